@@ -1,37 +1,45 @@
 # Helpers shared by the layer folders and the test folders.
 
-# ksw_layer(<name> [DEPS <targets>...])
+# ksw_layer(<name> [DEPS <targets>...] [PRIVATE_DEPS <targets>...])
 # A static library made of every .cpp in the calling folder and its
-# subfolders. Headers are included from the repository root
-# ("netlyx/oid.h").
+# subfolders (main.cpp excepted). Headers are included from the
+# repository root ("netlyx/oid.h"). A layer without sources yet is an
+# interface target, so the layers above it configure and link already.
 function(ksw_layer name)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPS;PRIVATE_DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+  list(FILTER sources EXCLUDE REGEX "/tools/")
+  set(cpp ${sources})
+  list(FILTER cpp INCLUDE REGEX "\\.cpp$")
+  if(NOT cpp)
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE ${CMAKE_SOURCE_DIR})
+    target_link_libraries(${name} INTERFACE ${ARG_DEPS} ${ARG_PRIVATE_DEPS})
+    return()
+  endif()
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
-  if(ARG_DEPS)
-    target_link_libraries(${name} PUBLIC ${ARG_DEPS})
-  endif()
+  target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
 endfunction()
 
 # ksw_tests(<layer> [DEPS <targets>...])
 # One GoogleTest executable per label folder under tests/<layer>/:
 # unit/, interop/ and gui/ give <layer>_unit_tests and so on, each test
-# carrying its folder's name as CTest label. Tests find the build's
-# programs (kswsim, ksw7430) through KSW_BIN_DIR and their fixtures
-# through KSW_SOURCE_DIR.
+# carrying its folder's name as CTest label. Sources directly in
+# tests/<layer>/ are shared by that layer's executables. Tests find the
+# build's programs (kswsim, ksw7430) through KSW_BIN_DIR and their
+# fixtures through KSW_SOURCE_DIR.
 function(ksw_tests layer)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   string(REPLACE "/" "_" stem ${layer})
+  file(GLOB support CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   foreach(label unit interop gui)
-    set(dir ${CMAKE_CURRENT_SOURCE_DIR}/${label})
-    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${label}/*.cpp)
     if(NOT sources)
       continue()
     endif()
-    file(GLOB support CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
     set(target ${stem}_${label}_tests)
     add_executable(${target} ${sources} ${support})
     target_link_libraries(${target} PRIVATE ${ARG_DEPS} testsupport GTest::gmock GTest::gtest_main)
