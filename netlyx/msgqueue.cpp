@@ -130,7 +130,8 @@ int CSNMPMessageQueue::DeleteEntry(unsigned long request_id) {
 void CSNMPMessageQueue::finish(Entries::iterator it, int reason) {
     std::unique_ptr<CSNMPMessage> message = std::move(*it);
     entries_.erase(it);
-    if (reason != SNMP_STATUS_RESPONSE) snmp_v3_delete_cache_entry(message->GetId());
+    if (reason == SNMP_STATUS_TIMEOUT || reason == SNMP_STATUS_SESSION_DESTROYED)
+        snmp_v3_delete_cache_entry(message->GetId());
     message->Callback(reason);
 }
 
@@ -187,7 +188,10 @@ void CSNMPMessageQueue::deliver(int socket, int status, const Pdu& reply, const 
     CSNMPMessage& message = **it;
     if (message.GetSocket() != socket || message.destination() != from || message.GetReceived()) return;
     message.SetPdu(status, reply);
-    if (message.HasCallback()) finish(it, SNMP_STATUS_RESPONSE);
+    // A reply that could not be processed (an SNMPv3 failure) is no
+    // response: the callback learns the failure instead.
+    const bool processed = status >= SNMP_ERROR_NO_ERROR && status <= SNMP_ERROR_INCONSISTENT_NAME;
+    if (message.HasCallback()) finish(it, processed ? SNMP_STATUS_RESPONSE : status);
 }
 
 void CSNMPMessageQueue::readSocket(int socket) {

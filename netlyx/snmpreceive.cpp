@@ -1,8 +1,11 @@
 // Reading replies and notifications from a socket, and the conversions
 // between the library's addresses and the transport's endpoints.
 
+#include <limits>
+#include <memory>
 #include <string>
 
+#include "netlyx/asn1.h"
 #include "netlyx/snmpmsg.h"
 #include "netlyx/snmpreceive.h"
 #include "netlyx/snmpstatus.h"
@@ -22,6 +25,22 @@ struct Received {
     long security_model = 0;
 };
 
+// A v1/v2c datagram larger than a message buffer (an agent answers 50
+// bindings of long texts with several kilobytes) is decoded in place.
+bool decodeLarge(const std::vector<unsigned char>& datagram, Received& in) {
+    if (datagram.size() > static_cast<size_t>(std::numeric_limits<int32_t>::max())) return false;
+    std::unique_ptr<snmp_pdu, void (*)(snmp_pdu*)> record(snmp_pdu_create(0), snmp_free_pdu);
+    if (!record) return false;
+    unsigned char community[BER_MAX_COMMUNITY];
+    uint32_t communityLength = 0;
+    if (snmp_parse(record.get(), datagram.data(), community, communityLength, in.version,
+                   static_cast<int32_t>(datagram.size())) != SNMP_STATUS_SUCCESS)
+        return false;
+    in.community.set_data(community, communityLength);
+    Pdu_from_snmp_pdu(*record, in.pdu);
+    return true;
+}
+
 // Reads and decodes one datagram. False when nothing was waiting; else
 // `status` is 0 or why the datagram cannot be used.
 bool readMessage(int socket, std::vector<unsigned char>& buffer, SnmpEndpoint& from, Received& in, int& status) {
@@ -33,6 +52,10 @@ bool readMessage(int socket, std::vector<unsigned char>& buffer, SnmpEndpoint& f
     }
     SnmpMessage message;
     status = message.load(buffer.data(), buffer.size());
+    if (status == SNMP_STATUS_DATAGRAM_TOO_LONG) {
+        if (decodeLarge(buffer, in)) status = 0;
+        return true;
+    }
     if (status != 0) return true;
     if (message.is_v3_message()) {
         UdpAddress sender = snmp_udp_address_of(from);

@@ -1,5 +1,5 @@
 #pragma once
-// The request id of an encoded v1/v2c message, read from its header only;
+// The request id of an encoded v1/v2c Response, read from its header only;
 // 0 when the header does not decode.
 
 #include <cstddef>

@@ -87,11 +87,12 @@ void FakeAgent::send(const Request& request, const std::vector<unsigned char>& b
     sendFrom(socket_, request, bytes.data(), bytes.size());
 }
 
-std::vector<unsigned char> FakeAgent::oversizedResponse(const Request& request, size_t size) {
+std::vector<unsigned char> FakeAgent::oversizedResponse(const Request& request, size_t size, bool damaged) {
     // SEQUENCE { version, community, Response { id, 0, 0, SEQUENCE { SEQUENCE
     // { 1.3.6.1.2.1.1.1.0, OCTET STRING } } } }, every length in two bytes.
     const unsigned long id = request.pdu.get_request_id();
-    const std::vector<unsigned char> name = {0x06, 0x08, 0x2b, 6, 1, 2, 1, 1, 1, 0};
+    const std::vector<unsigned char> name = {static_cast<unsigned char>(damaged ? 0x1f : 0x06), 0x08, 0x2b, 6, 1, 2,
+                                             1, 1, 1, 0};
     const size_t text = size;
     auto header = [](unsigned char tag, size_t length) {
         return std::vector<unsigned char>{tag, 0x82, static_cast<unsigned char>(length >> 8),
@@ -110,7 +111,7 @@ std::vector<unsigned char> FakeAgent::oversizedResponse(const Request& request, 
     std::vector<unsigned char> pdu = header(0xa2, fields.size() + list.size());
     pdu.insert(pdu.end(), fields.begin(), fields.end());
     pdu.insert(pdu.end(), list.begin(), list.end());
-    std::vector<unsigned char> head = {0x02, 0x01, 0x01, 0x04, static_cast<unsigned char>(request.community.len())};
+    std::vector<unsigned char> head = {0x02, 0x01, static_cast<unsigned char>(request.version), 0x04, static_cast<unsigned char>(request.community.len())};
     head.insert(head.end(), request.community.data(), request.community.data() + request.community.len());
     std::vector<unsigned char> message = header(0x30, head.size() + pdu.size());
     message.insert(message.end(), head.begin(), head.end());

@@ -42,9 +42,10 @@ public:
     void replyFromElsewhere(const Request& request);
     // Sends raw bytes to the requester.
     void send(const Request& request, const std::vector<unsigned char>& bytes);
-    // A v2c Response of about `size` bytes carrying the request's id: one
-    // binding with a long octet string.
-    static std::vector<unsigned char> oversizedResponse(const Request& request, size_t size);
+    // A Response of about `size` bytes carrying the request's id: one
+    // binding with a long octet string. `damaged` gives the binding's name a
+    // tag that no decoder takes.
+    static std::vector<unsigned char> oversizedResponse(const Request& request, size_t size, bool damaged = false);
 
     // Serves requests on a thread until stopped: `handler` decides the
     // answer of each.

@@ -138,7 +138,7 @@ TEST_F(SessionTest, RepliesFromAnotherAddressOrWithAnotherIdAreDropped) {
 }
 
 TEST_F(SessionTest, AReplyTooLargeToUseEndsTheRequestAsTooBig) {
-    agent.serve([](FakeAgent& a, const FakeAgent::Request& r) { a.send(r, FakeAgent::oversizedResponse(r, 70000)); });
+    agent.serve([](FakeAgent& a, const FakeAgent::Request& r) { a.send(r, FakeAgent::oversizedResponse(r, 3000, true)); });
     CTarget target = agentTarget(agent, version2c, 50, 0);
     Pdu pdu = pduOf("1.3.6.1.2.1.1.1.0");
     EXPECT_EQ(session->get(pdu, target), SNMP_ERROR_TOO_BIG);
@@ -151,14 +151,22 @@ TEST_F(SessionTest, AReplyTooLargeToUseEndsTheRequestAsTooBig) {
     EXPECT_EQ(done.errorStatus, SNMP_ERROR_TOO_BIG);
 }
 
-TEST_F(SessionTest, AReplyLargerThanTheClassicBufferIsReceived) {
-    agent.serve([](FakeAgent& a, const FakeAgent::Request& r) { a.send(r, FakeAgent::oversizedResponse(r, 3600)); });
+TEST_F(SessionTest, RepliesLargerThanAMessageBufferAreReceived) {
+    agent.serve([](FakeAgent& a, const FakeAgent::Request& r) {
+        a.send(r, FakeAgent::oversizedResponse(r, r.pdu.get_vb_count() == 1 ? 3600 : 60000));
+    });
     CTarget target = agentTarget(agent, version2c, 50, 0);
-    Pdu pdu = pduOf("1.3.6.1.2.1.1.1.0");
-    EXPECT_EQ(session->get(pdu, target), 0);
-    Vb vb;
-    ASSERT_TRUE(pdu.get_vb(vb, 0));
-    EXPECT_EQ(std::string(vb.get_value_ptr()->get_printable()).size(), 3600u);
+    for (int bindings : {1, 2}) {
+        Pdu pdu;
+        for (int i = 0; i < bindings; ++i) {
+            Vb vb{Oid("1.3.6.1.2.1.1.1.0")};
+            pdu += vb;
+        }
+        EXPECT_EQ(session->get(pdu, target), 0);
+        Vb vb;
+        ASSERT_TRUE(pdu.get_vb(vb, 0));
+        EXPECT_EQ(std::string(vb.get_value_ptr()->get_printable()).size(), bindings == 1 ? 3600u : 60000u);
+    }
 }
 
 TEST_F(SessionTest, CancelledRequestNeverCallsBack) {
