@@ -90,7 +90,7 @@ double snmpwalk(const std::string& mibDir, unsigned short port) {
 
 int main() {
     testsupport::TempDir dir;
-    testsupport::writeFile(dir.file("snmpd.conf"), "rocommunity public 127.0.0.1\n");
+    testsupport::writeFile(dir.file("snmpd.conf"), "dontLogTCPWrappersConnects yes\nrocommunity public 127.0.0.1\n");
     std::filesystem::create_directories(dir.file("persist"));
     const auto port = static_cast<unsigned short>(testsupport::freeUdpPort());
     testsupport::TestProcess snmpd;

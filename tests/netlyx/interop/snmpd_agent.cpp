@@ -8,8 +8,10 @@ using namespace std::chrono_literals;
 
 bool SnmpdAgent::start() {
     // rwcommunity makes sysName.0, sysContact.0 and sysLocation.0 writable;
-    // naming them in the configuration would make them read-only.
+    // naming them in the configuration would make them read-only. Requests
+    // are not logged: nobody reads the agent's output while it runs.
     testsupport::writeFile(dir_.file("snmpd.conf"),
+                           "dontLogTCPWrappersConnects yes\n"
                            "rocommunity public 127.0.0.1\n"
                            "rwcommunity private 127.0.0.1\n"
                            "rocommunity6 public ::1\n"

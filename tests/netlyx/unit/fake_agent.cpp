@@ -22,12 +22,13 @@ int boundSocket(unsigned short& port) {
     return fd;
 }
 
+// The response to a request: its bindings, each given `value` unless null.
 Pdu responseTo(const FakeAgent::Request& request, int error_status, const char* value) {
     Pdu response;
     for (int i = 0; i < request.pdu.get_vb_count(); ++i) {
         Vb vb;
         request.pdu.get_vb(vb, i);
-        vb.set_value(OctetStr(value));
+        if (value) vb.set_value(OctetStr(value));
         response += vb;
     }
     response.set_type(PDU_RESPONSE);
@@ -80,6 +81,8 @@ bool FakeAgent::receive(Request& request, int timeout_ms) {
 void FakeAgent::reply(const Request& request, int error_status, const char* value) {
     sendResponse(socket_, request, error_status, value);
 }
+
+void FakeAgent::echo(const Request& request) { sendResponse(socket_, request, 0, nullptr); }
 
 void FakeAgent::replyFromElsewhere(const Request& request) { sendResponse(otherSocket_, request, 0, "value"); }
 

@@ -38,6 +38,8 @@ public:
     // Answers with a Response carrying the request's id and bindings, each
     // given the value `value`, and `error_status`.
     void reply(const Request& request, int error_status = 0, const char* value = "value");
+    // Answers with the request's own bindings and values.
+    void echo(const Request& request);
     // The same answer sent from another socket (another source port).
     void replyFromElsewhere(const Request& request);
     // Sends raw bytes to the requester.

@@ -341,4 +341,50 @@ TEST(RequestIds, StayInTheirRange) {
     }
 }
 
+struct Closer {
+    std::unique_ptr<Snmp>* session;
+    Completion first;
+};
+
+void closeSessionFromCallback(int reason, Snmp* session, Pdu& pdu, SnmpTarget& target, void* data) {
+    auto* closer = static_cast<Closer*>(data);
+    record(reason, session, pdu, target, &closer->first);
+    closer->session->reset();
+}
+
+TEST_F(SessionTest, ACallbackMayCloseItsSession) {
+    agent.serve([](FakeAgent& a, const FakeAgent::Request& r) {
+        if (r.pdu.get_type() == PDU_GET) a.reply(r);
+    });
+    CTarget target = agentTarget(agent, version2c, 100, 0);
+    Closer closer{&session, {}};
+    Completion other;
+    Pdu first = pduOf("1.3.6.1.2.1.1.5.0");
+    Pdu second = pduOf("1.3.6.1.2.1.1.6.0");
+    ASSERT_EQ(session->get_next(second, target, record, &other), 0);
+    ASSERT_EQ(session->get(first, target, closeSessionFromCallback, &closer), 0);
+    pumpUntil([&] { return closer.first.calls > 0; });
+    EXPECT_EQ(closer.first.calls, 1);
+    EXPECT_EQ(closer.first.reason, SNMP_STATUS_RESPONSE);
+    EXPECT_EQ(session, nullptr);
+    EXPECT_EQ(other.calls, 1);
+    EXPECT_EQ(other.reason, SNMP_STATUS_SESSION_DESTROYED);
+    EXPECT_EQ(snmpMessageQueue().GetCount(), 0);
+}
+
+TEST_F(SessionTest, TheEventLoopWatchesTheSessionSocketWhileRequestsWait) {
+    CTarget target = agentTarget(agent, version2c, 100, 0);
+    Completion done;
+    Pdu pdu = pduOf("1.3.6.1.2.1.1.5.0");
+    EXPECT_TRUE(SNMPEventDescriptors().empty());
+    ASSERT_EQ(session->get(pdu, target, record, &done), 0);
+    const auto fds = SNMPEventDescriptors();
+    ASSERT_EQ(fds.size(), 1u);
+    EXPECT_EQ(fds[0], session->get_socket());
+    int status = -1;
+    Snmp other(status, 0);
+    EXPECT_EQ(other.cancel(pdu.get_request_id()), SNMP_STATUS_INVALID_REQID);
+    EXPECT_EQ(session->cancel(pdu.get_request_id()), 0);
+}
+
 }  // namespace
