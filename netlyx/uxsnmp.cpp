@@ -94,68 +94,54 @@ Snmp::~Snmp() {
     close(socket_);
 }
 
-int Snmp::get(Pdu& pdu, SnmpTarget& target) {
-    pdu.set_type(PDU_GET);
-    return snmp_engine(pdu, 0, 0, target, nullptr, nullptr);
+int Snmp::typed_request(unsigned short type, Pdu& pdu, SnmpTarget& target, SnmpCompletionCallback callback,
+                        const void* callback_data, long non_repeaters, long max_repetitions) {
+    pdu.set_type(type);
+    return snmp_engine(pdu, non_repeaters, max_repetitions, target, callback, callback_data);
 }
+
+int Snmp::get(Pdu& pdu, SnmpTarget& target) { return typed_request(PDU_GET, pdu, target); }
 
 int Snmp::get(Pdu& pdu, SnmpTarget& target, SnmpCompletionCallback callback, const void* callback_data) {
-    pdu.set_type(PDU_GET_ASYNC);
-    return snmp_engine(pdu, 0, 0, target, callback, callback_data);
+    return typed_request(PDU_GET_ASYNC, pdu, target, callback, callback_data);
 }
 
-int Snmp::get_next(Pdu& pdu, SnmpTarget& target) {
-    pdu.set_type(PDU_GETNEXT);
-    return snmp_engine(pdu, 0, 0, target, nullptr, nullptr);
-}
+int Snmp::get_next(Pdu& pdu, SnmpTarget& target) { return typed_request(PDU_GETNEXT, pdu, target); }
 
 int Snmp::get_next(Pdu& pdu, SnmpTarget& target, SnmpCompletionCallback callback, const void* callback_data) {
-    pdu.set_type(PDU_GETNEXT_ASYNC);
-    return snmp_engine(pdu, 0, 0, target, callback, callback_data);
+    return typed_request(PDU_GETNEXT_ASYNC, pdu, target, callback, callback_data);
 }
 
-int Snmp::set(Pdu& pdu, SnmpTarget& target) {
-    pdu.set_type(PDU_SET);
-    return snmp_engine(pdu, 0, 0, target, nullptr, nullptr);
-}
+int Snmp::set(Pdu& pdu, SnmpTarget& target) { return typed_request(PDU_SET, pdu, target); }
 
 int Snmp::set(Pdu& pdu, SnmpTarget& target, SnmpCompletionCallback callback, const void* callback_data) {
-    pdu.set_type(PDU_SET_ASYNC);
-    return snmp_engine(pdu, 0, 0, target, callback, callback_data);
+    return typed_request(PDU_SET_ASYNC, pdu, target, callback, callback_data);
 }
 
 int Snmp::get_bulk(Pdu& pdu, SnmpTarget& target, const int non_repeaters, const int max_repetitions) {
-    pdu.set_type(PDU_GETBULK);
-    return snmp_engine(pdu, non_repeaters, max_repetitions, target, nullptr, nullptr);
+    return typed_request(PDU_GETBULK, pdu, target, nullptr, nullptr, non_repeaters, max_repetitions);
 }
 
 int Snmp::get_bulk(Pdu& pdu, SnmpTarget& target, const int non_repeaters, const int max_repetitions,
                    SnmpCompletionCallback callback, const void* callback_data) {
-    pdu.set_type(PDU_GETBULK_ASYNC);
-    return snmp_engine(pdu, non_repeaters, max_repetitions, target, callback, callback_data);
+    return typed_request(PDU_GETBULK_ASYNC, pdu, target, callback, callback_data, non_repeaters, max_repetitions);
 }
 
 int Snmp::inform(Pdu& pdu, SnmpTarget& target) {
     check_notify_timestamp(pdu);
-    pdu.set_type(PDU_INFORM);
-    return snmp_engine(pdu, 0, 0, target, nullptr, nullptr);
+    return typed_request(PDU_INFORM, pdu, target);
 }
 
 int Snmp::inform(Pdu& pdu, SnmpTarget& target, SnmpCompletionCallback callback, const void* callback_data) {
     check_notify_timestamp(pdu);
-    pdu.set_type(PDU_INFORM_ASYNC);
-    return snmp_engine(pdu, 0, 0, target, callback, callback_data);
+    return typed_request(PDU_INFORM_ASYNC, pdu, target, callback, callback_data);
 }
 
-int Snmp::response(Pdu& pdu, SnmpTarget& target) {
-    pdu.set_type(PDU_RESPONSE);
-    return snmp_engine(pdu, 0, 0, target, nullptr, nullptr);
-}
+int Snmp::response(Pdu& pdu, SnmpTarget& target) { return typed_request(PDU_RESPONSE, pdu, target); }
 
 int Snmp::report(Pdu& pdu, SnmpTarget* target) {
     if (!target) return SNMP_STATUS_INVALID_TARGET;
-    pdu.set_type(PDU_REPORT);
-    return snmp_engine(pdu, 0, 0, *target, nullptr, nullptr);
+    return typed_request(PDU_REPORT, pdu, *target);
 }
 
 int Snmp::cancel(const unsigned long request_id) {

@@ -86,6 +86,9 @@ private:
     friend void v3CallBack(int reason, Snmp* session, Pdu& pdu, SnmpTarget& target, void* data);
 
     void init(int& status, const SnmpEndpoint& local);
+    // Gives the PDU its type and runs the engine.
+    int typed_request(unsigned short type, Pdu& pdu, SnmpTarget& target, SnmpCompletionCallback callback = nullptr,
+                      const void* callback_data = nullptr, long non_repeaters = 0, long max_repetitions = 0);
     // One pass of the engine; SNMPv3 discovery re-sends count the passes.
     int send_request(Pdu& pdu, long non_repeaters, long max_repetitions, SnmpTarget& target,
                      SnmpCompletionCallback callback, const void* callback_data, int v3_pass);
