@@ -21,8 +21,8 @@ public:
     const LedColorMaps LedMaps;
 };
 
-// The catalogue, built on the first call (from any static initialiser too)
-// and kept until the process ends.
+// The catalogue, built during static initialisation (or earlier, by the first
+// call from another static initialiser) and kept until the process ends.
 const Catalogue& Enums();
 
 // The option list of an enumerated MIB column by its full OID, or null when

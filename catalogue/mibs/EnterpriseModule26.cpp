@@ -1,5 +1,5 @@
-// Enumerations of the enterprise common module (1.3.6.1.4.1.64223.12.26), in the order the column tables use them.
-// Generated from the enumeration tables; keep texts exactly as they stand.
+// Enumerations of the enterprise common module (1.3.6.1.4.1.64223.12.26), in building order.
+// Generated data: every text stands exactly as the device shows it, letter case and spelling included.
 #include "catalogue/mibs/MibAreas.h"
 
 namespace catalogue {

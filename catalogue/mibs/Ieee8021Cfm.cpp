@@ -1,5 +1,5 @@
-// Enumerations of the IEEE 802.1 MIBs (connectivity fault management) (1.3.111.2.802.1), in the order the column tables use them.
-// Generated from the enumeration tables; keep texts exactly as they stand.
+// Enumerations of the IEEE 802.1 MIBs (connectivity fault management) (1.3.111.2.802.1), in building order.
+// Generated data: every text stands exactly as the device shows it, letter case and spelling included.
 #include "catalogue/mibs/MibAreas.h"
 
 namespace catalogue {

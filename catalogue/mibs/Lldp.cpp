@@ -1,5 +1,5 @@
-// Enumerations of the LLDP-MIB and its 802.1, 802.3 and MED extensions (1.0.8802.1.1.2), in the order the column tables use them.
-// Generated from the enumeration tables; keep texts exactly as they stand.
+// Enumerations of the LLDP-MIB and its 802.1, 802.3 and MED extensions (1.0.8802.1.1.2), in building order.
+// Generated data: every text stands exactly as the device shows it, letter case and spelling included.
 #include "catalogue/mibs/MibAreas.h"
 
 namespace catalogue {
