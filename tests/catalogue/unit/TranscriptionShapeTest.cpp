@@ -63,17 +63,17 @@ TEST(TranscriptionShape, EveryColumnReachesTheListOfItsTable)
     for (const EnumArea* area : AllMibAreas()) {
         for (const EnumListTable& table : area->Lists) {
             const MxOptionList& built = lists.List(index++);
+            const bool oid = !table.OidItems.empty();
+            EXPECT_EQ(built.Kind, oid ? MxOptionList::StringValues : MxOptionList::IntegerValues);
+            EXPECT_EQ(built.CaseSensitive, 0);
             const std::size_t count = table.Items.size() + table.OidItems.size();
             ASSERT_EQ(static_cast<std::size_t>(built.GetCount()), count);
             for (std::size_t i = 0; i < count; ++i) {
-                const bool oid = !table.OidItems.empty();
                 const std::string value =
                     oid ? table.OidItems[i].Value : std::to_string(table.Items[i].Value);
                 const char* text = oid ? table.OidItems[i].Text : table.Items[i].Text;
                 EXPECT_EQ(built.GetItem(static_cast<int>(i)).ValueText, value);
                 EXPECT_EQ(built.GetItem(static_cast<int>(i)).Text, text);
-                EXPECT_EQ(built.Kind, oid ? MxOptionList::StringValues : MxOptionList::IntegerValues);
-                EXPECT_EQ(built.CaseSensitive, 0);
             }
             for (const EnumColumn& column : table.Columns)
                 EXPECT_EQ(lists.ListOfColumn(column.Oid), &built) << column.Oid;
