@@ -132,20 +132,23 @@ void addFixedParts28(ModelLayout& m, const ModelTraits& t) {
     };
 }
 
-// The 52-port models keep their fixed LEDs in a small grid at the left end.
+// The 52-port models keep their fixed LEDs in a small grid at the left end,
+// each labelled under it.
 void addFixedParts52(ModelLayout& m, const ModelTraits& t) {
+    constexpr int col[] = {10, 38, 66};
+    constexpr int row[] = {19, 37, 55};
     m.FixedLeds = {
-        {"PowerLedPanel", led(6, 24), LedOctet::Power, 1, "PWR"},
-        {"ConsoleLedPanel", led(6, 56), LedOctet::Console, 3, "CON"},
-        {"CDCardPanel", led(34, 24), LedOctet::SdCard, 13, "SD"},
-        {"RPSPanel", led(6, 40), LedOctet::Rps, 2, "RPS"},
+        {"PowerLedPanel", led(col[0], row[0]), LedOctet::Power, 1, "PWR"},
+        {"ConsoleLedPanel", led(col[0], row[2]), LedOctet::Console, 3, "CON"},
+        {"CDCardPanel", led(col[1], row[0]), LedOctet::SdCard, 13, "SD"},
+        {"RPSPanel", led(col[0], row[1]), LedOctet::Rps, 2, "RPS"},
     };
     if (t.HasPoE) {
-        m.FixedLeds.push_back({"LinkPanel", led(34, 56), LedOctet::PoEMode, 3, "LINK"});
-        m.FixedLeds.push_back({t.PoEPanel, led(62, 24), LedOctet::PoEMode, 6, "PoE"});
-        m.PoEButton = Box{62, 40, PoEButtonSize, PoEButtonSize};
+        m.FixedLeds.push_back({"LinkPanel", led(col[1], row[2]), LedOctet::PoEMode, 3, "LINK"});
+        m.FixedLeds.push_back({t.PoEPanel, led(col[2], row[0]), LedOctet::PoEMode, 6, "PoE"});
+        m.PoEButton = Box{col[2] - 4, row[1] - 3, PoEButtonSize, PoEButtonSize};
     }
-    m.FixedLeds.push_back({t.MgmtPanel, led(34, 40), LedOctet::Mgmt, 12, "MGMT"});
+    m.FixedLeds.push_back({t.MgmtPanel, led(col[1], row[1]), LedOctet::Mgmt, 12, "MGMT"});
 }
 
 ModelLayout build(const ModelTraits& t) {
