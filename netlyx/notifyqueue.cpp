@@ -1,43 +1,28 @@
 #include "netlyx/notifyqueue.h"
 
-#include <netinet/in.h>
-#include <sys/socket.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <vector>
 
-#include "netlyx/snmpmsg.h"
 #include "netlyx/snmpstatus.h"
 #include "netlyx/uxsnmp.h"
-#include "netlyx/v3hooks.h"
 
 unsigned short CNotifyEventQueue::m_listen_port = 162;
 
 namespace {
 
+// The listener on every local address and `port`: its socket, or -21 (after
+// a note on the error stream) or -22 when it cannot be opened.
 int openListener(unsigned short port) {
     SnmpEndpoint any;
     any.assign("::", port);
-    int family = AF_INET6;
-    int fd = socket(AF_INET6, SOCK_DGRAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
-    if (fd < 0) {
-        family = AF_INET;
-        any.assign("0.0.0.0", port);
-        fd = socket(AF_INET, SOCK_DGRAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
-    } else {
-        int v6only = 0;
-        setsockopt(fd, IPPROTO_IPV6, IPV6_V6ONLY, &v6only, sizeof v6only);
-    }
-    if (fd < 0) return SNMP_STATUS_TRANSPORT_FAILED;
-    sockaddr_storage address;
-    socklen_t length = 0;
-    if (!any.toSockAddr(family, address, length) || bind(fd, reinterpret_cast<sockaddr*>(&address), length) != 0) {
-        std::fputs("bind error\n", stderr);
-        close(fd);
-        return SNMP_STATUS_TRANSPORT_IN_USE;
-    }
-    return fd;
+    int status = 0;
+    const int fd = snmp_open_socket(any, status);
+    if (fd >= 0) return fd;
+    if (status != SNMP_STATUS_TRANSPORT_IN_USE) return SNMP_STATUS_TRANSPORT_FAILED;
+    std::fputs("bind error\n", stderr);
+    return SNMP_STATUS_TRANSPORT_IN_USE;
 }
 
 // Whether a registered target's identity matches the sender's.

@@ -120,9 +120,11 @@ unsigned short pdu_wire_type(unsigned short type) {
 unsigned long make_request_id() {
     CSNMPMessageQueue& queue = snmpMessageQueue();
     SnmpSynchronize guard(queue);
+    // Skips ids still waiting for their reply (while any id is free).
+    unsigned long tries = kLastRequestId - kFirstRequestId + 1;
     do {
         if (++requestIdCounter > kLastRequestId) requestIdCounter = kFirstRequestId;
-    } while (queue.GetEntry(requestIdCounter));
+    } while (queue.GetEntry(requestIdCounter) && --tries > 0);
     return requestIdCounter;
 }
 

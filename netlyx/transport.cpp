@@ -3,9 +3,12 @@
 #include <arpa/inet.h>
 #include <net/if.h>
 #include <netdb.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
+
+#include "netlyx/snmpstatus.h"
 
 bool SnmpEndpoint::assign(const std::string& ip, unsigned short port) {
     valid_ = false;
@@ -118,4 +121,53 @@ DatagramRead receive_datagram(int socket, std::vector<unsigned char>& data, Snmp
     if (static_cast<size_t>(got) > data.size()) return DatagramRead::Truncated;
     data.resize(static_cast<size_t>(got));
     return got < 1 ? DatagramRead::Failed : DatagramRead::Received;
+}
+
+namespace {
+
+int bindFailureStatus(int error) {
+    switch (error) {
+    case EADDRINUSE: return SNMP_STATUS_TRANSPORT_IN_USE;
+    case EAFNOSUPPORT: return SNMP_STATUS_TRANSPORT_UNSUPPORTED;
+    case ENOBUFS:
+    case ENOMEM: return SNMP_STATUS_RESOURCE_UNAVAILABLE;
+    case ENETUNREACH: return SNMP_STATUS_TRANSPORT_FAILED;
+    default: return SNMP_STATUS_INTERNAL_ERROR;
+    }
+}
+
+int openSocket(int family) {
+    int fd = socket(family, SOCK_DGRAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (fd >= 0 && family == AF_INET6) {
+        int v6only = 0;
+        setsockopt(fd, IPPROTO_IPV6, IPV6_V6ONLY, &v6only, sizeof v6only);
+    }
+    return fd;
+}
+
+}  // namespace
+
+int snmp_open_socket(const SnmpEndpoint& local, int& status) {
+    int family = local.isV4() ? AF_INET : AF_INET6;
+    SnmpEndpoint bindTo = local;
+    int fd = openSocket(family);
+    if (fd < 0 && errno == EAFNOSUPPORT && family == AF_INET6 && local.ipText() == "::") {
+        family = AF_INET;
+        bindTo.assign("0.0.0.0", local.port());
+        fd = openSocket(family);
+    }
+    if (fd < 0) {
+        status = bindFailureStatus(errno);
+        return -1;
+    }
+    sockaddr_storage address;
+    socklen_t length = 0;
+    if (!bindTo.toSockAddr(family, address, length) ||
+        bind(fd, reinterpret_cast<sockaddr*>(&address), length) != 0) {
+        status = bindFailureStatus(errno);
+        close(fd);
+        return -1;
+    }
+    status = SNMP_STATUS_SUCCESS;
+    return fd;
 }

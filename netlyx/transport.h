@@ -50,5 +50,12 @@ enum class DatagramRead { Received, Empty, Failed, Truncated };
 // SNMP_MAX_DATAGRAM; Truncated when it was longer) and `from` its sender.
 DatagramRead receive_datagram(int socket, std::vector<unsigned char>& data, SnmpEndpoint& from);
 
+// A non-blocking UDP socket bound to `local`; "::" binds every local IPv6
+// and IPv4 address (IPv4 peers then appear IPv4-mapped), or every IPv4
+// address on a system without IPv6. Never shares a port (no SO_REUSEADDR).
+// Returns the socket, or -1 with `status` set: -21 port in use, -20 family
+// not supported, -2 no buffers, -22 network unreachable, -3 anything else.
+int snmp_open_socket(const SnmpEndpoint& local, int& status);
+
 // The address family of a socket (AF_INET or AF_INET6), or -1.
 int socket_family(int socket);

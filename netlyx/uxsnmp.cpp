@@ -1,11 +1,6 @@
 #include "netlyx/uxsnmp.h"
 
-#include <fcntl.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
 #include <unistd.h>
-
-#include <cerrno>
 
 #include "netlyx/eventlist.h"
 #include "netlyx/msgqueue.h"
@@ -15,32 +10,6 @@
 
 SnmpSynchronized Snmp::v3Lock;
 
-namespace {
-
-int bindFailureStatus(int error) {
-    switch (error) {
-    case EADDRINUSE: return SNMP_STATUS_TRANSPORT_IN_USE;
-    case EAFNOSUPPORT: return SNMP_STATUS_TRANSPORT_UNSUPPORTED;
-    case ENOBUFS:
-    case ENOMEM: return SNMP_STATUS_RESOURCE_UNAVAILABLE;
-    case ENETUNREACH: return SNMP_STATUS_TRANSPORT_FAILED;
-    default: return SNMP_STATUS_INTERNAL_ERROR;
-    }
-}
-
-// A non-blocking datagram socket of `family`; a dual-stack IPv6 socket takes
-// IPv4 peers too (as IPv4-mapped addresses). No SO_REUSEADDR: a port in use
-// is reported, never shared.
-int openSocket(int family) {
-    int fd = socket(family, SOCK_DGRAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
-    if (fd >= 0 && family == AF_INET6) {
-        int v6only = 0;
-        setsockopt(fd, IPPROTO_IPV6, IPV6_V6ONLY, &v6only, sizeof v6only);
-    }
-    return fd;
-}
-
-}  // namespace
 
 Snmp::Snmp(int& status, unsigned short port) {
     SnmpEndpoint any;
@@ -61,27 +30,7 @@ Snmp::Snmp(int& status, const UdpAddress& address) {
 }
 
 void Snmp::init(int& status, const SnmpEndpoint& local) {
-    const bool wildcard = !local.isV4() && local.ipText() == "::";
-    int family = local.isV4() ? AF_INET : AF_INET6;
-    socket_ = openSocket(family);
-    SnmpEndpoint bindTo = local;
-    if (socket_ < 0 && wildcard && errno == EAFNOSUPPORT) {
-        // A system without IPv6: every local IPv4 address.
-        family = AF_INET;
-        bindTo.assign("0.0.0.0", local.port());
-        socket_ = openSocket(family);
-    }
-    status = 0;
-    sockaddr_storage address;
-    socklen_t length = 0;
-    if (socket_ < 0) {
-        status = bindFailureStatus(errno);
-    } else if (!bindTo.toSockAddr(family, address, length) ||
-               bind(socket_, reinterpret_cast<sockaddr*>(&address), length) != 0) {
-        status = bindFailureStatus(errno);
-        close(socket_);
-        socket_ = -1;
-    }
+    socket_ = snmp_open_socket(local, status);
     constructionStatus_ = status;
 }
 

@@ -330,6 +330,26 @@ TEST(SessionBind, ASecondSessionOnTheSamePortIsRefused) {
     EXPECT_EQ(clash.get_socket(), -1);
 }
 
+TEST(SessionBind, ASessionOnOneIPv4AddressTalksFromIt) {
+    int status = -1;
+    Snmp session(status, UdpAddress("127.0.0.1/0"));
+    ASSERT_EQ(status, 0);
+    FakeAgent agent;
+    CTarget target = agentTarget(agent);
+    Completion done;
+    Pdu pdu = pduOf("1.3.6.1.2.1.1.5.0");
+    ASSERT_EQ(session.get(pdu, target, record, &done), 0);
+    FakeAgent::Request request;
+    ASSERT_TRUE(agent.receive(request));
+    EXPECT_EQ(request.from.sin_addr.s_addr, htonl(INADDR_LOOPBACK));
+    agent.reply(request);
+    pumpUntil([&] { return done.calls > 0; });
+    EXPECT_EQ(done.reason, SNMP_STATUS_RESPONSE);
+    int unsupported = 0;
+    Snmp nowhere(unsupported, UdpAddress("192.0.2.1/0"));
+    EXPECT_NE(unsupported, 0);
+}
+
 TEST(RequestIds, StayInTheirRange) {
     unsigned long previous = make_request_id();
     for (int i = 0; i < 40000; ++i) {
