@@ -1,6 +1,7 @@
 #include "simulator/DataFile.h"
 
 #include <charconv>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -100,10 +101,14 @@ std::optional<std::string> parseIpAddress(std::string_view text) {
     return bytes;
 }
 
+constexpr int kMaxIncludeDepth = 8;
+
+void parseLines(const std::string& text, const std::string& fileName, MibData& data, int depth);
+
 class LineParser {
 public:
-    LineParser(const std::string& fileName, int line, MibData& data)
-        : fileName_(fileName), line_(line), data_(data) {}
+    LineParser(const std::string& fileName, int line, MibData& data, int depth)
+        : fileName_(fileName), line_(line), data_(data), depth_(depth) {}
 
     void parse(const std::vector<std::string>& words) {
         const std::string& head = words[0];
@@ -111,6 +116,7 @@ public:
         if (head == "column") return column(words);
         if (head == "rowstatus") return rowStatus(words);
         if (head == "fault") return fault(words);
+        if (head == "include") return include(words);
         object(words);
     }
 
@@ -207,6 +213,18 @@ private:
         data_.faults.push_back(words[1]);
     }
 
+    void include(const std::vector<std::string>& words) {
+        if (words.size() != 2) fail("expected: include FILE");
+        if (depth_ >= kMaxIncludeDepth) fail("includes nest too deep");
+        std::filesystem::path path = words[1];
+        if (path.is_relative()) path = std::filesystem::path(fileName_).parent_path() / path;
+        std::ifstream file(path, std::ios::binary);
+        if (!file) fail("cannot read included file " + path.string());
+        std::stringstream text;
+        text << file.rdbuf();
+        parseLines(text.str(), path.string(), data_, depth_ + 1);
+    }
+
     void object(const std::vector<std::string>& words) {
         if (words.size() < 2 || words.size() > 4) fail("expected: OID TYPE VALUE [ro|rw]");
         ObjectDecl object;
@@ -236,6 +254,7 @@ private:
     const std::string& fileName_;
     int line_;
     MibData& data_;
+    int depth_;
 };
 
 }  // namespace
@@ -289,7 +308,9 @@ std::optional<SimValue> parseValue(SmiType type, std::string_view text) {
     }
 }
 
-void parseDataText(const std::string& text, const std::string& fileName, MibData& data) {
+namespace {
+
+void parseLines(const std::string& text, const std::string& fileName, MibData& data, int depth) {
     std::istringstream lines(text);
     int number = 0;
     for (std::string line; std::getline(lines, line);) {
@@ -298,8 +319,14 @@ void parseDataText(const std::string& text, const std::string& fileName, MibData
         auto words = splitWords(line, unterminated);
         if (unterminated)
             throw DataFileError(fileName + ":" + std::to_string(number) + ": unterminated string");
-        if (!words.empty()) LineParser(fileName, number, data).parse(words);
+        if (!words.empty()) LineParser(fileName, number, data, depth).parse(words);
     }
+}
+
+}  // namespace
+
+void parseDataText(const std::string& text, const std::string& fileName, MibData& data) {
+    parseLines(text, fileName, data, 0);
 }
 
 void loadDataFile(const std::string& path, MibData& data) {

@@ -7,6 +7,7 @@
 //   column ENTRY-OID.N TYPE ro|rw [DEFAULT]     a column, with a default for new rows
 //   rowstatus ENTRY-OID.N [allow=S,...] [require=N,...]
 //   fault SPEC                                  as --fault SPEC
+//   include FILE                                another data file (relative to this one)
 //
 // Values: decimal numbers, dotted OIDs and IPv4 addresses, strings quoted
 // ("a \"b\" \x01") or as hex (0x01AB). A row's cells are objects under
