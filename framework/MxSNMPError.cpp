@@ -1,0 +1,29 @@
+#include "framework/MxSNMPError.h"
+
+#include "framework/MxMessages.h"
+
+namespace {
+constexpr int FrameworkUnknownError = 28;
+} // namespace
+
+void MapSnmpStatus(int status, int32_t& code, std::string& message) {
+    if (status == 0 || status == 1400 || status == -1401) {
+        code = 0;
+        message = FrameworkMessages[0];
+    } else if (status >= 1401 && status <= 1414) {
+        code = 1100 - status;
+        message = UsmMessages[status - 1401];
+    } else if (status >= -1418 && status <= -1402) {
+        code = status + 1201;
+        message = MpMessages[-1402 - status];
+    } else if (status >= 1 && status <= 18) {
+        code = -100 - status;
+        message = AgentErrorMessages[status - 1];
+    } else if (status >= -23 && status <= -1) {
+        code = status - 400;
+        message = SessionMessages[-1 - status];
+    } else {
+        code = -500 - FrameworkUnknownError;
+        message = FrameworkMessages[FrameworkUnknownError];
+    }
+}

@@ -1,0 +1,114 @@
+#include "netlyx/bootcounter.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+constexpr int kMaxEngineIdLength = 32;
+
+std::string entryKey(const unsigned char* engineID, int engineIDLength) {
+  std::string key(static_cast<size_t>(2 * engineIDLength), '\0');
+  encodeEngineId(engineID, engineIDLength, key.data());
+  return key + ' ';
+}
+
+bool startsWith(const std::string& line, const std::string& prefix) {
+  return line.compare(0, prefix.size(), prefix) == 0;
+}
+
+// The count behind the key: digits after optional blanks, nothing else but
+// an optional carriage return. Anything else is a corrupt entry.
+bool parseCount(const std::string& line, size_t from, unsigned int& count) {
+  while (from < line.size() && line[from] == ' ') ++from;
+  size_t end = from;
+  unsigned long long value = 0;
+  while (end < line.size() && line[end] >= '0' && line[end] <= '9' && value <= 0xFFFFFFFFull)
+    value = value * 10 + static_cast<unsigned>(line[end++] - '0');
+  if (end == from || value > 0xFFFFFFFFull) return false;
+  if (end < line.size() && !(end + 1 == line.size() && line[end] == '\r')) return false;
+  count = static_cast<unsigned int>(value);
+  return true;
+}
+
+// 0, -2 when the file cannot be created, -5 when it cannot be written whole.
+int writeAll(const std::string& path, const std::vector<std::string>& lines) {
+  FILE* out = std::fopen(path.c_str(), "w");
+  if (!out) return -2;
+  bool ok = true;
+  for (const std::string& line : lines) ok = ok && std::fputs(line.c_str(), out) >= 0 && std::fputc('\n', out) != EOF;
+  ok = ok && std::fflush(out) == 0 && fsync(fileno(out)) == 0;
+  ok = std::fclose(out) == 0 && ok;
+  if (!ok) std::remove(path.c_str());
+  return ok ? 0 : -5;
+}
+
+}  // namespace
+
+void encodeEngineId(const unsigned char* bytes, int byteCount, char* out) {
+  for (int i = 0; i < byteCount; ++i) {
+    out[2 * i] = static_cast<char>(0x40 + (bytes[i] >> 4));
+    out[2 * i + 1] = static_cast<char>(0x40 + (bytes[i] & 0x0F));
+  }
+}
+
+void decodeEngineId(const unsigned char* text, int byteCount, char* out) {
+  for (int i = 0; i < byteCount; ++i)
+    out[i] = static_cast<char>(((text[2 * i] & 0x0F) << 4) | (text[2 * i + 1] & 0x0F));
+}
+
+int getBootCounter(const char* fileName, const unsigned char* engineID, int engineIDLength,
+                   unsigned int& boots) {
+  boots = 0;
+  std::ifstream in(fileName);
+  if (!in) return -2;
+  if (engineIDLength > kMaxEngineIdLength) return -3;
+  const std::string key = entryKey(engineID, engineIDLength);
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.empty() || line[0] == '#' || !startsWith(line, key)) continue;
+    unsigned int count = 0;
+    if (parseCount(line, key.size(), count)) {
+      boots = count;
+      return 0;
+    }
+  }
+  return -1;
+}
+
+int saveBootCounter(const char* fileName, const unsigned char* engineID, int engineIDLength,
+                    unsigned int boots) {
+  if (engineIDLength > kMaxEngineIdLength) engineIDLength = kMaxEngineIdLength;
+  const std::string key = entryKey(engineID, engineIDLength);
+  const std::string entry = key + std::to_string(boots);
+
+  std::vector<std::string> lines;
+  errno = 0;
+  std::ifstream in(fileName);
+  if (!in && errno != ENOENT) return -2;
+  bool written = false;
+  std::string line;
+  while (in && std::getline(in, line)) {
+    if (line.empty() || line[0] == '#' || !startsWith(line, key)) {
+      lines.push_back(line);
+    } else if (!written) {
+      lines.push_back(entry);
+      written = true;
+    }
+  }
+  in.close();
+  if (!written) lines.push_back(entry);
+
+  const std::string temporary = std::string(fileName) + ".tmp";
+  if (const int status = writeAll(temporary, lines); status != 0) return status;
+  if (std::rename(temporary.c_str(), fileName) != 0) {
+    std::remove(temporary.c_str());
+    return -6;
+  }
+  return 0;
+}

@@ -1,0 +1,160 @@
+#include "platform/Registry.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "platform/IniDocument.h"
+
+namespace {
+
+std::string NormalizeKey(const std::string& key) {
+    size_t start = 0;
+    while (start < key.size() && key[start] == '\\') ++start;
+    std::string path = key.substr(start);
+    while (!path.empty() && path.back() == '\\') path.pop_back();
+    return path;
+}
+
+bool IsSameOrParent(const std::string& key, const std::string& stored) {
+    if (stored.size() < key.size()) return false;
+    if (!EqualsIgnoringCase(stored.substr(0, key.size()), key)) return false;
+    return stored.size() == key.size() || stored[key.size()] == '\\';
+}
+
+std::string Quote(const std::string& text) {
+    std::string quoted = "\"";
+    for (char c : text) {
+        if (c == '"' || c == '\\') quoted += '\\';
+        if (c == '\n') {
+            quoted += "\\n";
+            continue;
+        }
+        quoted += c;
+    }
+    return quoted + "\"";
+}
+
+// Reads a quoted text with backslash escapes; a text without quotes is
+// taken as it stands.
+std::string Unquote(const std::string& raw) {
+    const std::string text = TrimBlanks(raw);
+    if (text.size() < 2 || text.front() != '"') return text;
+    std::string plain;
+    for (size_t i = 1; i < text.size(); ++i) {
+        char c = text[i];
+        if (c == '"') break;
+        if (c == '\\' && i + 1 < text.size()) {
+            c = text[++i];
+            if (c == 'n') c = '\n';
+        }
+        plain += c;
+    }
+    return plain;
+}
+
+std::string Serialize(const IniDocument& doc) {
+    std::string text;
+    for (const auto& section : doc.sections()) {
+        text += "[" + section.name + "]\n";
+        for (const auto& e : section.entries) text += e.key + "=" + e.value + "\n";
+        text += "\n";
+    }
+    return text;
+}
+
+}  // namespace
+
+TRegistry::TRegistry(std::string storePath) : storePath_(std::move(storePath)) {}
+
+std::string TRegistry::DefaultStorePath() {
+    if (const char* explicitPath = std::getenv("KSW_REGISTRY"); explicitPath && *explicitPath)
+        return explicitPath;
+    std::string config;
+    if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg)
+        config = xdg;
+    else if (const char* home = std::getenv("HOME"); home && *home)
+        config = std::string(home) + "/.config";
+    else
+        config = ".";
+    return config + "/ksw7430/registry.ini";
+}
+
+bool TRegistry::OpenKey(const std::string& key, bool canCreate) {
+    CloseKey();
+    const std::string path = NormalizeKey(key);
+    if (path.empty()) return false;
+    IniDocument doc = IniDocument::load(storePath_);
+    for (const auto& section : doc.sections())
+        if (IsSameOrParent(path, NormalizeKey(section.name))) {
+            current_ = path;
+            open_ = true;
+            return true;
+        }
+    if (!canCreate) return false;
+    doc.obtain(path);
+    if (!save(Serialize(doc))) return false;
+    current_ = path;
+    open_ = true;
+    return true;
+}
+
+void TRegistry::CloseKey() {
+    open_ = false;
+    current_.clear();
+}
+
+std::optional<std::string> TRegistry::ReadValue(const std::string& name) const {
+    if (!open_) return std::nullopt;
+    const IniDocument doc = IniDocument::load(storePath_);
+    for (const auto& section : doc.sections()) {
+        if (!EqualsIgnoringCase(NormalizeKey(section.name), current_)) continue;
+        for (const auto& e : section.entries)
+            if (EqualsIgnoringCase(Unquote(e.key), name)) return Unquote(e.value);
+    }
+    return std::nullopt;
+}
+
+bool TRegistry::ValueExists(const std::string& name) const { return ReadValue(name).has_value(); }
+
+std::string TRegistry::ReadString(const std::string& name) const {
+    return ReadValue(name).value_or(std::string());
+}
+
+bool TRegistry::WriteString(const std::string& name, const std::string& value) {
+    if (!open_) return false;
+    IniDocument doc = IniDocument::load(storePath_);
+    IniSection& section = doc.obtain(current_);
+    for (auto& e : section.entries)
+        if (EqualsIgnoringCase(Unquote(e.key), name)) {
+            e.value = Quote(value);
+            return save(Serialize(doc));
+        }
+    section.entries.push_back({Quote(name), Quote(value)});
+    return save(Serialize(doc));
+}
+
+bool TRegistry::save(const std::string& text) const {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::path target(storePath_);
+    if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
+    const std::string temp = storePath_ + ".tmp";
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return false;
+    size_t written = 0;
+    while (written < text.size()) {
+        const ssize_t n = ::write(fd, text.data() + written, text.size() - written);
+        if (n <= 0) break;
+        written += static_cast<size_t>(n);
+    }
+    const bool ok = written == text.size() && ::fsync(fd) == 0;
+    ::close(fd);
+    if (!ok || ::rename(temp.c_str(), storePath_.c_str()) != 0) {
+        ::unlink(temp.c_str());
+        return false;
+    }
+    return true;
+}
