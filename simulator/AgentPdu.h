@@ -11,6 +11,9 @@
 
 namespace kswsim {
 
+// The largest UDP payload; replies are further bounded by what requesters accept.
+inline constexpr size_t kMaxDatagram = 65507;
+
 enum class PduType : uint8_t {
     Get = 0xA0,
     GetNext = 0xA1,

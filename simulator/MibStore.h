@@ -14,6 +14,7 @@ namespace kswsim {
 struct Binding {
     Oid oid;
     SimValue value;
+    bool operator==(const Binding&) const = default;
 };
 
 struct SetOutcome {
