@@ -1,6 +1,6 @@
 #include "simulator/CommunityCodec.h"
 
-#include "simulator/PduRecord.h"
+#include "simulator/PduCoding.h"
 
 namespace kswsim {
 
@@ -32,16 +32,12 @@ std::optional<CommunityMessage> decodeCommunityMessage(const Bytes& datagram, st
 }
 
 std::optional<Bytes> encodeCommunityMessage(const CommunityMessage& message, size_t capacity) {
-    PduRecord record = toRecord(message.pdu);
-    if (!record) return std::nullopt;
-    Bytes packet(capacity);
-    auto length = static_cast<int32_t>(capacity);
-    if (snmp_build(record.get(), packet.data(), &length, static_cast<int32_t>(message.version),
-                   reinterpret_cast<const unsigned char*>(message.community.data()),
-                   static_cast<int32_t>(message.community.size())) != 0)
-        return std::nullopt;
-    packet.resize(static_cast<size_t>(length));
-    return packet;
+    auto pdu = encodePdu(message.pdu);
+    if (!pdu) return std::nullopt;
+    Bytes version = berInteger(static_cast<int32_t>(message.version)), community = berOctets(message.community);
+    Bytes datagram = berElement(BER_SEQUENCE, concat({&version, &community, &*pdu}));
+    if (datagram.size() > capacity) return std::nullopt;
+    return datagram;
 }
 
 }  // namespace kswsim

@@ -6,7 +6,7 @@
 #include "netlyx/asn1.h"
 #include "netlyx/auth_priv.h"
 #include "netlyx/v3status.h"
-#include "simulator/PduRecord.h"
+#include "simulator/PduCoding.h"
 
 namespace kswsim {
 
@@ -208,15 +208,10 @@ std::optional<Bytes> V3Engine::encodeResponse(const V3Request& request, const Ag
 
 std::optional<Bytes> V3Engine::encode(int32_t msgId, int level, const UsmUser* user, const std::string& userName,
                                       const std::string& contextName, const AgentPdu& pdu, size_t capacity) {
-    PduRecord record = toRecord(pdu);
-    if (!record) return std::nullopt;
-    Bytes pduBytes(kMaxDatagram);
-    auto room = static_cast<int32_t>(pduBytes.size());
-    unsigned char* end = snmp_build_pdu(record.get(), pduBytes.data(), &room, BER_OCTET_STRING);
-    if (!end) return std::nullopt;
-    pduBytes.resize(static_cast<size_t>(end - pduBytes.data()));
+    auto pduBytes = encodePdu(pdu);
+    if (!pduBytes) return std::nullopt;
     Bytes contextEngine = berOctets(engineId_), context = berOctets(contextName);
-    Bytes scoped = berElement(BER_SEQUENCE, concat({&contextEngine, &context, &pduBytes}));
+    Bytes scoped = berElement(BER_SEQUENCE, concat({&contextEngine, &context, &*pduBytes}));
 
     Bytes salt, msgData = scoped;
     if (level == 3) {

@@ -140,7 +140,7 @@ TEST(RequestLog, RecordsWhatWasAskedAndAnswered) {
     ASSERT_EQ(entries.size(), 2u);
     EXPECT_NE(entries[0].find("\"version\":\"v1\",\"community\":\"lantern\",\"pdu\":\"set\""), std::string::npos);
     EXPECT_NE(entries[0].find("\"bindings\":[{\"oid\":\"1.3.6.1.2.1.1.5.0\",\"type\":\"OctetString\","
-                              "\"value\":\"a\\\"b\",\"hex\":\"412262\"},{\"oid\":\"1.3.6.1.2.1.1.7.0\","
+                              "\"value\":\"a\\\"b\",\"hex\":\"612262\"},{\"oid\":\"1.3.6.1.2.1.1.7.0\","
                               "\"type\":\"Integer\",\"value\":\"5\"}],\"error_status\":\"noError\""),
               std::string::npos)
         << entries[0];

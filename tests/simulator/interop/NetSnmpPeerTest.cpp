@@ -13,11 +13,12 @@ namespace {
 const std::string kRow = "1.3.6.1.4.1.64223.99.2.1";  // fixture table entry
 const std::string kNewRow = ".10.0.0.2.1.98";          // instance 10.0.0.2 / "b"
 
-// "OID = value" lines of a tool run with numeric OIDs and bare values.
+// The OIDs of the "OID value" lines of a tool run with numeric OIDs and
+// bare values (not the line that marks the end of the MIB).
 std::vector<std::string> oidsOf(const std::string& output) {
     std::vector<std::string> oids;
     for (const auto& line : lines(output)) {
-        if (line.empty() || line[0] != '.') continue;
+        if (line.empty() || line[0] != '.' || line.find("No more variables") != std::string::npos) continue;
         oids.push_back(line.substr(1, line.find(' ') - 1));
     }
     return oids;

@@ -1,12 +1,15 @@
 #pragma once
-// Conversions between the agent's PDU and the protocol library's plain
-// PDU record, which the library's BER coder reads and writes.
+// The agent's PDU on the wire: decoded through the protocol library's
+// plain PDU record, encoded element by element with its BER primitives
+// (with no size limit of their own, so that a fault can send a reply
+// larger than any requester takes).
 
 #include <memory>
 #include <optional>
 
 #include "netlyx/asn1.h"
 #include "simulator/AgentPdu.h"
+#include "simulator/BerElements.h"
 
 namespace kswsim {
 
@@ -15,8 +18,8 @@ struct PduRecordDeleter {
 };
 using PduRecord = std::unique_ptr<snmp_pdu, PduRecordDeleter>;
 
-// Null when a value cannot be stored.
-PduRecord toRecord(const AgentPdu& pdu);
+// The PDU element (tag = PDU type), or nothing when a binding cannot be encoded.
+std::optional<Bytes> encodePdu(const AgentPdu& pdu);
 // Nothing when the record holds a PDU type or value the agent does not take.
 std::optional<AgentPdu> fromRecord(const snmp_pdu& record);
 

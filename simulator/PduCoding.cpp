@@ -1,4 +1,4 @@
-#include "simulator/PduRecord.h"
+#include "simulator/PduCoding.h"
 
 #include <cstring>
 
@@ -7,43 +7,49 @@ namespace kswsim {
 namespace {
 
 template <typename T>
-bool addFixed(snmp_pdu* record, const Binding& binding, unsigned char tag, T value) {
-    unsigned char bytes[sizeof(T)];
-    std::memcpy(bytes, &value, sizeof(T));
-    return snmp_add_raw_var(record, binding.oid.data(), static_cast<int>(binding.oid.size()), tag, bytes,
-                            sizeof(T)) == 0;
+Bytes storedForm(T value) {
+    Bytes bytes(sizeof(T));
+    std::memcpy(bytes.data(), &value, sizeof(T));
+    return bytes;
 }
 
-bool addBinding(snmp_pdu* record, const Binding& binding) {
-    const SimValue& value = binding.value;
-    auto tag = static_cast<unsigned char>(value.type);
-    const uint32_t* name = binding.oid.data();
-    int nameLength = static_cast<int>(binding.oid.size());
+// A value as the library's binding encoder takes it.
+Bytes storedForm(const SimValue& value) {
     switch (value.type) {
     case SmiType::Integer:
-        return addFixed(record, binding, tag, static_cast<int32_t>(value.number));
+        return storedForm(static_cast<int32_t>(value.number));
     case SmiType::Counter32:
     case SmiType::Gauge32:
     case SmiType::TimeTicks:
-        return addFixed(record, binding, tag, static_cast<uint32_t>(value.number));
+        return storedForm(static_cast<uint32_t>(value.number));
     case SmiType::Counter64: {
         auto number = static_cast<uint64_t>(value.number);
-        return addFixed(record, binding, tag,
-                        counter64{static_cast<uint32_t>(number >> 32), static_cast<uint32_t>(number)});
+        return storedForm(counter64{static_cast<uint32_t>(number >> 32), static_cast<uint32_t>(number)});
     }
     case SmiType::OctetString:
     case SmiType::IpAddress:
     case SmiType::Opaque:
-        return snmp_add_raw_var(record, name, nameLength, tag,
-                                reinterpret_cast<const unsigned char*>(value.octets.data()),
-                                static_cast<int32_t>(value.octets.size())) == 0;
-    case SmiType::ObjectId:
-        return snmp_add_raw_var(record, name, nameLength, tag,
-                                reinterpret_cast<const unsigned char*>(value.oid.data()),
-                                static_cast<int32_t>(value.oid.size() * sizeof(uint32_t))) == 0;
-    default:
-        return snmp_add_raw_var(record, name, nameLength, tag, nullptr, 0) == 0;
+        return Bytes(value.octets.begin(), value.octets.end());
+    case SmiType::ObjectId: {
+        Bytes bytes(value.oid.size() * sizeof(uint32_t));
+        if (!bytes.empty()) std::memcpy(bytes.data(), value.oid.data(), bytes.size());
+        return bytes;
     }
+    default:
+        return {};
+    }
+}
+
+std::optional<Bytes> encodeBinding(const Binding& binding) {
+    Bytes value = storedForm(binding.value);
+    Bytes element(value.size() + binding.oid.size() * 5 + 32);
+    auto room = static_cast<int32_t>(element.size());
+    unsigned char* end = snmp_build_var_op(element.data(), binding.oid.data(), static_cast<int32_t>(binding.oid.size()),
+                                           static_cast<unsigned char>(binding.value.type),
+                                           static_cast<int32_t>(value.size()), value.data(), &room);
+    if (!end) return std::nullopt;
+    element.resize(static_cast<size_t>(end - element.data()));
+    return element;
 }
 
 template <typename T>
@@ -107,15 +113,16 @@ bool knownPduType(int32_t command) { return command >= 0xA0 && command <= 0xA8; 
 
 }  // namespace
 
-PduRecord toRecord(const AgentPdu& pdu) {
-    PduRecord record(snmp_pdu_create(static_cast<int>(pdu.type)));
-    if (!record) return nullptr;
-    record->reqid = pdu.requestId;
-    record->errstat = pdu.errorStatus;
-    record->errindex = pdu.errorIndex;
-    for (const auto& binding : pdu.bindings)
-        if (!addBinding(record.get(), binding)) return nullptr;
-    return record;
+std::optional<Bytes> encodePdu(const AgentPdu& pdu) {
+    Bytes bindings;
+    for (const auto& binding : pdu.bindings) {
+        auto element = encodeBinding(binding);
+        if (!element) return std::nullopt;
+        bindings.insert(bindings.end(), element->begin(), element->end());
+    }
+    Bytes requestId = berInteger(pdu.requestId), status = berInteger(pdu.errorStatus),
+          index = berInteger(pdu.errorIndex), list = berElement(BER_SEQUENCE, bindings);
+    return berElement(static_cast<uint8_t>(pdu.type), concat({&requestId, &status, &index, &list}));
 }
 
 std::optional<AgentPdu> fromRecord(const snmp_pdu& record) {
