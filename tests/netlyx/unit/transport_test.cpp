@@ -83,4 +83,32 @@ TEST(Transport, OneSessionSocketReachesIPv4AndIPv6Peers) {
     }
 }
 
+TEST(Endpoint, OfATargetAddressTakesItsPortOrTheDefault) {
+    struct Case {
+        const char* address;
+        bool ok;
+        int status;
+        unsigned short port;
+    };
+    const Case cases[] = {
+        {"10.0.0.1", true, 0, 161},
+        {"10.0.0.1/1161", true, 0, 1161},
+        {"01:02:03:04:05:06", false, -20, 0},  // a MAC address is no transport address
+    };
+    for (const auto& c : cases) {
+        SnmpEndpoint endpoint;
+        int status = 0;
+        EXPECT_EQ(snmp_endpoint_of(GenAddress(c.address), 161, endpoint, status), c.ok) << c.address;
+        EXPECT_EQ(status, c.status) << c.address;
+        if (c.ok) {
+            EXPECT_EQ(endpoint.port(), c.port) << c.address;
+            EXPECT_EQ(endpoint.ipText(), "10.0.0.1");
+        }
+    }
+    SnmpEndpoint endpoint;
+    int status = 0;
+    EXPECT_FALSE(snmp_endpoint_of(GenAddress(), 161, endpoint, status));
+    EXPECT_EQ(status, -12);
+}
+
 }  // namespace
