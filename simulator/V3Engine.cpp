@@ -241,11 +241,14 @@ std::optional<Bytes> V3Engine::encode(int32_t msgId, int level, const UsmUser* u
     if (message.size() > capacity) return std::nullopt;
 
     if (level >= 2) {
-        size_t macOffset = (message.size() - content.size()) + version.size() + global.size() +
-                           (security.size() - parameters.size()) + (parameters.size() - engine.size() - boots.size() -
-                                                                    time.size() - name.size() - auth.size() -
-                                                                    priv.size()) +
-                           engine.size() + boots.size() + time.size() + name.size() + (auth.size() - kMacLength);
+        // The MAC goes into the content of the authentication parameters:
+        // past the headers around them and the elements before them.
+        auto header = [](const Bytes& element, size_t contentSize) { return element.size() - contentSize; };
+        size_t before = engine.size() + boots.size() + time.size() + name.size();
+        size_t macOffset = header(message, content.size()) + version.size() + global.size() +
+                           header(security, parameters.size()) +
+                           header(parameters, before + auth.size() + priv.size()) + before +
+                           header(auth, kMacLength);
         if (apAuthenticateOutgoingMsg(user->authProtocol, bytesOf(user->authKey), message.data(),
                                       static_cast<int>(message.size()), message.data() + macOffset) != SNMPv3_USM_OK)
             return std::nullopt;
