@@ -166,13 +166,16 @@ V3Outcome V3Engine::receive(const Bytes& datagram) {
         int plainLength = static_cast<int>(plaintext.size());
         if (!cipher || in.privParams.size() != AP_SALT_LENGTH ||
             apDecryptData(user->privProtocol, bytesOf(user->privKey), bytesOf(*cipher), length, plaintext.data(),
-                          &plainLength, bytesOf(in.privParams)) != SNMPv3_USM_OK)
+                          &plainLength, bytesOf(in.privParams)) != SNMPv3_USM_OK ||
+            plainLength == 0 || plaintext[0] != BER_SEQUENCE)
             return report(in, DecryptionErrors, nullptr, "decryption error");
         scoped = plaintext.data();
         scopedLength = static_cast<size_t>(plainLength);
     }
     V3Request request;
     auto pdu = parseScopedPdu(scoped, scopedLength, request.contextName);
+    // Unreadable plaintext most likely comes from a wrong privacy key.
+    if (!pdu && (in.flags & kFlagPriv)) return report(in, DecryptionErrors, nullptr, "decryption error");
     if (!pdu) return refuse(InvalidMsgs, "malformed scoped PDU");
     request.pdu = std::move(*pdu);
     request.user = user;

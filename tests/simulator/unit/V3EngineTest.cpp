@@ -97,6 +97,8 @@ TEST(V3Engine, SecurityFailuresAreRefusedAndCounted) {
         {requestFrom(requester, "nobody:md5:authpass1:none:", 2), "unknown user", V3Engine::UnknownUserNames},
         {requestFrom(requester, "md5:md5:authpass1:des:privpass1", 3), "unsupported security level",
          V3Engine::UnsupportedSecLevels},
+        {requestFrom(requester, "shades:sha:authpass4:des:wrongpriv", 3), "decryption error",
+         V3Engine::DecryptionErrors},
         {Bytes{0x30, 0x03, 0x02, 0x01, 0x03}, "malformed SNMPv3 message", V3Engine::InvalidMsgs},
     };
     for (const auto& c : cases) {
