@@ -183,7 +183,8 @@ int usmInit(const unsigned char* localEngineID, int localEngineIDLength, unsigne
   usmAddUserName(UsmBytes{'i', 'n', 'i', 't', 'i', 'a', 'l'}, SNMP_AUTHPROTOCOL_NONE,
                  SNMP_PRIVPROTOCOL_NONE, {}, {});
   apInit(engineBoots);
-  if (msgID) *msgID = (engineBoots & 0xFFFFu) << 16;
+  // msgIDs stay within 0..2^31-1 whatever the boots.
+  if (msgID) *msgID = ((engineBoots & 0xFFFFu) << 16) & 0x7FFFFFFFu;
   return SNMPV3_USM_OK;
 }
 
@@ -206,6 +207,11 @@ bool usmIsInitialised() {
 void usmSetDiscoveryMode() {
   Guard guard(state().lock);
   state().discovery = true;
+}
+
+bool usmDiscoveryMode() {
+  Guard guard(state().lock);
+  return state().discovery;
 }
 
 void usmUnsetDiscoveryMode() {
@@ -247,6 +253,26 @@ int usmAddUserName(const UsmBytes& userName, const UsmBytes& securityName, long 
 
 int usmAddUserName(const UsmBytes& name, long authProtocol, long privProtocol,
                    const UsmBytes& authPassword, const UsmBytes& privPassword) {
+  return usmAddUserName(name, name, authProtocol, privProtocol, authPassword, privPassword);
+}
+
+namespace {
+UsmBytes bytesOf(const OctetStr& s) { return UsmBytes(s.data(), s.data() + s.len()); }
+}  // namespace
+
+int usmAddUserName(const OctetStr& userName, const OctetStr& securityName, long authProtocol,
+                   long privProtocol, const OctetStr& authPassword, const OctetStr& privPassword) {
+  UsmBytes auth = bytesOf(authPassword);
+  UsmBytes priv = bytesOf(privPassword);
+  const int status = usmAddUserName(bytesOf(userName), bytesOf(securityName), authProtocol,
+                                    privProtocol, auth, priv);
+  usmWipe(auth);
+  usmWipe(priv);
+  return status;
+}
+
+int usmAddUserName(const OctetStr& name, long authProtocol, long privProtocol,
+                   const OctetStr& authPassword, const OctetStr& privPassword) {
   return usmAddUserName(name, name, authProtocol, privProtocol, authPassword, privPassword);
 }
 

@@ -5,6 +5,7 @@
 // engine this one has talked to. One instance per process, started by
 // usmInit. Statuses are those of v3status.h (1400 is success).
 
+#include "netlyx/octet.h"
 #include "netlyx/usm_types.h"
 
 #include <cstdint>
@@ -12,7 +13,7 @@
 
 // Starts the model for the local engine: registers the user "initial",
 // creates the time table with the local engine first, sets the salt counter
-// and the msgID counter to (engineBoots & 0xFFFF) << 16.
+// and the msgID counter to (engineBoots & 0xFFFF) << 16, kept below 2^31.
 int usmInit(const unsigned char* localEngineID, int localEngineIDLength, unsigned int engineBoots,
             unsigned int* msgID);
 // Frees every table (passwords and keys are wiped).
@@ -20,6 +21,7 @@ int usmFinish();
 bool usmIsInitialised();
 void usmSetDiscoveryMode();
 void usmUnsetDiscoveryMode();
+bool usmDiscoveryMode();
 
 // Registers a user by name with passwords. Registering the same user again
 // with the same protocols and passwords keeps its keys; any change drops
@@ -29,6 +31,10 @@ int usmAddUserName(const UsmBytes& userName, const UsmBytes& securityName, long 
                    long privProtocol, const UsmBytes& authPassword, const UsmBytes& privPassword);
 int usmAddUserName(const UsmBytes& name, long authProtocol, long privProtocol,
                    const UsmBytes& authPassword, const UsmBytes& privPassword);
+int usmAddUserName(const OctetStr& userName, const OctetStr& securityName, long authProtocol,
+                   long privProtocol, const OctetStr& authPassword, const OctetStr& privPassword);
+int usmAddUserName(const OctetStr& name, long authProtocol, long privProtocol,
+                   const OctetStr& authPassword, const OctetStr& privPassword);
 
 // Stores a localised user, replacing the entry of the same user name and
 // engine ID. 1401 before usmInit.
@@ -81,3 +87,33 @@ uint32_t usmGetStatsUnknownUserNames();
 uint32_t usmGetStatsUnknownEngineIDs();
 uint32_t usmGetStatsWrongDigests();
 uint32_t usmGetStatsDecryptionErrors();
+
+// Secures an outgoing message: writes the whole SNMPv3 message around
+// msgGlobalData and the scoped PDU (encrypted for authPriv, authenticated
+// for authNoPriv and authPriv) into wholeMsg, at most maxMessageSize bytes.
+// With a security state reference (the answer to an incoming message)
+// its user and keys are used.
+int usmGenerateMsg(const unsigned char* globalData, int globalDataLength, long maxMessageSize,
+                   const UsmBytes& securityEngineID, const UsmBytes& securityName,
+                   int securityLevel, const unsigned char* scopedPDU, int scopedPDULength,
+                   const SecurityStateReference* reference, UsmBytes& wholeMsg);
+
+// What the security processing of an incoming message yields.
+struct UsmIncoming {
+  UsmBytes securityEngineID;
+  UsmBytes securityName;
+  // The plaintext scoped PDU, or msgData as received when it could not be
+  // decrypted (then scopedPduReadable is false).
+  UsmBytes scopedPDU;
+  bool scopedPduReadable = false;
+  long maxSizeResponseScopedPDU = 0;
+};
+
+// Checks the security of an incoming message: the security parameters lie
+// at securityParametersPosition of wholeMsg; msgData follows them. 1400,
+// 1411 when processed outside the time window, or the failure.
+int usmProcessMsg(long maxMessageSize, const unsigned char* securityParameters,
+                  int securityParametersLength, int securityParametersPosition,
+                  int securityLevel, unsigned char* wholeMsg, int wholeMsgLength,
+                  const unsigned char* msgData, int msgDataLength,
+                  SecurityStateReference& reference, UsmIncoming& out);
