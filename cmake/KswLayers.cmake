@@ -48,8 +48,11 @@ function(ksw_tests layer)
     if(label STREQUAL gui)
       list(APPEND env "QT_QPA_PLATFORM=offscreen")
     endif()
+    # The variables go in through `cmake -E env`: a list given as the
+    # ENVIRONMENT property would be split apart by the test discovery.
+    set_property(TARGET ${target} PROPERTY CROSSCOMPILING_EMULATOR ${CMAKE_COMMAND} -E env ${env})
     gtest_discover_tests(${target}
       DISCOVERY_MODE PRE_TEST
-      PROPERTIES LABELS ${label} ENVIRONMENT "${env}" TIMEOUT 300)
+      PROPERTIES LABELS ${label} TIMEOUT 300)
   endforeach()
 endfunction()

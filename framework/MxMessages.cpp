@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "framework/MxText.h"
+#include "platform/Paths.h"
 
 namespace {
 
@@ -208,7 +209,7 @@ MxMessageTable FrameworkMessages{FrameworkTexts};
 MxMessageTable StatusLineTemplates{StatusLineTexts};
 
 bool ReadMessageFile(MxMessageTable& table, const std::string& path) {
-    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "r"));
+    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(NativePath(path).c_str(), "r"));
     if (!file)
         return false;
     std::vector<std::string> texts;

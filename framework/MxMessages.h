@@ -30,7 +30,7 @@ extern MxMessageTable SessionMessages;     // "errmsg\snmpclass.err"
 extern MxMessageTable FrameworkMessages;   // "errmsg\mxsnmp.err"
 extern MxMessageTable StatusLineTemplates; // "errmsg\snmp.msg"
 
-// Replaces the table's texts by the non-blank lines of the file, in file
+// Replaces the table's texts (the path may be written with backslashes) by the non-blank lines of the file, in file
 // order, each without its line end and otherwise untrimmed. A line longer
 // than 1023 characters is taken as several lines. A file that cannot be
 // opened or holds no non-blank line leaves the table as it was; the result

@@ -1,0 +1,23 @@
+// Enumerations of the enterprise common module (1.3.6.1.4.1.64223.12.6), in building order.
+// Generated data: every text stands exactly as the device shows it, letter case and spelling included.
+#include "catalogue/mibs/MibAreas.h"
+
+namespace catalogue {
+namespace {
+
+constexpr EnumColumn Columns0[] = {
+    {"1.3.6.1.4.1.64223.12.6.1.4", "Session Key Rekeying"},
+};
+constexpr EnumItem Items0[] = {
+    {0, "never"}, {10, "ten-min"}, {30, "thirty-min"}, {60, "sixty-min"},
+};
+
+constexpr EnumListTable Lists[] = {
+    {Columns0, Items0, {}},
+};
+
+} // namespace
+
+extern const EnumArea EnterpriseModule6{"1.3.6.1.4.1.64223.12.6", "enterprise common module", Lists};
+
+} // namespace catalogue

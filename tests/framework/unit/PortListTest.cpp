@@ -1,0 +1,54 @@
+#include <gtest/gtest.h>
+
+#include "framework/MxPortList.h"
+
+namespace {
+
+TEST(PortList, BitListToRanges) {
+    struct Case { const char* hex; const char* ranges; } cases[] = {
+        {"F2000000", "1-4,7"}, {"00000000", "0"}, {"FFFF", "1-16"}, {"C0", "1-2"}, {"81", "1,8"},
+        {"f2", "1-4,7"},       {"", "0"},         {"0C", "5-6"},    {"F2F", "1-4,7"}, {"zz01", "16"},
+        {"0001", "16"},        {"8000000000000001", "1,64"}};
+    for (const Case& c : cases)
+        EXPECT_EQ(BitListToRanges(c.hex, false), c.ranges) << c.hex;
+    EXPECT_EQ(BitListToRanges("F2000000", true), "1-4,7[F2000000]");
+    EXPECT_EQ(BitListToRanges("", true), "0[]");
+}
+
+TEST(PortList, RangesToBitList) {
+    struct Case { const char* ranges; const char* hex; bool ok; } cases[] = {
+        {"3,1-2", "e000", true}, {"all", "ffff", true}, {"16", "0001", true}, {"17", "", false},
+        {"4-2", "", false},      {"0", "0000", true},   {"", "0000", true},   {"5-", "", false},
+        {"-5", "", false},       {"1,,2", "c000", true}, {"0,1", "", false},  {"x", "", false},
+        {"--3-4", "3000", true}, {"1-99999999999999999999", "", false},      {"-", "", false},
+        {"2-2", "4000", true}};
+    for (const Case& c : cases) {
+        std::string result = "untouched";
+        EXPECT_EQ(RangesToBitList(c.ranges, "0000", result), c.ok) << c.ranges;
+        EXPECT_EQ(result, c.ok ? c.hex : "untouched") << c.ranges;
+    }
+}
+
+TEST(PortList, TemplateDecidesTheLength) {
+    std::string result;
+    ASSERT_TRUE(RangesToBitList("1-4,7", "F2000000", result));
+    EXPECT_EQ(result, "f2000000");
+    EXPECT_EQ(BitListToRanges(result, false), "1-4,7");
+    ASSERT_TRUE(RangesToBitList("all", "000", result));
+    EXPECT_EQ(result, "ff0");
+    EXPECT_TRUE(RangesToBitList("", "", result));
+    EXPECT_EQ(result, "");
+    EXPECT_FALSE(RangesToBitList("1", "", result));
+    ASSERT_TRUE(RangesToBitList("768", std::string(192, '0'), result));
+    EXPECT_EQ(result, std::string(191, '0') + "1");
+}
+
+TEST(PortList, ExtractBracketedHex) {
+    EXPECT_EQ(ExtractBracketedHex("1-4,7[F2000000]"), "F2000000");
+    EXPECT_EQ(ExtractBracketedHex("0[]"), "");
+    EXPECT_EQ(ExtractBracketedHex("F2000000"), "F2000000");
+    EXPECT_EQ(ExtractBracketedHex("1[AB"), "AB");
+    EXPECT_EQ(ExtractBracketedHex("]x[AB"), "");
+}
+
+} // namespace
