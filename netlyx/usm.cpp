@@ -199,11 +199,6 @@ int usmFinish() {
   return SNMPV3_USM_OK;
 }
 
-bool usmIsInitialised() {
-  Guard guard(state().lock);
-  return state().initialised;
-}
-
 void usmSetDiscoveryMode() {
   Guard guard(state().lock);
   state().discovery = true;

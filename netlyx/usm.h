@@ -18,7 +18,6 @@ int usmInit(const unsigned char* localEngineID, int localEngineIDLength, unsigne
             unsigned int* msgID);
 // Frees every table (passwords and keys are wiped).
 int usmFinish();
-bool usmIsInitialised();
 void usmSetDiscoveryMode();
 void usmUnsetDiscoveryMode();
 bool usmDiscoveryMode();

@@ -8,7 +8,8 @@ using namespace std::chrono_literals;
 V3Snmpd::V3Snmpd() {
   // rwuser without naming sysLocation.0 in the configuration keeps it
   // writable.
-  std::string config;
+  // Unlogged connections keep the agent from filling an unread pipe.
+  std::string config = "dontLogTCPWrappersConnects yes\n";
   for (const V3User& user : kV3Users) {
     config += std::string("createUser ") + user.name;
     if (user.auth) config += std::string(" ") + user.auth + " " + kV3AuthPassword;
