@@ -204,6 +204,25 @@ struct Incoming {
   UsmIncoming usm;
 };
 
+// The row of an incoming message that waits for its answer (a response or
+// a report), with the security state that secures that answer.
+CacheEntry incomingRow(const Incoming& msg, int32_t requestID,
+                       std::unique_ptr<SecurityStateReference> reference, int status,
+                       const UsmBytes& contextEngineID, const UsmBytes& contextName) {
+  CacheEntry row;
+  row.msgID = msg.msgID;
+  row.requestID = requestID;
+  row.securityEngineID = msg.usm.securityEngineID;
+  row.securityModel = msg.model;
+  row.securityName = msg.usm.securityName;
+  row.securityLevel = msg.level;
+  row.contextEngineID = contextEngineID;
+  row.contextName = contextName;
+  row.reference = std::move(reference);
+  row.status = status;
+  return row;
+}
+
 // Answers a failed incoming message with a report to its sender.
 int mpSendReport(const Incoming& in, int status, const UdpAddress& from) {
   MpState& s = state();
@@ -553,16 +572,7 @@ int mpSnmpParse(snmp_pdu* pdu, const unsigned char* data, int32_t inLength,
 
   if (status != SNMPV3_MP_OK) {
     if (msg.reportable) {
-      CacheEntry row;
-      row.msgID = msg.msgID;
-      row.requestID = pdu->reqid;
-      row.securityEngineID = msg.usm.securityEngineID;
-      row.securityModel = msg.model;
-      row.securityName = msg.usm.securityName;
-      row.securityLevel = msg.level;
-      row.reference = std::move(reference);
-      row.status = status;
-      addToCache(std::move(row));
+      addToCache(incomingRow(msg, pdu->reqid, std::move(reference), status, {}, {}));
       mpSendReport(msg, status, from);
     } else {
       identifyFailedAnswer(pdu, msg);
@@ -588,17 +598,9 @@ int mpSnmpParse(snmp_pdu* pdu, const unsigned char* data, int32_t inLength,
   if (awaitsAnswer(command)) {
     if (!msg.usm.securityEngineID.empty() && msg.usm.securityEngineID != s.localEngineID)
       return SNMPV3_MP_MATCH_ERROR;
-    CacheEntry row;
-    row.msgID = msg.msgID;
-    row.requestID = pdu->reqid;
-    row.securityEngineID = msg.usm.securityEngineID;
-    row.securityModel = msg.model;
-    row.securityName = msg.usm.securityName;
-    row.securityLevel = msg.level;
-    row.contextEngineID = contextEngine;
-    row.contextName = context;
-    row.reference = std::move(reference);
-    addToCache(std::move(row));
+    // A copy of this row already held means the message came twice; the
+    // new row and its security state are dropped.
+    addToCache(incomingRow(msg, pdu->reqid, std::move(reference), SNMPV3_MP_OK, contextEngine, context));
     return SNMPV3_MP_OK;
   }
   if (command == PDU_V1TRAP || command == PDU_V2TRAP) return SNMPV3_MP_OK;

@@ -9,40 +9,33 @@ constexpr int kScratch = 16;
 
 }  // namespace
 
-void V3Writer::appendHeader(unsigned char tag, int length) {
-  unsigned char scratch[kScratch];
-  int32_t remaining = kScratch;
-  const unsigned char* end =
-      length < 0 ? nullptr : asn_build_header(scratch, &remaining, tag, static_cast<uint32_t>(length));
+void V3Writer::appendBuilt(const unsigned char* scratch, const unsigned char* end) {
   if (!end) {
     failed_ = true;
     return;
   }
   appendRaw(scratch, static_cast<int>(end - scratch));
+}
+
+void V3Writer::appendHeader(unsigned char tag, int length) {
+  unsigned char scratch[kScratch];
+  int32_t remaining = kScratch;
+  appendBuilt(scratch, length < 0 ? nullptr
+                                  : asn_build_header(scratch, &remaining, tag, static_cast<uint32_t>(length)));
 }
 
 void V3Writer::appendSequenceHeader(int length, unsigned char tag) {
   unsigned char scratch[kScratch];
   int32_t remaining = kScratch;
-  const unsigned char* end = length < 0 || length > 0xFFFF
-                                 ? nullptr
-                                 : asn_build_sequence(scratch, &remaining, tag, static_cast<uint32_t>(length));
-  if (!end) {
-    failed_ = true;
-    return;
-  }
-  appendRaw(scratch, static_cast<int>(end - scratch));
+  appendBuilt(scratch, length < 0 || length > 0xFFFF
+                           ? nullptr
+                           : asn_build_sequence(scratch, &remaining, tag, static_cast<uint32_t>(length)));
 }
 
 void V3Writer::appendInt(long value, unsigned char tag) {
   unsigned char scratch[kScratch];
   int32_t remaining = kScratch;
-  const unsigned char* end = asn_build_int(scratch, &remaining, tag, static_cast<int32_t>(value));
-  if (!end) {
-    failed_ = true;
-    return;
-  }
-  appendRaw(scratch, static_cast<int>(end - scratch));
+  appendBuilt(scratch, asn_build_int(scratch, &remaining, tag, static_cast<int32_t>(value)));
 }
 
 void V3Writer::appendString(const unsigned char* bytes, int length, unsigned char tag) {

@@ -28,6 +28,8 @@ public:
   bool failed() const { return failed_; }
 
 private:
+  // Appends what a BER encoder wrote into scratch up to end; null end: failed.
+  void appendBuilt(const unsigned char* scratch, const unsigned char* end);
   UsmBytes bytes_;
   bool failed_ = false;
 };
