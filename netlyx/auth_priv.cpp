@@ -108,7 +108,7 @@ int hashPasswordAndLocalise(const EVP_MD* md, const unsigned char* password, int
                             unsigned char* key) {
   if (!md || !password || passwordLength <= 0 || engineIDLength < 0 ||
       engineIDLength > AP_MAX_ENGINE_ID_LENGTH || (engineIDLength > 0 && !engineID))
-    return SNMPV3_USM_ERROR;
+    return SNMPv3_USM_ERROR;
   // One chunk that repeats the password a whole number of times and is a
   // whole number of 64-byte blocks, hashed over and over: the stream is the
   // same as feeding the repeated password block by block.
@@ -132,7 +132,7 @@ int hashPasswordAndLocalise(const EVP_MD* md, const unsigned char* password, int
        EVP_DigestFinal_ex(ctx.get(), key, nullptr) == 1;
   apCleanse(chunk.data(), chunk.size());
   apCleanse(ku, sizeof ku);
-  return ok ? SNMPV3_USM_OK : SNMPV3_USM_ERROR;
+  return ok ? SNMPv3_USM_OK : SNMPv3_USM_ERROR;
 }
 
 // HMAC of the whole message with the 12 MAC bytes taken as zeros.
@@ -227,7 +227,7 @@ int apPasswordToKeySHA(const unsigned char* password, unsigned int passwordLengt
                        unsigned char* key) {
   if (passwordLength > static_cast<unsigned int>(kPasswordStreamLength) ||
       engineIDLength > static_cast<unsigned int>(AP_MAX_ENGINE_ID_LENGTH))
-    return SNMPV3_USM_ERROR;
+    return SNMPv3_USM_ERROR;
   return hashPasswordAndLocalise(crypto().digest(SNMP_AUTHPROTOCOL_HMACSHA), password,
                                  static_cast<int>(passwordLength), engineID,
                                  static_cast<int>(engineIDLength), key);
@@ -236,33 +236,33 @@ int apPasswordToKeySHA(const unsigned char* password, unsigned int passwordLengt
 int apPasswordToKey(int authProtocol, const unsigned char* password, int passwordLength,
                     const unsigned char* engineID, int engineIDLength, unsigned char* key) {
   const EVP_MD* md = crypto().digest(authProtocol);
-  if (!md) return SNMPV3_USM_UNSUPPORTED_AUTHPROTOCOL;
+  if (!md) return SNMPv3_USM_UNSUPPORTED_AUTHPROTOCOL;
   return hashPasswordAndLocalise(md, password, passwordLength, engineID, engineIDLength, key);
 }
 
 int apAuthenticateOutgoingMsg(int authProtocol, const unsigned char* key, unsigned char* message,
                               int messageLength, unsigned char* mac) {
-  if (!crypto().digest(authProtocol)) return SNMPV3_USM_UNSUPPORTED_AUTHPROTOCOL;
+  if (!crypto().digest(authProtocol)) return SNMPv3_USM_UNSUPPORTED_AUTHPROTOCOL;
   unsigned char computed[AP_MAC_LENGTH];
   if (!hmac96(authProtocol, key, message, messageLength, mac, computed))
-    return SNMPV3_USM_AUTHENTICATION_ERROR;
+    return SNMPv3_USM_AUTHENTICATION_ERROR;
   std::memcpy(mac, computed, AP_MAC_LENGTH);
-  return SNMPV3_USM_OK;
+  return SNMPv3_USM_OK;
 }
 
 int apAuthenticateIncomingMsg(int authProtocol, const unsigned char* key, unsigned char* message,
                               int messageLength, unsigned char* mac) {
-  if (!crypto().digest(authProtocol)) return SNMPV3_USM_UNSUPPORTED_AUTHPROTOCOL;
+  if (!crypto().digest(authProtocol)) return SNMPv3_USM_UNSUPPORTED_AUTHPROTOCOL;
   if (!mac || !message || mac < message || mac + AP_MAC_LENGTH > message + messageLength)
-    return SNMPV3_USM_AUTHENTICATION_FAILURE;
+    return SNMPv3_USM_AUTHENTICATION_FAILURE;
   unsigned char received[AP_MAC_LENGTH];
   unsigned char computed[AP_MAC_LENGTH];
   std::memcpy(received, mac, AP_MAC_LENGTH);
   const bool ok = hmac96(authProtocol, key, message, messageLength, mac, computed);
   std::memcpy(mac, received, AP_MAC_LENGTH);
   if (!ok || CRYPTO_memcmp(received, computed, AP_MAC_LENGTH) != 0)
-    return SNMPV3_USM_AUTHENTICATION_FAILURE;
-  return SNMPV3_USM_OK;
+    return SNMPv3_USM_AUTHENTICATION_FAILURE;
+  return SNMPv3_USM_OK;
 }
 
 int apHMACMD5AuthenticateOutgoingMsg(const unsigned char* key, unsigned char* message,
@@ -289,9 +289,9 @@ int apDESEncryptData(const unsigned char* key, const unsigned char* plaintext, i
                      unsigned char* ciphertext, int* ciphertextLength,
                      unsigned char* privParameters) {
   if (!validCipherArgs(key, plaintext, length, ciphertext, ciphertextLength, privParameters))
-    return SNMPV3_USM_ENCRYPTION_ERROR;
+    return SNMPv3_USM_ENCRYPTION_ERROR;
   const int padded = (length + kBlock - 1) / kBlock * kBlock;
-  if (padded > *ciphertextLength) return SNMPV3_USM_ENCRYPTION_ERROR;
+  if (padded > *ciphertextLength) return SNMPv3_USM_ENCRYPTION_ERROR;
   std::vector<unsigned char> work(static_cast<size_t>(padded), 0);
   if (length > 0) std::memcpy(work.data(), plaintext, static_cast<size_t>(length));
   unsigned char iv[kBlock];
@@ -299,9 +299,9 @@ int apDESEncryptData(const unsigned char* key, const unsigned char* plaintext, i
   const int written = desCbc(true, key, iv, work.data(), padded, ciphertext);
   apCleanse(work.data(), work.size());
   apCleanse(iv, sizeof iv);
-  if (written != padded) return SNMPV3_USM_ENCRYPTION_ERROR;
+  if (written != padded) return SNMPv3_USM_ENCRYPTION_ERROR;
   *ciphertextLength = padded;
-  return SNMPV3_USM_OK;
+  return SNMPv3_USM_OK;
 }
 
 int apDESDecryptData(const unsigned char* key, const unsigned char* ciphertext, int length,
@@ -309,15 +309,15 @@ int apDESDecryptData(const unsigned char* key, const unsigned char* ciphertext, 
                      const unsigned char* privParameters) {
   if (!validCipherArgs(key, ciphertext, length, plaintext, plaintextLength, privParameters) ||
       length % kBlock != 0 || length > *plaintextLength)
-    return SNMPV3_USM_DECRYPTION_ERROR;
+    return SNMPv3_USM_DECRYPTION_ERROR;
   std::memset(plaintext, 0, static_cast<size_t>(*plaintextLength));
   unsigned char iv[kBlock];
   ivFromSalt(key, privParameters, iv);
   const int written = desCbc(false, key, iv, ciphertext, length, plaintext);
   apCleanse(iv, sizeof iv);
-  if (written != length) return SNMPV3_USM_DECRYPTION_ERROR;
+  if (written != length) return SNMPv3_USM_DECRYPTION_ERROR;
   *plaintextLength = length;
-  return SNMPV3_USM_OK;
+  return SNMPv3_USM_OK;
 }
 
 int apIDEAEncryptData(const unsigned char* key, const unsigned char* plaintext, int length,
@@ -325,14 +325,14 @@ int apIDEAEncryptData(const unsigned char* key, const unsigned char* plaintext, 
                       unsigned char* privParameters) {
   if (!validCipherArgs(key, plaintext, length, ciphertext, ciphertextLength, privParameters) ||
       length > *ciphertextLength)
-    return SNMPV3_USM_ENCRYPTION_ERROR;
+    return SNMPv3_USM_ENCRYPTION_ERROR;
   unsigned char iv[kBlock];
   makeSaltAndIv(key, privParameters, iv);
   const bool ok = ideaCfb(true, key, iv, plaintext, length, ciphertext);
   apCleanse(iv, sizeof iv);
-  if (!ok) return SNMPV3_USM_ENCRYPTION_ERROR;
+  if (!ok) return SNMPv3_USM_ENCRYPTION_ERROR;
   *ciphertextLength = length;
-  return SNMPV3_USM_OK;
+  return SNMPv3_USM_OK;
 }
 
 int apIDEADecryptData(const unsigned char* key, const unsigned char* ciphertext, int length,
@@ -340,15 +340,15 @@ int apIDEADecryptData(const unsigned char* key, const unsigned char* ciphertext,
                       const unsigned char* privParameters) {
   if (!validCipherArgs(key, ciphertext, length, plaintext, plaintextLength, privParameters) ||
       length > *plaintextLength)
-    return SNMPV3_USM_DECRYPTION_ERROR;
+    return SNMPv3_USM_DECRYPTION_ERROR;
   std::memset(plaintext, 0, static_cast<size_t>(*plaintextLength));
   unsigned char iv[kBlock];
   ivFromSalt(key, privParameters, iv);
   const bool ok = ideaCfb(false, key, iv, ciphertext, length, plaintext);
   apCleanse(iv, sizeof iv);
-  if (!ok) return SNMPV3_USM_DECRYPTION_ERROR;
+  if (!ok) return SNMPv3_USM_DECRYPTION_ERROR;
   *plaintextLength = length;
-  return SNMPV3_USM_OK;
+  return SNMPv3_USM_OK;
 }
 
 int apEncryptData(int privProtocol, const unsigned char* key, const unsigned char* plaintext,
@@ -358,7 +358,7 @@ int apEncryptData(int privProtocol, const unsigned char* key, const unsigned cha
     return apDESEncryptData(key, plaintext, length, ciphertext, ciphertextLength, privParameters);
   if (privProtocol == SNMP_PRIVPROTOCOL_IDEA)
     return apIDEAEncryptData(key, plaintext, length, ciphertext, ciphertextLength, privParameters);
-  return SNMPV3_USM_UNSUPPORTED_PRIVPROTOCOL;
+  return SNMPv3_USM_UNSUPPORTED_PRIVPROTOCOL;
 }
 
 int apDecryptData(int privProtocol, const unsigned char* key, const unsigned char* ciphertext,
@@ -368,5 +368,5 @@ int apDecryptData(int privProtocol, const unsigned char* key, const unsigned cha
     return apDESDecryptData(key, ciphertext, length, plaintext, plaintextLength, privParameters);
   if (privProtocol == SNMP_PRIVPROTOCOL_IDEA)
     return apIDEADecryptData(key, ciphertext, length, plaintext, plaintextLength, privParameters);
-  return SNMPV3_USM_UNSUPPORTED_PRIVPROTOCOL;
+  return SNMPv3_USM_UNSUPPORTED_PRIVPROTOCOL;
 }

@@ -161,14 +161,14 @@ struct ReportRule {
 };
 
 const ReportRule kReportRules[] = {
-    {{SNMPV3_USM_UNSUPPORTED_SECURITY_LEVEL, 0}, {1, 3, 6, 1, 6, 3, 15, 1, 1, 1, 0}, 11, true, false},
-    {{SNMPV3_USM_UNKNOWN_SECURITY_NAME, 0}, {1, 3, 6, 1, 6, 3, 15, 1, 1, 3, 0}, 11, true, false},
-    {{SNMPV3_USM_DECRYPTION_ERROR, 0}, {1, 3, 6, 1, 6, 3, 15, 1, 1, 6, 0}, 11, true, false},
-    {{SNMPV3_USM_AUTHENTICATION_ERROR, SNMPV3_USM_AUTHENTICATION_FAILURE},
+    {{SNMPv3_USM_UNSUPPORTED_SECURITY_LEVEL, 0}, {1, 3, 6, 1, 6, 3, 15, 1, 1, 1, 0}, 11, true, false},
+    {{SNMPv3_USM_UNKNOWN_SECURITY_NAME, 0}, {1, 3, 6, 1, 6, 3, 15, 1, 1, 3, 0}, 11, true, false},
+    {{SNMPv3_USM_DECRYPTION_ERROR, 0}, {1, 3, 6, 1, 6, 3, 15, 1, 1, 6, 0}, 11, true, false},
+    {{SNMPv3_USM_AUTHENTICATION_ERROR, SNMPv3_USM_AUTHENTICATION_FAILURE},
      {1, 3, 6, 1, 6, 3, 15, 1, 1, 5, 0}, 11, true, false},
-    {{SNMPV3_USM_PARSE_ERROR, SNMPV3_MP_INVALID_MESSAGE}, {1, 3, 6, 1, 6, 3, 11, 2, 1, 2, 0}, 11, false, false},
-    {{SNMPV3_USM_UNKNOWN_ENGINEID, SNMPV3_MP_INVALID_ENGINEID}, {1, 3, 6, 1, 6, 3, 15, 1, 1, 4, 0}, 11, false, false},
-    {{SNMPV3_USM_NOT_IN_TIME_WINDOW, SNMPV3_MP_NOT_IN_TIME_WINDOW}, {1, 3, 6, 1, 6, 3, 15, 1, 1, 2, 0}, 11, false, false},
+    {{SNMPv3_USM_PARSE_ERROR, SNMPV3_MP_INVALID_MESSAGE}, {1, 3, 6, 1, 6, 3, 11, 2, 1, 2, 0}, 11, false, false},
+    {{SNMPv3_USM_UNKNOWN_ENGINEID, SNMPV3_MP_INVALID_ENGINEID}, {1, 3, 6, 1, 6, 3, 15, 1, 1, 4, 0}, 11, false, false},
+    {{SNMPv3_USM_NOT_IN_TIME_WINDOW, SNMPV3_MP_NOT_IN_TIME_WINDOW}, {1, 3, 6, 1, 6, 3, 15, 1, 1, 2, 0}, 11, false, false},
     {{SNMPV3_MP_UNSUPPORTED_SECURITY_MODEL, 0}, {1, 3, 6, 1, 6, 3, 11, 2, 1, 1, 0}, 11, true, false},
 };
 const ReportRule kOtherReport = {{0, 0}, {1, 3, 6, 1, 6, 3, 11, 2, 1, 2, 0}, 11, true, true};
@@ -181,14 +181,14 @@ const ReportRule& reportRuleOf(int status) {
 
 uint32_t counterOfReport(int status) {
   switch (status) {
-  case SNMPV3_USM_UNSUPPORTED_SECURITY_LEVEL: return usmGetStatsUnsupportedSecLevels();
-  case SNMPV3_USM_UNKNOWN_SECURITY_NAME: return usmGetStatsUnknownUserNames();
-  case SNMPV3_USM_DECRYPTION_ERROR: return usmGetStatsDecryptionErrors();
-  case SNMPV3_USM_AUTHENTICATION_ERROR:
-  case SNMPV3_USM_AUTHENTICATION_FAILURE: return usmGetStatsWrongDigests();
-  case SNMPV3_USM_UNKNOWN_ENGINEID:
+  case SNMPv3_USM_UNSUPPORTED_SECURITY_LEVEL: return usmGetStatsUnsupportedSecLevels();
+  case SNMPv3_USM_UNKNOWN_SECURITY_NAME: return usmGetStatsUnknownUserNames();
+  case SNMPv3_USM_DECRYPTION_ERROR: return usmGetStatsDecryptionErrors();
+  case SNMPv3_USM_AUTHENTICATION_ERROR:
+  case SNMPv3_USM_AUTHENTICATION_FAILURE: return usmGetStatsWrongDigests();
+  case SNMPv3_USM_UNKNOWN_ENGINEID:
   case SNMPV3_MP_INVALID_ENGINEID: return usmGetStatsUnknownEngineIDs();
-  case SNMPV3_USM_NOT_IN_TIME_WINDOW:
+  case SNMPv3_USM_NOT_IN_TIME_WINDOW:
   case SNMPV3_MP_NOT_IN_TIME_WINDOW: return usmGetStatsNotInTimeWindows();
   case SNMPV3_MP_UNSUPPORTED_SECURITY_MODEL: return state().unknownSecurityModels;
   default: return state().invalidMsgs;
@@ -359,7 +359,7 @@ int mpInit(Snmp* session, const OctetStr& engineID, unsigned int engineBoots) {
   s.session = session;
   installHooks();
   return usmInit(s.localEngineID.data(), static_cast<int>(s.localEngineID.size()), engineBoots,
-                 &s.msgIDCounter) == SNMPV3_USM_OK
+                 &s.msgIDCounter) == SNMPv3_USM_OK
              ? SNMPV3_MP_OK
              : SNMPV3_MP_ERROR;
 }
@@ -504,7 +504,7 @@ int mpSnmpBuild(snmp_pdu* pdu, unsigned char* out, int32_t* outLength,
   const int status = usmGenerateMsg(global.bytes().data(), global.size(), *outLength, engineID, name,
                                     securityLevel, scoped.bytes().data(), scoped.size(),
                                     reference.get(), whole);
-  if (status != SNMPV3_USM_OK) return status;
+  if (status != SNMPv3_USM_OK) return status;
   std::memcpy(out, whole.data(), whole.size());
   *outLength = static_cast<int>(whole.size());
   if (awaitsAnswer(command)) {
@@ -562,8 +562,8 @@ int mpSnmpParse(snmp_pdu* pdu, const unsigned char* data, int32_t inLength,
     securityEngineID = octetsOf(msg.usm.securityEngineID);
     securityName = octetsOf(msg.usm.securityName);
     pdu->maxsize_scopedpdu = static_cast<int32_t>(msg.usm.maxSizeResponseScopedPDU);
-    if (usm != SNMPV3_USM_OK)
-      status = usm == SNMPV3_USM_NOT_IN_TIME_WINDOW ? SNMPV3_MP_NOT_IN_TIME_WINDOW : usm;
+    if (usm != SNMPv3_USM_OK)
+      status = usm == SNMPv3_USM_NOT_IN_TIME_WINDOW ? SNMPV3_MP_NOT_IN_TIME_WINDOW : usm;
     if (msg.usm.securityEngineID.empty()) status = SNMPV3_MP_INVALID_ENGINEID;
   } else {
     ++s.unknownSecurityModels;

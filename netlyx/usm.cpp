@@ -107,7 +107,7 @@ UsmBytes localise(long authProtocol, const UsmBytes& password, const UsmBytes& e
   if (key.empty() ||
       apPasswordToKey(static_cast<int>(authProtocol), password.data(),
                       static_cast<int>(password.size()), engineID.data(),
-                      static_cast<int>(engineID.size()), key.data()) != SNMPV3_USM_OK)
+                      static_cast<int>(engineID.size()), key.data()) != SNMPv3_USM_OK)
     usmWipe(key);
   return key;
 }
@@ -185,7 +185,7 @@ int usmInit(const unsigned char* localEngineID, int localEngineIDLength, unsigne
   apInit(engineBoots);
   // msgIDs stay within 0..2^31-1 whatever the boots.
   if (msgID) *msgID = ((engineBoots & 0xFFFFu) << 16) & 0x7FFFFFFFu;
-  return SNMPV3_USM_OK;
+  return SNMPv3_USM_OK;
 }
 
 int usmFinish() {
@@ -196,7 +196,7 @@ int usmFinish() {
   s.users.clear();
   s.userTableCreated = false;
   s.times.clear();
-  return SNMPV3_USM_OK;
+  return SNMPv3_USM_OK;
 }
 
 void usmSetDiscoveryMode() {
@@ -218,7 +218,7 @@ int usmAddUserName(const UsmBytes& userName, const UsmBytes& securityName, long 
                    long privProtocol, const UsmBytes& authPassword, const UsmBytes& privPassword) {
   if ((authProtocol != SNMP_AUTHPROTOCOL_NONE && authPassword.empty()) ||
       (privProtocol != SNMP_PRIVPROTOCOL_NONE && privPassword.empty()))
-    return SNMPV3_USM_ERROR;
+    return SNMPv3_USM_ERROR;
   Guard guard(state().lock);
   UsmState& s = state();
   PasswordEntry* entry = findPassword(userName, &PasswordEntry::userName);
@@ -243,7 +243,7 @@ int usmAddUserName(const UsmBytes& userName, const UsmBytes& securityName, long 
     removeUsersIf(userName, nullptr);
   }
   if (!s.times.empty()) usmGetUser(s.times[0].engineID, securityName);
-  return SNMPV3_USM_OK;
+  return SNMPv3_USM_OK;
 }
 
 int usmAddUserName(const UsmBytes& name, long authProtocol, long privProtocol,
@@ -274,13 +274,13 @@ int usmAddUserName(const OctetStr& name, long authProtocol, long privProtocol,
 int usmAddUser(const UsmUser& user) {
   Guard guard(state().lock);
   UsmState& s = state();
-  if (!s.initialised && !s.userTableCreated) return SNMPV3_USM_ERROR;
+  if (!s.initialised && !s.userTableCreated) return SNMPv3_USM_ERROR;
   s.userTableCreated = true;
   if (UsmUser* existing = findUser(user.engineID, user.userName, &UsmUser::userName))
     *existing = user;
   else
     s.users.push_back(user);
-  return SNMPV3_USM_OK;
+  return SNMPv3_USM_OK;
 }
 
 std::optional<UsmUser> usmGetUser(const UsmBytes& engineID, const UsmBytes& securityName) {
@@ -296,7 +296,7 @@ std::optional<UsmUser> usmGetUser(const UsmBytes& engineID, const UsmBytes& secu
   }
   if (engineID.empty()) return nameOnlyUser(entry->userName, entry->securityName);
   std::optional<UsmUser> user = deriveUser(*entry, engineID);
-  if (user && usmAddUser(*user) != SNMPV3_USM_OK) return std::nullopt;
+  if (user && usmAddUser(*user) != SNMPv3_USM_OK) return std::nullopt;
   return user;
 }
 
@@ -314,14 +314,14 @@ int usmGetUsmUserCount() {
 
 int usmDeleteUser(const UsmBytes& userName) {
   Guard guard(state().lock);
-  if (!state().userTableCreated) return SNMPV3_USM_ERROR;
+  if (!state().userTableCreated) return SNMPv3_USM_ERROR;
   removeUsersIf(userName, nullptr);
   return kDeleteDone;
 }
 
 int usmDeleteUser(const UsmBytes& engineID, const UsmBytes& userName) {
   Guard guard(state().lock);
-  if (!state().userTableCreated) return SNMPV3_USM_ERROR;
+  if (!state().userTableCreated) return SNMPv3_USM_ERROR;
   removeUsersIf(userName, &engineID);
   return kDeleteDone;
 }
@@ -331,7 +331,7 @@ int usmDeleteSecurityName(const UsmBytes& securityName) {
   auto& table = state().passwords;
   auto it = std::find_if(table.begin(), table.end(),
                          [&](const PasswordEntry& e) { return e.securityName == securityName; });
-  if (it == table.end()) return SNMPV3_USM_ERROR;
+  if (it == table.end()) return SNMPv3_USM_ERROR;
   const UsmBytes userName = it->userName;
   table.erase(it);
   return usmDeleteUser(userName);
@@ -356,45 +356,45 @@ int usmGetTime(const UsmBytes& engineID, long* boots, long* time) {
   Guard guard(state().lock);
   *boots = 0;
   *time = 0;
-  if (state().times.empty()) return SNMPV3_USM_ERROR;
+  if (state().times.empty()) return SNMPv3_USM_ERROR;
   const EngineTime* entry = findTime(engineID);
-  if (!entry) return SNMPV3_USM_UNKNOWN_ENGINEID;
+  if (!entry) return SNMPv3_USM_UNKNOWN_ENGINEID;
   *boots = entry->boots;
   *time = localClock() + entry->timeDifference;
-  return SNMPV3_USM_OK;
+  return SNMPv3_USM_OK;
 }
 
 int usmAddToTimeTable(const UsmBytes& engineID, long boots, long time) {
   Guard guard(state().lock);
-  if (state().times.empty()) return SNMPV3_USM_ERROR;
+  if (state().times.empty()) return SNMPv3_USM_ERROR;
   state().times.push_back({engineID, boots, time - localClock(), time});
-  return SNMPV3_USM_OK;
+  return SNMPv3_USM_OK;
 }
 
 int usmCheckTime(const UsmBytes& engineID, long boots, long time) {
   Guard guard(state().lock);
   UsmState& s = state();
-  if (s.times.empty()) return SNMPV3_USM_ERROR;
+  if (s.times.empty()) return SNMPv3_USM_ERROR;
   const long now = localClock();
   if (engineID == s.times[0].engineID) {
     const EngineTime& local = s.times[0];
     const long localTime = now + local.timeDifference;
     if (local.boots == kMaxBoots || boots != local.boots || time > localTime + kTimeWindow ||
         time < localTime - kTimeWindow)
-      return SNMPV3_USM_NOT_IN_TIME_WINDOW;
-    return SNMPV3_USM_OK;
+      return SNMPv3_USM_NOT_IN_TIME_WINDOW;
+    return SNMPv3_USM_OK;
   }
   EngineTime* entry = findTime(engineID);
-  if (!entry) return SNMPV3_USM_UNKNOWN_ENGINEID;
+  if (!entry) return SNMPv3_USM_UNKNOWN_ENGINEID;
   if (entry->boots == kMaxBoots || boots < entry->boots ||
       (boots == entry->boots && time + kTimeWindow < now + entry->timeDifference))
-    return SNMPV3_USM_NOT_IN_TIME_WINDOW;
+    return SNMPv3_USM_NOT_IN_TIME_WINDOW;
   if (boots > entry->boots || time > entry->latestReceivedTime) {
     entry->boots = boots;
     entry->latestReceivedTime = time;
     entry->timeDifference = time - now;
   }
-  return SNMPV3_USM_OK;
+  return SNMPv3_USM_OK;
 }
 
 unsigned int usmGetLocalEngineBoots() {

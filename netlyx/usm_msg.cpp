@@ -43,18 +43,18 @@ UsmUser userOfReference(const SecurityStateReference& reference, const UsmBytes&
 
 int encryptScopedPdu(const UsmUser& user, const unsigned char* scopedPDU, int length,
                      UsmBytes& msgData, UsmBytes& salt) {
-  if (user.privProtocol == SNMP_PRIVPROTOCOL_NONE) return SNMPV3_USM_UNSUPPORTED_SECURITY_LEVEL;
-  if (user.privKey.size() < 16) return SNMPV3_USM_ENCRYPTION_ERROR;
+  if (user.privProtocol == SNMP_PRIVPROTOCOL_NONE) return SNMPv3_USM_UNSUPPORTED_SECURITY_LEVEL;
+  if (user.privKey.size() < 16) return SNMPv3_USM_ENCRYPTION_ERROR;
   UsmBytes cipher(static_cast<size_t>(length) + 8);
   int cipherLength = static_cast<int>(cipher.size());
   salt.assign(AP_SALT_LENGTH, 0);
   if (apEncryptData(user.privProtocol, user.privKey.data(), scopedPDU, length, cipher.data(),
-                    &cipherLength, salt.data()) != SNMPV3_USM_OK)
-    return SNMPV3_USM_ENCRYPTION_ERROR;
+                    &cipherLength, salt.data()) != SNMPv3_USM_OK)
+    return SNMPv3_USM_ENCRYPTION_ERROR;
   V3Writer writer;
   writer.appendString(cipher.data(), cipherLength);
   msgData = std::move(writer.bytes());
-  return SNMPV3_USM_OK;
+  return SNMPv3_USM_OK;
 }
 
 }  // namespace
@@ -68,27 +68,27 @@ int usmGenerateMsg(const unsigned char* globalData, int globalDataLength, long m
     user = userOfReference(*reference, securityName);
   else
     user = usmGetUser(securityEngineID, securityName);
-  if (!user) return SNMPV3_USM_UNKNOWN_SECURITY_NAME;
+  if (!user) return SNMPv3_USM_UNKNOWN_SECURITY_NAME;
 
   UsmBytes msgData(scopedPDU, scopedPDU + scopedPDULength);
   UsmBytes salt;
   if (securityLevel == SNMP_SECURITY_LEVEL_AUTH_PRIV) {
     const int status = encryptScopedPdu(*user, scopedPDU, scopedPDULength, msgData, salt);
-    if (status != SNMPV3_USM_OK) return status;
+    if (status != SNMPv3_USM_OK) return status;
   }
 
   long boots = 0, time = 0;
   const bool authenticated = securityLevel == SNMP_SECURITY_LEVEL_AUTH_NOPRIV ||
                              securityLevel == SNMP_SECURITY_LEVEL_AUTH_PRIV;
   if (!authenticated) {
-    if (reference && usmGetTime(securityEngineID, &boots, &time) == SNMPV3_USM_ERROR)
-      return SNMPV3_USM_ERROR;
+    if (reference && usmGetTime(securityEngineID, &boots, &time) == SNMPv3_USM_ERROR)
+      return SNMPv3_USM_ERROR;
   } else {
     const int status = usmGetTime(securityEngineID, &boots, &time);
-    if (status == SNMPV3_USM_ERROR) return SNMPV3_USM_ERROR;
-    if (status == SNMPV3_USM_UNKNOWN_ENGINEID) usmAddToTimeTable(securityEngineID, 0, 0);
-    if (user->authProtocol == SNMP_AUTHPROTOCOL_NONE) return SNMPV3_USM_UNSUPPORTED_SECURITY_LEVEL;
-    if (apKeyLength(user->authProtocol) == 0) return SNMPV3_USM_UNSUPPORTED_AUTHPROTOCOL;
+    if (status == SNMPv3_USM_ERROR) return SNMPv3_USM_ERROR;
+    if (status == SNMPv3_USM_UNKNOWN_ENGINEID) usmAddToTimeTable(securityEngineID, 0, 0);
+    if (user->authProtocol == SNMP_AUTHPROTOCOL_NONE) return SNMPv3_USM_UNSUPPORTED_SECURITY_LEVEL;
+    if (apKeyLength(user->authProtocol) == 0) return SNMPv3_USM_UNSUPPORTED_AUTHPROTOCOL;
   }
 
   V3Writer params;
@@ -114,14 +114,14 @@ int usmGenerateMsg(const unsigned char* globalData, int globalDataLength, long m
   whole.appendSequenceHeader(body.size());
   whole.appendRaw(body.bytes());
   if (whole.failed() || params.failed() || body.failed() || whole.size() > maxMessageSize)
-    return SNMPV3_USM_ERROR;
+    return SNMPv3_USM_ERROR;
   wholeMsg = std::move(whole.bytes());
   if (authenticated &&
       apAuthenticateOutgoingMsg(user->authProtocol, user->authKey.data(), wholeMsg.data(),
                                 static_cast<int>(wholeMsg.size()),
-                                wholeMsg.data() + authOffset) != SNMPV3_USM_OK)
-    return SNMPV3_USM_AUTHENTICATION_ERROR;
-  return SNMPV3_USM_OK;
+                                wholeMsg.data() + authOffset) != SNMPv3_USM_OK)
+    return SNMPv3_USM_AUTHENTICATION_ERROR;
+  return SNMPv3_USM_OK;
 }
 
 namespace {
@@ -147,15 +147,15 @@ int checkAuthentication(const UsmUser& user, const SecurityParameters& params,
                         unsigned char* wholeMsg, int wholeMsgLength) {
   if (apKeyLength(user.authProtocol) == 0) {
     usmIncStat(UsmStat::UnsupportedSecLevels);
-    return SNMPV3_USM_UNSUPPORTED_AUTHPROTOCOL;
+    return SNMPv3_USM_UNSUPPORTED_AUTHPROTOCOL;
   }
   if (apAuthenticateIncomingMsg(user.authProtocol, user.authKey.data(), wholeMsg, wholeMsgLength,
-                                wholeMsg + params.authOffset) != SNMPV3_USM_OK) {
+                                wholeMsg + params.authOffset) != SNMPv3_USM_OK) {
     usmIncStat(UsmStat::WrongDigests);
-    return SNMPV3_USM_AUTHENTICATION_ERROR;
+    return SNMPv3_USM_AUTHENTICATION_ERROR;
   }
   const int time = usmCheckTime(params.engineID, params.boots, params.time);
-  if (time == SNMPV3_USM_NOT_IN_TIME_WINDOW) usmIncStat(UsmStat::NotInTimeWindows);
+  if (time == SNMPv3_USM_NOT_IN_TIME_WINDOW) usmIncStat(UsmStat::NotInTimeWindows);
   return time;
 }
 
@@ -163,25 +163,25 @@ int decryptScopedPdu(const UsmUser& user, const SecurityParameters& params,
                      const unsigned char* msgData, int msgDataLength, UsmIncoming& out) {
   V3Reader reader(msgData, msgDataLength);
   UsmBytes cipher;
-  if (!reader.readString(cipher, msgDataLength)) return SNMPV3_USM_PARSE_ERROR;
+  if (!reader.readString(cipher, msgDataLength)) return SNMPv3_USM_PARSE_ERROR;
   if (user.privProtocol != SNMP_PRIVPROTOCOL_DES && user.privProtocol != SNMP_PRIVPROTOCOL_IDEA) {
     usmIncStat(UsmStat::UnsupportedSecLevels);
-    return SNMPV3_USM_UNSUPPORTED_PRIVPROTOCOL;
+    return SNMPv3_USM_UNSUPPORTED_PRIVPROTOCOL;
   }
   UsmBytes plain(std::max<size_t>(cipher.size(), 1));
   int plainLength = static_cast<int>(plain.size());
   if (user.privKey.size() < 16 || cipher.size() > kScopedPduRoom ||
       apDecryptData(user.privProtocol, user.privKey.data(), cipher.data(),
                     static_cast<int>(cipher.size()), plain.data(), &plainLength,
-                    params.privParameters.data()) != SNMPV3_USM_OK ||
+                    params.privParameters.data()) != SNMPv3_USM_OK ||
       plainLength == 0 || plain[0] != 0x30) {
     usmIncStat(UsmStat::DecryptionErrors);
-    return SNMPV3_USM_DECRYPTION_ERROR;
+    return SNMPv3_USM_DECRYPTION_ERROR;
   }
   plain.resize(static_cast<size_t>(plainLength));
   out.scopedPDU = std::move(plain);
   out.scopedPduReadable = true;
-  return SNMPV3_USM_OK;
+  return SNMPv3_USM_OK;
 }
 
 }  // namespace
@@ -195,14 +195,14 @@ int usmProcessMsg(long maxMessageSize, const unsigned char* securityParameters,
   SecurityParameters params;
   if (!parseSecurityParameters(securityParameters, securityParametersLength,
                                securityParametersPosition, params))
-    return SNMPV3_USM_PARSE_ERROR;
+    return SNMPv3_USM_PARSE_ERROR;
   const bool authenticated = securityLevel == SNMP_SECURITY_LEVEL_AUTH_NOPRIV ||
                              securityLevel == SNMP_SECURITY_LEVEL_AUTH_PRIV;
   const bool priv = securityLevel == SNMP_SECURITY_LEVEL_AUTH_PRIV;
   // HMAC-96 needs exactly 12 bytes and a salt exactly 8.
   if ((authenticated && params.authParameters.size() != AP_MAC_LENGTH) ||
       (priv && params.privParameters.size() != AP_SALT_LENGTH))
-    return SNMPV3_USM_PARSE_ERROR;
+    return SNMPv3_USM_PARSE_ERROR;
 
   reference.userName = params.userName;
   reference.securityEngineID = params.engineID;
@@ -213,13 +213,13 @@ int usmProcessMsg(long maxMessageSize, const unsigned char* securityParameters,
   if (params.engineID.empty()) {
     usmIncStat(UsmStat::UnknownEngineIDs);
     out.securityName = params.userName;
-    return SNMPV3_USM_UNKNOWN_ENGINEID;
+    return SNMPv3_USM_UNKNOWN_ENGINEID;
   }
   long knownBoots = 0, knownTime = 0;
-  if (usmGetTime(params.engineID, &knownBoots, &knownTime) != SNMPV3_USM_OK) {
+  if (usmGetTime(params.engineID, &knownBoots, &knownTime) != SNMPv3_USM_OK) {
     if (!usmDiscoveryMode()) {
       usmIncStat(UsmStat::UnknownEngineIDs);
-      return SNMPV3_USM_UNKNOWN_ENGINEID;
+      return SNMPv3_USM_UNKNOWN_ENGINEID;
     }
     usmAddToTimeTable(params.engineID, 0, 0);
   }
@@ -227,29 +227,29 @@ int usmProcessMsg(long maxMessageSize, const unsigned char* securityParameters,
   if (!securityName) {
     usmIncStat(UsmStat::UnknownUserNames);
     out.securityName = params.userName;
-    return SNMPV3_USM_UNKNOWN_SECURITY_NAME;
+    return SNMPv3_USM_UNKNOWN_SECURITY_NAME;
   }
   reference.securityName = *securityName;
   reference.securityNameKnown = true;
   const std::optional<UsmUser> user = usmGetUser(params.engineID, *securityName);
   if (!user) {
     usmIncStat(UsmStat::UnknownUserNames);
-    return SNMPV3_USM_UNKNOWN_SECURITY_NAME;
+    return SNMPv3_USM_UNKNOWN_SECURITY_NAME;
   }
   if ((authenticated && user->authProtocol == SNMP_AUTHPROTOCOL_NONE) ||
       (priv && user->privProtocol == SNMP_PRIVPROTOCOL_NONE)) {
     usmIncStat(UsmStat::UnsupportedSecLevels);
-    return SNMPV3_USM_UNSUPPORTED_SECURITY_LEVEL;
+    return SNMPv3_USM_UNSUPPORTED_SECURITY_LEVEL;
   }
   bool outOfWindow = false;
   if (authenticated) {
     const int status = checkAuthentication(*user, params, wholeMsg, wholeMsgLength);
-    outOfWindow = status == SNMPV3_USM_NOT_IN_TIME_WINDOW;
-    if (status != SNMPV3_USM_OK && !outOfWindow) return status;
+    outOfWindow = status == SNMPv3_USM_NOT_IN_TIME_WINDOW;
+    if (status != SNMPv3_USM_OK && !outOfWindow) return status;
   }
   if (priv && !outOfWindow) {
     const int status = decryptScopedPdu(*user, params, msgData, msgDataLength, out);
-    if (status != SNMPV3_USM_OK) return status;
+    if (status != SNMPv3_USM_OK) return status;
   }
   out.maxSizeResponseScopedPDU =
       maxMessageSize - (wholeMsgLength - static_cast<long>(out.scopedPDU.size()));
@@ -258,5 +258,5 @@ int usmProcessMsg(long maxMessageSize, const unsigned char* securityParameters,
   reference.authKey = user->authKey;
   reference.privProtocol = user->privProtocol;
   reference.privKey = user->privKey;
-  return outOfWindow ? SNMPV3_USM_NOT_IN_TIME_WINDOW : SNMPV3_USM_OK;
+  return outOfWindow ? SNMPv3_USM_NOT_IN_TIME_WINDOW : SNMPv3_USM_OK;
 }

@@ -59,7 +59,7 @@ protected:
                              user.priv ? SNMP_PRIVPROTOCOL_DES : SNMP_PRIVPROTOCOL_NONE,
                              user.auth ? bytes(authPassword) : UsmBytes{},
                              user.priv ? bytes(kV3PrivPassword) : UsmBytes{}),
-              SNMPV3_USM_OK);
+              SNMPv3_USM_OK);
   }
 
   UTarget target(const char* user) {
@@ -142,8 +142,8 @@ TEST_F(V3Interop, DiscoveryLearnsTheAgentsEngineId) {
   t.get_engine_id(targetEngine);
   EXPECT_EQ(targetEngine, engine);
   long boots = 0, time = 0;
-  EXPECT_EQ(usmGetTime(bytes(""), &boots, &time), SNMPV3_USM_UNKNOWN_ENGINEID);
-  EXPECT_EQ(usmGetTime(UsmBytes(engine.data(), engine.data() + engine.len()), &boots, &time), SNMPV3_USM_OK);
+  EXPECT_EQ(usmGetTime(bytes(""), &boots, &time), SNMPv3_USM_UNKNOWN_ENGINEID);
+  EXPECT_EQ(usmGetTime(UsmBytes(engine.data(), engine.data() + engine.len()), &boots, &time), SNMPv3_USM_OK);
   EXPECT_GE(boots, 1);
 }
 
@@ -159,27 +159,27 @@ TEST_F(V3Interop, FailuresEndWithTheirStatus) {
   {
     UTarget t = target("md5des");
     Pdu pdu = request(kSysDescr, SNMP_SECURITY_LEVEL_AUTH_PRIV);
-    EXPECT_EQ(session.get(pdu, t), SNMPV3_USM_AUTHENTICATION_FAILURE) << "wrong password";
+    EXPECT_EQ(session.get(pdu, t), SNMPv3_USM_AUTHENTICATION_FAILURE) << "wrong password";
   }
   ASSERT_EQ(usmAddUserName(bytes("stranger"), SNMP_AUTHPROTOCOL_HMACSHA, SNMP_PRIVPROTOCOL_NONE,
                            bytes("authpass123"), {}),
-            SNMPV3_USM_OK);
+            SNMPv3_USM_OK);
   {
     UTarget t = target("stranger");
     Pdu pdu = request(kSysDescr, SNMP_SECURITY_LEVEL_AUTH_NOPRIV);
-    EXPECT_EQ(session.get(pdu, t), SNMPV3_USM_UNKNOWN_SECURITY_NAME) << "unknown user";
+    EXPECT_EQ(session.get(pdu, t), SNMPv3_USM_UNKNOWN_SECURITY_NAME) << "unknown user";
   }
   {
     UTarget t = target("noauth");
     const unsigned char bogus[] = {0x80, 0x00, 0x1f, 0x88, 0x04, 'b', 'o', 'g', 'u', 's'};
     t.set_engine_id(OctetStr(bogus, sizeof bogus));
     Pdu pdu = request(kSysDescr, SNMP_SECURITY_LEVEL_NOAUTH_NOPRIV);
-    EXPECT_EQ(session.get(pdu, t), SNMPV3_USM_UNKNOWN_ENGINEID) << "wrong engine";
+    EXPECT_EQ(session.get(pdu, t), SNMPv3_USM_UNKNOWN_ENGINEID) << "wrong engine";
   }
   {
     UTarget t = target("md5auth");
     Pdu pdu = request(kSysDescr, SNMP_SECURITY_LEVEL_AUTH_PRIV);
-    EXPECT_EQ(session.get(pdu, t), SNMPV3_USM_UNSUPPORTED_SECURITY_LEVEL) << "no privacy key";
+    EXPECT_EQ(session.get(pdu, t), SNMPv3_USM_UNSUPPORTED_SECURITY_LEVEL) << "no privacy key";
   }
   EXPECT_EQ(mpGetCacheEntryCount(), 0);
 }
@@ -215,7 +215,7 @@ TEST_F(V3Interop, CallbackRequestsCompleteAndLeaveNoCacheRows) {
     if (password == kV3AuthPassword)
       EXPECT_EQ(result.reason, SNMP_STATUS_RESPONSE);
     else
-      EXPECT_EQ(result.reason, SNMPV3_USM_AUTHENTICATION_FAILURE);
+      EXPECT_EQ(result.reason, SNMPv3_USM_AUTHENTICATION_FAILURE);
     EXPECT_EQ(mpGetCacheEntryCount(), 0);
   }
   // A request that times out leaves nothing behind either.
@@ -240,14 +240,14 @@ TEST_F(V3Interop, AgentRestartWithHigherBootsIsFollowed) {
   ASSERT_EQ(mpGetFromEngineIDTable(engine, OctetStr(agent->address().c_str())), SNMPV3_MP_OK);
   const UsmBytes engineBytes(engine.data(), engine.data() + engine.len());
   long bootsBefore = 0, time = 0;
-  ASSERT_EQ(usmGetTime(engineBytes, &bootsBefore, &time), SNMPV3_USM_OK);
+  ASSERT_EQ(usmGetTime(engineBytes, &bootsBefore, &time), SNMPv3_USM_OK);
 
   agent->stop();
   ASSERT_TRUE(agent->start());
   Pdu again = request(kSysDescr, SNMP_SECURITY_LEVEL_AUTH_NOPRIV);
   ASSERT_EQ(session.get(again, t), SNMP_STATUS_SUCCESS);
   long bootsAfter = 0;
-  ASSERT_EQ(usmGetTime(engineBytes, &bootsAfter, &time), SNMPV3_USM_OK);
+  ASSERT_EQ(usmGetTime(engineBytes, &bootsAfter, &time), SNMPv3_USM_OK);
   EXPECT_EQ(bootsAfter, bootsBefore + 1);
 }
 

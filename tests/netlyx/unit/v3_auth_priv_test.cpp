@@ -53,7 +53,7 @@ TEST(ApKeyLocalisation, MatchesPublishedVectors) {
     unsigned char key[AP_MAX_KEY_LENGTH] = {};
     ASSERT_EQ(apPasswordToKey(c.protocol, password.data(), static_cast<int>(password.size()),
                               engine.data(), static_cast<int>(engine.size()), key),
-              SNMPV3_USM_OK);
+              SNMPv3_USM_OK);
     EXPECT_EQ(toHex(key, static_cast<size_t>(apKeyLength(c.protocol))), c.localised);
   }
 }
@@ -62,8 +62,8 @@ TEST(ApKeyLocalisation, NamedFormsAgreeWithDispatcher) {
   const Bytes password = text("maplesyrup");
   const Bytes engine = fromHex("000000000000000000000002");
   unsigned char md5[16], sha[20];
-  ASSERT_EQ(apPasswordToKeyMD5(password.data(), 10, engine.data(), 12, md5), SNMPV3_USM_OK);
-  ASSERT_EQ(apPasswordToKeySHA(password.data(), 10, engine.data(), 12, sha), SNMPV3_USM_OK);
+  ASSERT_EQ(apPasswordToKeyMD5(password.data(), 10, engine.data(), 12, md5), SNMPv3_USM_OK);
+  ASSERT_EQ(apPasswordToKeySHA(password.data(), 10, engine.data(), 12, sha), SNMPv3_USM_OK);
   EXPECT_EQ(toHex(md5, 16), kLocalisation[0].localised);
   EXPECT_EQ(toHex(sha, 20), kLocalisation[1].localised);
 }
@@ -74,9 +74,9 @@ TEST(ApKeyLocalisation, PasswordLengthsThatDoNotDivideTheStream) {
   const Bytes engine = fromHex("000000000000000000000002");
   unsigned char a[16], b[16], c[16];
   const Bytes one = text("a"), three = text("abc");
-  ASSERT_EQ(apPasswordToKeyMD5(one.data(), 1, engine.data(), 12, a), SNMPV3_USM_OK);
-  ASSERT_EQ(apPasswordToKeyMD5(three.data(), 3, engine.data(), 12, b), SNMPV3_USM_OK);
-  ASSERT_EQ(apPasswordToKeyMD5(three.data(), 3, engine.data(), 12, c), SNMPV3_USM_OK);
+  ASSERT_EQ(apPasswordToKeyMD5(one.data(), 1, engine.data(), 12, a), SNMPv3_USM_OK);
+  ASSERT_EQ(apPasswordToKeyMD5(three.data(), 3, engine.data(), 12, b), SNMPv3_USM_OK);
+  ASSERT_EQ(apPasswordToKeyMD5(three.data(), 3, engine.data(), 12, c), SNMPv3_USM_OK);
   EXPECT_NE(toHex(a, 16), toHex(b, 16));
   EXPECT_EQ(toHex(b, 16), toHex(c, 16));
 }
@@ -85,10 +85,10 @@ TEST(ApKeyLocalisation, RefusesEmptyPasswordLongEngineAndUnknownProtocol) {
   const Bytes engine(33, 1);
   const Bytes password = text("maplesyrup");
   unsigned char key[AP_MAX_KEY_LENGTH];
-  EXPECT_EQ(apPasswordToKeyMD5(password.data(), 0, engine.data(), 12, key), SNMPV3_USM_ERROR);
-  EXPECT_EQ(apPasswordToKeySHA(password.data(), 10, engine.data(), 33, key), SNMPV3_USM_ERROR);
+  EXPECT_EQ(apPasswordToKeyMD5(password.data(), 0, engine.data(), 12, key), SNMPv3_USM_ERROR);
+  EXPECT_EQ(apPasswordToKeySHA(password.data(), 10, engine.data(), 33, key), SNMPv3_USM_ERROR);
   EXPECT_EQ(apPasswordToKey(1, password.data(), 10, engine.data(), 12, key),
-            SNMPV3_USM_UNSUPPORTED_AUTHPROTOCOL);
+            SNMPv3_USM_UNSUPPORTED_AUTHPROTOCOL);
 }
 
 TEST(ApHmac, OutgoingMacVerifiesAndAnyChangedByteFails) {
@@ -98,18 +98,18 @@ TEST(ApHmac, OutgoingMacVerifiesAndAnyChangedByteFails) {
     for (size_t i = 0; i < message.size(); ++i) message[i] = static_cast<unsigned char>(i * 7);
     unsigned char* mac = message.data() + 40;
     ASSERT_EQ(apAuthenticateOutgoingMsg(protocol, key.data(), message.data(), 100, mac),
-              SNMPV3_USM_OK);
+              SNMPv3_USM_OK);
     const Bytes sent = message;
     EXPECT_EQ(apAuthenticateIncomingMsg(protocol, key.data(), message.data(), 100, mac),
-              SNMPV3_USM_OK);
+              SNMPv3_USM_OK);
     EXPECT_EQ(message, sent) << "the check must put the received MAC back";
     message[99] ^= 1;
     EXPECT_EQ(apAuthenticateIncomingMsg(protocol, key.data(), message.data(), 100, mac),
-              SNMPV3_USM_AUTHENTICATION_FAILURE);
+              SNMPv3_USM_AUTHENTICATION_FAILURE);
     message[99] ^= 1;
     message[45] ^= 1;
     EXPECT_EQ(apAuthenticateIncomingMsg(protocol, key.data(), message.data(), 100, mac),
-              SNMPV3_USM_AUTHENTICATION_FAILURE);
+              SNMPv3_USM_AUTHENTICATION_FAILURE);
   }
 }
 
@@ -117,9 +117,9 @@ TEST(ApHmac, MacMustLieInsideTheMessage) {
   const Bytes key(20, 3);
   Bytes message(30);
   EXPECT_EQ(apHMACSHAAuthenticateIncomingMsg(key.data(), message.data(), 30, message.data() + 20),
-            SNMPV3_USM_AUTHENTICATION_FAILURE);
+            SNMPv3_USM_AUTHENTICATION_FAILURE);
   EXPECT_EQ(apHMACMD5AuthenticateOutgoingMsg(key.data(), message.data(), 30, message.data() + 19),
-            SNMPV3_USM_AUTHENTICATION_ERROR);
+            SNMPv3_USM_AUTHENTICATION_ERROR);
 }
 
 TEST(ApHmac, KnownAnswerOfHmacMd5) {
@@ -132,7 +132,7 @@ TEST(ApHmac, KnownAnswerOfHmacMd5) {
   unsigned char* mac = message.data() + 28;
   ASSERT_EQ(apHMACMD5AuthenticateOutgoingMsg(key.data(), message.data(),
                                              static_cast<int>(message.size()), mac),
-            SNMPV3_USM_OK);
+            SNMPv3_USM_OK);
   EXPECT_EQ(toHex(mac, 12), "a2e5d452d86d48f576e0b2fe");
 }
 
@@ -155,14 +155,14 @@ TEST(ApPrivacy, RoundTripsAndLengths) {
     unsigned char salt[AP_SALT_LENGTH];
     ASSERT_EQ(apEncryptData(c.protocol, key.data(), plain.data(), c.length, cipher.data(),
                             &cipherLength, salt),
-              SNMPV3_USM_OK);
+              SNMPv3_USM_OK);
     EXPECT_EQ(cipherLength, c.cipherLength);
     EXPECT_NE(Bytes(cipher.begin(), cipher.begin() + c.length), plain);
     Bytes back(600, 0xAA);
     int backLength = static_cast<int>(back.size());
     ASSERT_EQ(apDecryptData(c.protocol, key.data(), cipher.data(), cipherLength, back.data(),
                             &backLength, salt),
-              SNMPV3_USM_OK);
+              SNMPv3_USM_OK);
     EXPECT_EQ(backLength, c.cipherLength);
     EXPECT_EQ(Bytes(back.begin(), back.begin() + c.length), plain);
     for (int i = c.length; i < backLength; ++i) EXPECT_EQ(back[static_cast<size_t>(i)], 0);
@@ -174,9 +174,9 @@ TEST(ApPrivacy, SaltCarriesBootsAndAnAdvancingCounter) {
   const Bytes key(16, 9);
   unsigned char plain[8] = {0x30}, cipher[8], first[8], second[8];
   int length = 8;
-  ASSERT_EQ(apDESEncryptData(key.data(), plain, 8, cipher, &length, first), SNMPV3_USM_OK);
+  ASSERT_EQ(apDESEncryptData(key.data(), plain, 8, cipher, &length, first), SNMPv3_USM_OK);
   length = 8;
-  ASSERT_EQ(apIDEAEncryptData(key.data(), plain, 8, cipher, &length, second), SNMPV3_USM_OK);
+  ASSERT_EQ(apIDEAEncryptData(key.data(), plain, 8, cipher, &length, second), SNMPv3_USM_OK);
   EXPECT_EQ(toHex(first, 4), "01020304");
   EXPECT_EQ(toHex(second, 4), "01020304");
   auto counter = [](const unsigned char* s) {
@@ -191,17 +191,17 @@ TEST(ApPrivacy, RefusesBadLengthsAndShortRoom) {
   unsigned char buffer[32];
   int room = 32;
   EXPECT_EQ(apDESDecryptData(key.data(), buffer, 12, buffer, &room, salt),
-            SNMPV3_USM_DECRYPTION_ERROR);
+            SNMPv3_USM_DECRYPTION_ERROR);
   room = 8;
   EXPECT_EQ(apDESDecryptData(key.data(), buffer, 16, buffer, &room, salt),
-            SNMPV3_USM_DECRYPTION_ERROR);
+            SNMPv3_USM_DECRYPTION_ERROR);
   unsigned char out[16];
   unsigned char newSalt[8];
   room = 8;
   EXPECT_EQ(apDESEncryptData(key.data(), buffer, 9, out, &room, newSalt),
-            SNMPV3_USM_ENCRYPTION_ERROR);
+            SNMPv3_USM_ENCRYPTION_ERROR);
   EXPECT_EQ(apEncryptData(3, key.data(), buffer, 9, out, &room, newSalt),
-            SNMPV3_USM_UNSUPPORTED_PRIVPROTOCOL);
+            SNMPv3_USM_UNSUPPORTED_PRIVPROTOCOL);
 }
 
 TEST(ApPrivacy, IdeaBlockKnownAnswer) {
@@ -215,7 +215,7 @@ TEST(ApPrivacy, IdeaBlockKnownAnswer) {
   unsigned char plain[8];
   int length = 8;
   ASSERT_EQ(apIDEADecryptData(key.data(), zeros, 8, plain, &length, ivSalt.data()),
-            SNMPV3_USM_OK);
+            SNMPv3_USM_OK);
   EXPECT_EQ(toHex(plain, 8), "11fbed2b01986de5");
 }
 

@@ -65,10 +65,10 @@ protected:
     ASSERT_EQ(mpInit(&session_, OctetStr(kLocal), boots), SNMPV3_MP_OK);
     ASSERT_EQ(usmAddUserName(UsmBytes{'m', 'd', '5'}, SNMP_AUTHPROTOCOL_HMACMD5, SNMP_PRIVPROTOCOL_DES,
                              bytes("authpass1"), bytes("privpass1")),
-              SNMPV3_USM_OK);
+              SNMPv3_USM_OK);
     ASSERT_EQ(usmAddUserName(UsmBytes{'s', 'h', 'a'}, SNMP_AUTHPROTOCOL_HMACSHA, SNMP_PRIVPROTOCOL_IDEA,
                              bytes("authpass2"), bytes("privpass2")),
-              SNMPV3_USM_OK);
+              SNMPv3_USM_OK);
   }
 
   static UsmBytes bytes(const std::string& s) { return UsmBytes(s.begin(), s.end()); }
@@ -155,7 +155,7 @@ TEST_F(Mp, TamperedMessagesFailTheirChecks) {
   auto wrong = message;
   wrong[wrong.size() - 3] ^= 0x40;  // inside the ciphertext, covered by the MAC
   const uint32_t wrongDigests = usmGetStatsWrongDigests();
-  EXPECT_EQ(parse(wrong).status, SNMPV3_USM_AUTHENTICATION_ERROR);
+  EXPECT_EQ(parse(wrong).status, SNMPv3_USM_AUTHENTICATION_ERROR);
   EXPECT_EQ(usmGetStatsWrongDigests(), wrongDigests + 1);
   EXPECT_EQ(parse(message).status, SNMPV3_MP_OK);
 }
@@ -202,11 +202,11 @@ TEST_F(Mp, DiscoveryProbeIsAnsweredWithUnknownEngineReport) {
 TEST_F(Mp, UnknownUserIsReported) {
   ReportCatcher catcher;
   ASSERT_EQ(usmAddUserName(bytes("ghost"), SNMP_AUTHPROTOCOL_NONE, SNMP_PRIVPROTOCOL_NONE, {}, {}),
-            SNMPV3_USM_OK);
+            SNMPv3_USM_OK);
   const auto message = request("ghost", 1);
   mpDeleteCacheEntry(4711);
   usmDeleteSecurityName(bytes("ghost"));
-  EXPECT_EQ(parse(message, catcher.address()).status, SNMPV3_USM_UNKNOWN_SECURITY_NAME);
+  EXPECT_EQ(parse(message, catcher.address()).status, SNMPv3_USM_UNKNOWN_SECURITY_NAME);
   const auto report = catcher.receive();
   ASSERT_FALSE(report.empty());
 }
