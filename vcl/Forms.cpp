@@ -489,14 +489,35 @@ void runDeferredFrees() {
   }
 }
 
+// OnExit runs before the focus is given away; a handler that moves the focus
+// itself (back to the control, as a failed validation does) decides where it
+// ends, and the control that was to get it gets no OnEnter.
 void focusMoved(TForm* form, TWinControl* control) {
+  static bool exiting = false;
+  static TWinControl* redirect = nullptr;
+  static bool redirected = false;
   if (!form) return;
+  if (exiting) {
+    redirected = true;
+    redirect = control;
+    return;
+  }
   TWinControl*& active = Access::activeControl(form);
   if (active == control) return;
   TWinControl* old = active;
+  if (old) {
+    exiting = true;
+    redirected = false;
+    fire(old, old->OnExit, old);
+    exiting = false;
+    if (redirected && redirect != control) {
+      active = redirect;
+      if (redirect && redirect != old) fire(redirect, redirect->OnEnter, redirect);
+      return;
+    }
+  }
   active = control;
-  if (old) fire(old, old->OnExit, old);
-  if (control && active == control) fire(control, control->OnEnter, control);
+  if (control) fire(control, control->OnEnter, control);
 }
 
 }  // namespace vcl::detail
