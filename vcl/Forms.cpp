@@ -42,16 +42,10 @@ class FormWindowFilter : public QObject {
         return false;
       }
       case QEvent::WindowActivate:
-        if (!Access::activated(form_)) {
-          Access::activated(form_) = true;
-          vcl::detail::fire(form_, form_->OnActivate, form_);
-        }
+        vcl::detail::setFormActive(form_, true);
         return false;
       case QEvent::WindowDeactivate:
-        if (Access::activated(form_)) {
-          Access::activated(form_) = false;
-          vcl::detail::fire(form_, form_->OnDeactivate, form_);
-        }
+        vcl::detail::setFormActive(form_, false);
         return false;
       default:
         return false;
@@ -192,7 +186,6 @@ void TForm::SetVisible(bool visible) {
   if (Parent()) {
     TWinControl::SetVisible(visible);
   } else {
-    Access::setBoundsRaw(this, Left(), Top(), Width(), Height());
     if (visible) {
       placeOnScreen();
       if (!TControl::Visible()) TWinControl::SetVisible(true);
@@ -207,10 +200,7 @@ void TForm::SetVisible(bool visible) {
   if (showing && !wasShowing) {
     vcl::detail::fire(this, OnShow, this);
     if (activeControl_ && activeControl_->CanFocus()) activeControl_->SetFocus();
-    if (!activated_) {
-      activated_ = true;
-      vcl::detail::fire(this, OnActivate, this);
-    }
+    vcl::detail::setFormActive(this, true);
   } else if (!visible && wasShowing) {
     activated_ = false;
     vcl::detail::fire(this, OnHide, this);
@@ -487,6 +477,13 @@ void runDeferredFrees() {
     delete form;
     i = 0;
   }
+}
+
+void setFormActive(TForm* form, bool active) {
+  bool& activated = Access::activated(form);
+  if (activated == active) return;
+  activated = active;
+  fire(form, active ? form->OnActivate : form->OnDeactivate, form);
 }
 
 // OnExit runs before the focus is given away; a handler that moves the focus

@@ -212,6 +212,17 @@ TEST_F(Edit, OnExitMayKeepTheFocusAfterAFailedCheck) {
   EXPECT_EQ(entered, 1);
 }
 
+TEST_F(Edit, ClickingAButtonAfterTypingRunsOnExitFirst) {
+  auto* edit = make<TEdit>();
+  auto* button = make<TButton>();
+  std::vector<std::string> log;
+  edit->OnExit = [&](TObject*) { log.push_back("exit " + edit->Text()); };
+  button->OnClick = [&](TObject*) { log.push_back("click"); };
+  typeText(edit, "42");
+  click(button);
+  EXPECT_EQ(log, (std::vector<std::string>{"exit 42", "click"}));
+}
+
 TEST_F(Edit, KeyDownCarriesTheShiftState) {
   auto* edit = make<TEdit>();
   uint16_t seenKey = 0;
