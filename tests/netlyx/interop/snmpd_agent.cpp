@@ -13,15 +13,13 @@ bool SnmpdAgent::start() {
     testsupport::writeFile(dir_.file("snmpd.conf"),
                            "dontLogTCPWrappersConnects yes\n"
                            "rocommunity public 127.0.0.1\n"
-                           "rwcommunity private 127.0.0.1\n"
-                           "rocommunity6 public ::1\n"
-                           "rwcommunity6 private ::1\n");
+                           "rwcommunity private 127.0.0.1\n");
     std::filesystem::create_directories(dir_.file("persist"));
     for (int attempt = 0; attempt < 3; ++attempt) {
         port_ = static_cast<unsigned short>(testsupport::freeUdpPort());
         const std::string p = std::to_string(port_);
         if (!process_.start({"snmpd", "-f", "-Lo", "-C", "-c", dir_.file("snmpd.conf"),
-                             "--persistentDir=" + dir_.file("persist"), "udp:127.0.0.1:" + p, "udp6:[::1]:" + p},
+                             "--persistentDir=" + dir_.file("persist"), "udp:127.0.0.1:" + p},
                             {"MIBS=", "MIBDIRS=" + dir_.path()}))
             return false;
         // Ready once it answers a query.
