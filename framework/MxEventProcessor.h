@@ -1,0 +1,45 @@
+#pragma once
+#include <memory>
+
+class TObject;
+class TTimer;
+class TSocketNotifier;
+
+// Lets the protocol library deliver replies, time-outs and retries on the
+// GUI thread: a pass runs every 20 ms and, so that a walk is not bound to
+// the tick, also as soon as the global session's socket becomes readable.
+// Passes never overlap; the timer and the notifier are silent while a pass
+// (and every completion it runs) is in progress.
+class _SnmpEventProcessor {
+public:
+    static constexpr unsigned IntervalMs = 20;
+
+    _SnmpEventProcessor();
+    ~_SnmpEventProcessor();
+    _SnmpEventProcessor(const _SnmpEventProcessor&) = delete;
+    _SnmpEventProcessor& operator=(const _SnmpEventProcessor&) = delete;
+
+    // Enables the timer (and the socket notifier of the global session).
+    void Start();
+    void Stop();
+    bool Running() const { return Started; }
+
+    // Without the socket notifier passes run on the tick alone.
+    void SetUseSocketNotifier(bool use);
+
+    // One tick: runs a pass unless one is already running.
+    void OnTimer(TObject* sender);
+
+    // The timer, created on the first Start (the GUI toolkit must be up).
+    TTimer* Timer = nullptr;
+
+private:
+    void RunPass();
+    void Arm(bool enabled);
+
+    std::unique_ptr<TTimer> OwnedTimer;
+    std::unique_ptr<TSocketNotifier> Notifier;
+    bool Started = false;
+    bool InPass = false;
+    bool UseNotifier = true;
+};

@@ -1,0 +1,101 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "framework/MxSNMPRequest.h"
+
+class OctetStr;
+class TForm;
+class TMemo;
+class TObject;
+class TStatusBar;
+class TStatusPanel;
+
+class MxSNMPRequest2Controls;
+
+// A page's completion of an asynchronous read or write: (sender, record).
+using MxRequestDoneEvent = std::function<void(MxSNMPRequest2Controls* sender, const MxSNMPError& error)>;
+
+// The page-level driver of one conversation with the agent: owns the
+// request, runs reads (scalar groups, plain OIDs, table walks) and writes
+// synchronously or asynchronously, calls the hooks before and after each
+// step and once per accepted row, and reports into a status line (a memo,
+// a status bar or a status-bar panel) or, without one, into message boxes.
+class MxSNMPRequest2Controls {
+    // Set by the destructor before the request's final wait; declared
+    // before Request so that it outlives it.
+    bool Closing = false;
+
+public:
+    explicit MxSNMPRequest2Controls(TForm* owner);
+    virtual ~MxSNMPRequest2Controls();
+    MxSNMPRequest2Controls(const MxSNMPRequest2Controls&) = delete;
+    MxSNMPRequest2Controls& operator=(const MxSNMPRequest2Controls&) = delete;
+
+    // Starts (asynchronous) or performs (synchronous) a read of the list.
+    // Returns the request's success flag: false when nothing was sent.
+    bool GetValues();
+    // Writes; columns is a ','-list of variable positions ("" = every
+    // settable variable), provider an optional source of their values.
+    bool SetValues(bool refreshAfterSet, bool prepare, const std::string& columns = "",
+                   MxValueProvider* provider = nullptr);
+
+    void SetStatusTarget(TStatusPanel* panel);
+    void SetStatusControl(TMemo* memo);
+    void SetStatusControl(TStatusBar* bar);
+    // Writes one line through the template of the current operation.
+    void ShowStatus(const std::string& message);
+    std::string BuildFilterText();
+
+    // The completions handed to the request's asynchronous read and write.
+    void OnGetDone(const MxSNMPError& error);
+    void OnSetDone(const MxSNMPError& error);
+    void ReportSetError(const MxSNMPError& error);
+
+    // Conversions between value texts and the raw octets of a part (a byte
+    // field) of a larger octet-string value.
+    static OctetStr TextToOctets(const std::string& text, int32_t syntax);
+    static std::string OctetsToText(const OctetStr& octets, int32_t syntax);
+    static OctetStr ExtractPart(const OctetStr& whole, int offset, int32_t partSyntax);
+
+    // Hooks.
+    virtual void BeforeGet() {}
+    virtual void BeforeSet() {}
+    virtual void OnRow() {}
+    virtual void PrepareSet() {}
+    virtual void OnGetError(const MxSNMPError& error);
+    virtual void OnSetResult(const MxSNMPError& error);
+    virtual void AfterGet() {}
+    virtual void AfterSet() {}
+
+    MxSNMPRequest Request;
+    MxRequestDoneEvent OnGetComplete;
+    MxRequestDoneEvent OnSetComplete;
+    uint8_t Asynchronous = 1;
+    uint8_t Busy = 0;
+    TForm* Owner = nullptr;
+    int32_t RowCount = 0;
+    TObject* StatusTarget = nullptr;
+    int32_t Operation = 0; // 0 read, 1 write: selects the status-line template
+    uint8_t RefreshAfterSet = 1;
+    MxSNMPRequest* FilterSource = nullptr;
+    std::string FilterTemplate;
+
+private:
+    static void GetDoneThunk(void* driver, MxSNMPError* error, MxSNMPVarList* varList);
+    static void SetDoneThunk(void* driver, MxSNMPError* error, MxSNMPVarList* varList);
+
+    // Runs OnRow for the current row when both row filters accept it.
+    void AcceptRow();
+    void ReadSynchronously(bool& ok);
+    bool WriteSynchronously(const std::string& columns, MxValueProvider* provider);
+    // The end of an asynchronous read: after-hook, status line, OnGetComplete.
+    void EndRead(const MxSNMPError& error, const std::string& status);
+    void StopRead(const MxSNMPError& error);
+    void ShowMessageBox(const std::string& text);
+    void ReportToStatusOrBox(const std::string& text);
+    bool IsTableRead() const { return Request.VarList.IsTable(); }
+
+    std::string FilterText; // the second row filter of the running read
+};
