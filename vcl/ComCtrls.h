@@ -306,8 +306,11 @@ class TProgressBar : public TWinControl {
   void StepIt();
   int Step() const { return step_; }
   void SetStep(int step) { step_ = step; }
+  bool Smooth() const { return smooth_; }
+  void SetSmooth(bool smooth) { smooth_ = smooth; }
 
  private:
   void sync();
   int min_ = 0, max_ = 100, position_ = 0, step_ = 10;
+  bool smooth_ = false;
 };

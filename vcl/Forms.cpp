@@ -161,7 +161,10 @@ void TForm::SetBounds(int left, int top, int width, int height) {
 void TForm::SetParent(TWinControl* parent) {
   QWidget* w = data()->widget;
   TWinControl::SetParent(parent);
-  if (!parent) w->setWindowFlags(Qt::Window);
+  if (!parent) {
+    w->setWindowFlags(Qt::Window);
+    applyWindowFlags();
+  }
   SetBounds(Left(), Top(), Width(), Height());
 }
 
@@ -296,23 +299,32 @@ void TForm::SetActiveControl(TWinControl* control) {
 
 void TForm::SetPosition(TPosition position) { position_ = position; }
 
+void TForm::applyWindowFlags() {
+  QWidget* w = data()->widget;
+  if (!w->isWindow()) return;
+  Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+  if (borderStyle_ == bsNone) flags |= Qt::FramelessWindowHint;
+  if (borderStyle_ == bsDialog || borderStyle_ == bsSingle) flags |= Qt::MSWindowsFixedSizeDialogHint;
+  if (borderIcons_ & biSystemMenu) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+  if (borderIcons_ & biMinimize) flags |= Qt::WindowMinimizeButtonHint;
+  if (borderIcons_ & biMaximize) flags |= Qt::WindowMaximizeButtonHint;
+  const bool shown = w->isVisible();
+  w->setWindowFlags(flags);
+  if (shown) w->show();
+}
+
 void TForm::SetBorderStyle(TFormBorderStyle style) {
   const int cw = ClientWidth(), ch = ClientHeight();
   borderStyle_ = style;
-  QWidget* w = data()->widget;
-  if (w->isWindow()) {
-    Qt::WindowFlags flags = Qt::Window;
-    if (style == bsNone) flags |= Qt::FramelessWindowHint;
-    if (style == bsDialog || style == bsSingle) flags |= Qt::MSWindowsFixedSizeDialogHint;
-    const bool shown = w->isVisible();
-    w->setWindowFlags(flags);
-    if (shown) w->show();
-  }
+  applyWindowFlags();
   SetClientWidth(cw);
   SetClientHeight(ch);
 }
 
-void TForm::SetBorderIcons(TBorderIcons icons) { borderIcons_ = icons; }
+void TForm::SetBorderIcons(TBorderIcons icons) {
+  borderIcons_ = icons;
+  applyWindowFlags();
+}
 
 void TForm::SetMenu(TMainMenu* menu) {
   const int cw = ClientWidth(), ch = ClientHeight();
@@ -348,10 +360,10 @@ intptr_t SendMessage(TForm* form, unsigned message, uintptr_t wParam, intptr_t l
 TApplication::TApplication() : TComponent(nullptr) {}
 
 void TApplication::Initialize(int argc, char** argv) {
-  if (QApplication::instance()) return;
+  static int count = 0;
   if (argc > 0 && argv) {
-    static int count = argc;
-    new QApplication(count, argv);
+    count = argc;
+    vcl::detail::startApp(count, argv);
   }
   vcl::detail::ensureApp();
 }

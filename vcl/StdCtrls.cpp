@@ -400,10 +400,14 @@ TComboBox::TComboBox(TComponent* AOwner) : TWinControl(AOwner), items_(std::make
   SetColor(clWindow);
   SetBounds(0, 0, 145, 21);
   items_->inserted = [this](int i, const std::string& s) {
-    QSignalBlocker block(widgetOf<QComboBox>(this));
-    const QString text = widgetOf<QComboBox>(this)->currentText();
-    widgetOf<QComboBox>(this)->insertItem(i, toQt(this, s));
-    if (style_ != csDropDownList) widgetOf<QComboBox>(this)->setEditText(text);
+    auto* box = widgetOf<QComboBox>(this);
+    QSignalBlocker block(box);
+    const QString text = box->currentText();
+    const int index = ItemIndex();
+    box->insertItem(i, toQt(this, s));
+    // Adding items selects nothing.
+    if (index < 0) box->setCurrentIndex(-1);
+    if (style_ != csDropDownList) box->setEditText(text);
   };
   items_->replaced = [this](int i, const std::string& s) {
     QSignalBlocker block(widgetOf<QComboBox>(this));
@@ -475,13 +479,16 @@ void TComboBox::SetStyle(TComboBoxStyle style) {
   style_ = style;
   auto* combo = widgetOf<QComboBox>(this);
   QSignalBlocker block(combo);
-  const int index = combo->currentIndex();
+  const int index = ItemIndex();
+  const QString text = combo->currentText();
+  const bool wasEditable = combo->isEditable();
   combo->setEditable(style != csDropDownList);
-  if (combo->lineEdit()) {
+  if (combo->lineEdit() && !wasEditable) {
     QObject::connect(combo->lineEdit(), &QLineEdit::textEdited, combo,
-                     [this](const QString&) { fire(this, OnChange, this); }, Qt::UniqueConnection);
+                     [this](const QString&) { fire(this, OnChange, this); });
   }
   combo->setCurrentIndex(index);
+  if (combo->isEditable()) combo->setEditText(index < 0 ? text : combo->itemText(index));
 }
 
 void TComboBox::SetDropDownCount(int count) {

@@ -10,6 +10,7 @@
 #include <QThread>
 #include <QTimer>
 
+#include "vcl/detail/MenuImpl.h"
 #include "vcl/detail/Private.h"
 
 namespace vcl::testing {
@@ -84,6 +85,10 @@ void click(TControl* control) {
 
 void click(TMenuItem* item) { item->Click(); }
 
+void openSubMenu(TMenuItem* item) {
+  if (QMenu* menu = item->impl()->menu) emit menu->aboutToShow();
+}
+
 void doubleClick(TControl* control) {
   QWidget* w = control->data()->widget;
   const QPoint centre(control->Width() / 2, control->Height() / 2);
@@ -153,6 +158,13 @@ void activate(TForm* form) {
   if (!detail::Access::activated(form)) {
     detail::Access::activated(form) = true;
     detail::fire(form, form->OnActivate, form);
+  }
+}
+
+void deactivate(TForm* form) {
+  if (detail::Access::activated(form)) {
+    detail::Access::activated(form) = false;
+    detail::fire(form, form->OnDeactivate, form);
   }
 }
 

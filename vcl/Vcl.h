@@ -2,6 +2,7 @@
 // Every class of the window layer.
 
 #include "vcl/Buttons.h"
+#include "vcl/Chart.h"
 #include "vcl/Classes.h"
 #include "vcl/ComCtrls.h"
 #include "vcl/Controls.h"

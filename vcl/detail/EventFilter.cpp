@@ -7,6 +7,7 @@
 
 #include "vcl/detail/Private.h"
 #include "vcl/Forms.h"
+#include "vcl/StdCtrls.h"
 
 namespace vcl::detail {
 
@@ -51,6 +52,18 @@ unsigned shiftState(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons) {
 }
 
 namespace {
+// The form's default (Enter) or cancel (Escape) button, if visible and enabled.
+TButton* dialogButton(TWinControl* parent, bool isDefault) {
+  for (int i = 0; i < parent->ControlCount(); ++i) {
+    TControl* c = parent->Controls(i);
+    if (!c->Visible() || !c->Enabled()) continue;
+    if (auto* b = dynamic_cast<TButton*>(c); b && (isDefault ? b->Default() : b->Cancel())) return b;
+    if (auto* w = dynamic_cast<TWinControl*>(c))
+      if (TButton* b = dialogButton(w, isDefault)) return b;
+  }
+  return nullptr;
+}
+
 TMouseButton mouseButton(Qt::MouseButton b) {
   return b == Qt::RightButton ? mbRight : b == Qt::MiddleButton ? mbMiddle : mbLeft;
 }
@@ -75,6 +88,14 @@ bool EventFilter::keyPress(QEvent* event) {
     if (preview) fire(form, form->OnKeyDown, form, key, shift);
     if (key) fire(control, control->OnKeyDown, control, key, shift);
     if (!key) return true;
+    // Enter and Escape press the window's default and cancel buttons.
+    const bool enter = key == VK_RETURN, escape = key == VK_ESCAPE;
+    if (form && (enter || escape) && !dynamic_cast<TButton*>(control) && !dynamic_cast<TMemo*>(control)) {
+      if (TButton* b = dialogButton(form, enter)) {
+        b->Click();
+        return true;
+      }
+    }
   }
   const QString text = e->text();
   if (text.size() != 1) return false;

@@ -23,8 +23,10 @@ struct ControlData {
   bool clickOnMouse = false;     // a mouse click raises OnClick (no click signal)
 };
 
-// Starts the Qt application on first use.
+// Starts the Qt application on first use (startApp with the program's
+// command line, which must outlive the application).
 void ensureApp();
+void startApp(int& argc, char** argv);
 
 // Gives a control its widget: maps it back to the control, installs the
 // event filter, applies geometry, font and colour. `container` defaults to
@@ -95,5 +97,6 @@ struct Access {
 // Applies a control's stored geometry and visibility to its widget.
 void applyGeometry(TControl* control);
 void applyVisibility(TControl* control);
+void stackInParent(TControl* control);
 
 }  // namespace vcl::detail

@@ -81,6 +81,25 @@ TEST_F(ComboBox, CodeChangesDoNotFireOnChangeButTheUsersChoiceDoes) {
   EXPECT_EQ(combo->Text(), "");
 }
 
+TEST_F(ComboBox, AddingItemsSelectsNothingInEitherStyle) {
+  for (TComboBoxStyle style : {csDropDown, csDropDownList}) {
+    auto* combo = make<TComboBox>();
+    combo->SetStyle(style);
+    combo->Items()->Add("first");
+    combo->Items()->Add("second");
+    EXPECT_EQ(combo->ItemIndex(), -1) << style;
+    EXPECT_EQ(combo->Text(), "") << style;
+    combo->SetItemIndex(1);
+    combo->Items()->Insert(0, "zero");
+    EXPECT_EQ(combo->ItemIndex(), 2) << style;
+    EXPECT_EQ(combo->Text(), "second") << style;
+  }
+  auto* late = make<TComboBox>();
+  late->Items()->Add("a");
+  late->SetStyle(csDropDownList);
+  EXPECT_EQ(late->ItemIndex(), -1);
+}
+
 TEST_F(ComboBox, EditableTextKeepsWhatIsTypedOrSet) {
   auto* combo = make<TComboBox>();
   combo->Items()->Add("other");
