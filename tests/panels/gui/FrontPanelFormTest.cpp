@@ -253,3 +253,25 @@ TEST(FrontPanelForm, Screenshots) {
     host.Window->Show();
     EXPECT_TRUE(vcl::testing::screenshot(host.Window.get(), folder + "/panel-stack.png"));
 }
+
+// A rebuild asked for while another panel's handler waits for the device
+// runs only after that handler has returned, never under it.
+TEST(FrontPanelForm, RebuildWaitsForPanelHandlersThatAreReading) {
+    TestHost host;
+    const ModelLayout& du = *FindModelLayout("KSW-7430-28DU");
+    const ModelLayout& de = *FindModelLayout("KSW-7430-28DE");
+    host.Units[1].StatusText = sampleText(du);
+    host.Units[2].StatusText = sampleText(de);
+    host.Host({{du.ModelText, 1}, {de.ModelText, 2}});
+    TFrontPanelForm* reading = host.Panels[1];
+    int hostingsDuringRead = -1;
+    host.Units[2].DuringRead = [&] {
+        vcl::testing::runFor(50);
+        hostingsDuringRead = host.Hostings;
+    };
+    vcl::testing::click(host.Panels[0]->PoEButtonImage);
+    reading->UpdatePortPictures();
+    EXPECT_EQ(hostingsDuringRead, 1);
+    host.Units[2].DuringRead = nullptr;
+    EXPECT_TRUE(vcl::testing::waitUntil([&] { return host.Hostings == 2; }));
+}
