@@ -241,6 +241,18 @@ TEST(FrontPanelForm, Screenshots) {
         host.Window->Show();
         EXPECT_TRUE(vcl::testing::screenshot(host.Window.get(), folder + "/panel-single-28DU.png"));
     }
+    {
+        TestHost host;
+        const ModelLayout& du = *FindModelLayout("KSW-7430-28DU");
+        const ModelLayout& r = *FindModelLayout("KSW-7430-52R");
+        for (const auto& [unit, model] : {std::pair{1, &du}, std::pair{2, &r}}) {
+            host.Units[unit].StatusText = sampleText(*model, 0, false, true);
+            host.Units[unit].LedMode = 2;
+        }
+        host.Host({{du.ModelText, 1}, {r.ModelText, 2}});
+        host.Window->Show();
+        EXPECT_TRUE(vcl::testing::screenshot(host.Window.get(), folder + "/panel-poe-mode.png"));
+    }
     TestHost host;
     host.Stacking = true;
     std::vector<std::pair<std::string, int>> units;
