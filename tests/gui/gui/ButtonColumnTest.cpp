@@ -7,6 +7,7 @@
 
 #include "gui/CtrlBtnPanel.h"
 #include "gui/MsgPanel.h"
+#include "support/TestProcess.h"
 #include "vcl/Testing.h"
 
 namespace {
@@ -72,6 +73,31 @@ TEST(ButtonColumn, PictureReplacesCaptionWhenPresent) {
     }
     std::filesystem::current_path(previous);
     std::filesystem::remove_all(directory);
+}
+
+TEST(ButtonColumn, OwnPicturesLoad) {
+    const auto previous = std::filesystem::current_path();
+    std::filesystem::current_path(testsupport::sourceDir() + "/resources/buttons");
+    {
+        TForm form(nullptr);
+        form.SetClientWidth(120);
+        form.SetClientHeight(400);
+        auto* column = new TCtrlBtnPanel(&form);
+        for (TControl* control : column->LayoutList)
+            control->Show();
+        column->Spacer->Hide();
+        column->ArrangeBtns();
+        for (TBitBtn* button : {column->RefreshBtn, column->EditBtn, column->SetCheckedBtn, column->AddBtn,
+                                column->DeleteBtn, column->CheckAllBtn, column->ClearChecksBtn, column->CloseBtn,
+                                column->StopBtn}) {
+            EXPECT_EQ(button->Caption(), "");
+            EXPECT_FALSE(button->Glyph()->Empty());
+        }
+        form.Show();
+        Application->ProcessMessages();
+        EXPECT_TRUE(vcl::testing::screenshot(&form, ::testing::TempDir() + "gui_button_pictures.png"));
+    }
+    std::filesystem::current_path(previous);
 }
 
 TEST(MessagePanel, TwentyPixelsHigh) {
