@@ -102,23 +102,18 @@ private:
         return Options.substr(start, Pos - start);
     }
 
-    double Number() {
-        const std::string_view run = Run("-0123456789.");
-        double value = 0;
+    // The run converted whole into a number of type T.
+    template <class T> T Convert(const char* set) {
+        const std::string_view run = Run(set);
+        T value{};
         const auto [end, error] = std::from_chars(run.data(), run.data() + run.size(), value);
         if (error != std::errc() || end != run.data() + run.size())
             ThrowCommonError(BadFormat);
         return value;
     }
 
-    int32_t Digits() {
-        const std::string_view run = Run("0123456789");
-        int32_t value = 0;
-        const auto [end, error] = std::from_chars(run.data(), run.data() + run.size(), value);
-        if (error != std::errc() || end != run.data() + run.size())
-            ThrowCommonError(BadFormat);
-        return value;
-    }
+    double Number() { return Convert<double>("-0123456789."); }
+    int32_t Digits() { return Convert<int32_t>("0123456789"); }
 
     void LengthFlags() {
         for (int count = 0; count < 3 && Pos < Options.size(); ++count, ++Pos) {

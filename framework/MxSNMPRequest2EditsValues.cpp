@@ -116,8 +116,8 @@ void MxSNMPRequest2Edits::ShowBinding(const MxControlBinding& binding) {
     } else if (auto* group = dynamic_cast<TRadioGroup*>(first)) {
         list->SelectRadioGroup(group, text);
     } else if (dynamic_cast<TEdit*>(first) && binding.ControlCount == 1) {
-        first->SetText(def.Syntax == SYN_BITLIST && CoversWholeValue(binding) ? BitListToRanges(*def.Value, false)
-                                                                              : text);
+        const bool ranges = def.Syntax == SYN_BITLIST && CoversWholeValue(binding) && *def.Value != NotDone;
+        first->SetText(ranges ? BitListToRanges(*def.Value, false) : text);
     } else if (dynamic_cast<TEdit*>(first)) {
         ShowMultiEdits(EditsOf(binding), binding.PartSyntax, text, octets);
     } else {
