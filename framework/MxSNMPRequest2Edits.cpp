@@ -97,8 +97,8 @@ int MxSNMPRequest2Edits::AddBitBinding(int var, int offset, int32_t partSyntax, 
     std::vector<int32_t> numbers = ParseBitNumbers(bits);
     if (controls.size() < numbers.size())
         ThrowFrameworkError(FE_TOO_FEW_CONTROLS);
-    return NewBinding(var, offset, partSyntax, list, {controls.begin(), controls.begin() + numbers.size()},
-                      std::move(numbers));
+    const std::vector<TControl*> used(controls.begin(), controls.begin() + static_cast<std::ptrdiff_t>(numbers.size()));
+    return NewBinding(var, offset, partSyntax, list, used, std::move(numbers));
 }
 
 void MxSNMPRequest2Edits::BindControl(int var, TControl* control) {
