@@ -246,6 +246,8 @@ class TTabSheet : public TWinControl {
   bool TabVisible() const { return tabVisible_; }
   void SetTabVisible(bool visible);
   int PageIndex() const;
+  // Moves the sheet to that place among its page control's sheets.
+  void SetPageIndex(int index);
   int TabIndex() const;
   void SetParent(TWinControl* parent) override;
 

@@ -42,16 +42,10 @@ class FormWindowFilter : public QObject {
         return false;
       }
       case QEvent::WindowActivate:
-        if (!Access::activated(form_)) {
-          Access::activated(form_) = true;
-          vcl::detail::fire(form_, form_->OnActivate, form_);
-        }
+        vcl::detail::setFormActive(form_, true);
         return false;
       case QEvent::WindowDeactivate:
-        if (Access::activated(form_)) {
-          Access::activated(form_) = false;
-          vcl::detail::fire(form_, form_->OnDeactivate, form_);
-        }
+        vcl::detail::setFormActive(form_, false);
         return false;
       default:
         return false;
@@ -192,7 +186,6 @@ void TForm::SetVisible(bool visible) {
   if (Parent()) {
     TWinControl::SetVisible(visible);
   } else {
-    Access::setBoundsRaw(this, Left(), Top(), Width(), Height());
     if (visible) {
       placeOnScreen();
       if (!TControl::Visible()) TWinControl::SetVisible(true);
@@ -207,10 +200,7 @@ void TForm::SetVisible(bool visible) {
   if (showing && !wasShowing) {
     vcl::detail::fire(this, OnShow, this);
     if (activeControl_ && activeControl_->CanFocus()) activeControl_->SetFocus();
-    if (!activated_) {
-      activated_ = true;
-      vcl::detail::fire(this, OnActivate, this);
-    }
+    vcl::detail::setFormActive(this, true);
   } else if (!visible && wasShowing) {
     activated_ = false;
     vcl::detail::fire(this, OnHide, this);
@@ -489,14 +479,42 @@ void runDeferredFrees() {
   }
 }
 
+void setFormActive(TForm* form, bool active) {
+  bool& activated = Access::activated(form);
+  if (activated == active) return;
+  activated = active;
+  fire(form, active ? form->OnActivate : form->OnDeactivate, form);
+}
+
+// OnExit runs before the focus is given away; a handler that moves the focus
+// itself (back to the control, as a failed validation does) decides where it
+// ends, and the control that was to get it gets no OnEnter.
 void focusMoved(TForm* form, TWinControl* control) {
+  static bool exiting = false;
+  static TWinControl* redirect = nullptr;
+  static bool redirected = false;
   if (!form) return;
+  if (exiting) {
+    redirected = true;
+    redirect = control;
+    return;
+  }
   TWinControl*& active = Access::activeControl(form);
   if (active == control) return;
   TWinControl* old = active;
+  if (old) {
+    exiting = true;
+    redirected = false;
+    fire(old, old->OnExit, old);
+    exiting = false;
+    if (redirected && redirect != control) {
+      active = redirect;
+      if (redirect && redirect != old) fire(redirect, redirect->OnEnter, redirect);
+      return;
+    }
+  }
   active = control;
-  if (old) fire(old, old->OnExit, old);
-  if (control && active == control) fire(control, control->OnEnter, control);
+  if (control) fire(control, control->OnEnter, control);
 }
 
 }  // namespace vcl::detail

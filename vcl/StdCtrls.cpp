@@ -27,10 +27,15 @@ Qt::Alignment qtAlignment(TAlignment a) {
   return (a == taCenter ? Qt::AlignHCenter : a == taRightJustify ? Qt::AlignRight : Qt::AlignLeft);
 }
 
-QSize textSize(const TControl* control, const std::string& text) {
-  QFontMetrics fm(vcl::detail::toQFont(*control->Font()));
+// Shows the text of a label-like control and, when it sizes itself, fits
+// the control around the text and its frame.
+void showText(TControl* control, const std::string& text, bool autoSize, int frame) {
   const QString q = toQt(control, text);
-  return {fm.horizontalAdvance(q), fm.height()};
+  widgetOf<QLabel>(control)->setText(q);
+  if (!autoSize) return;
+  QFontMetrics fm(vcl::detail::toQFont(*control->Font()));
+  control->SetBounds(control->Left(), control->Top(), std::max(fm.horizontalAdvance(q), 3) + frame,
+                     fm.height() + frame);
 }
 }  // namespace
 
@@ -48,15 +53,10 @@ std::string TLabel::Text() const { return text_; }
 
 void TLabel::SetText(const std::string& text) {
   text_ = text;
-  widgetOf<QLabel>(this)->setText(toQt(this, text));
   fitText();
 }
 
-void TLabel::fitText() {
-  if (!autoSize_ || wordWrap_) return;
-  const QSize s = textSize(this, text_);
-  SetBounds(Left(), Top(), std::max(s.width(), 3), s.height());
-}
+void TLabel::fitText() { showText(this, text_, autoSize_ && !wordWrap_, 0); }
 
 void TLabel::SetAutoSize(bool autoSize) {
   autoSize_ = autoSize;
@@ -80,7 +80,6 @@ void TLabel::SetTransparent(bool transparent) {
 
 void TLabel::FontChanged() {
   TControl::FontChanged();
-  widgetOf<QLabel>(this)->setText(toQt(this, text_));
   fitText();
 }
 
@@ -98,16 +97,10 @@ std::string TStaticText::Text() const { return text_; }
 
 void TStaticText::SetText(const std::string& text) {
   text_ = text;
-  widgetOf<QLabel>(this)->setText(toQt(this, text));
   fitText();
 }
 
-void TStaticText::fitText() {
-  if (!autoSize_) return;
-  const QSize s = textSize(this, text_);
-  const int frame = borderStyle_ == sbsNone ? 0 : 4;
-  SetBounds(Left(), Top(), s.width() + frame, s.height() + frame);
-}
+void TStaticText::fitText() { showText(this, text_, autoSize_, borderStyle_ == sbsNone ? 0 : 4); }
 
 void TStaticText::SetAutoSize(bool autoSize) {
   autoSize_ = autoSize;
@@ -130,7 +123,6 @@ void TStaticText::SetBorderStyle(TStaticBorderStyle style) {
 
 void TStaticText::FontChanged() {
   TWinControl::FontChanged();
-  widgetOf<QLabel>(this)->setText(toQt(this, text_));
   fitText();
 }
 

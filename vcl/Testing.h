@@ -58,7 +58,9 @@ void whenModal(std::function<void(TForm& form)> action);
 size_t pendingModalActions();
 void clearModalActions();
 
-// User-like input. Each raises the events a user's action would.
+// User-like input. Each raises the events a user's action would: a click
+// on a control that takes the focus moves the focus there first (OnExit of
+// the control that had it), then clicks.
 void click(TControl* control);
 void click(TMenuItem* item);
 // Opens an item's sub-menu as the user does: the item's own OnClick runs.

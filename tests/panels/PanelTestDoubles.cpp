@@ -68,8 +68,9 @@ TestHost::TestHost()
 
 TestHost::~TestHost() { ClosePanels(); }
 
-std::unique_ptr<panels::PanelDevice> TestHost::CreateDevice(TForm*, int unit) {
+std::unique_ptr<panels::PanelDevice> TestHost::CreateDevice(TForm* panel, int unit) {
     if (FailDevice) throw std::runtime_error("Cannot reach the unit");
+    if (DeviceFactory) return DeviceFactory(panel, unit);
     return std::make_unique<FakeDevice>(Units[unit]);
 }
 

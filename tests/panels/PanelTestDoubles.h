@@ -85,6 +85,8 @@ public:
 
     bool Stacking = false;
     bool FailDevice = false;
+    // Makes the devices instead of the in-memory ones, when set.
+    std::function<std::unique_ptr<panels::PanelDevice>(TForm* panel, int unit)> DeviceFactory;
     std::vector<std::string> Status;
     std::map<int, UnitState> Units;
     std::vector<TFrontPanelForm*> Panels;

@@ -64,6 +64,10 @@ QFont toQFont(const TFont& font);
 // controls).
 void focusMoved(TForm* form, TWinControl* control);
 
+// The window becomes (or stops being) the active one: OnActivate or
+// OnDeactivate when that changes.
+void setFormActive(TForm* form, bool active);
+
 // Deferred frees and posted messages.
 void scheduleFree(TForm* form);
 void cancelFree(TForm* form);
@@ -82,7 +86,6 @@ void countBeep();
 
 // Private members for the sources of the layer.
 struct Access {
-  static TWinControl*& parent(TControl* c) { return c->parent_; }
   static std::vector<TControl*>& controls(TWinControl* w) { return w->controls_; }
   static void setBoundsRaw(TControl* c, int l, int t, int w, int h) {
     c->left_ = l;

@@ -241,6 +241,18 @@ TEST(FrontPanelForm, Screenshots) {
         host.Window->Show();
         EXPECT_TRUE(vcl::testing::screenshot(host.Window.get(), folder + "/panel-single-28DU.png"));
     }
+    {
+        TestHost host;
+        const ModelLayout& du = *FindModelLayout("KSW-7430-28DU");
+        const ModelLayout& r = *FindModelLayout("KSW-7430-52R");
+        for (const auto& [unit, model] : {std::pair{1, &du}, std::pair{2, &r}}) {
+            host.Units[unit].StatusText = sampleText(*model, 0, false, true);
+            host.Units[unit].LedMode = 2;
+        }
+        host.Host({{du.ModelText, 1}, {r.ModelText, 2}});
+        host.Window->Show();
+        EXPECT_TRUE(vcl::testing::screenshot(host.Window.get(), folder + "/panel-poe-mode.png"));
+    }
     TestHost host;
     host.Stacking = true;
     std::vector<std::pair<std::string, int>> units;
@@ -252,4 +264,26 @@ TEST(FrontPanelForm, Screenshots) {
     host.Host(units);
     host.Window->Show();
     EXPECT_TRUE(vcl::testing::screenshot(host.Window.get(), folder + "/panel-stack.png"));
+}
+
+// A rebuild asked for while another panel's handler waits for the device
+// runs only after that handler has returned, never under it.
+TEST(FrontPanelForm, RebuildWaitsForPanelHandlersThatAreReading) {
+    TestHost host;
+    const ModelLayout& du = *FindModelLayout("KSW-7430-28DU");
+    const ModelLayout& de = *FindModelLayout("KSW-7430-28DE");
+    host.Units[1].StatusText = sampleText(du);
+    host.Units[2].StatusText = sampleText(de);
+    host.Host({{du.ModelText, 1}, {de.ModelText, 2}});
+    TFrontPanelForm* reading = host.Panels[1];
+    int hostingsDuringRead = -1;
+    host.Units[2].DuringRead = [&] {
+        vcl::testing::runFor(50);
+        hostingsDuringRead = host.Hostings;
+    };
+    vcl::testing::click(host.Panels[0]->PoEButtonImage);
+    reading->UpdatePortPictures();
+    EXPECT_EQ(hostingsDuringRead, 1);
+    host.Units[2].DuringRead = nullptr;
+    EXPECT_TRUE(vcl::testing::waitUntil([&] { return host.Hostings == 2; }));
 }

@@ -1,7 +1,8 @@
-// A dialog with every kind of input control, saved as PNG for a look.
+// Windows with every kind of control, saved as PNG for a look.
 
 #include <gtest/gtest.h>
 
+#include "vcl/Chart.h"
 #include "vcl/Testing.h"
 
 namespace {
@@ -66,6 +67,29 @@ TEST(Look, DialogWithInputControls) {
   form.Show();
   Application->ProcessMessages();
   const std::string path = ::testing::TempDir() + "vcl_dialog.png";
+  ASSERT_TRUE(vcl::testing::screenshot(&form, path));
+  std::printf("screenshot: %s\n", path.c_str());
+}
+
+
+TEST(Look, LineChart) {
+  TForm form(nullptr);
+  form.SetClientWidth(400);
+  form.SetClientHeight(250);
+  auto* chart = new TChart(&form);
+  chart->SetParent(&form);
+  chart->SetAlign(alClient);
+  chart->SetLegendVisible(false);
+  const TColor colours[] = {clRed, clGreen, clYellow};
+  for (int s = 0; s < 3; ++s) {
+    auto* series = new TLineSeries(&form);
+    series->SetSeriesColor(colours[s]);
+    chart->AddSeries(series);
+    for (int i = 0; i < 20; ++i) series->Add((i * (s + 1)) % 7 + s, "", series->SeriesColor());
+  }
+  form.Show();
+  Application->ProcessMessages();
+  const std::string path = ::testing::TempDir() + "vcl_chart.png";
   ASSERT_TRUE(vcl::testing::screenshot(&form, path));
   std::printf("screenshot: %s\n", path.c_str());
 }
