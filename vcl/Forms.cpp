@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 
 #include "vcl/Dialogs.h"
 #include "vcl/Menus.h"
@@ -60,6 +61,7 @@ class FormWindowFilter : public QObject {
 constexpr int kFrameWidth = 16;   // left and right borders together
 constexpr int kFrameHeight = 39;  // caption bar and borders together
 constexpr int kMenuHeight = 20;
+constexpr int kOffscreenModalLimitMs = 90000;
 
 std::vector<TForm*>& pendingFrees() {
   static std::vector<TForm*> list;
@@ -214,6 +216,17 @@ int TForm::ShowModal() {
   if (w->isWindow()) w->setWindowModality(Qt::ApplicationModal);
   SetVisible(true);
   vcl::detail::modalLoopStarted(this);
+  // Offscreen nobody can close a forgotten window: end the run loudly
+  // instead of hanging.
+  QTimer watchdog;
+  if (QGuiApplication::platformName() == "offscreen") {
+    QObject::connect(&watchdog, &QTimer::timeout, [this] {
+      std::fprintf(stderr, "modal window \"%s\" still open after %d s offscreen\n", text_.c_str(),
+                   kOffscreenModalLimitMs / 1000);
+      std::abort();
+    });
+    watchdog.start(kOffscreenModalLimitMs);
+  }
   QEventLoop loop;
   while (true) {
     if (Application->Terminated() && modalResult_ == mrNone) modalResult_ = mrCancel;

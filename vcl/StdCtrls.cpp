@@ -415,6 +415,7 @@ TComboBox::TComboBox(TComponent* AOwner) : TWinControl(AOwner), items_(std::make
   };
   QObject::connect(combo, &QComboBox::activated, combo, [this](int) {
     fire(this, OnChange, this);
+    fire(this, OnClick, this);
     fire(this, OnSelect, this);
   });
   QObject::connect(combo->lineEdit(), &QLineEdit::textEdited, combo,
