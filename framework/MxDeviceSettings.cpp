@@ -1,10 +1,10 @@
 #include "framework/MxDeviceSettings.h"
 
 #include <cstring>
+#include <filesystem>
 #include <memory>
 
 #include "framework/MxException.h"
-#include "framework/MxIni.h"
 #include "netlyx/bootcounter.h"
 #include "netlyx/mp.h"
 #include "netlyx/uxsnmp.h"
@@ -21,7 +21,7 @@ enum : int {
 };
 
 unsigned int AdvanceBootCounter(const std::string& directory) {
-    const std::string file = MxIni::JoinPath(directory, BootCounterFileName);
+    const std::string file = (std::filesystem::path(directory) / BootCounterFileName).string();
     const auto* engineId = reinterpret_cast<const unsigned char*>(LocalEngineId);
     const int engineIdLength = static_cast<int>(std::strlen(LocalEngineId));
     unsigned int boots = 0;
