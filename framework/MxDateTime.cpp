@@ -59,7 +59,7 @@ MxDateTime MxDateTime::FromOctets(const uint8_t* octets, std::size_t length) {
     uint8_t padded[11] = {};
     for (std::size_t i = 0; i < length && i < sizeof padded; ++i)
         padded[i] = octets[i];
-    MxDateTime value(nullptr);
+    MxDateTime value;
     value.Year = static_cast<uint16_t>(padded[0] << 8 | padded[1]);
     value.Month = padded[2];
     value.Day = padded[3];

@@ -36,7 +36,4 @@ public:
     char Direction = '+';
     uint8_t UtcHours = 0;
     uint8_t UtcMinutes = 0;
-
-private:
-    MxDateTime(std::nullptr_t) {}
 };

@@ -208,6 +208,13 @@ MxMessageTable SessionMessages{SessionTexts};
 MxMessageTable FrameworkMessages{FrameworkTexts};
 MxMessageTable StatusLineTemplates{StatusLineTexts};
 
+const MxMessageFile MessageFiles[7] = {
+    {&CommonMessages, "errmsg\\common.err"},     {&AgentErrorMessages, "errmsg\\snmp.err"},
+    {&MpMessages, "errmsg\\snmpv3.err"},         {&UsmMessages, "errmsg\\snmpusm.err"},
+    {&SessionMessages, "errmsg\\snmpclass.err"}, {&FrameworkMessages, "errmsg\\mxsnmp.err"},
+    {&StatusLineTemplates, "errmsg\\snmp.msg"},
+};
+
 bool ReadMessageFile(MxMessageTable& table, const std::string& path) {
     std::unique_ptr<std::FILE, FileCloser> file(std::fopen(NativePath(path).c_str(), "r"));
     if (!file)

@@ -22,13 +22,21 @@ private:
     std::vector<std::string> Replaced;
 };
 
-extern MxMessageTable CommonMessages;      // "errmsg\common.err"
-extern MxMessageTable AgentErrorMessages;  // "errmsg\snmp.err"
-extern MxMessageTable MpMessages;          // "errmsg\snmpv3.err"
-extern MxMessageTable UsmMessages;         // "errmsg\snmpusm.err"
-extern MxMessageTable SessionMessages;     // "errmsg\snmpclass.err"
-extern MxMessageTable FrameworkMessages;   // "errmsg\mxsnmp.err"
-extern MxMessageTable StatusLineTemplates; // "errmsg\snmp.msg"
+extern MxMessageTable CommonMessages;
+extern MxMessageTable AgentErrorMessages;
+extern MxMessageTable MpMessages;
+extern MxMessageTable UsmMessages;
+extern MxMessageTable SessionMessages;
+extern MxMessageTable FrameworkMessages;
+extern MxMessageTable StatusLineTemplates;
+
+// The message file of every table, in the order the tables are loaded at
+// start-up; the names are relative to the module's folder.
+struct MxMessageFile {
+    MxMessageTable* Table;
+    const char* FileName;
+};
+extern const MxMessageFile MessageFiles[7];
 
 // Replaces the table's texts (the path may be written with backslashes) by the non-blank lines of the file, in file
 // order, each without its line end and otherwise untrimmed. A line longer

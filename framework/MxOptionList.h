@@ -55,15 +55,16 @@ public:
     // text, else by value; -1 for none.
     int SelectionIndex(std::string_view text) const;
 
-    // Fill and select combo boxes and radio groups whose items are the
-    // list's texts in list order.
+    // Fill and select combo boxes and radio groups (any control with
+    // Items()->Clear(), Items()->Add(text) and SetItemIndex(index)) whose
+    // items are the list's texts in list order.
     template <class Control> void FillComboBox(Control* combo) const { FillItems(combo); }
     template <class Control> void FillRadioGroup(Control* group) const { FillItems(group); }
     template <class Control> void SelectComboBox(Control* combo, std::string_view text) const {
-        combo->ItemIndex = SelectionIndex(text);
+        combo->SetItemIndex(SelectionIndex(text));
     }
     template <class Control> void SelectRadioGroup(Control* group, std::string_view text) const {
-        group->ItemIndex = SelectionIndex(text);
+        group->SetItemIndex(SelectionIndex(text));
     }
 
     uint32_t Kind;
@@ -71,9 +72,9 @@ public:
 
 private:
     template <class Control> void FillItems(Control* control) const {
-        control->Items->Clear();
+        control->Items()->Clear();
         for (const MxOptionEntry& item : Items)
-            control->Items->Add(item.Text);
+            control->Items()->Add(item.Text);
     }
 
     bool SameText(std::string_view a, std::string_view b) const;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 
 #include "support/TestProcess.h"
@@ -105,6 +106,15 @@ TEST_F(MessageFileTest, BlankOrMissingFileKeepsTheBuiltInTable) {
     EXPECT_FALSE(ReadMessageFile(CommonMessages, dir.path() + "/missing.err"));
     EXPECT_EQ(CommonMessages.Count(), 26u);
     EXPECT_EQ(CommonMessages[1], " Bad logic operand!");
+}
+
+TEST_F(MessageFileTest, FilesAreFoundByTheirBackslashNames) {
+    std::filesystem::create_directory(dir.path() + "/errmsg");
+    Write("errmsg/common.err", " Replaced!\n");
+    EXPECT_EQ(MessageFiles[0].Table, &CommonMessages);
+    EXPECT_TRUE(ReadMessageFile(*MessageFiles[0].Table, dir.path() + "\\" + MessageFiles[0].FileName));
+    EXPECT_EQ(CommonMessages[0], " Replaced!");
+    EXPECT_EQ(MessageFiles[6].Table, &StatusLineTemplates);
 }
 
 TEST_F(MessageFileTest, LongLinesAreReadInPiecesAndLastLineNeedsNoLineEnd) {

@@ -20,8 +20,9 @@ struct FakeStrings {
 };
 struct FakeCombo {
     FakeStrings Storage;
-    FakeStrings* Items = &Storage;
     int ItemIndex = -1;
+    FakeStrings* Items() { return &Storage; }
+    void SetItemIndex(int index) { ItemIndex = index; }
 };
 
 TEST(OptionList, IntegerKindMapsBothWays) {

@@ -1,0 +1,371 @@
+#include "framework/MxIndexCoding.h"
+
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <vector>
+
+#include "framework/MxDateNumber.h"
+#include "framework/MxDateTime.h"
+#include "framework/MxException.h"
+#include "framework/MxNumbers.h"
+#include "framework/MxOctets.h"
+#include "framework/MxOptionList.h"
+#include "framework/MxText.h"
+#include "netlyx/ctr64.h"
+#include "netlyx/timetick.h"
+
+namespace {
+
+using SubIds = std::vector<uint32_t>;
+
+[[noreturn]] void TooShort() { ThrowFrameworkError(MXE_BAD_KEY_COUNT); }
+[[noreturn]] void NotCodable() { ThrowFrameworkError(MXE_BAD_SYNTAX); }
+
+// The sub-identifiers of a dotted text; a malformed text raises framework
+// error n.
+SubIds ParseSubIds(const std::string& text, int error) {
+    SubIds ids;
+    if (text.empty())
+        return ids;
+    std::size_t pos = 0;
+    for (;;) {
+        uint64_t value = 0;
+        std::size_t digits = 0;
+        for (; pos < text.size() && text[pos] >= '0' && text[pos] <= '9'; ++pos, ++digits) {
+            value = value * 10 + static_cast<uint64_t>(text[pos] - '0');
+            if (value > std::numeric_limits<uint32_t>::max())
+                ThrowFrameworkError(error);
+        }
+        if (digits == 0)
+            ThrowFrameworkError(error);
+        ids.push_back(static_cast<uint32_t>(value));
+        if (pos == text.size())
+            return ids;
+        if (text[pos++] != '.')
+            ThrowFrameworkError(error);
+    }
+}
+
+std::string JoinSubIds(const SubIds& ids, std::size_t from, std::size_t to) {
+    std::string text;
+    for (std::size_t i = from; i < to; ++i) {
+        if (i > from)
+            text += '.';
+        text += std::to_string(ids[i]);
+    }
+    return text;
+}
+
+void Require(const SubIds& ids, std::size_t count) {
+    if (ids.size() < count)
+        TooShort();
+}
+
+std::vector<uint8_t> LowOctets(const SubIds& ids, std::size_t from, std::size_t to) {
+    std::vector<uint8_t> octets;
+    for (std::size_t i = from; i < to; ++i)
+        octets.push_back(static_cast<uint8_t>(ids[i]));
+    return octets;
+}
+
+std::string HexOf(const SubIds& ids, std::size_t from, std::size_t to) { return OctetsToHex(LowOctets(ids, from, to)); }
+
+std::string CharsOf(const SubIds& ids, std::size_t from, std::size_t to) {
+    std::vector<uint8_t> octets = LowOctets(ids, from, to);
+    return std::string(octets.begin(), octets.end());
+}
+
+// The length L of a length-prefixed index, checked against the instance.
+std::size_t PrefixedLength(const SubIds& ids) {
+    Require(ids, 1);
+    std::size_t length = ids[0];
+    Require(ids, length + 1);
+    return length;
+}
+
+double DoubleOf(const SubIds& ids) {
+    Require(ids, 2);
+    uint8_t octets[8];
+    for (int i = 0; i < 4; ++i) {
+        octets[i] = static_cast<uint8_t>(ids[0] >> (8 * i));
+        octets[4 + i] = static_cast<uint8_t>(ids[1] >> (8 * i));
+    }
+    return OctetsToDouble(octets, 8);
+}
+
+struct Decoded {
+    std::string Value;
+    std::size_t Used;
+};
+
+Decoded DecodeBySyntax(const MxSNMPVarList& list, int k, const std::string& instance, const SubIds& s) {
+    const MxSNMPVarDef& var = *list.GetVar(k);
+    const std::size_t n = s.size();
+    const bool last = k == list.KeyCount - 1;
+    const bool implied = list.IsImplied(k);
+    switch (var.Syntax) {
+    case SYN_BOOLEAN:
+        Require(s, 1);
+        return {s[0] ? "true" : "false", 1};
+    case SYN_INTEGER:
+        Require(s, 1);
+        return {std::to_string(static_cast<int32_t>(s[0])), 1};
+    case SYN_COUNTER:
+    case SYN_GUAGE:
+    case SYN_UINTEGER:
+        Require(s, 1);
+        return {std::to_string(s[0]), 1};
+    case SYN_TIMETICKS:
+        Require(s, 1);
+        return {TimeTicks(static_cast<unsigned long>(s[0])).get_printable(), 1};
+    case SYN_COUNTER64:
+        Require(s, 2);
+        return {Counter64(s[0], s[1]).get_printable(), 2};
+    case SYN_DOUBLE:
+        return {FormatGeneral(DoubleOf(s)), 2};
+    case SYN_BCDATETIME: {
+        double number = DoubleOf(s);
+        return {FormatDateNumber(number).value_or(FormatGeneral(number)), 2};
+    }
+    case SYN_NULL:
+        return {"(NULL)", 0};
+    case SYN_IPADDRESS:
+    case SYN_NSAPADDR: {
+        Require(s, 4);
+        std::vector<uint8_t> octets = LowOctets(s, 0, 4);
+        return {DottedQuad(octets.data()), 4};
+    }
+    case SYN_MACADDRESS:
+        Require(s, 6);
+        return {HexOf(s, 0, 6), 6};
+    case SYN_DATETIME: {
+        Require(s, 11);
+        std::vector<uint8_t> octets = LowOctets(s, 0, 11);
+        return {MxDateTime::FromOctets(octets.data(), octets.size()).ToText(), 11};
+    }
+    case SYN_BITSTR:
+    case SYN_OCTETSTR:
+    case SYN_OPAQUE:
+    case SYN_BITLIST: {
+        if (last && implied)
+            return {HexOf(s, 0, n), n};
+        if (var.Syntax == SYN_OCTETSTR && k == 1 && !last && n == 9)
+            return {HexOf(s, 0, 8), 8};
+        if (last) {
+            Require(s, 1);
+            return {HexOf(s, 1, n), n};
+        }
+        std::size_t length = PrefixedLength(s);
+        return {HexOf(s, 1, length + 1), length + 1};
+    }
+    case SYN_DISPLAYSTR: {
+        if (last && implied)
+            return {CharsOf(s, 0, n), n};
+        std::size_t length = PrefixedLength(s);
+        return {CharsOf(s, 1, length + 1), length + 1};
+    }
+    case SYN_IPV6ADDRESS:
+        if (last && implied)
+            return {HexOf(s, 0, n), n};
+        Require(s, 16);
+        return {HexOf(s, 0, 16), 16};
+    case SYN_OBJECTID: {
+        if (last && implied)
+            return {instance, n};
+        std::size_t length = PrefixedLength(s);
+        return {JoinSubIds(s, 1, length + 1), length + 1};
+    }
+    case SYN_INETADDRESS: {
+        if (last || implied) {
+            if (n <= 5) {
+                Require(s, 4);
+                std::vector<uint8_t> octets = LowOctets(s, n - 4, n);
+                return {DottedQuad(octets.data()), n};
+            }
+            if (n < 18)
+                return {HexOf(s, 1, n), n};
+            return {HexOf(s, 1, 17) + "%" + instance.substr(instance.size() - 4), n};
+        }
+        if (n < 17) {
+            std::size_t b = (n >= 5 && n <= 15) || (list.KeyCount == 6 && n == 16) ? 2 : 1;
+            Require(s, b + 3);
+            std::vector<uint8_t> octets = LowOctets(s, b - 1, b + 3);
+            return {DottedQuad(octets.data()), b + 3};
+        }
+        return {HexOf(s, 1, 17), 17};
+    }
+    default:
+        NotCodable();
+    }
+}
+
+void AppendOctets(SubIds& ids, const std::vector<uint8_t>& octets) { ids.insert(ids.end(), octets.begin(), octets.end()); }
+
+void AppendCounted(SubIds& ids, const std::vector<uint8_t>& octets, bool withLength) {
+    if (withLength)
+        ids.push_back(static_cast<uint32_t>(octets.size()));
+    AppendOctets(ids, octets);
+}
+
+void AppendDouble(SubIds& ids, double value) {
+    std::array<uint8_t, 8> octets = DoubleToOctets(value);
+    uint32_t low = 0;
+    uint32_t high = 0;
+    for (int i = 0; i < 4; ++i) {
+        low |= static_cast<uint32_t>(octets[static_cast<std::size_t>(i)]) << (8 * i);
+        high |= static_cast<uint32_t>(octets[static_cast<std::size_t>(4 + i)]) << (8 * i);
+    }
+    ids.push_back(low);
+    ids.push_back(high);
+}
+
+std::array<uint8_t, 4> QuadOf(const std::string& text) {
+    std::optional<std::array<uint8_t, 4>> quad = ParseDottedQuad(TrimText(text));
+    if (!quad)
+        NotCodable();
+    return *quad;
+}
+
+// The first count octets of hex text; fewer octets cannot be coded.
+std::vector<uint8_t> FixedOctets(const std::string& text, std::size_t count) {
+    std::vector<uint8_t> octets = HexToOctets(text);
+    if (octets.size() < count)
+        NotCodable();
+    octets.resize(count);
+    return octets;
+}
+
+SubIds EncodeBySyntax(const MxSNMPVarList& list, int k) {
+    const MxSNMPVarDef& var = *list.GetVar(k);
+    const std::string t = var.Options ? var.Options->TextToValue(*var.Value) : *var.Value;
+    const bool withLength = !(k == list.KeyCount - 1 && list.IsImplied(k));
+    SubIds ids;
+    switch (var.Syntax) {
+    case SYN_BOOLEAN:
+        ids.push_back(t == "true" ? 1 : 0);
+        break;
+    case SYN_INTEGER:
+    case SYN_COUNTER:
+    case SYN_GUAGE:
+    case SYN_UINTEGER:
+        ids.push_back(static_cast<uint32_t>(DecimalInRange(t, 0, std::numeric_limits<uint32_t>::max())));
+        break;
+    case SYN_TIMETICKS:
+        ids.push_back(TimeTicks::parse_text(t.c_str()));
+        break;
+    case SYN_COUNTER64: {
+        uint64_t value = DecimalCounter64(t);
+        ids.push_back(static_cast<uint32_t>(value >> 32));
+        ids.push_back(static_cast<uint32_t>(value));
+        break;
+    }
+    case SYN_DOUBLE:
+        AppendDouble(ids, LeadingDouble(t));
+        break;
+    case SYN_BCDATETIME: {
+        std::optional<double> number = ParseDateNumber(t);
+        if (!number)
+            NotCodable();
+        AppendDouble(ids, *number);
+        break;
+    }
+    case SYN_IPADDRESS:
+    case SYN_NSAPADDR: {
+        std::array<uint8_t, 4> quad = QuadOf(t);
+        ids.assign(quad.begin(), quad.end());
+        break;
+    }
+    case SYN_MACADDRESS:
+        AppendOctets(ids, FixedOctets(t, 6));
+        break;
+    case SYN_IPV6ADDRESS:
+        AppendOctets(ids, FixedOctets(t, 16));
+        break;
+    case SYN_DATETIME: {
+        std::array<uint8_t, 11> octets = MxDateTime(t).ToOctets();
+        ids.assign(octets.begin(), octets.end());
+        break;
+    }
+    case SYN_BITSTR:
+    case SYN_OCTETSTR:
+    case SYN_OPAQUE:
+    case SYN_BITLIST:
+        AppendCounted(ids, HexToOctets(t), withLength);
+        break;
+    case SYN_DISPLAYSTR:
+        AppendCounted(ids, std::vector<uint8_t>(t.begin(), t.end()), withLength);
+        break;
+    case SYN_OBJECTID: {
+        SubIds oid = ParseSubIds(t, MXE_BAD_SYNTAX);
+        if (withLength)
+            ids.push_back(static_cast<uint32_t>(oid.size()));
+        ids.insert(ids.end(), oid.begin(), oid.end());
+        break;
+    }
+    case SYN_NULL:
+        break;
+    case SYN_INETADDRESS:
+        if (t.size() <= 15) {
+            std::array<uint8_t, 4> quad = QuadOf(t);
+            ids.push_back(4);
+            ids.insert(ids.end(), quad.begin(), quad.end());
+        } else if (t.size() >= 33 && t.size() <= 69) {
+            ids.push_back(17);
+            AppendOctets(ids, HexToOctets(t.substr(0, 32)));
+            if (t.size() > 34) {
+                std::size_t zone = t[32] == '%' ? 33 : 32;
+                std::optional<int32_t> number = ParseInt32(t.substr(zone, 4));
+                if (!number || *number < 0)
+                    NotCodable();
+                ids.push_back(static_cast<uint32_t>(*number));
+            }
+        } else {
+            AppendCounted(ids, HexToOctets(t), withLength);
+        }
+        break;
+    default:
+        NotCodable();
+    }
+    return ids;
+}
+
+} // namespace
+
+std::string DecodeIndex(MxSNMPVarList& list, int k, const std::string& instance) {
+    SubIds ids = ParseSubIds(instance, MXE_BAD_KEY_COUNT);
+    Decoded decoded = DecodeBySyntax(list, k, instance, ids);
+    MxSNMPVarDef& var = *list.GetVar(k);
+    *var.Value = var.Options ? var.Options->ValueToText(decoded.Value) : decoded.Value;
+    return JoinSubIds(ids, decoded.Used, ids.size());
+}
+
+std::string EncodeIndex(const MxSNMPVarList& list, int k) {
+    SubIds ids = EncodeBySyntax(list, k);
+    return JoinSubIds(ids, 0, ids.size());
+}
+
+void SetRowInstance(MxSNMPVarList& list, const std::string& instance) {
+    std::string remaining = instance;
+    for (int k = 0; k < list.KeyCount; ++k) {
+        if (remaining.empty())
+            TooShort();
+        MxSNMPVarDef& var = *list.GetVar(k);
+        if (!list.IsReadable(k))
+            *var.LastOid = std::string(var.Oid ? var.Oid : "") + "." + instance;
+        remaining = DecodeIndex(list, k, remaining);
+    }
+}
+
+std::string BuildInstance(const MxSNMPVarList& list) {
+    std::string instance;
+    for (int k = 0; k < list.KeyCount; ++k) {
+        std::string piece = EncodeIndex(list, k);
+        if (piece.empty())
+            continue;
+        if (!instance.empty())
+            instance += '.';
+        instance += piece;
+    }
+    return instance;
+}

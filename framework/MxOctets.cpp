@@ -1,0 +1,76 @@
+#include "framework/MxOctets.h"
+
+#include <bit>
+
+#include "framework/MxText.h"
+
+std::vector<uint8_t> HexToOctets(std::string_view text) {
+    std::string digits;
+    for (char c : text)
+        if (c != ' ')
+            digits += c;
+    auto value = [](char c) {
+        int v = HexDigitValue(c);
+        return static_cast<uint8_t>(v < 0 ? 0 : v);
+    };
+    std::vector<uint8_t> octets;
+    std::size_t i = 0;
+    if (digits.size() % 2)
+        octets.push_back(value(digits[i++]));
+    for (; i + 1 < digits.size(); i += 2)
+        octets.push_back(static_cast<uint8_t>(value(digits[i]) << 4 | value(digits[i + 1])));
+    return octets;
+}
+
+std::string OctetsToHex(const uint8_t* octets, std::size_t count) {
+    static constexpr char Digits[] = "0123456789ABCDEF";
+    std::string text;
+    text.reserve(2 * count);
+    for (std::size_t i = 0; i < count; ++i) {
+        text += Digits[octets[i] >> 4];
+        text += Digits[octets[i] & 0xF];
+    }
+    return text;
+}
+
+std::optional<std::array<uint8_t, 4>> ParseDottedQuad(std::string_view text) {
+    std::array<uint8_t, 4> octets{};
+    std::size_t pos = 0;
+    for (std::size_t field = 0; field < 4; ++field) {
+        if (field > 0) {
+            if (pos >= text.size() || text[pos] != '.')
+                return std::nullopt;
+            ++pos;
+        }
+        unsigned value = 0;
+        std::size_t digits = 0;
+        for (; pos < text.size() && text[pos] >= '0' && text[pos] <= '9' && digits < 4; ++pos, ++digits)
+            value = value * 10 + static_cast<unsigned>(text[pos] - '0');
+        if (digits == 0 || digits > 3 || value > 255)
+            return std::nullopt;
+        octets[field] = static_cast<uint8_t>(value);
+    }
+    if (pos != text.size())
+        return std::nullopt;
+    return octets;
+}
+
+std::string DottedQuad(const uint8_t* octets) {
+    return std::to_string(octets[0]) + "." + std::to_string(octets[1]) + "." + std::to_string(octets[2]) + "." +
+           std::to_string(octets[3]);
+}
+
+std::array<uint8_t, 8> DoubleToOctets(double value) {
+    auto bits = std::bit_cast<uint64_t>(value);
+    std::array<uint8_t, 8> octets{};
+    for (std::size_t i = 0; i < 8; ++i)
+        octets[i] = static_cast<uint8_t>(bits >> (8 * i));
+    return octets;
+}
+
+double OctetsToDouble(const uint8_t* octets, std::size_t count) {
+    uint64_t bits = 0;
+    for (std::size_t i = 0; i < 8 && i < count; ++i)
+        bits |= static_cast<uint64_t>(octets[i]) << (8 * i);
+    return std::bit_cast<double>(bits);
+}

@@ -1,0 +1,30 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Octet forms of value texts.
+
+// The octets of a hexadecimal text: blanks are dropped, with an odd digit
+// count the first digit is an octet of its own ("FFF" is 0F FF), and a
+// character that is no hexadecimal digit reads as 0.
+std::vector<uint8_t> HexToOctets(std::string_view text);
+
+// Two upper-case hexadecimal digits per octet, without separators.
+std::string OctetsToHex(const uint8_t* octets, std::size_t count);
+inline std::string OctetsToHex(const std::vector<uint8_t>& octets) { return OctetsToHex(octets.data(), octets.size()); }
+
+// The four octets of a strict dotted quad (four fields of one to three
+// digits, each at most 255); nothing for any other text.
+std::optional<std::array<uint8_t, 4>> ParseDottedQuad(std::string_view text);
+
+// "a.b.c.d" of four octets.
+std::string DottedQuad(const uint8_t* octets);
+
+// The eight octets of a double, least significant first, and back (missing
+// octets of a shorter input read as 0).
+std::array<uint8_t, 8> DoubleToOctets(double value);
+double OctetsToDouble(const uint8_t* octets, std::size_t count);

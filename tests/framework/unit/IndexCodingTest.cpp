@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "framework/MxException.h"
+#include "framework/MxIndexCoding.h"
+#include "framework/MxOptionList.h"
+
+namespace {
+
+const MxOptionItem EnabledDisabled[] = {{1, "enabled"}, {2, "disabled"}, {}};
+const MxOptionList EnabledList(EnabledDisabled, MxOptionList::IntegerValues, 0);
+
+struct Key {
+    int32_t Syntax;
+    int32_t Access = ACC_NOTACCESS;
+    const MxOptionList* Options = nullptr;
+};
+
+// A table list whose first keys.size() columns are the index columns,
+// followed by one readable column.
+MxSNMPVarList Keys(std::initializer_list<Key> keys) {
+    std::vector<MxSNMPVarDef> table;
+    for (const Key& key : keys)
+        table.push_back({"1.3.6.1.4.1.9.1", "key", key.Syntax, key.Access, key.Options});
+    table.push_back({"1.3.6.1.4.1.9.2", "column", SYN_INTEGER, ACC_READWRITE, nullptr});
+    table.push_back({});
+    return MxSNMPVarList(table.data(), MVT_FMV, static_cast<int32_t>(keys.size()));
+}
+
+std::vector<std::string> Values(const MxSNMPVarList& list) {
+    std::vector<std::string> values;
+    for (int k = 0; k < list.KeyCount; ++k)
+        values.push_back(*list.GetVar(k)->Value);
+    return values;
+}
+
+int32_t CodeOf(const std::function<void()>& f) {
+    try {
+        f();
+    } catch (const MxException& e) {
+        return e.HelpContext;
+    }
+    return 0;
+}
+
+const std::string Hex32 = "FE800000000000000000000000000001";
+const std::string Ipv6Ids = "254.128.0.0.0.0.0.0.0.0.0.0.0.0.0.1";
+
+TEST(IndexCoding, DecodeAndEncodeEveryKind) {
+    struct Case {
+        std::vector<Key> keys;
+        std::string instance;
+        std::vector<std::string> values;
+        std::string encoded; // empty: the instance itself
+    } cases[] = {
+        {{{SYN_INTEGER}}, "7", {"7"}, ""},
+        {{{SYN_INTEGER, ACC_NOTACCESS | ACC_IMPLIED}}, "7", {"7"}, ""},
+        {{{SYN_INTEGER, ACC_NOTACCESS, &EnabledList}}, "2", {"disabled"}, ""},
+        {{{SYN_BOOLEAN}}, "1", {"true"}, ""},
+        {{{SYN_GUAGE}}, "4294967295", {"4294967295"}, ""},
+        {{{SYN_TIMETICKS}}, "100", {"0:00:01.00"}, ""},
+        {{{SYN_COUNTER64}}, "1.5", {"4294967301"}, ""},
+        {{{SYN_DOUBLE}}, "0.1073217536", {"1.5"}, ""},
+        {{{SYN_IPADDRESS}, {SYN_INTEGER}}, "10.0.0.1.5", {"10.0.0.1", "5"}, ""},
+        {{{SYN_MACADDRESS}, {SYN_INTEGER}}, "0.17.34.51.68.255.3", {"0011223344FF", "3"}, ""},
+        {{{SYN_OCTETSTR}, {SYN_INTEGER}}, "3.65.66.67.9", {"414243", "9"}, ""},
+        {{{SYN_OCTETSTR}}, "2.65.66", {"4142"}, ""},
+        {{{SYN_OCTETSTR, ACC_NOTACCESS | ACC_IMPLIED}}, "65.66", {"4142"}, ""},
+        {{{SYN_DISPLAYSTR}}, "3.97.98.99", {"abc"}, ""},
+        {{{SYN_DISPLAYSTR, ACC_NOTACCESS | ACC_IMPLIED}}, "97.98.99", {"abc"}, ""},
+        {{{SYN_DISPLAYSTR}, {SYN_INTEGER}}, "2.104.105.4", {"hi", "4"}, ""},
+        {{{SYN_IPV6ADDRESS}, {SYN_INTEGER}}, Ipv6Ids + ".9", {Hex32, "9"}, ""},
+        {{{SYN_OBJECTID}, {SYN_INTEGER}}, "3.1.3.6.7", {"1.3.6", "7"}, ""},
+        {{{SYN_OBJECTID, ACC_NOTACCESS | ACC_IMPLIED}}, "1.3.6.1", {"1.3.6.1"}, ""},
+        {{{SYN_DATETIME}}, "7.219.5.26.13.30.15.0.43.8.0", {"2011-5-26,13:30:15.0,+8:0"}, ""},
+        {{{SYN_NULL}, {SYN_INTEGER}}, "7", {"(NULL)", "7"}, ""},
+        {{{SYN_INETADDRESS}}, "4.10.0.0.1", {"10.0.0.1"}, ""},
+        {{{SYN_INETADDRESS}, {SYN_INTEGER}}, "4.10.0.0.1.3", {"10.0.0.1", "3"}, ""},
+        {{{SYN_INETADDRESS}, {SYN_INTEGER}}, "16." + Ipv6Ids + ".3", {Hex32, "3"}, ""},
+        {{{SYN_INETADDRESS}, {SYN_INTEGER}}, "17." + Ipv6Ids + ".3", {Hex32, "3"}, "16." + Ipv6Ids + ".3"},
+        {{{SYN_INETADDRESS}}, "16." + Ipv6Ids, {Hex32}, ""},
+    };
+    for (const Case& c : cases) {
+        std::vector<Key> keys = c.keys;
+        MxSNMPVarList list = keys.size() == 1 ? Keys({keys[0]}) : Keys({keys[0], keys[1]});
+        SetRowInstance(list, c.instance);
+        EXPECT_EQ(Values(list), c.values) << c.instance;
+        EXPECT_EQ(BuildInstance(list), c.encoded.empty() ? c.instance : c.encoded) << c.instance;
+    }
+}
+
+TEST(IndexCoding, ZonedInetAddressAndRest) {
+    MxSNMPVarList list = Keys({{SYN_INETADDRESS}, {SYN_INTEGER}});
+    *list.GetVar(0)->Value = Hex32 + "%1234";
+    *list.GetVar(1)->Value = "2";
+    EXPECT_EQ(BuildInstance(list), "17." + Ipv6Ids + ".1234.2");
+    MxSNMPVarList last = Keys({{SYN_INETADDRESS}});
+    SetRowInstance(last, "20." + Ipv6Ids + ".0.0.4.210");
+    EXPECT_EQ(*last.GetVar(0)->Value, Hex32 + "%.210");
+    MxSNMPVarList two = Keys({{SYN_INTEGER}, {SYN_INTEGER}});
+    EXPECT_EQ(DecodeIndex(two, 0, "5.6.7"), "6.7");
+    EXPECT_EQ(*two.GetVar(0)->Value, "5");
+}
+
+TEST(IndexCoding, IndexColumnsThatAreNotReadGetTheRowOid) {
+    MxSNMPVarList list = Keys({{SYN_INTEGER}, {SYN_INTEGER, ACC_READONLY}});
+    SetRowInstance(list, "4.5");
+    EXPECT_EQ(*list.GetVar(0)->LastOid, "1.3.6.1.4.1.9.1.4.5");
+    EXPECT_EQ(*list.GetVar(1)->LastOid, "");
+}
+
+TEST(IndexCoding, TruncatedInstancesAreKeyCountErrors) {
+    struct Case { std::vector<Key> keys; std::string instance; } cases[] = {
+        {{{SYN_INTEGER}, {SYN_INTEGER}}, "5"},
+        {{{SYN_IPADDRESS}}, "10.0.0"},
+        {{{SYN_MACADDRESS}}, "1.2.3"},
+        {{{SYN_IPV6ADDRESS}}, "1.2.3"},
+        {{{SYN_DATETIME}}, "7.219.5"},
+        {{{SYN_COUNTER64}}, "1"},
+        {{{SYN_DOUBLE}}, "1"},
+        {{{SYN_OCTETSTR}, {SYN_INTEGER}}, "9.65"},
+        {{{SYN_DISPLAYSTR}}, "4294967295.1"},
+        {{{SYN_DISPLAYSTR}, {SYN_INTEGER}}, "5.97"},
+        {{{SYN_OBJECTID}, {SYN_INTEGER}}, "4.1.3"},
+        {{{SYN_INETADDRESS}}, "4.1"},
+        {{{SYN_INETADDRESS}, {SYN_INTEGER}}, "1.2"},
+        {{{SYN_INTEGER}}, "1..2"},
+        {{{SYN_INTEGER}}, "99999999999"},
+    };
+    for (const Case& c : cases) {
+        std::vector<Key> keys = c.keys;
+        MxSNMPVarList list = keys.size() == 1 ? Keys({keys[0]}) : Keys({keys[0], keys[1]});
+        EXPECT_EQ(CodeOf([&] { SetRowInstance(list, c.instance); }), -514) << c.instance;
+    }
+}
+
+TEST(IndexCoding, ValuesThatCannotBeCodedAreErrors) {
+    struct Case { int32_t syntax; const char* value; } cases[] = {
+        {SYN_INTEGER, "-1"},           {SYN_GUAGE, "4294967296"},   {SYN_MACADDRESS, "0011"},
+        {SYN_IPV6ADDRESS, "FE80"},     {SYN_IPADDRESS, "10.0.0"},  {SYN_INETADDRESS, "abc"},
+        {SYN_OBJECTID, "1..3"},        {SYN_BCDATETIME, "never"},  {SYN_UINT16, "1"},
+        {SYN_INETADDRESS, (const char*)nullptr}};
+    for (const Case& c : cases) {
+        MxSNMPVarList list = Keys({{c.syntax}});
+        std::string zoned = Hex32 + "%ab12";
+        *list.GetVar(0)->Value = c.value ? c.value : zoned.c_str();
+        EXPECT_EQ(CodeOf([&] { BuildInstance(list); }), -511) << c.syntax;
+    }
+    MxSNMPVarList list = Keys({{SYN_UINT8}});
+    EXPECT_EQ(CodeOf([&] { SetRowInstance(list, "1"); }), -511);
+}
+
+TEST(IndexCoding, EmptyIntegerKeyEncodesAsZero) {
+    MxSNMPVarList list = Keys({{SYN_INTEGER}, {SYN_DISPLAYSTR}});
+    *list.GetVar(1)->Value = "";
+    EXPECT_EQ(BuildInstance(list), "0.0");
+}
+
+} // namespace
