@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "framework/MxDeviceSettings.h"
+#include "framework/MxException.h"
 #include "framework/MxSNMPRequest.h"
 #include "netlyx/address.h"
 #include "netlyx/eventlist.h"
@@ -80,14 +81,20 @@ void MxSNMPRequest::OnAsyncResponse(const MxAsyncContext& context, int reason, P
     error.ErrorIndex = pdu.get_error_index();
     SplitAgentAddress(target, error);
     error.Finished = 1;
-    if (!context.Write && context.ProcessResponse) {
-        const bool walkEnd = error.Code == -102 && request.VarList.IsTable();
-        if (error.Code == 0 || walkEnd) {
-            const Reply reply = request.ProcessResponse(error.Code, error.Message, pdu);
-            error.Finished = reply != Reply::TableRow;
+    try {
+        if (!context.Write && context.ProcessResponse) {
+            const bool walkEnd = error.Code == -102 && request.VarList.IsTable();
+            if (error.Code == 0 || walkEnd)
+                error.Finished = request.ProcessResponse(error.Code, error.Message, pdu) != Reply::TableRow;
+        } else if (error.Code == 0 && context.ProcessResponse) {
+            request.StoreWrittenValues(context.Written, pdu);
         }
-    } else if (error.Code == 0 && context.ProcessResponse) {
-        request.StoreWrittenValues(context.Written, pdu);
+    } catch (const MxException& e) {
+        // A value that cannot be stored ends the read like any failure, so
+        // that the completion still comes.
+        error.Code = e.HelpContext;
+        error.Message = e.Message();
+        error.Finished = 1;
     }
     if (context.Completion)
         context.Completion(context.UserData, &error, &request.VarList);

@@ -106,23 +106,28 @@ MxSNMPRequest::Reply MxSNMPRequest::ProcessResponse(int32_t& code, std::string& 
     return table ? Reply::TableRow : Reply::Values;
 }
 
+SnmpTarget* MxSNMPRequest::PrepareRead(bool& ok, bool first, UTarget& userTarget, CTarget& communityTarget,
+                                       Pdu& pdu, int& operation) {
+    ok = Active != 0;
+    if (!ok)
+        return nullptr;
+    SnmpTarget& target = MakeTargets(userTarget, communityTarget);
+    BuildPdu(first ? PDU_READ_COLUMNS : PDU_READ_LAST, pdu);
+    operation = ChooseReadOperation(ok);
+    return ok ? &target : nullptr;
+}
+
 bool MxSNMPRequest::Read(bool& ok, bool first) {
-    ok = true;
-    if (!Active) {
-        ok = false;
-        return false;
-    }
     UTarget userTarget;
     CTarget communityTarget;
-    SnmpTarget& target = MakeTargets(userTarget, communityTarget);
     Pdu pdu;
-    BuildPdu(first ? PDU_READ_COLUMNS : PDU_READ_LAST, pdu);
-    const int operation = ChooseReadOperation(ok);
-    if (!ok)
+    int operation = 0;
+    SnmpTarget* target = PrepareRead(ok, first, userTarget, communityTarget, pdu, operation);
+    if (!target)
         return false;
     const int status = !GlobalSession               ? SNMP_STATUS_FAILED
-                       : operation == PDU_GETNEXT ? GlobalSession->get_next(pdu, target)
-                                                  : GlobalSession->get(pdu, target);
+                       : operation == PDU_GETNEXT ? GlobalSession->get_next(pdu, *target)
+                                                  : GlobalSession->get(pdu, *target);
     int32_t code = 0;
     std::string message;
     MapSnmpStatus(status, code, message);
@@ -145,18 +150,11 @@ bool MxSNMPRequest::Read(bool& ok, bool first) {
 }
 
 void MxSNMPRequest::ReadAsync(bool& ok, MxSNMPRequestCompletion completion, void* userData, bool first) {
-    ok = true;
-    if (!Active) {
-        ok = false;
-        return;
-    }
     UTarget userTarget;
     CTarget communityTarget;
-    SnmpTarget& target = MakeTargets(userTarget, communityTarget);
     Pdu pdu;
-    BuildPdu(first ? PDU_READ_COLUMNS : PDU_READ_LAST, pdu);
-    const int operation = ChooseReadOperation(ok);
-    if (!ok)
-        return;
-    SendAsync(ok, operation, pdu, target, completion, userData, true);
+    int operation = 0;
+    SnmpTarget* target = PrepareRead(ok, first, userTarget, communityTarget, pdu, operation);
+    if (target)
+        SendAsync(ok, operation, pdu, *target, completion, userData, true);
 }

@@ -105,6 +105,16 @@ TEST_F(DriverAgentTest, StoppingAWalkEndsItAfterTheCurrentRow) {
     EXPECT_EQ(told.Code, 0);
 }
 
+TEST_F(DriverAgentTest, ARowFilterThatRejectsEveryRowStillEndsWithTheOkLine) {
+    auto driver = DriverFor(PortTable, MVT_FMV, 1, "");
+    driver->Request.RowFilter = "$1 = \"none\"";
+    ASSERT_TRUE(driver->GetValues());
+    ASSERT_TRUE(WaitIdle(*driver));
+    EXPECT_TRUE(driver->Rows.empty());
+    EXPECT_EQ(driver->RowCount, 0);
+    EXPECT_TRUE(std::regex_match(LastStatus(), std::regex(R"(Get: Ok! Receive at \d\d:\d\d:\d\d\.)"))) << LastStatus();
+}
+
 TEST_F(DriverAgentTest, AnInactiveRequestSendsNothingAndIsNoSuccess) {
     auto driver = DriverFor(PortTable, MVT_FMV, 1, "");
     driver->Request.Active = 0;

@@ -55,6 +55,7 @@ void UseAgent(uint16_t port, uint8_t version) {
     static testsupport::TempDir bootCounterDir;
     if (!GlobalSession)
         StartSnmpSession(bootCounterDir.path());
+    DeviceSettings.SetDefaults();
     DeviceSettings.Port = port;
     DeviceSettings.Version = version;
 }

@@ -31,7 +31,7 @@ private:
 };
 
 // Opens the global session once per test program (boot counter in a
-// temporary folder) and points DeviceSettings at the agent.
+// temporary folder) and points the default DeviceSettings at the agent.
 void UseAgent(uint16_t port, uint8_t version);
 
 // A user argument for kswsim: NAME:AUTH:AUTHPASS:PRIV:PRIVPASS.

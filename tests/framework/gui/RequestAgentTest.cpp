@@ -278,38 +278,41 @@ TEST_F(RequestAgentTest, AnAsynchronousReadCompletesFromTheEventProcessor) {
     EXPECT_EQ(*request->VarList.GetVar(1)->Value, "ksw7430");
 }
 
-TEST(RequestLifetimeTest, DestroyingARequestWaitsForADelayedReply) {
-    KswsimAgent agent(AgentData(), {"--fault", "delay:400"});
-    ASSERT_TRUE(agent.Running());
-    UseAgent(agent.Port(), 1);
+// An agent that answers after a delay, and a read sent to it.
+struct DelayedRead {
+    explicit DelayedRead(int delayMs, int32_t timeout) : agent(AgentData(), {"--fault", "delay:" + std::to_string(delayMs)}) {
+        UseAgent(agent.Port(), 1);
+        request = RequestFor(SystemGroup, SVT_SV, 0);
+        request->Timeout = timeout;
+        bool ok = false;
+        request->ReadAsync(ok, &Completions::Done, &completions, true);
+        EXPECT_TRUE(ok);
+    }
+    // Destroys the request; returns how long that took.
+    uint32_t Destroy() {
+        const uint32_t start = GetTickCount();
+        request.reset();
+        return GetTickCount() - start;
+    }
+
+    KswsimAgent agent;
     Completions completions;
-    auto request = RequestFor(SystemGroup, SVT_SV, 0);
-    bool ok = false;
-    request->ReadAsync(ok, &Completions::Done, &completions, true);
-    ASSERT_TRUE(ok);
-    const uint32_t start = GetTickCount();
-    request.reset();
-    EXPECT_LT(GetTickCount() - start, 3000u);
-    EXPECT_EQ(completions.Count, 1);
+    std::unique_ptr<MxSNMPRequest> request;
+};
+
+TEST(RequestLifetimeTest, DestroyingARequestWaitsForADelayedReply) {
+    DelayedRead read(400, 100);
+    EXPECT_LT(read.Destroy(), 3000u);
+    EXPECT_EQ(read.completions.Count, 1);
 }
 
 TEST(RequestLifetimeTest, AReplyAfterTheBoundedWaitCannotReachTheFreedRequest) {
-    KswsimAgent agent(AgentData(), {"--fault", "delay:7000"});
-    ASSERT_TRUE(agent.Running());
-    UseAgent(agent.Port(), 1);
-    Completions completions;
-    auto request = RequestFor(SystemGroup, SVT_SV, 0);
-    request->Timeout = 1000;
-    bool ok = false;
-    request->ReadAsync(ok, &Completions::Done, &completions, true);
-    ASSERT_TRUE(ok);
-    const uint32_t start = GetTickCount();
-    request.reset();
-    const uint32_t waited = GetTickCount() - start;
+    DelayedRead read(7000, 1000);
+    const uint32_t waited = read.Destroy();
     EXPECT_GE(waited, MxSNMPRequest::WaitLimitMs - 100);
     EXPECT_LT(waited, MxSNMPRequest::WaitLimitMs + 1500);
     vcl::testing::runFor(1500); // the reply arrives and finds nothing to call
-    EXPECT_EQ(completions.Count, 0);
+    EXPECT_EQ(read.completions.Count, 0);
 }
 
 TEST(SessionStartTest, TheBootCounterAdvancesWithEveryStart) {

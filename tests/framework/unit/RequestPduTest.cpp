@@ -3,25 +3,14 @@
 #include <string>
 #include <vector>
 
-#include "framework/MxException.h"
+#include "ErrorCode.h"
+#include "TestTables.h"
 #include "framework/MxSNMPRequest.h"
 #include "netlyx/pdu.h"
 
 namespace {
 
-const MxSNMPVarDef SystemGroup[] = {
-    {"1.3.6.1.2.1.1.1", "Description", SYN_DISPLAYSTR, ACC_READONLY},
-    {"1.3.6.1.2.1.1.5", "Name", SYN_DISPLAYSTR, ACC_READWRITE},
-    {nullptr},
-};
-
-const MxSNMPVarDef PortTable[] = {
-    {" ", "Port", SYN_INTEGER, ACC_NOTACCESS},
-    {"1.3.6.1.4.1.99.2.1.2", "Name", SYN_DISPLAYSTR, ACC_READWRITE},
-    {"1.3.6.1.4.1.99.2.1.3", "Speed", SYN_INTEGER, ACC_READWRITE},
-    {"1.3.6.1.4.1.99.2.1.4", "Alias", SYN_DISPLAYSTR, ACC_WRITEONLY},
-    {nullptr},
-};
+using namespace fwtest;
 
 std::vector<std::string> OidsOf(const Pdu& pdu) {
     std::vector<std::string> oids;
@@ -30,22 +19,13 @@ std::vector<std::string> OidsOf(const Pdu& pdu) {
     return oids;
 }
 
-int32_t CodeOf(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const MxException& e) {
-        return e.HelpContext;
-    }
-    return 0;
-}
-
 TEST(RequestPduTest, ScalarGroupReadsEveryObjectAtInstanceZero) {
     MxSNMPRequest request;
     request.VarList = MxSNMPVarList(SystemGroup, SVT_SV, 0);
     Pdu pdu;
     request.BuildPdu(PDU_READ_COLUMNS, pdu);
     EXPECT_EQ(OidsOf(pdu), (std::vector<std::string>{"1.3.6.1.2.1.1.1.0", "1.3.6.1.2.1.1.5.0"}));
-    EXPECT_EQ(CodeOf([&] { request.BuildPdu(PDU_READ_LAST, pdu); }), -510);
+    EXPECT_EQ(ErrorCodeOf([&] { request.BuildPdu(PDU_READ_LAST, pdu); }), -510);
 }
 
 TEST(RequestPduTest, TableReadStartsAtTheReadableColumnsAndGoesOnFromTheLastOids) {
@@ -53,12 +33,12 @@ TEST(RequestPduTest, TableReadStartsAtTheReadableColumnsAndGoesOnFromTheLastOids
     request.VarList = MxSNMPVarList(PortTable, MVT_FMV, 1);
     Pdu first;
     request.BuildPdu(PDU_READ_COLUMNS, first);
-    EXPECT_EQ(OidsOf(first), (std::vector<std::string>{"1.3.6.1.4.1.99.2.1.2", "1.3.6.1.4.1.99.2.1.3"}));
-    *request.VarList.GetVar(1)->LastOid = "1.3.6.1.4.1.99.2.1.2.7";
-    *request.VarList.GetVar(2)->LastOid = "1.3.6.1.4.1.99.2.1.3.7";
+    EXPECT_EQ(OidsOf(first), (std::vector<std::string>{"1.3.6.1.4.1.99.1.1.2", "1.3.6.1.4.1.99.1.1.3"}));
+    *request.VarList.GetVar(1)->LastOid = "1.3.6.1.4.1.99.1.1.2.7";
+    *request.VarList.GetVar(2)->LastOid = "1.3.6.1.4.1.99.1.1.3.7";
     Pdu next;
     request.BuildPdu(PDU_READ_LAST, next);
-    EXPECT_EQ(OidsOf(next), (std::vector<std::string>{"1.3.6.1.4.1.99.2.1.2.7", "1.3.6.1.4.1.99.2.1.3.7"}));
+    EXPECT_EQ(OidsOf(next), (std::vector<std::string>{"1.3.6.1.4.1.99.1.1.2.7", "1.3.6.1.4.1.99.1.1.3.7"}));
 }
 
 TEST(RequestPduTest, SetCarriesTheSettableColumnsAtTheRowOfTheKeys) {
@@ -67,12 +47,14 @@ TEST(RequestPduTest, SetCarriesTheSettableColumnsAtTheRowOfTheKeys) {
     *request.VarList.GetVar(0)->Value = "12";
     *request.VarList.GetVar(1)->Value = "uplink";
     *request.VarList.GetVar(2)->Value = "1000";
-    *request.VarList.GetVar(3)->Value = "core";
-    request.VarList.GetVar(2)->Access |= ACC_INVALID;
     Pdu pdu;
     request.BuildPdu(PDU_WRITE, pdu);
-    EXPECT_EQ(OidsOf(pdu), (std::vector<std::string>{"1.3.6.1.4.1.99.2.1.2.12", "1.3.6.1.4.1.99.2.1.4.12"}));
+    EXPECT_EQ(OidsOf(pdu), (std::vector<std::string>{"1.3.6.1.4.1.99.1.1.2.12", "1.3.6.1.4.1.99.1.1.3.12"}));
     EXPECT_STREQ(pdu.vb_at(0).get_printable_value(), "uplink");
+    request.VarList.GetVar(1)->Access |= ACC_INVALID;
+    Pdu fewer;
+    request.BuildPdu(PDU_WRITE, fewer);
+    EXPECT_EQ(OidsOf(fewer), std::vector<std::string>{"1.3.6.1.4.1.99.1.1.3.12"});
 }
 
 TEST(RequestPduTest, AWriteOfMoreThanFiftyBindingsIsRefusedBeforeSending) {
@@ -88,7 +70,7 @@ TEST(RequestPduTest, AWriteOfMoreThanFiftyBindingsIsRefusedBeforeSending) {
     for (int i = 0; i < request.VarList.GetCount(); ++i)
         *request.VarList.GetVar(i)->Value = "1";
     Pdu pdu;
-    EXPECT_EQ(CodeOf([&] { request.BuildPdu(PDU_WRITE, pdu); }), -13);
+    EXPECT_EQ(ErrorCodeOf([&] { request.BuildPdu(PDU_WRITE, pdu); }), -13);
     EXPECT_EQ(pdu.get_vb_count(), 0);
     request.VarList.GetVar(50)->Access |= ACC_INVALID;
     request.BuildPdu(PDU_WRITE, pdu);
@@ -105,7 +87,7 @@ TEST(RequestPduTest, AFailedWriteLeavesValuesAndFlagsAsTheyWere) {
     } provider;
     bool ok = true;
     MxSNMPError error;
-    EXPECT_EQ(CodeOf([&] { request.Write(ok, error, false, "1", &provider); }), -509);
+    EXPECT_EQ(ErrorCodeOf([&] { request.Write(ok, error, false, "1", &provider); }), -509);
     EXPECT_EQ(*request.VarList.GetVar(1)->Value, "before");
     for (int i = 0; i < request.VarList.GetCount(); ++i)
         EXPECT_EQ(request.VarList.GetVar(i)->Access, PortTable[i].Access) << i;
@@ -136,18 +118,18 @@ TEST_P(ColumnEndTest, ATableColumnEndsWhenItLeavesItsSubtreeOrStopsMovingForward
     MxSNMPRequest request;
     request.VarList = MxSNMPVarList(PortTable, MVT_FMV, 1);
     const ColumnEndCase& c = GetParam();
-    EXPECT_EQ(request.IsColumnEnd("1.3.6.1.4.1.99.2.1.1", c.Previous, c.Returned), c.Ended);
+    EXPECT_EQ(request.IsColumnEnd("1.3.6.1.4.1.99.1.1.1", c.Previous, c.Returned), c.Ended);
     request.VarList.ItemType = SVT_SV;
-    EXPECT_FALSE(request.IsColumnEnd("1.3.6.1.4.1.99.2.1.1", c.Previous, c.Returned));
+    EXPECT_FALSE(request.IsColumnEnd("1.3.6.1.4.1.99.1.1.1", c.Previous, c.Returned));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ColumnEndTest,
-                         ::testing::Values(ColumnEndCase{"", "1.3.6.1.4.1.99.2.1.1.7", false},
-                                           ColumnEndCase{"1.3.6.1.4.1.99.2.1.1.7", "1.3.6.1.4.1.99.2.1.1.8", false},
-                                           ColumnEndCase{"1.3.6.1.4.1.99.2.1.1.7", "1.3.6.1.4.1.99.2.1.10.1", true},
-                                           ColumnEndCase{"1.3.6.1.4.1.99.2.1.1.7", "1.3.6.1.4.1.99.2.1.2.1", true},
-                                           ColumnEndCase{"1.3.6.1.4.1.99.2.1.1.7", "1.3.6.1.4.1.99.2.1.1.7", true},
-                                           ColumnEndCase{"1.3.6.1.4.1.99.2.1.1.9", "1.3.6.1.4.1.99.2.1.1.8", true},
-                                           ColumnEndCase{"", "1.3.6.1.4.1.99.2.1.1", true}));
+                         ::testing::Values(ColumnEndCase{"", "1.3.6.1.4.1.99.1.1.1.7", false},
+                                           ColumnEndCase{"1.3.6.1.4.1.99.1.1.1.7", "1.3.6.1.4.1.99.1.1.1.8", false},
+                                           ColumnEndCase{"1.3.6.1.4.1.99.1.1.1.7", "1.3.6.1.4.1.99.1.1.10.1", true},
+                                           ColumnEndCase{"1.3.6.1.4.1.99.1.1.1.7", "1.3.6.1.4.1.99.1.1.2.1", true},
+                                           ColumnEndCase{"1.3.6.1.4.1.99.1.1.1.7", "1.3.6.1.4.1.99.1.1.1.7", true},
+                                           ColumnEndCase{"1.3.6.1.4.1.99.1.1.1.9", "1.3.6.1.4.1.99.1.1.1.8", true},
+                                           ColumnEndCase{"", "1.3.6.1.4.1.99.1.1.1", true}));
 
 } // namespace
