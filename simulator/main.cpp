@@ -1,8 +1,82 @@
-#include <cstdio>
+// kswsim: a simulated KSW-7430 agent to try the module without hardware.
 
-// The simulated agent arrives with its own change; until then it only
-// explains how it is started.
-int main() {
-    std::puts("usage: kswsim [--port N] [--data FILE]...");
-    return 1;
+#include <csignal>
+#include <filesystem>
+#include <iostream>
+
+#include "simulator/Agent.h"
+#include "simulator/DataFile.h"
+#include "simulator/Options.h"
+#include "simulator/UdpServer.h"
+
+using namespace kswsim;
+
+namespace {
+
+volatile std::sig_atomic_t stopRequested = 0;
+
+void onStopSignal(int) { stopRequested = 1; }
+
+void installSignalHandlers() {
+    struct sigaction action {};
+    action.sa_handler = onStopSignal;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGTERM, &action, nullptr);
+    sigaction(SIGINT, &action, nullptr);
+}
+
+// A data file as given, or, when there is no such file and the name is
+// bare, the shipped file of that name.
+std::string dataPath(const std::string& name) {
+    if (std::filesystem::exists(name) || name.find('/') != std::string::npos) return name;
+    return std::string(KSWSIM_DATA_DIR) + "/" + name;
+}
+
+// The engine ID the agent uses unless told otherwise: the enterprise
+// number with the text format, then "kswsim".
+std::string defaultEngineId() { return std::string("\x80\x00\xFA\xDF\x04kswsim", 11); }
+
+int serve(const Options& options) {
+    MibData data;
+    std::vector<std::string> files = options.dataFiles;
+    if (files.empty()) files.push_back("ksw7430-28du.data");
+    for (const auto& file : files) loadDataFile(dataPath(file), data);
+
+    Faults faults;
+    for (const auto& spec : data.faults) faults.add(spec);
+    for (const auto& spec : options.faults) faults.add(spec);
+    MibStore store(data);
+    for (const auto& counter : faults.counters) store.advanceOnRead(counter.prefix, counter.step);
+
+    std::vector<UsmUser> users;
+    for (const auto& spec : options.users) users.push_back(parseUserSpec(spec));
+    V3Engine engine(options.engineId.empty() ? defaultEngineId() : options.engineId, 1, std::move(users));
+
+    RequestLog log(options.logPath);
+    if (!log.ok()) throw std::runtime_error("cannot write the log " + options.logPath);
+    Agent agent(store, faults, engine, log, {options.readCommunity, options.writeCommunity});
+    UdpServer server(options.address, options.port);
+    installSignalHandlers();
+    std::cout << "listening on " << options.address << ":" << server.port() << std::endl;
+    server.run(agent, stopRequested);
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        Options options = parseOptions(std::vector<std::string>(argv + 1, argv + argc));
+        if (options.help) {
+            std::cout << usageText();
+            return 0;
+        }
+        return serve(options);
+    } catch (const UsageError& error) {
+        std::cerr << "kswsim: " << error.what() << '\n' << usageText();
+        return 2;
+    } catch (const std::exception& error) {
+        std::cerr << "kswsim: " << error.what() << '\n';
+        return 1;
+    }
 }

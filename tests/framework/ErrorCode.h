@@ -1,18 +1,15 @@
 #pragma once
-// The code of the framework error an action raises (0 when it raises none).
+#include <cstdint>
 #include <functional>
 
 #include "framework/MxException.h"
 
-namespace fwtest {
-
-inline int32_t ErrorCodeOf(const std::function<void()>& action) {
+// The code of the framework exception that f raises; 0 when it raises none.
+inline int32_t CodeOf(const std::function<void()>& f) {
     try {
-        action();
+        f();
     } catch (const MxException& e) {
         return e.HelpContext;
     }
     return 0;
 }
-
-} // namespace fwtest

@@ -1,18 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "framework/MxException.h"
+#include "ErrorCode.h"
 #include "framework/MxExpression.h"
 
 namespace {
-
-int32_t CodeOf(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const MxException& e) {
-        return e.HelpContext;
-    }
-    return 0;
-}
 
 TEST(EvalArithmetic, PrecedenceAndGrouping) {
     struct Case { const char* text; double value; } cases[] = {

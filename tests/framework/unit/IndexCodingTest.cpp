@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <functional>
-
-#include "framework/MxException.h"
+#include "ErrorCode.h"
 #include "framework/MxIndexCoding.h"
 #include "framework/MxOptionList.h"
 
@@ -33,15 +31,6 @@ std::vector<std::string> Values(const MxSNMPVarList& list) {
     for (int k = 0; k < list.KeyCount; ++k)
         values.push_back(*list.GetVar(k)->Value);
     return values;
-}
-
-int32_t CodeOf(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const MxException& e) {
-        return e.HelpContext;
-    }
-    return 0;
 }
 
 const std::string Hex32 = "FE800000000000000000000000000001";

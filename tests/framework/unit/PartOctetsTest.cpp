@@ -8,7 +8,6 @@
 namespace {
 
 using Driver = MxSNMPRequest2Controls;
-using fwtest::ErrorCodeOf;
 
 std::string Hex(const OctetStr& octets) { return OctetsToHex(octets.data(), octets.len()); }
 
@@ -72,13 +71,13 @@ TEST(PartOctetsTest, ExtractPartTakesTheWidthOfTheSyntax) {
 
 TEST(PartOctetsTest, FaultsRaiseTheirFrameworkErrors) {
     const OctetStr whole = FromHex("0011223344");
-    EXPECT_EQ(ErrorCodeOf([&] { Driver::ExtractPart(whole, 4, SYN_UINT16); }), -519);
-    EXPECT_EQ(ErrorCodeOf([&] { Driver::ExtractPart(whole, 5, SYN_OCTETSTR); }), -519);
-    EXPECT_EQ(ErrorCodeOf([&] { Driver::ExtractPart(whole, -1, SYN_UINT8); }), -519);
-    EXPECT_EQ(ErrorCodeOf([&] { Driver::OctetsToText(FromHex("0A0001"), SYN_IPADDRESS); }), -518);
-    EXPECT_EQ(ErrorCodeOf([&] { Driver::TextToOctets("1", 99); }), -511);
-    EXPECT_EQ(ErrorCodeOf([&] { Driver::OctetsToText(whole, 99); }), -511);
-    EXPECT_EQ(ErrorCodeOf([&] { Driver::ExtractPart(whole, 0, 99); }), -511);
+    EXPECT_EQ(CodeOf([&] { Driver::ExtractPart(whole, 4, SYN_UINT16); }), -519);
+    EXPECT_EQ(CodeOf([&] { Driver::ExtractPart(whole, 5, SYN_OCTETSTR); }), -519);
+    EXPECT_EQ(CodeOf([&] { Driver::ExtractPart(whole, -1, SYN_UINT8); }), -519);
+    EXPECT_EQ(CodeOf([&] { Driver::OctetsToText(FromHex("0A0001"), SYN_IPADDRESS); }), -518);
+    EXPECT_EQ(CodeOf([&] { Driver::TextToOctets("1", 99); }), -511);
+    EXPECT_EQ(CodeOf([&] { Driver::OctetsToText(whole, 99); }), -511);
+    EXPECT_EQ(CodeOf([&] { Driver::ExtractPart(whole, 0, 99); }), -511);
 }
 
 } // namespace

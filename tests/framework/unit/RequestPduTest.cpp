@@ -25,7 +25,7 @@ TEST(RequestPduTest, ScalarGroupReadsEveryObjectAtInstanceZero) {
     Pdu pdu;
     request.BuildPdu(PDU_READ_COLUMNS, pdu);
     EXPECT_EQ(OidsOf(pdu), (std::vector<std::string>{"1.3.6.1.2.1.1.1.0", "1.3.6.1.2.1.1.5.0"}));
-    EXPECT_EQ(ErrorCodeOf([&] { request.BuildPdu(PDU_READ_LAST, pdu); }), -510);
+    EXPECT_EQ(CodeOf([&] { request.BuildPdu(PDU_READ_LAST, pdu); }), -510);
 }
 
 TEST(RequestPduTest, TableReadStartsAtTheReadableColumnsAndGoesOnFromTheLastOids) {
@@ -70,7 +70,7 @@ TEST(RequestPduTest, AWriteOfMoreThanFiftyBindingsIsRefusedBeforeSending) {
     for (int i = 0; i < request.VarList.GetCount(); ++i)
         *request.VarList.GetVar(i)->Value = "1";
     Pdu pdu;
-    EXPECT_EQ(ErrorCodeOf([&] { request.BuildPdu(PDU_WRITE, pdu); }), -13);
+    EXPECT_EQ(CodeOf([&] { request.BuildPdu(PDU_WRITE, pdu); }), -13);
     EXPECT_EQ(pdu.get_vb_count(), 0);
     request.VarList.GetVar(50)->Access |= ACC_INVALID;
     request.BuildPdu(PDU_WRITE, pdu);
@@ -87,7 +87,7 @@ TEST(RequestPduTest, AFailedWriteLeavesValuesAndFlagsAsTheyWere) {
     } provider;
     bool ok = true;
     MxSNMPError error;
-    EXPECT_EQ(ErrorCodeOf([&] { request.Write(ok, error, false, "1", &provider); }), -509);
+    EXPECT_EQ(CodeOf([&] { request.Write(ok, error, false, "1", &provider); }), -509);
     EXPECT_EQ(*request.VarList.GetVar(1)->Value, "before");
     for (int i = 0; i < request.VarList.GetCount(); ++i)
         EXPECT_EQ(request.VarList.GetVar(i)->Access, PortTable[i].Access) << i;

@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <functional>
-
-#include "framework/MxException.h"
+#include "ErrorCode.h"
 #include "framework/MxOptionList.h"
 #include "framework/MxValueText.h"
 #include "netlyx/address.h"
@@ -49,15 +47,6 @@ std::vector<uint8_t> OctetsIn(const Vb& vb) {
     OctetStr octets;
     EXPECT_EQ(vb.get_value(octets), 0);
     return std::vector<uint8_t>(octets.data(), octets.data() + octets.len());
-}
-
-int32_t CodeOf(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const MxException& e) {
-        return e.HelpContext;
-    }
-    return 0;
 }
 
 std::string Stored(int32_t syntax, const Vb& vb, const MxOptionList* options = nullptr) {

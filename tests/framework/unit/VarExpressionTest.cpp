@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <functional>
-
-#include "framework/MxException.h"
+#include "ErrorCode.h"
 #include "framework/MxOptionList.h"
 #include "framework/MxVarExpressions.h"
 
@@ -37,15 +35,6 @@ struct Fixture {
     }
     MxSNMPVarList list{Table, SVT_SV, 0};
 };
-
-int32_t CodeOf(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const MxException& e) {
-        return e.HelpContext;
-    }
-    return 0;
-}
 
 TEST(ExpandVarRefs, ReplacesReferencesOnce) {
     Fixture f;

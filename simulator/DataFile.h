@@ -1,0 +1,36 @@
+#pragma once
+// The agent's data files: one declaration per line.
+//
+//   # comment
+//   OID TYPE VALUE [ro|rw]                      an object (read-only unless rw)
+//   table ENTRY-OID FORM[,FORM...]              a table and its index form
+//   column ENTRY-OID.N TYPE ro|rw [DEFAULT]     a column, with a default for new rows
+//   rowstatus ENTRY-OID.N [allow=S,...] [require=N,...]
+//   fault SPEC                                  as --fault SPEC
+//   include FILE                                another data file (relative to this one)
+//
+// Values: decimal numbers, dotted OIDs and IPv4 addresses, strings quoted
+// ("a \"b\" \x01") or as hex (0x01AB). A row's cells are objects under
+// the table's entry: ENTRY-OID.COLUMN.INSTANCE.
+
+#include <stdexcept>
+#include <string>
+
+#include "simulator/TableDecl.h"
+
+namespace kswsim {
+
+// "file:line: what went wrong"
+class DataFileError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Adds the declarations of `text` (named `fileName` in errors) to `data`.
+void parseDataText(const std::string& text, const std::string& fileName, MibData& data);
+void loadDataFile(const std::string& path, MibData& data);
+
+// A value of the given type from its text form; nothing when it does not fit.
+std::optional<SimValue> parseValue(SmiType type, std::string_view text);
+
+}  // namespace kswsim

@@ -1,0 +1,56 @@
+#pragma once
+// Faults the agent shows on demand (--fault SPEC or "fault SPEC" in a data
+// file). A SPEC is NAME[:ARG][@OID]:
+//
+//   error:STATUS@OID    answer STATUS (name or number) to requests touching OID or below
+//   delay:MS[@OID]      answer after MS milliseconds (only requests touching OID, when given)
+//   drop:N              leave every Nth request unanswered
+//   duplicate[:N]       send every reply N times (2 when not given)
+//   oversize[:BYTES]    pad every reply to at least BYTES (4096), past any size limit
+//   counter[:STEP]@OID  every read of an instance under OID first adds STEP (1) to it
+
+#include <chrono>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "simulator/ErrorStatus.h"
+#include "simulator/SimValue.h"
+
+namespace kswsim {
+
+class FaultSpecError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct Faults {
+    struct ErrorFault {
+        Oid prefix;
+        ErrorStatus status;
+    };
+    struct DelayFault {
+        Oid prefix;  // empty: every request
+        std::chrono::milliseconds delay;
+    };
+    struct Counter {
+        Oid prefix;
+        uint64_t step;
+    };
+
+    std::vector<ErrorFault> errors;
+    std::vector<DelayFault> delays;
+    std::vector<Counter> counters;
+    unsigned dropEvery = 0;
+    unsigned copies = 1;
+    size_t oversize = 0;
+
+    // Adds one SPEC; a bad one throws FaultSpecError naming it.
+    void add(const std::string& spec);
+
+    // The error fault for the first binding under a faulty prefix, with its 1-based index.
+    std::optional<std::pair<ErrorStatus, int>> errorFor(const std::vector<Oid>& oids) const;
+    std::chrono::milliseconds delayFor(const std::vector<Oid>& oids) const;
+};
+
+}  // namespace kswsim

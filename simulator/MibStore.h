@@ -1,0 +1,71 @@
+#pragma once
+// The agent's MIB: every object instance ordered by OID, with get,
+// get-next and atomic multi-binding set semantics, table rows created
+// and destroyed through their RowStatus column.
+
+#include <map>
+#include <vector>
+
+#include "simulator/ErrorStatus.h"
+#include "simulator/TableDecl.h"
+
+namespace kswsim {
+
+struct Binding {
+    Oid oid;
+    SimValue value;
+    bool operator==(const Binding&) const = default;
+};
+
+struct SetOutcome {
+    ErrorStatus status = ErrorStatus::noError;  // in SNMPv2 terms
+    int index = 0;                              // 1-based, of the first refused binding
+    bool existingReadOnly = false;              // the refused object exists but is read-only
+};
+
+class MibStore {
+public:
+    explicit MibStore(const MibData& data);
+
+    // The value, or noSuchInstance / noSuchObject.
+    SimValue get(const Oid& oid);
+    // The first instance after `oid`, or nothing at the end of the MIB.
+    // SNMPv1 cannot carry Counter64 values: `skipCounter64` passes them by.
+    std::optional<Binding> next(const Oid& oid, bool skipCounter64);
+    // All bindings or none.
+    SetOutcome set(const std::vector<Binding>& bindings);
+
+    // Every read of an instance under `prefix` first adds `step` to it.
+    void advanceOnRead(const Oid& prefix, uint64_t step);
+
+    size_t size() const { return cells_.size(); }
+
+private:
+    struct Cell {
+        SimValue value;
+        bool writable = false;
+    };
+    using Cells = std::map<Oid, Cell>;
+
+    // A row-status value a set asks for, with the binding that asks.
+    struct RowAction {
+        const TableDecl* table;
+        Oid instance;
+        RowStatus status;
+        int index;
+    };
+
+    const TableDecl* tableOf(const Oid& oid) const;
+    SetOutcome check(const std::vector<Binding>& bindings, int index,
+                     std::vector<RowAction>& actions) const;
+    SetOutcome checkCell(const std::vector<Binding>& bindings, int index, const TableDecl& table,
+                         std::vector<RowAction>& actions) const;
+    static SetOutcome applyRowAction(Cells& cells, const RowAction& action);
+    SimValue& advanced(const Oid& oid, SimValue& value) const;
+
+    Cells cells_;
+    std::vector<TableDecl> tables_;
+    std::vector<std::pair<Oid, uint64_t>> advancing_;
+};
+
+}  // namespace kswsim

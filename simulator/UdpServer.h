@@ -1,0 +1,46 @@
+#pragma once
+// The agent's UDP socket and its loop: every datagram goes to the agent,
+// its replies go back to the sender, later when a fault delays them.
+
+#include <netinet/in.h>
+
+#include <chrono>
+#include <csignal>
+#include <string>
+#include <vector>
+
+#include "simulator/Agent.h"
+
+namespace kswsim {
+
+class UdpServer {
+public:
+    // Binds the IPv4 address and port (0: a free port); throws
+    // std::runtime_error when that fails.
+    UdpServer(const std::string& address, uint16_t port);
+    ~UdpServer();
+    UdpServer(const UdpServer&) = delete;
+    UdpServer& operator=(const UdpServer&) = delete;
+
+    uint16_t port() const { return port_; }
+
+    // Serves until `stop` is set (from a signal handler).
+    void run(Agent& agent, const volatile std::sig_atomic_t& stop);
+
+private:
+    struct Pending {
+        std::chrono::steady_clock::time_point due;
+        sockaddr_in to;
+        Bytes datagram;
+    };
+
+    void receive(Agent& agent);
+    void sendDue();
+    int pollTimeout() const;
+
+    int socket_ = -1;
+    uint16_t port_ = 0;
+    std::vector<Pending> pending_;
+};
+
+}  // namespace kswsim

@@ -1,0 +1,92 @@
+// Times of the event loop and the user event sources.
+
+#include <gtest/gtest.h>
+
+#include "netlyx/eventlist.h"
+#include "netlyx/msec.h"
+#include "netlyx/usereventqueue.h"
+
+namespace {
+
+TEST(Msec, AddingCarriesMillisecondsIntoSeconds) {
+    struct Case {
+        int64_t sec;
+        int32_t ms;
+        long add;
+        int64_t wantSec;
+        int32_t wantMs;
+    };
+    const Case cases[] = {
+        {10, 500, 1500, 12, 0},  // 150 hundredths of a second
+        {10, 999, 1, 11, 0},
+        {10, 0, 0, 10, 0},
+        {10, 250, 2000, 12, 250},
+    };
+    for (const auto& c : cases) {
+        msec t(c.sec, c.ms);
+        t += c.add;
+        EXPECT_EQ(t.seconds(), c.wantSec) << c.sec << "." << c.ms << " + " << c.add;
+        EXPECT_EQ(t.milliseconds(), c.wantMs) << c.sec << "." << c.ms << " + " << c.add;
+    }
+}
+
+TEST(Msec, InfiniteIsLaterThanEverythingAndStaysInfinite) {
+    msec infinite(0, 0);
+    infinite.SetInfinite();
+    msec finite(1000000, 999);
+    EXPECT_TRUE(finite < infinite);
+    EXPECT_FALSE(infinite < finite);
+    EXPECT_TRUE(infinite == infinite);
+    infinite += 5000;
+    EXPECT_TRUE(infinite.IsInfinite());
+    EXPECT_EQ(finite.GetDelta(infinite), -1);
+}
+
+TEST(Msec, DeltaIsZeroForThePastAndCountsMillisecondsToTheFuture) {
+    const msec base(100, 900);
+    EXPECT_EQ(base.GetDelta(msec(100, 100)), 0);
+    EXPECT_EQ(base.GetDelta(msec(102, 100)), 1200);
+}
+
+TEST(Msec, FollowsTheMonotonicClock) {
+    const msec a;
+    const msec b;
+    EXPECT_TRUE(a <= b);
+}
+
+struct TimerLog {
+    std::vector<unsigned long> fired;
+};
+
+void recordTimer(void* data, unsigned long id) { static_cast<TimerLog*>(data)->fired.push_back(id); }
+
+TEST(UserTimers, FireOnceInTheirOrderWhenDue) {
+    CUTEventQueue& timers = snmpEventList().userTimerQueue();
+    TimerLog log;
+    msec soon;
+    soon += 30;
+    msec sooner;
+    sooner += 10;
+    const unsigned long late = timers.AddEntry(soon, recordTimer, &log);
+    const unsigned long early = timers.AddEntry(sooner, recordTimer, &log);
+    msec limit;
+    limit += 2000;
+    while (log.fired.size() < 2 && msec() < limit) SNMPProcessEvents(100);
+    ASSERT_EQ(log.fired.size(), 2u);
+    EXPECT_EQ(log.fired[0], early);
+    EXPECT_EQ(log.fired[1], late);
+    EXPECT_EQ(timers.GetCount(), 0);
+    EXPECT_EQ(timers.DeleteEntry(late), -14);
+}
+
+TEST(UserTimers, ADeletedTimerNeverFires) {
+    CUTEventQueue& timers = snmpEventList().userTimerQueue();
+    TimerLog log;
+    msec now;
+    const unsigned long id = timers.AddEntry(now, recordTimer, &log);
+    EXPECT_EQ(timers.DeleteEntry(id), 0);
+    SNMPProcessPendingEvents();
+    EXPECT_TRUE(log.fired.empty());
+}
+
+}  // namespace

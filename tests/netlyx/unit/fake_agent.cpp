@@ -1,0 +1,146 @@
+#include "fake_agent.h"
+
+#include <arpa/inet.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include "netlyx/snmpmsg.h"
+#include "netlyx/vb.h"
+
+namespace {
+
+int boundSocket(unsigned short& port) {
+    const int fd = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    socklen_t length = sizeof address;
+    getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
+    port = ntohs(address.sin_port);
+    return fd;
+}
+
+// The response to a request: its bindings, each given `value` unless null.
+Pdu responseTo(const FakeAgent::Request& request, int error_status, const char* value) {
+    Pdu response;
+    for (int i = 0; i < request.pdu.get_vb_count(); ++i) {
+        Vb vb;
+        request.pdu.get_vb(vb, i);
+        if (value) vb.set_value(OctetStr(value));
+        response += vb;
+    }
+    response.set_type(PDU_RESPONSE);
+    set_request_id(&response, request.pdu.get_request_id());
+    set_error_status(&response, error_status);
+    return response;
+}
+
+void sendFrom(int fd, const FakeAgent::Request& request, const unsigned char* data, size_t length) {
+    sendto(fd, data, length, 0, reinterpret_cast<const sockaddr*>(&request.from), sizeof request.from);
+}
+
+void sendResponse(int fd, const FakeAgent::Request& request, int error_status, const char* value) {
+    SnmpMessage message;
+    if (message.load(responseTo(request, error_status, value), request.community, request.version, nullptr,
+                     nullptr, 0) == 0)
+        sendFrom(fd, request, message.data(), message.len());
+}
+
+}  // namespace
+
+FakeAgent::FakeAgent() {
+    socket_ = boundSocket(port_);
+    unsigned short otherPort = 0;
+    otherSocket_ = boundSocket(otherPort);
+}
+
+FakeAgent::~FakeAgent() {
+    stop();
+    close(socket_);
+    close(otherSocket_);
+}
+
+std::string FakeAgent::address() const { return "127.0.0.1/" + std::to_string(port_); }
+
+bool FakeAgent::receive(Request& request, int timeout_ms) {
+    pollfd p{socket_, POLLIN, 0};
+    if (poll(&p, 1, timeout_ms) <= 0) return false;
+    unsigned char buffer[65536];
+    socklen_t length = sizeof request.from;
+    const ssize_t got =
+        recvfrom(socket_, buffer, sizeof buffer, 0, reinterpret_cast<sockaddr*>(&request.from), &length);
+    if (got <= 0) return false;
+    SnmpMessage message;
+    if (message.load(buffer, static_cast<unsigned long>(got)) != 0) return false;
+    ++seen_;
+    return message.unload(request.pdu, request.community, request.version) == 0;
+}
+
+void FakeAgent::reply(const Request& request, int error_status, const char* value) {
+    sendResponse(socket_, request, error_status, value);
+}
+
+void FakeAgent::echo(const Request& request) { sendResponse(socket_, request, 0, nullptr); }
+
+void FakeAgent::replyFromElsewhere(const Request& request) { sendResponse(otherSocket_, request, 0, "value"); }
+
+void FakeAgent::send(const Request& request, const std::vector<unsigned char>& bytes) {
+    sendFrom(socket_, request, bytes.data(), bytes.size());
+}
+
+std::vector<unsigned char> FakeAgent::oversizedResponse(const Request& request, size_t size, bool damaged) {
+    // SEQUENCE { version, community, Response { id, 0, 0, SEQUENCE { SEQUENCE
+    // { 1.3.6.1.2.1.1.1.0, OCTET STRING } } } }, every length in two bytes.
+    const unsigned long id = request.pdu.get_request_id();
+    const std::vector<unsigned char> name = {static_cast<unsigned char>(damaged ? 0x1f : 0x06), 0x08, 0x2b, 6, 1, 2,
+                                             1, 1, 1, 0};
+    const size_t text = size;
+    auto header = [](unsigned char tag, size_t length) {
+        return std::vector<unsigned char>{tag, 0x82, static_cast<unsigned char>(length >> 8),
+                                          static_cast<unsigned char>(length & 0xff)};
+    };
+    std::vector<unsigned char> value = header(0x04, text);
+    value.insert(value.end(), text, 'x');
+    std::vector<unsigned char> binding = header(0x30, name.size() + value.size());
+    binding.insert(binding.end(), name.begin(), name.end());
+    binding.insert(binding.end(), value.begin(), value.end());
+    std::vector<unsigned char> list = header(0x30, binding.size());
+    list.insert(list.end(), binding.begin(), binding.end());
+    const std::vector<unsigned char> fields = {0x02, 0x02, static_cast<unsigned char>(id >> 8),
+                                               static_cast<unsigned char>(id & 0xff), 0x02, 0x01, 0x00,
+                                               0x02, 0x01, 0x00};
+    std::vector<unsigned char> pdu = header(0xa2, fields.size() + list.size());
+    pdu.insert(pdu.end(), fields.begin(), fields.end());
+    pdu.insert(pdu.end(), list.begin(), list.end());
+    std::vector<unsigned char> head = {0x02, 0x01, static_cast<unsigned char>(request.version), 0x04, static_cast<unsigned char>(request.community.len())};
+    head.insert(head.end(), request.community.data(), request.community.data() + request.community.len());
+    std::vector<unsigned char> message = header(0x30, head.size() + pdu.size());
+    message.insert(message.end(), head.begin(), head.end());
+    message.insert(message.end(), pdu.begin(), pdu.end());
+    return message;
+}
+
+void FakeAgent::serve(std::function<void(FakeAgent&, const Request&)> handler) {
+    running_ = true;
+    thread_ = std::thread([this, handler] {
+        while (running_) {
+            Request request;
+            if (receive(request, 20)) handler(*this, request);
+        }
+    });
+}
+
+void FakeAgent::stop() {
+    running_ = false;
+    if (thread_.joinable()) thread_.join();
+}
+
+CTarget agentTarget(const FakeAgent& agent, snmp_version version, unsigned long timeout, int retries) {
+    CTarget target(UdpAddress(agent.address().c_str()), "public", "private");
+    target.set_version(version);
+    target.set_timeout(timeout);
+    target.set_retry(retries);
+    return target;
+}

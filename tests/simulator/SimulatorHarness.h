@@ -1,0 +1,52 @@
+#pragma once
+// What the simulator's tests share: a kswsim started on a free port, the
+// output of a command run to its end, and a bare UDP peer.
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "support/TestProcess.h"
+
+namespace simtest {
+
+// A kswsim child process with the given arguments; `port` is 0 when it
+// did not come up.
+class Kswsim {
+public:
+    explicit Kswsim(std::vector<std::string> args = {});
+    int port() const { return port_; }
+    std::string target() const { return "127.0.0.1:" + std::to_string(port_); }
+    int stop() { return process_.stop(); }
+
+private:
+    testsupport::TestProcess process_;
+    int port_ = 0;
+};
+
+// Runs argv (standard error folded into the output) for at most 30 s;
+// the exit status goes to `status` when given.
+std::string run(const std::vector<std::string>& argv, int* status = nullptr);
+
+// The file of a fixture under tests/simulator/data, or a shipped data file.
+std::string fixture(const std::string& name);
+std::string shippedData(const std::string& name);
+
+// Lines of `text`.
+std::vector<std::string> lines(const std::string& text);
+
+// A UDP socket on 127.0.0.1 that sends datagrams and collects replies.
+class UdpPeer {
+public:
+    UdpPeer();
+    ~UdpPeer();
+    void send(int port, const std::vector<uint8_t>& datagram);
+    // Every datagram that arrives within `wait`.
+    std::vector<std::vector<uint8_t>> receive(std::chrono::milliseconds wait);
+
+private:
+    int socket_ = -1;
+};
+
+}  // namespace simtest

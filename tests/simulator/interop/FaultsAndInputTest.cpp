@@ -1,0 +1,158 @@
+// kswsim's faults on demand, its request log and its handling of bad input.
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "SimulatorHarness.h"
+#include "simulator/CommunityCodec.h"
+
+using namespace simtest;
+using namespace std::chrono_literals;
+using kswsim::Bytes;
+
+namespace {
+
+const std::string kDescr = "1.3.6.1.2.1.1.1.0";
+
+Bytes getRequest(const std::string& community, int32_t requestId, const std::string& oid = kDescr,
+                 kswsim::SnmpVersion version = kswsim::SnmpVersion::V2c) {
+    kswsim::CommunityMessage message{version, community, {}};
+    message.pdu = {kswsim::PduType::Get, requestId, 0, 0, {{*kswsim::parseOid(oid), {}}}};
+    return *kswsim::encodeCommunityMessage(message);
+}
+
+std::optional<kswsim::CommunityMessage> decode(const Bytes& datagram) {
+    std::string error;
+    return kswsim::decodeCommunityMessage(datagram, error);
+}
+
+std::string snmpget(const Kswsim& agent, const std::string& oid, const char* timeout = "1") {
+    return run({"snmpget", "-v", "2c", "-c", "quiver", "-On", "-Oq", "-t", timeout, "-r", "0", agent.target(), oid});
+}
+
+}  // namespace
+
+TEST(Faults, ErrorStatusForAPrefix) {
+    Kswsim agent({"--data", fixture("rows.data"), "--fault", "error:genErr@1.3.6.1.2.1.1.5"});
+    ASSERT_NE(agent.port(), 0);
+    EXPECT_NE(snmpget(agent, ".1.3.6.1.2.1.1.5.0").find("genErr"), std::string::npos);
+    EXPECT_EQ(snmpget(agent, ".1.3.6.1.2.1.1.7.0"), ".1.3.6.1.2.1.1.7.0 72\n");
+}
+
+TEST(Faults, DataFileDirectiveAndDelay) {
+    testsupport::TempDir dir;
+    testsupport::writeFile(dir.file("slow.data"), "include " + fixture("rows.data") +
+                                                      "\nfault delay:1500@1.3.6.1.2.1.1.7\n");
+    Kswsim agent({"--data", dir.file("slow.data")});
+    ASSERT_NE(agent.port(), 0);
+    EXPECT_NE(snmpget(agent, ".1.3.6.1.2.1.1.7.0", "0.5").find("Timeout"), std::string::npos);
+    EXPECT_EQ(snmpget(agent, ".1.3.6.1.2.1.1.7.0", "3"), ".1.3.6.1.2.1.1.7.0 72\n");
+    EXPECT_EQ(snmpget(agent, ".1.3.6.1.2.1.1.5.0", "0.5"), ".1.3.6.1.2.1.1.5.0 \"fixture\"\n") << "others are prompt";
+}
+
+TEST(Faults, DropEveryNthRequest) {
+    Kswsim agent({"--data", fixture("rows.data"), "--fault", "drop:3"});
+    ASSERT_NE(agent.port(), 0);
+    UdpPeer peer;
+    std::vector<size_t> replies;
+    for (int id = 1; id <= 6; ++id) {
+        peer.send(agent.port(), getRequest("quiver", id));
+        replies.push_back(peer.receive(300ms).size());
+    }
+    EXPECT_EQ(replies, (std::vector<size_t>{1, 1, 0, 1, 1, 0}));
+}
+
+TEST(Faults, DuplicateAndOversizedReplies) {
+    Kswsim agent({"--data", fixture("rows.data"), "--fault", "duplicate:3", "--fault", "oversize:5000"});
+    ASSERT_NE(agent.port(), 0);
+    UdpPeer peer;
+    peer.send(agent.port(), getRequest("quiver", 77));
+    auto replies = peer.receive(500ms);
+    ASSERT_EQ(replies.size(), 3u);
+    EXPECT_EQ(replies[0], replies[2]);
+    EXPECT_GE(replies[0].size(), 5000u);
+    auto reply = decode(replies[0]);
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(reply->pdu.requestId, 77);
+    EXPECT_EQ(reply->pdu.bindings[0].value.octets, "fixture agent");
+}
+
+TEST(Faults, CountersAdvanceOnEveryRead) {
+    Kswsim agent({"--data", fixture("rows.data"), "--fault", "counter:7@1.3.6.1.2.1.2.2.1.10"});
+    ASSERT_NE(agent.port(), 0);
+    EXPECT_EQ(snmpget(agent, ".1.3.6.1.2.1.2.2.1.10.1"), ".1.3.6.1.2.1.2.2.1.10.1 107\n");
+    EXPECT_EQ(snmpget(agent, ".1.3.6.1.2.1.2.2.1.10.1"), ".1.3.6.1.2.1.2.2.1.10.1 114\n");
+}
+
+TEST(Faults, BadSpecStopsStartUp) {
+    int status = 0;
+    std::string out = run({testsupport::binDir() + "/kswsim", "--fault", "explode"}, &status);
+    EXPECT_EQ(status, 1);
+    EXPECT_NE(out.find("unknown fault 'explode'"), std::string::npos) << out;
+}
+
+TEST(BadInput, BadDataLineStopsStartUpWithFileAndLine) {
+    testsupport::TempDir dir;
+    testsupport::writeFile(dir.file("bad.data"), "1.3.6.1.2.1.1.1.0 OctetString \"ok\"\n1.3.6.1.2.1.1.2.0 Integer x\n");
+    int status = 0;
+    std::string out = run({testsupport::binDir() + "/kswsim", "--data", dir.file("bad.data")}, &status);
+    EXPECT_EQ(status, 1);
+    EXPECT_NE(out.find(dir.file("bad.data") + ":2: bad Integer value 'x'"), std::string::npos) << out;
+}
+
+TEST(BadInput, MalformedDatagramsAreLoggedAndIgnored) {
+    testsupport::TempDir dir;
+    Kswsim agent({"--data", fixture("rows.data"), "--log", dir.file("requests.log")});
+    ASSERT_NE(agent.port(), 0);
+    UdpPeer peer;
+    std::mt19937 random(7);
+    Bytes valid = getRequest("quiver", 5);
+    for (int i = 0; i < 300; ++i) {
+        Bytes junk = valid;
+        if (i % 3 == 0) junk.resize(random() % junk.size());
+        for (int flips = 0; flips < 3 && !junk.empty(); ++flips)
+            junk[random() % junk.size()] = static_cast<uint8_t>(random());
+        peer.send(agent.port(), junk);
+    }
+    peer.send(agent.port(), {});
+    peer.send(agent.port(), getRequest("quiver", 6, kDescr, static_cast<kswsim::SnmpVersion>(2)));
+    peer.send(agent.port(), getRequest("wrong", 7));
+    peer.receive(500ms);
+    peer.send(agent.port(), getRequest("quiver", 8));
+    auto replies = peer.receive(500ms);
+    ASSERT_EQ(replies.size(), 1u) << "the agent still answers";
+    EXPECT_EQ(decode(replies[0])->pdu.requestId, 8);
+    std::string log = testsupport::readFile(dir.file("requests.log"));
+    EXPECT_NE(log.find("\"refused\":\"unknown community\""), std::string::npos);
+    EXPECT_NE(log.find("\"refused\":\"unsupported SNMP version\""), std::string::npos);
+    EXPECT_NE(log.find("\"refused\":\"malformed message\""), std::string::npos);
+}
+
+TEST(RequestLog, RecordsWhatWasAskedAndAnswered) {
+    testsupport::TempDir dir;
+    Kswsim agent({"--data", fixture("rows.data"), "--log", dir.file("requests.log")});
+    ASSERT_NE(agent.port(), 0);
+    run({"snmpset", "-v", "1", "-c", "lantern", "-t", "1", "-r", "0", agent.target(), ".1.3.6.1.2.1.1.5.0", "s",
+         "a\"b", ".1.3.6.1.2.1.1.7.0", "i", "5"});
+    run({"snmpget", "-v", "2c", "-c", "quiver", "-t", "1", "-r", "0", agent.target(), ".1.3.6.1.2.1.1.99.0"});
+    auto entries = lines(testsupport::readFile(dir.file("requests.log")));
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_NE(entries[0].find("\"version\":\"v1\",\"community\":\"lantern\",\"pdu\":\"set\""), std::string::npos);
+    EXPECT_NE(entries[0].find("\"bindings\":[{\"oid\":\"1.3.6.1.2.1.1.5.0\",\"type\":\"OctetString\","
+                              "\"value\":\"a\\\"b\",\"hex\":\"612262\"},{\"oid\":\"1.3.6.1.2.1.1.7.0\","
+                              "\"type\":\"Integer\",\"value\":\"5\"}],\"error_status\":\"noError\""),
+              std::string::npos)
+        << entries[0];
+    EXPECT_NE(entries[1].find("\"pdu\":\"get\""), std::string::npos);
+    EXPECT_NE(entries[1].find("\"bindings\":[{\"oid\":\"1.3.6.1.2.1.1.99.0\"}]"), std::string::npos) << entries[1];
+    EXPECT_EQ(entries[0].rfind("{\"time\":\"", 0), 0u);
+}
+
+TEST(Lifecycle, EndsCleanlyOnSigterm) {
+    Kswsim agent({"--data", fixture("rows.data")});
+    ASSERT_NE(agent.port(), 0);
+    int status = agent.stop();
+    EXPECT_TRUE(WIFEXITED(status)) << status;
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+}

@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include "simulator/DataFile.h"
+
+using namespace kswsim;
+
+namespace {
+
+MibData parse(const std::string& text) {
+    MibData data;
+    parseDataText(text, "test.data", data);
+    return data;
+}
+
+std::string errorOf(const std::string& text) {
+    try {
+        parse(text);
+    } catch (const DataFileError& error) {
+        return error.what();
+    }
+    return "";
+}
+
+}  // namespace
+
+TEST(DataFile, ReadsObjectsOfEveryType) {
+    MibData data = parse(R"(# system group
+1.3.6.1.2.1.1.1.0 OctetString "KSW \"7430\"\x01"   # description
+1.3.6.1.2.1.1.2.0 ObjectId 1.3.6.1.4.1.64223.10.118.3
+1.3.6.1.2.1.1.3.0 TimeTicks 4294967295
+1.3.6.1.2.1.1.5.0 String 0x41420a rw
+1.3.6.1.2.1.4.20.1.1.10.0.0.1 IpAddress 10.0.0.1
+1.3.6.1.2.1.2.2.1.10.1 Counter32 7
+1.3.6.1.2.1.31.1.1.1.6.1 Counter64 18446744073709551615
+1.3.6.1.2.1.2.2.1.5.1 Gauge32 1000000000
+1.3.6.1.2.1.2.2.1.3.1 INTEGER -6
+)");
+    ASSERT_EQ(data.objects.size(), 9u);
+    EXPECT_EQ(data.objects[0].value.octets, "KSW \"7430\"\x01");
+    EXPECT_FALSE(data.objects[0].writable);
+    EXPECT_EQ(oidText(data.objects[1].value.oid), "1.3.6.1.4.1.64223.10.118.3");
+    EXPECT_EQ(data.objects[2].value.number, 4294967295);
+    EXPECT_EQ(data.objects[3].value.octets, "AB\n");
+    EXPECT_TRUE(data.objects[3].writable);
+    EXPECT_EQ(data.objects[4].value.octets, std::string("\x0a\x00\x00\x01", 4));
+    EXPECT_EQ(static_cast<uint64_t>(data.objects[6].value.number), 18446744073709551615u);
+    EXPECT_EQ(data.objects[8].value.number, -6);
+}
+
+TEST(DataFile, ReadsTableDeclarations) {
+    MibData data = parse(R"(
+table 1.3.6.1.4.1.1.5.1 ipaddress,string
+column 1.3.6.1.4.1.1.5.1.3 Integer rw 7
+column 1.3.6.1.4.1.1.5.1.4 OctetString ro
+rowstatus 1.3.6.1.4.1.1.5.1.9 allow=createAndGo,destroy require=3,4
+1.3.6.1.4.1.1.5.1.4.10.0.0.1.2.65.66 OctetString "x"
+fault error:genErr@1.3.6.1.4.1.1.6
+)");
+    ASSERT_EQ(data.tables.size(), 1u);
+    const TableDecl& table = data.tables[0];
+    EXPECT_EQ(table.index, (std::vector<IndexForm>{IndexForm::IpAddress, IndexForm::String}));
+    EXPECT_EQ(table.rowStatusColumn, 9u);
+    EXPECT_EQ(table.allowed, (std::vector<RowStatus>{CreateAndGo, Destroy}));
+    EXPECT_EQ(table.required, (std::vector<uint32_t>{3, 4}));
+    EXPECT_EQ(table.columns.at(3).defaultValue->number, 7);
+    EXPECT_FALSE(table.columns.at(4).writable);
+    EXPECT_EQ(data.faults, std::vector<std::string>{"error:genErr@1.3.6.1.4.1.1.6"});
+}
+
+TEST(DataFile, BadLinesNameFileAndLine) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"1.3.6.1 Integer 5\n1.3.6.1.2 Integer five\n", "test.data:2: bad Integer value 'five'"},
+        {"\n\n1.3.6.1.2 Integer 2147483648\n", "test.data:3: bad Integer value '2147483648'"},
+        {"1.3.x Integer 5\n", "test.data:1: bad object identifier '1.3.x'"},
+        {"1.3.6 Float 5\n", "test.data:1: unknown type 'Float'"},
+        {"1.3.6 OctetString \"abc\n", "test.data:1: unterminated string"},
+        {"1.3.6 OctetString abc\n", "test.data:1: bad OctetString value 'abc'"},
+        {"1.3.6 OctetString 0x123\n", "test.data:1: bad OctetString value '0x123'"},
+        {"1.3.6 IpAddress 1.2.3\n", "test.data:1: bad IpAddress value '1.2.3'"},
+        {"1.3.6 Integer 5 rx\n", "test.data:1: expected ro or rw, not 'rx'"},
+        {"1.3.6 Integer\n", "test.data:1: missing value"},
+        {"column 1.3.6.1.5 Integer rw\n", "test.data:1: no table declared for column 1.3.6.1.5"},
+        {"table 1.3.6.1 integer\n1.3.6.1.2.5 Integer 1\n", "test.data:2: column 2 is not declared in table 1.3.6.1"},
+        {"table 1.3.6.1 integer\ncolumn 1.3.6.1.2 Integer ro\n1.3.6.1.2.5 Counter32 1\n",
+         "test.data:3: column 2 holds Integer values"},
+        {"table 1.3.6.1 ipaddress\ncolumn 1.3.6.1.2 Integer ro\n1.3.6.1.2.1.2.3 Integer 1\n",
+         "test.data:3: instance 1.2.3 does not match the table's index"},
+        {"table 1.3.6.1 widget\n", "test.data:1: unknown index form 'widget'"},
+        {"table 1.3.6.1 integer\nrowstatus 1.3.6.1.9 allow=notReady\n", "test.data:2: unknown row status 'notReady'"},
+        {"fault\n", "test.data:1: expected: fault SPEC"},
+    };
+    for (const auto& [text, message] : cases) EXPECT_EQ(errorOf(text), message) << text;
+}
+
+TEST(DataFile, IndexFormsCheckInstances) {
+    using F = IndexForm;
+    struct Case {
+        std::vector<F> forms;
+        Oid instance;
+        bool matches;
+    } cases[] = {
+        {{F::Integer}, {7}, true},
+        {{F::Integer}, {7, 1}, false},
+        {{F::IpAddress, F::Integer}, {10, 0, 0, 1, 5}, true},
+        {{F::IpAddress}, {10, 0, 300, 1}, false},
+        {{F::String, F::Integer}, {3, 65, 66, 67, 9}, true},
+        {{F::String}, {3, 65, 66}, false},
+        {{F::ImpliedString}, {97, 98, 99}, true},
+        {{F::MacAddress}, {0, 1, 2, 3, 4, 5}, true},
+        {{F::ObjectId}, {2, 1, 3}, true},
+        {{F::ImpliedObjectId}, {1, 3, 6}, true},
+        {{F::Integer}, {}, false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(instanceMatches(c.forms, c.instance), c.matches) << oidText(c.instance);
+}

@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+
+#include "simulator/DataFile.h"
+#include "simulator/MibStore.h"
+
+using namespace kswsim;
+
+namespace {
+
+// A scalar group and a table with a row-status column: column 2 is
+// required, column 3 has a default, column 4 is read-only.
+const char* kData = R"(
+1.3.6.1.2.1.1.1.0 OctetString "descr"
+1.3.6.1.2.1.1.5.0 OctetString "name" rw
+1.3.6.1.2.1.1.7.0 Integer 72 rw
+1.3.6.1.2.1.1.8.0 Counter64 5
+table 1.3.6.1.4.1.9.1.1 integer
+column 1.3.6.1.4.1.9.1.1.2 OctetString rw
+column 1.3.6.1.4.1.9.1.1.3 Integer rw 1
+column 1.3.6.1.4.1.9.1.1.4 Counter32 ro 0
+rowstatus 1.3.6.1.4.1.9.1.1.5 require=2
+1.3.6.1.4.1.9.1.1.2.1 OctetString "one"
+1.3.6.1.4.1.9.1.1.3.1 Integer 1
+1.3.6.1.4.1.9.1.1.4.1 Counter32 10
+1.3.6.1.4.1.9.1.1.5.1 Integer 1
+)";
+
+Oid O(const char* text) { return *parseOid(text); }
+Binding B(const char* oid, SimValue value) { return {O(oid), std::move(value)}; }
+SimValue I(int32_t v) { return SimValue::integer(v); }
+SimValue S(const char* s) { return SimValue::string(s); }
+
+class MibStoreTest : public ::testing::Test {
+protected:
+    MibStoreTest() : store(load()) {}
+    static MibData load() {
+        MibData data;
+        parseDataText(kData, "store.data", data);
+        return data;
+    }
+    std::vector<std::string> walk() {
+        std::vector<std::string> oids;
+        Oid at{1};
+        while (auto found = store.next(at, false)) {
+            oids.push_back(oidText(found->oid));
+            at = found->oid;
+        }
+        return oids;
+    }
+    MibStore store;
+};
+
+}  // namespace
+
+TEST_F(MibStoreTest, GetDistinguishesMissingObjectsFromMissingInstances) {
+    EXPECT_EQ(store.get(O("1.3.6.1.2.1.1.5.0")), S("name"));
+    EXPECT_EQ(store.get(O("1.3.6.1.2.1.1.5.1")).type, SmiType::NoSuchInstance);
+    EXPECT_EQ(store.get(O("1.3.6.1.4.1.9.1.1.2.7")).type, SmiType::NoSuchInstance);
+    EXPECT_EQ(store.get(O("1.3.6.1.4.1.9.1.1.8.1")).type, SmiType::NoSuchObject);
+    EXPECT_EQ(store.get(O("1.3.6.1.2.1.99.0")).type, SmiType::NoSuchObject);
+}
+
+TEST_F(MibStoreTest, NextWalksInOidOrderAndCanSkipCounter64) {
+    EXPECT_EQ(walk(), (std::vector<std::string>{"1.3.6.1.2.1.1.1.0", "1.3.6.1.2.1.1.5.0", "1.3.6.1.2.1.1.7.0",
+                                                "1.3.6.1.2.1.1.8.0", "1.3.6.1.4.1.9.1.1.2.1", "1.3.6.1.4.1.9.1.1.3.1",
+                                                "1.3.6.1.4.1.9.1.1.4.1", "1.3.6.1.4.1.9.1.1.5.1"}));
+    EXPECT_EQ(oidText(store.next(O("1.3.6.1.2.1.1.7.0"), true)->oid), "1.3.6.1.4.1.9.1.1.2.1");
+    EXPECT_FALSE(store.next(O("1.3.6.1.4.1.9.1.1.5.1"), false));
+}
+
+TEST_F(MibStoreTest, SetRefusalsNameTheFirstRefusedBinding) {
+    struct Case {
+        const char* what;
+        std::vector<Binding> bindings;
+        ErrorStatus status;
+        int index;
+        bool existingReadOnly;
+    } cases[] = {
+        {"read-only scalar", {B("1.3.6.1.2.1.1.5.0", S("x")), B("1.3.6.1.2.1.1.1.0", S("x"))},
+         ErrorStatus::notWritable, 2, true},
+        {"unknown object", {B("1.3.6.1.2.1.1.99.0", I(1))}, ErrorStatus::notWritable, 1, false},
+        {"wrong type", {B("1.3.6.1.2.1.1.7.0", S("x"))}, ErrorStatus::wrongType, 1, false},
+        {"read-only column", {B("1.3.6.1.4.1.9.1.1.4.1", SimValue::unsignedOf(SmiType::Counter32, 1))},
+         ErrorStatus::notWritable, 1, true},
+        {"cell of a missing row", {B("1.3.6.1.4.1.9.1.1.2.2", S("x"))}, ErrorStatus::noCreation, 1, false},
+        {"bad instance", {B("1.3.6.1.4.1.9.1.1.2.2.2", S("x"))}, ErrorStatus::noCreation, 1, false},
+        {"notReady written", {B("1.3.6.1.4.1.9.1.1.5.1", I(NotReady))}, ErrorStatus::wrongValue, 1, false},
+        {"status out of range", {B("1.3.6.1.4.1.9.1.1.5.1", I(7))}, ErrorStatus::wrongValue, 1, false},
+        {"create an existing row", {B("1.3.6.1.4.1.9.1.1.5.1", I(CreateAndGo))}, ErrorStatus::inconsistentValue,
+         1, false},
+        {"activate a missing row", {B("1.3.6.1.4.1.9.1.1.5.3", I(Active))}, ErrorStatus::inconsistentValue, 1,
+         false},
+        {"createAndGo without a required column", {B("1.3.6.1.4.1.9.1.1.5.3", I(CreateAndGo))},
+         ErrorStatus::inconsistentValue, 1, false},
+    };
+    for (const auto& c : cases) {
+        SetOutcome outcome = store.set(c.bindings);
+        EXPECT_EQ(outcome.status, c.status) << c.what;
+        EXPECT_EQ(outcome.index, c.index) << c.what;
+        EXPECT_EQ(outcome.existingReadOnly, c.existingReadOnly) << c.what;
+    }
+    EXPECT_EQ(store.get(O("1.3.6.1.2.1.1.5.0")), S("name")) << "a refused set changes nothing";
+}
+
+TEST_F(MibStoreTest, SetIsAllOrNothing) {
+    EXPECT_EQ(store.set({B("1.3.6.1.2.1.1.5.0", S("new")), B("1.3.6.1.2.1.1.7.0", I(3))}).status,
+              ErrorStatus::noError);
+    EXPECT_EQ(store.get(O("1.3.6.1.2.1.1.5.0")), S("new"));
+    EXPECT_EQ(store.get(O("1.3.6.1.2.1.1.7.0")), I(3));
+    EXPECT_EQ(store.set({B("1.3.6.1.2.1.1.5.0", S("newer")), B("1.3.6.1.2.1.1.7.0", S("bad"))}).status,
+              ErrorStatus::wrongType);
+    EXPECT_EQ(store.get(O("1.3.6.1.2.1.1.5.0")), S("new"));
+}
+
+TEST_F(MibStoreTest, CreateAndGoFillsDefaultsAndDestroyRemovesTheRow) {
+    ASSERT_EQ(store.set({B("1.3.6.1.4.1.9.1.1.5.2", I(CreateAndGo)), B("1.3.6.1.4.1.9.1.1.2.2", S("two"))}).status,
+              ErrorStatus::noError);
+    EXPECT_EQ(store.get(O("1.3.6.1.4.1.9.1.1.2.2")), S("two"));
+    EXPECT_EQ(store.get(O("1.3.6.1.4.1.9.1.1.3.2")), I(1));
+    EXPECT_EQ(store.get(O("1.3.6.1.4.1.9.1.1.4.2")), SimValue::unsignedOf(SmiType::Counter32, 0));
+    EXPECT_EQ(store.get(O("1.3.6.1.4.1.9.1.1.5.2")), I(Active));
+
+    ASSERT_EQ(store.set({B("1.3.6.1.4.1.9.1.1.5.2", I(Destroy))}).status, ErrorStatus::noError);
+    for (const char* cell : {"1.3.6.1.4.1.9.1.1.2.2", "1.3.6.1.4.1.9.1.1.3.2", "1.3.6.1.4.1.9.1.1.5.2"})
+        EXPECT_EQ(store.get(O(cell)).type, SmiType::NoSuchInstance) << cell;
+    EXPECT_EQ(store.set({B("1.3.6.1.4.1.9.1.1.5.2", I(Destroy))}).status, ErrorStatus::noError)
+        << "destroying a missing row is no error";
+}
+
+TEST_F(MibStoreTest, CreateAndWaitWaitsForRequiredColumns) {
+    ASSERT_EQ(store.set({B("1.3.6.1.4.1.9.1.1.5.4", I(CreateAndWait))}).status, ErrorStatus::noError);
+    EXPECT_EQ(store.get(O("1.3.6.1.4.1.9.1.1.5.4")), I(NotReady));
+    EXPECT_EQ(store.set({B("1.3.6.1.4.1.9.1.1.5.4", I(Active))}).status, ErrorStatus::inconsistentValue);
+    EXPECT_EQ(store.set({B("1.3.6.1.4.1.9.1.1.5.4", I(NotInService))}).status, ErrorStatus::inconsistentValue);
+    ASSERT_EQ(store.set({B("1.3.6.1.4.1.9.1.1.2.4", S("four"))}).status, ErrorStatus::noError);
+    EXPECT_EQ(store.get(O("1.3.6.1.4.1.9.1.1.5.4")), I(NotInService));
+    ASSERT_EQ(store.set({B("1.3.6.1.4.1.9.1.1.5.4", I(Active))}).status, ErrorStatus::noError);
+    EXPECT_EQ(store.get(O("1.3.6.1.4.1.9.1.1.5.4")), I(Active));
+}
+
+TEST(MibStorePolicy, StatusesOutsideTheTablePolicyAreWrongValues) {
+    MibData data;
+    parseDataText("table 1.3.6.1.4.1.9.2.1 integer\n"
+                  "column 1.3.6.1.4.1.9.2.1.2 Integer rw 0\n"
+                  "rowstatus 1.3.6.1.4.1.9.2.1.3 allow=createAndGo,destroy\n",
+                  "policy.data", data);
+    MibStore store(data);
+    EXPECT_EQ(store.set({B("1.3.6.1.4.1.9.2.1.3.1", I(CreateAndWait))}).status, ErrorStatus::wrongValue);
+    EXPECT_EQ(store.set({B("1.3.6.1.4.1.9.2.1.3.1", I(CreateAndGo))}).status, ErrorStatus::noError);
+    EXPECT_EQ(store.set({B("1.3.6.1.4.1.9.2.1.3.1", I(NotInService))}).status, ErrorStatus::wrongValue);
+}
+
+TEST_F(MibStoreTest, AdvancingCountersGrowOnEveryRead) {
+    store.advanceOnRead(O("1.3.6.1.4.1.9.1.1.4"), 5);
+    EXPECT_EQ(store.get(O("1.3.6.1.4.1.9.1.1.4.1")).number, 15);
+    EXPECT_EQ(store.next(O("1.3.6.1.4.1.9.1.1.3.1"), false)->value.number, 20);
+    EXPECT_EQ(store.get(O("1.3.6.1.2.1.1.7.0")).number, 72) << "other objects stay";
+}

@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include "simulator/Faults.h"
+#include "simulator/Options.h"
+#include "simulator/RequestLog.h"
+#include "simulator/UsmUser.h"
+
+using namespace kswsim;
+
+TEST(Options, DefaultsMeetTheModulesDefaultSettings) {
+    Options options = parseOptions({});
+    EXPECT_EQ(options.readCommunity, "quiver");
+    EXPECT_EQ(options.writeCommunity, "lantern");
+    EXPECT_EQ(options.address, "127.0.0.1");
+    EXPECT_EQ(options.port, 0);
+}
+
+TEST(Options, ReadsEveryOption) {
+    Options options = parseOptions({"--port", "1161", "--data", "a.data", "--data", "b.data", "--community-read",
+                                    "r", "--community-write", "w", "--user", "u:md5:password:des:password",
+                                    "--engine-id", "0x8000FADF0401", "--log", "log.json", "--fault", "drop:3"});
+    EXPECT_EQ(options.port, 1161);
+    EXPECT_EQ(options.dataFiles, (std::vector<std::string>{"a.data", "b.data"}));
+    EXPECT_EQ(options.readCommunity, "r");
+    EXPECT_EQ(options.writeCommunity, "w");
+    EXPECT_EQ(options.engineId, std::string("\x80\x00\xFA\xDF\x04\x01", 6));
+    EXPECT_EQ(options.logPath, "log.json");
+    EXPECT_EQ(options.faults, std::vector<std::string>{"drop:3"});
+}
+
+TEST(Options, RefusesBadOptions) {
+    for (auto args : std::vector<std::vector<std::string>>{
+             {"--port", "70000"}, {"--port"}, {"--colour", "red"}, {"--engine-id", "0x80"}, {"stray"}})
+        EXPECT_THROW(parseOptions(args), UsageError) << args[0];
+}
+
+TEST(Options, UserSpecs) {
+    UsmUser user = parseUserSpec("alice:sha:authpass1:idea:privpass1");
+    EXPECT_EQ(user.authProtocol, 3);
+    EXPECT_EQ(user.privProtocol, 9);
+    EXPECT_EQ(user.maxLevel(), 3);
+    EXPECT_EQ(parseUserSpec("bob:none::none:").maxLevel(), 1);
+    EXPECT_EQ(parseUserSpec("carol:md5:authpass1:none:").maxLevel(), 2);
+    for (const char* bad : {"alice", "alice:sha1:authpass1:des:privpass1", "alice:none::des:privpass1",
+                            "alice:md5:short:none:", ":md5:authpass1:none:"})
+        EXPECT_THROW(parseUserSpec(bad), UserSpecError) << bad;
+}
+
+TEST(Faults, ParsesSpecs) {
+    Faults faults;
+    faults.add("error:5@1.3.6.1.2.1.1");
+    faults.add("delay:250");
+    faults.add("delay:900@1.3.6.1.2.1.2");
+    faults.add("drop:3");
+    faults.add("duplicate");
+    faults.add("counter:10@1.3.6.1.2.1.2.2.1.10");
+    EXPECT_EQ(faults.errors[0].status, ErrorStatus::genErr);
+    EXPECT_EQ(faults.dropEvery, 3u);
+    EXPECT_EQ(faults.copies, 2u);
+    EXPECT_EQ(faults.counters[0].step, 10u);
+    EXPECT_EQ(faults.delayFor({*parseOid("1.3.6.1.2.1.1.1.0")}).count(), 250);
+    EXPECT_EQ(faults.delayFor({*parseOid("1.3.6.1.2.1.2.1.0")}).count(), 900);
+    auto error = faults.errorFor({*parseOid("1.3.6.1.2.1.2.1.0"), *parseOid("1.3.6.1.2.1.1.3.0")});
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->second, 2);
+    for (const char* bad : {"error:genErr", "error:bogus@1.3", "drop:0", "delay:x", "explode", "counter:1"})
+        EXPECT_THROW(faults.add(bad), FaultSpecError) << bad;
+}
+
+TEST(RequestLog, EscapesTextForJson) {
+    EXPECT_EQ(RequestLog::json("a\"b\\c\n\x01\xff"), "\"a\\\"b\\\\c\\u000a\\u0001\\u00ff\"");
+}

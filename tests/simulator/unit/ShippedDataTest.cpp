@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "simulator/DataFile.h"
+#include "simulator/MibStore.h"
+#include "support/TestProcess.h"
+
+using namespace kswsim;
+
+namespace {
+
+const std::string kUnitEntry = "1.3.6.1.4.1.64223.12.11.1.9.4.1";
+const std::string kLedStatus = "1.3.6.1.4.1.64223.11.118.3.4.1.1.1.2";
+
+MibStore loadShipped(const std::string& name) {
+    MibData data;
+    loadDataFile(testsupport::sourceDir() + "/simulator/data/" + name, data);
+    return MibStore(data);
+}
+
+SimValue cell(MibStore& store, const std::string& column, int unit) {
+    return store.get(*parseOid(kUnitEntry + "." + column + "." + std::to_string(unit)));
+}
+
+size_t portsOf(const std::string& model) { return model.find("-52") != std::string::npos ? 52 : 28; }
+
+}  // namespace
+
+TEST(ShippedData, SingleSwitchIsOneUnstacked28DUMaster) {
+    MibStore store = loadShipped("ksw7430-28du.data");
+    EXPECT_EQ(store.get(*parseOid("1.3.6.1.4.1.64223.12.11.1.9.6.0")), SimValue::integer(2));
+    EXPECT_EQ(cell(store, "9", 1), SimValue::string("KSW-7430-28DU"));
+    EXPECT_EQ(cell(store, "7", 1), SimValue::integer(4));
+    EXPECT_EQ(cell(store, "9", 2).type, SmiType::NoSuchInstance);
+    EXPECT_EQ(store.get(*parseOid("1.3.6.1.2.1.2.1.0")), SimValue::integer(28));
+    EXPECT_EQ(store.get(*parseOid("1.3.6.1.2.1.1.2.0")).oid, *parseOid("1.3.6.1.4.1.64223.10.118.3"));
+}
+
+TEST(ShippedData, StackShowsEveryModelWithItsLedOctets) {
+    MibStore store = loadShipped("ksw7430-stack.data");
+    EXPECT_EQ(store.get(*parseOid("1.3.6.1.4.1.64223.12.11.1.9.6.0")), SimValue::integer(1));
+    std::set<std::string> models;
+    int masters = 0;
+    for (int unit = 1; unit <= 12; ++unit) {
+        std::string model = cell(store, "9", unit).octets;
+        if (model == "NOT_EXIST") {
+            EXPECT_EQ(cell(store, "15", unit), SimValue::integer(2)) << unit;
+            continue;
+        }
+        models.insert(model);
+        masters += cell(store, "7", unit).number == 4;
+        SimValue led = store.get(*parseOid(kLedStatus + "." + std::to_string(unit)));
+        EXPECT_EQ(led.octets.size(), 32 + portsOf(model)) << model;
+        EXPECT_EQ(cell(store, "5", unit), led) << "the unit table repeats the LED status";
+        EXPECT_EQ(static_cast<size_t>(cell(store, "4", unit).number), portsOf(model));
+        EXPECT_EQ(led.octets[7], 3) << "both stacking links up";
+    }
+    EXPECT_EQ(models, (std::set<std::string>{"KSW-7430-28DE", "KSW-7430-28RU", "KSW-7430-28DU", "KSW-7430-52Z",
+                                             "KSW-7430-52R", "KSW-7430-28DE-DC", "KSW-7430-28RU-DC"}));
+    EXPECT_EQ(masters, 1);
+    EXPECT_EQ(store.get(*parseOid("1.3.6.1.2.1.2.2.1.2.129")), SimValue::string("Port 3/1"));
+}

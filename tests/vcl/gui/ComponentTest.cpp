@@ -1,0 +1,118 @@
+// Ownership, names, parenting and destruction of components.
+
+#include <gtest/gtest.h>
+
+#include "vcl/Testing.h"
+
+namespace {
+
+struct Probe : TComponent {
+  Probe(TComponent* owner, int* deaths) : TComponent(owner), deaths(deaths) {}
+  ~Probe() override { ++*deaths; }
+  int* deaths;
+};
+
+TEST(Component, OwnerFreesItsComponentsAndFindsThemByNameIgnoringCase) {
+  int deaths = 0;
+  auto* owner = new TComponent(nullptr);
+  auto* a = new Probe(owner, &deaths);
+  a->SetName("SetButton");
+  new Probe(owner, &deaths);
+  EXPECT_EQ(owner->ComponentCount(), 2);
+  EXPECT_EQ(owner->FindComponent("setbutton"), a);
+  EXPECT_EQ(owner->FindComponent("SETBUTTON"), a);
+  EXPECT_EQ(owner->FindComponent("nothing"), nullptr);
+  delete owner;
+  EXPECT_EQ(deaths, 2);
+}
+
+TEST(Component, ComponentDeletedFirstLeavesItsOwner) {
+  int deaths = 0;
+  TComponent owner(nullptr);
+  auto* a = new Probe(&owner, &deaths);
+  delete a;
+  EXPECT_EQ(owner.ComponentCount(), 0);
+  EXPECT_EQ(deaths, 1);
+}
+
+TEST(Component, ParentAndOwnerAreSeparate) {
+  auto* form = new TForm(nullptr);
+  auto* panel = new TPanel(form);
+  panel->SetParent(form);
+  // Owned by the form, placed on the panel.
+  auto* edit = new TEdit(form);
+  edit->SetParent(panel);
+  EXPECT_EQ(edit->Owner(), form);
+  EXPECT_EQ(edit->Parent(), panel);
+  EXPECT_EQ(panel->ControlCount(), 1);
+  // The control dies first: it leaves both lists.
+  delete edit;
+  EXPECT_EQ(panel->ControlCount(), 0);
+  EXPECT_EQ(form->ComponentCount(), 1);
+  // A control without owner dies with its parent.
+  auto* label = new TLabel(nullptr);
+  label->SetParent(panel);
+  delete panel;
+  EXPECT_EQ(form->ControlCount(), 0);
+  delete form;
+}
+
+TEST(Component, OnDestroySeesTheWholeDerivedForm) {
+  struct Page : TForm {
+    explicit Page(TComponent* owner) : TForm(owner) {
+      OnDestroy = BindMethod(this, &Page::FormDestroy);
+    }
+    void FormDestroy(TObject*) { log->push_back("destroy " + text); }
+    std::string text = "page";
+    std::vector<std::string>* log = nullptr;
+  };
+  std::vector<std::string> log;
+  auto* owner = new TComponent(nullptr);
+  auto* page = new Page(owner);
+  page->log = &log;
+  delete page;
+  auto* owned = new Page(owner);
+  owned->text = "owned";
+  owned->log = &log;
+  delete owner;
+  EXPECT_EQ(log, (std::vector<std::string>{"destroy page", "destroy owned"}));
+}
+
+TEST(Component, DeferredFreeIsCancelledWhenTheOwnerDeletesFirst) {
+  auto* owner = new TComponent(nullptr);
+  auto* form = new TForm(owner);
+  form->Release();
+  delete owner;  // deletes the form before the deferred free runs
+  Application->ProcessMessages();
+  SUCCEED();
+}
+
+TEST(Component, DeferredFreeRunsFromTheEventLoop) {
+  bool destroyed = false;
+  auto* owner = new TComponent(nullptr);
+  auto* form = new TForm(owner);
+  form->OnDestroy = [&](TObject*) { destroyed = true; };
+  form->Release();
+  EXPECT_FALSE(destroyed);
+  Application->ProcessMessages();
+  EXPECT_TRUE(destroyed);
+  EXPECT_EQ(owner->ComponentCount(), 0);
+  delete owner;
+}
+
+TEST(Component, StringListsIgnoreCaseInIndexOf) {
+  TStringList list;
+  list.Add("Enabled");
+  list.Add("Disabled");
+  EXPECT_EQ(list.IndexOf("disabled"), 1);
+  EXPECT_EQ(list.IndexOf("ENABLED"), 0);
+  EXPECT_EQ(list.IndexOf("other"), -1);
+  list.SetCommaText("a,\"b c\",d");
+  EXPECT_EQ(list.ToVector(), (std::vector<std::string>{"a", "b c", "d"}));
+  EXPECT_EQ(list.CommaText(), "a,\"b c\",d");
+  list.SetText("one\r\ntwo\nthree");
+  EXPECT_EQ(list.Count(), 3);
+  EXPECT_EQ(list.Text(), "one\ntwo\nthree\n");
+}
+
+}  // namespace

@@ -1,0 +1,197 @@
+// Events of edits, check boxes, radio buttons and combo boxes.
+
+#include <gtest/gtest.h>
+
+#include "vcl/Testing.h"
+
+using namespace vcl::testing;
+
+namespace {
+
+struct Fixture : ::testing::Test {
+  Fixture() {
+    form = new TForm(nullptr);
+    form->Show();
+  }
+  ~Fixture() override { delete form; }
+  template <class C>
+  C* make() {
+    auto* c = new C(form);
+    c->SetParent(form);
+    return c;
+  }
+  TForm* form;
+};
+
+using CheckControls = Fixture;
+
+TEST_F(CheckControls, SettingCheckedFromCodeFiresOnClickOnlyOnChange) {
+  auto* box = make<TCheckBox>();
+  auto* radio = make<TRadioButton>();
+  auto* other = make<TRadioButton>();
+  int boxClicks = 0, radioClicks = 0;
+  box->OnClick = [&](TObject* s) {
+    EXPECT_EQ(s, box);
+    ++boxClicks;
+  };
+  radio->OnClick = [&](TObject*) { ++radioClicks; };
+  struct Case {
+    std::function<void()> act;
+    int boxClicks, radioClicks;
+  };
+  const Case cases[] = {
+      {[&] { box->SetChecked(true); }, 1, 0},
+      {[&] { box->SetChecked(true); }, 1, 0},   // no change: no click
+      {[&] { box->SetChecked(false); }, 2, 0},
+      {[&] { click(box); }, 3, 0},              // the user's click
+      {[&] { radio->SetChecked(true); }, 3, 1},
+      {[&] { other->SetChecked(true); }, 3, 1}, // unchecks the sibling silently
+      {[&] { click(radio); }, 3, 2},
+  };
+  for (const Case& c : cases) {
+    c.act();
+    EXPECT_EQ(boxClicks, c.boxClicks);
+    EXPECT_EQ(radioClicks, c.radioClicks);
+  }
+  EXPECT_TRUE(box->Checked());
+  EXPECT_TRUE(radio->Checked());
+  EXPECT_FALSE(other->Checked());
+}
+
+using ComboBox = Fixture;
+
+TEST_F(ComboBox, CodeChangesDoNotFireOnChangeButTheUsersChoiceDoes) {
+  auto* combo = make<TComboBox>();
+  combo->SetStyle(csDropDownList);
+  combo->Items()->Add("Enabled");
+  combo->Items()->Add("Disabled");
+  int changes = 0;
+  combo->OnChange = [&](TObject*) { ++changes; };
+  combo->SetItemIndex(1);
+  EXPECT_EQ(combo->Text(), "Disabled");
+  combo->SetText("enabled");
+  EXPECT_EQ(combo->ItemIndex(), 0);
+  EXPECT_EQ(changes, 0);
+  EXPECT_EQ(combo->Items()->IndexOf("DISABLED"), 1);
+  selectItem(combo, 1);
+  EXPECT_EQ(changes, 1);
+  EXPECT_EQ(combo->ItemIndex(), 1);
+  combo->SetItemIndex(-1);
+  EXPECT_EQ(combo->ItemIndex(), -1);
+  EXPECT_EQ(combo->Text(), "");
+}
+
+TEST_F(ComboBox, EditableTextKeepsWhatIsTypedOrSet) {
+  auto* combo = make<TComboBox>();
+  combo->Items()->Add("other");
+  combo->SetText("free text");
+  EXPECT_EQ(combo->Text(), "free text");
+  EXPECT_EQ(combo->ItemIndex(), -1);
+  combo->SetText("other");
+  EXPECT_EQ(combo->ItemIndex(), 0);
+}
+
+using Edit = Fixture;
+
+TEST_F(Edit, SettingTextFiresOnChangeWhenItDiffersAndReentrantly) {
+  auto* edit = make<TEdit>();
+  std::vector<std::string> seen;
+  edit->OnChange = [&](TObject*) {
+    seen.push_back(edit->Text());
+    // A handler that corrects the text sets it again.
+    if (edit->Text() == "abc") edit->SetText("ABC");
+  };
+  edit->SetText("x");
+  edit->SetText("x");
+  edit->SetText("abc");
+  EXPECT_EQ(seen, (std::vector<std::string>{"x", "abc", "ABC"}));
+  EXPECT_EQ(edit->Text(), "ABC");
+}
+
+TEST_F(Edit, EventsCanBeSavedAndChained) {
+  auto* edit = make<TEdit>();
+  std::vector<std::string> log;
+  edit->OnChange = [&](TObject*) { log.push_back("page"); };
+  const TNotifyEvent saved = edit->OnChange;
+  edit->OnChange = [&, saved](TObject* s) {
+    log.push_back("binder");
+    if (saved) saved(s);
+  };
+  edit->SetText("1");
+  EXPECT_EQ(log, (std::vector<std::string>{"binder", "page"}));
+  edit->OnChange = saved;
+  edit->SetText("2");
+  EXPECT_EQ(log.back(), "page");
+  EXPECT_EQ(log.size(), 3u);
+}
+
+TEST_F(Edit, TypingRaisesKeyPressWithAModifiableKeyAndOnChange) {
+  auto* edit = make<TEdit>();
+  int changes = 0;
+  edit->OnChange = [&](TObject*) { ++changes; };
+  edit->OnKeyPress = [](TObject*, char& key) {
+    if (key == 'x') key = 0;             // swallowed
+    else if (key >= 'a' && key <= 'z') key = static_cast<char>(key - 32);  // replaced
+  };
+  typeText(edit, "ab1x2");
+  EXPECT_EQ(edit->Text(), "AB12");
+  EXPECT_EQ(changes, 4);
+  EXPECT_TRUE(edit->Modified());
+}
+
+TEST_F(Edit, ReadOnlyMaxLengthAndPasswordChar) {
+  auto* edit = make<TEdit>();
+  edit->SetMaxLength(3);
+  typeText(edit, "12345");
+  EXPECT_EQ(edit->Text(), "123");
+  edit->SetText("123456");  // code is not limited
+  EXPECT_EQ(edit->Text(), "123456");
+  edit->SetReadOnly(true);
+  typeText(edit, "9");
+  EXPECT_EQ(edit->Text(), "123456");
+  edit->SetPasswordChar('*');
+  EXPECT_EQ(edit->PasswordChar(), '*');
+  EXPECT_EQ(edit->Text(), "123456");
+}
+
+TEST_F(Edit, OnExitWhenTheFocusLeaves) {
+  auto* first = make<TEdit>();
+  auto* second = make<TEdit>();
+  std::vector<std::string> log;
+  first->OnExit = [&](TObject*) { log.push_back("exit first"); };
+  second->OnEnter = [&](TObject*) { log.push_back("enter second"); };
+  second->OnExit = [&](TObject*) { log.push_back("exit second"); };
+  first->SetFocus();
+  EXPECT_TRUE(first->Focused());
+  focus(second);
+  exitFocus(second);
+  EXPECT_EQ(log, (std::vector<std::string>{"exit first", "enter second", "exit second"}));
+  EXPECT_EQ(form->ActiveControl(), nullptr);
+}
+
+TEST_F(Edit, KeyDownCarriesTheShiftState) {
+  auto* edit = make<TEdit>();
+  uint16_t seenKey = 0;
+  TShiftState seenShift = 0;
+  edit->OnKeyDown = [&](TObject*, uint16_t& key, TShiftState shift) {
+    seenKey = key;
+    seenShift = shift;
+  };
+  pressKey(edit, VK_DELETE, ssCtrl | ssShift);
+  EXPECT_EQ(seenKey, VK_DELETE);
+  EXPECT_EQ(seenShift, ssCtrl | ssShift);
+}
+
+TEST_F(Edit, ShiftJisCharsetControlsTakeAndGiveShiftJisBytes) {
+  auto* edit = make<TEdit>();
+  edit->Font()->SetCharset(SHIFTJIS_CHARSET);
+  const std::string sjis = "\x93\xfa\x96\x7b";  // two kanji in Shift-JIS
+  edit->SetText(sjis);
+  EXPECT_EQ(edit->Text(), sjis);
+  auto* label = make<TLabel>();
+  label->Font()->SetCharset(SHIFTJIS_CHARSET);
+  label->SetCaption(sjis);
+  EXPECT_EQ(label->Caption(), sjis);
+}
+
+}  // namespace

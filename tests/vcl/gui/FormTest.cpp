@@ -1,0 +1,194 @@
+// Modal loops, closing, deferred frees, messages and exceptions.
+
+#include <gtest/gtest.h>
+
+#include "vcl/Testing.h"
+
+using namespace vcl::testing;
+
+namespace {
+
+TEST(Form, ShowModalReturnsTheModalResultOfTheButton) {
+  TForm form(nullptr);
+  auto* ok = new TButton(&form);
+  ok->SetParent(&form);
+  ok->SetModalResult(mrOk);
+  std::vector<std::string> log;
+  form.OnCreate = [&](TObject*) { log.push_back("create"); };
+  form.OnShow = [&](TObject*) { log.push_back("show"); };
+  form.OnActivate = [&](TObject*) { log.push_back("activate"); };
+  form.OnClose = [&](TObject*, TCloseAction& action) {
+    log.push_back("close");
+    EXPECT_EQ(action, caHide);
+  };
+  whenModal([&](TForm& f) {
+    EXPECT_EQ(&f, &form);
+    EXPECT_TRUE(f.Modal());
+    click(ok);
+  });
+  EXPECT_EQ(form.ShowModal(), mrOk);
+  EXPECT_EQ(log, (std::vector<std::string>{"create", "show", "activate", "close"}));
+  EXPECT_FALSE(form.Visible());
+}
+
+TEST(Form, CloseOnAModalFormAsksOnCloseQueryWhichMayRefuse) {
+  TForm form(nullptr);
+  int queries = 0;
+  form.OnCloseQuery = [&](TObject*, bool& canClose) { canClose = ++queries > 1; };
+  whenModal([&](TForm& f) {
+    f.Close();  // refused: the loop goes on
+  });
+  auto* timer = new TTimer(&form);
+  timer->SetInterval(10);
+  timer->OnTimer = [&](TObject*) {
+    if (queries == 1) form.Close();
+  };
+  EXPECT_EQ(form.ShowModal(), mrCancel);
+  EXPECT_EQ(queries, 2);
+}
+
+TEST(Form, OnCloseCaNoneKeepsTheModalFormOpen) {
+  TForm form(nullptr);
+  int closes = 0;
+  form.OnClose = [&](TObject*, TCloseAction& action) {
+    if (++closes == 1) action = caNone;
+  };
+  whenModal([](TForm& f) { f.SetModalResult(mrYes); });
+  auto* timer = new TTimer(&form);
+  timer->SetInterval(5);
+  timer->OnTimer = [&](TObject*) {
+    if (closes != 1) return;
+    EXPECT_EQ(form.ModalResult(), mrNone);
+    form.SetModalResult(mrNo);
+  };
+  EXPECT_EQ(form.ShowModal(), mrNo);
+  EXPECT_EQ(closes, 2);
+}
+
+TEST(Form, CaFreeOfAModalFormIsDeferredAndCancelledByDelete) {
+  // The handler deletes the form itself after ShowModal: no double free.
+  auto* form = new TForm(Application);
+  form->OnClose = [](TObject*, TCloseAction& action) { action = caFree; };
+  whenModal([](TForm& f) { f.Close(); });
+  EXPECT_EQ(form->ShowModal(), mrCancel);
+  delete form;
+  Application->ProcessMessages();
+}
+
+TEST(Form, CaFreeOfAModelessFormFreesItLater) {
+  auto* owner = new TComponent(nullptr);
+  auto* form = new TForm(owner);
+  bool destroyed = false;
+  form->OnDestroy = [&](TObject*) { destroyed = true; };
+  form->OnClose = [](TObject*, TCloseAction& action) { action = caFree; };
+  form->Show();
+  form->Close();
+  EXPECT_FALSE(destroyed);
+  Application->ProcessMessages();
+  EXPECT_TRUE(destroyed);
+  delete owner;
+}
+
+TEST(Form, NestedModalDialogFromATimerInsideAModalPageClosesCleanly) {
+  MessageBoxResponder boxes;
+  boxes.expect("Write done", mrOk);
+  auto* page = new TForm(Application);
+  auto* timer = new TTimer(page);
+  timer->SetInterval(5);
+  std::vector<std::string> log;
+  timer->OnTimer = [&](TObject*) {
+    timer->SetEnabled(false);
+    // A completion opens a dialog and, inside it, a message box.
+    TForm dialog(page);
+    auto* ok = new TButton(&dialog);
+    ok->SetParent(&dialog);
+    ok->SetModalResult(mrOk);
+    whenModal([&](TForm&) {
+      Application->MessageBox("Write done", "ksw7430", MB_OK);
+      click(ok);
+    });
+    log.push_back("dialog " + std::to_string(dialog.ShowModal()));
+    page->Close();
+  };
+  whenModal([](TForm&) {});
+  EXPECT_EQ(page->ShowModal(), mrCancel);
+  EXPECT_EQ(log, (std::vector<std::string>{"dialog 1"}));
+  EXPECT_EQ(boxes.count(), 1);
+  delete page;
+}
+
+TEST(Form, ExceptionInAClickHandlerIsShownAndTheLoopGoesOn) {
+  MessageBoxResponder boxes;
+  boxes.expect("Bad value", mrOk);
+  TForm form(nullptr);
+  auto* button = new TButton(&form);
+  button->SetParent(&form);
+  button->OnClick = [](TObject*) { throw Exception("Bad value"); };
+  auto* close = new TButton(&form);
+  close->SetParent(&form);
+  close->OnClick = [&](TObject*) { form.Close(); };
+  whenModal([&](TForm&) {
+    click(button);
+    EXPECT_TRUE(form.Modal());
+    click(close);
+  });
+  EXPECT_EQ(form.ShowModal(), mrCancel);
+  ASSERT_EQ(boxes.count(), 1);
+  EXPECT_EQ(boxes.last().text, "Bad value.");
+  EXPECT_EQ(boxes.last().caption, Application->Title());
+  EXPECT_EQ(boxes.last().buttons, "OK");
+}
+
+TEST(Form, PostedMessagesReachDispatchFromTheLoop) {
+  struct Page : TForm {
+    using TForm::TForm;
+    void Dispatch(TMessage& m) override {
+      if (m.Msg == WM_APP + 1234) received.push_back(static_cast<int>(m.WParam));
+      else TForm::Dispatch(m);
+    }
+    std::vector<int> received;
+  };
+  Page page(nullptr);
+  PostMessage(&page, WM_APP + 1234, 7);
+  EXPECT_TRUE(page.received.empty());
+  Application->ProcessMessages();
+  EXPECT_EQ(page.received, std::vector<int>{7});
+  // A message posted to a form deleted before the loop runs is dropped.
+  auto* gone = new Page(nullptr);
+  PostMessage(gone, WM_APP + 1234, 8);
+  delete gone;
+  Application->ProcessMessages();
+}
+
+TEST(Form, ApplicationMessageBoxesAndDialogsGoToTheResponder) {
+  MessageBoxResponder boxes;
+  boxes.expect("Delete?", mrYes).expect("Sure", mrNo).expect("Hello");
+  EXPECT_EQ(Application->MessageBox("Delete?", "Title", MB_YESNO | MB_ICONQUESTION), IDYES);
+  EXPECT_EQ(MessageDlg("Sure", mtConfirmation, mbYesNoCancel), mrNo);
+  ShowMessage("Hello");
+  ASSERT_EQ(boxes.count(), 3);
+  EXPECT_EQ(boxes.boxes()[0].buttons, "Yes,No");
+  EXPECT_EQ(boxes.boxes()[1].caption, "Confirm");
+  EXPECT_EQ(boxes.boxes()[1].buttons, "Yes,No,Cancel");
+  EXPECT_EQ(boxes.boxes()[2].caption, Application->Title());
+}
+
+TEST(Form, UnexpectedBoxesAndUnmetExpectationsAreReported) {
+  std::vector<std::string> problems;
+  {
+    MessageBoxResponder boxes([&](const std::string& p) { problems.push_back(p); });
+    boxes.expect("never");
+    EXPECT_EQ(Application->MessageBox("Surprise", "T", MB_OKCANCEL), IDCANCEL);
+  }
+  ASSERT_EQ(problems.size(), 2u);
+  EXPECT_NE(problems[0].find("Surprise"), std::string::npos);
+  EXPECT_NE(problems[1].find("never"), std::string::npos);
+}
+
+TEST(Form, BeepIsCounted) {
+  const int before = beepCount();
+  Beep();
+  EXPECT_EQ(beepCount(), before + 1);
+}
+
+}  // namespace

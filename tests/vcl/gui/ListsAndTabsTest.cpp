@@ -1,0 +1,142 @@
+// Status bars, list views and page controls.
+
+#include <gtest/gtest.h>
+
+#include "vcl/Testing.h"
+
+using namespace vcl::testing;
+
+namespace {
+
+TEST(StatusBar, SimpleTextAndPanelTexts) {
+  TForm form(nullptr);
+  auto* bar = new TStatusBar(&form);
+  bar->SetParent(&form);
+  EXPECT_EQ(bar->Align(), alBottom);
+  bar->SetSimpleText("Get: Ok!");
+  EXPECT_EQ(bar->SimpleText(), "Get: Ok!");
+  bar->Panels()->Add()->SetWidth(100);
+  bar->Panels()->Add();
+  (*bar->Panels())[1]->SetText("Receive at 10:00:00.");
+  EXPECT_EQ(bar->Panels()->Items(1)->Text(), "Receive at 10:00:00.");
+  EXPECT_EQ(bar->Panels()->Items(1)->Index(), 1);
+}
+
+struct ListViewTest : ::testing::Test {
+  ListViewTest() {
+    form.Show();
+    view = new TListView(&form);
+    view->SetParent(&form);
+    view->SetViewStyle(vsReport);
+    view->SetRowSelect(true);
+    for (const char* caption : {"Index", "Name", "Mask"}) view->Columns()->Add()->SetCaption(caption);
+    view->Columns()->Items(2)->SetWidth(0);
+  }
+  TListItem* addRow(const std::string& caption, const std::string& sub) {
+    TListItem* item = view->Items()->Add();
+    item->SetCaption(caption);
+    item->SubItems()->Add(sub);
+    return item;
+  }
+  TForm form{nullptr};
+  TListView* view;
+};
+
+TEST_F(ListViewTest, OnChangeFollowsTheRowsAsTheyAreAdded) {
+  std::vector<int> counts;
+  view->OnChange = [&](TObject*, TListItem*, TItemChange) { counts.push_back(view->Items()->Count()); };
+  addRow("1", "a");
+  addRow("2", "b");
+  EXPECT_FALSE(counts.empty());
+  EXPECT_EQ(counts.back(), 2);
+  EXPECT_EQ(view->Items()->Item(1)->SubItems()->Strings(0), "b");
+  EXPECT_EQ(view->Columns()->Items(2)->Width(), 0);
+}
+
+TEST_F(ListViewTest, SelectionEventsAndClick) {
+  addRow("1", "a");
+  TListItem* second = addRow("2", "b");
+  std::vector<std::string> log;
+  view->OnSelectItem = [&](TObject*, TListItem* item, bool selected) {
+    log.push_back(item->Caption() + (selected ? " on" : " off"));
+  };
+  view->OnClick = [&](TObject*) { log.push_back("click"); };
+  selectItem(view, 0);
+  selectItem(view, 1);
+  EXPECT_EQ(log, (std::vector<std::string>{"1 on", "click", "1 off", "2 on", "click"}));
+  EXPECT_EQ(view->Selected(), second);
+  EXPECT_EQ(view->ItemIndex(), 1);
+  view->ClearSelection();
+  EXPECT_EQ(view->Selected(), nullptr);
+}
+
+TEST_F(ListViewTest, GetItemAtFindsTheRowUnderAPoint) {
+  view->SetBounds(0, 0, 300, 200);
+  addRow("1", "a");
+  addRow("2", "b");
+  Application->ProcessMessages();
+  EXPECT_EQ(view->GetItemAt(10, 190), nullptr);
+  TListItem* found = nullptr;
+  for (int y = 0; y < 80 && !found; ++y) found = view->GetItemAt(10, y);
+  ASSERT_NE(found, nullptr);
+  EXPECT_EQ(found->Caption(), "1");
+}
+
+TEST_F(ListViewTest, DeletingAndClearingItems) {
+  addRow("1", "a");
+  addRow("2", "b");
+  view->Items()->Item(0)->Delete();
+  EXPECT_EQ(view->Items()->Count(), 1);
+  EXPECT_EQ(view->Items()->Item(0)->Caption(), "2");
+  EXPECT_EQ(view->Items()->Item(0)->Index(), 0);
+  view->Clear();
+  EXPECT_EQ(view->Items()->Count(), 0);
+}
+
+TEST(PageControl, OnChangeOnlyOnTheUsersTabChange) {
+  TForm form(nullptr);
+  auto* pages = new TPageControl(&form);
+  pages->SetParent(&form);
+  pages->SetBounds(0, 0, 300, 200);
+  int changes = 0;
+  pages->OnChange = [&](TObject*) { ++changes; };
+  std::vector<TTabSheet*> sheets;
+  for (const char* caption : {"Global", "Ports", "Hidden"}) {
+    auto* sheet = new TTabSheet(pages);
+    sheet->SetCaption(caption);
+    sheet->SetPageControl(pages);
+    sheets.push_back(sheet);
+  }
+  EXPECT_EQ(changes, 0);
+  EXPECT_EQ(pages->PageCount(), 3);
+  EXPECT_EQ(pages->ActivePage(), sheets[0]);  // the first sheet attached
+  sheets[2]->SetTabVisible(false);
+  EXPECT_TRUE(sheets[2]->PageIndex() == 2 && sheets[2]->TabIndex() == -1);
+  pages->SetActivePageIndex(1);
+  EXPECT_EQ(changes, 0);
+  selectTab(pages, 0);
+  EXPECT_EQ(changes, 1);
+  EXPECT_EQ(pages->ActivePageIndex(), 0);
+  EXPECT_TRUE(sheets[0]->Visible());
+  EXPECT_FALSE(sheets[1]->Visible());
+  // Sheets fill the area below the tabs.
+  pages->SetTabHeight(24);
+  EXPECT_EQ(sheets[0]->Top(), 24);
+  EXPECT_EQ(sheets[0]->Height(), 200 - 24);
+  EXPECT_EQ(sheets[0]->Width(), 300);
+}
+
+TEST(PageControl, OnChangingCanRefuseTheUsersChange) {
+  TForm form(nullptr);
+  auto* pages = new TPageControl(&form);
+  pages->SetParent(&form);
+  for (int i = 0; i < 2; ++i) (new TTabSheet(pages))->SetPageControl(pages);
+  pages->OnChanging = [](TObject*, bool& allow) { allow = false; };
+  int changes = 0;
+  pages->OnChange = [&](TObject*) { ++changes; };
+  selectTab(pages, 1);
+  EXPECT_EQ(pages->ActivePageIndex(), 0);
+  EXPECT_EQ(changes, 0);
+}
+
+}  // namespace

@@ -1,0 +1,220 @@
+// Menus, timers, the socket notifier and the remaining controls.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "vcl/Chart.h"
+#include "vcl/SocketNotifier.h"
+#include "vcl/Testing.h"
+
+using namespace vcl::testing;
+
+namespace {
+
+TEST(Menus, ItemsClickAndSubMenusClickWhenOpened) {
+  TForm form(nullptr);
+  auto* menu = new TMainMenu(&form);
+  auto* system = new TMenuItem(&form);
+  system->SetCaption("&System");
+  menu->Items()->Add(system);
+  auto* agent = new TMenuItem(&form);
+  agent->SetCaption("Agent Management");
+  system->Add(agent);
+  auto* trap = new TMenuItem(&form);
+  trap->SetCaption("Trap Management Table");
+  agent->Add(trap);
+  form.SetMenu(menu);
+  std::vector<std::string> log;
+  agent->OnClick = [&](TObject*) { log.push_back("agent opened"); };
+  trap->OnClick = [&](TObject*) { log.push_back("trap"); };
+  EXPECT_EQ(menu->FindPath({"System", "agent management", "Trap Management Table"}), trap);
+  click(trap);
+  trap->SetEnabled(false);
+  click(trap);
+  EXPECT_EQ(log, std::vector<std::string>{"trap"});
+  trap->SetVisible(false);
+  EXPECT_FALSE(trap->Visible());
+  EXPECT_EQ(agent->Count(), 1);
+  EXPECT_EQ(trap->Parent(), agent);
+  delete agent;  // takes its children along
+  EXPECT_EQ(system->Count(), 0);
+}
+
+TEST(Menus, MenuBarTakesRoomAboveTheClientArea) {
+  TForm form(nullptr);
+  form.SetClientHeight(200);
+  auto* menu = new TMainMenu(&form);
+  auto* item = new TMenuItem(&form);
+  item->SetCaption("File");
+  menu->Items()->Add(item);
+  const int height = form.Height();
+  form.SetMenu(menu);
+  EXPECT_EQ(form.ClientHeight(), 200);
+  EXPECT_GT(form.Height(), height);
+}
+
+TEST(Timers, TicksOnDemandAndFromTheLoop) {
+  TTimer timer(nullptr);
+  int ticks = 0;
+  timer.OnTimer = [&](TObject*) { ++ticks; };
+  timer.SetInterval(5);
+  tick(&timer, 3);
+  EXPECT_EQ(ticks, 3);
+  EXPECT_TRUE(waitUntil([&] { return ticks >= 5; }));
+  timer.SetEnabled(false);
+  const int stopped = ticks;
+  tick(&timer);
+  runFor(30);
+  EXPECT_EQ(ticks, stopped);
+}
+
+TEST(Timers, ExceptionInATickIsShown) {
+  MessageBoxResponder boxes;
+  boxes.expect("tick failed");
+  TTimer timer(nullptr);
+  timer.OnTimer = [](TObject*) { throw Exception("tick failed"); };
+  tick(&timer);
+}
+
+TEST(SocketNotifier, ReadableDescriptorRunsTheCallback) {
+  int fds[2];
+  ASSERT_EQ(pipe(fds), 0);
+  int calls = 0;
+  TSocketNotifier notifier(fds[0], [&] {
+    char c;
+    ASSERT_EQ(read(fds[0], &c, 1), 1);
+    ++calls;
+  });
+  EXPECT_EQ(notifier.Socket(), fds[0]);
+  runFor(10);
+  EXPECT_EQ(calls, 0);
+  ASSERT_EQ(write(fds[1], "x", 1), 1);
+  EXPECT_TRUE(waitUntil([&] { return calls == 1; }));
+  notifier.SetEnabled(false);
+  ASSERT_EQ(write(fds[1], "y", 1), 1);
+  runFor(20);
+  EXPECT_EQ(calls, 1);
+  notifier.SetEnabled(true);
+  EXPECT_TRUE(waitUntil([&] { return calls == 2; }));
+  close(fds[0]);
+  close(fds[1]);
+}
+
+TEST(Controls, RadioGroupItemIndexFiresOnClick) {
+  TForm form(nullptr);
+  auto* group = new TRadioGroup(&form);
+  group->SetParent(&form);
+  for (const char* item : {"none", "2s", "5s"}) group->Items()->Add(item);
+  int clicks = 0;
+  group->OnClick = [&](TObject*) { ++clicks; };
+  group->SetItemIndex(1);
+  group->SetItemIndex(1);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(group->ItemIndex(), 1);
+  EXPECT_EQ(group->Items()->Strings(group->ItemIndex()), "2s");
+}
+
+TEST(Controls, MemoLinesAndText) {
+  TForm form(nullptr);
+  auto* memo = new TMemo(&form);
+  memo->SetParent(&form);
+  int changes = 0;
+  memo->OnChange = [&](TObject*) { ++changes; };
+  memo->Lines()->Add("Get: Ok!");
+  memo->Lines()->Add("Set: Ok!");
+  EXPECT_EQ(memo->Lines()->Count(), 2);
+  EXPECT_EQ(memo->Text(), "Get: Ok!\nSet: Ok!");
+  EXPECT_EQ(changes, 2);
+  memo->Clear();
+  EXPECT_EQ(memo->Lines()->Count(), 0);
+}
+
+TEST(Controls, EnterAndEscapePressTheDefaultAndCancelButtons) {
+  TForm form(nullptr);
+  auto* edit = new TEdit(&form);
+  edit->SetParent(&form);
+  auto* ok = new TButton(&form);
+  ok->SetParent(&form);
+  ok->SetDefault(true);
+  ok->SetModalResult(mrOk);
+  auto* cancel = new TButton(&form);
+  cancel->SetParent(&form);
+  cancel->SetCancel(true);
+  cancel->SetModalResult(mrCancel);
+  whenModal([&](TForm&) { pressKey(edit, VK_RETURN); });
+  EXPECT_EQ(form.ShowModal(), mrOk);
+  whenModal([&](TForm&) { pressKey(edit, VK_ESCAPE); });
+  EXPECT_EQ(form.ShowModal(), mrCancel);
+}
+
+TEST(Controls, KeyPreviewGivesTheFormTheKeysFirst) {
+  TForm form(nullptr);
+  form.SetKeyPreview(true);
+  auto* edit = new TEdit(&form);
+  edit->SetParent(&form);
+  std::vector<std::string> log;
+  form.OnKeyPress = [&](TObject*, char& key) {
+    log.push_back(std::string("form ") + key);
+    if (key == 'q') key = 0;
+  };
+  edit->OnKeyPress = [&](TObject*, char& key) { log.push_back(std::string("edit ") + key); };
+  typeText(edit, "aq");
+  EXPECT_EQ(log, (std::vector<std::string>{"form a", "edit a", "form q"}));
+  EXPECT_EQ(edit->Text(), "a");
+}
+
+TEST(Controls, LabelsSizeThemselvesToTheirText) {
+  TForm form(nullptr);
+  auto* label = new TLabel(&form);
+  label->SetParent(&form);
+  label->SetCaption("Samples");
+  const int width = label->Width();
+  EXPECT_GT(width, 20);
+  label->SetCaption("Samples and more");
+  EXPECT_GT(label->Width(), width);
+  label->SetAutoSize(false);
+  label->SetWidth(96);
+  label->SetCaption("x");
+  EXPECT_EQ(label->Width(), 96);
+}
+
+TEST(Controls, ProgressBarAndHints) {
+  TForm form(nullptr);
+  auto* bar = new TProgressBar(&form);
+  bar->SetParent(&form);
+  bar->SetMax(10);
+  bar->SetPosition(20);
+  EXPECT_EQ(bar->Position(), 10);
+  auto* view = new TListView(&form);
+  view->SetParent(&form);
+  view->SetShowHint(true);
+  view->SetHint("row 3");
+  EXPECT_EQ(view->Hint(), "row 3");
+}
+
+TEST(Chart, LineSeriesTakePointsAndAreReachedByIndex) {
+  TForm form(nullptr);
+  auto* chart = new TChart(&form);
+  chart->SetParent(&form);
+  chart->SetView3D(false);
+  std::vector<TLineSeries*> series;
+  for (TColor colour : {clRed, clGreen, clYellow}) {
+    auto* s = new TLineSeries(&form);
+    s->SetSeriesColor(colour);
+    chart->AddSeries(s);
+    series.push_back(s);
+  }
+  EXPECT_EQ(chart->SeriesCount(), 3);
+  EXPECT_EQ(chart->Series(1), series[1]);
+  for (int i = 0; i < 5; ++i) chart->Series(0)->Add(i * 2.0, "", chart->Series(0)->SeriesColor());
+  EXPECT_EQ(series[0]->Count(), 5);
+  EXPECT_EQ(series[0]->YValue(4), 8.0);
+  series[0]->Clear();
+  EXPECT_EQ(series[0]->Count(), 0);
+  chart->SetView3D(true);
+  EXPECT_TRUE(chart->View3D());
+  delete series[2];
+  EXPECT_EQ(chart->SeriesCount(), 2);
+}
+
+}  // namespace

@@ -1,0 +1,122 @@
+// JPEG and bitmap pictures in images, button glyphs and shapes.
+
+#include <gtest/gtest.h>
+
+#include <jpeglib.h>
+
+#include <cstdio>
+#include <fstream>
+
+#include "vcl/Buttons.h"
+#include "vcl/Testing.h"
+
+namespace {
+
+// Writes a JPEG of two halves: red on the left, blue on the right.
+std::string writeJpeg(const std::string& name, int width, int height) {
+  const std::string path = ::testing::TempDir() + name;
+  FILE* file = std::fopen(path.c_str(), "wb");
+  jpeg_compress_struct info{};
+  jpeg_error_mgr err{};
+  info.err = jpeg_std_error(&err);
+  jpeg_create_compress(&info);
+  jpeg_stdio_dest(&info, file);
+  info.image_width = static_cast<JDIMENSION>(width);
+  info.image_height = static_cast<JDIMENSION>(height);
+  info.input_components = 3;
+  info.in_color_space = JCS_RGB;
+  jpeg_set_defaults(&info);
+  jpeg_set_quality(&info, 95, TRUE);
+  jpeg_start_compress(&info, TRUE);
+  std::vector<unsigned char> row(static_cast<size_t>(width) * 3);
+  for (int x = 0; x < width; ++x) {
+    const bool left = x < width / 2;
+    row[x * 3] = left ? 255 : 0;
+    row[x * 3 + 1] = 0;
+    row[x * 3 + 2] = left ? 0 : 255;
+  }
+  while (info.next_scanline < info.image_height) {
+    JSAMPROW r = row.data();
+    jpeg_write_scanlines(&info, &r, 1);
+  }
+  jpeg_finish_compress(&info);
+  jpeg_destroy_compress(&info);
+  std::fclose(file);
+  return path;
+}
+
+bool near(TColor a, TColor b) {
+  for (int shift : {0, 8, 16})
+    if (std::abs(((a >> shift) & 0xFF) - ((b >> shift) & 0xFF)) > 24) return false;
+  return true;
+}
+
+TEST(Pictures, JpegDecodesThroughLibjpeg) {
+  TPicture picture;
+  picture.LoadFromFile(writeJpeg("halves.jpg", 40, 20));
+  EXPECT_EQ(picture.Width(), 40);
+  EXPECT_EQ(picture.Height(), 20);
+  EXPECT_TRUE(near(picture.Pixel(5, 10), clRed));
+  EXPECT_TRUE(near(picture.Pixel(35, 10), clBlue));
+}
+
+TEST(Pictures, BrokenOrMissingFilesRaise) {
+  TPicture picture;
+  EXPECT_THROW(picture.LoadFromFile(::testing::TempDir() + "missing.jpg"), Exception);
+  const std::string broken = ::testing::TempDir() + "broken.jpg";
+  std::ofstream(broken) << "\xFF\xD8 not really a jpeg";
+  EXPECT_THROW(picture.LoadFromFile(broken), Exception);
+  EXPECT_TRUE(picture.Empty());
+}
+
+TEST(Pictures, ImageShowsItsPictureAndRaisesOnClick) {
+  TForm form(nullptr);
+  auto* image = new TImage(&form);
+  image->SetParent(&form);
+  image->SetAutoSize(true);
+  image->Picture()->LoadFromFile(writeJpeg("panel.jpg", 60, 30));
+  EXPECT_EQ(image->Width(), 60);
+  EXPECT_EQ(image->Height(), 30);
+  int clicks = 0;
+  image->OnClick = [&](TObject*) { ++clicks; };
+  vcl::testing::click(image);
+  EXPECT_EQ(clicks, 1);
+  const std::string shot = ::testing::TempDir() + "image.png";
+  ASSERT_TRUE(vcl::testing::screenshot(image, shot));
+  TPicture drawn;
+  drawn.LoadFromFile(shot);
+  EXPECT_TRUE(near(drawn.Pixel(50, 15), clBlue));
+}
+
+TEST(Pictures, BitBtnTakesAGlyphFromAFile) {
+  TForm form(nullptr);
+  auto* button = new TBitBtn(&form);
+  button->SetParent(&form);
+  button->Glyph()->LoadFromFile(writeJpeg("glyph.jpg", 16, 16));
+  button->SetCaption("");
+  EXPECT_EQ(button->Glyph()->Width(), 16);
+  EXPECT_EQ(button->Caption(), "");
+}
+
+TEST(Pictures, ShapeAndFontColoursAreBgrValues) {
+  TForm form(nullptr);
+  form.SetClientWidth(100);
+  form.SetClientHeight(60);
+  auto* shape = new TShape(&form);
+  shape->SetParent(&form);
+  shape->SetBounds(0, 0, 40, 40);
+  shape->Brush()->SetColor(0x00336699);  // 0x00BBGGRR
+  auto* label = new TLabel(&form);
+  label->SetParent(&form);
+  label->Font()->SetColor(clRed);
+  label->SetCaption("x");
+  EXPECT_EQ(label->Font()->Color(), clRed);
+  EXPECT_EQ(ColorToRGB(clBtnFace), 0xF0F0F0);
+  const std::string shot = ::testing::TempDir() + "shape.png";
+  ASSERT_TRUE(vcl::testing::screenshot(&form, shot));
+  TPicture drawn;
+  drawn.LoadFromFile(shot);
+  EXPECT_EQ(drawn.Pixel(20, 20), 0x00336699);
+}
+
+}  // namespace

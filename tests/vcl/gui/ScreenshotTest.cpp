@@ -1,0 +1,62 @@
+// A page-like window drawn offscreen, saved as PNG for a look.
+
+#include <gtest/gtest.h>
+
+#include "vcl/Buttons.h"
+#include "vcl/Testing.h"
+
+using namespace vcl::testing;
+
+namespace {
+
+TEST(Screenshot, PageLikeWindowDraws) {
+  TForm form(nullptr);
+  form.SetCaption("Trap Management Table: 127.0.0.1");
+  form.SetClientWidth(520);
+  form.SetClientHeight(300);
+  auto* status = new TStatusBar(&form);
+  status->SetParent(&form);
+  status->SetSimpleText("Get: Ok! Receive at 10:00:00.");
+  auto* column = new TPanel(&form);
+  column->SetParent(&form);
+  column->SetWidth(116);
+  column->SetAlign(alRight);
+  int top = 10;
+  for (const char* caption : {"Refresh", "Edit", "Close"}) {
+    auto* b = new TBitBtn(&form);
+    b->SetParent(column);
+    b->SetCaption(caption);
+    b->SetBounds(10, top, 96, 25);
+    top += 30;
+  }
+  auto* view = new TListView(&form);
+  view->SetParent(&form);
+  view->SetAlign(alClient);
+  view->SetViewStyle(vsReport);
+  view->SetGridLines(true);
+  view->SetRowSelect(true);
+  for (const char* caption : {"Index", "Address", "State"}) view->Columns()->Add()->SetCaption(caption);
+  for (int i = 1; i <= 3; ++i) {
+    TListItem* item = view->Items()->Add();
+    item->SetCaption(std::to_string(i));
+    item->SubItems()->Add("10.0.0." + std::to_string(i));
+    item->SubItems()->Add(i == 2 ? "disabled" : "enabled");
+  }
+  view->Items()->Item(1)->SetSelected(true);
+  auto* led = new TShape(&form);
+  led->SetParent(column);
+  led->SetBounds(10, 110, 20, 20);
+  led->Brush()->SetColor(clLime);
+  form.Show();
+  Application->ProcessMessages();
+  const std::string path = ::testing::TempDir() + "vcl_page.png";
+  ASSERT_TRUE(screenshot(&form, path));
+  std::printf("screenshot: %s\n", path.c_str());
+  TPicture shot;
+  shot.LoadFromFile(path);
+  ASSERT_EQ(shot.Width(), 520);
+  // The shape is filled with its brush colour.
+  EXPECT_EQ(shot.Pixel(520 - 116 + 20, 120), clLime);
+}
+
+}  // namespace

@@ -1,0 +1,23 @@
+#pragma once
+// A button with a picture.
+
+#include "vcl/StdCtrls.h"
+
+enum TButtonLayout { blGlyphLeft, blGlyphRight, blGlyphTop, blGlyphBottom };
+
+class TBitBtn : public TButton {
+ public:
+  explicit TBitBtn(TComponent* AOwner);
+  // Load with Glyph()->LoadFromFile(path); the picture shows beside the caption.
+  TPicture* Glyph() { return &glyph_; }
+  TButtonLayout Layout() const { return layout_; }
+  void SetLayout(TButtonLayout layout);
+
+ private:
+  void glyphChanged();
+  TPicture glyph_;
+  TButtonLayout layout_ = blGlyphLeft;
+};
+
+// A flat tool button; the same as TBitBtn here.
+using TSpeedButton = TBitBtn;

@@ -1,0 +1,617 @@
+#include "vcl/ComCtrls.h"
+
+#include <QHeaderView>
+#include <QProgressBar>
+#include <QTabBar>
+#include <QTreeWidget>
+#include <algorithm>
+
+#include "vcl/SysUtils.h"
+#include "vcl/detail/EventFilter.h"
+#include "vcl/detail/PaintWidget.h"
+#include "vcl/detail/Private.h"
+#include "vcl/detail/SyncedStrings.h"
+
+using vcl::detail::fire;
+using vcl::detail::fromQt;
+using vcl::detail::toQColor;
+using vcl::detail::toQt;
+using vcl::detail::widgetOf;
+
+// ---- TStatusBar
+void TStatusPanel::SetText(const std::string& text) {
+  text_ = text;
+  bar_->redraw();
+}
+
+void TStatusPanel::SetWidth(int width) {
+  width_ = width;
+  bar_->redraw();
+}
+
+void TStatusPanel::SetAlignment(TAlignment alignment) {
+  alignment_ = alignment;
+  bar_->redraw();
+}
+
+int TStatusPanel::Index() const {
+  const auto& list = bar_->Panels()->panels_;
+  for (size_t i = 0; i < list.size(); ++i)
+    if (list[i].get() == this) return static_cast<int>(i);
+  return -1;
+}
+
+TStatusPanel* TStatusPanels::Add() {
+  panels_.push_back(std::unique_ptr<TStatusPanel>(new TStatusPanel(bar_)));
+  bar_->redraw();
+  return panels_.back().get();
+}
+
+void TStatusPanels::Clear() {
+  panels_.clear();
+  bar_->redraw();
+}
+
+void TStatusPanels::Delete(int index) {
+  panels_.erase(panels_.begin() + index);
+  bar_->redraw();
+}
+
+TStatusBar::TStatusBar(TComponent* AOwner)
+    : TWinControl(AOwner), panels_(new TStatusPanels(this)) {
+  auto* w = new vcl::detail::PaintWidget();
+  w->paint = [this](QPainter& p) {
+    const QRect all = data()->widget->rect();
+    p.fillRect(all, toQColor(Color()));
+    p.setFont(vcl::detail::toQFont(*Font()));
+    auto cell = [&](QRect r, const std::string& text, TAlignment a) {
+      const QRect inner = vcl::detail::drawEdge(p, r.adjusted(0, 2, -2, -1), false, 1);
+      p.setPen(toQColor(Font()->Color()));
+      const int h = a == taCenter ? Qt::AlignHCenter : a == taRightJustify ? Qt::AlignRight : Qt::AlignLeft;
+      p.drawText(inner.adjusted(2, 0, -2, 0), h | Qt::AlignVCenter, toQt(this, text));
+    };
+    if (simplePanel_ || panels_->Count() == 0) {
+      cell(all, simpleText_, taLeftJustify);
+      return;
+    }
+    int x = 0;
+    for (int i = 0; i < panels_->Count(); ++i) {
+      TStatusPanel* panel = panels_->Items(i);
+      const bool last = i == panels_->Count() - 1;
+      const int width = last ? std::max(all.width() - x, panel->Width()) : panel->Width();
+      cell(QRect(x, 0, width, all.height()), panel->Text(), panel->Alignment());
+      x += width;
+    }
+  };
+  vcl::detail::attachWidget(this, w);
+  data()->clickOnMouse = true;
+  SetBounds(0, 0, 200, 19);
+  SetAlign(alBottom);
+}
+
+TStatusBar::~TStatusBar() = default;
+
+void TStatusBar::SetSimpleText(const std::string& text) {
+  simpleText_ = text;
+  redraw();
+}
+
+void TStatusBar::SetSimplePanel(bool simple) {
+  simplePanel_ = simple;
+  redraw();
+}
+
+void TStatusBar::redraw() { Invalidate(); }
+
+// ---- TListView
+namespace {
+QTreeWidget* tree(const TListView* view) { return widgetOf<QTreeWidget>(view); }
+TListItem* itemOf(QTreeWidgetItem* item) {
+  return item ? reinterpret_cast<TListItem*>(item->data(0, Qt::UserRole).value<quintptr>()) : nullptr;
+}
+}  // namespace
+
+struct TListItem::Impl {
+  QTreeWidgetItem* row = nullptr;
+  vcl::detail::SyncedStrings subItems;
+  bool selected = false;
+};
+
+TListItem::TListItem(TListView* view) : view_(view), impl_(std::make_unique<Impl>()) {
+  impl_->row = new QTreeWidgetItem();
+  impl_->row->setData(0, Qt::UserRole, QVariant::fromValue(reinterpret_cast<quintptr>(this)));
+  auto update = [this](int, const std::string&) {
+    for (int i = 0; i < impl_->subItems.Count(); ++i)
+      impl_->row->setText(i + 1, toQt(view_, impl_->subItems.Get(i)));
+    view_->itemChanged(this, ctText);
+  };
+  impl_->subItems.inserted = update;
+  impl_->subItems.replaced = update;
+  impl_->subItems.deleted = [this](int) {
+    for (int i = 0; i < impl_->row->columnCount(); ++i)
+      impl_->row->setText(i + 1, i < impl_->subItems.Count() ? toQt(view_, impl_->subItems.Get(i)) : QString());
+    view_->itemChanged(this, ctText);
+  };
+  impl_->subItems.cleared = [this] {
+    for (int i = 1; i < impl_->row->columnCount(); ++i) impl_->row->setText(i, QString());
+    view_->itemChanged(this, ctText);
+  };
+}
+
+TListItem::~TListItem() {
+  impl_->subItems.inserted = nullptr;
+  impl_->subItems.replaced = nullptr;
+  impl_->subItems.deleted = nullptr;
+  impl_->subItems.cleared = nullptr;
+  delete impl_->row;
+}
+
+void TListItem::SetCaption(const std::string& caption) {
+  caption_ = caption;
+  impl_->row->setText(0, toQt(view_, caption));
+  view_->itemChanged(this, ctText);
+}
+
+TStrings* TListItem::SubItems() const { return &impl_->subItems; }
+
+bool TListItem::Selected() const { return impl_->row->isSelected(); }
+
+void TListItem::SetSelected(bool selected) {
+  {
+    QSignalBlocker block(tree(view_));
+    if (selected && !view_->MultiSelect()) {
+      tree(view_)->clearSelection();
+      tree(view_)->setCurrentItem(impl_->row, 0, QItemSelectionModel::NoUpdate);
+    }
+    impl_->row->setSelected(selected);
+  }
+  view_->selectionChanged();
+}
+
+bool TListItem::Checked() const { return impl_->row->checkState(0) == Qt::Checked; }
+
+void TListItem::SetChecked(bool checked) { impl_->row->setCheckState(0, checked ? Qt::Checked : Qt::Unchecked); }
+
+bool TListItem::Focused() const { return tree(view_)->currentItem() == impl_->row; }
+
+void TListItem::SetFocused(bool focused) {
+  if (focused) {
+    QSignalBlocker block(tree(view_)->selectionModel());
+    tree(view_)->setCurrentItem(impl_->row, 0, QItemSelectionModel::NoUpdate);
+  }
+}
+
+int TListItem::Index() const { return view_->Items()->IndexOf(this); }
+
+void TListItem::Delete() { view_->Items()->Delete(Index()); }
+
+void TListItem::MakeVisible(bool) { tree(view_)->scrollToItem(impl_->row); }
+
+TListItem* TListItems::Add() { return Insert(Count()); }
+
+TListItem* TListItems::Insert(int index) {
+  index = std::clamp(index, 0, Count());
+  auto* item = new TListItem(view_);
+  if (view_->Checkboxes()) item->impl()->row->setCheckState(0, Qt::Unchecked);
+  items_.insert(items_.begin() + index, std::unique_ptr<TListItem>(item));
+  tree(view_)->insertTopLevelItem(index, item->impl()->row);
+  view_->itemChanged(item, ctState);
+  return item;
+}
+
+void TListItems::Delete(int index) {
+  if (index < 0 || index >= Count()) throw Exception("List index out of bounds (" + std::to_string(index) + ")");
+  std::unique_ptr<TListItem> item = std::move(items_[index]);
+  items_.erase(items_.begin() + index);
+}
+
+void TListItems::Clear() {
+  QSignalBlocker block(tree(view_));
+  items_.clear();
+}
+
+int TListItems::IndexOf(const TListItem* item) const {
+  for (size_t i = 0; i < items_.size(); ++i)
+    if (items_[i].get() == item) return static_cast<int>(i);
+  return -1;
+}
+
+void TListColumn::SetCaption(const std::string& caption) {
+  caption_ = caption;
+  view_->columnsChanged();
+}
+
+int TListColumn::Width() const {
+  if (width_ >= 0) return width_;
+  return tree(view_)->header()->sectionSize(Index());
+}
+
+void TListColumn::SetWidth(int width) {
+  width_ = width;
+  view_->columnsChanged();
+}
+
+void TListColumn::SetAlignment(TAlignment alignment) {
+  alignment_ = alignment;
+  view_->columnsChanged();
+}
+
+int TListColumn::Index() const {
+  const auto& list = view_->Columns()->columns_;
+  for (size_t i = 0; i < list.size(); ++i)
+    if (list[i].get() == this) return static_cast<int>(i);
+  return -1;
+}
+
+TListColumn* TListColumns::Add() {
+  columns_.push_back(std::unique_ptr<TListColumn>(new TListColumn(view_)));
+  view_->columnsChanged();
+  return columns_.back().get();
+}
+
+void TListColumns::Clear() {
+  columns_.clear();
+  view_->columnsChanged();
+}
+
+void TListColumns::Delete(int index) {
+  columns_.erase(columns_.begin() + index);
+  view_->columnsChanged();
+}
+
+TListView::TListView(TComponent* AOwner)
+    : TWinControl(AOwner), columns_(new TListColumns(this)), items_(new TListItems(this)) {
+  auto* t = new QTreeWidget();
+  t->setRootIsDecorated(false);
+  t->setUniformRowHeights(true);
+  t->setColumnCount(1);
+  t->setHeaderLabels({QString()});
+  t->header()->setStretchLastSection(false);
+  t->header()->setSectionsMovable(false);
+  t->setSelectionBehavior(QAbstractItemView::SelectItems);
+  t->setSelectionMode(QAbstractItemView::SingleSelection);
+  t->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  t->setMouseTracking(true);
+  t->viewport()->setMouseTracking(true);
+  vcl::detail::attachWidget(this, t);
+  static_cast<vcl::detail::EventFilter*>(data()->filter)->watch(t->viewport());
+  data()->clickOnMouse = true;
+  SetColor(clWindow);
+  SetHideSelection(true);
+  SetBounds(0, 0, 250, 150);
+  QObject::connect(t, &QTreeWidget::itemSelectionChanged, t, [this] { selectionChanged(); });
+  QObject::connect(t->header(), &QHeaderView::sectionClicked, t, [this](int index) {
+    if (columnClick_ && index < columns_->Count()) fire(this, OnColumnClick, this, columns_->Items(index));
+  });
+}
+
+TListView::~TListView() {
+  QTreeWidget* t = tree(this);
+  t->blockSignals(true);
+  items_->items_.clear();
+}
+
+void TListView::columnsChanged() {
+  QTreeWidget* t = tree(this);
+  const int count = std::max(columns_->Count(), 1);
+  t->setColumnCount(count);
+  t->header()->setVisible(columns_->Count() > 0);
+  QFontMetrics fm(t->header()->font());
+  for (int i = 0; i < columns_->Count(); ++i) {
+    TListColumn* c = columns_->Items(i);
+    const QString caption = toQt(this, c->Caption());
+    t->headerItem()->setText(i, caption);
+    const int align = c->Alignment() == taCenter ? Qt::AlignHCenter
+                      : c->Alignment() == taRightJustify ? Qt::AlignRight : Qt::AlignLeft;
+    t->headerItem()->setTextAlignment(i, Qt::Alignment(align) | Qt::AlignVCenter);
+    const int w = c->width_;
+    t->setColumnHidden(i, w == 0);
+    if (w > 0) t->setColumnWidth(i, w);
+    else if (w == ColumnHeaderWidth) t->setColumnWidth(i, fm.horizontalAdvance(caption) + 16);
+    else if (w == ColumnTextWidth) t->resizeColumnToContents(i);
+  }
+}
+
+// Raises the selection events for every item whose selection changed.
+void TListView::selectionChanged() {
+  std::vector<TListItem*> off, on;
+  for (auto& item : items_->items_) {
+    const bool now = item->impl()->row->isSelected();
+    if (now == item->impl()->selected) continue;
+    item->impl()->selected = now;
+    (now ? on : off).push_back(item.get());
+  }
+  for (TListItem* item : off) {
+    fire(this, OnChange, this, item, ctState);
+    fire(this, OnSelectItem, this, item, false);
+  }
+  for (TListItem* item : on) {
+    fire(this, OnChange, this, item, ctState);
+    fire(this, OnSelectItem, this, item, true);
+  }
+}
+
+void TListView::itemChanged(TListItem* item, TItemChange change) { fire(this, OnChange, this, item, change); }
+
+TListItem* TListView::Selected() const {
+  for (auto& item : items_->items_)
+    if (item->Selected()) return item.get();
+  return nullptr;
+}
+
+void TListView::SetSelected(TListItem* item) {
+  if (!item) {
+    ClearSelection();
+    return;
+  }
+  item->SetSelected(true);
+}
+
+int TListView::ItemIndex() const {
+  TListItem* item = Selected();
+  return item ? item->Index() : -1;
+}
+
+void TListView::SetItemIndex(int index) {
+  if (index < 0 || index >= items_->Count()) ClearSelection();
+  else items_->Item(index)->SetSelected(true);
+}
+
+int TListView::SelCount() const {
+  return static_cast<int>(std::count_if(items_->items_.begin(), items_->items_.end(),
+                                        [](auto& item) { return item->Selected(); }));
+}
+
+void TListView::ClearSelection() {
+  {
+    QSignalBlocker block(tree(this));
+    tree(this)->clearSelection();
+  }
+  selectionChanged();
+}
+
+TListItem* TListView::GetItemAt(int x, int y) const {
+  QTreeWidget* t = tree(this);
+  const QPoint p = t->viewport()->mapFrom(t, QPoint(x, y));
+  if (!t->viewport()->rect().contains(p)) return nullptr;
+  return itemOf(t->itemAt(p));
+}
+
+void TListView::SetRowSelect(bool rowSelect) {
+  rowSelect_ = rowSelect;
+  tree(this)->setSelectionBehavior(rowSelect ? QAbstractItemView::SelectRows : QAbstractItemView::SelectItems);
+}
+
+void TListView::SetGridLines(bool gridLines) {
+  gridLines_ = gridLines;
+  tree(this)->setStyleSheet(gridLines ? "QTreeView::item { border-right: 1px solid #d0d0d0; border-bottom: 1px solid #d0d0d0; }"
+                                      : "");
+}
+
+void TListView::SetHideSelection(bool hide) {
+  hideSelection_ = hide;
+  QPalette pal = tree(this)->palette();
+  pal.setColor(QPalette::Inactive, QPalette::Highlight,
+               hide ? pal.color(QPalette::Inactive, QPalette::Base) : pal.color(QPalette::Active, QPalette::Highlight));
+  pal.setColor(QPalette::Inactive, QPalette::HighlightedText,
+               hide ? pal.color(QPalette::Inactive, QPalette::Text) : pal.color(QPalette::Active, QPalette::HighlightedText));
+  tree(this)->setPalette(pal);
+}
+
+void TListView::SetMultiSelect(bool multi) {
+  multiSelect_ = multi;
+  tree(this)->setSelectionMode(multi ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
+}
+
+void TListView::SetCheckboxes(bool checkboxes) {
+  checkboxes_ = checkboxes;
+  for (auto& item : items_->items_) {
+    if (checkboxes) item->impl()->row->setCheckState(0, Qt::Unchecked);
+    else item->impl()->row->setData(0, Qt::CheckStateRole, QVariant());
+  }
+}
+
+void TListView::FontChanged() {
+  TWinControl::FontChanged();
+  for (auto& item : items_->items_) {
+    item->impl()->row->setText(0, toQt(this, item->Caption()));
+    for (int i = 0; i < item->SubItems()->Count(); ++i)
+      item->impl()->row->setText(i + 1, toQt(this, item->SubItems()->Get(i)));
+  }
+  columnsChanged();
+}
+
+// ---- TPageControl / TTabSheet
+TTabSheet::TTabSheet(TComponent* AOwner) : TWinControl(AOwner) {
+  auto* w = new QWidget();
+  w->setAutoFillBackground(true);
+  vcl::detail::attachWidget(this, w);
+  data()->clickOnMouse = true;
+  SetColor(clBtnFace);
+  SetAlign(alClient);
+}
+
+TTabSheet::~TTabSheet() {
+  if (pageControl_) pageControl_->removePage(this);
+}
+
+void TTabSheet::SetPageControl(TPageControl* pageControl) {
+  if (pageControl == pageControl_) return;
+  if (pageControl_) pageControl_->removePage(this);
+  pageControl_ = pageControl;
+  TControl::SetParent(pageControl);
+  if (pageControl) pageControl->insertPage(this);
+}
+
+void TTabSheet::SetParent(TWinControl* parent) {
+  if (auto* pc = dynamic_cast<TPageControl*>(parent)) {
+    SetPageControl(pc);
+    return;
+  }
+  SetPageControl(nullptr);
+  TControl::SetParent(parent);
+}
+
+void TTabSheet::SetText(const std::string& text) {
+  text_ = text;
+  if (pageControl_) pageControl_->syncTabs();
+}
+
+void TTabSheet::SetTabVisible(bool visible) {
+  tabVisible_ = visible;
+  if (pageControl_) pageControl_->syncTabs();
+}
+
+int TTabSheet::PageIndex() const {
+  if (!pageControl_) return -1;
+  const auto& pages = pageControl_->pages_;
+  return static_cast<int>(std::find(pages.begin(), pages.end(), this) - pages.begin());
+}
+
+int TTabSheet::TabIndex() const {
+  if (!pageControl_ || !tabVisible_) return -1;
+  int index = 0;
+  for (TTabSheet* page : pageControl_->pages_) {
+    if (page == this) return index;
+    if (page->tabVisible_) ++index;
+  }
+  return -1;
+}
+
+namespace {
+QTabBar* tabBar(const TPageControl* pc) {
+  return pc->data()->widget->findChild<QTabBar*>(QString(), Qt::FindDirectChildrenOnly);
+}
+}  // namespace
+
+TPageControl::TPageControl(TComponent* AOwner) : TWinControl(AOwner) {
+  auto* w = new QWidget();
+  auto* bar = new QTabBar(w);
+  bar->setDrawBase(true);
+  bar->setExpanding(false);
+  vcl::detail::attachWidget(this, w);
+  SetBounds(0, 0, 289, 193);
+  QObject::connect(bar, &QTabBar::currentChanged, bar, [this](int index) { userSelectedTab(index); });
+}
+
+TPageControl::~TPageControl() {
+  for (TTabSheet* page : pages_) page->pageControl_ = nullptr;
+  pages_.clear();
+  tabBar(this)->blockSignals(true);
+}
+
+int TPageControl::barHeight() const { return tabHeight_ > 0 ? tabHeight_ : 20; }
+
+TRect TPageControl::AlignRect() const { return {0, barHeight(), ClientWidth(), ClientHeight()}; }
+
+void TPageControl::SetBounds(int left, int top, int width, int height) {
+  TWinControl::SetBounds(left, top, width, height);
+  tabBar(this)->setGeometry(0, 0, Width(), barHeight());
+}
+
+void TPageControl::SetTabHeight(int height) {
+  tabHeight_ = std::max(height, 0);
+  tabBar(this)->setGeometry(0, 0, Width(), barHeight());
+  Realign();
+}
+
+void TPageControl::insertPage(TTabSheet* page) {
+  pages_.push_back(page);
+  if (!active_) active_ = page;
+  syncTabs();
+}
+
+void TPageControl::removePage(TTabSheet* page) {
+  pages_.erase(std::remove(pages_.begin(), pages_.end(), page), pages_.end());
+  if (active_ == page) {
+    active_ = nullptr;
+    for (TTabSheet* p : pages_)
+      if (p->TabVisible()) {
+        active_ = p;
+        break;
+      }
+  }
+  syncTabs();
+}
+
+void TPageControl::syncTabs() {
+  QTabBar* bar = tabBar(this);
+  syncing_ = true;
+  while (bar->count() > 0) bar->removeTab(0);
+  for (TTabSheet* page : pages_) {
+    const int index = bar->addTab(toQt(this, page->Caption()));
+    bar->setTabVisible(index, page->TabVisible());
+  }
+  syncing_ = false;
+  showActive();
+}
+
+void TPageControl::showActive() {
+  syncing_ = true;
+  for (TTabSheet* page : pages_) page->SetVisible(page == active_);
+  const int index = active_ ? ActivePageIndex() : -1;
+  if (index >= 0) tabBar(this)->setCurrentIndex(index);
+  syncing_ = false;
+}
+
+void TPageControl::userSelectedTab(int tabIndex) {
+  if (syncing_ || tabIndex < 0 || tabIndex >= PageCount()) return;
+  TTabSheet* page = pages_[tabIndex];
+  if (page == active_) return;
+  bool allow = true;
+  fire(this, OnChanging, this, allow);
+  if (allow) active_ = page;
+  showActive();
+  if (allow) fire(this, OnChange, this);
+}
+
+void TPageControl::SetActivePage(TTabSheet* page) {
+  if (page && page->PageControl() != this) return;
+  active_ = page;
+  showActive();
+}
+
+int TPageControl::ActivePageIndex() const {
+  if (!active_) return -1;
+  return static_cast<int>(std::find(pages_.begin(), pages_.end(), active_) - pages_.begin());
+}
+
+void TPageControl::SetActivePageIndex(int index) {
+  SetActivePage(index >= 0 && index < PageCount() ? pages_[index] : nullptr);
+}
+
+// ---- TProgressBar
+TProgressBar::TProgressBar(TComponent* AOwner) : TWinControl(AOwner) {
+  auto* bar = new QProgressBar();
+  bar->setTextVisible(false);
+  vcl::detail::attachWidget(this, bar);
+  SetBounds(0, 0, 150, 16);
+  sync();
+}
+
+void TProgressBar::sync() {
+  auto* bar = widgetOf<QProgressBar>(this);
+  bar->setRange(min_, max_);
+  bar->setValue(std::clamp(position_, min_, max_));
+}
+
+void TProgressBar::SetMin(int v) {
+  min_ = v;
+  sync();
+}
+
+void TProgressBar::SetMax(int v) {
+  max_ = v;
+  sync();
+}
+
+void TProgressBar::SetPosition(int v) {
+  position_ = std::clamp(v, min_, max_);
+  sync();
+}
+
+void TProgressBar::StepIt() {
+  position_ += step_;
+  if (position_ > max_) position_ = min_ + (position_ - max_);
+  sync();
+}

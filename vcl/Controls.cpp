@@ -1,0 +1,262 @@
+#include "vcl/Controls.h"
+
+#include <QApplication>
+#include <QWidget>
+#include <algorithm>
+
+#include "vcl/Forms.h"
+#include "vcl/detail/Private.h"
+
+using vcl::detail::ControlData;
+
+TControl::TControl(TComponent* AOwner)
+    : TComponent(AOwner), d_(std::make_unique<ControlData>()) {
+  vcl::detail::ensureApp();
+  font_.OnChanged = [this] {
+    if (d_->widget) d_->widget->setFont(vcl::detail::toQFont(font_));
+    FontChanged();
+  };
+}
+
+TControl::~TControl() {
+  if (TForm* form = ParentForm()) {
+    TWinControl*& active = vcl::detail::Access::activeControl(form);
+    if (active == this) active = nullptr;
+  }
+  if (parent_) {
+    auto& list = parent_->controls_;
+    list.erase(std::remove(list.begin(), list.end(), this), list.end());
+    TWinControl* parent = parent_;
+    parent_ = nullptr;
+    if (align_ != alNone && !parent->Destroying()) parent->Realign();
+  }
+  delete d_->widget;
+}
+
+void TControl::SetParent(TWinControl* parent) {
+  if (parent == parent_) return;
+  TWinControl* old = parent_;
+  if (old) {
+    auto& list = old->controls_;
+    list.erase(std::remove(list.begin(), list.end(), this), list.end());
+  }
+  parent_ = parent;
+  if (parent) parent->controls_.push_back(this);
+  if (d_->widget) {
+    d_->widget->setParent(parent ? parent->data()->container : nullptr, d_->widget->windowFlags() & ~Qt::Window);
+    vcl::detail::applyGeometry(this);
+    vcl::detail::applyVisibility(this);
+  }
+  if (align_ != alNone) {
+    if (old) old->Realign();
+    if (parent) parent->Realign();
+  }
+  if (old) old->ChildrenChanged();
+  if (parent) parent->ChildrenChanged();
+}
+
+void TControl::SetBounds(int left, int top, int width, int height) {
+  width = std::max(width, 0);
+  height = std::max(height, 0);
+  const bool resized = width != width_ || height != height_;
+  if (!resized && left == left_ && top == top_) return;
+  left_ = left;
+  top_ = top;
+  width_ = width;
+  height_ = height;
+  vcl::detail::applyGeometry(this);
+  if (resized) {
+    if (auto* self = dynamic_cast<TWinControl*>(this)) self->Realign();
+  }
+  if (parent_ && align_ != alNone) parent_->Realign();
+  if (parent_) parent_->ChildrenChanged();
+  if (resized) vcl::detail::fire(this, OnResize, this);
+}
+
+void TControl::SetAlign(TAlign align) {
+  if (align == align_) return;
+  align_ = align;
+  if (parent_) parent_->Realign();
+}
+
+void TControl::SetVisible(bool visible) {
+  if (visible == visible_) return;
+  visible_ = visible;
+  vcl::detail::applyVisibility(this);
+  if (parent_ && align_ != alNone) parent_->Realign();
+  if (parent_) parent_->ChildrenChanged();
+}
+
+bool TControl::Showing() const {
+  if (!visible_) return false;
+  if (!parent_) return d_->widget && d_->widget->isVisible();
+  return parent_->Showing();
+}
+
+void TControl::SetEnabled(bool enabled) {
+  enabled_ = enabled;
+  if (d_->widget) d_->widget->setEnabled(enabled);
+}
+
+std::string TControl::Text() const { return text_; }
+
+void TControl::SetText(const std::string& text) {
+  text_ = text;
+  Invalidate();
+}
+
+void TControl::SetHint(const std::string& hint) {
+  hint_ = hint;
+  if (d_->widget) d_->widget->setToolTip(showHint_ ? vcl::detail::toQt(this, hint) : QString());
+}
+
+void TControl::SetShowHint(bool show) {
+  showHint_ = show;
+  SetHint(hint_);
+}
+
+void TControl::SetColor(TColor color) {
+  color_ = color;
+  ColorChanged();
+}
+
+void TControl::ColorChanged() {
+  if (!d_->widget) return;
+  QPalette pal = d_->widget->palette();
+  pal.setColor(QPalette::Window, vcl::detail::toQColor(color_));
+  pal.setColor(QPalette::Base, vcl::detail::toQColor(color_));
+  pal.setColor(QPalette::Button, vcl::detail::toQColor(color_));
+  d_->widget->setPalette(pal);
+  d_->widget->update();
+}
+
+void TControl::FontChanged() {
+  if (!d_->widget) return;
+  QPalette pal = d_->widget->palette();
+  const QColor c = vcl::detail::toQColor(font_.Color());
+  pal.setColor(QPalette::WindowText, c);
+  pal.setColor(QPalette::Text, c);
+  pal.setColor(QPalette::ButtonText, c);
+  d_->widget->setPalette(pal);
+}
+
+void TControl::BringToFront() {
+  if (parent_) {
+    auto& list = parent_->controls_;
+    list.erase(std::remove(list.begin(), list.end(), this), list.end());
+    list.push_back(this);
+  }
+  if (d_->widget) d_->widget->raise();
+}
+
+void TControl::SendToBack() {
+  if (parent_) {
+    auto& list = parent_->controls_;
+    list.erase(std::remove(list.begin(), list.end(), this), list.end());
+    list.insert(list.begin(), this);
+  }
+  if (d_->widget) d_->widget->lower();
+}
+
+void TControl::Invalidate() {
+  if (d_->widget) d_->widget->update();
+}
+
+TForm* TControl::ParentForm() const {
+  const TControl* c = this;
+  while (c) {
+    if (auto* form = dynamic_cast<const TForm*>(c)) {
+      // A form hosted inside another control still is its controls' form.
+      return const_cast<TForm*>(form);
+    }
+    c = c->parent_;
+  }
+  return nullptr;
+}
+
+TWinControl::TWinControl(TComponent* AOwner) : TControl(AOwner) {}
+
+TWinControl::~TWinControl() {
+  MarkDestroying();
+  // Children placed here die with this control (they unlink from their owners).
+  while (!controls_.empty()) delete controls_.back();
+}
+
+void TWinControl::SetFocus() {
+  if (data()->widget) data()->widget->setFocus(Qt::OtherFocusReason);
+  vcl::detail::focusMoved(ParentForm(), this);
+}
+
+bool TWinControl::Focused() const {
+  TForm* form = ParentForm();
+  return form && vcl::detail::Access::activeControl(form) == this;
+}
+
+bool TWinControl::CanFocus() const {
+  for (const TControl* c = this; c; c = c->Parent())
+    if (!c->Visible() || !c->Enabled()) return false;
+  return true;
+}
+
+void TWinControl::EnableAlign() {
+  if (alignLock_ > 0 && --alignLock_ == 0) Realign();
+}
+
+TRect TWinControl::AlignRect() const { return {0, 0, ClientWidth(), ClientHeight()}; }
+
+void TWinControl::Realign() {
+  if (alignLock_ || aligning_ || Destroying()) return;
+  aligning_ = true;
+  TRect r = AlignRect();
+  auto take = [&](TAlign align, auto before) {
+    std::vector<TControl*> list;
+    for (TControl* c : controls_)
+      if (c->align_ == align && c->visible_) list.push_back(c);
+    std::stable_sort(list.begin(), list.end(), before);
+    for (TControl* c : list) {
+      switch (align) {
+        case alTop:
+          c->SetBounds(r.Left, r.Top, r.Width(), c->height_);
+          r.Top += c->height_;
+          break;
+        case alBottom:
+          c->SetBounds(r.Left, r.Bottom - c->height_, r.Width(), c->height_);
+          r.Bottom -= c->height_;
+          break;
+        case alLeft:
+          c->SetBounds(r.Left, r.Top, c->width_, std::max(r.Height(), 0));
+          r.Left += c->width_;
+          break;
+        case alRight:
+          c->SetBounds(r.Right - c->width_, r.Top, c->width_, std::max(r.Height(), 0));
+          r.Right -= c->width_;
+          break;
+        default:
+          c->SetBounds(r.Left, r.Top, std::max(r.Width(), 0), std::max(r.Height(), 0));
+          break;
+      }
+    }
+  };
+  take(alTop, [](TControl* a, TControl* b) { return a->top_ < b->top_; });
+  take(alBottom, [](TControl* a, TControl* b) { return a->top_ + a->height_ > b->top_ + b->height_; });
+  take(alLeft, [](TControl* a, TControl* b) { return a->left_ < b->left_; });
+  take(alRight, [](TControl* a, TControl* b) { return a->left_ + a->width_ > b->left_ + b->width_; });
+  take(alClient, [](TControl*, TControl*) { return false; });
+  aligning_ = false;
+}
+
+namespace vcl::detail {
+
+void applyGeometry(TControl* control) {
+  QWidget* w = control->data()->widget;
+  if (!w || w->isWindow()) return;
+  w->setGeometry(control->Left(), control->Top(), control->Width(), control->Height());
+}
+
+void applyVisibility(TControl* control) {
+  QWidget* w = control->data()->widget;
+  if (!w || w->isWindow()) return;
+  w->setVisible(control->Visible() && control->Parent() != nullptr);
+}
+
+}  // namespace vcl::detail

@@ -1,0 +1,157 @@
+#pragma once
+// TControl (geometry, Align, visibility, texts, font, colour, mouse events)
+// and TWinControl (children, focus, keyboard events). Geometry is absolute
+// pixels relative to the parent's client area.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "vcl/Classes.h"
+#include "vcl/Graphics.h"
+#include "vcl/Types.h"
+
+class TWinControl;
+class TForm;
+namespace vcl::detail {
+struct ControlData;
+struct Access;
+}
+
+class TControl : public TComponent {
+ public:
+  explicit TControl(TComponent* AOwner);
+  ~TControl() override;
+
+  TWinControl* Parent() const { return parent_; }
+  virtual void SetParent(TWinControl* parent);
+
+  int Left() const { return left_; }
+  int Top() const { return top_; }
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  void SetLeft(int v) { SetBounds(v, top_, width_, height_); }
+  void SetTop(int v) { SetBounds(left_, v, width_, height_); }
+  void SetWidth(int v) { SetBounds(left_, top_, v, height_); }
+  void SetHeight(int v) { SetBounds(left_, top_, width_, v); }
+  virtual void SetBounds(int left, int top, int width, int height);
+  TRect BoundsRect() const { return {left_, top_, left_ + width_, top_ + height_}; }
+  // The client area; equal to the size for plain controls.
+  virtual int ClientWidth() const { return width_; }
+  virtual int ClientHeight() const { return height_; }
+  virtual void SetClientWidth(int v) { SetWidth(v); }
+  virtual void SetClientHeight(int v) { SetHeight(v); }
+
+  TAlign Align() const { return align_; }
+  void SetAlign(TAlign align);
+
+  bool Visible() const { return visible_; }
+  virtual void SetVisible(bool visible);
+  void Show() { SetVisible(true); }
+  void Hide() { SetVisible(false); }
+  // Visible itself and on a visible parent (a form counts when it is shown).
+  bool Showing() const;
+  bool Enabled() const { return enabled_; }
+  virtual void SetEnabled(bool enabled);
+
+  // The control's text: an edit's text, a label's or button's caption.
+  virtual std::string Text() const;
+  virtual void SetText(const std::string& text);
+  std::string Caption() const { return Text(); }
+  void SetCaption(const std::string& caption) { SetText(caption); }
+
+  const std::string& Hint() const { return hint_; }
+  void SetHint(const std::string& hint);
+  bool ShowHint() const { return showHint_; }
+  void SetShowHint(bool show);
+
+  TColor Color() const { return color_; }
+  void SetColor(TColor color);
+  TFont* Font() { return &font_; }
+  const TFont* Font() const { return &font_; }
+
+  void BringToFront();
+  void SendToBack();
+  void Invalidate();
+  void Repaint() { Invalidate(); }
+  void Refresh() { Invalidate(); }
+  void Update() { Invalidate(); }
+
+  // The form this control is placed on (walking up the parents), or nullptr.
+  TForm* ParentForm() const;
+
+  TNotifyEvent OnClick;
+  TNotifyEvent OnDblClick;
+  TMouseEvent OnMouseDown;
+  TMouseEvent OnMouseUp;
+  TMouseMoveEvent OnMouseMove;
+  TNotifyEvent OnResize;
+
+  vcl::detail::ControlData* data() const { return d_.get(); }
+
+ protected:
+  // Called when the font or colour changed, after the widget was updated.
+  virtual void FontChanged();
+  virtual void ColorChanged();
+  // Default text storage for controls whose widget holds no text.
+  std::string text_;
+
+ private:
+  friend struct vcl::detail::Access;
+  friend class TWinControl;
+  std::unique_ptr<vcl::detail::ControlData> d_;
+  TWinControl* parent_ = nullptr;
+  int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+  TAlign align_ = alNone;
+  bool visible_ = true;
+  bool enabled_ = true;
+  std::string hint_;
+  bool showHint_ = false;
+  TColor color_ = clBtnFace;
+  TFont font_;
+};
+
+class TWinControl : public TControl {
+ public:
+  explicit TWinControl(TComponent* AOwner);
+  ~TWinControl() override;
+
+  int ControlCount() const { return static_cast<int>(controls_.size()); }
+  TControl* Controls(int index) const { return controls_.at(index); }
+
+  // Moves the keyboard focus here; the control that had it gets OnExit.
+  void SetFocus();
+  bool Focused() const;
+  bool CanFocus() const;
+  int TabOrder() const { return tabOrder_; }
+  void SetTabOrder(int order) { tabOrder_ = order; }
+  bool TabStop() const { return tabStop_; }
+  void SetTabStop(bool stop) { tabStop_ = stop; }
+
+  // Lays the aligned children out again (runs by itself on every change).
+  void Realign();
+  void DisableAlign() { ++alignLock_; }
+  void EnableAlign();
+  // The rectangle, in this control's coordinates, that aligned children fill.
+  virtual TRect AlignRect() const;
+
+  TNotifyEvent OnEnter;
+  TNotifyEvent OnExit;
+
+  TKeyPressEvent OnKeyPress;
+  TKeyEvent OnKeyDown;
+  TKeyEvent OnKeyUp;
+
+ protected:
+  // A child was moved, resized, shown, hidden, added or removed.
+  virtual void ChildrenChanged() {}
+
+ private:
+  friend class TControl;
+  friend struct vcl::detail::Access;
+  std::vector<TControl*> controls_;
+  int tabOrder_ = 0;
+  bool tabStop_ = true;
+  int alignLock_ = 0;
+  bool aligning_ = false;
+};

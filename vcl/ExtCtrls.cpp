@@ -1,0 +1,374 @@
+#include "vcl/ExtCtrls.h"
+
+#include <QGroupBox>
+#include <QMouseEvent>
+#include <QRadioButton>
+#include <QTimer>
+
+#include "vcl/detail/PaintWidget.h"
+#include "vcl/detail/Picture.h"
+#include "vcl/detail/Private.h"
+#include "vcl/detail/SyncedStrings.h"
+
+using vcl::detail::fire;
+using vcl::detail::PaintWidget;
+using vcl::detail::toQColor;
+using vcl::detail::toQt;
+using vcl::detail::widgetOf;
+
+namespace {
+PaintWidget* paintWidget(TControl* control, std::function<void(QPainter&)> paint) {
+  auto* w = new PaintWidget();
+  w->paint = std::move(paint);
+  vcl::detail::attachWidget(control, w);
+  control->data()->clickOnMouse = true;
+  return w;
+}
+}  // namespace
+
+// ---- TPanel
+TPanel::TPanel(TComponent* AOwner) : TWinControl(AOwner) {
+  paintWidget(this, [this](QPainter& p) {
+    QRect r = data()->widget->rect();
+    p.fillRect(r, toQColor(Color()));
+    r.adjust(0, 0, -1, -1);
+    if (bevelOuter_ != bvNone) r = vcl::detail::drawEdge(p, r, bevelOuter_ == bvRaised, bevelWidth_);
+    r.adjust(borderWidth_, borderWidth_, -borderWidth_, -borderWidth_);
+    if (bevelInner_ != bvNone) r = vcl::detail::drawEdge(p, r, bevelInner_ == bvRaised, bevelWidth_);
+    p.setPen(toQColor(Font()->Color()));
+    p.setFont(vcl::detail::toQFont(*Font()));
+    const int h = alignment_ == taCenter ? Qt::AlignHCenter : alignment_ == taRightJustify ? Qt::AlignRight : Qt::AlignLeft;
+    p.drawText(r, h | Qt::AlignVCenter, toQt(this, text_));
+  });
+  SetBounds(0, 0, 185, 41);
+}
+
+std::string TPanel::Text() const { return text_; }
+
+void TPanel::SetText(const std::string& text) {
+  text_ = text;
+  Invalidate();
+}
+
+void TPanel::restyle() {
+  Invalidate();
+  Realign();
+}
+
+void TPanel::SetBevelOuter(TBevelCut cut) {
+  bevelOuter_ = cut;
+  restyle();
+}
+
+void TPanel::SetBevelInner(TBevelCut cut) {
+  bevelInner_ = cut;
+  restyle();
+}
+
+void TPanel::SetBevelWidth(int width) {
+  bevelWidth_ = width;
+  restyle();
+}
+
+void TPanel::SetBorderWidth(int width) {
+  borderWidth_ = width;
+  restyle();
+}
+
+void TPanel::SetAlignment(TAlignment alignment) {
+  alignment_ = alignment;
+  Invalidate();
+}
+
+TRect TPanel::AlignRect() const {
+  int inset = borderWidth_;
+  if (bevelOuter_ != bvNone) inset += bevelWidth_;
+  if (bevelInner_ != bvNone) inset += bevelWidth_;
+  return {inset, inset, ClientWidth() - inset, ClientHeight() - inset};
+}
+
+// ---- TBevel
+TBevel::TBevel(TComponent* AOwner) : TControl(AOwner) {
+  paintWidget(this, [this](QPainter& p) {
+    const QRect r = data()->widget->rect().adjusted(0, 0, -1, -1);
+    const bool raised = style_ == bsRaised;
+    switch (shape_) {
+      case bsBox: vcl::detail::drawEdge(p, r, raised, 1); break;
+      case bsFrame:
+        vcl::detail::drawEdge(p, r, raised, 1);
+        vcl::detail::drawEdge(p, r.adjusted(1, 1, -1, -1), !raised, 1);
+        break;
+      case bsTopLine: vcl::detail::drawEdge(p, QRect(r.left(), r.top(), r.width(), 1), raised, 1); break;
+      case bsBottomLine: vcl::detail::drawEdge(p, QRect(r.left(), r.bottom() - 1, r.width(), 1), raised, 1); break;
+      case bsLeftLine: vcl::detail::drawEdge(p, QRect(r.left(), r.top(), 1, r.height()), raised, 1); break;
+      case bsRightLine: vcl::detail::drawEdge(p, QRect(r.right() - 1, r.top(), 1, r.height()), raised, 1); break;
+      case bsSpacer: break;
+    }
+  });
+  data()->clickOnMouse = false;
+  SetBounds(0, 0, 50, 50);
+}
+
+void TBevel::SetShape(TBevelShape shape) {
+  shape_ = shape;
+  Invalidate();
+}
+
+void TBevel::SetStyle(TBevelStyle style) {
+  style_ = style;
+  Invalidate();
+}
+
+// ---- TRadioGroup
+struct TRadioGroup::ItemsImpl : vcl::detail::SyncedStrings {
+  std::vector<QRadioButton*> buttons;
+};
+
+TRadioGroup::TRadioGroup(TComponent* AOwner) : TWinControl(AOwner), items_(std::make_unique<ItemsImpl>()) {
+  vcl::detail::attachWidget(this, new QGroupBox());
+  SetBounds(0, 0, 185, 105);
+  items_->OnChange = [this](TObject*) { rebuild(); };
+}
+
+void TRadioGroup::SetBounds(int left, int top, int width, int height) {
+  TWinControl::SetBounds(left, top, width, height);
+  if (items_) arrange();
+}
+
+TRadioGroup::~TRadioGroup() { items_->OnChange = nullptr; }
+
+std::string TRadioGroup::Text() const { return text_; }
+
+void TRadioGroup::SetText(const std::string& text) {
+  text_ = text;
+  widgetOf<QGroupBox>(this)->setTitle(toQt(this, text));
+}
+
+TStrings* TRadioGroup::Items() const { return items_.get(); }
+
+void TRadioGroup::rebuild() {
+  for (QRadioButton* b : items_->buttons) delete b;
+  items_->buttons.clear();
+  auto* box = widgetOf<QGroupBox>(this);
+  for (int i = 0; i < items_->Count(); ++i) {
+    auto* b = new QRadioButton(toQt(this, items_->Get(i)), box);
+    b->setChecked(i == itemIndex_);
+    QObject::connect(b, &QRadioButton::clicked, b, [this, i] {
+      if (i == itemIndex_) return;
+      itemIndex_ = i;
+      fire(this, OnClick, this);
+    });
+    b->show();
+    items_->buttons.push_back(b);
+  }
+  if (itemIndex_ >= items_->Count()) itemIndex_ = -1;
+  arrange();
+}
+
+void TRadioGroup::arrange() {
+  const int count = static_cast<int>(items_->buttons.size());
+  if (count == 0) return;
+  const int columns = std::max(columns_, 1);
+  const int rows = (count + columns - 1) / columns;
+  const int top = 15, colWidth = (Width() - 8) / columns;
+  const int rowHeight = std::max((Height() - top - 4) / std::max(rows, 1), 1);
+  for (int i = 0; i < count; ++i) {
+    const int col = i / rows, row = i % rows;
+    items_->buttons[i]->setGeometry(8 + col * colWidth, top + row * rowHeight, colWidth - 4,
+                                    std::min(rowHeight, 17));
+  }
+}
+
+void TRadioGroup::SetItemIndex(int index) {
+  if (index < -1 || index >= items_->Count()) index = -1;
+  if (index == itemIndex_) return;
+  itemIndex_ = index;
+  for (int i = 0; i < static_cast<int>(items_->buttons.size()); ++i) {
+    QRadioButton* b = items_->buttons[i];
+    QSignalBlocker block(b);
+    b->setAutoExclusive(false);
+    b->setChecked(i == index);
+    b->setAutoExclusive(true);
+  }
+  fire(this, OnClick, this);
+}
+
+void TRadioGroup::SetColumns(int columns) {
+  columns_ = std::max(columns, 1);
+  arrange();
+}
+
+// ---- TShape
+TShape::TShape(TComponent* AOwner) : TControl(AOwner) {
+  paintWidget(this, [this](QPainter& p) {
+    p.setRenderHint(QPainter::Antialiasing, shape_ == stEllipse || shape_ == stCircle);
+    QPen pen(toQColor(pen_.Color()));
+    pen.setWidth(pen_.Width());
+    p.setPen(pen_.Width() > 0 ? pen : QPen(Qt::NoPen));
+    p.setBrush(brush_.Style() == bsClear ? QBrush(Qt::NoBrush) : QBrush(toQColor(brush_.Color())));
+    QRect r = data()->widget->rect().adjusted(0, 0, -1, -1);
+    if (shape_ == stSquare || shape_ == stRoundSquare || shape_ == stCircle) {
+      const int side = std::min(r.width(), r.height());
+      r = QRect(r.left() + (r.width() - side) / 2, r.top() + (r.height() - side) / 2, side, side);
+    }
+    switch (shape_) {
+      case stEllipse: case stCircle: p.drawEllipse(r); break;
+      case stRoundRect: case stRoundSquare: p.drawRoundedRect(r, 4, 4); break;
+      default: p.drawRect(r); break;
+    }
+  });
+  brush_.OnChanged = [this] { Invalidate(); };
+  pen_.OnChanged = [this] { Invalidate(); };
+  SetBounds(0, 0, 65, 65);
+}
+
+void TShape::SetShape(TShapeType shape) {
+  shape_ = shape;
+  Invalidate();
+}
+
+// ---- TImage
+TImage::TImage(TComponent* AOwner) : TControl(AOwner) {
+  paintWidget(this, [this](QPainter& p) {
+    const QImage& image = picture_.data()->image;
+    if (image.isNull()) return;
+    const QRect area = data()->widget->rect();
+    QSize size = image.size();
+    if (stretch_) size = proportional_ ? image.size().scaled(area.size(), Qt::KeepAspectRatio) : area.size();
+    else if (proportional_ && (size.width() > area.width() || size.height() > area.height()))
+      size = image.size().scaled(area.size(), Qt::KeepAspectRatio);
+    QPoint at(0, 0);
+    if (center_) at = QPoint((area.width() - size.width()) / 2, (area.height() - size.height()) / 2);
+    p.drawImage(QRect(at, size), image);
+  });
+  picture_.OnChanged = [this] { pictureChanged(); };
+  SetBounds(0, 0, 105, 105);
+}
+
+void TImage::pictureChanged() {
+  if (autoSize_ && !picture_.Empty()) SetBounds(Left(), Top(), picture_.Width(), picture_.Height());
+  Invalidate();
+}
+
+void TImage::SetStretch(bool stretch) {
+  stretch_ = stretch;
+  Invalidate();
+}
+
+void TImage::SetCenter(bool center) {
+  center_ = center;
+  Invalidate();
+}
+
+void TImage::SetProportional(bool proportional) {
+  proportional_ = proportional;
+  Invalidate();
+}
+
+void TImage::SetTransparent(bool transparent) {
+  transparent_ = transparent;
+  Invalidate();
+}
+
+void TImage::SetAutoSize(bool autoSize) {
+  autoSize_ = autoSize;
+  pictureChanged();
+}
+
+// ---- TSplitter
+namespace {
+// The aligned neighbour that a splitter resizes: the control on the same
+// side that touches it.
+TControl* splitTarget(TSplitter* s) {
+  TWinControl* parent = s->Parent();
+  if (!parent) return nullptr;
+  for (int i = 0; i < parent->ControlCount(); ++i) {
+    TControl* c = parent->Controls(i);
+    if (c == s || c->Align() != s->Align() || !c->Visible()) continue;
+    switch (s->Align()) {
+      case alLeft: if (c->Left() + c->Width() == s->Left()) return c; break;
+      case alRight: if (c->Left() == s->Left() + s->Width()) return c; break;
+      case alTop: if (c->Top() + c->Height() == s->Top()) return c; break;
+      case alBottom: if (c->Top() == s->Top() + s->Height()) return c; break;
+      default: break;
+    }
+  }
+  return nullptr;
+}
+
+class SplitterDrag : public QObject {
+ public:
+  SplitterDrag(TSplitter* splitter, QObject* parent) : QObject(parent), splitter_(splitter) {}
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::MouseButtonPress) {
+      start_ = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
+      target_ = splitTarget(splitter_);
+      size_ = target_ ? (vertical() ? target_->Width() : target_->Height()) : 0;
+    } else if (event->type() == QEvent::MouseMove && target_) {
+      const QPoint d = static_cast<QMouseEvent*>(event)->globalPosition().toPoint() - start_;
+      int delta = vertical() ? d.x() : d.y();
+      if (splitter_->Align() == alRight || splitter_->Align() == alBottom) delta = -delta;
+      const int size = std::max(size_ + delta, splitter_->MinSize());
+      if (vertical()) target_->SetWidth(size);
+      else target_->SetHeight(size);
+    } else if (event->type() == QEvent::MouseButtonRelease && target_) {
+      target_ = nullptr;
+      fire(splitter_, splitter_->OnMoved, splitter_);
+    }
+    return false;
+  }
+
+ private:
+  bool vertical() const { return splitter_->Align() == alLeft || splitter_->Align() == alRight; }
+  TSplitter* splitter_;
+  TControl* target_ = nullptr;
+  QPoint start_;
+  int size_ = 0;
+};
+}  // namespace
+
+TSplitter::TSplitter(TComponent* AOwner) : TControl(AOwner) {
+  PaintWidget* w = paintWidget(this, [this](QPainter& p) {
+    p.fillRect(data()->widget->rect(), toQColor(Color()));
+  });
+  data()->clickOnMouse = false;
+  w->installEventFilter(new SplitterDrag(this, w));
+  w->setCursor(Qt::SplitHCursor);
+  SetBounds(0, 0, 3, 100);
+  SetAlign(alLeft);
+}
+
+// ---- TTimer
+struct TTimer::Impl {
+  QTimer timer;
+};
+
+TTimer::TTimer(TComponent* AOwner) : TComponent(AOwner) {
+  vcl::detail::ensureApp();
+  impl_ = std::make_unique<Impl>();
+  QObject::connect(&impl_->timer, &QTimer::timeout, &impl_->timer, [this] { Tick(); });
+  restart();
+}
+
+TTimer::~TTimer() { impl_->timer.stop(); }
+
+void TTimer::Tick() {
+  if (enabled_) fire(this, OnTimer, this);
+}
+
+void TTimer::restart() {
+  impl_->timer.stop();
+  if (enabled_ && interval_ > 0) impl_->timer.start(static_cast<int>(interval_));
+}
+
+void TTimer::SetEnabled(bool enabled) {
+  if (enabled == enabled_) return;
+  enabled_ = enabled;
+  restart();
+}
+
+void TTimer::SetInterval(unsigned ms) {
+  if (ms == interval_) return;
+  interval_ = ms;
+  restart();
+}

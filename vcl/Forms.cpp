@@ -1,0 +1,490 @@
+#include "vcl/Forms.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QMenuBar>
+#include <QScreen>
+#include <QTimer>
+#include <QWidget>
+#include <algorithm>
+#include <cstdio>
+
+#include "vcl/Dialogs.h"
+#include "vcl/Menus.h"
+#include "vcl/SysUtils.h"
+#include "vcl/detail/EventFilter.h"
+#include "vcl/detail/MenuImpl.h"
+#include "vcl/detail/Private.h"
+
+using vcl::detail::Access;
+
+namespace {
+
+// Window-level events of a form: the user's resizing and closing, activation.
+class FormWindowFilter : public QObject {
+ public:
+  FormWindowFilter(TForm* form, QObject* parent) : QObject(parent), form_(form) {}
+  bool eventFilter(QObject*, QEvent* event) override {
+    switch (event->type()) {
+      case QEvent::Close:
+        event->ignore();
+        vcl::detail::guarded(form_, [this] { form_->Close(); });
+        return true;
+      case QEvent::Resize: {
+        QWidget* w = form_->data()->widget;
+        if (!w->isWindow()) return false;
+        const QSize s = static_cast<QResizeEvent*>(event)->size();
+        if (s.width() != form_->ClientWidth() || s.height() != form_->ClientHeight() + menuHeight()) {
+          form_->SetClientWidth(s.width());
+          form_->SetClientHeight(s.height() - menuHeight());
+        }
+        return false;
+      }
+      case QEvent::WindowActivate:
+        if (!Access::activated(form_)) {
+          Access::activated(form_) = true;
+          vcl::detail::fire(form_, form_->OnActivate, form_);
+        }
+        return false;
+      case QEvent::WindowDeactivate:
+        if (Access::activated(form_)) {
+          Access::activated(form_) = false;
+          vcl::detail::fire(form_, form_->OnDeactivate, form_);
+        }
+        return false;
+      default:
+        return false;
+    }
+  }
+
+ private:
+  int menuHeight() const;
+  TForm* form_;
+};
+
+constexpr int kFrameWidth = 16;   // left and right borders together
+constexpr int kFrameHeight = 39;  // caption bar and borders together
+constexpr int kMenuHeight = 20;
+
+std::vector<TForm*>& pendingFrees() {
+  static std::vector<TForm*> list;
+  return list;
+}
+
+int formMenuHeight(const TForm* form) {
+  return form->Menu() ? kMenuHeight : 0;
+}
+
+int FormWindowFilter::menuHeight() const { return formMenuHeight(form_); }
+
+bool framed(const TForm* form) {
+  return form->Parent() == nullptr && form->BorderStyle() != bsNone;
+}
+
+}  // namespace
+
+TForm::TForm(TComponent* AOwner) : TWinControl(AOwner) {
+  auto* window = new QWidget(nullptr, Qt::Window);
+  auto* client = new QWidget(window);
+  window->setAttribute(Qt::WA_DeleteOnClose, false);
+  window->installEventFilter(new FormWindowFilter(this, window));
+  vcl::detail::attachWidget(this, window, client);
+  client->setAutoFillBackground(true);
+  data()->clickOnMouse = true;
+  TControl::SetVisible(false);
+  SetColor(clBtnFace);
+  SetBounds(0, 0, 320 + kFrameWidth, 240 + kFrameHeight);
+}
+
+TForm::~TForm() {
+  MarkDestroying();
+  vcl::detail::cancelFree(this);
+  if (Application->MainForm() == this) Application->SetMainForm(nullptr);
+}
+
+void TForm::BeforeDestruction() {
+  vcl::detail::cancelFree(this);
+  vcl::detail::fire(nullptr, OnDestroy, this);
+}
+
+void TForm::DoCreate() {
+  if (created_) return;
+  created_ = true;
+  vcl::detail::fire(this, OnCreate, this);
+}
+
+void TForm::SetText(const std::string& text) {
+  text_ = text;
+  data()->widget->setWindowTitle(vcl::detail::toQt(this, text));
+}
+
+std::string TForm::Text() const { return text_; }
+
+int TForm::ClientWidth() const { return Width() - (framed(this) ? kFrameWidth : 0); }
+
+int TForm::ClientHeight() const {
+  return Height() - (framed(this) ? kFrameHeight : 0) - formMenuHeight(this);
+}
+
+void TForm::SetClientWidth(int v) { SetWidth(v + (framed(this) ? kFrameWidth : 0)); }
+
+void TForm::SetClientHeight(int v) {
+  SetHeight(v + (framed(this) ? kFrameHeight : 0) + formMenuHeight(this));
+}
+
+TRect TForm::AlignRect() const { return {0, 0, ClientWidth(), ClientHeight()}; }
+
+void TForm::SetBounds(int left, int top, int width, int height) {
+  width = std::max(width, 0);
+  height = std::max(height, 0);
+  const bool resized = width != Width() || height != Height();
+  Access::setBoundsRaw(this, left, top, width, height);
+  QWidget* w = data()->widget;
+  const int menu = formMenuHeight(this);
+  const int cw = std::max(ClientWidth(), 0), ch = std::max(ClientHeight(), 0);
+  data()->container->setGeometry(0, menu, cw, ch);
+  if (menu_) menu_->impl()->bar->setGeometry(0, 0, cw, menu);
+  if (w->isWindow()) {
+    w->move(left, top);
+    w->resize(cw, ch + menu);
+  } else {
+    w->setGeometry(left, top, cw, ch + menu);
+  }
+  if (resized) {
+    Realign();
+    vcl::detail::fire(this, OnResize, this);
+  }
+  if (Parent() && Align() != alNone) Parent()->Realign();
+}
+
+void TForm::SetParent(TWinControl* parent) {
+  QWidget* w = data()->widget;
+  TWinControl::SetParent(parent);
+  if (!parent) w->setWindowFlags(Qt::Window);
+  SetBounds(Left(), Top(), Width(), Height());
+}
+
+void TForm::placeOnScreen() {
+  int cx = 0, cy = 0, cw = Screen->Width(), chh = Screen->Height();
+  TForm* reference = nullptr;
+  if (position_ == poMainFormCenter) reference = Application->MainForm();
+  if (position_ == poOwnerFormCenter) reference = dynamic_cast<TForm*>(Owner());
+  if (reference == this) reference = nullptr;
+  if (reference && reference->Visible()) {
+    cx = reference->Left();
+    cy = reference->Top();
+    cw = reference->Width();
+    chh = reference->Height();
+  } else if (position_ != poScreenCenter && position_ != poDesktopCenter &&
+             position_ != poMainFormCenter && position_ != poOwnerFormCenter) {
+    return;
+  }
+  SetBounds(cx + (cw - Width()) / 2, cy + (chh - Height()) / 2, Width(), Height());
+}
+
+void TForm::SetVisible(bool visible) {
+  if (visible && !created_) DoCreate();
+  const bool wasShowing = TControl::Visible() && data()->widget->isVisible();
+  if (Parent()) {
+    TWinControl::SetVisible(visible);
+  } else {
+    Access::setBoundsRaw(this, Left(), Top(), Width(), Height());
+    if (visible) {
+      placeOnScreen();
+      if (!TControl::Visible()) TWinControl::SetVisible(true);
+      data()->widget->show();
+      data()->widget->activateWindow();
+    } else {
+      TWinControl::SetVisible(false);
+      data()->widget->hide();
+    }
+  }
+  const bool showing = visible && data()->widget->isVisible();
+  if (showing && !wasShowing) {
+    vcl::detail::fire(this, OnShow, this);
+    if (activeControl_ && activeControl_->CanFocus()) activeControl_->SetFocus();
+    if (!activated_) {
+      activated_ = true;
+      vcl::detail::fire(this, OnActivate, this);
+    }
+  } else if (!visible && wasShowing) {
+    activated_ = false;
+    vcl::detail::fire(this, OnHide, this);
+  }
+}
+
+int TForm::ShowModal() {
+  modalResult_ = mrNone;
+  ++modalDepth_;
+  QWidget* w = data()->widget;
+  if (w->isWindow()) w->setWindowModality(Qt::ApplicationModal);
+  SetVisible(true);
+  vcl::detail::modalLoopStarted(this);
+  QEventLoop loop;
+  while (true) {
+    if (Application->Terminated() && modalResult_ == mrNone) modalResult_ = mrCancel;
+    if (modalResult_ != mrNone) {
+      closeModal();
+      if (modalResult_ != mrNone) break;
+    }
+    loop.processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::AllEvents);
+    vcl::detail::runDeferredFrees();
+  }
+  SetVisible(false);
+  if (w->isWindow()) w->setWindowModality(Qt::NonModal);
+  --modalDepth_;
+  return modalResult_;
+}
+
+void TForm::SetModalResult(TModalResult result) {
+  modalResult_ = result;
+  // Wakes the modal loop so that it sees the result.
+  if (modalDepth_ > 0 && result != mrNone) QCoreApplication::postEvent(qApp, new QEvent(QEvent::User));
+}
+
+bool TForm::CloseQuery() {
+  bool canClose = true;
+  vcl::detail::fire(this, OnCloseQuery, this, canClose);
+  return canClose;
+}
+
+void TForm::doClose(TCloseAction& action) { vcl::detail::fire(this, OnClose, this, action); }
+
+void TForm::closeModal() {
+  TCloseAction action = caHide;
+  if (CloseQuery()) {
+    doClose(action);
+  } else {
+    action = caNone;
+  }
+  if (action == caNone) modalResult_ = mrNone;
+  else if (action == caFree) Release();
+}
+
+void TForm::Close() {
+  if (Modal()) {
+    SetModalResult(mrCancel);
+    return;
+  }
+  if (!CloseQuery()) return;
+  TCloseAction action = caHide;
+  doClose(action);
+  if (action == caNone) return;
+  if (Application->MainForm() == this) {
+    Application->Terminate();
+    SetVisible(false);
+    return;
+  }
+  if (action == caFree) Release();
+  else SetVisible(false);
+}
+
+void TForm::Release() {
+  vcl::detail::scheduleFree(this);
+}
+
+TWinControl* TForm::ActiveControl() const { return activeControl_; }
+
+void TForm::SetActiveControl(TWinControl* control) {
+  if (control && Visible() && data()->widget->isVisible() && control->CanFocus()) {
+    control->SetFocus();
+  } else {
+    activeControl_ = control;
+  }
+}
+
+void TForm::SetPosition(TPosition position) { position_ = position; }
+
+void TForm::SetBorderStyle(TFormBorderStyle style) {
+  const int cw = ClientWidth(), ch = ClientHeight();
+  borderStyle_ = style;
+  QWidget* w = data()->widget;
+  if (w->isWindow()) {
+    Qt::WindowFlags flags = Qt::Window;
+    if (style == bsNone) flags |= Qt::FramelessWindowHint;
+    if (style == bsDialog || style == bsSingle) flags |= Qt::MSWindowsFixedSizeDialogHint;
+    const bool shown = w->isVisible();
+    w->setWindowFlags(flags);
+    if (shown) w->show();
+  }
+  SetClientWidth(cw);
+  SetClientHeight(ch);
+}
+
+void TForm::SetBorderIcons(TBorderIcons icons) { borderIcons_ = icons; }
+
+void TForm::SetMenu(TMainMenu* menu) {
+  const int cw = ClientWidth(), ch = ClientHeight();
+  QWidget* w = data()->widget;
+  if (auto* old = w->findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly)) old->setParent(nullptr);
+  menu_ = menu;
+  if (menu) {
+    QMenuBar* bar = menu->impl()->bar;
+    bar->setParent(w);
+    bar->show();
+  }
+  SetClientWidth(cw);
+  SetClientHeight(ch);
+}
+
+bool TForm::Active() const { return activated_; }
+
+void TForm::Dispatch(TMessage& message) {
+  if (message.Msg == WM_CLOSE) Close();
+}
+
+void PostMessage(TForm* form, unsigned message, uintptr_t wParam, intptr_t lParam) {
+  QCoreApplication::postEvent(form->data()->widget,
+                              new vcl::detail::MessageEvent(message, wParam, lParam));
+}
+
+intptr_t SendMessage(TForm* form, unsigned message, uintptr_t wParam, intptr_t lParam) {
+  TMessage m{message, wParam, lParam, 0};
+  vcl::detail::guarded(form, [&] { form->Dispatch(m); });
+  return m.Result;
+}
+
+TApplication::TApplication() : TComponent(nullptr) {}
+
+void TApplication::Initialize(int argc, char** argv) {
+  if (QApplication::instance()) return;
+  if (argc > 0 && argv) {
+    static int count = argc;
+    new QApplication(count, argv);
+  }
+  vcl::detail::ensureApp();
+}
+
+void TApplication::Run() {
+  vcl::detail::ensureApp();
+  if (mainForm_) mainForm_->Show();
+  while (!terminated_) {
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::AllEvents);
+    vcl::detail::runDeferredFrees();
+  }
+}
+
+void TApplication::Terminate() {
+  terminated_ = true;
+  if (QCoreApplication::instance()) QCoreApplication::postEvent(qApp, new QEvent(QEvent::User));
+}
+
+void TApplication::ProcessMessages() {
+  vcl::detail::ensureApp();
+  QCoreApplication::sendPostedEvents();
+  QCoreApplication::processEvents(QEventLoop::AllEvents);
+  vcl::detail::runDeferredFrees();
+}
+
+void TApplication::HandleException(TObject* Sender) {
+  try {
+    throw;
+  } catch (const EAbort&) {
+  } catch (const std::exception& e) {
+    if (OnException) {
+      try {
+        OnException(Sender, e);
+      } catch (...) {
+        std::fprintf(stderr, "exception in OnException handler\n");
+      }
+    } else {
+      ShowException(e);
+    }
+  } catch (...) {
+    ShowException(Exception("Unknown exception"));
+  }
+}
+
+void TApplication::ShowException(const std::exception& e) {
+  std::string message = e.what();
+  // Messages end with a full stop (or their own punctuation).
+  if (!message.empty() && static_cast<unsigned char>(message.back()) > '.') message += '.';
+  MessageBox(message, title_, MB_OK | MB_ICONSTOP);
+}
+
+int TApplication::MessageBox(const std::string& text, const std::string& caption, int flags) {
+  static const unsigned kButtons[] = {mbOK, mbOK | mbCancel, mbAbort | mbRetry | mbIgnore,
+                                      mbYes | mbNo | mbCancel, mbYes | mbNo, mbRetry | mbCancel};
+  const int kind = flags & 0x0F;
+  const unsigned buttons = kind < 6 ? kButtons[kind] : mbOK;
+  return vcl::detail::showMessageBox(caption, text, buttons, flags & 0xF0, (flags >> 8) & 0x0F);
+}
+
+int TScreen::Width() const {
+  vcl::detail::ensureApp();
+  QScreen* s = QGuiApplication::primaryScreen();
+  return s ? s->geometry().width() : 1024;
+}
+
+int TScreen::Height() const {
+  vcl::detail::ensureApp();
+  QScreen* s = QGuiApplication::primaryScreen();
+  return s ? s->geometry().height() : 768;
+}
+
+void TScreen::SetCursor(TCursor cursor) {
+  vcl::detail::ensureApp();
+  if (cursor_ != crDefault) QApplication::restoreOverrideCursor();
+  cursor_ = cursor;
+  if (cursor == crHourGlass || cursor == crSQLWait) QApplication::setOverrideCursor(Qt::WaitCursor);
+  else if (cursor != crDefault) QApplication::setOverrideCursor(Qt::ArrowCursor);
+}
+
+TForm* TScreen::ActiveForm() const {
+  QWidget* w = QApplication::activeWindow();
+  return w ? dynamic_cast<TForm*>(vcl::detail::controlOf(w)) : nullptr;
+}
+
+TWinControl* TScreen::ActiveControl() const {
+  TForm* form = ActiveForm();
+  return form ? form->ActiveControl() : nullptr;
+}
+
+TApplication* const Application = new TApplication();
+TScreen* const Screen = new TScreen();
+
+void Beep() {
+  vcl::detail::countBeep();
+  if (QApplication::instance()) QApplication::beep();
+}
+
+namespace vcl::detail {
+
+void scheduleFree(TForm* form) {
+  auto& list = pendingFrees();
+  if (std::find(list.begin(), list.end(), form) == list.end()) list.push_back(form);
+  ensureApp();
+  QTimer::singleShot(0, qApp, [] { runDeferredFrees(); });
+}
+
+void cancelFree(TForm* form) {
+  auto& list = pendingFrees();
+  list.erase(std::remove(list.begin(), list.end(), form), list.end());
+}
+
+void runDeferredFrees() {
+  auto& list = pendingFrees();
+  for (size_t i = 0; i < list.size();) {
+    TForm* form = list[i];
+    if (form->Modal()) {
+      ++i;
+      continue;
+    }
+    list.erase(list.begin() + static_cast<long>(i));
+    delete form;
+    i = 0;
+  }
+}
+
+void focusMoved(TForm* form, TWinControl* control) {
+  if (!form) return;
+  TWinControl*& active = Access::activeControl(form);
+  if (active == control) return;
+  TWinControl* old = active;
+  active = control;
+  if (old) fire(old, old->OnExit, old);
+  if (control && active == control) fire(control, control->OnEnter, control);
+}
+
+}  // namespace vcl::detail

@@ -1,0 +1,149 @@
+#include "vcl/Menus.h"
+
+#include <algorithm>
+
+#include "vcl/SysUtils.h"
+#include "vcl/detail/MenuImpl.h"
+#include "vcl/detail/Private.h"
+
+namespace {
+std::string withoutAccelerator(const std::string& caption) {
+  std::string out;
+  for (size_t i = 0; i < caption.size(); ++i) {
+    if (caption[i] == '&' && i + 1 < caption.size()) ++i;
+    out += caption[i];
+  }
+  return out;
+}
+}  // namespace
+
+TMenuItem::TMenuItem(TComponent* AOwner) : TComponent(AOwner), impl_(std::make_unique<Impl>()) {
+  vcl::detail::ensureApp();
+  impl_->action = new QAction();
+  QObject::connect(impl_->action, &QAction::triggered, impl_->action, [this] { Click(); });
+}
+
+TMenuItem::~TMenuItem() {
+  MarkDestroying();
+  while (!items_.empty()) delete items_.back();
+  if (parent_) parent_->Remove(this);
+  delete impl_->menu;
+  delete impl_->action;
+}
+
+void TMenuItem::SetCaption(const std::string& caption) {
+  caption_ = caption;
+  sync();
+}
+
+void TMenuItem::SetVisible(bool visible) {
+  visible_ = visible;
+  sync();
+}
+
+void TMenuItem::SetEnabled(bool enabled) {
+  enabled_ = enabled;
+  sync();
+}
+
+void TMenuItem::SetChecked(bool checked) {
+  checked_ = checked;
+  sync();
+}
+
+void TMenuItem::sync() {
+  QAction* a = impl_->action;
+  a->setText(vcl::detail::toQt(caption_));
+  a->setSeparator(caption_ == "-");
+  a->setVisible(visible_);
+  a->setEnabled(enabled_);
+  a->setCheckable(checked_);
+  a->setChecked(checked_);
+  if (impl_->menu) impl_->menu->setTitle(vcl::detail::toQt(caption_));
+}
+
+void TMenuItem::Add(TMenuItem* item) { Insert(Count(), item); }
+
+void TMenuItem::Insert(int index, TMenuItem* item) {
+  if (item->parent_) throw Exception("Menu inserted twice");
+  index = std::clamp(index, 0, Count());
+  items_.insert(items_.begin() + index, item);
+  item->parent_ = this;
+  item->attachTo(this, index);
+}
+
+void TMenuItem::Remove(TMenuItem* item) {
+  auto it = std::find(items_.begin(), items_.end(), item);
+  if (it == items_.end()) return;
+  items_.erase(it);
+  item->detach();
+  item->parent_ = nullptr;
+}
+
+void TMenuItem::attachTo(TMenuItem* parent, int index) {
+  // A parent item gets its sub-menu with its first child.
+  if (!parent->impl_->menu) {
+    parent->impl_->menu = new QMenu();
+    QMenu* menu = parent->impl_->menu;
+    QObject::connect(menu, &QMenu::aboutToShow, menu, [parent] {
+      if (parent->parent_) parent->Click();
+    });
+    parent->impl_->action->setMenu(menu);
+    parent->sync();
+  }
+  QMenu* menu = parent->impl_->menu;
+  QAction* before = index + 1 < parent->Count() ? parent->items_[index + 1]->impl_->action : nullptr;
+  menu->insertAction(before, impl_->action);
+  if (parent->menu_) {
+    if (QMenuBar* bar = parent->menu_->impl()->bar) {
+      if (!parent->parent_) bar->insertAction(before, impl_->action);
+    }
+  }
+  menu_ = parent->menu_;
+  sync();
+}
+
+void TMenuItem::detach() {
+  if (parent_ && parent_->impl_->menu) parent_->impl_->menu->removeAction(impl_->action);
+  if (menu_ && menu_->impl()->bar) menu_->impl()->bar->removeAction(impl_->action);
+  menu_ = nullptr;
+}
+
+int TMenuItem::MenuIndex() const {
+  if (!parent_) return -1;
+  const auto& list = parent_->items_;
+  return static_cast<int>(std::find(list.begin(), list.end(), this) - list.begin());
+}
+
+TMenuItem* TMenuItem::Find(const std::string& caption) const {
+  for (TMenuItem* item : items_)
+    if (SameText(withoutAccelerator(item->caption_), withoutAccelerator(caption))) return item;
+  return nullptr;
+}
+
+void TMenuItem::Click() {
+  if (!enabled_) return;
+  vcl::detail::fire(this, OnClick, this);
+}
+
+TMainMenu::TMainMenu(TComponent* AOwner) : TComponent(AOwner), impl_(std::make_unique<Impl>()) {
+  vcl::detail::ensureApp();
+  impl_->bar = new QMenuBar();
+  root_ = new TMenuItem(nullptr);
+  root_->menu_ = this;
+}
+
+TMainMenu::~TMainMenu() {
+  MarkDestroying();
+  delete root_;
+  delete impl_->bar;
+}
+
+TMenuItem* TMainMenu::FindPath(const std::vector<std::string>& captions) const {
+  TMenuItem* item = root_;
+  for (const std::string& caption : captions) {
+    item = item->Find(caption);
+    if (!item) return nullptr;
+  }
+  return item;
+}

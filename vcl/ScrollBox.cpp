@@ -1,0 +1,78 @@
+#include <QApplication>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
+
+#include "vcl/Forms.h"
+#include "vcl/detail/Private.h"
+
+namespace {
+QScrollArea* area(const TScrollBox* box) { return vcl::detail::widgetOf<QScrollArea>(box); }
+}  // namespace
+
+TScrollBox::TScrollBox(TComponent* AOwner) : TWinControl(AOwner) {
+  auto* scroll = new QScrollArea();
+  auto* canvas = new QWidget();
+  canvas->setAutoFillBackground(true);
+  scroll->setWidget(canvas);
+  scroll->setWidgetResizable(false);
+  vcl::detail::attachWidget(this, scroll, canvas);
+  data()->clickOnMouse = true;
+  SetBorderStyle(bsSingle);
+  SetBounds(0, 0, 185, 41);
+}
+
+void TScrollBox::SetBorderStyle(TFormBorderStyle style) {
+  borderStyle_ = style;
+  QScrollArea* s = area(this);
+  if (style == bsNone) {
+    s->setFrameStyle(QFrame::NoFrame);
+  } else {
+    s->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    s->setLineWidth(2);
+  }
+  updateRange();
+}
+
+void TScrollBox::SetBounds(int left, int top, int width, int height) {
+  TWinControl::SetBounds(left, top, width, height);
+  updateRange();
+}
+
+// The client area is the box less its frame and the scroll bars that the
+// children's extent needs; the canvas covers the client area and the extent.
+void TScrollBox::updateRange() {
+  if (updating_ || !data()->widget) return;
+  updating_ = true;
+  QScrollArea* s = area(this);
+  const int frame = borderStyle_ == bsNone ? 0 : 2;
+  const int bar = QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+  int extentW = 0, extentH = 0;
+  for (int i = 0; i < ControlCount(); ++i) {
+    TControl* c = Controls(i);
+    if (!c->Visible() || c->Align() != alNone) continue;
+    extentW = std::max(extentW, c->Left() + c->Width());
+    extentH = std::max(extentH, c->Top() + c->Height());
+  }
+  const int availW = std::max(Width() - 2 * frame, 0), availH = std::max(Height() - 2 * frame, 0);
+  bool needH = extentW > availW, needV = extentH > availH;
+  needH = needH || (needV && extentW > availW - bar);
+  needV = needV || (needH && extentH > availH - bar);
+  clientWidth_ = std::max(availW - (needV ? bar : 0), 0);
+  clientHeight_ = std::max(availH - (needH ? bar : 0), 0);
+  s->setHorizontalScrollBarPolicy(needH ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+  s->setVerticalScrollBarPolicy(needV ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+  data()->container->resize(std::max(clientWidth_, extentW), std::max(clientHeight_, extentH));
+  updating_ = false;
+  Realign();
+}
+
+void TScrollBox::ScrollInView(TControl* control) {
+  area(this)->ensureVisible(control->Left() + control->Width() / 2, control->Top() + control->Height() / 2,
+                            control->Width() / 2, control->Height() / 2);
+}
+
+int TScrollBox::HorzPosition() const { return area(this)->horizontalScrollBar()->value(); }
+void TScrollBox::SetHorzPosition(int position) { area(this)->horizontalScrollBar()->setValue(position); }
+int TScrollBox::VertPosition() const { return area(this)->verticalScrollBar()->value(); }
+void TScrollBox::SetVertPosition(int position) { area(this)->verticalScrollBar()->setValue(position); }

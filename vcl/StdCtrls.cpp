@@ -1,0 +1,548 @@
+#include "vcl/StdCtrls.h"
+
+#include <QAbstractItemView>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "vcl/Forms.h"
+#include "vcl/detail/EventFilter.h"
+#include "vcl/detail/Private.h"
+#include "vcl/detail/SyncedStrings.h"
+
+using vcl::detail::fire;
+using vcl::detail::fromQt;
+using vcl::detail::toQt;
+using vcl::detail::widgetOf;
+
+namespace {
+Qt::Alignment qtAlignment(TAlignment a) {
+  return (a == taCenter ? Qt::AlignHCenter : a == taRightJustify ? Qt::AlignRight : Qt::AlignLeft);
+}
+
+QSize textSize(const TControl* control, const std::string& text) {
+  QFontMetrics fm(vcl::detail::toQFont(*control->Font()));
+  const QString q = toQt(control, text);
+  return {fm.horizontalAdvance(q), fm.height()};
+}
+}  // namespace
+
+// ---- TLabel
+TLabel::TLabel(TComponent* AOwner) : TControl(AOwner) {
+  auto* label = new QLabel();
+  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  vcl::detail::attachWidget(this, label);
+  data()->clickOnMouse = true;
+  SetBounds(0, 0, 3, 13);
+  fitText();
+}
+
+std::string TLabel::Text() const { return text_; }
+
+void TLabel::SetText(const std::string& text) {
+  text_ = text;
+  widgetOf<QLabel>(this)->setText(toQt(this, text));
+  fitText();
+}
+
+void TLabel::fitText() {
+  if (!autoSize_ || wordWrap_) return;
+  const QSize s = textSize(this, text_);
+  SetBounds(Left(), Top(), std::max(s.width(), 3), s.height());
+}
+
+void TLabel::SetAutoSize(bool autoSize) {
+  autoSize_ = autoSize;
+  fitText();
+}
+
+void TLabel::SetAlignment(TAlignment alignment) {
+  alignment_ = alignment;
+  widgetOf<QLabel>(this)->setAlignment(qtAlignment(alignment) | Qt::AlignTop);
+}
+
+void TLabel::SetWordWrap(bool wrap) {
+  wordWrap_ = wrap;
+  widgetOf<QLabel>(this)->setWordWrap(wrap);
+}
+
+void TLabel::SetTransparent(bool transparent) {
+  transparent_ = transparent;
+  widgetOf<QLabel>(this)->setAutoFillBackground(!transparent);
+}
+
+void TLabel::FontChanged() {
+  TControl::FontChanged();
+  widgetOf<QLabel>(this)->setText(toQt(this, text_));
+  fitText();
+}
+
+// ---- TStaticText
+TStaticText::TStaticText(TComponent* AOwner) : TWinControl(AOwner) {
+  auto* label = new QLabel();
+  vcl::detail::attachWidget(this, label);
+  data()->clickOnMouse = true;
+  SetTabStop(false);
+  SetBounds(0, 0, 4, 17);
+  fitText();
+}
+
+std::string TStaticText::Text() const { return text_; }
+
+void TStaticText::SetText(const std::string& text) {
+  text_ = text;
+  widgetOf<QLabel>(this)->setText(toQt(this, text));
+  fitText();
+}
+
+void TStaticText::fitText() {
+  if (!autoSize_) return;
+  const QSize s = textSize(this, text_);
+  const int frame = borderStyle_ == sbsNone ? 0 : 4;
+  SetBounds(Left(), Top(), s.width() + frame, s.height() + frame);
+}
+
+void TStaticText::SetAutoSize(bool autoSize) {
+  autoSize_ = autoSize;
+  fitText();
+}
+
+void TStaticText::SetAlignment(TAlignment alignment) {
+  alignment_ = alignment;
+  widgetOf<QLabel>(this)->setAlignment(qtAlignment(alignment) | Qt::AlignVCenter);
+}
+
+void TStaticText::SetBorderStyle(TStaticBorderStyle style) {
+  borderStyle_ = style;
+  auto* label = widgetOf<QLabel>(this);
+  label->setFrameStyle(style == sbsNone ? QFrame::NoFrame
+                                        : style == sbsSingle ? (QFrame::Box | QFrame::Plain)
+                                                             : (QFrame::Panel | QFrame::Sunken));
+  fitText();
+}
+
+void TStaticText::FontChanged() {
+  TWinControl::FontChanged();
+  widgetOf<QLabel>(this)->setText(toQt(this, text_));
+  fitText();
+}
+
+// ---- TEdit
+TEdit::TEdit(TComponent* AOwner) : TWinControl(AOwner) {
+  auto* edit = new QLineEdit();
+  vcl::detail::attachWidget(this, edit);
+  data()->clickOnMouse = true;
+  SetColor(clWindow);
+  SetBounds(0, 0, 121, 21);
+  QObject::connect(edit, &QLineEdit::textEdited, edit, [this](const QString&) { textEdited(); });
+}
+
+std::string TEdit::Text() const { return fromQt(this, widgetOf<QLineEdit>(this)->text()); }
+
+void TEdit::SetText(const std::string& text) {
+  auto* edit = widgetOf<QLineEdit>(this);
+  const QString q = toQt(this, text);
+  if (q == edit->text()) return;
+  {
+    QSignalBlocker block(edit);
+    edit->setText(q);
+  }
+  lastText_ = text;
+  fire(this, OnChange, this);
+}
+
+void TEdit::textEdited() {
+  auto* edit = widgetOf<QLineEdit>(this);
+  QString q = edit->text();
+  if (charCase_ != ecNormal) q = charCase_ == ecUpperCase ? q.toUpper() : q.toLower();
+  if (maxLength_ > 0 && q.size() > maxLength_) q.truncate(maxLength_);
+  if (q != edit->text()) {
+    const int pos = std::min(static_cast<int>(q.size()), edit->cursorPosition());
+    QSignalBlocker block(edit);
+    edit->setText(q);
+    edit->setCursorPosition(pos);
+  }
+  const std::string now = fromQt(this, q);
+  if (now == lastText_) return;
+  lastText_ = now;
+  modified_ = true;
+  fire(this, OnChange, this);
+}
+
+void TEdit::SetReadOnly(bool readOnly) {
+  readOnly_ = readOnly;
+  widgetOf<QLineEdit>(this)->setReadOnly(readOnly);
+}
+
+void TEdit::SetMaxLength(int length) { maxLength_ = std::max(length, 0); }
+
+void TEdit::SetPasswordChar(char c) {
+  passwordChar_ = c;
+  widgetOf<QLineEdit>(this)->setEchoMode(c ? QLineEdit::Password : QLineEdit::Normal);
+}
+
+void TEdit::SetCharCase(TEditCharCase charCase) { charCase_ = charCase; }
+
+void TEdit::SelectAll() { widgetOf<QLineEdit>(this)->selectAll(); }
+
+int TEdit::SelStart() const {
+  auto* edit = widgetOf<QLineEdit>(this);
+  return edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
+}
+
+void TEdit::SetSelStart(int start) { widgetOf<QLineEdit>(this)->setCursorPosition(start); }
+
+int TEdit::SelLength() const { return static_cast<int>(widgetOf<QLineEdit>(this)->selectedText().size()); }
+
+void TEdit::SetSelLength(int length) {
+  auto* edit = widgetOf<QLineEdit>(this);
+  edit->setSelection(edit->cursorPosition(), length);
+}
+
+void TEdit::FontChanged() {
+  const std::string text = lastText_;
+  TWinControl::FontChanged();
+  QSignalBlocker block(widgetOf<QLineEdit>(this));
+  widgetOf<QLineEdit>(this)->setText(toQt(this, text));
+}
+
+// ---- TMemo
+struct TMemo::LinesImpl : vcl::detail::SyncedStrings {};
+
+TMemo::TMemo(TComponent* AOwner) : TWinControl(AOwner), lines_(std::make_unique<LinesImpl>()) {
+  auto* edit = new QPlainTextEdit();
+  vcl::detail::attachWidget(this, edit);
+  data()->clickOnMouse = true;
+  SetColor(clWindow);
+  SetBounds(0, 0, 185, 89);
+  lines_->OnChange = [this](TObject*) {
+    auto* e = widgetOf<QPlainTextEdit>(this);
+    QString text;
+    for (int i = 0; i < lines_->Count(); ++i) text += (i ? "\n" : "") + toQt(this, lines_->Get(i));
+    {
+      QSignalBlocker block(e);
+      e->setPlainText(text);
+      e->moveCursor(QTextCursor::End);
+    }
+    fire(this, OnChange, this);
+  };
+  QObject::connect(edit, &QPlainTextEdit::textChanged, edit, [this] {
+    auto* e = widgetOf<QPlainTextEdit>(this);
+    const TNotifyEvent keep = lines_->OnChange;
+    lines_->OnChange = nullptr;
+    lines_->SetText(fromQt(this, e->toPlainText()));
+    lines_->OnChange = keep;
+    fire(this, OnChange, this);
+  });
+}
+
+TMemo::~TMemo() { lines_->OnChange = nullptr; }
+
+TStrings* TMemo::Lines() const { return lines_.get(); }
+
+std::string TMemo::Text() const { return fromQt(this, widgetOf<QPlainTextEdit>(this)->toPlainText()); }
+
+void TMemo::SetText(const std::string& text) { lines_->SetText(text); }
+
+void TMemo::SetReadOnly(bool readOnly) {
+  readOnly_ = readOnly;
+  widgetOf<QPlainTextEdit>(this)->setReadOnly(readOnly);
+}
+
+void TMemo::SetWordWrap(bool wrap) {
+  wordWrap_ = wrap;
+  widgetOf<QPlainTextEdit>(this)->setLineWrapMode(wrap ? QPlainTextEdit::WidgetWidth
+                                                       : QPlainTextEdit::NoWrap);
+}
+
+void TMemo::SetScrollBars(TScrollStyle style) {
+  scrollBars_ = style;
+  auto* e = widgetOf<QPlainTextEdit>(this);
+  auto policy = [](bool on) { return on ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded; };
+  e->setHorizontalScrollBarPolicy(policy(style == ssHorizontal || style == ssBoth));
+  e->setVerticalScrollBarPolicy(policy(style == ssVertical || style == ssBoth));
+}
+
+// ---- TButton
+TButton::TButton(TComponent* AOwner) : TWinControl(AOwner) {
+  auto* button = new QPushButton();
+  button->setAutoDefault(false);
+  vcl::detail::attachWidget(this, button);
+  SetBounds(0, 0, 75, 25);
+  QObject::connect(button, &QPushButton::clicked, button, [this] { Click(); });
+}
+
+std::string TButton::Text() const { return text_; }
+
+void TButton::SetText(const std::string& text) {
+  text_ = text;
+  widgetOf<QPushButton>(this)->setText(toQt(this, text));
+}
+
+void TButton::SetDefault(bool isDefault) {
+  default_ = isDefault;
+  widgetOf<QPushButton>(this)->setDefault(isDefault);
+}
+
+void TButton::Click() {
+  if (!Enabled()) return;
+  if (modalResult_ != mrNone) {
+    if (TForm* form = ParentForm()) form->SetModalResult(modalResult_);
+  }
+  fire(this, OnClick, this);
+}
+
+// ---- TCheckBox
+TCheckBox::TCheckBox(TComponent* AOwner) : TWinControl(AOwner) {
+  auto* box = new QCheckBox();
+  vcl::detail::attachWidget(this, box);
+  SetBounds(0, 0, 97, 17);
+  QObject::connect(box, &QCheckBox::clicked, box, [this] { fire(this, OnClick, this); });
+}
+
+std::string TCheckBox::Text() const { return text_; }
+
+void TCheckBox::SetText(const std::string& text) {
+  text_ = text;
+  widgetOf<QCheckBox>(this)->setText(toQt(this, text));
+}
+
+bool TCheckBox::Checked() const { return widgetOf<QCheckBox>(this)->checkState() == Qt::Checked; }
+
+void TCheckBox::SetChecked(bool checked) { SetState(checked ? cbChecked : cbUnchecked); }
+
+TCheckBoxState TCheckBox::State() const {
+  switch (widgetOf<QCheckBox>(this)->checkState()) {
+    case Qt::Checked: return cbChecked;
+    case Qt::PartiallyChecked: return cbGrayed;
+    default: return cbUnchecked;
+  }
+}
+
+void TCheckBox::SetState(TCheckBoxState state) {
+  if (state == State()) return;
+  auto* box = widgetOf<QCheckBox>(this);
+  {
+    QSignalBlocker block(box);
+    box->setCheckState(state == cbChecked ? Qt::Checked : state == cbGrayed ? Qt::PartiallyChecked
+                                                                            : Qt::Unchecked);
+  }
+  fire(this, OnClick, this);
+}
+
+void TCheckBox::SetAllowGrayed(bool allow) {
+  allowGrayed_ = allow;
+  widgetOf<QCheckBox>(this)->setTristate(allow);
+}
+
+void TCheckBox::SetAlignment(TAlignment alignment) {
+  alignment_ = alignment;
+  widgetOf<QCheckBox>(this)->setLayoutDirection(alignment == taLeftJustify ? Qt::RightToLeft
+                                                                           : Qt::LeftToRight);
+}
+
+// ---- TRadioButton
+TRadioButton::TRadioButton(TComponent* AOwner) : TWinControl(AOwner) {
+  auto* button = new QRadioButton();
+  vcl::detail::attachWidget(this, button);
+  SetBounds(0, 0, 113, 17);
+  QObject::connect(button, &QRadioButton::clicked, button, [this] { fire(this, OnClick, this); });
+}
+
+std::string TRadioButton::Text() const { return text_; }
+
+void TRadioButton::SetText(const std::string& text) {
+  text_ = text;
+  widgetOf<QRadioButton>(this)->setText(toQt(this, text));
+}
+
+bool TRadioButton::Checked() const { return widgetOf<QRadioButton>(this)->isChecked(); }
+
+void TRadioButton::SetChecked(bool checked) {
+  if (checked == Checked()) return;
+  auto* button = widgetOf<QRadioButton>(this);
+  {
+    QSignalBlocker block(button);
+    button->setAutoExclusive(false);
+    if (checked && Parent()) {
+      for (int i = 0; i < Parent()->ControlCount(); ++i) {
+        auto* other = dynamic_cast<TRadioButton*>(Parent()->Controls(i));
+        if (other && other != this) {
+          auto* w = widgetOf<QRadioButton>(other);
+          const bool exclusive = w->autoExclusive();
+          w->setAutoExclusive(false);
+          w->setChecked(false);
+          w->setAutoExclusive(exclusive);
+        }
+      }
+    }
+    button->setChecked(checked);
+    button->setAutoExclusive(true);
+  }
+  if (checked) fire(this, OnClick, this);
+}
+
+// ---- TComboBox
+struct TComboBox::ItemsImpl : vcl::detail::SyncedStrings {};
+
+TComboBox::TComboBox(TComponent* AOwner) : TWinControl(AOwner), items_(std::make_unique<ItemsImpl>()) {
+  auto* combo = new QComboBox();
+  combo->setEditable(true);
+  combo->setInsertPolicy(QComboBox::NoInsert);
+  vcl::detail::attachWidget(this, combo);
+  SetColor(clWindow);
+  SetBounds(0, 0, 145, 21);
+  items_->inserted = [this](int i, const std::string& s) {
+    QSignalBlocker block(widgetOf<QComboBox>(this));
+    const QString text = widgetOf<QComboBox>(this)->currentText();
+    widgetOf<QComboBox>(this)->insertItem(i, toQt(this, s));
+    if (style_ != csDropDownList) widgetOf<QComboBox>(this)->setEditText(text);
+  };
+  items_->replaced = [this](int i, const std::string& s) {
+    QSignalBlocker block(widgetOf<QComboBox>(this));
+    widgetOf<QComboBox>(this)->setItemText(i, toQt(this, s));
+  };
+  items_->deleted = [this](int i) {
+    QSignalBlocker block(widgetOf<QComboBox>(this));
+    widgetOf<QComboBox>(this)->removeItem(i);
+  };
+  items_->cleared = [this] {
+    QSignalBlocker block(widgetOf<QComboBox>(this));
+    widgetOf<QComboBox>(this)->clear();
+  };
+  QObject::connect(combo, &QComboBox::activated, combo, [this](int) {
+    fire(this, OnChange, this);
+    fire(this, OnSelect, this);
+  });
+  QObject::connect(combo->lineEdit(), &QLineEdit::textEdited, combo,
+                   [this](const QString&) { fire(this, OnChange, this); });
+}
+
+TComboBox::~TComboBox() {
+  items_->inserted = nullptr;
+  items_->replaced = nullptr;
+  items_->deleted = nullptr;
+  items_->cleared = nullptr;
+}
+
+TStrings* TComboBox::Items() const { return items_.get(); }
+
+int TComboBox::ItemIndex() const {
+  auto* combo = widgetOf<QComboBox>(this);
+  const int index = combo->currentIndex();
+  if (style_ != csDropDownList && index >= 0 && combo->currentText() != combo->itemText(index)) return -1;
+  return index;
+}
+
+void TComboBox::SetItemIndex(int index) {
+  auto* combo = widgetOf<QComboBox>(this);
+  QSignalBlocker block(combo);
+  if (index < 0 || index >= combo->count()) {
+    combo->setCurrentIndex(-1);
+    if (combo->isEditable()) combo->setEditText(QString());
+    return;
+  }
+  combo->setCurrentIndex(index);
+}
+
+std::string TComboBox::Text() const { return fromQt(this, widgetOf<QComboBox>(this)->currentText()); }
+
+void TComboBox::SetText(const std::string& text) {
+  auto* combo = widgetOf<QComboBox>(this);
+  QSignalBlocker block(combo);
+  const int index = items_->IndexOf(text);
+  if (style_ == csDropDownList) {
+    combo->setCurrentIndex(index);
+    return;
+  }
+  if (index >= 0 && items_->Get(index) == text) combo->setCurrentIndex(index);
+  combo->setEditText(toQt(this, text));
+}
+
+void TComboBox::Clear() {
+  items_->Clear();
+  SetItemIndex(-1);
+}
+
+void TComboBox::SetStyle(TComboBoxStyle style) {
+  style_ = style;
+  auto* combo = widgetOf<QComboBox>(this);
+  QSignalBlocker block(combo);
+  const int index = combo->currentIndex();
+  combo->setEditable(style != csDropDownList);
+  if (combo->lineEdit()) {
+    QObject::connect(combo->lineEdit(), &QLineEdit::textEdited, combo,
+                     [this](const QString&) { fire(this, OnChange, this); }, Qt::UniqueConnection);
+  }
+  combo->setCurrentIndex(index);
+}
+
+void TComboBox::SetDropDownCount(int count) {
+  dropDownCount_ = count;
+  widgetOf<QComboBox>(this)->setMaxVisibleItems(std::max(count, 1));
+}
+
+void TComboBox::SetMaxLength(int length) {
+  maxLength_ = length;
+  if (auto* e = widgetOf<QComboBox>(this)->lineEdit()) e->setMaxLength(length > 0 ? length : 32767);
+}
+
+bool TComboBox::DroppedDown() const { return widgetOf<QComboBox>(this)->view()->isVisible(); }
+
+// ---- TGroupBox
+TGroupBox::TGroupBox(TComponent* AOwner) : TWinControl(AOwner) {
+  vcl::detail::attachWidget(this, new QGroupBox());
+  data()->clickOnMouse = true;
+  SetBounds(0, 0, 185, 105);
+}
+
+std::string TGroupBox::Text() const { return text_; }
+
+void TGroupBox::SetText(const std::string& text) {
+  text_ = text;
+  widgetOf<QGroupBox>(this)->setTitle(toQt(this, text));
+}
+
+TRect TGroupBox::AlignRect() const { return {2, 15, ClientWidth() - 2, ClientHeight() - 2}; }
+
+// ---- TListBox
+struct TListBox::ItemsImpl : vcl::detail::SyncedStrings {};
+
+TListBox::TListBox(TComponent* AOwner) : TWinControl(AOwner), items_(std::make_unique<ItemsImpl>()) {
+  auto* list = new QListWidget();
+  vcl::detail::attachWidget(this, list);
+  static_cast<vcl::detail::EventFilter*>(data()->filter)->watch(list->viewport());
+  data()->clickOnMouse = true;
+  SetColor(clWindow);
+  SetBounds(0, 0, 121, 97);
+  items_->inserted = [this](int i, const std::string& s) {
+    widgetOf<QListWidget>(this)->insertItem(i, toQt(this, s));
+  };
+  items_->replaced = [this](int i, const std::string& s) {
+    widgetOf<QListWidget>(this)->item(i)->setText(toQt(this, s));
+  };
+  items_->deleted = [this](int i) { delete widgetOf<QListWidget>(this)->takeItem(i); };
+  items_->cleared = [this] { widgetOf<QListWidget>(this)->clear(); };
+}
+
+TListBox::~TListBox() {
+  items_->inserted = nullptr;
+  items_->replaced = nullptr;
+  items_->deleted = nullptr;
+  items_->cleared = nullptr;
+}
+
+TStrings* TListBox::Items() const { return items_.get(); }
+
+int TListBox::ItemIndex() const { return widgetOf<QListWidget>(this)->currentRow(); }
+
+void TListBox::SetItemIndex(int index) { widgetOf<QListWidget>(this)->setCurrentRow(index); }
+
+void TListBox::Clear() { items_->Clear(); }

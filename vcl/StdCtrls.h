@@ -1,0 +1,242 @@
+#pragma once
+// Labels, edits, memos, buttons, check boxes, radio buttons, combo boxes and
+// group boxes.
+
+#include <memory>
+#include <string>
+
+#include "vcl/Controls.h"
+
+class TLabel : public TControl {
+ public:
+  explicit TLabel(TComponent* AOwner);
+  std::string Text() const override;
+  void SetText(const std::string& text) override;
+  bool AutoSize() const { return autoSize_; }
+  void SetAutoSize(bool autoSize);
+  TAlignment Alignment() const { return alignment_; }
+  void SetAlignment(TAlignment alignment);
+  bool WordWrap() const { return wordWrap_; }
+  void SetWordWrap(bool wrap);
+  bool Transparent() const { return transparent_; }
+  void SetTransparent(bool transparent);
+  TWinControl* FocusControl() const { return focusControl_; }
+  void SetFocusControl(TWinControl* control) { focusControl_ = control; }
+
+ protected:
+  void FontChanged() override;
+
+ private:
+  void fitText();
+  bool autoSize_ = true;
+  bool wordWrap_ = false;
+  bool transparent_ = false;
+  TAlignment alignment_ = taLeftJustify;
+  TWinControl* focusControl_ = nullptr;
+};
+
+class TStaticText : public TWinControl {
+ public:
+  explicit TStaticText(TComponent* AOwner);
+  std::string Text() const override;
+  void SetText(const std::string& text) override;
+  bool AutoSize() const { return autoSize_; }
+  void SetAutoSize(bool autoSize);
+  TAlignment Alignment() const { return alignment_; }
+  void SetAlignment(TAlignment alignment);
+  TStaticBorderStyle BorderStyle() const { return borderStyle_; }
+  void SetBorderStyle(TStaticBorderStyle style);
+
+ protected:
+  void FontChanged() override;
+
+ private:
+  void fitText();
+  bool autoSize_ = true;
+  TAlignment alignment_ = taLeftJustify;
+  TStaticBorderStyle borderStyle_ = sbsNone;
+};
+
+enum TEditCharCase { ecNormal, ecUpperCase, ecLowerCase };
+
+class TEdit : public TWinControl {
+ public:
+  explicit TEdit(TComponent* AOwner);
+  std::string Text() const override;
+  // Fires OnChange when the text differs (also from code; a handler may set
+  // the text again).
+  void SetText(const std::string& text) override;
+  void Clear() { SetText(""); }
+  bool ReadOnly() const { return readOnly_; }
+  void SetReadOnly(bool readOnly);
+  int MaxLength() const { return maxLength_; }
+  void SetMaxLength(int length);
+  char PasswordChar() const { return passwordChar_; }
+  void SetPasswordChar(char c);
+  TEditCharCase CharCase() const { return charCase_; }
+  void SetCharCase(TEditCharCase charCase);
+  void SelectAll();
+  int SelStart() const;
+  void SetSelStart(int start);
+  int SelLength() const;
+  void SetSelLength(int length);
+  bool Modified() const { return modified_; }
+  void SetModified(bool modified) { modified_ = modified; }
+
+  TNotifyEvent OnChange;
+
+ protected:
+  void FontChanged() override;
+
+ private:
+  friend struct vcl::detail::Access;
+  void textEdited();
+  bool readOnly_ = false;
+  int maxLength_ = 0;
+  char passwordChar_ = 0;
+  TEditCharCase charCase_ = ecNormal;
+  bool modified_ = false;
+  std::string lastText_;
+};
+
+class TMemo : public TWinControl {
+ public:
+  explicit TMemo(TComponent* AOwner);
+  ~TMemo() override;
+  TStrings* Lines() const;
+  std::string Text() const override;
+  void SetText(const std::string& text) override;
+  void Clear() { SetText(""); }
+  bool ReadOnly() const { return readOnly_; }
+  void SetReadOnly(bool readOnly);
+  bool WordWrap() const { return wordWrap_; }
+  void SetWordWrap(bool wrap);
+  TScrollStyle ScrollBars() const { return scrollBars_; }
+  void SetScrollBars(TScrollStyle style);
+  int MaxLength() const { return maxLength_; }
+  void SetMaxLength(int length) { maxLength_ = length; }
+
+  TNotifyEvent OnChange;
+
+ private:
+  friend struct vcl::detail::Access;
+  struct LinesImpl;
+  std::unique_ptr<LinesImpl> lines_;
+  bool readOnly_ = false;
+  bool wordWrap_ = true;
+  TScrollStyle scrollBars_ = ssNone;
+  int maxLength_ = 0;
+};
+
+class TButton : public TWinControl {
+ public:
+  explicit TButton(TComponent* AOwner);
+  std::string Text() const override;
+  void SetText(const std::string& text) override;
+  // A click sets the parent form's ModalResult to this value (when not 0).
+  TModalResult ModalResult() const { return modalResult_; }
+  void SetModalResult(TModalResult result) { modalResult_ = result; }
+  bool Default() const { return default_; }
+  void SetDefault(bool isDefault);
+  bool Cancel() const { return cancel_; }
+  void SetCancel(bool isCancel) { cancel_ = isCancel; }
+  // Acts as a user click: OnClick, then the form's ModalResult.
+  virtual void Click();
+
+ private:
+  TModalResult modalResult_ = mrNone;
+  bool default_ = false;
+  bool cancel_ = false;
+};
+
+enum TCheckBoxState { cbUnchecked, cbChecked, cbGrayed };
+
+class TCheckBox : public TWinControl {
+ public:
+  explicit TCheckBox(TComponent* AOwner);
+  std::string Text() const override;
+  void SetText(const std::string& text) override;
+  bool Checked() const;
+  // Fires OnClick when the state changes, from code as from the user.
+  void SetChecked(bool checked);
+  TCheckBoxState State() const;
+  void SetState(TCheckBoxState state);
+  bool AllowGrayed() const { return allowGrayed_; }
+  void SetAllowGrayed(bool allow);
+  TAlignment Alignment() const { return alignment_; }
+  void SetAlignment(TAlignment alignment);
+
+ private:
+  bool allowGrayed_ = false;
+  TAlignment alignment_ = taRightJustify;
+};
+
+class TRadioButton : public TWinControl {
+ public:
+  explicit TRadioButton(TComponent* AOwner);
+  std::string Text() const override;
+  void SetText(const std::string& text) override;
+  bool Checked() const;
+  // Fires OnClick when it becomes checked; unchecks its siblings.
+  void SetChecked(bool checked);
+};
+
+enum TComboBoxStyle { csDropDown, csSimple, csDropDownList };
+
+class TComboBox : public TWinControl {
+ public:
+  explicit TComboBox(TComponent* AOwner);
+  ~TComboBox() override;
+  TStrings* Items() const;
+  int ItemIndex() const;
+  // Neither ItemIndex nor Text fire OnChange when set from code.
+  void SetItemIndex(int index);
+  std::string Text() const override;
+  void SetText(const std::string& text) override;
+  void Clear();
+  TComboBoxStyle Style() const { return style_; }
+  void SetStyle(TComboBoxStyle style);
+  int DropDownCount() const { return dropDownCount_; }
+  void SetDropDownCount(int count);
+  int MaxLength() const { return maxLength_; }
+  void SetMaxLength(int length);
+  bool Sorted() const { return sorted_; }
+  void SetSorted(bool sorted) { sorted_ = sorted; }
+  bool DroppedDown() const;
+
+  // A user's choice or typing.
+  TNotifyEvent OnChange;
+  TNotifyEvent OnSelect;
+
+ private:
+  friend struct vcl::detail::Access;
+  struct ItemsImpl;
+  std::unique_ptr<ItemsImpl> items_;
+  TComboBoxStyle style_ = csDropDown;
+  int dropDownCount_ = 8;
+  int maxLength_ = 0;
+  bool sorted_ = false;
+};
+
+class TGroupBox : public TWinControl {
+ public:
+  explicit TGroupBox(TComponent* AOwner);
+  std::string Text() const override;
+  void SetText(const std::string& text) override;
+  TRect AlignRect() const override;
+};
+
+class TListBox : public TWinControl {
+ public:
+  explicit TListBox(TComponent* AOwner);
+  ~TListBox() override;
+  TStrings* Items() const;
+  int ItemIndex() const;
+  void SetItemIndex(int index);
+  void Clear();
+
+ private:
+  friend struct vcl::detail::Access;
+  struct ItemsImpl;
+  std::unique_ptr<ItemsImpl> items_;
+};

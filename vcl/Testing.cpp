@@ -1,0 +1,193 @@
+#include "vcl/Testing.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QDeadlineTimer>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QTabBar>
+#include <QThread>
+#include <QTimer>
+
+#include "vcl/detail/Private.h"
+
+namespace vcl::testing {
+
+namespace {
+void sendKey(QWidget* w, int qtKey, const QString& text, Qt::KeyboardModifiers modifiers) {
+  QKeyEvent press(QEvent::KeyPress, qtKey, modifiers, text);
+  QApplication::sendEvent(w, &press);
+  QKeyEvent release(QEvent::KeyRelease, qtKey, modifiers, text);
+  QApplication::sendEvent(w, &release);
+}
+
+void sendMouse(QWidget* w, QEvent::Type type, QPoint at) {
+  QMouseEvent e(type, QPointF(at), w->mapToGlobal(QPointF(at)), Qt::LeftButton,
+                type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(w, &e);
+}
+}  // namespace
+
+MessageBoxResponder::MessageBoxResponder(Reporter report) : state_(std::make_unique<vcl::detail::ResponderState>()) {
+  state_->report = std::move(report);
+  detail::responders().push_back(state_.get());
+}
+
+MessageBoxResponder::~MessageBoxResponder() {
+  auto& list = detail::responders();
+  list.erase(std::remove(list.begin(), list.end(), state_.get()), list.end());
+  for (const auto& e : state_->expectations)
+    if (e.remaining > 0)
+      state_->report("expected message box never shown: \"" + e.textPart + "\"");
+}
+
+MessageBoxResponder& MessageBoxResponder::expect(const std::string& textPart, int answer, int times) {
+  state_->expectations.push_back({textPart, answer, times});
+  return *this;
+}
+
+MessageBoxResponder& MessageBoxResponder::allow(const std::string& textPart, int answer) {
+  state_->expectations.push_back({textPart, answer, -1});
+  return *this;
+}
+
+const std::vector<MessageBoxRecord>& MessageBoxResponder::boxes() const { return state_->boxes; }
+
+std::vector<std::string> MessageBoxResponder::texts() const {
+  std::vector<std::string> v;
+  for (const auto& b : state_->boxes) v.push_back(b.text);
+  return v;
+}
+
+void MessageBoxResponder::clear() { state_->boxes.clear(); }
+
+void whenModal(std::function<void(TForm&)> action) { detail::modalActions().push_back(std::move(action)); }
+size_t pendingModalActions() { return detail::modalActions().size(); }
+void clearModalActions() { detail::modalActions().clear(); }
+
+void click(TControl* control) {
+  if (auto* button = dynamic_cast<TButton*>(control)) {
+    qobject_cast<QAbstractButton*>(control->data()->widget)->click();
+    (void)button;
+    return;
+  }
+  if (auto* button = qobject_cast<QAbstractButton*>(control->data()->widget)) {
+    button->click();
+    return;
+  }
+  QWidget* w = control->data()->widget;
+  const QPoint centre(std::max(control->Width() / 2, 0), std::max(control->Height() / 2, 0));
+  sendMouse(w, QEvent::MouseButtonPress, centre);
+  sendMouse(w, QEvent::MouseButtonRelease, centre);
+}
+
+void click(TMenuItem* item) { item->Click(); }
+
+void doubleClick(TControl* control) {
+  QWidget* w = control->data()->widget;
+  const QPoint centre(control->Width() / 2, control->Height() / 2);
+  sendMouse(w, QEvent::MouseButtonDblClick, centre);
+}
+
+void focus(TWinControl* control) { control->SetFocus(); }
+
+void typeText(TWinControl* control, const std::string& text) {
+  if (!control->Focused()) control->SetFocus();
+  QWidget* w = control->data()->widget;
+  for (const QChar c : detail::toQt(control, text)) {
+    if (c == '\r' || c == '\n') sendKey(w, Qt::Key_Return, "\r", Qt::NoModifier);
+    else if (c == '\b') sendKey(w, Qt::Key_Backspace, "\b", Qt::NoModifier);
+    else if (c >= 'a' && c <= 'z') sendKey(w, Qt::Key_A + (c.unicode() - 'a'), c, Qt::NoModifier);
+    else if (c >= 'A' && c <= 'Z') sendKey(w, Qt::Key_A + (c.unicode() - 'A'), c, Qt::ShiftModifier);
+    else sendKey(w, c.unicode() < 0x80 ? int(c.unicode()) : int(Qt::Key_unknown), c, Qt::NoModifier);
+  }
+}
+
+void pressKey(TWinControl* control, uint16_t key, TShiftState shift) {
+  static const std::pair<uint16_t, int> kKeys[] = {
+      {VK_BACK, Qt::Key_Backspace}, {VK_TAB, Qt::Key_Tab},       {VK_RETURN, Qt::Key_Return},
+      {VK_ESCAPE, Qt::Key_Escape},  {VK_SPACE, Qt::Key_Space},   {VK_PRIOR, Qt::Key_PageUp},
+      {VK_NEXT, Qt::Key_PageDown},  {VK_END, Qt::Key_End},       {VK_HOME, Qt::Key_Home},
+      {VK_LEFT, Qt::Key_Left},      {VK_UP, Qt::Key_Up},         {VK_RIGHT, Qt::Key_Right},
+      {VK_DOWN, Qt::Key_Down},      {VK_INSERT, Qt::Key_Insert}, {VK_DELETE, Qt::Key_Delete}};
+  int qtKey = key;
+  for (const auto& [vk, qk] : kKeys)
+    if (vk == key) qtKey = qk;
+  if (key >= VK_F1 && key < VK_F1 + 24) qtKey = Qt::Key_F1 + (key - VK_F1);
+  Qt::KeyboardModifiers modifiers;
+  if (shift & ssShift) modifiers |= Qt::ShiftModifier;
+  if (shift & ssCtrl) modifiers |= Qt::ControlModifier;
+  if (shift & ssAlt) modifiers |= Qt::AltModifier;
+  QString text;
+  if (key == VK_RETURN) text = "\r";
+  else if (key == VK_BACK) text = "\b";
+  else if (key == VK_ESCAPE) text = QString(QChar(27));
+  else if (key == VK_SPACE) text = " ";
+  if (!control->Focused()) control->SetFocus();
+  sendKey(control->data()->widget, qtKey, text, modifiers);
+}
+
+void exitFocus(TWinControl* control) {
+  if (control->data()->widget->hasFocus()) control->data()->widget->clearFocus();
+  if (control->Focused()) detail::focusMoved(control->ParentForm(), nullptr);
+}
+
+void selectItem(TListView* view, int index) {
+  view->Items()->Item(index)->SetSelected(true);
+  detail::fire(view, view->OnClick, view);
+}
+
+void selectItem(TComboBox* combo, int index) {
+  auto* box = static_cast<QComboBox*>(combo->data()->widget);
+  box->setCurrentIndex(index);
+  emit box->activated(index);
+}
+
+void selectTab(TPageControl* pages, int index) {
+  auto* bar = pages->data()->widget->findChild<QTabBar*>(QString(), Qt::FindDirectChildrenOnly);
+  bar->setCurrentIndex(index);
+}
+
+void activate(TForm* form) {
+  if (!detail::Access::activated(form)) {
+    detail::Access::activated(form) = true;
+    detail::fire(form, form->OnActivate, form);
+  }
+}
+
+void tick(TTimer* timer, int times) {
+  for (int i = 0; i < times; ++i) timer->Tick();
+}
+
+void runFor(int milliseconds) {
+  detail::ensureApp();
+  QDeadlineTimer deadline(milliseconds);
+  while (!deadline.hasExpired()) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    detail::runDeferredFrees();
+    QThread::msleep(1);
+  }
+}
+
+bool waitUntil(const std::function<bool()>& condition, int timeoutMs) {
+  detail::ensureApp();
+  QDeadlineTimer deadline(timeoutMs);
+  while (!condition()) {
+    if (deadline.hasExpired()) return false;
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    detail::runDeferredFrees();
+    QThread::msleep(1);
+  }
+  return true;
+}
+
+bool screenshot(TControl* control, const std::string& path) {
+  QWidget* w = control->data()->widget;
+  return w->grab().save(QString::fromStdString(path), "PNG");
+}
+
+int beepCount() { return detail::beeps(); }
+
+}  // namespace vcl::testing
+

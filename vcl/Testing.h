@@ -1,0 +1,90 @@
+#pragma once
+// Test support for windows: scripted message-box answers, actions run inside
+// modal loops, user-like input and screenshots. GUI tests run offscreen.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "vcl/ComCtrls.h"
+#include "vcl/Dialogs.h"
+#include "vcl/ExtCtrls.h"
+#include "vcl/Forms.h"
+#include "vcl/Menus.h"
+#include "vcl/StdCtrls.h"
+#include "vcl/SysUtils.h"
+#include "vcl/detail/TestHooks.h"
+
+namespace vcl::testing {
+
+using MessageBoxRecord = vcl::detail::MessageBoxRecord;
+
+// Reports a problem of the responder as a test failure.
+inline void failTest(const std::string& problem) { ADD_FAILURE() << problem; }
+
+// While it lives, answers every message box: by the first expectation whose
+// text part the box's text contains, in the order given. A box that nothing
+// expects, and an expectation left unmet at the end, fail the test.
+class MessageBoxResponder {
+ public:
+  using Reporter = std::function<void(const std::string& problem)>;
+  explicit MessageBoxResponder(Reporter report = failTest);
+  ~MessageBoxResponder();
+  MessageBoxResponder(const MessageBoxResponder&) = delete;
+  MessageBoxResponder& operator=(const MessageBoxResponder&) = delete;
+
+  // The next `times` boxes containing `textPart` get `answer`.
+  MessageBoxResponder& expect(const std::string& textPart, int answer = mrOk, int times = 1);
+  // Any number of boxes containing `textPart` (an empty part: any box) get `answer`.
+  MessageBoxResponder& allow(const std::string& textPart, int answer = mrOk);
+
+  const std::vector<MessageBoxRecord>& boxes() const;
+  int count() const { return static_cast<int>(boxes().size()); }
+  const MessageBoxRecord& last() const { return boxes().back(); }
+  std::vector<std::string> texts() const;
+  // Forgets the recorded boxes (the expectations stay).
+  void clear();
+
+ private:
+  std::unique_ptr<vcl::detail::ResponderState> state_;
+};
+
+// Runs `action` inside the next modal loop that starts (ShowModal), once the
+// window shows; actions queue up for nested loops in the order given.
+void whenModal(std::function<void(TForm& form)> action);
+size_t pendingModalActions();
+void clearModalActions();
+
+// User-like input. Each raises the events a user's action would.
+void click(TControl* control);
+void click(TMenuItem* item);
+void doubleClick(TControl* control);
+void typeText(TWinControl* control, const std::string& text);
+void pressKey(TWinControl* control, uint16_t key, TShiftState shift = 0);
+// Focus moves to the control (OnExit of the previous one, OnEnter).
+void focus(TWinControl* control);
+// Focus leaves the control for no other control of its form: OnExit.
+void exitFocus(TWinControl* control);
+// A click on a row: the selection events, then OnClick.
+void selectItem(TListView* view, int index);
+// A choice from the drop-down list: OnChange and OnSelect.
+void selectItem(TComboBox* combo, int index);
+// A click on a tab: OnChanging, OnChange.
+void selectTab(TPageControl* pages, int index);
+// The window becomes the active one: OnActivate.
+void activate(TForm* form);
+
+// Timers: run ticks now, or let real time pass with the event loop running.
+void tick(TTimer* timer, int times = 1);
+void runFor(int milliseconds);
+// Runs the event loop until the condition holds or the time is up.
+bool waitUntil(const std::function<bool()>& condition, int timeoutMs = 5000);
+
+// Saves a picture of the control (a form with its menu) as PNG.
+bool screenshot(TControl* control, const std::string& path);
+int beepCount();
+
+}  // namespace vcl::testing

@@ -1,0 +1,175 @@
+#include "vcl/detail/EventFilter.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QWidget>
+
+#include "vcl/detail/Private.h"
+#include "vcl/Forms.h"
+#include "vcl/StdCtrls.h"
+
+namespace vcl::detail {
+
+const QEvent::Type MessageEvent::kType = static_cast<QEvent::Type>(QEvent::registerEventType());
+
+uint16_t virtualKey(int qtKey) {
+  if (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) return static_cast<uint16_t>('A' + qtKey - Qt::Key_A);
+  if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) return static_cast<uint16_t>('0' + qtKey - Qt::Key_0);
+  if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F24) return static_cast<uint16_t>(VK_F1 + qtKey - Qt::Key_F1);
+  switch (qtKey) {
+    case Qt::Key_Backspace: return VK_BACK;
+    case Qt::Key_Tab: case Qt::Key_Backtab: return VK_TAB;
+    case Qt::Key_Return: case Qt::Key_Enter: return VK_RETURN;
+    case Qt::Key_Shift: return VK_SHIFT;
+    case Qt::Key_Control: return VK_CONTROL;
+    case Qt::Key_Alt: return VK_MENU;
+    case Qt::Key_Escape: return VK_ESCAPE;
+    case Qt::Key_Space: return VK_SPACE;
+    case Qt::Key_PageUp: return VK_PRIOR;
+    case Qt::Key_PageDown: return VK_NEXT;
+    case Qt::Key_End: return VK_END;
+    case Qt::Key_Home: return VK_HOME;
+    case Qt::Key_Left: return VK_LEFT;
+    case Qt::Key_Up: return VK_UP;
+    case Qt::Key_Right: return VK_RIGHT;
+    case Qt::Key_Down: return VK_DOWN;
+    case Qt::Key_Insert: return VK_INSERT;
+    case Qt::Key_Delete: return VK_DELETE;
+    default: return 0;
+  }
+}
+
+unsigned shiftState(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons) {
+  unsigned s = 0;
+  if (modifiers & Qt::ShiftModifier) s |= ssShift;
+  if (modifiers & Qt::AltModifier) s |= ssAlt;
+  if (modifiers & Qt::ControlModifier) s |= ssCtrl;
+  if (buttons & Qt::LeftButton) s |= ssLeft;
+  if (buttons & Qt::RightButton) s |= ssRight;
+  if (buttons & Qt::MiddleButton) s |= ssMiddle;
+  return s;
+}
+
+namespace {
+// The form's default (Enter) or cancel (Escape) button, if visible and enabled.
+TButton* dialogButton(TWinControl* parent, bool isDefault) {
+  for (int i = 0; i < parent->ControlCount(); ++i) {
+    TControl* c = parent->Controls(i);
+    if (!c->Visible() || !c->Enabled()) continue;
+    if (auto* b = dynamic_cast<TButton*>(c); b && (isDefault ? b->Default() : b->Cancel())) return b;
+    if (auto* w = dynamic_cast<TWinControl*>(c))
+      if (TButton* b = dialogButton(w, isDefault)) return b;
+  }
+  return nullptr;
+}
+
+TMouseButton mouseButton(Qt::MouseButton b) {
+  return b == Qt::RightButton ? mbRight : b == Qt::MiddleButton ? mbMiddle : mbLeft;
+}
+
+// The control's own view of its mouse events: client coordinates.
+QPoint clientPoint(TControl* control, QObject* watched, QMouseEvent* e) {
+  auto* w = qobject_cast<QWidget*>(watched);
+  const QPoint p = e->position().toPoint();
+  return w ? w->mapTo(control->data()->widget, p) : p;
+}
+}  // namespace
+
+bool EventFilter::keyPress(QEvent* event) {
+  auto* control = dynamic_cast<TWinControl*>(control_);
+  if (!control) return false;
+  auto* e = static_cast<QKeyEvent*>(event);
+  TForm* form = control->ParentForm();
+  const bool preview = form && form != control && form->KeyPreview();
+  uint16_t key = virtualKey(e->key());
+  const TShiftState shift = shiftState(e->modifiers());
+  if (key) {
+    if (preview) fire(form, form->OnKeyDown, form, key, shift);
+    if (key) fire(control, control->OnKeyDown, control, key, shift);
+    if (!key) return true;
+    // Enter and Escape press the window's default and cancel buttons.
+    const bool enter = key == VK_RETURN, escape = key == VK_ESCAPE;
+    if (form && (enter || escape) && !dynamic_cast<TButton*>(control) && !dynamic_cast<TMemo*>(control)) {
+      if (TButton* b = dialogButton(form, enter)) {
+        b->Click();
+        return true;
+      }
+    }
+  }
+  const QString text = e->text();
+  if (text.size() != 1) return false;
+  const QChar qc = text.at(0);
+  if (qc.unicode() > 0xFF) return false;
+  char ch = static_cast<char>(qc.unicode());
+  const char typed = ch;
+  if (preview) fire(form, form->OnKeyPress, form, ch);
+  if (ch) fire(control, control->OnKeyPress, control, ch);
+  if (ch == 0) return true;
+  if (ch == typed) return false;
+  // A handler replaced the character: type the replacement instead.
+  if (auto* edit = qobject_cast<QLineEdit*>(control->data()->widget)) {
+    if (static_cast<unsigned char>(ch) >= 0x20) {
+      if (!edit->isReadOnly()) {
+        edit->insert(QString(QChar(static_cast<unsigned char>(ch))));
+        emit edit->textEdited(edit->text());
+      }
+      return true;
+    }
+  }
+  return false;
+}
+
+bool EventFilter::eventFilter(QObject* watched, QEvent* event) {
+  TControl* c = control_;
+  switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+      auto* e = static_cast<QMouseEvent*>(event);
+      const QPoint p = clientPoint(c, watched, e);
+      fire(c, c->OnMouseDown, c, mouseButton(e->button()), shiftState(e->modifiers(), e->buttons()),
+           p.x(), p.y());
+      return false;
+    }
+    case QEvent::MouseButtonRelease: {
+      auto* e = static_cast<QMouseEvent*>(event);
+      const QPoint p = clientPoint(c, watched, e);
+      fire(c, c->OnMouseUp, c, mouseButton(e->button()), shiftState(e->modifiers(), e->buttons()),
+           p.x(), p.y());
+      if (c->data()->clickOnMouse && e->button() == Qt::LeftButton &&
+          c->data()->widget->rect().contains(p) && c->Enabled())
+        fire(c, c->OnClick, c);
+      return false;
+    }
+    case QEvent::MouseButtonDblClick:
+      fire(c, c->OnDblClick, c);
+      return false;
+    case QEvent::MouseMove: {
+      auto* e = static_cast<QMouseEvent*>(event);
+      const QPoint p = clientPoint(c, watched, e);
+      fire(c, c->OnMouseMove, c, shiftState(e->modifiers(), e->buttons()), p.x(), p.y());
+      return false;
+    }
+    case QEvent::KeyPress:
+      return keyPress(event);
+    case QEvent::KeyRelease: {
+      auto* control = dynamic_cast<TWinControl*>(c);
+      auto* e = static_cast<QKeyEvent*>(event);
+      uint16_t key = virtualKey(e->key());
+      if (control && key) fire(control, control->OnKeyUp, control, key, shiftState(e->modifiers()));
+      return false;
+    }
+    default:
+      break;
+  }
+  if (event->type() == MessageEvent::kType) {
+    if (auto* form = dynamic_cast<TForm*>(c)) {
+      auto* e = static_cast<MessageEvent*>(event);
+      TMessage message{e->msg, e->wParam, e->lParam, 0};
+      guarded(form, [&] { form->Dispatch(message); });
+    }
+    return true;
+  }
+  return false;
+}
+
+}  // namespace vcl::detail

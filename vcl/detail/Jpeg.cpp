@@ -1,0 +1,62 @@
+#include <csetjmp>
+#include <cstdio>
+#include <memory>
+
+#include <jpeglib.h>
+
+#include "vcl/detail/Picture.h"
+
+namespace vcl::detail {
+
+namespace {
+struct ErrorManager {
+  jpeg_error_mgr pub;
+  jmp_buf jump;
+  char message[JMSG_LENGTH_MAX];
+};
+
+void onError(j_common_ptr info) {
+  auto* err = reinterpret_cast<ErrorManager*>(info->err);
+  (*info->err->format_message)(info, err->message);
+  longjmp(err->jump, 1);
+}
+
+struct FileCloser {
+  void operator()(FILE* f) const { std::fclose(f); }
+};
+}  // namespace
+
+QImage decodeJpeg(const std::string& path, std::string& error) {
+  std::unique_ptr<FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
+  if (!file) {
+    error = "Cannot open file \"" + path + "\"";
+    return {};
+  }
+  jpeg_decompress_struct info{};
+  ErrorManager err{};
+  info.err = jpeg_std_error(&err.pub);
+  err.pub.error_exit = onError;
+  // Declared before setjmp so that a longjmp leaves nothing to unwind.
+  QImage image;
+  if (setjmp(err.jump)) {
+    jpeg_destroy_decompress(&info);
+    error = std::string("JPEG error: ") + err.message;
+    return {};
+  }
+  jpeg_create_decompress(&info);
+  jpeg_stdio_src(&info, file.get());
+  jpeg_read_header(&info, TRUE);
+  info.out_color_space = JCS_RGB;
+  jpeg_start_decompress(&info);
+  image = QImage(static_cast<int>(info.output_width), static_cast<int>(info.output_height),
+                 QImage::Format_RGB888);
+  while (info.output_scanline < info.output_height) {
+    JSAMPROW row = image.scanLine(static_cast<int>(info.output_scanline));
+    jpeg_read_scanlines(&info, &row, 1);
+  }
+  jpeg_finish_decompress(&info);
+  jpeg_destroy_decompress(&info);
+  return image;
+}
+
+}  // namespace vcl::detail

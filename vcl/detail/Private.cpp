@@ -1,0 +1,126 @@
+#include "vcl/detail/Private.h"
+
+#include <iconv.h>
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QPalette>
+
+#include "vcl/detail/EventFilter.h"
+
+namespace vcl::detail {
+
+namespace {
+const char* const kControlProperty = "vclControl";
+
+std::string convert(const char* to, const char* from, const std::string& input) {
+  iconv_t cd = iconv_open(to, from);
+  if (cd == reinterpret_cast<iconv_t>(-1)) return input;
+  std::string out(input.size() * 4 + 8, '\0');
+  char* in = const_cast<char*>(input.data());
+  size_t inLeft = input.size();
+  char* outPtr = out.data();
+  size_t outLeft = out.size();
+  while (inLeft > 0) {
+    if (iconv(cd, &in, &inLeft, &outPtr, &outLeft) != static_cast<size_t>(-1)) break;
+    if (errno != EILSEQ && errno != EINVAL) break;
+    // Replace an undecodable byte and go on.
+    *outPtr++ = '?';
+    --outLeft;
+    ++in;
+    --inLeft;
+  }
+  iconv_close(cd);
+  out.resize(out.size() - outLeft);
+  return out;
+}
+}  // namespace
+
+void ensureApp() {
+  if (QApplication::instance()) return;
+  static int argc = 1;
+  static char name[] = "ksw7430";
+  static char* argv[] = {name, nullptr};
+  auto* app = new QApplication(argc, argv);
+  QFont font("DejaVu Sans");
+  font.setPixelSize(11);
+  app->setFont(font);
+  app->setQuitOnLastWindowClosed(false);
+  // The user's focus changes make the control its form's active control.
+  QObject::connect(app, &QApplication::focusChanged, app, [](QWidget*, QWidget* now) {
+    auto* control = dynamic_cast<TWinControl*>(controlOf(now));
+    if (control && !dynamic_cast<TForm*>(control)) focusMoved(control->ParentForm(), control);
+  });
+}
+
+void attachWidget(TControl* control, QWidget* widget, QWidget* container) {
+  ControlData* d = control->data();
+  d->widget = widget;
+  d->container = container ? container : widget;
+  widget->setProperty(kControlProperty, QVariant::fromValue(reinterpret_cast<quintptr>(control)));
+  auto* filter = new EventFilter(control, widget);
+  d->filter = filter;
+  widget->installEventFilter(filter);
+  widget->setFont(toQFont(*control->Font()));
+  applyGeometry(control);
+  applyVisibility(control);
+}
+
+TControl* controlOf(QWidget* widget) {
+  for (QWidget* w = widget; w; w = w->parentWidget()) {
+    const QVariant v = w->property(kControlProperty);
+    if (v.isValid()) return reinterpret_cast<TControl*>(v.value<quintptr>());
+  }
+  return nullptr;
+}
+
+void guarded(const TComponent* source, const std::function<void()>& call) {
+  for (const TComponent* c = source; c; c = c->Owner())
+    if (c->Destroying()) return;
+  try {
+    call();
+  } catch (...) {
+    Application->HandleException(const_cast<TComponent*>(source));
+  }
+}
+
+QString fromShiftJis(const std::string& bytes) {
+  return QString::fromStdString(convert("UTF-8", "CP932", bytes));
+}
+
+std::string toShiftJis(const QString& text) { return convert("CP932", "UTF-8", text.toStdString()); }
+
+QString toQt(const std::string& utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
+
+std::string fromQt(const QString& text) { return text.toStdString(); }
+
+QString toQt(const TControl* control, const std::string& text) {
+  if (control->Font()->Charset() == SHIFTJIS_CHARSET) return fromShiftJis(text);
+  return toQt(text);
+}
+
+std::string fromQt(const TControl* control, const QString& text) {
+  if (control->Font()->Charset() == SHIFTJIS_CHARSET) return toShiftJis(text);
+  return fromQt(text);
+}
+
+QColor toQColor(TColor color) {
+  const TColor rgb = ColorToRGB(color);
+  return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF);
+}
+
+QFont toQFont(const TFont& font) {
+  QFont f("DejaVu Sans");
+  f.setPixelSize(std::max(1, font.Height() < 0 ? -font.Height() : font.Height()));
+  f.setBold(font.Style() & fsBold);
+  f.setItalic(font.Style() & fsItalic);
+  f.setUnderline(font.Style() & fsUnderline);
+  f.setStrikeOut(font.Style() & fsStrikeOut);
+  return f;
+}
+
+}  // namespace vcl::detail
+
+// Leak checkers: the font configuration library keeps caches for the whole
+// process on purpose.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }

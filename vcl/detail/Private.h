@@ -1,0 +1,99 @@
+#pragma once
+// Internals shared by the window layer's sources; includes Qt.
+
+#include <QColor>
+#include <QFont>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+#include <exception>
+#include <functional>
+#include <string>
+
+#include "vcl/Controls.h"
+#include "vcl/Forms.h"
+
+namespace vcl::detail {
+
+// What a control keeps of its widget.
+struct ControlData {
+  QWidget* widget = nullptr;     // the control's own widget
+  QWidget* container = nullptr;  // where child controls' widgets go
+  QObject* filter = nullptr;     // the event filter that raises the control's events
+  bool clickOnMouse = false;     // a mouse click raises OnClick (no click signal)
+};
+
+// Starts the Qt application on first use.
+void ensureApp();
+
+// Gives a control its widget: maps it back to the control, installs the
+// event filter, applies geometry, font and colour. `container` defaults to
+// the widget itself.
+void attachWidget(TControl* control, QWidget* widget, QWidget* container = nullptr);
+// The control that owns a widget (or one of its ancestors), or nullptr.
+TControl* controlOf(QWidget* widget);
+template <class W>
+W* widgetOf(const TControl* control) {
+  return static_cast<W*>(control->data()->widget);
+}
+
+// Runs an event handler; exceptions go to Application->HandleException and
+// never cross into Qt. Handlers of components being destroyed do not run.
+void guarded(const TComponent* source, const std::function<void()>& call);
+template <class Event, class... Args>
+void fire(const TComponent* source, const Event& event, Args&&... args) {
+  if (!event) return;
+  guarded(source, [&] { event(std::forward<Args>(args)...); });
+}
+
+// Texts: UTF-8, or Shift-JIS bytes for a control whose font charset is 128.
+QString toQt(const TControl* control, const std::string& text);
+std::string fromQt(const TControl* control, const QString& text);
+QString toQt(const std::string& utf8);
+std::string fromQt(const QString& text);
+QString fromShiftJis(const std::string& bytes);
+std::string toShiftJis(const QString& text);
+
+QColor toQColor(TColor color);
+QFont toQFont(const TFont& font);
+
+// Focus bookkeeping: makes `control` the active control of its form and
+// raises OnExit / OnEnter (control may be nullptr: focus leaves the form's
+// controls).
+void focusMoved(TForm* form, TWinControl* control);
+
+// Deferred frees and posted messages.
+void scheduleFree(TForm* form);
+void cancelFree(TForm* form);
+void runDeferredFrees();
+
+// Runs the actions that tests queued for the next modal loop.
+void modalLoopStarted(TForm* form);
+// A message box: buttons are TMsgDlgButtons, the icon an MB_ICON flag;
+// returns the modal result of the chosen button (equal to the ID answers).
+int showMessageBox(const std::string& caption, const std::string& text, unsigned buttons,
+                   int icon, int defaultButton);
+// Answers a message box from the test responder when one is installed.
+bool answerFromResponder(const std::string& caption, const std::string& text, unsigned buttons,
+                         int& answer);
+void countBeep();
+
+// Private members for the sources of the layer.
+struct Access {
+  static TWinControl*& parent(TControl* c) { return c->parent_; }
+  static std::vector<TControl*>& controls(TWinControl* w) { return w->controls_; }
+  static void setBoundsRaw(TControl* c, int l, int t, int w, int h) {
+    c->left_ = l;
+    c->top_ = t;
+    c->width_ = w;
+    c->height_ = h;
+  }
+  static TWinControl*& activeControl(TForm* f) { return f->activeControl_; }
+  static bool& activated(TForm* f) { return f->activated_; }
+};
+
+// Applies a control's stored geometry and visibility to its widget.
+void applyGeometry(TControl* control);
+void applyVisibility(TControl* control);
+
+}  // namespace vcl::detail

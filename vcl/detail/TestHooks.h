@@ -1,0 +1,39 @@
+#pragma once
+// What the test support installs into the window layer (no Qt, no test
+// framework): message-box responders, actions for modal loops, beep count.
+
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+class TForm;
+
+namespace vcl::detail {
+
+struct MessageBoxRecord {
+  std::string caption;
+  std::string text;
+  std::string buttons;  // "OK", "Yes,No,Cancel", ...
+  int answer = 0;       // the modal result given (IDOK == mrOk, IDYES == mrYes, ...)
+};
+
+struct BoxExpectation {
+  std::string textPart;
+  int answer;
+  int remaining;  // -1: any number
+};
+
+struct ResponderState {
+  std::function<void(const std::string& problem)> report;
+  std::vector<BoxExpectation> expectations;
+  std::vector<MessageBoxRecord> boxes;
+};
+
+// The installed responders; the last one answers.
+std::vector<ResponderState*>& responders();
+std::deque<std::function<void(TForm&)>>& modalActions();
+int& beeps();
+std::string buttonNames(unsigned buttons);
+
+}  // namespace vcl::detail
