@@ -1,5 +1,8 @@
 #include "framework/MxEventProcessor.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "framework/MxDeviceSettings.h"
 #include "netlyx/eventlist.h"
 #include "netlyx/uxsnmp.h"
@@ -43,9 +46,25 @@ void _SnmpEventProcessor::OnTimer(TObject*) { RunPass(); }
 void _SnmpEventProcessor::Arm(bool enabled) {
     if (Timer)
         Timer->SetEnabled(enabled);
-    if (Notifier)
-        Notifier->SetEnabled(enabled);
+    if (!enabled || !GlobalSession) {
+        Listen(false);
+        return;
+    }
+    const std::vector<int> watched = SNMPEventDescriptors();
+    Listen(std::find(watched.begin(), watched.end(), GlobalSession->get_socket()) != watched.end());
 }
+
+void _SnmpEventProcessor::Listen(bool listen) {
+    if (Notifier)
+        Notifier->SetEnabled(listen);
+}
+
+void _SnmpEventProcessor::RequestSent() {
+    if (Started && !InPass)
+        Listen(true);
+}
+
+bool _SnmpEventProcessor::Listening() const { return Notifier && Notifier->Enabled(); }
 
 void _SnmpEventProcessor::RunPass() {
     if (InPass)

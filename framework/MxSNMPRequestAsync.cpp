@@ -61,6 +61,7 @@ void MxSNMPRequest::SendAsync(bool& ok, int operation, Pdu& pdu, SnmpTarget& tar
     context->RequestId = pdu.get_request_id();
     Queued.push_back(context.release());
     ++Outstanding;
+    DeviceSettings.EventProcessor.RequestSent();
 }
 
 void MxSNMPRequest::Forget(MxAsyncContext* context) {

@@ -278,6 +278,20 @@ TEST_F(RequestAgentTest, AnAsynchronousReadCompletesFromTheEventProcessor) {
     EXPECT_EQ(*request->VarList.GetVar(1)->Value, "ksw7430");
 }
 
+TEST_F(RequestAgentTest, TheSocketWakesPassesOnlyWhileARequestWaits) {
+    _SnmpEventProcessor& processor = DeviceSettings.EventProcessor;
+    vcl::testing::runFor(50);
+    EXPECT_FALSE(processor.Listening());
+    auto request = RequestFor(SystemGroup, SVT_SV, 0);
+    Completions completions;
+    bool ok = false;
+    request->ReadAsync(ok, &Completions::Done, &completions, true);
+    EXPECT_TRUE(processor.Listening());
+    EXPECT_TRUE(vcl::testing::waitUntil([&] { return completions.Count == 1; }));
+    vcl::testing::runFor(50);
+    EXPECT_FALSE(processor.Listening());
+}
+
 // An agent that answers after a delay, and a read sent to it.
 struct DelayedRead {
     explicit DelayedRead(int delayMs, int32_t timeout) : agent(AgentData(), {"--fault", "delay:" + std::to_string(delayMs)}) {
