@@ -2,6 +2,8 @@
 // their hooks and status lines, stopping, writes and their reports.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include <memory>
 #include <regex>
 #include <string>
@@ -113,6 +115,25 @@ TEST_F(DriverAgentTest, ARowFilterThatRejectsEveryRowStillEndsWithTheOkLine) {
     EXPECT_TRUE(driver->Rows.empty());
     EXPECT_EQ(driver->RowCount, 0);
     EXPECT_TRUE(std::regex_match(LastStatus(), std::regex(R"(Get: Ok! Receive at \d\d:\d\d:\d\d\.)"))) << LastStatus();
+}
+
+TEST_F(DriverAgentTest, AStatusBarPanelShowsTheLineOfTheRead) {
+    TForm form(nullptr);
+    form.SetBounds(0, 0, 520, 120);
+    auto* bar = new TStatusBar(&form);
+    bar->SetParent(&form);
+    bar->Panels()->Add()->SetWidth(500);
+    auto driver = DriverFor(SystemGroup, SVT_SV, 0, "System Information");
+    driver->SetStatusTarget(bar->Panels()->Items(0));
+    ASSERT_TRUE(driver->GetValues());
+    ASSERT_TRUE(WaitIdle(*driver));
+    const std::string line = bar->Panels()->Items(0)->Text();
+    EXPECT_EQ(line.rfind("Get: Ok! Request:System Information. Receive at ", 0), 0u) << line;
+    form.Show();
+    Application->ProcessMessages();
+    const std::string shot = ::testing::TempDir() + "framework_status_panel.png";
+    EXPECT_TRUE(vcl::testing::screenshot(&form, shot));
+    std::printf("screenshot: %s\n", shot.c_str());
 }
 
 TEST_F(DriverAgentTest, AnInactiveRequestSendsNothingAndIsNoSuccess) {
