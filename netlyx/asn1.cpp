@@ -1,5 +1,6 @@
 #include "netlyx/asn1.h"
 
+#include <algorithm>
 #include <cstring>
 #include <new>
 
@@ -39,6 +40,10 @@ int base128_size(uint64_t value) {
 }
 
 unsigned char* write_base128(unsigned char* p, uint64_t value) {
+  if (value < 0x80) {
+    *p = static_cast<unsigned char>(value);
+    return p + 1;
+  }
   for (int i = base128_size(value) - 1; i >= 0; --i)
     *p++ = static_cast<unsigned char>(((value >> (7 * i)) & 0x7F) | (i ? 0x80 : 0));
   return p;
@@ -75,11 +80,39 @@ unsigned char* build_big_endian(unsigned char* data, int32_t* remaining, unsigne
   return build_element(data, remaining, type, bytes, n);
 }
 
-snmp_variable* new_variable(const uint32_t* name, int name_length, unsigned char type, const unsigned char* value,
-                            int32_t value_length) {
+}  // namespace
+
+// A block of memory from which a record's nodes are carved, newest first.
+struct snmp_arena_chunk {
+  snmp_arena_chunk* previous;
+  size_t size;
+  size_t used;
+};
+
+namespace {
+
+constexpr size_t kArenaChunk = 4096;
+
+void* arena_allocate(snmp_pdu* pdu, size_t bytes) {
+  bytes = (bytes + 7) & ~static_cast<size_t>(7);
+  snmp_arena_chunk* chunk = pdu->arena;
+  if (!chunk || chunk->size - chunk->used < bytes) {
+    const size_t size = std::max(kArenaChunk, bytes + sizeof(snmp_arena_chunk));
+    void* block = ::operator new(size, std::nothrow);
+    if (!block) return nullptr;
+    chunk = new (block) snmp_arena_chunk{pdu->arena, size, sizeof(snmp_arena_chunk)};
+    pdu->arena = chunk;
+  }
+  void* place = reinterpret_cast<unsigned char*>(chunk) + chunk->used;
+  chunk->used += bytes;
+  return place;
+}
+
+snmp_variable* new_variable(snmp_pdu* pdu, const uint32_t* name, int name_length, unsigned char type,
+                            const unsigned char* value, int32_t value_length) {
   if (name_length < 0 || value_length < 0 || (name_length && !name) || (value_length && !value)) return nullptr;
   const size_t name_bytes = static_cast<size_t>(name_length) * sizeof(uint32_t);
-  void* block = ::operator new(sizeof(snmp_variable) + name_bytes + static_cast<size_t>(value_length), std::nothrow);
+  void* block = arena_allocate(pdu, sizeof(snmp_variable) + name_bytes + static_cast<size_t>(value_length));
   if (!block) return nullptr;
   auto* var = new (block) snmp_variable;
   auto* tail = reinterpret_cast<unsigned char*>(var + 1);
@@ -94,9 +127,13 @@ snmp_variable* new_variable(const uint32_t* name, int name_length, unsigned char
 }
 
 void append_variable(snmp_pdu* pdu, snmp_variable* var) {
-  snmp_variable** link = &pdu->variables;
-  while (*link) link = &(*link)->next_variable;
-  *link = var;
+  snmp_variable* last = pdu->variables ? pdu->last_variable : nullptr;
+  if (!last) {
+    last = pdu->variables;
+    while (last && last->next_variable) last = last->next_variable;
+  }
+  (last ? last->next_variable : pdu->variables) = var;
+  pdu->last_variable = var;
 }
 
 // Decodes one binding value from its header into the stored form and
@@ -365,7 +402,7 @@ unsigned char* asn_build_objid(unsigned char* data, int32_t* remaining, unsigned
     first = 40ULL * subids[0] + subids[1];
   }
   int32_t length = base128_size(first);
-  for (int32_t i = 2; i < count; ++i) length += base128_size(subids[i]);
+  for (int32_t i = 2; i < count; ++i) length += subids[i] < 0x80 ? 1 : base128_size(subids[i]);
   if (length > BER_MAX_OID_CONTENT) return nullptr;
   unsigned char* p = asn_build_header(data, remaining, type, static_cast<uint32_t>(length));
   if (!p || *remaining < length) return nullptr;
@@ -385,11 +422,10 @@ snmp_pdu* snmp_pdu_create(int command) {
 
 void snmp_free_pdu(snmp_pdu* pdu) {
   if (!pdu) return;
-  for (snmp_variable* var = pdu->variables; var;) {
-    snmp_variable* next = var->next_variable;
-    var->~snmp_variable();
-    ::operator delete(var);
-    var = next;
+  for (snmp_arena_chunk* chunk = pdu->arena; chunk;) {
+    snmp_arena_chunk* previous = chunk->previous;
+    ::operator delete(chunk);
+    chunk = previous;
   }
   delete[] pdu->enterprise;
   delete pdu;
@@ -398,7 +434,7 @@ void snmp_free_pdu(snmp_pdu* pdu) {
 int snmp_add_raw_var(snmp_pdu* pdu, const uint32_t* name, int name_length, unsigned char type,
                      const unsigned char* value, int32_t value_length) {
   if (!pdu) return -1;
-  snmp_variable* var = new_variable(name, name_length, type, value, value_length);
+  snmp_variable* var = new_variable(pdu, name, name_length, type, value, value_length);
   if (!var) return -1;
   append_variable(pdu, var);
   return 0;

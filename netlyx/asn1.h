@@ -116,6 +116,11 @@ struct snmp_variable {
   int32_t val_len = 0;
 };
 
+struct snmp_arena_chunk;
+
+// The nodes of a record, with their names and values, are carved from
+// memory the record owns (released by snmp_free_pdu); nodes are made only
+// by snmp_add_var, snmp_add_raw_var and the parsers.
 struct snmp_pdu {
   int32_t command = 0;
   int32_t reqid = 0;
@@ -130,6 +135,10 @@ struct snmp_pdu {
   int32_t specific_type = 0;
   uint32_t time = 0;
   snmp_variable* variables = nullptr;
+  // The chain's last node, kept by the functions that append; null when
+  // the chain is empty.
+  snmp_variable* last_variable = nullptr;
+  snmp_arena_chunk* arena = nullptr;
 };
 
 snmp_pdu* snmp_pdu_create(int command);

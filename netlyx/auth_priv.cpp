@@ -91,15 +91,16 @@ void putBigEndian(unsigned char* out, uint32_t value) {
   out[3] = static_cast<unsigned char>(value);
 }
 
-// Salt = local boots and salt counter; IV = bytes 8..15 of the key XOR salt.
-void makeSaltAndIv(const unsigned char* key, unsigned char* salt, unsigned char* iv) {
-  putBigEndian(salt, saltBoots.load());
-  putBigEndian(salt + 4, nextSaltCounter());
+// IV = bytes 8..15 of the privacy key XOR the salt.
+void ivFromSalt(const unsigned char* key, const unsigned char* salt, unsigned char* iv) {
   for (int i = 0; i < kBlock; ++i) iv[i] = key[8 + i] ^ salt[i];
 }
 
-void ivFromSalt(const unsigned char* key, const unsigned char* salt, unsigned char* iv) {
-  for (int i = 0; i < kBlock; ++i) iv[i] = key[8 + i] ^ salt[i];
+// A new salt (local boots and salt counter) and its IV.
+void makeSaltAndIv(const unsigned char* key, unsigned char* salt, unsigned char* iv) {
+  putBigEndian(salt, saltBoots.load());
+  putBigEndian(salt + 4, nextSaltCounter());
+  ivFromSalt(key, salt, iv);
 }
 
 int hashPasswordAndLocalise(const EVP_MD* md, const unsigned char* password, int passwordLength,

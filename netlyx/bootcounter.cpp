@@ -1,5 +1,7 @@
 #include "netlyx/bootcounter.h"
 
+#include "netlyx/octet.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -111,4 +113,12 @@ int saveBootCounter(const char* fileName, const unsigned char* engineID, int eng
     return -6;
   }
   return 0;
+}
+
+int getBootCounter(const char* fileName, const OctetStr& engineID, unsigned int& boots) {
+  return getBootCounter(fileName, engineID.data(), static_cast<int>(engineID.len()), boots);
+}
+
+int saveBootCounter(const char* fileName, const OctetStr& engineID, const unsigned int boots) {
+  return saveBootCounter(fileName, engineID.data(), static_cast<int>(engineID.len()), boots);
 }

@@ -5,6 +5,8 @@
 // form per byte ('@' + high nibble, '@' + low nibble), a blank and the count.
 // Lines beginning with '#' are comments.
 
+class OctetStr;
+
 // 0 and the count when found; otherwise boots is 0 and the result is
 // -1 (no entry), -2 (file cannot be read) or -3 (engine ID over 32 bytes).
 int getBootCounter(const char* fileName, const unsigned char* engineID, int engineIDLength,
@@ -15,6 +17,10 @@ int getBootCounter(const char* fileName, const unsigned char* engineID, int engi
 // file stays whole until the new one replaces it.
 int saveBootCounter(const char* fileName, const unsigned char* engineID, int engineIDLength,
                     unsigned int boots);
+
+// The same with the engine ID as an octet string.
+int getBootCounter(const char* fileName, const OctetStr& engineID, unsigned int& boots);
+int saveBootCounter(const char* fileName, const OctetStr& engineID, const unsigned int boots);
 
 // Writes 2 * byteCount characters (no terminating zero).
 void encodeEngineId(const unsigned char* bytes, int byteCount, char* out);

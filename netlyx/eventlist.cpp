@@ -1,5 +1,8 @@
 #include "netlyx/eventlist.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "netlyx/msgqueue.h"
 #include "netlyx/notifyqueue.h"
 #include "netlyx/snmpstatus.h"
@@ -117,6 +120,7 @@ int SNMPProcessEvents(int max_wait_ms) {
     events.GetNextTimeout(deadline);
     int64_t wait = msec().GetDelta(deadline);
     if (max_wait_ms >= 0 && (wait < 0 || wait > max_wait_ms)) wait = max_wait_ms;
+    wait = std::min<int64_t>(wait, std::numeric_limits<int>::max());
     SnmpPollSet fds;
     events.GetFdSets(fds);
     if (!fds.empty()) {
@@ -138,8 +142,8 @@ std::vector<int> SNMPEventDescriptors() {
 int SNMPBlockForResponse(unsigned long request_id, Pdu& pdu) {
     CSNMPMessageQueue& queue = snmpMessageQueue();
     while (!queue.Done(request_id)) {
-        // Only wait as long as this request may still be answered; a
-        // deadline of another request wakes the wait too.
+        // Sleeps in poll until a reply arrives or the next deadline of any
+        // request (a re-send, a time-out) has come.
         SNMPProcessEvents(-1);
     }
     SnmpSynchronize guard(queue);

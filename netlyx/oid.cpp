@@ -14,7 +14,7 @@ void append_decimal(std::string& out, uint32_t value) {
 
 }  // namespace
 
-bool Oid::parse_dotted(const char* text, std::vector<uint32_t>& out) {
+bool Oid::parse_dotted(const char* text, SubidBuffer& out) {
   out.clear();
   if (!text || !*text) return false;
   const char* p = text;
@@ -46,6 +46,12 @@ Oid::Oid(const char* dotted) {
 
 Oid::Oid(const Oid& other) : SnmpSyntax(), subids_(other.subids_) { sync_record(); }
 
+Oid::Oid(Oid&& other) noexcept : SnmpSyntax(), subids_(std::move(other.subids_)) {
+  other.subids_.clear();
+  other.sync_record();
+  sync_record();
+}
+
 Oid::Oid(const uint32_t* subids, int count) {
   if (subids && count > 0) subids_.assign(subids, subids + count);
   sync_record();
@@ -66,6 +72,16 @@ Oid& Oid::operator=(const char* dotted) {
 Oid& Oid::operator=(const Oid& other) {
   if (this != &other) {
     subids_ = other.subids_;
+    sync_record();
+  }
+  return *this;
+}
+
+Oid& Oid::operator=(Oid&& other) noexcept {
+  if (this != &other) {
+    subids_ = std::move(other.subids_);
+    other.subids_.clear();
+    other.sync_record();
     sync_record();
   }
   return *this;
@@ -100,8 +116,8 @@ Oid& Oid::operator+=(unsigned long subid) {
 }
 
 Oid& Oid::operator+=(const Oid& other) {
-  const std::vector<uint32_t> tail(other.subids_);  // the other may be this OID
-  subids_.insert(subids_.end(), tail.begin(), tail.end());
+  const SubidBuffer tail(other.subids_);  // the other may be this OID
+  subids_.append(tail.begin(), tail.end());
   sync_record();
   return *this;
 }
@@ -164,7 +180,7 @@ int Oid::RnCompare(unsigned long n, const Oid& other) const {
 }
 
 int Oid::StrToOid(const char* text, SmiOID* record) {
-  std::vector<uint32_t> subids;
+  SubidBuffer subids;
   if (!text || !*text) {
     record->len = 0;
     record->ptr = nullptr;

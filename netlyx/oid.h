@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
-#include <vector>
 
 #include "netlyx/smival.h"
+#include "netlyx/subids.h"
 
 // OBJECT IDENTIFIER, syntax 6. Valid exactly when it has sub-identifiers.
 class Oid : public SnmpSyntax {
@@ -10,10 +10,12 @@ class Oid : public SnmpSyntax {
   Oid();
   Oid(const char* dotted);
   Oid(const Oid& other);
+  Oid(Oid&& other) noexcept;
   Oid(const uint32_t* subids, int count);
 
   Oid& operator=(const char* dotted);
   Oid& operator=(const Oid& other);
+  Oid& operator=(Oid&& other) noexcept;
   // Takes the sub-identifiers of a valid OID value; anything else leaves the
   // OID empty and invalid.
   SnmpSyntax& operator=(const SnmpSyntax& other) override;
@@ -58,7 +60,7 @@ class Oid : public SnmpSyntax {
   static int OidToStr(const SmiOID* record, unsigned long size, char* buffer);
 
   // Parses a dotted text into sub-identifiers; false when it does not parse.
-  static bool parse_dotted(const char* text, std::vector<uint32_t>& out);
+  static bool parse_dotted(const char* text, SubidBuffer& out);
 
   uint32_t get_syntax() const override { return SMI_OID; }
   Oid* clone() const override { return new Oid(*this); }
@@ -68,7 +70,7 @@ class Oid : public SnmpSyntax {
   void sync_record();
   const char* print_range(size_t first, size_t count) const;
 
-  std::vector<uint32_t> subids_;
+  SubidBuffer subids_;
   mutable std::string output_;
 };
 

@@ -1,4 +1,6 @@
 #pragma once
+#include "netlyx/v3status.h"
+
 // Integer statuses reported by the protocol library. Nothing in the
 // library throws: every operation that can fail answers one of these.
 
@@ -62,7 +64,8 @@ enum SnmpAgentError : int {
   SNMP_ERROR_INCONSISTENT_NAME = 18,
 };
 
-// SNMPv3 message-processing statuses (-1400 to -1418); -1401 is success.
+// SNMPv3 message-processing statuses (-1400 to -1418; -1401 is success),
+// under the names the message layer and the session use.
 enum SnmpMpStatus : int {
   SNMPV3_MP_ERROR = -1400,
   SNMPV3_MP_OK = -1401,

@@ -45,6 +45,8 @@ Vb::Vb() = default;
 
 Vb::Vb(const Oid& oid) : oid_(oid) {}
 
+Vb::Vb(Oid&& oid) : oid_(std::move(oid)) {}
+
 Vb::Vb(const Vb& other)
     : oid_(other.oid_), value_(other.value_ ? other.value_->clone() : nullptr),
       exception_status_(other.exception_status_) {}

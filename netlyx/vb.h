@@ -10,6 +10,7 @@ class Vb {
  public:
   Vb();
   Vb(const Oid& oid);
+  Vb(Oid&& oid);
   Vb(const Vb& other);
   ~Vb();
   Vb& operator=(const Vb& other);

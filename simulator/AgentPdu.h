@@ -38,6 +38,7 @@ struct AgentPdu {
     int32_t errorStatus = 0;  // non-repeaters in a get-bulk
     int32_t errorIndex = 0;   // max-repetitions in a get-bulk
     std::vector<Binding> bindings;
+    bool operator==(const AgentPdu&) const = default;
 };
 
 }  // namespace kswsim

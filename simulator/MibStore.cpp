@@ -52,11 +52,7 @@ MibStore::MibStore(const MibData& data) : tables_(data.tables) {
     for (const auto& object : data.objects) cells_[object.oid] = Cell{object.value, object.writable};
 }
 
-const TableDecl* MibStore::tableOf(const Oid& oid) const {
-    for (const auto& table : tables_)
-        if (oid.size() > table.entry.size() && startsWith(oid, table.entry)) return &table;
-    return nullptr;
-}
+const TableDecl* MibStore::tableOf(const Oid& oid) const { return tableContaining(tables_, oid); }
 
 void MibStore::advanceOnRead(const Oid& prefix, uint64_t step) { advancing_.emplace_back(prefix, step); }
 

@@ -45,7 +45,7 @@ AgentPdu Responder::answer(const AgentPdu& request, SnmpVersion version, size_t 
         case PduType::Get: reply = get(request, version); break;
         case PduType::GetNext: reply = getNext(request, version); break;
         case PduType::GetBulk: reply = getBulk(request); break;
-        default: reply = set(request, version); break;
+        default: reply = set(request, version); break;  // the agent passes on requests only
         }
     }
     if (faults_.oversize) {

@@ -88,7 +88,7 @@ bool TableDecl::allows(RowStatus status) const {
     return std::find(allowed.begin(), allowed.end(), status) != allowed.end();
 }
 
-const TableDecl* MibData::tableOf(const Oid& oid) const {
+const TableDecl* tableContaining(const std::vector<TableDecl>& tables, const Oid& oid) {
     for (const auto& table : tables)
         if (oid.size() > table.entry.size() && startsWith(oid, table.entry)) return &table;
     return nullptr;

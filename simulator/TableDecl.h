@@ -55,6 +55,9 @@ struct TableDecl {
     bool allows(RowStatus status) const;
 };
 
+// The table whose entry is a proper prefix of `oid`, or null.
+const TableDecl* tableContaining(const std::vector<TableDecl>& tables, const Oid& oid);
+
 struct ObjectDecl {
     Oid oid;
     SimValue value;
@@ -67,7 +70,7 @@ struct MibData {
     std::vector<ObjectDecl> objects;
     std::vector<std::string> faults;
 
-    const TableDecl* tableOf(const Oid& oid) const;  // the table whose entry is a prefix
+    const TableDecl* tableOf(const Oid& oid) const { return tableContaining(tables, oid); }
 };
 
 }  // namespace kswsim

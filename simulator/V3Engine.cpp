@@ -166,13 +166,16 @@ V3Outcome V3Engine::receive(const Bytes& datagram) {
         int plainLength = static_cast<int>(plaintext.size());
         if (!cipher || in.privParams.size() != AP_SALT_LENGTH ||
             apDecryptData(user->privProtocol, bytesOf(user->privKey), bytesOf(*cipher), length, plaintext.data(),
-                          &plainLength, bytesOf(in.privParams)) != SNMPv3_USM_OK)
+                          &plainLength, bytesOf(in.privParams)) != SNMPv3_USM_OK ||
+            plainLength == 0 || plaintext[0] != BER_SEQUENCE)
             return report(in, DecryptionErrors, nullptr, "decryption error");
         scoped = plaintext.data();
         scopedLength = static_cast<size_t>(plainLength);
     }
     V3Request request;
     auto pdu = parseScopedPdu(scoped, scopedLength, request.contextName);
+    // Unreadable plaintext most likely comes from a wrong privacy key.
+    if (!pdu && (in.flags & kFlagPriv)) return report(in, DecryptionErrors, nullptr, "decryption error");
     if (!pdu) return refuse(InvalidMsgs, "malformed scoped PDU");
     request.pdu = std::move(*pdu);
     request.user = user;
@@ -241,11 +244,14 @@ std::optional<Bytes> V3Engine::encode(int32_t msgId, int level, const UsmUser* u
     if (message.size() > capacity) return std::nullopt;
 
     if (level >= 2) {
-        size_t macOffset = (message.size() - content.size()) + version.size() + global.size() +
-                           (security.size() - parameters.size()) + (parameters.size() - engine.size() - boots.size() -
-                                                                    time.size() - name.size() - auth.size() -
-                                                                    priv.size()) +
-                           engine.size() + boots.size() + time.size() + name.size() + (auth.size() - kMacLength);
+        // The MAC goes into the content of the authentication parameters:
+        // past the headers around them and the elements before them.
+        auto header = [](const Bytes& element, size_t contentSize) { return element.size() - contentSize; };
+        size_t before = engine.size() + boots.size() + time.size() + name.size();
+        size_t macOffset = header(message, content.size()) + version.size() + global.size() +
+                           header(security, parameters.size()) +
+                           header(parameters, before + auth.size() + priv.size()) + before +
+                           header(auth, kMacLength);
         if (apAuthenticateOutgoingMsg(user->authProtocol, bytesOf(user->authKey), message.data(),
                                       static_cast<int>(message.size()), message.data() + macOffset) != SNMPv3_USM_OK)
             return std::nullopt;

@@ -5,6 +5,12 @@
 
 #include "vcl/SysUtils.h"
 
+namespace {
+void checkIndex(int index, int count) {
+  if (index < 0 || index >= count) throw Exception("List index out of bounds (" + std::to_string(index) + ")");
+}
+}  // namespace
+
 int CompareText(const std::string& a, const std::string& b) {
   const size_t n = std::min(a.size(), b.size());
   for (size_t i = 0; i < n; ++i) {
@@ -68,6 +74,39 @@ void TComponent::RemoveComponent(TComponent* component) {
 void TComponent::DestroyComponents() {
   // Last created first; each one unlinks itself from this list.
   while (!components_.empty()) delete components_.back();
+}
+
+void TList::check(int index) const { checkIndex(index, Count()); }
+
+void TList::Insert(int index, void* item) {
+  if (index != Count()) check(index);
+  items_.insert(items_.begin() + index, item);
+}
+
+void* TList::Items(int index) const {
+  check(index);
+  return items_[index];
+}
+
+void TList::Put(int index, void* item) {
+  check(index);
+  items_[index] = item;
+}
+
+int TList::IndexOf(const void* item) const {
+  auto it = std::find(items_.begin(), items_.end(), item);
+  return it == items_.end() ? -1 : static_cast<int>(it - items_.begin());
+}
+
+int TList::Remove(const void* item) {
+  const int index = IndexOf(item);
+  if (index >= 0) Delete(index);
+  return index;
+}
+
+void TList::Delete(int index) {
+  check(index);
+  items_.erase(items_.begin() + index);
 }
 
 int TStrings::Add(const std::string& s) {
@@ -185,7 +224,7 @@ std::vector<std::string> TStrings::ToVector() const {
 }
 
 const TStringList::Item& TStringList::at(int index) const {
-  if (index < 0 || index >= Count()) throw Exception("List index out of bounds (" + std::to_string(index) + ")");
+  checkIndex(index, Count());
   return items_[index];
 }
 
@@ -205,7 +244,7 @@ void TStringList::PutObject(int index, TObject* object) {
 }
 
 void TStringList::Insert(int index, const std::string& s) {
-  if (index < 0 || index > Count()) throw Exception("List index out of bounds (" + std::to_string(index) + ")");
+  if (index != Count()) checkIndex(index, Count());
   items_.insert(items_.begin() + index, Item{s, nullptr});
   Changed();
 }

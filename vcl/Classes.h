@@ -60,6 +60,29 @@ class TComponent : public TObject {
   bool destroying_ = false;
 };
 
+// An ordered list of untyped pointers.
+class TList : public TObject {
+ public:
+  int Add(void* item) {
+    items_.push_back(item);
+    return Count() - 1;
+  }
+  void Insert(int index, void* item);
+  int Count() const { return static_cast<int>(items_.size()); }
+  void* Items(int index) const;
+  void* operator[](int index) const { return Items(index); }
+  void Put(int index, void* item);
+  int IndexOf(const void* item) const;
+  // Removes the first occurrence; returns its former index or -1.
+  int Remove(const void* item);
+  void Delete(int index);
+  void Clear() { items_.clear(); }
+
+ private:
+  void check(int index) const;
+  std::vector<void*> items_;
+};
+
 // An ordered list of texts, each with an optional object pointer.
 class TStrings : public TObject {
  public:

@@ -468,6 +468,14 @@ int TTabSheet::PageIndex() const {
   return static_cast<int>(std::find(pages.begin(), pages.end(), this) - pages.begin());
 }
 
+void TTabSheet::SetPageIndex(int index) {
+  if (!pageControl_) return;
+  auto& pages = pageControl_->pages_;
+  pages.erase(pages.begin() + PageIndex());
+  pages.insert(pages.begin() + std::clamp(index, 0, static_cast<int>(pages.size())), this);
+  pageControl_->syncTabs();
+}
+
 int TTabSheet::TabIndex() const {
   if (!pageControl_ || !tabVisible_) return -1;
   int index = 0;

@@ -246,6 +246,8 @@ class TTabSheet : public TWinControl {
   bool TabVisible() const { return tabVisible_; }
   void SetTabVisible(bool visible);
   int PageIndex() const;
+  // Moves the sheet to that place among its page control's sheets.
+  void SetPageIndex(int index);
   int TabIndex() const;
   void SetParent(TWinControl* parent) override;
 
@@ -306,8 +308,11 @@ class TProgressBar : public TWinControl {
   void StepIt();
   int Step() const { return step_; }
   void SetStep(int step) { step_ = step; }
+  bool Smooth() const { return smooth_; }
+  void SetSmooth(bool smooth) { smooth_ = smooth; }
 
  private:
   void sync();
   int min_ = 0, max_ = 100, position_ = 0, step_ = 10;
+  bool smooth_ = false;
 };

@@ -19,6 +19,7 @@ TControl::TControl(TComponent* AOwner)
 }
 
 TControl::~TControl() {
+  MarkDestroying();
   if (TForm* form = ParentForm()) {
     TWinControl*& active = vcl::detail::Access::activeControl(form);
     if (active == this) active = nullptr;
@@ -44,6 +45,7 @@ void TControl::SetParent(TWinControl* parent) {
   if (parent) parent->controls_.push_back(this);
   if (d_->widget) {
     d_->widget->setParent(parent ? parent->data()->container : nullptr, d_->widget->windowFlags() & ~Qt::Window);
+    if (parent) vcl::detail::stackInParent(this);
     vcl::detail::applyGeometry(this);
     vcl::detail::applyVisibility(this);
   }
@@ -251,6 +253,23 @@ void applyGeometry(TControl* control) {
   QWidget* w = control->data()->widget;
   if (!w || w->isWindow()) return;
   w->setGeometry(control->Left(), control->Top(), control->Width(), control->Height());
+}
+
+// Controls without a window of their own (labels, shapes, images) lie
+// under the windowed ones of the same parent.
+void stackInParent(TControl* control) {
+  QWidget* w = control->data()->widget;
+  if (dynamic_cast<TWinControl*>(control)) {
+    w->raise();
+    return;
+  }
+  for (TControl* sibling : Access::controls(control->Parent())) {
+    if (sibling != control && dynamic_cast<TWinControl*>(sibling) && sibling->data()->widget) {
+      w->stackUnder(sibling->data()->widget);
+      return;
+    }
+  }
+  w->raise();
 }
 
 void applyVisibility(TControl* control) {

@@ -170,7 +170,7 @@ void TRadioGroup::arrange() {
   if (count == 0) return;
   const int columns = std::max(columns_, 1);
   const int rows = (count + columns - 1) / columns;
-  const int top = 15, colWidth = (Width() - 8) / columns;
+  const int top = 20, colWidth = (Width() - 8) / columns;
   const int rowHeight = std::max((Height() - top - 4) / std::max(rows, 1), 1);
   for (int i = 0; i < count; ++i) {
     const int col = i / rows, row = i % rows;

@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 
 #include "vcl/Dialogs.h"
 #include "vcl/Menus.h"
@@ -42,16 +43,10 @@ class FormWindowFilter : public QObject {
         return false;
       }
       case QEvent::WindowActivate:
-        if (!Access::activated(form_)) {
-          Access::activated(form_) = true;
-          vcl::detail::fire(form_, form_->OnActivate, form_);
-        }
+        vcl::detail::setFormActive(form_, true);
         return false;
       case QEvent::WindowDeactivate:
-        if (Access::activated(form_)) {
-          Access::activated(form_) = false;
-          vcl::detail::fire(form_, form_->OnDeactivate, form_);
-        }
+        vcl::detail::setFormActive(form_, false);
         return false;
       default:
         return false;
@@ -66,6 +61,7 @@ class FormWindowFilter : public QObject {
 constexpr int kFrameWidth = 16;   // left and right borders together
 constexpr int kFrameHeight = 39;  // caption bar and borders together
 constexpr int kMenuHeight = 20;
+constexpr int kOffscreenModalLimitMs = 90000;
 
 std::vector<TForm*>& pendingFrees() {
   static std::vector<TForm*> list;
@@ -161,7 +157,10 @@ void TForm::SetBounds(int left, int top, int width, int height) {
 void TForm::SetParent(TWinControl* parent) {
   QWidget* w = data()->widget;
   TWinControl::SetParent(parent);
-  if (!parent) w->setWindowFlags(Qt::Window);
+  if (!parent) {
+    w->setWindowFlags(Qt::Window);
+    applyWindowFlags();
+  }
   SetBounds(Left(), Top(), Width(), Height());
 }
 
@@ -189,7 +188,6 @@ void TForm::SetVisible(bool visible) {
   if (Parent()) {
     TWinControl::SetVisible(visible);
   } else {
-    Access::setBoundsRaw(this, Left(), Top(), Width(), Height());
     if (visible) {
       placeOnScreen();
       if (!TControl::Visible()) TWinControl::SetVisible(true);
@@ -204,10 +202,7 @@ void TForm::SetVisible(bool visible) {
   if (showing && !wasShowing) {
     vcl::detail::fire(this, OnShow, this);
     if (activeControl_ && activeControl_->CanFocus()) activeControl_->SetFocus();
-    if (!activated_) {
-      activated_ = true;
-      vcl::detail::fire(this, OnActivate, this);
-    }
+    vcl::detail::setFormActive(this, true);
   } else if (!visible && wasShowing) {
     activated_ = false;
     vcl::detail::fire(this, OnHide, this);
@@ -221,6 +216,17 @@ int TForm::ShowModal() {
   if (w->isWindow()) w->setWindowModality(Qt::ApplicationModal);
   SetVisible(true);
   vcl::detail::modalLoopStarted(this);
+  // Offscreen nobody can close a forgotten window: end the run loudly
+  // instead of hanging.
+  QTimer watchdog;
+  if (QGuiApplication::platformName() == "offscreen") {
+    QObject::connect(&watchdog, &QTimer::timeout, [this] {
+      std::fprintf(stderr, "modal window \"%s\" still open after %d s offscreen\n", text_.c_str(),
+                   kOffscreenModalLimitMs / 1000);
+      std::abort();
+    });
+    watchdog.start(kOffscreenModalLimitMs);
+  }
   QEventLoop loop;
   while (true) {
     if (Application->Terminated() && modalResult_ == mrNone) modalResult_ = mrCancel;
@@ -296,23 +302,32 @@ void TForm::SetActiveControl(TWinControl* control) {
 
 void TForm::SetPosition(TPosition position) { position_ = position; }
 
+void TForm::applyWindowFlags() {
+  QWidget* w = data()->widget;
+  if (!w->isWindow()) return;
+  Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+  if (borderStyle_ == bsNone) flags |= Qt::FramelessWindowHint;
+  if (borderStyle_ == bsDialog || borderStyle_ == bsSingle) flags |= Qt::MSWindowsFixedSizeDialogHint;
+  if (borderIcons_ & biSystemMenu) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+  if (borderIcons_ & biMinimize) flags |= Qt::WindowMinimizeButtonHint;
+  if (borderIcons_ & biMaximize) flags |= Qt::WindowMaximizeButtonHint;
+  const bool shown = w->isVisible();
+  w->setWindowFlags(flags);
+  if (shown) w->show();
+}
+
 void TForm::SetBorderStyle(TFormBorderStyle style) {
   const int cw = ClientWidth(), ch = ClientHeight();
   borderStyle_ = style;
-  QWidget* w = data()->widget;
-  if (w->isWindow()) {
-    Qt::WindowFlags flags = Qt::Window;
-    if (style == bsNone) flags |= Qt::FramelessWindowHint;
-    if (style == bsDialog || style == bsSingle) flags |= Qt::MSWindowsFixedSizeDialogHint;
-    const bool shown = w->isVisible();
-    w->setWindowFlags(flags);
-    if (shown) w->show();
-  }
+  applyWindowFlags();
   SetClientWidth(cw);
   SetClientHeight(ch);
 }
 
-void TForm::SetBorderIcons(TBorderIcons icons) { borderIcons_ = icons; }
+void TForm::SetBorderIcons(TBorderIcons icons) {
+  borderIcons_ = icons;
+  applyWindowFlags();
+}
 
 void TForm::SetMenu(TMainMenu* menu) {
   const int cw = ClientWidth(), ch = ClientHeight();
@@ -348,10 +363,10 @@ intptr_t SendMessage(TForm* form, unsigned message, uintptr_t wParam, intptr_t l
 TApplication::TApplication() : TComponent(nullptr) {}
 
 void TApplication::Initialize(int argc, char** argv) {
-  if (QApplication::instance()) return;
+  static int count = 0;
   if (argc > 0 && argv) {
-    static int count = argc;
-    new QApplication(count, argv);
+    count = argc;
+    vcl::detail::startApp(count, argv);
   }
   vcl::detail::ensureApp();
 }
@@ -477,14 +492,42 @@ void runDeferredFrees() {
   }
 }
 
+void setFormActive(TForm* form, bool active) {
+  bool& activated = Access::activated(form);
+  if (activated == active) return;
+  activated = active;
+  fire(form, active ? form->OnActivate : form->OnDeactivate, form);
+}
+
+// OnExit runs before the focus is given away; a handler that moves the focus
+// itself (back to the control, as a failed validation does) decides where it
+// ends, and the control that was to get it gets no OnEnter.
 void focusMoved(TForm* form, TWinControl* control) {
+  static bool exiting = false;
+  static TWinControl* redirect = nullptr;
+  static bool redirected = false;
   if (!form) return;
+  if (exiting) {
+    redirected = true;
+    redirect = control;
+    return;
+  }
   TWinControl*& active = Access::activeControl(form);
   if (active == control) return;
   TWinControl* old = active;
+  if (old) {
+    exiting = true;
+    redirected = false;
+    fire(old, old->OnExit, old);
+    exiting = false;
+    if (redirected && redirect != control) {
+      active = redirect;
+      if (redirect && redirect != old) fire(redirect, redirect->OnEnter, redirect);
+      return;
+    }
+  }
   active = control;
-  if (old) fire(old, old->OnExit, old);
-  if (control && active == control) fire(control, control->OnEnter, control);
+  if (control) fire(control, control->OnEnter, control);
 }
 
 }  // namespace vcl::detail

@@ -77,6 +77,7 @@ class TForm : public TWinControl {
  private:
   friend struct vcl::detail::Access;
   void placeOnScreen();
+  void applyWindowFlags();
   void closeModal();
   void doClose(TCloseAction& action);
   TModalResult modalResult_ = mrNone;
@@ -172,6 +173,9 @@ class TScrollBox : public TWinControl {
   explicit TScrollBox(TComponent* AOwner);
   TFormBorderStyle BorderStyle() const { return borderStyle_; }
   void SetBorderStyle(TFormBorderStyle style);
+  // Without automatic scroll bars the children beyond the client area are cut off.
+  bool AutoScroll() const { return autoScroll_; }
+  void SetAutoScroll(bool autoScroll);
   int ClientWidth() const override { return clientWidth_; }
   int ClientHeight() const override { return clientHeight_; }
   void SetBounds(int left, int top, int width, int height) override;
@@ -188,6 +192,7 @@ class TScrollBox : public TWinControl {
  private:
   void updateRange();
   TFormBorderStyle borderStyle_ = bsSingle;
+  bool autoScroll_ = true;
   int clientWidth_ = 0, clientHeight_ = 0;
   bool updating_ = false;
 };

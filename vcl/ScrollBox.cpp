@@ -34,6 +34,11 @@ void TScrollBox::SetBorderStyle(TFormBorderStyle style) {
   updateRange();
 }
 
+void TScrollBox::SetAutoScroll(bool autoScroll) {
+  autoScroll_ = autoScroll;
+  updateRange();
+}
+
 void TScrollBox::SetBounds(int left, int top, int width, int height) {
   TWinControl::SetBounds(left, top, width, height);
   updateRange();
@@ -55,7 +60,7 @@ void TScrollBox::updateRange() {
     extentH = std::max(extentH, c->Top() + c->Height());
   }
   const int availW = std::max(Width() - 2 * frame, 0), availH = std::max(Height() - 2 * frame, 0);
-  bool needH = extentW > availW, needV = extentH > availH;
+  bool needH = autoScroll_ && extentW > availW, needV = autoScroll_ && extentH > availH;
   needH = needH || (needV && extentW > availW - bar);
   needV = needV || (needH && extentH > availH - bar);
   clientWidth_ = std::max(availW - (needV ? bar : 0), 0);

@@ -27,10 +27,15 @@ Qt::Alignment qtAlignment(TAlignment a) {
   return (a == taCenter ? Qt::AlignHCenter : a == taRightJustify ? Qt::AlignRight : Qt::AlignLeft);
 }
 
-QSize textSize(const TControl* control, const std::string& text) {
-  QFontMetrics fm(vcl::detail::toQFont(*control->Font()));
+// Shows the text of a label-like control and, when it sizes itself, fits
+// the control around the text and its frame.
+void showText(TControl* control, const std::string& text, bool autoSize, int frame) {
   const QString q = toQt(control, text);
-  return {fm.horizontalAdvance(q), fm.height()};
+  widgetOf<QLabel>(control)->setText(q);
+  if (!autoSize) return;
+  QFontMetrics fm(vcl::detail::toQFont(*control->Font()));
+  control->SetBounds(control->Left(), control->Top(), std::max(fm.horizontalAdvance(q), 3) + frame,
+                     fm.height() + frame);
 }
 }  // namespace
 
@@ -48,15 +53,10 @@ std::string TLabel::Text() const { return text_; }
 
 void TLabel::SetText(const std::string& text) {
   text_ = text;
-  widgetOf<QLabel>(this)->setText(toQt(this, text));
   fitText();
 }
 
-void TLabel::fitText() {
-  if (!autoSize_ || wordWrap_) return;
-  const QSize s = textSize(this, text_);
-  SetBounds(Left(), Top(), std::max(s.width(), 3), s.height());
-}
+void TLabel::fitText() { showText(this, text_, autoSize_ && !wordWrap_, 0); }
 
 void TLabel::SetAutoSize(bool autoSize) {
   autoSize_ = autoSize;
@@ -80,7 +80,6 @@ void TLabel::SetTransparent(bool transparent) {
 
 void TLabel::FontChanged() {
   TControl::FontChanged();
-  widgetOf<QLabel>(this)->setText(toQt(this, text_));
   fitText();
 }
 
@@ -98,16 +97,10 @@ std::string TStaticText::Text() const { return text_; }
 
 void TStaticText::SetText(const std::string& text) {
   text_ = text;
-  widgetOf<QLabel>(this)->setText(toQt(this, text));
   fitText();
 }
 
-void TStaticText::fitText() {
-  if (!autoSize_) return;
-  const QSize s = textSize(this, text_);
-  const int frame = borderStyle_ == sbsNone ? 0 : 4;
-  SetBounds(Left(), Top(), s.width() + frame, s.height() + frame);
-}
+void TStaticText::fitText() { showText(this, text_, autoSize_, borderStyle_ == sbsNone ? 0 : 4); }
 
 void TStaticText::SetAutoSize(bool autoSize) {
   autoSize_ = autoSize;
@@ -130,7 +123,6 @@ void TStaticText::SetBorderStyle(TStaticBorderStyle style) {
 
 void TStaticText::FontChanged() {
   TWinControl::FontChanged();
-  widgetOf<QLabel>(this)->setText(toQt(this, text_));
   fitText();
 }
 
@@ -400,10 +392,14 @@ TComboBox::TComboBox(TComponent* AOwner) : TWinControl(AOwner), items_(std::make
   SetColor(clWindow);
   SetBounds(0, 0, 145, 21);
   items_->inserted = [this](int i, const std::string& s) {
-    QSignalBlocker block(widgetOf<QComboBox>(this));
-    const QString text = widgetOf<QComboBox>(this)->currentText();
-    widgetOf<QComboBox>(this)->insertItem(i, toQt(this, s));
-    if (style_ != csDropDownList) widgetOf<QComboBox>(this)->setEditText(text);
+    auto* box = widgetOf<QComboBox>(this);
+    QSignalBlocker block(box);
+    const QString text = box->currentText();
+    const int index = ItemIndex();
+    box->insertItem(i, toQt(this, s));
+    // Adding items selects nothing.
+    if (index < 0) box->setCurrentIndex(-1);
+    if (style_ != csDropDownList) box->setEditText(text);
   };
   items_->replaced = [this](int i, const std::string& s) {
     QSignalBlocker block(widgetOf<QComboBox>(this));
@@ -419,6 +415,7 @@ TComboBox::TComboBox(TComponent* AOwner) : TWinControl(AOwner), items_(std::make
   };
   QObject::connect(combo, &QComboBox::activated, combo, [this](int) {
     fire(this, OnChange, this);
+    fire(this, OnClick, this);
     fire(this, OnSelect, this);
   });
   QObject::connect(combo->lineEdit(), &QLineEdit::textEdited, combo,
@@ -475,13 +472,16 @@ void TComboBox::SetStyle(TComboBoxStyle style) {
   style_ = style;
   auto* combo = widgetOf<QComboBox>(this);
   QSignalBlocker block(combo);
-  const int index = combo->currentIndex();
+  const int index = ItemIndex();
+  const QString text = combo->currentText();
+  const bool wasEditable = combo->isEditable();
   combo->setEditable(style != csDropDownList);
-  if (combo->lineEdit()) {
+  if (combo->lineEdit() && !wasEditable) {
     QObject::connect(combo->lineEdit(), &QLineEdit::textEdited, combo,
-                     [this](const QString&) { fire(this, OnChange, this); }, Qt::UniqueConnection);
+                     [this](const QString&) { fire(this, OnChange, this); });
   }
   combo->setCurrentIndex(index);
+  if (combo->isEditable()) combo->setEditText(index < 0 ? text : combo->itemText(index));
 }
 
 void TComboBox::SetDropDownCount(int count) {

@@ -204,7 +204,8 @@ class TComboBox : public TWinControl {
   void SetSorted(bool sorted) { sorted_ = sorted; }
   bool DroppedDown() const;
 
-  // A user's choice or typing.
+  // OnChange: the user's choice or typing; a choice also raises OnClick and
+  // OnSelect (after OnChange).
   TNotifyEvent OnChange;
   TNotifyEvent OnSelect;
 

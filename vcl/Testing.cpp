@@ -10,6 +10,7 @@
 #include <QThread>
 #include <QTimer>
 
+#include "vcl/detail/MenuImpl.h"
 #include "vcl/detail/Private.h"
 
 namespace vcl::testing {
@@ -67,11 +68,10 @@ size_t pendingModalActions() { return detail::modalActions().size(); }
 void clearModalActions() { detail::modalActions().clear(); }
 
 void click(TControl* control) {
-  if (auto* button = dynamic_cast<TButton*>(control)) {
-    qobject_cast<QAbstractButton*>(control->data()->widget)->click();
-    (void)button;
-    return;
-  }
+  // A click first gives the focus to a control that takes it.
+  auto* windowed = dynamic_cast<TWinControl*>(control);
+  if (windowed && windowed->TabStop() && windowed->CanFocus() && !dynamic_cast<TForm*>(control))
+    windowed->SetFocus();
   if (auto* button = qobject_cast<QAbstractButton*>(control->data()->widget)) {
     button->click();
     return;
@@ -83,6 +83,10 @@ void click(TControl* control) {
 }
 
 void click(TMenuItem* item) { item->Click(); }
+
+void openSubMenu(TMenuItem* item) {
+  if (QMenu* menu = item->impl()->menu) emit menu->aboutToShow();
+}
 
 void doubleClick(TControl* control) {
   QWidget* w = control->data()->widget;
@@ -149,12 +153,9 @@ void selectTab(TPageControl* pages, int index) {
   bar->setCurrentIndex(index);
 }
 
-void activate(TForm* form) {
-  if (!detail::Access::activated(form)) {
-    detail::Access::activated(form) = true;
-    detail::fire(form, form->OnActivate, form);
-  }
-}
+void activate(TForm* form) { detail::setFormActive(form, true); }
+
+void deactivate(TForm* form) { detail::setFormActive(form, false); }
 
 void tick(TTimer* timer, int times) {
   for (int i = 0; i < times; ++i) timer->Tick();

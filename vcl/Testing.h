@@ -58,9 +58,13 @@ void whenModal(std::function<void(TForm& form)> action);
 size_t pendingModalActions();
 void clearModalActions();
 
-// User-like input. Each raises the events a user's action would.
+// User-like input. Each raises the events a user's action would: a click
+// on a control that takes the focus moves the focus there first (OnExit of
+// the control that had it), then clicks.
 void click(TControl* control);
 void click(TMenuItem* item);
+// Opens an item's sub-menu as the user does: the item's own OnClick runs.
+void openSubMenu(TMenuItem* item);
 void doubleClick(TControl* control);
 void typeText(TWinControl* control, const std::string& text);
 void pressKey(TWinControl* control, uint16_t key, TShiftState shift = 0);
@@ -74,8 +78,10 @@ void selectItem(TListView* view, int index);
 void selectItem(TComboBox* combo, int index);
 // A click on a tab: OnChanging, OnChange.
 void selectTab(TPageControl* pages, int index);
-// The window becomes the active one: OnActivate.
+// The window becomes the active one (OnActivate), or stops being it
+// (OnDeactivate), as when the user switches windows.
 void activate(TForm* form);
+void deactivate(TForm* form);
 
 // Timers: run ticks now, or let real time pass with the event loop running.
 void tick(TTimer* timer, int times = 1);

@@ -36,11 +36,8 @@ std::string convert(const char* to, const char* from, const std::string& input) 
 }
 }  // namespace
 
-void ensureApp() {
+void startApp(int& argc, char** argv) {
   if (QApplication::instance()) return;
-  static int argc = 1;
-  static char name[] = "ksw7430";
-  static char* argv[] = {name, nullptr};
   auto* app = new QApplication(argc, argv);
   QFont font("DejaVu Sans");
   font.setPixelSize(11);
@@ -48,9 +45,18 @@ void ensureApp() {
   app->setQuitOnLastWindowClosed(false);
   // The user's focus changes make the control its form's active control.
   QObject::connect(app, &QApplication::focusChanged, app, [](QWidget*, QWidget* now) {
-    auto* control = dynamic_cast<TWinControl*>(controlOf(now));
-    if (control && !dynamic_cast<TForm*>(control)) focusMoved(control->ParentForm(), control);
+    TControl* control = controlOf(now);
+    if (!control || control->Destroying()) return;
+    auto* windowed = dynamic_cast<TWinControl*>(control);
+    if (windowed && !dynamic_cast<TForm*>(control)) focusMoved(windowed->ParentForm(), windowed);
   });
+}
+
+void ensureApp() {
+  static int argc = 1;
+  static char name[] = "ksw7430";
+  static char* argv[] = {name, nullptr};
+  startApp(argc, argv);
 }
 
 void attachWidget(TControl* control, QWidget* widget, QWidget* container) {

@@ -23,8 +23,10 @@ struct ControlData {
   bool clickOnMouse = false;     // a mouse click raises OnClick (no click signal)
 };
 
-// Starts the Qt application on first use.
+// Starts the Qt application on first use (startApp with the program's
+// command line, which must outlive the application).
 void ensureApp();
+void startApp(int& argc, char** argv);
 
 // Gives a control its widget: maps it back to the control, installs the
 // event filter, applies geometry, font and colour. `container` defaults to
@@ -62,6 +64,10 @@ QFont toQFont(const TFont& font);
 // controls).
 void focusMoved(TForm* form, TWinControl* control);
 
+// The window becomes (or stops being) the active one: OnActivate or
+// OnDeactivate when that changes.
+void setFormActive(TForm* form, bool active);
+
 // Deferred frees and posted messages.
 void scheduleFree(TForm* form);
 void cancelFree(TForm* form);
@@ -80,7 +86,6 @@ void countBeep();
 
 // Private members for the sources of the layer.
 struct Access {
-  static TWinControl*& parent(TControl* c) { return c->parent_; }
   static std::vector<TControl*>& controls(TWinControl* w) { return w->controls_; }
   static void setBoundsRaw(TControl* c, int l, int t, int w, int h) {
     c->left_ = l;
@@ -95,5 +100,6 @@ struct Access {
 // Applies a control's stored geometry and visibility to its widget.
 void applyGeometry(TControl* control);
 void applyVisibility(TControl* control);
+void stackInParent(TControl* control);
 
 }  // namespace vcl::detail

@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <filesystem>
-#include <thread>
 
 using namespace std::chrono_literals;
 
@@ -13,24 +12,18 @@ bool SnmpdAgent::start() {
     testsupport::writeFile(dir_.file("snmpd.conf"),
                            "dontLogTCPWrappersConnects yes\n"
                            "rocommunity public 127.0.0.1\n"
-                           "rwcommunity private 127.0.0.1\n"
-                           "rocommunity6 public ::1\n"
-                           "rwcommunity6 private ::1\n");
+                           "rwcommunity private 127.0.0.1\n");
     std::filesystem::create_directories(dir_.file("persist"));
     for (int attempt = 0; attempt < 3; ++attempt) {
         port_ = static_cast<unsigned short>(testsupport::freeUdpPort());
         const std::string p = std::to_string(port_);
         if (!process_.start({"snmpd", "-f", "-Lo", "-C", "-c", dir_.file("snmpd.conf"),
-                             "--persistentDir=" + dir_.file("persist"), "udp:127.0.0.1:" + p, "udp6:[::1]:" + p},
+                             "--persistentDir=" + dir_.file("persist"), "udp:127.0.0.1:" + p},
                             {"MIBS=", "MIBDIRS=" + dir_.path()}))
             return false;
-        // Ready once it answers a query.
-        for (int i = 0; i < 50; ++i) {
-            if (!runTool("snmpget", {"-v2c", "-c", "public", "-t", "0.2", "-r", "0", "-On"}, {"1.3.6.1.2.1.1.3.0"})
-                     .empty())
-                return true;
-            std::this_thread::sleep_for(100ms);
-        }
+        // snmpd names its version once its transports are open; it exits
+        // at once when the port was taken meanwhile.
+        if (process_.waitForLine("NET-SNMP version", 10s)) return true;
         process_.stop();
     }
     return false;

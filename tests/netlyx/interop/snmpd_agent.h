@@ -1,6 +1,6 @@
 #pragma once
-// net-snmp's snmpd as an independent peer: started on 127.0.0.1 (and ::1)
-// on a free port with its own configuration and persistent folder, and
+// net-snmp's snmpd as an independent peer: started on 127.0.0.1 on a free
+// port with its own configuration and persistent folder, and
 // net-snmp's command-line tools run against it.
 
 #include <string>

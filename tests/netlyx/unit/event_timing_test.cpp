@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include "netlyx/eventlist.h"
 #include "netlyx/msec.h"
 #include "netlyx/usereventqueue.h"
@@ -87,6 +90,39 @@ TEST(UserTimers, ADeletedTimerNeverFires) {
     EXPECT_EQ(timers.DeleteEntry(id), 0);
     SNMPProcessPendingEvents();
     EXPECT_TRUE(log.fired.empty());
+}
+
+struct SocketLog {
+    int calls = 0;
+    int socket = -1;
+};
+
+void recordSocket(void* data, int socket, unsigned long) {
+    auto* log = static_cast<SocketLog*>(data);
+    ++log->calls;
+    log->socket = socket;
+    char byte;
+    (void)read(socket, &byte, 1);
+}
+
+TEST(UserSockets, AReadableSocketRunsItsCallbackInAPass) {
+    int pair[2];
+    ASSERT_EQ(socketpair(AF_UNIX, SOCK_DGRAM, 0, pair), 0);
+    CUDEventQueue& sockets = snmpEventList().userSocketQueue();
+    SocketLog log;
+    const unsigned long id = sockets.AddEntry(pair[0], SNMP_FD_READ, recordSocket, &log);
+    SNMPProcessPendingEvents();
+    EXPECT_EQ(log.calls, 0);
+    ASSERT_EQ(write(pair[1], "x", 1), 1);
+    SNMPProcessEvents(1000);
+    EXPECT_EQ(log.calls, 1);
+    EXPECT_EQ(log.socket, pair[0]);
+    EXPECT_EQ(sockets.DeleteEntry(id), 0);
+    ASSERT_EQ(write(pair[1], "y", 1), 1);
+    SNMPProcessPendingEvents();
+    EXPECT_EQ(log.calls, 1);
+    close(pair[0]);
+    close(pair[1]);
 }
 
 }  // namespace

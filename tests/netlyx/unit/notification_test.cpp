@@ -49,9 +49,11 @@ void hear(int reason, Snmp*, Pdu& pdu, SnmpTarget& target, void* data) {
     if (target.get_type() == 1) heard->community = static_cast<CTarget&>(target).get_readcommunity();
 }
 
-void pumpFor(std::chrono::milliseconds span) {
-    const auto limit = Clock::now() + span;
-    while (Clock::now() < limit) SNMPProcessEvents(10);
+// Runs the event loop until `heard` has `calls` notifications (at most two
+// seconds), or for a short while when none is expected.
+void pumpUntilHeard(const Heard& heard, int calls) {
+    const auto limit = Clock::now() + (calls > 0 ? std::chrono::milliseconds(2000) : std::chrono::milliseconds(150));
+    while (Clock::now() < limit && (calls == 0 || heard.calls < calls)) SNMPProcessEvents(10);
 }
 
 TEST(Trap, GoesOutOnceWithTheReadCommunityAndTheVersionsTrapType) {
@@ -123,7 +125,7 @@ TEST_F(ListenerTest, AnEmptyFilterAcceptsEveryNotification) {
     CTarget target = listenerTarget();
     Pdu pdu = notification(kLinkDown);
     ASSERT_EQ(sender->trap(pdu, target), 0);
-    pumpFor(std::chrono::milliseconds(200));
+    pumpUntilHeard(heard, 1);
     EXPECT_EQ(heard.calls, 1);
     EXPECT_EQ(heard.reason, SNMP_STATUS_NOTIFICATION);
     EXPECT_EQ(heard.id, kLinkDown);
@@ -158,7 +160,7 @@ TEST_F(ListenerTest, FiltersByNotificationIdAndBySender) {
         CTarget target = listenerTarget();
         Pdu pdu = notification(c.sent);
         ASSERT_EQ(sender->trap(pdu, target), 0);
-        pumpFor(std::chrono::milliseconds(150));
+        pumpUntilHeard(heard, c.heard);
         EXPECT_EQ(heard.calls, c.heard) << c.sent;
         OidCollection ids;
         TargetCollection targets;
@@ -176,7 +178,8 @@ TEST_F(ListenerTest, TwoSessionsShareTheListenerUntilBothLeave) {
     CTarget target = listenerTarget();
     Pdu pdu = notification(kLinkDown);
     ASSERT_EQ(sender->trap(pdu, target), 0);
-    pumpFor(std::chrono::milliseconds(150));
+    pumpUntilHeard(first, 1);
+    pumpUntilHeard(second, 1);
     EXPECT_EQ(first.calls, 1);
     EXPECT_EQ(second.calls, 1);
     listener->notify_unregister();

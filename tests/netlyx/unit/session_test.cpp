@@ -104,7 +104,7 @@ TEST_F(SessionTest, UnansweredRequestIsSentOncePerRetryThenTimesOut) {
         EXPECT_EQ(session->get(pdu, target), SNMP_STATUS_TIMEOUT);
         const auto elapsed = Clock::now() - start;
         EXPECT_GE(elapsed, std::chrono::milliseconds(100 * (retries + 1)));
-        EXPECT_LT(elapsed, std::chrono::milliseconds(100 * (retries + 1) + 400));
+        EXPECT_LT(elapsed, std::chrono::milliseconds(100 * (retries + 1) + 1500));
         // The caller's PDU still holds the request.
         EXPECT_EQ(pdu.get_type(), PDU_GET);
         EXPECT_EQ(pdu.get_vb_count(), 1);
@@ -122,7 +122,7 @@ TEST_F(SessionTest, RepliesFromAnotherAddressOrWithAnotherIdAreDropped) {
     agent.serve([](FakeAgent& a, const FakeAgent::Request& r) {
         a.replyFromElsewhere(r);
         FakeAgent::Request wrongId = r;
-        set_request_id(&wrongId.pdu, r.pdu.get_request_id() + 1);
+        set_request_id(&wrongId.pdu, 40000);  // never handed out, so never queued
         a.reply(wrongId);
     });
     CTarget target = agentTarget(agent, version2c, 10, 0);

@@ -100,6 +100,21 @@ TEST(Component, DeferredFreeRunsFromTheEventLoop) {
   delete owner;
 }
 
+TEST(Component, PointerListsAndBadIndexes) {
+  TList list;
+  int a = 1, b = 2;
+  list.Add(&a);
+  list.Add(&b);
+  list.Insert(0, &b);
+  EXPECT_EQ(list.IndexOf(&b), 0);
+  EXPECT_EQ(list.Remove(&b), 0);
+  EXPECT_EQ(list[1], &b);
+  EXPECT_THROW(list.Items(2), Exception);
+  TStringList strings;
+  EXPECT_THROW(strings.Get(0), Exception);
+  EXPECT_THROW(strings.Insert(1, "x"), Exception);
+}
+
 TEST(Component, StringListsIgnoreCaseInIndexOf) {
   TStringList list;
   list.Add("Enabled");

@@ -81,6 +81,25 @@ TEST_F(ComboBox, CodeChangesDoNotFireOnChangeButTheUsersChoiceDoes) {
   EXPECT_EQ(combo->Text(), "");
 }
 
+TEST_F(ComboBox, AddingItemsSelectsNothingInEitherStyle) {
+  for (TComboBoxStyle style : {csDropDown, csDropDownList}) {
+    auto* combo = make<TComboBox>();
+    combo->SetStyle(style);
+    combo->Items()->Add("first");
+    combo->Items()->Add("second");
+    EXPECT_EQ(combo->ItemIndex(), -1) << style;
+    EXPECT_EQ(combo->Text(), "") << style;
+    combo->SetItemIndex(1);
+    combo->Items()->Insert(0, "zero");
+    EXPECT_EQ(combo->ItemIndex(), 2) << style;
+    EXPECT_EQ(combo->Text(), "second") << style;
+  }
+  auto* late = make<TComboBox>();
+  late->Items()->Add("a");
+  late->SetStyle(csDropDownList);
+  EXPECT_EQ(late->ItemIndex(), -1);
+}
+
 TEST_F(ComboBox, EditableTextKeepsWhatIsTypedOrSet) {
   auto* combo = make<TComboBox>();
   combo->Items()->Add("other");
@@ -167,6 +186,41 @@ TEST_F(Edit, OnExitWhenTheFocusLeaves) {
   exitFocus(second);
   EXPECT_EQ(log, (std::vector<std::string>{"exit first", "enter second", "exit second"}));
   EXPECT_EQ(form->ActiveControl(), nullptr);
+}
+
+TEST_F(Edit, OnExitMayKeepTheFocusAfterAFailedCheck) {
+  MessageBoxResponder boxes;
+  boxes.expect("Bad VLAN ID");
+  auto* vid = make<TEdit>();
+  auto* next = make<TEdit>();
+  int entered = 0;
+  next->OnEnter = [&](TObject*) { ++entered; };
+  vid->OnExit = [&](TObject*) {
+    if (vid->Text() == "5000") {
+      Application->MessageBox("Bad VLAN ID", "ksw7430", MB_OK);
+      vid->SetFocus();
+    }
+  };
+  vid->SetFocus();
+  vid->SetText("5000");
+  focus(next);
+  EXPECT_EQ(form->ActiveControl(), vid);
+  EXPECT_EQ(entered, 0);
+  vid->SetText("100");
+  focus(next);
+  EXPECT_EQ(form->ActiveControl(), next);
+  EXPECT_EQ(entered, 1);
+}
+
+TEST_F(Edit, ClickingAButtonAfterTypingRunsOnExitFirst) {
+  auto* edit = make<TEdit>();
+  auto* button = make<TButton>();
+  std::vector<std::string> log;
+  edit->OnExit = [&](TObject*) { log.push_back("exit " + edit->Text()); };
+  button->OnClick = [&](TObject*) { log.push_back("click"); };
+  typeText(edit, "42");
+  click(button);
+  EXPECT_EQ(log, (std::vector<std::string>{"exit 42", "click"}));
 }
 
 TEST_F(Edit, KeyDownCarriesTheShiftState) {

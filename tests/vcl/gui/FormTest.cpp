@@ -185,6 +185,41 @@ TEST(Form, UnexpectedBoxesAndUnmetExpectationsAreReported) {
   EXPECT_NE(problems[1].find("never"), std::string::npos);
 }
 
+TEST(Form, ActivationEventsFollowTheUsersWindowSwitches) {
+  TForm form(nullptr);
+  int activations = 0, deactivations = 0;
+  form.OnActivate = [&](TObject*) { ++activations; };
+  form.OnDeactivate = [&](TObject*) { ++deactivations; };
+  form.Show();
+  EXPECT_EQ(activations, 1);
+  deactivate(&form);
+  activate(&form);
+  activate(&form);
+  EXPECT_EQ(activations, 2);
+  EXPECT_EQ(deactivations, 1);
+}
+
+TEST(Form, ModalDialogPlacedInsideAnotherWindow) {
+  TForm page(nullptr);
+  page.Show();
+  TForm progress(nullptr);
+  progress.SetParent(&page);
+  progress.SetBorderIcons(0);
+  int ticks = 0;
+  auto* timer = new TTimer(&progress);
+  timer->SetInterval(1);
+  timer->OnTimer = [&](TObject*) {
+    if (++ticks == 3) progress.Close();
+  };
+  progress.OnClose = [&](TObject*, TCloseAction&) {
+    timer->SetEnabled(false);
+    progress.SetParent(nullptr);
+  };
+  EXPECT_EQ(progress.ShowModal(), mrCancel);
+  EXPECT_EQ(ticks, 3);
+  EXPECT_EQ(page.ControlCount(), 0);
+}
+
 TEST(Form, BeepIsCounted) {
   const int before = beepCount();
   Beep();

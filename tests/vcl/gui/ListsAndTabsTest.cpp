@@ -114,6 +114,11 @@ TEST(PageControl, OnChangeOnlyOnTheUsersTabChange) {
   EXPECT_TRUE(sheets[2]->PageIndex() == 2 && sheets[2]->TabIndex() == -1);
   pages->SetActivePageIndex(1);
   EXPECT_EQ(changes, 0);
+  sheets[2]->SetPageIndex(0);
+  EXPECT_EQ(pages->Pages(0), sheets[2]);
+  sheets[2]->SetPageIndex(2);
+  EXPECT_EQ(pages->Pages(2), sheets[2]);
+  EXPECT_EQ(pages->ActivePage(), sheets[1]);
   selectTab(pages, 0);
   EXPECT_EQ(changes, 1);
   EXPECT_EQ(pages->ActivePageIndex(), 0);

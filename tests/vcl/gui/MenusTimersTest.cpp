@@ -28,10 +28,11 @@ TEST(Menus, ItemsClickAndSubMenusClickWhenOpened) {
   agent->OnClick = [&](TObject*) { log.push_back("agent opened"); };
   trap->OnClick = [&](TObject*) { log.push_back("trap"); };
   EXPECT_EQ(menu->FindPath({"System", "agent management", "Trap Management Table"}), trap);
+  openSubMenu(agent);
   click(trap);
   trap->SetEnabled(false);
   click(trap);
-  EXPECT_EQ(log, std::vector<std::string>{"trap"});
+  EXPECT_EQ(log, (std::vector<std::string>{"agent opened", "trap"}));
   trap->SetVisible(false);
   EXPECT_FALSE(trap->Visible());
   EXPECT_EQ(agent->Count(), 1);

@@ -88,6 +88,28 @@ TEST(Pictures, ImageShowsItsPictureAndRaisesOnClick) {
   EXPECT_TRUE(near(drawn.Pixel(50, 15), clBlue));
 }
 
+TEST(Pictures, PanelsLieOverAPictureCreatedAfterThem) {
+  TForm form(nullptr);
+  form.SetBorderStyle(bsNone);
+  form.SetClientWidth(60);
+  form.SetClientHeight(30);
+  auto* led = new TPanel(&form);
+  led->SetParent(&form);
+  led->SetBevelOuter(bvNone);
+  led->SetColor(clLime);
+  led->SetBounds(2, 2, 6, 4);
+  auto* image = new TImage(&form);
+  image->SetParent(&form);
+  image->SetAlign(alClient);
+  image->Picture()->LoadFromFile(writeJpeg("under.jpg", 60, 30));
+  const std::string shot = ::testing::TempDir() + "stack.png";
+  ASSERT_TRUE(vcl::testing::screenshot(&form, shot));
+  TPicture drawn;
+  drawn.LoadFromFile(shot);
+  EXPECT_EQ(drawn.Pixel(4, 3), clLime);
+  EXPECT_TRUE(near(drawn.Pixel(20, 20), clRed));
+}
+
 TEST(Pictures, BitBtnTakesAGlyphFromAFile) {
   TForm form(nullptr);
   auto* button = new TBitBtn(&form);

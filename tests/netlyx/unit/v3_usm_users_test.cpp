@@ -1,0 +1,161 @@
+#include "netlyx/usm.h"
+#include "netlyx/v3status.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+
+namespace {
+
+UsmBytes b(const std::string& s) { return UsmBytes(s.begin(), s.end()); }
+
+const UsmBytes kLocal = b("MxNetlyx_Application");
+const UsmBytes kAgent = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2};
+
+class UsmUsers : public ::testing::Test {
+protected:
+  void SetUp() override {
+    usmFinish();
+    ASSERT_EQ(usmInit(kLocal.data(), static_cast<int>(kLocal.size()), 0x00030005, &msgID),
+              SNMPv3_USM_OK);
+  }
+  void TearDown() override { usmFinish(); }
+  unsigned int msgID = 0;
+};
+
+TEST_F(UsmUsers, InitSetsMsgIdFromBootsAndRegistersInitial) {
+  EXPECT_EQ(msgID, 0x00050000u);
+  EXPECT_EQ(usmGetLocalEngineBoots(), 0x00030005u);
+  const auto initial = usmGetUser(kLocal, b("initial"));
+  ASSERT_TRUE(initial);
+  EXPECT_EQ(initial->authProtocol, SNMP_AUTHPROTOCOL_NONE);
+}
+
+TEST_F(UsmUsers, LocalisesKeysPerEngineWithRfcVectors) {
+  ASSERT_EQ(usmAddUserName(b("alice"), SNMP_AUTHPROTOCOL_HMACSHA, SNMP_PRIVPROTOCOL_DES,
+                           b("maplesyrup"), b("maplesyrup")),
+            SNMPv3_USM_OK);
+  const auto user = usmGetUser(kAgent, b("alice"));
+  ASSERT_TRUE(user);
+  const UsmBytes expected = {0x66, 0x95, 0xfe, 0xbc, 0x92, 0x88, 0xe3, 0x62, 0x82, 0x23,
+                             0x5f, 0xc7, 0x15, 0x1f, 0x12, 0x84, 0x97, 0xb3, 0x8f, 0x3f};
+  EXPECT_EQ(user->authKey, expected);
+  EXPECT_EQ(user->privKey, expected) << "privacy key uses the authentication hash";
+  EXPECT_EQ(user->privProtocol, SNMP_PRIVPROTOCOL_DES);
+  // one entry for the local engine (derived at registration), one for the agent
+  EXPECT_EQ(usmGetUsmUserCount(), 3);
+}
+
+TEST_F(UsmUsers, RegisteringTheSameUserAgainKeepsItsKeys) {
+  ASSERT_EQ(usmAddUserName(b("bob"), SNMP_AUTHPROTOCOL_HMACMD5, SNMP_PRIVPROTOCOL_DES, b("authpass1"),
+                           b("privpass1")),
+            SNMPv3_USM_OK);
+  ASSERT_TRUE(usmGetUser(kAgent, b("bob")));
+  const int count = usmGetUsmUserCount();
+  const auto start = std::chrono::steady_clock::now();
+  for (int i = 0; i < 200; ++i)
+    ASSERT_EQ(usmAddUserName(b("bob"), SNMP_AUTHPROTOCOL_HMACMD5, SNMP_PRIVPROTOCOL_DES,
+                             b("authpass1"), b("privpass1")),
+              SNMPv3_USM_OK);
+  ASSERT_TRUE(usmGetUser(kAgent, b("bob")));
+  // 200 registrations that derived keys would take seconds.
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
+  EXPECT_EQ(usmGetUsmUserCount(), count);
+}
+
+TEST_F(UsmUsers, ChangedPasswordDerivesNewKeysFromTheWholePassword) {
+  ASSERT_EQ(usmAddUserName(b("carol"), SNMP_AUTHPROTOCOL_HMACMD5, SNMP_PRIVPROTOCOL_DES,
+                           b("authpass1"), b("privpass1")),
+            SNMPv3_USM_OK);
+  const auto before = usmGetUser(kAgent, b("carol"));
+  ASSERT_EQ(usmAddUserName(b("carol"), SNMP_AUTHPROTOCOL_HMACMD5, SNMP_PRIVPROTOCOL_DES,
+                           b("authpass1"), b("privpass1-longer")),
+            SNMPv3_USM_OK);
+  const auto after = usmGetUser(kAgent, b("carol"));
+  ASSERT_TRUE(before && after);
+  EXPECT_EQ(before->authKey, after->authKey);
+  EXPECT_NE(before->privKey, after->privKey);
+  ASSERT_EQ(usmAddUserName(b("dave"), SNMP_AUTHPROTOCOL_HMACMD5, SNMP_PRIVPROTOCOL_DES,
+                           b("authpass1"), b("privpass1-longer")),
+            SNMPv3_USM_OK);
+  EXPECT_EQ(usmGetUser(kAgent, b("dave"))->privKey, after->privKey);
+}
+
+TEST_F(UsmUsers, RefusesEmptyPasswordsAndUnusableProtocols) {
+  EXPECT_EQ(usmAddUserName(b("eve"), SNMP_AUTHPROTOCOL_HMACMD5, SNMP_PRIVPROTOCOL_NONE, {}, {}),
+            SNMPv3_USM_ERROR);
+  EXPECT_EQ(usmAddUserName(b("eve"), SNMP_AUTHPROTOCOL_HMACMD5, SNMP_PRIVPROTOCOL_DES,
+                           b("authpass1"), {}),
+            SNMPv3_USM_ERROR);
+  EXPECT_FALSE(usmGetUser(kAgent, b("eve")));
+  // privacy without authentication cannot be localised
+  ASSERT_EQ(usmAddUserName(b("frank"), SNMP_AUTHPROTOCOL_NONE, SNMP_PRIVPROTOCOL_DES, {},
+                           b("privpass1")),
+            SNMPv3_USM_OK);
+  EXPECT_FALSE(usmGetUser(kAgent, b("frank")));
+  // with an empty engine ID the name is known but has no keys
+  const auto byName = usmGetUser(UsmBytes{}, b("frank"));
+  ASSERT_TRUE(byName);
+  EXPECT_TRUE(byName->authKey.empty());
+}
+
+TEST_F(UsmUsers, NamesIndexesAndDeletion) {
+  ASSERT_EQ(usmAddUserName(b("user1"), b("sec1"), SNMP_AUTHPROTOCOL_HMACSHA, SNMP_PRIVPROTOCOL_IDEA,
+                           b("authpass1"), b("privpass1")),
+            SNMPv3_USM_OK);
+  EXPECT_EQ(usmGetSecurityName(b("user1")), b("sec1"));
+  EXPECT_EQ(usmGetUsmUserName(b("sec1")), b("user1"));
+  EXPECT_FALSE(usmGetSecurityName(b("nobody")));
+  ASSERT_TRUE(usmGetUser(kAgent, b("sec1")));
+  EXPECT_FALSE(usmGetUser(0));
+  EXPECT_TRUE(usmGetUser(usmGetUsmUserCount()));
+  EXPECT_FALSE(usmGetUser(usmGetUsmUserCount() + 1));
+  EXPECT_EQ(usmDeleteUser(b("user1")), -1401);
+  EXPECT_EQ(usmGetUsmUserCount(), 1) << "only initial is left";
+  ASSERT_TRUE(usmGetUser(kAgent, b("sec1"))) << "the password entry derives again";
+  EXPECT_EQ(usmDeleteSecurityName(b("sec1")), -1401);
+  EXPECT_FALSE(usmGetUser(kAgent, b("sec1")));
+  EXPECT_EQ(usmDeleteSecurityName(b("sec1")), SNMPv3_USM_ERROR);
+}
+
+TEST_F(UsmUsers, ManyUsersAllStayReadable) {
+  for (int i = 0; i < 12; ++i) {
+    const UsmBytes name = b("u" + std::to_string(i));
+    ASSERT_EQ(usmAddUserName(name, SNMP_AUTHPROTOCOL_NONE, SNMP_PRIVPROTOCOL_NONE, {}, {}),
+              SNMPv3_USM_OK);
+  }
+  for (int i = 0; i < 12; ++i) EXPECT_TRUE(usmGetUser(kLocal, b("u" + std::to_string(i))));
+}
+
+TEST_F(UsmUsers, TimeWindowOfTheLocalEngine) {
+  long boots = 0, now = 0;
+  ASSERT_EQ(usmGetTime(kLocal, &boots, &now), SNMPv3_USM_OK);
+  EXPECT_EQ(usmCheckTime(kLocal, boots, now), SNMPv3_USM_OK);
+  EXPECT_EQ(usmCheckTime(kLocal, boots, now + 140), SNMPv3_USM_OK);
+  EXPECT_EQ(usmCheckTime(kLocal, boots, now + 160), SNMPv3_USM_NOT_IN_TIME_WINDOW);
+  EXPECT_EQ(usmCheckTime(kLocal, boots + 1, now), SNMPv3_USM_NOT_IN_TIME_WINDOW);
+}
+
+TEST_F(UsmUsers, TimeWindowOfAnotherEngine) {
+  long boots = 0, t = 0;
+  EXPECT_EQ(usmGetTime(kAgent, &boots, &t), SNMPv3_USM_UNKNOWN_ENGINEID);
+  EXPECT_EQ(usmCheckTime(kAgent, 1, 1000), SNMPv3_USM_UNKNOWN_ENGINEID);
+  ASSERT_EQ(usmAddToTimeTable(kAgent, 5, 1000), SNMPv3_USM_OK);
+  ASSERT_EQ(usmGetTime(kAgent, &boots, &t), SNMPv3_USM_OK);
+  EXPECT_EQ(boots, 5);
+  EXPECT_NEAR(t, 1000, 1);
+  EXPECT_EQ(usmCheckTime(kAgent, 5, t - 150), SNMPv3_USM_OK);
+  EXPECT_EQ(usmCheckTime(kAgent, 5, t - 152), SNMPv3_USM_NOT_IN_TIME_WINDOW);
+  EXPECT_EQ(usmCheckTime(kAgent, 4, t), SNMPv3_USM_NOT_IN_TIME_WINDOW);
+  // a restarted agent (higher boots, small time) is taken over
+  EXPECT_EQ(usmCheckTime(kAgent, 6, 3), SNMPv3_USM_OK);
+  ASSERT_EQ(usmGetTime(kAgent, &boots, &t), SNMPv3_USM_OK);
+  EXPECT_EQ(boots, 6);
+  EXPECT_NEAR(t, 3, 1);
+  const UsmBytes stuck = b("stuck");
+  ASSERT_EQ(usmAddToTimeTable(stuck, 2147483647, 10), SNMPv3_USM_OK);
+  EXPECT_EQ(usmCheckTime(stuck, 2147483647, 10), SNMPv3_USM_NOT_IN_TIME_WINDOW);
+}
+
+}  // namespace
