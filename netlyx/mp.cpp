@@ -39,7 +39,6 @@ struct CacheEntry {
   UsmBytes contextEngineID;
   UsmBytes contextName;
   std::unique_ptr<SecurityStateReference> reference;
-  int status = SNMPV3_MP_OK;
 
   bool sameMessage(const CacheEntry& o) const {
     return msgID == o.msgID && requestID == o.requestID && securityEngineID == o.securityEngineID &&
@@ -152,26 +151,30 @@ bool decodeScopedPdu(const UsmBytes& scoped, snmp_pdu* pdu, UsmBytes& contextEng
   return snmp_parse_pdu(pdu, seq.position(), &remaining, true) == 0;
 }
 
+// What a report says for a failure: the counter it carries and how it is
+// secured.
 struct ReportRule {
   int statuses[2];
   uint32_t oid[11];
-  int oidLength;
-  bool levelOne;
-  bool modelUsmAndInitial;
+  bool levelOne;     // sent without authentication
+  bool modelUsm;     // sent with the user-based model whatever was received
+  bool initialName;  // sent for the user "initial"
 };
 
+constexpr int kReportOidLength = 11;
+
 const ReportRule kReportRules[] = {
-    {{SNMPv3_USM_UNSUPPORTED_SECURITY_LEVEL, 0}, {1, 3, 6, 1, 6, 3, 15, 1, 1, 1, 0}, 11, true, false},
-    {{SNMPv3_USM_UNKNOWN_SECURITY_NAME, 0}, {1, 3, 6, 1, 6, 3, 15, 1, 1, 3, 0}, 11, true, false},
-    {{SNMPv3_USM_DECRYPTION_ERROR, 0}, {1, 3, 6, 1, 6, 3, 15, 1, 1, 6, 0}, 11, true, false},
+    {{SNMPv3_USM_UNSUPPORTED_SECURITY_LEVEL, 0}, {1, 3, 6, 1, 6, 3, 15, 1, 1, 1, 0}, true, false, false},
+    {{SNMPv3_USM_UNKNOWN_SECURITY_NAME, 0}, {1, 3, 6, 1, 6, 3, 15, 1, 1, 3, 0}, true, false, false},
+    {{SNMPv3_USM_DECRYPTION_ERROR, 0}, {1, 3, 6, 1, 6, 3, 15, 1, 1, 6, 0}, true, false, false},
     {{SNMPv3_USM_AUTHENTICATION_ERROR, SNMPv3_USM_AUTHENTICATION_FAILURE},
-     {1, 3, 6, 1, 6, 3, 15, 1, 1, 5, 0}, 11, true, false},
-    {{SNMPv3_USM_PARSE_ERROR, SNMPV3_MP_INVALID_MESSAGE}, {1, 3, 6, 1, 6, 3, 11, 2, 1, 2, 0}, 11, false, false},
-    {{SNMPv3_USM_UNKNOWN_ENGINEID, SNMPV3_MP_INVALID_ENGINEID}, {1, 3, 6, 1, 6, 3, 15, 1, 1, 4, 0}, 11, false, false},
-    {{SNMPv3_USM_NOT_IN_TIME_WINDOW, SNMPV3_MP_NOT_IN_TIME_WINDOW}, {1, 3, 6, 1, 6, 3, 15, 1, 1, 2, 0}, 11, false, false},
-    {{SNMPV3_MP_UNSUPPORTED_SECURITY_MODEL, 0}, {1, 3, 6, 1, 6, 3, 11, 2, 1, 1, 0}, 11, true, false},
+     {1, 3, 6, 1, 6, 3, 15, 1, 1, 5, 0}, true, false, false},
+    {{SNMPv3_USM_PARSE_ERROR, SNMPV3_MP_INVALID_MESSAGE}, {1, 3, 6, 1, 6, 3, 11, 2, 1, 2, 0}, false, false, false},
+    {{SNMPv3_USM_UNKNOWN_ENGINEID, SNMPV3_MP_INVALID_ENGINEID}, {1, 3, 6, 1, 6, 3, 15, 1, 1, 4, 0}, false, false, false},
+    {{SNMPv3_USM_NOT_IN_TIME_WINDOW, SNMPV3_MP_NOT_IN_TIME_WINDOW}, {1, 3, 6, 1, 6, 3, 15, 1, 1, 2, 0}, false, false, false},
+    {{SNMPV3_MP_UNSUPPORTED_SECURITY_MODEL, 0}, {1, 3, 6, 1, 6, 3, 11, 2, 1, 1, 0}, true, true, false},
 };
-const ReportRule kOtherReport = {{0, 0}, {1, 3, 6, 1, 6, 3, 11, 2, 1, 2, 0}, 11, true, true};
+const ReportRule kOtherReport = {{0, 0}, {1, 3, 6, 1, 6, 3, 11, 2, 1, 2, 0}, true, true, true};
 
 const ReportRule& reportRuleOf(int status) {
   for (const ReportRule& rule : kReportRules)
@@ -207,7 +210,7 @@ struct Incoming {
 // The row of an incoming message that waits for its answer (a response or
 // a report), with the security state that secures that answer.
 CacheEntry incomingRow(const Incoming& msg, int32_t requestID,
-                       std::unique_ptr<SecurityStateReference> reference, int status,
+                       std::unique_ptr<SecurityStateReference> reference,
                        const UsmBytes& contextEngineID, const UsmBytes& contextName) {
   CacheEntry row;
   row.msgID = msg.msgID;
@@ -219,7 +222,6 @@ CacheEntry incomingRow(const Incoming& msg, int32_t requestID,
   row.contextEngineID = contextEngineID;
   row.contextName = contextName;
   row.reference = std::move(reference);
-  row.status = status;
   return row;
 }
 
@@ -239,14 +241,14 @@ int mpSendReport(const Incoming& in, int status, const UdpAddress& from) {
   long model = in.model;
   UsmBytes securityName = in.usm.securityName;
   if (rule.levelOne) level = SNMP_SECURITY_LEVEL_NOAUTH_NOPRIV;
-  if (&rule == &kOtherReport || status == SNMPV3_MP_UNSUPPORTED_SECURITY_MODEL) model = SNMP_SECURITY_MODEL_USM;
-  if (rule.modelUsmAndInitial) securityName = {'i', 'n', 'i', 't', 'i', 'a', 'l'};
+  if (rule.modelUsm) model = SNMP_SECURITY_MODEL_USM;
+  if (rule.initialName) securityName = {'i', 'n', 'i', 't', 'i', 'a', 'l'};
 
   PduRecord report(snmp_pdu_create(PDU_REPORT), snmp_free_pdu);
   report->reqid = header->reqid;
   report->msgid = in.msgID;
   const uint32_t count = counterOfReport(status);
-  if (snmp_add_raw_var(report.get(), rule.oid, rule.oidLength, BER_COUNTER32,
+  if (snmp_add_raw_var(report.get(), rule.oid, kReportOidLength, BER_COUNTER32,
                        reinterpret_cast<const unsigned char*>(&count), sizeof count) != 0)
     return SNMPV3_MP_ERROR;
   unsigned char out[MP_MAX_MESSAGE_SIZE];
@@ -572,7 +574,7 @@ int mpSnmpParse(snmp_pdu* pdu, const unsigned char* data, int32_t inLength,
 
   if (status != SNMPV3_MP_OK) {
     if (msg.reportable) {
-      addToCache(incomingRow(msg, pdu->reqid, std::move(reference), status, {}, {}));
+      addToCache(incomingRow(msg, pdu->reqid, std::move(reference), {}, {}));
       mpSendReport(msg, status, from);
     } else {
       identifyFailedAnswer(pdu, msg);
@@ -600,7 +602,7 @@ int mpSnmpParse(snmp_pdu* pdu, const unsigned char* data, int32_t inLength,
       return SNMPV3_MP_MATCH_ERROR;
     // A copy of this row already held means the message came twice; the
     // new row and its security state are dropped.
-    addToCache(incomingRow(msg, pdu->reqid, std::move(reference), SNMPV3_MP_OK, contextEngine, context));
+    addToCache(incomingRow(msg, pdu->reqid, std::move(reference), contextEngine, context));
     return SNMPV3_MP_OK;
   }
   if (command == PDU_V1TRAP || command == PDU_V2TRAP) return SNMPV3_MP_OK;

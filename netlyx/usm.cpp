@@ -36,7 +36,7 @@ struct EngineTime {
 
 constexpr long kMaxBoots = 2147483647;
 // The deletions answer the message-processing success code when they ran.
-constexpr int kDeleteDone = -1401;
+constexpr int kDeleteDone = SNMPv3_MP_OK;
 constexpr long kTimeWindow = 150;
 
 struct UsmState {

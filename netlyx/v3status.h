@@ -1,8 +1,30 @@
 #pragma once
 
-// Statuses of the user-based security model (1400 is success), the
-// protocol numbers of users and the security levels. The statuses of
-// message processing are in snmpstatus.h.
+// Statuses of SNMPv3 message processing (negative, -1401 is success) and
+// of the user-based security model (positive, 1400 is success), the
+// protocol numbers of users and the security levels.
+
+enum : int {
+  SNMPv3_MP_ERROR = -1400,
+  SNMPv3_MP_OK = -1401,
+  SNMPv3_MP_UNSUPPORTED_SECURITY_MODEL = -1402,
+  SNMPv3_MP_NOT_IN_TIME_WINDOW = -1403,
+  SNMPv3_MP_DOUBLED_MESSAGE = -1404,
+  SNMPv3_MP_INVALID_MESSAGE = -1405,
+  SNMPv3_MP_INVALID_ENGINEID = -1406,
+  SNMPv3_MP_NOT_INITIALIZED = -1407,
+  SNMPv3_MP_PARSE_ERROR = -1408,
+  SNMPv3_MP_UNKNOWN_MSGID = -1409,
+  SNMPv3_MP_MATCH_ERROR = -1410,
+  SNMPv3_MP_COMMUNITY_ERROR = -1411,
+  SNMPv3_MP_WRONG_USER_NAME = -1412,
+  SNMPv3_MP_BUILD_ERROR = -1413,
+  SNMPv3_MP_USM_ERROR = -1414,
+  SNMPv3_MP_UNKNOWN_PDU_HANDLERS = -1415,
+  SNMPv3_MP_UNAVAILABLE_CONTEXT = -1416,
+  SNMPv3_MP_UNKNOWN_CONTEXT = -1417,
+  SNMPv3_MP_REPORT_SENT = -1418,
+};
 
 enum : int {
   SNMPv3_USM_OK = 1400,

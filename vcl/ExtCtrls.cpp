@@ -340,25 +340,37 @@ TSplitter::TSplitter(TComponent* AOwner) : TControl(AOwner) {
 
 // ---- TTimer
 struct TTimer::Impl {
-  QTimer timer;
+  QTimer* timer = new QTimer();
+  int ticking = 0;  // nested OnTimer calls running
 };
 
 TTimer::TTimer(TComponent* AOwner) : TComponent(AOwner) {
   vcl::detail::ensureApp();
-  impl_ = std::make_unique<Impl>();
-  QObject::connect(&impl_->timer, &QTimer::timeout, &impl_->timer, [this] { Tick(); });
+  impl_ = std::make_shared<Impl>();
+  QObject::connect(impl_->timer, &QTimer::timeout, impl_->timer, [this] { Tick(); });
   restart();
 }
 
-TTimer::~TTimer() { impl_->timer.stop(); }
+TTimer::~TTimer() {
+  impl_->timer->stop();
+  impl_->timer->disconnect();
+  // Deleted from its own OnTimer: the Qt timer goes once its signal is done.
+  if (impl_->ticking > 0) impl_->timer->deleteLater();
+  else delete impl_->timer;
+}
 
 void TTimer::Tick() {
-  if (enabled_) fire(this, OnTimer, this);
+  if (!enabled_) return;
+  // Holds the state while the handler runs, which may delete this timer.
+  const std::shared_ptr<Impl> impl = impl_;
+  ++impl->ticking;
+  fire(this, OnTimer, this);
+  --impl->ticking;
 }
 
 void TTimer::restart() {
-  impl_->timer.stop();
-  if (enabled_ && interval_ > 0) impl_->timer.start(static_cast<int>(interval_));
+  impl_->timer->stop();
+  if (enabled_ && interval_ > 0) impl_->timer->start(static_cast<int>(interval_));
 }
 
 void TTimer::SetEnabled(bool enabled) {

@@ -152,7 +152,7 @@ class TTimer : public TComponent {
  private:
   void restart();
   struct Impl;
-  std::unique_ptr<Impl> impl_;
+  std::shared_ptr<Impl> impl_;
   bool enabled_ = true;
   unsigned interval_ = 1000;
 };

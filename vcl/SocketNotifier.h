@@ -20,5 +20,5 @@ class TSocketNotifier {
 
  private:
   struct Impl;
-  std::unique_ptr<Impl> impl_;
+  std::shared_ptr<Impl> impl_;
 };

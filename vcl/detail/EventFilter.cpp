@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QWidget>
 
 #include "vcl/detail/Private.h"
@@ -121,6 +122,13 @@ bool EventFilter::keyPress(QEvent* event) {
 }
 
 bool EventFilter::eventFilter(QObject* watched, QEvent* event) {
+  // A handler may delete the window (and this filter): the event then ends here.
+  const QPointer<QObject> alive(watched);
+  const bool handled = dispatch(watched, event);
+  return handled || !alive;
+}
+
+bool EventFilter::dispatch(QObject* watched, QEvent* event) {
   TControl* c = control_;
   switch (event->type()) {
     case QEvent::MouseButtonPress: {

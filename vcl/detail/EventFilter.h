@@ -27,6 +27,7 @@ class EventFilter : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  bool dispatch(QObject* watched, QEvent* event);
   bool keyPress(QEvent* event);
   TControl* control_;
 };

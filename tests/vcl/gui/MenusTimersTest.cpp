@@ -77,6 +77,39 @@ TEST(Timers, ExceptionInATickIsShown) {
   tick(&timer);
 }
 
+TEST(Timers, HandlersMayDeleteTheirOwnTimerOrNotifier) {
+  auto* timer = new TTimer(nullptr);
+  timer->SetInterval(1);
+  bool ran = false;
+  timer->OnTimer = [&](TObject*) {
+    ran = true;
+    delete timer;
+  };
+  EXPECT_TRUE(waitUntil([&] { return ran; }));
+  runFor(10);
+  int fds[2];
+  ASSERT_EQ(pipe(fds), 0);
+  TSocketNotifier* notifier = nullptr;
+  notifier = new TSocketNotifier(fds[0], [&] {
+    delete notifier;
+    notifier = nullptr;
+  });
+  ASSERT_EQ(write(fds[1], "x", 1), 1);
+  EXPECT_TRUE(waitUntil([&] { return notifier == nullptr; }));
+  runFor(10);
+  close(fds[0]);
+  close(fds[1]);
+}
+
+TEST(Controls, AClickHandlerMayDeleteItsWindow) {
+  auto* form = new TForm(nullptr);
+  auto* image = new TImage(form);
+  image->SetParent(form);
+  image->OnClick = [&](TObject*) { delete form; };
+  click(image);
+  runFor(10);
+}
+
 TEST(SocketNotifier, ReadableDescriptorRunsTheCallback) {
   int fds[2];
   ASSERT_EQ(pipe(fds), 0);

@@ -1,0 +1,88 @@
+// IDEA privacy end to end against the simulated agent, which implements
+// protocol 9 on its own side.
+
+#include "netlyx/mp.h"
+#include "netlyx/pdu.h"
+#include "netlyx/snmpstatus.h"
+#include "netlyx/usm.h"
+#include "netlyx/uxsnmp.h"
+#include "netlyx/v3status.h"
+#include "netlyx/vb.h"
+
+#include "support/TestProcess.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+
+namespace {
+
+struct IdeaUser {
+  const char* name;
+  const char* auth;
+  int authProtocol;
+};
+
+const IdeaUser kIdeaUsers[] = {{"md5idea", "md5", SNMP_AUTHPROTOCOL_HMACMD5},
+                               {"shaidea", "sha", SNMP_AUTHPROTOCOL_HMACSHA}};
+
+class KswsimIdea : public ::testing::Test {
+protected:
+  void SetUp() override {
+    std::vector<std::string> argv{testsupport::binDir() + "/kswsim", "--address", "127.0.0.1", "--port", "0"};
+    for (const IdeaUser& user : kIdeaUsers) {
+      argv.push_back("--user");
+      argv.push_back(std::string(user.name) + ":" + user.auth + ":authpass123:idea:privpass123");
+    }
+    ASSERT_TRUE(agent.start(argv));
+    const auto line = agent.waitForLine("listening on ", std::chrono::seconds(10));
+    ASSERT_TRUE(line);
+    address = "127.0.0.1/" + line->substr(line->rfind(':') + 1);
+    ASSERT_EQ(status, 0);
+    mpFinish();
+    ASSERT_EQ(mpInit(&session, OctetStr("MxNetlyx_Application"), 1), SNMPV3_MP_OK);
+  }
+  void TearDown() override { mpFinish(); }
+
+  int get(const IdeaUser& user, const char* privPassword, unsigned short type, Pdu& pdu) {
+    usmAddUserName(OctetStr(user.name), user.authProtocol, SNMP_PRIVPROTOCOL_IDEA, OctetStr("authpass123"),
+                   OctetStr(privPassword));
+    UTarget target(UdpAddress(address.c_str()), user.name, SNMP_SECURITY_MODEL_USM);
+    target.set_version(version3);
+    target.set_timeout(100);
+    target.set_retry(1);
+    Vb vb{Oid("1.3.6.1.2.1.1.1.0")};
+    pdu += vb;
+    pdu.set_security_level(SNMP_SECURITY_LEVEL_AUTH_PRIV);
+    return type == PDU_GET ? session.get(pdu, target) : session.get_next(pdu, target);
+  }
+
+  testsupport::TestProcess agent;
+  std::string address;
+  int status = -99;
+  Snmp session{status, 0};
+};
+
+TEST_F(KswsimIdea, GetAndGetNextWithIdeaPrivacy) {
+  for (const IdeaUser& user : kIdeaUsers) {
+    SCOPED_TRACE(user.name);
+    Pdu pdu;
+    ASSERT_EQ(get(user, "privpass123", PDU_GET, pdu), SNMP_STATUS_SUCCESS);
+    Vb vb;
+    ASSERT_TRUE(pdu.get_vb(vb, 0));
+    EXPECT_NE(std::string(vb.get_printable_value()).find("KSW-7430"), std::string::npos) << vb.get_printable_value();
+    Pdu next;
+    ASSERT_EQ(get(user, "privpass123", PDU_GETNEXT, next), SNMP_STATUS_SUCCESS);
+    ASSERT_TRUE(next.get_vb(vb, 0));
+    EXPECT_STREQ(vb.get_printable_oid(), "1.3.6.1.2.1.1.2.0");
+  }
+  EXPECT_EQ(mpGetCacheEntryCount(), 0);
+}
+
+TEST_F(KswsimIdea, WrongPrivacyPasswordIsADecryptionError) {
+  Pdu pdu;
+  EXPECT_EQ(get(kIdeaUsers[1], "otherpass9", PDU_GET, pdu), SNMPv3_USM_DECRYPTION_ERROR);
+}
+
+}  // namespace
