@@ -212,9 +212,10 @@ TEST_F(DriverAgentTest, AnAsynchronousWriteReportsThroughOnSetCompleteAfterAfter
 TEST_F(DriverAgentTest, ADriverDestroyedInItsOwnCompletionIsSafe) {
     RecordingDriver* driver = DriverFor(PortTable, MVT_FMV, 1, "Port Table").release();
     bool deleted = false;
+    // The closure dies with the driver: nothing of it may run after the delete.
     driver->OnGetComplete = [driver, &deleted](MxSNMPRequest2Controls*, const MxSNMPError&) {
-        delete driver;
         deleted = true;
+        delete driver;
     };
     ASSERT_TRUE(driver->GetValues());
     EXPECT_TRUE(waitUntil([&] { return deleted; }, 10000));
