@@ -1,0 +1,127 @@
+#include "gui/SNMPEditorPanel.h"
+
+#include <exception>
+
+#include "framework/MxSNMPRequest2Edits.h"
+#include "gui/ScopeExit.h"
+#include "vcl/Dialogs.h"
+#include "vcl/SysUtils.h"
+
+namespace {
+const char ActiveValue[] = "active";
+// The row that is never reported empty.
+constexpr int NeverEmptyRow = 17;
+} // namespace
+
+TSNMPEditorPanel::TSNMPEditorPanel(TComponent* owner, MxSNMPRequest2Edits* binder)
+    : TSNMPPanel(owner, nullptr, binder) {
+    EditsPanel = new TEditsPanel(ClientPanel, binder);
+    CtrlBtnPanel->SetCheckedBtn->OnClick = BindMethod(this, &TSNMPEditorPanel::SetCheckedBtnClick);
+    CtrlBtnPanel->SetCheckedBtn->SetEnabled(false);
+    CtrlBtnPanel->CheckAllBtn->OnClick = BindMethod(this, &TSNMPEditorPanel::CheckAllBtnClick);
+    CtrlBtnPanel->ClearChecksBtn->OnClick = BindMethod(this, &TSNMPEditorPanel::ClearChecksBtnClick);
+    EditsPanel->ArrangeCtrlBtn(CtrlBtnPanel);
+    SetClientCtrl(EditsPanel);
+}
+
+void TSNMPEditorPanel::SetCtrlWidth(int width) {
+    EditsPanel->SetCtrlWidth(width, 2);
+    // A table page keeps its list in front; the grid is re-fitted only when
+    // it is the content.
+    SetClientCtrl(ClientCtrl ? ClientCtrl : EditsPanel);
+    if (OwnerForm)
+        FitForm(OwnerForm);
+}
+
+void TSNMPEditorPanel::RebindEdit(int row, const std::string& format, MxEditCheck check) {
+    const UISnmpVar& var = EditsPanel->UIVars.at(static_cast<size_t>(row));
+    EditCtrl->Unbind(row);
+    if (var.Kind == UIK_COMBO)
+        throw Exception("Can not set Var format to a ComboBox!");
+    if (var.Kind != UIK_READONLY_EDIT && var.Kind != UIK_EDIT)
+        throw Exception("Unknow UI Control type!");
+    auto* edit = static_cast<TEdit*>(var.Control);
+    if (check)
+        EditCtrl->BindEditValidated(row, format, edit, std::move(check));
+    else
+        EditCtrl->BindEdits(row, format, edit);
+}
+
+void TSNMPEditorPanel::SetVarFormat(int row, const std::string& format) { RebindEdit(row, format, nullptr); }
+
+void TSNMPEditorPanel::SetVarFormatFunc(int row, const std::string& format, MxEditCheck check) {
+    RebindEdit(row, format, std::move(check));
+}
+
+bool TSNMPEditorPanel::MarkRowsForWrite() {
+    MxSNMPVarList& list = EditCtrl->Request.VarList;
+    bool empty = false;
+    for (int i = list.KeyCount; i < EditsPanel->RowCount(); ++i) {
+        const UISnmpVar& var = EditsPanel->UIVars[static_cast<size_t>(i)];
+        MxSNMPVarDef* def = list.GetVar(i);
+        const bool ticked = var.CheckBox->Checked();
+        if (!ticked || (var.Control->Tag != TagWriteActive && *def->Value == ActiveValue && !var.CheckBox->Visible()))
+            def->Access |= ACC_INVALID;
+        if (!(def->Access & ACC_INVALID) && EditsPanel->IsVarEmpty(i) && i != NeverEmptyRow)
+            empty = true;
+    }
+    return empty;
+}
+
+void TSNMPEditorPanel::ClearWriteMarks() {
+    MxSNMPVarList& list = EditCtrl->Request.VarList;
+    for (int i = 0; i < EditsPanel->RowCount(); ++i) {
+        const TCheckBox* box = EditsPanel->UIVars[static_cast<size_t>(i)].CheckBox;
+        MxSNMPVarDef* def = list.GetVar(i);
+        if (!box->Checked() || !box->Visible() || *def->Value == ActiveValue)
+            def->Access &= ~ACC_INVALID;
+    }
+}
+
+void TSNMPEditorPanel::SetCheckedBtnClick(TObject* sender) {
+    if (Closing || !EditCtrl)
+        return;
+    bool empty = false;
+    {
+        // The write is synchronous; flag and marks come back on every path.
+        const uint8_t asynchronous = EditCtrl->Asynchronous;
+        EditCtrl->Asynchronous = 0;
+        const ScopeExit restore([&] {
+            ClearWriteMarks();
+            EditCtrl->Asynchronous = asynchronous;
+        });
+        empty = MarkRowsForWrite();
+        EditCtrl->PrepareSet();
+        if (empty) {
+            MessageDlg("Some items are empty!", mtWarning, mbOK);
+        } else {
+            try {
+                EditCtrl->SetValues(false, false, "", nullptr);
+            } catch (const std::exception& e) {
+                EditCtrl->ShowStatus(e.what());
+            }
+        }
+    }
+    auto* button = dynamic_cast<TControl*>(sender);
+    if (!empty && button && button->Tag == 1)
+        if (TForm* dialog = button->ParentForm())
+            dialog->Close();
+}
+
+void TSNMPEditorPanel::CheckAllBtnClick(TObject*) {
+    for (UISnmpVar& var : EditsPanel->UIVars)
+        if (var.CheckBox->Enabled())
+            var.CheckBox->SetChecked(true);
+    if (EditsPanel->CountCheckedVars() > 0)
+        if (TSNMPPanel* host = EditsPanel->HostPanel())
+            host->CtrlBtnPanel->SetCheckedBtn->SetEnabled(true);
+}
+
+void TSNMPEditorPanel::ClearChecksBtnClick(TObject*) {
+    for (UISnmpVar& var : EditsPanel->UIVars)
+        if (var.CheckBox->Enabled())
+            var.CheckBox->SetChecked(false);
+    if (EditsPanel->CountCheckedVars() == 0)
+        if (TSNMPPanel* host = EditsPanel->HostPanel())
+            host->CtrlBtnPanel->SetCheckedBtn->SetEnabled(false);
+}

@@ -1,0 +1,34 @@
+#pragma once
+#include <string>
+
+#include "framework/MxEditValidators.h"
+#include "gui/EditsPanel.h"
+#include "gui/SNMPPanel.h"
+
+// The content of a scalar page: the grid of the binder's variables in a
+// generated panel with Refresh, "Set Checked" (write the ticked rows),
+// "Check All", "Clear Checks" and Close.
+class TSNMPEditorPanel : public TSNMPPanel {
+public:
+    TSNMPEditorPanel(TComponent* owner, MxSNMPRequest2Edits* binder);
+
+    // Control width of every row; the rows are arranged and the window
+    // fitted again.
+    void SetCtrlWidth(int width);
+    // Rebinds an edit row with an edit format; a drop-down row raises.
+    void SetVarFormat(int row, const std::string& format);
+    void SetVarFormatFunc(int row, const std::string& format, MxEditCheck check);
+
+    void SetCheckedBtnClick(TObject* sender);
+    void CheckAllBtnClick(TObject* sender);
+    void ClearChecksBtnClick(TObject* sender);
+
+    TEditsPanel* EditsPanel;
+
+private:
+    void RebindEdit(int row, const std::string& format, MxEditCheck check);
+    // Marks the rows that stay out of the write; true when a row that
+    // takes part is empty.
+    bool MarkRowsForWrite();
+    void ClearWriteMarks();
+};

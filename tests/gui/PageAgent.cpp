@@ -1,0 +1,120 @@
+#include "PageAgent.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <regex>
+
+#include "catalogue/Catalogue.h"
+#include "framework/MxDeviceSettings.h"
+
+namespace guitest {
+
+namespace {
+
+std::string PageData() {
+    std::string data = R"(1.3.6.1.2.1.1.1.0 OctetString "KSW-7430-28DU test agent"
+1.3.6.1.2.1.1.5.0 OctetString "ksw7430" rw
+1.3.6.1.4.1.99.10.1.0 Integer 5 rw
+1.3.6.1.4.1.99.10.2.0 Integer 1 rw
+1.3.6.1.4.1.99.10.3.0 IpAddress 10.0.0.1 rw
+1.3.6.1.4.1.99.10.4.0 Counter32 77
+table 1.3.6.1.4.1.99.4.1 integer
+column 1.3.6.1.4.1.99.4.1.2 OctetString rw
+rowstatus 1.3.6.1.4.1.99.4.1.3
+1.3.6.1.4.1.99.4.1.2.1 OctetString "first"
+1.3.6.1.4.1.99.4.1.3.1 Integer 1
+1.3.6.1.4.1.99.4.1.2.2 OctetString "second"
+1.3.6.1.4.1.99.4.1.3.2 Integer 1
+table 1.3.6.1.4.1.99.2.1 integer
+column 1.3.6.1.4.1.99.2.1.2 Integer ro
+)";
+    // Ports 1 and 136 are members: bit 0 of octet 0 and bit 7 of octet 16.
+    std::string members = "80" + std::string(30, '0') + "01";
+    members += std::string(192 - members.size(), '0');
+    data += "1.3.6.1.4.1.99.10.5.0 OctetString 0x" + members + " rw\n";
+    for (int row = 1; row <= 40; ++row)
+        data += "1.3.6.1.4.1.99.2.1.2." + std::to_string(row) + " Integer " + std::to_string(row * 11) + "\n";
+    return data;
+}
+
+void UseAgent(uint16_t port) {
+    static testsupport::TempDir bootCounterDir;
+    if (!GlobalSession)
+        StartSnmpSession(bootCounterDir.path());
+    DeviceSettings.SetDefaults();
+    DeviceSettings.Port = port;
+    DeviceSettings.Version = 1;
+}
+
+} // namespace
+
+PageAgent::PageAgent(const std::string& extraData) {
+    testsupport::writeFile(dir.file("agent.data"), PageData() + extraData);
+    if (!process.start({testsupport::binDir() + "/kswsim", "--port", "0", "--data", dir.file("agent.data"), "--log",
+                        dir.file("requests.log")})) {
+        ADD_FAILURE() << "kswsim did not start";
+        return;
+    }
+    const auto line = process.waitForLine("listening on", std::chrono::seconds(10));
+    if (!line) {
+        ADD_FAILURE() << "kswsim did not say where it listens";
+        return;
+    }
+    port = static_cast<uint16_t>(std::stoi(line->substr(line->rfind(':') + 1)));
+    UseAgent(port);
+}
+
+std::vector<std::vector<LoggedBinding>> PageAgent::Requests(const std::string& pdu) const {
+    static const std::regex binding(R"re(\{"oid":"([0-9.]+)"(?:,"type":"[^"]*")?(?:,"value":"((?:[^"\\]|\\.)*)")?)re");
+    std::vector<std::vector<LoggedBinding>> requests;
+    const std::string text = testsupport::readFile(dir.file("requests.log"));
+    size_t start = 0;
+    for (size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
+        const std::string line = text.substr(start, end - start);
+        if (line.find("\"pdu\":\"" + pdu + "\"") == std::string::npos)
+            continue;
+        std::vector<LoggedBinding> bindings;
+        for (std::sregex_iterator it(line.begin(), line.end(), binding), last; it != last; ++it)
+            bindings.push_back({(*it)[1], (*it)[2]});
+        requests.push_back(bindings);
+    }
+    return requests;
+}
+
+const MxSNMPVarDef SettingsGroup[] = {
+    {"1.3.6.1.2.1.1.1", "Description", SYN_DISPLAYSTR, ACC_READONLY},
+    {"1.3.6.1.2.1.1.5", "Name", SYN_DISPLAYSTR, ACC_READWRITE},
+    {"1.3.6.1.4.1.99.10.1", "Level", SYN_INTEGER, ACC_READWRITE},
+    {"1.3.6.1.4.1.99.10.2", "State", SYN_INTEGER, ACC_READWRITE, &catalogue::Enums().Conventions.EnabledDisabled},
+    {"1.3.6.1.4.1.99.10.3", "Server", SYN_IPADDRESS, ACC_READWRITE},
+    {"1.3.6.1.4.1.99.10.4", "Hits", SYN_COUNTER, ACC_READONLY},
+    {nullptr},
+};
+
+const MxSNMPVarDef EntryTable[] = {
+    {" ", "Entry", SYN_INTEGER, ACC_NOTACCESS},
+    {"1.3.6.1.4.1.99.4.1.2", "Name", SYN_DISPLAYSTR, ACC_READWRITE},
+    {"1.3.6.1.4.1.99.4.1.3", "Status", SYN_INTEGER, ACC_READWRITE, &catalogue::Enums().Conventions.RowStatus},
+    {nullptr},
+};
+
+const MxSNMPVarDef CounterRows[] = {
+    {" ", "Row", SYN_INTEGER, ACC_NOTACCESS},
+    {"1.3.6.1.4.1.99.2.1.2", "Value", SYN_INTEGER, ACC_READONLY},
+    {nullptr},
+};
+
+const MxSNMPVarDef PortMembers[] = {
+    {"1.3.6.1.4.1.99.10.5", "Members", SYN_BITLIST, ACC_READWRITE},
+    {nullptr},
+};
+
+std::string PortNumbers() {
+    std::string text;
+    for (int bit = 0; bit < 768; ++bit)
+        text += (bit ? "," : "") + std::to_string(bit);
+    return text;
+}
+
+} // namespace guitest

@@ -1,0 +1,50 @@
+#pragma once
+// A kswsim agent for the page tests: the data of a scalar group and two
+// tables, the global session pointed at it, and its request log.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "framework/MxSNMPVarDef.h"
+#include "support/TestProcess.h"
+
+namespace guitest {
+
+// One binding of a logged request.
+struct LoggedBinding {
+    std::string Oid;
+    std::string Value;
+};
+
+class PageAgent {
+public:
+    // Starts kswsim with the page data plus extra data lines; the test
+    // fails when it does not come up. The session is pointed at it.
+    explicit PageAgent(const std::string& extraData = "");
+    bool Running() const { return port != 0; }
+
+    // The bindings of every logged request of a kind ("get", "get-next",
+    // "set"), in order.
+    std::vector<std::vector<LoggedBinding>> Requests(const std::string& pdu) const;
+    int Count(const std::string& pdu) const { return static_cast<int>(Requests(pdu).size()); }
+
+private:
+    testsupport::TempDir dir;
+    testsupport::TestProcess process;
+    uint16_t port = 0;
+};
+
+// A scalar group: read-only description, writable name, writable level,
+// enumerated writable state, writable server address, read-only counter.
+extern const MxSNMPVarDef SettingsGroup[];
+// A table whose rows are created and destroyed (rows 1 and 2 exist).
+extern const MxSNMPVarDef EntryTable[];
+// A read-only table of 40 rows.
+extern const MxSNMPVarDef CounterRows[];
+// One port-list scalar of 96 octets.
+extern const MxSNMPVarDef PortMembers[];
+
+// "0,1,...,767": every bit number of a port list.
+std::string PortNumbers();
+
+} // namespace guitest

@@ -1,0 +1,112 @@
+// The generated panel's size and the fitting of its window.
+
+#include "PageFixture.h"
+
+using namespace guitest;
+
+namespace {
+
+struct PanelFixture {
+    PanelFixture() : window(nullptr), binder(NewBinder(&window, SettingsGroup, SVT_SV, 0)) {}
+    ~PanelFixture() { delete binder; }
+    TForm window;
+    MxSNMPRequest2Edits* binder;
+};
+
+TEST(PanelGeometry, ContentSizesThePanel) {
+    PanelFixture f;
+    TSNMPPanel panel(&f.window, nullptr, f.binder);
+    EXPECT_EQ(panel.Width(), 0);
+    TPanel content(&f.window);
+    content.SetBounds(0, 0, 300, 400);
+    panel.SetClientCtrl(&content);
+    EXPECT_EQ(panel.Width(), 422);
+    EXPECT_EQ(panel.Height(), 420);
+    EXPECT_EQ(content.Parent(), panel.ClientPanel);
+    EXPECT_EQ(content.Align(), alClient);
+    TPanel low(&f.window);
+    low.SetBounds(0, 0, 300, 200);
+    panel.SetClientCtrl(&low);
+    EXPECT_FALSE(content.Visible());
+    EXPECT_EQ(panel.Width(), 422);
+    EXPECT_EQ(panel.Height(), std::max(220, panel.CtrlBtnPanel->ColumnHeight() + 20));
+}
+
+TEST(PanelGeometry, FittingKeepsTheWindowWithinLimits) {
+    struct Case {
+        int width, height, clientWidth, clientHeight;
+    };
+    const Case cases[] = {{200, 100, 350, 100}, {900, 700, 800, 550}, {500, 300, 500, 300}};
+    for (const Case& c : cases) {
+        PanelFixture f;
+        f.window.SetClientWidth(10);
+        f.window.SetClientHeight(10);
+        TSNMPPanel panel(&f.window, nullptr, f.binder);
+        panel.SetBounds(0, 0, c.width, c.height);
+        panel.FitForm(&f.window);
+        EXPECT_EQ(f.window.ClientWidth(), c.clientWidth) << c.width;
+        EXPECT_EQ(f.window.ClientHeight(), c.clientHeight) << c.height;
+        EXPECT_EQ(panel.OwnerForm, &f.window);
+        EXPECT_EQ(panel.Align(), alClient);
+    }
+}
+
+TEST(PanelGeometry, CloseWithoutWindowSaysSo) {
+    PanelFixture f;
+    TSNMPPanel panel(&f.window, nullptr, f.binder);
+    vcl::testing::MessageBoxResponder boxes;
+    boxes.expect("Please initial close form");
+    vcl::testing::click(panel.CtrlBtnPanel->CloseBtn);
+}
+
+TEST(PanelGeometry, DisablingARowPastTheEndSaysSo) {
+    PanelFixture f;
+    TEditsPanel grid(&f.window, f.binder);
+    vcl::testing::MessageBoxResponder boxes;
+    boxes.expect("aIdx is overtop!\n you may define < 6");
+    grid.DisableVar(6);
+}
+
+TEST(PanelGeometry, HiddenRowsTakeNoRoom) {
+    PanelFixture f;
+    TEditsPanel grid(&f.window, f.binder);
+    const int third = grid.UIVars[2].Control->Top();
+    grid.HideVar(1);
+    grid.ArrangeCtrls(2, true);
+    EXPECT_EQ(grid.UIVars[1].CheckBox->Tag, TagHiddenRow);
+    EXPECT_LT(grid.UIVars[2].Control->Top(), third);
+    grid.ShowVar(1);
+    grid.ArrangeCtrls(2, true);
+    EXPECT_EQ(grid.UIVars[2].Control->Top(), third);
+    EXPECT_EQ(f.binder->Request.VarList.GetVar(1)->Access & ACC_HIDDEN, 0);
+}
+
+TEST(PanelGeometry, OctetItemDialogShowsNumberedBoxes) {
+    PanelFixture f;
+    static const MxSNMPVarDef group[] = {
+        {"1.3.6.1.4.1.99.10.6", "Mask", SYN_OCTETSTR, ACC_READONLY},
+        {nullptr},
+    };
+    MxSNMPRequest2Edits* binder = NewBinder(&f.window, group, SVT_SV, 0);
+    TEditsPanel grid(&f.window, binder);
+    grid.SetOctetItem(0, 7, 56);
+    *binder->Request.VarList.GetVar(0)->Value = "80000000000001";
+    vcl::testing::whenModal([&](TForm& dialog) {
+        int boxes = 0;
+        int ticked = 0;
+        for (int i = 0; i < dialog.ControlCount(); ++i)
+            if (auto* box = dynamic_cast<TCheckBox*>(dialog.Controls(i))) {
+                ++boxes;
+                ticked += box->Checked();
+                EXPECT_FALSE(box->Enabled());
+            }
+        EXPECT_EQ(boxes, 56);
+        EXPECT_EQ(ticked, 2);
+        EXPECT_TRUE(vcl::testing::screenshot(&dialog, ShotPath("gui_octet_dialog")));
+        dialog.SetModalResult(mrOk);
+    });
+    grid.ShowOctetDialog(0);
+    delete binder;
+}
+
+} // namespace

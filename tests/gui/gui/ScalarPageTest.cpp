@@ -1,0 +1,167 @@
+// A scalar generic page over kswsim: row kinds, geometry, Set Checked.
+
+#include "PageFixture.h"
+
+using namespace guitest;
+using namespace vcl::testing;
+
+namespace {
+
+class ScalarPage : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(agent.Running());
+        page = new TConfigForm(Application);
+        binder = NewBinder(page, SettingsGroup, SVT_SV, 0, "Settings");
+        panel = page->SetEditorPanel(binder);
+        page->SetCaption("Settings: 127.0.0.1");
+    }
+    void TearDown() override { delete page; }
+
+    // Shows the page, runs the action once the first read has ended, closes.
+    void Run(const std::function<void()>& action) {
+        whenModal([&](TForm& form) {
+            EXPECT_TRUE(WaitForRead(binder, panel));
+            action();
+            form.Close();
+        });
+        page->ShowModal();
+    }
+
+    UISnmpVar& Row(int i) { return panel->EditsPanel->UIVars[static_cast<size_t>(i)]; }
+
+    PageAgent agent;
+    TConfigForm* page = nullptr;
+    MxSNMPRequest2Edits* binder = nullptr;
+    TSNMPEditorPanel* panel = nullptr;
+};
+
+TEST_F(ScalarPage, RowKindsAndLayout) {
+    const unsigned kinds[] = {UIK_READONLY_EDIT, UIK_EDIT, UIK_EDIT, UIK_COMBO, UIK_EDIT, UIK_READONLY_EDIT};
+    ASSERT_EQ(panel->EditsPanel->RowCount(), 6);
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(Row(i).Kind, kinds[i]) << i;
+    EXPECT_EQ(Row(4).Format, "%s{I}");
+    EXPECT_FALSE(Row(5).CheckBox->Visible());
+    EXPECT_TRUE(static_cast<TEdit*>(Row(5).Control)->ReadOnly());
+    EXPECT_EQ(Row(5).Control->Color(), clBtnFace);
+    EXPECT_TRUE(Row(1).CheckBox->Visible());
+    int widestLabel = 0;
+    for (int i = 0; i < 6; ++i)
+        widestLabel = std::max(widestLabel, Row(i).Label->Width());
+    EXPECT_EQ(Row(0).Control->Top(), 20);
+    for (int i = 1; i < 6; ++i) {
+        EXPECT_EQ(Row(i).Control->Top(), Row(i - 1).Control->Top() + Row(i).Control->Height() + 5) << i;
+        EXPECT_EQ(Row(i).Control->Left(), 20 + 20 + 5 + widestLabel + 5) << i;
+        EXPECT_EQ(Row(i).Control->Width(), 121);
+    }
+    TCtrlBtnPanel* column = panel->CtrlBtnPanel;
+    EXPECT_TRUE(column->RefreshBtn->Visible());
+    EXPECT_TRUE(column->SetCheckedBtn->Visible());
+    EXPECT_EQ(column->SetCheckedBtn->Caption(), "Set Checked");
+    EXPECT_TRUE(column->CheckAllBtn->Visible());
+    EXPECT_FALSE(column->EditBtn->Visible());
+    EXPECT_FALSE(column->Counter->Visible());
+    EXPECT_GE(page->ClientWidth(), 350);
+    EXPECT_THROW(page->SetEditorPanel(NewBinder(page, SettingsGroup, SVT_SV, 0)), std::exception);
+}
+
+TEST_F(ScalarPage, FirstReadFillsTheRows) {
+    Run([&] {
+        EXPECT_EQ(Row(0).Control->Text(), "KSW-7430-28DU test agent");
+        EXPECT_EQ(Row(2).Control->Text(), "5");
+        EXPECT_EQ(Row(3).Control->Text(), "enabled");
+        EXPECT_EQ(Row(4).Control->Text(), "10.0.0.1");
+        EXPECT_TRUE(screenshot(page, ShotPath("gui_scalar_page")));
+    });
+    EXPECT_EQ(agent.Count("get"), 1);
+}
+
+TEST_F(ScalarPage, SetCheckedWritesOnlyTheTickedRows) {
+    Run([&] {
+        static_cast<TEdit*>(Row(2).Control)->SetText("9");
+        Row(2).CheckBox->SetChecked(true);
+        EXPECT_TRUE(panel->CtrlBtnPanel->SetCheckedBtn->Enabled());
+        static_cast<TEdit*>(Row(1).Control)->SetText("changed but not ticked");
+        click(panel->CtrlBtnPanel->SetCheckedBtn);
+        for (int i = 0; i < binder->Request.VarList.GetCount(); ++i)
+            EXPECT_EQ(binder->Request.VarList.GetVar(i)->Access & ACC_INVALID, 0) << i;
+        EXPECT_EQ(binder->Asynchronous, 1);
+    });
+    const auto sets = agent.Requests("set");
+    ASSERT_EQ(sets.size(), 1u);
+    ASSERT_EQ(sets[0].size(), 1u);
+    EXPECT_EQ(sets[0][0].Oid, "1.3.6.1.4.1.99.10.1.0");
+    EXPECT_EQ(sets[0][0].Value, "9");
+}
+
+TEST_F(ScalarPage, CheckAllAndClearChecks) {
+    Run([&] {
+        click(panel->CtrlBtnPanel->CheckAllBtn);
+        EXPECT_EQ(panel->EditsPanel->CountCheckedVars(), 4);
+        EXPECT_TRUE(panel->CtrlBtnPanel->SetCheckedBtn->Enabled());
+        click(panel->CtrlBtnPanel->ClearChecksBtn);
+        EXPECT_EQ(panel->EditsPanel->CountCheckedVars(), 0);
+        EXPECT_FALSE(panel->CtrlBtnPanel->SetCheckedBtn->Enabled());
+    });
+}
+
+TEST_F(ScalarPage, EmptyTickedItemWritesNothing) {
+    Run([&] {
+        MessageBoxResponder boxes;
+        boxes.expect("Some items are empty!");
+        static_cast<TEdit*>(Row(1).Control)->SetText("");
+        Row(1).CheckBox->SetChecked(true);
+        Row(2).CheckBox->SetChecked(true);
+        click(panel->CtrlBtnPanel->SetCheckedBtn);
+        EXPECT_EQ(binder->Asynchronous, 1);
+    });
+    EXPECT_EQ(agent.Count("set"), 0);
+}
+
+TEST_F(ScalarPage, NeverEmptyTagExemptsTheRow) {
+    Run([&] {
+        static_cast<TEdit*>(Row(1).Control)->SetText("");
+        Row(1).Control->Tag = TagNeverEmpty;
+        Row(1).CheckBox->SetChecked(true);
+        click(panel->CtrlBtnPanel->SetCheckedBtn);
+    });
+    EXPECT_EQ(agent.Count("set"), 1);
+}
+
+TEST_F(ScalarPage, FormatOnAComboRowRaises) {
+    EXPECT_THROW(panel->SetVarFormat(3, "%i"), std::exception);
+    panel->SetVarFormat(2, "%i{n1x9}");
+}
+
+TEST(SingleWritable, ShowsSetWithoutCheckBoxes) {
+    PageAgent agent;
+    static const MxSNMPVarDef group[] = {
+        {"1.3.6.1.2.1.1.1", "Description", SYN_DISPLAYSTR, ACC_READONLY},
+        {"1.3.6.1.4.1.99.10.1", "Level", SYN_INTEGER, ACC_READWRITE},
+        {nullptr},
+    };
+    auto* page = new TConfigForm(Application);
+    MxSNMPRequest2Edits* binder = NewBinder(page, group, SVT_SV, 0);
+    TSNMPEditorPanel* panel = page->SetEditorPanel(binder);
+    TCtrlBtnPanel* column = panel->CtrlBtnPanel;
+    EXPECT_EQ(column->SetCheckedBtn->Caption(), "Set");
+    EXPECT_FALSE(column->CheckAllBtn->Visible());
+    EXPECT_FALSE(column->ClearChecksBtn->Visible());
+    for (const UISnmpVar& row : panel->EditsPanel->UIVars)
+        EXPECT_FALSE(row.CheckBox->Visible());
+    whenModal([&](TForm& form) {
+        EXPECT_TRUE(WaitForRead(binder, panel));
+        static_cast<TEdit*>(panel->EditsPanel->UIVars[1].Control)->SetText("3");
+        click(column->SetCheckedBtn);
+        form.Close();
+    });
+    page->ShowModal();
+    delete page;
+    const auto sets = agent.Requests("set");
+    ASSERT_EQ(sets.size(), 1u);
+    ASSERT_EQ(sets[0].size(), 1u);
+    EXPECT_EQ(sets[0][0].Value, "3");
+}
+
+} // namespace

@@ -1,0 +1,277 @@
+// A table generic page over kswsim: the walk and its counter, Add, Edit,
+// Delete, Stop and closing during a walk.
+
+#include "PageFixture.h"
+#include "framework/MxDeviceSettings.h"
+#include "gui/PageHelpers.h"
+
+using namespace guitest;
+using namespace vcl::testing;
+
+namespace {
+
+class TablePage : public ::testing::Test {
+protected:
+    void Build(const MxSNMPVarDef* table, const char* add, const char* remove, const std::string& extraData = "") {
+        agent = std::make_unique<PageAgent>(extraData);
+        ASSERT_TRUE(agent->Running());
+        page = new TConfigForm(Application);
+        page->SetCaption("Entries: 127.0.0.1");
+        binder = NewBinder(page, table, MVT_FMV, 1, "Entries");
+        panel = page->SetListViewPanel(binder, add ? 2 : -1, add, remove ? 2 : -1, remove);
+    }
+    void TearDown() override { delete page; }
+
+    void Run(const std::function<void()>& action) {
+        whenModal([&](TForm& form) {
+            EXPECT_TRUE(WaitForRead(binder, panel));
+            action();
+            form.Close();
+        });
+        page->ShowModal();
+    }
+
+    TListView* View() { return panel->ListViewPanel->ListView; }
+    TCtrlBtnPanel* Column() { return panel->CtrlBtnPanel; }
+    UISnmpVar& Row(int i) { return panel->EditsPanel->UIVars[static_cast<size_t>(i)]; }
+    std::vector<std::string> Captions() {
+        std::vector<std::string> captions;
+        for (int i = 0; i < View()->Items()->Count(); ++i)
+            captions.push_back(View()->Items()->Item(i)->Caption());
+        return captions;
+    }
+
+    std::unique_ptr<PageAgent> agent;
+    TConfigForm* page = nullptr;
+    MxSNMPRequest2Edits* binder = nullptr;
+    TSNMPListViewPanel* panel = nullptr;
+};
+
+using Texts = std::vector<std::string>;
+
+TEST_F(TablePage, ButtonsOfATableWithAddAndDelete) {
+    Build(EntryTable, "createAndGo", "destroy");
+    std::vector<TControl*> shown;
+    for (TControl* control : Column()->LayoutList)
+        if (control->Visible())
+            shown.push_back(control);
+    const std::vector<TControl*> expected = {Column()->Counter, Column()->SamplesLabel, Column()->RefreshBtn,
+                                             Column()->EditBtn, Column()->AddBtn, Column()->DeleteBtn,
+                                             Column()->CloseBtn};
+    EXPECT_EQ(shown, expected);
+    EXPECT_FALSE(Column()->EditBtn->Enabled());
+    // Captions of 5, 4 and 6 characters.
+    TForm window(nullptr);
+    MxSNMPRequest2Edits other(&window);
+    other.Request.VarList = MxSNMPVarList(EntryTable, MVT_FMV, 1);
+    TListViewPanel list(&window, &other);
+    EXPECT_EQ(list.Width(), 8 * 15);
+    EXPECT_EQ(list.Height(), 350);
+}
+
+TEST_F(TablePage, WrongStatusValueRaises) {
+    Build(EntryTable, nullptr, nullptr);
+    EXPECT_FALSE(Column()->AddBtn->Visible());
+    try {
+        panel->SetAddStatus(2, "create");
+        ADD_FAILURE() << "no exception";
+    } catch (const std::exception& e) {
+        EXPECT_STREQ(e.what(), "TSNMPListViewPanel::SetAddStatus - Wrong AddStatusValue:create");
+    }
+    EXPECT_THROW(panel->SetDeleteStatus(1, "destroy"), std::exception);
+    EXPECT_THROW(panel->SetDeleteStatus(9, "destroy"), std::exception);
+}
+
+TEST_F(TablePage, CounterFollowsTheWalk) {
+    Build(CounterRows, nullptr, nullptr);
+    std::vector<int> seen;
+    const TLVChangeEvent counting = View()->OnChange;
+    View()->OnChange = [&](TObject* sender, TListItem* item, TItemChange change) {
+        counting(sender, item, change);
+        seen.push_back(std::stoi(Column()->Counter->Caption()));
+    };
+    Run([&] {
+        EXPECT_EQ(View()->Items()->Count(), 40);
+        EXPECT_EQ(Column()->Counter->Caption(), "40");
+        EXPECT_TRUE(screenshot(page, ShotPath("gui_table_page")));
+    });
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(seen.back(), 40);
+    EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
+    EXPECT_FALSE(Column()->EditBtn->Visible()) << "every column is read-only";
+}
+
+TEST_F(TablePage, AddWritesCreateAndGoWithTheKeyInstance) {
+    Build(EntryTable, "createAndGo", "destroy");
+    Run([&] {
+        EXPECT_EQ(Captions(), (Texts{"1", "2"}));
+        whenModal([&](TForm& dialog) {
+            EXPECT_EQ(dialog.Caption(), "Entries: 127.0.0.1 (Add)");
+            EXPECT_FALSE(Row(2).Control->Visible());
+            EXPECT_EQ(Row(2).Control->Text(), "createAndGo");
+            EXPECT_TRUE(Row(0).CheckBox->Checked());
+            EXPECT_FALSE(Row(0).CheckBox->Enabled());
+            static_cast<TEdit*>(Row(0).Control)->SetText("7");
+            static_cast<TEdit*>(Row(1).Control)->SetText("seventh");
+            Row(1).CheckBox->SetChecked(true);
+            EXPECT_TRUE(screenshot(&dialog, ShotPath("gui_table_add_dialog")));
+            click(panel->EditsPanel->HostPanel()->CtrlBtnPanel->SetCheckedBtn);
+        });
+        click(Column()->AddBtn);
+        EXPECT_TRUE(WaitForRead(binder, panel));
+        EXPECT_EQ(Captions(), (Texts{"1", "2", "7"}));
+        EXPECT_FALSE(panel->EditsPanel->Visible());
+        EXPECT_EQ(panel->EditsPanel->Parent(), panel->ClientPanel);
+    });
+    const auto sets = agent->Requests("set");
+    ASSERT_EQ(sets.size(), 1u);
+    ASSERT_EQ(sets[0].size(), 2u);
+    EXPECT_EQ(sets[0][0].Oid, "1.3.6.1.4.1.99.4.1.2.7");
+    EXPECT_EQ(sets[0][0].Value, "seventh");
+    EXPECT_EQ(sets[0][1].Oid, "1.3.6.1.4.1.99.4.1.3.7");
+    EXPECT_EQ(sets[0][1].Value, "4");
+}
+
+TEST_F(TablePage, EditOffersNeitherCreateNorDestroy) {
+    Build(EntryTable, "createAndGo", "destroy");
+    auto* status = static_cast<TComboBox*>(Row(2).Control);
+    const std::vector<std::string> before = status->Items()->ToVector();
+    Run([&] {
+        selectItem(View(), 1);
+        EXPECT_TRUE(Column()->EditBtn->Enabled());
+        EXPECT_TRUE(Column()->DeleteBtn->Enabled());
+        whenModal([&](TForm& dialog) {
+            EXPECT_EQ(dialog.Caption(), "Entries: 127.0.0.1 (Edit)");
+            const std::vector<std::string> offered = status->Items()->ToVector();
+            EXPECT_EQ(std::count(offered.begin(), offered.end(), "createAndGo"), 0);
+            EXPECT_EQ(std::count(offered.begin(), offered.end(), "destroy"), 0);
+            EXPECT_EQ(offered.size(), before.size() - 2);
+            EXPECT_EQ(Row(1).Control->Text(), "second");
+            EXPECT_FALSE(Row(2).Control->Visible());
+            static_cast<TEdit*>(Row(1).Control)->SetText("renamed");
+            Row(1).CheckBox->SetChecked(true);
+            EXPECT_TRUE(screenshot(&dialog, ShotPath("gui_table_edit_dialog")));
+            click(panel->EditsPanel->HostPanel()->CtrlBtnPanel->SetCheckedBtn);
+        });
+        click(Column()->EditBtn);
+        EXPECT_TRUE(WaitForRead(binder, panel));
+    });
+    EXPECT_EQ(status->Items()->ToVector(), before);
+    const auto sets = agent->Requests("set");
+    ASSERT_EQ(sets.size(), 1u);
+    ASSERT_EQ(sets[0].size(), 1u);
+    EXPECT_EQ(sets[0][0].Oid, "1.3.6.1.4.1.99.4.1.2.2");
+    EXPECT_EQ(sets[0][0].Value, "renamed");
+}
+
+TEST_F(TablePage, DeleteAnsweredCancelWritesNothing) {
+    Build(EntryTable, "createAndGo", "destroy");
+    Run([&] {
+        MessageBoxResponder boxes;
+        boxes.expect("Are you sure to delete it?", mrCancel);
+        selectItem(View(), 0);
+        click(Column()->DeleteBtn);
+    });
+    EXPECT_EQ(agent->Count("set"), 0);
+}
+
+TEST_F(TablePage, DeleteWritesOneDestroyBinding) {
+    Build(EntryTable, "createAndGo", "destroy");
+    Run([&] {
+        MessageBoxResponder boxes;
+        boxes.expect("Are you sure to delete it?", mrOk);
+        selectItem(View(), 1);
+        click(Column()->DeleteBtn);
+        EXPECT_TRUE(WaitForRead(binder, panel));
+        EXPECT_EQ(Captions(), (Texts{"1"}));
+        EXPECT_EQ(binder->Asynchronous, 1);
+    });
+    const auto sets = agent->Requests("set");
+    ASSERT_EQ(sets.size(), 1u);
+    ASSERT_EQ(sets[0].size(), 1u);
+    EXPECT_EQ(sets[0][0].Oid, "1.3.6.1.4.1.99.4.1.3.2");
+    EXPECT_EQ(sets[0][0].Value, "6");
+}
+
+TEST_F(TablePage, DeleteTableRowWithoutSelectionDoesNothing) {
+    Build(EntryTable, "createAndGo", "destroy");
+    Run([&] {
+        const int reads = agent->Count("get-next");
+        DeleteTableRow(binder, 2, "destroy");
+        MessageBoxResponder boxes;
+        boxes.expect("Are you sure to delete it?", mrCancel);
+        selectItem(View(), 0);
+        DeleteTableRow(binder, 2, "destroy");
+        EXPECT_EQ(agent->Count("get-next"), reads);
+    });
+    EXPECT_EQ(agent->Count("set"), 0);
+}
+
+TEST_F(TablePage, DeleteTableRowWritesTheSelectedRow) {
+    Build(EntryTable, "createAndGo", "destroy");
+    Run([&] {
+        MessageBoxResponder boxes;
+        boxes.expect("Are you sure to delete it?", mrOk);
+        selectItem(View(), 0);
+        DeleteTableRow(binder, 2, "destroy");
+        EXPECT_TRUE(WaitForRead(binder, panel));
+        EXPECT_EQ(Captions(), (Texts{"2"}));
+    });
+    const auto sets = agent->Requests("set");
+    ASSERT_EQ(sets.size(), 1u);
+    ASSERT_EQ(sets[0].size(), 1u);
+    EXPECT_EQ(sets[0][0].Oid, "1.3.6.1.4.1.99.4.1.3.1");
+}
+
+TEST_F(TablePage, StopEndsASlowWalk) {
+    Build(CounterRows, nullptr, nullptr, "fault delay:150@1.3.6.1.4.1.99.2.1\n");
+    panel->ShowStopBtn();
+    EXPECT_TRUE(Column()->StopBtn->Visible());
+    whenModal([&](TForm& form) {
+        EXPECT_TRUE(waitUntil([&] { return View()->Items()->Count() >= 2; }, 10000));
+        click(Column()->StopBtn);
+        EXPECT_TRUE(waitUntil([&] { return !binder->Busy; }, 10000));
+        form.Close();
+    });
+    page->ShowModal();
+    EXPECT_LT(View()->Items()->Count(), 40);
+    EXPECT_LT(agent->Count("get-next"), 40);
+}
+
+TEST_F(TablePage, CloseDuringAWalkWaitsForIt) {
+    Build(CounterRows, nullptr, nullptr, "fault delay:100@1.3.6.1.4.1.99.2.1\n");
+    whenModal([&](TForm& form) {
+        EXPECT_TRUE(waitUntil([&] { return binder->Busy && View()->Items()->Count() >= 1; }, 10000));
+        click(Column()->CloseBtn);
+        EXPECT_TRUE(form.ModalResult() != mrNone);
+    });
+    page->ShowModal();
+    EXPECT_TRUE(page->Requests.empty());
+    EXPECT_TRUE(page->Closing);
+    // Commands of the closed page do nothing.
+    click(Column()->RefreshBtn);
+    page->RefreshPage();
+}
+
+TEST_F(TablePage, EditWaitsForTheWalkAndRefusesWhenItGoesOn) {
+    Build(EntryTable, "createAndGo", "destroy", "fault delay:2500@1.3.6.1.4.1.99.4.1\n");
+    DeviceSettings.Timeout = 1000;
+    binder->Request.Timeout = 1000;
+    whenModal([&](TForm& form) {
+        if (waitUntil([&] { return View()->Items()->Count() >= 1; }, 20000) && binder->Busy) {
+            // A click in the list stops the walk after the reply in flight,
+            // which takes longer than Edit waits.
+            selectItem(View(), 0);
+            click(Column()->EditBtn);
+            EXPECT_EQ(panel->MsgPanel->StatusBar->SimpleText(),
+                      "The table is still being read; try again when the read has ended.");
+        } else {
+            ADD_FAILURE() << "the walk did not deliver a row while running";
+        }
+        form.Close();
+    });
+    page->ShowModal();
+    EXPECT_EQ(agent->Count("set"), 0);
+}
+
+} // namespace
