@@ -166,6 +166,14 @@ protected:
         return driver;
     }
 
+    // A driver whose first poll waits for the agent's delayed answer.
+    std::unique_ptr<MxSNMPRequest2Leds> StartSlowPoll() {
+        auto driver = MakeDriver();
+        driver->Request.VarList = MxSNMPVarList(SlowLedGroup, MVT_SV, 0);
+        driver->Start(300);
+        return driver;
+    }
+
     fwtest::KswsimAgent agent{std::string(LedOid) + ".1 OctetString 0x0103020B\n" + "fault delay:300@" + LedOid +
                               ".2\n" + LedOid + ".2 OctetString 0x01\n"};
     TForm* form = nullptr;
@@ -190,9 +198,7 @@ TEST_F(LedAgentTest, AgentOctetsBecomeShapeColours) {
 }
 
 TEST_F(LedAgentTest, APollTickWhileAReadIsOutstandingSendsNothing) {
-    auto driver = MakeDriver();
-    driver->Request.VarList = MxSNMPVarList(SlowLedGroup, MVT_SV, 0);
-    driver->Start(300);
+    auto driver = StartSlowPoll();
     ASSERT_TRUE(driver->Busy);
     tick(driver->PollTimer(), 3);
     ASSERT_TRUE(waitUntil([&] { return !driver->Busy; }, 10000));
@@ -204,9 +210,7 @@ TEST_F(LedAgentTest, APollTickWhileAReadIsOutstandingSendsNothing) {
 }
 
 TEST_F(LedAgentTest, DestroyingThePanelWithAPollOutstandingIsSafe) {
-    auto driver = MakeDriver();
-    driver->Request.VarList = MxSNMPVarList(SlowLedGroup, MVT_SV, 0);
-    driver->Start(300);
+    auto driver = StartSlowPoll();
     ASSERT_TRUE(driver->Busy);
     delete form;
     driver.reset();
@@ -214,9 +218,7 @@ TEST_F(LedAgentTest, DestroyingThePanelWithAPollOutstandingIsSafe) {
 }
 
 TEST_F(LedAgentTest, DestroyingTheDriverWithAPollOutstandingIsSafe) {
-    auto driver = MakeDriver();
-    driver->Request.VarList = MxSNMPVarList(SlowLedGroup, MVT_SV, 0);
-    driver->Start(300);
+    auto driver = StartSlowPoll();
     ASSERT_TRUE(driver->Busy);
     driver.reset();
     runFor(400);
