@@ -1,0 +1,128 @@
+#include "gui/StackingPortUitForm.h"
+
+#include "gui/MainServices.h"
+#include "gui/TextNumbers.h"
+
+TStackingPortUitForm::TStackingPortUitForm(TComponent* owner) : TForm(owner) {
+    SetName("StackingPortUitForm");
+    SetBorderStyle(bsNone);
+    SetCaption("Form");
+    SetClientWidth(543);
+    SetClientHeight(252);
+    Font()->SetName("MS Sans Serif");
+    Font()->SetHeight(-11);
+    UnitPageControl = new TPageControl(this);
+    UnitPageControl->SetParent(this);
+    UnitPageControl->SetAlign(alClient);
+    OnCreate = BindMethod(this, &TStackingPortUitForm::FormCreate);
+    OnDestroy = BindMethod(this, &TStackingPortUitForm::FormDestroy);
+    DoCreate();
+}
+
+TStackingPortUitForm::~TStackingPortUitForm() = default;
+
+void TStackingPortUitForm::FormCreate(TObject*) {
+    PortBoxes = std::make_unique<std::vector<TCheckBox*>>();
+    UnitSheets = std::make_unique<std::vector<TTabSheet*>>();
+}
+
+void TStackingPortUitForm::FormDestroy(TObject*) {
+    if (PortBoxes) {
+        for (TCheckBox* box : *PortBoxes)
+            delete box;
+        PortBoxes.reset();
+    }
+    if (UnitSheets) {
+        for (TTabSheet* sheet : *UnitSheets)
+            delete sheet;
+        UnitSheets.reset();
+    }
+}
+
+void TStackingPortUitForm::AddUnit(const std::string& caption, int firstPort, int count, int perRow, bool flat) {
+    if (flat) {
+        UnitPageControl->Hide();
+        ScrollBox = new TScrollBox(this);
+        ScrollBox->SetParent(this);
+        ScrollBox->SetAlign(alClient);
+        return;
+    }
+    auto* sheet = new TTabSheet(this);
+    if (UnitSheets)
+        UnitSheets->push_back(sheet);
+    ScrollBox = new TScrollBox(this);
+    sheet->SetPageControl(UnitPageControl);
+    sheet->SetCaption(caption);
+    ScrollBox->SetParent(sheet);
+    ScrollBox->SetAlign(alClient);
+    CreatePortBoxes(ScrollBox, count, firstPort, perRow);
+    sheet->SetTabVisible(false);
+}
+
+void TStackingPortUitForm::CreatePortBoxes(TWinControl* parent, int count, int, int perRow) {
+    if (perRow <= 0)
+        perRow = 1;
+    for (int i = 0; i < count; ++i) {
+        auto* box = new TCheckBox(parent);
+        box->SetParent(parent);
+        const std::string caption = std::to_string(i + 1);
+        box->SetCaption(caption);
+        box->Hide();
+        const int size = box->Font()->Size();
+        box->SetBounds((i % perRow) * size * 5 + 20, (i / perRow) * box->Height() + 4,
+                       static_cast<int>(caption.size() + 3) * size, box->Height());
+        if (PortBoxes)
+            PortBoxes->push_back(box);
+    }
+}
+
+void TStackingPortUitForm::EnableUnit(const std::string& unitText, const std::string& model, int, int usablePorts,
+                                      int) {
+    int unit = 0;
+    if (!ParseDecimal(unitText, unit) || !UnitSheets || unit < 1 || unit > static_cast<int>(UnitSheets->size()))
+        return;
+    TTabSheet* sheet = (*UnitSheets)[unit - 1];
+    MainServices* main = GetMainServices();
+    if (main && main->StackMode() == "enabled") {
+        sheet->SetTabVisible(true);
+        sheet->SetCaption(sheet->Caption() + " " + model);
+    } else {
+        sheet->Show();
+        UnitPageControl->SetActivePage(sheet);
+    }
+    if (!PortBoxes)
+        return;
+    const int first = (unit - 1) * PortsPerUnitSlot;
+    for (int k = first; k < first + usablePorts && k < static_cast<int>(PortBoxes->size()); ++k)
+        (*PortBoxes)[k]->Show();
+}
+
+namespace {
+template <class F> void ForEachBox(std::vector<TCheckBox*>* boxes, F f) {
+    if (boxes)
+        for (TCheckBox* box : *boxes)
+            f(box);
+}
+} // namespace
+
+void TStackingPortUitForm::UncheckAllPorts() {
+    ForEachBox(PortBoxes.get(), [](TCheckBox* b) { b->SetChecked(false); });
+}
+void TStackingPortUitForm::CheckAllPorts() {
+    ForEachBox(PortBoxes.get(), [](TCheckBox* b) { b->SetChecked(true); });
+}
+void TStackingPortUitForm::EnableAllPorts() {
+    ForEachBox(PortBoxes.get(), [](TCheckBox* b) { b->SetEnabled(true); });
+}
+void TStackingPortUitForm::DisableAllPorts() {
+    ForEachBox(PortBoxes.get(), [](TCheckBox* b) { b->SetEnabled(false); });
+}
+
+int TStackingPortUitForm::CountCheckedPorts() const {
+    int count = 0;
+    if (!PortBoxes)
+        return 0;
+    for (size_t k = 0; k < PortBoxes->size() && k < MaxPorts; ++k)
+        count += (*PortBoxes)[k]->Checked() ? 1 : 0;
+    return count;
+}

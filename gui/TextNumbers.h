@@ -1,0 +1,6 @@
+#pragma once
+#include <string>
+
+// Reads a whole text as a decimal integer (an optional sign, then digits,
+// no blanks); false when it is not one or does not fit an int.
+bool ParseDecimal(const std::string& text, int& value);

@@ -1,0 +1,121 @@
+#include "gui/VlanListBitmap.h"
+
+#include <algorithm>
+#include <sstream>
+
+#include "gui/TextNumbers.h"
+
+std::array<int, VlanColumnBits> VlanFlags{};
+
+unsigned char BitsToByte(const int* flags) {
+    unsigned value = 0;
+    for (int k = 0; k < 8; ++k)
+        value |= (flags[k] ? 1u : 0u) << (7 - k);
+    return static_cast<unsigned char>(value);
+}
+
+namespace {
+
+void Mark(int number) {
+    if (number >= 1)
+        VlanFlags[(number - 1) % VlanColumnBits] = 1;
+}
+
+// Marks start to end; a range longer than a column marks every entry
+// without walking each number.
+void MarkRange(int start, int end) {
+    start = std::max(start, 1);
+    if (end < start)
+        return;
+    if (end - start >= VlanColumnBits - 1) {
+        VlanFlags.fill(1);
+        return;
+    }
+    for (int n = start; n <= end; ++n)
+        Mark(n);
+}
+
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    return 0;
+}
+
+} // namespace
+
+bool ParseVlanList(const std::string& text) {
+    VlanFlags.fill(0);
+    std::stringstream parts(text);
+    std::string part;
+    while (std::getline(parts, part, ',')) {
+        const size_t dash = part.find('-');
+        if (dash == std::string::npos) {
+            int number = 0;
+            if (!ParseDecimal(part, number))
+                return false;
+            Mark(number);
+            continue;
+        }
+        const size_t next = part.find('-', dash + 1);
+        int start = 0;
+        int end = 0;
+        if (!ParseDecimal(part.substr(0, dash), start) ||
+            !ParseDecimal(part.substr(dash + 1, next == std::string::npos ? std::string::npos : next - dash - 1), end))
+            return false;
+        if (end < start)
+            return false;
+        MarkRange(start, end);
+    }
+    return true;
+}
+
+bool VlanListToHex(std::string& text) {
+    if (!ParseVlanList(text))
+        return false;
+    static const char Digits[] = "0123456789ABCDEF";
+    std::string hex;
+    hex.reserve(VlanColumnBits / 4);
+    for (int j = 0; j < VlanColumnBits / 8; ++j) {
+        const unsigned char byte = BitsToByte(&VlanFlags[8 * j]);
+        hex += Digits[byte >> 4];
+        hex += Digits[byte & 15];
+    }
+    text = hex;
+    return true;
+}
+
+std::string HexToVlanList(const std::string& hex, int column, bool withHex) {
+    const size_t octets = hex.size() / 2;
+    const long bits = static_cast<long>(octets) * 8;
+    auto bitSet = [&](long k) {
+        const int byte = HexDigit(hex[2 * (k / 8)]) * 16 + HexDigit(hex[2 * (k / 8) + 1]);
+        return (byte >> (7 - k % 8)) & 1;
+    };
+    const long base = 512L * column + 1;
+    std::string list;
+    long k = 0;
+    while (k < bits) {
+        if (!bitSet(k)) {
+            ++k;
+            continue;
+        }
+        long last = k;
+        while (last + 1 < bits && bitSet(last + 1))
+            ++last;
+        if (!list.empty())
+            list += ',';
+        list += std::to_string(k + base);
+        if (last > k)
+            list += '-' + std::to_string(last + base);
+        k = last + 1;
+    }
+    if (list.empty())
+        list = "0";
+    if (withHex)
+        list += '[' + hex + ']';
+    return list;
+}

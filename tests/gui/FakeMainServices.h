@@ -1,0 +1,59 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "gui/MainServices.h"
+#include "vcl/ComCtrls.h"
+
+// A main window stand-in: a unit table the test fills, a stacking mode, the
+// port counts of the models and a record of what the rebuild steps did.
+class FakeMainServices : public MainServices {
+public:
+    FakeMainServices() : Units(new TListView(nullptr)) { SetMainServices(this); }
+    ~FakeMainServices() override {
+        SetMainServices(nullptr);
+        delete Units;
+    }
+
+    // One unit row: identifier, start port, role, model name.
+    void AddUnit(const std::string& id, const std::string& startPort, const std::string& role,
+                 const std::string& model) {
+        TListItem* item = Units->Items()->Add();
+        item->SetCaption(id);
+        for (const std::string& text : {std::string("00-00-00-00-00-0") + id, startPort, std::string("26"),
+                                        std::string(""), role, std::string("1.0"), model, std::string("exist")})
+            item->SubItems()->Add(text);
+    }
+
+    std::string StackMode() const override { return Mode; }
+    TListView* UnitListView() const override { return Units; }
+    int PortsPerUnit(const std::string& model) const override {
+        const bool stacking = Mode == "enabled";
+        if (model.rfind("KSW-7430-28", 0) == 0)
+            return stacking ? 26 : 28;
+        if (model.rfind("KSW-7430-52", 0) == 0)
+            return stacking ? 50 : 52;
+        return 0;
+    }
+    std::string DeviceAddress() const override { return "127.0.0.1"; }
+    void ShowMainStatus(const std::string& text) override { Status.push_back(text); }
+    bool FirstInit() const override { return First; }
+    bool InitUnitInformation() override {
+        Steps.push_back("InitUnitInformation");
+        if (InitWork)
+            InitWork();
+        return InitResult;
+    }
+    void ClosePanelForms() override { Steps.push_back("ClosePanelForms"); }
+    void HostPanelForms() override { Steps.push_back("HostPanelForms"); }
+    void UpdateStackMenuItems() override { Steps.push_back("UpdateStackMenuItems"); }
+
+    std::string Mode = "enabled";
+    TListView* Units;
+    std::vector<std::string> Status;
+    std::vector<std::string> Steps;
+    bool First = true;
+    bool InitResult = true;
+    std::function<void()> InitWork;
+};

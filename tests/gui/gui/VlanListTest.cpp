@@ -1,0 +1,61 @@
+// VLAN-list bitmap columns: list text to hex text and back.
+
+#include <gtest/gtest.h>
+
+#include "gui/VlanListBitmap.h"
+
+namespace {
+
+std::string Zeros(int n) { return std::string(n, '0'); }
+
+TEST(VlanList, ListToHex) {
+    struct Case {
+        std::string list;
+        std::string hex;
+    };
+    const Case cases[] = {
+        {"1,3-5", "B8" + Zeros(126)},
+        {"512", Zeros(126) + "01"},
+        {"513-515", "E0" + Zeros(126)},
+        {"1-3", "E0" + Zeros(126)},
+        {"0", Zeros(128)},
+        {"1-4094", std::string(128, 'F')},
+    };
+    for (const Case& c : cases) {
+        std::string text = c.list;
+        EXPECT_TRUE(VlanListToHex(text)) << c.list;
+        EXPECT_EQ(text, c.hex) << c.list;
+    }
+}
+
+TEST(VlanList, BadListIsRefusedAndLeftUnchanged) {
+    for (const std::string bad : {"5-3", "1,x", "1-y", "99999999999"}) {
+        std::string text = bad;
+        EXPECT_FALSE(VlanListToHex(text)) << bad;
+        EXPECT_EQ(text, bad);
+    }
+}
+
+TEST(VlanList, HugeRangeIsQuick) {
+    std::string text = "1-2147483647";
+    EXPECT_TRUE(VlanListToHex(text));
+    EXPECT_EQ(text, std::string(128, 'F'));
+}
+
+TEST(VlanList, HexToList) {
+    EXPECT_EQ(HexToVlanList("B8" + Zeros(126), 0, false), "1,3-5");
+    EXPECT_EQ(HexToVlanList("B8" + Zeros(126), 1, false), "513,515-517");
+    EXPECT_EQ(HexToVlanList(std::string(128, 'F'), 0, false), "1-512");
+    EXPECT_EQ(HexToVlanList(Zeros(128), 0, false), "0");
+    EXPECT_EQ(HexToVlanList(Zeros(128), 0, true), "0[" + Zeros(128) + "]");
+    EXPECT_EQ(HexToVlanList("b8", 0, false), "1,3-5");
+    EXPECT_EQ(HexToVlanList("80F", 0, false), "1");
+    EXPECT_EQ(HexToVlanList("", 0, false), "0");
+}
+
+TEST(VlanList, BitsToByte) {
+    const int bits[8] = {1, 0, 1, 1, 1, 0, 0, 0};
+    EXPECT_EQ(BitsToByte(bits), 0xB8);
+}
+
+} // namespace

@@ -1,0 +1,95 @@
+// The waiting dialog's one-time rebuild and the timed progress dialog.
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "FakeMainServices.h"
+#include "gui/ProgressForm2.h"
+#include "gui/WaitingForm.h"
+#include "vcl/Testing.h"
+
+using namespace vcl::testing;
+
+namespace {
+
+using Steps = std::vector<std::string>;
+
+TEST(WaitingForm, FirstStartBuildsPanelsOnceAndCloses) {
+    FakeMainServices main;
+    TWaitingForm dialog(nullptr);
+    EXPECT_EQ(dialog.Caption(), "Refreshing panel");
+    EXPECT_EQ(dialog.ClientWidth(), 396);
+    EXPECT_EQ(dialog.ClientHeight(), 24);
+    whenModal([](TForm& form) { activate(&form); });
+    dialog.ShowModal();
+    EXPECT_EQ(main.Steps, (Steps{"InitUnitInformation", "HostPanelForms", "UpdateStackMenuItems"}));
+    EXPECT_FALSE(dialog.Timer1->Enabled());
+    // A later activation does not start the work again.
+    activate(&dialog);
+    EXPECT_EQ(main.Steps.size(), 3u);
+}
+
+TEST(WaitingForm, RefreshClosesPanelsFirst) {
+    FakeMainServices main;
+    main.First = false;
+    TWaitingForm dialog(nullptr);
+    dialog.ShowModal();
+    EXPECT_EQ(main.Steps,
+              (Steps{"InitUnitInformation", "ClosePanelForms", "HostPanelForms", "UpdateStackMenuItems"}));
+}
+
+TEST(WaitingForm, FailedReadKeepsPanelsAndCloses) {
+    FakeMainServices main;
+    main.First = false;
+    main.InitResult = false;
+    TWaitingForm dialog(nullptr);
+    dialog.ShowModal();
+    EXPECT_EQ(main.Steps, (Steps{"InitUnitInformation"}));
+}
+
+TEST(WaitingForm, WorkThatThrowsStillCloses) {
+    FakeMainServices main;
+    main.InitWork = [] { throw std::runtime_error("agent gone"); };
+    TWaitingForm dialog(nullptr);
+    EXPECT_EQ(dialog.ShowModal(), mrCancel);
+    EXPECT_EQ(main.Steps, (Steps{"InitUnitInformation"}));
+}
+
+TEST(WaitingForm, BarWrapsBeforeItsMaximum) {
+    TWaitingForm dialog(nullptr);
+    dialog.Timer1->SetEnabled(true);
+    tick(dialog.Timer1, 29);
+    EXPECT_EQ(dialog.ProgressBar1->Position(), 580);
+    tick(dialog.Timer1);
+    EXPECT_EQ(dialog.ProgressBar1->Position(), 0);
+}
+
+TEST(ProgressForm2, ClosesOnThe41stTick) {
+    TForm page(nullptr);
+    page.SetClientWidth(500);
+    page.SetClientHeight(300);
+    auto* dialog = new TProgressForm2(nullptr, &page);
+    ProgressForm2 = dialog;
+    dialog->SetCaption("Enable STP Progress");
+    dialog->LB_Prompt->SetCaption("Enable STP is processing...");
+    EXPECT_EQ(dialog->Parent(), &page);
+    EXPECT_TRUE(dialog->ProgressTimer->Enabled());
+    int ticks = 0;
+    whenModal([&ticks](TForm& form) {
+        auto& progress = static_cast<TProgressForm2&>(form);
+        while (progress.Modal() && progress.ModalResult() == mrNone && ticks < 100) {
+            tick(progress.ProgressTimer);
+            ++ticks;
+        }
+    });
+    dialog->ShowModal();
+    EXPECT_EQ(ticks, 41);
+    EXPECT_EQ(dialog->ProgressBar->Position(), 80);
+    EXPECT_FALSE(dialog->ProgressTimer->Enabled());
+    EXPECT_EQ(dialog->Parent(), nullptr);
+    delete dialog;
+    ProgressForm2 = nullptr;
+}
+
+} // namespace
