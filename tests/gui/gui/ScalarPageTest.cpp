@@ -63,7 +63,9 @@ TEST_F(ScalarPage, RowKindsAndLayout) {
     EXPECT_FALSE(column->EditBtn->Visible());
     EXPECT_FALSE(column->Counter->Visible());
     EXPECT_GE(page->ClientWidth(), 350);
-    EXPECT_THROW(page->SetEditorPanel(NewBinder(page, SettingsGroup, SVT_SV, 0)), std::exception);
+    // A refused binder stays with its creator.
+    const std::unique_ptr<MxSNMPRequest2Edits> refused(NewBinder(page, SettingsGroup, SVT_SV, 0));
+    EXPECT_THROW(page->SetEditorPanel(refused.get()), std::exception);
 }
 
 TEST_F(ScalarPage, FirstReadFillsTheRows) {
