@@ -1,8 +1,22 @@
-#include <cstdio>
+#include <exception>
+#include <string>
+#include <vector>
 
-// The module's entry. The main window arrives with its own change; until
-// then the program only explains how it is started.
-int main(int argc, char**) {
-    std::puts("usage: ksw7430 /I<address> [/R<read community>] [/W<write community>] [/v<0|1|3>] ...");
-    return argc > 1 ? 0 : 1;
+#include "app/MainUnit.h"
+
+// The module's entry: ksw7430 /I<address> [/R<community>] [/W<community>] [/v<0|1|3>] ...
+int main(int argc, char** argv) {
+    Application->Initialize(argc, argv);
+    Application->SetTitle("KSW-7430-28DU");
+    TMainForm::SetCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    try {
+        Application->CreateForm(MainForm);
+    } catch (const std::exception& e) {
+        Application->ShowException(e);
+        return 1;
+    }
+    if (MainForm->StartupRefused())
+        return 1;
+    Application->Run();
+    return 0;
 }
