@@ -23,7 +23,6 @@ constexpr TColor PlaceholderColor = 0x3C3934;
 
 TFrontPanelForm::TFrontPanelForm(TComponent* owner, const std::string& modelText, PanelHost& host)
     : TForm(owner), layout_(layoutOf(modelText)), host_(host) {
-    SetName(layout_.ClassName.substr(1));
     SetBorderStyle(bsNone);
     SetColor(PanelColor);
     SetClientWidth(PanelWidth);
