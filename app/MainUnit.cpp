@@ -24,7 +24,7 @@ constexpr int MainWindowWidth = 800;
 constexpr int DesignPixelsPerInch = 96;
 constexpr float LargeFontScale = 1.25f;
 constexpr const char* HelpFileName = "KSW-7430.hlp";
-constexpr const char* AboutLogoFileName = "AboutLogo.jpg";
+constexpr const char* AboutLogoFileName = "panels\\AboutLogo.jpg";
 } // namespace
 
 void TMainForm::SetCommandLine(std::vector<std::string> args) { CommandLine() = std::move(args); }
