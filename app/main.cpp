@@ -1,21 +1,9 @@
-#include <exception>
-#include <string>
-#include <vector>
-
 #include "app/MainUnit.h"
+#include "app/ModuleEntry.h"
 
 // The module's entry: ksw7430 /I<address> [/R<community>] [/W<community>] [/v<0|1|3>] ...
 int main(int argc, char** argv) {
-    Application->Initialize(argc, argv);
-    Application->SetTitle("KSW-7430-28DU");
-    TMainForm::SetCommandLine(std::vector<std::string>(argv + 1, argv + argc));
-    try {
-        Application->CreateForm(MainForm);
-    } catch (const std::exception& e) {
-        Application->ShowException(e);
-        return 1;
-    }
-    if (MainForm->StartupRefused())
+    if (!StartMainWindow(argc, argv, std::vector<std::string>(argv + 1, argv + argc)))
         return 1;
     Application->Run();
     return 0;

@@ -1,9 +1,7 @@
 #include <cstdio>
-#include <exception>
-#include <string>
-#include <vector>
 
 #include "app/MainUnit.h"
+#include "app/ModuleEntry.h"
 #include "vcl/Testing.h"
 
 // Runs the module's main window headless and saves a picture of it:
@@ -13,15 +11,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: ksw7430-screenshot <picture.png> /I<address> [arguments...]\n");
         return 2;
     }
-    Application->Initialize(argc, argv);
-    Application->SetTitle("KSW-7430-28DU");
-    TMainForm::SetCommandLine(std::vector<std::string>(argv + 2, argv + argc));
-    try {
-        Application->CreateForm(MainForm);
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "%s\n", e.what());
+    if (!StartMainWindow(argc, argv, std::vector<std::string>(argv + 2, argv + argc)))
         return 1;
-    }
     MainForm->Show();
     vcl::testing::runFor(1500);
     if (!vcl::testing::screenshot(MainForm, argv[1])) {

@@ -11,10 +11,17 @@ using testsupport::writeFile;
 
 namespace {
 
-// The session's start-up defaults, at version 0 as the main window sets it.
-void SetStartDefaults(MxDeviceSettings& s) {
-    s.SetDefaults();
-    s.Version = 0;
+// Runs the command line from the session's start-up defaults (version 0,
+// as the main window sets it), with the device 10.0.0.1's settings file
+// when one is given.
+void StartWith(const std::vector<std::string>& args, const char* settingsFile, MxDeviceSettings& settings,
+               ConnectionTexts& texts) {
+    TempDir dir;
+    if (settingsFile)
+        writeFile(dir.file("10.0.0.1.cfg"), settingsFile);
+    settings.SetDefaults();
+    settings.Version = 0;
+    ApplyCommandLine(args, dir.path() + "/", settings, texts);
 }
 
 struct PrecedenceCase {
@@ -51,13 +58,9 @@ class Precedence : public ::testing::TestWithParam<PrecedenceCase> {};
 
 TEST_P(Precedence, SettingsAndSwitchesCombine) {
     const PrecedenceCase& c = GetParam();
-    TempDir dir;
-    if (c.settingsFile)
-        writeFile(dir.file("10.0.0.1.cfg"), c.settingsFile);
     MxDeviceSettings settings;
-    SetStartDefaults(settings);
     ConnectionTexts texts;
-    ApplyCommandLine(c.args, dir.path() + "/", settings, texts);
+    StartWith(c.args, c.settingsFile, settings, texts);
     EXPECT_EQ(settings.Address, "10.0.0.1");
     EXPECT_EQ(texts.DeviceIP, "10.0.0.1");
     EXPECT_EQ(settings.Version, c.version);
@@ -103,14 +106,10 @@ const RefusalCase Refusals[] = {
 
 TEST(StartUp, BadValuesNameTheirSource) {
     for (const RefusalCase& c : Refusals) {
-        TempDir dir;
-        if (c.settingsFile)
-            writeFile(dir.file("10.0.0.1.cfg"), c.settingsFile);
         MxDeviceSettings settings;
-    SetStartDefaults(settings);
         ConnectionTexts texts;
         try {
-            ApplyCommandLine(c.args, dir.path() + "/", settings, texts);
+            StartWith(c.args, c.settingsFile, settings, texts);
             ADD_FAILURE() << "accepted: " << c.args.back();
         } catch (const StartupError& e) {
             EXPECT_NE(e.Message().find(c.named), std::string::npos) << e.Message();
@@ -126,7 +125,7 @@ TEST(StartUp, FileCodesAreOneBelowSessionCodes) {
     writeFile(dir.file("h.cfg"), "[Program Information]\nVersion=3\nAuthProtocol=2\nPrivProtocol=8\n"
                                  "SecurityLevel=0\nContextName=\nAuthPassword=  secret  \n");
     MxDeviceSettings settings;
-    SetStartDefaults(settings);
+    settings.SetDefaults();
     settings.ContextName = "kept";
     ConnectionTexts texts;
     ApplyCommandLine({"/Ih", "/x"}, dir.path(), settings, texts);
