@@ -101,6 +101,11 @@ std::string Address::trim_white_space(const char* text) {
   return s;
 }
 
+void Address::take_text(const char* text) {
+  valid_flag_ = parse_address(text) ? 1 : 0;
+  format_output();
+}
+
 void Address::set_record(uint32_t syntax, uint32_t length) {
   smival_.syntax = syntax;
   smival_.value.octets.len = length;
@@ -122,8 +127,7 @@ IpAddress::IpAddress() {
 }
 
 IpAddress::IpAddress(const char* text) : IpAddress() {
-  valid_flag_ = parse_address(text) ? 1 : 0;
-  format_output();
+  take_text(text);
 }
 
 IpAddress::IpAddress(const IpAddress& other)
@@ -263,8 +267,7 @@ UdpAddress::UdpAddress() {
 }
 
 UdpAddress::UdpAddress(const char* text) : UdpAddress() {
-  valid_flag_ = parse_address(text) ? 1 : 0;
-  format_output();
+  take_text(text);
 }
 
 UdpAddress::UdpAddress(const UdpAddress& other) : IpAddress(other) { format_output(); }
@@ -349,8 +352,7 @@ IpxAddress::IpxAddress() {
 }
 
 IpxAddress::IpxAddress(const char* text) : IpxAddress() {
-  valid_flag_ = parse_address(text) ? 1 : 0;
-  format_output();
+  take_text(text);
 }
 
 IpxAddress::IpxAddress(const IpxAddress& other) : Address(other) { format_output(); }
@@ -418,8 +420,7 @@ IpxSockAddress::IpxSockAddress() {
 }
 
 IpxSockAddress::IpxSockAddress(const char* text) : IpxSockAddress() {
-  valid_flag_ = parse_address(text) ? 1 : 0;
-  format_output();
+  take_text(text);
 }
 
 IpxSockAddress::IpxSockAddress(const IpxSockAddress& other) : IpxAddress(other) { format_output(); }
@@ -497,8 +498,7 @@ MacAddress::MacAddress() {
 }
 
 MacAddress::MacAddress(const char* text) : MacAddress() {
-  valid_flag_ = parse_address(text) ? 1 : 0;
-  format_output();
+  take_text(text);
 }
 
 MacAddress::MacAddress(const MacAddress& other) : Address(other) { format_output(); }

@@ -45,6 +45,9 @@ class Address : public SnmpSyntax {
 
   // Leading blanks removed, cut at the first blank after them.
   static std::string trim_white_space(const char* text);
+  // Parses the text into this address and rebuilds its printed form; for
+  // the constructors from text, once the object is of its final class.
+  void take_text(const char* text);
   // Points the value record at the buffer with the kind's syntax and length.
   void set_record(uint32_t syntax, uint32_t length);
   // Copies the value record's bytes of a valid source of the given syntax and

@@ -91,7 +91,8 @@ struct snmp_arena_chunk {
 
 namespace {
 
-constexpr size_t kArenaChunk = 4096;
+// Small enough for the allocator's per-thread cache, so that a chunk is cheap.
+constexpr size_t kArenaChunk = 1000;
 
 void* arena_allocate(snmp_pdu* pdu, size_t bytes) {
   bytes = (bytes + 7) & ~static_cast<size_t>(7);

@@ -35,6 +35,23 @@ Pdu& Pdu::operator=(const Pdu& other) {
   return *this;
 }
 
+void Pdu::reset() {
+  delete_all_vbs();
+  error_status_ = 0;
+  error_index_ = 0;
+  validity_ = 1;
+  request_id_ = 0;
+  pdu_type_ = 0;
+  notify_timestamp_ = TimeTicks();
+  notify_id_.set_data(nullptr, 0);
+  notify_enterprise_.set_data(nullptr, 0);
+  security_level_ = SECURITY_LEVEL_NOAUTH_NOPRIV;
+  message_id_ = 0;
+  maxsize_scopedpdu_ = 0;
+  context_name_.set_data(nullptr, 0);
+  context_engine_id_.set_data(nullptr, 0);
+}
+
 void Pdu::delete_all_vbs() {
   for (int i = 0; i < vb_count_; ++i) vbs_[i].reset();
   vb_count_ = 0;

@@ -91,6 +91,9 @@ class Pdu {
   friend void clear_error_index(Pdu* pdu);
 
  private:
+  friend class SnmpMessage;
+  // Back to the state of a new Pdu, keeping its storage.
+  void reset();
   void delete_all_vbs();
 
   std::unique_ptr<Vb> vbs_[kMaxVbs];

@@ -309,7 +309,7 @@ bool SnmpMessage::is_v3_message() const {
 
 int SnmpMessage::unload(Pdu& pdu, OctetStr& community, snmp_version& version, OctetStr* engine_id,
                         OctetStr* security_name, long* security_model, UdpAddress* from) {
-  pdu = Pdu();
+  pdu.reset();
   if (!valid()) return SNMP_STATUS_INVALID;
   snmp_pdu* record = snmp_pdu_create(0);
   if (!record) return SNMP_STATUS_ALLOC_FAILED;

@@ -347,6 +347,7 @@ bool TForm::Active() const { return activated_; }
 
 void TForm::Dispatch(TMessage& message) {
   if (message.Msg == WM_CLOSE) Close();
+  if (message.Msg == WM_NEXTDLGCTL) SelectNext(ActiveControl());
 }
 
 void PostMessage(TForm* form, unsigned message, uintptr_t wParam, intptr_t lParam) {

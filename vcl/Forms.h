@@ -59,8 +59,12 @@ class TForm : public TWinControl {
   void SetKeyPreview(bool preview) { keyPreview_ = preview; }
   bool Active() const;
 
-  // Window messages posted with PostMessage arrive here; WM_CLOSE closes.
+  // Window messages posted with PostMessage arrive here; WM_CLOSE closes,
+  // WM_NEXTDLGCTL moves the focus to the next control in tab order.
   virtual void Dispatch(TMessage& message);
+  // Focuses the control after (or before) `current` in tab order, wrapping
+  // around; from the first (last) control when `current` is not on the form.
+  void SelectNext(TWinControl* current, bool forward = true);
 
   TNotifyEvent OnCreate;
   TNotifyEvent OnShow;

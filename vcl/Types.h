@@ -68,7 +68,7 @@ constexpr uint16_t VK_BACK = 8, VK_TAB = 9, VK_RETURN = 13, VK_SHIFT = 16, VK_CO
                    VK_DOWN = 40, VK_INSERT = 45, VK_DELETE = 46, VK_F1 = 112;
 
 // Window messages.
-constexpr unsigned WM_CLOSE = 0x0010, WM_USER = 0x0400, WM_APP = 0x8000;
+constexpr unsigned WM_CLOSE = 0x0010, WM_NEXTDLGCTL = 0x0028, WM_USER = 0x0400, WM_APP = 0x8000;
 struct TMessage {
   unsigned Msg = 0;
   uintptr_t WParam = 0;

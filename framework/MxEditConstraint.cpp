@@ -1,0 +1,496 @@
+#include "framework/MxEditConstraint.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <string_view>
+#include <utility>
+
+#include "framework/MxException.h"
+#include "framework/MxExpression.h"
+#include "framework/MxMessages.h"
+#include "framework/MxText.h"
+#include "vcl/Forms.h"
+#include "vcl/StdCtrls.h"
+
+namespace {
+
+constexpr int BadFormat = 2;
+
+enum CommonMessage : int {
+    CM_EMPTY = 3,
+    CM_MAX_LENGTH = 4,
+    CM_LENGTH = 5,
+    CM_HEX_MAX_LENGTH = 6,
+    CM_HEX_LENGTH = 7,
+    CM_NUMBER_RANGE = 8,
+    CM_LIST_MAX_COUNT = 9,
+    CM_LIST_COUNT = 10,
+    CM_LIST_RANGE = 11,
+    CM_MULTICAST_IP = 20,
+    CM_IPV6 = 21,
+    CM_MULTICAST_IPV6 = 22,
+    CM_MAC = 23,
+    CM_MULTICAST_MAC = 24,
+    CM_UNICAST_MAC = 25,
+};
+
+constexpr double UnsignedMax = 4294967295.0;
+
+struct TypeBounds {
+    char Type;
+    double Min;
+    double Max;
+};
+
+constexpr TypeBounds DefaultBounds[] = {
+    {'i', -2147483648.0, 2147483647.0},
+    {'u', 0, UnsignedMax},
+    {'n', 0, UnsignedMax},
+    {'f', 2.2250738585072014e-308, 1.7976931348623157e308},
+    {'s', 2.2250738585072014e-308, 1.7976931348623157e308},
+    {'h', 2.2250738585072014e-308, 1.7976931348623157e308},
+};
+
+bool IsMarker(const std::string& text) { return text == "(NOTDONE)" || text == "(NULL)"; }
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Characters in a UTF-8 text, as the edit counts them.
+int CharacterCount(std::string_view text) {
+    return static_cast<int>(std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+}
+
+// Reads the options of a format's block into the record.
+class OptionReader {
+public:
+    OptionReader(std::string_view options, _EditConstraint_s& record, int& width)
+        : Options(options), Record(record), Width(width) {}
+
+    void Read() {
+        while (Pos < Options.size()) {
+            const char option = Options[Pos++];
+            switch (option) {
+            case 'n': Record.Min = Number(); break;
+            case 'x': Record.Max = Number(); break;
+            case 'l':
+                Record.MaxLength = Digits();
+                LengthFlags();
+                break;
+            case 'w': Width = Digits(); break;
+            case 'I': Address(); break;
+            case 'M': Mac(); break;
+            case 'Z': Record.HasCheck = true; break;
+            case 'e':
+                if (Pos >= Options.size())
+                    ThrowCommonError(BadFormat);
+                Record.ExitChar = Options[Pos++];
+                break;
+            default: ThrowCommonError(BadFormat);
+            }
+        }
+    }
+
+private:
+    std::string_view Run(const char* set) {
+        const std::size_t start = Pos;
+        while (Pos < Options.size() && Options[Pos] != '\0' && std::strchr(set, Options[Pos]))
+            ++Pos;
+        if (Pos == start)
+            ThrowCommonError(BadFormat);
+        return Options.substr(start, Pos - start);
+    }
+
+    // The run converted whole into a number of type T.
+    template <class T> T Convert(const char* set) {
+        const std::string_view run = Run(set);
+        T value{};
+        const auto [end, error] = std::from_chars(run.data(), run.data() + run.size(), value);
+        if (error != std::errc() || end != run.data() + run.size())
+            ThrowCommonError(BadFormat);
+        return value;
+    }
+
+    double Number() { return Convert<double>("-0123456789."); }
+    int32_t Digits() { return Convert<int32_t>("0123456789"); }
+
+    void LengthFlags() {
+        for (int count = 0; count < 3 && Pos < Options.size(); ++count, ++Pos) {
+            const char flag = Options[Pos];
+            if (flag == 'a')
+                Record.LengthFlags |= LF_ADVANCE;
+            else if (flag == 'f')
+                Record.LengthFlags |= LF_FIXED;
+            else if (flag == 'n')
+                Record.LengthFlags |= LF_NOT_EMPTY;
+            else
+                return;
+        }
+    }
+
+    // The position after I, I6 and M always holds the suffix letter; any
+    // other character there is skipped.
+    char Suffix() { return Pos < Options.size() ? Options[Pos++] : '\0'; }
+
+    void Address() {
+        const char suffix = Suffix();
+        if (suffix == '6')
+            Record.AddressKind = Suffix() == 'm' ? AK_MULTICAST_IPV6 : AK_IPV6;
+        else
+            Record.AddressKind = suffix == 'm' ? AK_MULTICAST_IPV4 : AK_IPV4;
+    }
+
+    void Mac() {
+        const char suffix = Suffix();
+        Record.AddressKind = suffix == 'm' ? AK_MULTICAST_MAC : suffix == 'u' ? AK_UNICAST_MAC : AK_MAC;
+    }
+
+    std::string_view Options;
+    std::size_t Pos = 0;
+    _EditConstraint_s& Record;
+    int& Width;
+};
+
+// The first character of the text that the type does not admit, or npos.
+std::size_t FirstRejected(const _EditConstraint_s& record, const std::string& text) {
+    bool point = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        bool admitted = false;
+        switch (record.Type) {
+        case 's': admitted = true; break;
+        case 'h': admitted = HexDigitValue(c) >= 0; break;
+        case 'u': admitted = IsDigit(c); break;
+        case 'i': admitted = IsDigit(c) || (c == '-' && i == 0); break;
+        case 'f':
+            admitted = IsDigit(c) || (c == '-' && i == 0) || (c == '.' && !point);
+            point = point || c == '.';
+            break;
+        case 'n': admitted = IsDigit(c) || (c == record.Delimiter && i > 0 && text[i - 1] != record.Delimiter); break;
+        }
+        if (!admitted)
+            return i;
+    }
+    return std::string::npos;
+}
+
+// The numbers of a delimited list; a number beyond 32 bits (or holding
+// anything but digits) reads as 2^32, out of every range.
+std::vector<uint64_t> DelimitedNumbers(const std::string& text, char delimiter) {
+    constexpr uint64_t OutOfRange = 1ull << 32;
+    std::vector<uint64_t> numbers;
+    if (text.empty())
+        return numbers;
+    numbers.push_back(0);
+    for (char c : text) {
+        uint64_t& current = numbers.back();
+        if (c == delimiter)
+            numbers.push_back(0);
+        else if (!IsDigit(c) || current >= OutOfRange)
+            current = OutOfRange;
+        else
+            current = std::min(current * 10 + static_cast<uint64_t>(c - '0'), OutOfRange);
+    }
+    return numbers;
+}
+
+uint64_t UnsignedBound(double bound) {
+    return static_cast<uint64_t>(std::clamp(std::trunc(bound), 0.0, UnsignedMax));
+}
+
+std::string Message(int entry, std::initializer_list<std::pair<const char*, std::string>> fields) {
+    std::string text = CommonMessages[static_cast<std::size_t>(entry)];
+    for (const auto& [placeholder, value] : fields)
+        text = ReplaceAll(text, placeholder, value);
+    return text;
+}
+
+} // namespace
+
+MxEditConstraint::MxEditConstraint(TForm* owner, bool saveOnExit)
+    : Owner(owner), SaveOnExit(saveOnExit) {}
+
+MxEditConstraint::~MxEditConstraint() = default;
+
+_EditConstraint_s MxEditConstraint::ParseFormat(const std::string& format, int& width) {
+    width = 0;
+    _EditConstraint_s record;
+    if (format.size() < 2 || format[0] != '%')
+        ThrowCommonError(BadFormat);
+    record.Type = format[1];
+    const auto bounds = std::find_if(std::begin(DefaultBounds), std::end(DefaultBounds),
+                                     [&](const TypeBounds& b) { return b.Type == record.Type; });
+    if (bounds == std::end(DefaultBounds))
+        ThrowCommonError(BadFormat);
+    record.Min = bounds->Min;
+    record.Max = bounds->Max;
+    std::size_t block = 2;
+    if (record.Type == 'n') {
+        if (format.size() < 3)
+            ThrowCommonError(BadFormat);
+        record.Delimiter = format[2];
+        block = 3;
+    }
+    if (format.size() > block) {
+        if (format[block] != '{' || format.size() < block + 2 || format.back() != '}')
+            ThrowCommonError(BadFormat);
+        const std::string_view options = std::string_view(format).substr(block + 1, format.size() - block - 2);
+        OptionReader(options, record, width).Read();
+    }
+    return record;
+}
+
+void MxEditConstraint::Add(const std::string& format, TEdit* edit) { AddValidated(format, edit, nullptr); }
+
+void MxEditConstraint::AddValidated(const std::string& format, TEdit* edit, MxEditCheck check) {
+    AddFormatValidated(format, {edit}, std::move(check));
+}
+
+void MxEditConstraint::AddFormat(const std::string& formats, const std::vector<TEdit*>& edits) {
+    AddFormatValidated(formats, edits, nullptr);
+}
+
+std::vector<std::string> MxEditConstraint::SplitFormats(const std::string& formats) {
+    std::vector<std::string> pieces;
+    std::size_t start = 0;
+    while (start < formats.size()) {
+        std::size_t next = formats.find('%', start + 1);
+        if (next == std::string::npos)
+            next = formats.size();
+        pieces.push_back(formats.substr(start, next - start));
+        start = next;
+    }
+    return pieces;
+}
+
+void MxEditConstraint::AddFormatValidated(const std::string& formats, const std::vector<TEdit*>& edits,
+                                          MxEditCheck check) {
+    // Everything is parsed before anything is attached, so a bad format or
+    // a missing edit leaves every edit as it was.
+    std::vector<std::pair<_EditConstraint_s, int>> parsed;
+    for (const std::string& piece : SplitFormats(formats)) {
+        int width = 0;
+        _EditConstraint_s record = ParseFormat(piece, width);
+        parsed.emplace_back(std::move(record), width);
+    }
+    if (parsed.size() > edits.size() ||
+        std::any_of(edits.begin(), edits.begin() + static_cast<std::ptrdiff_t>(parsed.size()),
+                    [](TEdit* e) { return e == nullptr; }))
+        ThrowCommonError(BadFormat);
+    for (std::size_t k = 0; k < parsed.size(); ++k)
+        Attach(std::move(parsed[k].first), parsed[k].second, edits[k], check);
+}
+
+void MxEditConstraint::Attach(_EditConstraint_s parsed, int width, TEdit* edit, MxEditCheck check) {
+    // A second attachment replaces the first: the edit's own events, saved
+    // by the first, stay the ones given back by Remove.
+    if (_EditConstraint_s* existing = FindConstraint(this, edit)) {
+        parsed.SavedText = existing->SavedText;
+        parsed.SavedOnChange = existing->SavedOnChange;
+        parsed.SavedOnExit = existing->SavedOnExit;
+        Records.erase(std::find_if(Records.begin(), Records.end(), [&](const auto& r) { return r.get() == existing; }));
+    } else {
+        parsed.SavedOnChange = edit->OnChange;
+        parsed.SavedOnExit = edit->OnExit;
+    }
+    parsed.Edit = edit;
+    parsed.Check = std::move(check);
+    if (width > 0)
+        edit->SetWidth(width);
+    edit->SetMaxLength(parsed.MaxLength);
+    edit->OnChange = Events.Guard(TNotifyEvent(BindMethod(this, &MxEditConstraint::OnEditChange)));
+    edit->OnExit = Events.Guard(TNotifyEvent(BindMethod(this, &MxEditConstraint::OnEditExit)));
+    Records.push_back(std::make_unique<_EditConstraint_s>(std::move(parsed)));
+}
+
+void MxEditConstraint::Remove(TEdit* edit) {
+    const auto found = std::find_if(Records.begin(), Records.end(), [&](const auto& r) { return r->Edit == edit; });
+    if (found == Records.end())
+        return;
+    edit->OnChange = (*found)->SavedOnChange;
+    edit->OnExit = (*found)->SavedOnExit;
+    Records.erase(found);
+}
+
+void MxEditConstraint::SaveText(TEdit* edit) {
+    if (_EditConstraint_s* record = FindConstraint(this, edit))
+        record->SavedText = edit->Text();
+}
+
+_EditConstraint_s* FindConstraint(const MxEditConstraint* set, const TObject* control) {
+    if (!set)
+        return nullptr;
+    for (const auto& record : set->Records)
+        if (record->Edit == control)
+            return record.get();
+    return nullptr;
+}
+
+void MxEditConstraint::AdvanceFocus() {
+    if (Owner)
+        PostMessage(Owner, WM_NEXTDLGCTL, 0, 0);
+}
+
+void MxEditConstraint::OnEditChange(TObject* sender) {
+    auto* edit = dynamic_cast<TEdit*>(sender);
+    _EditConstraint_s* record = FindConstraint(this, sender);
+    if (!edit || !record)
+        return;
+    std::string text = edit->Text();
+    if (text.empty() || IsMarker(text))
+        return;
+    // Setting the text runs this filter again on the shorter text, so a
+    // pasted block loses its rejected characters one at a time.
+    if (record->ExitChar) {
+        if (const std::size_t at = text.find(record->ExitChar); at != std::string::npos) {
+            text.erase(at, 1);
+            edit->SetText(text);
+            AdvanceFocus();
+            return;
+        }
+    }
+    if (const std::size_t at = FirstRejected(*record, text); at != std::string::npos) {
+        text.erase(at, 1);
+        Beep();
+        edit->SetText(text);
+        return;
+    }
+    if (record->SavedOnChange) {
+        const TNotifyEvent own = record->SavedOnChange;
+        own(edit);
+        record = FindConstraint(this, sender);
+        if (!record || edit->Tag == -1)
+            return;
+    }
+    if ((record->LengthFlags & LF_ADVANCE) && record->MaxLength > 0 &&
+        CharacterCount(edit->Text()) == record->MaxLength)
+        AdvanceFocus();
+}
+
+bool MxEditConstraint::CheckText(_EditConstraint_s& record, std::string& message) {
+    TEdit* edit = record.Edit;
+    const std::string text = edit->Text();
+    message.clear();
+    switch (record.Type) {
+    case 'i':
+    case 'u':
+    case 'f': {
+        const double value = LeadingDouble(text);
+        if (value >= record.Min && value <= record.Max)
+            return true;
+        message = Message(CM_NUMBER_RANGE, {{"[MIN]", FormatGeneral(record.Min)}, {"[MAX]", FormatGeneral(record.Max)}});
+        return false;
+    }
+    case 'n': {
+        const std::string delimiter(1, record.Delimiter);
+        const std::vector<uint64_t> numbers = DelimitedNumbers(text, record.Delimiter);
+        const int count = static_cast<int>(numbers.size());
+        if (record.MaxLength > 0 && (record.LengthFlags & LF_FIXED) && count != record.MaxLength) {
+            message = Message(CM_LIST_COUNT, {{"[DELIMITER]", delimiter}, {"[COUNT]", std::to_string(record.MaxLength)}});
+            return false;
+        }
+        if (record.MaxLength > 0 && !(record.LengthFlags & LF_FIXED) && count > record.MaxLength) {
+            message =
+                Message(CM_LIST_MAX_COUNT, {{"[DELIMITER]", delimiter}, {"[MAXCOUNT]", std::to_string(record.MaxLength)}});
+            return false;
+        }
+        const uint64_t low = UnsignedBound(record.Min), high = UnsignedBound(record.Max);
+        if (std::all_of(numbers.begin(), numbers.end(), [&](uint64_t n) { return n >= low && n <= high; }))
+            return true;
+        message = Message(CM_LIST_RANGE, {{"[DELIMITER]", delimiter},
+                                          {"[MIN]", std::to_string(low)},
+                                          {"[MAX]", std::to_string(high)}});
+        return false;
+    }
+    default: break;
+    }
+    struct AddressCheck {
+        bool (*First)(TEdit*);
+        bool (*Second)(TEdit*);
+        int Message; // 0: the check shows its own
+    };
+    static constexpr AddressCheck AddressChecks[] = {
+        {nullptr, nullptr, 0},
+        {IsValidIPAddressEdit, nullptr, 0},
+        {IsValidMulticastIPEdit, nullptr, CM_MULTICAST_IP},
+        {IsValidIPv6AddressEdit, nullptr, CM_IPV6},
+        {IsValidMulticastIPv6Edit, nullptr, CM_MULTICAST_IPV6},
+        {IsValidMacAddressEdit, nullptr, CM_MAC},
+        {IsValidMacAddressEdit, IsValidMulticastMacEdit, CM_MULTICAST_MAC},
+        {IsValidMacAddressEdit, IsValidUnicastMacEdit, CM_UNICAST_MAC},
+    };
+    if (record.AddressKind != AK_NONE && record.AddressKind < std::size(AddressChecks)) {
+        const AddressCheck& check = AddressChecks[record.AddressKind];
+        if (check.First(edit) && (!check.Second || check.Second(edit)))
+            return true;
+        if (check.Message)
+            message = CommonMessages[static_cast<std::size_t>(check.Message)];
+        return false;
+    }
+    if (record.MaxLength <= 0)
+        return true;
+    const int length = CharacterCount(text);
+    const bool hex = record.Type == 'h';
+    if (record.LengthFlags & LF_FIXED) {
+        if (length == record.MaxLength)
+            return true;
+        message = Message(hex ? CM_HEX_LENGTH : CM_LENGTH, {{"[LEN]", std::to_string(record.MaxLength)}});
+        return false;
+    }
+    if (length <= record.MaxLength)
+        return true;
+    message = Message(hex ? CM_HEX_MAX_LENGTH : CM_MAX_LENGTH, {{"[MAXLEN]", std::to_string(record.MaxLength)}});
+    return false;
+}
+
+void MxEditConstraint::Reject(_EditConstraint_s& record, const std::string& message) {
+    TEdit* edit = record.Edit;
+    const std::string saved = record.SavedText;
+    if (!message.empty())
+        Application->MessageBox(message, Application->Title(), MB_OK);
+    edit->SetText(saved);
+    edit->SetFocus();
+}
+
+void MxEditConstraint::OnEditExit(TObject* sender) {
+    auto* edit = dynamic_cast<TEdit*>(sender);
+    _EditConstraint_s* record = FindConstraint(this, sender);
+    if (!edit || !record)
+        return;
+    const std::string text = edit->Text();
+    if (IsMarker(text))
+        return;
+    if (text.empty()) {
+        if (record->LengthFlags & LF_NOT_EMPTY)
+            Reject(*record, CommonMessages[CM_EMPTY]);
+        return;
+    }
+    std::string message;
+    if (record->HasCheck && record->Check) {
+        if (!record->Check(edit)) {
+            if ((record = FindConstraint(this, sender)))
+                Reject(*record, "");
+            return;
+        }
+        record = FindConstraint(this, sender);
+        if (!record)
+            return;
+    } else if (!CheckText(*record, message)) {
+        Reject(*record, message);
+        return;
+    }
+    if (record->SavedOnExit) {
+        const TNotifyEvent own = record->SavedOnExit;
+        own(edit);
+        record = FindConstraint(this, sender);
+        if (!record)
+            return;
+        if (edit->Tag == -1) {
+            edit->SetText(record->SavedText);
+            return;
+        }
+    }
+    if (SaveOnExit)
+        record->SavedText = edit->Text();
+}

@@ -1,0 +1,104 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "framework/MxEditValidators.h"
+#include "framework/MxEventGuard.h"
+#include "vcl/Types.h"
+
+class TEdit;
+class TForm;
+class TObject;
+
+// The constraint of one edit: what its text may hold and what it held when
+// the user last left it with an accepted text.
+struct _EditConstraint_s {
+    TEdit* Edit = nullptr;
+    char Type = 's';
+    char Delimiter = 0;
+    double Min = 0;
+    double Max = 0;
+    int32_t MaxLength = 0;
+    bool HasCheck = false;
+    uint8_t AddressKind = 0;
+    MxEditCheck Check;
+    uint16_t LengthFlags = 0;
+    char ExitChar = 0;
+    std::string SavedText;
+    TNotifyEvent SavedOnChange;
+    TNotifyEvent SavedOnExit;
+};
+
+// Flags of the l option of a format.
+enum MxLengthFlag : uint16_t { LF_ADVANCE = 1, LF_FIXED = 2, LF_NOT_EMPTY = 4 };
+
+// Address kinds of the I and M options of a format.
+enum MxAddressKind : uint8_t {
+    AK_NONE,
+    AK_IPV4,
+    AK_MULTICAST_IPV4,
+    AK_IPV6,
+    AK_MULTICAST_IPV6,
+    AK_MAC,
+    AK_MULTICAST_MAC,
+    AK_UNICAST_MAC,
+};
+
+// The edit constraints of one window. A format such as "%i{n1x4094l4}" or
+// "%s{I}" is attached to an edit: the edit gets a maximum length, a change
+// filter that removes characters its type does not admit (with a beep) and
+// an exit check that validates the text when the edit loses the focus,
+// puts the last accepted text back and keeps the focus on failure.
+class MxEditConstraint {
+public:
+    MxEditConstraint(TForm* owner, bool saveOnExit);
+    // Leaves the edits alone (they may be gone already); the handlers it
+    // installed do nothing once the set is destroyed.
+    ~MxEditConstraint();
+    MxEditConstraint(const MxEditConstraint&) = delete;
+    MxEditConstraint& operator=(const MxEditConstraint&) = delete;
+
+    // Attach one format; a malformed format raises common error [2] (code
+    // -2) and leaves the edit unchanged. An edit that already has a
+    // constraint gets the new one in its place.
+    void Add(const std::string& format, TEdit* edit);
+    void AddValidated(const std::string& format, TEdit* edit, MxEditCheck check);
+    // Attach the k-th format of a text holding several ("%s{l8}%i") to the
+    // k-th edit; fewer edits than formats raise common error [2].
+    void AddFormat(const std::string& formats, const std::vector<TEdit*>& edits);
+    void AddFormatValidated(const std::string& formats, const std::vector<TEdit*>& edits, MxEditCheck check);
+    // Gives the edit its own events back and forgets its constraint.
+    void Remove(TEdit* edit);
+    // The edit's current text becomes the text put back after a failure.
+    void SaveText(TEdit* edit);
+    void SetOwner(TForm* owner) { Owner = owner; }
+
+    // The change filter and the exit check installed on every constrained edit.
+    void OnEditChange(TObject* sender);
+    void OnEditExit(TObject* sender);
+
+    // The formats of a text with several, cut before every "%" but the first.
+    static std::vector<std::string> SplitFormats(const std::string& formats);
+
+    TForm* Owner;
+    bool SaveOnExit;
+    std::vector<std::unique_ptr<_EditConstraint_s>> Records;
+
+    // The record a single format describes (no edit yet) and the edit width
+    // it asks for (0: none); a malformed format raises common error [2].
+    static _EditConstraint_s ParseFormat(const std::string& format, int& width);
+
+private:
+    void Attach(_EditConstraint_s parsed, int width, TEdit* edit, MxEditCheck check);
+    // True when the text passes the built-in checks; else message is what
+    // to show (empty when the check has shown its own).
+    bool CheckText(_EditConstraint_s& record, std::string& message);
+    void Reject(_EditConstraint_s& record, const std::string& message);
+    void AdvanceFocus();
+    MxEventGuard Events;
+};
+
+// The first record of the set that constrains the control, or NULL.
+_EditConstraint_s* FindConstraint(const MxEditConstraint* set, const TObject* control);

@@ -1,0 +1,137 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "framework/MxEditConstraint.h"
+#include "framework/MxEventGuard.h"
+#include "framework/MxSNMPRequest2Controls.h"
+#include "vcl/Types.h"
+
+class MxOptionList;
+class TCheckBox;
+class TComboBox;
+class TControl;
+class TEdit;
+class TListItem;
+class TListView;
+class TStaticText;
+
+// One binding of a variable (or of a byte field of its octets, a part) to
+// one or more controls.
+struct MxControlBinding {
+    int32_t VarIndex = 0;
+    int32_t ByteOffset = 0;  // first byte of the part; 0 for whole values
+    int32_t PartSyntax = 0;  // syntax of the part; the variable's own for whole values
+    const MxOptionList* OptionList = nullptr;
+    int32_t ControlCount = 0;
+    // One per control when the controls stand for bits; bit n is bit
+    // 7 - n mod 8 of byte n div 8. Empty otherwise.
+    std::vector<int32_t> BitNumbers;
+    std::vector<TControl*> Controls;
+    // The change (combo box) or click handler (radio group, check box) a
+    // control had before it was hooked.
+    std::vector<TNotifyEvent> SavedHandlers;
+};
+
+// The driver every page uses: binds variables of its request's list to the
+// window's controls and, for tables, to one list view; shows the values
+// after a read (a scalar group in the controls, a table row by row in the
+// list view, the selected row in the controls) and reads the controls back
+// into value texts before a write.
+class MxSNMPRequest2Edits : public MxSNMPRequest2Controls {
+public:
+    explicit MxSNMPRequest2Edits(TForm* owner);
+    ~MxSNMPRequest2Edits() override;
+
+    void SetConstraintOwner(TForm* window);
+
+    // Bind operations; each appends one binding. Variable indexes are
+    // positions in Request.VarList.
+    void BindControl(int var, TControl* control);
+    void BindStaticText(int var, TStaticText* text);
+    void BindComboBox(int var, TComboBox* combo);
+    // One edit per %-spec of the format ("%i{n0x255}.%i..."), the first
+    // edit, then the further ones in order; the format constrains them.
+    void BindEdits(int var, const std::string& format, TEdit* first, const std::vector<TEdit*>& further = {});
+    void BindEditValidated(int var, const std::string& format, TEdit* edit, MxEditCheck check);
+    // One check box per bit of the ','-list (at most eight).
+    void BindCheckBoxes(int var, const std::string& bits, const std::vector<TCheckBox*>& boxes);
+    // One control (a check box) per bit of the ','-list.
+    void BindBitControls(int var, const std::string& bits, const std::vector<TControl*>& controls);
+    void BindComboBoxPart(int var, int offset, int32_t partSyntax, const MxOptionList* list, TComboBox* combo);
+    void BindEditsPart(int var, int offset, int32_t partSyntax, const MxOptionList* list, const std::string& format,
+                       TEdit* first, const std::vector<TEdit*>& further = {});
+
+    // Binding primitives; each returns the index of the new binding.
+    int AddBinding(int var, int offset, int32_t partSyntax, const MxOptionList* list, TControl* control,
+                   TControl* second = nullptr);
+    int AddControlsBinding(int var, int offset, int32_t partSyntax, const MxOptionList* list,
+                           const std::vector<TControl*>& controls);
+    int AddBitBinding(int var, int offset, int32_t partSyntax, const MxOptionList* list, const std::string& bits,
+                      const std::vector<TControl*>& controls);
+    void HookControl(MxControlBinding& binding, int control);
+    void UnhookControl(MxControlBinding& binding, int control);
+    // Removes every binding of the variable: edits lose their constraints,
+    // hooked controls get their own handlers back.
+    void Unbind(int var);
+
+    // Value texts into the bound controls, and back (-1: every variable).
+    void ShowValues(int var = -1);
+    void ReadControls(int var = -1);
+    void EnableControls(bool enable);
+
+    // Table pages: the list view that shows the rows.
+    void SetListView(TListView* view, bool enableOnSelect);
+    void BuildColumns();
+    void AddListRow();
+    void ReadSelectedRow();
+    // The list view's selection handler.
+    virtual void OnListSelect(TObject* sender, TListItem* item, bool selected);
+    // The change and click handler of hooked controls.
+    void OnControlChange(TObject* sender);
+
+    void BeforeGet() override;
+    void BeforeSet() override;
+    void OnRow() override;
+    void PrepareSet() override;
+    void AfterGet() override;
+    void AfterSet() override;
+
+    // The variables in list-view column order: hidden ones, then shown ones.
+    std::vector<int> ColumnOrder() const;
+
+    void (*BeforeGetHook)() = nullptr;
+    void (*BeforeSetHook)() = nullptr;
+    void (*AfterGetHook)() = nullptr;
+    void (*AfterSetHook)() = nullptr;
+    TLVSelectItemEvent SavedSelectHandler;
+    TListView* ListView = nullptr;
+    std::vector<std::unique_ptr<MxControlBinding>> Bindings;
+    std::unique_ptr<MxEditConstraint> Constraints;
+    uint8_t Modified = 0;
+    uint8_t EnableOnSelect = 1;
+
+private:
+    int NewBinding(int var, int offset, int32_t partSyntax, const MxOptionList* list,
+                   const std::vector<TControl*>& controls, std::vector<int32_t> bits = {});
+    bool CoversWholeValue(const MxControlBinding& binding) const;
+    void ShowBinding(const MxControlBinding& binding);
+    void ReadVariable(int var);
+    // Adds the binding's contribution to the variable's octets; false when
+    // its controls hold nothing to write back.
+    bool ReadBinding(const MxControlBinding& binding, OctetStr& octets);
+    // Variables whose cell said "(NOTDONE)" and that no control changed are
+    // left out of a write; their flags come back before the next operation.
+    void WithholdUnread();
+    void RestoreWithheld();
+
+    std::vector<std::string> ValuesBeforeSet; // port-list templates of the running write
+    std::vector<int> Withheld;
+    MxEventGuard Events;
+};
+
+// The number of edits a format takes: one per "%" followed by one of the
+// type letters "shiufn".
+int CountFormatEdits(const std::string& format);

@@ -1,0 +1,165 @@
+// The list view of table pages and the driver's hooks.
+#include "framework/MxPortList.h"
+#include "framework/MxSNMPRequest2Edits.h"
+#include "vcl/ComCtrls.h"
+#include "vcl/Forms.h"
+
+namespace {
+
+constexpr const char* NotDone = "(NOTDONE)";
+
+} // namespace
+
+std::vector<int> MxSNMPRequest2Edits::ColumnOrder() const {
+    const MxSNMPVarList& list = Request.VarList;
+    std::vector<int> order;
+    for (int i = 0; i < list.GetCount(); ++i)
+        if (list.IsHiddenColumn(i))
+            order.push_back(i);
+    for (int i = 0; i < list.GetCount(); ++i)
+        if (list.IsShownColumn(i))
+            order.push_back(i);
+    return order;
+}
+
+void MxSNMPRequest2Edits::SetListView(TListView* view, bool enableOnSelect) {
+    ListView = view;
+    view->SetReadOnly(true);
+    view->SetRowSelect(true);
+    view->SetGridLines(true);
+    view->SetHideSelection(false);
+    view->SetViewStyle(vsReport);
+    SavedSelectHandler = view->OnSelectItem;
+    view->OnSelectItem = Events.Guard(TLVSelectItemEvent(BindMethod(this, &MxSNMPRequest2Edits::OnListSelect)));
+    EnableOnSelect = enableOnSelect;
+    BuildColumns();
+}
+
+void MxSNMPRequest2Edits::BuildColumns() {
+    const std::vector<int> order = ColumnOrder();
+    TListColumns* columns = ListView->Columns();
+    if (columns->Count() >= static_cast<int>(order.size()))
+        return;
+    columns->Clear();
+    for (int var : order) {
+        TListColumn* column = columns->Add();
+        column->SetCaption(Request.VarList.GetVar(var)->Name ? Request.VarList.GetVar(var)->Name : "");
+        column->SetAutoSize(false);
+        column->SetWidth(Request.VarList.IsHiddenColumn(var) ? 0 : ColumnHeaderWidth);
+    }
+}
+
+void MxSNMPRequest2Edits::AddListRow() {
+    TListItem* item = ListView->Items()->Add();
+    bool first = true;
+    for (int var : ColumnOrder()) {
+        const MxSNMPVarDef* def = Request.VarList.GetVar(var);
+        const std::string cell = def->Syntax == SYN_BITLIST && *def->Value != NotDone
+                                     ? BitListToRanges(*def->Value, true)
+                                     : *def->Value;
+        if (first)
+            item->SetCaption(cell);
+        else
+            item->SubItems()->Add(cell);
+        first = false;
+    }
+}
+
+void MxSNMPRequest2Edits::ReadSelectedRow() {
+    const TListItem* item = ListView ? ListView->Selected() : nullptr;
+    if (!item)
+        return;
+    int column = 0;
+    for (int var : ColumnOrder()) {
+        const int sub = column - 1;
+        const std::string cell = column == 0                         ? item->Caption()
+                                 : sub < item->SubItems()->Count() ? item->SubItems()->Get(sub)
+                                                                   : std::string();
+        ++column;
+        MxSNMPVarDef* def = Request.VarList.GetVar(var);
+        *def->Value = def->Syntax == SYN_BITLIST && cell != NotDone ? ExtractBracketedHex(cell) : cell;
+    }
+}
+
+void MxSNMPRequest2Edits::OnListSelect(TObject* sender, TListItem* item, bool selected) {
+    if (SavedSelectHandler)
+        SavedSelectHandler(sender, item, selected);
+    if (!selected)
+        return;
+    RestoreWithheld();
+    if (EnableOnSelect)
+        EnableControls(true);
+    ReadSelectedRow();
+    ShowValues(-1);
+    Modified = 0;
+}
+
+void MxSNMPRequest2Edits::WithholdUnread() {
+    for (int i = 0; i < Request.VarList.GetCount(); ++i) {
+        MxSNMPVarDef* def = Request.VarList.GetVar(i);
+        if (Request.VarList.IsSettable(i) && *def->Value == NotDone) {
+            def->Access |= ACC_INVALID;
+            Withheld.push_back(i);
+        }
+    }
+}
+
+void MxSNMPRequest2Edits::RestoreWithheld() {
+    for (int var : Withheld)
+        Request.VarList.GetVar(var)->Access &= ~ACC_INVALID;
+    Withheld.clear();
+}
+
+void MxSNMPRequest2Edits::BeforeGet() {
+    RestoreWithheld();
+    if (ListView) {
+        BuildColumns();
+        ListView->Items()->Clear();
+    }
+    if (BeforeGetHook)
+        BeforeGetHook();
+}
+
+void MxSNMPRequest2Edits::BeforeSet() {
+    RestoreWithheld();
+    if (BeforeSetHook)
+        BeforeSetHook();
+}
+
+void MxSNMPRequest2Edits::OnRow() {
+    if (ListView) {
+        AddListRow();
+        Application->ProcessMessages();
+    } else {
+        ShowValues(-1);
+    }
+}
+
+void MxSNMPRequest2Edits::PrepareSet() {
+    RestoreWithheld();
+    ValuesBeforeSet.clear();
+    for (int i = 0; i < Request.VarList.GetCount(); ++i) {
+        std::string& value = *Request.VarList.GetVar(i)->Value;
+        ValuesBeforeSet.push_back(value);
+        value.clear();
+    }
+    if (ListView)
+        ReadSelectedRow();
+    ReadControls(-1);
+    ValuesBeforeSet.clear();
+    WithholdUnread();
+}
+
+void MxSNMPRequest2Edits::AfterGet() {
+    Modified = 0;
+    if (ListView && EnableOnSelect && Request.VarList.ItemType == MVT_FMV)
+        EnableControls(false);
+    if (AfterGetHook)
+        AfterGetHook();
+}
+
+void MxSNMPRequest2Edits::AfterSet() {
+    RestoreWithheld();
+    if (AfterSetHook)
+        AfterSetHook();
+}

@@ -1,0 +1,222 @@
+// Showing value texts in the bound controls and reading them back.
+#include <algorithm>
+
+#include "framework/MxException.h"
+#include "framework/MxMultiEdits.h"
+#include "framework/MxOptionList.h"
+#include "framework/MxPortList.h"
+#include "framework/MxSNMPRequest2Edits.h"
+#include "netlyx/octet.h"
+#include "vcl/ExtCtrls.h"
+#include "vcl/StdCtrls.h"
+
+namespace {
+
+enum : int {
+    FE_BAD_PART_SYNTAX = 17,
+    FE_BAD_PART_VALUE = 18,
+    FE_BIT_OUT_OF_RANGE = 19,
+    FE_BAD_CONTROL = 21,
+};
+
+constexpr const char* NotDone = "(NOTDONE)";
+
+bool IsTruthSyntax(int32_t syntax) { return syntax == SYN_BOOLEAN || syntax == SYN_BOOL8 || syntax == SYN_BOOL16; }
+
+std::vector<TEdit*> EditsOf(const MxControlBinding& binding) {
+    std::vector<TEdit*> edits;
+    for (TControl* control : binding.Controls)
+        if (auto* edit = dynamic_cast<TEdit*>(control))
+            edits.push_back(edit);
+    return edits;
+}
+
+bool BitSet(const OctetStr& octets, int32_t bit) {
+    if (bit < 0 || bit / 8 >= static_cast<int32_t>(octets.len()))
+        ThrowFrameworkError(FE_BIT_OUT_OF_RANGE);
+    return (octets[bit / 8] & (0x80u >> (bit % 8))) != 0;
+}
+
+void SetBit(OctetStr& octets, int32_t bit, bool set) {
+    const int byte = bit / 8;
+    while (static_cast<int>(octets.len()) <= byte)
+        octets += static_cast<unsigned char>(0);
+    const auto mask = static_cast<unsigned char>(0x80u >> (bit % 8));
+    octets[byte] = static_cast<unsigned char>(set ? octets[byte] | mask : octets[byte] & ~mask);
+}
+
+// Copies the part into the whole value at the offset, extending it with zero bytes.
+void CopyPart(OctetStr& whole, const OctetStr& part, int offset) {
+    const int end = offset + static_cast<int>(part.len());
+    while (static_cast<int>(whole.len()) < end)
+        whole += static_cast<unsigned char>(0);
+    for (int i = 0; i < static_cast<int>(part.len()); ++i)
+        whole[offset + i] = part[i];
+}
+
+std::string ValueOf(const MxSNMPVarDef& var) {
+    return var.Options ? var.Options->TextToValue(*var.Value) : *var.Value;
+}
+
+} // namespace
+
+void MxSNMPRequest2Edits::ShowValues(int var) {
+    for (const auto& binding : Bindings) {
+        if (var >= 0 && binding->VarIndex != var)
+            continue;
+        if (Request.VarList.GetVar(binding->VarIndex)->Access & ACC_INVALID)
+            continue;
+        ShowBinding(*binding);
+    }
+}
+
+void MxSNMPRequest2Edits::ShowBinding(const MxControlBinding& binding) {
+    const MxSNMPVarDef& def = *Request.VarList.GetVar(binding.VarIndex);
+    const std::string value = ValueOf(def);
+    OctetStr octets = TextToOctets(value, def.Syntax);
+    std::string text = value;
+    const MxOptionList* list = binding.OptionList;
+    if (CoversWholeValue(binding)) {
+        if (!list)
+            list = def.Options;
+    } else {
+        octets = ExtractPart(octets, binding.ByteOffset, binding.PartSyntax);
+        text = OctetsToText(octets, binding.PartSyntax);
+    }
+    if (list)
+        text = list->ValueToText(text);
+
+    TControl* first = binding.Controls.front();
+    if (dynamic_cast<TLabel*>(first) || dynamic_cast<TStaticText*>(first)) {
+        first->SetText(text);
+    } else if (auto* box = dynamic_cast<TCheckBox*>(first)) {
+        if (!binding.BitNumbers.empty()) {
+            for (int i = 0; i < binding.ControlCount; ++i)
+                if (auto* bitBox = dynamic_cast<TCheckBox*>(binding.Controls[static_cast<std::size_t>(i)]))
+                    bitBox->SetChecked(BitSet(octets, binding.BitNumbers[static_cast<std::size_t>(i)]));
+        } else if (list) {
+            int index = list->IndexOfText(text);
+            if (index < 0)
+                index = list->IndexOfValue(text);
+            box->SetChecked(index > 0);
+        } else if (IsTruthSyntax(binding.PartSyntax)) {
+            box->SetChecked(text == "true");
+        } else {
+            ThrowFrameworkError(FE_BAD_PART_SYNTAX);
+        }
+    } else if (auto* combo = dynamic_cast<TComboBox*>(first)) {
+        list->SelectComboBox(combo, text);
+        if (binding.ControlCount > 1) {
+            const int index = combo->ItemIndex();
+            std::size_t cut = index >= 0 ? list->GetItem(index).Text.size() : 0;
+            if (binding.PartSyntax == SYN_OBJECTID && text.size() > cut)
+                ++cut;
+            binding.Controls[1]->SetText(text.substr(std::min(cut, text.size())));
+        }
+    } else if (auto* group = dynamic_cast<TRadioGroup*>(first)) {
+        list->SelectRadioGroup(group, text);
+    } else if (dynamic_cast<TEdit*>(first) && binding.ControlCount == 1) {
+        const bool ranges = def.Syntax == SYN_BITLIST && CoversWholeValue(binding) && *def.Value != NotDone;
+        first->SetText(ranges ? BitListToRanges(*def.Value, false) : text);
+    } else if (dynamic_cast<TEdit*>(first)) {
+        ShowMultiEdits(EditsOf(binding), binding.PartSyntax, text, octets);
+    } else {
+        ThrowFrameworkError(FE_BAD_CONTROL);
+    }
+}
+
+void MxSNMPRequest2Edits::ReadControls(int var) {
+    for (int i = 0; i < Request.VarList.GetCount(); ++i)
+        if ((var < 0 || i == var) && Request.VarList.IsSettable(i))
+            ReadVariable(i);
+}
+
+void MxSNMPRequest2Edits::ReadVariable(int var) {
+    MxSNMPVarDef& def = *Request.VarList.GetVar(var);
+    const bool bound = std::any_of(Bindings.begin(), Bindings.end(), [&](const auto& b) { return b->VarIndex == var; });
+    if (!bound)
+        return;
+    // A column the walk did not deliver for this row starts empty and stays
+    // unread unless a control gives it a value.
+    const bool notDone = *def.Value == NotDone;
+    OctetStr octets =
+        def.Syntax == SYN_DISPLAYSTR || notDone ? OctetStr() : TextToOctets(ValueOf(def), def.Syntax);
+    bool contributed = false;
+    for (const auto& binding : Bindings)
+        if (binding->VarIndex == var)
+            contributed = ReadBinding(*binding, octets) || contributed;
+    if (notDone && !contributed)
+        return;
+    std::string value = OctetsToText(octets, def.Syntax);
+    if (def.Options)
+        value = def.Options->ValueToText(value);
+    *def.Value = value;
+}
+
+bool MxSNMPRequest2Edits::ReadBinding(const MxControlBinding& binding, OctetStr& octets) {
+    const MxSNMPVarDef& def = *Request.VarList.GetVar(binding.VarIndex);
+    const bool whole = CoversWholeValue(binding);
+    const MxOptionList* list = binding.OptionList ? binding.OptionList : whole ? def.Options : nullptr;
+    TControl* first = binding.Controls.front();
+    std::string text;
+    if (dynamic_cast<TLabel*>(first) || dynamic_cast<TStaticText*>(first)) {
+        text = first->Text();
+    } else if (auto* box = dynamic_cast<TCheckBox*>(first)) {
+        if (!binding.BitNumbers.empty()) {
+            OctetStr part;
+            for (int i = 0; i < binding.ControlCount; ++i) {
+                auto* bitBox = dynamic_cast<TCheckBox*>(binding.Controls[static_cast<std::size_t>(i)]);
+                SetBit(part, binding.BitNumbers[static_cast<std::size_t>(i)], bitBox && bitBox->Checked());
+            }
+            CopyPart(octets, part, binding.ByteOffset);
+            return true;
+        }
+        if (list)
+            text = list->GetItem(box->Checked() ? 1 : 0).Text;
+        else if (IsTruthSyntax(binding.PartSyntax))
+            text = box->Checked() ? "true" : "false";
+        else
+            ThrowFrameworkError(FE_BAD_PART_SYNTAX);
+    } else if (auto* combo = dynamic_cast<TComboBox*>(first)) {
+        // Nothing chosen: the value keeps what it had.
+        if (combo->ItemIndex() < 0)
+            return false;
+        text = combo->Items()->Get(combo->ItemIndex());
+        if (binding.ControlCount > 1) {
+            const std::string rest = binding.Controls[1]->Text();
+            text += (binding.PartSyntax == SYN_OBJECTID && !rest.empty() ? "." : "") + rest;
+        }
+    } else if (auto* group = dynamic_cast<TRadioGroup*>(first)) {
+        if (group->ItemIndex() < 0)
+            return false;
+        text = group->Items()->Get(group->ItemIndex());
+    } else if (dynamic_cast<TEdit*>(first) && binding.ControlCount == 1) {
+        text = first->Text();
+        if (text == NotDone)
+            return false;
+        if (def.Syntax == SYN_BITLIST && whole) {
+            const std::string& current = *def.Value;
+            const std::string& before = static_cast<std::size_t>(binding.VarIndex) < ValuesBeforeSet.size()
+                                            ? ValuesBeforeSet[static_cast<std::size_t>(binding.VarIndex)]
+                                            : current;
+            const std::string& templateHex = current.empty() || current == NotDone ? before : current;
+            std::string bits;
+            if (templateHex.empty() || templateHex == NotDone || !RangesToBitList(text, templateHex, bits))
+                ThrowFrameworkError(FE_BAD_PART_VALUE);
+            text = bits;
+        }
+    } else if (dynamic_cast<TEdit*>(first)) {
+        text = ReadMultiEdits(EditsOf(binding), binding.PartSyntax);
+    } else {
+        return false;
+    }
+    if (list)
+        text = list->TextToValue(text);
+    const OctetStr part = TextToOctets(text, binding.PartSyntax);
+    // A text that stands for the whole value replaces it; a part is copied in.
+    if (whole)
+        octets = part;
+    else
+        CopyPart(octets, part, binding.ByteOffset);
+    return true;
+}

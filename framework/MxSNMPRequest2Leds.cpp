@@ -1,0 +1,196 @@
+#include "framework/MxSNMPRequest2Leds.h"
+
+#include "framework/MxException.h"
+#include "framework/MxNumList.h"
+#include "netlyx/octet.h"
+#include "vcl/Forms.h"
+
+namespace {
+
+enum : int { FE_OUT_OF_RANGE = 19 };
+
+} // namespace
+
+TTimer* MxSNMPRequest2Leds::MakeTimer(TForm* owner, unsigned interval, bool enabled) {
+    auto* timer = new TTimer(owner);
+    timer->SetEnabled(false);
+    timer->SetInterval(interval);
+    timer->SetEnabled(enabled);
+    return timer;
+}
+
+MxSNMPRequest2Leds::MxSNMPRequest2Leds(TForm* owner)
+    : MxSNMPRequest2Controls(owner), PollWatch(MakeTimer(owner, 1000, false)),
+      BlinkWatch(MakeTimer(owner, BlinkInterval, false)) {
+    PollTimer()->OnTimer = Events.Guard(TNotifyEvent(BindMethod(this, &MxSNMPRequest2Leds::OnPollTimer)));
+    BlinkTimer()->OnTimer = Events.Guard(TNotifyEvent(BindMethod(this, &MxSNMPRequest2Leds::OnBlinkTimer)));
+    BlinkTimer()->SetEnabled(true);
+}
+
+MxSNMPRequest2Leds::~MxSNMPRequest2Leds() {
+    Stop();
+    // The timers belong to the window, which may live on (a panel that is
+    // rebuilt gets a new driver): they go with the driver when they still exist.
+    if (TTimer* timer = PollTimer())
+        delete timer;
+    if (TTimer* timer = BlinkTimer())
+        delete timer;
+}
+
+void MxSNMPRequest2Leds::PaintLed(MxSNMPLedItem& led, int32_t color) {
+    if (!led.ShapeWatch->Alive())
+        return;
+    led.Shape->Brush()->SetColor(color);
+    led.Shape->Pen()->SetColor(color);
+    led.Shape->Show();
+    led.Shape->Invalidate();
+}
+
+void MxSNMPRequest2Leds::AddLed(int var, int byteIndex, const MxSNMPLedColorMapList* map, TShape* shape) {
+    auto led = std::make_unique<MxSNMPLedItem>();
+    led->VarIndex = var;
+    led->ByteIndex = byteIndex;
+    led->Map = map;
+    led->Shape = shape;
+    led->Color = map->DefaultColor;
+    led->ShapeWatch = std::make_unique<MxComponentWatch>(shape);
+    PaintLed(*led, led->Color);
+    Leds.push_back(std::move(led));
+}
+
+void MxSNMPRequest2Leds::AddLedShapes(int var, const std::string& byteIndexes, const MxSNMPLedColorMapList* map,
+                                      TPanel* panel, int left, int gap, TShapeType kind, int width, int height) {
+    MxNumList<int32_t> indexes;
+    indexes.Delimiter = ',';
+    indexes.Parse(byteIndexes);
+    for (int k = 0; k < indexes.GetCount(); ++k) {
+        auto* shape = new TShape(Owner);
+        shape->SetParent(panel);
+        shape->SetShape(kind);
+        shape->SetBounds(left + k * (gap + width), 0, width, height);
+        shape->Show();
+        AddLed(var, indexes[k], map, shape);
+    }
+    panel->SetBevelInner(bvNone);
+    panel->SetBevelOuter(bvNone);
+}
+
+void MxSNMPRequest2Leds::Start(int period) {
+    if (TTimer* timer = PollTimer()) {
+        timer->SetInterval(static_cast<unsigned>(period) * 10u);
+        timer->SetEnabled(true);
+    }
+    Poll();
+}
+
+void MxSNMPRequest2Leds::Stop() {
+    if (TTimer* timer = PollTimer())
+        timer->SetEnabled(false);
+    if (TTimer* timer = BlinkTimer())
+        timer->SetEnabled(false);
+    ResetColors();
+}
+
+void MxSNMPRequest2Leds::Poll() {
+    try {
+        GetValues();
+    } catch (...) {
+        ResetColors();
+        throw;
+    }
+}
+
+void MxSNMPRequest2Leds::ResetColors() {
+    for (auto& led : Leds) {
+        led->Blink = 0;
+        led->Color = led->Map->DefaultColor;
+        PaintLed(*led, led->Color);
+    }
+}
+
+void MxSNMPRequest2Leds::DecodeAll() {
+    for (auto& led : Leds)
+        DecodeLed(*led);
+}
+
+void MxSNMPRequest2Leds::Paint() {
+    bool blinking = false;
+    for (auto& led : Leds) {
+        int32_t color = led->Color;
+        if (led->Blink) {
+            blinking = true;
+            const bool showsDefault =
+                led->ShapeWatch->Alive() && led->Shape->Brush()->Color() == led->Map->DefaultColor;
+            if (!showsDefault && BlinkCounter <= BlinkPhase)
+                color = led->Map->DefaultColor;
+        }
+        PaintLed(*led, color);
+    }
+    if (blinking)
+        ++BlinkCounter;
+}
+
+void MxSNMPRequest2Leds::OnPollTimer(TObject*) {
+    // A read still outstanding answers for this tick too.
+    if (Busy)
+        return;
+    try {
+        GetValues();
+    } catch (const MxException& e) {
+        ResetColors();
+        ShowStatus(e.Message());
+    } catch (const std::exception& e) {
+        ResetColors();
+        ShowStatus(e.what());
+    }
+}
+
+void MxSNMPRequest2Leds::OnBlinkTimer(TObject*) { Paint(); }
+
+void MxSNMPRequest2Leds::OnRow() {
+    BlinkCounter = 0;
+    DecodeAll();
+    Paint();
+}
+
+void MxSNMPRequest2Leds::OnGetError(const MxSNMPError& error) {
+    ResetColors();
+    ShowStatus(error.Message);
+}
+
+void MxSNMPRequest2Leds::SetAbsent(MxSNMPLedItem& led) {
+    if (led.Map->AbsentColor == -1)
+        ThrowFrameworkError(FE_OUT_OF_RANGE);
+    led.Color = led.Map->AbsentColor;
+    led.Blink = 0;
+}
+
+void MxSNMPRequest2Leds::DecodeLed(MxSNMPLedItem& led) {
+    const MxSNMPVarDef* var = Request.VarList.GetVar(led.VarIndex);
+    std::string text = *var->Value;
+    if (var->Options)
+        text = var->Options->TextToValue(text);
+    const OctetStr octets = TextToOctets(text, var->Syntax);
+    const int count = static_cast<int>(octets.len());
+    if (led.ByteIndex < 0 || led.ByteIndex >= count) {
+        SetAbsent(led);
+        return;
+    }
+    const uint8_t byte = octets[led.ByteIndex];
+    if (DecodeMode != 2 || led.ByteIndex < PlainCodeLimit) {
+        led.Color = led.Map->GetColor(static_cast<uint8_t>(byte & led.Map->CodeMask));
+        led.Blink = (byte & led.Map->BlinkMask) != 0;
+        return;
+    }
+    if (byte == 1) {
+        led.Blink = 0;
+        led.Color = led.Map->AbsentColor == -1 ? led.Map->DefaultColor : led.Map->AbsentColor;
+        return;
+    }
+    if (led.ByteIndex + 1 >= count) {
+        SetAbsent(led);
+        return;
+    }
+    led.Blink = (byte & led.Map->BlinkMask) != 0;
+    led.Color = led.Map->GetColor(static_cast<uint8_t>(octets[led.ByteIndex + 1] & led.Map->CodeMask));
+}

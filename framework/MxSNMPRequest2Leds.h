@@ -1,0 +1,79 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "framework/MxComponentWatch.h"
+#include "framework/MxEventGuard.h"
+#include "framework/MxSNMPLedColorMapList.h"
+#include "framework/MxSNMPRequest2Controls.h"
+#include "vcl/ExtCtrls.h"
+
+class TPanel;
+
+// One LED of a front panel: the byte of the LED status value that drives
+// it, its colour map and the shape that shows it.
+struct MxSNMPLedItem {
+    int32_t VarIndex = 0;
+    int32_t ByteIndex = 0;
+    const MxSNMPLedColorMapList* Map = nullptr;
+    TShape* Shape = nullptr;
+    uint8_t Blink = 0;
+    int32_t Color = 0;
+    // Cleared when the shape is destroyed (with its window) before the driver.
+    std::unique_ptr<MxComponentWatch> ShapeWatch;
+};
+
+// The driver that colours front-panel LEDs: reads the LED status octets
+// periodically, decodes each LED's byte through its colour map into a
+// colour and a blink flag, paints the shapes and flashes blinking LEDs with
+// a fast blink timer. Shapes and timers belong to the owner window; the
+// driver never touches them once they are gone.
+class MxSNMPRequest2Leds : public MxSNMPRequest2Controls {
+public:
+    explicit MxSNMPRequest2Leds(TForm* owner);
+    ~MxSNMPRequest2Leds() override;
+
+    static constexpr unsigned BlinkInterval = 60;
+
+    void AddLed(int var, int byteIndex, const MxSNMPLedColorMapList* map, TShape* shape);
+    // One new shape per byte index of the ','-list, placed on the panel from
+    // `left` on, `gap` pixels apart, at the top; the panel loses its bevels.
+    void AddLedShapes(int var, const std::string& byteIndexes, const MxSNMPLedColorMapList* map, TPanel* panel,
+                      int left, int gap, TShapeType kind, int width, int height);
+
+    // Polls every period x 10 ms, and once now (its failure reaches the caller).
+    void Start(int period);
+    // Stops both timers and paints every LED in its default colour.
+    void Stop();
+    void Poll();
+    void ResetColors();
+    void DecodeAll();
+    void Paint();
+    void OnPollTimer(TObject* sender);
+    void OnBlinkTimer(TObject* sender);
+
+    void OnRow() override;
+    void OnGetError(const MxSNMPError& error) override;
+    virtual void DecodeLed(MxSNMPLedItem& led);
+
+    // The timers, or NULL once the owner window has destroyed them.
+    TTimer* PollTimer() const { return PollWatch.Alive() ? PollWatch.As<TTimer>() : nullptr; }
+    TTimer* BlinkTimer() const { return BlinkWatch.Alive() ? BlinkWatch.As<TTimer>() : nullptr; }
+
+    std::vector<std::unique_ptr<MxSNMPLedItem>> Leds;
+    int32_t BlinkPhase = 6;
+    int32_t BlinkCounter = 0;
+    int32_t DecodeMode = 1;
+    int32_t PlainCodeLimit = 4;
+
+private:
+    static TTimer* MakeTimer(TForm* owner, unsigned interval, bool enabled);
+    void PaintLed(MxSNMPLedItem& led, int32_t color);
+    void SetAbsent(MxSNMPLedItem& led);
+
+    MxEventGuard Events;
+    MxComponentWatch PollWatch;
+    MxComponentWatch BlinkWatch;
+};
