@@ -7,6 +7,7 @@
 #include "app/ModulePaths.h"
 #include "framework/MxDeviceSettings.h"
 #include "framework/MxMessages.h"
+#include "framework/MxSNMPRequest2Edits.h"
 #include "platform/Help.h"
 #include "platform/Registry.h"
 
@@ -40,6 +41,8 @@ TMainForm::TMainForm(TComponent* owner) : TForm(owner) {
     StatusBar->SetParent(this);
     StatusBar->SetAlign(alBottom);
     StatusBar->Panels()->Add();
+    CreateHolders();
+    OnCreate = BindMethod(this, &TMainForm::FormCreate);
     commands_ = new MenuCommands(*this);
     commands_->BuildMenu(MainMenu1);
     StartConnection();
