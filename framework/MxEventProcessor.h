@@ -7,9 +7,10 @@ class TSocketNotifier;
 
 // Lets the protocol library deliver replies, time-outs and retries on the
 // GUI thread: a pass runs every 20 ms and, so that a walk is not bound to
-// the tick, also as soon as the global session's socket becomes readable.
-// Passes never overlap; the timer and the notifier are silent while a pass
-// (and every completion it runs) is in progress.
+// the tick, also as soon as the global session's socket becomes readable
+// while requests wait on it. Passes never overlap; the timer and the
+// notifier are silent while a pass (and every completion it runs) is in
+// progress.
 class _SnmpEventProcessor {
 public:
     static constexpr unsigned IntervalMs = 20;
@@ -30,12 +31,19 @@ public:
     // One tick: runs a pass unless one is already running.
     void OnTimer(TObject* sender);
 
+    // Called when a request has been sent: replies wake a pass from now on.
+    void RequestSent();
+    // Whether a readable socket wakes a pass now. Only while requests wait:
+    // a stray datagram that nobody reads must not wake passes endlessly.
+    bool Listening() const;
+
     // The timer, created on the first Start (the GUI toolkit must be up).
     TTimer* Timer = nullptr;
 
 private:
     void RunPass();
     void Arm(bool enabled);
+    void Listen(bool listen);
 
     std::unique_ptr<TTimer> OwnedTimer;
     std::unique_ptr<TSocketNotifier> Notifier;

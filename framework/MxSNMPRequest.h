@@ -62,7 +62,7 @@ public:
     // Clears Active and waits (at most WaitLimitMs) while asynchronous
     // requests are outstanding, processing window messages and pending
     // protocol events; requests still queued after that are cancelled.
-    ~MxSNMPRequest();
+    virtual ~MxSNMPRequest();
     MxSNMPRequest(const MxSNMPRequest&) = delete;
     MxSNMPRequest& operator=(const MxSNMPRequest&) = delete;
 
@@ -134,6 +134,9 @@ private:
     void ReportFailure(int32_t code, const std::string& message);
     void ReportStatus(int status);
     int ChooseReadOperation(bool& ok);
+    // Targets, PDU and operation of a read; NULL when nothing is to be sent.
+    SnmpTarget* PrepareRead(bool& ok, bool first, UTarget& userTarget, CTarget& communityTarget, Pdu& pdu,
+                            int& operation);
     void PrepareWrite(const std::string& columns, MxValueProvider* provider);
     // Stores a set reply's values into the written variables, matched by
     // OID; true when a table row was read back.

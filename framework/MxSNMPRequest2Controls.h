@@ -82,6 +82,12 @@ public:
     MxSNMPRequest* FilterSource = nullptr;
     std::string FilterTemplate;
 
+protected:
+    // A plain OK box captioned with the application title.
+    void ShowMessageBox(const std::string& text);
+    // The status line when there is a status target, else a message box.
+    void ReportToStatusOrBox(const std::string& text);
+
 private:
     static void GetDoneThunk(void* driver, MxSNMPError* error, MxSNMPVarList* varList);
     static void SetDoneThunk(void* driver, MxSNMPError* error, MxSNMPVarList* varList);
@@ -93,8 +99,6 @@ private:
     // The end of an asynchronous read: after-hook, status line, OnGetComplete.
     void EndRead(const MxSNMPError& error, const std::string& status);
     void StopRead(const MxSNMPError& error);
-    void ShowMessageBox(const std::string& text);
-    void ReportToStatusOrBox(const std::string& text);
     bool IsTableRead() const { return Request.VarList.IsTable(); }
 
     std::string FilterText; // the second row filter of the running read

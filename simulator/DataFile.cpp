@@ -1,5 +1,6 @@
 #include "simulator/DataFile.h"
 
+#include <algorithm>
 #include <charconv>
 #include <filesystem>
 #include <fstream>
@@ -116,6 +117,7 @@ public:
         if (head == "column") return column(words);
         if (head == "rowstatus") return rowStatus(words);
         if (head == "fault") return fault(words);
+        if (head == "cycle") return cycle(words);
         if (head == "include") return include(words);
         object(words);
     }
@@ -206,6 +208,20 @@ private:
                 fail("unknown rowstatus option '" + words[i] + "'");
             }
         }
+    }
+
+    void cycle(const std::vector<std::string>& words) {
+        if (words.size() < 6) fail("expected: cycle MS OID TYPE VALUE VALUE...");
+        auto period = parseNumber<uint32_t>(words[1]);
+        if (!period || *period == 0) fail("bad period '" + words[1] + "'");
+        CycleDecl cycle{oidWord(words[2]), std::chrono::milliseconds(*period), {}};
+        SmiType type = typeWord(words[3]);
+        for (size_t i = 4; i < words.size(); ++i) cycle.values.push_back(valueWord(type, words[i]));
+        auto declared = std::find_if(data_.objects.rbegin(), data_.objects.rend(),
+                                     [&](const ObjectDecl& object) { return object.oid == cycle.oid; });
+        if (declared == data_.objects.rend()) fail("cycle of an undeclared object " + words[2]);
+        if (declared->value.type != type) fail("the object holds " + smiTypeName(declared->value.type) + " values");
+        data_.cycles.push_back(std::move(cycle));
     }
 
     void fault(const std::vector<std::string>& words) {

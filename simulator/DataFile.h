@@ -6,6 +6,7 @@
 //   table ENTRY-OID FORM[,FORM...]              a table and its index form
 //   column ENTRY-OID.N TYPE ro|rw [DEFAULT]     a column, with a default for new rows
 //   rowstatus ENTRY-OID.N [allow=S,...] [require=N,...]
+//   cycle MS OID TYPE VALUE VALUE...            the object takes the next value every MS ms
 //   fault SPEC                                  as --fault SPEC
 //   include FILE                                another data file (relative to this one)
 //

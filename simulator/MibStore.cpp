@@ -48,15 +48,21 @@ uint64_t wrapMask(SmiType type) {
 
 }  // namespace
 
-MibStore::MibStore(const MibData& data) : tables_(data.tables) {
+MibStore::MibStore(const MibData& data) : tables_(data.tables), started_(std::chrono::steady_clock::now()) {
     for (const auto& object : data.objects) cells_[object.oid] = Cell{object.value, object.writable};
+    for (const auto& cycle : data.cycles) cycles_[cycle.oid] = cycle;
 }
 
 const TableDecl* MibStore::tableOf(const Oid& oid) const { return tableContaining(tables_, oid); }
 
 void MibStore::advanceOnRead(const Oid& prefix, uint64_t step) { advancing_.emplace_back(prefix, step); }
 
-SimValue& MibStore::advanced(const Oid& oid, SimValue& value) const {
+SimValue& MibStore::onRead(const Oid& oid, SimValue& value) const {
+    if (auto cycle = cycles_.find(oid); cycle != cycles_.end()) {
+        auto elapsed = std::chrono::steady_clock::now() - started_;
+        auto step = static_cast<size_t>(elapsed / cycle->second.period);
+        value = cycle->second.values[step % cycle->second.values.size()];
+    }
     for (const auto& [prefix, step] : advancing_) {
         if (!startsWith(oid, prefix) || value.type == SmiType::OctetString ||
             value.type == SmiType::IpAddress || value.type == SmiType::ObjectId)
@@ -71,7 +77,7 @@ SimValue& MibStore::advanced(const Oid& oid, SimValue& value) const {
 
 SimValue MibStore::get(const Oid& oid) {
     auto found = cells_.find(oid);
-    if (found != cells_.end()) return advanced(oid, found->second.value);
+    if (found != cells_.end()) return onRead(oid, found->second.value);
     // An instance of a known object type is missing: noSuchInstance.
     if (const TableDecl* table = tableOf(oid)) {
         if (table->columns.count(oid[table->entry.size()]))
@@ -88,7 +94,7 @@ SimValue MibStore::get(const Oid& oid) {
 std::optional<Binding> MibStore::next(const Oid& oid, bool skipCounter64) {
     for (auto it = cells_.upper_bound(oid); it != cells_.end(); ++it) {
         if (skipCounter64 && it->second.value.type == SmiType::Counter64) continue;
-        return Binding{it->first, advanced(it->first, it->second.value)};
+        return Binding{it->first, onRead(it->first, it->second.value)};
     }
     return std::nullopt;
 }

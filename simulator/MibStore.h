@@ -61,11 +61,14 @@ private:
     SetOutcome checkCell(const std::vector<Binding>& bindings, int index, const TableDecl& table,
                          std::vector<RowAction>& actions) const;
     static SetOutcome applyRowAction(Cells& cells, const RowAction& action);
-    SimValue& advanced(const Oid& oid, SimValue& value) const;
+    // The value a read sees, after the counters and cycles have moved it.
+    SimValue& onRead(const Oid& oid, SimValue& value) const;
 
     Cells cells_;
     std::vector<TableDecl> tables_;
     std::vector<std::pair<Oid, uint64_t>> advancing_;
+    std::map<Oid, CycleDecl> cycles_;
+    std::chrono::steady_clock::time_point started_;
 };
 
 }  // namespace kswsim

@@ -121,25 +121,18 @@ void Responder::fitInto(AgentPdu& reply, const AgentPdu& request, SnmpVersion ve
                         const SizeOf& sizeOf) const {
     if (sizeOf(reply) <= maxSize) return;
     if (request.type == PduType::GetBulk) {
-        // A get-bulk reply is cut short rather than refused, as long as
-        // the non-repeaters and one binding fit.
-        size_t keep = reply.bindings.size();
-        while (keep > 1) {
-            keep = keep * 3 / 4;
-            AgentPdu shorter = reply;
-            shorter.bindings.resize(keep);
-            if (sizeOf(shorter) <= maxSize) {
-                while (keep < reply.bindings.size()) {
-                    shorter.bindings.push_back(reply.bindings[keep]);
-                    if (sizeOf(shorter) > maxSize) {
-                        shorter.bindings.pop_back();
-                        break;
-                    }
-                    ++keep;
-                }
-                reply = std::move(shorter);
-                return;
-            }
+        // A get-bulk reply is cut short rather than refused: the most
+        // bindings that fit, found by halving (sizes grow with the count).
+        AgentPdu shorter = reply;
+        size_t fits = 0, tooMany = reply.bindings.size();
+        while (tooMany - fits > 1) {
+            size_t middle = fits + (tooMany - fits) / 2;
+            shorter.bindings.assign(reply.bindings.begin(), reply.bindings.begin() + static_cast<long>(middle));
+            (sizeOf(shorter) <= maxSize ? fits : tooMany) = middle;
+        }
+        if (fits > 0) {
+            reply.bindings.resize(fits);
+            return;
         }
     }
     AgentPdu tooBig = replyTo(request);

@@ -2,6 +2,7 @@
 // Declarations of the data: tables with their index form, columns and
 // row-status policy, and plain objects. Both come from the data files.
 
+#include <chrono>
 #include <map>
 #include <optional>
 #include <string>
@@ -64,10 +65,19 @@ struct ObjectDecl {
     bool writable = false;
 };
 
+// An object whose value changes by itself: every `period` it takes the
+// next of `values`, round and round.
+struct CycleDecl {
+    Oid oid;
+    std::chrono::milliseconds period{0};
+    std::vector<SimValue> values;
+};
+
 // Everything the data files declare, in file order.
 struct MibData {
     std::vector<TableDecl> tables;
     std::vector<ObjectDecl> objects;
+    std::vector<CycleDecl> cycles;
     std::vector<std::string> faults;
 
     const TableDecl* tableOf(const Oid& oid) const { return tableContaining(tables, oid); }

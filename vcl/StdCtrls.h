@@ -140,7 +140,7 @@ class TButton : public TWinControl {
   void SetDefault(bool isDefault);
   bool Cancel() const { return cancel_; }
   void SetCancel(bool isCancel) { cancel_ = isCancel; }
-  // Acts as a user click: OnClick, then the form's ModalResult.
+  // Acts as a user click: the form takes ModalResult (when not 0), then OnClick.
   virtual void Click();
 
  private:

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <set>
+#include <thread>
+
 #include "simulator/DataFile.h"
 #include "simulator/MibStore.h"
 
@@ -155,4 +158,18 @@ TEST_F(MibStoreTest, AdvancingCountersGrowOnEveryRead) {
     EXPECT_EQ(store.get(O("1.3.6.1.4.1.9.1.1.4.1")).number, 15);
     EXPECT_EQ(store.next(O("1.3.6.1.4.1.9.1.1.3.1"), false)->value.number, 20);
     EXPECT_EQ(store.get(O("1.3.6.1.2.1.1.7.0")).number, 72) << "other objects stay";
+}
+
+TEST(MibStoreCycle, CyclingObjectsChangeByThemselves) {
+    MibData data;
+    parseDataText("1.3.6.1.4.1.9.3.0 OctetString 0x00\n"
+                  "cycle 2 1.3.6.1.4.1.9.3.0 OctetString 0x01 0x02 0x03\n",
+                  "cycle.data", data);
+    MibStore store(data);
+    std::set<std::string> seen;
+    for (int i = 0; i < 200 && seen.size() < 3; ++i) {
+        seen.insert(store.get(O("1.3.6.1.4.1.9.3.0")).octets);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_EQ(seen, (std::set<std::string>{"\x01", "\x02", "\x03"}));
 }

@@ -61,9 +61,11 @@ TEST_F(ListViewTest, SelectionEventsAndClick) {
     log.push_back(item->Caption() + (selected ? " on" : " off"));
   };
   view->OnClick = [&](TObject*) { log.push_back("click"); };
+  view->OnDblClick = [&](TObject*) { log.push_back("double"); };
   selectItem(view, 0);
   selectItem(view, 1);
-  EXPECT_EQ(log, (std::vector<std::string>{"1 on", "click", "1 off", "2 on", "click"}));
+  doubleClick(view);
+  EXPECT_EQ(log, (std::vector<std::string>{"1 on", "click", "1 off", "2 on", "click", "double"}));
   EXPECT_EQ(view->Selected(), second);
   EXPECT_EQ(view->ItemIndex(), 1);
   view->ClearSelection();

@@ -1,0 +1,207 @@
+// Conversions between value texts and the raw octets of a part of a larger
+// octet-string value. The multi-byte numbers of these internal forms are
+// little-endian (they never leave the process); the 16-bit part syntaxes
+// are big-endian, as in the octet strings that hold them.
+#include <cstring>
+#include <vector>
+
+#include "framework/MxDateNumber.h"
+#include "framework/MxDateTime.h"
+#include "framework/MxException.h"
+#include "framework/MxOctets.h"
+#include "framework/MxSNMPRequest2Controls.h"
+#include "framework/MxText.h"
+#include "netlyx/ctr64.h"
+#include "netlyx/octet.h"
+#include "netlyx/timetick.h"
+
+namespace {
+
+enum : int {
+    ERR_BAD_SYNTAX = 11,
+    ERR_PART_TOO_SHORT = 18,
+    ERR_PART_OUT_OF_RANGE = 19,
+};
+
+constexpr const char* NullText = "(NULL)";
+constexpr int RestOfValue = -1;
+
+// Per syntax: the fewest bytes OctetsToText reads (0: any) and the width
+// of a part (RestOfValue: from the offset to the end).
+struct PartShape {
+    int32_t Syntax;
+    int MinBytes;
+    int Width;
+};
+
+constexpr PartShape PartShapes[] = {
+    {SYN_BOOLEAN, 4, 4},     {SYN_INTEGER, 4, 4},     {SYN_BITSTR, 0, RestOfValue},
+    {SYN_OCTETSTR, 0, RestOfValue}, {SYN_NULL, 0, 0},  {SYN_OBJECTID, 0, RestOfValue},
+    {SYN_IPADDRESS, 4, 4},   {SYN_COUNTER, 4, 4},     {SYN_GUAGE, 4, 4},
+    {SYN_TIMETICKS, 4, 4},   {SYN_OPAQUE, 0, RestOfValue}, {SYN_NSAPADDR, 4, 4},
+    {SYN_COUNTER64, 8, 8},   {SYN_UINTEGER, 4, 4},    {SYN_DOUBLE, 8, 8},
+    {SYN_MACADDRESS, 6, 6},  {SYN_DATETIME, 11, 11},  {SYN_BCDATETIME, 8, 8},
+    {SYN_DISPLAYSTR, 0, RestOfValue}, {SYN_IPV6ADDRESS, 16, 16}, {SYN_BITLIST, 0, RestOfValue},
+    {SYN_INETADDRESS, 4, 16}, {SYN_BOOL8, 0, 1},      {SYN_INT8, 0, 1},
+    {SYN_UINT8, 0, 1},       {SYN_BOOL16, 2, 2},      {SYN_INT16, 2, 2},
+    {SYN_UINT16, 2, 2},
+};
+
+const PartShape& ShapeOf(int32_t syntax) {
+    for (const PartShape& shape : PartShapes)
+        if (shape.Syntax == syntax)
+            return shape;
+    ThrowFrameworkError(ERR_BAD_SYNTAX);
+}
+
+using Bytes = std::vector<uint8_t>;
+
+OctetStr ToOctetStr(const Bytes& bytes) { return OctetStr(bytes.data(), bytes.size()); }
+
+Bytes LittleEndian(uint64_t value, int count) {
+    Bytes bytes(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i)
+        bytes[static_cast<std::size_t>(i)] = static_cast<uint8_t>(value >> (8 * i));
+    return bytes;
+}
+
+uint64_t ReadLittleEndian(const OctetStr& octets, int count) {
+    uint64_t value = 0;
+    for (int i = count - 1; i >= 0; --i)
+        value = (value << 8) | octets[i];
+    return value;
+}
+
+Bytes BigEndian16(uint32_t value) { return {static_cast<uint8_t>(value >> 8), static_cast<uint8_t>(value)}; }
+
+uint32_t Decimal32(const std::string& text) { return static_cast<uint32_t>(LeadingInteger(text)); }
+
+// One byte per dotted number (its low 8 bits).
+Bytes DottedBytes(const std::string& text) {
+    Bytes bytes;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t dot = text.find('.', start);
+        bytes.push_back(static_cast<uint8_t>(LeadingInteger(text.substr(start, dot - start))));
+        if (dot == std::string::npos)
+            return bytes;
+        start = dot + 1;
+    }
+}
+
+Bytes ObjectIdBytes(const std::string& text) {
+    Bytes bytes;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        const std::size_t dot = std::min(text.find('.', start), text.size());
+        const Bytes word = LittleEndian(Decimal32(text.substr(start, dot - start)), 4);
+        bytes.insert(bytes.end(), word.begin(), word.end());
+        start = dot + 1;
+    }
+    return bytes;
+}
+
+std::string ObjectIdText(const OctetStr& octets) {
+    std::string text;
+    for (unsigned long i = 0; i + 4 <= octets.len(); i += 4) {
+        OctetStr word(octets.data() + i, 4);
+        text += (text.empty() ? "" : ".") + std::to_string(static_cast<uint32_t>(ReadLittleEndian(word, 4)));
+    }
+    return text;
+}
+
+std::string Truth(uint64_t value) { return value ? "true" : "false"; }
+
+} // namespace
+
+OctetStr MxSNMPRequest2Controls::TextToOctets(const std::string& text, int32_t syntax) {
+    ShapeOf(syntax);
+    if (syntax == SYN_NULL || text == NullText)
+        return OctetStr();
+    switch (syntax) {
+    case SYN_BOOLEAN: return ToOctetStr(LittleEndian(text == "true", 4));
+    case SYN_INTEGER:
+    case SYN_COUNTER:
+    case SYN_GUAGE:
+    case SYN_UINTEGER: return ToOctetStr(LittleEndian(Decimal32(text), 4));
+    case SYN_OBJECTID: return ToOctetStr(ObjectIdBytes(text));
+    case SYN_IPADDRESS:
+    case SYN_NSAPADDR: return ToOctetStr(DottedBytes(text));
+    case SYN_TIMETICKS: return ToOctetStr(LittleEndian(static_cast<unsigned long>(TimeTicks(text.c_str())), 4));
+    case SYN_COUNTER64: return ToOctetStr(LittleEndian(static_cast<uint64_t>(LeadingInteger(text)), 8));
+    case SYN_DOUBLE: {
+        const auto bytes = DoubleToOctets(LeadingDouble(text));
+        return OctetStr(bytes.data(), bytes.size());
+    }
+    case SYN_DATETIME: {
+        const auto bytes = MxDateTime(text).ToOctets();
+        return OctetStr(bytes.data(), bytes.size());
+    }
+    case SYN_BCDATETIME: {
+        const auto bytes = DoubleToOctets(ParseDateNumber(text).value_or(0.0));
+        return OctetStr(bytes.data(), bytes.size());
+    }
+    case SYN_DISPLAYSTR: return OctetStr(reinterpret_cast<const unsigned char*>(text.data()), text.size());
+    case SYN_INETADDRESS:
+        return ToOctetStr(text.size() <= 16 ? DottedBytes(text) : HexToOctets(text));
+    case SYN_BOOL8: return ToOctetStr({static_cast<uint8_t>(text == "true")});
+    case SYN_INT8:
+    case SYN_UINT8: return ToOctetStr({static_cast<uint8_t>(Decimal32(text))});
+    case SYN_BOOL16: return ToOctetStr(BigEndian16(text == "true"));
+    case SYN_INT16:
+    case SYN_UINT16: return ToOctetStr(BigEndian16(Decimal32(text) & 0xFFFF));
+    default: return ToOctetStr(HexToOctets(text)); // the hexadecimal syntaxes
+    }
+}
+
+std::string MxSNMPRequest2Controls::OctetsToText(const OctetStr& octets, int32_t syntax) {
+    const PartShape& shape = ShapeOf(syntax);
+    if (syntax == SYN_NULL)
+        return NullText;
+    if (octets.len() == 0)
+        return syntax == SYN_DISPLAYSTR ? "" : NullText;
+    if (octets.len() < static_cast<unsigned long>(shape.MinBytes))
+        ThrowFrameworkError(ERR_PART_TOO_SHORT);
+    const auto word = [&octets](int count) { return ReadLittleEndian(octets, count); };
+    const uint32_t word16 = static_cast<uint32_t>(octets[0]) << 8 | (octets.len() > 1 ? octets[1] : 0);
+    switch (syntax) {
+    case SYN_BOOLEAN: return Truth(word(4) & 0xFFFFFFFF);
+    case SYN_INTEGER: return std::to_string(static_cast<int32_t>(word(4)));
+    case SYN_COUNTER:
+    case SYN_GUAGE:
+    case SYN_UINTEGER: return std::to_string(static_cast<uint32_t>(word(4)));
+    case SYN_OBJECTID: return ObjectIdText(octets);
+    case SYN_IPADDRESS:
+    case SYN_NSAPADDR: return DottedQuad(octets.data());
+    case SYN_TIMETICKS: return TimeTicks(static_cast<unsigned long>(word(4))).get_printable();
+    case SYN_COUNTER64: return Counter64(static_cast<unsigned long>(word(8))).get_printable();
+    case SYN_DOUBLE: return FormatGeneral(OctetsToDouble(octets.data(), 8));
+    case SYN_DATETIME: return MxDateTime::FromOctets(octets.data(), 11).ToText();
+    case SYN_BCDATETIME: return FormatDateNumber(OctetsToDouble(octets.data(), 8)).value_or("");
+    case SYN_DISPLAYSTR:
+        return std::string(reinterpret_cast<const char*>(octets.data()), strnlen(reinterpret_cast<const char*>(octets.data()), octets.len()));
+    case SYN_INETADDRESS: return octets.len() < 16 ? DottedQuad(octets.data()) : OctetsToHex(octets.data(), octets.len());
+    case SYN_BOOL8: return Truth(octets[0]);
+    case SYN_INT8: return std::to_string(static_cast<int8_t>(octets[0]));
+    case SYN_UINT8: return std::to_string(octets[0]);
+    case SYN_BOOL16: return Truth(word16);
+    case SYN_INT16:
+    case SYN_UINT16: return std::to_string(word16);
+    default: return OctetsToHex(octets.data(), octets.len()); // the hexadecimal syntaxes
+    }
+}
+
+OctetStr MxSNMPRequest2Controls::ExtractPart(const OctetStr& whole, int offset, int32_t partSyntax) {
+    const PartShape& shape = ShapeOf(partSyntax);
+    if (whole.len() == 0)
+        return OctetStr();
+    const auto length = static_cast<long>(whole.len());
+    long width = shape.Width;
+    if (partSyntax == SYN_INETADDRESS)
+        width = length > 15 ? 16 : 4;
+    if (width == RestOfValue)
+        width = length - offset;
+    if (offset < 0 || offset >= length || width < 0 || length < offset + width)
+        ThrowFrameworkError(ERR_PART_OUT_OF_RANGE);
+    return OctetStr(whole.data() + offset, static_cast<unsigned long>(width));
+}

@@ -1,0 +1,146 @@
+#include "framework/MxSNMPRequest.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "framework/MxDeviceSettings.h"
+#include "framework/MxException.h"
+#include "netlyx/address.h"
+#include "netlyx/pdu.h"
+#include "netlyx/snmpstatus.h"
+#include "netlyx/target.h"
+#include "netlyx/usm.h"
+#include "netlyx/uxsnmp.h"
+
+namespace {
+
+enum : int {
+    ERR_BAD_ADDRESS = 9,
+    ERR_GETNEXT_ON_SCALARS = 10,
+    COMMON_PDU_TOO_SMALL = 13,
+};
+
+UsmBytes Bytes(const std::string& text) { return UsmBytes(text.begin(), text.end()); }
+
+// Whether the returned OID lies inside the subtree of the column OID.
+bool InColumn(const std::string& column, const std::string& returned) {
+    return returned.size() > column.size() + 1 && returned.compare(0, column.size(), column) == 0 &&
+           returned[column.size()] == '.';
+}
+
+} // namespace
+
+MxSNMPRequest::MxSNMPRequest() { LoadDeviceSettings(); }
+
+MxSNMPRequest::~MxSNMPRequest() { Close(); }
+
+void MxSNMPRequest::LoadDeviceSettings() {
+    const MxDeviceSettings& s = DeviceSettings;
+    Device = {s.Address, s.Port};
+    Scope = {s.ContextEngineId, s.ContextName};
+    Security = {s.Version,      s.ReadCommunity, s.WriteCommunity, s.SecurityModel, s.SecurityLevel,
+                s.SecurityName, s.AuthPassword,  s.PrivPassword,   s.AuthProtocol,  s.PrivProtocol};
+    Timeout = s.Timeout;
+}
+
+std::string MxSNMPRequest::BaseOid(int index) const {
+    const std::string oid = VarList.GetVar(index)->Oid;
+    return VarList.Instance.empty() ? oid : oid + "." + VarList.Instance;
+}
+
+SnmpTarget& MxSNMPRequest::MakeTargets(UTarget& userTarget, CTarget& communityTarget) {
+    UdpAddress address(Device.Address.c_str());
+    if (!address.valid())
+        ThrowFrameworkError(ERR_BAD_ADDRESS);
+    address.set_port(Device.Port);
+    userTarget.set_address(address);
+    communityTarget.set_address(address);
+    if (Security.Version == version3) {
+        userTarget.set_version(version3);
+        userTarget.set_retry(Retries);
+        userTarget.set_timeout(static_cast<unsigned long>(Timeout));
+        userTarget.set_security_model(Security.SecurityModel);
+        userTarget.set_security_name(Security.SecurityName.c_str());
+        usmAddUserName(Bytes(Security.SecurityName), Security.AuthProtocol, Security.PrivProtocol,
+                       Bytes(Security.AuthPassword), Bytes(Security.PrivPassword));
+        return userTarget;
+    }
+    communityTarget.set_version(static_cast<snmp_version>(Security.Version));
+    communityTarget.set_retry(Retries);
+    communityTarget.set_timeout(static_cast<unsigned long>(Timeout));
+    communityTarget.set_readcommunity(Security.ReadCommunity.c_str());
+    communityTarget.set_writecommunity(Security.WriteCommunity.c_str());
+    return communityTarget;
+}
+
+void MxSNMPRequest::BuildPdu(int kind, Pdu& pdu) {
+    pdu.set_security_level(Security.SecurityLevel);
+    pdu.set_context_name(Scope.ContextName.c_str());
+    pdu.set_context_engine_id(Scope.ContextEngineId.c_str());
+    const uint8_t type = VarList.ItemType;
+    if (kind == PDU_READ_LAST && (type == SVT_SV || type == MVT_SV))
+        ThrowFrameworkError(ERR_GETNEXT_ON_SCALARS);
+    Written.clear();
+    std::vector<Vb> vbs;
+    for (int i = 0; i < VarList.GetCount(); ++i) {
+        MxSNMPVarDef* var = VarList.GetVar(i);
+        const std::string base = BaseOid(i);
+        if (kind != PDU_WRITE) {
+            if (!VarList.IsReadable(i))
+                continue;
+            if (kind == PDU_READ_COLUMNS)
+                var->LastOid->clear();
+            const std::string oid = kind == PDU_READ_LAST ? *var->LastOid : type == SVT_SV ? base + ".0" : base;
+            vbs.emplace_back(Oid(oid.c_str()));
+            continue;
+        }
+        if ((VarList.IsTable() && i < VarList.KeyCount) || !VarList.IsSettable(i))
+            continue;
+        std::string oid;
+        switch (type) {
+        case SVT_SV: oid = base + ".0"; break;
+        case MVT_SV: oid = base; break;
+        case MVT_FMV:
+        case MVT_UMV: oid = base + "." + BuildInstance(); break;
+        default: ThrowFrameworkError(MXE_BAD_ITEM_TYPE);
+        }
+        Vb vb{Oid(oid.c_str())};
+        vb.set_syntax(static_cast<unsigned long>(var->Syntax));
+        BuildVb(i, vb);
+        vbs.push_back(vb);
+        Written.push_back({i, oid});
+    }
+    // A PDU holds at most 50 bindings: a longer write would be cut short
+    // silently, and a longer read could not be matched to its variables.
+    if (vbs.size() > static_cast<std::size_t>(Pdu::kMaxVbs))
+        ThrowCommonError(COMMON_PDU_TOO_SMALL);
+    for (Vb& vb : vbs)
+        pdu += vb;
+}
+
+bool MxSNMPRequest::IsColumnEnd(const std::string& expected, const std::string& previous,
+                                const std::string& returned) {
+    if (!VarList.IsTable())
+        return false;
+    if (!InColumn(expected, returned))
+        return true;
+    // An agent that does not move forward would walk for ever.
+    return !previous.empty() && !(Oid(returned.c_str()) > Oid(previous.c_str()));
+}
+
+void MxSNMPRequest::ReportFailure(int32_t code, const std::string& message) {
+    ++ErrorCount;
+    MxSNMPError error;
+    error.Code = code;
+    error.Message = message;
+    error.ErrorCount = ErrorCount;
+    if (OnError)
+        OnError(&error);
+}
+
+void MxSNMPRequest::ReportStatus(int status) {
+    int32_t code = 0;
+    std::string message;
+    MapSnmpStatus(status, code, message);
+    ReportFailure(code, message);
+}

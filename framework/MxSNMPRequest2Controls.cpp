@@ -1,0 +1,279 @@
+#include "framework/MxSNMPRequest2Controls.h"
+
+#include <ctime>
+#include <exception>
+
+#include "framework/MxExpression.h"
+#include "framework/MxMessages.h"
+#include "vcl/ComCtrls.h"
+#include "vcl/Forms.h"
+#include "vcl/StdCtrls.h"
+
+namespace {
+
+constexpr const char* StopText = "Stop, SNMP Request is not active.";
+
+std::string TimeOfDay() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[16];
+    std::strftime(text, sizeof text, "%H:%M:%S", &local);
+    return text;
+}
+
+} // namespace
+
+MxSNMPRequest2Controls::MxSNMPRequest2Controls(TForm* owner) : Owner(owner) {}
+
+MxSNMPRequest2Controls::~MxSNMPRequest2Controls() {
+    Busy = 0;
+    // Completions that still come belong to a driver that is going away:
+    // they are dropped, and none can reach the destroyed members.
+    Closing = true;
+    Request.Close();
+}
+
+void MxSNMPRequest2Controls::GetDoneThunk(void* driver, MxSNMPError* error, MxSNMPVarList*) {
+    auto* self = static_cast<MxSNMPRequest2Controls*>(driver);
+    if (!self->Closing)
+        self->OnGetDone(*error);
+}
+
+void MxSNMPRequest2Controls::SetDoneThunk(void* driver, MxSNMPError* error, MxSNMPVarList*) {
+    auto* self = static_cast<MxSNMPRequest2Controls*>(driver);
+    if (!self->Closing)
+        self->OnSetDone(*error);
+}
+
+std::string MxSNMPRequest2Controls::BuildFilterText() {
+    if (!FilterSource || FilterTemplate.empty())
+        return "";
+    return FilterSource->ExpandVarRefs(FilterTemplate, true, "#");
+}
+
+void MxSNMPRequest2Controls::AcceptRow() {
+    if (Request.CheckRowFilter(FilterText) && Request.FilterCurrentRow()) {
+        OnRow();
+        ++RowCount;
+    }
+}
+
+bool MxSNMPRequest2Controls::GetValues() {
+    Operation = 0;
+    BeforeGet();
+    FilterText = BuildFilterText();
+    RowCount = 0;
+    Busy = 1;
+    bool ok = false;
+    try {
+        if (Asynchronous) {
+            // An inactive request sends nothing, and nothing sent is no success.
+            Request.ReadAsync(ok, &GetDoneThunk, this, true);
+            if (!ok)
+                Busy = 0;
+            return ok;
+        }
+        ReadSynchronously(ok);
+    } catch (...) {
+        Busy = 0;
+        throw;
+    }
+    return ok;
+}
+
+void MxSNMPRequest2Controls::ReadSynchronously(bool& ok) {
+    if (!IsTableRead()) {
+        Request.Read(ok, true);
+        if (ok)
+            AcceptRow();
+    } else {
+        bool first = true;
+        while (Request.Read(ok, first)) {
+            AcceptRow();
+            first = false;
+        }
+    }
+    Busy = 0;
+    AfterGet();
+    if (ok && StatusTarget)
+        ShowStatus(FrameworkMessages[0]);
+}
+
+void MxSNMPRequest2Controls::OnGetDone(const MxSNMPError& error) {
+    if (error.Code != 0) {
+        Busy = 0;
+        Operation = 0;
+        if (OnGetComplete)
+            OnGetComplete(this, error);
+        else
+            OnGetError(error);
+        return;
+    }
+    try {
+        const bool walking = IsTableRead();
+        if (!walking || !error.Finished)
+            AcceptRow();
+        if (walking && !error.Finished) {
+            if (!Request.Active) {
+                StopRead(error);
+                return;
+            }
+            bool ok = false;
+            Request.ReadAsync(ok, &GetDoneThunk, this, false);
+            if (!ok)
+                Busy = 0;
+            return;
+        }
+    } catch (const std::exception& e) {
+        Busy = 0;
+        Operation = 0;
+        ReportToStatusOrBox(e.what());
+        return;
+    }
+    EndRead(error, FrameworkMessages[0]);
+}
+
+void MxSNMPRequest2Controls::StopRead(const MxSNMPError& error) {
+    if (StatusTarget && Request.OnError) {
+        Busy = 0;
+        AfterGet();
+        Operation = 0;
+        MxSNMPError stop;
+        stop.Message = StopText;
+        stop.ErrorCount = static_cast<uint64_t>(-1);
+        Request.OnError(&stop);
+        if (OnGetComplete)
+            OnGetComplete(this, error);
+        return;
+    }
+    EndRead(error, StopText);
+}
+
+void MxSNMPRequest2Controls::EndRead(const MxSNMPError& error, const std::string& status) {
+    Busy = 0;
+    AfterGet();
+    if (!StatusTarget)
+        return;
+    Operation = 0;
+    ShowStatus(status);
+    if (OnGetComplete)
+        OnGetComplete(this, error);
+}
+
+bool MxSNMPRequest2Controls::SetValues(bool refreshAfterSet, bool prepare, const std::string& columns,
+                                       MxValueProvider* provider) {
+    Operation = 1;
+    RefreshAfterSet = refreshAfterSet;
+    BeforeSet();
+    if (prepare)
+        PrepareSet();
+    // An inactive request sends nothing, and nothing sent is no success.
+    if (!Request.Active)
+        return false;
+    Busy = 1;
+    bool ok = false;
+    try {
+        if (!Asynchronous)
+            return WriteSynchronously(columns, provider);
+        Request.WriteAsync(ok, &SetDoneThunk, this, false, columns, provider);
+    } catch (...) {
+        Busy = 0;
+        throw;
+    }
+    if (!ok)
+        Busy = 0;
+    return ok;
+}
+
+bool MxSNMPRequest2Controls::WriteSynchronously(const std::string& columns, MxValueProvider* provider) {
+    bool ok = false;
+    MxSNMPError error;
+    Request.Write(ok, error, false, columns, provider);
+    Busy = 0;
+    AfterSet();
+    if (ok && !StatusTarget)
+        return true;
+    if (ok)
+        ShowStatus(FrameworkMessages[0]);
+    else
+        ReportSetError(error);
+    if (IsTableRead() && RefreshAfterSet)
+        GetValues();
+    return ok;
+}
+
+void MxSNMPRequest2Controls::OnSetDone(const MxSNMPError& error) {
+    Busy = 0;
+    const bool refresh = error.Code == 0 && IsTableRead() && RefreshAfterSet;
+    if (error.Code == 0)
+        AfterSet();
+    Operation = 1;
+    if (OnSetComplete)
+        OnSetComplete(this, error);
+    else
+        OnSetResult(error);
+    if (!refresh)
+        return;
+    try {
+        GetValues();
+    } catch (const std::exception& e) {
+        ReportToStatusOrBox(e.what());
+    }
+}
+
+void MxSNMPRequest2Controls::OnGetError(const MxSNMPError& error) {
+    Operation = 0;
+    ReportToStatusOrBox(error.Message);
+}
+
+void MxSNMPRequest2Controls::OnSetResult(const MxSNMPError& error) { ReportSetError(error); }
+
+void MxSNMPRequest2Controls::ReportSetError(const MxSNMPError& error) {
+    Operation = 1;
+    if (error.Code != 0)
+        ShowMessageBox(error.Message);
+    else
+        ReportToStatusOrBox(error.Message);
+}
+
+void MxSNMPRequest2Controls::ShowMessageBox(const std::string& text) {
+    Application->MessageBox(text, Application->Title(), MB_OK);
+}
+
+void MxSNMPRequest2Controls::ReportToStatusOrBox(const std::string& text) {
+    if (StatusTarget)
+        ShowStatus(text);
+    else
+        ShowMessageBox(text);
+}
+
+void MxSNMPRequest2Controls::SetStatusTarget(TStatusPanel* panel) { StatusTarget = panel; }
+
+void MxSNMPRequest2Controls::SetStatusControl(TMemo* memo) { StatusTarget = memo; }
+
+void MxSNMPRequest2Controls::SetStatusControl(TStatusBar* bar) { StatusTarget = bar; }
+
+void MxSNMPRequest2Controls::ShowStatus(const std::string& message) {
+    if (!StatusTarget)
+        return;
+    std::string line = StatusLineTemplates[static_cast<std::size_t>(Operation)];
+    const std::string& description = Request.VarList.Description;
+    if (description.empty()) {
+        // Drop " Request:[VARLIST]." after "[ERROR]".
+        const std::size_t error = line.find("[ERROR]");
+        const std::size_t varList = line.find("[VARLIST]");
+        if (error != std::string::npos && varList != std::string::npos && error <= varList)
+            line.erase(error + 7, varList - error + 3);
+    } else {
+        line = ReplaceAll(line, "[VARLIST]", description);
+    }
+    line = ReplaceAll(line, "[ERROR]", message);
+    line = ReplaceAll(line, "[TIME]", TimeOfDay());
+    if (auto* memo = dynamic_cast<TMemo*>(StatusTarget))
+        memo->Lines()->Add(line);
+    else if (auto* bar = dynamic_cast<TStatusBar*>(StatusTarget))
+        bar->SetSimpleText(line);
+    else if (auto* panel = dynamic_cast<TStatusPanel*>(StatusTarget))
+        panel->SetText(line);
+}

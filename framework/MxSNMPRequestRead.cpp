@@ -1,0 +1,160 @@
+#include <memory>
+#include <vector>
+
+#include "framework/MxDeviceSettings.h"
+#include "framework/MxException.h"
+#include "framework/MxMessages.h"
+#include "framework/MxSNMPRequest.h"
+#include "netlyx/pdu.h"
+#include "netlyx/snmpstatus.h"
+#include "netlyx/target.h"
+#include "netlyx/uxsnmp.h"
+
+namespace {
+
+constexpr int32_t NoSuchName = -102;
+constexpr const char* NotDone = "(NOTDONE)";
+constexpr const char* NullValue = "(NULL)";
+
+// One readable variable's binding of a response.
+struct Returned {
+    int Index;
+    std::string Expected;
+    std::string Oid;
+    bool Ended;
+    std::string Instance; // the row instance the binding belongs to
+};
+
+bool LessOid(const std::string& a, const std::string& b) { return Oid(a.c_str()) < Oid(b.c_str()); }
+
+} // namespace
+
+int MxSNMPRequest::ChooseReadOperation(bool& ok) {
+    switch (VarList.ItemType) {
+    case SVT_SV: return PDU_GET;
+    case MVT_SV: return UseGetNext ? PDU_GETNEXT : PDU_GET;
+    case MVT_FMV:
+    case MVT_UMV: return PDU_GETNEXT;
+    default:
+        ok = false;
+        ReportFailure(-500 - MXE_BAD_ITEM_TYPE, FrameworkMessages[MXE_BAD_ITEM_TYPE]);
+        return 0;
+    }
+}
+
+MxSNMPRequest::Reply MxSNMPRequest::ProcessResponse(int32_t& code, std::string& message, const Pdu& pdu) {
+    const bool table = VarList.IsTable();
+    std::vector<Returned> returned;
+    for (int i = 0; i < VarList.GetCount(); ++i)
+        if (VarList.IsReadable(i))
+            returned.push_back({i, BaseOid(i), {}, false, {}});
+    if (pdu.get_vb_count() != static_cast<int>(returned.size())) {
+        // The bindings cannot be matched to the variables.
+        if (code == 0)
+            MapSnmpStatus(SNMP_STATUS_INVALID_PDU, code, message);
+        return Reply::Failed;
+    }
+
+    for (std::size_t p = 0; p < returned.size(); ++p) {
+        Returned& r = returned[p];
+        r.Oid = pdu.vb_at(static_cast<int>(p)).get_printable_oid();
+        const std::string& previous = *VarList.GetVar(r.Index)->LastOid;
+        if (code == NoSuchName && table) {
+            // An SNMPv1 agent answers get-next beyond its last object with
+            // noSuchName and the request's own bindings.
+            const std::string& sent = previous.empty() ? r.Expected : previous;
+            if (sent != r.Oid)
+                return Reply::Failed;
+            MapSnmpStatus(0, code, message);
+            return Reply::Finished;
+        }
+        r.Ended = IsColumnEnd(r.Expected, previous, r.Oid);
+        if (!r.Ended && r.Oid.size() > r.Expected.size())
+            r.Instance = r.Oid.substr(r.Expected.size() + 1);
+    }
+
+    // The row is the lowest instance any column still in its table returned;
+    // in a sparse table a column that has skipped ahead has no value in it.
+    std::string row;
+    for (const Returned& r : returned)
+        if (!r.Ended && (row.empty() || (table && LessOid(r.Instance, row))))
+            row = r.Instance;
+
+    int ended = 0;
+    for (std::size_t p = 0; p < returned.size(); ++p) {
+        const Returned& r = returned[p];
+        MxSNMPVarDef* var = VarList.GetVar(r.Index);
+        const bool inRow = !r.Ended && (!table || r.Instance == row);
+        if (inRow) {
+            StoreVb(r.Index, pdu.vb_at(static_cast<int>(p)));
+            *var->LastOid = r.Oid;
+            continue;
+        }
+        // Ask again from where the column stood, so that an ended column
+        // ends again and a skipped-ahead column returns its next row again.
+        *var->Value = r.Ended ? NotDone : NullValue;
+        ended += r.Ended;
+        if (var->LastOid->empty())
+            *var->LastOid = r.Expected;
+    }
+    if (ended == static_cast<int>(returned.size()))
+        return Reply::Finished;
+    if (table)
+        SetRowInstance(row);
+    for (int i = 0; i < VarList.GetCount(); ++i)
+        EvalDerived(i, true);
+    return table ? Reply::TableRow : Reply::Values;
+}
+
+SnmpTarget* MxSNMPRequest::PrepareRead(bool& ok, bool first, UTarget& userTarget, CTarget& communityTarget,
+                                       Pdu& pdu, int& operation) {
+    ok = Active != 0;
+    if (!ok)
+        return nullptr;
+    SnmpTarget& target = MakeTargets(userTarget, communityTarget);
+    BuildPdu(first ? PDU_READ_COLUMNS : PDU_READ_LAST, pdu);
+    operation = ChooseReadOperation(ok);
+    return ok ? &target : nullptr;
+}
+
+bool MxSNMPRequest::Read(bool& ok, bool first) {
+    UTarget userTarget;
+    CTarget communityTarget;
+    Pdu pdu;
+    int operation = 0;
+    SnmpTarget* target = PrepareRead(ok, first, userTarget, communityTarget, pdu, operation);
+    if (!target)
+        return false;
+    const int status = !GlobalSession               ? SNMP_STATUS_FAILED
+                       : operation == PDU_GETNEXT ? GlobalSession->get_next(pdu, *target)
+                                                  : GlobalSession->get(pdu, *target);
+    int32_t code = 0;
+    std::string message;
+    MapSnmpStatus(status, code, message);
+    bool reported = false;
+    if (code != 0 && !(code == NoSuchName && VarList.IsTable())) {
+        ok = false;
+        ReportFailure(code, message);
+        reported = true;
+    }
+    if (!GlobalSession)
+        return false;
+    const Reply reply = ProcessResponse(code, message, pdu);
+    if (reply == Reply::Failed) {
+        ok = false;
+        if (!reported)
+            ReportFailure(code, message);
+        return false;
+    }
+    return ok && reply == Reply::TableRow;
+}
+
+void MxSNMPRequest::ReadAsync(bool& ok, MxSNMPRequestCompletion completion, void* userData, bool first) {
+    UTarget userTarget;
+    CTarget communityTarget;
+    Pdu pdu;
+    int operation = 0;
+    SnmpTarget* target = PrepareRead(ok, first, userTarget, communityTarget, pdu, operation);
+    if (target)
+        SendAsync(ok, operation, pdu, *target, completion, userData, true);
+}

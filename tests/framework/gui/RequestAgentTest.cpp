@@ -1,0 +1,361 @@
+// Requests against kswsim: blocking and asynchronous reads, table walks and
+// their ends, writes, errors, drops, SNMPv3 and the destructor's wait.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "KswsimAgent.h"
+#include "TestTables.h"
+#include "framework/MxDeviceSettings.h"
+#include "framework/MxException.h"
+#include "framework/MxSNMPRequest.h"
+#include "netlyx/bootcounter.h"
+#include "platform/Ticks.h"
+#include "vcl/Testing.h"
+
+namespace {
+
+using namespace fwtest;
+
+// Every row of a blocking walk as "value|value|...".
+std::vector<std::string> Walk(MxSNMPRequest& request, bool& ok) {
+    std::vector<std::string> rows;
+    for (bool first = true; request.Read(ok, first); first = false) {
+        std::string row;
+        for (int i = 0; i < request.VarList.GetCount(); ++i)
+            row += (i ? "|" : "") + *request.VarList.GetVar(i)->Value;
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+std::unique_ptr<MxSNMPRequest> RequestFor(const MxSNMPVarDef* table, uint8_t itemType, int keys) {
+    auto request = std::make_unique<MxSNMPRequest>();
+    request->VarList = MxSNMPVarList(table, itemType, keys);
+    return request;
+}
+
+// Collects the failures a request hands to OnError.
+std::vector<MxSNMPError> Reported;
+void Record(MxSNMPError* error) { Reported.push_back(*error); }
+
+class RequestAgentTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(agent.Running());
+        UseAgent(agent.Port(), 1);
+        Reported.clear();
+    }
+
+    KswsimAgent agent{AgentData()};
+};
+
+TEST_F(RequestAgentTest, AScalarGroupIsOneGetOfEveryObject) {
+    auto request = RequestFor(SystemGroup, SVT_SV, 0);
+    bool ok = false;
+    EXPECT_FALSE(request->Read(ok, true));
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(*request->VarList.GetVar(0)->Value, "KSW-7430-28DU test agent");
+    EXPECT_EQ(*request->VarList.GetVar(1)->Value, "ksw7430");
+    EXPECT_EQ(agent.Oids("get"),
+              (std::vector<std::vector<std::string>>{{"1.3.6.1.2.1.1.1.0", "1.3.6.1.2.1.1.5.0"}}));
+}
+
+struct WalkCase {
+    const char* Name;
+    const MxSNMPVarDef* Table;
+    uint8_t Version;
+    std::vector<std::string> Rows;
+};
+
+class WalkEndTest : public RequestAgentTest, public ::testing::WithParamInterface<WalkCase> {};
+
+TEST_P(WalkEndTest, AWalkReturnsEveryRowAndEndsWithoutError) {
+    DeviceSettings.Version = GetParam().Version;
+    auto request = RequestFor(GetParam().Table, MVT_FMV, 1);
+    request->OnError = Record;
+    bool ok = false;
+    EXPECT_EQ(Walk(*request, ok), GetParam().Rows);
+    EXPECT_TRUE(ok);
+    EXPECT_TRUE(Reported.empty());
+    EXPECT_EQ(agent.Count("get-next"), static_cast<int>(GetParam().Rows.size()) + 1);
+}
+
+const std::vector<std::string> ThreeRows{"1|one|10", "2|two|20", "3|three|30"};
+const std::vector<std::string> SparseRows{"1|a|100", "2|b|(NULL)", "3|c|300"};
+const std::vector<std::string> LastRows{"4|40", "5|50"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Tables, WalkEndTest,
+    ::testing::Values(WalkCase{"ThreeRowsV1", PortTable, 0, ThreeRows}, WalkCase{"ThreeRowsV2c", PortTable, 1, ThreeRows},
+                      WalkCase{"SparseV1", SparseTable, 0, SparseRows}, WalkCase{"SparseV2c", SparseTable, 1, SparseRows},
+                      WalkCase{"EmptyV1", EmptyTable, 0, {}}, WalkCase{"EmptyV2c", EmptyTable, 1, {}},
+                      WalkCase{"EndOfMibV1", LastTable, 0, LastRows}, WalkCase{"EndOfMibV2c", LastTable, 1, LastRows}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(RequestAgentTest, Counter64TravelsOverV2c) {
+    auto request = RequestFor(CounterTable, MVT_FMV, 1);
+    bool ok = false;
+    EXPECT_EQ(Walk(*request, ok), (std::vector<std::string>{"1|10000000000", "2|18446744073709551615"}));
+    EXPECT_TRUE(ok);
+}
+
+struct FaultCase {
+    const char* Name;
+    std::vector<std::string> Arguments;
+    int32_t Code;
+    std::string Message;
+    int Sends; // requests the agent saw, refused ones included
+};
+
+class FaultTest : public ::testing::TestWithParam<FaultCase> {};
+
+TEST_P(FaultTest, AFailedReadReportsTheMappedMessageOnce) {
+    const FaultCase& c = GetParam();
+    KswsimAgent agent(AgentData(), c.Arguments);
+    ASSERT_TRUE(agent.Running());
+    UseAgent(agent.Port(), 1);
+    Reported.clear();
+    auto request = RequestFor(SystemGroup, SVT_SV, 0);
+    request->Timeout = 30;
+    request->OnError = Record;
+    bool ok = true;
+    EXPECT_FALSE(request->Read(ok, true));
+    EXPECT_FALSE(ok);
+    ASSERT_EQ(Reported.size(), 1u);
+    EXPECT_EQ(Reported[0].Code, c.Code);
+    EXPECT_EQ(Reported[0].Message, c.Message);
+    EXPECT_EQ(Reported[0].ErrorCount, 1u);
+    EXPECT_EQ(request->GetErrorCount(), 1u);
+    EXPECT_EQ(static_cast<int>(agent.Log().size()), c.Sends);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, FaultTest,
+    ::testing::Values(FaultCase{"Dropped", {"--fault", "drop:1"}, -405, "(SNMPClass) SNMP request timed out!", 2},
+                      FaultCase{"GenErr",
+                                {"--fault", "error:genErr@1.3.6.1.2.1.1.5"},
+                                -105,
+                                "(SNMP) Cannot perform operation, General Error!",
+                                1},
+                      FaultCase{"NoAccess",
+                                {"--fault", "error:noAccess@1.3.6.1.2.1.1.1"},
+                                -106,
+                                "(SNMP) Cannot access variable, No Access!",
+                                1}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(RequestAgentTest, AWriteOfSelectedColumnsSendsOnlyThemAndRestoresTheList) {
+    auto request = RequestFor(PortTable, MVT_FMV, 1);
+    *request->VarList.GetVar(0)->Value = "2";
+    *request->VarList.GetVar(1)->Value = "uplink";
+    *request->VarList.GetVar(2)->Value = "99";
+    struct Provider : MxValueProvider {
+        void GetValue(int position, std::string& text) override { text = position == 0 ? "trunk" : "?"; }
+    } provider;
+    bool ok = false;
+    MxSNMPError error;
+    request->Write(ok, error, false, "1", &provider);
+    EXPECT_TRUE(ok) << error.Message;
+    EXPECT_EQ(agent.Oids("set"), (std::vector<std::vector<std::string>>{{"1.3.6.1.4.1.99.1.1.2.2"}}));
+    EXPECT_EQ(*request->VarList.GetVar(1)->Value, "uplink");
+    EXPECT_EQ(*request->VarList.GetVar(2)->Value, "99");
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(request->VarList.GetVar(i)->Access, PortTable[i].Access);
+
+    auto reader = RequestFor(PortTable, MVT_FMV, 1);
+    EXPECT_EQ(Walk(*reader, ok), (std::vector<std::string>{"1|one|10", "2|trunk|20", "3|three|30"}));
+}
+
+TEST_F(RequestAgentTest, AFailedWriteGoesToTheCallersRecord) {
+    auto request = RequestFor(SystemGroup, SVT_SV, 0);
+    request->OnError = Record;
+    *request->VarList.GetVar(1)->Value = "renamed";
+    request->VarList.GetVar(0)->Access = ACC_READWRITE; // the agent refuses this one
+    *request->VarList.GetVar(0)->Value = "text";
+    bool ok = true;
+    MxSNMPError error;
+    request->Write(ok, error, false, "", nullptr);
+    EXPECT_FALSE(ok);
+    EXPECT_NE(error.Code, 0);
+    EXPECT_EQ(error.ErrorCount, 1u);
+    EXPECT_TRUE(Reported.empty());
+}
+
+TEST_F(RequestAgentTest, RowStatusCreatesAndDestroysARow) {
+    auto writer = RequestFor(CreatedTable, MVT_FMV, 1);
+    const auto writeRow = [&](const std::string& status) {
+        *writer->VarList.GetVar(0)->Value = "7";
+        *writer->VarList.GetVar(1)->Value = "new row";
+        *writer->VarList.GetVar(2)->Value = status;
+        bool ok = false;
+        MxSNMPError error;
+        writer->Write(ok, error, false, status == "6" ? "0,2" : "", nullptr);
+        EXPECT_TRUE(ok) << error.Message;
+    };
+    bool ok = false;
+    writeRow("4");
+    auto reader = RequestFor(CreatedTable, MVT_FMV, 1);
+    EXPECT_EQ(Walk(*reader, ok), (std::vector<std::string>{"7|new row|1"}));
+    writeRow("6");
+    EXPECT_EQ(Walk(*reader, ok), std::vector<std::string>{});
+    EXPECT_TRUE(ok);
+}
+
+struct V3Case {
+    const char* Name;
+    const char* Auth;
+    int32_t AuthProtocol;
+    const char* Priv;
+    int32_t PrivProtocol;
+};
+
+class V3Test : public ::testing::TestWithParam<V3Case> {};
+
+TEST_P(V3Test, AUserReadsWithItsKeysAndAWrongPasswordIsReported) {
+    const V3Case& c = GetParam();
+    KswsimAgent agent(AgentData(), {"--user", UserArgument("operator", c.Auth, "authentic8", c.Priv, "private88")});
+    ASSERT_TRUE(agent.Running());
+    UseAgent(agent.Port(), 3);
+    DeviceSettings.SecurityModel = 3;
+    DeviceSettings.SecurityLevel = c.PrivProtocol == 1 ? 2 : 3;
+    DeviceSettings.SecurityName = "operator";
+    DeviceSettings.AuthProtocol = c.AuthProtocol;
+    DeviceSettings.AuthPassword = "authentic8";
+    DeviceSettings.PrivProtocol = c.PrivProtocol;
+    DeviceSettings.PrivPassword = "private88";
+    auto request = RequestFor(SystemGroup, SVT_SV, 0);
+    bool ok = false;
+    request->Read(ok, true);
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(*request->VarList.GetVar(1)->Value, "ksw7430");
+
+    Reported.clear();
+    auto wrong = RequestFor(SystemGroup, SVT_SV, 0);
+    wrong->Security.AuthPassword = "not-the-password";
+    wrong->Timeout = 30;
+    wrong->OnError = Record;
+    wrong->Read(ok, true);
+    EXPECT_FALSE(ok);
+    ASSERT_EQ(Reported.size(), 1u);
+    EXPECT_EQ(Reported[0].Code, -308);
+    EXPECT_EQ(Reported[0].Message, "(SNMPv3USM) Authentication failure!");
+}
+
+INSTANTIATE_TEST_SUITE_P(Users, V3Test,
+                         ::testing::Values(V3Case{"Md5", "md5", 2, "none", 1}, V3Case{"Sha", "sha", 3, "none", 1},
+                                           V3Case{"Md5Des", "md5", 2, "des", 2}, V3Case{"ShaDes", "sha", 3, "des", 2},
+                                           V3Case{"Md5Idea", "md5", 2, "idea", 9},
+                                           V3Case{"ShaIdea", "sha", 3, "idea", 9}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+// Completion of the asynchronous tests: counts and keeps the last record.
+struct Completions {
+    int Count = 0;
+    MxSNMPError Last;
+    static void Done(void* self, MxSNMPError* error, MxSNMPVarList*) {
+        auto* completions = static_cast<Completions*>(self);
+        ++completions->Count;
+        completions->Last = *error;
+    }
+};
+
+TEST_F(RequestAgentTest, AnAsynchronousReadCompletesFromTheEventProcessor) {
+    auto request = RequestFor(SystemGroup, SVT_SV, 0);
+    Completions completions;
+    bool ok = false;
+    request->ReadAsync(ok, &Completions::Done, &completions, true);
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(request->Outstanding, 1);
+    EXPECT_TRUE(vcl::testing::waitUntil([&] { return completions.Count == 1; }));
+    EXPECT_EQ(request->Outstanding, 0);
+    EXPECT_EQ(completions.Last.Code, 0);
+    EXPECT_EQ(completions.Last.Finished, 1);
+    EXPECT_EQ(completions.Last.AgentAddress, "127.0.0.1");
+    EXPECT_EQ(completions.Last.AgentPort, agent.Port());
+    EXPECT_EQ(*request->VarList.GetVar(1)->Value, "ksw7430");
+}
+
+TEST_F(RequestAgentTest, TheSocketWakesPassesOnlyWhileARequestWaits) {
+    _SnmpEventProcessor& processor = DeviceSettings.EventProcessor;
+    vcl::testing::runFor(50);
+    EXPECT_FALSE(processor.Listening());
+    auto request = RequestFor(SystemGroup, SVT_SV, 0);
+    Completions completions;
+    bool ok = false;
+    request->ReadAsync(ok, &Completions::Done, &completions, true);
+    EXPECT_TRUE(processor.Listening());
+    EXPECT_TRUE(vcl::testing::waitUntil([&] { return completions.Count == 1; }));
+    vcl::testing::runFor(50);
+    EXPECT_FALSE(processor.Listening());
+}
+
+// An agent that answers after a delay, and a read sent to it.
+struct DelayedRead {
+    explicit DelayedRead(int delayMs, int32_t timeout) : agent(AgentData(), {"--fault", "delay:" + std::to_string(delayMs)}) {
+        UseAgent(agent.Port(), 1);
+        request = RequestFor(SystemGroup, SVT_SV, 0);
+        request->Timeout = timeout;
+        bool ok = false;
+        request->ReadAsync(ok, &Completions::Done, &completions, true);
+        EXPECT_TRUE(ok);
+    }
+    // Destroys the request; returns how long that took.
+    uint32_t Destroy() {
+        const uint32_t start = GetTickCount();
+        request.reset();
+        return GetTickCount() - start;
+    }
+
+    KswsimAgent agent;
+    Completions completions;
+    std::unique_ptr<MxSNMPRequest> request;
+};
+
+TEST(RequestLifetimeTest, DestroyingARequestWaitsForADelayedReply) {
+    DelayedRead read(400, 100);
+    EXPECT_LT(read.Destroy(), 3000u);
+    EXPECT_EQ(read.completions.Count, 1);
+}
+
+TEST(RequestLifetimeTest, AReplyAfterTheBoundedWaitCannotReachTheFreedRequest) {
+    DelayedRead read(7000, 1000);
+    const uint32_t waited = read.Destroy();
+    EXPECT_GE(waited, MxSNMPRequest::WaitLimitMs - 100);
+    EXPECT_LT(waited, MxSNMPRequest::WaitLimitMs + 1500);
+    vcl::testing::runFor(1500); // the reply arrives and finds nothing to call
+    EXPECT_EQ(read.completions.Count, 0);
+}
+
+TEST(SessionStartTest, TheBootCounterAdvancesWithEveryStart) {
+    testsupport::TempDir dir;
+    const std::string file = dir.file(BootCounterFileName);
+    const auto boots = [&] {
+        unsigned int count = 0;
+        getBootCounter(file.c_str(), reinterpret_cast<const unsigned char*>(LocalEngineId), 20, count);
+        return count;
+    };
+    StartSnmpSession(dir.path());
+    ASSERT_NE(GlobalSession, nullptr);
+    EXPECT_EQ(boots(), 1u);
+    EXPECT_TRUE(DeviceSettings.EventProcessor.Running());
+    EXPECT_EQ(DeviceSettings.ReadCommunity, "quiver");
+    EXPECT_EQ(DeviceSettings.Timeout, 100);
+    StartSnmpSession(dir.path());
+    EXPECT_EQ(boots(), 2u);
+}
+
+TEST(SessionStartTest, ABootCounterThatCannotBeSavedStopsStartUp) {
+    testsupport::TempDir dir;
+    try {
+        StartSnmpSession(dir.path() + "/missing/folder");
+        FAIL() << "start-up went on";
+    } catch (const MxException& e) {
+        EXPECT_EQ(e.HelpContext, -508);
+    }
+    EXPECT_FALSE(DeviceSettings.EventProcessor.Running());
+}
+
+} // namespace

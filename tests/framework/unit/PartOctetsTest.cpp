@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include "ErrorCode.h"
+#include "framework/MxOctets.h"
+#include "framework/MxSNMPRequest2Controls.h"
+#include "netlyx/octet.h"
+
+namespace {
+
+using Driver = MxSNMPRequest2Controls;
+
+std::string Hex(const OctetStr& octets) { return OctetsToHex(octets.data(), octets.len()); }
+
+OctetStr FromHex(const std::string& hex) {
+    const auto bytes = HexToOctets(hex);
+    return OctetStr(bytes.data(), bytes.size());
+}
+
+struct TextCase {
+    int32_t Syntax;
+    std::string Text;
+    std::string Octets; // hexadecimal
+    std::string Back;   // OctetsToText of the octets
+};
+
+class PartTextTest : public ::testing::TestWithParam<TextCase> {};
+
+TEST_P(PartTextTest, TextToOctetsAndBack) {
+    const TextCase& c = GetParam();
+    EXPECT_EQ(Hex(Driver::TextToOctets(c.Text, c.Syntax)), c.Octets);
+    EXPECT_EQ(Driver::OctetsToText(FromHex(c.Octets), c.Syntax), c.Back);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Syntaxes, PartTextTest,
+    ::testing::Values(TextCase{SYN_BOOLEAN, "true", "01000000", "true"},
+                      TextCase{SYN_BOOLEAN, "yes", "00000000", "false"},
+                      TextCase{SYN_INTEGER, "-2", "FEFFFFFF", "-2"},
+                      TextCase{SYN_INTEGER, " 12abc", "0C000000", "12"},
+                      TextCase{SYN_GUAGE, "4294967295", "FFFFFFFF", "4294967295"},
+                      TextCase{SYN_OCTETSTR, "0A0b", "0A0B", "0A0B"},
+                      TextCase{SYN_OBJECTID, "1.3.6", "010000000300000006000000", "1.3.6"},
+                      TextCase{SYN_IPADDRESS, "10.0.1.300", "0A00012C", "10.0.1.44"},
+                      TextCase{SYN_COUNTER64, "4294967296", "0000000001000000", "4294967296"},
+                      TextCase{SYN_MACADDRESS, "0011223344AA", "0011223344AA", "0011223344AA"},
+                      TextCase{SYN_DISPLAYSTR, "abc", "616263", "abc"},
+                      TextCase{SYN_INETADDRESS, "192.168.0.1", "C0A80001", "192.168.0.1"},
+                      TextCase{SYN_BOOL8, "true", "01", "true"},
+                      TextCase{SYN_INT8, "-1", "FF", "-1"},
+                      TextCase{SYN_UINT8, "300", "2C", "44"},
+                      TextCase{SYN_BOOL16, "true", "0001", "true"},
+                      TextCase{SYN_INT16, "65534", "FFFE", "65534"},
+                      TextCase{SYN_UINT16, "258", "0102", "258"},
+                      TextCase{SYN_INTEGER, "(NULL)", "", "(NULL)"},
+                      TextCase{SYN_DISPLAYSTR, "(NULL)", "", ""}));
+
+TEST(PartOctetsTest, SixteenBitPartsReadBigEndian) {
+    EXPECT_EQ(Driver::OctetsToText(FromHex("FFFE"), SYN_INT16), "65534");
+    EXPECT_EQ(Driver::OctetsToText(FromHex("FFFE"), SYN_UINT16), "65534");
+    EXPECT_EQ(Driver::OctetsToText(FromHex("FFFE"), SYN_BOOL16), "true");
+    EXPECT_EQ(Driver::OctetsToText(FromHex("61620063"), SYN_DISPLAYSTR), "ab");
+}
+
+TEST(PartOctetsTest, ExtractPartTakesTheWidthOfTheSyntax) {
+    const OctetStr whole = FromHex("0011223344");
+    EXPECT_EQ(Hex(Driver::ExtractPart(whole, 3, SYN_UINT16)), "3344");
+    EXPECT_EQ(Hex(Driver::ExtractPart(whole, 1, SYN_OCTETSTR)), "11223344");
+    EXPECT_EQ(Hex(Driver::ExtractPart(whole, 4, SYN_UINT8)), "44");
+    EXPECT_EQ(Hex(Driver::ExtractPart(OctetStr(), 9, SYN_UINT8)), "");
+}
+
+TEST(PartOctetsTest, FaultsRaiseTheirFrameworkErrors) {
+    const OctetStr whole = FromHex("0011223344");
+    EXPECT_EQ(CodeOf([&] { Driver::ExtractPart(whole, 4, SYN_UINT16); }), -519);
+    EXPECT_EQ(CodeOf([&] { Driver::ExtractPart(whole, 5, SYN_OCTETSTR); }), -519);
+    EXPECT_EQ(CodeOf([&] { Driver::ExtractPart(whole, -1, SYN_UINT8); }), -519);
+    EXPECT_EQ(CodeOf([&] { Driver::OctetsToText(FromHex("0A0001"), SYN_IPADDRESS); }), -518);
+    EXPECT_EQ(CodeOf([&] { Driver::TextToOctets("1", 99); }), -511);
+    EXPECT_EQ(CodeOf([&] { Driver::OctetsToText(whole, 99); }), -511);
+    EXPECT_EQ(CodeOf([&] { Driver::ExtractPart(whole, 0, 99); }), -511);
+}
+
+} // namespace
