@@ -1,0 +1,310 @@
+// Control bindings without an agent: value texts set by hand go into the
+// controls and come back, whole values, parts, bits, port lists, options.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ErrorCode.h"
+#include "framework/MxOptionList.h"
+#include "framework/MxSNMPRequest2Edits.h"
+#include "vcl/Testing.h"
+
+namespace {
+
+using namespace vcl::testing;
+
+const MxOptionItem StateItems[] = {{1, "enabled"}, {2, "disabled"}, {}};
+const MxOptionList StateList(StateItems, MxOptionList::IntegerValues, 0);
+const MxOptionItem ModeItems[] = {{0, "off"}, {1, "on"}, {2, "auto"}, {}};
+const MxOptionList ModeList(ModeItems, MxOptionList::IntegerValues, 0);
+
+const MxSNMPVarDef Scalars[] = {
+    {"1.3.6.1.4.1.99.7.1", "State", SYN_INTEGER, ACC_READWRITE, &StateList},
+    {"1.3.6.1.4.1.99.7.2", "Flags", SYN_OCTETSTR, ACC_READWRITE},
+    {"1.3.6.1.4.1.99.7.3", "Ports", SYN_BITLIST, ACC_READWRITE},
+    {"1.3.6.1.4.1.99.7.4", "Address", SYN_IPADDRESS, ACC_READWRITE},
+    {"1.3.6.1.4.1.99.7.5", "Mac", SYN_MACADDRESS, ACC_READWRITE},
+    {"1.3.6.1.4.1.99.7.6", "Record", SYN_OCTETSTR, ACC_READWRITE},
+    {"1.3.6.1.4.1.99.7.7", "Name", SYN_DISPLAYSTR, ACC_READONLY},
+    {"1.3.6.1.4.1.99.7.8", "Truth", SYN_INTEGER, ACC_READWRITE},
+    {nullptr},
+};
+
+enum { STATE, FLAGS, PORTS, ADDRESS, MAC, RECORD, NAME, TRUTH };
+
+class ControlBindingsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        form = new TForm(nullptr);
+        form->SetBounds(0, 0, 400, 300);
+        binder = std::make_unique<MxSNMPRequest2Edits>(form);
+        binder->Request.VarList = MxSNMPVarList(Scalars, SVT_SV, 0);
+    }
+    void TearDown() override {
+        binder.reset();
+        delete form;
+    }
+
+    template <class T> T* Make() {
+        auto* control = new T(form);
+        control->SetParent(form);
+        return control;
+    }
+    std::string& Value(int var) { return *binder->Request.VarList.GetVar(var)->Value; }
+
+    TForm* form = nullptr;
+    std::unique_ptr<MxSNMPRequest2Edits> binder;
+};
+
+TEST_F(ControlBindingsTest, ACheckBoxGroupShowsAndReadsBitsMostSignificantFirst) {
+    std::vector<TCheckBox*> boxes;
+    for (int i = 0; i < 8; ++i)
+        boxes.push_back(Make<TCheckBox>());
+    binder->BindCheckBoxes(FLAGS, "0,1,2,3,4,5,6,7", boxes);
+    Value(FLAGS) = "A0";
+    binder->ShowValues();
+    std::string checked;
+    for (TCheckBox* box : boxes)
+        checked += box->Checked() ? '1' : '0';
+    EXPECT_EQ(checked, "10100000");
+    for (int i = 0; i < 8; ++i)
+        boxes[static_cast<std::size_t>(i)]->SetChecked(i == 7);
+    binder->ReadControls();
+    EXPECT_EQ(Value(FLAGS), "01");
+}
+
+TEST_F(ControlBindingsTest, SevenHundredSixtyEightPortBoxesRoundTripAPortList) {
+    std::vector<TControl*> boxes;
+    std::string bits;
+    for (int i = 0; i < 768; ++i) {
+        boxes.push_back(Make<TCheckBox>());
+        bits += (i ? "," : "") + std::to_string(i);
+    }
+    binder->BindBitControls(PORTS, bits, boxes);
+    Value(PORTS) = std::string(192, '0');
+    binder->ShowValues();
+    for (int port : {1, 2, 3, 4, 7})
+        static_cast<TCheckBox*>(boxes[static_cast<std::size_t>(port - 1)])->SetChecked(true);
+    binder->ReadControls();
+    EXPECT_EQ(Value(PORTS), "F2" + std::string(190, '0'));
+    static_cast<TCheckBox*>(boxes[767])->SetChecked(true);
+    binder->ReadControls();
+    EXPECT_EQ(Value(PORTS).substr(190), "01");
+    Value(PORTS) = "80" + std::string(190, '0');
+    binder->ShowValues();
+    EXPECT_TRUE(static_cast<TCheckBox*>(boxes[0])->Checked());
+    EXPECT_FALSE(static_cast<TCheckBox*>(boxes[3])->Checked());
+    Value(PORTS) = "80";
+    EXPECT_EQ(CodeOf([&] { binder->ShowValues(); }), -519) << "bits beyond the value";
+}
+
+TEST_F(ControlBindingsTest, APortListEditShowsRangesAndRefusesTextsItCannotConvert) {
+    TEdit* edit = Make<TEdit>();
+    binder->BindEdits(PORTS, "%s", edit);
+    Value(PORTS) = "F2000000";
+    binder->ShowValues();
+    EXPECT_EQ(edit->Text(), "1-4,7");
+    edit->SetText("3,1-2");
+    binder->ReadControls();
+    EXPECT_EQ(Value(PORTS), "E0000000");
+    edit->SetText("33");
+    EXPECT_EQ(CodeOf([&] { binder->ReadControls(); }), -518);
+    EXPECT_EQ(Value(PORTS), "E0000000");
+    Value(PORTS) = "";
+    edit->SetText("1");
+    EXPECT_EQ(CodeOf([&] { binder->ReadControls(); }), -518) << "no template";
+}
+
+TEST_F(ControlBindingsTest, OptionControlsShowTextsAndReadValues) {
+    TComboBox* combo = Make<TComboBox>();
+    binder->BindComboBox(STATE, combo);
+    EXPECT_EQ(combo->Style(), csDropDownList);
+    EXPECT_EQ(combo->Items()->Count(), 2);
+    TRadioGroup* group = Make<TRadioGroup>();
+    binder->AddBinding(RECORD, 1, SYN_UINT8, &ModeList, group);
+    TCheckBox* box = Make<TCheckBox>();
+    binder->AddBinding(RECORD, 0, SYN_UINT8, &ModeList, box);
+    TCheckBox* truth = Make<TCheckBox>();
+    binder->AddBinding(RECORD, 2, SYN_BOOL8, nullptr, truth);
+    Value(STATE) = "disabled";
+    Value(RECORD) = "02010001";
+    binder->ShowValues();
+    EXPECT_EQ(combo->ItemIndex(), 1);
+    EXPECT_EQ(group->ItemIndex(), 1);
+    EXPECT_TRUE(box->Checked()) << "item 2 counts as checked";
+    EXPECT_FALSE(truth->Checked());
+    selectItem(combo, 0);
+    group->SetItemIndex(2);
+    box->SetChecked(false);
+    truth->SetChecked(true);
+    binder->ReadControls();
+    EXPECT_EQ(Value(STATE), "enabled");
+    EXPECT_EQ(Value(RECORD), "00020101");
+}
+
+TEST_F(ControlBindingsTest, SeveralEditsHoldTheFieldsOfOneValue) {
+    TEdit* ip[4];
+    for (TEdit*& e : ip)
+        e = Make<TEdit>();
+    binder->BindEdits(ADDRESS, "%i{n0x255}%i{n0x255}%i{n0x255}%i{n0x255}", ip[0], {ip[1], ip[2], ip[3]});
+    TEdit* mac[6];
+    for (TEdit*& e : mac)
+        e = Make<TEdit>();
+    binder->BindEdits(MAC, "%h{l2}%h{l2}%h{l2}%h{l2}%h{l2}%h{l2}", mac[0], {mac[1], mac[2], mac[3], mac[4], mac[5]});
+    Value(ADDRESS) = "192.168.1.20";
+    Value(MAC) = "001B7A430100";
+    binder->ShowValues();
+    EXPECT_EQ(ip[3]->Text(), "20");
+    EXPECT_EQ(mac[2]->Text(), "7A");
+    ip[0]->SetText("10");
+    mac[5]->SetText("f");
+    mac[4]->SetText("");
+    binder->ReadControls();
+    EXPECT_EQ(Value(ADDRESS), "10.168.1.20");
+    EXPECT_EQ(Value(MAC), "001B7A43000F");
+}
+
+TEST_F(ControlBindingsTest, BadBindingsAndControlsRaiseTheirErrors) {
+    EXPECT_EQ(CodeOf([&] { binder->BindComboBox(FLAGS, Make<TComboBox>()); }), -520);
+    EXPECT_EQ(CodeOf([&] { binder->AddBinding(TRUTH, 0, SYN_INTEGER, nullptr, Make<TCheckBox>()); }), 0);
+    EXPECT_EQ(CodeOf([&] { binder->ShowValues(TRUTH); }), -517);
+    binder->Unbind(TRUTH);
+    binder->BindControl(TRUTH, Make<TMemo>());
+    EXPECT_EQ(CodeOf([&] { binder->ShowValues(TRUTH); }), -521);
+    TEdit* one = Make<TEdit>();
+    EXPECT_EQ(CodeOf([&] { binder->BindEdits(ADDRESS, "%i%i", one); }), -2);
+    binder->Unbind(ADDRESS);
+    binder->BindEditsPart(ADDRESS, 0, SYN_IPADDRESS, nullptr, "%i%i", one, {Make<TEdit>()});
+    Value(ADDRESS) = "1.2.3.4";
+    EXPECT_EQ(CodeOf([&] { binder->ShowValues(ADDRESS); }), -522);
+}
+
+TEST_F(ControlBindingsTest, InvalidAndReadOnlyVariablesStayAsTheyAre) {
+    TLabel* name = Make<TLabel>();
+    binder->BindControl(NAME, name);
+    TEdit* edit = Make<TEdit>();
+    binder->BindEdits(STATE, "%s", edit);
+    Value(NAME) = "switch";
+    Value(STATE) = "enabled";
+    binder->Request.VarList.GetVar(STATE)->Access |= ACC_INVALID;
+    binder->ShowValues();
+    EXPECT_EQ(name->Text(), "switch");
+    EXPECT_EQ(edit->Text(), "");
+    name->SetText("other");
+    edit->SetText("disabled");
+    binder->ReadControls();
+    EXPECT_EQ(Value(NAME), "switch");
+    EXPECT_EQ(Value(STATE), "enabled");
+}
+
+TEST_F(ControlBindingsTest, HookedControlsChainTheirOwnHandlersAndUnbindGivesThemBack) {
+    int clicks = 0;
+    TCheckBox* box = Make<TCheckBox>();
+    box->OnClick = [&](TObject*) { ++clicks; };
+    binder->AddBinding(RECORD, 0, SYN_BOOL8, nullptr, box);
+    TEdit* edit = Make<TEdit>();
+    binder->BindEdits(STATE, "%i", edit);
+    click(box);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(binder->Modified, 1);
+    binder->Unbind(RECORD);
+    binder->Unbind(STATE);
+    EXPECT_EQ(FindConstraint(binder->Constraints.get(), edit), nullptr);
+    binder->Modified = 0;
+    click(box);
+    EXPECT_EQ(clicks, 2);
+    EXPECT_EQ(binder->Modified, 0);
+    EXPECT_TRUE(binder->Bindings.empty());
+}
+
+TEST_F(ControlBindingsTest, AWholeTextReplacesTheValueAndAPartIsCopiedIn) {
+    TEdit* whole = Make<TEdit>();
+    binder->BindEdits(FLAGS, "%h", whole);
+    Value(FLAGS) = "AABBCC";
+    whole->SetText("DD");
+    binder->ReadControls();
+    EXPECT_EQ(Value(FLAGS), "DD");
+    TEdit* part = Make<TEdit>();
+    binder->BindEditsPart(RECORD, 2, SYN_UINT16, nullptr, "%u", part);
+    Value(RECORD) = "0102";
+    part->SetText("258");
+    binder->ReadControls();
+    EXPECT_EQ(Value(RECORD), "01020102");
+}
+
+// Table pages: columns, rows, selection and what a write collects.
+const MxSNMPVarDef Rows[] = {
+    {" ", "Index", SYN_INTEGER, ACC_NOTACCESS},
+    {"1.3.6.1.4.1.99.6.1.2", "Name", SYN_DISPLAYSTR, ACC_READONLY},
+    {"1.3.6.1.4.1.99.6.1.3", "Mask", SYN_INTEGER, ACC_WRITEONLY},
+    {"1.3.6.1.4.1.99.6.1.4", "State", SYN_INTEGER, ACC_READWRITE},
+    {"1.3.6.1.4.1.99.6.1.5", "Members", SYN_BITLIST, ACC_READWRITE},
+    {nullptr},
+};
+
+TEST_F(ControlBindingsTest, ListViewColumnsRowsAndSelection) {
+    binder->Request.VarList = MxSNMPVarList(Rows, MVT_FMV, 1);
+    TListView* view = Make<TListView>();
+    TEdit* state = Make<TEdit>();
+    binder->BindEdits(3, "%i", state);
+    binder->SetListView(view, true);
+    ASSERT_EQ(view->Columns()->Count(), 5);
+    const char* captions[] = {"Mask", "Index", "Name", "State", "Members"};
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(view->Columns()->Items(i)->Caption(), captions[i]);
+    EXPECT_EQ(view->Columns()->Items(0)->Width(), 0);
+    EXPECT_TRUE(view->RowSelect());
+    EXPECT_EQ(view->ViewStyle(), vsReport);
+
+    binder->BeforeGet();
+    const char* values[][5] = {{"1", "one", "7", "10", "F2000000"}, {"2", "two", "8", "(NOTDONE)", "(NOTDONE)"}};
+    for (const auto& row : values) {
+        for (int i = 0; i < 5; ++i)
+            Value(i) = row[i];
+        binder->OnRow();
+    }
+    binder->AfterGet();
+    ASSERT_EQ(view->Items()->Count(), 2);
+    EXPECT_EQ(view->Items()->Item(0)->Caption(), "7");
+    EXPECT_EQ(view->Items()->Item(0)->SubItems()->Get(3), "1-4,7[F2000000]");
+    EXPECT_FALSE(state->Enabled());
+
+    selectItem(view, 0);
+    EXPECT_TRUE(state->Enabled());
+    EXPECT_EQ(state->Text(), "10");
+    EXPECT_EQ(Value(4), "F2000000");
+    state->SetText("11");
+    binder->PrepareSet();
+    EXPECT_EQ(Value(3), "11");
+    EXPECT_EQ(Value(2), "7");
+
+    // A cell the walk did not deliver goes back to the agent only when a
+    // control gives it a value.
+    selectItem(view, 1);
+    EXPECT_EQ(state->Text(), "(NOTDONE)");
+    binder->PrepareSet();
+    EXPECT_EQ(Value(3), "(NOTDONE)");
+    EXPECT_FALSE(binder->Request.VarList.IsSettable(3));
+    EXPECT_FALSE(binder->Request.VarList.IsSettable(4));
+    binder->AfterSet();
+    EXPECT_TRUE(binder->Request.VarList.IsSettable(3));
+    state->SetText("12");
+    binder->PrepareSet();
+    EXPECT_EQ(Value(3), "12");
+    EXPECT_TRUE(binder->Request.VarList.IsSettable(3));
+    binder->AfterSet();
+    EXPECT_EQ(view->Columns()->Items(0)->Caption(), "Mask") << "withheld columns keep their place";
+}
+
+TEST_F(ControlBindingsTest, ADesignedListViewKeepsItsColumns) {
+    binder->Request.VarList = MxSNMPVarList(Rows, MVT_FMV, 1);
+    TListView* view = Make<TListView>();
+    for (const char* caption : {"a", "b", "c", "d", "e"})
+        view->Columns()->Add()->SetCaption(caption);
+    binder->SetListView(view, false);
+    EXPECT_EQ(view->Columns()->Items(0)->Caption(), "a");
+}
+
+} // namespace

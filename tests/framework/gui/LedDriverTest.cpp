@@ -1,0 +1,229 @@
+// The LED driver: decoding LED bytes through colour maps, the blink
+// sequence, stopping, polling kswsim and windows that go away first.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "ErrorCode.h"
+#include "KswsimAgent.h"
+#include "framework/MxSNMPRequest2Leds.h"
+#include "vcl/Testing.h"
+
+namespace {
+
+using namespace vcl::testing;
+
+constexpr const char* LedOid = "1.3.6.1.4.1.64223.11.118.3.4.1.1.1.2";
+
+const MxSNMPVarDef LedGroup[] = {
+    {"1.3.6.1.4.1.64223.11.118.3.4.1.1.1.2.1", "LedStatus", SYN_OCTETSTR, ACC_READONLY},
+    {nullptr},
+};
+
+// The same octets, answered after a delay.
+const MxSNMPVarDef SlowLedGroup[] = {
+    {"1.3.6.1.4.1.64223.11.118.3.4.1.1.1.2.2", "LedStatus", SYN_OCTETSTR, ACC_READONLY},
+    {nullptr},
+};
+
+const MxSNMPLedColorMap GreenAmber[] = {{1, clGreen}, {3, clOlive}, {0, -1}};
+
+class LedDriverTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        form = new TForm(nullptr);
+        panel = new TPanel(form);
+        panel->SetParent(form);
+        panel->SetBounds(0, 0, 200, 20);
+        driver = std::make_unique<MxSNMPRequest2Leds>(form);
+        driver->Request.VarList = MxSNMPVarList(LedGroup, MVT_SV, 0);
+    }
+
+    void TearDown() override {
+        driver.reset();
+        delete form;
+    }
+
+    void SetOctets(const std::string& hex) { *driver->Request.VarList.GetVar(0)->Value = hex; }
+
+    TForm* form = nullptr;
+    TPanel* panel = nullptr;
+    MxSNMPLedColorMapList map{GreenAmber, 7, 2, clBlack, clGray};
+    std::unique_ptr<MxSNMPRequest2Leds> driver;
+};
+
+TEST_F(LedDriverTest, ShapesArePlacedInARowAndShowTheDefaultColour) {
+    panel->SetBevelInner(bvLowered);
+    driver->AddLedShapes(0, "3,1,2", &map, panel, 4, 5, stRectangle, 4, 4);
+    ASSERT_EQ(driver->Leds.size(), 3u);
+    EXPECT_EQ(driver->Leds[0]->ByteIndex, 3);
+    EXPECT_EQ(driver->Leds[2]->Shape->Left(), 4 + 2 * 9);
+    EXPECT_EQ(driver->Leds[2]->Shape->Parent(), panel);
+    EXPECT_EQ(driver->Leds[1]->Shape->Brush()->Color(), clBlack);
+    EXPECT_EQ(panel->BevelInner(), bvNone);
+    EXPECT_EQ(panel->BevelOuter(), bvNone);
+    ASSERT_NE(driver->BlinkTimer(), nullptr);
+    EXPECT_TRUE(driver->BlinkTimer()->Enabled());
+    EXPECT_EQ(driver->BlinkTimer()->Interval(), 60u);
+    EXPECT_FALSE(driver->PollTimer()->Enabled());
+}
+
+TEST_F(LedDriverTest, BytesDecodeIntoColourAndBlink) {
+    const struct {
+        const char* Octets;
+        int32_t Color;
+        bool Blink;
+    } cases[] = {
+        {"03", clOlive, true}, {"01", clGreen, false}, {"05", clBlack, false}, {"0B", clOlive, true},
+        {"", clGray, false},
+    };
+    auto* shape = new TShape(form);
+    driver->AddLed(0, 0, &map, shape);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Octets);
+        SetOctets(c.Octets);
+        driver->DecodeLed(*driver->Leds[0]);
+        EXPECT_EQ(driver->Leds[0]->Color, c.Color);
+        EXPECT_EQ(driver->Leds[0]->Blink, c.Blink);
+    }
+    MxSNMPLedColorMapList strict(GreenAmber, 7, 2, clBlack, -1);
+    driver->Leds[0]->Map = &strict;
+    EXPECT_EQ(CodeOf([&] { driver->DecodeLed(*driver->Leds[0]); }), -519);
+}
+
+TEST_F(LedDriverTest, TwoByteCodesFromThePlainCodeLimitOn) {
+    driver->DecodeMode = 2;
+    driver->PlainCodeLimit = 1;
+    for (int i = 0; i < 4; ++i)
+        driver->AddLed(0, i, &map, new TShape(form));
+    SetOctets("0302010003");
+    driver->DecodeAll();
+    EXPECT_EQ(driver->Leds[0]->Color, clOlive); // below the limit: one byte
+    EXPECT_TRUE(driver->Leds[1]->Blink);        // 02 blinks, colour from the next byte 01
+    EXPECT_EQ(driver->Leds[1]->Color, clGreen);
+    EXPECT_EQ(driver->Leds[2]->Color, clGray);  // 01: absent
+    EXPECT_EQ(driver->Leds[3]->Color, clOlive); // 00, then 03
+    EXPECT_FALSE(driver->Leds[3]->Blink);
+}
+
+TEST_F(LedDriverTest, ABlinkingLedAlternatesForSevenPaintsThenStays) {
+    driver->AddLed(0, 0, &map, new TShape(form));
+    TShape* shape = driver->Leds[0]->Shape;
+    SetOctets("03");
+    std::string seen;
+    driver->OnRow();
+    seen += shape->Brush()->Color() == clOlive ? 'C' : 'D';
+    for (int i = 0; i < 9; ++i) {
+        driver->Paint();
+        seen += shape->Brush()->Color() == clOlive ? 'C' : 'D';
+    }
+    EXPECT_EQ(seen, "CDCDCDCCCC");
+    EXPECT_EQ(shape->Pen()->Color(), clOlive);
+}
+
+TEST_F(LedDriverTest, StopPaintsDefaultsAndStopsTheTimers) {
+    driver->AddLed(0, 0, &map, new TShape(form));
+    SetOctets("01");
+    driver->OnRow();
+    EXPECT_EQ(driver->Leds[0]->Shape->Brush()->Color(), clGreen);
+    driver->PollTimer()->SetEnabled(true);
+    driver->Stop();
+    EXPECT_EQ(driver->Leds[0]->Shape->Brush()->Color(), clBlack);
+    EXPECT_FALSE(driver->PollTimer()->Enabled());
+    EXPECT_FALSE(driver->BlinkTimer()->Enabled());
+}
+
+TEST_F(LedDriverTest, AWindowDestroyedBeforeItsDriverLeavesNothingToTouch) {
+    driver->AddLedShapes(0, "0,1", &map, panel, 0, 5, stRectangle, 4, 4);
+    delete form;
+    form = nullptr;
+    EXPECT_EQ(driver->PollTimer(), nullptr);
+    EXPECT_EQ(driver->BlinkTimer(), nullptr);
+    SetOctets("0103");
+    driver->OnRow();
+    driver->Stop();
+    driver.reset();
+}
+
+class LedAgentTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(agent.Running());
+        fwtest::UseAgent(agent.Port(), 1);
+        form = new TForm(nullptr);
+        panel = new TPanel(form);
+        panel->SetParent(form);
+        status = new TStatusBar(form);
+        status->SetParent(form);
+    }
+
+    std::unique_ptr<MxSNMPRequest2Leds> MakeDriver() {
+        auto driver = std::make_unique<MxSNMPRequest2Leds>(form);
+        driver->Request.VarList = MxSNMPVarList(LedGroup, MVT_SV, 0);
+        driver->SetStatusControl(status);
+        driver->AddLedShapes(0, "0,1,2,3", &map, panel, 0, 5, stRectangle, 4, 4);
+        return driver;
+    }
+
+    // A driver whose first poll waits for the agent's delayed answer.
+    std::unique_ptr<MxSNMPRequest2Leds> StartSlowPoll() {
+        auto driver = MakeDriver();
+        driver->Request.VarList = MxSNMPVarList(SlowLedGroup, MVT_SV, 0);
+        driver->Start(300);
+        return driver;
+    }
+
+    fwtest::KswsimAgent agent{std::string(LedOid) + ".1 OctetString 0x0103020B\n" + "fault delay:300@" + LedOid +
+                              ".2\n" + LedOid + ".2 OctetString 0x01\n"};
+    TForm* form = nullptr;
+    TPanel* panel = nullptr;
+    TStatusBar* status = nullptr;
+    MxSNMPLedColorMapList map{GreenAmber, 7, 2, clBlack, clGray};
+};
+
+TEST_F(LedAgentTest, AgentOctetsBecomeShapeColours) {
+    auto driver = MakeDriver();
+    driver->Start(300);
+    EXPECT_EQ(driver->PollTimer()->Interval(), 3000u);
+    ASSERT_TRUE(waitUntil([&] { return !driver->Busy; }, 10000));
+    const int32_t expected[] = {clGreen, clOlive, clBlack, clOlive};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(driver->Leds[static_cast<std::size_t>(i)]->Color, expected[i]) << i;
+    EXPECT_TRUE(driver->Leds[1]->Blink);
+    EXPECT_EQ(driver->Leds[0]->Shape->Brush()->Color(), clGreen);
+    screenshot(form, ::testing::TempDir() + "leds.png");
+    driver.reset();
+    delete form;
+}
+
+TEST_F(LedAgentTest, APollTickWhileAReadIsOutstandingSendsNothing) {
+    auto driver = StartSlowPoll();
+    ASSERT_TRUE(driver->Busy);
+    tick(driver->PollTimer(), 3);
+    ASSERT_TRUE(waitUntil([&] { return !driver->Busy; }, 10000));
+    EXPECT_EQ(agent.Count("get"), 1);
+    EXPECT_EQ(driver->Leds[0]->Color, clGreen);
+    EXPECT_EQ(driver->Leds[1]->Color, clGray) << "a byte beyond the value";
+    driver.reset();
+    delete form;
+}
+
+TEST_F(LedAgentTest, DestroyingThePanelWithAPollOutstandingIsSafe) {
+    auto driver = StartSlowPoll();
+    ASSERT_TRUE(driver->Busy);
+    delete form;
+    driver.reset();
+    runFor(400);
+}
+
+TEST_F(LedAgentTest, DestroyingTheDriverWithAPollOutstandingIsSafe) {
+    auto driver = StartSlowPoll();
+    ASSERT_TRUE(driver->Busy);
+    driver.reset();
+    runFor(400);
+    EXPECT_EQ(panel->ControlCount(), 4) << "the shapes stay with their window";
+    delete form;
+}
+
+} // namespace
