@@ -1,8 +1,10 @@
-#include <cstdio>
+#include "app/MainUnit.h"
+#include "app/ModuleEntry.h"
 
-// The module's entry. The main window arrives with its own change; until
-// then the program only explains how it is started.
-int main(int argc, char**) {
-    std::puts("usage: ksw7430 /I<address> [/R<read community>] [/W<write community>] [/v<0|1|3>] ...");
-    return argc > 1 ? 0 : 1;
+// The module's entry: ksw7430 /I<address> [/R<community>] [/W<community>] [/v<0|1|3>] ...
+int main(int argc, char** argv) {
+    if (!StartMainWindow(argc, argv, std::vector<std::string>(argv + 1, argv + argc)))
+        return 1;
+    Application->Run();
+    return 0;
 }

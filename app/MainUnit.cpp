@@ -1,0 +1,102 @@
+#include "app/MainUnit.h"
+
+#include <memory>
+
+#include "app/About.h"
+#include "app/MenuCommands.h"
+#include "app/ModulePaths.h"
+#include "framework/MxDeviceSettings.h"
+#include "framework/MxMessages.h"
+#include "framework/MxSNMPRequest2Edits.h"
+#include "platform/Help.h"
+#include "platform/Registry.h"
+
+std::string DeviceAddress;
+std::string DefaultModelName = "KSW-7430-28DU";
+TMainForm* MainForm = nullptr;
+
+namespace {
+std::vector<std::string>& CommandLine() {
+    static std::vector<std::string> args;
+    return args;
+}
+
+constexpr int MainWindowWidth = 800;
+constexpr int DesignPixelsPerInch = 96;
+constexpr float LargeFontScale = 1.25f;
+constexpr const char* HelpFileName = "KSW-7430.hlp";
+constexpr const char* AboutLogoFileName = "panels\\AboutLogo.jpg";
+} // namespace
+
+void TMainForm::SetCommandLine(std::vector<std::string> args) { CommandLine() = std::move(args); }
+
+TMainForm::TMainForm(TComponent* owner) : TForm(owner) {
+    SetText("KSW-7430-28DU");
+    DpiScale = Screen->PixelsPerInch() == DesignPixelsPerInch ? 1.0f : LargeFontScale;
+    SetWidth(MainWindowWidth);
+    SetHeight(500);
+    MainMenu1 = new TMainMenu(this);
+    SetMenu(MainMenu1);
+    StatusBar = new TStatusBar(this);
+    StatusBar->SetParent(this);
+    StatusBar->SetAlign(alBottom);
+    StatusBar->Panels()->Add();
+    CreateHolders();
+    OnCreate = BindMethod(this, &TMainForm::FormCreate);
+    commands_ = new MenuCommands(*this);
+    commands_->BuildMenu(MainMenu1);
+    StartConnection();
+}
+
+TMainForm::~TMainForm() {
+    delete commands_;
+    if (MainForm == this)
+        MainForm = nullptr;
+}
+
+void TMainForm::StartConnection() {
+    if (CommandLine().empty()) {
+        // Nothing to connect to: say so and end before any request exists.
+        startupRefused_ = true;
+        Application->MessageBox(NoParameterMessage, Application->Title());
+        Application->Terminate();
+        return;
+    }
+    StartSnmpSession("");
+    DeviceSettings.Version = 0;
+
+    std::string modulePath;
+    TRegistry registry;
+    if (registry.OpenKey(HelpPathKey, true)) {
+        modulePath = registry.ReadString(ModulePathValue);
+        ApplyMenuVisibility();
+        registry.CloseKey();
+    }
+    moduleFolder_ = ModuleFolderOf(modulePath);
+    LoadMessageFiles(moduleFolder_);
+    SetAboutLogoPath(JoinFolder(moduleFolder_, AboutLogoFileName));
+
+    ApplyCommandLine(CommandLine(), SettingsFolder(registry), DeviceSettings, *this);
+    ::DeviceAddress = DeviceIP;
+    if (TMenuItem* vacm = FindMenuItem("VACM1"))
+        vacm->SetEnabled(DeviceSettings.Version == 3);
+}
+
+void TMainForm::LoadMessageFiles(const std::string& moduleFolder) {
+    for (const MxMessageFile& file : MessageFiles)
+        ReadMessageFile(*file.Table, JoinFolder(moduleFolder, file.FileName));
+}
+
+TMenuItem* TMainForm::FindMenuItem(const std::string& name) const { return commands_->FindItem(name); }
+
+void TMainForm::Help2Click(TObject*) {
+    WinHelpA(nullptr, JoinFolder(moduleFolder_, HelpFileName).c_str(), HELP_CONTENTS, 0);
+}
+
+void TMainForm::About1Click(TObject*) {
+    // The box is freed here alone; closing it only ends its modal loop.
+    std::unique_ptr<TAboutForm> box(new TAboutForm(Application));
+    AboutForm = box.get();
+    box->ShowModal();
+    AboutForm = nullptr;
+}

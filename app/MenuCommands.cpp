@@ -1,0 +1,98 @@
+#include "app/MenuCommands.h"
+
+#include <stdexcept>
+#include <vector>
+
+#include "app/MainUnit.h"
+#include "app/MenuTree.h"
+
+namespace {
+
+// The commands that start the platform's table viewer, by handler.
+struct ViewerCommand {
+    const char* handler;
+    const char* argument;
+};
+
+const ViewerCommand ViewerCommands[] = {
+    {"Information3Click", "/TMIB_Info"},
+    {"GeneralTable1Click", "/TIFMib_LastChangeTable"},
+    {"IfTable1Click", "/TMIB_IFTable"},
+    {"IFCounter1Click", "/TMIB_IFCounters"},
+    {"IPCounters1Click", "/TMIB_IPCounters"},
+    {"IPRouting1Click", "/TMIB_IPRouting"},
+    {"IPAddressTable1Click", "/TMIB_IPAddress"},
+    {"ICMPCounters1Click", "/TMIB_ICMPCounters"},
+    {"UDPCounters1Click", "/TMIB_UDPCounters"},
+    {"Statistics1Click", "/TRmon_Statistics"},
+    {"History1Click", "/TRmon_History"},
+    {"AlarmEvent1Click", "/TRmon_AlarmEvent"},
+    {"PortTable1Click", "/TBridge_Port"},
+    {"StaticTable1Click", "/TBridge_StaticFilter"},
+    {"ARPTable1Click", "/TMIB_ARP"},
+    {"PIMInformation1Click", "/TLayer3_PIM"},
+};
+
+// Handlers that do nothing.
+const char* const EmptyCommands[] = {"BasicInfo1Click", "PingTest1Click", "PortErrorTable1Click"};
+
+} // namespace
+
+std::string PageNotAvailableText(const std::string& caption) {
+    return "The page \"" + caption + "\" is not available in this version of the module yet.";
+}
+
+MenuCommands::MenuCommands(TMainForm& form) : form_(form) { RegisterCommands(); }
+
+void MenuCommands::RegisterCommands() {
+    for (const ViewerCommand& viewer : ViewerCommands) {
+        std::string argument = viewer.argument;
+        handlers_[viewer.handler] = [this, argument](TObject*) { form_.LaunchTool(argument); };
+    }
+    for (const char* name : EmptyCommands)
+        handlers_[name] = [](TObject*) {};
+    handlers_["Help2Click"] = [this](TObject* sender) { form_.Help2Click(sender); };
+    handlers_["About1Click"] = [this](TObject* sender) { form_.About1Click(sender); };
+}
+
+MenuHandler MenuCommands::Resolve(const std::string& handlerName, const std::string& caption) const {
+    auto found = handlers_.find(handlerName);
+    if (found != handlers_.end())
+        return found->second;
+    return [caption](TObject*) { Application->MessageBox(PageNotAvailableText(caption), Application->Title()); };
+}
+
+TMenuItem* MenuCommands::AddItem(TMenuItem* parent, const MenuEntry& entry) {
+    auto* item = new TMenuItem(parent);
+    item->SetName(entry.name);
+    item->SetCaption(entry.caption);
+    item->SetVisible(!entry.hidden);
+    if (entry.handler)
+        item->OnClick = Resolve(entry.handler, entry.caption);
+    parent->Add(item);
+    items_[entry.name] = item;
+    return item;
+}
+
+void MenuCommands::BuildMenu(TMainMenu* menu) {
+    for (const MenuEntry& entry : MenuBarEntries())
+        AddItem(menu->Items(), entry);
+    for (const MenuGroup& group : MenuGroups()) {
+        TMenuItem* top = FindItem(group.topLevelName);
+        if (!top)
+            throw std::logic_error(std::string("menu group under an unknown item ") + group.topLevelName);
+        // The latest item of each level, so that deeper items find their parent.
+        std::vector<TMenuItem*> latest{menu->Items(), top};
+        for (const MenuEntry& entry : group.entries) {
+            if (entry.level < 2 || entry.level > static_cast<int>(latest.size()))
+                throw std::logic_error(std::string("menu item out of place: ") + entry.name);
+            latest.resize(entry.level);
+            latest.push_back(AddItem(latest[entry.level - 1], entry));
+        }
+    }
+}
+
+TMenuItem* MenuCommands::FindItem(const std::string& name) const {
+    auto found = items_.find(name);
+    return found == items_.end() ? nullptr : found->second;
+}

@@ -1,0 +1,46 @@
+#pragma once
+// Builds the main menu from the menu tables and binds every item to its
+// command by the handler's name (letter case ignored).
+
+#include <functional>
+#include <map>
+#include <string>
+
+#include "vcl/SysUtils.h"
+
+class TMainForm;
+class TMainMenu;
+class TMenuItem;
+class TObject;
+struct MenuEntry;
+
+using MenuHandler = std::function<void(TObject* sender)>;
+
+// Orders names without regard to letter case.
+struct CaseInsensitiveLess {
+    bool operator()(const std::string& a, const std::string& b) const { return CompareText(a, b) < 0; }
+};
+
+// The text shown by a command whose page is not part of the module yet.
+std::string PageNotAvailableText(const std::string& caption);
+
+class MenuCommands {
+public:
+    explicit MenuCommands(TMainForm& form);
+
+    void BuildMenu(TMainMenu* menu);
+    // The item of a designer name, or nullptr.
+    TMenuItem* FindItem(const std::string& name) const;
+    // The handler bound to a name; a page whose group has not landed yet
+    // gets the command that says so.
+    MenuHandler Resolve(const std::string& handlerName, const std::string& caption) const;
+    bool HasHandler(const std::string& handlerName) const { return handlers_.count(handlerName) != 0; }
+
+private:
+    void RegisterCommands();
+    TMenuItem* AddItem(TMenuItem* parent, const MenuEntry& entry);
+
+    TMainForm& form_;
+    std::map<std::string, MenuHandler, CaseInsensitiveLess> handlers_;
+    std::map<std::string, TMenuItem*, CaseInsensitiveLess> items_;
+};

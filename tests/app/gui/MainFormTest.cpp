@@ -1,0 +1,166 @@
+#include "app/MainUnit.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <fstream>
+
+#include "app/About.h"
+#include "app/MenuCommands.h"
+#include "app/MenuTree.h"
+#include "app/ModulePaths.h"
+#include "framework/MxDeviceSettings.h"
+#include "platform/Registry.h"
+#include "tests/support/TestProcess.h"
+#include "vcl/Testing.h"
+
+using namespace vcl::testing;
+using testsupport::TempDir;
+using testsupport::readFile;
+using testsupport::writeFile;
+
+namespace {
+
+// A working folder with a registry that points the module at the
+// repository's resources and the settings folder at the temporary folder.
+class MainFormTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("KSW_REGISTRY", dir_.file("registry.ini").c_str(), 1);
+        TRegistry registry;
+        ASSERT_TRUE(registry.OpenKey(HelpPathKey, true));
+        ASSERT_TRUE(registry.WriteString(ModulePathValue, testsupport::sourceDir() + "/resources/KSW-7430.mod"));
+        registry.CloseKey();
+        ASSERT_TRUE(registry.OpenKey(MibFileKey, true));
+        ASSERT_TRUE(registry.WriteString("Path", dir_.path()));
+        registry.CloseKey();
+    }
+    void TearDown() override { unsetenv("KSW_REGISTRY"); }
+
+    std::unique_ptr<TMainForm> Start(std::vector<std::string> args) {
+        TMainForm::SetCommandLine(std::move(args));
+        return std::make_unique<TMainForm>(Application);
+    }
+
+    TempDir dir_;
+};
+
+TEST_F(MainFormTest, SettingsFileAndSwitchesMakeTheConnection) {
+    writeFile(dir_.file("127.0.0.1.cfg"), "[Program Information]\nAgentPort=16100\nVersion=1\n");
+    auto form = Start({"/I127.0.0.1", "/Rpublic", "/Wprivate"});
+    EXPECT_EQ(DeviceSettings.Address, "127.0.0.1");
+    EXPECT_EQ(DeviceSettings.Port, 16100);
+    EXPECT_EQ(DeviceSettings.Version, 1);
+    EXPECT_EQ(DeviceSettings.ReadCommunity, "public");
+    EXPECT_EQ(DeviceAddress, "127.0.0.1");
+    EXPECT_FALSE(form->FindMenuItem("VACM1")->Enabled());
+    EXPECT_FALSE(form->StartupRefused());
+}
+
+TEST_F(MainFormTest, VersionThreeEnablesSnmpV3Menu) {
+    auto form = Start({"/I127.0.0.1", "/v3"});
+    EXPECT_TRUE(form->FindMenuItem("VACM1")->Enabled());
+}
+
+TEST_F(MainFormTest, BadPortEndsStartUpNamingTheKey) {
+    writeFile(dir_.file("127.0.0.1.cfg"), "[Program Information]\nAgentPort=99999\n");
+    try {
+        Start({"/I127.0.0.1", "/Rpublic"});
+        FAIL() << "accepted port 99999";
+    } catch (const StartupError& e) {
+        EXPECT_NE(e.Message().find("AgentPort"), std::string::npos);
+    }
+}
+
+// Ending the application cannot be undone, so this runs in a child process.
+TEST_F(MainFormTest, NoArgumentsSaysSoAndStartsNothing) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            MessageBoxResponder boxes;
+            boxes.expect(NoParameterMessage);
+            auto form = Start({});
+            bool refused = form->StartupRefused() && Application->Terminated() && GlobalSession == nullptr;
+            form.reset();
+            std::_Exit(refused ? 3 : 0);
+        },
+        ::testing::ExitedWithCode(3), "");
+}
+
+TEST_F(MainFormTest, MenuBarAsStoredWithVisibilityApplied) {
+    auto form = Start({"/I127.0.0.1"});
+    TMenuItem* bar = form->MainMenu1->Items();
+    ASSERT_EQ(bar->Count(), 12);
+    EXPECT_EQ(bar->Items(2)->Caption(), "Layer 2 ");
+    EXPECT_EQ(bar->Items(11)->Caption(), "Refresh");
+    // Shown or hidden by the visibility table, against what the tables build.
+    EXPECT_FALSE(form->FindMenuItem("SMTP1")->Visible());
+    EXPECT_FALSE(form->FindMenuItem("SRED2")->Visible());
+    EXPECT_FALSE(form->FindMenuItem("FTPSystemTable1")->Visible());
+    EXPECT_TRUE(form->FindMenuItem("POE1")->Visible());
+    EXPECT_FALSE(form->FindMenuItem("Test")->Visible());
+    EXPECT_NE(form->FindMenuItem("vacm1"), nullptr);
+    screenshot(form.get(), ::testing::TempDir() + "ksw7430_main_window.png");
+}
+
+TEST_F(MainFormTest, EveryCommandItemHasAHandler) {
+    auto form = Start({"/I127.0.0.1"});
+    std::vector<std::span<const MenuEntry>> tables{MenuBarEntries()};
+    for (const MenuGroup& group : MenuGroups())
+        tables.push_back(group.entries);
+    for (auto table : tables)
+        for (const MenuEntry& entry : table) {
+            TMenuItem* item = form->FindMenuItem(entry.name);
+            ASSERT_NE(item, nullptr) << entry.name;
+            EXPECT_EQ(static_cast<bool>(item->OnClick), entry.handler != nullptr) << entry.name;
+        }
+}
+
+TEST_F(MainFormTest, PageOfALaterGroupSaysItIsNotAvailable) {
+    auto form = Start({"/I127.0.0.1"});
+    MessageBoxResponder boxes;
+    boxes.expect(PageNotAvailableText("System Reboot"));
+    click(form->FindMenuItem("SystemReboot1"));
+}
+
+TEST_F(MainFormTest, AboutShowsReleaseAndLongReleaseOnShiftAltF3) {
+    auto form = Start({"/I127.0.0.1"});
+    std::string shortText, longText, caption;
+    whenModal([&](TForm& box) {
+        auto& about = static_cast<TAboutForm&>(box);
+        caption = about.Text();
+        shortText = about.VersionLabel->Text();
+        pressKey(about.BT_Ok, 114, ssAlt);
+        EXPECT_EQ(about.VersionLabel->Text(), ShortReleaseText);
+        pressKey(about.BT_Ok, 114, ssShift | ssAlt);
+        longText = about.VersionLabel->Text();
+        screenshot(&about, ::testing::TempDir() + "ksw7430_about.png");
+        click(about.BT_Ok);
+    });
+    form->About1Click(nullptr);
+    EXPECT_EQ(caption, "About KSW-7430-28DU Module");
+    EXPECT_EQ(shortText, ShortReleaseText);
+    EXPECT_EQ(longText, LongReleaseText);
+    EXPECT_EQ(AboutForm, nullptr);
+}
+
+TEST_F(MainFormTest, LauncherPassesConnectionAsArgumentVector) {
+    // A fake viewer that writes its arguments, one a line.
+    std::string viewer = dir_.file("Rmon");
+    std::string output = dir_.file("args.txt");
+    writeFile(viewer, "#!/bin/sh\nfor a in \"$@\"; do echo \"$a\"; done > " + output + "\n");
+    chmod(viewer.c_str(), 0755);
+    std::string oldPath = std::getenv("PATH");
+    setenv("PATH", (dir_.path() + ":" + oldPath).c_str(), 1);
+
+    auto form = Start({"/I127.0.0.1", "/Rpub lic", "/Wpriv"});
+    EXPECT_EQ(form->BuildToolCommand("/TRmon_History"), "Rmon /I127.0.0.1 /Rpub lic /Wpriv /TRmon_History");
+    click(form->FindMenuItem("Information3")); // a viewer that is absent shows nothing
+    form->LaunchTool("/TRmon_History");
+    setenv("PATH", oldPath.c_str(), 1);
+    ASSERT_TRUE(waitUntil([&] { return readFile(output).find("/TRmon") != std::string::npos; }));
+    EXPECT_EQ(readFile(output), "/I127.0.0.1\n/Rpub lic\n/Wpriv\n/TRmon_History\n");
+}
+
+} // namespace

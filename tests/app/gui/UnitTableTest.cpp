@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+#include "app/MainUnit.h"
+#include "app/ModulePaths.h"
+#include "platform/Registry.h"
+#include "tests/support/TestProcess.h"
+#include "vcl/Testing.h"
+
+using namespace std::chrono_literals;
+using testsupport::TempDir;
+using testsupport::TestProcess;
+
+namespace {
+
+// The main window against kswsim serving one of its data files.
+class UnitTableTest : public ::testing::TestWithParam<const char*> {
+protected:
+    void SetUp() override {
+        setenv("KSW_REGISTRY", dir_.file("registry.ini").c_str(), 1);
+        ASSERT_TRUE(agent_.start({testsupport::binDir() + "/kswsim", "--port", "0", "--data", GetParam()}));
+        auto line = agent_.waitForLine("listening on", 10s);
+        ASSERT_TRUE(line);
+        port_ = line->substr(line->rfind(':') + 1);
+        TMainForm::SetCommandLine({"/I127.0.0.1", "/v3", "/t" + port_, "/v1"});
+        form_ = std::make_unique<TMainForm>(Application);
+    }
+    void TearDown() override { unsetenv("KSW_REGISTRY"); }
+
+    TempDir dir_;
+    TestProcess agent_;
+    std::string port_;
+    std::unique_ptr<TMainForm> form_;
+};
+
+TEST_P(UnitTableTest, ReadsModeAndUnits) {
+    form_->DoCreate();
+    EXPECT_EQ(form_->Text(), "127.0.0.1");
+    ASSERT_GT(UnitCount, 0);
+    EXPECT_EQ(UnitTableView, form_->UnitListView);
+    EXPECT_TRUE(StackMode == "enabled" || StackMode == "disabled") << "[" << StackMode << "] " << form_->StatusBar->Panels()->Items(0)->Text();
+    TListItem* first = UnitTableView->Items()->Item(0);
+    EXPECT_EQ(first->SubItems()->Count(), 8);
+    // A second read leaves no row of the first behind.
+    int rows = UnitCount;
+    EXPECT_TRUE(form_->InitUnitInformation());
+    EXPECT_EQ(UnitCount, rows);
+}
+
+INSTANTIATE_TEST_SUITE_P(Data, UnitTableTest, ::testing::Values("ksw7430-28du.data", "ksw7430-stack.data"));
+
+TEST(UnitTableSilentAgent, FailedReadSaysSo) {
+    TempDir dir;
+    setenv("KSW_REGISTRY", dir.file("registry.ini").c_str(), 1);
+    int port = testsupport::freeUdpPort();
+    TMainForm::SetCommandLine({"/I127.0.0.1", "/v3", "/t" + std::to_string(port), "/v1"});
+    TMainForm form(Application);
+    form.DoCreate();
+    EXPECT_EQ(StackMode, "ST_StackMode");
+    EXPECT_EQ(form.StatusBar->Panels()->Items(0)->Text(), "Get Unit Information Failed");
+    unsetenv("KSW_REGISTRY");
+}
+
+} // namespace
