@@ -7,6 +7,9 @@
 #include "netlyx/snmpmsg.h"
 #include "netlyx/snmpstatus.h"
 #include "snmp_dump.h"
+#include "support/PduBuilders.h"
+
+using testsupport::binding;
 
 namespace {
 
@@ -23,12 +26,6 @@ Decoded decode(const DumpedMessage& dumped) {
   message.load(dumped.bytes.data(), dumped.bytes.size());
   d.status = message.unload(d.pdu, d.community, d.version);
   return d;
-}
-
-Vb binding(const Pdu& pdu, int i) {
-  Vb vb;
-  pdu.get_vb(vb, i);
-  return vb;
 }
 
 }  // namespace

@@ -17,27 +17,16 @@
 #include "netlyx/uxsnmp.h"
 #include "netlyx/vb.h"
 #include "snmpd_agent.h"
+#include "support/PduBuilders.h"
+
+using testsupport::binding;
+using testsupport::pduOf;
 
 namespace {
 
 const char* const kSysDescr = "1.3.6.1.2.1.1.1.0";
 const char* const kSysName = "1.3.6.1.2.1.1.5.0";
 const char* const kMib2 = "1.3.6.1.2.1";
-
-Pdu pduOf(std::initializer_list<const char*> oids) {
-    Pdu pdu;
-    for (const char* oid : oids) {
-        Vb vb{Oid(oid)};
-        pdu += vb;
-    }
-    return pdu;
-}
-
-Vb binding(const Pdu& pdu, int i) {
-    Vb vb;
-    pdu.get_vb(vb, i);
-    return vb;
-}
 
 std::string text(const Vb& vb) { return vb.get_value_ptr() ? vb.get_value_ptr()->get_printable() : ""; }
 

@@ -8,8 +8,12 @@
 #include "netlyx/snmpstatus.h"
 #include "netlyx/uxsnmp.h"
 #include "netlyx/vb.h"
+#include "support/PduBuilders.h"
 
 using namespace simtest;
+
+using testsupport::binding;
+using testsupport::pduOf;
 
 namespace {
 
@@ -17,21 +21,6 @@ const char* const kSysDescr = "1.3.6.1.2.1.1.1.0";
 const char* const kSysName = "1.3.6.1.2.1.1.5.0";
 const char* const kRowStatus = "1.3.6.1.4.1.64223.99.2.1.6.10.0.0.9.1.122";  // row 10.0.0.9 / "z"
 const char* const kRowPort = "1.3.6.1.4.1.64223.99.2.1.3.10.0.0.9.1.122";
-
-Pdu pduOf(std::initializer_list<const char*> oids) {
-    Pdu pdu;
-    for (const char* oid : oids) {
-        Vb vb{Oid(oid)};
-        pdu += vb;
-    }
-    return pdu;
-}
-
-Vb binding(const Pdu& pdu, int i) {
-    Vb vb;
-    pdu.get_vb(vb, i);
-    return vb;
-}
 
 Vb integerBinding(const char* oid, long value) {
     Vb vb{Oid(oid)};
