@@ -56,6 +56,8 @@ void MxDeviceSettings::SetDefaults() {
 }
 
 void StartSnmpSession(const std::string& directory) {
+    // Ticks resume only once start-up has succeeded.
+    DeviceSettings.EventProcessor.Stop();
     if (!GlobalSession) {
         int status = 0;
         auto session = std::make_unique<Snmp>(status, 0);

@@ -43,6 +43,6 @@ inline constexpr const char* LocalEngineId = "MxNetlyx_Application";
 // Opens the global session on a free local port, advances the boot counter
 // kept in the directory (empty: the current directory), starts SNMPv3
 // message processing, gives DeviceSettings its defaults and starts the event
-// processor. Failures raise the framework errors 6, 7 and 8; a session that
-// failed to open is not kept.
+// processor. Failures raise the framework errors 6, 7 and 8 and leave the
+// event processor stopped; a session that failed to open is not kept.
 void StartSnmpSession(const std::string& directory);

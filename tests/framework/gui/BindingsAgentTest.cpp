@@ -6,7 +6,6 @@
 #include <string>
 
 #include "KswsimAgent.h"
-#include "framework/MxException.h"
 #include "framework/MxOptionList.h"
 #include "framework/MxSNMPRequest2Edits.h"
 #include "vcl/Testing.h"
@@ -132,10 +131,16 @@ TEST_F(BindingsAgentTest, ATableFillsTheListViewAndTheSelectedRowIsWrittenAtItsI
     EXPECT_EQ(SetField("1.3.6.1.4.1.99.20.1.3.20", "hex"), "C0" + std::string(188, '0') + "01");
     EXPECT_EQ(SetField("1.3.6.1.4.1.99.20.1.4.20"), "1");
 
-    // A text that names no port of the list is refused before anything is sent.
+    // A text that names no port of the list is refused before anything is
+    // sent, and the user sees why.
     const int sets = agent.Count("set");
     members->SetText("769");
-    EXPECT_THROW(binder->SetValues(false, true), MxException);
+    TButton* apply = Make<TButton>(480, 210, 80, 24);
+    apply->OnClick = [&](TObject*) { binder->SetValues(false, true); };
+    MessageBoxResponder boxes;
+    boxes.expect("Bad value of the associated SNMP variable's (partial) data!");
+    click(apply);
+    EXPECT_EQ(boxes.count(), 1);
     EXPECT_EQ(agent.Count("set"), sets);
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -70,6 +71,8 @@ struct WalkCase {
     std::vector<std::string> Rows;
 };
 
+void PrintTo(const WalkCase& c, std::ostream* os) { *os << c.Name; }
+
 class WalkEndTest : public RequestAgentTest, public ::testing::WithParamInterface<WalkCase> {};
 
 TEST_P(WalkEndTest, AWalkReturnsEveryRowAndEndsWithoutError) {
@@ -92,8 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(WalkCase{"ThreeRowsV1", PortTable, 0, ThreeRows}, WalkCase{"ThreeRowsV2c", PortTable, 1, ThreeRows},
                       WalkCase{"SparseV1", SparseTable, 0, SparseRows}, WalkCase{"SparseV2c", SparseTable, 1, SparseRows},
                       WalkCase{"EmptyV1", EmptyTable, 0, {}}, WalkCase{"EmptyV2c", EmptyTable, 1, {}},
-                      WalkCase{"EndOfMibV1", LastTable, 0, LastRows}, WalkCase{"EndOfMibV2c", LastTable, 1, LastRows}),
-    [](const auto& info) { return std::string(info.param.Name); });
+                      WalkCase{"EndOfMibV1", LastTable, 0, LastRows}, WalkCase{"EndOfMibV2c", LastTable, 1, LastRows}));
 
 TEST_F(RequestAgentTest, Counter64TravelsOverV2c) {
     auto request = RequestFor(CounterTable, MVT_FMV, 1);
@@ -109,6 +111,8 @@ struct FaultCase {
     std::string Message;
     int Sends; // requests the agent saw, refused ones included
 };
+
+void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.Name; }
 
 class FaultTest : public ::testing::TestWithParam<FaultCase> {};
 
@@ -144,8 +148,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 {"--fault", "error:noAccess@1.3.6.1.2.1.1.1"},
                                 -106,
                                 "(SNMP) Cannot access variable, No Access!",
-                                1}),
-    [](const auto& info) { return std::string(info.param.Name); });
+                                1}));
 
 TEST_F(RequestAgentTest, AWriteOfSelectedColumnsSendsOnlyThemAndRestoresTheList) {
     auto request = RequestFor(PortTable, MVT_FMV, 1);
@@ -212,6 +215,8 @@ struct V3Case {
     int32_t PrivProtocol;
 };
 
+void PrintTo(const V3Case& c, std::ostream* os) { *os << c.Name; }
+
 class V3Test : public ::testing::TestWithParam<V3Case> {};
 
 TEST_P(V3Test, AUserReadsWithItsKeysAndAWrongPasswordIsReported) {
@@ -248,8 +253,7 @@ INSTANTIATE_TEST_SUITE_P(Users, V3Test,
                          ::testing::Values(V3Case{"Md5", "md5", 2, "none", 1}, V3Case{"Sha", "sha", 3, "none", 1},
                                            V3Case{"Md5Des", "md5", 2, "des", 2}, V3Case{"ShaDes", "sha", 3, "des", 2},
                                            V3Case{"Md5Idea", "md5", 2, "idea", 9},
-                                           V3Case{"ShaIdea", "sha", 3, "idea", 9}),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                                           V3Case{"ShaIdea", "sha", 3, "idea", 9}));
 
 // Completion of the asynchronous tests: counts and keeps the last record.
 struct Completions {
@@ -356,6 +360,8 @@ TEST(SessionStartTest, ABootCounterThatCannotBeSavedStopsStartUp) {
         EXPECT_EQ(e.HelpContext, -508);
     }
     EXPECT_FALSE(DeviceSettings.EventProcessor.Running());
+    StartSnmpSession(dir.path()); // the tests after this one need the ticks
+    EXPECT_TRUE(DeviceSettings.EventProcessor.Running());
 }
 
 } // namespace

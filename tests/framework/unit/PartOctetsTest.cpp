@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <ostream>
+
 #include "ErrorCode.h"
 #include "framework/MxOctets.h"
 #include "framework/MxSNMPRequest2Controls.h"
@@ -22,6 +25,15 @@ struct TextCase {
     std::string Octets; // hexadecimal
     std::string Back;   // OctetsToText of the octets
 };
+
+// Names the case in test lists: its syntax and its text.
+void PrintTo(const TextCase& c, std::ostream* os) {
+    std::string text = c.Text;
+    for (char& ch : text)
+        if (!std::isalnum(static_cast<unsigned char>(ch)))
+            ch = '_';
+    *os << "Syntax" << c.Syntax << "_" << text;
+}
 
 class PartTextTest : public ::testing::TestWithParam<TextCase> {};
 

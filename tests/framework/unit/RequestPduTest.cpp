@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -78,19 +79,35 @@ TEST(RequestPduTest, AWriteOfMoreThanFiftyBindingsIsRefusedBeforeSending) {
 }
 
 TEST(RequestPduTest, AFailedWriteLeavesValuesAndFlagsAsTheyWere) {
-    MxSNMPRequest request;
-    request.Device.Address = "";
-    request.VarList = MxSNMPVarList(PortTable, MVT_FMV, 1);
-    *request.VarList.GetVar(1)->Value = "before";
     struct Provider : MxValueProvider {
-        void GetValue(int, std::string& text) override { text = "after"; }
-    } provider;
-    bool ok = true;
-    MxSNMPError error;
-    EXPECT_EQ(CodeOf([&] { request.Write(ok, error, false, "1", &provider); }), -509);
-    EXPECT_EQ(*request.VarList.GetVar(1)->Value, "before");
-    for (int i = 0; i < request.VarList.GetCount(); ++i)
-        EXPECT_EQ(request.VarList.GetVar(i)->Access, PortTable[i].Access) << i;
+        explicit Provider(const char* speed) : Speed(speed) {}
+        void GetValue(int position, std::string& text) override { text = position == 0 ? "after" : Speed; }
+        const char* Speed;
+    };
+    const struct {
+        const char* Address;
+        const char* Speed;
+        int32_t Code;
+    } cases[] = {
+        {"", "20", -509},                      // no target
+        {"127.0.0.1", "99999999999", -511},    // a value that cannot be built
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Code);
+        MxSNMPRequest request;
+        request.Device.Address = c.Address;
+        request.VarList = MxSNMPVarList(PortTable, MVT_FMV, 1);
+        *request.VarList.GetVar(1)->Value = "before";
+        *request.VarList.GetVar(2)->Value = "10";
+        Provider provider(c.Speed);
+        bool ok = true;
+        MxSNMPError error;
+        EXPECT_EQ(CodeOf([&] { request.Write(ok, error, false, "1,2", &provider); }), c.Code);
+        EXPECT_EQ(*request.VarList.GetVar(1)->Value, "before");
+        EXPECT_EQ(*request.VarList.GetVar(2)->Value, "10");
+        for (int i = 0; i < request.VarList.GetCount(); ++i)
+            EXPECT_EQ(request.VarList.GetVar(i)->Access, PortTable[i].Access) << i;
+    }
 }
 
 TEST(RequestPduTest, AnInactiveRequestSendsNothing) {
@@ -107,10 +124,13 @@ TEST(RequestPduTest, AnInactiveRequestSendsNothing) {
 }
 
 struct ColumnEndCase {
+    const char* Name;
     const char* Previous;
     const char* Returned;
     bool Ended;
 };
+
+void PrintTo(const ColumnEndCase& c, std::ostream* os) { *os << c.Name; }
 
 class ColumnEndTest : public ::testing::TestWithParam<ColumnEndCase> {};
 
@@ -123,13 +143,14 @@ TEST_P(ColumnEndTest, ATableColumnEndsWhenItLeavesItsSubtreeOrStopsMovingForward
     EXPECT_FALSE(request.IsColumnEnd("1.3.6.1.4.1.99.1.1.1", c.Previous, c.Returned));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ColumnEndTest,
-                         ::testing::Values(ColumnEndCase{"", "1.3.6.1.4.1.99.1.1.1.7", false},
-                                           ColumnEndCase{"1.3.6.1.4.1.99.1.1.1.7", "1.3.6.1.4.1.99.1.1.1.8", false},
-                                           ColumnEndCase{"1.3.6.1.4.1.99.1.1.1.7", "1.3.6.1.4.1.99.1.1.10.1", true},
-                                           ColumnEndCase{"1.3.6.1.4.1.99.1.1.1.7", "1.3.6.1.4.1.99.1.1.2.1", true},
-                                           ColumnEndCase{"1.3.6.1.4.1.99.1.1.1.7", "1.3.6.1.4.1.99.1.1.1.7", true},
-                                           ColumnEndCase{"1.3.6.1.4.1.99.1.1.1.9", "1.3.6.1.4.1.99.1.1.1.8", true},
-                                           ColumnEndCase{"", "1.3.6.1.4.1.99.1.1.1", true}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ColumnEndTest,
+    ::testing::Values(ColumnEndCase{"FirstRow", "", "1.3.6.1.4.1.99.1.1.1.7", false},
+                      ColumnEndCase{"NextRow", "1.3.6.1.4.1.99.1.1.1.7", "1.3.6.1.4.1.99.1.1.1.8", false},
+                      ColumnEndCase{"ColumnOfLikeDigits", "1.3.6.1.4.1.99.1.1.1.7", "1.3.6.1.4.1.99.1.1.10.1", true},
+                      ColumnEndCase{"NextColumn", "1.3.6.1.4.1.99.1.1.1.7", "1.3.6.1.4.1.99.1.1.2.1", true},
+                      ColumnEndCase{"SameOid", "1.3.6.1.4.1.99.1.1.1.7", "1.3.6.1.4.1.99.1.1.1.7", true},
+                      ColumnEndCase{"Backwards", "1.3.6.1.4.1.99.1.1.1.9", "1.3.6.1.4.1.99.1.1.1.8", true},
+                      ColumnEndCase{"ColumnItself", "", "1.3.6.1.4.1.99.1.1.1", true}));
 
 } // namespace
