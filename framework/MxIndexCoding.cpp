@@ -220,11 +220,12 @@ void AppendDouble(SubIds& ids, double value) {
     ids.push_back(high);
 }
 
-std::array<uint8_t, 4> QuadOf(const std::string& text) {
-    std::optional<std::array<uint8_t, 4>> quad = ParseDottedQuad(TrimText(text));
+// The four numbers of a dotted quad, appended to the sub-identifiers.
+void AppendQuad(SubIds& ids, const std::string& text) {
+    const std::optional<std::array<uint8_t, 4>> quad = ParseDottedQuad(TrimText(text));
     if (!quad)
         NotCodable();
-    return *quad;
+    ids.insert(ids.end(), quad->begin(), quad->end());
 }
 
 // The first count octets of hex text; fewer octets cannot be coded.
@@ -271,11 +272,9 @@ SubIds EncodeBySyntax(const MxSNMPVarList& list, int k) {
         break;
     }
     case SYN_IPADDRESS:
-    case SYN_NSAPADDR: {
-        std::array<uint8_t, 4> quad = QuadOf(t);
-        ids.assign(quad.begin(), quad.end());
+    case SYN_NSAPADDR:
+        AppendQuad(ids, t);
         break;
-    }
     case SYN_MACADDRESS:
         AppendOctets(ids, FixedOctets(t, 6));
         break;
@@ -307,9 +306,8 @@ SubIds EncodeBySyntax(const MxSNMPVarList& list, int k) {
         break;
     case SYN_INETADDRESS:
         if (t.size() <= 15) {
-            std::array<uint8_t, 4> quad = QuadOf(t);
             ids.push_back(4);
-            ids.insert(ids.end(), quad.begin(), quad.end());
+            AppendQuad(ids, t);
         } else if (t.size() >= 33 && t.size() <= 69) {
             ids.push_back(17);
             AppendOctets(ids, HexToOctets(t.substr(0, 32)));

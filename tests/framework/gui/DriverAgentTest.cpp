@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include <functional>
 #include <memory>
 #include <regex>
 #include <string>
@@ -36,11 +37,14 @@ public:
         Rows.push_back(row);
         if (StopAfterRow == static_cast<int>(Rows.size()))
             Request.Active = 0;
+        if (DuringRow)
+            DuringRow(static_cast<int>(Rows.size()));
     }
 
     std::vector<std::string> Hooks;
     std::vector<std::string> Rows;
     int StopAfterRow = 0;
+    std::function<void(int row)> DuringRow;
 };
 
 class DriverAgentTest : public ::testing::Test {
@@ -207,6 +211,31 @@ TEST_F(DriverAgentTest, AnAsynchronousWriteReportsThroughOnSetCompleteAfterAfter
     ASSERT_TRUE(WaitIdle(*driver));
     EXPECT_EQ(told, 1);
     EXPECT_EQ(agent.Oids("set"), (std::vector<std::vector<std::string>>{{"1.3.6.1.2.1.1.5.0"}}));
+}
+
+TEST_F(DriverAgentTest, ACloseClickedWhileACompletionPumpsMessagesWaitsForTheModalLoop) {
+    TForm page(nullptr);
+    auto* close = new TButton(&page);
+    close->SetParent(&page);
+    close->OnClick = [&](TObject*) { page.Close(); };
+    auto driver = DriverFor(TenRowTable, MVT_FMV, 1, "");
+    std::vector<std::string> log;
+    driver->DuringRow = [&](int row) {
+        if (row != 2)
+            return;
+        vcl::testing::click(close);
+        Application->ProcessMessages();
+        log.push_back(page.Visible() ? "open after the click" : "closed inside the completion");
+    };
+    page.OnClose = [&](TObject*, TCloseAction&) {
+        driver->Request.Active = 0;
+        log.push_back(WaitIdle(*driver) ? "closed idle" : "closed busy");
+    };
+    vcl::testing::whenModal([&](TForm&) { ASSERT_TRUE(driver->GetValues()); });
+    EXPECT_EQ(page.ShowModal(), mrCancel);
+    EXPECT_EQ(log, (std::vector<std::string>{"open after the click", "closed idle"}));
+    EXPECT_GE(driver->Rows.size(), 2u);
+    EXPECT_LT(driver->Rows.size(), 10u);
 }
 
 TEST_F(DriverAgentTest, ADriverDestroyedInItsOwnCompletionIsSafe) {
