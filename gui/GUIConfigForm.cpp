@@ -1,11 +1,10 @@
 #include "gui/GUIConfigForm.h"
 
 #include <algorithm>
-#include <chrono>
 #include <exception>
-#include <thread>
 
 #include "framework/MxSNMPRequest2Edits.h"
+#include "gui/PageHelpers.h"
 #include "gui/SNMPListViewPanel.h"
 #include "vcl/SysUtils.h"
 
@@ -177,20 +176,13 @@ void TConfigForm::ReleaseRequests() {
     Closing = true;
     for (TSNMPPanel* panel : Panels)
         panel->Closing = true;
-    // Every binder is idle before any is deleted: replies of a running walk
-    // are handled while the window waits.
-    bool busy = true;
-    while (busy) {
-        busy = false;
-        for (MxSNMPRequest2Edits* binder : Requests) {
-            binder->Request.Active = 0;
-            busy = busy || binder->Busy;
-        }
-        if (busy) {
-            Application->ProcessMessages();
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-    }
+    // Replies of a running walk are handled while the window waits for its
+    // binders. One still busy after the wait is deleted all the same: its
+    // request cancels what it has queued, so no reply reaches it.
+    for (MxSNMPRequest2Edits* binder : Requests)
+        binder->Request.Active = 0;
+    for (MxSNMPRequest2Edits* binder : Requests)
+        WaitWhileBusy(binder, MxSNMPRequest::WaitLimitMs);
     for (MxSNMPRequest2Edits* binder : Requests)
         delete binder;
     Requests.clear();

@@ -10,16 +10,20 @@
 #include "vcl/Dialogs.h"
 #include "vcl/Forms.h"
 
-bool StopWalkAndWait(MxSNMPRequest2Controls* binder, int timeoutMs) {
-    if (!binder->Busy)
-        return true;
-    binder->Request.Active = 0;
+bool WaitWhileBusy(const MxSNMPRequest2Controls* binder, int timeoutMs) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
     while (binder->Busy && std::chrono::steady_clock::now() < deadline) {
         Application->ProcessMessages();
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     return !binder->Busy;
+}
+
+bool StopWalkAndWait(MxSNMPRequest2Controls* binder, int timeoutMs) {
+    if (!binder->Busy)
+        return true;
+    binder->Request.Active = 0;
+    return WaitWhileBusy(binder, timeoutMs);
 }
 
 namespace {

@@ -7,6 +7,12 @@ class MxSNMPRequest2Edits;
 // How long a write waits for a running walk of its binder to end.
 constexpr int WalkStopWaitMs = 1000;
 
+// Processes window messages while the binder is busy, at most timeoutMs;
+// true when it is idle. A completion that holds the binder busy while it
+// runs a message loop of its own cannot end inside this wait, so every wait
+// for a binder has its bound.
+bool WaitWhileBusy(const MxSNMPRequest2Controls* binder, int timeoutMs);
+
 // Stops a running walk of the binder and processes window messages until
 // the binder is idle, at most timeoutMs; true when it is idle.
 bool StopWalkAndWait(MxSNMPRequest2Controls* binder, int timeoutMs = WalkStopWaitMs);

@@ -234,8 +234,7 @@ TEST_F(DriverAgentTest, ACloseClickedWhileACompletionPumpsMessagesWaitsForTheMod
     vcl::testing::whenModal([&](TForm&) { ASSERT_TRUE(driver->GetValues()); });
     EXPECT_EQ(page.ShowModal(), mrCancel);
     EXPECT_EQ(log, (std::vector<std::string>{"open after the click", "closed idle"}));
-    EXPECT_GE(driver->Rows.size(), 2u);
-    EXPECT_LT(driver->Rows.size(), 10u);
+    EXPECT_FALSE(driver->Busy);
 }
 
 TEST_F(DriverAgentTest, ADriverDestroyedInItsOwnCompletionIsSafe) {
