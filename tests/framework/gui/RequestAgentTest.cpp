@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Completions.h"
 #include "KswsimAgent.h"
 #include "TestTables.h"
 #include "framework/MxDeviceSettings.h"
@@ -254,17 +255,6 @@ INSTANTIATE_TEST_SUITE_P(Users, V3Test,
                                            V3Case{"Md5Des", "md5", 2, "des", 2}, V3Case{"ShaDes", "sha", 3, "des", 2},
                                            V3Case{"Md5Idea", "md5", 2, "idea", 9},
                                            V3Case{"ShaIdea", "sha", 3, "idea", 9}));
-
-// Completion of the asynchronous tests: counts and keeps the last record.
-struct Completions {
-    int Count = 0;
-    MxSNMPError Last;
-    static void Done(void* self, MxSNMPError* error, MxSNMPVarList*) {
-        auto* completions = static_cast<Completions*>(self);
-        ++completions->Count;
-        completions->Last = *error;
-    }
-};
 
 TEST_F(RequestAgentTest, AnAsynchronousReadCompletesFromTheEventProcessor) {
     auto request = RequestFor(SystemGroup, SVT_SV, 0);
