@@ -230,6 +230,15 @@ TEST_F(V3Interop, CallbackRequestsCompleteAndLeaveNoCacheRows) {
   ASSERT_TRUE(pumpUntil(result, std::chrono::seconds(5)));
   EXPECT_EQ(result.reason, SNMP_STATUS_TIMEOUT);
   EXPECT_EQ(mpGetCacheEntryCount(), 0);
+  // Nor does one that is cancelled while it waits.
+  dead.set_timeout(1000);
+  Pdu cancelled = request(kSysDescr, SNMP_SECURITY_LEVEL_NOAUTH_NOPRIV);
+  AsyncResult never;
+  ASSERT_EQ(session.get(cancelled, dead, remember, &never), SNMP_STATUS_SUCCESS);
+  EXPECT_EQ(mpGetCacheEntryCount(), 1);
+  EXPECT_EQ(session.cancel(cancelled.get_request_id()), SNMP_STATUS_SUCCESS);
+  EXPECT_EQ(mpGetCacheEntryCount(), 0);
+  EXPECT_FALSE(pumpUntil(never, std::chrono::seconds(1)));
 }
 
 TEST_F(V3Interop, AgentRestartWithHigherBootsIsFollowed) {
