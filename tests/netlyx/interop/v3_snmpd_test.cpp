@@ -111,13 +111,11 @@ TEST_F(V3Interop, GetAndGetNextAtEveryLevel) {
   EXPECT_EQ(mpGetCacheEntryCount(), 0);
 }
 
-TEST_F(V3Interop, SetIsReadBack) {
-  for (const char* name : {"shades", "md5auth"}) {
-    SCOPED_TRACE(name);
-    const V3User& user = *std::find_if(std::begin(kV3Users), std::end(kV3Users),
-                                       [&](const V3User& u) { return std::strcmp(u.name, name) == 0; });
+TEST_F(V3Interop, SetIsReadBackAtEveryLevel) {
+  for (const V3User& user : kV3Users) {
+    SCOPED_TRACE(user.name);
     UTarget t = target(user.name);
-    const std::string text = std::string("rack 7 of ") + name;
+    const std::string text = std::string("rack 7 of ") + user.name;
     Pdu set;
     Vb vb{Oid(kSysLocation)};
     vb.set_value(OctetStr(text.c_str()));
