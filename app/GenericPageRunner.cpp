@@ -60,7 +60,7 @@ TControl* RowControl(TSNMPEditorPanel& made, int position) {
 TListView& ListViewOf(TSNMPEditorPanel& made, const GenericPageEntry& entry) {
     auto* table = dynamic_cast<TSNMPListViewPanel*>(&made);
     if (!table)
-        throw std::logic_error(std::string("a list-view setting on a scalar panel of ") + entry.handler);
+        throw std::logic_error(std::string("a list-view setting on a scalar panel of \"") + entry.title + "\"");
     return *table->ListViewPanel->ListView;
 }
 

@@ -85,7 +85,7 @@ enum class StopButton : uint8_t {
 
 // One panel of a page: the whole page, or one tab of a tab page.
 struct PanelEntry {
-    const char* caption = nullptr; // the tab's caption; unused on a page of one panel
+    const char* caption = ""; // the tab's caption; unused on a page of one panel
     PanelKind kind = PanelKind::ScalarGroup;
     MxSNMPVarTable columns = nullptr;
     uint8_t mode = SVT_SV; // SVT_SV, MVT_FMV or MVT_UMV
