@@ -26,53 +26,8 @@ int ChangedSize(const SizeChange& change, float scale, int current) {
     return change.kind == SizeChange::NewSize ? pixels : current + pixels;
 }
 
-void ApplySizes(const GenericPageEntry& entry, float scale, TForm& page) {
-    if (entry.height.kind != SizeChange::Kept)
-        page.SetHeight(ChangedSize(entry.height, scale, page.Height()));
-    if (entry.width.kind != SizeChange::Kept)
-        page.SetWidth(ChangedSize(entry.width, scale, page.Width()));
-}
-
-// The binder of one panel, owned by the page from the moment the page's
-// set-up call takes it.
-MxSNMPRequest2Edits* NewBinder(TConfigForm& page, const PanelEntry& panel) {
-    auto binder = std::make_unique<MxSNMPRequest2Edits>(&page);
-    binder->Request.VarList = MxSNMPVarList(panel.columns, panel.mode, panel.keys);
-    if (panel.timeout != 0)
-        binder->Request.Timeout = panel.timeout;
-    return binder.release();
-}
-
-TSNMPEditorPanel* MakePanel(TConfigForm& page, const PanelEntry& panel, bool asTab) {
-    MxSNMPRequest2Edits* binder = NewBinder(page, panel);
-    if (panel.kind == PanelKind::ScalarGroup)
-        return asTab ? page.AddEditorPage(panel.caption, binder) : page.SetEditorPanel(binder);
-    const RowStatusWrite& add = panel.add;
-    const RowStatusWrite& remove = panel.remove;
-    return asTab ? page.AddListViewPage(panel.caption, binder, add.position, add.value, remove.position, remove.value)
-                 : page.SetListViewPanel(binder, add.position, add.value, remove.position, remove.value);
-}
-
 TControl* RowControl(TSNMPEditorPanel& made, int position) {
     return made.EditsPanel->UIVars.at(static_cast<size_t>(position)).Control;
-}
-
-TListView& ListViewOf(TSNMPEditorPanel& made, const GenericPageEntry& entry) {
-    auto* table = dynamic_cast<TSNMPListViewPanel*>(&made);
-    if (!table)
-        throw std::logic_error(std::string("a list-view setting on a scalar panel of \"") + entry.title + "\"");
-    return *table->ListViewPanel->ListView;
-}
-
-void ApplyControlWidth(TSNMPEditorPanel& made, const PanelEntry& panel, float scale) {
-    const ControlWidth& width = panel.controlWidth;
-    if (width.pixels.count == 0)
-        return;
-    const int pixels = PixelsAt(width.pixels, scale) + (width.addedToFirstRow ? RowControl(made, 0)->Width() : 0);
-    if (panel.kind == PanelKind::Table)
-        made.EditsPanel->SetCtrlWidth(pixels, 2);
-    else
-        made.SetCtrlWidth(pixels);
 }
 
 void ApplyButtons(TSNMPEditorPanel& made, const PanelEntry& panel) {
@@ -89,40 +44,102 @@ void ApplyButtons(TSNMPEditorPanel& made, const PanelEntry& panel) {
         column.ArrangeBtns();
 }
 
-// The settings of one panel, in the order the page framework expects them.
-void AdjustPanel(TSNMPEditorPanel& made, const PanelEntry& panel, const GenericPageEntry& entry, float scale) {
-    for (const ColumnFormat& format : panel.formats) {
-        if (format.check)
-            made.SetVarFormatFunc(format.position, format.format, format.check);
-        else
-            made.SetVarFormat(format.position, format.format);
-    }
-    ApplyControlWidth(made, panel, scale);
-    for (const RowTag& tag : panel.tags)
-        RowControl(made, tag.position)->Tag = tag.tag;
-    if (panel.japaneseListView)
-        ListViewOf(made, entry).Font()->SetCharset(SHIFTJIS_CHARSET);
-    for (int position : panel.japaneseRows)
-        RowControl(made, position)->Font()->SetCharset(SHIFTJIS_CHARSET);
-    ApplyButtons(made, panel);
-    if (panel.doubleClickCleared)
-        ListViewOf(made, entry).OnDblClick = nullptr;
-}
+// One page being built from its entry.
+class PageBuild {
+public:
+    PageBuild(TConfigForm& page, const GenericPageEntry& entry, float scale)
+        : page_(page), entry_(entry), scale_(scale) {}
 
-void BuildPanels(TConfigForm& page, const GenericPageEntry& entry, float scale) {
-    if (entry.tabs.empty()) {
-        AdjustPanel(*MakePanel(page, entry.panel, false), entry.panel, entry, scale);
-        ApplySizes(entry, scale, page);
-        return;
+    void Run() {
+        if (entry_.tabs.empty()) {
+            AddPanel(entry_.panel, false);
+            ApplySizes();
+            return;
+        }
+        page_.SetPages();
+        if (entry_.sizesBeforeTabs)
+            ApplySizes();
+        for (const PanelEntry& tab : entry_.tabs)
+            AddPanel(tab, true);
+        if (!entry_.sizesBeforeTabs)
+            ApplySizes();
     }
-    page.SetPages();
-    if (entry.sizesBeforeTabs)
-        ApplySizes(entry, scale, page);
-    for (const PanelEntry& tab : entry.tabs)
-        AdjustPanel(*MakePanel(page, tab, true), tab, entry, scale);
-    if (!entry.sizesBeforeTabs)
-        ApplySizes(entry, scale, page);
-}
+
+private:
+    void AddPanel(const PanelEntry& panel, bool asTab) { Adjust(*MakePanel(panel, asTab), panel); }
+
+    // The binder of one panel, owned by the page from the moment the
+    // page's set-up call takes it.
+    MxSNMPRequest2Edits* NewBinder(const PanelEntry& panel) {
+        std::unique_ptr<MxSNMPRequest2Edits> binder(panel.binder ? panel.binder(&page_)
+                                                                 : new MxSNMPRequest2Edits(&page_));
+        binder->Request.VarList = MxSNMPVarList(panel.columns, panel.mode, panel.keys);
+        if (entry_.timeout != 0)
+            binder->Request.Timeout = entry_.timeout;
+        return binder.release();
+    }
+
+    TSNMPEditorPanel* MakePanel(const PanelEntry& panel, bool asTab) {
+        MxSNMPRequest2Edits* binder = NewBinder(panel);
+        if (panel.kind == PanelKind::ScalarGroup)
+            return asTab ? page_.AddEditorPage(panel.caption, binder) : page_.SetEditorPanel(binder);
+        const RowStatusWrite& add = panel.add;
+        const RowStatusWrite& remove = panel.remove;
+        return asTab ? page_.AddListViewPage(panel.caption, binder, add.position, add.value, remove.position,
+                                             remove.value)
+                     : page_.SetListViewPanel(binder, add.position, add.value, remove.position, remove.value);
+    }
+
+    // The settings of one panel, in the order the page framework expects.
+    void Adjust(TSNMPEditorPanel& made, const PanelEntry& panel) {
+        for (const ColumnFormat& format : panel.formats) {
+            if (format.check)
+                made.SetVarFormatFunc(format.position, format.format, format.check);
+            else
+                made.SetVarFormat(format.position, format.format);
+        }
+        ApplyControlWidth(made, panel);
+        for (const RowTag& tag : panel.tags)
+            RowControl(made, tag.position)->Tag = tag.tag;
+        if (panel.japaneseListView)
+            ListViewOf(made).Font()->SetCharset(SHIFTJIS_CHARSET);
+        for (int position : panel.japaneseRows)
+            RowControl(made, position)->Font()->SetCharset(SHIFTJIS_CHARSET);
+        ApplyButtons(made, panel);
+        if (panel.doubleClickCleared)
+            ListViewOf(made).OnDblClick = nullptr;
+    }
+
+    void ApplyControlWidth(TSNMPEditorPanel& made, const PanelEntry& panel) {
+        const ControlWidth& width = panel.controlWidth;
+        if (width.pixels.count == 0)
+            return;
+        const int pixels =
+            PixelsAt(width.pixels, scale_) + (width.addedToFirstRow ? RowControl(made, 0)->Width() : 0);
+        if (panel.kind == PanelKind::Table)
+            made.EditsPanel->SetCtrlWidth(pixels, 2);
+        else
+            made.SetCtrlWidth(pixels);
+    }
+
+    TListView& ListViewOf(TSNMPEditorPanel& made) const {
+        auto* table = dynamic_cast<TSNMPListViewPanel*>(&made);
+        if (!table)
+            throw std::logic_error(std::string("a list-view setting on a scalar panel of \"") + entry_.title + "\"");
+        return *table->ListViewPanel->ListView;
+    }
+
+    void ApplySizes() {
+        if (entry_.height.kind != SizeChange::Kept)
+            page_.SetHeight(ChangedSize(entry_.height, scale_, page_.Height()));
+        if (entry_.width.kind != SizeChange::Kept)
+            page_.SetWidth(ChangedSize(entry_.width, scale_, page_.Width()));
+    }
+
+    TConfigForm& page_;
+    const GenericPageEntry& entry_;
+    const float scale_;
+};
 
 } // namespace
 
@@ -143,7 +160,7 @@ void RunGenericPage(const GenericPageEntry& entry, TMainForm& form) {
     // is destroyed; nothing else frees them.
     std::unique_ptr<TConfigForm> page(new TConfigForm(Application));
     ConfigForm = page.get();
-    BuildPanels(*page, entry, form.DpiScale);
+    PageBuild(*page, entry, form.DpiScale).Run();
     page->SetCaption(form.PageTitle);
     page->ShowModal();
 }

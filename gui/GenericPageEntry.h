@@ -17,7 +17,9 @@
 
 #include "framework/MxSNMPVarDef.h"
 
+class MxSNMPRequest2Edits;
 class TEdit;
+class TForm;
 
 // A pixel count as the page gives it: fixed, or at the design resolution,
 // multiplied by the main window's DpiScale and truncated toward zero.
@@ -90,9 +92,11 @@ struct PanelEntry {
     MxSNMPVarTable columns = nullptr;
     uint8_t mode = SVT_SV; // SVT_SV, MVT_FMV or MVT_UMV
     int32_t keys = 0;      // index columns
+    // Creates the panel's binder for the page where it is a class of the
+    // page's own; nullptr: the framework's MxSNMPRequest2Edits.
+    MxSNMPRequest2Edits* (*binder)(TForm* page) = nullptr;
     RowStatusWrite add = {};
     RowStatusWrite remove = {};
-    int32_t timeout = 0; // hundredths of a second; 0 keeps the device settings' timeout
 
     std::span<const ColumnFormat> formats = {};
     ControlWidth controlWidth = {}; // none while its pixel count is 0
@@ -117,6 +121,9 @@ struct GenericPageEntry {
     SizeChange height = {};
     SizeChange width = {};
     bool sizesBeforeTabs = false; // sizes set right after the page control is made
+    // The reply timeout of every request of the page, in hundredths of a
+    // second; 0 keeps the device settings' timeout.
+    int32_t timeout = 0;
     // The page shows Counter64 columns: while it exists an SNMPv1 device
     // setting is replaced by SNMPv2c.
     bool counter64 = false;

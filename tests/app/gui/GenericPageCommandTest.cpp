@@ -24,6 +24,17 @@ column 1.3.6.1.4.1.99.6.1.2 Counter64 ro
 1.3.6.1.4.1.99.6.1.2.1 Counter64 12345678901
 )";
 
+// A binder class of a page's own: counts the rows it is given.
+class RowCountingBinder : public MxSNMPRequest2Edits {
+public:
+    using MxSNMPRequest2Edits::MxSNMPRequest2Edits;
+    void OnRow() override {
+        ++Rows;
+        MxSNMPRequest2Edits::OnRow();
+    }
+    int Rows = 0;
+};
+
 const PanelEntry Tabs[] = {
     {.caption = "Settings", .kind = PanelKind::ScalarGroup, .columns = guitest::SettingsGroup},
     {.caption = "Entries",
@@ -54,6 +65,13 @@ const GenericPageEntry Pages[] = {
      .title = "Octet Counters",
      .panel = {.kind = PanelKind::Table, .columns = OctetCounters, .mode = MVT_FMV, .keys = 1},
      .counter64 = true},
+    {.handler = "CountedRows1Click",
+     .title = "Counted Rows",
+     .panel = {.kind = PanelKind::Table,
+               .columns = guitest::CounterRows,
+               .mode = MVT_FMV,
+               .keys = 1,
+               .binder = [](TForm* page) -> MxSNMPRequest2Edits* { return new RowCountingBinder(page); }}},
     // The status column offers no "create".
     {.handler = "WrongAdd1Click",
      .title = "Wrong Add",
@@ -134,6 +152,16 @@ TEST_F(GenericPageCommand, TabPageReadsTheTabThatBecomesActive) {
         selectTab(tabs, 2);
         EXPECT_TRUE(shown.WaitForRows(40, 2));
         EXPECT_FALSE(shown.Column(2).AddBtn->Visible());
+    });
+}
+
+TEST_F(GenericPageCommand, PanelWithABinderOfItsOwnClassReadsThroughIt) {
+    Open(Command("CountedRows1Click"), [&](ShownPage& shown) {
+        auto* binder = dynamic_cast<RowCountingBinder*>(shown.Binder());
+        ASSERT_NE(binder, nullptr);
+        EXPECT_EQ(binder->Owner, &shown.page);
+        ASSERT_TRUE(shown.WaitForRows(40));
+        EXPECT_EQ(binder->Rows, 40);
     });
 }
 

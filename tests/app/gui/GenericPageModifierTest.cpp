@@ -182,15 +182,7 @@ const ModifierCase Cases[] = {
          EXPECT_EQ(page.listCharset, SHIFTJIS_CHARSET);
          EXPECT_EQ(page.nameCharset, SHIFTJIS_CHARSET);
      }},
-    {"Timeout",
-     {.title = "Entries",
-      .panel = {.kind = PanelKind::Table,
-                .columns = guitest::EntryTable,
-                .mode = MVT_FMV,
-                .keys = 1,
-                .add = CreateAndGo(2),
-                .remove = Destroy(2),
-                .timeout = 500}},
+    {"Timeout", {.title = "Entries", .panel = Entries, .timeout = 500},
      [](const Look& page, const Look& plain) {
          EXPECT_EQ(plain.timeout, 100);
          EXPECT_EQ(page.timeout, 500);
