@@ -114,8 +114,7 @@ private:
         const ControlWidth& width = panel.controlWidth;
         if (width.pixels.count == 0)
             return;
-        const int pixels =
-            PixelsAt(width.pixels, scale_) + (width.addedToFirstRow ? RowControl(made, 0)->Width() : 0);
+        const int pixels = PixelsAt(width.pixels, scale_) + (width.addedToFirstRow ? RowControl(made, 0)->Width() : 0);
         if (panel.kind == PanelKind::Table)
             made.EditsPanel->SetCtrlWidth(pixels, 2);
         else

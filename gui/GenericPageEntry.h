@@ -101,7 +101,7 @@ struct PanelEntry {
     std::span<const ColumnFormat> formats = {};
     ControlWidth controlWidth = {}; // none while its pixel count is 0
     std::span<const RowTag> tags = {};
-    bool japaneseListView = false;    // the list view's font in the Japanese character set
+    bool japaneseListView = false;          // the list view's font in the Japanese character set
     std::span<const int> japaneseRows = {}; // row controls whose font gets it
     bool editHidden = false;
     bool addDeleteHidden = false;
@@ -116,8 +116,8 @@ struct GenericPageEntry {
     // Between the title and the device address in the caption; "" for
     // none.
     const char* separator = ": ";
-    PanelEntry panel = {};                  // the page's panel, unless it has tabs
-    std::span<const PanelEntry> tabs = {};  // the tabs of a tab page, in order
+    PanelEntry panel = {};                 // the page's panel, unless it has tabs
+    std::span<const PanelEntry> tabs = {}; // the tabs of a tab page, in order
     SizeChange height = {};
     SizeChange width = {};
     bool sizesBeforeTabs = false; // sizes set right after the page control is made

@@ -14,11 +14,22 @@
 #include "app/MenuCommands.h"
 #include "framework/MxSNMPRequest2Edits.h"
 #include "gui/GUIConfigForm.h"
+#include "gui/GenericPageEntry.h"
 #include "gui/SNMPListViewPanel.h"
 #include "tests/support/TestProcess.h"
 #include "vcl/Testing.h"
 
 namespace pagetest {
+
+// The page agent's table of entries, whose rows Add creates and Delete
+// destroys through the status column.
+constexpr PanelEntry EntriesPanel{.caption = "Entries",
+                                  .kind = PanelKind::Table,
+                                  .columns = guitest::EntryTable,
+                                  .mode = MVT_FMV,
+                                  .keys = 1,
+                                  .add = CreateAndGo(2),
+                                  .remove = Destroy(2)};
 
 // The components of a type that the root owns, directly or further down.
 template <class T> std::vector<T*> OwnedOf(TComponent* root) {
@@ -46,8 +57,8 @@ struct ShownPage {
     // Runs the event loop until the binder is idle with that many rows.
     bool WaitForRows(int rows, size_t i = 0) const {
         MxSNMPRequest2Edits* binder = Binder(i);
-        return vcl::testing::waitUntil(
-            [&] { return !binder->Busy && binder->ListView->Items()->Count() == rows; }, 10000);
+        return vcl::testing::waitUntil([&] { return !binder->Busy && binder->ListView->Items()->Count() == rows; },
+                                       10000);
     }
     std::string Cell(int row, int column, size_t i = 0) const {
         TListItem* item = Binder(i)->ListView->Items()->Item(row);

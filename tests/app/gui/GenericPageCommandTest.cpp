@@ -37,25 +37,12 @@ public:
 
 const PanelEntry Tabs[] = {
     {.caption = "Settings", .kind = PanelKind::ScalarGroup, .columns = guitest::SettingsGroup},
-    {.caption = "Entries",
-     .kind = PanelKind::Table,
-     .columns = guitest::EntryTable,
-     .mode = MVT_FMV,
-     .keys = 1,
-     .add = CreateAndGo(2),
-     .remove = Destroy(2)},
+    EntriesPanel,
     {.caption = "Counters", .kind = PanelKind::Table, .columns = guitest::CounterRows, .mode = MVT_FMV, .keys = 1},
 };
 
 const GenericPageEntry Pages[] = {
-    {.handler = "EntryTable1Click",
-     .title = "Entries",
-     .panel = {.kind = PanelKind::Table,
-               .columns = guitest::EntryTable,
-               .mode = MVT_FMV,
-               .keys = 1,
-               .add = CreateAndGo(2),
-               .remove = Destroy(2)}},
+    {.handler = "EntryTable1Click", .title = "Entries", .panel = EntriesPanel},
     {.handler = "Settings1Click",
      .title = "Settings",
      .separator = ":",
@@ -179,9 +166,8 @@ TEST_F(GenericPageCommand, Counter64PageReadsWithV2cAndPutsV1Back) {
 TEST_F(GenericPageCommand, Counter64PageLeavesOtherVersionsAlone) {
     for (uint8_t version : {uint8_t{1}, uint8_t{3}}) {
         DeviceSettings.Version = version;
-        Open(Command("OctetCounters1Click"), [&](ShownPage& shown) {
-            EXPECT_EQ(shown.Binder()->Request.Security.Version, version);
-        });
+        Open(Command("OctetCounters1Click"),
+             [&](ShownPage& shown) { EXPECT_EQ(shown.Binder()->Request.Security.Version, version); });
         EXPECT_EQ(DeviceSettings.Version, version);
     }
 }

@@ -52,12 +52,12 @@ Look LookAt(ShownPage& shown) {
             .nameChecked = constraint && constraint->HasCheck};
 }
 
-constexpr PanelEntry Entries{.kind = PanelKind::Table,
-                             .columns = guitest::EntryTable,
-                             .mode = MVT_FMV,
-                             .keys = 1,
-                             .add = CreateAndGo(2),
-                             .remove = Destroy(2)};
+// The entries panel with one setting changed.
+template <class Change> constexpr PanelEntry EntriesWith(Change change) {
+    PanelEntry panel = EntriesPanel;
+    change(panel);
+    return panel;
+}
 
 const ColumnFormat NameFormats[] = {{1, "%s{l8}"}};
 const ColumnFormat CheckedNameFormats[] = {{1, "%s{Z}", IsValidMacAddressEdit}};
@@ -74,25 +74,23 @@ void PrintTo(const ModifierCase& modifier, std::ostream* out) { *out << modifier
 
 // The entry of each case differs from the plain page by one modifier.
 const ModifierCase Cases[] = {
-    {"HeightScaled", {.title = "Entries", .panel = Entries, .height = To(Scaled(450))},
+    {"HeightScaled",
+     {.title = "Entries", .panel = EntriesPanel, .height = To(Scaled(450))},
      [](const Look& page, const Look&) { EXPECT_EQ(page.height, 562); }},
-    {"HeightFixed", {.title = "Entries", .panel = Entries, .height = To(Fixed(400))},
+    {"HeightFixed",
+     {.title = "Entries", .panel = EntriesPanel, .height = To(Fixed(400))},
      [](const Look& page, const Look&) { EXPECT_EQ(page.height, 400); }},
-    {"WidthGrowsScaled", {.title = "Entries", .panel = Entries, .width = Plus(Scaled(100))},
+    {"WidthGrowsScaled",
+     {.title = "Entries", .panel = EntriesPanel, .width = Plus(Scaled(100))},
      [](const Look& page, const Look& plain) { EXPECT_EQ(page.width, plain.width + 125); }},
-    {"HeightShrinksScaled", {.title = "Entries", .panel = Entries, .height = Minus(Scaled(50))},
+    {"HeightShrinksScaled",
+     {.title = "Entries", .panel = EntriesPanel, .height = Minus(Scaled(50))},
      [](const Look& page, const Look& plain) { EXPECT_EQ(page.height, plain.height - 62); }},
-    {"WidthFixed", {.title = "Entries", .panel = Entries, .width = To(Fixed(600))},
+    {"WidthFixed",
+     {.title = "Entries", .panel = EntriesPanel, .width = To(Fixed(600))},
      [](const Look& page, const Look&) { EXPECT_EQ(page.width, 600); }},
     {"EditHidden",
-     {.title = "Entries",
-      .panel = {.kind = PanelKind::Table,
-                .columns = guitest::EntryTable,
-                .mode = MVT_FMV,
-                .keys = 1,
-                .add = CreateAndGo(2),
-                .remove = Destroy(2),
-                .editHidden = true}},
+     {.title = "Entries", .panel = EntriesWith([](PanelEntry& p) { p.editHidden = true; })},
      [](const Look& page, const Look& plain) {
          EXPECT_TRUE(plain.edit);
          EXPECT_FALSE(page.edit);
@@ -100,136 +98,69 @@ const ModifierCase Cases[] = {
          EXPECT_TRUE(page.doubleClick) << "a double click still opens Edit";
      }},
     {"AddAndDeleteHidden",
-     {.title = "Entries",
-      .panel = {.kind = PanelKind::Table,
-                .columns = guitest::EntryTable,
-                .mode = MVT_FMV,
-                .keys = 1,
-                .add = CreateAndGo(2),
-                .remove = Destroy(2),
-                .addDeleteHidden = true}},
+     {.title = "Entries", .panel = EntriesWith([](PanelEntry& p) { p.addDeleteHidden = true; })},
      [](const Look& page, const Look& plain) {
          EXPECT_TRUE(plain.add && plain.remove);
          EXPECT_FALSE(page.add || page.remove);
          EXPECT_TRUE(page.edit);
      }},
     {"StopShown",
-     {.title = "Entries",
-      .panel = {.kind = PanelKind::Table,
-                .columns = guitest::EntryTable,
-                .mode = MVT_FMV,
-                .keys = 1,
-                .add = CreateAndGo(2),
-                .remove = Destroy(2),
-                .stop = StopButton::Shown}},
+     {.title = "Entries", .panel = EntriesWith([](PanelEntry& p) { p.stop = StopButton::Shown; })},
      [](const Look& page, const Look& plain) {
          EXPECT_FALSE(plain.stop);
          EXPECT_TRUE(page.stop);
          EXPECT_TRUE(page.stopArranged);
      }},
     {"StopShownWithoutArranging",
-     {.title = "Entries",
-      .panel = {.kind = PanelKind::Table,
-                .columns = guitest::EntryTable,
-                .mode = MVT_FMV,
-                .keys = 1,
-                .add = CreateAndGo(2),
-                .remove = Destroy(2),
-                .stop = StopButton::ShownWithoutArranging}},
+     {.title = "Entries", .panel = EntriesWith([](PanelEntry& p) { p.stop = StopButton::ShownWithoutArranging; })},
      [](const Look& page, const Look&) {
          EXPECT_TRUE(page.stop);
          EXPECT_FALSE(page.stopArranged) << "left where the hidden button was laid out";
      }},
     {"DoubleClickCleared",
-     {.title = "Entries",
-      .panel = {.kind = PanelKind::Table,
-                .columns = guitest::EntryTable,
-                .mode = MVT_FMV,
-                .keys = 1,
-                .add = CreateAndGo(2),
-                .remove = Destroy(2),
-                .doubleClickCleared = true}},
+     {.title = "Entries", .panel = EntriesWith([](PanelEntry& p) { p.doubleClickCleared = true; })},
      [](const Look& page, const Look& plain) {
          EXPECT_TRUE(plain.doubleClick);
          EXPECT_FALSE(page.doubleClick);
          EXPECT_TRUE(page.edit);
      }},
     {"Tag100OnTheStatus",
-     {.title = "Entries",
-      .panel = {.kind = PanelKind::Table,
-                .columns = guitest::EntryTable,
-                .mode = MVT_FMV,
-                .keys = 1,
-                .add = CreateAndGo(2),
-                .remove = Destroy(2),
-                .tags = StatusTag}},
+     {.title = "Entries", .panel = EntriesWith([](PanelEntry& p) { p.tags = StatusTag; })},
      [](const Look& page, const Look& plain) {
          EXPECT_EQ(plain.statusTag, 0);
          EXPECT_EQ(page.statusTag, TagWriteActive);
      }},
     {"JapaneseCharacterSet",
-     {.title = "Entries",
-      .panel = {.kind = PanelKind::Table,
-                .columns = guitest::EntryTable,
-                .mode = MVT_FMV,
-                .keys = 1,
-                .add = CreateAndGo(2),
-                .remove = Destroy(2),
-                .japaneseListView = true,
-                .japaneseRows = NameRow}},
+     {.title = "Entries", .panel = EntriesWith([](PanelEntry& p) {
+                              p.japaneseListView = true;
+                              p.japaneseRows = NameRow;
+                          })},
      [](const Look& page, const Look& plain) {
          EXPECT_NE(plain.listCharset, SHIFTJIS_CHARSET);
          EXPECT_EQ(page.listCharset, SHIFTJIS_CHARSET);
          EXPECT_EQ(page.nameCharset, SHIFTJIS_CHARSET);
      }},
-    {"Timeout", {.title = "Entries", .panel = Entries, .timeout = 500},
+    {"Timeout",
+     {.title = "Entries", .panel = EntriesPanel, .timeout = 500},
      [](const Look& page, const Look& plain) {
          EXPECT_EQ(plain.timeout, 100);
          EXPECT_EQ(page.timeout, 500);
      }},
     {"DialogControlsWiderBy",
-     {.title = "Entries",
-      .panel = {.kind = PanelKind::Table,
-                .columns = guitest::EntryTable,
-                .mode = MVT_FMV,
-                .keys = 1,
-                .add = CreateAndGo(2),
-                .remove = Destroy(2),
-                .controlWidth = WiderBy(Scaled(82))}},
+     {.title = "Entries", .panel = EntriesWith([](PanelEntry& p) { p.controlWidth = WiderBy(Scaled(82)); })},
      [](const Look& page, const Look& plain) { EXPECT_EQ(page.controlWidth, plain.controlWidth + 102); }},
     {"DialogControlsWide",
-     {.title = "Entries",
-      .panel = {.kind = PanelKind::Table,
-                .columns = guitest::EntryTable,
-                .mode = MVT_FMV,
-                .keys = 1,
-                .add = CreateAndGo(2),
-                .remove = Destroy(2),
-                .controlWidth = Wide(Fixed(200))}},
+     {.title = "Entries", .panel = EntriesWith([](PanelEntry& p) { p.controlWidth = Wide(Fixed(200)); })},
      [](const Look& page, const Look&) { EXPECT_EQ(page.controlWidth, 200); }},
     {"Format",
-     {.title = "Entries",
-      .panel = {.kind = PanelKind::Table,
-                .columns = guitest::EntryTable,
-                .mode = MVT_FMV,
-                .keys = 1,
-                .add = CreateAndGo(2),
-                .remove = Destroy(2),
-                .formats = NameFormats}},
+     {.title = "Entries", .panel = EntriesWith([](PanelEntry& p) { p.formats = NameFormats; })},
      [](const Look& page, const Look& plain) {
          EXPECT_EQ(plain.nameLength, 0);
          EXPECT_EQ(page.nameLength, 8);
          EXPECT_FALSE(page.nameChecked);
      }},
     {"FormatWithCheck",
-     {.title = "Entries",
-      .panel = {.kind = PanelKind::Table,
-                .columns = guitest::EntryTable,
-                .mode = MVT_FMV,
-                .keys = 1,
-                .add = CreateAndGo(2),
-                .remove = Destroy(2),
-                .formats = CheckedNameFormats}},
+     {.title = "Entries", .panel = EntriesWith([](PanelEntry& p) { p.formats = CheckedNameFormats; })},
      [](const Look& page, const Look& plain) {
          EXPECT_FALSE(plain.nameChecked);
          EXPECT_TRUE(page.nameChecked);
@@ -247,7 +178,7 @@ protected:
 
 TEST_P(GenericPageModifier, ChangesThePageAsItSays) {
     form->DpiScale = 1.25f;
-    const Look plain = Opened({.title = "Entries", .panel = Entries});
+    const Look plain = Opened({.title = "Entries", .panel = EntriesPanel});
     GetParam().expect(Opened(GetParam().entry), plain);
 }
 
@@ -256,8 +187,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, GenericPageModifier, ::testing::ValuesIn(Cases),
 
 // Sizes given for the page control itself, before its tabs fit the window.
 TEST_F(PageCommandTest, SizesBeforeTheTabsLeaveTheTabsToGrowTheWindow) {
-    static const PanelEntry tabs[] = {
-        {.caption = "Entries", .kind = PanelKind::Table, .columns = guitest::EntryTable, .mode = MVT_FMV, .keys = 1}};
+    static const PanelEntry tabs[] = {EntriesPanel};
     const GenericPageEntry before{
         .title = "Tabs", .tabs = tabs, .height = To(Fixed(100)), .width = To(Fixed(200)), .sizesBeforeTabs = true};
     const GenericPageEntry after{.title = "Tabs", .tabs = tabs, .height = To(Fixed(100)), .width = To(Fixed(200))};
