@@ -38,10 +38,20 @@ bool parseCount(const std::string& line, size_t from, unsigned int& count) {
   return true;
 }
 
-// 0, -2 when the file cannot be created, -5 when it cannot be written whole.
-int writeAll(const std::string& path, const std::vector<std::string>& lines) {
-  FILE* out = std::fopen(path.c_str(), "w");
-  if (!out) return -2;
+// Writes the lines into a new temporary file beside `fileName`, named
+// "<fileName>.tmp" plus a unique ending so that several processes saving
+// in one folder never write into each other's copy. 0 with the copy's
+// path, -2 when it cannot be created, -5 when it cannot be written whole.
+int writeTemporaryCopy(const char* fileName, const std::vector<std::string>& lines, std::string& path) {
+  path = std::string(fileName) + ".tmpXXXXXX";
+  const int fd = mkstemp(path.data());
+  if (fd < 0) return -2;
+  FILE* out = fdopen(fd, "w");
+  if (!out) {
+    close(fd);
+    std::remove(path.c_str());
+    return -2;
+  }
   bool ok = true;
   for (const std::string& line : lines) ok = ok && std::fputs(line.c_str(), out) >= 0 && std::fputc('\n', out) != EOF;
   ok = ok && std::fflush(out) == 0 && fsync(fileno(out)) == 0;
@@ -106,8 +116,8 @@ int saveBootCounter(const char* fileName, const unsigned char* engineID, int eng
   in.close();
   if (!written) lines.push_back(entry);
 
-  const std::string temporary = std::string(fileName) + ".tmp";
-  if (const int status = writeAll(temporary, lines); status != 0) return status;
+  std::string temporary;
+  if (const int status = writeTemporaryCopy(fileName, lines, temporary); status != 0) return status;
   if (std::rename(temporary.c_str(), fileName) != 0) {
     std::remove(temporary.c_str());
     return -6;

@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "app/About.h"
+#include "app/HelpWindow.h"
 #include "app/MenuCommands.h"
 #include "app/MenuTree.h"
 #include "app/ModulePaths.h"
@@ -143,6 +144,30 @@ TEST_F(MainFormTest, AboutShowsReleaseAndLongReleaseOnShiftAltF3) {
     EXPECT_EQ(shortText, ShortReleaseText);
     EXPECT_EQ(longText, LongReleaseText);
     EXPECT_EQ(AboutForm, nullptr);
+}
+
+TEST_F(MainFormTest, HelpShowsTheHelpTextAndReportsAMissingFile) {
+    InstallHelpWindow();
+    auto form = Start({"/I127.0.0.1"});
+    click(form->FindMenuItem("Help2"));
+    ASSERT_NE(HelpWindow(), nullptr);
+    EXPECT_TRUE(HelpWindow()->Visible());
+    EXPECT_EQ(HelpWindow()->Text(), "KSW-7430.hlp");
+    std::string helpText = readFile(testsupport::sourceDir() + "/resources/KSW-7430.hlp");
+    EXPECT_EQ(HelpWindow()->HelpText->Text() + "\n", helpText);
+    screenshot(HelpWindow(), ::testing::TempDir() + "ksw7430_help.png");
+    delete HelpWindow();
+    form.reset();
+
+    TRegistry registry;
+    ASSERT_TRUE(registry.OpenKey(HelpPathKey, false));
+    ASSERT_TRUE(registry.WriteString(ModulePathValue, dir_.file("KSW-7430.mod")));
+    registry.CloseKey();
+    auto elsewhere = Start({"/I127.0.0.1"});
+    MessageBoxResponder boxes;
+    boxes.expect("Cannot open the help file " + dir_.file("KSW-7430.hlp") + ".");
+    click(elsewhere->FindMenuItem("Help2"));
+    EXPECT_EQ(HelpWindow(), nullptr);
 }
 
 TEST_F(MainFormTest, LauncherPassesConnectionAsArgumentVector) {

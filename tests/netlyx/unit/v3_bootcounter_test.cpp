@@ -4,9 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <filesystem>
 #include <string>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -97,15 +102,48 @@ TEST(BootCounter, LongAndEmptyEngineIds) {
   EXPECT_NE(readFile(file).find("\n 3\n"), std::string::npos);
 }
 
-TEST(BootCounter, FailedWriteKeepsTheOldFile) {
+TEST(BootCounter, FailedWriteKeepsTheOldFileAndLeavesNoCopy) {
   TempDir dir;
   const std::string file = dir.file("bc");
   writeFile(file, "FAFBFC 4\n");
-  // A folder in the temporary file's place cannot be opened for writing.
-  ASSERT_EQ(mkdir((file + ".tmp").c_str(), 0700), 0);
-  EXPECT_EQ(save(file, 5), -2);
+  // A file-size limit below one line makes the copy's write fail, as a
+  // full disk would.
+  const auto oldHandler = signal(SIGXFSZ, SIG_IGN);
+  rlimit oldLimit{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &oldLimit), 0);
+  rlimit tiny = oldLimit;
+  tiny.rlim_cur = 4;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tiny), 0);
+  const int status = save(file, 5);
+  setrlimit(RLIMIT_FSIZE, &oldLimit);
+  signal(SIGXFSZ, oldHandler);
+  EXPECT_EQ(status, -5);
   EXPECT_EQ(readFile(file), "FAFBFC 4\n");
-  ASSERT_EQ(rmdir((file + ".tmp").c_str()), 0);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
+}
+
+TEST(BootCounter, ProcessesSavingInOneFolderDoNotFailEachOther) {
+  TempDir dir;
+  const std::string file = dir.file("MxNetlyx_BootCounter");
+  std::vector<pid_t> children;
+  for (int child = 0; child < 4; ++child) {
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      int failures = 0;
+      for (unsigned int boots = 1; boots <= 100; ++boots) failures += save(file, boots) != 0;
+      std::_Exit(failures == 0 ? 0 : 1);
+    }
+    children.push_back(pid);
+  }
+  for (const pid_t pid : children) {
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  }
+  unsigned int boots = 0;
+  EXPECT_EQ(get(file, boots), 0);
+  EXPECT_EQ(boots, 100u);
 }
 
 }  // namespace
