@@ -1,7 +1,8 @@
 #include "app/MenuTree.h"
 
 // The menu bar and the second level of every menu. Deeper levels belong
-// to the page groups, which add them under these items.
+// to the page groups, which add them under these items; a page that
+// exists before its group's menu has its item here.
 
 namespace {
 
@@ -174,6 +175,7 @@ const MenuEntry Oam[] = {
 
 const MenuEntry Monitoring[] = {
     {2, "Utilization1", "Utilization", Shown, nullptr},
+    {3, "PortUtilization1", "Port Utilization Table", Shown, "PortUtilization1Click"},
     {2, "Statistics2", "Statistics", Hidden, nullptr},
     {2, "sFlow1", "sFlow", Shown, nullptr},
     {2, "PingTest1", "Ping", Shown, "PingTest1Click"},

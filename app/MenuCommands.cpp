@@ -5,33 +5,10 @@
 
 #include "app/MainUnit.h"
 #include "app/MenuTree.h"
+#include "app/PageGroups.h"
+#include "app/PageRunners.h"
 
 namespace {
-
-// The commands that start the platform's table viewer, by handler.
-struct ViewerCommand {
-    const char* handler;
-    const char* argument;
-};
-
-const ViewerCommand ViewerCommands[] = {
-    {"Information3Click", "/TMIB_Info"},
-    {"GeneralTable1Click", "/TIFMib_LastChangeTable"},
-    {"IfTable1Click", "/TMIB_IFTable"},
-    {"IFCounter1Click", "/TMIB_IFCounters"},
-    {"IPCounters1Click", "/TMIB_IPCounters"},
-    {"IPRouting1Click", "/TMIB_IPRouting"},
-    {"IPAddressTable1Click", "/TMIB_IPAddress"},
-    {"ICMPCounters1Click", "/TMIB_ICMPCounters"},
-    {"UDPCounters1Click", "/TMIB_UDPCounters"},
-    {"Statistics1Click", "/TRmon_Statistics"},
-    {"History1Click", "/TRmon_History"},
-    {"AlarmEvent1Click", "/TRmon_AlarmEvent"},
-    {"PortTable1Click", "/TBridge_Port"},
-    {"StaticTable1Click", "/TBridge_StaticFilter"},
-    {"ARPTable1Click", "/TMIB_ARP"},
-    {"PIMInformation1Click", "/TLayer3_PIM"},
-};
 
 // Handlers that do nothing.
 const char* const EmptyCommands[] = {"BasicInfo1Click", "PingTest1Click", "PortErrorTable1Click"};
@@ -45,14 +22,26 @@ std::string PageNotAvailableText(const std::string& caption) {
 MenuCommands::MenuCommands(TMainForm& form) : form_(form) { RegisterCommands(); }
 
 void MenuCommands::RegisterCommands() {
-    for (const ViewerCommand& viewer : ViewerCommands) {
-        std::string argument = viewer.argument;
-        handlers_[viewer.handler] = [this, argument](TObject*) { form_.LaunchTool(argument); };
-    }
+    for (const PageGroup& group : PageGroups())
+        AddGroup(group);
     for (const char* name : EmptyCommands)
         handlers_[name] = [](TObject*) {};
     handlers_["Help2Click"] = [this](TObject* sender) { form_.Help2Click(sender); };
     handlers_["About1Click"] = [this](TObject* sender) { form_.About1Click(sender); };
+}
+
+void MenuCommands::AddGroup(const PageGroup& group) {
+    for (const GenericPageEntry& page : group.genericPages)
+        Bind(page.handler, [this, &page](TObject*) { RunGenericPage(page, form_); });
+    for (const DedicatedPageEntry& page : group.dedicatedPages)
+        Bind(page.handler, [this, &page](TObject*) { RunDedicatedPage(page, form_); });
+    for (const ViewerEntry& viewer : group.viewers)
+        Bind(viewer.handler, [this, argument = std::string(viewer.argument)](TObject*) { form_.LaunchTool(argument); });
+}
+
+void MenuCommands::Bind(const char* handlerName, MenuHandler handler) {
+    if (!handlers_.emplace(handlerName, std::move(handler)).second)
+        throw std::logic_error(std::string("a second command for the handler ") + handlerName);
 }
 
 MenuHandler MenuCommands::Resolve(const std::string& handlerName, const std::string& caption) const {

@@ -13,6 +13,7 @@ class TMainMenu;
 class TMenuItem;
 class TObject;
 struct MenuEntry;
+struct PageGroup;
 
 using MenuHandler = std::function<void(TObject* sender)>;
 
@@ -35,9 +36,13 @@ public:
     // gets the command that says so.
     MenuHandler Resolve(const std::string& handlerName, const std::string& caption) const;
     bool HasHandler(const std::string& handlerName) const { return handlers_.count(handlerName) != 0; }
+    // Binds every command of a page group (entries of static storage); a
+    // handler name bound twice raises.
+    void AddGroup(const PageGroup& group);
 
 private:
     void RegisterCommands();
+    void Bind(const char* handlerName, MenuHandler handler);
     TMenuItem* AddItem(TMenuItem* parent, const MenuEntry& entry);
 
     TMainForm& form_;

@@ -62,9 +62,14 @@ bool could_be_host_name(const char* text) {
   return has_letter;
 }
 
-// The number after a separator, read as strtol does, cut to 16 bits.
-unsigned short port_number(const char* text) {
-  return static_cast<unsigned short>(std::strtol(text, nullptr, 10) & 0xFFFF);
+// The number after a separator, read as strtol does (a text without digits
+// reads as 0); false when it lies outside 0..65535 rather than cutting it
+// to 16 bits.
+bool port_number(const char* text, unsigned short& port) {
+  const long value = std::strtol(text, nullptr, 10);
+  if (value < 0 || value > 0xFFFF) return false;
+  port = static_cast<unsigned short>(value);
+  return true;
 }
 
 }  // namespace
@@ -319,7 +324,10 @@ bool UdpAddress::parse_address(const char* text) {
   if (separator == std::string::npos) separator = ip.find('/');
   unsigned short port = 0;
   if (separator != std::string::npos) {
-    port = port_number(text + separator + 1);
+    if (!port_number(text + separator + 1, port)) {
+      friendly_name_.clear();
+      return false;
+    }
     ip.erase(separator);
   }
   const bool ok = IpAddress::parse_address(ip.c_str());
@@ -464,7 +472,7 @@ bool IpxSockAddress::parse_address(const char* text) {
   unsigned short socket = 0;
   const size_t slash = ipx.find('/');
   if (slash != std::string::npos) {
-    socket = port_number(text + slash + 1);
+    if (!port_number(text + slash + 1, socket)) return false;
     ipx.erase(slash);
   }
   unsigned char bytes[10];

@@ -103,12 +103,10 @@ void makeSaltAndIv(const unsigned char* key, unsigned char* salt, unsigned char*
   ivFromSalt(key, salt, iv);
 }
 
-int hashPasswordAndLocalise(const EVP_MD* md, const unsigned char* password, int passwordLength,
-                            const unsigned char* engineID, int engineIDLength,
-                            unsigned char* key) {
-  if (!md || !password || passwordLength <= 0 || engineIDLength < 0 ||
-      engineIDLength > AP_MAX_ENGINE_ID_LENGTH || (engineIDLength > 0 && !engineID))
-    return SNMPv3_USM_ERROR;
+// Ku: the digest of 1 MiB of the password repeated, as long as the digest.
+bool hashPassword(const EVP_MD* md, const unsigned char* password, int passwordLength, unsigned char* ku,
+                  unsigned int* kuLength) {
+  if (!md || !password || passwordLength <= 0) return false;
   // One chunk that repeats the password a whole number of times and is a
   // whole number of 64-byte blocks, hashed over and over: the stream is the
   // same as feeding the repeated password block by block.
@@ -117,20 +115,29 @@ int hashPasswordAndLocalise(const EVP_MD* md, const unsigned char* password, int
   for (int i = 0; i < chunkLength; ++i) chunk[static_cast<size_t>(i)] = password[i % passwordLength];
 
   std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> ctx(EVP_MD_CTX_new(), EVP_MD_CTX_free);
-  unsigned char ku[EVP_MAX_MD_SIZE];
-  unsigned int kuLength = 0;
   bool ok = ctx && EVP_DigestInit_ex(ctx.get(), md, nullptr) == 1;
   for (int done = 0; ok && done < kPasswordStreamLength; done += chunkLength) {
     const int take = std::min(chunkLength, kPasswordStreamLength - done);
     ok = EVP_DigestUpdate(ctx.get(), chunk.data(), static_cast<size_t>(take)) == 1;
   }
-  ok = ok && EVP_DigestFinal_ex(ctx.get(), ku, &kuLength) == 1;
-  ok = ok && EVP_DigestInit_ex(ctx.get(), md, nullptr) == 1 &&
-       EVP_DigestUpdate(ctx.get(), ku, kuLength) == 1 &&
-       (engineIDLength == 0 || EVP_DigestUpdate(ctx.get(), engineID, static_cast<size_t>(engineIDLength)) == 1) &&
-       EVP_DigestUpdate(ctx.get(), ku, kuLength) == 1 &&
-       EVP_DigestFinal_ex(ctx.get(), key, nullptr) == 1;
+  ok = ok && EVP_DigestFinal_ex(ctx.get(), ku, kuLength) == 1;
   apCleanse(chunk.data(), chunk.size());
+  return ok;
+}
+
+int hashPasswordAndLocalise(const EVP_MD* md, const unsigned char* password, int passwordLength,
+                            const unsigned char* engineID, int engineIDLength,
+                            unsigned char* key) {
+  if (engineIDLength < 0 || engineIDLength > AP_MAX_ENGINE_ID_LENGTH || (engineIDLength > 0 && !engineID))
+    return SNMPv3_USM_ERROR;
+  unsigned char ku[EVP_MAX_MD_SIZE];
+  unsigned int kuLength = 0;
+  std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> ctx(EVP_MD_CTX_new(), EVP_MD_CTX_free);
+  const bool ok =
+      hashPassword(md, password, passwordLength, ku, &kuLength) && ctx &&
+      EVP_DigestInit_ex(ctx.get(), md, nullptr) == 1 && EVP_DigestUpdate(ctx.get(), ku, kuLength) == 1 &&
+      (engineIDLength == 0 || EVP_DigestUpdate(ctx.get(), engineID, static_cast<size_t>(engineIDLength)) == 1) &&
+      EVP_DigestUpdate(ctx.get(), ku, kuLength) == 1 && EVP_DigestFinal_ex(ctx.get(), key, nullptr) == 1;
   apCleanse(ku, sizeof ku);
   return ok ? SNMPv3_USM_OK : SNMPv3_USM_ERROR;
 }
@@ -231,6 +238,13 @@ int apPasswordToKeySHA(const unsigned char* password, unsigned int passwordLengt
   return hashPasswordAndLocalise(crypto().digest(SNMP_AUTHPROTOCOL_HMACSHA), password,
                                  static_cast<int>(passwordLength), engineID,
                                  static_cast<int>(engineIDLength), key);
+}
+
+int apPasswordToKu(int authProtocol, const unsigned char* password, int passwordLength, unsigned char* ku) {
+  const EVP_MD* md = crypto().digest(authProtocol);
+  if (!md) return SNMPv3_USM_UNSUPPORTED_AUTHPROTOCOL;
+  unsigned int length = 0;
+  return hashPassword(md, password, passwordLength, ku, &length) ? SNMPv3_USM_OK : SNMPv3_USM_ERROR;
 }
 
 int apPasswordToKey(int authProtocol, const unsigned char* password, int passwordLength,

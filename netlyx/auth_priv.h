@@ -27,6 +27,10 @@ int apPasswordToKeyMD5(const unsigned char* password, int passwordLength,
 int apPasswordToKeySHA(const unsigned char* password, unsigned int passwordLength,
                        const unsigned char* engineID, unsigned int engineIDLength,
                        unsigned char* key);
+// Ku alone, not yet localised: the digest of 1 MiB of repeated password,
+// apKeyLength bytes. An empty password gives 1401; a protocol other than 2
+// (MD5) or 3 (SHA) gives 1412.
+int apPasswordToKu(int authProtocol, const unsigned char* password, int passwordLength, unsigned char* ku);
 // By protocol number (2 MD5, 3 SHA); others give 1412.
 int apPasswordToKey(int authProtocol, const unsigned char* password, int passwordLength,
                     const unsigned char* engineID, int engineIDLength, unsigned char* key);

@@ -110,7 +110,10 @@ Oid& Oid::operator+=(const char* dotted) {
 }
 
 Oid& Oid::operator+=(unsigned long subid) {
-  subids_.push_back(static_cast<uint32_t>(subid));
+  if (subid > 0xFFFFFFFFul)
+    subids_.clear();
+  else
+    subids_.push_back(static_cast<uint32_t>(subid));
   sync_record();
   return *this;
 }

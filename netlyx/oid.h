@@ -23,6 +23,8 @@ class Oid : public SnmpSyntax {
   // Appends a dotted text (one leading '.' skipped); a text that does not
   // parse leaves the OID empty and invalid.
   Oid& operator+=(const char* dotted);
+  // A sub-identifier above 4294967295 leaves the OID empty and invalid, as
+  // a text that does not parse does.
   Oid& operator+=(unsigned long subid);
   Oid& operator+=(const Oid& other);
 

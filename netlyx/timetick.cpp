@@ -18,6 +18,18 @@ uint32_t scaled(const char* position, uint32_t factor) {
   return static_cast<uint32_t>(static_cast<uint64_t>(std::strtol(position, nullptr, 10)) * factor);
 }
 
+// The digits after a decimal point as a fraction of a second in hundredths:
+// ".5" is 50, ".05" is 5; digits below a hundredth are beyond the count's
+// resolution.
+uint32_t hundredths(const char* digits) {
+  uint32_t value = 0;
+  for (uint32_t weight : {10u, 1u}) {
+    if (*digits < '0' || *digits > '9') break;
+    value += weight * static_cast<uint32_t>(*digits++ - '0');
+  }
+  return value;
+}
+
 }  // namespace
 
 uint32_t TimeTicks::parse_text(const char* text) {
@@ -40,7 +52,7 @@ uint32_t TimeTicks::parse_text(const char* text) {
   }
   if (const char* point = std::strchr(position, '.')) {
     ticks += scaled(position, kTicksPerSecond);
-    ticks += scaled(point + 1, 1);
+    ticks += hundredths(point + 1);
   }
   return ticks;
 }

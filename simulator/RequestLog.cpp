@@ -72,8 +72,10 @@ void RequestLog::request(SnmpVersion version, const std::string& securityName, c
         fields += ",\"max_repetitions\":" + std::to_string(request.errorIndex);
     }
     fields += ",\"bindings\":[";
-    for (size_t i = 0; i < request.bindings.size(); ++i)
-        fields += (i ? "," : "") + bindingJson(request.bindings[i], request.type == PduType::Set);
+    for (size_t i = 0; i < request.bindings.size(); ++i) {
+        if (i) fields += ',';
+        fields += bindingJson(request.bindings[i], request.type == PduType::Set);
+    }
     fields += "],\"error_status\":" + json(errorStatusName(static_cast<ErrorStatus>(reply.errorStatus)));
     fields += ",\"error_index\":" + std::to_string(reply.errorIndex);
     write(fields);

@@ -103,8 +103,10 @@ std::string valueText(const SimValue& value) {
         return oidText(value.oid);
     case SmiType::IpAddress: {
         std::string text;
-        for (size_t i = 0; i < value.octets.size(); ++i)
-            text += (i ? "." : "") + std::to_string(static_cast<unsigned char>(value.octets[i]));
+        for (size_t i = 0; i < value.octets.size(); ++i) {
+            if (i) text += '.';
+            text += std::to_string(static_cast<unsigned char>(value.octets[i]));
+        }
         return text;
     }
     case SmiType::OctetString:

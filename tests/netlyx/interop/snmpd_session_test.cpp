@@ -87,6 +87,12 @@ TEST_F(SnmpdTest, GetNextAndGetBulkFollowTheMibOrder) {
         ASSERT_EQ(session->get_next(pdu, t), 0);
         EXPECT_EQ(binding(pdu, 0).get_oid(), Oid(kSysDescr));
     }
+    // Version 1 has no get-bulk: it goes as a get-next.
+    CTarget v1 = target(version1);
+    Pdu single = pduOf({"1.3.6.1.2.1.1"});
+    ASSERT_EQ(session->get_bulk(single, v1, 0, 4), 0);
+    ASSERT_EQ(single.get_vb_count(), 1);
+    EXPECT_EQ(binding(single, 0).get_oid(), Oid(kSysDescr));
     CTarget t = target(version2c);
     Pdu bulk = pduOf({"1.3.6.1.2.1.1.3", "1.3.6.1.2.1.1"});
     ASSERT_EQ(session->get_bulk(bulk, t, 1, 4), 0);

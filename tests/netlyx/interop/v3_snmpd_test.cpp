@@ -111,13 +111,11 @@ TEST_F(V3Interop, GetAndGetNextAtEveryLevel) {
   EXPECT_EQ(mpGetCacheEntryCount(), 0);
 }
 
-TEST_F(V3Interop, SetIsReadBack) {
-  for (const char* name : {"shades", "md5auth"}) {
-    SCOPED_TRACE(name);
-    const V3User& user = *std::find_if(std::begin(kV3Users), std::end(kV3Users),
-                                       [&](const V3User& u) { return std::strcmp(u.name, name) == 0; });
+TEST_F(V3Interop, SetIsReadBackAtEveryLevel) {
+  for (const V3User& user : kV3Users) {
+    SCOPED_TRACE(user.name);
     UTarget t = target(user.name);
-    const std::string text = std::string("rack 7 of ") + name;
+    const std::string text = std::string("rack 7 of ") + user.name;
     Pdu set;
     Vb vb{Oid(kSysLocation)};
     vb.set_value(OctetStr(text.c_str()));
@@ -230,6 +228,15 @@ TEST_F(V3Interop, CallbackRequestsCompleteAndLeaveNoCacheRows) {
   ASSERT_TRUE(pumpUntil(result, std::chrono::seconds(5)));
   EXPECT_EQ(result.reason, SNMP_STATUS_TIMEOUT);
   EXPECT_EQ(mpGetCacheEntryCount(), 0);
+  // Nor does one that is cancelled while it waits.
+  dead.set_timeout(1000);
+  Pdu cancelled = request(kSysDescr, SNMP_SECURITY_LEVEL_NOAUTH_NOPRIV);
+  AsyncResult never;
+  ASSERT_EQ(session.get(cancelled, dead, remember, &never), SNMP_STATUS_SUCCESS);
+  EXPECT_EQ(mpGetCacheEntryCount(), 1);
+  EXPECT_EQ(session.cancel(cancelled.get_request_id()), SNMP_STATUS_SUCCESS);
+  EXPECT_EQ(mpGetCacheEntryCount(), 0);
+  EXPECT_FALSE(pumpUntil(never, std::chrono::seconds(1)));
 }
 
 TEST_F(V3Interop, AgentRestartWithHigherBootsIsFollowed) {

@@ -78,7 +78,9 @@ TEST(UdpAddress, PortForms) {
   } cases[] = {{"192.168.1.1:161", true, 161, "192.168.1.1/161"},
                {"192.168.1.1/161", true, 161, "192.168.1.1/161"},
                {"192.168.1.1", true, 0, "192.168.1.1/0"},
-               {"192.168.1.1:70000", true, 4464, "192.168.1.1/4464"},
+               {"192.168.1.1:65535", true, 65535, "192.168.1.1/65535"},
+               {"192.168.1.1:70000", false, 0, ""},
+               {"192.168.1.1/-1", false, 0, ""},
                {"192.168.1.1:abc", true, 0, "192.168.1.1/0"},
                {"localhost:1161", true, 1161, "127.0.0.1/1161"},
                {"192.168.1.300:161", false, 0, ""}};
@@ -119,6 +121,7 @@ TEST(IpxAndMac, TextForms) {
   ASSERT_TRUE(sock.valid());
   EXPECT_EQ(sock.get_socket(), 1234);
   EXPECT_STREQ(sock.get_printable(), "0000000a-00a0c9123456/1234");
+  EXPECT_FALSE(IpxSockAddress("0000000a-00a0c9123456/65536").valid());
 
   MacAddress mac("00:1A:2b:3c:4d:5e");
   ASSERT_TRUE(mac.valid());

@@ -268,3 +268,62 @@ TEST(BerSequence, FourByteForm) {
             (Bytes{0x30, 0x82, 0x00, 0x05}));
   EXPECT_TRUE(encode([](unsigned char* p, int32_t* r) { return asn_build_sequence(p, r, BER_SEQUENCE, 70000); }).empty());
 }
+
+TEST(BerMessage, EveryTagAndBoundaryRoundTrips) {
+  auto bytes_of = [](const auto& value) {
+    const auto* p = reinterpret_cast<const unsigned char*>(&value);
+    return Bytes(p, p + sizeof value);
+  };
+  const std::vector<uint32_t> oid_value = {1, 3, 6, 1, 4, 1, 4294967295u};
+  const struct {
+    unsigned char tag;
+    Bytes stored;
+  } cases[] = {
+      {BER_INTEGER, bytes_of(int32_t{0})},
+      {BER_INTEGER, bytes_of(int32_t{-1})},
+      {BER_INTEGER, bytes_of(int32_t{INT32_MIN})},
+      {BER_INTEGER, bytes_of(int32_t{INT32_MAX})},
+      {BER_COUNTER32, bytes_of(uint32_t{0})},
+      {BER_COUNTER32, bytes_of(uint32_t{4294967295u})},
+      {BER_GAUGE32, bytes_of(uint32_t{4294967295u})},
+      {BER_TIMETICKS, bytes_of(uint32_t{4294967295u})},
+      {BER_UINTEGER32, bytes_of(uint32_t{4294967295u})},
+      {BER_COUNTER64, bytes_of(counter64{0, 0})},
+      {BER_COUNTER64, bytes_of(counter64{0xFFFFFFFFu, 0xFFFFFFFFu})},
+      {BER_OCTET_STRING, {}},
+      {BER_OCTET_STRING, Bytes(300, 0xA5)},
+      {BER_IPADDRESS, {192, 168, 1, 254}},
+      {BER_OPAQUE, {0x9F, 0x78, 0x04, 0x3F, 0x80, 0x00, 0x00}},
+      {BER_NSAP, {0x47, 0x00, 0x05}},
+      {BER_OBJECT_ID, Bytes(reinterpret_cast<const unsigned char*>(oid_value.data()),
+                            reinterpret_cast<const unsigned char*>(oid_value.data() + oid_value.size()))},
+      {BER_NULL, {}},
+      {BER_NOSUCHOBJECT, {}},
+      {BER_NOSUCHINSTANCE, {}},
+      {BER_ENDOFMIBVIEW, {}},
+  };
+  const uint32_t name[] = {1, 3, 6, 1, 2, 1, 1, 5, 0};
+  for (const auto& c : cases) {
+    snmp_pdu* sent = snmp_pdu_create(0xA2);
+    sent->reqid = INT32_MAX;
+    ASSERT_EQ(snmp_add_raw_var(sent, name, 9, c.tag, c.stored.data(), static_cast<int32_t>(c.stored.size())), 0);
+    unsigned char packet[BER_MAX_PDU];
+    int32_t length = sizeof packet;
+    ASSERT_EQ(snmp_build(sent, packet, &length, 1, reinterpret_cast<const unsigned char*>("public"), 6), 0)
+        << int{c.tag};
+    snmp_free_pdu(sent);
+
+    snmp_pdu* got = snmp_pdu_create(0);
+    unsigned char community[BER_MAX_COMMUNITY];
+    uint32_t community_length = 0;
+    snmp_version version = version1;
+    ASSERT_EQ(snmp_parse(got, packet, community, community_length, version, length), 0) << int{c.tag};
+    EXPECT_EQ(version, version2c);
+    EXPECT_EQ(got->reqid, INT32_MAX);
+    ASSERT_NE(got->variables, nullptr);
+    EXPECT_EQ(got->variables->next_variable, nullptr);
+    EXPECT_EQ(got->variables->type, c.tag);
+    EXPECT_EQ(Bytes(got->variables->val, got->variables->val + got->variables->val_len), c.stored) << int{c.tag};
+    snmp_free_pdu(got);
+  }
+}

@@ -44,6 +44,11 @@ TEST(Oid, Appends) {
   n += 7UL;
   n += Oid("8.9");
   EXPECT_STREQ(n.get_printable(), "1.7.8.9");
+  n += 4294967295UL;
+  EXPECT_STREQ(n.get_printable(), "1.7.8.9.4294967295");
+  n += 4294967296UL;
+  EXPECT_FALSE(n.valid());
+  EXPECT_EQ(n.len(), 0UL);
 }
 
 TEST(Oid, PrintsParts) {

@@ -1,10 +1,14 @@
 // The session against a scripted agent: replies, retries and time-outs,
 // matching of replies, cancelling, closing, and requests from callbacks.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <memory>
+#include <vector>
 
 #include "fake_agent.h"
 #include "netlyx/eventlist.h"
@@ -324,6 +328,12 @@ TEST(SessionBind, ASecondSessionOnTheSamePortIsRefused) {
     sockaddr_in6 bound{};
     socklen_t length = sizeof bound;
     ASSERT_EQ(getsockname(first.get_socket(), reinterpret_cast<sockaddr*>(&bound), &length), 0);
+    for (int option : {SO_REUSEADDR, SO_REUSEPORT}) {
+        int on = -1;
+        socklen_t size = sizeof on;
+        ASSERT_EQ(getsockopt(first.get_socket(), SOL_SOCKET, option, &on, &size), 0);
+        EXPECT_EQ(on, 0) << option;
+    }
     int second = 0;
     Snmp clash(second, ntohs(bound.sin6_port));
     EXPECT_EQ(second, SNMP_STATUS_TRANSPORT_IN_USE);
@@ -348,6 +358,55 @@ TEST(SessionBind, ASessionOnOneIPv4AddressTalksFromIt) {
     int unsupported = 0;
     Snmp nowhere(unsupported, UdpAddress("192.0.2.1/0"));
     EXPECT_NE(unsupported, 0);
+}
+
+// Takes the lowest free descriptors (raising the soft limit when needed) so
+// that the next one opened is numbered above `floor`.
+class DescriptorFiller {
+public:
+    explicit DescriptorFiller(int floor) : floor_(floor) {
+        if (getrlimit(RLIMIT_NOFILE, &saved_) != 0) return;
+        rlimit raised = saved_;
+        const auto wanted = static_cast<rlim_t>(floor + 64);
+        if (raised.rlim_cur != RLIM_INFINITY && raised.rlim_cur < wanted) raised.rlim_cur = wanted;
+        if (setrlimit(RLIMIT_NOFILE, &raised) != 0) return;
+        for (int fd = 0; fd >= 0 && fd < floor;) {
+            fd = open("/dev/null", O_RDONLY | O_CLOEXEC);
+            if (fd >= 0) held_.push_back(fd);
+        }
+    }
+    ~DescriptorFiller() {
+        for (int fd : held_) close(fd);
+        setrlimit(RLIMIT_NOFILE, &saved_);
+    }
+    DescriptorFiller(const DescriptorFiller&) = delete;
+    DescriptorFiller& operator=(const DescriptorFiller&) = delete;
+    bool filled() const { return !held_.empty() && held_.back() >= floor_; }
+
+private:
+    int floor_;
+    rlimit saved_{};
+    std::vector<int> held_;
+};
+
+TEST(SessionDescriptors, ASocketNumberedAbove1024IsWaitedOnAndServed) {
+    DescriptorFiller filler(1100);
+    if (!filler.filled()) GTEST_SKIP() << "descriptors above 1100 cannot be opened here";
+    FakeAgent agent;
+    agent.serve([](FakeAgent& a, const FakeAgent::Request& r) { a.reply(r); });
+    int status = -1;
+    Snmp session(status, 0);
+    ASSERT_EQ(status, 0);
+    EXPECT_GT(session.get_socket(), 1024);
+    CTarget target = agentTarget(agent, version2c, 50, 0);
+    Pdu blocking = pduOf("1.3.6.1.2.1.1.5.0");
+    EXPECT_EQ(session.get(blocking, target), 0);
+    Completion done;
+    Pdu async = pduOf("1.3.6.1.2.1.1.5.0");
+    ASSERT_EQ(session.get(async, target, record, &done), 0);
+    pumpUntil([&] { return done.calls > 0; });
+    EXPECT_EQ(done.calls, 1);
+    EXPECT_EQ(done.reason, SNMP_STATUS_RESPONSE);
 }
 
 TEST(RequestIds, StayInTheirRange) {

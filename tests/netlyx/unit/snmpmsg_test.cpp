@@ -276,6 +276,19 @@ Bytes response_with(const Bytes& bindings) {
   return message;
 }
 
+// The message followed by bytes that do not belong to it, so that an element
+// running past its enclosing one still lies within the buffer.
+Bytes padded(Bytes message) {
+  message.insert(message.end(), {0x05, 0x00, 0x05, 0x00});
+  return message;
+}
+
+// The message with its outer length two bytes short of its content.
+Bytes outer_length_short(Bytes message) {
+  message[1] = static_cast<unsigned char>(message[1] - 2);
+  return message;
+}
+
 int decode(const Bytes& bytes, Pdu& pdu) {
   SnmpMessage message;
   message.load(bytes.data(), bytes.size());
@@ -321,6 +334,14 @@ TEST(SnmpMessage, RefusesMalformedMessages) {
       {"integer of 5 bytes", response_with({0x30, 0x0B, 0x06, 0x02, 0x2B, 0x06, 0x02, 0x05, 0, 0, 0, 0, 1}), -51},
       {"binding not a sequence", response_with({0x31, 0x06, 0x06, 0x02, 0x2B, 0x06, 0x05, 0x00}), -51},
       {"name not an oid", response_with({0x30, 0x06, 0x04, 0x02, 0x2B, 0x06, 0x05, 0x00}), -51},
+      {"binding runs past its list", padded(response_with({0x30, 0x08, 0x06, 0x02, 0x2B, 0x06, 0x05, 0x00})), -51},
+      {"name runs past its binding",
+       response_with({0x30, 0x03, 0x06, 0x05, 0x2B, 0x06, 0x01, 0x02, 0x03, 0x05, 0x00}), -51},
+      {"value runs past its binding",
+       response_with({0x30, 0x06, 0x06, 0x02, 0x2B, 0x06, 0x04, 0x05, 'a', 'b', 'c', 'd', 'e'}), -51},
+      {"pdu runs past the message",
+       padded(outer_length_short(response_with({0x30, 0x06, 0x06, 0x02, 0x2B, 0x06, 0x05, 0x00}))), -51},
+      {"length of length above 4", {0x30, 0x85, 0x00, 0x00, 0x00, 0x00, 0x03, 0x02, 0x01, 0x00}, -1},
       {"version 3", {0x30, 0x05, 0x02, 0x01, 0x03, 0x04, 0x00}, -50},
       {"not a sequence", {0x31, 0x03, 0x02, 0x01, 0x00}, -1},
       {"community beyond message", {0x30, 0x05, 0x02, 0x01, 0x00, 0x04, 0x10}, -1},

@@ -34,22 +34,25 @@ struct LocalisationCase {
   int protocol;
   const char* password;
   const char* engineID;
+  const char* ku;
   const char* localised;
 };
 
-// Appendix A.3 of RFC 3414, and short passwords whose stream ends in the
-// middle of a repetition.
+// Appendix A.3 of RFC 3414.
 const LocalisationCase kLocalisation[] = {
-    {SNMP_AUTHPROTOCOL_HMACMD5, "maplesyrup", "000000000000000000000002",
+    {SNMP_AUTHPROTOCOL_HMACMD5, "maplesyrup", "000000000000000000000002", "9faf3283884e92834ebc9847d8edd963",
      "526f5eed9fcce26f8964c2930787d82b"},
     {SNMP_AUTHPROTOCOL_HMACSHA, "maplesyrup", "000000000000000000000002",
-     "6695febc9288e36282235fc7151f128497b38f3f"},
+     "9fb5cc0381497b3793528939ff788d5d79145211", "6695febc9288e36282235fc7151f128497b38f3f"},
 };
 
 TEST(ApKeyLocalisation, MatchesPublishedVectors) {
   for (const auto& c : kLocalisation) {
     const Bytes password = text(c.password);
     const Bytes engine = fromHex(c.engineID);
+    unsigned char ku[AP_MAX_KEY_LENGTH] = {};
+    ASSERT_EQ(apPasswordToKu(c.protocol, password.data(), static_cast<int>(password.size()), ku), SNMPv3_USM_OK);
+    EXPECT_EQ(toHex(ku, static_cast<size_t>(apKeyLength(c.protocol))), c.ku);
     unsigned char key[AP_MAX_KEY_LENGTH] = {};
     ASSERT_EQ(apPasswordToKey(c.protocol, password.data(), static_cast<int>(password.size()),
                               engine.data(), static_cast<int>(engine.size()), key),
@@ -89,6 +92,8 @@ TEST(ApKeyLocalisation, RefusesEmptyPasswordLongEngineAndUnknownProtocol) {
   EXPECT_EQ(apPasswordToKeySHA(password.data(), 10, engine.data(), 33, key), SNMPv3_USM_ERROR);
   EXPECT_EQ(apPasswordToKey(1, password.data(), 10, engine.data(), 12, key),
             SNMPv3_USM_UNSUPPORTED_AUTHPROTOCOL);
+  EXPECT_EQ(apPasswordToKu(SNMP_AUTHPROTOCOL_HMACSHA, password.data(), 0, key), SNMPv3_USM_ERROR);
+  EXPECT_EQ(apPasswordToKu(1, password.data(), 10, key), SNMPv3_USM_UNSUPPORTED_AUTHPROTOCOL);
 }
 
 TEST(ApHmac, OutgoingMacVerifiesAndAnyChangedByteFails) {

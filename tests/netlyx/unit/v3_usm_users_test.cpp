@@ -1,4 +1,5 @@
 #include "netlyx/usm.h"
+#include "netlyx/v3coding.h"
 #include "netlyx/v3status.h"
 
 #include <gtest/gtest.h>
@@ -54,12 +55,14 @@ TEST_F(UsmUsers, RegisteringTheSameUserAgainKeepsItsKeys) {
   ASSERT_TRUE(usmGetUser(kAgent, b("bob")));
   const int count = usmGetUsmUserCount();
   const auto start = std::chrono::steady_clock::now();
-  for (int i = 0; i < 200; ++i)
+  // As before every request: register, then take the keys for the agent.
+  for (int i = 0; i < 200; ++i) {
     ASSERT_EQ(usmAddUserName(b("bob"), SNMP_AUTHPROTOCOL_HMACMD5, SNMP_PRIVPROTOCOL_DES,
                              b("authpass1"), b("privpass1")),
               SNMPv3_USM_OK);
-  ASSERT_TRUE(usmGetUser(kAgent, b("bob")));
-  // 200 registrations that derived keys would take seconds.
+    ASSERT_TRUE(usmGetUser(kAgent, b("bob")));
+  }
+  // 200 rounds that derived or localised keys would take seconds.
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
   EXPECT_EQ(usmGetUsmUserCount(), count);
 }
@@ -156,6 +159,59 @@ TEST_F(UsmUsers, TimeWindowOfAnotherEngine) {
   const UsmBytes stuck = b("stuck");
   ASSERT_EQ(usmAddToTimeTable(stuck, 2147483647, 10), SNMPv3_USM_OK);
   EXPECT_EQ(usmCheckTime(stuck, 2147483647, 10), SNMPv3_USM_NOT_IN_TIME_WINDOW);
+}
+
+// Security parameters of a message from the agent engine for "alice":
+// the SEQUENCE as it travels, with the given MAC and salt.
+UsmBytes securityParameters(size_t macLength, size_t saltLength) {
+  V3Writer content;
+  content.appendString(kAgent);
+  content.appendInt(1);
+  content.appendInt(1);
+  content.appendString(b("alice"));
+  content.appendString(UsmBytes(macLength, 0));
+  content.appendString(UsmBytes(saltLength, 0));
+  V3Writer sequence;
+  sequence.appendSequenceHeader(content.size());
+  sequence.appendRaw(content.bytes());
+  return sequence.bytes();
+}
+
+TEST_F(UsmUsers, SecurityParametersOfTheWrongLengthAreRefused) {
+  ASSERT_EQ(usmAddUserName(b("alice"), SNMP_AUTHPROTOCOL_HMACSHA, SNMP_PRIVPROTOCOL_DES, b("maplesyrup"),
+                           b("maplesyrup")),
+            SNMPv3_USM_OK);
+  struct Case {
+    const char* what;
+    int level;
+    UsmBytes parameters;
+  };
+  UsmBytes pastTheEnd = securityParameters(12, 8);
+  pastTheEnd[pastTheEnd.size() - 9] = 9;  // the salt's length, one beyond the parameters
+  UsmBytes outerPastTheEnd = securityParameters(12, 8);
+  outerPastTheEnd[3] = static_cast<unsigned char>(outerPastTheEnd[3] + 1);
+  const Case cases[] = {
+      {"MAC of 11 bytes", SNMP_SECURITY_LEVEL_AUTH_NOPRIV, securityParameters(11, 0)},
+      {"MAC of 13 bytes", SNMP_SECURITY_LEVEL_AUTH_NOPRIV, securityParameters(13, 0)},
+      {"no MAC", SNMP_SECURITY_LEVEL_AUTH_NOPRIV, securityParameters(0, 0)},
+      {"salt of 7 bytes", SNMP_SECURITY_LEVEL_AUTH_PRIV, securityParameters(12, 7)},
+      {"salt of 9 bytes", SNMP_SECURITY_LEVEL_AUTH_PRIV, securityParameters(12, 9)},
+      {"no salt", SNMP_SECURITY_LEVEL_AUTH_PRIV, securityParameters(12, 0)},
+      {"salt length past the parameters", SNMP_SECURITY_LEVEL_AUTH_PRIV, pastTheEnd},
+      {"sequence length past the parameters", SNMP_SECURITY_LEVEL_AUTH_PRIV, outerPastTheEnd},
+  };
+  const unsigned char scopedPdu[] = {0x04, 0x08, 0, 0, 0, 0, 0, 0, 0, 0};
+  for (const Case& c : cases) {
+    UsmBytes whole = c.parameters;
+    whole.insert(whole.end(), std::begin(scopedPdu), std::end(scopedPdu));
+    SecurityStateReference reference;
+    UsmIncoming incoming;
+    EXPECT_EQ(usmProcessMsg(2048, whole.data(), static_cast<int>(c.parameters.size()), 0, c.level, whole.data(),
+                            static_cast<int>(whole.size()), whole.data() + c.parameters.size(),
+                            static_cast<int>(sizeof scopedPdu), reference, incoming),
+              SNMPv3_USM_PARSE_ERROR)
+        << c.what;
+  }
 }
 
 }  // namespace

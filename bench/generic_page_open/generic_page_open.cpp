@@ -1,0 +1,128 @@
+// The time from a generic page command to its page shown with all 100 rows
+// of a table read from kswsim (SNMPv2c, four columns): the page built from
+// its entry, its modal loop started, the walk run by the event processor
+// and the last row put into the list view. Prints the best and the median of a few
+// runs against the goal.
+//
+// Usage: generic_page_open [runs]   (default 20)
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/MainUnit.h"
+#include "app/MenuCommands.h"
+#include "framework/MxSNMPRequest2Edits.h"
+#include "gui/GUIConfigForm.h"
+#include "gui/PageGroup.h"
+#include "support/TestProcess.h"
+#include "vcl/ExtCtrls.h"
+#include "vcl/Testing.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr int Rows = 100;
+constexpr double GoalMs = 100;
+
+const MxSNMPVarDef PortRows[] = {
+    {" ", "Port", SYN_INTEGER, ACC_NOTACCESS},
+    {"1.3.6.1.4.1.99.8.1.2", "Name", SYN_DISPLAYSTR, ACC_READONLY},
+    {"1.3.6.1.4.1.99.8.1.3", "Speed", SYN_INTEGER, ACC_READONLY},
+    {"1.3.6.1.4.1.99.8.1.4", "Frames", SYN_COUNTER, ACC_READONLY},
+    {"1.3.6.1.4.1.99.8.1.5", "Errors", SYN_COUNTER, ACC_READONLY},
+    {nullptr},
+};
+
+const GenericPageEntry Pages[] = {
+    {.handler = "PortRows1Click",
+     .title = "Port Rows",
+     .panel = {.kind = PanelKind::Table, .columns = PortRows, .mode = MVT_FMV, .keys = 1}},
+};
+
+std::string TableData() {
+    std::string data = "table 1.3.6.1.4.1.99.8.1 integer\n"
+                       "column 1.3.6.1.4.1.99.8.1.2 OctetString ro\n"
+                       "column 1.3.6.1.4.1.99.8.1.3 Integer ro\n"
+                       "column 1.3.6.1.4.1.99.8.1.4 Counter32 ro\n"
+                       "column 1.3.6.1.4.1.99.8.1.5 Counter32 ro\n";
+    for (int row = 1; row <= Rows; ++row) {
+        const std::string index = "." + std::to_string(row);
+        data += "1.3.6.1.4.1.99.8.1.2" + index + " OctetString \"port-" + std::to_string(row) + "\"\n";
+        data += "1.3.6.1.4.1.99.8.1.3" + index + " Integer 1000\n";
+        data += "1.3.6.1.4.1.99.8.1.4" + index + " Counter32 " + std::to_string(row * 1013) + "\n";
+        data += "1.3.6.1.4.1.99.8.1.5" + index + " Counter32 " + std::to_string(row % 7) + "\n";
+    }
+    return data;
+}
+
+// One command; the milliseconds until the page, in its own modal loop,
+// shows the last row, or a negative number when it did not within 10 s.
+double OpenOnce(const MenuHandler& command) {
+    double elapsed = -1;
+    const auto start = Clock::now();
+    vcl::testing::whenModal([&](TForm& window) {
+        TListView* view = static_cast<TConfigForm&>(window).Requests.at(0)->ListView;
+        const TLVChangeEvent counting = view->OnChange;
+        view->OnChange = [&, view, counting](TObject* sender, TListItem* item, TItemChange change) {
+            counting(sender, item, change);
+            if (elapsed < 0 && view->Items()->Count() == Rows && window.Visible()) {
+                elapsed = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+                window.Close();
+            }
+        };
+        auto* giveUp = new TTimer(&window);
+        giveUp->SetInterval(10000);
+        giveUp->OnTimer = [&window](TObject*) { window.Close(); };
+        giveUp->SetEnabled(true);
+    });
+    command(nullptr);
+    return elapsed;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 20;
+    testsupport::TempDir dir;
+    setenv("KSW_REGISTRY", dir.file("registry.ini").c_str(), 1);
+    testsupport::writeFile(dir.file("rows.data"), TableData());
+    const std::string kswsim = std::filesystem::canonical("/proc/self/exe").parent_path() / "kswsim";
+    testsupport::TestProcess agent;
+    if (!agent.start({kswsim, "--port", "0", "--data", dir.file("rows.data")})) {
+        std::fprintf(stderr, "kswsim could not be started\n");
+        return 1;
+    }
+    const auto line = agent.waitForLine("listening on", std::chrono::seconds(30));
+    if (!line) {
+        std::fprintf(stderr, "kswsim did not say where it listens\n");
+        return 1;
+    }
+    // The module keeps its SNMPv3 boot counter in the working folder.
+    std::filesystem::current_path(dir.path());
+    TMainForm::SetCommandLine({"/I127.0.0.1", "/v3", "/t" + line->substr(line->rfind(':') + 1), "/v1"});
+    TMainForm form(Application);
+    MenuCommands commands(form);
+    commands.AddGroup({.genericPages = Pages});
+    const MenuHandler command = commands.Resolve("PortRows1Click", "Port Rows");
+
+    OpenOnce(command); // the toolkit's first window and the agent's first answers
+    std::vector<double> times;
+    for (int run = 0; run < runs; ++run) {
+        const double ms = OpenOnce(command);
+        if (ms < 0) {
+            std::fprintf(stderr, "run %d: the page did not show %d rows\n", run + 1, Rows);
+            return 1;
+        }
+        times.push_back(ms);
+    }
+    std::sort(times.begin(), times.end());
+    std::printf("command to shown %d-row table page (v2c, %zu runs): best %.1f ms, median %.1f ms (goal <= %.0f ms)\n",
+                Rows, times.size(), times.front(), times[times.size() / 2], GoalMs);
+    return 0;
+}

@@ -1,0 +1,6 @@
+#pragma once
+// The commands of the Monitoring menu.
+
+#include "gui/PageGroup.h"
+
+PageGroup MonitoringPages();
