@@ -37,6 +37,8 @@ struct PrecedenceCase {
     const char* versionText;
 };
 
+void PrintTo(const PrecedenceCase& c, std::ostream* os) { *os << c.name; }
+
 const char* const V3File = "[Program Information]\n"
                            "AgentPort=1161\nVersion=3\nSecurityModel=3\nSecurityLevel=2\n"
                            "SecurityName=fileuser\nAuthProtocol=1\nPrivProtocol=0\n";
