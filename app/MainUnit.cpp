@@ -8,6 +8,8 @@
 #include "framework/MxDeviceSettings.h"
 #include "framework/MxMessages.h"
 #include "framework/MxSNMPRequest2Edits.h"
+#include "panels/FrontPanelForm.h"
+#include "panels/PanelRebuilder.h"
 #include "platform/Help.h"
 #include "platform/Registry.h"
 
@@ -21,7 +23,11 @@ std::vector<std::string>& CommandLine() {
     return args;
 }
 
+constexpr int DesignClientWidth = 793;
+constexpr int DesignClientHeight = 157;
 constexpr int MainWindowWidth = 800;
+constexpr int StatusBarHeight = 20;
+constexpr int StatusPanelWidth = 50;
 constexpr int DesignPixelsPerInch = 96;
 constexpr float LargeFontScale = 1.25f;
 constexpr const char* HelpFileName = "KSW-7430.hlp";
@@ -32,23 +38,48 @@ void TMainForm::SetCommandLine(std::vector<std::string> args) { CommandLine() = 
 
 TMainForm::TMainForm(TComponent* owner) : TForm(owner) {
     SetText("KSW-7430-28DU");
-    DpiScale = Screen->PixelsPerInch() == DesignPixelsPerInch ? 1.0f : LargeFontScale;
-    SetWidth(MainWindowWidth);
-    SetHeight(500);
+    SetBorderStyle(bsSingle);
+    SetBorderIcons(biSystemMenu | biMinimize);
+    SetPosition(poScreenCenter);
     MainMenu1 = new TMainMenu(this);
     SetMenu(MainMenu1);
+    SetClientWidth(DesignClientWidth);
+    SetClientHeight(DesignClientHeight);
+    DpiScale = Screen->PixelsPerInch() == DesignPixelsPerInch ? 1.0f : LargeFontScale;
+    SetWidth(MainWindowWidth);
     StatusBar = new TStatusBar(this);
     StatusBar->SetParent(this);
+    StatusBar->SetHeight(StatusBarHeight);
     StatusBar->SetAlign(alBottom);
-    StatusBar->Panels()->Add();
+    StatusBar->Panels()->Add()->SetWidth(StatusPanelWidth);
+    ScrollBox1 = new TScrollBox(this);
+    ScrollBox1->SetParent(this);
+    ScrollBox1->SetBorderStyle(bsNone);
+    ScrollBox1->SetAutoScroll(false);
+    ScrollBox1->SetAlign(alClient);
     CreateHolders();
     OnCreate = BindMethod(this, &TMainForm::FormCreate);
+    OnActivate = BindMethod(this, &TMainForm::FormActivate);
+    OnClose = BindMethod(this, &TMainForm::FormClose);
+    rebuilder_ = std::make_unique<panels::PanelRebuilder>([this] { ClosePanelForms(); },
+                                                          [this] {
+                                                              HostPanelForms();
+                                                              EnlargeForManyUnits();
+                                                          });
     commands_ = new MenuCommands(*this);
     commands_->BuildMenu(MainMenu1);
     StartConnection();
+    // Last: a constructor that throws leaves nothing installed behind.
+    SetMainServices(this);
 }
 
+// The panels go first, while the status line their pollers write to and
+// the session they read through still exist.
 TMainForm::~TMainForm() {
+    rebuilder_.reset();
+    ClosePanelForms();
+    if (GetMainServices() == this)
+        SetMainServices(nullptr);
     delete commands_;
     if (MainForm == this)
         MainForm = nullptr;

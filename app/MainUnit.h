@@ -1,16 +1,22 @@
 #pragma once
 // The main window: start-up of the connection, the menu tree and its
-// commands.
+// commands, the stack's unit table and the front panels of its units.
 
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "app/StartupConfig.h"
+#include "gui/MainServices.h"
+#include "panels/PanelHost.h"
 #include "vcl/Vcl.h"
 
 class MenuCommands;
 class MxSNMPRequest2Edits;
+class TFrontPanelForm;
+namespace panels {
+class PanelRebuilder;
+}
 
 // The device address the program was started for, read by pages.
 extern std::string DeviceAddress;
@@ -25,7 +31,9 @@ extern int UnitCount;
 // The text of the main window's message box when no argument is given.
 inline constexpr const char* NoParameterMessage = "No parameter input";
 
-class TMainForm : public TForm, public ConnectionTexts {
+// The main window serves the page framework (MainServices) and the front
+// panels it hosts (PanelHost).
+class TMainForm : public TForm, public ConnectionTexts, public MainServices, public panels::PanelHost {
 public:
     // Builds the window, starts the session and applies the command line of
     // SetCommandLine. Fatal start-up errors leave as StartupError.
@@ -44,6 +52,8 @@ public:
 
     TMainMenu* MainMenu1 = nullptr;
     TStatusBar* StatusBar = nullptr;
+    // Holds the front panels, one below the other, and the hidden holders.
+    TScrollBox* ScrollBox1 = nullptr;
     // Hidden holders of what the agent reports about the stack.
     TListView* UnitListView = nullptr;
     TLabel* ST_StackMode = nullptr;
@@ -56,12 +66,47 @@ public:
     uint8_t FirstInit = 0;
     uint8_t Activated = 0;
 
+    // The hosted front panels in hosting order, the one hosted last, and
+    // the unit rows the last stacked pass tried to host (0 for a single
+    // switch).
+    std::vector<TFrontPanelForm*> PanelForms;
+    TFrontPanelForm* LastPanel = nullptr;
+    int HostedUnits = 0;
+
     void FormCreate(TObject* sender);
+    // Hosts the panels at the first activation, behind the waiting dialog.
+    void FormActivate(TObject* sender);
+    // Asks, then rebuilds the panels behind the waiting dialog.
+    void RefreshPanel1Click(TObject* sender);
+    void FormClose(TObject* sender, TCloseAction& action);
+
     // Reads the stacking mode and the unit table; false when a read failed
     // (the status line says why).
-    bool InitUnitInformation();
-    void UpdateStackMenuItems();
-    void ShowMainStatus(const std::string& text);
+    bool InitUnitInformation() override;
+    void UpdateStackMenuItems() override;
+    void ShowMainStatus(const std::string& text) override;
+
+    // One panel per present unit of the unit table, or for a single switch
+    // one for its master unit.
+    void HostPanelForms() override;
+    void HostStandalonePanel();
+    void HostUnitPanel(const std::string& model, const std::string& unitId);
+    // Closes and deletes every hosted panel.
+    void ClosePanelForms() override;
+
+    // MainServices
+    std::string StackMode() const override;
+    TListView* UnitTable() const override { return UnitListView; }
+    int PortsPerUnit(const std::string& model) const override;
+    std::string DeviceAddress() const override;
+    bool IsFirstInit() const override { return FirstInit != 0; }
+
+    // panels::PanelHost
+    bool StackingEnabled() const override;
+    void ShowStatus(const std::string& message) override { ShowMainStatus(message); }
+    std::unique_ptr<panels::PanelDevice> CreateDevice(TForm* panel, int unit) override;
+    std::unique_ptr<panels::PanelLedPoller> CreateLedPoller(TForm* panel, int unit) override;
+    void RebuildPanels() override;
 
     // The menu item of a designer name (case-insensitive), or nullptr.
     TMenuItem* FindMenuItem(const std::string& name) const;
@@ -80,8 +125,15 @@ private:
     void CreateHolders();
     void StartConnection();
     void LoadMessageFiles(const std::string& moduleFolder);
+    void RunWaitingForm(const char* caption);
+    void EnlargeForManyUnits();
+    void PlacePanel(TFrontPanelForm* panel, int top);
+    bool HostingBusy() const;
 
     MenuCommands* commands_ = nullptr;
+    std::unique_ptr<panels::PanelRebuilder> rebuilder_;
+    // The waiting dialog is reading the units and hosting their panels.
+    bool waitingDialog_ = false;
     std::string moduleFolder_;
     bool startupRefused_ = false;
 };

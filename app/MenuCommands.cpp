@@ -28,6 +28,7 @@ void MenuCommands::RegisterCommands() {
         handlers_[name] = [](TObject*) {};
     handlers_["Help2Click"] = [this](TObject* sender) { form_.Help2Click(sender); };
     handlers_["About1Click"] = [this](TObject* sender) { form_.About1Click(sender); };
+    handlers_["RefreshPanel1Click"] = [this](TObject* sender) { form_.RefreshPanel1Click(sender); };
 }
 
 void MenuCommands::AddGroup(const PageGroup& group) {

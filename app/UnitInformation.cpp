@@ -70,18 +70,18 @@ std::unique_ptr<MxSNMPRequest2Edits> SynchronousBinder(TForm* owner, const MxSNM
 
 void TMainForm::CreateHolders() {
     UnitListView = new TListView(this);
-    UnitListView->SetParent(this);
+    UnitListView->SetParent(ScrollBox1);
     UnitListView->SetVisible(false);
     ST_StackMode = new TLabel(this);
-    ST_StackMode->SetParent(this);
+    ST_StackMode->SetParent(ScrollBox1);
     ST_StackMode->SetVisible(false);
     ST_StackMode->SetText("ST_StackMode");
     ST_STPVersion = new TStaticText(this);
-    ST_STPVersion->SetParent(this);
+    ST_STPVersion->SetParent(ScrollBox1);
     ST_STPVersion->SetVisible(false);
     ST_STPVersion->SetText("ST_STPVersion");
     ST_8021xStatus = new TStaticText(this);
-    ST_8021xStatus->SetParent(this);
+    ST_8021xStatus->SetParent(ScrollBox1);
     ST_8021xStatus->SetVisible(false);
 }
 

@@ -56,7 +56,7 @@ std::string SubItem(TListItem* item, int index) {
 // stacking mode, otherwise the master alone.
 void TBasicForm::EnableUnits(int perRow) {
     MainServices* main = GetMainServices();
-    TListView* units = main ? main->UnitListView() : nullptr;
+    TListView* units = main ? main->UnitTable() : nullptr;
     if (!units)
         return;
     const bool stacking = main->StackMode() == "enabled";

@@ -16,7 +16,7 @@ public:
     virtual std::string StackMode() const = 0;
     // The hidden list view with one row per stack unit (caption = unit
     // identifier; sub-items 1 start port, 4 role, 6 model name).
-    virtual TListView* UnitListView() const = 0;
+    virtual TListView* UnitTable() const = 0;
     // The usable port count of a unit of this model; 0 for an unknown model.
     virtual int PortsPerUnit(const std::string& model) const = 0;
     // The device address the program was started for.
@@ -25,7 +25,7 @@ public:
     virtual void ShowMainStatus(const std::string& text) = 0;
 
     // The panel rebuild that the waiting dialog runs.
-    virtual bool FirstInit() const = 0;
+    virtual bool IsFirstInit() const = 0;
     virtual bool InitUnitInformation() = 0;
     virtual void ClosePanelForms() = 0;
     virtual void HostPanelForms() = 0;

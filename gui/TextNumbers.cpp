@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "vcl/SysUtils.h"
+
 bool ParseDecimal(const std::string& text, int& value) {
     const char* first = text.data();
     const char* last = first + text.size();
@@ -13,4 +15,11 @@ bool ParseDecimal(const std::string& text, int& value) {
         return false;
     value = parsed;
     return true;
+}
+
+int StrToInt(const std::string& text) {
+    int value = 0;
+    if (!ParseDecimal(text, value))
+        throw Exception("'" + text + "' is not a valid integer value");
+    return value;
 }

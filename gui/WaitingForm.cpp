@@ -1,7 +1,5 @@
 #include "gui/WaitingForm.h"
 
-#include <exception>
-
 #include "gui/MainServices.h"
 
 TWaitingForm* WaitingForm = nullptr;
@@ -42,8 +40,9 @@ void TWaitingForm::FormActivate(TObject*) {
     Working = 1;
     try {
         RebuildPanels();
-    } catch (const std::exception&) {
-        // The main window has reported what failed; the dialog just closes.
+    } catch (...) {
+        // Shown as any other failure of a handler; the dialog closes anyway.
+        Application->HandleException(this);
     }
     PostMessage(this, WM_CLOSE);
 }
@@ -52,7 +51,7 @@ void TWaitingForm::RebuildPanels() {
     MainServices* main = GetMainServices();
     if (!main)
         return;
-    const bool firstStart = main->FirstInit();
+    const bool firstStart = main->IsFirstInit();
     if (!main->InitUnitInformation())
         return;
     if (!firstStart)

@@ -44,6 +44,7 @@ public:
     const panels::ModelLayout& Layout() const { return layout_; }
     panels::PanelMode Mode() const;
     bool HasPoller() const { return poller_ != nullptr; }
+    panels::PanelLedPoller* Poller() const { return poller_.get(); }
     const std::string& SetupError() const { return setupError_; }
 
     TImage* Image1 = nullptr;

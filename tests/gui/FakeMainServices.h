@@ -27,7 +27,7 @@ public:
     }
 
     std::string StackMode() const override { return Mode; }
-    TListView* UnitListView() const override { return Units; }
+    TListView* UnitTable() const override { return Units; }
     int PortsPerUnit(const std::string& model) const override {
         const bool stacking = Mode == "enabled";
         if (model.rfind("KSW-7430-28", 0) == 0)
@@ -38,7 +38,7 @@ public:
     }
     std::string DeviceAddress() const override { return "127.0.0.1"; }
     void ShowMainStatus(const std::string& text) override { Status.push_back(text); }
-    bool FirstInit() const override { return First; }
+    bool IsFirstInit() const override { return First; }
     bool InitUnitInformation() override {
         Steps.push_back("InitUnitInformation");
         if (InitWork)

@@ -48,9 +48,11 @@ TEST(WaitingForm, FailedReadKeepsPanelsAndCloses) {
     EXPECT_EQ(main.Steps, (Steps{"InitUnitInformation"}));
 }
 
-TEST(WaitingForm, WorkThatThrowsStillCloses) {
+TEST(WaitingForm, WorkThatThrowsIsShownAndStillCloses) {
     FakeMainServices main;
     main.InitWork = [] { throw std::runtime_error("agent gone"); };
+    MessageBoxResponder boxes;
+    boxes.expect("agent gone");
     TWaitingForm dialog(nullptr);
     EXPECT_EQ(dialog.ShowModal(), mrCancel);
     EXPECT_EQ(main.Steps, (Steps{"InitUnitInformation"}));

@@ -1,0 +1,257 @@
+// The front panels in the main window, against kswsim serving stacks of the
+// tests' own making.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <typeinfo>
+
+#include "StackAgent.h"
+#include "app/MainUnit.h"
+#include "framework/MxComponentWatch.h"
+#include "netlyx/eventlist.h"
+#include "netlyx/msgqueue.h"
+#include "panels/PanelModelForms.h"
+#include "panels/SnmpLedPoller.h"
+#include "vcl/Testing.h"
+
+using namespace apptest;
+using namespace vcl::testing;
+
+namespace {
+
+constexpr const char* RefreshQuestion = "Refresh panel may take a long time. Are you sure?";
+constexpr const char* UnitTableOid = "1.3.6.1.4.1.64223.12.11.1.9.4";
+
+const std::vector<StackUnit> ThreeUnits = {
+    {"1", "KSW-7430-28DE"}, {"2", "KSW-7430-52R"}, {"3", "NOT_EXIST"}, {"4", "KSW-7430-28RU"}};
+
+// The LED poll period of a hosted panel in milliseconds; 0 without a poller.
+unsigned PollInterval(const TFrontPanelForm* panel) {
+    auto* poller = dynamic_cast<panels::SnmpLedPoller*>(panel->Poller());
+    TTimer* timer = poller ? poller->LedPoller.PollTimer() : nullptr;
+    return timer && timer->Enabled() ? timer->Interval() : 0;
+}
+
+class PanelHostingTest : public ::testing::Test {
+protected:
+    void SetUp() override { setenv("KSW_REGISTRY", dir_.file("registry.ini").c_str(), 1); }
+    void TearDown() override {
+        form_.reset();
+        unsetenv("KSW_REGISTRY");
+    }
+
+    // Starts the agent, then the main window, which hosts the panels when
+    // it is first shown.
+    template <class Form = TMainForm> void Host(bool stacking, const std::vector<StackUnit>& units) {
+        agent_ = std::make_unique<StackAgent>(stacking, units);
+        ASSERT_NE(agent_->Port(), 0);
+        TMainForm::SetCommandLine({"/I127.0.0.1", "/v3", "/t" + std::to_string(agent_->Port()), "/v1"});
+        form_ = std::make_unique<Form>(Application);
+        form_->DoCreate();
+        form_->Show();
+    }
+
+    std::vector<int> Tops() const {
+        std::vector<int> tops;
+        for (const TFrontPanelForm* panel : form_->PanelForms)
+            tops.push_back(panel->Top());
+        return tops;
+    }
+
+    std::vector<int> UnitNumbers() const {
+        std::vector<int> units;
+        for (const TFrontPanelForm* panel : form_->PanelForms)
+            units.push_back(panel->UnitNumber);
+        return units;
+    }
+
+    // Watches on the hosted panels, to see whether they are gone.
+    std::vector<std::unique_ptr<MxComponentWatch>> Watch() const {
+        std::vector<std::unique_ptr<MxComponentWatch>> watches;
+        for (TFrontPanelForm* panel : form_->PanelForms)
+            watches.push_back(std::make_unique<MxComponentWatch>(panel));
+        return watches;
+    }
+
+    static bool AllGone(const std::vector<std::unique_ptr<MxComponentWatch>>& watches) {
+        for (const auto& watch : watches)
+            if (watch->Alive())
+                return false;
+        return true;
+    }
+
+    // Panel windows placed in the scroll box.
+    int PanelsInScrollBox() const {
+        int count = 0;
+        for (int i = 0; i < form_->ScrollBox1->ControlCount(); ++i)
+            count += dynamic_cast<TFrontPanelForm*>(form_->ScrollBox1->Controls(i)) ? 1 : 0;
+        return count;
+    }
+
+    void Refresh(int answer) {
+        MessageBoxResponder boxes;
+        boxes.expect(RefreshQuestion, answer);
+        click(form_->FindMenuItem("Refresh1"));
+    }
+
+    testsupport::TempDir dir_;
+    std::unique_ptr<StackAgent> agent_;
+    std::unique_ptr<TMainForm> form_;
+};
+
+TEST_F(PanelHostingTest, PresentUnitsStackedTopToBottomPollingEveryFiveSeconds) {
+    Host(true, ThreeUnits);
+    ASSERT_EQ(form_->PanelForms.size(), 3u);
+    EXPECT_EQ(typeid(*form_->PanelForms[0]), typeid(TPanelKSW7430TCForm));
+    EXPECT_EQ(typeid(*form_->PanelForms[1]), typeid(TPanelKSW743052PForm));
+    EXPECT_EQ(typeid(*form_->PanelForms[2]), typeid(TPanelKSW7430SCForm));
+    EXPECT_EQ(Tops(), (std::vector<int>{0, 84, 168}));
+    EXPECT_EQ(UnitNumbers(), (std::vector<int>{1, 2, 4}));
+    for (const TFrontPanelForm* panel : form_->PanelForms) {
+        EXPECT_EQ(panel->Left(), 0);
+        EXPECT_EQ(panel->Parent(), form_->ScrollBox1);
+        EXPECT_EQ(PollInterval(panel), 5000u);
+    }
+    EXPECT_EQ(form_->LastPanel, form_->PanelForms[2]);
+    EXPECT_EQ(form_->HostedUnits, 3);
+    EXPECT_EQ(form_->ClientWidth(), 765 + 3);
+    EXPECT_EQ(form_->ClientHeight(), 168 + 83 + 20 + 2 + 3);
+    EXPECT_FALSE(form_->ScrollBox1->AutoScroll());
+    screenshot(form_.get(), ::testing::TempDir() + "ksw7430_three_units.png");
+}
+
+TEST_F(PanelHostingTest, RefreshHostsNewPanelsInTheSamePlaces) {
+    Host(true, ThreeUnits);
+    const auto old = Watch();
+    Refresh(mrOk);
+    EXPECT_TRUE(AllGone(old));
+    EXPECT_EQ(Tops(), (std::vector<int>{0, 84, 168}));
+    EXPECT_EQ(PanelsInScrollBox(), 3);
+    EXPECT_EQ(form_->FirstInit, 0);
+}
+
+TEST_F(PanelHostingTest, RefreshAnsweredCancelChangesNothing) {
+    Host(true, ThreeUnits);
+    const auto panels = form_->PanelForms;
+    const auto watches = Watch();
+    const int height = form_->Height();
+    Refresh(mrCancel);
+    EXPECT_EQ(form_->PanelForms, panels);
+    for (const auto& watch : watches)
+        EXPECT_TRUE(watch->Alive());
+    EXPECT_EQ(form_->Height(), height);
+    EXPECT_EQ(form_->FirstInit, 1);
+}
+
+TEST_F(PanelHostingTest, FailedUnitReadOnRefreshKeepsThePanels) {
+    Host(true, ThreeUnits);
+    const auto panels = form_->PanelForms;
+    const auto watches = Watch();
+    ASSERT_TRUE(agent_->Restart(std::string("fault error:genErr@") + UnitTableOid + "\n"));
+    Refresh(mrOk);
+    EXPECT_EQ(form_->PanelForms, panels);
+    for (const auto& watch : watches)
+        EXPECT_TRUE(watch->Alive());
+}
+
+TEST_F(PanelHostingTest, FiveUnitsEnlargeTheWindowWithAScrollingArea) {
+    Host(true, {{"1", "KSW-7430-28DE"}, {"2", "KSW-7430-52R"}, {"3", "KSW-7430-28RU"}, {"4", "KSW-7430-52Z"},
+                {"5", "KSW-7430-28DU"}});
+    ASSERT_EQ(form_->PanelForms.size(), 5u);
+    EXPECT_EQ(form_->Height(), 500);
+    EXPECT_EQ(form_->Top(), 20);
+    EXPECT_EQ(form_->ClientWidth(), 765 + 3 + 20);
+    EXPECT_TRUE(form_->ScrollBox1->AutoScroll());
+    // The scrolling area fills the window between menu and status bar.
+    EXPECT_EQ(form_->ScrollBox1->Top(), 0);
+    EXPECT_EQ(form_->ScrollBox1->Height(), form_->ClientHeight() - form_->StatusBar->Height());
+    screenshot(form_.get(), ::testing::TempDir() + "ksw7430_five_units.png");
+}
+
+TEST_F(PanelHostingTest, SingleSwitchShowsThe28DUPanelOfItsMaster) {
+    Host(false, {{"1", "KSW-7430-28DE", Slave}, {"3", "KSW-7430-52Z", Master}, {"5", "NOT_EXIST", Master}});
+    ASSERT_EQ(form_->PanelForms.size(), 1u);
+    const TFrontPanelForm* panel = form_->PanelForms[0];
+    EXPECT_EQ(typeid(*panel), typeid(TPanelKSW7430PCForm));
+    EXPECT_EQ(panel->UnitNumber, 3);
+    EXPECT_EQ(panel->Top(), 0);
+    EXPECT_EQ(PollInterval(panel), 3000u);
+    EXPECT_EQ(form_->HostedUnits, 0);
+    EXPECT_EQ(form_->ClientHeight(), 83 + 20 + 3);
+}
+
+TEST_F(PanelHostingTest, UnusableRowsAreSkippedAndTheOthersHosted) {
+    Host(true, ThreeUnits);
+    struct Row {
+        std::string Id, StartPort, PortRange, Model;
+    };
+    const Row rows[] = {
+        {"2", "1", "52", "KSW-7430-52R"},        // hosted
+        {"13", "1", "28", "KSW-7430-28DE"},      // no unit of the stack
+        {"0", "1", "28", "KSW-7430-28DE"},       // no unit of the stack
+        {"x", "1", "28", "KSW-7430-28DE"},       // not a unit number
+        {"5", "(NOTDONE)", "28", "KSW-7430-28DE"}, // the walk ended early
+        {"6", "1", "", "KSW-7430-28DE"},         // no port range
+        {"7", "1", "28", "ksw-7430-28de"},       // no such model
+        {"9", "1", "28", "KSW-7430-28RU"},       // hosted
+    };
+    TListItems* items = form_->UnitListView->Items();
+    items->Clear();
+    for (const Row& row : rows) {
+        TListItem* item = items->Add();
+        item->SetCaption(row.Id);
+        for (const std::string& text : {std::string("001B7A430100"), row.StartPort, row.PortRange, std::string(""),
+                                        std::string("slave"), std::string("1.20.B008"), row.Model,
+                                        std::string("exist")})
+            item->SubItems()->Add(text);
+    }
+    form_->ClosePanelForms();
+    form_->ShowMainStatus("");
+    form_->HostPanelForms();
+    EXPECT_EQ(UnitNumbers(), (std::vector<int>{2, 9}));
+    EXPECT_EQ(Tops(), (std::vector<int>{0, 84}));
+    EXPECT_FALSE(form_->StatusBar->Panels()->Items(0)->Text().empty());
+}
+
+TEST_F(PanelHostingTest, PoEButtonReplacesTheWholeSetOnce) {
+    Host(true, ThreeUnits);
+    const auto old = Watch();
+    TFrontPanelForm* poePanel = form_->PanelForms[1];
+    ASSERT_NE(poePanel->PoEButtonImage, nullptr);
+    click(poePanel->PoEButtonImage);
+    ASSERT_TRUE(waitUntil([&] { return AllGone(old) && form_->PanelForms.size() == 3; }));
+    EXPECT_EQ(PanelsInScrollBox(), 3);
+    EXPECT_EQ(Tops(), (std::vector<int>{0, 84, 168}));
+    EXPECT_EQ(form_->PanelForms[1]->cmbxPOE->ItemIndex(), 1);
+}
+
+// A main window whose panels cannot reach their units.
+class UnreachableUnitsForm : public TMainForm {
+public:
+    using TMainForm::TMainForm;
+    std::unique_ptr<panels::PanelDevice> CreateDevice(TForm*, int) override {
+        throw Exception("Cannot reach the unit");
+    }
+};
+
+TEST_F(PanelHostingTest, PanelWhoseSetupFailedIsHostedWithoutAPoller) {
+    Host<UnreachableUnitsForm>(true, ThreeUnits);
+    ASSERT_EQ(form_->PanelForms.size(), 3u);
+    for (const TFrontPanelForm* panel : form_->PanelForms)
+        EXPECT_FALSE(panel->HasPoller());
+    EXPECT_EQ(form_->StatusBar->Panels()->Items(0)->Text(),
+              "Front panel of unit 4 not polled: Cannot reach the unit");
+}
+
+TEST_F(PanelHostingTest, CloseLeavesNoRequestBehind) {
+    Host(true, ThreeUnits);
+    const auto panels = Watch();
+    form_->Close();
+    EXPECT_TRUE(AllGone(panels));
+    EXPECT_TRUE(form_->PanelForms.empty());
+    EXPECT_EQ(form_->UnitInfoRequest, nullptr);
+    EXPECT_EQ(snmpMessageQueue().GetCount(), 0);
+}
+
+} // namespace
