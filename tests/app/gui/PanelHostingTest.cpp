@@ -150,6 +150,7 @@ TEST_F(PanelHostingTest, FailedUnitReadOnRefreshKeepsThePanels) {
     const auto watches = Watch();
     ASSERT_TRUE(agent_->Restart(std::string("fault error:genErr@") + UnitTableOid + "\n"));
     Refresh(mrOk);
+    EXPECT_EQ(UnitCount, 0);
     EXPECT_EQ(form_->PanelForms, panels);
     for (const auto& watch : watches)
         EXPECT_TRUE(watch->Alive());
