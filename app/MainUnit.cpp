@@ -8,7 +8,6 @@
 #include "framework/MxDeviceSettings.h"
 #include "framework/MxMessages.h"
 #include "framework/MxSNMPRequest2Edits.h"
-#include "panels/FrontPanelForm.h"
 #include "panels/PanelRebuilder.h"
 #include "platform/Help.h"
 #include "platform/Registry.h"

@@ -182,6 +182,12 @@ TEST_F(PanelHostingTest, SingleSwitchShowsThe28DUPanelOfItsMaster) {
     EXPECT_EQ(form_->ClientHeight(), 83 + 20 + 3);
 }
 
+TEST_F(PanelHostingTest, SingleSwitchWithoutAMasterShowsNoPanelAndSaysWhy) {
+    Host(false, {{"1", "KSW-7430-28DU", Slave}, {"2", "NOT_EXIST", Master}});
+    EXPECT_TRUE(form_->PanelForms.empty());
+    EXPECT_EQ(form_->StatusBar->Panels()->Items(0)->Text(), "No master unit in the unit table");
+}
+
 TEST_F(PanelHostingTest, UnusableRowsAreSkippedAndTheOthersHosted) {
     Host(true, ThreeUnits);
     struct Row {
@@ -221,10 +227,13 @@ TEST_F(PanelHostingTest, PoEButtonReplacesTheWholeSetOnce) {
     TFrontPanelForm* poePanel = form_->PanelForms[1];
     ASSERT_NE(poePanel->PoEButtonImage, nullptr);
     click(poePanel->PoEButtonImage);
+    // While the new set is on its way, Refresh leaves it alone.
+    Refresh(mrOk);
     ASSERT_TRUE(waitUntil([&] { return AllGone(old) && form_->PanelForms.size() == 3; }));
     EXPECT_EQ(PanelsInScrollBox(), 3);
     EXPECT_EQ(Tops(), (std::vector<int>{0, 84, 168}));
     EXPECT_EQ(form_->PanelForms[1]->cmbxPOE->ItemIndex(), 1);
+    EXPECT_EQ(form_->FirstInit, 1);
 }
 
 // A main window whose panels cannot reach their units.
