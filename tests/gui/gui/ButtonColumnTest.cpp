@@ -27,6 +27,8 @@ TEST(ButtonColumn, StandardLayout) {
         EXPECT_EQ(control->Width(), 96);
     }
     EXPECT_EQ(column.Counter->Top(), 10);
+    // The sunken frame fits around the counter's text.
+    EXPECT_GE(column.Counter->Height(), column.SamplesLabel->Height() + 4);
 }
 
 TEST(ButtonColumn, HiddenButtonTakesNoRoom) {
