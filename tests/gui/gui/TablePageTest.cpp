@@ -69,6 +69,22 @@ TEST_F(TablePage, ButtonsOfATableWithAddAndDelete) {
     EXPECT_EQ(list.Height(), 350);
 }
 
+TEST_F(TablePage, RowHintListsEveryColumn) {
+    Build(EntryTable, "createAndGo", "destroy");
+    Run([&] {
+        int y = 0;
+        while (y < View()->Height() && View()->GetItemAt(10, y) != View()->Items()->Item(0))
+            ++y;
+        ASSERT_LT(y, View()->Height()) << "no point over the first row";
+        panel->ListViewMouseMove(View(), 0, 10, y);
+        // Captions padded with a tab per character short of the longest.
+        EXPECT_EQ(View()->Hint(), "Entry\t  1\nName\t\t  first\nStatus  active\n");
+        EXPECT_TRUE(View()->ShowHint());
+        panel->ListViewMouseMove(View(), 0, 10, View()->Height() - 5);
+        EXPECT_FALSE(View()->ShowHint());
+    });
+}
+
 TEST_F(TablePage, WrongStatusValueRaises) {
     Build(EntryTable, nullptr, nullptr);
     EXPECT_FALSE(Column()->AddBtn->Visible());
