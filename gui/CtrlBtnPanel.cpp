@@ -31,10 +31,12 @@ TCtrlBtnPanel::TCtrlBtnPanel(TComponent* owner) : TPanel(owner) {
     SamplesLabel->SetAlignment(taCenter);
     Counter = new TStaticText(this);
     Counter->SetParent(this);
-    Counter->SetAutoSize(false);
-    Counter->SetCaption("0");
-    Counter->SetAlignment(taCenter);
+    // The sunken frame comes first, so that the counter's height takes in
+    // the frame around its text before it stops sizing itself.
     Counter->SetBorderStyle(sbsSunken);
+    Counter->SetCaption("0");
+    Counter->SetAutoSize(false);
+    Counter->SetAlignment(taCenter);
     RefreshBtn = NewButton("Refresh");
     EditBtn = NewButton("Edit");
     SetCheckedBtn = NewButton("Set Checked");

@@ -508,7 +508,11 @@ TPageControl::~TPageControl() {
   tabBar(this)->blockSignals(true);
 }
 
-int TPageControl::barHeight() const { return tabHeight_ > 0 ? tabHeight_ : 20; }
+// Without a visible tab there is no tab row: the sheets fill the control.
+int TPageControl::barHeight() const {
+  const bool anyTab = std::any_of(pages_.begin(), pages_.end(), [](TTabSheet* p) { return p->TabVisible(); });
+  return !anyTab ? 0 : tabHeight_ > 0 ? tabHeight_ : 20;
+}
 
 TRect TPageControl::AlignRect() const { return {0, barHeight(), ClientWidth(), ClientHeight()}; }
 
@@ -551,6 +555,9 @@ void TPageControl::syncTabs() {
     bar->setTabVisible(index, page->TabVisible());
   }
   syncing_ = false;
+  bar->setGeometry(0, 0, Width(), barHeight());
+  bar->setVisible(barHeight() > 0);
+  Realign();
   showActive();
 }
 

@@ -145,6 +145,9 @@ void TEdit::SetText(const std::string& text) {
   {
     QSignalBlocker block(edit);
     edit->setText(q);
+    // A text put into an edit the user is not typing in shows from its
+    // beginning, as on Windows; Qt would scroll to its end.
+    if (!Focused()) edit->setCursorPosition(0);
   }
   lastText_ = text;
   fire(this, OnChange, this);

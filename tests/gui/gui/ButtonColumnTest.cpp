@@ -27,6 +27,8 @@ TEST(ButtonColumn, StandardLayout) {
         EXPECT_EQ(control->Width(), 96);
     }
     EXPECT_EQ(column.Counter->Top(), 10);
+    // The sunken frame fits around the counter's text.
+    EXPECT_GE(column.Counter->Height(), column.SamplesLabel->Height() + 4);
 }
 
 TEST(ButtonColumn, HiddenButtonTakesNoRoom) {
@@ -70,6 +72,13 @@ TEST(ButtonColumn, PictureReplacesCaptionWhenPresent) {
         EXPECT_FALSE(pictured.CloseBtn->Glyph()->Empty());
         EXPECT_EQ(pictured.RefreshBtn->Caption(), "Refresh");
         EXPECT_EQ(pictured.StopBtn->Caption(), "Stop");
+        // A picture that cannot be loaded ends the pictures: Close, looked
+        // for after Edit, keeps its caption although its file is there.
+        std::ofstream(directory / "Set.bmp") << "not a picture";
+        TCtrlBtnPanel broken(&form);
+        EXPECT_EQ(broken.EditBtn->Caption(), "Edit");
+        EXPECT_EQ(broken.CloseBtn->Caption(), "Close");
+        EXPECT_TRUE(broken.CloseBtn->Glyph()->Empty());
     }
     std::filesystem::current_path(previous);
     std::filesystem::remove_all(directory);

@@ -51,6 +51,25 @@ TEST(PanelGeometry, FittingKeepsTheWindowWithinLimits) {
     }
 }
 
+TEST(PanelGeometry, ListWidthFollowsTheCaptionsUpTo450) {
+    // "Entry" and a second caption: 56 characters in all, then 57.
+    static const std::string names[] = {std::string(51, 'n'), std::string(52, 'n')};
+    const int widths[] = {448, 450};
+    for (int c = 0; c < 2; ++c) {
+        const MxSNMPVarDef table[] = {
+            {" ", "Entry", SYN_INTEGER, ACC_NOTACCESS},
+            {"1.3.6.1.4.1.99.4.1.2", names[c].c_str(), SYN_DISPLAYSTR, ACC_READONLY},
+            {nullptr},
+        };
+        TForm window(nullptr);
+        MxSNMPRequest2Edits binder(&window);
+        binder.Request.VarList = MxSNMPVarList(table, MVT_FMV, 1);
+        TListViewPanel list(&window, &binder);
+        EXPECT_EQ(list.Width(), widths[c]);
+        EXPECT_EQ(list.Height(), 350);
+    }
+}
+
 TEST(PanelGeometry, CloseWithoutWindowSaysSo) {
     PanelFixture f;
     TSNMPPanel panel(&f.window, nullptr, f.binder);

@@ -131,6 +131,17 @@ TEST_F(ScalarPage, NeverEmptyTagExemptsTheRow) {
     EXPECT_EQ(agent.Count("set"), 1);
 }
 
+TEST_F(ScalarPage, ControlWidthWidensEveryRowAndRefitsTheWindow) {
+    const int before = page->ClientWidth();
+    panel->SetCtrlWidth(300);
+    for (const UISnmpVar& row : panel->EditsPanel->UIVars)
+        EXPECT_EQ(row.Control->Width(), 300);
+    // The grid's rows plus 40, the splitter and 3 pixels, the button column.
+    EXPECT_EQ(page->ClientWidth(), Row(0).Control->Left() + 300 + 40 + 3 + 3 + 116);
+    EXPECT_GT(page->ClientWidth(), before);
+    Run([&] { EXPECT_TRUE(screenshot(page, ShotPath("gui_scalar_page_wide"))); });
+}
+
 TEST_F(ScalarPage, FormatOnAComboRowRaises) {
     EXPECT_THROW(panel->SetVarFormat(3, "%i"), std::exception);
     panel->SetVarFormat(2, "%i{n1x9}");
@@ -164,6 +175,25 @@ TEST(SingleWritable, ShowsSetWithoutCheckBoxes) {
     ASSERT_EQ(sets.size(), 1u);
     ASSERT_EQ(sets[0].size(), 1u);
     EXPECT_EQ(sets[0][0].Value, "3");
+}
+
+// A binder whose controls cannot be read.
+struct UnreadableBinder : MxSNMPRequest2Edits {
+    using MxSNMPRequest2Edits::MxSNMPRequest2Edits;
+    void PrepareSet() override { throw Exception("controls unreadable"); }
+};
+
+TEST(SetChecked, FlagAndMarksComeBackWhenReadingTheRowsRaises) {
+    auto* page = new TConfigForm(Application);
+    auto* binder = new UnreadableBinder(page);
+    binder->Request.VarList = MxSNMPVarList(SettingsGroup, SVT_SV, 0);
+    TSNMPEditorPanel* panel = page->SetEditorPanel(binder);
+    panel->EditsPanel->UIVars[2].CheckBox->SetChecked(true);
+    EXPECT_THROW(panel->SetCheckedBtnClick(panel->CtrlBtnPanel->SetCheckedBtn), Exception);
+    EXPECT_EQ(binder->Asynchronous, 1);
+    for (int i = 0; i < binder->Request.VarList.GetCount(); ++i)
+        EXPECT_EQ(binder->Request.VarList.GetVar(i)->Access & ACC_INVALID, 0) << i;
+    delete page;
 }
 
 } // namespace

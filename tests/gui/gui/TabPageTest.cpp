@@ -1,5 +1,6 @@
 // A tab page: the first read on tab 0, a new read on every tab change.
 
+#include "FakeMainServices.h"
 #include "PageFixture.h"
 
 using namespace guitest;
@@ -10,6 +11,7 @@ namespace {
 TEST(TabPage, ReadsTheShownTab) {
     PageAgent agent;
     ASSERT_TRUE(agent.Running());
+    FakeMainServices main;
     auto* page = new TConfigForm(Application);
     page->SetCaption("Settings and entries: 127.0.0.1");
     page->SetPages();
@@ -36,6 +38,13 @@ TEST(TabPage, ReadsTheShownTab) {
         EXPECT_TRUE(waitUntil([&] { return agent.Count("get") == 2 && !settings->Busy; }, 10000));
         selectTab(page->Pages, 1);
         EXPECT_TRUE(waitUntil([&] { return agent.Count("get-next") > walks && !entries->Busy; }, 10000));
+        // The dialogs of a tab name the tab and the device.
+        whenModal([](TForm& dialog) {
+            EXPECT_EQ(dialog.Caption(), "Entries: 127.0.0.1 (Add)");
+            dialog.Close();
+        });
+        click(second->CtrlBtnPanel->AddBtn);
+        EXPECT_TRUE(waitUntil([&] { return !entries->Busy; }, 10000));
         form.Close();
     });
     page->ShowModal();

@@ -12,12 +12,13 @@ namespace {
 
 class TablePage : public ::testing::Test {
 protected:
+    template <class Binder = MxSNMPRequest2Edits>
     void Build(const MxSNMPVarDef* table, const char* add, const char* remove, const std::string& extraData = "") {
         agent = std::make_unique<PageAgent>(extraData);
         ASSERT_TRUE(agent->Running());
         page = new TConfigForm(Application);
         page->SetCaption("Entries: 127.0.0.1");
-        binder = NewBinder(page, table, MVT_FMV, 1, "Entries");
+        binder = NewBinder<Binder>(page, table, MVT_FMV, 1, "Entries");
         panel = page->SetListViewPanel(binder, add ? 2 : -1, add, remove ? 2 : -1, remove);
     }
     void TearDown() override { delete page; }
@@ -67,6 +68,22 @@ TEST_F(TablePage, ButtonsOfATableWithAddAndDelete) {
     TListViewPanel list(&window, &other);
     EXPECT_EQ(list.Width(), 8 * 15);
     EXPECT_EQ(list.Height(), 350);
+}
+
+TEST_F(TablePage, RowHintListsEveryColumn) {
+    Build(EntryTable, "createAndGo", "destroy");
+    Run([&] {
+        int y = 0;
+        while (y < View()->Height() && View()->GetItemAt(10, y) != View()->Items()->Item(0))
+            ++y;
+        ASSERT_LT(y, View()->Height()) << "no point over the first row";
+        panel->ListViewMouseMove(View(), 0, 10, y);
+        // Captions padded with a tab per character short of the longest.
+        EXPECT_EQ(View()->Hint(), "Entry\t  1\nName\t\t  first\nStatus  active\n");
+        EXPECT_TRUE(View()->ShowHint());
+        panel->ListViewMouseMove(View(), 0, 10, View()->Height() - 5);
+        EXPECT_FALSE(View()->ShowHint());
+    });
 }
 
 TEST_F(TablePage, WrongStatusValueRaises) {
@@ -238,8 +255,16 @@ TEST_F(TablePage, StopEndsASlowWalk) {
     EXPECT_LT(agent->Count("get-next"), 40);
 }
 
+// Records whether it was still busy when the page deleted it.
+struct WatchedBinder : MxSNMPRequest2Edits {
+    using MxSNMPRequest2Edits::MxSNMPRequest2Edits;
+    ~WatchedBinder() override { BusyWhenDeleted.push_back(Busy != 0); }
+    static inline std::vector<bool> BusyWhenDeleted;
+};
+
 TEST_F(TablePage, CloseDuringAWalkWaitsForIt) {
-    Build(CounterRows, nullptr, nullptr, "fault delay:100@1.3.6.1.4.1.99.2.1\n");
+    WatchedBinder::BusyWhenDeleted.clear();
+    Build<WatchedBinder>(CounterRows, nullptr, nullptr, "fault delay:100@1.3.6.1.4.1.99.2.1\n");
     whenModal([&](TForm& form) {
         EXPECT_TRUE(waitUntil([&] { return binder->Busy && View()->Items()->Count() >= 1; }, 10000));
         click(Column()->CloseBtn);
@@ -247,6 +272,7 @@ TEST_F(TablePage, CloseDuringAWalkWaitsForIt) {
     });
     page->ShowModal();
     EXPECT_TRUE(page->Requests.empty());
+    EXPECT_EQ(WatchedBinder::BusyWhenDeleted, std::vector<bool>{false});
     EXPECT_TRUE(page->Closing);
     // Commands of the closed page do nothing.
     click(Column()->RefreshBtn);

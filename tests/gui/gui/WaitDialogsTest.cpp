@@ -63,6 +63,8 @@ TEST(WaitingForm, BarWrapsBeforeItsMaximum) {
     dialog.Timer1->SetEnabled(true);
     tick(dialog.Timer1, 29);
     EXPECT_EQ(dialog.ProgressBar1->Position(), 580);
+    dialog.Show();
+    EXPECT_TRUE(screenshot(&dialog, ::testing::TempDir() + "gui_waiting_dialog.png"));
     tick(dialog.Timer1);
     EXPECT_EQ(dialog.ProgressBar1->Position(), 0);
 }
@@ -78,8 +80,11 @@ TEST(ProgressForm2, ClosesOnThe41stTick) {
     EXPECT_EQ(dialog->Parent(), &page);
     EXPECT_TRUE(dialog->ProgressTimer->Enabled());
     int ticks = 0;
-    whenModal([&ticks](TForm& form) {
+    whenModal([&ticks, &page](TForm& form) {
         auto& progress = static_cast<TProgressForm2&>(form);
+        tick(progress.ProgressTimer, 20);
+        ticks += 20;
+        EXPECT_TRUE(screenshot(&page, ::testing::TempDir() + "gui_progress_dialog.png"));
         while (progress.Modal() && progress.ModalResult() == mrNone && ticks < 100) {
             tick(progress.ProgressTimer);
             ++ticks;

@@ -158,6 +158,18 @@ TEST_F(Edit, TypingRaisesKeyPressWithAModifiableKeyAndOnChange) {
   EXPECT_TRUE(edit->Modified());
 }
 
+TEST_F(Edit, TextFromCodeShowsFromItsBeginningUnlessTheUserTypes) {
+  auto* edit = make<TEdit>();
+  auto* other = make<TEdit>();
+  other->SetFocus();
+  edit->SetText("a text longer than the edit is wide");
+  EXPECT_EQ(edit->SelStart(), 0);
+  typeText(edit, "!");
+  EXPECT_EQ(edit->Text(), "!a text longer than the edit is wide");
+  edit->SetText("typed into");
+  EXPECT_EQ(edit->SelStart(), 10);
+}
+
 TEST_F(Edit, ReadOnlyMaxLengthAndPasswordChar) {
   auto* edit = make<TEdit>();
   edit->SetMaxLength(3);

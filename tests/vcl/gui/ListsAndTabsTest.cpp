@@ -133,6 +133,21 @@ TEST(PageControl, OnChangeOnlyOnTheUsersTabChange) {
   EXPECT_EQ(sheets[0]->Width(), 300);
 }
 
+TEST(PageControl, WithoutAVisibleTabTheSheetFillsTheControl) {
+  TForm form(nullptr);
+  auto* pages = new TPageControl(&form);
+  pages->SetParent(&form);
+  pages->SetBounds(0, 0, 300, 200);
+  auto* sheet = new TTabSheet(pages);
+  sheet->SetPageControl(pages);
+  sheet->SetTabVisible(false);
+  EXPECT_EQ(sheet->Top(), 0);
+  EXPECT_EQ(sheet->Height(), 200);
+  sheet->SetTabVisible(true);
+  EXPECT_EQ(sheet->Top(), 20);
+  EXPECT_EQ(sheet->Height(), 180);
+}
+
 TEST(PageControl, OnChangingCanRefuseTheUsersChange) {
   TForm form(nullptr);
   auto* pages = new TPageControl(&form);
