@@ -5,6 +5,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 
 #include "platform/IniDocument.h"
 
@@ -55,6 +57,13 @@ std::string Unquote(const std::string& raw) {
     return plain;
 }
 
+std::string ReadStore(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    if (in) text << in.rdbuf();
+    return text.str();
+}
+
 std::string Serialize(const IniDocument& doc) {
     std::string text;
     for (const auto& section : doc.sections()) {
@@ -86,7 +95,8 @@ bool TRegistry::OpenKey(const std::string& key, bool canCreate) {
     CloseKey();
     const std::string path = NormalizeKey(key);
     if (path.empty()) return false;
-    IniDocument doc = IniDocument::load(storePath_);
+    std::string text = ReadStore(storePath_);
+    const IniDocument doc = IniDocument::parse(text);
     for (const auto& section : doc.sections())
         if (IsSameOrParent(path, NormalizeKey(section.name))) {
             current_ = path;
@@ -94,8 +104,9 @@ bool TRegistry::OpenKey(const std::string& key, bool canCreate) {
             return true;
         }
     if (!canCreate) return false;
-    doc.obtain(path);
-    if (!save(Serialize(doc))) return false;
+    // The new key goes at the end; every line the store held stays as it was.
+    if (!text.empty()) text += text.back() == '\n' ? "\n" : "\n\n";
+    if (!save(text + "[" + path + "]\n")) return false;
     current_ = path;
     open_ = true;
     return true;

@@ -94,6 +94,15 @@ void doubleClick(TControl* control) {
   sendMouse(w, QEvent::MouseButtonDblClick, centre);
 }
 
+void drag(TControl* control, int dx, int dy) {
+  QWidget* w = control->data()->widget;
+  const QPoint start(control->Width() / 2, control->Height() / 2);
+  const QPoint end = start + QPoint(dx, dy);
+  sendMouse(w, QEvent::MouseButtonPress, start);
+  sendMouse(w, QEvent::MouseMove, end);
+  sendMouse(w, QEvent::MouseButtonRelease, end);
+}
+
 void focus(TWinControl* control) { control->SetFocus(); }
 
 void typeText(TWinControl* control, const std::string& text) {
@@ -186,6 +195,10 @@ bool waitUntil(const std::function<bool()>& condition, int timeoutMs) {
 bool screenshot(TControl* control, const std::string& path) {
   QWidget* w = control->data()->widget;
   return w->grab().save(QString::fromStdString(path), "PNG");
+}
+
+std::string shownHint(const TControl* control) {
+  return detail::fromQt(control, control->data()->widget->toolTip());
 }
 
 int beepCount() { return detail::beeps(); }

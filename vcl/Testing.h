@@ -66,6 +66,9 @@ void click(TMenuItem* item);
 // Opens an item's sub-menu as the user does: the item's own OnClick runs.
 void openSubMenu(TMenuItem* item);
 void doubleClick(TControl* control);
+// Presses the left button in the control's centre, moves by (dx, dy) with
+// the button held and releases it there.
+void drag(TControl* control, int dx, int dy);
 void typeText(TWinControl* control, const std::string& text);
 void pressKey(TWinControl* control, uint16_t key, TShiftState shift = 0);
 // Focus moves to the control (OnExit of the previous one, OnEnter).
@@ -88,6 +91,9 @@ void tick(TTimer* timer, int times = 1);
 void runFor(int milliseconds);
 // Runs the event loop until the condition holds or the time is up.
 bool waitUntil(const std::function<bool()>& condition, int timeoutMs = 5000);
+
+// The hint the user sees over the control: empty unless ShowHint is on.
+std::string shownHint(const TControl* control);
 
 // Saves a picture of the control (a form with its menu) as PNG.
 bool screenshot(TControl* control, const std::string& path);

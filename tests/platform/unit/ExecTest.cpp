@@ -31,12 +31,12 @@ TEST(Exec, SplitsCommandLinesByWindowsQuotingRules) {
 
 TEST(Exec, StartsProgramWithArgumentsAndReapsIt) {
     testsupport::TempDir dir;
-    const std::string out = dir.file("out file.txt");
-    const std::string cmd = "sh -c \"echo \\\"$0|$1\\\" > '" + out + "'\" \"one two\" three";
+    const std::string out = dir.file("out fïle.txt");  // blanks and non-ASCII
+    const std::string cmd = "sh -c \"echo \\\"$0|$1\\\" > '" + out + "'\" \"one twö\" three";
     EXPECT_GT(WinExec(cmd.c_str(), SW_SHOW), 31u);
     for (int i = 0; i < 200 && testsupport::readFile(out).empty(); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    EXPECT_EQ(testsupport::readFile(out), "one two|three\n");
+    EXPECT_EQ(testsupport::readFile(out), "one twö|three\n");
 }
 
 TEST(Exec, ReportsMissingAndUnrunnablePrograms) {

@@ -39,8 +39,8 @@ const char* kSettings =
 
 TEST(Profile, ReadsValuesAsThePlatformDoes) {
     TempDir dir;
-    const std::string file = dir.file("dir with blanks/10.0.0.1.cfg");
-    std::filesystem::create_directories(dir.file("dir with blanks"));
+    const std::string file = dir.file("Configuración MBF/10.0.0.1.cfg");  // blanks and non-ASCII
+    std::filesystem::create_directories(dir.file("Configuración MBF"));
     testsupport::writeFile(file, kSettings);
 
     struct Case {

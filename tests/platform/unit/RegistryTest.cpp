@@ -67,6 +67,21 @@ TEST(Registry, CorruptStoreReadsWhatItCanAndIsNotRewritten) {
     EXPECT_EQ(testsupport::readFile(dir.file("r.ini")), corrupt);
 }
 
+TEST(Registry, CreatingAKeyKeepsEveryLineTheStoreHeld) {
+    TempDir dir;
+    const std::string store = dir.file("r.ini");
+    const std::string before =
+        "; written by hand\n[SOFTWARE\\Tarvok\\Orvane5.1\\MibFile]\n\"Path\"=\"/etc/mbf/\"\nno equals here";
+    testsupport::writeFile(store, before);
+    TRegistry reg(store);
+    ASSERT_TRUE(reg.OpenKey(kHelpKey, true));
+    EXPECT_EQ(testsupport::readFile(store), before + "\n\n[SOFTWARE\\Tarvok\\Modules\\HelpPath]\n");
+    ASSERT_TRUE(reg.OpenKey(kHelpKey, true));  // present now: nothing more is written
+    EXPECT_EQ(testsupport::readFile(store), before + "\n\n[SOFTWARE\\Tarvok\\Modules\\HelpPath]\n");
+    ASSERT_TRUE(reg.OpenKey("\\SOFTWARE\\Tarvok\\Orvane5.1\\MibFile", false));
+    EXPECT_EQ(reg.ReadString("Path"), "/etc/mbf/");
+}
+
 TEST(Registry, FailedWriteKeepsOldStore) {
     TempDir dir;
     const std::string store = dir.file("r.ini");

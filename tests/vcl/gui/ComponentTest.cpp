@@ -57,6 +57,31 @@ TEST(Component, ParentAndOwnerAreSeparate) {
   delete form;
 }
 
+TEST(Component, OwnerOrParentDyingFirstLeavesNoDanglingLink) {
+  struct ProbeEdit : TEdit {
+    ProbeEdit(TComponent* owner, int* deaths) : TEdit(owner), deaths(deaths) {}
+    ~ProbeEdit() override { ++*deaths; }
+    int* deaths;
+  };
+  int deaths = 0;
+  TForm form(nullptr);
+  auto* panel = new TPanel(nullptr);
+  panel->SetParent(&form);
+  // The owner dies first: its control leaves the parent it was placed on.
+  auto* owner = new TComponent(nullptr);
+  (new ProbeEdit(owner, &deaths))->SetParent(panel);
+  delete owner;
+  EXPECT_EQ(deaths, 1);
+  EXPECT_EQ(panel->ControlCount(), 0);
+  // The parent dies first: it frees its control, which leaves its owner.
+  (new ProbeEdit(&form, &deaths))->SetParent(panel);
+  EXPECT_EQ(form.ComponentCount(), 1);
+  delete panel;
+  EXPECT_EQ(deaths, 2);
+  EXPECT_EQ(form.ComponentCount(), 0);
+  EXPECT_EQ(form.ControlCount(), 0);
+}
+
 TEST(Component, OnDestroySeesTheWholeDerivedForm) {
   struct Page : TForm {
     explicit Page(TComponent* owner) : TForm(owner) {

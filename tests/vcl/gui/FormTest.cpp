@@ -220,6 +220,57 @@ TEST(Form, ModalDialogPlacedInsideAnotherWindow) {
   EXPECT_EQ(page.ControlCount(), 0);
 }
 
+TEST(Form, PositionPlacesTheWindowWhenItShows) {
+  TForm owner(nullptr);
+  owner.SetBounds(100, 50, 400, 300);
+  owner.Show();
+  TForm* const mainForm = Application->MainForm();
+  Application->SetMainForm(&owner);
+  struct Case {
+    TPosition position;
+    int left, top;
+  };
+  const Case cases[] = {
+      {poDesigned, 10, 20},
+      {poScreenCenter, (Screen->Width() - 200) / 2, (Screen->Height() - 100) / 2},
+      {poOwnerFormCenter, 200, 150},
+      {poMainFormCenter, 200, 150},
+  };
+  for (const Case& c : cases) {
+    TForm form(&owner);
+    form.SetPosition(c.position);
+    form.SetBounds(10, 20, 200, 100);
+    form.Show();
+    EXPECT_EQ(form.Left(), c.left) << c.position;
+    EXPECT_EQ(form.Top(), c.top) << c.position;
+  }
+  Application->SetMainForm(mainForm);
+}
+
+TEST(Form, ActiveControlSetBeforeShowingHasTheFocusWhenShown) {
+  TForm form(nullptr);
+  std::vector<std::string> log;
+  std::vector<TEdit*> edits;
+  for (const char* name : {"first", "second", "third"}) {
+    auto* edit = new TEdit(&form);
+    edit->SetParent(&form);
+    edit->SetName(name);
+    edit->OnEnter = [&log, edit](TObject*) { log.push_back("enter " + edit->Name()); };
+    edit->OnExit = [&log, edit](TObject*) { log.push_back("exit " + edit->Name()); };
+    edits.push_back(edit);
+  }
+  form.SetActiveControl(edits[1]);
+  form.Show();
+  EXPECT_EQ(form.ActiveControl(), edits[1]);
+  EXPECT_TRUE(edits[1]->Focused());
+  // The dialog's next-control message moves on in tab order.
+  SendMessage(&form, WM_NEXTDLGCTL);
+  EXPECT_EQ(form.ActiveControl(), edits[2]);
+  form.SetActiveControl(edits[0]);
+  EXPECT_TRUE(edits[0]->Focused());
+  EXPECT_EQ(log, (std::vector<std::string>{"exit second", "enter third", "exit third", "enter first"}));
+}
+
 TEST(Form, BeepIsCounted) {
   const int before = beepCount();
   Beep();

@@ -79,6 +79,74 @@ TEST(Geometry, PanelsAlignInsideTheirBevels) {
   EXPECT_EQ(boundsOf(child), (Bounds{0, 0, 200, 100}));
 }
 
+TEST(Geometry, GroupBoxAlignsItsControlsInsideItsFrame) {
+  TGroupBox box(nullptr);
+  box.SetBounds(0, 0, 200, 100);
+  box.SetCaption("Mode");
+  auto* child = new TPanel(&box);
+  child->SetParent(&box);
+  child->SetAlign(alClient);
+  EXPECT_EQ(boundsOf(child), (Bounds{2, 15, 196, 83}));
+  EXPECT_EQ(box.Caption(), "Mode");
+}
+
+TEST(Geometry, SplitterDragResizesItsNeighbourDownToMinSize) {
+  // A button column on the right, a splitter to its left, the client beside.
+  TForm form(nullptr);
+  form.SetClientWidth(400);
+  form.SetClientHeight(200);
+  auto* column = new TPanel(&form);
+  column->SetParent(&form);
+  column->SetWidth(116);
+  column->SetAlign(alRight);
+  auto* splitter = new TSplitter(&form);
+  splitter->SetParent(&form);
+  splitter->SetWidth(3);
+  splitter->SetAlign(alRight);
+  auto* client = new TPanel(&form);
+  client->SetParent(&form);
+  client->SetAlign(alClient);
+  int moves = 0;
+  splitter->OnMoved = [&](TObject*) { ++moves; };
+  struct Case {
+    int dx;
+    int columnWidth;
+  };
+  const Case cases[] = {
+      {-40, 156},  // dragged to the left: the column grows
+      {100, 56},
+      {100, 30},   // not below MinSize
+  };
+  for (const Case& c : cases) {
+    vcl::testing::drag(splitter, c.dx, 0);
+    EXPECT_EQ(column->Width(), c.columnWidth) << c.dx;
+    EXPECT_EQ(splitter->Left(), 400 - c.columnWidth - 3) << c.dx;
+    EXPECT_EQ(client->Width(), 400 - c.columnWidth - 3) << c.dx;
+  }
+  EXPECT_EQ(moves, 3);
+}
+
+TEST(Geometry, BorderStylesKeepTheClientSize) {
+  struct Case {
+    TFormBorderStyle style;
+    bool framed;
+  };
+  const Case cases[] = {
+      {bsSizeable, true}, {bsSingle, true}, {bsDialog, true}, {bsToolWindow, true}, {bsNone, false},
+  };
+  for (const Case& c : cases) {
+    TForm form(nullptr);
+    form.SetClientWidth(389);
+    form.SetClientHeight(119);
+    form.SetBorderStyle(c.style);
+    EXPECT_EQ(form.BorderStyle(), c.style);
+    EXPECT_EQ(form.ClientWidth(), 389) << c.style;
+    EXPECT_EQ(form.ClientHeight(), 119) << c.style;
+    EXPECT_EQ(form.Width() > form.ClientWidth(), c.framed) << c.style;
+    EXPECT_EQ(form.Height() > form.ClientHeight(), c.framed) << c.style;
+  }
+}
+
 TEST(Geometry, ScreenPixelsPerInchCanBeOverridden) {
   const int saved = Screen->PixelsPerInch();
   Screen->SetPixelsPerInch(120);

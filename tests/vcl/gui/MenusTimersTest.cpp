@@ -224,6 +224,10 @@ TEST(Controls, ProgressBarAndHints) {
   view->SetShowHint(true);
   view->SetHint("row 3");
   EXPECT_EQ(view->Hint(), "row 3");
+  EXPECT_EQ(shownHint(view), "row 3");
+  view->SetShowHint(false);
+  EXPECT_EQ(shownHint(view), "");
+  EXPECT_EQ(view->Hint(), "row 3");
 }
 
 TEST(Chart, LineSeriesTakePointsAndAreReachedByIndex) {

@@ -141,4 +141,32 @@ TEST(Pictures, ShapeAndFontColoursAreBgrValues) {
   EXPECT_EQ(drawn.Pixel(20, 20), 0x00336699);
 }
 
+TEST(Pictures, SystemColoursAndBgrValuesDrawAsTheirRgb) {
+  struct Case {
+    TColor colour;
+    TColor rgb;
+  };
+  const Case cases[] = {
+      {clBtnFace, 0xF0F0F0}, {clWindow, 0xFFFFFF}, {clMenu, 0xF0F0F0}, {0x00336699, 0x336699}, {clNavy, 0x800000},
+  };
+  TForm form(nullptr);
+  form.SetBorderStyle(bsNone);
+  form.SetClientWidth(20 * static_cast<int>(std::size(cases)));
+  form.SetClientHeight(20);
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    EXPECT_EQ(ColorToRGB(cases[i].colour), cases[i].rgb) << i;
+    auto* panel = new TPanel(&form);
+    panel->SetParent(&form);
+    panel->SetBevelOuter(bvNone);
+    panel->SetColor(cases[i].colour);
+    panel->SetBounds(20 * static_cast<int>(i), 0, 20, 20);
+  }
+  const std::string shot = ::testing::TempDir() + "colours.png";
+  ASSERT_TRUE(vcl::testing::screenshot(&form, shot));
+  TPicture drawn;
+  drawn.LoadFromFile(shot);
+  for (size_t i = 0; i < std::size(cases); ++i)
+    EXPECT_EQ(drawn.Pixel(20 * static_cast<int>(i) + 10, 10), cases[i].rgb) << i;
+}
+
 }  // namespace
