@@ -47,6 +47,16 @@ void makeReportable(Bytes& message) {
     at[2] = 0x04;
 }
 
+// A reportable noAuthNoPriv message around the given security parameters.
+Bytes withSecurityParameters(std::initializer_list<Bytes> fields) {
+    Bytes parameters;
+    for (const Bytes& field : fields) parameters.insert(parameters.end(), field.begin(), field.end());
+    Bytes version = berInteger(3), msgId = berInteger(1), maxSize = berInteger(2048), flags = berOctets(Bytes{0x04}),
+          model = berInteger(3), security = berOctets(berElement(0x30, parameters)), scoped = berElement(0x30, {});
+    Bytes global = berElement(0x30, concat({&msgId, &maxSize, &flags, &model}));
+    return berElement(0x30, concat({&version, &global, &security, &scoped}));
+}
+
 bool contains(const Bytes& haystack, std::initializer_list<uint8_t> needle) {
     return std::search(haystack.begin(), haystack.end(), needle.begin(), needle.end()) != haystack.end();
 }
@@ -100,6 +110,13 @@ TEST(V3Engine, SecurityFailuresAreRefusedAndCounted) {
         {requestFrom(requester, "shades:sha:authpass4:des:wrongpriv", 3), "decryption error",
          V3Engine::DecryptionErrors},
         {Bytes{0x30, 0x03, 0x02, 0x01, 0x03}, "malformed SNMPv3 message", V3Engine::InvalidMsgs},
+        // Security parameters with a field of the wrong kind, the later ones read on.
+        {withSecurityParameters({berInteger(1), berInteger(1), berOctets(std::string("plain")), berOctets(Bytes{}),
+                                 berOctets(Bytes{})}),
+         "malformed security parameters", V3Engine::InvalidMsgs},
+        {withSecurityParameters({berOctets(kEngineId), berOctets(Bytes{}), berOctets(Bytes{}), berOctets(Bytes{}),
+                                 berOctets(Bytes{})}),
+         "malformed security parameters", V3Engine::InvalidMsgs},
     };
     for (const auto& c : cases) {
         uint32_t before = agent.stat(c.stat);
