@@ -6,6 +6,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "simulator/Faults.h"
+
 namespace kswsim {
 
 namespace {
@@ -226,6 +228,11 @@ private:
 
     void fault(const std::vector<std::string>& words) {
         if (words.size() != 2) fail("expected: fault SPEC");
+        try {
+            Faults{}.add(words[1]);
+        } catch (const FaultSpecError& error) {
+            fail(error.what());
+        }
         data_.faults.push_back(words[1]);
     }
 

@@ -88,6 +88,8 @@ TEST(DataFile, BadLinesNameFileAndLine) {
         {"table 1.3.6.1 widget\n", "test.data:1: unknown index form 'widget'"},
         {"table 1.3.6.1 integer\nrowstatus 1.3.6.1.9 allow=notReady\n", "test.data:2: unknown row status 'notReady'"},
         {"fault\n", "test.data:1: expected: fault SPEC"},
+        {"fault explode\n", "test.data:1: unknown fault 'explode'"},
+        {"fault drop:0\n", "test.data:1: bad number '0' in fault 'drop:0'"},
         {"cycle 100 1.3.6 Integer 1 2\n", "test.data:1: cycle of an undeclared object 1.3.6"},
         {"1.3.6 Integer 1\ncycle 100 1.3.6 Counter32 1 2\n", "test.data:2: the object holds Integer values"},
         {"1.3.6 Integer 1\ncycle 0 1.3.6 Integer 1 2\n", "test.data:2: bad period '0'"},
