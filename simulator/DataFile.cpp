@@ -204,6 +204,8 @@ private:
                 for (std::string item; std::getline(list, item, ',');) {
                     auto column = parseNumber<uint32_t>(item);
                     if (!column) fail("bad column number '" + item + "'");
+                    if (!table->columns.count(*column))
+                        fail("required column " + item + " is not declared in table " + oidText(table->entry));
                     table->required.push_back(*column);
                 }
             } else {

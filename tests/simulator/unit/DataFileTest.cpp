@@ -87,6 +87,8 @@ TEST(DataFile, BadLinesNameFileAndLine) {
          "test.data:3: instance 1.2.3 does not match the table's index"},
         {"table 1.3.6.1 widget\n", "test.data:1: unknown index form 'widget'"},
         {"table 1.3.6.1 integer\nrowstatus 1.3.6.1.9 allow=notReady\n", "test.data:2: unknown row status 'notReady'"},
+        {"table 1.3.6.1 integer\ncolumn 1.3.6.1.2 Integer rw\nrowstatus 1.3.6.1.9 require=2,3\n",
+         "test.data:3: required column 3 is not declared in table 1.3.6.1"},
         {"fault\n", "test.data:1: expected: fault SPEC"},
         {"fault explode\n", "test.data:1: unknown fault 'explode'"},
         {"fault drop:0\n", "test.data:1: bad number '0' in fault 'drop:0'"},
