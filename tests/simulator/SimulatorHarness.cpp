@@ -20,6 +20,11 @@ Kswsim::Kswsim(std::vector<std::string> args) {
     if (line) port_ = std::stoi(line->substr(line->rfind(':') + 1));
 }
 
+int Kswsim::stop(int signal) {
+    if (process_.running()) ::kill(process_.pid(), signal);
+    return process_.stop();
+}
+
 namespace {
 
 std::string quoted(const std::string& arg) {

@@ -3,6 +3,7 @@
 // output of a command run to its end, and a bare UDP peer.
 
 #include <chrono>
+#include <csignal>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,7 +19,10 @@ public:
     explicit Kswsim(std::vector<std::string> args = {});
     int port() const { return port_; }
     std::string target() const { return "127.0.0.1:" + std::to_string(port_); }
-    int stop() { return process_.stop(); }
+    // Sends `signal`, then stops the agent as the harness does (SIGTERM,
+    // then SIGKILL); an agent that did not handle `signal` has died of it
+    // by then. The exit status as waitpid reports it.
+    int stop(int signal = SIGTERM);
 
 private:
     testsupport::TestProcess process_;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <random>
 
 #include "SimulatorHarness.h"
@@ -149,10 +150,12 @@ TEST(RequestLog, RecordsWhatWasAskedAndAnswered) {
     EXPECT_EQ(entries[0].rfind("{\"time\":\"", 0), 0u);
 }
 
-TEST(Lifecycle, EndsCleanlyOnSigterm) {
-    Kswsim agent({"--data", fixture("rows.data")});
-    ASSERT_NE(agent.port(), 0);
-    int status = agent.stop();
-    EXPECT_TRUE(WIFEXITED(status)) << status;
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+TEST(Lifecycle, EndsCleanlyOnSigtermAndSigint) {
+    for (int signal : {SIGTERM, SIGINT}) {
+        Kswsim agent({"--data", fixture("rows.data")});
+        ASSERT_NE(agent.port(), 0);
+        int status = agent.stop(signal);
+        EXPECT_TRUE(WIFEXITED(status)) << strsignal(signal) << ": " << status;
+        EXPECT_EQ(WEXITSTATUS(status), 0) << strsignal(signal);
+    }
 }
