@@ -102,6 +102,31 @@ TEST(BadInput, BadDataLineStopsStartUpWithFileAndLine) {
     EXPECT_NE(out.find(dir.file("bad.data") + ":2: bad Integer value 'x'"), std::string::npos) << out;
 }
 
+TEST(BadInput, BadOptionsStopStartUp) {
+    struct Case {
+        std::vector<std::string> args;
+        int status;
+        std::string message;
+    } cases[] = {
+        {{"--port", "65536"}, 2, "bad port '65536'"},
+        {{"--address", "localhost"}, 1, "not an IPv4 address: localhost"},
+        {{"--data", "/nonexistent/agent.data"}, 1, "/nonexistent/agent.data: cannot be read"},
+        {{"--user", "alice:md5:short:none:"}, 1, "passwords need at least 8 characters"},
+        {{"--engine-id", "0x8000"}, 2, "an engine ID has 5 to 32 bytes in hex"},
+        {{"--log", "/nonexistent/requests.log"}, 1, "cannot write the log /nonexistent/requests.log"},
+        {{"--community-read"}, 2, "--community-read needs a value"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> argv{testsupport::binDir() + "/kswsim"};
+        argv.insert(argv.end(), c.args.begin(), c.args.end());
+        int status = 0;
+        std::string out = run(argv, &status);
+        EXPECT_EQ(status, c.status) << c.args[0] << ": " << out;
+        EXPECT_NE(out.find(c.message), std::string::npos) << c.args[0] << ": " << out;
+        EXPECT_EQ(out.find("listening on"), std::string::npos) << c.args[0];
+    }
+}
+
 TEST(BadInput, MalformedDatagramsAreLoggedAndIgnored) {
     testsupport::TempDir dir;
     Kswsim agent({"--data", fixture("rows.data"), "--log", dir.file("requests.log")});
