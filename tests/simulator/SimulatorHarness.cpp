@@ -52,6 +52,15 @@ std::string run(const std::vector<std::string>& argv, int* status) {
 std::string fixture(const std::string& name) { return testsupport::sourceDir() + "/tests/simulator/data/" + name; }
 std::string shippedData(const std::string& name) { return testsupport::sourceDir() + "/simulator/data/" + name; }
 
+std::string writeLargeValues(const testsupport::TempDir& dir) {
+    std::string text;
+    for (int n = 1; n <= 5; ++n)
+        text += "1.3.6.1.4.1.64223.99.5." + std::to_string(n) + ".0 OctetString \"" + std::string(700, 'x') + "\"\n";
+    std::string path = dir.file("large.data");
+    testsupport::writeFile(path, text);
+    return path;
+}
+
 std::vector<std::string> lines(const std::string& text) {
     std::vector<std::string> result;
     std::istringstream stream(text);

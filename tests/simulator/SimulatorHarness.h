@@ -37,6 +37,11 @@ std::string run(const std::vector<std::string>& argv, int* status = nullptr);
 std::string fixture(const std::string& name);
 std::string shippedData(const std::string& name);
 
+// Writes a data file of five strings of 700 bytes, 1.3.6.1.4.1.64223.99.5.1.0
+// to .5.0, into `dir` and returns its path: any three of them in one reply
+// pass 2048 bytes, two fit.
+std::string writeLargeValues(const testsupport::TempDir& dir);
+
 // Lines of `text`.
 std::vector<std::string> lines(const std::string& text);
 

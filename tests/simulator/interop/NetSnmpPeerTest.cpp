@@ -175,3 +175,15 @@ TEST(NetSnmpPeer, GivenAddressPortEngineIdAndShippedFileName) {
     EXPECT_EQ(get("0x8000FADF046B7377").find(".1.3.6.1.4.1.64223.12.11.1.9.6.0"), std::string::npos)
         << "keys localised to another engine ID do not get through";
 }
+
+TEST(NetSnmpPeer, RepliesStayWithinTheMessageSize) {
+    testsupport::TempDir dir;
+    Kswsim agent({"--data", writeLargeValues(dir)});
+    ASSERT_NE(agent.port(), 0);
+    std::string out = tool("snmpget", agent, "quiver", "2c",
+                           {".1.3.6.1.4.1.64223.99.5.1.0", ".1.3.6.1.4.1.64223.99.5.2.0", ".1.3.6.1.4.1.64223.99.5.3.0"});
+    EXPECT_NE(out.find("tooBig"), std::string::npos) << out;
+    out = tool("snmpbulkget", agent, "quiver", "2c", {"-Cr5", ".1.3.6.1.4.1.64223.99.5"});
+    EXPECT_EQ(oidsOf(out), (std::vector<std::string>{"1.3.6.1.4.1.64223.99.5.1.0", "1.3.6.1.4.1.64223.99.5.2.0"}))
+        << "a get-bulk reply is cut short to what fits";
+}
