@@ -175,6 +175,22 @@ TEST(RequestLog, RecordsWhatWasAskedAndAnswered) {
     EXPECT_EQ(entries[0].rfind("{\"time\":\"", 0), 0u);
 }
 
+TEST(RequestLog, NamesTheUserAndTheGetBulkCounts) {
+    testsupport::TempDir dir;
+    Kswsim agent({"--data", fixture("rows.data"), "--log", dir.file("requests.log"), "--user",
+                  "walker:md5:authpass1:des:privpass1"});
+    ASSERT_NE(agent.port(), 0);
+    run({"snmpbulkget", "-v", "3", "-l", "authPriv", "-u", "walker", "-a", "MD5", "-A", "authpass1", "-x", "DES", "-X",
+         "privpass1", "-t", "1", "-r", "0", "-Cn1", "-Cr3", agent.target(), ".1.3.6.1.2.1.1.1.0", ".1.3.6.1.2.1.1.5.0"});
+    std::string log = testsupport::readFile(dir.file("requests.log"));
+    EXPECT_NE(log.find("\"refused\":\"unknown engine ID\""), std::string::npos) << "the discovery: " << log;
+    EXPECT_NE(log.find("\"version\":\"v3\",\"user\":\"walker\",\"pdu\":\"get-bulk\""), std::string::npos) << log;
+    EXPECT_NE(log.find("\"non_repeaters\":1,\"max_repetitions\":3,\"bindings\":[{\"oid\":\"1.3.6.1.2.1.1.1.0\"},"
+                       "{\"oid\":\"1.3.6.1.2.1.1.5.0\"}],\"error_status\":\"noError\""),
+              std::string::npos)
+        << log;
+}
+
 TEST(Lifecycle, EndsCleanlyOnSigtermAndSigint) {
     for (int signal : {SIGTERM, SIGINT}) {
         Kswsim agent({"--data", fixture("rows.data")});
