@@ -18,11 +18,12 @@ std::optional<BerReader> BerReader::enter(uint8_t tag) {
 }
 
 std::optional<int32_t> BerReader::integer() {
-    int32_t value = 0;
+    int32_t value = 0, left = left_;
     unsigned char tag = 0;
-    const unsigned char* next = asn_parse_int(at_, &left_, &tag, &value);
+    const unsigned char* next = asn_parse_int(at_, &left, &tag, &value);
     if (!next || tag != BER_INTEGER) return std::nullopt;
     at_ = next;
+    left_ = left;
     return value;
 }
 

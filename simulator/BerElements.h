@@ -17,7 +17,8 @@ public:
     BerReader(const uint8_t* data, size_t length) : at_(data), left_(static_cast<int32_t>(length)) {}
 
     // The content of the next element if it has the tag (any tag for 0);
-    // the reader moves past the element.
+    // the reader moves past the element. Every read that finds no element
+    // of its kind leaves the reader where it was.
     std::optional<BerReader> enter(uint8_t tag);
     std::optional<int32_t> integer();
     std::optional<std::string> octets();

@@ -6,6 +6,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "simulator/Faults.h"
+
 namespace kswsim {
 
 namespace {
@@ -202,6 +204,8 @@ private:
                 for (std::string item; std::getline(list, item, ',');) {
                     auto column = parseNumber<uint32_t>(item);
                     if (!column) fail("bad column number '" + item + "'");
+                    if (!table->columns.count(*column))
+                        fail("required column " + item + " is not declared in table " + oidText(table->entry));
                     table->required.push_back(*column);
                 }
             } else {
@@ -226,6 +230,11 @@ private:
 
     void fault(const std::vector<std::string>& words) {
         if (words.size() != 2) fail("expected: fault SPEC");
+        try {
+            Faults{}.add(words[1]);
+        } catch (const FaultSpecError& error) {
+            fail(error.what());
+        }
         data_.faults.push_back(words[1]);
     }
 

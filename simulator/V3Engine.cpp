@@ -125,7 +125,8 @@ V3Outcome V3Engine::receive(const Bytes& datagram) {
         authParams = parameters->octets(authStart);
         privParams = parameters->octets();
     }
-    if (!privParams) return refuse(InvalidMsgs, "malformed security parameters");
+    if (!engineId || !boots || !time || !userName || !authParams || !privParams)
+        return refuse(InvalidMsgs, "malformed security parameters");
     in.engineId = *engineId;
     in.boots = *boots;
     in.time = *time;

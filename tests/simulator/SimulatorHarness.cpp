@@ -20,6 +20,11 @@ Kswsim::Kswsim(std::vector<std::string> args) {
     if (line) port_ = std::stoi(line->substr(line->rfind(':') + 1));
 }
 
+int Kswsim::stop(int signal) {
+    if (process_.running()) ::kill(process_.pid(), signal);
+    return process_.stop();
+}
+
 namespace {
 
 std::string quoted(const std::string& arg) {
@@ -46,6 +51,15 @@ std::string run(const std::vector<std::string>& argv, int* status) {
 
 std::string fixture(const std::string& name) { return testsupport::sourceDir() + "/tests/simulator/data/" + name; }
 std::string shippedData(const std::string& name) { return testsupport::sourceDir() + "/simulator/data/" + name; }
+
+std::string writeLargeValues(const testsupport::TempDir& dir) {
+    std::string text;
+    for (int n = 1; n <= 5; ++n)
+        text += "1.3.6.1.4.1.64223.99.5." + std::to_string(n) + ".0 OctetString \"" + std::string(700, 'x') + "\"\n";
+    std::string path = dir.file("large.data");
+    testsupport::writeFile(path, text);
+    return path;
+}
 
 std::vector<std::string> lines(const std::string& text) {
     std::vector<std::string> result;

@@ -3,6 +3,7 @@
 // output of a command run to its end, and a bare UDP peer.
 
 #include <chrono>
+#include <csignal>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,7 +19,10 @@ public:
     explicit Kswsim(std::vector<std::string> args = {});
     int port() const { return port_; }
     std::string target() const { return "127.0.0.1:" + std::to_string(port_); }
-    int stop() { return process_.stop(); }
+    // Sends `signal`, then stops the agent as the harness does (SIGTERM,
+    // then SIGKILL); an agent that did not handle `signal` has died of it
+    // by then. The exit status as waitpid reports it.
+    int stop(int signal = SIGTERM);
 
 private:
     testsupport::TestProcess process_;
@@ -32,6 +36,11 @@ std::string run(const std::vector<std::string>& argv, int* status = nullptr);
 // The file of a fixture under tests/simulator/data, or a shipped data file.
 std::string fixture(const std::string& name);
 std::string shippedData(const std::string& name);
+
+// Writes a data file of five strings of 700 bytes, 1.3.6.1.4.1.64223.99.5.1.0
+// to .5.0, into `dir` and returns its path: any three of them in one reply
+// pass 2048 bytes, two fit.
+std::string writeLargeValues(const testsupport::TempDir& dir);
 
 // Lines of `text`.
 std::vector<std::string> lines(const std::string& text);

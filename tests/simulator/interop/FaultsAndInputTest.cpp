@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <random>
 
 #include "SimulatorHarness.h"
@@ -101,6 +102,31 @@ TEST(BadInput, BadDataLineStopsStartUpWithFileAndLine) {
     EXPECT_NE(out.find(dir.file("bad.data") + ":2: bad Integer value 'x'"), std::string::npos) << out;
 }
 
+TEST(BadInput, BadOptionsStopStartUp) {
+    struct Case {
+        std::vector<std::string> args;
+        int status;
+        std::string message;
+    } cases[] = {
+        {{"--port", "65536"}, 2, "bad port '65536'"},
+        {{"--address", "localhost"}, 1, "not an IPv4 address: localhost"},
+        {{"--data", "/nonexistent/agent.data"}, 1, "/nonexistent/agent.data: cannot be read"},
+        {{"--user", "alice:md5:short:none:"}, 1, "passwords need at least 8 characters"},
+        {{"--engine-id", "0x8000"}, 2, "an engine ID has 5 to 32 bytes in hex"},
+        {{"--log", "/nonexistent/requests.log"}, 1, "cannot write the log /nonexistent/requests.log"},
+        {{"--community-read"}, 2, "--community-read needs a value"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> argv{testsupport::binDir() + "/kswsim"};
+        argv.insert(argv.end(), c.args.begin(), c.args.end());
+        int status = 0;
+        std::string out = run(argv, &status);
+        EXPECT_EQ(status, c.status) << c.args[0] << ": " << out;
+        EXPECT_NE(out.find(c.message), std::string::npos) << c.args[0] << ": " << out;
+        EXPECT_EQ(out.find("listening on"), std::string::npos) << c.args[0];
+    }
+}
+
 TEST(BadInput, MalformedDatagramsAreLoggedAndIgnored) {
     testsupport::TempDir dir;
     Kswsim agent({"--data", fixture("rows.data"), "--log", dir.file("requests.log")});
@@ -149,10 +175,28 @@ TEST(RequestLog, RecordsWhatWasAskedAndAnswered) {
     EXPECT_EQ(entries[0].rfind("{\"time\":\"", 0), 0u);
 }
 
-TEST(Lifecycle, EndsCleanlyOnSigterm) {
-    Kswsim agent({"--data", fixture("rows.data")});
+TEST(RequestLog, NamesTheUserAndTheGetBulkCounts) {
+    testsupport::TempDir dir;
+    Kswsim agent({"--data", fixture("rows.data"), "--log", dir.file("requests.log"), "--user",
+                  "walker:md5:authpass1:des:privpass1"});
     ASSERT_NE(agent.port(), 0);
-    int status = agent.stop();
-    EXPECT_TRUE(WIFEXITED(status)) << status;
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+    run({"snmpbulkget", "-v", "3", "-l", "authPriv", "-u", "walker", "-a", "MD5", "-A", "authpass1", "-x", "DES", "-X",
+         "privpass1", "-t", "1", "-r", "0", "-Cn1", "-Cr3", agent.target(), ".1.3.6.1.2.1.1.1.0", ".1.3.6.1.2.1.1.5.0"});
+    std::string log = testsupport::readFile(dir.file("requests.log"));
+    EXPECT_NE(log.find("\"refused\":\"unknown engine ID\""), std::string::npos) << "the discovery: " << log;
+    EXPECT_NE(log.find("\"version\":\"v3\",\"user\":\"walker\",\"pdu\":\"get-bulk\""), std::string::npos) << log;
+    EXPECT_NE(log.find("\"non_repeaters\":1,\"max_repetitions\":3,\"bindings\":[{\"oid\":\"1.3.6.1.2.1.1.1.0\"},"
+                       "{\"oid\":\"1.3.6.1.2.1.1.5.0\"}],\"error_status\":\"noError\""),
+              std::string::npos)
+        << log;
+}
+
+TEST(Lifecycle, EndsCleanlyOnSigtermAndSigint) {
+    for (int signal : {SIGTERM, SIGINT}) {
+        Kswsim agent({"--data", fixture("rows.data")});
+        ASSERT_NE(agent.port(), 0);
+        int status = agent.stop(signal);
+        EXPECT_TRUE(WIFEXITED(status)) << strsignal(signal) << ": " << status;
+        EXPECT_EQ(WEXITSTATUS(status), 0) << strsignal(signal);
+    }
 }

@@ -159,3 +159,31 @@ TEST(NetSnmpPeer, DefaultDataServesVersion3Walks) {
                            "authpass1", "-x", "DES", "-X", "privpass1", agent.target(), ".1"});
     EXPECT_EQ(oidsOf(out), walkOfData(shippedData("ksw7430-28du.data"), false));
 }
+
+TEST(NetSnmpPeer, GivenAddressPortEngineIdAndShippedFileName) {
+    int port = testsupport::freeUdpPort();
+    Kswsim agent({"--address", "127.0.0.1", "--port", std::to_string(port), "--engine-id", "0x8000FADF0461626364",
+                  "--data", "ksw7430-stack.data", "--user", "walker:sha:authpass1:des:privpass1"});
+    ASSERT_EQ(agent.port(), port);
+    auto get = [&](const char* engineId) {
+        return run({"snmpget", "-v", "3", "-On", "-Oq", "-t", "1", "-r", "0", "-e", engineId, "-l", "authPriv", "-u",
+                    "walker", "-a", "SHA", "-A", "authpass1", "-x", "DES", "-X", "privpass1", agent.target(),
+                    ".1.3.6.1.4.1.64223.12.11.1.9.6.0"});
+    };
+    EXPECT_EQ(get("0x8000FADF0461626364"), ".1.3.6.1.4.1.64223.12.11.1.9.6.0 1\n")
+        << "the stack file, found by its bare name, under the given engine ID";
+    EXPECT_EQ(get("0x8000FADF046B7377").find(".1.3.6.1.4.1.64223.12.11.1.9.6.0"), std::string::npos)
+        << "keys localised to another engine ID do not get through";
+}
+
+TEST(NetSnmpPeer, RepliesStayWithinTheMessageSize) {
+    testsupport::TempDir dir;
+    Kswsim agent({"--data", writeLargeValues(dir)});
+    ASSERT_NE(agent.port(), 0);
+    std::string out = tool("snmpget", agent, "quiver", "2c",
+                           {".1.3.6.1.4.1.64223.99.5.1.0", ".1.3.6.1.4.1.64223.99.5.2.0", ".1.3.6.1.4.1.64223.99.5.3.0"});
+    EXPECT_NE(out.find("tooBig"), std::string::npos) << out;
+    out = tool("snmpbulkget", agent, "quiver", "2c", {"-Cr5", ".1.3.6.1.4.1.64223.99.5"});
+    EXPECT_EQ(oidsOf(out), (std::vector<std::string>{"1.3.6.1.4.1.64223.99.5.1.0", "1.3.6.1.4.1.64223.99.5.2.0"}))
+        << "a get-bulk reply is cut short to what fits";
+}

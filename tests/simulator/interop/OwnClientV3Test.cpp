@@ -47,10 +47,7 @@ int levelOf(const User& user) {
 class OwnClientV3 : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::vector<std::string> args{"--data", fixture("rows.data")};
-        for (const User& user : kUsers) args.insert(args.end(), {"--user", user.spec});
-        agent = std::make_unique<Kswsim>(args);
-        ASSERT_NE(agent->port(), 0);
+        startAgent();
         int status = -1;
         session = std::make_unique<Snmp>(status, 0);
         ASSERT_EQ(status, SNMP_STATUS_SUCCESS);
@@ -58,6 +55,15 @@ protected:
         ASSERT_EQ(mpInit(session.get(), OctetStr("MxNetlyx_Application"), 1), SNMPV3_MP_OK);
     }
     void TearDown() override { mpFinish(); }
+
+    // An agent with every user, on the fixture and the given data files.
+    void startAgent(const std::vector<std::string>& moreData = {}) {
+        std::vector<std::string> args{"--data", fixture("rows.data")};
+        for (const auto& file : moreData) args.insert(args.end(), {"--data", file});
+        for (const User& user : kUsers) args.insert(args.end(), {"--user", user.spec});
+        agent = std::make_unique<Kswsim>(args);
+        ASSERT_NE(agent->port(), 0);
+    }
 
     void registerUser(const User& user, const char* authPassword = "authpass1",
                       const char* privPassword = "privpass1") {
@@ -129,4 +135,21 @@ TEST_F(OwnClientV3, SecurityFailuresComeBackAsReports) {
     t = target(kUsers[4].name);
     pdu = request(kSysDescr, SNMP_SECURITY_LEVEL_AUTH_PRIV);
     EXPECT_NE(session->get(pdu, t), SNMP_STATUS_SUCCESS) << "privacy that the user does not have";
+}
+
+TEST_F(OwnClientV3, RepliesStayWithinTheRequestersMessageSize) {
+    testsupport::TempDir dir;
+    startAgent({writeLargeValues(dir)});
+    registerUser(kUsers[1]);
+    UTarget t = target(kUsers[1].name);
+    Pdu pdu;
+    for (const char* oid : {"1.3.6.1.4.1.64223.99.5.1.0", "1.3.6.1.4.1.64223.99.5.2.0", "1.3.6.1.4.1.64223.99.5.3.0"}) {
+        Vb vb{Oid(oid)};
+        pdu += vb;
+    }
+    pdu.set_security_level(SNMP_SECURITY_LEVEL_AUTH_PRIV);
+    EXPECT_EQ(session->get(pdu, t), SNMP_ERROR_TOO_BIG) << "three values pass the 2048 bytes the library accepts";
+    Pdu bulk = request("1.3.6.1.4.1.64223.99.5", SNMP_SECURITY_LEVEL_AUTH_PRIV);
+    ASSERT_EQ(session->get_bulk(bulk, t, 0, 5), SNMP_STATUS_SUCCESS);
+    EXPECT_EQ(bulk.get_vb_count(), 2) << "a get-bulk reply is cut short to what fits";
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "simulator/DataFile.h"
+#include "support/TestProcess.h"
 
 using namespace kswsim;
 
@@ -87,13 +88,26 @@ TEST(DataFile, BadLinesNameFileAndLine) {
          "test.data:3: instance 1.2.3 does not match the table's index"},
         {"table 1.3.6.1 widget\n", "test.data:1: unknown index form 'widget'"},
         {"table 1.3.6.1 integer\nrowstatus 1.3.6.1.9 allow=notReady\n", "test.data:2: unknown row status 'notReady'"},
+        {"table 1.3.6.1 integer\ncolumn 1.3.6.1.2 Integer rw\nrowstatus 1.3.6.1.9 require=2,3\n",
+         "test.data:3: required column 3 is not declared in table 1.3.6.1"},
         {"fault\n", "test.data:1: expected: fault SPEC"},
+        {"\ninclude /nonexistent/other.data\n", "test.data:2: cannot read included file /nonexistent/other.data"},
+        {"fault explode\n", "test.data:1: unknown fault 'explode'"},
+        {"fault drop:0\n", "test.data:1: bad number '0' in fault 'drop:0'"},
         {"cycle 100 1.3.6 Integer 1 2\n", "test.data:1: cycle of an undeclared object 1.3.6"},
         {"1.3.6 Integer 1\ncycle 100 1.3.6 Counter32 1 2\n", "test.data:2: the object holds Integer values"},
         {"1.3.6 Integer 1\ncycle 0 1.3.6 Integer 1 2\n", "test.data:2: bad period '0'"},
         {"1.3.6 Integer 1\ncycle 10 1.3.6 Integer 1\n", "test.data:2: expected: cycle MS OID TYPE VALUE VALUE..."},
     };
     for (const auto& [text, message] : cases) EXPECT_EQ(errorOf(text), message) << text;
+}
+
+TEST(DataFile, IncludedFilesNameTheirOwnLines) {
+    testsupport::TempDir dir;
+    testsupport::writeFile(dir.file("inner.data"), "1.3.6.1 Integer 1\n1.3.6.2 Integer x\n");
+    testsupport::writeFile(dir.file("self.data"), "include self.data\n");
+    EXPECT_EQ(errorOf("include " + dir.file("inner.data")), dir.file("inner.data") + ":2: bad Integer value 'x'");
+    EXPECT_EQ(errorOf("include " + dir.file("self.data")), dir.file("self.data") + ":1: includes nest too deep");
 }
 
 TEST(DataFile, IndexFormsCheckInstances) {

@@ -26,6 +26,9 @@ TEST(Options, ReadsEveryOption) {
     EXPECT_EQ(options.engineId, std::string("\x80\x00\xFA\xDF\x04\x01", 6));
     EXPECT_EQ(options.logPath, "log.json");
     EXPECT_EQ(options.faults, std::vector<std::string>{"drop:3"});
+    EXPECT_EQ(parseOptions({"--address", "192.0.2.1"}).address, "192.0.2.1");
+    EXPECT_TRUE(parseOptions({"--help"}).help);
+    EXPECT_TRUE(parseOptions({"-h"}).help);
 }
 
 TEST(Options, RefusesBadOptions) {

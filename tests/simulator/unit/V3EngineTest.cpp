@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "netlyx/auth_priv.h"
+#include "netlyx/v3status.h"
 #include "simulator/V3Engine.h"
 
 using namespace kswsim;
@@ -45,6 +47,46 @@ void makeReportable(Bytes& message) {
     auto at = std::search(message.begin(), message.end(), std::begin(flagsThenModel), std::end(flagsThenModel));
     ASSERT_NE(at, message.end());
     at[2] = 0x04;
+}
+
+UsmUser localised(const std::string& spec) {
+    UsmUser user = parseUserSpec(spec);
+    EXPECT_TRUE(localiseKeys(user, kEngineId));
+    return user;
+}
+
+const unsigned char* keyOf(const UsmUser& user) { return reinterpret_cast<const unsigned char*>(user.authKey.data()); }
+
+// The authentication parameters of a signed message: the only 12-octet string.
+uint8_t* macOf(Bytes& message) {
+    const uint8_t macHeader[] = {0x04, 0x0C};
+    auto at = std::search(message.begin(), message.end(), std::begin(macHeader), std::end(macHeader));
+    return at == message.end() ? nullptr : &*at + 2;
+}
+
+// Marks an authenticated message reportable and signs it again.
+void makeReportableSigned(Bytes& message, const std::string& spec) {
+    const uint8_t flagsThenModel[] = {0x04, 0x01, 0x01, 0x02, 0x01, 0x03};
+    auto flags = std::search(message.begin(), message.end(), std::begin(flagsThenModel), std::end(flagsThenModel));
+    ASSERT_NE(flags, message.end());
+    flags[2] = 0x05;
+    uint8_t* mac = macOf(message);
+    ASSERT_TRUE(mac);
+    std::fill(mac, mac + 12, 0);
+    UsmUser user = localised(spec);
+    ASSERT_EQ(apAuthenticateOutgoingMsg(user.authProtocol, keyOf(user), message.data(),
+                                        static_cast<int>(message.size()), mac),
+              SNMPv3_USM_OK);
+}
+
+// A reportable noAuthNoPriv message around the given security parameters.
+Bytes withSecurityParameters(std::initializer_list<Bytes> fields) {
+    Bytes parameters;
+    for (const Bytes& field : fields) parameters.insert(parameters.end(), field.begin(), field.end());
+    Bytes version = berInteger(3), msgId = berInteger(1), maxSize = berInteger(2048), flags = berOctets(Bytes{0x04}),
+          model = berInteger(3), security = berOctets(berElement(0x30, parameters)), scoped = berElement(0x30, {});
+    Bytes global = berElement(0x30, concat({&msgId, &maxSize, &flags, &model}));
+    return berElement(0x30, concat({&version, &global, &security, &scoped}));
 }
 
 bool contains(const Bytes& haystack, std::initializer_list<uint8_t> needle) {
@@ -100,6 +142,13 @@ TEST(V3Engine, SecurityFailuresAreRefusedAndCounted) {
         {requestFrom(requester, "shades:sha:authpass4:des:wrongpriv", 3), "decryption error",
          V3Engine::DecryptionErrors},
         {Bytes{0x30, 0x03, 0x02, 0x01, 0x03}, "malformed SNMPv3 message", V3Engine::InvalidMsgs},
+        // Security parameters with a field of the wrong kind, the later ones read on.
+        {withSecurityParameters({berInteger(1), berInteger(1), berOctets(std::string("plain")), berOctets(Bytes{}),
+                                 berOctets(Bytes{})}),
+         "malformed security parameters", V3Engine::InvalidMsgs},
+        {withSecurityParameters({berOctets(kEngineId), berOctets(Bytes{}), berOctets(Bytes{}), berOctets(Bytes{}),
+                                 berOctets(Bytes{})}),
+         "malformed security parameters", V3Engine::InvalidMsgs},
     };
     for (const auto& c : cases) {
         uint32_t before = agent.stat(c.stat);
@@ -130,6 +179,24 @@ TEST(V3Engine, ReportableRequestsGetReports) {
     outcome = agent.receive(unknownUser);
     ASSERT_TRUE(outcome.report);
     EXPECT_TRUE(contains(*outcome.report, {0x2B, 0x06, 0x01, 0x06, 0x03, 0x0F, 0x01, 0x01, 0x03, 0x00}));
+
+    // A requester with stale boots learns the agent's boots and time from
+    // a report that it can trust: one signed with the user's key.
+    V3Engine rebooted(kEngineId, 2, {});
+    Bytes stale = requestFrom(rebooted, kUsers[1], 2);
+    makeReportableSigned(stale, kUsers[1]);
+    outcome = agent.receive(stale);
+    EXPECT_EQ(outcome.refusal, "not in time window");
+    ASSERT_TRUE(outcome.report);
+    EXPECT_TRUE(contains(*outcome.report, {0x2B, 0x06, 0x01, 0x06, 0x03, 0x0F, 0x01, 0x01, 0x02, 0x00}));
+    EXPECT_TRUE(contains(*outcome.report, {0x04, 0x01, 0x01, 0x02, 0x01, 0x03})) << "authNoPriv flags";
+    UsmUser user = localised(kUsers[1]);
+    Bytes signedReport = *outcome.report;
+    ASSERT_TRUE(macOf(signedReport));
+    EXPECT_EQ(apAuthenticateIncomingMsg(user.authProtocol, keyOf(user), signedReport.data(),
+                                        static_cast<int>(signedReport.size()), macOf(signedReport)),
+              SNMPv3_USM_OK)
+        << "the report's digest is right";
 }
 
 TEST(V3Engine, ResponsesRespectTheCapacity) {
