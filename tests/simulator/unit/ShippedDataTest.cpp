@@ -61,3 +61,23 @@ TEST(ShippedData, StackShowsEveryModelWithItsLedOctets) {
     EXPECT_EQ(masters, 1);
     EXPECT_EQ(store.get(*parseOid("1.3.6.1.2.1.2.2.1.2.129")), SimValue::string("Port 3/1"));
 }
+
+TEST(ShippedData, LiveFilesChangeTheMasterPortLedsOnly) {
+    for (const std::string name : {"ksw7430-28du-live.data", "ksw7430-stack-live.data"}) {
+        MibData data;
+        loadDataFile(testsupport::sourceDir() + "/simulator/data/" + name, data);
+        ASSERT_EQ(data.cycles.size(), 1u) << name;
+        const CycleDecl& cycle = data.cycles.front();
+        EXPECT_EQ(cycle.oid, *parseOid(kLedStatus + ".1")) << name;
+        std::set<std::string> values;
+        for (const SimValue& value : cycle.values) {
+            ASSERT_EQ(value.octets.size(), 32 + portsOf("KSW-7430-28DU")) << name;
+            EXPECT_EQ(value.octets.substr(0, 32), cycle.values.front().octets.substr(0, 32))
+                << name << ": only port octets change";
+            values.insert(value.octets);
+        }
+        EXPECT_EQ(values.size(), cycle.values.size()) << name;
+        MibStore store(data);
+        EXPECT_EQ(cell(store, "9", 1), SimValue::string("KSW-7430-28DU")) << name;
+    }
+}
