@@ -3,6 +3,7 @@
 #include "app/MainUnit.h"
 #include "framework/MxOptionList.h"
 #include "framework/MxSNMPRequest2Edits.h"
+#include "gui/PageHelpers.h"
 
 std::string StackMode;
 TListView* UnitTableView = nullptr;
@@ -129,8 +130,7 @@ bool TMainForm::InitUnitInformation() {
         bool read = UnitInfoRequest->GetValues();
         UnitCount = UnitListView->Items()->Count();
         UnitTableView = UnitListView;
-        while (UnitInfoRequest->Busy)
-            Application->ProcessMessages();
+        WaitWhileBusy(UnitInfoRequest.get(), MxSNMPRequest::WaitLimitMs);
         if (!read) {
             // A failed read keeps the panels that are hosted.
             ShowMainStatus("Get Unit Information Failed");

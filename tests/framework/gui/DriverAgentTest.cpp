@@ -111,6 +111,20 @@ TEST_F(DriverAgentTest, StoppingAWalkEndsItAfterTheCurrentRow) {
     EXPECT_EQ(told.Code, 0);
 }
 
+TEST_F(DriverAgentTest, AWalkStoppedWithoutAStatusLineTellsNobody) {
+    auto driver = DriverFor(TenRowTable, MVT_FMV, 1, "");
+    driver->SetStatusTarget(nullptr);
+    driver->StopAfterRow = 2;
+    int complete = 0;
+    driver->OnGetComplete = [&](MxSNMPRequest2Controls*, const MxSNMPError&) { ++complete; };
+    ASSERT_TRUE(driver->GetValues());
+    ASSERT_TRUE(WaitIdle(*driver));
+    EXPECT_EQ(driver->Rows.size(), 2u);
+    EXPECT_EQ(driver->Hooks, (std::vector<std::string>{"BeforeGet", "AfterGet"}));
+    EXPECT_EQ(complete, 0);
+    EXPECT_EQ(status->Lines()->Count(), 0);
+}
+
 TEST_F(DriverAgentTest, ARowFilterThatRejectsEveryRowStillEndsWithTheOkLine) {
     auto driver = DriverFor(PortTable, MVT_FMV, 1, "");
     driver->Request.RowFilter = "$1 = \"none\"";
@@ -180,6 +194,42 @@ TEST_F(DriverAgentTest, ASynchronousWriteOfATableShowsItsLineAndReadsTheTableAga
     EXPECT_EQ(LastStatus().rfind("Get: Ok! Request:Port Table.", 0), 0u) << LastStatus();
     EXPECT_EQ(driver->Rows, (std::vector<std::string>{"1|one|10", "2|two|20", "3|edge|31"}));
     EXPECT_EQ(driver->Hooks, (std::vector<std::string>{"AfterSet", "BeforeGet", "AfterGet"}));
+}
+
+TEST_F(DriverAgentTest, ASynchronousWriteReadsTheTableAgainUnlessItSucceededWithoutAStatusLine) {
+    const struct {
+        const char* Name;
+        bool StatusLine;
+        bool Refused;
+        int GetNexts;
+        std::vector<std::string> Hooks;
+    } cases[] = {
+        {"succeeded without status line", false, false, 0, {"AfterSet"}},
+        {"refused with status line", true, true, 4, {"AfterSet", "BeforeGet", "AfterGet"}},
+        {"refused without status line", false, true, 4, {"AfterSet", "BeforeGet", "AfterGet"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        status->Lines()->Clear();
+        auto driver = DriverFor(PortTable, MVT_FMV, 1, "Port Table");
+        if (!c.StatusLine)
+            driver->SetStatusTarget(nullptr);
+        driver->Asynchronous = 0;
+        *driver->Request.VarList.GetVar(0)->Value = "3";
+        *driver->Request.VarList.GetVar(1)->Value = "edge";
+        *driver->Request.VarList.GetVar(2)->Value = c.Refused ? "not a number" : "31";
+        if (c.Refused)
+            driver->Request.VarList.GetVar(2)->Syntax = SYN_DISPLAYSTR; // the agent refuses the wrong type
+        MessageBoxResponder boxes;
+        if (c.Refused)
+            boxes.expect("(SNMP) Cannot create/modify variable, Wrong Type!");
+        const int getNexts = agent.Count("get-next");
+        EXPECT_EQ(driver->SetValues(true, false), !c.Refused);
+        EXPECT_FALSE(driver->Busy);
+        EXPECT_EQ(agent.Count("get-next") - getNexts, c.GetNexts);
+        EXPECT_EQ(driver->Hooks, c.Hooks);
+        EXPECT_EQ(status->Lines()->Count(), c.StatusLine ? 1 : 0) << "only the line of the read again";
+    }
 }
 
 TEST_F(DriverAgentTest, AFailedAsynchronousWriteIsAMessageBoxWithoutReRead) {

@@ -286,6 +286,39 @@ TEST_F(RequestAgentTest, TheSocketWakesPassesOnlyWhileARequestWaits) {
     EXPECT_FALSE(processor.Listening());
 }
 
+// A completion that runs a message loop of its own holds every further
+// completion back until it returns, also that of a request it sent itself.
+struct NestedCompletions {
+    MxSNMPRequest* Second = nullptr;
+    std::vector<std::string> Log;
+
+    static void First(void* self, MxSNMPError*, MxSNMPVarList*) {
+        auto* nested = static_cast<NestedCompletions*>(self);
+        nested->Log.push_back("first begins");
+        bool ok = false;
+        nested->Second->ReadAsync(ok, &NestedCompletions::Next, nested, true);
+        EXPECT_TRUE(ok);
+        const bool early = vcl::testing::waitUntil([&] { return nested->Log.size() > 1; }, 500);
+        nested->Log.push_back(early ? "second ran inside the first" : "first ends");
+    }
+    static void Next(void* self, MxSNMPError*, MxSNMPVarList*) {
+        static_cast<NestedCompletions*>(self)->Log.push_back("second");
+    }
+};
+
+TEST_F(RequestAgentTest, ACompletionThatPumpsMessagesHoldsTheNextOneBack) {
+    auto first = RequestFor(SystemGroup, SVT_SV, 0);
+    auto second = RequestFor(SystemGroup, SVT_SV, 0);
+    NestedCompletions nested;
+    nested.Second = second.get();
+    bool ok = false;
+    first->ReadAsync(ok, &NestedCompletions::First, &nested, true);
+    ASSERT_TRUE(ok);
+    EXPECT_TRUE(vcl::testing::waitUntil([&] { return nested.Log.size() == 3; }));
+    EXPECT_EQ(nested.Log, (std::vector<std::string>{"first begins", "first ends", "second"}));
+    EXPECT_EQ(second->Outstanding, 0);
+}
+
 // An agent that answers after a delay, and a read sent to it.
 struct DelayedRead {
     explicit DelayedRead(int delayMs, int32_t timeout) : agent(AgentData(), {"--fault", "delay:" + std::to_string(delayMs)}) {

@@ -4,10 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "Completions.h"
 #include "ErrorCode.h"
 #include "TestTables.h"
+#include "framework/MxDeviceSettings.h"
 #include "framework/MxSNMPRequest.h"
 #include "netlyx/pdu.h"
+#include "netlyx/snmpstatus.h"
 
 namespace {
 
@@ -121,6 +124,41 @@ TEST(RequestPduTest, AnInactiveRequestSendsNothing) {
     request.ReadAsync(ok, nullptr, nullptr, true);
     EXPECT_FALSE(ok);
     EXPECT_EQ(request.Outstanding, 0);
+}
+
+std::vector<int32_t> ReportedCodes;
+void RecordCode(MxSNMPError* error) { ReportedCodes.push_back(error->Code); }
+
+// Without a session nothing can be sent: every attempt is counted and
+// reported, and nothing is left outstanding.
+TEST(RequestPduTest, ASendThatFailsAtOnceIsReportedAndLeavesNothingOutstanding) {
+    ASSERT_EQ(GlobalSession, nullptr);
+    int32_t code = 0;
+    std::string message;
+    MapSnmpStatus(SNMP_STATUS_FAILED, code, message);
+    MxSNMPRequest request;
+    request.Device.Address = "127.0.0.1";
+    request.VarList = MxSNMPVarList(SystemGroup, SVT_SV, 0);
+    request.OnError = RecordCode;
+    ReportedCodes.clear();
+    Completions completions;
+    bool ok = true;
+    request.ReadAsync(ok, &Completions::Done, &completions, true);
+    EXPECT_FALSE(ok);
+    ok = true;
+    request.WriteAsync(ok, &Completions::Done, &completions, false, "", nullptr);
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(request.Outstanding, 0);
+    EXPECT_EQ(ReportedCodes, (std::vector<int32_t>{code, code}));
+    MxSNMPError error;
+    EXPECT_FALSE(request.Write(ok, error, false, "", nullptr));
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(error.Code, code);
+    EXPECT_EQ(error.Message, message);
+    EXPECT_EQ(error.ErrorCount, 3u);
+    EXPECT_EQ(ReportedCodes.size(), 2u) << "a blocking write reports into the caller's record alone";
+    EXPECT_EQ(request.GetErrorCount(), 3u);
+    EXPECT_EQ(completions.Count, 0);
 }
 
 struct ColumnEndCase {

@@ -1,9 +1,10 @@
 // Replies handed to a request's completion handler as the event processor
-// would: a reply that cannot be matched to the list, and the reply of a
-// write with its read-back.
+// would: a reply that cannot be matched to the list, the replies of a table
+// walk, and the reply of a write with its read-back.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "Completions.h"
 #include "TestTables.h"
@@ -26,7 +27,8 @@ Vb Binding(const char* oid, const SnmpSyntax& value) {
 }
 
 // Hands the reply to the request's handler; returns what the completion got.
-Completions Reply(MxSNMPRequest& request, MxAsyncContext context, std::initializer_list<Vb> bindings) {
+Completions Reply(MxSNMPRequest& request, MxAsyncContext context, std::initializer_list<Vb> bindings,
+                  int errorStatus = 0) {
     Completions completions;
     context.Request = &request;
     context.Completion = &Completions::Done;
@@ -34,6 +36,7 @@ Completions Reply(MxSNMPRequest& request, MxAsyncContext context, std::initializ
     Pdu pdu;
     for (Vb vb : bindings)
         pdu += vb;
+    set_error_status(&pdu, errorStatus);
     CTarget target(UdpAddress("127.0.0.1/161"));
     MxSNMPRequest::OnAsyncResponse(context, SNMP_STATUS_RESPONSE, pdu, target);
     return completions;
@@ -72,6 +75,57 @@ TEST(ResponseTest, ASetReplyReachesTheWrittenColumnsByOid) {
     EXPECT_EQ(outcome.Last.Code, 0);
     EXPECT_EQ(*request.VarList.GetVar(1)->Value, "name");
     EXPECT_EQ(*request.VarList.GetVar(2)->Value, "77");
+}
+
+// One reply of a walk of the port table: the OIDs the two columns stood at,
+// the OIDs returned (with values "a" and 5), and what the read makes of them.
+struct WalkReplyCase {
+    const char* Name;
+    int ErrorStatus;
+    std::vector<std::string> Previous, Returned;
+    int32_t Code;
+    int Finished;
+    std::vector<std::string> Values, LastOids;
+};
+
+TEST(ResponseTest, AWalkReplyStoresOneRowAndEndsWhenEveryColumnHasEnded) {
+    const std::string name = "1.3.6.1.4.1.99.1.1.2.", speed = "1.3.6.1.4.1.99.1.1.3.", next = "1.3.6.1.4.1.99.1.1.4.";
+    const WalkReplyCase cases[] = {
+        {"first row", 0, {"", ""}, {name + "7", speed + "7"}, 0, 0, {"7", "a", "5"}, {name + "7", speed + "7"}},
+        {"one column has left its table", 0, {name + "7", speed + "7"}, {name + "8", next + "1"}, 0, 0,
+         {"8", "a", "(NOTDONE)"}, {name + "8", speed + "7"}},
+        {"every column has left its table", 0, {name + "8", speed + "7"}, {speed + "1", next + "1"}, 0, 1,
+         {"", "(NOTDONE)", "(NOTDONE)"}, {name + "8", speed + "7"}},
+        {"a sparse column waits for its row", 0, {name + "1", speed + "1"}, {name + "3", speed + "2"}, 0, 0,
+         {"2", "(NULL)", "5"}, {name + "1", speed + "2"}},
+        {"version 1 end of table", 2, {name + "3", speed + "3"}, {name + "3", speed + "3"}, 0, 1,
+         {"", "", ""}, {name + "3", speed + "3"}},
+        {"version 1 noSuchName elsewhere", 2, {name + "3", speed + "3"}, {name + "9", speed + "3"}, -102, 1,
+         {"", "", ""}, {name + "3", speed + "3"}},
+    };
+    for (const WalkReplyCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        MxSNMPRequest request;
+        request.VarList = MxSNMPVarList(PortTable, MVT_FMV, 1);
+        for (int i = 1; i <= 2; ++i)
+            *request.VarList.GetVar(i)->LastOid = c.Previous[static_cast<std::size_t>(i - 1)];
+        MxAsyncContext read;
+        read.ProcessResponse = 1;
+        const Completions outcome =
+            Reply(request, read,
+                  {Binding(c.Returned[0].c_str(), OctetStr("a")), Binding(c.Returned[1].c_str(), SnmpInt32(5L))},
+                  c.ErrorStatus);
+        ASSERT_EQ(outcome.Count, 1);
+        EXPECT_EQ(outcome.Last.Code, c.Code);
+        EXPECT_EQ(outcome.Last.Finished, c.Finished);
+        std::vector<std::string> values, lastOids;
+        for (int i = 0; i < 3; ++i)
+            values.push_back(*request.VarList.GetVar(i)->Value);
+        for (int i = 1; i <= 2; ++i)
+            lastOids.push_back(*request.VarList.GetVar(i)->LastOid);
+        EXPECT_EQ(values, c.Values);
+        EXPECT_EQ(lastOids, c.LastOids);
+    }
 }
 
 } // namespace
