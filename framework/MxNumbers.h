@@ -3,8 +3,9 @@
 #include <string_view>
 
 // Decimal numbers of value texts that are written to the agent. A text is
-// read as far as it is a number (no digits give 0); a number that does not
-// fit the target raises "Bad SNMP syntax!" (-511) instead of wrapping into
+// read as far as it is a number, and an empty text gives 0; a text that
+// does not start with a number, or a number that does not fit the target,
+// raises "Bad SNMP syntax!" (-511) instead of writing 0 or wrapping into
 // another value.
 
 // Leading blanks, an optional sign and digits, within [low, high].

@@ -148,13 +148,14 @@ TEST(BuildVb, NumbersAndOptionLists) {
     EXPECT_EQ(counter.low(), 0xFFFFFFFFu);
 }
 
-TEST(BuildVb, NumbersThatDoNotFitAreErrors) {
+TEST(BuildVb, TextsThatAreNoNumberOrDoNotFitAreErrors) {
     struct Case { int32_t syntax; const char* text; } cases[] = {
         {SYN_INTEGER, "2147483648"}, {SYN_INTEGER, "99999999999999999999999"}, {SYN_GUAGE, "4294967296"},
         {SYN_GUAGE, "-1"},           {SYN_COUNTER64, "18446744073709551616"},   {SYN_COUNTER64, "-1"},
         {SYN_IPADDRESS, "host"},     {SYN_IPADDRESS, "1.2.3.256"},              {SYN_INETADDRESS, "abc"},
         {SYN_INETADDRESS, "1.2.3"},  {SYN_BCDATETIME, "2011/02/30"},            {SYN_OBJECTID, "x.y"},
-        {SYN_UINT8, "1"},            {77 + 100, "1"}};
+        {SYN_UINT8, "1"},            {77 + 100, "1"},                           {SYN_INTEGER, "abc"},
+        {SYN_INTEGER, "-"},          {SYN_GUAGE, "enabled"},                    {SYN_COUNTER64, "x1"}};
     for (const Case& c : cases)
         EXPECT_EQ(CodeOf([&] { Built(c.syntax, c.text); }), -511) << c.syntax << " " << c.text;
 }
