@@ -397,6 +397,8 @@ const unsigned char* asn_parse_objid(const unsigned char* data, int32_t* remaini
 
 unsigned char* asn_build_objid(unsigned char* data, int32_t* remaining, unsigned char type, const uint32_t* subids,
                                int32_t count) {
+  // Nothing is sent that a receiver of the library's capacity must refuse.
+  if (count > BER_MAX_SUBIDS) return nullptr;
   uint64_t first = 0;
   if (count >= 2) {
     if (subids[0] > 2 || (subids[0] < 2 && subids[1] >= 40)) return nullptr;

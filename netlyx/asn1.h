@@ -96,8 +96,9 @@ unsigned char* asn_build_bitstring(unsigned char* data, int32_t* remaining, unsi
 // within the content. An empty content gives the single sub-identifier 0.
 const unsigned char* asn_parse_objid(const unsigned char* data, int32_t* remaining, unsigned char* type,
                                      uint32_t* subids, int32_t* count);
-// Fewer than two sub-identifiers are written as 0.0; a first arc above 2, or
-// a second arc of 40 or more under the arcs 0 and 1, cannot be encoded.
+// Fewer than two sub-identifiers are written as 0.0; more than 128, a first
+// arc above 2, or a second arc of 40 or more under the arcs 0 and 1, cannot
+// be encoded.
 unsigned char* asn_build_objid(unsigned char* data, int32_t* remaining, unsigned char type, const uint32_t* subids,
                                int32_t count);
 

@@ -341,6 +341,10 @@ void installHooks() {
     return mpAddToEngineIDTable(engineID, host, port);
   };
   hooks.delete_cache_entry = [](unsigned long requestID) { mpDeleteCacheEntry(requestID); };
+  hooks.take_unusable_answer = [](const unsigned char* data, size_t length) {
+    if (length > static_cast<size_t>(INT32_MAX)) return 0UL;
+    return mpTakeRequestOfUnusableAnswer(data, static_cast<int32_t>(length));
+  };
   hooks.get_local_engine_id = [](OctetStr& engineID) { mpGetLocalEngineID(engineID); };
   snmp_v3_install_hooks(hooks);
   static const SnmpV3Processing processing = {
@@ -442,6 +446,20 @@ void mpDeleteCacheEntry(unsigned long requestID) {
   if (it == cache.end()) return;
   *it = std::move(cache.back());
   cache.pop_back();
+}
+
+unsigned long mpTakeRequestOfUnusableAnswer(const unsigned char* data, int32_t length) {
+  Guard guard(state().lock);
+  V3Reader datagram(data, length);
+  V3Reader message(nullptr, 0);
+  Incoming msg;
+  unsigned char flags = 0;
+  // Answers are never reportable; a reportable message is a request.
+  if (!data || !datagram.enterSequence(message) || !datagram.atEnd() || !parseHeader(message, msg, flags) ||
+      (flags & 0x04))
+    return 0;
+  std::optional<CacheEntry> row = takeFromCache(msg.msgID);
+  return row ? static_cast<uint32_t>(row->requestID) : 0;
 }
 
 int mpGetCacheEntryCount() {

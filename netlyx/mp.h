@@ -36,6 +36,10 @@ int mpGetFromEngineIDTable(OctetStr& engineID, const OctetStr& host, int port);
 
 // Forgets the cache row of a request that ended without its answer.
 void mpDeleteCacheEntry(unsigned long requestID);
+// An answer too large to process still ends its request: the request that
+// the message id of its header names, with that request's cache row
+// removed. 0 when the datagram is no answer to a request of ours.
+unsigned long mpTakeRequestOfUnusableAnswer(const unsigned char* data, int32_t length);
 // Rows in the request cache.
 int mpGetCacheEntryCount();
 

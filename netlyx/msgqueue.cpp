@@ -62,7 +62,9 @@ int CSNMPMessage::GetPdu(int& status, Pdu& pdu) const {
 
 void CSNMPMessage::SetSendTime() {
     deadline_.refresh();
-    deadline_ += static_cast<long>(target_->get_timeout()) * 10;
+    // The clock is read in whole milliseconds, cut down; one more keeps a
+    // deadline from falling due before the whole timeout has passed.
+    deadline_ += static_cast<long>(target_->get_timeout()) * 10 + 1;
 }
 
 int CSNMPMessage::SetPdu(int status, const Pdu& pdu) {

@@ -71,10 +71,12 @@ bool readMessage(int socket, std::vector<unsigned char>& buffer, SnmpEndpoint& f
 }
 
 // A reply too large to use still ends its request: the request id is read
-// from the message's header so that the request can be told so.
+// from a v1/v2c message's header, or found through an SNMPv3 message's id,
+// so that the request can be told so.
 Pdu tooBigReply(const std::vector<unsigned char>& datagram) {
     Pdu reply;
-    const unsigned long id = snmp_peek_request_id(datagram.data(), datagram.size());
+    unsigned long id = snmp_peek_request_id(datagram.data(), datagram.size());
+    if (id == 0) id = snmp_v3_take_unusable_answer(datagram.data(), datagram.size());
     set_request_id(&reply, id);
     set_error_status(&reply, SNMP_ERROR_TOO_BIG);
     reply.set_type(PDU_RESPONSE);

@@ -23,6 +23,11 @@ void snmp_v3_delete_cache_entry(unsigned long request_id) {
     if (auto hook = installed().delete_cache_entry) hook(request_id);
 }
 
+unsigned long snmp_v3_take_unusable_answer(const unsigned char* data, size_t length) {
+    auto hook = installed().take_unusable_answer;
+    return hook ? hook(data, length) : 0;
+}
+
 void snmp_v3_get_local_engine_id(OctetStr& engine_id) {
     if (auto hook = installed().get_local_engine_id) hook(engine_id);
 }

@@ -5,6 +5,8 @@
 // for a process without SNMPv3, the session knows no engine IDs and keeps
 // no request cache.
 
+#include <cstddef>
+
 class OctetStr;
 
 struct SnmpV3Hooks {
@@ -16,6 +18,9 @@ struct SnmpV3Hooks {
     // Forgets what message processing keeps for a request that ended without
     // its answer (time-out, cancel, closed session).
     void (*delete_cache_entry)(unsigned long request_id) = nullptr;
+    // The request that an answer too large to process answers (its cache
+    // row is removed), or 0.
+    unsigned long (*take_unusable_answer)(const unsigned char* data, size_t length) = nullptr;
     // The local engine ID, the authoritative engine of the traps we send.
     void (*get_local_engine_id)(OctetStr& engine_id) = nullptr;
 };
@@ -27,4 +32,5 @@ void snmp_v3_install_hooks(const SnmpV3Hooks& hooks);
 int snmp_v3_get_engine_id(OctetStr& engine_id, const OctetStr& address);
 int snmp_v3_add_engine_id(const OctetStr& engine_id, const OctetStr& host, int port);
 void snmp_v3_delete_cache_entry(unsigned long request_id);
+unsigned long snmp_v3_take_unusable_answer(const unsigned char* data, size_t length);
 void snmp_v3_get_local_engine_id(OctetStr& engine_id);

@@ -1,5 +1,5 @@
 // IDEA privacy end to end against the simulated agent, which implements
-// protocol 9 on its own side.
+// protocol 9 on its own side; and an encrypted reply too large to use.
 
 #include "netlyx/mp.h"
 #include "netlyx/pdu.h"
@@ -30,18 +30,23 @@ const IdeaUser kIdeaUsers[] = {{"md5idea", "md5", SNMP_AUTHPROTOCOL_HMACMD5},
 class KswsimIdea : public ::testing::Test {
 protected:
   void SetUp() override {
+    ASSERT_EQ(status, 0);
+    mpFinish();
+    ASSERT_EQ(mpInit(&session, OctetStr("MxNetlyx_Application"), 1), SNMPV3_MP_OK);
+  }
+
+  // Starts the agent with the IDEA users and any further options.
+  void startAgent(const std::vector<std::string>& options = {}) {
     std::vector<std::string> argv{testsupport::binDir() + "/kswsim", "--address", "127.0.0.1", "--port", "0"};
     for (const IdeaUser& user : kIdeaUsers) {
       argv.push_back("--user");
       argv.push_back(std::string(user.name) + ":" + user.auth + ":authpass123:idea:privpass123");
     }
+    argv.insert(argv.end(), options.begin(), options.end());
     ASSERT_TRUE(agent.start(argv));
     const auto line = agent.waitForLine("listening on ", std::chrono::seconds(10));
     ASSERT_TRUE(line);
     address = "127.0.0.1/" + line->substr(line->rfind(':') + 1);
-    ASSERT_EQ(status, 0);
-    mpFinish();
-    ASSERT_EQ(mpInit(&session, OctetStr("MxNetlyx_Application"), 1), SNMPV3_MP_OK);
   }
   void TearDown() override { mpFinish(); }
 
@@ -65,6 +70,7 @@ protected:
 };
 
 TEST_F(KswsimIdea, GetAndGetNextWithIdeaPrivacy) {
+  ASSERT_NO_FATAL_FAILURE(startAgent());
   for (const IdeaUser& user : kIdeaUsers) {
     SCOPED_TRACE(user.name);
     Pdu pdu;
@@ -81,8 +87,19 @@ TEST_F(KswsimIdea, GetAndGetNextWithIdeaPrivacy) {
 }
 
 TEST_F(KswsimIdea, WrongPrivacyPasswordIsADecryptionError) {
+  ASSERT_NO_FATAL_FAILURE(startAgent());
   Pdu pdu;
   EXPECT_EQ(get(kIdeaUsers[1], "otherpass9", PDU_GET, pdu), SNMPv3_USM_DECRYPTION_ERROR);
+}
+
+// A reply beyond the message buffer cannot be decrypted or checked, and its
+// request id lies inside the encrypted part: the request still ends at once
+// as too big, through the message id of its header, not by a time-out.
+TEST_F(KswsimIdea, AReplyTooLargeToUseEndsAsTooBig) {
+  ASSERT_NO_FATAL_FAILURE(startAgent({"--fault", "oversize:3000"}));
+  Pdu pdu;
+  EXPECT_EQ(get(kIdeaUsers[0], "privpass123", PDU_GET, pdu), SNMP_ERROR_TOO_BIG);
+  EXPECT_EQ(mpGetCacheEntryCount(), 0);
 }
 
 }  // namespace

@@ -224,6 +224,11 @@ TEST(BerObjectId, Encodings) {
   const uint32_t bad_arc[] = {1, 40};
   EXPECT_TRUE(
       encode([&](unsigned char* p, int32_t* r) { return asn_build_objid(p, r, BER_OBJECT_ID, bad_arc, 2); }).empty());
+  // Nothing beyond the decoder's capacity is sent.
+  const std::vector<uint32_t> too_long(BER_MAX_SUBIDS + 1, 1);
+  EXPECT_TRUE(encode([&](unsigned char* p, int32_t* r) {
+                return asn_build_objid(p, r, BER_OBJECT_ID, too_long.data(), BER_MAX_SUBIDS + 1);
+              }).empty());
 }
 
 TEST(BerObjectId, DecodingRefusals) {
@@ -243,19 +248,17 @@ TEST(BerObjectId, DecodingRefusals) {
   remaining = static_cast<int32_t>(unterminated.size());
   EXPECT_EQ(asn_parse_objid(unterminated.data(), &remaining, &tag, parsed, &count), nullptr);
 
-  std::vector<uint32_t> long_oid(BER_MAX_SUBIDS + 1, 5);
+  // One sub-identifier beyond the capacity: 1.3 and 127 more.
+  Bytes too_long = {0x06, 0x81, 0x80, 0x2B};
+  too_long.resize(too_long.size() + BER_MAX_SUBIDS - 1, 0x05);
+  count = BER_MAX_SUBIDS;
+  remaining = static_cast<int32_t>(too_long.size());
+  EXPECT_EQ(asn_parse_objid(too_long.data(), &remaining, &tag, parsed, &count), nullptr);
+  count = BER_MAX_SUBIDS;
+  std::vector<uint32_t> long_oid(BER_MAX_SUBIDS, 5);
   long_oid[0] = 1;
   long_oid[1] = 3;
   Bytes bytes = encode([&](unsigned char* p, int32_t* r) {
-    return asn_build_objid(p, r, BER_OBJECT_ID, long_oid.data(), static_cast<int32_t>(long_oid.size()));
-  });
-  count = BER_MAX_SUBIDS;
-  remaining = static_cast<int32_t>(bytes.size());
-  EXPECT_EQ(asn_parse_objid(bytes.data(), &remaining, &tag, parsed, &count), nullptr);
-  count = BER_MAX_SUBIDS;
-  remaining = static_cast<int32_t>(bytes.size());
-  long_oid.pop_back();
-  bytes = encode([&](unsigned char* p, int32_t* r) {
     return asn_build_objid(p, r, BER_OBJECT_ID, long_oid.data(), static_cast<int32_t>(long_oid.size()));
   });
   remaining = static_cast<int32_t>(bytes.size());

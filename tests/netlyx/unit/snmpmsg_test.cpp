@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "netlyx/asn1.h"
 #include "netlyx/counter.h"
 #include "netlyx/ctr64.h"
 #include "netlyx/gauge.h"
@@ -166,6 +167,32 @@ TEST(SnmpMessage, V2TrapCarriesUptimeAndTrapOidFirst) {
   TimeTicks ts;
   reply.get_notify_timestamp(ts);
   EXPECT_EQ(static_cast<unsigned long>(ts), 4242UL);
+}
+
+// The two leading bindings of a notification do not push any of the
+// caller's 50 bindings out of the message.
+TEST(SnmpMessage, V2TrapOfFiftyBindingsSendsEveryOne) {
+  Pdu pdu;
+  pdu.set_type(PDU_V2TRAP);
+  pdu.set_notify_id(Oid("1.3.6.1.4.1.64223.0.5"));
+  for (int i = 0; i < Pdu::kMaxVbs; ++i) {
+    Vb vb = make_vb("1.3.6.1.4.1.64223.1", SnmpInt32(i));
+    pdu += vb;
+  }
+  SnmpMessage sent;
+  ASSERT_EQ(sent.load(pdu, OctetStr("public"), version2c), SNMP_STATUS_SUCCESS);
+  snmp_pdu* record = snmp_pdu_create(0);
+  unsigned char community[BER_MAX_COMMUNITY];
+  uint32_t community_length = 0;
+  snmp_version version = version1;
+  ASSERT_EQ(snmp_parse(record, sent.data(), community, community_length, version, static_cast<int32_t>(sent.len())),
+            0);
+  std::vector<int32_t> values;
+  for (const snmp_variable* var = record->variables; var; var = var->next_variable)
+    if (var->type == BER_INTEGER) values.push_back(*reinterpret_cast<const int32_t*>(var->val));
+  snmp_free_pdu(record);
+  ASSERT_EQ(values.size(), 50u);
+  EXPECT_EQ(values.back(), 49);
 }
 
 TEST(SnmpMessage, V1TrapMapsNotificationIds) {
