@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <string>
 
 namespace {
@@ -49,22 +48,24 @@ TEST_F(UsmUsers, LocalisesKeysPerEngineWithRfcVectors) {
 }
 
 TEST_F(UsmUsers, RegisteringTheSameUserAgainKeepsItsKeys) {
-  ASSERT_EQ(usmAddUserName(b("bob"), SNMP_AUTHPROTOCOL_HMACMD5, SNMP_PRIVPROTOCOL_DES, b("authpass1"),
-                           b("privpass1")),
-            SNMPv3_USM_OK);
+  const auto addBob = [](const char* privPassword) {
+    return usmAddUserName(b("bob"), SNMP_AUTHPROTOCOL_HMACMD5, SNMP_PRIVPROTOCOL_DES, b("authpass1"),
+                          b(privPassword));
+  };
+  ASSERT_EQ(addBob("privpass1"), SNMPv3_USM_OK);
   ASSERT_TRUE(usmGetUser(kAgent, b("bob")));
-  const int count = usmGetUsmUserCount();
-  const auto start = std::chrono::steady_clock::now();
-  // As before every request: register, then take the keys for the agent.
-  for (int i = 0; i < 200; ++i) {
-    ASSERT_EQ(usmAddUserName(b("bob"), SNMP_AUTHPROTOCOL_HMACMD5, SNMP_PRIVPROTOCOL_DES,
-                             b("authpass1"), b("privpass1")),
-              SNMPv3_USM_OK);
-    ASSERT_TRUE(usmGetUser(kAgent, b("bob")));
+  // Keys localised for the local engine and for the agent.
+  const int localised = usmGetUsmUserCount();
+  // As before every request: the same registration leaves the agent's keys
+  // in place, so no key is derived again for it.
+  for (int i = 0; i < 3; ++i) {
+    ASSERT_EQ(addBob("privpass1"), SNMPv3_USM_OK);
+    EXPECT_EQ(usmGetUsmUserCount(), localised);
   }
-  // 200 rounds that derived or localised keys would take seconds.
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
-  EXPECT_EQ(usmGetUsmUserCount(), count);
+  // A changed password drops the keys of every engine; only the local
+  // engine's are derived again at once.
+  ASSERT_EQ(addBob("privpass2"), SNMPv3_USM_OK);
+  EXPECT_EQ(usmGetUsmUserCount(), localised - 1);
 }
 
 TEST_F(UsmUsers, ChangedPasswordDerivesNewKeysFromTheWholePassword) {
