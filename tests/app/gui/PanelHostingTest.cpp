@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <typeindex>
 #include <typeinfo>
 
 #include "StackAgent.h"
@@ -97,15 +98,20 @@ protected:
 
     testsupport::TempDir dir_;
     std::unique_ptr<StackAgent> agent_;
+    std::type_index PanelClass(size_t index) const {
+        const TFrontPanelForm& panel = *form_->PanelForms.at(index);
+        return typeid(panel);
+    }
+
     std::unique_ptr<TMainForm> form_;
 };
 
 TEST_F(PanelHostingTest, PresentUnitsStackedTopToBottomPollingEveryFiveSeconds) {
     Host(true, ThreeUnits);
     ASSERT_EQ(form_->PanelForms.size(), 3u);
-    EXPECT_EQ(typeid(*form_->PanelForms[0]), typeid(TPanelKSW7430TCForm));
-    EXPECT_EQ(typeid(*form_->PanelForms[1]), typeid(TPanelKSW743052PForm));
-    EXPECT_EQ(typeid(*form_->PanelForms[2]), typeid(TPanelKSW7430SCForm));
+    EXPECT_EQ(PanelClass(0), std::type_index(typeid(TPanelKSW7430TCForm)));
+    EXPECT_EQ(PanelClass(1), std::type_index(typeid(TPanelKSW743052PForm)));
+    EXPECT_EQ(PanelClass(2), std::type_index(typeid(TPanelKSW7430SCForm)));
     EXPECT_EQ(Tops(), (std::vector<int>{0, 84, 168}));
     EXPECT_EQ(UnitNumbers(), (std::vector<int>{1, 2, 4}));
     for (const TFrontPanelForm* panel : form_->PanelForms) {

@@ -97,29 +97,32 @@ std::vector<unsigned char> FakeAgent::oversizedResponse(const Request& request, 
     const std::vector<unsigned char> name = {static_cast<unsigned char>(damaged ? 0x1f : 0x06), 0x08, 0x2b, 6, 1, 2,
                                              1, 1, 1, 0};
     const size_t text = size;
-    auto header = [](unsigned char tag, size_t length) {
-        return std::vector<unsigned char>{tag, 0x82, static_cast<unsigned char>(length >> 8),
-                                          static_cast<unsigned char>(length & 0xff)};
+    // One TLV with a two-byte length around the parts given, built in one buffer.
+    auto wrap = [](unsigned char tag, std::initializer_list<const std::vector<unsigned char>*> parts) {
+        size_t length = 0;
+        for (const auto* part : parts) length += part->size();
+        std::vector<unsigned char> out;
+        out.reserve(4 + length);
+        out.push_back(tag);
+        out.push_back(0x82);
+        out.push_back(static_cast<unsigned char>(length >> 8));
+        out.push_back(static_cast<unsigned char>(length & 0xff));
+        for (const auto* part : parts) out.insert(out.end(), part->begin(), part->end());
+        return out;
     };
-    std::vector<unsigned char> value = header(0x04, text);
-    value.insert(value.end(), text, 'x');
-    std::vector<unsigned char> binding = header(0x30, name.size() + value.size());
-    binding.insert(binding.end(), name.begin(), name.end());
-    binding.insert(binding.end(), value.begin(), value.end());
-    std::vector<unsigned char> list = header(0x30, binding.size());
-    list.insert(list.end(), binding.begin(), binding.end());
+    const std::vector<unsigned char> filler(text, 'x');
+    const std::vector<unsigned char> value = wrap(0x04, {&filler});
+    const std::vector<unsigned char> binding = wrap(0x30, {&name, &value});
+    const std::vector<unsigned char> list = wrap(0x30, {&binding});
     const std::vector<unsigned char> fields = {0x02, 0x02, static_cast<unsigned char>(id >> 8),
                                                static_cast<unsigned char>(id & 0xff), 0x02, 0x01, 0x00,
                                                0x02, 0x01, 0x00};
-    std::vector<unsigned char> pdu = header(0xa2, fields.size() + list.size());
-    pdu.insert(pdu.end(), fields.begin(), fields.end());
-    pdu.insert(pdu.end(), list.begin(), list.end());
-    std::vector<unsigned char> head = {0x02, 0x01, static_cast<unsigned char>(request.version), 0x04, static_cast<unsigned char>(request.community.len())};
-    head.insert(head.end(), request.community.data(), request.community.data() + request.community.len());
-    std::vector<unsigned char> message = header(0x30, head.size() + pdu.size());
-    message.insert(message.end(), head.begin(), head.end());
-    message.insert(message.end(), pdu.begin(), pdu.end());
-    return message;
+    const std::vector<unsigned char> pdu = wrap(0xa2, {&fields, &list});
+    const std::vector<unsigned char> head = {0x02, 0x01, static_cast<unsigned char>(request.version), 0x04,
+                                             static_cast<unsigned char>(request.community.len())};
+    const std::vector<unsigned char> community(request.community.data(),
+                                               request.community.data() + request.community.len());
+    return wrap(0x30, {&head, &community, &pdu});
 }
 
 void FakeAgent::serve(std::function<void(FakeAgent&, const Request&)> handler) {

@@ -46,7 +46,8 @@ TEST(FrontPanelForm, EachModelGetsItsClassAndLayout) {
         SCOPED_TRACE(m.ModelText);
         std::unique_ptr<TFrontPanelForm> form(CreatePanelForm(m.ModelText, nullptr, host));
         ASSERT_NE(form, nullptr);
-        EXPECT_EQ(typeid(*form), *classes.at(m.ModelText));
+        const TFrontPanelForm& panel = *form;
+        EXPECT_EQ(typeid(panel), *classes.at(m.ModelText));
         EXPECT_EQ(form->ClientWidth(), PanelWidth);
         EXPECT_EQ(form->ClientHeight(), PanelHeight);
         EXPECT_EQ(form->BorderStyle(), bsNone);
