@@ -161,4 +161,28 @@ TEST(PageControl, OnChangingCanRefuseTheUsersChange) {
   EXPECT_EQ(changes, 0);
 }
 
+TEST(PageControl, TabVisibleIsSeparateFromTheSheetsVisibility) {
+  TForm form(nullptr);
+  form.Show();
+  auto* pages = new TPageControl(&form);
+  pages->SetParent(&form);
+  std::vector<TTabSheet*> sheets;
+  for (int i = 0; i < 2; ++i) {
+    sheets.push_back(new TTabSheet(pages));
+    sheets.back()->SetPageControl(pages);
+  }
+  // A sheet without a tab is still shown when it is made the active page.
+  sheets[1]->SetTabVisible(false);
+  pages->SetActivePage(sheets[1]);
+  EXPECT_TRUE(sheets[1]->Showing());
+  EXPECT_FALSE(sheets[0]->Visible());
+  // Hiding the tab of the active sheet, or showing it, keeps the sheet active and shown.
+  sheets[1]->SetTabVisible(true);
+  sheets[0]->SetTabVisible(false);
+  EXPECT_EQ(pages->ActivePage(), sheets[1]);
+  EXPECT_TRUE(sheets[1]->Showing());
+  EXPECT_FALSE(sheets[0]->TabVisible());
+  EXPECT_TRUE(sheets[1]->TabVisible());
+}
+
 }  // namespace
