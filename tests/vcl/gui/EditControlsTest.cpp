@@ -249,15 +249,33 @@ TEST_F(Edit, KeyDownCarriesTheShiftState) {
 }
 
 TEST_F(Edit, ShiftJisCharsetControlsTakeAndGiveShiftJisBytes) {
-  auto* edit = make<TEdit>();
-  edit->Font()->SetCharset(SHIFTJIS_CHARSET);
   const std::string sjis = "\x93\xfa\x96\x7b";  // two kanji in Shift-JIS
-  edit->SetText(sjis);
-  EXPECT_EQ(edit->Text(), sjis);
+  auto* edit = make<TEdit>();
+  auto* typed = make<TEdit>();
   auto* label = make<TLabel>();
-  label->Font()->SetCharset(SHIFTJIS_CHARSET);
-  label->SetCaption(sjis);
-  EXPECT_EQ(label->Caption(), sjis);
+  auto* combo = make<TComboBox>();
+  struct Case {
+    const char* control;
+    TFont* font;
+    std::function<void()> set;
+    std::function<std::string()> get;
+  };
+  const Case cases[] = {
+      {"edit", edit->Font(), [&] { edit->SetText(sjis); }, [&] { return edit->Text(); }},
+      {"typed edit", typed->Font(), [&] { typeText(typed, sjis); }, [&] { return typed->Text(); }},
+      {"label", label->Font(), [&] { label->SetCaption(sjis); }, [&] { return label->Caption(); }},
+      {"combo box", combo->Font(), [&] { combo->SetText(sjis); }, [&] { return combo->Text(); }},
+  };
+  for (const Case& c : cases) {
+    c.font->SetCharset(SHIFTJIS_CHARSET);
+    c.set();
+    EXPECT_EQ(c.get(), sjis) << c.control;
+  }
+  // Items of a Shift-JIS combo box are chosen by their bytes.
+  combo->Items()->Add(sjis);
+  combo->SetText("");
+  selectItem(combo, 0);
+  EXPECT_EQ(combo->Text(), sjis);
 }
 
 }  // namespace
