@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "netlyx/asn1.h"
 #include "netlyx/snmpmsg.h"
 #include "netlyx/snmpstatus.h"
 
@@ -14,9 +15,26 @@ void check(bool condition) {
   if (!condition) std::abort();
 }
 
+// The decoder over a copy of exactly the datagram's size, so that any read
+// past its end is caught; a message buffer would hide such a read, and
+// datagrams beyond its size are decoded this way when they arrive.
+void parse_exact(const uint8_t* data, size_t size) {
+  auto* copy = static_cast<unsigned char*>(std::malloc(size ? size : 1));
+  if (size) std::memcpy(copy, data, size);
+  snmp_pdu* record = snmp_pdu_create(0);
+  unsigned char community[BER_MAX_COMMUNITY];
+  uint32_t community_length = 0;
+  snmp_version version = version1;
+  if (snmp_parse(record, copy, community, community_length, version, static_cast<int32_t>(size)) == 0)
+    check(community_length <= BER_MAX_COMMUNITY && (version == version1 || version == version2c));
+  snmp_free_pdu(record);
+  std::free(copy);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  parse_exact(data, size);
   SnmpMessage received;
   if (received.load(data, size) != SNMP_STATUS_SUCCESS) return 0;
   Pdu pdu;

@@ -255,6 +255,15 @@ TEST(SnmpMessage, LoadStatuses) {
   EXPECT_EQ(message.load(big, OctetStr("public"), version2c), SNMP_ERROR_TOO_BIG);
   EXPECT_FALSE(message.valid());
 
+  // A name of 129 sub-identifiers is refused, not cut to what a receiver takes.
+  Oid long_name("1.3");
+  while (long_name.len() < BER_MAX_SUBIDS + 1) long_name += 1UL;
+  Pdu named;
+  named.set_type(PDU_GET);
+  Vb long_vb(long_name);
+  named += long_vb;
+  EXPECT_EQ(message.load(named, OctetStr("public"), version2c), SNMP_ERROR_TOO_BIG);
+
   Pdu get;
   get.set_type(PDU_GET);
   EXPECT_EQ(message.load(get, OctetStr(), version3), SNMP_STATUS_INVALID_TARGET);
