@@ -7,6 +7,7 @@
 #include "app/MainUnit.h"
 #include "app/UnitRows.h"
 #include "framework/MxSNMPRequest2Edits.h"
+#include "gui/PageHelpers.h"
 #include "gui/ScopeExit.h"
 #include "gui/TextNumbers.h"
 #include "gui/WaitingForm.h"
@@ -192,9 +193,9 @@ void TMainForm::FormClose(TObject*, TCloseAction& action) {
         return;
     }
     if (UnitInfoRequest) {
-        UnitInfoRequest->Request.Active = 0;
-        while (UnitInfoRequest->Busy)
-            Application->ProcessMessages();
+        // A request that never completes cannot hold the window open: the
+        // binder's destructor waits its own bounded time for what is left.
+        StopWalkAndWait(UnitInfoRequest.get(), MxSNMPRequest::WaitLimitMs);
         UnitInfoRequest.reset();
     }
     ClosePanelForms();

@@ -173,6 +173,11 @@ TEST_F(EditConstraintTest, TheExitCheckRejectsWithTheMessageOfTheFormat) {
                               "Here,each number is between 0 and 4294967295!"},
         {"%n.", "99999999999999999999", " Please enter a delimited number string with delimiter '.'.\n"
                                         "Here,each number is between 0 and 4294967295!"},
+        {"%n,{l2}", "1,2,3", " Please enter a delimited number string with delimiter ','.\n"
+                             "Here,the count of the number is less than 2!"},
+        {"%n,{l2}", "1,2", nullptr},
+        {"%s{l4}", "abcde", " Please enter a string whose length is less than 4!"},
+        {"%h{l2}", "abc", " Please enter a hex string whose length is less than 2!"},
         {"%n,{l3f}", "1", " Please enter a delimited number string with delimiter ','.\n"
                           "Here,the count of the number is equal to 3!"},
         {"%f", "0", " Please enter a number between 2.2250738585072e-308 and 1.79769313486232e+308!"},

@@ -217,6 +217,19 @@ TEST_F(LedAgentTest, DestroyingThePanelWithAPollOutstandingIsSafe) {
     runFor(400);
 }
 
+TEST_F(LedAgentTest, AnAnswerArrivingAfterThePanelIsGoneTouchesNoShape) {
+    auto driver = StartSlowPoll();
+    ASSERT_TRUE(driver->Busy);
+    // The status bar goes with the window; the panels report to a line that outlives them.
+    driver->SetStatusTarget(nullptr);
+    delete form;
+    EXPECT_EQ(driver->PollTimer(), nullptr);
+    ASSERT_TRUE(waitUntil([&] { return !driver->Busy; }, 10000));
+    EXPECT_EQ(driver->Leds[0]->Color, clGreen) << "decoded all the same";
+    driver->Stop();
+    driver.reset();
+}
+
 TEST_F(LedAgentTest, DestroyingTheDriverWithAPollOutstandingIsSafe) {
     auto driver = StartSlowPoll();
     ASSERT_TRUE(driver->Busy);
