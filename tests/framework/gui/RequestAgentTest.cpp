@@ -2,6 +2,8 @@
 // their ends, writes, errors, drops, SNMPv3 and the destructor's wait.
 #include <gtest/gtest.h>
 
+#include <poll.h>
+
 #include <memory>
 #include <ostream>
 #include <string>
@@ -14,6 +16,7 @@
 #include "framework/MxException.h"
 #include "framework/MxSNMPRequest.h"
 #include "netlyx/bootcounter.h"
+#include "netlyx/uxsnmp.h"
 #include "platform/Ticks.h"
 #include "vcl/Testing.h"
 
@@ -284,6 +287,53 @@ TEST_F(RequestAgentTest, TheSocketWakesPassesOnlyWhileARequestWaits) {
     EXPECT_TRUE(vcl::testing::waitUntil([&] { return completions.Count == 1; }));
     vcl::testing::runFor(50);
     EXPECT_FALSE(processor.Listening());
+}
+
+// What the event processor's timer and socket notifier were doing while a
+// completion ran.
+struct PassState {
+    int Count = 0;
+    bool TimerEnabled = true;
+    bool Listening = true;
+    static void Done(void* self, MxSNMPError*, MxSNMPVarList*) {
+        auto* state = static_cast<PassState*>(self);
+        ++state->Count;
+        state->TimerEnabled = DeviceSettings.EventProcessor.Timer->Enabled();
+        state->Listening = DeviceSettings.EventProcessor.Listening();
+    }
+};
+
+TEST_F(RequestAgentTest, APassSilencesTheTimerAndTheSocketUntilItsCompletionsHaveRun) {
+    _SnmpEventProcessor& processor = DeviceSettings.EventProcessor;
+    ASSERT_NE(processor.Timer, nullptr);
+    EXPECT_EQ(processor.Timer->Interval(), 20u);
+    auto request = RequestFor(SystemGroup, SVT_SV, 0);
+    PassState state;
+    bool ok = false;
+    request->ReadAsync(ok, &PassState::Done, &state, true);
+    ASSERT_TRUE(ok);
+    EXPECT_TRUE(vcl::testing::waitUntil([&] { return state.Count == 1; }));
+    EXPECT_FALSE(state.TimerEnabled);
+    EXPECT_FALSE(state.Listening);
+    EXPECT_TRUE(processor.Timer->Enabled());
+}
+
+TEST_F(RequestAgentTest, ATickWithoutASessionDeliversNothingAndKeepsTheTimerGoing) {
+    _SnmpEventProcessor& processor = DeviceSettings.EventProcessor;
+    auto request = RequestFor(SystemGroup, SVT_SV, 0);
+    Completions completions;
+    bool ok = false;
+    request->ReadAsync(ok, &Completions::Done, &completions, true);
+    ASSERT_TRUE(ok);
+    pollfd reply{GlobalSession->get_socket(), POLLIN, 0};
+    ASSERT_EQ(poll(&reply, 1, 5000), 1) << "the agent did not answer";
+    Snmp* const session = GlobalSession;
+    GlobalSession = nullptr;
+    processor.OnTimer(processor.Timer);
+    GlobalSession = session;
+    EXPECT_EQ(completions.Count, 0);
+    EXPECT_TRUE(processor.Timer->Enabled());
+    EXPECT_TRUE(vcl::testing::waitUntil([&] { return completions.Count == 1; }));
 }
 
 // A completion that runs a message loop of its own holds every further
