@@ -1,5 +1,6 @@
 #include "framework/MxSNMPError.h"
 
+#include "framework/MxException.h"
 #include "framework/MxMessages.h"
 
 namespace {
@@ -26,4 +27,11 @@ void MapSnmpStatus(int status, int32_t& code, std::string& message) {
         code = -500 - FrameworkUnknownError;
         message = FrameworkMessages[FrameworkUnknownError];
     }
+}
+
+void ThrowSnmpStatus(int status) {
+    int32_t code = 0;
+    std::string message;
+    MapSnmpStatus(status, code, message);
+    throw MxException(message, code);
 }

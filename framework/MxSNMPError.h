@@ -20,3 +20,7 @@ struct MxSNMPError {
 // 1401..1414 give -301..-314, session results -1..-23 give -401..-423, the
 // success values 0, 1400 and -1401 give 0 and anything else -528.
 void MapSnmpStatus(int status, int32_t& code, std::string& message);
+
+// Raises the failure that MapSnmpStatus gives for status, as an MxException
+// carrying the text and the code.
+[[noreturn]] void ThrowSnmpStatus(int status);

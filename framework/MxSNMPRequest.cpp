@@ -5,6 +5,7 @@
 
 #include "framework/MxDeviceSettings.h"
 #include "framework/MxException.h"
+#include "framework/MxSNMPError.h"
 #include "netlyx/address.h"
 #include "netlyx/pdu.h"
 #include "netlyx/snmpstatus.h"
@@ -61,8 +62,13 @@ SnmpTarget& MxSNMPRequest::MakeTargets(UTarget& userTarget, CTarget& communityTa
         userTarget.set_timeout(static_cast<unsigned long>(Timeout));
         userTarget.set_security_model(Security.SecurityModel);
         userTarget.set_security_name(Security.SecurityName.c_str());
-        usmAddUserName(Bytes(Security.SecurityName), Security.AuthProtocol, Security.PrivProtocol,
-                       Bytes(Security.AuthPassword), Bytes(Security.PrivPassword));
+        // A user the library refuses (an empty password for a protocol) would
+        // leave it sending with whatever keys it held before: stop here.
+        const int status = usmAddUserName(Bytes(Security.SecurityName), Security.AuthProtocol,
+                                          Security.PrivProtocol, Bytes(Security.AuthPassword),
+                                          Bytes(Security.PrivPassword));
+        if (status != SNMPv3_USM_OK)
+            ThrowSnmpStatus(status);
         return userTarget;
     }
     communityTarget.set_version(static_cast<snmp_version>(Security.Version));

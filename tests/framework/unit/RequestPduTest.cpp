@@ -11,6 +11,8 @@
 #include "framework/MxSNMPRequest.h"
 #include "netlyx/pdu.h"
 #include "netlyx/snmpstatus.h"
+#include "netlyx/target.h"
+#include "netlyx/v3status.h"
 
 namespace {
 
@@ -111,6 +113,19 @@ TEST(RequestPduTest, AFailedWriteLeavesValuesAndFlagsAsTheyWere) {
         for (int i = 0; i < request.VarList.GetCount(); ++i)
             EXPECT_EQ(request.VarList.GetVar(i)->Access, PortTable[i].Access) << i;
     }
+}
+
+TEST(RequestPduTest, AnSnmpV3UserTheLibraryRefusesStopsTheRequestWithItsMessage) {
+    MxSNMPRequest request;
+    request.Device.Address = "127.0.0.1";
+    request.Security.Version = version3;
+    request.Security.SecurityName = "operator";
+    request.Security.AuthProtocol = SNMP_AUTHPROTOCOL_HMACMD5;
+    request.Security.AuthPassword = "";
+    request.VarList = MxSNMPVarList(SystemGroup, SVT_SV, 0);
+    bool ok = true;
+    EXPECT_EQ(CodeOf([&] { request.Read(ok, true); }), -301);
+    EXPECT_EQ(request.Outstanding, 0);
 }
 
 TEST(RequestPduTest, AnInactiveRequestSendsNothing) {
