@@ -109,8 +109,11 @@ bool hashPassword(const EVP_MD* md, const unsigned char* password, int passwordL
   if (!md || !password || passwordLength <= 0) return false;
   // One chunk that repeats the password a whole number of times and is a
   // whole number of 64-byte blocks, hashed over and over: the stream is the
-  // same as feeding the repeated password block by block.
-  const int chunkLength = 64 * passwordLength;
+  // same as feeding the repeated password block by block. A password long
+  // enough to make that chunk exceed the stream gives the stream in one
+  // chunk.
+  const int chunkLength =
+      passwordLength >= kPasswordStreamLength / 64 ? kPasswordStreamLength : 64 * passwordLength;
   std::vector<unsigned char> chunk(static_cast<size_t>(chunkLength));
   for (int i = 0; i < chunkLength; ++i) chunk[static_cast<size_t>(i)] = password[i % passwordLength];
 
