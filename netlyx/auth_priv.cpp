@@ -8,6 +8,7 @@
 #include <openssl/evp.h>
 #include <openssl/params.h>
 #include <openssl/provider.h>
+#include <openssl/rand.h>
 
 #include <atomic>
 #include <cstdlib>
@@ -52,6 +53,7 @@ public:
   }
   const EVP_CIPHER* desCbc() const { return desCbc_; }
   EVP_MAC* hmac() const { return hmac_; }
+  OSSL_LIB_CTX* context() const { return ctx_; }
 
 private:
   OSSL_LIB_CTX* ctx_ = nullptr;
@@ -109,8 +111,11 @@ bool hashPassword(const EVP_MD* md, const unsigned char* password, int passwordL
   if (!md || !password || passwordLength <= 0) return false;
   // One chunk that repeats the password a whole number of times and is a
   // whole number of 64-byte blocks, hashed over and over: the stream is the
-  // same as feeding the repeated password block by block.
-  const int chunkLength = 64 * passwordLength;
+  // same as feeding the repeated password block by block. A password long
+  // enough to make that chunk exceed the stream gives the stream in one
+  // chunk.
+  const int chunkLength =
+      passwordLength >= kPasswordStreamLength / 64 ? kPasswordStreamLength : 64 * passwordLength;
   std::vector<unsigned char> chunk(static_cast<size_t>(chunkLength));
   for (int i = 0; i < chunkLength; ++i) chunk[static_cast<size_t>(i)] = password[i % passwordLength];
 
@@ -383,4 +388,31 @@ int apDecryptData(int privProtocol, const unsigned char* key, const unsigned cha
   if (privProtocol == SNMP_PRIVPROTOCOL_IDEA)
     return apIDEADecryptData(key, ciphertext, length, plaintext, plaintextLength, privParameters);
   return SNMPv3_USM_UNSUPPORTED_PRIVPROTOCOL;
+}
+
+bool apRandomBytes(unsigned char* out, std::size_t length) {
+  return length == 0 || (out && RAND_bytes_ex(crypto().context(), out, length, 0) == 1);
+}
+
+int apNewKey(const OctetStr& oldKey, const OctetStr& newKey, OctetStr& keyChange, int authProtocol) {
+  const EVP_MD* md = crypto().digest(authProtocol);
+  if (!md) return SNMPv3_USM_UNSUPPORTED_AUTHPROTOCOL;
+  const auto digestLength = static_cast<unsigned long>(EVP_MD_get_size(md));
+  if (oldKey.len() == 0 || newKey.len() > digestLength) return SNMPv3_USM_ERROR;
+  const size_t randomLength = oldKey.len();
+  std::vector<unsigned char> value(randomLength + newKey.len());
+  unsigned char digest[EVP_MAX_MD_SIZE];
+  std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> ctx(EVP_MD_CTX_new(), EVP_MD_CTX_free);
+  const bool ok = apRandomBytes(value.data(), randomLength) && ctx &&
+                  EVP_DigestInit_ex(ctx.get(), md, nullptr) == 1 &&
+                  EVP_DigestUpdate(ctx.get(), oldKey.data(), oldKey.len()) == 1 &&
+                  EVP_DigestUpdate(ctx.get(), value.data(), randomLength) == 1 &&
+                  EVP_DigestFinal_ex(ctx.get(), digest, nullptr) == 1;
+  if (ok) {
+    for (size_t i = 0; i < newKey.len(); ++i)
+      value[randomLength + i] = newKey[static_cast<int>(i)] ^ digest[i];
+    keyChange.set_data(value.data(), value.size());
+  }
+  apCleanse(digest, sizeof digest);
+  return ok ? SNMPv3_USM_OK : SNMPv3_USM_ERROR;
 }

@@ -5,6 +5,9 @@
 // CFB-64 privacy. Every function returns a USM status (1400 is success).
 // The digests and ciphers come from libcrypto and libgcrypt.
 
+#include "netlyx/octet.h"
+
+#include <cstddef>
 #include <cstdint>
 
 inline constexpr int AP_MAC_LENGTH = 12;        // HMAC-96
@@ -78,6 +81,17 @@ int apEncryptData(int privProtocol, const unsigned char* key, const unsigned cha
 int apDecryptData(int privProtocol, const unsigned char* key, const unsigned char* ciphertext,
                   int length, unsigned char* plaintext, int* plaintextLength,
                   const unsigned char* privParameters);
+
+// KeyChange value of RFC 3414 for keys no longer than the digest: a fresh
+// random value as long as the old key, followed by the new key XOR the
+// digest (MD5 or SHA-1 by the protocol) of the old key and the random
+// value. A protocol other than 2 or 3 gives 1412 (without a digest the new
+// key would travel in clear); an empty old key, a new key longer than the
+// digest or a failed random source give 1401. keyChange is set on 1400 only.
+int apNewKey(const OctetStr& oldKey, const OctetStr& newKey, OctetStr& keyChange, int authProtocol);
+
+// Fills out with bytes of libcrypto's random generator; false when it fails.
+bool apRandomBytes(unsigned char* out, std::size_t length);
 
 // Overwrites secrets so that the compiler cannot drop the stores.
 void apCleanse(void* data, std::size_t length);

@@ -191,8 +191,13 @@ int Snmp::send_request(Pdu& pdu, long non_repeaters, long max_repetitions, SnmpT
 
         {
             SnmpSynchronize guard(*this);
-            if (send_snmp_request(socket_, message.data(), message.len(), destination) != 0)
+            if (send_snmp_request(socket_, message.data(), message.len(), destination) != 0) {
+                // Nothing went out, so no answer will take the SNMPv3
+                // cache row that the encoding of a request made.
+                if (version == version3 && wire != PDU_RESPONSE && wire != PDU_REPORT)
+                    snmp_v3_delete_cache_entry(pdu.get_request_id());
                 return SNMP_STATUS_TRANSPORT_FAILED;
+            }
         }
         if (wire == PDU_RESPONSE || wire == PDU_REPORT) return SNMP_STATUS_SUCCESS;
 

@@ -9,24 +9,6 @@
 
 namespace {
 
-struct PasswordEntry {
-  UsmBytes userName;
-  UsmBytes securityName;
-  long authProtocol = 1;
-  long privProtocol = 1;
-  UsmBytes authPassword;
-  UsmBytes privPassword;
-
-  PasswordEntry() = default;
-  PasswordEntry(const PasswordEntry&) = delete;
-  PasswordEntry(PasswordEntry&&) = default;
-  PasswordEntry& operator=(PasswordEntry&&) = default;
-  ~PasswordEntry() {
-    usmWipe(authPassword);
-    usmWipe(privPassword);
-  }
-};
-
 struct EngineTime {
   UsmBytes engineID;
   long boots = 0;
@@ -43,11 +25,12 @@ struct UsmState {
   std::recursive_mutex lock;
   bool initialised = false;
   bool discovery = false;
-  std::vector<PasswordEntry> passwords;
+  std::vector<UsmPasswordEntry> passwords;
   bool userTableCreated = false;
   std::vector<UsmUser> users;
   std::vector<EngineTime> times;  // entry 0 is the local engine
   uint32_t stats[6] = {};  // by UsmStat, wrapping to 0
+  UsmAddUserCallback addUserCallback = nullptr;
 };
 
 UsmState& state() {
@@ -65,10 +48,10 @@ long localClock() {
   return static_cast<long>(now.tv_sec);
 }
 
-PasswordEntry* findPassword(const UsmBytes& name, UsmBytes PasswordEntry::*field) {
+UsmPasswordEntry* findPassword(const UsmBytes& name, UsmBytes UsmPasswordEntry::*field) {
   auto& table = state().passwords;
   auto it = std::find_if(table.begin(), table.end(),
-                         [&](const PasswordEntry& e) { return e.*field == name; });
+                         [&](const UsmPasswordEntry& e) { return e.*field == name; });
   return it == table.end() ? nullptr : &*it;
 }
 
@@ -114,7 +97,7 @@ UsmBytes localise(long authProtocol, const UsmBytes& password, const UsmBytes& e
 
 // Keys of a registered user for one engine; nothing when its protocols
 // cannot give them.
-std::optional<UsmUser> deriveUser(const PasswordEntry& entry, const UsmBytes& engineID) {
+std::optional<UsmUser> deriveUser(const UsmPasswordEntry& entry, const UsmBytes& engineID) {
   UsmUser user;
   user.engineID = engineID;
   user.userName = entry.userName;
@@ -135,11 +118,32 @@ std::optional<UsmUser> deriveUser(const PasswordEntry& entry, const UsmBytes& en
   return user;
 }
 
-bool samePasswords(const PasswordEntry& entry, const UsmBytes& securityName, long authProtocol,
+bool samePasswords(const UsmPasswordEntry& entry, const UsmBytes& securityName, long authProtocol,
                    long privProtocol, const UsmBytes& authPassword, const UsmBytes& privPassword) {
   return entry.securityName == securityName && entry.authProtocol == authProtocol &&
          entry.privProtocol == privProtocol && entry.authPassword == authPassword &&
          entry.privPassword == privPassword;
+}
+
+OctetStr octetsOf(const UsmBytes& bytes) {
+  return OctetStr(bytes.data(), static_cast<unsigned long>(bytes.size()));
+}
+
+// Overwrites the bytes of a string that held a key.
+void wipe(OctetStr& key) {
+  if (key.len() > 0) apCleanse(&key[0], key.len());
+}
+
+// Tells the registered routine about a user just localised.
+void reportLocalisedUser(const UsmUser& user) {
+  const UsmAddUserCallback callback = state().addUserCallback;
+  if (!callback) return;
+  OctetStr authKey = octetsOf(user.authKey);
+  OctetStr privKey = octetsOf(user.privKey);
+  callback(octetsOf(user.engineID), octetsOf(user.userName), octetsOf(user.securityName),
+           user.authProtocol, authKey, user.privProtocol, privKey);
+  wipe(authKey);
+  wipe(privKey);
 }
 
 void removeUsersIf(const UsmBytes& userName, const UsmBytes* engineID) {
@@ -156,6 +160,11 @@ void removeUsersIf(const UsmBytes& userName, const UsmBytes* engineID) {
 void usmWipe(UsmBytes& bytes) {
   apCleanse(bytes.data(), bytes.size());
   bytes.clear();
+}
+
+UsmPasswordEntry::~UsmPasswordEntry() {
+  usmWipe(authPassword);
+  usmWipe(privPassword);
 }
 
 UsmUser::~UsmUser() {
@@ -209,6 +218,11 @@ bool usmDiscoveryMode() {
   return state().discovery;
 }
 
+void usmAddAddUserCallback(UsmAddUserCallback callback) {
+  Guard guard(state().lock);
+  state().addUserCallback = callback;
+}
+
 void usmUnsetDiscoveryMode() {
   Guard guard(state().lock);
   state().discovery = false;
@@ -221,9 +235,9 @@ int usmAddUserName(const UsmBytes& userName, const UsmBytes& securityName, long 
     return SNMPv3_USM_ERROR;
   Guard guard(state().lock);
   UsmState& s = state();
-  PasswordEntry* entry = findPassword(userName, &PasswordEntry::userName);
+  UsmPasswordEntry* entry = findPassword(userName, &UsmPasswordEntry::userName);
   if (!entry) {
-    PasswordEntry added;
+    UsmPasswordEntry added;
     added.userName = userName;
     added.securityName = securityName;
     added.authProtocol = authProtocol;
@@ -286,7 +300,7 @@ int usmAddUser(const UsmUser& user) {
 std::optional<UsmUser> usmGetUser(const UsmBytes& engineID, const UsmBytes& securityName) {
   Guard guard(state().lock);
   if (const UsmUser* user = findUser(engineID, securityName, &UsmUser::securityName)) return *user;
-  const PasswordEntry* entry = findPassword(securityName, &PasswordEntry::securityName);
+  const UsmPasswordEntry* entry = findPassword(securityName, &UsmPasswordEntry::securityName);
   if (!entry) {
     const UsmUser* any = engineID.empty()
                              ? findUserAnyEngine(securityName, &UsmUser::securityName)
@@ -296,7 +310,8 @@ std::optional<UsmUser> usmGetUser(const UsmBytes& engineID, const UsmBytes& secu
   }
   if (engineID.empty()) return nameOnlyUser(entry->userName, entry->securityName);
   std::optional<UsmUser> user = deriveUser(*entry, engineID);
-  if (user && usmAddUser(*user) != SNMPv3_USM_OK) return std::nullopt;
+  if (!user || usmAddUser(*user) != SNMPv3_USM_OK) return std::nullopt;
+  reportLocalisedUser(*user);
   return user;
 }
 
@@ -330,23 +345,42 @@ int usmDeleteSecurityName(const UsmBytes& securityName) {
   Guard guard(state().lock);
   auto& table = state().passwords;
   auto it = std::find_if(table.begin(), table.end(),
-                         [&](const PasswordEntry& e) { return e.securityName == securityName; });
+                         [&](const UsmPasswordEntry& e) { return e.securityName == securityName; });
   if (it == table.end()) return SNMPv3_USM_ERROR;
   const UsmBytes userName = it->userName;
   table.erase(it);
   return usmDeleteUser(userName);
 }
 
+int usmUpdateKey(const UsmBytes& userName, const UsmBytes& engineID, const UsmBytes& key, int kind) {
+  Guard guard(state().lock);
+  UsmUser* user = findUser(engineID, userName, &UsmUser::userName);
+  if (!user) return SNMPv3_USM_ERROR;
+  UsmBytes* replaced = nullptr;
+  if (kind == USM_AUTH_KEY_CHANGE || kind == USM_OWN_AUTH_KEY_CHANGE) replaced = &user->authKey;
+  if (kind == USM_PRIV_KEY_CHANGE || kind == USM_OWN_PRIV_KEY_CHANGE) replaced = &user->privKey;
+  if (!replaced) return SNMPv3_USM_ERROR;
+  usmWipe(*replaced);
+  *replaced = key;
+  return SNMPv3_USM_OK;
+}
+
+std::optional<UsmPasswordEntry> usmGetPasswordEntry(const UsmBytes& securityName) {
+  Guard guard(state().lock);
+  if (const UsmPasswordEntry* e = findPassword(securityName, &UsmPasswordEntry::securityName)) return *e;
+  return std::nullopt;
+}
+
 std::optional<UsmBytes> usmGetSecurityName(const UsmBytes& userName) {
   Guard guard(state().lock);
-  if (const PasswordEntry* e = findPassword(userName, &PasswordEntry::userName)) return e->securityName;
+  if (const UsmPasswordEntry* e = findPassword(userName, &UsmPasswordEntry::userName)) return e->securityName;
   if (const UsmUser* u = findUserAnyEngine(userName, &UsmUser::userName)) return u->securityName;
   return std::nullopt;
 }
 
 std::optional<UsmBytes> usmGetUsmUserName(const UsmBytes& securityName) {
   Guard guard(state().lock);
-  if (const PasswordEntry* e = findPassword(securityName, &PasswordEntry::securityName))
+  if (const UsmPasswordEntry* e = findPassword(securityName, &UsmPasswordEntry::securityName))
     return e->userName;
   if (const UsmUser* u = findUserAnyEngine(securityName, &UsmUser::securityName)) return u->userName;
   return std::nullopt;

@@ -22,6 +22,15 @@ void usmSetDiscoveryMode();
 void usmUnsetDiscoveryMode();
 bool usmDiscoveryMode();
 
+// Called with a user's engine ID, names, protocols and keys whenever its
+// keys have been localised for an engine. One routine at a time; none is
+// registered at first, and null removes it.
+using UsmAddUserCallback = void (*)(const OctetStr& engineID, const OctetStr& userName,
+                                    const OctetStr& securityName, int authProtocol,
+                                    const OctetStr& authKey, int privProtocol,
+                                    const OctetStr& privKey);
+void usmAddAddUserCallback(UsmAddUserCallback callback);
+
 // Registers a user by name with passwords. Registering the same user again
 // with the same protocols and passwords keeps its keys; any change drops
 // them so that they are derived again. A protocol other than none with an
@@ -34,13 +43,19 @@ int usmAddUserName(const OctetStr& userName, const OctetStr& securityName, long 
                    long privProtocol, const OctetStr& authPassword, const OctetStr& privPassword);
 int usmAddUserName(const OctetStr& name, long authProtocol, long privProtocol,
                    const OctetStr& authPassword, const OctetStr& privPassword);
+// Asks for a user on the console (standard input and output) and registers
+// it under its security name. 1401 when the input ends early, 1412 or 1413
+// for a protocol number that is not offered.
+int usmAddUserName();
+// The registered passwords of a security name.
+std::optional<UsmPasswordEntry> usmGetPasswordEntry(const UsmBytes& securityName);
 
 // Stores a localised user, replacing the entry of the same user name and
 // engine ID. 1401 before usmInit.
 int usmAddUser(const UsmUser& user);
 
 // The user of a security name for an engine, with keys derived and stored
-// on first use. Nothing when the name is unknown or its protocols cannot
+// on first use (and handed to the add-user routine). Nothing when the name is unknown or its protocols cannot
 // give keys. With an empty engine ID the record carries no keys.
 std::optional<UsmUser> usmGetUser(const UsmBytes& engineID, const UsmBytes& securityName);
 // The entry at position index counted from 1; nothing for 0 or beyond.
@@ -54,6 +69,19 @@ int usmDeleteUser(const UsmBytes& engineID, const UsmBytes& userName);
 // Removes the password entry of a security name and the localised entries
 // of its user name.
 int usmDeleteSecurityName(const UsmBytes& securityName);
+
+// What a key change replaces: the authentication or privacy key of a user
+// given by name (1, 2) or of the requesting user itself (3, 4).
+enum : int {
+  USM_AUTH_KEY_CHANGE = 1,
+  USM_PRIV_KEY_CHANGE = 2,
+  USM_OWN_AUTH_KEY_CHANGE = 3,
+  USM_OWN_PRIV_KEY_CHANGE = 4,
+};
+// Replaces the authentication key (kinds 1, 3) or privacy key (2, 4) of the
+// localised entry of a user name and engine; the old key is wiped. 1401
+// when there is no such entry or kind.
+int usmUpdateKey(const UsmBytes& userName, const UsmBytes& engineID, const UsmBytes& key, int kind);
 
 // Name look-ups, first in the password table, then in the user table.
 std::optional<UsmBytes> usmGetSecurityName(const UsmBytes& userName);

@@ -10,6 +10,23 @@ using UsmBytes = std::vector<unsigned char>;
 // Overwrites the bytes with zeros and empties the vector.
 void usmWipe(UsmBytes& bytes);
 
+// A registered user name with its passwords and protocols.
+struct UsmPasswordEntry {
+  UsmBytes userName;
+  UsmBytes securityName;
+  long authProtocol = 1;
+  long privProtocol = 1;
+  UsmBytes authPassword;
+  UsmBytes privPassword;
+
+  UsmPasswordEntry() = default;
+  UsmPasswordEntry(const UsmPasswordEntry&) = default;
+  UsmPasswordEntry(UsmPasswordEntry&&) = default;
+  UsmPasswordEntry& operator=(const UsmPasswordEntry&) = default;
+  UsmPasswordEntry& operator=(UsmPasswordEntry&&) = default;
+  ~UsmPasswordEntry();
+};
+
 // A user with its keys for one authoritative engine (empty engine ID: a
 // user known by name only, without keys).
 struct UsmUser {

@@ -84,6 +84,24 @@ TEST(ApKeyLocalisation, PasswordLengthsThatDoNotDivideTheStream) {
   EXPECT_EQ(toHex(b, 16), toHex(c, 16));
 }
 
+TEST(ApKeyLocalisation, LongPasswordsHashTheFirstMebibyteOfTheirStream) {
+  // Ku of a password is that of its repeated stream cut to 1 MiB, taken as
+  // a password itself; long passwords hash that stream in fewer pieces.
+  constexpr size_t kStream = 1048576;
+  for (size_t length : {size_t{16383}, size_t{16384}, size_t{20000}, kStream + 5}) {
+    Bytes password(length);
+    for (size_t i = 0; i < length; ++i) password[i] = static_cast<unsigned char>('a' + i % 23);
+    Bytes stream(kStream);
+    for (size_t i = 0; i < kStream; ++i) stream[i] = password[i % length];
+    unsigned char ku[AP_MAX_KEY_LENGTH], expected[AP_MAX_KEY_LENGTH];
+    ASSERT_EQ(apPasswordToKu(SNMP_AUTHPROTOCOL_HMACMD5, password.data(), static_cast<int>(length), ku),
+              SNMPv3_USM_OK);
+    ASSERT_EQ(apPasswordToKu(SNMP_AUTHPROTOCOL_HMACMD5, stream.data(), static_cast<int>(kStream), expected),
+              SNMPv3_USM_OK);
+    EXPECT_EQ(toHex(ku, 16), toHex(expected, 16)) << length;
+  }
+}
+
 TEST(ApKeyLocalisation, RefusesEmptyPasswordLongEngineAndUnknownProtocol) {
   const Bytes engine(33, 1);
   const Bytes password = text("maplesyrup");

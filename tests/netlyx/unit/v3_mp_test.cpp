@@ -1,8 +1,11 @@
 #include "netlyx/mp.h"
+#include "netlyx/pdu.h"
 #include "netlyx/snmpstatus.h"
 #include "netlyx/usm.h"
 #include "netlyx/uxsnmp.h"
 #include "netlyx/v3status.h"
+#include "netlyx/vb.h"
+#include "support/TestProcess.h"
 
 #include <gtest/gtest.h>
 
@@ -259,6 +262,29 @@ TEST_F(Mp, EngineIdTable) {
   EXPECT_EQ(id, OctetStr("new"));
   EXPECT_EQ(mpGetFromEngineIDTable(id, OctetStr("127.0.0.1/999")), SNMPV3_MP_ERROR);
   EXPECT_EQ(mpGetFromEngineIDTable(id, OctetStr("127.0.0.1")), SNMPV3_MP_ERROR);
+}
+
+void neverCalled(int, Snmp*, Pdu&, SnmpTarget&, void* calls) { ++*static_cast<int*>(calls); }
+
+// A request whose datagram the socket refuses (as when the agent's network
+// is unreachable) ends at once, and its cache row goes with it: a device
+// polled on every tick would otherwise grow the cache without end.
+TEST_F(Mp, ARequestThatCannotBeSentLeavesNoCacheRow) {
+  shutdown(session_.get_socket(), SHUT_WR);
+  UTarget target(UdpAddress(("127.0.0.1/" + std::to_string(testsupport::freeUdpPort())).c_str()), "md5",
+                 SNMP_SECURITY_MODEL_USM);
+  target.set_version(version3);
+  Vb vb{Oid("1.3.6.1.2.1.1.1.0")};
+  Pdu blocking;
+  blocking += vb;
+  EXPECT_EQ(session_.get(blocking, target), SNMP_STATUS_TRANSPORT_FAILED);
+  EXPECT_EQ(mpGetCacheEntryCount(), 0);
+  Pdu callback;
+  callback += vb;
+  int calls = 0;
+  EXPECT_EQ(session_.get(callback, target, neverCalled, &calls), SNMP_STATUS_TRANSPORT_FAILED);
+  EXPECT_EQ(mpGetCacheEntryCount(), 0);
+  EXPECT_EQ(calls, 0);
 }
 
 TEST(MpUninitialised, RefusesWork) {

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -213,6 +215,55 @@ TEST_F(UsmUsers, SecurityParametersOfTheWrongLengthAreRefused) {
               SNMPv3_USM_PARSE_ERROR)
         << c.what;
   }
+}
+
+struct LocalisedCall {
+  UsmBytes engineID;
+  UsmBytes userName;
+  UsmBytes securityName;
+  int authProtocol;
+  UsmBytes authKey;
+  int privProtocol;
+  UsmBytes privKey;
+};
+std::vector<LocalisedCall> localisedCalls;
+
+UsmBytes of(const OctetStr& s) { return UsmBytes(s.data(), s.data() + s.len()); }
+
+void recordLocalised(const OctetStr& engineID, const OctetStr& userName, const OctetStr& securityName,
+                     int authProtocol, const OctetStr& authKey, int privProtocol, const OctetStr& privKey) {
+  localisedCalls.push_back({of(engineID), of(userName), of(securityName), authProtocol, of(authKey),
+                            privProtocol, of(privKey)});
+}
+
+TEST_F(UsmUsers, TheAddUserRoutineHearsOfEveryLocalisation) {
+  localisedCalls.clear();
+  usmAddAddUserCallback(recordLocalised);
+  ASSERT_EQ(usmAddUserName(b("dave"), b("davesec"), SNMP_AUTHPROTOCOL_HMACSHA, SNMP_PRIVPROTOCOL_DES,
+                           b("maplesyrup"), b("privsyrup")),
+            SNMPv3_USM_OK);
+  const auto agent = usmGetUser(kAgent, b("davesec"));
+  usmGetUser(kAgent, b("davesec"));  // found in the table: nothing new localised
+  usmGetUser({}, b("davesec"));      // no engine: no keys
+  usmAddAddUserCallback(nullptr);
+  usmGetUser(b("another engine"), b("davesec"));
+  ASSERT_TRUE(agent);
+  ASSERT_EQ(localisedCalls.size(), 2u) << "local engine at registration, then the agent";
+  const auto local = usmGetUser(kLocal, b("davesec"));
+  ASSERT_TRUE(local);
+  for (const auto& [call, user] : {std::pair{localisedCalls[0], *local}, std::pair{localisedCalls[1], *agent}}) {
+    EXPECT_EQ(call.engineID, user.engineID);
+    EXPECT_EQ(call.userName, b("dave"));
+    EXPECT_EQ(call.securityName, b("davesec"));
+    EXPECT_EQ(call.authProtocol, SNMP_AUTHPROTOCOL_HMACSHA);
+    EXPECT_EQ(call.authKey, user.authKey);
+    EXPECT_EQ(call.privProtocol, SNMP_PRIVPROTOCOL_DES);
+    EXPECT_EQ(call.privKey, user.privKey);
+    EXPECT_EQ(call.authKey.size(), 20u);
+  }
+  EXPECT_EQ(localisedCalls[1].engineID, kAgent);
+  EXPECT_EQ(localisedCalls[1].authKey, (UsmBytes{0x66, 0x95, 0xfe, 0xbc, 0x92, 0x88, 0xe3, 0x62, 0x82, 0x23,
+                                                 0x5f, 0xc7, 0x15, 0x1f, 0x12, 0x84, 0x97, 0xb3, 0x8f, 0x3f}));
 }
 
 }  // namespace
