@@ -34,7 +34,7 @@ IniDocument IniDocument::parse(const std::string& text) {
     IniSection* current = nullptr;
     std::istringstream in(text);
     std::string raw;
-    while (std::getline(in, raw)) {
+    for (size_t number = 0; std::getline(in, raw); ++number) {
         const std::string line = TrimBlanks(raw);
         if (line.empty() || line[0] == ';' || line[0] == '#') continue;
         if (line[0] == '[') {
@@ -43,12 +43,12 @@ IniDocument IniDocument::parse(const std::string& text) {
                 current = nullptr;  // malformed header: its entries are skipped too
                 continue;
             }
-            current = &doc.obtain(TrimBlanks(line.substr(1, close - 1)));
+            current = &doc.obtain(TrimBlanks(line.substr(1, close - 1)), number);
             continue;
         }
         const auto eq = raw.find('=');
         if (current == nullptr || eq == std::string::npos) continue;
-        current->entries.push_back({TrimBlanks(raw.substr(0, eq)), raw.substr(eq + 1)});
+        current->entries.push_back({TrimBlanks(raw.substr(0, eq)), raw.substr(eq + 1), number});
     }
     return doc;
 }
@@ -67,18 +67,9 @@ const IniSection* IniDocument::find(const std::string& section) const {
     return nullptr;
 }
 
-IniSection& IniDocument::obtain(const std::string& section) {
+IniSection& IniDocument::obtain(const std::string& section, size_t line) {
     for (auto& s : sections_)
         if (EqualsIgnoringCase(s.name, section)) return s;
-    sections_.push_back({section, {}});
+    sections_.push_back({section, {}, line});
     return sections_.back();
-}
-
-bool IniDocument::remove(const std::string& section) {
-    for (auto it = sections_.begin(); it != sections_.end(); ++it)
-        if (EqualsIgnoringCase(it->name, section)) {
-            sections_.erase(it);
-            return true;
-        }
-    return false;
 }

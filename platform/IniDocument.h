@@ -3,7 +3,9 @@
 // read: a line "[name]" opens a section, a line "key=value" adds an entry
 // to the open section; lines without "=", entries before the first
 // section and malformed section headers are skipped. Names keep their
-// spelling; lookups ignore ASCII case.
+// spelling; lookups ignore ASCII case. Sections and entries remember the
+// line they were read from (counted from 0), so that a writer can change
+// one line and keep all others.
 
 #include <optional>
 #include <string>
@@ -12,11 +14,13 @@
 struct IniEntry {
     std::string key;
     std::string value;  // the text after the first "=", untrimmed
+    size_t line = 0;
 };
 
 struct IniSection {
     std::string name;
     std::vector<IniEntry> entries;
+    size_t line = 0;  // of the first header of this name
 
     // First entry whose key matches, ignoring case.
     const IniEntry* find(const std::string& key) const;
@@ -30,12 +34,13 @@ public:
 
     // First section whose name matches, ignoring case.
     const IniSection* find(const std::string& section) const;
-    IniSection& obtain(const std::string& section);
-    bool remove(const std::string& section);
 
     const std::vector<IniSection>& sections() const { return sections_; }
 
 private:
+    // The section of that name, added with its header line when new.
+    IniSection& obtain(const std::string& section, size_t line);
+
     std::vector<IniSection> sections_;
 };
 

@@ -3,10 +3,12 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "platform/IniDocument.h"
 
@@ -64,14 +66,50 @@ std::string ReadStore(const std::string& path) {
     return text.str();
 }
 
-std::string Serialize(const IniDocument& doc) {
-    std::string text;
+// The store's text with a key added at its end; every line it held stays.
+std::string WithKey(std::string text, const std::string& key) {
+    if (!text.empty()) text += text.back() == '\n' ? "\n" : "\n\n";
+    return text + "[" + key + "]\n";
+}
+
+// The entry that names a value in a section: the first, as readers see it.
+const IniEntry* ValueEntry(const IniSection& section, const std::string& name) {
+    for (const auto& e : section.entries)
+        if (EqualsIgnoringCase(Unquote(e.key), name)) return &e;
+    return nullptr;
+}
+
+// The store's text with one value set under a key: the line of the entry
+// that names the value gets the new value (the name keeps its spelling), or
+// a new line follows the key's last entry (its header when it has none),
+// or the key is added at the end. Every other line stays as it was,
+// readable or not.
+std::string WithValue(const std::string& text, const std::string& key, const std::string& name,
+                      const std::string& value) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    auto joined = [&] {
+        std::string result;
+        for (const auto& line : lines) result += line + "\n";
+        return result;
+    };
+    const IniDocument doc = IniDocument::parse(text);
+    const IniSection* keySection = nullptr;
     for (const auto& section : doc.sections()) {
-        text += "[" + section.name + "]\n";
-        for (const auto& e : section.entries) text += e.key + "=" + e.value + "\n";
-        text += "\n";
+        if (!EqualsIgnoringCase(NormalizeKey(section.name), key)) continue;
+        if (const IniEntry* e = ValueEntry(section, name)) {
+            lines[e->line] = e->key + "=" + Quote(value);
+            return joined();
+        }
+        if (!keySection) keySection = &section;
     }
-    return text;
+    const std::string entry = Quote(name) + "=" + Quote(value);
+    if (!keySection) return WithKey(text, key) + entry + "\n";
+    size_t last = keySection->line;
+    for (const auto& e : keySection->entries) last = std::max(last, e.line);
+    lines.insert(lines.begin() + static_cast<long>(last) + 1, entry);
+    return joined();
 }
 
 }  // namespace
@@ -104,9 +142,7 @@ bool TRegistry::OpenKey(const std::string& key, bool canCreate) {
             return true;
         }
     if (!canCreate) return false;
-    // The new key goes at the end; every line the store held stays as it was.
-    if (!text.empty()) text += text.back() == '\n' ? "\n" : "\n\n";
-    if (!save(text + "[" + path + "]\n")) return false;
+    if (!save(WithKey(text, path))) return false;
     current_ = path;
     open_ = true;
     return true;
@@ -122,8 +158,7 @@ std::optional<std::string> TRegistry::ReadValue(const std::string& name) const {
     const IniDocument doc = IniDocument::load(storePath_);
     for (const auto& section : doc.sections()) {
         if (!EqualsIgnoringCase(NormalizeKey(section.name), current_)) continue;
-        for (const auto& e : section.entries)
-            if (EqualsIgnoringCase(Unquote(e.key), name)) return Unquote(e.value);
+        if (const IniEntry* e = ValueEntry(section, name)) return Unquote(e->value);
     }
     return std::nullopt;
 }
@@ -136,15 +171,7 @@ std::string TRegistry::ReadString(const std::string& name) const {
 
 bool TRegistry::WriteString(const std::string& name, const std::string& value) {
     if (!open_) return false;
-    IniDocument doc = IniDocument::load(storePath_);
-    IniSection& section = doc.obtain(current_);
-    for (auto& e : section.entries)
-        if (EqualsIgnoringCase(Unquote(e.key), name)) {
-            e.value = Quote(value);
-            return save(Serialize(doc));
-        }
-    section.entries.push_back({Quote(name), Quote(value)});
-    return save(Serialize(doc));
+    return save(WithValue(ReadStore(storePath_), current_, name, value));
 }
 
 bool TRegistry::save(const std::string& text) const {

@@ -8,7 +8,9 @@
 //
 // It lives at $KSW_REGISTRY, else $XDG_CONFIG_HOME/ksw7430/registry.ini
 // (XDG_CONFIG_HOME defaults to ~/.config). Key paths and value names match
-// without regard to case. Every write replaces the file atomically.
+// without regard to case. Every write replaces the file atomically and
+// adds or changes only the lines it writes: comments and lines that cannot
+// be read stay as they were.
 
 #include <optional>
 #include <string>

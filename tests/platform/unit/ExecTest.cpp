@@ -46,6 +46,8 @@ TEST(Exec, ReportsMissingAndUnrunnablePrograms) {
     const std::string plain = dir.file("not-executable");
     testsupport::writeFile(plain, "data");
     EXPECT_EQ(WinExec(plain.c_str(), SW_SHOW), 5u);
+    std::filesystem::permissions(plain, std::filesystem::perms::owner_exec, std::filesystem::perm_options::add);
+    EXPECT_EQ(WinExec(plain.c_str(), SW_SHOW), 11u);  // runnable, but no program
 }
 
 TEST(Exec, LeavesNoZombies) {

@@ -82,6 +82,25 @@ TEST(Registry, CreatingAKeyKeepsEveryLineTheStoreHeld) {
     EXPECT_EQ(reg.ReadString("Path"), "/etc/mbf/");
 }
 
+TEST(Registry, WritingAValueChangesOnlyItsOwnLine) {
+    TempDir dir;
+    const std::string store = dir.file("r.ini");
+    const std::string exeKey = "\n[SOFTWARE\\Tarvok\\Orvane5.1\\ExePath]\n\"Path\"=\"/opt/x/\"\n";
+    testsupport::writeFile(store,
+                           "; written by hand\n[SOFTWARE\\Tarvok\\Orvane5.1\\MibFile]\n\"Path\"=\"/etc/mbf/\"\n"
+                           "no equals here\n" + exeKey);
+    TRegistry reg(store);
+    ASSERT_TRUE(reg.OpenKey("\\SOFTWARE\\Tarvok\\Orvane5.1\\MibFile", false));
+    ASSERT_TRUE(reg.WriteString("path", "/var/mbf/"));  // the value's line, its name as stored
+    ASSERT_TRUE(reg.WriteString("Spare", "1"));         // after the key's last entry
+    ASSERT_TRUE(reg.OpenKey("\\SOFTWARE\\Tarvok", false));
+    ASSERT_TRUE(reg.WriteString("Vendor", "T"));        // a stored key's parent: added at the end
+    EXPECT_EQ(testsupport::readFile(store),
+              "; written by hand\n[SOFTWARE\\Tarvok\\Orvane5.1\\MibFile]\n\"Path\"=\"/var/mbf/\"\n"
+              "\"Spare\"=\"1\"\nno equals here\n" + exeKey + "\n[SOFTWARE\\Tarvok]\n\"Vendor\"=\"T\"\n");
+    EXPECT_EQ(reg.ReadString("vendor"), "T");
+}
+
 TEST(Registry, FailedWriteKeepsOldStore) {
     TempDir dir;
     const std::string store = dir.file("r.ini");
