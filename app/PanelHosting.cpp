@@ -7,6 +7,7 @@
 #include "app/MainUnit.h"
 #include "app/UnitRows.h"
 #include "framework/MxSNMPRequest2Edits.h"
+#include "gui/PageHelpers.h"
 #include "gui/ScopeExit.h"
 #include "gui/TextNumbers.h"
 #include "gui/WaitingForm.h"
@@ -193,8 +194,7 @@ void TMainForm::FormClose(TObject*, TCloseAction& action) {
     }
     if (UnitInfoRequest) {
         UnitInfoRequest->Request.Active = 0;
-        while (UnitInfoRequest->Busy)
-            Application->ProcessMessages();
+        WaitWhileBusy(UnitInfoRequest.get(), MxSNMPRequest::WaitLimitMs);
         UnitInfoRequest.reset();
     }
     ClosePanelForms();

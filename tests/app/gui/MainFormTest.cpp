@@ -114,8 +114,33 @@ TEST_F(MainFormTest, EveryCommandItemHasAHandler) {
         for (const MenuEntry& entry : table) {
             TMenuItem* item = form->FindMenuItem(entry.name);
             ASSERT_NE(item, nullptr) << entry.name;
-            EXPECT_EQ(static_cast<bool>(item->OnClick), entry.handler != nullptr) << entry.name;
+            // A command item, or a shown sub-menu still waiting for its items,
+            // does something when clicked; a hidden item without a command
+            // ("Test") does nothing.
+            if (item->Count() == 0) {
+                EXPECT_EQ(static_cast<bool>(item->OnClick), entry.handler != nullptr || !entry.hidden) << entry.name;
+            }
         }
+}
+
+TEST_F(MainFormTest, SubMenusOfLaterGroupsSayTheirPagesAreNotAvailable) {
+    auto form = Start({"/I127.0.0.1"});
+    MessageBoxResponder boxes;
+    boxes.expect(SubMenuNotAvailableText("VLAN"));
+    click(form->FindMenuItem("VLAN1"));
+    // The Security menu's own handler is not built yet: the menu opens quietly.
+    click(form->FindMenuItem("SecurityManagement1"));
+    EXPECT_EQ(boxes.count(), 1);
+}
+
+TEST_F(MainFormTest, WithoutTheModuleKeyTheItemsKeepTheirBuiltVisibility) {
+    // A registry below a plain file can be neither read nor created.
+    writeFile(dir_.file("not-a-folder"), "");
+    setenv("KSW_REGISTRY", dir_.file("not-a-folder/registry.ini").c_str(), 1);
+    auto form = Start({"/I127.0.0.1"});
+    EXPECT_TRUE(form->FindMenuItem("SMTP1")->Visible());
+    EXPECT_TRUE(form->FindMenuItem("FTPSystemTable1")->Visible());
+    EXPECT_FALSE(form->FindMenuItem("SRED2")->Visible());
 }
 
 TEST_F(MainFormTest, PageOfALaterGroupSaysItIsNotAvailable) {
