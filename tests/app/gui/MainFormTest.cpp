@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -87,6 +88,22 @@ TEST_F(MainFormTest, NoArgumentsSaysSoAndStartsNothing) {
             std::_Exit(refused ? 3 : 0);
         },
         ::testing::ExitedWithCode(3), "");
+}
+
+// The program itself: a start-up that cannot go on ends it with a non-zero
+// status (its message box, without a user, is written to standard error).
+TEST_F(MainFormTest, ProgramEndsNonZeroWhenStartUpFails) {
+    const std::vector<std::vector<std::string>> commandLines{
+        {}, {"/I../x"}, {"/I127.0.0.1", "/v2"}, {"/I127.0.0.1", "/v3", "/t70000"}};
+    for (const auto& args : commandLines) {
+        std::vector<std::string> argv{testsupport::binDir() + "/ksw7430"};
+        argv.insert(argv.end(), args.begin(), args.end());
+        testsupport::TestProcess module;
+        ASSERT_TRUE(module.start(argv, {"KSW_REGISTRY=" + dir_.file("registry.ini"), "QT_QPA_PLATFORM=offscreen"}));
+        EXPECT_FALSE(module.readLine(std::chrono::seconds(20))); // ends without output
+        const int status = module.stop();
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) != 0) << argv.size() << " arguments, status " << status;
+    }
 }
 
 TEST_F(MainFormTest, MenuBarAsStoredWithVisibilityApplied) {
