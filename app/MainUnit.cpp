@@ -64,6 +64,7 @@ TMainForm::TMainForm(TComponent* owner) : TForm(owner) {
                                                           [this] {
                                                               HostPanelForms();
                                                               EnlargeForManyUnits();
+                                                              return PanelForms;
                                                           });
     commands_ = new MenuCommands(*this);
     commands_->BuildMenu(MainMenu1);

@@ -106,7 +106,7 @@ public:
     void ShowStatus(const std::string& message) override { ShowMainStatus(message); }
     std::unique_ptr<panels::PanelDevice> CreateDevice(TForm* panel, int unit) override;
     std::unique_ptr<panels::PanelLedPoller> CreateLedPoller(TForm* panel, int unit) override;
-    void RebuildPanels() override;
+    void RebuildPanels(int unit) override;
 
     // The menu item of a designer name (case-insensitive), or nullptr.
     TMenuItem* FindMenuItem(const std::string& name) const;

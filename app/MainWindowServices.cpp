@@ -24,9 +24,10 @@ std::unique_ptr<panels::PanelLedPoller> TMainForm::CreateLedPoller(TForm* panel,
 }
 
 // The PoE button of a panel: the old set is closed before the new one is
-// hosted, after the click has been handled; a request while the waiting
-// dialog or another rebuild runs is dropped.
-void TMainForm::RebuildPanels() {
+// hosted, after the click has been handled, and the new panel of the
+// clicked unit refreshes its link pictures every second; a request while
+// the waiting dialog or another rebuild runs is dropped.
+void TMainForm::RebuildPanels(int unit) {
     if (!waitingDialog_)
-        rebuilder_->Request();
+        rebuilder_->Request(unit);
 }

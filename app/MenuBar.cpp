@@ -118,7 +118,7 @@ const MenuEntry QoS[] = {
     {2, "N8021p1", "802.1p", Shown, nullptr},
     {2, "DSCP1", "DSCP", Hidden, nullptr},
     {2, "ScheduleSettings1", "Schedule Settings", Shown, nullptr},
-    {2, "SRED2", "SRED", Shown, nullptr},
+    {2, "SRED2", "SRED", Hidden, nullptr},
 };
 
 const MenuEntry Acl[] = {
@@ -182,6 +182,9 @@ const MenuEntry Monitoring[] = {
     {2, "TraceRoute1", "Trace Route", Shown, nullptr},
     {2, "Mirror1", "Mirror", Shown, nullptr},
     {2, "DeviceManagement1", "Device Management", Shown, nullptr},
+    // The two items that follow the stacking mode.
+    {3, "Unitinformation1", "Unit Information", Shown, "Unitinformation1Click"},
+    {3, "UnitTable1", "Unit Table", Shown, "UnitTable1Click"},
     {2, "Menu_RMON", "RMON", Shown, nullptr},
 };
 

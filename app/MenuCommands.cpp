@@ -19,6 +19,10 @@ std::string PageNotAvailableText(const std::string& caption) {
     return "The page \"" + caption + "\" is not available in this version of the module yet.";
 }
 
+std::string SubMenuNotAvailableText(const std::string& caption) {
+    return "The pages under \"" + caption + "\" are not available in this version of the module yet.";
+}
+
 MenuCommands::MenuCommands(TMainForm& form) : form_(form) { RegisterCommands(); }
 
 void MenuCommands::RegisterCommands() {
@@ -57,8 +61,11 @@ TMenuItem* MenuCommands::AddItem(TMenuItem* parent, const MenuEntry& entry) {
     item->SetName(entry.name);
     item->SetCaption(entry.caption);
     item->SetVisible(!entry.hidden);
-    if (entry.handler)
+    if (entry.handler) {
         item->OnClick = Resolve(entry.handler, entry.caption);
+        if (!HasHandler(entry.handler))
+            unbound_.push_back(item);
+    }
     parent->Add(item);
     items_[entry.name] = item;
     return item;
@@ -79,6 +86,24 @@ void MenuCommands::BuildMenu(TMainMenu* menu) {
             latest.resize(entry.level);
             latest.push_back(AddItem(latest[entry.level - 1], entry));
         }
+    }
+    BindMissingPages();
+}
+
+void MenuCommands::BindMissingPages() {
+    // A sub-menu's own handler runs whenever the sub-menu opens; until its
+    // group lands the sub-menu opens quietly.
+    for (TMenuItem* item : unbound_)
+        if (item->Count() != 0)
+            item->OnClick = nullptr;
+    // A shown sub-menu whose group has not added its items yet would be an
+    // item that does nothing; it says why instead.
+    for (const auto& [name, item] : items_) {
+        if (item->OnClick || item->Count() != 0 || !item->Visible() || item->Caption() == "-")
+            continue;
+        item->OnClick = [caption = item->Caption()](TObject*) {
+            Application->MessageBox(SubMenuNotAvailableText(caption), Application->Title());
+        };
     }
 }
 

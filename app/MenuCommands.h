@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "vcl/SysUtils.h"
 
@@ -24,6 +25,8 @@ struct CaseInsensitiveLess {
 
 // The text shown by a command whose page is not part of the module yet.
 std::string PageNotAvailableText(const std::string& caption);
+// The text shown by a sub-menu whose pages are not part of the module yet.
+std::string SubMenuNotAvailableText(const std::string& caption);
 
 class MenuCommands {
 public:
@@ -44,8 +47,12 @@ private:
     void RegisterCommands();
     void Bind(const char* handlerName, MenuHandler handler);
     TMenuItem* AddItem(TMenuItem* parent, const MenuEntry& entry);
+    // Items of page groups that are not built yet, once the tree is complete.
+    void BindMissingPages();
 
     TMainForm& form_;
     std::map<std::string, MenuHandler, CaseInsensitiveLess> handlers_;
     std::map<std::string, TMenuItem*, CaseInsensitiveLess> items_;
+    // Items whose handler belongs to a page group that is not built yet.
+    std::vector<TMenuItem*> unbound_;
 };

@@ -181,9 +181,14 @@ void TFrontPanelForm::UpdatePortPictures() {
 
 void TFrontPanelForm::Timer1Timer(TObject*) { UpdatePortPictures(); }
 
+void TFrontPanelForm::StartPictureTimer() {
+    Timer1->SetEnabled(true);
+    UpdatePortPictures();
+}
+
 // Toggles the unit's LED mode and has the panels rebuilt, which reads the
-// new mode in their set-up. This window is one of those replaced, so it
-// starts nothing more of its own.
+// new mode in their set-up. This window is one of those replaced; the new
+// window of its unit takes over the picture timer.
 void TFrontPanelForm::PoEButtonImageClick(TObject*) {
     if (!device_ || !cmbxPOE) return;
     PanelHandlerScope scope;
@@ -192,7 +197,7 @@ void TFrontPanelForm::PoEButtonImageClick(TObject*) {
         readLedMode();
         cmbxPOE->SetItemIndex(cmbxPOE->ItemIndex() == 1 ? 0 : 1);
         device_->WriteLedMode(cmbxPOE->ItemIndex() + 1);
-        host_.RebuildPanels();
+        host_.RebuildPanels(UnitNumber);
     } catch (const std::exception& e) {
         host_.ShowStatus(e.what());
     }

@@ -36,6 +36,9 @@ public:
     void StartLedPoll(int period);
     // The picture pass over a fresh reading of the LED status.
     void UpdatePortPictures();
+    // Runs the picture pass now and then on every tick of Timer1 (1 s), as
+    // the panel of a unit whose PoE button was clicked does.
+    void StartPictureTimer();
 
     void Timer1Timer(TObject* sender);
     void PoEButtonImageClick(TObject* sender);

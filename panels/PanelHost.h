@@ -49,8 +49,9 @@ public:
     virtual std::unique_ptr<PanelDevice> CreateDevice(TForm* panel, int unit) = 0;
     virtual std::unique_ptr<PanelLedPoller> CreateLedPoller(TForm* panel, int unit) = 0;
     // Replaces every hosted panel window by a new set, after the current
-    // event has been handled (the caller may be one of the old windows).
-    virtual void RebuildPanels() = 0;
+    // event has been handled (the caller, the panel of `unit`, may be one of
+    // the old windows).
+    virtual void RebuildPanels(int unit) = 0;
 };
 
 }  // namespace panels

@@ -1,5 +1,6 @@
 #include "panels/PanelRebuilder.h"
 
+#include "panels/FrontPanelForm.h"
 #include "vcl/ExtCtrls.h"
 
 namespace panels {
@@ -11,7 +12,8 @@ PanelHandlerScope::PanelHandlerScope() { ++activeHandlers; }
 PanelHandlerScope::~PanelHandlerScope() { --activeHandlers; }
 bool PanelHandlerScope::Active() { return activeHandlers > 0; }
 
-PanelRebuilder::PanelRebuilder(std::function<void()> closePanels, std::function<void()> hostPanels)
+PanelRebuilder::PanelRebuilder(std::function<void()> closePanels,
+                               std::function<std::vector<TFrontPanelForm*>()> hostPanels)
     : closePanels_(std::move(closePanels)), hostPanels_(std::move(hostPanels)),
       timer_(std::make_unique<TTimer>(nullptr)) {
     timer_->SetEnabled(false);
@@ -21,9 +23,10 @@ PanelRebuilder::PanelRebuilder(std::function<void()> closePanels, std::function<
 
 PanelRebuilder::~PanelRebuilder() = default;
 
-bool PanelRebuilder::Request() {
+bool PanelRebuilder::Request(int unit) {
     if (Busy()) return false;
     pending_ = true;
+    unit_ = unit;
     timer_->SetEnabled(true);
     return true;
 }
@@ -38,7 +41,8 @@ void PanelRebuilder::run() {
         ~Done() { Running = false; }
     } done{running_};
     closePanels_();
-    hostPanels_();
+    for (TFrontPanelForm* panel : hostPanels_())
+        if (panel->UnitNumber == unit_) panel->StartPictureTimer();
 }
 
 }  // namespace panels

@@ -61,7 +61,10 @@ void TestLedPoller::Poll() {
 
 TestHost::TestHost()
     : Window(std::make_unique<TForm>(nullptr)),
-      rebuilder_([this] { ClosePanels(); }, [this] { Host(Hosted); }) {
+      rebuilder_([this] { ClosePanels(); }, [this] {
+          Host(Hosted);
+          return Panels;
+      }) {
     Window->SetBorderStyle(bsSingle);
     Window->SetColor(TFrontPanelForm::PanelColor);
 }
@@ -80,8 +83,8 @@ std::unique_ptr<panels::PanelLedPoller> TestHost::CreateLedPoller(TForm* panel, 
     return poller;
 }
 
-void TestHost::RebuildPanels() {
-    if (rebuilder_.Request()) ++Rebuilds;
+void TestHost::RebuildPanels(int unit) {
+    if (rebuilder_.Request(unit)) ++Rebuilds;
 }
 
 TestLedPoller* TestHost::PollerOf(int unit) const {

@@ -75,7 +75,7 @@ public:
     void ShowStatus(const std::string& message) override { Status.push_back(message); }
     std::unique_ptr<panels::PanelDevice> CreateDevice(TForm* panel, int unit) override;
     std::unique_ptr<panels::PanelLedPoller> CreateLedPoller(TForm* panel, int unit) override;
-    void RebuildPanels() override;
+    void RebuildPanels(int unit) override;
 
     // Hosts one window per {model, unit}; returns the windows.
     void Host(const std::vector<std::pair<std::string, int>>& units);

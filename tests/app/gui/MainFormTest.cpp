@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -89,6 +90,22 @@ TEST_F(MainFormTest, NoArgumentsSaysSoAndStartsNothing) {
         ::testing::ExitedWithCode(3), "");
 }
 
+// The program itself: a start-up that cannot go on ends it with a non-zero
+// status (its message box, without a user, is written to standard error).
+TEST_F(MainFormTest, ProgramEndsNonZeroWhenStartUpFails) {
+    const std::vector<std::vector<std::string>> commandLines{
+        {}, {"/I../x"}, {"/I127.0.0.1", "/v2"}, {"/I127.0.0.1", "/v3", "/t70000"}};
+    for (const auto& args : commandLines) {
+        std::vector<std::string> argv{testsupport::binDir() + "/ksw7430"};
+        argv.insert(argv.end(), args.begin(), args.end());
+        testsupport::TestProcess module;
+        ASSERT_TRUE(module.start(argv, {"KSW_REGISTRY=" + dir_.file("registry.ini"), "QT_QPA_PLATFORM=offscreen"}));
+        EXPECT_FALSE(module.readLine(std::chrono::seconds(20))); // ends without output
+        const int status = module.stop();
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) != 0) << argv.size() << " arguments, status " << status;
+    }
+}
+
 TEST_F(MainFormTest, MenuBarAsStoredWithVisibilityApplied) {
     auto form = Start({"/I127.0.0.1"});
     TMenuItem* bar = form->MainMenu1->Items();
@@ -114,8 +131,33 @@ TEST_F(MainFormTest, EveryCommandItemHasAHandler) {
         for (const MenuEntry& entry : table) {
             TMenuItem* item = form->FindMenuItem(entry.name);
             ASSERT_NE(item, nullptr) << entry.name;
-            EXPECT_EQ(static_cast<bool>(item->OnClick), entry.handler != nullptr) << entry.name;
+            // A command item, or a shown sub-menu still waiting for its items,
+            // does something when clicked; a hidden item without a command
+            // ("Test") does nothing.
+            if (item->Count() == 0) {
+                EXPECT_EQ(static_cast<bool>(item->OnClick), entry.handler != nullptr || !entry.hidden) << entry.name;
+            }
         }
+}
+
+TEST_F(MainFormTest, SubMenusOfLaterGroupsSayTheirPagesAreNotAvailable) {
+    auto form = Start({"/I127.0.0.1"});
+    MessageBoxResponder boxes;
+    boxes.expect(SubMenuNotAvailableText("VLAN"));
+    click(form->FindMenuItem("VLAN1"));
+    // The Security menu's own handler is not built yet: the menu opens quietly.
+    click(form->FindMenuItem("SecurityManagement1"));
+    EXPECT_EQ(boxes.count(), 1);
+}
+
+TEST_F(MainFormTest, WithoutTheModuleKeyTheItemsKeepTheirBuiltVisibility) {
+    // A registry below a plain file can be neither read nor created.
+    writeFile(dir_.file("not-a-folder"), "");
+    setenv("KSW_REGISTRY", dir_.file("not-a-folder/registry.ini").c_str(), 1);
+    auto form = Start({"/I127.0.0.1"});
+    EXPECT_TRUE(form->FindMenuItem("SMTP1")->Visible());
+    EXPECT_TRUE(form->FindMenuItem("FTPSystemTable1")->Visible());
+    EXPECT_FALSE(form->FindMenuItem("SRED2")->Visible());
 }
 
 TEST_F(MainFormTest, PageOfALaterGroupSaysItIsNotAvailable) {

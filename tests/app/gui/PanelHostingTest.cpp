@@ -239,6 +239,9 @@ TEST_F(PanelHostingTest, PoEButtonReplacesTheWholeSetOnce) {
     EXPECT_EQ(PanelsInScrollBox(), 3);
     EXPECT_EQ(Tops(), (std::vector<int>{0, 84, 168}));
     EXPECT_EQ(form_->PanelForms[1]->cmbxPOE->ItemIndex(), 1);
+    // The clicked unit's new panel refreshes its link pictures every second.
+    EXPECT_TRUE(form_->PanelForms[1]->Timer1->Enabled());
+    EXPECT_FALSE(form_->PanelForms[0]->Timer1->Enabled());
     EXPECT_EQ(form_->FirstInit, 1);
 }
 

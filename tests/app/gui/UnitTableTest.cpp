@@ -46,6 +46,11 @@ TEST_P(UnitTableTest, ReadsModeAndUnits) {
     int rows = UnitCount;
     EXPECT_TRUE(form_->InitUnitInformation());
     EXPECT_EQ(UnitCount, rows);
+    // A single switch reports its twelve slots too.
+    EXPECT_EQ(UnitCount, 12);
+    // The stacking items follow the mode.
+    for (const char* item : {"Unitinformation1", "UnitTable1"})
+        EXPECT_EQ(form_->FindMenuItem(item)->Visible(), StackMode == "enabled") << item;
 }
 
 INSTANTIATE_TEST_SUITE_P(Data, UnitTableTest, ::testing::Values("ksw7430-28du.data", "ksw7430-stack.data"));
@@ -59,6 +64,9 @@ TEST(UnitTableSilentAgent, FailedReadSaysSo) {
     form.DoCreate();
     EXPECT_EQ(StackMode, "ST_StackMode");
     EXPECT_EQ(form.StatusBar->Panels()->Items(0)->Text(), "Get Unit Information Failed");
+    // An unread mode leaves the stacking items as built.
+    for (const char* item : {"Unitinformation1", "UnitTable1"})
+        EXPECT_TRUE(form.FindMenuItem(item)->Visible()) << item;
     unsetenv("KSW_REGISTRY");
 }
 

@@ -210,6 +210,14 @@ TEST(FrontPanelForm, PoEButtonTogglesTheModeAndRebuildsThePanels) {
     for (const auto& led : poller->Leds) poeShapes += led.Binding.Map == 14;
     EXPECT_GT(poeShapes, 0u);
     for (int n = 25; n <= 28; ++n) EXPECT_FALSE(poe.Placeholder("Port" + std::to_string(n) + "LedPanel")->Visible());
+    // The clicked unit's new window refreshes its link pictures every second;
+    // the other unit's window does not.
+    EXPECT_TRUE(poe.Timer1->Enabled());
+    EXPECT_EQ(poe.Timer1->Interval(), 1000u);
+    EXPECT_FALSE(host.Panels[1]->Timer1->Enabled());
+    host.Units[1].StatusText = sampleText(du, 1, true, true);
+    vcl::testing::tick(poe.Timer1);
+    EXPECT_EQ(poe.portspeedled->Caption(), host.Units[1].StatusText);
 
     // A second click returns the unit to its first mode.
     host.Units[1].StatusText = sampleText(du, 0, true, false);

@@ -32,7 +32,14 @@ TEST(ShippedData, SingleSwitchIsOneUnstacked28DUMaster) {
     EXPECT_EQ(store.get(*parseOid("1.3.6.1.4.1.64223.12.11.1.9.6.0")), SimValue::integer(2));
     EXPECT_EQ(cell(store, "9", 1), SimValue::string("KSW-7430-28DU"));
     EXPECT_EQ(cell(store, "7", 1), SimValue::integer(4));
-    EXPECT_EQ(cell(store, "9", 2).type, SmiType::NoSuchInstance);
+    // The other eleven slots are reported as empty.
+    for (int unit = 2; unit <= 12; ++unit) {
+        EXPECT_EQ(cell(store, "9", unit), SimValue::string("NOT_EXIST")) << unit;
+        EXPECT_EQ(cell(store, "15", unit), SimValue::integer(2)) << unit;
+    }
+    EXPECT_EQ(cell(store, "9", 13).type, SmiType::NoSuchInstance);
+    // 802.1X authentication control: disabled.
+    EXPECT_EQ(store.get(*parseOid("1.0.8802.1.1.1.1.1.1.0")), SimValue::integer(2));
     EXPECT_EQ(store.get(*parseOid("1.3.6.1.2.1.2.1.0")), SimValue::integer(28));
     EXPECT_EQ(store.get(*parseOid("1.3.6.1.2.1.1.2.0")).oid, *parseOid("1.3.6.1.4.1.64223.10.118.3"));
 }
