@@ -202,7 +202,7 @@ void CSNMPMessageQueue::deliver(int socket, int status, const Pdu& reply, const 
 
 void CSNMPMessageQueue::readSocket(int socket) {
     std::vector<unsigned char> buffer;
-    for (;;) {
+    for (int read = 0; read < kMaxDatagramsPerRead; ++read) {
         {
             // Stop once no request waits on this socket any more (a
             // callback may have ended them or closed the session).
