@@ -189,6 +189,10 @@ void CSNMPMessageQueue::deliver(int socket, int status, const Pdu& reply, const 
     if (it == entries_.end()) return;
     CSNMPMessage& message = **it;
     if (message.GetSocket() != socket || message.destination() != from || message.GetReceived()) return;
+    // An SNMPv3 answer to a message no longer awaited (a copy of a
+    // discovery report whose request has been sent again under the same
+    // request id) answers nothing.
+    if (status == SNMPV3_MP_UNKNOWN_MSGID) return;
     message.SetPdu(status, reply);
     // A reply that could not be processed (an SNMPv3 failure) is no
     // response: the callback learns the failure instead.
@@ -198,7 +202,7 @@ void CSNMPMessageQueue::deliver(int socket, int status, const Pdu& reply, const 
 
 void CSNMPMessageQueue::readSocket(int socket) {
     std::vector<unsigned char> buffer;
-    for (;;) {
+    for (int read = 0; read < kMaxDatagramsPerRead; ++read) {
         {
             // Stop once no request waits on this socket any more (a
             // callback may have ended them or closed the session).

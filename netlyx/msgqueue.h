@@ -92,6 +92,11 @@ public:
     int DoRetries(const msec& now) override;
     int Done() override { return 0; }
 
+    // Datagrams read from one socket per round of a pass; whatever else
+    // waits stays in the socket for the next round, so that a peer flooding
+    // the socket cannot hold a pass.
+    static constexpr int kMaxDatagramsPerRead = 16;
+
 private:
     using Entries = std::list<std::unique_ptr<CSNMPMessage>>;
     Entries::iterator find(unsigned long request_id);
@@ -99,7 +104,8 @@ private:
     // deletes it. Unlinking first keeps the queue consistent whatever the
     // callback does (new requests, cancels, closing the session).
     void finish(Entries::iterator it, int reason);
-    // Reads the datagrams waiting on `socket` and matches them.
+    // Reads the datagrams waiting on `socket` (at most
+    // kMaxDatagramsPerRead) and matches them.
     void readSocket(int socket);
     void deliver(int socket, int status, const Pdu& reply, const SnmpEndpoint& from);
 

@@ -171,7 +171,10 @@ int Snmp::send_request(Pdu& pdu, long non_repeaters, long max_repetitions, SnmpT
 
         if (wire != PDU_RESPONSE && wire != PDU_REPORT) {
             set_error_index(&pdu, 0);
-            set_request_id(&pdu, make_request_id());
+            // A discovery re-send keeps the request id the caller was given
+            // (it goes out in a new message with a new message id), so that
+            // the caller can still cancel the request by that id.
+            if (v3_pass == 1) set_request_id(&pdu, make_request_id());
         }
         if (wire == PDU_GETBULK && version == version1) wire = PDU_GETNEXT;
         if (wire == PDU_GETBULK) {
@@ -230,6 +233,7 @@ int Snmp::send_request(Pdu& pdu, long non_repeaters, long max_repetitions, SnmpT
         if (next == 0) return reportResult(status, pdu);
         v3_pass = next;
         pdu = saved;
+        set_request_id(&pdu, id);
     }
 }
 

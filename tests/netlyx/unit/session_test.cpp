@@ -13,6 +13,7 @@
 #include "fake_agent.h"
 #include "netlyx/eventlist.h"
 #include "netlyx/msgqueue.h"
+#include "netlyx/pollset.h"
 #include "netlyx/snmpstatus.h"
 #include "netlyx/uxsnmp.h"
 #include "netlyx/vb.h"
@@ -418,6 +419,35 @@ TEST(RequestIds, StayInTheirRange) {
         ASSERT_TRUE(id == previous + 1 || (previous == 32767 && id == 1000));
         previous = id;
     }
+}
+
+TEST_F(SessionTest, OneReadOfTheSessionSocketTakesABoundedNumberOfReplies) {
+    constexpr int kRequests = 3 * CSNMPMessageQueue::kMaxDatagramsPerRead;
+    CTarget target = agentTarget(agent, version2c, 500, 0);
+    std::vector<Completion> done(kRequests);
+    for (Completion& completion : done) {
+        Pdu pdu = pduOf("1.3.6.1.2.1.1.5.0");
+        ASSERT_EQ(session->get(pdu, target, record, &completion), 0);
+    }
+    FakeAgent::Request request;
+    for (int i = 0; i < kRequests; ++i) {
+        ASSERT_TRUE(agent.receive(request));
+        agent.reply(request);
+    }
+    SnmpPollSet fds;
+    fds.add(session->get_socket(), POLLIN);
+    ASSERT_EQ(fds.wait(2000), 1);
+    snmpMessageQueue().HandleEvents(fds);
+    auto answered = [&] {
+        int n = 0;
+        for (const Completion& completion : done) n += completion.calls;
+        return n;
+    };
+    EXPECT_GE(answered(), 1);
+    EXPECT_LE(answered(), CSNMPMessageQueue::kMaxDatagramsPerRead);
+    // The rest stayed in the socket for the following rounds.
+    pumpUntil([&] { return answered() == kRequests; });
+    EXPECT_EQ(answered(), kRequests);
 }
 
 struct Closer {

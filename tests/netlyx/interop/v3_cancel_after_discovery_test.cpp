@@ -1,0 +1,158 @@
+// A callback request to an SNMPv3 agent whose engine ID is not yet known
+// is sent again after the agent's discovery report. The caller still
+// cancels it by the request id it was given, and nothing calls back after
+// that. The test relays the datagrams between session and agent itself, so
+// that it holds the re-sent request until the cancel has happened.
+
+#include "library_agent.h"
+
+#include "netlyx/eventlist.h"
+#include "netlyx/mp.h"
+#include "netlyx/pdu.h"
+#include "netlyx/snmpstatus.h"
+#include "netlyx/usm.h"
+#include "netlyx/uxsnmp.h"
+#include "netlyx/vb.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+namespace {
+
+void registerUser() {
+  usmAddUserName(OctetStr("plain"), SNMP_AUTHPROTOCOL_NONE, SNMP_PRIVPROTOCOL_NONE, OctetStr(""), OctetStr(""));
+}
+
+void count(int, Snmp*, Pdu&, SnmpTarget&, void* data) { ++*static_cast<int*>(data); }
+
+void pumpFor(std::chrono::milliseconds span) {
+  const auto end = std::chrono::steady_clock::now() + span;
+  while (std::chrono::steady_clock::now() < end) SNMPProcessEvents(20);
+}
+
+// A UDP socket on 127.0.0.1 that stands between session and agent.
+class Relay {
+public:
+  struct Datagram {
+    std::vector<unsigned char> bytes;
+    sockaddr_in from{};
+  };
+
+  Relay() : socket_(socket(AF_INET, SOCK_DGRAM, 0)) {
+    sockaddr_in local{};
+    local.sin_family = AF_INET;
+    local.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof local;
+    if (bind(socket_, reinterpret_cast<sockaddr*>(&local), sizeof local) == 0 &&
+        getsockname(socket_, reinterpret_cast<sockaddr*>(&local), &length) == 0)
+      port_ = ntohs(local.sin_port);
+  }
+  ~Relay() { close(socket_); }
+  Relay(const Relay&) = delete;
+  Relay& operator=(const Relay&) = delete;
+
+  std::string address() const { return "127.0.0.1/" + std::to_string(port_); }
+
+  bool take(Datagram& datagram, int timeout_ms) {
+    pollfd readable{socket_, POLLIN, 0};
+    if (poll(&readable, 1, timeout_ms) != 1) return false;
+    datagram.bytes.resize(65535);
+    socklen_t length = sizeof datagram.from;
+    const ssize_t n = recvfrom(socket_, datagram.bytes.data(), datagram.bytes.size(), 0,
+                               reinterpret_cast<sockaddr*>(&datagram.from), &length);
+    if (n <= 0) return false;
+    datagram.bytes.resize(static_cast<size_t>(n));
+    return true;
+  }
+
+  bool waiting() const {
+    pollfd readable{socket_, POLLIN, 0};
+    return poll(&readable, 1, 0) == 1;
+  }
+
+  void send(const Datagram& datagram, const sockaddr_in& to) {
+    sendto(socket_, datagram.bytes.data(), datagram.bytes.size(), 0, reinterpret_cast<const sockaddr*>(&to),
+           sizeof to);
+  }
+
+private:
+  int socket_;
+  unsigned short port_ = 0;
+};
+
+sockaddr_in loopback(const std::string& address) {
+  sockaddr_in to{};
+  to.sin_family = AF_INET;
+  to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  to.sin_port = htons(static_cast<unsigned short>(std::stoul(address.substr(address.find('/') + 1))));
+  return to;
+}
+
+class V3CancelAfterDiscovery : public ::testing::Test {
+protected:
+  void SetUp() override {
+    ASSERT_TRUE(agent.running());
+    ASSERT_EQ(status, 0);
+    mpFinish();
+    ASSERT_EQ(mpInit(&session, OctetStr("MxNetlyx_Application"), 1), SNMPV3_MP_OK);
+    registerUser();
+  }
+  void TearDown() override { mpFinish(); }
+
+  LibraryAgent agent{{"ksw-relayed-agent", 1, registerUser, "answer"}};
+  Relay relay;
+  int status = -1;
+  Snmp session{status, 0};
+};
+
+TEST_F(V3CancelAfterDiscovery, TheResentRequestIsCancelledByItsFirstIdAndNeverCallsBack) {
+  UTarget target(UdpAddress(relay.address().c_str()), "plain", SNMP_SECURITY_MODEL_USM);
+  target.set_version(version3);
+  target.set_timeout(500);
+  target.set_retry(0);
+  Pdu pdu;
+  Vb vb{Oid("1.3.6.1.2.1.1.1.0")};
+  pdu += vb;
+  pdu.set_security_level(SNMP_SECURITY_LEVEL_NOAUTH_NOPRIV);
+  int calls = 0;
+  ASSERT_EQ(session.get(pdu, target, count, &calls), SNMP_STATUS_SUCCESS);
+  const unsigned long id = pdu.get_request_id();
+  const sockaddr_in toAgent = loopback(agent.address());
+
+  // The probe goes to the agent, its discovery report back to the session,
+  // which sends the request again.
+  Relay::Datagram probe, report, resent, response;
+  ASSERT_TRUE(relay.take(probe, 2000));
+  relay.send(probe, toAgent);
+  ASSERT_TRUE(relay.take(report, 2000));
+  relay.send(report, probe.from);
+  const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+  while (!relay.waiting() && std::chrono::steady_clock::now() < limit) SNMPProcessEvents(20);
+  ASSERT_TRUE(relay.take(resent, 0));
+
+  // A late copy of the report answers nothing.
+  relay.send(report, probe.from);
+  pumpFor(std::chrono::milliseconds(200));
+  EXPECT_EQ(calls, 0);
+
+  EXPECT_EQ(session.cancel(id), SNMP_STATUS_SUCCESS);
+  EXPECT_EQ(mpGetCacheEntryCount(), 0);
+
+  // The agent's answer to the re-sent request finds nothing to deliver to.
+  relay.send(resent, toAgent);
+  ASSERT_TRUE(relay.take(response, 2000));
+  relay.send(response, probe.from);
+  pumpFor(std::chrono::milliseconds(300));
+  EXPECT_EQ(calls, 0);
+}
+
+}  // namespace
