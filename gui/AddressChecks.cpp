@@ -21,6 +21,13 @@ bool AllHex(const std::string& text) {
     return true;
 }
 
+bool AllDigits(const std::string& text) {
+    for (char c : text)
+        if (!std::isdigit(static_cast<unsigned char>(c)))
+            return false;
+    return true;
+}
+
 std::vector<std::string> Split(const std::string& text, char separator) {
     std::vector<std::string> parts;
     size_t start = 0;
@@ -75,9 +82,10 @@ bool CheckIpText(TControl* control) {
     const std::vector<std::string> parts = Split(text, '.');
     if (parts.size() != 4)
         return false;
+    // Digits only: no sign, so "-0" is refused as any other negative part.
     for (const std::string& part : parts) {
         int value = -1;
-        if (part.empty() || part[0] == '+' || !ParseDecimal(part, value) || value < 0 || value > 255)
+        if (part.empty() || !AllDigits(part) || !ParseDecimal(part, value) || value > 255)
             return false;
     }
     return true;

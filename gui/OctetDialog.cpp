@@ -1,5 +1,6 @@
 // The check-box dialog that edits an octet item of the grid bit by bit.
 
+#include <algorithm>
 #include <exception>
 
 #include "framework/MxSNMPRequest2Edits.h"
@@ -98,7 +99,9 @@ void TEditsPanel::ShowOctetDialog(int row) {
                 static_cast<TCheckBox*>(box)->SetChecked(false);
         };
     }
-    dialog.SetClientWidth(lastBoxRight + 10 + 50);
+    // Wide enough for the boxes, and for the buttons of a writable item,
+    // which a short line of boxes would cut off.
+    dialog.SetClientWidth(std::max(lastBoxRight + 10 + 50, left));
     dialog.SetClientHeight(ok->Top() + ok->Height() + 10);
     if (dialog.ShowModal() == mrOk)
         EditCtrl->ReadControls(row);

@@ -88,6 +88,8 @@ bool TSNMPListViewPanel::StopWalkAndWait() {
 }
 
 void TSNMPListViewPanel::ListViewClick(TObject*) {
+    if (Closing)
+        return;
     EditCtrl->Request.Active = 0;
     const bool selected = ListViewPanel->ListView->Selected() != nullptr;
     SetRowButtonsEnabled(selected);

@@ -76,7 +76,9 @@ void TSNMPPanel::RefreshBtnClick(TObject*) {
 }
 
 void TSNMPPanel::CloseBtnClick(TObject*) {
-    if (EditCtrl) {
+    // A closing window has ended its binder's conversation already (and
+    // may have deleted the binder); closing it again is all that is left.
+    if (EditCtrl && !Closing) {
         EditCtrl->Request.Active = 0;
         if (EditCtrl->Busy)
             Application->ProcessMessages();
@@ -90,6 +92,6 @@ void TSNMPPanel::CloseBtnClick(TObject*) {
 void TSNMPPanel::StopBtnClick(TObject*) {
     if (!CtrlBtnPanel->RefreshBtn->Enabled())
         CtrlBtnPanel->RefreshBtn->SetEnabled(true);
-    if (EditCtrl)
+    if (EditCtrl && !Closing)
         EditCtrl->Request.Active = 0;
 }

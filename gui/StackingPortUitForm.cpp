@@ -1,5 +1,7 @@
 #include "gui/StackingPortUitForm.h"
 
+#include <algorithm>
+
 #include "gui/MainServices.h"
 #include "gui/TextNumbers.h"
 
@@ -92,8 +94,10 @@ void TStackingPortUitForm::EnableUnit(const std::string& unitText, const std::st
     }
     if (!PortBoxes)
         return;
+    // A unit shows its own boxes only, whatever port count it is given.
     const int first = (unit - 1) * PortsPerUnitSlot;
-    for (int k = first; k < first + usablePorts && k < static_cast<int>(PortBoxes->size()); ++k)
+    const int last = first + std::min(usablePorts, PortsPerUnitSlot);
+    for (int k = first; k < last && k < static_cast<int>(PortBoxes->size()); ++k)
         (*PortBoxes)[k]->Show();
 }
 

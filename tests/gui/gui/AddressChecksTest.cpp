@@ -53,7 +53,8 @@ TEST(AddressChecks, IpText) {
         {"10.0.0.1", true},        {"255.255.255.255", true}, {"10.0.0.256", false}, {"10.0.0", false},
         {"1.2.x.4", false},        {"1.2.3.x", false},        {"1.2.3.-1", false},   {"-1.2.3.4", false},
         {"1.2.3.4.5", false},      {"", false},               {"1..3.4", false},     {"100.100.100.1000", false},
-        {"10.0.0.1           ", false}, {"1.2.3.99999999999999", false},
+        {"10.0.0.1           ", false}, {"1.2.3.99999999999999", false}, {"1.2.3.-0", false},
+        {"+1.2.3.4", false},       {"1.2. 3.4", false},       {"010.0.0.1", true},
     };
     for (const auto& [text, valid] : cases) {
         Edit e(text);

@@ -101,31 +101,46 @@ TEST(PanelGeometry, HiddenRowsTakeNoRoom) {
 }
 
 TEST(PanelGeometry, OctetItemDialogShowsNumberedBoxes) {
-    PanelFixture f;
-    static const MxSNMPVarDef group[] = {
-        {"1.3.6.1.4.1.99.10.6", "Mask", SYN_OCTETSTR, ACC_READONLY},
-        {nullptr},
+    struct Case {
+        int32_t access;
+        int buttons;
+        const char* shot;
     };
-    MxSNMPRequest2Edits* binder = NewBinder(&f.window, group, SVT_SV, 0);
-    TEditsPanel grid(&f.window, binder);
-    grid.SetOctetItem(0, 7, 56);
-    *binder->Request.VarList.GetVar(0)->Value = "80000000000001";
-    vcl::testing::whenModal([&](TForm& dialog) {
-        int boxes = 0;
-        int ticked = 0;
-        for (int i = 0; i < dialog.ControlCount(); ++i)
-            if (auto* box = dynamic_cast<TCheckBox*>(dialog.Controls(i))) {
-                ++boxes;
-                ticked += box->Checked();
-                EXPECT_FALSE(box->Enabled());
+    const Case cases[] = {{ACC_READONLY, 1, "gui_octet_dialog"}, {ACC_READWRITE, 4, "gui_octet_dialog_writable"}};
+    for (const Case& c : cases) {
+        PanelFixture f;
+        const MxSNMPVarDef group[] = {
+            {"1.3.6.1.4.1.99.10.6", "Mask", SYN_OCTETSTR, c.access},
+            {nullptr},
+        };
+        MxSNMPRequest2Edits* binder = NewBinder(&f.window, group, SVT_SV, 0);
+        TEditsPanel grid(&f.window, binder);
+        grid.SetOctetItem(0, 7, 56);
+        grid.SetVarText(0, "80000000000001");
+        vcl::testing::whenModal([&](TForm& dialog) {
+            int boxes = 0;
+            int ticked = 0;
+            int buttons = 0;
+            for (int i = 0; i < dialog.ControlCount(); ++i) {
+                TControl* control = dialog.Controls(i);
+                if (auto* box = dynamic_cast<TCheckBox*>(control)) {
+                    ++boxes;
+                    ticked += box->Checked();
+                    EXPECT_EQ(box->Enabled(), c.access == ACC_READWRITE);
+                } else if (dynamic_cast<TButton*>(control)) {
+                    ++buttons;
+                    EXPECT_LE(control->Left() + control->Width(), dialog.ClientWidth()) << control->Caption();
+                }
             }
-        EXPECT_EQ(boxes, 56);
-        EXPECT_EQ(ticked, 2);
-        EXPECT_TRUE(vcl::testing::screenshot(&dialog, ShotPath("gui_octet_dialog")));
-        dialog.SetModalResult(mrOk);
-    });
-    grid.ShowOctetDialog(0);
-    delete binder;
+            EXPECT_EQ(boxes, 56);
+            EXPECT_EQ(ticked, 2);
+            EXPECT_EQ(buttons, c.buttons);
+            EXPECT_TRUE(vcl::testing::screenshot(&dialog, ShotPath(c.shot)));
+            dialog.SetModalResult(mrOk);
+        });
+        grid.ShowOctetDialog(0);
+        delete binder;
+    }
 }
 
 } // namespace

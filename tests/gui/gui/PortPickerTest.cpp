@@ -57,6 +57,10 @@ TEST(PortPicker, UnitNumbersOutOfRangeAreIgnored) {
     EXPECT_TRUE(p.Box(767)->Visible());
     for (int n = 0; n < 11; ++n)
         EXPECT_FALSE((*p.form.UnitSheets)[n]->TabVisible());
+    // A port count past the unit's 64 boxes shows none of the next unit's.
+    p.form.EnableUnit("1", "KSW-7430-52Z", 1, 500, 12);
+    EXPECT_TRUE(p.Box(63)->Visible());
+    EXPECT_FALSE(p.Box(64)->Visible());
 }
 
 TEST(PortPicker, CountsAndUnticksAllBoxes) {

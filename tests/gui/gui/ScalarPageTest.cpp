@@ -1,6 +1,7 @@
 // A scalar generic page over kswsim: row kinds, geometry, Set Checked.
 
 #include "PageFixture.h"
+#include "catalogue/Catalogue.h"
 
 using namespace guitest;
 using namespace vcl::testing;
@@ -175,6 +176,29 @@ TEST(SingleWritable, ShowsSetWithoutCheckBoxes) {
     ASSERT_EQ(sets.size(), 1u);
     ASSERT_EQ(sets[0].size(), 1u);
     EXPECT_EQ(sets[0][0].Value, "3");
+}
+
+TEST(ReadOnlyOptions, ShowTheOptionTextInAReadOnlyEdit) {
+    PageAgent agent;
+    static const MxSNMPVarDef group[] = {
+        {"1.3.6.1.4.1.99.10.2", "State", SYN_INTEGER, ACC_READONLY, &catalogue::Enums().Conventions.EnabledDisabled},
+        {nullptr},
+    };
+    auto* page = new TConfigForm(Application);
+    MxSNMPRequest2Edits* binder = NewBinder(page, group, SVT_SV, 0);
+    TSNMPEditorPanel* panel = page->SetEditorPanel(binder);
+    const UISnmpVar& row = panel->EditsPanel->UIVars[0];
+    EXPECT_EQ(row.Kind, UIK_OPTION_TEXT);
+    ASSERT_NE(dynamic_cast<TEdit*>(row.Control), nullptr);
+    EXPECT_TRUE(static_cast<TEdit*>(row.Control)->ReadOnly());
+    EXPECT_FALSE(panel->CtrlBtnPanel->SetCheckedBtn->Visible());
+    whenModal([&](TForm& form) {
+        EXPECT_TRUE(WaitForRead(binder, panel));
+        EXPECT_EQ(row.Control->Text(), "enabled");
+        form.Close();
+    });
+    page->ShowModal();
+    delete page;
 }
 
 // A binder whose controls cannot be read.

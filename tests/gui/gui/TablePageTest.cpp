@@ -274,9 +274,12 @@ TEST_F(TablePage, CloseDuringAWalkWaitsForIt) {
     EXPECT_TRUE(page->Requests.empty());
     EXPECT_EQ(WatchedBinder::BusyWhenDeleted, std::vector<bool>{false});
     EXPECT_TRUE(page->Closing);
-    // Commands of the closed page do nothing.
+    // Commands of the closed page do nothing; none reaches the deleted binder.
     click(Column()->RefreshBtn);
     page->RefreshPage();
+    panel->StopBtnClick(nullptr);
+    panel->ListViewClick(View());
+    click(Column()->CloseBtn);
 }
 
 TEST_F(TablePage, EditWaitsForTheWalkAndRefusesWhenItGoesOn) {
