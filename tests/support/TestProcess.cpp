@@ -1,11 +1,12 @@
 #include "support/TestProcess.h"
 
 #include <arpa/inet.h>
+#include <errno.h>
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <signal.h>
-#include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -28,10 +29,6 @@ bool TestProcess::start(const std::vector<std::string>& argv,
     int fds[2];
     if (pipe2(fds, O_CLOEXEC) != 0) return false;
 
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
-
     std::vector<char*> args;
     for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
     args.push_back(nullptr);
@@ -43,11 +40,33 @@ bool TestProcess::start(const std::vector<std::string>& argv,
     for (auto& e : envStrings) env.push_back(e.data());
     env.push_back(nullptr);
 
-    pid_t pid = -1;
-    int rc = posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), env.data());
-    posix_spawn_file_actions_destroy(&actions);
+    // The child dies with the test: a test that crashes must not leave an
+    // agent behind that holds the test runner's output open. A second
+    // close-on-exec pipe carries the errno of a failed exec back.
+    int execFds[2];
+    if (pipe2(execFds, O_CLOEXEC) != 0) {
+        close(fds[0]);
+        close(fds[1]);
+        return false;
+    }
+    const pid_t parent = getpid();
+    const pid_t pid = fork();
+    if (pid == 0) {
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
+        if (getppid() != parent) _exit(127);
+        dup2(fds[1], STDOUT_FILENO);
+        execvpe(args[0], args.data(), env.data());
+        const int error = errno;
+        (void)!write(execFds[1], &error, sizeof error);
+        _exit(127);
+    }
     close(fds[1]);
-    if (rc != 0) {
+    close(execFds[1]);
+    int execError = 0;
+    const bool execFailed = pid > 0 && read(execFds[0], &execError, sizeof execError) == sizeof execError;
+    close(execFds[0]);
+    if (pid < 0 || execFailed) {
+        if (pid > 0) waitpid(pid, nullptr, 0);
         close(fds[0]);
         return false;
     }
