@@ -1,6 +1,7 @@
 #include "v3_snmpd.h"
 
 #include "netlyx/eventlist.h"
+#include "support/PduBuilders.h"
 #include "netlyx/mp.h"
 #include "netlyx/oid.h"
 #include "netlyx/pdu.h"
@@ -63,19 +64,11 @@ protected:
   }
 
   UTarget target(const char* user) {
-    UTarget t(UdpAddress(agent->address().c_str()), user, SNMP_SECURITY_MODEL_USM);
-    t.set_version(version3);
-    t.set_timeout(100);
-    t.set_retry(1);
-    return t;
+    return testsupport::v3Target(agent->address(), user);
   }
 
   static Pdu request(const char* oid, int level) {
-    Pdu pdu;
-    Vb vb{Oid(oid)};
-    pdu += vb;
-    pdu.set_security_level(level);
-    return pdu;
+    return testsupport::pduAtLevel(oid, level);
   }
 
   static std::string valueText(const Pdu& pdu) {

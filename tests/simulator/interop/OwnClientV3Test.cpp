@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "SimulatorHarness.h"
+#include "support/PduBuilders.h"
 #include "netlyx/mp.h"
 #include "netlyx/snmpstatus.h"
 #include "netlyx/usm.h"
@@ -73,18 +74,10 @@ protected:
                   SNMPv3_USM_OK);
     }
     UTarget target(const char* user) const {
-        UTarget t(UdpAddress(("127.0.0.1/" + std::to_string(agent->port())).c_str()), user, SNMP_SECURITY_MODEL_USM);
-        t.set_version(version3);
-        t.set_timeout(100);
-        t.set_retry(1);
-        return t;
+        return testsupport::v3Target("127.0.0.1/" + std::to_string(agent->port()), user);
     }
     static Pdu request(const char* oid, int level) {
-        Pdu pdu;
-        Vb vb{Oid(oid)};
-        pdu += vb;
-        pdu.set_security_level(level);
-        return pdu;
+        return testsupport::pduAtLevel(oid, level);
     }
 
     std::unique_ptr<Kswsim> agent;
