@@ -96,7 +96,7 @@ void MxSNMPRequest2Controls::ReadSynchronously(bool& ok) {
     }
     Busy = 0;
     AfterGet();
-    if (ok && StatusTarget)
+    if (ok && StatusLine())
         ShowStatus(FrameworkMessages[0]);
 }
 
@@ -135,7 +135,7 @@ void MxSNMPRequest2Controls::OnGetDone(const MxSNMPError& error) {
 }
 
 void MxSNMPRequest2Controls::StopRead(const MxSNMPError& error) {
-    if (StatusTarget && Request.OnError) {
+    if (StatusLine() && Request.OnError) {
         Busy = 0;
         AfterGet();
         Operation = 0;
@@ -153,7 +153,7 @@ void MxSNMPRequest2Controls::StopRead(const MxSNMPError& error) {
 void MxSNMPRequest2Controls::EndRead(const MxSNMPError& error, const std::string& status) {
     Busy = 0;
     AfterGet();
-    if (!StatusTarget)
+    if (!StatusLine())
         return;
     Operation = 0;
     ShowStatus(status);
@@ -192,7 +192,7 @@ bool MxSNMPRequest2Controls::WriteSynchronously(const std::string& columns, MxVa
     Request.Write(ok, error, false, columns, provider);
     Busy = 0;
     AfterSet();
-    if (ok && !StatusTarget)
+    if (ok && !StatusLine())
         return true;
     if (ok)
         ShowStatus(FrameworkMessages[0]);
@@ -242,20 +242,32 @@ void MxSNMPRequest2Controls::ShowMessageBox(const std::string& text) {
 }
 
 void MxSNMPRequest2Controls::ReportToStatusOrBox(const std::string& text) {
-    if (StatusTarget)
+    if (StatusLine())
         ShowStatus(text);
     else
         ShowMessageBox(text);
 }
 
-void MxSNMPRequest2Controls::SetStatusTarget(TStatusPanel* panel) { StatusTarget = panel; }
+void MxSNMPRequest2Controls::SetStatusTarget(TStatusPanel* panel) {
+    AttachStatus(panel, panel ? panel->StatusBar() : nullptr);
+}
 
-void MxSNMPRequest2Controls::SetStatusControl(TMemo* memo) { StatusTarget = memo; }
+void MxSNMPRequest2Controls::SetStatusControl(TMemo* memo) { AttachStatus(memo, memo); }
 
-void MxSNMPRequest2Controls::SetStatusControl(TStatusBar* bar) { StatusTarget = bar; }
+void MxSNMPRequest2Controls::SetStatusControl(TStatusBar* bar) { AttachStatus(bar, bar); }
+
+void MxSNMPRequest2Controls::AttachStatus(TObject* target, TComponent* holder) {
+    StatusTarget = target;
+    StatusHolder = holder ? std::make_unique<MxComponentWatch>(holder) : nullptr;
+}
+
+TObject* MxSNMPRequest2Controls::StatusLine() const {
+    return StatusHolder && StatusHolder->Alive() ? StatusTarget : nullptr;
+}
 
 void MxSNMPRequest2Controls::ShowStatus(const std::string& message) {
-    if (!StatusTarget)
+    TObject* target = StatusLine();
+    if (!target)
         return;
     std::string line = StatusLineTemplates[static_cast<std::size_t>(Operation)];
     const std::string& description = Request.VarList.Description;
@@ -270,10 +282,10 @@ void MxSNMPRequest2Controls::ShowStatus(const std::string& message) {
     }
     line = ReplaceAll(line, "[ERROR]", message);
     line = ReplaceAll(line, "[TIME]", TimeOfDay());
-    if (auto* memo = dynamic_cast<TMemo*>(StatusTarget))
+    if (auto* memo = dynamic_cast<TMemo*>(target))
         memo->Lines()->Add(line);
-    else if (auto* bar = dynamic_cast<TStatusBar*>(StatusTarget))
+    else if (auto* bar = dynamic_cast<TStatusBar*>(target))
         bar->SetSimpleText(line);
-    else if (auto* panel = dynamic_cast<TStatusPanel*>(StatusTarget))
+    else if (auto* panel = dynamic_cast<TStatusPanel*>(target))
         panel->SetText(line);
 }

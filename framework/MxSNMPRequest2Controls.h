@@ -1,11 +1,14 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
+#include "framework/MxComponentWatch.h"
 #include "framework/MxSNMPRequest.h"
 
 class OctetStr;
+class TComponent;
 class TForm;
 class TMemo;
 class TObject;
@@ -76,7 +79,6 @@ public:
     uint8_t Busy = 0;
     TForm* Owner = nullptr;
     int32_t RowCount = 0;
-    TObject* StatusTarget = nullptr;
     int32_t Operation = 0; // 0 read, 1 write: selects the status-line template
     uint8_t RefreshAfterSet = 1;
     MxSNMPRequest* FilterSource = nullptr;
@@ -89,6 +91,14 @@ protected:
     void ReportToStatusOrBox(const std::string& text);
 
 private:
+    // The status line, or nullptr when there is none or the control that
+    // shows it has been freed.
+    TObject* StatusLine() const;
+    void AttachStatus(TObject* target, TComponent* holder);
+
+    TObject* StatusTarget = nullptr;
+    std::unique_ptr<MxComponentWatch> StatusHolder;
+
     static void GetDoneThunk(void* driver, MxSNMPError* error, MxSNMPVarList* varList);
     static void SetDoneThunk(void* driver, MxSNMPError* error, MxSNMPVarList* varList);
 

@@ -18,6 +18,7 @@ class TStatusPanel : public TObject {
   TAlignment Alignment() const { return alignment_; }
   void SetAlignment(TAlignment alignment);
   int Index() const;
+  TStatusBar* StatusBar() const { return bar_; }
 
  private:
   friend class TStatusPanels;

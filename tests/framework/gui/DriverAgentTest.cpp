@@ -154,6 +154,19 @@ TEST_F(DriverAgentTest, AStatusBarPanelShowsTheLineOfTheRead) {
     std::printf("screenshot: %s\n", shot.c_str());
 }
 
+TEST_F(DriverAgentTest, AStatusBarFreedDuringAWalkIsNotWrittenTo) {
+    auto form = std::make_unique<TForm>(nullptr);
+    auto* bar = new TStatusBar(form.get());
+    bar->Panels()->Add();
+    auto driver = DriverFor(PortTable, MVT_FMV, 1, "Ports");
+    driver->SetStatusTarget(bar->Panels()->Items(0));
+    ASSERT_TRUE(driver->GetValues());
+    form.reset();
+    ASSERT_TRUE(WaitIdle(*driver));
+    EXPECT_EQ(driver->Rows.size(), 3u);
+    EXPECT_EQ(driver->Hooks.back(), "AfterGet");
+}
+
 TEST_F(DriverAgentTest, AnInactiveRequestSendsNothingAndIsNoSuccess) {
     auto driver = DriverFor(PortTable, MVT_FMV, 1, "");
     driver->Request.Active = 0;
