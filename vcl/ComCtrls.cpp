@@ -8,6 +8,7 @@
 
 #include "vcl/SysUtils.h"
 #include "vcl/detail/EventFilter.h"
+#include "vcl/detail/ListCellDelegate.h"
 #include "vcl/detail/PaintWidget.h"
 #include "vcl/detail/Private.h"
 #include "vcl/detail/SyncedStrings.h"
@@ -273,6 +274,7 @@ TListView::TListView(TComponent* AOwner)
   t->setEditTriggers(QAbstractItemView::NoEditTriggers);
   t->setMouseTracking(true);
   t->viewport()->setMouseTracking(true);
+  t->setItemDelegate(new vcl::detail::ListCellDelegate(t));
   vcl::detail::attachWidget(this, t);
   static_cast<vcl::detail::EventFilter*>(data()->filter)->watch(t->viewport());
   data()->clickOnMouse = true;
@@ -384,8 +386,9 @@ void TListView::SetRowSelect(bool rowSelect) {
 
 void TListView::SetGridLines(bool gridLines) {
   gridLines_ = gridLines;
-  tree(this)->setStyleSheet(gridLines ? "QTreeView::item { border-right: 1px solid #d0d0d0; border-bottom: 1px solid #d0d0d0; }"
-                                      : "");
+  auto* cells = static_cast<vcl::detail::ListCellDelegate*>(tree(this)->itemDelegate());
+  cells->setGridLines(gridLines);
+  emit cells->sizeHintChanged(QModelIndex());
 }
 
 void TListView::SetHideSelection(bool hide) {

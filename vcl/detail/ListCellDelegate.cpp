@@ -1,0 +1,91 @@
+#include "vcl/detail/ListCellDelegate.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QStyle>
+#include <QtMath>
+
+namespace vcl::detail {
+
+namespace {
+
+const QColor GridColor(0xd0, 0xd0, 0xd0);
+// Texts kept at most; a list whose cells keep changing starts afresh then.
+constexpr qsizetype MaxTexts = 4096;
+
+QStyle* styleOf(const QStyleOptionViewItem& option) {
+  return option.widget ? option.widget->style() : QApplication::style();
+}
+
+// A cell whose look is only its background and one line of text that fits.
+bool isPlain(const QStyleOptionViewItem& option) {
+  const auto special = QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDecoration |
+                       QStyleOptionViewItem::WrapText;
+  if (option.features & special) return false;
+  if (option.state & (QStyle::State_HasFocus | QStyle::State_Editing)) return false;
+  for (QChar c : option.text)
+    if (c == u'\n' || c == QChar::LineSeparator || c == u'\t') return false;
+  return true;
+}
+
+}  // namespace
+
+QSize ListCellDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
+  const QSize size = QStyledItemDelegate::sizeHint(option, index);
+  return gridLines_ ? size + QSize(1, 1) : size;
+}
+
+void ListCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
+  QStyleOptionViewItem cell = option;
+  initStyleOption(&cell, index);
+  if (gridLines_) cell.rect.adjust(0, 0, -1, -1);
+  if (!drawPlainText(painter, cell)) styleOf(cell)->drawControl(QStyle::CE_ItemViewItem, &cell, painter, cell.widget);
+  if (!gridLines_) return;
+  const QRect& r = option.rect;
+  painter->fillRect(QRect(r.right(), r.top(), 1, r.height()), GridColor);
+  painter->fillRect(QRect(r.left(), r.bottom(), r.width() - 1, 1), GridColor);
+}
+
+// Draws a plain cell as the style does, from laid-out text kept per string;
+// false (nothing drawn) for any other cell.
+bool ListCellDelegate::drawPlainText(QPainter* painter, const QStyleOptionViewItem& option) const {
+  if (!isPlain(option)) return false;
+  QStyle* style = styleOf(option);
+  const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, option.widget) + 1;
+  const QRect textRect = option.rect.adjusted(margin, 0, -margin, 0);
+  const QStaticText* text = nullptr;
+  QSize textSize;
+  if (!option.text.isEmpty()) {
+    text = &laidOut(option);
+    textSize = QSize(qCeil(text->size().width()), qCeil(text->size().height()));
+    if (textSize.width() > textRect.width()) return false;
+  }
+  painter->save();
+  style->drawPrimitive(QStyle::PE_PanelItemViewItem, &option, painter, option.widget);
+  if (text) {
+    QPalette::ColorGroup group = option.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
+    if (group == QPalette::Normal && !(option.state & QStyle::State_Active)) group = QPalette::Inactive;
+    painter->setPen(option.palette.color(
+        group, option.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
+    painter->setFont(option.font);
+    const QRect place = QStyle::alignedRect(option.direction, option.displayAlignment, textSize, textRect);
+    painter->drawStaticText(place.topLeft(), *text);
+  }
+  painter->restore();
+  return true;
+}
+
+const QStaticText& ListCellDelegate::laidOut(const QStyleOptionViewItem& option) const {
+  if (option.font != textsFont_ || texts_.size() >= MaxTexts) {
+    texts_.clear();
+    textsFont_ = option.font;
+  }
+  auto found = texts_.find(option.text);
+  if (found != texts_.end()) return *found;
+  QStaticText text(option.text);
+  text.setTextFormat(Qt::PlainText);
+  text.prepare(QTransform(), option.font);
+  return *texts_.insert(option.text, text);
+}
+
+}  // namespace vcl::detail
