@@ -66,7 +66,7 @@ TMainForm::TMainForm(TComponent* owner) : TForm(owner) {
                                                               EnlargeForManyUnits();
                                                               return PanelForms;
                                                           });
-    commands_ = new MenuCommands(*this);
+    commands_ = std::make_unique<MenuCommands>(*this);
     commands_->BuildMenu(MainMenu1);
     StartConnection();
     // Last: a constructor that throws leaves nothing installed behind.
@@ -80,7 +80,7 @@ TMainForm::~TMainForm() {
     ClosePanelForms();
     if (GetMainServices() == this)
         SetMainServices(nullptr);
-    delete commands_;
+    commands_.reset();
     if (MainForm == this)
         MainForm = nullptr;
 }

@@ -130,7 +130,7 @@ private:
     void PlacePanel(TFrontPanelForm* panel, int top);
     bool HostingBusy() const;
 
-    MenuCommands* commands_ = nullptr;
+    std::unique_ptr<MenuCommands> commands_;
     std::unique_ptr<panels::PanelRebuilder> rebuilder_;
     // The waiting dialog is reading the units and hosting their panels.
     bool waitingDialog_ = false;
