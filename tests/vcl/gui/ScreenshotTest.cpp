@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "vcl/Buttons.h"
 #include "vcl/Testing.h"
 
@@ -57,6 +59,17 @@ TEST(Screenshot, PageLikeWindowDraws) {
   ASSERT_EQ(shot.Width(), 520);
   // The shape is filled with its brush colour.
   EXPECT_EQ(shot.Pixel(520 - 116 + 20, 120), clLime);
+  // Grid lines part the rows and the columns: a line down the first column
+  // crosses one under each of the three rows; the bottom pixel row of the
+  // third row (below its text) crosses one at the right of each column.
+  const TColor grid = static_cast<TColor>(0x00D0D0D0);
+  std::vector<int> rowLines;
+  for (int y = 0; y < 300; ++y)
+    if (shot.Pixel(10, y) == grid) rowLines.push_back(y);
+  ASSERT_EQ(rowLines.size(), 3u);
+  int columnLines = 0;
+  for (int x = 0; x < 520 - 116; ++x) columnLines += shot.Pixel(x, rowLines[2] - 1) == grid;
+  EXPECT_EQ(columnLines, 3);
 }
 
 }  // namespace
