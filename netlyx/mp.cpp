@@ -69,8 +69,6 @@ MpState& state() {
 using Guard = std::lock_guard<std::recursive_mutex>;
 using PduRecord = std::unique_ptr<snmp_pdu, decltype(&snmp_free_pdu)>;
 
-UsmBytes bytesOf(const OctetStr& s) { return UsmBytes(s.data(), s.data() + s.len()); }
-OctetStr octetsOf(const UsmBytes& b) { return OctetStr(b.data(), b.size()); }
 
 bool isOutgoingRequest(int command) {
   return command == PDU_GET || command == PDU_GETNEXT || command == PDU_SET || command == PDU_V1TRAP ||
@@ -253,9 +251,9 @@ int mpSendReport(const Incoming& in, int status, const UdpAddress& from) {
     return SNMPV3_MP_ERROR;
   unsigned char out[MP_MAX_MESSAGE_SIZE];
   int length = sizeof out;
-  if (mpSnmpBuild(report.get(), out, &length, octetsOf(s.localEngineID), octetsOf(securityName),
-                  static_cast<int>(model), static_cast<int>(level), octetsOf(contextEngineID),
-                  octetsOf(contextName)) != SNMPV3_MP_OK)
+  if (mpSnmpBuild(report.get(), out, &length, usmOctetsOf(s.localEngineID), usmOctetsOf(securityName),
+                  static_cast<int>(model), static_cast<int>(level), usmOctetsOf(contextEngineID),
+                  usmOctetsOf(contextName)) != SNMPV3_MP_OK)
     return SNMPV3_MP_ERROR;
   if (!s.session) return SNMPV3_MP_ERROR;
   UdpAddress destination(from);
@@ -359,7 +357,7 @@ int mpInit(Snmp* session, const OctetStr& engineID, unsigned int engineBoots) {
   if (!session) return SNMPV3_MP_ERROR;
   Guard guard(state().lock);
   MpState& s = state();
-  s.localEngineID = bytesOf(engineID);
+  s.localEngineID = usmBytesOf(engineID);
   if (s.localEngineID.size() > 32) s.localEngineID.resize(32);
   s.initialised = true;
   s.session = session;
@@ -387,7 +385,7 @@ int mpFinish() {
 int mpGetLocalEngineID(OctetStr& engineID) {
   Guard guard(state().lock);
   if (!state().initialised) return SNMPV3_MP_ERROR;
-  engineID = octetsOf(state().localEngineID);
+  engineID = usmOctetsOf(state().localEngineID);
   return SNMPV3_MP_OK;
 }
 
@@ -407,11 +405,11 @@ int mpAddToEngineIDTable(const OctetStr& engineID, const OctetStr& host, int por
   const std::string hostText(reinterpret_cast<const char*>(host.data()), host.len());
   for (EngineIdEntry& e : engines) {
     if (e.port == port && e.host == hostText) {
-      e.engineID = bytesOf(engineID);
+      e.engineID = usmBytesOf(engineID);
       return SNMPV3_MP_OK;
     }
   }
-  engines.push_back({bytesOf(engineID), hostText, port});
+  engines.push_back({usmBytesOf(engineID), hostText, port});
   return SNMPV3_MP_OK;
 }
 
@@ -430,7 +428,7 @@ int mpGetFromEngineIDTable(OctetStr& engineID, const OctetStr& host, int port) {
   const std::string hostText(reinterpret_cast<const char*>(host.data()), host.len());
   for (const EngineIdEntry& e : engines) {
     if (e.port == port && e.host == hostText) {
-      engineID = octetsOf(e.engineID);
+      engineID = usmOctetsOf(e.engineID);
       return SNMPV3_MP_OK;
     }
   }
@@ -500,8 +498,8 @@ int mpSnmpBuild(snmp_pdu* pdu, unsigned char* out, int32_t* outLength,
     return SNMPV3_MP_BUILD_ERROR;
   }
 
-  const UsmBytes contextEngine = bytesOf(contextEngineID);
-  const UsmBytes context = bytesOf(contextName);
+  const UsmBytes contextEngine = usmBytesOf(contextEngineID);
+  const UsmBytes context = usmBytesOf(contextName);
   V3Writer scoped;
   if (!encodeScopedPdu(toEncode, contextEngine, context, scoped) || scoped.size() > *outLength)
     return SNMPV3_MP_BUILD_ERROR;
@@ -518,8 +516,8 @@ int mpSnmpBuild(snmp_pdu* pdu, unsigned char* out, int32_t* outLength,
   if (global.failed()) return SNMPV3_MP_BUILD_ERROR;
   if (securityModel != SNMP_SECURITY_MODEL_USM) return SNMPV3_MP_UNSUPPORTED_SECURITY_MODEL;
 
-  UsmBytes engineID = sentByAuthority(command) ? s.localEngineID : bytesOf(securityEngineID);
-  const UsmBytes name = bytesOf(securityName);
+  UsmBytes engineID = sentByAuthority(command) ? s.localEngineID : usmBytesOf(securityEngineID);
+  const UsmBytes name = usmBytesOf(securityName);
   UsmBytes whole;
   const int status = usmGenerateMsg(global.bytes().data(), global.size(), *outLength, engineID, name,
                                     securityLevel, scoped.bytes().data(), scoped.size(),
@@ -579,8 +577,8 @@ int mpSnmpParse(snmp_pdu* pdu, const unsigned char* data, int32_t inLength,
                                   static_cast<int>(parameters.position() - in),
                                   static_cast<int>(msg.level), in, inLength, message.position(),
                                   message.remaining(), *reference, msg.usm);
-    securityEngineID = octetsOf(msg.usm.securityEngineID);
-    securityName = octetsOf(msg.usm.securityName);
+    securityEngineID = usmOctetsOf(msg.usm.securityEngineID);
+    securityName = usmOctetsOf(msg.usm.securityName);
     pdu->maxsize_scopedpdu = static_cast<int32_t>(msg.usm.maxSizeResponseScopedPDU);
     if (usm != SNMPv3_USM_OK)
       status = usm == SNMPv3_USM_NOT_IN_TIME_WINDOW ? SNMPV3_MP_NOT_IN_TIME_WINDOW : usm;
@@ -602,8 +600,8 @@ int mpSnmpParse(snmp_pdu* pdu, const unsigned char* data, int32_t inLength,
 
   UsmBytes contextEngine, context;
   if (!decodeScopedPdu(msg.usm.scopedPDU, pdu, contextEngine, context)) return SNMPV3_MP_PARSE_ERROR;
-  contextEngineID = octetsOf(contextEngine);
-  contextName = octetsOf(context);
+  contextEngineID = usmOctetsOf(contextEngine);
+  contextName = usmOctetsOf(context);
 
   const int command = pdu->command;
   if (isAnswer(command)) {

@@ -125,25 +125,16 @@ bool samePasswords(const UsmPasswordEntry& entry, const UsmBytes& securityName, 
          entry.privPassword == privPassword;
 }
 
-OctetStr octetsOf(const UsmBytes& bytes) {
-  return OctetStr(bytes.data(), static_cast<unsigned long>(bytes.size()));
-}
-
-// Overwrites the bytes of a string that held a key.
-void wipe(OctetStr& key) {
-  if (key.len() > 0) apCleanse(&key[0], key.len());
-}
-
 // Tells the registered routine about a user just localised.
 void reportLocalisedUser(const UsmUser& user) {
   const UsmAddUserCallback callback = state().addUserCallback;
   if (!callback) return;
-  OctetStr authKey = octetsOf(user.authKey);
-  OctetStr privKey = octetsOf(user.privKey);
-  callback(octetsOf(user.engineID), octetsOf(user.userName), octetsOf(user.securityName),
+  OctetStr authKey = usmOctetsOf(user.authKey);
+  OctetStr privKey = usmOctetsOf(user.privKey);
+  callback(usmOctetsOf(user.engineID), usmOctetsOf(user.userName), usmOctetsOf(user.securityName),
            user.authProtocol, authKey, user.privProtocol, privKey);
-  wipe(authKey);
-  wipe(privKey);
+  usmWipe(authKey);
+  usmWipe(privKey);
 }
 
 void removeUsersIf(const UsmBytes& userName, const UsmBytes* engineID) {
@@ -160,6 +151,16 @@ void removeUsersIf(const UsmBytes& userName, const UsmBytes* engineID) {
 void usmWipe(UsmBytes& bytes) {
   apCleanse(bytes.data(), bytes.size());
   bytes.clear();
+}
+
+void usmWipe(OctetStr& secret) {
+  if (secret.len() > 0) apCleanse(&secret[0], secret.len());
+}
+
+UsmBytes usmBytesOf(const OctetStr& octets) { return UsmBytes(octets.data(), octets.data() + octets.len()); }
+
+OctetStr usmOctetsOf(const UsmBytes& bytes) {
+  return OctetStr(bytes.data(), static_cast<unsigned long>(bytes.size()));
 }
 
 UsmPasswordEntry::~UsmPasswordEntry() {
@@ -265,15 +266,11 @@ int usmAddUserName(const UsmBytes& name, long authProtocol, long privProtocol,
   return usmAddUserName(name, name, authProtocol, privProtocol, authPassword, privPassword);
 }
 
-namespace {
-UsmBytes bytesOf(const OctetStr& s) { return UsmBytes(s.data(), s.data() + s.len()); }
-}  // namespace
-
 int usmAddUserName(const OctetStr& userName, const OctetStr& securityName, long authProtocol,
                    long privProtocol, const OctetStr& authPassword, const OctetStr& privPassword) {
-  UsmBytes auth = bytesOf(authPassword);
-  UsmBytes priv = bytesOf(privPassword);
-  const int status = usmAddUserName(bytesOf(userName), bytesOf(securityName), authProtocol,
+  UsmBytes auth = usmBytesOf(authPassword);
+  UsmBytes priv = usmBytesOf(privPassword);
+  const int status = usmAddUserName(usmBytesOf(userName), usmBytesOf(securityName), authProtocol,
                                     privProtocol, auth, priv);
   usmWipe(auth);
   usmWipe(priv);

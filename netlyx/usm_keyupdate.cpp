@@ -39,16 +39,6 @@ unsigned long columnOf(int kind) {
 
 bool changesAuthKey(int kind) { return kind == USM_AUTH_KEY_CHANGE || kind == USM_OWN_AUTH_KEY_CHANGE; }
 
-UsmBytes bytesOf(const OctetStr& s) { return UsmBytes(s.data(), s.data() + s.len()); }
-
-OctetStr octetsOf(const UsmBytes& bytes) {
-  return OctetStr(bytes.data(), static_cast<unsigned long>(bytes.size()));
-}
-
-void wipe(OctetStr& secret) {
-  if (secret.len() > 0) apCleanse(&secret[0], secret.len());
-}
-
 // Column, then the index: engine ID and security name, each led by its length.
 Oid rowOid(unsigned long column, const OctetStr& engineID, const OctetStr& securityName) {
   Oid oid(kUsmUserEntry);
@@ -97,20 +87,20 @@ int localisedKey(int authProtocol, const OctetStr& password, const OctetStr& eng
 int registerWithNewPassword(UsmPasswordEntry entry, const UsmKeyUpdate& update) {
   UsmBytes& changed = changesAuthKey(update.kind) ? entry.authPassword : entry.privPassword;
   usmWipe(changed);
-  changed = bytesOf(update.newPassword);
+  changed = usmBytesOf(update.newPassword);
   return usmAddUserName(entry.userName, entry.securityName, entry.authProtocol, entry.privProtocol,
                         entry.authPassword, entry.privPassword);
 }
 
 int commit(const UsmKeyUpdate& update, int mode) {
   if (columnOf(update.kind) == 0) return SNMPv3_USM_ERROR;
-  const UsmBytes securityName = bytesOf(update.securityName);
+  const UsmBytes securityName = usmBytesOf(update.securityName);
   std::optional<UsmPasswordEntry> entry = usmGetPasswordEntry(securityName);
   if (mode == USM_COMMIT_KEY || mode == USM_COMMIT_KEY_AND_PASSWORD) {
     // The localised entry is kept under the user name of the security name.
     const UsmBytes userName = entry ? entry->userName : securityName;
-    UsmBytes key = bytesOf(update.newKey);
-    const int status = usmUpdateKey(userName, bytesOf(update.engineID), key, update.kind);
+    UsmBytes key = usmBytesOf(update.newKey);
+    const int status = usmUpdateKey(userName, usmBytesOf(update.engineID), key, update.kind);
     usmWipe(key);
     if (mode == USM_COMMIT_KEY || status != SNMPv3_USM_OK) return status;
     return entry ? registerWithNewPassword(std::move(*entry), update) : SNMPv3_USM_ERROR;
@@ -125,8 +115,8 @@ int commit(const UsmKeyUpdate& update, int mode) {
 }  // namespace
 
 UsmKeyUpdate::~UsmKeyUpdate() {
-  wipe(newPassword);
-  wipe(newKey);
+  usmWipe(newPassword);
+  usmWipe(newKey);
 }
 
 UsmKeyUpdate* usmPrepareKeyUpdate(const OctetStr& securityName, SnmpTarget& target,
@@ -137,7 +127,7 @@ UsmKeyUpdate* usmPrepareKeyUpdate(const OctetStr& securityName, SnmpTarget& targ
     status = SNMPv3_USM_ADDRESS_ERROR;
     return nullptr;
   }
-  const std::optional<UsmUser> user = usmGetUser(bytesOf(*engineID), bytesOf(securityName));
+  const std::optional<UsmUser> user = usmGetUser(usmBytesOf(*engineID), usmBytesOf(securityName));
   if (!user) {
     status = SNMPv3_USM_UNKNOWN_SECURITY_NAME;
     return nullptr;
@@ -148,9 +138,9 @@ UsmKeyUpdate* usmPrepareKeyUpdate(const OctetStr& securityName, SnmpTarget& targ
   if (status == SNMPv3_USM_OK && column == 0) status = SNMPv3_USM_ERROR;
   OctetStr keyChange;
   if (status == SNMPv3_USM_OK) {
-    OctetStr oldKey = octetsOf(changesAuthKey(kind) ? user->authKey : user->privKey);
+    OctetStr oldKey = usmOctetsOf(changesAuthKey(kind) ? user->authKey : user->privKey);
     status = apNewKey(oldKey, update->newKey, keyChange, user->authProtocol);
-    wipe(oldKey);
+    usmWipe(oldKey);
   }
   unsigned char publicValue[kPublicLength];
   if (status == SNMPv3_USM_OK && !apRandomBytes(publicValue, sizeof publicValue)) status = SNMPv3_USM_ERROR;

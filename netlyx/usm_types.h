@@ -5,10 +5,18 @@
 
 #include <vector>
 
+class OctetStr;
+
 using UsmBytes = std::vector<unsigned char>;
 
 // Overwrites the bytes with zeros and empties the vector.
 void usmWipe(UsmBytes& bytes);
+// Overwrites the bytes of an octet string that held a secret.
+void usmWipe(OctetStr& secret);
+
+// Conversions between the library's octet strings and these byte strings.
+UsmBytes usmBytesOf(const OctetStr& octets);
+OctetStr usmOctetsOf(const UsmBytes& bytes);
 
 // A registered user name with its passwords and protocols.
 struct UsmPasswordEntry {

@@ -19,7 +19,6 @@
 namespace {
 
 OctetStr octets(const UsmBytes& b) { return OctetStr(b.data(), static_cast<unsigned long>(b.size())); }
-UsmBytes bytesOf(const OctetStr& s) { return UsmBytes(s.data(), s.data() + s.len()); }
 UsmBytes bytes(const std::string& s) { return UsmBytes(s.begin(), s.end()); }
 
 // The KeyChange definition of RFC 3414: keyChange = random || delta with
@@ -39,7 +38,7 @@ UsmBytes expectedDelta(int authProtocol, const UsmBytes& oldKey, const UsmBytes&
 
 // Checks a KeyChange value against the definition; gives its random half.
 UsmBytes checkKeyChange(int authProtocol, const UsmBytes& oldKey, const UsmBytes& newKey, const OctetStr& value) {
-  const UsmBytes all = bytesOf(value);
+  const UsmBytes all = usmBytesOf(value);
   EXPECT_EQ(all.size(), oldKey.size() + newKey.size());
   if (all.size() != oldKey.size() + newKey.size()) return {};
   const UsmBytes random(all.begin(), all.begin() + static_cast<long>(oldKey.size()));
@@ -170,9 +169,9 @@ TEST_F(KeyUpdate, PrepareAddsTheKeyChangeAndPublicBindingsOfEachKind) {
     const UsmUser user = agentUser(c.name);
     const bool auth = c.kind == USM_AUTH_KEY_CHANGE || c.kind == USM_OWN_AUTH_KEY_CHANGE;
     const UsmBytes newKey = localised(user.authProtocol, kNewPassword);
-    EXPECT_EQ(bytesOf(update->newKey), newKey);
+    EXPECT_EQ(usmBytesOf(update->newKey), newKey);
     checkKeyChange(user.authProtocol, auth ? user.authKey : user.privKey, newKey, valueOf(0));
-    EXPECT_EQ(bytesOf(update->engineID), kAgentEngine);
+    EXPECT_EQ(usmBytesOf(update->engineID), kAgentEngine);
     EXPECT_EQ(update->securityName, OctetStr(c.name));
     EXPECT_EQ(update->newPassword, OctetStr(kNewPassword));
     EXPECT_EQ(update->kind, c.kind);
@@ -223,7 +222,7 @@ TEST_F(KeyUpdate, CommitModesReplaceTheKeyOrRegisterTheNewPassword) {
     int status = 0;
     UsmKeyUpdate* update = prepare("md5user", c.kind, status);
     ASSERT_NE(update, nullptr);
-    const UsmBytes newKey = bytesOf(update->newKey);
+    const UsmBytes newKey = usmBytesOf(update->newKey);
     EXPECT_EQ(usmCommitKeyUpdate(update, c.mode), SNMPv3_USM_OK);
     const bool auth = c.kind == USM_AUTH_KEY_CHANGE || c.kind == USM_OWN_AUTH_KEY_CHANGE;
     const UsmUser after = agentUser("md5user");
