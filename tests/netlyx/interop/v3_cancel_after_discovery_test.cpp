@@ -13,6 +13,7 @@
 #include "netlyx/usm.h"
 #include "netlyx/uxsnmp.h"
 #include "netlyx/vb.h"
+#include "support/PduBuilders.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -115,14 +116,10 @@ protected:
 };
 
 TEST_F(V3CancelAfterDiscovery, TheResentRequestIsCancelledByItsFirstIdAndNeverCallsBack) {
-  UTarget target(UdpAddress(relay.address().c_str()), "plain", SNMP_SECURITY_MODEL_USM);
-  target.set_version(version3);
+  UTarget target = testsupport::v3Target(relay.address(), "plain");
   target.set_timeout(500);
   target.set_retry(0);
-  Pdu pdu;
-  Vb vb{Oid("1.3.6.1.2.1.1.1.0")};
-  pdu += vb;
-  pdu.set_security_level(SNMP_SECURITY_LEVEL_NOAUTH_NOPRIV);
+  Pdu pdu = testsupport::pduAtLevel("1.3.6.1.2.1.1.1.0", SNMP_SECURITY_LEVEL_NOAUTH_NOPRIV);
   int calls = 0;
   ASSERT_EQ(session.get(pdu, target, count, &calls), SNMP_STATUS_SUCCESS);
   const unsigned long id = pdu.get_request_id();

@@ -11,6 +11,7 @@
 #include "netlyx/uxsnmp.h"
 #include "netlyx/v3status.h"
 #include "netlyx/vb.h"
+#include "support/PduBuilders.h"
 
 #include <gtest/gtest.h>
 
@@ -34,15 +35,10 @@ TEST(V3IdeaRoundTrip, ManagerAndAgentOfThisLibraryAgreeOnIdeaCfb) {
   mpFinish();
   ASSERT_EQ(mpInit(&session, OctetStr("MxNetlyx_Application"), 1), SNMPV3_MP_OK);
   registerIdeaUser();
-  UTarget target(UdpAddress(agent.address().c_str()), "ideauser", SNMP_SECURITY_MODEL_USM);
-  target.set_version(version3);
+  UTarget target = testsupport::v3Target(agent.address(), "ideauser");
   target.set_engine_id(OctetStr(kAgentEngine));
-  target.set_timeout(100);
   target.set_retry(2);
-  Pdu pdu;
-  Vb vb{Oid("1.3.6.1.2.1.1.1.0")};
-  pdu += vb;
-  pdu.set_security_level(SNMP_SECURITY_LEVEL_AUTH_PRIV);
+  Pdu pdu = testsupport::pduAtLevel("1.3.6.1.2.1.1.1.0", SNMP_SECURITY_LEVEL_AUTH_PRIV);
   const int result = session.get(pdu, target);
   mpFinish();
 

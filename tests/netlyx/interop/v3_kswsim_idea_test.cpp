@@ -10,6 +10,7 @@
 #include "netlyx/vb.h"
 
 #include "support/TestProcess.h"
+#include "support/PduBuilders.h"
 
 #include <gtest/gtest.h>
 
@@ -53,13 +54,8 @@ protected:
   int get(const IdeaUser& user, const char* privPassword, unsigned short type, Pdu& pdu) {
     usmAddUserName(OctetStr(user.name), user.authProtocol, SNMP_PRIVPROTOCOL_IDEA, OctetStr("authpass123"),
                    OctetStr(privPassword));
-    UTarget target(UdpAddress(address.c_str()), user.name, SNMP_SECURITY_MODEL_USM);
-    target.set_version(version3);
-    target.set_timeout(100);
-    target.set_retry(1);
-    Vb vb{Oid("1.3.6.1.2.1.1.1.0")};
-    pdu += vb;
-    pdu.set_security_level(SNMP_SECURITY_LEVEL_AUTH_PRIV);
+    UTarget target = testsupport::v3Target(address, user.name);
+    pdu = testsupport::pduAtLevel("1.3.6.1.2.1.1.1.0", SNMP_SECURITY_LEVEL_AUTH_PRIV);
     return type == PDU_GET ? session.get(pdu, target) : session.get_next(pdu, target);
   }
 

@@ -14,6 +14,7 @@
 #include "netlyx/uxsnmp.h"
 #include "netlyx/v3status.h"
 #include "netlyx/vb.h"
+#include "support/PduBuilders.h"
 
 #include <gtest/gtest.h>
 
@@ -57,20 +58,12 @@ protected:
   void TearDown() override { mpFinish(); }
 
   UTarget target() const {
-    UTarget t(UdpAddress(agent.address().c_str()), "latched", SNMP_SECURITY_MODEL_USM);
-    t.set_version(version3);
-    t.set_timeout(100);
+    UTarget t = testsupport::v3Target(agent.address(), "latched");
     t.set_retry(0);
     return t;
   }
 
-  static Pdu request() {
-    Pdu pdu;
-    Vb vb{Oid("1.3.6.1.2.1.1.1.0")};
-    pdu += vb;
-    pdu.set_security_level(SNMP_SECURITY_LEVEL_AUTH_PRIV);
-    return pdu;
-  }
+  static Pdu request() { return testsupport::pduAtLevel("1.3.6.1.2.1.1.1.0", SNMP_SECURITY_LEVEL_AUTH_PRIV); }
 
   LibraryAgent agent{{"ksw-latched-agent", kLatchedBoots, registerUser, "never"}};
   int status = -1;
