@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <set>
+#include <sstream>
 
 #include "simulator/DataFile.h"
 #include "simulator/MibStore.h"
@@ -87,4 +89,17 @@ TEST(ShippedData, LiveFilesChangeTheMasterPortLedsOnly) {
         MibStore store(data);
         EXPECT_EQ(cell(store, "9", 1), SimValue::string("KSW-7430-28DU")) << name;
     }
+}
+
+TEST(ShippedData, SingleSwitchIncludesEveryPageGroupOnce) {
+    const std::string dir = testsupport::sourceDir() + "/simulator/data/";
+    std::istringstream text(testsupport::readFile(dir + "ksw7430-28du.data"));
+    std::multiset<std::string> included;
+    for (std::string line; std::getline(text, line);)
+        if (line.starts_with("include ")) included.insert(line.substr(8));
+    std::multiset<std::string> groups;
+    for (const auto& file : std::filesystem::directory_iterator(dir + "groups"))
+        groups.insert("groups/" + file.path().filename().string());
+    EXPECT_EQ(included, groups);
+    EXPECT_EQ(groups.size(), 10u);
 }
