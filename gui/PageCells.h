@@ -1,0 +1,17 @@
+#pragma once
+// The cells that a generated panel shows, as lines of texts: a table
+// panel gives the captions of its shown columns, then one line per row;
+// a scalar panel one line per shown row of its grid, the row's name and
+// the text of its control.
+
+#include <string>
+#include <vector>
+
+class TSNMPEditorPanel;
+
+using CellLines = std::vector<std::vector<std::string>>;
+
+CellLines PanelCells(const TSNMPEditorPanel& panel);
+
+// The lines joined with tabs, each ended by a newline.
+std::string TabSeparated(const CellLines& lines);

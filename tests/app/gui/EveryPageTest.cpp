@@ -1,0 +1,285 @@
+// Every page of the registered page groups, opened one after another from
+// its menu item against one kswsim serving the shipped single switch: one
+// test per top-level menu for the generic pages, one for the dedicated
+// windows. A generic page ends its read without an error; a table shows
+// as many rows as the agent holds for its columns, with a value in every
+// cell; a scalar panel shows a value in every readable row. Every window
+// opens, closes and leaves no window, binder or request behind, and no
+// message box comes up on the way. Pages that the data files declare
+// without agent data are opened and closed without the data checks.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <memory>
+
+#include "AgentObjects.h"
+#include "HandlerItems.h"
+#include "PagesWithoutData.h"
+#include "app/MainUnit.h"
+#include "app/PageGroups.h"
+#include "framework/MxMessages.h"
+#include "framework/MxSNMPRequest2Edits.h"
+#include "gui/GUIConfigForm.h"
+#include "gui/PageCells.h"
+#include "gui/SNMPListViewPanel.h"
+#include "netlyx/eventlist.h"
+#include "netlyx/msgqueue.h"
+#include "support/TestProcess.h"
+#include "vcl/Testing.h"
+
+using namespace std::chrono_literals;
+using namespace vcl::testing;
+
+namespace {
+
+constexpr int ReadLimitMs = 10000;
+
+template <class Entry> struct MenuCommand {
+    const Entry* entry;
+    std::string item;
+};
+
+template <class Entry>
+std::vector<MenuCommand<Entry>> CommandsOf(const std::string& menu, std::span<const Entry> (*entries)(const PageGroup&)) {
+    std::vector<MenuCommand<Entry>> commands;
+    for (const PageGroup& group : PageGroups())
+        for (const Entry& entry : entries(group)) {
+            const std::string item = apptest::ItemOfHandler(menu, entry.handler);
+            if (!item.empty())
+                commands.push_back({&entry, item});
+        }
+    return commands;
+}
+
+std::span<const GenericPageEntry> GenericOf(const PageGroup& group) { return group.genericPages; }
+std::span<const DedicatedPageEntry> DedicatedOf(const PageGroup& group) { return group.dedicatedPages; }
+
+// The start of the status line of a read that ended well.
+std::string ReadOkText() {
+    const std::string line = StatusLineTemplates[0];
+    return line.substr(0, line.find("[ERROR]")) + FrameworkMessages[0];
+}
+
+bool IsMarker(const std::string& text) { return text == "(NOTDONE)" || text == "(NULL)"; }
+
+// Columns whose values come from the agent.
+std::vector<std::string> AgentColumns(MxSNMPVarTable columns) {
+    std::vector<std::string> oids;
+    for (MxSNMPVarTable column = columns; column->Oid; ++column)
+        if (*column->Oid != ' ' && (column->Access & ACC_READONLY) && !(column->Access & ACC_DERIVED))
+            oids.push_back(column->Oid);
+    return oids;
+}
+
+// Top-level menus under which the registered groups bind a command of
+// the kind.
+std::vector<std::string> MenusWith(bool (*has)(const std::string& menu)) {
+    std::vector<std::string> menus;
+    for (const std::string& menu : apptest::TopLevelMenus())
+        if (has(menu))
+            menus.push_back(menu);
+    return menus;
+}
+
+bool HasGenericPages(const std::string& menu) { return !CommandsOf<GenericPageEntry>(menu, &GenericOf).empty(); }
+bool HasDedicatedWindows(const std::string& menu) {
+    return !CommandsOf<DedicatedPageEntry>(menu, &DedicatedOf).empty();
+}
+
+class EveryPage : public ::testing::TestWithParam<std::string> {
+protected:
+    void TearDown() override {
+        clearModalActions();
+        unsetenv("KSW_REGISTRY");
+    }
+
+    void StartAgent() {
+        setenv("KSW_REGISTRY", dir.file("registry.ini").c_str(), 1);
+        ASSERT_TRUE(agent.start({testsupport::binDir() + "/kswsim", "--port", "0", "--data", "ksw7430-28du.data"}));
+        const auto line = agent.waitForLine("listening on", 10s);
+        ASSERT_TRUE(line);
+        port = std::stoi(line->substr(line->rfind(':') + 1));
+        TMainForm::SetCommandLine({"/I127.0.0.1", "/v3", "/t" + std::to_string(port), "/v1"});
+        form = std::make_unique<TMainForm>(Application);
+        ASSERT_TRUE(waitUntil([] { return snmpMessageQueue().GetCount() == 0; }, ReadLimitMs));
+    }
+
+    // Clicks the item; the look runs while the window it opens is shown,
+    // then the window is closed. The window must have opened, and nothing
+    // of it may stay.
+    void Open(const std::string& item, const std::function<void(TForm&)>& look) {
+        SCOPED_TRACE(item);
+        TMenuItem* menuItem = form->FindMenuItem(item);
+        ASSERT_TRUE(menuItem) << "no menu item " << item;
+        const int applicationOwns = Application->ComponentCount();
+        const int mainWindowOwns = form->ComponentCount();
+        whenModal([&](TForm& window) {
+            look(window);
+            window.Close();
+        });
+        click(menuItem);
+        if (pendingModalActions() != 0) {
+            clearModalActions();
+            ADD_FAILURE() << "the command of " << item << " showed no window";
+        }
+        EXPECT_EQ(ConfigForm, nullptr);
+        EXPECT_EQ(Application->ComponentCount(), applicationOwns) << "a window of " << item << " stayed";
+        EXPECT_EQ(form->ComponentCount(), mainWindowOwns) << "a window of " << item << " stayed";
+        EXPECT_EQ(snmpMessageQueue().GetCount(), 0) << "a request of " << item << " is still outstanding";
+    }
+
+    testsupport::TempDir dir;
+    testsupport::TestProcess agent;
+    int port = 0;
+    std::unique_ptr<TMainForm> form;
+    // Every message box fails the test.
+    MessageBoxResponder boxes;
+};
+
+// What the generic pages of one menu showed.
+struct Tally {
+    int pages = 0;
+    int tables = 0;
+    int rows = 0;
+    int scalarPanels = 0;
+    int values = 0;
+    std::vector<std::string> withoutData;
+};
+
+class GenericPageCheck {
+public:
+    GenericPageCheck(const apptest::AgentObjects& agent, Tally& tally) : agent_(agent), tally_(tally) {}
+
+    void Panel(TConfigForm& page, size_t index, const PanelEntry& entry, bool checkData) {
+        MxSNMPRequest2Edits* binder = page.Requests.at(index);
+        TSNMPEditorPanel* panel = PanelOf(page, binder);
+        ASSERT_TRUE(panel);
+        SCOPED_TRACE(std::string("panel ") + std::to_string(index) + " \"" + entry.caption + "\"");
+        TStatusBar* status = panel->MsgPanel->StatusBar;
+        ASSERT_TRUE(waitUntil([&] { return !binder->Busy && !status->SimpleText().empty(); }, ReadLimitMs))
+            << "the read did not end";
+        if (!checkData)
+            return;
+        const std::string ok = ReadOkText();
+        EXPECT_EQ(status->SimpleText().substr(0, ok.size()), ok) << status->SimpleText();
+        if (entry.kind == PanelKind::Table)
+            Table(*panel, entry);
+        else
+            Scalars(*panel);
+    }
+
+private:
+    static TSNMPEditorPanel* PanelOf(TConfigForm& page, MxSNMPRequest2Edits* binder) {
+        std::vector<TComponent*> owners{&page};
+        while (!owners.empty()) {
+            TComponent* owner = owners.back();
+            owners.pop_back();
+            for (int i = 0; i < owner->ComponentCount(); ++i) {
+                auto* panel = dynamic_cast<TSNMPEditorPanel*>(owner->Components(i));
+                if (panel && panel->EditCtrl == binder)
+                    return panel;
+                owners.push_back(owner->Components(i));
+            }
+        }
+        return nullptr;
+    }
+
+    void Table(TSNMPEditorPanel& panel, const PanelEntry& entry) {
+        const size_t held = agent_.InstancesUnder(AgentColumns(entry.columns)).size();
+        const CellLines cells = PanelCells(panel);
+        EXPECT_GT(held, 0U) << "the agent holds no row for the table";
+        EXPECT_EQ(cells.size() - 1, held) << "rows shown against rows the agent holds";
+        for (size_t column = 0; column < cells[0].size(); ++column) {
+            const auto unread = std::count_if(cells.begin() + 1, cells.end(), [&](const std::vector<std::string>& row) {
+                return column < row.size() && IsMarker(row[column]);
+            });
+            EXPECT_EQ(unread, 0) << "column \"" << cells[0][column] << "\" shows no value in " << unread << " of "
+                                 << cells.size() - 1 << " rows";
+        }
+        ++tally_.tables;
+        tally_.rows += static_cast<int>(cells.size() - 1);
+    }
+
+    void Scalars(TSNMPEditorPanel& panel) {
+        const MxSNMPVarList& vars = panel.EditCtrl->Request.VarList;
+        const std::vector<UISnmpVar>& rows = panel.EditsPanel->UIVars;
+        for (size_t row = 0; row < rows.size(); ++row) {
+            const MxSNMPVarDef& var = *vars.GetVar(static_cast<int>(row));
+            if (!(var.Access & ACC_READONLY) || (var.Access & ACC_HIDDEN) || !rows[row].Control->Visible())
+                continue;
+            const std::string text = rows[row].Control->Text();
+            EXPECT_TRUE(!text.empty() && !IsMarker(text)) << "row \"" << var.Name << "\" shows \"" << text << "\"";
+            ++tally_.values;
+        }
+        ++tally_.scalarPanels;
+    }
+
+    const apptest::AgentObjects& agent_;
+    Tally& tally_;
+};
+
+using EveryGenericPage = EveryPage;
+using EveryDedicatedWindow = EveryPage;
+
+TEST_P(EveryGenericPage, ShowsTheAgentsData) {
+    const auto commands = CommandsOf<GenericPageEntry>(GetParam(), &GenericOf);
+    StartAgent();
+    const apptest::AgentObjects agentObjects(port, "quiver");
+    ASSERT_TRUE(agentObjects.Walked()) << "snmpbulkwalk found nothing";
+    const auto withoutData = apptest::PagesWithoutData();
+
+    Tally tally;
+    GenericPageCheck check(agentObjects, tally);
+    for (const auto& [entry, item] : commands) {
+        const auto declared = withoutData.find(entry->handler);
+        const bool checkData = declared == withoutData.end();
+        if (!checkData) {
+            EXPECT_FALSE(declared->second.empty()) << entry->handler << " is declared without data but not why";
+            tally.withoutData.push_back(std::string(entry->handler) + " (" + declared->second + ")");
+        }
+        SCOPED_TRACE(std::string(entry->title) + " (" + entry->handler + ")");
+        Open(item, [&, entry = entry](TForm& window) {
+            auto& page = static_cast<TConfigForm&>(window);
+            if (entry->tabs.empty()) {
+                check.Panel(page, 0, entry->panel, checkData);
+                return;
+            }
+            for (size_t tab = 0; tab < entry->tabs.size(); ++tab) {
+                if (tab != 0)
+                    selectTab(page.Pages, static_cast<int>(tab));
+                check.Panel(page, tab, entry->tabs[tab], checkData);
+            }
+        });
+        ++tally.pages;
+    }
+    std::printf("%s: %d generic pages opened; %d tables showed %d rows, %d scalar panels %d values "
+                "(agent: %zu objects)\n",
+                GetParam().c_str(), tally.pages, tally.tables, tally.rows, tally.scalarPanels, tally.values,
+                agentObjects.Count());
+    for (const std::string& page : tally.withoutData)
+        std::printf("  without agent data, data not checked: %s\n", page.c_str());
+}
+
+TEST_P(EveryDedicatedWindow, OpensAndCloses) {
+    const auto commands = CommandsOf<DedicatedPageEntry>(GetParam(), &DedicatedOf);
+    StartAgent();
+    for (const auto& [entry, item] : commands)
+        Open(item, [](TForm&) {
+            EXPECT_TRUE(waitUntil([] { return snmpMessageQueue().GetCount() == 0; }, ReadLimitMs))
+                << "the window's requests did not end";
+        });
+    std::printf("%s: %zu dedicated windows opened and closed\n", GetParam().c_str(), commands.size());
+}
+
+std::string MenuName(const ::testing::TestParamInfo<std::string>& info) { return info.param; }
+
+INSTANTIATE_TEST_SUITE_P(Menu, EveryGenericPage, ::testing::ValuesIn(MenusWith(&HasGenericPages)), &MenuName);
+INSTANTIATE_TEST_SUITE_P(Menu, EveryDedicatedWindow, ::testing::ValuesIn(MenusWith(&HasDedicatedWindows)), &MenuName);
+// Until a group registers its first dedicated window.
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(EveryDedicatedWindow);
+
+} // namespace
