@@ -1,13 +1,9 @@
 #include "app/MenuTree.h"
 
 // The menu bar and the second level of every menu. Deeper levels belong
-// to the page groups, which add them under these items; a page that
-// exists before its group's menu has its item here.
+// to the page groups, which add them under these items.
 
 namespace {
-
-constexpr bool Shown = false;
-constexpr bool Hidden = true;
 
 const MenuEntry Bar[] = {
     {1, "System1", "System", Shown, nullptr},
@@ -175,16 +171,12 @@ const MenuEntry Oam[] = {
 
 const MenuEntry Monitoring[] = {
     {2, "Utilization1", "Utilization", Shown, nullptr},
-    {3, "PortUtilization1", "Port Utilization Table", Shown, "PortUtilization1Click"},
     {2, "Statistics2", "Statistics", Hidden, nullptr},
     {2, "sFlow1", "sFlow", Shown, nullptr},
     {2, "PingTest1", "Ping", Shown, "PingTest1Click"},
     {2, "TraceRoute1", "Trace Route", Shown, nullptr},
     {2, "Mirror1", "Mirror", Shown, nullptr},
     {2, "DeviceManagement1", "Device Management", Shown, nullptr},
-    // The two items that follow the stacking mode.
-    {3, "Unitinformation1", "Unit Information", Shown, "Unitinformation1Click"},
-    {3, "UnitTable1", "Unit Table", Shown, "UnitTable1Click"},
     {2, "Menu_RMON", "RMON", Shown, nullptr},
 };
 

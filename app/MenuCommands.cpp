@@ -1,5 +1,6 @@
 #include "app/MenuCommands.h"
 
+#include <set>
 #include <stdexcept>
 #include <vector>
 
@@ -78,16 +79,31 @@ void MenuCommands::BuildMenu(TMainMenu* menu) {
         TMenuItem* top = FindItem(group.topLevelName);
         if (!top)
             throw std::logic_error(std::string("menu group under an unknown item ") + group.topLevelName);
-        // The latest item of each level, so that deeper items find their parent.
-        std::vector<TMenuItem*> latest{menu->Items(), top};
-        for (const MenuEntry& entry : group.entries) {
-            if (entry.level < 2 || entry.level > static_cast<int>(latest.size()))
-                throw std::logic_error(std::string("menu item out of place: ") + entry.name);
-            latest.resize(entry.level);
-            latest.push_back(AddItem(latest[entry.level - 1], entry));
-        }
+        AddItems(top, 2, group.entries);
     }
+    std::set<std::string, CaseInsensitiveLess> branched;
+    for (const PageGroup& group : PageGroups())
+        for (const MenuBranch& branch : group.menu) {
+            TMenuItem* parent = FindItem(branch.parent);
+            if (!parent || !parent->Parent() || parent->Parent()->Parent() != menu->Items())
+                throw std::logic_error(std::string("menu branch under an unknown second-level item ") + branch.parent);
+            if (!branched.insert(branch.parent).second)
+                throw std::logic_error(std::string("a second menu branch under ") + branch.parent);
+            AddItems(parent, 3, branch.items);
+        }
     BindMissingPages();
+}
+
+void MenuCommands::AddItems(TMenuItem* parent, int firstLevel, std::span<const MenuEntry> entries) {
+    // The latest item of each level, so that deeper items find their parent.
+    std::vector<TMenuItem*> latest(static_cast<size_t>(firstLevel));
+    latest.back() = parent;
+    for (const MenuEntry& entry : entries) {
+        if (entry.level < firstLevel || entry.level > static_cast<int>(latest.size()))
+            throw std::logic_error(std::string("menu item out of place: ") + entry.name);
+        latest.resize(static_cast<size_t>(entry.level));
+        latest.push_back(AddItem(latest[static_cast<size_t>(entry.level - 1)], entry));
+    }
 }
 
 void MenuCommands::BindMissingPages() {

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <map>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,9 @@ private:
     void RegisterCommands();
     void Bind(const char* handlerName, MenuHandler handler);
     TMenuItem* AddItem(TMenuItem* parent, const MenuEntry& entry);
+    // Adds items of levels firstLevel and deeper below the parent, an item
+    // of level firstLevel - 1.
+    void AddItems(TMenuItem* parent, int firstLevel, std::span<const MenuEntry> entries);
     // Items of page groups that are not built yet, once the tree is complete.
     void BindMissingPages();
 

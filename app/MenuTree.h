@@ -1,24 +1,17 @@
 #pragma once
-// The menu tree as data. Each menu group lists its items in menu order;
-// an item's level places it under the nearest earlier item one level up.
+// The two first levels of the main menu; page groups add the deeper ones.
 
 #include <span>
 
-struct MenuEntry {
-    int level;           // 1 = the menu bar
-    const char* name;    // the designer's name of the item
-    const char* caption; // as stored, trailing blanks included; "-" separates
-    bool hidden;         // invisible as the window is built
-    const char* handler; // the bound handler's name; nullptr for none
-};
+#include "gui/MenuEntry.h"
 
-// One menu group: the items it adds under one top-level item.
+// The items that one top-level item opens (level 2 only).
 struct MenuGroup {
     const char* topLevelName;
-    std::span<const MenuEntry> entries; // levels 2 and deeper
+    std::span<const MenuEntry> entries;
 };
 
 // The menu bar's items, in order.
 std::span<const MenuEntry> MenuBarEntries();
-// Every group's items, in the order the groups are built.
+// Every top-level item's second level, in menu order.
 std::span<const MenuGroup> MenuGroups();

@@ -24,6 +24,24 @@ function(ksw_layer name)
   target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
 endfunction()
 
+# ksw_page_group(<Name>)
+# The page group of the calling folder pages/<folder>/: the layer
+# pages_<folder> over gui, framework and catalogue, registered with the
+# main window through <Name>PageGroups() of pages/<folder>/<Name>Group.h.
+function(ksw_page_group name)
+  get_filename_component(folder ${CMAKE_CURRENT_SOURCE_DIR} NAME)
+  ksw_layer(pages_${folder} DEPS gui framework catalogue)
+  set_property(GLOBAL APPEND PROPERTY KSW_PAGE_GROUPS "${folder}/${name}")
+endfunction()
+
+# ksw_page_tests()
+# The tests of the page group of the calling folder tests/pages/<folder>/,
+# which open their pages through the main window's menu.
+function(ksw_page_tests)
+  get_filename_component(folder ${CMAKE_CURRENT_SOURCE_DIR} NAME)
+  ksw_tests(pages/${folder} DEPS pages_${folder} app)
+endfunction()
+
 # ksw_tests(<layer> [DEPS <targets>...])
 # One GoogleTest executable per label folder under tests/<layer>/:
 # unit/, interop/ and gui/ give <layer>_unit_tests and so on, each test

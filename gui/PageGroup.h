@@ -1,11 +1,13 @@
 #pragma once
 // What a page group hands to the main window's command registry: its
 // generic pages, its dedicated windows and its table-viewer commands, each
-// as constant data bound to a handler name.
+// as constant data bound to a handler name, and the menu items that name
+// those handlers.
 
 #include <span>
 
 #include "gui/GenericPageEntry.h"
+#include "gui/MenuEntry.h"
 
 class TComponent;
 class TForm;
@@ -51,4 +53,6 @@ struct PageGroup {
     std::span<const GenericPageEntry> genericPages = {};
     std::span<const DedicatedPageEntry> dedicatedPages = {};
     std::span<const ViewerEntry> viewers = {};
+    // The group's menu items below the second level.
+    std::span<const MenuBranch> menu = {};
 };

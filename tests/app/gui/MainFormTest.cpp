@@ -12,6 +12,7 @@
 #include "app/MenuCommands.h"
 #include "app/MenuTree.h"
 #include "app/ModulePaths.h"
+#include "app/PageGroups.h"
 #include "framework/MxDeviceSettings.h"
 #include "platform/Registry.h"
 #include "tests/support/TestProcess.h"
@@ -127,6 +128,9 @@ TEST_F(MainFormTest, EveryCommandItemHasAHandler) {
     std::vector<std::span<const MenuEntry>> tables{MenuBarEntries()};
     for (const MenuGroup& group : MenuGroups())
         tables.push_back(group.entries);
+    for (const PageGroup& group : PageGroups())
+        for (const MenuBranch& branch : group.menu)
+            tables.push_back(branch.items);
     for (auto table : tables)
         for (const MenuEntry& entry : table) {
             TMenuItem* item = form->FindMenuItem(entry.name);

@@ -1,5 +1,5 @@
 #pragma once
-// The commands of the Monitoring menu.
+// The generic pages of the Monitoring menu and their menu items.
 
 #include "gui/PageGroup.h"
 

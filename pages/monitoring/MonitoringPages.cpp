@@ -1,4 +1,4 @@
-#include "pages/system/MonitoringPages.h"
+#include "pages/monitoring/MonitoringPages.h"
 
 namespace {
 
@@ -18,6 +18,21 @@ const GenericPageEntry GenericPages[] = {
      .width = Plus(Scaled(100))},
 };
 
+const MenuEntry Utilization[] = {
+    {3, "PortUtilization1", "Port Utilization Table", Shown, "PortUtilization1Click"},
+};
+
+// The two items that follow the stacking mode.
+const MenuEntry DeviceManagement[] = {
+    {3, "Unitinformation1", "Unit Information", Shown, "Unitinformation1Click"},
+    {3, "UnitTable1", "Unit Table", Shown, "UnitTable1Click"},
+};
+
+const MenuBranch Menu[] = {
+    {"Utilization1", Utilization},
+    {"DeviceManagement1", DeviceManagement},
+};
+
 } // namespace
 
-PageGroup MonitoringPages() { return {.genericPages = GenericPages}; }
+PageGroup MonitoringPages() { return {.genericPages = GenericPages, .menu = Menu}; }

@@ -1,0 +1,3 @@
+#include "pages/acl/ACLGroup.h"
+
+std::span<const PageGroup> ACLPageGroups() { return {}; }

@@ -1,0 +1,3 @@
+#include "pages/layer3/Layer3Group.h"
+
+std::span<const PageGroup> Layer3PageGroups() { return {}; }

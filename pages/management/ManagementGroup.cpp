@@ -1,0 +1,3 @@
+#include "pages/management/ManagementGroup.h"
+
+std::span<const PageGroup> ManagementPageGroups() { return {}; }

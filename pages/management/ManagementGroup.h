@@ -1,0 +1,8 @@
+#pragma once
+// The page groups of the Management menu, one per area of its pages.
+
+#include <span>
+
+#include "gui/PageGroup.h"
+
+std::span<const PageGroup> ManagementPageGroups();

@@ -1,0 +1,3 @@
+#include "pages/network_application/NetworkApplicationGroup.h"
+
+std::span<const PageGroup> NetworkApplicationPageGroups() { return {}; }

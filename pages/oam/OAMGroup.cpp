@@ -1,0 +1,3 @@
+#include "pages/oam/OAMGroup.h"
+
+std::span<const PageGroup> OAMPageGroups() { return {}; }

@@ -1,0 +1,3 @@
+#include "pages/qos/QoSGroup.h"
+
+std::span<const PageGroup> QoSPageGroups() { return {}; }

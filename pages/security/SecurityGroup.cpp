@@ -1,0 +1,3 @@
+#include "pages/security/SecurityGroup.h"
+
+std::span<const PageGroup> SecurityPageGroups() { return {}; }

@@ -1,0 +1,3 @@
+#include "pages/system/SystemGroup.h"
+
+std::span<const PageGroup> SystemPageGroups() { return {}; }
