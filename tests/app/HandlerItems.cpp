@@ -1,9 +1,23 @@
 #include "HandlerItems.h"
 
 #include "app/MenuTree.h"
+#include "app/PageGroups.h"
 #include "vcl/SysUtils.h"
 
 namespace apptest {
+
+namespace {
+
+// The top-level menu of a second-level item.
+std::string MenuOf(const std::string& secondLevelItem) {
+    for (const MenuGroup& group : MenuGroups())
+        for (const MenuEntry& entry : group.entries)
+            if (SameText(entry.name, secondLevelItem))
+                return group.topLevelName;
+    return "";
+}
+
+} // namespace
 
 std::vector<HandlerItem> HandlerItems() {
     std::vector<HandlerItem> items;
@@ -14,6 +28,11 @@ std::vector<HandlerItem> HandlerItems() {
         for (const MenuEntry& entry : group.entries)
             if (entry.handler)
                 items.push_back({entry.name, entry.handler, group.topLevelName});
+    for (const PageGroup& group : PageGroups())
+        for (const MenuBranch& branch : group.menu)
+            for (const MenuEntry& entry : branch.items)
+                if (entry.handler)
+                    items.push_back({entry.name, entry.handler, MenuOf(branch.parent)});
     return items;
 }
 
