@@ -48,7 +48,8 @@ endfunction()
 # carrying its folder's name as CTest label. Sources directly in
 # tests/<layer>/ are shared by that layer's executables. Tests find the
 # build's programs (kswsim, ksw7430) through KSW_BIN_DIR and their
-# fixtures through KSW_SOURCE_DIR.
+# fixtures through KSW_SOURCE_DIR. The gui/ executables start from the
+# window test main (tests/support/gui/).
 function(ksw_tests layer)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   string(REPLACE "/" "_" stem ${layer})
@@ -60,7 +61,11 @@ function(ksw_tests layer)
     endif()
     set(target ${stem}_${label}_tests)
     add_executable(${target} ${sources} ${support})
-    target_link_libraries(${target} PRIVATE ${ARG_DEPS} testsupport GTest::gmock GTest::gtest_main)
+    set(main GTest::gtest_main)
+    if(label STREQUAL gui)
+      set(main windowtestmain)
+    endif()
+    target_link_libraries(${target} PRIVATE ${ARG_DEPS} testsupport GTest::gmock ${main})
     target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
     set(env "KSW_BIN_DIR=${CMAKE_BINARY_DIR}/bin;KSW_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
     if(label STREQUAL gui)

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <source_location>
 #include <string>
 #include <vector>
 
@@ -57,6 +58,24 @@ class MessageBoxResponder {
 void whenModal(std::function<void(TForm& form)> action);
 size_t pendingModalActions();
 void clearModalActions();
+// Runs `open`, which is to show a modal window; `look` runs while it is
+// shown (and closes it). When no modal window opened, the test fails and
+// the queued actions are dropped, so that none runs later with what it
+// refers to gone. Returns whether `look` ran.
+inline bool whileModal(const std::function<void()>& open, const std::function<void(TForm& form)>& look,
+                       const std::source_location& where = std::source_location::current()) {
+  bool looked = false;
+  whenModal([&](TForm& form) {
+    looked = true;
+    look(form);
+  });
+  open();
+  if (!looked) {
+    clearModalActions();
+    ADD_FAILURE_AT(where.file_name(), static_cast<int>(where.line())) << "no modal window opened";
+  }
+  return looked;
+}
 
 // User-like input. Each raises the events a user's action would: a click
 // on a control that takes the focus moves the focus there first (OnExit of

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <source_location>
 #include <vector>
 
 #include "PageAgent.h"
@@ -75,22 +76,22 @@ protected:
         agent = std::make_unique<guitest::PageAgent>(ExtraData());
         ASSERT_TRUE(agent->Running());
     }
-    void TearDown() override {
-        vcl::testing::clearModalActions();
-        unsetenv("KSW_REGISTRY");
-    }
+    void TearDown() override { unsetenv("KSW_REGISTRY"); }
     virtual std::string ExtraData() const { return ""; }
 
     // Runs the command; the look runs while its page is shown, then the
-    // page is closed.
-    void Open(const std::function<void()>& command, const std::function<void(ShownPage&)>& look) {
-        vcl::testing::whenModal([&](TForm& window) {
-            ShownPage shown{static_cast<TConfigForm&>(window)};
-            EXPECT_EQ(ConfigForm, &window);
-            look(shown);
-            window.Close();
-        });
-        command();
+    // page is closed. A command that shows no page fails the test.
+    void Open(const std::function<void()>& command, const std::function<void(ShownPage&)>& look,
+              const std::source_location& where = std::source_location::current()) {
+        vcl::testing::whileModal(
+            command,
+            [&](TForm& window) {
+                ShownPage shown{static_cast<TConfigForm&>(window)};
+                EXPECT_EQ(ConfigForm, &window);
+                look(shown);
+                window.Close();
+            },
+            where);
     }
 
     testsupport::TempDir dir;

@@ -196,6 +196,7 @@ TEST_F(GenericPageCommand, RefusedAddValueIsShownAndOpensNoPage) {
     click(&item);
     EXPECT_FALSE(shown);
     EXPECT_EQ(pendingModalActions(), 1u);
+    clearModalActions();
     EXPECT_EQ(DeviceSettings.Version, 0) << "put back after the exception";
     EXPECT_EQ(Application->ComponentCount(), components);
     EXPECT_EQ(ConfigForm, nullptr);

@@ -117,7 +117,7 @@ TEST(PanelGeometry, OctetItemDialogShowsNumberedBoxes) {
         TEditsPanel grid(&f.window, binder);
         grid.SetOctetItem(0, 7, 56);
         grid.SetVarText(0, "80000000000001");
-        vcl::testing::whenModal([&](TForm& dialog) {
+        vcl::testing::whileModal([&] { grid.ShowOctetDialog(0); }, [&](TForm& dialog) {
             int boxes = 0;
             int ticked = 0;
             int buttons = 0;
@@ -138,7 +138,6 @@ TEST(PanelGeometry, OctetItemDialogShowsNumberedBoxes) {
             EXPECT_TRUE(vcl::testing::screenshot(&dialog, ShotPath(c.shot)));
             dialog.SetModalResult(mrOk);
         });
-        grid.ShowOctetDialog(0);
         delete binder;
     }
 }
