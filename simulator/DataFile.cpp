@@ -42,6 +42,16 @@ std::vector<std::string> splitWords(const std::string& line, bool& unterminated)
     return words;
 }
 
+// The items of the list after the first `start` in `word`, split at `separator`.
+std::vector<std::string> listAfter(const std::string& word, char start, char separator) {
+    std::vector<std::string> items;
+    size_t at = word.find(start);
+    if (at == std::string::npos) return items;
+    std::stringstream list(word.substr(at + 1));
+    for (std::string item; std::getline(list, item, separator);) items.push_back(item);
+    return items;
+}
+
 template <typename T>
 std::optional<T> parseNumber(std::string_view text) {
     T value{};
@@ -118,6 +128,10 @@ public:
         if (head == "table") return table(words);
         if (head == "column") return column(words);
         if (head == "rowstatus") return rowStatus(words);
+        if (head == "rowstate") return rowState(words);
+        if (head == "autoindex") return autoIndex(words);
+        if (head == "action") return action(words);
+        if (head == "rule") return rule(words);
         if (head == "fault") return fault(words);
         if (head == "cycle") return cycle(words);
         if (head == "include") return include(words);
@@ -161,6 +175,43 @@ private:
         fail("no table declared for column " + oidText(oid));
     }
 
+    // The table of the status column ENTRY-OID.N, which the column now is.
+    TableDecl& statusColumn(const std::string& word) const {
+        auto [table, number] = columnOf(oidWord(word));
+        table->rowStatusColumn = number;
+        table->columns[number] = ColumnDecl{SmiType::Integer, true, std::nullopt};
+        return *table;
+    }
+
+    // A require=N,... option adds required columns to the table.
+    bool requireOption(TableDecl& table, const std::string& word) const {
+        if (!word.starts_with("require=")) return false;
+        for (const std::string& item : listAfter(word, '=', ',')) {
+            auto column = parseNumber<uint32_t>(item);
+            if (!column) fail("bad column number '" + item + "'");
+            if (!table.columns.count(*column))
+                fail("required column " + item + " is not declared in table " + oidText(table.entry));
+            table.required.push_back(*column);
+        }
+        return true;
+    }
+
+    // The last declaration of the object at `oid`; `what` names the declaration that needs it.
+    const ObjectDecl& declaredObject(const Oid& oid, const std::string& what) const {
+        auto declared = std::find_if(data_.objects.rbegin(), data_.objects.rend(),
+                                     [&](const ObjectDecl& object) { return object.oid == oid; });
+        if (declared == data_.objects.rend()) fail(what + " of an undeclared object " + oidText(oid));
+        return *declared;
+    }
+
+    RuleTerm ruleTerm(const std::string& word) const {
+        size_t star = word.find('*');
+        if (star == std::string::npos) return RuleTerm{1, oidWord(word)};
+        auto factor = parseNumber<int32_t>(word.substr(0, star));
+        if (!factor) fail("bad factor in '" + word + "'");
+        return RuleTerm{*factor, oidWord(word.substr(star + 1))};
+    }
+
     void table(const std::vector<std::string>& words) {
         if (words.size() != 3) fail("expected: table ENTRY-OID FORM[,FORM...]");
         TableDecl table;
@@ -187,31 +238,91 @@ private:
 
     void rowStatus(const std::vector<std::string>& words) {
         if (words.size() < 2) fail("expected: rowstatus ENTRY-OID.N [allow=...] [require=...]");
-        auto [table, number] = columnOf(oidWord(words[1]));
-        table->rowStatusColumn = number;
-        table->columns[number] = ColumnDecl{SmiType::Integer, true, std::nullopt};
-        table->allowed = {Active, NotInService, CreateAndGo, CreateAndWait, Destroy};
+        TableDecl& table = statusColumn(words[1]);
+        std::vector<RowStatus> allowed{Active, NotInService, CreateAndGo, CreateAndWait, Destroy};
         for (size_t i = 2; i < words.size(); ++i) {
-            std::stringstream list(words[i].substr(words[i].find('=') + 1));
             if (words[i].starts_with("allow=")) {
-                table->allowed.clear();
-                for (std::string name; std::getline(list, name, ',');) {
+                allowed.clear();
+                for (const std::string& name : listAfter(words[i], '=', ',')) {
                     auto status = rowStatusByName(name);
                     if (!status || *status == NotReady) fail("unknown row status '" + name + "'");
-                    table->allowed.push_back(*status);
+                    allowed.push_back(*status);
                 }
-            } else if (words[i].starts_with("require=")) {
-                for (std::string item; std::getline(list, item, ',');) {
-                    auto column = parseNumber<uint32_t>(item);
-                    if (!column) fail("bad column number '" + item + "'");
-                    if (!table->columns.count(*column))
-                        fail("required column " + item + " is not declared in table " + oidText(table->entry));
-                    table->required.push_back(*column);
-                }
-            } else {
+            } else if (!requireOption(table, words[i])) {
                 fail("unknown rowstatus option '" + words[i] + "'");
             }
         }
+        table.states = rowStatusStates(allowed);
+    }
+
+    void rowState(const std::vector<std::string>& words) {
+        if (words.size() < 3) fail("expected: rowstate ENTRY-OID.N VALUE:ROLE[=STORED]... [require=...]");
+        TableDecl& table = statusColumn(words[1]);
+        for (size_t i = 2; i < words.size(); ++i) {
+            if (requireOption(table, words[i])) continue;
+            size_t colon = words[i].find(':'), equals = words[i].find('=');
+            auto value = parseNumber<int32_t>(words[i].substr(0, colon));
+            auto role = colon == std::string::npos ? std::nullopt
+                                                   : stateRoleByName(words[i].substr(colon + 1, equals - colon - 1));
+            auto stored = equals == std::string::npos ? value : parseNumber<int32_t>(words[i].substr(equals + 1));
+            if (!value || !role || !stored) fail("expected VALUE:ROLE[=STORED], not '" + words[i] + "'");
+            table.states[*value] = StateValue{*role, *stored};
+        }
+        if (table.states.empty()) fail("no status values in table " + oidText(table.entry));
+    }
+
+    void autoIndex(const std::vector<std::string>& words) {
+        if (words.size() != 4) fail("expected: autoindex ENTRY-OID POSITION LOW-HIGH");
+        Oid entry = oidWord(words[1]);
+        auto table = std::find_if(data_.tables.begin(), data_.tables.end(),
+                                  [&](const TableDecl& declared) { return declared.entry == entry; });
+        if (table == data_.tables.end()) fail("no table declared at " + words[1]);
+        auto position = parseNumber<size_t>(words[2]);
+        if (!position || *position < 1 || *position > table->index.size() ||
+            table->index[*position - 1] != IndexForm::Integer)
+            fail("index value " + words[2] + " of table " + words[1] + " is no integer");
+        size_t dash = words[3].find('-');
+        auto low = parseNumber<int32_t>(words[3].substr(0, dash));
+        auto high = dash == std::string::npos ? std::nullopt : parseNumber<int32_t>(words[3].substr(dash + 1));
+        if (!low || !high || *low < 1 || *high < *low) fail("bad range '" + words[3] + "'");
+        table->autoIndex = AutoIndex{*position - 1, static_cast<uint32_t>(*low), static_cast<uint32_t>(*high)};
+    }
+
+    void action(const std::vector<std::string>& words) {
+        if (words.size() < 4) fail("expected: action OID VALUE EFFECT...");
+        ActionDecl action;
+        action.oid = oidWord(words[1]);
+        action.value = static_cast<int32_t>(valueWord(SmiType::Integer, words[2]).number);
+        for (size_t i = 3; i < words.size(); ++i) {
+            const std::string& effect = words[i];
+            std::string argument = effect.substr(effect.find('=') + 1);
+            if (effect.starts_with("empty=")) {
+                action.empties.push_back(oidWord(argument));
+            } else if (effect.starts_with("zero=")) {
+                action.zeroes.push_back(oidWord(argument));
+            } else if (effect.starts_with("reads=")) {
+                action.readsBack = valueWord(SmiType::Integer, argument);
+            } else if (effect.starts_with("steps=")) {
+                auto values = listAfter(argument, ':', ',');
+                Oid target = oidWord(argument.substr(0, argument.find(':')));
+                if (values.empty()) fail("expected steps=OID:VALUE,...");
+                SmiType type = declaredObject(target, "steps").value.type;
+                action.steps.emplace(target, std::vector<SimValue>{});
+                for (const std::string& value : values) action.steps->second.push_back(valueWord(type, value));
+            } else {
+                fail("unknown action effect '" + effect + "'");
+            }
+        }
+        if (declaredObject(action.oid, "action").value.type != SmiType::Integer)
+            fail("an action object holds Integer values");
+        data_.actions.push_back(std::move(action));
+    }
+
+    void rule(const std::vector<std::string>& words) {
+        if (words.size() != 4) fail("expected: rule [N*]OID OP [N*]OID");
+        auto comparison = comparisonByName(words[2]);
+        if (!comparison) fail("unknown comparison '" + words[2] + "'");
+        data_.rules.push_back(RuleDecl{ruleTerm(words[1]), *comparison, ruleTerm(words[3])});
     }
 
     void cycle(const std::vector<std::string>& words) {
@@ -221,10 +332,8 @@ private:
         CycleDecl cycle{oidWord(words[2]), std::chrono::milliseconds(*period), {}};
         SmiType type = typeWord(words[3]);
         for (size_t i = 4; i < words.size(); ++i) cycle.values.push_back(valueWord(type, words[i]));
-        auto declared = std::find_if(data_.objects.rbegin(), data_.objects.rend(),
-                                     [&](const ObjectDecl& object) { return object.oid == cycle.oid; });
-        if (declared == data_.objects.rend()) fail("cycle of an undeclared object " + words[2]);
-        if (declared->value.type != type) fail("the object holds " + smiTypeName(declared->value.type) + " values");
+        const ObjectDecl& declared = declaredObject(cycle.oid, "cycle");
+        if (declared.value.type != type) fail("the object holds " + smiTypeName(declared.value.type) + " values");
         data_.cycles.push_back(std::move(cycle));
     }
 

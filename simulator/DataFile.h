@@ -6,6 +6,10 @@
 //   table ENTRY-OID FORM[,FORM...]              a table and its index form
 //   column ENTRY-OID.N TYPE ro|rw [DEFAULT]     a column, with a default for new rows
 //   rowstatus ENTRY-OID.N [allow=S,...] [require=N,...]
+//   rowstate ENTRY-OID.N VALUE:ROLE[=STORED]... [require=N,...]
+//   autoindex ENTRY-OID POSITION LOW-HIGH       index value POSITION chosen by the agent when 0
+//   action OID VALUE EFFECT...                  empty=PREFIX zero=PREFIX steps=OID:V,... reads=V
+//   rule [N*]OID OP [N*]OID                     a comparison every set must keep
 //   cycle MS OID TYPE VALUE VALUE...            the object takes the next value every MS ms
 //   fault SPEC                                  as --fault SPEC
 //   include FILE                                another data file (relative to this one)

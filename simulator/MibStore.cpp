@@ -31,11 +31,17 @@ bool requiredPresent(const Cells& cells, const TableDecl& table, const Oid& inst
     });
 }
 
-bool createsRow(const Binding& binding, const TableDecl& table, const Oid& instance) {
-    if (!table.rowStatusColumn || binding.oid != cellOid(table, table.rowStatusColumn, instance))
+bool creates(StateRole role) {
+    return role == StateRole::Create || role == StateRole::Wait || role == StateRole::Put;
+}
+
+// True when the binding writes a status value that creates a row.
+bool createsRow(const Binding& binding, const TableDecl& table) {
+    if (!table.rowStatusColumn || binding.oid.size() <= table.entry.size() ||
+        binding.oid[table.entry.size()] != table.rowStatusColumn)
         return false;
-    return binding.value.type == SmiType::Integer &&
-           (binding.value.number == CreateAndGo || binding.value.number == CreateAndWait);
+    auto state = table.stateOf(binding.value);
+    return state && creates(state->role);
 }
 
 SetOutcome refuse(ErrorStatus status, int index, bool existingReadOnly = false) {
@@ -48,7 +54,8 @@ uint64_t wrapMask(SmiType type) {
 
 }  // namespace
 
-MibStore::MibStore(const MibData& data) : tables_(data.tables), started_(std::chrono::steady_clock::now()) {
+MibStore::MibStore(const MibData& data)
+    : tables_(data.tables), actions_(data.actions), rules_(data.rules), started_(std::chrono::steady_clock::now()) {
     for (const auto& object : data.objects) cells_[object.oid] = Cell{object.value, object.writable};
     for (const auto& cycle : data.cycles) cycles_[cycle.oid] = cycle;
 }
@@ -57,11 +64,16 @@ const TableDecl* MibStore::tableOf(const Oid& oid) const { return tableContainin
 
 void MibStore::advanceOnRead(const Oid& prefix, uint64_t step) { advancing_.emplace_back(prefix, step); }
 
-SimValue& MibStore::onRead(const Oid& oid, SimValue& value) const {
+SimValue& MibStore::onRead(const Oid& oid, SimValue& value) {
     if (auto cycle = cycles_.find(oid); cycle != cycles_.end()) {
         auto elapsed = std::chrono::steady_clock::now() - started_;
         auto step = static_cast<size_t>(elapsed / cycle->second.period);
         value = cycle->second.values[step % cycle->second.values.size()];
+    }
+    if (auto queue = steps_.find(oid); queue != steps_.end()) {
+        value = queue->second.front();
+        queue->second.erase(queue->second.begin());
+        if (queue->second.empty()) steps_.erase(queue);
     }
     for (const auto& [prefix, step] : advancing_) {
         if (!startsWith(oid, prefix) || value.type == SmiType::OctetString ||
@@ -112,18 +124,18 @@ SetOutcome MibStore::checkCell(const std::vector<Binding>& bindings, int index, 
     bool rowThere = rowExists(cells_, table, instance);
 
     if (column->first == table.rowStatusColumn) {
-        auto status = static_cast<RowStatus>(binding.value.number);
-        if (binding.value.number < Active || binding.value.number > Destroy || status == NotReady ||
-            !table.allows(status))
-            return refuse(ErrorStatus::wrongValue, index);
-        bool creates = status == CreateAndGo || status == CreateAndWait;
-        if (creates == rowThere && status != Destroy) return refuse(ErrorStatus::inconsistentValue, index);
-        actions.push_back({&table, instance, status, index});
+        auto state = table.stateOf(binding.value);
+        if (!state) return refuse(ErrorStatus::wrongValue, index);
+        bool onlyCreates = state->role == StateRole::Create || state->role == StateRole::Wait;
+        if ((onlyCreates && rowThere) || (state->role == StateRole::Change && !rowThere))
+            return refuse(ErrorStatus::inconsistentValue, index);
+        actions.push_back({&table, instance, *state, !rowThere && creates(state->role), index});
         return {};
     }
     if (rowThere) return {};
-    bool created = std::any_of(bindings.begin(), bindings.end(),
-                               [&](const Binding& other) { return createsRow(other, table, instance); });
+    bool created = std::any_of(bindings.begin(), bindings.end(), [&](const Binding& other) {
+        return createsRow(other, table) && instanceOf(table, other.oid) == instance;
+    });
     return created ? SetOutcome{} : refuse(ErrorStatus::noCreation, index);
 }
 
@@ -140,37 +152,68 @@ SetOutcome MibStore::check(const std::vector<Binding>& bindings, int index,
 
 SetOutcome MibStore::applyRowAction(Cells& cells, const RowAction& action) {
     const TableDecl& table = *action.table;
-    auto statusCell = [&](int32_t status) {
-        cells[cellOid(table, table.rowStatusColumn, action.instance)] = Cell{SimValue::integer(status), true};
-    };
-    if (action.status == Destroy) {
+    if (action.state.role == StateRole::Delete) {
         for (const auto& column : table.columns) cells.erase(cellOid(table, column.first, action.instance));
         return {};
     }
-    if (action.status == CreateAndGo || action.status == CreateAndWait) {
+    if (action.creates) {
         for (const auto& [number, column] : table.columns)
             if (column.defaultValue) cells.try_emplace(cellOid(table, number, action.instance),
                                                        Cell{*column.defaultValue, column.writable});
     }
     bool complete = requiredPresent(cells, table, action.instance);
-    switch (action.status) {
-    case CreateAndWait:
-        statusCell(complete ? NotInService : NotReady);
-        return {};
-    case NotInService: {
-        const Cell& current = cells[cellOid(table, table.rowStatusColumn, action.instance)];
-        if (current.value.number == NotReady) return refuse(ErrorStatus::inconsistentValue, action.index);
-        statusCell(NotInService);
-        return {};
-    }
-    default:  // createAndGo, active
-        if (!complete) return refuse(ErrorStatus::inconsistentValue, action.index);
-        statusCell(Active);
-        return {};
-    }
+    int32_t stored = action.state.stored;
+    if (action.state.role == StateRole::Wait)
+        stored = complete ? NotInService : NotReady;
+    else if (!complete)
+        return refuse(ErrorStatus::inconsistentValue, action.index);
+    cells[cellOid(table, table.rowStatusColumn, action.instance)] = Cell{SimValue::integer(stored), true};
+    return {};
 }
 
-SetOutcome MibStore::set(const std::vector<Binding>& bindings) {
+SetOutcome MibStore::assignIndexes(std::vector<Binding>& bindings) const {
+    for (int index = 1; index <= static_cast<int>(bindings.size()); ++index) {
+        const Binding& binding = bindings[index - 1];
+        const TableDecl* table = tableOf(binding.oid);
+        if (!table || !table->autoIndex || !createsRow(binding, *table)) continue;
+        Oid instance = instanceOf(*table, binding.oid);
+        if (!instanceMatches(table->index, instance)) continue;
+        size_t at = *indexOffset(table->index, instance, table->autoIndex->position);
+        if (instance[at] != 0) continue;
+        auto taken = [&](const Oid& candidate) {
+            return rowExists(cells_, *table, candidate) ||
+                   std::any_of(bindings.begin(), bindings.end(), [&](const Binding& other) {
+                       return tableOf(other.oid) == table && instanceOf(*table, other.oid) == candidate;
+                   });
+        };
+        Oid chosen = instance;
+        chosen[at] = table->autoIndex->low;
+        while (chosen[at] <= table->autoIndex->high && taken(chosen)) ++chosen[at];
+        if (chosen[at] > table->autoIndex->high) return refuse(ErrorStatus::resourceUnavailable, index);
+        for (auto& other : bindings)
+            if (tableOf(other.oid) == table && instanceOf(*table, other.oid) == instance)
+                other.oid = cellOid(*table, other.oid[table->entry.size()], chosen);
+    }
+    return {};
+}
+
+SetOutcome MibStore::applyEffects(const std::vector<Binding>& bindings, Cells& staged, StepQueues& steps) const {
+    for (const auto& binding : bindings)
+        for (const auto& action : actions_)
+            if (binding.oid == action.oid && binding.value == SimValue::integer(action.value))
+                applyAction(action, staged, steps);
+    for (const auto& rule : rules_) {
+        auto touching = std::find_if(bindings.begin(), bindings.end(),
+                                     [&](const Binding& binding) { return rule.involves(binding.oid); });
+        if (touching != bindings.end() && !rule.holds(staged))
+            return refuse(ErrorStatus::inconsistentValue, static_cast<int>(touching - bindings.begin()) + 1);
+    }
+    return {};
+}
+
+SetOutcome MibStore::set(const std::vector<Binding>& requested) {
+    std::vector<Binding> bindings = requested;
+    if (SetOutcome outcome = assignIndexes(bindings); outcome.status != ErrorStatus::noError) return outcome;
     std::vector<RowAction> actions;
     for (int index = 1; index <= static_cast<int>(bindings.size()); ++index) {
         SetOutcome outcome = check(bindings, index, actions);
@@ -189,14 +232,18 @@ SetOutcome MibStore::set(const std::vector<Binding>& bindings) {
     // A row waiting for its required columns becomes ready once it has them.
     for (const auto& binding : bindings) {
         const TableDecl* table = tableOf(binding.oid);
-        if (!table || !table->rowStatusColumn) continue;
+        if (!table || !table->waits()) continue;
         Oid instance = instanceOf(*table, binding.oid);
         auto status = staged.find(cellOid(*table, table->rowStatusColumn, instance));
         if (status != staged.end() && status->second.value.number == NotReady &&
             requiredPresent(staged, *table, instance))
             status->second.value.number = NotInService;
     }
+    StepQueues steps;
+    if (SetOutcome outcome = applyEffects(bindings, staged, steps); outcome.status != ErrorStatus::noError)
+        return outcome;
     cells_ = std::move(staged);
+    for (auto& [oid, values] : steps) steps_[oid] = std::move(values);
     return {};
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The agent's MIB: every object instance ordered by OID, with get,
 // get-next and atomic multi-binding set semantics, table rows created
-// and destroyed through their RowStatus column.
+// and destroyed through their status column, indexes the agent chooses,
+// action objects and rules between objects.
 
 #include <map>
 #include <vector>
@@ -41,31 +42,36 @@ public:
     size_t size() const { return cells_.size(); }
 
 private:
-    struct Cell {
-        SimValue value;
-        bool writable = false;
-    };
-    using Cells = std::map<Oid, Cell>;
+    using Cell = StoreCell;
+    using Cells = StoreCells;
 
-    // A row-status value a set asks for, with the binding that asks.
+    // A status value a set writes, with the binding that writes it.
     struct RowAction {
         const TableDecl* table;
         Oid instance;
-        RowStatus status;
+        StateValue state;
+        bool creates;  // the row does not exist yet
         int index;
     };
 
     const TableDecl* tableOf(const Oid& oid) const;
+    // Puts the index values the agent chooses into the rows a set creates.
+    SetOutcome assignIndexes(std::vector<Binding>& bindings) const;
     SetOutcome check(const std::vector<Binding>& bindings, int index,
                      std::vector<RowAction>& actions) const;
     SetOutcome checkCell(const std::vector<Binding>& bindings, int index, const TableDecl& table,
                          std::vector<RowAction>& actions) const;
     static SetOutcome applyRowAction(Cells& cells, const RowAction& action);
-    // The value a read sees, after the counters and cycles have moved it.
-    SimValue& onRead(const Oid& oid, SimValue& value) const;
+    // The actions the bindings trigger, then the rules they touch.
+    SetOutcome applyEffects(const std::vector<Binding>& bindings, Cells& staged, StepQueues& steps) const;
+    // The value a read sees, after counters, cycles and steps have moved it.
+    SimValue& onRead(const Oid& oid, SimValue& value);
 
     Cells cells_;
     std::vector<TableDecl> tables_;
+    std::vector<ActionDecl> actions_;
+    std::vector<RuleDecl> rules_;
+    StepQueues steps_;
     std::vector<std::pair<Oid, uint64_t>> advancing_;
     std::map<Oid, CycleDecl> cycles_;
     std::chrono::steady_clock::time_point started_;

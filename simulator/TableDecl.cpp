@@ -17,6 +17,7 @@ constexpr std::array kIndexForms{
     Named<IndexForm>{"integer", IndexForm::Integer},
     Named<IndexForm>{"ipaddress", IndexForm::IpAddress},
     Named<IndexForm>{"mac", IndexForm::MacAddress},
+    Named<IndexForm>{"ipv6", IndexForm::Ipv6Address},
     Named<IndexForm>{"string", IndexForm::String},
     Named<IndexForm>{"implied-string", IndexForm::ImpliedString},
     Named<IndexForm>{"oid", IndexForm::ObjectId},
@@ -30,6 +31,13 @@ constexpr std::array kRowStatuses{
     Named<RowStatus>{"createAndGo", CreateAndGo},
     Named<RowStatus>{"createAndWait", CreateAndWait},
     Named<RowStatus>{"destroy", Destroy},
+};
+
+constexpr std::array kStateRoles{
+    Named<StateRole>{"create", StateRole::Create},
+    Named<StateRole>{"change", StateRole::Change},
+    Named<StateRole>{"put", StateRole::Put},
+    Named<StateRole>{"delete", StateRole::Delete},
 };
 
 template <typename T, size_t N>
@@ -55,6 +63,8 @@ std::optional<size_t> valueLength(IndexForm form, const Oid& instance, size_t fr
         return octetsFrom(instance, from, 4) ? std::optional<size_t>(4) : std::nullopt;
     case IndexForm::MacAddress:
         return octetsFrom(instance, from, 6) ? std::optional<size_t>(6) : std::nullopt;
+    case IndexForm::Ipv6Address:
+        return octetsFrom(instance, from, 16) ? std::optional<size_t>(16) : std::nullopt;
     case IndexForm::String:
         if (left < 1 || !octetsFrom(instance, from + 1, instance[from])) return std::nullopt;
         return instance[from] + 1;
@@ -73,19 +83,44 @@ std::optional<size_t> valueLength(IndexForm form, const Oid& instance, size_t fr
 
 std::optional<IndexForm> indexFormByName(std::string_view name) { return lookup(kIndexForms, name); }
 std::optional<RowStatus> rowStatusByName(std::string_view name) { return lookup(kRowStatuses, name); }
+std::optional<StateRole> stateRoleByName(std::string_view name) { return lookup(kStateRoles, name); }
 
-bool instanceMatches(const std::vector<IndexForm>& forms, const Oid& instance) {
-    size_t pos = 0;
-    for (IndexForm form : forms) {
-        auto length = valueLength(form, instance, pos);
-        if (!length) return false;
-        pos += *length;
-    }
-    return pos == instance.size() && !instance.empty();
+std::map<int32_t, StateValue> rowStatusStates(const std::vector<RowStatus>& allowed) {
+    const std::map<int32_t, StateValue> all{
+        {Active, {StateRole::Change, Active}},           {NotInService, {StateRole::Change, NotInService}},
+        {CreateAndGo, {StateRole::Create, Active}},      {CreateAndWait, {StateRole::Wait, NotReady}},
+        {Destroy, {StateRole::Delete, 0}},
+    };
+    std::map<int32_t, StateValue> states;
+    for (RowStatus status : allowed)
+        if (auto found = all.find(status); found != all.end()) states.insert(*found);
+    return states;
 }
 
-bool TableDecl::allows(RowStatus status) const {
-    return std::find(allowed.begin(), allowed.end(), status) != allowed.end();
+bool instanceMatches(const std::vector<IndexForm>& forms, const Oid& instance) {
+    return indexOffset(forms, instance, forms.size()) == instance.size() && !instance.empty();
+}
+
+std::optional<size_t> indexOffset(const std::vector<IndexForm>& forms, const Oid& instance, size_t position) {
+    size_t pos = 0;
+    for (size_t i = 0; i < position && i < forms.size(); ++i) {
+        auto length = valueLength(forms[i], instance, pos);
+        if (!length) return std::nullopt;
+        pos += *length;
+    }
+    return pos;
+}
+
+std::optional<StateValue> TableDecl::stateOf(const SimValue& value) const {
+    if (value.type != SmiType::Integer) return std::nullopt;
+    auto found = states.find(static_cast<int32_t>(value.number));
+    if (found == states.end()) return std::nullopt;
+    return found->second;
+}
+
+bool TableDecl::waits() const {
+    return std::any_of(states.begin(), states.end(),
+                       [](const auto& state) { return state.second.role == StateRole::Wait; });
 }
 
 const TableDecl* tableContaining(const std::vector<TableDecl>& tables, const Oid& oid) {

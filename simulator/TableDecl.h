@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "simulator/SetEffects.h"
 #include "simulator/SimValue.h"
 
 namespace kswsim {
@@ -17,6 +18,7 @@ enum class IndexForm {
     Integer,        // one sub-identifier
     IpAddress,      // four
     MacAddress,     // six octets, no length
+    Ipv6Address,    // sixteen octets, no length
     String,         // length, then the octets
     ImpliedString,  // the octets up to the end (last index only)
     ObjectId,       // length, then the sub-identifiers
@@ -27,6 +29,8 @@ std::optional<IndexForm> indexFormByName(std::string_view name);
 
 // True when the instance is exactly one value of each form, in order.
 bool instanceMatches(const std::vector<IndexForm>& forms, const Oid& instance);
+// Where the index value at `position` (0-based) starts in a matching instance.
+std::optional<size_t> indexOffset(const std::vector<IndexForm>& forms, const Oid& instance, size_t position);
 
 // The RowStatus values (textual convention RowStatus).
 enum RowStatus : int32_t {
@@ -39,6 +43,35 @@ enum RowStatus : int32_t {
 };
 std::optional<RowStatus> rowStatusByName(std::string_view name);
 
+// What writing one value into a table's status column does to the row.
+enum class StateRole {
+    Create,  // creates a missing row; refused on an existing one
+    Wait,    // creates a missing row that waits for its required columns (notReady, then notInService)
+    Change,  // changes an existing row; refused on a missing one
+    Put,     // creates a missing row or changes an existing one
+    Delete,  // removes the row; nothing happens to a missing one
+};
+std::optional<StateRole> stateRoleByName(std::string_view name);
+
+struct StateValue {
+    StateRole role = StateRole::Put;
+    int32_t stored = 0;  // what the status column then reads
+    bool operator==(const StateValue&) const = default;
+};
+
+// The values a set may write into a RowStatus column: createAndGo, createAndWait,
+// active, notInService and destroy, or those of `allowed`.
+std::map<int32_t, StateValue> rowStatusStates(const std::vector<RowStatus>& allowed);
+
+// An integer index value that the agent chooses: a row created with 0 at
+// `position` (0-based) gets the lowest value from `low` to `high` that no
+// row with the same other index values has.
+struct AutoIndex {
+    size_t position = 0;
+    uint32_t low = 1;
+    uint32_t high = 1;
+};
+
 struct ColumnDecl {
     SmiType type = SmiType::Integer;
     bool writable = false;
@@ -50,10 +83,14 @@ struct TableDecl {
     std::vector<IndexForm> index;
     std::map<uint32_t, ColumnDecl> columns;
     uint32_t rowStatusColumn = 0;  // 0: rows cannot be created or destroyed
-    std::vector<RowStatus> allowed;  // the row-status values a set may write
+    std::map<int32_t, StateValue> states;  // the status values a set may write
     std::vector<uint32_t> required;  // columns a row needs before it can be active
+    std::optional<AutoIndex> autoIndex;
 
-    bool allows(RowStatus status) const;
+    // The role of a status value a set writes, or nothing when it may not be written.
+    std::optional<StateValue> stateOf(const SimValue& value) const;
+    // True when a new row can wait for its required columns.
+    bool waits() const;
 };
 
 // The table whose entry is a proper prefix of `oid`, or null.
@@ -78,6 +115,8 @@ struct MibData {
     std::vector<TableDecl> tables;
     std::vector<ObjectDecl> objects;
     std::vector<CycleDecl> cycles;
+    std::vector<ActionDecl> actions;
+    std::vector<RuleDecl> rules;
     std::vector<std::string> faults;
 
     const TableDecl* tableOf(const Oid& oid) const { return tableContaining(tables, oid); }

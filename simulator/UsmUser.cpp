@@ -1,5 +1,7 @@
 #include "simulator/UsmUser.h"
 
+#include <algorithm>
+#include <cctype>
 #include <sstream>
 
 #include "netlyx/auth_priv.h"
@@ -9,7 +11,10 @@ namespace kswsim {
 
 namespace {
 
-int protocolNumber(const std::string& name, const std::string& spec, bool privacy) {
+// Protocol names in any letter case: "SHA" and "sha" alike.
+int protocolNumber(std::string name, const std::string& spec, bool privacy) {
+    std::transform(name.begin(), name.end(), name.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     if (name == "none") return 1;
     if (!privacy && name == "md5") return SNMP_AUTHPROTOCOL_HMACMD5;
     if (!privacy && name == "sha") return SNMP_AUTHPROTOCOL_HMACSHA;

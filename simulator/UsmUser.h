@@ -1,6 +1,6 @@
 #pragma once
 // The agent's SNMPv3 users: --user NAME:AUTH:AUTHPASS:PRIV:PRIVPASS with
-// AUTH none, md5 or sha and PRIV none, des or idea; keys are localised
+// AUTH none, md5 or sha and PRIV none, des or idea (any letter case); keys are localised
 // to the agent's engine ID once, at start.
 
 #include <stdexcept>

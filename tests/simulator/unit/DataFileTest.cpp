@@ -61,11 +61,48 @@ fault error:genErr@1.3.6.1.4.1.1.6
     const TableDecl& table = data.tables[0];
     EXPECT_EQ(table.index, (std::vector<IndexForm>{IndexForm::IpAddress, IndexForm::String}));
     EXPECT_EQ(table.rowStatusColumn, 9u);
-    EXPECT_EQ(table.allowed, (std::vector<RowStatus>{CreateAndGo, Destroy}));
+    EXPECT_EQ(table.states, (std::map<int32_t, StateValue>{{CreateAndGo, {StateRole::Create, Active}},
+                                                           {Destroy, {StateRole::Delete, 0}}}));
     EXPECT_EQ(table.required, (std::vector<uint32_t>{3, 4}));
     EXPECT_EQ(table.columns.at(3).defaultValue->number, 7);
     EXPECT_FALSE(table.columns.at(4).writable);
     EXPECT_EQ(data.faults, std::vector<std::string>{"error:genErr@1.3.6.1.4.1.1.6"});
+}
+
+TEST(DataFile, ReadsStatusValuesIndexesActionsAndRules) {
+    MibData data = parse(R"(
+table 1.3.6.1.4.1.1.7.1 integer,integer
+column 1.3.6.1.4.1.1.7.1.3 Integer rw
+rowstate 1.3.6.1.4.1.1.7.1.4 3:put 2:delete 1:change=7 5:create require=3
+autoindex 1.3.6.1.4.1.1.7.1 2 1-256
+1.3.6.1.4.1.1.8.0 Integer 1 rw
+1.3.6.1.4.1.1.9.0 Integer 2
+action 1.3.6.1.4.1.1.8.0 2 empty=1.3.6.1.4.1.1.7.1 zero=1.3.6.1.2.1.2.2.1.10 steps=1.3.6.1.4.1.1.9.0:3,1 reads=1
+rule 2*1.3.6.1.4.1.1.10.0 < 1.3.6.1.4.1.1.11.0
+)");
+    const TableDecl& table = data.tables.at(0);
+    EXPECT_EQ(table.rowStatusColumn, 4u);
+    EXPECT_EQ(table.states, (std::map<int32_t, StateValue>{{1, {StateRole::Change, 7}},
+                                                           {2, {StateRole::Delete, 2}},
+                                                           {3, {StateRole::Put, 3}},
+                                                           {5, {StateRole::Create, 5}}}));
+    EXPECT_EQ(table.required, std::vector<uint32_t>{3});
+    ASSERT_TRUE(table.autoIndex);
+    EXPECT_EQ(table.autoIndex->position, 1u);
+    EXPECT_EQ(table.autoIndex->low, 1u);
+    EXPECT_EQ(table.autoIndex->high, 256u);
+    ASSERT_EQ(data.actions.size(), 1u);
+    const ActionDecl& action = data.actions[0];
+    EXPECT_EQ(action.value, 2);
+    EXPECT_EQ(action.empties, std::vector<Oid>{*parseOid("1.3.6.1.4.1.1.7.1")});
+    EXPECT_EQ(action.zeroes, std::vector<Oid>{*parseOid("1.3.6.1.2.1.2.2.1.10")});
+    ASSERT_TRUE(action.steps);
+    EXPECT_EQ(action.steps->second, (std::vector<SimValue>{SimValue::integer(3), SimValue::integer(1)}));
+    EXPECT_EQ(action.readsBack, SimValue::integer(1));
+    ASSERT_EQ(data.rules.size(), 1u);
+    EXPECT_EQ(data.rules[0].left.factor, 2);
+    EXPECT_EQ(data.rules[0].comparison, Comparison::Less);
+    EXPECT_EQ(data.rules[0].right.oid, *parseOid("1.3.6.1.4.1.1.11.0"));
 }
 
 TEST(DataFile, BadLinesNameFileAndLine) {
@@ -98,6 +135,22 @@ TEST(DataFile, BadLinesNameFileAndLine) {
         {"1.3.6 Integer 1\ncycle 100 1.3.6 Counter32 1 2\n", "test.data:2: the object holds Integer values"},
         {"1.3.6 Integer 1\ncycle 0 1.3.6 Integer 1 2\n", "test.data:2: bad period '0'"},
         {"1.3.6 Integer 1\ncycle 10 1.3.6 Integer 1\n", "test.data:2: expected: cycle MS OID TYPE VALUE VALUE..."},
+        {"table 1.3.6.1 integer\nrowstate 1.3.6.1.9 3:keep\n", "test.data:2: expected VALUE:ROLE[=STORED], not '3:keep'"},
+        {"table 1.3.6.1 integer\nrowstate 1.3.6.1.9 3:put=x\n", "test.data:2: expected VALUE:ROLE[=STORED], not '3:put=x'"},
+        {"table 1.3.6.1 integer\nrowstate 1.3.6.1.9 require=9\n", "test.data:2: no status values in table 1.3.6.1"},
+        {"table 1.3.6.1 integer,string\nautoindex 1.3.6.1 2 1-9\n",
+         "test.data:2: index value 2 of table 1.3.6.1 is no integer"},
+        {"table 1.3.6.1 integer\nautoindex 1.3.6.1 1 9-1\n", "test.data:2: bad range '9-1'"},
+        {"table 1.3.6.1 integer\nautoindex 1.3.6.1 1 0-8\n", "test.data:2: bad range '0-8'"},
+        {"autoindex 1.3.6.2 1 1-8\n", "test.data:1: no table declared at 1.3.6.2"},
+        {"action 1.3.6 2 reads=1\n", "test.data:1: action of an undeclared object 1.3.6"},
+        {"1.3.6 OctetString \"\" rw\naction 1.3.6 2 reads=1\n", "test.data:2: an action object holds Integer values"},
+        {"1.3.6 Integer 1 rw\naction 1.3.6 2 explode=1\n", "test.data:2: unknown action effect 'explode=1'"},
+        {"1.3.6 Integer 1 rw\naction 1.3.6 2 steps=1.3.7:1\n", "test.data:2: steps of an undeclared object 1.3.7"},
+        {"1.3.6 Integer 1 rw\naction 1.3.6 2 empty=x\n", "test.data:2: bad object identifier 'x'"},
+        {"rule 1.3.6 =< 1.3.7\n", "test.data:1: unknown comparison '=<'"},
+        {"rule x*1.3.6 < 1.3.7\n", "test.data:1: bad factor in 'x*1.3.6'"},
+        {"rule 1.3.6 <\n", "test.data:1: expected: rule [N*]OID OP [N*]OID"},
     };
     for (const auto& [text, message] : cases) EXPECT_EQ(errorOf(text), message) << text;
 }
@@ -128,6 +181,12 @@ TEST(DataFile, IndexFormsCheckInstances) {
         {{F::ObjectId}, {2, 1, 3}, true},
         {{F::ImpliedObjectId}, {1, 3, 6}, true},
         {{F::Integer}, {}, false},
+        {{F::Ipv6Address}, {254, 128, 0, 0, 0, 0, 0, 0, 2, 27, 122, 255, 254, 67, 1, 0}, true},
+        {{F::Ipv6Address}, {254, 128, 0, 0, 0, 0, 0, 0, 2, 27, 122, 255, 254, 67, 1}, false},
+        {{F::Ipv6Address, F::Integer}, {254, 128, 0, 0, 0, 0, 0, 0, 2, 27, 122, 255, 254, 67, 1, 0, 9}, true},
+        {{F::Integer, F::Integer, F::String, F::IpAddress, F::MacAddress, F::ObjectId, F::ImpliedString},
+         {1, 2, 1, 65, 10, 0, 0, 1, 0, 1, 2, 3, 4, 5, 2, 1, 3, 104, 105},
+         true},
     };
     for (const auto& c : cases) EXPECT_EQ(instanceMatches(c.forms, c.instance), c.matches) << oidText(c.instance);
 }

@@ -44,6 +44,12 @@ TEST(Options, UserSpecs) {
     EXPECT_EQ(user.maxLevel(), 3);
     EXPECT_EQ(parseUserSpec("bob:none::none:").maxLevel(), 1);
     EXPECT_EQ(parseUserSpec("carol:md5:authpass1:none:").maxLevel(), 2);
+    for (const char* spec : {"dave:SHA:authpass1:DES:privpass1", "dave:Sha:authpass1:des:privpass1"}) {
+        UsmUser typed = parseUserSpec(spec);
+        EXPECT_EQ(typed.authProtocol, 3) << spec;
+        EXPECT_EQ(typed.privProtocol, 2) << spec;
+    }
+    EXPECT_EQ(parseUserSpec("erin:MD5:authpass1:IDEA:privpass1").privProtocol, 9);
     for (const char* bad : {"alice", "alice:sha1:authpass1:des:privpass1", "alice:none::des:privpass1",
                             "alice:md5:short:none:", ":md5:authpass1:none:"})
         EXPECT_THROW(parseUserSpec(bad), UserSpecError) << bad;
