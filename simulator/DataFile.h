@@ -22,6 +22,7 @@
 #include <string>
 
 #include "simulator/TableDecl.h"
+#include "simulator/ValueText.h"
 
 namespace kswsim {
 
@@ -34,8 +35,5 @@ public:
 // Adds the declarations of `text` (named `fileName` in errors) to `data`.
 void parseDataText(const std::string& text, const std::string& fileName, MibData& data);
 void loadDataFile(const std::string& path, MibData& data);
-
-// A value of the given type from its text form; nothing when it does not fit.
-std::optional<SimValue> parseValue(SmiType type, std::string_view text);
 
 }  // namespace kswsim

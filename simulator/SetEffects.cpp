@@ -37,7 +37,8 @@ void applyAction(const ActionDecl& action, StoreCells& cells, StepQueues& steps)
             if (isNumber(it->second.value.type)) it->second.value.number = 0;
     }
     if (action.steps) steps[action.steps->first] = action.steps->second;
-    if (action.readsBack) cells[action.oid].value = *action.readsBack;
+    if (auto found = cells.find(action.oid); action.readsBack && found != cells.end())
+        found->second.value = *action.readsBack;
 }
 
 std::optional<Comparison> comparisonByName(std::string_view name) {
