@@ -25,7 +25,7 @@ const MenuEntry System[] = {
     {2, "AgentManagement1", "Agent Management", Shown, nullptr},
     {2, "PortConfiguration1", "Port Configuration", Shown, nullptr},
     {2, "SystemLog1", "System Log", Shown, nullptr},
-    {2, "TimeRange1", "Time Range", Shown, nullptr},
+    {2, "TimeRange2", "Time Range", Shown, nullptr},
     {2, "TimeManagement1", "Time Management", Shown, nullptr},
     {2, "RCP1", "RCP", Shown, nullptr},
     {2, "FTPSystemTable1", "FTP File System Table", Shown, "FTPSystemTable1Click"},
@@ -171,7 +171,7 @@ const MenuEntry Oam[] = {
 
 const MenuEntry Monitoring[] = {
     {2, "Utilization1", "Utilization", Shown, nullptr},
-    {2, "Statistics2", "Statistics", Hidden, nullptr},
+    {2, "Statistics3", "Statistics", Hidden, nullptr},
     {2, "sFlow1", "sFlow", Shown, nullptr},
     {2, "PingTest1", "Ping", Shown, "PingTest1Click"},
     {2, "TraceRoute1", "Trace Route", Shown, nullptr},

@@ -1,3 +1,10 @@
 #include "pages/management/ManagementGroup.h"
 
-std::span<const PageGroup> ManagementPageGroups() { return {}; }
+#include "pages/management/ManagementMenuPages.h"
+
+std::span<const PageGroup> ManagementPageGroups() {
+    static const PageGroup groups[] = {
+        ManagementMenuPages(),
+    };
+    return groups;
+}

@@ -1,10 +1,10 @@
 #include "pages/monitoring/MonitoringGroup.h"
 
-#include "pages/monitoring/MonitoringPages.h"
+#include "pages/monitoring/MonitoringMenuPages.h"
 
 std::span<const PageGroup> MonitoringPageGroups() {
     static const PageGroup groups[] = {
-        MonitoringPages(),
+        MonitoringMenuPages(),
     };
     return groups;
 }

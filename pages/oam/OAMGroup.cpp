@@ -1,3 +1,10 @@
 #include "pages/oam/OAMGroup.h"
 
-std::span<const PageGroup> OAMPageGroups() { return {}; }
+#include "pages/oam/OamMenuPages.h"
+
+std::span<const PageGroup> OAMPageGroups() {
+    static const PageGroup groups[] = {
+        OamMenuPages(),
+    };
+    return groups;
+}

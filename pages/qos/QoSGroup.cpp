@@ -1,3 +1,10 @@
 #include "pages/qos/QoSGroup.h"
 
-std::span<const PageGroup> QoSPageGroups() { return {}; }
+#include "pages/qos/QosMenuPages.h"
+
+std::span<const PageGroup> QoSPageGroups() {
+    static const PageGroup groups[] = {
+        QosMenuPages(),
+    };
+    return groups;
+}

@@ -1,3 +1,12 @@
 #include "pages/system/SystemGroup.h"
 
-std::span<const PageGroup> SystemPageGroups() { return {}; }
+#include "pages/system/SystemMenuPages1.h"
+#include "pages/system/SystemMenuPages2.h"
+
+std::span<const PageGroup> SystemPageGroups() {
+    static const PageGroup groups[] = {
+        SystemMenuPages1(),
+        SystemMenuPages2(),
+    };
+    return groups;
+}

@@ -137,8 +137,8 @@ TEST_F(MainFormTest, EveryCommandItemHasAHandler) {
             ASSERT_NE(item, nullptr) << entry.name;
             // A command item, or a shown sub-menu still waiting for its items,
             // does something when clicked; a hidden item without a command
-            // ("Test") does nothing.
-            if (item->Count() == 0) {
+            // ("Test") and a separator do nothing.
+            if (item->Count() == 0 && std::string(entry.caption) != "-") {
                 EXPECT_EQ(static_cast<bool>(item->OnClick), entry.handler != nullptr || !entry.hidden) << entry.name;
             }
         }
@@ -167,8 +167,8 @@ TEST_F(MainFormTest, WithoutTheModuleKeyTheItemsKeepTheirBuiltVisibility) {
 TEST_F(MainFormTest, PageOfALaterGroupSaysItIsNotAvailable) {
     auto form = Start({"/I127.0.0.1"});
     MessageBoxResponder boxes;
-    boxes.expect(PageNotAvailableText("System Reboot"));
-    click(form->FindMenuItem("SystemReboot1"));
+    boxes.expect(PageNotAvailableText("Telnet/Web Settings"));
+    click(form->FindMenuItem("TelnetSettings1"));
 }
 
 TEST_F(MainFormTest, AboutShowsReleaseAndLongReleaseOnShiftAltF3) {

@@ -1,0 +1,6 @@
+#pragma once
+// The Monitoring menu: its generic pages, table-viewer commands and menu items.
+
+#include "gui/PageGroup.h"
+
+PageGroup MonitoringMenuPages();

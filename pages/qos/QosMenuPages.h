@@ -1,0 +1,6 @@
+#pragma once
+// The QoS menu: its generic pages, table-viewer commands and menu items.
+
+#include "gui/PageGroup.h"
+
+PageGroup QosMenuPages();
