@@ -45,7 +45,10 @@ std::vector<std::string> TopLevelMenus() {
 }
 
 std::string ItemOfHandler(const std::string& menu, const std::string& handler) {
-    for (const HandlerItem& item : HandlerItems())
+    // The menu data is constant: read once, as test discovery asks for
+    // every command of every menu.
+    static const std::vector<HandlerItem> items = HandlerItems();
+    for (const HandlerItem& item : items)
         if (item.menu == menu && SameText(item.handler, handler))
             return item.item;
     return "";
