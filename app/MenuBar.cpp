@@ -114,6 +114,7 @@ const MenuEntry QoS[] = {
     {2, "N8021p1", "802.1p", Shown, nullptr},
     {2, "DSCP1", "DSCP", Hidden, nullptr},
     {2, "ScheduleSettings1", "Schedule Settings", Shown, nullptr},
+    {2, "N2", "-", Hidden, nullptr},
     {2, "SRED2", "SRED", Hidden, nullptr},
 };
 
