@@ -69,8 +69,6 @@ TMainForm::TMainForm(TComponent* owner) : TForm(owner) {
     commands_ = std::make_unique<MenuCommands>(*this);
     commands_->BuildMenu(MainMenu1);
     StartConnection();
-    // Last: a constructor that throws leaves nothing installed behind.
-    SetMainServices(this);
 }
 
 // The panels go first, while the status line their pollers write to and
@@ -78,8 +76,6 @@ TMainForm::TMainForm(TComponent* owner) : TForm(owner) {
 TMainForm::~TMainForm() {
     rebuilder_.reset();
     ClosePanelForms();
-    if (GetMainServices() == this)
-        SetMainServices(nullptr);
     commands_.reset();
     if (MainForm == this)
         MainForm = nullptr;

@@ -47,7 +47,6 @@ public:
     // True when start-up ended without a usable connection (no arguments).
     bool StartupRefused() const { return startupRefused_; }
 
-    std::string PageTitle;
     float DpiScale = 1.0f;
 
     TMainMenu* MainMenu1 = nullptr;
@@ -95,10 +94,19 @@ public:
     void ClosePanelForms() override;
 
     // MainServices
+    std::string DeviceAddress() const override;
+    float PageScale() const override { return DpiScale; }
+    TForm* MainWindow() override { return this; }
+    TMenuItem* FindMenuItem(const std::string& name) const override;
     std::string StackMode() const override;
     TListView* UnitTable() const override { return UnitListView; }
+    int UnitCount() const override;
     int PortsPerUnit(const std::string& model) const override;
-    std::string DeviceAddress() const override;
+    std::string DefaultModelName() const override;
+    std::string ReadStpVersion() override;
+    int McastProxyGroupKind() const override { return mcastProxyGroupKind_; }
+    void SetMcastProxyGroupKind(int kind) override { mcastProxyGroupKind_ = kind; }
+    TStaticText* Dot1xStatusHolder() override { return ST_8021xStatus; }
     bool IsFirstInit() const override { return FirstInit != 0; }
 
     // panels::PanelHost
@@ -108,8 +116,6 @@ public:
     std::unique_ptr<panels::PanelLedPoller> CreateLedPoller(TForm* panel, int unit) override;
     void RebuildPanels(int unit) override;
 
-    // The menu item of a designer name (case-insensitive), or nullptr.
-    TMenuItem* FindMenuItem(const std::string& name) const;
     void ApplyMenuVisibility();
 
     // The external table viewer for one "/T..." argument: its arguments
@@ -136,6 +142,7 @@ private:
     bool waitingDialog_ = false;
     std::string moduleFolder_;
     bool startupRefused_ = false;
+    int mcastProxyGroupKind_ = 0;
 };
 
 extern TMainForm* MainForm;

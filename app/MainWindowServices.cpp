@@ -2,14 +2,25 @@
 // hosts.
 
 #include "app/MainUnit.h"
-#include "app/PortNumbering.h"
+#include "app/UnitPorts.h"
+#include "framework/MxSNMPRequest2Edits.h"
 #include "panels/PanelRebuilder.h"
 #include "panels/SnmpLedPoller.h"
 #include "panels/SnmpPanelDevice.h"
 
 std::string TMainForm::StackMode() const { return ::StackMode; }
 
+int TMainForm::UnitCount() const { return ::UnitCount; }
+
 int TMainForm::PortsPerUnit(const std::string& model) const { return ::PortsPerUnit(model); }
+
+std::string TMainForm::DefaultModelName() const { return ::DefaultModelName; }
+
+std::string TMainForm::ReadStpVersion() {
+    if (StpVersionRequest)
+        StpVersionRequest->GetValues();
+    return ST_STPVersion->Text();
+}
 
 std::string TMainForm::DeviceAddress() const { return ::DeviceAddress; }
 

@@ -7,7 +7,7 @@
 #include "app/MainUnit.h"
 #include "app/MenuTree.h"
 #include "app/PageGroups.h"
-#include "app/PageRunners.h"
+#include "gui/PageRunners.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <exception>
 
 #include "app/MainUnit.h"
-#include "app/UnitRows.h"
+#include "gui/UnitRows.h"
 #include "framework/MxSNMPRequest2Edits.h"
 #include "gui/PageHelpers.h"
 #include "gui/ScopeExit.h"
@@ -76,10 +76,10 @@ bool TMainForm::HostingBusy() const {
 }
 
 // The dialog reads the unit table and hosts the panels on its first
-// activation (through MainServices), then closes itself.
+// activation, then closes itself.
 void TMainForm::RunWaitingForm(const char* caption) {
     waitingDialog_ = true;
-    std::unique_ptr<TWaitingForm> dialog(new TWaitingForm(this));
+    std::unique_ptr<TWaitingForm> dialog(new TWaitingForm(this, *this));
     WaitingForm = dialog.get();
     ScopeExit done([this] {
         WaitingForm = nullptr;
@@ -127,7 +127,7 @@ void TMainForm::HostPanelForms() {
 // name, for the unit marked master.
 void TMainForm::HostStandalonePanel() {
     std::string master;
-    for (int row = 0; row < UnitCount && row < UnitListView->Items()->Count(); ++row) {
+    for (int row = 0; row < ::UnitCount && row < UnitListView->Items()->Count(); ++row) {
         TListItem* item = UnitListView->Items()->Item(row);
         if (UnitText(item, UnitModuleName) != "NOT_EXIST" && UnitText(item, UnitCurrentMode) == "master")
             master = item->Caption();

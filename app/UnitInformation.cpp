@@ -128,7 +128,7 @@ bool TMainForm::InitUnitInformation() {
         ::StackMode = ST_StackMode->Text();
         UnitListView->Items()->Clear();
         bool read = UnitInfoRequest->GetValues();
-        UnitCount = UnitListView->Items()->Count();
+        ::UnitCount = UnitListView->Items()->Count();
         UnitTableView = UnitListView;
         WaitWhileBusy(UnitInfoRequest.get(), MxSNMPRequest::WaitLimitMs);
         if (!read) {

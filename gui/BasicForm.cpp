@@ -26,7 +26,7 @@ TBasicForm::TBasicForm(TComponent* owner, int designWidth, int designHeight) : T
 
 TBasicForm::~TBasicForm() = default;
 
-void TBasicForm::CreatePortForm(TWinControl* host, int perRow) {
+void TBasicForm::CreatePortForm(TWinControl* host, int perRow, MainServices& main) {
     try {
         PortForm = new TStackingPortUitForm(this);
     } catch (const std::bad_alloc&) {
@@ -40,7 +40,7 @@ void TBasicForm::CreatePortForm(TWinControl* host, int perRow) {
     for (int n = 1; n <= 12; ++n)
         PortForm->AddUnit("Unit" + std::to_string(n), (n - 1) * TStackingPortUitForm::PortsPerUnitSlot + 1,
                           TStackingPortUitForm::PortsPerUnitSlot, perRow, false);
-    EnableUnits(perRow);
+    EnableUnits(perRow, main);
 }
 
 namespace {
@@ -54,12 +54,11 @@ std::string SubItem(TListItem* item, int index) {
 
 // Enables the present units of the main window's unit table: every unit in
 // stacking mode, otherwise the master alone.
-void TBasicForm::EnableUnits(int perRow) {
-    MainServices* main = GetMainServices();
-    TListView* units = main ? main->UnitTable() : nullptr;
+void TBasicForm::EnableUnits(int perRow, MainServices& main) {
+    TListView* units = main.UnitTable();
     if (!units)
         return;
-    const bool stacking = main->StackMode() == "enabled";
+    const bool stacking = main.StackMode() == "enabled";
     try {
         const int rows = std::min(12, units->Items()->Count());
         for (int row = 0; row < rows; ++row) {
@@ -71,10 +70,10 @@ void TBasicForm::EnableUnits(int perRow) {
                 continue;
             int startPort = 0;
             ParseDecimal(SubItem(item, 1), startPort);
-            PortForm->EnableUnit(item->Caption(), model, startPort, main->PortsPerUnit(model), perRow);
+            PortForm->EnableUnit(item->Caption(), model, startPort, main.PortsPerUnit(model), perRow, stacking);
         }
     } catch (const std::exception& e) {
-        main->ShowMainStatus(e.what());
+        main.ShowMainStatus(e.what());
     }
 }
 

@@ -7,6 +7,7 @@
 #include "vcl/Forms.h"
 #include "vcl/StdCtrls.h"
 
+class MainServices;
 class MxSNMPRequest2Controls;
 class MxSNMPRequest2Edits;
 class TStackingPortUitForm;
@@ -24,7 +25,9 @@ public:
     explicit TBasicForm(TComponent* owner, int designWidth = 0, int designHeight = 0);
     ~TBasicForm() override;
 
-    void CreatePortForm(TWinControl* host, int perRow);
+    // The port picker in the host, showing the units of the main window's
+    // unit table that are present.
+    void CreatePortForm(TWinControl* host, int perRow, MainServices& main);
     bool CheckPortChosen();
 
     void BindEditCtrl(MxSNMPRequest2Edits* binder, int var, const std::string& format, TEdit* edit,
@@ -58,5 +61,5 @@ public:
 private:
     bool CheckText(TWinControl* control, const std::string& message);
     void ApplyByTag(intptr_t tag, void (*operation)(TControl*));
-    void EnableUnits(int perRow);
+    void EnableUnits(int perRow, MainServices& main);
 };

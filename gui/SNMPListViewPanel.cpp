@@ -4,7 +4,6 @@
 #include <exception>
 
 #include "framework/MxSNMPRequest2Edits.h"
-#include "gui/MainServices.h"
 #include "gui/PageHelpers.h"
 #include "gui/ScopeExit.h"
 #include "vcl/Dialogs.h"
@@ -158,8 +157,7 @@ std::string TSNMPListViewPanel::DialogCaption(const char* suffix) const {
     if (auto* window = dynamic_cast<TForm*>(Parent()))
         return window->Caption() + suffix;
     if (auto* sheet = dynamic_cast<TTabSheet*>(Parent())) {
-        MainServices* main = GetMainServices();
-        return sheet->Caption() + ": " + (main ? main->DeviceAddress() : std::string()) + suffix;
+        return sheet->Caption() + ": " + EditCtrl->Request.Device.Address + suffix;
     }
     return (OwnerForm ? OwnerForm->Caption() : std::string()) + suffix;
 }

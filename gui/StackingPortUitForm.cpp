@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "gui/MainServices.h"
 #include "gui/TextNumbers.h"
 
 TStackingPortUitForm::TStackingPortUitForm(TComponent* owner) : TForm(owner) {
@@ -79,13 +78,12 @@ void TStackingPortUitForm::CreatePortBoxes(TWinControl* parent, int count, int, 
 }
 
 void TStackingPortUitForm::EnableUnit(const std::string& unitText, const std::string& model, int, int usablePorts,
-                                      int) {
+                                      int, bool stacking) {
     int unit = 0;
     if (!ParseDecimal(unitText, unit) || !UnitSheets || unit < 1 || unit > static_cast<int>(UnitSheets->size()))
         return;
     TTabSheet* sheet = (*UnitSheets)[unit - 1];
-    MainServices* main = GetMainServices();
-    if (main && main->StackMode() == "enabled") {
+    if (stacking) {
         sheet->SetTabVisible(true);
         sheet->SetCaption(sheet->Caption() + " " + model);
     } else {

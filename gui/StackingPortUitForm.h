@@ -25,10 +25,11 @@ public:
     // One hidden unit tab with count hidden boxes. The first port number is
     // accepted and not used: box captions count from 1.
     void AddUnit(const std::string& caption, int firstPort, int count, int perRow, bool flat);
-    // Shows the unit's tab (stacking mode) or sheet and its usable ports; a
+    // Shows the unit's tab, captioned with the model, when the stack is
+    // stacking, otherwise its sheet without a tab; then its usable ports. A
     // unit text that is not a unit number leaves everything as it was.
     void EnableUnit(const std::string& unitText, const std::string& model, int startPort, int usablePorts,
-                    int perRow);
+                    int perRow, bool stacking);
     void CreatePortBoxes(TWinControl* parent, int count, int firstPort, int perRow);
 
     void UncheckAllPorts();

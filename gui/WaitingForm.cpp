@@ -4,7 +4,7 @@
 
 TWaitingForm* WaitingForm = nullptr;
 
-TWaitingForm::TWaitingForm(TComponent* owner) : TForm(owner) {
+TWaitingForm::TWaitingForm(TComponent* owner, MainServices& main) : TForm(owner), main_(main) {
     SetName("WaitingForm");
     SetBorderIcons(0);
     SetBorderStyle(bsSingle);
@@ -48,16 +48,13 @@ void TWaitingForm::FormActivate(TObject*) {
 }
 
 void TWaitingForm::RebuildPanels() {
-    MainServices* main = GetMainServices();
-    if (!main)
-        return;
-    const bool firstStart = main->IsFirstInit();
-    if (!main->InitUnitInformation())
+    const bool firstStart = main_.IsFirstInit();
+    if (!main_.InitUnitInformation())
         return;
     if (!firstStart)
-        main->ClosePanelForms();
-    main->HostPanelForms();
-    main->UpdateStackMenuItems();
+        main_.ClosePanelForms();
+    main_.HostPanelForms();
+    main_.UpdateStackMenuItems();
 }
 
 void TWaitingForm::Timer1Timer(TObject*) {

@@ -5,13 +5,15 @@
 #include "vcl/ExtCtrls.h"
 #include "vcl/Forms.h"
 
+class MainServices;
+
 // The busy dialog of the main window while the front panels are built:
 // on its first activation it has the main window read the unit
 // information, rebuild the panels and update the stacking menu items, then
 // closes itself. Its bar cycles meanwhile.
 class TWaitingForm : public TForm {
 public:
-    explicit TWaitingForm(TComponent* owner);
+    TWaitingForm(TComponent* owner, MainServices& main);
 
     void FormCreate(TObject* sender);
     void FormActivate(TObject* sender);
@@ -24,6 +26,8 @@ public:
 
 private:
     void RebuildPanels();
+
+    MainServices& main_;
 };
 
 // The open waiting dialog, kept by the main window.

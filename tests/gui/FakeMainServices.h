@@ -10,11 +10,8 @@
 // port counts of the models and a record of what the rebuild steps did.
 class FakeMainServices : public MainServices {
 public:
-    FakeMainServices() : Units(new TListView(nullptr)) { SetMainServices(this); }
-    ~FakeMainServices() override {
-        SetMainServices(nullptr);
-        delete Units;
-    }
+    FakeMainServices() : Units(new TListView(nullptr)) {}
+    ~FakeMainServices() override { delete Units; }
 
     // One unit row: identifier, start port, role, model name.
     void AddUnit(const std::string& id, const std::string& startPort, const std::string& role,
@@ -26,8 +23,13 @@ public:
             item->SubItems()->Add(text);
     }
 
+    std::string DeviceAddress() const override { return "127.0.0.1"; }
+    float PageScale() const override { return Scale; }
+    TForm* MainWindow() override { return nullptr; }
+    TMenuItem* FindMenuItem(const std::string&) const override { return nullptr; }
     std::string StackMode() const override { return Mode; }
     TListView* UnitTable() const override { return Units; }
+    int UnitCount() const override { return Units->Items()->Count(); }
     int PortsPerUnit(const std::string& model) const override {
         const bool stacking = Mode == "enabled";
         if (model.rfind("KSW-7430-28", 0) == 0)
@@ -36,7 +38,11 @@ public:
             return stacking ? 50 : 52;
         return 0;
     }
-    std::string DeviceAddress() const override { return "127.0.0.1"; }
+    std::string DefaultModelName() const override { return "KSW-7430-28DU"; }
+    std::string ReadStpVersion() override { return StpVersion; }
+    int McastProxyGroupKind() const override { return ProxyKind; }
+    void SetMcastProxyGroupKind(int kind) override { ProxyKind = kind; }
+    TStaticText* Dot1xStatusHolder() override { return nullptr; }
     void ShowMainStatus(const std::string& text) override { Status.push_back(text); }
     bool IsFirstInit() const override { return First; }
     bool InitUnitInformation() override {
@@ -50,6 +56,9 @@ public:
     void UpdateStackMenuItems() override { Steps.push_back("UpdateStackMenuItems"); }
 
     std::string Mode = "enabled";
+    float Scale = 1.0f;
+    std::string StpVersion = "stp";
+    int ProxyKind = 0;
     TListView* Units;
     std::vector<std::string> Status;
     std::vector<std::string> Steps;

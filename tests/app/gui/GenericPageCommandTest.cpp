@@ -4,7 +4,7 @@
 // dedicated window.
 
 #include "PageCommandFixture.h"
-#include "app/PageRunners.h"
+#include "gui/PageRunners.h"
 #include "framework/MxDeviceSettings.h"
 #include "gui/PageGroup.h"
 
@@ -112,7 +112,6 @@ TEST_F(GenericPageCommand, TablePageShowsTheAgentsRowsUnderItsTitle) {
         EXPECT_EQ(shown.Binder()->Owner, &shown.page);
         EXPECT_TRUE(screenshot(&shown.page, ::testing::TempDir() + "generic_table_page.png"));
     });
-    EXPECT_EQ(form->PageTitle, "Entries: 127.0.0.1");
     EXPECT_EQ(ConfigForm, nullptr);
 }
 

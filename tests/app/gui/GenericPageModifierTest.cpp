@@ -2,7 +2,7 @@
 // at a screen scale of 1.25.
 
 #include "PageCommandFixture.h"
-#include "app/PageRunners.h"
+#include "gui/PageRunners.h"
 #include "framework/MxEditConstraint.h"
 #include "framework/MxEditValidators.h"
 #include "gui/GenericPageEntry.h"

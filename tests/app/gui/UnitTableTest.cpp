@@ -53,6 +53,23 @@ TEST_P(UnitTableTest, ReadsModeAndUnits) {
         EXPECT_EQ(form_->FindMenuItem(item)->Visible(), StackMode == "enabled") << item;
 }
 
+// What the pages use of the main window's holders, through its services.
+TEST_P(UnitTableTest, ServicesReadTheHoldersThePagesUse) {
+    form_->DoCreate();
+    MainServices& main = *form_;
+    EXPECT_EQ(form_->ST_STPVersion->Text(), "ST_STPVersion") << "not read at start-up";
+    EXPECT_EQ(main.ReadStpVersion(), "rstp");
+    EXPECT_EQ(form_->ST_STPVersion->Text(), "rstp");
+    EXPECT_EQ(main.Dot1xStatusHolder(), form_->ST_8021xStatus);
+    EXPECT_EQ(main.UnitCount(), 12);
+    EXPECT_EQ(main.DefaultModelName(), "KSW-7430-28DU");
+    EXPECT_EQ(main.PortsPerUnit("KSW-7430-28DU"), StackMode == "enabled" ? 26 : 28);
+    main.SetMcastProxyGroupKind(2);
+    EXPECT_EQ(main.McastProxyGroupKind(), 2);
+    EXPECT_EQ(main.MainWindow(), form_.get());
+    EXPECT_EQ(main.FindMenuItem("auth1"), form_->FindMenuItem("Auth1"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Data, UnitTableTest, ::testing::Values("ksw7430-28du.data", "ksw7430-stack.data"));
 
 TEST(UnitTableSilentAgent, FailedReadSaysSo) {

@@ -21,7 +21,7 @@ TEST(PortList, RoundTripThroughThePicker) {
     TPanel host(&page);
     host.SetParent(&page);
     host.SetAlign(alClient);
-    page.CreatePortForm(&host, 12);
+    page.CreatePortForm(&host, 12, main);
     MxSNMPRequest2Edits binder(&page);
     binder.Request.VarList = MxSNMPVarList(PortMembers, SVT_SV, 0);
     binder.Asynchronous = 0;

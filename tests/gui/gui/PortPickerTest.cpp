@@ -36,9 +36,8 @@ TEST(PortPicker, BoxGeometry) {
 }
 
 TEST(PortPicker, StackedUnitShowsItsTabAndUsablePorts) {
-    FakeMainServices main;
     Picker p;
-    p.form.EnableUnit("3", "KSW-7430-28DE", 129, 26, 12);
+    p.form.EnableUnit("3", "KSW-7430-28DE", 129, 26, 12, true);
     TTabSheet* sheet = (*p.form.UnitSheets)[2];
     EXPECT_TRUE(sheet->TabVisible());
     EXPECT_EQ(sheet->Caption(), "Unit3 KSW-7430-28DE");
@@ -49,16 +48,15 @@ TEST(PortPicker, StackedUnitShowsItsTabAndUsablePorts) {
 }
 
 TEST(PortPicker, UnitNumbersOutOfRangeAreIgnored) {
-    FakeMainServices main;
     Picker p;
     for (const char* unit : {"0", "13", "-1", "x", "", "99999999999"})
-        p.form.EnableUnit(unit, "KSW-7430-28DE", 1, 26, 12);
-    p.form.EnableUnit("12", "KSW-7430-52Z", 705, 500, 12);
+        p.form.EnableUnit(unit, "KSW-7430-28DE", 1, 26, 12, true);
+    p.form.EnableUnit("12", "KSW-7430-52Z", 705, 500, 12, true);
     EXPECT_TRUE(p.Box(767)->Visible());
     for (int n = 0; n < 11; ++n)
         EXPECT_FALSE((*p.form.UnitSheets)[n]->TabVisible());
     // A port count past the unit's 64 boxes shows none of the next unit's.
-    p.form.EnableUnit("1", "KSW-7430-52Z", 1, 500, 12);
+    p.form.EnableUnit("1", "KSW-7430-52Z", 1, 500, 12, true);
     EXPECT_TRUE(p.Box(63)->Visible());
     EXPECT_FALSE(p.Box(64)->Visible());
 }
@@ -88,10 +86,10 @@ TEST(PortPicker, PageMayFreeTheListsFirst) {
 }
 
 struct PortPage {
-    explicit PortPage(int perRow = 12) : page(nullptr, 560, 320), host(&page) {
+    explicit PortPage(MainServices& main, int perRow = 12) : page(nullptr, 560, 320), host(&page) {
         host.SetParent(&page);
         host.SetAlign(alClient);
-        page.CreatePortForm(&host, perRow);
+        page.CreatePortForm(&host, perRow, main);
     }
     TTabSheet* Sheet(int n) { return (*page.PortForm->UnitSheets)[n]; }
     TBasicForm page;
@@ -104,7 +102,7 @@ TEST(PortPicker, BasicFormEmbedsAStackOfThree) {
     main.AddUnit("2", "65", "slave", "KSW-7430-52Z");
     main.AddUnit("3", "129", "slave", "KSW-7430-28DE");
     main.AddUnit("4", "193", "", "NOT_EXIST");
-    PortPage p;
+    PortPage p(main);
     ASSERT_NE(p.page.PortForm, nullptr);
     EXPECT_EQ(p.page.PortForm->Parent(), &p.host);
     EXPECT_EQ(p.Sheet(0)->Caption(), "Unit1 KSW-7430-28DU");
@@ -129,7 +127,7 @@ TEST(PortPicker, SingleSwitchShowsOnlyTheMaster) {
     main.Mode = "disabled";
     main.AddUnit("1", "1", "master", "KSW-7430-28DU");
     main.AddUnit("2", "65", "slave", "KSW-7430-52Z");
-    PortPage p;
+    PortPage p(main);
     for (int n = 0; n < 12; ++n)
         EXPECT_FALSE(p.Sheet(n)->TabVisible());
     EXPECT_EQ(p.page.PortForm->UnitPageControl->ActivePage(), p.Sheet(0));

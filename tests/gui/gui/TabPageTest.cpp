@@ -1,6 +1,5 @@
 // A tab page: the first read on tab 0, a new read on every tab change.
 
-#include "FakeMainServices.h"
 #include "PageFixture.h"
 
 using namespace guitest;
@@ -11,7 +10,6 @@ namespace {
 TEST(TabPage, ReadsTheShownTab) {
     PageAgent agent;
     ASSERT_TRUE(agent.Running());
-    FakeMainServices main;
     auto* page = new TConfigForm(Application);
     page->SetCaption("Settings and entries: 127.0.0.1");
     page->SetPages();

@@ -17,7 +17,7 @@ using Steps = std::vector<std::string>;
 
 TEST(WaitingForm, FirstStartBuildsPanelsOnceAndCloses) {
     FakeMainServices main;
-    TWaitingForm dialog(nullptr);
+    TWaitingForm dialog(nullptr, main);
     EXPECT_EQ(dialog.Caption(), "Refreshing panel");
     EXPECT_EQ(dialog.ClientWidth(), 396);
     EXPECT_EQ(dialog.ClientHeight(), 24);
@@ -33,7 +33,7 @@ TEST(WaitingForm, FirstStartBuildsPanelsOnceAndCloses) {
 TEST(WaitingForm, RefreshClosesPanelsFirst) {
     FakeMainServices main;
     main.First = false;
-    TWaitingForm dialog(nullptr);
+    TWaitingForm dialog(nullptr, main);
     dialog.ShowModal();
     EXPECT_EQ(main.Steps,
               (Steps{"InitUnitInformation", "ClosePanelForms", "HostPanelForms", "UpdateStackMenuItems"}));
@@ -43,7 +43,7 @@ TEST(WaitingForm, FailedReadKeepsPanelsAndCloses) {
     FakeMainServices main;
     main.First = false;
     main.InitResult = false;
-    TWaitingForm dialog(nullptr);
+    TWaitingForm dialog(nullptr, main);
     dialog.ShowModal();
     EXPECT_EQ(main.Steps, (Steps{"InitUnitInformation"}));
 }
@@ -53,13 +53,14 @@ TEST(WaitingForm, WorkThatThrowsIsShownAndStillCloses) {
     main.InitWork = [] { throw std::runtime_error("agent gone"); };
     MessageBoxResponder boxes;
     boxes.expect("agent gone");
-    TWaitingForm dialog(nullptr);
+    TWaitingForm dialog(nullptr, main);
     EXPECT_EQ(dialog.ShowModal(), mrCancel);
     EXPECT_EQ(main.Steps, (Steps{"InitUnitInformation"}));
 }
 
 TEST(WaitingForm, BarWrapsBeforeItsMaximum) {
-    TWaitingForm dialog(nullptr);
+    FakeMainServices main;
+    TWaitingForm dialog(nullptr, main);
     dialog.Timer1->SetEnabled(true);
     tick(dialog.Timer1, 29);
     EXPECT_EQ(dialog.ProgressBar1->Position(), 580);

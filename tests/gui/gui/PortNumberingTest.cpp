@@ -1,40 +1,17 @@
-// Port numbering of the stack: usable ports per model, the picker's bit
-// numbers and the picker hosted with the units of the unit table.
+// Port numbering of the stack: the picker's bit numbers and the picker
+// hosted with the units of the main window's unit table.
 
-#include "app/PortNumbering.h"
+#include "gui/PortNumbering.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
-#include "app/MainUnit.h"
+#include "FakeMainServices.h"
 #include "gui/StackingPortUitForm.h"
-#include "support/TestProcess.h"
-#include "vcl/Testing.h"
+#include "vcl/SysUtils.h"
 
 namespace {
-
-struct PortsCase {
-    const char* Model;
-    const char* Mode;
-    int Ports;
-};
-
-TEST(PortsPerUnit, ByModelAndStackingMode) {
-    const PortsCase cases[] = {
-        {"KSW-7430-28DE", "enabled", 26},    {"KSW-7430-28DE", "disabled", 28},
-        {"ksw-7430-28de", "disabled", 28},   {"KSW-7430-28RU-DC", "enabled", 26},
-        {"KSW-7430-52R", "enabled", 50},     {"KSW-7430-52R", "disabled", 52},
-        {"KSW-7430-52R", "Enabled", 52},     {"KSW-7430-52z", "ST_StackMode", 52},
-        {"KSW-7430-10X", "enabled", 0},      {"", "disabled", 0},
-    };
-    const std::string saved = StackMode;
-    for (const PortsCase& c : cases) {
-        StackMode = c.Mode;
-        EXPECT_EQ(PortsPerUnit(c.Model), c.Ports) << c.Model << " " << c.Mode;
-    }
-    StackMode = saved;
-}
 
 TEST(PortNumberList, AllBitNumbersInOrder) {
     const std::string list = PortNumberList();
@@ -44,32 +21,12 @@ TEST(PortNumberList, AllBitNumbersInOrder) {
     EXPECT_EQ(list.find(' '), std::string::npos);
 }
 
-// A main window (not connected) whose unit table the test fills.
+// The main window's unit table, filled by the test.
 class UnitTabTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        setenv("KSW_REGISTRY", dir_.file("registry.ini").c_str(), 1);
-        TMainForm::SetCommandLine({"/I127.0.0.1"});
-        form_ = std::make_unique<TMainForm>(Application);
-        saved_ = StackMode;
-        UnitTableView = form_->UnitListView;
-    }
-    void TearDown() override {
-        StackMode = saved_;
-        UnitTableView = nullptr;
-        UnitCount = 0;
-        form_.reset();
-        unsetenv("KSW_REGISTRY");
-    }
-
     void AddUnit(const std::string& id, const std::string& startPort, const std::string& mode,
                  const std::string& model) {
-        TListItem* item = form_->UnitListView->Items()->Add();
-        item->SetCaption(id);
-        for (const std::string& text : {std::string("001B7A430100"), startPort, std::string("28"), std::string(""),
-                                        mode, std::string("1.20.B008"), model, std::string("exist")})
-            item->SubItems()->Add(text);
-        UnitCount = form_->UnitListView->Items()->Count();
+        main_.AddUnit(id, startPort, mode, model);
     }
 
     int ShownBoxes(TStackingPortUitForm& picker, int unit) const {
@@ -79,18 +36,16 @@ protected:
         return shown;
     }
 
-    testsupport::TempDir dir_;
-    std::unique_ptr<TMainForm> form_;
-    std::string saved_;
+    FakeMainServices main_;
 };
 
 TEST_F(UnitTabTest, SingleSwitchShowsItsMasterAloneWithoutATab) {
-    StackMode = "disabled";
+    main_.Mode = "disabled";
     AddUnit("1", "1", "slave", "KSW-7430-52Z");
     AddUnit("3", "1", "master", "KSW-7430-28DE");
     TPageControl pages(nullptr);
     auto* picker = new TStackingPortUitForm(&pages);
-    AddUnitTabPage("Ports", picker, &pages);
+    AddUnitTabPage("Ports", picker, &pages, main_);
     ASSERT_EQ(pages.PageCount(), 1);
     EXPECT_EQ(pages.Pages(0)->Caption(), "Ports");
     EXPECT_EQ(picker->Parent(), pages.Pages(0));
@@ -104,13 +59,13 @@ TEST_F(UnitTabTest, SingleSwitchShowsItsMasterAloneWithoutATab) {
 }
 
 TEST_F(UnitTabTest, StackShowsATabPerPresentUnit) {
-    StackMode = "enabled";
+    main_.Mode = "enabled";
     AddUnit("1", "1", "master", "KSW-7430-52R");
     AddUnit("2", "0", "other", "NOT_EXIST");
     AddUnit("3", "1", "slave", "KSW-7430-28DE");
     TTabSheet sheet(nullptr);
     TStackingPortUitForm picker(nullptr);
-    HostFormInUnitTab(&picker, &sheet);
+    HostFormInUnitTab(&picker, &sheet, main_);
     const std::vector<bool> tabs{true, false, true, false, false, false, false, false, false, false, false, false};
     for (int unit = 1; unit <= 12; ++unit)
         EXPECT_EQ((*picker.UnitSheets)[unit - 1]->TabVisible(), tabs[unit - 1]) << unit;
@@ -120,11 +75,11 @@ TEST_F(UnitTabTest, StackShowsATabPerPresentUnit) {
 }
 
 TEST_F(UnitTabTest, StartPortThatIsNotANumberRaises) {
-    StackMode = "enabled";
+    main_.Mode = "enabled";
     AddUnit("1", "(NOTDONE)", "master", "KSW-7430-52R");
     TTabSheet sheet(nullptr);
     TStackingPortUitForm picker(nullptr);
-    EXPECT_THROW(HostFormInUnitTab(&picker, &sheet), Exception);
+    EXPECT_THROW(HostFormInUnitTab(&picker, &sheet, main_), Exception);
 }
 
 } // namespace

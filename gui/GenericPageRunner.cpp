@@ -2,12 +2,12 @@
 #include <stdexcept>
 #include <string>
 
-#include "app/MainUnit.h"
-#include "app/PageRunners.h"
 #include "framework/MxDeviceSettings.h"
 #include "framework/MxSNMPRequest2Edits.h"
 #include "gui/GUIConfigForm.h"
 #include "gui/GenericPageEntry.h"
+#include "gui/MainServices.h"
+#include "gui/PageRunners.h"
 #include "gui/SNMPListViewPanel.h"
 #include "gui/ScopeExit.h"
 
@@ -142,7 +142,7 @@ private:
 
 } // namespace
 
-void RunGenericPage(const GenericPageEntry& entry, TMainForm& form) {
+void RunGenericPage(const GenericPageEntry& entry, MainServices& main) {
     // Before any request of the page exists, so that each copies the
     // switched version; put back once the page and its binders are gone.
     const uint8_t savedVersion = DeviceSettings.Version;
@@ -153,13 +153,13 @@ void RunGenericPage(const GenericPageEntry& entry, TMainForm& form) {
             DeviceSettings.Version = savedVersion;
     });
 
-    form.PageTitle = std::string(entry.title) + entry.separator + form.DeviceIP;
+    const std::string caption = std::string(entry.title) + entry.separator + main.DeviceAddress();
     ScopeExit forgetPage([] { ConfigForm = nullptr; });
     // The page deletes the binders handed to it, once, when it closes or
     // is destroyed; nothing else frees them.
     std::unique_ptr<TConfigForm> page(new TConfigForm(Application));
     ConfigForm = page.get();
-    PageBuild(*page, entry, form.DpiScale).Run();
-    page->SetCaption(form.PageTitle);
+    PageBuild(*page, entry, main.PageScale()).Run();
+    page->SetCaption(caption);
     page->ShowModal();
 }

@@ -6,14 +6,14 @@
 
 struct DedicatedPageEntry;
 struct GenericPageEntry;
-class TMainForm;
+class MainServices;
 
 // Builds the TConfigForm of the entry (owned by the application, kept in
 // ConfigForm while it exists), shows it and destroys it with its binders.
 // A set-up error leaves as an exception and no page is shown; the SNMP
 // version of a Counter64 page is put back on every path.
-void RunGenericPage(const GenericPageEntry& entry, TMainForm& form);
+void RunGenericPage(const GenericPageEntry& entry, MainServices& main);
 
 // Creates the window for its owner, shows it and destroys it; the unit's
 // form variable, where it has one, is cleared on every path.
-void RunDedicatedPage(const DedicatedPageEntry& entry, TMainForm& form);
+void RunDedicatedPage(const DedicatedPageEntry& entry, MainServices& main);

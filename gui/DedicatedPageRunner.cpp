@@ -1,0 +1,21 @@
+#include <memory>
+#include <string>
+
+#include "gui/MainServices.h"
+#include "gui/PageGroup.h"
+#include "gui/PageRunners.h"
+#include "gui/ScopeExit.h"
+#include "vcl/Forms.h"
+
+void RunDedicatedPage(const DedicatedPageEntry& entry, MainServices& main) {
+    TComponent* owner = entry.owner == WindowOwner::MainWindow ? static_cast<TComponent*>(main.MainWindow())
+                                                               : static_cast<TComponent*>(Application);
+    ScopeExit forget([&] {
+        if (entry.window.forget)
+            entry.window.forget();
+    });
+    std::unique_ptr<TForm> window(entry.window.create(owner));
+    if (entry.title)
+        window->SetCaption(std::string(entry.title) + entry.separator + main.DeviceAddress());
+    window->ShowModal();
+}
