@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "framework/MxDeviceAddress.h"
 #include "framework/MxException.h"
 #include "netlyx/bootcounter.h"
 #include "netlyx/mp.h"
@@ -38,6 +39,7 @@ unsigned int AdvanceBootCounter(const std::string& directory) {
 } // namespace
 
 void MxDeviceSettings::SetDefaults() {
+    ForgetDeviceAddress();
     Address = "127.0.0.1";
     Port = 161;
     ContextEngineId.clear();

@@ -8,8 +8,8 @@ class TEdit;
 // message to their caller (see each check).
 using MxEditCheck = std::function<bool(TEdit* edit)>;
 
-// An IPv4 address, four parts of 1 to 3 decimal digits each at most 255;
-// shows "Please input a valid IP." on failure.
+// An IPv4 address as IsDottedQuadText takes it; shows "Please input a valid
+// IP." on failure.
 bool IsValidIPAddressEdit(TEdit* edit);
 // An IPv4 multicast address (first part 224 to 239); silent.
 bool IsValidMulticastIPEdit(TEdit* edit);
@@ -17,8 +17,7 @@ bool IsValidMulticastIPEdit(TEdit* edit);
 bool IsValidIPv6AddressEdit(TEdit* edit);
 // An IPv6 multicast address: 32 hexadecimal digits starting with FF; silent.
 bool IsValidMulticastIPv6Edit(TEdit* edit);
-// Six two-digit hexadecimal groups separated by "-" or ".", or 12
-// hexadecimal digits; silent.
+// A MAC address as IsMacText takes it; silent.
 bool IsValidMacAddressEdit(TEdit* edit);
 // A group MAC address other than the broadcast address, on a text that
 // passed IsValidMacAddressEdit; silent.

@@ -30,6 +30,7 @@ enum MxFrameworkError : int {
     MXE_BAD_SYNTAX_IN_EXPRESSION = 13,
     MXE_BAD_KEY_COUNT = 14,
     MXE_BAD_ITEM_TYPE = 15,
+    MXE_UNKNOWN = 28,
 };
 
 // Common message numbers raised by this layer.

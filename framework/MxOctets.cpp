@@ -2,6 +2,7 @@
 
 #include <bit>
 
+#include "framework/MxAddressText.h"
 #include "framework/MxText.h"
 
 std::vector<uint8_t> HexToOctets(std::string_view text) {
@@ -34,24 +35,12 @@ std::string OctetsToHex(const uint8_t* octets, std::size_t count) {
 }
 
 std::optional<std::array<uint8_t, 4>> ParseDottedQuad(std::string_view text) {
-    std::array<uint8_t, 4> octets{};
-    std::size_t pos = 0;
-    for (std::size_t field = 0; field < 4; ++field) {
-        if (field > 0) {
-            if (pos >= text.size() || text[pos] != '.')
-                return std::nullopt;
-            ++pos;
-        }
-        unsigned value = 0;
-        std::size_t digits = 0;
-        for (; pos < text.size() && text[pos] >= '0' && text[pos] <= '9' && digits < 4; ++pos, ++digits)
-            value = value * 10 + static_cast<unsigned>(text[pos] - '0');
-        if (digits == 0 || digits > 3 || value > 255)
-            return std::nullopt;
-        octets[field] = static_cast<uint8_t>(value);
-    }
-    if (pos != text.size())
+    const std::optional<std::array<int, 4>> parts = DottedQuadParts(text);
+    if (!parts)
         return std::nullopt;
+    std::array<uint8_t, 4> octets{};
+    for (std::size_t i = 0; i < octets.size(); ++i)
+        octets[i] = static_cast<uint8_t>((*parts)[i]);
     return octets;
 }
 

@@ -17,8 +17,8 @@ std::vector<uint8_t> HexToOctets(std::string_view text);
 std::string OctetsToHex(const uint8_t* octets, std::size_t count);
 inline std::string OctetsToHex(const std::vector<uint8_t>& octets) { return OctetsToHex(octets.data(), octets.size()); }
 
-// The four octets of a strict dotted quad (four fields of one to three
-// digits, each at most 255); nothing for any other text.
+// The four octets of a dotted quad as IsDottedQuadText takes it; nothing
+// for any other text.
 std::optional<std::array<uint8_t, 4>> ParseDottedQuad(std::string_view text);
 
 // "a.b.c.d" of four octets.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "framework/MxDeviceAddress.h"
 #include "framework/MxDeviceSettings.h"
 #include "framework/MxException.h"
 #include "framework/MxSNMPError.h"
@@ -50,7 +51,7 @@ std::string MxSNMPRequest::BaseOid(int index) const {
 }
 
 SnmpTarget& MxSNMPRequest::MakeTargets(UTarget& userTarget, CTarget& communityTarget) {
-    UdpAddress address(Device.Address.c_str());
+    UdpAddress address = DeviceAddressOf(Device.Address);
     if (!address.valid())
         ThrowFrameworkError(ERR_BAD_ADDRESS);
     address.set_port(Device.Port);

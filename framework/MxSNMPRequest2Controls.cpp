@@ -3,6 +3,7 @@
 #include <ctime>
 #include <exception>
 
+#include "framework/MxException.h"
 #include "framework/MxExpression.h"
 #include "framework/MxMessages.h"
 #include "vcl/ComCtrls.h"
@@ -12,6 +13,15 @@
 namespace {
 
 constexpr const char* StopText = "Stop, SNMP Request is not active.";
+
+// A bar that shows panels would hide its simple text: the line goes into
+// its first panel there.
+void ShowOnBar(TStatusBar* bar, const std::string& line) {
+    if (!bar->SimplePanel() && bar->Panels()->Count() > 0)
+        bar->Panels()->Items(0)->SetText(line);
+    else
+        bar->SetSimpleText(line);
+}
 
 std::string TimeOfDay() {
     const std::time_t now = std::time(nullptr);
@@ -122,16 +132,31 @@ void MxSNMPRequest2Controls::OnGetDone(const MxSNMPError& error) {
             bool ok = false;
             Request.ReadAsync(ok, &GetDoneThunk, this, false);
             if (!ok)
-                Busy = 0;
+                FailRead(FrameworkMessages[MXE_UNKNOWN], -500 - MXE_UNKNOWN);
             return;
         }
+    } catch (const MxException& e) {
+        FailRead(e.what(), e.HelpContext);
+        return;
     } catch (const std::exception& e) {
-        Busy = 0;
-        Operation = 0;
-        ReportToStatusOrBox(e.what());
+        FailRead(e.what(), -500 - MXE_UNKNOWN);
         return;
     }
     EndRead(error, FrameworkMessages[0]);
+}
+
+void MxSNMPRequest2Controls::FailRead(const std::string& message, int32_t code) {
+    Busy = 0;
+    Operation = 0;
+    ReportToStatusOrBox(message);
+    // The page learns that its read has ended, as after any failed read.
+    if (OnGetComplete) {
+        MxSNMPError failure;
+        failure.Code = code;
+        failure.Message = message;
+        failure.Finished = 1;
+        OnGetComplete(this, failure);
+    }
 }
 
 void MxSNMPRequest2Controls::StopRead(const MxSNMPError& error) {
@@ -285,7 +310,7 @@ void MxSNMPRequest2Controls::ShowStatus(const std::string& message) {
     if (auto* memo = dynamic_cast<TMemo*>(target))
         memo->Lines()->Add(line);
     else if (auto* bar = dynamic_cast<TStatusBar*>(target))
-        bar->SetSimpleText(line);
+        ShowOnBar(bar, line);
     else if (auto* panel = dynamic_cast<TStatusPanel*>(target))
         panel->SetText(line);
 }

@@ -109,6 +109,9 @@ private:
     // The end of an asynchronous read: after-hook, status line, OnGetComplete.
     void EndRead(const MxSNMPError& error, const std::string& status);
     void StopRead(const MxSNMPError& error);
+    // A read that cannot go on (a row its hooks refuse, a next step that
+    // cannot be sent): reported, and OnGetComplete told with the code.
+    void FailRead(const std::string& message, int32_t code);
     bool IsTableRead() const { return Request.VarList.IsTable(); }
 
     std::string FilterText; // the second row filter of the running read

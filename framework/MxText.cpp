@@ -36,16 +36,36 @@ bool SameTextNoCase(std::string_view a, std::string_view b) {
     return true;
 }
 
-std::optional<int32_t> ParseInt32(std::string_view text) {
-    if (!text.empty() && text.front() == '+')
+std::optional<int64_t> ParseInt64(std::string_view text) {
+    const bool negative = !text.empty() && text.front() == '-';
+    if (!text.empty() && (negative || text.front() == '+'))
         text.remove_prefix(1);
-    if (text.empty() || text.front() == '+')
+    if (text.empty() || text.front() < '0' || text.front() > '9')
         return std::nullopt;
-    int32_t value = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size())
+    uint64_t magnitude = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), magnitude);
+    const uint64_t limit = negative ? uint64_t{1} << 63 : (uint64_t{1} << 63) - 1;
+    if (error != std::errc() || end != text.data() + text.size() || magnitude > limit)
         return std::nullopt;
-    return value;
+    return negative ? static_cast<int64_t>(0 - magnitude) : static_cast<int64_t>(magnitude);
+}
+
+std::optional<int32_t> ParseInt32(std::string_view text) {
+    const std::optional<int64_t> value = ParseInt64(text);
+    if (!value || *value < INT32_MIN || *value > INT32_MAX)
+        return std::nullopt;
+    return static_cast<int32_t>(*value);
+}
+
+int HexTextToInt(std::string_view text) {
+    uint32_t value = 0;
+    for (char c : text) {
+        const int digit = HexDigitValue(c);
+        if (digit < 0)
+            break;
+        value = value * 16 + static_cast<uint32_t>(digit);
+    }
+    return static_cast<int>(value);
 }
 
 int64_t LeadingInteger(std::string_view text) {

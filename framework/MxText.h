@@ -15,9 +15,16 @@ std::string UpperText(std::string_view text);
 // Equal texts, ASCII letters compared without regard to case.
 bool SameTextNoCase(std::string_view a, std::string_view b);
 
-// A whole text read as a decimal 32-bit integer (optional sign, digits and
-// nothing else); nothing for any other text or a value out of range.
+// A whole text read as a decimal integer (optional sign, digits and nothing
+// else); nothing for any other text or a value out of range. The one
+// reading of typed numbers: every whole-text check and conversion uses it.
+std::optional<int64_t> ParseInt64(std::string_view text);
 std::optional<int32_t> ParseInt32(std::string_view text);
+
+// The value of the leading hexadecimal digits of a text (either case) up to
+// the first other character, 0 when it does not begin with one; digits
+// beyond eight wrap the value as 32 bits.
+int HexTextToInt(std::string_view text);
 
 // The number at the start of the text the way C's atol reads it: leading
 // blanks, an optional sign, digits up to the first other character; no

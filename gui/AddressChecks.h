@@ -2,7 +2,9 @@
 
 class TControl;
 
-// Checks of address texts typed into page controls.
+// Checks of address texts typed into page controls, over the shared
+// address texts of the framework (MxAddressText.h); each shows its own
+// message.
 
 // The check function of MAC edits bound with a custom check: exactly twelve
 // hexadecimal digits; otherwise "Please enter a valid MAC address!" and 0.
@@ -10,6 +12,11 @@ int CheckMacEditText(TControl* control);
 // Twelve hexadecimal digits, or six groups of two separated by "-" or ".";
 // otherwise a message and false (an empty text shows two messages).
 bool CheckMacText(TControl* control);
-// A dotted IPv4 address of four parts 0 to 255 (at most 16 characters); no
-// message, never throws.
+// A dotted IPv4 address; an empty text shows "Please input a valid IP.",
+// other failures are silent.
 bool CheckIpText(TControl* control);
+// A dotted IPv4 address; otherwise "Please input a valid IP" and false.
+bool IsValidDottedQuad(TControl* control);
+// Exactly 32 hexadecimal digits; otherwise "Invalid Ipv6 Address value" and
+// false.
+bool IsValidIPv6Text(TControl* control);

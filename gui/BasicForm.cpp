@@ -7,7 +7,7 @@
 #include "framework/MxSNMPRequest2Controls.h"
 #include "gui/MainServices.h"
 #include "gui/StackingPortUitForm.h"
-#include "gui/TextNumbers.h"
+#include "framework/MxText.h"
 #include "vcl/ComCtrls.h"
 #include "vcl/Dialogs.h"
 
@@ -68,8 +68,7 @@ void TBasicForm::EnableUnits(int perRow, MainServices& main) {
                 continue;
             if (!stacking && SubItem(item, 4) != "master")
                 continue;
-            int startPort = 0;
-            ParseDecimal(SubItem(item, 1), startPort);
+            const int startPort = ParseInt32(SubItem(item, 1)).value_or(0);
             PortForm->EnableUnit(item->Caption(), model, startPort, main.PortsPerUnit(model), perRow, stacking);
         }
     } catch (const std::exception& e) {

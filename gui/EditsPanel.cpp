@@ -234,15 +234,6 @@ void TEditsPanel::SetVarText(int row, const std::string& text) {
     *EditCtrl->Request.VarList.GetVar(row)->Value = text;
 }
 
-std::string TEditsPanel::GetVarText(int row) const {
-    if (!ValidRow(row))
-        return "";
-    TControl* control = UIVars[static_cast<size_t>(row)].Control;
-    if (dynamic_cast<TEdit*>(control) || dynamic_cast<TComboBox*>(control))
-        return control->Text();
-    return "";
-}
-
 bool TEditsPanel::IsVarEmpty(int row) const {
     const UISnmpVar& var = UIVars[static_cast<size_t>(row)];
     if (var.Control->Tag == TagNeverEmpty || !var.CheckBox->Visible())

@@ -66,7 +66,6 @@ public:
     void ClearVar(int row);
     void ClearVars();
     void SetVarText(int row, const std::string& text);
-    std::string GetVarText(int row) const;
     bool IsVarReadOnly(int row) const;
     bool IsVarKey(int row) const;
     bool IsVarEmpty(int row) const;

@@ -26,6 +26,19 @@ bool StopWalkAndWait(MxSNMPRequest2Controls* binder, int timeoutMs) {
     return WaitWhileBusy(binder, timeoutMs);
 }
 
+void ReleaseBindersAndPickers(const std::vector<MxSNMPRequest2Controls*>& binders,
+                              const std::vector<TComponent*>& pickers) {
+    for (MxSNMPRequest2Controls* binder : binders)
+        if (binder) {
+            binder->Request.Active = 0;
+            WaitWhileBusy(binder, WalkStopWaitMs);
+        }
+    for (MxSNMPRequest2Controls* binder : binders)
+        delete binder;
+    for (TComponent* picker : pickers)
+        delete picker;
+}
+
 namespace {
 
 bool HasSelectedRow(const MxSNMPRequest2Edits* binder) {
@@ -69,7 +82,7 @@ void DeleteTableRow(MxSNMPRequest2Edits* binder, int statusIndex, const std::str
     if (!HasSelectedRow(binder))
         return;
     if (!StopWalkAndWait(binder)) {
-        binder->ShowStatus("The table is still being read; try again when the read has ended.");
+        binder->ShowStatus(StillReadingText);
         return;
     }
     if (MessageDlg("Are you sure to delete it?", mtConfirmation, mbOK | mbCancel) != mrOk)

@@ -1,11 +1,15 @@
 #pragma once
 #include <string>
+#include <vector>
 
 class MxSNMPRequest2Controls;
 class MxSNMPRequest2Edits;
+class TComponent;
 
 // How long a write waits for a running walk of its binder to end.
 constexpr int WalkStopWaitMs = 1000;
+// The answer when that wait has not been long enough.
+constexpr const char* StillReadingText = "The table is still being read; try again when the read has ended.";
 
 // Processes window messages while the binder is busy, at most timeoutMs;
 // true when it is idle. A completion that holds the binder busy while it
@@ -16,6 +20,13 @@ bool WaitWhileBusy(const MxSNMPRequest2Controls* binder, int timeoutMs);
 // Stops a running walk of the binder and processes window messages until
 // the binder is idle, at most timeoutMs; true when it is idle.
 bool StopWalkAndWait(MxSNMPRequest2Controls* binder, int timeoutMs = WalkStopWaitMs);
+
+// Frees a closing window's requests and pickers in the order that frees
+// nothing still in use: every binder made inactive and waited for (bounded),
+// then the binders deleted, then the port pickers their check boxes were
+// bound to. Null entries are skipped.
+void ReleaseBindersAndPickers(const std::vector<MxSNMPRequest2Controls*>& binders,
+                              const std::vector<TComponent*>& pickers);
 
 // Writes the value into the row-status column of the selected row in one
 // synchronous set, every other non-key column left out. With prepare the

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "gui/TextNumbers.h"
+#include "framework/MxText.h"
 
 TStackingPortUitForm::TStackingPortUitForm(TComponent* owner) : TForm(owner) {
     SetName("StackingPortUitForm");
@@ -79,8 +79,8 @@ void TStackingPortUitForm::CreatePortBoxes(TWinControl* parent, int count, int, 
 
 void TStackingPortUitForm::EnableUnit(const std::string& unitText, const std::string& model, int, int usablePorts,
                                       int, bool stacking) {
-    int unit = 0;
-    if (!ParseDecimal(unitText, unit) || !UnitSheets || unit < 1 || unit > static_cast<int>(UnitSheets->size()))
+    const int unit = ParseInt32(unitText).value_or(0);
+    if (!UnitSheets || unit < 1 || unit > static_cast<int>(UnitSheets->size()))
         return;
     TTabSheet* sheet = (*UnitSheets)[unit - 1];
     if (stacking) {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <sstream>
 
-#include "gui/TextNumbers.h"
+#include "framework/MxText.h"
 
 std::array<int, VlanColumnBits> VlanFlags{};
 
@@ -54,21 +54,19 @@ bool ParseVlanList(const std::string& text) {
     while (std::getline(parts, part, ',')) {
         const size_t dash = part.find('-');
         if (dash == std::string::npos) {
-            int number = 0;
-            if (!ParseDecimal(part, number))
+            const std::optional<int32_t> number = ParseInt32(part);
+            if (!number)
                 return false;
-            Mark(number);
+            Mark(*number);
             continue;
         }
         const size_t next = part.find('-', dash + 1);
-        int start = 0;
-        int end = 0;
-        if (!ParseDecimal(part.substr(0, dash), start) ||
-            !ParseDecimal(part.substr(dash + 1, next == std::string::npos ? std::string::npos : next - dash - 1), end))
+        const std::optional<int32_t> start = ParseInt32(part.substr(0, dash));
+        const std::optional<int32_t> end =
+            ParseInt32(part.substr(dash + 1, next == std::string::npos ? std::string::npos : next - dash - 1));
+        if (!start || !end || *end < *start)
             return false;
-        if (end < start)
-            return false;
-        MarkRange(start, end);
+        MarkRange(*start, *end);
     }
     return true;
 }

@@ -48,7 +48,6 @@ public:
     panels::PanelMode Mode() const;
     bool HasPoller() const { return poller_ != nullptr; }
     panels::PanelLedPoller* Poller() const { return poller_.get(); }
-    const std::string& SetupError() const { return setupError_; }
 
     TImage* Image1 = nullptr;
     TImage* Image2 = nullptr;

@@ -28,7 +28,6 @@ public:
     // was stored. With canCreate a missing key is created and stored.
     bool OpenKey(const std::string& key, bool canCreate);
     void CloseKey();
-    const std::string& CurrentPath() const { return current_; }
 
     bool ValueExists(const std::string& name) const;
     // The value's text, or nothing when the key is not open or the value

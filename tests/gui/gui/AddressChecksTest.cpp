@@ -52,13 +52,48 @@ TEST(AddressChecks, IpText) {
     const std::pair<std::string, bool> cases[] = {
         {"10.0.0.1", true},        {"255.255.255.255", true}, {"10.0.0.256", false}, {"10.0.0", false},
         {"1.2.x.4", false},        {"1.2.3.x", false},        {"1.2.3.-1", false},   {"-1.2.3.4", false},
-        {"1.2.3.4.5", false},      {"", false},               {"1..3.4", false},     {"100.100.100.1000", false},
+        {"1.2.3.4.5", false},      {"00.1.2.3", false},       {"1..3.4", false},     {"100.100.100.1000", false},
         {"10.0.0.1           ", false}, {"1.2.3.99999999999999", false}, {"1.2.3.-0", false},
         {"+1.2.3.4", false},       {"1.2. 3.4", false},       {"010.0.0.1", true},
     };
     for (const auto& [text, valid] : cases) {
         Edit e(text);
         EXPECT_EQ(CheckIpText(&e.edit), valid) << text;
+    }
+}
+
+TEST(AddressChecks, EmptyIpTextShowsTheMessage) {
+    MessageBoxResponder boxes;
+    boxes.expect("Please input a valid IP.");
+    Edit e("");
+    EXPECT_FALSE(CheckIpText(&e.edit));
+    EXPECT_EQ(boxes.count(), 1);
+}
+
+TEST(AddressChecks, SnoopingAddressChecks) {
+    struct Case {
+        bool (*check)(TControl*);
+        std::string text;
+        bool valid;
+        const char* message;
+    };
+    const Case cases[] = {
+        {IsValidDottedQuad, "192.168.1.1", true, ""},
+        {IsValidDottedQuad, "10.01.1.1", true, ""},
+        {IsValidDottedQuad, "00.1.2.3", false, "Please input a valid IP"},
+        {IsValidDottedQuad, "1.2.3.", false, "Please input a valid IP"},
+        // Nothing after the fifteenth character is let through unread.
+        {IsValidDottedQuad, "192.168.100.101x", false, "Please input a valid IP"},
+        {IsValidIPv6Text, "ff0e0000000000000000000000000101", true, ""},
+        {IsValidIPv6Text, "ff0e:000000000000000000000000101", false, "Invalid Ipv6 Address value"},
+        {IsValidIPv6Text, "ff0e00000000000000000000000001011", false, "Invalid Ipv6 Address value"},
+    };
+    for (const Case& c : cases) {
+        MessageBoxResponder boxes;
+        if (!c.valid)
+            boxes.expect(c.message);
+        Edit e(c.text);
+        EXPECT_EQ(c.check(&e.edit), c.valid) << c.text;
     }
 }
 

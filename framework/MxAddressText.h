@@ -1,0 +1,23 @@
+#pragma once
+#include <array>
+#include <optional>
+#include <string_view>
+
+// The typed address texts that page controls accept, checked the same way
+// everywhere. None shows a message; the edit checks add their own.
+
+// A dotted IPv4 address: four parts of one to three decimal digits, each at
+// most 255, a zero part written "0" (never "00" or "000"); so at most 15
+// characters. Gives the four parts.
+std::optional<std::array<int, 4>> DottedQuadParts(std::string_view text);
+bool IsDottedQuadText(std::string_view text);
+
+// An IPv6 address as exactly 32 hexadecimal digits, either case.
+bool IsIPv6HexText(std::string_view text);
+
+// A MAC address as exactly 12 hexadecimal digits.
+bool IsMacHexText(std::string_view text);
+
+// A MAC address as 12 hexadecimal digits, or as six groups of exactly two
+// separated by "-" or by "." (one kind in a text).
+bool IsMacText(std::string_view text);

@@ -1,0 +1,32 @@
+#include "framework/MxDeviceAddress.h"
+
+#include <optional>
+
+namespace {
+
+struct KeptAddress {
+    std::string Text;
+    std::optional<UdpAddress> Address;
+    uint64_t Lookups = 0;
+};
+
+KeptAddress& Kept() {
+    static KeptAddress kept;
+    return kept;
+}
+
+} // namespace
+
+UdpAddress DeviceAddressOf(const std::string& text) {
+    KeptAddress& kept = Kept();
+    if (!kept.Address || kept.Text != text) {
+        kept.Address = UdpAddress(text.c_str());
+        kept.Text = text;
+        ++kept.Lookups;
+    }
+    return *kept.Address;
+}
+
+void ForgetDeviceAddress() { Kept().Address.reset(); }
+
+uint64_t DeviceAddressLookups() { return Kept().Lookups; }

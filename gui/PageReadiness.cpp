@@ -1,0 +1,176 @@
+#include "gui/PageReadiness.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "framework/MxException.h"
+#include "framework/MxSNMPRequest2Controls.h"
+#include "gui/PageHelpers.h"
+#include "vcl/ComCtrls.h"
+
+namespace {
+
+constexpr int ReadOperation = 0;
+constexpr int WriteOperation = 1;
+
+// The columns a stage's SET would carry.
+int CountWritten(const MxSNMPVarList& list) {
+    int count = 0;
+    for (int i = list.IsTable() ? list.KeyCount : 0; i < list.GetCount(); ++i)
+        if (list.IsSettable(i))
+            ++count;
+    return count;
+}
+
+} // namespace
+
+PageReadiness::PageReadiness(MxSNMPRequest2Controls* binder, TStatusBar* status) : Binder(binder) {
+    Binder->SetStatusControl(status);
+    Binder->OnGetComplete = [this](MxSNMPRequest2Controls*, const MxSNMPError& error) { ReadDone(error); };
+    Binder->OnSetComplete = [this](MxSNMPRequest2Controls*, const MxSNMPError& error) { WriteDone(error); };
+}
+
+PageReadiness::~PageReadiness() {
+    Binder->OnGetComplete = nullptr;
+    Binder->OnSetComplete = nullptr;
+}
+
+bool PageReadiness::Idle() {
+    if (StopWalkAndWait(Binder))
+        return true;
+    Binder->Operation = ReadOperation;
+    Binder->ShowStatus(StillReadingText);
+    return false;
+}
+
+void PageReadiness::Refused(int operation, const std::string& message) {
+    Binder->Operation = operation;
+    Binder->ShowStatus(message);
+    Ready = true;
+}
+
+bool PageReadiness::Read() {
+    if (Writing() || !Idle())
+        return false;
+    Ready = false;
+    Binder->Request.Active = 1;
+    try {
+        if (Binder->GetValues())
+            return true;
+        Refused(ReadOperation, NotSent);
+    } catch (const std::exception& e) {
+        Refused(ReadOperation, e.what());
+    }
+    return false;
+}
+
+void PageReadiness::ReadDone(const MxSNMPError& error) {
+    // The closure stands in for the framework's own error report.
+    if (error.Code != 0) {
+        Binder->Operation = ReadOperation;
+        Binder->ShowStatus(error.Message);
+    }
+    Ready = true;
+    if (OnReadDone)
+        OnReadDone(error);
+}
+
+void PageReadiness::Stop() { Binder->Request.Active = 0; }
+
+bool PageReadiness::Write(std::vector<WriteStage> stages, bool prepare, bool reread) {
+    if (Writing() || !Idle())
+        return false;
+    Ready = false;
+    Stages = std::move(stages);
+    Stage = 0;
+    Sent = false;
+    Reread = reread;
+    if (prepare) {
+        try {
+            Binder->PrepareSet();
+        } catch (const std::exception& e) {
+            Stages.clear();
+            Refused(WriteOperation, e.what());
+            return false;
+        }
+    }
+    SendFrom(0);
+    return Writing() || Sent;
+}
+
+void PageReadiness::SendFrom(std::size_t stage) {
+    MxSNMPVarList& list = Binder->Request.VarList;
+    for (Stage = stage; Stage < Stages.size(); ++Stage) {
+        const WriteStage& current = Stages[Stage];
+        std::vector<int32_t> saved;
+        for (int i = 0; i < list.GetCount(); ++i)
+            saved.push_back(list.GetVar(i)->Access);
+        bool ok = false;
+        std::string failure;
+        try {
+            if (!current.Columns.empty())
+                for (int i = list.IsTable() ? list.KeyCount : 0; i < list.GetCount(); ++i)
+                    if (std::find(current.Columns.begin(), current.Columns.end(), i) == current.Columns.end())
+                        list.GetVar(i)->Access |= ACC_INVALID;
+            if (current.Adjust)
+                current.Adjust(list);
+            if (CountWritten(list) > 0) {
+                Binder->Request.Active = 1;
+                ok = Binder->SetValues(false, false, "", nullptr);
+                if (!ok)
+                    failure = NotSent;
+            }
+        } catch (const std::exception& e) {
+            failure = e.what();
+        }
+        // The request is built when it is sent: the marks come back at once.
+        for (int i = 0; i < list.GetCount(); ++i)
+            list.GetVar(i)->Access = saved[static_cast<std::size_t>(i)];
+        if (ok) {
+            Sent = true;
+            return;
+        }
+        if (!failure.empty()) {
+            MxSNMPError error;
+            error.Code = -500 - MXE_UNKNOWN;
+            error.Message = failure;
+            WriteDone(error);
+            return;
+        }
+    }
+    MxSNMPError done;
+    if (!Sent) {
+        Binder->Operation = WriteOperation;
+        Binder->ShowStatus(NothingToSet);
+    }
+    EndWrite(done);
+}
+
+void PageReadiness::WriteDone(const MxSNMPError& error) {
+    if (!Writing())
+        return;
+    if (error.Code != 0) {
+        Binder->Operation = WriteOperation;
+        Binder->ShowStatus(Stages[Stage].Name + " not written: " + error.Message);
+        EndWrite(error);
+        return;
+    }
+    if (Stage + 1 < Stages.size()) {
+        SendFrom(Stage + 1);
+        return;
+    }
+    // Every stage written: the framework's own success line.
+    Binder->OnSetResult(error);
+    EndWrite(error);
+}
+
+void PageReadiness::EndWrite(const MxSNMPError& error) {
+    const bool reread = error.Code == 0 && Sent && Reread;
+    Stages.clear();
+    Stage = 0;
+    Ready = true;
+    if (OnWriteDone)
+        OnWriteDone(error);
+    if (reread)
+        Read();
+}

@@ -1,0 +1,85 @@
+#pragma once
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "framework/MxSNMPError.h"
+
+class MxSNMPRequest2Controls;
+class MxSNMPVarList;
+class TStatusBar;
+
+// One SET of a write made of several: the stage's name tells the user which
+// part of the row the agent refused.
+struct WriteStage {
+    std::string Name;
+    // The non-key columns this SET carries; every other non-key column is
+    // left out. Empty: the columns the page left valid.
+    std::vector<int> Columns;
+    // Last changes to the values or marks before the SET (such as the row
+    // status this stage writes); the access words come back afterwards.
+    std::function<void(MxSNMPVarList& list)> Adjust;
+};
+
+// The ready state of a window and the order of the requests of its binder
+// (an asynchronous one). The window is ready again after every end of a
+// request: a completion, a request that was not sent, a raised error; so it
+// never stays unclosable or with dead buttons. A write of several stages
+// sends each stage from the completion of the one before, stops at the first
+// refusal and names it; the read after a write starts from the write's
+// completion. A walk still running is stopped and waited for before a new
+// read or write. Failures go to the status line in the window.
+class PageReadiness {
+public:
+    // The binder's status line is the bar: its first panel when it shows
+    // panels. The readiness takes the binder's completion closures.
+    PageReadiness(MxSNMPRequest2Controls* binder, TStatusBar* status);
+    ~PageReadiness();
+    PageReadiness(const PageReadiness&) = delete;
+    PageReadiness& operator=(const PageReadiness&) = delete;
+
+    // 1 while no read or write is outstanding.
+    bool DataComplete() const { return Ready; }
+    // A write sequence has been started and has not ended.
+    bool Writing() const { return Stage < Stages.size(); }
+
+    // Starts a read; false when nothing was started (the reason is shown).
+    bool Read();
+    // Starts a staged write. With prepare the binder collects the values
+    // from its selected row and controls once, before the first stage. A
+    // stage that carries no column is not sent; when no stage carries one,
+    // "Nothing to set." is shown and nothing is sent. With reread the
+    // binder reads again after the last stage has been written.
+    bool Write(std::vector<WriteStage> stages, bool prepare, bool reread);
+    // Makes the request inactive: a running walk ends at its next reply.
+    void Stop();
+
+    // Run after every end of a read (completed, stopped, failed) once the
+    // window is ready again.
+    std::function<void(const MxSNMPError& error)> OnReadDone;
+    // Run after the end of a write sequence (error Code 0 when every stage
+    // was written), before the read that follows it.
+    std::function<void(const MxSNMPError& error)> OnWriteDone;
+
+    static constexpr const char* NothingToSet = "Nothing to set.";
+    static constexpr const char* NotSent = "The request could not be sent.";
+
+private:
+    void ReadDone(const MxSNMPError& error);
+    void WriteDone(const MxSNMPError& error);
+    // Sends the next stage that carries a column; ends the write when none is left.
+    void SendFrom(std::size_t stage);
+    void EndWrite(const MxSNMPError& error);
+    // Ends a request that was not started or raised: message shown, ready.
+    void Refused(int operation, const std::string& message);
+    // Stops a walk of the binder and waits (bounded); false when it still runs.
+    bool Idle();
+
+    MxSNMPRequest2Controls* Binder;
+    bool Ready = true;
+    std::vector<WriteStage> Stages;
+    std::size_t Stage = 0;
+    bool Sent = false;
+    bool Reread = false;
+};

@@ -1,0 +1,226 @@
+// The ready state and the staged writes of a window against kswsim: every
+// end of a request makes the window ready, a refused stage stops the write
+// and is named, the read after a write follows its completion, nothing is
+// sent when nothing is to be written, and failures show on a one-panel bar.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "PageAgent.h"
+#include "framework/MxSNMPRequest2Edits.h"
+#include "gui/PageReadiness.h"
+#include "vcl/ComCtrls.h"
+#include "vcl/Forms.h"
+#include "vcl/Testing.h"
+
+namespace {
+
+using namespace guitest;
+using vcl::testing::waitUntil;
+
+const char LevelOid[] = "1.3.6.1.4.1.99.10.1";
+
+// A binder whose rows can be made to fail.
+class RowBinder : public MxSNMPRequest2Edits {
+public:
+    using MxSNMPRequest2Edits::MxSNMPRequest2Edits;
+    void OnRow() override {
+        if (FailRows)
+            throw std::runtime_error("row refused");
+        MxSNMPRequest2Edits::OnRow();
+    }
+    bool FailRows = false;
+};
+
+class PageReadinessTest : public ::testing::Test {
+protected:
+    explicit PageReadinessTest(const std::string& data = "") : agent(data) {}
+
+    void SetUp() override {
+        ASSERT_TRUE(agent.Running());
+        form = std::make_unique<TForm>(nullptr);
+        bar = new TStatusBar(form.get());
+        bar->Panels()->Add()->SetWidth(400);
+        binder = std::make_unique<RowBinder>(form.get());
+        binder->Request.VarList = MxSNMPVarList(SettingsGroup, SVT_SV, 0);
+        readiness = std::make_unique<PageReadiness>(binder.get(), bar);
+    }
+
+    std::string Panel() const { return bar->Panels()->Items(0)->Text(); }
+    bool WaitReady() const {
+        return waitUntil([&] { return readiness->DataComplete() && !binder->Busy; }, 10000);
+    }
+    // The oids of each logged set, in order.
+    std::vector<std::string> SetOids() const {
+        std::vector<std::string> oids;
+        for (const auto& request : agent.Requests("set")) {
+            std::string line;
+            for (const LoggedBinding& binding : request)
+                line += (line.empty() ? "" : " ") + binding.Oid;
+            oids.push_back(line);
+        }
+        return oids;
+    }
+    void Value(int column, const std::string& text) { *binder->Request.VarList.GetVar(column)->Value = text; }
+
+    PageAgent agent;
+    std::unique_ptr<TForm> form;
+    TStatusBar* bar = nullptr;
+    std::unique_ptr<RowBinder> binder;
+    std::unique_ptr<PageReadiness> readiness;
+};
+
+class RefusingAgentTest : public PageReadinessTest {
+protected:
+    RefusingAgentTest() : PageReadinessTest(std::string("fault error:notWritable@") + LevelOid + "\n") {}
+};
+
+std::vector<WriteStage> ThreeStages() {
+    return {{"Name", {1}, nullptr}, {"Level", {2}, nullptr}, {"State", {3}, nullptr}};
+}
+
+TEST_F(RefusingAgentTest, ARefusedSecondSetStopsTheWriteAndNamesTheStage) {
+    Value(1, "edge-1");
+    Value(2, "7");
+    Value(3, "enabled");
+    MxSNMPError result;
+    result.Code = 1;
+    readiness->OnWriteDone = [&](const MxSNMPError& error) { result = error; };
+    ASSERT_TRUE(readiness->Write(ThreeStages(), false, true));
+    EXPECT_FALSE(readiness->DataComplete());
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(SetOids(), (std::vector<std::string>{"1.3.6.1.2.1.1.5.0", std::string(LevelOid) + ".0"}));
+    EXPECT_NE(result.Code, 0);
+    EXPECT_NE(Panel().find("Level not written: "), std::string::npos) << Panel();
+    // No read follows a refused write, and the access words are back.
+    EXPECT_EQ(agent.Count("get"), 0);
+    for (int i = 0; i < binder->Request.VarList.GetCount(); ++i)
+        EXPECT_EQ(binder->Request.VarList.GetVar(i)->Access, SettingsGroup[i].Access) << i;
+}
+
+TEST_F(PageReadinessTest, StagesGoOneAfterAnotherAndTheReadFollowsTheLast) {
+    Value(1, "edge-1");
+    Value(2, "7");
+    Value(3, "disabled");
+    std::vector<int> setsSeenByRead;
+    readiness->OnReadDone = [&](const MxSNMPError&) { setsSeenByRead.push_back(agent.Count("set")); };
+    int setsWhenWriteEnded = -1;
+    readiness->OnWriteDone = [&](const MxSNMPError&) {
+        setsWhenWriteEnded = agent.Count("set");
+        EXPECT_EQ(agent.Count("get"), 0);
+    };
+    ASSERT_TRUE(readiness->Write(ThreeStages(), false, true));
+    ASSERT_TRUE(waitUntil([&] { return !setsSeenByRead.empty(); }, 10000));
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(SetOids(), (std::vector<std::string>{"1.3.6.1.2.1.1.5.0", std::string(LevelOid) + ".0",
+                                                   "1.3.6.1.4.1.99.10.2.0"}));
+    EXPECT_EQ(setsWhenWriteEnded, 3);
+    EXPECT_EQ(setsSeenByRead, std::vector<int>{3});
+    EXPECT_EQ(agent.Count("get"), 1);
+    EXPECT_EQ(*binder->Request.VarList.GetVar(1)->Value, "edge-1");
+    EXPECT_EQ(Panel().rfind("Get: ", 0), 0u) << Panel();
+}
+
+TEST_F(PageReadinessTest, NothingToWriteSendsNoSet) {
+    struct Case {
+        const char* what;
+        std::vector<WriteStage> stages;
+    };
+    const Case cases[] = {
+        {"read-only columns only", {{"Description", {0}, nullptr}, {"Hits", {5}, nullptr}}},
+        {"every column left out by the page",
+         {{"All", {}, [](MxSNMPVarList& list) {
+               for (int i = 0; i < list.GetCount(); ++i)
+                   list.GetVar(i)->Access |= ACC_INVALID;
+           }}}},
+    };
+    for (const Case& c : cases) {
+        bar->Panels()->Items(0)->SetText("");
+        EXPECT_FALSE(readiness->Write(c.stages, false, true)) << c.what;
+        EXPECT_TRUE(readiness->DataComplete()) << c.what;
+        EXPECT_NE(Panel().find(PageReadiness::NothingToSet), std::string::npos) << c.what << ": " << Panel();
+    }
+    EXPECT_EQ(agent.Count("set"), 0);
+    EXPECT_EQ(agent.Count("get"), 0);
+}
+
+TEST_F(PageReadinessTest, AFailedReadLeavesTheWindowReadyWithItsMessage) {
+    struct Case {
+        const char* what;
+        void (*prepare)(RowBinder& binder);
+        const char* message;
+    };
+    const Case cases[] = {
+        {"an address that is none", [](RowBinder& b) { b.Request.Device.Address = ""; },
+         "Invalid IP Address or DNS name!"},
+        {"a row the window refuses", [](RowBinder& b) { b.FailRows = true; }, "row refused"},
+        {"a silent agent", [](RowBinder& b) {
+             b.Request.Device.Port = 9;
+             b.Request.Timeout = 10;
+         },
+         "Get: "},
+    };
+    for (const Case& c : cases) {
+        RowBinder probe(form.get());
+        probe.Request.VarList = MxSNMPVarList(SettingsGroup, SVT_SV, 0);
+        PageReadiness ready(&probe, bar);
+        c.prepare(probe);
+        bar->Panels()->Items(0)->SetText("");
+        int reads = 0;
+        ready.OnReadDone = [&](const MxSNMPError&) { ++reads; };
+        ready.Read();
+        ASSERT_TRUE(waitUntil([&] { return ready.DataComplete() && !probe.Busy; }, 10000)) << c.what;
+        EXPECT_NE(Panel().find(c.message), std::string::npos) << c.what << ": " << Panel();
+        EXPECT_TRUE(bar->SimpleText().empty()) << c.what;
+    }
+}
+
+class SlowAgentTest : public PageReadinessTest {
+protected:
+    SlowAgentTest() : PageReadinessTest("fault delay:300@1.3.6.1.4.1.99.4.1.2\n") {}
+};
+
+TEST_F(SlowAgentTest, AWalkIsStoppedAndWaitedForBeforeAWrite) {
+    binder->Request.VarList = MxSNMPVarList(EntryTable, MVT_FMV, 1);
+    int reads = 0;
+    int setsWhenReadEnded = -1;
+    readiness->OnReadDone = [&](const MxSNMPError&) {
+        ++reads;
+        setsWhenReadEnded = agent.Count("set");
+    };
+    ASSERT_TRUE(readiness->Read());
+    ASSERT_TRUE(binder->Busy);
+    const WriteStage rename{"Name", {1}, [](MxSNMPVarList& list) {
+                                *list.GetVar(0)->Value = "2";
+                                *list.GetVar(1)->Value = "renamed";
+                            }};
+    ASSERT_TRUE(readiness->Write({rename}, false, false));
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(reads, 1);
+    EXPECT_EQ(setsWhenReadEnded, 0);
+    const auto sets = agent.Requests("set");
+    ASSERT_EQ(sets.size(), 1u);
+    ASSERT_EQ(sets[0].size(), 1u);
+    EXPECT_EQ(sets[0][0].Oid, "1.3.6.1.4.1.99.4.1.2.2");
+    EXPECT_EQ(sets[0][0].Value, "renamed");
+}
+
+TEST(StatusBarLine, AOnePanelBarShowsTheLineInItsPanel) {
+    TForm form(nullptr);
+    auto* panels = new TStatusBar(&form);
+    panels->Panels()->Add();
+    auto* simple = new TStatusBar(&form);
+    MxSNMPRequest2Edits binder(&form);
+    binder.SetStatusControl(panels);
+    binder.ShowStatus("agent refused");
+    EXPECT_NE(panels->Panels()->Items(0)->Text().find("agent refused"), std::string::npos);
+    EXPECT_TRUE(panels->SimpleText().empty());
+    binder.SetStatusControl(simple);
+    binder.ShowStatus("agent refused");
+    EXPECT_NE(simple->SimpleText().find("agent refused"), std::string::npos);
+}
+
+} // namespace
