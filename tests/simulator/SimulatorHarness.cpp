@@ -86,9 +86,10 @@ void UdpPeer::send(int port, const std::vector<uint8_t>& datagram) {
     ::sendto(socket_, datagram.data(), datagram.size(), 0, reinterpret_cast<sockaddr*>(&to), sizeof to);
 }
 
-std::vector<std::vector<uint8_t>> UdpPeer::receive(std::chrono::milliseconds wait) {
+std::vector<std::vector<uint8_t>> UdpPeer::receiveUntil(const std::function<bool(const std::vector<uint8_t>&)>& last,
+                                                        std::chrono::milliseconds limit) {
     std::vector<std::vector<uint8_t>> datagrams;
-    auto deadline = std::chrono::steady_clock::now() + wait;
+    auto deadline = std::chrono::steady_clock::now() + limit;
     for (;;) {
         auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
         if (left.count() <= 0) return datagrams;
@@ -99,6 +100,7 @@ std::vector<std::vector<uint8_t>> UdpPeer::receive(std::chrono::milliseconds wai
         if (size < 0) continue;
         datagram.resize(static_cast<size_t>(size));
         datagrams.push_back(std::move(datagram));
+        if (last(datagrams.back())) return datagrams;
     }
 }
 

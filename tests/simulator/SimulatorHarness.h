@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -51,8 +52,10 @@ public:
     UdpPeer();
     ~UdpPeer();
     void send(int port, const std::vector<uint8_t>& datagram);
-    // Every datagram that arrives within `wait`.
-    std::vector<std::vector<uint8_t>> receive(std::chrono::milliseconds wait);
+    // Datagrams as they arrive, up to the first one that `last` accepts, or
+    // those that came by the limit when none did.
+    std::vector<std::vector<uint8_t>> receiveUntil(const std::function<bool(const std::vector<uint8_t>&)>& last,
+                                                   std::chrono::milliseconds limit);
 
 private:
     int socket_ = -1;

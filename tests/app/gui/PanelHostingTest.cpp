@@ -266,6 +266,14 @@ TEST_F(PanelHostingTest, PanelWhoseSetupFailedIsHostedWithoutAPoller) {
 TEST_F(PanelHostingTest, CloseLeavesNoRequestBehind) {
     Host(true, ThreeUnits);
     const auto panels = Watch();
+    // A LED read of each panel is outstanding when the window closes.
+    for (const TFrontPanelForm* panel : form_->PanelForms) {
+        auto* poller = dynamic_cast<panels::SnmpLedPoller*>(panel->Poller());
+        ASSERT_NE(poller, nullptr);
+        tick(poller->LedPoller.PollTimer());
+        ASSERT_TRUE(poller->LedPoller.Busy);
+    }
+    ASSERT_EQ(snmpMessageQueue().GetCount(), 3);
     form_->Close();
     EXPECT_TRUE(AllGone(panels));
     EXPECT_TRUE(form_->PanelForms.empty());

@@ -160,11 +160,20 @@ TEST_F(DriverAgentTest, AStatusBarFreedDuringAWalkIsNotWrittenTo) {
     bar->Panels()->Add();
     auto driver = DriverFor(PortTable, MVT_FMV, 1, "Ports");
     driver->SetStatusTarget(bar->Panels()->Items(0));
+    int complete = 0;
+    driver->OnGetComplete = [&](MxSNMPRequest2Controls*, const MxSNMPError&) { ++complete; };
     ASSERT_TRUE(driver->GetValues());
     form.reset();
     ASSERT_TRUE(WaitIdle(*driver));
     EXPECT_EQ(driver->Rows.size(), 3u);
     EXPECT_EQ(driver->Hooks.back(), "AfterGet");
+    EXPECT_EQ(complete, 0) << "the walk ends as one without a status line, telling nobody";
+    // Given a status line again, the driver reports there.
+    driver->SetStatusControl(status.get());
+    ASSERT_TRUE(driver->GetValues());
+    ASSERT_TRUE(WaitIdle(*driver));
+    EXPECT_EQ(complete, 1);
+    EXPECT_EQ(LastStatus().rfind("Get: Ok! Request:Ports. Receive at ", 0), 0u) << LastStatus();
 }
 
 TEST_F(DriverAgentTest, AnInactiveRequestSendsNothingAndIsNoSuccess) {

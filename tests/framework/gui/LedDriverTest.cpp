@@ -151,6 +151,10 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(agent.Running());
         fwtest::UseAgent(agent.Port(), 1);
+        MakeWindow();
+    }
+
+    void MakeWindow() {
         form = new TForm(nullptr);
         panel = new TPanel(form);
         panel->SetParent(form);
@@ -215,6 +219,16 @@ TEST_F(LedAgentTest, DestroyingThePanelWithAPollOutstandingIsSafe) {
     delete form;
     driver.reset();
     runFor(400);
+    EXPECT_EQ(agent.Count("get"), 1) << "the late answer starts no other poll";
+    // Afterwards a new window's driver polls and paints as usual.
+    MakeWindow();
+    auto next = MakeDriver();
+    next->Start(300);
+    ASSERT_TRUE(waitUntil([&] { return !next->Busy; }, 10000));
+    EXPECT_EQ(agent.Count("get"), 2);
+    EXPECT_EQ(next->Leds[0]->Shape->Brush()->Color(), clGreen);
+    next.reset();
+    delete form;
 }
 
 TEST_F(LedAgentTest, AnAnswerArrivingAfterThePanelIsGoneTouchesNoShape) {

@@ -373,11 +373,17 @@ TEST_F(RequestAgentTest, ACompletionThatPumpsMessagesHoldsTheNextOneBack) {
 struct DelayedRead {
     explicit DelayedRead(int delayMs, int32_t timeout) : agent(AgentData(), {"--fault", "delay:" + std::to_string(delayMs)}) {
         UseAgent(agent.Port(), 1);
-        request = RequestFor(SystemGroup, SVT_SV, 0);
-        request->Timeout = timeout;
+        request = Send(completions, timeout);
+    }
+    // Another read of the same values; the agent answers it after the ones
+    // sent before.
+    static std::unique_ptr<MxSNMPRequest> Send(Completions& completions, int32_t timeout) {
+        auto sent = RequestFor(SystemGroup, SVT_SV, 0);
+        sent->Timeout = timeout;
         bool ok = false;
-        request->ReadAsync(ok, &Completions::Done, &completions, true);
+        sent->ReadAsync(ok, &Completions::Done, &completions, true);
         EXPECT_TRUE(ok);
+        return sent;
     }
     // Destroys the request; returns how long that took.
     uint32_t Destroy() {
@@ -398,12 +404,18 @@ TEST(RequestLifetimeTest, DestroyingARequestWaitsForADelayedReply) {
 }
 
 TEST(RequestLifetimeTest, AReplyAfterTheBoundedWaitCannotReachTheFreedRequest) {
-    DelayedRead read(7000, 1000);
+    // The reply comes well after the bounded wait, on a loaded machine too.
+    constexpr uint32_t delayMs = MxSNMPRequest::WaitLimitMs + 3000;
+    DelayedRead read(static_cast<int>(delayMs), 2000);
+    // Its answer comes after the first one's: once it is in, so is the first.
+    Completions behind;
+    const auto follower = DelayedRead::Send(behind, 2000);
     const uint32_t waited = read.Destroy();
     EXPECT_GE(waited, MxSNMPRequest::WaitLimitMs - 100);
-    EXPECT_LT(waited, MxSNMPRequest::WaitLimitMs + 1500);
-    vcl::testing::runFor(1500); // the reply arrives and finds nothing to call
-    EXPECT_EQ(read.completions.Count, 0);
+    EXPECT_LT(waited, delayMs) << "the wait did not last until the reply";
+    ASSERT_TRUE(vcl::testing::waitUntil([&] { return behind.Count == 1; }, 30000));
+    EXPECT_EQ(behind.Last.Code, 0) << "answered, not timed out";
+    EXPECT_EQ(read.completions.Count, 0) << "the first reply found nothing to call";
 }
 
 TEST(SessionStartTest, TheBootCounterAdvancesWithEveryStart) {

@@ -79,9 +79,16 @@ TEST(PortPicker, CountsAndUnticksAllBoxes) {
 TEST(PortPicker, PageMayFreeTheListsFirst) {
     auto* form = new TStackingPortUitForm(nullptr);
     form->AddUnit("Unit1", 1, 64, 12, false);
+    form->AddUnit("Unit2", 65, 64, 12, false);
     for (TCheckBox* box : *form->PortBoxes)
         delete box;
     form->PortBoxes.reset();
+    // Without its list the picker has no ports; its units still work.
+    form->CheckAllPorts();
+    EXPECT_EQ(form->CountCheckedPorts(), 0);
+    ASSERT_NE(form->UnitPageControl->ActivePage(), (*form->UnitSheets)[1]);
+    form->EnableUnit("2", "KSW-7430-28DE", 65, 26, 12);
+    EXPECT_EQ(form->UnitPageControl->ActivePage(), (*form->UnitSheets)[1]);
     delete form;
 }
 

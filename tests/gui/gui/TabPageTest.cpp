@@ -1,6 +1,7 @@
 // A tab page: the first read on tab 0, a new read on every tab change.
 
 #include "PageFixture.h"
+#include "netlyx/msgqueue.h"
 
 using namespace guitest;
 using namespace vcl::testing;
@@ -50,9 +51,19 @@ TEST(TabPage, ReadsTheShownTab) {
 }
 
 TEST(TabPage, WithoutTabsNothingIsRead) {
+    PageAgent agent;
+    ASSERT_TRUE(agent.Running());
+    FakeMainServices main;
     auto* page = new TConfigForm(Application);
     page->SetPages();
     page->RefreshPage();
+    EXPECT_EQ(snmpMessageQueue().GetCount(), 0) << "no request went out";
+    // With a tab the same refresh reads it.
+    MxSNMPRequest2Edits* settings = NewBinder(page, SettingsGroup, SVT_SV, 0);
+    TSNMPEditorPanel* tab = page->AddEditorPage("Settings", settings);
+    page->RefreshPage();
+    EXPECT_EQ(snmpMessageQueue().GetCount(), 1);
+    EXPECT_TRUE(WaitForRead(settings, tab));
     delete page;
     auto* editor = new TConfigForm(Application);
     EXPECT_THROW(editor->AddListViewPage("x", nullptr, -1, nullptr, -1, nullptr), std::exception);

@@ -5,6 +5,9 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <thread>
+
 #include "netlyx/eventlist.h"
 #include "netlyx/msec.h"
 #include "netlyx/usereventqueue.h"
@@ -39,7 +42,9 @@ TEST(Msec, InfiniteIsLaterThanEverythingAndStaysInfinite) {
     msec finite(1000000, 999);
     EXPECT_TRUE(finite < infinite);
     EXPECT_FALSE(infinite < finite);
-    EXPECT_TRUE(infinite == infinite);
+    msec other(5, 5);
+    other.SetInfinite();
+    EXPECT_TRUE(infinite == other);
     infinite += 5000;
     EXPECT_TRUE(infinite.IsInfinite());
     EXPECT_EQ(finite.GetDelta(infinite), -1);
@@ -52,9 +57,11 @@ TEST(Msec, DeltaIsZeroForThePastAndCountsMillisecondsToTheFuture) {
 }
 
 TEST(Msec, FollowsTheMonotonicClock) {
-    const msec a;
-    const msec b;
-    EXPECT_TRUE(a <= b);
+    const msec before;
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    const msec after;
+    EXPECT_TRUE(before < after);
+    EXPECT_GE(before.GetDelta(after), 30) << "at least the time slept";
 }
 
 struct TimerLog {

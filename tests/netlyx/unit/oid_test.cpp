@@ -84,7 +84,17 @@ TEST(Oid, OrdersLexicographically) {
   EXPECT_LT(column, "1.3.6.1.2.1.2.2.2");
   EXPECT_TRUE(column == "1.3.6.1.2.1.2.2.1.1");
   EXPECT_FALSE(column == "1.3.6.1.2.1.2.2.1.1.0");
-  EXPECT_EQ(Oid(), Oid());
+  // The same OID made in different ways compares equal, the empty one too.
+  const uint32_t subids[] = {1, 3, 6, 1};
+  Oid built("1.3");
+  built += 6;
+  built += 1;
+  EXPECT_EQ(Oid("1.3.6.1"), Oid(subids, 4));
+  EXPECT_EQ(built, Oid("1.3.6.1"));
+  EXPECT_NE(built, Oid(subids, 3));
+  Oid trimmed("1.3");
+  trimmed.trim(2);
+  EXPECT_EQ(trimmed, Oid());
   EXPECT_LT(Oid(), Oid("1"));
 }
 

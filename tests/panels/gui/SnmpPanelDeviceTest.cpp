@@ -118,7 +118,14 @@ TEST(SnmpPanelDevice, SilentAgentHidesThePicturesAndKeepsThePanel) {
     useSnmp(host);
     host.Host({{"KSW-7430-28DU", 1}});
     ASSERT_EQ(host.Panels.size(), 1u);
-    const TFrontPanelForm& form = *host.Panels[0];
+    TFrontPanelForm& form = *host.Panels[0];
     EXPECT_TRUE(form.HasPoller());
-    for (const auto& name : AllPortPictures(form.Layout())) EXPECT_FALSE(form.PictureNamed(name)->Visible());
+    // Pictures shown by an earlier reading go when a reading fails.
+    const auto names = AllPortPictures(form.Layout());
+    ASSERT_FALSE(names.empty());
+    for (const auto& name : names) form.PictureNamed(name)->Show();
+    form.UpdatePortPictures();
+    for (const auto& name : names) EXPECT_FALSE(form.PictureNamed(name)->Visible()) << name;
+    EXPECT_EQ(host.Panels.size(), 1u);
+    EXPECT_TRUE(form.HasPoller());
 }

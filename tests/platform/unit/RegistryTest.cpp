@@ -60,11 +60,14 @@ TEST(Registry, CorruptStoreReadsWhatItCanAndIsNotRewritten) {
         "garbage line\n[broken\n\"Path\"=\"lost\"\n\0\xff\xfe\n"
         "[SOFTWARE\\Tarvok\\Orvane5.1\\MibFile]\nno equals here\n\"Path\"=\"/etc/mbf/\"\n\"Unterminated\"=\"abc\n"s;
     testsupport::writeFile(dir.file("r.ini"), corrupt);
-    TRegistry reg(dir.file("r.ini"));
-    ASSERT_TRUE(reg.OpenKey("\\SOFTWARE\\Tarvok\\Orvane5.1\\MibFile", false));
-    EXPECT_EQ(reg.ReadString("Path"), "/etc/mbf/");
-    EXPECT_EQ(reg.ReadString("Unterminated"), "abc");
-    EXPECT_EQ(testsupport::readFile(dir.file("r.ini")), corrupt);
+    {
+        TRegistry reg(dir.file("r.ini"));
+        ASSERT_TRUE(reg.OpenKey("\\SOFTWARE\\Tarvok\\Orvane5.1\\MibFile", false));
+        EXPECT_EQ(reg.ReadString("Path"), "/etc/mbf/");
+        EXPECT_EQ(reg.ReadString("Unterminated"), "abc");
+        reg.CloseKey();
+    }
+    EXPECT_EQ(testsupport::readFile(dir.file("r.ini")), corrupt) << "closed and gone, the store is as it was";
 }
 
 TEST(Registry, CreatingAKeyKeepsEveryLineTheStoreHeld) {

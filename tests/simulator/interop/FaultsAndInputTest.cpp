@@ -28,6 +28,17 @@ std::optional<kswsim::CommunityMessage> decode(const Bytes& datagram) {
     return kswsim::decodeCommunityMessage(datagram, error);
 }
 
+// The request id of a reply; -1 for a datagram that is none.
+int32_t requestIdOf(const Bytes& datagram) {
+    const auto reply = decode(datagram);
+    return reply ? reply->pdu.requestId : -1;
+}
+
+// Replies that the peer receives up to the first one to `requestId`.
+std::vector<Bytes> repliesUpTo(UdpPeer& peer, int32_t requestId) {
+    return peer.receiveUntil([&](const Bytes& datagram) { return requestIdOf(datagram) == requestId; }, 10s);
+}
+
 std::string snmpget(const Kswsim& agent, const std::string& oid, const char* timeout = "1") {
     return run({"snmpget", "-v", "2c", "-c", "quiver", "-On", "-Oq", "-t", timeout, "-r", "0", agent.target(), oid});
 }
@@ -44,24 +55,24 @@ TEST(Faults, ErrorStatusForAPrefix) {
 TEST(Faults, DataFileDirectiveAndDelay) {
     testsupport::TempDir dir;
     testsupport::writeFile(dir.file("slow.data"), "include " + fixture("rows.data") +
-                                                      "\nfault delay:1500@1.3.6.1.2.1.1.7\n");
+                                                      "\nfault delay:4000@1.3.6.1.2.1.1.7\n");
     Kswsim agent({"--data", dir.file("slow.data")});
     ASSERT_NE(agent.port(), 0);
-    EXPECT_NE(snmpget(agent, ".1.3.6.1.2.1.1.7.0", "0.5").find("Timeout"), std::string::npos);
-    EXPECT_EQ(snmpget(agent, ".1.3.6.1.2.1.1.7.0", "3"), ".1.3.6.1.2.1.1.7.0 72\n");
-    EXPECT_EQ(snmpget(agent, ".1.3.6.1.2.1.1.5.0", "0.5"), ".1.3.6.1.2.1.1.5.0 \"fixture\"\n") << "others are prompt";
+    EXPECT_NE(snmpget(agent, ".1.3.6.1.2.1.1.7.0", "1").find("Timeout"), std::string::npos);
+    EXPECT_EQ(snmpget(agent, ".1.3.6.1.2.1.1.7.0", "10"), ".1.3.6.1.2.1.1.7.0 72\n");
+    // Answered within less than the delay, however loaded the machine.
+    EXPECT_EQ(snmpget(agent, ".1.3.6.1.2.1.1.5.0", "3"), ".1.3.6.1.2.1.1.5.0 \"fixture\"\n") << "others are prompt";
 }
 
 TEST(Faults, DropEveryNthRequest) {
     Kswsim agent({"--data", fixture("rows.data"), "--fault", "drop:3"});
     ASSERT_NE(agent.port(), 0);
     UdpPeer peer;
-    std::vector<size_t> replies;
-    for (int id = 1; id <= 6; ++id) {
-        peer.send(agent.port(), getRequest("quiver", id));
-        replies.push_back(peer.receive(300ms).size());
-    }
-    EXPECT_EQ(replies, (std::vector<size_t>{1, 1, 0, 1, 1, 0}));
+    for (int id = 1; id <= 7; ++id) peer.send(agent.port(), getRequest("quiver", id));
+    // The agent answers in turn: once the seventh is answered, so are all before it.
+    std::vector<int32_t> answered;
+    for (const Bytes& reply : repliesUpTo(peer, 7)) answered.push_back(requestIdOf(reply));
+    EXPECT_EQ(answered, (std::vector<int32_t>{1, 2, 4, 5, 7}));
 }
 
 TEST(Faults, DuplicateAndOversizedReplies) {
@@ -69,8 +80,10 @@ TEST(Faults, DuplicateAndOversizedReplies) {
     ASSERT_NE(agent.port(), 0);
     UdpPeer peer;
     peer.send(agent.port(), getRequest("quiver", 77));
-    auto replies = peer.receive(500ms);
-    ASSERT_EQ(replies.size(), 3u);
+    peer.send(agent.port(), getRequest("quiver", 78));
+    auto replies = repliesUpTo(peer, 78);
+    ASSERT_EQ(replies.size(), 4u) << "three of the first request, then the second's";
+    replies.pop_back();
     EXPECT_EQ(replies[0], replies[2]);
     EXPECT_GE(replies[0].size(), 5000u);
     auto reply = decode(replies[0]);
@@ -141,14 +154,24 @@ TEST(BadInput, MalformedDatagramsAreLoggedAndIgnored) {
             junk[random() % junk.size()] = static_cast<uint8_t>(random());
         peer.send(agent.port(), junk);
     }
+    // The junk may have filled the agent's socket buffer, where the kernel
+    // drops what comes next: ask until the agent answers, which it does
+    // once it has read all of the junk.
+    int32_t probe = 1000;
+    bool drained = false;
+    for (int round = 0; round < 20 && !drained; ++round) {
+        peer.send(agent.port(), getRequest("quiver", ++probe));
+        const auto replies = peer.receiveUntil([&](const Bytes& d) { return requestIdOf(d) == probe; }, 1s);
+        drained = !replies.empty() && requestIdOf(replies.back()) == probe;
+    }
+    ASSERT_TRUE(drained) << "the agent still answers";
     peer.send(agent.port(), {});
     peer.send(agent.port(), getRequest("quiver", 6, kDescr, static_cast<kswsim::SnmpVersion>(2)));
     peer.send(agent.port(), getRequest("wrong", 7));
-    peer.receive(500ms);
     peer.send(agent.port(), getRequest("quiver", 8));
-    auto replies = peer.receive(500ms);
-    ASSERT_EQ(replies.size(), 1u) << "the agent still answers";
-    EXPECT_EQ(decode(replies[0])->pdu.requestId, 8);
+    const auto replies = repliesUpTo(peer, 8);
+    ASSERT_EQ(replies.size(), 1u) << "nothing for the refused ones";
+    EXPECT_EQ(requestIdOf(replies[0]), 8);
     std::string log = testsupport::readFile(dir.file("requests.log"));
     EXPECT_NE(log.find("\"refused\":\"unknown community\""), std::string::npos);
     EXPECT_NE(log.find("\"refused\":\"unsupported SNMP version\""), std::string::npos);

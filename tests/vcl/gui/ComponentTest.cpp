@@ -104,12 +104,22 @@ TEST(Component, OnDestroySeesTheWholeDerivedForm) {
 }
 
 TEST(Component, DeferredFreeIsCancelledWhenTheOwnerDeletesFirst) {
+  int destroyed = 0;
   auto* owner = new TComponent(nullptr);
   auto* form = new TForm(owner);
+  form->OnDestroy = [&](TObject*) { ++destroyed; };
   form->Release();
   delete owner;  // deletes the form before the deferred free runs
+  EXPECT_EQ(destroyed, 1);
   Application->ProcessMessages();
-  SUCCEED();
+  EXPECT_EQ(destroyed, 1) << "the cancelled free does not reach the freed form";
+  // Afterwards deferred frees go on as before.
+  bool nextDestroyed = false;
+  auto* next = new TForm(nullptr);
+  next->OnDestroy = [&](TObject*) { nextDestroyed = true; };
+  next->Release();
+  Application->ProcessMessages();
+  EXPECT_TRUE(nextDestroyed);
 }
 
 TEST(Component, DeferredFreeRunsFromTheEventLoop) {

@@ -2,10 +2,40 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <memory>
+#include <string>
+
 #include "vcl/Chart.h"
 #include "vcl/Testing.h"
 
 namespace {
+
+// The control's picture, saved under `name` and read back.
+std::unique_ptr<TPicture> Drawn(TControl* control, const std::string& name) {
+  const std::string path = ::testing::TempDir() + name + ".png";
+  EXPECT_TRUE(vcl::testing::screenshot(control, path));
+  std::printf("screenshot: %s\n", path.c_str());
+  auto shot = std::make_unique<TPicture>();
+  shot->LoadFromFile(path);
+  return shot;
+}
+
+// Pixels of the colour in the rectangle [left, right) x [top, bottom).
+int CountOf(const TPicture& shot, TColor colour, int left, int top, int right, int bottom) {
+  int count = 0;
+  for (int y = top; y < bottom; ++y)
+    for (int x = left; x < right; ++x) count += shot.Pixel(x, y) == colour;
+  return count;
+}
+
+// Pixels darker than the dialog's grey, as text and marks are drawn.
+int DarkIn(const TPicture& shot, int left, int top, int right, int bottom) {
+  int count = 0;
+  for (int y = top; y < bottom; ++y)
+    for (int x = left; x < right; ++x) count += (shot.Pixel(x, y) & 0xFF) < 0x60;
+  return count;
+}
 
 TEST(Look, DialogWithInputControls) {
   TForm form(nullptr);
@@ -66,9 +96,22 @@ TEST(Look, DialogWithInputControls) {
   memo->Lines()->Add("Set: Ok! Receive at 10:00:00.");
   form.Show();
   Application->ProcessMessages();
-  const std::string path = ::testing::TempDir() + "vcl_dialog.png";
-  ASSERT_TRUE(vcl::testing::screenshot(&form, path));
-  std::printf("screenshot: %s\n", path.c_str());
+  const auto dialog = Drawn(&form, "vcl_dialog");
+  EXPECT_EQ(dialog->Width(), 420);
+  EXPECT_GT(dialog->Height(), 260) << "the menu bar stands above the client area";
+  EXPECT_GT(DarkIn(*dialog, 0, 0, 420, dialog->Height() - 260), 0) << "menu captions";
+  // The text boxes are white with their text at the left.
+  const auto typed = Drawn(edit, "vcl_dialog_edit");
+  EXPECT_EQ(typed->Pixel(typed->Width() - 10, typed->Height() / 2), clWhite);
+  EXPECT_GT(DarkIn(*typed, 0, 0, 30, typed->Height()), 0) << "100";
+  const auto lines = Drawn(memo, "vcl_dialog_memo");
+  EXPECT_EQ(lines->Pixel(lines->Width() - 10, lines->Height() - 10), clWhite);
+  EXPECT_GT(DarkIn(*lines, 0, 0, 100, 20), 0) << "the first line";
+  // A tick shows in the ticked box, none in the unticked one.
+  const int ticked = DarkIn(*Drawn(box, "vcl_dialog_ticked"), 0, 0, 17, 17);
+  box->SetChecked(false);
+  Application->ProcessMessages();
+  EXPECT_LT(DarkIn(*Drawn(box, "vcl_dialog_unticked"), 0, 0, 17, 17), ticked);
 }
 
 
@@ -89,9 +132,13 @@ TEST(Look, LineChart) {
   }
   form.Show();
   Application->ProcessMessages();
-  const std::string path = ::testing::TempDir() + "vcl_chart.png";
-  ASSERT_TRUE(vcl::testing::screenshot(&form, path));
-  std::printf("screenshot: %s\n", path.c_str());
+  const auto shot = Drawn(&form, "vcl_chart");
+  ASSERT_EQ(shot->Width(), 400);
+  // Each series draws its line in its own colour across the plot.
+  for (const TColor colour : colours) {
+    EXPECT_GT(CountOf(*shot, colour, 0, 0, 200, 250), 50) << std::hex << colour;
+    EXPECT_GT(CountOf(*shot, colour, 200, 0, 400, 250), 50) << std::hex << colour;
+  }
 }
 
 }  // namespace

@@ -102,12 +102,24 @@ TEST(Timers, HandlersMayDeleteTheirOwnTimerOrNotifier) {
 }
 
 TEST(Controls, AClickHandlerMayDeleteItsWindow) {
+  int destroyed = 0;
   auto* form = new TForm(nullptr);
+  form->OnDestroy = [&](TObject*) { ++destroyed; };
   auto* image = new TImage(form);
   image->SetParent(form);
   image->OnClick = [&](TObject*) { delete form; };
   click(image);
+  EXPECT_EQ(destroyed, 1);
   runFor(10);
+  EXPECT_EQ(destroyed, 1);
+  // Afterwards the other windows take their clicks as before.
+  TForm other(nullptr);
+  auto* picture = new TImage(&other);
+  picture->SetParent(&other);
+  int clicks = 0;
+  picture->OnClick = [&](TObject*) { ++clicks; };
+  click(picture);
+  EXPECT_EQ(clicks, 1);
 }
 
 TEST(SocketNotifier, ReadableDescriptorRunsTheCallback) {
