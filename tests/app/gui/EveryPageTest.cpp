@@ -14,13 +14,14 @@
 #include <chrono>
 #include <cstdio>
 #include <functional>
+#include <map>
 #include <memory>
 
 #include "AgentObjects.h"
-#include "HandlerItems.h"
 #include "PagesWithoutData.h"
 #include "app/MainUnit.h"
 #include "app/PageGroups.h"
+#include "app/PageMenuItems.h"
 #include "framework/MxMessages.h"
 #include "framework/MxSNMPRequest2Edits.h"
 #include "gui/GUIConfigForm.h"
@@ -43,14 +44,26 @@ template <class Entry> struct MenuCommand {
     std::string item;
 };
 
+// The menu data is constant: read once, as test discovery asks for the
+// commands of every menu.
+const std::vector<HandlerItem>& MenuItems() {
+    static const std::vector<HandlerItem> items = HandlerItems();
+    return items;
+}
+
 template <class Entry>
 std::vector<MenuCommand<Entry>> CommandsOf(const std::string& menu, std::span<const Entry> (*entries)(const PageGroup&)) {
+    // The first item of the menu that names each handler.
+    std::map<std::string, std::string, CaseInsensitiveLess> itemOf;
+    for (const HandlerItem& item : MenuItems())
+        if (item.menu == menu)
+            itemOf.emplace(item.handler, item.item);
     std::vector<MenuCommand<Entry>> commands;
     for (const PageGroup& group : PageGroups())
         for (const Entry& entry : entries(group)) {
-            const std::string item = apptest::ItemOfHandler(menu, entry.handler);
-            if (!item.empty())
-                commands.push_back({&entry, item});
+            const auto item = itemOf.find(entry.handler);
+            if (item != itemOf.end())
+                commands.push_back({&entry, item->second});
         }
     return commands;
 }
@@ -79,9 +92,10 @@ std::vector<std::string> AgentColumns(MxSNMPVarTable columns) {
 // the kind.
 std::vector<std::string> MenusWith(bool (*has)(const std::string& menu)) {
     std::vector<std::string> menus;
-    for (const std::string& menu : apptest::TopLevelMenus())
-        if (has(menu))
-            menus.push_back(menu);
+    for (const HandlerItem& item : MenuItems())
+        if (std::find(menus.begin(), menus.end(), item.menu) == menus.end())
+            menus.push_back(item.menu);
+    std::erase_if(menus, [has](const std::string& menu) { return !has(menu); });
     return menus;
 }
 
@@ -155,17 +169,15 @@ public:
     GenericPageCheck(const apptest::AgentObjects& agent, Tally& tally) : agent_(agent), tally_(tally) {}
 
     void Panel(TConfigForm& page, size_t index, const PanelEntry& entry, bool checkData) {
-        MxSNMPRequest2Edits* binder = page.Requests.at(index);
-        TSNMPEditorPanel* panel = PanelOf(page, binder);
+        TSNMPEditorPanel* panel = PanelOfRequest(page, index);
         ASSERT_TRUE(panel);
         SCOPED_TRACE(std::string("panel ") + std::to_string(index) + " \"" + entry.caption + "\"");
-        TStatusBar* status = panel->MsgPanel->StatusBar;
-        ASSERT_TRUE(waitUntil([&] { return !binder->Busy && !status->SimpleText().empty(); }, ReadLimitMs))
+        ASSERT_TRUE(waitUntil([&] { return !panel->EditCtrl->Busy && !StatusText(*panel).empty(); }, ReadLimitMs))
             << "the read did not end";
         if (!checkData)
             return;
         const std::string ok = ReadOkText();
-        EXPECT_EQ(status->SimpleText().substr(0, ok.size()), ok) << status->SimpleText();
+        EXPECT_EQ(StatusText(*panel).substr(0, ok.size()), ok) << StatusText(*panel);
         if (entry.kind == PanelKind::Table)
             Table(*panel, entry);
         else
@@ -173,21 +185,6 @@ public:
     }
 
 private:
-    static TSNMPEditorPanel* PanelOf(TConfigForm& page, MxSNMPRequest2Edits* binder) {
-        std::vector<TComponent*> owners{&page};
-        while (!owners.empty()) {
-            TComponent* owner = owners.back();
-            owners.pop_back();
-            for (int i = 0; i < owner->ComponentCount(); ++i) {
-                auto* panel = dynamic_cast<TSNMPEditorPanel*>(owner->Components(i));
-                if (panel && panel->EditCtrl == binder)
-                    return panel;
-                owners.push_back(owner->Components(i));
-            }
-        }
-        return nullptr;
-    }
-
     void Table(TSNMPEditorPanel& panel, const PanelEntry& entry) {
         const size_t held = agent_.InstancesUnder(AgentColumns(entry.columns)).size();
         const CellLines cells = PanelCells(panel);
