@@ -5,7 +5,8 @@
 // as many rows as the agent holds for its columns, with a value in every
 // cell; a scalar panel shows a value in every readable row. Every window
 // opens, closes and leaves no window, binder or request behind, and no
-// message box comes up on the way. Pages that the data files declare
+// message box comes up on the way (the window tests' main fails a test
+// for any box it does not answer). Pages that the data files declare
 // without agent data are opened and closed without the data checks.
 
 #include <gtest/gtest.h>
@@ -106,10 +107,7 @@ bool HasDedicatedWindows(const std::string& menu) {
 
 class EveryPage : public ::testing::TestWithParam<std::string> {
 protected:
-    void TearDown() override {
-        clearModalActions();
-        unsetenv("KSW_REGISTRY");
-    }
+    void TearDown() override { unsetenv("KSW_REGISTRY"); }
 
     void StartAgent() {
         setenv("KSW_REGISTRY", dir.file("registry.ini").c_str(), 1);
@@ -131,15 +129,11 @@ protected:
         ASSERT_TRUE(menuItem) << "no menu item " << item;
         const int applicationOwns = Application->ComponentCount();
         const int mainWindowOwns = form->ComponentCount();
-        whenModal([&](TForm& window) {
-            look(window);
-            window.Close();
-        });
-        click(menuItem);
-        if (pendingModalActions() != 0) {
-            clearModalActions();
-            ADD_FAILURE() << "the command of " << item << " showed no window";
-        }
+        whileModal([&] { click(menuItem); },
+                   [&](TForm& window) {
+                       look(window);
+                       window.Close();
+                   });
         EXPECT_EQ(ConfigForm, nullptr);
         EXPECT_EQ(Application->ComponentCount(), applicationOwns) << "a window of " << item << " stayed";
         EXPECT_EQ(form->ComponentCount(), mainWindowOwns) << "a window of " << item << " stayed";
@@ -150,8 +144,6 @@ protected:
     testsupport::TestProcess agent;
     int port = 0;
     std::unique_ptr<TMainForm> form;
-    // Every message box fails the test.
-    MessageBoxResponder boxes;
 };
 
 // What the generic pages of one menu showed.
