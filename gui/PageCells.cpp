@@ -1,6 +1,7 @@
 #include "gui/PageCells.h"
 
 #include "framework/MxSNMPRequest2Edits.h"
+#include "gui/GUIConfigForm.h"
 #include "gui/SNMPListViewPanel.h"
 
 namespace {
@@ -46,6 +47,25 @@ CellLines PanelCells(const TSNMPEditorPanel& panel) {
         return TableCells(*table->ListViewPanel->ListView);
     return GridCells(*panel.EditsPanel);
 }
+
+TSNMPEditorPanel* PanelOfRequest(const TConfigForm& page, size_t index) {
+    if (index >= page.Requests.size())
+        return nullptr;
+    std::vector<const TComponent*> owners{&page};
+    while (!owners.empty()) {
+        const TComponent* owner = owners.back();
+        owners.pop_back();
+        for (int i = 0; i < owner->ComponentCount(); ++i) {
+            auto* panel = dynamic_cast<TSNMPEditorPanel*>(owner->Components(i));
+            if (panel && panel->EditCtrl == page.Requests[index])
+                return panel;
+            owners.push_back(owner->Components(i));
+        }
+    }
+    return nullptr;
+}
+
+std::string StatusText(const TSNMPEditorPanel& panel) { return panel.MsgPanel->StatusBar->SimpleText(); }
 
 std::string TabSeparated(const CellLines& lines) {
     std::string text;

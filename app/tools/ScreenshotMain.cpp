@@ -4,41 +4,15 @@
 
 #include "app/MainUnit.h"
 #include "app/ModuleEntry.h"
+#include "app/tools/PageShots.h"
 #include "vcl/Testing.h"
 
-namespace {
 
-// With KSW_SCREENSHOT_PAGE naming a menu item, opens its page, lets it
-// read and saves page.png beside the main window's picture.
-int SavePageOfItem(const std::string& mainPicture) {
-    const char* itemName = std::getenv("KSW_SCREENSHOT_PAGE");
-    if (!itemName)
-        return 0;
-    TMenuItem* item = MainForm->FindMenuItem(itemName);
-    if (!item) {
-        std::fprintf(stderr, "no menu item %s\n", itemName);
-        return 1;
-    }
-    const std::string path = (std::filesystem::path(mainPicture).parent_path() / "page.png").string();
-    bool saved = false;
-    vcl::testing::whenModal([&](TForm& page) {
-        vcl::testing::runFor(1000);
-        saved = vcl::testing::screenshot(&page, path);
-        page.Close();
-    });
-    vcl::testing::click(item);
-    if (!saved) {
-        std::fprintf(stderr, "could not save %s\n", path.c_str());
-        return 1;
-    }
-    std::printf("%s\n", path.c_str());
-    return 0;
-}
-
-} // namespace
-
-// Runs the module's main window headless and saves a picture of it:
+// Runs the module's main window headless against the agent that its
+// arguments name and saves a picture of it:
 //   [KSW_SCREENSHOT_PAGE=<menu item>] ksw7430-screenshot <picture.png> /I<address> [module arguments...]
+// With KSW_SCREENSHOT_PAGE, also the pictures and cells of the item's page,
+// or of every page below it, beside the main window's picture.
 int main(int argc, char** argv) {
     if (argc < 3) {
         std::fprintf(stderr, "usage: ksw7430-screenshot <picture.png> /I<address> [arguments...]\n");
@@ -53,5 +27,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::printf("%s\n", argv[1]);
-    return SavePageOfItem(argv[1]);
+    const char* item = std::getenv("KSW_SCREENSHOT_PAGE");
+    if (!item)
+        return 0;
+    return SavePagesOfItem(*MainForm, item, std::filesystem::path(argv[1]).parent_path().string()) ? 0 : 1;
 }

@@ -5,7 +5,8 @@
 // as many rows as the agent holds for its columns, with a value in every
 // cell; a scalar panel shows a value in every readable row. Every window
 // opens, closes and leaves no window, binder or request behind, and no
-// message box comes up on the way. Pages that the data files declare
+// message box comes up on the way (the window tests' main fails a test
+// for any box it does not answer). Pages that the data files declare
 // without agent data are opened and closed without the data checks.
 
 #include <gtest/gtest.h>
@@ -14,13 +15,14 @@
 #include <chrono>
 #include <cstdio>
 #include <functional>
+#include <map>
 #include <memory>
 
 #include "AgentObjects.h"
-#include "HandlerItems.h"
 #include "PagesWithoutData.h"
 #include "app/MainUnit.h"
 #include "app/PageGroups.h"
+#include "app/PageMenuItems.h"
 #include "framework/MxMessages.h"
 #include "framework/MxSNMPRequest2Edits.h"
 #include "gui/GUIConfigForm.h"
@@ -43,14 +45,26 @@ template <class Entry> struct MenuCommand {
     std::string item;
 };
 
+// The menu data is constant: read once, as test discovery asks for the
+// commands of every menu.
+const std::vector<HandlerItem>& MenuItems() {
+    static const std::vector<HandlerItem> items = HandlerItems();
+    return items;
+}
+
 template <class Entry>
 std::vector<MenuCommand<Entry>> CommandsOf(const std::string& menu, std::span<const Entry> (*entries)(const PageGroup&)) {
+    // The first item of the menu that names each handler.
+    std::map<std::string, std::string, CaseInsensitiveLess> itemOf;
+    for (const HandlerItem& item : MenuItems())
+        if (item.menu == menu)
+            itemOf.emplace(item.handler, item.item);
     std::vector<MenuCommand<Entry>> commands;
     for (const PageGroup& group : PageGroups())
         for (const Entry& entry : entries(group)) {
-            const std::string item = apptest::ItemOfHandler(menu, entry.handler);
-            if (!item.empty())
-                commands.push_back({&entry, item});
+            const auto item = itemOf.find(entry.handler);
+            if (item != itemOf.end())
+                commands.push_back({&entry, item->second});
         }
     return commands;
 }
@@ -79,9 +93,10 @@ std::vector<std::string> AgentColumns(MxSNMPVarTable columns) {
 // the kind.
 std::vector<std::string> MenusWith(bool (*has)(const std::string& menu)) {
     std::vector<std::string> menus;
-    for (const std::string& menu : apptest::TopLevelMenus())
-        if (has(menu))
-            menus.push_back(menu);
+    for (const HandlerItem& item : MenuItems())
+        if (std::find(menus.begin(), menus.end(), item.menu) == menus.end())
+            menus.push_back(item.menu);
+    std::erase_if(menus, [has](const std::string& menu) { return !has(menu); });
     return menus;
 }
 
@@ -92,10 +107,7 @@ bool HasDedicatedWindows(const std::string& menu) {
 
 class EveryPage : public ::testing::TestWithParam<std::string> {
 protected:
-    void TearDown() override {
-        clearModalActions();
-        unsetenv("KSW_REGISTRY");
-    }
+    void TearDown() override { unsetenv("KSW_REGISTRY"); }
 
     void StartAgent() {
         setenv("KSW_REGISTRY", dir.file("registry.ini").c_str(), 1);
@@ -117,15 +129,11 @@ protected:
         ASSERT_TRUE(menuItem) << "no menu item " << item;
         const int applicationOwns = Application->ComponentCount();
         const int mainWindowOwns = form->ComponentCount();
-        whenModal([&](TForm& window) {
-            look(window);
-            window.Close();
-        });
-        click(menuItem);
-        if (pendingModalActions() != 0) {
-            clearModalActions();
-            ADD_FAILURE() << "the command of " << item << " showed no window";
-        }
+        whileModal([&] { click(menuItem); },
+                   [&](TForm& window) {
+                       look(window);
+                       window.Close();
+                   });
         EXPECT_EQ(ConfigForm, nullptr);
         EXPECT_EQ(Application->ComponentCount(), applicationOwns) << "a window of " << item << " stayed";
         EXPECT_EQ(form->ComponentCount(), mainWindowOwns) << "a window of " << item << " stayed";
@@ -136,8 +144,6 @@ protected:
     testsupport::TestProcess agent;
     int port = 0;
     std::unique_ptr<TMainForm> form;
-    // Every message box fails the test.
-    MessageBoxResponder boxes;
 };
 
 // What the generic pages of one menu showed.
@@ -155,17 +161,15 @@ public:
     GenericPageCheck(const apptest::AgentObjects& agent, Tally& tally) : agent_(agent), tally_(tally) {}
 
     void Panel(TConfigForm& page, size_t index, const PanelEntry& entry, bool checkData) {
-        MxSNMPRequest2Edits* binder = page.Requests.at(index);
-        TSNMPEditorPanel* panel = PanelOf(page, binder);
+        TSNMPEditorPanel* panel = PanelOfRequest(page, index);
         ASSERT_TRUE(panel);
         SCOPED_TRACE(std::string("panel ") + std::to_string(index) + " \"" + entry.caption + "\"");
-        TStatusBar* status = panel->MsgPanel->StatusBar;
-        ASSERT_TRUE(waitUntil([&] { return !binder->Busy && !status->SimpleText().empty(); }, ReadLimitMs))
+        ASSERT_TRUE(waitUntil([&] { return !panel->EditCtrl->Busy && !StatusText(*panel).empty(); }, ReadLimitMs))
             << "the read did not end";
         if (!checkData)
             return;
         const std::string ok = ReadOkText();
-        EXPECT_EQ(status->SimpleText().substr(0, ok.size()), ok) << status->SimpleText();
+        EXPECT_EQ(StatusText(*panel).substr(0, ok.size()), ok) << StatusText(*panel);
         if (entry.kind == PanelKind::Table)
             Table(*panel, entry);
         else
@@ -173,21 +177,6 @@ public:
     }
 
 private:
-    static TSNMPEditorPanel* PanelOf(TConfigForm& page, MxSNMPRequest2Edits* binder) {
-        std::vector<TComponent*> owners{&page};
-        while (!owners.empty()) {
-            TComponent* owner = owners.back();
-            owners.pop_back();
-            for (int i = 0; i < owner->ComponentCount(); ++i) {
-                auto* panel = dynamic_cast<TSNMPEditorPanel*>(owner->Components(i));
-                if (panel && panel->EditCtrl == binder)
-                    return panel;
-                owners.push_back(owner->Components(i));
-            }
-        }
-        return nullptr;
-    }
-
     void Table(TSNMPEditorPanel& panel, const PanelEntry& entry) {
         const size_t held = agent_.InstancesUnder(AgentColumns(entry.columns)).size();
         const CellLines cells = PanelCells(panel);

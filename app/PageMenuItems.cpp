@@ -1,10 +1,8 @@
-#include "HandlerItems.h"
+#include "app/PageMenuItems.h"
 
 #include "app/MenuTree.h"
 #include "app/PageGroups.h"
 #include "vcl/SysUtils.h"
-
-namespace apptest {
 
 namespace {
 
@@ -36,22 +34,14 @@ std::vector<HandlerItem> HandlerItems() {
     return items;
 }
 
-std::vector<std::string> TopLevelMenus() {
-    std::vector<std::string> menus;
-    for (const MenuEntry& entry : MenuBarEntries())
-        if (entry.level == 1)
-            menus.push_back(entry.name);
-    return menus;
+bool OpensPageWindow(const std::string& handler) {
+    for (const PageGroup& group : PageGroups()) {
+        for (const GenericPageEntry& page : group.genericPages)
+            if (SameText(page.handler, handler))
+                return true;
+        for (const DedicatedPageEntry& page : group.dedicatedPages)
+            if (SameText(page.handler, handler))
+                return true;
+    }
+    return false;
 }
-
-std::string ItemOfHandler(const std::string& menu, const std::string& handler) {
-    // The menu data is constant: read once, as test discovery asks for
-    // every command of every menu.
-    static const std::vector<HandlerItem> items = HandlerItems();
-    for (const HandlerItem& item : items)
-        if (item.menu == menu && SameText(item.handler, handler))
-            return item.item;
-    return "";
-}
-
-} // namespace apptest
