@@ -1,3 +1,20 @@
 #include "pages/layer2/Layer2Group.h"
 
-std::span<const PageGroup> Layer2PageGroups() { return {}; }
+#include "pages/layer2/DeviceTunnelPtpPages.h"
+#include "pages/layer2/LldpPages.h"
+#include "pages/layer2/MulticastFilterPages.h"
+#include "pages/layer2/MulticastSnoopingPages.h"
+#include "pages/layer2/SpanningTreeFdbPages.h"
+#include "pages/layer2/VlanPages.h"
+
+std::span<const PageGroup> Layer2PageGroups() {
+    static const PageGroup groups[] = {
+        VlanPages(),
+        SpanningTreeFdbPages(),
+        MulticastSnoopingPages(),
+        MulticastFilterPages(),
+        DeviceTunnelPtpPages(),
+        LldpPages(),
+    };
+    return groups;
+}
