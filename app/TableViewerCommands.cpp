@@ -5,7 +5,6 @@ namespace {
 const ViewerEntry Viewers[] = {
     {"PortTable1Click", "/TBridge_Port"},
     {"StaticTable1Click", "/TBridge_StaticFilter"},
-    {"PIMInformation1Click", "/TLayer3_PIM"},
 };
 
 } // namespace

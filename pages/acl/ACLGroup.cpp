@@ -1,3 +1,9 @@
 #include "pages/acl/ACLGroup.h"
 
-std::span<const PageGroup> ACLPageGroups() { return {}; }
+#include "pages/acl/AclPages.h"
+
+// One group per area of the menu, in menu order.
+std::span<const PageGroup> ACLPageGroups() {
+    static const PageGroup groups[] = {AclPages()};
+    return groups;
+}

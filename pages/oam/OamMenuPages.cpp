@@ -458,7 +458,7 @@ const MenuEntry CFMManagement1Items[] = {
     {4, "MDTable2", "MEP Table", Shown, "MDTable2Click"},
     {3, "N11", "-", Shown, nullptr},
     {3, "StackTable1", "Stack Table", Shown, "StackTable1Click"},
-    {3, "VLANTable3", "VLAN Table", Hidden, nullptr},
+    {3, "VLANTable4", "VLAN Table", Hidden, nullptr},
     {3, "MD1", "MD", Shown, nullptr},
     {4, "NextIndex1", "Next Index", Hidden, nullptr},
     {4, "MDTable1", "MD Table", Shown, "MDTable1Click"},

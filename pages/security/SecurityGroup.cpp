@@ -1,3 +1,17 @@
 #include "pages/security/SecurityGroup.h"
 
-std::span<const PageGroup> SecurityPageGroups() { return {}; }
+#include "pages/security/AccessControlPages.h"
+#include "pages/security/BindingPortSecurityPages.h"
+#include "pages/security/Dot1xRadiusPages.h"
+#include "pages/security/ProtectionAccessPages.h"
+
+// One group per area of the menu, in menu order.
+std::span<const PageGroup> SecurityPageGroups() {
+    static const PageGroup groups[] = {
+        Dot1xRadiusPages(),
+        BindingPortSecurityPages(),
+        AccessControlPages(),
+        ProtectionAccessPages(),
+    };
+    return groups;
+}

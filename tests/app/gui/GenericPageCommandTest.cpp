@@ -43,7 +43,7 @@ const PanelEntry Tabs[] = {
 
 const GenericPageEntry Pages[] = {
     {.handler = "EntryTable1Click", .title = "Entries", .panel = EntriesPanel},
-    {.handler = "Settings1Click",
+    {.handler = "SettingsGroup1Click",
      .title = "Settings",
      .separator = ":",
      .panel = {.kind = PanelKind::ScalarGroup, .columns = guitest::SettingsGroup}},
@@ -116,7 +116,7 @@ TEST_F(GenericPageCommand, TablePageShowsTheAgentsRowsUnderItsTitle) {
 }
 
 TEST_F(GenericPageCommand, ScalarPageShowsTheGroupWithItsOwnSeparator) {
-    Open(Command("Settings1Click"), [&](ShownPage& shown) {
+    Open(Command("SettingsGroup1Click"), [&](ShownPage& shown) {
         EXPECT_EQ(shown.page.Caption(), "Settings:127.0.0.1");
         EXPECT_EQ(shown.page.FormType, TConfigForm::EditorType);
         EXPECT_TRUE(waitUntil([&] { return shown.Row(1)->Text() == "ksw7430"; }, 10000));

@@ -1,0 +1,382 @@
+#include "pages/layer3/PimIpv6MulticastRoutePages.h"
+
+#include "catalogue/Catalogue.h"
+#include "gui/EditsPanel.h"
+
+namespace {
+
+using catalogue::OptionListOf;
+
+const catalogue::ConventionLists& Lists = catalogue::Enums().Conventions;
+
+const MxSNMPVarDef PIMForIPv6BasicInformationSettingsColumns[] = {
+    {"1.3.6.1.2.1.157.1.14", "Keep Alive Period", SYN_GUAGE, ACC_READWRITE},
+    {"1.3.6.1.2.1.157.1.15", "RegisterSuppressionTime", SYN_GUAGE, ACC_READWRITE},
+    {"1.3.6.1.2.1.157.1.16", "StarG Entries", SYN_GUAGE, ACC_READONLY},
+    {"1.3.6.1.2.1.157.1.17", "StarGI Entries", SYN_GUAGE, ACC_READONLY},
+    {"1.3.6.1.2.1.157.1.18", "SG Entries", SYN_GUAGE, ACC_READONLY},
+    {"1.3.6.1.2.1.157.1.19", "SGI Entries", SYN_GUAGE, ACC_READONLY},
+    {"1.3.6.1.2.1.157.1.20", "SG Rpt Entries", SYN_GUAGE, ACC_READONLY},
+    {"1.3.6.1.2.1.157.1.21", "SG RptI Entries", SYN_GUAGE, ACC_READONLY},
+    {"1.3.6.1.2.1.157.1.24", "Last Assert Interface", SYN_INTEGER, ACC_READONLY},
+    {"1.3.6.1.2.1.157.1.25", "Last Assert Group Address Type", SYN_INTEGER, ACC_READONLY, &Lists.InetAddressTypeIPv6},
+    {"1.3.6.1.2.1.157.1.26", "Last Assert Group Address", SYN_INETADDRESS, ACC_READONLY},
+    {"1.3.6.1.2.1.157.1.27", "Last Assert Source Address Type", SYN_INTEGER, ACC_READONLY, &Lists.InetAddressTypeIPv6},
+    {"1.3.6.1.2.1.157.1.28", "Last Assert Source Address", SYN_INETADDRESS, ACC_READONLY},
+    {"1.3.6.1.2.1.157.1.29", "Neighbor Loss Notification Period", SYN_GUAGE, ACC_READWRITE},
+    {"1.3.6.1.2.1.157.1.30", "Neighbor Loss Count", SYN_COUNTER, ACC_READONLY},
+    {"1.3.6.1.2.1.157.1.31", "Invalid Register Notification Period", SYN_GUAGE, ACC_READWRITE},
+    {"1.3.6.1.2.1.157.1.32", "Invalid Register Messages Received", SYN_COUNTER, ACC_READONLY},
+    {"1.3.6.1.2.1.157.1.33", "Invalid Register Address Type", SYN_INTEGER, ACC_READONLY, &Lists.InetAddressTypeIPv6},
+    {"1.3.6.1.2.1.157.1.34", "Invalid Register Origin", SYN_INETADDRESS, ACC_READONLY},
+    {"1.3.6.1.2.1.157.1.35", "Invalid Register Group", SYN_INETADDRESS, ACC_READONLY},
+    {"1.3.6.1.2.1.157.1.36", "Invalid Register RP", SYN_INETADDRESS, ACC_READONLY},
+    {"1.3.6.1.2.1.157.1.37", "Invalid Join Prune Notification Period", SYN_GUAGE, ACC_READWRITE},
+    {"1.3.6.1.2.1.157.1.38", "Invalid Join Prune Messages Received", SYN_COUNTER, ACC_READONLY},
+    {"1.3.6.1.2.1.157.1.39", "Invalid Join Prune Address Type", SYN_INTEGER, ACC_READONLY, &Lists.InetAddressTypeIPv6},
+    {"1.3.6.1.2.1.157.1.40", "Invalid Join Prune Origin", SYN_INETADDRESS, ACC_READONLY},
+    {"1.3.6.1.2.1.157.1.41", "Invalid Join Prune Group", SYN_INETADDRESS, ACC_READONLY},
+    {"1.3.6.1.2.1.157.1.42", "Invalid Join Prune RP", SYN_INETADDRESS, ACC_READONLY},
+    {"1.3.6.1.2.1.157.1.43", "RP Mapping Notification Period", SYN_GUAGE, ACC_READWRITE},
+    {"1.3.6.1.2.1.157.1.44", "RP Mapping Change Count", SYN_COUNTER, ACC_READONLY},
+    {"1.3.6.1.2.1.157.1.45", "Interface Election Notification Period", SYN_GUAGE, ACC_READWRITE},
+    {"1.3.6.1.2.1.157.1.46", "Interface ElectionWinCount", SYN_COUNTER, ACC_READONLY},
+    {"1.3.6.1.2.1.157.1.48", "Device Config StorageType", SYN_INTEGER, ACC_READONLY, &Lists.StorageType},
+    {nullptr},
+};
+
+const MxSNMPVarDef PIMForIPv6InterfaceTableColumns[] = {
+    {"1.3.6.1.2.1.157.1.1.1.1", "Interface Index", SYN_INTEGER, ACC_NOTACCESS},
+    {"1.3.6.1.2.1.157.1.1.1.2", "IP Version", SYN_INTEGER, ACC_NOTACCESS, &Lists.InetAddressTypeIPv6},
+    {"1.3.6.1.2.1.157.1.1.1.3", "Address Type", SYN_INTEGER, ACC_READONLY, &Lists.InetAddressType},
+    {"1.3.6.1.2.1.157.1.1.1.4", "Address", SYN_INETADDRESS, ACC_READONLY},
+    {"1.3.6.1.2.1.157.1.1.1.5", "Generation ID", SYN_GUAGE, ACC_READONLY},
+    {"1.3.6.1.2.1.157.1.1.1.6", "DR", SYN_INETADDRESS, ACC_READONLY},
+    {"1.3.6.1.2.1.157.1.1.1.7", "DR Priority", SYN_GUAGE, ACC_READWRITE},
+    {"1.3.6.1.2.1.157.1.1.1.8", "DR Priority Enabled", SYN_INTEGER, ACC_READONLY, &Lists.TruthValue},
+    {"1.3.6.1.2.1.157.1.1.1.9", "Hello Interval", SYN_GUAGE, ACC_READWRITE},
+    {"1.3.6.1.2.1.157.1.1.1.10", "Trigrger Hello Interval", SYN_GUAGE, ACC_READWRITE},
+    {"1.3.6.1.2.1.157.1.1.1.11", "Hello Holdtime", SYN_GUAGE, ACC_READONLY},
+    {"1.3.6.1.2.1.157.1.1.1.12", "Join Prune Interval", SYN_GUAGE, ACC_READWRITE},
+    {"1.3.6.1.2.1.157.1.1.1.13", "Join Prune Holdtime", SYN_GUAGE, ACC_READONLY},
+    {"1.3.6.1.2.1.157.1.1.1.15", "LAN Delay Enabled", SYN_INTEGER, ACC_READONLY, &Lists.TruthValue},
+    {"1.3.6.1.2.1.157.1.1.1.16", "Propagation Delay (ms)", SYN_GUAGE, ACC_READWRITE},
+    {"1.3.6.1.2.1.157.1.1.1.17", "Override Interval (ms)", SYN_GUAGE, ACC_READWRITE},
+    {"1.3.6.1.2.1.157.1.1.1.18", "Effect Propagation Delay (ms)", SYN_GUAGE, ACC_READONLY},
+    {"1.3.6.1.2.1.157.1.1.1.19", "Effect Override Interval (ms)", SYN_GUAGE, ACC_READONLY},
+    {"1.3.6.1.2.1.157.1.1.1.20", "Suppression Enabled", SYN_INTEGER, ACC_READONLY, &Lists.TruthValue},
+    {"1.3.6.1.2.1.157.1.1.1.21", "Bidirectional Capable", SYN_INTEGER, ACC_READONLY, &Lists.TruthValue},
+    {"1.3.6.1.2.1.157.1.1.1.22", "Domain Border", SYN_INTEGER, ACC_READWRITE, &Lists.TruthValue},
+    {"1.3.6.1.2.1.157.1.1.1.23", "Stub Interface", SYN_INTEGER, ACC_READWRITE, &Lists.TruthValue},
+    {"1.3.6.1.2.1.157.1.1.1.27", "Row Status", SYN_INTEGER, ACC_READWRITE, &Lists.RowStatus},
+    {"1.3.6.1.2.1.157.1.1.1.28", "Storage Type", SYN_INTEGER, ACC_READONLY, &Lists.StorageType},
+    {nullptr},
+};
+
+const RowTag PIMForIPv6InterfaceTableTags[] = {{22, TagWriteActive}};
+
+const MxSNMPVarDef PIMForIPv6NeighborTableColumns[] = {
+    {"1.3.6.1.2.1.157.1.2.1.1", "Interface Index", SYN_INTEGER, ACC_NOTACCESS},
+    {"1.3.6.1.2.1.157.1.2.1.2", "Address Type", SYN_INTEGER, ACC_NOTACCESS, &Lists.InetAddressTypeIPv6},
+    {"1.3.6.1.2.1.157.1.2.1.3", "Address", SYN_INETADDRESS, ACC_NOTACCESS},
+    {"1.3.6.1.2.1.157.1.2.1.4", "Generation ID Present", SYN_INTEGER, ACC_READONLY, &Lists.TruthValue},
+    {"1.3.6.1.2.1.157.1.2.1.5", "Generation ID", SYN_GUAGE, ACC_READONLY},
+    {"1.3.6.1.2.1.157.1.2.1.6", "Up Time", SYN_TIMETICKS, ACC_READONLY},
+    {"1.3.6.1.2.1.157.1.2.1.7", "Expiry Time", SYN_TIMETICKS, ACC_READONLY},
+    {"1.3.6.1.2.1.157.1.2.1.8", "DR PriorityP resent", SYN_INTEGER, ACC_READONLY, &Lists.TruthValue},
+    {"1.3.6.1.2.1.157.1.2.1.9", "DR Priority", SYN_GUAGE, ACC_READONLY},
+    {"1.3.6.1.2.1.157.1.2.1.10", "LAN Prune Delay Present", SYN_INTEGER, ACC_READONLY, &Lists.TruthValue},
+    {"1.3.6.1.2.1.157.1.2.1.11", "TBit", SYN_INTEGER, ACC_READONLY, &Lists.TruthValue},
+    {"1.3.6.1.2.1.157.1.2.1.12", "Propagation Delay", SYN_GUAGE, ACC_READONLY},
+    {"1.3.6.1.2.1.157.1.2.1.13", "Override Interval", SYN_GUAGE, ACC_READONLY},
+    {"1.3.6.1.2.1.157.1.2.1.14", "Bidirectional Capable", SYN_INTEGER, ACC_READONLY, &Lists.TruthValue},
+    {nullptr},
+};
+
+const MxSNMPVarDef PIMForIPv6NeighborSecondaryAddressTableColumns[] = {
+    {"1.3.6.1.2.1.157.1.3.1.1", "Interface Index", SYN_INTEGER, ACC_NOTACCESS},
+    {"1.3.6.1.2.1.157.1.3.1.2", "Address Type", SYN_INTEGER, ACC_NOTACCESS, &Lists.InetAddressTypeIPv6},
+    {"1.3.6.1.2.1.157.1.3.1.3", "Address Primary", SYN_INETADDRESS, ACC_NOTACCESS},
+    {"1.3.6.1.2.1.157.1.3.1.4", "Address", SYN_INETADDRESS, ACC_READONLY},
+    {nullptr},
+};
+
+const MxSNMPVarDef PIMForIPv6StarGroupTableColumns[] = {
+    {"1.3.6.1.2.1.157.1.4.1.1", "Address Type", SYN_INTEGER, ACC_NOTACCESS, &Lists.InetAddressType},
+    {"1.3.6.1.2.1.157.1.4.1.2", "Group Address", SYN_INETADDRESS, ACC_NOTACCESS},
+    {"1.3.6.1.2.1.157.1.4.1.3", "Up Time", SYN_TIMETICKS, ACC_READONLY},
+    {"1.3.6.1.2.1.157.1.4.1.4", "Pim Mode", SYN_INTEGER, ACC_READONLY, OptionListOf("1.3.6.1.2.1.157.1.4.1.4")},
+    {"1.3.6.1.2.1.157.1.4.1.5", "RP Address Type", SYN_INTEGER, ACC_READONLY, &Lists.InetAddressTypeIPv6},
+    {"1.3.6.1.2.1.157.1.4.1.6", "RP Address", SYN_INETADDRESS, ACC_READONLY},
+    {"1.3.6.1.2.1.157.1.4.1.7", "Pim Mode Origin", SYN_INTEGER, ACC_READONLY, OptionListOf("1.3.6.1.2.1.157.1.4.1.7")},
+    {"1.3.6.1.2.1.157.1.4.1.8", "Local Router Is RP", SYN_INTEGER, ACC_READONLY, &Lists.TruthValue},
+    {"1.3.6.1.2.1.157.1.4.1.9", "Upstream Join State", SYN_INTEGER, ACC_READONLY,
+     OptionListOf("1.3.6.1.2.1.157.1.4.1.9")},
+    {"1.3.6.1.2.1.157.1.4.1.10", "Upstream Join Timer", SYN_TIMETICKS, ACC_READONLY},
+    {"1.3.6.1.2.1.157.1.4.1.11", "Upstream Neighbor Type", SYN_INTEGER, ACC_READONLY, &Lists.InetAddressTypeIPv6},
+    {"1.3.6.1.2.1.157.1.4.1.12", "Upstream Neighbor", SYN_INETADDRESS, ACC_READONLY},
+    {"1.3.6.1.2.1.157.1.4.1.13", "RPF Interface Index", SYN_INTEGER, ACC_READONLY},
+    {"1.3.6.1.2.1.157.1.4.1.14", "RPF Next Hop Type", SYN_INTEGER, ACC_READONLY, &Lists.InetAddressTypeIPv6},
+    {"1.3.6.1.2.1.157.1.4.1.15", "RPF Next Hop", SYN_INETADDRESS, ACC_READONLY},
+    {"1.3.6.1.2.1.157.1.4.1.16", "RPF Route Protocol", SYN_INTEGER, ACC_READONLY,
+     OptionListOf("1.3.6.1.2.1.157.1.4.1.16")},
+    {"1.3.6.1.2.1.157.1.4.1.17", "RPF Route Address", SYN_INETADDRESS, ACC_READONLY},
+    {"1.3.6.1.2.1.157.1.4.1.18", "RPF Route Prefix Length", SYN_GUAGE, ACC_READONLY},
+    {"1.3.6.1.2.1.157.1.4.1.19", "RPF Route Metric Prefix", SYN_GUAGE, ACC_READONLY},
+    {"1.3.6.1.2.1.157.1.4.1.20", "RPF Route Metric", SYN_GUAGE, ACC_READONLY},
+    {nullptr},
+};
+
+const MxSNMPVarDef PIMForIPv6StarGroupInterfaceTableColumns[] = {
+    {"", "Address Type", SYN_INTEGER, ACC_NOTACCESS},
+    {"", "Group Address", SYN_INETADDRESS, ACC_NOTACCESS},
+    {"1.3.6.1.2.1.157.1.5.1.1", "Interface Index", SYN_INTEGER, ACC_NOTACCESS},
+    {"1.3.6.1.2.1.157.1.5.1.2", "Up Time", SYN_TIMETICKS, ACC_READONLY},
+    {"1.3.6.1.2.1.157.1.5.1.3", "Local Membership", SYN_INTEGER, ACC_READONLY, &Lists.TruthValue},
+    {"1.3.6.1.2.1.157.1.5.1.4", "Join Prune State", SYN_INTEGER, ACC_READONLY, OptionListOf("1.3.6.1.2.1.157.1.5.1.4")},
+    {"1.3.6.1.2.1.157.1.5.1.5", "Prune Pending Timer", SYN_TIMETICKS, ACC_READONLY},
+    {"1.3.6.1.2.1.157.1.5.1.6", "Join Expiry Timer", SYN_TIMETICKS, ACC_READONLY},
+    {"1.3.6.1.2.1.157.1.5.1.7", "Assert State", SYN_INTEGER, ACC_READONLY, OptionListOf("1.3.6.1.2.1.157.1.5.1.7")},
+    {"1.3.6.1.2.1.157.1.5.1.8", "Assert Timer", SYN_TIMETICKS, ACC_READONLY},
+    {"1.3.6.1.2.1.157.1.5.1.9", "Assert Winner Address Type", SYN_INTEGER, ACC_READONLY, &Lists.InetAddressTypeIPv6},
+    {"1.3.6.1.2.1.157.1.5.1.10", "Assert Winner Address", SYN_INETADDRESS, ACC_READONLY},
+    {"1.3.6.1.2.1.157.1.5.1.11", "Assert Winner Metric Prefix", SYN_GUAGE, ACC_READONLY},
+    {"1.3.6.1.2.1.157.1.5.1.12", "Assert Winner Metric", SYN_GUAGE, ACC_READONLY},
+    {nullptr},
+};
+
+const MxSNMPVarDef PIMForIPv6SourceGroupTableColumns[] = {
+    {"1.3.6.1.2.1.157.1.6.1.1", "Address Type", SYN_INTEGER, ACC_NOTACCESS, &Lists.InetAddressTypeIPv6},
+    {"1.3.6.1.2.1.157.1.6.1.2", "Group Address", SYN_INETADDRESS, ACC_NOTACCESS},
+    {"1.3.6.1.2.1.157.1.6.1.3", "Source Address", SYN_INETADDRESS, ACC_NOTACCESS},
+    {"1.3.6.1.2.1.157.1.6.1.4", "Up Time", SYN_TIMETICKS, ACC_READONLY},
+    {"1.3.6.1.2.1.157.1.6.1.5", "Pim Mode", SYN_INTEGER, ACC_READONLY, OptionListOf("1.3.6.1.2.1.157.1.6.1.5")},
+    {"1.3.6.1.2.1.157.1.6.1.6", "Upstream Join State", SYN_INTEGER, ACC_READONLY,
+     OptionListOf("1.3.6.1.2.1.157.1.6.1.6")},
+    {"1.3.6.1.2.1.157.1.6.1.7", "Upstream Join Timer", SYN_TIMETICKS, ACC_READONLY},
+    {"1.3.6.1.2.1.157.1.6.1.8", "Upstream Neighbor", SYN_INETADDRESS, ACC_READONLY},
+    {"1.3.6.1.2.1.157.1.6.1.9", "RPF Interface Index", SYN_INTEGER, ACC_READONLY},
+    {"1.3.6.1.2.1.157.1.6.1.10", "RP FNext Hop Type", SYN_INTEGER, ACC_READONLY, &Lists.InetAddressTypeIPv6},
+    {"1.3.6.1.2.1.157.1.6.1.11", "RPF Next Hop", SYN_INETADDRESS, ACC_READONLY},
+    {"1.3.6.1.2.1.157.1.6.1.12", "RPF Route Protocol", SYN_INTEGER, ACC_READONLY,
+     OptionListOf("1.3.6.1.2.1.157.1.6.1.12")},
+    {"1.3.6.1.2.1.157.1.6.1.13", "RPF Route Address", SYN_INETADDRESS, ACC_READONLY},
+    {"1.3.6.1.2.1.157.1.6.1.14", "RPF Route Prefix Length", SYN_GUAGE, ACC_READONLY},
+    {"1.3.6.1.2.1.157.1.6.1.15", "RPF Route Metric Prefix", SYN_GUAGE, ACC_READONLY},
+    {"1.3.6.1.2.1.157.1.6.1.16", "RPF Route Metric", SYN_GUAGE, ACC_READONLY},
+    {"1.3.6.1.2.1.157.1.6.1.17", "SPTBit", SYN_INTEGER, ACC_READONLY, &Lists.TruthValue},
+    {"1.3.6.1.2.1.157.1.6.1.18", "Keep Alive Timer", SYN_TIMETICKS, ACC_READONLY},
+    {"1.3.6.1.2.1.157.1.6.1.19", "DR RegisterState", SYN_INTEGER, ACC_READONLY,
+     OptionListOf("1.3.6.1.2.1.157.1.6.1.19")},
+    {"1.3.6.1.2.1.157.1.6.1.20", "DR Register Stop Timer", SYN_TIMETICKS, ACC_READONLY},
+    {"1.3.6.1.2.1.157.1.6.1.21", "RP Register PMBR  AddressType", SYN_INTEGER, ACC_READONLY,
+     &Lists.InetAddressTypeIPv6},
+    {"1.3.6.1.2.1.157.1.6.1.22", "RP Register PMBR Address", SYN_INETADDRESS, ACC_READONLY},
+    {nullptr},
+};
+
+const MxSNMPVarDef PIMForIPv6SourceGroupInterfaceTableColumns[] = {
+    {"", "Address Type", SYN_INTEGER, ACC_NOTACCESS},
+    {"", "Group Address", SYN_INETADDRESS, ACC_NOTACCESS},
+    {"", "Source Address", SYN_INETADDRESS, ACC_NOTACCESS},
+    {"1.3.6.1.2.1.157.1.7.1.1", "Interface Index", SYN_INTEGER, ACC_NOTACCESS},
+    {"1.3.6.1.2.1.157.1.7.1.2", "Up Time", SYN_TIMETICKS, ACC_READONLY},
+    {"1.3.6.1.2.1.157.1.7.1.3", "Local Membership", SYN_INTEGER, ACC_READONLY, &Lists.TruthValue},
+    {"1.3.6.1.2.1.157.1.7.1.4", "Join Prune State", SYN_INTEGER, ACC_READONLY, OptionListOf("1.3.6.1.2.1.157.1.7.1.4")},
+    {"1.3.6.1.2.1.157.1.7.1.5", "Prune Pending Timer", SYN_TIMETICKS, ACC_READONLY},
+    {"1.3.6.1.2.1.157.1.7.1.6", "Join Expiry Timer", SYN_TIMETICKS, ACC_READONLY},
+    {"1.3.6.1.2.1.157.1.7.1.7", "Assert State", SYN_INTEGER, ACC_READONLY, OptionListOf("1.3.6.1.2.1.157.1.7.1.7")},
+    {"1.3.6.1.2.1.157.1.7.1.8", "Assert Timer", SYN_TIMETICKS, ACC_READONLY},
+    {"1.3.6.1.2.1.157.1.7.1.9", "Assert Winner Address Type", SYN_INTEGER, ACC_READONLY, &Lists.InetAddressTypeIPv6},
+    {"1.3.6.1.2.1.157.1.7.1.10", "Assert Winner Address", SYN_INETADDRESS, ACC_READONLY},
+    {"1.3.6.1.2.1.157.1.7.1.11", "Assert Winner Metric Prefix", SYN_GUAGE, ACC_READONLY},
+    {"1.3.6.1.2.1.157.1.7.1.12", "Assert Winner Metric", SYN_GUAGE, ACC_READONLY},
+    {nullptr},
+};
+
+const MxSNMPVarDef PIMForIPv6SourceGroupRPTTableColumns[] = {
+    {"", "Address Type", SYN_INTEGER, ACC_NOTACCESS},
+    {"", "Group Address", SYN_INETADDRESS, ACC_NOTACCESS},
+    {"1.3.6.1.2.1.157.1.8.1.1", "Rpt Source Address", SYN_INETADDRESS, ACC_NOTACCESS},
+    {"1.3.6.1.2.1.157.1.8.1.2", "Rpt Up Time", SYN_TIMETICKS, ACC_READONLY},
+    {"1.3.6.1.2.1.157.1.8.1.3", "Rpt Upstream Prune State", SYN_INTEGER, ACC_READONLY,
+     OptionListOf("1.3.6.1.2.1.157.1.8.1.3")},
+    {"1.3.6.1.2.1.157.1.8.1.4", "Rpt Upstream Override Timer", SYN_TIMETICKS, ACC_READONLY},
+    {nullptr},
+};
+
+const MxSNMPVarDef PIMForIPv6SourceGroupRPTInterfaceTableColumns[] = {
+    {"", "Address Type", SYN_INTEGER, ACC_NOTACCESS},
+    {"", "Group Address", SYN_INETADDRESS, ACC_NOTACCESS},
+    {"", "Rpt Source Address", SYN_INETADDRESS, ACC_NOTACCESS},
+    {"1.3.6.1.2.1.157.1.9.1.1", "Interface Index", SYN_INTEGER, ACC_NOTACCESS},
+    {"1.3.6.1.2.1.157.1.9.1.2", "Up Time", SYN_TIMETICKS, ACC_READONLY},
+    {"1.3.6.1.2.1.157.1.9.1.3", "Local Membership", SYN_INTEGER, ACC_READONLY, &Lists.TruthValue},
+    {"1.3.6.1.2.1.157.1.9.1.4", "Join Prune State", SYN_INTEGER, ACC_READONLY, OptionListOf("1.3.6.1.2.1.157.1.9.1.4")},
+    {"1.3.6.1.2.1.157.1.9.1.5", "Prune Pending Timer", SYN_TIMETICKS, ACC_READONLY},
+    {"1.3.6.1.2.1.157.1.9.1.6", "Prune Expiry Timer", SYN_TIMETICKS, ACC_READONLY},
+    {nullptr},
+};
+
+const MxSNMPVarDef PIMForIPv6StaticRPTableColumns[] = {
+    {"1.3.6.1.2.1.157.1.11.1.1", "Address Type", SYN_INTEGER, ACC_NOTACCESS, OptionListOf("1.3.6.1.2.1.157.1.11.1.1")},
+    {"1.3.6.1.2.1.157.1.11.1.2", "Group Address", SYN_INETADDRESS, ACC_NOTACCESS},
+    {"1.3.6.1.2.1.157.1.11.1.3", "Group Prefix Length", SYN_GUAGE, ACC_NOTACCESS},
+    {"1.3.6.1.2.1.157.1.11.1.4", "Address", SYN_INETADDRESS, ACC_READWRITE},
+    {"1.3.6.1.2.1.157.1.11.1.5", "Pim Mode", SYN_INTEGER, ACC_READWRITE, OptionListOf("1.3.6.1.2.1.157.1.11.1.5")},
+    {"1.3.6.1.2.1.157.1.11.1.6", "Override Dynamic", SYN_INTEGER, ACC_READWRITE, &Lists.TruthValue},
+    {"1.3.6.1.2.1.157.1.11.1.8", "Row Status", SYN_INTEGER, ACC_READWRITE, &Lists.RowStatus},
+    {"1.3.6.1.2.1.157.1.11.1.9", "Storage Type", SYN_INTEGER, ACC_READONLY, &Lists.StorageType},
+    {nullptr},
+};
+
+const MxSNMPVarDef PIMForIPv6GroupMappingTableColumns[] = {
+    {"1.3.6.1.2.1.157.1.13.1.1", "Origin", SYN_INTEGER, ACC_NOTACCESS, OptionListOf("1.3.6.1.2.1.157.1.13.1.1")},
+    {"1.3.6.1.2.1.157.1.13.1.2", "Address Type", SYN_INTEGER, ACC_NOTACCESS, &Lists.InetAddressTypeIPv6},
+    {"1.3.6.1.2.1.157.1.13.1.3", "Group Address", SYN_INETADDRESS, ACC_NOTACCESS},
+    {"1.3.6.1.2.1.157.1.13.1.4", "Group Prefix Length", SYN_GUAGE, ACC_NOTACCESS},
+    {"1.3.6.1.2.1.157.1.13.1.5", "RP Address Type", SYN_INTEGER, ACC_NOTACCESS, &Lists.InetAddressTypeIPv6},
+    {"1.3.6.1.2.1.157.1.13.1.6", "RP Address", SYN_INETADDRESS, ACC_NOTACCESS},
+    {"1.3.6.1.2.1.157.1.13.1.7", "Pim Mode", SYN_INTEGER, ACC_READONLY, OptionListOf("1.3.6.1.2.1.157.1.13.1.7")},
+    {"1.3.6.1.2.1.157.1.13.1.8", "Precedence", SYN_GUAGE, ACC_READONLY},
+    {nullptr},
+};
+
+const MxSNMPVarDef IPMulticastRouteGlobalStateSettingsColumns[] = {
+    {"1.3.6.1.2.1.83.1.1.1", "State", SYN_INTEGER, ACC_READWRITE, &Lists.EnabledDisabled},
+    {nullptr},
+};
+
+const MxSNMPVarDef IPMulticastRouteTableColumns[] = {
+    {"1.3.6.1.2.1.83.1.1.2.1.1", "Group", SYN_IPADDRESS, ACC_NOTACCESS},
+    {"1.3.6.1.2.1.83.1.1.2.1.2", "Source", SYN_IPADDRESS, ACC_NOTACCESS},
+    {"1.3.6.1.2.1.83.1.1.2.1.3", "Source Mask", SYN_IPADDRESS, ACC_NOTACCESS},
+    {"1.3.6.1.2.1.83.1.1.2.1.4", "Upstream Neighbor", SYN_IPADDRESS, ACC_READONLY},
+    {"1.3.6.1.2.1.83.1.1.2.1.5", "Interface Index", SYN_INTEGER, ACC_READONLY},
+    {"1.3.6.1.2.1.83.1.1.2.1.6", "Up Time", SYN_TIMETICKS, ACC_READONLY},
+    {"1.3.6.1.2.1.83.1.1.2.1.7", "Expiry Time", SYN_TIMETICKS, ACC_READONLY},
+    {"1.3.6.1.2.1.83.1.1.2.1.8", "Packets", SYN_COUNTER, ACC_READONLY},
+    {"1.3.6.1.2.1.83.1.1.2.1.9", "Different Interface Packets", SYN_COUNTER, ACC_READONLY},
+    {"1.3.6.1.2.1.83.1.1.2.1.10", "Packet Octets", SYN_COUNTER, ACC_READONLY},
+    {"1.3.6.1.2.1.83.1.1.2.1.11", "Protocol", SYN_INTEGER, ACC_READONLY, OptionListOf("1.3.6.1.2.1.83.1.1.2.1.11")},
+    {nullptr},
+};
+
+const MxSNMPVarDef IPMulticastRouteNextHopTableColumns[] = {
+    {"1.3.6.1.2.1.83.1.1.3.1.1", "Group", SYN_IPADDRESS, ACC_NOTACCESS},
+    {"1.3.6.1.2.1.83.1.1.3.1.2", "Source", SYN_IPADDRESS, ACC_NOTACCESS},
+    {"1.3.6.1.2.1.83.1.1.3.1.3", "Source Mask", SYN_IPADDRESS, ACC_NOTACCESS},
+    {"1.3.6.1.2.1.83.1.1.3.1.4", "Interface Index", SYN_INTEGER, ACC_NOTACCESS},
+    {"1.3.6.1.2.1.83.1.1.3.1.5", "Address", SYN_IPADDRESS, ACC_NOTACCESS},
+    {"1.3.6.1.2.1.83.1.1.3.1.6", "State", SYN_INTEGER, ACC_READONLY, OptionListOf("1.3.6.1.2.1.83.1.1.3.1.6")},
+    {"1.3.6.1.2.1.83.1.1.3.1.7", "Up Time", SYN_TIMETICKS, ACC_READONLY},
+    {"1.3.6.1.2.1.83.1.1.3.1.8", "Expiry Time", SYN_TIMETICKS, ACC_READONLY},
+    {"1.3.6.1.2.1.83.1.1.3.1.10", "Protocol", SYN_INTEGER, ACC_READONLY, OptionListOf("1.3.6.1.2.1.83.1.1.3.1.10")},
+    {"1.3.6.1.2.1.83.1.1.3.1.11", "Packets", SYN_COUNTER, ACC_READONLY},
+    {nullptr},
+};
+
+const MxSNMPVarDef IPMulticastRouteInterfaceTableColumns[] = {
+    {"1.3.6.1.2.1.83.1.1.4.1.1", "Interface Index", SYN_INTEGER, ACC_NOTACCESS},
+    {"1.3.6.1.2.1.83.1.1.4.1.2", "TTL", SYN_INTEGER, ACC_READONLY},
+    {"1.3.6.1.2.1.83.1.1.4.1.3", "Protocol", SYN_INTEGER, ACC_READONLY, OptionListOf("1.3.6.1.2.1.83.1.1.4.1.3")},
+    {nullptr},
+};
+
+const GenericPageEntry GenericPages[] = {
+    {.handler = "BasicInformation2Click",
+     .title = "PIM for IPv6 Basic Information Settings",
+     .panel = {.kind = PanelKind::ScalarGroup, .columns = PIMForIPv6BasicInformationSettingsColumns}},
+    {.handler = "InterfaceTable6Click",
+     .title = "PIM for IPv6 Interface Table",
+     .panel = {.kind = PanelKind::Table, .columns = PIMForIPv6InterfaceTableColumns, .mode = MVT_UMV, .keys = 2,
+               .add = CreateAndGo(22), .remove = Destroy(22), .tags = PIMForIPv6InterfaceTableTags,
+               .addDeleteHidden = true}},
+    {.handler = "NeighborTable3Click",
+     .title = "PIM for IPv6 Neighbor Table",
+     .panel = {.kind = PanelKind::Table, .columns = PIMForIPv6NeighborTableColumns, .mode = MVT_UMV, .keys = 3}},
+    {.handler = "NeighborSecondaryAddressTable1Click",
+     .title = "PIM for IPv6 Neighbor Secondary Address Table",
+     .panel = {.kind = PanelKind::Table, .columns = PIMForIPv6NeighborSecondaryAddressTableColumns, .mode = MVT_UMV,
+               .keys = 4}},
+    {.handler = "StarGroupTable1Click",
+     .title = "PIM for IPv6 Star Group Table",
+     .panel = {.kind = PanelKind::Table, .columns = PIMForIPv6StarGroupTableColumns, .mode = MVT_UMV, .keys = 2,
+               .doubleClickCleared = true},
+     .timeout = 500},
+    {.handler = "StarGroupInterfaceTable1Click",
+     .title = "PIM for IPv6 Star Group Interface Table",
+     .panel = {.kind = PanelKind::Table, .columns = PIMForIPv6StarGroupInterfaceTableColumns, .mode = MVT_UMV,
+               .keys = 3, .doubleClickCleared = true}},
+    {.handler = "SourceGroupTable1Click",
+     .title = "PIM for IPv6 Source Group Table",
+     .panel = {.kind = PanelKind::Table, .columns = PIMForIPv6SourceGroupTableColumns, .mode = MVT_UMV, .keys = 3,
+               .doubleClickCleared = true},
+     .timeout = 500},
+    {.handler = "SourceGroupInterfaceTable1Click",
+     .title = "PIM for IPv6 Source Group Interface Table",
+     .panel = {.kind = PanelKind::Table, .columns = PIMForIPv6SourceGroupInterfaceTableColumns, .mode = MVT_UMV,
+               .keys = 4, .doubleClickCleared = true}},
+    {.handler = "SourceGroupRptTable1Click",
+     .title = "PIM for IPv6 Source Group RPT Table",
+     .panel = {.kind = PanelKind::Table, .columns = PIMForIPv6SourceGroupRPTTableColumns, .mode = MVT_UMV, .keys = 3,
+               .doubleClickCleared = true},
+     .timeout = 500},
+    {.handler = "SourceGroupRptInterfaceTable1Click",
+     .title = "PIM for IPv6 Source Group RPT Interface Table",
+     .panel = {.kind = PanelKind::Table, .columns = PIMForIPv6SourceGroupRPTInterfaceTableColumns, .mode = MVT_UMV,
+               .keys = 4, .doubleClickCleared = true}},
+    {.handler = "StaticRPTable1Click",
+     .title = "PIM for IPv6 Static RP Table",
+     .panel = {.kind = PanelKind::Table, .columns = PIMForIPv6StaticRPTableColumns, .mode = MVT_UMV, .keys = 3,
+               .add = CreateAndGo(6), .remove = Destroy(6), .editHidden = true}},
+    {.handler = "GroupMappingTable1Click",
+     .title = "PIM for IPv6 Group Mapping Table",
+     .panel = {.kind = PanelKind::Table, .columns = PIMForIPv6GroupMappingTableColumns, .mode = MVT_UMV, .keys = 6,
+               .doubleClickCleared = true}},
+    {.handler = "GlobalStateSettings2Click",
+     .title = "IP Multicast Route Global State Settings",
+     .panel = {.kind = PanelKind::ScalarGroup, .columns = IPMulticastRouteGlobalStateSettingsColumns}},
+    {.handler = "RouteTable1Click",
+     .title = "IP Multicast Route Table",
+     .panel = {.kind = PanelKind::Table, .columns = IPMulticastRouteTableColumns, .mode = MVT_UMV, .keys = 3,
+               .doubleClickCleared = true}},
+    {.handler = "NextHopTable1Click",
+     .title = "IP Multicast Route Next Hop Table",
+     .panel = {.kind = PanelKind::Table, .columns = IPMulticastRouteNextHopTableColumns, .mode = MVT_UMV, .keys = 5,
+               .doubleClickCleared = true}},
+    {.handler = "InterfaceTable5Click",
+     .title = "IP Multicast Route Interface Table",
+     .panel = {.kind = PanelKind::Table, .columns = IPMulticastRouteInterfaceTableColumns, .mode = MVT_UMV, .keys = 1,
+               .doubleClickCleared = true}},
+};
+
+const MenuEntry PIMForIPv6Menu[] = {
+    {3, "BasicInformation2", "Basic Information Settings", Shown, "BasicInformation2Click"},
+    {3, "InterfaceTable6", "Interface Table", Shown, "InterfaceTable6Click"},
+    {3, "NeighborTable3", "Neighbor Table", Shown, "NeighborTable3Click"},
+    {3, "NeighborSecondaryAddressTable1", "Neighbor Secondary Address Table", Hidden,
+     "NeighborSecondaryAddressTable1Click"},
+    {3, "StarGroupTable1", "Star Group Table", Shown, "StarGroupTable1Click"},
+    {3, "StarGroupInterfaceTable1", "Star Group Interface Table", Shown, "StarGroupInterfaceTable1Click"},
+    {3, "SourceGroupTable1", "Source Group Table", Shown, "SourceGroupTable1Click"},
+    {3, "SourceGroupInterfaceTable1", "Source Group Interface Table", Shown, "SourceGroupInterfaceTable1Click"},
+    {3, "SourceGroupRptTable1", "Source Group RPT Table", Shown, "SourceGroupRptTable1Click"},
+    {3, "SourceGroupRptInterfaceTable1", "Source Group  RPT Interface Table", Shown,
+     "SourceGroupRptInterfaceTable1Click"},
+    {3, "StaticRPTable1", "Static RP Table", Shown, "StaticRPTable1Click"},
+    {3, "GroupMappingTable1", "Group Mapping Table", Shown, "GroupMappingTable1Click"},
+};
+
+const MenuEntry IPMulticastRouteMenu[] = {
+    {3, "GlobalStateSettings2", "Global State Settings", Shown, "GlobalStateSettings2Click"},
+    {3, "RouteTable1", "Route Table", Shown, "RouteTable1Click"},
+    {3, "NextHopTable1", "Next Hop Table", Shown, "NextHopTable1Click"},
+    {3, "InterfaceTable5", "Interface Table", Shown, "InterfaceTable5Click"},
+};
+
+const MenuBranch Menu[] = {{"PIMforIPv61", PIMForIPv6Menu}, {"IPMulticastRoute1", IPMulticastRouteMenu}};
+
+} // namespace
+
+PageGroup PimIpv6MulticastRoutePages() { return {.genericPages = GenericPages, .menu = Menu}; }
