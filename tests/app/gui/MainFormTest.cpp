@@ -147,8 +147,9 @@ TEST_F(MainFormTest, EveryCommandItemHasAHandler) {
 TEST_F(MainFormTest, SubMenusOfLaterGroupsSayTheirPagesAreNotAvailable) {
     auto form = Start({"/I127.0.0.1"});
     MessageBoxResponder boxes;
-    boxes.expect(SubMenuNotAvailableText("Wardex Engine"));
-    click(form->FindMenuItem("WardexEngine1"));
+    // A sub-menu whose items no group provides.
+    boxes.expect(SubMenuNotAvailableText("DHCP/BOOTP Relay"));
+    click(form->FindMenuItem("DHCPBOOTPRelay1"));
     // The Security menu's own handler is not built yet: the menu opens quietly.
     click(form->FindMenuItem("SecurityManagement1"));
     EXPECT_EQ(boxes.count(), 1);

@@ -87,7 +87,7 @@ TEST(PortPicker, PageMayFreeTheListsFirst) {
     form->CheckAllPorts();
     EXPECT_EQ(form->CountCheckedPorts(), 0);
     ASSERT_NE(form->UnitPageControl->ActivePage(), (*form->UnitSheets)[1]);
-    form->EnableUnit("2", "KSW-7430-28DE", 65, 26, 12);
+    form->EnableUnit("2", "KSW-7430-28DE", 65, 26, 12, false);
     EXPECT_EQ(form->UnitPageControl->ActivePage(), (*form->UnitSheets)[1]);
     delete form;
 }

@@ -53,7 +53,6 @@ TEST(TabPage, ReadsTheShownTab) {
 TEST(TabPage, WithoutTabsNothingIsRead) {
     PageAgent agent;
     ASSERT_TRUE(agent.Running());
-    FakeMainServices main;
     auto* page = new TConfigForm(Application);
     page->SetPages();
     page->RefreshPage();
