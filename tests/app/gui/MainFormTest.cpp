@@ -144,15 +144,16 @@ TEST_F(MainFormTest, EveryCommandItemHasAHandler) {
         }
 }
 
-TEST_F(MainFormTest, SubMenusOfLaterGroupsSayTheirPagesAreNotAvailable) {
+TEST_F(MainFormTest, SubMenusOpenTheirGroupsItemsQuietly) {
     auto form = Start({"/I127.0.0.1"});
     MessageBoxResponder boxes;
-    // A sub-menu whose items no group provides.
-    boxes.expect(SubMenuNotAvailableText("DHCP/BOOTP Relay"));
+    EXPECT_GT(form->FindMenuItem("WardexEngine1")->Count(), 0);
+    click(form->FindMenuItem("WardexEngine1"));
+    // A hidden sub-menu that no group fills stays an item that does nothing.
+    EXPECT_EQ(form->FindMenuItem("DHCPBOOTPRelay1")->Count(), 0);
     click(form->FindMenuItem("DHCPBOOTPRelay1"));
-    // The Security menu's own handler is not built yet: the menu opens quietly.
     click(form->FindMenuItem("SecurityManagement1"));
-    EXPECT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.count(), 0);
 }
 
 TEST_F(MainFormTest, WithoutTheModuleKeyTheItemsKeepTheirBuiltVisibility) {
