@@ -113,10 +113,13 @@ private:
         fail("no table declared for column " + oidText(oid));
     }
 
-    // The table of the status column ENTRY-OID.N, which the column now is.
+    // The table of the status column ENTRY-OID.N, which the column now is; a
+    // new declaration replaces the table's earlier status values and required columns.
     TableDecl& statusColumn(const std::string& word) const {
         auto [table, number] = columnOf(oidWord(word));
         table->rowStatusColumn = number;
+        table->states.clear();
+        table->required.clear();
         table->columns[number] = ColumnDecl{SmiType::Integer, true, std::nullopt};
         return *table;
     }

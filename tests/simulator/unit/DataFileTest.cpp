@@ -73,6 +73,7 @@ TEST(DataFile, ReadsStatusValuesIndexesActionsAndRules) {
     MibData data = parse(R"(
 table 1.3.6.1.4.1.1.7.1 integer,integer
 column 1.3.6.1.4.1.1.7.1.3 Integer rw
+rowstate 1.3.6.1.4.1.1.7.1.4 9:put require=3
 rowstate 1.3.6.1.4.1.1.7.1.4 3:put 2:delete 1:change=7 5:create require=3
 autoindex 1.3.6.1.4.1.1.7.1 2 1-256
 1.3.6.1.4.1.1.8.0 Integer 1 rw
