@@ -150,24 +150,25 @@ SetOutcome MibStore::check(const std::vector<Binding>& bindings, int index,
     return {};
 }
 
-SetOutcome MibStore::applyRowAction(Cells& cells, const RowAction& action) {
+SetOutcome MibStore::applyRowAction(CellJournal& cells, const RowAction& action) {
     const TableDecl& table = *action.table;
     if (action.state.role == StateRole::Delete) {
         for (const auto& column : table.columns) cells.erase(cellOid(table, column.first, action.instance));
         return {};
     }
     if (action.creates) {
-        for (const auto& [number, column] : table.columns)
-            if (column.defaultValue) cells.try_emplace(cellOid(table, number, action.instance),
-                                                       Cell{*column.defaultValue, column.writable});
+        for (const auto& [number, column] : table.columns) {
+            Oid oid = cellOid(table, number, action.instance);
+            if (column.defaultValue && !cells.find(oid)) cells.put(oid, Cell{*column.defaultValue, column.writable});
+        }
     }
-    bool complete = requiredPresent(cells, table, action.instance);
+    bool complete = requiredPresent(cells.cells(), table, action.instance);
     int32_t stored = action.state.stored;
     if (action.state.role == StateRole::Wait)
         stored = complete ? NotInService : NotReady;
     else if (!complete)
         return refuse(ErrorStatus::inconsistentValue, action.index);
-    cells[cellOid(table, table.rowStatusColumn, action.instance)] = Cell{SimValue::integer(stored), true};
+    cells.put(cellOid(table, table.rowStatusColumn, action.instance), Cell{SimValue::integer(stored), true});
     return {};
 }
 
@@ -197,18 +198,42 @@ SetOutcome MibStore::assignIndexes(std::vector<Binding>& bindings) const {
     return {};
 }
 
-SetOutcome MibStore::applyEffects(const std::vector<Binding>& bindings, Cells& staged, StepQueues& steps) const {
+SetOutcome MibStore::applyEffects(const std::vector<Binding>& bindings, CellJournal& cells, StepQueues& steps) const {
     for (const auto& binding : bindings)
         for (const auto& action : actions_)
             if (binding.oid == action.oid && binding.value == SimValue::integer(action.value))
-                applyAction(action, staged, steps);
+                applyAction(action, cells, steps);
     for (const auto& rule : rules_) {
         auto touching = std::find_if(bindings.begin(), bindings.end(),
                                      [&](const Binding& binding) { return rule.involves(binding.oid); });
-        if (touching != bindings.end() && !rule.holds(staged))
+        if (touching != bindings.end() && !rule.holds(cells.cells()))
             return refuse(ErrorStatus::inconsistentValue, static_cast<int>(touching - bindings.begin()) + 1);
     }
     return {};
+}
+
+SetOutcome MibStore::apply(const std::vector<Binding>& bindings, const std::vector<RowAction>& actions,
+                           CellJournal& cells, StepQueues& steps) const {
+    for (const auto& binding : bindings) {
+        const TableDecl* table = tableOf(binding.oid);
+        if (table && binding.oid[table->entry.size()] == table->rowStatusColumn) continue;
+        cells.put(binding.oid, Cell{binding.value, true});
+    }
+    for (const auto& action : actions) {
+        SetOutcome outcome = applyRowAction(cells, action);
+        if (outcome.status != ErrorStatus::noError) return outcome;
+    }
+    // A row waiting for its required columns becomes ready once it has them.
+    for (const auto& binding : bindings) {
+        const TableDecl* table = tableOf(binding.oid);
+        if (!table || !table->waits()) continue;
+        Oid instance = instanceOf(*table, binding.oid);
+        Oid statusOid = cellOid(*table, table->rowStatusColumn, instance);
+        const Cell* status = cells.find(statusOid);
+        if (status && status->value.number == NotReady && requiredPresent(cells.cells(), *table, instance))
+            cells.put(statusOid, Cell{SimValue::integer(NotInService), true});
+    }
+    return applyEffects(bindings, cells, steps);
 }
 
 SetOutcome MibStore::set(const std::vector<Binding>& requested) {
@@ -219,30 +244,13 @@ SetOutcome MibStore::set(const std::vector<Binding>& requested) {
         SetOutcome outcome = check(bindings, index, actions);
         if (outcome.status != ErrorStatus::noError) return outcome;
     }
-    Cells staged = cells_;
-    for (const auto& binding : bindings) {
-        const TableDecl* table = tableOf(binding.oid);
-        if (table && binding.oid[table->entry.size()] == table->rowStatusColumn) continue;
-        staged[binding.oid] = Cell{binding.value, true};
-    }
-    for (const auto& action : actions) {
-        SetOutcome outcome = applyRowAction(staged, action);
-        if (outcome.status != ErrorStatus::noError) return outcome;
-    }
-    // A row waiting for its required columns becomes ready once it has them.
-    for (const auto& binding : bindings) {
-        const TableDecl* table = tableOf(binding.oid);
-        if (!table || !table->waits()) continue;
-        Oid instance = instanceOf(*table, binding.oid);
-        auto status = staged.find(cellOid(*table, table->rowStatusColumn, instance));
-        if (status != staged.end() && status->second.value.number == NotReady &&
-            requiredPresent(staged, *table, instance))
-            status->second.value.number = NotInService;
-    }
+    CellJournal journal(cells_);
     StepQueues steps;
-    if (SetOutcome outcome = applyEffects(bindings, staged, steps); outcome.status != ErrorStatus::noError)
+    SetOutcome outcome = apply(bindings, actions, journal, steps);
+    if (outcome.status != ErrorStatus::noError) {
+        journal.rollback();
         return outcome;
-    cells_ = std::move(staged);
+    }
     for (auto& [oid, values] : steps) steps_[oid] = std::move(values);
     return {};
 }

@@ -61,9 +61,13 @@ private:
                      std::vector<RowAction>& actions) const;
     SetOutcome checkCell(const std::vector<Binding>& bindings, int index, const TableDecl& table,
                          std::vector<RowAction>& actions) const;
-    static SetOutcome applyRowAction(Cells& cells, const RowAction& action);
+    // Changes the cells as the checked bindings and row actions say; the
+    // caller rolls the journal back when this refuses.
+    SetOutcome apply(const std::vector<Binding>& bindings, const std::vector<RowAction>& actions,
+                     CellJournal& cells, StepQueues& steps) const;
+    static SetOutcome applyRowAction(CellJournal& cells, const RowAction& action);
     // The actions the bindings trigger, then the rules they touch.
-    SetOutcome applyEffects(const std::vector<Binding>& bindings, Cells& staged, StepQueues& steps) const;
+    SetOutcome applyEffects(const std::vector<Binding>& bindings, CellJournal& cells, StepQueues& steps) const;
     // The value a read sees, after counters, cycles and steps have moved it.
     SimValue& onRead(const Oid& oid, SimValue& value);
 

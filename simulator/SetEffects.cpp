@@ -11,14 +11,6 @@ bool isNumber(SmiType type) {
            type == SmiType::TimeTicks || type == SmiType::Counter64;
 }
 
-// The cells whose OIDs start with `prefix`.
-std::pair<StoreCells::iterator, StoreCells::iterator> cellsUnder(StoreCells& cells, const Oid& prefix) {
-    auto first = cells.lower_bound(prefix);
-    auto last = first;
-    while (last != cells.end() && startsWith(last->first, prefix)) ++last;
-    return {first, last};
-}
-
 std::optional<int64_t> valueOf(const StoreCells& cells, const RuleTerm& term) {
     auto found = cells.find(term.oid);
     if (found == cells.end() || !isNumber(found->second.value.type)) return std::nullopt;
@@ -27,18 +19,18 @@ std::optional<int64_t> valueOf(const StoreCells& cells, const RuleTerm& term) {
 
 }  // namespace
 
-void applyAction(const ActionDecl& action, StoreCells& cells, StepQueues& steps) {
-    for (const Oid& prefix : action.empties) {
-        auto [first, last] = cellsUnder(cells, prefix);
-        cells.erase(first, last);
-    }
+void applyAction(const ActionDecl& action, CellJournal& cells, StepQueues& steps) {
+    for (const Oid& prefix : action.empties) cells.eraseUnder(prefix);
     for (const Oid& prefix : action.zeroes) {
-        for (auto [it, last] = cellsUnder(cells, prefix); it != last; ++it)
-            if (isNumber(it->second.value.type)) it->second.value.number = 0;
+        cells.changeUnder(prefix, [](StoreCell& cell) {
+            if (!isNumber(cell.value.type)) return false;
+            cell.value.number = 0;
+            return true;
+        });
     }
     if (action.steps) steps[action.steps->first] = action.steps->second;
-    if (auto found = cells.find(action.oid); action.readsBack && found != cells.end())
-        found->second.value = *action.readsBack;
+    if (const StoreCell* cell = cells.find(action.oid); cell && action.readsBack)
+        cells.put(action.oid, StoreCell{*action.readsBack, cell->writable});
 }
 
 std::optional<Comparison> comparisonByName(std::string_view name) {

@@ -7,15 +7,9 @@
 #include <optional>
 #include <vector>
 
-#include "simulator/SimValue.h"
+#include "simulator/CellJournal.h"
 
 namespace kswsim {
-
-struct StoreCell {
-    SimValue value;
-    bool writable = false;
-};
-using StoreCells = std::map<Oid, StoreCell>;
 
 // A set that writes `value` into the object `oid`.
 struct ActionDecl {
@@ -31,8 +25,8 @@ struct ActionDecl {
 // Successive values queued for objects by actions, by object.
 using StepQueues = std::map<Oid, std::vector<SimValue>>;
 
-// Applies the action to the cells a set has staged.
-void applyAction(const ActionDecl& action, StoreCells& cells, StepQueues& steps);
+// Applies the action to the cells a set changes.
+void applyAction(const ActionDecl& action, CellJournal& cells, StepQueues& steps);
 
 enum class Comparison { Less, LessOrEqual, Greater, GreaterOrEqual, Equal, NotEqual };
 std::optional<Comparison> comparisonByName(std::string_view name);

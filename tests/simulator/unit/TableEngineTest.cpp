@@ -156,3 +156,24 @@ TEST(TableEngine, RulesBetweenObjectsRefuseInconsistentSets) {
     EXPECT_EQ(store.get(O("25.1.0")), I(40));
     EXPECT_EQ(store.get(O("25.2.0")), I(30));
 }
+
+TEST(TableEngine, ARefusedSetTakesBackItsEffects) {
+    MibStore store = loadFixture();
+    auto walk = [&] {
+        std::vector<Binding> all;
+        for (auto found = store.next(O("0"), false); found; found = store.next(found->oid, false))
+            all.push_back(*found);
+        return all;
+    };
+    const std::vector<Binding> before = walk();
+    const std::vector<Binding> refused[] = {
+        {B("20.1.0", 2), B("16.1.4.1.0", CreateAndGo), B("24.1.0", 30)},  // Delete All, a new rule, a broken rule
+        {B("21.1.0", 2), B("10.1.4.1.0.27.122.1.2.3", 2), B("25.2.0", 81)},
+        {B("12.1.3.10.0.0.21", 1), B("23.1.0", 1), B("25.1.0", 10)},
+    };
+    for (const auto& set : refused) {
+        EXPECT_EQ(store.set(set).status, ErrorStatus::inconsistentValue) << oidText(set[0].oid);
+        EXPECT_EQ(walk(), before) << oidText(set[0].oid);
+    }
+    EXPECT_EQ(store.get(O("23.2.0")), I(2)) << "no progress from a refused send";
+}
