@@ -17,15 +17,13 @@ Oid instanceOf(const TableDecl& table, const Oid& oid) {
     return Oid(oid.begin() + static_cast<long>(table.entry.size()) + 1, oid.end());
 }
 
-template <typename Cells>
-bool rowExists(const Cells& cells, const TableDecl& table, const Oid& instance) {
+bool rowExists(const StoreCells& cells, const TableDecl& table, const Oid& instance) {
     return std::any_of(table.columns.begin(), table.columns.end(), [&](const auto& column) {
         return cells.count(cellOid(table, column.first, instance)) > 0;
     });
 }
 
-template <typename Cells>
-bool requiredPresent(const Cells& cells, const TableDecl& table, const Oid& instance) {
+bool requiredPresent(const StoreCells& cells, const TableDecl& table, const Oid& instance) {
     return std::all_of(table.required.begin(), table.required.end(), [&](uint32_t column) {
         return cells.count(cellOid(table, column, instance)) > 0;
     });
