@@ -4,11 +4,12 @@
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
+#include <optional>
 #include <initializer_list>
 
 #include "app/ModulePaths.h"
 #include "framework/MxIni.h"
+#include "framework/MxText.h"
 #include "platform/Paths.h"
 
 namespace {
@@ -28,15 +29,6 @@ const NumberRule LevelRule{"a security level from 1 to 3", 1, 3, {}};
 const NumberRule AuthRule{"an authentication protocol from 1 to 3", 1, 3, {}};
 const NumberRule PrivRule{"a privacy protocol of 1, 2 or 9", 1, 9, {1, 2, 9}};
 
-bool IsDecimal(const std::string& text, int64_t& value) {
-    const char* first = text.data();
-    const char* last = first + text.size();
-    if (first != last && *first == '+')
-        ++first;
-    auto [end, error] = std::from_chars(first, last, value);
-    return first != last && error == std::errc() && end == last;
-}
-
 bool Allowed(const NumberRule& rule, int64_t value) {
     if (value < rule.low || value > rule.high)
         return false;
@@ -46,9 +38,10 @@ bool Allowed(const NumberRule& rule, int64_t value) {
 // `where` names the switch or the file and key the text came from; `offset`
 // is what the stored value adds to the written one.
 int32_t ToNumber(const std::string& text, const NumberRule& rule, const std::string& where, int32_t offset = 0) {
-    int64_t value = 0;
-    if (!IsDecimal(text, value))
+    const std::optional<int64_t> read = ParseInt64(text);
+    if (!read)
         throw StartupError(where + ": \"" + text + "\" is not a decimal number.");
+    const int64_t value = *read;
     if (!Allowed(rule, value + offset))
         throw StartupError(where + ": \"" + text + "\" is not " + rule.meaning + ".");
     return static_cast<int32_t>(value + offset);

@@ -6,8 +6,8 @@
 
 #include "framework/MxSNMPRequest2Controls.h"
 #include "gui/MainServices.h"
+#include "gui/PortNumbering.h"
 #include "gui/StackingPortUitForm.h"
-#include "framework/MxText.h"
 #include "vcl/ComCtrls.h"
 #include "vcl/Dialogs.h"
 
@@ -34,43 +34,8 @@ void TBasicForm::CreatePortForm(TWinControl* host, int perRow, MainServices& mai
         Close();
         return;
     }
-    PortForm->SetParent(host);
-    PortForm->SetAlign(alClient);
-    PortForm->Show();
-    for (int n = 1; n <= 12; ++n)
-        PortForm->AddUnit("Unit" + std::to_string(n), (n - 1) * TStackingPortUitForm::PortsPerUnitSlot + 1,
-                          TStackingPortUitForm::PortsPerUnitSlot, perRow, false);
-    EnableUnits(perRow, main);
-}
-
-namespace {
-
-std::string SubItem(TListItem* item, int index) {
-    TStrings* subItems = item->SubItems();
-    return index < subItems->Count() ? subItems->Get(index) : std::string();
-}
-
-} // namespace
-
-// Enables the present units of the main window's unit table: every unit in
-// stacking mode, otherwise the master alone.
-void TBasicForm::EnableUnits(int perRow, MainServices& main) {
-    TListView* units = main.UnitTable();
-    if (!units)
-        return;
-    const bool stacking = main.StackMode() == "enabled";
     try {
-        const int rows = std::min(12, units->Items()->Count());
-        for (int row = 0; row < rows; ++row) {
-            TListItem* item = units->Items()->Item(row);
-            const std::string model = SubItem(item, 6);
-            if (model == "NOT_EXIST")
-                continue;
-            if (!stacking && SubItem(item, 4) != "master")
-                continue;
-            const int startPort = ParseInt32(SubItem(item, 1)).value_or(0);
-            PortForm->EnableUnit(item->Caption(), model, startPort, main.PortsPerUnit(model), perRow, stacking);
-        }
+        HostPicker(PortForm, host, perRow, main);
     } catch (const std::exception& e) {
         main.ShowMainStatus(e.what());
     }

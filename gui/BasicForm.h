@@ -61,5 +61,4 @@ public:
 private:
     bool CheckText(TWinControl* control, const std::string& message);
     void ApplyByTag(intptr_t tag, void (*operation)(TControl*));
-    void EnableUnits(int perRow, MainServices& main);
 };

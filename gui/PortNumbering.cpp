@@ -1,5 +1,7 @@
 #include "gui/PortNumbering.h"
 
+#include <algorithm>
+
 #include "gui/MainServices.h"
 #include "gui/StackingPortUitForm.h"
 #include "gui/TextNumbers.h"
@@ -19,25 +21,30 @@ std::string PortNumberList() {
     return list;
 }
 
-void HostFormInUnitTab(TStackingPortUitForm* picker, TTabSheet* sheet, MainServices& main) {
+void HostPicker(TStackingPortUitForm* picker, TWinControl* host, int perRow, MainServices& main) {
     const bool stacking = main.StackMode() == "enabled";
-    picker->SetParent(sheet);
+    picker->SetParent(host);
     picker->SetAlign(alClient);
     picker->Show();
     constexpr int slot = TStackingPortUitForm::PortsPerUnitSlot;
     for (int unit = 1; unit <= StackUnits; ++unit)
-        picker->AddUnit("Unit" + std::to_string(unit), (unit - 1) * slot + 1, slot, BoxesPerRow, false);
+        picker->AddUnit("Unit" + std::to_string(unit), (unit - 1) * slot + 1, slot, perRow, false);
     TListView* units = main.UnitTable();
     if (!units)
         return;
-    for (int row = 0; row < main.UnitCount() && row < units->Items()->Count(); ++row) {
+    const int rows = std::min({main.UnitCount(), units->Items()->Count(), StackUnits});
+    for (int row = 0; row < rows; ++row) {
         TListItem* item = units->Items()->Item(row);
         const std::string model = UnitText(item, UnitModuleName);
         if (model == "NOT_EXIST" || (!stacking && UnitText(item, UnitCurrentMode) != "master"))
             continue;
         picker->EnableUnit(item->Caption(), model, StrToInt(UnitText(item, UnitStartPort)), main.PortsPerUnit(model),
-                           BoxesPerRow, stacking);
+                           perRow, stacking);
     }
+}
+
+void HostFormInUnitTab(TStackingPortUitForm* picker, TTabSheet* sheet, MainServices& main) {
+    HostPicker(picker, sheet, BoxesPerRow, main);
 }
 
 void AddUnitTabPage(const std::string& caption, TStackingPortUitForm* picker, TPageControl* pages,

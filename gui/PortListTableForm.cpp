@@ -1,0 +1,231 @@
+#include "gui/PortListTableForm.h"
+
+#include <string>
+#include <utility>
+
+#include "framework/MxSNMPRequest2Edits.h"
+#include "gui/PageHelpers.h"
+#include "gui/PageReadiness.h"
+#include "gui/PortNumbering.h"
+#include "gui/StackingPortUitForm.h"
+#include "vcl/Dialogs.h"
+
+namespace {
+
+constexpr int Margin = 8;
+constexpr int ButtonWidth = 96;
+constexpr int ButtonHeight = 25;
+constexpr int ButtonGap = 5;
+constexpr int KeyRowHeight = 24;
+constexpr int LabelWidth = 110;
+constexpr int EditWidth = 160;
+
+} // namespace
+
+TPortListTableForm::TPortListTableForm(TComponent* owner, const PortListTableDescriptor& descriptor,
+                                       MainServices& main)
+    : TBasicForm(owner, descriptor.Width, descriptor.Height), Descriptor(descriptor) {
+    BuildControls(main);
+    OnCloseQuery = BindMethod(this, &TPortListTableForm::FormCloseQuery);
+    OnClose = BindMethod(this, &TPortListTableForm::FormClose);
+    Bind();
+    ResetEntry();
+    Readiness->Read();
+}
+
+TPortListTableForm::~TPortListTableForm() {
+    Readiness.reset();
+    ReleaseBindersAndPickers({Binder}, {});
+}
+
+TButton* TPortListTableForm::NewButton(const char* caption, int top, void (TPortListTableForm::*click)(TObject*)) {
+    auto* button = new TButton(this);
+    button->SetParent(this);
+    button->SetCaption(caption);
+    button->SetBounds(ClientWidth() - Margin - ButtonWidth, top, ButtonWidth, ButtonHeight);
+    button->OnClick = BindMethod(this, click);
+    return button;
+}
+
+void TPortListTableForm::BuildControls(MainServices& main) {
+    StatusBar1 = new TStatusBar(this);
+    StatusBar1->SetParent(this);
+    StatusBar1->Panels()->Add()->SetWidth(ClientWidth());
+
+    const int right = ClientWidth() - 2 * Margin - ButtonWidth;
+    auto* samples = new TLabel(this);
+    samples->SetParent(this);
+    samples->SetCaption("Samples");
+    samples->SetBounds(right + Margin, Margin, ButtonWidth, 16);
+    Counter = new TStaticText(this);
+    Counter->SetParent(this);
+    Counter->SetBorderStyle(sbsSunken);
+    Counter->SetAutoSize(false);
+    Counter->SetAlignment(taCenter);
+    Counter->SetBounds(right + Margin, Margin + 18, ButtonWidth, 20);
+    int top = Margin + 18 + 20 + 2 * ButtonGap;
+    const auto next = [&top] { return std::exchange(top, top + ButtonHeight + ButtonGap); };
+    RefreshBtn = NewButton("Refresh", next(), &TPortListTableForm::RefreshBtnClick);
+    AddBtn = NewButton("Add", Descriptor.AddStages.empty() ? top : next(), &TPortListTableForm::AddBtnClick);
+    SetBtn = NewButton("Set", Descriptor.SetStages.empty() ? top : next(), &TPortListTableForm::SetBtnClick);
+    DeleteBtn = NewButton("Delete", Descriptor.DeleteStatus ? next() : top, &TPortListTableForm::DeleteBtnClick);
+    StopBtn = NewButton("Stop", next(), &TPortListTableForm::StopBtnClick);
+    CloseBtn = NewButton("Close", next(), &TPortListTableForm::CloseBtnClick);
+    AddBtn->SetVisible(!Descriptor.AddStages.empty());
+    SetBtn->SetVisible(!Descriptor.SetStages.empty());
+    DeleteBtn->SetVisible(Descriptor.DeleteStatus != nullptr);
+
+    const int area = ClientHeight() - StatusBar1->Height() - 2 * Margin;
+    const int listHeight = area * 2 / 5;
+    ListView1 = new TListView(this);
+    ListView1->SetParent(this);
+    ListView1->SetBounds(Margin, Margin, right - Margin, listHeight);
+    top = Margin + listHeight + Margin;
+    for (const PortListKeyField& key : Descriptor.Keys) {
+        auto* label = new TLabel(this);
+        label->SetParent(this);
+        label->SetCaption(key.Caption);
+        label->SetBounds(Margin, top + 3, LabelWidth, 16);
+        auto* edit = new TEdit(this);
+        edit->SetParent(this);
+        edit->SetBounds(Margin + LabelWidth, top, EditWidth, 21);
+        KeyEdits.push_back(edit);
+        top += KeyRowHeight;
+    }
+    StatusCombo = new TComboBox(this);
+    StatusCombo->SetParent(this);
+    StatusCombo->SetVisible(false);
+    PageControl1 = new TPageControl(this);
+    PageControl1->SetParent(this);
+    PageControl1->SetBounds(Margin, top + Margin, right - Margin, Margin + area - top);
+    for (const PortListPickerTab& tab : Descriptor.Pickers) {
+        auto* picker = new TStackingPortUitForm(this);
+        AddUnitTabPage(tab.Caption, picker, PageControl1, main);
+        PortPickers.push_back(picker);
+    }
+}
+
+void TPortListTableForm::Bind() {
+    Binder = new MxSNMPRequest2Edits(this);
+    Binder->Request.VarList = MxSNMPVarList(Descriptor.Columns, Descriptor.ItemType, Descriptor.KeyCount);
+    Binder->SetListView(ListView1, true);
+    // After the binder has shown the selected row in the controls.
+    const TLVSelectItemEvent shown = ListView1->OnSelectItem;
+    ListView1->OnSelectItem = [this, shown](TObject* sender, TListItem* item, bool selected) {
+        shown(sender, item, selected);
+        SelectionChanged();
+    };
+    ListView1->OnChange = [this](TObject*, TListItem*, TItemChange) { ShowRowCount(); };
+    for (std::size_t i = 0; i < KeyEdits.size(); ++i)
+        Binder->BindEdits(Descriptor.Keys[i].Column, Descriptor.Keys[i].Format, KeyEdits[i]);
+    const std::string ports = PortNumberList();
+    for (std::size_t i = 0; i < PortPickers.size(); ++i) {
+        const std::vector<TCheckBox*>& boxes = *PortPickers[i]->PortBoxes;
+        Binder->BindBitControls(Descriptor.Pickers[i].Column, ports,
+                                std::vector<TControl*>(boxes.begin(), boxes.end()));
+    }
+    if (Descriptor.StatusColumn >= 0)
+        Binder->BindComboBox(Descriptor.StatusColumn, StatusCombo);
+    Readiness = std::make_unique<PageReadiness>(Binder, StatusBar1);
+    Readiness->OnReadDone = [this](const MxSNMPError&) {
+        ShowRowCount();
+        SelectionChanged();
+    };
+    Readiness->OnWriteDone = [this](const MxSNMPError&) { ResetEntry(); };
+}
+
+void TPortListTableForm::ShowRowCount() { Counter->SetCaption(std::to_string(ListView1->Items()->Count())); }
+
+void TPortListTableForm::SelectionChanged() {
+    const bool selected = ListView1->Selected() != nullptr;
+    for (TEdit* edit : KeyEdits) {
+        // The keys of a selected row are the row's own: Set and Delete act
+        // on it, never on a key typed over it.
+        edit->SetReadOnly(selected);
+        edit->SetEnabled(true);
+    }
+    for (std::size_t i = 0; i < PortPickers.size(); ++i) {
+        if (Descriptor.Pickers[i].Editable)
+            PortPickers[i]->EnableAllPorts();
+        else
+            PortPickers[i]->DisableAllPorts();
+    }
+    AddBtn->SetEnabled(!selected);
+    SetBtn->SetEnabled(selected);
+    DeleteBtn->SetEnabled(selected);
+}
+
+void TPortListTableForm::ResetEntry() {
+    ListView1->SetSelected(nullptr);
+    for (TEdit* edit : KeyEdits)
+        edit->Clear();
+    for (TStackingPortUitForm* picker : PortPickers)
+        picker->UncheckAllPorts();
+    StatusCombo->SetItemIndex(-1);
+    SelectionChanged();
+}
+
+void TPortListTableForm::Write(std::span<const PortListStage> stages) {
+    std::vector<WriteStage> staged;
+    for (const PortListStage& stage : stages) {
+        WriteStage next{stage.Name, std::vector<int>(stage.Columns.begin(), stage.Columns.end()), nullptr};
+        if (stage.Status && Descriptor.StatusColumn >= 0) {
+            const int column = Descriptor.StatusColumn;
+            const std::string status = stage.Status;
+            next.Adjust = [column, status](MxSNMPVarList& list) { *list.GetVar(column)->Value = status; };
+        }
+        staged.push_back(std::move(next));
+    }
+    Readiness->Write(std::move(staged), true, true);
+}
+
+void TPortListTableForm::RefreshBtnClick(TObject*) {
+    if (Readiness->DataComplete())
+        Readiness->Read();
+}
+
+void TPortListTableForm::AddBtnClick(TObject*) {
+    if (ListView1->Selected())
+        return;
+    for (TEdit* edit : KeyEdits)
+        if (edit->Text().empty()) {
+            ShowMessage(Descriptor.KeysMissing);
+            return;
+        }
+    Write(Descriptor.AddStages);
+}
+
+void TPortListTableForm::SetBtnClick(TObject*) {
+    if (ListView1->Selected())
+        Write(Descriptor.SetStages);
+}
+
+void TPortListTableForm::DeleteBtnClick(TObject*) {
+    if (!ListView1->Selected() || Descriptor.StatusColumn < 0)
+        return;
+    if (MessageDlg("Are you sure to delete it?", mtConfirmation, mbOK | mbCancel) != mrOk)
+        return;
+    const int status[] = {Descriptor.StatusColumn};
+    const PortListStage remove[] = {{"Row", status, Descriptor.DeleteStatus}};
+    Write(remove);
+}
+
+void TPortListTableForm::StopBtnClick(TObject*) { Readiness->Stop(); }
+
+void TPortListTableForm::CloseBtnClick(TObject*) { Close(); }
+
+void TPortListTableForm::FormCloseQuery(TObject*, bool& canClose) {
+    canClose = Readiness->DataComplete();
+    if (!canClose)
+        ShowMessage(Descriptor.NotReady);
+}
+
+void TPortListTableForm::FormClose(TObject*, TCloseAction&) {
+    ListView1->SetSelected(nullptr);
+    Readiness.reset();
+    // The binder goes before the pickers whose boxes it is bound to.
+    std::vector<TComponent*> pickers(PortPickers.begin(), PortPickers.end());
+    ReleaseBindersAndPickers({Binder}, pickers);
+    Binder = nullptr;
+    PortPickers.clear();
+}

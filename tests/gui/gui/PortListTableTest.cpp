@@ -1,0 +1,160 @@
+// The port-list table window against kswsim: the keys are locked while a
+// row is selected, Set writes the selected row's ports, Delete asks first
+// and writes the row status alone, Add creates a row and leaves its ports
+// to Set, a refused stage is named, and the window closes after a failure.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "FakeMainServices.h"
+#include "PageAgent.h"
+#include "PageFixture.h"
+#include "catalogue/Catalogue.h"
+#include "framework/MxSNMPRequest2Edits.h"
+#include "gui/PageReadiness.h"
+#include "gui/PortListTableForm.h"
+#include "gui/StackingPortUitForm.h"
+#include "vcl/Testing.h"
+
+namespace {
+
+using namespace guitest;
+using namespace vcl::testing;
+
+constexpr const char* Entry = "1.3.6.1.4.1.99.7.1";
+
+std::string AgentData(const std::string& faults = "") {
+    // VLAN 10 holds ports 1 and 3, VLAN 20 none.
+    const std::string ports10 = "A0" + std::string(190, '0');
+    const std::string none(192, '0');
+    return faults + "table 1.3.6.1.4.1.99.7.1 integer\n"
+                    "column 1.3.6.1.4.1.99.7.1.2 OctetString rw\n"
+                    "rowstatus 1.3.6.1.4.1.99.7.1.3\n"
+                    "1.3.6.1.4.1.99.7.1.2.10 OctetString 0x" +
+           ports10 +
+           "\n"
+           "1.3.6.1.4.1.99.7.1.3.10 Integer 1\n"
+           "1.3.6.1.4.1.99.7.1.2.20 OctetString 0x" +
+           none +
+           "\n"
+           "1.3.6.1.4.1.99.7.1.3.20 Integer 1\n";
+}
+
+const MxSNMPVarDef Columns[] = {
+    {" ", "VLAN ID", SYN_INTEGER, ACC_NOTACCESS},
+    {"1.3.6.1.4.1.99.7.1.2", "Member Ports", SYN_BITLIST, ACC_READWRITE},
+    {"1.3.6.1.4.1.99.7.1.3", "Row Status", SYN_INTEGER, ACC_READWRITE, &catalogue::Enums().Conventions.RowStatus},
+    {nullptr},
+};
+const PortListKeyField Keys[] = {{0, "VLAN ID", "%i{n1x4094}"}};
+const PortListPickerTab Pickers[] = {{1, "Member Ports", true}};
+const int StatusOnly[] = {2};
+const int PortsAndStatus[] = {1, 2};
+const PortListStage AddStages[] = {{"Row", StatusOnly, "createAndGo"}, {"Member Ports", PortsAndStatus, "active"}};
+const PortListStage SetStages[] = {{"Member Ports", PortsAndStatus, nullptr}};
+const PortListTableDescriptor Descriptor{Columns,  MVT_FMV,  1,   2, Keys, Pickers, AddStages, SetStages,
+                                         "destroy", "Please input VLAN ID.", "Get data not complete", 600, 480};
+
+class PortListTableTest : public ::testing::Test {
+protected:
+    explicit PortListTableTest(const std::string& faults = "") : agent(AgentData(faults)) {
+        main.AddUnit("1", "1", "master", "KSW-7430-28DU");
+    }
+    void SetUp() override {
+        ASSERT_TRUE(agent.Running());
+        form = std::make_unique<TPortListTableForm>(nullptr, Descriptor, main);
+        ASSERT_TRUE(WaitReady());
+    }
+    bool WaitReady() {
+        return waitUntil([&] { return form->Readiness->DataComplete() && !form->Binder->Busy; }, 10000);
+    }
+    std::string Panel() const { return form->StatusBar1->Panels()->Items(0)->Text(); }
+    std::vector<TCheckBox*>& Boxes() const { return *form->PortPickers[0]->PortBoxes; }
+    // The instance oids and values of every logged set; the log writes octet
+    // values as escaped text, so the first port octet E0 reads "\u00e0".
+    std::vector<std::string> Sets() const {
+        std::vector<std::string> sets;
+        for (const auto& request : agent.Requests("set")) {
+            std::string line;
+            for (const LoggedBinding& binding : request)
+                line += (line.empty() ? "" : " ") + binding.Oid.substr(std::string(Entry).size() + 1) + "=" +
+                        (binding.Value.size() > 8 ? binding.Value.substr(0, 8) : binding.Value);
+            sets.push_back(line);
+        }
+        return sets;
+    }
+
+    FakeMainServices main;
+    PageAgent agent;
+    std::unique_ptr<TPortListTableForm> form;
+};
+
+TEST_F(PortListTableTest, ASelectedRowLocksItsKeyAndSetWritesItsPorts) {
+    EXPECT_EQ(form->ListView1->Items()->Count(), 2);
+    EXPECT_EQ(form->Counter->Caption(), "2");
+    selectItem(form->ListView1, 0);
+    EXPECT_EQ(form->KeyEdits[0]->Text(), "10");
+    EXPECT_TRUE(form->KeyEdits[0]->ReadOnly());
+    EXPECT_FALSE(form->AddBtn->Enabled());
+    EXPECT_TRUE(Boxes()[0]->Checked());
+    EXPECT_TRUE(Boxes()[2]->Checked());
+    form->Show();
+    EXPECT_TRUE(screenshot(form.get(), ShotPath("PortListTable")));
+    // A key typed over the selected row's changes nothing.
+    typeText(form->KeyEdits[0], "20");
+    EXPECT_EQ(form->KeyEdits[0]->Text(), "10");
+    Boxes()[1]->SetChecked(true);
+    click(form->SetBtn);
+    ASSERT_TRUE(WaitReady());
+    ASSERT_EQ(Sets(), std::vector<std::string>{R"(2.10=\u00e0\u 3.10=1)"});
+    EXPECT_FALSE(form->KeyEdits[0]->ReadOnly());
+}
+
+TEST_F(PortListTableTest, DeleteAsksAndWritesTheRowStatusAlone) {
+    selectItem(form->ListView1, 1);
+    {
+        MessageBoxResponder boxes;
+        boxes.expect("Are you sure to delete it?", mrCancel);
+        click(form->DeleteBtn);
+    }
+    EXPECT_TRUE(Sets().empty());
+    MessageBoxResponder boxes;
+    boxes.expect("Are you sure to delete it?", mrOk);
+    click(form->DeleteBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Sets(), std::vector<std::string>{"3.20=6"});
+    ASSERT_TRUE(waitUntil([&] { return form->ListView1->Items()->Count() == 1; }, 10000));
+}
+
+TEST_F(PortListTableTest, AddCreatesTheRowThenWritesItsPorts) {
+    typeText(form->KeyEdits[0], "30");
+    Boxes()[4]->SetChecked(true);
+    click(form->AddBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Sets(), (std::vector<std::string>{"3.30=4", R"(2.30=\u0008\u 3.30=1)"}));
+    ASSERT_TRUE(waitUntil([&] { return form->ListView1->Items()->Count() == 3; }, 10000));
+}
+
+TEST_F(PortListTableTest, AddWithoutAKeySaysSoAndSendsNothing) {
+    MessageBoxResponder boxes;
+    boxes.expect("Please input VLAN ID.");
+    click(form->AddBtn);
+    EXPECT_TRUE(Sets().empty());
+}
+
+class RefusingPortsTest : public PortListTableTest {
+protected:
+    RefusingPortsTest() : PortListTableTest("fault error:wrongValue@1.3.6.1.4.1.99.7.1.2.30\n") {}
+};
+
+TEST_F(RefusingPortsTest, ARefusedSecondStageIsNamedAndTheWindowCloses) {
+    typeText(form->KeyEdits[0], "30");
+    click(form->AddBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Sets().size(), 2u);
+    EXPECT_NE(Panel().find("Member Ports not written: "), std::string::npos) << Panel();
+    EXPECT_TRUE(form->CloseQuery());
+}
+
+} // namespace
