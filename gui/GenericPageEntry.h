@@ -17,6 +17,7 @@
 
 #include "framework/MxSNMPVarDef.h"
 
+class MainServices;
 class MxSNMPRequest2Edits;
 class TEdit;
 class TForm;
@@ -127,4 +128,7 @@ struct GenericPageEntry {
     // The page shows Counter64 columns: while it exists an SNMPv1 device
     // setting is replaced by SNMPv2c.
     bool counter64 = false;
+    // What the command does first, before the page exists (a read of the
+    // main window's state); nothing when null.
+    void (*beforePage)(MainServices& main) = nullptr;
 };

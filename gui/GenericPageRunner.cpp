@@ -143,6 +143,8 @@ private:
 } // namespace
 
 void RunGenericPage(const GenericPageEntry& entry, MainServices& main) {
+    if (entry.beforePage)
+        entry.beforePage(main);
     // Before any request of the page exists, so that each copies the
     // switched version; put back once the page and its binders are gone.
     const uint8_t savedVersion = DeviceSettings.Version;

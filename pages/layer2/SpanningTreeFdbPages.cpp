@@ -1,6 +1,9 @@
 #include "pages/layer2/SpanningTreeFdbPages.h"
 
+#include <exception>
+
 #include "catalogue/Catalogue.h"
+#include "gui/MainServices.h"
 
 namespace {
 
@@ -148,6 +151,17 @@ const MxSNMPVarDef Ieee8023adAggregatorPortListTableColumns[] = {
     {nullptr},
 };
 
+// The spanning tree port table's command reads the switch's spanning-tree
+// version again first; a read that fails is reported on the main window's
+// status bar and the page opens all the same.
+void ReadStpVersionAgain(MainServices& main) {
+    try {
+        main.ReadStpVersion();
+    } catch (const std::exception& error) {
+        main.ShowMainStatus(error.what());
+    }
+}
+
 const GenericPageEntry GenericPages[] = {
     {.handler = "ConfigurationIdentification1Click",
      .title = "STP Configuration Identification Settings",
@@ -158,7 +172,8 @@ const GenericPageEntry GenericPages[] = {
      .panel = {.kind = PanelKind::Table, .columns = STPPortMSTPTableColumns, .mode = MVT_UMV, .keys = 2}},
     {.handler = "PortTableClick",
      .title = "Spanning Tree Port Table",
-     .panel = {.kind = PanelKind::Table, .columns = SpanningTreePortTableColumns, .mode = MVT_FMV, .keys = 1}},
+     .panel = {.kind = PanelKind::Table, .columns = SpanningTreePortTableColumns, .mode = MVT_FMV, .keys = 1},
+     .beforePage = ReadStpVersionAgain},
     {.handler = "Information1Click",
      .title = "802.1D Information Settings",
      .panel = {.kind = PanelKind::ScalarGroup,
