@@ -123,6 +123,13 @@ void MenuCommands::BindMissingPages() {
     }
 }
 
+std::vector<std::string> MenuCommands::HandlerNames() const {
+    std::vector<std::string> names;
+    for (const auto& [name, handler] : handlers_)
+        names.push_back(name);
+    return names;
+}
+
 TMenuItem* MenuCommands::FindItem(const std::string& name) const {
     auto found = items_.find(name);
     return found == items_.end() ? nullptr : found->second;

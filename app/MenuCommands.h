@@ -40,6 +40,8 @@ public:
     // gets the command that says so.
     MenuHandler Resolve(const std::string& handlerName, const std::string& caption) const;
     bool HasHandler(const std::string& handlerName) const { return handlers_.count(handlerName) != 0; }
+    // Every registered handler name, in name order.
+    std::vector<std::string> HandlerNames() const;
     // Binds every command of a page group (entries of static storage); a
     // handler name bound twice raises.
     void AddGroup(const PageGroup& group);
