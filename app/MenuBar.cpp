@@ -35,10 +35,10 @@ const MenuEntry System[] = {
     {2, "MIBII1", "MIB II", Shown, nullptr},
     {2, "EtherLikeMIB1", "EtherLike-MIB", Shown, nullptr},
     {2, "FileSystem1", "File System", Shown, nullptr},
-    {2, "SaveChanges1", "Save Changes", Hidden, "SaveChanges1Click"},
+    {2, "SaveChanges1", "Save Changes", Hidden, nullptr},
     {2, "SystemReset1", "System Reset", Shown, "SystemReset1Click"},
     {2, "SystemReboot1", "System Reboot", Shown, "SystemReboot1Click"},
-    {2, "udptable1", "udptable", Hidden, "udptable1Click"},
+    {2, "udptable1", "udptable", Hidden, nullptr},
 };
 
 const MenuEntry Management[] = {
@@ -77,23 +77,23 @@ const MenuEntry Layer2[] = {
 };
 
 const MenuEntry Layer3[] = {
-    {2, "DeviceControl2", "Device Control", Shown, "DeviceControl2Click"},
-    {2, "MD5Information1", "MD5 Information ", Hidden, "MD5Information1Click"},
+    {2, "DeviceCtrl1", "Device Control", Shown, "DeviceCtrl1Click"},
+    {2, "MD5Information1", "MD5 Information ", Hidden, nullptr},
     {2, "IPManagement1", "IP Management", Shown, nullptr},
     {2, "DNSRelay1", "DNS Relay", Shown, nullptr},
     {2, "DNSResolver1", "DNS Resolver", Shown, nullptr},
     {2, "DHCPBOOTPRelay1", "DHCP/BOOTP Relay", Hidden, nullptr},
     {2, "RouteRedistributionTable1", "Route Redistribution Table", Shown, "RouteRedistributionTable1Click"},
-    {2, "RoutePreferenceSettings1", "Route Preference Settings", Shown, "RoutePreferenceSettings1Click"},
+    {2, "RoutePreferenceTable1", "Route Preference Settings", Shown, "RoutePreferenceTable1Click"},
     {2, "CIDR1", "CIDR", Shown, nullptr},
     {2, "MD5InformationTable1", "MD5 Information Table", Shown, "MD5InformationTable1Click"},
     {2, "IPv6StaticRoute1", "IPv6 Static Route Table", Shown, "IPv6StaticRoute1Click"},
-    {2, "PolicyRouteTable1", "Policy Route Table", Shown, "PolicyRouteTable1Click"},
-    {2, "IPAddressFilter1", "IP Address Filter", Hidden, "IPAddressFilter1Click"},
-    {2, "CDIRRFC20961", "CDIR (RFC2096)", Hidden, "CDIRRFC20961Click"},
+    {2, "PolicyRoute1", "Policy Route Table", Shown, "PolicyRoute1Click"},
+    {2, "IPAddressFilter1", "IP Address Filter", Hidden, nullptr},
+    {2, "CDIRRFC20961", "CDIR (RFC2096)", Hidden, nullptr},
     {2, "RIPTimeSettings1", "RIP Time Settings", Shown, "RIPTimeSettings1Click"},
-    {2, "RIP2Settings1", "RIP2 Settings", Shown, "RIP2Settings1Click"},
-    {2, "RIPngSettings1", "RIPng Settings", Shown, "RIPngSettings1Click"},
+    {2, "RIP2RFC17241", "RIP2 Settings", Shown, "RIP2RFC17241Click"},
+    {2, "RIPng1", "RIPng Settings", Shown, "RIPng1Click"},
     {2, "OSPF1", "OSPF", Shown, nullptr},
     {2, "OSPFv31", "OSPFv3", Shown, nullptr},
     {2, "OSPFECMPManagement1", "OSPF ECMP Management", Shown, "OSPFECMPManagement1Click"},
@@ -119,19 +119,23 @@ const MenuEntry QoS[] = {
 };
 
 const MenuEntry Acl[] = {
-    {2, "GlobalSettings1", "Global Settings", Shown, "GlobalSettings1Click"},
-    {2, "PerimetraTable1", "Perimetra Table", Shown, "PerimetraTable1Click"},
-    {2, "ACLFlowMeterInformation1", "ACL Flow Meter Information", Hidden, "ACLFlowMeterInformation1Click"},
-    {2, "RateTable1", "Rate Table", Shown, "RateTable1Click"},
+    {2, "ACLInformation1", "Global Settings", Shown, "ACLInformation1Click"},
+    {2, "N101", "-", Shown, nullptr},
+    {2, "Perimetra1", "Perimetra Table", Shown, "Perimetra1Click"},
+    {2, "N102", "-", Shown, nullptr},
+    {2, "ACLFlowMeterInformation1", "ACL Flow Meter Information", Hidden, nullptr},
+    {2, "ACLRate1", "Rate Table", Shown, "ACLRate1Click"},
     {2, "PacketContentMaskTable1", "Packet Content Mask Table", Hidden, "PacketContentMaskTable1Click"},
+    {2, "N103", "-", Shown, nullptr},
     {2, "AccessProfileList1", "Access Profile List (ACL)", Shown, nullptr},
     {2, "CPUAccessProfileList1", "CPU Access Profile List (CPU ACL)", Shown, nullptr},
     {2, "EgressACL1", "Egress ACL", Shown, nullptr},
+    {2, "N104", "-", Hidden, nullptr},
     {2, "IPMACBindingEthernetMask1", "IP-MAC Binding Ethernet Mask", Hidden, "IPMACBindingEthernetMask1Click"},
     {2, "IPMACBindingEthernetRule1", "IP-MAC Binding Ethernet Rule", Hidden, "IPMACBindingEthernetRule1Click"},
     {2, "IPMACBindingIPMask1", "IP-MAC Binding IP Mask", Hidden, "IPMACBindingIPMask1Click"},
     {2, "IPMACBindingIPRule1", "IP-MAC Binding IP Rule", Hidden, "IPMACBindingIPRule1Click"},
-    {2, "CPUInterfaceFiltering1", "CPU Interface Filtering", Hidden, "CPUInterfaceFiltering1Click"},
+    {2, "CPUInterfaceFiltering1", "CPU Interface Filtering", Hidden, nullptr},
 };
 
 const MenuEntry Security[] = {
@@ -144,7 +148,7 @@ const MenuEntry Security[] = {
     {2, "VPACManagement1", "Verified Portal Access Control (VPAC)", Shown, nullptr},
     {2, "CompoundAuthentication1", "Compound Authentication ", Shown, nullptr},
     {2, "PortSecurity1", "Port Security", Shown, nullptr},
-    {2, "ARPSpoofingPreventionTable1", "ARP Spoofing Prevention Table", Shown, "ARPSpoofingPreventionTable1Click"},
+    {2, "ARPSpoofingPrevent1", "ARP Spoofing Prevention Table", Shown, "ARPSpoofingPrevent1Click"},
     {2, "BPDUProtection1", "BPDU Protection", Shown, nullptr},
     {2, "LoopbackDetection1", "Loopback Detection ", Shown, nullptr},
     {2, "TrafficSegmentationTable1", "Traffic Segmentation Table ", Shown, "TrafficSegmentationTable1Click"},
