@@ -75,6 +75,14 @@ struct RowTag {
     intptr_t tag = 0;
 };
 
+// A read-only row whose edit opens a dialog of numbered check boxes, one
+// per bit of the value, so many to a line.
+struct OctetItem {
+    int position = 0;
+    int perLine = 0;
+    int bits = 0;
+};
+
 enum class PanelKind : uint8_t {
     ScalarGroup, // an editor panel of the columns
     Table,       // a list-view panel of the table's rows, with Add and Edit dialogs
@@ -102,6 +110,7 @@ struct PanelEntry {
     std::span<const ColumnFormat> formats = {};
     ControlWidth controlWidth = {}; // none while its pixel count is 0
     std::span<const RowTag> tags = {};
+    std::span<const OctetItem> octetItems = {};
     bool japaneseListView = false;          // the list view's font in the Japanese character set
     std::span<const int> japaneseRows = {}; // row controls whose font gets it
     bool editHidden = false;

@@ -101,6 +101,8 @@ private:
         ApplyControlWidth(made, panel);
         for (const RowTag& tag : panel.tags)
             RowControl(made, tag.position)->Tag = tag.tag;
+        for (const OctetItem& item : panel.octetItems)
+            made.EditsPanel->SetOctetItem(item.position, item.perLine, item.bits);
         if (panel.japaneseListView)
             ListViewOf(made).Font()->SetCharset(SHIFTJIS_CHARSET);
         for (int position : panel.japaneseRows)

@@ -277,6 +277,10 @@ const MxSNMPVarDef NetworkTimeSettingsColumns[] = {
     {nullptr},
 };
 
+const OctetItem N8023MAUIFMAUTableOctetItems[] = {
+    {10, 7, 56},
+};
+
 const RowTag ACLTimeRangeTableTags[] = {
     {2, TagNeverEmpty},
 };
@@ -375,7 +379,11 @@ const GenericPageEntry GenericPages[] = {
      .panel = {.kind = PanelKind::Table, .columns = PortJumboFrameControlTableColumns, .mode = MVT_FMV, .keys = 1}},
     {.handler = "IFMAUTable1Click",
      .title = "802.3 MAU IF MAU Table",
-     .panel = {.kind = PanelKind::Table, .columns = N8023MAUIFMAUTableColumns, .mode = MVT_FMV, .keys = 2}},
+     .panel = {.kind = PanelKind::Table,
+               .columns = N8023MAUIFMAUTableColumns,
+               .mode = MVT_FMV,
+               .keys = 2,
+               .octetItems = N8023MAUIFMAUTableOctetItems}},
     {.handler = "JackTable1Click",
      .title = "802.3 MAU Jack Table",
      .panel = {.kind = PanelKind::Table,

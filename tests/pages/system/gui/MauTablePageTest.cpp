@@ -1,0 +1,69 @@
+// The System menu's 802.3 MAU IF MAU Table, opened from its menu item
+// against kswsim's single KSW-7430-28DU: its capability bits are edited on
+// a grid of numbered check boxes in the Add and Edit dialogs.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+#include "app/MainUnit.h"
+#include "framework/MxSNMPRequest2Edits.h"
+#include "gui/EditsPanel.h"
+#include "gui/GUIConfigForm.h"
+#include "gui/SNMPListViewPanel.h"
+#include "tests/support/TestProcess.h"
+#include "vcl/Testing.h"
+
+using namespace std::chrono_literals;
+using namespace vcl::testing;
+
+namespace {
+
+TSNMPListViewPanel* TablePanelOf(TComponent& owner) {
+    for (int i = 0; i < owner.ComponentCount(); ++i) {
+        if (auto* panel = dynamic_cast<TSNMPListViewPanel*>(owner.Components(i)))
+            return panel;
+        if (auto* found = TablePanelOf(*owner.Components(i)))
+            return found;
+    }
+    return nullptr;
+}
+
+TEST(MauTablePage, TypeListBitsOpenAGridOfFiftySixBoxes) {
+    testsupport::TempDir dir;
+    setenv("KSW_REGISTRY", dir.file("registry.ini").c_str(), 1);
+    testsupport::TestProcess agent;
+    ASSERT_TRUE(agent.start({testsupport::binDir() + "/kswsim", "--port", "0", "--data", "ksw7430-28du.data"}));
+    const auto line = agent.waitForLine("listening on", 10s);
+    ASSERT_TRUE(line);
+    TMainForm::SetCommandLine({"/I127.0.0.1", "/v3", "/t" + line->substr(line->rfind(':') + 1), "/v1"});
+    TMainForm form(Application);
+
+    std::string caption, label;
+    int perLine = 0, bits = 0;
+    bool readOnly = false;
+    whenModal([&](TForm& window) {
+        auto& page = static_cast<TConfigForm&>(window);
+        EXPECT_TRUE(waitUntil([&] { return !page.Requests.at(0)->Busy; }, 10000));
+        caption = page.Caption();
+        TSNMPListViewPanel* panel = TablePanelOf(page);
+        ASSERT_TRUE(panel);
+        const UISnmpVar& row = panel->EditsPanel->UIVars.at(10);
+        label = row.Label->Caption();
+        ASSERT_TRUE(row.OctetItem);
+        perLine = row.OctetItem->PerLine;
+        bits = row.OctetItem->Count;
+        readOnly = static_cast<TEdit*>(row.Control)->ReadOnly();
+        window.Close();
+    });
+    click(form.FindMenuItem("IFMAUTable1"));
+
+    EXPECT_EQ(caption, "802.3 MAU IF MAU Table: 127.0.0.1");
+    EXPECT_EQ(label, "Type List Bits");
+    EXPECT_EQ(perLine, 7);
+    EXPECT_EQ(bits, 56);
+    EXPECT_TRUE(readOnly);
+    unsetenv("KSW_REGISTRY");
+}
+
+} // namespace
