@@ -44,7 +44,7 @@ const MenuEntry System[] = {
 const MenuEntry Management[] = {
     {2, "ARP1", "ARP", Shown, nullptr},
     {2, "ARPManagement1", "Gratuitous ARP", Shown, nullptr},
-    {2, "IPv6NeighborCache1", "IPv6 Neighbor Cache", Shown, nullptr},
+    {2, "IPv6NeighborCache2", "IPv6 Neighbor Cache", Shown, nullptr},
     {2, "SingleIP1", "Single IP", Shown, nullptr},
     {2, "VACM1", "SNMPv3", Shown, nullptr},
     {2, "TelnetSettings1", "Telnet/Web Settings", Shown, "TelnetSettings1Click"},

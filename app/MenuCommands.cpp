@@ -68,7 +68,10 @@ TMenuItem* MenuCommands::AddItem(TMenuItem* parent, const MenuEntry& entry) {
             unbound_.push_back(item);
     }
     parent->Add(item);
-    items_[entry.name] = item;
+    // Items are found by their designer names, so a name given twice
+    // would leave one of the two out of reach.
+    if (!items_.emplace(entry.name, item).second)
+        throw std::logic_error(std::string("menu item named twice: ") + entry.name);
     return item;
 }
 

@@ -440,7 +440,7 @@ const MenuEntry ARPManagement1Items[] = {
     {3, "ARPTable2", "Management Table", Shown, "ARPTable2Click"},
 };
 
-const MenuEntry IPv6NeighborCache1Items[] = {
+const MenuEntry IPv6NeighborCache2Items[] = {
     {3, "IPv6NeighborCache1", "Information Table", Shown, "IPv6NeighborCache1Click"},
     {3, "IPv6NeighborCacheDeleteAction1", "Delete Action Settings", Shown, "IPv6NeighborCacheDeleteAction1Click"},
 };
@@ -482,7 +482,7 @@ const MenuEntry VACM1Items[] = {
 const MenuBranch Menu[] = {
     {"ARP1", ARP1Items},
     {"ARPManagement1", ARPManagement1Items},
-    {"IPv6NeighborCache1", IPv6NeighborCache1Items},
+    {"IPv6NeighborCache2", IPv6NeighborCache2Items},
     {"SingleIP1", SingleIP1Items},
     {"VACM1", VACM1Items},
 };
