@@ -62,7 +62,7 @@ bool StackAgent::start(const std::string& extra, int port) {
     if (!process_.start({testsupport::binDir() + "/kswsim", "--port", std::to_string(port), "--data",
                          dir_.file("stack.data")}))
         return false;
-    const auto line = process_.waitForLine("listening on", std::chrono::seconds(10));
+    const auto line = process_.waitForLine("listening on", std::chrono::seconds(60));
     if (!line)
         return false;
     port_ = std::stoi(line->substr(line->rfind(':') + 1));

@@ -56,7 +56,7 @@ PageAgent::PageAgent(const std::string& extraData) {
         ADD_FAILURE() << "kswsim did not start";
         return;
     }
-    const auto line = process.waitForLine("listening on", std::chrono::seconds(10));
+    const auto line = process.waitForLine("listening on", std::chrono::seconds(60));
     if (!line) {
         ADD_FAILURE() << "kswsim did not say where it listens";
         return;

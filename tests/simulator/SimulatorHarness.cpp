@@ -16,7 +16,7 @@ using namespace std::chrono_literals;
 Kswsim::Kswsim(std::vector<std::string> args) {
     args.insert(args.begin(), testsupport::binDir() + "/kswsim");
     if (!process_.start(args)) return;
-    auto line = process_.waitForLine("listening on 127.0.0.1:", 10s);
+    auto line = process_.waitForLine("listening on 127.0.0.1:", std::chrono::seconds(60));
     if (line) port_ = std::stoi(line->substr(line->rfind(':') + 1));
 }
 

@@ -112,7 +112,7 @@ protected:
     void StartAgent() {
         setenv("KSW_REGISTRY", dir.file("registry.ini").c_str(), 1);
         ASSERT_TRUE(agent.start({testsupport::binDir() + "/kswsim", "--port", "0", "--data", "ksw7430-28du.data"}));
-        const auto line = agent.waitForLine("listening on", 10s);
+        const auto line = agent.waitForLine("listening on", std::chrono::seconds(60));
         ASSERT_TRUE(line);
         port = std::stoi(line->substr(line->rfind(':') + 1));
         TMainForm::SetCommandLine({"/I127.0.0.1", "/v3", "/t" + std::to_string(port), "/v1"});

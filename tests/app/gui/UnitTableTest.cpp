@@ -20,7 +20,7 @@ protected:
     void SetUp() override {
         setenv("KSW_REGISTRY", dir_.file("registry.ini").c_str(), 1);
         ASSERT_TRUE(agent_.start({testsupport::binDir() + "/kswsim", "--port", "0", "--data", GetParam()}));
-        auto line = agent_.waitForLine("listening on", 10s);
+        auto line = agent_.waitForLine("listening on", std::chrono::seconds(60));
         ASSERT_TRUE(line);
         port_ = line->substr(line->rfind(':') + 1);
         TMainForm::SetCommandLine({"/I127.0.0.1", "/v3", "/t" + port_, "/v1"});

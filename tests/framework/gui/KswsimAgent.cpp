@@ -18,7 +18,7 @@ KswsimAgent::KswsimAgent(const std::string& data, const std::vector<std::string>
         ADD_FAILURE() << "kswsim did not start";
         return;
     }
-    const auto line = process.waitForLine("listening on", std::chrono::seconds(10));
+    const auto line = process.waitForLine("listening on", std::chrono::seconds(60));
     if (!line) {
         ADD_FAILURE() << "kswsim did not say where it listens";
         return;

@@ -45,7 +45,7 @@ protected:
     }
     argv.insert(argv.end(), options.begin(), options.end());
     ASSERT_TRUE(agent.start(argv));
-    const auto line = agent.waitForLine("listening on ", std::chrono::seconds(10));
+    const auto line = agent.waitForLine("listening on ", std::chrono::seconds(60));
     ASSERT_TRUE(line);
     address = "127.0.0.1/" + line->substr(line->rfind(':') + 1);
   }

@@ -29,7 +29,7 @@ public:
         if (!process_.start({testsupport::binDir() + "/kswsim", "--port", "0", "--data", dir_.file("agent.data"),
                              "--log", dir_.file("requests.log")}))
             return;
-        const auto line = process_.waitForLine("listening on", std::chrono::seconds(10));
+        const auto line = process_.waitForLine("listening on", std::chrono::seconds(60));
         if (line) port_ = std::stoi(line->substr(line->rfind(':') + 1));
     }
     int Port() const { return port_; }

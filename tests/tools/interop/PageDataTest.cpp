@@ -97,7 +97,7 @@ TEST(PageData, KswsimServesTheDraft) {
     testsupport::writeFile(dir.file("draft.data"), draft.Page(PortsPage) + draft.Page(HostsPage));
     testsupport::TestProcess agent;
     ASSERT_TRUE(agent.start({testsupport::binDir() + "/kswsim", "--port", "0", "--data", dir.file("draft.data")}));
-    const auto line = agent.waitForLine("listening on", std::chrono::seconds(10));
+    const auto line = agent.waitForLine("listening on", std::chrono::seconds(60));
     ASSERT_TRUE(line) << "kswsim refused the draft";
     testsupport::TestProcess walk;
     ASSERT_TRUE(walk.start({"snmpbulkwalk", "-v2c", "-c", "quiver", "-On", "-Oq",

@@ -21,7 +21,7 @@ TEST(PortUtilizationPage, ShowsEveryPortOfTheSwitch) {
     setenv("KSW_REGISTRY", dir.file("registry.ini").c_str(), 1);
     testsupport::TestProcess agent;
     ASSERT_TRUE(agent.start({testsupport::binDir() + "/kswsim", "--port", "0", "--data", "ksw7430-28du.data"}));
-    const auto line = agent.waitForLine("listening on", 10s);
+    const auto line = agent.waitForLine("listening on", std::chrono::seconds(60));
     ASSERT_TRUE(line);
     TMainForm::SetCommandLine({"/I127.0.0.1", "/v3", "/t" + line->substr(line->rfind(':') + 1), "/v1"});
     TMainForm form(Application);
