@@ -19,6 +19,7 @@
 #include "framework/MxSNMPRequest2Edits.h"
 #include "gui/GUIConfigForm.h"
 #include "gui/PageGroup.h"
+#include "bench/support/ModuleAgent.h"
 #include "support/TestProcess.h"
 #include "vcl/ExtCtrls.h"
 #include "vcl/Testing.h"
@@ -92,20 +93,9 @@ int main(int argc, char** argv) {
     testsupport::TempDir dir;
     setenv("KSW_REGISTRY", dir.file("registry.ini").c_str(), 1);
     testsupport::writeFile(dir.file("rows.data"), TableData());
-    const std::string kswsim = std::filesystem::canonical("/proc/self/exe").parent_path() / "kswsim";
     testsupport::TestProcess agent;
-    if (!agent.start({kswsim, "--port", "0", "--data", dir.file("rows.data")})) {
-        std::fprintf(stderr, "kswsim could not be started\n");
+    if (!StartAgentForTheModule(agent, dir.file("rows.data"), dir))
         return 1;
-    }
-    const auto line = agent.waitForLine("listening on", std::chrono::seconds(30));
-    if (!line) {
-        std::fprintf(stderr, "kswsim did not say where it listens\n");
-        return 1;
-    }
-    // The module keeps its SNMPv3 boot counter in the working folder.
-    std::filesystem::current_path(dir.path());
-    TMainForm::SetCommandLine({"/I127.0.0.1", "/v3", "/t" + line->substr(line->rfind(':') + 1), "/v1"});
     TMainForm form(Application);
     MenuCommands commands(form);
     commands.AddGroup({.genericPages = Pages});

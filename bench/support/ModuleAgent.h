@@ -1,0 +1,32 @@
+#pragma once
+// The set-up the page benchmarks share: kswsim started from the benchmark's
+// own folder and the module's command line pointed at it.
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "app/MainUnit.h"
+#include "support/TestProcess.h"
+
+// Starts kswsim serving `data`, makes `folder` the working folder (the
+// module keeps its SNMPv3 boot counter there) and gives the module the
+// agent's address and port. False, with the reason printed, when the agent
+// does not come up.
+inline bool StartAgentForTheModule(testsupport::TestProcess& agent, const std::string& data,
+                                   const testsupport::TempDir& folder) {
+    const std::string kswsim = std::filesystem::canonical("/proc/self/exe").parent_path() / "kswsim";
+    if (!agent.start({kswsim, "--port", "0", "--data", data})) {
+        std::fprintf(stderr, "kswsim could not be started\n");
+        return false;
+    }
+    const auto line = agent.waitForLine("listening on", std::chrono::seconds(30));
+    if (!line) {
+        std::fprintf(stderr, "kswsim did not say where it listens\n");
+        return false;
+    }
+    std::filesystem::current_path(folder.path());
+    TMainForm::SetCommandLine({"/I127.0.0.1", "/v3", "/t" + line->substr(line->rfind(':') + 1), "/v1"});
+    return true;
+}
