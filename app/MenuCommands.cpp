@@ -43,6 +43,8 @@ void MenuCommands::AddGroup(const PageGroup& group) {
         Bind(page.handler, [this, &page](TObject*) { RunDedicatedPage(page, form_); });
     for (const ViewerEntry& viewer : group.viewers)
         Bind(viewer.handler, [this, argument = std::string(viewer.argument)](TObject*) { form_.LaunchTool(argument); });
+    for (const CommandEntry& command : group.commands)
+        Bind(command.handler, [this, &command](TObject*) { command.run(form_); });
 }
 
 void MenuCommands::Bind(const char* handlerName, MenuHandler handler) {

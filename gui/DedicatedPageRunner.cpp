@@ -1,6 +1,7 @@
 #include <memory>
 #include <string>
 
+#include "gui/Counter64Switch.h"
 #include "gui/MainServices.h"
 #include "gui/PageGroup.h"
 #include "gui/PageRunners.h"
@@ -10,6 +11,8 @@
 void RunDedicatedPage(const DedicatedPageEntry& entry, MainServices& main) {
     TComponent* owner = entry.owner == WindowOwner::MainWindow ? static_cast<TComponent*>(main.MainWindow())
                                                                : static_cast<TComponent*>(Application);
+    // Before the window and its binders exist; put back once it is gone.
+    const Counter64Switch version(entry.counter64);
     ScopeExit forget([&] {
         if (entry.window.forget)
             entry.window.forget();

@@ -2,8 +2,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "framework/MxDeviceSettings.h"
 #include "framework/MxSNMPRequest2Edits.h"
+#include "gui/Counter64Switch.h"
 #include "gui/GUIConfigForm.h"
 #include "gui/GenericPageEntry.h"
 #include "gui/MainServices.h"
@@ -12,9 +12,6 @@
 #include "gui/ScopeExit.h"
 
 namespace {
-
-constexpr uint8_t SnmpV1 = 0;
-constexpr uint8_t SnmpV2c = 1;
 
 int PixelsAt(Pixels pixels, float scale) {
     // Truncated toward zero, never rounded: 1.25 x 450 is 562, 1.25 x -50 is -62.
@@ -149,13 +146,7 @@ void RunGenericPage(const GenericPageEntry& entry, MainServices& main) {
         entry.beforePage(main);
     // Before any request of the page exists, so that each copies the
     // switched version; put back once the page and its binders are gone.
-    const uint8_t savedVersion = DeviceSettings.Version;
-    if (entry.counter64 && savedVersion == SnmpV1)
-        DeviceSettings.Version = SnmpV2c;
-    ScopeExit restoreVersion([&] {
-        if (entry.counter64)
-            DeviceSettings.Version = savedVersion;
-    });
+    const Counter64Switch version(entry.counter64);
 
     const std::string caption = std::string(entry.title) + entry.separator + main.DeviceAddress();
     ScopeExit forgetPage([] { ConfigForm = nullptr; });

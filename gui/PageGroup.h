@@ -1,14 +1,15 @@
 #pragma once
 // What a page group hands to the main window's command registry: its
-// generic pages, its dedicated windows and its table-viewer commands, each
-// as constant data bound to a handler name, and the menu items that name
-// those handlers.
+// generic pages, its dedicated windows, its table-viewer commands and its
+// commands of other kinds, each as constant data bound to a handler name,
+// and the menu items that name those handlers.
 
 #include <span>
 
 #include "gui/GenericPageEntry.h"
 #include "gui/MenuEntry.h"
 
+class MainServices;
 class TComponent;
 class TForm;
 
@@ -19,14 +20,18 @@ struct WindowMaker {
     void (*forget)() = nullptr;
 };
 
-// A window held in a local variable only.
-template <class Window> constexpr WindowMaker LocalWindow() {
-    return {[](TComponent* owner) -> TForm* { return new Window(owner); }, nullptr};
+// A window held in a local variable only, made with the arguments given
+// after its owner: LocalWindow<TLoginMethodListForm, 1>() makes
+// new TLoginMethodListForm(owner, 1).
+template <class Window, auto... Arguments> constexpr WindowMaker LocalWindow() {
+    return {[](TComponent* owner) -> TForm* { return new Window(owner, Arguments...); }, nullptr};
 }
 
-// A window kept in its unit's form variable while it is shown.
-template <class Window, Window*& Variable> constexpr WindowMaker KeptWindow() {
-    return {[](TComponent* owner) -> TForm* { return Variable = new Window(owner); }, [] { Variable = nullptr; }};
+// A window kept in its unit's form variable while it is shown, made with
+// the arguments given after its owner.
+template <class Window, Window*& Variable, auto... Arguments> constexpr WindowMaker KeptWindow() {
+    return {[](TComponent* owner) -> TForm* { return Variable = new Window(owner, Arguments...); },
+            [] { Variable = nullptr; }};
 }
 
 enum class WindowOwner : uint8_t { Application, MainWindow };
@@ -40,6 +45,9 @@ struct DedicatedPageEntry {
     const char* separator = ": ";
     WindowMaker window = {};
     WindowOwner owner = WindowOwner::Application;
+    // The window shows Counter64 columns: while it exists an SNMPv1 device
+    // setting is replaced by SNMPv2c.
+    bool counter64 = false;
 };
 
 // A command that starts the platform's table viewer with one argument,
@@ -49,10 +57,18 @@ struct ViewerEntry {
     const char* argument = nullptr;
 };
 
+// A command of another kind, such as the handler of a sub-menu, which runs
+// each time the sub-menu opens.
+struct CommandEntry {
+    const char* handler = nullptr;
+    void (*run)(MainServices& main) = nullptr;
+};
+
 struct PageGroup {
     std::span<const GenericPageEntry> genericPages = {};
     std::span<const DedicatedPageEntry> dedicatedPages = {};
     std::span<const ViewerEntry> viewers = {};
     // The group's menu items below the second level.
     std::span<const MenuBranch> menu = {};
+    std::span<const CommandEntry> commands = {};
 };

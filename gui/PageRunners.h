@@ -15,5 +15,6 @@ class MainServices;
 void RunGenericPage(const GenericPageEntry& entry, MainServices& main);
 
 // Creates the window for its owner, shows it and destroys it; the unit's
-// form variable, where it has one, is cleared on every path.
+// form variable, where it has one, is cleared and the SNMP version of a
+// Counter64 window put back on every path.
 void RunDedicatedPage(const DedicatedPageEntry& entry, MainServices& main);

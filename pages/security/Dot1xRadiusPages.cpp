@@ -1,6 +1,7 @@
 #include "pages/security/Dot1xRadiusPages.h"
 
 #include "catalogue/Catalogue.h"
+#include "pages/security/SecurityMenuProbe.h"
 
 namespace {
 
@@ -8,15 +9,19 @@ using catalogue::OptionListOf;
 
 const catalogue::ConventionLists& Lists = catalogue::Enums().Conventions;
 
+} // namespace
+
+const MxSNMPVarDef Dot1xControlSettingsColumns[] = {
+    {"1.0.8802.1.1.1.1.1.1", "Authentication Control", SYN_INTEGER, ACC_READWRITE, &Lists.EnabledDisabled},
+    {nullptr},
+};
+
+namespace {
+
 const MxSNMPVarDef AuthenticationModeSettingsColumns[] = {
     {"1.3.6.1.4.1.64223.12.3.1.1", "User Authentication Protocol", SYN_INTEGER, ACC_READWRITE,
      OptionListOf("1.3.6.1.4.1.64223.12.3.1.1")},
     {"1.3.6.1.4.1.64223.12.3.1.3", "RADIUS Authorization State", SYN_INTEGER, ACC_READWRITE, &Lists.EnabledDisabled},
-    {nullptr},
-};
-
-const MxSNMPVarDef Dot1xControlSettingsColumns[] = {
-    {"1.0.8802.1.1.1.1.1.1", "Authentication Control", SYN_INTEGER, ACC_READWRITE, &Lists.EnabledDisabled},
     {nullptr},
 };
 
@@ -444,6 +449,8 @@ const MenuEntry RADIUSMenu[] = {
 
 const MenuBranch Menu[] = {{"N8021X1", Dot1xMenu}, {"RADIUS1", RADIUSMenu}};
 
+const CommandEntry Commands[] = {{"SecurityManagement1Click", ProbeAuthenticationControl}};
+
 } // namespace
 
-PageGroup Dot1xRadiusPages() { return {.genericPages = GenericPages, .menu = Menu}; }
+PageGroup Dot1xRadiusPages() { return {.genericPages = GenericPages, .menu = Menu, .commands = Commands}; }

@@ -77,12 +77,31 @@ public:
 };
 TestWindow* KeptTestWindow = nullptr;
 
+// One window class opened by several commands, each with its arguments.
+class FlagWindow : public TForm {
+public:
+    FlagWindow(TComponent* owner, int flag, char kind) : TForm(owner) {
+        SetCaption(std::string(1, kind) + std::to_string(flag));
+    }
+};
+FlagWindow* KeptFlagWindow = nullptr;
+
 const DedicatedPageEntry Windows[] = {
     {.handler = "TestWindow1Click", .title = "Test Window", .window = KeptWindow<TestWindow, KeptTestWindow>()},
     {.handler = "OwnCaption1Click", .window = LocalWindow<TestWindow>(), .owner = WindowOwner::MainWindow},
+    {.handler = "FlagOne1Click", .window = LocalWindow<FlagWindow, 1, 'L'>()},
+    {.handler = "FlagZero1Click", .window = LocalWindow<FlagWindow, 0, 'L'>()},
+    {.handler = "KeptFlag1Click", .window = KeptWindow<FlagWindow, KeptFlagWindow, 7, 'K'>()},
+    {.handler = "Counters1Click", .title = "Counters", .window = LocalWindow<TestWindow>(), .counter64 = true},
 };
 
-const PageGroup TestGroup{.genericPages = Pages, .dedicatedPages = Windows};
+// The main window that the last run of the command was given.
+MainServices* Commanded = nullptr;
+const CommandEntry Commands[] = {
+    {"Probe1Click", [](MainServices& main) { Commanded = &main; }},
+};
+
+const PageGroup TestGroup{.genericPages = Pages, .dedicatedPages = Windows, .commands = Commands};
 
 class GenericPageCommand : public PageCommandTest {
 protected:
@@ -224,6 +243,44 @@ TEST_F(GenericPageCommand, DedicatedWindowIsKeptWhileShownAndCaptioned) {
 
 TEST_F(GenericPageCommand, HandlerBoundTwiceIsRefused) {
     EXPECT_THROW(commands->AddGroup(TestGroup), std::logic_error);
+}
+
+TEST_F(GenericPageCommand, WindowMakersPassTheirArguments) {
+    const struct {
+        const char* handler;
+        std::string caption;
+    } cases[] = {{"FlagOne1Click", "L1"}, {"FlagZero1Click", "L0"}, {"KeptFlag1Click", "K7"}};
+    for (const auto& [handler, caption] : cases) {
+        std::string shown;
+        whenModal([&](TForm& window) {
+            shown = window.Caption();
+            EXPECT_EQ(KeptFlagWindow, caption == "K7" ? &window : nullptr) << handler;
+            window.Close();
+        });
+        commands->Resolve(handler, "")(nullptr);
+        EXPECT_EQ(shown, caption) << handler;
+        EXPECT_EQ(KeptFlagWindow, nullptr) << handler;
+    }
+}
+
+TEST_F(GenericPageCommand, Counter64WindowIsMadeWithV2cAndPutsTheVersionBack) {
+    for (uint8_t version : {uint8_t{0}, uint8_t{1}, uint8_t{3}}) {
+        DeviceSettings.Version = version;
+        uint8_t whileShown = 255;
+        whenModal([&](TForm& window) {
+            whileShown = DeviceSettings.Version;
+            window.Close();
+        });
+        commands->Resolve("Counters1Click", "")(nullptr);
+        EXPECT_EQ(whileShown, version == 0 ? 1 : version);
+        EXPECT_EQ(DeviceSettings.Version, version);
+    }
+}
+
+TEST_F(GenericPageCommand, CommandOfAnotherKindRunsWithTheMainWindow) {
+    Commanded = nullptr;
+    commands->Resolve("probe1click", "")(nullptr);
+    EXPECT_EQ(Commanded, static_cast<MainServices*>(form.get()));
 }
 
 } // namespace

@@ -44,6 +44,8 @@ NameSet FolderHandlers() {
                 names.insert(page.handler);
             for (const ViewerEntry& viewer : group.viewers)
                 names.insert(viewer.handler);
+            for (const CommandEntry& command : group.commands)
+                names.insert(command.handler);
         }
     return names;
 }
