@@ -1,0 +1,252 @@
+#include "pages/system/TimeRangeForm.h"
+
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "catalogue/Catalogue.h"
+#include "framework/MxSNMPRequest2Edits.h"
+#include "gui/PageHelpers.h"
+#include "gui/PageReadiness.h"
+#include "pages/system/WindowParts.h"
+#include "vcl/Dialogs.h"
+
+namespace {
+
+const MxSNMPVarDef TimeRangeColumns[] = {
+    {"1.3.6.1.4.1.64223.12.50.3.1.1.1", "Name", SYN_DISPLAYSTR, ACC_NOTACCESS},
+    {"1.3.6.1.4.1.64223.12.50.3.1.1.2", "Week Days", SYN_DISPLAYSTR, ACC_READWRITE},
+    {"1.3.6.1.4.1.64223.12.50.3.1.1.3", "Start Time", SYN_DISPLAYSTR, ACC_READWRITE},
+    {"1.3.6.1.4.1.64223.12.50.3.1.1.4", "End Time", SYN_DISPLAYSTR, ACC_READWRITE},
+    {"1.3.6.1.4.1.64223.12.50.3.1.1.5", "Row Status", SYN_INTEGER, ACC_READWRITE,
+     &catalogue::Enums().Conventions.RowStatusShort},
+    {nullptr},
+};
+
+constexpr int StatusColumn = 4;
+// Indexes in the row-status list: active, createAndGo, destroy.
+constexpr int CreateAndGo = 1;
+constexpr int Destroy = 2;
+
+constexpr std::array<const char*, 7> DayNames = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
+constexpr std::array<const char*, 7> DayCaptions = {"Monday", "Tuesday", "Wednesday", "Thursday",
+                                                    "Friday", "Saturday", "Sunday"};
+
+bool IsClockTime(const std::string& text) {
+    static const std::regex clock("([01][0-9]|2[0-3]):[0-5][0-9]:[0-5][0-9]");
+    return std::regex_match(text, clock);
+}
+
+} // namespace
+
+TTimeRangeForm::TTimeRangeForm(TComponent* owner) : TBasicForm(owner, 486, 441) {
+    SetCaption("Time Range");
+    BuildControls();
+    OnCloseQuery = BindMethod(this, &TTimeRangeForm::FormCloseQuery);
+    OnClose = BindMethod(this, &TTimeRangeForm::FormClose);
+    Bind();
+    btnSet->SetEnabled(false);
+    btnDelete->SetEnabled(false);
+    Readiness->Read();
+}
+
+TTimeRangeForm::~TTimeRangeForm() {
+    Readiness.reset();
+    ReleaseBindersAndPickers({Edits}, {});
+}
+
+void TTimeRangeForm::BuildControls() {
+    const WindowParts parts(this);
+    const int right = ClientWidth() - 104;
+    StatusBar1 = parts.StatusLine();
+    ListView1 = parts.Rows(8, 8, right - 16, 150);
+    parts.Label("Name", 8, 168, 60);
+    edtName = parts.Edit(80, 166, 180);
+    TGroupBox* weekdays = parts.Group("Weekdays", 8, 196, right - 16, 74);
+    const WindowParts days(weekdays);
+    for (std::size_t day = 0; day < DayBoxes.size(); ++day)
+        DayBoxes[day] = days.Check(DayCaptions[day], 10 + static_cast<int>(day % 4) * 88,
+                                   20 + static_cast<int>(day / 4) * 24, 86);
+    TGroupBox* daily = parts.Group("Daily", 8, 276, right - 16, 80);
+    const WindowParts times(daily);
+    times.Label("Start Time", 10, 20, 70);
+    edtStart = times.Edit(84, 18, 100);
+    times.Label("(Time hh:mm:ss )", 192, 20, 150);
+    times.Label("End Time", 10, 48, 70);
+    edtEnd = times.Edit(84, 46, 100);
+    times.Label("(Time hh:mm:ss )", 192, 48, 150);
+    cbxStatus = parts.List(0, 0, 100);
+    cbxStatus->SetVisible(false);
+    edtweekdays = parts.Edit(0, 0, 100);
+    edtweekdays->SetVisible(false);
+
+    StaticText1 = parts.Counter(right, 8, 96);
+    btnGet = parts.Button("Refresh", right, 60, BindMethod(this, &TTimeRangeForm::btnGetClick), 96);
+    btnAdd = parts.Button("Add", right, 90, BindMethod(this, &TTimeRangeForm::btnAddClick), 96);
+    btnSet = parts.Button("Edit", right, 120, BindMethod(this, &TTimeRangeForm::btnSetClick), 96);
+    btnStop = parts.Button("Stop", right, 150, BindMethod(this, &TTimeRangeForm::btnStopClick), 96);
+    btnDelete = parts.Button("Delete", right, 180, BindMethod(this, &TTimeRangeForm::btnDeleteClick), 96);
+    btnClose = parts.Button("Close", right, 210, BindMethod(this, &TTimeRangeForm::btnCloseClick), 96);
+}
+
+void TTimeRangeForm::Bind() {
+    Edits = new MxSNMPRequest2Edits(this);
+    Edits->Request.VarList = MxSNMPVarList(TimeRangeColumns, MVT_UMV, 1);
+    Edits->SetListView(ListView1, true);
+    // After the binder has shown the selected row in the edits.
+    const TLVSelectItemEvent shown = ListView1->OnSelectItem;
+    ListView1->OnSelectItem = [this, shown](TObject* sender, TListItem* item, bool selected) {
+        shown(sender, item, selected);
+        SelectionChanged();
+    };
+    ListView1->OnChange = [this](TObject*, TListItem*, TItemChange) {
+        StaticText1->SetCaption(std::to_string(ListView1->Items()->Count()));
+    };
+    Edits->BindEdits(0, "%s", edtName);
+    Edits->BindEdits(1, "%s", edtweekdays);
+    Edits->BindEdits(2, "%s", edtStart);
+    Edits->BindEdits(3, "%s", edtEnd);
+    Edits->BindComboBox(StatusColumn, cbxStatus);
+    Readiness = std::make_unique<PageReadiness>(Edits, StatusBar1);
+    Readiness->OnReadDone = [this](const MxSNMPError&) {
+        StaticText1->SetCaption(std::to_string(ListView1->Items()->Count()));
+    };
+}
+
+bool TTimeRangeForm::Ready() const { return Readiness->DataComplete() && !Edits->Busy; }
+
+void TTimeRangeForm::SelectionChanged() {
+    const bool selected = ListView1->Selected() != nullptr;
+    btnSet->SetEnabled(selected);
+    btnDelete->SetEnabled(selected);
+    // A new row is added by its name, never over the selected one.
+    btnAdd->SetEnabled(!selected);
+    edtName->SetEnabled(!selected);
+    cbxStatus->SetEnabled(!selected);
+    if (selected)
+        WeekdaysToChecks();
+    else
+        ClearEdits();
+}
+
+void TTimeRangeForm::ClearEdits() {
+    cbxStatus->SetEnabled(true);
+    cbxStatus->SetItemIndex(-1);
+    edtStart->Clear();
+    edtEnd->Clear();
+    edtName->SetEnabled(true);
+    edtName->Clear();
+    edtweekdays->Clear();
+    for (TCheckBox* box : DayBoxes)
+        box->SetChecked(false);
+}
+
+void TTimeRangeForm::ResetEntry() {
+    ListView1->SetSelected(nullptr);
+    SelectionChanged();
+}
+
+void TTimeRangeForm::ChecksToWeekdays() {
+    std::string text;
+    for (std::size_t day = 0; day < DayBoxes.size(); ++day)
+        if (DayBoxes[day]->Checked())
+            text += (text.empty() ? "" : ",") + std::string(DayNames[day]);
+    edtweekdays->SetText(text);
+}
+
+void TTimeRangeForm::WeekdaysToChecks() {
+    const std::string text = edtweekdays->Text();
+    for (std::size_t day = 0; day < DayBoxes.size(); ++day)
+        DayBoxes[day]->SetChecked(text.find(DayNames[day]) != std::string::npos);
+}
+
+bool TTimeRangeForm::EntryComplete(bool adding) {
+    ChecksToWeekdays();
+    const struct {
+        bool failed;
+        const char* message;
+        TEdit* edit;
+    } checks[] = {
+        {edtweekdays->Text().empty(), "Please input the weekdays", nullptr},
+        {edtStart->Text().empty(), "Please select the daily start time", edtStart},
+        {edtEnd->Text().empty(), "Please select the daily end time", edtEnd},
+        {adding && edtName->Text().empty(), "Please input the name", edtName},
+        {!IsClockTime(edtStart->Text()), "Please input the daily start time as hh:mm:ss", edtStart},
+        {!IsClockTime(edtEnd->Text()), "Please input the daily end time as hh:mm:ss", edtEnd},
+    };
+    for (const auto& check : checks)
+        if (check.failed) {
+            ShowMessage(check.message);
+            if (check.edit && check.edit->Enabled())
+                check.edit->SetFocus();
+            return false;
+        }
+    return true;
+}
+
+void TTimeRangeForm::Write(int status, bool rowStatusOnly) {
+    if (status >= 0)
+        cbxStatus->SetItemIndex(status);
+    std::vector<int> columns = {StatusColumn};
+    if (!rowStatusOnly)
+        columns = {1, 2, 3, StatusColumn};
+    Readiness->Write({{"Time range", columns, nullptr}}, true, true);
+}
+
+void TTimeRangeForm::btnGetClick(TObject*) {
+    if (!Ready())
+        return;
+    Readiness->Read();
+    ClearEdits();
+}
+
+void TTimeRangeForm::btnAddClick(TObject*) {
+    if (!Ready()) {
+        ShowMessage(NotComplete);
+        return;
+    }
+    if (ListView1->Selected() || !EntryComplete(true))
+        return;
+    Write(CreateAndGo, false);
+}
+
+void TTimeRangeForm::btnSetClick(TObject*) {
+    if (!ListView1->Selected())
+        return;
+    if (!Ready()) {
+        ShowMessage(NotComplete);
+        return;
+    }
+    if (!EntryComplete(false))
+        return;
+    Write(-1, false);
+    ResetEntry();
+}
+
+void TTimeRangeForm::btnDeleteClick(TObject*) {
+    if (!ListView1->Selected())
+        return;
+    if (!Ready()) {
+        ShowMessage(NotComplete);
+        return;
+    }
+    Write(Destroy, true);
+    ResetEntry();
+}
+
+void TTimeRangeForm::btnStopClick(TObject*) { Readiness->Stop(); }
+
+void TTimeRangeForm::btnCloseClick(TObject*) { Close(); }
+
+void TTimeRangeForm::FormCloseQuery(TObject*, bool& canClose) {
+    canClose = Readiness->DataComplete();
+    if (!canClose)
+        ShowMessage(NotComplete);
+}
+
+void TTimeRangeForm::FormClose(TObject*, TCloseAction&) {
+    ListView1->SetSelected(nullptr);
+    Readiness.reset();
+    ReleaseBindersAndPickers({Edits}, {});
+    Edits = nullptr;
+}

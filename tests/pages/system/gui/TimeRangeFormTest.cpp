@@ -1,0 +1,175 @@
+// The time range window against kswsim with the System data: rows read,
+// weekdays shown as boxes and written as names joined by commas, Add, Edit
+// and Delete writing exactly their bindings, the entry checks, a refused
+// write and a silent agent.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "PageFixture.h"
+#include "SystemAgent.h"
+#include "framework/MxSNMPRequest2Edits.h"
+#include "gui/PageReadiness.h"
+#include "pages/system/TimeRangeForm.h"
+
+using namespace guitest;
+using namespace systemtest;
+using namespace vcl::testing;
+
+namespace {
+
+constexpr const char* Entry = "1.3.6.1.4.1.64223.12.50.3.1.1.";
+// The names as string indexes.
+constexpr const char* Lunch = "5.108.117.110.99.104";
+constexpr const char* Night = "5.110.105.103.104.116";
+
+using Texts = std::vector<std::string>;
+
+class TimeRangeFormTest : public ::testing::Test {
+protected:
+    explicit TimeRangeFormTest(const std::string& extra = "") : agent(SystemData(extra)) {}
+    void SetUp() override {
+        ASSERT_TRUE(agent.Running());
+        form = std::make_unique<TTimeRangeForm>(nullptr);
+        ASSERT_TRUE(WaitReady());
+    }
+    bool WaitReady() {
+        return waitUntil([&] { return form->Readiness->DataComplete() && !form->Edits->Busy; }, 10000);
+    }
+    int Rows() const { return form->ListView1->Items()->Count(); }
+    std::string Panel() const { return form->StatusBar1->Panels()->Items(0)->Text(); }
+    Texts Written() const { return Sets(agent, Entry); }
+    void Tick(std::initializer_list<int> days) {
+        for (int day : days)
+            form->DayBoxes[static_cast<std::size_t>(day)]->SetChecked(true);
+    }
+    void Fill(const std::string& name, const std::string& start, const std::string& end) {
+        typeText(form->edtName, name);
+        typeText(form->edtStart, start);
+        typeText(form->edtEnd, end);
+    }
+
+    PageAgent agent;
+    std::unique_ptr<TTimeRangeForm> form;
+};
+
+TEST_F(TimeRangeFormTest, ASelectedRowTicksItsDaysAndLocksItsName) {
+    EXPECT_EQ(Rows(), 3);
+    EXPECT_EQ(form->StaticText1->Caption(), "3");
+    EXPECT_FALSE(form->btnSet->Enabled());
+    selectItem(form->ListView1, 0);
+    EXPECT_EQ(form->edtName->Text(), "night");
+    EXPECT_FALSE(form->edtName->Enabled());
+    EXPECT_TRUE(form->btnSet->Enabled());
+    EXPECT_TRUE(form->btnDelete->Enabled());
+    std::vector<bool> ticked;
+    for (TCheckBox* box : form->DayBoxes)
+        ticked.push_back(box->Checked());
+    EXPECT_EQ(ticked, (std::vector<bool>{true, false, false, true, false, false, false}));
+    form->Show();
+    EXPECT_TRUE(screenshot(form.get(), ShotPath("TimeRangeForm")));
+}
+
+// The days are joined by commas, whichever day comes first.
+TEST_F(TimeRangeFormTest, AddWritesTheRowWithItsDaysJoined) {
+    Tick({1, 4});
+    Fill("lunch", "12:00:00", "13:00:00");
+    click(form->btnAdd);
+    ASSERT_TRUE(WaitReady());
+    const std::string row = std::string(".") + Lunch;
+    EXPECT_EQ(Written(), Texts{"2" + row + "=Tue,Fri 3" + row + "=12:00:00 4" + row + "=13:00:00 5" + row + "=4"});
+    ASSERT_TRUE(waitUntil([&] { return Rows() == 4; }));
+    EXPECT_EQ(form->edtName->Text(), "lunch") << "the entry stays after an Add";
+}
+
+TEST_F(TimeRangeFormTest, EntryChecksStopTheWriteWithTheirMessage) {
+    struct Case {
+        std::initializer_list<int> days;
+        const char* name;
+        const char* start;
+        const char* end;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{}, "lunch", "12:00:00", "13:00:00", "Please input the weekdays"},
+        {{0}, "lunch", "", "13:00:00", "Please select the daily start time"},
+        {{0}, "lunch", "12:00:00", "", "Please select the daily end time"},
+        {{0}, "", "12:00:00", "13:00:00", "Please input the name"},
+        {{0}, "lunch", "12:00", "13:00:00", "Please input the daily start time as hh:mm:ss"},
+        {{0}, "lunch", "12:00:00", "24:00:00", "Please input the daily end time as hh:mm:ss"},
+        {{0}, "lunch", "12:60:00", "13:00:00", "Please input the daily start time as hh:mm:ss"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        click(form->btnGet);
+        ASSERT_TRUE(WaitReady());
+        Tick(c.days);
+        Fill(c.name, c.start, c.end);
+        MessageBoxResponder boxes;
+        boxes.expect(c.message);
+        click(form->btnAdd);
+    }
+    EXPECT_TRUE(Written().empty());
+}
+
+TEST_F(TimeRangeFormTest, EditRewritesTheSelectedRow) {
+    selectItem(form->ListView1, 0);
+    form->DayBoxes[3]->SetChecked(false);
+    form->DayBoxes[6]->SetChecked(true);
+    form->edtStart->SetText("21:30:00");
+    click(form->btnSet);
+    EXPECT_FALSE(form->btnSet->Enabled());
+    EXPECT_TRUE(form->edtName->Text().empty());
+    ASSERT_TRUE(WaitReady());
+    const std::string row = std::string(".") + Night;
+    EXPECT_EQ(Written(), Texts{"2" + row + "=Mon,Sun 3" + row + "=21:30:00 4" + row + "=23:59:59 5" + row + "=1"});
+}
+
+TEST_F(TimeRangeFormTest, DeleteWritesTheRowStatusAlone) {
+    selectItem(form->ListView1, 0);
+    click(form->btnDelete);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Written(), Texts{std::string("5.") + Night + "=6"});
+    ASSERT_TRUE(waitUntil([&] { return Rows() == 2; }));
+}
+
+// The read after a write starts from the write's completion: it sees the new row.
+TEST_F(TimeRangeFormTest, TheReadAfterAWriteFollowsItsCompletion) {
+    const int setsBefore = agent.Count("set");
+    int setsWhenRead = -1;
+    form->Readiness->OnReadDone = [&](const MxSNMPError&) { setsWhenRead = agent.Count("set"); };
+    Tick({0});
+    Fill("lunch", "12:00:00", "13:00:00");
+    click(form->btnAdd);
+    ASSERT_TRUE(WaitReady());
+    ASSERT_TRUE(waitUntil([&] { return setsWhenRead >= 0; }));
+    EXPECT_EQ(setsWhenRead, setsBefore + 1);
+    EXPECT_EQ(Rows(), 4);
+}
+
+class RefusingTimeRangeTest : public TimeRangeFormTest {
+protected:
+    RefusingTimeRangeTest()
+        : TimeRangeFormTest(std::string("fault error:wrongValue@") + Entry + "3." + Lunch + "\n") {}
+};
+
+TEST_F(RefusingTimeRangeTest, ARefusedOrUnansweredWriteSaysSoAndTheWindowCloses) {
+    Tick({0});
+    Fill("lunch", "12:00:00", "13:00:00");
+    click(form->btnAdd);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_NE(Panel().find("Time range not written: "), std::string::npos) << Panel();
+    EXPECT_EQ(Rows(), 3);
+    // Then the agent goes silent.
+    form->Edits->Request.Device.Port = 9;
+    form->Edits->Request.Timeout = 10;
+    click(form->btnAdd);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_NE(Panel().find("Time range not written: "), std::string::npos) << Panel();
+    EXPECT_EQ(agent.Count("set"), 1);
+    EXPECT_TRUE(form->CloseQuery());
+}
+
+} // namespace
