@@ -1,0 +1,107 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "gui/BasicForm.h"
+#include "vcl/ComCtrls.h"
+#include "vcl/StdCtrls.h"
+
+struct MxSNMPVarDef;
+class MxSNMPVarList;
+class MxSNMPRequest2Edits;
+class PageReadiness;
+
+// How a row of a settings window shows its variable.
+enum class SettingKind : uint8_t {
+    Combo,      // a drop-down list of the column's options
+    Edit,       // an edit with the row's format
+    Text,       // a sunken text the value is shown in
+    FixedText,  // a sunken text showing the row's format text; bound to nothing
+    HiddenEdit, // read with the others and shown nowhere
+};
+
+struct SettingRow {
+    const char* Label;
+    SettingKind Kind;
+    int Column;         // -1 for a fixed text
+    const char* Format; // an edit's format, a fixed text's text
+    // A tick box in front of the row says whether its value takes part in
+    // a Set; the label is the box's caption.
+    bool Tick = false;
+    bool Enabled = true;
+};
+
+// What makes one settings window differ from another.
+struct ScalarSettingsDescriptor {
+    const MxSNMPVarDef* Columns;
+    std::span<const SettingRow> Rows;
+    const char* Caption;
+    const char* SetCaption;
+    bool ClearButton;  // "Clear Checked" unticks every row
+    bool ReadAfterSet; // the values are read again when a Set has been written
+    int32_t Timeout;   // hundredths of a second; 0 keeps the device settings'
+    // The designed size; a scaled window grows by a quarter on a screen
+    // that is not 96 pixels per inch, another one keeps its client size.
+    int Width;
+    int Height;
+    bool Scaled;
+    int LabelWidth;
+    int ControlWidth;
+};
+
+// A window of one group of scalars: a label and a control per row, a status
+// line, and Refresh, Set, Close (and Clear Checked where rows have tick
+// boxes). Reads and writes go through the readiness: the window stays
+// usable whatever the agent answers, a Set that would carry nothing says so
+// and sends nothing, and the read after a Set follows the write's
+// completion. Closing waits (bounded) for the binder to be idle.
+class TScalarSettingsForm : public TBasicForm {
+public:
+    TScalarSettingsForm(TComponent* owner, const ScalarSettingsDescriptor& descriptor);
+    ~TScalarSettingsForm() override;
+
+    void GetButtonClick(TObject* sender);
+    void SetButtonClick(TObject* sender);
+    void ClearButtonClick(TObject* sender);
+    void CloseButtonClick(TObject* sender);
+
+    // The row's control (a combo box, an edit or a static text) and its tick
+    // box (nullptr without one).
+    TWinControl* Control(int row) const { return Controls[static_cast<std::size_t>(row)]; }
+    TCheckBox* Tick(int row) const { return Ticks[static_cast<std::size_t>(row)]; }
+    TComboBox* Combo(int row) const;
+    TEdit* Edit(int row) const;
+
+    std::vector<TWinControl*> Controls;
+    std::vector<TCheckBox*> Ticks;
+    TButton* GetButton = nullptr;
+    TButton* SetButton = nullptr;
+    TButton* ClearButton = nullptr;
+    TButton* CloseButton = nullptr;
+    TStatusBar* StatusBar1 = nullptr;
+    MxSNMPRequest2Edits* Binder = nullptr;
+    std::unique_ptr<PageReadiness> Readiness;
+
+protected:
+    // The write of a Set: by default every row whose tick box is ticked (or,
+    // without tick boxes, every writable column) in one SET.
+    virtual void WriteSettings();
+    // Marks the columns of rows with an unticked or disabled tick box as left
+    // out of the write.
+    void MarkUnticked(MxSNMPVarList& list) const;
+    // Runs the handler after the binder's own when the user picks an entry.
+    static void FollowChoice(TComboBox* combo, const TNotifyEvent& handler);
+    // After every end of a read, once the window is ready again.
+    virtual void ReadDone(bool succeeded);
+
+    const ScalarSettingsDescriptor& Descriptor;
+
+private:
+    void BuildRows();
+    void BuildButtons();
+    TButton* NewButton(const char* caption, int top, void (TScalarSettingsForm::*click)(TObject*));
+    void Bind();
+    void FormClose(TObject* sender, TCloseAction& action);
+};

@@ -1,0 +1,163 @@
+// The Telnet/Web Settings window against kswsim with the Management data:
+// it reads the four settings, "Set Checked" writes the ticked fields alone,
+// a Set with nothing ticked sends nothing, a disabled server's port cannot
+// be written, and a refused or unanswered request leaves the window usable.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "PageAgent.h"
+#include "PageFixture.h"
+#include "framework/MxSNMPRequest2Edits.h"
+#include "gui/PageReadiness.h"
+#include "pages/management/TTCPWEBForm.h"
+#include "tests/support/TestProcess.h"
+#include "vcl/Testing.h"
+
+namespace {
+
+using namespace guitest;
+using namespace vcl::testing;
+
+constexpr const char* TelnetState = "1.3.6.1.4.1.64223.11.118.3.2.1.2.14.1.0";
+constexpr const char* TelnetPort = "1.3.6.1.4.1.64223.11.118.3.2.1.2.14.2.0";
+constexpr const char* WebState = "1.3.6.1.4.1.64223.11.118.3.2.1.2.17.1.0";
+constexpr const char* WebPort = "1.3.6.1.4.1.64223.11.118.3.2.1.2.17.2.0";
+
+std::string GroupData(const std::string& faults) {
+    return "include " + testsupport::sourceDir() + "/simulator/data/groups/management.data\n" + faults;
+}
+
+class TcpWebWindowTest : public ::testing::Test {
+protected:
+    explicit TcpWebWindowTest(const std::string& faults = "") : agent(GroupData(faults)) {}
+    void SetUp() override {
+        ASSERT_TRUE(agent.Running());
+        form = std::make_unique<TTCPWEBForm>(nullptr);
+        ASSERT_TRUE(WaitReady());
+    }
+    bool WaitReady() {
+        return waitUntil([&] { return form->Readiness && form->Readiness->DataComplete() && !form->Binder->Busy; },
+                         10000);
+    }
+    std::string Panel() const { return form->StatusBar1->Panels()->Items(0)->Text(); }
+    // Each logged set as "oid=value ...".
+    std::vector<std::string> Sets() const {
+        std::vector<std::string> sets;
+        for (const auto& request : agent.Requests("set")) {
+            std::string line;
+            for (const LoggedBinding& binding : request)
+                line += (line.empty() ? "" : " ") + binding.Oid + "=" + binding.Value;
+            sets.push_back(line);
+        }
+        return sets;
+    }
+    void Pick(TComboBox* combo, const std::string& text) { selectItem(combo, combo->Items()->IndexOf(text)); }
+
+    PageAgent agent;
+    std::unique_ptr<TTCPWEBForm> form;
+};
+
+TEST_F(TcpWebWindowTest, ShowsTheFourSettings) {
+    EXPECT_EQ(form->Caption(), "TCP/WEB Port Table");
+    EXPECT_EQ(form->TCPcbx->Text(), "enabled");
+    EXPECT_EQ(form->TCPPortEdit->Text(), "23");
+    EXPECT_EQ(form->WEBcbx->Text(), "enabled");
+    EXPECT_EQ(form->WebPortEdit->Text(), "80");
+    EXPECT_EQ(form->TCPcbx->Items()->Count(), 2);
+    form->Show();
+    EXPECT_TRUE(screenshot(form.get(), ShotPath("TcpWebWindow")));
+}
+
+struct TickCase {
+    std::vector<int> ticked;
+    std::vector<std::string> sent;
+};
+
+TEST_F(TcpWebWindowTest, SetCheckedWritesTheTickedFieldsAlone) {
+    const TickCase cases[] = {
+        {{3}, {std::string(WebPort) + "=8080"}},
+        {{0, 1}, {std::string(TelnetState) + "=2 " + TelnetPort + "=2323"}},
+        {{0, 1, 2, 3},
+         {std::string(TelnetState) + "=2 " + TelnetPort + "=2323 " + WebState + "=2 " + WebPort + "=8080"}},
+    };
+    for (const TickCase& c : cases) {
+        ASSERT_TRUE(WaitReady());
+        const std::size_t before = Sets().size();
+        const int reads = agent.Count("get");
+        // Every field changed; only the ticked ones may go out.
+        form->TCPcbx->SetItemIndex(form->TCPcbx->Items()->IndexOf("disabled"));
+        form->TCPPortEdit->SetText("2323");
+        form->WEBcbx->SetItemIndex(form->WEBcbx->Items()->IndexOf("disabled"));
+        form->WebPortEdit->SetText("8080");
+        click(form->ClearButton);
+        for (int row : c.ticked)
+            form->Tick(row)->SetChecked(true);
+        click(form->SetButton);
+        ASSERT_TRUE(WaitReady());
+        const std::vector<std::string> sets = Sets();
+        EXPECT_EQ(std::vector<std::string>(sets.begin() + static_cast<long>(before), sets.end()), c.sent);
+        EXPECT_GT(agent.Count("get"), reads) << "the values are read again after the write";
+    }
+}
+
+TEST_F(TcpWebWindowTest, SetWithNothingTickedSaysSoAndSendsNothing) {
+    click(form->SetButton);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_TRUE(Sets().empty());
+    EXPECT_NE(Panel().find(PageReadiness::NothingToSet), std::string::npos) << Panel();
+}
+
+TEST_F(TcpWebWindowTest, ADisabledServerLeavesItsPortOut) {
+    form->Tick(0)->SetChecked(true);
+    form->Tick(1)->SetChecked(true);
+    Pick(form->TCPcbx, "disabled");
+    EXPECT_EQ(form->TCPPortEdit->Text(), "");
+    EXPECT_FALSE(form->TCPPortEdit->Enabled());
+    EXPECT_FALSE(form->Tick(1)->Checked());
+    EXPECT_FALSE(form->Tick(1)->Enabled());
+    click(form->SetButton);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Sets(), std::vector<std::string>{std::string(TelnetState) + "=2"});
+    Pick(form->TCPcbx, "enabled");
+    EXPECT_TRUE(form->TCPPortEdit->Enabled());
+    EXPECT_TRUE(form->Tick(1)->Enabled());
+    EXPECT_FALSE(form->Tick(1)->Checked()) << "enabling the server leaves its port unticked";
+}
+
+class RefusingTcpWebTest : public TcpWebWindowTest {
+protected:
+    RefusingTcpWebTest() : TcpWebWindowTest(std::string("fault error:wrongValue@") + WebPort + "\n") {}
+};
+
+TEST_F(RefusingTcpWebTest, ARefusedWriteIsShownAndTheWindowStaysUsable) {
+    form->Tick(3)->SetChecked(true);
+    form->WebPortEdit->SetText("8080");
+    click(form->SetButton);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_NE(Panel().find("Settings not written: "), std::string::npos) << Panel();
+    const int reads = agent.Count("get");
+    click(form->GetButton);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_GT(agent.Count("get"), reads);
+    EXPECT_TRUE(form->CloseQuery());
+}
+
+class SilentTcpWebTest : public TcpWebWindowTest {
+protected:
+    SilentTcpWebTest() : TcpWebWindowTest("fault drop:1\n") {}
+};
+
+TEST_F(SilentTcpWebTest, AnUnansweredReadLeavesTheWindowUsableAndClosable) {
+    EXPECT_FALSE(Panel().empty()) << "the failed read is shown";
+    EXPECT_TRUE(form->SetButton->Enabled());
+    form->Tick(3)->SetChecked(true);
+    click(form->SetButton);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_TRUE(form->CloseQuery());
+    form->Close();
+}
+
+} // namespace
