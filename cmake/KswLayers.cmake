@@ -40,6 +40,10 @@ endfunction()
 function(ksw_page_tests)
   get_filename_component(folder ${CMAKE_CURRENT_SOURCE_DIR} NAME)
   ksw_tests(pages/${folder} DEPS pages_${folder} app)
+  # The window tests of a group start kswsim through the page tests' agent.
+  if(TARGET pages_${folder}_gui_tests)
+    target_sources(pages_${folder}_gui_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests/gui/PageAgent.cpp)
+  endif()
 endfunction()
 
 # ksw_tests(<layer> [DEPS <targets>...])

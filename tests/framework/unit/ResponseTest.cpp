@@ -128,4 +128,28 @@ TEST(ResponseTest, AWalkReplyStoresOneRowAndEndsWhenEveryColumnHasEnded) {
     }
 }
 
+TEST(ResponseTest, AScalarTheAgentDoesNotHaveEndsTheReadAsNoSuchNameAndStoresNothing) {
+    for (const unsigned long exception : {SMI_NOSUCHOBJECT, SMI_NOSUCHINSTANCE}) {
+        SCOPED_TRACE(exception);
+        MxSNMPRequest request;
+        request.VarList = MxSNMPVarList(SystemGroup, SVT_SV, 0);
+        *request.VarList.GetVar(0)->Value = "kept";
+        *request.VarList.GetVar(1)->Value = "kept";
+        MxAsyncContext read;
+        read.ProcessResponse = 1;
+        Vb missing{Oid("1.3.6.1.2.1.1.5.0")};
+        set_exception_status(&missing, exception);
+        const Completions outcome =
+            Reply(request, read, {Binding("1.3.6.1.2.1.1.1.0", OctetStr("switch")), missing});
+        int32_t code = 0;
+        std::string message;
+        MapSnmpStatus(SNMP_ERROR_NO_SUCH_NAME, code, message);
+        ASSERT_EQ(outcome.Count, 1);
+        EXPECT_EQ(outcome.Last.Code, code);
+        EXPECT_EQ(outcome.Last.Message, message);
+        EXPECT_EQ(*request.VarList.GetVar(0)->Value, "kept");
+        EXPECT_EQ(*request.VarList.GetVar(1)->Value, "kept");
+    }
+}
+
 } // namespace
