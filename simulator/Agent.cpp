@@ -43,7 +43,7 @@ Handled Agent::handle(const Bytes& datagram, const std::string& peer) {
 
 Handled Agent::deliver(const AgentPdu& request, std::optional<Bytes> reply) {
     Handled handled;
-    handled.delay = faults_.delayFor(oidsOf(request));
+    handled.delay = faults_.delayFor(oidsOf(request), request.type == PduType::Set);
     if (reply)
         for (unsigned copy = 0; copy < faults_.copies; ++copy) handled.replies.push_back(*reply);
     return handled;

@@ -55,6 +55,8 @@ void Faults::add(const std::string& spec) {
         errors.push_back({needOid(), *status});
     } else if (parts.name == "delay") {
         delays.push_back({parts.oid.value_or(Oid{}), std::chrono::milliseconds(number<unsigned>(parts.arg, spec))});
+    } else if (parts.name == "setdelay") {
+        delays.push_back({needOid(), std::chrono::milliseconds(number<unsigned>(parts.arg, spec)), true});
     } else if (parts.name == "drop") {
         dropEvery = number<unsigned>(parts.arg, spec);
     } else if (parts.name == "duplicate") {
@@ -75,10 +77,11 @@ std::optional<std::pair<ErrorStatus, int>> Faults::errorFor(const std::vector<Oi
     return std::nullopt;
 }
 
-std::chrono::milliseconds Faults::delayFor(const std::vector<Oid>& oids) const {
+std::chrono::milliseconds Faults::delayFor(const std::vector<Oid>& oids, bool isSet) const {
     std::chrono::milliseconds longest{0};
     for (const auto& fault : delays)
-        if (fault.prefix.empty() || touches(oids, fault.prefix)) longest = std::max(longest, fault.delay);
+        if ((isSet || !fault.setsOnly) && (fault.prefix.empty() || touches(oids, fault.prefix)))
+            longest = std::max(longest, fault.delay);
     return longest;
 }
 

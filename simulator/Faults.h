@@ -4,6 +4,7 @@
 //
 //   error:STATUS@OID    answer STATUS (name or number) to requests touching OID or below
 //   delay:MS[@OID]      answer after MS milliseconds (only requests touching OID, when given)
+//   setdelay:MS@OID     answer a SET touching OID after MS milliseconds: the switch is busy with an action
 //   drop:N              leave every Nth request unanswered
 //   duplicate[:N]       send every reply N times (2 when not given)
 //   oversize[:BYTES]    pad every reply to at least BYTES (4096), past any size limit
@@ -32,6 +33,7 @@ struct Faults {
     struct DelayFault {
         Oid prefix;  // empty: every request
         std::chrono::milliseconds delay;
+        bool setsOnly = false;
     };
     struct Counter {
         Oid prefix;
@@ -50,7 +52,7 @@ struct Faults {
 
     // The error fault for the first binding under a faulty prefix, with its 1-based index.
     std::optional<std::pair<ErrorStatus, int>> errorFor(const std::vector<Oid>& oids) const;
-    std::chrono::milliseconds delayFor(const std::vector<Oid>& oids) const;
+    std::chrono::milliseconds delayFor(const std::vector<Oid>& oids, bool isSet) const;
 };
 
 }  // namespace kswsim

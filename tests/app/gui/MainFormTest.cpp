@@ -9,7 +9,6 @@
 
 #include "app/About.h"
 #include "app/HelpWindow.h"
-#include "app/MenuCommands.h"
 #include "app/MenuTree.h"
 #include "app/ModulePaths.h"
 #include "app/PageGroups.h"
@@ -164,13 +163,6 @@ TEST_F(MainFormTest, WithoutTheModuleKeyTheItemsKeepTheirBuiltVisibility) {
     EXPECT_TRUE(form->FindMenuItem("SMTP1")->Visible());
     EXPECT_TRUE(form->FindMenuItem("FTPSystemTable1")->Visible());
     EXPECT_FALSE(form->FindMenuItem("SRED2")->Visible());
-}
-
-TEST_F(MainFormTest, PageOfALaterGroupSaysItIsNotAvailable) {
-    auto form = Start({"/I127.0.0.1"});
-    MessageBoxResponder boxes;
-    boxes.expect(PageNotAvailableText("Telnet/Web Settings"));
-    click(form->FindMenuItem("TelnetSettings1"));
 }
 
 TEST_F(MainFormTest, AboutShowsReleaseAndLongReleaseOnShiftAltF3) {

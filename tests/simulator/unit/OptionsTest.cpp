@@ -63,16 +63,20 @@ TEST(Faults, ParsesSpecs) {
     faults.add("drop:3");
     faults.add("duplicate");
     faults.add("counter:10@1.3.6.1.2.1.2.2.1.10");
+    faults.add("setdelay:3000@1.3.6.1.2.1.4");
     EXPECT_EQ(faults.errors[0].status, ErrorStatus::genErr);
     EXPECT_EQ(faults.dropEvery, 3u);
     EXPECT_EQ(faults.copies, 2u);
     EXPECT_EQ(faults.counters[0].step, 10u);
-    EXPECT_EQ(faults.delayFor({*parseOid("1.3.6.1.2.1.1.1.0")}).count(), 250);
-    EXPECT_EQ(faults.delayFor({*parseOid("1.3.6.1.2.1.2.1.0")}).count(), 900);
+    EXPECT_EQ(faults.delayFor({*parseOid("1.3.6.1.2.1.1.1.0")}, false).count(), 250);
+    EXPECT_EQ(faults.delayFor({*parseOid("1.3.6.1.2.1.2.1.0")}, false).count(), 900);
+    // A busy action delays the SET that starts it, never a read of it.
+    EXPECT_EQ(faults.delayFor({*parseOid("1.3.6.1.2.1.4.1.0")}, false).count(), 250);
+    EXPECT_EQ(faults.delayFor({*parseOid("1.3.6.1.2.1.4.1.0")}, true).count(), 3000);
     auto error = faults.errorFor({*parseOid("1.3.6.1.2.1.2.1.0"), *parseOid("1.3.6.1.2.1.1.3.0")});
     ASSERT_TRUE(error);
     EXPECT_EQ(error->second, 2);
-    for (const char* bad : {"error:genErr", "error:bogus@1.3", "drop:0", "delay:x", "explode", "counter:1"})
+    for (const char* bad : {"error:genErr", "error:bogus@1.3", "drop:0", "delay:x", "explode", "counter:1", "setdelay:10"})
         EXPECT_THROW(faults.add(bad), FaultSpecError) << bad;
 }
 
