@@ -23,6 +23,18 @@ AgentPdu errorReply(const AgentPdu& request, ErrorStatus status, int index) {
     return reply;
 }
 
+// tooBig, with the request's bindings in SNMPv1 when they fit.
+AgentPdu tooBigReply(const AgentPdu& request, SnmpVersion version, size_t maxSize,
+                     const Responder::SizeOf& sizeOf) {
+    AgentPdu tooBig = replyTo(request);
+    tooBig.errorStatus = static_cast<int32_t>(ErrorStatus::tooBig);
+    if (version == SnmpVersion::V1) {
+        tooBig.bindings = request.bindings;
+        if (sizeOf(tooBig) > maxSize) tooBig.bindings.clear();
+    }
+    return tooBig;
+}
+
 std::vector<Oid> oidsOf(const AgentPdu& pdu) {
     std::vector<Oid> oids;
     for (const auto& binding : pdu.bindings) oids.push_back(binding.oid);
@@ -45,7 +57,7 @@ AgentPdu Responder::answer(const AgentPdu& request, SnmpVersion version, size_t 
         case PduType::Get: reply = get(request, version); break;
         case PduType::GetNext: reply = getNext(request, version); break;
         case PduType::GetBulk: reply = getBulk(request); break;
-        default: reply = set(request, version); break;  // the agent passes on requests only
+        default: reply = set(request, version, maxSize, sizeOf); break;  // the agent passes on requests only
         }
     }
     if (faults_.oversize) {
@@ -110,7 +122,11 @@ AgentPdu Responder::getBulk(const AgentPdu& request) {
     return reply;
 }
 
-AgentPdu Responder::set(const AgentPdu& request, SnmpVersion version) {
+AgentPdu Responder::set(const AgentPdu& request, SnmpVersion version, size_t maxSize, const SizeOf& sizeOf) {
+    // The reply repeats the request's bindings: a set whose reply cannot
+    // be sent is refused before it changes anything.
+    if (sizeOf(errorReply(request, ErrorStatus::noError, 0)) > maxSize)
+        return tooBigReply(request, version, maxSize, sizeOf);
     SetOutcome outcome = store_.set(request.bindings);
     ErrorStatus status = outcome.status;
     if (version == SnmpVersion::V1) status = toVersion1(status, outcome.existingReadOnly);
@@ -135,13 +151,7 @@ void Responder::fitInto(AgentPdu& reply, const AgentPdu& request, SnmpVersion ve
             return;
         }
     }
-    AgentPdu tooBig = replyTo(request);
-    tooBig.errorStatus = static_cast<int32_t>(ErrorStatus::tooBig);
-    if (version == SnmpVersion::V1) {
-        tooBig.bindings = request.bindings;
-        if (sizeOf(tooBig) > maxSize) tooBig.bindings.clear();
-    }
-    reply = std::move(tooBig);
+    reply = tooBigReply(request, version, maxSize, sizeOf);
 }
 
 void Responder::pad(AgentPdu& reply, const SizeOf& sizeOf) const {

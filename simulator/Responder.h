@@ -25,7 +25,7 @@ private:
     AgentPdu get(const AgentPdu& request, SnmpVersion version);
     AgentPdu getNext(const AgentPdu& request, SnmpVersion version);
     AgentPdu getBulk(const AgentPdu& request);
-    AgentPdu set(const AgentPdu& request, SnmpVersion version);
+    AgentPdu set(const AgentPdu& request, SnmpVersion version, size_t maxSize, const SizeOf& sizeOf);
     Binding nextOf(const Oid& oid);
     void fitInto(AgentPdu& reply, const AgentPdu& request, SnmpVersion version, size_t maxSize,
                  const SizeOf& sizeOf) const;

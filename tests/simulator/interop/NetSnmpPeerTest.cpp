@@ -187,3 +187,15 @@ TEST(NetSnmpPeer, RepliesStayWithinTheMessageSize) {
     EXPECT_EQ(oidsOf(out), (std::vector<std::string>{"1.3.6.1.4.1.64223.99.5.1.0", "1.3.6.1.4.1.64223.99.5.2.0"}))
         << "a get-bulk reply is cut short to what fits";
 }
+
+TEST(NetSnmpPeer, ASetAnsweredTooBigChangesNothing) {
+    Kswsim agent;
+    ASSERT_NE(agent.port(), 0);
+    for (const char* version : {"1", "2c"}) {
+        std::string out = tool("snmpset", agent, "lantern", version,
+                               {".1.3.6.1.2.1.1.6.0", "s", std::string(3000, 'x')});
+        EXPECT_NE(out.find("tooBig"), std::string::npos) << version << ": " << out;
+        EXPECT_EQ(tool("snmpget", agent, "quiver", version, {".1.3.6.1.2.1.1.6.0"}), ".1.3.6.1.2.1.1.6.0 \"\"\n")
+            << version;
+    }
+}

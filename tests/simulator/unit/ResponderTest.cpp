@@ -120,6 +120,19 @@ TEST_F(ResponderTest, RepliesOverTheLimitAreTooBig) {
     EXPECT_EQ(v1.errorStatus, 1);
 }
 
+TEST_F(ResponderTest, ASetWhoseReplyWouldNotFitIsTooBigAndChangesNothing) {
+    AgentPdu set{PduType::Set, 7, 0, 0, {{O("1.3.6.1.2.1.1.5.0"), SimValue::string("changed")},
+                                          {O("1.3.6.1.2.1.1.9.0"), SimValue::integer(1)}}};
+    for (SnmpVersion version : {SnmpVersion::V1, SnmpVersion::V2c, SnmpVersion::V3}) {
+        AgentPdu reply = ask(set, version, fakeSize(set) - 1);
+        EXPECT_EQ(static_cast<ErrorStatus>(reply.errorStatus), ErrorStatus::tooBig) << versionName(version);
+        EXPECT_EQ(store.get(O("1.3.6.1.2.1.1.5.0")), SimValue::string("name")) << versionName(version);
+        EXPECT_EQ(store.get(O("1.3.6.1.2.1.1.9.0")), SimValue::integer(9)) << versionName(version);
+    }
+    EXPECT_EQ(ask(set, SnmpVersion::V2c, fakeSize(set)).errorStatus, 0) << "a reply that just fits";
+    EXPECT_EQ(store.get(O("1.3.6.1.2.1.1.5.0")), SimValue::string("changed"));
+}
+
 TEST_F(ResponderTest, SetErrorsFollowTheVersion) {
     AgentPdu set{PduType::Set, 7, 0, 0, {{O("1.3.6.1.2.1.1.9.0"), SimValue::integer(1)},
                                           {O("1.3.6.1.2.1.1.1.0"), SimValue::string("x")}}};
