@@ -41,6 +41,44 @@ std::vector<Oid> oidsOf(const AgentPdu& pdu) {
     return oids;
 }
 
+// The fewest octets a binding takes on the wire: three headers, one
+// octet per sub-identifier after the first two, and the value's content.
+size_t leastEncodedSize(const Binding& binding) {
+    auto oidOctets = [](const Oid& oid) { return oid.size() > 1 ? oid.size() - 1 : 0; };
+    const SimValue& value = binding.value;
+    size_t content = 1;
+    switch (value.type) {
+    case SmiType::OctetString:
+    case SmiType::IpAddress:
+    case SmiType::Opaque: content = value.octets.size(); break;
+    case SmiType::ObjectId: content = oidOctets(value.oid); break;
+    default:
+        if (value.type == SmiType::Null || value.isException()) content = 0;
+        break;
+    }
+    return 6 + oidOctets(binding.oid) + content;
+}
+
+// The bindings of a reply, gathered only while they may still fit: once
+// they pass the limit no reply can carry them all, so a request never
+// costs more than its reply can hold.
+class BoundedReply {
+public:
+    BoundedReply(const AgentPdu& request, size_t limit) : reply_(replyTo(request)), limit_(limit) {}
+    // False once the bindings cannot all fit.
+    bool add(Binding binding) {
+        least_ += leastEncodedSize(binding);
+        reply_.bindings.push_back(std::move(binding));
+        return least_ <= limit_;
+    }
+    AgentPdu take() { return std::move(reply_); }
+
+private:
+    AgentPdu reply_;
+    size_t limit_;
+    size_t least_ = 0;
+};
+
 // Where an oversized reply puts its padding: an object of no MIB.
 const Oid kPaddingOid{1, 3, 6, 1, 4, 1, 64223, 99, 1, 0};
 
@@ -48,15 +86,17 @@ const Oid kPaddingOid{1, 3, 6, 1, 4, 1, 64223, 99, 1, 0};
 
 AgentPdu Responder::answer(const AgentPdu& request, SnmpVersion version, size_t maxSize,
                            const SizeOf& sizeOf) {
+    // A padded reply goes past the requester's limit, but not past a datagram.
+    size_t limit = faults_.oversize ? kMaxDatagram : maxSize;
     AgentPdu reply;
     if (auto fault = faults_.errorFor(oidsOf(request))) {
         ErrorStatus status = version == SnmpVersion::V1 ? toVersion1(fault->first, false) : fault->first;
         reply = errorReply(request, status, fault->second);
     } else {
         switch (request.type) {
-        case PduType::Get: reply = get(request, version); break;
-        case PduType::GetNext: reply = getNext(request, version); break;
-        case PduType::GetBulk: reply = getBulk(request); break;
+        case PduType::Get: reply = get(request, version, limit); break;
+        case PduType::GetNext: reply = getNext(request, version, limit); break;
+        case PduType::GetBulk: reply = getBulk(request, limit); break;
         default: reply = set(request, version, maxSize, sizeOf); break;  // the agent passes on requests only
         }
     }
@@ -68,16 +108,16 @@ AgentPdu Responder::answer(const AgentPdu& request, SnmpVersion version, size_t 
     return reply;
 }
 
-AgentPdu Responder::get(const AgentPdu& request, SnmpVersion version) {
-    AgentPdu reply = replyTo(request);
+AgentPdu Responder::get(const AgentPdu& request, SnmpVersion version, size_t limit) {
+    BoundedReply reply(request, limit);
     for (size_t i = 0; i < request.bindings.size(); ++i) {
         const Oid& oid = request.bindings[i].oid;
         SimValue value = store_.get(oid);
         if (version == SnmpVersion::V1 && (value.isException() || value.type == SmiType::Counter64))
             return errorReply(request, ErrorStatus::noSuchName, static_cast<int>(i + 1));
-        reply.bindings.push_back({oid, value});
+        if (!reply.add({oid, std::move(value)})) break;
     }
-    return reply;
+    return reply.take();
 }
 
 Binding Responder::nextOf(const Oid& oid) {
@@ -85,27 +125,24 @@ Binding Responder::nextOf(const Oid& oid) {
     return {oid, SimValue::exception(SmiType::EndOfMibView)};
 }
 
-AgentPdu Responder::getNext(const AgentPdu& request, SnmpVersion version) {
-    AgentPdu reply = replyTo(request);
+AgentPdu Responder::getNext(const AgentPdu& request, SnmpVersion version, size_t limit) {
+    BoundedReply reply(request, limit);
     for (size_t i = 0; i < request.bindings.size(); ++i) {
         const Oid& oid = request.bindings[i].oid;
-        if (version != SnmpVersion::V1) {
-            reply.bindings.push_back(nextOf(oid));
-            continue;
-        }
-        auto found = store_.next(oid, true);
+        std::optional<Binding> found = version == SnmpVersion::V1 ? store_.next(oid, true) : nextOf(oid);
         if (!found) return errorReply(request, ErrorStatus::noSuchName, static_cast<int>(i + 1));
-        reply.bindings.push_back(*found);
+        if (!reply.add(std::move(*found))) break;
     }
-    return reply;
+    return reply.take();
 }
 
-AgentPdu Responder::getBulk(const AgentPdu& request) {
-    AgentPdu reply = replyTo(request);
+AgentPdu Responder::getBulk(const AgentPdu& request, size_t limit) {
+    BoundedReply reply(request, limit);
     size_t count = request.bindings.size();
     size_t nonRepeaters = std::min(count, static_cast<size_t>(std::max(request.errorStatus, 0)));
     int32_t repetitions = std::clamp(request.errorIndex, 0, kMaxRepetitions);
-    for (size_t i = 0; i < nonRepeaters; ++i) reply.bindings.push_back(nextOf(request.bindings[i].oid));
+    for (size_t i = 0; i < nonRepeaters; ++i)
+        if (!reply.add(nextOf(request.bindings[i].oid))) return reply.take();
 
     std::vector<Oid> cursors;
     for (size_t i = nonRepeaters; i < count; ++i) cursors.push_back(request.bindings[i].oid);
@@ -115,11 +152,11 @@ AgentPdu Responder::getBulk(const AgentPdu& request) {
             Binding found = nextOf(cursor);
             allEnded = allEnded && found.value.type == SmiType::EndOfMibView;
             cursor = found.oid;
-            reply.bindings.push_back(std::move(found));
+            if (!reply.add(std::move(found))) return reply.take();
         }
         if (allEnded) break;
     }
-    return reply;
+    return reply.take();
 }
 
 AgentPdu Responder::set(const AgentPdu& request, SnmpVersion version, size_t maxSize, const SizeOf& sizeOf) {

@@ -22,9 +22,10 @@ public:
     AgentPdu answer(const AgentPdu& request, SnmpVersion version, size_t maxSize, const SizeOf& sizeOf);
 
 private:
-    AgentPdu get(const AgentPdu& request, SnmpVersion version);
-    AgentPdu getNext(const AgentPdu& request, SnmpVersion version);
-    AgentPdu getBulk(const AgentPdu& request);
+    // Reads build no more bindings than `limit` octets can carry.
+    AgentPdu get(const AgentPdu& request, SnmpVersion version, size_t limit);
+    AgentPdu getNext(const AgentPdu& request, SnmpVersion version, size_t limit);
+    AgentPdu getBulk(const AgentPdu& request, size_t limit);
     AgentPdu set(const AgentPdu& request, SnmpVersion version, size_t maxSize, const SizeOf& sizeOf);
     Binding nextOf(const Oid& oid);
     void fitInto(AgentPdu& reply, const AgentPdu& request, SnmpVersion version, size_t maxSize,

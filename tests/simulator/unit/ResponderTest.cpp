@@ -111,6 +111,44 @@ TEST_F(ResponderTest, GetBulkCapsRepetitionsAndShortensToTheSizeLimit) {
     EXPECT_EQ(shortened.bindings.size(), 7u);
 }
 
+// Requests far larger than any reply: thousands of bindings, and the
+// highest repetition count. Each read of the counter first counts itself,
+// so its value tells how many bindings the agent built; the long text
+// before it must not be copied once per repeater either.
+TEST_F(ResponderTest, TheWorkOfARequestIsBoundedByWhatItsReplyCanHold) {
+    struct Case {
+        const char* what;
+        PduType type;
+        int32_t nonRepeaters;
+        const char* from;
+        size_t textLength;
+    } cases[] = {
+        {"repeaters", PduType::GetBulk, 0, "1.3.6.1.4.1.1.2", 1},
+        {"repeaters after a long text", PduType::GetBulk, 0, "1.3.6.1.4.1.1", 60000},
+        {"non-repeaters", PduType::GetBulk, 3500, "1.3.6.1.4.1.1.2", 1},
+        {"get-next", PduType::GetNext, 0, "1.3.6.1.4.1.1.2", 1},
+        {"get", PduType::Get, 0, "1.3.6.1.4.1.1.2.0", 1},
+    };
+    const size_t limit = 2048;
+    for (const auto& c : cases) {
+        MibData data;
+        parseDataText("1.3.6.1.4.1.1.1.0 OctetString \"" + std::string(c.textLength, 'x') +
+                          "\"\n1.3.6.1.4.1.1.2.0 Counter32 0\n",
+                      "bounded.data", data);
+        MibStore counted(data);
+        counted.advanceOnRead(O("1.3.6.1.4.1.1.2"), 1);
+        Responder bounded(counted, faults);
+        AgentPdu huge{c.type, 5, c.nonRepeaters, INT32_MAX, std::vector<Binding>(3500, {O(c.from), SimValue{}})};
+        AgentPdu reply = bounded.answer(huge, SnmpVersion::V2c, limit, fakeSize);
+        uint64_t reads = static_cast<uint64_t>(counted.get(O("1.3.6.1.4.1.1.2.0")).number) - 1;
+        // A binding takes at least seven octets on the wire.
+        EXPECT_LE(reads, limit / 7) << c.what;
+        if (c.type == PduType::GetBulk && c.textLength == 1) {
+            EXPECT_EQ(reply.bindings.size(), (limit - 30) / 20) << c.what << ": cut short to what fits";
+        }
+    }
+}
+
 TEST_F(ResponderTest, RepliesOverTheLimitAreTooBig) {
     AgentPdu big = request(PduType::Get, {"1.3.6.1.2.1.1.1.0", "1.3.6.1.2.1.1.5.0"});
     AgentPdu v2 = ask(big, SnmpVersion::V2c, 60);
