@@ -23,8 +23,9 @@ struct UsmUser {
     std::string authKey;  // localised
     std::string privKey;
 
-    // 1 noAuthNoPriv, 2 authNoPriv, 3 authPriv: the highest level the user can use.
-    int maxLevel() const { return authProtocol == 1 ? 1 : privProtocol == 1 ? 2 : 3; }
+    // 1 noAuthNoPriv, 2 authNoPriv, 3 authPriv: the level of the user's
+    // protocols, the only one at which the user is answered.
+    int level() const { return authProtocol == 1 ? 1 : privProtocol == 1 ? 2 : 3; }
 };
 
 // Throws UserSpecError for a malformed spec.

@@ -144,7 +144,9 @@ V3Outcome V3Engine::receive(const Bytes& datagram) {
     if (in.engineId != engineId_) return report(in, UnknownEngineIDs, nullptr, "unknown engine ID");
     const UsmUser* user = findUser(in.userName);
     if (!user) return report(in, UnknownUserNames, nullptr, "unknown user");
-    if (in.level() > user->maxLevel()) return report(in, UnsupportedSecLevels, nullptr, "unsupported security level");
+    // The agent has no access control that could tell what a lower level
+    // may see, so a user is served at its own level only.
+    if (in.level() != user->level()) return report(in, UnsupportedSecLevels, nullptr, "unsupported security level");
     if (in.flags & kFlagAuth) {
         Bytes copy = datagram;
         if (in.authParams.size() != kMacLength ||

@@ -133,10 +133,12 @@ TEST(NetSnmpPeer, Version3UsersWithDes) {
         {{"-l", "authPriv", "-u", "shades", "-a", "SHA", "-A", "authpass2", "-x", "DES", "-X", "privpass2"},
          ".1.3.6.1.2.1.1.7.0 72\n"},
         {{"-l", "authNoPriv", "-u", "shaonly", "-a", "SHA", "-A", "authpass3"}, ".1.3.6.1.2.1.1.7.0 72\n"},
-        {{"-l", "noAuthNoPriv", "-u", "shaonly"}, ".1.3.6.1.2.1.1.7.0 72\n"},
+        {{"-l", "noAuthNoPriv", "-u", "shaonly"}, "Unsupported security level"},
+        {{"-l", "authNoPriv", "-u", "md5des", "-a", "MD5", "-A", "authpass1"}, "Unsupported security level"},
         {{"-l", "authPriv", "-u", "shaonly", "-a", "SHA", "-A", "authpass3", "-x", "DES", "-X", "privpass3"},
          "Unsupported security level"},
-        {{"-l", "authNoPriv", "-u", "md5des", "-a", "MD5", "-A", "wrongpass"}, "Authentication failure"},
+        {{"-l", "authPriv", "-u", "md5des", "-a", "MD5", "-A", "wrongpass", "-x", "DES", "-X", "privpass1"},
+         "Authentication failure"},
         {{"-l", "authNoPriv", "-u", "nobody", "-a", "MD5", "-A", "authpass1"}, "Unknown user name"},
     };
     for (const auto& c : cases) {

@@ -115,7 +115,7 @@ TEST_F(OwnClientV3, EveryProtocolReadsAndWrites) {
 TEST_F(OwnClientV3, SecurityFailuresComeBackAsReports) {
     registerUser(kUsers[0], "wrongpass1");
     UTarget t = target(kUsers[0].name);
-    Pdu pdu = request(kSysDescr, SNMP_SECURITY_LEVEL_AUTH_NOPRIV);
+    Pdu pdu = request(kSysDescr, SNMP_SECURITY_LEVEL_AUTH_PRIV);
     EXPECT_EQ(session->get(pdu, t), SNMPv3_USM_AUTHENTICATION_FAILURE);
 
     User stranger{"stranger", SNMP_AUTHPROTOCOL_HMACMD5, SNMP_PRIVPROTOCOL_NONE, ""};
@@ -128,6 +128,28 @@ TEST_F(OwnClientV3, SecurityFailuresComeBackAsReports) {
     t = target(kUsers[4].name);
     pdu = request(kSysDescr, SNMP_SECURITY_LEVEL_AUTH_PRIV);
     EXPECT_NE(session->get(pdu, t), SNMP_STATUS_SUCCESS) << "privacy that the user does not have";
+}
+
+TEST_F(OwnClientV3, AUserIsServedOnlyAtTheLevelItWasRegisteredWith) {
+    struct Case {
+        const User& user;
+        int level;
+    } cases[] = {{kUsers[0], SNMP_SECURITY_LEVEL_NOAUTH_NOPRIV},
+                 {kUsers[0], SNMP_SECURITY_LEVEL_AUTH_NOPRIV},
+                 {kUsers[4], SNMP_SECURITY_LEVEL_NOAUTH_NOPRIV}};
+    for (const auto& c : cases) {
+        registerUser(c.user);
+        UTarget t = target(c.user.name);
+        Pdu set;
+        Vb name{Oid(kSysName)};
+        name.set_value("lower level");
+        set += name;
+        set.set_security_level(c.level);
+        EXPECT_EQ(session->set(set, t), SNMPv3_USM_UNSUPPORTED_SECURITY_LEVEL) << c.user.name << " " << c.level;
+        Pdu get = request(kSysName, levelOf(c.user));
+        ASSERT_EQ(session->get(get, t), SNMP_STATUS_SUCCESS) << c.user.name;
+        EXPECT_EQ(text(get), "fixture") << c.user.name << " " << c.level;
+    }
 }
 
 TEST_F(OwnClientV3, RepliesStayWithinTheRequestersMessageSize) {

@@ -41,9 +41,9 @@ TEST(Options, UserSpecs) {
     UsmUser user = parseUserSpec("alice:sha:authpass1:idea:privpass1");
     EXPECT_EQ(user.authProtocol, 3);
     EXPECT_EQ(user.privProtocol, 9);
-    EXPECT_EQ(user.maxLevel(), 3);
-    EXPECT_EQ(parseUserSpec("bob:none::none:").maxLevel(), 1);
-    EXPECT_EQ(parseUserSpec("carol:md5:authpass1:none:").maxLevel(), 2);
+    EXPECT_EQ(user.level(), 3);
+    EXPECT_EQ(parseUserSpec("bob:none::none:").level(), 1);
+    EXPECT_EQ(parseUserSpec("carol:md5:authpass1:none:").level(), 2);
     for (const char* spec : {"dave:SHA:authpass1:DES:privpass1", "dave:Sha:authpass1:des:privpass1"}) {
         UsmUser typed = parseUserSpec(spec);
         EXPECT_EQ(typed.authProtocol, 3) << spec;

@@ -101,8 +101,8 @@ TEST(V3Engine, EveryUserAndLevelGetsThrough) {
     struct Case {
         const char* spec;
         int level;
-    } cases[] = {{kUsers[0], 1}, {kUsers[1], 2}, {kUsers[2], 2}, {kUsers[3], 3}, {kUsers[4], 3},
-                 {kUsers[5], 3}, {kUsers[6], 3}, {kUsers[6], 2}, {kUsers[3], 1}};
+    } cases[] = {{kUsers[0], 1}, {kUsers[1], 2}, {kUsers[2], 2}, {kUsers[3], 3},
+                 {kUsers[4], 3}, {kUsers[5], 3}, {kUsers[6], 3}};
     for (const auto& c : cases) {
         Bytes message = requestFrom(requester, c.spec, c.level);
         if (c.level == 3) {
@@ -197,6 +197,30 @@ TEST(V3Engine, ReportableRequestsGetReports) {
                                         static_cast<int>(signedReport.size()), macOf(signedReport)),
               SNMPv3_USM_OK)
         << "the report's digest is right";
+}
+
+TEST(V3Engine, AUserIsAnsweredOnlyAtTheLevelItWasRegisteredWith) {
+    V3Engine agent(kEngineId, 1, allUsers());
+    V3Engine requester(kEngineId, 1, {});
+    struct Case {
+        const char* spec;
+        int level;
+    } cases[] = {{kUsers[3], 1}, {kUsers[3], 2}, {kUsers[6], 2}, {kUsers[6], 1}, {kUsers[1], 1}};
+    for (const auto& c : cases) {
+        Bytes message = requestFrom(requester, c.spec, c.level);
+        if (c.level == 1)
+            makeReportable(message);
+        else
+            makeReportableSigned(message, c.spec);
+        uint32_t before = agent.stat(V3Engine::UnsupportedSecLevels);
+        V3Outcome outcome = agent.receive(message);
+        EXPECT_FALSE(outcome.request) << c.spec << " at level " << c.level;
+        EXPECT_EQ(outcome.refusal, "unsupported security level") << c.spec << " at level " << c.level;
+        EXPECT_EQ(agent.stat(V3Engine::UnsupportedSecLevels), before + 1);
+        ASSERT_TRUE(outcome.report) << c.spec << " at level " << c.level;
+        EXPECT_TRUE(contains(*outcome.report, {0x2B, 0x06, 0x01, 0x06, 0x03, 0x0F, 0x01, 0x01, 0x01, 0x00}))
+            << "usmStatsUnsupportedSecLevels";
+    }
 }
 
 TEST(V3Engine, ResponsesRespectTheCapacity) {
