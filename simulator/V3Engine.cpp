@@ -30,13 +30,16 @@ const Oid kStatOids[] = {
 
 const uint8_t* bytesOf(const std::string& text) { return reinterpret_cast<const uint8_t*>(text.data()); }
 
-// The PDU inside a scoped PDU, with the context name.
-std::optional<AgentPdu> parseScopedPdu(const uint8_t* data, size_t length, std::string& contextName) {
+// The PDU inside a scoped PDU, with the context engine ID and name.
+std::optional<AgentPdu> parseScopedPdu(const uint8_t* data, size_t length, std::string& contextEngineId,
+                                       std::string& contextName) {
     BerReader reader(data, length);
     auto scoped = reader.enter(BER_SEQUENCE);
-    if (!scoped || !scoped->octets()) return std::nullopt;
+    if (!scoped) return std::nullopt;
+    auto contextEngine = scoped->octets();
     auto context = scoped->octets();
-    if (!context) return std::nullopt;
+    if (!contextEngine || !context) return std::nullopt;
+    contextEngineId = *contextEngine;
     contextName = *context;
     PduRecord record(snmp_pdu_create(0));
     auto left = static_cast<int32_t>(scoped->left());
@@ -138,7 +141,9 @@ V3Outcome V3Engine::receive(const Bytes& datagram) {
     in.dataLength = message->left();
     if ((in.flags & kFlagPriv) && !(in.flags & kFlagAuth)) return refuse(InvalidMsgs, "privacy without authentication");
     if (!(in.flags & kFlagPriv)) {
-        if (auto pdu = parseScopedPdu(in.data, in.dataLength, in.contextName)) in.requestId = pdu->requestId;
+        std::string contextEngineId;
+        if (auto pdu = parseScopedPdu(in.data, in.dataLength, contextEngineId, in.contextName))
+            in.requestId = pdu->requestId;
     }
 
     if (in.engineId != engineId_) return report(in, UnknownEngineIDs, nullptr, "unknown engine ID");
@@ -176,7 +181,7 @@ V3Outcome V3Engine::receive(const Bytes& datagram) {
         scopedLength = static_cast<size_t>(plainLength);
     }
     V3Request request;
-    auto pdu = parseScopedPdu(scoped, scopedLength, request.contextName);
+    auto pdu = parseScopedPdu(scoped, scopedLength, request.contextEngineId, request.contextName);
     // Unreadable plaintext most likely comes from a wrong privacy key.
     if (!pdu && (in.flags & kFlagPriv)) return report(in, DecryptionErrors, nullptr, "decryption error");
     if (!pdu) return refuse(InvalidMsgs, "malformed scoped PDU");
@@ -202,21 +207,22 @@ V3Outcome V3Engine::report(const Received& message, Stat stat, const UsmUser* au
     // A report about the time window is authenticated, so that the
     // requester can trust the boots and time it carries.
     int level = authenticatedAs ? 2 : 1;
-    outcome.report = encode(message.msgId, level, authenticatedAs, message.userName, message.contextName, pdu,
-                            static_cast<size_t>(std::max(message.maxSize, 484)));
+    outcome.report = encode(message.msgId, level, authenticatedAs, message.userName, engineId_, message.contextName,
+                            pdu, static_cast<size_t>(std::max(message.maxSize, 484)));
     return outcome;
 }
 
 std::optional<Bytes> V3Engine::encodeResponse(const V3Request& request, const AgentPdu& reply, size_t capacity) {
-    return encode(request.msgId, request.level, request.user, request.user->name, request.contextName, reply,
-                  capacity);
+    return encode(request.msgId, request.level, request.user, request.user->name, request.contextEngineId,
+                  request.contextName, reply, capacity);
 }
 
 std::optional<Bytes> V3Engine::encode(int32_t msgId, int level, const UsmUser* user, const std::string& userName,
-                                      const std::string& contextName, const AgentPdu& pdu, size_t capacity) {
+                                      const std::string& contextEngineId, const std::string& contextName,
+                                      const AgentPdu& pdu, size_t capacity) {
     auto pduBytes = encodePdu(pdu);
     if (!pduBytes) return std::nullopt;
-    Bytes contextEngine = berOctets(engineId_), context = berOctets(contextName);
+    Bytes contextEngine = berOctets(contextEngineId), context = berOctets(contextName);
     Bytes scoped = berElement(BER_SEQUENCE, concat({&contextEngine, &context, &*pduBytes}));
 
     Bytes salt, msgData = scoped;

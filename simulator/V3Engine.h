@@ -22,6 +22,7 @@ struct V3Request {
     int32_t msgId = 0;
     size_t maxSize = 0;  // the requester's msgMaxSize
     std::string contextName;
+    std::string contextEngineId;  // as asked, and answered
 };
 
 struct V3Outcome {
@@ -53,7 +54,8 @@ private:
     const UsmUser* findUser(const std::string& name) const;
     V3Outcome report(const Received& message, Stat stat, const UsmUser* authenticatedAs, const std::string& why);
     std::optional<Bytes> encode(int32_t msgId, int level, const UsmUser* user, const std::string& userName,
-                                const std::string& contextName, const AgentPdu& pdu, size_t capacity);
+                                const std::string& contextEngineId, const std::string& contextName,
+                                const AgentPdu& pdu, size_t capacity);
 
     std::string engineId_;
     uint32_t boots_;

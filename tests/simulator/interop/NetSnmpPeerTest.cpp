@@ -133,6 +133,8 @@ TEST(NetSnmpPeer, Version3UsersWithDes) {
         {{"-l", "authPriv", "-u", "shades", "-a", "SHA", "-A", "authpass2", "-x", "DES", "-X", "privpass2"},
          ".1.3.6.1.2.1.1.7.0 72\n"},
         {{"-l", "authNoPriv", "-u", "shaonly", "-a", "SHA", "-A", "authpass3"}, ".1.3.6.1.2.1.1.7.0 72\n"},
+        {{"-l", "authNoPriv", "-u", "shaonly", "-a", "SHA", "-A", "authpass3", "-E", "0x8000FADF04636F6E74657874"},
+         ".1.3.6.1.2.1.1.7.0 72\n"},
         {{"-l", "noAuthNoPriv", "-u", "shaonly"}, "Unsupported security level"},
         {{"-l", "authNoPriv", "-u", "md5des", "-a", "MD5", "-A", "authpass1"}, "Unsupported security level"},
         {{"-l", "authPriv", "-u", "shaonly", "-a", "SHA", "-A", "authpass3", "-x", "DES", "-X", "privpass3"},

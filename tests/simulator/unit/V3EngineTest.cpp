@@ -4,6 +4,7 @@
 
 #include "netlyx/auth_priv.h"
 #include "netlyx/v3status.h"
+#include "simulator/PduCoding.h"
 #include "simulator/V3Engine.h"
 
 using namespace kswsim;
@@ -37,7 +38,7 @@ Bytes requestFrom(V3Engine& requester, const std::string& spec, int level, const
     static std::vector<std::unique_ptr<UsmUser>> keep;
     keep.push_back(std::make_unique<UsmUser>(parseUserSpec(spec)));
     EXPECT_TRUE(localiseKeys(*keep.back(), engineId));
-    V3Request request{getSysDescr(), keep.back().get(), level, 99, 0, "ctx"};
+    V3Request request{getSysDescr(), keep.back().get(), level, 99, 0, "ctx", engineId};
     return *requester.encodeResponse(request, request.pdu, kMaxDatagram);
 }
 
@@ -79,17 +80,18 @@ void makeReportableSigned(Bytes& message, const std::string& spec) {
               SNMPv3_USM_OK);
 }
 
-// A reportable noAuthNoPriv message around the given security parameters.
-Bytes withSecurityParameters(std::initializer_list<Bytes> fields) {
+// A reportable noAuthNoPriv message around the given security parameters
+// and scoped PDU.
+Bytes withSecurityParameters(std::initializer_list<Bytes> fields, const Bytes& scoped = berElement(0x30, {})) {
     Bytes parameters;
     for (const Bytes& field : fields) parameters.insert(parameters.end(), field.begin(), field.end());
     Bytes version = berInteger(3), msgId = berInteger(1), maxSize = berInteger(2048), flags = berOctets(Bytes{0x04}),
-          model = berInteger(3), security = berOctets(berElement(0x30, parameters)), scoped = berElement(0x30, {});
+          model = berInteger(3), security = berOctets(berElement(0x30, parameters));
     Bytes global = berElement(0x30, concat({&msgId, &maxSize, &flags, &model}));
     return berElement(0x30, concat({&version, &global, &security, &scoped}));
 }
 
-bool contains(const Bytes& haystack, std::initializer_list<uint8_t> needle) {
+bool contains(const Bytes& haystack, const Bytes& needle) {
     return std::search(haystack.begin(), haystack.end(), needle.begin(), needle.end()) != haystack.end();
 }
 
@@ -223,11 +225,29 @@ TEST(V3Engine, AUserIsAnsweredOnlyAtTheLevelItWasRegisteredWith) {
     }
 }
 
+TEST(V3Engine, AResponseCarriesTheContextEngineIdOfItsRequest) {
+    V3Engine agent(kEngineId, 1, allUsers());
+    for (const std::string& contextEngineId :
+         {std::string("\x80\x00\xFA\xDF\x04other", 10), std::string(), kEngineId}) {
+        Bytes pdu = *encodePdu(getSysDescr()), contextEngine = berOctets(contextEngineId),
+              context = berOctets(std::string("ctx"));
+        Bytes message = withSecurityParameters({berOctets(kEngineId), berInteger(1), berInteger(0),
+                                                berOctets(std::string("plain")), berOctets(Bytes{}), berOctets(Bytes{})},
+                                               berElement(0x30, concat({&contextEngine, &context, &pdu})));
+        V3Outcome outcome = agent.receive(message);
+        ASSERT_TRUE(outcome.request) << outcome.refusal;
+        auto response = agent.encodeResponse(*outcome.request, outcome.request->pdu, kMaxDatagram);
+        ASSERT_TRUE(response);
+        EXPECT_TRUE(contains(*response, concat({&contextEngine, &context})))
+            << "context engine ID of " << contextEngineId.size() << " octets";
+    }
+}
+
 TEST(V3Engine, ResponsesRespectTheCapacity) {
     V3Engine agent(kEngineId, 1, allUsers());
     UsmUser user = parseUserSpec(kUsers[3]);
     ASSERT_TRUE(localiseKeys(user, kEngineId));
-    V3Request request{getSysDescr(), &user, 3, 1, 484, ""};
+    V3Request request{getSysDescr(), &user, 3, 1, 484, "", kEngineId};
     AgentPdu reply = getSysDescr();
     reply.bindings[0].value = SimValue::string(std::string(600, 'x'));
     EXPECT_FALSE(agent.encodeResponse(request, reply, 484));
