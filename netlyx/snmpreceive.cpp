@@ -83,6 +83,13 @@ Pdu tooBigReply(const std::vector<unsigned char>& datagram) {
     return reply;
 }
 
+// A request reflected at us, a notification or, below SNMPv3, a report
+// carries a request id too, but answers nothing.
+bool answersRequest(const Received& in) {
+    const unsigned short type = in.pdu.get_type();
+    return type == PDU_RESPONSE || (type == PDU_REPORT && in.version == version3);
+}
+
 }  // namespace
 
 bool receive_snmp_response(int socket, Pdu& pdu, SnmpEndpoint& from, std::vector<unsigned char>& buffer,
@@ -95,6 +102,7 @@ bool receive_snmp_response(int socket, Pdu& pdu, SnmpEndpoint& from, std::vector
         return true;
     }
     pdu = in.pdu;
+    if (!answersRequest(in)) set_request_id(&pdu, 0);
     if (status == 0) status = pdu.get_error_status();
     return true;
 }

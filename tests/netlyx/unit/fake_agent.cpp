@@ -22,8 +22,9 @@ int boundSocket(unsigned short& port) {
     return fd;
 }
 
-// The response to a request: its bindings, each given `value` unless null.
-Pdu responseTo(const FakeAgent::Request& request, int error_status, const char* value) {
+// An answer of `type` to a request: its bindings, each given `value`
+// unless null.
+Pdu answerTo(const FakeAgent::Request& request, unsigned short type, int error_status, const char* value) {
     Pdu response;
     for (int i = 0; i < request.pdu.get_vb_count(); ++i) {
         Vb vb;
@@ -31,7 +32,7 @@ Pdu responseTo(const FakeAgent::Request& request, int error_status, const char* 
         if (value) vb.set_value(OctetStr(value));
         response += vb;
     }
-    response.set_type(PDU_RESPONSE);
+    response.set_type(type);
     set_request_id(&response, request.pdu.get_request_id());
     set_error_status(&response, error_status);
     return response;
@@ -41,9 +42,10 @@ void sendFrom(int fd, const FakeAgent::Request& request, const unsigned char* da
     sendto(fd, data, length, 0, reinterpret_cast<const sockaddr*>(&request.from), sizeof request.from);
 }
 
-void sendResponse(int fd, const FakeAgent::Request& request, int error_status, const char* value) {
+void sendAnswer(int fd, const FakeAgent::Request& request, unsigned short type, int error_status,
+                const char* value) {
     SnmpMessage message;
-    if (message.load(responseTo(request, error_status, value), request.community, request.version, nullptr,
+    if (message.load(answerTo(request, type, error_status, value), request.community, request.version, nullptr,
                      nullptr, 0) == 0)
         sendFrom(fd, request, message.data(), message.len());
 }
@@ -79,12 +81,18 @@ bool FakeAgent::receive(Request& request, int timeout_ms) {
 }
 
 void FakeAgent::reply(const Request& request, int error_status, const char* value) {
-    sendResponse(socket_, request, error_status, value);
+    sendAnswer(socket_, request, PDU_RESPONSE, error_status, value);
 }
 
-void FakeAgent::echo(const Request& request) { sendResponse(socket_, request, 0, nullptr); }
+void FakeAgent::echo(const Request& request) { sendAnswer(socket_, request, PDU_RESPONSE, 0, nullptr); }
 
-void FakeAgent::replyFromElsewhere(const Request& request) { sendResponse(otherSocket_, request, 0, "value"); }
+void FakeAgent::answerAs(const Request& request, unsigned short type, const char* value) {
+    sendAnswer(socket_, request, type, 0, value);
+}
+
+void FakeAgent::replyFromElsewhere(const Request& request) {
+    sendAnswer(otherSocket_, request, PDU_RESPONSE, 0, "value");
+}
 
 void FakeAgent::send(const Request& request, const std::vector<unsigned char>& bytes) {
     sendFrom(socket_, request, bytes.data(), bytes.size());

@@ -40,6 +40,9 @@ public:
     void reply(const Request& request, int error_status = 0, const char* value = "value");
     // Answers with the request's own bindings and values.
     void echo(const Request& request);
+    // Sends back a PDU of `type` with the request's id and bindings, each
+    // given the value `value`.
+    void answerAs(const Request& request, unsigned short type, const char* value);
     // The same answer sent from another socket (another source port).
     void replyFromElsewhere(const Request& request);
     // Sends raw bytes to the requester.

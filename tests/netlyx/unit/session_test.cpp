@@ -47,10 +47,10 @@ void record(int reason, Snmp*, Pdu& pdu, SnmpTarget&, void* data) {
     if (pdu.get_vb(vb, 0) && vb.get_value_ptr()) c->value = vb.get_value_ptr()->get_printable();
 }
 
-// Runs event-loop passes until `done` or about two seconds have passed.
+// Runs event-loop passes until `done` or `span` has passed.
 template <class Predicate>
-void pumpUntil(Predicate done) {
-    const auto limit = Clock::now() + std::chrono::seconds(2);
+void pumpUntil(Predicate done, std::chrono::milliseconds span = std::chrono::seconds(2)) {
+    const auto limit = Clock::now() + span;
     while (!done() && Clock::now() < limit) SNMPProcessEvents(20);
 }
 
@@ -140,6 +140,35 @@ TEST_F(SessionTest, RepliesFromAnotherAddressOrWithAnotherIdAreDropped) {
     pumpUntil([&] { return done.calls > 0; });
     EXPECT_EQ(done.calls, 1);
     EXPECT_EQ(done.reason, SNMP_STATUS_TIMEOUT);
+}
+
+// A request reflected at the manager, or any other PDU with the request's
+// id, answers nothing: the Response that follows it does.
+TEST_F(SessionTest, OnlyAResponseAnswersARequest) {
+    struct Case {
+        snmp_version version;
+        unsigned short type;
+    } cases[] = {{version1, PDU_GET},     {version1, PDU_SET},      {version2c, PDU_GET},
+                 {version2c, PDU_GETNEXT}, {version2c, PDU_SET},     {version2c, PDU_GETBULK},
+                 {version2c, PDU_INFORM},  {version2c, PDU_V2TRAP},  {version2c, PDU_REPORT}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("version " + std::to_string(c.version) + ", type " + std::to_string(c.type));
+        CTarget target = agentTarget(agent, c.version, 300, 0);
+        Completion done;
+        Pdu pdu = pduOf("1.3.6.1.2.1.1.5.0");
+        ASSERT_EQ(session->get(pdu, target, record, &done), 0);
+        FakeAgent::Request request;
+        ASSERT_TRUE(agent.receive(request));
+        agent.answerAs(request, c.type, "reflected");
+        pumpUntil([&] { return done.calls > 0; }, std::chrono::milliseconds(150));
+        EXPECT_EQ(done.calls, 0) << "ended by a PDU of type " << done.type;
+        agent.reply(request);
+        pumpUntil([&] { return done.calls > 0; });
+        EXPECT_EQ(done.calls, 1);
+        EXPECT_EQ(done.reason, SNMP_STATUS_RESPONSE);
+        EXPECT_EQ(done.type, PDU_RESPONSE);
+        EXPECT_EQ(done.value, "value");
+    }
 }
 
 TEST_F(SessionTest, AReplyTooLargeToUseEndsTheRequestAsTooBig) {
