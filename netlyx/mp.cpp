@@ -103,13 +103,18 @@ int addToCache(CacheEntry&& entry) {
   return SNMPV3_MP_OK;
 }
 
-std::optional<CacheEntry> takeFromCache(int32_t msgID) {
+CacheEntry* findInCache(int32_t msgID) {
   auto& cache = state().cache;
   auto it = std::find_if(cache.begin(), cache.end(), [&](const CacheEntry& e) { return e.msgID == msgID; });
-  if (it == cache.end()) return std::nullopt;
-  CacheEntry entry = std::move(*it);
-  *it = std::move(cache.back());
-  cache.pop_back();
+  return it == cache.end() ? nullptr : &*it;
+}
+
+std::optional<CacheEntry> takeFromCache(int32_t msgID) {
+  CacheEntry* found = findInCache(msgID);
+  if (!found) return std::nullopt;
+  CacheEntry entry = std::move(*found);
+  *found = std::move(state().cache.back());
+  state().cache.pop_back();
   return entry;
 }
 
@@ -277,19 +282,30 @@ bool parseHeader(V3Reader& message, Incoming& in, unsigned char& flags) {
   return true;
 }
 
-// A response or report that failed: when it answers a request of ours, the
-// record gets that request's id so that the request ends with the failure
-// instead of waiting for its time-out.
+// Whether an answer may end the request of its cache row. An authenticated
+// request is ended only by an answer that bears the user's digest, or by a
+// report sent without authentication (an unknown engine or user, a wrong
+// digest: what an agent says when it cannot authenticate the request);
+// anyone who saw the request could send anything else.
+bool mayEnd(const CacheEntry& row, const Incoming& in, int command) {
+  return row.securityLevel == SNMP_SECURITY_LEVEL_NOAUTH_NOPRIV || in.usm.authenticated ||
+         (command == PDU_REPORT && in.level == SNMP_SECURITY_LEVEL_NOAUTH_NOPRIV);
+}
+
+// A response or report that failed: when it answers a request of ours and
+// may end it, the record gets that request's id so that the request ends
+// with the failure instead of waiting for its time-out.
 void identifyFailedAnswer(snmp_pdu* pdu, const Incoming& in) {
   PduRecord header(snmp_pdu_create(0), snmp_free_pdu);
   UsmBytes contextEngineID, contextName;
   const bool readable =
       in.usm.scopedPduReadable && decodeScopedPdu(in.usm.scopedPDU, header.get(), contextEngineID, contextName);
   if (readable && !isAnswer(header->command)) return;
-  std::optional<CacheEntry> row = takeFromCache(in.msgID);
-  if (!row) return;
-  pdu->command = readable ? header->command : PDU_RESPONSE;
-  pdu->reqid = row->requestID;
+  const int command = readable ? header->command : PDU_RESPONSE;
+  const CacheEntry* pending = findInCache(in.msgID);
+  if (!pending || !mayEnd(*pending, in, command)) return;
+  pdu->command = command;
+  pdu->reqid = takeFromCache(in.msgID)->requestID;
 }
 
 int securityLevelOf(unsigned char flags, int& status) {
@@ -580,6 +596,7 @@ int mpSnmpParse(snmp_pdu* pdu, const unsigned char* data, int32_t inLength,
     securityEngineID = usmOctetsOf(msg.usm.securityEngineID);
     securityName = usmOctetsOf(msg.usm.securityName);
     pdu->maxsize_scopedpdu = static_cast<int32_t>(msg.usm.maxSizeResponseScopedPDU);
+    if (usm == SNMPv3_USM_PARSE_ERROR) ++s.invalidMsgs;
     if (usm != SNMPv3_USM_OK)
       status = usm == SNMPv3_USM_NOT_IN_TIME_WINDOW ? SNMPV3_MP_NOT_IN_TIME_WINDOW : usm;
     if (msg.usm.securityEngineID.empty()) status = SNMPV3_MP_INVALID_ENGINEID;
@@ -599,14 +616,24 @@ int mpSnmpParse(snmp_pdu* pdu, const unsigned char* data, int32_t inLength,
   }
 
   UsmBytes contextEngine, context;
-  if (!decodeScopedPdu(msg.usm.scopedPDU, pdu, contextEngine, context)) return SNMPV3_MP_PARSE_ERROR;
+  if (!decodeScopedPdu(msg.usm.scopedPDU, pdu, contextEngine, context)) {
+    ++s.invalidMsgs;
+    return SNMPV3_MP_PARSE_ERROR;
+  }
   contextEngineID = usmOctetsOf(contextEngine);
   contextName = usmOctetsOf(context);
 
   const int command = pdu->command;
   if (isAnswer(command)) {
+    const CacheEntry* pending = findInCache(msg.msgID);
+    if (!pending) return SNMPV3_MP_UNKNOWN_MSGID;
+    if (!mayEnd(*pending, msg, command)) {
+      // Dropped: the request goes on waiting for its authentic answer.
+      ++s.invalidMsgs;
+      pdu->reqid = 0;
+      return SNMPV3_MP_MATCH_ERROR;
+    }
     std::optional<CacheEntry> row = takeFromCache(msg.msgID);
-    if (!row) return SNMPV3_MP_UNKNOWN_MSGID;
     if (command == PDU_REPORT && pdu->reqid == 0) pdu->reqid = row->requestID;
     return answerMatches(pdu, *row, msg.usm.securityEngineID, msg.model, msg.usm.securityName,
                          msg.level, contextEngine, context)

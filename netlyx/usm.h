@@ -134,6 +134,7 @@ struct UsmIncoming {
   UsmBytes scopedPDU;
   bool scopedPduReadable = false;
   long maxSizeResponseScopedPDU = 0;
+  bool authenticated = false;  // its digest is the user's
 };
 
 // Checks the security of an incoming message: the security parameters lie

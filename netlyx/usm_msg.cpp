@@ -246,6 +246,7 @@ int usmProcessMsg(long maxMessageSize, const unsigned char* securityParameters,
     const int status = checkAuthentication(*user, params, wholeMsg, wholeMsgLength);
     outOfWindow = status == SNMPv3_USM_NOT_IN_TIME_WINDOW;
     if (status != SNMPv3_USM_OK && !outOfWindow) return status;
+    out.authenticated = true;
   }
   if (priv && !outOfWindow) {
     const int status = decryptScopedPdu(*user, params, msgData, msgDataLength, out);

@@ -5,6 +5,7 @@
 // that it holds the re-sent request until the cancel has happened.
 
 #include "library_agent.h"
+#include "relay.h"
 
 #include "netlyx/eventlist.h"
 #include "netlyx/mp.h"
@@ -15,17 +16,10 @@
 #include "netlyx/vb.h"
 #include "support/PduBuilders.h"
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <string>
-#include <vector>
 
 namespace {
 
@@ -38,64 +32,6 @@ void count(int, Snmp*, Pdu&, SnmpTarget&, void* data) { ++*static_cast<int*>(dat
 void pumpFor(std::chrono::milliseconds span) {
   const auto end = std::chrono::steady_clock::now() + span;
   while (std::chrono::steady_clock::now() < end) SNMPProcessEvents(20);
-}
-
-// A UDP socket on 127.0.0.1 that stands between session and agent.
-class Relay {
-public:
-  struct Datagram {
-    std::vector<unsigned char> bytes;
-    sockaddr_in from{};
-  };
-
-  Relay() : socket_(socket(AF_INET, SOCK_DGRAM, 0)) {
-    sockaddr_in local{};
-    local.sin_family = AF_INET;
-    local.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof local;
-    if (bind(socket_, reinterpret_cast<sockaddr*>(&local), sizeof local) == 0 &&
-        getsockname(socket_, reinterpret_cast<sockaddr*>(&local), &length) == 0)
-      port_ = ntohs(local.sin_port);
-  }
-  ~Relay() { close(socket_); }
-  Relay(const Relay&) = delete;
-  Relay& operator=(const Relay&) = delete;
-
-  std::string address() const { return "127.0.0.1/" + std::to_string(port_); }
-
-  bool take(Datagram& datagram, int timeout_ms) {
-    pollfd readable{socket_, POLLIN, 0};
-    if (poll(&readable, 1, timeout_ms) != 1) return false;
-    datagram.bytes.resize(65535);
-    socklen_t length = sizeof datagram.from;
-    const ssize_t n = recvfrom(socket_, datagram.bytes.data(), datagram.bytes.size(), 0,
-                               reinterpret_cast<sockaddr*>(&datagram.from), &length);
-    if (n <= 0) return false;
-    datagram.bytes.resize(static_cast<size_t>(n));
-    return true;
-  }
-
-  bool waiting() const {
-    pollfd readable{socket_, POLLIN, 0};
-    return poll(&readable, 1, 0) == 1;
-  }
-
-  void send(const Datagram& datagram, const sockaddr_in& to) {
-    sendto(socket_, datagram.bytes.data(), datagram.bytes.size(), 0, reinterpret_cast<const sockaddr*>(&to),
-           sizeof to);
-  }
-
-private:
-  int socket_;
-  unsigned short port_ = 0;
-};
-
-sockaddr_in loopback(const std::string& address) {
-  sockaddr_in to{};
-  to.sin_family = AF_INET;
-  to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  to.sin_port = htons(static_cast<unsigned short>(std::stoul(address.substr(address.find('/') + 1))));
-  return to;
 }
 
 class V3CancelAfterDiscovery : public ::testing::Test {
