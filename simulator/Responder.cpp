@@ -97,7 +97,7 @@ AgentPdu Responder::answer(const AgentPdu& request, SnmpVersion version, size_t 
         case PduType::Get: reply = get(request, version, limit); break;
         case PduType::GetNext: reply = getNext(request, version, limit); break;
         case PduType::GetBulk: reply = getBulk(request, limit); break;
-        default: reply = set(request, version, maxSize, sizeOf); break;  // the agent passes on requests only
+        default: reply = set(request, version, limit, sizeOf); break;  // the agent passes on requests only
         }
     }
     if (faults_.oversize) {
@@ -159,11 +159,11 @@ AgentPdu Responder::getBulk(const AgentPdu& request, size_t limit) {
     return reply.take();
 }
 
-AgentPdu Responder::set(const AgentPdu& request, SnmpVersion version, size_t maxSize, const SizeOf& sizeOf) {
+AgentPdu Responder::set(const AgentPdu& request, SnmpVersion version, size_t limit, const SizeOf& sizeOf) {
     // The reply repeats the request's bindings: a set whose reply cannot
     // be sent is refused before it changes anything.
-    if (sizeOf(errorReply(request, ErrorStatus::noError, 0)) > maxSize)
-        return tooBigReply(request, version, maxSize, sizeOf);
+    if (sizeOf(errorReply(request, ErrorStatus::noError, 0)) > limit)
+        return tooBigReply(request, version, limit, sizeOf);
     SetOutcome outcome = store_.set(request.bindings);
     ErrorStatus status = outcome.status;
     if (version == SnmpVersion::V1) status = toVersion1(status, outcome.existingReadOnly);

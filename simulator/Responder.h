@@ -22,11 +22,12 @@ public:
     AgentPdu answer(const AgentPdu& request, SnmpVersion version, size_t maxSize, const SizeOf& sizeOf);
 
 private:
-    // Reads build no more bindings than `limit` octets can carry.
+    // Reads build no more bindings than `limit` octets can carry; a set
+    // whose reply would pass it changes nothing.
     AgentPdu get(const AgentPdu& request, SnmpVersion version, size_t limit);
     AgentPdu getNext(const AgentPdu& request, SnmpVersion version, size_t limit);
     AgentPdu getBulk(const AgentPdu& request, size_t limit);
-    AgentPdu set(const AgentPdu& request, SnmpVersion version, size_t maxSize, const SizeOf& sizeOf);
+    AgentPdu set(const AgentPdu& request, SnmpVersion version, size_t limit, const SizeOf& sizeOf);
     Binding nextOf(const Oid& oid);
     void fitInto(AgentPdu& reply, const AgentPdu& request, SnmpVersion version, size_t maxSize,
                  const SizeOf& sizeOf) const;
