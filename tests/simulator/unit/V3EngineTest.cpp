@@ -205,21 +205,21 @@ TEST(V3Engine, AUserIsAnsweredOnlyAtTheLevelItWasRegisteredWith) {
     V3Engine agent(kEngineId, 1, allUsers());
     V3Engine requester(kEngineId, 1, {});
     struct Case {
-        const char* spec;
+        const char* user;
         int level;
     } cases[] = {{kUsers[3], 1}, {kUsers[3], 2}, {kUsers[6], 2}, {kUsers[6], 1}, {kUsers[1], 1}};
     for (const auto& c : cases) {
-        Bytes message = requestFrom(requester, c.spec, c.level);
+        Bytes message = requestFrom(requester, c.user, c.level);
         if (c.level == 1)
             makeReportable(message);
         else
-            makeReportableSigned(message, c.spec);
+            makeReportableSigned(message, c.user);
         uint32_t before = agent.stat(V3Engine::UnsupportedSecLevels);
         V3Outcome outcome = agent.receive(message);
-        EXPECT_FALSE(outcome.request) << c.spec << " at level " << c.level;
-        EXPECT_EQ(outcome.refusal, "unsupported security level") << c.spec << " at level " << c.level;
+        EXPECT_FALSE(outcome.request) << c.user << " at level " << c.level;
+        EXPECT_EQ(outcome.refusal, "unsupported security level") << c.user << " at level " << c.level;
         EXPECT_EQ(agent.stat(V3Engine::UnsupportedSecLevels), before + 1);
-        ASSERT_TRUE(outcome.report) << c.spec << " at level " << c.level;
+        ASSERT_TRUE(outcome.report) << c.user << " at level " << c.level;
         EXPECT_TRUE(contains(*outcome.report, {0x2B, 0x06, 0x01, 0x06, 0x03, 0x0F, 0x01, 0x01, 0x01, 0x00}))
             << "usmStatsUnsupportedSecLevels";
     }
