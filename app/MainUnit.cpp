@@ -82,13 +82,10 @@ TMainForm::~TMainForm() {
 }
 
 void TMainForm::StartConnection() {
-    if (CommandLine().empty()) {
-        // Nothing to connect to: say so and end before any request exists.
-        startupRefused_ = true;
-        Application->MessageBox(NoParameterMessage, Application->Title());
-        Application->Terminate();
-        return;
-    }
+    if (CommandLine().empty())
+        return RefuseStartup(NoParameterMessage);
+    if (!HasAddressSwitch(CommandLine()))
+        return RefuseStartup(NoAddressMessage);
     StartSnmpSession("");
     DeviceSettings.Version = 0;
 
@@ -107,6 +104,13 @@ void TMainForm::StartConnection() {
     ::DeviceAddress = DeviceIP;
     if (TMenuItem* vacm = FindMenuItem("VACM1"))
         vacm->SetEnabled(DeviceSettings.Version == 3);
+}
+
+// Nothing to connect to: say so and end before any request exists.
+void TMainForm::RefuseStartup(const char* message) {
+    startupRefused_ = true;
+    Application->MessageBox(message, Application->Title());
+    Application->Terminate();
 }
 
 void TMainForm::LoadMessageFiles(const std::string& moduleFolder) {

@@ -30,6 +30,10 @@ extern int UnitCount;
 
 // The text of the main window's message box when no argument is given.
 inline constexpr const char* NoParameterMessage = "No parameter input";
+// ... and when none of the arguments gives the device address.
+inline constexpr const char* NoAddressMessage =
+    "The device address switch \"/I\" is missing: start the module as ksw7430 /I<address> [/R<read community>] "
+    "[/W<write community>] [/v<version>] ...";
 
 // The main window serves the page framework (MainServices) and the front
 // panels it hosts (PanelHost).
@@ -130,6 +134,7 @@ public:
 private:
     void CreateHolders();
     void StartConnection();
+    void RefuseStartup(const char* message);
     void LoadMessageFiles(const std::string& moduleFolder);
     void RunWaitingForm(const char* caption);
     void EnlargeForManyUnits();

@@ -28,6 +28,13 @@ const NumberRule ModelRule{"a security model from 1 to 3", 1, 3, {}};
 const NumberRule LevelRule{"a security level from 1 to 3", 1, 3, {}};
 const NumberRule AuthRule{"an authentication protocol from 1 to 3", 1, 3, {}};
 const NumberRule PrivRule{"a privacy protocol of 1, 2 or 9", 1, 9, {1, 2, 9}};
+// The settings file writes levels and protocol codes one below the session's.
+const NumberRule FileLevelRule{"a security level from 0 to 2", 0, 2, {}};
+const NumberRule FileAuthRule{"an authentication protocol from 0 to 2", 0, 2, {}};
+const NumberRule FilePrivRule{"a privacy protocol of 0, 1 or 8", 0, 8, {0, 1, 8}};
+
+// Values longer than this are cut in messages, so that the message stays readable.
+constexpr std::size_t ShownValueLength = 40;
 
 bool Allowed(const NumberRule& rule, int64_t value) {
     if (value < rule.low || value > rule.high)
@@ -35,16 +42,21 @@ bool Allowed(const NumberRule& rule, int64_t value) {
     return rule.only.size() == 0 || std::find(rule.only.begin(), rule.only.end(), value) != rule.only.end();
 }
 
-// `where` names the switch or the file and key the text came from; `offset`
-// is what the stored value adds to the written one.
-int32_t ToNumber(const std::string& text, const NumberRule& rule, const std::string& where, int32_t offset = 0) {
+// The value in quotes, cut when it is long.
+std::string Quoted(const std::string& value) {
+    if (value.size() <= ShownValueLength)
+        return "\"" + value + "\"";
+    return "\"" + value.substr(0, ShownValueLength) + "...\" (" + std::to_string(value.size()) + " characters)";
+}
+
+// `where` names the switch or the file and key the text came from.
+int32_t ToNumber(const std::string& text, const NumberRule& rule, const std::string& where) {
     const std::optional<int64_t> read = ParseInt64(text);
     if (!read)
-        throw StartupError(where + ": \"" + text + "\" is not a decimal number.");
-    const int64_t value = *read;
-    if (!Allowed(rule, value + offset))
-        throw StartupError(where + ": \"" + text + "\" is not " + rule.meaning + ".");
-    return static_cast<int32_t>(value + offset);
+        throw StartupError(where + ": " + Quoted(text) + " is not a decimal number.");
+    if (!Allowed(rule, *read))
+        throw StartupError(where + ": " + Quoted(text) + " is not " + rule.meaning + ".");
+    return static_cast<int32_t>(*read);
 }
 
 std::string SwitchName(const char* sw) { return std::string("Switch \"") + sw + "\""; }
@@ -56,6 +68,11 @@ bool FindSwitch(const std::string& argument, const char* sw, std::string& value)
         return false;
     value = argument.substr(at + 2);
     return true;
+}
+
+bool IsIPv6Address(const std::string& text) {
+    unsigned char buffer[16];
+    return inet_pton(AF_INET6, text.c_str(), buffer) == 1;
 }
 
 bool IsHostName(const std::string& name) {
@@ -103,17 +120,17 @@ public:
         // Levels and protocol codes are written one below their session value;
         // "0" leaves the current one.
         if (Read("SecurityLevel") && value_ != "0") {
-            settings_.SecurityLevel = Number(LevelRule, 1);
+            settings_.SecurityLevel = Number(FileLevelRule) + 1;
             texts_.SecurityLevelText = std::to_string(settings_.SecurityLevel);
         }
         if (Read("SecurityName"))
             settings_.SecurityName = texts_.SecurityName = value_;
         if (Read("AuthProtocol") && value_ != "0") {
-            settings_.AuthProtocol = Number(AuthRule, 1);
+            settings_.AuthProtocol = Number(FileAuthRule) + 1;
             texts_.AuthProtocolText = std::to_string(settings_.AuthProtocol);
         }
         if (Read("PrivProtocol") && value_ != "0") {
-            settings_.PrivProtocol = Number(PrivRule, 1);
+            settings_.PrivProtocol = Number(FilePrivRule) + 1;
             texts_.PrivProtocolText = std::to_string(settings_.PrivProtocol);
         }
         if (Read("AuthPassword"))
@@ -130,8 +147,8 @@ private:
         return !value_.empty();
     }
 
-    int32_t Number(const NumberRule& rule, int32_t offset = 0) {
-        return ToNumber(value_, rule, "Settings file \"" + ini_.FileName + "\", key \"" + key_ + "\"", offset);
+    int32_t Number(const NumberRule& rule) {
+        return ToNumber(value_, rule, "Settings file \"" + ini_.FileName + "\", key \"" + key_ + "\"");
     }
 
     MxIni ini_;
@@ -194,9 +211,14 @@ void ApplySwitch(const std::string& argument, MxDeviceSettings& settings, Connec
 } // namespace
 
 bool IsValidDeviceAddress(const std::string& address) {
-    unsigned char buffer[16];
-    return inet_pton(AF_INET, address.c_str(), buffer) == 1 || inet_pton(AF_INET6, address.c_str(), buffer) == 1 ||
-           IsHostName(address);
+    unsigned char buffer[4];
+    return inet_pton(AF_INET, address.c_str(), buffer) == 1 || IsHostName(address);
+}
+
+bool HasAddressSwitch(const std::vector<std::string>& args) {
+    std::string value;
+    return std::any_of(args.begin(), args.end(),
+                       [&](const std::string& argument) { return FindSwitch(argument, "/I", value); });
 }
 
 std::string DeviceConfigFile(const std::string& settingsFolder, const std::string& deviceIP) {
@@ -213,8 +235,10 @@ void ApplyCommandLine(const std::vector<std::string>& args, const std::string& s
         std::string value;
         if (FindSwitch(argument, "/I", value)) {
             if (!IsValidDeviceAddress(value))
-                throw StartupError(SwitchName("/I") + ": \"" + value +
-                                   "\" is not an IPv4 or IPv6 address or a host name.");
+                throw StartupError(SwitchName("/I") + ": " + Quoted(value) +
+                                   (IsIPv6Address(value) ? " is an IPv6 address: the module reaches a switch by "
+                                                           "its IPv4 address or host name only."
+                                                         : " is not an IPv4 address or a host name."));
             settings.Address = texts.DeviceIP = value;
             continue;
         }

@@ -36,9 +36,12 @@ struct ConnectionTexts {
 inline constexpr const char* SettingsSection = "Program Information";
 inline constexpr const char* SettingsFileSuffix = ".cfg";
 
-// True for an IPv4 or IPv6 address or a host name: what may safely go into
-// a file name, a caption and a command line.
+// True for an IPv4 address or a host name: what requests can reach and what
+// may safely go into a file name, a caption and a command line.
 bool IsValidDeviceAddress(const std::string& address);
+
+// Whether an argument holds the device address switch "/I".
+bool HasAddressSwitch(const std::vector<std::string>& args);
 
 // The settings file of a device: settings folder + address + ".cfg".
 std::string DeviceConfigFile(const std::string& settingsFolder, const std::string& deviceIP);

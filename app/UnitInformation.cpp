@@ -59,6 +59,13 @@ const MxSNMPVarDef* StpVersionTable() {
     return table;
 }
 
+// The status line of a failed read of the unit information, with the
+// reason the library gave (an SNMPv3 setting it refused, a time-out).
+std::string UnitInformationFailed(const std::string& reason) {
+    const std::string failed = "Get Unit Information Failed";
+    return reason.empty() ? failed : failed + ": " + reason;
+}
+
 std::unique_ptr<MxSNMPRequest2Edits> SynchronousBinder(TForm* owner, const MxSNMPVarDef* table, uint8_t mode,
                                                        int keys) {
     auto binder = std::make_unique<MxSNMPRequest2Edits>(owner);
@@ -133,12 +140,12 @@ bool TMainForm::InitUnitInformation() {
         WaitWhileBusy(UnitInfoRequest.get(), MxSNMPRequest::WaitLimitMs);
         if (!read) {
             // A failed read keeps the panels that are hosted.
-            ShowMainStatus("Get Unit Information Failed");
+            ShowMainStatus(UnitInformationFailed(UnitInfoRequest->Request.LastFailure));
             return false;
         }
         return true;
-    } catch (const std::exception&) {
-        ShowMainStatus("Get Unit Information Failed");
+    } catch (const std::exception& e) {
+        ShowMainStatus(UnitInformationFailed(e.what()));
         return false;
     }
 }

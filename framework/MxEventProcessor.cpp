@@ -9,6 +9,20 @@
 #include "vcl/ExtCtrls.h"
 #include "vcl/SocketNotifier.h"
 
+namespace {
+
+// Whether the event list has a socket to watch or a deadline to keep: an
+// outstanding request, a listener, a user timer.
+bool SomethingWaits() {
+    if (!SNMPEventDescriptors().empty())
+        return true;
+    msec deadline;
+    snmpEventList().GetNextTimeout(deadline);
+    return !deadline.IsInfinite();
+}
+
+} // namespace
+
 _SnmpEventProcessor::_SnmpEventProcessor() = default;
 
 _SnmpEventProcessor::~_SnmpEventProcessor() { Stop(); }
@@ -44,8 +58,10 @@ void _SnmpEventProcessor::SetUseSocketNotifier(bool use) {
 void _SnmpEventProcessor::OnTimer(TObject*) { RunPass(); }
 
 void _SnmpEventProcessor::Arm(bool enabled) {
+    // The tick rests while nothing waits in the event list (no request is
+    // outstanding): an idle module then has no reason to wake up.
     if (Timer)
-        Timer->SetEnabled(enabled);
+        Timer->SetEnabled(enabled && (!GlobalSession || SomethingWaits()));
     if (!enabled || !GlobalSession) {
         Listen(false);
         return;
@@ -60,8 +76,11 @@ void _SnmpEventProcessor::Listen(bool listen) {
 }
 
 void _SnmpEventProcessor::RequestSent() {
-    if (Started && !InPass)
-        Listen(true);
+    if (!Started || InPass)
+        return;
+    if (Timer)
+        Timer->SetEnabled(true);
+    Listen(true);
 }
 
 bool _SnmpEventProcessor::Listening() const { return Notifier && Notifier->Enabled(); }

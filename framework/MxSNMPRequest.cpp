@@ -137,6 +137,7 @@ bool MxSNMPRequest::IsColumnEnd(const std::string& expected, const std::string& 
 
 void MxSNMPRequest::ReportFailure(int32_t code, const std::string& message) {
     ++ErrorCount;
+    LastFailure = message;
     MxSNMPError error;
     error.Code = code;
     error.Message = message;

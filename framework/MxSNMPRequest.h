@@ -117,6 +117,9 @@ public:
     uint8_t Active = 1;
     int32_t Outstanding = 0;
     uint64_t ErrorCount = 0;
+    // The message of the last failure counted, for callers that report a
+    // failed synchronous read in their own words.
+    std::string LastFailure;
 
 private:
     friend void SnmpCallbackTrampoline(int, Snmp*, Pdu&, SnmpTarget&, void*);

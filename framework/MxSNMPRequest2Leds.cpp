@@ -40,10 +40,14 @@ MxSNMPRequest2Leds::~MxSNMPRequest2Leds() {
 void MxSNMPRequest2Leds::PaintLed(MxSNMPLedItem& led, int32_t color) {
     if (!led.ShapeWatch->Alive())
         return;
-    led.Shape->Brush()->SetColor(color);
-    led.Shape->Pen()->SetColor(color);
-    led.Shape->Show();
-    led.Shape->Invalidate();
+    // A shape is drawn again only when its colour changes: the blink timer
+    // paints every LED at each tick, and most of them keep their colour.
+    TShape* shape = led.Shape;
+    if (shape->Brush()->Color() != color)
+        shape->Brush()->SetColor(color);
+    if (shape->Pen()->Color() != color)
+        shape->Pen()->SetColor(color);
+    shape->Show();
 }
 
 void MxSNMPRequest2Leds::AddLed(int var, int byteIndex, const MxSNMPLedColorMapList* map, TShape* shape) {
@@ -114,6 +118,9 @@ void MxSNMPRequest2Leds::DecodeAll() {
 }
 
 void MxSNMPRequest2Leds::Paint() {
+    // From here on blinking LEDs show their colour: this paint is the last
+    // one that changes anything before the next read.
+    const bool settled = BlinkCounter > BlinkPhase;
     bool blinking = false;
     for (auto& led : Leds) {
         int32_t color = led->Color;
@@ -128,6 +135,10 @@ void MxSNMPRequest2Leds::Paint() {
     }
     if (blinking)
         ++BlinkCounter;
+    // Nothing changes at the blink ticks until the next read: the timer rests.
+    if (!blinking || settled)
+        if (TTimer* timer = BlinkTimer())
+            timer->SetEnabled(false);
 }
 
 void MxSNMPRequest2Leds::OnPollTimer(TObject*) {
@@ -150,6 +161,8 @@ void MxSNMPRequest2Leds::OnBlinkTimer(TObject*) { Paint(); }
 void MxSNMPRequest2Leds::OnRow() {
     BlinkCounter = 0;
     DecodeAll();
+    if (TTimer* timer = BlinkTimer())
+        timer->SetEnabled(true);
     Paint();
 }
 

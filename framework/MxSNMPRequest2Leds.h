@@ -28,8 +28,10 @@ struct MxSNMPLedItem {
 // The driver that colours front-panel LEDs: reads the LED status octets
 // periodically, decodes each LED's byte through its colour map into a
 // colour and a blink flag, paints the shapes and flashes blinking LEDs with
-// a fast blink timer. Shapes and timers belong to the owner window; the
-// driver never touches them once they are gone.
+// a fast blink timer. A shape is drawn only when its colour changes, and
+// the blink timer runs only from a read until its blinking has ended.
+// Shapes and timers belong to the owner window; the driver never touches
+// them once they are gone.
 class MxSNMPRequest2Leds : public MxSNMPRequest2Controls {
 public:
     explicit MxSNMPRequest2Leds(TForm* owner);

@@ -1,5 +1,6 @@
 #include "vcl/ComCtrls.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QProgressBar>
 #include <QTabBar>
@@ -279,6 +280,13 @@ TListView::TListView(TComponent* AOwner)
   static_cast<vcl::detail::EventFilter*>(data()->filter)->watch(t->viewport());
   data()->clickOnMouse = true;
   SetColor(clWindow);
+  // The header keeps the face of buttons whatever colour the rows get, so
+  // that it does not read as one more row.
+  QPalette header = t->header()->palette();
+  for (QPalette::ColorRole role : {QPalette::Button, QPalette::Window})
+    header.setColor(role, QApplication::palette().color(QPalette::Active, QPalette::Button));
+  t->header()->setPalette(header);
+  t->header()->setAutoFillBackground(true);
   SetHideSelection(true);
   SetBounds(0, 0, 250, 150);
   QObject::connect(t, &QTreeWidget::itemSelectionChanged, t, [this] { selectionChanged(); });

@@ -217,13 +217,23 @@ TShape::TShape(TComponent* AOwner) : TControl(AOwner) {
       default: p.drawRect(r); break;
     }
   });
-  brush_.OnChanged = [this] { Invalidate(); };
-  pen_.OnChanged = [this] { Invalidate(); };
+  brush_.OnChanged = [this] { changed(); };
+  pen_.OnChanged = [this] { changed(); };
   SetBounds(0, 0, 65, 65);
+  changed();
 }
 
 void TShape::SetShape(TShapeType shape) {
   shape_ = shape;
+  changed();
+}
+
+// A filled rectangle with its one-pixel outline covers every pixel of the
+// control: what lies beneath is then not drawn again when it changes
+// (front-panel LEDs change often).
+void TShape::changed() {
+  const bool covers = shape_ == stRectangle && brush_.Style() == bsSolid && pen_.Width() == 1;
+  data()->widget->setAttribute(Qt::WA_OpaquePaintEvent, covers);
   Invalidate();
 }
 

@@ -86,6 +86,7 @@ class TShape : public TControl {
   const TPen* Pen() const { return &pen_; }
 
  private:
+  void changed();
   TShapeType shape_ = stRectangle;
   TBrush brush_;
   TPen pen_;

@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include "vcl/detail/MenuImpl.h"
+#include "vcl/detail/PaintWidget.h"
 #include "vcl/detail/Private.h"
 
 namespace vcl::testing {
@@ -202,6 +203,11 @@ std::string shownHint(const TControl* control) {
 }
 
 int beepCount() { return detail::beeps(); }
+
+int paintCount(const TControl* control) {
+  const auto* w = dynamic_cast<const detail::PaintWidget*>(control->data()->widget);
+  return w ? w->paints : -1;
+}
 
 }  // namespace vcl::testing
 

@@ -58,8 +58,10 @@ struct Agent {
     bool Start(int rows) {
         testsupport::writeFile(dir.file("bench.data"), TableData(rows));
         const std::string kswsim = std::filesystem::canonical("/proc/self/exe").parent_path() / "kswsim";
+        // The agent logs every discovery of snmpwalk -v3: kept out of the results.
         if (!process.start({kswsim, "--port", "0", "--data", dir.file("bench.data"), "--user",
-                            std::string(User) + ":sha:" + AuthPassword + ":des:" + PrivPassword}))
+                            std::string(User) + ":sha:" + AuthPassword + ":des:" + PrivPassword},
+                           {}, dir.file("kswsim.err")))
             return false;
         const auto line = process.waitForLine("listening on", std::chrono::seconds(30));
         if (!line)

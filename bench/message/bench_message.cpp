@@ -80,12 +80,12 @@ class RatioReporter : public benchmark::ConsoleReporter {
   }
 
   void PrintRatios() const {
-    std::printf("\nnet-snmp CPU time / netlyx CPU time (above 1: netlyx faster)\n");
+    std::printf("\nratio netlyx/net-snmp, CPU time (below 1: netlyx faster)\n");
     for (int n : {1, 10, 50}) {
       const auto ours = times_.find("BM_netlyx/" + std::to_string(n));
       const auto theirs = times_.find("BM_netsnmp/" + std::to_string(n));
-      if (ours == times_.end() || theirs == times_.end() || ours->second <= 0) continue;
-      std::printf("  %2d bindings: %.2f\n", n, theirs->second / ours->second);
+      if (ours == times_.end() || theirs == times_.end() || theirs->second <= 0) continue;
+      std::printf("  %2d bindings: %.2f\n", n, ours->second / theirs->second);
     }
   }
 

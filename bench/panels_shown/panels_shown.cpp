@@ -18,7 +18,7 @@
 #include "StackAgent.h"
 #include "app/MainUnit.h"
 #include "app/ModuleEntry.h"
-#include "panels/FrontPanelForm.h"
+#include "bench/support/PanelModule.h"
 #include "support/TestProcess.h"
 #include "vcl/Testing.h"
 
@@ -27,7 +27,6 @@ namespace {
 using Clock = std::chrono::steady_clock;
 constexpr int Units = 12;
 constexpr double GoalMs = 1000;
-constexpr TColor LitPower = 0x00FF00;
 constexpr const char* ShownLine = "panels shown";
 
 const char* const Models[] = {"KSW-7430-28DU", "KSW-7430-52Z",     "KSW-7430-28DE",   "KSW-7430-52R",
@@ -41,26 +40,12 @@ std::vector<apptest::StackUnit> MixedStack() {
     return units;
 }
 
-bool PowerLit(const TFrontPanelForm* panel) {
-    TPanel* placeholder = panel->Placeholder("PowerLedPanel");
-    auto* shape = placeholder && placeholder->ControlCount() > 0 ? dynamic_cast<TShape*>(placeholder->Controls(0))
-                                                                  : nullptr;
-    return shape && shape->Brush()->Color() == LitPower;
-}
-
-bool AllShown() {
-    if (!MainForm || MainForm->PanelForms.size() != Units)
-        return false;
-    return std::all_of(MainForm->PanelForms.begin(), MainForm->PanelForms.end(),
-                       [](const TFrontPanelForm* panel) { return panel->Visible() && PowerLit(panel); });
-}
-
 // The module's side: the main window against the agent's port.
 int RunModule(int argc, char** argv, const std::string& port) {
     if (!StartMainWindow(argc, argv, {"/I127.0.0.1", "/v3", "/t" + port, "/v1"}))
         return 1;
     MainForm->Show();
-    if (!vcl::testing::waitUntil(AllShown, 20000)) {
+    if (!vcl::testing::waitUntil([] { return AllPanelsLit(Units); }, 20000)) {
         std::fprintf(stderr, "the panels were not all shown with their LEDs\n");
         return 1;
     }
@@ -91,7 +76,7 @@ int main(int argc, char** argv) {
     for (int run = 0; run < runs; ++run) {
         testsupport::TestProcess module;
         const auto start = Clock::now();
-        if (!module.start({self, "--module", std::to_string(agent.Port())}, {"QT_QPA_PLATFORM=offscreen"})) {
+        if (!module.start({self, "--module", std::to_string(agent.Port())}, OffscreenModuleEnvironment(dir.path()))) {
             std::fprintf(stderr, "the module could not be started\n");
             return 1;
         }

@@ -17,7 +17,8 @@
 inline bool StartAgentForTheModule(testsupport::TestProcess& agent, const std::string& data,
                                    const testsupport::TempDir& folder) {
     const std::string kswsim = std::filesystem::canonical("/proc/self/exe").parent_path() / "kswsim";
-    if (!agent.start({kswsim, "--port", "0", "--data", data})) {
+    // The agent's own log lines (refused datagrams) stay out of the results.
+    if (!agent.start({kswsim, "--port", "0", "--data", data}, {}, folder.file("kswsim.err"))) {
         std::fprintf(stderr, "kswsim could not be started\n");
         return false;
     }

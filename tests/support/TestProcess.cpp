@@ -24,10 +24,19 @@ namespace testsupport {
 TestProcess::~TestProcess() { stop(); }
 
 bool TestProcess::start(const std::vector<std::string>& argv,
-                        const std::vector<std::string>& extraEnv) {
+                        const std::vector<std::string>& extraEnv,
+                        const std::string& errorFile) {
     if (argv.empty() || running()) return false;
+    int errorFd = -1;
+    if (!errorFile.empty()) {
+        errorFd = open(errorFile.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+        if (errorFd < 0) return false;
+    }
     int fds[2];
-    if (pipe2(fds, O_CLOEXEC) != 0) return false;
+    if (pipe2(fds, O_CLOEXEC) != 0) {
+        if (errorFd >= 0) close(errorFd);
+        return false;
+    }
 
     std::vector<char*> args;
     for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
@@ -47,6 +56,7 @@ bool TestProcess::start(const std::vector<std::string>& argv,
     if (pipe2(execFds, O_CLOEXEC) != 0) {
         close(fds[0]);
         close(fds[1]);
+        if (errorFd >= 0) close(errorFd);
         return false;
     }
     const pid_t parent = getpid();
@@ -55,6 +65,7 @@ bool TestProcess::start(const std::vector<std::string>& argv,
         prctl(PR_SET_PDEATHSIG, SIGTERM);
         if (getppid() != parent) _exit(127);
         dup2(fds[1], STDOUT_FILENO);
+        if (errorFd >= 0) dup2(errorFd, STDERR_FILENO);
         execvpe(args[0], args.data(), env.data());
         const int error = errno;
         (void)!write(execFds[1], &error, sizeof error);
@@ -62,6 +73,7 @@ bool TestProcess::start(const std::vector<std::string>& argv,
     }
     close(fds[1]);
     close(execFds[1]);
+    if (errorFd >= 0) close(errorFd);
     int execError = 0;
     const bool execFailed = pid > 0 && read(execFds[0], &execError, sizeof execError) == sizeof execError;
     close(execFds[0]);

@@ -18,9 +18,11 @@ public:
     ~TestProcess();
 
     // Starts argv[0] (looked up on PATH when it has no slash). Returns false
-    // when the program could not be started.
+    // when the program could not be started. With `errorFile` the child's
+    // standard error is appended to that file instead of going to ours.
     bool start(const std::vector<std::string>& argv,
-               const std::vector<std::string>& extraEnv = {});
+               const std::vector<std::string>& extraEnv = {},
+               const std::string& errorFile = {});
 
     // Next line of the child's standard output, without its newline, or
     // nothing when the deadline passes or the child closed its output.

@@ -10,9 +10,11 @@ namespace vcl::detail {
 class PaintWidget : public QWidget {
  public:
   std::function<void(QPainter&)> paint;
+  int paints = 0;  // times drawn, for tests of what is drawn again
 
  protected:
   void paintEvent(QPaintEvent*) override {
+    ++paints;
     if (!paint) return;
     QPainter painter(this);
     paint(painter);

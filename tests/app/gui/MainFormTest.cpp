@@ -90,11 +90,25 @@ TEST_F(MainFormTest, NoArgumentsSaysSoAndStartsNothing) {
         ::testing::ExitedWithCode(3), "");
 }
 
+TEST_F(MainFormTest, ArgumentsWithoutTheAddressSwitchSaySoAndStartNothing) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            MessageBoxResponder boxes;
+            boxes.expect("switch \"/I\" is missing");
+            auto form = Start({"10.90.90.90", "/Rpublic"});
+            bool refused = form->StartupRefused() && Application->Terminated() && GlobalSession == nullptr;
+            form.reset();
+            std::_Exit(refused ? 3 : 0);
+        },
+        ::testing::ExitedWithCode(3), "");
+}
+
 // The program itself: a start-up that cannot go on ends it with a non-zero
 // status (its message box, without a user, is written to standard error).
 TEST_F(MainFormTest, ProgramEndsNonZeroWhenStartUpFails) {
     const std::vector<std::vector<std::string>> commandLines{
-        {}, {"/I../x"}, {"/I127.0.0.1", "/v2"}, {"/I127.0.0.1", "/v3", "/t70000"}};
+        {}, {"--help"}, {"/I../x"}, {"/I::1"}, {"/I127.0.0.1", "/v2"}, {"/I127.0.0.1", "/v3", "/t70000"}};
     for (const auto& args : commandLines) {
         std::vector<std::string> argv{testsupport::binDir() + "/ksw7430"};
         argv.insert(argv.end(), args.begin(), args.end());

@@ -80,10 +80,32 @@ TEST(UnitTableSilentAgent, FailedReadSaysSo) {
     TMainForm form(Application);
     form.DoCreate();
     EXPECT_EQ(StackMode, "ST_StackMode");
-    EXPECT_EQ(form.StatusBar->Panels()->Items(0)->Text(), "Get Unit Information Failed");
+    const std::string status = form.StatusBar->Panels()->Items(0)->Text();
+    EXPECT_TRUE(status.starts_with("Get Unit Information Failed: ")) << status;
+    EXPECT_GT(status.size(), std::string("Get Unit Information Failed: ").size()) << "with the reason";
     // An unread mode leaves the stacking items as built.
     for (const char* item : {"Unitinformation1", "UnitTable1"})
         EXPECT_TRUE(form.FindMenuItem(item)->Visible()) << item;
+    unsetenv("KSW_REGISTRY");
+}
+
+// SNMPv3 requests serve the user-based security model alone: another
+// model fails before anything but discovery is sent, and the status line
+// says why.
+TEST(UnitTableV3Settings, AFailedReadCarriesTheLibrarysReason) {
+    TempDir dir;
+    setenv("KSW_REGISTRY", dir.file("registry.ini").c_str(), 1);
+    TestProcess agent;
+    ASSERT_TRUE(agent.start({testsupport::binDir() + "/kswsim", "--port", "0", "--user",
+                             "alice:md5:alicepass:none:none"}));
+    auto line = agent.waitForLine("listening on", std::chrono::seconds(60));
+    ASSERT_TRUE(line);
+    TMainForm::SetCommandLine({"/I127.0.0.1", "/v3", "/t" + line->substr(line->rfind(':') + 1), "/m1", "/l2",
+                               "/nalice", "/a2", "/Aalicepass"});
+    TMainForm form(Application);
+    form.DoCreate();
+    EXPECT_EQ(form.StatusBar->Panels()->Items(0)->Text(),
+              "Get Unit Information Failed: (SNMPv3) Unsupported Security Model!");
     unsetenv("KSW_REGISTRY");
 }
 

@@ -85,7 +85,8 @@ INSTANTIATE_TEST_SUITE_P(StartUp, Precedence, ::testing::ValuesIn(Cases),
 struct RefusalCase {
     std::vector<std::string> args;
     const char* settingsFile;
-    const char* named; // what the message must name
+    const char* named;          // what the message must name
+    const char* says = nullptr; // and what else it must say
 };
 
 const RefusalCase Refusals[] = {
@@ -97,13 +98,23 @@ const RefusalCase Refusals[] = {
     {{"/I10.0.0.1", "/v3", "/l0"}, nullptr, "\"/l\""},
     {{"/I10.0.0.1", "/v3", "/p3"}, nullptr, "\"/p\""},
     {{"/I10.0.0.1", "/v3", "/a4"}, nullptr, "\"/a\""},
-    {{"/I../x"}, nullptr, "\"/I\""},
+    {{"/I../x"}, nullptr, "\"/I\"", "not an IPv4 address or a host name"},
+    {{"/I::1"}, nullptr, "\"/I\"", "IPv6 address: the module reaches a switch by its IPv4 address or host name only"},
+    {{"/Ife80::1"}, nullptr, "\"/I\"", "IPv6"},
     {{"/I10.0.0.1/../../x"}, nullptr, "\"/I\""},
     {{"/I10.0.0.1", "/Rr"}, "[Program Information]\nAgentPort=70000\n", "key \"AgentPort\""},
     {{"/I10.0.0.1", "/Rr"}, "[Program Information]\nAgentPort=12ab\n", "key \"AgentPort\""},
     {{"/I10.0.0.1", "/Rr"}, "[Program Information]\nVersion=2\n", "key \"Version\""},
-    {{"/I10.0.0.1", "/Rr"}, "[Program Information]\nSecurityLevel=3\n", "key \"SecurityLevel\""},
-    {{"/I10.0.0.1", "/Rr"}, "[Program Information]\nPrivProtocol=2\n", "key \"PrivProtocol\""},
+    // Levels and protocol codes as the file writes them, one below the session's.
+    {{"/I10.0.0.1", "/Rr"}, "[Program Information]\nSecurityLevel=3\n", "key \"SecurityLevel\"",
+     "\"3\" is not a security level from 0 to 2"},
+    {{"/I10.0.0.1", "/Rr"}, "[Program Information]\nAuthProtocol=3\n", "key \"AuthProtocol\"",
+     "\"3\" is not an authentication protocol from 0 to 2"},
+    {{"/I10.0.0.1", "/Rr"}, "[Program Information]\nPrivProtocol=2\n", "key \"PrivProtocol\"",
+     "\"2\" is not a privacy protocol of 0, 1 or 8"},
+    {{"/I10.0.0.1", "/Rr"}, "[Program Information]\nPrivProtocol=9\n", "key \"PrivProtocol\"", "0, 1 or 8"},
+    // The session's own codes on the command line.
+    {{"/I10.0.0.1", "/v3", "/l4"}, nullptr, "\"/l\"", "\"4\" is not a security level from 1 to 3"},
 };
 
 TEST(StartUp, BadValuesNameTheirSource) {
@@ -115,6 +126,9 @@ TEST(StartUp, BadValuesNameTheirSource) {
             ADD_FAILURE() << "accepted: " << c.args.back();
         } catch (const StartupError& e) {
             EXPECT_NE(e.Message().find(c.named), std::string::npos) << e.Message();
+            if (c.says) {
+                EXPECT_NE(e.Message().find(c.says), std::string::npos) << e.Message();
+            }
             if (c.settingsFile) {
                 EXPECT_NE(e.Message().find("10.0.0.1.cfg"), std::string::npos) << e.Message();
             }
@@ -140,10 +154,44 @@ TEST(StartUp, FileCodesAreOneBelowSessionCodes) {
 }
 
 TEST(StartUp, AcceptedAddresses) {
-    for (const char* ok : {"10.90.90.90", "::1", "fe80::1", "switch-1.lab.example", "localhost"})
+    for (const char* ok : {"10.90.90.90", "switch-1.lab.example", "localhost"})
         EXPECT_TRUE(IsValidDeviceAddress(ok)) << ok;
-    for (const char* bad : {"", "../x", "a/b", "a b", "-x", "x..y", "10.0.0.1\\..\\x", "a;rm"})
+    for (const char* bad : {"", "../x", "a/b", "a b", "-x", "x..y", "10.0.0.1\\..\\x", "a;rm", "::1", "fe80::1"})
         EXPECT_FALSE(IsValidDeviceAddress(bad)) << bad;
+}
+
+TEST(StartUp, ALongValueIsCutInItsMessage) {
+    const std::string digits(200000, '7');
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"/I10.0.0.1", "/v3", "/t" + digits},
+                                                 std::vector<std::string>{"/I" + digits + "x"}}) {
+        MxDeviceSettings settings;
+        ConnectionTexts texts;
+        try {
+            StartWith(args, nullptr, settings, texts);
+            ADD_FAILURE() << "accepted";
+        } catch (const StartupError& e) {
+            EXPECT_LT(e.Message().size(), 200u) << e.Message().substr(0, 300);
+            EXPECT_NE(e.Message().find("\"7777777777"), std::string::npos) << e.Message().substr(0, 300);
+            EXPECT_NE(e.Message().find("characters"), std::string::npos) << e.Message().substr(0, 300);
+        }
+    }
+    MxDeviceSettings settings;
+    ConnectionTexts texts;
+    try {
+        StartWith({"/I10.0.0.1", "/Rr"}, ("[Program Information]\nAgentPort=" + digits + "\n").c_str(), settings,
+                  texts);
+        ADD_FAILURE() << "accepted";
+    } catch (const StartupError& e) {
+        EXPECT_LT(e.Message().size(), 300u) << e.Message().substr(0, 400);
+    }
+}
+
+TEST(StartUp, AnAddressSwitchAnywhereGivesTheDevice) {
+    EXPECT_TRUE(HasAddressSwitch({"/Rr", "/I10.0.0.1"}));
+    EXPECT_TRUE(HasAddressSwitch({"x/Ihost"}));
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"10.0.0.1"}, {"-h"}, {"--help"}, {"/i10.0.0.1", "/Rr"}})
+        EXPECT_FALSE(HasAddressSwitch(args)) << args.front();
 }
 
 TEST(ModulePaths, FolderDropsTwelveCharacters) {

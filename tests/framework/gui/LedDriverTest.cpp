@@ -122,6 +122,38 @@ TEST_F(LedDriverTest, ABlinkingLedAlternatesForSevenPaintsThenStays) {
     EXPECT_EQ(shape->Pen()->Color(), clOlive);
 }
 
+// The blink timer runs from each read until the blinking has ended, and
+// a shape is drawn again only when its colour changes.
+TEST_F(LedDriverTest, OnlyChangedShapesAreDrawnAndTheBlinkTimerRestsBetweenReads) {
+    driver->AddLedShapes(0, "0,1", &map, panel, 0, 5, stRectangle, 4, 4);
+    form->Show();
+    runFor(50);
+    TShape* steady = driver->Leds[0]->Shape;
+    TShape* blinking = driver->Leds[1]->Shape;
+    const auto read = [&](const char* octets) {
+        SetOctets(octets);
+        driver->OnRow();
+        EXPECT_TRUE(waitUntil([&] { return !driver->BlinkTimer()->Enabled(); }, 10000));
+        runFor(200);
+    };
+    int steadyDrawn = paintCount(steady);
+    int blinkingDrawn = paintCount(blinking);
+    ASSERT_GE(steadyDrawn, 0);
+    read("0103");
+    EXPECT_EQ(paintCount(steady), steadyDrawn + 1) << "black to green, once";
+    EXPECT_EQ(paintCount(blinking), blinkingDrawn + 7) << "lit, then six blinks of colour";
+    EXPECT_EQ(blinking->Brush()->Color(), clOlive);
+    steadyDrawn = paintCount(steady);
+    blinkingDrawn = paintCount(blinking);
+    runFor(300);
+    EXPECT_EQ(paintCount(steady), steadyDrawn);
+    EXPECT_EQ(paintCount(blinking), blinkingDrawn);
+    read("0101");
+    EXPECT_EQ(paintCount(steady), steadyDrawn) << "the same colour read again";
+    EXPECT_EQ(paintCount(blinking), blinkingDrawn + 1) << "olive to green, without blinking";
+    EXPECT_FALSE(driver->BlinkTimer()->Enabled());
+}
+
 TEST_F(LedDriverTest, StopPaintsDefaultsAndStopsTheTimers) {
     driver->AddLed(0, 0, &map, new TShape(form));
     SetOctets("01");

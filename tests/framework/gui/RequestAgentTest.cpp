@@ -275,18 +275,23 @@ TEST_F(RequestAgentTest, AnAsynchronousReadCompletesFromTheEventProcessor) {
     EXPECT_EQ(*request->VarList.GetVar(1)->Value, "ksw7430");
 }
 
-TEST_F(RequestAgentTest, TheSocketWakesPassesOnlyWhileARequestWaits) {
+// An idle module does not wake up: the tick rests too while nothing waits.
+TEST_F(RequestAgentTest, TheTickAndTheSocketWakePassesOnlyWhileARequestWaits) {
     _SnmpEventProcessor& processor = DeviceSettings.EventProcessor;
     vcl::testing::runFor(50);
     EXPECT_FALSE(processor.Listening());
+    EXPECT_FALSE(processor.Timer->Enabled());
     auto request = RequestFor(SystemGroup, SVT_SV, 0);
     Completions completions;
     bool ok = false;
     request->ReadAsync(ok, &Completions::Done, &completions, true);
     EXPECT_TRUE(processor.Listening());
+    EXPECT_TRUE(processor.Timer->Enabled());
     EXPECT_TRUE(vcl::testing::waitUntil([&] { return completions.Count == 1; }));
     vcl::testing::runFor(50);
     EXPECT_FALSE(processor.Listening());
+    EXPECT_FALSE(processor.Timer->Enabled());
+    EXPECT_TRUE(processor.Running());
 }
 
 // What the event processor's timer and socket notifier were doing while a
@@ -315,7 +320,11 @@ TEST_F(RequestAgentTest, APassSilencesTheTimerAndTheSocketUntilItsCompletionsHav
     EXPECT_TRUE(vcl::testing::waitUntil([&] { return state.Count == 1; }));
     EXPECT_FALSE(state.TimerEnabled);
     EXPECT_FALSE(state.Listening);
+    EXPECT_FALSE(processor.Timer->Enabled()) << "nothing waits after the pass";
+    // The next request wakes the tick again.
+    request->ReadAsync(ok, &PassState::Done, &state, true);
     EXPECT_TRUE(processor.Timer->Enabled());
+    EXPECT_TRUE(vcl::testing::waitUntil([&] { return state.Count == 2; }));
 }
 
 TEST_F(RequestAgentTest, ATickWithoutASessionDeliversNothingAndKeepsTheTimerGoing) {

@@ -114,6 +114,38 @@ TEST(Look, DialogWithInputControls) {
   EXPECT_LT(DarkIn(*Drawn(box, "vcl_dialog_unticked"), 0, 0, 17, 17), ticked);
 }
 
+// The header of a list view reads as a header, not as a first row: its face
+// differs from the rows' white, also around the captions.
+TEST(Look, ListViewHeaderStandsApartFromTheRows) {
+  TForm form(nullptr);
+  form.SetClientWidth(300);
+  form.SetClientHeight(150);
+  auto* view = new TListView(&form);
+  view->SetParent(&form);
+  view->SetAlign(alClient);
+  view->SetViewStyle(vsReport);
+  view->SetGridLines(true);
+  for (const char* caption : {"Port Index", "TX", "RX"}) {
+    TListColumn* column = view->Columns()->Add();
+    column->SetCaption(caption);
+    column->SetWidth(70);
+  }
+  for (const char* port : {"1", "2", "3"}) {
+    TListItem* item = view->Items()->Add();
+    item->SetCaption(port);
+    item->SubItems()->Add("12");
+    item->SubItems()->Add("17");
+  }
+  form.Show();
+  Application->ProcessMessages();
+  const auto shot = Drawn(view, "vcl_list_header");
+  // Beside the captions, in the header band and in the rows below it.
+  const int x = 250;
+  const TColor header = shot->Pixel(x, 6);
+  EXPECT_EQ(shot->Pixel(x, shot->Height() - 10), clWhite);
+  EXPECT_NE(header, clWhite) << "the header is drawn like the rows";
+  EXPECT_NE(shot->Pixel(55, 6), clWhite) << "behind the first caption";
+}
 
 TEST(Look, LineChart) {
   TForm form(nullptr);
