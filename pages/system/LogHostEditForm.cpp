@@ -20,7 +20,7 @@ constexpr int AddressSubItem = AddressColumn - 1;
 } // namespace
 
 TLogHostEditForm::TLogHostEditForm(TComponent* owner, TSystemLogHostForm& list)
-    : TBasicForm(owner, 374, 284), List(list) {
+    : TBasicForm(owner, 374, 300), List(list) {
     SetCaption("Log Host Edit");
     BuildControls();
 }
