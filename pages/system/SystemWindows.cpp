@@ -1,6 +1,8 @@
 #include "pages/system/SystemWindows.h"
 
 #include "pages/system/CurrentTimeForm.h"
+#include "pages/system/Dot3ControlForm.h"
+#include "pages/system/Dot3PauseForm.h"
 #include "pages/system/LogSaveControlForm.h"
 #include "pages/system/MultipleConfigControlForm.h"
 #include "pages/system/SummerTimeForm.h"
@@ -23,6 +25,8 @@ const DedicatedPageEntry DedicatedPages[] = {
     {.handler = "TimeRange1Click", .title = "Time Range Management Table", .window = LocalWindow<TTimeRangeForm>()},
     {.handler = "Time1Click", .title = "Current Time", .window = LocalWindow<TCurrentTimeForm>()},
     {.handler = "SummerTime1Click", .title = "Summer Time Settings", .window = LocalWindow<TSummerTimeForm>()},
+    {.handler = "dot3ControlTable1Click", .title = "Dot3 Control Table", .window = LocalWindow<Tdot3ControlForm>()},
+    {.handler = "dot3PauseTable1Click", .title = "Dot3 Pause Table", .window = LocalWindow<Tdot3PauseForm>()},
 };
 
 } // namespace
