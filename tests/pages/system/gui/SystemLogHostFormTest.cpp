@@ -183,7 +183,7 @@ TEST_F(SystemLogHostFormTest, DeleteWritesTheRowStatusAlone) {
     MessageBoxResponder boxes;
     boxes.expect(TSystemLogHostForm::ChooseFirst);
     form->DeleteButtonClick(nullptr);
-    EXPECT_TRUE(Written().size() == 1);
+    EXPECT_EQ(Written().size(), 1u) << "nothing more is written";
 }
 
 class RefusingLogHostTest : public SystemLogHostFormTest {
