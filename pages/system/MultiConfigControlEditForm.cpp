@@ -6,8 +6,8 @@
 
 namespace {
 
-// Seconds of the bar, advanced by 2 a second: the time a switch takes to
-// activate a configuration.
+// The bar's maximum: advanced by 2 a second, it runs about eight seconds,
+// the time a switch takes to activate a configuration.
 constexpr int ActivationSteps = 15;
 
 } // namespace
