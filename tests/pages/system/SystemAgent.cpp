@@ -31,6 +31,31 @@ const DedicatedPageEntry& DedicatedPage(const std::string& handler) {
     return Find<DedicatedPageEntry>(handler, &PageGroup::dedicatedPages);
 }
 
+namespace {
+
+// The log writes octets that are no printable text as \u00XX escapes; such
+// a value is shown as "0x" and its octets in hex.
+std::string Readable(const std::string& logged) {
+    if (logged.find("\\u") == std::string::npos)
+        return logged;
+    static const char digits[] = "0123456789ABCDEF";
+    std::string hex = "0x";
+    for (std::size_t i = 0; i < logged.size(); ++i) {
+        unsigned octet = static_cast<unsigned char>(logged[i]);
+        if (logged.compare(i, 2, "\\u") == 0 && i + 6 <= logged.size()) {
+            octet = static_cast<unsigned>(std::stoul(logged.substr(i + 2, 4), nullptr, 16));
+            i += 5;
+        } else if (logged[i] == '\\' && i + 1 < logged.size()) {
+            octet = static_cast<unsigned char>(logged[++i]);
+        }
+        hex += digits[(octet >> 4) & 0xF];
+        hex += digits[octet & 0xF];
+    }
+    return hex;
+}
+
+} // namespace
+
 std::vector<std::string> Sets(const guitest::PageAgent& agent, const std::string& prefix) {
     std::vector<std::string> sets;
     for (const auto& request : agent.Requests("set")) {
@@ -38,7 +63,7 @@ std::vector<std::string> Sets(const guitest::PageAgent& agent, const std::string
         for (const guitest::LoggedBinding& binding : request) {
             const std::string oid =
                 binding.Oid.rfind(prefix, 0) == 0 ? binding.Oid.substr(prefix.size()) : binding.Oid;
-            line += (line.empty() ? "" : " ") + oid + "=" + binding.Value;
+            line += (line.empty() ? "" : " ") + oid + "=" + Readable(binding.Value);
         }
         sets.push_back(line);
     }

@@ -16,7 +16,8 @@ const GenericPageEntry& GenericPage(const std::string& handler);
 const DedicatedPageEntry& DedicatedPage(const std::string& handler);
 
 // "OID=value" of every binding of every logged set, one text per set,
-// OIDs shortened by the prefix.
+// OIDs shortened by the prefix; values of octets that are no printable
+// text as "0x" and hex digits.
 std::vector<std::string> Sets(const guitest::PageAgent& agent, const std::string& prefix);
 
 } // namespace systemtest

@@ -1,0 +1,182 @@
+#include "pages/system/Dot3InterfaceForm.h"
+
+#include <exception>
+#include <string>
+#include <utility>
+
+#include "framework/MxSNMPRequest2Edits.h"
+#include "gui/PageHelpers.h"
+#include "gui/PageReadiness.h"
+#include "pages/system/WindowParts.h"
+#include "vcl/Dialogs.h"
+
+namespace {
+
+// The auto-refresh choices and their intervals (0: none).
+constexpr const char* IntervalNames[] = {"none", "2s", "5s", "10s", "30s", "1m"};
+constexpr unsigned IntervalMs[] = {0, 2000, 5000, 10000, 30000, 60000};
+
+constexpr int ListHeight = 190;
+constexpr int AreaHeight = 34;
+
+} // namespace
+
+TDot3InterfaceForm::TDot3InterfaceForm(TComponent* owner, const Dot3InterfaceDescriptor& descriptor)
+    : TBasicForm(owner, descriptor.Width, descriptor.Height), Descriptor(descriptor) {
+    SetCaption(descriptor.Caption);
+    OnClose = BindMethod(this, &TDot3InterfaceForm::FormClose);
+}
+
+void TDot3InterfaceForm::Build() {
+    BuildControls();
+    Bind();
+}
+
+TDot3InterfaceForm::~TDot3InterfaceForm() {
+    Readiness.reset();
+    ReleaseBindersAndPickers({CounterEdits, TableEdits}, {});
+}
+
+TButton* TDot3InterfaceForm::RightButton(const char* caption, TNotifyEvent click) {
+    const WindowParts parts(this);
+    TButton* button = parts.Button(caption, RightColumn, NextButtonTop, std::move(click), 96);
+    NextButtonTop += 30;
+    return button;
+}
+
+void TDot3InterfaceForm::BuildControls() {
+    const WindowParts parts(this);
+    RightColumn = ClientWidth() - 104;
+    StatusBar1 = parts.StatusLine();
+    StaticText1 = parts.Counter(RightColumn, 8, 96);
+    NextButtonTop = 60;
+    btnGet = RightButton("Refresh", BindMethod(this, &TDot3InterfaceForm::btnGetClick));
+    btnClose = RightButton("Close", BindMethod(this, &TDot3InterfaceForm::btnCloseClick));
+    BuildButtons();
+    const int width = RightColumn - 16;
+    ListView1 = parts.Rows(8, 8, width, ListHeight);
+    BuildArea(8 + ListHeight + 8);
+    const int countersTop = 8 + ListHeight + 8 + AreaHeight;
+    ListView2 = parts.Rows(8, countersTop, width, ClientHeight() - countersTop - 30);
+    ListView2->SetViewStyle(vsReport);
+    ListView2->SetGridLines(true);
+    ListView2->SetReadOnly(true);
+    TListColumn* name = ListView2->Columns()->Add();
+    name->SetCaption("Name");
+    name->SetWidth(Descriptor.NameWidth);
+    TListColumn* value = ListView2->Columns()->Add();
+    value->SetCaption("Value");
+    value->SetWidth(width - Descriptor.NameWidth - 4);
+    for (const char* counter : Descriptor.CounterNames) {
+        TListItem* row = ListView2->Items()->Add();
+        row->SetCaption(counter);
+        row->SubItems()->Add("");
+    }
+    Timer1 = new TTimer(this);
+    Timer1->SetEnabled(false);
+    Timer1->OnTimer = BindMethod(this, &TDot3InterfaceForm::Timer1Timer);
+}
+
+void TDot3InterfaceForm::Bind() {
+    const WindowParts parts(this);
+    parts.Label("Interval Time", RightColumn, NextButtonTop + 8, 96);
+    cbxInterval = parts.List(RightColumn, NextButtonTop + 28, 96);
+    for (const char* name : IntervalNames)
+        cbxInterval->Items()->Add(name);
+    cbxInterval->SetItemIndex(0);
+    cbxInterval->OnChange = BindMethod(this, &TDot3InterfaceForm::cbxIntervalChange);
+
+    TableEdits = new MxSNMPRequest2Edits(this);
+    TableEdits->Request.VarList = MxSNMPVarList(Descriptor.TableColumns, MVT_FMV, 1);
+    TableEdits->SetListView(ListView1, true);
+    ListView1->OnClick = BindMethod(this, &TDot3InterfaceForm::ListView1Click);
+    ListView1->OnChange = [this](TObject*, TListItem*, TItemChange) {
+        StaticText1->SetCaption(std::to_string(ListView1->Items()->Count()));
+    };
+    BindArea();
+    // Read at once, for the selected interface only.
+    CounterEdits = new MxSNMPRequest2Edits(this);
+    CounterEdits->Asynchronous = 0;
+    CounterEdits->SetStatusControl(StatusBar1);
+    Readiness = std::make_unique<PageReadiness>(TableEdits, StatusBar1);
+    Readiness->OnReadDone = [this](const MxSNMPError&) {
+        StaticText1->SetCaption(std::to_string(ListView1->Items()->Count()));
+        ListRead();
+    };
+    Readiness->Read();
+}
+
+void TDot3InterfaceForm::ResetDisplay() {
+    Timer1->SetEnabled(false);
+    cbxInterval->SetItemIndex(0);
+    for (int i = 0; i < ListView2->Items()->Count(); ++i)
+        ListView2->Items()->Item(i)->SubItems()->Put(0, "");
+    AreaReset();
+}
+
+void TDot3InterfaceForm::btnGetClick(TObject*) {
+    if (!Readiness->DataComplete() || TableEdits->Busy)
+        return;
+    ResetDisplay();
+    ListView1->SetSelected(nullptr);
+    Readiness->Read();
+}
+
+void TDot3InterfaceForm::btnCloseClick(TObject*) {
+    Timer1->SetEnabled(false);
+    Close();
+}
+
+void TDot3InterfaceForm::cbxIntervalChange(TObject*) {
+    const int choice = cbxInterval->ItemIndex();
+    const unsigned interval = choice > 0 ? IntervalMs[choice] : 0;
+    Timer1->SetEnabled(false);
+    if (interval > 0) {
+        Timer1->SetInterval(interval);
+        Timer1->SetEnabled(true);
+    }
+}
+
+void TDot3InterfaceForm::ListView1Click(TObject*) {
+    TListItem* row = ListView1->Selected();
+    if (!row) {
+        ResetDisplay();
+        return;
+    }
+    RowChosen();
+    CounterEdits->Request.VarList = MxSNMPVarList(Descriptor.CounterColumns, MVT_SV, 0);
+    CounterEdits->Request.VarList.AppendInstance(row->Caption());
+    ShowCounters();
+}
+
+bool TDot3InterfaceForm::ShowCounters() {
+    bool read = false;
+    try {
+        read = CounterEdits->Request.VarList.GetCount() > 0 && CounterEdits->GetValues();
+    } catch (const std::exception& e) {
+        CounterEdits->ShowStatus(e.what());
+    }
+    if (!read) {
+        ShowMessage(NoCounters);
+        ResetDisplay();
+        return false;
+    }
+    const MxSNMPVarList& counters = CounterEdits->Request.VarList;
+    for (int i = 0; i < counters.GetCount() && i < ListView2->Items()->Count(); ++i)
+        ListView2->Items()->Item(i)->SubItems()->Put(0, *counters.GetVar(i)->Value);
+    return true;
+}
+
+void TDot3InterfaceForm::Timer1Timer(TObject*) {
+    if (!CounterEdits->Busy)
+        ShowCounters();
+}
+
+void TDot3InterfaceForm::FormClose(TObject*, TCloseAction&) {
+    ListView1->SetSelected(nullptr);
+    Timer1->SetEnabled(false);
+    Readiness.reset();
+    ReleaseBindersAndPickers({CounterEdits, TableEdits}, {});
+    CounterEdits = nullptr;
+    TableEdits = nullptr;
+}

@@ -1,0 +1,150 @@
+#include "pages/system/LogHostEditForm.h"
+
+#include <string>
+#include <utility>
+
+#include "framework/MxAddressText.h"
+#include "framework/MxText.h"
+#include "pages/system/SystemLogHostForm.h"
+#include "pages/system/WindowParts.h"
+#include "vcl/Dialogs.h"
+
+namespace {
+
+// Indexes in the address-type and row-status lists.
+constexpr int IPv6 = 1;
+constexpr int CreateAndGo = 3;
+// The list's sub-item that shows a row's address.
+constexpr int AddressSubItem = AddressColumn - 1;
+
+} // namespace
+
+TLogHostEditForm::TLogHostEditForm(TComponent* owner, TSystemLogHostForm& list)
+    : TBasicForm(owner, 374, 300), List(list) {
+    SetCaption("Log Host Edit");
+    BuildControls();
+}
+
+void TLogHostEditForm::BuildControls() {
+    const WindowParts parts(this);
+    constexpr int LabelLeft = 24;
+    constexpr int ControlLeft = 130;
+    const int width = ClientWidth() - ControlLeft - 24;
+    int top = 16;
+    const auto row = [&](const char* caption) {
+        parts.Label(caption, LabelLeft, top, ControlLeft - LabelLeft - 4);
+        return std::exchange(top, top + 28);
+    };
+    cbxIndex = parts.List(ControlLeft, row("Index"), width);
+    FacComboBox = parts.List(ControlLeft, row("Facility"), width);
+    SevComboBox = parts.List(ControlLeft, row("Severity"), width);
+    PortEdit = parts.Edit(ControlLeft, row("UDP Port"), width);
+    AddressTypeComboBox = parts.List(ControlLeft, row("Address Type"), width);
+    IPAddrEdit = parts.Edit(ControlLeft, row("IP Address"), width);
+    StateComboBox = parts.List(ControlLeft, row("State"), width);
+    RowComboBox = parts.List(ControlLeft, top, width);
+    RowComboBox->SetVisible(false);
+    const int buttonsTop = ClientHeight() - 37;
+    SetButton = parts.Button("Set", ClientWidth() / 2 - 90, buttonsTop,
+                             BindMethod(this, &TLogHostEditForm::SetButtonClick), 80);
+    CloseButton = parts.Button("Close", ClientWidth() / 2 + 10, buttonsTop,
+                               BindMethod(this, &TLogHostEditForm::CloseButtonClick), 80);
+}
+
+void TLogHostEditForm::Prepare(EditMode mode) {
+    Mode = mode;
+    cbxIndex->SetEnabled(mode == AddRow);
+    RowComboBox->SetEnabled(false);
+    if (mode == EditRow)
+        return;
+    cbxIndex->SetItemIndex(-1);
+    FacComboBox->SetItemIndex(0);
+    SevComboBox->SetItemIndex(0);
+    StateComboBox->SetItemIndex(0);
+    PortEdit->Clear();
+    IPAddrEdit->Clear();
+    RowComboBox->SetItemIndex(CreateAndGo);
+}
+
+bool TLogHostEditForm::IsValidSyslogPort() const {
+    const int port = ParseInt32(PortEdit->Text()).value_or(-1);
+    return port == 514 || (port >= 6000 && port <= 65535);
+}
+
+bool TLogHostEditForm::Refuse(const char* message, TWinControl* control) {
+    ShowMessage(message);
+    if (control && control->Enabled())
+        control->SetFocus();
+    return false;
+}
+
+bool TLogHostEditForm::AddressInUse(const std::string& address) const {
+    TListItems* rows = List.ListView1->Items();
+    for (int i = 0; i < rows->Count(); ++i) {
+        const TStrings* cells = rows->Item(i)->SubItems();
+        if (AddressSubItem < cells->Count() && cells->Strings(AddressSubItem) == address)
+            return true;
+    }
+    return false;
+}
+
+// One check of the address whatever the type shows: an IPv6 address is 32
+// hex digits; with ipv4 or no type chosen, a dotted IPv4 address.
+bool TLogHostEditForm::AddressFitsType() {
+    if (AddressTypeComboBox->ItemIndex() == IPv6)
+        return IsIPv6HexText(IPAddrEdit->Text()) || Refuse(AddressNeeded, IPAddrEdit);
+    return IsDottedQuadText(IPAddrEdit->Text()) || Refuse(InvalidIp, IPAddrEdit);
+}
+
+bool TLogHostEditForm::EntryValid() {
+    if (Mode == AddRow && cbxIndex->ItemIndex() < 0)
+        return Refuse(IndexNeeded, cbxIndex);
+    if (!PortEdit->Text().empty() && !IsValidSyslogPort())
+        return Refuse(PortRange, PortEdit);
+    const std::string address = IPAddrEdit->Text();
+    if (address.empty())
+        return Refuse(AddressNeeded, IPAddrEdit);
+    std::string previous;
+    if (Mode == EditRow) {
+        TListItem* row = List.ListView1->Selected();
+        if (!row || row->Caption() != cbxIndex->Text())
+            return Refuse(IndexNeeded, cbxIndex);
+        previous = row->SubItems()->Strings(AddressSubItem);
+    }
+    // A row keeps its own address; no two servers share one.
+    if ((Mode == AddRow || address != previous) && AddressInUse(address))
+        return Refuse(AddressTaken, IPAddrEdit);
+    return AddressFitsType();
+}
+
+std::vector<int> TLogHostEditForm::ColumnsToWrite() const {
+    const struct {
+        int column;
+        bool given;
+    } fields[] = {
+        {FacilityColumn, !FacComboBox->Text().empty()},
+        {SeverityColumn, !SevComboBox->Text().empty()},
+        {PortColumn, !PortEdit->Text().empty()},
+        {StateColumn, !StateComboBox->Text().empty()},
+        {AddressTypeColumn, !AddressTypeComboBox->Text().empty()},
+        {AddressColumn, !IPAddrEdit->Text().empty() && (Mode == AddRow || IPAddrEdit->Text() != "0.0.0.0")},
+        // An existing row is rewritten without its row status.
+        {RowStatusColumn, Mode == AddRow},
+    };
+    std::vector<int> columns;
+    for (const auto& field : fields)
+        if (field.given)
+            columns.push_back(field.column);
+    return columns;
+}
+
+void TLogHostEditForm::SetButtonClick(TObject*) {
+    if (!EntryValid())
+        return;
+    if (Mode == AddRow)
+        RowComboBox->SetItemIndex(CreateAndGo);
+    if (List.WriteRow(ColumnsToWrite()))
+        Close();
+}
+
+void TLogHostEditForm::CloseButtonClick(TObject*) { Close(); }

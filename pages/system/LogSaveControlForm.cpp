@@ -1,0 +1,75 @@
+#include "pages/system/LogSaveControlForm.h"
+
+#include <vector>
+
+#include "catalogue/Catalogue.h"
+#include "framework/MxSNMPVarDef.h"
+#include "gui/PageReadiness.h"
+#include "vcl/Dialogs.h"
+
+namespace {
+
+const MxSNMPVarDef Columns[] = {
+    {"1.3.6.1.4.1.64223.12.12.3.1", "Method", SYN_INTEGER, ACC_READWRITE,
+     catalogue::OptionListOf("1.3.6.1.4.1.64223.12.12.3.1")},
+    {"1.3.6.1.4.1.64223.12.12.3.2", "Time Interval", SYN_INTEGER, ACC_READWRITE},
+    {nullptr},
+};
+
+constexpr int MethodColumn = 0;
+constexpr int IntervalColumn = 1;
+// Index of "time-interval" in the method list.
+constexpr int TimeInterval = 0;
+
+const SettingRow Rows[] = {
+    {"Log Save Method", SettingKind::Combo, MethodColumn, nullptr},
+    {"Log Save Time Interval", SettingKind::Edit, IntervalColumn, "%i{n1x65535l5a}"},
+};
+
+const ScalarSettingsDescriptor Window{
+    .Columns = Columns,
+    .Rows = Rows,
+    .Caption = "Log Save Control",
+    .SetCaption = "Set",
+    .ClearButton = false,
+    .ReadAfterSet = true,
+    .Timeout = 0,
+    .Width = 434,
+    .Height = 136,
+    .Scaled = false,
+    .LabelWidth = 150,
+    .ControlWidth = 150,
+};
+
+} // namespace
+
+TLogSaveControlForm::TLogSaveControlForm(TComponent* owner)
+    : TScalarSettingsForm(owner, Window), cbxLogSaveMethod(Combo(0)), EdLogSavetimeInterval(Edit(1)) {
+    SetName("LogSaveControlForm");
+    FollowChoice(cbxLogSaveMethod, BindMethod(this, &TLogSaveControlForm::cbxLogSaveMethodChange));
+    cbxLogSaveMethodChange(nullptr);
+}
+
+bool TLogSaveControlForm::IntervalSaved() const { return cbxLogSaveMethod->ItemIndex() == TimeInterval; }
+
+void TLogSaveControlForm::cbxLogSaveMethodChange(TObject*) {
+    if (IntervalSaved())
+        EnableCtrl(EdLogSavetimeInterval);
+    else
+        DisableCtrl(EdLogSavetimeInterval);
+}
+
+void TLogSaveControlForm::ReadDone(bool) { cbxLogSaveMethodChange(nullptr); }
+
+void TLogSaveControlForm::WriteSettings() {
+    if (cbxLogSaveMethod->ItemIndex() < 0) {
+        ShowMessage(ChooseMethod);
+        cbxLogSaveMethod->SetFocus();
+        Readiness->Read();
+        return;
+    }
+    std::vector<int> columns = {MethodColumn};
+    if (IntervalSaved())
+        columns.push_back(IntervalColumn);
+    Readiness->Write({{"Log save", columns, nullptr}}, true, true);
+}

@@ -1,0 +1,117 @@
+// The current time window against kswsim with the System data: the clock's
+// capacities shown as names by the shared BITS reading, Set writing the
+// clock alone, an empty clock refused, and a failed read or write shown in
+// the status line with the window still usable.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "PageFixture.h"
+#include "SystemAgent.h"
+#include "framework/MxSNMPRequest2Edits.h"
+#include "gui/PageReadiness.h"
+#include "pages/system/CurrentTimeForm.h"
+
+using namespace guitest;
+using namespace systemtest;
+using namespace vcl::testing;
+
+namespace {
+
+constexpr const char* Clock = "1.3.6.1.4.1.64223.12.10.2.0";
+
+using Texts = std::vector<std::string>;
+
+class CurrentTimeFormTest : public ::testing::Test {
+protected:
+    explicit CurrentTimeFormTest(const std::string& extra = "") : agent(SystemData(extra)) {}
+    void SetUp() override {
+        ASSERT_TRUE(agent.Running());
+        form = std::make_unique<TCurrentTimeForm>(nullptr);
+        ASSERT_TRUE(WaitReady());
+    }
+    bool WaitReady() {
+        return waitUntil([&] { return form->Readiness->DataComplete() && !form->Binder->Busy; }, 10000);
+    }
+    std::string Panel() const { return form->StatusBar1->Panels()->Items(0)->Text(); }
+
+    PageAgent agent;
+    std::unique_ptr<TCurrentTimeForm> form;
+};
+
+TEST_F(CurrentTimeFormTest, ShowsTheCapacitiesTheClockAndTheResetRule) {
+    EXPECT_EQ(form->timecapacityEdit->Caption(), " systemTime,SNTP,SummerTime,realTimeClock");
+    EXPECT_EQ(form->currentclockEdit->Text(), "2026-12-12,9:30:15.0,+9:0");
+    EXPECT_EQ(form->cbxReset->Text(), "false");
+    EXPECT_FALSE(form->cbxReset->Enabled());
+    form->Show();
+    EXPECT_TRUE(screenshot(form.get(), ShotPath("CurrentTimeForm")));
+}
+
+// The capacities are bits from the most significant bit of the first octet
+// on, whatever the value's length; names are joined without a leading comma.
+TEST_F(CurrentTimeFormTest, CapacityNamesFollowTheBitsOfTheValue) {
+    const struct {
+        const char* value;
+        const char* shown;
+    } cases[] = {
+        {"F0", " systemTime,SNTP,SummerTime,realTimeClock"},
+        {"40", " SNTP"},
+        {"30", " SummerTime,realTimeClock"},
+        {"F000", " systemTime,SNTP,SummerTime,realTimeClock"},
+        {"00F0", " "},
+        {"00", " "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        form->tempText->SetText(c.value);
+        form->ShowTimeCapacity();
+        EXPECT_EQ(form->timecapacityEdit->Caption(), c.shown);
+    }
+}
+
+TEST_F(CurrentTimeFormTest, SetWritesTheClockAlone) {
+    form->currentclockEdit->SetText("");
+    typeText(form->currentclockEdit, "2027-1-2,3:04:05.0");
+    click(form->SetButton);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Sets(agent, ""), Texts{std::string(Clock) + "=0x07EB0102030405002B0000"}) << "2027-1-2,3:04:05.0,+0:0";
+    EXPECT_EQ(agent.Count("get"), 1) << "the window is not read again after a Set";
+    EXPECT_EQ(Panel().find("not written"), std::string::npos) << Panel();
+}
+
+TEST_F(CurrentTimeFormTest, AnEmptyClockIsRefusedBeforeSending) {
+    form->currentclockEdit->SetText("");
+    {
+        MessageBoxResponder boxes;
+        boxes.expect(TCurrentTimeForm::ClockNeeded);
+        click(form->SetButton);
+    }
+    EXPECT_EQ(agent.Count("set"), 0);
+}
+
+class FailingCurrentTimeTest : public CurrentTimeFormTest {
+protected:
+    FailingCurrentTimeTest() : CurrentTimeFormTest(std::string("fault error:genErr@") + Clock + "\n") {}
+};
+
+// A failed read, a refused write and a silent agent each say so; the window
+// stays usable and closes.
+TEST_F(FailingCurrentTimeTest, FailuresAreShownAndTheWindowCloses) {
+    EXPECT_FALSE(Panel().empty());
+    EXPECT_NE(Panel().find("General Error"), std::string::npos) << Panel();
+    typeText(form->currentclockEdit, "2027-1-2,3:04:05.0");
+    click(form->SetButton);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_NE(Panel().find("Current clock not written: "), std::string::npos) << Panel();
+    form->Binder->Request.Device.Port = 9;
+    form->Binder->Request.Timeout = 10;
+    click(form->GetButton);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_FALSE(Panel().empty());
+    EXPECT_TRUE(form->CloseQuery());
+}
+
+} // namespace

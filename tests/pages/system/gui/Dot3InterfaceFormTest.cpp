@@ -1,0 +1,132 @@
+// The EtherLike control and pause windows against kswsim with the System
+// data: the interfaces listed, the counters of the selected one read and
+// re-read on the chosen interval, the administration mode written for the
+// selected interface alone, and failures shown with the window usable.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "PageFixture.h"
+#include "SystemAgent.h"
+#include "framework/MxSNMPRequest2Edits.h"
+#include "gui/PageReadiness.h"
+#include "pages/system/Dot3ControlForm.h"
+#include "pages/system/Dot3PauseForm.h"
+
+using namespace guitest;
+using namespace systemtest;
+using namespace vcl::testing;
+
+namespace {
+
+constexpr const char* PauseEntry = "1.3.6.1.2.1.10.7.10.1.";
+
+using Texts = std::vector<std::string>;
+
+template <class Window> class Dot3Test : public ::testing::Test {
+protected:
+    Dot3Test() : agent(SystemData()) {}
+    void SetUp() override {
+        ASSERT_TRUE(agent.Running());
+        form = std::make_unique<Window>(nullptr);
+        ASSERT_TRUE(WaitReady());
+    }
+    bool WaitReady() {
+        return waitUntil([&] { return form->Readiness->DataComplete() && !form->TableEdits->Busy; }, 10000);
+    }
+    int Rows() const { return form->ListView1->Items()->Count(); }
+    std::string Counter(int row) const { return form->ListView2->Items()->Item(row)->SubItems()->Strings(0); }
+    std::string Panel() const { return form->StatusBar1->Panels()->Items(0)->Text(); }
+
+    PageAgent agent;
+    std::unique_ptr<Window> form;
+};
+
+using Dot3ControlFormTest = Dot3Test<Tdot3ControlForm>;
+using Dot3PauseFormTest = Dot3Test<Tdot3PauseForm>;
+
+TEST_F(Dot3ControlFormTest, ShowsTheFunctionsAndTheUnknownOpcodesOfTheSelectedInterface) {
+    EXPECT_EQ(Rows(), 6);
+    EXPECT_EQ(form->StaticText1->Caption(), "6");
+    EXPECT_EQ(form->ListView2->Items()->Item(0)->Caption(), "Recived Unknown Opcodes");
+    selectItem(form->ListView1, 3);
+    EXPECT_TRUE(form->FunctionBoxes[0]->Checked());
+    EXPECT_TRUE(form->FunctionBoxes[0]->Visible());
+    EXPECT_FALSE(form->FunctionBoxes[1]->Visible());
+    EXPECT_EQ(Counter(0), "12");
+    form->Show();
+    EXPECT_TRUE(screenshot(form.get(), ShotPath("Dot3ControlForm")));
+    selectItem(form->ListView1, 5);
+    EXPECT_FALSE(form->FunctionBoxes[0]->Checked());
+    EXPECT_EQ(Counter(0), "1");
+}
+
+TEST_F(Dot3PauseFormTest, ReReadsTheCountersOnTheChosenInterval) {
+    EXPECT_EQ(Rows(), 6);
+    EXPECT_FALSE(form->btnSet->Enabled());
+    selectItem(form->ListView1, 0);
+    EXPECT_TRUE(form->btnSet->Enabled());
+    EXPECT_EQ(form->cbxAdminMode->Text(), "enabledXmitAndRcv");
+    const int first = std::stoi(Counter(0));
+    EXPECT_GT(first, 1250) << "the agent's counter advances by 5 a read";
+    EXPECT_EQ(Counter(1), "980");
+    form->Show();
+    EXPECT_TRUE(screenshot(form.get(), ShotPath("Dot3PauseForm")));
+    selectItem(form->cbxInterval, 1);
+    EXPECT_TRUE(form->Timer1->Enabled());
+    EXPECT_EQ(form->Timer1->Interval(), 2000u);
+    tick(form->Timer1);
+    EXPECT_EQ(Counter(0), std::to_string(first + 5));
+    click(form->btnGet);
+    EXPECT_FALSE(form->Timer1->Enabled()) << "Refresh stops the auto-refresh";
+    EXPECT_EQ(Counter(0), "");
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(agent.Count("set"), 0);
+}
+
+TEST_F(Dot3PauseFormTest, AnIntervalWithoutAnInterfaceStopsAtItsFirstTick) {
+    selectItem(form->cbxInterval, 2);
+    ASSERT_TRUE(form->Timer1->Enabled());
+    {
+        MessageBoxResponder boxes;
+        boxes.expect(Tdot3PauseForm::NoCounters);
+        tick(form->Timer1);
+    }
+    EXPECT_FALSE(form->Timer1->Enabled());
+    EXPECT_EQ(form->cbxInterval->Text(), "none");
+}
+
+TEST_F(Dot3PauseFormTest, SetWritesTheModeOfTheSelectedInterfaceAlone) {
+    selectItem(form->ListView1, 1);
+    selectItem(form->cbxAdminMode, 0);
+    click(form->btnSet);
+    EXPECT_FALSE(form->btnSet->Enabled());
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Sets(agent, PauseEntry), Texts{"1.2=1"});
+    ASSERT_TRUE(waitUntil([&] { return Rows() == 6; }));
+    EXPECT_EQ(form->ListView1->Items()->Item(1)->SubItems()->Strings(0), "disabled") << "read again";
+}
+
+// A silent agent is shown, for the write and for the counters; the window
+// stays usable.
+TEST_F(Dot3PauseFormTest, FailuresAreShownAndTheWindowCloses) {
+    selectItem(form->ListView1, 1);
+    form->TableEdits->Request.Device.Port = 9;
+    form->TableEdits->Request.Timeout = 10;
+    click(form->btnSet);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_NE(Panel().find("Administration mode not written: "), std::string::npos) << Panel();
+    form->CounterEdits->Request.Device.Port = 9;
+    form->CounterEdits->Request.Timeout = 10;
+    {
+        MessageBoxResponder boxes;
+        boxes.expect(Tdot3PauseForm::NoCounters);
+        selectItem(form->ListView1, 0);
+    }
+    EXPECT_FALSE(Panel().empty());
+    EXPECT_TRUE(form->CloseQuery());
+}
+
+} // namespace

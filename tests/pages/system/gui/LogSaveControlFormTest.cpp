@@ -1,0 +1,114 @@
+// The log save window against kswsim with the System data: the method
+// decides whether the interval is edited and written, a Set without a
+// method is refused, and the values are read again after a write.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "PageFixture.h"
+#include "SystemAgent.h"
+#include "framework/MxSNMPRequest2Edits.h"
+#include "gui/PageReadiness.h"
+#include "pages/system/LogSaveControlForm.h"
+
+using namespace guitest;
+using namespace systemtest;
+using namespace vcl::testing;
+
+namespace {
+
+constexpr const char* Group = "1.3.6.1.4.1.64223.12.12.3.";
+
+using Texts = std::vector<std::string>;
+
+class LogSaveControlFormTest : public ::testing::Test {
+protected:
+    explicit LogSaveControlFormTest(const std::string& extra = "") : agent(SystemData(extra)) {}
+    void SetUp() override {
+        ASSERT_TRUE(agent.Running());
+        form = std::make_unique<TLogSaveControlForm>(nullptr);
+        ASSERT_TRUE(WaitReady());
+    }
+    bool WaitReady() {
+        return waitUntil([&] { return form->Readiness->DataComplete() && !form->Binder->Busy; }, 10000);
+    }
+    std::string Panel() const { return form->StatusBar1->Panels()->Items(0)->Text(); }
+
+    PageAgent agent;
+    std::unique_ptr<TLogSaveControlForm> form;
+};
+
+TEST_F(LogSaveControlFormTest, ShowsTheMethodAndItsInterval) {
+    EXPECT_EQ(form->cbxLogSaveMethod->Text(), "time-interval");
+    EXPECT_EQ(form->EdLogSavetimeInterval->Text(), "60");
+    EXPECT_TRUE(form->EdLogSavetimeInterval->Enabled());
+    form->Show();
+    EXPECT_TRUE(screenshot(form.get(), ShotPath("LogSaveControlForm")));
+}
+
+TEST_F(LogSaveControlFormTest, TheMethodDecidesWhatIsWritten) {
+    const struct {
+        int method;
+        const char* interval;
+        bool intervalEdited;
+        const char* written;
+    } cases[] = {
+        {1, nullptr, false, "1.0=2"},
+        {2, nullptr, false, "1.0=3"},
+        {0, "120", true, "1.0=1 2.0=120"},
+    };
+    std::size_t sets = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.written);
+        selectItem(form->cbxLogSaveMethod, c.method);
+        EXPECT_EQ(form->EdLogSavetimeInterval->Enabled(), c.intervalEdited);
+        if (c.interval) {
+            form->EdLogSavetimeInterval->SetText("");
+            typeText(form->EdLogSavetimeInterval, c.interval);
+        }
+        const int readsBefore = agent.Count("get");
+        click(form->SetButton);
+        ASSERT_TRUE(WaitReady());
+        const Texts written = Sets(agent, Group);
+        ASSERT_EQ(written.size(), ++sets);
+        EXPECT_EQ(written.back(), c.written);
+        EXPECT_EQ(agent.Count("get"), readsBefore + 1) << "read again after the write";
+    }
+}
+
+TEST_F(LogSaveControlFormTest, ASetWithoutAMethodIsRefused) {
+    form->cbxLogSaveMethod->SetItemIndex(-1);
+    {
+        MessageBoxResponder boxes;
+        boxes.expect(TLogSaveControlForm::ChooseMethod);
+        click(form->SetButton);
+    }
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(agent.Count("set"), 0);
+    EXPECT_EQ(form->cbxLogSaveMethod->Text(), "time-interval") << "read again";
+}
+
+class RefusingLogSaveTest : public LogSaveControlFormTest {
+protected:
+    // An interval above the summer-time offset (60) breaks the rule.
+    RefusingLogSaveTest()
+        : LogSaveControlFormTest(std::string("rule ") + Group + "2.0 <= 1.3.6.1.4.1.64223.12.10.12.2.0\n") {}
+};
+
+TEST_F(RefusingLogSaveTest, ARefusedWriteSaysSoAndTheWindowCloses) {
+    form->EdLogSavetimeInterval->SetText("");
+    typeText(form->EdLogSavetimeInterval, "120");
+    click(form->SetButton);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_NE(Panel().find("Log save not written: "), std::string::npos) << Panel();
+    form->Binder->Request.Device.Port = 9;
+    form->Binder->Request.Timeout = 10;
+    click(form->GetButton);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_FALSE(Panel().empty());
+    EXPECT_TRUE(form->CloseQuery());
+}
+
+} // namespace

@@ -1,0 +1,126 @@
+// The multiple configuration window against kswsim with the System data:
+// the configurations listed, the dialog writing the action of the selected
+// one alone, the activation progress shown only once the agent has taken
+// the action, and an unanswered write shown with the window still usable.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "PageFixture.h"
+#include "SystemAgent.h"
+#include "framework/MxSNMPRequest2Edits.h"
+#include "gui/PageReadiness.h"
+#include "gui/ProgressForm2.h"
+#include "pages/system/MultiConfigControlEditForm.h"
+#include "pages/system/MultipleConfigControlForm.h"
+
+using namespace guitest;
+using namespace systemtest;
+using namespace vcl::testing;
+
+namespace {
+
+constexpr const char* Entry = "1.3.6.1.4.1.64223.12.1.2.8.4.1.";
+
+using Texts = std::vector<std::string>;
+
+class MultipleConfigControlFormTest : public ::testing::Test {
+protected:
+    MultipleConfigControlFormTest() : agent(SystemData()) {}
+    void SetUp() override {
+        ASSERT_TRUE(agent.Running());
+        form = std::make_unique<TMultipleConfigControlForm>(nullptr);
+        dialog = form->MultiConfigControlEditForm;
+        ASSERT_TRUE(WaitReady());
+    }
+    bool WaitReady() {
+        return waitUntil([&] { return form->Readiness->DataComplete() && !form->Edits->Busy; }, 10000);
+    }
+    int Rows() const { return form->ListView1->Items()->Count(); }
+    std::string Panel() const { return form->StatusBar1->Panels()->Items(0)->Text(); }
+    // Chooses the action for the row in the dialog and presses Set; true
+    // when a progress dialog showed.
+    bool SetAction(int row, int action) {
+        selectItem(form->ListView1, row);
+        bool progressed = false;
+        whileModal([&] { click(form->btnEdit); },
+                   [&](TForm& shown) {
+                       EXPECT_EQ(&shown, dialog);
+                       EXPECT_FALSE(dialog->cbxCtrlID->Enabled());
+                       selectItem(dialog->cbxCfgAction, action);
+                       whenModal([&](TForm& progress) {
+                           progressed = true;
+                           EXPECT_EQ(progress.Caption(), TMultiConfigControlEditForm::ProgressCaption);
+                           EXPECT_EQ(ProgressForm2->LB_Prompt->Caption(), TMultiConfigControlEditForm::ProgressPrompt);
+                           EXPECT_EQ(ProgressForm2->ProgressBar->Max(), 15);
+                           tick(ProgressForm2->ProgressTimer, 9);
+                       });
+                       click(dialog->btnSet);
+                       if (!progressed)
+                           clearModalActions();
+                   });
+        return progressed;
+    }
+
+    PageAgent agent;
+    std::unique_ptr<TMultipleConfigControlForm> form;
+    TMultiConfigControlEditForm* dialog = nullptr;
+};
+
+TEST_F(MultipleConfigControlFormTest, ListsTheConfigurations) {
+    EXPECT_EQ(Rows(), 2);
+    EXPECT_FALSE(form->btnEdit->Enabled());
+    selectItem(form->ListView1, 1);
+    EXPECT_TRUE(form->btnEdit->Enabled());
+    EXPECT_EQ(dialog->cbxCtrlID->Text(), "cfgId-2");
+    EXPECT_EQ(dialog->cbxCfgAction->Text(), "none");
+    form->Show();
+    EXPECT_TRUE(screenshot(form.get(), ShotPath("MultipleConfigControlForm")));
+    whileModal([&] { click(form->btnEdit); },
+               [&](TForm&) {
+                   EXPECT_TRUE(screenshot(dialog, ShotPath("MultiConfigControlEditForm")));
+                   click(dialog->btnClose);
+               });
+    EXPECT_EQ(agent.Count("set"), 0);
+}
+
+TEST_F(MultipleConfigControlFormTest, OtherActionsAreWrittenWithoutProgress) {
+    const struct {
+        int action;
+        const char* written;
+    } cases[] = {{1, "2.1=2"}, {2, "2.1=3"}, {3, "2.1=4"}, {4, "2.1=5"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.written);
+        EXPECT_FALSE(SetAction(0, c.action));
+        ASSERT_TRUE(WaitReady());
+        EXPECT_EQ(Sets(agent, Entry).back(), c.written);
+    }
+    EXPECT_EQ(Sets(agent, Entry).size(), 4u);
+}
+
+// The agent takes two seconds to answer the activation; the progress
+// follows its answer.
+TEST_F(MultipleConfigControlFormTest, ActivationShowsTheProgressOnceTaken) {
+    const int reads = agent.Count("get-next");
+    EXPECT_TRUE(SetAction(1, 0));
+    EXPECT_EQ(Sets(agent, Entry), Texts{"2.2=1"});
+    EXPECT_EQ(agent.Count("get-next"), reads) << "the list is read again only by Refresh";
+    click(form->btnGet);
+    ASSERT_TRUE(WaitReady());
+    selectItem(form->ListView1, 1);
+    EXPECT_EQ(dialog->cbxCfgAction->Text(), "active") << "the agent's value after Refresh";
+}
+
+// No progress when the agent does not answer the activation; the window
+// says so and closes.
+TEST_F(MultipleConfigControlFormTest, AnUnansweredActivationShowsNoProgress) {
+    form->Edits->Request.Device.Port = 9;
+    form->Edits->Request.Timeout = 10;
+    EXPECT_FALSE(SetAction(0, 0));
+    EXPECT_NE(Panel().find("Action not written: "), std::string::npos) << Panel();
+    EXPECT_TRUE(form->CloseQuery());
+}
+
+} // namespace

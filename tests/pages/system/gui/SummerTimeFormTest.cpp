@@ -1,0 +1,223 @@
+// The summer time window against kswsim with the System data: the points
+// of the rule shown field by field, the rows following the state, Set
+// writing the state and then the offset and points, every check made
+// before anything is written, and typed values kept after a message.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "PageFixture.h"
+#include "SystemAgent.h"
+#include "framework/MxSNMPRequest2Edits.h"
+#include "gui/PageReadiness.h"
+#include "pages/system/SummerTimeForm.h"
+
+using namespace guitest;
+using namespace systemtest;
+using namespace vcl::testing;
+
+namespace {
+
+constexpr const char* Group = "1.3.6.1.4.1.64223.12.10.12.";
+
+using Texts = std::vector<std::string>;
+
+enum { StateRow, OffsetRow, RepeatStart, RepeatEnd, AnnualStart, AnnualEnd };
+
+class SummerTimeFormTest : public ::testing::Test {
+protected:
+    explicit SummerTimeFormTest(const std::string& extra = "") : agent(SystemData(extra)) {}
+    void SetUp() override {
+        ASSERT_TRUE(agent.Running());
+        form = std::make_unique<TSummerTimeForm>(nullptr);
+        ASSERT_TRUE(WaitReady());
+    }
+    bool WaitReady() {
+        return waitUntil([&] { return form->Readiness->DataComplete() && !form->SummerTimeEdits->Busy; }, 10000);
+    }
+    std::string Panel() const { return form->StatusBar1->Panels()->Items(0)->Text(); }
+    Texts Written() const { return Sets(agent, Group); }
+    // The fields of a point as the user sees them.
+    std::string Shown(int row) const {
+        std::string text;
+        for (TWinControl* part : form->Rows[static_cast<std::size_t>(row)].Parts)
+            text += (text.empty() ? "" : " ") + part->Text();
+        return text;
+    }
+    TWinControl* Part(int row, int k) const { return form->Rows[static_cast<std::size_t>(row)].Parts[static_cast<std::size_t>(k)]; }
+    void Type(int row, int k, const std::string& text) {
+        auto* edit = static_cast<TEdit*>(Part(row, k));
+        edit->SetText("");
+        if (!text.empty())
+            typeText(edit, text);
+    }
+    void Choose(int row, int k, int index) { selectItem(static_cast<TComboBox*>(Part(row, k)), index); }
+    void ChooseState(int index) { selectItem(form->StateCombo, index); }
+    bool RowShown(int row) const { return form->Rows[static_cast<std::size_t>(row)].Control->Visible(); }
+
+    PageAgent agent;
+    std::unique_ptr<TSummerTimeForm> form;
+};
+
+TEST_F(SummerTimeFormTest, ShowsTheRuleOfTheStateFieldByField) {
+    EXPECT_EQ(form->StateCombo->Text(), "repeating");
+    EXPECT_EQ(form->OffsetEdit->Text(), "60");
+    EXPECT_EQ(Shown(RepeatStart), "Mar 2nd Sun 2 0");
+    EXPECT_EQ(Shown(RepeatEnd), "Nov 1st Sun 2 0");
+    EXPECT_TRUE(RowShown(RepeatStart));
+    EXPECT_FALSE(RowShown(AnnualStart));
+    form->Show();
+    EXPECT_TRUE(screenshot(form.get(), ShotPath("SummerTimeForm")));
+    ChooseState(2);
+    EXPECT_FALSE(RowShown(RepeatStart));
+    EXPECT_TRUE(RowShown(AnnualEnd));
+    EXPECT_EQ(Shown(AnnualStart), "1 Apr 2 0");
+    EXPECT_EQ(Shown(AnnualEnd), "30 Sep 3 0");
+    EXPECT_TRUE(screenshot(form.get(), ShotPath("SummerTimeFormAnnual")));
+    ChooseState(0);
+    for (int row = RepeatStart; row <= AnnualEnd; ++row)
+        EXPECT_FALSE(RowShown(row));
+}
+
+TEST_F(SummerTimeFormTest, SetWritesTheStateThenTheOffsetAndThePoints) {
+    Choose(RepeatStart, 0, 3);
+    Type(RepeatEnd, 3, "3");
+    click(form->CheckAllBtn);
+    click(form->SetCheckedBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Written(), (Texts{"1.0=1", "2.0=60 3.0=0x020001040200 4.0=0x0100010B0300"}));
+    EXPECT_EQ(Shown(RepeatStart), "Apr 2nd Sun 2 0") << "read again";
+}
+
+TEST_F(SummerTimeFormTest, ADisabledStateWritesTheStateAndTheTickedOffset) {
+    ChooseState(0);
+    click(form->CheckAllBtn);
+    form->Rows[OffsetRow].Tick->SetChecked(false);
+    click(form->SetCheckedBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Written(), Texts{"1.0=0"});
+}
+
+TEST_F(SummerTimeFormTest, TheTwentyNinthOfFebruaryPasses) {
+    ChooseState(2);
+    form->Rows[AnnualStart].Tick->SetChecked(true);
+    Type(AnnualStart, 0, "29");
+    Choose(AnnualStart, 1, 1);
+    click(form->SetCheckedBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Written(), Texts{"5.0=0x1D020200"});
+}
+
+// Every check runs before the first SET: a refused entry writes nothing,
+// the state included.
+TEST_F(SummerTimeFormTest, EveryCheckStopsTheSetBeforeAnythingIsWritten) {
+    const struct {
+        const char* name;
+        std::function<void()> enter;
+        const char* message;
+    } cases[] = {
+        {"offset 45", [&] { form->OffsetEdit->SetText("45"); }, TSummerTimeForm::OffsetChoices},
+        {"empty offset", [&] { form->OffsetEdit->SetText(""); }, TSummerTimeForm::ItemsEmpty},
+        {"empty hour", [&] { Type(RepeatStart, 3, ""); }, TSummerTimeForm::ItemsEmpty},
+        {"same months", [&] { Choose(RepeatEnd, 0, 2); }, TSummerTimeForm::SameMonths},
+        {"hour 24", [&] { Type(RepeatStart, 3, "24"); }, TSummerTimeForm::TimeError},
+        {"minute 60", [&] { Type(RepeatEnd, 4, "60"); }, TSummerTimeForm::TimeError},
+        {"no state", [&] { form->StateCombo->SetItemIndex(-1); }, TSummerTimeForm::ChooseState},
+        {"30 February",
+         [&] {
+             ChooseState(2);
+             click(form->CheckAllBtn);
+             Type(AnnualStart, 0, "30");
+             Choose(AnnualStart, 1, 1);
+         },
+         TSummerTimeForm::TimeError},
+        {"31 April",
+         [&] {
+             ChooseState(2);
+             click(form->CheckAllBtn);
+             Type(AnnualEnd, 0, "31");
+             Choose(AnnualEnd, 1, 3);
+         },
+         TSummerTimeForm::TimeError},
+        {"day 0",
+         [&] {
+             ChooseState(2);
+             click(form->CheckAllBtn);
+             Type(AnnualStart, 0, "0");
+         },
+         TSummerTimeForm::TimeError},
+        {"same dates' months",
+         [&] {
+             ChooseState(2);
+             click(form->CheckAllBtn);
+             Choose(AnnualEnd, 1, 3);
+         },
+         TSummerTimeForm::SameMonths},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        click(form->RefreshBtn);
+        ASSERT_TRUE(WaitReady());
+        click(form->CheckAllBtn);
+        c.enter();
+        MessageBoxResponder boxes;
+        boxes.expect(c.message);
+        click(form->SetCheckedBtn);
+    }
+    EXPECT_TRUE(Written().empty());
+}
+
+// A message box closing does not read the window again over what was typed.
+TEST_F(SummerTimeFormTest, TypedValuesStayAfterAMessage) {
+    const int reads = agent.Count("get");
+    click(form->CheckAllBtn);
+    form->OffsetEdit->SetText("45");
+    {
+        MessageBoxResponder boxes;
+        boxes.expect(TSummerTimeForm::OffsetChoices);
+        click(form->SetCheckedBtn);
+    }
+    activate(form.get());
+    runFor(100);
+    EXPECT_EQ(form->OffsetEdit->Text(), "45");
+    EXPECT_EQ(agent.Count("get"), reads);
+}
+
+TEST(DayFitsMonth, FebruaryHas29DaysAndShortMonths30) {
+    const struct {
+        int day;
+        int month;
+        bool fits;
+    } cases[] = {{29, 1, true}, {30, 1, false}, {30, 3, true}, {31, 3, false}, {31, 11, true},
+                 {0, 0, false}, {1, 0, true},   {1, 12, false}, {1, -1, false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(DayFitsMonth(c.day, c.month), c.fits) << c.day << " " << c.month;
+}
+
+class RefusingSummerTimeTest : public SummerTimeFormTest {
+protected:
+    // An offset above the log save interval (60) breaks the rule.
+    RefusingSummerTimeTest()
+        : SummerTimeFormTest(std::string("rule ") + Group + "2.0 <= 1.3.6.1.4.1.64223.12.12.3.2.0\n") {}
+};
+
+// The state is written, the second SET is refused: the window names it.
+TEST_F(RefusingSummerTimeTest, ARefusedSecondSetIsNamedAndTheWindowCloses) {
+    click(form->CheckAllBtn);
+    form->OffsetEdit->SetText("90");
+    click(form->SetCheckedBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(agent.Count("set"), 2);
+    EXPECT_NE(Panel().find("Offset and dates not written: "), std::string::npos) << Panel();
+    form->SummerTimeEdits->Request.Device.Port = 9;
+    form->SummerTimeEdits->Request.Timeout = 10;
+    click(form->RefreshBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_FALSE(Panel().empty());
+    EXPECT_TRUE(form->CloseQuery());
+}
+
+} // namespace

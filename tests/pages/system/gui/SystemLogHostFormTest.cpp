@@ -1,0 +1,210 @@
+// The syslog server list and its dialog against kswsim with the System
+// data: rows read and shown in the dialog, Add, Edit and Delete writing
+// exactly their bindings, the dialog's checks each with one message, and a
+// refused write shown with the window still usable.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "PageFixture.h"
+#include "SystemAgent.h"
+#include "framework/MxSNMPRequest2Edits.h"
+#include "gui/PageReadiness.h"
+#include "pages/system/LogHostEditForm.h"
+#include "pages/system/SystemLogHostForm.h"
+
+using namespace guitest;
+using namespace systemtest;
+using namespace vcl::testing;
+
+namespace {
+
+constexpr const char* Entry = "1.3.6.1.4.1.64223.12.12.2.1.";
+
+using Texts = std::vector<std::string>;
+
+// What the user enters in the dialog; an empty text leaves a field as it is,
+// "-" empties it.
+struct DialogEntry {
+    int index = -1;
+    std::string port;
+    int addressType = -1;
+    std::string address;
+};
+
+class SystemLogHostFormTest : public ::testing::Test {
+protected:
+    explicit SystemLogHostFormTest(const std::string& extra = "") : agent(SystemData(extra)) {}
+    void SetUp() override {
+        ASSERT_TRUE(agent.Running());
+        form = std::make_unique<TSystemLogHostForm>(nullptr);
+        dialog = form->LogHostEditForm;
+        ASSERT_TRUE(WaitReady());
+    }
+    bool WaitReady() {
+        return waitUntil([&] { return form->Readiness->DataComplete() && !form->Edits->Busy; }, 10000);
+    }
+    int Rows() const { return form->ListView1->Items()->Count(); }
+    std::string Panel() const { return form->StatusBar1->Panels()->Items(0)->Text(); }
+    Texts Written() const { return Sets(agent, Entry); }
+    static void Enter(TEdit* edit, const std::string& text) {
+        if (text.empty())
+            return;
+        edit->SetText("");
+        if (text != "-")
+            typeText(edit, text);
+    }
+    // Opens the dialog by the button, enters the values, presses Set.
+    void Fill(TButton* opener, const DialogEntry& entry, const std::function<void()>& more = {}) {
+        whileModal([&] { click(opener); },
+                   [&](TForm&) {
+                       if (entry.index >= 0)
+                           selectItem(dialog->cbxIndex, entry.index);
+                       Enter(dialog->PortEdit, entry.port);
+                       if (entry.addressType >= 0)
+                           selectItem(dialog->AddressTypeComboBox, entry.addressType);
+                       Enter(dialog->IPAddrEdit, entry.address);
+                       if (more)
+                           more();
+                       click(dialog->SetButton);
+                       if (dialog->Visible())
+                           click(dialog->CloseButton);
+                   });
+    }
+
+    PageAgent agent;
+    std::unique_ptr<TSystemLogHostForm> form;
+    TLogHostEditForm* dialog = nullptr;
+};
+
+TEST_F(SystemLogHostFormTest, ASelectedRowShowsInTheDialog) {
+    EXPECT_EQ(Rows(), 3);
+    EXPECT_EQ(form->StaticText1->Caption(), "3");
+    EXPECT_FALSE(form->EditButton->Enabled());
+    selectItem(form->ListView1, 1);
+    EXPECT_TRUE(form->EditButton->Enabled());
+    EXPECT_TRUE(form->DeleteButton->Enabled());
+    EXPECT_EQ(dialog->cbxIndex->Text(), "swSysLogServerIndex-2");
+    EXPECT_EQ(dialog->FacComboBox->Text(), "local1");
+    EXPECT_EQ(dialog->SevComboBox->Text(), "error");
+    EXPECT_EQ(dialog->PortEdit->Text(), "6000");
+    EXPECT_EQ(dialog->IPAddrEdit->Text(), "10.90.90.2");
+    form->Show();
+    EXPECT_TRUE(screenshot(form.get(), ShotPath("SystemLogHostForm")));
+    whileModal([&] { click(form->EditButton); },
+               [&](TForm& shown) {
+                   EXPECT_EQ(shown.Caption(), form->Caption() + " (Edit)");
+                   EXPECT_FALSE(dialog->cbxIndex->Enabled());
+                   EXPECT_TRUE(screenshot(dialog, ShotPath("LogHostEditForm")));
+                   click(dialog->CloseButton);
+               });
+    EXPECT_TRUE(Written().empty());
+}
+
+TEST_F(SystemLogHostFormTest, AddCreatesTheChosenIndexWithItsFields) {
+    Fill(form->AddButton, {.index = 3, .port = "6001", .addressType = 0, .address = "10.90.90.4"},
+         [&] { selectItem(dialog->SevComboBox, 7); });
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Written(), Texts{"3.4=0 4.4=9 5.4=6001 6.4=2 7.4=4 8.4=1 9.4=0x0A5A5A04"});
+    ASSERT_TRUE(waitUntil([&] { return Rows() == 4; }));
+    EXPECT_FALSE(form->EditButton->Enabled());
+}
+
+TEST_F(SystemLogHostFormTest, AnEmptyPortIsLeftOut) {
+    Fill(form->AddButton, {.index = 3, .port = "", .addressType = 0, .address = "10.90.90.4"});
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Written(), Texts{"3.4=0 4.4=2 6.4=2 7.4=4 8.4=1 9.4=0x0A5A5A04"});
+}
+
+TEST_F(SystemLogHostFormTest, SyslogPortsAre514Or6000To65535) {
+    const struct {
+        const char* port;
+        bool valid;
+    } cases[] = {{"514", true},  {"6000", true}, {"65535", true}, {"515", false},
+                 {"5999", false}, {"65536", false}, {"x", false}, {"-514", false}};
+    for (const auto& c : cases) {
+        dialog->PortEdit->SetText(c.port);
+        EXPECT_EQ(dialog->IsValidSyslogPort(), c.valid) << c.port;
+    }
+}
+
+// Each refused entry shows one message, keeps the dialog open and sends nothing.
+TEST_F(SystemLogHostFormTest, TheChecksOfAddStopTheWriteWithOneMessage) {
+    const struct {
+        DialogEntry entry;
+        const char* message;
+    } cases[] = {
+        {{.index = -1, .port = "6001", .addressType = 0, .address = "10.90.90.4"}, TLogHostEditForm::IndexNeeded},
+        {{.index = 3, .port = "515", .addressType = 0, .address = "10.90.90.4"}, TLogHostEditForm::PortRange},
+        {{.index = 3, .port = "65536", .addressType = 0, .address = "10.90.90.4"}, TLogHostEditForm::PortRange},
+        {{.index = 3, .port = "514", .addressType = 0, .address = ""}, TLogHostEditForm::AddressNeeded},
+        {{.index = 3, .port = "514", .addressType = 0, .address = "10.90.90.2"}, TLogHostEditForm::AddressTaken},
+        {{.index = 3, .port = "514", .addressType = 0, .address = "10.90.90.256"}, TLogHostEditForm::InvalidIp},
+        {{.index = 3, .port = "514", .addressType = 1, .address = "fe80"}, TLogHostEditForm::AddressNeeded},
+        // No address type chosen: the address is checked all the same.
+        {{.index = 3, .port = "514", .addressType = -1, .address = "somewhere"}, TLogHostEditForm::InvalidIp},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        MessageBoxResponder boxes;
+        boxes.expect(c.message);
+        Fill(form->AddButton, c.entry, [&] {
+            if (c.entry.addressType < 0)
+                dialog->AddressTypeComboBox->SetItemIndex(-1);
+        });
+    }
+    EXPECT_TRUE(Written().empty());
+}
+
+TEST_F(SystemLogHostFormTest, EditRewritesTheRowWithoutItsRowStatus) {
+    selectItem(form->ListView1, 1);
+    Fill(form->EditButton, {.index = -1, .port = "6002", .addressType = -1, .address = ""});
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Written(), Texts{"3.2=1 4.2=7 5.2=6002 6.2=3 8.2=1 9.2=0x0A5A5A02"}) << "its own address is no clash";
+}
+
+TEST_F(SystemLogHostFormTest, EditWithTheNullAddressLeavesTheAddressOut) {
+    selectItem(form->ListView1, 0);
+    Fill(form->EditButton, {.index = -1, .port = "", .addressType = -1, .address = "0.0.0.0"});
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Written(), Texts{"3.1=0 4.1=3 5.1=514 6.1=3 8.1=1"});
+}
+
+TEST_F(SystemLogHostFormTest, DeleteWritesTheRowStatusAlone) {
+    selectItem(form->ListView1, 2);
+    click(form->DeleteButton);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Written(), Texts{"7.3=6"});
+    ASSERT_TRUE(waitUntil([&] { return Rows() == 2; }));
+    EXPECT_FALSE(form->DeleteButton->Enabled());
+    MessageBoxResponder boxes;
+    boxes.expect(TSystemLogHostForm::ChooseFirst);
+    form->DeleteButtonClick(nullptr);
+    EXPECT_EQ(Written().size(), 1u) << "nothing more is written";
+}
+
+class RefusingLogHostTest : public SystemLogHostFormTest {
+protected:
+    RefusingLogHostTest() : SystemLogHostFormTest(std::string("fault error:wrongValue@") + Entry + "7.3\n") {}
+};
+
+TEST_F(RefusingLogHostTest, ARefusedOrUnansweredDeleteSaysSoAndTheWindowCloses) {
+    selectItem(form->ListView1, 2);
+    click(form->DeleteButton);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_NE(Panel().find("Log server not written: "), std::string::npos) << Panel();
+    EXPECT_EQ(Rows(), 3);
+    form->Edits->Request.Device.Port = 9;
+    form->Edits->Request.Timeout = 10;
+    selectItem(form->ListView1, 0);
+    click(form->DeleteButton);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_NE(Panel().find("Log server not written: "), std::string::npos) << Panel();
+    EXPECT_EQ(agent.Count("set"), 1);
+    EXPECT_TRUE(form->CloseQuery());
+}
+
+} // namespace
