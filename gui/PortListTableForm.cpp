@@ -69,11 +69,12 @@ void TPortListTableForm::BuildControls(MainServices& main) {
     AddBtn = NewButton("Add", Descriptor.AddStages.empty() ? top : next(), &TPortListTableForm::AddBtnClick);
     SetBtn = NewButton("Set", Descriptor.SetStages.empty() ? top : next(), &TPortListTableForm::SetBtnClick);
     DeleteBtn = NewButton("Delete", Descriptor.DeleteStatus ? next() : top, &TPortListTableForm::DeleteBtnClick);
-    StopBtn = NewButton("Stop", next(), &TPortListTableForm::StopBtnClick);
+    StopBtn = NewButton("Stop", Descriptor.StopButton ? next() : top, &TPortListTableForm::StopBtnClick);
     CloseBtn = NewButton("Close", next(), &TPortListTableForm::CloseBtnClick);
     AddBtn->SetVisible(!Descriptor.AddStages.empty());
     SetBtn->SetVisible(!Descriptor.SetStages.empty());
     DeleteBtn->SetVisible(Descriptor.DeleteStatus != nullptr);
+    StopBtn->SetVisible(Descriptor.StopButton);
 
     const int area = ClientHeight() - StatusBar1->Height() - 2 * Margin;
     const int listHeight = area * 2 / 5;
@@ -90,6 +91,17 @@ void TPortListTableForm::BuildControls(MainServices& main) {
         edit->SetParent(this);
         edit->SetBounds(Margin + LabelWidth, top, EditWidth, 21);
         KeyEdits.push_back(edit);
+        top += KeyRowHeight;
+    }
+    for (const PortListValueField& field : Descriptor.Fields) {
+        auto* label = new TLabel(this);
+        label->SetParent(this);
+        label->SetCaption(field.Caption);
+        label->SetBounds(Margin, top + 3, LabelWidth, 16);
+        TWinControl* control = field.Format ? static_cast<TWinControl*>(new TEdit(this)) : new TComboBox(this);
+        control->SetParent(this);
+        control->SetBounds(Margin + LabelWidth, top, EditWidth, 21);
+        FieldControls.push_back(control);
         top += KeyRowHeight;
     }
     StatusCombo = new TComboBox(this);
@@ -118,6 +130,13 @@ void TPortListTableForm::Bind() {
     ListView1->OnChange = [this](TObject*, TListItem*, TItemChange) { ShowRowCount(); };
     for (std::size_t i = 0; i < KeyEdits.size(); ++i)
         Binder->BindEdits(Descriptor.Keys[i].Column, Descriptor.Keys[i].Format, KeyEdits[i]);
+    for (std::size_t i = 0; i < FieldControls.size(); ++i) {
+        const PortListValueField& field = Descriptor.Fields[i];
+        if (field.Format)
+            Binder->BindEdits(field.Column, field.Format, static_cast<TEdit*>(FieldControls[i]));
+        else
+            Binder->BindComboBox(field.Column, static_cast<TComboBox*>(FieldControls[i]));
+    }
     const std::string ports = PortNumberList();
     for (std::size_t i = 0; i < PortPickers.size(); ++i) {
         const std::vector<TCheckBox*>& boxes = *PortPickers[i]->PortBoxes;
@@ -144,8 +163,14 @@ void TPortListTableForm::SelectionChanged() {
         edit->SetReadOnly(selected);
         edit->SetEnabled(true);
     }
+    const bool editable = selected || !Descriptor.EditOnSelectedRow;
+    for (TWinControl* control : FieldControls)
+        if (editable)
+            EnableCtrl(control);
+        else
+            DisableCtrl(control);
     for (std::size_t i = 0; i < PortPickers.size(); ++i) {
-        if (Descriptor.Pickers[i].Editable)
+        if (Descriptor.Pickers[i].Editable && editable)
             PortPickers[i]->EnableAllPorts();
         else
             PortPickers[i]->DisableAllPorts();
@@ -159,6 +184,11 @@ void TPortListTableForm::ResetEntry() {
     ListView1->SetSelected(nullptr);
     for (TEdit* edit : KeyEdits)
         edit->Clear();
+    for (TWinControl* control : FieldControls)
+        if (auto* edit = dynamic_cast<TEdit*>(control))
+            edit->Clear();
+        else
+            static_cast<TComboBox*>(control)->SetItemIndex(-1);
     for (TStackingPortUitForm* picker : PortPickers)
         picker->UncheckAllPorts();
     StatusCombo->SetItemIndex(-1);
@@ -168,15 +198,27 @@ void TPortListTableForm::ResetEntry() {
 void TPortListTableForm::Write(std::span<const PortListStage> stages) {
     std::vector<WriteStage> staged;
     for (const PortListStage& stage : stages) {
-        WriteStage next{stage.Name, std::vector<int>(stage.Columns.begin(), stage.Columns.end()), nullptr};
-        if (stage.Status && Descriptor.StatusColumn >= 0) {
-            const int column = Descriptor.StatusColumn;
-            const std::string status = stage.Status;
-            next.Adjust = [column, status](MxSNMPVarList& list) { *list.GetVar(column)->Value = status; };
-        }
-        staged.push_back(std::move(next));
+        const int column = stage.Status ? Descriptor.StatusColumn : -1;
+        const std::string status = stage.Status ? stage.Status : "";
+        staged.push_back({stage.Name, std::vector<int>(stage.Columns.begin(), stage.Columns.end()),
+                          [column, status, adjust = stage.Adjust](MxSNMPVarList& list) {
+                              if (column >= 0)
+                                  *list.GetVar(column)->Value = status;
+                              if (adjust)
+                                  adjust(list);
+                          }});
     }
-    Readiness->Write(std::move(staged), true, true);
+    WriteStages(std::move(staged));
+}
+
+void TPortListTableForm::WriteStages(std::vector<WriteStage> stages) {
+    Readiness->Write(std::move(stages), true, true);
+}
+
+void TPortListTableForm::WriteSelectedRow() { Write(Descriptor.SetStages); }
+
+std::string TPortListTableForm::CellText(TListItem* item, int column) const {
+    return column == 0 ? item->Caption() : item->SubItems()->Strings(column - 1);
 }
 
 void TPortListTableForm::RefreshBtnClick(TObject*) {
@@ -197,7 +239,7 @@ void TPortListTableForm::AddBtnClick(TObject*) {
 
 void TPortListTableForm::SetBtnClick(TObject*) {
     if (ListView1->Selected())
-        Write(Descriptor.SetStages);
+        WriteSelectedRow();
 }
 
 void TPortListTableForm::DeleteBtnClick(TObject*) {

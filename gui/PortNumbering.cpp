@@ -55,4 +55,6 @@ void AddUnitTabPage(const std::string& caption, TStackingPortUitForm* picker, TP
     sheet->SetTabVisible(true);
     sheet->SetVisible(true);
     HostFormInUnitTab(picker, sheet, main);
+    // A sheet made visible shows over the others: the active one alone stays.
+    pages->SetActivePageIndex(pages->ActivePageIndex());
 }

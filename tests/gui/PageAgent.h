@@ -14,6 +14,8 @@ namespace guitest {
 struct LoggedBinding {
     std::string Oid;
     std::string Value;
+    // The value's octets in hex digits, for a set.
+    std::string Hex;
 };
 
 class PageAgent {
