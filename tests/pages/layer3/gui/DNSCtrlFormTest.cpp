@@ -60,6 +60,21 @@ TEST_F(DNSCtrlFormTest, DeleteWritesInvalidForTheSelectedHost) {
     ASSERT_TRUE(waitUntil([&] { return Rows() == 2; }));
 }
 
+class RefusingDNSCtrlTest : public DNSCtrlFormTest {
+protected:
+    RefusingDNSCtrlTest()
+        // Hosts that can be added but not removed.
+        : DNSCtrlFormTest(std::string("rowstate ") + Entry + "3 3:put\n") {}
+};
+
+// The refusal is shown where the window shows its status: its one panel.
+TEST_F(RefusingDNSCtrlTest, ARefusedDeleteSaysSoInTheStatusPanel) {
+    Delete(1);
+    EXPECT_NE(Panel().find("Host not written: "), std::string::npos) << Panel();
+    EXPECT_EQ(Rows(), 3);
+    EXPECT_TRUE(form->CloseQuery());
+}
+
 class SlowDNSCtrlTest : public DNSCtrlFormTest {
 protected:
     SlowDNSCtrlTest() : DNSCtrlFormTest(std::string("fault delay:300@") + Table + "\n") {}

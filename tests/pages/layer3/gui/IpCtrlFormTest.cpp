@@ -159,7 +159,9 @@ TEST_F(IpCtrlFormTest, EditWritesTheTickedRowsOfTheSelectedInterface) {
     Run(form->btnEdit, [&] {
         EXPECT_FALSE(Control(IfName)->Enabled());
         Box(IpMtu)->SetChecked(true);
-        static_cast<TEdit*>(Control(IpMtu))->SetText("9000");
+        // A number typed, not a text of at most four characters.
+        Control(IpMtu)->SetText("");
+        typeText(static_cast<TEdit*>(Control(IpMtu)), "12000");
     });
     selectItem(form->ListView1, IpMgmt);
     {
@@ -175,7 +177,7 @@ TEST_F(IpCtrlFormTest, EditWritesTheTickedRowsOfTheSelectedInterface) {
         Box(IpAddress)->SetChecked(true);
         static_cast<TEdit*>(Control(IpAddress))->SetText("192.168.1.3");
     });
-    EXPECT_EQ(agent.SetTexts(Entry), (Texts{"19" + row + "=9000 16" + row + "=1",
+    EXPECT_EQ(agent.SetTexts(Entry), (Texts{"19" + row + "=12000 16" + row + "=1",
                                             "3" + row + "=192.168.1.3 4" + row + "=255.255.255.0 16" + row + "=1"}));
 }
 

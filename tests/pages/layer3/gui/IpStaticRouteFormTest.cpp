@@ -123,11 +123,19 @@ TEST_F(IpStaticRouteFormTest, DeleteWritesInvalidAloneForTheSelectedRoute) {
 
 class RefusingIpStaticRouteTest : public IpStaticRouteFormTest {
 protected:
-    RefusingIpStaticRouteTest() : IpStaticRouteFormTest(std::string("fault error:wrongValue@") + Entry + "6.10.20.0.0\n") {}
+    RefusingIpStaticRouteTest()
+        : IpStaticRouteFormTest(std::string("fault error:wrongValue@") + Entry + "6.10.20.0.0\n" +
+                                // Routes that can be made but not removed.
+                                "rowstate " + Entry + "6 3:put=4\n") {}
 };
 
 TEST_F(RefusingIpStaticRouteTest, ARefusedOrUnansweredWriteSaysSoAndTheWindowCloses) {
     Enter(Add, {{Destination, "10.20.0.0"}, {Mask, "255.255.0.0"}, {NextHop, "10.90.90.2"}});
+    EXPECT_NE(Panel().find("Route not written: "), std::string::npos) << Panel();
+    EXPECT_EQ(Rows(), 5);
+    // A refused Delete says so too.
+    form->StatusBar1->Panels()->Items(0)->SetText("");
+    Delete(1);
     EXPECT_NE(Panel().find("Route not written: "), std::string::npos) << Panel();
     EXPECT_EQ(Rows(), 5);
     // Then the agent goes silent.
@@ -137,7 +145,7 @@ TEST_F(RefusingIpStaticRouteTest, ARefusedOrUnansweredWriteSaysSoAndTheWindowClo
     EXPECT_NE(Panel().find("Route not written: "), std::string::npos) << Panel();
     click(form->GetButton);
     ASSERT_TRUE(WaitReady());
-    EXPECT_EQ(agent.Count("set"), 1);
+    EXPECT_EQ(agent.Count("set"), 2);
     EXPECT_TRUE(form->CloseQuery());
 }
 
