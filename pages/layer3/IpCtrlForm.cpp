@@ -158,7 +158,10 @@ std::vector<std::string> TIpCtrlForm::ColumnTexts(int column) const {
     std::vector<std::string> texts;
     for (int i = 0; i < ListView1->Items()->Count(); ++i) {
         TListItem* item = ListView1->Items()->Item(i);
-        texts.push_back(column == 0 ? item->Caption() : item->SubItems()->Get(column - 1));
+        if (column == 0)
+            texts.push_back(item->Caption());
+        else if (column <= item->SubItems()->Count())
+            texts.push_back(item->SubItems()->Get(column - 1));
     }
     return texts;
 }

@@ -23,6 +23,7 @@ using namespace vcl::testing;
 namespace {
 
 constexpr const char* Entry = "1.3.6.1.4.1.64223.11.118.3.3.2.1.3.1.";
+constexpr const char* Table = "1.3.6.1.4.1.64223.11.118.3.3.2.1.3.1";
 // The rows in the agent's order.
 constexpr int IpCore = 1;
 constexpr int IpMgmt = 2;
@@ -205,6 +206,31 @@ TEST_F(RefusingIpCtrlTest, ARefusedOrUnansweredWriteSaysSoAndTheWindowCloses) {
     ASSERT_TRUE(WaitReady());
     EXPECT_TRUE(form->btnRefresh->Enabled());
     EXPECT_TRUE(form->CloseQuery());
+}
+
+class SlowIpCtrlTest : public IpCtrlFormTest {
+protected:
+    SlowIpCtrlTest() : IpCtrlFormTest(std::string("fault delay:300@") + Table + "\n") {}
+    void SetUp() override {
+        ASSERT_TRUE(agent.Running());
+        form = std::make_unique<TIpCtrlForm>(nullptr);
+    }
+};
+
+// While the first read runs the window stays; Stop ends the read at its next
+// reply and the buttons and the close are available again.
+TEST_F(SlowIpCtrlTest, StopEndsTheReadAndFreesTheWindow) {
+    {
+        MessageBoxResponder boxes;
+        boxes.expect("Get data not complete", mrOk, 2);
+        EXPECT_FALSE(form->CloseQuery());
+        click(form->btnAdd);
+    }
+    click(form->btnStop);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_TRUE(form->btnAdd->Enabled());
+    EXPECT_TRUE(form->CloseQuery());
+    EXPECT_EQ(agent.Count("set"), 0);
 }
 
 } // namespace
