@@ -7,6 +7,7 @@
 #include "framework/MxSNMPRequest2Edits.h"
 #include "gui/PageHelpers.h"
 #include "gui/PageReadiness.h"
+#include "pages/layer3/ListColumns.h"
 #include "pages/layer3/RowColumnsWrite.h"
 #include "vcl/Dialogs.h"
 
@@ -103,6 +104,7 @@ void TEntryListForm::Bind() {
     Readiness = std::make_unique<PageReadiness>(Binder, StatusBar1);
     Readiness->OnReadDone = [this](const MxSNMPError&) {
         ShowRowCount();
+        FitColumnsToCells(ListView1);
         SelectionChanged();
     };
     Readiness->OnWriteDone = [this](const MxSNMPError&) {
@@ -225,7 +227,6 @@ TEntryDialog::TEntryDialog(TEntryListForm* page, const EntryListDescriptor& desc
         }
         control->SetParent(this);
         control->SetBounds(2 * Margin + LabelWidth, top, controlWidth, 21);
-        Labels.push_back(label);
         Controls.push_back(control);
         top += RowHeight;
     }

@@ -143,7 +143,6 @@ public:
     // The control of a column's row; nullptr when the dialog has none.
     TWinControl* Control(int column) const;
 
-    std::vector<TLabel*> Labels;
     std::vector<TWinControl*> Controls;
     TButton* SetButton = nullptr;
     TButton* CloseButton = nullptr;

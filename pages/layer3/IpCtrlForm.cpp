@@ -8,6 +8,7 @@
 #include "framework/MxSNMPRequest2Edits.h"
 #include "gui/PageHelpers.h"
 #include "gui/PageReadiness.h"
+#include "pages/layer3/ListColumns.h"
 #include "pages/layer3/IpCtrlEdtForm.h"
 #include "pages/layer3/RowColumnsWrite.h"
 #include "vcl/Dialogs.h"
@@ -141,6 +142,7 @@ void TIpCtrlForm::Bind() {
     Readiness = std::make_unique<PageReadiness>(Binder, stbResult);
     Readiness->OnReadDone = [this](const MxSNMPError&) {
         ShowRowCount();
+        FitColumnsToCells(ListView1);
         SelectionChanged();
     };
     Readiness->OnWriteDone = [this](const MxSNMPError&) {
