@@ -70,6 +70,7 @@ void TEntryListForm::BuildControls() {
     for (std::size_t mode = 0; mode < Descriptor.Modes.size(); ++mode) {
         TButton* button = NewButton(Descriptor.Modes[mode].Button, next());
         button->OnClick = [this, mode](TObject*) { ModeButtonClick(mode); };
+        button->SetDefault(Descriptor.Modes[mode].Default);
         ModeButtons.push_back(button);
     }
     DeleteButton = NewButton("Delete", next());

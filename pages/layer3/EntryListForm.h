@@ -49,6 +49,8 @@ struct EntryMode {
     const char* CaptionSuffix;
     std::span<const EntryPreset> Presets;
     EntryCheck (*Check)(TEntryDialog& dialog);
+    // The window's default button: Enter presses it.
+    bool Default = false;
 };
 
 // What makes one list-plus-add-dialog window differ from another.

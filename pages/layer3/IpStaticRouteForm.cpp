@@ -88,7 +88,7 @@ EntryCheck CheckAddDefaultRoute(TEntryDialog& dialog) { return FirstFailure(dial
 const EntryPreset DefaultRoute[] = {{Destination, "0.0.0.0", true}, {Mask, "0.0.0.0", true}};
 
 const EntryMode Modes[] = {
-    {"Add Default Route", " (Add Default Route)", DefaultRoute, CheckAddDefaultRoute},
+    {"Add Default Route", " (Add Default Route)", DefaultRoute, CheckAddDefaultRoute, true},
     {"Add", " (Add)", {}, CheckAddRoute},
 };
 

@@ -27,6 +27,7 @@ TEST_F(IpStaticRouteFormTest, ShowsTheRoutesAndTheirCount) {
     EXPECT_EQ(Rows(), 5);
     EXPECT_EQ(form->StaticText1->Caption(), "5");
     EXPECT_FALSE(form->DeleteButton->Enabled());
+    EXPECT_TRUE(form->ModeButtons[AddDefault]->Default());
     selectItem(form->ListView1, 3);
     EXPECT_TRUE(form->DeleteButton->Enabled());
     EXPECT_EQ(Edit(Destination)->Text(), "192.168.20.0");
