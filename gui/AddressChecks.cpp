@@ -35,9 +35,33 @@ bool CheckIpText(TControl* control) {
     return IsDottedQuadText(text);
 }
 
-bool IsValidDottedQuad(TControl* control) {
-    return Passes(IsDottedQuadText(control->Text()), "Please input a valid IP");
+bool IsDottedQuadAsTyped(std::string_view text) {
+    int groups = 0;
+    while (true) {
+        const std::size_t dot = text.find('.');
+        const std::string_view group = text.substr(0, dot);
+        const bool last = dot == std::string_view::npos;
+        if (group.empty() || group.find_first_not_of("0123456789") != std::string_view::npos)
+            return false;
+        const std::size_t first = group.find_first_not_of('0');
+        if (first == std::string_view::npos) {
+            if (group.size() != 1)
+                return false;
+        } else {
+            const std::string_view digits = group.substr(first);
+            if ((!last && group.size() > 3) || digits.size() > 3 || std::stoi(std::string(digits)) > 255)
+                return false;
+        }
+        ++groups;
+        if (last)
+            return groups == 4;
+        if (groups == 4)
+            return false;
+        text.remove_prefix(dot + 1);
+    }
 }
+
+bool IsValidDottedQuad(TControl* control) { return Passes(IsDottedQuadAsTyped(control->Text()), "Please input a valid IP"); }
 
 bool IsValidIPv6Text(TControl* control) {
     return Passes(IsIPv6HexText(control->Text()), "Invalid Ipv6 Address value");

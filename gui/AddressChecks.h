@@ -1,4 +1,5 @@
 #pragma once
+#include <string_view>
 
 class TControl;
 
@@ -15,7 +16,11 @@ bool CheckMacText(TControl* control);
 // A dotted IPv4 address; an empty text shows "Please input a valid IP.",
 // other failures are silent.
 bool CheckIpText(TControl* control);
-// A dotted IPv4 address; otherwise "Please input a valid IP" and false.
+// A dotted IPv4 address as the Layer 3 and binding windows take it typed:
+// four groups of digits, each 1 to 255 or a lone "0"; the first three of at
+// most three digits, the last with any number of leading zeros. Silent.
+bool IsDottedQuadAsTyped(std::string_view text);
+// IsDottedQuadAsTyped; otherwise "Please input a valid IP" and false.
 bool IsValidDottedQuad(TControl* control);
 // Exactly 32 hexadecimal digits; otherwise "Invalid Ipv6 Address value" and
 // false.

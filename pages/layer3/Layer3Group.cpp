@@ -3,6 +3,7 @@
 #include "pages/layer3/DnsPages.h"
 #include "pages/layer3/IgmpMldDvmrpPages.h"
 #include "pages/layer3/IpInterfaceRoutePages.h"
+#include "pages/layer3/Layer3Windows.h"
 #include "pages/layer3/Ospfv3Pages.h"
 #include "pages/layer3/PimIpv6MulticastRoutePages.h"
 #include "pages/layer3/PimPages.h"
@@ -20,6 +21,7 @@ std::span<const PageGroup> Layer3PageGroups() {
         PimPages(),
         PimIpv6MulticastRoutePages(),
         DnsPages(),
+        Layer3Windows(),
     };
     return groups;
 }

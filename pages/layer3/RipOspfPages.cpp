@@ -305,8 +305,8 @@ const MxSNMPVarDef OSPFVirtualInterfaceTableColumns[] = {
 };
 
 const ColumnFormat OSPFVirtualInterfaceTableFormats[] = {
-    {0, "%s{l16}"},
-    {1, "%s{l16}"},
+    {0, "%s{I}"},
+    {1, "%s{I}"},
     {2, "%i{n0x3600l4}"},
     {3, "%i{n0x3600l4}"},
     {4, "%i{n1x65535l5}"},

@@ -82,6 +82,20 @@ std::vector<std::vector<LoggedBinding>> PageAgent::Requests(const std::string& p
     return requests;
 }
 
+std::vector<std::string> PageAgent::SetTexts(const std::string& prefix) const {
+    std::vector<std::string> sets;
+    for (const auto& request : Requests("set")) {
+        std::string line;
+        for (const LoggedBinding& binding : request) {
+            const std::string oid =
+                binding.Oid.rfind(prefix, 0) == 0 ? binding.Oid.substr(prefix.size()) : binding.Oid;
+            line += (line.empty() ? "" : " ") + oid + "=" + binding.Value;
+        }
+        sets.push_back(line);
+    }
+    return sets;
+}
+
 const MxSNMPVarDef SettingsGroup[] = {
     {"1.3.6.1.2.1.1.1", "Description", SYN_DISPLAYSTR, ACC_READONLY},
     {"1.3.6.1.2.1.1.5", "Name", SYN_DISPLAYSTR, ACC_READWRITE},

@@ -29,6 +29,9 @@ public:
     // "set"), in order.
     std::vector<std::vector<LoggedBinding>> Requests(const std::string& pdu) const;
     int Count(const std::string& pdu) const { return static_cast<int>(Requests(pdu).size()); }
+    // "OID=value" of every binding of every logged set, one text per set,
+    // OIDs shortened by the prefix.
+    std::vector<std::string> SetTexts(const std::string& prefix) const;
 
 private:
     testsupport::TempDir dir;

@@ -1,0 +1,264 @@
+#include "pages/layer3/IpCtrlForm.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+
+#include "catalogue/Catalogue.h"
+#include "framework/MxSNMPRequest2Edits.h"
+#include "gui/PageHelpers.h"
+#include "gui/PageReadiness.h"
+#include "pages/layer3/ListColumns.h"
+#include "pages/layer3/IpCtrlEdtForm.h"
+#include "pages/layer3/RowColumnsWrite.h"
+#include "vcl/Dialogs.h"
+
+namespace {
+
+using catalogue::OptionListOf;
+
+const catalogue::ConventionLists& Lists = catalogue::Enums().Conventions;
+
+const MxSNMPVarDef Columns[] = {
+    {"1.3.6.1.4.1.64223.11.118.3.3.2.1.3.1.1", "Interface Name", SYN_DISPLAYSTR, ACC_NOTACCESS},
+    {"1.3.6.1.4.1.64223.11.118.3.3.2.1.3.1.2", "Index", SYN_INTEGER, ACC_READONLY},
+    {"1.3.6.1.4.1.64223.11.118.3.3.2.1.3.1.3", "IP Address", SYN_IPADDRESS, ACC_READWRITE},
+    {"1.3.6.1.4.1.64223.11.118.3.3.2.1.3.1.4", "IP Subnet Mask", SYN_IPADDRESS, ACC_READWRITE},
+    {"1.3.6.1.4.1.64223.11.118.3.3.2.1.3.1.5", "VLAN Name", SYN_DISPLAYSTR, ACC_READWRITE},
+    {"1.3.6.1.4.1.64223.11.118.3.3.2.1.3.1.7", "Secondary", SYN_INTEGER, ACC_READWRITE, &Lists.TruthValue},
+    {"1.3.6.1.4.1.64223.11.118.3.3.2.1.3.1.8", "Mode", SYN_INTEGER, ACC_READWRITE,
+     OptionListOf("1.3.6.1.4.1.64223.11.118.3.3.2.1.3.1.8")},
+    {"1.3.6.1.4.1.64223.11.118.3.3.2.1.3.1.9", "Admin State", SYN_INTEGER, ACC_READWRITE, &Lists.EnabledDisabled},
+    {"1.3.6.1.4.1.64223.11.118.3.3.2.1.3.1.10", "IPv4 Admin State", SYN_INTEGER, ACC_READWRITE,
+     &Lists.EnabledDisabled},
+    {"1.3.6.1.4.1.64223.11.118.3.3.2.1.3.1.19", "IP MTU", SYN_INTEGER, ACC_READWRITE},
+    {"1.3.6.1.4.1.64223.11.118.3.3.2.1.3.1.21", "Directed Broadcast State", SYN_INTEGER, ACC_READWRITE,
+     &Lists.EnabledDisabled},
+    {"1.3.6.1.4.1.64223.11.118.3.3.2.1.3.1.6", "Proxy ARP", SYN_INTEGER, ACC_READWRITE, &Lists.EnabledDisabled},
+    {"1.3.6.1.4.1.64223.11.118.3.3.2.1.3.1.12", "IPv6 Admin State", SYN_INTEGER, ACC_READWRITE,
+     &Lists.EnabledDisabled},
+    {"1.3.6.1.4.1.64223.11.118.3.3.2.1.3.1.17", "IPv6 Link Local Auto State", SYN_INTEGER, ACC_READWRITE,
+     OptionListOf("1.3.6.1.4.1.64223.11.118.3.3.2.1.3.1.17")},
+    {"1.3.6.1.4.1.64223.11.118.3.3.2.1.3.1.14", "IPv6 LinkLocal Address", SYN_IPV6ADDRESS, ACC_READONLY},
+    {"1.3.6.1.4.1.64223.11.118.3.3.2.1.3.1.15", "IPv6 LinkLocal Prefix Length", SYN_INTEGER, ACC_READONLY},
+    {"1.3.6.1.4.1.64223.11.118.3.3.2.1.3.1.18", "Local Proxy Arp", SYN_INTEGER, ACC_READWRITE,
+     &Lists.EnabledDisabled},
+    {"1.3.6.1.4.1.64223.11.118.3.3.2.1.3.1.20", "DHCPv6 Client State", SYN_INTEGER, ACC_READWRITE,
+     &Lists.EnabledDisabled},
+    {"1.3.6.1.4.1.64223.11.118.3.3.2.1.3.1.16", "Status", SYN_INTEGER, ACC_READWRITE, &Lists.RowStatus},
+    {nullptr},
+};
+
+constexpr int Margin = 8;
+constexpr int ButtonWidth = 96;
+constexpr int ButtonHeight = 25;
+constexpr int ButtonGap = 6;
+
+} // namespace
+
+TIpCtrlForm::TIpCtrlForm(TComponent* owner) : TBasicForm(owner, 671, 475) {
+    BuildControls();
+    OnCloseQuery = BindMethod(this, &TIpCtrlForm::FormCloseQuery);
+    OnClose = BindMethod(this, &TIpCtrlForm::FormClose);
+    IPCtrlEdtForm = new TIPCtrlEdtForm(this);
+    Bind();
+    SelectionChanged();
+    ShowRowCount();
+    Readiness->Read();
+}
+
+TIpCtrlForm::~TIpCtrlForm() {
+    Readiness.reset();
+    ReleaseBindersAndPickers({Binder}, {});
+}
+
+void TIpCtrlForm::BuildControls() {
+    stbResult = new TStatusBar(this);
+    stbResult->SetParent(this);
+    stbResult->Panels()->Add()->SetWidth(ClientWidth());
+
+    const int right = ClientWidth() - Margin - ButtonWidth;
+    StaticText1 = new TStaticText(this);
+    StaticText1->SetParent(this);
+    StaticText1->SetBorderStyle(sbsSunken);
+    StaticText1->SetAutoSize(false);
+    StaticText1->SetAlignment(taCenter);
+    StaticText1->SetBounds(right, Margin, ButtonWidth, 20);
+    auto* samples = new TLabel(this);
+    samples->SetParent(this);
+    samples->SetCaption("Samples");
+    samples->SetAlignment(taCenter);
+    samples->SetBounds(right, Margin + 24, ButtonWidth, 16);
+
+    int top = Margin + 24 + 16 + 2 * ButtonGap;
+    const auto button = [&](const char* caption, void (TIpCtrlForm::*click)(TObject*)) {
+        auto* made = new TButton(this);
+        made->SetParent(this);
+        made->SetCaption(caption);
+        made->SetBounds(right, std::exchange(top, top + ButtonHeight + ButtonGap), ButtonWidth, ButtonHeight);
+        made->OnClick = BindMethod(this, click);
+        return made;
+    };
+    btnRefresh = button("Refresh", &TIpCtrlForm::btnRefreshClick);
+    btnEdit = button("Edit", &TIpCtrlForm::btnEditClick);
+    btnAdd = button("Add", &TIpCtrlForm::btnAddClick);
+    btnDel = button("Delete", &TIpCtrlForm::btnDelClick);
+    btnStop = button("Stop", &TIpCtrlForm::btnStopClick);
+    btnClose = button("Close", &TIpCtrlForm::btnCloseClick);
+
+    ListView1 = new TListView(this);
+    ListView1->SetParent(this);
+    ListView1->SetBounds(Margin, Margin, right - 2 * Margin, ClientHeight() - stbResult->Height() - 2 * Margin);
+}
+
+void TIpCtrlForm::Bind() {
+    Binder = new MxSNMPRequest2Edits(this);
+    Binder->Request.VarList = MxSNMPVarList(Columns, MVT_UMV, 1);
+    Binder->SetListView(ListView1, true);
+    // After the binder has copied the selected row into the dialog.
+    const TLVSelectItemEvent shown = ListView1->OnSelectItem;
+    ListView1->OnSelectItem = [this, shown](TObject* sender, TListItem* item, bool selected) {
+        shown(sender, item, selected);
+        SelectionChanged();
+    };
+    ListView1->OnChange = [this](TObject*, TListItem*, TItemChange) { ShowRowCount(); };
+    ListView1->OnDblClick = [this](TObject*) { OpenEditDialog(); };
+    VarCount = Binder->Request.VarList.GetCount();
+    KeyCount = Binder->Request.VarList.KeyCount;
+    // In column order, each control with its row check box.
+    std::vector<IpCtrlRow> rows(IpCtrlRows().begin(), IpCtrlRows().end());
+    rows.push_back({IfStatus, nullptr, nullptr, false, false});
+    std::ranges::sort(rows, {}, &IpCtrlRow::Column);
+    for (const IpCtrlRow& row : rows) {
+        const auto column = static_cast<std::size_t>(row.Column);
+        TWinControl* control = IPCtrlEdtForm->Controls[column];
+        TWinControl* box = IPCtrlEdtForm->RowBoxes[column];
+        if (row.Format)
+            BindEditCtrl(Binder, row.Column, row.Format, static_cast<TEdit*>(control), box);
+        else
+            BindComboCtrl(Binder, row.Column, static_cast<TComboBox*>(control), box);
+    }
+    KeepIndex = IfStatus;
+    Readiness = std::make_unique<PageReadiness>(Binder, stbResult);
+    Readiness->OnReadDone = [this](const MxSNMPError&) {
+        ShowRowCount();
+        FitColumnsToCells(ListView1);
+        SelectionChanged();
+    };
+    Readiness->OnWriteDone = [this](const MxSNMPError&) {
+        ListView1->SetSelected(nullptr);
+        SelectionChanged();
+    };
+}
+
+bool TIpCtrlForm::Ready() const { return Readiness->DataComplete() && !Binder->Busy; }
+
+void TIpCtrlForm::ShowRowCount() { StaticText1->SetCaption(std::to_string(ListView1->Items()->Count())); }
+
+std::vector<std::string> TIpCtrlForm::ColumnTexts(int column) const {
+    // The list shows the name as the row's caption, the other columns after it.
+    std::vector<std::string> texts;
+    for (int i = 0; i < ListView1->Items()->Count(); ++i) {
+        TListItem* item = ListView1->Items()->Item(i);
+        if (column == 0)
+            texts.push_back(item->Caption());
+        else if (column <= item->SubItems()->Count())
+            texts.push_back(item->SubItems()->Get(column - 1));
+    }
+    return texts;
+}
+
+void TIpCtrlForm::SelectionChanged() {
+    TListItem* selected = ListView1->Selected();
+    btnEdit->SetEnabled(selected != nullptr);
+    btnAdd->SetEnabled(selected == nullptr);
+    btnDel->SetEnabled(selected != nullptr && selected->Caption() != SystemInterface);
+}
+
+void TIpCtrlForm::btnRefreshClick(TObject*) {
+    if (Ready())
+        Readiness->Read();
+}
+
+void TIpCtrlForm::btnAddClick(TObject*) {
+    if (!Ready()) {
+        ShowMessage(NotComplete);
+        return;
+    }
+    IPCtrlEdtForm->Open(TIPCtrlEdtForm::Add, "IP Control Table: " + Binder->Request.Device.Address + " (Add)");
+}
+
+void TIpCtrlForm::btnEditClick(TObject*) { OpenEditDialog(); }
+
+void TIpCtrlForm::OpenEditDialog() {
+    if (!Ready()) {
+        ShowMessage(NotComplete);
+        return;
+    }
+    if (!ListView1->Selected())
+        return;
+    IPCtrlEdtForm->Open(TIPCtrlEdtForm::Edit, "IP Control Table: " + Binder->Request.Device.Address + " (Edit)");
+    if (!Readiness->Writing() && Readiness->DataComplete()) {
+        ListView1->SetSelected(nullptr);
+        SelectionChanged();
+    }
+}
+
+void TIpCtrlForm::WriteRow(const std::vector<int>& columns, const char* status) {
+    std::vector<int> written = columns;
+    written.push_back(IfStatus);
+    const std::string value = status ? status : "";
+    WriteRowColumns(*Readiness, Binder, "Interface", written, [value](MxSNMPVarList& list) {
+        if (!value.empty())
+            *list.GetVar(IfStatus)->Value = value;
+    });
+}
+
+bool TIpCtrlForm::CanDeleteIpInterface() {
+    TListItem* selected = ListView1->Selected();
+    if (!selected)
+        return false;
+    if (selected->Caption() == SystemInterface) {
+        ShowMessage("The system IP interface can't be deleted.");
+        return false;
+    }
+    return true;
+}
+
+void TIpCtrlForm::btnDelClick(TObject*) {
+    if (!ListView1->Selected())
+        return;
+    if (!Ready()) {
+        ShowMessage(NotComplete);
+        return;
+    }
+    if (!CanDeleteIpInterface())
+        return;
+    Binder->ReadSelectedRow();
+    const std::string name = *Binder->Request.VarList.GetVar(IfName)->Value;
+    Readiness->Write({{"Interface",
+                       {IfStatus},
+                       [name](MxSNMPVarList& list) {
+                           *list.GetVar(IfName)->Value = name;
+                           *list.GetVar(IfStatus)->Value = "destroy";
+                       }}},
+                     false, true);
+    btnDel->SetEnabled(false);
+}
+
+void TIpCtrlForm::btnStopClick(TObject*) { Readiness->Stop(); }
+
+void TIpCtrlForm::btnCloseClick(TObject*) { Close(); }
+
+void TIpCtrlForm::FormCloseQuery(TObject*, bool& canClose) {
+    canClose = Readiness->DataComplete();
+    if (!canClose)
+        ShowMessage(NotComplete);
+}
+
+void TIpCtrlForm::FormClose(TObject*, TCloseAction&) {
+    ListView1->SetSelected(nullptr);
+    Readiness.reset();
+    ReleaseBindersAndPickers({Binder}, {});
+    Binder = nullptr;
+}

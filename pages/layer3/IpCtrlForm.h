@@ -1,0 +1,60 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "gui/BasicForm.h"
+#include "vcl/ComCtrls.h"
+#include "vcl/StdCtrls.h"
+
+class MxSNMPRequest2Edits;
+class PageReadiness;
+class TIPCtrlEdtForm;
+
+// The switch's IP interfaces, one row per interface name. Add creates an
+// interface with the ticked rows of the dialog, Edit rewrites the ticked
+// rows of the selected one, Delete destroys it; the system interface
+// "System" is never deleted.
+class TIpCtrlForm : public TBasicForm {
+public:
+    explicit TIpCtrlForm(TComponent* owner);
+    ~TIpCtrlForm() override;
+
+    void btnRefreshClick(TObject* sender);
+    void btnEditClick(TObject* sender);
+    void btnAddClick(TObject* sender);
+    void btnDelClick(TObject* sender);
+    void btnStopClick(TObject* sender);
+    void btnCloseClick(TObject* sender);
+    // The dialog's write: the columns of the rows it marks written, and the
+    // row status given.
+    void WriteRow(const std::vector<int>& columns, const char* status);
+    bool Ready() const;
+    // The texts of a column in every listed row.
+    std::vector<std::string> ColumnTexts(int column) const;
+
+    TListView* ListView1 = nullptr;
+    TStaticText* StaticText1 = nullptr;
+    TButton* btnRefresh = nullptr;
+    TButton* btnEdit = nullptr;
+    TButton* btnAdd = nullptr;
+    TButton* btnDel = nullptr;
+    TButton* btnStop = nullptr;
+    TButton* btnClose = nullptr;
+    TStatusBar* stbResult = nullptr;
+    TIPCtrlEdtForm* IPCtrlEdtForm = nullptr;
+    MxSNMPRequest2Edits* Binder = nullptr;
+    std::unique_ptr<PageReadiness> Readiness;
+
+    static constexpr const char* NotComplete = "Get data not complete";
+    static constexpr const char* SystemInterface = "System";
+
+private:
+    void BuildControls();
+    void Bind();
+    void SelectionChanged();
+    void ShowRowCount();
+    bool CanDeleteIpInterface();
+    void OpenEditDialog();
+    void FormCloseQuery(TObject* sender, bool& canClose);
+    void FormClose(TObject* sender, TCloseAction& action);
+};

@@ -1,0 +1,28 @@
+#include "pages/layer3/Layer3Windows.h"
+
+#include "pages/layer3/ARPIPV6ControlForm.h"
+#include "pages/layer3/DNSCtrlForm.h"
+#include "pages/layer3/IpCtrlForm.h"
+#include "pages/layer3/IpStaticRouteForm.h"
+#include "pages/layer3/Ipv6StaticRouteForm.h"
+
+namespace {
+
+const DedicatedPageEntry DedicatedPages[] = {
+    {.handler = "IPControlTable1Click", .title = "IP Control Table", .window = LocalWindow<TIpCtrlForm>()},
+    {.handler = "IPStaticRoutingtable1Click",
+     .title = "IP Static Routing Table",
+     .window = LocalWindow<TIpStaticRouteForm>()},
+    {.handler = "IPv6StaticRoute1Click",
+     .title = "IPv6 Static Route Table",
+     .window = LocalWindow<TIpv6StaticRouteForm>()},
+    {.handler = "DNSControlTable1Click", .title = "DNS Relay Static Table", .window = LocalWindow<TDNSCtrlForm>()},
+    // The Management menu's way to the same neighbour cache.
+    {.handler = "IPv6NeighborCache1Click",
+     .title = "IPv6 Neighbor Cache Information Table",
+     .window = LocalWindow<TARPIPV6ControlForm>()},
+};
+
+} // namespace
+
+PageGroup Layer3Windows() { return {.dedicatedPages = DedicatedPages}; }

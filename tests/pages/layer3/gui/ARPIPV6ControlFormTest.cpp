@@ -1,0 +1,87 @@
+// The IPv6 neighbour window against kswsim with the Layer 3 data: Add
+// writing "createAndGo" alone at address, MAC address and interface name,
+// the dialog's checks, and Delete writing "destroy" alone.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "EntryWindowFixture.h"
+#include "pages/layer3/ARPIPV6ControlForm.h"
+
+using namespace guitest;
+using namespace layer3test;
+using namespace vcl::testing;
+
+namespace {
+
+constexpr const char* Entry = "1.3.6.1.4.1.64223.12.26.4.1.1.";
+enum Column { Address, Mac, Interface };
+const std::string NewAddress = "FE80000000000000021B7AFFFE430299";
+
+using ARPIPV6ControlFormTest = EntryWindowTest<TARPIPV6ControlForm>;
+
+TEST_F(ARPIPV6ControlFormTest, ShowsTheNeighbours) {
+    EXPECT_EQ(Rows(), 4);
+    EXPECT_EQ(form->StaticText1->Caption(), "4");
+    selectItem(form->ListView1, 0);
+    EXPECT_EQ(Edit(Mac)->Text(), "001B7A430310");
+    form->Show();
+    EXPECT_TRUE(screenshot(form.get(), ShotPath("ARPIPV6ControlForm")));
+    Look(0, [&](TForm& dialog) {
+        EXPECT_EQ(dialog.Caption(),
+                  "IPv6 Neighbor Cache Table: " + form->Binder->Request.Device.Address + " (Add)");
+        EXPECT_TRUE(Edit(Address)->Text().empty());
+        EXPECT_TRUE(screenshot(&dialog, ShotPath("ARPIPv6ControlEditForm")));
+    });
+    EXPECT_TRUE(agent.SetTexts(Entry).empty());
+}
+
+TEST_F(ARPIPV6ControlFormTest, AddWritesTheRowStatusAloneAtTheEntry) {
+    Enter(0, {{Address, NewAddress}, {Mac, "001b7a430299"}, {Interface, "ip_mgmt"}});
+    EXPECT_EQ(agent.SetTexts(Entry),
+              Texts{"5." + OctetIndex(NewAddress) + "." + OctetIndex("001B7A430299") + "." + StringIndex("ip_mgmt") +
+                    "=4"});
+    ASSERT_TRUE(waitUntil([&] { return Rows() == 5; }));
+}
+
+TEST_F(ARPIPV6ControlFormTest, TheChecksStopTheWriteWithTheirMessages) {
+    struct Case {
+        std::string address, mac, interface;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"", "001B7A430299", "ip_mgmt", "Please Set IPV6Address"},
+        {"FE80:00000000000021B7AFFFE430299", "001B7A430299", "ip_mgmt", "Please input a valid IPv6 address"},
+        {NewAddress, "", "ip_mgmt", "Please Set MAC Address"},
+        {NewAddress, "00-1B-7A-43", "ip_mgmt", "Invalid MAC address"},
+        {NewAddress, "001B7A43029", "ip_mgmt", "Invalid MAC address"},
+        {NewAddress, "001B7A430299", "", "Please input an index first"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        MessageBoxResponder boxes;
+        boxes.expect(c.message);
+        EXPECT_FALSE(Enter(0, {{Address, c.address}, {Mac, c.mac}, {Interface, c.interface}}));
+    }
+    // The address edit refuses a short text as the focus leaves it and
+    // keeps the focus: Set writes nothing.
+    MessageBoxResponder boxes;
+    boxes.expect("Please enter a string whose length is 32!");
+    EXPECT_FALSE(Enter(0, {{Mac, "001B7A430299"}, {Interface, "ip_mgmt"}, {Address, NewAddress.substr(1)}}));
+    EXPECT_TRUE(agent.SetTexts(Entry).empty());
+}
+
+TEST_F(ARPIPV6ControlFormTest, DeleteWritesDestroyAlone) {
+    {
+        MessageBoxResponder boxes;
+        boxes.expect("Choose the item first.");
+        form->DeleteButtonClick(nullptr);
+    }
+    Delete(3);
+    EXPECT_EQ(agent.SetTexts(Entry),
+              Texts{"5." + OctetIndex("FE800000000000000A0027FFFE4A5B6C") + "." + OctetIndex("0A00274A5B6C") + "." +
+                    StringIndex("ip_mgmt") + "=6"});
+    ASSERT_TRUE(waitUntil([&] { return Rows() == 3; }));
+}
+
+} // namespace

@@ -1,0 +1,97 @@
+// The DNS relay static table window against kswsim with the Layer 3 data:
+// Add writing "valid" at domain name and address after checking both,
+// Delete writing "invalid", and both stopping a read that still runs.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "EntryWindowFixture.h"
+#include "pages/layer3/DNSCtrlForm.h"
+
+using namespace guitest;
+using namespace layer3test;
+using namespace vcl::testing;
+
+namespace {
+
+constexpr const char* Entry = "1.3.6.1.4.1.64223.11.118.3.3.3.3.6.1.";
+constexpr const char* Table = "1.3.6.1.4.1.64223.11.118.3.3.3.3.6.1";
+enum Column { Name, Address, State };
+
+using DNSCtrlFormTest = EntryWindowTest<TDNSCtrlForm>;
+
+TEST_F(DNSCtrlFormTest, ShowsTheHostsAndAddsOne) {
+    EXPECT_EQ(Rows(), 3);
+    EXPECT_EQ(form->StaticText1->Caption(), "3");
+    EXPECT_FALSE(form->DeleteButton->Enabled());
+    form->Show();
+    EXPECT_TRUE(screenshot(form.get(), ShotPath("DNSCtrlForm")));
+    Enter(0, {{Name, "www.example.com"}, {Address, "10.90.90.80"}}, [&](TForm& dialog) {
+        EXPECT_EQ(List(State)->Text(), "valid");
+        EXPECT_FALSE(List(State)->Enabled());
+        EXPECT_TRUE(screenshot(&dialog, ShotPath("DNSCtrlAddForm")));
+    });
+    EXPECT_EQ(agent.SetTexts(Entry), Texts{"3." + StringIndex("www.example.com") + ".10.90.90.80=3"});
+    ASSERT_TRUE(waitUntil([&] { return Rows() == 4; }));
+}
+
+TEST_F(DNSCtrlFormTest, AnEntryNeedsANameAndAnAddress) {
+    const struct {
+        std::string name, address;
+        const char* message;
+    } cases[] = {
+        {"", "10.90.90.80", "Please input a Domain Name."},
+        {"www.example.com", "", "Please input a valid IP"},
+        {"www.example.com", "10.90.90", "Please input a valid IP"},
+        {"www.example.com", "10.90.90.256", "Please input a valid IP"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        MessageBoxResponder boxes;
+        boxes.expect(c.message);
+        EXPECT_FALSE(Enter(0, {{Name, c.name}, {Address, c.address}}));
+    }
+    EXPECT_TRUE(agent.SetTexts(Entry).empty());
+}
+
+TEST_F(DNSCtrlFormTest, DeleteWritesInvalidForTheSelectedHost) {
+    Delete(1);
+    EXPECT_EQ(agent.SetTexts(Entry), Texts{"3." + StringIndex("mail.example.com") + ".10.90.90.25=2"});
+    ASSERT_TRUE(waitUntil([&] { return Rows() == 2; }));
+}
+
+class RefusingDNSCtrlTest : public DNSCtrlFormTest {
+protected:
+    RefusingDNSCtrlTest()
+        // Hosts that can be added but not removed.
+        : DNSCtrlFormTest(std::string("rowstate ") + Entry + "3 3:put\n") {}
+};
+
+// The refusal is shown where the window shows its status: its one panel.
+TEST_F(RefusingDNSCtrlTest, ARefusedDeleteSaysSoInTheStatusPanel) {
+    Delete(1);
+    EXPECT_NE(Panel().find("Host not written: "), std::string::npos) << Panel();
+    EXPECT_EQ(Rows(), 3);
+    EXPECT_TRUE(form->CloseQuery());
+}
+
+class SlowDNSCtrlTest : public DNSCtrlFormTest {
+protected:
+    SlowDNSCtrlTest() : DNSCtrlFormTest(std::string("fault delay:300@") + Table + "\n") {}
+    void SetUp() override {
+        ASSERT_TRUE(agent.Running());
+        form = std::make_unique<TDNSCtrlForm>(nullptr);
+    }
+};
+
+// The write stops the walk, is written alone and is followed by one read.
+TEST_F(SlowDNSCtrlTest, AddWhileTheFirstReadRunsStopsItAndWrites) {
+    ASSERT_FALSE(form->Ready());
+    Enter(0, {{Name, "www.example.com"}, {Address, "10.90.90.80"}});
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(agent.SetTexts(Entry), Texts{"3." + StringIndex("www.example.com") + ".10.90.90.80=3"});
+    EXPECT_EQ(Rows(), 4);
+    EXPECT_TRUE(form->CloseQuery());
+}
+
+} // namespace

@@ -1,0 +1,236 @@
+// The IP interface window against kswsim with the Layer 3 data: the
+// interfaces read, Add and Edit writing exactly the ticked rows, the
+// address written with its checked mask or not at all, the add checks,
+// Delete writing "destroy" alone and sparing "System", a refused write and
+// a silent agent.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Layer3Agent.h"
+#include "framework/MxSNMPRequest2Edits.h"
+#include "gui/PageReadiness.h"
+#include "pages/layer3/IpCtrlEdtForm.h"
+#include "pages/layer3/IpCtrlForm.h"
+#include "tests/gui/PageFixture.h"
+
+using namespace guitest;
+using namespace layer3test;
+using namespace vcl::testing;
+
+namespace {
+
+constexpr const char* Entry = "1.3.6.1.4.1.64223.11.118.3.3.2.1.3.1.";
+constexpr const char* Table = "1.3.6.1.4.1.64223.11.118.3.3.2.1.3.1";
+// The rows in the agent's order.
+constexpr int IpCore = 1;
+constexpr int IpMgmt = 2;
+constexpr int SystemRow = 0;
+
+using Texts = std::vector<std::string>;
+
+struct NewInterface {
+    std::string name, address, mask, vlan, secondary = "false";
+};
+
+class IpCtrlFormTest : public ::testing::Test {
+protected:
+    explicit IpCtrlFormTest(const std::string& extra = "") : agent(Layer3Data(extra)) {}
+    void SetUp() override {
+        ASSERT_TRUE(agent.Running());
+        form = std::make_unique<TIpCtrlForm>(nullptr);
+        ASSERT_TRUE(WaitReady());
+    }
+    bool WaitReady() { return waitUntil([&] { return form->Ready(); }, 10000); }
+    int Rows() const { return form->ListView1->Items()->Count(); }
+    std::string Panel() const { return form->stbResult->Panels()->Items(0)->Text(); }
+    TIPCtrlEdtForm* Dialog() const { return form->IPCtrlEdtForm; }
+    TWinControl* Control(int column) const { return Dialog()->Controls[static_cast<std::size_t>(column)]; }
+    TCheckBox* Box(int column) const { return Dialog()->RowBoxes[static_cast<std::size_t>(column)]; }
+    void Choose(int column, const std::string& item) {
+        auto* list = static_cast<TComboBox*>(Control(column));
+        selectItem(list, list->Items()->IndexOf(item));
+    }
+    // Opens the dialog, lets the test fill it, presses Set and closes the
+    // dialog when it stayed open.
+    void Run(TButton* opener, const std::function<void()>& fill) {
+        whileModal([&] { click(opener); },
+                   [&](TForm& dialog) {
+                       fill();
+                       click(Dialog()->btnSet);
+                       if (dialog.Visible())
+                           click(Dialog()->btnClose);
+                   });
+        ASSERT_TRUE(WaitReady());
+    }
+    void Add(const NewInterface& entry, const std::function<void()>& more = [] {}) {
+        Run(form->btnAdd, [&] {
+            typeText(static_cast<TEdit*>(Control(IfName)), entry.name);
+            typeText(static_cast<TEdit*>(Control(IpAddress)), entry.address);
+            typeText(static_cast<TEdit*>(Control(SubnetMask)), entry.mask);
+            typeText(static_cast<TEdit*>(Control(VlanName)), entry.vlan);
+            Choose(Secondary, entry.secondary);
+            more();
+        });
+    }
+
+    PageAgent agent;
+    std::unique_ptr<TIpCtrlForm> form;
+};
+
+TEST_F(IpCtrlFormTest, ShowsTheInterfacesAndSparesTheSystemOne) {
+    EXPECT_EQ(Rows(), 4);
+    EXPECT_EQ(form->StaticText1->Caption(), "4");
+    selectItem(form->ListView1, SystemRow);
+    EXPECT_EQ(Control(IfName)->Text(), "System");
+    EXPECT_FALSE(form->btnDel->Enabled());
+    EXPECT_TRUE(form->btnEdit->Enabled());
+    EXPECT_FALSE(form->btnAdd->Enabled());
+    {
+        MessageBoxResponder boxes;
+        boxes.expect("The system IP interface can't be deleted.");
+        form->btnDelClick(nullptr);
+    }
+    selectItem(form->ListView1, IpMgmt);
+    EXPECT_TRUE(form->btnDel->Enabled());
+    form->Show();
+    EXPECT_TRUE(screenshot(form.get(), ShotPath("IpCtrlForm")));
+    form->ListView1->SetSelected(nullptr);
+    whileModal([&] { click(form->btnAdd); },
+               [&](TForm& dialog) {
+                   EXPECT_TRUE(Control(IpAddress)->Text().empty()) << "Add starts from empty controls";
+                   EXPECT_EQ(Control(Broadcast)->Text(), "");
+                   EXPECT_EQ(Control(Ipv6Admin)->Text(), "disabled");
+                   EXPECT_TRUE(screenshot(&dialog, ShotPath("IPCtrlEdtForm")));
+                   click(Dialog()->btnClose);
+               });
+    EXPECT_TRUE(agent.SetTexts(Entry).empty());
+}
+
+TEST_F(IpCtrlFormTest, AddWritesTheTickedRowsWithCreateAndGo) {
+    const std::string row = "." + StringIndex("ip_new");
+    Add({"ip_new", "10.1.1.1", "255.255.255.0", "v10"}, [&] {
+        Box(AdminState)->SetChecked(true);
+        Choose(AdminState, "disabled");
+        // Filled but not ticked: not written.
+        typeText(static_cast<TEdit*>(Control(IpMtu)), "9000");
+    });
+    const std::string bare = "." + StringIndex("ip_bare");
+    // No address and no mask: neither is written, ticked as they are.
+    Add({"ip_bare", "", "", "v20"});
+    EXPECT_EQ(agent.SetTexts(Entry),
+              (Texts{"3" + row + "=10.1.1.1 4" + row + "=255.255.255.0 5" + row + "=v10 9" + row + "=2 16" + row +
+                         "=4",
+                     "5" + bare + "=v20 16" + bare + "=4"}));
+    ASSERT_TRUE(waitUntil([&] { return Rows() == 6; }));
+}
+
+TEST_F(IpCtrlFormTest, TheAddChecksStopTheWriteWithTheirMessages) {
+    struct Case {
+        NewInterface entry;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{"ip_x", "", "255.255.255.0", "v10"}, "Please input a valid IP."},
+        {{"ip_x", "10.1.1.1", "", "v10"}, "Please input a valid Subnet Mask."},
+        {{"ip_x", "10.1.1.1", "255.0.255.0", "v10"}, "Please input a valid Subnet Mask."},
+        {{"", "10.1.1.1", "255.255.255.0", "v10"}, "Please input Interface Name."},
+        {{"ip_mgmt", "10.1.1.1", "255.255.255.0", "v10"}, "Please input different Interface Name."},
+        {{"ip_x", "10.1.1.1", "255.255.255.0", ""}, "Please input a VLAN name."},
+        {{"ip_x", "10.1.1.1", "255.255.255.0", "mgmt"}, "The VLAN already has a IP Interface!"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        MessageBoxResponder boxes;
+        boxes.expect(c.message);
+        Add(c.entry);
+    }
+    EXPECT_TRUE(agent.SetTexts(Entry).empty());
+    // A name that differs only in case, and a secondary interface on a VLAN
+    // that has one, pass.
+    Add({"IP_MGMT", "10.1.1.1", "255.255.255.0", "mgmt", "true"});
+    EXPECT_EQ(agent.SetTexts(Entry).size(), 1U);
+}
+
+TEST_F(IpCtrlFormTest, EditWritesTheTickedRowsOfTheSelectedInterface) {
+    const std::string row = "." + StringIndex("ip_mgmt");
+    selectItem(form->ListView1, IpMgmt);
+    Run(form->btnEdit, [&] {
+        EXPECT_FALSE(Control(IfName)->Enabled());
+        Box(IpMtu)->SetChecked(true);
+        // A number typed, not a text of at most four characters.
+        Control(IpMtu)->SetText("");
+        typeText(static_cast<TEdit*>(Control(IpMtu)), "12000");
+    });
+    selectItem(form->ListView1, IpMgmt);
+    {
+        MessageBoxResponder boxes;
+        boxes.expect("Please input a valid IP.");
+        Run(form->btnEdit, [&] {
+            Box(IpAddress)->SetChecked(true);
+            static_cast<TEdit*>(Control(IpAddress))->SetText("");
+        });
+    }
+    selectItem(form->ListView1, IpMgmt);
+    Run(form->btnEdit, [&] {
+        Box(IpAddress)->SetChecked(true);
+        static_cast<TEdit*>(Control(IpAddress))->SetText("192.168.1.3");
+    });
+    EXPECT_EQ(agent.SetTexts(Entry), (Texts{"19" + row + "=12000 16" + row + "=1",
+                                            "3" + row + "=192.168.1.3 4" + row + "=255.255.255.0 16" + row + "=1"}));
+}
+
+TEST_F(IpCtrlFormTest, DeleteWritesDestroyAloneForTheSelectedInterface) {
+    selectItem(form->ListView1, IpCore);
+    click(form->btnDel);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(agent.SetTexts(Entry), Texts{"16." + StringIndex("ip_core") + "=6"});
+    ASSERT_TRUE(waitUntil([&] { return Rows() == 3; }));
+}
+
+class RefusingIpCtrlTest : public IpCtrlFormTest {
+protected:
+    RefusingIpCtrlTest()
+        : IpCtrlFormTest(std::string("fault error:wrongValue@") + Entry + "16." + StringIndex("ip_new") + "\n") {}
+};
+
+TEST_F(RefusingIpCtrlTest, ARefusedOrUnansweredWriteSaysSoAndTheWindowCloses) {
+    Add({"ip_new", "10.1.1.1", "255.255.255.0", "v10"});
+    EXPECT_NE(Panel().find("Interface not written: "), std::string::npos) << Panel();
+    EXPECT_EQ(Rows(), 4);
+    form->Binder->Request.Device.Port = 9;
+    form->Binder->Request.Timeout = 10;
+    click(form->btnRefresh);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_TRUE(form->btnRefresh->Enabled());
+    EXPECT_TRUE(form->CloseQuery());
+}
+
+class SlowIpCtrlTest : public IpCtrlFormTest {
+protected:
+    SlowIpCtrlTest() : IpCtrlFormTest(std::string("fault delay:300@") + Table + "\n") {}
+    void SetUp() override {
+        ASSERT_TRUE(agent.Running());
+        form = std::make_unique<TIpCtrlForm>(nullptr);
+    }
+};
+
+// While the first read runs the window stays; Stop ends the read at its next
+// reply and the buttons and the close are available again.
+TEST_F(SlowIpCtrlTest, StopEndsTheReadAndFreesTheWindow) {
+    {
+        MessageBoxResponder boxes;
+        boxes.expect("Get data not complete", mrOk, 2);
+        EXPECT_FALSE(form->CloseQuery());
+        click(form->btnAdd);
+    }
+    click(form->btnStop);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_TRUE(form->btnAdd->Enabled());
+    EXPECT_TRUE(form->CloseQuery());
+    EXPECT_EQ(agent.Count("set"), 0);
+}
+
+} // namespace

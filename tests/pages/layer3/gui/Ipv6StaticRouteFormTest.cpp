@@ -1,0 +1,123 @@
+// The IPv6 static route window against kswsim with the Layer 3 data: Add
+// and Add Default writing the route with "createAndGo" at destination,
+// prefix length, interface name and next hop, the dialog's checks (an
+// interface name required), and Delete writing "destroy" alone.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "EntryWindowFixture.h"
+#include "pages/layer3/Ipv6StaticRouteForm.h"
+
+using namespace guitest;
+using namespace layer3test;
+using namespace vcl::testing;
+
+namespace {
+
+constexpr const char* Entry = "1.3.6.1.4.1.64223.12.26.3.1.1.";
+constexpr std::size_t AddDefault = 0;
+constexpr std::size_t Add = 1;
+enum Column { Destination, Prefix, Interface, NextHop, Metric, Protocol, Status, Backup };
+
+const std::string Net = "20010DB8003000000000000000000000";
+const std::string Hop = "20010DB8000200000000000000000002";
+
+using Ipv6StaticRouteFormTest = EntryWindowTest<TIpv6StaticRouteForm>;
+
+TEST_F(Ipv6StaticRouteFormTest, ShowsTheRoutesAndAddsOnlyWithoutASelection) {
+    EXPECT_EQ(Rows(), 4);
+    EXPECT_EQ(form->StaticText1->Caption(), "4");
+    selectItem(form->ListView1, 1);
+    EXPECT_EQ(Edit(Interface)->Text(), "ip_mgmt");
+    EXPECT_TRUE(form->DeleteButton->Enabled());
+    EXPECT_FALSE(form->ModeButtons[Add]->Enabled());
+    EXPECT_FALSE(form->ModeButtons[AddDefault]->Enabled());
+    form->Show();
+    EXPECT_TRUE(screenshot(form.get(), ShotPath("Ipv6StaticRouteForm")));
+    form->ListView1->SetSelected(nullptr);
+    EXPECT_TRUE(form->ModeButtons[Add]->Enabled());
+    Look(Add, [&](TForm& dialog) {
+        EXPECT_EQ(List(Backup)->Text(), "none");
+        EXPECT_EQ(List(Status)->Text(), "createAndGo");
+        EXPECT_FALSE(Edit(Protocol)->Enabled());
+        EXPECT_TRUE(screenshot(&dialog, ShotPath("Ipv6StaticRouteEditForm")));
+    });
+    EXPECT_TRUE(agent.SetTexts(Entry).empty());
+}
+
+TEST_F(Ipv6StaticRouteFormTest, AddAndAddDefaultWriteTheRouteWithCreateAndGo) {
+    Enter(Add, {{Destination, Net}, {Prefix, "48"}, {Interface, "ip_core"}, {NextHop, Hop}});
+    const std::string hop = "20010DB8000100000000000000000001";
+    Enter(AddDefault, {{Interface, "ip_mgmt"}, {NextHop, hop}, {Metric, "5"}, {Backup, "primary"}}, [&](TForm&) {
+        EXPECT_EQ(Edit(Destination)->Text(), std::string(32, '0'));
+        EXPECT_FALSE(Edit(Prefix)->Enabled());
+    });
+    const std::string route = "." + OctetIndex(Net) + ".48." + StringIndex("ip_core") + "." + OctetIndex(Hop);
+    const std::string fallback =
+        "." + OctetIndex(std::string(32, '0')) + ".0." + StringIndex("ip_mgmt") + "." + OctetIndex(hop);
+    EXPECT_EQ(agent.SetTexts(Entry), (Texts{"8" + route + "=4 9" + route + "=3",
+                                            "5" + fallback + "=5 8" + fallback + "=4 9" + fallback + "=1"}));
+    ASSERT_TRUE(waitUntil([&] { return Rows() == 6; }));
+}
+
+TEST_F(Ipv6StaticRouteFormTest, TheChecksStopTheWriteWithTheirMessages) {
+    struct Case {
+        std::string destination, prefix, interface, hop, metric;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"", "48", "ip_core", Hop, "", "Please Set Destination Address"},
+        {"2001:DB8003000000000000000000000", "48", "ip_core", Hop, "", "Please input a valid IPv6 address"},
+        {Net, "", "ip_core", Hop, "", "Please Set Prefix length"},
+        {Net, "48", "", Hop, "", "Please Set Interface Name"},
+        {Net, "48", "ip_core", "", "", "Please Set Next Hop Address"},
+        {Net, "48", "ip_core", Net, "", "Duplicate IP address, Please input a valid Next Hop"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        MessageBoxResponder boxes;
+        boxes.expect(c.message);
+        EXPECT_FALSE(Enter(Add, {{Destination, c.destination},
+                                 {Prefix, c.prefix},
+                                 {Interface, c.interface},
+                                 {NextHop, c.hop},
+                                 {Metric, c.metric}}));
+    }
+    EXPECT_TRUE(agent.SetTexts(Entry).empty());
+}
+
+// A short address and numbers out of range are refused by their edits as
+// the focus leaves them; the edit keeps the focus and Set writes nothing.
+TEST_F(Ipv6StaticRouteFormTest, AnEditThatRefusesItsTextHoldsTheWrite) {
+    const struct {
+        int column;
+        std::string text;
+        const char* message;
+    } cases[] = {
+        {Destination, Net.substr(1), "Please enter a string whose length is 32!"},
+        {Prefix, "129", "Please enter a number between 0 and 128!"},
+        {Metric, "0", "Please enter a number between 1 and 65535!"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        MessageBoxResponder boxes;
+        boxes.expect(c.message);
+        std::vector<std::pair<int, std::string>> texts = {
+            {Destination, Net}, {Prefix, "48"}, {Interface, "ip_core"}, {NextHop, Hop}};
+        std::erase_if(texts, [&](const auto& text) { return text.first == c.column; });
+        texts.emplace_back(c.column, c.text);
+        EXPECT_FALSE(Enter(Add, texts));
+    }
+    EXPECT_TRUE(agent.SetTexts(Entry).empty());
+}
+
+TEST_F(Ipv6StaticRouteFormTest, DeleteWritesDestroyAlone) {
+    Delete(2);
+    const std::string route = "." + OctetIndex("20010DB8002000000000000000000000") + ".48." + StringIndex("ip_core") +
+                              "." + OctetIndex(Hop);
+    EXPECT_EQ(agent.SetTexts(Entry), Texts{"8" + route + "=6"});
+    ASSERT_TRUE(waitUntil([&] { return Rows() == 3; }));
+}
+
+} // namespace
