@@ -16,8 +16,6 @@ namespace {
 constexpr int Margin = 8;
 constexpr int ListHeight = 170;
 constexpr int LabelWidth = 236;
-constexpr int ControlWidth = 150;
-constexpr int CellWidth = LabelWidth + ControlWidth + 16;
 constexpr int LineHeight = 28;
 constexpr int BoxTitle = 20;
 constexpr int ButtonWidth = 96;
@@ -27,6 +25,8 @@ constexpr int StatusHeight = 24;
 constexpr int32_t WriteOperation = 1;
 
 constexpr ProfileBox Boxes[] = {ProfileBox::Profile, ProfileBox::Options, ProfileBox::Other};
+
+int CellWidth(const AclProfileLayout& layout) { return LabelWidth + layout.controlWidth + 16; }
 
 bool Shown(const ProfileField& field) { return field.kind != FieldKind::Status; }
 
@@ -41,7 +41,7 @@ int BoxHeight(const AclProfileLayout& layout, ProfileBox box) {
     return BoxTitle + lines * LineHeight + 4;
 }
 
-int BoxWidth(const AclProfileLayout& layout) { return layout.optionsPerLine * CellWidth + 8; }
+int BoxWidth(const AclProfileLayout& layout) { return layout.optionsPerLine * CellWidth(layout) + 8; }
 
 int DesignWidth(const AclProfileLayout& layout) { return Margin + BoxWidth(layout) + Margin + ButtonWidth + Margin; }
 
@@ -128,7 +128,7 @@ void TAclProfileForm::BuildControls() {
     }
     for (const ProfileField& field : Layout.fields)
         if (!Shown(field)) {
-            auto* status = Place<TComboBox>(this, 0, 0, ControlWidth, 21);
+            auto* status = Place<TComboBox>(this, 0, 0, Layout.controlWidth, 21);
             status->SetVisible(false);
             RowCtrls[static_cast<std::size_t>(field.column)] = status;
         }
@@ -153,18 +153,18 @@ void TAclProfileForm::BuildBox(ProfileBox box, const std::string& caption, int t
     for (const ProfileField& field : Layout.fields) {
         if (field.box != box || !Shown(field))
             continue;
-        const int left = 8 + (place % Layout.optionsPerLine) * CellWidth;
+        const int left = 8 + (place % Layout.optionsPerLine) * CellWidth(Layout);
         const int line = BoxTitle + (place / Layout.optionsPerLine) * LineHeight;
         ++place;
         auto* label = Place<TLabel>(group, left, line + 3, LabelWidth - 6, 16);
         label->SetCaption(field.label);
         TWinControl* control = nullptr;
         if (field.kind == FieldKind::Choice || field.kind == FieldKind::ShownChoice) {
-            auto* choice = Place<TComboBox>(group, left + LabelWidth, line, ControlWidth, 21);
+            auto* choice = Place<TComboBox>(group, left + LabelWidth, line, Layout.controlWidth, 21);
             choice->SetStyle(csDropDownList);
             control = choice;
         } else {
-            control = Place<TEdit>(group, left + LabelWidth, line, ControlWidth, 21);
+            control = Place<TEdit>(group, left + LabelWidth, line, Layout.controlWidth, 21);
         }
         RowCtrls[static_cast<std::size_t>(field.column)] = control;
     }

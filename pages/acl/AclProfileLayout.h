@@ -91,5 +91,7 @@ struct AclProfileLayout {
     const char* optionsCaption = "Options";
     // Fields per line in the options box.
     int optionsPerLine = 2;
+    // The width of every field's control; wide enough for its longest value.
+    int controlWidth = 150;
     const char* formCaption = "";
 };

@@ -11,6 +11,8 @@ const catalogue::ConventionLists& Lists = catalogue::Enums().Conventions;
 // text the agent cannot take is refused when the edit is left.
 constexpr const char* AddressMaskFormat = "%h{l32f}";
 constexpr const char* PortMaskFormat = "%h{l4f}";
+// Room for the 32 digits of a mask.
+constexpr int IPv6MaskWidth = 260;
 
 const MxSNMPVarDef IngressColumns[] = {
     {"1.3.6.1.4.1.64223.12.9.2.4.1.1", "Profile ID", SYN_INTEGER, ACC_NOTACCESS},
@@ -136,6 +138,7 @@ const AclProfileLayout IPv6Profile = {
     .skipNoneOther = true,
     .resetChoices = true,
     .optionsCaption = "Option",
+    .controlWidth = IPv6MaskWidth,
     .formCaption = "IPv6 Mask Information",
 };
 
@@ -151,5 +154,6 @@ const AclProfileLayout EgressIPv6Profile = {
     .skipNoneOther = true,
     .resetChoices = true,
     .optionsCaption = "Option",
+    .controlWidth = IPv6MaskWidth,
     .formCaption = "EgressIPv6ProfileForm",
 };
