@@ -181,7 +181,7 @@ protected:
     RefusingEthernetProfileTest() : EthernetProfileTest(std::string("fault error:inconsistentValue@") + Ingress + "8.3\n") {}
 };
 
-TEST_F(RefusingEthernetProfileTest, ARefusedOrUnansweredAddSaysSoAndTheWindowCloses) {
+TEST_F(RefusingEthernetProfileTest, ARefusedOrUnansweredRequestSaysSoAndTheWindowCloses) {
     Type(0, "3");
     Type(10, "lab");
     click(form->AddBtn);
@@ -194,6 +194,12 @@ TEST_F(RefusingEthernetProfileTest, ARefusedOrUnansweredAddSaysSoAndTheWindowClo
     ASSERT_TRUE(WaitReady());
     EXPECT_NE(Panel().find("Profile not written: "), std::string::npos) << Panel();
     EXPECT_EQ(agent.Count("set"), 1);
+    // A read the agent leaves unanswered ends too, and the editor is usable.
+    const std::string written = Panel();
+    click(form->BT_Get);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_NE(Panel(), written);
+    EXPECT_TRUE(form->AddBtn->Enabled());
     EXPECT_TRUE(form->CloseQuery());
 }
 
