@@ -1,9 +1,10 @@
 #include "pages/acl/ACLGroup.h"
 
 #include "pages/acl/AclPages.h"
+#include "pages/acl/AclWindows.h"
 
 // One group per area of the menu, in menu order.
 std::span<const PageGroup> ACLPageGroups() {
-    static const PageGroup groups[] = {AclPages()};
+    static const PageGroup groups[] = {AclPages(), AclWindows()};
     return groups;
 }

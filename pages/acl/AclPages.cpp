@@ -127,7 +127,7 @@ const MxSNMPVarDef CPUACLEthernetProfileTableColumns[] = {
     {nullptr},
 };
 
-const ColumnFormat CPUACLEthernetProfileTableFormats[] = {{0, "%i{n1x5l1}"}, {3, "%s{l12}"}, {4, "%s{l12}"}};
+const ColumnFormat CPUACLEthernetProfileTableFormats[] = {{0, "%i{n1x5l1}"}, {3, "%h{l12f}"}, {4, "%h{l12f}"}};
 
 const MxSNMPVarDef CPUACLIPv4ProfileTableColumns[] = {
     {"1.3.6.1.4.1.64223.12.9.4.2.1.1", "Profile ID", SYN_INTEGER, ACC_NOTACCESS},
@@ -161,11 +161,11 @@ const ColumnFormat CPUACLIPv4ProfileTableFormats[] = {
     {0, "%i{n1x5l1}"},
     {3, "%s{I}"},
     {4, "%s{I}"},
-    {11, "%s{l4}"},
-    {12, "%s{l4}"},
+    {11, "%h{l4f}"},
+    {12, "%h{l4f}"},
     {14, "%i{n0x63l2}"},
     {16, "%i{n0x255l3}"},
-    {17, "%s{l8}"},
+    {17, "%h{l8f}"},
 };
 
 const MxSNMPVarDef CPUACLPacketContentProfileColumns[] = {
@@ -181,11 +181,11 @@ const MxSNMPVarDef CPUACLPacketContentProfileColumns[] = {
 
 const ColumnFormat CPUACLPacketContentProfileFormats[] = {
     {0, "%i{n1x5l1}"},
-    {1, "%s{l32}"},
-    {2, "%s{l32}"},
-    {3, "%s{l32}"},
-    {4, "%s{l32}"},
-    {5, "%s{l32}"},
+    {1, "%h{l32f}"},
+    {2, "%h{l32f}"},
+    {3, "%h{l32f}"},
+    {4, "%h{l32f}"},
+    {5, "%h{l32f}"},
 };
 
 const MxSNMPVarDef CPUACLIPv6ProfileTableColumns[] = {

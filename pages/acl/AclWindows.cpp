@@ -1,0 +1,36 @@
+#include "pages/acl/AclWindows.h"
+
+#include "pages/acl/AclProfileForm.h"
+#include "pages/acl/AclProfiles.h"
+
+namespace {
+
+const DedicatedPageEntry DedicatedPages[] = {
+    {.handler = "EthernetMask1Click",
+     .title = "ACL Ethernet Profile Table",
+     .window = LocalWindow<TAclProfileForm, &EthernetProfile>()},
+    {.handler = "IPMaskInformation1Click",
+     .title = "ACL IPv4 Profile Table",
+     .window = LocalWindow<TAclProfileForm, &IPv4Profile>()},
+    {.handler = "PayloadMaskInformation1Click",
+     .title = "ACL Packet Content Profile Table",
+     .window = LocalWindow<TAclProfileForm, &PacketContentProfile>()},
+    {.handler = "IPv6MaskInformation1Click",
+     .title = "ACL IPv6 Profile Table",
+     .window = LocalWindow<TAclProfileForm, &IPv6Profile>(),
+     .owner = WindowOwner::MainWindow},
+    {.handler = "EthernetProfile1Click",
+     .title = "Egress ACL Ethernet Profile Table",
+     .window = LocalWindow<TAclProfileForm, &EgressEthernetProfile>()},
+    {.handler = "IPv4Profile1Click",
+     .title = "Egress ACL IPv4 Profile Table",
+     .window = LocalWindow<TAclProfileForm, &EgressIPv4Profile>()},
+    {.handler = "IPv6Profile1Click",
+     .title = "Egress ACL IPv6 Profile Table",
+     .separator = " ",
+     .window = LocalWindow<TAclProfileForm, &EgressIPv6Profile>()},
+};
+
+} // namespace
+
+PageGroup AclWindows() { return {.dedicatedPages = DedicatedPages}; }
