@@ -38,17 +38,24 @@ enum class Agent {
 std::string AgentData(Agent agent) {
     std::string data = AuthenticationDisabled;
     switch (agent) {
-    case Agent::Answering: break;
-    case Agent::RefusesUnitTable: data += std::string("fault error:genErr@") + UnitTableOid + "\n"; break;
-    case Agent::RefusesAuthState: data += "fault error:genErr@1.0.8802.1.1.1.1.1.1\n"; break;
-    case Agent::Silent: data += "fault drop:1\n"; break;
+    case Agent::Answering:
+        break;
+    case Agent::RefusesUnitTable:
+        data += std::string("fault error:genErr@") + UnitTableOid + "\n";
+        break;
+    case Agent::RefusesAuthState:
+        data += "fault error:genErr@1.0.8802.1.1.1.1.1.1\n";
+        break;
+    case Agent::Silent:
+        data += "fault drop:1\n";
+        break;
     }
     return data;
 }
 
 struct Refusal {
     const char* what;
-    const char* item;   // the item clicked, or whose sub-menu is opened
+    const char* item; // the item clicked, or whose sub-menu is opened
     Agent agent;
     const char* box;    // the question or message shown; nullptr for none
     int answer;         // the user's answer to it

@@ -248,8 +248,7 @@ TEST_F(PanelHostingTest, PanelWhoseSetupFailedIsHostedWithoutAPoller) {
     ASSERT_EQ(form->PanelForms.size(), 3u);
     for (const TFrontPanelForm* panel : form->PanelForms)
         EXPECT_FALSE(panel->HasPoller());
-    EXPECT_EQ(MainStatus(),
-              "Front panel of unit 4 not polled: Cannot reach the unit");
+    EXPECT_EQ(MainStatus(), "Front panel of unit 4 not polled: Cannot reach the unit");
 }
 
 TEST_F(PanelHostingTest, CloseLeavesNoRequestBehind) {
