@@ -4,20 +4,18 @@
 // it is shown.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <source_location>
 #include <vector>
 
+#include "MainWindowFixture.h"
 #include "PageAgent.h"
-#include "app/MainUnit.h"
 #include "app/MenuCommands.h"
 #include "framework/MxSNMPRequest2Edits.h"
 #include "gui/GUIConfigForm.h"
 #include "gui/GenericPageEntry.h"
 #include "gui/SNMPListViewPanel.h"
-#include "tests/support/TestProcess.h"
 #include "vcl/Testing.h"
 
 namespace pagetest {
@@ -67,16 +65,14 @@ struct ShownPage {
     }
 };
 
-class PageCommandTest : public ::testing::Test {
+class PageCommandTest : public apptest::MainWindowFixture {
 protected:
     void SetUp() override {
-        setenv("KSW_REGISTRY", dir.file("registry.ini").c_str(), 1);
-        TMainForm::SetCommandLine({"/I127.0.0.1"});
-        form = std::make_unique<TMainForm>(Application);
+        MainWindowFixture::SetUp();
+        Start();
         agent = std::make_unique<guitest::PageAgent>(ExtraData());
         ASSERT_TRUE(agent->Running());
     }
-    void TearDown() override { unsetenv("KSW_REGISTRY"); }
     virtual std::string ExtraData() const { return ""; }
 
     // Runs the command; the look runs while its page is shown, then the
@@ -94,8 +90,6 @@ protected:
             where);
     }
 
-    testsupport::TempDir dir;
-    std::unique_ptr<TMainForm> form;
     std::unique_ptr<guitest::PageAgent> agent;
 };
 

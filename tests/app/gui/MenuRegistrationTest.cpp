@@ -1,22 +1,21 @@
 // The registration of the page groups over the whole menu tree: every item
-// that names a handler runs a registered command or says that its page is
+// that names a handler runs a registered command or says that its window is
 // not built yet; every registered command is named by an item; no handler
-// is registered twice. The counts are printed so that each stage of the
-// groups shows its figures.
+// is registered twice. The counts of the
+// tree are printed and held to the figures of the menu as the groups have
+// placed it.
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdio>
 #include <set>
 
-#include "app/MainUnit.h"
+#include "MainWindowFixture.h"
 #include "app/MenuCommands.h"
 #include "app/MenuTree.h"
 #include "app/PageGroups.h"
-#include "tests/support/TestProcess.h"
 #include "vcl/Testing.h"
-
-using namespace vcl::testing;
 
 namespace {
 
@@ -50,9 +49,19 @@ NameSet FolderHandlers() {
     return names;
 }
 
-// The whole menu, once every group has added its items.
-constexpr int AllItems = 928;
-constexpr size_t AllHandlers = 677;
+// The menu as the groups place it. The designed menu held 56 items more
+// whose captions and places the module does not know (34 separators and
+// 22 hidden items without a command); they are left out.
+constexpr int MenuItems = 872;
+constexpr int Separators = 10;
+constexpr std::array<int, 6> ItemsPerLevel = {0, 12, 138, 480, 200, 42};
+constexpr int CommandItems = 678;
+// The 678 command items name 677 handlers. Today the page groups bind 561
+// of them; the others open windows still to be built and say so. A group
+// that binds more moves its handlers from the one figure to the other.
+constexpr size_t NamedHandlers = 677;
+constexpr size_t BoundHandlers = 561;
+constexpr size_t NotBuiltHandlers = 116;
 
 int CountItems(TMenuItem* item) {
     int count = item->Count();
@@ -61,31 +70,24 @@ int CountItems(TMenuItem* item) {
     return count;
 }
 
-class MenuRegistration : public ::testing::Test {
-protected:
-    void SetUp() override {
-        setenv("KSW_REGISTRY", dir_.file("registry.ini").c_str(), 1);
-        TMainForm::SetCommandLine({"/I127.0.0.1"});
-        form_ = std::make_unique<TMainForm>(Application);
-    }
-    void TearDown() override { unsetenv("KSW_REGISTRY"); }
-
-    testsupport::TempDir dir_;
-    std::unique_ptr<TMainForm> form_;
-};
+class MenuRegistration : public apptest::MainWindowFixture {};
 
 TEST_F(MenuRegistration, EveryItemAndEveryCommandMeet) {
+    Start();
     // A registry built afresh: a handler registered twice (letter case
     // ignored) would raise here.
     std::unique_ptr<MenuCommands> commands;
-    ASSERT_NO_THROW(commands = std::make_unique<MenuCommands>(*form_));
+    ASSERT_NO_THROW(commands = std::make_unique<MenuCommands>(*form));
     TMainMenu menu(nullptr);
     commands->BuildMenu(&menu);
 
     const std::vector<MenuEntry> entries = MenuData();
     NameSet named, bound, notBuilt;
-    int commandItems = 0;
+    int commandItems = 0, separators = 0;
+    std::array<int, 6> perLevel{};
     for (const MenuEntry& entry : entries) {
+        ++perLevel.at(static_cast<size_t>(entry.level));
+        separators += std::string(entry.caption) == "-" ? 1 : 0;
         if (!entry.handler)
             continue;
         ++commandItems;
@@ -93,36 +95,38 @@ TEST_F(MenuRegistration, EveryItemAndEveryCommandMeet) {
         (commands->HasHandler(entry.handler) ? bound : notBuilt).insert(entry.handler);
     }
     const int items = CountItems(menu.Items());
-    std::printf("menu: %d items (%zu in the data), %d command items, %zu bound handlers, %zu not built yet\n", items,
-                entries.size(), commandItems, bound.size(), notBuilt.size());
+    std::printf("menu: %d items (%zu in the data), %d separators, %d/%d/%d/%d/%d at levels 1 to 5\n", items,
+                entries.size(), separators, perLevel[1], perLevel[2], perLevel[3], perLevel[4], perLevel[5]);
+    std::printf("menu: %d command items, %zu bound handlers, %zu not built yet\n", commandItems, bound.size(),
+                notBuilt.size());
     EXPECT_EQ(items, static_cast<int>(entries.size())) << "every item of the data is in the menu once";
+    EXPECT_EQ(items, MenuItems);
+    EXPECT_EQ(separators, Separators);
+    EXPECT_EQ(perLevel, ItemsPerLevel);
+    EXPECT_EQ(commandItems, CommandItems);
+    EXPECT_EQ(named.size(), NamedHandlers);
+    EXPECT_EQ(bound.size(), BoundHandlers);
+    EXPECT_EQ(notBuilt.size(), NotBuiltHandlers);
 
-    // Every command of a group is named by an item. The main window's own
-    // commands wait for the items of groups that have not landed yet; with
-    // the whole menu there, each of them is named too.
-    const bool whole = items == AllItems;
+    // Every registered command is named by an item.
     const NameSet folders = FolderHandlers();
-    std::vector<std::string> unnamed;
+    size_t unnamed = 0;
     for (const std::string& handler : commands->HandlerNames())
         if (!named.count(handler)) {
-            unnamed.push_back(handler);
-            EXPECT_TRUE(!whole && !folders.count(handler)) << handler << " is registered but no menu item names it";
+            ++unnamed;
+            ADD_FAILURE() << handler << " is registered but no menu item names it";
         }
-    std::printf("registered: %zu handlers, %zu of them by the page folders, %zu not named by an item yet\n",
-                commands->HandlerNames().size(), folders.size(), unnamed.size());
-    if (whole) {
-        EXPECT_EQ(bound.size(), AllHandlers);
-        EXPECT_TRUE(notBuilt.empty());
-    }
+    std::printf("registered: %zu handlers, %zu of them by the page folders, %zu not named by an item\n",
+                commands->HandlerNames().size(), folders.size(), unnamed);
 
-    // An item whose page is not built yet says so when clicked.
-    MessageBoxResponder boxes;
+    // An item whose window is not built yet says so when clicked.
+    vcl::testing::MessageBoxResponder boxes;
     int said = 0;
     for (const MenuEntry& entry : entries) {
         if (!entry.handler || !notBuilt.count(entry.handler) || commands->FindItem(entry.name)->Count() != 0)
             continue;
         boxes.expect(PageNotAvailableText(entry.caption));
-        click(commands->FindItem(entry.name));
+        vcl::testing::click(commands->FindItem(entry.name));
         ++said;
     }
     EXPECT_EQ(boxes.count(), said);

@@ -7,6 +7,7 @@
 #include <typeindex>
 #include <typeinfo>
 
+#include "MainWindowFixture.h"
 #include "StackAgent.h"
 #include "app/MainUnit.h"
 #include "framework/MxComponentWatch.h"
@@ -34,35 +35,26 @@ unsigned PollInterval(const TFrontPanelForm* panel) {
     return timer && timer->Enabled() ? timer->Interval() : 0;
 }
 
-class PanelHostingTest : public ::testing::Test {
+class PanelHostingTest : public MainWindowFixture {
 protected:
-    void SetUp() override { setenv("KSW_REGISTRY", dir_.file("registry.ini").c_str(), 1); }
-    void TearDown() override {
-        form_.reset();
-        unsetenv("KSW_REGISTRY");
-    }
-
     // Starts the agent, then the main window, which hosts the panels when
     // it is first shown.
     template <class Form = TMainForm> void Host(bool stacking, const std::vector<StackUnit>& units) {
         agent_ = std::make_unique<StackAgent>(stacking, units);
         ASSERT_NE(agent_->Port(), 0);
-        TMainForm::SetCommandLine({"/I127.0.0.1", "/v3", "/t" + std::to_string(agent_->Port()), "/v1"});
-        form_ = std::make_unique<Form>(Application);
-        form_->DoCreate();
-        form_->Show();
+        Show<Form>(agent_->Port());
     }
 
     std::vector<int> Tops() const {
         std::vector<int> tops;
-        for (const TFrontPanelForm* panel : form_->PanelForms)
+        for (const TFrontPanelForm* panel : form->PanelForms)
             tops.push_back(panel->Top());
         return tops;
     }
 
     std::vector<int> UnitNumbers() const {
         std::vector<int> units;
-        for (const TFrontPanelForm* panel : form_->PanelForms)
+        for (const TFrontPanelForm* panel : form->PanelForms)
             units.push_back(panel->UnitNumber);
         return units;
     }
@@ -70,7 +62,7 @@ protected:
     // Watches on the hosted panels, to see whether they are gone.
     std::vector<std::unique_ptr<MxComponentWatch>> Watch() const {
         std::vector<std::unique_ptr<MxComponentWatch>> watches;
-        for (TFrontPanelForm* panel : form_->PanelForms)
+        for (TFrontPanelForm* panel : form->PanelForms)
             watches.push_back(std::make_unique<MxComponentWatch>(panel));
         return watches;
     }
@@ -85,46 +77,43 @@ protected:
     // Panel windows placed in the scroll box.
     int PanelsInScrollBox() const {
         int count = 0;
-        for (int i = 0; i < form_->ScrollBox1->ControlCount(); ++i)
-            count += dynamic_cast<TFrontPanelForm*>(form_->ScrollBox1->Controls(i)) ? 1 : 0;
+        for (int i = 0; i < form->ScrollBox1->ControlCount(); ++i)
+            count += dynamic_cast<TFrontPanelForm*>(form->ScrollBox1->Controls(i)) ? 1 : 0;
         return count;
     }
 
     void Refresh(int answer) {
         MessageBoxResponder boxes;
         boxes.expect(RefreshQuestion, answer);
-        click(form_->FindMenuItem("Refresh1"));
+        click(form->FindMenuItem("Refresh1"));
     }
 
-    testsupport::TempDir dir_;
     std::unique_ptr<StackAgent> agent_;
     std::type_index PanelClass(size_t index) const {
-        const TFrontPanelForm& panel = *form_->PanelForms.at(index);
+        const TFrontPanelForm& panel = *form->PanelForms.at(index);
         return typeid(panel);
     }
-
-    std::unique_ptr<TMainForm> form_;
 };
 
 TEST_F(PanelHostingTest, PresentUnitsStackedTopToBottomPollingEveryFiveSeconds) {
     Host(true, ThreeUnits);
-    ASSERT_EQ(form_->PanelForms.size(), 3u);
+    ASSERT_EQ(form->PanelForms.size(), 3u);
     EXPECT_EQ(PanelClass(0), std::type_index(typeid(TPanelKSW7430TCForm)));
     EXPECT_EQ(PanelClass(1), std::type_index(typeid(TPanelKSW743052PForm)));
     EXPECT_EQ(PanelClass(2), std::type_index(typeid(TPanelKSW7430SCForm)));
     EXPECT_EQ(Tops(), (std::vector<int>{0, 84, 168}));
     EXPECT_EQ(UnitNumbers(), (std::vector<int>{1, 2, 4}));
-    for (const TFrontPanelForm* panel : form_->PanelForms) {
+    for (const TFrontPanelForm* panel : form->PanelForms) {
         EXPECT_EQ(panel->Left(), 0);
-        EXPECT_EQ(panel->Parent(), form_->ScrollBox1);
+        EXPECT_EQ(panel->Parent(), form->ScrollBox1);
         EXPECT_EQ(PollInterval(panel), 5000u);
     }
-    EXPECT_EQ(form_->LastPanel, form_->PanelForms[2]);
-    EXPECT_EQ(form_->HostedUnits, 3);
-    EXPECT_EQ(form_->ClientWidth(), 765 + 3);
-    EXPECT_EQ(form_->ClientHeight(), 168 + 83 + 20 + 2 + 3);
-    EXPECT_FALSE(form_->ScrollBox1->AutoScroll());
-    screenshot(form_.get(), ::testing::TempDir() + "ksw7430_three_units.png");
+    EXPECT_EQ(form->LastPanel, form->PanelForms[2]);
+    EXPECT_EQ(form->HostedUnits, 3);
+    EXPECT_EQ(form->ClientWidth(), 765 + 3);
+    EXPECT_EQ(form->ClientHeight(), 168 + 83 + 20 + 2 + 3);
+    EXPECT_FALSE(form->ScrollBox1->AutoScroll());
+    screenshot(form.get(), ::testing::TempDir() + "ksw7430_three_units.png");
 }
 
 TEST_F(PanelHostingTest, RefreshHostsNewPanelsInTheSamePlaces) {
@@ -134,30 +123,30 @@ TEST_F(PanelHostingTest, RefreshHostsNewPanelsInTheSamePlaces) {
     EXPECT_TRUE(AllGone(old));
     EXPECT_EQ(Tops(), (std::vector<int>{0, 84, 168}));
     EXPECT_EQ(PanelsInScrollBox(), 3);
-    EXPECT_EQ(form_->FirstInit, 0);
+    EXPECT_EQ(form->FirstInit, 0);
 }
 
 TEST_F(PanelHostingTest, RefreshAnsweredCancelChangesNothing) {
     Host(true, ThreeUnits);
-    const auto panels = form_->PanelForms;
+    const auto panels = form->PanelForms;
     const auto watches = Watch();
-    const int height = form_->Height();
+    const int height = form->Height();
     Refresh(mrCancel);
-    EXPECT_EQ(form_->PanelForms, panels);
+    EXPECT_EQ(form->PanelForms, panels);
     for (const auto& watch : watches)
         EXPECT_TRUE(watch->Alive());
-    EXPECT_EQ(form_->Height(), height);
-    EXPECT_EQ(form_->FirstInit, 1);
+    EXPECT_EQ(form->Height(), height);
+    EXPECT_EQ(form->FirstInit, 1);
 }
 
 TEST_F(PanelHostingTest, FailedUnitReadOnRefreshKeepsThePanels) {
     Host(true, ThreeUnits);
-    const auto panels = form_->PanelForms;
+    const auto panels = form->PanelForms;
     const auto watches = Watch();
     ASSERT_TRUE(agent_->Restart(std::string("fault error:genErr@") + UnitTableOid + "\n"));
     Refresh(mrOk);
     EXPECT_EQ(UnitCount, 0);
-    EXPECT_EQ(form_->PanelForms, panels);
+    EXPECT_EQ(form->PanelForms, panels);
     for (const auto& watch : watches)
         EXPECT_TRUE(watch->Alive());
 }
@@ -165,33 +154,33 @@ TEST_F(PanelHostingTest, FailedUnitReadOnRefreshKeepsThePanels) {
 TEST_F(PanelHostingTest, FiveUnitsEnlargeTheWindowWithAScrollingArea) {
     Host(true, {{"1", "KSW-7430-28DE"}, {"2", "KSW-7430-52R"}, {"3", "KSW-7430-28RU"}, {"4", "KSW-7430-52Z"},
                 {"5", "KSW-7430-28DU"}});
-    ASSERT_EQ(form_->PanelForms.size(), 5u);
-    EXPECT_EQ(form_->Height(), 500);
-    EXPECT_EQ(form_->Top(), 20);
-    EXPECT_EQ(form_->ClientWidth(), 765 + 3 + 20);
-    EXPECT_TRUE(form_->ScrollBox1->AutoScroll());
+    ASSERT_EQ(form->PanelForms.size(), 5u);
+    EXPECT_EQ(form->Height(), 500);
+    EXPECT_EQ(form->Top(), 20);
+    EXPECT_EQ(form->ClientWidth(), 765 + 3 + 20);
+    EXPECT_TRUE(form->ScrollBox1->AutoScroll());
     // The scrolling area fills the window between menu and status bar.
-    EXPECT_EQ(form_->ScrollBox1->Top(), 0);
-    EXPECT_EQ(form_->ScrollBox1->Height(), form_->ClientHeight() - form_->StatusBar->Height());
-    screenshot(form_.get(), ::testing::TempDir() + "ksw7430_five_units.png");
+    EXPECT_EQ(form->ScrollBox1->Top(), 0);
+    EXPECT_EQ(form->ScrollBox1->Height(), form->ClientHeight() - form->StatusBar->Height());
+    screenshot(form.get(), ::testing::TempDir() + "ksw7430_five_units.png");
 }
 
 TEST_F(PanelHostingTest, SingleSwitchShowsThe28DUPanelOfItsMaster) {
     Host(false, {{"1", "KSW-7430-28DE", Slave}, {"3", "KSW-7430-52Z", Master}, {"5", "NOT_EXIST", Master}});
-    ASSERT_EQ(form_->PanelForms.size(), 1u);
-    const TFrontPanelForm* panel = form_->PanelForms[0];
+    ASSERT_EQ(form->PanelForms.size(), 1u);
+    const TFrontPanelForm* panel = form->PanelForms[0];
     EXPECT_EQ(typeid(*panel), typeid(TPanelKSW7430PCForm));
     EXPECT_EQ(panel->UnitNumber, 3);
     EXPECT_EQ(panel->Top(), 0);
     EXPECT_EQ(PollInterval(panel), 3000u);
-    EXPECT_EQ(form_->HostedUnits, 0);
-    EXPECT_EQ(form_->ClientHeight(), 83 + 20 + 3);
+    EXPECT_EQ(form->HostedUnits, 0);
+    EXPECT_EQ(form->ClientHeight(), 83 + 20 + 3);
 }
 
 TEST_F(PanelHostingTest, SingleSwitchWithoutAMasterShowsNoPanelAndSaysWhy) {
     Host(false, {{"1", "KSW-7430-28DU", Slave}, {"2", "NOT_EXIST", Master}});
-    EXPECT_TRUE(form_->PanelForms.empty());
-    EXPECT_EQ(form_->StatusBar->Panels()->Items(0)->Text(), "No master unit in the unit table");
+    EXPECT_TRUE(form->PanelForms.empty());
+    EXPECT_EQ(MainStatus(), "No master unit in the unit table");
 }
 
 TEST_F(PanelHostingTest, UnusableRowsAreSkippedAndTheOthersHosted) {
@@ -209,7 +198,7 @@ TEST_F(PanelHostingTest, UnusableRowsAreSkippedAndTheOthersHosted) {
         {"7", "1", "28", "ksw-7430-28de"},       // no such model
         {"9", "1", "28", "KSW-7430-28RU"},       // hosted
     };
-    TListItems* items = form_->UnitListView->Items();
+    TListItems* items = form->UnitListView->Items();
     items->Clear();
     for (const Row& row : rows) {
         TListItem* item = items->Add();
@@ -219,30 +208,30 @@ TEST_F(PanelHostingTest, UnusableRowsAreSkippedAndTheOthersHosted) {
                                         std::string("exist")})
             item->SubItems()->Add(text);
     }
-    form_->ClosePanelForms();
-    form_->ShowMainStatus("");
-    form_->HostPanelForms();
+    form->ClosePanelForms();
+    form->ShowMainStatus("");
+    form->HostPanelForms();
     EXPECT_EQ(UnitNumbers(), (std::vector<int>{2, 9}));
     EXPECT_EQ(Tops(), (std::vector<int>{0, 84}));
-    EXPECT_FALSE(form_->StatusBar->Panels()->Items(0)->Text().empty());
+    EXPECT_FALSE(MainStatus().empty());
 }
 
 TEST_F(PanelHostingTest, PoEButtonReplacesTheWholeSetOnce) {
     Host(true, ThreeUnits);
     const auto old = Watch();
-    TFrontPanelForm* poePanel = form_->PanelForms[1];
+    TFrontPanelForm* poePanel = form->PanelForms[1];
     ASSERT_NE(poePanel->PoEButtonImage, nullptr);
     click(poePanel->PoEButtonImage);
     // While the new set is on its way, Refresh leaves it alone.
     Refresh(mrOk);
-    ASSERT_TRUE(waitUntil([&] { return AllGone(old) && form_->PanelForms.size() == 3; }));
+    ASSERT_TRUE(waitUntil([&] { return AllGone(old) && form->PanelForms.size() == 3; }));
     EXPECT_EQ(PanelsInScrollBox(), 3);
     EXPECT_EQ(Tops(), (std::vector<int>{0, 84, 168}));
-    EXPECT_EQ(form_->PanelForms[1]->cmbxPOE->ItemIndex(), 1);
+    EXPECT_EQ(form->PanelForms[1]->cmbxPOE->ItemIndex(), 1);
     // The clicked unit's new panel refreshes its link pictures every second.
-    EXPECT_TRUE(form_->PanelForms[1]->Timer1->Enabled());
-    EXPECT_FALSE(form_->PanelForms[0]->Timer1->Enabled());
-    EXPECT_EQ(form_->FirstInit, 1);
+    EXPECT_TRUE(form->PanelForms[1]->Timer1->Enabled());
+    EXPECT_FALSE(form->PanelForms[0]->Timer1->Enabled());
+    EXPECT_EQ(form->FirstInit, 1);
 }
 
 // A main window whose panels cannot reach their units.
@@ -256,28 +245,27 @@ public:
 
 TEST_F(PanelHostingTest, PanelWhoseSetupFailedIsHostedWithoutAPoller) {
     Host<UnreachableUnitsForm>(true, ThreeUnits);
-    ASSERT_EQ(form_->PanelForms.size(), 3u);
-    for (const TFrontPanelForm* panel : form_->PanelForms)
+    ASSERT_EQ(form->PanelForms.size(), 3u);
+    for (const TFrontPanelForm* panel : form->PanelForms)
         EXPECT_FALSE(panel->HasPoller());
-    EXPECT_EQ(form_->StatusBar->Panels()->Items(0)->Text(),
-              "Front panel of unit 4 not polled: Cannot reach the unit");
+    EXPECT_EQ(MainStatus(), "Front panel of unit 4 not polled: Cannot reach the unit");
 }
 
 TEST_F(PanelHostingTest, CloseLeavesNoRequestBehind) {
     Host(true, ThreeUnits);
     const auto panels = Watch();
     // A LED read of each panel is outstanding when the window closes.
-    for (const TFrontPanelForm* panel : form_->PanelForms) {
+    for (const TFrontPanelForm* panel : form->PanelForms) {
         auto* poller = dynamic_cast<panels::SnmpLedPoller*>(panel->Poller());
         ASSERT_NE(poller, nullptr);
         tick(poller->LedPoller.PollTimer());
         ASSERT_TRUE(poller->LedPoller.Busy);
     }
     ASSERT_EQ(snmpMessageQueue().GetCount(), 3);
-    form_->Close();
+    form->Close();
     EXPECT_TRUE(AllGone(panels));
-    EXPECT_TRUE(form_->PanelForms.empty());
-    EXPECT_EQ(form_->UnitInfoRequest, nullptr);
+    EXPECT_TRUE(form->PanelForms.empty());
+    EXPECT_EQ(form->UnitInfoRequest, nullptr);
     EXPECT_EQ(snmpMessageQueue().GetCount(), 0);
 }
 
