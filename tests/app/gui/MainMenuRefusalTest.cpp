@@ -66,14 +66,15 @@ struct Refusal {
 
 void PrintTo(const Refusal& refusal, std::ostream* out) { *out << refusal.what; }
 
-constexpr const char* UnitReadFailed = "Get Unit Information Failed";
+constexpr const char* UnitTableRefused = "Get Unit Information Failed: (SNMP) Cannot perform operation, General Error!";
+constexpr const char* UnitReadTimedOut = "Get Unit Information Failed: (SNMPClass) SNMP request timed out!";
 
 const Refusal Refusals[] = {
     {"Refresh answered Cancel", "Refresh1", Agent::Answering, RefreshQuestion, mrCancel, nullptr, true},
-    {"Refresh, unit table refused", "Refresh1", Agent::RefusesUnitTable, RefreshQuestion, mrOk, UnitReadFailed, true},
-    {"Refresh, agent silent", "Refresh1", Agent::Silent, RefreshQuestion, mrOk, UnitReadFailed, true},
+    {"Refresh, unit table refused", "Refresh1", Agent::RefusesUnitTable, RefreshQuestion, mrOk, UnitTableRefused, true},
+    {"Refresh, agent silent", "Refresh1", Agent::Silent, RefreshQuestion, mrOk, UnitReadTimedOut, true},
     {"Refresh Panel answered Cancel", "RefreshPanel1", Agent::Answering, RefreshQuestion, mrCancel, nullptr, true},
-    {"Refresh Panel, agent silent", "RefreshPanel1", Agent::Silent, RefreshQuestion, mrOk, UnitReadFailed, true},
+    {"Refresh Panel, agent silent", "RefreshPanel1", Agent::Silent, RefreshQuestion, mrOk, UnitReadTimedOut, true},
     // The state read follows the agent; a state that could not be read
     // leaves the item as it was.
     {"Security menu, state read", "SecurityManagement1", Agent::Answering, nullptr, mrOk, nullptr, false},

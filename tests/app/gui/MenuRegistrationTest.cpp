@@ -56,12 +56,13 @@ constexpr int MenuItems = 872;
 constexpr int Separators = 10;
 constexpr std::array<int, 6> ItemsPerLevel = {0, 12, 138, 480, 200, 42};
 constexpr int CommandItems = 678;
-// The 678 command items name 677 handlers. Today the page groups bind 561
-// of them; the others open windows still to be built and say so. A group
-// that binds more moves its handlers from the one figure to the other.
+// The 678 command items name 677 handlers. The page groups bind
+// BoundHandlers of them; the others open windows still to be built and say
+// so. A group that binds more moves its handlers from the one figure to the
+// other.
 constexpr size_t NamedHandlers = 677;
-constexpr size_t BoundHandlers = 561;
-constexpr size_t NotBuiltHandlers = 116;
+constexpr size_t BoundHandlers = 585;
+constexpr size_t NotBuiltHandlers = 92;
 
 int CountItems(TMenuItem* item) {
     int count = item->Count();
