@@ -1,5 +1,6 @@
 #include "gui/PortListTableForm.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -17,7 +18,7 @@ constexpr int ButtonWidth = 96;
 constexpr int ButtonHeight = 25;
 constexpr int ButtonGap = 5;
 constexpr int KeyRowHeight = 24;
-constexpr int LabelWidth = 110;
+constexpr int LabelWidth = 170;
 constexpr int EditWidth = 160;
 
 } // namespace
@@ -29,13 +30,23 @@ TPortListTableForm::TPortListTableForm(TComponent* owner, const PortListTableDes
     OnCloseQuery = BindMethod(this, &TPortListTableForm::FormCloseQuery);
     OnClose = BindMethod(this, &TPortListTableForm::FormClose);
     Bind();
+    BindScalar();
     ResetEntry();
     Readiness->Read();
+    ReadScalar();
 }
 
 TPortListTableForm::~TPortListTableForm() {
     Readiness.reset();
-    ReleaseBindersAndPickers({Binder}, {});
+    ReleaseBindersAndPickers({Binder, ScalarBinder}, {});
+}
+
+TLabel* TPortListTableForm::NewEntryLabel(const char* caption, int top) {
+    auto* label = new TLabel(this);
+    label->SetParent(this);
+    label->SetCaption(caption);
+    label->SetBounds(Margin, top + 3, LabelWidth, 16);
+    return label;
 }
 
 TButton* TPortListTableForm::NewButton(const char* caption, int top, void (TPortListTableForm::*click)(TObject*)) {
@@ -82,14 +93,35 @@ void TPortListTableForm::BuildControls(MainServices& main) {
     ListView1->SetBounds(Margin, Margin, right - Margin, listHeight);
     top = Margin + listHeight + Margin;
     for (const PortListKeyField& key : Descriptor.Keys) {
-        auto* label = new TLabel(this);
-        label->SetParent(this);
-        label->SetCaption(key.Caption);
-        label->SetBounds(Margin, top + 3, LabelWidth, 16);
+        NewEntryLabel(key.Caption, top);
         auto* edit = new TEdit(this);
         edit->SetParent(this);
         edit->SetBounds(Margin + LabelWidth, top, EditWidth, 21);
         KeyEdits.push_back(edit);
+        top += KeyRowHeight;
+    }
+    for (const PortListKeyField& field : Descriptor.Fields) {
+        NewEntryLabel(field.Caption, top);
+        TWinControl* control = nullptr;
+        if (Descriptor.Columns[field.Column].Options) {
+            auto* combo = new TComboBox(this);
+            combo->SetStyle(csDropDownList);
+            control = combo;
+        } else {
+            control = new TEdit(this);
+        }
+        control->SetParent(this);
+        control->SetBounds(Margin + LabelWidth, top, EditWidth, 21);
+        FieldControls.push_back(control);
+        top += KeyRowHeight;
+    }
+    if (Descriptor.Scalar) {
+        NewEntryLabel(Descriptor.Scalar->Caption, top);
+        ScalarText = new TStaticText(this);
+        ScalarText->SetParent(this);
+        ScalarText->SetBorderStyle(sbsSunken);
+        ScalarText->SetAutoSize(false);
+        ScalarText->SetBounds(Margin + LabelWidth, top, EditWidth, 21);
         top += KeyRowHeight;
     }
     StatusCombo = new TComboBox(this);
@@ -118,6 +150,13 @@ void TPortListTableForm::Bind() {
     ListView1->OnChange = [this](TObject*, TListItem*, TItemChange) { ShowRowCount(); };
     for (std::size_t i = 0; i < KeyEdits.size(); ++i)
         Binder->BindEdits(Descriptor.Keys[i].Column, Descriptor.Keys[i].Format, KeyEdits[i]);
+    for (std::size_t i = 0; i < FieldControls.size(); ++i) {
+        const PortListKeyField& field = Descriptor.Fields[i];
+        if (auto* combo = dynamic_cast<TComboBox*>(FieldControls[i]))
+            Binder->BindComboBox(field.Column, combo);
+        else
+            Binder->BindEdits(field.Column, field.Format, static_cast<TEdit*>(FieldControls[i]));
+    }
     const std::string ports = PortNumberList();
     for (std::size_t i = 0; i < PortPickers.size(); ++i) {
         const std::vector<TCheckBox*>& boxes = *PortPickers[i]->PortBoxes;
@@ -134,6 +173,27 @@ void TPortListTableForm::Bind() {
     Readiness->OnWriteDone = [this](const MxSNMPError&) { ResetEntry(); };
 }
 
+void TPortListTableForm::BindScalar() {
+    if (!Descriptor.Scalar)
+        return;
+    ScalarBinder = new MxSNMPRequest2Edits(this);
+    ScalarBinder->Request.VarList = MxSNMPVarList(Descriptor.Scalar->Columns, SVT_SV, 0);
+    ScalarBinder->BindStaticText(0, ScalarText);
+    ScalarBinder->SetStatusTarget(StatusBar1->Panels()->Items(0));
+    ScalarBinder->Asynchronous = 0;
+}
+
+void TPortListTableForm::ReadScalar() {
+    if (!ScalarBinder || ScalarBinder->Busy)
+        return;
+    try {
+        ScalarBinder->Request.Active = 1;
+        ScalarBinder->GetValues();
+    } catch (const std::exception& error) {
+        StatusBar1->Panels()->Items(0)->SetText(error.what());
+    }
+}
+
 void TPortListTableForm::ShowRowCount() { Counter->SetCaption(std::to_string(ListView1->Items()->Count())); }
 
 void TPortListTableForm::SelectionChanged() {
@@ -141,9 +201,11 @@ void TPortListTableForm::SelectionChanged() {
     for (TEdit* edit : KeyEdits) {
         // The keys of a selected row are the row's own: Set and Delete act
         // on it, never on a key typed over it.
-        edit->SetReadOnly(selected);
+        edit->SetReadOnly(selected || Descriptor.AddStages.empty());
         edit->SetEnabled(true);
     }
+    for (TWinControl* control : FieldControls)
+        control->SetEnabled(selected || !Descriptor.AddStages.empty());
     for (std::size_t i = 0; i < PortPickers.size(); ++i) {
         if (Descriptor.Pickers[i].Editable)
             PortPickers[i]->EnableAllPorts();
@@ -159,16 +221,33 @@ void TPortListTableForm::ResetEntry() {
     ListView1->SetSelected(nullptr);
     for (TEdit* edit : KeyEdits)
         edit->Clear();
+    for (TWinControl* control : FieldControls) {
+        if (auto* combo = dynamic_cast<TComboBox*>(control))
+            combo->SetItemIndex(-1);
+        else
+            static_cast<TEdit*>(control)->Clear();
+    }
     for (TStackingPortUitForm* picker : PortPickers)
         picker->UncheckAllPorts();
     StatusCombo->SetItemIndex(-1);
     SelectionChanged();
 }
 
-void TPortListTableForm::Write(std::span<const PortListStage> stages) {
+bool TPortListTableForm::FieldEmpty(std::size_t field) const {
+    if (const auto* combo = dynamic_cast<const TComboBox*>(FieldControls[field]))
+        return combo->ItemIndex() < 0;
+    return static_cast<const TEdit*>(FieldControls[field])->Text().empty();
+}
+
+void TPortListTableForm::Write(std::span<const PortListStage> stages, const std::vector<int>& leftOut) {
     std::vector<WriteStage> staged;
     for (const PortListStage& stage : stages) {
-        WriteStage next{stage.Name, std::vector<int>(stage.Columns.begin(), stage.Columns.end()), nullptr};
+        WriteStage next{stage.Name, {}, nullptr};
+        for (int column : stage.Columns)
+            if (std::find(leftOut.begin(), leftOut.end(), column) == leftOut.end())
+                next.Columns.push_back(column);
+        if (next.Columns.empty())
+            continue;
         if (stage.Status && Descriptor.StatusColumn >= 0) {
             const int column = Descriptor.StatusColumn;
             const std::string status = stage.Status;
@@ -180,8 +259,10 @@ void TPortListTableForm::Write(std::span<const PortListStage> stages) {
 }
 
 void TPortListTableForm::RefreshBtnClick(TObject*) {
-    if (Readiness->DataComplete())
-        Readiness->Read();
+    if (!Readiness->DataComplete())
+        return;
+    ReadScalar();
+    Readiness->Read();
 }
 
 void TPortListTableForm::AddBtnClick(TObject*) {
@@ -192,7 +273,18 @@ void TPortListTableForm::AddBtnClick(TObject*) {
             ShowMessage(Descriptor.KeysMissing);
             return;
         }
-    Write(Descriptor.AddStages);
+    for (std::size_t i = 0; i < KeyEdits.size(); ++i)
+        if (Descriptor.Keys[i].Check && !Descriptor.Keys[i].Check(KeyEdits[i]))
+            return;
+    if (Descriptor.NoPortChosen && PortPickers[0]->CountCheckedPorts() == 0) {
+        ShowMessage(Descriptor.NoPortChosen);
+        return;
+    }
+    std::vector<int> leftOut;
+    for (std::size_t i = 0; i < FieldControls.size(); ++i)
+        if (FieldEmpty(i))
+            leftOut.push_back(Descriptor.Fields[i].Column);
+    Write(Descriptor.AddStages, leftOut);
 }
 
 void TPortListTableForm::SetBtnClick(TObject*) {
@@ -215,7 +307,7 @@ void TPortListTableForm::StopBtnClick(TObject*) { Readiness->Stop(); }
 void TPortListTableForm::CloseBtnClick(TObject*) { Close(); }
 
 void TPortListTableForm::FormCloseQuery(TObject*, bool& canClose) {
-    canClose = Readiness->DataComplete();
+    canClose = Readiness->DataComplete() || !Descriptor.NotReady;
     if (!canClose)
         ShowMessage(Descriptor.NotReady);
 }
@@ -225,7 +317,8 @@ void TPortListTableForm::FormClose(TObject*, TCloseAction&) {
     Readiness.reset();
     // The binder goes before the pickers whose boxes it is bound to.
     std::vector<TComponent*> pickers(PortPickers.begin(), PortPickers.end());
-    ReleaseBindersAndPickers({Binder}, pickers);
+    ReleaseBindersAndPickers({Binder, ScalarBinder}, pickers);
     Binder = nullptr;
+    ScalarBinder = nullptr;
     PortPickers.clear();
 }

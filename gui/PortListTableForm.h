@@ -14,11 +14,21 @@ class MxSNMPRequest2Edits;
 class PageReadiness;
 class TStackingPortUitForm;
 
-// An index column typed into an edit while no row is selected.
+// An index column typed into an edit while no row is selected; or, among
+// the fields, a column of the row edited at any time (a combo box when the
+// column has an option list, the format then unused).
 struct PortListKeyField {
     int Column;
     const char* Caption;
     const char* Format;
+    // A key's check before an Add, which shows its own message on failure.
+    int (*Check)(TControl* edit) = nullptr;
+};
+
+// A scalar shown beside the rows (its first variable), read with them.
+struct PortListScalar {
+    const MxSNMPVarDef* Columns;
+    const char* Caption;
 };
 
 // A port-list column shown on a unit and port picker of its own tab.
@@ -48,14 +58,20 @@ struct PortListTableDescriptor {
     std::span<const PortListStage> SetStages; // empty: no Set
     const char* DeleteStatus;                 // nullptr: no Delete
     const char* KeysMissing;                  // Add with an empty key
-    const char* NotReady;                     // closing while a request runs
+    const char* NotReady;                     // closing while a request runs; nullptr: closing stops it
     int Width;
     int Height;
+    // Columns of the row edited beside the keys; an Add leaves out those left empty.
+    std::span<const PortListKeyField> Fields = {};
+    const PortListScalar* Scalar = nullptr;
+    // Add without a ticked port on the first picker (nullptr: allowed).
+    const char* NoPortChosen = nullptr;
 };
 
 // A table of rows keyed by index columns with port lists edited on unit and
 // port pickers: the list of rows, the key edits (read-only while a row is
-// selected, so Set and Delete act on the selected row), one picker tab per
+// selected, so Set and Delete act on the selected row, and always where rows
+// cannot be added), the field edits, a scalar beside them, one picker tab per
 // port-list column, a hidden row-status combo, and Refresh, Add, Set,
 // Delete, Stop and Close. Every write goes through the readiness: staged,
 // named on refusal, followed by a read from its completion.
@@ -74,6 +90,9 @@ public:
     TListView* ListView1 = nullptr;
     TStaticText* Counter = nullptr;
     std::vector<TEdit*> KeyEdits;
+    // A TEdit or a TComboBox per field.
+    std::vector<TWinControl*> FieldControls;
+    TStaticText* ScalarText = nullptr;
     TComboBox* StatusCombo = nullptr;
     TPageControl* PageControl1 = nullptr;
     std::vector<TStackingPortUitForm*> PortPickers;
@@ -85,16 +104,25 @@ public:
     TButton* CloseBtn = nullptr;
     TStatusBar* StatusBar1 = nullptr;
     MxSNMPRequest2Edits* Binder = nullptr;
+    // Reads the scalar, synchronously.
+    MxSNMPRequest2Edits* ScalarBinder = nullptr;
     std::unique_ptr<PageReadiness> Readiness;
 
 private:
     void BuildControls(MainServices& main);
+    // A caption on the left of a control at the entry's next row.
+    TLabel* NewEntryLabel(const char* caption, int top);
     void Bind();
+    void BindScalar();
+    void ReadScalar();
+    // Whether the field holds no value to write.
+    bool FieldEmpty(std::size_t field) const;
     TButton* NewButton(const char* caption, int top, void (TPortListTableForm::*click)(TObject*));
     void SelectionChanged();
     void ResetEntry();
     void ShowRowCount();
-    void Write(std::span<const PortListStage> stages);
+    // The stages with the columns left out dropped from each.
+    void Write(std::span<const PortListStage> stages, const std::vector<int>& leftOut = {});
     void FormCloseQuery(TObject* sender, bool& canClose);
     void FormClose(TObject* sender, TCloseAction& action);
 

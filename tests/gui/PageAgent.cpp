@@ -66,7 +66,7 @@ PageAgent::PageAgent(const std::string& extraData) {
 }
 
 std::vector<std::vector<LoggedBinding>> PageAgent::Requests(const std::string& pdu) const {
-    static const std::regex binding(R"re(\{"oid":"([0-9.]+)"(?:,"type":"[^"]*")?(?:,"value":"((?:[^"\\]|\\.)*)")?)re");
+    static const std::regex binding(R"re(\{"oid":"([0-9.]+)"(?:,"type":"[^"]*")?(?:,"value":"((?:[^"\\]|\\.)*)")?(?:,"hex":"([0-9A-F]*)")?)re");
     std::vector<std::vector<LoggedBinding>> requests;
     const std::string text = testsupport::readFile(dir.file("requests.log"));
     size_t start = 0;
@@ -76,7 +76,7 @@ std::vector<std::vector<LoggedBinding>> PageAgent::Requests(const std::string& p
             continue;
         std::vector<LoggedBinding> bindings;
         for (std::sregex_iterator it(line.begin(), line.end(), binding), last; it != last; ++it)
-            bindings.push_back({(*it)[1], (*it)[2]});
+            bindings.push_back({(*it)[1], (*it)[2], (*it)[3]});
         requests.push_back(bindings);
     }
     return requests;

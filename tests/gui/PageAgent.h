@@ -14,6 +14,8 @@ namespace guitest {
 struct LoggedBinding {
     std::string Oid;
     std::string Value;
+    // The value's octets in hex, where the log gives them.
+    std::string Hex;
 };
 
 class PageAgent {
