@@ -18,7 +18,7 @@ constexpr int ButtonWidth = 96;
 constexpr int ButtonHeight = 25;
 constexpr int ButtonGap = 5;
 constexpr int KeyRowHeight = 24;
-constexpr int LabelWidth = 170;
+constexpr int LabelWidth = 200;
 constexpr int EditWidth = 160;
 
 } // namespace
@@ -40,6 +40,43 @@ TPortListTableForm::~TPortListTableForm() {
     Readiness.reset();
     ReleaseBindersAndPickers({Binder, ScalarBinder}, {});
 }
+
+TWinControl* TPortListTableForm::NewEntryControl(const PortListKeyField& entry, int top) {
+    NewEntryLabel(entry.Caption, top);
+    TWinControl* control = nullptr;
+    if (Descriptor.Columns[entry.Column].Options) {
+        auto* combo = new TComboBox(this);
+        combo->SetStyle(csDropDownList);
+        control = combo;
+    } else {
+        control = new TEdit(this);
+    }
+    control->SetParent(this);
+    control->SetBounds(Margin + LabelWidth, top, EditWidth, 21);
+    return control;
+}
+
+void TPortListTableForm::BindEntry(const PortListKeyField& entry, TWinControl* control) {
+    if (auto* combo = dynamic_cast<TComboBox*>(control))
+        Binder->BindComboBox(entry.Column, combo);
+    else
+        Binder->BindEdits(entry.Column, entry.Format, static_cast<TEdit*>(control));
+}
+
+bool TPortListTableForm::Empty(const TWinControl* control) {
+    if (const auto* combo = dynamic_cast<const TComboBox*>(control))
+        return combo->ItemIndex() < 0;
+    return static_cast<const TEdit*>(control)->Text().empty();
+}
+
+void TPortListTableForm::ClearEntry(TWinControl* control) {
+    if (auto* combo = dynamic_cast<TComboBox*>(control))
+        combo->SetItemIndex(-1);
+    else
+        static_cast<TEdit*>(control)->Clear();
+}
+
+TEdit* TPortListTableForm::KeyEdit(std::size_t key) const { return dynamic_cast<TEdit*>(KeyControls.at(key)); }
 
 TLabel* TPortListTableForm::NewEntryLabel(const char* caption, int top) {
     auto* label = new TLabel(this);
@@ -78,7 +115,7 @@ void TPortListTableForm::BuildControls(MainServices& main) {
     const auto next = [&top] { return std::exchange(top, top + ButtonHeight + ButtonGap); };
     RefreshBtn = NewButton("Refresh", next(), &TPortListTableForm::RefreshBtnClick);
     AddBtn = NewButton("Add", Descriptor.AddStages.empty() ? top : next(), &TPortListTableForm::AddBtnClick);
-    SetBtn = NewButton("Set", Descriptor.SetStages.empty() ? top : next(), &TPortListTableForm::SetBtnClick);
+    SetBtn = NewButton(Descriptor.SetCaption, Descriptor.SetStages.empty() ? top : next(), &TPortListTableForm::SetBtnClick);
     DeleteBtn = NewButton("Delete", Descriptor.DeleteStatus ? next() : top, &TPortListTableForm::DeleteBtnClick);
     StopBtn = NewButton("Stop", next(), &TPortListTableForm::StopBtnClick);
     CloseBtn = NewButton("Close", next(), &TPortListTableForm::CloseBtnClick);
@@ -92,27 +129,15 @@ void TPortListTableForm::BuildControls(MainServices& main) {
     ListView1->SetParent(this);
     ListView1->SetBounds(Margin, Margin, right - Margin, listHeight);
     top = Margin + listHeight + Margin;
-    for (const PortListKeyField& key : Descriptor.Keys) {
-        NewEntryLabel(key.Caption, top);
-        auto* edit = new TEdit(this);
-        edit->SetParent(this);
-        edit->SetBounds(Margin + LabelWidth, top, EditWidth, 21);
-        KeyEdits.push_back(edit);
-        top += KeyRowHeight;
-    }
-    for (const PortListKeyField& field : Descriptor.Fields) {
-        NewEntryLabel(field.Caption, top);
-        TWinControl* control = nullptr;
-        if (Descriptor.Columns[field.Column].Options) {
-            auto* combo = new TComboBox(this);
-            combo->SetStyle(csDropDownList);
-            control = combo;
-        } else {
-            control = new TEdit(this);
-        }
-        control->SetParent(this);
-        control->SetBounds(Margin + LabelWidth, top, EditWidth, 21);
-        FieldControls.push_back(control);
+    for (const PortListKeyField& key : Descriptor.Keys)
+        KeyControls.push_back(NewEntryControl(key, std::exchange(top, top + KeyRowHeight)));
+    for (const PortListKeyField& field : Descriptor.Fields)
+        FieldControls.push_back(NewEntryControl(field, std::exchange(top, top + KeyRowHeight)));
+    if (Descriptor.Note) {
+        auto* note = new TLabel(this);
+        note->SetParent(this);
+        note->SetCaption(Descriptor.Note);
+        note->SetBounds(Margin, top + 3, right - 2 * Margin, 16);
         top += KeyRowHeight;
     }
     if (Descriptor.Scalar) {
@@ -148,15 +173,10 @@ void TPortListTableForm::Bind() {
         SelectionChanged();
     };
     ListView1->OnChange = [this](TObject*, TListItem*, TItemChange) { ShowRowCount(); };
-    for (std::size_t i = 0; i < KeyEdits.size(); ++i)
-        Binder->BindEdits(Descriptor.Keys[i].Column, Descriptor.Keys[i].Format, KeyEdits[i]);
-    for (std::size_t i = 0; i < FieldControls.size(); ++i) {
-        const PortListKeyField& field = Descriptor.Fields[i];
-        if (auto* combo = dynamic_cast<TComboBox*>(FieldControls[i]))
-            Binder->BindComboBox(field.Column, combo);
-        else
-            Binder->BindEdits(field.Column, field.Format, static_cast<TEdit*>(FieldControls[i]));
-    }
+    for (std::size_t i = 0; i < KeyControls.size(); ++i)
+        BindEntry(Descriptor.Keys[i], KeyControls[i]);
+    for (std::size_t i = 0; i < FieldControls.size(); ++i)
+        BindEntry(Descriptor.Fields[i], FieldControls[i]);
     const std::string ports = PortNumberList();
     for (std::size_t i = 0; i < PortPickers.size(); ++i) {
         const std::vector<TCheckBox*>& boxes = *PortPickers[i]->PortBoxes;
@@ -198,16 +218,22 @@ void TPortListTableForm::ShowRowCount() { Counter->SetCaption(std::to_string(Lis
 
 void TPortListTableForm::SelectionChanged() {
     const bool selected = ListView1->Selected() != nullptr;
-    for (TEdit* edit : KeyEdits) {
-        // The keys of a selected row are the row's own: Set and Delete act
-        // on it, never on a key typed over it.
-        edit->SetReadOnly(selected || Descriptor.AddStages.empty());
-        edit->SetEnabled(true);
+    // The keys of a selected row are the row's own: Set and Delete act on
+    // it, never on a key typed over it.
+    const bool keysFixed = selected || Descriptor.AddStages.empty();
+    for (TWinControl* control : KeyControls) {
+        if (auto* edit = dynamic_cast<TEdit*>(control)) {
+            edit->SetReadOnly(keysFixed);
+            edit->SetEnabled(true);
+        } else {
+            control->SetEnabled(!keysFixed);
+        }
     }
     for (TWinControl* control : FieldControls)
         control->SetEnabled(selected || !Descriptor.AddStages.empty());
     for (std::size_t i = 0; i < PortPickers.size(); ++i) {
-        if (Descriptor.Pickers[i].Editable)
+        const PortListPickerTab& tab = Descriptor.Pickers[i];
+        if (tab.Editable && (selected || AddWrites(tab.Column)))
             PortPickers[i]->EnableAllPorts();
         else
             PortPickers[i]->DisableAllPorts();
@@ -219,24 +245,46 @@ void TPortListTableForm::SelectionChanged() {
 
 void TPortListTableForm::ResetEntry() {
     ListView1->SetSelected(nullptr);
-    for (TEdit* edit : KeyEdits)
-        edit->Clear();
-    for (TWinControl* control : FieldControls) {
-        if (auto* combo = dynamic_cast<TComboBox*>(control))
-            combo->SetItemIndex(-1);
-        else
-            static_cast<TEdit*>(control)->Clear();
-    }
+    for (TWinControl* control : KeyControls)
+        ClearEntry(control);
+    for (TWinControl* control : FieldControls)
+        ClearEntry(control);
     for (TStackingPortUitForm* picker : PortPickers)
         picker->UncheckAllPorts();
     StatusCombo->SetItemIndex(-1);
     SelectionChanged();
 }
 
-bool TPortListTableForm::FieldEmpty(std::size_t field) const {
-    if (const auto* combo = dynamic_cast<const TComboBox*>(FieldControls[field]))
-        return combo->ItemIndex() < 0;
-    return static_cast<const TEdit*>(FieldControls[field])->Text().empty();
+bool TPortListTableForm::AddWrites(int column) const {
+    for (const PortListStage& stage : Descriptor.AddStages)
+        if (std::find(stage.Columns.begin(), stage.Columns.end(), column) != stage.Columns.end())
+            return true;
+    return false;
+}
+
+bool TPortListTableForm::EntryComplete() {
+    const auto missing = [](TWinControl* control, const char* message) {
+        ShowMessage(message);
+        if (control->Enabled())
+            control->SetFocus();
+        return false;
+    };
+    for (std::size_t i = 0; i < KeyControls.size(); ++i) {
+        const char* message = Descriptor.Keys[i].Missing ? Descriptor.Keys[i].Missing : Descriptor.KeysMissing;
+        if (Empty(KeyControls[i]))
+            return missing(KeyControls[i], message);
+    }
+    for (std::size_t i = 0; i < FieldControls.size(); ++i)
+        if (Descriptor.Fields[i].Missing && Empty(FieldControls[i]))
+            return missing(FieldControls[i], Descriptor.Fields[i].Missing);
+    for (std::size_t i = 0; i < KeyControls.size(); ++i)
+        if (Descriptor.Keys[i].Check && !Descriptor.Keys[i].Check(KeyControls[i]))
+            return false;
+    if (Descriptor.NoPortChosen && PortPickers[0]->CountCheckedPorts() == 0) {
+        ShowMessage(Descriptor.NoPortChosen);
+        return false;
+    }
+    return true;
 }
 
 void TPortListTableForm::Write(std::span<const PortListStage> stages, const std::vector<int>& leftOut) {
@@ -268,21 +316,11 @@ void TPortListTableForm::RefreshBtnClick(TObject*) {
 void TPortListTableForm::AddBtnClick(TObject*) {
     if (ListView1->Selected())
         return;
-    for (TEdit* edit : KeyEdits)
-        if (edit->Text().empty()) {
-            ShowMessage(Descriptor.KeysMissing);
-            return;
-        }
-    for (std::size_t i = 0; i < KeyEdits.size(); ++i)
-        if (Descriptor.Keys[i].Check && !Descriptor.Keys[i].Check(KeyEdits[i]))
-            return;
-    if (Descriptor.NoPortChosen && PortPickers[0]->CountCheckedPorts() == 0) {
-        ShowMessage(Descriptor.NoPortChosen);
+    if (!EntryComplete())
         return;
-    }
     std::vector<int> leftOut;
     for (std::size_t i = 0; i < FieldControls.size(); ++i)
-        if (FieldEmpty(i))
+        if (Empty(FieldControls[i]))
             leftOut.push_back(Descriptor.Fields[i].Column);
     Write(Descriptor.AddStages, leftOut);
 }

@@ -14,15 +14,18 @@ class MxSNMPRequest2Edits;
 class PageReadiness;
 class TStackingPortUitForm;
 
-// An index column typed into an edit while no row is selected; or, among
-// the fields, a column of the row edited at any time (a combo box when the
-// column has an option list, the format then unused).
+// An index column typed into an edit (chosen in a combo box when the column
+// has an option list, the format then unused) while no row is selected; or,
+// among the fields, a column of the row edited at any time.
 struct PortListKeyField {
     int Column;
     const char* Caption;
     const char* Format;
     // A key's check before an Add, which shows its own message on failure.
     int (*Check)(TControl* edit) = nullptr;
+    // What an Add left empty says (a key's, by default, the keys' message);
+    // a field with it must be given.
+    const char* Missing = nullptr;
 };
 
 // A scalar shown beside the rows (its first variable), read with them.
@@ -66,19 +69,26 @@ struct PortListTableDescriptor {
     const PortListScalar* Scalar = nullptr;
     // Add without a ticked port on the first picker (nullptr: allowed).
     const char* NoPortChosen = nullptr;
+    const char* SetCaption = "Set";
+    // A line under the entry (nullptr: none).
+    const char* Note = nullptr;
 };
 
 // A table of rows keyed by index columns with port lists edited on unit and
 // port pickers: the list of rows, the key edits (read-only while a row is
 // selected, so Set and Delete act on the selected row, and always where rows
 // cannot be added), the field edits, a scalar beside them, one picker tab per
-// port-list column, a hidden row-status combo, and Refresh, Add, Set,
+// port-list column (ticked only with a selected row where an Add does not
+// write its column), a hidden row-status combo, and Refresh, Add, Set,
 // Delete, Stop and Close. Every write goes through the readiness: staged,
 // named on refusal, followed by a read from its completion.
 class TPortListTableForm : public TBasicForm {
 public:
     TPortListTableForm(TComponent* owner, const PortListTableDescriptor& descriptor, MainServices& main);
     ~TPortListTableForm() override;
+
+    // The edit of a key typed as text (nullptr for a key chosen from a list).
+    TEdit* KeyEdit(std::size_t key) const;
 
     void RefreshBtnClick(TObject* sender);
     void AddBtnClick(TObject* sender);
@@ -89,8 +99,9 @@ public:
 
     TListView* ListView1 = nullptr;
     TStaticText* Counter = nullptr;
-    std::vector<TEdit*> KeyEdits;
-    // A TEdit or a TComboBox per field.
+    // A TEdit or, where the column has an option list, a TComboBox per key
+    // and per field.
+    std::vector<TWinControl*> KeyControls;
     std::vector<TWinControl*> FieldControls;
     TStaticText* ScalarText = nullptr;
     TComboBox* StatusCombo = nullptr;
@@ -112,11 +123,19 @@ private:
     void BuildControls(MainServices& main);
     // A caption on the left of a control at the entry's next row.
     TLabel* NewEntryLabel(const char* caption, int top);
+    // The labelled edit or combo box of a key or field at the row.
+    TWinControl* NewEntryControl(const PortListKeyField& entry, int top);
+    void BindEntry(const PortListKeyField& entry, TWinControl* control);
+    // Whether an entry control holds no value; emptying it.
+    static bool Empty(const TWinControl* control);
+    static void ClearEntry(TWinControl* control);
     void Bind();
     void BindScalar();
     void ReadScalar();
-    // Whether the field holds no value to write.
-    bool FieldEmpty(std::size_t field) const;
+    // Whether an Add writes the column.
+    bool AddWrites(int column) const;
+    // Every key and required field given, each key passing its check.
+    bool EntryComplete();
     TButton* NewButton(const char* caption, int top, void (TPortListTableForm::*click)(TObject*));
     void SelectionChanged();
     void ResetEntry();

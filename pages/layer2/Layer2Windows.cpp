@@ -3,6 +3,9 @@
 #include "pages/layer2/MulticastFilterInformationForm.h"
 #include "pages/layer2/MulticastForwardingInformationForm.h"
 #include "pages/layer2/NLBMulticastFDBForm.h"
+#include "pages/layer2/PrivateVLANForm.h"
+#include "pages/layer2/ProtocolVLANGroupForm.h"
+#include "pages/layer2/SecondaryVlanForm.h"
 #include "pages/layer2/TpGroupDestinationForwardedForm.h"
 #include "pages/layer2/UnicastFilterInformationForm.h"
 #include "pages/layer2/VLanCurrentTableForm.h"
@@ -40,6 +43,15 @@ const DedicatedPageEntry DedicatedPages[] = {
      .title = "Tp Group Destination Forwarded",
      .window = KeptWindow<TTpGroupDestinationForwardedForm, TpGroupDestinationForwardedForm>(),
      .owner = WindowOwner::MainWindow},
+    {.handler = "mniPrivateVLANSettings1Click",
+     .title = "Private VLAN Configuration Table",
+     .window = KeptWindow<TPrivateVLANForm, PrivateVLANForm>()},
+    {.handler = "mniSecondaryVlanSettings1Click",
+     .title = "Private VLAN Secondary VLAN Configuration Table",
+     .window = KeptWindow<TSecondaryVlanForm, SecondaryVlanForm>()},
+    {.handler = "ProtocolVLANGroup1Click",
+     .title = "Protocol VLAN Group Table",
+     .window = KeptWindow<TProtocolVLANGroupForm, ProtocolVLANGroupForm>()},
     {.handler = "GlobalSettings3Click",
      .title = "Voice VLAN Global Settings",
      .window = KeptWindow<TVoiceVLANGlobalForm, VoiceVLANGlobalForm>()},

@@ -46,8 +46,8 @@ protected:
     }
     Texts Written(const std::string& entry) const { return Sets(agent, entry); }
     void Keys(const char* vlan, const char* mac) {
-        typeText(form->KeyEdits[0], vlan);
-        typeText(form->KeyEdits[1], mac);
+        typeText(form->KeyEdit(0), vlan);
+        typeText(form->KeyEdit(1), mac);
     }
 
     FakeMainServices main;
@@ -81,7 +81,7 @@ TEST_F(UnicastFilterTest, AddWithoutAPortSaysSo) {
 
 TEST_F(UnicastFilterTest, DeleteAsksAndWritesInvalid) {
     selectItem(form->ListView1, 1);
-    EXPECT_TRUE(form->KeyEdits[1]->ReadOnly());
+    EXPECT_TRUE(form->KeyEdit(1)->ReadOnly());
     MessageBoxResponder boxes;
     boxes.expect("Are you sure to delete it?", mrOk);
     click(form->DeleteBtn);
@@ -108,8 +108,8 @@ TEST_F(MulticastFilterTest, AddChecksItsKeysAndPorts) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
-        form->KeyEdits[0]->Clear();
-        form->KeyEdits[1]->Clear();
+        form->KeyEdit(0)->Clear();
+        form->KeyEdit(1)->Clear();
         form->PortPickers[0]->UncheckAllPorts();
         Keys(c.vlan, c.mac);
         if (c.port)

@@ -50,9 +50,9 @@ protected:
 TEST_F(NLBMulticastFDBFormTest, ASelectedEntryShowsItsKeysAndPorts) {
     EXPECT_EQ(Rows(), 3);
     selectItem(form->ListView1, 0);
-    EXPECT_EQ(form->KeyEdits[0]->Text(), "10");
-    EXPECT_EQ(form->KeyEdits[1]->Text(), "02BF0A000A01");
-    EXPECT_TRUE(form->KeyEdits[1]->ReadOnly());
+    EXPECT_EQ(form->KeyEdit(0)->Text(), "10");
+    EXPECT_EQ(form->KeyEdit(1)->Text(), "02BF0A000A01");
+    EXPECT_TRUE(form->KeyEdit(1)->ReadOnly());
     EXPECT_TRUE(Box(3)->Checked());
     EXPECT_FALSE(Box(5)->Checked());
     form->Show();
@@ -60,8 +60,8 @@ TEST_F(NLBMulticastFDBFormTest, ASelectedEntryShowsItsKeysAndPorts) {
 }
 
 TEST_F(NLBMulticastFDBFormTest, AddCreatesTheEntryWithoutPorts) {
-    typeText(form->KeyEdits[0], "30");
-    typeText(form->KeyEdits[1], "02bf0a001e01");
+    typeText(form->KeyEdit(0), "30");
+    typeText(form->KeyEdit(1), "02bf0a001e01");
     Box(7)->SetChecked(true);
     click(form->AddBtn);
     ASSERT_TRUE(WaitReady());
@@ -84,10 +84,10 @@ TEST_F(NLBMulticastFDBFormTest, AddChecksTheKeysFirst) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mac);
-        form->KeyEdits[0]->Clear();
-        form->KeyEdits[1]->Clear();
-        typeText(form->KeyEdits[0], c.vlan);
-        typeText(form->KeyEdits[1], c.mac);
+        form->KeyEdit(0)->Clear();
+        form->KeyEdit(1)->Clear();
+        typeText(form->KeyEdit(0), c.vlan);
+        typeText(form->KeyEdit(1), c.mac);
         MessageBoxResponder boxes;
         boxes.expect(c.message);
         form->AddBtnClick(nullptr);

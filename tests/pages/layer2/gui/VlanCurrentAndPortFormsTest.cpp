@@ -52,8 +52,8 @@ TEST_F(VlanCurrentTableTest, ShowsTheVlansInEffectAndWritesNothing) {
     for (TButton* button : {form->AddBtn, form->SetBtn, form->DeleteBtn})
         EXPECT_FALSE(button->Visible());
     selectItem(form->ListView1, 2);
-    EXPECT_EQ(form->KeyEdits[0]->Text(), "20");
-    EXPECT_TRUE(form->KeyEdits[0]->ReadOnly());
+    EXPECT_EQ(form->KeyEdit(0)->Text(), "20");
+    EXPECT_TRUE(form->KeyEdit(0)->ReadOnly());
     const std::vector<TCheckBox*>& egress = *form->PortPickers[0]->PortBoxes;
     const std::vector<TCheckBox*>& untagged = *form->PortPickers[1]->PortBoxes;
     EXPECT_TRUE(egress[24]->Checked());

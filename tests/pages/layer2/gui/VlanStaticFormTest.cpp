@@ -59,8 +59,8 @@ TEST_F(VlanStaticFormTest, ShowsTheVlansAndTheSelectedOnesPorts) {
     EXPECT_EQ(form->ScalarText->Caption(), "independent");
     EXPECT_FALSE(form->SetBtn->Enabled());
     selectItem(form->ListView1, 1);
-    EXPECT_EQ(form->KeyEdits[0]->Text(), "10");
-    EXPECT_TRUE(form->KeyEdits[0]->ReadOnly());
+    EXPECT_EQ(form->KeyEdit(0)->Text(), "10");
+    EXPECT_TRUE(form->KeyEdit(0)->ReadOnly());
     EXPECT_EQ(Name()->Text(), "sales");
     EXPECT_TRUE(form->SetBtn->Enabled());
     EXPECT_FALSE(form->AddBtn->Enabled());
@@ -70,13 +70,17 @@ TEST_F(VlanStaticFormTest, ShowsTheVlansAndTheSelectedOnesPorts) {
     EXPECT_TRUE(Box(Untagged, 4)->Checked());
     EXPECT_FALSE(Box(Untagged, 25)->Checked());
     form->Show();
+    // The egress ports alone are shown, on the first tab.
+    EXPECT_EQ(form->PageControl1->ActivePageIndex(), 0);
+    for (int tab = 0; tab < 3; ++tab)
+        EXPECT_EQ(form->PageControl1->Pages(tab)->Visible(), tab == 0) << tab;
     EXPECT_TRUE(screenshot(form.get(), ShotPath("VlanStaticForm")));
 }
 
 TEST_F(VlanStaticFormTest, SetWritesEachColumnInASetOfItsOwnInOrder) {
     selectItem(form->ListView1, 1);
     // A VLAN ID typed over the selected row's changes nothing.
-    typeText(form->KeyEdits[0], "20");
+    typeText(form->KeyEdit(0), "20");
     Box(Egress, 7)->SetChecked(true);
     Name()->Clear();
     typeText(Name(), "sales2");
@@ -105,7 +109,7 @@ TEST_F(VlanStaticFormTest, AddCreatesTheVlanBeforeItsForbiddenPorts) {
     std::size_t before = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.vlan);
-        typeText(form->KeyEdits[0], c.vlan);
+        typeText(form->KeyEdit(0), c.vlan);
         typeText(Name(), c.name);
         Box(Egress, 6)->SetChecked(true);
         Box(Egress, 8)->SetChecked(true);
@@ -148,7 +152,7 @@ TEST_F(VlanStaticFormTest, DeleteAsksFirstAndWritesTheRowStatusAlone) {
 // are not sent after it, and the window says which part was refused.
 TEST_F(VlanStaticFormTest, ARefusedSetStopsTheRestAndIsNamed) {
     selectItem(form->ListView1, 3);
-    EXPECT_EQ(form->KeyEdits[0]->Text(), "4000");
+    EXPECT_EQ(form->KeyEdit(0)->Text(), "4000");
     click(form->SetBtn);
     ASSERT_TRUE(WaitReady());
     const Texts written = Written();
