@@ -160,6 +160,26 @@ void TPortListTableForm::BuildControls(MainServices& main) {
         AddUnitTabPage(tab.Caption, picker, PageControl1, main);
         PortPickers.push_back(picker);
     }
+    for (const PortListBitsTab& tab : Descriptor.BitsTabs)
+        BuildBitsTab(tab);
+}
+
+void TPortListTableForm::BuildBitsTab(const PortListBitsTab& tab) {
+    auto* sheet = new TTabSheet(PageControl1);
+    sheet->SetPageControl(PageControl1);
+    sheet->SetCaption(tab.Caption);
+    std::vector<TCheckBox*>& boxes = BitBoxes.emplace_back();
+    constexpr int BoxWidth = 140;
+    // As many boxes to a row as the tab takes.
+    const int perRow = std::max(1, (PageControl1->Width() - 2 * Margin) / BoxWidth);
+    for (int bit = 0; bit < static_cast<int>(tab.Names.size()); ++bit) {
+        auto* box = new TCheckBox(sheet);
+        box->SetParent(sheet);
+        box->SetCaption(tab.Names[static_cast<std::size_t>(bit)]);
+        box->SetBounds(Margin + bit % perRow * BoxWidth, Margin + bit / perRow * KeyRowHeight, BoxWidth - Margin, 20);
+        boxes.push_back(box);
+    }
+    PageControl1->SetActivePage(PageControl1->ActivePage() ? PageControl1->ActivePage() : PageControl1->Pages(0));
 }
 
 void TPortListTableForm::Bind() {
@@ -182,6 +202,12 @@ void TPortListTableForm::Bind() {
         const std::vector<TCheckBox*>& boxes = *PortPickers[i]->PortBoxes;
         Binder->BindBitControls(Descriptor.Pickers[i].Column, ports,
                                 std::vector<TControl*>(boxes.begin(), boxes.end()));
+    }
+    for (std::size_t i = 0; i < BitBoxes.size(); ++i) {
+        std::string bits;
+        for (std::size_t bit = 0; bit < BitBoxes[i].size(); ++bit)
+            bits += (bit ? "," : "") + std::to_string(bit);
+        Binder->BindCheckBoxes(Descriptor.BitsTabs[i].Column, bits, BitBoxes[i]);
     }
     if (Descriptor.StatusColumn >= 0)
         Binder->BindComboBox(Descriptor.StatusColumn, StatusCombo);
@@ -238,6 +264,9 @@ void TPortListTableForm::SelectionChanged() {
         else
             PortPickers[i]->DisableAllPorts();
     }
+    for (const std::vector<TCheckBox*>& boxes : BitBoxes)
+        for (TCheckBox* box : boxes)
+            box->SetEnabled(selected);
     AddBtn->SetEnabled(!selected);
     SetBtn->SetEnabled(selected);
     DeleteBtn->SetEnabled(selected);
@@ -251,6 +280,9 @@ void TPortListTableForm::ResetEntry() {
         ClearEntry(control);
     for (TStackingPortUitForm* picker : PortPickers)
         picker->UncheckAllPorts();
+    for (const std::vector<TCheckBox*>& boxes : BitBoxes)
+        for (TCheckBox* box : boxes)
+            box->SetChecked(false);
     StatusCombo->SetItemIndex(-1);
     SelectionChanged();
 }
@@ -280,6 +312,8 @@ bool TPortListTableForm::EntryComplete() {
     for (std::size_t i = 0; i < KeyControls.size(); ++i)
         if (Descriptor.Keys[i].Check && !Descriptor.Keys[i].Check(KeyControls[i]))
             return false;
+    if (!FieldsValid())
+        return false;
     if (Descriptor.NoPortChosen && PortPickers[0]->CountCheckedPorts() == 0) {
         ShowMessage(Descriptor.NoPortChosen);
         return false;
@@ -326,8 +360,15 @@ void TPortListTableForm::AddBtnClick(TObject*) {
 }
 
 void TPortListTableForm::SetBtnClick(TObject*) {
-    if (ListView1->Selected())
+    if (ListView1->Selected() && FieldsValid())
         Write(Descriptor.SetStages);
+}
+
+bool TPortListTableForm::FieldsValid() {
+    for (std::size_t i = 0; i < FieldControls.size(); ++i)
+        if (Descriptor.Fields[i].Check && !Descriptor.Fields[i].Check(FieldControls[i]))
+            return false;
+    return true;
 }
 
 void TPortListTableForm::DeleteBtnClick(TObject*) {

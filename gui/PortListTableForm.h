@@ -21,7 +21,8 @@ struct PortListKeyField {
     int Column;
     const char* Caption;
     const char* Format;
-    // A key's check before an Add, which shows its own message on failure.
+    // A check before an Add (and, of a field, before a Set), which shows its
+    // own message on failure.
     int (*Check)(TControl* edit) = nullptr;
     // What an Add left empty says (a key's, by default, the keys' message);
     // a field with it must be given.
@@ -39,6 +40,14 @@ struct PortListPickerTab {
     int Column;
     const char* Caption;
     bool Editable;
+};
+
+// A one-octet bits column shown as eight named check boxes on a tab of its
+// own, bit 0 the most significant.
+struct PortListBitsTab {
+    int Column;
+    const char* Caption;
+    std::span<const char* const> Names;
 };
 
 // One SET of an Add or a Set: its columns and the row status it writes
@@ -70,6 +79,8 @@ struct PortListTableDescriptor {
     // Add without a ticked port on the first picker (nullptr: allowed).
     const char* NoPortChosen = nullptr;
     const char* SetCaption = "Set";
+    // Bits columns edited on tabs after the pickers' while a row is selected.
+    std::span<const PortListBitsTab> BitsTabs = {};
     // A line under the entry (nullptr: none).
     const char* Note = nullptr;
 };
@@ -107,6 +118,8 @@ public:
     TComboBox* StatusCombo = nullptr;
     TPageControl* PageControl1 = nullptr;
     std::vector<TStackingPortUitForm*> PortPickers;
+    // The check boxes of each bits tab.
+    std::vector<std::vector<TCheckBox*>> BitBoxes;
     TButton* RefreshBtn = nullptr;
     TButton* AddBtn = nullptr;
     TButton* SetBtn = nullptr;
@@ -132,6 +145,9 @@ private:
     void Bind();
     void BindScalar();
     void ReadScalar();
+    void BuildBitsTab(const PortListBitsTab& tab);
+    // The fields' checks before a Set.
+    bool FieldsValid();
     // Whether an Add writes the column.
     bool AddWrites(int column) const;
     // Every key and required field given, each key passing its check.

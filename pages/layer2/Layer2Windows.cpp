@@ -1,5 +1,6 @@
 #include "pages/layer2/Layer2Windows.h"
 
+#include "pages/layer2/AggregatorPortTableForm.h"
 #include "pages/layer2/MulticastFilterInformationForm.h"
 #include "pages/layer2/MulticastForwardingInformationForm.h"
 #include "pages/layer2/NLBMulticastFDBForm.h"
@@ -55,6 +56,10 @@ const DedicatedPageEntry DedicatedPages[] = {
     {.handler = "GlobalSettings3Click",
      .title = "Voice VLAN Global Settings",
      .window = KeptWindow<TVoiceVLANGlobalForm, VoiceVLANGlobalForm>()},
+    {.handler = "AggreatorPortTable1Click",
+     .title = "802.3ad Aggregator Port Table",
+     .window = KeptWindow<TAggregatorPortTableForm, AggregatorPortTableForm>(),
+     .owner = WindowOwner::MainWindow},
     {.handler = "NLB1Click",
      .title = "NLB Multicast FDB Table",
      .window = KeptWindow<TNLBMulticastFDBForm, NLBMulticastFDBForm>(),
