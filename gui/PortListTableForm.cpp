@@ -41,7 +41,7 @@ TPortListTableForm::~TPortListTableForm() {
     ReleaseBindersAndPickers({Binder, ScalarBinder}, {});
 }
 
-TWinControl* TPortListTableForm::NewEntryControl(const PortListKeyField& entry, int top) {
+TWinControl* TPortListTableForm::NewEntryControl(const PortListField& entry, int top) {
     NewEntryLabel(entry.Caption, top);
     TWinControl* control = nullptr;
     if (Descriptor.Columns[entry.Column].Options) {
@@ -56,7 +56,7 @@ TWinControl* TPortListTableForm::NewEntryControl(const PortListKeyField& entry, 
     return control;
 }
 
-void TPortListTableForm::BindEntry(const PortListKeyField& entry, TWinControl* control) {
+void TPortListTableForm::BindEntry(const PortListField& entry, TWinControl* control) {
     if (auto* combo = dynamic_cast<TComboBox*>(control))
         Binder->BindComboBox(entry.Column, combo);
     else
@@ -117,11 +117,12 @@ void TPortListTableForm::BuildControls(MainServices& main) {
     AddBtn = NewButton("Add", Descriptor.AddStages.empty() ? top : next(), &TPortListTableForm::AddBtnClick);
     SetBtn = NewButton(Descriptor.SetCaption, Descriptor.SetStages.empty() ? top : next(), &TPortListTableForm::SetBtnClick);
     DeleteBtn = NewButton("Delete", Descriptor.DeleteStatus ? next() : top, &TPortListTableForm::DeleteBtnClick);
-    StopBtn = NewButton("Stop", next(), &TPortListTableForm::StopBtnClick);
+    StopBtn = NewButton("Stop", Descriptor.StopButton ? next() : top, &TPortListTableForm::StopBtnClick);
     CloseBtn = NewButton("Close", next(), &TPortListTableForm::CloseBtnClick);
     AddBtn->SetVisible(!Descriptor.AddStages.empty());
     SetBtn->SetVisible(!Descriptor.SetStages.empty());
     DeleteBtn->SetVisible(Descriptor.DeleteStatus != nullptr);
+    StopBtn->SetVisible(Descriptor.StopButton);
 
     const int area = ClientHeight() - StatusBar1->Height() - 2 * Margin;
     const int listHeight = area * 2 / 5;
@@ -129,9 +130,9 @@ void TPortListTableForm::BuildControls(MainServices& main) {
     ListView1->SetParent(this);
     ListView1->SetBounds(Margin, Margin, right - Margin, listHeight);
     top = Margin + listHeight + Margin;
-    for (const PortListKeyField& key : Descriptor.Keys)
+    for (const PortListField& key : Descriptor.Keys)
         KeyControls.push_back(NewEntryControl(key, std::exchange(top, top + KeyRowHeight)));
-    for (const PortListKeyField& field : Descriptor.Fields)
+    for (const PortListField& field : Descriptor.Fields)
         FieldControls.push_back(NewEntryControl(field, std::exchange(top, top + KeyRowHeight)));
     if (Descriptor.Note) {
         auto* note = new TLabel(this);
@@ -255,8 +256,11 @@ void TPortListTableForm::SelectionChanged() {
             control->SetEnabled(!keysFixed);
         }
     }
-    for (TWinControl* control : FieldControls)
-        control->SetEnabled(selected || !Descriptor.AddStages.empty());
+    for (std::size_t i = 0; i < FieldControls.size(); ++i)
+        if (selected || AddWrites(Descriptor.Fields[i].Column))
+            EnableCtrl(FieldControls[i]);
+        else
+            DisableCtrl(FieldControls[i]);
     for (std::size_t i = 0; i < PortPickers.size(); ++i) {
         const PortListPickerTab& tab = Descriptor.Pickers[i];
         if (tab.Editable && (selected || AddWrites(tab.Column)))
@@ -330,14 +334,28 @@ void TPortListTableForm::Write(std::span<const PortListStage> stages, const std:
                 next.Columns.push_back(column);
         if (next.Columns.empty())
             continue;
-        if (stage.Status && Descriptor.StatusColumn >= 0) {
-            const int column = Descriptor.StatusColumn;
-            const std::string status = stage.Status;
-            next.Adjust = [column, status](MxSNMPVarList& list) { *list.GetVar(column)->Value = status; };
-        }
+        const int column = stage.Status ? Descriptor.StatusColumn : -1;
+        const std::string status = stage.Status ? stage.Status : "";
+        if (column >= 0 || stage.Adjust)
+            next.Adjust = [column, status, adjust = stage.Adjust](MxSNMPVarList& list) {
+                if (column >= 0)
+                    *list.GetVar(column)->Value = status;
+                if (adjust)
+                    adjust(list);
+            };
         staged.push_back(std::move(next));
     }
-    Readiness->Write(std::move(staged), true, true);
+    WriteStages(std::move(staged));
+}
+
+void TPortListTableForm::WriteStages(std::vector<WriteStage> stages) {
+    Readiness->Write(std::move(stages), true, true);
+}
+
+void TPortListTableForm::WriteSelectedRow() { Write(Descriptor.SetStages); }
+
+std::string TPortListTableForm::CellText(TListItem* item, int column) const {
+    return column == 0 ? item->Caption() : item->SubItems()->Strings(column - 1);
 }
 
 void TPortListTableForm::RefreshBtnClick(TObject*) {
@@ -361,7 +379,7 @@ void TPortListTableForm::AddBtnClick(TObject*) {
 
 void TPortListTableForm::SetBtnClick(TObject*) {
     if (ListView1->Selected() && FieldsValid())
-        Write(Descriptor.SetStages);
+        WriteSelectedRow();
 }
 
 bool TPortListTableForm::FieldsValid() {

@@ -2,22 +2,26 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "gui/BasicForm.h"
+#include "gui/PageReadiness.h"
 #include "vcl/ComCtrls.h"
 #include "vcl/StdCtrls.h"
 
 struct MxSNMPVarDef;
+class MxSNMPVarList;
 class MainServices;
 class MxSNMPRequest2Edits;
-class PageReadiness;
 class TStackingPortUitForm;
 
-// An index column typed into an edit (chosen in a combo box when the column
-// has an option list, the format then unused) while no row is selected; or,
-// among the fields, a column of the row edited at any time.
-struct PortListKeyField {
+// A column shown in an edit with its format, or in a drop-down list of its
+// options where the column has an option list (the format then unused).
+// Among the keys, an index column entered while no row is selected; among
+// the fields, a column of the row, edited where the row is selected or an
+// Add writes the column.
+struct PortListField {
     int Column;
     const char* Caption;
     const char* Format;
@@ -50,12 +54,14 @@ struct PortListBitsTab {
     std::span<const char* const> Names;
 };
 
-// One SET of an Add or a Set: its columns and the row status it writes
-// (nullptr: none).
+// One SET of an Add or a Set: its columns, the row status it writes
+// (nullptr: none) and a last change to the values or marks before it is
+// sent (such as leaving out a column whose value means "keep").
 struct PortListStage {
     const char* Name;
     std::span<const int> Columns;
     const char* Status;
+    void (*Adjust)(MxSNMPVarList& list) = nullptr;
 };
 
 // What makes one port-list table window differ from another.
@@ -64,7 +70,7 @@ struct PortListTableDescriptor {
     uint8_t ItemType;
     int KeyCount;
     int StatusColumn; // the row-status column, -1 for none
-    std::span<const PortListKeyField> Keys;
+    std::span<const PortListField> Keys;
     std::span<const PortListPickerTab> Pickers;
     std::span<const PortListStage> AddStages; // empty: no Add
     std::span<const PortListStage> SetStages; // empty: no Set
@@ -74,7 +80,7 @@ struct PortListTableDescriptor {
     int Width;
     int Height;
     // Columns of the row edited beside the keys; an Add leaves out those left empty.
-    std::span<const PortListKeyField> Fields = {};
+    std::span<const PortListField> Fields = {};
     const PortListScalar* Scalar = nullptr;
     // Add without a ticked port on the first picker (nullptr: allowed).
     const char* NoPortChosen = nullptr;
@@ -83,16 +89,18 @@ struct PortListTableDescriptor {
     std::span<const PortListBitsTab> BitsTabs = {};
     // A line under the entry (nullptr: none).
     const char* Note = nullptr;
+    bool StopButton = true;
 };
 
 // A table of rows keyed by index columns with port lists edited on unit and
 // port pickers: the list of rows, the key edits (read-only while a row is
 // selected, so Set and Delete act on the selected row, and always where rows
 // cannot be added), the field edits, a scalar beside them, one picker tab per
-// port-list column (ticked only with a selected row where an Add does not
-// write its column), a hidden row-status combo, and Refresh, Add, Set,
-// Delete, Stop and Close. Every write goes through the readiness: staged,
-// named on refusal, followed by a read from its completion.
+// port-list column (fields and pickers edited only with a selected row where
+// an Add does not write their column), a hidden row-status combo, and
+// Refresh, Add, Set, Delete, Stop (unless left out) and Close. Every write
+// goes through the readiness: staged, named on refusal, followed by a read
+// from its completion.
 class TPortListTableForm : public TBasicForm {
 public:
     TPortListTableForm(TComponent* owner, const PortListTableDescriptor& descriptor, MainServices& main);
@@ -132,13 +140,27 @@ public:
     MxSNMPRequest2Edits* ScalarBinder = nullptr;
     std::unique_ptr<PageReadiness> Readiness;
 
+protected:
+    // Brings the entry area in line with the selection; the binder has
+    // already shown a selected row's values.
+    virtual void SelectionChanged();
+    // The write of Set on the selected row, its fields checked: the
+    // descriptor's stages.
+    virtual void WriteSelectedRow();
+    // Sends the stages and reads again from the last one's completion.
+    void WriteStages(std::vector<WriteStage> stages);
+    // The text of a column of a row in the list.
+    std::string CellText(TListItem* item, int column) const;
+
+    const PortListTableDescriptor& Descriptor;
+
 private:
     void BuildControls(MainServices& main);
     // A caption on the left of a control at the entry's next row.
     TLabel* NewEntryLabel(const char* caption, int top);
     // The labelled edit or combo box of a key or field at the row.
-    TWinControl* NewEntryControl(const PortListKeyField& entry, int top);
-    void BindEntry(const PortListKeyField& entry, TWinControl* control);
+    TWinControl* NewEntryControl(const PortListField& entry, int top);
+    void BindEntry(const PortListField& entry, TWinControl* control);
     // Whether an entry control holds no value; emptying it.
     static bool Empty(const TWinControl* control);
     static void ClearEntry(TWinControl* control);
@@ -153,13 +175,10 @@ private:
     // Every key and required field given, each key passing its check.
     bool EntryComplete();
     TButton* NewButton(const char* caption, int top, void (TPortListTableForm::*click)(TObject*));
-    void SelectionChanged();
     void ResetEntry();
     void ShowRowCount();
     // The stages with the columns left out dropped from each.
     void Write(std::span<const PortListStage> stages, const std::vector<int>& leftOut = {});
     void FormCloseQuery(TObject* sender, bool& canClose);
     void FormClose(TObject* sender, TCloseAction& action);
-
-    const PortListTableDescriptor& Descriptor;
 };

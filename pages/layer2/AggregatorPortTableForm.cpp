@@ -45,7 +45,7 @@ int CheckPartnerId(TControl* control) {
     return 0;
 }
 
-const PortListKeyField Fields[] = {
+const PortListField Fields[] = {
     {3, "Actor Admin Key", "%i{n0x65535l5}"},
     {7, "Partner Admin System ID", "%s{l12}", CheckPartnerId},
     {9, "Partner Admin Key", "%i{n0x65535l5}"},

@@ -17,7 +17,7 @@ const MxSNMPVarDef Columns[] = {
     {nullptr},
 };
 
-const PortListKeyField Keys[] = {
+const PortListField Keys[] = {
     {0, "VLAN ID", "%i{n1x4094}"},
     {1, "MAC  Address", "%h{l12}", CheckMacEditText},
 };

@@ -17,8 +17,8 @@ const MxSNMPVarDef Columns[] = {
     {nullptr},
 };
 
-const PortListKeyField Keys[] = {{0, "VLAN ID (2-4094)", "%i{n2x4094l4}", nullptr, "Please input VLAN ID first."}};
-const PortListKeyField Fields[] = {
+const PortListField Keys[] = {{0, "VLAN ID (2-4094)", "%i{n2x4094l4}", nullptr, "Please input VLAN ID first."}};
+const PortListField Fields[] = {
     {1, "VLAN Name (Max:32 characters)", "%s{l32}", nullptr, "Please input VLAN Name."},
 };
 const PortListPickerTab Pickers[] = {

@@ -32,11 +32,11 @@ int CheckProtocolValue(TControl* control) {
     return 0;
 }
 
-const PortListKeyField Keys[] = {
+const PortListField Keys[] = {
     {0, "Template Frame Type", nullptr, nullptr, "Template Frame Type must be set."},
     {1, "Template Protocol Value", "%h{l4}", CheckProtocolValue, "Template Protocol Value must be set."},
 };
-const PortListKeyField Fields[] = {{2, "Group ID", "%i{n1x16l2}", nullptr, "Group ID must be set."}};
+const PortListField Fields[] = {{2, "Group ID", "%i{n1x16l2}", nullptr, "Group ID must be set."}};
 
 const int GroupAndStatus[] = {2, 3};
 const PortListStage AddStages[] = {{"Protocol group", GroupAndStatus, "createAndGo"}};

@@ -18,11 +18,11 @@ const MxSNMPVarDef Columns[] = {
     {nullptr},
 };
 
-const PortListKeyField Keys[] = {
+const PortListField Keys[] = {
     {0, "Private VLAN ID (2-4094)", "%i{n2x4094l4}", nullptr, "Please input Private VLAN ID first."},
     {1, "Secondary VLAN ID (2-4094)", "%i{n2x4094l4}", nullptr, "Please input Second VLAN ID."},
 };
-const PortListKeyField Fields[] = {{2, "VLAN Type", nullptr, nullptr, "Please selecct VLAN Type."}};
+const PortListField Fields[] = {{2, "VLAN Type", nullptr, nullptr, "Please selecct VLAN Type."}};
 const PortListPickerTab Pickers[] = {{3, "Ports", true}};
 
 const int Row[] = {2, 3, 4};

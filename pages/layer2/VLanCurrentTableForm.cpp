@@ -24,7 +24,7 @@ const MxSNMPVarDef Deletes[] = {
     {nullptr},
 };
 
-const PortListKeyField Keys[] = {{1, "VLAN Index", "%i"}};
+const PortListField Keys[] = {{1, "VLAN Index", "%i"}};
 const PortListScalar Scalar{Deletes, "VLAN Delete Numbers"};
 const PortListPickerTab Pickers[] = {
     {3, "Egress Ports", false},

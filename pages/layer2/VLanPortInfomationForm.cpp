@@ -23,7 +23,7 @@ const MxSNMPVarDef Columns[] = {
     {nullptr},
 };
 
-const PortListKeyField Fields[] = {
+const PortListField Fields[] = {
     {1, "Port VLAN ID", "%i{n1x4094}"},
     {2, "Acceptable Frame Types", nullptr},
     {3, "Ingress Filtering", nullptr},

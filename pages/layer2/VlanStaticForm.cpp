@@ -26,8 +26,8 @@ const MxSNMPVarDef NextFreeIndex[] = {
     {nullptr},
 };
 
-const PortListKeyField Keys[] = {{0, "VLAN ID", "%i{n2x4094l4}"}};
-const PortListKeyField Fields[] = {{1, "VLAN Name", "%s"}};
+const PortListField Keys[] = {{0, "VLAN ID", "%i{n2x4094l4}"}};
+const PortListField Fields[] = {{1, "VLAN Name", "%s"}};
 const PortListScalar Scalar{NextFreeIndex, "Next Free Local VLAN Index"};
 const PortListPickerTab Pickers[] = {
     {2, "Egress Ports", true},

@@ -1,40 +1,27 @@
 #include "pages/oam/NewRequest2EditsForOAM.h"
 
-#include <cctype>
+#include "framework/MxBitsText.h"
 
 namespace {
 
-struct CapabilityBit {
-    int bit;
-    const char* name;
-};
-
-constexpr CapabilityBit CapabilityBits[] = {
-    {8, "Variable Request"},
-    {4, "Link Monitoring"},
-    {2, "Remote Loopback"},
-    {1, "Unidirection"},
+// The capability bits by number: bit 0 is the most significant bit of the
+// first octet.
+constexpr const char* CapabilityBits[] = {
+    "Unidirection",
+    "Remote Loopback",
+    "Link Monitoring",
+    "Variable Request",
 };
 
 } // namespace
 
 std::string OamCapabilityNames(const std::string& hex) {
+    // The codec gives a blank and the names joined by ","; the tables show
+    // them joined by ", ".
+    const std::string joined = BitsToNames(hex, CapabilityBits).substr(1);
     std::string names;
-    for (char c : hex) {
-        if (!std::isxdigit(static_cast<unsigned char>(c)))
-            continue;
-        const int digit = std::isdigit(static_cast<unsigned char>(c))
-                              ? c - '0'
-                              : std::toupper(static_cast<unsigned char>(c)) - 'A' + 10;
-        for (const CapabilityBit& bit : CapabilityBits) {
-            if (digit & bit.bit) {
-                names += bit.name;
-                names += ", ";
-            }
-        }
-    }
-    if (!names.empty())
-        names.resize(names.size() - 2);
+    for (char c : joined)
+        names += c == ',' ? std::string(", ") : std::string(1, c);
     return names;
 }
 

@@ -21,10 +21,11 @@ public:
     void CapabilitiesToText();
 };
 
-// The names of the capability bits of a value text of hex digits, each digit
-// on its own from the first: "Variable Request" (8), "Link Monitoring" (4),
-// "Remote Loopback" (2), "Unidirection" (1), joined by ", ". A character that
-// is not a hex digit (as in "(NULL)") names nothing.
+// The names of the capability bits set in a BITS value given as hex text,
+// from bit 0 (the most significant bit of the first octet) on, joined by
+// ", ": "Unidirection" (0), "Remote Loopback" (1), "Link Monitoring" (2),
+// "Variable Request" (3). Text that holds no octet (as "(NULL)") names
+// nothing.
 std::string OamCapabilityNames(const std::string& hex);
 
 // The binder of a generic page whose column at the position shows the

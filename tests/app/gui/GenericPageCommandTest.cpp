@@ -86,12 +86,22 @@ public:
 };
 FlagWindow* KeptFlagWindow = nullptr;
 
+// A window that shows the stack's units is made with the main window's
+// services before its arguments.
+class UnitsWindow : public TForm {
+public:
+    UnitsWindow(TComponent* owner, MainServices& main, int flag) : TForm(owner) {
+        SetCaption(main.DeviceAddress() + " U" + std::to_string(flag));
+    }
+};
+
 const DedicatedPageEntry Windows[] = {
     {.handler = "TestWindow1Click", .title = "Test Window", .window = KeptWindow<TestWindow, KeptTestWindow>()},
     {.handler = "OwnCaption1Click", .window = LocalWindow<TestWindow>(), .owner = WindowOwner::MainWindow},
     {.handler = "FlagOne1Click", .window = LocalWindow<FlagWindow, 1, 'L'>()},
     {.handler = "FlagZero1Click", .window = LocalWindow<FlagWindow, 0, 'L'>()},
     {.handler = "KeptFlag1Click", .window = KeptWindow<FlagWindow, KeptFlagWindow, 7, 'K'>()},
+    {.handler = "UnitsWindow1Click", .window = LocalWindow<UnitsWindow, 3>()},
     {.handler = "Counters1Click", .title = "Counters", .window = LocalWindow<TestWindow>(), .counter64 = true},
 };
 
@@ -249,7 +259,7 @@ TEST_F(GenericPageCommand, WindowMakersPassTheirArguments) {
     const struct {
         const char* handler;
         std::string caption;
-    } cases[] = {{"FlagOne1Click", "L1"}, {"FlagZero1Click", "L0"}, {"KeptFlag1Click", "K7"}};
+    } cases[] = {{"FlagOne1Click", "L1"}, {"FlagZero1Click", "L0"}, {"KeptFlag1Click", "K7"}, {"UnitsWindow1Click", "127.0.0.1 U3"}};
     for (const auto& [handler, caption] : cases) {
         std::string shown;
         whenModal([&](TForm& window) {

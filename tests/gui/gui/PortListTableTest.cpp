@@ -47,7 +47,7 @@ const MxSNMPVarDef Columns[] = {
     {"1.3.6.1.4.1.99.7.1.3", "Row Status", SYN_INTEGER, ACC_READWRITE, &catalogue::Enums().Conventions.RowStatus},
     {nullptr},
 };
-const PortListKeyField Keys[] = {{0, "VLAN ID", "%i{n1x4094}"}};
+const PortListField Keys[] = {{0, "VLAN ID", "%i{n1x4094}"}};
 const PortListPickerTab Pickers[] = {{1, "Member Ports", true}};
 const int StatusOnly[] = {2};
 const int PortsAndStatus[] = {1, 2};

@@ -31,7 +31,9 @@ using Texts = std::vector<std::string>;
 
 class VlanStaticFormTest : public ::testing::Test {
 protected:
-    VlanStaticFormTest() : agent(SwitchData()) { main.AddUnit("1", "1", "master", "KSW-7430-28DU"); }
+    explicit VlanStaticFormTest(const std::string& extra = "") : agent(SwitchData(extra)) {
+        main.AddUnit("1", "1", "master", "KSW-7430-28DU");
+    }
     void SetUp() override {
         ASSERT_TRUE(agent.Running());
         form = std::make_unique<TVlanStaticForm>(nullptr, main);
@@ -148,9 +150,15 @@ TEST_F(VlanStaticFormTest, DeleteAsksFirstAndWritesTheRowStatusAlone) {
     ASSERT_TRUE(waitUntil([&] { return Rows() == 3; }));
 }
 
-// The agent refuses VLAN 4000's untagged ports: the row status and the name
-// are not sent after it, and the window says which part was refused.
-TEST_F(VlanStaticFormTest, ARefusedSetStopsTheRestAndIsNamed) {
+// The agent refuses VLAN 4000's untagged ports.
+class RefusingVlanStaticFormTest : public VlanStaticFormTest {
+protected:
+    RefusingVlanStaticFormTest() : VlanStaticFormTest("fault error:wrongValue@1.3.6.1.2.1.17.7.1.4.3.1.4.4000\n") {}
+};
+
+// The row status and the name are not sent after the refused untagged
+// ports, and the window says which part was refused.
+TEST_F(RefusingVlanStaticFormTest, ARefusedSetStopsTheRestAndIsNamed) {
     selectItem(form->ListView1, 3);
     EXPECT_EQ(form->KeyEdit(0)->Text(), "4000");
     click(form->SetBtn);

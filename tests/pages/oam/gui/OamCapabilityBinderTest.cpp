@@ -44,23 +44,23 @@ TEST_F(OamCapabilityBinderTest, RowsShowTheCapabilityNames) {
     view->SetParent(form);
     binder->SetListView(view, false);
     binder->BuildColumns();
-    SetRow("001B7A430101", "0F", "3");
+    SetRow("001B7A430101", "F0", "3");
     binder->OnRow();
-    SetRow("001B7A430102", "05", "12");
+    SetRow("001B7A430102", "A0", "12");
     binder->OnRow();
 
     ASSERT_EQ(view->Items()->Count(), 2);
     EXPECT_EQ(view->Items()->Item(0)->SubItems()->Strings(0),
-              "Variable Request, Link Monitoring, Remote Loopback, Unidirection");
+              "Unidirection, Remote Loopback, Link Monitoring, Variable Request");
     EXPECT_EQ(view->Items()->Item(1)->Caption(), "001B7A430102");
-    EXPECT_EQ(view->Items()->Item(1)->SubItems()->Strings(0), "Link Monitoring, Unidirection");
+    EXPECT_EQ(view->Items()->Item(1)->SubItems()->Strings(0), "Unidirection, Link Monitoring");
     EXPECT_EQ(view->Items()->Item(1)->SubItems()->Strings(1), "12") << "the revision keeps its number";
 }
 
 TEST_F(OamCapabilityBinderTest, WithoutAListViewARowChangesNothing) {
-    SetRow("001B7A430101", "0F", "3");
+    SetRow("001B7A430101", "F0", "3");
     binder->OnRow();
-    EXPECT_EQ(*binder->Request.VarList.GetVar(1)->Value, "0F");
+    EXPECT_EQ(*binder->Request.VarList.GetVar(1)->Value, "F0");
 }
 
 } // namespace

@@ -13,21 +13,22 @@ struct NamesCase {
 };
 
 const NamesCase Cases[] = {
-    {"0F", "Variable Request, Link Monitoring, Remote Loopback, Unidirection"},
-    {"05", "Link Monitoring, Unidirection"},
+    // bit 0 is the most significant bit of the first octet
+    {"F0", "Unidirection, Remote Loopback, Link Monitoring, Variable Request"},
+    {"80", "Unidirection"},
+    {"50", "Remote Loopback, Variable Request"},
+    {"a0", "Unidirection, Link Monitoring"},
+    // each bit once, whatever the other bits and octets hold
+    {"FF", "Unidirection, Remote Loopback, Link Monitoring, Variable Request"},
+    {"0F", ""},
+    {"30FF", "Link Monitoring, Variable Request"},
     {"00", ""},
     {"", ""},
-    // every digit on its own, the first one first
-    {"F0", "Variable Request, Link Monitoring, Remote Loopback, Unidirection"},
-    {"81", "Variable Request, Unidirection"},
-    {"FF", "Variable Request, Link Monitoring, Remote Loopback, Unidirection, "
-           "Variable Request, Link Monitoring, Remote Loopback, Unidirection"},
-    {"0a", "Variable Request, Remote Loopback"},
     // a value that is not hex text (an empty octet string) names nothing
     {"(NULL)", ""},
 };
 
-TEST(OamCapabilityNames, NamesTheBitsOfEachDigit) {
+TEST(OamCapabilityNames, NamesEachSetBitOnceInBitOrder) {
     for (const NamesCase& c : Cases)
         EXPECT_EQ(OamCapabilityNames(c.hex), c.names) << c.hex;
 }

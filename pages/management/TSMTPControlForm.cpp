@@ -1,0 +1,104 @@
+#include "pages/management/TSMTPControlForm.h"
+
+#include <memory>
+
+#include "catalogue/Catalogue.h"
+#include "framework/MxSNMPRequest2Edits.h"
+#include "framework/MxSNMPVarList.h"
+#include "gui/AddressChecks.h"
+#include "gui/PageReadiness.h"
+#include "gui/ProgressForm2.h"
+#include "vcl/Dialogs.h"
+
+namespace {
+
+constexpr int SendTestColumn = 6;
+
+const MxSNMPVarDef Columns[] = {
+    {"1.3.6.1.4.1.64223.12.29.1.1", "Status", SYN_INTEGER, ACC_READWRITE,
+     &catalogue::Enums().Conventions.DisabledEnabled},
+    {"1.3.6.1.4.1.64223.12.29.1.2", "Server Address", SYN_IPADDRESS, ACC_READWRITE},
+    {"1.3.6.1.4.1.64223.12.29.1.3", "Server Port", SYN_INTEGER, ACC_READWRITE},
+    {"1.3.6.1.4.1.64223.12.29.1.4", "Self Mail Address", SYN_DISPLAYSTR, ACC_READWRITE},
+    {"1.3.6.1.4.1.64223.12.29.1.5", "Test Messsage Subject", SYN_DISPLAYSTR, ACC_READWRITE},
+    {"1.3.6.1.4.1.64223.12.29.1.6", "Test Message Content", SYN_DISPLAYSTR, ACC_READWRITE},
+    {"1.3.6.1.4.1.64223.12.29.1.7", "Send Test Message", SYN_INTEGER, ACC_READWRITE,
+     catalogue::OptionListOf("1.3.6.1.4.1.64223.12.29.1.7")},
+    {"1.3.6.1.4.1.64223.12.29.2.1", "Send Test Status", SYN_INTEGER, ACC_READONLY,
+     catalogue::OptionListOf("1.3.6.1.4.1.64223.12.29.2.1")},
+    {nullptr},
+};
+
+const SettingRow Rows[] = {
+    {"SMTP Status", SettingKind::Combo, 0, nullptr},
+    {"Server Address", SettingKind::Edit, 1, "%s"},
+    {"Server  Port", SettingKind::Edit, 2, "%i{n0x65535l5a}"},
+    {"Self Mail Address ", SettingKind::Edit, 3, "%s{l254}"},
+    {"Test Message Subject", SettingKind::Edit, 4, "%s{l128}"},
+    {"Test Message Content", SettingKind::Edit, 5, "%s{l512}"},
+    {"Send Test Message", SettingKind::Combo, SendTestColumn, nullptr},
+    {"Send Test Message Status", SettingKind::Combo, 7, nullptr},
+};
+
+const ScalarSettingsDescriptor Window{
+    .Columns = Columns,
+    .Rows = Rows,
+    .Caption = "SMTP Control Table",
+    .SetCaption = "Set",
+    .ClearButton = false,
+    .ReadAfterSet = true,
+    .Timeout = 4000,
+    .Width = 451,
+    .Height = 356,
+    .Scaled = false,
+    .LabelWidth = 160,
+    .ControlWidth = 170,
+};
+
+} // namespace
+
+TSMTPControlForm::TSMTPControlForm(TComponent* owner)
+    : TScalarSettingsForm(owner, Window), CB_Status(Combo(0)), Ed_SourceAddress(Edit(1)), Ed_SourcePort(Edit(2)),
+      Ed_SelfMailAddress(Edit(3)), ED_Subject(Edit(4)), Ed_Content(Edit(5)), CB_SendTest(Combo(6)),
+      CB_SendTestStatus(Combo(7)) {
+    SetName("SMTPControlForm");
+    SetPosition(poScreenCenter);
+    SetBorderIcons(biSystemMenu | biMinimize);
+}
+
+void TSMTPControlForm::WriteSettings() {
+    if (Ed_SourceAddress->Text().empty() || Ed_SourcePort->Text().empty()) {
+        StatusBar1->Panels()->Items(0)->SetText(ValueMissing);
+        return;
+    }
+    if (!IsValidDottedQuad(Ed_SourceAddress))
+        return;
+    const std::string order = CB_SendTest->Text();
+    if (order == "send") {
+        if (CB_Status->Text() == "disabled") {
+            ShowMessage(EnableFirst);
+            return;
+        }
+        if (MessageDlg(SendQuestion, mtConfirmation, mbOK | mbCancel) == mrOk) {
+            SendTestMail();
+            return;
+        }
+    } else if (order == "noAction") {
+        Readiness->Write({{"Settings", {},
+                           [](MxSNMPVarList& list) { list.GetVar(SendTestColumn)->Access |= ACC_INVALID; }}},
+                         true, true);
+        return;
+    }
+    Readiness->Read();
+}
+
+void TSMTPControlForm::SendTestMail() {
+    if (!Readiness->Write({{"Settings", {}, nullptr}}, true, true))
+        return;
+    auto progress = std::make_unique<TProgressForm2>(Application, nullptr);
+    progress->SetCaption("Send the mail Progress");
+    progress->LB_Prompt->SetCaption("Send the mail is processing...");
+    progress->ShowModal();
+    progress.reset();
+    ProgressForm2 = nullptr;
+}

@@ -1,0 +1,130 @@
+#include "pages/monitoring/TRSPANForm.h"
+
+#include <algorithm>
+#include <cctype>
+#include <string>
+#include <vector>
+
+#include "catalogue/Catalogue.h"
+#include "framework/MxSNMPVarDef.h"
+#include "gui/StackingPortUitForm.h"
+#include "vcl/Dialogs.h"
+
+namespace {
+
+enum Column { VlanID, Ingress, Egress, Redirect, RowStatus, MirrorGroup };
+enum Picker { IngressPicker, EgressPicker, RedirectPicker };
+
+const MxSNMPVarDef Columns[] = {
+    {"1.3.6.1.4.1.64223.12.68.3.1.1.1", "VLAN ID", SYN_INTEGER, ACC_NOTACCESS},
+    {"1.3.6.1.4.1.64223.12.68.3.1.1.2", "Ingress Ports", SYN_BITLIST, ACC_READWRITE},
+    {"1.3.6.1.4.1.64223.12.68.3.1.1.3", "Egress Ports", SYN_BITLIST, ACC_READWRITE},
+    {"1.3.6.1.4.1.64223.12.68.3.1.1.4", "Redirect Port", SYN_BITLIST, ACC_READWRITE},
+    {"1.3.6.1.4.1.64223.12.68.3.1.1.5", "Row Status", SYN_INTEGER, ACC_READWRITE,
+     &catalogue::Enums().Conventions.RowStatus},
+    {"1.3.6.1.4.1.64223.12.68.3.1.1.6", "Mirror Group ID", SYN_INTEGER, ACC_READWRITE},
+    {nullptr},
+};
+
+bool Unbound(const std::string& group) { return group.empty() || group == "0"; }
+
+// 1 to 4, digits only.
+bool GroupInRange(const std::string& group) {
+    const auto digit = [](unsigned char c) { return std::isdigit(c) != 0; };
+    if (group.empty() || group.size() > 4 || !std::all_of(group.begin(), group.end(), digit))
+        return false;
+    const int number = std::stoi(group);
+    return number >= 1 && number <= 4;
+}
+
+// No mirror group, or one of 1 to 4.
+int CheckMirrorGroup(TControl* control) {
+    const std::string group = static_cast<TEdit*>(control)->Text();
+    if (Unbound(group) || GroupInRange(group))
+        return 1;
+    ShowMessage(TRSPANForm::GroupOutOfRange);
+    return 0;
+}
+
+const PortListField Keys[] = {{VlanID, "VLAN ID", "%i{n1x4094l4}"}};
+const PortListField Fields[] = {{MirrorGroup, "Mirror Group ID", "%i", CheckMirrorGroup}};
+const PortListPickerTab Pickers[] = {
+    {Ingress, "Ingress Ports", true}, {Egress, "Egress Ports", true}, {Redirect, "Redirect Port", true}};
+const int StatusOnly[] = {RowStatus};
+// What Set may write; the window leaves out what its rules say.
+const int SetColumns[] = {Ingress, Egress, Redirect, MirrorGroup};
+const PortListStage AddStages[] = {{"Row", StatusOnly, "createAndGo"}};
+const PortListStage SetStages[] = {{"Ports and mirror group", SetColumns, nullptr}};
+
+const PortListTableDescriptor Window{
+    .Columns = Columns,
+    .ItemType = MVT_UMV,
+    .KeyCount = 1,
+    .StatusColumn = RowStatus,
+    .Keys = Keys,
+    .Pickers = Pickers,
+    .AddStages = AddStages,
+    .SetStages = SetStages,
+    .DeleteStatus = "destroy",
+    .KeysMissing = "VLAN ID need to input.",
+    .NotReady = "Get data not complete",
+    .Width = 646,
+    .Height = 483,
+    .Fields = Fields,
+    .StopButton = false,
+};
+
+// A port list cell of 96 octets without a port.
+bool EmptyPortList(const std::string& cell) { return cell == "0[" + std::string(192, '0') + "]"; }
+
+} // namespace
+
+TRSPANForm::TRSPANForm(TComponent* owner, MainServices& main)
+    : TPortListTableForm(owner, Window, main), ED_VLANID(KeyEdit(0)),
+      MirrorIDEdit(static_cast<TEdit*>(FieldControls[0])) {
+    SetName("RSPANForm");
+    SetCaption("RSPAN Information Table");
+}
+
+bool TRSPANForm::AnyPortTicked(int picker) const {
+    const std::vector<TCheckBox*>& boxes = *PortPickers[static_cast<std::size_t>(picker)]->PortBoxes;
+    return std::any_of(boxes.begin(), boxes.end(), [](TCheckBox* box) { return box->Checked(); });
+}
+
+void TRSPANForm::SelectionChanged() {
+    TPortListTableForm::SelectionChanged();
+    TListItem* selected = ListView1->Selected();
+    if (!selected)
+        return;
+    bool anyBound = false;
+    for (int i = 0; i < ListView1->Items()->Count(); ++i)
+        anyBound = anyBound || !Unbound(CellText(ListView1->Items()->Item(i), MirrorGroup));
+    const bool bound = !Unbound(CellText(selected, MirrorGroup));
+    for (Picker picker : {IngressPicker, EgressPicker})
+        if (bound)
+            PortPickers[picker]->EnableAllPorts();
+        else
+            PortPickers[picker]->DisableAllPorts();
+    if (bound || !anyBound)
+        EnableCtrl(MirrorIDEdit);
+    else
+        DisableCtrl(MirrorIDEdit);
+}
+
+void TRSPANForm::WriteSelectedRow() {
+    TListItem* selected = ListView1->Selected();
+    const std::string group = MirrorIDEdit->Text();
+    std::vector<int> columns(SetColumns, SetColumns + std::size(SetColumns));
+    const auto leaveOut = [&columns](int column) { std::erase(columns, column); };
+    if (Unbound(group))
+        leaveOut(MirrorGroup);
+    if (!AnyPortTicked(RedirectPicker)) {
+        leaveOut(Redirect);
+    } else if (EmptyPortList(CellText(selected, Ingress)) && EmptyPortList(CellText(selected, Egress)) &&
+               !AnyPortTicked(IngressPicker) && !AnyPortTicked(EgressPicker)) {
+        // A redirect port alone for a VLAN without source ports.
+        leaveOut(Ingress);
+        leaveOut(Egress);
+    }
+    WriteStages({{SetStages[0].Name, columns, nullptr}});
+}

@@ -1,0 +1,184 @@
+// The SMTP Control Table window against kswsim with the Management data:
+// what Set writes for each choice of the test-mail order, the question and
+// the progress dialog before a test mail, the read that follows the write's
+// answer, and the checks of the server's address and port.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "PageAgent.h"
+#include "PageFixture.h"
+#include "framework/MxSNMPRequest2Edits.h"
+#include "gui/PageReadiness.h"
+#include "pages/management/TSMTPControlForm.h"
+#include "tests/support/TestProcess.h"
+#include "vcl/Testing.h"
+
+namespace {
+
+using namespace guitest;
+using namespace vcl::testing;
+
+const std::string Smtp = "1.3.6.1.4.1.64223.12.29.1.";
+
+std::string GroupData(const std::string& faults) {
+    return "include " + testsupport::sourceDir() + "/simulator/data/groups/management.data\n" + faults;
+}
+
+class SmtpWindowTest : public ::testing::Test {
+protected:
+    explicit SmtpWindowTest(const std::string& faults = "") : agent(GroupData(faults)) {}
+    void SetUp() override {
+        ASSERT_TRUE(agent.Running());
+        form = std::make_unique<TSMTPControlForm>(nullptr);
+        ASSERT_TRUE(WaitReady());
+    }
+    bool WaitReady() {
+        return waitUntil([&] { return form->Readiness && form->Readiness->DataComplete() && !form->Binder->Busy; },
+                         10000);
+    }
+    std::string Panel() const { return form->StatusBar1->Panels()->Items(0)->Text(); }
+    // Each logged set as "column=value ...", columns under the SMTP settings.
+    std::vector<std::string> Sets() const {
+        std::vector<std::string> sets;
+        for (const auto& request : agent.Requests("set")) {
+            std::string line;
+            for (const LoggedBinding& binding : request)
+                line += (line.empty() ? "" : " ") + binding.Oid.substr(Smtp.size()) + "=" + binding.Value;
+            sets.push_back(line);
+        }
+        return sets;
+    }
+    void Choose(TComboBox* combo, const std::string& text) {
+        combo->SetItemIndex(combo->Items()->IndexOf(text));
+    }
+
+    PageAgent agent;
+    std::unique_ptr<TSMTPControlForm> form;
+};
+
+const std::string Settings = "1.0=3 2.0=10.90.90.26 3.0=2525 4.0=ksw7430@example.net 5.0=KSW-7430 test mail "
+                             "6.0=A test mail from the switch.";
+
+TEST_F(SmtpWindowTest, ShowsTheSettings) {
+    EXPECT_EQ(form->Caption(), "SMTP Control Table");
+    EXPECT_EQ(form->CB_Status->Text(), "enabled");
+    EXPECT_EQ(form->Ed_SourceAddress->Text(), "10.90.90.25");
+    EXPECT_EQ(form->Ed_SourcePort->Text(), "25");
+    EXPECT_EQ(form->Ed_SelfMailAddress->Text(), "ksw7430@example.net");
+    EXPECT_EQ(form->CB_SendTest->Text(), "noAction");
+    EXPECT_EQ(form->CB_SendTestStatus->Text(), "success");
+    EXPECT_EQ(form->Binder->Request.Timeout, 4000);
+    form->Show();
+    EXPECT_TRUE(screenshot(form.get(), ShotPath("SmtpControl")));
+}
+
+TEST_F(SmtpWindowTest, NoActionWritesTheSettingsWithoutTheOrder) {
+    form->Ed_SourceAddress->SetText("10.90.90.26");
+    form->Ed_SourcePort->SetText("2525");
+    const int reads = agent.Count("get");
+    click(form->SetButton);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Sets(), std::vector<std::string>{Settings});
+    EXPECT_GT(agent.Count("get"), reads);
+}
+
+TEST_F(SmtpWindowTest, WithoutAnOrderSetOnlyReads) {
+    form->CB_SendTest->SetItemIndex(-1);
+    const int reads = agent.Count("get");
+    click(form->SetButton);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_TRUE(Sets().empty());
+    EXPECT_GT(agent.Count("get"), reads);
+}
+
+TEST_F(SmtpWindowTest, ATestMailIsAskedForAndCancelWritesNothing) {
+    Choose(form->CB_SendTest, "send");
+    const int reads = agent.Count("get");
+    {
+        MessageBoxResponder boxes;
+        boxes.expect(TSMTPControlForm::SendQuestion, mrCancel);
+        click(form->SetButton);
+    }
+    ASSERT_TRUE(WaitReady());
+    EXPECT_TRUE(Sets().empty());
+    EXPECT_GT(agent.Count("get"), reads) << "the values are read again";
+}
+
+TEST_F(SmtpWindowTest, ATestMailNeedsSmtpEnabled) {
+    Choose(form->CB_SendTest, "send");
+    Choose(form->CB_Status, "disabled");
+    const int reads = agent.Count("get");
+    {
+        MessageBoxResponder boxes;
+        boxes.expect(TSMTPControlForm::EnableFirst);
+        click(form->SetButton);
+    }
+    EXPECT_TRUE(Sets().empty());
+    EXPECT_EQ(agent.Count("get"), reads);
+}
+
+struct AddressCase {
+    std::string address;
+    std::string port;
+    std::string box;   // the message box shown, empty for none
+    std::string panel; // the status line
+};
+
+TEST_F(SmtpWindowTest, TheServerAddressAndPortAreChecked) {
+    const AddressCase cases[] = {
+        {"", "25", "", TSMTPControlForm::ValueMissing},
+        {"10.90.90.25", "", "", TSMTPControlForm::ValueMissing},
+        {"10.90.300.25", "25", "Please input a valid IP", ""},
+        {"mail.example.net", "25", "Please input a valid IP", ""},
+    };
+    for (const AddressCase& c : cases) {
+        form->StatusBar1->Panels()->Items(0)->SetText("");
+        form->Ed_SourceAddress->SetText(c.address);
+        form->Ed_SourcePort->SetText(c.port);
+        MessageBoxResponder boxes;
+        if (!c.box.empty())
+            boxes.expect(c.box);
+        click(form->SetButton);
+        EXPECT_EQ(Panel(), c.panel) << c.address;
+    }
+    EXPECT_TRUE(Sets().empty());
+}
+
+// The switch answers the order to send only once it has tried the mail.
+class SlowSmtpTest : public SmtpWindowTest {
+protected:
+    SlowSmtpTest() : SmtpWindowTest("fault setdelay:1500@" + Smtp + "7.0\n") {}
+};
+
+TEST_F(SlowSmtpTest, TheTestMailIsReadBackOnceTheSwitchHasAnswered) {
+    Choose(form->CB_SendTest, "send");
+    const int reads = agent.Count("get");
+    bool shown = false;
+    whenModal([&](TForm& progress) {
+        shown = true;
+        EXPECT_EQ(progress.Caption(), "Send the mail Progress");
+        runFor(700);
+        EXPECT_EQ(agent.Count("get"), reads) << "no read beside the unanswered write";
+        EXPECT_TRUE(WaitReady());
+        progress.Close();
+    });
+    {
+        MessageBoxResponder boxes;
+        boxes.expect(TSMTPControlForm::SendQuestion, mrOk);
+        click(form->SetButton);
+    }
+    EXPECT_TRUE(shown);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Sets(), std::vector<std::string>{"1.0=3 2.0=10.90.90.25 3.0=25 4.0=ksw7430@example.net "
+                                               "5.0=KSW-7430 test mail 6.0=A test mail from the switch. 7.0=1"});
+    EXPECT_GT(agent.Count("get"), reads);
+    EXPECT_EQ(form->CB_SendTestStatus->Text(), "in-processing");
+    click(form->GetButton);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(form->CB_SendTestStatus->Text(), "success");
+}
+
+} // namespace

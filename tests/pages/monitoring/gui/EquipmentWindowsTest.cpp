@@ -1,0 +1,157 @@
+// The Equipment Basic Information and Probe Basic Information windows
+// against kswsim with the Monitoring data: what they read and show, what
+// Set writes, the reboot question before a change of the stacking mode,
+// and a refused or unanswered request leaving the window usable.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "MonitoringAgent.h"
+#include "tests/gui/PageFixture.h"
+#include "framework/MxSNMPRequest2Edits.h"
+#include "gui/PageReadiness.h"
+#include "pages/monitoring/TEquipmentBasicInfoForm.h"
+#include "pages/monitoring/TProbeBasicInformationForm.h"
+#include "vcl/Testing.h"
+
+namespace {
+
+using namespace guitest;
+using namespace vcl::testing;
+using monitoringtest::GroupData;
+using monitoringtest::Sets;
+
+const std::string ForceMasterRole = "1.3.6.1.4.1.64223.12.11.1.9.7.0";
+const std::string StackMode = "1.3.6.1.4.1.64223.12.11.1.9.6.0";
+const std::string ResetControl = "1.3.6.1.2.1.16.19.5.0";
+
+template <class Window> class WindowTest : public ::testing::Test {
+protected:
+    explicit WindowTest(const std::string& extra = "") : agent(GroupData(extra)) {}
+    void SetUp() override {
+        ASSERT_TRUE(agent.Running());
+        form = std::make_unique<Window>(nullptr);
+        ASSERT_TRUE(WaitReady());
+    }
+    bool WaitReady() {
+        return waitUntil([&] { return form->Readiness && form->Readiness->DataComplete() && !form->Binder->Busy; },
+                         10000);
+    }
+    std::string Panel() const { return form->StatusBar1->Panels()->Items(0)->Text(); }
+    void Pick(TComboBox* combo, const std::string& text) {
+        ASSERT_GE(combo->Items()->IndexOf(text), 0) << text;
+        selectItem(combo, combo->Items()->IndexOf(text));
+    }
+
+    PageAgent agent;
+    std::unique_ptr<Window> form;
+};
+
+using EquipmentWindowTest = WindowTest<TEquipmentBasicInfoForm>;
+
+TEST_F(EquipmentWindowTest, ShowsTheStackSettingsReadTwice) {
+    EXPECT_EQ(agent.Count("get"), 2) << "the window reads its values twice when it opens";
+    EXPECT_EQ(form->Edit1->Caption(), "Fan, Redundant Power and Stacking") << "whatever the agent holds";
+    EXPECT_EQ(form->cbxTopology->Text(), "stand-alone");
+    EXPECT_FALSE(form->cbxTopology->Enabled());
+    EXPECT_EQ(form->cbxStackMode->Text(), "disabled");
+    EXPECT_EQ(form->ForceMasterRoleComboBox->Text(), "disabled");
+    form->Show();
+    EXPECT_TRUE(screenshot(form.get(), ShotPath("EquipmentBasicInfo")));
+}
+
+TEST_F(EquipmentWindowTest, AnUnchangedModeIsLeftOutWithoutAQuestion) {
+    Pick(form->ForceMasterRoleComboBox, "enabled");
+    click(form->SetButton);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Sets(agent), std::vector<std::string>{ForceMasterRole + "=1"});
+    EXPECT_EQ(agent.Count("get"), 3) << "read again after the write";
+    EXPECT_EQ(form->ForceMasterRoleComboBox->Text(), "enabled");
+}
+
+TEST_F(EquipmentWindowTest, AChangedModeIsWrittenOnlyWhenTheRebootIsAccepted) {
+    Pick(form->cbxStackMode, "enabled");
+    {
+        MessageBoxResponder boxes;
+        boxes.expect(TEquipmentBasicInfoForm::RebootNotice, mrCancel);
+        click(form->SetButton);
+    }
+    ASSERT_TRUE(WaitReady());
+    EXPECT_TRUE(Sets(agent).empty()) << "Cancel writes nothing";
+    {
+        MessageBoxResponder boxes;
+        boxes.expect(TEquipmentBasicInfoForm::RebootNotice, mrOk);
+        click(form->SetButton);
+    }
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Sets(agent), std::vector<std::string>{ForceMasterRole + "=2 " + StackMode + "=1"});
+    EXPECT_EQ(form->cbxStackMode->Text(), "enabled");
+    // The mode now read is the one compared with: a second Set neither asks
+    // nor writes the mode again.
+    click(form->SetButton);
+    ASSERT_TRUE(WaitReady());
+    const std::vector<std::string> sets = Sets(agent);
+    ASSERT_EQ(sets.size(), 2u);
+    EXPECT_EQ(sets[1], ForceMasterRole + "=2");
+}
+
+// The master role cannot be forced while stacking is disabled.
+class RefusingEquipmentTest : public EquipmentWindowTest {
+protected:
+    RefusingEquipmentTest() : EquipmentWindowTest("rule " + ForceMasterRole + " >= " + StackMode + "\n") {}
+};
+
+TEST_F(RefusingEquipmentTest, ARefusedWriteIsShownAndTheWindowStaysUsable) {
+    Pick(form->ForceMasterRoleComboBox, "enabled");
+    click(form->SetButton);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_NE(Panel().find("Settings not written: "), std::string::npos) << Panel();
+    const int reads = agent.Count("get");
+    click(form->GetButton);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_GT(agent.Count("get"), reads);
+    EXPECT_EQ(form->ForceMasterRoleComboBox->Text(), "disabled");
+    EXPECT_TRUE(form->CloseQuery());
+}
+
+class SilentEquipmentTest : public EquipmentWindowTest {
+protected:
+    SilentEquipmentTest() : EquipmentWindowTest("fault drop:1\n") {}
+};
+
+TEST_F(SilentEquipmentTest, AnUnansweredReadIsShownAndTheWindowCloses) {
+    EXPECT_FALSE(Panel().empty()) << "the failed read is shown";
+    EXPECT_EQ(form->cbxStackMode->Text(), "");
+    EXPECT_TRUE(form->GetButton->Enabled());
+    EXPECT_TRUE(form->CloseQuery());
+    form->Close();
+}
+
+using ProbeWindowTest = WindowTest<TProbeBasicInformationForm>;
+
+TEST_F(ProbeWindowTest, ShowsTheRevisionsAndTheFixedCapabilities) {
+    EXPECT_EQ(form->stCap->Caption(), "etherStats,historyControl,etherHistory,alarm,event,probeConfig");
+    EXPECT_FALSE(form->edtCap->Visible());
+    EXPECT_EQ(form->edtCap->Text(), "F0400002") << "read, shown nowhere";
+    EXPECT_EQ(form->stSoftware->Caption(), "2.60.B012");
+    EXPECT_EQ(form->stHardware->Caption(), "KSW-7430 rev. A2");
+    EXPECT_EQ(form->cbxReset->Text(), "running");
+    form->Show();
+    EXPECT_TRUE(screenshot(form.get(), ShotPath("ProbeBasicInformation")));
+}
+
+TEST_F(ProbeWindowTest, SetWritesTheResetControlAloneAndDoesNotReadAgain) {
+    Pick(form->cbxReset, "coldBoot");
+    const int reads = agent.Count("get");
+    click(form->SetButton);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Sets(agent), std::vector<std::string>{ResetControl + "=3"});
+    EXPECT_EQ(agent.Count("get"), reads);
+    click(form->GetButton);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(form->cbxReset->Text(), "coldBoot");
+}
+
+} // namespace

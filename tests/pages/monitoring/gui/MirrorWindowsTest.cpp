@@ -1,0 +1,301 @@
+// The Mirror Group and RSPAN Information windows against kswsim with the
+// Monitoring data: rows read, the entry area following the selection, the
+// SETs of Add, Set and Delete exactly as sent, refused stages named and not
+// followed by the next one, and the window kept open while it waits.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "tests/gui/FakeMainServices.h"
+#include "MonitoringAgent.h"
+#include "tests/gui/PageFixture.h"
+#include "framework/MxSNMPRequest2Edits.h"
+#include "gui/StackingPortUitForm.h"
+#include "pages/monitoring/TMirrorGroupForm.h"
+#include "pages/monitoring/TRSPANForm.h"
+#include "vcl/Testing.h"
+
+namespace {
+
+using namespace guitest;
+using namespace vcl::testing;
+using monitoringtest::GroupData;
+
+const std::string MirrorEntry = "1.3.6.1.4.1.64223.11.118.3.2.10.5.1";
+const std::string RspanEntry = "1.3.6.1.4.1.64223.12.68.3.1.1";
+
+// The ports of a port list's hex digits, "-" for none.
+std::string Ports(const std::string& hex) {
+    std::string ports;
+    for (std::size_t digit = 0; digit < hex.size(); ++digit) {
+        const int value = std::stoi(hex.substr(digit, 1), nullptr, 16);
+        for (int bit = 0; bit < 4; ++bit)
+            if (value & (8 >> bit))
+                ports += (ports.empty() ? "" : ",") + std::to_string(digit * 4 + bit + 1);
+    }
+    return ports.empty() ? "-" : ports;
+}
+
+template <class Window> class TableWindowTest : public ::testing::Test {
+protected:
+    TableWindowTest(std::string entry, const std::string& extra) : entry(std::move(entry)), agent(GroupData(extra)) {
+        main.AddUnit("1", "1", "master", "KSW-7430-28DU");
+    }
+    void SetUp() override {
+        ASSERT_TRUE(agent.Running());
+        form = std::make_unique<Window>(nullptr, main);
+        ASSERT_TRUE(WaitReady());
+    }
+    void TearDown() override {
+        if (form && form->Readiness)
+            WaitReady();
+    }
+    bool WaitReady() {
+        return waitUntil([&] { return form->Readiness->DataComplete() && !form->Binder->Busy; }, 10000);
+    }
+    std::string Panel() const { return form->StatusBar1->Panels()->Items(0)->Text(); }
+    TCheckBox* Box(int picker, int port) const { return (*form->PortPickers[picker]->PortBoxes)[port - 1]; }
+    // Each logged set as "column.instance=value ...", port lists as their ports.
+    std::vector<std::string> Sets() const {
+        std::vector<std::string> sets;
+        for (const auto& request : agent.Requests("set")) {
+            std::string line;
+            for (const LoggedBinding& binding : request)
+                line += (line.empty() ? "" : " ") + binding.Oid.substr(entry.size() + 1) + "=" +
+                        (binding.Hex.size() == 192 ? Ports(binding.Hex) : binding.Value);
+            sets.push_back(line);
+        }
+        return sets;
+    }
+    void Select(const std::string& key) {
+        for (int i = 0; i < form->ListView1->Items()->Count(); ++i)
+            if (form->ListView1->Items()->Item(i)->Caption() == key) {
+                selectItem(form->ListView1, i);
+                return;
+            }
+        ADD_FAILURE() << "no row " << key;
+    }
+
+    std::string entry;
+    FakeMainServices main;
+    PageAgent agent;
+    std::unique_ptr<Window> form;
+};
+
+class MirrorWindowTest : public TableWindowTest<TMirrorGroupForm> {
+protected:
+    explicit MirrorWindowTest(const std::string& extra = "") : TableWindowTest(MirrorEntry, extra) {}
+};
+
+TEST_F(MirrorWindowTest, TheEntryAreaFollowsTheSelection) {
+    ASSERT_EQ(form->ListView1->Items()->Count(), 3);
+    EXPECT_EQ(form->Counter->Caption(), "3");
+    EXPECT_FALSE(form->StopBtn->Visible());
+    // Each picker on its own tab: the first one shows.
+    EXPECT_TRUE(form->PageControl1->Pages(0)->Visible());
+    EXPECT_FALSE(form->PageControl1->Pages(1)->Visible());
+    // Add mode: only the group number can be typed.
+    EXPECT_FALSE(form->TargetEdit->Enabled());
+    EXPECT_FALSE(form->groupStateComboBox->Enabled());
+    EXPECT_FALSE(Box(0, 1)->Enabled());
+    EXPECT_FALSE(form->SetBtn->Enabled());
+    EXPECT_TRUE(form->AddBtn->Enabled());
+    Select("1");
+    EXPECT_TRUE(form->ED_GroupID->ReadOnly());
+    EXPECT_EQ(form->TargetEdit->Text(), "8");
+    EXPECT_EQ(form->groupStateComboBox->Text(), "enabled");
+    EXPECT_TRUE(form->TargetEdit->Enabled());
+    EXPECT_TRUE(Box(0, 1)->Enabled());
+    EXPECT_TRUE(Box(0, 1)->Checked());
+    EXPECT_TRUE(Box(0, 2)->Checked());
+    EXPECT_TRUE(Box(1, 3)->Checked());
+    EXPECT_TRUE(form->SetBtn->Enabled());
+    EXPECT_FALSE(form->AddBtn->Enabled());
+    form->Show();
+    EXPECT_TRUE(screenshot(form.get(), ShotPath("MirrorGroup")));
+}
+
+struct TargetCase {
+    std::string target;
+    std::vector<std::string> sent;
+};
+
+TEST_F(MirrorWindowTest, SetWritesStateAndTargetThenTheSourcePorts) {
+    const TargetCase cases[] = {
+        {"12", {"3.1=2 4.1=12", "5.1=1,2,4 6.1=3"}},
+        // 0 and an empty field keep the group's target
+        {"0", {"3.1=2", "5.1=1,2,4 6.1=3"}},
+        {"", {"3.1=2", "5.1=1,2,4 6.1=3"}},
+    };
+    for (const TargetCase& c : cases) {
+        const std::size_t before = Sets().size();
+        Select("1");
+        form->groupStateComboBox->SetItemIndex(form->groupStateComboBox->Items()->IndexOf("disabled"));
+        form->TargetEdit->SetText(c.target);
+        Box(0, 4)->SetChecked(true);
+        click(form->SetBtn);
+        ASSERT_TRUE(WaitReady());
+        const std::vector<std::string> sets = Sets();
+        EXPECT_EQ(std::vector<std::string>(sets.begin() + static_cast<long>(before), sets.end()), c.sent) << c.target;
+        EXPECT_EQ(form->ListView1->Selected(), nullptr) << "back in add mode";
+    }
+}
+
+TEST_F(MirrorWindowTest, AddCreatesTheRowAndDeleteAsksFirst) {
+    {
+        MessageBoxResponder boxes;
+        boxes.expect("Group ID need to input.");
+        click(form->AddBtn);
+    }
+    EXPECT_TRUE(Sets().empty());
+    form->ED_GroupID->SetText("4");
+    click(form->AddBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Sets(), std::vector<std::string>{"2.4=4"});
+    EXPECT_EQ(form->ListView1->Items()->Count(), 4);
+    Select("2");
+    {
+        MessageBoxResponder boxes;
+        boxes.expect("Are you sure to delete it?", mrCancel);
+        click(form->DeleteBtn);
+    }
+    EXPECT_EQ(Sets().size(), 1u) << "Cancel deletes nothing";
+    Select("2");
+    {
+        MessageBoxResponder boxes;
+        boxes.expect("Are you sure to delete it?", mrOk);
+        click(form->DeleteBtn);
+    }
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Sets().back(), "2.2=6");
+    EXPECT_EQ(form->ListView1->Items()->Count(), 3);
+}
+
+// Group 1's state may not be changed to that of group 2.
+class RefusingMirrorTest : public MirrorWindowTest {
+protected:
+    RefusingMirrorTest() : MirrorWindowTest("rule " + MirrorEntry + ".3.1 != " + MirrorEntry + ".3.2\n") {}
+};
+
+TEST_F(RefusingMirrorTest, ARefusedFirstSetStopsTheSecond) {
+    Select("1");
+    form->groupStateComboBox->SetItemIndex(form->groupStateComboBox->Items()->IndexOf("disabled"));
+    Box(0, 4)->SetChecked(true);
+    click(form->SetBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Sets(), std::vector<std::string>{"3.1=2 4.1=8"}) << "the source ports are not sent";
+    EXPECT_NE(Panel().find("State and target port not written: "), std::string::npos) << Panel();
+    const int walks = agent.Count("get-next") + agent.Count("get-bulk");
+    click(form->RefreshBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_GT(agent.Count("get-next") + agent.Count("get-bulk"), walks);
+    EXPECT_TRUE(form->CloseQuery());
+}
+
+// Every SET waits (within the request's timeout): the window cannot be
+// closed before it is answered.
+class SlowMirrorTest : public MirrorWindowTest {
+protected:
+    SlowMirrorTest() : MirrorWindowTest("fault setdelay:600@" + MirrorEntry + "\n") {}
+};
+
+TEST_F(SlowMirrorTest, TheWindowStaysOpenWhileItsWriteRuns) {
+    Select("2");
+    form->TargetEdit->SetText("5");
+    click(form->SetBtn);
+    {
+        MessageBoxResponder boxes;
+        boxes.expect("Get data not complete");
+        EXPECT_FALSE(form->CloseQuery());
+    }
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Sets(), (std::vector<std::string>{"3.2=2 4.2=5", "5.2=- 6.2=-"}));
+    EXPECT_TRUE(form->CloseQuery());
+    form->Close();
+}
+
+class RspanWindowTest : public TableWindowTest<TRSPANForm> {
+protected:
+    explicit RspanWindowTest(const std::string& extra = "") : TableWindowTest(RspanEntry, extra) {}
+    enum { Ingress, Egress, Redirect };
+};
+
+TEST_F(RspanWindowTest, OnlyTheBoundVlanHasEditableSourcePorts) {
+    ASSERT_EQ(form->ListView1->Items()->Count(), 3);
+    EXPECT_FALSE(form->MirrorIDEdit->Enabled());
+    Select("200");
+    EXPECT_EQ(form->MirrorIDEdit->Text(), "2");
+    EXPECT_TRUE(form->MirrorIDEdit->Enabled());
+    EXPECT_TRUE(Box(Ingress, 1)->Enabled());
+    EXPECT_TRUE(Box(Ingress, 1)->Checked());
+    EXPECT_TRUE(Box(Redirect, 25)->Checked());
+    form->Show();
+    EXPECT_TRUE(screenshot(form.get(), ShotPath("RspanTable")));
+    Select("100");
+    EXPECT_FALSE(form->MirrorIDEdit->Enabled());
+    EXPECT_FALSE(Box(Ingress, 1)->Enabled());
+    EXPECT_FALSE(Box(Egress, 1)->Enabled());
+    EXPECT_TRUE(Box(Redirect, 1)->Enabled());
+}
+
+struct RspanCase {
+    std::string vlan;
+    std::string group;
+    std::vector<int> redirect; // ports ticked, replacing the row's
+    std::string sent;
+};
+
+TEST_F(RspanWindowTest, SetWritesWhatTheRulesLeave) {
+    const RspanCase cases[] = {
+        // a redirect port alone for a VLAN without source ports
+        {"100", "0", {26}, "4.100=26"},
+        {"300", "", {5}, "4.300=5"},
+        // no redirect port: the source ports go instead
+        {"300", "0", {}, "2.300=- 3.300=-"},
+        {"200", "3", {25}, "2.200=1,2 3.200=3 4.200=25 6.200=3"},
+    };
+    for (const RspanCase& c : cases) {
+        const std::size_t before = Sets().size();
+        Select(c.vlan);
+        form->MirrorIDEdit->SetText(c.group);
+        for (int port = 1; port <= 28; ++port)
+            Box(Redirect, port)->SetChecked(false);
+        for (int port : c.redirect)
+            Box(Redirect, port)->SetChecked(true);
+        click(form->SetBtn);
+        ASSERT_TRUE(WaitReady());
+        const std::vector<std::string> sets = Sets();
+        ASSERT_EQ(sets.size(), before + 1) << c.vlan;
+        EXPECT_EQ(sets.back(), c.sent) << c.vlan;
+    }
+}
+
+TEST_F(RspanWindowTest, AMirrorGroupOutsideOneToFourIsRefused) {
+    Select("200");
+    form->MirrorIDEdit->SetText("5");
+    {
+        MessageBoxResponder boxes;
+        boxes.expect(TRSPANForm::GroupOutOfRange);
+        click(form->SetBtn);
+    }
+    ASSERT_TRUE(WaitReady());
+    EXPECT_TRUE(Sets().empty());
+}
+
+TEST_F(RspanWindowTest, AddAndDeleteWriteTheRowStatusAlone) {
+    form->ED_VLANID->SetText("400");
+    click(form->AddBtn);
+    ASSERT_TRUE(WaitReady());
+    Select("400");
+    {
+        MessageBoxResponder boxes;
+        boxes.expect("Are you sure to delete it?", mrOk);
+        click(form->DeleteBtn);
+    }
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Sets(), (std::vector<std::string>{"5.400=4", "5.400=6"}));
+}
+
+} // namespace

@@ -1,0 +1,65 @@
+// The Dot3 OAM Event Log Table opened from its menu item against kswsim's
+// single KSW-7430-28DU: its rows show under SNMPv1 too, although the agent
+// then does not serve its two Counter64 columns (the page keeps the device's
+// version); under SNMPv2c the counters show their values.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+
+#include "app/MainUnit.h"
+#include "framework/MxSNMPRequest2Edits.h"
+#include "gui/GUIConfigForm.h"
+#include "tests/support/TestProcess.h"
+#include "vcl/Testing.h"
+
+using namespace vcl::testing;
+
+namespace {
+
+struct VersionCase {
+    const char* version;
+    bool counters; // the Counter64 cells hold the agent's values
+};
+
+class EventLogPage : public ::testing::TestWithParam<VersionCase> {};
+
+TEST_P(EventLogPage, ShowsItsRowsWithTheirCounters) {
+    testsupport::TempDir dir;
+    setenv("KSW_REGISTRY", dir.file("registry.ini").c_str(), 1);
+    testsupport::TestProcess agent;
+    ASSERT_TRUE(agent.start({testsupport::binDir() + "/kswsim", "--port", "0", "--data", "ksw7430-28du.data"}));
+    const auto line = agent.waitForLine("listening on", std::chrono::seconds(60));
+    ASSERT_TRUE(line);
+    // The agent's port is taken under SNMPv3; the version follows.
+    TMainForm::SetCommandLine({"/I127.0.0.1", "/v3", "/t" + line->substr(line->rfind(':') + 1), GetParam().version});
+    TMainForm form(Application);
+
+    int rows = 0;
+    std::string value;
+    whenModal([&](TForm& window) {
+        auto& page = static_cast<TConfigForm&>(window);
+        TListView* view = page.Requests.at(0)->ListView;
+        EXPECT_TRUE(waitUntil([&] { return !page.Requests[0]->Busy && view->Items()->Count() > 0; }, 20000));
+        rows = view->Items()->Count();
+        if (rows > 0)
+            value = view->Items()->Item(0)->SubItems()->Strings(9);
+        window.Close();
+    });
+    click(form.FindMenuItem("EventLogTable1"));
+    EXPECT_EQ(rows, 4);
+    if (GetParam().counters) {
+        EXPECT_EQ(value, "8589946937");
+    }
+    unsetenv("KSW_REGISTRY");
+}
+
+std::string VersionName(const ::testing::TestParamInfo<VersionCase>& info) {
+    return info.param.counters ? "SNMPv2c" : "SNMPv1";
+}
+
+INSTANTIATE_TEST_SUITE_P(Versions, EventLogPage,
+                         ::testing::Values(VersionCase{"/v0", false}, VersionCase{"/v1", true}), &VersionName);
+
+} // namespace
