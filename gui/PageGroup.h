@@ -21,9 +21,10 @@ struct WindowMaker {
     void (*forget)() = nullptr;
 };
 
-// A new Window for the owner with the arguments; a window that shows the
-// stack's units (port pickers) also takes the main window's services.
-template <class Window, auto... Arguments> TForm* MakeWindow(TComponent* owner, MainServices& main) {
+// A new window for the owner, made with the arguments; a window whose
+// constructor takes the main window's services after its owner (to host
+// port pickers, say) is given them there.
+template <class Window, auto... Arguments> Window* MakeWindow(TComponent* owner, MainServices& main) {
     if constexpr (std::is_constructible_v<Window, TComponent*, MainServices&, decltype(Arguments)...>)
         return new Window(owner, main, Arguments...);
     else
@@ -34,14 +35,17 @@ template <class Window, auto... Arguments> TForm* MakeWindow(TComponent* owner, 
 // after its owner: LocalWindow<TLoginMethodListForm, 1>() makes
 // new TLoginMethodListForm(owner, 1).
 template <class Window, auto... Arguments> constexpr WindowMaker LocalWindow() {
-    return {MakeWindow<Window, Arguments...>, nullptr};
+    return {[](TComponent* owner, MainServices& main) -> TForm* {
+                return MakeWindow<Window, Arguments...>(owner, main);
+            },
+            nullptr};
 }
 
 // A window kept in its unit's form variable while it is shown, made with
 // the arguments given after its owner.
 template <class Window, Window*& Variable, auto... Arguments> constexpr WindowMaker KeptWindow() {
     return {[](TComponent* owner, MainServices& main) -> TForm* {
-                return Variable = static_cast<Window*>(MakeWindow<Window, Arguments...>(owner, main));
+                return Variable = MakeWindow<Window, Arguments...>(owner, main);
             },
             [] { Variable = nullptr; }};
 }

@@ -1,5 +1,6 @@
 #include "gui/PortListTableForm.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -17,7 +18,7 @@ constexpr int ButtonWidth = 96;
 constexpr int ButtonHeight = 25;
 constexpr int ButtonGap = 5;
 constexpr int KeyRowHeight = 24;
-constexpr int LabelWidth = 110;
+constexpr int LabelWidth = 200;
 constexpr int EditWidth = 160;
 
 } // namespace
@@ -29,13 +30,60 @@ TPortListTableForm::TPortListTableForm(TComponent* owner, const PortListTableDes
     OnCloseQuery = BindMethod(this, &TPortListTableForm::FormCloseQuery);
     OnClose = BindMethod(this, &TPortListTableForm::FormClose);
     Bind();
+    BindScalar();
     ResetEntry();
     Readiness->Read();
+    ReadScalar();
 }
 
 TPortListTableForm::~TPortListTableForm() {
     Readiness.reset();
-    ReleaseBindersAndPickers({Binder}, {});
+    ReleaseBindersAndPickers({Binder, ScalarBinder}, {});
+}
+
+TWinControl* TPortListTableForm::NewEntryControl(const PortListField& entry, int top) {
+    NewEntryLabel(entry.Caption, top);
+    TWinControl* control = nullptr;
+    if (Descriptor.Columns[entry.Column].Options) {
+        auto* combo = new TComboBox(this);
+        combo->SetStyle(csDropDownList);
+        control = combo;
+    } else {
+        control = new TEdit(this);
+    }
+    control->SetParent(this);
+    control->SetBounds(Margin + LabelWidth, top, EditWidth, 21);
+    return control;
+}
+
+void TPortListTableForm::BindEntry(const PortListField& entry, TWinControl* control) {
+    if (auto* combo = dynamic_cast<TComboBox*>(control))
+        Binder->BindComboBox(entry.Column, combo);
+    else
+        Binder->BindEdits(entry.Column, entry.Format, static_cast<TEdit*>(control));
+}
+
+bool TPortListTableForm::Empty(const TWinControl* control) {
+    if (const auto* combo = dynamic_cast<const TComboBox*>(control))
+        return combo->ItemIndex() < 0;
+    return static_cast<const TEdit*>(control)->Text().empty();
+}
+
+void TPortListTableForm::ClearEntry(TWinControl* control) {
+    if (auto* combo = dynamic_cast<TComboBox*>(control))
+        combo->SetItemIndex(-1);
+    else
+        static_cast<TEdit*>(control)->Clear();
+}
+
+TEdit* TPortListTableForm::KeyEdit(std::size_t key) const { return dynamic_cast<TEdit*>(KeyControls.at(key)); }
+
+TLabel* TPortListTableForm::NewEntryLabel(const char* caption, int top) {
+    auto* label = new TLabel(this);
+    label->SetParent(this);
+    label->SetCaption(caption);
+    label->SetBounds(Margin, top + 3, LabelWidth, 16);
+    return label;
 }
 
 TButton* TPortListTableForm::NewButton(const char* caption, int top, void (TPortListTableForm::*click)(TObject*)) {
@@ -67,7 +115,7 @@ void TPortListTableForm::BuildControls(MainServices& main) {
     const auto next = [&top] { return std::exchange(top, top + ButtonHeight + ButtonGap); };
     RefreshBtn = NewButton("Refresh", next(), &TPortListTableForm::RefreshBtnClick);
     AddBtn = NewButton("Add", Descriptor.AddStages.empty() ? top : next(), &TPortListTableForm::AddBtnClick);
-    SetBtn = NewButton("Set", Descriptor.SetStages.empty() ? top : next(), &TPortListTableForm::SetBtnClick);
+    SetBtn = NewButton(Descriptor.SetCaption, Descriptor.SetStages.empty() ? top : next(), &TPortListTableForm::SetBtnClick);
     DeleteBtn = NewButton("Delete", Descriptor.DeleteStatus ? next() : top, &TPortListTableForm::DeleteBtnClick);
     StopBtn = NewButton("Stop", Descriptor.StopButton ? next() : top, &TPortListTableForm::StopBtnClick);
     CloseBtn = NewButton("Close", next(), &TPortListTableForm::CloseBtnClick);
@@ -82,26 +130,24 @@ void TPortListTableForm::BuildControls(MainServices& main) {
     ListView1->SetParent(this);
     ListView1->SetBounds(Margin, Margin, right - Margin, listHeight);
     top = Margin + listHeight + Margin;
-    for (const PortListKeyField& key : Descriptor.Keys) {
-        auto* label = new TLabel(this);
-        label->SetParent(this);
-        label->SetCaption(key.Caption);
-        label->SetBounds(Margin, top + 3, LabelWidth, 16);
-        auto* edit = new TEdit(this);
-        edit->SetParent(this);
-        edit->SetBounds(Margin + LabelWidth, top, EditWidth, 21);
-        KeyEdits.push_back(edit);
+    for (const PortListField& key : Descriptor.Keys)
+        KeyControls.push_back(NewEntryControl(key, std::exchange(top, top + KeyRowHeight)));
+    for (const PortListField& field : Descriptor.Fields)
+        FieldControls.push_back(NewEntryControl(field, std::exchange(top, top + KeyRowHeight)));
+    if (Descriptor.Note) {
+        auto* note = new TLabel(this);
+        note->SetParent(this);
+        note->SetCaption(Descriptor.Note);
+        note->SetBounds(Margin, top + 3, right - 2 * Margin, 16);
         top += KeyRowHeight;
     }
-    for (const PortListValueField& field : Descriptor.Fields) {
-        auto* label = new TLabel(this);
-        label->SetParent(this);
-        label->SetCaption(field.Caption);
-        label->SetBounds(Margin, top + 3, LabelWidth, 16);
-        TWinControl* control = field.Format ? static_cast<TWinControl*>(new TEdit(this)) : new TComboBox(this);
-        control->SetParent(this);
-        control->SetBounds(Margin + LabelWidth, top, EditWidth, 21);
-        FieldControls.push_back(control);
+    if (Descriptor.Scalar) {
+        NewEntryLabel(Descriptor.Scalar->Caption, top);
+        ScalarText = new TStaticText(this);
+        ScalarText->SetParent(this);
+        ScalarText->SetBorderStyle(sbsSunken);
+        ScalarText->SetAutoSize(false);
+        ScalarText->SetBounds(Margin + LabelWidth, top, EditWidth, 21);
         top += KeyRowHeight;
     }
     StatusCombo = new TComboBox(this);
@@ -115,6 +161,26 @@ void TPortListTableForm::BuildControls(MainServices& main) {
         AddUnitTabPage(tab.Caption, picker, PageControl1, main);
         PortPickers.push_back(picker);
     }
+    for (const PortListBitsTab& tab : Descriptor.BitsTabs)
+        BuildBitsTab(tab);
+}
+
+void TPortListTableForm::BuildBitsTab(const PortListBitsTab& tab) {
+    auto* sheet = new TTabSheet(PageControl1);
+    sheet->SetPageControl(PageControl1);
+    sheet->SetCaption(tab.Caption);
+    std::vector<TCheckBox*>& boxes = BitBoxes.emplace_back();
+    constexpr int BoxWidth = 140;
+    // As many boxes to a row as the tab takes.
+    const int perRow = std::max(1, (PageControl1->Width() - 2 * Margin) / BoxWidth);
+    for (int bit = 0; bit < static_cast<int>(tab.Names.size()); ++bit) {
+        auto* box = new TCheckBox(sheet);
+        box->SetParent(sheet);
+        box->SetCaption(tab.Names[static_cast<std::size_t>(bit)]);
+        box->SetBounds(Margin + bit % perRow * BoxWidth, Margin + bit / perRow * KeyRowHeight, BoxWidth - Margin, 20);
+        boxes.push_back(box);
+    }
+    PageControl1->SetActivePage(PageControl1->ActivePage() ? PageControl1->ActivePage() : PageControl1->Pages(0));
 }
 
 void TPortListTableForm::Bind() {
@@ -128,20 +194,21 @@ void TPortListTableForm::Bind() {
         SelectionChanged();
     };
     ListView1->OnChange = [this](TObject*, TListItem*, TItemChange) { ShowRowCount(); };
-    for (std::size_t i = 0; i < KeyEdits.size(); ++i)
-        Binder->BindEdits(Descriptor.Keys[i].Column, Descriptor.Keys[i].Format, KeyEdits[i]);
-    for (std::size_t i = 0; i < FieldControls.size(); ++i) {
-        const PortListValueField& field = Descriptor.Fields[i];
-        if (field.Format)
-            Binder->BindEdits(field.Column, field.Format, static_cast<TEdit*>(FieldControls[i]));
-        else
-            Binder->BindComboBox(field.Column, static_cast<TComboBox*>(FieldControls[i]));
-    }
+    for (std::size_t i = 0; i < KeyControls.size(); ++i)
+        BindEntry(Descriptor.Keys[i], KeyControls[i]);
+    for (std::size_t i = 0; i < FieldControls.size(); ++i)
+        BindEntry(Descriptor.Fields[i], FieldControls[i]);
     const std::string ports = PortNumberList();
     for (std::size_t i = 0; i < PortPickers.size(); ++i) {
         const std::vector<TCheckBox*>& boxes = *PortPickers[i]->PortBoxes;
         Binder->BindBitControls(Descriptor.Pickers[i].Column, ports,
                                 std::vector<TControl*>(boxes.begin(), boxes.end()));
+    }
+    for (std::size_t i = 0; i < BitBoxes.size(); ++i) {
+        std::string bits;
+        for (std::size_t bit = 0; bit < BitBoxes[i].size(); ++bit)
+            bits += (bit ? "," : "") + std::to_string(bit);
+        Binder->BindCheckBoxes(Descriptor.BitsTabs[i].Column, bits, BitBoxes[i]);
     }
     if (Descriptor.StatusColumn >= 0)
         Binder->BindComboBox(Descriptor.StatusColumn, StatusCombo);
@@ -153,28 +220,57 @@ void TPortListTableForm::Bind() {
     Readiness->OnWriteDone = [this](const MxSNMPError&) { ResetEntry(); };
 }
 
+void TPortListTableForm::BindScalar() {
+    if (!Descriptor.Scalar)
+        return;
+    ScalarBinder = new MxSNMPRequest2Edits(this);
+    ScalarBinder->Request.VarList = MxSNMPVarList(Descriptor.Scalar->Columns, SVT_SV, 0);
+    ScalarBinder->BindStaticText(0, ScalarText);
+    ScalarBinder->SetStatusTarget(StatusBar1->Panels()->Items(0));
+    ScalarBinder->Asynchronous = 0;
+}
+
+void TPortListTableForm::ReadScalar() {
+    if (!ScalarBinder || ScalarBinder->Busy)
+        return;
+    try {
+        ScalarBinder->Request.Active = 1;
+        ScalarBinder->GetValues();
+    } catch (const std::exception& error) {
+        StatusBar1->Panels()->Items(0)->SetText(error.what());
+    }
+}
+
 void TPortListTableForm::ShowRowCount() { Counter->SetCaption(std::to_string(ListView1->Items()->Count())); }
 
 void TPortListTableForm::SelectionChanged() {
     const bool selected = ListView1->Selected() != nullptr;
-    for (TEdit* edit : KeyEdits) {
-        // The keys of a selected row are the row's own: Set and Delete act
-        // on it, never on a key typed over it.
-        edit->SetReadOnly(selected);
-        edit->SetEnabled(true);
+    // The keys of a selected row are the row's own: Set and Delete act on
+    // it, never on a key typed over it.
+    const bool keysFixed = selected || Descriptor.AddStages.empty();
+    for (TWinControl* control : KeyControls) {
+        if (auto* edit = dynamic_cast<TEdit*>(control)) {
+            edit->SetReadOnly(keysFixed);
+            edit->SetEnabled(true);
+        } else {
+            control->SetEnabled(!keysFixed);
+        }
     }
-    const bool editable = selected || !Descriptor.EditOnSelectedRow;
-    for (TWinControl* control : FieldControls)
-        if (editable)
-            EnableCtrl(control);
+    for (std::size_t i = 0; i < FieldControls.size(); ++i)
+        if (selected || AddWrites(Descriptor.Fields[i].Column))
+            EnableCtrl(FieldControls[i]);
         else
-            DisableCtrl(control);
+            DisableCtrl(FieldControls[i]);
     for (std::size_t i = 0; i < PortPickers.size(); ++i) {
-        if (Descriptor.Pickers[i].Editable && editable)
+        const PortListPickerTab& tab = Descriptor.Pickers[i];
+        if (tab.Editable && (selected || AddWrites(tab.Column)))
             PortPickers[i]->EnableAllPorts();
         else
             PortPickers[i]->DisableAllPorts();
     }
+    for (const std::vector<TCheckBox*>& boxes : BitBoxes)
+        for (TCheckBox* box : boxes)
+            box->SetEnabled(selected);
     AddBtn->SetEnabled(!selected);
     SetBtn->SetEnabled(selected);
     DeleteBtn->SetEnabled(selected);
@@ -182,31 +278,72 @@ void TPortListTableForm::SelectionChanged() {
 
 void TPortListTableForm::ResetEntry() {
     ListView1->SetSelected(nullptr);
-    for (TEdit* edit : KeyEdits)
-        edit->Clear();
+    for (TWinControl* control : KeyControls)
+        ClearEntry(control);
     for (TWinControl* control : FieldControls)
-        if (auto* edit = dynamic_cast<TEdit*>(control))
-            edit->Clear();
-        else
-            static_cast<TComboBox*>(control)->SetItemIndex(-1);
+        ClearEntry(control);
     for (TStackingPortUitForm* picker : PortPickers)
         picker->UncheckAllPorts();
+    for (const std::vector<TCheckBox*>& boxes : BitBoxes)
+        for (TCheckBox* box : boxes)
+            box->SetChecked(false);
     StatusCombo->SetItemIndex(-1);
     SelectionChanged();
 }
 
-void TPortListTableForm::Write(std::span<const PortListStage> stages) {
+bool TPortListTableForm::AddWrites(int column) const {
+    for (const PortListStage& stage : Descriptor.AddStages)
+        if (std::find(stage.Columns.begin(), stage.Columns.end(), column) != stage.Columns.end())
+            return true;
+    return false;
+}
+
+bool TPortListTableForm::EntryComplete() {
+    const auto missing = [](TWinControl* control, const char* message) {
+        ShowMessage(message);
+        if (control->Enabled())
+            control->SetFocus();
+        return false;
+    };
+    for (std::size_t i = 0; i < KeyControls.size(); ++i) {
+        const char* message = Descriptor.Keys[i].Missing ? Descriptor.Keys[i].Missing : Descriptor.KeysMissing;
+        if (Empty(KeyControls[i]))
+            return missing(KeyControls[i], message);
+    }
+    for (std::size_t i = 0; i < FieldControls.size(); ++i)
+        if (Descriptor.Fields[i].Missing && Empty(FieldControls[i]))
+            return missing(FieldControls[i], Descriptor.Fields[i].Missing);
+    for (std::size_t i = 0; i < KeyControls.size(); ++i)
+        if (Descriptor.Keys[i].Check && !Descriptor.Keys[i].Check(KeyControls[i]))
+            return false;
+    if (!FieldsValid())
+        return false;
+    if (Descriptor.NoPortChosen && PortPickers[0]->CountCheckedPorts() == 0) {
+        ShowMessage(Descriptor.NoPortChosen);
+        return false;
+    }
+    return true;
+}
+
+void TPortListTableForm::Write(std::span<const PortListStage> stages, const std::vector<int>& leftOut) {
     std::vector<WriteStage> staged;
     for (const PortListStage& stage : stages) {
+        WriteStage next{stage.Name, {}, nullptr};
+        for (int column : stage.Columns)
+            if (std::find(leftOut.begin(), leftOut.end(), column) == leftOut.end())
+                next.Columns.push_back(column);
+        if (next.Columns.empty())
+            continue;
         const int column = stage.Status ? Descriptor.StatusColumn : -1;
         const std::string status = stage.Status ? stage.Status : "";
-        staged.push_back({stage.Name, std::vector<int>(stage.Columns.begin(), stage.Columns.end()),
-                          [column, status, adjust = stage.Adjust](MxSNMPVarList& list) {
-                              if (column >= 0)
-                                  *list.GetVar(column)->Value = status;
-                              if (adjust)
-                                  adjust(list);
-                          }});
+        if (column >= 0 || stage.Adjust)
+            next.Adjust = [column, status, adjust = stage.Adjust](MxSNMPVarList& list) {
+                if (column >= 0)
+                    *list.GetVar(column)->Value = status;
+                if (adjust)
+                    adjust(list);
+            };
+        staged.push_back(std::move(next));
     }
     WriteStages(std::move(staged));
 }
@@ -222,24 +359,34 @@ std::string TPortListTableForm::CellText(TListItem* item, int column) const {
 }
 
 void TPortListTableForm::RefreshBtnClick(TObject*) {
-    if (Readiness->DataComplete())
-        Readiness->Read();
+    if (!Readiness->DataComplete())
+        return;
+    ReadScalar();
+    Readiness->Read();
 }
 
 void TPortListTableForm::AddBtnClick(TObject*) {
     if (ListView1->Selected())
         return;
-    for (TEdit* edit : KeyEdits)
-        if (edit->Text().empty()) {
-            ShowMessage(Descriptor.KeysMissing);
-            return;
-        }
-    Write(Descriptor.AddStages);
+    if (!EntryComplete())
+        return;
+    std::vector<int> leftOut;
+    for (std::size_t i = 0; i < FieldControls.size(); ++i)
+        if (Empty(FieldControls[i]))
+            leftOut.push_back(Descriptor.Fields[i].Column);
+    Write(Descriptor.AddStages, leftOut);
 }
 
 void TPortListTableForm::SetBtnClick(TObject*) {
-    if (ListView1->Selected())
+    if (ListView1->Selected() && FieldsValid())
         WriteSelectedRow();
+}
+
+bool TPortListTableForm::FieldsValid() {
+    for (std::size_t i = 0; i < FieldControls.size(); ++i)
+        if (Descriptor.Fields[i].Check && !Descriptor.Fields[i].Check(FieldControls[i]))
+            return false;
+    return true;
 }
 
 void TPortListTableForm::DeleteBtnClick(TObject*) {
@@ -257,7 +404,7 @@ void TPortListTableForm::StopBtnClick(TObject*) { Readiness->Stop(); }
 void TPortListTableForm::CloseBtnClick(TObject*) { Close(); }
 
 void TPortListTableForm::FormCloseQuery(TObject*, bool& canClose) {
-    canClose = Readiness->DataComplete();
+    canClose = Readiness->DataComplete() || !Descriptor.NotReady;
     if (!canClose)
         ShowMessage(Descriptor.NotReady);
 }
@@ -267,7 +414,8 @@ void TPortListTableForm::FormClose(TObject*, TCloseAction&) {
     Readiness.reset();
     // The binder goes before the pickers whose boxes it is bound to.
     std::vector<TComponent*> pickers(PortPickers.begin(), PortPickers.end());
-    ReleaseBindersAndPickers({Binder}, pickers);
+    ReleaseBindersAndPickers({Binder, ScalarBinder}, pickers);
     Binder = nullptr;
+    ScalarBinder = nullptr;
     PortPickers.clear();
 }

@@ -16,11 +16,27 @@ class MainServices;
 class MxSNMPRequest2Edits;
 class TStackingPortUitForm;
 
-// An index column typed into an edit while no row is selected.
-struct PortListKeyField {
+// A column shown in an edit with its format, or in a drop-down list of its
+// options where the column has an option list (the format then unused).
+// Among the keys, an index column entered while no row is selected; among
+// the fields, a column of the row, edited where the row is selected or an
+// Add writes the column.
+struct PortListField {
     int Column;
     const char* Caption;
     const char* Format;
+    // A check before an Add (and, of a field, before a Set), which shows its
+    // own message on failure.
+    int (*Check)(TControl* edit) = nullptr;
+    // What an Add left empty says (a key's, by default, the keys' message);
+    // a field with it must be given.
+    const char* Missing = nullptr;
+};
+
+// A scalar shown beside the rows (its first variable), read with them.
+struct PortListScalar {
+    const MxSNMPVarDef* Columns;
+    const char* Caption;
 };
 
 // A port-list column shown on a unit and port picker of its own tab.
@@ -30,12 +46,12 @@ struct PortListPickerTab {
     bool Editable;
 };
 
-// A non-key column shown in an edit with its format, or in a drop-down list
-// of its options when the format is nullptr.
-struct PortListValueField {
+// A one-octet bits column shown as eight named check boxes on a tab of its
+// own, bit 0 the most significant.
+struct PortListBitsTab {
     int Column;
     const char* Caption;
-    const char* Format;
+    std::span<const char* const> Names;
 };
 
 // One SET of an Add or a Set: its columns, the row status it writes
@@ -54,33 +70,44 @@ struct PortListTableDescriptor {
     uint8_t ItemType;
     int KeyCount;
     int StatusColumn; // the row-status column, -1 for none
-    std::span<const PortListKeyField> Keys;
+    std::span<const PortListField> Keys;
     std::span<const PortListPickerTab> Pickers;
     std::span<const PortListStage> AddStages; // empty: no Add
     std::span<const PortListStage> SetStages; // empty: no Set
     const char* DeleteStatus;                 // nullptr: no Delete
     const char* KeysMissing;                  // Add with an empty key
-    const char* NotReady;                     // closing while a request runs
+    const char* NotReady;                     // closing while a request runs; nullptr: closing stops it
     int Width;
     int Height;
-    std::span<const PortListValueField> Fields = {};
-    // The value fields and the pickers can be edited only on a selected
-    // row: Add creates an empty row.
-    bool EditOnSelectedRow = false;
+    // Columns of the row edited beside the keys; an Add leaves out those left empty.
+    std::span<const PortListField> Fields = {};
+    const PortListScalar* Scalar = nullptr;
+    // Add without a ticked port on the first picker (nullptr: allowed).
+    const char* NoPortChosen = nullptr;
+    const char* SetCaption = "Set";
+    // Bits columns edited on tabs after the pickers' while a row is selected.
+    std::span<const PortListBitsTab> BitsTabs = {};
+    // A line under the entry (nullptr: none).
+    const char* Note = nullptr;
     bool StopButton = true;
 };
 
 // A table of rows keyed by index columns with port lists edited on unit and
 // port pickers: the list of rows, the key edits (read-only while a row is
-// selected, so Set and Delete act on the selected row), one picker tab per
-// port-list column, value fields for other columns, a hidden row-status
-// combo, and Refresh, Add, Set, Delete, Stop (unless left out) and Close.
-// Every write goes through the readiness: staged, named on refusal,
-// followed by a read from its completion.
+// selected, so Set and Delete act on the selected row, and always where rows
+// cannot be added), the field edits, a scalar beside them, one picker tab per
+// port-list column (fields and pickers edited only with a selected row where
+// an Add does not write their column), a hidden row-status combo, and
+// Refresh, Add, Set, Delete, Stop (unless left out) and Close. Every write
+// goes through the readiness: staged, named on refusal, followed by a read
+// from its completion.
 class TPortListTableForm : public TBasicForm {
 public:
     TPortListTableForm(TComponent* owner, const PortListTableDescriptor& descriptor, MainServices& main);
     ~TPortListTableForm() override;
+
+    // The edit of a key typed as text (nullptr for a key chosen from a list).
+    TEdit* KeyEdit(std::size_t key) const;
 
     void RefreshBtnClick(TObject* sender);
     void AddBtnClick(TObject* sender);
@@ -91,11 +118,16 @@ public:
 
     TListView* ListView1 = nullptr;
     TStaticText* Counter = nullptr;
-    std::vector<TEdit*> KeyEdits;
+    // A TEdit or, where the column has an option list, a TComboBox per key
+    // and per field.
+    std::vector<TWinControl*> KeyControls;
     std::vector<TWinControl*> FieldControls;
+    TStaticText* ScalarText = nullptr;
     TComboBox* StatusCombo = nullptr;
     TPageControl* PageControl1 = nullptr;
     std::vector<TStackingPortUitForm*> PortPickers;
+    // The check boxes of each bits tab.
+    std::vector<std::vector<TCheckBox*>> BitBoxes;
     TButton* RefreshBtn = nullptr;
     TButton* AddBtn = nullptr;
     TButton* SetBtn = nullptr;
@@ -104,13 +136,16 @@ public:
     TButton* CloseBtn = nullptr;
     TStatusBar* StatusBar1 = nullptr;
     MxSNMPRequest2Edits* Binder = nullptr;
+    // Reads the scalar, synchronously.
+    MxSNMPRequest2Edits* ScalarBinder = nullptr;
     std::unique_ptr<PageReadiness> Readiness;
 
 protected:
     // Brings the entry area in line with the selection; the binder has
     // already shown a selected row's values.
     virtual void SelectionChanged();
-    // The write of Set on the selected row: the descriptor's stages.
+    // The write of Set on the selected row, its fields checked: the
+    // descriptor's stages.
     virtual void WriteSelectedRow();
     // Sends the stages and reads again from the last one's completion.
     void WriteStages(std::vector<WriteStage> stages);
@@ -121,11 +156,29 @@ protected:
 
 private:
     void BuildControls(MainServices& main);
+    // A caption on the left of a control at the entry's next row.
+    TLabel* NewEntryLabel(const char* caption, int top);
+    // The labelled edit or combo box of a key or field at the row.
+    TWinControl* NewEntryControl(const PortListField& entry, int top);
+    void BindEntry(const PortListField& entry, TWinControl* control);
+    // Whether an entry control holds no value; emptying it.
+    static bool Empty(const TWinControl* control);
+    static void ClearEntry(TWinControl* control);
     void Bind();
+    void BindScalar();
+    void ReadScalar();
+    void BuildBitsTab(const PortListBitsTab& tab);
+    // The fields' checks before a Set.
+    bool FieldsValid();
+    // Whether an Add writes the column.
+    bool AddWrites(int column) const;
+    // Every key and required field given, each key passing its check.
+    bool EntryComplete();
     TButton* NewButton(const char* caption, int top, void (TPortListTableForm::*click)(TObject*));
     void ResetEntry();
     void ShowRowCount();
-    void Write(std::span<const PortListStage> stages);
+    // The stages with the columns left out dropped from each.
+    void Write(std::span<const PortListStage> stages, const std::vector<int>& leftOut = {});
     void FormCloseQuery(TObject* sender, bool& canClose);
     void FormClose(TObject* sender, TCloseAction& action);
 };

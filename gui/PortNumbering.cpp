@@ -55,6 +55,7 @@ void AddUnitTabPage(const std::string& caption, TStackingPortUitForm* picker, TP
     sheet->SetTabVisible(true);
     sheet->SetVisible(true);
     HostFormInUnitTab(picker, sheet, main);
-    // A sheet made visible shows over the others: the active one alone stays.
-    pages->SetActivePageIndex(pages->ActivePageIndex());
+    // The page shown stays the one that was, the first one added: only its
+    // sheet is visible.
+    pages->SetActivePage(pages->ActivePage() ? pages->ActivePage() : pages->Pages(0));
 }

@@ -26,6 +26,7 @@ void HostPicker(TStackingPortUitForm* picker, TWinControl* host, int perRow, Mai
 void HostFormInUnitTab(TStackingPortUitForm* picker, TTabSheet* sheet, MainServices& main);
 
 // A new tab sheet of the page control, captioned `caption`, hosting the
-// picker.
+// picker; the page control keeps showing its active page (the first one
+// added).
 void AddUnitTabPage(const std::string& caption, TStackingPortUitForm* picker, TPageControl* pages,
                     MainServices& main);

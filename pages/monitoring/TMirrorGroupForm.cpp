@@ -19,8 +19,8 @@ const MxSNMPVarDef Columns[] = {
     {nullptr},
 };
 
-const PortListKeyField Keys[] = {{GroupID, "Group ID", "%i{n1x4l1}"}};
-const PortListValueField Fields[] = {
+const PortListField Keys[] = {{GroupID, "Group ID", "%i{n1x4l1}"}};
+const PortListField Fields[] = {
     {TargetPort, "Target Port", "%i{n0x768l3}"},
     {State, "Group State", nullptr},
 };
@@ -35,6 +35,8 @@ void KeepTarget(MxSNMPVarList& list) {
 const int StatusOnly[] = {RowStatus};
 const int StateAndTarget[] = {State, TargetPort};
 const int SourcePorts[] = {Ingress, Egress};
+// Add creates an empty group: its state, target and ports are edited once
+// it is selected.
 const PortListStage AddStages[] = {{"Row", StatusOnly, "createAndGo"}};
 const PortListStage SetStages[] = {{"State and target port", StateAndTarget, nullptr, KeepTarget},
                                    {"Source ports", SourcePorts, nullptr}};
@@ -54,14 +56,13 @@ const PortListTableDescriptor Window{
     .Width = 658,
     .Height = 483,
     .Fields = Fields,
-    .EditOnSelectedRow = true,
     .StopButton = false,
 };
 
 } // namespace
 
 TMirrorGroupForm::TMirrorGroupForm(TComponent* owner, MainServices& main)
-    : TPortListTableForm(owner, Window, main), ED_GroupID(KeyEdits[0]),
+    : TPortListTableForm(owner, Window, main), ED_GroupID(KeyEdit(0)),
       TargetEdit(static_cast<TEdit*>(FieldControls[0])), groupStateComboBox(static_cast<TComboBox*>(FieldControls[1])) {
     SetName("MirrorGroupForm");
     SetCaption("Mirror Group Table");

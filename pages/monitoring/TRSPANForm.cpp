@@ -26,8 +26,28 @@ const MxSNMPVarDef Columns[] = {
     {nullptr},
 };
 
-const PortListKeyField Keys[] = {{VlanID, "VLAN ID", "%i{n1x4094l4}"}};
-const PortListValueField Fields[] = {{MirrorGroup, "Mirror Group ID", "%i"}};
+bool Unbound(const std::string& group) { return group.empty() || group == "0"; }
+
+// 1 to 4, digits only.
+bool GroupInRange(const std::string& group) {
+    const auto digit = [](unsigned char c) { return std::isdigit(c) != 0; };
+    if (group.empty() || group.size() > 4 || !std::all_of(group.begin(), group.end(), digit))
+        return false;
+    const int number = std::stoi(group);
+    return number >= 1 && number <= 4;
+}
+
+// No mirror group, or one of 1 to 4.
+int CheckMirrorGroup(TControl* control) {
+    const std::string group = static_cast<TEdit*>(control)->Text();
+    if (Unbound(group) || GroupInRange(group))
+        return 1;
+    ShowMessage(TRSPANForm::GroupOutOfRange);
+    return 0;
+}
+
+const PortListField Keys[] = {{VlanID, "VLAN ID", "%i{n1x4094l4}"}};
+const PortListField Fields[] = {{MirrorGroup, "Mirror Group ID", "%i", CheckMirrorGroup}};
 const PortListPickerTab Pickers[] = {
     {Ingress, "Ingress Ports", true}, {Egress, "Egress Ports", true}, {Redirect, "Redirect Port", true}};
 const int StatusOnly[] = {RowStatus};
@@ -51,28 +71,16 @@ const PortListTableDescriptor Window{
     .Width = 646,
     .Height = 483,
     .Fields = Fields,
-    .EditOnSelectedRow = true,
     .StopButton = false,
 };
 
 // A port list cell of 96 octets without a port.
 bool EmptyPortList(const std::string& cell) { return cell == "0[" + std::string(192, '0') + "]"; }
 
-bool Unbound(const std::string& group) { return group.empty() || group == "0"; }
-
-// 1 to 4, digits only.
-bool GroupInRange(const std::string& group) {
-    const auto digit = [](unsigned char c) { return std::isdigit(c) != 0; };
-    if (group.empty() || group.size() > 4 || !std::all_of(group.begin(), group.end(), digit))
-        return false;
-    const int number = std::stoi(group);
-    return number >= 1 && number <= 4;
-}
-
 } // namespace
 
 TRSPANForm::TRSPANForm(TComponent* owner, MainServices& main)
-    : TPortListTableForm(owner, Window, main), ED_VLANID(KeyEdits[0]),
+    : TPortListTableForm(owner, Window, main), ED_VLANID(KeyEdit(0)),
       MirrorIDEdit(static_cast<TEdit*>(FieldControls[0])) {
     SetName("RSPANForm");
     SetCaption("RSPAN Information Table");
@@ -106,10 +114,6 @@ void TRSPANForm::SelectionChanged() {
 void TRSPANForm::WriteSelectedRow() {
     TListItem* selected = ListView1->Selected();
     const std::string group = MirrorIDEdit->Text();
-    if (!Unbound(group) && !GroupInRange(group)) {
-        ShowMessage(GroupOutOfRange);
-        return;
-    }
     std::vector<int> columns(SetColumns, SetColumns + std::size(SetColumns));
     const auto leaveOut = [&columns](int column) { std::erase(columns, column); };
     if (Unbound(group))

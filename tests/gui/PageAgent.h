@@ -14,7 +14,7 @@ namespace guitest {
 struct LoggedBinding {
     std::string Oid;
     std::string Value;
-    // The value's octets in hex digits, for a set.
+    // The value's octets in hex, where the log gives them.
     std::string Hex;
 };
 

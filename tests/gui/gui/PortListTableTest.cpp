@@ -47,7 +47,7 @@ const MxSNMPVarDef Columns[] = {
     {"1.3.6.1.4.1.99.7.1.3", "Row Status", SYN_INTEGER, ACC_READWRITE, &catalogue::Enums().Conventions.RowStatus},
     {nullptr},
 };
-const PortListKeyField Keys[] = {{0, "VLAN ID", "%i{n1x4094}"}};
+const PortListField Keys[] = {{0, "VLAN ID", "%i{n1x4094}"}};
 const PortListPickerTab Pickers[] = {{1, "Member Ports", true}};
 const int StatusOnly[] = {2};
 const int PortsAndStatus[] = {1, 2};
@@ -94,21 +94,21 @@ TEST_F(PortListTableTest, ASelectedRowLocksItsKeyAndSetWritesItsPorts) {
     EXPECT_EQ(form->ListView1->Items()->Count(), 2);
     EXPECT_EQ(form->Counter->Caption(), "2");
     selectItem(form->ListView1, 0);
-    EXPECT_EQ(form->KeyEdits[0]->Text(), "10");
-    EXPECT_TRUE(form->KeyEdits[0]->ReadOnly());
+    EXPECT_EQ(form->KeyEdit(0)->Text(), "10");
+    EXPECT_TRUE(form->KeyEdit(0)->ReadOnly());
     EXPECT_FALSE(form->AddBtn->Enabled());
     EXPECT_TRUE(Boxes()[0]->Checked());
     EXPECT_TRUE(Boxes()[2]->Checked());
     form->Show();
     EXPECT_TRUE(screenshot(form.get(), ShotPath("PortListTable")));
     // A key typed over the selected row's changes nothing.
-    typeText(form->KeyEdits[0], "20");
-    EXPECT_EQ(form->KeyEdits[0]->Text(), "10");
+    typeText(form->KeyEdit(0), "20");
+    EXPECT_EQ(form->KeyEdit(0)->Text(), "10");
     Boxes()[1]->SetChecked(true);
     click(form->SetBtn);
     ASSERT_TRUE(WaitReady());
     ASSERT_EQ(Sets(), std::vector<std::string>{R"(2.10=\u00e0\u 3.10=1)"});
-    EXPECT_FALSE(form->KeyEdits[0]->ReadOnly());
+    EXPECT_FALSE(form->KeyEdit(0)->ReadOnly());
 }
 
 TEST_F(PortListTableTest, DeleteAsksAndWritesTheRowStatusAlone) {
@@ -128,7 +128,7 @@ TEST_F(PortListTableTest, DeleteAsksAndWritesTheRowStatusAlone) {
 }
 
 TEST_F(PortListTableTest, AddCreatesTheRowThenWritesItsPorts) {
-    typeText(form->KeyEdits[0], "30");
+    typeText(form->KeyEdit(0), "30");
     Boxes()[4]->SetChecked(true);
     click(form->AddBtn);
     ASSERT_TRUE(WaitReady());
@@ -149,7 +149,7 @@ protected:
 };
 
 TEST_F(RefusingPortsTest, ARefusedSecondStageIsNamedAndTheWindowCloses) {
-    typeText(form->KeyEdits[0], "30");
+    typeText(form->KeyEdit(0), "30");
     click(form->AddBtn);
     ASSERT_TRUE(WaitReady());
     EXPECT_EQ(Sets().size(), 2u);

@@ -101,5 +101,5 @@ TEST(ShippedData, SingleSwitchIncludesEveryPageGroupOnce) {
     for (const auto& file : std::filesystem::directory_iterator(dir + "groups"))
         groups.insert("groups/" + file.path().filename().string());
     EXPECT_EQ(included, groups);
-    EXPECT_EQ(groups.size(), 10u);
+    EXPECT_EQ(groups.size(), 12u);
 }

@@ -1,0 +1,13 @@
+#pragma once
+#include "gui/PortListTableForm.h"
+
+// The static multicast filtering entries: a VLAN, a MAC address and its
+// egress ports. An entry is added with at least one egress port, its ports
+// changed and deleted; the agent's status column keeps it (permanent) or
+// drops it (invalid).
+class TMulticastFilterInformationForm : public TPortListTableForm {
+public:
+    TMulticastFilterInformationForm(TComponent* owner, MainServices& main);
+};
+
+extern TMulticastFilterInformationForm* MulticastFilterInformationForm;

@@ -1,0 +1,50 @@
+#include "pages/layer2/NLBMulticastFDBForm.h"
+
+#include "catalogue/Catalogue.h"
+#include "framework/MxSNMPVarDef.h"
+#include "gui/AddressChecks.h"
+
+TNLBMulticastFDBForm* NLBMulticastFDBForm = nullptr;
+
+namespace {
+
+const MxSNMPVarDef Columns[] = {
+    {"1.3.6.1.4.1.64223.12.77.3.2.1.1", "VLAN Index", SYN_GUAGE, ACC_NOTACCESS},
+    {"1.3.6.1.4.1.64223.12.77.3.2.1.2", "MAC Address", SYN_MACADDRESS, ACC_NOTACCESS},
+    {"1.3.6.1.4.1.64223.12.77.3.2.1.3", "Egress Ports", SYN_BITLIST, ACC_READWRITE},
+    {"1.3.6.1.4.1.64223.12.77.3.2.1.4", "Row Status", SYN_INTEGER, ACC_READWRITE,
+     &catalogue::Enums().Conventions.RowStatus},
+    {nullptr},
+};
+
+const PortListField Keys[] = {
+    {0, "VLAN ID", "%i{n1x4094}"},
+    {1, "MAC  Address", "%h{l12}", CheckMacEditText},
+};
+const PortListPickerTab Pickers[] = {{2, "Egress Ports", true}};
+
+const int Status[] = {3};
+const int PortsAndStatus[] = {2, 3};
+const PortListStage AddStages[] = {{"Entry", Status, "createAndGo"}};
+const PortListStage SetStages[] = {{"Egress Ports", PortsAndStatus, nullptr}};
+
+const PortListTableDescriptor WindowDescriptor{
+    .Columns = Columns,
+    .ItemType = MVT_UMV,
+    .KeyCount = 2,
+    .StatusColumn = 3,
+    .Keys = Keys,
+    .Pickers = Pickers,
+    .AddStages = AddStages,
+    .SetStages = SetStages,
+    .DeleteStatus = "destroy",
+    .KeysMissing = "Please input VLAN ID and MAC Address.",
+    .NotReady = "Get data not complete",
+    .Width = 660,
+    .Height = 432,
+};
+
+} // namespace
+
+TNLBMulticastFDBForm::TNLBMulticastFDBForm(TComponent* owner, MainServices& main)
+    : TPortListTableForm(owner, WindowDescriptor, main) {}

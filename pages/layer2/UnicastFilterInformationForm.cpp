@@ -1,0 +1,51 @@
+#include "pages/layer2/UnicastFilterInformationForm.h"
+
+#include "catalogue/Catalogue.h"
+#include "framework/MxSNMPVarDef.h"
+#include "gui/AddressChecks.h"
+
+TUnicastFilterInformationForm* UnicastFilterInformationForm = nullptr;
+
+namespace {
+
+// The receive port has no control: a new entry is for receive port 0.
+const MxSNMPVarDef Columns[] = {
+    {"1.3.6.1.2.1.17.7.1.2.1.1.1", "Index", SYN_INTEGER, ACC_NOTACCESS},
+    {"1.3.6.1.2.1.17.7.1.3.1.1.1", "Unicast Address", SYN_MACADDRESS, ACC_NOTACCESS},
+    {"1.3.6.1.2.1.17.7.1.3.1.1.2", "Receive Port", SYN_INTEGER, ACC_NOTACCESS},
+    {"1.3.6.1.2.1.17.7.1.3.1.1.3", "Allowed Ports", SYN_BITLIST, ACC_READWRITE},
+    {"1.3.6.1.2.1.17.7.1.3.1.1.4", "Row Status", SYN_INTEGER, ACC_READWRITE,
+     catalogue::OptionListOf("1.3.6.1.2.1.17.7.1.3.1.1.4")},
+    {nullptr},
+};
+
+const PortListField Keys[] = {
+    {0, "VLAN ID", "%i{n1x4094}"},
+    {1, "MAC  Address", "%h{l12}", CheckMacEditText},
+};
+const PortListPickerTab Pickers[] = {{3, "Allowed Ports", true}};
+
+const int PortsAndStatus[] = {3, 4};
+const PortListStage AddStages[] = {{"Entry", PortsAndStatus, "permanent"}};
+
+const PortListTableDescriptor WindowDescriptor{
+    .Columns = Columns,
+    .ItemType = MVT_UMV,
+    .KeyCount = 3,
+    .StatusColumn = 4,
+    .Keys = Keys,
+    .Pickers = Pickers,
+    .AddStages = AddStages,
+    .SetStages = {},
+    .DeleteStatus = "invalid",
+    .KeysMissing = "Please input VLAN ID and MAC Address.",
+    .NotReady = nullptr,
+    .Width = 695,
+    .Height = 479,
+    .NoPortChosen = "Please select a port to config,be sure the VLAN contains the port.",
+};
+
+} // namespace
+
+TUnicastFilterInformationForm::TUnicastFilterInformationForm(TComponent* owner, MainServices& main)
+    : TPortListTableForm(owner, WindowDescriptor, main) {}

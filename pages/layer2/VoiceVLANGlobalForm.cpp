@@ -1,0 +1,203 @@
+#include "pages/layer2/VoiceVLANGlobalForm.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "catalogue/Catalogue.h"
+#include "framework/MxSNMPRequest2Edits.h"
+#include "gui/MainServices.h"
+#include "gui/PageHelpers.h"
+#include "gui/PageReadiness.h"
+#include "gui/PortNumbering.h"
+#include "gui/StackingPortUitForm.h"
+#include "vcl/Dialogs.h"
+
+TVoiceVLANGlobalForm* VoiceVLANGlobalForm = nullptr;
+
+namespace {
+
+const catalogue::ConventionLists& Conventions = catalogue::Enums().Conventions;
+
+const MxSNMPVarDef SettingsGroup[] = {
+    {"1.3.6.1.4.1.64223.12.74.1.1", "VLAN ID", SYN_INTEGER, ACC_READWRITE},
+    {"1.3.6.1.4.1.64223.12.74.1.2", "Global State", SYN_INTEGER, ACC_READWRITE, &Conventions.EnabledDisabled},
+    {"1.3.6.1.4.1.64223.12.74.1.3", "Priority", SYN_INTEGER, ACC_READWRITE},
+    {"1.3.6.1.4.1.64223.12.74.1.4", "Aging Time", SYN_INTEGER, ACC_READWRITE},
+    {"1.3.6.1.4.1.64223.12.74.1.5", "Log State", SYN_INTEGER, ACC_READWRITE, &Conventions.EnabledDisabled},
+    {nullptr},
+};
+
+const MxSNMPVarDef PortGroup[] = {
+    {"1.3.6.1.4.1.64223.12.74.2.1", "Member Port list", SYN_BITLIST, ACC_READONLY},
+    {"1.3.6.1.4.1.64223.12.74.2.2", "Dynamic Port list", SYN_BITLIST, ACC_READONLY},
+    {nullptr},
+};
+
+constexpr int VlanId = 0;
+constexpr int GlobalState = 1;
+// The state combo lists the options in order: enabled, disabled.
+constexpr int EnabledItem = 0;
+
+constexpr int Margin = 8;
+constexpr int ButtonWidth = 96;
+constexpr int RowHeight = 26;
+constexpr int LabelWidth = 100;
+constexpr int ControlWidth = 110;
+
+// The bit numbers of the port boxes: the whole stack when stacking, else
+// the usable ports of the default model.
+std::string PortBits(MainServices& main) {
+    if (main.StackMode() == "enabled")
+        return PortNumberList();
+    const int ports = main.PortsPerUnit(main.DefaultModelName());
+    std::string bits;
+    for (int bit = 0; bit < ports; ++bit)
+        bits += (bit ? "," : "") + std::to_string(bit);
+    return bits;
+}
+
+} // namespace
+
+TVoiceVLANGlobalForm::TVoiceVLANGlobalForm(TComponent* owner, MainServices& main) : TBasicForm(owner, 656, 307) {
+    BuildControls(main);
+    OnClose = BindMethod(this, &TVoiceVLANGlobalForm::FormClose);
+    Bind(PortBits(main));
+    Readiness->Read();
+}
+
+TVoiceVLANGlobalForm::~TVoiceVLANGlobalForm() {
+    Readiness.reset();
+    ReleaseBindersAndPickers({Settings, Ports}, {});
+}
+
+void TVoiceVLANGlobalForm::BuildControls(MainServices& main) {
+    StatusBar1 = new TStatusBar(this);
+    StatusBar1->SetParent(this);
+    StatusBar1->Panels()->Add()->SetWidth(ClientWidth());
+    const int right = ClientWidth() - Margin - ButtonWidth;
+    const auto place = [this](TWinControl* control, const char* caption, int column, int row) {
+        const int left = Margin + column * (LabelWidth + ControlWidth + 2 * Margin);
+        const int top = Margin + row * RowHeight;
+        auto* label = new TLabel(this);
+        label->SetParent(this);
+        label->SetCaption(caption);
+        label->SetBounds(left, top + 3, LabelWidth, 16);
+        control->SetParent(this);
+        control->SetBounds(left + LabelWidth, top, ControlWidth, 21);
+    };
+    tepVIDEdit = new TEdit(this);
+    place(tepVIDEdit, "Voice VLAN ID", 0, 0);
+    tempGlobalComboBox = new TComboBox(this);
+    place(tempGlobalComboBox, "Global State", 0, 1);
+    PriorityEdit = new TEdit(this);
+    place(PriorityEdit, "Priority", 0, 2);
+    agTimeEdit = new TEdit(this);
+    place(agTimeEdit, "Aging Time", 1, 0);
+    logComboBox = new TComboBox(this);
+    place(logComboBox, "Log State", 1, 1);
+
+    const int pagesTop = Margin + 3 * RowHeight + Margin;
+    PageControl1 = new TPageControl(this);
+    PageControl1->SetParent(this);
+    PageControl1->SetBounds(Margin, pagesTop, right - 2 * Margin,
+                            ClientHeight() - StatusBar1->Height() - Margin - pagesTop);
+    MemberPorts = new TStackingPortUitForm(this);
+    AddUnitTabPage("Member Ports", MemberPorts, PageControl1, main);
+    DynamicPorts = new TStackingPortUitForm(this);
+    AddUnitTabPage("Dynamic Ports", DynamicPorts, PageControl1, main);
+
+    int top = Margin;
+    const auto button = [&](const char* caption, void (TVoiceVLANGlobalForm::*click)(TObject*)) {
+        auto* made = new TButton(this);
+        made->SetParent(this);
+        made->SetCaption(caption);
+        made->SetBounds(right, std::exchange(top, top + 30), ButtonWidth, 25);
+        made->OnClick = BindMethod(this, click);
+        return made;
+    };
+    btnGet = button("Refresh", &TVoiceVLANGlobalForm::btnGetClick);
+    btnSet = button("Set", &TVoiceVLANGlobalForm::btnSetClick);
+    btnClose = button("Close", &TVoiceVLANGlobalForm::btnCloseClick);
+}
+
+void TVoiceVLANGlobalForm::Bind(const std::string& portNumbers) {
+    Settings = new MxSNMPRequest2Edits(this);
+    Settings->Request.VarList = MxSNMPVarList(SettingsGroup, SVT_SV, 0);
+    Settings->BindEdits(VlanId, "%i{n1x4094l4}", tepVIDEdit);
+    Settings->BindComboBox(GlobalState, tempGlobalComboBox);
+    Settings->BindEdits(2, "%i{n0x7l1}", PriorityEdit);
+    Settings->BindEdits(3, "%i{n1x65535l5}", agTimeEdit);
+    Settings->BindComboBox(4, logComboBox);
+    Readiness = std::make_unique<PageReadiness>(Settings, StatusBar1);
+    Readiness->OnReadDone = [this](const MxSNMPError& error) {
+        if (error.Code == 0)
+            SettingsRead();
+    };
+
+    Ports = new MxSNMPRequest2Edits(this);
+    Ports->Request.VarList = MxSNMPVarList(PortGroup, SVT_SV, 0);
+    Ports->Asynchronous = 0;
+    Ports->SetStatusTarget(StatusBar1->Panels()->Items(0));
+    const auto boxes = [](TStackingPortUitForm* picker) {
+        return std::vector<TControl*>(picker->PortBoxes->begin(), picker->PortBoxes->end());
+    };
+    Ports->BindBitControls(0, portNumbers, boxes(MemberPorts));
+    Ports->BindBitControls(1, portNumbers, boxes(DynamicPorts));
+    MemberPorts->DisableAllPorts();
+    DynamicPorts->DisableAllPorts();
+}
+
+void TVoiceVLANGlobalForm::SettingsRead() {
+    AgentVlanId = tepVIDEdit->Text();
+    AgentEnabled = tempGlobalComboBox->ItemIndex() == EnabledItem;
+    MemberPorts->UncheckAllPorts();
+    DynamicPorts->UncheckAllPorts();
+    if (!AgentEnabled)
+        return;
+    try {
+        Ports->Request.Active = 1;
+        Ports->GetValues();
+    } catch (const std::exception& error) {
+        StatusBar1->Panels()->Items(0)->SetText(error.what());
+    }
+}
+
+void TVoiceVLANGlobalForm::btnGetClick(TObject*) {
+    if (Readiness->DataComplete())
+        Readiness->Read();
+}
+
+void TVoiceVLANGlobalForm::btnSetClick(TObject*) {
+    if (!Readiness->DataComplete())
+        return;
+    const bool enable = tempGlobalComboBox->ItemIndex() == EnabledItem;
+    const WriteStage state{"Global State", {GlobalState}, nullptr};
+    const WriteStage settings{"Priority, Aging Time and Log State", {2, 3, 4}, nullptr};
+    std::vector<WriteStage> stages;
+    if (!AgentEnabled) {
+        // The VLAN ID first: the agent enables only a voice VLAN that has one.
+        if (!tepVIDEdit->Text().empty())
+            stages.push_back({"Voice VLAN ID", {VlanId}, nullptr});
+        stages.push_back(state);
+    } else if (!enable) {
+        stages.push_back(state);
+    } else if (tepVIDEdit->Text() != AgentVlanId) {
+        ShowMessage(IdLocked);
+        Readiness->Read();
+        return;
+    }
+    stages.push_back(settings);
+    Readiness->Write(std::move(stages), true, true);
+}
+
+void TVoiceVLANGlobalForm::btnCloseClick(TObject*) { Close(); }
+
+void TVoiceVLANGlobalForm::FormClose(TObject*, TCloseAction&) {
+    Readiness.reset();
+    ReleaseBindersAndPickers({Settings, Ports}, {MemberPorts, DynamicPorts});
+    Settings = nullptr;
+    Ports = nullptr;
+    MemberPorts = nullptr;
+    DynamicPorts = nullptr;
+}

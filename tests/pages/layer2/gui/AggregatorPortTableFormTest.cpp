@@ -1,0 +1,97 @@
+// The 802.3ad aggregation port window against kswsim with the switch's
+// data: the selected port's admin keys, partner system ID and LACP state
+// bits written in one SET, the partner ID only as twelve hex digits.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "FakeMainServices.h"
+#include "PageFixture.h"
+#include "VlanAgent.h"
+#include "framework/MxSNMPRequest2Edits.h"
+#include "gui/PageReadiness.h"
+#include "pages/layer2/AggregatorPortTableForm.h"
+
+using namespace guitest;
+using namespace vlantest;
+using namespace vcl::testing;
+
+namespace {
+
+constexpr const char* Entry = "1.2.840.802.10006.300.43.1.2.1.1.";
+constexpr std::size_t Actor = 0;
+constexpr std::size_t Partner = 1;
+
+using Texts = std::vector<std::string>;
+
+class AggregatorPortTableTest : public ::testing::Test {
+protected:
+    AggregatorPortTableTest() : agent(SwitchData()) { main.AddUnit("1", "1", "master", "KSW-7430-28DU"); }
+    void SetUp() override {
+        ASSERT_TRUE(agent.Running());
+        form = std::make_unique<TAggregatorPortTableForm>(nullptr, main);
+        ASSERT_TRUE(WaitReady());
+    }
+    bool WaitReady() {
+        return waitUntil([&] { return form->Readiness->DataComplete() && !form->Binder->Busy; }, 10000);
+    }
+    TEdit* Field(std::size_t field) const { return static_cast<TEdit*>(form->FieldControls[field]); }
+    std::vector<bool> Bits(std::size_t tab) const {
+        std::vector<bool> bits;
+        for (TCheckBox* box : form->BitBoxes[tab])
+            bits.push_back(box->Checked());
+        return bits;
+    }
+    Texts Written() const { return Sets(agent, Entry); }
+
+    FakeMainServices main;
+    PageAgent agent;
+    std::unique_ptr<TAggregatorPortTableForm> form;
+};
+
+TEST_F(AggregatorPortTableTest, ASelectedPortShowsItsAdminValuesAndStateBits) {
+    EXPECT_EQ(form->ListView1->Items()->Count(), 8);
+    EXPECT_EQ(form->ListView1->Columns()->Count(), 24);
+    EXPECT_FALSE(form->BitBoxes[Actor][0]->Enabled());
+    selectItem(form->ListView1, 5);
+    EXPECT_EQ(Field(0)->Text(), "2");
+    EXPECT_EQ(Field(1)->Text(), "000000000000");
+    EXPECT_EQ(Bits(Actor), (std::vector<bool>{true, false, true, false, false, false, true, false}));
+    EXPECT_EQ(Bits(Partner), (std::vector<bool>{false, false, false, false, false, false, true, false}));
+    EXPECT_TRUE(form->BitBoxes[Actor][0]->Enabled());
+    form->Show();
+    selectTab(form->PageControl1, 1);
+    // Every bit's box lies inside its tab.
+    for (TCheckBox* box : form->BitBoxes[Partner])
+        EXPECT_LE(box->Left() + box->Width(), form->PageControl1->Width()) << box->Caption();
+    EXPECT_TRUE(screenshot(form.get(), ShotPath("AggregatorPortTableForm")));
+}
+
+TEST_F(AggregatorPortTableTest, EditWritesTheSelectedPortsAdminColumnsInOneSet) {
+    selectItem(form->ListView1, 0);
+    Field(1)->Clear();
+    typeText(Field(1), "001B7A4320FF");
+    Field(2)->Clear();
+    typeText(Field(2), "7");
+    form->BitBoxes[Actor][1]->SetChecked(true);
+    click(form->SetBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Written(), Texts{"4.1=1 8.1=001B7A4320FF 10.1=7 20.1=E2 22.1=02"});
+}
+
+TEST_F(AggregatorPortTableTest, APartnerIdOtherThanTwelveHexDigitsIsRefused) {
+    selectItem(form->ListView1, 0);
+    for (const char* wrong : {"", "00-1B-7A-43", "001B7A4320F", "001B7A4320FG"}) {
+        SCOPED_TRACE(wrong);
+        Field(1)->Clear();
+        typeText(Field(1), wrong);
+        MessageBoxResponder boxes;
+        boxes.expect(TAggregatorPortTableForm::InvalidMac);
+        form->SetBtnClick(nullptr);
+    }
+    EXPECT_TRUE(Written().empty());
+}
+
+} // namespace

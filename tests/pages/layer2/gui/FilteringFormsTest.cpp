@@ -1,0 +1,163 @@
+// The static filtering and forwarding windows against kswsim with the
+// switch's data: entries added only with their keys and a port, deleted
+// after a question with the agent's "invalid", ports set only for a
+// selected row, and the learnt groups shown without a way to write them.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "FakeMainServices.h"
+#include "PageFixture.h"
+#include "VlanAgent.h"
+#include "framework/MxSNMPRequest2Edits.h"
+#include "gui/PageReadiness.h"
+#include "gui/StackingPortUitForm.h"
+#include "pages/layer2/MulticastFilterInformationForm.h"
+#include "pages/layer2/MulticastForwardingInformationForm.h"
+#include "pages/layer2/TpGroupDestinationForwardedForm.h"
+#include "pages/layer2/UnicastFilterInformationForm.h"
+
+using namespace guitest;
+using namespace vlantest;
+using namespace vcl::testing;
+
+namespace {
+
+using Texts = std::vector<std::string>;
+
+constexpr const char* NoPort = "Please select a port to config,be sure the VLAN contains the port.";
+
+template <class Window> class FilteringWindowTest : public ::testing::Test {
+protected:
+    FilteringWindowTest() : agent(SwitchData()) { main.AddUnit("1", "1", "master", "KSW-7430-28DU"); }
+    void SetUp() override {
+        ASSERT_TRUE(agent.Running());
+        form = std::make_unique<Window>(nullptr, main);
+        ASSERT_TRUE(WaitReady());
+    }
+    bool WaitReady() {
+        return waitUntil([&] { return form->Readiness->DataComplete() && !form->Binder->Busy; }, 10000);
+    }
+    int Rows() const { return form->ListView1->Items()->Count(); }
+    TCheckBox* Box(int picker, int port) const {
+        return (*form->PortPickers[static_cast<std::size_t>(picker)]->PortBoxes)[static_cast<std::size_t>(port - 1)];
+    }
+    Texts Written(const std::string& entry) const { return Sets(agent, entry); }
+    void Keys(const char* vlan, const char* mac) {
+        typeText(form->KeyEdit(0), vlan);
+        typeText(form->KeyEdit(1), mac);
+    }
+
+    FakeMainServices main;
+    PageAgent agent;
+    std::unique_ptr<Window> form;
+};
+
+using UnicastFilterTest = FilteringWindowTest<TUnicastFilterInformationForm>;
+constexpr const char* Unicast = "1.3.6.1.2.1.17.7.1.3.1.1.";
+
+TEST_F(UnicastFilterTest, AddWritesTheAllowedPortsAndPermanent) {
+    EXPECT_EQ(Rows(), 3);
+    EXPECT_FALSE(form->SetBtn->Visible());
+    form->Show();
+    EXPECT_TRUE(screenshot(form.get(), ShotPath("UnicastFilterInformationForm")));
+    Keys("30", "001B7A431004");
+    Box(0, 7)->SetChecked(true);
+    click(form->AddBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Written(Unicast), Texts{"3.30.0.27.122.67.16.4.0=" + Ports({7}) + " 4.30.0.27.122.67.16.4.0=3"});
+    ASSERT_TRUE(waitUntil([&] { return Rows() == 4; }));
+}
+
+TEST_F(UnicastFilterTest, AddWithoutAPortSaysSo) {
+    Keys("30", "001B7A431004");
+    MessageBoxResponder boxes;
+    boxes.expect(NoPort);
+    click(form->AddBtn);
+    EXPECT_TRUE(Written(Unicast).empty());
+}
+
+TEST_F(UnicastFilterTest, DeleteAsksAndWritesInvalid) {
+    selectItem(form->ListView1, 1);
+    EXPECT_TRUE(form->KeyEdit(1)->ReadOnly());
+    MessageBoxResponder boxes;
+    boxes.expect("Are you sure to delete it?", mrOk);
+    click(form->DeleteBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Written(Unicast), Texts{"4.10.0.27.122.67.16.2.0=2"});
+    ASSERT_TRUE(waitUntil([&] { return Rows() == 2; }));
+}
+
+using MulticastFilterTest = FilteringWindowTest<TMulticastFilterInformationForm>;
+constexpr const char* Multicast = "1.3.6.1.2.1.17.7.1.3.2.1.";
+
+// An Add checks its keys and ports as the unicast window's does.
+TEST_F(MulticastFilterTest, AddChecksItsKeysAndPorts) {
+    struct Case {
+        const char* vlan;
+        const char* mac;
+        int port;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"", "01005E010104", 5, "Please input VLAN ID and MAC Address."},
+        {"30", "01005E", 5, "Please enter a valid MAC address!"},
+        {"30", "01005E010104", 0, NoPort},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        form->KeyEdit(0)->Clear();
+        form->KeyEdit(1)->Clear();
+        form->PortPickers[0]->UncheckAllPorts();
+        Keys(c.vlan, c.mac);
+        if (c.port)
+            Box(0, c.port)->SetChecked(true);
+        MessageBoxResponder boxes;
+        boxes.expect(c.message);
+        form->AddBtnClick(nullptr);
+    }
+    EXPECT_TRUE(Written(Multicast).empty());
+}
+
+TEST_F(MulticastFilterTest, SetWritesTheSelectedEntrysEgressPortsAlone) {
+    form->SetBtnClick(nullptr);
+    EXPECT_TRUE(Written(Multicast).empty());
+    selectItem(form->ListView1, 1);
+    Box(0, 5)->SetChecked(true);
+    click(form->SetBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Written(Multicast), Texts{"3.10.1.0.94.1.1.2.0=" + Ports({3, 4, 5})});
+}
+
+using MulticastForwardingTest = FilteringWindowTest<TMulticastForwardingInformationForm>;
+constexpr const char* Forwarding = "1.3.6.1.2.1.17.7.1.2.4.1.";
+
+// Without a selected VLAN there is nothing to write (VLAN 0 least of all).
+TEST_F(MulticastForwardingTest, SetWritesTheSelectedVlansStaticAndForbiddenPorts) {
+    form->SetBtnClick(nullptr);
+    EXPECT_TRUE(Written(Forwarding).empty());
+    selectItem(form->ListView1, 1);
+    EXPECT_TRUE(Box(0, 25)->Checked());
+    EXPECT_FALSE(Box(0, 25)->Enabled());
+    Box(2, 6)->SetChecked(true);
+    click(form->SetBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Written(Forwarding), Texts{"2.10=" + Ports({3, 4}) + " 3.10=" + Ports({6})});
+}
+
+using TpGroupTest = FilteringWindowTest<TTpGroupDestinationForwardedForm>;
+
+TEST_F(TpGroupTest, ShowsTheLearntGroupsAndWritesNothing) {
+    EXPECT_EQ(Rows(), 3);
+    selectItem(form->ListView1, 0);
+    EXPECT_TRUE(Box(0, 1)->Checked());
+    EXPECT_FALSE(Box(0, 1)->Enabled());
+    EXPECT_TRUE(Box(1, 25)->Checked());
+    for (TButton* button : {form->AddBtn, form->SetBtn, form->DeleteBtn})
+        EXPECT_FALSE(button->Visible());
+    EXPECT_TRUE(agent.Requests("set").empty());
+}
+
+} // namespace

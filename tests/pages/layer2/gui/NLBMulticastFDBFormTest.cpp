@@ -1,0 +1,122 @@
+// The NLB forwarding window against kswsim with the switch's data: an entry
+// created by VLAN and a MAC address of twelve hex digits without ports, its
+// ports written by Set, Delete asking first.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "FakeMainServices.h"
+#include "PageFixture.h"
+#include "VlanAgent.h"
+#include "framework/MxSNMPRequest2Edits.h"
+#include "gui/PageReadiness.h"
+#include "gui/StackingPortUitForm.h"
+#include "pages/layer2/NLBMulticastFDBForm.h"
+
+using namespace guitest;
+using namespace vlantest;
+using namespace vcl::testing;
+
+namespace {
+
+constexpr const char* Entry = "1.3.6.1.4.1.64223.12.77.3.2.1.";
+// VLAN 20, MAC 02BF0A001402 as an instance.
+constexpr const char* Second = "20.2.191.10.0.20.2";
+
+using Texts = std::vector<std::string>;
+
+class NLBMulticastFDBFormTest : public ::testing::Test {
+protected:
+    NLBMulticastFDBFormTest() : agent(SwitchData()) { main.AddUnit("1", "1", "master", "KSW-7430-28DU"); }
+    void SetUp() override {
+        ASSERT_TRUE(agent.Running());
+        form = std::make_unique<TNLBMulticastFDBForm>(nullptr, main);
+        ASSERT_TRUE(WaitReady());
+    }
+    bool WaitReady() {
+        return waitUntil([&] { return form->Readiness->DataComplete() && !form->Binder->Busy; }, 10000);
+    }
+    int Rows() const { return form->ListView1->Items()->Count(); }
+    TCheckBox* Box(int port) const { return (*form->PortPickers[0]->PortBoxes)[static_cast<std::size_t>(port - 1)]; }
+    Texts Written() const { return Sets(agent, Entry); }
+
+    FakeMainServices main;
+    PageAgent agent;
+    std::unique_ptr<TNLBMulticastFDBForm> form;
+};
+
+TEST_F(NLBMulticastFDBFormTest, ASelectedEntryShowsItsKeysAndPorts) {
+    EXPECT_EQ(Rows(), 3);
+    selectItem(form->ListView1, 0);
+    EXPECT_EQ(form->KeyEdit(0)->Text(), "10");
+    EXPECT_EQ(form->KeyEdit(1)->Text(), "02BF0A000A01");
+    EXPECT_TRUE(form->KeyEdit(1)->ReadOnly());
+    EXPECT_TRUE(Box(3)->Checked());
+    EXPECT_FALSE(Box(5)->Checked());
+    form->Show();
+    EXPECT_TRUE(screenshot(form.get(), ShotPath("NLBMulticastFDBForm")));
+}
+
+TEST_F(NLBMulticastFDBFormTest, AddCreatesTheEntryWithoutPorts) {
+    typeText(form->KeyEdit(0), "30");
+    typeText(form->KeyEdit(1), "02bf0a001e01");
+    Box(7)->SetChecked(true);
+    click(form->AddBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Written(), Texts{"4.30.2.191.10.0.30.1=4"});
+    ASSERT_TRUE(waitUntil([&] { return Rows() == 4; }));
+}
+
+// A MAC address is twelve hex digits; a shorter one would address another
+// entry than the one typed.
+TEST_F(NLBMulticastFDBFormTest, AddChecksTheKeysFirst) {
+    struct Case {
+        const char* vlan;
+        const char* mac;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"30", "", "Please input VLAN ID and MAC Address."},
+        {"", "02BF0A001E01", "Please input VLAN ID and MAC Address."},
+        {"30", "02BF0A", "Please enter a valid MAC address!"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mac);
+        form->KeyEdit(0)->Clear();
+        form->KeyEdit(1)->Clear();
+        typeText(form->KeyEdit(0), c.vlan);
+        typeText(form->KeyEdit(1), c.mac);
+        MessageBoxResponder boxes;
+        boxes.expect(c.message);
+        form->AddBtnClick(nullptr);
+    }
+    EXPECT_TRUE(Written().empty());
+}
+
+TEST_F(NLBMulticastFDBFormTest, SetWritesTheSelectedEntrysPorts) {
+    selectItem(form->ListView1, 2);
+    Box(11)->SetChecked(true);
+    click(form->SetBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Written(), Texts{"3." + std::string(Second) + "=" + Ports({9, 10, 11, 66}) + " 4." + Second + "=1"});
+}
+
+TEST_F(NLBMulticastFDBFormTest, DeleteAsksFirstAndWritesTheRowStatusAlone) {
+    selectItem(form->ListView1, 2);
+    {
+        MessageBoxResponder boxes;
+        boxes.expect("Are you sure to delete it?", mrCancel);
+        click(form->DeleteBtn);
+    }
+    EXPECT_TRUE(Written().empty());
+    MessageBoxResponder boxes;
+    boxes.expect("Are you sure to delete it?", mrOk);
+    click(form->DeleteBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Written(), Texts{"4." + std::string(Second) + "=6"});
+    ASSERT_TRUE(waitUntil([&] { return Rows() == 2; }));
+}
+
+} // namespace

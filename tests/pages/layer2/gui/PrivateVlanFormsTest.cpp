@@ -1,0 +1,126 @@
+// The private and secondary VLAN windows against kswsim with the switch's
+// data: a private VLAN created by ID and name without ports, its ports
+// written by Edit, a secondary VLAN created with its type and ports, the
+// entry checks in their order, and Delete asking first.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "FakeMainServices.h"
+#include "PageFixture.h"
+#include "VlanAgent.h"
+#include "framework/MxSNMPRequest2Edits.h"
+#include "gui/PageReadiness.h"
+#include "gui/StackingPortUitForm.h"
+#include "pages/layer2/PrivateVLANForm.h"
+#include "pages/layer2/SecondaryVlanForm.h"
+
+using namespace guitest;
+using namespace vlantest;
+using namespace vcl::testing;
+
+namespace {
+
+using Texts = std::vector<std::string>;
+
+template <class Window> class PrivateWindowTest : public ::testing::Test {
+protected:
+    PrivateWindowTest() : agent(SwitchData()) { main.AddUnit("1", "1", "master", "KSW-7430-28DU"); }
+    void SetUp() override {
+        ASSERT_TRUE(agent.Running());
+        form = std::make_unique<Window>(nullptr, main);
+        ASSERT_TRUE(WaitReady());
+    }
+    bool WaitReady() {
+        return waitUntil([&] { return form->Readiness->DataComplete() && !form->Binder->Busy; }, 10000);
+    }
+    int Rows() const { return form->ListView1->Items()->Count(); }
+    TCheckBox* Box(int picker, int port) const {
+        return (*form->PortPickers[static_cast<std::size_t>(picker)]->PortBoxes)[static_cast<std::size_t>(port - 1)];
+    }
+    Texts Written() const { return Sets(agent, "1.3.6.1.4.1.64223.12.69.3."); }
+
+    FakeMainServices main;
+    PageAgent agent;
+    std::unique_ptr<Window> form;
+};
+
+using PrivateVlanTest = PrivateWindowTest<TPrivateVLANForm>;
+
+TEST_F(PrivateVlanTest, ANewPrivateVlanHasNoPortsUntilEdited) {
+    EXPECT_EQ(Rows(), 2);
+    EXPECT_EQ(form->SetBtn->Caption(), "Edit");
+    EXPECT_FALSE(Box(0, 1)->Enabled());
+    selectItem(form->ListView1, 0);
+    EXPECT_TRUE(Box(1, 27)->Checked());
+    EXPECT_TRUE(Box(1, 27)->Enabled());
+    form->Show();
+    EXPECT_TRUE(screenshot(form.get(), ShotPath("PrivateVLANForm")));
+    Box(1, 26)->SetChecked(true);
+    click(form->SetBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_FALSE(Box(0, 1)->Enabled());
+    typeText(form->KeyEdit(0), "300");
+    typeText(static_cast<TEdit*>(form->FieldControls[0]), "lab");
+    click(form->AddBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Written(), (Texts{"1.1.2.100=" + Hex("pvlan-servers") + " 1.1.3.100=" + Ports({1}) + " 1.1.4.100=" +
+                                    Ports({26, 27, 28}) + " 1.1.5.100=1",
+                                "1.1.2.300=" + Hex("lab") + " 1.1.5.300=4"}));
+    ASSERT_TRUE(waitUntil([&] { return Rows() == 3; }));
+}
+
+TEST_F(PrivateVlanTest, AddNeedsAnIdAndAName) {
+    {
+        MessageBoxResponder boxes;
+        boxes.expect("Please input VLAN ID first.");
+        click(form->AddBtn);
+    }
+    typeText(form->KeyEdit(0), "300");
+    MessageBoxResponder boxes;
+    boxes.expect("Please input VLAN Name.");
+    click(form->AddBtn);
+    EXPECT_TRUE(Written().empty());
+}
+
+TEST_F(PrivateVlanTest, DeleteAsksFirst) {
+    selectItem(form->ListView1, 1);
+    MessageBoxResponder boxes;
+    boxes.expect("Are you sure to delete it?", mrOk);
+    click(form->DeleteBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Written(), Texts{"1.1.5.200=6"});
+}
+
+using SecondaryVlanTest = PrivateWindowTest<TSecondaryVlanForm>;
+
+TEST_F(SecondaryVlanTest, AddChecksInOrderThenWritesTypeAndPorts) {
+    EXPECT_EQ(Rows(), 3);
+    auto* type = static_cast<TComboBox*>(form->FieldControls[0]);
+    const struct {
+        const char* key;
+        const char* message;
+    } steps[] = {
+        {"100", "Please input Private VLAN ID first."},
+        {"103", "Please input Second VLAN ID."},
+        {nullptr, "Please selecct VLAN Type."},
+    };
+    for (std::size_t step = 0; step < std::size(steps); ++step) {
+        MessageBoxResponder boxes;
+        boxes.expect(steps[step].message);
+        click(form->AddBtn);
+        if (steps[step].key)
+            typeText(form->KeyEdit(step), steps[step].key);
+    }
+    EXPECT_TRUE(Written().empty());
+    selectItem(type, 1);
+    Box(0, 10)->SetChecked(true);
+    click(form->AddBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Written(), Texts{"2.1.2.100.103=2 2.1.3.100.103=" + Ports({10}) + " 2.1.4.100.103=4"});
+    ASSERT_TRUE(waitUntil([&] { return Rows() == 4; }));
+}
+
+} // namespace

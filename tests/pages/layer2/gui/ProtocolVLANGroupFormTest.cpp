@@ -1,0 +1,102 @@
+// The protocol VLAN group window against kswsim with the switch's data: a
+// group added by frame type, a protocol value of exactly four hex digits
+// and a group ID, the checks in their order, Delete asking first.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "FakeMainServices.h"
+#include "PageFixture.h"
+#include "VlanAgent.h"
+#include "framework/MxSNMPRequest2Edits.h"
+#include "gui/PageReadiness.h"
+#include "pages/layer2/ProtocolVLANGroupForm.h"
+
+using namespace guitest;
+using namespace vlantest;
+using namespace vcl::testing;
+
+namespace {
+
+constexpr const char* Entry = "1.3.6.1.2.1.17.7.1.5.1.1.";
+
+using Texts = std::vector<std::string>;
+
+class ProtocolVlanGroupTest : public ::testing::Test {
+protected:
+    ProtocolVlanGroupTest() : agent(SwitchData()) { main.AddUnit("1", "1", "master", "KSW-7430-28DU"); }
+    void SetUp() override {
+        ASSERT_TRUE(agent.Running());
+        form = std::make_unique<TProtocolVLANGroupForm>(nullptr, main);
+        ASSERT_TRUE(WaitReady());
+    }
+    bool WaitReady() {
+        return waitUntil([&] { return form->Readiness->DataComplete() && !form->Binder->Busy; }, 10000);
+    }
+    int Rows() const { return form->ListView1->Items()->Count(); }
+    TComboBox* FrameType() const { return static_cast<TComboBox*>(form->KeyControls[0]); }
+    TEdit* Group() const { return static_cast<TEdit*>(form->FieldControls[0]); }
+    Texts Written() const { return Sets(agent, Entry); }
+
+    FakeMainServices main;
+    PageAgent agent;
+    std::unique_ptr<TProtocolVLANGroupForm> form;
+};
+
+TEST_F(ProtocolVlanGroupTest, ASelectedGroupShowsItsTemplateFixed) {
+    EXPECT_EQ(Rows(), 3);
+    selectItem(form->ListView1, 1);
+    EXPECT_EQ(FrameType()->Text(), "ethernet");
+    EXPECT_EQ(form->KeyEdit(1)->Text(), "86DD");
+    EXPECT_FALSE(FrameType()->Enabled());
+    EXPECT_TRUE(form->KeyEdit(1)->ReadOnly());
+    EXPECT_EQ(Group()->Text(), "2");
+    form->Show();
+    EXPECT_TRUE(screenshot(form.get(), ShotPath("ProtocolVLANGroupForm")));
+}
+
+TEST_F(ProtocolVlanGroupTest, AddChecksThenWritesTheGroupAndCreateAndGo) {
+    const struct {
+        int frame;
+        const char* value;
+        const char* group;
+        const char* message;
+    } cases[] = {
+        {-1, "0806", "4", "Template Frame Type must be set."},
+        {1, "", "4", "Template Protocol Value must be set."},
+        {1, "0806", "", "Group ID must be set."},
+        {1, "806", "4", "Template Protocol Value must be four hex digits."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        FrameType()->SetItemIndex(c.frame);
+        form->KeyEdit(1)->Clear();
+        typeText(form->KeyEdit(1), c.value);
+        Group()->Clear();
+        typeText(Group(), c.group);
+        MessageBoxResponder boxes;
+        boxes.expect(c.message);
+        form->AddBtnClick(nullptr);
+    }
+    EXPECT_TRUE(Written().empty());
+    form->KeyEdit(1)->Clear();
+    typeText(form->KeyEdit(1), "0806");
+    click(form->AddBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Written(), Texts{"3.2.2.8.6=4 4.2.2.8.6=4"});
+    ASSERT_TRUE(waitUntil([&] { return Rows() == 4; }));
+}
+
+TEST_F(ProtocolVlanGroupTest, DeleteAsksAndWritesDestroyAlone) {
+    selectItem(form->ListView1, 1);
+    MessageBoxResponder boxes;
+    boxes.expect("Are you sure to delete it?", mrOk);
+    click(form->DeleteBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Written(), Texts{"4.1.2.134.221=6"});
+    ASSERT_TRUE(waitUntil([&] { return Rows() == 2; }));
+}
+
+} // namespace

@@ -1,0 +1,127 @@
+// The current VLAN window and the port VLAN window against kswsim with the
+// switch's data: the current VLANs shown with ports that cannot be ticked
+// and nothing written; a port's VLAN settings written for the selected port
+// alone, its port VLAN ID kept to 1 to 4094.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "FakeMainServices.h"
+#include "PageFixture.h"
+#include "VlanAgent.h"
+#include "framework/MxSNMPRequest2Edits.h"
+#include "gui/PageReadiness.h"
+#include "gui/StackingPortUitForm.h"
+#include "pages/layer2/VLanCurrentTableForm.h"
+#include "pages/layer2/VLanPortInfomationForm.h"
+
+using namespace guitest;
+using namespace vlantest;
+using namespace vcl::testing;
+
+namespace {
+
+using Texts = std::vector<std::string>;
+
+template <class Window> class VlanWindowTest : public ::testing::Test {
+protected:
+    VlanWindowTest() : agent(SwitchData()) { main.AddUnit("1", "1", "master", "KSW-7430-28DU"); }
+    void SetUp() override {
+        ASSERT_TRUE(agent.Running());
+        form = std::make_unique<Window>(nullptr, main);
+        ASSERT_TRUE(WaitReady());
+    }
+    bool WaitReady() {
+        return waitUntil([&] { return form->Readiness->DataComplete() && !form->Binder->Busy; }, 10000);
+    }
+    int Rows() const { return form->ListView1->Items()->Count(); }
+
+    FakeMainServices main;
+    PageAgent agent;
+    std::unique_ptr<Window> form;
+};
+
+using VlanCurrentTableTest = VlanWindowTest<TVLanCurrentTableForm>;
+
+TEST_F(VlanCurrentTableTest, ShowsTheVlansInEffectAndWritesNothing) {
+    EXPECT_EQ(Rows(), 4);
+    EXPECT_EQ(form->Counter->Caption(), "4");
+    EXPECT_EQ(form->ScalarText->Caption(), "3");
+    for (TButton* button : {form->AddBtn, form->SetBtn, form->DeleteBtn})
+        EXPECT_FALSE(button->Visible());
+    selectItem(form->ListView1, 2);
+    EXPECT_EQ(form->KeyEdit(0)->Text(), "20");
+    EXPECT_TRUE(form->KeyEdit(0)->ReadOnly());
+    const std::vector<TCheckBox*>& egress = *form->PortPickers[0]->PortBoxes;
+    const std::vector<TCheckBox*>& untagged = *form->PortPickers[1]->PortBoxes;
+    EXPECT_TRUE(egress[24]->Checked());
+    EXPECT_FALSE(egress[24]->Enabled());
+    EXPECT_FALSE(untagged[24]->Checked());
+    EXPECT_TRUE(untagged[8]->Checked());
+    form->Show();
+    EXPECT_TRUE(screenshot(form.get(), ShotPath("VLanCurrentTableForm")));
+    click(form->RefreshBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Rows(), 4);
+    EXPECT_TRUE(agent.Requests("set").empty());
+}
+
+TEST_F(VlanCurrentTableTest, ClosesWhileItsWalkRuns) {
+    click(form->RefreshBtn);
+    EXPECT_TRUE(form->CloseQuery());
+    form->Close();
+    form.reset();
+}
+
+using VlanPortTest = VlanWindowTest<TVLanPortInfomationForm>;
+
+constexpr const char* PortEntry = "1.3.6.1.2.1.17.7.1.4.5.1.";
+
+TEST_F(VlanPortTest, SetWritesTheSelectedPortsSettings) {
+    EXPECT_EQ(Rows(), 28);
+    auto* pvid = static_cast<TEdit*>(form->FieldControls[0]);
+    auto* frames = static_cast<TComboBox*>(form->FieldControls[1]);
+    EXPECT_FALSE(pvid->Enabled());
+    EXPECT_FALSE(form->SetBtn->Enabled());
+    selectItem(form->ListView1, 2);
+    EXPECT_TRUE(pvid->Enabled());
+    EXPECT_EQ(pvid->Text(), "10");
+    EXPECT_EQ(frames->Text(), "admitAll");
+    EXPECT_EQ(static_cast<TComboBox*>(form->FieldControls[2])->Text(), "false");
+    EXPECT_EQ(static_cast<TComboBox*>(form->FieldControls[3])->Text(), "disabled");
+    form->Show();
+    EXPECT_TRUE(screenshot(form.get(), ShotPath("VLanPortInfomationForm")));
+    pvid->Clear();
+    typeText(pvid, "30");
+    exitFocus(pvid);
+    selectItem(frames, 1);
+    click(form->SetBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Sets(agent, PortEntry), Texts{"1.3=30 2.3=2 3.3=2 4.3=2"});
+}
+
+// Without a selected port there is no port to write: nothing is sent (port
+// 0 least of all).
+TEST_F(VlanPortTest, SetWithoutASelectedPortWritesNothing) {
+    form->SetBtnClick(nullptr);
+    EXPECT_TRUE(WaitReady());
+    EXPECT_TRUE(agent.Requests("set").empty());
+}
+
+TEST_F(VlanPortTest, APortVlanIdOutside1To4094IsRefused) {
+    selectItem(form->ListView1, 0);
+    auto* pvid = static_cast<TEdit*>(form->FieldControls[0]);
+    for (const char* wrong : {"0", "4095"}) {
+        SCOPED_TRACE(wrong);
+        pvid->Clear();
+        typeText(pvid, wrong);
+        MessageBoxResponder boxes;
+        boxes.expect("4094");
+        exitFocus(pvid);
+        EXPECT_NE(pvid->Text(), wrong);
+    }
+}
+
+} // namespace

@@ -1,0 +1,184 @@
+// The static VLAN window against kswsim with the switch's data: rows and the
+// next free index read, a change written one column to a SET in its order,
+// a new VLAN created before its forbidden ports are written, Delete asking
+// first, a refused SET stopping the rest and named, and a silent agent.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "FakeMainServices.h"
+#include "PageFixture.h"
+#include "VlanAgent.h"
+#include "framework/MxSNMPRequest2Edits.h"
+#include "gui/PageReadiness.h"
+#include "gui/StackingPortUitForm.h"
+#include "pages/layer2/VlanStaticForm.h"
+
+using namespace guitest;
+using namespace vlantest;
+using namespace vcl::testing;
+
+namespace {
+
+constexpr const char* Entry = "1.3.6.1.2.1.17.7.1.4.3.1.";
+constexpr int Egress = 0;
+constexpr int Forbidden = 1;
+constexpr int Untagged = 2;
+
+using Texts = std::vector<std::string>;
+
+class VlanStaticFormTest : public ::testing::Test {
+protected:
+    explicit VlanStaticFormTest(const std::string& extra = "") : agent(SwitchData(extra)) {
+        main.AddUnit("1", "1", "master", "KSW-7430-28DU");
+    }
+    void SetUp() override {
+        ASSERT_TRUE(agent.Running());
+        form = std::make_unique<TVlanStaticForm>(nullptr, main);
+        ASSERT_TRUE(WaitReady());
+    }
+    bool WaitReady() {
+        return waitUntil([&] { return form->Readiness->DataComplete() && !form->Binder->Busy; }, 10000);
+    }
+    int Rows() const { return form->ListView1->Items()->Count(); }
+    std::string Panel() const { return form->StatusBar1->Panels()->Items(0)->Text(); }
+    TEdit* Name() const { return static_cast<TEdit*>(form->FieldControls[0]); }
+    TCheckBox* Box(int picker, int port) const {
+        return (*form->PortPickers[static_cast<std::size_t>(picker)]->PortBoxes)[static_cast<std::size_t>(port - 1)];
+    }
+    Texts Written() const { return Sets(agent, Entry); }
+
+    FakeMainServices main;
+    PageAgent agent;
+    std::unique_ptr<TVlanStaticForm> form;
+};
+
+TEST_F(VlanStaticFormTest, ShowsTheVlansAndTheSelectedOnesPorts) {
+    EXPECT_EQ(Rows(), 4);
+    EXPECT_EQ(form->Counter->Caption(), "4");
+    EXPECT_EQ(form->ScalarText->Caption(), "independent");
+    EXPECT_FALSE(form->SetBtn->Enabled());
+    selectItem(form->ListView1, 1);
+    EXPECT_EQ(form->KeyEdit(0)->Text(), "10");
+    EXPECT_TRUE(form->KeyEdit(0)->ReadOnly());
+    EXPECT_EQ(Name()->Text(), "sales");
+    EXPECT_TRUE(form->SetBtn->Enabled());
+    EXPECT_FALSE(form->AddBtn->Enabled());
+    EXPECT_TRUE(Box(Egress, 26)->Checked());
+    EXPECT_FALSE(Box(Egress, 5)->Checked());
+    EXPECT_TRUE(Box(Forbidden, 5)->Checked());
+    EXPECT_TRUE(Box(Untagged, 4)->Checked());
+    EXPECT_FALSE(Box(Untagged, 25)->Checked());
+    form->Show();
+    // The egress ports alone are shown, on the first tab.
+    EXPECT_EQ(form->PageControl1->ActivePageIndex(), 0);
+    for (int tab = 0; tab < 3; ++tab)
+        EXPECT_EQ(form->PageControl1->Pages(tab)->Visible(), tab == 0) << tab;
+    EXPECT_TRUE(screenshot(form.get(), ShotPath("VlanStaticForm")));
+}
+
+TEST_F(VlanStaticFormTest, SetWritesEachColumnInASetOfItsOwnInOrder) {
+    selectItem(form->ListView1, 1);
+    // A VLAN ID typed over the selected row's changes nothing.
+    typeText(form->KeyEdit(0), "20");
+    Box(Egress, 7)->SetChecked(true);
+    Name()->Clear();
+    typeText(Name(), "sales2");
+    click(form->SetBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Written(), (Texts{"2.10=" + Ports({1, 2, 3, 4, 7, 25, 26}), "3.10=" + Ports({5}),
+                                "4.10=" + Ports({1, 2, 3, 4}), "5.10=1", "1.10=" + Hex("sales2")}));
+    ASSERT_EQ(Rows(), 4);
+    selectItem(form->ListView1, 1);
+    EXPECT_EQ(Name()->Text(), "sales2");
+    EXPECT_TRUE(Box(Egress, 7)->Checked());
+}
+
+TEST_F(VlanStaticFormTest, AddCreatesTheVlanBeforeItsForbiddenPorts) {
+    struct Case {
+        const char* vlan;
+        const char* name;
+        Texts written;
+    };
+    const Case cases[] = {
+        {"30", "guest",
+         {"1.30=" + Hex("guest") + " 2.30=" + Ports({6, 8}) + " 4.30=" + Ports({6}) + " 5.30=4", "3.30=" + Ports({7})}},
+        // Without a name the VLAN is created without one.
+        {"31", "", {"2.31=" + Ports({6, 8}) + " 4.31=" + Ports({6}) + " 5.31=4", "3.31=" + Ports({7})}},
+    };
+    std::size_t before = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.vlan);
+        typeText(form->KeyEdit(0), c.vlan);
+        typeText(Name(), c.name);
+        Box(Egress, 6)->SetChecked(true);
+        Box(Egress, 8)->SetChecked(true);
+        Box(Untagged, 6)->SetChecked(true);
+        Box(Forbidden, 7)->SetChecked(true);
+        click(form->AddBtn);
+        ASSERT_TRUE(WaitReady());
+        const Texts written = Written();
+        EXPECT_EQ(Texts(written.begin() + static_cast<long>(before), written.end()), c.written);
+        before = written.size();
+    }
+    ASSERT_TRUE(waitUntil([&] { return Rows() == 6; }));
+}
+
+TEST_F(VlanStaticFormTest, AddWithoutAVlanIdSaysSoAndWritesNothing) {
+    typeText(Name(), "guest");
+    MessageBoxResponder boxes;
+    boxes.expect("Please input VLAN ID.");
+    click(form->AddBtn);
+    EXPECT_TRUE(Written().empty());
+}
+
+TEST_F(VlanStaticFormTest, DeleteAsksFirstAndWritesTheRowStatusAlone) {
+    selectItem(form->ListView1, 2);
+    {
+        MessageBoxResponder boxes;
+        boxes.expect("Are you sure to delete it?", mrCancel);
+        click(form->DeleteBtn);
+    }
+    EXPECT_TRUE(Written().empty());
+    MessageBoxResponder boxes;
+    boxes.expect("Are you sure to delete it?", mrOk);
+    click(form->DeleteBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Written(), Texts{"5.20=6"});
+    ASSERT_TRUE(waitUntil([&] { return Rows() == 3; }));
+}
+
+// The agent refuses VLAN 4000's untagged ports.
+class RefusingVlanStaticFormTest : public VlanStaticFormTest {
+protected:
+    RefusingVlanStaticFormTest() : VlanStaticFormTest("fault error:wrongValue@1.3.6.1.2.1.17.7.1.4.3.1.4.4000\n") {}
+};
+
+// The row status and the name are not sent after the refused untagged
+// ports, and the window says which part was refused.
+TEST_F(RefusingVlanStaticFormTest, ARefusedSetStopsTheRestAndIsNamed) {
+    selectItem(form->ListView1, 3);
+    EXPECT_EQ(form->KeyEdit(0)->Text(), "4000");
+    click(form->SetBtn);
+    ASSERT_TRUE(WaitReady());
+    const Texts written = Written();
+    ASSERT_EQ(written.size(), 3u);
+    EXPECT_EQ(written[2].substr(0, 7), "4.4000=");
+    EXPECT_NE(Panel().find("Untagged Ports not written: "), std::string::npos) << Panel();
+    EXPECT_TRUE(form->CloseQuery());
+}
+
+TEST_F(VlanStaticFormTest, ASilentAgentLeavesTheWindowClosable) {
+    selectItem(form->ListView1, 1);
+    form->Binder->Request.Device.Port = 9;
+    form->Binder->Request.Timeout = 10;
+    click(form->SetBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_NE(Panel().find("Egress Ports not written: "), std::string::npos) << Panel();
+    EXPECT_TRUE(Written().empty());
+    EXPECT_TRUE(form->CloseQuery());
+}
+
+} // namespace

@@ -1,0 +1,141 @@
+// The voice VLAN window against kswsim with the switch's data: the VLAN ID
+// changed only while the voice VLAN is disabled and written before the
+// state that enables it, each part in a SET of its own, a refused VLAN ID
+// stopping the rest, and a priority change kept when the user disables.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "FakeMainServices.h"
+#include "PageFixture.h"
+#include "VlanAgent.h"
+#include "framework/MxSNMPRequest2Edits.h"
+#include "gui/PageReadiness.h"
+#include "gui/StackingPortUitForm.h"
+#include "pages/layer2/VoiceVLANGlobalForm.h"
+
+using namespace guitest;
+using namespace vlantest;
+using namespace vcl::testing;
+
+namespace {
+
+constexpr const char* Voice = "1.3.6.1.4.1.64223.12.74.1.";
+constexpr int Disabled = 1;
+
+using Texts = std::vector<std::string>;
+
+class VoiceVlanTest : public ::testing::Test {
+protected:
+    explicit VoiceVlanTest(const std::string& extra = "") : agent(SwitchData(extra)) {
+        main.AddUnit("1", "1", "master", "KSW-7430-28DU");
+    }
+    void SetUp() override {
+        ASSERT_TRUE(agent.Running());
+        form = std::make_unique<TVoiceVLANGlobalForm>(nullptr, main);
+        ASSERT_TRUE(WaitReady());
+    }
+    bool WaitReady() {
+        return waitUntil([&] { return form->Readiness->DataComplete() && !form->Settings->Busy; }, 10000);
+    }
+    std::string Panel() const { return form->StatusBar1->Panels()->Items(0)->Text(); }
+    Texts Written() const { return Sets(agent, Voice); }
+    static void Retype(TEdit* edit, const std::string& text) {
+        edit->Clear();
+        typeText(edit, text);
+        exitFocus(edit);
+    }
+
+    FakeMainServices main;
+    PageAgent agent;
+    std::unique_ptr<TVoiceVLANGlobalForm> form;
+};
+
+TEST_F(VoiceVlanTest, ShowsTheSettingsAndThePortsOfTheEnabledVoiceVlan) {
+    EXPECT_EQ(form->tepVIDEdit->Text(), "100");
+    EXPECT_EQ(form->tempGlobalComboBox->Text(), "enabled");
+    EXPECT_EQ(form->PriorityEdit->Text(), "6");
+    EXPECT_EQ(form->agTimeEdit->Text(), "1440");
+    EXPECT_EQ(form->logComboBox->Text(), "disabled");
+    const std::vector<TCheckBox*>& members = *form->MemberPorts->PortBoxes;
+    EXPECT_TRUE(members[4]->Checked());
+    EXPECT_FALSE(members[4]->Enabled());
+    EXPECT_FALSE(members[3]->Checked());
+    EXPECT_TRUE((*form->DynamicPorts->PortBoxes)[7]->Checked());
+    form->Show();
+    EXPECT_TRUE(screenshot(form.get(), ShotPath("VoiceVLANGlobalForm")));
+}
+
+TEST_F(VoiceVlanTest, WhileEnabledOnlyTheSettingsAreWritten) {
+    Retype(form->PriorityEdit, "5");
+    click(form->btnSet);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Written(), Texts{"3.0=5 4.0=1440 5.0=2"});
+}
+
+TEST_F(VoiceVlanTest, WhileEnabledTheVlanIdCannotChange) {
+    Retype(form->tepVIDEdit, "200");
+    {
+        MessageBoxResponder boxes;
+        boxes.expect(TVoiceVLANGlobalForm::IdLocked);
+        click(form->btnSet);
+    }
+    ASSERT_TRUE(WaitReady());
+    EXPECT_TRUE(Written().empty());
+    EXPECT_EQ(form->tepVIDEdit->Text(), "100");
+}
+
+// Disabling goes alone before the settings, and the priority typed with it
+// is written too.
+TEST_F(VoiceVlanTest, DisablingKeepsAPriorityChange) {
+    selectItem(form->tempGlobalComboBox, Disabled);
+    Retype(form->PriorityEdit, "5");
+    click(form->btnSet);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Written(), (Texts{"2.0=2", "3.0=5 4.0=1440 5.0=2"}));
+    EXPECT_EQ(form->PriorityEdit->Text(), "5");
+    EXPECT_EQ(form->tempGlobalComboBox->Text(), "disabled");
+}
+
+TEST_F(VoiceVlanTest, TheVlanIdEditTakes1To4094) {
+    for (const char* wrong : {"0", "5000"}) {
+        SCOPED_TRACE(wrong);
+        MessageBoxResponder boxes;
+        boxes.expect("4094");
+        Retype(form->tepVIDEdit, wrong);
+        EXPECT_NE(form->tepVIDEdit->Text(), wrong);
+    }
+}
+
+// The voice VLAN starts disabled; the agent refuses VLAN 4000.
+class DisabledVoiceVlanTest : public VoiceVlanTest {
+protected:
+    DisabledVoiceVlanTest()
+        : VoiceVlanTest("1.3.6.1.4.1.64223.12.74.1.2.0 Integer 2 rw\n"
+                        "1.3.6.1.4.1.99.74.0 Integer 4000\n"
+                        "rule 1.3.6.1.4.1.64223.12.74.1.1.0 != 1.3.6.1.4.1.99.74.0\n") {}
+};
+
+TEST_F(DisabledVoiceVlanTest, TheVlanIdIsWrittenBeforeTheStateThatEnablesIt) {
+    EXPECT_FALSE((*form->MemberPorts->PortBoxes)[4]->Checked());
+    Retype(form->tepVIDEdit, "200");
+    selectItem(form->tempGlobalComboBox, 0);
+    click(form->btnSet);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Written(), (Texts{"1.0=200", "2.0=1", "3.0=6 4.0=1440 5.0=2"}));
+    EXPECT_TRUE((*form->MemberPorts->PortBoxes)[4]->Checked());
+}
+
+TEST_F(DisabledVoiceVlanTest, ARefusedVlanIdStopsTheRestAndIsNamed) {
+    Retype(form->tepVIDEdit, "4000");
+    selectItem(form->tempGlobalComboBox, 0);
+    click(form->btnSet);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Written(), Texts{"1.0=4000"});
+    EXPECT_NE(Panel().find("Voice VLAN ID not written: "), std::string::npos) << Panel();
+    EXPECT_TRUE(form->CloseQuery());
+}
+
+} // namespace
