@@ -17,7 +17,7 @@ void RunDedicatedPage(const DedicatedPageEntry& entry, MainServices& main) {
         if (entry.window.forget)
             entry.window.forget();
     });
-    std::unique_ptr<TForm> window(entry.window.create(owner));
+    std::unique_ptr<TForm> window(entry.window.create(owner, main));
     if (entry.title)
         window->SetCaption(std::string(entry.title) + entry.separator + main.DeviceAddress());
     window->ShowModal();

@@ -5,6 +5,7 @@
 // and the menu items that name those handlers.
 
 #include <span>
+#include <type_traits>
 
 #include "gui/GenericPageEntry.h"
 #include "gui/MenuEntry.h"
@@ -16,21 +17,33 @@ class TForm;
 // How a dedicated window comes to be: created for an owner and, where its
 // unit has a form variable, kept there until the command forgets it.
 struct WindowMaker {
-    TForm* (*create)(TComponent* owner) = nullptr;
+    TForm* (*create)(TComponent* owner, MainServices& main) = nullptr;
     void (*forget)() = nullptr;
 };
+
+// A new window: given the main window's services after its owner when it
+// takes them (a window with a port picker does), then the arguments.
+template <class Window, auto... Arguments> Window* NewWindow(TComponent* owner, MainServices& main) {
+    if constexpr (std::is_constructible_v<Window, TComponent*, MainServices&, decltype(Arguments)...>)
+        return new Window(owner, main, Arguments...);
+    else
+        return new Window(owner, Arguments...);
+}
 
 // A window held in a local variable only, made with the arguments given
 // after its owner: LocalWindow<TLoginMethodListForm, 1>() makes
 // new TLoginMethodListForm(owner, 1).
 template <class Window, auto... Arguments> constexpr WindowMaker LocalWindow() {
-    return {[](TComponent* owner) -> TForm* { return new Window(owner, Arguments...); }, nullptr};
+    return {[](TComponent* owner, MainServices& main) -> TForm* { return NewWindow<Window, Arguments...>(owner, main); },
+            nullptr};
 }
 
 // A window kept in its unit's form variable while it is shown, made with
 // the arguments given after its owner.
 template <class Window, Window*& Variable, auto... Arguments> constexpr WindowMaker KeptWindow() {
-    return {[](TComponent* owner) -> TForm* { return Variable = new Window(owner, Arguments...); },
+    return {[](TComponent* owner, MainServices& main) -> TForm* {
+                return Variable = NewWindow<Window, Arguments...>(owner, main);
+            },
             [] { Variable = nullptr; }};
 }
 

@@ -2,6 +2,8 @@
 
 #include "pages/acl/AclProfileForm.h"
 #include "pages/acl/AclProfiles.h"
+#include "pages/acl/AclRuleForm.h"
+#include "pages/acl/AclRules.h"
 
 namespace {
 
@@ -29,6 +31,9 @@ const DedicatedPageEntry DedicatedPages[] = {
      .title = "Egress ACL IPv6 Profile Table",
      .separator = " ",
      .window = LocalWindow<TAclProfileForm, &EgressIPv6Profile>()},
+    {.handler = "RuleOfEthernetInformation1Click",
+     .title = "ACL Ethernet Rule Table",
+     .window = LocalWindow<TAclRuleForm, &EthernetRule>()},
 };
 
 } // namespace

@@ -1,0 +1,6 @@
+#pragma once
+// The access-rule windows of the ACL menu, each a layout of the one rule
+// window.
+#include "pages/acl/AclRuleLayout.h"
+
+extern const AclRuleLayout EthernetRule;
