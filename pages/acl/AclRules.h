@@ -4,3 +4,4 @@
 #include "pages/acl/AclRuleLayout.h"
 
 extern const AclRuleLayout EthernetRule;
+extern const AclRuleLayout IPv4Rule;

@@ -1,5 +1,6 @@
 #include "pages/acl/AclWindows.h"
 
+#include "pages/acl/AclCounterForm.h"
 #include "pages/acl/AclProfileForm.h"
 #include "pages/acl/AclProfiles.h"
 #include "pages/acl/AclRuleForm.h"
@@ -34,6 +35,15 @@ const DedicatedPageEntry DedicatedPages[] = {
     {.handler = "RuleOfEthernetInformation1Click",
      .title = "ACL Ethernet Rule Table",
      .window = LocalWindow<TAclRuleForm, &EthernetRule>()},
+    {.handler = "IPRule1Click", .title = "ACL IPv4 Rule Table", .window = LocalWindow<TAclRuleForm, &IPv4Rule>()},
+    {.handler = "ACLCounterTable1Click",
+     .title = "ACL Counter Table",
+     .window = LocalWindow<TACLCounterForm, AclCounterColumns>(),
+     .counter64 = true},
+    {.handler = "CounterTable1Click",
+     .title = "Egress ACL Counter Table",
+     .window = LocalWindow<TACLCounterForm, EgressAclCounterColumns>(),
+     .counter64 = true},
 };
 
 } // namespace

@@ -11,14 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "AclAgent.h"
-#include "FakeMainServices.h"
-#include "PageFixture.h"
-#include "framework/MxSNMPRequest2Edits.h"
-#include "gui/PageReadiness.h"
-#include "gui/StackingPortUitForm.h"
-#include "pages/acl/AclRuleForm.h"
-#include "pages/acl/AclRules.h"
+#include "RuleWindowTest.h"
 
 using namespace acltest;
 using namespace guitest;
@@ -30,33 +23,12 @@ using Texts = std::vector<std::string>;
 
 constexpr const char* Rules = "1.3.6.1.4.1.64223.12.9.3.1.1.";
 
-// Port lists of 96 octets as the log shows them.
-std::string PortList(const std::string& leading) { return "0x" + leading + std::string(192 - leading.size(), '0'); }
-
 // Columns: 0 profile ID, 1 access ID, 4 source MAC, 8 enable priority,
 // 9 priority, 11 replace DSCP, 13 permit, 14 ports, 15 row status,
 // 17 replace ToS, 19 VLAN-based ID, 23 mirror group.
-class EthernetRuleTest : public ::testing::Test {
+class EthernetRuleTest : public RuleWindowTest {
 public:
-    explicit EthernetRuleTest(const std::string& extra = "") : agent(AclData(extra)) {}
-    void SetUp() override {
-        ASSERT_TRUE(agent.Running());
-        main.Mode = "disabled";
-        main.AddUnit("1", "1", "master", "KSW-7430-28DU");
-        form = std::make_unique<TAclRuleForm>(nullptr, main, &EthernetRule);
-        ASSERT_TRUE(WaitReady());
-    }
-    bool WaitReady() {
-        return waitUntil([&] { return form->Readiness->DataComplete() && !form->Binder->Busy; }, 10000);
-    }
-    int Rows() const { return form->ListView1->Items()->Count(); }
-    std::string Panel() const { return form->StatusBar1->Panels()->Items(0)->Text(); }
-    Texts Written() const { return Sets(agent, Rules); }
-    void Type(int column, const std::string& text) { typeText(form->Edit(column), text); }
-    void Choose(int column, int item) { selectItem(form->Choice(column), item); }
-    void Tick(int column) { click(form->Tick(column)); }
-    bool Enabled(int column) const { return form->Control(column)->Enabled(); }
-    TCheckBox* Port(int number) const { return (*form->PortForm->PortBoxes)[static_cast<std::size_t>(number - 1)]; }
+    explicit EthernetRuleTest(const std::string& extra = "") : RuleWindowTest(EthernetRule, Rules, extra) {}
     // A new permit rule of profile 1 with the switch choosing its access ID.
     void NewPermitRule() {
         Type(0, "1");
@@ -64,10 +36,6 @@ public:
         Tick(13);
         Choose(13, 1);
     }
-
-    FakeMainServices main;
-    PageAgent agent;
-    std::unique_ptr<TAclRuleForm> form;
 };
 
 TEST_F(EthernetRuleTest, RulesShowTheirPortsOrTheirVlanAndTheActionsFields) {
