@@ -56,7 +56,10 @@ int DesignHeight(const AclRuleLayout& layout) {
     for (RuleBox box : Boxes)
         if (CellsIn(layout, box) > 0)
             height += BoxHeight(layout, box) + 4;
-    return height + PickerHeight + Margin + StatusHeight;
+    // A rule of one port or port group has no port picker.
+    if (layout.portsPerRow > 0)
+        height += PickerHeight + Margin;
+    return height + StatusHeight;
 }
 
 int CountColumns(const MxSNMPVarDef* columns) {
@@ -143,8 +146,10 @@ void TAclRuleForm::BuildControls(MainServices& main) {
     for (RuleBox box : Boxes)
         if (CellsIn(Layout, box) > 0)
             top = BuildBox(box, BoxCaption(box), top) + 4;
-    StackingPortPanel = Place<TPanel>(this, Margin, top, BoxWidth, PickerHeight);
-    CreatePortForm(StackingPortPanel, Layout.portsPerRow, main);
+    if (Layout.portsPerRow > 0) {
+        StackingPortPanel = Place<TPanel>(this, Margin, top, BoxWidth, PickerHeight);
+        CreatePortForm(StackingPortPanel, Layout.portsPerRow, main);
+    }
     for (const RuleField& field : Layout.fields)
         if (field.input == RuleInput::Status) {
             auto* status = Place<TComboBox>(this, 0, 0, ControlWidth, 21);
@@ -204,8 +209,8 @@ int TAclRuleForm::BuildBox(RuleBox box, const char* caption, int top) {
             auto* tick = Place<TCheckBox>(group, left, line + 2, TickWidth - 6, 18);
             tick->SetCaption(field.caption);
             Ticks[static_cast<std::size_t>(field.column)] = tick;
-            if (field.column == Layout.roles.vlanBased)
-                tick->OnClick = [this](TObject*) { FollowVlanBased(); };
+            if (field.selectHigh > 0)
+                tick->OnClick = [this](TObject*) { FollowSelection(); };
             else if (SwitchesFields(Layout, field.column))
                 tick->OnClick = [this](TObject*) { FollowInputs(); };
         } else {
@@ -315,7 +320,7 @@ void TAclRuleForm::ResetInputs() {
     for (const RuleField& field : Layout.fields)
         if (field.input == RuleInput::ShownChoice)
             Select(field.column, Layout.ownerPreset);
-    FollowVlanBased();
+    FollowSelection();
     ShowCount();
     FollowInputs();
 }
@@ -333,9 +338,12 @@ void TAclRuleForm::FollowInputs() {
     };
     const std::string action = Choice(roles.permit) ? Choice(roles.permit)->Text() : std::string();
     const bool permit = action != "deny" && action != "mirror";
-    for (const RuleField& field : Layout.fields)
-        if (field.priorityGroup)
+    for (const RuleField& field : Layout.fields) {
+        if (field.priorityGroup == RuleGroup::Both)
             both(field.column, permit);
+        else if (field.priorityGroup == RuleGroup::Control)
+            permit ? EnableCtrl(Control(field.column)) : DisableCtrl(Control(field.column));
+    }
     if (permit) {
         const bool priority = shows(roles.enablePriority, "enabled");
         both(roles.priority, priority);
@@ -363,39 +371,49 @@ void TAclRuleForm::FollowInputs() {
         }
         // Enabled state only: these fields keep their ticks and texts.
         const auto follow = [this, &field](bool enable) {
-            if (field.withTick != field.column)
+            if (field.withTick != field.column && field.priorityGroup == RuleGroup::None)
                 Tick(field.column)->SetEnabled(enable);
             Control(field.column)->SetEnabled(enable);
         };
         if (field.vlanGroup)
             follow(RuleVLANcbx->Checked());
         if (field.withTick >= 0)
-            follow(Tick(field.withTick)->Checked());
+            follow(Tick(field.withTick)->Checked() && (permit || field.priorityGroup == RuleGroup::None));
         if (field.input == RuleInput::ShownChoice)
             SetCtrlReadOnly(Control(field.column));
     }
 }
 
-void TAclRuleForm::FollowVlanBased() {
-    TEdit* vlan = Edit(Layout.roles.vlanBased);
-    if (!vlan || !PortForm)
-        return;
-    const bool vlanBased = Tick(Layout.roles.vlanBased)->Checked();
-    if (ShowingRow) {
-        // The row's own ports and VLAN ID stay as the row has them.
-        vlan->SetEnabled(vlanBased);
-        vlanBased ? PortForm->DisableAllPorts() : PortForm->EnableAllPorts();
-        return;
+void TAclRuleForm::FollowSelection() {
+    // The boxes that choose what the rule applies to exclude one another;
+    // the edit of the ticked one is typed into.
+    int chosen = -1;
+    for (const RuleField& field : Layout.fields)
+        if (field.selectHigh > 0 && chosen < 0 && Tick(field.column)->Checked())
+            chosen = field.column;
+    for (const RuleField& field : Layout.fields) {
+        if (field.selectHigh == 0)
+            continue;
+        TCheckBox* tick = Tick(field.column);
+        TWinControl* edit = Control(field.column);
+        const bool usable = chosen < 0 || chosen == field.column;
+        if (ShowingRow) {
+            // The row's own values stay as the row has them.
+            tick->SetEnabled(usable);
+            edit->SetEnabled(chosen == field.column);
+            continue;
+        }
+        usable ? EnableCtrl(tick) : DisableCtrl(tick);
+        chosen == field.column ? EnableCtrl(edit) : DisableCtrl(edit);
     }
-    if (vlanBased) {
-        PortForm->CheckAllPorts();
-        PortForm->DisableAllPorts();
-        EnableCtrl(vlan);
-    } else {
-        DisableCtrl(vlan);
-        PortForm->UncheckAllPorts();
-        PortForm->EnableAllPorts();
+    if (!PortForm)
+        return;
+    // A VLAN-based rule takes every port of its VLAN.
+    const bool vlanBased = chosen >= 0 && chosen == Layout.roles.vlanBased;
+    if (!ShowingRow) {
+        vlanBased ? PortForm->CheckAllPorts() : PortForm->UncheckAllPorts();
     }
+    vlanBased ? PortForm->DisableAllPorts() : PortForm->EnableAllPorts();
 }
 
 void TAclRuleForm::RowClicked() {
@@ -406,17 +424,23 @@ void TAclRuleForm::RowClicked() {
     }
     EditState();
     FollowInputs();
-    // A VLAN-based rule names its VLAN instead of ports; a cell that is no
-    // number (a value the agent did not give) counts as none.
+    // The cells of the VLAN-based ID, port or port group say what the rule
+    // applies to; a cell that is no number (a value the agent did not give)
+    // counts as none.
     const TListItem* row = ListView1->Selected();
-    const int cell = Layout.roles.vlanBased - 1;
-    const std::string text = cell < row->SubItems()->Count() ? row->SubItems()->Strings(cell) : std::string();
-    const int vlan = NumberOf(text);
+    const auto names = [row](const RuleField& field) {
+        const int cell = field.column - 1;
+        const int value =
+            NumberOf(cell < row->SubItems()->Count() ? row->SubItems()->Strings(cell) : std::string());
+        return value >= field.selectLow && value <= field.selectHigh;
+    };
     const ScopeExit shown([this] { ShowingRow = false; });
     ShowingRow = true;
-    TCheckBox* tick = Tick(Layout.roles.vlanBased);
-    tick->SetChecked(vlan >= 1 && vlan <= 4094);
-    FollowVlanBased();
+    for (bool ticking : {false, true})
+        for (const RuleField& field : Layout.fields)
+            if (field.selectHigh > 0 && names(field) == ticking)
+                Tick(field.column)->SetChecked(ticking);
+    FollowSelection();
 }
 
 bool TAclRuleForm::Ticked(int column) const {
@@ -480,13 +504,11 @@ bool TAclRuleForm::IsListedKey() const {
 
 std::vector<int> TAclRuleForm::WrittenColumns() const {
     const RuleRoles& roles = Layout.roles;
-    const bool vlanBased = Ticked(roles.vlanBased);
     std::vector<int> columns;
     for (int column = KeyCount; column < VarCount; ++column) {
-        const bool written = column == roles.status      ? true
-                             : column == roles.ports     ? !vlanBased
-                             : column == roles.vlanBased ? vlanBased
-                                                         : Ticked(column);
+        const bool written = column == roles.status  ? true
+                             : column == roles.ports ? !Ticked(roles.vlanBased)
+                                                     : Ticked(column);
         if (written)
             columns.push_back(column);
     }

@@ -69,7 +69,8 @@ private:
     void Select(int column, const char* text);
     // Runs the action's, the priority fields' and the VLAN box's rules.
     void FollowInputs();
-    void FollowVlanBased();
+    // Runs the rule of the boxes that choose the rule's ports.
+    void FollowSelection();
     bool CheckInputs();
     bool Check(const RuleCheck& check);
     bool Refuse(const char* message, int column);
@@ -85,8 +86,8 @@ private:
 
     const AclRuleLayout& Layout;
     std::vector<TCheckBox*> Ticks;
-    // A row is being shown: the VLAN-based box follows the row without
-    // changing its ports or VLAN ID.
+    // A row is being shown: the boxes that choose the rule's ports follow
+    // the row without changing its ports, port group or VLAN ID.
     bool ShowingRow = false;
     // Add and Delete leave a new rule to type; Edit keeps the edited one.
     bool ResetAfterWrite = false;

@@ -28,6 +28,8 @@ enum class RuleInput : uint8_t {
     Status,
 };
 
+enum class RuleGroup : uint8_t { None, Both, Control };
+
 struct RuleField {
     int column = 0;
     RuleBox box = RuleBox::Option;
@@ -35,8 +37,9 @@ struct RuleField {
     const char* caption = "";
     RuleInput input = RuleInput::Edit;
     const char* format = "%s";
-    // Enabled by the action "permit" only.
-    bool priorityGroup = false;
+    // Enabled by the action "permit" only: tick box and control, or the
+    // control alone.
+    RuleGroup priorityGroup = RuleGroup::None;
     // Enabled while the "VLAN" box is ticked.
     bool vlanGroup = false;
     // Enabled while the choice in `whenColumn` stands on one of `whenItems`
@@ -46,6 +49,11 @@ struct RuleField {
     // Typed into only while the tick box of `withTick` is ticked: an
     // address and its mask follow the address's box.
     int withTick = -1;
+    // One of the boxes that choose what the rule applies to (its ports by
+    // VLAN, a port, a port group): they exclude one another, and a row
+    // whose cell lies in selectLow..selectHigh ticks this one.
+    int selectLow = 0;
+    int selectHigh = 0;
 };
 
 // The columns every rule window has; -1 where a window lacks one.

@@ -5,3 +5,4 @@
 
 extern const AclRuleLayout EthernetRule;
 extern const AclRuleLayout IPv4Rule;
+extern const AclRuleLayout EgressEthernetRule;
