@@ -20,10 +20,7 @@ namespace {
 constexpr int Margin = 8;
 constexpr int ListHeight = 150;
 constexpr int TickWidth = 200;
-constexpr int ControlWidth = 150;
-constexpr int CellWidth = TickWidth + ControlWidth + 16;
 constexpr int PerLine = 2;
-constexpr int BoxWidth = PerLine * CellWidth + 8;
 constexpr int LineHeight = 26;
 constexpr int BoxTitle = 20;
 constexpr int PickerHeight = 110;
@@ -42,14 +39,18 @@ int CellsIn(const AclRuleLayout& layout, RuleBox box) {
     const auto cells = std::count_if(layout.fields.begin(), layout.fields.end(),
                                      [box](const RuleField& f) { return f.box == box && Shown(f); });
     // The "VLAN" box heads the options.
-    return static_cast<int>(cells) + (box == RuleBox::Option ? 1 : 0);
+    return static_cast<int>(cells) + (box == RuleBox::Option && layout.vlanBox ? 1 : 0);
 }
 
 int BoxHeight(const AclRuleLayout& layout, RuleBox box) {
     return BoxTitle + (CellsIn(layout, box) + PerLine - 1) / PerLine * LineHeight + 4;
 }
 
-int DesignWidth() { return Margin + BoxWidth + Margin + ButtonWidth + Margin; }
+int CellWidth(const AclRuleLayout& layout) { return TickWidth + layout.controlWidth + 16; }
+
+int BoxWidth(const AclRuleLayout& layout) { return PerLine * CellWidth(layout) + 8; }
+
+int DesignWidth(const AclRuleLayout& layout) { return Margin + BoxWidth(layout) + Margin + ButtonWidth + Margin; }
 
 int DesignHeight(const AclRuleLayout& layout) {
     int height = Margin + ListHeight + Margin;
@@ -102,10 +103,10 @@ const char* BoxCaption(RuleBox box) {
 } // namespace
 
 TAclRuleForm::TAclRuleForm(TComponent* owner, MainServices& main, const AclRuleLayout* layout)
-    : TBasicForm(owner, DesignWidth(), DesignHeight(*layout)), Layout(*layout) {
+    : TBasicForm(owner, DesignWidth(*layout), DesignHeight(*layout)), Layout(*layout) {
     SetCaption(Layout.formCaption);
     // The design size is the client area's: the frame comes on top of it.
-    SetWidth(Width() + std::max(0, DesignWidth() - ClientWidth()));
+    SetWidth(Width() + std::max(0, DesignWidth(Layout) - ClientWidth()));
     SetHeight(Height() + std::max(0, DesignHeight(Layout) - ClientHeight()));
     VarCount = CountColumns(Layout.columns);
     KeyCount = 2;
@@ -137,22 +138,22 @@ TCheckBox* TAclRuleForm::Tick(int column) const {
 }
 
 void TAclRuleForm::BuildControls(MainServices& main) {
-    const int right = Margin + BoxWidth + Margin;
+    const int right = Margin + BoxWidth(Layout) + Margin;
     StatusBar1 = new TStatusBar(this);
     StatusBar1->SetParent(this);
-    StatusBar1->Panels()->Add()->SetWidth(DesignWidth());
-    ListView1 = Place<TListView>(this, Margin, Margin, BoxWidth, ListHeight);
+    StatusBar1->Panels()->Add()->SetWidth(DesignWidth(Layout));
+    ListView1 = Place<TListView>(this, Margin, Margin, BoxWidth(Layout), ListHeight);
     int top = Margin + ListHeight + Margin;
     for (RuleBox box : Boxes)
         if (CellsIn(Layout, box) > 0)
             top = BuildBox(box, BoxCaption(box), top) + 4;
     if (Layout.portsPerRow > 0) {
-        StackingPortPanel = Place<TPanel>(this, Margin, top, BoxWidth, PickerHeight);
+        StackingPortPanel = Place<TPanel>(this, Margin, top, BoxWidth(Layout), PickerHeight);
         CreatePortForm(StackingPortPanel, Layout.portsPerRow, main);
     }
     for (const RuleField& field : Layout.fields)
         if (field.input == RuleInput::Status) {
-            auto* status = Place<TComboBox>(this, 0, 0, ControlWidth, 21);
+            auto* status = Place<TComboBox>(this, 0, 0, Layout.controlWidth, 21);
             status->SetStyle(csDropDownList);
             status->SetVisible(false);
             RowCtrls[static_cast<std::size_t>(field.column)] = status;
@@ -184,17 +185,17 @@ void TAclRuleForm::BuildControls(MainServices& main) {
 }
 
 int TAclRuleForm::BuildBox(RuleBox box, const char* caption, int top) {
-    auto* group = Place<TGroupBox>(this, Margin, top, BoxWidth, BoxHeight(Layout, box));
+    auto* group = Place<TGroupBox>(this, Margin, top, BoxWidth(Layout), BoxHeight(Layout, box));
     group->SetCaption(caption);
     int cell = 0;
     const auto next = [&](int& left, int& line) {
-        left = 8 + (cell % PerLine) * CellWidth;
+        left = 8 + (cell % PerLine) * CellWidth(Layout);
         line = BoxTitle + (cell / PerLine) * LineHeight;
         ++cell;
     };
     int left = 0;
     int line = 0;
-    if (box == RuleBox::Option) {
+    if (box == RuleBox::Option && Layout.vlanBox) {
         next(left, line);
         RuleVLANcbx = Place<TCheckBox>(group, left, line + 2, TickWidth - 6, 18);
         RuleVLANcbx->SetCaption(" VLAN");
@@ -218,11 +219,11 @@ int TAclRuleForm::BuildBox(RuleBox box, const char* caption, int top) {
         }
         TWinControl* control = nullptr;
         if (field.input == RuleInput::Choice || field.input == RuleInput::ShownChoice) {
-            auto* choice = Place<TComboBox>(group, left + TickWidth, line, ControlWidth, 21);
+            auto* choice = Place<TComboBox>(group, left + TickWidth, line, Layout.controlWidth, 21);
             choice->SetStyle(csDropDownList);
             control = choice;
         } else {
-            control = Place<TEdit>(group, left + TickWidth, line, ControlWidth, 21);
+            control = Place<TEdit>(group, left + TickWidth, line, Layout.controlWidth, 21);
         }
         RowCtrls[static_cast<std::size_t>(field.column)] = control;
         if (field.column == 1) {
@@ -311,7 +312,8 @@ void TAclRuleForm::ResetInputs() {
     for (TCheckBox* tick : Ticks)
         if (tick)
             tick->SetChecked(false);
-    RuleVLANcbx->SetChecked(false);
+    if (RuleVLANcbx)
+        RuleVLANcbx->SetChecked(false);
     const RuleRoles& roles = Layout.roles;
     for (int column : {roles.enablePriority, roles.replacePriority, roles.replaceDscp, roles.replaceTos})
         Select(column, "disabled");
@@ -611,7 +613,8 @@ void TAclRuleForm::AddCheckButtonClick(TObject*) {
     for (TCheckBox* tick : Ticks)
         if (tick && tick->Enabled())
             tick->SetChecked(true);
-    RuleVLANcbx->SetChecked(true);
+    if (RuleVLANcbx)
+        RuleVLANcbx->SetChecked(true);
     for (int column : Layout.checkAllTicks)
         Tick(column)->SetChecked(true);
 }
@@ -620,7 +623,8 @@ void TAclRuleForm::CleanCheButtonClick(TObject*) {
     for (TCheckBox* tick : Ticks)
         if (tick)
             tick->SetChecked(false);
-    RuleVLANcbx->SetChecked(false);
+    if (RuleVLANcbx)
+        RuleVLANcbx->SetChecked(false);
 }
 
 void TAclRuleForm::FormClose(TObject*, TCloseAction&) {

@@ -105,6 +105,8 @@ struct AclRuleLayout {
     std::span<const RuleCheck> checks;
     const char* sameKeyMessage = "";
     const char* permitMessage = "";
+    // The "VLAN" box heads the options and switches the VLAN fields.
+    bool vlanBox = true;
     // Ticked by Check All after the "VLAN" box.
     std::span<const int> checkAllTicks = {};
     // An Edit, like an Add, leaves a new rule to type.
@@ -112,5 +114,7 @@ struct AclRuleLayout {
     // What the owner shows for a new rule.
     const char* ownerPreset = "acl";
     int portsPerRow = 12;
+    // The width of every field's control; wide enough for its longest value.
+    int controlWidth = 150;
     const char* formCaption = "";
 };

@@ -7,3 +7,4 @@ extern const AclRuleLayout EthernetRule;
 extern const AclRuleLayout IPv4Rule;
 extern const AclRuleLayout EgressEthernetRule;
 extern const AclRuleLayout EgressIPv4Rule;
+extern const AclRuleLayout IPv6Rule;
