@@ -4,10 +4,10 @@
 // and their messages. TAclProfileForm builds any of the profile windows
 // from one of these.
 #include <cstdint>
-#include <initializer_list>
 #include <span>
 
 #include "framework/MxSNMPVarDef.h"
+#include "pages/acl/ItemBits.h"
 
 class TEdit;
 
@@ -29,13 +29,6 @@ struct EnableWhen {
     int column = -1;
     uint32_t items = 0;
 };
-
-constexpr uint32_t Items(std::initializer_list<int> indexes) {
-    uint32_t bits = 0;
-    for (int index : indexes)
-        bits |= 1u << index;
-    return bits;
-}
 
 struct ProfileField {
     int column = 0;

@@ -1,7 +1,10 @@
 #include "pages/acl/AclWindows.h"
 
+#include "pages/acl/AclCounterForm.h"
 #include "pages/acl/AclProfileForm.h"
 #include "pages/acl/AclProfiles.h"
+#include "pages/acl/AclRuleForm.h"
+#include "pages/acl/AclRules.h"
 
 namespace {
 
@@ -29,6 +32,28 @@ const DedicatedPageEntry DedicatedPages[] = {
      .title = "Egress ACL IPv6 Profile Table",
      .separator = " ",
      .window = LocalWindow<TAclProfileForm, &EgressIPv6Profile>()},
+    {.handler = "RuleOfEthernetInformation1Click",
+     .title = "ACL Ethernet Rule Table",
+     .window = LocalWindow<TAclRuleForm, &EthernetRule>()},
+    {.handler = "IPRule1Click", .title = "ACL IPv4 Rule Table", .window = LocalWindow<TAclRuleForm, &IPv4Rule>()},
+    {.handler = "IPv6Rule1Click",
+     .title = "ACL IPv6 Rule Table",
+     .separator = "",
+     .window = LocalWindow<TAclRuleForm, &IPv6Rule>()},
+    {.handler = "EthernetRule1Click",
+     .title = "Egress ACL Ethernet Rule Table",
+     .window = LocalWindow<TAclRuleForm, &EgressEthernetRule>()},
+    {.handler = "IPv4Rule1Click",
+     .title = "Egress ACL IPv4 Rule Table",
+     .window = LocalWindow<TAclRuleForm, &EgressIPv4Rule>()},
+    {.handler = "ACLCounterTable1Click",
+     .title = "ACL Counter Table",
+     .window = LocalWindow<TACLCounterForm, AclCounterColumns>(),
+     .counter64 = true},
+    {.handler = "CounterTable1Click",
+     .title = "Egress ACL Counter Table",
+     .window = LocalWindow<TACLCounterForm, EgressAclCounterColumns>(),
+     .counter64 = true},
 };
 
 } // namespace

@@ -36,7 +36,7 @@ TEST(MaskFormats, MasksAreHexDigitsOfTheirFullLength) {
         EXPECT_EQ(FormatOf(c.handler, c.position), c.format) << c.handler << " " << c.position;
 }
 
-TEST(ProfileWindows, CaptionsAndOwners) {
+TEST(AclWindows, CaptionsAndOwners) {
     struct Case {
         const char* handler;
         const char* title;
@@ -51,6 +51,7 @@ TEST(ProfileWindows, CaptionsAndOwners) {
         {"EthernetProfile1Click", "Egress ACL Ethernet Profile Table", ": ", WindowOwner::Application},
         {"IPv4Profile1Click", "Egress ACL IPv4 Profile Table", ": ", WindowOwner::Application},
         {"IPv6Profile1Click", "Egress ACL IPv6 Profile Table", " ", WindowOwner::Application},
+        {"RuleOfEthernetInformation1Click", "ACL Ethernet Rule Table", ": ", WindowOwner::Application},
     };
     for (const Case& c : cases) {
         const DedicatedPageEntry& entry = acltest::DedicatedPage(c.handler);

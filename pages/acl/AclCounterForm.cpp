@@ -1,0 +1,179 @@
+#include "pages/acl/AclCounterForm.h"
+
+#include <string>
+
+#include "catalogue/Catalogue.h"
+#include "framework/MxSNMPRequest2Edits.h"
+#include "gui/PageHelpers.h"
+#include "gui/PageReadiness.h"
+#include "vcl/Dialogs.h"
+
+namespace {
+
+const catalogue::ConventionLists& Lists = catalogue::Enums().Conventions;
+
+// Design pixels: the list on top, the row's editors below it, the button
+// column on the right, the status line at the bottom.
+constexpr int DesignWidth = 620;
+constexpr int DesignHeight = 442;
+constexpr int Margin = 8;
+constexpr int ButtonWidth = 90;
+constexpr int ButtonHeight = 25;
+constexpr int StatusHeight = 24;
+constexpr int EditorsHeight = 34;
+
+template <class Control> Control* Place(TWinControl* parent, int left, int top, int width, int height) {
+    auto* control = new Control(parent);
+    control->SetParent(parent);
+    control->SetBounds(left, top, width, height);
+    return control;
+}
+
+} // namespace
+
+const MxSNMPVarDef AclCounterColumns[] = {
+    {"1.3.6.1.4.1.64223.12.9.3.8.1.1", "Profile ID", SYN_INTEGER, ACC_NOTACCESS},
+    {"1.3.6.1.4.1.64223.12.9.3.8.1.2", "Access ID", SYN_INTEGER, ACC_NOTACCESS},
+    {"1.3.6.1.4.1.64223.12.9.3.8.1.3", "Counter State", SYN_INTEGER, ACC_READWRITE, &Lists.EnabledDisabled},
+    {"1.3.6.1.4.1.64223.12.9.3.8.1.4", "Total Counter", SYN_COUNTER64, ACC_READONLY},
+    {"1.3.6.1.4.1.64223.12.9.3.8.1.5", "Green Counter", SYN_COUNTER64, ACC_READONLY},
+    {"1.3.6.1.4.1.64223.12.9.3.8.1.6", "Yellow Counter", SYN_COUNTER64, ACC_READONLY},
+    {"1.3.6.1.4.1.64223.12.9.3.8.1.7", "Red Counter", SYN_COUNTER64, ACC_READONLY},
+    {nullptr},
+};
+
+const MxSNMPVarDef EgressAclCounterColumns[] = {
+    {"1.3.6.1.4.1.64223.12.89.3.4.1.1", "Profile ID", SYN_INTEGER, ACC_NOTACCESS},
+    {"1.3.6.1.4.1.64223.12.89.3.4.1.2", "Access ID", SYN_INTEGER, ACC_NOTACCESS},
+    {"1.3.6.1.4.1.64223.12.89.3.4.1.3", "State", SYN_INTEGER, ACC_READWRITE, &Lists.EnabledDisabled},
+    {"1.3.6.1.4.1.64223.12.89.3.4.1.4", "Total Counter", SYN_COUNTER64, ACC_READONLY},
+    {"1.3.6.1.4.1.64223.12.89.3.4.1.5", "Green Counter", SYN_COUNTER64, ACC_READONLY},
+    {"1.3.6.1.4.1.64223.12.89.3.4.1.6", "Yellow Counter", SYN_COUNTER64, ACC_READONLY},
+    {"1.3.6.1.4.1.64223.12.89.3.4.1.7", "Red Counter", SYN_COUNTER64, ACC_READONLY},
+    {nullptr},
+};
+
+TACLCounterForm::TACLCounterForm(TComponent* owner, const MxSNMPVarDef* columns) : TForm(owner) {
+    SetWidth(DesignWidth);
+    SetHeight(DesignHeight);
+    if (Screen->PixelsPerInch() != 96) {
+        SetWidth(Width() * 5 / 4);
+        SetHeight(Height() * 5 / 4);
+    }
+    SetPosition(poMainFormCenter);
+    BuildControls();
+    OnClose = BindMethod(this, &TACLCounterForm::FormClose);
+    Bind(columns);
+    ClearRowEditors();
+    Readiness->Read();
+}
+
+TACLCounterForm::~TACLCounterForm() {
+    Readiness.reset();
+    ReleaseBindersAndPickers({Binder}, {});
+}
+
+void TACLCounterForm::BuildControls() {
+    const int right = ClientWidth() - Margin - ButtonWidth;
+    StatusBar1 = new TStatusBar(this);
+    StatusBar1->SetParent(this);
+    StatusBar1->Panels()->Add()->SetWidth(ClientWidth());
+    const int editorsTop = ClientHeight() - StatusHeight - EditorsHeight;
+    ListView1 = Place<TListView>(this, Margin, Margin, right - 2 * Margin, editorsTop - 2 * Margin);
+    const int line = editorsTop + 4;
+    Place<TLabel>(this, Margin, line + 3, 60, 16)->SetCaption("Profile ID");
+    ProfileIDEdit = Place<TEdit>(this, Margin + 62, line, 70, 21);
+    Place<TLabel>(this, Margin + 150, line + 3, 60, 16)->SetCaption("Access ID");
+    AccessIDEdit = Place<TEdit>(this, Margin + 214, line, 70, 21);
+    Place<TLabel>(this, Margin + 302, line + 3, 90, 16)->SetCaption("Counter State");
+    StateCBX = Place<TComboBox>(this, Margin + 396, line, 100, 21);
+    StateCBX->SetStyle(csDropDownList);
+
+    StaticText1 = Place<TStaticText>(this, right, Margin, ButtonWidth, 20);
+    StaticText1->SetAutoSize(false);
+    StaticText1->SetBorderStyle(sbsSunken);
+    StaticText1->SetAlignment(taCenter);
+    StaticText1->SetBounds(right, Margin, ButtonWidth, 20);
+    Place<TLabel>(this, right, Margin + 24, ButtonWidth, 16)->SetCaption("Samples");
+    int top = Margin + 50;
+    const auto button = [&](const char* caption, void (TACLCounterForm::*click)(TObject*)) {
+        auto* made = Place<TButton>(this, right, top, ButtonWidth, ButtonHeight);
+        made->SetCaption(caption);
+        made->OnClick = BindMethod(this, click);
+        top += ButtonHeight + 6;
+        return made;
+    };
+    RefreshButton = button("Refresh", &TACLCounterForm::RefreshButtonClick);
+    SetButton = button("Set", &TACLCounterForm::SetButtonClick);
+    StopButton = button("Stop", &TACLCounterForm::StopButtonClick);
+    CloseButton = button("Close", &TACLCounterForm::CloseButtonClick);
+}
+
+void TACLCounterForm::Bind(const MxSNMPVarDef* columns) {
+    Binder = new MxSNMPRequest2Edits(this);
+    Binder->Request.VarList = MxSNMPVarList(columns, MVT_UMV, 2);
+    Binder->SetListView(ListView1, true);
+    Binder->BindEdits(0, "%i{n1x255l3}", ProfileIDEdit);
+    Binder->BindEdits(1, "%i{n0x65535l5}", AccessIDEdit);
+    Binder->BindComboBox(2, StateCBX);
+    // After the binder has shown the selected row in the editors.
+    const TLVSelectItemEvent shown = ListView1->OnSelectItem;
+    ListView1->OnSelectItem = [this, shown](TObject* sender, TListItem* item, bool selected) {
+        shown(sender, item, selected);
+        RowClicked();
+    };
+    ListView1->OnClick = [this](TObject*) { RowClicked(); };
+    ListView1->OnChange = [this](TObject*, TListItem*, TItemChange) { ShowCount(); };
+    Readiness = std::make_unique<PageReadiness>(Binder, StatusBar1);
+    Readiness->OnReadDone = [this](const MxSNMPError&) { ShowCount(); };
+    Readiness->OnWriteDone = [this](const MxSNMPError&) { ClearRowEditors(); };
+}
+
+void TACLCounterForm::ShowCount() { StaticText1->SetCaption(std::to_string(ListView1->Items()->Count())); }
+
+void TACLCounterForm::ClearRowEditors() {
+    ProfileIDEdit->SetText("");
+    AccessIDEdit->SetText("");
+    StateCBX->SetItemIndex(-1);
+    SetButton->SetEnabled(false);
+    ProfileIDEdit->SetEnabled(false);
+    AccessIDEdit->SetEnabled(false);
+    ShowCount();
+}
+
+void TACLCounterForm::RowClicked() {
+    // Only the counter state of the selected rule can be changed.
+    SetButton->SetEnabled(ListView1->Selected() != nullptr);
+    ProfileIDEdit->SetEnabled(false);
+    AccessIDEdit->SetEnabled(false);
+}
+
+void TACLCounterForm::RefreshButtonClick(TObject*) {
+    if (!Readiness->DataComplete()) {
+        ShowMessage(ReadNotComplete);
+        return;
+    }
+    ClearRowEditors();
+    Readiness->Read();
+}
+
+void TACLCounterForm::SetButtonClick(TObject*) {
+    if (!ListView1->Selected() || !Binder)
+        return;
+    if (!Readiness->DataComplete() || Binder->Busy) {
+        ShowMessage(WriteNotComplete);
+        return;
+    }
+    Readiness->Write({{"Counter State", {2}, nullptr}}, true, true);
+}
+
+void TACLCounterForm::StopButtonClick(TObject*) { Readiness->Stop(); }
+
+void TACLCounterForm::CloseButtonClick(TObject*) { Close(); }
+
+void TACLCounterForm::FormClose(TObject*, TCloseAction&) {
+    ListView1->SetSelected(nullptr);
+    Readiness.reset();
+    ReleaseBindersAndPickers({Binder}, {});
+    Binder = nullptr;
+}

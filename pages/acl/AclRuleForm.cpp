@@ -1,0 +1,637 @@
+#include "pages/acl/AclRuleForm.h"
+
+#include <algorithm>
+#include <charconv>
+#include <exception>
+
+#include "framework/MxSNMPRequest2Edits.h"
+#include "gui/PageHelpers.h"
+#include "gui/PageReadiness.h"
+#include "gui/PortNumbering.h"
+#include "gui/ScopeExit.h"
+#include "gui/StackingPortUitForm.h"
+#include "vcl/Dialogs.h"
+
+namespace {
+
+// Design pixels: the list on top, the boxes of inputs below it, the port
+// picker below them, the button column on the right, the status line at
+// the bottom.
+constexpr int Margin = 8;
+constexpr int ListHeight = 150;
+constexpr int TickWidth = 200;
+constexpr int PerLine = 2;
+constexpr int LineHeight = 26;
+constexpr int BoxTitle = 20;
+constexpr int PickerHeight = 110;
+constexpr int ButtonWidth = 96;
+constexpr int ButtonHeight = 25;
+constexpr int StatusHeight = 24;
+
+// The status-line template of a write.
+constexpr int32_t WriteOperation = 1;
+
+constexpr RuleBox Boxes[] = {RuleBox::Rule, RuleBox::Option, RuleBox::Permit, RuleBox::Other};
+
+bool Shown(const RuleField& field) { return field.input != RuleInput::Ports && field.input != RuleInput::Status; }
+
+int CellsIn(const AclRuleLayout& layout, RuleBox box) {
+    const auto cells = std::count_if(layout.fields.begin(), layout.fields.end(),
+                                     [box](const RuleField& f) { return f.box == box && Shown(f); });
+    // The "VLAN" box heads the options.
+    return static_cast<int>(cells) + (box == RuleBox::Option && layout.vlanBox ? 1 : 0);
+}
+
+int BoxHeight(const AclRuleLayout& layout, RuleBox box) {
+    return BoxTitle + (CellsIn(layout, box) + PerLine - 1) / PerLine * LineHeight + 4;
+}
+
+int CellWidth(const AclRuleLayout& layout) { return TickWidth + layout.controlWidth + 16; }
+
+int BoxWidth(const AclRuleLayout& layout) { return PerLine * CellWidth(layout) + 8; }
+
+int DesignWidth(const AclRuleLayout& layout) { return Margin + BoxWidth(layout) + Margin + ButtonWidth + Margin; }
+
+int DesignHeight(const AclRuleLayout& layout) {
+    int height = Margin + ListHeight + Margin;
+    for (RuleBox box : Boxes)
+        if (CellsIn(layout, box) > 0)
+            height += BoxHeight(layout, box) + 4;
+    // A rule of one port or port group has no port picker.
+    if (layout.portsPerRow > 0)
+        height += PickerHeight + Margin;
+    return height + StatusHeight;
+}
+
+int CountColumns(const MxSNMPVarDef* columns) {
+    int count = 0;
+    while (columns[count].Oid)
+        ++count;
+    return count;
+}
+
+template <class Control> Control* Place(TWinControl* parent, int left, int top, int width, int height) {
+    auto* control = new Control(parent);
+    control->SetParent(parent);
+    control->SetBounds(left, top, width, height);
+    return control;
+}
+
+// A decimal number, or -1 for any other text.
+int NumberOf(const std::string& text) {
+    int value = -1;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() && end == text.data() + text.size() ? value : -1;
+}
+
+// A tick box that other fields follow.
+bool SwitchesFields(const AclRuleLayout& layout, int column) {
+    return std::any_of(layout.fields.begin(), layout.fields.end(),
+                       [column](const RuleField& f) { return f.withTick == column; });
+}
+
+const char* BoxCaption(RuleBox box) {
+    switch (box) {
+    case RuleBox::Rule: return "Rule";
+    case RuleBox::Option: return "Option";
+    case RuleBox::Permit: return "Permit";
+    case RuleBox::Other: return "Other";
+    }
+    return "";
+}
+
+} // namespace
+
+TAclRuleForm::TAclRuleForm(TComponent* owner, MainServices& main, const AclRuleLayout* layout)
+    : TBasicForm(owner, DesignWidth(*layout), DesignHeight(*layout)), Layout(*layout) {
+    SetCaption(Layout.formCaption);
+    // The design size is the client area's: the frame comes on top of it.
+    SetWidth(Width() + std::max(0, DesignWidth(Layout) - ClientWidth()));
+    SetHeight(Height() + std::max(0, DesignHeight(Layout) - ClientHeight()));
+    VarCount = CountColumns(Layout.columns);
+    KeyCount = 2;
+    RowCtrls.assign(static_cast<std::size_t>(VarCount), nullptr);
+    Ticks.assign(static_cast<std::size_t>(VarCount), nullptr);
+    BuildControls(main);
+    OnClose = BindMethod(this, &TAclRuleForm::FormClose);
+    Bind();
+    ResetInputs();
+    NewRuleState();
+    Readiness->Read();
+}
+
+TAclRuleForm::~TAclRuleForm() {
+    Readiness.reset();
+    ReleaseBindersAndPickers({Binder}, {});
+}
+
+TWinControl* TAclRuleForm::Control(int column) const {
+    return column >= 0 && column < VarCount ? RowCtrls[static_cast<std::size_t>(column)] : nullptr;
+}
+
+TEdit* TAclRuleForm::Edit(int column) const { return dynamic_cast<TEdit*>(Control(column)); }
+
+TComboBox* TAclRuleForm::Choice(int column) const { return dynamic_cast<TComboBox*>(Control(column)); }
+
+TCheckBox* TAclRuleForm::Tick(int column) const {
+    return column >= 0 && column < VarCount ? Ticks[static_cast<std::size_t>(column)] : nullptr;
+}
+
+void TAclRuleForm::BuildControls(MainServices& main) {
+    const int right = Margin + BoxWidth(Layout) + Margin;
+    StatusBar1 = new TStatusBar(this);
+    StatusBar1->SetParent(this);
+    StatusBar1->Panels()->Add()->SetWidth(DesignWidth(Layout));
+    ListView1 = Place<TListView>(this, Margin, Margin, BoxWidth(Layout), ListHeight);
+    int top = Margin + ListHeight + Margin;
+    for (RuleBox box : Boxes)
+        if (CellsIn(Layout, box) > 0)
+            top = BuildBox(box, BoxCaption(box), top) + 4;
+    if (Layout.portsPerRow > 0) {
+        StackingPortPanel = Place<TPanel>(this, Margin, top, BoxWidth(Layout), PickerHeight);
+        CreatePortForm(StackingPortPanel, Layout.portsPerRow, main);
+    }
+    for (const RuleField& field : Layout.fields)
+        if (field.input == RuleInput::Status) {
+            auto* status = Place<TComboBox>(this, 0, 0, Layout.controlWidth, 21);
+            status->SetStyle(csDropDownList);
+            status->SetVisible(false);
+            RowCtrls[static_cast<std::size_t>(field.column)] = status;
+        }
+
+    auto* samples = Place<TLabel>(this, right, Margin, ButtonWidth, 16);
+    samples->SetCaption("Samples");
+    StaticText1 = Place<TStaticText>(this, right, Margin + 18, ButtonWidth, 20);
+    StaticText1->SetAutoSize(false);
+    StaticText1->SetBorderStyle(sbsSunken);
+    StaticText1->SetAlignment(taCenter);
+    StaticText1->SetBounds(right, Margin + 18, ButtonWidth, 20);
+    int buttonTop = Margin + 50;
+    const auto button = [&](const char* caption, void (TAclRuleForm::*click)(TObject*)) {
+        auto* made = Place<TButton>(this, right, buttonTop, ButtonWidth, ButtonHeight);
+        made->SetCaption(caption);
+        made->OnClick = BindMethod(this, click);
+        buttonTop += ButtonHeight + 6;
+        return made;
+    };
+    GetButton = button("Refresh", &TAclRuleForm::GetButtonClick);
+    EditButton = button("Edit", &TAclRuleForm::EditButtonClick);
+    AddButton = button("Add", &TAclRuleForm::AddButtonClick);
+    DeleteButton = button("Delete", &TAclRuleForm::DeleteButtonClick);
+    StopButton = button("Stop", &TAclRuleForm::StopButtonClick);
+    AddCheckButton = button("Check All", &TAclRuleForm::AddCheckButtonClick);
+    CleanCheButton = button("Clear Checks", &TAclRuleForm::CleanCheButtonClick);
+    CloseButton = button("Close", &TAclRuleForm::CloseButtonClick);
+}
+
+int TAclRuleForm::BuildBox(RuleBox box, const char* caption, int top) {
+    auto* group = Place<TGroupBox>(this, Margin, top, BoxWidth(Layout), BoxHeight(Layout, box));
+    group->SetCaption(caption);
+    int cell = 0;
+    const auto next = [&](int& left, int& line) {
+        left = 8 + (cell % PerLine) * CellWidth(Layout);
+        line = BoxTitle + (cell / PerLine) * LineHeight;
+        ++cell;
+    };
+    int left = 0;
+    int line = 0;
+    if (box == RuleBox::Option && Layout.vlanBox) {
+        next(left, line);
+        RuleVLANcbx = Place<TCheckBox>(group, left, line + 2, TickWidth - 6, 18);
+        RuleVLANcbx->SetCaption(" VLAN");
+        RuleVLANcbx->OnClick = [this](TObject*) { FollowInputs(); };
+    }
+    for (const RuleField& field : Layout.fields) {
+        if (field.box != box || !Shown(field))
+            continue;
+        next(left, line);
+        const bool ticked = field.input == RuleInput::Edit || field.input == RuleInput::Choice;
+        if (ticked) {
+            auto* tick = Place<TCheckBox>(group, left, line + 2, TickWidth - 6, 18);
+            tick->SetCaption(field.caption);
+            Ticks[static_cast<std::size_t>(field.column)] = tick;
+            if (field.selectHigh > 0)
+                tick->OnClick = [this](TObject*) { FollowSelection(); };
+            else if (SwitchesFields(Layout, field.column))
+                tick->OnClick = [this](TObject*) { FollowInputs(); };
+        } else {
+            Place<TLabel>(group, left, line + 3, TickWidth - 6, 16)->SetCaption(field.caption);
+        }
+        TWinControl* control = nullptr;
+        if (field.input == RuleInput::Choice || field.input == RuleInput::ShownChoice) {
+            auto* choice = Place<TComboBox>(group, left + TickWidth, line, Layout.controlWidth, 21);
+            choice->SetStyle(csDropDownList);
+            control = choice;
+        } else {
+            control = Place<TEdit>(group, left + TickWidth, line, Layout.controlWidth, 21);
+        }
+        RowCtrls[static_cast<std::size_t>(field.column)] = control;
+        if (field.column == 1) {
+            next(left, line);
+            auto* note = Place<TLabel>(group, left, line + 3, TickWidth - 6, 16);
+            note->SetCaption("0 = auto_assign");
+            note->Font()->SetColor(clRed);
+        }
+    }
+    return top + BoxHeight(Layout, box);
+}
+
+void TAclRuleForm::Bind() {
+    Binder = new MxSNMPRequest2Edits(this);
+    Binder->Request.VarList = MxSNMPVarList(Layout.columns, MVT_UMV, 2);
+    Binder->SetListView(ListView1, true);
+    // After the binder has shown the selected row in the controls.
+    const TLVSelectItemEvent shown = ListView1->OnSelectItem;
+    ListView1->OnSelectItem = [this, shown](TObject* sender, TListItem* item, bool selected) {
+        shown(sender, item, selected);
+        if (selected)
+            RowClicked();
+    };
+    // A click on an empty part of the list leaves no row selected.
+    ListView1->OnClick = [this](TObject*) {
+        if (!ListView1->Selected())
+            RowClicked();
+    };
+    ListView1->OnChange = [this](TObject*, TListItem*, TItemChange) { ShowCount(); };
+    for (const RuleField& field : Layout.fields) {
+        if (field.input == RuleInput::Ports) {
+            const std::vector<TCheckBox*>& boxes = *PortForm->PortBoxes;
+            Binder->BindBitControls(field.column, PortNumberList(), std::vector<TControl*>(boxes.begin(), boxes.end()));
+        } else if (TComboBox* choice = Choice(field.column)) {
+            // Before binding: the binder keeps a handler it finds and calls it.
+            choice->OnChange = [this](TObject*) { FollowInputs(); };
+            Binder->BindComboBox(field.column, choice);
+        } else {
+            Binder->BindEdits(field.column, field.format, Edit(field.column));
+        }
+    }
+    Readiness = std::make_unique<PageReadiness>(Binder, StatusBar1);
+    Readiness->OnReadDone = [this](const MxSNMPError&) { ShowCount(); };
+    Readiness->OnWriteDone = [this](const MxSNMPError&) {
+        if (!ResetAfterWrite)
+            return;
+        NewRuleState();
+        ResetInputs();
+    };
+}
+
+void TAclRuleForm::ShowCount() { StaticText1->SetCaption(std::to_string(ListView1->Items()->Count())); }
+
+void TAclRuleForm::NewRuleState() {
+    EditButton->SetEnabled(false);
+    DeleteButton->SetEnabled(false);
+    AddButton->SetEnabled(true);
+    for (TEdit* key : {Edit(0), Edit(1)}) {
+        EnableCtrl(key);
+        key->SetReadOnly(false);
+    }
+}
+
+void TAclRuleForm::EditState() {
+    EditButton->SetEnabled(true);
+    DeleteButton->SetEnabled(true);
+    AddButton->SetEnabled(false);
+    // The keys keep the selected rule's values: Edit and Delete address it,
+    // also after the read that follows an Edit has left no row selected.
+    for (TEdit* key : {Edit(0), Edit(1)})
+        SetCtrlReadOnly(key);
+}
+
+void TAclRuleForm::Select(int column, const char* text) {
+    if (TComboBox* choice = Choice(column))
+        choice->SetItemIndex(choice->Items()->IndexOf(text));
+}
+
+void TAclRuleForm::ResetInputs() {
+    for (int column = 0; column < VarCount; ++column) {
+        if (TEdit* edit = Edit(column))
+            edit->SetText("");
+        else if (TComboBox* choice = Choice(column))
+            choice->SetItemIndex(choice->Items()->Count() > 0 ? 0 : -1);
+    }
+    for (TCheckBox* tick : Ticks)
+        if (tick)
+            tick->SetChecked(false);
+    if (RuleVLANcbx)
+        RuleVLANcbx->SetChecked(false);
+    const RuleRoles& roles = Layout.roles;
+    for (int column : {roles.enablePriority, roles.replacePriority, roles.replaceDscp, roles.replaceTos})
+        Select(column, "disabled");
+    Select(roles.permit, "deny");
+    Select(roles.status, "createAndGo");
+    for (const RuleField& field : Layout.fields)
+        if (field.input == RuleInput::ShownChoice)
+            Select(field.column, Layout.ownerPreset);
+    FollowSelection();
+    ShowCount();
+    FollowInputs();
+}
+
+void TAclRuleForm::FollowInputs() {
+    const RuleRoles& roles = Layout.roles;
+    const auto both = [this](int column, bool enable) {
+        for (TControl* control : {static_cast<TControl*>(Tick(column)), static_cast<TControl*>(Control(column))})
+            if (control)
+                enable ? EnableCtrl(control) : DisableCtrl(control);
+    };
+    const auto shows = [this](int column, const char* text) {
+        const TComboBox* choice = Choice(column);
+        return choice && choice->Enabled() && choice->Text() == text;
+    };
+    const std::string action = Choice(roles.permit) ? Choice(roles.permit)->Text() : std::string();
+    const bool permit = action != "deny" && action != "mirror";
+    for (const RuleField& field : Layout.fields) {
+        if (field.priorityGroup == RuleGroup::Both)
+            both(field.column, permit);
+        else if (field.priorityGroup == RuleGroup::Control)
+            permit ? EnableCtrl(Control(field.column)) : DisableCtrl(Control(field.column));
+    }
+    if (permit) {
+        const bool priority = shows(roles.enablePriority, "enabled");
+        both(roles.priority, priority);
+        both(roles.replacePriority, priority);
+        // Replace DSCP and Replace ToS exclude each other.
+        if (shows(roles.replaceDscp, "enabled")) {
+            both(roles.dscpValue, true);
+            both(roles.replaceTos, false);
+        } else {
+            both(roles.dscpValue, false);
+            if (shows(roles.replaceTos, "enabled")) {
+                both(roles.tosValue, true);
+                both(roles.replaceDscp, false);
+            } else {
+                both(roles.tosValue, false);
+            }
+        }
+    }
+    both(roles.mirror, action == "mirror");
+    for (const RuleField& field : Layout.fields) {
+        if (field.whenColumn >= 0) {
+            const TComboBox* choice = Choice(field.whenColumn);
+            const int item = choice ? choice->ItemIndex() : -1;
+            both(field.column, item >= 0 && item < 32 && ((field.whenItems >> item) & 1u) != 0);
+        }
+        // Enabled state only: these fields keep their ticks and texts.
+        const auto follow = [this, &field](bool enable) {
+            if (field.withTick != field.column && field.priorityGroup == RuleGroup::None)
+                Tick(field.column)->SetEnabled(enable);
+            Control(field.column)->SetEnabled(enable);
+        };
+        if (field.vlanGroup)
+            follow(RuleVLANcbx->Checked());
+        if (field.withTick >= 0)
+            follow(Tick(field.withTick)->Checked() && (permit || field.priorityGroup == RuleGroup::None));
+        if (field.input == RuleInput::ShownChoice)
+            SetCtrlReadOnly(Control(field.column));
+    }
+}
+
+void TAclRuleForm::FollowSelection() {
+    // The boxes that choose what the rule applies to exclude one another;
+    // the edit of the ticked one is typed into.
+    int chosen = -1;
+    for (const RuleField& field : Layout.fields)
+        if (field.selectHigh > 0 && chosen < 0 && Tick(field.column)->Checked())
+            chosen = field.column;
+    for (const RuleField& field : Layout.fields) {
+        if (field.selectHigh == 0)
+            continue;
+        TCheckBox* tick = Tick(field.column);
+        TWinControl* edit = Control(field.column);
+        const bool usable = chosen < 0 || chosen == field.column;
+        if (ShowingRow) {
+            // The row's own values stay as the row has them.
+            tick->SetEnabled(usable);
+            edit->SetEnabled(chosen == field.column);
+            continue;
+        }
+        usable ? EnableCtrl(tick) : DisableCtrl(tick);
+        chosen == field.column ? EnableCtrl(edit) : DisableCtrl(edit);
+    }
+    if (!PortForm)
+        return;
+    // A VLAN-based rule takes every port of its VLAN.
+    const bool vlanBased = chosen >= 0 && chosen == Layout.roles.vlanBased;
+    if (!ShowingRow) {
+        vlanBased ? PortForm->CheckAllPorts() : PortForm->UncheckAllPorts();
+    }
+    vlanBased ? PortForm->DisableAllPorts() : PortForm->EnableAllPorts();
+}
+
+void TAclRuleForm::RowClicked() {
+    if (!ListView1->Selected()) {
+        NewRuleState();
+        ResetInputs();
+        return;
+    }
+    EditState();
+    FollowInputs();
+    // The cells of the VLAN-based ID, port or port group say what the rule
+    // applies to; a cell that is no number (a value the agent did not give)
+    // counts as none.
+    const TListItem* row = ListView1->Selected();
+    const auto names = [row](const RuleField& field) {
+        const int cell = field.column - 1;
+        const int value =
+            NumberOf(cell < row->SubItems()->Count() ? row->SubItems()->Strings(cell) : std::string());
+        return value >= field.selectLow && value <= field.selectHigh;
+    };
+    const ScopeExit shown([this] { ShowingRow = false; });
+    ShowingRow = true;
+    for (bool ticking : {false, true})
+        for (const RuleField& field : Layout.fields)
+            if (field.selectHigh > 0 && names(field) == ticking)
+                Tick(field.column)->SetChecked(ticking);
+    FollowSelection();
+}
+
+bool TAclRuleForm::Ticked(int column) const {
+    const TCheckBox* tick = Tick(column);
+    return tick && tick->Checked() && tick->Enabled();
+}
+
+bool TAclRuleForm::Refuse(const char* message, int column) {
+    ShowMessage(message);
+    if (TWinControl* focus = Control(column); focus && focus->Enabled())
+        SetActiveControl(focus);
+    return false;
+}
+
+bool TAclRuleForm::Check(const RuleCheck& check) {
+    TWinControl* control = Control(check.column);
+    const bool empty = control && control->Text().empty();
+    switch (check.kind) {
+    case RuleCheckKind::Filled: return !empty || Refuse(check.message, check.column);
+    case RuleCheckKind::VlanTickedFilled:
+        return !(RuleVLANcbx->Checked() && Ticked(check.column) && empty) || Refuse(check.message, check.column);
+    case RuleCheckKind::TickedFilled: return !(Ticked(check.column) && empty) || Refuse(check.message, check.column);
+    case RuleCheckKind::TickedValid:
+        if (!Ticked(check.column) || check.valid(control))
+            return true;
+        if (control->Enabled())
+            SetActiveControl(control);
+        return false;
+    case RuleCheckKind::TickedRange: {
+        const int value = NumberOf(control->Text());
+        return !Ticked(check.column) || (value >= check.low && value <= check.high) ||
+               Refuse(check.message, check.column);
+    }
+    case RuleCheckKind::NotBothTicked:
+        if (!Ticked(check.column) || !Ticked(check.other))
+            return true;
+        ShowMessage(check.message);
+        return false;
+    case RuleCheckKind::VlanIdOrPorts:
+        if (Ticked(check.column))
+            return !empty || Refuse(check.message, check.column);
+        return CheckPortChosen();
+    }
+    return true;
+}
+
+bool TAclRuleForm::CheckInputs() {
+    return std::all_of(Layout.checks.begin(), Layout.checks.end(), [this](const RuleCheck& c) { return Check(c); });
+}
+
+bool TAclRuleForm::IsListedKey() const {
+    TListItems* items = ListView1->Items();
+    for (int row = 0; row < items->Count(); ++row) {
+        const TListItem* item = items->Item(row);
+        if (item->Caption() == Control(0)->Text() && item->SubItems()->Count() > 0 &&
+            item->SubItems()->Strings(0) == Control(1)->Text())
+            return true;
+    }
+    return false;
+}
+
+std::vector<int> TAclRuleForm::WrittenColumns() const {
+    const RuleRoles& roles = Layout.roles;
+    std::vector<int> columns;
+    for (int column = KeyCount; column < VarCount; ++column) {
+        const bool written = column == roles.status  ? true
+                             : column == roles.ports ? !Ticked(roles.vlanBased)
+                                                     : Ticked(column);
+        if (written)
+            columns.push_back(column);
+    }
+    return columns;
+}
+
+bool TAclRuleForm::Write(std::vector<int> columns, const std::string& status) {
+    // A walk still running would write its replies over the collected
+    // values, and a stopped one empties the bound edits: the rule's keys
+    // are put back.
+    const std::string keys[] = {Edit(0)->Text(), Edit(1)->Text()};
+    if (!StopWalkAndWait(Binder)) {
+        Binder->Operation = WriteOperation;
+        Binder->ShowStatus(StillReadingText);
+        return false;
+    }
+    Edit(0)->SetText(keys[0]);
+    Edit(1)->SetText(keys[1]);
+    if (TComboBox* choice = Choice(Layout.roles.status))
+        choice->SetItemIndex(choice->Items()->IndexOf(status));
+    // The values are collected with every column the write leaves out
+    // marked: an empty or disabled field is never read.
+    MxSNMPVarList& list = Binder->Request.VarList;
+    for (int column = KeyCount; column < list.GetCount(); ++column)
+        if (std::find(columns.begin(), columns.end(), column) == columns.end())
+            list.GetVar(column)->Access |= ACC_INVALID;
+    {
+        const ScopeExit unmark([&] {
+            for (int column = KeyCount; column < list.GetCount(); ++column)
+                list.GetVar(column)->Access &= ~ACC_INVALID;
+        });
+        try {
+            Binder->PrepareSet();
+        } catch (const std::exception& e) {
+            Binder->Operation = WriteOperation;
+            Binder->ShowStatus(e.what());
+            return false;
+        }
+    }
+    return Readiness->Write({{"Rule", std::move(columns), nullptr}}, false, true);
+}
+
+void TAclRuleForm::GetButtonClick(TObject*) {
+    if (!Readiness->DataComplete()) {
+        ShowMessage(NotComplete);
+        return;
+    }
+    NewRuleState();
+    ResetInputs();
+    Readiness->Read();
+}
+
+void TAclRuleForm::AddButtonClick(TObject*) {
+    if (!Readiness->DataComplete()) {
+        ShowMessage(NotComplete);
+        return;
+    }
+    if (!CheckInputs())
+        return;
+    if (IsListedKey()) {
+        Refuse(Layout.sameKeyMessage, 0);
+        return;
+    }
+    if (!Ticked(Layout.roles.permit)) {
+        Refuse(Layout.permitMessage, Layout.roles.permit);
+        return;
+    }
+    ResetAfterWrite = true;
+    Write(WrittenColumns(), "createAndGo");
+}
+
+void TAclRuleForm::EditButtonClick(TObject*) {
+    if (!Readiness->DataComplete()) {
+        ShowMessage(NotComplete);
+        return;
+    }
+    if (!CheckInputs())
+        return;
+    // The rule keeps the status it has; only the ticked fields change.
+    const TComboBox* status = Choice(Layout.roles.status);
+    ResetAfterWrite = Layout.resetAfterEdit;
+    Write(WrittenColumns(), status ? status->Text() : std::string());
+}
+
+void TAclRuleForm::DeleteButtonClick(TObject*) {
+    if (!DeleteButton->Enabled())
+        return;
+    ResetAfterWrite = true;
+    Write({Layout.roles.status}, "destroy");
+}
+
+void TAclRuleForm::StopButtonClick(TObject*) { Readiness->Stop(); }
+
+void TAclRuleForm::CloseButtonClick(TObject*) {
+    Readiness->Stop();
+    Close();
+}
+
+void TAclRuleForm::AddCheckButtonClick(TObject*) {
+    for (TCheckBox* tick : Ticks)
+        if (tick && tick->Enabled())
+            tick->SetChecked(true);
+    if (RuleVLANcbx)
+        RuleVLANcbx->SetChecked(true);
+    for (int column : Layout.checkAllTicks)
+        Tick(column)->SetChecked(true);
+}
+
+void TAclRuleForm::CleanCheButtonClick(TObject*) {
+    for (TCheckBox* tick : Ticks)
+        if (tick)
+            tick->SetChecked(false);
+    if (RuleVLANcbx)
+        RuleVLANcbx->SetChecked(false);
+}
+
+void TAclRuleForm::FormClose(TObject*, TCloseAction&) {
+    ListView1->SetSelected(nullptr);
+    Readiness.reset();
+    // The binder goes before the picker whose boxes it is bound to.
+    ReleaseBindersAndPickers({Binder}, {PortForm});
+    Binder = nullptr;
+    PortForm = nullptr;
+}

@@ -1,0 +1,94 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "gui/BasicForm.h"
+#include "pages/acl/AclRuleLayout.h"
+#include "vcl/ComCtrls.h"
+#include "vcl/ExtCtrls.h"
+
+class MainServices;
+class MxSNMPRequest2Edits;
+class PageReadiness;
+
+// The window of one access-rule table: lists the rules, adds one, changes
+// the ticked fields of the selected one and deletes it. A field is written
+// only while its tick box is ticked and enabled; the action decides which
+// priority fields can be ticked, and a rule selects its ports either on the
+// port picker or by a VLAN ID ("VLAN-based VID"). Every write goes through
+// the readiness: while a read or write is out, Refresh, Add and Edit answer
+// "Get data not complete.", and a Delete stops a running walk first.
+class TAclRuleForm : public TBasicForm {
+public:
+    TAclRuleForm(TComponent* owner, MainServices& main, const AclRuleLayout* layout);
+    ~TAclRuleForm() override;
+
+    void GetButtonClick(TObject* sender);
+    void EditButtonClick(TObject* sender);
+    void AddButtonClick(TObject* sender);
+    void DeleteButtonClick(TObject* sender);
+    void StopButtonClick(TObject* sender);
+    void CloseButtonClick(TObject* sender);
+    void AddCheckButtonClick(TObject* sender);
+    void CleanCheButtonClick(TObject* sender);
+
+    TWinControl* Control(int column) const;
+    TEdit* Edit(int column) const;
+    TComboBox* Choice(int column) const;
+    // The tick box of a column, or null.
+    TCheckBox* Tick(int column) const;
+
+    TListView* ListView1 = nullptr;
+    TStaticText* StaticText1 = nullptr;
+    TCheckBox* RuleVLANcbx = nullptr;
+    TPanel* StackingPortPanel = nullptr;
+    TButton* GetButton = nullptr;
+    TButton* EditButton = nullptr;
+    TButton* AddButton = nullptr;
+    TButton* DeleteButton = nullptr;
+    TButton* StopButton = nullptr;
+    TButton* AddCheckButton = nullptr;
+    TButton* CleanCheButton = nullptr;
+    TButton* CloseButton = nullptr;
+    TStatusBar* StatusBar1 = nullptr;
+    MxSNMPRequest2Edits* Binder = nullptr;
+    std::unique_ptr<PageReadiness> Readiness;
+
+    static constexpr const char* NotComplete = "Get data not complete.";
+
+private:
+    void BuildControls(MainServices& main);
+    int BuildBox(RuleBox box, const char* caption, int top);
+    void Bind();
+    void ShowCount();
+    void RowClicked();
+    void NewRuleState();
+    void EditState();
+    void ResetInputs();
+    void Select(int column, const char* text);
+    // Runs the action's, the priority fields' and the VLAN box's rules.
+    void FollowInputs();
+    // Runs the rule of the boxes that choose the rule's ports.
+    void FollowSelection();
+    bool CheckInputs();
+    bool Check(const RuleCheck& check);
+    bool Refuse(const char* message, int column);
+    bool IsListedKey() const;
+    bool Ticked(int column) const;
+    // The columns of the write: the ticked and enabled fields and either
+    // the port list or the VLAN-based ID.
+    std::vector<int> WrittenColumns() const;
+    // Writes the row status and the columns at the keys' instance, then
+    // reads the table again; false when nothing was sent.
+    bool Write(std::vector<int> columns, const std::string& status);
+    void FormClose(TObject* sender, TCloseAction& action);
+
+    const AclRuleLayout& Layout;
+    std::vector<TCheckBox*> Ticks;
+    // A row is being shown: the boxes that choose the rule's ports follow
+    // the row without changing its ports, port group or VLAN ID.
+    bool ShowingRow = false;
+    // Add and Delete leave a new rule to type; Edit keeps the edited one.
+    bool ResetAfterWrite = false;
+};

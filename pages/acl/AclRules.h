@@ -1,0 +1,10 @@
+#pragma once
+// The access-rule windows of the ACL menu, each a layout of the one rule
+// window.
+#include "pages/acl/AclRuleLayout.h"
+
+extern const AclRuleLayout EthernetRule;
+extern const AclRuleLayout IPv4Rule;
+extern const AclRuleLayout EgressEthernetRule;
+extern const AclRuleLayout EgressIPv4Rule;
+extern const AclRuleLayout IPv6Rule;

@@ -1,0 +1,146 @@
+// The ACL counter windows against kswsim with the ACL data: counters above
+// 2^32 read, Set writing the counter state alone, Refresh and Set waiting
+// for the request that is out, a failed read leaving the window ready and
+// a close while a write is out.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "AclAgent.h"
+#include "PageFixture.h"
+#include "framework/MxSNMPRequest2Edits.h"
+#include "gui/PageReadiness.h"
+#include "pages/acl/AclCounterForm.h"
+
+using namespace acltest;
+using namespace guitest;
+using namespace vcl::testing;
+
+namespace {
+
+using Texts = std::vector<std::string>;
+
+constexpr const char* Ingress = "1.3.6.1.4.1.64223.12.9.3.8.1.";
+constexpr const char* Egress = "1.3.6.1.4.1.64223.12.89.3.4.1.";
+
+class CounterTest : public ::testing::Test {
+protected:
+    CounterTest(const MxSNMPVarDef* columns, const char* entry, const std::string& extra = "")
+        : columns(columns), entry(entry), agent(AclData(extra)) {}
+    explicit CounterTest(const std::string& extra = "") : CounterTest(AclCounterColumns, Ingress, extra) {}
+    void SetUp() override {
+        ASSERT_TRUE(agent.Running());
+        form = std::make_unique<TACLCounterForm>(nullptr, columns);
+        ASSERT_TRUE(WaitReady());
+    }
+    bool WaitReady() {
+        return waitUntil([&] { return form->Readiness->DataComplete() && !form->Binder->Busy; }, 10000);
+    }
+    int Rows() const { return form->ListView1->Items()->Count(); }
+    std::string Cell(int row, int column) const {
+        return form->ListView1->Items()->Item(row)->SubItems()->Strings(column - 1);
+    }
+    Texts Written() const { return Sets(agent, entry); }
+
+    const MxSNMPVarDef* columns;
+    const std::string entry;
+    PageAgent agent;
+    std::unique_ptr<TACLCounterForm> form;
+};
+
+TEST_F(CounterTest, CountersAboveFourBillionAreShownAndSetWritesTheStateAlone) {
+    ASSERT_EQ(Rows(), 3);
+    EXPECT_EQ(form->StaticText1->Caption(), "3");
+    EXPECT_EQ(Cell(0, 3), "5000000123");
+    EXPECT_EQ(Cell(2, 3), "4294967296");
+    EXPECT_FALSE(form->SetButton->Enabled());
+    selectItem(form->ListView1, 0);
+    EXPECT_TRUE(form->SetButton->Enabled());
+    EXPECT_FALSE(form->ProfileIDEdit->Enabled() || form->AccessIDEdit->Enabled());
+    EXPECT_EQ(form->StateCBX->Text(), "enabled");
+    selectItem(form->StateCBX, 1);
+    click(form->SetButton);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Written(), Texts{"3.1.1=2"});
+    ASSERT_TRUE(waitUntil([&] { return Rows() == 3; }));
+    EXPECT_EQ(Cell(0, 2), "disabled");
+    EXPECT_TRUE(form->ProfileIDEdit->Text().empty());
+    EXPECT_FALSE(form->SetButton->Enabled());
+    form->Show();
+    EXPECT_TRUE(screenshot(form.get(), ShotPath("AclCounterForm")));
+}
+
+TEST_F(CounterTest, SetWithoutARowDoesNothing) {
+    click(form->SetButton);
+    EXPECT_EQ(agent.Count("set"), 0);
+}
+
+class SlowCounterTest : public CounterTest {
+protected:
+    SlowCounterTest()
+        : CounterTest(std::string("fault delay:150@") + Ingress + "7\nfault setdelay:400@" + Ingress + "3\n") {}
+};
+
+TEST_F(SlowCounterTest, RefreshAndSetWaitForTheRequestThatIsOut) {
+    selectItem(form->ListView1, 1);
+    click(form->SetButton);
+    ASSERT_FALSE(form->Readiness->DataComplete());
+    {
+        MessageBoxResponder boxes;
+        boxes.expect(TACLCounterForm::ReadNotComplete);
+        click(form->RefreshButton);
+    }
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Written(), Texts{"3.1.2=2"});
+}
+
+// The write is answered after the window has gone: nothing is left that
+// its completion could reach.
+TEST_F(SlowCounterTest, AWindowClosedWhileItsWriteIsOutClosesCleanly) {
+    selectItem(form->ListView1, 0);
+    click(form->SetButton);
+    EXPECT_TRUE(form->CloseQuery());
+    form->Close();
+    EXPECT_EQ(form->Binder, nullptr);
+    runFor(600);
+    EXPECT_EQ(agent.Count("set"), 1);
+}
+
+class FailingCounterTest : public CounterTest {
+protected:
+    FailingCounterTest() : CounterTest(std::string("fault error:genErr@") + Ingress + "6\n") {}
+};
+
+// A failed read makes the window ready again: Refresh reads once more.
+TEST_F(FailingCounterTest, AFailedReadLeavesTheWindowReady) {
+    EXPECT_TRUE(form->Readiness->DataComplete());
+    const int gets = agent.Count("get-bulk") + agent.Count("get-next");
+    click(form->RefreshButton);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_GT(agent.Count("get-bulk") + agent.Count("get-next"), gets);
+    EXPECT_FALSE(form->StatusBar1->Panels()->Items(0)->Text().empty());
+}
+
+class EgressCounterTest : public CounterTest {
+protected:
+    EgressCounterTest() : CounterTest(EgressAclCounterColumns, Egress) {}
+};
+
+TEST_F(EgressCounterTest, SetWritesTheStateOfTheEgressRule) {
+    ASSERT_EQ(Rows(), 2);
+    EXPECT_EQ(Cell(0, 3), "6442450944");
+    selectItem(form->ListView1, 1);
+    selectItem(form->StateCBX, 0);
+    click(form->SetButton);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Written(), Texts{"3.2.3=1"});
+}
+
+TEST(AclCounterWindows, SwitchSnmpv1ToV2c) {
+    for (const char* handler : {"ACLCounterTable1Click", "CounterTable1Click"})
+        EXPECT_TRUE(DedicatedPage(handler).counter64) << handler;
+}
+
+} // namespace

@@ -1,0 +1,106 @@
+// The egress Ethernet rule window against kswsim with the ACL data: a rule
+// applies to a VLAN, a port or a port group chosen by boxes that exclude
+// one another; Add writes the chosen one alone; the time range follows its
+// box and the action; ports and groups are checked as the port group
+// table numbers them.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "RuleWindowTest.h"
+
+using namespace acltest;
+using namespace guitest;
+using namespace vcl::testing;
+
+namespace {
+
+using Texts = std::vector<std::string>;
+
+constexpr const char* Rules = "1.3.6.1.4.1.64223.12.89.3.1.1.";
+
+// Columns: 0 profile ID, 1 access ID, 2 row status, 11 VLAN-based ID,
+// 12 port, 13 port group, 14 permit, 15 enable priority, 16 priority,
+// 19 time range.
+class EgressEthernetRuleTest : public RuleWindowTest {
+public:
+    EgressEthernetRuleTest() : RuleWindowTest(EgressEthernetRule, Rules) {}
+    void NewPermitRule() {
+        Type(0, "1");
+        Type(1, "0");
+        Tick(14);
+        Choose(14, 1);
+    }
+};
+
+TEST_F(EgressEthernetRuleTest, ARowTicksTheBoxOfWhatTheRuleAppliesTo) {
+    EXPECT_EQ(Rows(), 3);
+    EXPECT_EQ(form->PortForm, nullptr) << "an egress rule names one port, no port list";
+    EXPECT_FALSE(Enabled(11) || Enabled(12) || Enabled(13));
+    struct Case {
+        int row;
+        int ticked;
+        const char* value;
+    };
+    for (const Case& c : {Case{0, 12, "5"}, Case{1, 13, "3"}, Case{2, 11, "10"}}) {
+        selectItem(form->ListView1, c.row);
+        for (int column : {11, 12, 13}) {
+            EXPECT_EQ(form->Tick(column)->Checked(), column == c.ticked) << c.row << " " << column;
+            EXPECT_EQ(Enabled(column), column == c.ticked) << c.row << " " << column;
+            EXPECT_EQ(form->Tick(column)->Enabled(), column == c.ticked) << c.row << " " << column;
+        }
+        EXPECT_EQ(form->Edit(c.ticked)->Text(), c.value);
+    }
+    EXPECT_EQ(form->Edit(19)->Text(), "office-hours");
+    form->Show();
+    EXPECT_TRUE(screenshot(form.get(), ShotPath("EgressEthernetRuleForm")));
+}
+
+TEST_F(EgressEthernetRuleTest, TheChoiceBoxesExcludeOneAnother) {
+    Tick(13);
+    EXPECT_TRUE(Enabled(13));
+    EXPECT_FALSE(form->Tick(11)->Enabled() || form->Tick(12)->Enabled() || Enabled(12));
+    Tick(13);
+    EXPECT_TRUE(form->Tick(11)->Enabled() && form->Tick(12)->Enabled());
+    EXPECT_FALSE(Enabled(13));
+    click(form->AddCheckButton);
+    EXPECT_TRUE(form->Tick(11)->Checked());
+    EXPECT_FALSE(form->Tick(12)->Checked() || form->Tick(13)->Checked());
+}
+
+TEST_F(EgressEthernetRuleTest, AddWritesTheChosenPortGroupAlone) {
+    NewPermitRule();
+    Tick(13);
+    Type(13, "64");
+    Tick(19);
+    Type(19, "nights");
+    click(form->AddButton);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Written(), Texts{"3.1.0=4 14.1.0=64 15.1.0=2 20.1.0=nights"});
+    ASSERT_TRUE(waitUntil([&] { return Rows() == 4; }));
+}
+
+// Under "deny" the time range cannot be typed: a ticked empty one is refused.
+TEST_F(EgressEthernetRuleTest, DenyEmptiesTheTimeRange) {
+    NewPermitRule();
+    Tick(19);
+    Type(19, "nights");
+    Choose(14, 0);
+    EXPECT_FALSE(Enabled(19));
+    EXPECT_TRUE(form->Edit(19)->Text().empty());
+    MessageBoxResponder boxes;
+    boxes.expect("Some check field is empty.");
+    click(form->AddButton);
+    EXPECT_TRUE(Written().empty());
+}
+
+TEST_F(EgressEthernetRuleTest, DeleteWritesTheRowStatusAlone) {
+    selectItem(form->ListView1, 1);
+    click(form->DeleteButton);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Written(), Texts{"3.1.2=6"});
+}
+
+} // namespace

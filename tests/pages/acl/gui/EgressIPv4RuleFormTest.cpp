@@ -1,0 +1,79 @@
+// The egress IPv4 rule window against kswsim with the ACL data: the user
+// value follows the protocol ID box, a rule of port 500 or port group 64
+// is written with its port or group alone, and the destination address is
+// checked as the source is.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "RuleWindowTest.h"
+
+using namespace acltest;
+using namespace guitest;
+using namespace vcl::testing;
+
+namespace {
+
+using Texts = std::vector<std::string>;
+
+constexpr const char* Rules = "1.3.6.1.4.1.64223.12.89.3.2.1.";
+
+// Columns: 0 profile ID, 1 access ID, 2 row status, 7 destination IP,
+// 10 protocol, 18 protocol ID, 19 user, 20 user mask, 21 VLAN-based ID,
+// 22 port, 23 port group, 24 permit.
+class EgressIPv4RuleTest : public RuleWindowTest {
+public:
+    EgressIPv4RuleTest() : RuleWindowTest(EgressIPv4Rule, Rules) {}
+    void NewRule() {
+        Type(0, "2");
+        Type(1, "0");
+        Tick(24);
+    }
+};
+
+TEST_F(EgressIPv4RuleTest, TheUserValueFollowsTheProtocolIdBox) {
+    EXPECT_EQ(Rows(), 3);
+    Tick(10);
+    Choose(10, 5);
+    EXPECT_TRUE(Enabled(18) && Enabled(20));
+    EXPECT_FALSE(Enabled(19) || form->Tick(19)->Enabled());
+    Tick(18);
+    EXPECT_TRUE(Enabled(19) && form->Tick(19)->Enabled());
+    Choose(10, 3);
+    EXPECT_FALSE(Enabled(18) || Enabled(19) || Enabled(20));
+
+    selectItem(form->ListView1, 1);
+    EXPECT_TRUE(form->Tick(23)->Checked());
+    EXPECT_EQ(form->Edit(23)->Text(), "64");
+    EXPECT_EQ(form->Edit(19)->Text(), "0000ABCD");
+    form->Show();
+    EXPECT_TRUE(screenshot(form.get(), ShotPath("EgressIPv4RuleForm")));
+}
+
+TEST_F(EgressIPv4RuleTest, APortOrAPortGroupIsWrittenAlone) {
+    NewRule();
+    Tick(22);
+    Type(22, "500");
+    click(form->AddButton);
+    ASSERT_TRUE(WaitReady());
+    NewRule();
+    Tick(23);
+    Type(23, "64");
+    click(form->AddButton);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Written(), (Texts{"3.2.0=4 23.2.0=500 25.2.0=1", "3.2.0=4 24.2.0=64 25.2.0=1"}));
+    ASSERT_TRUE(waitUntil([&] { return Rows() == 5; }));
+}
+
+TEST_F(EgressIPv4RuleTest, ATickedEmptyDestinationIsRefused) {
+    NewRule();
+    Tick(7);
+    MessageBoxResponder boxes;
+    boxes.expect("Some check field is empty.");
+    click(form->AddButton);
+    EXPECT_EQ(form->ActiveControl(), form->Control(7));
+    EXPECT_TRUE(Written().empty());
+}
+
+} // namespace

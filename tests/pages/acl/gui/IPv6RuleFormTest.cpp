@@ -1,0 +1,114 @@
+// The IPv6 rule window against kswsim with the ACL data: addresses as 32
+// hexadecimal digits, Add writing the ticked fields with the port list,
+// the address and flow label checks, and an Add while a read is out.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "RuleWindowTest.h"
+
+using namespace acltest;
+using namespace guitest;
+using namespace vcl::testing;
+
+namespace {
+
+using Texts = std::vector<std::string>;
+
+constexpr const char* Rules = "1.3.6.1.4.1.64223.12.9.3.4.1.";
+
+// Columns: 0 profile ID, 1 access ID, 3 flow label, 4 source address,
+// 9 permit, 10 ports, 11 row status, 17 VLAN-based ID, 21 source mask.
+class IPv6RuleTest : public RuleWindowTest {
+public:
+    explicit IPv6RuleTest(const std::string& extra = "") : RuleWindowTest(IPv6Rule, Rules, extra) {}
+    void NewRule() {
+        Type(0, "3");
+        Type(1, "0");
+        Tick(9);
+        click(Port(2));
+    }
+};
+
+TEST_F(IPv6RuleTest, AddWritesTheAddressAsItsSixteenOctets) {
+    EXPECT_EQ(Rows(), 2);
+    EXPECT_EQ(form->RuleVLANcbx, nullptr);
+    selectItem(form->ListView1, 0);
+    EXPECT_EQ(form->Edit(4)->Text(), "20010DB8000000000000000000000001");
+    selectItem(form->ListView1, 1);
+    EXPECT_TRUE(form->Tick(17)->Checked());
+    form->Show();
+    EXPECT_TRUE(screenshot(form.get(), ShotPath("IPv6RuleForm")));
+    form->ListView1->SetSelected(nullptr);
+    click(form->ListView1);
+
+    NewRule();
+    Tick(4);
+    Type(4, "FE800000000000000000000000000001");
+    Tick(3);
+    Type(3, "0000BEEF");
+    click(form->AddButton);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Written(), Texts{"4.3.0=0x0000BEEF 5.3.0=0xFE800000000000000000000000000001 10.3.0=1 11.3.0=" +
+                               PortList("40") + " 12.3.0=4"});
+    ASSERT_TRUE(waitUntil([&] { return Rows() == 3; }));
+}
+
+TEST_F(IPv6RuleTest, AddressAndFlowLabelChecksStopTheAdd) {
+    struct Case {
+        const char* message;
+        std::function<void(IPv6RuleTest&)> fill;
+        int focus;
+    };
+    const Case cases[] = {
+        {"Invalid Ipv6 Address value",
+         [](IPv6RuleTest& t) {
+             t.Tick(21);
+             t.Type(21, "FFFF");
+         },
+         21},
+        {"Some checked field is empty.", [](IPv6RuleTest& t) { t.Tick(4); }, 4},
+        {"Invalid data.",
+         [](IPv6RuleTest& t) {
+             t.Tick(3);
+             t.Type(3, "12");
+         },
+         3},
+        {"Permit option must be checked.", [](IPv6RuleTest& t) { t.Tick(9); }, 9},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        click(form->GetButton);
+        ASSERT_TRUE(WaitReady());
+        NewRule();
+        c.fill(*this);
+        MessageBoxResponder boxes;
+        boxes.expect(c.message);
+        click(form->AddButton);
+        EXPECT_EQ(form->ActiveControl(), form->Control(c.focus));
+    }
+    EXPECT_TRUE(Written().empty());
+}
+
+class SlowIPv6RuleTest : public IPv6RuleTest {
+protected:
+    SlowIPv6RuleTest() : IPv6RuleTest(std::string("fault delay:150@") + Rules + "29\n") {}
+};
+
+// An Add while the list is still read would miss its duplicate.
+TEST_F(SlowIPv6RuleTest, AddWaitsForTheRead) {
+    click(form->GetButton);
+    ASSERT_FALSE(form->Readiness->DataComplete());
+    NewRule();
+    {
+        MessageBoxResponder boxes;
+        boxes.expect(TAclRuleForm::NotComplete);
+        click(form->AddButton);
+    }
+    ASSERT_TRUE(WaitReady());
+    EXPECT_TRUE(Written().empty());
+}
+
+} // namespace
