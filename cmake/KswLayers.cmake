@@ -78,8 +78,11 @@ function(ksw_tests layer)
     # The variables go in through `cmake -E env`: a list given as the
     # ENVIRONMENT property would be split apart by the test discovery.
     set_property(TARGET ${target} PROPERTY CROSSCOMPILING_EMULATOR ${CMAKE_COMMAND} -E env ${env})
+    # Listing the tests of a sanitizer build on a loaded machine can take
+    # longer than the default five seconds.
     gtest_discover_tests(${target}
       DISCOVERY_MODE PRE_TEST
+      DISCOVERY_TIMEOUT 120
       PROPERTIES LABELS ${label} TIMEOUT 300)
   endforeach()
 endfunction()
