@@ -16,7 +16,7 @@
 namespace guitest {
 
 template <class Window> class WindowFixture : public ::testing::Test {
-protected:
+public:
     explicit WindowFixture(const std::string& data)
         : WindowFixture(data, [] { return std::make_unique<Window>(nullptr); }) {}
     // The window is opened by the given function.
@@ -41,7 +41,7 @@ protected:
 // A window of a single switch's unit: it is opened with the main window's
 // services, which know the one master unit.
 template <class Window> class UnitWindowFixture : public WindowFixture<Window> {
-protected:
+public:
     explicit UnitWindowFixture(const std::string& data)
         : WindowFixture<Window>(data, [this] { return std::make_unique<Window>(nullptr, main); }) {
         main.AddUnit("1", "1", "master", "KSW-7430-28DU");
