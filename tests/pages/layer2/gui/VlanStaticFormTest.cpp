@@ -117,17 +117,7 @@ TEST_F(VlanStaticFormTest, AddWithoutAVlanIdSaysSoAndWritesNothing) {
 }
 
 TEST_F(VlanStaticFormTest, DeleteAsksFirstAndWritesTheRowStatusAlone) {
-    selectItem(form->ListView1, 2);
-    {
-        MessageBoxResponder boxes;
-        boxes.expect("Are you sure to delete it?", mrCancel);
-        click(form->DeleteBtn);
-    }
-    EXPECT_TRUE(Written().empty());
-    MessageBoxResponder boxes;
-    boxes.expect("Are you sure to delete it?", mrOk);
-    click(form->DeleteBtn);
-    ASSERT_TRUE(WaitReady());
+    ASSERT_NO_FATAL_FAILURE(DeleteAfterCancel(2));
     EXPECT_EQ(Written(), Texts{"5.20=6"});
     ASSERT_TRUE(waitUntil([&] { return Rows() == 3; }));
 }
