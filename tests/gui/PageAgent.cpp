@@ -83,17 +83,48 @@ std::vector<std::vector<LoggedBinding>> PageAgent::Requests(const std::string& p
 }
 
 std::vector<std::string> PageAgent::SetTexts(const std::string& prefix) const {
+    return SetTexts(prefix, [](const LoggedBinding& binding) { return binding.Value; });
+}
+
+std::vector<std::string> PageAgent::SetTexts(const std::string& prefix,
+                                             const std::function<std::string(const LoggedBinding&)>& value) const {
     std::vector<std::string> sets;
     for (const auto& request : Requests("set")) {
         std::string line;
         for (const LoggedBinding& binding : request) {
             const std::string oid =
                 binding.Oid.rfind(prefix, 0) == 0 ? binding.Oid.substr(prefix.size()) : binding.Oid;
-            line += (line.empty() ? "" : " ") + oid + "=" + binding.Value;
+            line += (line.empty() ? "" : " ") + oid + "=" + value(binding);
         }
         sets.push_back(line);
     }
     return sets;
+}
+
+std::string SimulatorData(const std::string& file, const std::string& extra) {
+    return "include " + testsupport::sourceDir() + "/simulator/data/" + file + "\n" + extra;
+}
+
+std::string SwitchData(const std::string& extra) { return SimulatorData("ksw7430-28du.data", extra); }
+
+std::string ReadableValue(const LoggedBinding& binding) {
+    const std::string& logged = binding.Value;
+    if (logged.find("\\u") == std::string::npos)
+        return logged;
+    static const char digits[] = "0123456789ABCDEF";
+    std::string hex = "0x";
+    for (std::size_t i = 0; i < logged.size(); ++i) {
+        unsigned octet = static_cast<unsigned char>(logged[i]);
+        if (logged.compare(i, 2, "\\u") == 0 && i + 6 <= logged.size()) {
+            octet = static_cast<unsigned>(std::stoul(logged.substr(i + 2, 4), nullptr, 16));
+            i += 5;
+        } else if (logged[i] == '\\' && i + 1 < logged.size()) {
+            octet = static_cast<unsigned char>(logged[++i]);
+        }
+        hex += digits[(octet >> 4) & 0xF];
+        hex += digits[octet & 0xF];
+    }
+    return hex;
 }
 
 const MxSNMPVarDef SettingsGroup[] = {

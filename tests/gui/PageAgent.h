@@ -2,6 +2,7 @@
 // A kswsim agent for the page tests: the data of a scalar group and two
 // tables, the global session pointed at it, and its request log.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,9 @@ public:
     // "OID=value" of every binding of every logged set, one text per set,
     // OIDs shortened by the prefix.
     std::vector<std::string> SetTexts(const std::string& prefix) const;
+    // The same with each value as the given function writes it.
+    std::vector<std::string> SetTexts(const std::string& prefix,
+                                      const std::function<std::string(const LoggedBinding&)>& value) const;
 
 private:
     testsupport::TempDir dir;
@@ -48,6 +52,17 @@ extern const MxSNMPVarDef EntryTable[];
 extern const MxSNMPVarDef CounterRows[];
 // One port-list scalar of 96 octets.
 extern const MxSNMPVarDef PortMembers[];
+
+// kswsim's data file of the source tree (under simulator/data/) and extra
+// lines after it (faults, rules).
+std::string SimulatorData(const std::string& file, const std::string& extra = "");
+
+// The single switch's data and extra lines after it.
+std::string SwitchData(const std::string& extra = "");
+
+// A logged value as it stands, or where the log wrote octets outside
+// printable text as \u00XX escapes, "0x" and its octets in hex.
+std::string ReadableValue(const LoggedBinding& binding);
 
 // "0,1,...,767": every bit number of a port list.
 std::string PortNumbers();

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "AclAgent.h"
+#include "AclWindowTest.h"
 #include "FakeMainServices.h"
 #include "PageFixture.h"
 #include "framework/MxSNMPRequest2Edits.h"
@@ -23,35 +23,21 @@ inline std::string PortList(const std::string& leading) {
     return "0x" + leading + std::string(192 - leading.size(), '0');
 }
 
-class RuleWindowTest : public ::testing::Test {
+class RuleWindowTest : public AclWindowTest<TAclRuleForm> {
 public:
     RuleWindowTest(const AclRuleLayout& layout, const char* entry, const std::string& extra = "")
-        : layout(layout), entry(entry), agent(AclData(extra)) {}
-    void SetUp() override {
-        ASSERT_TRUE(agent.Running());
+        : AclWindowTest(entry, extra, [this] { return std::make_unique<TAclRuleForm>(nullptr, main, &this->layout); }),
+          layout(layout) {
         main.Mode = "disabled";
         main.AddUnit("1", "1", "master", "KSW-7430-28DU");
-        form = std::make_unique<TAclRuleForm>(nullptr, main, &layout);
-        ASSERT_TRUE(WaitReady());
     }
-    bool WaitReady() {
-        return vcl::testing::waitUntil([&] { return form->Readiness->DataComplete() && !form->Binder->Busy; },
-                                       10000);
-    }
-    int Rows() const { return form->ListView1->Items()->Count(); }
-    std::string Panel() const { return form->StatusBar1->Panels()->Items(0)->Text(); }
-    std::vector<std::string> Written() const { return Sets(agent, entry); }
-    void Type(int column, const std::string& text) { vcl::testing::typeText(form->Edit(column), text); }
-    void Choose(int column, int item) { vcl::testing::selectItem(form->Choice(column), item); }
+    // The window goes before the services it holds on to.
+    ~RuleWindowTest() override { form.reset(); }
     void Tick(int column) { vcl::testing::click(form->Tick(column)); }
-    bool Enabled(int column) const { return form->Control(column)->Enabled(); }
     TCheckBox* Port(int number) const { return (*form->PortForm->PortBoxes)[static_cast<std::size_t>(number - 1)]; }
 
     const AclRuleLayout& layout;
-    const std::string entry;
     FakeMainServices main;
-    guitest::PageAgent agent;
-    std::unique_ptr<TAclRuleForm> form;
 };
 
 } // namespace acltest

@@ -4,10 +4,6 @@
 
 namespace vlantest {
 
-std::string SwitchData(const std::string& extra) {
-    return "include " + testsupport::sourceDir() + "/simulator/data/ksw7430-28du.data\n" + extra;
-}
-
 std::string Hex(const std::string& text) {
     std::string hex;
     for (unsigned char c : text) {
@@ -26,17 +22,9 @@ std::string Ports(std::initializer_list<int> ports) {
 }
 
 std::vector<std::string> Sets(const guitest::PageAgent& agent, const std::string& prefix) {
-    std::vector<std::string> sets;
-    for (const auto& request : agent.Requests("set")) {
-        std::string line;
-        for (const guitest::LoggedBinding& binding : request) {
-            const std::string oid =
-                binding.Oid.rfind(prefix, 0) == 0 ? binding.Oid.substr(prefix.size()) : binding.Oid;
-            line += (line.empty() ? "" : " ") + oid + "=" + (binding.Hex.empty() ? binding.Value : binding.Hex);
-        }
-        sets.push_back(line);
-    }
-    return sets;
+    return agent.SetTexts(prefix, [](const guitest::LoggedBinding& binding) {
+        return binding.Hex.empty() ? binding.Value : binding.Hex;
+    });
 }
 
 } // namespace vlantest

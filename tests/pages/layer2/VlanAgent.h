@@ -10,7 +10,7 @@
 namespace vlantest {
 
 // kswsim with the single switch's data and extra lines after it.
-std::string SwitchData(const std::string& extra = "");
+using guitest::SwitchData;
 
 // A port list of 96 octets in hex with the ports (from 1) set.
 std::string Ports(std::initializer_list<int> ports);

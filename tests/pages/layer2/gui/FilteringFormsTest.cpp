@@ -10,6 +10,7 @@
 
 #include "FakeMainServices.h"
 #include "PageFixture.h"
+#include "SwitchWindowTest.h"
 #include "VlanAgent.h"
 #include "framework/MxSNMPRequest2Edits.h"
 #include "gui/PageReadiness.h"
@@ -29,30 +30,13 @@ using Texts = std::vector<std::string>;
 
 constexpr const char* NoPort = "Please select a port to config,be sure the VLAN contains the port.";
 
-template <class Window> class FilteringWindowTest : public ::testing::Test {
+template <class Window> class FilteringWindowTest : public SwitchWindowTest<Window> {
 protected:
-    FilteringWindowTest() : agent(SwitchData()) { main.AddUnit("1", "1", "master", "KSW-7430-28DU"); }
-    void SetUp() override {
-        ASSERT_TRUE(agent.Running());
-        form = std::make_unique<Window>(nullptr, main);
-        ASSERT_TRUE(WaitReady());
-    }
-    bool WaitReady() {
-        return waitUntil([&] { return form->Readiness->DataComplete() && !form->Binder->Busy; }, 10000);
-    }
-    int Rows() const { return form->ListView1->Items()->Count(); }
-    TCheckBox* Box(int picker, int port) const {
-        return (*form->PortPickers[static_cast<std::size_t>(picker)]->PortBoxes)[static_cast<std::size_t>(port - 1)];
-    }
-    Texts Written(const std::string& entry) const { return Sets(agent, entry); }
+    Texts Written(const std::string& entry) const { return Sets(this->agent, entry); }
     void Keys(const char* vlan, const char* mac) {
-        typeText(form->KeyEdit(0), vlan);
-        typeText(form->KeyEdit(1), mac);
+        typeText(this->form->KeyEdit(0), vlan);
+        typeText(this->form->KeyEdit(1), mac);
     }
-
-    FakeMainServices main;
-    PageAgent agent;
-    std::unique_ptr<Window> form;
 };
 
 using UnicastFilterTest = FilteringWindowTest<TUnicastFilterInformationForm>;

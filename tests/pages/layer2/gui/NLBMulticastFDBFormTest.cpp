@@ -9,6 +9,7 @@
 
 #include "FakeMainServices.h"
 #include "PageFixture.h"
+#include "SwitchWindowTest.h"
 #include "VlanAgent.h"
 #include "framework/MxSNMPRequest2Edits.h"
 #include "gui/PageReadiness.h"
@@ -27,24 +28,10 @@ constexpr const char* Second = "20.2.191.10.0.20.2";
 
 using Texts = std::vector<std::string>;
 
-class NLBMulticastFDBFormTest : public ::testing::Test {
+class NLBMulticastFDBFormTest : public SwitchWindowTest<TNLBMulticastFDBForm> {
 protected:
-    NLBMulticastFDBFormTest() : agent(SwitchData()) { main.AddUnit("1", "1", "master", "KSW-7430-28DU"); }
-    void SetUp() override {
-        ASSERT_TRUE(agent.Running());
-        form = std::make_unique<TNLBMulticastFDBForm>(nullptr, main);
-        ASSERT_TRUE(WaitReady());
-    }
-    bool WaitReady() {
-        return waitUntil([&] { return form->Readiness->DataComplete() && !form->Binder->Busy; }, 10000);
-    }
-    int Rows() const { return form->ListView1->Items()->Count(); }
-    TCheckBox* Box(int port) const { return (*form->PortPickers[0]->PortBoxes)[static_cast<std::size_t>(port - 1)]; }
+    TCheckBox* Box(int port) const { return SwitchWindowTest::Box(0, port); }
     Texts Written() const { return Sets(agent, Entry); }
-
-    FakeMainServices main;
-    PageAgent agent;
-    std::unique_ptr<TNLBMulticastFDBForm> form;
 };
 
 TEST_F(NLBMulticastFDBFormTest, ASelectedEntryShowsItsKeysAndPorts) {
@@ -104,17 +91,7 @@ TEST_F(NLBMulticastFDBFormTest, SetWritesTheSelectedEntrysPorts) {
 }
 
 TEST_F(NLBMulticastFDBFormTest, DeleteAsksFirstAndWritesTheRowStatusAlone) {
-    selectItem(form->ListView1, 2);
-    {
-        MessageBoxResponder boxes;
-        boxes.expect("Are you sure to delete it?", mrCancel);
-        click(form->DeleteBtn);
-    }
-    EXPECT_TRUE(Written().empty());
-    MessageBoxResponder boxes;
-    boxes.expect("Are you sure to delete it?", mrOk);
-    click(form->DeleteBtn);
-    ASSERT_TRUE(WaitReady());
+    ASSERT_NO_FATAL_FAILURE(DeleteAfterCancel(2));
     EXPECT_EQ(Written(), Texts{"4." + std::string(Second) + "=6"});
     ASSERT_TRUE(waitUntil([&] { return Rows() == 2; }));
 }

@@ -10,6 +10,7 @@
 
 #include "FakeMainServices.h"
 #include "PageFixture.h"
+#include "SwitchWindowTest.h"
 #include "VlanAgent.h"
 #include "framework/MxSNMPRequest2Edits.h"
 #include "gui/PageReadiness.h"
@@ -25,26 +26,9 @@ namespace {
 
 using Texts = std::vector<std::string>;
 
-template <class Window> class PrivateWindowTest : public ::testing::Test {
+template <class Window> class PrivateWindowTest : public SwitchWindowTest<Window> {
 protected:
-    PrivateWindowTest() : agent(SwitchData()) { main.AddUnit("1", "1", "master", "KSW-7430-28DU"); }
-    void SetUp() override {
-        ASSERT_TRUE(agent.Running());
-        form = std::make_unique<Window>(nullptr, main);
-        ASSERT_TRUE(WaitReady());
-    }
-    bool WaitReady() {
-        return waitUntil([&] { return form->Readiness->DataComplete() && !form->Binder->Busy; }, 10000);
-    }
-    int Rows() const { return form->ListView1->Items()->Count(); }
-    TCheckBox* Box(int picker, int port) const {
-        return (*form->PortPickers[static_cast<std::size_t>(picker)]->PortBoxes)[static_cast<std::size_t>(port - 1)];
-    }
-    Texts Written() const { return Sets(agent, "1.3.6.1.4.1.64223.12.69.3."); }
-
-    FakeMainServices main;
-    PageAgent agent;
-    std::unique_ptr<Window> form;
+    Texts Written() const { return Sets(this->agent, "1.3.6.1.4.1.64223.12.69.3."); }
 };
 
 using PrivateVlanTest = PrivateWindowTest<TPrivateVLANForm>;

@@ -10,6 +10,7 @@
 
 #include "FakeMainServices.h"
 #include "PageFixture.h"
+#include "SwitchWindowTest.h"
 #include "VlanAgent.h"
 #include "framework/MxSNMPRequest2Edits.h"
 #include "gui/PageReadiness.h"
@@ -25,25 +26,7 @@ namespace {
 
 using Texts = std::vector<std::string>;
 
-template <class Window> class VlanWindowTest : public ::testing::Test {
-protected:
-    VlanWindowTest() : agent(SwitchData()) { main.AddUnit("1", "1", "master", "KSW-7430-28DU"); }
-    void SetUp() override {
-        ASSERT_TRUE(agent.Running());
-        form = std::make_unique<Window>(nullptr, main);
-        ASSERT_TRUE(WaitReady());
-    }
-    bool WaitReady() {
-        return waitUntil([&] { return form->Readiness->DataComplete() && !form->Binder->Busy; }, 10000);
-    }
-    int Rows() const { return form->ListView1->Items()->Count(); }
-
-    FakeMainServices main;
-    PageAgent agent;
-    std::unique_ptr<Window> form;
-};
-
-using VlanCurrentTableTest = VlanWindowTest<TVLanCurrentTableForm>;
+using VlanCurrentTableTest = SwitchWindowTest<TVLanCurrentTableForm>;
 
 TEST_F(VlanCurrentTableTest, ShowsTheVlansInEffectAndWritesNothing) {
     EXPECT_EQ(Rows(), 4);
@@ -75,7 +58,7 @@ TEST_F(VlanCurrentTableTest, ClosesWhileItsWalkRuns) {
     form.reset();
 }
 
-using VlanPortTest = VlanWindowTest<TVLanPortInfomationForm>;
+using VlanPortTest = SwitchWindowTest<TVLanPortInfomationForm>;
 
 constexpr const char* PortEntry = "1.3.6.1.2.1.17.7.1.4.5.1.";
 

@@ -10,6 +10,7 @@
 
 #include "FakeMainServices.h"
 #include "PageFixture.h"
+#include "SwitchWindowTest.h"
 #include "VlanAgent.h"
 #include "framework/MxSNMPRequest2Edits.h"
 #include "gui/PageReadiness.h"
@@ -29,30 +30,11 @@ constexpr int Untagged = 2;
 
 using Texts = std::vector<std::string>;
 
-class VlanStaticFormTest : public ::testing::Test {
+class VlanStaticFormTest : public SwitchWindowTest<TVlanStaticForm> {
 protected:
-    explicit VlanStaticFormTest(const std::string& extra = "") : agent(SwitchData(extra)) {
-        main.AddUnit("1", "1", "master", "KSW-7430-28DU");
-    }
-    void SetUp() override {
-        ASSERT_TRUE(agent.Running());
-        form = std::make_unique<TVlanStaticForm>(nullptr, main);
-        ASSERT_TRUE(WaitReady());
-    }
-    bool WaitReady() {
-        return waitUntil([&] { return form->Readiness->DataComplete() && !form->Binder->Busy; }, 10000);
-    }
-    int Rows() const { return form->ListView1->Items()->Count(); }
-    std::string Panel() const { return form->StatusBar1->Panels()->Items(0)->Text(); }
+    explicit VlanStaticFormTest(const std::string& extra = "") : SwitchWindowTest(extra) {}
     TEdit* Name() const { return static_cast<TEdit*>(form->FieldControls[0]); }
-    TCheckBox* Box(int picker, int port) const {
-        return (*form->PortPickers[static_cast<std::size_t>(picker)]->PortBoxes)[static_cast<std::size_t>(port - 1)];
-    }
     Texts Written() const { return Sets(agent, Entry); }
-
-    FakeMainServices main;
-    PageAgent agent;
-    std::unique_ptr<TVlanStaticForm> form;
 };
 
 TEST_F(VlanStaticFormTest, ShowsTheVlansAndTheSelectedOnesPorts) {
@@ -135,17 +117,7 @@ TEST_F(VlanStaticFormTest, AddWithoutAVlanIdSaysSoAndWritesNothing) {
 }
 
 TEST_F(VlanStaticFormTest, DeleteAsksFirstAndWritesTheRowStatusAlone) {
-    selectItem(form->ListView1, 2);
-    {
-        MessageBoxResponder boxes;
-        boxes.expect("Are you sure to delete it?", mrCancel);
-        click(form->DeleteBtn);
-    }
-    EXPECT_TRUE(Written().empty());
-    MessageBoxResponder boxes;
-    boxes.expect("Are you sure to delete it?", mrOk);
-    click(form->DeleteBtn);
-    ASSERT_TRUE(WaitReady());
+    ASSERT_NO_FATAL_FAILURE(DeleteAfterCancel(2));
     EXPECT_EQ(Written(), Texts{"5.20=6"});
     ASSERT_TRUE(waitUntil([&] { return Rows() == 3; }));
 }

@@ -10,6 +10,7 @@
 
 #include "PageAgent.h"
 #include "PageFixture.h"
+#include "WindowFixture.h"
 #include "framework/MxSNMPRequest2Edits.h"
 #include "gui/PageReadiness.h"
 #include "pages/management/TSMTPControlForm.h"
@@ -23,40 +24,14 @@ using namespace vcl::testing;
 
 const std::string Smtp = "1.3.6.1.4.1.64223.12.29.1.";
 
-std::string GroupData(const std::string& faults) {
-    return "include " + testsupport::sourceDir() + "/simulator/data/groups/management.data\n" + faults;
-}
+std::string GroupData(const std::string& faults) { return SimulatorData("groups/management.data", faults); }
 
-class SmtpWindowTest : public ::testing::Test {
+class SmtpWindowTest : public WindowFixture<TSMTPControlForm> {
 protected:
-    explicit SmtpWindowTest(const std::string& faults = "") : agent(GroupData(faults)) {}
-    void SetUp() override {
-        ASSERT_TRUE(agent.Running());
-        form = std::make_unique<TSMTPControlForm>(nullptr);
-        ASSERT_TRUE(WaitReady());
-    }
-    bool WaitReady() {
-        return waitUntil([&] { return form->Readiness && form->Readiness->DataComplete() && !form->Binder->Busy; },
-                         10000);
-    }
-    std::string Panel() const { return form->StatusBar1->Panels()->Items(0)->Text(); }
+    explicit SmtpWindowTest(const std::string& faults = "") : WindowFixture(GroupData(faults)) {}
     // Each logged set as "column=value ...", columns under the SMTP settings.
-    std::vector<std::string> Sets() const {
-        std::vector<std::string> sets;
-        for (const auto& request : agent.Requests("set")) {
-            std::string line;
-            for (const LoggedBinding& binding : request)
-                line += (line.empty() ? "" : " ") + binding.Oid.substr(Smtp.size()) + "=" + binding.Value;
-            sets.push_back(line);
-        }
-        return sets;
-    }
-    void Choose(TComboBox* combo, const std::string& text) {
-        combo->SetItemIndex(combo->Items()->IndexOf(text));
-    }
-
-    PageAgent agent;
-    std::unique_ptr<TSMTPControlForm> form;
+    std::vector<std::string> Sets() const { return agent.SetTexts(Smtp); }
+    void Choose(TComboBox* combo, const std::string& text) { combo->SetItemIndex(combo->Items()->IndexOf(text)); }
 };
 
 const std::string Settings = "1.0=3 2.0=10.90.90.26 3.0=2525 4.0=ksw7430@example.net 5.0=KSW-7430 test mail "

@@ -10,6 +10,7 @@
 
 #include "PageAgent.h"
 #include "PageFixture.h"
+#include "WindowFixture.h"
 #include "framework/MxSNMPRequest2Edits.h"
 #include "gui/PageReadiness.h"
 #include "pages/management/TTCPWEBForm.h"
@@ -26,38 +27,14 @@ constexpr const char* TelnetPort = "1.3.6.1.4.1.64223.11.118.3.2.1.2.14.2.0";
 constexpr const char* WebState = "1.3.6.1.4.1.64223.11.118.3.2.1.2.17.1.0";
 constexpr const char* WebPort = "1.3.6.1.4.1.64223.11.118.3.2.1.2.17.2.0";
 
-std::string GroupData(const std::string& faults) {
-    return "include " + testsupport::sourceDir() + "/simulator/data/groups/management.data\n" + faults;
-}
+std::string GroupData(const std::string& faults) { return SimulatorData("groups/management.data", faults); }
 
-class TcpWebWindowTest : public ::testing::Test {
+class TcpWebWindowTest : public WindowFixture<TTCPWEBForm> {
 protected:
-    explicit TcpWebWindowTest(const std::string& faults = "") : agent(GroupData(faults)) {}
-    void SetUp() override {
-        ASSERT_TRUE(agent.Running());
-        form = std::make_unique<TTCPWEBForm>(nullptr);
-        ASSERT_TRUE(WaitReady());
-    }
-    bool WaitReady() {
-        return waitUntil([&] { return form->Readiness && form->Readiness->DataComplete() && !form->Binder->Busy; },
-                         10000);
-    }
-    std::string Panel() const { return form->StatusBar1->Panels()->Items(0)->Text(); }
+    explicit TcpWebWindowTest(const std::string& faults = "") : WindowFixture(GroupData(faults)) {}
     // Each logged set as "oid=value ...".
-    std::vector<std::string> Sets() const {
-        std::vector<std::string> sets;
-        for (const auto& request : agent.Requests("set")) {
-            std::string line;
-            for (const LoggedBinding& binding : request)
-                line += (line.empty() ? "" : " ") + binding.Oid + "=" + binding.Value;
-            sets.push_back(line);
-        }
-        return sets;
-    }
+    std::vector<std::string> Sets() const { return agent.SetTexts(""); }
     void Pick(TComboBox* combo, const std::string& text) { selectItem(combo, combo->Items()->IndexOf(text)); }
-
-    PageAgent agent;
-    std::unique_ptr<TTCPWEBForm> form;
 };
 
 TEST_F(TcpWebWindowTest, ShowsTheFourSettings) {

@@ -9,11 +9,12 @@
 #include <vector>
 
 #include "MonitoringAgent.h"
-#include "tests/gui/PageFixture.h"
 #include "framework/MxSNMPRequest2Edits.h"
 #include "gui/PageReadiness.h"
 #include "pages/monitoring/TEquipmentBasicInfoForm.h"
 #include "pages/monitoring/TProbeBasicInformationForm.h"
+#include "tests/gui/PageFixture.h"
+#include "tests/gui/WindowFixture.h"
 #include "vcl/Testing.h"
 
 namespace {
@@ -27,26 +28,13 @@ const std::string ForceMasterRole = "1.3.6.1.4.1.64223.12.11.1.9.7.0";
 const std::string StackMode = "1.3.6.1.4.1.64223.12.11.1.9.6.0";
 const std::string ResetControl = "1.3.6.1.2.1.16.19.5.0";
 
-template <class Window> class WindowTest : public ::testing::Test {
+template <class Window> class WindowTest : public WindowFixture<Window> {
 protected:
-    explicit WindowTest(const std::string& extra = "") : agent(GroupData(extra)) {}
-    void SetUp() override {
-        ASSERT_TRUE(agent.Running());
-        form = std::make_unique<Window>(nullptr);
-        ASSERT_TRUE(WaitReady());
-    }
-    bool WaitReady() {
-        return waitUntil([&] { return form->Readiness && form->Readiness->DataComplete() && !form->Binder->Busy; },
-                         10000);
-    }
-    std::string Panel() const { return form->StatusBar1->Panels()->Items(0)->Text(); }
+    explicit WindowTest(const std::string& extra = "") : WindowFixture<Window>(GroupData(extra)) {}
     void Pick(TComboBox* combo, const std::string& text) {
         ASSERT_GE(combo->Items()->IndexOf(text), 0) << text;
         selectItem(combo, combo->Items()->IndexOf(text));
     }
-
-    PageAgent agent;
-    std::unique_ptr<Window> form;
 };
 
 using EquipmentWindowTest = WindowTest<TEquipmentBasicInfoForm>;

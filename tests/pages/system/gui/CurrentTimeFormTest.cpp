@@ -10,6 +10,7 @@
 
 #include "PageFixture.h"
 #include "SystemAgent.h"
+#include "WindowFixture.h"
 #include "framework/MxSNMPRequest2Edits.h"
 #include "gui/PageReadiness.h"
 #include "pages/system/CurrentTimeForm.h"
@@ -24,21 +25,9 @@ constexpr const char* Clock = "1.3.6.1.4.1.64223.12.10.2.0";
 
 using Texts = std::vector<std::string>;
 
-class CurrentTimeFormTest : public ::testing::Test {
+class CurrentTimeFormTest : public WindowFixture<TCurrentTimeForm> {
 protected:
-    explicit CurrentTimeFormTest(const std::string& extra = "") : agent(SystemData(extra)) {}
-    void SetUp() override {
-        ASSERT_TRUE(agent.Running());
-        form = std::make_unique<TCurrentTimeForm>(nullptr);
-        ASSERT_TRUE(WaitReady());
-    }
-    bool WaitReady() {
-        return waitUntil([&] { return form->Readiness->DataComplete() && !form->Binder->Busy; }, 10000);
-    }
-    std::string Panel() const { return form->StatusBar1->Panels()->Items(0)->Text(); }
-
-    PageAgent agent;
-    std::unique_ptr<TCurrentTimeForm> form;
+    explicit CurrentTimeFormTest(const std::string& extra = "") : WindowFixture(SystemData(extra)) {}
 };
 
 TEST_F(CurrentTimeFormTest, ShowsTheCapacitiesTheClockAndTheResetRule) {

@@ -9,6 +9,7 @@
 
 #include "PageFixture.h"
 #include "SystemAgent.h"
+#include "WindowFixture.h"
 #include "framework/MxSNMPRequest2Edits.h"
 #include "gui/PageReadiness.h"
 #include "pages/system/LogSaveControlForm.h"
@@ -23,21 +24,9 @@ constexpr const char* Group = "1.3.6.1.4.1.64223.12.12.3.";
 
 using Texts = std::vector<std::string>;
 
-class LogSaveControlFormTest : public ::testing::Test {
+class LogSaveControlFormTest : public WindowFixture<TLogSaveControlForm> {
 protected:
-    explicit LogSaveControlFormTest(const std::string& extra = "") : agent(SystemData(extra)) {}
-    void SetUp() override {
-        ASSERT_TRUE(agent.Running());
-        form = std::make_unique<TLogSaveControlForm>(nullptr);
-        ASSERT_TRUE(WaitReady());
-    }
-    bool WaitReady() {
-        return waitUntil([&] { return form->Readiness->DataComplete() && !form->Binder->Busy; }, 10000);
-    }
-    std::string Panel() const { return form->StatusBar1->Panels()->Items(0)->Text(); }
-
-    PageAgent agent;
-    std::unique_ptr<TLogSaveControlForm> form;
+    explicit LogSaveControlFormTest(const std::string& extra = "") : WindowFixture(SystemData(extra)) {}
 };
 
 TEST_F(LogSaveControlFormTest, ShowsTheMethodAndItsInterval) {
