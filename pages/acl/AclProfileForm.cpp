@@ -53,20 +53,6 @@ int DesignHeight(const AclProfileLayout& layout) {
     return height + StatusHeight;
 }
 
-int CountColumns(const MxSNMPVarDef* columns) {
-    int count = 0;
-    while (columns[count].Oid)
-        ++count;
-    return count;
-}
-
-template <class Control> Control* Place(TWinControl* parent, int left, int top, int width, int height) {
-    auto* control = new Control(parent);
-    control->SetParent(parent);
-    control->SetBounds(left, top, width, height);
-    return control;
-}
-
 TButton* PlaceButton(TWinControl* parent, const char* caption, int left, int top, TNotifyEvent click) {
     auto* button = Place<TButton>(parent, left, top, ButtonWidth, 25);
     button->SetCaption(caption);
@@ -79,14 +65,8 @@ bool IsNoneOrOther(const std::string& text) { return text == "none" || text == "
 } // namespace
 
 TAclProfileForm::TAclProfileForm(TComponent* owner, const AclProfileLayout* layout)
-    : TBasicForm(owner, DesignWidth(*layout), DesignHeight(*layout)), Layout(*layout) {
-    SetCaption(Layout.formCaption);
-    // The design size is the client area's: the frame comes on top of it.
-    SetWidth(Width() + std::max(0, DesignWidth(Layout) - ClientWidth()));
-    SetHeight(Height() + std::max(0, DesignHeight(Layout) - ClientHeight()));
-    VarCount = CountColumns(Layout.columns);
-    KeyCount = 1;
-    RowCtrls.assign(static_cast<std::size_t>(VarCount), nullptr);
+    : TAclTableForm(owner, layout->formCaption, DesignWidth(*layout), DesignHeight(*layout), layout->columns, 1),
+      Layout(*layout) {
     BuildControls();
     OnClose = BindMethod(this, &TAclProfileForm::FormClose);
     Bind();
@@ -99,15 +79,6 @@ TAclProfileForm::~TAclProfileForm() {
     Readiness.reset();
     ReleaseBindersAndPickers({Binder}, {});
 }
-
-TWinControl* TAclProfileForm::Control(int column) const {
-    return column >= 0 && column < static_cast<int>(RowCtrls.size()) ? RowCtrls[static_cast<std::size_t>(column)]
-                                                                       : nullptr;
-}
-
-TEdit* TAclProfileForm::Edit(int column) const { return dynamic_cast<TEdit*>(Control(column)); }
-
-TComboBox* TAclProfileForm::Choice(int column) const { return dynamic_cast<TComboBox*>(Control(column)); }
 
 void TAclProfileForm::BuildControls() {
     const int boxWidth = BoxWidth(Layout);

@@ -1,14 +1,9 @@
 #pragma once
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "gui/BasicForm.h"
 #include "pages/acl/AclProfileLayout.h"
-#include "vcl/ComCtrls.h"
-
-class MxSNMPRequest2Edits;
-class PageReadiness;
+#include "pages/acl/AclTableForm.h"
 
 // The window of one access-profile table: lists the profiles, adds one and
 // deletes the selected one (a profile is never changed in place). The
@@ -17,7 +12,7 @@ class PageReadiness;
 // with the enabled, filled fields; a Delete writes the row status alone.
 // Every write is followed by a read, and every read puts the editor back
 // into the new-profile state.
-class TAclProfileForm : public TBasicForm {
+class TAclProfileForm : public TAclTableForm {
 public:
     TAclProfileForm(TComponent* owner, const AclProfileLayout* layout);
     ~TAclProfileForm() override;
@@ -27,20 +22,11 @@ public:
     void BT_DeleteClick(TObject* sender);
     void CloseButtonClick(TObject* sender);
 
-    // The control of a column (RowCtrls at the column's index), or null.
-    TWinControl* Control(int column) const;
-    TEdit* Edit(int column) const;
-    TComboBox* Choice(int column) const;
-
-    TListView* ListView1 = nullptr;
     TStaticText* txtEntries = nullptr;
     TButton* BT_Get = nullptr;
     TButton* AddBtn = nullptr;
     TButton* BT_Delete = nullptr;
     TButton* CloseButton = nullptr;
-    TStatusBar* StatusBar1 = nullptr;
-    MxSNMPRequest2Edits* Binder = nullptr;
-    std::unique_ptr<PageReadiness> Readiness;
 
     // The answer to an Add while a read or write is still out.
     static constexpr const char* NotComplete = "Get data not complet";

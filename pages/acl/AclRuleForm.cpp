@@ -63,20 +63,6 @@ int DesignHeight(const AclRuleLayout& layout) {
     return height + StatusHeight;
 }
 
-int CountColumns(const MxSNMPVarDef* columns) {
-    int count = 0;
-    while (columns[count].Oid)
-        ++count;
-    return count;
-}
-
-template <class Control> Control* Place(TWinControl* parent, int left, int top, int width, int height) {
-    auto* control = new Control(parent);
-    control->SetParent(parent);
-    control->SetBounds(left, top, width, height);
-    return control;
-}
-
 // A decimal number, or -1 for any other text.
 int NumberOf(const std::string& text) {
     int value = -1;
@@ -103,14 +89,8 @@ const char* BoxCaption(RuleBox box) {
 } // namespace
 
 TAclRuleForm::TAclRuleForm(TComponent* owner, MainServices& main, const AclRuleLayout* layout)
-    : TBasicForm(owner, DesignWidth(*layout), DesignHeight(*layout)), Layout(*layout) {
-    SetCaption(Layout.formCaption);
-    // The design size is the client area's: the frame comes on top of it.
-    SetWidth(Width() + std::max(0, DesignWidth(Layout) - ClientWidth()));
-    SetHeight(Height() + std::max(0, DesignHeight(Layout) - ClientHeight()));
-    VarCount = CountColumns(Layout.columns);
-    KeyCount = 2;
-    RowCtrls.assign(static_cast<std::size_t>(VarCount), nullptr);
+    : TAclTableForm(owner, layout->formCaption, DesignWidth(*layout), DesignHeight(*layout), layout->columns, 2),
+      Layout(*layout) {
     Ticks.assign(static_cast<std::size_t>(VarCount), nullptr);
     BuildControls(main);
     OnClose = BindMethod(this, &TAclRuleForm::FormClose);
@@ -124,14 +104,6 @@ TAclRuleForm::~TAclRuleForm() {
     Readiness.reset();
     ReleaseBindersAndPickers({Binder}, {});
 }
-
-TWinControl* TAclRuleForm::Control(int column) const {
-    return column >= 0 && column < VarCount ? RowCtrls[static_cast<std::size_t>(column)] : nullptr;
-}
-
-TEdit* TAclRuleForm::Edit(int column) const { return dynamic_cast<TEdit*>(Control(column)); }
-
-TComboBox* TAclRuleForm::Choice(int column) const { return dynamic_cast<TComboBox*>(Control(column)); }
 
 TCheckBox* TAclRuleForm::Tick(int column) const {
     return column >= 0 && column < VarCount ? Ticks[static_cast<std::size_t>(column)] : nullptr;

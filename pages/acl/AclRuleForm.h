@@ -1,16 +1,12 @@
 #pragma once
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "gui/BasicForm.h"
 #include "pages/acl/AclRuleLayout.h"
-#include "vcl/ComCtrls.h"
+#include "pages/acl/AclTableForm.h"
 #include "vcl/ExtCtrls.h"
 
 class MainServices;
-class MxSNMPRequest2Edits;
-class PageReadiness;
 
 // The window of one access-rule table: lists the rules, adds one, changes
 // the ticked fields of the selected one and deletes it. A field is written
@@ -19,7 +15,7 @@ class PageReadiness;
 // port picker or by a VLAN ID ("VLAN-based VID"). Every write goes through
 // the readiness: while a read or write is out, Refresh, Add and Edit answer
 // "Get data not complete.", and a Delete stops a running walk first.
-class TAclRuleForm : public TBasicForm {
+class TAclRuleForm : public TAclTableForm {
 public:
     TAclRuleForm(TComponent* owner, MainServices& main, const AclRuleLayout* layout);
     ~TAclRuleForm() override;
@@ -33,13 +29,9 @@ public:
     void AddCheckButtonClick(TObject* sender);
     void CleanCheButtonClick(TObject* sender);
 
-    TWinControl* Control(int column) const;
-    TEdit* Edit(int column) const;
-    TComboBox* Choice(int column) const;
     // The tick box of a column, or null.
     TCheckBox* Tick(int column) const;
 
-    TListView* ListView1 = nullptr;
     TStaticText* StaticText1 = nullptr;
     TCheckBox* RuleVLANcbx = nullptr;
     TPanel* StackingPortPanel = nullptr;
@@ -51,9 +43,6 @@ public:
     TButton* AddCheckButton = nullptr;
     TButton* CleanCheButton = nullptr;
     TButton* CloseButton = nullptr;
-    TStatusBar* StatusBar1 = nullptr;
-    MxSNMPRequest2Edits* Binder = nullptr;
-    std::unique_ptr<PageReadiness> Readiness;
 
     static constexpr const char* NotComplete = "Get data not complete.";
 

@@ -8,6 +8,7 @@
 #include "gui/PageHelpers.h"
 #include "gui/PageReadiness.h"
 #include "pages/layer3/ListColumns.h"
+#include "pages/layer3/ListWindowFrame.h"
 #include "pages/layer3/RowColumnsWrite.h"
 #include "vcl/Dialogs.h"
 
@@ -46,24 +47,11 @@ TButton* TEntryListForm::NewButton(const char* caption, int top) {
 }
 
 void TEntryListForm::BuildControls() {
-    StatusBar1 = new TStatusBar(this);
-    StatusBar1->SetParent(this);
-    StatusBar1->Panels()->Add()->SetWidth(ClientWidth());
-
     const int right = ClientWidth() - Margin - ButtonWidth;
-    StaticText1 = new TStaticText(this);
-    StaticText1->SetParent(this);
-    StaticText1->SetBorderStyle(sbsSunken);
-    StaticText1->SetAutoSize(false);
-    StaticText1->SetAlignment(taCenter);
-    StaticText1->SetBounds(right, Margin, ButtonWidth, 20);
-    auto* samples = new TLabel(this);
-    samples->SetParent(this);
-    samples->SetCaption("Samples");
-    samples->SetAlignment(taCenter);
-    samples->SetBounds(right, Margin + 24, ButtonWidth, 16);
-
-    int top = Margin + 24 + 16 + 2 * ButtonGap;
+    const ListWindowFrame frame = BuildListWindowFrame(this, right, ButtonWidth, ButtonGap);
+    StatusBar1 = frame.StatusLine;
+    StaticText1 = frame.Counter;
+    int top = frame.FirstButtonTop;
     const auto next = [&top] { return std::exchange(top, top + ButtonHeight + ButtonGap); };
     GetButton = NewButton("Refresh", next());
     GetButton->OnClick = BindMethod(this, &TEntryListForm::GetButtonClick);
@@ -78,10 +66,7 @@ void TEntryListForm::BuildControls() {
     CloseButton = NewButton("Close", next());
     CloseButton->OnClick = BindMethod(this, &TEntryListForm::CloseButtonClick);
 
-    ListView1 = new TListView(this);
-    ListView1->SetParent(this);
-    ListView1->SetBounds(Margin, Margin, right - 2 * Margin,
-                         ClientHeight() - StatusBar1->Height() - 2 * Margin);
+    ListView1 = BuildListWindowRows(this, right, StatusBar1);
 }
 
 void TEntryListForm::Bind() {

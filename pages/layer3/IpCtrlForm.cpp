@@ -10,6 +10,7 @@
 #include "gui/PageReadiness.h"
 #include "pages/layer3/ListColumns.h"
 #include "pages/layer3/IpCtrlEdtForm.h"
+#include "pages/layer3/ListWindowFrame.h"
 #include "pages/layer3/RowColumnsWrite.h"
 #include "vcl/Dialogs.h"
 
@@ -73,24 +74,11 @@ TIpCtrlForm::~TIpCtrlForm() {
 }
 
 void TIpCtrlForm::BuildControls() {
-    stbResult = new TStatusBar(this);
-    stbResult->SetParent(this);
-    stbResult->Panels()->Add()->SetWidth(ClientWidth());
-
     const int right = ClientWidth() - Margin - ButtonWidth;
-    StaticText1 = new TStaticText(this);
-    StaticText1->SetParent(this);
-    StaticText1->SetBorderStyle(sbsSunken);
-    StaticText1->SetAutoSize(false);
-    StaticText1->SetAlignment(taCenter);
-    StaticText1->SetBounds(right, Margin, ButtonWidth, 20);
-    auto* samples = new TLabel(this);
-    samples->SetParent(this);
-    samples->SetCaption("Samples");
-    samples->SetAlignment(taCenter);
-    samples->SetBounds(right, Margin + 24, ButtonWidth, 16);
-
-    int top = Margin + 24 + 16 + 2 * ButtonGap;
+    const ListWindowFrame frame = BuildListWindowFrame(this, right, ButtonWidth, ButtonGap);
+    stbResult = frame.StatusLine;
+    StaticText1 = frame.Counter;
+    int top = frame.FirstButtonTop;
     const auto button = [&](const char* caption, void (TIpCtrlForm::*click)(TObject*)) {
         auto* made = new TButton(this);
         made->SetParent(this);
@@ -106,9 +94,7 @@ void TIpCtrlForm::BuildControls() {
     btnStop = button("Stop", &TIpCtrlForm::btnStopClick);
     btnClose = button("Close", &TIpCtrlForm::btnCloseClick);
 
-    ListView1 = new TListView(this);
-    ListView1->SetParent(this);
-    ListView1->SetBounds(Margin, Margin, right - 2 * Margin, ClientHeight() - stbResult->Height() - 2 * Margin);
+    ListView1 = BuildListWindowRows(this, right, stbResult);
 }
 
 void TIpCtrlForm::Bind() {
