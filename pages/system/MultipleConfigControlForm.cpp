@@ -29,21 +29,16 @@ constexpr int AnswerWaitMs = 10000;
 
 } // namespace
 
-TMultipleConfigControlForm::TMultipleConfigControlForm(TComponent* owner) : TBasicForm(owner, 386, 228) {
+TMultipleConfigControlForm::TMultipleConfigControlForm(TComponent* owner) : TBoundTableForm(owner, 386, 228) {
     SetCaption("Multiple Config Control");
     BuildControls();
-    OnCloseQuery = BindMethod(this, &TMultipleConfigControlForm::FormCloseQuery);
-    OnClose = BindMethod(this, &TMultipleConfigControlForm::FormClose);
     MultiConfigControlEditForm = new TMultiConfigControlEditForm(this, *this);
     Bind();
     btnEdit->SetEnabled(false);
     Readiness->Read();
 }
 
-TMultipleConfigControlForm::~TMultipleConfigControlForm() {
-    Readiness.reset();
-    ReleaseBindersAndPickers({Edits}, {});
-}
+TMultipleConfigControlForm::~TMultipleConfigControlForm() { ReleaseTable(); }
 
 void TMultipleConfigControlForm::BuildControls() {
     const WindowParts parts(this);
@@ -75,8 +70,6 @@ void TMultipleConfigControlForm::Bind() {
     Readiness->OnWriteDone = [this](const MxSNMPError& error) { Written = error.Code == 0; };
 }
 
-bool TMultipleConfigControlForm::Ready() const { return Readiness->DataComplete() && !Edits->Busy; }
-
 bool TMultipleConfigControlForm::WriteAction() {
     if (!Ready()) {
         ShowMessage(NotComplete);
@@ -106,16 +99,3 @@ void TMultipleConfigControlForm::btnEditClick(TObject*) {
 }
 
 void TMultipleConfigControlForm::btnCloseClick(TObject*) { Close(); }
-
-void TMultipleConfigControlForm::FormCloseQuery(TObject*, bool& canClose) {
-    canClose = Readiness->DataComplete();
-    if (!canClose)
-        ShowMessage(NotComplete);
-}
-
-void TMultipleConfigControlForm::FormClose(TObject*, TCloseAction&) {
-    ListView1->SetSelected(nullptr);
-    Readiness.reset();
-    ReleaseBindersAndPickers({Edits}, {});
-    Edits = nullptr;
-}

@@ -1,11 +1,7 @@
 #pragma once
-#include <memory>
 
-#include "gui/BasicForm.h"
-#include "vcl/ComCtrls.h"
+#include "pages/system/BoundTableForm.h"
 
-class MxSNMPRequest2Edits;
-class PageReadiness;
 class TMultiConfigControlEditForm;
 
 // The switch's stored configurations, one row each, and the action to take
@@ -13,7 +9,7 @@ class TMultiConfigControlEditForm;
 // chosen in a dialog. Making a configuration active keeps the switch busy
 // for a while, which a progress dialog shows once the agent has taken the
 // action.
-class TMultipleConfigControlForm : public TBasicForm {
+class TMultipleConfigControlForm : public TBoundTableForm {
 public:
     explicit TMultipleConfigControlForm(TComponent* owner);
     ~TMultipleConfigControlForm() override;
@@ -27,23 +23,14 @@ public:
     // shown in the status line.
     bool WriteAction();
 
-    TListView* ListView1 = nullptr;
     TButton* btnGet = nullptr;
     TButton* btnEdit = nullptr;
     TButton* btnClose = nullptr;
-    TStatusBar* StatusBar1 = nullptr;
     TMultiConfigControlEditForm* MultiConfigControlEditForm = nullptr;
-    MxSNMPRequest2Edits* Edits = nullptr;
-    std::unique_ptr<PageReadiness> Readiness;
-
-    static constexpr const char* NotComplete = "Get data not complete";
 
 private:
     void BuildControls();
     void Bind();
-    bool Ready() const;
-    void FormCloseQuery(TObject* sender, bool& canClose);
-    void FormClose(TObject* sender, TCloseAction& action);
 
     bool Written = false;
 };

@@ -5,7 +5,6 @@
 
 #include "catalogue/Catalogue.h"
 #include "framework/MxSNMPRequest2Edits.h"
-#include "gui/PageHelpers.h"
 #include "gui/PageReadiness.h"
 #include "pages/system/LogHostEditForm.h"
 #include "pages/system/WindowParts.h"
@@ -36,21 +35,16 @@ constexpr int Destroy = 5;
 
 } // namespace
 
-TSystemLogHostForm::TSystemLogHostForm(TComponent* owner) : TBasicForm(owner, 525, 374) {
+TSystemLogHostForm::TSystemLogHostForm(TComponent* owner) : TBoundTableForm(owner, 525, 374) {
     SetCaption("System Log Host");
     BuildControls();
-    OnCloseQuery = BindMethod(this, &TSystemLogHostForm::FormCloseQuery);
-    OnClose = BindMethod(this, &TSystemLogHostForm::FormClose);
     LogHostEditForm = new TLogHostEditForm(this, *this);
     Bind();
     DisableRowButtons();
     Readiness->Read();
 }
 
-TSystemLogHostForm::~TSystemLogHostForm() {
-    Readiness.reset();
-    ReleaseBindersAndPickers({Edits}, {});
-}
+TSystemLogHostForm::~TSystemLogHostForm() { ReleaseTable(); }
 
 void TSystemLogHostForm::BuildControls() {
     const WindowParts parts(this);
@@ -94,8 +88,6 @@ void TSystemLogHostForm::Bind() {
         DisableRowButtons();
     };
 }
-
-bool TSystemLogHostForm::Ready() const { return Readiness->DataComplete() && !Edits->Busy; }
 
 void TSystemLogHostForm::SelectionChanged() {
     const bool selected = ListView1->Selected() != nullptr;
@@ -159,16 +151,3 @@ void TSystemLogHostForm::DeleteButtonClick(TObject*) {
 }
 
 void TSystemLogHostForm::Button1Click(TObject*) { Close(); }
-
-void TSystemLogHostForm::FormCloseQuery(TObject*, bool& canClose) {
-    canClose = Readiness->DataComplete();
-    if (!canClose)
-        ShowMessage(NotComplete);
-}
-
-void TSystemLogHostForm::FormClose(TObject*, TCloseAction&) {
-    ListView1->SetSelected(nullptr);
-    Readiness.reset();
-    ReleaseBindersAndPickers({Edits}, {});
-    Edits = nullptr;
-}

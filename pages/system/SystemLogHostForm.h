@@ -1,12 +1,8 @@
 #pragma once
-#include <memory>
 #include <vector>
 
-#include "gui/BasicForm.h"
-#include "vcl/ComCtrls.h"
+#include "pages/system/BoundTableForm.h"
 
-class MxSNMPRequest2Edits;
-class PageReadiness;
 class TLogHostEditForm;
 
 // The columns of the server table, in the order the list shows them.
@@ -25,7 +21,7 @@ enum LogHostColumn {
 // a dialog whose controls show the selected row; Delete destroys the
 // selected row at once. Every write is followed by a read from its
 // completion.
-class TSystemLogHostForm : public TBasicForm {
+class TSystemLogHostForm : public TBoundTableForm {
 public:
     explicit TSystemLogHostForm(TComponent* owner);
     ~TSystemLogHostForm() override;
@@ -42,27 +38,19 @@ public:
     // still busy with a read or write (the user has been told).
     bool WriteRow(const std::vector<int>& columns);
 
-    TListView* ListView1 = nullptr;
     TStaticText* StaticText1 = nullptr;
     TButton* GetButton = nullptr;
     TButton* EditButton = nullptr;
     TButton* AddButton = nullptr;
     TButton* DeleteButton = nullptr;
     TButton* Button1 = nullptr;
-    TStatusBar* StatusBar1 = nullptr;
     TLogHostEditForm* LogHostEditForm = nullptr;
-    MxSNMPRequest2Edits* Edits = nullptr;
-    std::unique_ptr<PageReadiness> Readiness;
 
-    static constexpr const char* NotComplete = "Get data not complete";
     static constexpr const char* ChooseFirst = "Choose the item first.";
 
 private:
     void BuildControls();
     void Bind();
-    bool Ready() const;
     void SelectionChanged();
     void DisableRowButtons();
-    void FormCloseQuery(TObject* sender, bool& canClose);
-    void FormClose(TObject* sender, TCloseAction& action);
 };

@@ -6,7 +6,6 @@
 
 #include "catalogue/Catalogue.h"
 #include "framework/MxSNMPRequest2Edits.h"
-#include "gui/PageHelpers.h"
 #include "gui/PageReadiness.h"
 #include "pages/system/WindowParts.h"
 #include "vcl/Dialogs.h"
@@ -39,21 +38,16 @@ bool IsClockTime(const std::string& text) {
 
 } // namespace
 
-TTimeRangeForm::TTimeRangeForm(TComponent* owner) : TBasicForm(owner, 486, 441) {
+TTimeRangeForm::TTimeRangeForm(TComponent* owner) : TBoundTableForm(owner, 486, 441) {
     SetCaption("Time Range");
     BuildControls();
-    OnCloseQuery = BindMethod(this, &TTimeRangeForm::FormCloseQuery);
-    OnClose = BindMethod(this, &TTimeRangeForm::FormClose);
     Bind();
     btnSet->SetEnabled(false);
     btnDelete->SetEnabled(false);
     Readiness->Read();
 }
 
-TTimeRangeForm::~TTimeRangeForm() {
-    Readiness.reset();
-    ReleaseBindersAndPickers({Edits}, {});
-}
+TTimeRangeForm::~TTimeRangeForm() { ReleaseTable(); }
 
 void TTimeRangeForm::BuildControls() {
     const WindowParts parts(this);
@@ -112,8 +106,6 @@ void TTimeRangeForm::Bind() {
         StaticText1->SetCaption(std::to_string(ListView1->Items()->Count()));
     };
 }
-
-bool TTimeRangeForm::Ready() const { return Readiness->DataComplete() && !Edits->Busy; }
 
 void TTimeRangeForm::SelectionChanged() {
     const bool selected = ListView1->Selected() != nullptr;
@@ -237,16 +229,3 @@ void TTimeRangeForm::btnDeleteClick(TObject*) {
 void TTimeRangeForm::btnStopClick(TObject*) { Readiness->Stop(); }
 
 void TTimeRangeForm::btnCloseClick(TObject*) { Close(); }
-
-void TTimeRangeForm::FormCloseQuery(TObject*, bool& canClose) {
-    canClose = Readiness->DataComplete();
-    if (!canClose)
-        ShowMessage(NotComplete);
-}
-
-void TTimeRangeForm::FormClose(TObject*, TCloseAction&) {
-    ListView1->SetSelected(nullptr);
-    Readiness.reset();
-    ReleaseBindersAndPickers({Edits}, {});
-    Edits = nullptr;
-}

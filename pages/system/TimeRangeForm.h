@@ -1,20 +1,15 @@
 #pragma once
 #include <array>
-#include <memory>
 #include <string>
 
-#include "gui/BasicForm.h"
-#include "vcl/ComCtrls.h"
-
-class MxSNMPRequest2Edits;
-class PageReadiness;
+#include "pages/system/BoundTableForm.h"
 
 // The switch's time ranges: a name, the weekdays on which the range
 // applies and a daily start and end time. The weekdays travel as one text
 // of three-letter day names joined by commas and are edited as seven check
 // boxes. Add creates the named row, Edit rewrites the selected one, Delete
 // destroys it; every write is followed by a read from its completion.
-class TTimeRangeForm : public TBasicForm {
+class TTimeRangeForm : public TBoundTableForm {
 public:
     explicit TTimeRangeForm(TComponent* owner);
     ~TTimeRangeForm() override;
@@ -26,7 +21,6 @@ public:
     void btnStopClick(TObject* sender);
     void btnCloseClick(TObject* sender);
 
-    TListView* ListView1 = nullptr;
     TEdit* edtName = nullptr;
     // Monday to Sunday.
     std::array<TCheckBox*, 7> DayBoxes = {};
@@ -41,16 +35,10 @@ public:
     TButton* btnStop = nullptr;
     TButton* btnDelete = nullptr;
     TButton* btnClose = nullptr;
-    TStatusBar* StatusBar1 = nullptr;
-    MxSNMPRequest2Edits* Edits = nullptr;
-    std::unique_ptr<PageReadiness> Readiness;
-
-    static constexpr const char* NotComplete = "Get data not complete";
 
 private:
     void BuildControls();
     void Bind();
-    bool Ready() const;
     void SelectionChanged();
     void ClearEdits();
     void ResetEntry();
@@ -61,6 +49,4 @@ private:
     // Writes the row with the status chosen in cbxStatus: the columns
     // given, the row status always.
     void Write(int status, bool rowStatusOnly);
-    void FormCloseQuery(TObject* sender, bool& canClose);
-    void FormClose(TObject* sender, TCloseAction& action);
 };

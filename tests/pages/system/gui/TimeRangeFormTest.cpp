@@ -149,6 +149,14 @@ TEST_F(TimeRangeFormTest, TheReadAfterAWriteFollowsItsCompletion) {
     EXPECT_EQ(Rows(), 4);
 }
 
+TEST_F(TimeRangeFormTest, ClosingAfterAFullReadFreesTheBinder) {
+    selectItem(form->ListView1, 0);
+    form->Close();
+    EXPECT_EQ(form->Edits, nullptr);
+    EXPECT_EQ(form->Readiness, nullptr);
+    EXPECT_EQ(form->ListView1->Selected(), nullptr);
+}
+
 class RefusingTimeRangeTest : public TimeRangeFormTest {
 protected:
     RefusingTimeRangeTest()

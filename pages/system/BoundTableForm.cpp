@@ -1,0 +1,31 @@
+#include "pages/system/BoundTableForm.h"
+
+#include "framework/MxSNMPRequest2Edits.h"
+#include "gui/PageHelpers.h"
+#include "gui/PageReadiness.h"
+#include "vcl/Dialogs.h"
+
+TBoundTableForm::TBoundTableForm(TComponent* owner, int designWidth, int designHeight)
+    : TBasicForm(owner, designWidth, designHeight) {
+    OnCloseQuery = BindMethod(this, &TBoundTableForm::FormCloseQuery);
+    OnClose = BindMethod(this, &TBoundTableForm::FormClose);
+}
+
+bool TBoundTableForm::Ready() const { return Readiness->DataComplete() && !Edits->Busy; }
+
+void TBoundTableForm::ReleaseTable() {
+    Readiness.reset();
+    ReleaseBindersAndPickers({Edits}, {});
+    Edits = nullptr;
+}
+
+void TBoundTableForm::FormCloseQuery(TObject*, bool& canClose) {
+    canClose = Readiness->DataComplete();
+    if (!canClose)
+        ShowMessage(NotComplete);
+}
+
+void TBoundTableForm::FormClose(TObject*, TCloseAction&) {
+    ListView1->SetSelected(nullptr);
+    ReleaseTable();
+}

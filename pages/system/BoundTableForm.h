@@ -1,0 +1,34 @@
+#pragma once
+#include <memory>
+
+#include "gui/BasicForm.h"
+#include "vcl/ComCtrls.h"
+
+class MxSNMPRequest2Edits;
+class PageReadiness;
+
+// A window showing one of the agent's tables through one binder: the rows,
+// a status line and the readiness of the read. It closes only once the
+// table has been read in full and frees its binder when it closes.
+class TBoundTableForm : public TBasicForm {
+public:
+    TBoundTableForm(TComponent* owner, int designWidth, int designHeight);
+
+    TListView* ListView1 = nullptr;
+    TStatusBar* StatusBar1 = nullptr;
+    MxSNMPRequest2Edits* Edits = nullptr;
+    std::unique_ptr<PageReadiness> Readiness;
+
+    static constexpr const char* NotComplete = "Get data not complete";
+
+protected:
+    // The table has been read in full and no read or write is running.
+    bool Ready() const;
+    // Ends the readiness and frees the binder; the derived window's
+    // destructor calls it while its own controls are still whole.
+    void ReleaseTable();
+
+private:
+    void FormCloseQuery(TObject* sender, bool& canClose);
+    void FormClose(TObject* sender, TCloseAction& action);
+};
