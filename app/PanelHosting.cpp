@@ -5,11 +5,11 @@
 #include <exception>
 
 #include "app/MainUnit.h"
-#include "gui/UnitRows.h"
 #include "framework/MxSNMPRequest2Edits.h"
 #include "gui/PageHelpers.h"
 #include "gui/ScopeExit.h"
 #include "gui/TextNumbers.h"
+#include "gui/UnitRows.h"
 #include "gui/WaitingForm.h"
 #include "panels/PanelModelForms.h"
 #include "panels/PanelRebuilder.h"
@@ -165,8 +165,8 @@ void TMainForm::PlacePanel(TFrontPanelForm* panel, int top) {
     if (!LastPanel || ClientWidth() < width)
         SetClientWidth(width);
     LastPanel = panel;
-    SetClientHeight(panel->Top() + panel->ClientHeight() + StatusBar->Height() +
-                    static_cast<int>(PanelForms.size()) + 3);
+    SetClientHeight(panel->Top() + panel->ClientHeight() + StatusBar->Height() + static_cast<int>(PanelForms.size()) +
+                    3);
     ScrollBox1->SetAlign(alClient);
     panel->Show();
     if (Width() < panel->Width())

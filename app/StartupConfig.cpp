@@ -4,8 +4,8 @@
 
 #include <algorithm>
 #include <cctype>
-#include <optional>
 #include <initializer_list>
+#include <optional>
 
 #include "app/ModulePaths.h"
 #include "framework/MxIni.h"

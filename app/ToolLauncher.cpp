@@ -17,10 +17,10 @@ std::vector<std::string> TMainForm::BuildToolArguments(const std::string& argume
         program = argument.substr(2, underscore - 2);
     std::vector<std::string> args{program, "/I" + DeviceIP};
     if (VersionText == "3") {
-        args.insert(args.end(), {"/t" + AgentPortText, "/v" + VersionText, "/d" + ContextEngineId,
-                                 "/m" + SecurityModelText, "/n" + SecurityName, "/l" + SecurityLevelText,
-                                 "/a" + AuthProtocolText, "/p" + PrivProtocolText, "/A" + AuthPassword,
-                                 "/P" + PrivPassword, "/c" + ContextName});
+        args.insert(args.end(),
+                    {"/t" + AgentPortText, "/v" + VersionText, "/d" + ContextEngineId, "/m" + SecurityModelText,
+                     "/n" + SecurityName, "/l" + SecurityLevelText, "/a" + AuthProtocolText, "/p" + PrivProtocolText,
+                     "/A" + AuthPassword, "/P" + PrivPassword, "/c" + ContextName});
     } else {
         args.insert(args.end(), {"/R" + ReadCommunity, "/W" + WriteCommunity});
     }

@@ -16,8 +16,8 @@ constexpr const char* ExistStateOid = "1.3.6.1.4.1.64223.12.11.1.9.4.1.15";
 constexpr const char* StackModeOid = "1.3.6.1.4.1.64223.12.11.1.9.6";
 constexpr const char* StpVersionOid = "1.3.6.1.4.1.64223.12.15.1.2";
 
-const MxOptionItem CurrentModeItems[] = {{1, "other"},  {2, "auto"},  {3, "stand-alone"}, {4, "master"},
-                                         {5, "slave"},  {6, "backup-master"}, {}};
+const MxOptionItem CurrentModeItems[] = {
+    {1, "other"}, {2, "auto"}, {3, "stand-alone"}, {4, "master"}, {5, "slave"}, {6, "backup-master"}, {}};
 const MxOptionItem ExistStateItems[] = {{1, "exist"}, {2, "no-exist"}, {}};
 const MxOptionItem StackModeItems[] = {{1, "enabled"}, {2, "disabled"}, {}};
 const MxOptionItem StpVersionItems[] = {{0, "stp"}, {1, "rstp"}, {2, "mstp"}, {}};

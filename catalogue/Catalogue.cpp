@@ -4,12 +4,9 @@
 
 namespace catalogue {
 
-Catalogue::Catalogue() : MibLists(AllMibAreas())
-{
-}
+Catalogue::Catalogue() : MibLists(AllMibAreas()) {}
 
-const Catalogue& Enums()
-{
+const Catalogue& Enums() {
     static const Catalogue catalogue;
     return catalogue;
 }
@@ -22,9 +19,6 @@ namespace {
 
 } // namespace
 
-const MxOptionList* OptionListOf(std::string_view columnOid)
-{
-    return Enums().MibLists.ListOfColumn(columnOid);
-}
+const MxOptionList* OptionListOf(std::string_view columnOid) { return Enums().MibLists.ListOfColumn(columnOid); }
 
 } // namespace catalogue

@@ -26,20 +26,12 @@ constexpr EnumItem IpVersionItems[] = {{1, "ipv4"}, {2, "ipv6"}};
 } // namespace
 
 ConventionLists::ConventionLists()
-    : EnabledDisabled(MakeOptionList(EnabledDisabledItems)),
-      RowStatus(MakeOptionList(RowStatusItems)),
-      TruthValue(MakeOptionList(TruthValueItems)),
-      DisabledEnabled(MakeOptionList(DisabledEnabledItems)),
-      OtherStart(MakeOptionList(OtherStartItems)),
-      RowStatusShort(MakeOptionList(RowStatusShortItems)),
+    : EnabledDisabled(MakeOptionList(EnabledDisabledItems)), RowStatus(MakeOptionList(RowStatusItems)),
+      TruthValue(MakeOptionList(TruthValueItems)), DisabledEnabled(MakeOptionList(DisabledEnabledItems)),
+      OtherStart(MakeOptionList(OtherStartItems)), RowStatusShort(MakeOptionList(RowStatusShortItems)),
       InetAddressTypeIPv6(MakeOptionList(InetAddressTypeIPv6Items)),
-      OtherDisabledEnabled(MakeOptionList(OtherDisabledEnabledItems)),
-      NoneStart(MakeOptionList(NoneStartItems)),
-      StorageType(MakeOptionList(StorageTypeItems)),
-      InetAddressType(MakeOptionList(InetAddressTypeItems)),
-      InetAddressTypeIPv4(MakeOptionList(InetAddressTypeIPv4Items)),
-      IpVersion(MakeOptionList(IpVersionItems))
-{
-}
+      OtherDisabledEnabled(MakeOptionList(OtherDisabledEnabledItems)), NoneStart(MakeOptionList(NoneStartItems)),
+      StorageType(MakeOptionList(StorageTypeItems)), InetAddressType(MakeOptionList(InetAddressTypeItems)),
+      InetAddressTypeIPv4(MakeOptionList(InetAddressTypeIPv4Items)), IpVersion(MakeOptionList(IpVersionItems)) {}
 
 } // namespace catalogue

@@ -4,8 +4,7 @@
 
 namespace catalogue {
 
-MibEnumLists::MibEnumLists(std::span<const EnumArea* const> areas)
-{
+MibEnumLists::MibEnumLists(std::span<const EnumArea* const> areas) {
     for (const EnumArea* area : areas) {
         for (const EnumListTable& table : area->Lists) {
             lists_.push_back(MakeOptionList(table));
@@ -17,14 +16,12 @@ MibEnumLists::MibEnumLists(std::span<const EnumArea* const> areas)
     }
 }
 
-MibEnumLists::~MibEnumLists()
-{
+MibEnumLists::~MibEnumLists() {
     while (!lists_.empty())
         lists_.pop_back();
 }
 
-const MxOptionList* MibEnumLists::ListOfColumn(std::string_view columnOid) const
-{
+const MxOptionList* MibEnumLists::ListOfColumn(std::string_view columnOid) const {
     const auto found = byColumn_.find(columnOid);
     return found == byColumn_.end() ? nullptr : found->second;
 }

@@ -11,7 +11,8 @@ bool AllHex(std::string_view text) {
 }
 
 std::optional<int> DottedPart(std::string_view part) {
-    if (part.empty() || part.size() > 3 || !std::all_of(part.begin(), part.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    if (part.empty() || part.size() > 3 ||
+        !std::all_of(part.begin(), part.end(), [](char c) { return c >= '0' && c <= '9'; }))
         return std::nullopt;
     int value = 0;
     for (char c : part)

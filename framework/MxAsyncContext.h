@@ -35,7 +35,7 @@ struct MxAsyncContext {
     uint8_t ProcessResponse = 0; // 1 for reads; for writes the read-back flag
     MxSNMPRequestCompletion Completion = nullptr;
     void* UserData = nullptr;
-    unsigned long RequestId = 0;       // the session's id of the sent request
+    unsigned long RequestId = 0; // the session's id of the sent request
     bool Write = false;
     std::vector<MxWrittenVar> Written; // a write's variables, to match a read-back by OID
 };

@@ -85,8 +85,8 @@ std::optional<std::string> FormatDateNumber(double value) {
 std::optional<double> ParseDateNumber(std::string_view text) {
     std::string copy(text);
     int y = 0, m = 0, d = 0, h = 0, n = 0, s = 0, consumed = 0;
-    int fields = std::sscanf(copy.c_str(), " %d/%d/%d%n %d:%d%n:%d%n", &y, &m, &d, &consumed, &h, &n, &consumed, &s,
-                             &consumed);
+    int fields =
+        std::sscanf(copy.c_str(), " %d/%d/%d%n %d:%d%n:%d%n", &y, &m, &d, &consumed, &h, &n, &consumed, &s, &consumed);
     if (fields < 3 || fields == 4)
         return std::nullopt;
     if (copy.find_first_not_of(' ', static_cast<std::size_t>(consumed)) != std::string::npos)

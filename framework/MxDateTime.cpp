@@ -18,11 +18,11 @@ MxDateTime::MxDateTime() {
 MxDateTime::MxDateTime(const std::string& text) {
     int n[9] = {};
     const char* s = text.c_str();
-    if (std::sscanf(s, "%d-%d-%d,%d:%d:%d.%d,+%d:%d", &n[0], &n[1], &n[2], &n[3], &n[4], &n[5], &n[6], &n[7],
-                    &n[8]) != 9) {
+    if (std::sscanf(s, "%d-%d-%d,%d:%d:%d.%d,+%d:%d", &n[0], &n[1], &n[2], &n[3], &n[4], &n[5], &n[6], &n[7], &n[8]) !=
+        9) {
         int m[9] = {};
-        if (std::sscanf(s, "%d-%d-%d,%d:%d:%d.%d,-%d:%d", &m[0], &m[1], &m[2], &m[3], &m[4], &m[5], &m[6],
-                        &m[7], &m[8]) == 9) {
+        if (std::sscanf(s, "%d-%d-%d,%d:%d:%d.%d,-%d:%d", &m[0], &m[1], &m[2], &m[3], &m[4], &m[5], &m[6], &m[7],
+                        &m[8]) == 9) {
             Direction = '-';
             std::copy(std::begin(m), std::end(m), std::begin(n));
         } else {
@@ -45,8 +45,8 @@ MxDateTime::MxDateTime(const std::string& text) {
 
 std::string MxDateTime::ToText() const {
     char buffer[80];
-    int length = std::snprintf(buffer, sizeof buffer, "%d-%d-%d,%d:%d:%d.%d", Year, Month, Day, Hour, Minute,
-                               Second, DeciSecond);
+    int length = std::snprintf(buffer, sizeof buffer, "%d-%d-%d,%d:%d:%d.%d", Year, Month, Day, Hour, Minute, Second,
+                               DeciSecond);
     if ((UtcHours != 0 || UtcMinutes != 0) && (Direction == '+' || Direction == '-'))
         std::snprintf(buffer + length, sizeof buffer - static_cast<std::size_t>(length), ",%c%d:%d", Direction,
                       UtcHours, UtcMinutes);
@@ -74,6 +74,15 @@ MxDateTime MxDateTime::FromOctets(const uint8_t* octets, std::size_t length) {
 }
 
 std::array<uint8_t, 11> MxDateTime::ToOctets() const {
-    return {static_cast<uint8_t>(Year >> 8), static_cast<uint8_t>(Year & 0xFF), Month, Day, Hour, Minute, Second,
-            DeciSecond, static_cast<uint8_t>(Direction), UtcHours, UtcMinutes};
+    return {static_cast<uint8_t>(Year >> 8),
+            static_cast<uint8_t>(Year & 0xFF),
+            Month,
+            Day,
+            Hour,
+            Minute,
+            Second,
+            DeciSecond,
+            static_cast<uint8_t>(Direction),
+            UtcHours,
+            UtcMinutes};
 }

@@ -72,22 +72,35 @@ public:
         while (Pos < Options.size()) {
             const char option = Options[Pos++];
             switch (option) {
-            case 'n': Record.Min = Number(); break;
-            case 'x': Record.Max = Number(); break;
+            case 'n':
+                Record.Min = Number();
+                break;
+            case 'x':
+                Record.Max = Number();
+                break;
             case 'l':
                 Record.MaxLength = Digits();
                 LengthFlags();
                 break;
-            case 'w': Width = Digits(); break;
-            case 'I': Address(); break;
-            case 'M': Mac(); break;
-            case 'Z': Record.HasCheck = true; break;
+            case 'w':
+                Width = Digits();
+                break;
+            case 'I':
+                Address();
+                break;
+            case 'M':
+                Mac();
+                break;
+            case 'Z':
+                Record.HasCheck = true;
+                break;
             case 'e':
                 if (Pos >= Options.size())
                     ThrowCommonError(BadFormat);
                 Record.ExitChar = Options[Pos++];
                 break;
-            default: ThrowCommonError(BadFormat);
+            default:
+                ThrowCommonError(BadFormat);
             }
         }
     }
@@ -159,15 +172,25 @@ std::size_t FirstRejected(const _EditConstraint_s& record, const std::string& te
         const char c = text[i];
         bool admitted = false;
         switch (record.Type) {
-        case 's': admitted = true; break;
-        case 'h': admitted = HexDigitValue(c) >= 0; break;
-        case 'u': admitted = IsDigit(c); break;
-        case 'i': admitted = IsDigit(c) || (c == '-' && i == 0); break;
+        case 's':
+            admitted = true;
+            break;
+        case 'h':
+            admitted = HexDigitValue(c) >= 0;
+            break;
+        case 'u':
+            admitted = IsDigit(c);
+            break;
+        case 'i':
+            admitted = IsDigit(c) || (c == '-' && i == 0);
+            break;
         case 'f':
             admitted = IsDigit(c) || (c == '-' && i == 0) || (c == '.' && !point);
             point = point || c == '.';
             break;
-        case 'n': admitted = IsDigit(c) || (c == record.Delimiter && i > 0 && text[i - 1] != record.Delimiter); break;
+        case 'n':
+            admitted = IsDigit(c) || (c == record.Delimiter && i > 0 && text[i - 1] != record.Delimiter);
+            break;
         }
         if (!admitted)
             return i;
@@ -195,9 +218,7 @@ std::vector<uint64_t> DelimitedNumbers(const std::string& text, char delimiter) 
     return numbers;
 }
 
-uint64_t UnsignedBound(double bound) {
-    return static_cast<uint64_t>(std::clamp(std::trunc(bound), 0.0, UnsignedMax));
-}
+uint64_t UnsignedBound(double bound) { return static_cast<uint64_t>(std::clamp(std::trunc(bound), 0.0, UnsignedMax)); }
 
 std::string Message(int entry, std::initializer_list<std::pair<const char*, std::string>> fields) {
     std::string text = CommonMessages[static_cast<std::size_t>(entry)];
@@ -208,8 +229,7 @@ std::string Message(int entry, std::initializer_list<std::pair<const char*, std:
 
 } // namespace
 
-MxEditConstraint::MxEditConstraint(TForm* owner, bool saveOnExit)
-    : Owner(owner), SaveOnExit(saveOnExit) {}
+MxEditConstraint::MxEditConstraint(TForm* owner, bool saveOnExit) : Owner(owner), SaveOnExit(saveOnExit) {}
 
 MxEditConstraint::~MxEditConstraint() = default;
 
@@ -379,7 +399,8 @@ bool MxEditConstraint::CheckText(_EditConstraint_s& record, std::string& message
         const double value = LeadingDouble(text);
         if (value >= record.Min && value <= record.Max)
             return true;
-        message = Message(CM_NUMBER_RANGE, {{"[MIN]", FormatGeneral(record.Min)}, {"[MAX]", FormatGeneral(record.Max)}});
+        message =
+            Message(CM_NUMBER_RANGE, {{"[MIN]", FormatGeneral(record.Min)}, {"[MAX]", FormatGeneral(record.Max)}});
         return false;
     }
     case 'n': {
@@ -387,23 +408,25 @@ bool MxEditConstraint::CheckText(_EditConstraint_s& record, std::string& message
         const std::vector<uint64_t> numbers = DelimitedNumbers(text, record.Delimiter);
         const int count = static_cast<int>(numbers.size());
         if (record.MaxLength > 0 && (record.LengthFlags & LF_FIXED) && count != record.MaxLength) {
-            message = Message(CM_LIST_COUNT, {{"[DELIMITER]", delimiter}, {"[COUNT]", std::to_string(record.MaxLength)}});
+            message =
+                Message(CM_LIST_COUNT, {{"[DELIMITER]", delimiter}, {"[COUNT]", std::to_string(record.MaxLength)}});
             return false;
         }
         if (record.MaxLength > 0 && !(record.LengthFlags & LF_FIXED) && count > record.MaxLength) {
-            message =
-                Message(CM_LIST_MAX_COUNT, {{"[DELIMITER]", delimiter}, {"[MAXCOUNT]", std::to_string(record.MaxLength)}});
+            message = Message(CM_LIST_MAX_COUNT,
+                              {{"[DELIMITER]", delimiter}, {"[MAXCOUNT]", std::to_string(record.MaxLength)}});
             return false;
         }
         const uint64_t low = UnsignedBound(record.Min), high = UnsignedBound(record.Max);
         if (std::all_of(numbers.begin(), numbers.end(), [&](uint64_t n) { return n >= low && n <= high; }))
             return true;
-        message = Message(CM_LIST_RANGE, {{"[DELIMITER]", delimiter},
-                                          {"[MIN]", std::to_string(low)},
-                                          {"[MAX]", std::to_string(high)}});
+        message =
+            Message(CM_LIST_RANGE,
+                    {{"[DELIMITER]", delimiter}, {"[MIN]", std::to_string(low)}, {"[MAX]", std::to_string(high)}});
         return false;
     }
-    default: break;
+    default:
+        break;
     }
     struct AddressCheck {
         bool (*First)(TEdit*);

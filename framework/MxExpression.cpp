@@ -106,12 +106,18 @@ bool CompareOperands(std::string_view text) {
     };
     int order = operand(left).compare(operand(right));
     switch (op) {
-    case 0: return order != 0;
-    case 1: return order >= 0;
-    case 2: return order <= 0;
-    case 3: return order > 0;
-    case 4: return order < 0;
-    default: return order == 0;
+    case 0:
+        return order != 0;
+    case 1:
+        return order >= 0;
+    case 2:
+        return order <= 0;
+    case 3:
+        return order > 0;
+    case 4:
+        return order < 0;
+    default:
+        return order == 0;
     }
 }
 

@@ -200,7 +200,9 @@ Decoded DecodeBySyntax(const MxSNMPVarList& list, int k, const std::string& inst
     }
 }
 
-void AppendOctets(SubIds& ids, const std::vector<uint8_t>& octets) { ids.insert(ids.end(), octets.begin(), octets.end()); }
+void AppendOctets(SubIds& ids, const std::vector<uint8_t>& octets) {
+    ids.insert(ids.end(), octets.begin(), octets.end());
+}
 
 void AppendCounted(SubIds& ids, const std::vector<uint8_t>& octets, bool withLength) {
     if (withLength)

@@ -9,8 +9,7 @@ namespace {
 constexpr uint32_t ValueBufferSize = 4096;
 } // namespace
 
-std::string MxIni::ReadString(const std::string& section, const std::string& key,
-                              const std::string& deflt) const {
+std::string MxIni::ReadString(const std::string& section, const std::string& key, const std::string& deflt) const {
     std::vector<char> buffer(ValueBufferSize);
     uint32_t length = GetPrivateProfileStringA(section.c_str(), key.c_str(), deflt.c_str(), buffer.data(),
                                                ValueBufferSize, FileName.c_str());

@@ -8,8 +8,7 @@ public:
 
     // The value of the key, trimmed of blanks and control characters; the
     // default, untrimmed, when nothing was read.
-    std::string ReadString(const std::string& section, const std::string& key,
-                           const std::string& deflt) const;
+    std::string ReadString(const std::string& section, const std::string& key, const std::string& deflt) const;
 
     // Joins a directory and a name with one backslash (the platform turns it
     // into the native separator); an empty directory gives the name.

@@ -18,9 +18,12 @@ constexpr const char* CommonTexts[] = {
     " Please enter a hex string whose length is less than [MAXLEN]!",
     " Please enter a hex string whose length is [LEN]!",
     " Please enter a number between [MIN] and [MAX]!",
-    " Please enter a delimited number string with delimiter '[DELIMITER]'.\nHere,the count of the number is less than [MAXCOUNT]!",
-    " Please enter a delimited number string with delimiter '[DELIMITER]'.\nHere,the count of the number is equal to [COUNT]!",
-    " Please enter a delimited number string with delimiter '[DELIMITER]'.\nHere,each number is between [MIN] and [MAX]!",
+    " Please enter a delimited number string with delimiter '[DELIMITER]'.\nHere,the count of the number is less than "
+    "[MAXCOUNT]!",
+    " Please enter a delimited number string with delimiter '[DELIMITER]'.\nHere,the count of the number is equal to "
+    "[COUNT]!",
+    " Please enter a delimited number string with delimiter '[DELIMITER]'.\nHere,each number is between [MIN] and "
+    "[MAX]!",
     " Out of range at index of array or list!",
     " Destination buffer is undersize!",
     " The source to dncrypt is not encrypted!",
@@ -192,9 +195,7 @@ std::string MxMessageTable::operator[](std::size_t entry) const {
     return {};
 }
 
-std::size_t MxMessageTable::Count() const {
-    return Replaced.empty() ? BuiltIn.size() : Replaced.size();
-}
+std::size_t MxMessageTable::Count() const { return Replaced.empty() ? BuiltIn.size() : Replaced.size(); }
 
 void MxMessageTable::Replace(std::vector<std::string> texts) { Replaced = std::move(texts); }
 

@@ -35,8 +35,10 @@ bool KeepsEditsForNull(int32_t syntax) {
     case SYN_DATETIME:
     case SYN_BCDATETIME:
     case SYN_IPV6ADDRESS:
-    case SYN_INETADDRESS: return true;
-    default: return false;
+    case SYN_INETADDRESS:
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -46,17 +48,26 @@ std::size_t EditsNeeded(int32_t syntax, std::size_t bytes) {
     switch (syntax) {
     case SYN_BITSTR:
     case SYN_OCTETSTR:
-    case SYN_OPAQUE: return bytes;
-    case SYN_OBJECTID: return bytes / 4;
+    case SYN_OPAQUE:
+        return bytes;
+    case SYN_OBJECTID:
+        return bytes / 4;
     case SYN_IPADDRESS:
     case SYN_NSAPADDR:
-    case SYN_INETADDRESS: return 4;
-    case SYN_TIMETICKS: return 5;
-    case SYN_MACADDRESS: return 6;
-    case SYN_DATETIME: return 10;
-    case SYN_BCDATETIME: return 7;
-    case SYN_IPV6ADDRESS: return 16;
-    default: return 1;
+    case SYN_INETADDRESS:
+        return 4;
+    case SYN_TIMETICKS:
+        return 5;
+    case SYN_MACADDRESS:
+        return 6;
+    case SYN_DATETIME:
+        return 10;
+    case SYN_BCDATETIME:
+        return 7;
+    case SYN_IPV6ADDRESS:
+        return 16;
+    default:
+        return 1;
     }
 }
 
@@ -124,17 +135,16 @@ void ShowDateNumber(const std::vector<TEdit*>& edits, const OctetStr& octets) {
 
 std::string ReadDateNumber(const std::vector<TEdit*>& edits) {
     char text[64];
-    std::snprintf(text, sizeof text, "%04lld/%02lld/%02lld %02lld:%02lld:%02lld", static_cast<long long>(Number(edits[0])),
-                  static_cast<long long>(Number(edits[1])), static_cast<long long>(Number(edits[2])),
-                  static_cast<long long>(Number(edits[3])), static_cast<long long>(Number(edits[4])),
-                  static_cast<long long>(Number(edits[5])));
+    std::snprintf(text, sizeof text, "%04lld/%02lld/%02lld %02lld:%02lld:%02lld",
+                  static_cast<long long>(Number(edits[0])), static_cast<long long>(Number(edits[1])),
+                  static_cast<long long>(Number(edits[2])), static_cast<long long>(Number(edits[3])),
+                  static_cast<long long>(Number(edits[4])), static_cast<long long>(Number(edits[5])));
     return text;
 }
 
 } // namespace
 
-void ShowMultiEdits(const std::vector<TEdit*>& edits, int32_t syntax, const std::string& text,
-                    const OctetStr& octets) {
+void ShowMultiEdits(const std::vector<TEdit*>& edits, int32_t syntax, const std::string& text, const OctetStr& octets) {
     RequireEdits(edits, EditsNeeded(syntax, octets.len()), syntax);
     if (text == "(NULL)" && KeepsEditsForNull(syntax))
         return;
@@ -150,7 +160,8 @@ void ShowMultiEdits(const std::vector<TEdit*>& edits, int32_t syntax, const std:
         return;
     case SYN_IPADDRESS:
     case SYN_NSAPADDR:
-    case SYN_INETADDRESS: return ShowBytes({edits.begin(), edits.begin() + 4}, octets, true);
+    case SYN_INETADDRESS:
+        return ShowBytes({edits.begin(), edits.begin() + 4}, octets, true);
     case SYN_TIMETICKS: {
         const uint32_t ticks = LittleEndian32(octets);
         const uint32_t rest = ticks % TicksPerDay;
@@ -166,27 +177,35 @@ void ShowMultiEdits(const std::vector<TEdit*>& edits, int32_t syntax, const std:
         edits[9]->SetText(std::to_string(date.UtcMinutes));
         return;
     }
-    case SYN_BCDATETIME: return ShowDateNumber(edits, octets);
-    default: edits[0]->SetText(text);
+    case SYN_BCDATETIME:
+        return ShowDateNumber(edits, octets);
+    default:
+        edits[0]->SetText(text);
     }
 }
 
 std::string ReadMultiEdits(const std::vector<TEdit*>& edits, int32_t syntax) {
     // Byte strings and object identifiers take as many fields as there are edits.
-    const bool anyCount = syntax == SYN_BITSTR || syntax == SYN_OCTETSTR || syntax == SYN_OPAQUE || syntax == SYN_OBJECTID;
+    const bool anyCount =
+        syntax == SYN_BITSTR || syntax == SYN_OCTETSTR || syntax == SYN_OPAQUE || syntax == SYN_OBJECTID;
     RequireEdits(edits, anyCount ? 1 : EditsNeeded(syntax, 0), syntax);
     if (syntax == SYN_INETADDRESS && InetAsHex(edits))
         return HexOfEdits(edits, 16);
     switch (syntax) {
     case SYN_BITSTR:
     case SYN_OCTETSTR:
-    case SYN_OPAQUE: return HexOfEdits(edits, edits.size());
-    case SYN_MACADDRESS: return HexOfEdits(edits, 6);
-    case SYN_IPV6ADDRESS: return HexOfEdits(edits, 16);
-    case SYN_OBJECTID: return DecimalsOfEdits(edits, edits.size());
+    case SYN_OPAQUE:
+        return HexOfEdits(edits, edits.size());
+    case SYN_MACADDRESS:
+        return HexOfEdits(edits, 6);
+    case SYN_IPV6ADDRESS:
+        return HexOfEdits(edits, 16);
+    case SYN_OBJECTID:
+        return DecimalsOfEdits(edits, edits.size());
     case SYN_IPADDRESS:
     case SYN_NSAPADDR:
-    case SYN_INETADDRESS: return DecimalsOfEdits(edits, 4);
+    case SYN_INETADDRESS:
+        return DecimalsOfEdits(edits, 4);
     case SYN_TIMETICKS: {
         const auto ticks = static_cast<uint32_t>(Number(edits[0]) * TicksPerDay + Number(edits[1]) * TicksPerHour +
                                                  Number(edits[2]) * TicksPerMinute + Number(edits[3]) * TicksPerSecond +
@@ -205,7 +224,9 @@ std::string ReadMultiEdits(const std::vector<TEdit*>& edits, int32_t syntax) {
         date.UtcMinutes = static_cast<uint8_t>(Number(edits[9]));
         return date.ToText();
     }
-    case SYN_BCDATETIME: return ReadDateNumber(edits);
-    default: return edits[0]->Text();
+    case SYN_BCDATETIME:
+        return ReadDateNumber(edits);
+    default:
+        return edits[0]->Text();
     }
 }

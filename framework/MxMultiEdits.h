@@ -11,8 +11,7 @@ class TEdit;
 // date. Too few edits for the syntax raise framework error [22].
 
 // Shows the value (its text and its octets by the syntax) in the edits.
-void ShowMultiEdits(const std::vector<TEdit*>& edits, int32_t syntax, const std::string& text,
-                    const OctetStr& octets);
+void ShowMultiEdits(const std::vector<TEdit*>& edits, int32_t syntax, const std::string& text, const OctetStr& octets);
 
 // The value text that the edits hold together.
 std::string ReadMultiEdits(const std::vector<TEdit*>& edits, int32_t syntax);

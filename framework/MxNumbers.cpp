@@ -44,4 +44,3 @@ uint64_t DecimalCounter64(std::string_view text) {
     }
     return value;
 }
-

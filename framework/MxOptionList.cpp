@@ -58,9 +58,7 @@ int MxOptionList::IndexOfPrefix(std::string_view text, std::string MxOptionEntry
     return -1;
 }
 
-int MxOptionList::IndexOfText(std::string_view text) const {
-    return IndexOfPrefix(text, &MxOptionEntry::Text);
-}
+int MxOptionList::IndexOfText(std::string_view text) const { return IndexOfPrefix(text, &MxOptionEntry::Text); }
 
 int MxOptionList::IndexOfValue(std::string_view value) const {
     if (Kind == IntegerValues) {

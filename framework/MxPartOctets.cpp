@@ -35,15 +35,33 @@ struct PartShape {
 };
 
 constexpr PartShape PartShapes[] = {
-    {SYN_BOOLEAN, 4, 4},     {SYN_INTEGER, 4, 4},     {SYN_BITSTR, 0, RestOfValue},
-    {SYN_OCTETSTR, 0, RestOfValue}, {SYN_NULL, 0, 0},  {SYN_OBJECTID, 0, RestOfValue},
-    {SYN_IPADDRESS, 4, 4},   {SYN_COUNTER, 4, 4},     {SYN_GUAGE, 4, 4},
-    {SYN_TIMETICKS, 4, 4},   {SYN_OPAQUE, 0, RestOfValue}, {SYN_NSAPADDR, 4, 4},
-    {SYN_COUNTER64, 8, 8},   {SYN_UINTEGER, 4, 4},    {SYN_DOUBLE, 8, 8},
-    {SYN_MACADDRESS, 6, 6},  {SYN_DATETIME, 11, 11},  {SYN_BCDATETIME, 8, 8},
-    {SYN_DISPLAYSTR, 0, RestOfValue}, {SYN_IPV6ADDRESS, 16, 16}, {SYN_BITLIST, 0, RestOfValue},
-    {SYN_INETADDRESS, 4, 16}, {SYN_BOOL8, 0, 1},      {SYN_INT8, 0, 1},
-    {SYN_UINT8, 0, 1},       {SYN_BOOL16, 2, 2},      {SYN_INT16, 2, 2},
+    {SYN_BOOLEAN, 4, 4},
+    {SYN_INTEGER, 4, 4},
+    {SYN_BITSTR, 0, RestOfValue},
+    {SYN_OCTETSTR, 0, RestOfValue},
+    {SYN_NULL, 0, 0},
+    {SYN_OBJECTID, 0, RestOfValue},
+    {SYN_IPADDRESS, 4, 4},
+    {SYN_COUNTER, 4, 4},
+    {SYN_GUAGE, 4, 4},
+    {SYN_TIMETICKS, 4, 4},
+    {SYN_OPAQUE, 0, RestOfValue},
+    {SYN_NSAPADDR, 4, 4},
+    {SYN_COUNTER64, 8, 8},
+    {SYN_UINTEGER, 4, 4},
+    {SYN_DOUBLE, 8, 8},
+    {SYN_MACADDRESS, 6, 6},
+    {SYN_DATETIME, 11, 11},
+    {SYN_BCDATETIME, 8, 8},
+    {SYN_DISPLAYSTR, 0, RestOfValue},
+    {SYN_IPV6ADDRESS, 16, 16},
+    {SYN_BITLIST, 0, RestOfValue},
+    {SYN_INETADDRESS, 4, 16},
+    {SYN_BOOL8, 0, 1},
+    {SYN_INT8, 0, 1},
+    {SYN_UINT8, 0, 1},
+    {SYN_BOOL16, 2, 2},
+    {SYN_INT16, 2, 2},
     {SYN_UINT16, 2, 2},
 };
 
@@ -119,16 +137,22 @@ OctetStr MxSNMPRequest2Controls::TextToOctets(const std::string& text, int32_t s
     if (syntax == SYN_NULL || text == NullText)
         return OctetStr();
     switch (syntax) {
-    case SYN_BOOLEAN: return ToOctetStr(LittleEndian(text == "true", 4));
+    case SYN_BOOLEAN:
+        return ToOctetStr(LittleEndian(text == "true", 4));
     case SYN_INTEGER:
     case SYN_COUNTER:
     case SYN_GUAGE:
-    case SYN_UINTEGER: return ToOctetStr(LittleEndian(Decimal32(text), 4));
-    case SYN_OBJECTID: return ToOctetStr(ObjectIdBytes(text));
+    case SYN_UINTEGER:
+        return ToOctetStr(LittleEndian(Decimal32(text), 4));
+    case SYN_OBJECTID:
+        return ToOctetStr(ObjectIdBytes(text));
     case SYN_IPADDRESS:
-    case SYN_NSAPADDR: return ToOctetStr(DottedBytes(text));
-    case SYN_TIMETICKS: return ToOctetStr(LittleEndian(static_cast<unsigned long>(TimeTicks(text.c_str())), 4));
-    case SYN_COUNTER64: return ToOctetStr(LittleEndian(static_cast<uint64_t>(LeadingInteger(text)), 8));
+    case SYN_NSAPADDR:
+        return ToOctetStr(DottedBytes(text));
+    case SYN_TIMETICKS:
+        return ToOctetStr(LittleEndian(static_cast<unsigned long>(TimeTicks(text.c_str())), 4));
+    case SYN_COUNTER64:
+        return ToOctetStr(LittleEndian(static_cast<uint64_t>(LeadingInteger(text)), 8));
     case SYN_DOUBLE: {
         const auto bytes = DoubleToOctets(LeadingDouble(text));
         return OctetStr(bytes.data(), bytes.size());
@@ -141,16 +165,22 @@ OctetStr MxSNMPRequest2Controls::TextToOctets(const std::string& text, int32_t s
         const auto bytes = DoubleToOctets(ParseDateNumber(text).value_or(0.0));
         return OctetStr(bytes.data(), bytes.size());
     }
-    case SYN_DISPLAYSTR: return OctetStr(reinterpret_cast<const unsigned char*>(text.data()), text.size());
+    case SYN_DISPLAYSTR:
+        return OctetStr(reinterpret_cast<const unsigned char*>(text.data()), text.size());
     case SYN_INETADDRESS:
         return ToOctetStr(text.size() <= 16 ? DottedBytes(text) : HexToOctets(text));
-    case SYN_BOOL8: return ToOctetStr({static_cast<uint8_t>(text == "true")});
+    case SYN_BOOL8:
+        return ToOctetStr({static_cast<uint8_t>(text == "true")});
     case SYN_INT8:
-    case SYN_UINT8: return ToOctetStr({static_cast<uint8_t>(Decimal32(text))});
-    case SYN_BOOL16: return ToOctetStr(BigEndian16(text == "true"));
+    case SYN_UINT8:
+        return ToOctetStr({static_cast<uint8_t>(Decimal32(text))});
+    case SYN_BOOL16:
+        return ToOctetStr(BigEndian16(text == "true"));
     case SYN_INT16:
-    case SYN_UINT16: return ToOctetStr(BigEndian16(Decimal32(text) & 0xFFFF));
-    default: return ToOctetStr(HexToOctets(text)); // the hexadecimal syntaxes
+    case SYN_UINT16:
+        return ToOctetStr(BigEndian16(Decimal32(text) & 0xFFFF));
+    default:
+        return ToOctetStr(HexToOctets(text)); // the hexadecimal syntaxes
     }
 }
 
@@ -165,29 +195,47 @@ std::string MxSNMPRequest2Controls::OctetsToText(const OctetStr& octets, int32_t
     const auto word = [&octets](int count) { return ReadLittleEndian(octets, count); };
     const uint32_t word16 = static_cast<uint32_t>(octets[0]) << 8 | (octets.len() > 1 ? octets[1] : 0);
     switch (syntax) {
-    case SYN_BOOLEAN: return Truth(word(4) & 0xFFFFFFFF);
-    case SYN_INTEGER: return std::to_string(static_cast<int32_t>(word(4)));
+    case SYN_BOOLEAN:
+        return Truth(word(4) & 0xFFFFFFFF);
+    case SYN_INTEGER:
+        return std::to_string(static_cast<int32_t>(word(4)));
     case SYN_COUNTER:
     case SYN_GUAGE:
-    case SYN_UINTEGER: return std::to_string(static_cast<uint32_t>(word(4)));
-    case SYN_OBJECTID: return ObjectIdText(octets);
+    case SYN_UINTEGER:
+        return std::to_string(static_cast<uint32_t>(word(4)));
+    case SYN_OBJECTID:
+        return ObjectIdText(octets);
     case SYN_IPADDRESS:
-    case SYN_NSAPADDR: return DottedQuad(octets.data());
-    case SYN_TIMETICKS: return TimeTicks(static_cast<unsigned long>(word(4))).get_printable();
-    case SYN_COUNTER64: return Counter64(static_cast<unsigned long>(word(8))).get_printable();
-    case SYN_DOUBLE: return FormatGeneral(OctetsToDouble(octets.data(), 8));
-    case SYN_DATETIME: return MxDateTime::FromOctets(octets.data(), 11).ToText();
-    case SYN_BCDATETIME: return FormatDateNumber(OctetsToDouble(octets.data(), 8)).value_or("");
+    case SYN_NSAPADDR:
+        return DottedQuad(octets.data());
+    case SYN_TIMETICKS:
+        return TimeTicks(static_cast<unsigned long>(word(4))).get_printable();
+    case SYN_COUNTER64:
+        return Counter64(static_cast<unsigned long>(word(8))).get_printable();
+    case SYN_DOUBLE:
+        return FormatGeneral(OctetsToDouble(octets.data(), 8));
+    case SYN_DATETIME:
+        return MxDateTime::FromOctets(octets.data(), 11).ToText();
+    case SYN_BCDATETIME:
+        return FormatDateNumber(OctetsToDouble(octets.data(), 8)).value_or("");
     case SYN_DISPLAYSTR:
-        return std::string(reinterpret_cast<const char*>(octets.data()), strnlen(reinterpret_cast<const char*>(octets.data()), octets.len()));
-    case SYN_INETADDRESS: return octets.len() < 16 ? DottedQuad(octets.data()) : OctetsToHex(octets.data(), octets.len());
-    case SYN_BOOL8: return Truth(octets[0]);
-    case SYN_INT8: return std::to_string(static_cast<int8_t>(octets[0]));
-    case SYN_UINT8: return std::to_string(octets[0]);
-    case SYN_BOOL16: return Truth(word16);
+        return std::string(reinterpret_cast<const char*>(octets.data()),
+                           strnlen(reinterpret_cast<const char*>(octets.data()), octets.len()));
+    case SYN_INETADDRESS:
+        return octets.len() < 16 ? DottedQuad(octets.data()) : OctetsToHex(octets.data(), octets.len());
+    case SYN_BOOL8:
+        return Truth(octets[0]);
+    case SYN_INT8:
+        return std::to_string(static_cast<int8_t>(octets[0]));
+    case SYN_UINT8:
+        return std::to_string(octets[0]);
+    case SYN_BOOL16:
+        return Truth(word16);
     case SYN_INT16:
-    case SYN_UINT16: return std::to_string(word16);
-    default: return OctetsToHex(octets.data(), octets.len()); // the hexadecimal syntaxes
+    case SYN_UINT16:
+        return std::to_string(word16);
+    default:
+        return OctetsToHex(octets.data(), octets.len()); // the hexadecimal syntaxes
     }
 }
 

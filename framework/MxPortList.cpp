@@ -20,9 +20,7 @@ std::vector<uint8_t> PairsToBytes(std::string_view hex) {
     return bytes;
 }
 
-bool BitIsSet(const std::vector<uint8_t>& bytes, std::size_t bit) {
-    return (bytes[bit / 8] >> (7 - bit % 8)) & 1;
-}
+bool BitIsSet(const std::vector<uint8_t>& bytes, std::size_t bit) { return (bytes[bit / 8] >> (7 - bit % 8)) & 1; }
 
 void AppendRun(std::string& text, std::size_t firstPort, std::size_t lastPort) {
     if (!text.empty())
@@ -50,7 +48,8 @@ bool MarkToken(std::string_view token, std::vector<uint8_t>& bits, std::size_t b
     } else {
         std::size_t start = token.find_first_not_of('-');
         std::size_t split = start == std::string_view::npos ? std::string_view::npos : token.find('-', start);
-        std::string_view lower = start == std::string_view::npos ? std::string_view() : token.substr(start, split - start);
+        std::string_view lower =
+            start == std::string_view::npos ? std::string_view() : token.substr(start, split - start);
         std::string_view upper = split == std::string_view::npos ? std::string_view() : token.substr(split + 1);
         if (lower.empty() || upper.empty())
             return false;
@@ -98,7 +97,8 @@ bool RangesToBitList(std::string_view ranges, std::string_view templateHex, std:
         std::size_t start = 0;
         while (start <= ranges.size()) {
             std::size_t comma = ranges.find(',', start);
-            std::string_view token = ranges.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start);
+            std::string_view token =
+                ranges.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start);
             if (!token.empty() && !MarkToken(token, bits, bitCount))
                 return false;
             if (comma == std::string_view::npos)

@@ -5,13 +5,13 @@
 // The record of one failure or completion of a request. A new record is all
 // zero and empty.
 struct MxSNMPError {
-    int32_t Code = 0;          // 0 on success, else the framework's negative code
-    int32_t ErrorIndex = 0;    // error index of the agent's response
-    std::string Message;       // the text of the code
-    std::string AgentAddress;  // where the response came from
-    uint16_t AgentPort = 0;    // its UDP port
-    uint8_t Finished = 0;      // 1 when the read or walk ended with this completion
-    uint64_t ErrorCount = 0;   // the request's failure count including this one
+    int32_t Code = 0;         // 0 on success, else the framework's negative code
+    int32_t ErrorIndex = 0;   // error index of the agent's response
+    std::string Message;      // the text of the code
+    std::string AgentAddress; // where the response came from
+    uint16_t AgentPort = 0;   // its UDP port
+    uint8_t Finished = 0;     // 1 when the read or walk ended with this completion
+    uint64_t ErrorCount = 0;  // the request's failure count including this one
 };
 
 // Maps a status of the protocol library to the framework's code and text:

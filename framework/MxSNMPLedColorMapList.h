@@ -18,8 +18,8 @@ class MxSNMPLedColorMapList {
 public:
     static constexpr int32_t EndOfTable = -1;
 
-    MxSNMPLedColorMapList(const MxSNMPLedColorMap* table, uint8_t codeMask, uint8_t blinkMask,
-                          int32_t defaultColor, int32_t absentColor);
+    MxSNMPLedColorMapList(const MxSNMPLedColorMap* table, uint8_t codeMask, uint8_t blinkMask, int32_t defaultColor,
+                          int32_t absentColor);
 
     // Appends the entries before the end-of-table entry; nothing for a null table.
     void AddItems(const MxSNMPLedColorMap* table);

@@ -65,9 +65,8 @@ SnmpTarget& MxSNMPRequest::MakeTargets(UTarget& userTarget, CTarget& communityTa
         userTarget.set_security_name(Security.SecurityName.c_str());
         // A user the library refuses (an empty password for a protocol) would
         // leave it sending with whatever keys it held before: stop here.
-        const int status = usmAddUserName(Bytes(Security.SecurityName), Security.AuthProtocol,
-                                          Security.PrivProtocol, Bytes(Security.AuthPassword),
-                                          Bytes(Security.PrivPassword));
+        const int status = usmAddUserName(Bytes(Security.SecurityName), Security.AuthProtocol, Security.PrivProtocol,
+                                          Bytes(Security.AuthPassword), Bytes(Security.PrivPassword));
         if (status != SNMPv3_USM_OK)
             ThrowSnmpStatus(status);
         return userTarget;
@@ -105,11 +104,18 @@ void MxSNMPRequest::BuildPdu(int kind, Pdu& pdu) {
             continue;
         std::string oid;
         switch (type) {
-        case SVT_SV: oid = base + ".0"; break;
-        case MVT_SV: oid = base; break;
+        case SVT_SV:
+            oid = base + ".0";
+            break;
+        case MVT_SV:
+            oid = base;
+            break;
         case MVT_FMV:
-        case MVT_UMV: oid = base + "." + BuildInstance(); break;
-        default: ThrowFrameworkError(MXE_BAD_ITEM_TYPE);
+        case MVT_UMV:
+            oid = base + "." + BuildInstance();
+            break;
+        default:
+            ThrowFrameworkError(MXE_BAD_ITEM_TYPE);
         }
         Vb vb{Oid(oid.c_str())};
         vb.set_syntax(static_cast<unsigned long>(var->Syntax));
@@ -125,8 +131,7 @@ void MxSNMPRequest::BuildPdu(int kind, Pdu& pdu) {
         pdu += vb;
 }
 
-bool MxSNMPRequest::IsColumnEnd(const std::string& expected, const std::string& previous,
-                                const std::string& returned) {
+bool MxSNMPRequest::IsColumnEnd(const std::string& expected, const std::string& previous, const std::string& returned) {
     if (!VarList.IsTable())
         return false;
     if (!InColumn(expected, returned))

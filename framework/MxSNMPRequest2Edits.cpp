@@ -195,7 +195,8 @@ void MxSNMPRequest2Edits::OnControlChange(TObject* sender) {
     std::vector<TNotifyEvent> handlers;
     for (const auto& binding : Bindings)
         for (int i = 0; i < binding->ControlCount; ++i)
-            if (binding->Controls[static_cast<std::size_t>(i)] == sender && binding->SavedHandlers[static_cast<std::size_t>(i)])
+            if (binding->Controls[static_cast<std::size_t>(i)] == sender &&
+                binding->SavedHandlers[static_cast<std::size_t>(i)])
                 handlers.push_back(binding->SavedHandlers[static_cast<std::size_t>(i)]);
     for (const TNotifyEvent& handler : handlers) {
         handler(sender);

@@ -22,8 +22,8 @@ class TStaticText;
 // one or more controls.
 struct MxControlBinding {
     int32_t VarIndex = 0;
-    int32_t ByteOffset = 0;  // first byte of the part; 0 for whole values
-    int32_t PartSyntax = 0;  // syntax of the part; the variable's own for whole values
+    int32_t ByteOffset = 0; // first byte of the part; 0 for whole values
+    int32_t PartSyntax = 0; // syntax of the part; the variable's own for whole values
     const MxOptionList* OptionList = nullptr;
     int32_t ControlCount = 0;
     // One per control when the controls stand for bits; bit n is bit

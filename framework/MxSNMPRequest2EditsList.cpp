@@ -54,9 +54,8 @@ void MxSNMPRequest2Edits::AddListRow() {
     bool first = true;
     for (int var : ColumnOrder()) {
         const MxSNMPVarDef* def = Request.VarList.GetVar(var);
-        const std::string cell = def->Syntax == SYN_BITLIST && *def->Value != NotDone
-                                     ? BitListToRanges(*def->Value, true)
-                                     : *def->Value;
+        const std::string cell =
+            def->Syntax == SYN_BITLIST && *def->Value != NotDone ? BitListToRanges(*def->Value, true) : *def->Value;
         if (first)
             item->SetCaption(cell);
         else
@@ -72,7 +71,7 @@ void MxSNMPRequest2Edits::ReadSelectedRow() {
     int column = 0;
     for (int var : ColumnOrder()) {
         const int sub = column - 1;
-        const std::string cell = column == 0                         ? item->Caption()
+        const std::string cell = column == 0                       ? item->Caption()
                                  : sub < item->SubItems()->Count() ? item->SubItems()->Get(sub)
                                                                    : std::string();
         ++column;

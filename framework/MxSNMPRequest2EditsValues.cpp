@@ -54,9 +54,7 @@ void CopyPart(OctetStr& whole, const OctetStr& part, int offset) {
         whole[offset + i] = part[i];
 }
 
-std::string ValueOf(const MxSNMPVarDef& var) {
-    return var.Options ? var.Options->TextToValue(*var.Value) : *var.Value;
-}
+std::string ValueOf(const MxSNMPVarDef& var) { return var.Options ? var.Options->TextToValue(*var.Value) : *var.Value; }
 
 } // namespace
 
@@ -139,8 +137,7 @@ void MxSNMPRequest2Edits::ReadVariable(int var) {
     // A column the walk did not deliver for this row starts empty and stays
     // unread unless a control gives it a value.
     const bool notDone = *def.Value == NotDone;
-    OctetStr octets =
-        def.Syntax == SYN_DISPLAYSTR || notDone ? OctetStr() : TextToOctets(ValueOf(def), def.Syntax);
+    OctetStr octets = def.Syntax == SYN_DISPLAYSTR || notDone ? OctetStr() : TextToOctets(ValueOf(def), def.Syntax);
     bool contributed = false;
     for (const auto& binding : Bindings)
         if (binding->VarIndex == var)

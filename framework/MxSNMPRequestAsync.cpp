@@ -33,8 +33,8 @@ void SplitAgentAddress(SnmpTarget& target, MxSNMPError& error) {
 
 } // namespace
 
-void MxSNMPRequest::SendAsync(bool& ok, int operation, Pdu& pdu, SnmpTarget& target,
-                              MxSNMPRequestCompletion completion, void* userData, bool processResponse) {
+void MxSNMPRequest::SendAsync(bool& ok, int operation, Pdu& pdu, SnmpTarget& target, MxSNMPRequestCompletion completion,
+                              void* userData, bool processResponse) {
     auto context = std::make_unique<MxAsyncContext>();
     context->Handler = &MxSNMPRequest::OnAsyncResponse;
     context->Request = this;
@@ -48,9 +48,15 @@ void MxSNMPRequest::SendAsync(bool& ok, int operation, Pdu& pdu, SnmpTarget& tar
     int status = SNMP_STATUS_FAILED;
     if (GlobalSession) {
         switch (operation) {
-        case PDU_GET: status = GlobalSession->get(pdu, target, SnmpCallbackTrampoline, context.get()); break;
-        case PDU_GETNEXT: status = GlobalSession->get_next(pdu, target, SnmpCallbackTrampoline, context.get()); break;
-        default: status = GlobalSession->set(pdu, target, SnmpCallbackTrampoline, context.get()); break;
+        case PDU_GET:
+            status = GlobalSession->get(pdu, target, SnmpCallbackTrampoline, context.get());
+            break;
+        case PDU_GETNEXT:
+            status = GlobalSession->get_next(pdu, target, SnmpCallbackTrampoline, context.get());
+            break;
+        default:
+            status = GlobalSession->set(pdu, target, SnmpCallbackTrampoline, context.get());
+            break;
         }
     }
     if (status != SNMP_STATUS_SUCCESS) {

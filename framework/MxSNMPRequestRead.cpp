@@ -31,10 +31,13 @@ bool LessOid(const std::string& a, const std::string& b) { return Oid(a.c_str())
 
 int MxSNMPRequest::ChooseReadOperation(bool& ok) {
     switch (VarList.ItemType) {
-    case SVT_SV: return PDU_GET;
-    case MVT_SV: return UseGetNext ? PDU_GETNEXT : PDU_GET;
+    case SVT_SV:
+        return PDU_GET;
+    case MVT_SV:
+        return UseGetNext ? PDU_GETNEXT : PDU_GET;
     case MVT_FMV:
-    case MVT_UMV: return PDU_GETNEXT;
+    case MVT_UMV:
+        return PDU_GETNEXT;
     default:
         ok = false;
         ReportFailure(-500 - MXE_BAD_ITEM_TYPE, FrameworkMessages[MXE_BAD_ITEM_TYPE]);
@@ -113,8 +116,8 @@ MxSNMPRequest::Reply MxSNMPRequest::ProcessResponse(int32_t& code, std::string& 
     return table ? Reply::TableRow : Reply::Values;
 }
 
-SnmpTarget* MxSNMPRequest::PrepareRead(bool& ok, bool first, UTarget& userTarget, CTarget& communityTarget,
-                                       Pdu& pdu, int& operation) {
+SnmpTarget* MxSNMPRequest::PrepareRead(bool& ok, bool first, UTarget& userTarget, CTarget& communityTarget, Pdu& pdu,
+                                       int& operation) {
     ok = Active != 0;
     if (!ok)
         return nullptr;
@@ -132,7 +135,7 @@ bool MxSNMPRequest::Read(bool& ok, bool first) {
     SnmpTarget* target = PrepareRead(ok, first, userTarget, communityTarget, pdu, operation);
     if (!target)
         return false;
-    const int status = !GlobalSession               ? SNMP_STATUS_FAILED
+    const int status = !GlobalSession             ? SNMP_STATUS_FAILED
                        : operation == PDU_GETNEXT ? GlobalSession->get_next(pdu, *target)
                                                   : GlobalSession->get(pdu, *target);
     int32_t code = 0;

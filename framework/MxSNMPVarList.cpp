@@ -7,11 +7,8 @@
 // A row copy: the definition whose texts point into the owned strings.
 struct MxSNMPVarList::Row {
     explicit Row(const MxSNMPVarDef& source)
-        : Oid(Copy(source.Oid)),
-          Name(Copy(source.Name)),
-          GetExpression(Copy(source.GetExpression)),
-          SetExpression(Copy(source.SetExpression)),
-          Remark(Copy(source.Remark)),
+        : Oid(Copy(source.Oid)), Name(Copy(source.Name)), GetExpression(Copy(source.GetExpression)),
+          SetExpression(Copy(source.SetExpression)), Remark(Copy(source.Remark)),
           Value(source.Value ? *source.Value : std::string()),
           LastOid(source.LastOid ? *source.LastOid : std::string()) {
         Def.Syntax = source.Syntax;

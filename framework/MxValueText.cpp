@@ -39,9 +39,7 @@ template <class Value> Value ValueOf(const Vb& vb) {
     return value;
 }
 
-std::string DateNumberText(double number) {
-    return FormatDateNumber(number).value_or(FormatGeneral(number));
-}
+std::string DateNumberText(double number) { return FormatDateNumber(number).value_or(FormatGeneral(number)); }
 
 // The text form of the binding by syntax, before the empty-value rule and
 // the option list.
@@ -159,8 +157,8 @@ void BuildVb(const MxSNMPVarDef& var, Vb& vb) {
         vb.set_null();
         break;
     case SYN_INTEGER:
-        vb.set_value(static_cast<long>(DecimalInRange(t, std::numeric_limits<int32_t>::min(),
-                                                     std::numeric_limits<int32_t>::max())));
+        vb.set_value(static_cast<long>(
+            DecimalInRange(t, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max())));
         break;
     case SYN_COUNTER:
     case SYN_GUAGE:

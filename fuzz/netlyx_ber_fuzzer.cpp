@@ -43,8 +43,7 @@ void integers(const unsigned char* data, int32_t size) {
     check(end != nullptr);
     int32_t again_remaining = static_cast<int32_t>(end - out);
     counter64 again;
-    check(asn_parse_unsigned_int64(out, &again_remaining, &tag, &again) && again.high == c.high &&
-          again.low == c.low);
+    check(asn_parse_unsigned_int64(out, &again_remaining, &tag, &again) && again.high == c.high && again.low == c.low);
   }
 }
 

@@ -51,8 +51,9 @@ UsmBytes secured(const User& user, const uint8_t* scoped, size_t size) {
   V3Writer content;
   content.appendInt(77);
   content.appendInt(MP_MAX_MESSAGE_SIZE);
-  const unsigned char flags = static_cast<unsigned char>(
-      0x04 | (user.level == SNMP_SECURITY_LEVEL_AUTH_PRIV ? 3 : user.level == SNMP_SECURITY_LEVEL_AUTH_NOPRIV ? 1 : 0));
+  const unsigned char flags = static_cast<unsigned char>(0x04 | (user.level == SNMP_SECURITY_LEVEL_AUTH_PRIV     ? 3
+                                                                 : user.level == SNMP_SECURITY_LEVEL_AUTH_NOPRIV ? 1
+                                                                                                                 : 0));
   content.appendString(&flags, 1);
   content.appendInt(SNMP_SECURITY_MODEL_USM);
   V3Writer global;
@@ -82,8 +83,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   OctetStr engine, name, contextEngine, context;
   long level = 0, model = 0;
   snmp_version version = version1;
-  const int status = mpSnmpParse(pdu, message.data(), static_cast<int32_t>(message.size()), engine, name,
-                                 contextEngine, context, level, model, version, UdpAddress());
+  const int status = mpSnmpParse(pdu, message.data(), static_cast<int32_t>(message.size()), engine, name, contextEngine,
+                                 context, level, model, version, UdpAddress());
   if (status == SNMPV3_MP_OK) mpDeleteCacheEntry(static_cast<uint32_t>(pdu->reqid));
   snmp_free_pdu(pdu);
   if (mpGetCacheEntryCount() > 1000) std::abort();

@@ -25,30 +25,33 @@ rowstatus 1.3.6.1.4.1.64223.99.2.1.6 require=3
 )";
 
 struct Setup {
-    Setup()
-        : data(load()), store(data), engine(std::string("\x80\x00\xFA\xDF\x04kswsim", 11), 1, users()),
-          log(""), agent(store, faults, engine, log, {"quiver", "lantern"}) {}
-    static MibData load() {
-        MibData loaded;
-        parseDataText(kData, "fuzz.data", loaded);
-        return loaded;
-    }
-    static std::vector<UsmUser> users() {
-        return {parseUserSpec("plain:none::none:"), parseUserSpec("md5des:md5:authpass1:des:privpass1"),
-                parseUserSpec("shaidea:sha:authpass2:idea:privpass2")};
-    }
-    MibData data;
-    MibStore store;
-    Faults faults;
-    V3Engine engine;
-    RequestLog log;
-    Agent agent;
+  Setup()
+      : data(load()),
+        store(data),
+        engine(std::string("\x80\x00\xFA\xDF\x04kswsim", 11), 1, users()),
+        log(""),
+        agent(store, faults, engine, log, {"quiver", "lantern"}) {}
+  static MibData load() {
+    MibData loaded;
+    parseDataText(kData, "fuzz.data", loaded);
+    return loaded;
+  }
+  static std::vector<UsmUser> users() {
+    return {parseUserSpec("plain:none::none:"), parseUserSpec("md5des:md5:authpass1:des:privpass1"),
+            parseUserSpec("shaidea:sha:authpass2:idea:privpass2")};
+  }
+  MibData data;
+  MibStore store;
+  Faults faults;
+  V3Engine engine;
+  RequestLog log;
+  Agent agent;
 };
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static Setup setup;
-    setup.agent.handle(Bytes(data, data + size), "fuzzer");
-    return 0;
+  static Setup setup;
+  setup.agent.handle(Bytes(data, data + size), "fuzzer");
+  return 0;
 }

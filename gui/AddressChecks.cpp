@@ -61,8 +61,8 @@ bool IsDottedQuadAsTyped(std::string_view text) {
     }
 }
 
-bool IsValidDottedQuad(TControl* control) { return Passes(IsDottedQuadAsTyped(control->Text()), "Please input a valid IP"); }
-
-bool IsValidIPv6Text(TControl* control) {
-    return Passes(IsIPv6HexText(control->Text()), "Invalid Ipv6 Address value");
+bool IsValidDottedQuad(TControl* control) {
+    return Passes(IsDottedQuadAsTyped(control->Text()), "Please input a valid IP");
 }
+
+bool IsValidIPv6Text(TControl* control) { return Passes(IsIPv6HexText(control->Text()), "Invalid Ipv6 Address value"); }

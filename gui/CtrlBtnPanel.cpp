@@ -13,10 +13,14 @@ struct ButtonPicture {
 
 // In the order the pictures are looked for.
 constexpr ButtonPicture Pictures[] = {
-    {&TCtrlBtnPanel::RefreshBtn, "Get.bmp"},        {&TCtrlBtnPanel::EditBtn, "Set.bmp"},
-    {&TCtrlBtnPanel::SetCheckedBtn, "SetCheck.bmp"}, {&TCtrlBtnPanel::AddBtn, "Add.bmp"},
-    {&TCtrlBtnPanel::DeleteBtn, "Delete.bmp"},       {&TCtrlBtnPanel::CheckAllBtn, "SelectAll.bmp"},
-    {&TCtrlBtnPanel::ClearChecksBtn, "SelectNone.bmp"}, {&TCtrlBtnPanel::CloseBtn, "Close.bmp"},
+    {&TCtrlBtnPanel::RefreshBtn, "Get.bmp"},
+    {&TCtrlBtnPanel::EditBtn, "Set.bmp"},
+    {&TCtrlBtnPanel::SetCheckedBtn, "SetCheck.bmp"},
+    {&TCtrlBtnPanel::AddBtn, "Add.bmp"},
+    {&TCtrlBtnPanel::DeleteBtn, "Delete.bmp"},
+    {&TCtrlBtnPanel::CheckAllBtn, "SelectAll.bmp"},
+    {&TCtrlBtnPanel::ClearChecksBtn, "SelectNone.bmp"},
+    {&TCtrlBtnPanel::CloseBtn, "Close.bmp"},
     {&TCtrlBtnPanel::StopBtn, "Stop.bmp"},
 };
 
@@ -49,8 +53,8 @@ TCtrlBtnPanel::TCtrlBtnPanel(TComponent* owner) : TPanel(owner) {
     Spacer = new TLabel(this);
     Spacer->SetParent(this);
     Spacer->Hide();
-    LayoutList = {Counter, SamplesLabel, RefreshBtn,     EditBtn, SetCheckedBtn, AddBtn,
-                  DeleteBtn, CheckAllBtn, ClearChecksBtn, StopBtn, CloseBtn,      Spacer};
+    LayoutList = {Counter,   SamplesLabel, RefreshBtn,     EditBtn, SetCheckedBtn, AddBtn,
+                  DeleteBtn, CheckAllBtn,  ClearChecksBtn, StopBtn, CloseBtn,      Spacer};
     LoadPictures();
     AddBtn->Hide();
     DeleteBtn->Hide();

@@ -265,9 +265,8 @@ int TEditsPanel::CountCheckedVars() const {
 void TEditsPanel::ArrangeCtrlBtn(TCtrlBtnPanel* column) {
     if (!EditCtrl)
         throw Exception("TEditsPanel:ArrangeCtrlBtn - EditCtrl is NULL!");
-    for (TControl* shown : std::initializer_list<TControl*>{column->RefreshBtn, column->SetCheckedBtn,
-                                                            column->CheckAllBtn, column->ClearChecksBtn,
-                                                            column->CloseBtn})
+    for (TControl* shown : std::initializer_list<TControl*>{
+             column->RefreshBtn, column->SetCheckedBtn, column->CheckAllBtn, column->ClearChecksBtn, column->CloseBtn})
         shown->Show();
     for (TControl* hidden : std::initializer_list<TControl*>{column->SamplesLabel, column->Counter, column->EditBtn,
                                                              column->AddBtn, column->DeleteBtn, column->StopBtn})

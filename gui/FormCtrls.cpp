@@ -13,8 +13,8 @@ void SetFormCtrlsEnabled(TComponent* owner, bool edits, bool lists, bool checks,
     const TColor colour = enabled ? clWindow : clBtnFace;
     ForEachOwned(owner, [&](TComponent* component) {
         auto* control = dynamic_cast<TControl*>(component);
-        const bool selected = (edits && dynamic_cast<TEdit*>(component)) ||
-                              (lists && dynamic_cast<TComboBox*>(component));
+        const bool selected =
+            (edits && dynamic_cast<TEdit*>(component)) || (lists && dynamic_cast<TComboBox*>(component));
         if (selected) {
             control->SetEnabled(enabled);
             control->SetColor(colour);

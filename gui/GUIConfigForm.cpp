@@ -114,9 +114,8 @@ TSNMPEditorPanel* TConfigForm::AddEditorPage(const std::string& caption, MxSNMPR
     return panel;
 }
 
-TSNMPListViewPanel* TConfigForm::AddListViewPage(const std::string& caption, MxSNMPRequest2Edits* binder,
-                                                 int addIndex, const char* addValue, int deleteIndex,
-                                                 const char* deleteValue) {
+TSNMPListViewPanel* TConfigForm::AddListViewPage(const std::string& caption, MxSNMPRequest2Edits* binder, int addIndex,
+                                                 const char* addValue, int deleteIndex, const char* deleteValue) {
     RequireType(PagesType, "Can not add listview page to a none-page pannel!");
     TTabSheet* sheet = NewSheet(caption);
     Pages->SetAlign(alNone);

@@ -35,10 +35,9 @@ template <class Window, auto... Arguments> Window* MakeWindow(TComponent* owner,
 // after its owner: LocalWindow<TLoginMethodListForm, 1>() makes
 // new TLoginMethodListForm(owner, 1).
 template <class Window, auto... Arguments> constexpr WindowMaker LocalWindow() {
-    return {[](TComponent* owner, MainServices& main) -> TForm* {
-                return MakeWindow<Window, Arguments...>(owner, main);
-            },
-            nullptr};
+    return {
+        [](TComponent* owner, MainServices& main) -> TForm* { return MakeWindow<Window, Arguments...>(owner, main); },
+        nullptr};
 }
 
 // A window kept in its unit's form variable while it is shown, made with

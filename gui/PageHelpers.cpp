@@ -41,9 +41,7 @@ void ReleaseBindersAndPickers(const std::vector<MxSNMPRequest2Controls*>& binder
 
 namespace {
 
-bool HasSelectedRow(const MxSNMPRequest2Edits* binder) {
-    return binder->ListView && binder->ListView->Selected();
-}
+bool HasSelectedRow(const MxSNMPRequest2Edits* binder) { return binder->ListView && binder->ListView->Selected(); }
 
 } // namespace
 

@@ -23,8 +23,7 @@ constexpr int EditWidth = 160;
 
 } // namespace
 
-TPortListTableForm::TPortListTableForm(TComponent* owner, const PortListTableDescriptor& descriptor,
-                                       MainServices& main)
+TPortListTableForm::TPortListTableForm(TComponent* owner, const PortListTableDescriptor& descriptor, MainServices& main)
     : TBasicForm(owner, descriptor.Width, descriptor.Height), Descriptor(descriptor) {
     BuildControls(main);
     OnCloseQuery = BindMethod(this, &TPortListTableForm::FormCloseQuery);
@@ -115,7 +114,8 @@ void TPortListTableForm::BuildControls(MainServices& main) {
     const auto next = [&top] { return std::exchange(top, top + ButtonHeight + ButtonGap); };
     RefreshBtn = NewButton("Refresh", next(), &TPortListTableForm::RefreshBtnClick);
     AddBtn = NewButton("Add", Descriptor.AddStages.empty() ? top : next(), &TPortListTableForm::AddBtnClick);
-    SetBtn = NewButton(Descriptor.SetCaption, Descriptor.SetStages.empty() ? top : next(), &TPortListTableForm::SetBtnClick);
+    SetBtn =
+        NewButton(Descriptor.SetCaption, Descriptor.SetStages.empty() ? top : next(), &TPortListTableForm::SetBtnClick);
     DeleteBtn = NewButton("Delete", Descriptor.DeleteStatus ? next() : top, &TPortListTableForm::DeleteBtnClick);
     StopBtn = NewButton("Stop", Descriptor.StopButton ? next() : top, &TPortListTableForm::StopBtnClick);
     CloseBtn = NewButton("Close", next(), &TPortListTableForm::CloseBtnClick);

@@ -47,8 +47,7 @@ void HostFormInUnitTab(TStackingPortUitForm* picker, TTabSheet* sheet, MainServi
     HostPicker(picker, sheet, BoxesPerRow, main);
 }
 
-void AddUnitTabPage(const std::string& caption, TStackingPortUitForm* picker, TPageControl* pages,
-                    MainServices& main) {
+void AddUnitTabPage(const std::string& caption, TStackingPortUitForm* picker, TPageControl* pages, MainServices& main) {
     auto* sheet = new TTabSheet(pages);
     sheet->SetPageControl(pages);
     sheet->SetCaption(caption);

@@ -28,5 +28,4 @@ void HostFormInUnitTab(TStackingPortUitForm* picker, TTabSheet* sheet, MainServi
 // A new tab sheet of the page control, captioned `caption`, hosting the
 // picker; the page control keeps showing its active page (the first one
 // added).
-void AddUnitTabPage(const std::string& caption, TStackingPortUitForm* picker, TPageControl* pages,
-                    MainServices& main);
+void AddUnitTabPage(const std::string& caption, TStackingPortUitForm* picker, TPageControl* pages, MainServices& main);

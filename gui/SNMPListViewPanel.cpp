@@ -117,7 +117,7 @@ void TSNMPListViewPanel::ListViewMouseMove(TObject*, TShiftState, int x, int y) 
     std::string hint;
     for (int c = 0; c < columns->Count(); ++c) {
         const std::string& caption = columns->Items(c)->Caption();
-        const std::string cell = c == 0 ? item->Caption()
+        const std::string cell = c == 0                              ? item->Caption()
                                  : c - 1 < item->SubItems()->Count() ? item->SubItems()->Get(c - 1)
                                                                      : std::string();
         hint += caption + std::string(longest - caption.size(), '\t') + "  " + cell + "\n";

@@ -77,8 +77,8 @@ void TStackingPortUitForm::CreatePortBoxes(TWinControl* parent, int count, int, 
     }
 }
 
-void TStackingPortUitForm::EnableUnit(const std::string& unitText, const std::string& model, int, int usablePorts,
-                                      int, bool stacking) {
+void TStackingPortUitForm::EnableUnit(const std::string& unitText, const std::string& model, int, int usablePorts, int,
+                                      bool stacking) {
     const int unit = ParseInt32(unitText).value_or(0);
     if (!UnitSheets || unit < 1 || unit > static_cast<int>(UnitSheets->size()))
         return;

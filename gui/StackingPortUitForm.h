@@ -28,8 +28,8 @@ public:
     // Shows the unit's tab, captioned with the model, when the stack is
     // stacking, otherwise its sheet without a tab; then its usable ports. A
     // unit text that is not a unit number leaves everything as it was.
-    void EnableUnit(const std::string& unitText, const std::string& model, int startPort, int usablePorts,
-                    int perRow, bool stacking);
+    void EnableUnit(const std::string& unitText, const std::string& model, int startPort, int usablePorts, int perRow,
+                    bool stacking);
     void CreatePortBoxes(TWinControl* parent, int count, int firstPort, int perRow);
 
     void UncheckAllPorts();

@@ -56,8 +56,10 @@ bool could_be_host_name(const char* text) {
   bool has_letter = false;
   for (const char* p = text; *p; ++p) {
     const auto c = static_cast<unsigned char>(*p);
-    if (std::isalpha(c) || c == '-' || c == '_') has_letter = true;
-    else if (!std::isdigit(c) && c != '.') return false;
+    if (std::isalpha(c) || c == '-' || c == '_')
+      has_letter = true;
+    else if (!std::isdigit(c) && c != '.')
+      return false;
   }
   return has_letter;
 }
@@ -131,9 +133,7 @@ IpAddress::IpAddress() {
   format_output();
 }
 
-IpAddress::IpAddress(const char* text) : IpAddress() {
-  take_text(text);
-}
+IpAddress::IpAddress(const char* text) : IpAddress() { take_text(text); }
 
 IpAddress::IpAddress(const IpAddress& other)
     : Address(other), friendly_name_(other.friendly_name_), friendly_status_(other.friendly_status_) {
@@ -229,9 +229,9 @@ bool IpAddress::parse_address(const char* text) {
 }
 
 void IpAddress::format_output() {
-  output_ = valid() ? format("%d.%d.%d.%d", address_buffer_[0], address_buffer_[1], address_buffer_[2],
-                             address_buffer_[3])
-                    : "";
+  output_ = valid()
+                ? format("%d.%d.%d.%d", address_buffer_[0], address_buffer_[1], address_buffer_[2], address_buffer_[3])
+                : "";
 }
 
 int IpAddress::addr_to_friendly() {
@@ -271,9 +271,7 @@ UdpAddress::UdpAddress() {
   format_output();
 }
 
-UdpAddress::UdpAddress(const char* text) : UdpAddress() {
-  take_text(text);
-}
+UdpAddress::UdpAddress(const char* text) : UdpAddress() { take_text(text); }
 
 UdpAddress::UdpAddress(const UdpAddress& other) : IpAddress(other) { format_output(); }
 
@@ -359,9 +357,7 @@ IpxAddress::IpxAddress() {
   format_output();
 }
 
-IpxAddress::IpxAddress(const char* text) : IpxAddress() {
-  take_text(text);
-}
+IpxAddress::IpxAddress(const char* text) : IpxAddress() { take_text(text); }
 
 IpxAddress::IpxAddress(const IpxAddress& other) : Address(other) { format_output(); }
 
@@ -427,9 +423,7 @@ IpxSockAddress::IpxSockAddress() {
   format_output();
 }
 
-IpxSockAddress::IpxSockAddress(const char* text) : IpxSockAddress() {
-  take_text(text);
-}
+IpxSockAddress::IpxSockAddress(const char* text) : IpxSockAddress() { take_text(text); }
 
 IpxSockAddress::IpxSockAddress(const IpxSockAddress& other) : IpxAddress(other) { format_output(); }
 
@@ -505,9 +499,7 @@ MacAddress::MacAddress() {
   format_output();
 }
 
-MacAddress::MacAddress(const char* text) : MacAddress() {
-  take_text(text);
-}
+MacAddress::MacAddress(const char* text) : MacAddress() { take_text(text); }
 
 MacAddress::MacAddress(const MacAddress& other) : Address(other) { format_output(); }
 
@@ -603,11 +595,20 @@ SnmpSyntax& GenAddress::operator=(const SnmpSyntax& other) {
   if (other.get_syntax() != SMI_OCTETS) return *this;
   Address* made = nullptr;
   switch (other.smival().value.octets.len) {
-    case kUdpLength: made = new UdpAddress; break;
-    case kIpLength: made = new IpAddress; break;
-    case kIpxLength: made = new IpxAddress; break;
-    case kIpxSockLength: made = new IpxSockAddress; break;
-    default: return *this;
+    case kUdpLength:
+      made = new UdpAddress;
+      break;
+    case kIpLength:
+      made = new IpAddress;
+      break;
+    case kIpxLength:
+      made = new IpxAddress;
+      break;
+    case kIpxSockLength:
+      made = new IpxSockAddress;
+      break;
+    default:
+      return *this;
   }
   *static_cast<SnmpSyntax*>(made) = other;
   hold(made);

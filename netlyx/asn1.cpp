@@ -71,8 +71,8 @@ int minimal_signed_size(uint64_t value, int size) {
   return size;
 }
 
-unsigned char* build_big_endian(unsigned char* data, int32_t* remaining, unsigned char type, uint64_t value,
-                                int size, bool leading_zero) {
+unsigned char* build_big_endian(unsigned char* data, int32_t* remaining, unsigned char type, uint64_t value, int size,
+                                bool leading_zero) {
   unsigned char bytes[9];
   int n = 0;
   if (leading_zero) bytes[n++] = 0;
@@ -251,8 +251,7 @@ unsigned char* asn_build_sequence(unsigned char* data, int32_t* remaining, unsig
   return data + 4;
 }
 
-const unsigned char* asn_parse_int(const unsigned char* data, int32_t* remaining, unsigned char* type,
-                                   int32_t* value) {
+const unsigned char* asn_parse_int(const unsigned char* data, int32_t* remaining, unsigned char* type, int32_t* value) {
   const unsigned char* content;
   int32_t length;
   const unsigned char* end = parse_element(data, remaining, type, &content, &length);
@@ -308,8 +307,7 @@ const unsigned char* asn_parse_unsigned_int64(const unsigned char* data, int32_t
   return end;
 }
 
-unsigned char* asn_build_unsigned_int64(unsigned char* data, int32_t* remaining, unsigned char type,
-                                        counter64 value) {
+unsigned char* asn_build_unsigned_int64(unsigned char* data, int32_t* remaining, unsigned char type, counter64 value) {
   const uint64_t v = (static_cast<uint64_t>(value.high) << 32) | value.low;
   if (value.high & 0x80000000u) return build_big_endian(data, remaining, type, v, 8, true);
   return build_big_endian(data, remaining, type, v, minimal_signed_size(v, 8), false);
@@ -326,8 +324,8 @@ const unsigned char* asn_parse_string(const unsigned char* data, int32_t* remain
   return end;
 }
 
-unsigned char* asn_build_string(unsigned char* data, int32_t* remaining, unsigned char type,
-                                const unsigned char* bytes, int32_t length) {
+unsigned char* asn_build_string(unsigned char* data, int32_t* remaining, unsigned char type, const unsigned char* bytes,
+                                int32_t length) {
   return build_element(data, remaining, type, bytes, length);
 }
 
@@ -593,8 +591,9 @@ unsigned char* snmp_build_pdu(snmp_pdu* pdu, unsigned char* out, int32_t* remain
   unsigned char* fp = fields;
   if (pdu->command == 164) {
     fp = asn_build_objid(fp, &field_room, BER_OBJECT_ID, pdu->enterprise, pdu->enterprise_length);
-    if (fp) fp = asn_build_string(fp, &field_room, agent_addr_tag,
-                                  reinterpret_cast<const unsigned char*>(&pdu->agent_addr.sin_addr), 4);
+    if (fp)
+      fp = asn_build_string(fp, &field_room, agent_addr_tag,
+                            reinterpret_cast<const unsigned char*>(&pdu->agent_addr.sin_addr), 4);
     if (fp) fp = asn_build_int(fp, &field_room, BER_INTEGER, pdu->trap_type);
     if (fp) fp = asn_build_int(fp, &field_room, BER_INTEGER, pdu->specific_type);
     if (fp) fp = asn_build_unsigned_int(fp, &field_room, BER_TIMETICKS, pdu->time);
@@ -666,8 +665,8 @@ int snmp_parse_pdu(snmp_pdu* pdu, const unsigned char* data, int32_t* remaining,
 
 // -------------------------------------------------------------- messages
 
-int snmp_build(snmp_pdu* pdu, unsigned char* packet, int32_t* length, int32_t version,
-               const unsigned char* community, int32_t community_length) {
+int snmp_build(snmp_pdu* pdu, unsigned char* packet, int32_t* length, int32_t version, const unsigned char* community,
+               int32_t community_length) {
   if (!pdu || !packet || !length || community_length < 0 || community_length > BER_MAX_COMMUNITY) return -1;
   unsigned char head[BER_MAX_COMMUNITY + 16];
   int32_t head_room = sizeof head;

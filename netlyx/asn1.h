@@ -64,8 +64,7 @@ unsigned char* asn_build_header(unsigned char* data, int32_t* remaining, unsigne
 unsigned char* asn_build_sequence(unsigned char* data, int32_t* remaining, unsigned char type, uint32_t length);
 
 // At most 4 content bytes, big-endian two's complement; an empty content is 0.
-const unsigned char* asn_parse_int(const unsigned char* data, int32_t* remaining, unsigned char* type,
-                                   int32_t* value);
+const unsigned char* asn_parse_int(const unsigned char* data, int32_t* remaining, unsigned char* type, int32_t* value);
 unsigned char* asn_build_int(unsigned char* data, int32_t* remaining, unsigned char type, int32_t value);
 // At most 5 content bytes, 5 only with a leading zero byte.
 const unsigned char* asn_parse_unsigned_int(const unsigned char* data, int32_t* remaining, unsigned char* type,
@@ -75,13 +74,12 @@ unsigned char* asn_build_unsigned_int(unsigned char* data, int32_t* remaining, u
 // content is sign-extended from its first byte.
 const unsigned char* asn_parse_unsigned_int64(const unsigned char* data, int32_t* remaining, unsigned char* type,
                                               counter64* value);
-unsigned char* asn_build_unsigned_int64(unsigned char* data, int32_t* remaining, unsigned char type,
-                                        counter64 value);
+unsigned char* asn_build_unsigned_int64(unsigned char* data, int32_t* remaining, unsigned char type, counter64 value);
 // On entry *length is the capacity of bytes; a longer content is refused.
 const unsigned char* asn_parse_string(const unsigned char* data, int32_t* remaining, unsigned char* type,
                                       unsigned char* bytes, int32_t* length);
-unsigned char* asn_build_string(unsigned char* data, int32_t* remaining, unsigned char type,
-                                const unsigned char* bytes, int32_t length);
+unsigned char* asn_build_string(unsigned char* data, int32_t* remaining, unsigned char type, const unsigned char* bytes,
+                                int32_t length);
 const unsigned char* asn_parse_null(const unsigned char* data, int32_t* remaining, unsigned char* type);
 // Also writes the three exception tags.
 unsigned char* asn_build_null(unsigned char* data, int32_t* remaining, unsigned char type);
@@ -183,8 +181,8 @@ int snmp_parse_pdu(snmp_pdu* pdu, const unsigned char* data, int32_t* remaining,
 
 // A whole v1/v2c message; on entry *length is the packet's capacity, on
 // success the message's length. 0, or -1 on any failure.
-int snmp_build(snmp_pdu* pdu, unsigned char* packet, int32_t* length, int32_t version,
-               const unsigned char* community, int32_t community_length);
+int snmp_build(snmp_pdu* pdu, unsigned char* packet, int32_t* length, int32_t version, const unsigned char* community,
+               int32_t community_length);
 // Decodes a whole v1/v2c message into a fresh record; community must hold
 // BER_MAX_COMMUNITY bytes. 0, -1 (not a message), -50 (version neither 0
 // nor 1) or -51 (the PDU does not decode).

@@ -22,7 +22,7 @@ namespace {
 // the default provider and the legacy one (single DES lives there); the
 // process-wide context is left untouched.
 class Crypto {
-public:
+ public:
   Crypto() {
     ctx_ = OSSL_LIB_CTX_new();
     defaultProvider_ = OSSL_PROVIDER_load(ctx_, "default");
@@ -55,7 +55,7 @@ public:
   EVP_MAC* hmac() const { return hmac_; }
   OSSL_LIB_CTX* context() const { return ctx_; }
 
-private:
+ private:
   OSSL_LIB_CTX* ctx_ = nullptr;
   OSSL_PROVIDER* defaultProvider_ = nullptr;
   OSSL_PROVIDER* legacyProvider_ = nullptr;
@@ -114,8 +114,7 @@ bool hashPassword(const EVP_MD* md, const unsigned char* password, int passwordL
   // same as feeding the repeated password block by block. A password long
   // enough to make that chunk exceed the stream gives the stream in one
   // chunk.
-  const int chunkLength =
-      passwordLength >= kPasswordStreamLength / 64 ? kPasswordStreamLength : 64 * passwordLength;
+  const int chunkLength = passwordLength >= kPasswordStreamLength / 64 ? kPasswordStreamLength : 64 * passwordLength;
   std::vector<unsigned char> chunk(static_cast<size_t>(chunkLength));
   for (int i = 0; i < chunkLength; ++i) chunk[static_cast<size_t>(i)] = password[i % passwordLength];
 
@@ -131,8 +130,7 @@ bool hashPassword(const EVP_MD* md, const unsigned char* password, int passwordL
 }
 
 int hashPasswordAndLocalise(const EVP_MD* md, const unsigned char* password, int passwordLength,
-                            const unsigned char* engineID, int engineIDLength,
-                            unsigned char* key) {
+                            const unsigned char* engineID, int engineIDLength, unsigned char* key) {
   if (engineIDLength < 0 || engineIDLength > AP_MAX_ENGINE_ID_LENGTH || (engineIDLength > 0 && !engineID))
     return SNMPv3_USM_ERROR;
   unsigned char ku[EVP_MAX_MD_SIZE];
@@ -148,37 +146,32 @@ int hashPasswordAndLocalise(const EVP_MD* md, const unsigned char* password, int
 }
 
 // HMAC of the whole message with the 12 MAC bytes taken as zeros.
-bool hmac96(int authProtocol, const unsigned char* key, unsigned char* message, int messageLength,
-            unsigned char* mac, unsigned char* out) {
+bool hmac96(int authProtocol, const unsigned char* key, unsigned char* message, int messageLength, unsigned char* mac,
+            unsigned char* out) {
   const EVP_MD* md = crypto().digest(authProtocol);
   if (!md || !key || !message || !mac || messageLength < AP_MAC_LENGTH || mac < message ||
       mac + AP_MAC_LENGTH > message + messageLength)
     return false;
   std::memset(mac, 0, AP_MAC_LENGTH);
-  std::unique_ptr<EVP_MAC_CTX, decltype(&EVP_MAC_CTX_free)> ctx(EVP_MAC_CTX_new(crypto().hmac()),
-                                                               EVP_MAC_CTX_free);
+  std::unique_ptr<EVP_MAC_CTX, decltype(&EVP_MAC_CTX_free)> ctx(EVP_MAC_CTX_new(crypto().hmac()), EVP_MAC_CTX_free);
   char digestName[16];
   std::strncpy(digestName, EVP_MD_get0_name(md), sizeof digestName - 1);
   digestName[sizeof digestName - 1] = '\0';
-  const OSSL_PARAM params[] = {
-      OSSL_PARAM_construct_utf8_string(OSSL_MAC_PARAM_DIGEST, digestName, 0),
-      OSSL_PARAM_construct_end()};
+  const OSSL_PARAM params[] = {OSSL_PARAM_construct_utf8_string(OSSL_MAC_PARAM_DIGEST, digestName, 0),
+                               OSSL_PARAM_construct_end()};
   unsigned char full[EVP_MAX_MD_SIZE];
   size_t fullLength = 0;
-  const bool ok = ctx &&
-                  EVP_MAC_init(ctx.get(), key, static_cast<size_t>(apKeyLength(authProtocol)), params) == 1 &&
+  const bool ok = ctx && EVP_MAC_init(ctx.get(), key, static_cast<size_t>(apKeyLength(authProtocol)), params) == 1 &&
                   EVP_MAC_update(ctx.get(), message, static_cast<size_t>(messageLength)) == 1 &&
-                  EVP_MAC_final(ctx.get(), full, &fullLength, sizeof full) == 1 &&
-                  fullLength >= AP_MAC_LENGTH;
+                  EVP_MAC_final(ctx.get(), full, &fullLength, sizeof full) == 1 && fullLength >= AP_MAC_LENGTH;
   if (ok) std::memcpy(out, full, AP_MAC_LENGTH);
   apCleanse(full, sizeof full);
   return ok;
 }
 
-int desCbc(bool encrypt, const unsigned char* key, const unsigned char* iv,
-           const unsigned char* in, int length, unsigned char* out) {
-  std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> ctx(EVP_CIPHER_CTX_new(),
-                                                                     EVP_CIPHER_CTX_free);
+int desCbc(bool encrypt, const unsigned char* key, const unsigned char* iv, const unsigned char* in, int length,
+           unsigned char* out) {
+  std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> ctx(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
   int outLength = 0;
   int finalLength = 0;
   const bool ok = ctx && crypto().desCbc() &&
@@ -191,23 +184,22 @@ int desCbc(bool encrypt, const unsigned char* key, const unsigned char* iv,
 
 // IDEA in CFB mode with 64-bit feedback: libgcrypt's CFB feeds back a whole
 // block and uses the leading keystream bytes for a short last block.
-bool ideaCfb(bool encrypt, const unsigned char* key, const unsigned char* iv,
-             const unsigned char* in, int length, unsigned char* out) {
+bool ideaCfb(bool encrypt, const unsigned char* key, const unsigned char* iv, const unsigned char* in, int length,
+             unsigned char* out) {
   crypto();
   gcry_cipher_hd_t handle = nullptr;
   if (gcry_cipher_open(&handle, GCRY_CIPHER_IDEA, GCRY_CIPHER_MODE_CFB, 0) != 0) return false;
   bool ok = gcry_cipher_setkey(handle, key, 16) == 0 && gcry_cipher_setiv(handle, iv, kBlock) == 0;
   if (ok && length > 0) {
     const auto n = static_cast<size_t>(length);
-    ok = (encrypt ? gcry_cipher_encrypt(handle, out, n, in, n)
-                  : gcry_cipher_decrypt(handle, out, n, in, n)) == 0;
+    ok = (encrypt ? gcry_cipher_encrypt(handle, out, n, in, n) : gcry_cipher_decrypt(handle, out, n, in, n)) == 0;
   }
   gcry_cipher_close(handle);  // libgcrypt wipes the key schedule
   return ok;
 }
 
-bool validCipherArgs(const unsigned char* key, const unsigned char* in, int length,
-                     const unsigned char* out, const int* outLength, const unsigned char* salt) {
+bool validCipherArgs(const unsigned char* key, const unsigned char* in, int length, const unsigned char* out,
+                     const int* outLength, const unsigned char* salt) {
   return key && (in || length == 0) && length >= 0 && out && outLength && salt;
 }
 
@@ -228,21 +220,19 @@ int apKeyLength(int authProtocol) {
   return 0;
 }
 
-int apPasswordToKeyMD5(const unsigned char* password, int passwordLength,
-                       const unsigned char* engineID, int engineIDLength, unsigned char* key) {
-  return hashPasswordAndLocalise(crypto().digest(SNMP_AUTHPROTOCOL_HMACMD5), password,
-                                 passwordLength, engineID, engineIDLength, key);
+int apPasswordToKeyMD5(const unsigned char* password, int passwordLength, const unsigned char* engineID,
+                       int engineIDLength, unsigned char* key) {
+  return hashPasswordAndLocalise(crypto().digest(SNMP_AUTHPROTOCOL_HMACMD5), password, passwordLength, engineID,
+                                 engineIDLength, key);
 }
 
-int apPasswordToKeySHA(const unsigned char* password, unsigned int passwordLength,
-                       const unsigned char* engineID, unsigned int engineIDLength,
-                       unsigned char* key) {
+int apPasswordToKeySHA(const unsigned char* password, unsigned int passwordLength, const unsigned char* engineID,
+                       unsigned int engineIDLength, unsigned char* key) {
   if (passwordLength > static_cast<unsigned int>(kPasswordStreamLength) ||
       engineIDLength > static_cast<unsigned int>(AP_MAX_ENGINE_ID_LENGTH))
     return SNMPv3_USM_ERROR;
-  return hashPasswordAndLocalise(crypto().digest(SNMP_AUTHPROTOCOL_HMACSHA), password,
-                                 static_cast<int>(passwordLength), engineID,
-                                 static_cast<int>(engineIDLength), key);
+  return hashPasswordAndLocalise(crypto().digest(SNMP_AUTHPROTOCOL_HMACSHA), password, static_cast<int>(passwordLength),
+                                 engineID, static_cast<int>(engineIDLength), key);
 }
 
 int apPasswordToKu(int authProtocol, const unsigned char* password, int passwordLength, unsigned char* ku) {
@@ -252,25 +242,24 @@ int apPasswordToKu(int authProtocol, const unsigned char* password, int password
   return hashPassword(md, password, passwordLength, ku, &length) ? SNMPv3_USM_OK : SNMPv3_USM_ERROR;
 }
 
-int apPasswordToKey(int authProtocol, const unsigned char* password, int passwordLength,
-                    const unsigned char* engineID, int engineIDLength, unsigned char* key) {
+int apPasswordToKey(int authProtocol, const unsigned char* password, int passwordLength, const unsigned char* engineID,
+                    int engineIDLength, unsigned char* key) {
   const EVP_MD* md = crypto().digest(authProtocol);
   if (!md) return SNMPv3_USM_UNSUPPORTED_AUTHPROTOCOL;
   return hashPasswordAndLocalise(md, password, passwordLength, engineID, engineIDLength, key);
 }
 
-int apAuthenticateOutgoingMsg(int authProtocol, const unsigned char* key, unsigned char* message,
-                              int messageLength, unsigned char* mac) {
+int apAuthenticateOutgoingMsg(int authProtocol, const unsigned char* key, unsigned char* message, int messageLength,
+                              unsigned char* mac) {
   if (!crypto().digest(authProtocol)) return SNMPv3_USM_UNSUPPORTED_AUTHPROTOCOL;
   unsigned char computed[AP_MAC_LENGTH];
-  if (!hmac96(authProtocol, key, message, messageLength, mac, computed))
-    return SNMPv3_USM_AUTHENTICATION_ERROR;
+  if (!hmac96(authProtocol, key, message, messageLength, mac, computed)) return SNMPv3_USM_AUTHENTICATION_ERROR;
   std::memcpy(mac, computed, AP_MAC_LENGTH);
   return SNMPv3_USM_OK;
 }
 
-int apAuthenticateIncomingMsg(int authProtocol, const unsigned char* key, unsigned char* message,
-                              int messageLength, unsigned char* mac) {
+int apAuthenticateIncomingMsg(int authProtocol, const unsigned char* key, unsigned char* message, int messageLength,
+                              unsigned char* mac) {
   if (!crypto().digest(authProtocol)) return SNMPv3_USM_UNSUPPORTED_AUTHPROTOCOL;
   if (!mac || !message || mac < message || mac + AP_MAC_LENGTH > message + messageLength)
     return SNMPv3_USM_AUTHENTICATION_FAILURE;
@@ -279,34 +268,32 @@ int apAuthenticateIncomingMsg(int authProtocol, const unsigned char* key, unsign
   std::memcpy(received, mac, AP_MAC_LENGTH);
   const bool ok = hmac96(authProtocol, key, message, messageLength, mac, computed);
   std::memcpy(mac, received, AP_MAC_LENGTH);
-  if (!ok || CRYPTO_memcmp(received, computed, AP_MAC_LENGTH) != 0)
-    return SNMPv3_USM_AUTHENTICATION_FAILURE;
+  if (!ok || CRYPTO_memcmp(received, computed, AP_MAC_LENGTH) != 0) return SNMPv3_USM_AUTHENTICATION_FAILURE;
   return SNMPv3_USM_OK;
 }
 
-int apHMACMD5AuthenticateOutgoingMsg(const unsigned char* key, unsigned char* message,
-                                     int messageLength, unsigned char* mac) {
+int apHMACMD5AuthenticateOutgoingMsg(const unsigned char* key, unsigned char* message, int messageLength,
+                                     unsigned char* mac) {
   return apAuthenticateOutgoingMsg(SNMP_AUTHPROTOCOL_HMACMD5, key, message, messageLength, mac);
 }
 
-int apHMACSHAAuthenticateOutgoingMsg(const unsigned char* key, unsigned char* message,
-                                     int messageLength, unsigned char* mac) {
+int apHMACSHAAuthenticateOutgoingMsg(const unsigned char* key, unsigned char* message, int messageLength,
+                                     unsigned char* mac) {
   return apAuthenticateOutgoingMsg(SNMP_AUTHPROTOCOL_HMACSHA, key, message, messageLength, mac);
 }
 
-int apHMACMD5AuthenticateIncomingMsg(const unsigned char* key, unsigned char* message,
-                                     int messageLength, unsigned char* mac) {
+int apHMACMD5AuthenticateIncomingMsg(const unsigned char* key, unsigned char* message, int messageLength,
+                                     unsigned char* mac) {
   return apAuthenticateIncomingMsg(SNMP_AUTHPROTOCOL_HMACMD5, key, message, messageLength, mac);
 }
 
-int apHMACSHAAuthenticateIncomingMsg(const unsigned char* key, unsigned char* message,
-                                     int messageLength, unsigned char* mac) {
+int apHMACSHAAuthenticateIncomingMsg(const unsigned char* key, unsigned char* message, int messageLength,
+                                     unsigned char* mac) {
   return apAuthenticateIncomingMsg(SNMP_AUTHPROTOCOL_HMACSHA, key, message, messageLength, mac);
 }
 
-int apDESEncryptData(const unsigned char* key, const unsigned char* plaintext, int length,
-                     unsigned char* ciphertext, int* ciphertextLength,
-                     unsigned char* privParameters) {
+int apDESEncryptData(const unsigned char* key, const unsigned char* plaintext, int length, unsigned char* ciphertext,
+                     int* ciphertextLength, unsigned char* privParameters) {
   if (!validCipherArgs(key, plaintext, length, ciphertext, ciphertextLength, privParameters))
     return SNMPv3_USM_ENCRYPTION_ERROR;
   const int padded = (length + kBlock - 1) / kBlock * kBlock;
@@ -323,11 +310,10 @@ int apDESEncryptData(const unsigned char* key, const unsigned char* plaintext, i
   return SNMPv3_USM_OK;
 }
 
-int apDESDecryptData(const unsigned char* key, const unsigned char* ciphertext, int length,
-                     unsigned char* plaintext, int* plaintextLength,
-                     const unsigned char* privParameters) {
-  if (!validCipherArgs(key, ciphertext, length, plaintext, plaintextLength, privParameters) ||
-      length % kBlock != 0 || length > *plaintextLength)
+int apDESDecryptData(const unsigned char* key, const unsigned char* ciphertext, int length, unsigned char* plaintext,
+                     int* plaintextLength, const unsigned char* privParameters) {
+  if (!validCipherArgs(key, ciphertext, length, plaintext, plaintextLength, privParameters) || length % kBlock != 0 ||
+      length > *plaintextLength)
     return SNMPv3_USM_DECRYPTION_ERROR;
   std::memset(plaintext, 0, static_cast<size_t>(*plaintextLength));
   unsigned char iv[kBlock];
@@ -339,9 +325,8 @@ int apDESDecryptData(const unsigned char* key, const unsigned char* ciphertext, 
   return SNMPv3_USM_OK;
 }
 
-int apIDEAEncryptData(const unsigned char* key, const unsigned char* plaintext, int length,
-                      unsigned char* ciphertext, int* ciphertextLength,
-                      unsigned char* privParameters) {
+int apIDEAEncryptData(const unsigned char* key, const unsigned char* plaintext, int length, unsigned char* ciphertext,
+                      int* ciphertextLength, unsigned char* privParameters) {
   if (!validCipherArgs(key, plaintext, length, ciphertext, ciphertextLength, privParameters) ||
       length > *ciphertextLength)
     return SNMPv3_USM_ENCRYPTION_ERROR;
@@ -354,9 +339,8 @@ int apIDEAEncryptData(const unsigned char* key, const unsigned char* plaintext, 
   return SNMPv3_USM_OK;
 }
 
-int apIDEADecryptData(const unsigned char* key, const unsigned char* ciphertext, int length,
-                      unsigned char* plaintext, int* plaintextLength,
-                      const unsigned char* privParameters) {
+int apIDEADecryptData(const unsigned char* key, const unsigned char* ciphertext, int length, unsigned char* plaintext,
+                      int* plaintextLength, const unsigned char* privParameters) {
   if (!validCipherArgs(key, ciphertext, length, plaintext, plaintextLength, privParameters) ||
       length > *plaintextLength)
     return SNMPv3_USM_DECRYPTION_ERROR;
@@ -370,9 +354,8 @@ int apIDEADecryptData(const unsigned char* key, const unsigned char* ciphertext,
   return SNMPv3_USM_OK;
 }
 
-int apEncryptData(int privProtocol, const unsigned char* key, const unsigned char* plaintext,
-                  int length, unsigned char* ciphertext, int* ciphertextLength,
-                  unsigned char* privParameters) {
+int apEncryptData(int privProtocol, const unsigned char* key, const unsigned char* plaintext, int length,
+                  unsigned char* ciphertext, int* ciphertextLength, unsigned char* privParameters) {
   if (privProtocol == SNMP_PRIVPROTOCOL_DES)
     return apDESEncryptData(key, plaintext, length, ciphertext, ciphertextLength, privParameters);
   if (privProtocol == SNMP_PRIVPROTOCOL_IDEA)
@@ -380,9 +363,8 @@ int apEncryptData(int privProtocol, const unsigned char* key, const unsigned cha
   return SNMPv3_USM_UNSUPPORTED_PRIVPROTOCOL;
 }
 
-int apDecryptData(int privProtocol, const unsigned char* key, const unsigned char* ciphertext,
-                  int length, unsigned char* plaintext, int* plaintextLength,
-                  const unsigned char* privParameters) {
+int apDecryptData(int privProtocol, const unsigned char* key, const unsigned char* ciphertext, int length,
+                  unsigned char* plaintext, int* plaintextLength, const unsigned char* privParameters) {
   if (privProtocol == SNMP_PRIVPROTOCOL_DES)
     return apDESDecryptData(key, ciphertext, length, plaintext, plaintextLength, privParameters);
   if (privProtocol == SNMP_PRIVPROTOCOL_IDEA)
@@ -403,14 +385,12 @@ int apNewKey(const OctetStr& oldKey, const OctetStr& newKey, OctetStr& keyChange
   std::vector<unsigned char> value(randomLength + newKey.len());
   unsigned char digest[EVP_MAX_MD_SIZE];
   std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> ctx(EVP_MD_CTX_new(), EVP_MD_CTX_free);
-  const bool ok = apRandomBytes(value.data(), randomLength) && ctx &&
-                  EVP_DigestInit_ex(ctx.get(), md, nullptr) == 1 &&
+  const bool ok = apRandomBytes(value.data(), randomLength) && ctx && EVP_DigestInit_ex(ctx.get(), md, nullptr) == 1 &&
                   EVP_DigestUpdate(ctx.get(), oldKey.data(), oldKey.len()) == 1 &&
                   EVP_DigestUpdate(ctx.get(), value.data(), randomLength) == 1 &&
                   EVP_DigestFinal_ex(ctx.get(), digest, nullptr) == 1;
   if (ok) {
-    for (size_t i = 0; i < newKey.len(); ++i)
-      value[randomLength + i] = newKey[static_cast<int>(i)] ^ digest[i];
+    for (size_t i = 0; i < newKey.len(); ++i) value[randomLength + i] = newKey[static_cast<int>(i)] ^ digest[i];
     keyChange.set_data(value.data(), value.size());
   }
   apCleanse(digest, sizeof digest);

@@ -2,12 +2,12 @@
 
 #include "netlyx/octet.h"
 
+#include <unistd.h>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -74,8 +74,7 @@ void decodeEngineId(const unsigned char* text, int byteCount, char* out) {
     out[i] = static_cast<char>(((text[2 * i] & 0x0F) << 4) | (text[2 * i + 1] & 0x0F));
 }
 
-int getBootCounter(const char* fileName, const unsigned char* engineID, int engineIDLength,
-                   unsigned int& boots) {
+int getBootCounter(const char* fileName, const unsigned char* engineID, int engineIDLength, unsigned int& boots) {
   boots = 0;
   std::ifstream in(fileName);
   if (!in) return -2;
@@ -93,8 +92,7 @@ int getBootCounter(const char* fileName, const unsigned char* engineID, int engi
   return -1;
 }
 
-int saveBootCounter(const char* fileName, const unsigned char* engineID, int engineIDLength,
-                    unsigned int boots) {
+int saveBootCounter(const char* fileName, const unsigned char* engineID, int engineIDLength, unsigned int boots) {
   if (engineIDLength > kMaxEngineIdLength) engineIDLength = kMaxEngineIdLength;
   const std::string key = entryKey(engineID, engineIDLength);
   const std::string entry = key + std::to_string(boots);

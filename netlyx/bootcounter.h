@@ -9,14 +9,12 @@ class OctetStr;
 
 // 0 and the count when found; otherwise boots is 0 and the result is
 // -1 (no entry), -2 (file cannot be read) or -3 (engine ID over 32 bytes).
-int getBootCounter(const char* fileName, const unsigned char* engineID, int engineIDLength,
-                   unsigned int& boots);
+int getBootCounter(const char* fileName, const unsigned char* engineID, int engineIDLength, unsigned int& boots);
 // 0 when the file holds the entry with the count; -2 when the old or the
 // temporary file cannot be opened, -5 when the temporary file cannot be
 // written completely, -6 when it cannot be renamed over the file. The old
 // file stays whole until the new one replaces it.
-int saveBootCounter(const char* fileName, const unsigned char* engineID, int engineIDLength,
-                    unsigned int boots);
+int saveBootCounter(const char* fileName, const unsigned char* engineID, int engineIDLength, unsigned int boots);
 
 // The same with the engine ID as an octet string.
 int getBootCounter(const char* fileName, const OctetStr& engineID, unsigned int& boots);

@@ -23,55 +23,55 @@ class CUTEventQueue;
 
 // An event source.
 class CEvents : public SnmpSynchronized {
-public:
-    virtual ~CEvents() = default;
-    // 0 and the source's earliest deadline, or non-zero when it has none.
-    virtual int GetNextTimeout(msec& deadline) = 0;
-    // Adds the source's sockets to the set.
-    virtual void GetFdSets(SnmpPollSet& fds) = 0;
-    // The number of entries; a source with none is skipped by every pass.
-    virtual int GetCount() = 0;
-    // Handles the sockets that the last wait found ready.
-    virtual int HandleEvents(const SnmpPollSet& fds) = 0;
-    // Handles what is due at `now`.
-    virtual int DoRetries(const msec& now) = 0;
-    virtual int Done() = 0;
+ public:
+  virtual ~CEvents() = default;
+  // 0 and the source's earliest deadline, or non-zero when it has none.
+  virtual int GetNextTimeout(msec& deadline) = 0;
+  // Adds the source's sockets to the set.
+  virtual void GetFdSets(SnmpPollSet& fds) = 0;
+  // The number of entries; a source with none is skipped by every pass.
+  virtual int GetCount() = 0;
+  // Handles the sockets that the last wait found ready.
+  virtual int HandleEvents(const SnmpPollSet& fds) = 0;
+  // Handles what is due at `now`.
+  virtual int DoRetries(const msec& now) = 0;
+  virtual int Done() = 0;
 };
 
 class CEventList : public SnmpSynchronized {
-public:
-    CEventList();
-    ~CEventList();
-    CEventList(const CEventList&) = delete;
-    CEventList& operator=(const CEventList&) = delete;
+ public:
+  CEventList();
+  ~CEventList();
+  CEventList(const CEventList&) = delete;
+  CEventList& operator=(const CEventList&) = delete;
 
-    // Adds a source at the front; the list owns it from then on.
-    void AddEntry(CEvents* events);
-    // The earliest deadline over the sources with entries, infinite when
-    // none has one. Returns 0.
-    int GetNextTimeout(msec& deadline);
-    void GetFdSets(SnmpPollSet& fds);
-    int HandleEvents(const SnmpPollSet& fds);
-    int DoRetries(const msec& now);
-    int GetCount();
-    void SetDone() { ++done_; }
-    int GetDone() const { return done_; }
-    int Done();
+  // Adds a source at the front; the list owns it from then on.
+  void AddEntry(CEvents* events);
+  // The earliest deadline over the sources with entries, infinite when
+  // none has one. Returns 0.
+  int GetNextTimeout(msec& deadline);
+  void GetFdSets(SnmpPollSet& fds);
+  int HandleEvents(const SnmpPollSet& fds);
+  int DoRetries(const msec& now);
+  int GetCount();
+  void SetDone() { ++done_; }
+  int GetDone() const { return done_; }
+  int Done();
 
-    CSNMPMessageQueue& messageQueue() { return *messageQueue_; }
-    CNotifyEventQueue& notifyQueue() { return *notifyQueue_; }
-    CUDEventQueue& userSocketQueue() { return *userSockets_; }
-    CUTEventQueue& userTimerQueue() { return *userTimers_; }
+  CSNMPMessageQueue& messageQueue() { return *messageQueue_; }
+  CNotifyEventQueue& notifyQueue() { return *notifyQueue_; }
+  CUDEventQueue& userSocketQueue() { return *userSockets_; }
+  CUTEventQueue& userTimerQueue() { return *userTimers_; }
 
-private:
-    std::vector<CEvents*> activeSources();
+ private:
+  std::vector<CEvents*> activeSources();
 
-    std::list<std::unique_ptr<CEvents>> sources_;
-    int done_ = 0;
-    CSNMPMessageQueue* messageQueue_ = nullptr;
-    CNotifyEventQueue* notifyQueue_ = nullptr;
-    CUDEventQueue* userSockets_ = nullptr;
-    CUTEventQueue* userTimers_ = nullptr;
+  std::list<std::unique_ptr<CEvents>> sources_;
+  int done_ = 0;
+  CSNMPMessageQueue* messageQueue_ = nullptr;
+  CNotifyEventQueue* notifyQueue_ = nullptr;
+  CUDEventQueue* userSockets_ = nullptr;
+  CUTEventQueue* userTimers_ = nullptr;
 };
 
 // The one event list of the process and its message queue. Both live until

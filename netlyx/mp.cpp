@@ -42,9 +42,8 @@ struct CacheEntry {
 
   bool sameMessage(const CacheEntry& o) const {
     return msgID == o.msgID && requestID == o.requestID && securityEngineID == o.securityEngineID &&
-           securityModel == o.securityModel && securityName == o.securityName &&
-           securityLevel == o.securityLevel && contextEngineID == o.contextEngineID &&
-           contextName == o.contextName;
+           securityModel == o.securityModel && securityName == o.securityName && securityLevel == o.securityLevel &&
+           contextEngineID == o.contextEngineID && contextName == o.contextName;
   }
 };
 
@@ -69,23 +68,21 @@ MpState& state() {
 using Guard = std::lock_guard<std::recursive_mutex>;
 using PduRecord = std::unique_ptr<snmp_pdu, decltype(&snmp_free_pdu)>;
 
-
 bool isOutgoingRequest(int command) {
   return command == PDU_GET || command == PDU_GETNEXT || command == PDU_SET || command == PDU_V1TRAP ||
          command == PDU_GETBULK || command == PDU_INFORM || command == PDU_V2TRAP;
 }
 
 bool awaitsAnswer(int command) {
-  return command == PDU_GET || command == PDU_GETNEXT || command == PDU_SET ||
-         command == PDU_GETBULK || command == PDU_INFORM;
+  return command == PDU_GET || command == PDU_GETNEXT || command == PDU_SET || command == PDU_GETBULK ||
+         command == PDU_INFORM;
 }
 
 bool isAnswer(int command) { return command == PDU_RESPONSE || command == PDU_REPORT; }
 
 // This engine is authoritative for what it answers and for its traps.
 bool sentByAuthority(int command) {
-  return command == PDU_RESPONSE || command == PDU_V1TRAP || command == PDU_V2TRAP ||
-         command == PDU_REPORT;
+  return command == PDU_RESPONSE || command == PDU_V1TRAP || command == PDU_V2TRAP || command == PDU_REPORT;
 }
 
 int32_t nextMsgID() {
@@ -127,8 +124,7 @@ unsigned char flagsOf(int level, int command) {
 }
 
 // Scoped PDU: SEQUENCE { contextEngineID, contextName, PDU }.
-bool encodeScopedPdu(snmp_pdu* pdu, const UsmBytes& contextEngineID, const UsmBytes& contextName,
-                     V3Writer& scoped) {
+bool encodeScopedPdu(snmp_pdu* pdu, const UsmBytes& contextEngineID, const UsmBytes& contextName, V3Writer& scoped) {
   unsigned char encoded[BER_MAX_PDU];
   int32_t remaining = sizeof encoded;
   const unsigned char* end = snmp_build_pdu(pdu, encoded, &remaining, BER_OCTET_STRING);
@@ -143,8 +139,7 @@ bool encodeScopedPdu(snmp_pdu* pdu, const UsmBytes& contextEngineID, const UsmBy
 }
 
 // Decodes a scoped PDU into a fresh record; false when it does not decode.
-bool decodeScopedPdu(const UsmBytes& scoped, snmp_pdu* pdu, UsmBytes& contextEngineID,
-                     UsmBytes& contextName) {
+bool decodeScopedPdu(const UsmBytes& scoped, snmp_pdu* pdu, UsmBytes& contextEngineID, UsmBytes& contextName) {
   V3Reader reader(scoped.data(), static_cast<int>(scoped.size()));
   V3Reader seq(nullptr, 0);
   if (!reader.enterSequence(seq) || !seq.readString(contextEngineID, kMaxContextLength) ||
@@ -171,10 +166,21 @@ const ReportRule kReportRules[] = {
     {{SNMPv3_USM_UNKNOWN_SECURITY_NAME, 0}, {1, 3, 6, 1, 6, 3, 15, 1, 1, 3, 0}, true, false, false},
     {{SNMPv3_USM_DECRYPTION_ERROR, 0}, {1, 3, 6, 1, 6, 3, 15, 1, 1, 6, 0}, true, false, false},
     {{SNMPv3_USM_AUTHENTICATION_ERROR, SNMPv3_USM_AUTHENTICATION_FAILURE},
-     {1, 3, 6, 1, 6, 3, 15, 1, 1, 5, 0}, true, false, false},
+     {1, 3, 6, 1, 6, 3, 15, 1, 1, 5, 0},
+     true,
+     false,
+     false},
     {{SNMPv3_USM_PARSE_ERROR, SNMPV3_MP_INVALID_MESSAGE}, {1, 3, 6, 1, 6, 3, 11, 2, 1, 2, 0}, false, false, false},
-    {{SNMPv3_USM_UNKNOWN_ENGINEID, SNMPV3_MP_INVALID_ENGINEID}, {1, 3, 6, 1, 6, 3, 15, 1, 1, 4, 0}, false, false, false},
-    {{SNMPv3_USM_NOT_IN_TIME_WINDOW, SNMPV3_MP_NOT_IN_TIME_WINDOW}, {1, 3, 6, 1, 6, 3, 15, 1, 1, 2, 0}, false, false, false},
+    {{SNMPv3_USM_UNKNOWN_ENGINEID, SNMPV3_MP_INVALID_ENGINEID},
+     {1, 3, 6, 1, 6, 3, 15, 1, 1, 4, 0},
+     false,
+     false,
+     false},
+    {{SNMPv3_USM_NOT_IN_TIME_WINDOW, SNMPV3_MP_NOT_IN_TIME_WINDOW},
+     {1, 3, 6, 1, 6, 3, 15, 1, 1, 2, 0},
+     false,
+     false,
+     false},
     {{SNMPV3_MP_UNSUPPORTED_SECURITY_MODEL, 0}, {1, 3, 6, 1, 6, 3, 11, 2, 1, 1, 0}, true, true, false},
 };
 const ReportRule kOtherReport = {{0, 0}, {1, 3, 6, 1, 6, 3, 11, 2, 1, 2, 0}, true, true, true};
@@ -187,17 +193,25 @@ const ReportRule& reportRuleOf(int status) {
 
 uint32_t counterOfReport(int status) {
   switch (status) {
-  case SNMPv3_USM_UNSUPPORTED_SECURITY_LEVEL: return usmGetStatsUnsupportedSecLevels();
-  case SNMPv3_USM_UNKNOWN_SECURITY_NAME: return usmGetStatsUnknownUserNames();
-  case SNMPv3_USM_DECRYPTION_ERROR: return usmGetStatsDecryptionErrors();
-  case SNMPv3_USM_AUTHENTICATION_ERROR:
-  case SNMPv3_USM_AUTHENTICATION_FAILURE: return usmGetStatsWrongDigests();
-  case SNMPv3_USM_UNKNOWN_ENGINEID:
-  case SNMPV3_MP_INVALID_ENGINEID: return usmGetStatsUnknownEngineIDs();
-  case SNMPv3_USM_NOT_IN_TIME_WINDOW:
-  case SNMPV3_MP_NOT_IN_TIME_WINDOW: return usmGetStatsNotInTimeWindows();
-  case SNMPV3_MP_UNSUPPORTED_SECURITY_MODEL: return state().unknownSecurityModels;
-  default: return state().invalidMsgs;
+    case SNMPv3_USM_UNSUPPORTED_SECURITY_LEVEL:
+      return usmGetStatsUnsupportedSecLevels();
+    case SNMPv3_USM_UNKNOWN_SECURITY_NAME:
+      return usmGetStatsUnknownUserNames();
+    case SNMPv3_USM_DECRYPTION_ERROR:
+      return usmGetStatsDecryptionErrors();
+    case SNMPv3_USM_AUTHENTICATION_ERROR:
+    case SNMPv3_USM_AUTHENTICATION_FAILURE:
+      return usmGetStatsWrongDigests();
+    case SNMPv3_USM_UNKNOWN_ENGINEID:
+    case SNMPV3_MP_INVALID_ENGINEID:
+      return usmGetStatsUnknownEngineIDs();
+    case SNMPv3_USM_NOT_IN_TIME_WINDOW:
+    case SNMPV3_MP_NOT_IN_TIME_WINDOW:
+      return usmGetStatsNotInTimeWindows();
+    case SNMPV3_MP_UNSUPPORTED_SECURITY_MODEL:
+      return state().unknownSecurityModels;
+    default:
+      return state().invalidMsgs;
   }
 }
 
@@ -212,8 +226,7 @@ struct Incoming {
 
 // The row of an incoming message that waits for its answer (a response or
 // a report), with the security state that secures that answer.
-CacheEntry incomingRow(const Incoming& msg, int32_t requestID,
-                       std::unique_ptr<SecurityStateReference> reference,
+CacheEntry incomingRow(const Incoming& msg, int32_t requestID, std::unique_ptr<SecurityStateReference> reference,
                        const UsmBytes& contextEngineID, const UsmBytes& contextName) {
   CacheEntry row;
   row.msgID = msg.msgID;
@@ -262,9 +275,8 @@ int mpSendReport(const Incoming& in, int status, const UdpAddress& from) {
     return SNMPV3_MP_ERROR;
   if (!s.session) return SNMPV3_MP_ERROR;
   UdpAddress destination(from);
-  return s.session->send_raw_data(out, static_cast<unsigned int>(length), destination) == 0
-             ? SNMPV3_MP_OK
-             : SNMPV3_MP_ERROR;
+  return s.session->send_raw_data(out, static_cast<unsigned int>(length), destination) == 0 ? SNMPV3_MP_OK
+                                                                                            : SNMPV3_MP_ERROR;
 }
 
 // Reads msgVersion and msgGlobalData; the reader is left on the security
@@ -273,9 +285,9 @@ bool parseHeader(V3Reader& message, Incoming& in, unsigned char& flags) {
   long version = 0, msgID = 0;
   V3Reader global(nullptr, 0);
   UsmBytes flagBytes;
-  if (!message.readInt(version) || version != 3 || !message.enterSequence(global) ||
-      !global.readInt(msgID) || !global.readInt(in.maxSize) || !global.readString(flagBytes, 1) ||
-      flagBytes.size() != 1 || !global.readInt(in.model) || !global.atEnd())
+  if (!message.readInt(version) || version != 3 || !message.enterSequence(global) || !global.readInt(msgID) ||
+      !global.readInt(in.maxSize) || !global.readString(flagBytes, 1) || flagBytes.size() != 1 ||
+      !global.readInt(in.model) || !global.atEnd())
     return false;
   in.msgID = static_cast<int32_t>(msgID);
   flags = flagBytes[0];
@@ -310,37 +322,37 @@ void identifyFailedAnswer(snmp_pdu* pdu, const Incoming& in) {
 
 int securityLevelOf(unsigned char flags, int& status) {
   switch (flags & 0x03) {
-  case 0x00: return SNMP_SECURITY_LEVEL_NOAUTH_NOPRIV;
-  case 0x01: return SNMP_SECURITY_LEVEL_AUTH_NOPRIV;
-  case 0x03: return SNMP_SECURITY_LEVEL_AUTH_PRIV;
-  default:
-    ++state().invalidMsgs;
-    status = SNMPV3_MP_INVALID_MESSAGE;
-    return SNMP_SECURITY_LEVEL_NOAUTH_NOPRIV;
+    case 0x00:
+      return SNMP_SECURITY_LEVEL_NOAUTH_NOPRIV;
+    case 0x01:
+      return SNMP_SECURITY_LEVEL_AUTH_NOPRIV;
+    case 0x03:
+      return SNMP_SECURITY_LEVEL_AUTH_PRIV;
+    default:
+      ++state().invalidMsgs;
+      status = SNMPV3_MP_INVALID_MESSAGE;
+      return SNMP_SECURITY_LEVEL_NOAUTH_NOPRIV;
   }
 }
 
 bool reportsUnknownEngine(const snmp_pdu* pdu) {
   static const uint32_t kUnknownEngineIDs[] = {1, 3, 6, 1, 6, 3, 15, 1, 1, 4, 0};
   const snmp_variable* first = pdu->variables;
-  return first && first->name_length == 11 &&
-         std::equal(first->name, first->name + 11, kUnknownEngineIDs);
+  return first && first->name_length == 11 && std::equal(first->name, first->name + 11, kUnknownEngineIDs);
 }
 
 // Whether an answer fits the request that its cache row describes. A report
 // of an unknown engine ID carries the agent's real engine ID, which is what
 // a request with a wrong or outdated one needs to learn.
 bool answerMatches(const snmp_pdu* pdu, const CacheEntry& row, const UsmBytes& engineID, long model,
-                   const UsmBytes& name, long level, const UsmBytes& contextEngineID,
-                   const UsmBytes& contextName) {
+                   const UsmBytes& name, long level, const UsmBytes& contextEngineID, const UsmBytes& contextName) {
   const int command = pdu->command;
   const bool engineOk = engineID == row.securityEngineID || row.securityEngineID.empty() ||
                         (command == PDU_REPORT && reportsUnknownEngine(pdu));
   if (command == PDU_REPORT)
     return engineOk && (model == row.securityModel || model == SNMP_SECURITY_MODEL_USM) &&
            (name == row.securityName || name == UsmBytes{'i', 'n', 'i', 't', 'i', 'a', 'l'});
-  return engineOk && model == row.securityModel && name == row.securityName &&
-         level == row.securityLevel &&
+  return engineOk && model == row.securityModel && name == row.securityName && level == row.securityLevel &&
          (contextEngineID == row.contextEngineID || row.contextEngineID.empty()) &&
          (contextName == row.contextName || row.contextName.empty());
 }
@@ -378,8 +390,8 @@ int mpInit(Snmp* session, const OctetStr& engineID, unsigned int engineBoots) {
   s.initialised = true;
   s.session = session;
   installHooks();
-  return usmInit(s.localEngineID.data(), static_cast<int>(s.localEngineID.size()), engineBoots,
-                 &s.msgIDCounter) == SNMPv3_USM_OK
+  return usmInit(s.localEngineID.data(), static_cast<int>(s.localEngineID.size()), engineBoots, &s.msgIDCounter) ==
+                 SNMPv3_USM_OK
              ? SNMPV3_MP_OK
              : SNMPV3_MP_ERROR;
 }
@@ -481,9 +493,9 @@ int mpGetCacheEntryCount() {
   return static_cast<int>(state().cache.size());
 }
 
-int mpSnmpBuild(snmp_pdu* pdu, unsigned char* out, int32_t* outLength,
-                const OctetStr& securityEngineID, const OctetStr& securityName, int securityModel,
-                int securityLevel, const OctetStr& contextEngineID, const OctetStr& contextName) {
+int mpSnmpBuild(snmp_pdu* pdu, unsigned char* out, int32_t* outLength, const OctetStr& securityEngineID,
+                const OctetStr& securityName, int securityModel, int securityLevel, const OctetStr& contextEngineID,
+                const OctetStr& contextName) {
   Guard guard(state().lock);
   MpState& s = state();
   if (!s.initialised) return SNMPV3_MP_NOT_INITIALIZED;
@@ -535,9 +547,8 @@ int mpSnmpBuild(snmp_pdu* pdu, unsigned char* out, int32_t* outLength,
   UsmBytes engineID = sentByAuthority(command) ? s.localEngineID : usmBytesOf(securityEngineID);
   const UsmBytes name = usmBytesOf(securityName);
   UsmBytes whole;
-  const int status = usmGenerateMsg(global.bytes().data(), global.size(), *outLength, engineID, name,
-                                    securityLevel, scoped.bytes().data(), scoped.size(),
-                                    reference.get(), whole);
+  const int status = usmGenerateMsg(global.bytes().data(), global.size(), *outLength, engineID, name, securityLevel,
+                                    scoped.bytes().data(), scoped.size(), reference.get(), whole);
   if (status != SNMPv3_USM_OK) return status;
   std::memcpy(out, whole.data(), whole.size());
   *outLength = static_cast<int>(whole.size());
@@ -556,10 +567,9 @@ int mpSnmpBuild(snmp_pdu* pdu, unsigned char* out, int32_t* outLength,
   return SNMPV3_MP_OK;
 }
 
-int mpSnmpParse(snmp_pdu* pdu, const unsigned char* data, int32_t inLength,
-                OctetStr& securityEngineID, OctetStr& securityName, OctetStr& contextEngineID,
-                OctetStr& contextName, long& securityLevel, long& securityModel,
-                snmp_version& version, const UdpAddress& from) {
+int mpSnmpParse(snmp_pdu* pdu, const unsigned char* data, int32_t inLength, OctetStr& securityEngineID,
+                OctetStr& securityName, OctetStr& contextEngineID, OctetStr& contextName, long& securityLevel,
+                long& securityModel, snmp_version& version, const UdpAddress& from) {
   if (inLength > MP_MAX_MESSAGE_SIZE) return SNMPV3_MP_ERROR;
   Guard guard(state().lock);
   MpState& s = state();
@@ -590,15 +600,13 @@ int mpSnmpParse(snmp_pdu* pdu, const unsigned char* data, int32_t inLength,
   auto reference = std::make_unique<SecurityStateReference>();
   if (msg.model == SNMP_SECURITY_MODEL_USM) {
     const int usm = usmProcessMsg(msg.maxSize, parameters.position(), parameters.remaining(),
-                                  static_cast<int>(parameters.position() - in),
-                                  static_cast<int>(msg.level), in, inLength, message.position(),
-                                  message.remaining(), *reference, msg.usm);
+                                  static_cast<int>(parameters.position() - in), static_cast<int>(msg.level), in,
+                                  inLength, message.position(), message.remaining(), *reference, msg.usm);
     securityEngineID = usmOctetsOf(msg.usm.securityEngineID);
     securityName = usmOctetsOf(msg.usm.securityName);
     pdu->maxsize_scopedpdu = static_cast<int32_t>(msg.usm.maxSizeResponseScopedPDU);
     if (usm == SNMPv3_USM_PARSE_ERROR) ++s.invalidMsgs;
-    if (usm != SNMPv3_USM_OK)
-      status = usm == SNMPv3_USM_NOT_IN_TIME_WINDOW ? SNMPV3_MP_NOT_IN_TIME_WINDOW : usm;
+    if (usm != SNMPv3_USM_OK) status = usm == SNMPv3_USM_NOT_IN_TIME_WINDOW ? SNMPV3_MP_NOT_IN_TIME_WINDOW : usm;
     if (msg.usm.securityEngineID.empty()) status = SNMPV3_MP_INVALID_ENGINEID;
   } else {
     ++s.unknownSecurityModels;
@@ -635,14 +643,13 @@ int mpSnmpParse(snmp_pdu* pdu, const unsigned char* data, int32_t inLength,
     }
     std::optional<CacheEntry> row = takeFromCache(msg.msgID);
     if (command == PDU_REPORT && pdu->reqid == 0) pdu->reqid = row->requestID;
-    return answerMatches(pdu, *row, msg.usm.securityEngineID, msg.model, msg.usm.securityName,
-                         msg.level, contextEngine, context)
+    return answerMatches(pdu, *row, msg.usm.securityEngineID, msg.model, msg.usm.securityName, msg.level, contextEngine,
+                         context)
                ? SNMPV3_MP_OK
                : SNMPV3_MP_MATCH_ERROR;
   }
   if (awaitsAnswer(command)) {
-    if (!msg.usm.securityEngineID.empty() && msg.usm.securityEngineID != s.localEngineID)
-      return SNMPV3_MP_MATCH_ERROR;
+    if (!msg.usm.securityEngineID.empty() && msg.usm.securityEngineID != s.localEngineID) return SNMPV3_MP_MATCH_ERROR;
     // A copy of this row already held means the message came twice; the
     // new row and its security state are dropped.
     addToCache(incomingRow(msg, pdu->reqid, std::move(reference), contextEngine, context));

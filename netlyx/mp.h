@@ -45,16 +45,15 @@ int mpGetCacheEntryCount();
 
 // Builds the message into out; *outLength is the capacity on entry and the
 // message's length on success.
-int mpSnmpBuild(snmp_pdu* pdu, unsigned char* out, int32_t* outLength,
-                const OctetStr& securityEngineID, const OctetStr& securityName, int securityModel,
-                int securityLevel, const OctetStr& contextEngineID, const OctetStr& contextName);
+int mpSnmpBuild(snmp_pdu* pdu, unsigned char* out, int32_t* outLength, const OctetStr& securityEngineID,
+                const OctetStr& securityName, int securityModel, int securityLevel, const OctetStr& contextEngineID,
+                const OctetStr& contextName);
 // Parses a received message into a fresh record. On a failure of a
 // response or report whose request is known, the record carries that
 // request's id, so that the request can end with the failure.
-int mpSnmpParse(snmp_pdu* pdu, const unsigned char* in, int32_t inLength,
-                OctetStr& securityEngineID, OctetStr& securityName, OctetStr& contextEngineID,
-                OctetStr& contextName, long& securityLevel, long& securityModel,
-                snmp_version& version, const UdpAddress& from);
+int mpSnmpParse(snmp_pdu* pdu, const unsigned char* in, int32_t inLength, OctetStr& securityEngineID,
+                OctetStr& securityName, OctetStr& contextEngineID, OctetStr& contextName, long& securityLevel,
+                long& securityModel, snmp_version& version, const UdpAddress& from);
 // True when the bytes start with a SEQUENCE whose first element is INTEGER 3.
 bool mpTestV3(const unsigned char* data, int32_t length);
 

@@ -15,99 +15,98 @@
 class SnmpTarget;
 
 class CSNMPMessage {
-public:
-    CSNMPMessage(unsigned long id, Snmp* session, int socket, const SnmpTarget& target, const Pdu& pdu,
-                 const unsigned char* data, unsigned int length, const SnmpEndpoint& destination,
-                 SnmpCompletionCallback callback, void* callback_data);
-    ~CSNMPMessage();
-    CSNMPMessage(const CSNMPMessage&) = delete;
-    CSNMPMessage& operator=(const CSNMPMessage&) = delete;
+ public:
+  CSNMPMessage(unsigned long id, Snmp* session, int socket, const SnmpTarget& target, const Pdu& pdu,
+               const unsigned char* data, unsigned int length, const SnmpEndpoint& destination,
+               SnmpCompletionCallback callback, void* callback_data);
+  ~CSNMPMessage();
+  CSNMPMessage(const CSNMPMessage&) = delete;
+  CSNMPMessage& operator=(const CSNMPMessage&) = delete;
 
-    unsigned long GetId() const { return id_; }
-    int GetSocket() const { return socket_; }
-    Snmp* GetSession() const { return session_; }
-    void GetSendTime(msec& deadline) const { deadline = deadline_; }
-    const msec& deadline() const { return deadline_; }
-    bool GetReceived() const { return received_; }
-    bool HasCallback() const { return callback_ != nullptr; }
-    const SnmpEndpoint& destination() const { return destination_; }
-    // Copies the stored PDU (the reply once received) and its status out.
-    int GetPdu(int& status, Pdu& pdu) const;
+  unsigned long GetId() const { return id_; }
+  int GetSocket() const { return socket_; }
+  Snmp* GetSession() const { return session_; }
+  void GetSendTime(msec& deadline) const { deadline = deadline_; }
+  const msec& deadline() const { return deadline_; }
+  bool GetReceived() const { return received_; }
+  bool HasCallback() const { return callback_ != nullptr; }
+  const SnmpEndpoint& destination() const { return destination_; }
+  // Copies the stored PDU (the reply once received) and its status out.
+  int GetPdu(int& status, Pdu& pdu) const;
 
-    // Deadline = now + the target's timeout.
-    void SetSendTime();
-    // Stores a reply: marks the message received.
-    int SetPdu(int status, const Pdu& pdu);
-    // At the deadline: -5 when no retry is left (the caller ends the
-    // request), else one retry is used, the datagram sent again and a new
-    // deadline set: 0, or -22 when the send failed.
-    int ResendMessage();
-    // Runs the callback once with `reason`: 0, or 1 when there is none.
-    int Callback(int reason);
-    // Frees the callback data when the request goes without its callback
-    // having run (cancelled, or the queue destroyed).
-    void SetRelease(void (*release)(void*)) { release_ = release; }
+  // Deadline = now + the target's timeout.
+  void SetSendTime();
+  // Stores a reply: marks the message received.
+  int SetPdu(int status, const Pdu& pdu);
+  // At the deadline: -5 when no retry is left (the caller ends the
+  // request), else one retry is used, the datagram sent again and a new
+  // deadline set: 0, or -22 when the send failed.
+  int ResendMessage();
+  // Runs the callback once with `reason`: 0, or 1 when there is none.
+  int Callback(int reason);
+  // Frees the callback data when the request goes without its callback
+  // having run (cancelled, or the queue destroyed).
+  void SetRelease(void (*release)(void*)) { release_ = release; }
 
-private:
-    unsigned long id_;
-    msec deadline_;
-    Snmp* session_;
-    int socket_;
-    std::unique_ptr<SnmpTarget> target_;
-    Pdu pdu_;
-    std::vector<unsigned char> message_;
-    SnmpEndpoint destination_;
-    SnmpCompletionCallback callback_;
-    void* callbackData_;
-    void (*release_)(void*) = nullptr;
-    int status_ = 0;
-    bool received_ = false;
+ private:
+  unsigned long id_;
+  msec deadline_;
+  Snmp* session_;
+  int socket_;
+  std::unique_ptr<SnmpTarget> target_;
+  Pdu pdu_;
+  std::vector<unsigned char> message_;
+  SnmpEndpoint destination_;
+  SnmpCompletionCallback callback_;
+  void* callbackData_;
+  void (*release_)(void*) = nullptr;
+  int status_ = 0;
+  bool received_ = false;
 };
 
 class CSNMPMessageQueue : public CEvents {
-public:
-    CSNMPMessageQueue() = default;
-    ~CSNMPMessageQueue() override;
+ public:
+  CSNMPMessageQueue() = default;
+  ~CSNMPMessageQueue() override;
 
-    // Queues a request (at the front). Returns the new entry.
-    CSNMPMessage* AddEntry(unsigned long request_id, Snmp* session, int socket, const SnmpTarget& target,
-                           const Pdu& pdu, const unsigned char* data, unsigned int length,
-                           const SnmpEndpoint& destination, SnmpCompletionCallback callback,
-                           void* callback_data);
-    // The first entry with that id, or null. The caller holds the lock.
-    CSNMPMessage* GetEntry(unsigned long request_id);
-    // Deletes the entry without running its callback: 0, or -14 when none.
-    int DeleteEntry(unsigned long request_id);
-    // Ends every request sent on `socket`: each callback gets -8, then the
-    // entry goes.
-    void DeleteSocketEntry(int socket);
-    CSNMPMessage* GetNextTimeoutEntry();
-    // 1 when no request with that id is waiting any more (answered or gone).
-    int Done(unsigned long request_id);
+  // Queues a request (at the front). Returns the new entry.
+  CSNMPMessage* AddEntry(unsigned long request_id, Snmp* session, int socket, const SnmpTarget& target, const Pdu& pdu,
+                         const unsigned char* data, unsigned int length, const SnmpEndpoint& destination,
+                         SnmpCompletionCallback callback, void* callback_data);
+  // The first entry with that id, or null. The caller holds the lock.
+  CSNMPMessage* GetEntry(unsigned long request_id);
+  // Deletes the entry without running its callback: 0, or -14 when none.
+  int DeleteEntry(unsigned long request_id);
+  // Ends every request sent on `socket`: each callback gets -8, then the
+  // entry goes.
+  void DeleteSocketEntry(int socket);
+  CSNMPMessage* GetNextTimeoutEntry();
+  // 1 when no request with that id is waiting any more (answered or gone).
+  int Done(unsigned long request_id);
 
-    int GetNextTimeout(msec& deadline) override;
-    void GetFdSets(SnmpPollSet& fds) override;
-    int GetCount() override;
-    int HandleEvents(const SnmpPollSet& fds) override;
-    int DoRetries(const msec& now) override;
-    int Done() override { return 0; }
+  int GetNextTimeout(msec& deadline) override;
+  void GetFdSets(SnmpPollSet& fds) override;
+  int GetCount() override;
+  int HandleEvents(const SnmpPollSet& fds) override;
+  int DoRetries(const msec& now) override;
+  int Done() override { return 0; }
 
-    // Datagrams read from one socket per round of a pass; whatever else
-    // waits stays in the socket for the next round, so that a peer flooding
-    // the socket cannot hold a pass.
-    static constexpr int kMaxDatagramsPerRead = 16;
+  // Datagrams read from one socket per round of a pass; whatever else
+  // waits stays in the socket for the next round, so that a peer flooding
+  // the socket cannot hold a pass.
+  static constexpr int kMaxDatagramsPerRead = 16;
 
-private:
-    using Entries = std::list<std::unique_ptr<CSNMPMessage>>;
-    Entries::iterator find(unsigned long request_id);
-    // Removes the entry from the queue, runs its callback with `reason` and
-    // deletes it. Unlinking first keeps the queue consistent whatever the
-    // callback does (new requests, cancels, closing the session).
-    void finish(Entries::iterator it, int reason);
-    // Reads the datagrams waiting on `socket` (at most
-    // kMaxDatagramsPerRead) and matches them.
-    void readSocket(int socket);
-    void deliver(int socket, int status, const Pdu& reply, const SnmpEndpoint& from);
+ private:
+  using Entries = std::list<std::unique_ptr<CSNMPMessage>>;
+  Entries::iterator find(unsigned long request_id);
+  // Removes the entry from the queue, runs its callback with `reason` and
+  // deletes it. Unlinking first keeps the queue consistent whatever the
+  // callback does (new requests, cancels, closing the session).
+  void finish(Entries::iterator it, int reason);
+  // Reads the datagrams waiting on `socket` (at most
+  // kMaxDatagramsPerRead) and matches them.
+  void readSocket(int socket);
+  void deliver(int socket, int status, const Pdu& reply, const SnmpEndpoint& from);
 
-    Entries entries_;
+  Entries entries_;
 };

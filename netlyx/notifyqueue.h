@@ -15,50 +15,50 @@ class SnmpTarget;
 
 // One session's registration.
 class CNotifyEvent {
-public:
-    CNotifyEvent(Snmp* session, const TargetCollection& targets, const OidCollection& ids,
-                 const AddressCollection& addresses);
-    Snmp* GetId() const { return session_; }
-    const OidCollection& ids() const { return ids_; }
-    const TargetCollection& targets() const { return targets_; }
-    // 1 when the notification `id` from `sender` passes the filter.
-    int notify_filter(const Oid& id, SnmpTarget& sender) const;
-    // Hands the notification to the session's callback when it passes.
-    int Callback(SnmpTarget* sender, Pdu& pdu, int status);
+ public:
+  CNotifyEvent(Snmp* session, const TargetCollection& targets, const OidCollection& ids,
+               const AddressCollection& addresses);
+  Snmp* GetId() const { return session_; }
+  const OidCollection& ids() const { return ids_; }
+  const TargetCollection& targets() const { return targets_; }
+  // 1 when the notification `id` from `sender` passes the filter.
+  int notify_filter(const Oid& id, SnmpTarget& sender) const;
+  // Hands the notification to the session's callback when it passes.
+  int Callback(SnmpTarget* sender, Pdu& pdu, int status);
 
-private:
-    Snmp* session_;
-    TargetCollection targets_;
-    OidCollection ids_;
-    AddressCollection addresses_;
+ private:
+  Snmp* session_;
+  TargetCollection targets_;
+  OidCollection ids_;
+  AddressCollection addresses_;
 };
 
 class CNotifyEventQueue : public CEvents {
-public:
-    CNotifyEventQueue() = default;
-    ~CNotifyEventQueue() override;
+ public:
+  CNotifyEventQueue() = default;
+  ~CNotifyEventQueue() override;
 
-    // Adds the session's registration, opening the listener first when it
-    // is the first one: 0, -22 (no socket) or -21 (port in use).
-    int AddEntry(Snmp* session, const OidCollection& ids, const TargetCollection& targets,
-                 const AddressCollection& addresses);
-    CNotifyEvent* GetEntry(Snmp* session);
-    void DeleteEntry(Snmp* session);
-    int get_notify_fd() const { return listenSocket_; }
+  // Adds the session's registration, opening the listener first when it
+  // is the first one: 0, -22 (no socket) or -21 (port in use).
+  int AddEntry(Snmp* session, const OidCollection& ids, const TargetCollection& targets,
+               const AddressCollection& addresses);
+  CNotifyEvent* GetEntry(Snmp* session);
+  void DeleteEntry(Snmp* session);
+  int get_notify_fd() const { return listenSocket_; }
 
-    int GetNextTimeout(msec&) override { return 1; }
-    void GetFdSets(SnmpPollSet& fds) override;
-    int GetCount() override;
-    int HandleEvents(const SnmpPollSet& fds) override;
-    int DoRetries(const msec&) override { return 0; }
-    int Done() override { return 0; }
+  int GetNextTimeout(msec&) override { return 1; }
+  void GetFdSets(SnmpPollSet& fds) override;
+  int GetCount() override;
+  int HandleEvents(const SnmpPollSet& fds) override;
+  int DoRetries(const msec&) override { return 0; }
+  int Done() override { return 0; }
 
-    // The UDP port the listener binds to.
-    static unsigned short m_listen_port;
+  // The UDP port the listener binds to.
+  static unsigned short m_listen_port;
 
-private:
-    std::list<std::unique_ptr<CNotifyEvent>> registrations_;
-    int listenSocket_ = -1;
+ private:
+  std::list<std::unique_ptr<CNotifyEvent>> registrations_;
+  int listenSocket_ = -1;
 };
 
 CNotifyEventQueue& snmpNotifyQueue();

@@ -7,24 +7,24 @@
 #include <vector>
 
 class SnmpPollSet {
-public:
-    // Watches `fd` for `events` (POLLIN, POLLOUT, POLLPRI); a socket added
-    // twice is watched once for both sets of events.
-    void add(int fd, short events);
-    void clear() { fds_.clear(); }
-    bool empty() const { return fds_.empty(); }
-    bool contains(int fd) const;
+ public:
+  // Watches `fd` for `events` (POLLIN, POLLOUT, POLLPRI); a socket added
+  // twice is watched once for both sets of events.
+  void add(int fd, short events);
+  void clear() { fds_.clear(); }
+  bool empty() const { return fds_.empty(); }
+  bool contains(int fd) const;
 
-    // Waits up to `timeout_ms` (0: not at all, -1: without limit). Returns
-    // poll()'s result, retrying when a signal interrupted it.
-    int wait(int timeout_ms);
+  // Waits up to `timeout_ms` (0: not at all, -1: without limit). Returns
+  // poll()'s result, retrying when a signal interrupted it.
+  int wait(int timeout_ms);
 
-    // Whether `fd` reported any of `events` in the last wait (errors and
-    // hang-ups count as readable, so that the reader sees them).
-    bool ready(int fd, short events) const;
+  // Whether `fd` reported any of `events` in the last wait (errors and
+  // hang-ups count as readable, so that the reader sees them).
+  bool ready(int fd, short events) const;
 
-    const std::vector<pollfd>& fds() const { return fds_; }
+  const std::vector<pollfd>& fds() const { return fds_; }
 
-private:
-    std::vector<pollfd> fds_;
+ private:
+  std::vector<pollfd> fds_;
 };

@@ -74,6 +74,5 @@ class SnmpSyntax {
 
 // True for the syntaxes whose value is one 32-bit number.
 inline bool is_32bit_syntax(uint32_t syntax) {
-  return syntax == SMI_INTEGER || syntax == SMI_COUNTER32 || syntax == SMI_GAUGE32 ||
-         syntax == SMI_TIMETICKS;
+  return syntax == SMI_INTEGER || syntax == SMI_COUNTER32 || syntax == SMI_GAUGE32 || syntax == SMI_TIMETICKS;
 }

@@ -7,5 +7,4 @@ class Snmp;
 class Pdu;
 class SnmpTarget;
 
-typedef void (*SnmpCompletionCallback)(int reason, Snmp* session, Pdu& pdu, SnmpTarget& target,
-                                       void* callback_data);
+typedef void (*SnmpCompletionCallback)(int reason, Snmp* session, Pdu& pdu, SnmpTarget& target, void* callback_data);

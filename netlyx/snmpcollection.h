@@ -11,37 +11,37 @@
 
 template <class T>
 class SnmpCollection {
-public:
-    SnmpCollection() = default;
-    SnmpCollection(const SnmpCollection& other) { copyFrom(other); }
-    SnmpCollection& operator=(const SnmpCollection& other) {
-        if (this != &other) {
-            items_.clear();
-            copyFrom(other);
-        }
-        return *this;
+ public:
+  SnmpCollection() = default;
+  SnmpCollection(const SnmpCollection& other) { copyFrom(other); }
+  SnmpCollection& operator=(const SnmpCollection& other) {
+    if (this != &other) {
+      items_.clear();
+      copyFrom(other);
     }
+    return *this;
+  }
 
-    // Appends a clone of `item`.
-    SnmpCollection& operator+=(const T& item) {
-        items_.emplace_back(static_cast<T*>(item.clone()));
-        return *this;
-    }
-    int size() const { return static_cast<int>(items_.size()); }
-    // Copies element `index` into `item`: 0, or -1 when out of range.
-    int get_element(T& item, const int index) const {
-        if (index < 0 || index >= size()) return -1;
-        item = *items_[index];
-        return 0;
-    }
-    const T& operator[](const int index) const { return *items_[index]; }
+  // Appends a clone of `item`.
+  SnmpCollection& operator+=(const T& item) {
+    items_.emplace_back(static_cast<T*>(item.clone()));
+    return *this;
+  }
+  int size() const { return static_cast<int>(items_.size()); }
+  // Copies element `index` into `item`: 0, or -1 when out of range.
+  int get_element(T& item, const int index) const {
+    if (index < 0 || index >= size()) return -1;
+    item = *items_[index];
+    return 0;
+  }
+  const T& operator[](const int index) const { return *items_[index]; }
 
-private:
-    void copyFrom(const SnmpCollection& other) {
-        for (const auto& item : other.items_) *this += *item;
-    }
+ private:
+  void copyFrom(const SnmpCollection& other) {
+    for (const auto& item : other.items_) *this += *item;
+  }
 
-    std::vector<std::unique_ptr<T>> items_;
+  std::vector<std::unique_ptr<T>> items_;
 };
 
 using OidCollection = SnmpCollection<Oid>;

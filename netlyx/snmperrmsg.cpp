@@ -99,8 +99,8 @@ const char* const kUsmTexts[] = {
 };
 
 struct ReportCounter {
-    const char* oid;
-    int status;
+  const char* oid;
+  int status;
 };
 
 const ReportCounter kReportCounters[] = {
@@ -121,25 +121,25 @@ constexpr int kUnknownAgentStatus = 19;
 
 template <size_t N>
 const char* entry(const char* const (&table)[N], long index) {
-    if (index < 0) index = 0;
-    if (index >= static_cast<long>(N)) index = N - 1;
-    return table[index];
+  if (index < 0) index = 0;
+  if (index >= static_cast<long>(N)) index = N - 1;
+  return table[index];
 }
 
 }  // namespace
 
 const char* Snmp::error_msg(const int status) {
-    if (status >= 1400) return entry(kUsmTexts, status - 1400);
-    if (status < -1418) return kSessionTexts[std::size(kSessionTexts) - 1];
-    if (status <= -1400) return entry(kMpTexts, -1400 - status);
-    if (status < 0) return entry(kSessionTexts, -status);
-    return entry(kAgentTexts, status);
+  if (status >= 1400) return entry(kUsmTexts, status - 1400);
+  if (status < -1418) return kSessionTexts[std::size(kSessionTexts) - 1];
+  if (status <= -1400) return entry(kMpTexts, -1400 - status);
+  if (status < 0) return entry(kSessionTexts, -status);
+  return entry(kAgentTexts, status);
 }
 
 int snmp_report_status(const Oid& report_oid) {
-    for (const auto& counter : kReportCounters)
-        if (report_oid == Oid(counter.oid)) return counter.status;
-    return kUnknownAgentStatus;
+  for (const auto& counter : kReportCounters)
+    if (report_oid == Oid(counter.oid)) return counter.status;
+  return kUnknownAgentStatus;
 }
 
 const char* Snmp::error_msg(const Oid& report_oid) { return error_msg(snmp_report_status(report_oid)); }

@@ -19,8 +19,8 @@ constexpr int kGenericEnterpriseSpecific = 6;
 
 // The notification identifiers of the generic traps 0 to 5, in order.
 const Oid& generic_trap_oid(int generic) {
-  static const Oid oids[] = {coldStartOid(), warmStartOid(), linkDownOid(), linkUpOid(), authenticationFailureOid(),
-                             egpNeighborLossOid()};
+  static const Oid oids[] = {
+      coldStartOid(), warmStartOid(), linkDownOid(), linkUpOid(), authenticationFailureOid(), egpNeighborLossOid()};
   return oids[generic];
 }
 constexpr int kGenericTraps = 6;
@@ -39,8 +39,10 @@ bool encodable_syntax(uint32_t syntax) {
     case SMI_COUNTER64:
     case SMI_NOSUCHOBJECT:
     case SMI_NOSUCHINSTANCE:
-    case SMI_ENDOFMIBVIEW: return true;
-    default: return false;
+    case SMI_ENDOFMIBVIEW:
+      return true;
+    default:
+      return false;
   }
 }
 
@@ -118,24 +120,31 @@ SnmpSyntax* make_value(const snmp_variable& var) {
   uint32_t u32 = 0;
   if (var.val_len >= 4 && var.val) std::memcpy(&u32, var.val, 4);
   switch (var.type) {
-    case BER_INTEGER: return new SnmpInt32(static_cast<int32_t>(u32));
+    case BER_INTEGER:
+      return new SnmpInt32(static_cast<int32_t>(u32));
     case BER_OCTET_STRING:
-    case BER_OPAQUE: return new OctetStr(var.val, static_cast<unsigned long>(var.val_len));
-    case BER_OBJECT_ID: return new Oid(reinterpret_cast<const uint32_t*>(var.val), var.val_len / 4);
+    case BER_OPAQUE:
+      return new OctetStr(var.val, static_cast<unsigned long>(var.val_len));
+    case BER_OBJECT_ID:
+      return new Oid(reinterpret_cast<const uint32_t*>(var.val), var.val_len / 4);
     case BER_IPADDRESS: {
       auto* address = new IpAddress;
       *static_cast<SnmpSyntax*>(address) = OctetStr(var.val, static_cast<unsigned long>(var.val_len));
       return address;
     }
-    case BER_COUNTER32: return new Counter32(u32);
-    case BER_GAUGE32: return new Gauge32(u32);
-    case BER_TIMETICKS: return new TimeTicks(u32);
+    case BER_COUNTER32:
+      return new Counter32(u32);
+    case BER_GAUGE32:
+      return new Gauge32(u32);
+    case BER_TIMETICKS:
+      return new TimeTicks(u32);
     case BER_COUNTER64: {
       counter64 c{};
       if (var.val_len >= static_cast<int32_t>(sizeof c)) std::memcpy(&c, var.val, sizeof c);
       return new Counter64(c.high, c.low);
     }
-    default: return nullptr;
+    default:
+      return nullptr;
   }
 }
 
@@ -201,9 +210,14 @@ void freeSmivalDescriptor(SmiVALUE* value) {
     case SMI_BITS:
     case SMI_OCTETS:
     case SMI_IPADDRESS:
-    case SMI_OPAQUE: delete[] value->value.octets.ptr; break;
-    case SMI_OID: delete[] value->value.oid.ptr; break;
-    default: break;
+    case SMI_OPAQUE:
+      delete[] value->value.octets.ptr;
+      break;
+    case SMI_OID:
+      delete[] value->value.oid.ptr;
+      break;
+    default:
+      break;
   }
   value->value.octets = {};
   value->syntax = SMI_NULL;
@@ -288,8 +302,8 @@ int SnmpMessage::load(const Pdu& pdu, const OctetStr& community, snmp_version ve
   return status;
 }
 
-int SnmpMessage::loadv3(const Pdu& pdu, const OctetStr& engine_id, const OctetStr& security_name,
-                        int security_model, snmp_version version) {
+int SnmpMessage::loadv3(const Pdu& pdu, const OctetStr& engine_id, const OctetStr& security_name, int security_model,
+                        snmp_version version) {
   return load(pdu, OctetStr(), version, &engine_id, &security_name, security_model);
 }
 

@@ -15,8 +15,8 @@ struct SnmpV3Processing {
   // Builds the message into out; *out_length is the capacity on entry and
   // the message length on success (-1401).
   int (*build)(snmp_pdu* pdu, unsigned char* out, int32_t* out_length, const OctetStr& security_engine_id,
-               const OctetStr& security_name, int security_model, int security_level,
-               const OctetStr& context_engine_id, const OctetStr& context_name);
+               const OctetStr& security_name, int security_model, int security_level, const OctetStr& context_engine_id,
+               const OctetStr& context_name);
   // Parses a received message into the record and the out-arguments.
   int (*parse)(snmp_pdu* pdu, const unsigned char* in, int32_t in_length, OctetStr& security_engine_id,
                OctetStr& security_name, OctetStr& context_engine_id, OctetStr& context_name, long& security_level,

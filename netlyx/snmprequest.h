@@ -10,14 +10,14 @@
 #include "netlyx/transport.h"
 
 struct SnmpRequestIdentity {
-    OctetStr community;      // v1/v2c
-    OctetStr security_name;  // v3
-    int security_model = 0;
-    GenAddress address;
-    unsigned long timeout = 0;
-    int retries = 0;
-    unsigned char version = 0;
-    bool user_target = false;
+  OctetStr community;      // v1/v2c
+  OctetStr security_name;  // v3
+  int security_model = 0;
+  GenAddress address;
+  unsigned long timeout = 0;
+  int retries = 0;
+  unsigned char version = 0;
+  bool user_target = false;
 };
 
 // Reads the target: the read or write community of a community target, the
@@ -27,5 +27,4 @@ struct SnmpRequestIdentity {
 int snmp_resolve_target(SnmpTarget& target, bool read_community, SnmpRequestIdentity& identity);
 
 // Encodes `pdu` for the identity; an SNMPv3 message uses `engine_id`.
-int snmp_encode(SnmpMessage& message, const Pdu& pdu, const SnmpRequestIdentity& identity,
-                const OctetStr& engine_id);
+int snmp_encode(SnmpMessage& message, const Pdu& pdu, const SnmpRequestIdentity& identity, const OctetStr& engine_id);

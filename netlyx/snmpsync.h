@@ -6,27 +6,27 @@
 #include <mutex>
 
 class SnmpSynchronized {
-public:
-    SnmpSynchronized() = default;
-    SnmpSynchronized(const SnmpSynchronized&) = delete;
-    SnmpSynchronized& operator=(const SnmpSynchronized&) = delete;
-    ~SnmpSynchronized() = default;
+ public:
+  SnmpSynchronized() = default;
+  SnmpSynchronized(const SnmpSynchronized&) = delete;
+  SnmpSynchronized& operator=(const SnmpSynchronized&) = delete;
+  ~SnmpSynchronized() = default;
 
-    void lock() { mutex_.lock(); }
-    void unlock() { mutex_.unlock(); }
+  void lock() { mutex_.lock(); }
+  void unlock() { mutex_.unlock(); }
 
-private:
-    std::recursive_mutex mutex_;
+ private:
+  std::recursive_mutex mutex_;
 };
 
 // Holds a lock for the lifetime of a scope.
 class SnmpSynchronize {
-public:
-    explicit SnmpSynchronize(SnmpSynchronized& object) : object_(object) { object_.lock(); }
-    ~SnmpSynchronize() { object_.unlock(); }
-    SnmpSynchronize(const SnmpSynchronize&) = delete;
-    SnmpSynchronize& operator=(const SnmpSynchronize&) = delete;
+ public:
+  explicit SnmpSynchronize(SnmpSynchronized& object) : object_(object) { object_.lock(); }
+  ~SnmpSynchronize() { object_.unlock(); }
+  SnmpSynchronize(const SnmpSynchronize&) = delete;
+  SnmpSynchronize& operator=(const SnmpSynchronize&) = delete;
 
-private:
-    SnmpSynchronized& object_;
+ private:
+  SnmpSynchronized& object_;
 };

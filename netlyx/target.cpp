@@ -8,12 +8,14 @@ constexpr const char* kDefaultCommunity = "quiver";
 constexpr const char* kDefaultSecurityName = "initial";
 }  // namespace
 
-SnmpTarget::SnmpTarget()
-    : timeout_(static_cast<uint32_t>(default_timeout_)), retries_(default_retries_) {}
+SnmpTarget::SnmpTarget() : timeout_(static_cast<uint32_t>(default_timeout_)), retries_(default_retries_) {}
 
 SnmpTarget::SnmpTarget(const Address& address, TargetType type, snmp_version version)
-    : timeout_(static_cast<uint32_t>(default_timeout_)), retries_(default_retries_), my_address_(address),
-      version_(version), ttype_(type) {
+    : timeout_(static_cast<uint32_t>(default_timeout_)),
+      retries_(default_retries_),
+      my_address_(address),
+      version_(version),
+      ttype_(type) {
   validity_ = my_address_.valid() ? 1 : 0;
 }
 
@@ -57,9 +59,7 @@ bool SnmpTarget::operator==(const SnmpTarget& other) const {
          version_ == other.version_;
 }
 
-CTarget::CTarget() : read_community_(kDefaultCommunity), write_community_(kDefaultCommunity) {
-  ttype_ = type_ctarget;
-}
+CTarget::CTarget() : read_community_(kDefaultCommunity), write_community_(kDefaultCommunity) { ttype_ = type_ctarget; }
 
 CTarget::CTarget(const Address& address) : CTarget(address, kDefaultCommunity, kDefaultCommunity) {}
 
@@ -67,8 +67,7 @@ CTarget::CTarget(const Address& address, const char* read_community, const char*
     : CTarget(address, OctetStr(read_community), OctetStr(write_community)) {}
 
 CTarget::CTarget(const Address& address, const OctetStr& read_community, const OctetStr& write_community)
-    : SnmpTarget(address, type_ctarget, version1), read_community_(read_community),
-      write_community_(write_community) {}
+    : SnmpTarget(address, type_ctarget, version1), read_community_(read_community), write_community_(write_community) {}
 
 CTarget& CTarget::operator=(const CTarget& other) {
   SnmpTarget::operator=(other);
@@ -105,8 +104,7 @@ UTarget::UTarget(const Address& address, const char* security_name, const int se
     : UTarget(address, OctetStr(security_name), security_model) {}
 
 UTarget::UTarget(const Address& address, const OctetStr& security_name, const int security_model)
-    : SnmpTarget(address, type_utarget, version3), security_name_(security_name),
-      security_model_(security_model) {}
+    : SnmpTarget(address, type_utarget, version3), security_name_(security_name), security_model_(security_model) {}
 
 UTarget& UTarget::operator=(const UTarget& other) {
   SnmpTarget::operator=(other);
@@ -121,8 +119,8 @@ bool UTarget::set_address(Address& address) {
   return SnmpTarget::set_address(address);
 }
 
-bool UTarget::resolve_to_U(OctetStr& security_name, int& security_model, GenAddress& address,
-                           unsigned long& timeout, int& retries, unsigned char& version) const {
+bool UTarget::resolve_to_U(OctetStr& security_name, int& security_model, GenAddress& address, unsigned long& timeout,
+                           int& retries, unsigned char& version) const {
   if (!valid()) return false;
   security_name = security_name_;
   security_model = security_model_;

@@ -83,8 +83,8 @@ class CTarget : public SnmpTarget {
   const char* get_readcommunity() const { return read_community_.get_printable(); }
   const char* get_writecommunity() const { return write_community_.get_printable(); }
 
-  bool resolve_to_C(OctetStr& read_community, OctetStr& write_community, GenAddress& address,
-                    unsigned long& timeout, int& retries, unsigned char& version) const;
+  bool resolve_to_C(OctetStr& read_community, OctetStr& write_community, GenAddress& address, unsigned long& timeout,
+                    int& retries, unsigned char& version) const;
 
   virtual bool operator==(const CTarget& other) const;
 

@@ -78,7 +78,7 @@ const char* TimeTicks::get_printable() const {
     std::snprintf(time_buffer_, sizeof time_buffer_, "1 day %lu:%02lu:%02lu.%02lu", hours, minutes, seconds,
                   hundredths);
   else
-    std::snprintf(time_buffer_, sizeof time_buffer_, "%lu days, %lu:%02lu:%02lu.%02lu", days, hours, minutes,
-                  seconds, hundredths);
+    std::snprintf(time_buffer_, sizeof time_buffer_, "%lu days, %lu:%02lu:%02lu.%02lu", days, hours, minutes, seconds,
+                  hundredths);
   return time_buffer_;
 }

@@ -12,29 +12,29 @@
 // IPv4-mapped IPv6 form, so that one value compares equal whichever socket
 // family a datagram arrived on.
 class SnmpEndpoint {
-public:
-    SnmpEndpoint() = default;
-    // From an address text (dotted IPv4, or IPv6 with an optional %zone)
-    // and a port. False when the text is not a numeric address.
-    bool assign(const std::string& ip, unsigned short port);
-    // From what recvfrom() reported.
-    bool assign(const sockaddr* address, socklen_t length);
+ public:
+  SnmpEndpoint() = default;
+  // From an address text (dotted IPv4, or IPv6 with an optional %zone)
+  // and a port. False when the text is not a numeric address.
+  bool assign(const std::string& ip, unsigned short port);
+  // From what recvfrom() reported.
+  bool assign(const sockaddr* address, socklen_t length);
 
-    bool valid() const { return valid_; }
-    bool isV4() const;
-    unsigned short port() const { return ntohs(address_.sin6_port); }
-    // The address without port: dotted quad for IPv4, else IPv6 text.
-    std::string ipText() const;
-    // The socket address for a socket of `family` (AF_INET or AF_INET6);
-    // false when an IPv6 peer is asked for on an IPv4 socket.
-    bool toSockAddr(int family, sockaddr_storage& out, socklen_t& length) const;
+  bool valid() const { return valid_; }
+  bool isV4() const;
+  unsigned short port() const { return ntohs(address_.sin6_port); }
+  // The address without port: dotted quad for IPv4, else IPv6 text.
+  std::string ipText() const;
+  // The socket address for a socket of `family` (AF_INET or AF_INET6);
+  // false when an IPv6 peer is asked for on an IPv4 socket.
+  bool toSockAddr(int family, sockaddr_storage& out, socklen_t& length) const;
 
-    friend bool operator==(const SnmpEndpoint& a, const SnmpEndpoint& b);
-    friend bool operator!=(const SnmpEndpoint& a, const SnmpEndpoint& b) { return !(a == b); }
+  friend bool operator==(const SnmpEndpoint& a, const SnmpEndpoint& b);
+  friend bool operator!=(const SnmpEndpoint& a, const SnmpEndpoint& b) { return !(a == b); }
 
-private:
-    sockaddr_in6 address_{};
-    bool valid_ = false;
+ private:
+  sockaddr_in6 address_{};
+  bool valid_ = false;
 };
 
 // The largest datagram the session reads: a UDP datagram's whole payload.

@@ -29,7 +29,7 @@ struct UsmState {
   bool userTableCreated = false;
   std::vector<UsmUser> users;
   std::vector<EngineTime> times;  // entry 0 is the local engine
-  uint32_t stats[6] = {};  // by UsmStat, wrapping to 0
+  uint32_t stats[6] = {};         // by UsmStat, wrapping to 0
   UsmAddUserCallback addUserCallback = nullptr;
 };
 
@@ -50,16 +50,14 @@ long localClock() {
 
 UsmPasswordEntry* findPassword(const UsmBytes& name, UsmBytes UsmPasswordEntry::*field) {
   auto& table = state().passwords;
-  auto it = std::find_if(table.begin(), table.end(),
-                         [&](const UsmPasswordEntry& e) { return e.*field == name; });
+  auto it = std::find_if(table.begin(), table.end(), [&](const UsmPasswordEntry& e) { return e.*field == name; });
   return it == table.end() ? nullptr : &*it;
 }
 
 UsmUser* findUser(const UsmBytes& engineID, const UsmBytes& name, UsmBytes UsmUser::*field) {
   auto& table = state().users;
-  auto it = std::find_if(table.begin(), table.end(), [&](const UsmUser& u) {
-    return u.*field == name && u.engineID == engineID;
-  });
+  auto it = std::find_if(table.begin(), table.end(),
+                         [&](const UsmUser& u) { return u.*field == name && u.engineID == engineID; });
   return it == table.end() ? nullptr : &*it;
 }
 
@@ -71,8 +69,7 @@ UsmUser* findUserAnyEngine(const UsmBytes& name, UsmBytes UsmUser::*field) {
 
 EngineTime* findTime(const UsmBytes& engineID) {
   auto& table = state().times;
-  auto it = std::find_if(table.begin(), table.end(),
-                         [&](const EngineTime& t) { return t.engineID == engineID; });
+  auto it = std::find_if(table.begin(), table.end(), [&](const EngineTime& t) { return t.engineID == engineID; });
   return it == table.end() ? nullptr : &*it;
 }
 
@@ -87,10 +84,8 @@ UsmUser nameOnlyUser(const UsmBytes& userName, const UsmBytes& securityName) {
 // empty result when that is impossible.
 UsmBytes localise(long authProtocol, const UsmBytes& password, const UsmBytes& engineID) {
   UsmBytes key(static_cast<size_t>(apKeyLength(static_cast<int>(authProtocol))));
-  if (key.empty() ||
-      apPasswordToKey(static_cast<int>(authProtocol), password.data(),
-                      static_cast<int>(password.size()), engineID.data(),
-                      static_cast<int>(engineID.size()), key.data()) != SNMPv3_USM_OK)
+  if (key.empty() || apPasswordToKey(static_cast<int>(authProtocol), password.data(), static_cast<int>(password.size()),
+                                     engineID.data(), static_cast<int>(engineID.size()), key.data()) != SNMPv3_USM_OK)
     usmWipe(key);
   return key;
 }
@@ -118,11 +113,10 @@ std::optional<UsmUser> deriveUser(const UsmPasswordEntry& entry, const UsmBytes&
   return user;
 }
 
-bool samePasswords(const UsmPasswordEntry& entry, const UsmBytes& securityName, long authProtocol,
-                   long privProtocol, const UsmBytes& authPassword, const UsmBytes& privPassword) {
+bool samePasswords(const UsmPasswordEntry& entry, const UsmBytes& securityName, long authProtocol, long privProtocol,
+                   const UsmBytes& authPassword, const UsmBytes& privPassword) {
   return entry.securityName == securityName && entry.authProtocol == authProtocol &&
-         entry.privProtocol == privProtocol && entry.authPassword == authPassword &&
-         entry.privPassword == privPassword;
+         entry.privProtocol == privProtocol && entry.authPassword == authPassword && entry.privPassword == privPassword;
 }
 
 // Tells the registered routine about a user just localised.
@@ -131,18 +125,17 @@ void reportLocalisedUser(const UsmUser& user) {
   if (!callback) return;
   OctetStr authKey = usmOctetsOf(user.authKey);
   OctetStr privKey = usmOctetsOf(user.privKey);
-  callback(usmOctetsOf(user.engineID), usmOctetsOf(user.userName), usmOctetsOf(user.securityName),
-           user.authProtocol, authKey, user.privProtocol, privKey);
+  callback(usmOctetsOf(user.engineID), usmOctetsOf(user.userName), usmOctetsOf(user.securityName), user.authProtocol,
+           authKey, user.privProtocol, privKey);
   usmWipe(authKey);
   usmWipe(privKey);
 }
 
 void removeUsersIf(const UsmBytes& userName, const UsmBytes* engineID) {
   auto& table = state().users;
-  table.erase(std::remove_if(table.begin(), table.end(),
-                             [&](const UsmUser& u) {
-                               return u.userName == userName && (!engineID || u.engineID == *engineID);
-                             }),
+  table.erase(std::remove_if(
+                  table.begin(), table.end(),
+                  [&](const UsmUser& u) { return u.userName == userName && (!engineID || u.engineID == *engineID); }),
               table.end());
 }
 
@@ -159,9 +152,7 @@ void usmWipe(OctetStr& secret) {
 
 UsmBytes usmBytesOf(const OctetStr& octets) { return UsmBytes(octets.data(), octets.data() + octets.len()); }
 
-OctetStr usmOctetsOf(const UsmBytes& bytes) {
-  return OctetStr(bytes.data(), static_cast<unsigned long>(bytes.size()));
-}
+OctetStr usmOctetsOf(const UsmBytes& bytes) { return OctetStr(bytes.data(), static_cast<unsigned long>(bytes.size())); }
 
 UsmPasswordEntry::~UsmPasswordEntry() {
   usmWipe(authPassword);
@@ -190,8 +181,7 @@ int usmInit(const unsigned char* localEngineID, int localEngineIDLength, unsigne
   } else {
     s.times[0] = {local, static_cast<long>(engineBoots), -localClock(), 0};
   }
-  usmAddUserName(UsmBytes{'i', 'n', 'i', 't', 'i', 'a', 'l'}, SNMP_AUTHPROTOCOL_NONE,
-                 SNMP_PRIVPROTOCOL_NONE, {}, {});
+  usmAddUserName(UsmBytes{'i', 'n', 'i', 't', 'i', 'a', 'l'}, SNMP_AUTHPROTOCOL_NONE, SNMP_PRIVPROTOCOL_NONE, {}, {});
   apInit(engineBoots);
   // msgIDs stay within 0..2^31-1 whatever the boots.
   if (msgID) *msgID = ((engineBoots & 0xFFFFu) << 16) & 0x7FFFFFFFu;
@@ -229,8 +219,8 @@ void usmUnsetDiscoveryMode() {
   state().discovery = false;
 }
 
-int usmAddUserName(const UsmBytes& userName, const UsmBytes& securityName, long authProtocol,
-                   long privProtocol, const UsmBytes& authPassword, const UsmBytes& privPassword) {
+int usmAddUserName(const UsmBytes& userName, const UsmBytes& securityName, long authProtocol, long privProtocol,
+                   const UsmBytes& authPassword, const UsmBytes& privPassword) {
   if ((authProtocol != SNMP_AUTHPROTOCOL_NONE && authPassword.empty()) ||
       (privProtocol != SNMP_PRIVPROTOCOL_NONE && privPassword.empty()))
     return SNMPv3_USM_ERROR;
@@ -246,8 +236,7 @@ int usmAddUserName(const UsmBytes& userName, const UsmBytes& securityName, long 
     added.authPassword = authPassword;
     added.privPassword = privPassword;
     s.passwords.push_back(std::move(added));
-  } else if (!samePasswords(*entry, securityName, authProtocol, privProtocol, authPassword,
-                            privPassword)) {
+  } else if (!samePasswords(*entry, securityName, authProtocol, privProtocol, authPassword, privPassword)) {
     entry->securityName = securityName;
     entry->authProtocol = authProtocol;
     entry->privProtocol = privProtocol;
@@ -261,24 +250,24 @@ int usmAddUserName(const UsmBytes& userName, const UsmBytes& securityName, long 
   return SNMPv3_USM_OK;
 }
 
-int usmAddUserName(const UsmBytes& name, long authProtocol, long privProtocol,
-                   const UsmBytes& authPassword, const UsmBytes& privPassword) {
+int usmAddUserName(const UsmBytes& name, long authProtocol, long privProtocol, const UsmBytes& authPassword,
+                   const UsmBytes& privPassword) {
   return usmAddUserName(name, name, authProtocol, privProtocol, authPassword, privPassword);
 }
 
-int usmAddUserName(const OctetStr& userName, const OctetStr& securityName, long authProtocol,
-                   long privProtocol, const OctetStr& authPassword, const OctetStr& privPassword) {
+int usmAddUserName(const OctetStr& userName, const OctetStr& securityName, long authProtocol, long privProtocol,
+                   const OctetStr& authPassword, const OctetStr& privPassword) {
   UsmBytes auth = usmBytesOf(authPassword);
   UsmBytes priv = usmBytesOf(privPassword);
-  const int status = usmAddUserName(usmBytesOf(userName), usmBytesOf(securityName), authProtocol,
-                                    privProtocol, auth, priv);
+  const int status =
+      usmAddUserName(usmBytesOf(userName), usmBytesOf(securityName), authProtocol, privProtocol, auth, priv);
   usmWipe(auth);
   usmWipe(priv);
   return status;
 }
 
-int usmAddUserName(const OctetStr& name, long authProtocol, long privProtocol,
-                   const OctetStr& authPassword, const OctetStr& privPassword) {
+int usmAddUserName(const OctetStr& name, long authProtocol, long privProtocol, const OctetStr& authPassword,
+                   const OctetStr& privPassword) {
   return usmAddUserName(name, name, authProtocol, privProtocol, authPassword, privPassword);
 }
 
@@ -299,9 +288,7 @@ std::optional<UsmUser> usmGetUser(const UsmBytes& engineID, const UsmBytes& secu
   if (const UsmUser* user = findUser(engineID, securityName, &UsmUser::securityName)) return *user;
   const UsmPasswordEntry* entry = findPassword(securityName, &UsmPasswordEntry::securityName);
   if (!entry) {
-    const UsmUser* any = engineID.empty()
-                             ? findUserAnyEngine(securityName, &UsmUser::securityName)
-                             : nullptr;
+    const UsmUser* any = engineID.empty() ? findUserAnyEngine(securityName, &UsmUser::securityName) : nullptr;
     if (!any) return std::nullopt;
     return nameOnlyUser(any->userName, any->securityName);
   }
@@ -377,8 +364,7 @@ std::optional<UsmBytes> usmGetSecurityName(const UsmBytes& userName) {
 
 std::optional<UsmBytes> usmGetUsmUserName(const UsmBytes& securityName) {
   Guard guard(state().lock);
-  if (const UsmPasswordEntry* e = findPassword(securityName, &UsmPasswordEntry::securityName))
-    return e->userName;
+  if (const UsmPasswordEntry* e = findPassword(securityName, &UsmPasswordEntry::securityName)) return e->userName;
   if (const UsmUser* u = findUserAnyEngine(securityName, &UsmUser::securityName)) return u->userName;
   return std::nullopt;
 }

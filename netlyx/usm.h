@@ -14,8 +14,7 @@
 // Starts the model for the local engine: registers the user "initial",
 // creates the time table with the local engine first, sets the salt counter
 // and the msgID counter to (engineBoots & 0xFFFF) << 16, kept below 2^31.
-int usmInit(const unsigned char* localEngineID, int localEngineIDLength, unsigned int engineBoots,
-            unsigned int* msgID);
+int usmInit(const unsigned char* localEngineID, int localEngineIDLength, unsigned int engineBoots, unsigned int* msgID);
 // Frees every table (passwords and keys are wiped).
 int usmFinish();
 void usmSetDiscoveryMode();
@@ -25,9 +24,8 @@ bool usmDiscoveryMode();
 // Called with a user's engine ID, names, protocols and keys whenever its
 // keys have been localised for an engine. One routine at a time; none is
 // registered at first, and null removes it.
-using UsmAddUserCallback = void (*)(const OctetStr& engineID, const OctetStr& userName,
-                                    const OctetStr& securityName, int authProtocol,
-                                    const OctetStr& authKey, int privProtocol,
+using UsmAddUserCallback = void (*)(const OctetStr& engineID, const OctetStr& userName, const OctetStr& securityName,
+                                    int authProtocol, const OctetStr& authKey, int privProtocol,
                                     const OctetStr& privKey);
 void usmAddAddUserCallback(UsmAddUserCallback callback);
 
@@ -35,14 +33,14 @@ void usmAddAddUserCallback(UsmAddUserCallback callback);
 // with the same protocols and passwords keeps its keys; any change drops
 // them so that they are derived again. A protocol other than none with an
 // empty password is refused (1401): no key can be derived from it.
-int usmAddUserName(const UsmBytes& userName, const UsmBytes& securityName, long authProtocol,
-                   long privProtocol, const UsmBytes& authPassword, const UsmBytes& privPassword);
-int usmAddUserName(const UsmBytes& name, long authProtocol, long privProtocol,
+int usmAddUserName(const UsmBytes& userName, const UsmBytes& securityName, long authProtocol, long privProtocol,
                    const UsmBytes& authPassword, const UsmBytes& privPassword);
-int usmAddUserName(const OctetStr& userName, const OctetStr& securityName, long authProtocol,
-                   long privProtocol, const OctetStr& authPassword, const OctetStr& privPassword);
-int usmAddUserName(const OctetStr& name, long authProtocol, long privProtocol,
+int usmAddUserName(const UsmBytes& name, long authProtocol, long privProtocol, const UsmBytes& authPassword,
+                   const UsmBytes& privPassword);
+int usmAddUserName(const OctetStr& userName, const OctetStr& securityName, long authProtocol, long privProtocol,
                    const OctetStr& authPassword, const OctetStr& privPassword);
+int usmAddUserName(const OctetStr& name, long authProtocol, long privProtocol, const OctetStr& authPassword,
+                   const OctetStr& privPassword);
 // Asks for a user on the console (standard input and output) and registers
 // it under its security name. 1401 when the input ends early, 1412 or 1413
 // for a protocol number that is not offered.
@@ -121,9 +119,9 @@ uint32_t usmGetStatsDecryptionErrors();
 // With a security state reference (the answer to an incoming message)
 // its user and keys are used.
 int usmGenerateMsg(const unsigned char* globalData, int globalDataLength, long maxMessageSize,
-                   const UsmBytes& securityEngineID, const UsmBytes& securityName,
-                   int securityLevel, const unsigned char* scopedPDU, int scopedPDULength,
-                   const SecurityStateReference* reference, UsmBytes& wholeMsg);
+                   const UsmBytes& securityEngineID, const UsmBytes& securityName, int securityLevel,
+                   const unsigned char* scopedPDU, int scopedPDULength, const SecurityStateReference* reference,
+                   UsmBytes& wholeMsg);
 
 // What the security processing of an incoming message yields.
 struct UsmIncoming {
@@ -140,8 +138,6 @@ struct UsmIncoming {
 // Checks the security of an incoming message: the security parameters lie
 // at securityParametersPosition of wholeMsg; msgData follows them. 1400,
 // 1411 when processed outside the time window, or the failure.
-int usmProcessMsg(long maxMessageSize, const unsigned char* securityParameters,
-                  int securityParametersLength, int securityParametersPosition,
-                  int securityLevel, unsigned char* wholeMsg, int wholeMsgLength,
-                  const unsigned char* msgData, int msgDataLength,
-                  SecurityStateReference& reference, UsmIncoming& out);
+int usmProcessMsg(long maxMessageSize, const unsigned char* securityParameters, int securityParametersLength,
+                  int securityParametersPosition, int securityLevel, unsigned char* wholeMsg, int wholeMsgLength,
+                  const unsigned char* msgData, int msgDataLength, SecurityStateReference& reference, UsmIncoming& out);

@@ -48,8 +48,7 @@ struct ConsoleUser {
 
 // Asks for what the user needs: passwords only for protocols other than none.
 int readUser(ConsoleUser& user) {
-  if (!readLine("securityName: ", user.name) ||
-      !readNumber("authProtocol (1 none, 2 MD5, 3 SHA): ", user.authProtocol))
+  if (!readLine("securityName: ", user.name) || !readNumber("authProtocol (1 none, 2 MD5, 3 SHA): ", user.authProtocol))
     return SNMPv3_USM_ERROR;
   if (user.authProtocol < SNMP_AUTHPROTOCOL_NONE || user.authProtocol > SNMP_AUTHPROTOCOL_HMACSHA)
     return SNMPv3_USM_UNSUPPORTED_AUTHPROTOCOL;

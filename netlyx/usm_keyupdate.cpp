@@ -75,8 +75,8 @@ std::optional<OctetStr> agentEngineId(SnmpTarget& target) {
 int localisedKey(int authProtocol, const OctetStr& password, const OctetStr& engineID, OctetStr& key) {
   UsmBytes localised(static_cast<size_t>(apKeyLength(authProtocol)));
   if (localised.empty()) return SNMPv3_USM_UNSUPPORTED_AUTHPROTOCOL;
-  const int status = apPasswordToKey(authProtocol, password.data(), static_cast<int>(password.len()),
-                                     engineID.data(), static_cast<int>(engineID.len()), localised.data());
+  const int status = apPasswordToKey(authProtocol, password.data(), static_cast<int>(password.len()), engineID.data(),
+                                     static_cast<int>(engineID.len()), localised.data());
   if (status == SNMPv3_USM_OK) key.set_data(localised.data(), localised.size());
   usmWipe(localised);
   return status == SNMPv3_USM_OK ? status : SNMPv3_USM_ERROR;
@@ -88,8 +88,8 @@ int registerWithNewPassword(UsmPasswordEntry entry, const UsmKeyUpdate& update) 
   UsmBytes& changed = changesAuthKey(update.kind) ? entry.authPassword : entry.privPassword;
   usmWipe(changed);
   changed = usmBytesOf(update.newPassword);
-  return usmAddUserName(entry.userName, entry.securityName, entry.authProtocol, entry.privProtocol,
-                        entry.authPassword, entry.privPassword);
+  return usmAddUserName(entry.userName, entry.securityName, entry.authProtocol, entry.privProtocol, entry.authPassword,
+                        entry.privPassword);
 }
 
 int commit(const UsmKeyUpdate& update, int mode) {
@@ -119,9 +119,8 @@ UsmKeyUpdate::~UsmKeyUpdate() {
   usmWipe(newKey);
 }
 
-UsmKeyUpdate* usmPrepareKeyUpdate(const OctetStr& securityName, SnmpTarget& target,
-                                  const OctetStr& newPassword, Pdu& pdu, int kind, int& status,
-                                  const OctetStr&, const OctetStr&, const OctetStr&) {
+UsmKeyUpdate* usmPrepareKeyUpdate(const OctetStr& securityName, SnmpTarget& target, const OctetStr& newPassword,
+                                  Pdu& pdu, int kind, int& status, const OctetStr&, const OctetStr&, const OctetStr&) {
   const std::optional<OctetStr> engineID = agentEngineId(target);
   if (!engineID) {
     status = SNMPv3_USM_ADDRESS_ERROR;

@@ -39,10 +39,9 @@ enum : int {
 // with status 1414 (target address not UDP, or agent engine unknown), 1404
 // (no such user), 1412 (user without MD5 or SHA) or 1401 (other kind, or no
 // key to change). The last three arguments are not used.
-UsmKeyUpdate* usmPrepareKeyUpdate(const OctetStr& securityName, SnmpTarget& target,
-                                  const OctetStr& newPassword, Pdu& pdu, int kind, int& status,
-                                  const OctetStr& = OctetStr(), const OctetStr& = OctetStr(),
-                                  const OctetStr& = OctetStr());
+UsmKeyUpdate* usmPrepareKeyUpdate(const OctetStr& securityName, SnmpTarget& target, const OctetStr& newPassword,
+                                  Pdu& pdu, int kind, int& status, const OctetStr& = OctetStr(),
+                                  const OctetStr& = OctetStr(), const OctetStr& = OctetStr());
 // Applies an accepted change by mode and frees it: the status of the last
 // step, 1401 for another mode or when nothing could be changed.
 int usmCommitKeyUpdate(UsmKeyUpdate* update, int mode);

@@ -41,15 +41,15 @@ UsmUser userOfReference(const SecurityStateReference& reference, const UsmBytes&
   return user;
 }
 
-int encryptScopedPdu(const UsmUser& user, const unsigned char* scopedPDU, int length,
-                     UsmBytes& msgData, UsmBytes& salt) {
+int encryptScopedPdu(const UsmUser& user, const unsigned char* scopedPDU, int length, UsmBytes& msgData,
+                     UsmBytes& salt) {
   if (user.privProtocol == SNMP_PRIVPROTOCOL_NONE) return SNMPv3_USM_UNSUPPORTED_SECURITY_LEVEL;
   if (user.privKey.size() < 16) return SNMPv3_USM_ENCRYPTION_ERROR;
   UsmBytes cipher(static_cast<size_t>(length) + 8);
   int cipherLength = static_cast<int>(cipher.size());
   salt.assign(AP_SALT_LENGTH, 0);
-  if (apEncryptData(user.privProtocol, user.privKey.data(), scopedPDU, length, cipher.data(),
-                    &cipherLength, salt.data()) != SNMPv3_USM_OK)
+  if (apEncryptData(user.privProtocol, user.privKey.data(), scopedPDU, length, cipher.data(), &cipherLength,
+                    salt.data()) != SNMPv3_USM_OK)
     return SNMPv3_USM_ENCRYPTION_ERROR;
   V3Writer writer;
   writer.appendString(cipher.data(), cipherLength);
@@ -60,9 +60,9 @@ int encryptScopedPdu(const UsmUser& user, const unsigned char* scopedPDU, int le
 }  // namespace
 
 int usmGenerateMsg(const unsigned char* globalData, int globalDataLength, long maxMessageSize,
-                   const UsmBytes& securityEngineID, const UsmBytes& securityName,
-                   int securityLevel, const unsigned char* scopedPDU, int scopedPDULength,
-                   const SecurityStateReference* reference, UsmBytes& wholeMsg) {
+                   const UsmBytes& securityEngineID, const UsmBytes& securityName, int securityLevel,
+                   const unsigned char* scopedPDU, int scopedPDULength, const SecurityStateReference* reference,
+                   UsmBytes& wholeMsg) {
   std::optional<UsmUser> user;
   if (reference)
     user = userOfReference(*reference, securityName);
@@ -78,11 +78,10 @@ int usmGenerateMsg(const unsigned char* globalData, int globalDataLength, long m
   }
 
   long boots = 0, time = 0;
-  const bool authenticated = securityLevel == SNMP_SECURITY_LEVEL_AUTH_NOPRIV ||
-                             securityLevel == SNMP_SECURITY_LEVEL_AUTH_PRIV;
+  const bool authenticated =
+      securityLevel == SNMP_SECURITY_LEVEL_AUTH_NOPRIV || securityLevel == SNMP_SECURITY_LEVEL_AUTH_PRIV;
   if (!authenticated) {
-    if (reference && usmGetTime(securityEngineID, &boots, &time) == SNMPv3_USM_ERROR)
-      return SNMPv3_USM_ERROR;
+    if (reference && usmGetTime(securityEngineID, &boots, &time) == SNMPv3_USM_ERROR) return SNMPv3_USM_ERROR;
   } else {
     const int status = usmGetTime(securityEngineID, &boots, &time);
     if (status == SNMPv3_USM_ERROR) return SNMPv3_USM_ERROR;
@@ -113,27 +112,23 @@ int usmGenerateMsg(const unsigned char* globalData, int globalDataLength, long m
   V3Writer whole;
   whole.appendSequenceHeader(body.size());
   whole.appendRaw(body.bytes());
-  if (whole.failed() || params.failed() || body.failed() || whole.size() > maxMessageSize)
-    return SNMPv3_USM_ERROR;
+  if (whole.failed() || params.failed() || body.failed() || whole.size() > maxMessageSize) return SNMPv3_USM_ERROR;
   wholeMsg = std::move(whole.bytes());
   if (authenticated &&
       apAuthenticateOutgoingMsg(user->authProtocol, user->authKey.data(), wholeMsg.data(),
-                                static_cast<int>(wholeMsg.size()),
-                                wholeMsg.data() + authOffset) != SNMPv3_USM_OK)
+                                static_cast<int>(wholeMsg.size()), wholeMsg.data() + authOffset) != SNMPv3_USM_OK)
     return SNMPv3_USM_AUTHENTICATION_ERROR;
   return SNMPv3_USM_OK;
 }
 
 namespace {
 
-bool parseSecurityParameters(const unsigned char* data, int length, int position,
-                             SecurityParameters& out) {
+bool parseSecurityParameters(const unsigned char* data, int length, int position, SecurityParameters& out) {
   V3Reader outer(data, length);
   V3Reader seq(nullptr, 0);
   const unsigned char* authAt = nullptr;
-  if (!outer.enterSequence(seq) || !outer.atEnd() ||
-      !seq.readString(out.engineID, AP_MAX_ENGINE_ID_LENGTH) || !seq.readInt(out.boots) ||
-      !seq.readInt(out.time) || !seq.readString(out.userName, kMaxUserNameLength) ||
+  if (!outer.enterSequence(seq) || !outer.atEnd() || !seq.readString(out.engineID, AP_MAX_ENGINE_ID_LENGTH) ||
+      !seq.readInt(out.boots) || !seq.readInt(out.time) || !seq.readString(out.userName, kMaxUserNameLength) ||
       !seq.readString(out.authParameters, AP_MAC_LENGTH, &authAt) ||
       !seq.readString(out.privParameters, AP_SALT_LENGTH) || !seq.atEnd())
     return false;
@@ -143,8 +138,8 @@ bool parseSecurityParameters(const unsigned char* data, int length, int position
 
 // Authentication and time window; 1400, 1411 (processing goes on) or a
 // failure.
-int checkAuthentication(const UsmUser& user, const SecurityParameters& params,
-                        unsigned char* wholeMsg, int wholeMsgLength) {
+int checkAuthentication(const UsmUser& user, const SecurityParameters& params, unsigned char* wholeMsg,
+                        int wholeMsgLength) {
   if (apKeyLength(user.authProtocol) == 0) {
     usmIncStat(UsmStat::UnsupportedSecLevels);
     return SNMPv3_USM_UNSUPPORTED_AUTHPROTOCOL;
@@ -159,8 +154,8 @@ int checkAuthentication(const UsmUser& user, const SecurityParameters& params,
   return time;
 }
 
-int decryptScopedPdu(const UsmUser& user, const SecurityParameters& params,
-                     const unsigned char* msgData, int msgDataLength, UsmIncoming& out) {
+int decryptScopedPdu(const UsmUser& user, const SecurityParameters& params, const unsigned char* msgData,
+                     int msgDataLength, UsmIncoming& out) {
   V3Reader reader(msgData, msgDataLength);
   UsmBytes cipher;
   if (!reader.readString(cipher, msgDataLength)) return SNMPv3_USM_PARSE_ERROR;
@@ -171,9 +166,8 @@ int decryptScopedPdu(const UsmUser& user, const SecurityParameters& params,
   UsmBytes plain(std::max<size_t>(cipher.size(), 1));
   int plainLength = static_cast<int>(plain.size());
   if (user.privKey.size() < 16 || cipher.size() > kScopedPduRoom ||
-      apDecryptData(user.privProtocol, user.privKey.data(), cipher.data(),
-                    static_cast<int>(cipher.size()), plain.data(), &plainLength,
-                    params.privParameters.data()) != SNMPv3_USM_OK ||
+      apDecryptData(user.privProtocol, user.privKey.data(), cipher.data(), static_cast<int>(cipher.size()),
+                    plain.data(), &plainLength, params.privParameters.data()) != SNMPv3_USM_OK ||
       plainLength == 0 || plain[0] != 0x30) {
     usmIncStat(UsmStat::DecryptionErrors);
     return SNMPv3_USM_DECRYPTION_ERROR;
@@ -186,18 +180,16 @@ int decryptScopedPdu(const UsmUser& user, const SecurityParameters& params,
 
 }  // namespace
 
-int usmProcessMsg(long maxMessageSize, const unsigned char* securityParameters,
-                  int securityParametersLength, int securityParametersPosition,
-                  int securityLevel, unsigned char* wholeMsg, int wholeMsgLength,
-                  const unsigned char* msgData, int msgDataLength,
-                  SecurityStateReference& reference, UsmIncoming& out) {
+int usmProcessMsg(long maxMessageSize, const unsigned char* securityParameters, int securityParametersLength,
+                  int securityParametersPosition, int securityLevel, unsigned char* wholeMsg, int wholeMsgLength,
+                  const unsigned char* msgData, int msgDataLength, SecurityStateReference& reference,
+                  UsmIncoming& out) {
   out = UsmIncoming{};
   SecurityParameters params;
-  if (!parseSecurityParameters(securityParameters, securityParametersLength,
-                               securityParametersPosition, params))
+  if (!parseSecurityParameters(securityParameters, securityParametersLength, securityParametersPosition, params))
     return SNMPv3_USM_PARSE_ERROR;
-  const bool authenticated = securityLevel == SNMP_SECURITY_LEVEL_AUTH_NOPRIV ||
-                             securityLevel == SNMP_SECURITY_LEVEL_AUTH_PRIV;
+  const bool authenticated =
+      securityLevel == SNMP_SECURITY_LEVEL_AUTH_NOPRIV || securityLevel == SNMP_SECURITY_LEVEL_AUTH_PRIV;
   const bool priv = securityLevel == SNMP_SECURITY_LEVEL_AUTH_PRIV;
   // HMAC-96 needs exactly 12 bytes and a salt exactly 8.
   if ((authenticated && params.authParameters.size() != AP_MAC_LENGTH) ||
@@ -252,8 +244,7 @@ int usmProcessMsg(long maxMessageSize, const unsigned char* securityParameters,
     const int status = decryptScopedPdu(*user, params, msgData, msgDataLength, out);
     if (status != SNMPv3_USM_OK) return status;
   }
-  out.maxSizeResponseScopedPDU =
-      maxMessageSize - (wholeMsgLength - static_cast<long>(out.scopedPDU.size()));
+  out.maxSizeResponseScopedPDU = maxMessageSize - (wholeMsgLength - static_cast<long>(out.scopedPDU.size()));
   out.securityName = user->securityName;
   reference.authProtocol = user->authProtocol;
   reference.authKey = user->authKey;

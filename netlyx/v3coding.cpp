@@ -20,8 +20,8 @@ void V3Writer::appendBuilt(const unsigned char* scratch, const unsigned char* en
 void V3Writer::appendHeader(unsigned char tag, int length) {
   unsigned char scratch[kScratch];
   int32_t remaining = kScratch;
-  appendBuilt(scratch, length < 0 ? nullptr
-                                  : asn_build_header(scratch, &remaining, tag, static_cast<uint32_t>(length)));
+  appendBuilt(scratch,
+              length < 0 ? nullptr : asn_build_header(scratch, &remaining, tag, static_cast<uint32_t>(length)));
 }
 
 void V3Writer::appendSequenceHeader(int length, unsigned char tag) {

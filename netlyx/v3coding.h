@@ -9,7 +9,7 @@
 #include <cstdint>
 
 class V3Writer {
-public:
+ public:
   void appendInt(long value, unsigned char tag = 0x02);
   void appendString(const unsigned char* bytes, int length, unsigned char tag = 0x04);
   void appendString(const UsmBytes& bytes, unsigned char tag = 0x04) {
@@ -27,7 +27,7 @@ public:
   int size() const { return static_cast<int>(bytes_.size()); }
   bool failed() const { return failed_; }
 
-private:
+ private:
   // Appends what a BER encoder wrote into scratch up to end; null end: failed.
   void appendBuilt(const unsigned char* scratch, const unsigned char* end);
   UsmBytes bytes_;
@@ -35,7 +35,7 @@ private:
 };
 
 class V3Reader {
-public:
+ public:
   V3Reader(const unsigned char* data, int length) : pos_(data), remaining_(length) {}
 
   // Reads a header whose tag must be `tag`; the reader then covers the rest
@@ -53,7 +53,7 @@ public:
   int remaining() const { return remaining_; }
   bool atEnd() const { return remaining_ == 0; }
 
-private:
+ private:
   const unsigned char* pos_;
   int remaining_;
 };

@@ -27,17 +27,26 @@ bool is_exception(unsigned long syntax) {
 
 SnmpSyntax* make_value_of_syntax(unsigned long syntax) {
   switch (syntax) {
-    case SMI_INTEGER: return new SnmpInt32;
+    case SMI_INTEGER:
+      return new SnmpInt32;
     case SMI_BITS:
     case SMI_OCTETS:
-    case SMI_OPAQUE: return new OctetStr;
-    case SMI_OID: return new Oid;
-    case SMI_IPADDRESS: return new IpAddress;
-    case SMI_COUNTER32: return new Counter32;
-    case SMI_GAUGE32: return new Gauge32;
-    case SMI_TIMETICKS: return new TimeTicks;
-    case SMI_COUNTER64: return new Counter64;
-    default: return nullptr;
+    case SMI_OPAQUE:
+      return new OctetStr;
+    case SMI_OID:
+      return new Oid;
+    case SMI_IPADDRESS:
+      return new IpAddress;
+    case SMI_COUNTER32:
+      return new Counter32;
+    case SMI_GAUGE32:
+      return new Gauge32;
+    case SMI_TIMETICKS:
+      return new TimeTicks;
+    case SMI_COUNTER64:
+      return new Counter64;
+    default:
+      return nullptr;
   }
 }
 
@@ -48,7 +57,8 @@ Vb::Vb(const Oid& oid) : oid_(oid) {}
 Vb::Vb(Oid&& oid) : oid_(std::move(oid)) {}
 
 Vb::Vb(const Vb& other)
-    : oid_(other.oid_), value_(other.value_ ? other.value_->clone() : nullptr),
+    : oid_(other.oid_),
+      value_(other.value_ ? other.value_->clone() : nullptr),
       exception_status_(other.exception_status_) {}
 
 Vb::~Vb() = default;

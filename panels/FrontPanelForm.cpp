@@ -11,7 +11,8 @@ namespace {
 
 const ModelLayout& layoutOf(const std::string& modelText) {
     const ModelLayout* layout = FindModelLayout(modelText);
-    if (!layout) throw std::invalid_argument("No front panel for model \"" + modelText + "\"");
+    if (!layout)
+        throw std::invalid_argument("No front panel for model \"" + modelText + "\"");
     return *layout;
 }
 
@@ -19,7 +20,7 @@ const ModelLayout& layoutOf(const std::string& modelText) {
 // shapes arrive.
 constexpr TColor PlaceholderColor = 0x3C3934;
 
-}  // namespace
+} // namespace
 
 TFrontPanelForm::TFrontPanelForm(TComponent* owner, const std::string& modelText, PanelHost& host)
     : TForm(owner), layout_(layoutOf(modelText)), host_(host) {
@@ -38,7 +39,8 @@ TImage* TFrontPanelForm::addImage(const std::string& name, const Box& box, const
     image->SetName(name);
     image->SetParent(this);
     image->SetBounds(box.Left, box.Top, box.Width, box.Height);
-    if (!file.empty()) LoadPanelPicture(image, file);
+    if (!file.empty())
+        LoadPanelPicture(image, file);
     image->SetVisible(visible);
     return image;
 }
@@ -65,8 +67,10 @@ void TFrontPanelForm::buildComponents() {
             addImage(port.TOrangePicture, port.TPicture, pictures::PortOrange, false);
         }
     }
-    for (const auto& led : layout_.FixedLeds) addPlaceholder(led.Panel, led.Led);
-    for (const auto& status : layout_.StatusPictures) addImage(status.Name, status.Picture, status.File, false);
+    for (const auto& led : layout_.FixedLeds)
+        addPlaceholder(led.Panel, led.Led);
+    for (const auto& status : layout_.StatusPictures)
+        addImage(status.Name, status.Picture, status.File, false);
     Image2 = addImage("Image2", layout_.Image2, "", true);
 
     portspeedled = new TLabel(this);
@@ -107,22 +111,26 @@ PanelMode TFrontPanelForm::Mode() const {
 }
 
 void TFrontPanelForm::readLedMode() {
-    if (const auto mode = device_->ReadLedMode()) cmbxPOE->SetItemIndex(*mode == 1 ? 0 : *mode == 2 ? 1 : -1);
+    if (const auto mode = device_->ReadLedMode())
+        cmbxPOE->SetItemIndex(*mode == 1 ? 0 : *mode == 2 ? 1 : -1);
 }
 
 bool TFrontPanelForm::SetupPanel() {
     PanelHandlerScope scope;
     try {
         device_ = host_.CreateDevice(this, UnitNumber);
-        if (layout_.HasPoE) readLedMode();
+        if (layout_.HasPoE)
+            readLedMode();
         poller_ = host_.CreateLedPoller(this, UnitNumber);
         UpdatePortPictures();
-        for (const auto& binding : SetupLedBindings(layout_, Mode())) placeShape(binding);
+        for (const auto& binding : SetupLedBindings(layout_, Mode()))
+            placeShape(binding);
         Timer1->SetEnabled(false);
         return true;
     } catch (const std::exception& e) {
         setupError_ = e.what();
-        if (poller_) poller_->Stop();
+        if (poller_)
+            poller_->Stop();
         poller_.reset();
         return false;
     }
@@ -130,8 +138,8 @@ bool TFrontPanelForm::SetupPanel() {
 
 void TFrontPanelForm::StartLedPoll(int period) {
     if (!poller_) {
-        host_.ShowStatus("Front panel of unit " + std::to_string(UnitNumber) + " not polled: " +
-                         (setupError_.empty() ? std::string("it was not set up") : setupError_));
+        host_.ShowStatus("Front panel of unit " + std::to_string(UnitNumber) +
+                         " not polled: " + (setupError_.empty() ? std::string("it was not set up") : setupError_));
         return;
     }
     try {
@@ -143,24 +151,30 @@ void TFrontPanelForm::StartLedPoll(int period) {
 
 void TFrontPanelForm::placeShape(const LedBinding& binding) {
     TPanel* panel = Placeholder(binding.Panel);
-    if (!panel) throw std::runtime_error("Missing LED placeholder " + binding.Panel);
-    if (!poller_ || !shaped_.insert(panel).second) return;
+    if (!panel)
+        throw std::runtime_error("Missing LED placeholder " + binding.Panel);
+    if (!poller_ || !shaped_.insert(panel).second)
+        return;
     poller_->AddLedShapes(binding, panel);
 }
 
 void TFrontPanelForm::applyPass(const PicturePass& pass) {
     for (const auto& change : pass.Pictures)
-        if (TImage* image = PictureNamed(change.Name)) image->SetVisible(change.Visible);
+        if (TImage* image = PictureNamed(change.Name))
+            image->SetVisible(change.Visible);
     for (const auto& change : pass.Placeholders) {
-        if (TPanel* panel = Placeholder(change.Panel)) panel->SetVisible(change.Visible);
-        if (change.Led) placeShape(*change.Led);
+        if (TPanel* panel = Placeholder(change.Panel))
+            panel->SetVisible(change.Visible);
+        if (change.Led)
+            placeShape(*change.Led);
     }
 }
 
 void TFrontPanelForm::UpdatePortPictures() {
     // The read may process window messages; a timer tick meanwhile must not
     // start a second pass.
-    if (passRunning_ || !device_) return;
+    if (passRunning_ || !device_)
+        return;
     PanelHandlerScope scope;
     passRunning_ = true;
     struct Done {
@@ -190,7 +204,8 @@ void TFrontPanelForm::StartPictureTimer() {
 // new mode in their set-up. This window is one of those replaced; the new
 // window of its unit takes over the picture timer.
 void TFrontPanelForm::PoEButtonImageClick(TObject*) {
-    if (!device_ || !cmbxPOE) return;
+    if (!device_ || !cmbxPOE)
+        return;
     PanelHandlerScope scope;
     Timer1->SetEnabled(false);
     try {
@@ -204,10 +219,13 @@ void TFrontPanelForm::PoEButtonImageClick(TObject*) {
 }
 
 void TFrontPanelForm::FormDestroy(TObject*) {
-    if (destroyed_) return;
+    if (destroyed_)
+        return;
     destroyed_ = true;
-    if (poller_) poller_->Stop();
+    if (poller_)
+        poller_->Stop();
     poller_.reset();
     device_.reset();
-    if (Timer1) Timer1->SetEnabled(false);
+    if (Timer1)
+        Timer1->SetEnabled(false);
 }

@@ -8,9 +8,12 @@ namespace panels {
 namespace {
 
 int hexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
     return -1;
 }
 
@@ -24,23 +27,24 @@ constexpr std::array<uint8_t, 4> UplinkPattern{0x04, 0x03, 0x00, 0x0C};
 // Ports in the PoE display mode: powered, fault, off.
 constexpr std::array<uint8_t, 3> PoEPattern{0x02, 0x01, 0x00};
 
-template <size_t N>
-uint8_t pick(const std::array<uint8_t, N>& pattern, int index) {
+template <size_t N> uint8_t pick(const std::array<uint8_t, N>& pattern, int index) {
     return pattern[static_cast<size_t>(index) % N];
 }
 
-}  // namespace
+} // namespace
 
 std::optional<LedOctets> LedOctets::FromHex(std::string_view text) {
     std::vector<uint8_t> octets;
     int high = -1;
     for (char c : text) {
         if (c == ' ' || c == ':') {
-            if (high >= 0) return std::nullopt;
+            if (high >= 0)
+                return std::nullopt;
             continue;
         }
         const int d = hexDigit(c);
-        if (d < 0) return std::nullopt;
+        if (d < 0)
+            return std::nullopt;
         if (high < 0) {
             high = d;
         } else {
@@ -48,12 +52,14 @@ std::optional<LedOctets> LedOctets::FromHex(std::string_view text) {
             high = -1;
         }
     }
-    if (high >= 0) return std::nullopt;
+    if (high >= 0)
+        return std::nullopt;
     return LedOctets(std::move(octets));
 }
 
 std::optional<uint8_t> LedOctets::At(int index) const {
-    if (index < 0 || static_cast<size_t>(index) >= octets_.size()) return std::nullopt;
+    if (index < 0 || static_cast<size_t>(index) >= octets_.size())
+        return std::nullopt;
     return octets_[static_cast<size_t>(index)];
 }
 
@@ -78,7 +84,8 @@ LedOctets SampleLedOctets(const ModelLayout& model, int phase, bool stacking, bo
     set(LedOctet::Console, phase % 3 ? 0x02 : 0x00);
     set(LedOctet::SdCard, 0x02);
     set(LedOctet::Stacking, stacking ? 0x03 : 0x00);
-    if (model.HasPoE) set(LedOctet::PoEMode, poeMode ? 0x03 : 0x02);
+    if (model.HasPoE)
+        set(LedOctet::PoEMode, poeMode ? 0x03 : 0x02);
     set(LedOctet::Mgmt, 0x03);
     for (const auto& port : model.Ports) {
         const int index = port.Number + phase;
@@ -96,4 +103,4 @@ LedOctets SampleLedOctets(const ModelLayout& model, int phase, bool stacking, bo
     return LedOctets(std::move(o));
 }
 
-}  // namespace panels
+} // namespace panels

@@ -21,11 +21,11 @@ constexpr int Rps = 2;
 constexpr int Console = 3;
 constexpr int SdCard = 6;
 constexpr int Stacking = 7;
-constexpr int PoEMode = 8;  // the link and PoE mode LEDs of the PoE models
+constexpr int PoEMode = 8; // the link and PoE mode LEDs of the PoE models
 constexpr int Mgmt = 9;
 constexpr int PortBase = 31;
 constexpr int Port(int number) { return PortBase + number; }
-}  // namespace LedOctet
+} // namespace LedOctet
 
 // The octets of one reading. Reading past the end gives nothing rather than
 // a stray value, so callers decide what a missing LED looks like.
@@ -58,4 +58,4 @@ int LedOctetCount(const ModelLayout& model);
 // `poeMode` gives the port octets of the PoE display mode (1 orange, 2 green).
 LedOctets SampleLedOctets(const ModelLayout& model, int phase, bool stacking, bool poeMode);
 
-}  // namespace panels
+} // namespace panels

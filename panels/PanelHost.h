@@ -54,4 +54,4 @@ public:
     virtual void RebuildPanels(int unit) = 0;
 };
 
-}  // namespace panels
+} // namespace panels

@@ -15,15 +15,15 @@ constexpr int PortsPerBlock = 8;
 constexpr int LedTop = 15;
 constexpr int OddLedOffset = 3;
 constexpr int EvenLedOffset = 15;
-constexpr int PortLedWidth = 5;    // shape at left 0
-constexpr int WideLedWidth = 6;    // shape at left 1 (combo ports, uplinks)
+constexpr int PortLedWidth = 5; // shape at left 0
+constexpr int WideLedWidth = 6; // shape at left 1 (combo ports, uplinks)
 
 struct Geometry {
-    std::array<int, 6> BlockLeft;     // first pair of each block of eight ports
+    std::array<int, 6> BlockLeft; // first pair of each block of eight ports
     int UpperTop;
     int LowerTop;
-    std::array<int, 2> ComboPairs;    // fibre side of the combo ports 21-24
-    std::array<int, 2> UplinkPairs;   // the four uplinks
+    std::array<int, 2> ComboPairs;  // fibre side of the combo ports 21-24
+    std::array<int, 2> UplinkPairs; // the four uplinks
     int UplinkUpperTop;
     int UplinkLowerTop;
 };
@@ -45,9 +45,7 @@ int copperPairLeft(const Geometry& g, int number) {
     return g.BlockLeft[static_cast<size_t>(pair / pairsPerBlock)] + (pair % pairsPerBlock) * PairPitch;
 }
 
-std::string portName(int number, const char* suffix) {
-    return "Port" + std::to_string(number) + suffix;
-}
+std::string portName(int number, const char* suffix) { return "Port" + std::to_string(number) + suffix; }
 
 PortLayout ordinaryPort(const Geometry& g, int number) {
     PortLayout p;
@@ -165,9 +163,11 @@ ModelLayout build(const ModelTraits& t) {
     m.ComboSwapped = t.ComboSwapped;
     m.HasPoE = t.HasPoE;
     m.HasStatusPictures = is28;
-    for (int n = 1; n <= m.OrdinaryPorts; ++n) m.Ports.push_back(ordinaryPort(g, n));
+    for (int n = 1; n <= m.OrdinaryPorts; ++n)
+        m.Ports.push_back(ordinaryPort(g, n));
     if (is28)
-        for (int n = 21; n <= 24; ++n) m.Ports.push_back(comboPort(g, n));
+        for (int n = 21; n <= 24; ++n)
+            m.Ports.push_back(comboPort(g, n));
     for (int n = m.FirstUplink(); n <= m.PortCount; ++n)
         m.Ports.push_back(uplinkPort(g, n, m.FirstUplink(), is28));
     if (is28)
@@ -188,18 +188,20 @@ constexpr std::array<ModelTraits, 7> Traits{{
     {"KSW-7430-28RU-DC", "TPanelKSW7430SCDCForm", 28, true, false, true, "Mgmtpanel", ""},
 }};
 
-}  // namespace
+} // namespace
 
 const FixedLedLayout* ModelLayout::FindFixedLed(std::string_view panel) const {
     for (const auto& f : FixedLeds)
-        if (f.Panel == panel) return &f;
+        if (f.Panel == panel)
+            return &f;
     return nullptr;
 }
 
 const std::vector<ModelLayout>& ModelLayouts() {
     static const std::vector<ModelLayout> layouts = [] {
         std::vector<ModelLayout> all;
-        for (const auto& t : Traits) all.push_back(build(t));
+        for (const auto& t : Traits)
+            all.push_back(build(t));
         return all;
     }();
     return layouts;
@@ -207,8 +209,9 @@ const std::vector<ModelLayout>& ModelLayouts() {
 
 const ModelLayout* FindModelLayout(std::string_view modelText) {
     for (const auto& m : ModelLayouts())
-        if (m.ModelText == modelText) return &m;
+        if (m.ModelText == modelText)
+            return &m;
     return nullptr;
 }
 
-}  // namespace panels
+} // namespace panels

@@ -37,7 +37,7 @@ constexpr const char* MgmtLink = "MgmtLink.jpg";
 constexpr const char* SDCardLink = "SDCardLink.jpg";
 constexpr const char* PoEButton = "PoEButton.jpg";
 constexpr const char* AboutLogo = "AboutLogo.jpg";
-}  // namespace pictures
+} // namespace pictures
 
 // What a port is on its model; decides which rule of the picture pass and
 // which LED placement applies to it.
@@ -67,7 +67,7 @@ struct FixedLedLayout {
     Box Led;
     int Octet = 0;
     int Map = 0;
-    const char* Label = "";  // printed on the panel picture next to the LED
+    const char* Label = ""; // printed on the panel picture next to the LED
 };
 
 // A status picture of the 28-port models (console, management, SD card).
@@ -79,17 +79,17 @@ struct StatusPictureLayout {
 };
 
 struct ModelLayout {
-    std::string ModelText;   // as the unit table reports it
-    std::string ClassName;   // the window class of the model
-    std::string PanelPicture;  // file name of the whole-panel picture
-    bool DirectCurrent = false;  // DC-powered twin: only its picture differs
-    int PortCount = 0;       // 28 or 52
-    int OrdinaryPorts = 0;   // 20 or 48: ports 1..N follow the port rule
-    bool HasCombo = false;   // ports 21-24 are combo ports
+    std::string ModelText;      // as the unit table reports it
+    std::string ClassName;      // the window class of the model
+    std::string PanelPicture;   // file name of the whole-panel picture
+    bool DirectCurrent = false; // DC-powered twin: only its picture differs
+    int PortCount = 0;          // 28 or 52
+    int OrdinaryPorts = 0;      // 20 or 48: ports 1..N follow the port rule
+    bool HasCombo = false;      // ports 21-24 are combo ports
     bool ComboSwapped = false;
     bool HasPoE = false;
     bool HasStatusPictures = false;
-    std::vector<PortLayout> Ports;  // ports 1..PortCount in order
+    std::vector<PortLayout> Ports; // ports 1..PortCount in order
     // In the order the set-up gives them their shapes: power, console,
     // SD card, RPS, (PoE models) link and PoE, management.
     std::vector<FixedLedLayout> FixedLeds;
@@ -107,4 +107,4 @@ const std::vector<ModelLayout>& ModelLayouts();
 // The layout of a model text (matched case-sensitively), or null.
 const ModelLayout* FindModelLayout(std::string_view modelText);
 
-}  // namespace panels
+} // namespace panels

@@ -6,10 +6,10 @@
 
 #include "panels/FrontPanelForm.h"
 
-#define KSW_PANEL_FORM(Class, ModelText)                                                      \
-    class Class : public TFrontPanelForm {                                                   \
-    public:                                                                                  \
-        Class(TComponent* owner, panels::PanelHost& host) : TFrontPanelForm(owner, ModelText, host) {} \
+#define KSW_PANEL_FORM(Class, ModelText)                                                                               \
+    class Class : public TFrontPanelForm {                                                                             \
+    public:                                                                                                            \
+        Class(TComponent* owner, panels::PanelHost& host) : TFrontPanelForm(owner, ModelText, host) {}                 \
     };
 
 KSW_PANEL_FORM(TPanelKSW7430TCForm, "KSW-7430-28DE")
@@ -28,4 +28,4 @@ namespace panels {
 // that matches none of the seven (compared case-sensitively).
 TFrontPanelForm* CreatePanelForm(const std::string& modelText, TComponent* owner, PanelHost& host);
 
-}  // namespace panels
+} // namespace panels

@@ -23,9 +23,10 @@ bool LoadPanelPicture(TImage* image, const std::string& file) {
         } catch (const std::exception&) {
         }
     }
-    if (!it->second) return false;
+    if (!it->second)
+        return false;
     image->Picture()->Assign(*it->second);
     return true;
 }
 
-}  // namespace panels
+} // namespace panels

@@ -14,4 +14,4 @@ std::string PanelPictureFolder();
 // be decoded (the image then stays empty).
 bool LoadPanelPicture(TImage* image, const std::string& file);
 
-}  // namespace panels
+} // namespace panels

@@ -6,7 +6,7 @@
 namespace panels {
 namespace {
 int activeHandlers = 0;
-}  // namespace
+} // namespace
 
 PanelHandlerScope::PanelHandlerScope() { ++activeHandlers; }
 PanelHandlerScope::~PanelHandlerScope() { --activeHandlers; }
@@ -24,7 +24,8 @@ PanelRebuilder::PanelRebuilder(std::function<void()> closePanels,
 PanelRebuilder::~PanelRebuilder() = default;
 
 bool PanelRebuilder::Request(int unit) {
-    if (Busy()) return false;
+    if (Busy())
+        return false;
     pending_ = true;
     unit_ = unit;
     timer_->SetEnabled(true);
@@ -32,7 +33,8 @@ bool PanelRebuilder::Request(int unit) {
 }
 
 void PanelRebuilder::run() {
-    if (PanelHandlerScope::Active() || running_) return;  // the timer tries again
+    if (PanelHandlerScope::Active() || running_)
+        return; // the timer tries again
     timer_->SetEnabled(false);
     pending_ = false;
     running_ = true;
@@ -42,7 +44,8 @@ void PanelRebuilder::run() {
     } done{running_};
     closePanels_();
     for (TFrontPanelForm* panel : hostPanels_())
-        if (panel->UnitNumber == unit_) panel->StartPictureTimer();
+        if (panel->UnitNumber == unit_)
+            panel->StartPictureTimer();
 }
 
-}  // namespace panels
+} // namespace panels

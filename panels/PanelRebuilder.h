@@ -51,4 +51,4 @@ public:
     static bool Active();
 };
 
-}  // namespace panels
+} // namespace panels

@@ -29,10 +29,14 @@ struct ComboDecision {
 
 ComboDecision decideCombo(uint8_t v, bool swapped) {
     auto side = [swapped](bool tSide) { return swapped ? !tSide : tSide; };
-    if ((v & 0x37) == 0x03) return {true, side(true), true};
-    if ((v & 0x37) == 0x23) return {true, side(false), true};
-    if ((v & 0x62) == 0x62 || (v & 0x61) == 0x61) return {true, side(false), false};
-    if ((v & 0x02) == 0) return {};
+    if ((v & 0x37) == 0x03)
+        return {true, side(true), true};
+    if ((v & 0x37) == 0x23)
+        return {true, side(false), true};
+    if ((v & 0x62) == 0x62 || (v & 0x61) == 0x61)
+        return {true, side(false), false};
+    if ((v & 0x02) == 0)
+        return {};
     return {true, side(true), false};
 }
 
@@ -53,7 +57,8 @@ public:
     }
 
     void hideAll() {
-        for (const auto& name : AllPortPictures(m_)) picture(name, false);
+        for (const auto& name : AllPortPictures(m_))
+            picture(name, false);
     }
 
     PicturePass Take() { return std::move(out_); }
@@ -77,27 +82,38 @@ private:
 
     // The console, management and SD card pictures are only ever shown.
     void statusPictures() {
-        if (!m_.HasStatusPictures) return;
-        if (o_.At(LedOctet::Console) == 2) picture("ConsoleImage", true);
-        if (o_.At(LedOctet::SdCard) == 2) picture("SDCardLink", true);
+        if (!m_.HasStatusPictures)
+            return;
+        if (o_.At(LedOctet::Console) == 2)
+            picture("ConsoleImage", true);
+        if (o_.At(LedOctet::SdCard) == 2)
+            picture("SDCardLink", true);
         if (const auto mgmt = o_.At(LedOctet::Mgmt)) {
             const int v = *mgmt;
-            if ((v >= 1 && v <= 3) || (v >= 9 && v <= 11)) picture("MgmtLink", true);
+            if ((v >= 1 && v <= 3) || (v >= 9 && v <= 11))
+                picture("MgmtLink", true);
         }
     }
 
     void linkModePorts() {
         for (const auto& p : m_.Ports) {
             switch (p.Kind) {
-            case PortKind::Ordinary: ordinaryPort(p); break;
-            case PortKind::Combo: comboPort(p); break;
-            case PortKind::Uplink: uplinkPort(p); break;
+            case PortKind::Ordinary:
+                ordinaryPort(p);
+                break;
+            case PortKind::Combo:
+                comboPort(p);
+                break;
+            case PortKind::Uplink:
+                uplinkPort(p);
+                break;
             }
         }
     }
 
     void ordinaryPort(const PortLayout& p) {
-        if (m_.HasPoE) placeholder(p.LedPanel, true, portLed(p, maps::Port));
+        if (m_.HasPoE)
+            placeholder(p.LedPanel, true, portLed(p, maps::Port));
         const int v = portOctet(p) & 3;
         if (v == 3)
             showOneOf(p.GreenPicture, p.OrangePicture);
@@ -115,7 +131,8 @@ private:
                                   : d.TSide ? (d.Green ? p.TGreenPicture : p.TOrangePicture)
                                             : (d.Green ? p.GreenPicture : p.OrangePicture);
         for (const auto* name : {&p.GreenPicture, &p.OrangePicture, &p.TGreenPicture, &p.TOrangePicture})
-            if (*name != shown) picture(*name, false);
+            if (*name != shown)
+                picture(*name, false);
         if (!d.Linked) {
             placeholder(p.LedPanel, false);
             placeholder(p.TLedPanel, false);
@@ -133,7 +150,8 @@ private:
     void uplinkPort(const PortLayout& p) {
         if (isStackingUplink(m_, p, mode_)) {
             const int bit = p.Number == m_.FirstUplink() + 2 ? 2 : 1;
-            if (octet(LedOctet::Stacking) & bit) picture(p.GreenPicture, true);
+            if (octet(LedOctet::Stacking) & bit)
+                picture(p.GreenPicture, true);
             return;
         }
         const uint8_t v = portOctet(p);
@@ -156,12 +174,15 @@ private:
             else
                 placeholder(p.LedPanel, false);
         }
-        for (int n = m_.FirstUplink(); n <= m_.PortCount; ++n) placeholder(m_.Port(n).LedPanel, false);
+        for (int n = m_.FirstUplink(); n <= m_.PortCount; ++n)
+            placeholder(m_.Port(n).LedPanel, false);
         if (m_.HasCombo) {
-            for (int n = 21; n <= 24; ++n) placeholder(m_.Port(n).TLedPanel, false);
+            for (int n = 21; n <= 24; ++n)
+                placeholder(m_.Port(n).TLedPanel, false);
             for (int n = 21; n <= m_.PortCount; ++n) {
                 const PortLayout& p = m_.Port(n);
-                if (!(portOctet(p) & 1)) continue;
+                if (!(portOctet(p) & 1))
+                    continue;
                 if (p.Kind == PortKind::Combo) {
                     picture(p.TGreenPicture, false);
                     picture(p.TOrangePicture, false);
@@ -181,7 +202,8 @@ private:
                 hideBoth(p);
         }
         if (!m_.HasCombo)
-            for (int n = m_.FirstUplink(); n <= m_.PortCount; ++n) hideBoth(m_.Port(n));
+            for (int n = m_.FirstUplink(); n <= m_.PortCount; ++n)
+                hideBoth(m_.Port(n));
     }
 
     const ModelLayout& m_;
@@ -190,14 +212,15 @@ private:
     PicturePass out_;
 };
 
-}  // namespace
+} // namespace
 
 std::vector<LedBinding> SetupLedBindings(const ModelLayout& model, const PanelMode& mode) {
     std::vector<LedBinding> all;
     for (const auto& f : model.FixedLeds)
         all.push_back(binding(f.Panel, f.Octet, f.Map, placement::FixedLeft, placement::FixedGap));
     if (!model.HasPoE)
-        for (int n = 1; n <= model.OrdinaryPorts; ++n) all.push_back(portLed(model.Port(n), maps::Port));
+        for (int n = 1; n <= model.OrdinaryPorts; ++n)
+            all.push_back(portLed(model.Port(n), maps::Port));
     for (int n = model.FirstUplink(); n <= model.PortCount; ++n) {
         const PortLayout& p = model.Port(n);
         if (!isStackingUplink(model, p, mode))
@@ -209,8 +232,7 @@ std::vector<LedBinding> SetupLedBindings(const ModelLayout& model, const PanelMo
     return all;
 }
 
-PicturePass PortPicturePass(const ModelLayout& model, const std::optional<LedOctets>& octets,
-                            const PanelMode& mode) {
+PicturePass PortPicturePass(const ModelLayout& model, const std::optional<LedOctets>& octets, const PanelMode& mode) {
     if (!octets) {
         const LedOctets none;
         PassBuilder b(model, none, mode);
@@ -233,4 +255,4 @@ std::vector<std::string> AllPortPictures(const ModelLayout& model) {
     return names;
 }
 
-}  // namespace panels
+} // namespace panels

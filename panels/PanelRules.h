@@ -31,8 +31,8 @@ struct LedBinding {
 namespace placement {
 constexpr int FixedLeft = 0, FixedGap = 5;
 constexpr int PortLeft = 0, PortGap = 9;
-constexpr int WideLeft = 1, WideGap = 10;  // uplinks, stacking, combo ports in link mode
-}  // namespace placement
+constexpr int WideLeft = 1, WideGap = 10; // uplinks, stacking, combo ports in link mode
+} // namespace placement
 
 // Colour maps of the ports.
 namespace maps {
@@ -41,11 +41,11 @@ constexpr int PoEPort = 14;
 constexpr int Uplink = 11;
 constexpr int FirstStacking = 7;
 constexpr int SecondStacking = 5;
-}  // namespace maps
+} // namespace maps
 
 struct PanelMode {
-    bool Stacking = false;  // stacking enabled on the device
-    bool PoEMode = false;   // PoE models: the port LEDs show PoE, not link
+    bool Stacking = false; // stacking enabled on the device
+    bool PoEMode = false;  // PoE models: the port LEDs show PoE, not link
 };
 
 // The shapes the set-up places after its first picture pass: the fixed
@@ -78,11 +78,10 @@ struct PicturePass {
 // The pass over one reading. No reading (the read failed or the text was not
 // hex), or one too short for the port octets, hides every port link picture
 // and changes nothing else besides the status pictures it could read.
-PicturePass PortPicturePass(const ModelLayout& model, const std::optional<LedOctets>& octets,
-                            const PanelMode& mode);
+PicturePass PortPicturePass(const ModelLayout& model, const std::optional<LedOctets>& octets, const PanelMode& mode);
 
 // Every port link picture of the model (both pictures of every port, the
 // combo ports' T pictures included).
 std::vector<std::string> AllPortPictures(const ModelLayout& model);
 
-}  // namespace panels
+} // namespace panels

@@ -9,7 +9,8 @@ SnmpLedPoller::SnmpLedPoller(TForm* owner, int unit, TStatusPanel* status) : Led
     LedPoller.Request.VarList = LedStatusVarList(unit);
     LedPoller.Request.VarList.Description = " Led Status";
     LedPoller.Request.Timeout = 500;
-    if (status) LedPoller.SetStatusTarget(status);
+    if (status)
+        LedPoller.SetStatusTarget(status);
 }
 
 void SnmpLedPoller::AddLedShapes(const LedBinding& binding, TPanel* placeholder) {
@@ -21,4 +22,4 @@ void SnmpLedPoller::Start(int period) { LedPoller.Start(period); }
 
 void SnmpLedPoller::Stop() { LedPoller.Stop(); }
 
-}  // namespace panels
+} // namespace panels

@@ -21,4 +21,4 @@ public:
     MxSNMPRequest2Leds LedPoller;
 };
 
-}  // namespace panels
+} // namespace panels

@@ -24,7 +24,7 @@ void prepare(MxSNMPRequest2Controls& binder, MxSNMPVarList list) {
     binder.Asynchronous = 0;
 }
 
-}  // namespace
+} // namespace
 
 MxSNMPVarList LedStatusVarList(int unit) { return unitVarList(LedStatusTable, unit); }
 
@@ -38,18 +38,22 @@ SnmpPanelDevice::SnmpPanelDevice(TForm* owner, int unit) : LedStatusRequest(owne
 }
 
 std::optional<std::string> SnmpPanelDevice::ReadLedStatus() {
-    if (!LedStatusRequest.GetValues()) return std::nullopt;
+    if (!LedStatusRequest.GetValues())
+        return std::nullopt;
     return *LedStatusRequest.Request.VarList.GetVar(0)->Value;
 }
 
 // The mode travels as its option text ("normal", "poe") when the catalogue
 // knows the column, as the number otherwise.
 std::optional<int> SnmpPanelDevice::ReadLedMode() {
-    if (!LedModeRequest.GetValues()) return std::nullopt;
+    if (!LedModeRequest.GetValues())
+        return std::nullopt;
     const MxSNMPVarDef& var = *LedModeRequest.Request.VarList.GetVar(0);
     const std::string value = var.Options ? var.Options->TextToValue(*var.Value) : *var.Value;
-    if (value == "1") return 1;
-    if (value == "2") return 2;
+    if (value == "1")
+        return 1;
+    if (value == "2")
+        return 2;
     return std::nullopt;
 }
 
@@ -60,4 +64,4 @@ bool SnmpPanelDevice::WriteLedMode(int mode) {
     return LedModeRequest.SetValues(false, false);
 }
 
-}  // namespace panels
+} // namespace panels

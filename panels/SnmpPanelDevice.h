@@ -23,4 +23,4 @@ public:
 // The LED status of one unit, as the poller reads it.
 MxSNMPVarList LedStatusVarList(int unit);
 
-}  // namespace panels
+} // namespace panels

@@ -14,21 +14,24 @@ HelpMessage& Message() {
     static HelpMessage message;
     return message;
 }
-}  // namespace
+} // namespace
 
 void SetHelpViewer(HelpViewer viewer) { Viewer() = std::move(viewer); }
 void SetHelpMessage(HelpMessage message) { Message() = std::move(message); }
 
 bool WinHelpA(void*, const char* file, uint32_t command, uintptr_t) {
-    if (command != HELP_CONTENTS || file == nullptr) return false;
+    if (command != HELP_CONTENTS || file == nullptr)
+        return false;
     const std::string path = NativePath(file);
     std::ifstream in(path, std::ios::binary);
     if (!FileExists(path) || !in) {
-        if (Message()) Message()("Cannot open the help file " + path + ".");
+        if (Message())
+            Message()("Cannot open the help file " + path + ".");
         return false;
     }
     std::ostringstream text;
     text << in.rdbuf();
-    if (Viewer()) Viewer()(path, text.str());
+    if (Viewer())
+        Viewer()(path, text.str());
     return true;
 }

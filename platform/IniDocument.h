@@ -13,14 +13,14 @@
 
 struct IniEntry {
     std::string key;
-    std::string value;  // the text after the first "=", untrimmed
+    std::string value; // the text after the first "=", untrimmed
     size_t line = 0;
 };
 
 struct IniSection {
     std::string name;
     std::vector<IniEntry> entries;
-    size_t line = 0;  // of the first header of this name
+    size_t line = 0; // of the first header of this name
 
     // First entry whose key matches, ignoring case.
     const IniEntry* find(const std::string& key) const;

@@ -20,9 +20,11 @@ bool FileExists(const std::string& path) {
 uint32_t GetCurrentDirectoryA(uint32_t size, char* buffer) {
     std::error_code ec;
     const std::string dir = std::filesystem::current_path(ec).string();
-    if (ec) return 0;
+    if (ec)
+        return 0;
     const auto length = static_cast<uint32_t>(dir.size());
-    if (buffer == nullptr || size <= length) return length + 1;
+    if (buffer == nullptr || size <= length)
+        return length + 1;
     std::memcpy(buffer, dir.c_str(), length + 1);
     return length;
 }
@@ -30,6 +32,7 @@ uint32_t GetCurrentDirectoryA(uint32_t size, char* buffer) {
 std::string ExecutableFolder() {
     std::error_code ec;
     auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (ec) return "./";
+    if (ec)
+        return "./";
     return exe.parent_path().string() + "/";
 }

@@ -7,5 +7,5 @@
 // section or key gives `deflt` (NULL reads as ""). The result is cut to
 // size - 1 characters plus a terminating zero; the return value is the
 // number of characters copied, without the zero.
-uint32_t GetPrivateProfileStringA(const char* section, const char* key, const char* deflt,
-                                  char* out, uint32_t size, const char* file);
+uint32_t GetPrivateProfileStringA(const char* section, const char* key, const char* deflt, char* out, uint32_t size,
+                                  const char* file);

@@ -14,13 +14,14 @@ bool isV3(const Bytes& datagram) {
 
 std::vector<Oid> oidsOf(const AgentPdu& pdu) {
     std::vector<Oid> oids;
-    for (const auto& binding : pdu.bindings) oids.push_back(binding.oid);
+    for (const auto& binding : pdu.bindings)
+        oids.push_back(binding.oid);
     return oids;
 }
 
 size_t sizeOrMax(const std::optional<Bytes>& bytes) { return bytes ? bytes->size() : SIZE_MAX; }
 
-}  // namespace
+} // namespace
 
 Agent::Agent(MibStore& store, const Faults& faults, V3Engine& engine, RequestLog& log, Communities communities)
     : responder_(store, faults), faults_(faults), engine_(engine), log_(log), communities_(std::move(communities)) {}
@@ -31,13 +32,15 @@ bool Agent::isRequest(PduType type) {
 
 bool Agent::dropped(const std::string& peer) {
     ++received_;
-    if (!faults_.dropEvery || received_ % faults_.dropEvery) return false;
+    if (!faults_.dropEvery || received_ % faults_.dropEvery)
+        return false;
     log_.refused(peer, "dropped by fault");
     return true;
 }
 
 Handled Agent::handle(const Bytes& datagram, const std::string& peer) {
-    if (dropped(peer)) return {};
+    if (dropped(peer))
+        return {};
     return isV3(datagram) ? handleV3(datagram, peer) : handleCommunity(datagram, peer);
 }
 
@@ -45,7 +48,8 @@ Handled Agent::deliver(const AgentPdu& request, std::optional<Bytes> reply) {
     Handled handled;
     handled.delay = faults_.delayFor(oidsOf(request), request.type == PduType::Set);
     if (reply)
-        for (unsigned copy = 0; copy < faults_.copies; ++copy) handled.replies.push_back(*reply);
+        for (unsigned copy = 0; copy < faults_.copies; ++copy)
+            handled.replies.push_back(*reply);
     return handled;
 }
 
@@ -57,12 +61,16 @@ Handled Agent::handleCommunity(const Bytes& datagram, const std::string& peer) {
         log_.refused(peer, why);
         return Handled{};
     };
-    if (!message) return refuse(error);
+    if (!message)
+        return refuse(error);
     const AgentPdu& request = message->pdu;
-    if (!isRequest(request.type)) return refuse("not a request: " + pduTypeName(request.type));
-    if (message->version == SnmpVersion::V1 && request.type == PduType::GetBulk) return refuse("get-bulk in SNMPv1");
+    if (!isRequest(request.type))
+        return refuse("not a request: " + pduTypeName(request.type));
+    if (message->version == SnmpVersion::V1 && request.type == PduType::GetBulk)
+        return refuse("get-bulk in SNMPv1");
     bool writer = message->community == communities_.write;
-    if (!writer && message->community != communities_.read) return refuse("unknown community");
+    if (!writer && message->community != communities_.read)
+        return refuse("unknown community");
 
     CommunityMessage reply{message->version, message->community, {}};
     auto sizeOf = [&](const AgentPdu& pdu) {
@@ -85,7 +93,8 @@ Handled Agent::handleV3(const Bytes& datagram, const std::string& peer) {
         std::cerr << "kswsim: " << peer << ": " << outcome.refusal << '\n';
         log_.refused(peer, outcome.refusal);
         Handled handled;
-        if (outcome.report) handled.replies.push_back(*outcome.report);
+        if (outcome.report)
+            handled.replies.push_back(*outcome.report);
         return handled;
     }
     const V3Request& request = *outcome.request;
@@ -100,4 +109,4 @@ Handled Agent::handleV3(const Bytes& datagram, const std::string& peer) {
     return deliver(request.pdu, engine_.encodeResponse(request, reply, kMaxDatagram));
 }
 
-}  // namespace kswsim
+} // namespace kswsim

@@ -25,7 +25,7 @@ struct Communities {
 };
 
 struct Handled {
-    std::vector<Bytes> replies;  // each to be sent as it is
+    std::vector<Bytes> replies; // each to be sent as it is
     std::chrono::milliseconds delay{0};
 };
 
@@ -50,4 +50,4 @@ private:
     unsigned long received_ = 0;
 };
 
-}  // namespace kswsim
+} // namespace kswsim

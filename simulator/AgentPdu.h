@@ -35,10 +35,10 @@ std::string versionName(SnmpVersion version);
 struct AgentPdu {
     PduType type = PduType::Get;
     int32_t requestId = 0;
-    int32_t errorStatus = 0;  // non-repeaters in a get-bulk
-    int32_t errorIndex = 0;   // max-repetitions in a get-bulk
+    int32_t errorStatus = 0; // non-repeaters in a get-bulk
+    int32_t errorIndex = 0;  // max-repetitions in a get-bulk
     std::vector<Binding> bindings;
     bool operator==(const AgentPdu&) const = default;
 };
 
-}  // namespace kswsim
+} // namespace kswsim

@@ -8,9 +8,11 @@ std::optional<BerReader> BerReader::enter(uint8_t tag) {
     int32_t content = left_;
     unsigned char found = 0;
     const unsigned char* start = asn_parse_header(at_, &content, &found);
-    if (!start || (tag && found != tag)) return std::nullopt;
+    if (!start || (tag && found != tag))
+        return std::nullopt;
     int32_t used = static_cast<int32_t>(start - at_) + content;
-    if (used > left_) return std::nullopt;
+    if (used > left_)
+        return std::nullopt;
     BerReader inner(start, static_cast<size_t>(content));
     at_ += used;
     left_ -= used;
@@ -21,7 +23,8 @@ std::optional<int32_t> BerReader::integer() {
     int32_t value = 0, left = left_;
     unsigned char tag = 0;
     const unsigned char* next = asn_parse_int(at_, &left, &tag, &value);
-    if (!next || tag != BER_INTEGER) return std::nullopt;
+    if (!next || tag != BER_INTEGER)
+        return std::nullopt;
     at_ = next;
     left_ = left;
     return value;
@@ -29,7 +32,8 @@ std::optional<int32_t> BerReader::integer() {
 
 std::optional<std::string> BerReader::octets(const uint8_t*& content) {
     auto inner = enter(BER_OCTET_STRING);
-    if (!inner) return std::nullopt;
+    if (!inner)
+        return std::nullopt;
     content = inner->at_;
     return std::string(reinterpret_cast<const char*>(inner->at_), inner->left());
 }
@@ -60,8 +64,9 @@ Bytes berOctets(const std::string& bytes) { return berOctets(Bytes(bytes.begin()
 
 Bytes concat(std::initializer_list<const Bytes*> parts) {
     Bytes all;
-    for (const Bytes* part : parts) all.insert(all.end(), part->begin(), part->end());
+    for (const Bytes* part : parts)
+        all.insert(all.end(), part->begin(), part->end());
     return all;
 }
 
-}  // namespace kswsim
+} // namespace kswsim

@@ -39,4 +39,4 @@ Bytes berOctets(const std::string& bytes);
 Bytes berOctets(const Bytes& bytes);
 Bytes concat(std::initializer_list<const Bytes*> parts);
 
-}  // namespace kswsim
+} // namespace kswsim

@@ -18,7 +18,8 @@ void CellJournal::put(const Oid& oid, StoreCell cell) {
 }
 
 void CellJournal::erase(const Oid& oid) {
-    if (!cells_.count(oid)) return;
+    if (!cells_.count(oid))
+        return;
     remember(oid);
     cells_.erase(oid);
 }
@@ -41,4 +42,4 @@ void CellJournal::rollback() {
     undo_.clear();
 }
 
-}  // namespace kswsim
+} // namespace kswsim

@@ -31,11 +31,11 @@ public:
     // Removes every cell whose OID starts with `prefix`.
     void eraseUnder(const Oid& prefix);
     // Gives `change` every cell under `prefix` to change.
-    template <typename Change>
-    void changeUnder(const Oid& prefix, Change change) {
+    template <typename Change> void changeUnder(const Oid& prefix, Change change) {
         for (auto it = cells_.lower_bound(prefix); it != cells_.end() && startsWith(it->first, prefix); ++it) {
             StoreCell changed = it->second;
-            if (change(changed)) put(it->first, std::move(changed));
+            if (change(changed))
+                put(it->first, std::move(changed));
         }
     }
 
@@ -49,4 +49,4 @@ private:
     std::vector<std::pair<Oid, std::optional<StoreCell>>> undo_;
 };
 
-}  // namespace kswsim
+} // namespace kswsim

@@ -33,11 +33,13 @@ std::optional<CommunityMessage> decodeCommunityMessage(const Bytes& datagram, st
 
 std::optional<Bytes> encodeCommunityMessage(const CommunityMessage& message, size_t capacity) {
     auto pdu = encodePdu(message.pdu);
-    if (!pdu) return std::nullopt;
+    if (!pdu)
+        return std::nullopt;
     Bytes version = berInteger(static_cast<int32_t>(message.version)), community = berOctets(message.community);
     Bytes datagram = berElement(BER_SEQUENCE, concat({&version, &community, &*pdu}));
-    if (datagram.size() > capacity) return std::nullopt;
+    if (datagram.size() > capacity)
+        return std::nullopt;
     return datagram;
 }
 
-}  // namespace kswsim
+} // namespace kswsim

@@ -22,4 +22,4 @@ std::optional<CommunityMessage> decodeCommunityMessage(const Bytes& datagram, st
 // Nothing when the message cannot be built within `capacity` bytes.
 std::optional<Bytes> encodeCommunityMessage(const CommunityMessage& message, size_t capacity = kMaxDatagram);
 
-}  // namespace kswsim
+} // namespace kswsim

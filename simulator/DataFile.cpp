@@ -24,18 +24,21 @@ std::vector<std::string> splitWords(const std::string& line, bool& unterminated)
             ++i;
             continue;
         }
-        if (c == '#') break;
+        if (c == '#')
+            break;
         size_t start = i;
         if (c == '"') {
             ++i;
-            while (i < line.size() && line[i] != '"') i += line[i] == '\\' ? 2 : 1;
+            while (i < line.size() && line[i] != '"')
+                i += line[i] == '\\' ? 2 : 1;
             if (i >= line.size()) {
                 unterminated = true;
                 return words;
             }
             ++i;
         } else {
-            while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r') ++i;
+            while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r')
+                ++i;
         }
         words.push_back(line.substr(start, i - start));
     }
@@ -46,9 +49,11 @@ std::vector<std::string> splitWords(const std::string& line, bool& unterminated)
 std::vector<std::string> listAfter(const std::string& word, char start, char separator) {
     std::vector<std::string> items;
     size_t at = word.find(start);
-    if (at == std::string::npos) return items;
+    if (at == std::string::npos)
+        return items;
     std::stringstream list(word.substr(at + 1));
-    for (std::string item; std::getline(list, item, separator);) items.push_back(item);
+    for (std::string item; std::getline(list, item, separator);)
+        items.push_back(item);
     return items;
 }
 
@@ -63,16 +68,26 @@ public:
 
     void parse(const std::vector<std::string>& words) {
         const std::string& head = words[0];
-        if (head == "table") return table(words);
-        if (head == "column") return column(words);
-        if (head == "rowstatus") return rowStatus(words);
-        if (head == "rowstate") return rowState(words);
-        if (head == "autoindex") return autoIndex(words);
-        if (head == "action") return action(words);
-        if (head == "rule") return rule(words);
-        if (head == "fault") return fault(words);
-        if (head == "cycle") return cycle(words);
-        if (head == "include") return include(words);
+        if (head == "table")
+            return table(words);
+        if (head == "column")
+            return column(words);
+        if (head == "rowstatus")
+            return rowStatus(words);
+        if (head == "rowstate")
+            return rowState(words);
+        if (head == "autoindex")
+            return autoIndex(words);
+        if (head == "action")
+            return action(words);
+        if (head == "rule")
+            return rule(words);
+        if (head == "fault")
+            return fault(words);
+        if (head == "cycle")
+            return cycle(words);
+        if (head == "include")
+            return include(words);
         object(words);
     }
 
@@ -83,25 +98,30 @@ private:
 
     Oid oidWord(const std::string& word) const {
         auto oid = parseOid(word);
-        if (!oid || oid->size() < 2) fail("bad object identifier '" + word + "'");
+        if (!oid || oid->size() < 2)
+            fail("bad object identifier '" + word + "'");
         return *oid;
     }
 
     SmiType typeWord(const std::string& word) const {
         auto type = smiTypeByName(word);
-        if (!type || static_cast<uint8_t>(*type) >= 128) fail("unknown type '" + word + "'");
+        if (!type || static_cast<uint8_t>(*type) >= 128)
+            fail("unknown type '" + word + "'");
         return *type;
     }
 
     SimValue valueWord(SmiType type, const std::string& word) const {
         auto value = parseValue(type, word);
-        if (!value) fail("bad " + smiTypeName(type) + " value '" + word + "'");
+        if (!value)
+            fail("bad " + smiTypeName(type) + " value '" + word + "'");
         return *value;
     }
 
     bool accessWord(const std::string& word) const {
-        if (word == "rw") return true;
-        if (word == "ro") return false;
+        if (word == "rw")
+            return true;
+        if (word == "ro")
+            return false;
         fail("expected ro or rw, not '" + word + "'");
     }
 
@@ -126,10 +146,12 @@ private:
 
     // A require=N,... option adds required columns to the table.
     bool requireOption(TableDecl& table, const std::string& word) const {
-        if (!word.starts_with("require=")) return false;
+        if (!word.starts_with("require="))
+            return false;
         for (const std::string& item : listAfter(word, '=', ',')) {
             auto column = parseNumber<uint32_t>(item);
-            if (!column) fail("bad column number '" + item + "'");
+            if (!column)
+                fail("bad column number '" + item + "'");
             if (!table.columns.count(*column))
                 fail("required column " + item + " is not declared in table " + oidText(table.entry));
             table.required.push_back(*column);
@@ -141,44 +163,53 @@ private:
     const ObjectDecl& declaredObject(const Oid& oid, const std::string& what) const {
         auto declared = std::find_if(data_.objects.rbegin(), data_.objects.rend(),
                                      [&](const ObjectDecl& object) { return object.oid == oid; });
-        if (declared == data_.objects.rend()) fail(what + " of an undeclared object " + oidText(oid));
+        if (declared == data_.objects.rend())
+            fail(what + " of an undeclared object " + oidText(oid));
         return *declared;
     }
 
     RuleTerm ruleTerm(const std::string& word) const {
         size_t star = word.find('*');
-        if (star == std::string::npos) return RuleTerm{1, oidWord(word)};
+        if (star == std::string::npos)
+            return RuleTerm{1, oidWord(word)};
         auto factor = parseNumber<int32_t>(word.substr(0, star));
-        if (!factor) fail("bad factor in '" + word + "'");
+        if (!factor)
+            fail("bad factor in '" + word + "'");
         return RuleTerm{*factor, oidWord(word.substr(star + 1))};
     }
 
     void table(const std::vector<std::string>& words) {
-        if (words.size() != 3) fail("expected: table ENTRY-OID FORM[,FORM...]");
+        if (words.size() != 3)
+            fail("expected: table ENTRY-OID FORM[,FORM...]");
         TableDecl table;
         table.entry = oidWord(words[1]);
         std::stringstream forms(words[2]);
         for (std::string name; std::getline(forms, name, ',');) {
             auto form = indexFormByName(name);
-            if (!form) fail("unknown index form '" + name + "'");
+            if (!form)
+                fail("unknown index form '" + name + "'");
             table.index.push_back(*form);
         }
-        if (data_.tableOf(table.entry)) fail("table " + words[1] + " lies inside another table");
+        if (data_.tableOf(table.entry))
+            fail("table " + words[1] + " lies inside another table");
         data_.tables.push_back(std::move(table));
     }
 
     void column(const std::vector<std::string>& words) {
-        if (words.size() < 4 || words.size() > 5) fail("expected: column ENTRY-OID.N TYPE ro|rw [DEFAULT]");
+        if (words.size() < 4 || words.size() > 5)
+            fail("expected: column ENTRY-OID.N TYPE ro|rw [DEFAULT]");
         auto [table, number] = columnOf(oidWord(words[1]));
         ColumnDecl column;
         column.type = typeWord(words[2]);
         column.writable = accessWord(words[3]);
-        if (words.size() == 5) column.defaultValue = valueWord(column.type, words[4]);
+        if (words.size() == 5)
+            column.defaultValue = valueWord(column.type, words[4]);
         table->columns[number] = column;
     }
 
     void rowStatus(const std::vector<std::string>& words) {
-        if (words.size() < 2) fail("expected: rowstatus ENTRY-OID.N [allow=...] [require=...]");
+        if (words.size() < 2)
+            fail("expected: rowstatus ENTRY-OID.N [allow=...] [require=...]");
         TableDecl& table = statusColumn(words[1]);
         std::vector<RowStatus> allowed{Active, NotInService, CreateAndGo, CreateAndWait, Destroy};
         for (size_t i = 2; i < words.size(); ++i) {
@@ -186,7 +217,8 @@ private:
                 allowed.clear();
                 for (const std::string& name : listAfter(words[i], '=', ',')) {
                     auto status = rowStatusByName(name);
-                    if (!status || *status == NotReady) fail("unknown row status '" + name + "'");
+                    if (!status || *status == NotReady)
+                        fail("unknown row status '" + name + "'");
                     allowed.push_back(*status);
                 }
             } else if (!requireOption(table, words[i])) {
@@ -197,27 +229,33 @@ private:
     }
 
     void rowState(const std::vector<std::string>& words) {
-        if (words.size() < 3) fail("expected: rowstate ENTRY-OID.N VALUE:ROLE[=STORED]... [require=...]");
+        if (words.size() < 3)
+            fail("expected: rowstate ENTRY-OID.N VALUE:ROLE[=STORED]... [require=...]");
         TableDecl& table = statusColumn(words[1]);
         for (size_t i = 2; i < words.size(); ++i) {
-            if (requireOption(table, words[i])) continue;
+            if (requireOption(table, words[i]))
+                continue;
             size_t colon = words[i].find(':'), equals = words[i].find('=');
             auto value = parseNumber<int32_t>(words[i].substr(0, colon));
             auto role = colon == std::string::npos ? std::nullopt
                                                    : stateRoleByName(words[i].substr(colon + 1, equals - colon - 1));
             auto stored = equals == std::string::npos ? value : parseNumber<int32_t>(words[i].substr(equals + 1));
-            if (!value || !role || !stored) fail("expected VALUE:ROLE[=STORED], not '" + words[i] + "'");
+            if (!value || !role || !stored)
+                fail("expected VALUE:ROLE[=STORED], not '" + words[i] + "'");
             table.states[*value] = StateValue{*role, *stored};
         }
-        if (table.states.empty()) fail("no status values in table " + oidText(table.entry));
+        if (table.states.empty())
+            fail("no status values in table " + oidText(table.entry));
     }
 
     void autoIndex(const std::vector<std::string>& words) {
-        if (words.size() != 4) fail("expected: autoindex ENTRY-OID POSITION LOW-HIGH");
+        if (words.size() != 4)
+            fail("expected: autoindex ENTRY-OID POSITION LOW-HIGH");
         Oid entry = oidWord(words[1]);
         auto table = std::find_if(data_.tables.begin(), data_.tables.end(),
                                   [&](const TableDecl& declared) { return declared.entry == entry; });
-        if (table == data_.tables.end()) fail("no table declared at " + words[1]);
+        if (table == data_.tables.end())
+            fail("no table declared at " + words[1]);
         auto position = parseNumber<size_t>(words[2]);
         if (!position || *position < 1 || *position > table->index.size() ||
             table->index[*position - 1] != IndexForm::Integer)
@@ -225,12 +263,14 @@ private:
         size_t dash = words[3].find('-');
         auto low = parseNumber<int32_t>(words[3].substr(0, dash));
         auto high = dash == std::string::npos ? std::nullopt : parseNumber<int32_t>(words[3].substr(dash + 1));
-        if (!low || !high || *low < 1 || *high < *low) fail("bad range '" + words[3] + "'");
+        if (!low || !high || *low < 1 || *high < *low)
+            fail("bad range '" + words[3] + "'");
         table->autoIndex = AutoIndex{*position - 1, static_cast<uint32_t>(*low), static_cast<uint32_t>(*high)};
     }
 
     void action(const std::vector<std::string>& words) {
-        if (words.size() < 4) fail("expected: action OID VALUE EFFECT...");
+        if (words.size() < 4)
+            fail("expected: action OID VALUE EFFECT...");
         ActionDecl action;
         action.oid = oidWord(words[1]);
         action.value = static_cast<int32_t>(valueWord(SmiType::Integer, words[2]).number);
@@ -246,10 +286,12 @@ private:
             } else if (effect.starts_with("steps=")) {
                 auto values = listAfter(argument, ':', ',');
                 Oid target = oidWord(argument.substr(0, argument.find(':')));
-                if (values.empty()) fail("expected steps=OID:VALUE,...");
+                if (values.empty())
+                    fail("expected steps=OID:VALUE,...");
                 SmiType type = declaredObject(target, "steps").value.type;
                 action.steps.emplace(target, std::vector<SimValue>{});
-                for (const std::string& value : values) action.steps->second.push_back(valueWord(type, value));
+                for (const std::string& value : values)
+                    action.steps->second.push_back(valueWord(type, value));
             } else {
                 fail("unknown action effect '" + effect + "'");
             }
@@ -260,26 +302,33 @@ private:
     }
 
     void rule(const std::vector<std::string>& words) {
-        if (words.size() != 4) fail("expected: rule [N*]OID OP [N*]OID");
+        if (words.size() != 4)
+            fail("expected: rule [N*]OID OP [N*]OID");
         auto comparison = comparisonByName(words[2]);
-        if (!comparison) fail("unknown comparison '" + words[2] + "'");
+        if (!comparison)
+            fail("unknown comparison '" + words[2] + "'");
         data_.rules.push_back(RuleDecl{ruleTerm(words[1]), *comparison, ruleTerm(words[3])});
     }
 
     void cycle(const std::vector<std::string>& words) {
-        if (words.size() < 6) fail("expected: cycle MS OID TYPE VALUE VALUE...");
+        if (words.size() < 6)
+            fail("expected: cycle MS OID TYPE VALUE VALUE...");
         auto period = parseNumber<uint32_t>(words[1]);
-        if (!period || *period == 0) fail("bad period '" + words[1] + "'");
+        if (!period || *period == 0)
+            fail("bad period '" + words[1] + "'");
         CycleDecl cycle{oidWord(words[2]), std::chrono::milliseconds(*period), {}};
         SmiType type = typeWord(words[3]);
-        for (size_t i = 4; i < words.size(); ++i) cycle.values.push_back(valueWord(type, words[i]));
+        for (size_t i = 4; i < words.size(); ++i)
+            cycle.values.push_back(valueWord(type, words[i]));
         const ObjectDecl& declared = declaredObject(cycle.oid, "cycle");
-        if (declared.value.type != type) fail("the object holds " + smiTypeName(declared.value.type) + " values");
+        if (declared.value.type != type)
+            fail("the object holds " + smiTypeName(declared.value.type) + " values");
         data_.cycles.push_back(std::move(cycle));
     }
 
     void fault(const std::vector<std::string>& words) {
-        if (words.size() != 2) fail("expected: fault SPEC");
+        if (words.size() != 2)
+            fail("expected: fault SPEC");
         try {
             Faults{}.add(words[1]);
         } catch (const FaultSpecError& error) {
@@ -289,26 +338,34 @@ private:
     }
 
     void include(const std::vector<std::string>& words) {
-        if (words.size() != 2) fail("expected: include FILE");
-        if (depth_ >= kMaxIncludeDepth) fail("includes nest too deep");
+        if (words.size() != 2)
+            fail("expected: include FILE");
+        if (depth_ >= kMaxIncludeDepth)
+            fail("includes nest too deep");
         std::filesystem::path path = words[1];
-        if (path.is_relative()) path = std::filesystem::path(fileName_).parent_path() / path;
+        if (path.is_relative())
+            path = std::filesystem::path(fileName_).parent_path() / path;
         std::ifstream file(path, std::ios::binary);
-        if (!file) fail("cannot read included file " + path.string());
+        if (!file)
+            fail("cannot read included file " + path.string());
         std::stringstream text;
         text << file.rdbuf();
         parseLines(text.str(), path.string(), data_, depth_ + 1);
     }
 
     void object(const std::vector<std::string>& words) {
-        if (words.size() < 2 || words.size() > 4) fail("expected: OID TYPE VALUE [ro|rw]");
+        if (words.size() < 2 || words.size() > 4)
+            fail("expected: OID TYPE VALUE [ro|rw]");
         ObjectDecl object;
         object.oid = oidWord(words[0]);
         SmiType type = typeWord(words[1]);
-        if (words.size() == 2 && type != SmiType::Null) fail("missing value");
+        if (words.size() == 2 && type != SmiType::Null)
+            fail("missing value");
         object.value = words.size() >= 3 ? valueWord(type, words[2]) : SimValue{};
-        if (words.size() == 4) object.writable = accessWord(words[3]);
-        if (const TableDecl* table = data_.tableOf(object.oid)) checkCell(*table, object);
+        if (words.size() == 4)
+            object.writable = accessWord(words[3]);
+        if (const TableDecl* table = data_.tableOf(object.oid))
+            checkCell(*table, object);
         data_.objects.push_back(std::move(object));
     }
 
@@ -318,8 +375,7 @@ private:
         if (column == table.columns.end())
             fail("column " + std::to_string(number) + " is not declared in table " + oidText(table.entry));
         if (column->second.type != cell.value.type)
-            fail("column " + std::to_string(number) + " holds " + smiTypeName(column->second.type) +
-                 " values");
+            fail("column " + std::to_string(number) + " holds " + smiTypeName(column->second.type) + " values");
         Oid instance(cell.oid.begin() + table.entry.size() + 1, cell.oid.end());
         if (!instanceMatches(table.index, instance))
             fail("instance " + oidText(instance) + " does not match the table's index");
@@ -332,7 +388,7 @@ private:
     int depth_;
 };
 
-}  // namespace
+} // namespace
 
 namespace {
 
@@ -345,11 +401,12 @@ void parseLines(const std::string& text, const std::string& fileName, MibData& d
         auto words = splitWords(line, unterminated);
         if (unterminated)
             throw DataFileError(fileName + ":" + std::to_string(number) + ": unterminated string");
-        if (!words.empty()) LineParser(fileName, number, data, depth).parse(words);
+        if (!words.empty())
+            LineParser(fileName, number, data, depth).parse(words);
     }
 }
 
-}  // namespace
+} // namespace
 
 void parseDataText(const std::string& text, const std::string& fileName, MibData& data) {
     parseLines(text, fileName, data, 0);
@@ -357,10 +414,11 @@ void parseDataText(const std::string& text, const std::string& fileName, MibData
 
 void loadDataFile(const std::string& path, MibData& data) {
     std::ifstream file(path, std::ios::binary);
-    if (!file) throw DataFileError(path + ": cannot be read");
+    if (!file)
+        throw DataFileError(path + ": cannot be read");
     std::stringstream text;
     text << file.rdbuf();
     parseDataText(text.str(), path, data);
 }
 
-}  // namespace kswsim
+} // namespace kswsim

@@ -36,4 +36,4 @@ public:
 void parseDataText(const std::string& text, const std::string& fileName, MibData& data);
 void loadDataFile(const std::string& path, MibData& data);
 
-}  // namespace kswsim
+} // namespace kswsim

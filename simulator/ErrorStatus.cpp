@@ -8,13 +8,28 @@ namespace kswsim {
 namespace {
 
 constexpr std::array<const char*, 19> kNames{
-    "noError",     "tooBig",       "noSuchName",        "badValue",         "readOnly",
-    "genErr",      "noAccess",     "wrongType",         "wrongLength",      "wrongEncoding",
-    "wrongValue",  "noCreation",   "inconsistentValue", "resourceUnavailable", "commitFailed",
-    "undoFailed",  "authorizationError", "notWritable", "inconsistentName",
+    "noError",
+    "tooBig",
+    "noSuchName",
+    "badValue",
+    "readOnly",
+    "genErr",
+    "noAccess",
+    "wrongType",
+    "wrongLength",
+    "wrongEncoding",
+    "wrongValue",
+    "noCreation",
+    "inconsistentValue",
+    "resourceUnavailable",
+    "commitFailed",
+    "undoFailed",
+    "authorizationError",
+    "notWritable",
+    "inconsistentName",
 };
 
-}  // namespace
+} // namespace
 
 std::string errorStatusName(ErrorStatus status) {
     auto index = static_cast<size_t>(status);
@@ -23,7 +38,8 @@ std::string errorStatusName(ErrorStatus status) {
 
 std::optional<ErrorStatus> errorStatusByName(std::string_view name) {
     for (size_t i = 0; i < kNames.size(); ++i)
-        if (name == kNames[i]) return static_cast<ErrorStatus>(i);
+        if (name == kNames[i])
+            return static_cast<ErrorStatus>(i);
     int32_t number = 0;
     auto [end, ec] = std::from_chars(name.data(), name.data() + name.size(), number);
     if (name.empty() || ec != std::errc() || end != name.data() + name.size() || number < 0 ||
@@ -59,4 +75,4 @@ ErrorStatus toVersion1(ErrorStatus status, bool existingReadOnly) {
     }
 }
 
-}  // namespace kswsim
+} // namespace kswsim

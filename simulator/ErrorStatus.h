@@ -39,4 +39,4 @@ std::optional<ErrorStatus> errorStatusByName(std::string_view name);
 // readOnly; every other status maps as the v1/v2 coexistence rules say.
 ErrorStatus toVersion1(ErrorStatus status, bool existingReadOnly);
 
-}  // namespace kswsim
+} // namespace kswsim

@@ -13,8 +13,7 @@ struct SpecParts {
     std::optional<Oid> oid;
 };
 
-template <typename T>
-T number(const std::string& text, const std::string& spec) {
+template <typename T> T number(const std::string& text, const std::string& spec) {
     T value{};
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (text.empty() || ec != std::errc() || end != text.data() + text.size() || value == 0)
@@ -27,12 +26,14 @@ SpecParts split(const std::string& spec) {
     std::string rest = spec;
     if (auto at = rest.find('@'); at != std::string::npos) {
         parts.oid = parseOid(rest.substr(at + 1));
-        if (!parts.oid) throw FaultSpecError("bad object identifier in fault '" + spec + "'");
+        if (!parts.oid)
+            throw FaultSpecError("bad object identifier in fault '" + spec + "'");
         rest.resize(at);
     }
     auto colon = rest.find(':');
     parts.name = rest.substr(0, colon);
-    if (colon != std::string::npos) parts.arg = rest.substr(colon + 1);
+    if (colon != std::string::npos)
+        parts.arg = rest.substr(colon + 1);
     return parts;
 }
 
@@ -40,12 +41,13 @@ bool touches(const std::vector<Oid>& oids, const Oid& prefix) {
     return std::any_of(oids.begin(), oids.end(), [&](const Oid& oid) { return startsWith(oid, prefix); });
 }
 
-}  // namespace
+} // namespace
 
 void Faults::add(const std::string& spec) {
     SpecParts parts = split(spec);
     auto needOid = [&] {
-        if (!parts.oid) throw FaultSpecError("fault '" + spec + "' needs @OID");
+        if (!parts.oid)
+            throw FaultSpecError("fault '" + spec + "' needs @OID");
         return *parts.oid;
     };
     if (parts.name == "error") {
@@ -73,7 +75,8 @@ void Faults::add(const std::string& spec) {
 std::optional<std::pair<ErrorStatus, int>> Faults::errorFor(const std::vector<Oid>& oids) const {
     for (size_t i = 0; i < oids.size(); ++i)
         for (const auto& fault : errors)
-            if (startsWith(oids[i], fault.prefix)) return std::make_pair(fault.status, static_cast<int>(i + 1));
+            if (startsWith(oids[i], fault.prefix))
+                return std::make_pair(fault.status, static_cast<int>(i + 1));
     return std::nullopt;
 }
 
@@ -85,4 +88,4 @@ std::chrono::milliseconds Faults::delayFor(const std::vector<Oid>& oids, bool is
     return longest;
 }
 
-}  // namespace kswsim
+} // namespace kswsim

@@ -31,7 +31,7 @@ struct Faults {
         ErrorStatus status;
     };
     struct DelayFault {
-        Oid prefix;  // empty: every request
+        Oid prefix; // empty: every request
         std::chrono::milliseconds delay;
         bool setsOnly = false;
     };
@@ -55,4 +55,4 @@ struct Faults {
     std::chrono::milliseconds delayFor(const std::vector<Oid>& oids, bool isSet) const;
 };
 
-}  // namespace kswsim
+} // namespace kswsim

@@ -18,20 +18,16 @@ Oid instanceOf(const TableDecl& table, const Oid& oid) {
 }
 
 bool rowExists(const StoreCells& cells, const TableDecl& table, const Oid& instance) {
-    return std::any_of(table.columns.begin(), table.columns.end(), [&](const auto& column) {
-        return cells.count(cellOid(table, column.first, instance)) > 0;
-    });
+    return std::any_of(table.columns.begin(), table.columns.end(),
+                       [&](const auto& column) { return cells.count(cellOid(table, column.first, instance)) > 0; });
 }
 
 bool requiredPresent(const StoreCells& cells, const TableDecl& table, const Oid& instance) {
-    return std::all_of(table.required.begin(), table.required.end(), [&](uint32_t column) {
-        return cells.count(cellOid(table, column, instance)) > 0;
-    });
+    return std::all_of(table.required.begin(), table.required.end(),
+                       [&](uint32_t column) { return cells.count(cellOid(table, column, instance)) > 0; });
 }
 
-bool creates(StateRole role) {
-    return role == StateRole::Create || role == StateRole::Wait || role == StateRole::Put;
-}
+bool creates(StateRole role) { return role == StateRole::Create || role == StateRole::Wait || role == StateRole::Put; }
 
 // True when the binding writes a status value that creates a row.
 bool createsRow(const Binding& binding, const TableDecl& table) {
@@ -46,16 +42,16 @@ SetOutcome refuse(ErrorStatus status, int index, bool existingReadOnly = false) 
     return {status, index, existingReadOnly};
 }
 
-uint64_t wrapMask(SmiType type) {
-    return type == SmiType::Counter64 ? ~uint64_t{0} : uint64_t{0xFFFFFFFF};
-}
+uint64_t wrapMask(SmiType type) { return type == SmiType::Counter64 ? ~uint64_t{0} : uint64_t{0xFFFFFFFF}; }
 
-}  // namespace
+} // namespace
 
 MibStore::MibStore(const MibData& data)
     : tables_(data.tables), actions_(data.actions), rules_(data.rules), started_(std::chrono::steady_clock::now()) {
-    for (const auto& object : data.objects) cells_[object.oid] = Cell{object.value, object.writable};
-    for (const auto& cycle : data.cycles) cycles_[cycle.oid] = cycle;
+    for (const auto& object : data.objects)
+        cells_[object.oid] = Cell{object.value, object.writable};
+    for (const auto& cycle : data.cycles)
+        cycles_[cycle.oid] = cycle;
 }
 
 const TableDecl* MibStore::tableOf(const Oid& oid) const { return tableContaining(tables_, oid); }
@@ -71,11 +67,12 @@ SimValue& MibStore::onRead(const Oid& oid, SimValue& value) {
     if (auto queue = steps_.find(oid); queue != steps_.end()) {
         value = queue->second.front();
         queue->second.erase(queue->second.begin());
-        if (queue->second.empty()) steps_.erase(queue);
+        if (queue->second.empty())
+            steps_.erase(queue);
     }
     for (const auto& [prefix, step] : advancing_) {
-        if (!startsWith(oid, prefix) || value.type == SmiType::OctetString ||
-            value.type == SmiType::IpAddress || value.type == SmiType::ObjectId)
+        if (!startsWith(oid, prefix) || value.type == SmiType::OctetString || value.type == SmiType::IpAddress ||
+            value.type == SmiType::ObjectId)
             continue;
         if (value.type == SmiType::Integer)
             value.number = static_cast<int32_t>(static_cast<uint32_t>(value.number) + static_cast<uint32_t>(step));
@@ -87,7 +84,8 @@ SimValue& MibStore::onRead(const Oid& oid, SimValue& value) {
 
 SimValue MibStore::get(const Oid& oid) {
     auto found = cells_.find(oid);
-    if (found != cells_.end()) return onRead(oid, found->second.value);
+    if (found != cells_.end())
+        return onRead(oid, found->second.value);
     // An instance of a known object type is missing: noSuchInstance.
     if (const TableDecl* table = tableOf(oid)) {
         if (table->columns.count(oid[table->entry.size()]))
@@ -103,7 +101,8 @@ SimValue MibStore::get(const Oid& oid) {
 
 std::optional<Binding> MibStore::next(const Oid& oid, bool skipCounter64) {
     for (auto it = cells_.upper_bound(oid); it != cells_.end(); ++it) {
-        if (skipCounter64 && it->second.value.type == SmiType::Counter64) continue;
+        if (skipCounter64 && it->second.value.type == SmiType::Counter64)
+            continue;
         return Binding{it->first, onRead(it->first, it->second.value)};
     }
     return std::nullopt;
@@ -114,50 +113,61 @@ SetOutcome MibStore::checkCell(const std::vector<Binding>& bindings, int index, 
     const Binding& binding = bindings[index - 1];
     auto column = table.columns.find(binding.oid[table.entry.size()]);
     bool exists = cells_.count(binding.oid) > 0;
-    if (column == table.columns.end()) return refuse(ErrorStatus::notWritable, index);
-    if (!column->second.writable) return refuse(ErrorStatus::notWritable, index, exists);
-    if (binding.value.type != column->second.type) return refuse(ErrorStatus::wrongType, index);
+    if (column == table.columns.end())
+        return refuse(ErrorStatus::notWritable, index);
+    if (!column->second.writable)
+        return refuse(ErrorStatus::notWritable, index, exists);
+    if (binding.value.type != column->second.type)
+        return refuse(ErrorStatus::wrongType, index);
     Oid instance = instanceOf(table, binding.oid);
-    if (!instanceMatches(table.index, instance)) return refuse(ErrorStatus::noCreation, index);
+    if (!instanceMatches(table.index, instance))
+        return refuse(ErrorStatus::noCreation, index);
     bool rowThere = rowExists(cells_, table, instance);
 
     if (column->first == table.rowStatusColumn) {
         auto state = table.stateOf(binding.value);
-        if (!state) return refuse(ErrorStatus::wrongValue, index);
+        if (!state)
+            return refuse(ErrorStatus::wrongValue, index);
         bool onlyCreates = state->role == StateRole::Create || state->role == StateRole::Wait;
         if ((onlyCreates && rowThere) || (state->role == StateRole::Change && !rowThere))
             return refuse(ErrorStatus::inconsistentValue, index);
         actions.push_back({&table, instance, *state, !rowThere && creates(state->role), index});
         return {};
     }
-    if (rowThere) return {};
+    if (rowThere)
+        return {};
     bool created = std::any_of(bindings.begin(), bindings.end(), [&](const Binding& other) {
         return createsRow(other, table) && instanceOf(table, other.oid) == instance;
     });
     return created ? SetOutcome{} : refuse(ErrorStatus::noCreation, index);
 }
 
-SetOutcome MibStore::check(const std::vector<Binding>& bindings, int index,
-                           std::vector<RowAction>& actions) const {
+SetOutcome MibStore::check(const std::vector<Binding>& bindings, int index, std::vector<RowAction>& actions) const {
     const Binding& binding = bindings[index - 1];
-    if (const TableDecl* table = tableOf(binding.oid)) return checkCell(bindings, index, *table, actions);
+    if (const TableDecl* table = tableOf(binding.oid))
+        return checkCell(bindings, index, *table, actions);
     auto found = cells_.find(binding.oid);
-    if (found == cells_.end()) return refuse(ErrorStatus::notWritable, index);
-    if (!found->second.writable) return refuse(ErrorStatus::notWritable, index, true);
-    if (binding.value.type != found->second.value.type) return refuse(ErrorStatus::wrongType, index);
+    if (found == cells_.end())
+        return refuse(ErrorStatus::notWritable, index);
+    if (!found->second.writable)
+        return refuse(ErrorStatus::notWritable, index, true);
+    if (binding.value.type != found->second.value.type)
+        return refuse(ErrorStatus::wrongType, index);
     return {};
 }
 
 SetOutcome MibStore::applyRowAction(CellJournal& cells, const RowAction& action) {
     const TableDecl& table = *action.table;
     if (action.state.role == StateRole::Delete) {
-        for (const auto& column : table.columns) cells.erase(cellOid(table, column.first, action.instance));
+        for (const auto& column : table.columns)
+            cells.erase(cellOid(table, column.first, action.instance));
         return {};
     }
     if (action.creates) {
         for (const auto& [number, column] : table.columns) {
             Oid oid = cellOid(table, number, action.instance);
-            if (column.defaultValue && !cells.find(oid)) cells.put(oid, Cell{*column.defaultValue, column.writable});
+            if (column.defaultValue && !cells.find(oid))
+                cells.put(oid, Cell{*column.defaultValue, column.writable});
         }
     }
     bool complete = requiredPresent(cells.cells(), table, action.instance);
@@ -174,11 +184,14 @@ SetOutcome MibStore::assignIndexes(std::vector<Binding>& bindings) const {
     for (int index = 1; index <= static_cast<int>(bindings.size()); ++index) {
         const Binding& binding = bindings[index - 1];
         const TableDecl* table = tableOf(binding.oid);
-        if (!table || !table->autoIndex || !createsRow(binding, *table)) continue;
+        if (!table || !table->autoIndex || !createsRow(binding, *table))
+            continue;
         Oid instance = instanceOf(*table, binding.oid);
-        if (!instanceMatches(table->index, instance)) continue;
+        if (!instanceMatches(table->index, instance))
+            continue;
         size_t at = *indexOffset(table->index, instance, table->autoIndex->position);
-        if (instance[at] != 0) continue;
+        if (instance[at] != 0)
+            continue;
         auto taken = [&](const Oid& candidate) {
             return rowExists(cells_, *table, candidate) ||
                    std::any_of(bindings.begin(), bindings.end(), [&](const Binding& other) {
@@ -187,8 +200,10 @@ SetOutcome MibStore::assignIndexes(std::vector<Binding>& bindings) const {
         };
         Oid chosen = instance;
         chosen[at] = table->autoIndex->low;
-        while (chosen[at] <= table->autoIndex->high && taken(chosen)) ++chosen[at];
-        if (chosen[at] > table->autoIndex->high) return refuse(ErrorStatus::resourceUnavailable, index);
+        while (chosen[at] <= table->autoIndex->high && taken(chosen))
+            ++chosen[at];
+        if (chosen[at] > table->autoIndex->high)
+            return refuse(ErrorStatus::resourceUnavailable, index);
         for (auto& other : bindings)
             if (tableOf(other.oid) == table && instanceOf(*table, other.oid) == instance)
                 other.oid = cellOid(*table, other.oid[table->entry.size()], chosen);
@@ -214,17 +229,20 @@ SetOutcome MibStore::apply(const std::vector<Binding>& bindings, const std::vect
                            CellJournal& cells, StepQueues& steps) const {
     for (const auto& binding : bindings) {
         const TableDecl* table = tableOf(binding.oid);
-        if (table && binding.oid[table->entry.size()] == table->rowStatusColumn) continue;
+        if (table && binding.oid[table->entry.size()] == table->rowStatusColumn)
+            continue;
         cells.put(binding.oid, Cell{binding.value, true});
     }
     for (const auto& action : actions) {
         SetOutcome outcome = applyRowAction(cells, action);
-        if (outcome.status != ErrorStatus::noError) return outcome;
+        if (outcome.status != ErrorStatus::noError)
+            return outcome;
     }
     // A row waiting for its required columns becomes ready once it has them.
     for (const auto& binding : bindings) {
         const TableDecl* table = tableOf(binding.oid);
-        if (!table || !table->waits()) continue;
+        if (!table || !table->waits())
+            continue;
         Oid instance = instanceOf(*table, binding.oid);
         Oid statusOid = cellOid(*table, table->rowStatusColumn, instance);
         const Cell* status = cells.find(statusOid);
@@ -236,11 +254,13 @@ SetOutcome MibStore::apply(const std::vector<Binding>& bindings, const std::vect
 
 SetOutcome MibStore::set(const std::vector<Binding>& requested) {
     std::vector<Binding> bindings = requested;
-    if (SetOutcome outcome = assignIndexes(bindings); outcome.status != ErrorStatus::noError) return outcome;
+    if (SetOutcome outcome = assignIndexes(bindings); outcome.status != ErrorStatus::noError)
+        return outcome;
     std::vector<RowAction> actions;
     for (int index = 1; index <= static_cast<int>(bindings.size()); ++index) {
         SetOutcome outcome = check(bindings, index, actions);
-        if (outcome.status != ErrorStatus::noError) return outcome;
+        if (outcome.status != ErrorStatus::noError)
+            return outcome;
     }
     CellJournal journal(cells_);
     StepQueues steps;
@@ -249,8 +269,9 @@ SetOutcome MibStore::set(const std::vector<Binding>& requested) {
         journal.rollback();
         return outcome;
     }
-    for (auto& [oid, values] : steps) steps_[oid] = std::move(values);
+    for (auto& [oid, values] : steps)
+        steps_[oid] = std::move(values);
     return {};
 }
 
-}  // namespace kswsim
+} // namespace kswsim

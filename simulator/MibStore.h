@@ -19,9 +19,9 @@ struct Binding {
 };
 
 struct SetOutcome {
-    ErrorStatus status = ErrorStatus::noError;  // in SNMPv2 terms
-    int index = 0;                              // 1-based, of the first refused binding
-    bool existingReadOnly = false;              // the refused object exists but is read-only
+    ErrorStatus status = ErrorStatus::noError; // in SNMPv2 terms
+    int index = 0;                             // 1-based, of the first refused binding
+    bool existingReadOnly = false;             // the refused object exists but is read-only
 };
 
 class MibStore {
@@ -50,21 +50,20 @@ private:
         const TableDecl* table;
         Oid instance;
         StateValue state;
-        bool creates;  // the row does not exist yet
+        bool creates; // the row does not exist yet
         int index;
     };
 
     const TableDecl* tableOf(const Oid& oid) const;
     // Puts the index values the agent chooses into the rows a set creates.
     SetOutcome assignIndexes(std::vector<Binding>& bindings) const;
-    SetOutcome check(const std::vector<Binding>& bindings, int index,
-                     std::vector<RowAction>& actions) const;
+    SetOutcome check(const std::vector<Binding>& bindings, int index, std::vector<RowAction>& actions) const;
     SetOutcome checkCell(const std::vector<Binding>& bindings, int index, const TableDecl& table,
                          std::vector<RowAction>& actions) const;
     // Changes the cells as the checked bindings and row actions say; the
     // caller rolls the journal back when this refuses.
-    SetOutcome apply(const std::vector<Binding>& bindings, const std::vector<RowAction>& actions,
-                     CellJournal& cells, StepQueues& steps) const;
+    SetOutcome apply(const std::vector<Binding>& bindings, const std::vector<RowAction>& actions, CellJournal& cells,
+                     StepQueues& steps) const;
     static SetOutcome applyRowAction(CellJournal& cells, const RowAction& action);
     // The actions the bindings trigger, then the rules they touch.
     SetOutcome applyEffects(const std::vector<Binding>& bindings, CellJournal& cells, StepQueues& steps) const;
@@ -81,4 +80,4 @@ private:
     std::chrono::steady_clock::time_point started_;
 };
 
-}  // namespace kswsim
+} // namespace kswsim

@@ -22,13 +22,14 @@ std::string engineIdBytes(const std::string& hex) {
     for (size_t i = 0; i < text.size(); i += 2) {
         unsigned value = 0;
         auto [end, ec] = std::from_chars(text.data() + i, text.data() + i + 2, value, 16);
-        if (ec != std::errc() || end != text.data() + i + 2) throw UsageError("bad engine ID '" + hex + "'");
+        if (ec != std::errc() || end != text.data() + i + 2)
+            throw UsageError("bad engine ID '" + hex + "'");
         bytes += static_cast<char>(value);
     }
     return bytes;
 }
 
-}  // namespace
+} // namespace
 
 Options parseOptions(const std::vector<std::string>& args) {
     Options options;
@@ -38,18 +39,29 @@ Options parseOptions(const std::vector<std::string>& args) {
             options.help = true;
             continue;
         }
-        if (i + 1 >= args.size()) throw UsageError(name.starts_with("--") ? name + " needs a value" : "unknown argument '" + name + "'");
+        if (i + 1 >= args.size())
+            throw UsageError(name.starts_with("--") ? name + " needs a value" : "unknown argument '" + name + "'");
         const std::string& value = args[++i];
-        if (name == "--port") options.port = portNumber(value);
-        else if (name == "--address") options.address = value;
-        else if (name == "--data") options.dataFiles.push_back(value);
-        else if (name == "--community-read") options.readCommunity = value;
-        else if (name == "--community-write") options.writeCommunity = value;
-        else if (name == "--user") options.users.push_back(value);
-        else if (name == "--engine-id") options.engineId = engineIdBytes(value);
-        else if (name == "--log") options.logPath = value;
-        else if (name == "--fault") options.faults.push_back(value);
-        else throw UsageError("unknown option '" + name + "'");
+        if (name == "--port")
+            options.port = portNumber(value);
+        else if (name == "--address")
+            options.address = value;
+        else if (name == "--data")
+            options.dataFiles.push_back(value);
+        else if (name == "--community-read")
+            options.readCommunity = value;
+        else if (name == "--community-write")
+            options.writeCommunity = value;
+        else if (name == "--user")
+            options.users.push_back(value);
+        else if (name == "--engine-id")
+            options.engineId = engineIdBytes(value);
+        else if (name == "--log")
+            options.logPath = value;
+        else if (name == "--fault")
+            options.faults.push_back(value);
+        else
+            throw UsageError("unknown option '" + name + "'");
     }
     return options;
 }
@@ -63,4 +75,4 @@ std::string usageText() {
            "             oversize[:BYTES], counter[:STEP]@OID\n";
 }
 
-}  // namespace kswsim
+} // namespace kswsim

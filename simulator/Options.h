@@ -15,12 +15,12 @@ public:
 
 struct Options {
     std::string address = "127.0.0.1";
-    uint16_t port = 0;  // 0: any free port
+    uint16_t port = 0; // 0: any free port
     std::vector<std::string> dataFiles;
-    std::string readCommunity = "quiver";  // the module's default device settings
+    std::string readCommunity = "quiver"; // the module's default device settings
     std::string writeCommunity = "lantern";
     std::vector<std::string> users;
-    std::string engineId;  // bytes; empty: the default
+    std::string engineId; // bytes; empty: the default
     std::string logPath;
     std::vector<std::string> faults;
     bool help = false;
@@ -30,4 +30,4 @@ struct Options {
 Options parseOptions(const std::vector<std::string>& args);
 std::string usageText();
 
-}  // namespace kswsim
+} // namespace kswsim

@@ -6,8 +6,7 @@ namespace kswsim {
 
 namespace {
 
-template <typename T>
-Bytes storedForm(T value) {
+template <typename T> Bytes storedForm(T value) {
     Bytes bytes(sizeof(T));
     std::memcpy(bytes.data(), &value, sizeof(T));
     return bytes;
@@ -32,7 +31,8 @@ Bytes storedForm(const SimValue& value) {
         return Bytes(value.octets.begin(), value.octets.end());
     case SmiType::ObjectId: {
         Bytes bytes(value.oid.size() * sizeof(uint32_t));
-        if (!bytes.empty()) std::memcpy(bytes.data(), value.oid.data(), bytes.size());
+        if (!bytes.empty())
+            std::memcpy(bytes.data(), value.oid.data(), bytes.size());
         return bytes;
     }
     default:
@@ -47,14 +47,15 @@ std::optional<Bytes> encodeBinding(const Binding& binding) {
     unsigned char* end = snmp_build_var_op(element.data(), binding.oid.data(), static_cast<int32_t>(binding.oid.size()),
                                            static_cast<unsigned char>(binding.value.type),
                                            static_cast<int32_t>(value.size()), value.data(), &room);
-    if (!end) return std::nullopt;
+    if (!end)
+        return std::nullopt;
     element.resize(static_cast<size_t>(end - element.data()));
     return element;
 }
 
-template <typename T>
-std::optional<T> fixed(const snmp_variable& variable) {
-    if (variable.val_len != sizeof(T) || !variable.val) return std::nullopt;
+template <typename T> std::optional<T> fixed(const snmp_variable& variable) {
+    if (variable.val_len != sizeof(T) || !variable.val)
+        return std::nullopt;
     T value;
     std::memcpy(&value, variable.val, sizeof(T));
     return value;
@@ -66,7 +67,8 @@ std::optional<SimValue> valueOf(const snmp_variable& variable) {
     switch (variable.type) {
     case BER_INTEGER: {
         auto number = fixed<int32_t>(variable);
-        if (!number) return std::nullopt;
+        if (!number)
+            return std::nullopt;
         value.number = *number;
         return value;
     }
@@ -75,14 +77,17 @@ std::optional<SimValue> valueOf(const snmp_variable& variable) {
     case BER_TIMETICKS:
     case BER_UINTEGER32: {
         auto number = fixed<uint32_t>(variable);
-        if (!number) return std::nullopt;
-        if (variable.type == BER_UINTEGER32) value.type = SmiType::Gauge32;
+        if (!number)
+            return std::nullopt;
+        if (variable.type == BER_UINTEGER32)
+            value.type = SmiType::Gauge32;
         value.number = *number;
         return value;
     }
     case BER_COUNTER64: {
         auto number = fixed<counter64>(variable);
-        if (!number) return std::nullopt;
+        if (!number)
+            return std::nullopt;
         value.number = static_cast<int64_t>((uint64_t{number->high} << 32) | number->low);
         return value;
     }
@@ -90,13 +95,15 @@ std::optional<SimValue> valueOf(const snmp_variable& variable) {
     case BER_IPADDRESS:
     case BER_OPAQUE:
     case BER_NSAP:
-        if (variable.type == BER_NSAP) value.type = SmiType::OctetString;
+        if (variable.type == BER_NSAP)
+            value.type = SmiType::OctetString;
         value.octets.assign(reinterpret_cast<const char*>(variable.val), variable.val ? variable.val_len : 0);
         return value;
     case BER_OBJECT_ID: {
         auto count = static_cast<size_t>(variable.val_len) / sizeof(uint32_t);
         value.oid.resize(count);
-        if (count) std::memcpy(value.oid.data(), variable.val, count * sizeof(uint32_t));
+        if (count)
+            std::memcpy(value.oid.data(), variable.val, count * sizeof(uint32_t));
         return value;
     }
     case BER_NULL:
@@ -111,13 +118,14 @@ std::optional<SimValue> valueOf(const snmp_variable& variable) {
 
 bool knownPduType(int32_t command) { return command >= 0xA0 && command <= 0xA8; }
 
-}  // namespace
+} // namespace
 
 std::optional<Bytes> encodePdu(const AgentPdu& pdu) {
     Bytes bindings;
     for (const auto& binding : pdu.bindings) {
         auto element = encodeBinding(binding);
-        if (!element) return std::nullopt;
+        if (!element)
+            return std::nullopt;
         bindings.insert(bindings.end(), element->begin(), element->end());
     }
     Bytes requestId = berInteger(pdu.requestId), status = berInteger(pdu.errorStatus),
@@ -126,7 +134,8 @@ std::optional<Bytes> encodePdu(const AgentPdu& pdu) {
 }
 
 std::optional<AgentPdu> fromRecord(const snmp_pdu& record) {
-    if (!knownPduType(record.command)) return std::nullopt;
+    if (!knownPduType(record.command))
+        return std::nullopt;
     AgentPdu pdu;
     pdu.type = static_cast<PduType>(record.command);
     pdu.requestId = record.reqid;
@@ -134,10 +143,11 @@ std::optional<AgentPdu> fromRecord(const snmp_pdu& record) {
     pdu.errorIndex = record.errindex;
     for (const snmp_variable* variable = record.variables; variable; variable = variable->next_variable) {
         auto value = valueOf(*variable);
-        if (!value || variable->name_length < 0) return std::nullopt;
+        if (!value || variable->name_length < 0)
+            return std::nullopt;
         pdu.bindings.push_back({Oid(variable->name, variable->name + variable->name_length), *value});
     }
     return pdu;
 }
 
-}  // namespace kswsim
+} // namespace kswsim

@@ -23,4 +23,4 @@ std::optional<Bytes> encodePdu(const AgentPdu& pdu);
 // Nothing when the record holds a PDU type or value the agent does not take.
 std::optional<AgentPdu> fromRecord(const snmp_pdu& record);
 
-}  // namespace kswsim
+} // namespace kswsim

@@ -26,15 +26,17 @@ std::string bindingJson(const Binding& binding, bool withValue) {
         text += ",\"type\":" + RequestLog::json(smiTypeName(binding.value.type));
         bool octets = binding.value.type == SmiType::OctetString || binding.value.type == SmiType::Opaque;
         text += ",\"value\":" + RequestLog::json(octets ? binding.value.octets : valueText(binding.value));
-        if (octets) text += ",\"hex\":" + RequestLog::json(hexText(binding.value.octets));
+        if (octets)
+            text += ",\"hex\":" + RequestLog::json(hexText(binding.value.octets));
     }
     return text + "}";
 }
 
-}  // namespace
+} // namespace
 
 RequestLog::RequestLog(const std::string& path) : path_(path) {
-    if (!path.empty()) file_.open(path, std::ios::app);
+    if (!path.empty())
+        file_.open(path, std::ios::app);
 }
 
 std::string RequestLog::json(const std::string& text) {
@@ -55,7 +57,8 @@ std::string RequestLog::json(const std::string& text) {
 }
 
 void RequestLog::write(const std::string& fields) {
-    if (path_.empty()) return;
+    if (path_.empty())
+        return;
     file_ << "{\"time\":" << json(timestamp()) << fields << "}\n";
     file_.flush();
 }
@@ -73,7 +76,8 @@ void RequestLog::request(SnmpVersion version, const std::string& securityName, c
     }
     fields += ",\"bindings\":[";
     for (size_t i = 0; i < request.bindings.size(); ++i) {
-        if (i) fields += ',';
+        if (i)
+            fields += ',';
         fields += bindingJson(request.bindings[i], request.type == PduType::Set);
     }
     fields += "],\"error_status\":" + json(errorStatusName(static_cast<ErrorStatus>(reply.errorStatus)));
@@ -85,4 +89,4 @@ void RequestLog::refused(const std::string& peer, const std::string& reason) {
     write(",\"from\":" + json(peer) + ",\"refused\":" + json(reason));
 }
 
-}  // namespace kswsim
+} // namespace kswsim

@@ -23,8 +23,7 @@ public:
     explicit RequestLog(const std::string& path);
     bool ok() const { return path_.empty() || file_.good(); }
 
-    void request(SnmpVersion version, const std::string& securityName, const AgentPdu& request,
-                 const AgentPdu& reply);
+    void request(SnmpVersion version, const std::string& securityName, const AgentPdu& request, const AgentPdu& reply);
     void refused(const std::string& peer, const std::string& reason);
 
     static std::string json(const std::string& text);
@@ -36,4 +35,4 @@ private:
     std::ofstream file_;
 };
 
-}  // namespace kswsim
+} // namespace kswsim

@@ -24,20 +24,21 @@ AgentPdu errorReply(const AgentPdu& request, ErrorStatus status, int index) {
 }
 
 // tooBig, with the request's bindings in SNMPv1 when they fit.
-AgentPdu tooBigReply(const AgentPdu& request, SnmpVersion version, size_t maxSize,
-                     const Responder::SizeOf& sizeOf) {
+AgentPdu tooBigReply(const AgentPdu& request, SnmpVersion version, size_t maxSize, const Responder::SizeOf& sizeOf) {
     AgentPdu tooBig = replyTo(request);
     tooBig.errorStatus = static_cast<int32_t>(ErrorStatus::tooBig);
     if (version == SnmpVersion::V1) {
         tooBig.bindings = request.bindings;
-        if (sizeOf(tooBig) > maxSize) tooBig.bindings.clear();
+        if (sizeOf(tooBig) > maxSize)
+            tooBig.bindings.clear();
     }
     return tooBig;
 }
 
 std::vector<Oid> oidsOf(const AgentPdu& pdu) {
     std::vector<Oid> oids;
-    for (const auto& binding : pdu.bindings) oids.push_back(binding.oid);
+    for (const auto& binding : pdu.bindings)
+        oids.push_back(binding.oid);
     return oids;
 }
 
@@ -50,10 +51,15 @@ size_t leastEncodedSize(const Binding& binding) {
     switch (value.type) {
     case SmiType::OctetString:
     case SmiType::IpAddress:
-    case SmiType::Opaque: content = value.octets.size(); break;
-    case SmiType::ObjectId: content = oidOctets(value.oid); break;
+    case SmiType::Opaque:
+        content = value.octets.size();
+        break;
+    case SmiType::ObjectId:
+        content = oidOctets(value.oid);
+        break;
     default:
-        if (value.type == SmiType::Null || value.isException()) content = 0;
+        if (value.type == SmiType::Null || value.isException())
+            content = 0;
         break;
     }
     return 6 + oidOctets(binding.oid) + content;
@@ -82,10 +88,9 @@ private:
 // Where an oversized reply puts its padding: an object of no MIB.
 const Oid kPaddingOid{1, 3, 6, 1, 4, 1, 64223, 99, 1, 0};
 
-}  // namespace
+} // namespace
 
-AgentPdu Responder::answer(const AgentPdu& request, SnmpVersion version, size_t maxSize,
-                           const SizeOf& sizeOf) {
+AgentPdu Responder::answer(const AgentPdu& request, SnmpVersion version, size_t maxSize, const SizeOf& sizeOf) {
     // A padded reply goes past the requester's limit, but not past a datagram.
     size_t limit = faults_.oversize ? kMaxDatagram : maxSize;
     AgentPdu reply;
@@ -94,10 +99,18 @@ AgentPdu Responder::answer(const AgentPdu& request, SnmpVersion version, size_t 
         reply = errorReply(request, status, fault->second);
     } else {
         switch (request.type) {
-        case PduType::Get: reply = get(request, version, limit); break;
-        case PduType::GetNext: reply = getNext(request, version, limit); break;
-        case PduType::GetBulk: reply = getBulk(request, limit); break;
-        default: reply = set(request, version, limit, sizeOf); break;  // the agent passes on requests only
+        case PduType::Get:
+            reply = get(request, version, limit);
+            break;
+        case PduType::GetNext:
+            reply = getNext(request, version, limit);
+            break;
+        case PduType::GetBulk:
+            reply = getBulk(request, limit);
+            break;
+        default:
+            reply = set(request, version, limit, sizeOf);
+            break; // the agent passes on requests only
         }
     }
     if (faults_.oversize) {
@@ -115,13 +128,15 @@ AgentPdu Responder::get(const AgentPdu& request, SnmpVersion version, size_t lim
         SimValue value = store_.get(oid);
         if (version == SnmpVersion::V1 && (value.isException() || value.type == SmiType::Counter64))
             return errorReply(request, ErrorStatus::noSuchName, static_cast<int>(i + 1));
-        if (!reply.add({oid, std::move(value)})) break;
+        if (!reply.add({oid, std::move(value)}))
+            break;
     }
     return reply.take();
 }
 
 Binding Responder::nextOf(const Oid& oid) {
-    if (auto found = store_.next(oid, false)) return *found;
+    if (auto found = store_.next(oid, false))
+        return *found;
     return {oid, SimValue::exception(SmiType::EndOfMibView)};
 }
 
@@ -130,8 +145,10 @@ AgentPdu Responder::getNext(const AgentPdu& request, SnmpVersion version, size_t
     for (size_t i = 0; i < request.bindings.size(); ++i) {
         const Oid& oid = request.bindings[i].oid;
         std::optional<Binding> found = version == SnmpVersion::V1 ? store_.next(oid, true) : nextOf(oid);
-        if (!found) return errorReply(request, ErrorStatus::noSuchName, static_cast<int>(i + 1));
-        if (!reply.add(std::move(*found))) break;
+        if (!found)
+            return errorReply(request, ErrorStatus::noSuchName, static_cast<int>(i + 1));
+        if (!reply.add(std::move(*found)))
+            break;
     }
     return reply.take();
 }
@@ -142,19 +159,23 @@ AgentPdu Responder::getBulk(const AgentPdu& request, size_t limit) {
     size_t nonRepeaters = std::min(count, static_cast<size_t>(std::max(request.errorStatus, 0)));
     int32_t repetitions = std::clamp(request.errorIndex, 0, kMaxRepetitions);
     for (size_t i = 0; i < nonRepeaters; ++i)
-        if (!reply.add(nextOf(request.bindings[i].oid))) return reply.take();
+        if (!reply.add(nextOf(request.bindings[i].oid)))
+            return reply.take();
 
     std::vector<Oid> cursors;
-    for (size_t i = nonRepeaters; i < count; ++i) cursors.push_back(request.bindings[i].oid);
+    for (size_t i = nonRepeaters; i < count; ++i)
+        cursors.push_back(request.bindings[i].oid);
     for (int32_t round = 0; round < repetitions && !cursors.empty(); ++round) {
         bool allEnded = true;
         for (auto& cursor : cursors) {
             Binding found = nextOf(cursor);
             allEnded = allEnded && found.value.type == SmiType::EndOfMibView;
             cursor = found.oid;
-            if (!reply.add(std::move(found))) return reply.take();
+            if (!reply.add(std::move(found)))
+                return reply.take();
         }
-        if (allEnded) break;
+        if (allEnded)
+            break;
     }
     return reply.take();
 }
@@ -166,13 +187,15 @@ AgentPdu Responder::set(const AgentPdu& request, SnmpVersion version, size_t lim
         return tooBigReply(request, version, limit, sizeOf);
     SetOutcome outcome = store_.set(request.bindings);
     ErrorStatus status = outcome.status;
-    if (version == SnmpVersion::V1) status = toVersion1(status, outcome.existingReadOnly);
+    if (version == SnmpVersion::V1)
+        status = toVersion1(status, outcome.existingReadOnly);
     return errorReply(request, status, outcome.index);
 }
 
 void Responder::fitInto(AgentPdu& reply, const AgentPdu& request, SnmpVersion version, size_t maxSize,
                         const SizeOf& sizeOf) const {
-    if (sizeOf(reply) <= maxSize) return;
+    if (sizeOf(reply) <= maxSize)
+        return;
     if (request.type == PduType::GetBulk) {
         // A get-bulk reply is cut short rather than refused: the most
         // bindings that fit, found by halving (sizes grow with the count).
@@ -193,8 +216,9 @@ void Responder::fitInto(AgentPdu& reply, const AgentPdu& request, SnmpVersion ve
 
 void Responder::pad(AgentPdu& reply, const SizeOf& sizeOf) const {
     size_t size = sizeOf(reply);
-    if (size >= faults_.oversize) return;
+    if (size >= faults_.oversize)
+        return;
     reply.bindings.push_back({kPaddingOid, SimValue::string(std::string(faults_.oversize - size, 'x'))});
 }
 
-}  // namespace kswsim
+} // namespace kswsim

@@ -37,4 +37,4 @@ private:
     const Faults& faults_;
 };
 
-}  // namespace kswsim
+} // namespace kswsim

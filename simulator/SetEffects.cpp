@@ -13,22 +13,26 @@ bool isNumber(SmiType type) {
 
 std::optional<int64_t> valueOf(const StoreCells& cells, const RuleTerm& term) {
     auto found = cells.find(term.oid);
-    if (found == cells.end() || !isNumber(found->second.value.type)) return std::nullopt;
+    if (found == cells.end() || !isNumber(found->second.value.type))
+        return std::nullopt;
     return term.factor * found->second.value.number;
 }
 
-}  // namespace
+} // namespace
 
 void applyAction(const ActionDecl& action, CellJournal& cells, StepQueues& steps) {
-    for (const Oid& prefix : action.empties) cells.eraseUnder(prefix);
+    for (const Oid& prefix : action.empties)
+        cells.eraseUnder(prefix);
     for (const Oid& prefix : action.zeroes) {
         cells.changeUnder(prefix, [](StoreCell& cell) {
-            if (!isNumber(cell.value.type)) return false;
+            if (!isNumber(cell.value.type))
+                return false;
             cell.value.number = 0;
             return true;
         });
     }
-    if (action.steps) steps[action.steps->first] = action.steps->second;
+    if (action.steps)
+        steps[action.steps->first] = action.steps->second;
     if (const StoreCell* cell = cells.find(action.oid); cell && action.readsBack)
         cells.put(action.oid, StoreCell{*action.readsBack, cell->writable});
 }
@@ -43,22 +47,30 @@ std::optional<Comparison> comparisonByName(std::string_view name) {
         {"!=", Comparison::NotEqual},
     }};
     for (const auto& [text, comparison] : kNames)
-        if (name == text) return comparison;
+        if (name == text)
+            return comparison;
     return std::nullopt;
 }
 
 bool RuleDecl::holds(const StoreCells& cells) const {
     auto a = valueOf(cells, left), b = valueOf(cells, right);
-    if (!a || !b) return true;
+    if (!a || !b)
+        return true;
     switch (comparison) {
-    case Comparison::Less: return *a < *b;
-    case Comparison::LessOrEqual: return *a <= *b;
-    case Comparison::Greater: return *a > *b;
-    case Comparison::GreaterOrEqual: return *a >= *b;
-    case Comparison::Equal: return *a == *b;
-    case Comparison::NotEqual: return *a != *b;
+    case Comparison::Less:
+        return *a < *b;
+    case Comparison::LessOrEqual:
+        return *a <= *b;
+    case Comparison::Greater:
+        return *a > *b;
+    case Comparison::GreaterOrEqual:
+        return *a >= *b;
+    case Comparison::Equal:
+        return *a == *b;
+    case Comparison::NotEqual:
+        return *a != *b;
     }
     return true;
 }
 
-}  // namespace kswsim
+} // namespace kswsim

@@ -15,11 +15,11 @@ namespace kswsim {
 struct ActionDecl {
     Oid oid;
     int32_t value = 0;
-    std::vector<Oid> empties;  // every object under these goes (the rows of a table)
-    std::vector<Oid> zeroes;   // every number under these becomes 0 (counters)
+    std::vector<Oid> empties; // every object under these goes (the rows of a table)
+    std::vector<Oid> zeroes;  // every number under these becomes 0 (counters)
     // The object's next reads show these values, one per read, and it keeps the last.
     std::optional<std::pair<Oid, std::vector<SimValue>>> steps;
-    std::optional<SimValue> readsBack;  // what the action object itself then reads
+    std::optional<SimValue> readsBack; // what the action object itself then reads
 };
 
 // Successive values queued for objects by actions, by object.
@@ -48,4 +48,4 @@ struct RuleDecl {
     bool holds(const StoreCells& cells) const;
 };
 
-}  // namespace kswsim
+} // namespace kswsim

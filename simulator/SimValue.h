@@ -31,9 +31,9 @@ enum class SmiType : uint8_t {
 
 struct SimValue {
     SmiType type = SmiType::Null;
-    int64_t number = 0;   // Integer (signed), Counter32/Gauge32/TimeTicks/Counter64 (unsigned)
-    std::string octets;   // OctetString, IpAddress (4 bytes), Opaque
-    Oid oid;              // ObjectId
+    int64_t number = 0; // Integer (signed), Counter32/Gauge32/TimeTicks/Counter64 (unsigned)
+    std::string octets; // OctetString, IpAddress (4 bytes), Opaque
+    Oid oid;            // ObjectId
 
     static SimValue integer(int32_t v) { return {SmiType::Integer, v, {}, {}}; }
     static SimValue unsignedOf(SmiType t, uint64_t v) { return {t, static_cast<int64_t>(v), {}, {}}; }
@@ -59,4 +59,4 @@ std::string smiTypeName(SmiType type);
 std::string valueText(const SimValue& value);
 std::string hexText(std::string_view bytes);
 
-}  // namespace kswsim
+} // namespace kswsim

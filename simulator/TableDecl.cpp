@@ -7,21 +7,16 @@ namespace kswsim {
 
 namespace {
 
-template <typename T>
-struct Named {
+template <typename T> struct Named {
     const char* name;
     T value;
 };
 
 constexpr std::array kIndexForms{
-    Named<IndexForm>{"integer", IndexForm::Integer},
-    Named<IndexForm>{"ipaddress", IndexForm::IpAddress},
-    Named<IndexForm>{"mac", IndexForm::MacAddress},
-    Named<IndexForm>{"ipv6", IndexForm::Ipv6Address},
-    Named<IndexForm>{"string", IndexForm::String},
-    Named<IndexForm>{"implied-string", IndexForm::ImpliedString},
-    Named<IndexForm>{"oid", IndexForm::ObjectId},
-    Named<IndexForm>{"implied-oid", IndexForm::ImpliedObjectId},
+    Named<IndexForm>{"integer", IndexForm::Integer}, Named<IndexForm>{"ipaddress", IndexForm::IpAddress},
+    Named<IndexForm>{"mac", IndexForm::MacAddress},  Named<IndexForm>{"ipv6", IndexForm::Ipv6Address},
+    Named<IndexForm>{"string", IndexForm::String},   Named<IndexForm>{"implied-string", IndexForm::ImpliedString},
+    Named<IndexForm>{"oid", IndexForm::ObjectId},    Named<IndexForm>{"implied-oid", IndexForm::ImpliedObjectId},
 };
 
 constexpr std::array kRowStatuses{
@@ -40,17 +35,17 @@ constexpr std::array kStateRoles{
     Named<StateRole>{"delete", StateRole::Delete},
 };
 
-template <typename T, size_t N>
-std::optional<T> lookup(const std::array<Named<T>, N>& table, std::string_view name) {
+template <typename T, size_t N> std::optional<T> lookup(const std::array<Named<T>, N>& table, std::string_view name) {
     for (const auto& entry : table)
-        if (name == entry.name) return entry.value;
+        if (name == entry.name)
+            return entry.value;
     return std::nullopt;
 }
 
 bool octetsFrom(const Oid& instance, size_t from, size_t count) {
-    if (from + count > instance.size()) return false;
-    return std::all_of(instance.begin() + from, instance.begin() + from + count,
-                       [](uint32_t s) { return s < 256; });
+    if (from + count > instance.size())
+        return false;
+    return std::all_of(instance.begin() + from, instance.begin() + from + count, [](uint32_t s) { return s < 256; });
 }
 
 // Sub-identifiers one value of the form takes at `from`, or nothing.
@@ -66,12 +61,14 @@ std::optional<size_t> valueLength(IndexForm form, const Oid& instance, size_t fr
     case IndexForm::Ipv6Address:
         return octetsFrom(instance, from, 16) ? std::optional<size_t>(16) : std::nullopt;
     case IndexForm::String:
-        if (left < 1 || !octetsFrom(instance, from + 1, instance[from])) return std::nullopt;
+        if (left < 1 || !octetsFrom(instance, from + 1, instance[from]))
+            return std::nullopt;
         return instance[from] + 1;
     case IndexForm::ImpliedString:
         return octetsFrom(instance, from, left) ? std::optional<size_t>(left) : std::nullopt;
     case IndexForm::ObjectId:
-        if (left < 1 || instance[from] > left - 1) return std::nullopt;
+        if (left < 1 || instance[from] > left - 1)
+            return std::nullopt;
         return instance[from] + 1;
     case IndexForm::ImpliedObjectId:
         return left;
@@ -79,7 +76,7 @@ std::optional<size_t> valueLength(IndexForm form, const Oid& instance, size_t fr
     return std::nullopt;
 }
 
-}  // namespace
+} // namespace
 
 std::optional<IndexForm> indexFormByName(std::string_view name) { return lookup(kIndexForms, name); }
 std::optional<RowStatus> rowStatusByName(std::string_view name) { return lookup(kRowStatuses, name); }
@@ -87,13 +84,14 @@ std::optional<StateRole> stateRoleByName(std::string_view name) { return lookup(
 
 std::map<int32_t, StateValue> rowStatusStates(const std::vector<RowStatus>& allowed) {
     const std::map<int32_t, StateValue> all{
-        {Active, {StateRole::Change, Active}},           {NotInService, {StateRole::Change, NotInService}},
-        {CreateAndGo, {StateRole::Create, Active}},      {CreateAndWait, {StateRole::Wait, NotReady}},
+        {Active, {StateRole::Change, Active}},      {NotInService, {StateRole::Change, NotInService}},
+        {CreateAndGo, {StateRole::Create, Active}}, {CreateAndWait, {StateRole::Wait, NotReady}},
         {Destroy, {StateRole::Delete, 0}},
     };
     std::map<int32_t, StateValue> states;
     for (RowStatus status : allowed)
-        if (auto found = all.find(status); found != all.end()) states.insert(*found);
+        if (auto found = all.find(status); found != all.end())
+            states.insert(*found);
     return states;
 }
 
@@ -105,16 +103,19 @@ std::optional<size_t> indexOffset(const std::vector<IndexForm>& forms, const Oid
     size_t pos = 0;
     for (size_t i = 0; i < position && i < forms.size(); ++i) {
         auto length = valueLength(forms[i], instance, pos);
-        if (!length) return std::nullopt;
+        if (!length)
+            return std::nullopt;
         pos += *length;
     }
     return pos;
 }
 
 std::optional<StateValue> TableDecl::stateOf(const SimValue& value) const {
-    if (value.type != SmiType::Integer) return std::nullopt;
+    if (value.type != SmiType::Integer)
+        return std::nullopt;
     auto found = states.find(static_cast<int32_t>(value.number));
-    if (found == states.end()) return std::nullopt;
+    if (found == states.end())
+        return std::nullopt;
     return found->second;
 }
 
@@ -125,8 +126,9 @@ bool TableDecl::waits() const {
 
 const TableDecl* tableContaining(const std::vector<TableDecl>& tables, const Oid& oid) {
     for (const auto& table : tables)
-        if (oid.size() > table.entry.size() && startsWith(oid, table.entry)) return &table;
+        if (oid.size() > table.entry.size() && startsWith(oid, table.entry))
+            return &table;
     return nullptr;
 }
 
-}  // namespace kswsim
+} // namespace kswsim

@@ -15,13 +15,13 @@ namespace kswsim {
 
 // How one index value is coded into the sub-identifiers of a row's instance.
 enum class IndexForm {
-    Integer,        // one sub-identifier
-    IpAddress,      // four
-    MacAddress,     // six octets, no length
-    Ipv6Address,    // sixteen octets, no length
-    String,         // length, then the octets
-    ImpliedString,  // the octets up to the end (last index only)
-    ObjectId,       // length, then the sub-identifiers
+    Integer,       // one sub-identifier
+    IpAddress,     // four
+    MacAddress,    // six octets, no length
+    Ipv6Address,   // sixteen octets, no length
+    String,        // length, then the octets
+    ImpliedString, // the octets up to the end (last index only)
+    ObjectId,      // length, then the sub-identifiers
     ImpliedObjectId,
 };
 
@@ -45,17 +45,17 @@ std::optional<RowStatus> rowStatusByName(std::string_view name);
 
 // What writing one value into a table's status column does to the row.
 enum class StateRole {
-    Create,  // creates a missing row; refused on an existing one
-    Wait,    // creates a missing row that waits for its required columns (notReady, then notInService)
-    Change,  // changes an existing row; refused on a missing one
-    Put,     // creates a missing row or changes an existing one
-    Delete,  // removes the row; nothing happens to a missing one
+    Create, // creates a missing row; refused on an existing one
+    Wait,   // creates a missing row that waits for its required columns (notReady, then notInService)
+    Change, // changes an existing row; refused on a missing one
+    Put,    // creates a missing row or changes an existing one
+    Delete, // removes the row; nothing happens to a missing one
 };
 std::optional<StateRole> stateRoleByName(std::string_view name);
 
 struct StateValue {
     StateRole role = StateRole::Put;
-    int32_t stored = 0;  // what the status column then reads
+    int32_t stored = 0; // what the status column then reads
     bool operator==(const StateValue&) const = default;
 };
 
@@ -75,16 +75,16 @@ struct AutoIndex {
 struct ColumnDecl {
     SmiType type = SmiType::Integer;
     bool writable = false;
-    std::optional<SimValue> defaultValue;  // given to a new row that does not set it
+    std::optional<SimValue> defaultValue; // given to a new row that does not set it
 };
 
 struct TableDecl {
-    Oid entry;  // the conceptual row, e.g. ifEntry
+    Oid entry; // the conceptual row, e.g. ifEntry
     std::vector<IndexForm> index;
     std::map<uint32_t, ColumnDecl> columns;
-    uint32_t rowStatusColumn = 0;  // 0: rows cannot be created or destroyed
-    std::map<int32_t, StateValue> states;  // the status values a set may write
-    std::vector<uint32_t> required;  // columns a row needs before it can be active
+    uint32_t rowStatusColumn = 0;         // 0: rows cannot be created or destroyed
+    std::map<int32_t, StateValue> states; // the status values a set may write
+    std::vector<uint32_t> required;       // columns a row needs before it can be active
     std::optional<AutoIndex> autoIndex;
 
     // The role of a status value a set writes, or nothing when it may not be written.
@@ -122,4 +122,4 @@ struct MibData {
     const TableDecl* tableOf(const Oid& oid) const { return tableContaining(tables, oid); }
 };
 
-}  // namespace kswsim
+} // namespace kswsim

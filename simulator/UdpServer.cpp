@@ -14,7 +14,7 @@ namespace kswsim {
 
 namespace {
 
-constexpr int kIdlePollMs = 200;  // how often the loop looks at the stop flag
+constexpr int kIdlePollMs = 200; // how often the loop looks at the stop flag
 
 std::string peerText(const sockaddr_in& from) {
     char text[INET_ADDRSTRLEN] = {};
@@ -22,7 +22,7 @@ std::string peerText(const sockaddr_in& from) {
     return std::string(text) + ":" + std::to_string(ntohs(from.sin_port));
 }
 
-}  // namespace
+} // namespace
 
 UdpServer::UdpServer(const std::string& address, uint16_t port) {
     sockaddr_in local{};
@@ -31,7 +31,8 @@ UdpServer::UdpServer(const std::string& address, uint16_t port) {
     if (inet_pton(AF_INET, address.c_str(), &local.sin_addr) != 1)
         throw std::runtime_error("not an IPv4 address: " + address);
     socket_ = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
-    if (socket_ < 0) throw std::runtime_error(std::string("socket: ") + std::strerror(errno));
+    if (socket_ < 0)
+        throw std::runtime_error(std::string("socket: ") + std::strerror(errno));
     if (::bind(socket_, reinterpret_cast<sockaddr*>(&local), sizeof local) != 0) {
         std::string error = std::strerror(errno);
         ::close(socket_);
@@ -43,13 +44,16 @@ UdpServer::UdpServer(const std::string& address, uint16_t port) {
 }
 
 UdpServer::~UdpServer() {
-    if (socket_ >= 0) ::close(socket_);
+    if (socket_ >= 0)
+        ::close(socket_);
 }
 
 int UdpServer::pollTimeout() const {
-    if (pending_.empty()) return kIdlePollMs;
-    auto next = std::min_element(pending_.begin(), pending_.end(),
-                                 [](const Pending& a, const Pending& b) { return a.due < b.due; })->due;
+    if (pending_.empty())
+        return kIdlePollMs;
+    auto next = std::min_element(pending_.begin(), pending_.end(), [](const Pending& a, const Pending& b) {
+                    return a.due < b.due;
+                })->due;
     auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(next - std::chrono::steady_clock::now());
     return static_cast<int>(std::clamp<long>(wait.count(), 0, kIdlePollMs));
 }
@@ -58,7 +62,8 @@ void UdpServer::run(Agent& agent, const volatile std::sig_atomic_t& stop) {
     while (!stop) {
         pollfd fd{socket_, POLLIN, 0};
         int ready = ::poll(&fd, 1, pollTimeout());
-        if (ready > 0 && (fd.revents & POLLIN)) receive(agent);
+        if (ready > 0 && (fd.revents & POLLIN))
+            receive(agent);
         sendDue();
     }
 }
@@ -67,12 +72,15 @@ void UdpServer::receive(Agent& agent) {
     Bytes datagram(kMaxDatagram + 1);
     sockaddr_in from{};
     socklen_t length = sizeof from;
-    ssize_t size = ::recvfrom(socket_, datagram.data(), datagram.size(), 0, reinterpret_cast<sockaddr*>(&from), &length);
-    if (size < 0) return;
+    ssize_t size =
+        ::recvfrom(socket_, datagram.data(), datagram.size(), 0, reinterpret_cast<sockaddr*>(&from), &length);
+    if (size < 0)
+        return;
     datagram.resize(static_cast<size_t>(size));
     Handled handled = agent.handle(datagram, peerText(from));
     auto due = std::chrono::steady_clock::now() + handled.delay;
-    for (auto& reply : handled.replies) pending_.push_back({due, from, std::move(reply)});
+    for (auto& reply : handled.replies)
+        pending_.push_back({due, from, std::move(reply)});
 }
 
 void UdpServer::sendDue() {
@@ -84,4 +92,4 @@ void UdpServer::sendDue() {
     pending_.erase(due, pending_.end());
 }
 
-}  // namespace kswsim
+} // namespace kswsim

@@ -43,4 +43,4 @@ private:
     std::vector<Pending> pending_;
 };
 
-}  // namespace kswsim
+} // namespace kswsim

@@ -16,11 +16,11 @@ public:
 
 struct UsmUser {
     std::string name;
-    int authProtocol = 1;  // the library's numbers: 1 none, 2 HMAC-MD5, 3 HMAC-SHA
-    int privProtocol = 1;  // 1 none, 2 DES, 9 IDEA
+    int authProtocol = 1; // the library's numbers: 1 none, 2 HMAC-MD5, 3 HMAC-SHA
+    int privProtocol = 1; // 1 none, 2 DES, 9 IDEA
     std::string authPassword;
     std::string privPassword;
-    std::string authKey;  // localised
+    std::string authKey; // localised
     std::string privKey;
 
     // 1 noAuthNoPriv, 2 authNoPriv, 3 authPriv: the level of the user's
@@ -33,4 +33,4 @@ UsmUser parseUserSpec(const std::string& spec);
 // Derives the user's keys for the engine; false when the library refuses.
 bool localiseKeys(UsmUser& user, const std::string& engineId);
 
-}  // namespace kswsim
+} // namespace kswsim

@@ -12,20 +12,20 @@ namespace kswsim {
 
 namespace {
 
-constexpr int32_t kTimeWindow = 150;  // seconds
+constexpr int32_t kTimeWindow = 150; // seconds
 constexpr uint8_t kFlagAuth = 1, kFlagPriv = 2, kFlagReportable = 4;
 constexpr size_t kMacLength = AP_MAC_LENGTH;
 
 // The objects that reports carry, by statistic.
 const Oid kStatOids[] = {
-    {1, 3, 6, 1, 6, 3, 15, 1, 1, 1, 0},  // usmStatsUnsupportedSecLevels
-    {1, 3, 6, 1, 6, 3, 15, 1, 1, 2, 0},  // usmStatsNotInTimeWindows
-    {1, 3, 6, 1, 6, 3, 15, 1, 1, 3, 0},  // usmStatsUnknownUserNames
-    {1, 3, 6, 1, 6, 3, 15, 1, 1, 4, 0},  // usmStatsUnknownEngineIDs
-    {1, 3, 6, 1, 6, 3, 15, 1, 1, 5, 0},  // usmStatsWrongDigests
-    {1, 3, 6, 1, 6, 3, 15, 1, 1, 6, 0},  // usmStatsDecryptionErrors
-    {1, 3, 6, 1, 6, 3, 11, 2, 1, 1, 0},  // snmpUnknownSecurityModels
-    {1, 3, 6, 1, 6, 3, 11, 2, 1, 2, 0},  // snmpInvalidMsgs
+    {1, 3, 6, 1, 6, 3, 15, 1, 1, 1, 0}, // usmStatsUnsupportedSecLevels
+    {1, 3, 6, 1, 6, 3, 15, 1, 1, 2, 0}, // usmStatsNotInTimeWindows
+    {1, 3, 6, 1, 6, 3, 15, 1, 1, 3, 0}, // usmStatsUnknownUserNames
+    {1, 3, 6, 1, 6, 3, 15, 1, 1, 4, 0}, // usmStatsUnknownEngineIDs
+    {1, 3, 6, 1, 6, 3, 15, 1, 1, 5, 0}, // usmStatsWrongDigests
+    {1, 3, 6, 1, 6, 3, 15, 1, 1, 6, 0}, // usmStatsDecryptionErrors
+    {1, 3, 6, 1, 6, 3, 11, 2, 1, 1, 0}, // snmpUnknownSecurityModels
+    {1, 3, 6, 1, 6, 3, 11, 2, 1, 2, 0}, // snmpInvalidMsgs
 };
 
 const uint8_t* bytesOf(const std::string& text) { return reinterpret_cast<const uint8_t*>(text.data()); }
@@ -35,19 +35,22 @@ std::optional<AgentPdu> parseScopedPdu(const uint8_t* data, size_t length, std::
                                        std::string& contextName) {
     BerReader reader(data, length);
     auto scoped = reader.enter(BER_SEQUENCE);
-    if (!scoped) return std::nullopt;
+    if (!scoped)
+        return std::nullopt;
     auto contextEngine = scoped->octets();
     auto context = scoped->octets();
-    if (!contextEngine || !context) return std::nullopt;
+    if (!contextEngine || !context)
+        return std::nullopt;
     contextEngineId = *contextEngine;
     contextName = *context;
     PduRecord record(snmp_pdu_create(0));
     auto left = static_cast<int32_t>(scoped->left());
-    if (snmp_parse_pdu(record.get(), scoped->position(), &left, false) != 0) return std::nullopt;
+    if (snmp_parse_pdu(record.get(), scoped->position(), &left, false) != 0)
+        return std::nullopt;
     return fromRecord(*record);
 }
 
-}  // namespace
+} // namespace
 
 struct V3Engine::Received {
     int32_t msgId = 0;
@@ -58,11 +61,11 @@ struct V3Engine::Received {
     int32_t time = 0;
     std::string userName;
     std::string authParams;
-    size_t authOffset = 0;  // of the authentication parameters in the datagram
+    size_t authOffset = 0; // of the authentication parameters in the datagram
     std::string privParams;
-    const uint8_t* data = nullptr;  // msgData
+    const uint8_t* data = nullptr; // msgData
     size_t dataLength = 0;
-    int32_t requestId = 0;  // for reports, when the scoped PDU is readable
+    int32_t requestId = 0; // for reports, when the scoped PDU is readable
     std::string contextName;
 
     int level() const { return flags & kFlagPriv ? 3 : flags & kFlagAuth ? 2 : 1; }
@@ -73,7 +76,8 @@ V3Engine::V3Engine(std::string engineId, uint32_t boots, std::vector<UsmUser> us
       started_(std::chrono::steady_clock::now()) {
     apInit(boots_);
     for (auto& user : users_)
-        if (!localiseKeys(user, engineId_)) throw UserSpecError("cannot derive the keys of user " + user.name);
+        if (!localiseKeys(user, engineId_))
+            throw UserSpecError("cannot derive the keys of user " + user.name);
 }
 
 int32_t V3Engine::engineTime() const {
@@ -89,16 +93,19 @@ const UsmUser* V3Engine::findUser(const std::string& name) const {
 V3Outcome V3Engine::receive(const Bytes& datagram) {
     V3Outcome outcome;
     auto refuse = [&](Stat stat, const char* why) {
-        if (stat != StatCount) ++stats_[stat];
+        if (stat != StatCount)
+            ++stats_[stat];
         outcome.refusal = why;
         return outcome;
     };
     BerReader top(datagram.data(), datagram.size());
     auto message = top.enter(BER_SEQUENCE);
-    if (!message || top.left() != 0) return refuse(InvalidMsgs, "malformed SNMPv3 message");
+    if (!message || top.left() != 0)
+        return refuse(InvalidMsgs, "malformed SNMPv3 message");
     auto version = message->integer();
     auto global = message->enter(BER_SEQUENCE);
-    if (!version || *version != 3 || !global) return refuse(InvalidMsgs, "malformed SNMPv3 message");
+    if (!version || *version != 3 || !global)
+        return refuse(InvalidMsgs, "malformed SNMPv3 message");
 
     Received in;
     auto msgId = global->integer();
@@ -107,14 +114,16 @@ V3Outcome V3Engine::receive(const Bytes& datagram) {
     auto model = global->integer();
     if (!msgId || !maxSize || !flags || flags->size() != 1 || !model || *maxSize < 484)
         return refuse(InvalidMsgs, "malformed SNMPv3 header");
-    if (*model != SNMP_SECURITY_MODEL_USM) return refuse(UnknownSecurityModels, "unknown security model");
+    if (*model != SNMP_SECURITY_MODEL_USM)
+        return refuse(UnknownSecurityModels, "unknown security model");
     in.msgId = *msgId;
     in.maxSize = *maxSize;
     in.flags = static_cast<uint8_t>((*flags)[0]);
 
     const uint8_t* securityStart = nullptr;
     auto security = message->octets(securityStart);
-    if (!security) return refuse(InvalidMsgs, "malformed security parameters");
+    if (!security)
+        return refuse(InvalidMsgs, "malformed security parameters");
     BerReader securityReader(securityStart, security->size());
     auto parameters = securityReader.enter(BER_SEQUENCE);
     const uint8_t* authStart = nullptr;
@@ -139,19 +148,23 @@ V3Outcome V3Engine::receive(const Bytes& datagram) {
     in.privParams = *privParams;
     in.data = message->position();
     in.dataLength = message->left();
-    if ((in.flags & kFlagPriv) && !(in.flags & kFlagAuth)) return refuse(InvalidMsgs, "privacy without authentication");
+    if ((in.flags & kFlagPriv) && !(in.flags & kFlagAuth))
+        return refuse(InvalidMsgs, "privacy without authentication");
     if (!(in.flags & kFlagPriv)) {
         std::string contextEngineId;
         if (auto pdu = parseScopedPdu(in.data, in.dataLength, contextEngineId, in.contextName))
             in.requestId = pdu->requestId;
     }
 
-    if (in.engineId != engineId_) return report(in, UnknownEngineIDs, nullptr, "unknown engine ID");
+    if (in.engineId != engineId_)
+        return report(in, UnknownEngineIDs, nullptr, "unknown engine ID");
     const UsmUser* user = findUser(in.userName);
-    if (!user) return report(in, UnknownUserNames, nullptr, "unknown user");
+    if (!user)
+        return report(in, UnknownUserNames, nullptr, "unknown user");
     // The agent has no access control that could tell what a lower level
     // may see, so a user is served at its own level only.
-    if (in.level() != user->level()) return report(in, UnsupportedSecLevels, nullptr, "unsupported security level");
+    if (in.level() != user->level())
+        return report(in, UnsupportedSecLevels, nullptr, "unsupported security level");
     if (in.flags & kFlagAuth) {
         Bytes copy = datagram;
         if (in.authParams.size() != kMacLength ||
@@ -183,8 +196,10 @@ V3Outcome V3Engine::receive(const Bytes& datagram) {
     V3Request request;
     auto pdu = parseScopedPdu(scoped, scopedLength, request.contextEngineId, request.contextName);
     // Unreadable plaintext most likely comes from a wrong privacy key.
-    if (!pdu && (in.flags & kFlagPriv)) return report(in, DecryptionErrors, nullptr, "decryption error");
-    if (!pdu) return refuse(InvalidMsgs, "malformed scoped PDU");
+    if (!pdu && (in.flags & kFlagPriv))
+        return report(in, DecryptionErrors, nullptr, "decryption error");
+    if (!pdu)
+        return refuse(InvalidMsgs, "malformed scoped PDU");
     request.pdu = std::move(*pdu);
     request.user = user;
     request.level = in.level();
@@ -194,12 +209,12 @@ V3Outcome V3Engine::receive(const Bytes& datagram) {
     return outcome;
 }
 
-V3Outcome V3Engine::report(const Received& message, Stat stat, const UsmUser* authenticatedAs,
-                           const std::string& why) {
+V3Outcome V3Engine::report(const Received& message, Stat stat, const UsmUser* authenticatedAs, const std::string& why) {
     V3Outcome outcome;
     ++stats_[stat];
     outcome.refusal = why;
-    if (!(message.flags & kFlagReportable)) return outcome;
+    if (!(message.flags & kFlagReportable))
+        return outcome;
     AgentPdu pdu;
     pdu.type = PduType::Report;
     pdu.requestId = message.requestId;
@@ -221,7 +236,8 @@ std::optional<Bytes> V3Engine::encode(int32_t msgId, int level, const UsmUser* u
                                       const std::string& contextEngineId, const std::string& contextName,
                                       const AgentPdu& pdu, size_t capacity) {
     auto pduBytes = encodePdu(pdu);
-    if (!pduBytes) return std::nullopt;
+    if (!pduBytes)
+        return std::nullopt;
     Bytes contextEngine = berOctets(contextEngineId), context = berOctets(contextName);
     Bytes scoped = berElement(BER_SEQUENCE, concat({&contextEngine, &context, &*pduBytes}));
 
@@ -250,7 +266,8 @@ std::optional<Bytes> V3Engine::encode(int32_t msgId, int level, const UsmUser* u
     Bytes version = berInteger(3);
     Bytes content = concat({&version, &global, &security, &msgData});
     Bytes message = berElement(BER_SEQUENCE, content);
-    if (message.size() > capacity) return std::nullopt;
+    if (message.size() > capacity)
+        return std::nullopt;
 
     if (level >= 2) {
         // The MAC goes into the content of the authentication parameters:
@@ -259,8 +276,7 @@ std::optional<Bytes> V3Engine::encode(int32_t msgId, int level, const UsmUser* u
         size_t before = engine.size() + boots.size() + time.size() + name.size();
         size_t macOffset = header(message, content.size()) + version.size() + global.size() +
                            header(security, parameters.size()) +
-                           header(parameters, before + auth.size() + priv.size()) + before +
-                           header(auth, kMacLength);
+                           header(parameters, before + auth.size() + priv.size()) + before + header(auth, kMacLength);
         if (apAuthenticateOutgoingMsg(user->authProtocol, bytesOf(user->authKey), message.data(),
                                       static_cast<int>(message.size()), message.data() + macOffset) != SNMPv3_USM_OK)
             return std::nullopt;
@@ -268,4 +284,4 @@ std::optional<Bytes> V3Engine::encode(int32_t msgId, int level, const UsmUser* u
     return message;
 }
 
-}  // namespace kswsim
+} // namespace kswsim

@@ -20,15 +20,15 @@ struct V3Request {
     const UsmUser* user = nullptr;
     int level = 1;
     int32_t msgId = 0;
-    size_t maxSize = 0;  // the requester's msgMaxSize
+    size_t maxSize = 0; // the requester's msgMaxSize
     std::string contextName;
-    std::string contextEngineId;  // as asked, and answered
+    std::string contextEngineId; // as asked, and answered
 };
 
 struct V3Outcome {
-    std::optional<V3Request> request;  // to be answered
-    std::optional<Bytes> report;       // to be sent back instead
-    std::string refusal;               // why the request is not served
+    std::optional<V3Request> request; // to be answered
+    std::optional<Bytes> report;      // to be sent back instead
+    std::string refusal;              // why the request is not served
 };
 
 class V3Engine {
@@ -45,8 +45,17 @@ public:
     int32_t engineTime() const;
 
     // Counters reported to requesters (usmStats and snmp MPD statistics).
-    enum Stat { UnsupportedSecLevels, NotInTimeWindows, UnknownUserNames, UnknownEngineIDs, WrongDigests,
-                DecryptionErrors, UnknownSecurityModels, InvalidMsgs, StatCount };
+    enum Stat {
+        UnsupportedSecLevels,
+        NotInTimeWindows,
+        UnknownUserNames,
+        UnknownEngineIDs,
+        WrongDigests,
+        DecryptionErrors,
+        UnknownSecurityModels,
+        InvalidMsgs,
+        StatCount
+    };
     uint32_t stat(Stat which) const { return stats_[which]; }
 
 private:
@@ -54,8 +63,8 @@ private:
     const UsmUser* findUser(const std::string& name) const;
     V3Outcome report(const Received& message, Stat stat, const UsmUser* authenticatedAs, const std::string& why);
     std::optional<Bytes> encode(int32_t msgId, int level, const UsmUser* user, const std::string& userName,
-                                const std::string& contextEngineId, const std::string& contextName,
-                                const AgentPdu& pdu, size_t capacity);
+                                const std::string& contextEngineId, const std::string& contextName, const AgentPdu& pdu,
+                                size_t capacity);
 
     std::string engineId_;
     uint32_t boots_;
@@ -64,4 +73,4 @@ private:
     uint32_t stats_[StatCount] = {};
 };
 
-}  // namespace kswsim
+} // namespace kswsim

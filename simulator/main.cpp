@@ -28,7 +28,8 @@ void installSignalHandlers() {
 // A data file as given, or, when there is no such file and the name is
 // bare, the shipped file of that name.
 std::string dataPath(const std::string& name) {
-    if (std::filesystem::exists(name) || name.find('/') != std::string::npos) return name;
+    if (std::filesystem::exists(name) || name.find('/') != std::string::npos)
+        return name;
     return std::string(KSWSIM_DATA_DIR) + "/" + name;
 }
 
@@ -39,21 +40,28 @@ std::string defaultEngineId() { return std::string("\x80\x00\xFA\xDF\x04kswsim",
 int serve(const Options& options) {
     MibData data;
     std::vector<std::string> files = options.dataFiles;
-    if (files.empty()) files.push_back("ksw7430-28du.data");
-    for (const auto& file : files) loadDataFile(dataPath(file), data);
+    if (files.empty())
+        files.push_back("ksw7430-28du.data");
+    for (const auto& file : files)
+        loadDataFile(dataPath(file), data);
 
     Faults faults;
-    for (const auto& spec : data.faults) faults.add(spec);
-    for (const auto& spec : options.faults) faults.add(spec);
+    for (const auto& spec : data.faults)
+        faults.add(spec);
+    for (const auto& spec : options.faults)
+        faults.add(spec);
     MibStore store(data);
-    for (const auto& counter : faults.counters) store.advanceOnRead(counter.prefix, counter.step);
+    for (const auto& counter : faults.counters)
+        store.advanceOnRead(counter.prefix, counter.step);
 
     std::vector<UsmUser> users;
-    for (const auto& spec : options.users) users.push_back(parseUserSpec(spec));
+    for (const auto& spec : options.users)
+        users.push_back(parseUserSpec(spec));
     V3Engine engine(options.engineId.empty() ? defaultEngineId() : options.engineId, 1, std::move(users));
 
     RequestLog log(options.logPath);
-    if (!log.ok()) throw std::runtime_error("cannot write the log " + options.logPath);
+    if (!log.ok())
+        throw std::runtime_error("cannot write the log " + options.logPath);
     Agent agent(store, faults, engine, log, {options.readCommunity, options.writeCommunity});
     UdpServer server(options.address, options.port);
     installSignalHandlers();
@@ -62,7 +70,7 @@ int serve(const Options& options) {
     return 0;
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv) {
     try {

@@ -30,5 +30,5 @@ void TBitBtn::glyphChanged() {
 void TBitBtn::SetLayout(TButtonLayout layout) {
   layout_ = layout;
   vcl::detail::widgetOf<QPushButton>(this)->setLayoutDirection(layout == blGlyphRight ? Qt::RightToLeft
-                                                                                       : Qt::LeftToRight);
+                                                                                      : Qt::LeftToRight);
 }

@@ -59,8 +59,7 @@ void TStatusPanels::Delete(int index) {
   bar_->redraw();
 }
 
-TStatusBar::TStatusBar(TComponent* AOwner)
-    : TWinControl(AOwner), panels_(new TStatusPanels(this)) {
+TStatusBar::TStatusBar(TComponent* AOwner) : TWinControl(AOwner), panels_(new TStatusPanels(this)) {
   auto* w = new vcl::detail::PaintWidget();
   w->paint = [this](QPainter& p) {
     const QRect all = data()->widget->rect();
@@ -123,8 +122,7 @@ TListItem::TListItem(TListView* view) : view_(view), impl_(std::make_unique<Impl
   impl_->row = new QTreeWidgetItem();
   impl_->row->setData(0, Qt::UserRole, QVariant::fromValue(reinterpret_cast<quintptr>(this)));
   auto update = [this](int, const std::string&) {
-    for (int i = 0; i < impl_->subItems.Count(); ++i)
-      impl_->row->setText(i + 1, toQt(view_, impl_->subItems.Get(i)));
+    for (int i = 0; i < impl_->subItems.Count(); ++i) impl_->row->setText(i + 1, toQt(view_, impl_->subItems.Get(i)));
     view_->itemChanged(this, ctText);
   };
   impl_->subItems.inserted = update;
@@ -311,14 +309,18 @@ void TListView::columnsChanged() {
     TListColumn* c = columns_->Items(i);
     const QString caption = toQt(this, c->Caption());
     t->headerItem()->setText(i, caption);
-    const int align = c->Alignment() == taCenter ? Qt::AlignHCenter
-                      : c->Alignment() == taRightJustify ? Qt::AlignRight : Qt::AlignLeft;
+    const int align = c->Alignment() == taCenter         ? Qt::AlignHCenter
+                      : c->Alignment() == taRightJustify ? Qt::AlignRight
+                                                         : Qt::AlignLeft;
     t->headerItem()->setTextAlignment(i, Qt::Alignment(align) | Qt::AlignVCenter);
     const int w = c->width_;
     t->setColumnHidden(i, w == 0);
-    if (w > 0) t->setColumnWidth(i, w);
-    else if (w == ColumnHeaderWidth) t->setColumnWidth(i, fm.horizontalAdvance(caption) + 16);
-    else if (w == ColumnTextWidth) t->resizeColumnToContents(i);
+    if (w > 0)
+      t->setColumnWidth(i, w);
+    else if (w == ColumnHeaderWidth)
+      t->setColumnWidth(i, fm.horizontalAdvance(caption) + 16);
+    else if (w == ColumnTextWidth)
+      t->resizeColumnToContents(i);
   }
 }
 
@@ -363,13 +365,15 @@ int TListView::ItemIndex() const {
 }
 
 void TListView::SetItemIndex(int index) {
-  if (index < 0 || index >= items_->Count()) ClearSelection();
-  else items_->Item(index)->SetSelected(true);
+  if (index < 0 || index >= items_->Count())
+    ClearSelection();
+  else
+    items_->Item(index)->SetSelected(true);
 }
 
 int TListView::SelCount() const {
-  return static_cast<int>(std::count_if(items_->items_.begin(), items_->items_.end(),
-                                        [](auto& item) { return item->Selected(); }));
+  return static_cast<int>(
+      std::count_if(items_->items_.begin(), items_->items_.end(), [](auto& item) { return item->Selected(); }));
 }
 
 void TListView::ClearSelection() {
@@ -404,8 +408,9 @@ void TListView::SetHideSelection(bool hide) {
   QPalette pal = tree(this)->palette();
   pal.setColor(QPalette::Inactive, QPalette::Highlight,
                hide ? pal.color(QPalette::Inactive, QPalette::Base) : pal.color(QPalette::Active, QPalette::Highlight));
-  pal.setColor(QPalette::Inactive, QPalette::HighlightedText,
-               hide ? pal.color(QPalette::Inactive, QPalette::Text) : pal.color(QPalette::Active, QPalette::HighlightedText));
+  pal.setColor(
+      QPalette::Inactive, QPalette::HighlightedText,
+      hide ? pal.color(QPalette::Inactive, QPalette::Text) : pal.color(QPalette::Active, QPalette::HighlightedText));
   tree(this)->setPalette(pal);
 }
 
@@ -417,8 +422,10 @@ void TListView::SetMultiSelect(bool multi) {
 void TListView::SetCheckboxes(bool checkboxes) {
   checkboxes_ = checkboxes;
   for (auto& item : items_->items_) {
-    if (checkboxes) item->impl()->row->setCheckState(0, Qt::Unchecked);
-    else item->impl()->row->setData(0, Qt::CheckStateRole, QVariant());
+    if (checkboxes)
+      item->impl()->row->setCheckState(0, Qt::Unchecked);
+    else
+      item->impl()->row->setData(0, Qt::CheckStateRole, QVariant());
   }
 }
 

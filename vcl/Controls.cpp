@@ -9,8 +9,7 @@
 
 using vcl::detail::ControlData;
 
-TControl::TControl(TComponent* AOwner)
-    : TComponent(AOwner), d_(std::make_unique<ControlData>()) {
+TControl::TControl(TComponent* AOwner) : TComponent(AOwner), d_(std::make_unique<ControlData>()) {
   vcl::detail::ensureApp();
   font_.OnChanged = [this] {
     if (d_->widget) d_->widget->setFont(vcl::detail::toQFont(font_));

@@ -16,7 +16,7 @@ class TForm;
 namespace vcl::detail {
 struct ControlData;
 struct Access;
-}
+}  // namespace vcl::detail
 
 class TControl : public TComponent {
  public:

@@ -15,9 +15,7 @@ int MessageDlg(const std::string& message, TMsgDlgType type, TMsgDlgButtons butt
   return vcl::detail::showMessageBox(caption, message, buttons, kIcons[type], 0);
 }
 
-void ShowMessage(const std::string& message) {
-  vcl::detail::showMessageBox(Application->Title(), message, mbOK, 0, 0);
-}
+void ShowMessage(const std::string& message) { vcl::detail::showMessageBox(Application->Title(), message, mbOK, 0, 0); }
 
 namespace vcl::detail {
 
@@ -28,12 +26,18 @@ struct ButtonKind {
   QMessageBox::StandardButton standard;
 };
 const ButtonKind kButtonKinds[] = {
-    {mbYes, mrYes, QMessageBox::Yes},         {mbNo, mrNo, QMessageBox::No},
-    {mbOK, mrOk, QMessageBox::Ok},            {mbCancel, mrCancel, QMessageBox::Cancel},
-    {mbAbort, mrAbort, QMessageBox::Abort},   {mbRetry, mrRetry, QMessageBox::Retry},
-    {mbIgnore, mrIgnore, QMessageBox::Ignore}, {mbAll, mrAll, QMessageBox::YesToAll},
-    {mbNoToAll, mrNoToAll, QMessageBox::NoToAll}, {mbYesToAll, mrYesToAll, QMessageBox::YesToAll},
-    {mbHelp, mrNone, QMessageBox::Help},      {mbClose, mrClose, QMessageBox::Close},
+    {mbYes, mrYes, QMessageBox::Yes},
+    {mbNo, mrNo, QMessageBox::No},
+    {mbOK, mrOk, QMessageBox::Ok},
+    {mbCancel, mrCancel, QMessageBox::Cancel},
+    {mbAbort, mrAbort, QMessageBox::Abort},
+    {mbRetry, mrRetry, QMessageBox::Retry},
+    {mbIgnore, mrIgnore, QMessageBox::Ignore},
+    {mbAll, mrAll, QMessageBox::YesToAll},
+    {mbNoToAll, mrNoToAll, QMessageBox::NoToAll},
+    {mbYesToAll, mrYesToAll, QMessageBox::YesToAll},
+    {mbHelp, mrNone, QMessageBox::Help},
+    {mbClose, mrClose, QMessageBox::Close},
 };
 
 int cancelResult(unsigned buttons) {
@@ -44,8 +48,7 @@ int cancelResult(unsigned buttons) {
 }
 }  // namespace
 
-int showMessageBox(const std::string& caption, const std::string& text, unsigned buttons, int icon,
-                   int defaultButton) {
+int showMessageBox(const std::string& caption, const std::string& text, unsigned buttons, int icon, int defaultButton) {
   ensureApp();
   int answer = 0;
   if (answerFromResponder(caption, text, buttons, answer)) return answer;
@@ -57,10 +60,11 @@ int showMessageBox(const std::string& caption, const std::string& text, unsigned
   QMessageBox box;
   box.setWindowTitle(toQt(caption));
   box.setText(toQt(text));
-  box.setIcon(icon == MB_ICONSTOP ? QMessageBox::Critical
-              : icon == MB_ICONQUESTION ? QMessageBox::Question
-              : icon == MB_ICONWARNING ? QMessageBox::Warning
-              : icon == MB_ICONINFORMATION ? QMessageBox::Information : QMessageBox::NoIcon);
+  box.setIcon(icon == MB_ICONSTOP          ? QMessageBox::Critical
+              : icon == MB_ICONQUESTION    ? QMessageBox::Question
+              : icon == MB_ICONWARNING     ? QMessageBox::Warning
+              : icon == MB_ICONINFORMATION ? QMessageBox::Information
+                                           : QMessageBox::NoIcon);
   int index = 0;
   for (const ButtonKind& kind : kButtonKinds) {
     if (!(buttons & kind.flag)) continue;

@@ -37,7 +37,9 @@ TPanel::TPanel(TComponent* AOwner) : TWinControl(AOwner) {
     if (bevelInner_ != bvNone) r = vcl::detail::drawEdge(p, r, bevelInner_ == bvRaised, bevelWidth_);
     p.setPen(toQColor(Font()->Color()));
     p.setFont(vcl::detail::toQFont(*Font()));
-    const int h = alignment_ == taCenter ? Qt::AlignHCenter : alignment_ == taRightJustify ? Qt::AlignRight : Qt::AlignLeft;
+    const int h = alignment_ == taCenter         ? Qt::AlignHCenter
+                  : alignment_ == taRightJustify ? Qt::AlignRight
+                                                 : Qt::AlignLeft;
     p.drawText(r, h | Qt::AlignVCenter, toQt(this, text_));
   });
   SetBounds(0, 0, 185, 41);
@@ -93,16 +95,27 @@ TBevel::TBevel(TComponent* AOwner) : TControl(AOwner) {
     const QRect r = data()->widget->rect().adjusted(0, 0, -1, -1);
     const bool raised = style_ == bsRaised;
     switch (shape_) {
-      case bsBox: vcl::detail::drawEdge(p, r, raised, 1); break;
+      case bsBox:
+        vcl::detail::drawEdge(p, r, raised, 1);
+        break;
       case bsFrame:
         vcl::detail::drawEdge(p, r, raised, 1);
         vcl::detail::drawEdge(p, r.adjusted(1, 1, -1, -1), !raised, 1);
         break;
-      case bsTopLine: vcl::detail::drawEdge(p, QRect(r.left(), r.top(), r.width(), 1), raised, 1); break;
-      case bsBottomLine: vcl::detail::drawEdge(p, QRect(r.left(), r.bottom() - 1, r.width(), 1), raised, 1); break;
-      case bsLeftLine: vcl::detail::drawEdge(p, QRect(r.left(), r.top(), 1, r.height()), raised, 1); break;
-      case bsRightLine: vcl::detail::drawEdge(p, QRect(r.right() - 1, r.top(), 1, r.height()), raised, 1); break;
-      case bsSpacer: break;
+      case bsTopLine:
+        vcl::detail::drawEdge(p, QRect(r.left(), r.top(), r.width(), 1), raised, 1);
+        break;
+      case bsBottomLine:
+        vcl::detail::drawEdge(p, QRect(r.left(), r.bottom() - 1, r.width(), 1), raised, 1);
+        break;
+      case bsLeftLine:
+        vcl::detail::drawEdge(p, QRect(r.left(), r.top(), 1, r.height()), raised, 1);
+        break;
+      case bsRightLine:
+        vcl::detail::drawEdge(p, QRect(r.right() - 1, r.top(), 1, r.height()), raised, 1);
+        break;
+      case bsSpacer:
+        break;
     }
   });
   data()->clickOnMouse = false;
@@ -174,8 +187,7 @@ void TRadioGroup::arrange() {
   const int rowHeight = std::max((Height() - top - 4) / std::max(rows, 1), 1);
   for (int i = 0; i < count; ++i) {
     const int col = i / rows, row = i % rows;
-    items_->buttons[i]->setGeometry(8 + col * colWidth, top + row * rowHeight, colWidth - 4,
-                                    std::min(rowHeight, 17));
+    items_->buttons[i]->setGeometry(8 + col * colWidth, top + row * rowHeight, colWidth - 4, std::min(rowHeight, 17));
   }
 }
 
@@ -212,9 +224,17 @@ TShape::TShape(TComponent* AOwner) : TControl(AOwner) {
       r = QRect(r.left() + (r.width() - side) / 2, r.top() + (r.height() - side) / 2, side, side);
     }
     switch (shape_) {
-      case stEllipse: case stCircle: p.drawEllipse(r); break;
-      case stRoundRect: case stRoundSquare: p.drawRoundedRect(r, 4, 4); break;
-      default: p.drawRect(r); break;
+      case stEllipse:
+      case stCircle:
+        p.drawEllipse(r);
+        break;
+      case stRoundRect:
+      case stRoundSquare:
+        p.drawRoundedRect(r, 4, 4);
+        break;
+      default:
+        p.drawRect(r);
+        break;
     }
   });
   brush_.OnChanged = [this] { changed(); };
@@ -244,7 +264,8 @@ TImage::TImage(TComponent* AOwner) : TControl(AOwner) {
     if (image.isNull()) return;
     const QRect area = data()->widget->rect();
     QSize size = image.size();
-    if (stretch_) size = proportional_ ? image.size().scaled(area.size(), Qt::KeepAspectRatio) : area.size();
+    if (stretch_)
+      size = proportional_ ? image.size().scaled(area.size(), Qt::KeepAspectRatio) : area.size();
     else if (proportional_ && (size.width() > area.width() || size.height() > area.height()))
       size = image.size().scaled(area.size(), Qt::KeepAspectRatio);
     QPoint at(0, 0);
@@ -296,11 +317,20 @@ TControl* splitTarget(TSplitter* s) {
     TControl* c = parent->Controls(i);
     if (c == s || c->Align() != s->Align() || !c->Visible()) continue;
     switch (s->Align()) {
-      case alLeft: if (c->Left() + c->Width() == s->Left()) return c; break;
-      case alRight: if (c->Left() == s->Left() + s->Width()) return c; break;
-      case alTop: if (c->Top() + c->Height() == s->Top()) return c; break;
-      case alBottom: if (c->Top() == s->Top() + s->Height()) return c; break;
-      default: break;
+      case alLeft:
+        if (c->Left() + c->Width() == s->Left()) return c;
+        break;
+      case alRight:
+        if (c->Left() == s->Left() + s->Width()) return c;
+        break;
+      case alTop:
+        if (c->Top() + c->Height() == s->Top()) return c;
+        break;
+      case alBottom:
+        if (c->Top() == s->Top() + s->Height()) return c;
+        break;
+      default:
+        break;
     }
   }
   return nullptr;
@@ -319,8 +349,10 @@ class SplitterDrag : public QObject {
       int delta = vertical() ? d.x() : d.y();
       if (splitter_->Align() == alRight || splitter_->Align() == alBottom) delta = -delta;
       const int size = std::max(size_ + delta, splitter_->MinSize());
-      if (vertical()) target_->SetWidth(size);
-      else target_->SetHeight(size);
+      if (vertical())
+        target_->SetWidth(size);
+      else
+        target_->SetHeight(size);
     } else if (event->type() == QEvent::MouseButtonRelease && target_) {
       target_ = nullptr;
       fire(splitter_, splitter_->OnMoved, splitter_);
@@ -338,9 +370,7 @@ class SplitterDrag : public QObject {
 }  // namespace
 
 TSplitter::TSplitter(TComponent* AOwner) : TControl(AOwner) {
-  PaintWidget* w = paintWidget(this, [this](QPainter& p) {
-    p.fillRect(data()->widget->rect(), toQColor(Color()));
-  });
+  PaintWidget* w = paintWidget(this, [this](QPainter& p) { p.fillRect(data()->widget->rect(), toQColor(Color())); });
   data()->clickOnMouse = false;
   w->installEventFilter(new SplitterDrag(this, w));
   w->setCursor(Qt::SplitHCursor);
@@ -365,8 +395,10 @@ TTimer::~TTimer() {
   impl_->timer->stop();
   impl_->timer->disconnect();
   // Deleted from its own OnTimer: the Qt timer goes once its signal is done.
-  if (impl_->ticking > 0) impl_->timer->deleteLater();
-  else delete impl_->timer;
+  if (impl_->ticking > 0)
+    impl_->timer->deleteLater();
+  else
+    delete impl_->timer;
 }
 
 void TTimer::Tick() {

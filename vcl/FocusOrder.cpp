@@ -23,8 +23,10 @@ void collectTabStops(const TWinControl* parent, std::vector<TWinControl*>& stops
                    [](const TWinControl* a, const TWinControl* b) { return a->TabOrder() < b->TabOrder(); });
   for (TWinControl* child : children) {
     if (!child->Visible() || !child->Enabled()) continue;
-    if (isContainer(child)) collectTabStops(child, stops);
-    else if (child->TabStop()) stops.push_back(child);
+    if (isContainer(child))
+      collectTabStops(child, stops);
+    else if (child->TabStop())
+      stops.push_back(child);
   }
 }
 

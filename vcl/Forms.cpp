@@ -68,15 +68,11 @@ std::vector<TForm*>& pendingFrees() {
   return list;
 }
 
-int formMenuHeight(const TForm* form) {
-  return form->Menu() ? kMenuHeight : 0;
-}
+int formMenuHeight(const TForm* form) { return form->Menu() ? kMenuHeight : 0; }
 
 int FormWindowFilter::menuHeight() const { return formMenuHeight(form_); }
 
-bool framed(const TForm* form) {
-  return form->Parent() == nullptr && form->BorderStyle() != bsNone;
-}
+bool framed(const TForm* form) { return form->Parent() == nullptr && form->BorderStyle() != bsNone; }
 
 }  // namespace
 
@@ -119,15 +115,11 @@ std::string TForm::Text() const { return text_; }
 
 int TForm::ClientWidth() const { return Width() - (framed(this) ? kFrameWidth : 0); }
 
-int TForm::ClientHeight() const {
-  return Height() - (framed(this) ? kFrameHeight : 0) - formMenuHeight(this);
-}
+int TForm::ClientHeight() const { return Height() - (framed(this) ? kFrameHeight : 0) - formMenuHeight(this); }
 
 void TForm::SetClientWidth(int v) { SetWidth(v + (framed(this) ? kFrameWidth : 0)); }
 
-void TForm::SetClientHeight(int v) {
-  SetHeight(v + (framed(this) ? kFrameHeight : 0) + formMenuHeight(this));
-}
+void TForm::SetClientHeight(int v) { SetHeight(v + (framed(this) ? kFrameHeight : 0) + formMenuHeight(this)); }
 
 TRect TForm::AlignRect() const { return {0, 0, ClientWidth(), ClientHeight()}; }
 
@@ -175,8 +167,8 @@ void TForm::placeOnScreen() {
     cy = reference->Top();
     cw = reference->Width();
     chh = reference->Height();
-  } else if (position_ != poScreenCenter && position_ != poDesktopCenter &&
-             position_ != poMainFormCenter && position_ != poOwnerFormCenter) {
+  } else if (position_ != poScreenCenter && position_ != poDesktopCenter && position_ != poMainFormCenter &&
+             position_ != poOwnerFormCenter) {
     return;
   }
   SetBounds(cx + (cw - Width()) / 2, cy + (chh - Height()) / 2, Width(), Height());
@@ -264,8 +256,10 @@ void TForm::closeModal() {
   } else {
     action = caNone;
   }
-  if (action == caNone) modalResult_ = mrNone;
-  else if (action == caFree) Release();
+  if (action == caNone)
+    modalResult_ = mrNone;
+  else if (action == caFree)
+    Release();
 }
 
 void TForm::Close() {
@@ -282,13 +276,13 @@ void TForm::Close() {
     SetVisible(false);
     return;
   }
-  if (action == caFree) Release();
-  else SetVisible(false);
+  if (action == caFree)
+    Release();
+  else
+    SetVisible(false);
 }
 
-void TForm::Release() {
-  vcl::detail::scheduleFree(this);
-}
+void TForm::Release() { vcl::detail::scheduleFree(this); }
 
 TWinControl* TForm::ActiveControl() const { return activeControl_; }
 
@@ -351,8 +345,7 @@ void TForm::Dispatch(TMessage& message) {
 }
 
 void PostMessage(TForm* form, unsigned message, uintptr_t wParam, intptr_t lParam) {
-  QCoreApplication::postEvent(form->data()->widget,
-                              new vcl::detail::MessageEvent(message, wParam, lParam));
+  QCoreApplication::postEvent(form->data()->widget, new vcl::detail::MessageEvent(message, wParam, lParam));
 }
 
 intptr_t SendMessage(TForm* form, unsigned message, uintptr_t wParam, intptr_t lParam) {
@@ -420,8 +413,8 @@ void TApplication::ShowException(const std::exception& e) {
 }
 
 int TApplication::MessageBox(const std::string& text, const std::string& caption, int flags) {
-  static const unsigned kButtons[] = {mbOK, mbOK | mbCancel, mbAbort | mbRetry | mbIgnore,
-                                      mbYes | mbNo | mbCancel, mbYes | mbNo, mbRetry | mbCancel};
+  static const unsigned kButtons[] = {
+      mbOK, mbOK | mbCancel, mbAbort | mbRetry | mbIgnore, mbYes | mbNo | mbCancel, mbYes | mbNo, mbRetry | mbCancel};
   const int kind = flags & 0x0F;
   const unsigned buttons = kind < 6 ? kButtons[kind] : mbOK;
   return vcl::detail::showMessageBox(caption, text, buttons, flags & 0xF0, (flags >> 8) & 0x0F);
@@ -443,8 +436,10 @@ void TScreen::SetCursor(TCursor cursor) {
   vcl::detail::ensureApp();
   if (cursor_ != crDefault) QApplication::restoreOverrideCursor();
   cursor_ = cursor;
-  if (cursor == crHourGlass || cursor == crSQLWait) QApplication::setOverrideCursor(Qt::WaitCursor);
-  else if (cursor != crDefault) QApplication::setOverrideCursor(Qt::ArrowCursor);
+  if (cursor == crHourGlass || cursor == crSQLWait)
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+  else if (cursor != crDefault)
+    QApplication::setOverrideCursor(Qt::ArrowCursor);
 }
 
 TForm* TScreen::ActiveForm() const {

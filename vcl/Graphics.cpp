@@ -26,15 +26,28 @@ TColor ColorToRGB(TColor color) {
   if ((color & clSystemColor) != clSystemColor) return color & 0xFFFFFF;
   // The usual desktop palette for the system colours.
   switch (color & 0xFF) {
-    case 1: return 0x000000;
-    case 4: case 15: return 0xF0F0F0;
-    case 5: case 14: return 0xFFFFFF;
-    case 7: case 8: case 18: return 0x000000;
-    case 13: return 0xD77800;
-    case 16: return 0xA0A0A0;
-    case 17: return 0x6D6D6D;
-    case 24: return 0xE1FFFF;
-    default: return 0xC8C8C8;
+    case 1:
+      return 0x000000;
+    case 4:
+    case 15:
+      return 0xF0F0F0;
+    case 5:
+    case 14:
+      return 0xFFFFFF;
+    case 7:
+    case 8:
+    case 18:
+      return 0x000000;
+    case 13:
+      return 0xD77800;
+    case 16:
+      return 0xA0A0A0;
+    case 17:
+      return 0x6D6D6D;
+    case 24:
+      return 0xE1FFFF;
+    default:
+      return 0xC8C8C8;
   }
 }
 

@@ -28,18 +28,33 @@ class TGraphicsObject : public TObject {
 class TFont : public TGraphicsObject {
  public:
   TColor Color() const { return color_; }
-  void SetColor(TColor c) { color_ = c; Changed(); }
+  void SetColor(TColor c) {
+    color_ = c;
+    Changed();
+  }
   const std::string& Name() const { return name_; }
-  void SetName(const std::string& n) { name_ = n; Changed(); }
+  void SetName(const std::string& n) {
+    name_ = n;
+    Changed();
+  }
   // Size in points; Height in pixels (negative: character height).
   int Size() const { return size_; }
-  void SetSize(int s) { size_ = s; Changed(); }
+  void SetSize(int s) {
+    size_ = s;
+    Changed();
+  }
   int Height() const;
   void SetHeight(int h);
   TFontStyles Style() const { return style_; }
-  void SetStyle(TFontStyles s) { style_ = s; Changed(); }
+  void SetStyle(TFontStyles s) {
+    style_ = s;
+    Changed();
+  }
   TFontCharset Charset() const { return charset_; }
-  void SetCharset(TFontCharset c) { charset_ = c; Changed(); }
+  void SetCharset(TFontCharset c) {
+    charset_ = c;
+    Changed();
+  }
   void Assign(const TFont& other);
 
  private:
@@ -55,9 +70,15 @@ enum TBrushStyle { bsSolid, bsClear };
 class TBrush : public TGraphicsObject {
  public:
   TColor Color() const { return color_; }
-  void SetColor(TColor c) { color_ = c; Changed(); }
+  void SetColor(TColor c) {
+    color_ = c;
+    Changed();
+  }
   TBrushStyle Style() const { return style_; }
-  void SetStyle(TBrushStyle s) { style_ = s; Changed(); }
+  void SetStyle(TBrushStyle s) {
+    style_ = s;
+    Changed();
+  }
 
  private:
   TColor color_ = clWhite;
@@ -67,9 +88,15 @@ class TBrush : public TGraphicsObject {
 class TPen : public TGraphicsObject {
  public:
   TColor Color() const { return color_; }
-  void SetColor(TColor c) { color_ = c; Changed(); }
+  void SetColor(TColor c) {
+    color_ = c;
+    Changed();
+  }
   int Width() const { return width_; }
-  void SetWidth(int w) { width_ = w; Changed(); }
+  void SetWidth(int w) {
+    width_ = w;
+    Changed();
+  }
 
  private:
   TColor color_ = clBlack;

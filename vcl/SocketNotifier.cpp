@@ -27,8 +27,10 @@ TSocketNotifier::TSocketNotifier(int fd, std::function<void()> onReadable) : imp
 TSocketNotifier::~TSocketNotifier() {
   impl_->notifier->setEnabled(false);
   impl_->notifier->disconnect();
-  if (impl_->running > 0) impl_->notifier->deleteLater();
-  else delete impl_->notifier;
+  if (impl_->running > 0)
+    impl_->notifier->deleteLater();
+  else
+    delete impl_->notifier;
 }
 
 int TSocketNotifier::Socket() const { return static_cast<int>(impl_->notifier->socket()); }

@@ -115,9 +115,9 @@ void TStaticText::SetAlignment(TAlignment alignment) {
 void TStaticText::SetBorderStyle(TStaticBorderStyle style) {
   borderStyle_ = style;
   auto* label = widgetOf<QLabel>(this);
-  label->setFrameStyle(style == sbsNone ? QFrame::NoFrame
-                                        : style == sbsSingle ? (QFrame::Box | QFrame::Plain)
-                                                             : (QFrame::Panel | QFrame::Sunken));
+  label->setFrameStyle(style == sbsNone     ? QFrame::NoFrame
+                       : style == sbsSingle ? (QFrame::Box | QFrame::Plain)
+                                            : (QFrame::Panel | QFrame::Sunken));
   fitText();
 }
 
@@ -253,8 +253,7 @@ void TMemo::SetReadOnly(bool readOnly) {
 
 void TMemo::SetWordWrap(bool wrap) {
   wordWrap_ = wrap;
-  widgetOf<QPlainTextEdit>(this)->setLineWrapMode(wrap ? QPlainTextEdit::WidgetWidth
-                                                       : QPlainTextEdit::NoWrap);
+  widgetOf<QPlainTextEdit>(this)->setLineWrapMode(wrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
 }
 
 void TMemo::SetScrollBars(TScrollStyle style) {
@@ -315,9 +314,12 @@ void TCheckBox::SetChecked(bool checked) { SetState(checked ? cbChecked : cbUnch
 
 TCheckBoxState TCheckBox::State() const {
   switch (widgetOf<QCheckBox>(this)->checkState()) {
-    case Qt::Checked: return cbChecked;
-    case Qt::PartiallyChecked: return cbGrayed;
-    default: return cbUnchecked;
+    case Qt::Checked:
+      return cbChecked;
+    case Qt::PartiallyChecked:
+      return cbGrayed;
+    default:
+      return cbUnchecked;
   }
 }
 
@@ -326,8 +328,7 @@ void TCheckBox::SetState(TCheckBoxState state) {
   auto* box = widgetOf<QCheckBox>(this);
   {
     QSignalBlocker block(box);
-    box->setCheckState(state == cbChecked ? Qt::Checked : state == cbGrayed ? Qt::PartiallyChecked
-                                                                            : Qt::Unchecked);
+    box->setCheckState(state == cbChecked ? Qt::Checked : state == cbGrayed ? Qt::PartiallyChecked : Qt::Unchecked);
   }
   fire(this, OnClick, this);
 }
@@ -339,8 +340,7 @@ void TCheckBox::SetAllowGrayed(bool allow) {
 
 void TCheckBox::SetAlignment(TAlignment alignment) {
   alignment_ = alignment;
-  widgetOf<QCheckBox>(this)->setLayoutDirection(alignment == taLeftJustify ? Qt::RightToLeft
-                                                                           : Qt::LeftToRight);
+  widgetOf<QCheckBox>(this)->setLayoutDirection(alignment == taLeftJustify ? Qt::RightToLeft : Qt::LeftToRight);
 }
 
 // ---- TRadioButton
@@ -525,9 +525,7 @@ TListBox::TListBox(TComponent* AOwner) : TWinControl(AOwner), items_(std::make_u
   data()->clickOnMouse = true;
   SetColor(clWindow);
   SetBounds(0, 0, 121, 97);
-  items_->inserted = [this](int i, const std::string& s) {
-    widgetOf<QListWidget>(this)->insertItem(i, toQt(this, s));
-  };
+  items_->inserted = [this](int i, const std::string& s) { widgetOf<QListWidget>(this)->insertItem(i, toQt(this, s)); };
   items_->replaced = [this](int i, const std::string& s) {
     widgetOf<QListWidget>(this)->item(i)->setText(toQt(this, s));
   };

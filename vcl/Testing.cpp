@@ -40,8 +40,7 @@ MessageBoxResponder::~MessageBoxResponder() {
   auto& list = detail::responders();
   list.erase(std::remove(list.begin(), list.end(), state_.get()), list.end());
   for (const auto& e : state_->expectations)
-    if (e.remaining > 0)
-      state_->report("expected message box never shown: \"" + e.textPart + "\"");
+    if (e.remaining > 0) state_->report("expected message box never shown: \"" + e.textPart + "\"");
 }
 
 MessageBoxResponder& MessageBoxResponder::expect(const std::string& textPart, int answer, int times) {
@@ -71,8 +70,7 @@ void clearModalActions() { detail::modalActions().clear(); }
 void click(TControl* control) {
   // A click first gives the focus to a control that takes it.
   auto* windowed = dynamic_cast<TWinControl*>(control);
-  if (windowed && windowed->TabStop() && windowed->CanFocus() && !dynamic_cast<TForm*>(control))
-    windowed->SetFocus();
+  if (windowed && windowed->TabStop() && windowed->CanFocus() && !dynamic_cast<TForm*>(control)) windowed->SetFocus();
   if (auto* button = qobject_cast<QAbstractButton*>(control->data()->widget)) {
     button->click();
     return;
@@ -110,11 +108,16 @@ void typeText(TWinControl* control, const std::string& text) {
   if (!control->Focused()) control->SetFocus();
   QWidget* w = control->data()->widget;
   for (const QChar c : detail::toQt(control, text)) {
-    if (c == '\r' || c == '\n') sendKey(w, Qt::Key_Return, "\r", Qt::NoModifier);
-    else if (c == '\b') sendKey(w, Qt::Key_Backspace, "\b", Qt::NoModifier);
-    else if (c >= 'a' && c <= 'z') sendKey(w, Qt::Key_A + (c.unicode() - 'a'), c, Qt::NoModifier);
-    else if (c >= 'A' && c <= 'Z') sendKey(w, Qt::Key_A + (c.unicode() - 'A'), c, Qt::ShiftModifier);
-    else sendKey(w, c.unicode() < 0x80 ? int(c.unicode()) : int(Qt::Key_unknown), c, Qt::NoModifier);
+    if (c == '\r' || c == '\n')
+      sendKey(w, Qt::Key_Return, "\r", Qt::NoModifier);
+    else if (c == '\b')
+      sendKey(w, Qt::Key_Backspace, "\b", Qt::NoModifier);
+    else if (c >= 'a' && c <= 'z')
+      sendKey(w, Qt::Key_A + (c.unicode() - 'a'), c, Qt::NoModifier);
+    else if (c >= 'A' && c <= 'Z')
+      sendKey(w, Qt::Key_A + (c.unicode() - 'A'), c, Qt::ShiftModifier);
+    else
+      sendKey(w, c.unicode() < 0x80 ? int(c.unicode()) : int(Qt::Key_unknown), c, Qt::NoModifier);
   }
 }
 
@@ -134,10 +137,14 @@ void pressKey(TWinControl* control, uint16_t key, TShiftState shift) {
   if (shift & ssCtrl) modifiers |= Qt::ControlModifier;
   if (shift & ssAlt) modifiers |= Qt::AltModifier;
   QString text;
-  if (key == VK_RETURN) text = "\r";
-  else if (key == VK_BACK) text = "\b";
-  else if (key == VK_ESCAPE) text = QString(QChar(27));
-  else if (key == VK_SPACE) text = " ";
+  if (key == VK_RETURN)
+    text = "\r";
+  else if (key == VK_BACK)
+    text = "\b";
+  else if (key == VK_ESCAPE)
+    text = QString(QChar(27));
+  else if (key == VK_SPACE)
+    text = " ";
   if (!control->Focused()) control->SetFocus();
   sendKey(control->data()->widget, qtKey, text, modifiers);
 }
@@ -198,9 +205,7 @@ bool screenshot(TControl* control, const std::string& path) {
   return w->grab().save(QString::fromStdString(path), "PNG");
 }
 
-std::string shownHint(const TControl* control) {
-  return detail::fromQt(control, control->data()->widget->toolTip());
-}
+std::string shownHint(const TControl* control) { return detail::fromQt(control, control->data()->widget->toolTip()); }
 
 int beepCount() { return detail::beeps(); }
 
@@ -210,4 +215,3 @@ int paintCount(const TControl* control) {
 }
 
 }  // namespace vcl::testing
-

@@ -57,8 +57,8 @@ private:
             TSNMPEditorPanel* panel = PanelOfRequest(page, index);
             if (!panel)
                 return;
-            if (!vcl::testing::waitUntil(
-                    [panel] { return !panel->EditCtrl->Busy && !StatusText(*panel).empty(); }, ReadLimitMs))
+            if (!vcl::testing::waitUntil([panel] { return !panel->EditCtrl->Busy && !StatusText(*panel).empty(); },
+                                         ReadLimitMs))
                 std::fprintf(stderr, "%s: the read did not end\n", stem_.filename().c_str());
             const std::string suffix = panels > 1 ? "-" + std::to_string(index + 1) : "";
             if (!Picture(page, suffix))

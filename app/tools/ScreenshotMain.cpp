@@ -7,7 +7,6 @@
 #include "app/tools/PageShots.h"
 #include "vcl/Testing.h"
 
-
 // Runs the module's main window headless against the agent that its
 // arguments name and saves a picture of it:
 //   [KSW_SCREENSHOT_PAGE=<menu item>] ksw7430-screenshot <picture.png> /I<address> [module arguments...]

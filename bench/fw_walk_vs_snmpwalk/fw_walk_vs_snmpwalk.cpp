@@ -46,7 +46,8 @@ std::string TableData(int rows) {
     for (int c = 0; c < 20; ++c)
         for (int r = 1; r <= rows; ++r)
             data += Column(c) + "." + std::to_string(r) +
-                    (c % 2 ? " OctetString \"port-" + std::to_string(r) + "\"\n" : " Integer " + std::to_string(r * 7) + "\n");
+                    (c % 2 ? " OctetString \"port-" + std::to_string(r) + "\"\n"
+                           : " Integer " + std::to_string(r * 7) + "\n");
     return data;
 }
 
@@ -77,8 +78,8 @@ std::vector<MxSNMPVarDef> ColumnTable(int columns, std::vector<std::string>& oid
         oids.push_back(Column(c));
     std::vector<MxSNMPVarDef> table{{" ", "Row", SYN_INTEGER, ACC_NOTACCESS}};
     for (int c = 0; c < columns; ++c)
-        table.push_back({oids[static_cast<std::size_t>(c)].c_str(), "Column", c % 2 ? SYN_DISPLAYSTR : SYN_INTEGER,
-                         ACC_READONLY});
+        table.push_back(
+            {oids[static_cast<std::size_t>(c)].c_str(), "Column", c % 2 ? SYN_DISPLAYSTR : SYN_INTEGER, ACC_READONLY});
     table.push_back({nullptr});
     return table;
 }
@@ -116,8 +117,8 @@ double Snmpwalk(uint16_t port, int columns, bool v3) {
     for (int c = 0; c < columns; ++c) {
         std::vector<std::string> args{"snmpwalk", "-On", "-m", "", "-t", "5"};
         const std::vector<std::string> security =
-            v3 ? std::vector<std::string>{"-v3", "-l", "authPriv", "-u", User, "-a", "SHA", "-A", AuthPassword, "-x",
-                                          "DES", "-X", PrivPassword}
+            v3 ? std::vector<std::string>{"-v3", "-l",         "authPriv", "-u",  User, "-a",        "SHA",
+                                          "-A",  AuthPassword, "-x",       "DES", "-X", PrivPassword}
                : std::vector<std::string>{"-v2c", "-c", "quiver"};
         args.insert(args.end(), security.begin(), security.end());
         args.push_back("127.0.0.1:" + std::to_string(port));

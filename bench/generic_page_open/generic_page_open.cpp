@@ -16,10 +16,10 @@
 
 #include "app/MainUnit.h"
 #include "app/MenuCommands.h"
+#include "bench/support/ModuleAgent.h"
 #include "framework/MxSNMPRequest2Edits.h"
 #include "gui/GUIConfigForm.h"
 #include "gui/PageGroup.h"
-#include "bench/support/ModuleAgent.h"
 #include "support/TestProcess.h"
 #include "vcl/ExtCtrls.h"
 #include "vcl/Testing.h"

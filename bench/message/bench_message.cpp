@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "netsnmp_peer.h"
 #include "netlyx/counter.h"
 #include "netlyx/snmpmsg.h"
 #include "netlyx/timetick.h"
+#include "netsnmp_peer.h"
 
 namespace {
 
@@ -24,11 +24,21 @@ Pdu make_response(int bindings) {
     name += static_cast<unsigned long>(i + 1);
     Vb vb(name);
     switch (i % 5) {
-      case 0: vb.set_value(-12345L); break;
-      case 1: vb.set_value("port description"); break;
-      case 2: vb.set_value(Counter32(4000000000UL)); break;
-      case 3: vb.set_value(TimeTicks(4000000000UL)); break;
-      default: vb.set_value(Oid("1.3.6.1.4.1.64223.1.2.3")); break;
+      case 0:
+        vb.set_value(-12345L);
+        break;
+      case 1:
+        vb.set_value("port description");
+        break;
+      case 2:
+        vb.set_value(Counter32(4000000000UL));
+        break;
+      case 3:
+        vb.set_value(TimeTicks(4000000000UL));
+        break;
+      default:
+        vb.set_value(Oid("1.3.6.1.4.1.64223.1.2.3"));
+        break;
     }
     pdu += vb;
   }

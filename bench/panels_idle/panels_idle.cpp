@@ -104,9 +104,9 @@ int main(int argc, char** argv) {
     setenv("KSW_REGISTRY", dir.file("registry.ini").c_str(), 1);
     const std::string log = dir.file("requests.log");
     testsupport::TestProcess agent;
-    if (!agent.start({std::filesystem::path(self).parent_path() / "kswsim", "--port", "0", "--data", StackData,
-                      "--log", log},
-                     {}, dir.file("kswsim.err"))) {
+    if (!agent.start(
+            {std::filesystem::path(self).parent_path() / "kswsim", "--port", "0", "--data", StackData, "--log", log},
+            {}, dir.file("kswsim.err"))) {
         std::fprintf(stderr, "kswsim could not be started\n");
         return 1;
     }

@@ -17,8 +17,8 @@
 inline bool PowerLit(const TFrontPanelForm* panel) {
     constexpr TColor LitPower = 0x00FF00;
     TPanel* placeholder = panel->Placeholder("PowerLedPanel");
-    auto* shape = placeholder && placeholder->ControlCount() > 0 ? dynamic_cast<TShape*>(placeholder->Controls(0))
-                                                                  : nullptr;
+    auto* shape =
+        placeholder && placeholder->ControlCount() > 0 ? dynamic_cast<TShape*>(placeholder->Controls(0)) : nullptr;
     return shape && shape->Brush()->Color() == LitPower;
 }
 

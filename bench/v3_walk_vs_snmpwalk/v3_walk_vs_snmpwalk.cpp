@@ -34,8 +34,8 @@ struct V3Walk {
 };
 
 void registerUser() {
-  usmAddUserName(OctetStr(kUser), SNMP_AUTHPROTOCOL_HMACSHA, SNMP_PRIVPROTOCOL_DES,
-                 OctetStr(kV3AuthPassword), OctetStr(kV3PrivPassword));
+  usmAddUserName(OctetStr(kUser), SNMP_AUTHPROTOCOL_HMACSHA, SNMP_PRIVPROTOCOL_DES, OctetStr(kV3AuthPassword),
+                 OctetStr(kV3PrivPassword));
 }
 
 void onRow(int reason, Snmp* session, Pdu& pdu, SnmpTarget&, void* data);
@@ -52,9 +52,8 @@ void requestAfter(Snmp& session, V3Walk& walk, const Oid& oid) {
 void onRow(int reason, Snmp* session, Pdu& pdu, SnmpTarget&, void* data) {
   V3Walk& walk = *static_cast<V3Walk*>(data);
   Vb vb;
-  const bool inside = reason == SNMP_STATUS_RESPONSE && pdu.get_type() == PDU_RESPONSE &&
-                      pdu.get_error_status() == 0 && pdu.get_vb(vb, 0) &&
-                      vb.get_syntax() != SMI_ENDOFMIBVIEW &&
+  const bool inside = reason == SNMP_STATUS_RESPONSE && pdu.get_type() == PDU_RESPONSE && pdu.get_error_status() == 0 &&
+                      pdu.get_vb(vb, 0) && vb.get_syntax() != SMI_ENDOFMIBVIEW &&
                       vb.get_oid().nCompare(walk.root.len(), walk.root) == 0;
   if (!inside) {
     walk.finished = true;
@@ -79,9 +78,17 @@ double timeSnmpwalk(const V3Snmpd& agent, int& lines) {
   testsupport::TempDir home;
   testsupport::TestProcess walk;
   const auto start = Clock::now();
-  if (!walk.start({"snmpwalk", "-v3", "-l", "authPriv", "-u", kUser, "-a", "SHA", "-A", kV3AuthPassword,
-                   "-x", "DES", "-X", kV3PrivPassword, "-On", "-M", home.path(), "-m", "",
-                   "127.0.0.1:" + std::to_string(agent.port()), kMib2},
+  if (!walk.start({"snmpwalk",  "-v3",
+                   "-l",        "authPriv",
+                   "-u",        kUser,
+                   "-a",        "SHA",
+                   "-A",        kV3AuthPassword,
+                   "-x",        "DES",
+                   "-X",        kV3PrivPassword,
+                   "-On",       "-M",
+                   home.path(), "-m",
+                   "",          "127.0.0.1:" + std::to_string(agent.port()),
+                   kMib2},
                   {"HOME=" + home.path(), "SNMP_PERSISTENT_DIR=" + home.path()}))
     return 0;
   lines = 0;

@@ -42,7 +42,8 @@ void sendNext(Snmp& session, Walk& walk, const Oid& from) {
     Pdu pdu;
     Vb vb{from};
     pdu += vb;
-    if (session.get_next(pdu, *walk.target, onReply, &walk) != 0) walk.done = true;
+    if (session.get_next(pdu, *walk.target, onReply, &walk) != 0)
+        walk.done = true;
 }
 
 void onReply(int reason, Snmp* session, Pdu& pdu, SnmpTarget&, void* data) {
@@ -62,7 +63,8 @@ double ourWalk(Snmp& session, CTarget& target, int& objects) {
     Walk walk{&target, Oid(kMib2)};
     const auto start = Clock::now();
     sendNext(session, walk, walk.root);
-    while (!walk.done) SNMPProcessEvents(100);
+    while (!walk.done)
+        SNMPProcessEvents(100);
     objects = walk.objects;
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
@@ -72,7 +74,8 @@ double snmpwalk(const std::string& mibDir, unsigned short port) {
     const std::string agent = "127.0.0.1:" + std::to_string(port);
     std::vector<std::string> args = {"snmpwalk", "-v2c", "-c", "public", "-On", "-M", mibDir, "-m", "", agent, kMib2};
     std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
+    for (auto& a : args)
+        argv.push_back(a.data());
     argv.push_back(nullptr);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
@@ -82,11 +85,12 @@ double snmpwalk(const std::string& mibDir, unsigned short port) {
     const int rc = posix_spawnp(&pid, "snmpwalk", &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     int status = 0;
-    if (rc == 0) waitpid(pid, &status, 0);
+    if (rc == 0)
+        waitpid(pid, &status, 0);
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-}  // namespace
+} // namespace
 
 int main() {
     testsupport::TempDir dir;
@@ -94,8 +98,8 @@ int main() {
     std::filesystem::create_directories(dir.file("persist"));
     const auto port = static_cast<unsigned short>(testsupport::freeUdpPort());
     testsupport::TestProcess snmpd;
-    if (!snmpd.start({"snmpd", "-f", "-Lo", "-C", "-c", dir.file("snmpd.conf"), "--persistentDir=" + dir.file("persist"),
-                      "udp:127.0.0.1:" + std::to_string(port)},
+    if (!snmpd.start({"snmpd", "-f", "-Lo", "-C", "-c", dir.file("snmpd.conf"),
+                      "--persistentDir=" + dir.file("persist"), "udp:127.0.0.1:" + std::to_string(port)},
                      {"MIBS=", "MIBDIRS=" + dir.path()})) {
         std::fprintf(stderr, "snmpd could not be started\n");
         return 1;
@@ -113,7 +117,8 @@ int main() {
     int objects = 0;
     for (int i = 0; i < 50 && objects == 0; ++i) {
         ourWalk(session, target, objects);
-        if (objects == 0) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        if (objects == 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
     if (objects == 0) {
         std::fprintf(stderr, "snmpd does not answer\n");

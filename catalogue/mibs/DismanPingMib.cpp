@@ -10,7 +10,10 @@ constexpr EnumColumn Columns0[] = {
     {"1.3.6.1.2.1.80.1.2.1.18", "Source Address Type"},
 };
 constexpr EnumItem Items0[] = {
-    {1, "ipv4"}, {2, "ipv6"}, {4, "ipv6z"}, {16, "dns"},
+    {1, "ipv4"},
+    {2, "ipv6"},
+    {4, "ipv6z"},
+    {16, "dns"},
 };
 
 constexpr EnumColumn Columns1[] = {
@@ -18,7 +21,9 @@ constexpr EnumColumn Columns1[] = {
     {"1.3.6.1.2.1.81.1.3.1.4", "IP Target Address Type"},
 };
 constexpr EnumItem Items1[] = {
-    {1, "IPv4"}, {2, "IPv6"}, {16, "dns"},
+    {1, "IPv4"},
+    {2, "IPv6"},
+    {16, "dns"},
 };
 
 constexpr EnumListTable Lists[] = {

@@ -9,7 +9,9 @@ constexpr EnumColumn Columns0[] = {
     {"1.3.6.1.2.1.81.1.2.1.3", "Target Address Type"},
 };
 constexpr EnumItem Items0[] = {
-    {1, "ipv4"}, {2, "ipv6"}, {16, "dns"},
+    {1, "ipv4"},
+    {2, "ipv6"},
+    {16, "dns"},
 };
 
 constexpr EnumColumn Columns1[] = {
@@ -17,7 +19,10 @@ constexpr EnumColumn Columns1[] = {
     {"1.3.6.1.4.1.64223.12.3.2.4.1.9", "Address Type"},
 };
 constexpr EnumItem Items1[] = {
-    {0, "unknown"}, {1, "IPv4"}, {2, "IPv6"}, {16, "dns"},
+    {0, "unknown"},
+    {1, "IPv4"},
+    {2, "IPv6"},
+    {16, "dns"},
 };
 
 constexpr EnumListTable Lists[] = {

@@ -9,14 +9,18 @@ constexpr EnumColumn Columns0[] = {
     {"1.3.6.1.4.1.64223.12.10.11.2", "Time Source"},
 };
 constexpr EnumItem Items0[] = {
-    {0, "system"}, {1, "server1"}, {2, "server2"},
+    {0, "system"},
+    {1, "server1"},
+    {2, "server2"},
 };
 
 constexpr EnumColumn Columns1[] = {
     {"1.3.6.1.4.1.64223.12.10.12.1", "State"},
 };
 constexpr EnumItem Items1[] = {
-    {0, "disabled"}, {1, "repeating"}, {2, "annual"},
+    {0, "disabled"},
+    {1, "repeating"},
+    {2, "annual"},
 };
 
 constexpr EnumListTable Lists[] = {

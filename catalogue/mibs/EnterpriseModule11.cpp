@@ -9,16 +9,14 @@ constexpr EnumColumn Columns0[] = {
     {"1.3.6.1.4.1.64223.12.11.1.6.1.3", "State"},
 };
 constexpr EnumItem Items0[] = {
-    {0, "other"}, {1, "lowVoltage"}, {2, "overCurrent"}, {3, "working"}, {4, "fail"},
-    {5, "connect"}, {6, "disconnect"},
+    {0, "other"}, {1, "lowVoltage"}, {2, "overCurrent"}, {3, "working"}, {4, "fail"}, {5, "connect"}, {6, "disconnect"},
 };
 
 constexpr EnumColumn Columns1[] = {
     {"1.3.6.1.4.1.64223.12.11.1.7.1.3", "Status"},
 };
 constexpr EnumItem Items1[] = {
-    {0, "other"}, {1, "working"}, {2, "fail"}, {3, "speed-0"}, {4, "speed-low"},
-    {5, "speed-middle"}, {6, "speed-high"},
+    {0, "other"}, {1, "working"}, {2, "fail"}, {3, "speed-0"}, {4, "speed-low"}, {5, "speed-middle"}, {6, "speed-high"},
 };
 
 constexpr EnumColumn Columns2[] = {
@@ -33,31 +31,32 @@ constexpr EnumColumn Columns3[] = {
     {"1.3.6.1.4.1.64223.12.11.1.9.4.1.7", "Current Mode"},
 };
 constexpr EnumItem Items3[] = {
-    {1, "other"}, {2, "auto"}, {3, "stand-alone"}, {4, "master"}, {5, "slave"},
-    {6, "backup-master"},
+    {1, "other"}, {2, "auto"}, {3, "stand-alone"}, {4, "master"}, {5, "slave"}, {6, "backup-master"},
 };
 
 constexpr EnumColumn Columns4[] = {
     {"1.3.6.1.4.1.64223.12.11.1.9.4.1.14", "User Set State"},
 };
 constexpr EnumItem Items4[] = {
-    {1, "other"}, {2, "auto"}, {3, "user"},
+    {1, "other"},
+    {2, "auto"},
+    {3, "user"},
 };
 
 constexpr EnumColumn Columns5[] = {
     {"1.3.6.1.4.1.64223.12.11.1.9.4.1.15", "Exist State"},
 };
 constexpr EnumItem Items5[] = {
-    {1, "exist"}, {2, "no-exist"},
+    {1, "exist"},
+    {2, "no-exist"},
 };
 
 constexpr EnumColumn Columns6[] = {
     {"1.3.6.1.4.1.64223.12.11.1.9.4.1.16", "Box ID"},
 };
 constexpr EnumItem Items6[] = {
-    {1, "box-1"}, {2, "box-2"}, {3, "box-3"}, {4, "box-4"}, {5, "box-5"}, {6, "box-6"},
-    {7, "box-7"}, {8, "box-8"}, {9, "box-9"}, {10, "box-10"}, {11, "box-11"}, {12, "box-12"},
-    {13, "auto"},
+    {1, "box-1"}, {2, "box-2"}, {3, "box-3"},   {4, "box-4"},   {5, "box-5"},   {6, "box-6"}, {7, "box-7"},
+    {8, "box-8"}, {9, "box-9"}, {10, "box-10"}, {11, "box-11"}, {12, "box-12"}, {13, "auto"},
 };
 
 constexpr EnumColumn Columns7[] = {
@@ -68,14 +67,8 @@ constexpr EnumItem Items7[] = {
 };
 
 constexpr EnumListTable Lists[] = {
-    {Columns0, Items0, {}},
-    {Columns1, Items1, {}},
-    {Columns2, Items2, {}},
-    {Columns3, Items3, {}},
-    {Columns4, Items4, {}},
-    {Columns5, Items5, {}},
-    {Columns6, Items6, {}},
-    {Columns7, Items7, {}},
+    {Columns0, Items0, {}}, {Columns1, Items1, {}}, {Columns2, Items2, {}}, {Columns3, Items3, {}},
+    {Columns4, Items4, {}}, {Columns5, Items5, {}}, {Columns6, Items6, {}}, {Columns7, Items7, {}},
 };
 
 } // namespace

@@ -9,14 +9,16 @@ constexpr EnumColumn Columns0[] = {
     {"1.3.6.1.4.1.64223.12.19.2.3", "mode"},
 };
 constexpr EnumItem Items0[] = {
-    {1, "strict"}, {2, "fuzzy"},
+    {1, "strict"},
+    {2, "fuzzy"},
 };
 
 constexpr EnumColumn Columns1[] = {
     {"1.3.6.1.4.1.64223.12.19.2.5", "Current Status"},
 };
 constexpr EnumItem Items1[] = {
-    {1, "normal"}, {2, "exhausted"},
+    {1, "normal"},
+    {2, "exhausted"},
 };
 
 constexpr EnumListTable Lists[] = {

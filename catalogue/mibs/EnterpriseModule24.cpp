@@ -11,7 +11,8 @@ constexpr EnumColumn Columns0[] = {
     {"1.3.6.1.4.1.64223.12.24.2.1.1.5", "Power Disconnect Method"},
 };
 constexpr EnumItem Items0[] = {
-    {1, "denyNextPort"}, {2, "denyLowPriorityPort"},
+    {1, "denyNextPort"},
+    {2, "denyLowPriorityPort"},
 };
 
 constexpr EnumColumn Columns1[] = {
@@ -20,14 +21,17 @@ constexpr EnumColumn Columns1[] = {
     {"1.3.6.1.4.1.64223.12.24.1.11.1.5", "Led Mode"},
 };
 constexpr EnumItem Items1[] = {
-    {1, "normal"}, {2, "poe"},
+    {1, "normal"},
+    {2, "poe"},
 };
 
 constexpr EnumColumn Columns2[] = {
     {"1.3.6.1.4.1.64223.12.24.3.1.1.3", "Priority"},
 };
 constexpr EnumItem Items2[] = {
-    {1, "critical"}, {2, "high"}, {3, "low"},
+    {1, "critical"},
+    {2, "high"},
+    {3, "low"},
 };
 
 constexpr EnumColumn Columns3[] = {
@@ -41,15 +45,14 @@ constexpr EnumColumn Columns4[] = {
     {"1.3.6.1.4.1.64223.12.24.4.1.1.7", "Led State"},
 };
 constexpr EnumItem Items4[] = {
-    {1, "on"}, {2, "off"}, {3, "error"},
+    {1, "on"},
+    {2, "off"},
+    {3, "error"},
 };
 
 constexpr EnumListTable Lists[] = {
-    {Columns0, Items0, {}},
-    {Columns1, Items1, {}},
-    {Columns2, Items2, {}},
-    {Columns3, Items3, {}},
-    {Columns4, Items4, {}},
+    {Columns0, Items0, {}}, {Columns1, Items1, {}}, {Columns2, Items2, {}},
+    {Columns3, Items3, {}}, {Columns4, Items4, {}},
 };
 
 } // namespace

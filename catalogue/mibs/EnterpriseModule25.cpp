@@ -9,7 +9,10 @@ constexpr EnumColumn Columns0[] = {
     {"1.3.6.1.4.1.64223.12.25.1.2", "Trap Control"},
 };
 constexpr EnumItem Items0[] = {
-    {1, "none"}, {2, "stormOccurred"}, {3, "stormCleared"}, {4, "both"},
+    {1, "none"},
+    {2, "stormOccurred"},
+    {3, "stormCleared"},
+    {4, "both"},
 };
 
 constexpr EnumColumn Columns1[] = {
@@ -19,21 +22,24 @@ constexpr EnumColumn Columns1[] = {
     {"1.3.6.1.4.1.64223.12.35.1.1", "State"},
 };
 constexpr EnumItem Items1[] = {
-    {1, "disabled"}, {2, "enabled"},
+    {1, "disabled"},
+    {2, "enabled"},
 };
 
 constexpr EnumColumn Columns2[] = {
     {"1.3.6.1.4.1.64223.12.25.3.1.1.6", "Action State"},
 };
 constexpr EnumItem Items2[] = {
-    {1, "shutdown"}, {2, "drop"},
+    {1, "shutdown"},
+    {2, "drop"},
 };
 
 constexpr EnumColumn Columns3[] = {
     {"1.3.6.1.4.1.64223.12.25.3.1.1.9", "Shutdown Forever"},
 };
 constexpr EnumItem Items3[] = {
-    {1, "yes"}, {2, "no"},
+    {1, "yes"},
+    {2, "no"},
 };
 
 constexpr EnumListTable Lists[] = {

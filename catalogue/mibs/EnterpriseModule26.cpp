@@ -16,7 +16,10 @@ constexpr EnumColumn Columns1[] = {
     {"1.3.6.1.4.1.64223.12.26.4.2", "IPv6 Neighbor Cache Delete Action"},
 };
 constexpr EnumItem Items1[] = {
-    {1, "all"}, {2, "static-all"}, {3, "dynamic-all"}, {4, "other"},
+    {1, "all"},
+    {2, "static-all"},
+    {3, "dynamic-all"},
+    {4, "other"},
 };
 
 constexpr EnumListTable Lists[] = {

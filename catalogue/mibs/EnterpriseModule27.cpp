@@ -10,7 +10,8 @@ constexpr EnumColumn Columns0[] = {
     {"1.3.6.1.4.1.64223.12.35.1.2", "Method"},
 };
 constexpr EnumItem Items0[] = {
-    {1, "local"}, {2, "radius"},
+    {1, "local"},
+    {2, "radius"},
 };
 
 constexpr EnumColumn Columns1[] = {
@@ -18,7 +19,8 @@ constexpr EnumColumn Columns1[] = {
     {"1.3.6.1.4.1.64223.12.39.1.12", "Switch HTTP Protocol"},
 };
 constexpr EnumItem Items1[] = {
-    {1, "http"}, {2, "https"},
+    {1, "http"},
+    {2, "https"},
 };
 
 constexpr EnumColumn Columns2[] = {
@@ -28,7 +30,9 @@ constexpr EnumColumn Columns2[] = {
     {"1.3.6.1.4.1.64223.12.39.4.4.1.5", "Authentication Status"},
 };
 constexpr EnumItem Items2[] = {
-    {1, "authenticated"}, {2, "authenticating"}, {3, "blocked"},
+    {1, "authenticated"},
+    {2, "authenticating"},
+    {3, "blocked"},
 };
 
 constexpr EnumColumn Columns3[] = {
@@ -37,7 +41,8 @@ constexpr EnumColumn Columns3[] = {
     {"1.3.6.1.4.1.64223.12.39.4.4.1.30", "Delete Action"},
 };
 constexpr EnumItem Items3[] = {
-    {1, "active"}, {2, "delete"},
+    {1, "active"},
+    {2, "delete"},
 };
 
 constexpr EnumListTable Lists[] = {

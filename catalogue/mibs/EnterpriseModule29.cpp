@@ -9,14 +9,17 @@ constexpr EnumColumn Columns0[] = {
     {"1.3.6.1.4.1.64223.12.29.1.7", "Send Test Message"},
 };
 constexpr EnumItem Items0[] = {
-    {1, "send"}, {2, "noAction"},
+    {1, "send"},
+    {2, "noAction"},
 };
 
 constexpr EnumColumn Columns1[] = {
     {"1.3.6.1.4.1.64223.12.29.2.1", "Send Test Status"},
 };
 constexpr EnumItem Items1[] = {
-    {1, "success"}, {2, "failed"}, {3, "in-processing"},
+    {1, "success"},
+    {2, "failed"},
+    {3, "in-processing"},
 };
 
 constexpr EnumListTable Lists[] = {

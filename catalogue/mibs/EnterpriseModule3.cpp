@@ -9,14 +9,16 @@ constexpr EnumColumn Columns0[] = {
     {"1.3.6.1.4.1.64223.12.3.1.1", "User Authentication Protocol"},
 };
 constexpr EnumItem Items0[] = {
-    {2, "authProtocolLocal"}, {4, "authProtocolRadiusEap"},
+    {2, "authProtocolLocal"},
+    {4, "authProtocolRadiusEap"},
 };
 
 constexpr EnumColumn Columns1[] = {
     {"1.3.6.1.4.1.64223.12.3.2.4.1.1", "Index"},
 };
 constexpr EnumItem Items1[] = {
-    {1, "swRadiusServerIndex-first"}, {2, "swRadiusServerIndex-second"},
+    {1, "swRadiusServerIndex-first"},
+    {2, "swRadiusServerIndex-second"},
     {3, "swRadiusServerIndex-third"},
 };
 
@@ -24,35 +26,43 @@ constexpr EnumColumn Columns2[] = {
     {"1.3.6.1.4.1.64223.12.3.6.5.1.6", "Authentication Controlled Status"},
 };
 constexpr EnumItem Items2[] = {
-    {1, "authenticating"}, {2, "authorized"}, {3, "unauthorized"},
+    {1, "authenticating"},
+    {2, "authorized"},
+    {3, "unauthorized"},
 };
 
 constexpr EnumColumn Columns3[] = {
     {"1.3.6.1.4.1.64223.12.3.8.1.1.2", "Port Capabilities"},
 };
 constexpr EnumItem Items3[] = {
-    {1, "none"}, {2, "authenticator"},
+    {1, "none"},
+    {2, "authenticator"},
 };
 
 constexpr EnumColumn Columns4[] = {
     {"1.3.6.1.4.1.64223.12.3.9.2.1.3", "Initialize or Reauthenticate State"},
 };
 constexpr EnumItem Items4[] = {
-    {1, "other"}, {2, "initialize"}, {3, "reauthenticate"},
+    {1, "other"},
+    {2, "initialize"},
+    {3, "reauthenticate"},
 };
 
 constexpr EnumColumn Columns5[] = {
     {"1.3.6.1.4.1.64223.12.3.10.4.1.3", "State"},
 };
 constexpr EnumItem Items5[] = {
-    {1, "authenticating"}, {2, "authenticated"}, {3, "unauthorized"},
+    {1, "authenticating"},
+    {2, "authenticated"},
+    {3, "unauthorized"},
 };
 
 constexpr EnumColumn Columns6[] = {
     {"1.3.6.1.4.1.64223.12.3.11.1.1.2", "Authentication Mode"},
 };
 constexpr EnumItem Items6[] = {
-    {1, "hostbased"}, {2, "portbased"},
+    {1, "hostbased"},
+    {2, "portbased"},
 };
 
 constexpr EnumColumn Columns7[] = {
@@ -66,43 +76,42 @@ constexpr EnumColumn Columns8[] = {
     {"1.3.6.1.4.1.64223.12.3.11.4", "Authentication Server Failover State"},
 };
 constexpr EnumItem Items8[] = {
-    {1, "block"}, {2, "local"}, {3, "permit"},
+    {1, "block"},
+    {2, "local"},
+    {3, "permit"},
 };
 
 constexpr EnumColumn Columns9[] = {
     {"1.3.6.1.4.1.64223.12.3.11.5", "Format Case"},
 };
 constexpr EnumItem Items9[] = {
-    {1, "uppercase"}, {2, "lowercase"},
+    {1, "uppercase"},
+    {2, "lowercase"},
 };
 
 constexpr EnumColumn Columns10[] = {
     {"1.3.6.1.4.1.64223.12.3.11.6", "Format Delimiter"},
 };
 constexpr EnumItem Items10[] = {
-    {1, "none"}, {2, "hyphen"}, {3, "colon"}, {4, "dot"},
+    {1, "none"},
+    {2, "hyphen"},
+    {3, "colon"},
+    {4, "dot"},
 };
 
 constexpr EnumColumn Columns11[] = {
     {"1.3.6.1.4.1.64223.12.3.11.7", "Format Delimiter Number"},
 };
 constexpr EnumItem Items11[] = {
-    {1, "delimiter-number-1"}, {2, "delimiter-number-2"}, {3, "delimiter-number-5"},
+    {1, "delimiter-number-1"},
+    {2, "delimiter-number-2"},
+    {3, "delimiter-number-5"},
 };
 
 constexpr EnumListTable Lists[] = {
-    {Columns0, Items0, {}},
-    {Columns1, Items1, {}},
-    {Columns2, Items2, {}},
-    {Columns3, Items3, {}},
-    {Columns4, Items4, {}},
-    {Columns5, Items5, {}},
-    {Columns6, Items6, {}},
-    {Columns7, Items7, {}},
-    {Columns8, Items8, {}},
-    {Columns9, Items9, {}},
-    {Columns10, Items10, {}},
-    {Columns11, Items11, {}},
+    {Columns0, Items0, {}}, {Columns1, Items1, {}}, {Columns2, Items2, {}},   {Columns3, Items3, {}},
+    {Columns4, Items4, {}}, {Columns5, Items5, {}}, {Columns6, Items6, {}},   {Columns7, Items7, {}},
+    {Columns8, Items8, {}}, {Columns9, Items9, {}}, {Columns10, Items10, {}}, {Columns11, Items11, {}},
 };
 
 } // namespace

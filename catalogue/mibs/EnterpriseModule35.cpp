@@ -9,15 +9,15 @@ constexpr EnumColumn Columns0[] = {
     {"1.3.6.1.4.1.64223.12.35.1.15", "Auth Password Type"},
 };
 constexpr EnumItem Items0[] = {
-    {1, "manual_string"}, {2, "client_mac_address"},
+    {1, "manual_string"},
+    {2, "client_mac_address"},
 };
 
 constexpr EnumColumn Columns1[] = {
     {"1.3.6.1.4.1.64223.12.35.2.1.1.3", "State"},
 };
 constexpr EnumItem Items1[] = {
-    {1, "unconnected"}, {2, "connecting"}, {3, "authenticating"}, {4, "authenticated"},
-    {5, "block"},
+    {1, "unconnected"}, {2, "connecting"}, {3, "authenticating"}, {4, "authenticated"}, {5, "block"},
 };
 
 constexpr EnumListTable Lists[] = {

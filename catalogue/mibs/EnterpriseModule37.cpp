@@ -9,7 +9,9 @@ constexpr EnumColumn Columns0[] = {
     {"1.3.6.1.4.1.64223.12.37.1.3", "Illegal Server Log Suppress Duration"},
 };
 constexpr EnumItem Items0[] = {
-    {1, "duration_1min"}, {2, "duration_5min"}, {3, "duration_30min"},
+    {1, "duration_1min"},
+    {2, "duration_5min"},
+    {3, "duration_30min"},
 };
 
 constexpr EnumListTable Lists[] = {

@@ -9,21 +9,28 @@ constexpr EnumColumn Columns0[] = {
     {"1.3.6.1.4.1.64223.12.41.1.4", "Mode"},
 };
 constexpr EnumItem Items0[] = {
-    {1, "vlan-based"}, {2, "port-based"},
+    {1, "vlan-based"},
+    {2, "port-based"},
 };
 
 constexpr EnumColumn Columns1[] = {
     {"1.3.6.1.4.1.64223.12.41.1.5", "Trap Mode"},
 };
 constexpr EnumItem Items1[] = {
-    {1, "none"}, {2, "loop-detected"}, {3, "loop-cleared"}, {4, "both"},
+    {1, "none"},
+    {2, "loop-detected"},
+    {3, "loop-cleared"},
+    {4, "both"},
 };
 
 constexpr EnumColumn Columns2[] = {
     {"1.3.6.1.4.1.64223.12.41.3.1.1.4", "Loop State"},
 };
 constexpr EnumItem Items2[] = {
-    {1, "normal"}, {2, "loop"}, {3, "error"}, {4, "none"},
+    {1, "normal"},
+    {2, "loop"},
+    {3, "error"},
+    {4, "none"},
 };
 
 constexpr EnumListTable Lists[] = {

@@ -9,14 +9,17 @@ constexpr EnumColumn Columns0[] = {
     {"1.3.6.1.4.1.64223.12.42.3.2.3", "Policy"},
 };
 constexpr EnumItem Items0[] = {
-    {1, "replace"}, {2, "drop"}, {3, "keep"},
+    {1, "replace"},
+    {2, "drop"},
+    {3, "keep"},
 };
 
 constexpr EnumColumn Columns1[] = {
     {"1.3.6.1.4.1.64223.12.42.3.2.4", "Remote ID Type"},
 };
 constexpr EnumItem Items1[] = {
-    {1, "default"}, {2, "user-define"},
+    {1, "default"},
+    {2, "user-define"},
 };
 
 constexpr EnumColumn Columns2[] = {
@@ -25,29 +28,29 @@ constexpr EnumColumn Columns2[] = {
     {"1.3.6.1.4.1.64223.12.42.3.4.4.1.3", "Mode"},
 };
 constexpr EnumItem Items2[] = {
-    {1, "relay"}, {2, "drop"},
+    {1, "relay"},
+    {2, "drop"},
 };
 
 constexpr EnumColumn Columns3[] = {
     {"1.3.6.1.4.1.64223.12.42.3.3.4.1.3", "Match Type"},
 };
 constexpr EnumItem Items3[] = {
-    {1, "exact"}, {2, "partial"},
+    {1, "exact"},
+    {2, "partial"},
 };
 
 constexpr EnumColumn Columns4[] = {
     {"1.3.6.1.4.1.64223.12.42.3.4.4.1.1", "Client Type"},
 };
 constexpr EnumItem Items4[] = {
-    {1, "mac"}, {2, "string"},
+    {1, "mac"},
+    {2, "string"},
 };
 
 constexpr EnumListTable Lists[] = {
-    {Columns0, Items0, {}},
-    {Columns1, Items1, {}},
-    {Columns2, Items2, {}},
-    {Columns3, Items3, {}},
-    {Columns4, Items4, {}},
+    {Columns0, Items0, {}}, {Columns1, Items1, {}}, {Columns2, Items2, {}},
+    {Columns3, Items3, {}}, {Columns4, Items4, {}},
 };
 
 } // namespace

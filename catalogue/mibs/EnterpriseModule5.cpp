@@ -12,8 +12,8 @@ constexpr EnumColumn Columns0[] = {
     {"1.3.6.1.4.1.64223.12.5.3.1.8", "Method 4 Type"},
 };
 constexpr EnumItem Items0[] = {
-    {9, "other"}, {1, "tacacs"}, {2, "xtacacs"}, {3, "tacacs-plus"}, {4, "radius"},
-    {5, "server-group"}, {6, "local"}, {8, "none"},
+    {9, "other"},  {1, "tacacs"},       {2, "xtacacs"}, {3, "tacacs-plus"},
+    {4, "radius"}, {5, "server-group"}, {6, "local"},   {8, "none"},
 };
 
 constexpr EnumColumn Columns1[] = {
@@ -23,8 +23,8 @@ constexpr EnumColumn Columns1[] = {
     {"1.3.6.1.4.1.64223.12.5.4.1.8", "Method 4 Type"},
 };
 constexpr EnumItem Items1[] = {
-    {9, "other"}, {1, "tacacs"}, {2, "xtacacs"}, {3, "tacacs-plus"}, {4, "radius"},
-    {5, "server-group"}, {7, "local-enabled"}, {8, "none"},
+    {9, "other"},  {1, "tacacs"},       {2, "xtacacs"},       {3, "tacacs-plus"},
+    {4, "radius"}, {5, "server-group"}, {7, "local-enabled"}, {8, "none"},
 };
 
 constexpr EnumColumn Columns2[] = {
@@ -46,22 +46,23 @@ constexpr EnumColumn Columns3[] = {
     {"1.3.6.1.4.1.64223.12.5.12.1.3", "Authentication Protocol"},
 };
 constexpr EnumItem Items3[] = {
-    {1, "tacacs"}, {2, "xtacacs"}, {3, "tacacs-plus"}, {4, "radius"},
+    {1, "tacacs"},
+    {2, "xtacacs"},
+    {3, "tacacs-plus"},
+    {4, "radius"},
 };
 
 constexpr EnumColumn Columns4[] = {
     {"1.3.6.1.4.1.64223.12.5.12.1.4", "Row State"},
 };
 constexpr EnumItem Items4[] = {
-    {1, "add"}, {2, "delete"},
+    {1, "add"},
+    {2, "delete"},
 };
 
 constexpr EnumListTable Lists[] = {
-    {Columns0, Items0, {}},
-    {Columns1, Items1, {}},
-    {Columns2, Items2, {}},
-    {Columns3, Items3, {}},
-    {Columns4, Items4, {}},
+    {Columns0, Items0, {}}, {Columns1, Items1, {}}, {Columns2, Items2, {}},
+    {Columns3, Items3, {}}, {Columns4, Items4, {}},
 };
 
 } // namespace

@@ -10,7 +10,9 @@ constexpr EnumColumn Columns0[] = {
     {"1.3.6.1.4.1.64223.12.51.3.4.1.5", "Color"},
 };
 constexpr EnumItem Items0[] = {
-    {1, "green"}, {2, "red"}, {3, "yellow"},
+    {1, "green"},
+    {2, "red"},
+    {3, "yellow"},
 };
 
 constexpr EnumListTable Lists[] = {

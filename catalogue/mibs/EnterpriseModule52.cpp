@@ -9,21 +9,26 @@ constexpr EnumColumn Columns0[] = {
     {"1.3.6.1.4.1.64223.12.52.2.3.1.8", "Mode"},
 };
 constexpr EnumItem Items0[] = {
-    {1, "dense"}, {2, "sparse"}, {3, "sparseDense"},
+    {1, "dense"},
+    {2, "sparse"},
+    {3, "sparseDense"},
 };
 
 constexpr EnumColumn Columns1[] = {
     {"1.3.6.1.4.1.64223.12.52.3.4.3", "Last Hop SPT Switch over"},
 };
 constexpr EnumItem Items1[] = {
-    {1, "never"}, {2, "immediately"},
+    {1, "never"},
+    {2, "immediately"},
 };
 
 constexpr EnumColumn Columns2[] = {
     {"1.3.6.1.4.1.64223.12.52.3.8.2.1.5", "Type"},
 };
 constexpr EnumItem Items2[] = {
-    {1, "none"}, {2, "static"}, {3, "dynamic"},
+    {1, "none"},
+    {2, "static"},
+    {3, "dynamic"},
 };
 
 constexpr EnumListTable Lists[] = {

@@ -12,7 +12,8 @@ constexpr EnumColumn Columns0[] = {
     {"1.3.6.1.4.1.64223.12.53.26.1.2", "State"},
 };
 constexpr EnumItem Items0[] = {
-    {1, "permit"}, {2, "deny"},
+    {1, "permit"},
+    {2, "deny"},
 };
 
 constexpr EnumColumn Columns1[] = {
@@ -22,7 +23,8 @@ constexpr EnumColumn Columns1[] = {
     {"1.3.6.1.4.1.64223.12.53.27.1.4", "Max. Group Action"},
 };
 constexpr EnumItem Items1[] = {
-    {1, "drop"}, {2, "replace"},
+    {1, "drop"},
+    {2, "replace"},
 };
 
 constexpr EnumListTable Lists[] = {

@@ -9,7 +9,8 @@ constexpr EnumColumn Columns0[] = {
     {"1.3.6.1.4.1.64223.12.57.3.1.1.2", "Role"},
 };
 constexpr EnumItem Items0[] = {
-    {1, "nni"}, {2, "uni"},
+    {1, "nni"},
+    {2, "uni"},
 };
 
 constexpr EnumColumn Columns1[] = {
@@ -17,7 +18,8 @@ constexpr EnumColumn Columns1[] = {
     {"1.3.6.1.4.1.64223.12.57.4.2.1.17", "SP-VLAN ID Operation"},
 };
 constexpr EnumItem Items1[] = {
-    {1, "add"}, {2, "replace"},
+    {1, "add"},
+    {2, "replace"},
 };
 
 constexpr EnumListTable Lists[] = {

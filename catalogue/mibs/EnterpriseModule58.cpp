@@ -9,14 +9,18 @@ constexpr EnumColumn Columns0[] = {
     {"1.3.6.1.4.1.64223.12.58.1.1.1.2", "Type"},
 };
 constexpr EnumItem Items0[] = {
-    {0, "fastEthernet"}, {1, "gigaEthernet"}, {2, "other"},
+    {0, "fastEthernet"},
+    {1, "gigaEthernet"},
+    {2, "other"},
 };
 
 constexpr EnumColumn Columns1[] = {
     {"1.3.6.1.4.1.64223.12.58.1.1.1.3", "Link State"},
 };
 constexpr EnumItem Items1[] = {
-    {0, "link-down"}, {1, "link-up"}, {2, "other"},
+    {0, "link-down"},
+    {1, "link-up"},
+    {2, "other"},
 };
 
 constexpr EnumColumn Columns2[] = {
@@ -26,15 +30,17 @@ constexpr EnumColumn Columns2[] = {
     {"1.3.6.1.4.1.64223.12.58.1.1.1.7", "Pair 4 State"},
 };
 constexpr EnumItem Items2[] = {
-    {0, "ok"}, {1, "open"}, {2, "short"}, {3, "open-short"}, {4, "crosstalk"}, {5, "unknown"},
-    {6, "count"}, {7, "no-cable"}, {8, "other"},
+    {0, "ok"},      {1, "open"},  {2, "short"},    {3, "open-short"}, {4, "crosstalk"},
+    {5, "unknown"}, {6, "count"}, {7, "no-cable"}, {8, "other"},
 };
 
 constexpr EnumColumn Columns3[] = {
     {"1.3.6.1.4.1.64223.12.58.1.1.1.12", "Action"},
 };
 constexpr EnumItem Items3[] = {
-    {1, "action"}, {2, "processing"}, {3, "other"},
+    {1, "action"},
+    {2, "processing"},
+    {3, "other"},
 };
 
 constexpr EnumListTable Lists[] = {

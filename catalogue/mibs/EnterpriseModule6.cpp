@@ -9,7 +9,10 @@ constexpr EnumColumn Columns0[] = {
     {"1.3.6.1.4.1.64223.12.6.1.4", "Session Key Rekeying"},
 };
 constexpr EnumItem Items0[] = {
-    {0, "never"}, {10, "ten-min"}, {30, "thirty-min"}, {60, "sixty-min"},
+    {0, "never"},
+    {10, "ten-min"},
+    {30, "thirty-min"},
+    {60, "sixty-min"},
 };
 
 constexpr EnumListTable Lists[] = {

@@ -9,7 +9,9 @@ constexpr EnumColumn Columns0[] = {
     {"1.3.6.1.4.1.64223.12.60.3.1.1.2", "Port Type"},
 };
 constexpr EnumItem Items0[] = {
-    {1, "none"}, {2, "tunnel"}, {3, "uplink"},
+    {1, "none"},
+    {2, "tunnel"},
+    {3, "uplink"},
 };
 
 constexpr EnumListTable Lists[] = {

@@ -11,7 +11,8 @@ constexpr EnumColumn Columns0[] = {
     {"1.3.6.1.4.1.64223.12.61.3.10.1.3", "Mechanism"},
 };
 constexpr EnumItem Items0[] = {
-    {1, "strict"}, {2, "wrr"},
+    {1, "strict"},
+    {2, "wrr"},
 };
 
 constexpr EnumListTable Lists[] = {

@@ -9,14 +9,17 @@ constexpr EnumColumn Columns0[] = {
     {"1.3.6.1.4.1.64223.12.63.3.1.1.1.3", "Lock Address Mode"},
 };
 constexpr EnumItem Items0[] = {
-    {1, "permanent"}, {2, "deleteOnTimeout"}, {3, "deleteOnReset"},
+    {1, "permanent"},
+    {2, "deleteOnTimeout"},
+    {3, "deleteOnReset"},
 };
 
 constexpr EnumColumn Columns1[] = {
     {"1.3.6.1.4.1.64223.12.63.3.3.1.1.2", "Add Control"},
 };
 constexpr EnumItem Items1[] = {
-    {1, "other"}, {2, "add"},
+    {1, "other"},
+    {2, "add"},
 };
 
 constexpr EnumListTable Lists[] = {

@@ -9,7 +9,10 @@ constexpr EnumColumn Columns0[] = {
     {"1.3.6.1.4.1.64223.12.64.3.6.1.1", "Profile Address Type"},
 };
 constexpr EnumItem Items0[] = {
-    {0, "unknown"}, {1, "ipv4"}, {2, "ipv6"}, {16, "dns"},
+    {0, "unknown"},
+    {1, "ipv4"},
+    {2, "ipv6"},
+    {16, "dns"},
 };
 
 constexpr EnumListTable Lists[] = {

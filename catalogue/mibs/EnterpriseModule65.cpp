@@ -9,14 +9,18 @@ constexpr EnumColumn Columns0[] = {
     {"1.3.6.1.4.1.64223.12.65.3.1.1.3", "Packet Type"},
 };
 constexpr EnumItem Items0[] = {
-    {1, "broadcast"}, {2, "multicast"}, {3, "unicast"}, {4, "all_frame"},
+    {1, "broadcast"},
+    {2, "multicast"},
+    {3, "unicast"},
+    {4, "all_frame"},
 };
 
 constexpr EnumColumn Columns1[] = {
     {"1.3.6.1.4.1.64223.12.65.3.1.1.4", "Level"},
 };
 constexpr EnumItem Items1[] = {
-    {1, "packet"}, {2, "byte"},
+    {1, "packet"},
+    {2, "byte"},
 };
 
 constexpr EnumListTable Lists[] = {

@@ -9,7 +9,8 @@ constexpr EnumColumn Columns0[] = {
     {"1.3.6.1.4.1.64223.12.66.2.1.1.1.2", "Time"},
 };
 constexpr EnumItem Items0[] = {
-    {1, "fifteen-minute"}, {2, "one-day"},
+    {1, "fifteen-minute"},
+    {2, "one-day"},
 };
 
 constexpr EnumColumn Columns1[] = {

@@ -9,21 +9,28 @@ constexpr EnumColumn Columns0[] = {
     {"1.3.6.1.4.1.64223.12.67.3.1.1.2", "Method"},
 };
 constexpr EnumItem Items0[] = {
-    {1, "other"}, {2, "internal"}, {3, "external"},
+    {1, "other"},
+    {2, "internal"},
+    {3, "external"},
 };
 
 constexpr EnumColumn Columns1[] = {
     {"1.3.6.1.4.1.64223.12.67.3.1.1.3", "Mode"},
 };
 constexpr EnumItem Items1[] = {
-    {1, "other"}, {2, "mac"}, {3, "phy-copper"}, {4, "phy-fiber"},
+    {1, "other"},
+    {2, "mac"},
+    {3, "phy-copper"},
+    {4, "phy-fiber"},
 };
 
 constexpr EnumColumn Columns2[] = {
     {"1.3.6.1.4.1.64223.12.67.3.2.1.9", "Status"},
 };
 constexpr EnumItem Items2[] = {
-    {1, "other"}, {2, "success"}, {3, "fail"},
+    {1, "other"},
+    {2, "success"},
+    {3, "fail"},
 };
 
 constexpr EnumListTable Lists[] = {

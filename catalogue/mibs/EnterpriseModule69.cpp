@@ -9,7 +9,8 @@ constexpr EnumColumn Columns0[] = {
     {"1.3.6.1.4.1.64223.12.69.3.2.1.2", "VLAN Type"},
 };
 constexpr EnumItem Items0[] = {
-    {1, "isolated"}, {2, "community"},
+    {1, "isolated"},
+    {2, "community"},
 };
 
 constexpr EnumListTable Lists[] = {

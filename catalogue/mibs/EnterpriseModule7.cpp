@@ -9,14 +9,19 @@ constexpr EnumColumn Columns0[] = {
     {"1.3.6.1.4.1.64223.12.7.2.4", "File Control"},
 };
 constexpr EnumItem Items0[] = {
-    {1, "other"}, {2, "inactive"}, {3, "start"}, {4, "delete"},
+    {1, "other"},
+    {2, "inactive"},
+    {3, "start"},
+    {4, "delete"},
 };
 
 constexpr EnumColumn Columns1[] = {
     {"1.3.6.1.4.1.64223.12.7.2.5", "File Show State"},
 };
 constexpr EnumItem Items1[] = {
-    {1, "none"}, {2, "rsa"}, {3, "dsa"},
+    {1, "none"},
+    {2, "rsa"},
+    {3, "dsa"},
 };
 
 constexpr EnumListTable Lists[] = {

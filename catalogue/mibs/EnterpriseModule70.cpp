@@ -9,7 +9,9 @@ constexpr EnumColumn Columns0[] = {
     {"1.3.6.1.4.1.64223.12.70.1.1.1.4", "Type"},
 };
 constexpr EnumItem Items0[] = {
-    {1, "self"}, {2, "permanent"}, {3, "permanentdrop"},
+    {1, "self"},
+    {2, "permanent"},
+    {3, "permanentdrop"},
 };
 
 constexpr EnumListTable Lists[] = {

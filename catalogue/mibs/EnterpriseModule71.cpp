@@ -9,14 +9,16 @@ constexpr EnumColumn Columns0[] = {
     {"1.3.6.1.4.1.64223.12.71.3.1", "TTL Status"},
 };
 constexpr EnumItem Items0[] = {
-    {1, "decrease"}, {2, "nodecrease"},
+    {1, "decrease"},
+    {2, "nodecrease"},
 };
 
 constexpr EnumColumn Columns1[] = {
     {"1.3.6.1.4.1.64223.12.71.3.2", "Source MAC Status"},
 };
 constexpr EnumItem Items1[] = {
-    {1, "replace"}, {2, "noreplace"},
+    {1, "replace"},
+    {2, "noreplace"},
 };
 
 constexpr EnumListTable Lists[] = {

@@ -16,7 +16,10 @@ constexpr EnumColumn Columns1[] = {
     {"1.3.6.1.4.1.64223.12.72.3.2.2.1.2", "Port Shutdown"},
 };
 constexpr EnumItem Items1[] = {
-    {1, "alarm"}, {2, "warning"}, {3, "none"}, {4, "other"},
+    {1, "alarm"},
+    {2, "warning"},
+    {3, "none"},
+    {4, "other"},
 };
 
 constexpr EnumListTable Lists[] = {

@@ -12,7 +12,8 @@ constexpr EnumColumn Columns0[] = {
     {"1.3.6.1.4.1.64223.12.73.3.2.3.1.100", "Clear Group"},
 };
 constexpr EnumItem Items0[] = {
-    {1, "other"}, {2, "clear"},
+    {1, "other"},
+    {2, "clear"},
 };
 
 constexpr EnumColumn Columns1[] = {
@@ -20,21 +21,25 @@ constexpr EnumColumn Columns1[] = {
     {"1.3.6.1.4.1.64223.12.73.3.2.1.1.30", "Querier Role"},
 };
 constexpr EnumItem Items1[] = {
-    {1, "querier"}, {2, "non-querier"},
+    {1, "querier"},
+    {2, "non-querier"},
 };
 
 constexpr EnumColumn Columns2[] = {
     {"1.3.6.1.4.1.64223.12.73.3.1.1.1.60", "Version"},
 };
 constexpr EnumItem Items2[] = {
-    {1, "version-1"}, {2, "version-2"}, {3, "version-3"},
+    {1, "version-1"},
+    {2, "version-2"},
+    {3, "version-3"},
 };
 
 constexpr EnumColumn Columns3[] = {
     {"1.3.6.1.4.1.64223.12.73.3.2.1.1.60", "Version"},
 };
 constexpr EnumItem Items3[] = {
-    {1, "version-1"}, {2, "version-2"},
+    {1, "version-1"},
+    {2, "version-2"},
 };
 
 constexpr EnumListTable Lists[] = {

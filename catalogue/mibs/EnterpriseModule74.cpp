@@ -9,7 +9,8 @@ constexpr EnumColumn Columns0[] = {
     {"1.3.6.1.4.1.64223.12.74.3.2.1.3", "Mode"},
 };
 constexpr EnumItem Items0[] = {
-    {1, "auto"}, {2, "manual"},
+    {1, "auto"},
+    {2, "manual"},
 };
 
 constexpr EnumListTable Lists[] = {

@@ -9,7 +9,8 @@ constexpr EnumColumn Columns0[] = {
     {"1.3.6.1.4.1.64223.12.75.3.1.1.2", "Classification"},
 };
 constexpr EnumItem Items0[] = {
-    {1, "macBased"}, {2, "subnetBased"},
+    {1, "macBased"},
+    {2, "subnetBased"},
 };
 
 constexpr EnumListTable Lists[] = {

@@ -10,21 +10,27 @@ constexpr EnumColumn Columns0[] = {
     {"1.3.6.1.4.1.64223.12.76.1.4", "Log Mode"},
 };
 constexpr EnumItem Items0[] = {
-    {1, "none"}, {2, "attackDetected"}, {3, "attackCleared"}, {4, "both"},
+    {1, "none"},
+    {2, "attackDetected"},
+    {3, "attackCleared"},
+    {4, "both"},
 };
 
 constexpr EnumColumn Columns1[] = {
     {"1.3.6.1.4.1.64223.12.76.3.1.1.3", "Mode "},
 };
 constexpr EnumItem Items1[] = {
-    {1, "drop"}, {2, "block"}, {3, "shutdown"},
+    {1, "drop"},
+    {2, "block"},
+    {3, "shutdown"},
 };
 
 constexpr EnumColumn Columns2[] = {
     {"1.3.6.1.4.1.64223.12.76.3.1.1.4", "State  "},
 };
 constexpr EnumItem Items2[] = {
-    {1, "normal"}, {2, "underAttack"},
+    {1, "normal"},
+    {2, "underAttack"},
 };
 
 constexpr EnumListTable Lists[] = {

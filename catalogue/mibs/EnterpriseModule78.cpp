@@ -10,7 +10,9 @@ constexpr EnumColumn Columns0[] = {
     {"1.3.6.1.4.1.64223.12.78.3.1.1.5", "East Port State"},
 };
 constexpr EnumItem Items0[] = {
-    {1, "fowarding"}, {2, "blocking"}, {3, "signal-fail"},
+    {1, "fowarding"},
+    {2, "blocking"},
+    {3, "signal-fail"},
 };
 
 constexpr EnumColumn Columns1[] = {
@@ -18,21 +20,28 @@ constexpr EnumColumn Columns1[] = {
     {"1.3.6.1.4.1.64223.12.78.3.1.1.27", "Operation RPL Port"},
 };
 constexpr EnumItem Items1[] = {
-    {1, "none"}, {2, "west"}, {3, "east"},
+    {1, "none"},
+    {2, "west"},
+    {3, "east"},
 };
 
 constexpr EnumColumn Columns2[] = {
     {"1.3.6.1.4.1.64223.12.78.3.1.1.13", "Ring State"},
 };
 constexpr EnumItem Items2[] = {
-    {1, "begin"}, {2, "init"}, {3, "idle"}, {4, "protection"},
+    {1, "begin"},
+    {2, "init"},
+    {3, "idle"},
+    {4, "protection"},
 };
 
 constexpr EnumColumn Columns3[] = {
     {"1.3.6.1.4.1.64223.12.78.3.1.1.15", "RPL Owner Operation Status"},
 };
 constexpr EnumItem Items3[] = {
-    {1, "active"}, {2, "inactive"}, {3, "disabled"},
+    {1, "active"},
+    {2, "inactive"},
+    {3, "disabled"},
 };
 
 constexpr EnumListTable Lists[] = {

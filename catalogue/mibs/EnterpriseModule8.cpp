@@ -9,14 +9,18 @@ constexpr EnumColumn Columns0[] = {
     {"1.3.6.1.4.1.64223.12.8.1.2.2", "Role"},
 };
 constexpr EnumItem Items0[] = {
-    {1, "cs"}, {2, "cas"}, {3, "ms"},
+    {1, "cs"},
+    {2, "cas"},
+    {3, "ms"},
 };
 
 constexpr EnumColumn Columns1[] = {
     {"1.3.6.1.4.1.64223.12.8.1.6.1.3", "Role"},
 };
 constexpr EnumItem Items1[] = {
-    {1, "commander"}, {2, "candidate"}, {3, "member"},
+    {1, "commander"},
+    {2, "candidate"},
+    {3, "member"},
 };
 
 constexpr EnumListTable Lists[] = {

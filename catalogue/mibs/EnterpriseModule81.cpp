@@ -9,7 +9,8 @@ constexpr EnumColumn Columns0[] = {
     {"1.3.6.1.4.1.64223.12.81.3.1.1.1", "Type"},
 };
 constexpr EnumItem Items0[] = {
-    {1, "trap"}, {2, "syslog"},
+    {1, "trap"},
+    {2, "syslog"},
 };
 
 constexpr EnumListTable Lists[] = {

@@ -9,7 +9,9 @@ constexpr EnumColumn Columns0[] = {
     {"1.3.6.1.4.1.64223.12.83.2", "Method"},
 };
 constexpr EnumItem Items0[] = {
-    {1, "no-split-horizon"}, {2, "split-horizon"}, {3, "poison-reverse"},
+    {1, "no-split-horizon"},
+    {2, "split-horizon"},
+    {3, "poison-reverse"},
 };
 
 constexpr EnumListTable Lists[] = {

@@ -9,7 +9,8 @@ constexpr EnumColumn Columns0[] = {
     {"1.3.6.1.4.1.64223.12.84.1.4.1.1", "Address Type"},
 };
 constexpr EnumItem Items0[] = {
-    {2, "ipv6"}, {4, "ipv6z"},
+    {2, "ipv6"},
+    {4, "ipv6z"},
 };
 
 constexpr EnumListTable Lists[] = {

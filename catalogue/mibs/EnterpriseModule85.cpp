@@ -10,7 +10,8 @@ constexpr EnumColumn Columns0[] = {
     {"1.3.6.1.4.1.64223.12.85.1.3.2.1.3", "Priority"},
 };
 constexpr EnumItem Items0[] = {
-    {1, "primary"}, {2, "secondary"},
+    {1, "primary"},
+    {2, "secondary"},
 };
 
 constexpr EnumListTable Lists[] = {

@@ -10,7 +10,8 @@ constexpr EnumColumn Columns0[] = {
     {"1.3.6.1.4.1.64223.12.86.1.1.1.6", "Lock Period"},
 };
 constexpr EnumItem Items0[] = {
-    {1, "one-second"}, {2, "one-minute"},
+    {1, "one-second"},
+    {2, "one-minute"},
 };
 
 constexpr EnumColumn Columns1[] = {
@@ -18,14 +19,16 @@ constexpr EnumColumn Columns1[] = {
     {"1.3.6.1.4.1.64223.12.86.1.1.1.8", "Lock Status"},
 };
 constexpr EnumItem Items1[] = {
-    {1, "detected"}, {2, "cleared"},
+    {1, "detected"},
+    {2, "cleared"},
 };
 
 constexpr EnumColumn Columns2[] = {
     {"1.3.6.1.4.1.64223.12.86.1.2.1.1", "Lock Control Action"},
 };
 constexpr EnumItem Items2[] = {
-    {1, "start"}, {2, "stop"},
+    {1, "start"},
+    {2, "stop"},
 };
 
 constexpr EnumListTable Lists[] = {

@@ -9,14 +9,16 @@ constexpr EnumColumn Columns0[] = {
     {"1.3.6.1.4.1.64223.12.87.1.1.1.3", "Operation State"},
 };
 constexpr EnumItem Items0[] = {
-    {1, "operational"}, {2, "non-operational"},
+    {1, "operational"},
+    {2, "non-operational"},
 };
 
 constexpr EnumColumn Columns1[] = {
     {"1.3.6.1.4.1.64223.12.87.1.1.1.4", "Mode"},
 };
 constexpr EnumItem Items1[] = {
-    {1, "shutdown"}, {2, "normal"},
+    {1, "shutdown"},
+    {2, "normal"},
 };
 
 constexpr EnumColumn Columns2[] = {

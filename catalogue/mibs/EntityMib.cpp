@@ -9,8 +9,8 @@ constexpr EnumColumn Columns0[] = {
     {"1.3.6.1.2.1.47.1.1.1.1.5", "Class"},
 };
 constexpr EnumItem Items0[] = {
-    {1, "other"}, {2, "unknown"}, {3, "chassis"}, {4, "backplane"}, {5, "container"},
-    {6, "powerSupply"}, {7, "fan"}, {8, "sensor"}, {9, "module"}, {10, "port"}, {11, "stack"},
+    {1, "other"}, {2, "unknown"}, {3, "chassis"}, {4, "backplane"}, {5, "container"}, {6, "powerSupply"},
+    {7, "fan"},   {8, "sensor"},  {9, "module"},  {10, "port"},     {11, "stack"},
 };
 
 constexpr EnumListTable Lists[] = {

@@ -9,7 +9,8 @@ constexpr EnumColumn Columns0[] = {
     {"1.3.6.1.3.62.1.1.6.1.4", "Type"},
 };
 constexpr EnumItem Items0[] = {
-    {1, "leaf"}, {2, "branch"},
+    {1, "leaf"},
+    {2, "branch"},
 };
 
 constexpr EnumListTable Lists[] = {

@@ -9,7 +9,8 @@ constexpr EnumColumn Columns0[] = {
     {"1.3.6.1.2.1.4.1", "IP Forwarding"},
 };
 constexpr EnumItem Items0[] = {
-    {1, "forwarding"}, {2, "not-forwarding"},
+    {1, "forwarding"},
+    {2, "not-forwarding"},
 };
 
 constexpr EnumColumn Columns1[] = {
@@ -25,9 +26,9 @@ constexpr EnumColumn Columns2[] = {
     {"1.3.6.1.2.1.157.1.6.1.12", "RPF Route Protocol"},
 };
 constexpr EnumItem Items2[] = {
-    {1, "other"}, {2, "local"}, {3, "netmgmt"}, {4, "icmp"}, {5, "egp"}, {6, "ggp"}, {7, "hello"},
-    {8, "rip"}, {9, "isIs"}, {10, "esIs"}, {11, "ciscoIgrp"}, {12, "bbnSpfIgp"}, {13, "ospf"},
-    {14, "bgp"}, {15, "idpr"}, {16, "ciscoEigrp"}, {17, "dvmrp"},
+    {1, "other"}, {2, "local"}, {3, "netmgmt"}, {4, "icmp"},        {5, "egp"},        {6, "ggp"},
+    {7, "hello"}, {8, "rip"},   {9, "isIs"},    {10, "esIs"},       {11, "ciscoIgrp"}, {12, "bbnSpfIgp"},
+    {13, "ospf"}, {14, "bgp"},  {15, "idpr"},   {16, "ciscoEigrp"}, {17, "dvmrp"},
 };
 
 constexpr EnumListTable Lists[] = {

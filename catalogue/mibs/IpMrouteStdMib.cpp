@@ -11,16 +11,16 @@ constexpr EnumColumn Columns0[] = {
     {"1.3.6.1.2.1.83.1.1.4.1.3", "Protocol"},
 };
 constexpr EnumItem Items0[] = {
-    {1, "other"}, {2, "local"}, {3, "netmgmt"}, {4, "dvmrp"}, {5, "mospf"}, {6, "pimSparseDense"},
-    {7, "cbt"}, {8, "pimSparseMode"}, {9, "pimDenseMode"}, {10, "igmpOnly"}, {11, "bgmp"},
-    {12, "msdp"},
+    {1, "other"}, {2, "local"},         {3, "netmgmt"},      {4, "dvmrp"},     {5, "mospf"}, {6, "pimSparseDense"},
+    {7, "cbt"},   {8, "pimSparseMode"}, {9, "pimDenseMode"}, {10, "igmpOnly"}, {11, "bgmp"}, {12, "msdp"},
 };
 
 constexpr EnumColumn Columns1[] = {
     {"1.3.6.1.2.1.83.1.1.3.1.6", "State"},
 };
 constexpr EnumItem Items1[] = {
-    {1, "pruned"}, {2, "forwarding"},
+    {1, "pruned"},
+    {2, "forwarding"},
 };
 
 constexpr EnumListTable Lists[] = {

@@ -16,34 +16,37 @@ constexpr EnumColumn Columns1[] = {
     {"1.3.6.1.2.1.26.2.1.1.5", "Media Available"},
 };
 constexpr EnumItem Items1[] = {
-    {1, "other"}, {2, "unknown"}, {3, "available"}, {4, "notAvailable"}, {5, "remoteFault"},
-    {6, "invalidSignal"}, {7, "remoteJabber"}, {8, "remoteLinkLoss"}, {9, "remoteTest"},
-    {10, "offline"}, {11, "autoNegError"}, {12, "pmdLinkFault"}, {13, "wisFrameLoss"},
-    {14, "wisSignalLoss"}, {15, "pcsLinkFault"}, {16, "excessiveBER"}, {17, "dxsLinkFault"},
-    {18, "pxsLinkFault"}, {19, "availableReduced"}, {20, "ready"},
+    {1, "other"},         {2, "unknown"},       {3, "available"},      {4, "notAvailable"},      {5, "remoteFault"},
+    {6, "invalidSignal"}, {7, "remoteJabber"},  {8, "remoteLinkLoss"}, {9, "remoteTest"},        {10, "offline"},
+    {11, "autoNegError"}, {12, "pmdLinkFault"}, {13, "wisFrameLoss"},  {14, "wisSignalLoss"},    {15, "pcsLinkFault"},
+    {16, "excessiveBER"}, {17, "dxsLinkFault"}, {18, "pxsLinkFault"},  {19, "availableReduced"}, {20, "ready"},
 };
 
 constexpr EnumColumn Columns2[] = {
     {"1.3.6.1.2.1.26.2.1.1.7", "Jabber State"},
 };
 constexpr EnumItem Items2[] = {
-    {1, "other"}, {2, "unknown"}, {3, "noJabber"}, {4, "jabbering"},
+    {1, "other"},
+    {2, "unknown"},
+    {3, "noJabber"},
+    {4, "jabbering"},
 };
 
 constexpr EnumColumn Columns3[] = {
     {"1.3.6.1.2.1.26.2.2.1.2", "Jack Type"},
 };
 constexpr EnumItem Items3[] = {
-    {1, "other"}, {2, "rj45"}, {3, "rj45S"}, {4, "db9"}, {5, "bnc"}, {6, "fAUI"}, {7, "mAUI"},
-    {8, "fiberSC"}, {9, "fiberMIC"}, {10, "fiberST"}, {11, "telco"}, {12, "mtrj"}, {13, "hssdc"},
-    {14, "fiberLC"}, {15, "cx4"},
+    {1, "other"},  {2, "rj45"},  {3, "rj45S"},   {4, "db9"},      {5, "bnc"},
+    {6, "fAUI"},   {7, "mAUI"},  {8, "fiberSC"}, {9, "fiberMIC"}, {10, "fiberST"},
+    {11, "telco"}, {12, "mtrj"}, {13, "hssdc"},  {14, "fiberLC"}, {15, "cx4"},
 };
 
 constexpr EnumColumn Columns4[] = {
     {"1.3.6.1.2.1.26.5.1.1.2", "Remote Signaling"},
 };
 constexpr EnumItem Items4[] = {
-    {1, "detected"}, {2, "notdetected"},
+    {1, "detected"},
+    {2, "notdetected"},
 };
 
 constexpr EnumColumn Columns5[] = {
@@ -57,7 +60,8 @@ constexpr EnumColumn Columns6[] = {
     {"1.3.6.1.2.1.26.5.1.1.8", "Restart"},
 };
 constexpr EnumItem Items6[] = {
-    {1, "restart"}, {2, "norestart"},
+    {1, "restart"},
+    {2, "norestart"},
 };
 
 constexpr EnumColumn Columns7[] = {
@@ -65,18 +69,15 @@ constexpr EnumColumn Columns7[] = {
     {"1.3.6.1.2.1.26.5.1.1.13", "Remote Fault Received"},
 };
 constexpr EnumItem Items7[] = {
-    {1, "noError"}, {2, "offline"}, {3, "linkFailure"}, {4, "autoNegError"},
+    {1, "noError"},
+    {2, "offline"},
+    {3, "linkFailure"},
+    {4, "autoNegError"},
 };
 
 constexpr EnumListTable Lists[] = {
-    {Columns0, Items0, {}},
-    {Columns1, Items1, {}},
-    {Columns2, Items2, {}},
-    {Columns3, Items3, {}},
-    {Columns4, Items4, {}},
-    {Columns5, Items5, {}},
-    {Columns6, Items6, {}},
-    {Columns7, Items7, {}},
+    {Columns0, Items0, {}}, {Columns1, Items1, {}}, {Columns2, Items2, {}}, {Columns3, Items3, {}},
+    {Columns4, Items4, {}}, {Columns5, Items5, {}}, {Columns6, Items6, {}}, {Columns7, Items7, {}},
 };
 
 } // namespace

@@ -10,7 +10,10 @@ constexpr EnumColumn Columns0[] = {
     {"1.3.6.1.4.1.64223.12.18.1.4.1.5", "State"},
 };
 constexpr EnumItem Items0[] = {
-    {1, "enabled"}, {2, "disabled"}, {4, "createAndGo"}, {6, "destroy"},
+    {1, "enabled"},
+    {2, "disabled"},
+    {4, "createAndGo"},
+    {6, "destroy"},
 };
 
 constexpr EnumColumn Columns1[] = {
@@ -18,7 +21,8 @@ constexpr EnumColumn Columns1[] = {
     {"1.3.6.1.4.1.64223.12.18.1.6.1.10", "Source Filter Mode"},
 };
 constexpr EnumItem Items1[] = {
-    {1, "include"}, {2, "exclude"},
+    {1, "include"},
+    {2, "exclude"},
 };
 
 constexpr EnumListTable Lists[] = {

@@ -3,8 +3,7 @@
 
 namespace catalogue {
 
-std::span<const EnumArea* const> AllMibAreas()
-{
+std::span<const EnumArea* const> AllMibAreas() {
     static const EnumArea* const areas[] = {
         &Ieee8021xPae,
         &Lldp,

@@ -9,28 +9,36 @@ constexpr EnumColumn Columns0[] = {
     {"1.3.6.1.2.1.23.3.1.3", "Authentication Type"},
 };
 constexpr EnumItem Items0[] = {
-    {1, "None"}, {2, "Simple Password"},
+    {1, "None"},
+    {2, "Simple Password"},
 };
 
 constexpr EnumColumn Columns1[] = {
     {"1.3.6.1.2.1.23.3.1.5", "Interface Send"},
 };
 constexpr EnumItem Items1[] = {
-    {1, "doNotSend"}, {2, "ripVersion1"}, {3, "rip1Compatible"}, {4, "ripVersion2"},
+    {1, "doNotSend"},
+    {2, "ripVersion1"},
+    {3, "rip1Compatible"},
+    {4, "ripVersion2"},
 };
 
 constexpr EnumColumn Columns2[] = {
     {"1.3.6.1.2.1.23.3.1.6", "Accepted RIP Version"},
 };
 constexpr EnumItem Items2[] = {
-    {1, "rip1"}, {2, "rip2"}, {3, "rip1OrRip2"}, {4, "doNotRecieve"},
+    {1, "rip1"},
+    {2, "rip2"},
+    {3, "rip1OrRip2"},
+    {4, "doNotRecieve"},
 };
 
 constexpr EnumColumn Columns3[] = {
     {"1.3.6.1.2.1.23.3.1.8", "IF Configuration Status"},
 };
 constexpr EnumItem Items3[] = {
-    {1, "active"}, {2, "notInService"},
+    {1, "active"},
+    {2, "notInService"},
 };
 
 constexpr EnumListTable Lists[] = {

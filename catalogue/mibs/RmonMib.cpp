@@ -9,7 +9,9 @@ constexpr EnumColumn Columns0[] = {
     {"1.3.6.1.2.1.16.19.5", "Reset Control"},
 };
 constexpr EnumItem Items0[] = {
-    {1, "running"}, {2, "warmBoot"}, {3, "coldBoot"},
+    {1, "running"},
+    {2, "warmBoot"},
+    {3, "coldBoot"},
 };
 
 constexpr EnumListTable Lists[] = {

@@ -9,16 +9,18 @@ constexpr EnumColumn Columns0[] = {
     {"1.3.6.1.2.1.6.1", "Retransmitting Unacknowledged Octets Algorithm"},
 };
 constexpr EnumItem Items0[] = {
-    {1, "other"}, {2, "constant"}, {3, "rsre"}, {4, "vanj"},
+    {1, "other"},
+    {2, "constant"},
+    {3, "rsre"},
+    {4, "vanj"},
 };
 
 constexpr EnumColumn Columns1[] = {
     {"1.3.6.1.2.1.6.19.1.7", "State"},
 };
 constexpr EnumItem Items1[] = {
-    {1, "closed"}, {2, "listen"}, {3, "synSent"}, {4, "synReceived"}, {5, "established"},
-    {6, "finWait1"}, {7, "finWait2"}, {8, "closeWait"}, {9, "lastAck"}, {10, "closing"},
-    {11, "timeWait"}, {12, "deleteTCB"},
+    {1, "closed"},   {2, "listen"},    {3, "synSent"}, {4, "synReceived"}, {5, "established"}, {6, "finWait1"},
+    {7, "finWait2"}, {8, "closeWait"}, {9, "lastAck"}, {10, "closing"},    {11, "timeWait"},   {12, "deleteTCB"},
 };
 
 constexpr EnumListTable Lists[] = {

@@ -31,9 +31,8 @@ int CellWidth(const AclProfileLayout& layout) { return LabelWidth + layout.contr
 bool Shown(const ProfileField& field) { return field.kind != FieldKind::Status; }
 
 int FieldsIn(const AclProfileLayout& layout, ProfileBox box) {
-    return static_cast<int>(std::count_if(layout.fields.begin(), layout.fields.end(), [box](const ProfileField& f) {
-        return f.box == box && Shown(f);
-    }));
+    return static_cast<int>(std::count_if(layout.fields.begin(), layout.fields.end(),
+                                          [box](const ProfileField& f) { return f.box == box && Shown(f); }));
 }
 
 int BoxHeight(const AclProfileLayout& layout, ProfileBox box) {
@@ -91,7 +90,7 @@ void TAclProfileForm::BuildControls() {
     for (ProfileBox box : Boxes) {
         if (FieldsIn(Layout, box) == 0)
             continue;
-        const char* caption = box == ProfileBox::Profile ? "Profile"
+        const char* caption = box == ProfileBox::Profile   ? "Profile"
                               : box == ProfileBox::Options ? Layout.optionsCaption
                                                            : "Other";
         BuildBox(box, caption, top, boxWidth);
@@ -252,7 +251,7 @@ bool TAclProfileForm::IsListed(int column, const std::string& text) const {
     TListItems* items = ListView1->Items();
     for (int row = 0; row < items->Count(); ++row) {
         const TListItem* item = items->Item(row);
-        const std::string cell = column == 0 ? item->Caption()
+        const std::string cell = column == 0                              ? item->Caption()
                                  : column - 1 < item->SubItems()->Count() ? item->SubItems()->Strings(column - 1)
                                                                           : std::string();
         if (cell == text)
@@ -284,9 +283,15 @@ bool TAclProfileForm::CheckInput() {
         const bool empty = control && control->Text().empty();
         bool failed = false;
         switch (check.kind) {
-        case CheckKind::Filled: failed = empty; break;
-        case CheckKind::FilledWhenEnabled: failed = enabled && empty; break;
-        case CheckKind::ValidWhenEnabled: failed = enabled && (empty || !check.valid(Edit(check.column))); break;
+        case CheckKind::Filled:
+            failed = empty;
+            break;
+        case CheckKind::FilledWhenEnabled:
+            failed = enabled && empty;
+            break;
+        case CheckKind::ValidWhenEnabled:
+            failed = enabled && (empty || !check.valid(Edit(check.column)));
+            break;
         case CheckKind::AnyEnabled:
             failed = std::none_of(check.columns.begin(), check.columns.end(),
                                   [this](int column) { return Control(column)->Enabled(); });
@@ -305,13 +310,18 @@ std::vector<int> TAclProfileForm::WrittenColumns() const {
         const TWinControl* control = Control(field.column);
         bool written = false;
         switch (field.kind) {
-        case FieldKind::Status: written = true; break;
-        case FieldKind::Edit: written = field.column != 0 && control->Enabled() && !control->Text().empty(); break;
+        case FieldKind::Status:
+            written = true;
+            break;
+        case FieldKind::Edit:
+            written = field.column != 0 && control->Enabled() && !control->Text().empty();
+            break;
         case FieldKind::Choice:
             written = control->Enabled() && !(Layout.skipNoneOther && IsNoneOrOther(control->Text()));
             break;
         case FieldKind::ShownEdit:
-        case FieldKind::ShownChoice: break;
+        case FieldKind::ShownChoice:
+            break;
         }
         if (written)
             columns.push_back(field.column);

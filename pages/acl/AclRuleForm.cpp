@@ -78,10 +78,14 @@ bool SwitchesFields(const AclRuleLayout& layout, int column) {
 
 const char* BoxCaption(RuleBox box) {
     switch (box) {
-    case RuleBox::Rule: return "Rule";
-    case RuleBox::Option: return "Option";
-    case RuleBox::Permit: return "Permit";
-    case RuleBox::Other: return "Other";
+    case RuleBox::Rule:
+        return "Rule";
+    case RuleBox::Option:
+        return "Option";
+    case RuleBox::Permit:
+        return "Permit";
+    case RuleBox::Other:
+        return "Other";
     }
     return "";
 }
@@ -404,8 +408,7 @@ void TAclRuleForm::RowClicked() {
     const TListItem* row = ListView1->Selected();
     const auto names = [row](const RuleField& field) {
         const int cell = field.column - 1;
-        const int value =
-            NumberOf(cell < row->SubItems()->Count() ? row->SubItems()->Strings(cell) : std::string());
+        const int value = NumberOf(cell < row->SubItems()->Count() ? row->SubItems()->Strings(cell) : std::string());
         return value >= field.selectLow && value <= field.selectHigh;
     };
     const ScopeExit shown([this] { ShowingRow = false; });
@@ -433,10 +436,12 @@ bool TAclRuleForm::Check(const RuleCheck& check) {
     TWinControl* control = Control(check.column);
     const bool empty = control && control->Text().empty();
     switch (check.kind) {
-    case RuleCheckKind::Filled: return !empty || Refuse(check.message, check.column);
+    case RuleCheckKind::Filled:
+        return !empty || Refuse(check.message, check.column);
     case RuleCheckKind::VlanTickedFilled:
         return !(RuleVLANcbx->Checked() && Ticked(check.column) && empty) || Refuse(check.message, check.column);
-    case RuleCheckKind::TickedFilled: return !(Ticked(check.column) && empty) || Refuse(check.message, check.column);
+    case RuleCheckKind::TickedFilled:
+        return !(Ticked(check.column) && empty) || Refuse(check.message, check.column);
     case RuleCheckKind::TickedValid:
         if (!Ticked(check.column) || check.valid(control))
             return true;

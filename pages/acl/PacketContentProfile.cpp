@@ -66,7 +66,10 @@ const ProfileField Fields[] = {
     {.column = 12, .label = "Chunk 4  Mask (0x0-0xFFFFFFFF)", .format = MaskFormat, .when = {10, Enabled}},
     {.column = 13, .box = ProfileBox::Other, .label = "Row Status", .kind = FieldKind::Status},
     {.column = 14, .box = ProfileBox::Other, .label = "Owner", .kind = FieldKind::ShownChoice, .preset = 1},
-    {.column = 15, .box = ProfileBox::Other, .label = "Unused Rule Entries", .kind = FieldKind::ShownEdit,
+    {.column = 15,
+     .box = ProfileBox::Other,
+     .label = "Unused Rule Entries",
+     .kind = FieldKind::ShownEdit,
      .format = "%i"},
 };
 

@@ -51,8 +51,8 @@ const PortListField Fields[] = {
     {9, "Partner Admin Key", "%i{n0x65535l5}"},
 };
 
-const char* const StateBits[] = {"lacpActivity", "lacpTimeout", "aggregation", "synchronisation",
-                                 "collecting",   "distributing", "defaulted",  "expired"};
+const char* const StateBits[] = {"lacpActivity", "lacpTimeout",  "aggregation", "synchronisation",
+                                 "collecting",   "distributing", "defaulted",   "expired"};
 const PortListBitsTab BitsTabs[] = {
     {19, "Actor Admin State", StateBits},
     {21, "Partner Admin State", StateBits},

@@ -600,12 +600,9 @@ const MenuEntry PTPItems[] = {
 };
 
 const MenuBranch Menu[] = {
-    {"PacketStormControl2", PacketStormControlItems},
-    {"POE1", PoEItems},
-    {"L2ProtocolTunnel1", L2ProtocolTunnelItems},
-    {"ERPS1", ERPSItems},
-    {"LocalLoopbackSettings1", LocalLoopbackSettingsItems},
-    {"PTP1", PTPItems},
+    {"PacketStormControl2", PacketStormControlItems},       {"POE1", PoEItems},
+    {"L2ProtocolTunnel1", L2ProtocolTunnelItems},           {"ERPS1", ERPSItems},
+    {"LocalLoopbackSettings1", LocalLoopbackSettingsItems}, {"PTP1", PTPItems},
 };
 
 } // namespace

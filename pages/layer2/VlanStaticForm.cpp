@@ -48,7 +48,7 @@ const PortListStage AddStages[] = {
     {"Forbidden Egress Ports", Forbidden, nullptr},
 };
 const PortListStage SetStages[] = {
-    {"Egress Ports", Egress, nullptr},  {"Forbidden Egress Ports", Forbidden, nullptr},
+    {"Egress Ports", Egress, nullptr},     {"Forbidden Egress Ports", Forbidden, nullptr},
     {"Untagged Ports", Untagged, nullptr}, {"Row Status", Status, nullptr},
     {"VLAN Name", Name, nullptr},
 };

@@ -124,8 +124,8 @@ void TEntryListForm::ModeButtonClick(std::size_t mode) {
         return;
     }
     const EntryMode& chosen = Descriptor.Modes[mode];
-    Dialog->Open(chosen, std::string(Descriptor.DialogTitle) + ": " + Binder->Request.Device.Address +
-                             chosen.CaptionSuffix);
+    Dialog->Open(chosen,
+                 std::string(Descriptor.DialogTitle) + ": " + Binder->Request.Device.Address + chosen.CaptionSuffix);
     // A write ends with its own read; after a dialog closed without one the
     // rows are as they were, the selected one no longer in the dialog.
     if (!Readiness->Writing() && Readiness->DataComplete()) {

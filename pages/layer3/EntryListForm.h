@@ -169,4 +169,3 @@ EntryCheck FirstFailure(TEntryDialog& dialog, std::span<const EntryRule> rules);
 
 // The text is a whole decimal number from low to high.
 bool IsWholeNumberIn(const std::string& text, int low, int high);
-

@@ -36,7 +36,7 @@ const struct {
     int Column;
     const char* Item;
 } AddDefaults[] = {
-    {Ipv6AutoState, "enabled"}, {Secondary, "false"}, {IfMode, "other"},      {AdminState, "enabled"},
+    {Ipv6AutoState, "enabled"}, {Secondary, "false"},  {IfMode, "other"},          {AdminState, "enabled"},
     {Ipv4Admin, "enabled"},     {ProxyArp, "enabled"}, {LocalProxyArp, "enabled"}, {Ipv6Admin, "disabled"},
 };
 
@@ -110,8 +110,8 @@ void TIPCtrlEdtForm::Open(TMode mode, const std::string& caption) {
     const bool adding = mode == Add;
     for (std::size_t column = 0; column < RowBoxes.size(); ++column)
         if (RowBoxes[column])
-            RowBoxes[column]->SetChecked(adding && std::ranges::find(AddTicked, static_cast<int>(column)) !=
-                                                       std::end(AddTicked));
+            RowBoxes[column]->SetChecked(adding &&
+                                         std::ranges::find(AddTicked, static_cast<int>(column)) != std::end(AddTicked));
     if (adding) {
         // A new interface starts from nothing of the row selected before.
         for (const IpCtrlRow& row : Rows) {

@@ -22,9 +22,26 @@ std::span<const IpCtrlRow> IpCtrlRows();
 
 // The interface's columns.
 enum IpCtrlColumn {
-    IfName, IfIndex, IpAddress, SubnetMask, VlanName, Secondary, IfMode, AdminState, Ipv4Admin, IpMtu,
-    Broadcast, ProxyArp, Ipv6Admin, Ipv6AutoState, LinkLocalAddress, LinkLocalPrefix, LocalProxyArp,
-    Dhcpv6Client, IfStatus, IpCtrlColumnCount
+    IfName,
+    IfIndex,
+    IpAddress,
+    SubnetMask,
+    VlanName,
+    Secondary,
+    IfMode,
+    AdminState,
+    Ipv4Admin,
+    IpMtu,
+    Broadcast,
+    ProxyArp,
+    Ipv6Admin,
+    Ipv6AutoState,
+    LinkLocalAddress,
+    LinkLocalPrefix,
+    LocalProxyArp,
+    Dhcpv6Client,
+    IfStatus,
+    IpCtrlColumnCount
 };
 
 // The add and edit dialog of the IP interface page: per column a row check

@@ -8,8 +8,8 @@
 #include "framework/MxSNMPRequest2Edits.h"
 #include "gui/PageHelpers.h"
 #include "gui/PageReadiness.h"
-#include "pages/layer3/ListColumns.h"
 #include "pages/layer3/IpCtrlEdtForm.h"
+#include "pages/layer3/ListColumns.h"
 #include "pages/layer3/ListWindowFrame.h"
 #include "pages/layer3/RowColumnsWrite.h"
 #include "vcl/Dialogs.h"
@@ -30,20 +30,17 @@ const MxSNMPVarDef Columns[] = {
     {"1.3.6.1.4.1.64223.11.118.3.3.2.1.3.1.8", "Mode", SYN_INTEGER, ACC_READWRITE,
      OptionListOf("1.3.6.1.4.1.64223.11.118.3.3.2.1.3.1.8")},
     {"1.3.6.1.4.1.64223.11.118.3.3.2.1.3.1.9", "Admin State", SYN_INTEGER, ACC_READWRITE, &Lists.EnabledDisabled},
-    {"1.3.6.1.4.1.64223.11.118.3.3.2.1.3.1.10", "IPv4 Admin State", SYN_INTEGER, ACC_READWRITE,
-     &Lists.EnabledDisabled},
+    {"1.3.6.1.4.1.64223.11.118.3.3.2.1.3.1.10", "IPv4 Admin State", SYN_INTEGER, ACC_READWRITE, &Lists.EnabledDisabled},
     {"1.3.6.1.4.1.64223.11.118.3.3.2.1.3.1.19", "IP MTU", SYN_INTEGER, ACC_READWRITE},
     {"1.3.6.1.4.1.64223.11.118.3.3.2.1.3.1.21", "Directed Broadcast State", SYN_INTEGER, ACC_READWRITE,
      &Lists.EnabledDisabled},
     {"1.3.6.1.4.1.64223.11.118.3.3.2.1.3.1.6", "Proxy ARP", SYN_INTEGER, ACC_READWRITE, &Lists.EnabledDisabled},
-    {"1.3.6.1.4.1.64223.11.118.3.3.2.1.3.1.12", "IPv6 Admin State", SYN_INTEGER, ACC_READWRITE,
-     &Lists.EnabledDisabled},
+    {"1.3.6.1.4.1.64223.11.118.3.3.2.1.3.1.12", "IPv6 Admin State", SYN_INTEGER, ACC_READWRITE, &Lists.EnabledDisabled},
     {"1.3.6.1.4.1.64223.11.118.3.3.2.1.3.1.17", "IPv6 Link Local Auto State", SYN_INTEGER, ACC_READWRITE,
      OptionListOf("1.3.6.1.4.1.64223.11.118.3.3.2.1.3.1.17")},
     {"1.3.6.1.4.1.64223.11.118.3.3.2.1.3.1.14", "IPv6 LinkLocal Address", SYN_IPV6ADDRESS, ACC_READONLY},
     {"1.3.6.1.4.1.64223.11.118.3.3.2.1.3.1.15", "IPv6 LinkLocal Prefix Length", SYN_INTEGER, ACC_READONLY},
-    {"1.3.6.1.4.1.64223.11.118.3.3.2.1.3.1.18", "Local Proxy Arp", SYN_INTEGER, ACC_READWRITE,
-     &Lists.EnabledDisabled},
+    {"1.3.6.1.4.1.64223.11.118.3.3.2.1.3.1.18", "Local Proxy Arp", SYN_INTEGER, ACC_READWRITE, &Lists.EnabledDisabled},
     {"1.3.6.1.4.1.64223.11.118.3.3.2.1.3.1.20", "DHCPv6 Client State", SYN_INTEGER, ACC_READWRITE,
      &Lists.EnabledDisabled},
     {"1.3.6.1.4.1.64223.11.118.3.3.2.1.3.1.16", "Status", SYN_INTEGER, ACC_READWRITE, &Lists.RowStatus},

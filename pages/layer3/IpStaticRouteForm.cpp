@@ -29,12 +29,9 @@ const MxSNMPVarDef Columns[] = {
 enum Column { Destination, Mask, NextHop, Backup, Metric, Status, Weight };
 
 const EntryField Fields[] = {
-    {Destination, "Destination", "%s{l16}"},
-    {Mask, "Mask", "%s{l16}"},
-    {NextHop, "Next Hop", "%s{l16}"},
-    {Backup, "Backup State", nullptr, true},
-    {Metric, "Metric", "%i{n1x65535l5}", true},
-    {Weight, "Weight", "%i{n0x4l1}", true},
+    {Destination, "Destination", "%s{l16}"},    {Mask, "Mask", "%s{l16}"},
+    {NextHop, "Next Hop", "%s{l16}"},           {Backup, "Backup State", nullptr, true},
+    {Metric, "Metric", "%i{n1x65535l5}", true}, {Weight, "Weight", "%i{n0x4l1}", true},
 };
 
 // The checks of the next hop and the metric, shared by both modes.

@@ -28,14 +28,10 @@ const MxSNMPVarDef Columns[] = {
 enum Column { Destination, Prefix, Interface, NextHop, Metric, Protocol, Status, Backup };
 
 const EntryField Fields[] = {
-    {Destination, "Destination", "%s{l32f}"},
-    {Prefix, "Prefix Length", "%i{n0x128l3}"},
-    {Interface, "Interface Name", "%s{l12}"},
-    {NextHop, "Next Hop", "%s{l32f}"},
-    {Metric, "Metric", "%i{n1x65535l5}", true},
-    {Status, "Status", nullptr, false, true},
-    {Backup, "Backup State", nullptr},
-    {Protocol, "Protocol", "%s", false, true},
+    {Destination, "Destination", "%s{l32f}"},   {Prefix, "Prefix Length", "%i{n0x128l3}"},
+    {Interface, "Interface Name", "%s{l12}"},   {NextHop, "Next Hop", "%s{l32f}"},
+    {Metric, "Metric", "%i{n1x65535l5}", true}, {Status, "Status", nullptr, false, true},
+    {Backup, "Backup State", nullptr},          {Protocol, "Protocol", "%s", false, true},
 };
 
 // The checks after the destination's: the interface that names the route,

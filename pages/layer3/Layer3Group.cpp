@@ -13,15 +13,8 @@
 // One group per area of the menu, in menu order.
 std::span<const PageGroup> Layer3PageGroups() {
     static const PageGroup groups[] = {
-        IpInterfaceRoutePages(),
-        RipOspfPages(),
-        Ospfv3Pages(),
-        VrrpBgp4Pages(),
-        IgmpMldDvmrpPages(),
-        PimPages(),
-        PimIpv6MulticastRoutePages(),
-        DnsPages(),
-        Layer3Windows(),
+        IpInterfaceRoutePages(),      RipOspfPages(), Ospfv3Pages(),   VrrpBgp4Pages(), IgmpMldDvmrpPages(), PimPages(),
+        PimIpv6MulticastRoutePages(), DnsPages(),     Layer3Windows(),
     };
     return groups;
 }

@@ -84,9 +84,9 @@ void TSMTPControlForm::WriteSettings() {
             return;
         }
     } else if (order == "noAction") {
-        Readiness->Write({{"Settings", {},
-                           [](MxSNMPVarList& list) { list.GetVar(SendTestColumn)->Access |= ACC_INVALID; }}},
-                         true, true);
+        Readiness->Write(
+            {{"Settings", {}, [](MxSNMPVarList& list) { list.GetVar(SendTestColumn)->Access |= ACC_INVALID; }}}, true,
+            true);
         return;
     }
     Readiness->Read();

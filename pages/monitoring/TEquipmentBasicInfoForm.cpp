@@ -71,7 +71,8 @@ void TEquipmentBasicInfoForm::WriteSettings() {
     if (modeChanged && MessageDlg(RebootNotice, mtInformation, mbOK | mbCancel) != mrOk)
         return;
     Binder->Request.Timeout = SetTimeout;
-    Readiness->Write({{"Settings", {},
+    Readiness->Write({{"Settings",
+                       {},
                        [modeChanged](MxSNMPVarList& list) {
                            if (!modeChanged)
                                list.GetVar(ModeColumn)->Access |= ACC_INVALID;

@@ -28,7 +28,7 @@ constexpr int CreateAndGo = 1;
 constexpr int Destroy = 2;
 
 constexpr std::array<const char*, 7> DayNames = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
-constexpr std::array<const char*, 7> DayCaptions = {"Monday", "Tuesday", "Wednesday", "Thursday",
+constexpr std::array<const char*, 7> DayCaptions = {"Monday", "Tuesday",  "Wednesday", "Thursday",
                                                     "Friday", "Saturday", "Sunday"};
 
 bool IsClockTime(const std::string& text) {
@@ -59,8 +59,8 @@ void TTimeRangeForm::BuildControls() {
     TGroupBox* weekdays = parts.Group("Weekdays", 8, 196, right - 16, 74);
     const WindowParts days(weekdays);
     for (std::size_t day = 0; day < DayBoxes.size(); ++day)
-        DayBoxes[day] = days.Check(DayCaptions[day], 10 + static_cast<int>(day % 4) * 88,
-                                   20 + static_cast<int>(day / 4) * 24, 86);
+        DayBoxes[day] =
+            days.Check(DayCaptions[day], 10 + static_cast<int>(day % 4) * 88, 20 + static_cast<int>(day / 4) * 24, 86);
     TGroupBox* daily = parts.Group("Daily", 8, 276, right - 16, 80);
     const WindowParts times(daily);
     times.Label("Start Time", 10, 20, 70);

@@ -25,8 +25,7 @@ std::set<std::string> AgentObjects::InstancesUnder(const std::vector<std::string
     std::set<std::string> instances;
     for (const std::string& column : columns) {
         const std::string prefix = column + ".";
-        for (auto it = oids_.lower_bound(prefix); it != oids_.end() && it->compare(0, prefix.size(), prefix) == 0;
-             ++it)
+        for (auto it = oids_.lower_bound(prefix); it != oids_.end() && it->compare(0, prefix.size(), prefix) == 0; ++it)
             instances.insert(it->substr(prefix.size()));
     }
     return instances;

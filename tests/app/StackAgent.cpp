@@ -20,28 +20,31 @@ std::string unitRows(bool stacking, const StackUnit& unit) {
     const panels::ModelLayout* layout = panels::FindModelLayout(unit.Model);
     const bool present = unit.Model != "NOT_EXIST";
     const std::string leds = layout ? panels::SampleLedOctets(*layout, 0, stacking, false).ToHex() : "";
-    std::string rows = cell(2, unit.Id, "OctetString 0x001B7A430100") +
-                       cell(3, unit.Id, present ? "Integer 1" : "Integer 0") +
-                       cell(4, unit.Id, "Integer " + std::to_string(layout ? layout->PortCount : 0)) +
-                       cell(5, unit.Id, "OctetString 0x" + leds) +
-                       cell(7, unit.Id, "Integer " + std::to_string(unit.Mode)) +
-                       cell(8, unit.Id, "OctetString \"1.20.B008\"") +
-                       cell(9, unit.Id, "OctetString \"" + unit.Model + "\"") +
-                       cell(15, unit.Id, present ? "Integer 1" : "Integer 2");
+    std::string rows =
+        cell(2, unit.Id, "OctetString 0x001B7A430100") + cell(3, unit.Id, present ? "Integer 1" : "Integer 0") +
+        cell(4, unit.Id, "Integer " + std::to_string(layout ? layout->PortCount : 0)) +
+        cell(5, unit.Id, "OctetString 0x" + leds) + cell(7, unit.Id, "Integer " + std::to_string(unit.Mode)) +
+        cell(8, unit.Id, "OctetString \"1.20.B008\"") + cell(9, unit.Id, "OctetString \"" + unit.Model + "\"") +
+        cell(15, unit.Id, present ? "Integer 1" : "Integer 2");
     if (!leds.empty())
         rows += std::string(LedStatusOid) + "." + unit.Id + " OctetString 0x" + leds + "\n" + LedModeOid + "." +
                 unit.Id + " Integer 1 rw\n";
     return rows;
 }
 
-}  // namespace
+} // namespace
 
 std::string StackData(bool stacking, const std::vector<StackUnit>& units, const std::string& extra) {
     std::string data = std::string("1.3.6.1.4.1.64223.12.11.1.9.6.0 Integer ") + (stacking ? "1" : "2") + " rw\n" +
                        "table " + UnitEntry + " integer\n";
-    for (const auto& [column, type] : {std::pair{2, "OctetString"}, {3, "Integer"}, {4, "Integer"},
-                                       {5, "OctetString"}, {7, "Integer"}, {8, "OctetString"},
-                                       {9, "OctetString"}, {15, "Integer"}})
+    for (const auto& [column, type] : {std::pair{2, "OctetString"},
+                                       {3, "Integer"},
+                                       {4, "Integer"},
+                                       {5, "OctetString"},
+                                       {7, "Integer"},
+                                       {8, "OctetString"},
+                                       {9, "OctetString"},
+                                       {15, "Integer"}})
         data += "column " + std::string(UnitEntry) + "." + std::to_string(column) + " " + type + " ro\n";
     for (const StackUnit& unit : units)
         data += unitRows(stacking, unit);
@@ -59,8 +62,8 @@ bool StackAgent::Restart(const std::string& extra) {
 
 bool StackAgent::start(const std::string& extra, int port) {
     testsupport::writeFile(dir_.file("stack.data"), StackData(stacking_, units_, extra));
-    if (!process_.start({testsupport::binDir() + "/kswsim", "--port", std::to_string(port), "--data",
-                         dir_.file("stack.data")}))
+    if (!process_.start(
+            {testsupport::binDir() + "/kswsim", "--port", std::to_string(port), "--data", dir_.file("stack.data")}))
         return false;
     const auto line = process_.waitForLine("listening on", std::chrono::seconds(60));
     if (!line)
@@ -69,4 +72,4 @@ bool StackAgent::start(const std::string& extra, int port) {
     return true;
 }
 
-}  // namespace apptest
+} // namespace apptest

@@ -15,8 +15,8 @@ constexpr int Master = 4;
 constexpr int Slave = 5;
 
 struct StackUnit {
-    std::string Id;     // the row's unit ID
-    std::string Model;  // "NOT_EXIST" for an empty slot
+    std::string Id;    // the row's unit ID
+    std::string Model; // "NOT_EXIST" for an empty slot
     int Mode = Slave;
 };
 
@@ -42,4 +42,4 @@ private:
     int port_ = 0;
 };
 
-}  // namespace apptest
+} // namespace apptest

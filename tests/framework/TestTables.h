@@ -12,12 +12,12 @@ namespace fwtest {
 std::string AgentData();
 
 extern const MxSNMPVarDef SystemGroup[];
-extern const MxSNMPVarDef PortTable[];   // 3 rows: 1 "one", 2 "two", 3 "three"
+extern const MxSNMPVarDef PortTable[]; // 3 rows: 1 "one", 2 "two", 3 "three"
 extern const MxSNMPVarDef TenRowTable[];
 extern const MxSNMPVarDef SparseTable[]; // rows 1-3, the second column lacks row 2
 extern const MxSNMPVarDef CreatedTable[];
 extern const MxSNMPVarDef CounterTable[];
 extern const MxSNMPVarDef EmptyTable[];
-extern const MxSNMPVarDef LastTable[];   // rows 4 and 5, the last objects of the agent
+extern const MxSNMPVarDef LastTable[]; // rows 4 and 5, the last objects of the agent
 
 } // namespace fwtest

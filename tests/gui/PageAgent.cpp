@@ -66,7 +66,8 @@ PageAgent::PageAgent(const std::string& extraData) {
 }
 
 std::vector<std::vector<LoggedBinding>> PageAgent::Requests(const std::string& pdu) const {
-    static const std::regex binding(R"re(\{"oid":"([0-9.]+)"(?:,"type":"[^"]*")?(?:,"value":"((?:[^"\\]|\\.)*)")?(?:,"hex":"([0-9A-F]*)")?)re");
+    static const std::regex binding(
+        R"re(\{"oid":"([0-9.]+)"(?:,"type":"[^"]*")?(?:,"value":"((?:[^"\\]|\\.)*)")?(?:,"hex":"([0-9A-F]*)")?)re");
     std::vector<std::vector<LoggedBinding>> requests;
     const std::string text = testsupport::readFile(dir.file("requests.log"));
     size_t start = 0;
@@ -92,8 +93,7 @@ std::vector<std::string> PageAgent::SetTexts(const std::string& prefix,
     for (const auto& request : Requests("set")) {
         std::string line;
         for (const LoggedBinding& binding : request) {
-            const std::string oid =
-                binding.Oid.rfind(prefix, 0) == 0 ? binding.Oid.substr(prefix.size()) : binding.Oid;
+            const std::string oid = binding.Oid.rfind(prefix, 0) == 0 ? binding.Oid.substr(prefix.size()) : binding.Oid;
             line += (line.empty() ? "" : " ") + oid + "=" + value(binding);
         }
         sets.push_back(line);

@@ -14,9 +14,8 @@ namespace guitest {
 
 // A binder of the page over a column table, owned by the page once it is
 // handed to a builder.
-template <class Binder = MxSNMPRequest2Edits>
-Binder* NewBinder(TForm* page, const MxSNMPVarDef* table, uint8_t itemType, int keys,
-                  const std::string& description = "") {
+template <class Binder = MxSNMPRequest2Edits> Binder*
+NewBinder(TForm* page, const MxSNMPVarDef* table, uint8_t itemType, int keys, const std::string& description = "") {
     auto* binder = new Binder(page);
     binder->Request.VarList = MxSNMPVarList(table, itemType, keys);
     binder->Request.VarList.Description = description;

@@ -8,13 +8,16 @@ namespace paneltest {
 
 std::optional<std::string> FakeDevice::ReadLedStatus() {
     ++unit_.StatusReads;
-    if (unit_.DuringRead) unit_.DuringRead();
-    if (unit_.ReadThrows) throw std::runtime_error("No response from the agent");
+    if (unit_.DuringRead)
+        unit_.DuringRead();
+    if (unit_.ReadThrows)
+        throw std::runtime_error("No response from the agent");
     return unit_.StatusText;
 }
 
 bool FakeDevice::WriteLedMode(int mode) {
-    if (unit_.RefuseWrite) return false;
+    if (unit_.RefuseWrite)
+        return false;
     unit_.ModeWrites.push_back(mode);
     unit_.LedMode = mode;
     return true;
@@ -23,9 +26,11 @@ bool FakeDevice::WriteLedMode(int mode) {
 TColor ExpectedColour(const panels::LedBinding& binding, const std::optional<std::string>& statusText) {
     const MxSNMPLedColorMapList& map = *catalogue::Enums().LedMaps.Map(binding.Map);
     const auto octets = statusText ? panels::LedOctets::FromHex(*statusText) : std::nullopt;
-    if (!octets) return map.DefaultColor;
+    if (!octets)
+        return map.DefaultColor;
     const auto octet = octets->At(binding.Octet);
-    if (!octet) return map.AbsentColor;
+    if (!octet)
+        return map.AbsentColor;
     return map.GetColor(static_cast<uint8_t>(*octet & map.CodeMask));
 }
 
@@ -52,19 +57,21 @@ void TestLedPoller::Start(int period) {
 
 void TestLedPoller::Stop() {
     Running = false;
-    for (const auto& led : Leds) paint(led.Shape, catalogue::Enums().LedMaps.Map(led.Binding.Map)->DefaultColor);
+    for (const auto& led : Leds)
+        paint(led.Shape, catalogue::Enums().LedMaps.Map(led.Binding.Map)->DefaultColor);
 }
 
 void TestLedPoller::Poll() {
-    for (const auto& led : Leds) paint(led.Shape, ExpectedColour(led.Binding, unit_.StatusText));
+    for (const auto& led : Leds)
+        paint(led.Shape, ExpectedColour(led.Binding, unit_.StatusText));
 }
 
 TestHost::TestHost()
-    : Window(std::make_unique<TForm>(nullptr)),
-      rebuilder_([this] { ClosePanels(); }, [this] {
-          Host(Hosted);
-          return Panels;
-      }) {
+    : Window(std::make_unique<TForm>(nullptr)), rebuilder_([this] { ClosePanels(); },
+                                                           [this] {
+                                                               Host(Hosted);
+                                                               return Panels;
+                                                           }) {
     Window->SetBorderStyle(bsSingle);
     Window->SetColor(TFrontPanelForm::PanelColor);
 }
@@ -72,8 +79,10 @@ TestHost::TestHost()
 TestHost::~TestHost() { ClosePanels(); }
 
 std::unique_ptr<panels::PanelDevice> TestHost::CreateDevice(TForm* panel, int unit) {
-    if (FailDevice) throw std::runtime_error("Cannot reach the unit");
-    if (DeviceFactory) return DeviceFactory(panel, unit);
+    if (FailDevice)
+        throw std::runtime_error("Cannot reach the unit");
+    if (DeviceFactory)
+        return DeviceFactory(panel, unit);
     return std::make_unique<FakeDevice>(Units[unit]);
 }
 
@@ -84,7 +93,8 @@ std::unique_ptr<panels::PanelLedPoller> TestHost::CreateLedPoller(TForm* panel, 
 }
 
 void TestHost::RebuildPanels(int unit) {
-    if (rebuilder_.Request(unit)) ++Rebuilds;
+    if (rebuilder_.Request(unit))
+        ++Rebuilds;
 }
 
 TestLedPoller* TestHost::PollerOf(int unit) const {
@@ -98,7 +108,8 @@ void TestHost::Host(const std::vector<std::pair<std::string, int>>& units) {
     int top = 0;
     for (const auto& [model, unit] : units) {
         TFrontPanelForm* panel = panels::CreatePanelForm(model, Window.get(), *this);
-        if (!panel) continue;
+        if (!panel)
+            continue;
         panel->UnitNumber = unit;
         panel->SetupPanel();
         panel->StartLedPoll(Stacking ? 500 : 300);
@@ -113,9 +124,10 @@ void TestHost::Host(const std::vector<std::pair<std::string, int>>& units) {
 }
 
 void TestHost::ClosePanels() {
-    for (TFrontPanelForm* panel : Panels) delete panel;
+    for (TFrontPanelForm* panel : Panels)
+        delete panel;
     Panels.clear();
     pollers_.clear();
 }
 
-}  // namespace paneltest
+} // namespace paneltest

@@ -20,13 +20,13 @@ namespace paneltest {
 
 // The state of one simulated unit, shared by every window showing it.
 struct UnitState {
-    std::optional<std::string> StatusText;  // nothing: the read fails
-    bool ReadThrows = false;                // the read raises an error
+    std::optional<std::string> StatusText; // nothing: the read fails
+    bool ReadThrows = false;               // the read raises an error
     std::optional<int> LedMode = 1;
     bool RefuseWrite = false;
     int StatusReads = 0;
     std::vector<int> ModeWrites;
-    std::function<void()> DuringRead;  // runs inside each status read
+    std::function<void()> DuringRead; // runs inside each status read
 };
 
 class FakeDevice : public panels::PanelDevice {
@@ -91,8 +91,8 @@ public:
     std::map<int, UnitState> Units;
     std::vector<TFrontPanelForm*> Panels;
     std::vector<std::pair<std::string, int>> Hosted;
-    int Rebuilds = 0;   // rebuilds asked for and accepted
-    int Hostings = 0;   // hosting passes run
+    int Rebuilds = 0; // rebuilds asked for and accepted
+    int Hostings = 0; // hosting passes run
     std::unique_ptr<TForm> Window;
 
 private:
@@ -103,4 +103,4 @@ private:
 // The colour an LED binding shows for the unit's current status text.
 TColor ExpectedColour(const panels::LedBinding& binding, const std::optional<std::string>& statusText);
 
-}  // namespace paneltest
+} // namespace paneltest

@@ -15,13 +15,16 @@ using namespace std::chrono_literals;
 
 Kswsim::Kswsim(std::vector<std::string> args) {
     args.insert(args.begin(), testsupport::binDir() + "/kswsim");
-    if (!process_.start(args)) return;
+    if (!process_.start(args))
+        return;
     auto line = process_.waitForLine("listening on 127.0.0.1:", std::chrono::seconds(60));
-    if (line) port_ = std::stoi(line->substr(line->rfind(':') + 1));
+    if (line)
+        port_ = std::stoi(line->substr(line->rfind(':') + 1));
 }
 
 int Kswsim::stop(int signal) {
-    if (process_.running()) ::kill(process_.pid(), signal);
+    if (process_.running())
+        ::kill(process_.pid(), signal);
     return process_.stop();
 }
 
@@ -29,23 +32,28 @@ namespace {
 
 std::string quoted(const std::string& arg) {
     std::string text = "'";
-    for (char c : arg) text += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    for (char c : arg)
+        text += c == '\'' ? std::string("'\\''") : std::string(1, c);
     return text + "'";
 }
 
-}  // namespace
+} // namespace
 
 std::string run(const std::vector<std::string>& argv, int* status) {
     std::string command = "timeout 30";
-    for (const auto& arg : argv) command += " " + quoted(arg);
+    for (const auto& arg : argv)
+        command += " " + quoted(arg);
     command += " 2>&1";
     FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return "";
+    if (!pipe)
+        return "";
     std::string output;
     char chunk[4096];
-    while (size_t n = fread(chunk, 1, sizeof chunk, pipe)) output.append(chunk, n);
+    while (size_t n = fread(chunk, 1, sizeof chunk, pipe))
+        output.append(chunk, n);
     int rc = pclose(pipe);
-    if (status) *status = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
+    if (status)
+        *status = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
     return output;
 }
 
@@ -64,7 +72,8 @@ std::string writeLargeValues(const testsupport::TempDir& dir) {
 std::vector<std::string> lines(const std::string& text) {
     std::vector<std::string> result;
     std::istringstream stream(text);
-    for (std::string line; std::getline(stream, line);) result.push_back(line);
+    for (std::string line; std::getline(stream, line);)
+        result.push_back(line);
     return result;
 }
 
@@ -92,16 +101,20 @@ std::vector<std::vector<uint8_t>> UdpPeer::receiveUntil(const std::function<bool
     auto deadline = std::chrono::steady_clock::now() + limit;
     for (;;) {
         auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-        if (left.count() <= 0) return datagrams;
+        if (left.count() <= 0)
+            return datagrams;
         pollfd fd{socket_, POLLIN, 0};
-        if (::poll(&fd, 1, static_cast<int>(left.count())) <= 0) continue;
+        if (::poll(&fd, 1, static_cast<int>(left.count())) <= 0)
+            continue;
         std::vector<uint8_t> datagram(70000);
         ssize_t size = ::recv(socket_, datagram.data(), datagram.size(), 0);
-        if (size < 0) continue;
+        if (size < 0)
+            continue;
         datagram.resize(static_cast<size_t>(size));
         datagrams.push_back(std::move(datagram));
-        if (last(datagrams.back())) return datagrams;
+        if (last(datagrams.back()))
+            return datagrams;
     }
 }
 
-}  // namespace simtest
+} // namespace simtest

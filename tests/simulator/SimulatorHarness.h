@@ -61,4 +61,4 @@ private:
     int socket_ = -1;
 };
 
-}  // namespace simtest
+} // namespace simtest

@@ -47,4 +47,4 @@ inline Vb binding(const Pdu& pdu, int i) {
     return vb;
 }
 
-}  // namespace testsupport
+} // namespace testsupport

@@ -23,30 +23,35 @@ namespace testsupport {
 
 TestProcess::~TestProcess() { stop(); }
 
-bool TestProcess::start(const std::vector<std::string>& argv,
-                        const std::vector<std::string>& extraEnv,
+bool TestProcess::start(const std::vector<std::string>& argv, const std::vector<std::string>& extraEnv,
                         const std::string& errorFile) {
-    if (argv.empty() || running()) return false;
+    if (argv.empty() || running())
+        return false;
     int errorFd = -1;
     if (!errorFile.empty()) {
         errorFd = open(errorFile.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
-        if (errorFd < 0) return false;
+        if (errorFd < 0)
+            return false;
     }
     int fds[2];
     if (pipe2(fds, O_CLOEXEC) != 0) {
-        if (errorFd >= 0) close(errorFd);
+        if (errorFd >= 0)
+            close(errorFd);
         return false;
     }
 
     std::vector<char*> args;
-    for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+    for (const auto& a : argv)
+        args.push_back(const_cast<char*>(a.c_str()));
     args.push_back(nullptr);
 
     std::vector<std::string> envStrings;
-    for (char** e = environ; *e; ++e) envStrings.emplace_back(*e);
+    for (char** e = environ; *e; ++e)
+        envStrings.emplace_back(*e);
     envStrings.insert(envStrings.end(), extraEnv.begin(), extraEnv.end());
     std::vector<char*> env;
-    for (auto& e : envStrings) env.push_back(e.data());
+    for (auto& e : envStrings)
+        env.push_back(e.data());
     env.push_back(nullptr);
 
     // The child dies with the test: a test that crashes must not leave an
@@ -56,16 +61,19 @@ bool TestProcess::start(const std::vector<std::string>& argv,
     if (pipe2(execFds, O_CLOEXEC) != 0) {
         close(fds[0]);
         close(fds[1]);
-        if (errorFd >= 0) close(errorFd);
+        if (errorFd >= 0)
+            close(errorFd);
         return false;
     }
     const pid_t parent = getpid();
     const pid_t pid = fork();
     if (pid == 0) {
         prctl(PR_SET_PDEATHSIG, SIGTERM);
-        if (getppid() != parent) _exit(127);
+        if (getppid() != parent)
+            _exit(127);
         dup2(fds[1], STDOUT_FILENO);
-        if (errorFd >= 0) dup2(errorFd, STDERR_FILENO);
+        if (errorFd >= 0)
+            dup2(errorFd, STDERR_FILENO);
         execvpe(args[0], args.data(), env.data());
         const int error = errno;
         (void)!write(execFds[1], &error, sizeof error);
@@ -73,12 +81,14 @@ bool TestProcess::start(const std::vector<std::string>& argv,
     }
     close(fds[1]);
     close(execFds[1]);
-    if (errorFd >= 0) close(errorFd);
+    if (errorFd >= 0)
+        close(errorFd);
     int execError = 0;
     const bool execFailed = pid > 0 && read(execFds[0], &execError, sizeof execError) == sizeof execError;
     close(execFds[0]);
     if (pid < 0 || execFailed) {
-        if (pid > 0) waitpid(pid, nullptr, 0);
+        if (pid > 0)
+            waitpid(pid, nullptr, 0);
         close(fds[0]);
         return false;
     }
@@ -96,18 +106,21 @@ std::optional<std::string> TestProcess::readLine(std::chrono::milliseconds timeo
             buffer_.erase(0, nl + 1);
             return line;
         }
-        if (outFd_ < 0) return std::nullopt;
-        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-            deadline - std::chrono::steady_clock::now());
-        if (left.count() <= 0) return std::nullopt;
+        if (outFd_ < 0)
+            return std::nullopt;
+        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0)
+            return std::nullopt;
         pollfd p{outFd_, POLLIN, 0};
-        if (poll(&p, 1, static_cast<int>(left.count())) <= 0) continue;
+        if (poll(&p, 1, static_cast<int>(left.count())) <= 0)
+            continue;
         char chunk[4096];
         ssize_t n = read(outFd_, chunk, sizeof chunk);
         if (n <= 0) {
             close(outFd_);
             outFd_ = -1;
-            if (buffer_.empty()) return std::nullopt;
+            if (buffer_.empty())
+                return std::nullopt;
             buffer_ += '\n';
             continue;
         }
@@ -115,41 +128,44 @@ std::optional<std::string> TestProcess::readLine(std::chrono::milliseconds timeo
     }
 }
 
-std::optional<std::string> TestProcess::waitForLine(const std::string& needle,
-                                                    std::chrono::milliseconds timeout) {
+std::optional<std::string> TestProcess::waitForLine(const std::string& needle, std::chrono::milliseconds timeout) {
     const auto deadline = std::chrono::steady_clock::now() + timeout;
     for (;;) {
-        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-            deadline - std::chrono::steady_clock::now());
-        if (left.count() <= 0) return std::nullopt;
+        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0)
+            return std::nullopt;
         auto line = readLine(left);
-        if (!line) return std::nullopt;
-        if (line->find(needle) != std::string::npos) return line;
+        if (!line)
+            return std::nullopt;
+        if (line->find(needle) != std::string::npos)
+            return line;
     }
 }
 
 int TestProcess::stop(std::chrono::milliseconds grace) {
-    if (pid_ <= 0) return -1;
+    if (pid_ <= 0)
+        return -1;
     kill(pid_, SIGTERM);
     int status = 0;
     const auto deadline = std::chrono::steady_clock::now() + grace;
     pid_t done = 0;
-    while ((done = waitpid(pid_, &status, WNOHANG)) == 0 &&
-           std::chrono::steady_clock::now() < deadline)
+    while ((done = waitpid(pid_, &status, WNOHANG)) == 0 && std::chrono::steady_clock::now() < deadline)
         usleep(10000);
     if (done == 0) {
         kill(pid_, SIGKILL);
         waitpid(pid_, &status, 0);
     }
     pid_ = -1;
-    if (outFd_ >= 0) close(outFd_);
+    if (outFd_ >= 0)
+        close(outFd_);
     outFd_ = -1;
     return status;
 }
 
 int freeUdpPort() {
     int fd = socket(AF_INET, SOCK_DGRAM, 0);
-    if (fd < 0) throw std::runtime_error("socket");
+    if (fd < 0)
+        throw std::runtime_error("socket");
     sockaddr_in addr{};
     addr.sin_family = AF_INET;
     addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
@@ -166,7 +182,8 @@ int freeUdpPort() {
 
 TempDir::TempDir() {
     std::string tmpl = (std::filesystem::temp_directory_path() / "ksw-test-XXXXXX").string();
-    if (!mkdtemp(tmpl.data())) throw std::runtime_error("mkdtemp");
+    if (!mkdtemp(tmpl.data()))
+        throw std::runtime_error("mkdtemp");
     path_ = tmpl;
 }
 
@@ -195,4 +212,4 @@ std::string readFile(const std::string& path) {
     return s.str();
 }
 
-}  // namespace testsupport
+} // namespace testsupport

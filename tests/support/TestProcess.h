@@ -20,8 +20,7 @@ public:
     // Starts argv[0] (looked up on PATH when it has no slash). Returns false
     // when the program could not be started. With `errorFile` the child's
     // standard error is appended to that file instead of going to ours.
-    bool start(const std::vector<std::string>& argv,
-               const std::vector<std::string>& extraEnv = {},
+    bool start(const std::vector<std::string>& argv, const std::vector<std::string>& extraEnv = {},
                const std::string& errorFile = {});
 
     // Next line of the child's standard output, without its newline, or
@@ -29,8 +28,7 @@ public:
     std::optional<std::string> readLine(std::chrono::milliseconds timeout);
 
     // Reads lines until one contains `needle`; returns that line.
-    std::optional<std::string> waitForLine(const std::string& needle,
-                                           std::chrono::milliseconds timeout);
+    std::optional<std::string> waitForLine(const std::string& needle, std::chrono::milliseconds timeout);
 
     // Sends SIGTERM, waits up to `grace`, then SIGKILL. Returns the exit
     // status as waitpid reports it, or -1 when no child runs.
@@ -71,4 +69,4 @@ std::string sourceDir();
 void writeFile(const std::string& path, const std::string& text);
 std::string readFile(const std::string& path);
 
-}  // namespace testsupport
+} // namespace testsupport

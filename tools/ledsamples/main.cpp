@@ -33,7 +33,8 @@ int main(int argc, char** argv) {
         }
     }
     for (const auto& m : panels::ModelLayouts()) {
-        if (!models.empty() && std::find(models.begin(), models.end(), m.ModelText) == models.end()) continue;
+        if (!models.empty() && std::find(models.begin(), models.end(), m.ModelText) == models.end())
+            continue;
         for (int phase = 0; phase < phases; ++phase)
             std::printf("%s %d %s\n", m.ModelText.c_str(), phase,
                         panels::SampleLedOctets(m, phase, stacking, poe && m.HasPoE).ToHex().c_str());

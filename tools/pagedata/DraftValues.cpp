@@ -42,12 +42,15 @@ std::string PortList(int row) {
     std::string octets(PortListOctets, '\0');
     for (int port : {row, row + 1, 28}) {
         const int bit = port - 1;
-        octets[static_cast<size_t>(bit / 8)] = static_cast<char>(octets[static_cast<size_t>(bit / 8)] | (0x80 >> (bit % 8)));
+        octets[static_cast<size_t>(bit / 8)] =
+            static_cast<char>(octets[static_cast<size_t>(bit / 8)] | (0x80 >> (bit % 8)));
     }
     return Hex(octets);
 }
 
-std::string TextIndexOctets(const MxSNMPVarDef& column, int row) { return NameWord(column) + "-" + std::to_string(row); }
+std::string TextIndexOctets(const MxSNMPVarDef& column, int row) {
+    return NameWord(column) + "-" + std::to_string(row);
+}
 
 } // namespace
 

@@ -26,8 +26,8 @@ std::string Line(const std::string& oid, const MxSNMPVarDef& column, const std::
 
 std::string PageDataDraft::Page(const GenericPageEntry& page) {
     std::string text = std::string("\n# ") + page.title + " (" + page.handler + ")\n";
-    const std::span<const PanelEntry> panels = page.tabs.empty() ? std::span<const PanelEntry>(&page.panel, 1)
-                                                                 : page.tabs;
+    const std::span<const PanelEntry> panels =
+        page.tabs.empty() ? std::span<const PanelEntry>(&page.panel, 1) : page.tabs;
     for (const PanelEntry& panel : panels) {
         if (!page.tabs.empty())
             text += std::string("# tab \"") + panel.caption + "\"\n";

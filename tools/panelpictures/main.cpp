@@ -106,7 +106,8 @@ void drawFace(QPainter& p) {
 // The bounding box of a set of jacks, grown into the recess they sit in.
 QRect recessAround(const std::vector<QRect>& jacks) {
     QRect all;
-    for (const auto& r : jacks) all = all.united(r);
+    for (const auto& r : jacks)
+        all = all.united(r);
     return all.adjusted(-3, -3, 3, 3);
 }
 
@@ -145,11 +146,13 @@ std::vector<PortGroup> portGroups(const ModelLayout& m) {
     }
     if (m.HasCombo) {
         PortGroup combo{{}, true, "21-24 SFP"};
-        for (int n = 21; n <= 24; ++n) combo.Jacks.push_back(rect(m.Port(n).Picture));
+        for (int n = 21; n <= 24; ++n)
+            combo.Jacks.push_back(rect(m.Port(n).Picture));
         groups.push_back(combo);
     }
     PortGroup uplinks{{}, true, QString("%1-%2 10G").arg(m.FirstUplink()).arg(m.PortCount)};
-    for (int n = m.FirstUplink(); n <= m.PortCount; ++n) uplinks.Jacks.push_back(rect(m.Port(n).Picture));
+    for (int n = m.FirstUplink(); n <= m.PortCount; ++n)
+        uplinks.Jacks.push_back(rect(m.Port(n).Picture));
     groups.push_back(uplinks);
     return groups;
 }
@@ -165,15 +168,17 @@ void drawPorts(QPainter& p, const ModelLayout& m) {
                 drawJack(p, j, j.top() < 40);
         }
         if (!g.Caption.isEmpty())
-            text(p, QRect(recess.left() - 6, recess.bottom() + 11, recess.width() + 12, 8), Qt::AlignCenter,
-                 g.Caption, 7, true);
+            text(p, QRect(recess.left() - 6, recess.bottom() + 11, recess.width() + 12, 8), Qt::AlignCenter, g.Caption,
+                 7, true);
     }
     for (const auto& port : m.Ports) {
         const Box& jack = port.Kind == PortKind::Combo ? port.TPicture : port.Picture;
         drawPortNumber(p, rect(jack), port.Number, port.Number % 2 == 1);
-        if (port.Kind == PortKind::Combo) drawPortNumber(p, rect(port.Picture), port.Number, port.Number % 2 == 1);
+        if (port.Kind == PortKind::Combo)
+            drawPortNumber(p, rect(port.Picture), port.Number, port.Number % 2 == 1);
         drawLedHole(p, port.Led);
-        if (port.Kind == PortKind::Combo) drawLedHole(p, port.TLed);
+        if (port.Kind == PortKind::Combo)
+            drawLedHole(p, port.TLed);
     }
 }
 
@@ -203,7 +208,8 @@ void drawFixedLeds(QPainter& p, const ModelLayout& m) {
     const int labelFlags = below ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter;
     for (const auto& f : m.FixedLeds) {
         drawLedHole(p, f.Led);
-        if (*f.Label) text(p, labelBox(f.Led, 26), labelFlags, f.Label, 7);
+        if (*f.Label)
+            text(p, labelBox(f.Led, 26), labelFlags, f.Label, 7);
     }
     for (const auto& s : m.StatusPictures) {
         const QRect r = rect(s.Picture);
@@ -230,13 +236,11 @@ void drawNameplate(QPainter& p, const ModelLayout& m) {
         text(p, QRect(6, 4, 68, 12), Qt::AlignLeft | Qt::AlignVCenter, "TARVOK", 11, true, Accent);
         text(p, QRect(6, 24, 70, 11), Qt::AlignLeft | Qt::AlignVCenter, "KSW-7430", 10, true);
         text(p, QRect(6, 36, 70, 11), Qt::AlignLeft | Qt::AlignVCenter, model.mid(9), 10, true);
-        text(p, QRect(6, 52, 70, 9), Qt::AlignLeft | Qt::AlignVCenter,
-             m.HasPoE ? "Gigabit PoE+" : "Gigabit L2+", 7);
+        text(p, QRect(6, 52, 70, 9), Qt::AlignLeft | Qt::AlignVCenter, m.HasPoE ? "Gigabit PoE+" : "Gigabit L2+", 7);
         text(p, QRect(8, 68, 70, 9), Qt::AlignLeft | Qt::AlignVCenter, power, 7);
     } else {
         text(p, QRect(6, 2, 400, 10), Qt::AlignLeft | Qt::AlignVCenter,
-             "TARVOK  " + model + (m.HasPoE ? "   Gigabit PoE+   " : "   Gigabit L2+   ") + power, 8, true,
-             Accent);
+             "TARVOK  " + model + (m.HasPoE ? "   Gigabit PoE+   " : "   Gigabit L2+   ") + power, 8, true, Accent);
     }
 }
 
@@ -288,7 +292,8 @@ QImage aboutLogo() {
     p.drawRect(QRectF(7, 7, 18, 4));
     p.drawRect(QRectF(14, 7, 4, 18));
     p.setBrush(Green);
-    for (int i = 0; i < 3; ++i) p.drawRect(QRectF(7 + i * 7, 26, 4, 2));
+    for (int i = 0; i < 3; ++i)
+        p.drawRect(QRectF(7 + i * 7, 26, 4, 2));
     return img;
 }
 
@@ -312,17 +317,19 @@ struct Output {
     }
 };
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv) {
     if (argc != 2 && argc != 3) {
         std::fprintf(stderr, "usage: panelpictures <output folder> [<preview folder>]\n");
         return 2;
     }
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     Output out{QDir(QString::fromLocal8Bit(argv[1])), std::nullopt};
-    if (argc == 3) out.Previews = QDir(QString::fromLocal8Bit(argv[2]));
+    if (argc == 3)
+        out.Previews = QDir(QString::fromLocal8Bit(argv[2]));
     if (!out.Pictures.mkpath(".") || (out.Previews && !out.Previews->mkpath("."))) {
         std::fprintf(stderr, "panelpictures: cannot create the output folders\n");
         return 1;

@@ -19,8 +19,8 @@ QStyle* styleOf(const QStyleOptionViewItem& option) {
 
 // A cell whose look is only its background and one line of text that fits.
 bool isPlain(const QStyleOptionViewItem& option) {
-  const auto special = QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDecoration |
-                       QStyleOptionViewItem::WrapText;
+  const auto special =
+      QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDecoration | QStyleOptionViewItem::WrapText;
   if (option.features & special) return false;
   if (option.state & (QStyle::State_HasFocus | QStyle::State_Editing)) return false;
   for (QChar c : option.text)

@@ -10,4 +10,4 @@ struct TPicture::Data {
 namespace vcl::detail {
 // Decodes a JPEG file with libjpeg; a null image when it cannot.
 QImage decodeJpeg(const std::string& path, std::string& error);
-}
+}  // namespace vcl::detail

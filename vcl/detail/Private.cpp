@@ -90,9 +90,7 @@ void guarded(const TComponent* source, const std::function<void()>& call) {
   }
 }
 
-QString fromShiftJis(const std::string& bytes) {
-  return QString::fromStdString(convert("UTF-8", "CP932", bytes));
-}
+QString fromShiftJis(const std::string& bytes) { return QString::fromStdString(convert("UTF-8", "CP932", bytes)); }
 
 std::string toShiftJis(const QString& text) { return convert("CP932", "UTF-8", text.toStdString()); }
 

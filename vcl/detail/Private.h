@@ -77,11 +77,9 @@ void runDeferredFrees();
 void modalLoopStarted(TForm* form);
 // A message box: buttons are TMsgDlgButtons, the icon an MB_ICON flag;
 // returns the modal result of the chosen button (equal to the ID answers).
-int showMessageBox(const std::string& caption, const std::string& text, unsigned buttons,
-                   int icon, int defaultButton);
+int showMessageBox(const std::string& caption, const std::string& text, unsigned buttons, int icon, int defaultButton);
 // Answers a message box from the test responder when one is installed.
-bool answerFromResponder(const std::string& caption, const std::string& text, unsigned buttons,
-                         int& answer);
+bool answerFromResponder(const std::string& caption, const std::string& text, unsigned buttons, int& answer);
 void countBeep();
 
 // Private members for the sources of the layer.

@@ -25,9 +25,9 @@ int& beeps() {
 
 std::string buttonNames(unsigned buttons) {
   static const std::pair<unsigned, const char*> kNames[] = {
-      {mbYes, "Yes"},     {mbNo, "No"},          {mbOK, "OK"},          {mbCancel, "Cancel"},
-      {mbAbort, "Abort"}, {mbRetry, "Retry"},    {mbIgnore, "Ignore"},  {mbAll, "All"},
-      {mbNoToAll, "No to All"}, {mbYesToAll, "Yes to All"}, {mbHelp, "Help"}, {mbClose, "Close"}};
+      {mbYes, "Yes"},     {mbNo, "No"},         {mbOK, "OK"},   {mbCancel, "Cancel"},     {mbAbort, "Abort"},
+      {mbRetry, "Retry"}, {mbIgnore, "Ignore"}, {mbAll, "All"}, {mbNoToAll, "No to All"}, {mbYesToAll, "Yes to All"},
+      {mbHelp, "Help"},   {mbClose, "Close"}};
   std::string names;
   for (const auto& [flag, name] : kNames)
     if (buttons & flag) names += (names.empty() ? "" : ",") + std::string(name);

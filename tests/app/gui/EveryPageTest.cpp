@@ -52,8 +52,8 @@ const std::vector<HandlerItem>& MenuItems() {
     return items;
 }
 
-template <class Entry>
-std::vector<MenuCommand<Entry>> CommandsOf(const std::string& menu, std::span<const Entry> (*entries)(const PageGroup&)) {
+template <class Entry> std::vector<MenuCommand<Entry>> CommandsOf(const std::string& menu,
+                                                                  std::span<const Entry> (*entries)(const PageGroup&)) {
     // The first item of the menu that names each handler.
     std::map<std::string, std::string, CaseInsensitiveLess> itemOf;
     for (const HandlerItem& item : MenuItems())

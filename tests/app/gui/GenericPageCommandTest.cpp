@@ -4,9 +4,9 @@
 // dedicated window.
 
 #include "PageCommandFixture.h"
-#include "gui/PageRunners.h"
 #include "framework/MxDeviceSettings.h"
 #include "gui/PageGroup.h"
+#include "gui/PageRunners.h"
 
 using namespace pagetest;
 using namespace vcl::testing;
@@ -259,7 +259,10 @@ TEST_F(GenericPageCommand, WindowMakersPassTheirArguments) {
     const struct {
         const char* handler;
         std::string caption;
-    } cases[] = {{"FlagOne1Click", "L1"}, {"FlagZero1Click", "L0"}, {"KeptFlag1Click", "K7"}, {"UnitsWindow1Click", "127.0.0.1 U3"}};
+    } cases[] = {{"FlagOne1Click", "L1"},
+                 {"FlagZero1Click", "L0"},
+                 {"KeptFlag1Click", "K7"},
+                 {"UnitsWindow1Click", "127.0.0.1 U3"}};
     for (const auto& [handler, caption] : cases) {
         std::string shown;
         whenModal([&](TForm& window) {

@@ -2,10 +2,10 @@
 // at a screen scale of 1.25.
 
 #include "PageCommandFixture.h"
-#include "gui/PageRunners.h"
 #include "framework/MxEditConstraint.h"
 #include "framework/MxEditValidators.h"
 #include "gui/GenericPageEntry.h"
+#include "gui/PageRunners.h"
 
 using namespace pagetest;
 

@@ -18,8 +18,8 @@
 #include "vcl/Testing.h"
 
 using namespace vcl::testing;
-using testsupport::TempDir;
 using testsupport::readFile;
+using testsupport::TempDir;
 using testsupport::writeFile;
 
 namespace {

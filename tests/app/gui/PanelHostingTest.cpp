@@ -152,7 +152,10 @@ TEST_F(PanelHostingTest, FailedUnitReadOnRefreshKeepsThePanels) {
 }
 
 TEST_F(PanelHostingTest, FiveUnitsEnlargeTheWindowWithAScrollingArea) {
-    Host(true, {{"1", "KSW-7430-28DE"}, {"2", "KSW-7430-52R"}, {"3", "KSW-7430-28RU"}, {"4", "KSW-7430-52Z"},
+    Host(true, {{"1", "KSW-7430-28DE"},
+                {"2", "KSW-7430-52R"},
+                {"3", "KSW-7430-28RU"},
+                {"4", "KSW-7430-52Z"},
                 {"5", "KSW-7430-28DU"}});
     ASSERT_EQ(form->PanelForms.size(), 5u);
     EXPECT_EQ(form->Height(), 500);
@@ -189,23 +192,23 @@ TEST_F(PanelHostingTest, UnusableRowsAreSkippedAndTheOthersHosted) {
         std::string Id, StartPort, PortRange, Model;
     };
     const Row rows[] = {
-        {"2", "1", "52", "KSW-7430-52R"},        // hosted
-        {"13", "1", "28", "KSW-7430-28DE"},      // no unit of the stack
-        {"0", "1", "28", "KSW-7430-28DE"},       // no unit of the stack
-        {"x", "1", "28", "KSW-7430-28DE"},       // not a unit number
+        {"2", "1", "52", "KSW-7430-52R"},          // hosted
+        {"13", "1", "28", "KSW-7430-28DE"},        // no unit of the stack
+        {"0", "1", "28", "KSW-7430-28DE"},         // no unit of the stack
+        {"x", "1", "28", "KSW-7430-28DE"},         // not a unit number
         {"5", "(NOTDONE)", "28", "KSW-7430-28DE"}, // the walk ended early
-        {"6", "1", "", "KSW-7430-28DE"},         // no port range
-        {"7", "1", "28", "ksw-7430-28de"},       // no such model
-        {"9", "1", "28", "KSW-7430-28RU"},       // hosted
+        {"6", "1", "", "KSW-7430-28DE"},           // no port range
+        {"7", "1", "28", "ksw-7430-28de"},         // no such model
+        {"9", "1", "28", "KSW-7430-28RU"},         // hosted
     };
     TListItems* items = form->UnitListView->Items();
     items->Clear();
     for (const Row& row : rows) {
         TListItem* item = items->Add();
         item->SetCaption(row.Id);
-        for (const std::string& text : {std::string("001B7A430100"), row.StartPort, row.PortRange, std::string(""),
-                                        std::string("slave"), std::string("1.20.B008"), row.Model,
-                                        std::string("exist")})
+        for (const std::string& text :
+             {std::string("001B7A430100"), row.StartPort, row.PortRange, std::string(""), std::string("slave"),
+              std::string("1.20.B008"), row.Model, std::string("exist")})
             item->SubItems()->Add(text);
     }
     form->ClosePanelForms();

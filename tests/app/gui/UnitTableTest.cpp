@@ -39,7 +39,8 @@ TEST_P(UnitTableTest, ReadsModeAndUnits) {
     EXPECT_EQ(form_->Text(), "127.0.0.1");
     ASSERT_GT(UnitCount, 0);
     EXPECT_EQ(UnitTableView, form_->UnitListView);
-    EXPECT_TRUE(StackMode == "enabled" || StackMode == "disabled") << "[" << StackMode << "] " << form_->StatusBar->Panels()->Items(0)->Text();
+    EXPECT_TRUE(StackMode == "enabled" || StackMode == "disabled")
+        << "[" << StackMode << "] " << form_->StatusBar->Panels()->Items(0)->Text();
     TListItem* first = UnitTableView->Items()->Item(0);
     EXPECT_EQ(first->SubItems()->Count(), 8);
     // A second read leaves no row of the first behind.
@@ -96,12 +97,12 @@ TEST(UnitTableV3Settings, AFailedReadCarriesTheLibrarysReason) {
     TempDir dir;
     setenv("KSW_REGISTRY", dir.file("registry.ini").c_str(), 1);
     TestProcess agent;
-    ASSERT_TRUE(agent.start({testsupport::binDir() + "/kswsim", "--port", "0", "--user",
-                             "alice:md5:alicepass:none:none"}));
+    ASSERT_TRUE(
+        agent.start({testsupport::binDir() + "/kswsim", "--port", "0", "--user", "alice:md5:alicepass:none:none"}));
     auto line = agent.waitForLine("listening on", std::chrono::seconds(60));
     ASSERT_TRUE(line);
-    TMainForm::SetCommandLine({"/I127.0.0.1", "/v3", "/t" + line->substr(line->rfind(':') + 1), "/m1", "/l2",
-                               "/nalice", "/a2", "/Aalicepass"});
+    TMainForm::SetCommandLine({"/I127.0.0.1", "/v3", "/t" + line->substr(line->rfind(':') + 1), "/m1", "/l2", "/nalice",
+                               "/a2", "/Aalicepass"});
     TMainForm form(Application);
     form.DoCreate();
     EXPECT_EQ(form.StatusBar->Panels()->Items(0)->Text(),

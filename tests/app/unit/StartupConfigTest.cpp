@@ -52,8 +52,15 @@ const PrecedenceCase Cases[] = {
     {"file replaces an earlier switch", {"/I10.0.0.1", "/nbob", "/Rr"}, V3File, 3, 1161, "r", "fileuser", 3, "3"},
     {"last /v wins over the file", {"/I10.0.0.1", "/Rr", "/v1"}, V3File, 1, 1161, "r", "fileuser", 3, "1"},
     {"switch after /R text holding /I is an address", {"/Rxx/I10.0.0.1"}, nullptr, 0, 161, "quiver", "", 1, ""},
-    {"missing keys keep the current values", {"/I10.0.0.1", "/v3", "/t2000", "/Rr"},
-     "[Program Information]\nSecurityName=x\n", 3, 2000, "r", "x", 1, "3"},
+    {"missing keys keep the current values",
+     {"/I10.0.0.1", "/v3", "/t2000", "/Rr"},
+     "[Program Information]\nSecurityName=x\n",
+     3,
+     2000,
+     "r",
+     "x",
+     1,
+     "3"},
 };
 
 class Precedence : public ::testing::TestWithParam<PrecedenceCase> {};
@@ -73,14 +80,13 @@ TEST_P(Precedence, SettingsAndSwitchesCombine) {
     EXPECT_EQ(texts.VersionText, c.versionText);
 }
 
-INSTANTIATE_TEST_SUITE_P(StartUp, Precedence, ::testing::ValuesIn(Cases),
-                         [](const auto& info) {
-                             std::string name = info.param.name;
-                             for (char& ch : name)
-                                 if (!std::isalnum(static_cast<unsigned char>(ch)))
-                                     ch = '_';
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(StartUp, Precedence, ::testing::ValuesIn(Cases), [](const auto& info) {
+    std::string name = info.param.name;
+    for (char& ch : name)
+        if (!std::isalnum(static_cast<unsigned char>(ch)))
+            ch = '_';
+    return name;
+});
 
 struct RefusalCase {
     std::vector<std::string> args;
@@ -106,11 +112,17 @@ const RefusalCase Refusals[] = {
     {{"/I10.0.0.1", "/Rr"}, "[Program Information]\nAgentPort=12ab\n", "key \"AgentPort\""},
     {{"/I10.0.0.1", "/Rr"}, "[Program Information]\nVersion=2\n", "key \"Version\""},
     // Levels and protocol codes as the file writes them, one below the session's.
-    {{"/I10.0.0.1", "/Rr"}, "[Program Information]\nSecurityLevel=3\n", "key \"SecurityLevel\"",
+    {{"/I10.0.0.1", "/Rr"},
+     "[Program Information]\nSecurityLevel=3\n",
+     "key \"SecurityLevel\"",
      "\"3\" is not a security level from 0 to 2"},
-    {{"/I10.0.0.1", "/Rr"}, "[Program Information]\nAuthProtocol=3\n", "key \"AuthProtocol\"",
+    {{"/I10.0.0.1", "/Rr"},
+     "[Program Information]\nAuthProtocol=3\n",
+     "key \"AuthProtocol\"",
      "\"3\" is not an authentication protocol from 0 to 2"},
-    {{"/I10.0.0.1", "/Rr"}, "[Program Information]\nPrivProtocol=2\n", "key \"PrivProtocol\"",
+    {{"/I10.0.0.1", "/Rr"},
+     "[Program Information]\nPrivProtocol=2\n",
+     "key \"PrivProtocol\"",
      "\"2\" is not a privacy protocol of 0, 1 or 8"},
     {{"/I10.0.0.1", "/Rr"}, "[Program Information]\nPrivProtocol=9\n", "key \"PrivProtocol\"", "0, 1 or 8"},
     // The session's own codes on the command line.

@@ -15,19 +15,16 @@ struct LedCase {
     bool blinks;
 };
 
-TEST(LedColorMaps, StatusBytesDecodeThroughTheirMap)
-{
+TEST(LedColorMaps, StatusBytesDecodeThroughTheirMap) {
     const LedCase cases[] = {
-        {1, 0x01, Green, false}, {1, 0x05, Black, false}, {1, 0x06, Black, false},
-        {1, 0x07, Black, false}, {1, 0x09, Green, false}, {2, 0x04, Green, false},
-        {3, 0x02, Green, false}, {4, 0x02, Red, true},    {4, 0x01, Black, false},
-        {5, 0x01, Green, true},  {5, 0x04, Blue, true},   {5, 0x00, Black, false},
-        {6, 0x05, Red, false},   {7, 0x02, Green, true},  {8, 0x02, Green, true},
-        {8, 0x05, Red, true},    {9, 0x00, Grey, false},  {9, 0x03, Green, true},
-        {9, 0x01, Orange, true}, {9, 0x0C, Black, true},  {10, 0x83, Green, true},
-        {10, 0x03, Green, false}, {11, 0x03, Orange, true}, {11, 0x04, Green, true},
-        {12, 0x05, Red, true},   {13, 0x05, Black, false}, {13, 0x06, Black, false},
-        {13, 0x04, Red, false},  {14, 0x02, Green, true},  {14, 0x05, Black, true},
+        {1, 0x01, Green, false}, {1, 0x05, Black, false},  {1, 0x06, Black, false},  {1, 0x07, Black, false},
+        {1, 0x09, Green, false}, {2, 0x04, Green, false},  {3, 0x02, Green, false},  {4, 0x02, Red, true},
+        {4, 0x01, Black, false}, {5, 0x01, Green, true},   {5, 0x04, Blue, true},    {5, 0x00, Black, false},
+        {6, 0x05, Red, false},   {7, 0x02, Green, true},   {8, 0x02, Green, true},   {8, 0x05, Red, true},
+        {9, 0x00, Grey, false},  {9, 0x03, Green, true},   {9, 0x01, Orange, true},  {9, 0x0C, Black, true},
+        {10, 0x83, Green, true}, {10, 0x03, Green, false}, {11, 0x03, Orange, true}, {11, 0x04, Green, true},
+        {12, 0x05, Red, true},   {13, 0x05, Black, false}, {13, 0x06, Black, false}, {13, 0x04, Red, false},
+        {14, 0x02, Green, true}, {14, 0x05, Black, true},
     };
     for (const LedCase& test : cases) {
         SCOPED_TRACE(testing::Message() << "map " << test.map << " byte " << int(test.statusByte));
@@ -38,13 +35,12 @@ TEST(LedColorMaps, StatusBytesDecodeThroughTheirMap)
     }
 }
 
-TEST(LedColorMaps, SettingsAndEntryCounts)
-{
+TEST(LedColorMaps, SettingsAndEntryCounts) {
     struct Expected {
         uint8_t blinkMask;
         int32_t entries;
     };
-    const Expected expected[14] = {{0, 5}, {0, 5}, {0, 5}, {2, 1},    {7, 6}, {0, 6}, {7, 6},
+    const Expected expected[14] = {{0, 5}, {0, 5}, {0, 5},    {2, 1}, {7, 6}, {0, 6}, {7, 6},
                                    {7, 6}, {7, 6}, {0x80, 5}, {7, 6}, {7, 6}, {0, 6}, {7, 5}};
     for (int number = 1; number <= 14; ++number) {
         SCOPED_TRACE(number);
@@ -61,8 +57,7 @@ TEST(LedColorMaps, SettingsAndEntryCounts)
     EXPECT_EQ(Enums().LedMaps.Map(15), nullptr);
 }
 
-TEST(LedColorMaps, AbsentCodeHasNoEntryButOwnBlackEntryIsFound)
-{
+TEST(LedColorMaps, AbsentCodeHasNoEntryButOwnBlackEntryIsFound) {
     const LedColorMaps& maps = Enums().LedMaps;
     EXPECT_EQ(maps.LedColorMap1.IndexOfCode(5), -1);
     EXPECT_EQ(maps.LedColorMap13.IndexOfCode(5), 5);
@@ -70,8 +65,7 @@ TEST(LedColorMaps, AbsentCodeHasNoEntryButOwnBlackEntryIsFound)
     EXPECT_EQ(maps.LedColorMap4.IndexOfCode(0), -1);
 }
 
-TEST(LedColorMapList, FirstEntryOfACodeWinsAndTablesEndAtMinusOne)
-{
+TEST(LedColorMapList, FirstEntryOfACodeWinsAndTablesEndAtMinusOne) {
     const MxSNMPLedColorMap table[] = {{1, Green}, {3, Orange}, {1, Red}, {0, -1}, {4, Blue}};
     MxSNMPLedColorMapList map(table, 7, 2, Black, -1);
     EXPECT_EQ(MxSNMPLedColorMapList::CountEntries(table), 3);

@@ -11,8 +11,7 @@
 namespace catalogue {
 namespace {
 
-TEST(TranscriptionShape, CountsMatchTheSourceTables)
-{
+TEST(TranscriptionShape, CountsMatchTheSourceTables) {
     std::size_t lists = 0, columnRefs = 0, items = 0, oidLists = 0;
     std::set<std::string> columns;
     for (const EnumArea* area : AllMibAreas()) {
@@ -34,8 +33,7 @@ TEST(TranscriptionShape, CountsMatchTheSourceTables)
     EXPECT_EQ(columns.size(), 540u);
 }
 
-TEST(TranscriptionShape, EveryListIsWellFormed)
-{
+TEST(TranscriptionShape, EveryListIsWellFormed) {
     for (const EnumArea* area : AllMibAreas()) {
         const std::string subtree = area->Subtree;
         for (const EnumListTable& table : area->Lists) {
@@ -54,8 +52,7 @@ TEST(TranscriptionShape, EveryListIsWellFormed)
     }
 }
 
-TEST(TranscriptionShape, EveryColumnReachesTheListOfItsTable)
-{
+TEST(TranscriptionShape, EveryColumnReachesTheListOfItsTable) {
     const MibEnumLists& lists = Enums().MibLists;
     EXPECT_EQ(lists.Count(), 356u);
     EXPECT_EQ(lists.ColumnCount(), 540u);
@@ -69,8 +66,7 @@ TEST(TranscriptionShape, EveryColumnReachesTheListOfItsTable)
             const std::size_t count = table.Items.size() + table.OidItems.size();
             ASSERT_EQ(static_cast<std::size_t>(built.GetCount()), count);
             for (std::size_t i = 0; i < count; ++i) {
-                const std::string value =
-                    oid ? table.OidItems[i].Value : std::to_string(table.Items[i].Value);
+                const std::string value = oid ? table.OidItems[i].Value : std::to_string(table.Items[i].Value);
                 const char* text = oid ? table.OidItems[i].Text : table.Items[i].Text;
                 EXPECT_EQ(built.GetItem(static_cast<int>(i)).ValueText, value);
                 EXPECT_EQ(built.GetItem(static_cast<int>(i)).Text, text);

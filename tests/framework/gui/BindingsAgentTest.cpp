@@ -39,10 +39,14 @@ std::string AgentData() {
            "column 1.3.6.1.4.1.99.20.1.3 OctetString rw\n"
            "column 1.3.6.1.4.1.99.20.1.4 Integer rw\n"
            "1.3.6.1.4.1.99.20.1.2.1 OctetString \"default\"\n"
-           "1.3.6.1.4.1.99.20.1.3.1 OctetString 0xFF" + ports + "\n"
+           "1.3.6.1.4.1.99.20.1.3.1 OctetString 0xFF" +
+           ports +
+           "\n"
            "1.3.6.1.4.1.99.20.1.4.1 Integer 1\n"
            "1.3.6.1.4.1.99.20.1.2.20 OctetString \"office\"\n"
-           "1.3.6.1.4.1.99.20.1.3.20 OctetString 0xF2" + ports + "\n"
+           "1.3.6.1.4.1.99.20.1.3.20 OctetString 0xF2" +
+           ports +
+           "\n"
            "1.3.6.1.4.1.99.20.1.4.20 Integer 2\n"
            "1.3.6.1.4.1.99.21.1.0 Integer 2 rw\n"
            "1.3.6.1.4.1.99.21.2.0 OctetString \"noc\" rw\n"
@@ -70,7 +74,9 @@ protected:
         return control;
     }
 
-    bool WaitIdle() { return waitUntil([&] { return !binder->Busy; }, 10000); }
+    bool WaitIdle() {
+        return waitUntil([&] { return !binder->Busy; }, 10000);
+    }
 
     // A field ("value" or "hex") of the binding with that OID in the last logged set.
     std::string SetField(const std::string& oid, const std::string& field = "value") {

@@ -86,7 +86,8 @@ TEST_F(DriverAgentTest, AnAsynchronousWalkOfThreeRowsIsFourGetNextsAndOneOkLine)
     EXPECT_EQ(driver->RowCount, 3);
     EXPECT_EQ(driver->Hooks, (std::vector<std::string>{"BeforeGet", "AfterGet"}));
     EXPECT_EQ(agent.Count("get-next"), 4);
-    EXPECT_TRUE(std::regex_match(LastStatus(), std::regex(R"(Get: Ok! Request:Port Table\. Receive at \d\d:\d\d:\d\d\.)")))
+    EXPECT_TRUE(
+        std::regex_match(LastStatus(), std::regex(R"(Get: Ok! Request:Port Table\. Receive at \d\d:\d\d:\d\d\.)")))
         << LastStatus();
 }
 

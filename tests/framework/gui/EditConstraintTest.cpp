@@ -53,8 +53,8 @@ protected:
 };
 
 TEST_F(EditConstraintTest, MalformedFormatsRaiseTheFormatErrorAndLeaveTheEditAlone) {
-    const char* bad[] = {"%i{l4n1}", "%q", "%n", "%i{l}", "%i{n1", "i", "%", "%i{n1-2}",
-                         "%s{Il4}", "%s{w}", "%s{e}", "%i{y}", "%i{x}", "%s}"};
+    const char* bad[] = {"%i{l4n1}", "%q",      "%n",    "%i{l}", "%i{n1", "i",     "%",
+                         "%i{n1-2}", "%s{Il4}", "%s{w}", "%s{e}", "%i{y}", "%i{x}", "%s}"};
     for (const char* format : bad) {
         SCOPED_TRACE(format);
         EXPECT_EQ(CodeOf([&] { set->Add(format, edits[0]); }), -2);
@@ -82,9 +82,9 @@ TEST_F(EditConstraintTest, FormatsFillTheRecord) {
     EXPECT_EQ(width, 80);
     EXPECT_EQ(r.AddressKind, AK_IPV4);
     EXPECT_FALSE(r.HasCheck) << "the character after I is its suffix";
-    const std::pair<const char*, uint8_t> kinds[] = {{"%s{Im}", AK_MULTICAST_IPV4}, {"%s{I6}", AK_IPV6},
+    const std::pair<const char*, uint8_t> kinds[] = {{"%s{Im}", AK_MULTICAST_IPV4},  {"%s{I6}", AK_IPV6},
                                                      {"%s{I6m}", AK_MULTICAST_IPV6}, {"%s{M}", AK_MAC},
-                                                     {"%s{Mm}", AK_MULTICAST_MAC}, {"%s{Mu}", AK_UNICAST_MAC}};
+                                                     {"%s{Mm}", AK_MULTICAST_MAC},   {"%s{Mu}", AK_UNICAST_MAC}};
     for (const auto& [format, kind] : kinds)
         EXPECT_EQ(MxEditConstraint::ParseFormat(format, width).AddressKind, kind) << format;
     r = MxEditConstraint::ParseFormat("%f", width);
@@ -163,23 +163,29 @@ TEST_F(EditConstraintTest, TheExitCheckRejectsWithTheMessageOfTheFormat) {
         {"%s{Mm}", "00-11-22-33-44-55", " Please enter a valid multicast MAC address!"},
         {"%s{Mu}", "01-00-5E-00-00-01", " Please enter a valid unicast MAC address!"},
         {"%s{Mu}", "00-11-22-33-44-55", nullptr},
-        {"%n,{n1x4094}", "1,4095", " Please enter a delimited number string with delimiter ','.\n"
-                                   "Here,each number is between 1 and 4094!"},
-        {"%n,{n1x4094}", "1,", " Please enter a delimited number string with delimiter ','.\n"
-                               "Here,each number is between 1 and 4094!"},
+        {"%n,{n1x4094}", "1,4095",
+         " Please enter a delimited number string with delimiter ','.\n"
+         "Here,each number is between 1 and 4094!"},
+        {"%n,{n1x4094}", "1,",
+         " Please enter a delimited number string with delimiter ','.\n"
+         "Here,each number is between 1 and 4094!"},
         {"%n,{n1x4094}", "1,4094", nullptr},
         {"%n.", "0.4294967295", nullptr},
-        {"%n.", "4294967296", " Please enter a delimited number string with delimiter '.'.\n"
-                              "Here,each number is between 0 and 4294967295!"},
-        {"%n.", "99999999999999999999", " Please enter a delimited number string with delimiter '.'.\n"
-                                        "Here,each number is between 0 and 4294967295!"},
-        {"%n,{l2}", "1,2,3", " Please enter a delimited number string with delimiter ','.\n"
-                             "Here,the count of the number is less than 2!"},
+        {"%n.", "4294967296",
+         " Please enter a delimited number string with delimiter '.'.\n"
+         "Here,each number is between 0 and 4294967295!"},
+        {"%n.", "99999999999999999999",
+         " Please enter a delimited number string with delimiter '.'.\n"
+         "Here,each number is between 0 and 4294967295!"},
+        {"%n,{l2}", "1,2,3",
+         " Please enter a delimited number string with delimiter ','.\n"
+         "Here,the count of the number is less than 2!"},
         {"%n,{l2}", "1,2", nullptr},
         {"%s{l4}", "abcde", " Please enter a string whose length is less than 4!"},
         {"%h{l2}", "abc", " Please enter a hex string whose length is less than 2!"},
-        {"%n,{l3f}", "1", " Please enter a delimited number string with delimiter ','.\n"
-                          "Here,the count of the number is equal to 3!"},
+        {"%n,{l3f}", "1",
+         " Please enter a delimited number string with delimiter ','.\n"
+         "Here,the count of the number is equal to 3!"},
         {"%f", "0", " Please enter a number between 2.2250738585072e-308 and 1.79769313486232e+308!"},
         {"%f", "1.5", nullptr},
     };

@@ -115,8 +115,11 @@ TEST(EditValidatorsTest, NormalizeHex4PadsValidTextsAndLeavesOthersAlone) {
         const char* Text;
         bool Passes;
         const char* After;
-    } cases[] = {{"1a", true, "001A"}, {"beef", true, "BEEF"}, {"", true, "0000"},
-                 {"12345", false, "12345"}, {"12G", false, "12G"}};
+    } cases[] = {{"1a", true, "001A"},
+                 {"beef", true, "BEEF"},
+                 {"", true, "0000"},
+                 {"12345", false, "12345"},
+                 {"12G", false, "12G"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Text);
         edit.SetText(c.Text);

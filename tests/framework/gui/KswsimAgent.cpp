@@ -11,8 +11,9 @@ namespace fwtest {
 
 KswsimAgent::KswsimAgent(const std::string& data, const std::vector<std::string>& arguments) {
     testsupport::writeFile(dir.file("agent.data"), data);
-    std::vector<std::string> argv{testsupport::binDir() + "/kswsim", "--port", "0", "--data",
-                                  dir.file("agent.data"), "--log", dir.file("requests.log")};
+    std::vector<std::string> argv{
+        testsupport::binDir() + "/kswsim", "--port", "0", "--data", dir.file("agent.data"), "--log",
+        dir.file("requests.log")};
     argv.insert(argv.end(), arguments.begin(), arguments.end());
     if (!process.start(argv)) {
         ADD_FAILURE() << "kswsim did not start";

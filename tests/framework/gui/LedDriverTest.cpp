@@ -75,8 +75,8 @@ TEST_F(LedDriverTest, BytesDecodeIntoColourAndBlink) {
         int32_t Color;
         bool Blink;
     } cases[] = {
-        {"03", clOlive, true}, {"01", clGreen, false}, {"05", clBlack, false}, {"0B", clOlive, true},
-        {"", clGray, false},
+        {"03", clOlive, true}, {"01", clGreen, false}, {"05", clBlack, false},
+        {"0B", clOlive, true}, {"", clGray, false},
     };
     auto* shape = new TShape(form);
     driver->AddLed(0, 0, &map, shape);

@@ -64,8 +64,7 @@ TEST_F(RequestAgentTest, AScalarGroupIsOneGetOfEveryObject) {
     EXPECT_TRUE(ok);
     EXPECT_EQ(*request->VarList.GetVar(0)->Value, "KSW-7430-28DU test agent");
     EXPECT_EQ(*request->VarList.GetVar(1)->Value, "ksw7430");
-    EXPECT_EQ(agent.Oids("get"),
-              (std::vector<std::vector<std::string>>{{"1.3.6.1.2.1.1.1.0", "1.3.6.1.2.1.1.5.0"}}));
+    EXPECT_EQ(agent.Oids("get"), (std::vector<std::vector<std::string>>{{"1.3.6.1.2.1.1.1.0", "1.3.6.1.2.1.1.5.0"}}));
 }
 
 struct WalkCase {
@@ -94,12 +93,15 @@ const std::vector<std::string> ThreeRows{"1|one|10", "2|two|20", "3|three|30"};
 const std::vector<std::string> SparseRows{"1|a|100", "2|b|(NULL)", "3|c|300"};
 const std::vector<std::string> LastRows{"4|40", "5|50"};
 
-INSTANTIATE_TEST_SUITE_P(
-    Tables, WalkEndTest,
-    ::testing::Values(WalkCase{"ThreeRowsV1", PortTable, 0, ThreeRows}, WalkCase{"ThreeRowsV2c", PortTable, 1, ThreeRows},
-                      WalkCase{"SparseV1", SparseTable, 0, SparseRows}, WalkCase{"SparseV2c", SparseTable, 1, SparseRows},
-                      WalkCase{"EmptyV1", EmptyTable, 0, {}}, WalkCase{"EmptyV2c", EmptyTable, 1, {}},
-                      WalkCase{"EndOfMibV1", LastTable, 0, LastRows}, WalkCase{"EndOfMibV2c", LastTable, 1, LastRows}));
+INSTANTIATE_TEST_SUITE_P(Tables, WalkEndTest,
+                         ::testing::Values(WalkCase{"ThreeRowsV1", PortTable, 0, ThreeRows},
+                                           WalkCase{"ThreeRowsV2c", PortTable, 1, ThreeRows},
+                                           WalkCase{"SparseV1", SparseTable, 0, SparseRows},
+                                           WalkCase{"SparseV2c", SparseTable, 1, SparseRows},
+                                           WalkCase{"EmptyV1", EmptyTable, 0, {}},
+                                           WalkCase{"EmptyV2c", EmptyTable, 1, {}},
+                                           WalkCase{"EndOfMibV1", LastTable, 0, LastRows},
+                                           WalkCase{"EndOfMibV2c", LastTable, 1, LastRows}));
 
 TEST_F(RequestAgentTest, Counter64TravelsOverV2c) {
     auto request = RequestFor(CounterTable, MVT_FMV, 1);
@@ -380,7 +382,8 @@ TEST_F(RequestAgentTest, ACompletionThatPumpsMessagesHoldsTheNextOneBack) {
 
 // An agent that answers after a delay, and a read sent to it.
 struct DelayedRead {
-    explicit DelayedRead(int delayMs, int32_t timeout) : agent(AgentData(), {"--fault", "delay:" + std::to_string(delayMs)}) {
+    explicit DelayedRead(int delayMs, int32_t timeout)
+        : agent(AgentData(), {"--fault", "delay:" + std::to_string(delayMs)}) {
         UseAgent(agent.Port(), 1);
         request = Send(completions, timeout);
     }

@@ -8,7 +8,10 @@
 namespace {
 
 TEST(MxDateTime, TextForms) {
-    struct Case { const char* in; const char* out; } cases[] = {
+    struct Case {
+        const char* in;
+        const char* out;
+    } cases[] = {
         {"2011-5-26,13:30:15.0,+8:0", "2011-5-26,13:30:15.0,+8:0"},
         {"2011-5-26,13:30:15.0,-5:30", "2011-5-26,13:30:15.0,-5:30"},
         {"2011-5-26,13:30:15.0", "2011-5-26,13:30:15.0"},
@@ -44,9 +47,14 @@ TEST(MxDateTime, NowIsPlausible) {
 }
 
 TEST(DateNumber, FormatAndParse) {
-    struct Case { double number; const char* text; } cases[] = {
-        {0.0, "1899/12/30 00:00:00"}, {1.5, "1899/12/31 12:00:00"}, {40689.5625, "2011/05/26 13:30:00"},
-        {-1.25, "1899/12/29 06:00:00"}, {2.0 - 1e-9, "1900/01/01 00:00:00"}};
+    struct Case {
+        double number;
+        const char* text;
+    } cases[] = {{0.0, "1899/12/30 00:00:00"},
+                 {1.5, "1899/12/31 12:00:00"},
+                 {40689.5625, "2011/05/26 13:30:00"},
+                 {-1.25, "1899/12/29 06:00:00"},
+                 {2.0 - 1e-9, "1900/01/01 00:00:00"}};
     for (const Case& c : cases) {
         EXPECT_EQ(FormatDateNumber(c.number).value_or("none"), c.text) << c.number;
         std::optional<double> back = ParseDateNumber(c.text);

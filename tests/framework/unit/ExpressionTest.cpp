@@ -6,10 +6,12 @@
 namespace {
 
 TEST(EvalArithmetic, PrecedenceAndGrouping) {
-    struct Case { const char* text; double value; } cases[] = {
-        {"2*3+4", 10}, {"2+3*4", 14}, {"(1+2)*3", 9}, {"8/2*2", 16}, {"8-4-2", 6}, {"8/4/2", 4},
-        {"-5", -5},    {"5*2+1", 11}, {" 7 ", 7},     {"abc", 0},    {"", 0},     {"((2))*(3)", 6},
-        {"1.5*2", 3},  {"(1", 0},     {"2*(3", 0}};
+    struct Case {
+        const char* text;
+        double value;
+    } cases[] = {{"2*3+4", 10}, {"2+3*4", 14},    {"(1+2)*3", 9}, {"8/2*2", 16}, {"8-4-2", 6},
+                 {"8/4/2", 4},  {"-5", -5},       {"5*2+1", 11},  {" 7 ", 7},    {"abc", 0},
+                 {"", 0},       {"((2))*(3)", 6}, {"1.5*2", 3},   {"(1", 0},     {"2*(3", 0}};
     for (const Case& c : cases)
         EXPECT_DOUBLE_EQ(EvalArithmetic(c.text), c.value) << c.text;
     EXPECT_GT(EvalArithmetic("NOW"), 45000);
@@ -22,11 +24,15 @@ TEST(EvalArithmetic, DivisionByZeroAndOverflowAreErrors) {
 }
 
 TEST(EvalCondition, Conditions) {
-    struct Case { const char* text; bool value; } cases[] = {
-        {"5 = 5", true}, {"10 < 9", true}, {"(6=5)|(6=6)", true}, {"!5=5", false}, {"!5=6", true},
-        {"\"a|b\"=\"a|b\"", true}, {"a<=b", true}, {"b<>b", false}, {"b>=a", true}, {"a>b", false},
-        {"true", true}, {" FALSE ", false}, {"(5=5)&(6=7)", false}, {"(5=5) & (6=6)", true},
-        {"((1=1))", true}, {"ab<abc", true}, {"\"x\"=x", true}};
+    struct Case {
+        const char* text;
+        bool value;
+    } cases[] = {{"5 = 5", true},        {"10 < 9", true},        {"(6=5)|(6=6)", true},
+                 {"!5=5", false},        {"!5=6", true},          {"\"a|b\"=\"a|b\"", true},
+                 {"a<=b", true},         {"b<>b", false},         {"b>=a", true},
+                 {"a>b", false},         {"true", true},          {" FALSE ", false},
+                 {"(5=5)&(6=7)", false}, {"(5=5) & (6=6)", true}, {"((1=1))", true},
+                 {"ab<abc", true},       {"\"x\"=x", true}};
     for (const Case& c : cases)
         EXPECT_EQ(EvalCondition(c.text), c.value) << c.text;
     EXPECT_EQ(CodeOf([] { EvalCondition("maybe"); }), -1);

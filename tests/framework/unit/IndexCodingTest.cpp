@@ -100,7 +100,10 @@ TEST(IndexCoding, IndexColumnsThatAreNotReadGetTheRowOid) {
 }
 
 TEST(IndexCoding, TruncatedInstancesAreKeyCountErrors) {
-    struct Case { std::vector<Key> keys; std::string instance; } cases[] = {
+    struct Case {
+        std::vector<Key> keys;
+        std::string instance;
+    } cases[] = {
         {{{SYN_INTEGER}, {SYN_INTEGER}}, "5"},
         {{{SYN_IPADDRESS}}, "10.0.0"},
         {{{SYN_MACADDRESS}}, "1.2.3"},
@@ -125,11 +128,14 @@ TEST(IndexCoding, TruncatedInstancesAreKeyCountErrors) {
 }
 
 TEST(IndexCoding, ValuesThatCannotBeCodedAreErrors) {
-    struct Case { int32_t syntax; const char* value; } cases[] = {
-        {SYN_INTEGER, "-1"},           {SYN_GUAGE, "4294967296"},   {SYN_MACADDRESS, "0011"},
-        {SYN_IPV6ADDRESS, "FE80"},     {SYN_IPADDRESS, "10.0.0"},  {SYN_INETADDRESS, "abc"},
-        {SYN_OBJECTID, "1..3"},        {SYN_BCDATETIME, "never"},  {SYN_UINT16, "1"},
-        {SYN_INETADDRESS, (const char*)nullptr}};
+    struct Case {
+        int32_t syntax;
+        const char* value;
+    } cases[] = {{SYN_INTEGER, "-1"},       {SYN_GUAGE, "4294967296"},
+                 {SYN_MACADDRESS, "0011"},  {SYN_IPV6ADDRESS, "FE80"},
+                 {SYN_IPADDRESS, "10.0.0"}, {SYN_INETADDRESS, "abc"},
+                 {SYN_OBJECTID, "1..3"},    {SYN_BCDATETIME, "never"},
+                 {SYN_UINT16, "1"},         {SYN_INETADDRESS, (const char*)nullptr}};
     for (const Case& c : cases) {
         MxSNMPVarList list = Keys({{c.syntax}});
         std::string zoned = Hex32 + "%ab12";

@@ -3,15 +3,19 @@
 #include <filesystem>
 #include <fstream>
 
-#include "support/TestProcess.h"
 #include "framework/MxException.h"
 #include "framework/MxMessages.h"
 #include "framework/MxSNMPError.h"
+#include "support/TestProcess.h"
 
 namespace {
 
 TEST(MapSnmpStatus, EachStatusFamily) {
-    struct Case { int status; int32_t code; const char* message; } cases[] = {
+    struct Case {
+        int status;
+        int32_t code;
+        const char* message;
+    } cases[] = {
         {0, 0, "Ok!"},
         {1400, 0, "Ok!"},
         {-1401, 0, "Ok!"},

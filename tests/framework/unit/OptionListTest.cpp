@@ -7,10 +7,8 @@
 namespace {
 
 const MxOptionItem EnabledDisabled[] = {{1, "enabled"}, {2, "disabled"}, {}};
-const MxOptionItem AuthProtocols[] = {{"1.3.6.1.6.3.10.1.1.1", "None"},
-                                      {"1.3.6.1.6.3.10.1.1.2", "MD5"},
-                                      {"1.3.6.1.6.3.10.1.1.3", "SHA"},
-                                      {}};
+const MxOptionItem AuthProtocols[] = {
+    {"1.3.6.1.6.3.10.1.1.1", "None"}, {"1.3.6.1.6.3.10.1.1.2", "MD5"}, {"1.3.6.1.6.3.10.1.1.3", "SHA"}, {}};
 const MxOptionItem Prefixes[] = {{"1.3.6.1.4.1", "enterprises"}, {"1.3.6.1.2.1", "mib-2"}, {}};
 
 struct FakeStrings {
@@ -28,9 +26,16 @@ struct FakeCombo {
 TEST(OptionList, IntegerKindMapsBothWays) {
     MxOptionList list(EnabledDisabled, MxOptionList::IntegerValues, 0);
     EXPECT_EQ(list.GetCount(), 2);
-    struct Case { const char* in; const char* text; } cases[] = {
-        {"2", "disabled"}, {"1", "enabled"}, {"3", "3"}, {"(NULL)", "(NULL)"}, {"abc", "abc"},
-        {"", ""}, {"99999999999", "99999999999"}};
+    struct Case {
+        const char* in;
+        const char* text;
+    } cases[] = {{"2", "disabled"},
+                 {"1", "enabled"},
+                 {"3", "3"},
+                 {"(NULL)", "(NULL)"},
+                 {"abc", "abc"},
+                 {"", ""},
+                 {"99999999999", "99999999999"}};
     for (const Case& c : cases)
         EXPECT_EQ(list.ValueToText(c.in), c.text) << c.in;
     EXPECT_EQ(list.TextToValue("DISABLED"), "2");

@@ -5,10 +5,12 @@
 namespace {
 
 TEST(PortList, BitListToRanges) {
-    struct Case { const char* hex; const char* ranges; } cases[] = {
-        {"F2000000", "1-4,7"}, {"00000000", "0"}, {"FFFF", "1-16"}, {"C0", "1-2"}, {"81", "1,8"},
-        {"f2", "1-4,7"},       {"", "0"},         {"0C", "5-6"},    {"F2F", "1-4,7"}, {"zz01", "16"},
-        {"0001", "16"},        {"8000000000000001", "1,64"}};
+    struct Case {
+        const char* hex;
+        const char* ranges;
+    } cases[] = {{"F2000000", "1-4,7"}, {"00000000", "0"}, {"FFFF", "1-16"}, {"C0", "1-2"},
+                 {"81", "1,8"},         {"f2", "1-4,7"},   {"", "0"},        {"0C", "5-6"},
+                 {"F2F", "1-4,7"},      {"zz01", "16"},    {"0001", "16"},   {"8000000000000001", "1,64"}};
     for (const Case& c : cases)
         EXPECT_EQ(BitListToRanges(c.hex, false), c.ranges) << c.hex;
     EXPECT_EQ(BitListToRanges("F2000000", true), "1-4,7[F2000000]");
@@ -16,12 +18,18 @@ TEST(PortList, BitListToRanges) {
 }
 
 TEST(PortList, RangesToBitList) {
-    struct Case { const char* ranges; const char* hex; bool ok; } cases[] = {
-        {"3,1-2", "e000", true}, {"all", "ffff", true}, {"16", "0001", true}, {"17", "", false},
-        {"4-2", "", false},      {"0", "0000", true},   {"", "0000", true},   {"5-", "", false},
-        {"-5", "", false},       {"1,,2", "c000", true}, {"0,1", "", false},  {"x", "", false},
-        {"--3-4", "3000", true}, {"1-99999999999999999999", "", false},      {"-", "", false},
-        {"2-2", "4000", true}};
+    struct Case {
+        const char* ranges;
+        const char* hex;
+        bool ok;
+    } cases[] = {{"3,1-2", "e000", true}, {"all", "ffff", true},
+                 {"16", "0001", true},    {"17", "", false},
+                 {"4-2", "", false},      {"0", "0000", true},
+                 {"", "0000", true},      {"5-", "", false},
+                 {"-5", "", false},       {"1,,2", "c000", true},
+                 {"0,1", "", false},      {"x", "", false},
+                 {"--3-4", "3000", true}, {"1-99999999999999999999", "", false},
+                 {"-", "", false},        {"2-2", "4000", true}};
     for (const Case& c : cases) {
         std::string result = "untouched";
         EXPECT_EQ(RangesToBitList(c.ranges, "0000", result), c.ok) << c.ranges;

@@ -94,8 +94,8 @@ TEST(RequestPduTest, AFailedWriteLeavesValuesAndFlagsAsTheyWere) {
         const char* Speed;
         int32_t Code;
     } cases[] = {
-        {"", "20", -509},                      // no target
-        {"127.0.0.1", "99999999999", -511},    // a value that cannot be built
+        {"", "20", -509},                   // no target
+        {"127.0.0.1", "99999999999", -511}, // a value that cannot be built
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Code);

@@ -69,8 +69,8 @@ TEST(ResponseTest, ASetReplyReachesTheWrittenColumnsByOid) {
     write.ProcessResponse = 1;
     write.Written = {{2, "1.3.6.1.4.1.99.1.1.3.5"}};
     const Completions outcome = Reply(request, write,
-                                  {Binding("1.3.6.1.4.1.99.1.1.3.5", SnmpInt32(77L)),
-                                   Binding("1.3.6.1.4.1.99.1.1.2.5", OctetStr("not written"))});
+                                      {Binding("1.3.6.1.4.1.99.1.1.3.5", SnmpInt32(77L)),
+                                       Binding("1.3.6.1.4.1.99.1.1.2.5", OctetStr("not written"))});
     ASSERT_EQ(outcome.Count, 1);
     EXPECT_EQ(outcome.Last.Code, 0);
     EXPECT_EQ(*request.VarList.GetVar(1)->Value, "name");
@@ -92,16 +92,46 @@ TEST(ResponseTest, AWalkReplyStoresOneRowAndEndsWhenEveryColumnHasEnded) {
     const std::string name = "1.3.6.1.4.1.99.1.1.2.", speed = "1.3.6.1.4.1.99.1.1.3.", next = "1.3.6.1.4.1.99.1.1.4.";
     const WalkReplyCase cases[] = {
         {"first row", 0, {"", ""}, {name + "7", speed + "7"}, 0, 0, {"7", "a", "5"}, {name + "7", speed + "7"}},
-        {"one column has left its table", 0, {name + "7", speed + "7"}, {name + "8", next + "1"}, 0, 0,
-         {"8", "a", "(NOTDONE)"}, {name + "8", speed + "7"}},
-        {"every column has left its table", 0, {name + "8", speed + "7"}, {speed + "1", next + "1"}, 0, 1,
-         {"", "(NOTDONE)", "(NOTDONE)"}, {name + "8", speed + "7"}},
-        {"a sparse column waits for its row", 0, {name + "1", speed + "1"}, {name + "3", speed + "2"}, 0, 0,
-         {"2", "(NULL)", "5"}, {name + "1", speed + "2"}},
-        {"version 1 end of table", 2, {name + "3", speed + "3"}, {name + "3", speed + "3"}, 0, 1,
-         {"", "", ""}, {name + "3", speed + "3"}},
-        {"version 1 noSuchName elsewhere", 2, {name + "3", speed + "3"}, {name + "9", speed + "3"}, -102, 1,
-         {"", "", ""}, {name + "3", speed + "3"}},
+        {"one column has left its table",
+         0,
+         {name + "7", speed + "7"},
+         {name + "8", next + "1"},
+         0,
+         0,
+         {"8", "a", "(NOTDONE)"},
+         {name + "8", speed + "7"}},
+        {"every column has left its table",
+         0,
+         {name + "8", speed + "7"},
+         {speed + "1", next + "1"},
+         0,
+         1,
+         {"", "(NOTDONE)", "(NOTDONE)"},
+         {name + "8", speed + "7"}},
+        {"a sparse column waits for its row",
+         0,
+         {name + "1", speed + "1"},
+         {name + "3", speed + "2"},
+         0,
+         0,
+         {"2", "(NULL)", "5"},
+         {name + "1", speed + "2"}},
+        {"version 1 end of table",
+         2,
+         {name + "3", speed + "3"},
+         {name + "3", speed + "3"},
+         0,
+         1,
+         {"", "", ""},
+         {name + "3", speed + "3"}},
+        {"version 1 noSuchName elsewhere",
+         2,
+         {name + "3", speed + "3"},
+         {name + "9", speed + "3"},
+         -102,
+         1,
+         {"", "", ""},
+         {name + "3", speed + "3"}},
     };
     for (const WalkReplyCase& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -139,8 +169,7 @@ TEST(ResponseTest, AScalarTheAgentDoesNotHaveEndsTheReadAsNoSuchNameAndStoresNot
         read.ProcessResponse = 1;
         Vb missing{Oid("1.3.6.1.2.1.1.5.0")};
         set_exception_status(&missing, exception);
-        const Completions outcome =
-            Reply(request, read, {Binding("1.3.6.1.2.1.1.1.0", OctetStr("switch")), missing});
+        const Completions outcome = Reply(request, read, {Binding("1.3.6.1.2.1.1.1.0", OctetStr("switch")), missing});
         int32_t code = 0;
         std::string message;
         MapSnmpStatus(SNMP_ERROR_NO_SUCH_NAME, code, message);

@@ -13,11 +13,13 @@ namespace {
 
 TEST(TypedText, DottedQuad) {
     const std::pair<const char*, bool> cases[] = {
-        {"192.168.1.1", true},      {"0.0.0.0", true},         {"10.01.1.1", true},     {"255.255.255.255", true},
-        {"00.1.2.3", false},        {"1.2.3.000", false},      {"1.2.3", false},        {"1.2.3.4.5", false},
-        {"256.1.1.1", false},       {".1.2.3", false},         {"1.2.3.", false},       {"1.2.3.a", false},
-        {"1.2.3.4 ", false},        {"192.168.1.1x", false},   {"1.2.3.0001", false},   {"+1.2.3.4", false},
-        {"1.2.3.-1", false},        {"", false},               {"1..2.3", false},
+        {"192.168.1.1", true},     {"0.0.0.0", true},       {"10.01.1.1", true},
+        {"255.255.255.255", true}, {"00.1.2.3", false},     {"1.2.3.000", false},
+        {"1.2.3", false},          {"1.2.3.4.5", false},    {"256.1.1.1", false},
+        {".1.2.3", false},         {"1.2.3.", false},       {"1.2.3.a", false},
+        {"1.2.3.4 ", false},       {"192.168.1.1x", false}, {"1.2.3.0001", false},
+        {"+1.2.3.4", false},       {"1.2.3.-1", false},     {"", false},
+        {"1..2.3", false},
     };
     for (const auto& [text, valid] : cases) {
         EXPECT_EQ(IsDottedQuadText(text), valid) << text;
@@ -32,10 +34,10 @@ TEST(TypedText, IPv6AndMac) {
     EXPECT_FALSE(IsIPv6HexText("fe80000000000000020abbfffecc000"));
     EXPECT_FALSE(IsIPv6HexText("fe80:0000000000000020abbfffecc001"));
     const std::pair<const char*, bool> macs[] = {
-        {"00-11-22-33-44-55", true},  {"00.11.22.33.44.55", true},  {"aaBBccDDeeFF", true},
+        {"00-11-22-33-44-55", true},   {"00.11.22.33.44.55", true},  {"aaBBccDDeeFF", true},
         {"001-11-22-33-44-55", false}, {"00-11-22-33-44-5", false},  {"00-11-22-33-44-555", false},
-        {"00-11.22-33-44-55", false}, {"0011223344", false},        {"0011223344556", false},
-        {"00:11:22:33:44:55", false}, {"0g-11-22-33-44-55", false}, {"", false},
+        {"00-11.22-33-44-55", false},  {"0011223344", false},        {"0011223344556", false},
+        {"00:11:22:33:44:55", false},  {"0g-11-22-33-44-55", false}, {"", false},
     };
     for (const auto& [text, valid] : macs)
         EXPECT_EQ(IsMacText(text), valid) << text;
@@ -61,8 +63,9 @@ TEST(TypedText, LeadingHexDigits) {
 }
 
 const char* const TlvNames[] = {"portDesc", "sysName", "sysDesc", "sysCap"};
-const char* const CapabilityNames[] = {"other", "repeater", "bridge", "wlanAccessPoint", "router", "telephone",
-                                       "docsisCableDevice", "stationOnly", "cVLAN", "sVLAN", "tpmr"};
+const char* const CapabilityNames[] = {"other",     "repeater",          "bridge",      "wlanAccessPoint", "router",
+                                       "telephone", "docsisCableDevice", "stationOnly", "cVLAN",           "sVLAN",
+                                       "tpmr"};
 
 TEST(BitsText, NamesFollowTheBitsFromTheFirstOctetsTopBit) {
     struct Case {

@@ -30,8 +30,10 @@ TEST(MxNumList, ParseAndSearch) {
     MxNumList<int> list;
     EXPECT_EQ(list.Delimiter, '.');
     list.Delimiter = ',';
-    struct Case { const char* text; std::vector<int> numbers; } cases[] = {
-        {"1,3,10", {1, 3, 10}}, {"", {}}, {"5,", {5, 0}}, {"2.7,4", {2, 4}}, {",", {0, 0}}};
+    struct Case {
+        const char* text;
+        std::vector<int> numbers;
+    } cases[] = {{"1,3,10", {1, 3, 10}}, {"", {}}, {"5,", {5, 0}}, {"2.7,4", {2, 4}}, {",", {0, 0}}};
     for (const Case& c : cases) {
         list.Parse(c.text);
         EXPECT_EQ(list.Items, c.numbers) << c.text;

@@ -20,7 +20,8 @@ const MxOptionList EnabledList(EnabledDisabled, MxOptionList::IntegerValues, 0);
 
 // A variable of one syntax with its own value string.
 struct Var {
-    explicit Var(int32_t syntax, const MxOptionList* options = nullptr, std::string value = "") : Value(std::move(value)) {
+    explicit Var(int32_t syntax, const MxOptionList* options = nullptr, std::string value = "")
+        : Value(std::move(value)) {
         Def.Syntax = syntax;
         Def.Options = options;
         Def.Value = &Value;
@@ -61,7 +62,12 @@ TEST(StoreVb, TextBySyntax) {
     const uint8_t oneAsDouble[] = {0, 0, 0, 0, 0, 0, 0xF0, 0x3F};
     Vb one;
     one.set_value(OctetStr(oneAsDouble, 8));
-    struct Case { int32_t syntax; Vb vb; const char* text; const MxOptionList* options = nullptr; } cases[] = {
+    struct Case {
+        int32_t syntax;
+        Vb vb;
+        const char* text;
+        const MxOptionList* options = nullptr;
+    } cases[] = {
         {SYN_GUAGE, Of(Gauge32(4294967295UL)), "4294967295"},
         {SYN_COUNTER, Of(Counter32(7UL)), "7"},
         {SYN_INTEGER, Of(SnmpInt32(-1L)), "-1"},
@@ -149,20 +155,38 @@ TEST(BuildVb, NumbersAndOptionLists) {
 }
 
 TEST(BuildVb, TextsThatAreNoNumberOrDoNotFitAreErrors) {
-    struct Case { int32_t syntax; const char* text; } cases[] = {
-        {SYN_INTEGER, "2147483648"}, {SYN_INTEGER, "99999999999999999999999"}, {SYN_GUAGE, "4294967296"},
-        {SYN_GUAGE, "-1"},           {SYN_COUNTER64, "18446744073709551616"},   {SYN_COUNTER64, "-1"},
-        {SYN_IPADDRESS, "host"},     {SYN_IPADDRESS, "1.2.3.256"},              {SYN_INETADDRESS, "abc"},
-        {SYN_INETADDRESS, "1.2.3"},  {SYN_BCDATETIME, "2011/02/30"},            {SYN_OBJECTID, "x.y"},
-        {SYN_UINT8, "1"},            {77 + 100, "1"},                           {SYN_INTEGER, "abc"},
-        {SYN_INTEGER, "-"},          {SYN_GUAGE, "enabled"},                    {SYN_COUNTER64, "x1"}};
+    struct Case {
+        int32_t syntax;
+        const char* text;
+    } cases[] = {{SYN_INTEGER, "2147483648"},
+                 {SYN_INTEGER, "99999999999999999999999"},
+                 {SYN_GUAGE, "4294967296"},
+                 {SYN_GUAGE, "-1"},
+                 {SYN_COUNTER64, "18446744073709551616"},
+                 {SYN_COUNTER64, "-1"},
+                 {SYN_IPADDRESS, "host"},
+                 {SYN_IPADDRESS, "1.2.3.256"},
+                 {SYN_INETADDRESS, "abc"},
+                 {SYN_INETADDRESS, "1.2.3"},
+                 {SYN_BCDATETIME, "2011/02/30"},
+                 {SYN_OBJECTID, "x.y"},
+                 {SYN_UINT8, "1"},
+                 {77 + 100, "1"},
+                 {SYN_INTEGER, "abc"},
+                 {SYN_INTEGER, "-"},
+                 {SYN_GUAGE, "enabled"},
+                 {SYN_COUNTER64, "x1"}};
     for (const Case& c : cases)
         EXPECT_EQ(CodeOf([&] { Built(c.syntax, c.text); }), -511) << c.syntax << " " << c.text;
 }
 
 TEST(BuildVb, OctetForms) {
     using Bytes = std::vector<uint8_t>;
-    struct Case { int32_t syntax; std::string text; Bytes octets; } cases[] = {
+    struct Case {
+        int32_t syntax;
+        std::string text;
+        Bytes octets;
+    } cases[] = {
         {SYN_OCTETSTR, "001aff", {0x00, 0x1A, 0xFF}},
         {SYN_OCTETSTR, "FFF", {0x0F, 0xFF}},
         {SYN_OCTETSTR, "0", {0x00}},
@@ -199,18 +223,38 @@ TEST(BuildVb, NullAndOtherTypes) {
 }
 
 TEST(ValueTexts, RoundTripEverySyntax) {
-    struct Case { int32_t syntax; const char* text; } cases[] = {
-        {SYN_BOOLEAN, "true"}, {SYN_BOOLEAN, "false"}, {SYN_INTEGER, "-2147483648"}, {SYN_INTEGER, "2147483647"},
-        {SYN_BITSTR, "80"}, {SYN_OCTETSTR, "001AFF"}, {SYN_OBJECTID, "1.3.6.1.4.1.9"},
-        {SYN_IPADDRESS, "192.168.1.254"}, {SYN_COUNTER, "4294967295"}, {SYN_GUAGE, "4294967295"},
-        {SYN_TIMETICKS, "497 days, 2:27:52.95"}, {SYN_OPAQUE, "0102"}, {SYN_NSAPADDR, "1.2.3.4"},
-        {SYN_COUNTER64, "18446744073709551615"}, {SYN_UINTEGER, "0"}, {SYN_DOUBLE, "-2.25"},
-        {SYN_DOUBLE, "0"}, {SYN_MACADDRESS, "00A0C9140A0B"}, {SYN_DATETIME, "2011-5-26,13:30:15.0,+8:0"},
-        {SYN_DATETIME, "2011-5-26,13:30:15.0"}, {SYN_BCDATETIME, "2024/02/29 23:59:59"},
-        {SYN_BCDATETIME, "1899/12/30 00:00:00"}, {SYN_DISPLAYSTR, "Port 1"},
-        {SYN_IPV6ADDRESS, "FE800000000000000000000000000001"}, {SYN_BITLIST, "F2000000"},
-        {SYN_INETADDRESS, "10.1.2.3"}, {SYN_INETADDRESS, "20010DB8000000000000000000000001"},
-        {SYN_NULL, "(NULL)"}, {SYN_INTEGER, "(NULL)"}};
+    struct Case {
+        int32_t syntax;
+        const char* text;
+    } cases[] = {{SYN_BOOLEAN, "true"},
+                 {SYN_BOOLEAN, "false"},
+                 {SYN_INTEGER, "-2147483648"},
+                 {SYN_INTEGER, "2147483647"},
+                 {SYN_BITSTR, "80"},
+                 {SYN_OCTETSTR, "001AFF"},
+                 {SYN_OBJECTID, "1.3.6.1.4.1.9"},
+                 {SYN_IPADDRESS, "192.168.1.254"},
+                 {SYN_COUNTER, "4294967295"},
+                 {SYN_GUAGE, "4294967295"},
+                 {SYN_TIMETICKS, "497 days, 2:27:52.95"},
+                 {SYN_OPAQUE, "0102"},
+                 {SYN_NSAPADDR, "1.2.3.4"},
+                 {SYN_COUNTER64, "18446744073709551615"},
+                 {SYN_UINTEGER, "0"},
+                 {SYN_DOUBLE, "-2.25"},
+                 {SYN_DOUBLE, "0"},
+                 {SYN_MACADDRESS, "00A0C9140A0B"},
+                 {SYN_DATETIME, "2011-5-26,13:30:15.0,+8:0"},
+                 {SYN_DATETIME, "2011-5-26,13:30:15.0"},
+                 {SYN_BCDATETIME, "2024/02/29 23:59:59"},
+                 {SYN_BCDATETIME, "1899/12/30 00:00:00"},
+                 {SYN_DISPLAYSTR, "Port 1"},
+                 {SYN_IPV6ADDRESS, "FE800000000000000000000000000001"},
+                 {SYN_BITLIST, "F2000000"},
+                 {SYN_INETADDRESS, "10.1.2.3"},
+                 {SYN_INETADDRESS, "20010DB8000000000000000000000001"},
+                 {SYN_NULL, "(NULL)"},
+                 {SYN_INTEGER, "(NULL)"}};
     for (const Case& c : cases)
         EXPECT_EQ(Stored(c.syntax, Built(c.syntax, c.text)), c.text) << c.syntax;
     EXPECT_EQ(Stored(SYN_INTEGER, Built(SYN_INTEGER, "disabled", &EnabledList), &EnabledList), "disabled");

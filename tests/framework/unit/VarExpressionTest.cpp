@@ -57,8 +57,10 @@ TEST(ExpandVarRefs, Errors) {
 
 TEST(EvalDerived, ValuesBySyntax) {
     Fixture f;
-    struct Case { int index; const char* value; } cases[] = {
-        {3, "11"}, {4, "0:00:02.00"}, {5, "false"}, {10, "enabled"}, {8, "2011/05/27 13:30:00"}};
+    struct Case {
+        int index;
+        const char* value;
+    } cases[] = {{3, "11"}, {4, "0:00:02.00"}, {5, "false"}, {10, "enabled"}, {8, "2011/05/27 13:30:00"}};
     for (const Case& c : cases) {
         EvalDerived(f.list, c.index, true);
         EXPECT_EQ(*f.list.GetVar(c.index)->Value, c.value) << c.index;

@@ -79,17 +79,17 @@ TEST(VarList, AppendInstanceIsPermanent) {
 }
 
 TEST(VarList, ColumnPredicates) {
-    struct Case { int32_t access; uint8_t type; int keys; bool readable, settable, shown, hidden; } cases[] = {
-        {6, MVT_FMV, 0, true, true, true, false},
-        {4, MVT_FMV, 0, false, true, false, true},
-        {1, MVT_FMV, 1, false, true, true, false},
-        {1, SVT_SV, 1, false, false, true, false},
-        {2, MVT_FMV, 0, true, false, true, false},
-        {6 | 32, MVT_FMV, 0, false, false, false, true},
-        {1 | 32, MVT_FMV, 1, false, false, false, true},
-        {6 | 16, MVT_FMV, 0, true, true, false, true},
-        {8, MVT_FMV, 0, false, false, true, false},
-        {0, MVT_FMV, 0, false, false, false, false},
+    struct Case {
+        int32_t access;
+        uint8_t type;
+        int keys;
+        bool readable, settable, shown, hidden;
+    } cases[] = {
+        {6, MVT_FMV, 0, true, true, true, false},        {4, MVT_FMV, 0, false, true, false, true},
+        {1, MVT_FMV, 1, false, true, true, false},       {1, SVT_SV, 1, false, false, true, false},
+        {2, MVT_FMV, 0, true, false, true, false},       {6 | 32, MVT_FMV, 0, false, false, false, true},
+        {1 | 32, MVT_FMV, 1, false, false, false, true}, {6 | 16, MVT_FMV, 0, true, true, false, true},
+        {8, MVT_FMV, 0, false, false, true, false},      {0, MVT_FMV, 0, false, false, false, false},
         {1 | 64, MVT_FMV, 1, false, true, true, false},
     };
     for (const Case& c : cases) {

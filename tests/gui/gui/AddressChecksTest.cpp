@@ -16,9 +16,9 @@ struct Edit {
 
 TEST(AddressChecks, MacText) {
     const std::pair<std::string, bool> cases[] = {
-        {"00-11-22-33-44-55", true}, {"00.11.22.33.44.55", true}, {"001122334455", true},
-        {"aaBBccDDeeFF", true},      {"00-11-22-33-44", false},   {"000-11-22-33-44-55", false},
-        {"0g-11-22-33-44-55", false}, {"00-11-22-33-44-5", false}, {"00112233445", false},
+        {"00-11-22-33-44-55", true},   {"00.11.22.33.44.55", true}, {"001122334455", true},
+        {"aaBBccDDeeFF", true},        {"00-11-22-33-44", false},   {"000-11-22-33-44-55", false},
+        {"0g-11-22-33-44-55", false},  {"00-11-22-33-44-5", false}, {"00112233445", false},
         {"00-11-22-33-44-55-", false},
     };
     for (const auto& [text, valid] : cases) {
@@ -50,11 +50,24 @@ TEST(AddressChecks, MacEditText) {
 TEST(AddressChecks, IpText) {
     MessageBoxResponder boxes; // none may show
     const std::pair<std::string, bool> cases[] = {
-        {"10.0.0.1", true},        {"255.255.255.255", true}, {"10.0.0.256", false}, {"10.0.0", false},
-        {"1.2.x.4", false},        {"1.2.3.x", false},        {"1.2.3.-1", false},   {"-1.2.3.4", false},
-        {"1.2.3.4.5", false},      {"00.1.2.3", false},       {"1..3.4", false},     {"100.100.100.1000", false},
-        {"10.0.0.1           ", false}, {"1.2.3.99999999999999", false}, {"1.2.3.-0", false},
-        {"+1.2.3.4", false},       {"1.2. 3.4", false},       {"010.0.0.1", true},
+        {"10.0.0.1", true},
+        {"255.255.255.255", true},
+        {"10.0.0.256", false},
+        {"10.0.0", false},
+        {"1.2.x.4", false},
+        {"1.2.3.x", false},
+        {"1.2.3.-1", false},
+        {"-1.2.3.4", false},
+        {"1.2.3.4.5", false},
+        {"00.1.2.3", false},
+        {"1..3.4", false},
+        {"100.100.100.1000", false},
+        {"10.0.0.1           ", false},
+        {"1.2.3.99999999999999", false},
+        {"1.2.3.-0", false},
+        {"+1.2.3.4", false},
+        {"1.2. 3.4", false},
+        {"010.0.0.1", true},
     };
     for (const auto& [text, valid] : cases) {
         Edit e(text);

@@ -47,9 +47,9 @@ TEST(ButtonColumn, HiddenButtonTakesNoRoom) {
 
 // A 2 x 2 24-bit BMP picture.
 void WriteBmp(const std::filesystem::path& path) {
-    const unsigned char header[54] = {'B', 'M', 70, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0, 40, 0, 0, 0, 2, 0, 0, 0,
-                                      2,   0,   0,  0, 1, 0, 24, 0, 0, 0, 0, 0, 16, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-                                      0,   0,   0,  0, 0, 0, 0,  0, 0, 0};
+    const unsigned char header[54] = {'B', 'M', 70, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0, 40, 0, 0,  0,
+                                      2,   0,   0,  0, 2, 0, 0, 0, 1, 0, 24, 0, 0, 0, 0,  0, 16, 0,
+                                      0,   0,   0,  0, 0, 0, 0, 0, 0, 0, 0,  0, 0, 0, 0,  0, 0,  0};
     std::ofstream out(path, std::ios::binary);
     out.write(reinterpret_cast<const char*>(header), sizeof header);
     const unsigned char pixels[16] = {0, 0, 255, 0, 0, 255, 0, 0, 0, 0, 255, 0, 0, 255, 0, 0};
@@ -96,9 +96,9 @@ TEST(ButtonColumn, OwnPicturesLoad) {
             control->Show();
         column->Spacer->Hide();
         column->ArrangeBtns();
-        for (TBitBtn* button : {column->RefreshBtn, column->EditBtn, column->SetCheckedBtn, column->AddBtn,
-                                column->DeleteBtn, column->CheckAllBtn, column->ClearChecksBtn, column->CloseBtn,
-                                column->StopBtn}) {
+        for (TBitBtn* button :
+             {column->RefreshBtn, column->EditBtn, column->SetCheckedBtn, column->AddBtn, column->DeleteBtn,
+              column->CheckAllBtn, column->ClearChecksBtn, column->CloseBtn, column->StopBtn}) {
             EXPECT_EQ(button->Caption(), "");
             EXPECT_FALSE(button->Glyph()->Empty());
         }

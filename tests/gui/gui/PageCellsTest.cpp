@@ -1,8 +1,8 @@
 // The cells of a generated page as text, read from a tab page of a table
 // and a scalar group over kswsim.
 
-#include "PageFixture.h"
 #include "gui/PageCells.h"
+#include "PageFixture.h"
 
 using namespace guitest;
 using namespace vcl::testing;

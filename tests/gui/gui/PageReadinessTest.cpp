@@ -115,8 +115,8 @@ TEST_F(PageReadinessTest, StagesGoOneAfterAnotherAndTheReadFollowsTheLast) {
     ASSERT_TRUE(readiness->Write(ThreeStages(), false, true));
     ASSERT_TRUE(waitUntil([&] { return !setsSeenByRead.empty(); }, 10000));
     ASSERT_TRUE(WaitReady());
-    EXPECT_EQ(SetOids(), (std::vector<std::string>{"1.3.6.1.2.1.1.5.0", std::string(LevelOid) + ".0",
-                                                   "1.3.6.1.4.1.99.10.2.0"}));
+    EXPECT_EQ(SetOids(),
+              (std::vector<std::string>{"1.3.6.1.2.1.1.5.0", std::string(LevelOid) + ".0", "1.3.6.1.4.1.99.10.2.0"}));
     EXPECT_EQ(setsWhenWriteEnded, 3);
     EXPECT_EQ(setsSeenByRead, std::vector<int>{3});
     EXPECT_EQ(agent.Count("get"), 1);
@@ -132,7 +132,9 @@ TEST_F(PageReadinessTest, NothingToWriteSendsNoSet) {
     const Case cases[] = {
         {"read-only columns only", {{"Description", {0}, nullptr}, {"Hits", {5}, nullptr}}},
         {"every column left out by the page",
-         {{"All", {}, [](MxSNMPVarList& list) {
+         {{"All",
+           {},
+           [](MxSNMPVarList& list) {
                for (int i = 0; i < list.GetCount(); ++i)
                    list.GetVar(i)->Access |= ACC_INVALID;
            }}}},
@@ -157,7 +159,8 @@ TEST_F(PageReadinessTest, AFailedReadLeavesTheWindowReadyWithItsMessage) {
         {"an address that is none", [](RowBinder& b) { b.Request.Device.Address = ""; },
          "Invalid IP Address or DNS name!"},
         {"a row the window refuses", [](RowBinder& b) { b.FailRows = true; }, "row refused"},
-        {"a silent agent", [](RowBinder& b) {
+        {"a silent agent",
+         [](RowBinder& b) {
              b.Request.Device.Port = 9;
              b.Request.Timeout = 10;
          },

@@ -117,27 +117,29 @@ TEST(PanelGeometry, OctetItemDialogShowsNumberedBoxes) {
         TEditsPanel grid(&f.window, binder);
         grid.SetOctetItem(0, 7, 56);
         grid.SetVarText(0, "80000000000001");
-        vcl::testing::whileModal([&] { grid.ShowOctetDialog(0); }, [&](TForm& dialog) {
-            int boxes = 0;
-            int ticked = 0;
-            int buttons = 0;
-            for (int i = 0; i < dialog.ControlCount(); ++i) {
-                TControl* control = dialog.Controls(i);
-                if (auto* box = dynamic_cast<TCheckBox*>(control)) {
-                    ++boxes;
-                    ticked += box->Checked();
-                    EXPECT_EQ(box->Enabled(), c.access == ACC_READWRITE);
-                } else if (dynamic_cast<TButton*>(control)) {
-                    ++buttons;
-                    EXPECT_LE(control->Left() + control->Width(), dialog.ClientWidth()) << control->Caption();
-                }
-            }
-            EXPECT_EQ(boxes, 56);
-            EXPECT_EQ(ticked, 2);
-            EXPECT_EQ(buttons, c.buttons);
-            EXPECT_TRUE(vcl::testing::screenshot(&dialog, ShotPath(c.shot)));
-            dialog.SetModalResult(mrOk);
-        });
+        vcl::testing::whileModal([&] { grid.ShowOctetDialog(0); },
+                                 [&](TForm& dialog) {
+                                     int boxes = 0;
+                                     int ticked = 0;
+                                     int buttons = 0;
+                                     for (int i = 0; i < dialog.ControlCount(); ++i) {
+                                         TControl* control = dialog.Controls(i);
+                                         if (auto* box = dynamic_cast<TCheckBox*>(control)) {
+                                             ++boxes;
+                                             ticked += box->Checked();
+                                             EXPECT_EQ(box->Enabled(), c.access == ACC_READWRITE);
+                                         } else if (dynamic_cast<TButton*>(control)) {
+                                             ++buttons;
+                                             EXPECT_LE(control->Left() + control->Width(), dialog.ClientWidth())
+                                                 << control->Caption();
+                                         }
+                                     }
+                                     EXPECT_EQ(boxes, 56);
+                                     EXPECT_EQ(ticked, 2);
+                                     EXPECT_EQ(buttons, c.buttons);
+                                     EXPECT_TRUE(vcl::testing::screenshot(&dialog, ShotPath(c.shot)));
+                                     dialog.SetModalResult(mrOk);
+                                 });
         delete binder;
     }
 }

@@ -28,10 +28,11 @@ std::string AgentData(const std::string& faults = "") {
     // VLAN 10 holds ports 1 and 3, VLAN 20 none.
     const std::string ports10 = "A0" + std::string(190, '0');
     const std::string none(192, '0');
-    return faults + "table 1.3.6.1.4.1.99.7.1 integer\n"
-                    "column 1.3.6.1.4.1.99.7.1.2 OctetString rw\n"
-                    "rowstatus 1.3.6.1.4.1.99.7.1.3\n"
-                    "1.3.6.1.4.1.99.7.1.2.10 OctetString 0x" +
+    return faults +
+           "table 1.3.6.1.4.1.99.7.1 integer\n"
+           "column 1.3.6.1.4.1.99.7.1.2 OctetString rw\n"
+           "rowstatus 1.3.6.1.4.1.99.7.1.3\n"
+           "1.3.6.1.4.1.99.7.1.2.10 OctetString 0x" +
            ports10 +
            "\n"
            "1.3.6.1.4.1.99.7.1.3.10 Integer 1\n"
@@ -53,8 +54,19 @@ const int StatusOnly[] = {2};
 const int PortsAndStatus[] = {1, 2};
 const PortListStage AddStages[] = {{"Row", StatusOnly, "createAndGo"}, {"Member Ports", PortsAndStatus, "active"}};
 const PortListStage SetStages[] = {{"Member Ports", PortsAndStatus, nullptr}};
-const PortListTableDescriptor Descriptor{Columns,  MVT_FMV,  1,   2, Keys, Pickers, AddStages, SetStages,
-                                         "destroy", "Please input VLAN ID.", "Get data not complete", 600, 480};
+const PortListTableDescriptor Descriptor{Columns,
+                                         MVT_FMV,
+                                         1,
+                                         2,
+                                         Keys,
+                                         Pickers,
+                                         AddStages,
+                                         SetStages,
+                                         "destroy",
+                                         "Please input VLAN ID.",
+                                         "Get data not complete",
+                                         600,
+                                         480};
 
 class PortListTableTest : public ::testing::Test {
 protected:

@@ -57,7 +57,7 @@ TEST_F(TablePage, ButtonsOfATableWithAddAndDelete) {
         if (control->Visible())
             shown.push_back(control);
     const std::vector<TControl*> expected = {Column()->Counter, Column()->SamplesLabel, Column()->RefreshBtn,
-                                             Column()->EditBtn, Column()->AddBtn, Column()->DeleteBtn,
+                                             Column()->EditBtn, Column()->AddBtn,       Column()->DeleteBtn,
                                              Column()->CloseBtn};
     EXPECT_EQ(shown, expected);
     EXPECT_FALSE(Column()->EditBtn->Enabled());

@@ -14,12 +14,8 @@ TEST(VlanList, ListToHex) {
         std::string hex;
     };
     const Case cases[] = {
-        {"1,3-5", "B8" + Zeros(126)},
-        {"512", Zeros(126) + "01"},
-        {"513-515", "E0" + Zeros(126)},
-        {"1-3", "E0" + Zeros(126)},
-        {"0", Zeros(128)},
-        {"1-4094", std::string(128, 'F')},
+        {"1,3-5", "B8" + Zeros(126)}, {"512", Zeros(126) + "01"}, {"513-515", "E0" + Zeros(126)},
+        {"1-3", "E0" + Zeros(126)},   {"0", Zeros(128)},          {"1-4094", std::string(128, 'F')},
     };
     for (const Case& c : cases) {
         std::string text = c.list;

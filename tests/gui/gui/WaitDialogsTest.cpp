@@ -35,8 +35,7 @@ TEST(WaitingForm, RefreshClosesPanelsFirst) {
     main.First = false;
     TWaitingForm dialog(nullptr, main);
     dialog.ShowModal();
-    EXPECT_EQ(main.Steps,
-              (Steps{"InitUnitInformation", "ClosePanelForms", "HostPanelForms", "UpdateStackMenuItems"}));
+    EXPECT_EQ(main.Steps, (Steps{"InitUnitInformation", "ClosePanelForms", "HostPanelForms", "UpdateStackMenuItems"}));
 }
 
 TEST(WaitingForm, FailedReadKeepsPanelsAndCloses) {

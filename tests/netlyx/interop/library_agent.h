@@ -10,7 +10,7 @@
 #include <string>
 
 class LibraryAgent {
-public:
+ public:
   struct Settings {
     const char* engineId;
     unsigned int boots;
@@ -29,7 +29,7 @@ public:
   // Datagrams received so far.
   int requestsSeen();
 
-private:
+ private:
   pid_t pid_ = -1;
   int pipe_ = -1;
   unsigned short port_ = 0;

@@ -35,8 +35,7 @@ bool Relay::waiting() const {
 }
 
 void Relay::send(const Datagram& datagram, const sockaddr_in& to) {
-  sendto(socket_, datagram.bytes.data(), datagram.bytes.size(), 0, reinterpret_cast<const sockaddr*>(&to),
-         sizeof to);
+  sendto(socket_, datagram.bytes.data(), datagram.bytes.size(), 0, reinterpret_cast<const sockaddr*>(&to), sizeof to);
 }
 
 sockaddr_in loopback(const std::string& address) {

@@ -8,7 +8,7 @@
 #include <vector>
 
 class Relay {
-public:
+ public:
   struct Datagram {
     std::vector<unsigned char> bytes;
     sockaddr_in from{};
@@ -28,7 +28,7 @@ public:
   bool waiting() const;
   void send(const Datagram& datagram, const sockaddr_in& to);
 
-private:
+ private:
   int socket_;
   unsigned short port_ = 0;
 };

@@ -9,20 +9,20 @@
 #include "support/TestProcess.h"
 
 class SnmpdAgent {
-public:
-    // Starts snmpd; false when it could not be started or did not answer.
-    bool start();
-    unsigned short port() const { return port_; }
-    // "127.0.0.1/PORT"
-    std::string address() const;
+ public:
+  // Starts snmpd; false when it could not be started or did not answer.
+  bool start();
+  unsigned short port() const { return port_; }
+  // "127.0.0.1/PORT"
+  std::string address() const;
 
-    // Runs a net-snmp tool with `args` followed by the agent's address and
-    // `tail`, and returns its output lines.
-    std::vector<std::string> runTool(const std::string& tool, const std::vector<std::string>& args,
-                                     const std::vector<std::string>& tail = {}) const;
+  // Runs a net-snmp tool with `args` followed by the agent's address and
+  // `tail`, and returns its output lines.
+  std::vector<std::string> runTool(const std::string& tool, const std::vector<std::string>& args,
+                                   const std::vector<std::string>& tail = {}) const;
 
-private:
-    testsupport::TempDir dir_;
-    testsupport::TestProcess process_;
-    unsigned short port_ = 0;
+ private:
+  testsupport::TempDir dir_;
+  testsupport::TestProcess process_;
+  unsigned short port_ = 0;
 };

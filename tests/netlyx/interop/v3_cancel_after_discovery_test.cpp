@@ -35,7 +35,7 @@ void pumpFor(std::chrono::milliseconds span) {
 }
 
 class V3CancelAfterDiscovery : public ::testing::Test {
-protected:
+ protected:
   void SetUp() override {
     ASSERT_TRUE(agent.running());
     ASSERT_EQ(status, 0);

@@ -86,7 +86,8 @@ Bytes withFlags(const Bytes& message) {
 
 // The authentication parameters: the twelve-octet string.
 Bytes withWrongDigest(const Bytes& message) {
-  return changed(message, 3, 2, [](const unsigned char* p) { return p[0] == 0x04 && p[1] == 0x0C; }, flipped);
+  return changed(
+      message, 3, 2, [](const unsigned char* p) { return p[0] == 0x04 && p[1] == 0x0C; }, flipped);
 }
 
 // The authoritative engine ID, the first place it appears.
@@ -105,7 +106,7 @@ uint32_t dropsCounted() {
 }
 
 class V3ForgedAnswers : public ::testing::Test {
-protected:
+ protected:
   void SetUp() override {
     ASSERT_TRUE(agent.running());
     ASSERT_EQ(status, 0);
@@ -130,15 +131,17 @@ protected:
     UTarget to = target(user);
     ASSERT_EQ(session.get(pdu, to, record, &done), SNMP_STATUS_SUCCESS);
     sockaddr_in toSession{};
-    pumpUntil([&] {
-      Relay::Datagram datagram;
-      while (relay.take(datagram, 0)) {
-        const bool fromAgent = datagram.from.sin_port == toAgent.sin_port;
-        if (!fromAgent) toSession = datagram.from;
-        relay.send(datagram, fromAgent ? toSession : toAgent);
-      }
-      return done.calls > 0;
-    }, std::chrono::seconds(5));
+    pumpUntil(
+        [&] {
+          Relay::Datagram datagram;
+          while (relay.take(datagram, 0)) {
+            const bool fromAgent = datagram.from.sin_port == toAgent.sin_port;
+            if (!fromAgent) toSession = datagram.from;
+            relay.send(datagram, fromAgent ? toSession : toAgent);
+          }
+          return done.calls > 0;
+        },
+        std::chrono::seconds(5));
     ASSERT_EQ(done.reason, SNMP_STATUS_RESPONSE) << user;
   }
 

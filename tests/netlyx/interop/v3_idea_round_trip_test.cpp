@@ -21,8 +21,8 @@ const char* const kAgentEngine = "ksw-idea-agent";
 const char* const kAnswer = "idea ok";
 
 void registerIdeaUser() {
-  usmAddUserName(OctetStr("ideauser"), SNMP_AUTHPROTOCOL_HMACSHA, SNMP_PRIVPROTOCOL_IDEA,
-                 OctetStr("authpass123"), OctetStr("privpass123"));
+  usmAddUserName(OctetStr("ideauser"), SNMP_AUTHPROTOCOL_HMACSHA, SNMP_PRIVPROTOCOL_IDEA, OctetStr("authpass123"),
+                 OctetStr("privpass123"));
 }
 
 TEST(V3IdeaRoundTrip, ManagerAndAgentOfThisLibraryAgreeOnIdeaCfb) {

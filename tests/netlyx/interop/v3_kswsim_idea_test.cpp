@@ -9,8 +9,8 @@
 #include "netlyx/v3status.h"
 #include "netlyx/vb.h"
 
-#include "support/TestProcess.h"
 #include "support/PduBuilders.h"
+#include "support/TestProcess.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +29,7 @@ const IdeaUser kIdeaUsers[] = {{"md5idea", "md5", SNMP_AUTHPROTOCOL_HMACMD5},
                                {"shaidea", "sha", SNMP_AUTHPROTOCOL_HMACSHA}};
 
 class KswsimIdea : public ::testing::Test {
-protected:
+ protected:
   void SetUp() override {
     ASSERT_EQ(status, 0);
     mpFinish();

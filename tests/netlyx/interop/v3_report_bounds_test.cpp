@@ -47,7 +47,7 @@ void remember(int reason, Snmp*, Pdu&, SnmpTarget&, void* data) {
 }
 
 class V3ReportBounds : public ::testing::Test {
-protected:
+ protected:
   void SetUp() override {
     ASSERT_TRUE(agent.running());
     ASSERT_EQ(status, 0);

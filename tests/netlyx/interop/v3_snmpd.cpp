@@ -26,10 +26,10 @@ V3Snmpd::V3Snmpd() {
 bool V3Snmpd::start() {
   for (int attempt = 0; attempt < 3; ++attempt) {
     if (port_ == 0 || attempt > 0) port_ = static_cast<unsigned short>(testsupport::freeUdpPort());
-    if (!process_.start({"snmpd", "-f", "-Lo", "-C", "-c",
-                         dir_.file("snmpd.conf") + "," + dir_.file("persist/snmpd.conf"),
-                         "--persistentDir=" + dir_.file("persist"), "udp:127.0.0.1:" + std::to_string(port_)},
-                        {"MIBS=", "MIBDIRS=" + dir_.path()}))
+    if (!process_.start(
+            {"snmpd", "-f", "-Lo", "-C", "-c", dir_.file("snmpd.conf") + "," + dir_.file("persist/snmpd.conf"),
+             "--persistentDir=" + dir_.file("persist"), "udp:127.0.0.1:" + std::to_string(port_)},
+            {"MIBS=", "MIBDIRS=" + dir_.path()}))
       return false;
     if (process_.waitForLine("NET-SNMP version", 10s)) return true;
     process_.stop();

@@ -18,15 +18,12 @@ inline constexpr const char* kV3PrivPassword = "privpass123";
 
 // The users every agent knows: one per security level and protocol.
 inline constexpr V3User kV3Users[] = {
-    {"noauth", nullptr, nullptr},
-    {"md5auth", "MD5", nullptr},
-    {"shaauth", "SHA", nullptr},
-    {"md5des", "MD5", "DES"},
-    {"shades", "SHA", "DES"},
+    {"noauth", nullptr, nullptr}, {"md5auth", "MD5", nullptr}, {"shaauth", "SHA", nullptr},
+    {"md5des", "MD5", "DES"},     {"shades", "SHA", "DES"},
 };
 
 class V3Snmpd {
-public:
+ public:
   V3Snmpd();
   // Starts (or starts again) the agent; false when it does not answer.
   bool start();
@@ -34,7 +31,7 @@ public:
   unsigned short port() const { return port_; }
   std::string address() const { return "127.0.0.1/" + std::to_string(port_); }
 
-private:
+ private:
   testsupport::TempDir dir_;
   testsupport::TestProcess process_;
   unsigned short port_ = 0;

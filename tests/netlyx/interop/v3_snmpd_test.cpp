@@ -1,7 +1,6 @@
 #include "v3_snmpd.h"
 
 #include "netlyx/eventlist.h"
-#include "support/PduBuilders.h"
 #include "netlyx/mp.h"
 #include "netlyx/oid.h"
 #include "netlyx/pdu.h"
@@ -10,6 +9,7 @@
 #include "netlyx/uxsnmp.h"
 #include "netlyx/v3status.h"
 #include "netlyx/vb.h"
+#include "support/PduBuilders.h"
 
 #include <gtest/gtest.h>
 
@@ -31,12 +31,13 @@ int authNumber(const char* auth) {
 }
 
 int levelOf(const V3User& user) {
-  return user.priv ? SNMP_SECURITY_LEVEL_AUTH_PRIV
-                   : user.auth ? SNMP_SECURITY_LEVEL_AUTH_NOPRIV : SNMP_SECURITY_LEVEL_NOAUTH_NOPRIV;
+  return user.priv   ? SNMP_SECURITY_LEVEL_AUTH_PRIV
+         : user.auth ? SNMP_SECURITY_LEVEL_AUTH_NOPRIV
+                     : SNMP_SECURITY_LEVEL_NOAUTH_NOPRIV;
 }
 
 class V3Interop : public ::testing::Test {
-protected:
+ protected:
   static void SetUpTestSuite() {
     agent = new V3Snmpd;
     started = agent->start();
@@ -56,20 +57,15 @@ protected:
   void TearDown() override { mpFinish(); }
 
   static void registerUser(const V3User& user, const char* authPassword) {
-    ASSERT_EQ(usmAddUserName(bytes(user.name), authNumber(user.auth),
-                             user.priv ? SNMP_PRIVPROTOCOL_DES : SNMP_PRIVPROTOCOL_NONE,
-                             user.auth ? bytes(authPassword) : UsmBytes{},
-                             user.priv ? bytes(kV3PrivPassword) : UsmBytes{}),
+    ASSERT_EQ(usmAddUserName(
+                  bytes(user.name), authNumber(user.auth), user.priv ? SNMP_PRIVPROTOCOL_DES : SNMP_PRIVPROTOCOL_NONE,
+                  user.auth ? bytes(authPassword) : UsmBytes{}, user.priv ? bytes(kV3PrivPassword) : UsmBytes{}),
               SNMPv3_USM_OK);
   }
 
-  UTarget target(const char* user) {
-    return testsupport::v3Target(agent->address(), user);
-  }
+  UTarget target(const char* user) { return testsupport::v3Target(agent->address(), user); }
 
-  static Pdu request(const char* oid, int level) {
-    return testsupport::pduAtLevel(oid, level);
-  }
+  static Pdu request(const char* oid, int level) { return testsupport::pduAtLevel(oid, level); }
 
   static std::string valueText(const Pdu& pdu) {
     Vb vb;
@@ -152,9 +148,9 @@ TEST_F(V3Interop, FailuresEndWithTheirStatus) {
     Pdu pdu = request(kSysDescr, SNMP_SECURITY_LEVEL_AUTH_PRIV);
     EXPECT_EQ(session.get(pdu, t), SNMPv3_USM_AUTHENTICATION_FAILURE) << "wrong password";
   }
-  ASSERT_EQ(usmAddUserName(bytes("stranger"), SNMP_AUTHPROTOCOL_HMACSHA, SNMP_PRIVPROTOCOL_NONE,
-                           bytes("authpass123"), {}),
-            SNMPv3_USM_OK);
+  ASSERT_EQ(
+      usmAddUserName(bytes("stranger"), SNMP_AUTHPROTOCOL_HMACSHA, SNMP_PRIVPROTOCOL_NONE, bytes("authpass123"), {}),
+      SNMPv3_USM_OK);
   {
     UTarget t = target("stranger");
     Pdu pdu = request(kSysDescr, SNMP_SECURITY_LEVEL_AUTH_NOPRIV);

@@ -83,8 +83,7 @@ TEST(BerInteger, MinimalTwosComplementRoundTrips) {
                {INT32_MAX, {0x02, 0x04, 0x7F, 0xFF, 0xFF, 0xFF}},
                {INT32_MIN, {0x02, 0x04, 0x80, 0x00, 0x00, 0x00}}};
   for (const auto& c : cases) {
-    EXPECT_EQ(encode([&](unsigned char* p, int32_t* r) { return asn_build_int(p, r, BER_INTEGER, c.value); }),
-              c.bytes);
+    EXPECT_EQ(encode([&](unsigned char* p, int32_t* r) { return asn_build_int(p, r, BER_INTEGER, c.value); }), c.bytes);
     int32_t remaining = static_cast<int32_t>(c.bytes.size());
     unsigned char tag;
     int32_t parsed = 0;
@@ -136,8 +135,10 @@ TEST(BerCounter64, RoundTripsBoundaries) {
   const struct {
     counter64 value;
     size_t content;
-  } cases[] = {{{0, 0}, 1}, {{0, 0x7F}, 1}, {{0, 0x80}, 2}, {{0x7FFFFFFF, 0xFFFFFFFF}, 8},
-               {{0x80000000, 0}, 9}, {{0xFFFFFFFF, 0xFFFFFFFF}, 9}, {{1, 0}, 5}};
+  } cases[] = {{{0, 0}, 1},          {{0, 0x7F}, 1},
+               {{0, 0x80}, 2},       {{0x7FFFFFFF, 0xFFFFFFFF}, 8},
+               {{0x80000000, 0}, 9}, {{0xFFFFFFFF, 0xFFFFFFFF}, 9},
+               {{1, 0}, 5}};
   for (const auto& c : cases) {
     Bytes bytes =
         encode([&](unsigned char* p, int32_t* r) { return asn_build_unsigned_int64(p, r, BER_COUNTER64, c.value); });
@@ -173,7 +174,8 @@ TEST(BerString, CapacityAndEmpty) {
   remaining = 5;
   ASSERT_NE(asn_parse_string(bytes.data(), &remaining, &tag, out, &capacity), nullptr);
   EXPECT_EQ(capacity, 3);
-  Bytes empty = encode([&](unsigned char* p, int32_t* r) { return asn_build_string(p, r, BER_OCTET_STRING, nullptr, 0); });
+  Bytes empty =
+      encode([&](unsigned char* p, int32_t* r) { return asn_build_string(p, r, BER_OCTET_STRING, nullptr, 0); });
   EXPECT_EQ(empty, (Bytes{0x04, 0x00}));
 }
 
@@ -188,9 +190,9 @@ TEST(BerNullAndBits, Rules) {
   EXPECT_EQ(encode([&](unsigned char* p, int32_t* r) { return asn_build_bitstring(p, r, BER_BIT_STRING, bits, 2); }),
             (Bytes{0x03, 0x02, 0x03, 0xF0}));
   const unsigned char bad_bits[] = {0x08};
-  EXPECT_TRUE(
-      encode([&](unsigned char* p, int32_t* r) { return asn_build_bitstring(p, r, BER_BIT_STRING, bad_bits, 1); })
-          .empty());
+  EXPECT_TRUE(encode([&](unsigned char* p, int32_t* r) {
+                return asn_build_bitstring(p, r, BER_BIT_STRING, bad_bits, 1);
+              }).empty());
   const Bytes empty_bits = {0x03, 0x00};
   unsigned char out[4];
   int32_t capacity = 4;
@@ -269,7 +271,8 @@ TEST(BerObjectId, DecodingRefusals) {
 TEST(BerSequence, FourByteForm) {
   EXPECT_EQ(encode([](unsigned char* p, int32_t* r) { return asn_build_sequence(p, r, BER_SEQUENCE, 5); }),
             (Bytes{0x30, 0x82, 0x00, 0x05}));
-  EXPECT_TRUE(encode([](unsigned char* p, int32_t* r) { return asn_build_sequence(p, r, BER_SEQUENCE, 70000); }).empty());
+  EXPECT_TRUE(
+      encode([](unsigned char* p, int32_t* r) { return asn_build_sequence(p, r, BER_SEQUENCE, 70000); }).empty());
 }
 
 TEST(BerMessage, EveryTagAndBoundaryRoundTrips) {

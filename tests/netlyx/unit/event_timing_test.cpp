@@ -15,121 +15,121 @@
 namespace {
 
 TEST(Msec, AddingCarriesMillisecondsIntoSeconds) {
-    struct Case {
-        int64_t sec;
-        int32_t ms;
-        long add;
-        int64_t wantSec;
-        int32_t wantMs;
-    };
-    const Case cases[] = {
-        {10, 500, 1500, 12, 0},  // 150 hundredths of a second
-        {10, 999, 1, 11, 0},
-        {10, 0, 0, 10, 0},
-        {10, 250, 2000, 12, 250},
-    };
-    for (const auto& c : cases) {
-        msec t(c.sec, c.ms);
-        t += c.add;
-        EXPECT_EQ(t.seconds(), c.wantSec) << c.sec << "." << c.ms << " + " << c.add;
-        EXPECT_EQ(t.milliseconds(), c.wantMs) << c.sec << "." << c.ms << " + " << c.add;
-    }
+  struct Case {
+    int64_t sec;
+    int32_t ms;
+    long add;
+    int64_t wantSec;
+    int32_t wantMs;
+  };
+  const Case cases[] = {
+      {10, 500, 1500, 12, 0},  // 150 hundredths of a second
+      {10, 999, 1, 11, 0},
+      {10, 0, 0, 10, 0},
+      {10, 250, 2000, 12, 250},
+  };
+  for (const auto& c : cases) {
+    msec t(c.sec, c.ms);
+    t += c.add;
+    EXPECT_EQ(t.seconds(), c.wantSec) << c.sec << "." << c.ms << " + " << c.add;
+    EXPECT_EQ(t.milliseconds(), c.wantMs) << c.sec << "." << c.ms << " + " << c.add;
+  }
 }
 
 TEST(Msec, InfiniteIsLaterThanEverythingAndStaysInfinite) {
-    msec infinite(0, 0);
-    infinite.SetInfinite();
-    msec finite(1000000, 999);
-    EXPECT_TRUE(finite < infinite);
-    EXPECT_FALSE(infinite < finite);
-    msec other(5, 5);
-    other.SetInfinite();
-    EXPECT_TRUE(infinite == other);
-    infinite += 5000;
-    EXPECT_TRUE(infinite.IsInfinite());
-    EXPECT_EQ(finite.GetDelta(infinite), -1);
+  msec infinite(0, 0);
+  infinite.SetInfinite();
+  msec finite(1000000, 999);
+  EXPECT_TRUE(finite < infinite);
+  EXPECT_FALSE(infinite < finite);
+  msec other(5, 5);
+  other.SetInfinite();
+  EXPECT_TRUE(infinite == other);
+  infinite += 5000;
+  EXPECT_TRUE(infinite.IsInfinite());
+  EXPECT_EQ(finite.GetDelta(infinite), -1);
 }
 
 TEST(Msec, DeltaIsZeroForThePastAndCountsMillisecondsToTheFuture) {
-    const msec base(100, 900);
-    EXPECT_EQ(base.GetDelta(msec(100, 100)), 0);
-    EXPECT_EQ(base.GetDelta(msec(102, 100)), 1200);
+  const msec base(100, 900);
+  EXPECT_EQ(base.GetDelta(msec(100, 100)), 0);
+  EXPECT_EQ(base.GetDelta(msec(102, 100)), 1200);
 }
 
 TEST(Msec, FollowsTheMonotonicClock) {
-    const msec before;
-    std::this_thread::sleep_for(std::chrono::milliseconds(30));
-    const msec after;
-    EXPECT_TRUE(before < after);
-    EXPECT_GE(before.GetDelta(after), 30) << "at least the time slept";
+  const msec before;
+  std::this_thread::sleep_for(std::chrono::milliseconds(30));
+  const msec after;
+  EXPECT_TRUE(before < after);
+  EXPECT_GE(before.GetDelta(after), 30) << "at least the time slept";
 }
 
 struct TimerLog {
-    std::vector<unsigned long> fired;
+  std::vector<unsigned long> fired;
 };
 
 void recordTimer(void* data, unsigned long id) { static_cast<TimerLog*>(data)->fired.push_back(id); }
 
 TEST(UserTimers, FireOnceInTheirOrderWhenDue) {
-    CUTEventQueue& timers = snmpEventList().userTimerQueue();
-    TimerLog log;
-    msec soon;
-    soon += 30;
-    msec sooner;
-    sooner += 10;
-    const unsigned long late = timers.AddEntry(soon, recordTimer, &log);
-    const unsigned long early = timers.AddEntry(sooner, recordTimer, &log);
-    msec limit;
-    limit += 2000;
-    while (log.fired.size() < 2 && msec() < limit) SNMPProcessEvents(100);
-    ASSERT_EQ(log.fired.size(), 2u);
-    EXPECT_EQ(log.fired[0], early);
-    EXPECT_EQ(log.fired[1], late);
-    EXPECT_EQ(timers.GetCount(), 0);
-    EXPECT_EQ(timers.DeleteEntry(late), -14);
+  CUTEventQueue& timers = snmpEventList().userTimerQueue();
+  TimerLog log;
+  msec soon;
+  soon += 30;
+  msec sooner;
+  sooner += 10;
+  const unsigned long late = timers.AddEntry(soon, recordTimer, &log);
+  const unsigned long early = timers.AddEntry(sooner, recordTimer, &log);
+  msec limit;
+  limit += 2000;
+  while (log.fired.size() < 2 && msec() < limit) SNMPProcessEvents(100);
+  ASSERT_EQ(log.fired.size(), 2u);
+  EXPECT_EQ(log.fired[0], early);
+  EXPECT_EQ(log.fired[1], late);
+  EXPECT_EQ(timers.GetCount(), 0);
+  EXPECT_EQ(timers.DeleteEntry(late), -14);
 }
 
 TEST(UserTimers, ADeletedTimerNeverFires) {
-    CUTEventQueue& timers = snmpEventList().userTimerQueue();
-    TimerLog log;
-    msec now;
-    const unsigned long id = timers.AddEntry(now, recordTimer, &log);
-    EXPECT_EQ(timers.DeleteEntry(id), 0);
-    SNMPProcessPendingEvents();
-    EXPECT_TRUE(log.fired.empty());
+  CUTEventQueue& timers = snmpEventList().userTimerQueue();
+  TimerLog log;
+  msec now;
+  const unsigned long id = timers.AddEntry(now, recordTimer, &log);
+  EXPECT_EQ(timers.DeleteEntry(id), 0);
+  SNMPProcessPendingEvents();
+  EXPECT_TRUE(log.fired.empty());
 }
 
 struct SocketLog {
-    int calls = 0;
-    int socket = -1;
+  int calls = 0;
+  int socket = -1;
 };
 
 void recordSocket(void* data, int socket, unsigned long) {
-    auto* log = static_cast<SocketLog*>(data);
-    ++log->calls;
-    log->socket = socket;
-    char byte;
-    (void)read(socket, &byte, 1);
+  auto* log = static_cast<SocketLog*>(data);
+  ++log->calls;
+  log->socket = socket;
+  char byte;
+  (void)read(socket, &byte, 1);
 }
 
 TEST(UserSockets, AReadableSocketRunsItsCallbackInAPass) {
-    int pair[2];
-    ASSERT_EQ(socketpair(AF_UNIX, SOCK_DGRAM, 0, pair), 0);
-    CUDEventQueue& sockets = snmpEventList().userSocketQueue();
-    SocketLog log;
-    const unsigned long id = sockets.AddEntry(pair[0], SNMP_FD_READ, recordSocket, &log);
-    SNMPProcessPendingEvents();
-    EXPECT_EQ(log.calls, 0);
-    ASSERT_EQ(write(pair[1], "x", 1), 1);
-    SNMPProcessEvents(1000);
-    EXPECT_EQ(log.calls, 1);
-    EXPECT_EQ(log.socket, pair[0]);
-    EXPECT_EQ(sockets.DeleteEntry(id), 0);
-    ASSERT_EQ(write(pair[1], "y", 1), 1);
-    SNMPProcessPendingEvents();
-    EXPECT_EQ(log.calls, 1);
-    close(pair[0]);
-    close(pair[1]);
+  int pair[2];
+  ASSERT_EQ(socketpair(AF_UNIX, SOCK_DGRAM, 0, pair), 0);
+  CUDEventQueue& sockets = snmpEventList().userSocketQueue();
+  SocketLog log;
+  const unsigned long id = sockets.AddEntry(pair[0], SNMP_FD_READ, recordSocket, &log);
+  SNMPProcessPendingEvents();
+  EXPECT_EQ(log.calls, 0);
+  ASSERT_EQ(write(pair[1], "x", 1), 1);
+  SNMPProcessEvents(1000);
+  EXPECT_EQ(log.calls, 1);
+  EXPECT_EQ(log.socket, pair[0]);
+  EXPECT_EQ(sockets.DeleteEntry(id), 0);
+  ASSERT_EQ(write(pair[1], "y", 1), 1);
+  SNMPProcessPendingEvents();
+  EXPECT_EQ(log.calls, 1);
+  close(pair[0]);
+  close(pair[1]);
 }
 
 }  // namespace

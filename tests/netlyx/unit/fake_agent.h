@@ -16,55 +16,55 @@
 #include "netlyx/target.h"
 
 class FakeAgent {
-public:
-    struct Request {
-        Pdu pdu;
-        OctetStr community;
-        snmp_version version = version1;
-        sockaddr_in from{};
-    };
+ public:
+  struct Request {
+    Pdu pdu;
+    OctetStr community;
+    snmp_version version = version1;
+    sockaddr_in from{};
+  };
 
-    FakeAgent();
-    ~FakeAgent();
-    FakeAgent(const FakeAgent&) = delete;
-    FakeAgent& operator=(const FakeAgent&) = delete;
+  FakeAgent();
+  ~FakeAgent();
+  FakeAgent(const FakeAgent&) = delete;
+  FakeAgent& operator=(const FakeAgent&) = delete;
 
-    unsigned short port() const { return port_; }
-    // "127.0.0.1/PORT"
-    std::string address() const;
+  unsigned short port() const { return port_; }
+  // "127.0.0.1/PORT"
+  std::string address() const;
 
-    // Waits up to `timeout_ms` for one request.
-    bool receive(Request& request, int timeout_ms = 2000);
-    // Answers with a Response carrying the request's id and bindings, each
-    // given the value `value`, and `error_status`.
-    void reply(const Request& request, int error_status = 0, const char* value = "value");
-    // Answers with the request's own bindings and values.
-    void echo(const Request& request);
-    // Sends back a PDU of `type` with the request's id and bindings, each
-    // given the value `value`.
-    void answerAs(const Request& request, unsigned short type, const char* value);
-    // The same answer sent from another socket (another source port).
-    void replyFromElsewhere(const Request& request);
-    // Sends raw bytes to the requester.
-    void send(const Request& request, const std::vector<unsigned char>& bytes);
-    // A Response of about `size` bytes carrying the request's id: one
-    // binding with a long octet string. `damaged` gives the binding's name a
-    // tag that no decoder takes.
-    static std::vector<unsigned char> oversizedResponse(const Request& request, size_t size, bool damaged = false);
+  // Waits up to `timeout_ms` for one request.
+  bool receive(Request& request, int timeout_ms = 2000);
+  // Answers with a Response carrying the request's id and bindings, each
+  // given the value `value`, and `error_status`.
+  void reply(const Request& request, int error_status = 0, const char* value = "value");
+  // Answers with the request's own bindings and values.
+  void echo(const Request& request);
+  // Sends back a PDU of `type` with the request's id and bindings, each
+  // given the value `value`.
+  void answerAs(const Request& request, unsigned short type, const char* value);
+  // The same answer sent from another socket (another source port).
+  void replyFromElsewhere(const Request& request);
+  // Sends raw bytes to the requester.
+  void send(const Request& request, const std::vector<unsigned char>& bytes);
+  // A Response of about `size` bytes carrying the request's id: one
+  // binding with a long octet string. `damaged` gives the binding's name a
+  // tag that no decoder takes.
+  static std::vector<unsigned char> oversizedResponse(const Request& request, size_t size, bool damaged = false);
 
-    // Serves requests on a thread until stopped: `handler` decides the
-    // answer of each.
-    void serve(std::function<void(FakeAgent&, const Request&)> handler);
-    void stop();
-    int requestsSeen() const { return seen_; }
+  // Serves requests on a thread until stopped: `handler` decides the
+  // answer of each.
+  void serve(std::function<void(FakeAgent&, const Request&)> handler);
+  void stop();
+  int requestsSeen() const { return seen_; }
 
-private:
-    int socket_ = -1;
-    int otherSocket_ = -1;
-    unsigned short port_ = 0;
-    std::thread thread_;
-    std::atomic<bool> running_{false};
-    std::atomic<int> seen_{0};
+ private:
+  int socket_ = -1;
+  int otherSocket_ = -1;
+  unsigned short port_ = 0;
+  std::thread thread_;
+  std::atomic<bool> running_{false};
+  std::atomic<int> seen_{0};
 };
 
 // A community target for the agent with a short timeout.

@@ -35,9 +35,15 @@ TEST(OctetStr, FromHexString) {
   const struct {
     const char* text;
     std::vector<unsigned char> bytes;
-  } cases[] = {{"0f", {0x0F}},          {"0F", {0x0F}},          {"0 F", {0x0F}}, {"fff", {0x0F, 0xFF}},
-               {"1G", {0x10}},          {"", {}},                {"   ", {}},
-               {"a000001", {0x0A, 0x00, 0x00, 0x01}}, {" a000001", {0x0A, 0x00, 0x00, 0x01}}};
+  } cases[] = {{"0f", {0x0F}},
+               {"0F", {0x0F}},
+               {"0 F", {0x0F}},
+               {"fff", {0x0F, 0xFF}},
+               {"1G", {0x10}},
+               {"", {}},
+               {"   ", {}},
+               {"a000001", {0x0A, 0x00, 0x00, 0x01}},
+               {" a000001", {0x0A, 0x00, 0x00, 0x01}}};
   for (const auto& c : cases) {
     OctetStr s = OctetStr::from_hex_string(OctetStr(c.text));
     EXPECT_TRUE(s.valid());

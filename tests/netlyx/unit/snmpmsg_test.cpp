@@ -49,20 +49,19 @@ class UnknownValue : public SnmpSyntax {
 }  // namespace
 
 TEST(SnmpMessage, EveryValueKindRoundTrips) {
-  const std::vector<std::shared_ptr<SnmpSyntax>> values = {
-      std::make_shared<SnmpInt32>(0),
-      std::make_shared<SnmpInt32>(-1),
-      std::make_shared<SnmpInt32>(INT32_MIN),
-      std::make_shared<SnmpInt32>(INT32_MAX),
-      std::make_shared<Counter32>(4294967295UL),
-      std::make_shared<Gauge32>(0),
-      std::make_shared<TimeTicks>(123456789),
-      std::make_shared<Counter64>(0xFFFFFFFF, 0xFFFFFFFF),
-      std::make_shared<Counter64>(0, 0),
-      std::make_shared<OctetStr>(""),
-      std::make_shared<OctetStr>("text"),
-      std::make_shared<Oid>("1.3.6.1.4.1.4294967295"),
-      std::make_shared<IpAddress>("192.168.1.254")};
+  const std::vector<std::shared_ptr<SnmpSyntax>> values = {std::make_shared<SnmpInt32>(0),
+                                                           std::make_shared<SnmpInt32>(-1),
+                                                           std::make_shared<SnmpInt32>(INT32_MIN),
+                                                           std::make_shared<SnmpInt32>(INT32_MAX),
+                                                           std::make_shared<Counter32>(4294967295UL),
+                                                           std::make_shared<Gauge32>(0),
+                                                           std::make_shared<TimeTicks>(123456789),
+                                                           std::make_shared<Counter64>(0xFFFFFFFF, 0xFFFFFFFF),
+                                                           std::make_shared<Counter64>(0, 0),
+                                                           std::make_shared<OctetStr>(""),
+                                                           std::make_shared<OctetStr>("text"),
+                                                           std::make_shared<Oid>("1.3.6.1.4.1.4294967295"),
+                                                           std::make_shared<IpAddress>("192.168.1.254")};
   for (const auto& value : values) {
     Pdu request;
     request.set_type(PDU_RESPONSE);
@@ -185,8 +184,7 @@ TEST(SnmpMessage, V2TrapOfFiftyBindingsSendsEveryOne) {
   unsigned char community[BER_MAX_COMMUNITY];
   uint32_t community_length = 0;
   snmp_version version = version1;
-  ASSERT_EQ(snmp_parse(record, sent.data(), community, community_length, version, static_cast<int32_t>(sent.len())),
-            0);
+  ASSERT_EQ(snmp_parse(record, sent.data(), community, community_length, version, static_cast<int32_t>(sent.len())), 0);
   std::vector<int32_t> values;
   for (const snmp_variable* var = record->variables; var; var = var->next_variable)
     if (var->type == BER_INTEGER) values.push_back(*reinterpret_cast<const int32_t*>(var->val));
@@ -306,8 +304,8 @@ Bytes response_with(const Bytes& bindings) {
   list.insert(list.end(), bindings.begin(), bindings.end());
   Bytes pdu = {0xA2, static_cast<unsigned char>(9 + list.size()), 0x02, 0x01, 0x01, 0x02, 0x01, 0x00, 0x02, 0x01, 0x00};
   pdu.insert(pdu.end(), list.begin(), list.end());
-  Bytes message = {0x30, static_cast<unsigned char>(11 + pdu.size()), 0x02, 0x01, 0x01, 0x04, 0x06,
-                   'p',  'u',  'b',  'l',  'i',  'c'};
+  Bytes message = {
+      0x30, static_cast<unsigned char>(11 + pdu.size()), 0x02, 0x01, 0x01, 0x04, 0x06, 'p', 'u', 'b', 'l', 'i', 'c'};
   message.insert(message.end(), pdu.begin(), pdu.end());
   return message;
 }
@@ -371,8 +369,8 @@ TEST(SnmpMessage, RefusesMalformedMessages) {
       {"binding not a sequence", response_with({0x31, 0x06, 0x06, 0x02, 0x2B, 0x06, 0x05, 0x00}), -51},
       {"name not an oid", response_with({0x30, 0x06, 0x04, 0x02, 0x2B, 0x06, 0x05, 0x00}), -51},
       {"binding runs past its list", padded(response_with({0x30, 0x08, 0x06, 0x02, 0x2B, 0x06, 0x05, 0x00})), -51},
-      {"name runs past its binding",
-       response_with({0x30, 0x03, 0x06, 0x05, 0x2B, 0x06, 0x01, 0x02, 0x03, 0x05, 0x00}), -51},
+      {"name runs past its binding", response_with({0x30, 0x03, 0x06, 0x05, 0x2B, 0x06, 0x01, 0x02, 0x03, 0x05, 0x00}),
+       -51},
       {"value runs past its binding",
        response_with({0x30, 0x06, 0x06, 0x02, 0x2B, 0x06, 0x04, 0x05, 'a', 'b', 'c', 'd', 'e'}), -51},
       {"pdu runs past the message",

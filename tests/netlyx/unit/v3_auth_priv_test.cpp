@@ -42,8 +42,8 @@ struct LocalisationCase {
 const LocalisationCase kLocalisation[] = {
     {SNMP_AUTHPROTOCOL_HMACMD5, "maplesyrup", "000000000000000000000002", "9faf3283884e92834ebc9847d8edd963",
      "526f5eed9fcce26f8964c2930787d82b"},
-    {SNMP_AUTHPROTOCOL_HMACSHA, "maplesyrup", "000000000000000000000002",
-     "9fb5cc0381497b3793528939ff788d5d79145211", "6695febc9288e36282235fc7151f128497b38f3f"},
+    {SNMP_AUTHPROTOCOL_HMACSHA, "maplesyrup", "000000000000000000000002", "9fb5cc0381497b3793528939ff788d5d79145211",
+     "6695febc9288e36282235fc7151f128497b38f3f"},
 };
 
 TEST(ApKeyLocalisation, MatchesPublishedVectors) {
@@ -54,8 +54,8 @@ TEST(ApKeyLocalisation, MatchesPublishedVectors) {
     ASSERT_EQ(apPasswordToKu(c.protocol, password.data(), static_cast<int>(password.size()), ku), SNMPv3_USM_OK);
     EXPECT_EQ(toHex(ku, static_cast<size_t>(apKeyLength(c.protocol))), c.ku);
     unsigned char key[AP_MAX_KEY_LENGTH] = {};
-    ASSERT_EQ(apPasswordToKey(c.protocol, password.data(), static_cast<int>(password.size()),
-                              engine.data(), static_cast<int>(engine.size()), key),
+    ASSERT_EQ(apPasswordToKey(c.protocol, password.data(), static_cast<int>(password.size()), engine.data(),
+                              static_cast<int>(engine.size()), key),
               SNMPv3_USM_OK);
     EXPECT_EQ(toHex(key, static_cast<size_t>(apKeyLength(c.protocol))), c.localised);
   }
@@ -94,8 +94,7 @@ TEST(ApKeyLocalisation, LongPasswordsHashTheFirstMebibyteOfTheirStream) {
     Bytes stream(kStream);
     for (size_t i = 0; i < kStream; ++i) stream[i] = password[i % length];
     unsigned char ku[AP_MAX_KEY_LENGTH], expected[AP_MAX_KEY_LENGTH];
-    ASSERT_EQ(apPasswordToKu(SNMP_AUTHPROTOCOL_HMACMD5, password.data(), static_cast<int>(length), ku),
-              SNMPv3_USM_OK);
+    ASSERT_EQ(apPasswordToKu(SNMP_AUTHPROTOCOL_HMACMD5, password.data(), static_cast<int>(length), ku), SNMPv3_USM_OK);
     ASSERT_EQ(apPasswordToKu(SNMP_AUTHPROTOCOL_HMACMD5, stream.data(), static_cast<int>(kStream), expected),
               SNMPv3_USM_OK);
     EXPECT_EQ(toHex(ku, 16), toHex(expected, 16)) << length;
@@ -108,8 +107,7 @@ TEST(ApKeyLocalisation, RefusesEmptyPasswordLongEngineAndUnknownProtocol) {
   unsigned char key[AP_MAX_KEY_LENGTH];
   EXPECT_EQ(apPasswordToKeyMD5(password.data(), 0, engine.data(), 12, key), SNMPv3_USM_ERROR);
   EXPECT_EQ(apPasswordToKeySHA(password.data(), 10, engine.data(), 33, key), SNMPv3_USM_ERROR);
-  EXPECT_EQ(apPasswordToKey(1, password.data(), 10, engine.data(), 12, key),
-            SNMPv3_USM_UNSUPPORTED_AUTHPROTOCOL);
+  EXPECT_EQ(apPasswordToKey(1, password.data(), 10, engine.data(), 12, key), SNMPv3_USM_UNSUPPORTED_AUTHPROTOCOL);
   EXPECT_EQ(apPasswordToKu(SNMP_AUTHPROTOCOL_HMACSHA, password.data(), 0, key), SNMPv3_USM_ERROR);
   EXPECT_EQ(apPasswordToKu(1, password.data(), 10, key), SNMPv3_USM_UNSUPPORTED_AUTHPROTOCOL);
 }
@@ -120,11 +118,9 @@ TEST(ApHmac, OutgoingMacVerifiesAndAnyChangedByteFails) {
     Bytes message(100);
     for (size_t i = 0; i < message.size(); ++i) message[i] = static_cast<unsigned char>(i * 7);
     unsigned char* mac = message.data() + 40;
-    ASSERT_EQ(apAuthenticateOutgoingMsg(protocol, key.data(), message.data(), 100, mac),
-              SNMPv3_USM_OK);
+    ASSERT_EQ(apAuthenticateOutgoingMsg(protocol, key.data(), message.data(), 100, mac), SNMPv3_USM_OK);
     const Bytes sent = message;
-    EXPECT_EQ(apAuthenticateIncomingMsg(protocol, key.data(), message.data(), 100, mac),
-              SNMPv3_USM_OK);
+    EXPECT_EQ(apAuthenticateIncomingMsg(protocol, key.data(), message.data(), 100, mac), SNMPv3_USM_OK);
     EXPECT_EQ(message, sent) << "the check must put the received MAC back";
     message[99] ^= 1;
     EXPECT_EQ(apAuthenticateIncomingMsg(protocol, key.data(), message.data(), 100, mac),
@@ -153,8 +149,7 @@ TEST(ApHmac, KnownAnswerOfHmacMd5) {
   Bytes message = text("what do ya want for nothing?");
   message.resize(message.size() + AP_MAC_LENGTH, 0);
   unsigned char* mac = message.data() + 28;
-  ASSERT_EQ(apHMACMD5AuthenticateOutgoingMsg(key.data(), message.data(),
-                                             static_cast<int>(message.size()), mac),
+  ASSERT_EQ(apHMACMD5AuthenticateOutgoingMsg(key.data(), message.data(), static_cast<int>(message.size()), mac),
             SNMPv3_USM_OK);
   EXPECT_EQ(toHex(mac, 12), "a2e5d452d86d48f576e0b2fe");
 }
@@ -167,8 +162,8 @@ struct CipherCase {
 
 TEST(ApPrivacy, RoundTripsAndLengths) {
   const Bytes key = fromHex("000102030405060708090a0b0c0d0e0f10111213");
-  const CipherCase cases[] = {{SNMP_PRIVPROTOCOL_DES, 1, 8},   {SNMP_PRIVPROTOCOL_DES, 8, 8},
-                              {SNMP_PRIVPROTOCOL_DES, 13, 16}, {SNMP_PRIVPROTOCOL_IDEA, 1, 1},
+  const CipherCase cases[] = {{SNMP_PRIVPROTOCOL_DES, 1, 8},    {SNMP_PRIVPROTOCOL_DES, 8, 8},
+                              {SNMP_PRIVPROTOCOL_DES, 13, 16},  {SNMP_PRIVPROTOCOL_IDEA, 1, 1},
                               {SNMP_PRIVPROTOCOL_IDEA, 13, 13}, {SNMP_PRIVPROTOCOL_IDEA, 500, 500}};
   for (const auto& c : cases) {
     Bytes plain(static_cast<size_t>(c.length));
@@ -176,15 +171,13 @@ TEST(ApPrivacy, RoundTripsAndLengths) {
     Bytes cipher(600);
     int cipherLength = static_cast<int>(cipher.size());
     unsigned char salt[AP_SALT_LENGTH];
-    ASSERT_EQ(apEncryptData(c.protocol, key.data(), plain.data(), c.length, cipher.data(),
-                            &cipherLength, salt),
+    ASSERT_EQ(apEncryptData(c.protocol, key.data(), plain.data(), c.length, cipher.data(), &cipherLength, salt),
               SNMPv3_USM_OK);
     EXPECT_EQ(cipherLength, c.cipherLength);
     EXPECT_NE(Bytes(cipher.begin(), cipher.begin() + c.length), plain);
     Bytes back(600, 0xAA);
     int backLength = static_cast<int>(back.size());
-    ASSERT_EQ(apDecryptData(c.protocol, key.data(), cipher.data(), cipherLength, back.data(),
-                            &backLength, salt),
+    ASSERT_EQ(apDecryptData(c.protocol, key.data(), cipher.data(), cipherLength, back.data(), &backLength, salt),
               SNMPv3_USM_OK);
     EXPECT_EQ(backLength, c.cipherLength);
     EXPECT_EQ(Bytes(back.begin(), back.begin() + c.length), plain);
@@ -213,18 +206,14 @@ TEST(ApPrivacy, RefusesBadLengthsAndShortRoom) {
   const unsigned char salt[8] = {};
   unsigned char buffer[32];
   int room = 32;
-  EXPECT_EQ(apDESDecryptData(key.data(), buffer, 12, buffer, &room, salt),
-            SNMPv3_USM_DECRYPTION_ERROR);
+  EXPECT_EQ(apDESDecryptData(key.data(), buffer, 12, buffer, &room, salt), SNMPv3_USM_DECRYPTION_ERROR);
   room = 8;
-  EXPECT_EQ(apDESDecryptData(key.data(), buffer, 16, buffer, &room, salt),
-            SNMPv3_USM_DECRYPTION_ERROR);
+  EXPECT_EQ(apDESDecryptData(key.data(), buffer, 16, buffer, &room, salt), SNMPv3_USM_DECRYPTION_ERROR);
   unsigned char out[16];
   unsigned char newSalt[8];
   room = 8;
-  EXPECT_EQ(apDESEncryptData(key.data(), buffer, 9, out, &room, newSalt),
-            SNMPv3_USM_ENCRYPTION_ERROR);
-  EXPECT_EQ(apEncryptData(3, key.data(), buffer, 9, out, &room, newSalt),
-            SNMPv3_USM_UNSUPPORTED_PRIVPROTOCOL);
+  EXPECT_EQ(apDESEncryptData(key.data(), buffer, 9, out, &room, newSalt), SNMPv3_USM_ENCRYPTION_ERROR);
+  EXPECT_EQ(apEncryptData(3, key.data(), buffer, 9, out, &room, newSalt), SNMPv3_USM_UNSUPPORTED_PRIVPROTOCOL);
 }
 
 TEST(ApPrivacy, IdeaBlockKnownAnswer) {
@@ -237,8 +226,7 @@ TEST(ApPrivacy, IdeaBlockKnownAnswer) {
   unsigned char zeros[8] = {};
   unsigned char plain[8];
   int length = 8;
-  ASSERT_EQ(apIDEADecryptData(key.data(), zeros, 8, plain, &length, ivSalt.data()),
-            SNMPv3_USM_OK);
+  ASSERT_EQ(apIDEADecryptData(key.data(), zeros, 8, plain, &length, ivSalt.data()), SNMPv3_USM_OK);
   EXPECT_EQ(toHex(plain, 8), "11fbed2b01986de5");
 }
 

@@ -93,7 +93,7 @@ const UsmBytes kAgentEngine = {0x80, 0, 0x1f, 0x88, 4, 'a', 'g', 'e', 'n', 't'};
 const char* const kAgentAddress = "127.0.0.1/16161";
 
 class KeyUpdate : public ::testing::Test {
-protected:
+ protected:
   void SetUp() override {
     mpFinish();
     ASSERT_EQ(status_, 0);
@@ -152,8 +152,10 @@ TEST_F(KeyUpdate, PrepareAddsTheKeyChangeAndPublicBindingsOfEachKind) {
     int kind;
     int column;
   } cases[] = {
-      {"md5user", USM_AUTH_KEY_CHANGE, 6},      {"md5user", USM_PRIV_KEY_CHANGE, 9},
-      {"shauser", USM_OWN_AUTH_KEY_CHANGE, 7},  {"shauser", USM_OWN_PRIV_KEY_CHANGE, 10},
+      {"md5user", USM_AUTH_KEY_CHANGE, 6},
+      {"md5user", USM_PRIV_KEY_CHANGE, 9},
+      {"shauser", USM_OWN_AUTH_KEY_CHANGE, 7},
+      {"shauser", USM_OWN_PRIV_KEY_CHANGE, 10},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.name) + " kind " + std::to_string(c.kind));

@@ -30,7 +30,7 @@ const char* const kLocal = "MxNetlyx_Application";
 
 // A UDP socket on 127.0.0.1 that catches the reports the engine sends.
 class ReportCatcher {
-public:
+ public:
   ReportCatcher() {
     fd_ = socket(AF_INET, SOCK_DGRAM, 0);
     sockaddr_in a{};
@@ -52,13 +52,13 @@ public:
     return buffer;
   }
 
-private:
+ private:
   int fd_ = -1;
   int port_ = 0;
 };
 
 class Mp : public ::testing::Test {
-protected:
+ protected:
   void SetUp() override { start(7); }
   void TearDown() override { mpFinish(); }
 
@@ -85,8 +85,8 @@ protected:
     snmp_add_raw_var(pdu.get(), kSysName, 9, BER_NULL, nullptr, 0);
     std::vector<unsigned char> out(MP_MAX_MESSAGE_SIZE);
     int32_t length = capacity;
-    lastBuild = mpSnmpBuild(pdu.get(), out.data(), &length, OctetStr(engine), OctetStr(user),
-                            SNMP_SECURITY_MODEL_USM, level, OctetStr(""), OctetStr("ctx"));
+    lastBuild = mpSnmpBuild(pdu.get(), out.data(), &length, OctetStr(engine), OctetStr(user), SNMP_SECURITY_MODEL_USM,
+                            level, OctetStr(""), OctetStr("ctx"));
     out.resize(lastBuild == SNMPV3_MP_OK ? static_cast<size_t>(length) : 0);
     return out;
   }
@@ -101,8 +101,8 @@ protected:
 
   Parsed parse(const std::vector<unsigned char>& message, const UdpAddress& from = UdpAddress()) {
     Parsed p;
-    p.status = mpSnmpParse(p.pdu.get(), message.data(), static_cast<int32_t>(message.size()), p.engine,
-                           p.name, p.contextEngine, p.context, p.level, p.model, p.version, from);
+    p.status = mpSnmpParse(p.pdu.get(), message.data(), static_cast<int32_t>(message.size()), p.engine, p.name,
+                           p.contextEngine, p.context, p.level, p.model, p.version, from);
     return p;
   }
 
@@ -204,8 +204,7 @@ TEST_F(Mp, DiscoveryProbeIsAnsweredWithUnknownEngineReport) {
 
 TEST_F(Mp, UnknownUserIsReported) {
   ReportCatcher catcher;
-  ASSERT_EQ(usmAddUserName(bytes("ghost"), SNMP_AUTHPROTOCOL_NONE, SNMP_PRIVPROTOCOL_NONE, {}, {}),
-            SNMPv3_USM_OK);
+  ASSERT_EQ(usmAddUserName(bytes("ghost"), SNMP_AUTHPROTOCOL_NONE, SNMP_PRIVPROTOCOL_NONE, {}, {}), SNMPv3_USM_OK);
   const auto message = request("ghost", 1);
   mpDeleteCacheEntry(4711);
   usmDeleteSecurityName(bytes("ghost"));
@@ -219,9 +218,9 @@ TEST_F(Mp, AnswersWithoutTheirRequestAreRefused) {
   response->msgid = 99;
   std::vector<unsigned char> out(MP_MAX_MESSAGE_SIZE);
   int32_t length = MP_MAX_MESSAGE_SIZE;
-  EXPECT_EQ(mpSnmpBuild(response.get(), out.data(), &length, OctetStr(""), OctetStr("md5"), 3, 1,
-                        OctetStr(""), OctetStr("")),
-            SNMPV3_MP_MATCH_ERROR);
+  EXPECT_EQ(
+      mpSnmpBuild(response.get(), out.data(), &length, OctetStr(""), OctetStr("md5"), 3, 1, OctetStr(""), OctetStr("")),
+      SNMPV3_MP_MATCH_ERROR);
 }
 
 TEST_F(Mp, MsgIdsStayBelowTwoToTheThirtyFirstAndWrapToOne) {
@@ -232,8 +231,8 @@ TEST_F(Mp, MsgIdsStayBelowTwoToTheThirtyFirstAndWrapToOne) {
     pdu->reqid = 1;
     std::vector<unsigned char> out(MP_MAX_MESSAGE_SIZE);
     int32_t length = MP_MAX_MESSAGE_SIZE;
-    ASSERT_EQ(mpSnmpBuild(pdu.get(), out.data(), &length, OctetStr(kLocal), OctetStr("md5"), 3, 1,
-                          OctetStr(""), OctetStr("")),
+    ASSERT_EQ(mpSnmpBuild(pdu.get(), out.data(), &length, OctetStr(kLocal), OctetStr("md5"), 3, 1, OctetStr(""),
+                          OctetStr("")),
               SNMPV3_MP_OK);
     mpDeleteCacheEntry(1);
     if (i == 0xFFFE) {

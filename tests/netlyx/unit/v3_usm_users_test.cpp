@@ -16,11 +16,10 @@ const UsmBytes kLocal = b("MxNetlyx_Application");
 const UsmBytes kAgent = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2};
 
 class UsmUsers : public ::testing::Test {
-protected:
+ protected:
   void SetUp() override {
     usmFinish();
-    ASSERT_EQ(usmInit(kLocal.data(), static_cast<int>(kLocal.size()), 0x00030005, &msgID),
-              SNMPv3_USM_OK);
+    ASSERT_EQ(usmInit(kLocal.data(), static_cast<int>(kLocal.size()), 0x00030005, &msgID), SNMPv3_USM_OK);
   }
   void TearDown() override { usmFinish(); }
   unsigned int msgID = 0;
@@ -35,9 +34,9 @@ TEST_F(UsmUsers, InitSetsMsgIdFromBootsAndRegistersInitial) {
 }
 
 TEST_F(UsmUsers, LocalisesKeysPerEngineWithRfcVectors) {
-  ASSERT_EQ(usmAddUserName(b("alice"), SNMP_AUTHPROTOCOL_HMACSHA, SNMP_PRIVPROTOCOL_DES,
-                           b("maplesyrup"), b("maplesyrup")),
-            SNMPv3_USM_OK);
+  ASSERT_EQ(
+      usmAddUserName(b("alice"), SNMP_AUTHPROTOCOL_HMACSHA, SNMP_PRIVPROTOCOL_DES, b("maplesyrup"), b("maplesyrup")),
+      SNMPv3_USM_OK);
   const auto user = usmGetUser(kAgent, b("alice"));
   ASSERT_TRUE(user);
   const UsmBytes expected = {0x66, 0x95, 0xfe, 0xbc, 0x92, 0x88, 0xe3, 0x62, 0x82, 0x23,
@@ -51,8 +50,7 @@ TEST_F(UsmUsers, LocalisesKeysPerEngineWithRfcVectors) {
 
 TEST_F(UsmUsers, RegisteringTheSameUserAgainKeepsItsKeys) {
   const auto addBob = [](const char* privPassword) {
-    return usmAddUserName(b("bob"), SNMP_AUTHPROTOCOL_HMACMD5, SNMP_PRIVPROTOCOL_DES, b("authpass1"),
-                          b(privPassword));
+    return usmAddUserName(b("bob"), SNMP_AUTHPROTOCOL_HMACMD5, SNMP_PRIVPROTOCOL_DES, b("authpass1"), b(privPassword));
   };
   ASSERT_EQ(addBob("privpass1"), SNMPv3_USM_OK);
   ASSERT_TRUE(usmGetUser(kAgent, b("bob")));
@@ -71,33 +69,30 @@ TEST_F(UsmUsers, RegisteringTheSameUserAgainKeepsItsKeys) {
 }
 
 TEST_F(UsmUsers, ChangedPasswordDerivesNewKeysFromTheWholePassword) {
-  ASSERT_EQ(usmAddUserName(b("carol"), SNMP_AUTHPROTOCOL_HMACMD5, SNMP_PRIVPROTOCOL_DES,
-                           b("authpass1"), b("privpass1")),
-            SNMPv3_USM_OK);
+  ASSERT_EQ(
+      usmAddUserName(b("carol"), SNMP_AUTHPROTOCOL_HMACMD5, SNMP_PRIVPROTOCOL_DES, b("authpass1"), b("privpass1")),
+      SNMPv3_USM_OK);
   const auto before = usmGetUser(kAgent, b("carol"));
-  ASSERT_EQ(usmAddUserName(b("carol"), SNMP_AUTHPROTOCOL_HMACMD5, SNMP_PRIVPROTOCOL_DES,
-                           b("authpass1"), b("privpass1-longer")),
+  ASSERT_EQ(usmAddUserName(b("carol"), SNMP_AUTHPROTOCOL_HMACMD5, SNMP_PRIVPROTOCOL_DES, b("authpass1"),
+                           b("privpass1-longer")),
             SNMPv3_USM_OK);
   const auto after = usmGetUser(kAgent, b("carol"));
   ASSERT_TRUE(before && after);
   EXPECT_EQ(before->authKey, after->authKey);
   EXPECT_NE(before->privKey, after->privKey);
-  ASSERT_EQ(usmAddUserName(b("dave"), SNMP_AUTHPROTOCOL_HMACMD5, SNMP_PRIVPROTOCOL_DES,
-                           b("authpass1"), b("privpass1-longer")),
+  ASSERT_EQ(usmAddUserName(b("dave"), SNMP_AUTHPROTOCOL_HMACMD5, SNMP_PRIVPROTOCOL_DES, b("authpass1"),
+                           b("privpass1-longer")),
             SNMPv3_USM_OK);
   EXPECT_EQ(usmGetUser(kAgent, b("dave"))->privKey, after->privKey);
 }
 
 TEST_F(UsmUsers, RefusesEmptyPasswordsAndUnusableProtocols) {
-  EXPECT_EQ(usmAddUserName(b("eve"), SNMP_AUTHPROTOCOL_HMACMD5, SNMP_PRIVPROTOCOL_NONE, {}, {}),
-            SNMPv3_USM_ERROR);
-  EXPECT_EQ(usmAddUserName(b("eve"), SNMP_AUTHPROTOCOL_HMACMD5, SNMP_PRIVPROTOCOL_DES,
-                           b("authpass1"), {}),
+  EXPECT_EQ(usmAddUserName(b("eve"), SNMP_AUTHPROTOCOL_HMACMD5, SNMP_PRIVPROTOCOL_NONE, {}, {}), SNMPv3_USM_ERROR);
+  EXPECT_EQ(usmAddUserName(b("eve"), SNMP_AUTHPROTOCOL_HMACMD5, SNMP_PRIVPROTOCOL_DES, b("authpass1"), {}),
             SNMPv3_USM_ERROR);
   EXPECT_FALSE(usmGetUser(kAgent, b("eve")));
   // privacy without authentication cannot be localised
-  ASSERT_EQ(usmAddUserName(b("frank"), SNMP_AUTHPROTOCOL_NONE, SNMP_PRIVPROTOCOL_DES, {},
-                           b("privpass1")),
+  ASSERT_EQ(usmAddUserName(b("frank"), SNMP_AUTHPROTOCOL_NONE, SNMP_PRIVPROTOCOL_DES, {}, b("privpass1")),
             SNMPv3_USM_OK);
   EXPECT_FALSE(usmGetUser(kAgent, b("frank")));
   // with an empty engine ID the name is known but has no keys
@@ -107,8 +102,8 @@ TEST_F(UsmUsers, RefusesEmptyPasswordsAndUnusableProtocols) {
 }
 
 TEST_F(UsmUsers, NamesIndexesAndDeletion) {
-  ASSERT_EQ(usmAddUserName(b("user1"), b("sec1"), SNMP_AUTHPROTOCOL_HMACSHA, SNMP_PRIVPROTOCOL_IDEA,
-                           b("authpass1"), b("privpass1")),
+  ASSERT_EQ(usmAddUserName(b("user1"), b("sec1"), SNMP_AUTHPROTOCOL_HMACSHA, SNMP_PRIVPROTOCOL_IDEA, b("authpass1"),
+                           b("privpass1")),
             SNMPv3_USM_OK);
   EXPECT_EQ(usmGetSecurityName(b("user1")), b("sec1"));
   EXPECT_EQ(usmGetUsmUserName(b("sec1")), b("user1"));
@@ -128,8 +123,7 @@ TEST_F(UsmUsers, NamesIndexesAndDeletion) {
 TEST_F(UsmUsers, ManyUsersAllStayReadable) {
   for (int i = 0; i < 12; ++i) {
     const UsmBytes name = b("u" + std::to_string(i));
-    ASSERT_EQ(usmAddUserName(name, SNMP_AUTHPROTOCOL_NONE, SNMP_PRIVPROTOCOL_NONE, {}, {}),
-              SNMPv3_USM_OK);
+    ASSERT_EQ(usmAddUserName(name, SNMP_AUTHPROTOCOL_NONE, SNMP_PRIVPROTOCOL_NONE, {}, {}), SNMPv3_USM_OK);
   }
   for (int i = 0; i < 12; ++i) EXPECT_TRUE(usmGetUser(kLocal, b("u" + std::to_string(i))));
 }
@@ -181,9 +175,9 @@ UsmBytes securityParameters(size_t macLength, size_t saltLength) {
 }
 
 TEST_F(UsmUsers, SecurityParametersOfTheWrongLengthAreRefused) {
-  ASSERT_EQ(usmAddUserName(b("alice"), SNMP_AUTHPROTOCOL_HMACSHA, SNMP_PRIVPROTOCOL_DES, b("maplesyrup"),
-                           b("maplesyrup")),
-            SNMPv3_USM_OK);
+  ASSERT_EQ(
+      usmAddUserName(b("alice"), SNMP_AUTHPROTOCOL_HMACSHA, SNMP_PRIVPROTOCOL_DES, b("maplesyrup"), b("maplesyrup")),
+      SNMPv3_USM_OK);
   struct Case {
     const char* what;
     int level;
@@ -230,17 +224,17 @@ std::vector<LocalisedCall> localisedCalls;
 
 UsmBytes of(const OctetStr& s) { return UsmBytes(s.data(), s.data() + s.len()); }
 
-void recordLocalised(const OctetStr& engineID, const OctetStr& userName, const OctetStr& securityName,
-                     int authProtocol, const OctetStr& authKey, int privProtocol, const OctetStr& privKey) {
-  localisedCalls.push_back({of(engineID), of(userName), of(securityName), authProtocol, of(authKey),
-                            privProtocol, of(privKey)});
+void recordLocalised(const OctetStr& engineID, const OctetStr& userName, const OctetStr& securityName, int authProtocol,
+                     const OctetStr& authKey, int privProtocol, const OctetStr& privKey) {
+  localisedCalls.push_back(
+      {of(engineID), of(userName), of(securityName), authProtocol, of(authKey), privProtocol, of(privKey)});
 }
 
 TEST_F(UsmUsers, TheAddUserRoutineHearsOfEveryLocalisation) {
   localisedCalls.clear();
   usmAddAddUserCallback(recordLocalised);
-  ASSERT_EQ(usmAddUserName(b("dave"), b("davesec"), SNMP_AUTHPROTOCOL_HMACSHA, SNMP_PRIVPROTOCOL_DES,
-                           b("maplesyrup"), b("privsyrup")),
+  ASSERT_EQ(usmAddUserName(b("dave"), b("davesec"), SNMP_AUTHPROTOCOL_HMACSHA, SNMP_PRIVPROTOCOL_DES, b("maplesyrup"),
+                           b("privsyrup")),
             SNMPv3_USM_OK);
   const auto agent = usmGetUser(kAgent, b("davesec"));
   usmGetUser(kAgent, b("davesec"));  // found in the table: nothing new localised

@@ -21,8 +21,8 @@ TEST(Vb, SetSyntaxMakesEmptyValuesOrExceptions) {
   const struct {
     unsigned long code;
     uint32_t reported;
-  } cases[] = {{2, 2},   {3, 4},   {4, 4},   {6, 6},     {64, 64},   {65, 65},   {66, 66},
-               {67, 67}, {68, 4},  {70, 70}, {128, 128}, {129, 129}, {130, 130}, {99, 5}};
+  } cases[] = {{2, 2},   {3, 4},  {4, 4},   {6, 6},     {64, 64},   {65, 65},   {66, 66},
+               {67, 67}, {68, 4}, {70, 70}, {128, 128}, {129, 129}, {130, 130}, {99, 5}};
   for (const auto& c : cases) {
     Vb vb(Oid("1.3"));
     vb.set_syntax(c.code);

@@ -20,8 +20,10 @@ std::string sampleText(const ModelLayout& m, int phase = 0, bool stacking = fals
 // Every picture named by the pass is in the state it decided.
 void expectPictures(const TFrontPanelForm& form, const PicturePass& pass) {
     std::map<std::string, bool> last;
-    for (const auto& c : pass.Pictures) last[c.Name] = c.Visible;
-    for (const auto& [name, visible] : last) EXPECT_EQ(form.PictureNamed(name)->Visible(), visible) << name;
+    for (const auto& c : pass.Pictures)
+        last[c.Name] = c.Visible;
+    for (const auto& [name, visible] : last)
+        EXPECT_EQ(form.PictureNamed(name)->Visible(), visible) << name;
 }
 
 void expectBox(const TControl* c, const Box& b, const std::string& name) {
@@ -32,13 +34,13 @@ void expectBox(const TControl* c, const Box& b, const std::string& name) {
     EXPECT_EQ(c->Height(), b.Height) << name;
 }
 
-}  // namespace
+} // namespace
 
 TEST(FrontPanelForm, EachModelGetsItsClassAndLayout) {
     const std::map<std::string, const std::type_info*> classes = {
-        {"KSW-7430-28DE", &typeid(TPanelKSW7430TCForm)},   {"KSW-7430-28RU", &typeid(TPanelKSW7430SCForm)},
-        {"KSW-7430-28DU", &typeid(TPanelKSW7430PCForm)},   {"KSW-7430-52Z", &typeid(TPanelKSW743052TForm)},
-        {"KSW-7430-52R", &typeid(TPanelKSW743052PForm)},   {"KSW-7430-28DE-DC", &typeid(TPanelKSW7430TCDCForm)},
+        {"KSW-7430-28DE", &typeid(TPanelKSW7430TCForm)},      {"KSW-7430-28RU", &typeid(TPanelKSW7430SCForm)},
+        {"KSW-7430-28DU", &typeid(TPanelKSW7430PCForm)},      {"KSW-7430-52Z", &typeid(TPanelKSW743052TForm)},
+        {"KSW-7430-52R", &typeid(TPanelKSW743052PForm)},      {"KSW-7430-28DE-DC", &typeid(TPanelKSW7430TCDCForm)},
         {"KSW-7430-28RU-DC", &typeid(TPanelKSW7430SCDCForm)},
     };
     TestHost host;
@@ -67,8 +69,10 @@ TEST(FrontPanelForm, EachModelGetsItsClassAndLayout) {
                 expectBox(form->PictureNamed(p.TOrangePicture), p.TPicture, p.TOrangePicture);
             }
         }
-        for (const auto& f : m.FixedLeds) expectBox(form->Placeholder(f.Panel), f.Led, f.Panel);
-        for (const auto& s : m.StatusPictures) expectBox(form->PictureNamed(s.Name), s.Picture, s.Name);
+        for (const auto& f : m.FixedLeds)
+            expectBox(form->Placeholder(f.Panel), f.Led, f.Panel);
+        for (const auto& s : m.StatusPictures)
+            expectBox(form->PictureNamed(s.Name), s.Picture, s.Name);
         // Names are found without regard to letter case.
         EXPECT_EQ(form->PictureNamed("PORT1GREEN"), form->PictureNamed(m.Port(1).GreenPicture));
     }
@@ -93,12 +97,12 @@ TEST(FrontPanelForm, SetupPlacesTheShapesAndLightsThem) {
             // models' ports, the combo ports in use).
             const auto pass = PortPicturePass(m, LedOctets::FromHex(*host.Units[1].StatusText), form.Mode());
             size_t expected = SetupLedBindings(m, form.Mode()).size();
-            for (const auto& p : pass.Placeholders) expected += p.Led.has_value();
+            for (const auto& p : pass.Placeholders)
+                expected += p.Led.has_value();
             EXPECT_EQ(poller->Leds.size(), expected);
             for (const auto& led : poller->Leds) {
                 EXPECT_EQ(led.Shape->Parent(), form.Placeholder(led.Binding.Panel));
-                EXPECT_EQ(led.Shape->Brush()->Color(),
-                          paneltest::ExpectedColour(led.Binding, host.Units[1].StatusText))
+                EXPECT_EQ(led.Shape->Brush()->Color(), paneltest::ExpectedColour(led.Binding, host.Units[1].StatusText))
                     << led.Binding.Panel;
             }
             expectPictures(form, pass);
@@ -124,7 +128,8 @@ TEST(FrontPanelForm, ChangingOctetsChangeLedsAndPictures) {
     }
     // Each placeholder carries one shape at most, however many passes ran.
     std::set<std::string> placeholders;
-    for (const auto& led : poller->Leds) EXPECT_TRUE(placeholders.insert(led.Binding.Panel).second);
+    for (const auto& led : poller->Leds)
+        EXPECT_TRUE(placeholders.insert(led.Binding.Panel).second);
     EXPECT_EQ(placeholders.size(), m.FixedLeds.size() + 28u + 4u);
 }
 
@@ -132,9 +137,9 @@ TEST(FrontPanelForm, UnreadableValuesHideEveryPortPicture) {
     const ModelLayout& m = *FindModelLayout("KSW-7430-52Z");
     // No value (the read raises an error), a short, an odd-length and a
     // non-hex value.
-    for (const std::optional<std::string>& bad : {std::optional<std::string>(), std::optional<std::string>("0"),
-                                                  std::optional<std::string>("0G"),
-                                                  std::optional<std::string>("0303")}) {
+    for (const std::optional<std::string>& bad :
+         {std::optional<std::string>(), std::optional<std::string>("0"), std::optional<std::string>("0G"),
+          std::optional<std::string>("0303")}) {
         TestHost host;
         host.Units[1].StatusText = sampleText(m);
         host.Host({{m.ModelText, 1}});
@@ -142,7 +147,8 @@ TEST(FrontPanelForm, UnreadableValuesHideEveryPortPicture) {
         host.Units[1].StatusText = bad;
         host.Units[1].ReadThrows = !bad;
         form.UpdatePortPictures();
-        for (const auto& name : AllPortPictures(m)) EXPECT_FALSE(form.PictureNamed(name)->Visible()) << name;
+        for (const auto& name : AllPortPictures(m))
+            EXPECT_FALSE(form.PictureNamed(name)->Visible()) << name;
         host.PollerOf(1)->Poll();
         for (const auto& led : host.PollerOf(1)->Leds) {
             if (led.Binding.Octet > LedOctet::PortBase) {
@@ -172,7 +178,8 @@ TEST(FrontPanelForm, PictureTimerDoesNotReenterItsRead) {
     const int before = host.Units[1].StatusReads;
     int nested = 0;
     host.Units[1].DuringRead = [&] {
-        if (nested++ < 3) vcl::testing::tick(form.Timer1);
+        if (nested++ < 3)
+            vcl::testing::tick(form.Timer1);
         form.Timer1Timer(form.Timer1);
     };
     form.Timer1->SetEnabled(true);
@@ -207,9 +214,11 @@ TEST(FrontPanelForm, PoEButtonTogglesTheModeAndRebuildsThePanels) {
     EXPECT_EQ(poe.cmbxPOE->ItemIndex(), 1);
     const auto* poller = host.PollerOf(1);
     size_t poeShapes = 0;
-    for (const auto& led : poller->Leds) poeShapes += led.Binding.Map == 14;
+    for (const auto& led : poller->Leds)
+        poeShapes += led.Binding.Map == 14;
     EXPECT_GT(poeShapes, 0u);
-    for (int n = 25; n <= 28; ++n) EXPECT_FALSE(poe.Placeholder("Port" + std::to_string(n) + "LedPanel")->Visible());
+    for (int n = 25; n <= 28; ++n)
+        EXPECT_FALSE(poe.Placeholder("Port" + std::to_string(n) + "LedPanel")->Visible());
     // The clicked unit's new window refreshes its link pictures every second;
     // the other unit's window does not.
     EXPECT_TRUE(poe.Timer1->Enabled());

@@ -23,14 +23,15 @@ class Agent {
 public:
     Agent(int unit, const LedOctets& octets, int ledMode) {
         const std::string data = std::string(LedStatusOid) + "." + std::to_string(unit) + " OctetString 0x" +
-                                 octets.ToHex() + " rw\n" + LedModeOid + "." + std::to_string(unit) +
-                                 " Integer " + std::to_string(ledMode) + " rw\n";
+                                 octets.ToHex() + " rw\n" + LedModeOid + "." + std::to_string(unit) + " Integer " +
+                                 std::to_string(ledMode) + " rw\n";
         testsupport::writeFile(dir_.file("agent.data"), data);
         if (!process_.start({testsupport::binDir() + "/kswsim", "--port", "0", "--data", dir_.file("agent.data"),
                              "--log", dir_.file("requests.log")}))
             return;
         const auto line = process_.waitForLine("listening on", std::chrono::seconds(60));
-        if (line) port_ = std::stoi(line->substr(line->rfind(':') + 1));
+        if (line)
+            port_ = std::stoi(line->substr(line->rfind(':') + 1));
     }
     int Port() const { return port_; }
     std::string Log() const { return testsupport::readFile(dir_.file("requests.log")); }
@@ -38,9 +39,8 @@ public:
     // Changes the unit's LED status through an independent SNMP client.
     bool SetLedStatus(int unit, const LedOctets& octets) {
         testsupport::TestProcess set;
-        if (!set.start({"snmpset", "-v2c", "-c", "lantern", "-t", "2", "-r", "0",
-                        "127.0.0.1:" + std::to_string(port_), std::string(LedStatusOid) + "." + std::to_string(unit),
-                        "x", octets.ToHex()}))
+        if (!set.start({"snmpset", "-v2c", "-c", "lantern", "-t", "2", "-r", "0", "127.0.0.1:" + std::to_string(port_),
+                        std::string(LedStatusOid) + "." + std::to_string(unit), "x", octets.ToHex()}))
             return false;
         while (set.readLine(std::chrono::seconds(5))) {
         }
@@ -55,7 +55,8 @@ private:
 
 void useAgent(int port) {
     static testsupport::TempDir bootCounterDir;
-    if (!GlobalSession) StartSnmpSession(bootCounterDir.path());
+    if (!GlobalSession)
+        StartSnmpSession(bootCounterDir.path());
     DeviceSettings.SetDefaults();
     DeviceSettings.Port = static_cast<uint16_t>(port);
     DeviceSettings.Version = 1;
@@ -70,7 +71,7 @@ void expectPicturesOf(const TFrontPanelForm& form, const LedOctets& octets) {
         EXPECT_EQ(form.PictureNamed(c.Name)->Visible(), c.Visible) << c.Name;
 }
 
-}  // namespace
+} // namespace
 
 TEST(SnmpPanelDevice, PanelShowsTheAgentsOctetsAndFollowsTheirChanges) {
     const ModelLayout& m = *FindModelLayout("KSW-7430-28DE");
@@ -123,9 +124,11 @@ TEST(SnmpPanelDevice, SilentAgentHidesThePicturesAndKeepsThePanel) {
     // Pictures shown by an earlier reading go when a reading fails.
     const auto names = AllPortPictures(form.Layout());
     ASSERT_FALSE(names.empty());
-    for (const auto& name : names) form.PictureNamed(name)->Show();
+    for (const auto& name : names)
+        form.PictureNamed(name)->Show();
     form.UpdatePortPictures();
-    for (const auto& name : names) EXPECT_FALSE(form.PictureNamed(name)->Visible()) << name;
+    for (const auto& name : names)
+        EXPECT_FALSE(form.PictureNamed(name)->Visible()) << name;
     EXPECT_EQ(host.Panels.size(), 1u);
     EXPECT_TRUE(form.HasPoller());
 }

@@ -17,7 +17,8 @@ struct Lit {
 
 std::optional<LedBinding> bindingOf(const std::vector<LedBinding>& all, const std::string& panel) {
     for (const auto& b : all)
-        if (b.Panel == panel) return b;
+        if (b.Panel == panel)
+            return b;
     return std::nullopt;
 }
 
@@ -25,31 +26,34 @@ std::optional<LedBinding> bindingOf(const std::vector<LedBinding>& all, const st
 std::vector<LedBinding> shapesOf(const ModelLayout& m, const PanelMode& mode, const LedOctets& octets) {
     std::vector<LedBinding> all;
     for (const auto& p : PortPicturePass(m, octets, mode).Placeholders)
-        if (p.Led) all.push_back(*p.Led);
+        if (p.Led)
+            all.push_back(*p.Led);
     for (const auto& b : SetupLedBindings(m, mode))
-        if (!bindingOf(all, b.Panel)) all.push_back(b);
+        if (!bindingOf(all, b.Panel))
+            all.push_back(b);
     return all;
 }
 
 Lit lit(const LedBinding& b, const LedOctets& octets) {
     const MxSNMPLedColorMapList& map = *catalogue::Enums().LedMaps.Map(b.Map);
     const auto octet = octets.At(b.Octet);
-    if (!octet) return {map.AbsentColor, false};
+    if (!octet)
+        return {map.AbsentColor, false};
     return {map.GetColor(static_cast<uint8_t>(*octet & map.CodeMask)), (*octet & map.BlinkMask) != 0};
 }
 
-}  // namespace
+} // namespace
 
 TEST(LedColours, TypicalOctetsPerModel) {
     struct Case {
         const char* Panel;
-        int Octet;  // -1: the panel's port octet
+        int Octet; // -1: the panel's port octet
         uint8_t Value;
         bool Stacking;
         bool PoEMode;
         int32_t Colour;
         bool Blinks;
-        int Ports = 0;  // only on models with that many ports; 0: any
+        int Ports = 0; // only on models with that many ports; 0: any
     };
     const Case cases[] = {
         {"PowerLedPanel", LedOctet::Power, 0x01, false, false, colour::Green, false},
@@ -84,18 +88,21 @@ TEST(LedColours, TypicalOctetsPerModel) {
     for (const auto& m : ModelLayouts()) {
         for (const auto& c : cases) {
             const PanelMode mode{c.Stacking, c.PoEMode};
-            if ((c.PoEMode && !m.HasPoE) || (c.Ports && c.Ports != m.PortCount)) continue;
+            if ((c.PoEMode && !m.HasPoE) || (c.Ports && c.Ports != m.PortCount))
+                continue;
             std::vector<uint8_t> bytes(static_cast<size_t>(LedOctetCount(m)), 0);
             int octet = c.Octet;
             if (octet < 0) {
                 const std::string digits = std::string(c.Panel).substr(4);
                 octet = LedOctet::Port(std::stoi(digits));
             }
-            if (octet >= static_cast<int>(bytes.size())) continue;
+            if (octet >= static_cast<int>(bytes.size()))
+                continue;
             bytes[static_cast<size_t>(octet)] = c.Value;
             const LedOctets octets(bytes);
             const auto b = bindingOf(shapesOf(m, mode, octets), c.Panel);
-            if (!b) continue;
+            if (!b)
+                continue;
             SCOPED_TRACE(m.ModelText + " " + c.Panel + " value " + std::to_string(c.Value));
             const Lit l = lit(*b, octets);
             EXPECT_EQ(l.Colour, c.Colour);

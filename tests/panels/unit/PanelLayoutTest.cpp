@@ -43,14 +43,16 @@ std::vector<Named> portPlaceholders(const ModelLayout& m) {
     std::vector<Named> all;
     for (const auto& p : m.Ports) {
         all.push_back({p.LedPanel, p.Led});
-        if (p.Kind == PortKind::Combo) all.push_back({p.TLedPanel, p.TLed});
+        if (p.Kind == PortKind::Combo)
+            all.push_back({p.TLedPanel, p.TLed});
     }
     return all;
 }
 
 Box find(const std::vector<Named>& items, const std::string& name) {
     for (const auto& i : items)
-        if (i.Name == name) return i.Rect;
+        if (i.Name == name)
+            return i.Rect;
     ADD_FAILURE() << "no component " << name;
     return {};
 }
@@ -60,13 +62,13 @@ void expectAt(const Box& b, int left, int top) {
     EXPECT_EQ(b.Top, top);
 }
 
-}  // namespace
+} // namespace
 
 TEST(PanelLayout, SevenModelsInMatchingOrderWithTheirClasses) {
     const std::vector<std::pair<std::string, std::string>> expected = {
-        {"KSW-7430-28DE", "TPanelKSW7430TCForm"},   {"KSW-7430-28RU", "TPanelKSW7430SCForm"},
-        {"KSW-7430-28DU", "TPanelKSW7430PCForm"},   {"KSW-7430-52Z", "TPanelKSW743052TForm"},
-        {"KSW-7430-52R", "TPanelKSW743052PForm"},   {"KSW-7430-28DE-DC", "TPanelKSW7430TCDCForm"},
+        {"KSW-7430-28DE", "TPanelKSW7430TCForm"},      {"KSW-7430-28RU", "TPanelKSW7430SCForm"},
+        {"KSW-7430-28DU", "TPanelKSW7430PCForm"},      {"KSW-7430-52Z", "TPanelKSW743052TForm"},
+        {"KSW-7430-52R", "TPanelKSW743052PForm"},      {"KSW-7430-28DE-DC", "TPanelKSW7430TCDCForm"},
         {"KSW-7430-28RU-DC", "TPanelKSW7430SCDCForm"},
     };
     ASSERT_EQ(ModelLayouts().size(), expected.size());
@@ -103,16 +105,19 @@ TEST(PanelLayout, ComponentCountsAndNames) {
         EXPECT_EQ(m.StatusPictures.size(), is28 ? 3u : 0u);
         EXPECT_EQ(m.FixedLeds.size(), m.HasPoE ? 7u : 5u);
         EXPECT_EQ(m.PoEButton.has_value(), m.HasPoE);
-        for (int n = 1; n <= m.PortCount; ++n) EXPECT_EQ(m.Port(n).Number, n);
+        for (int n = 1; n <= m.PortCount; ++n)
+            EXPECT_EQ(m.Port(n).Number, n);
 
         std::set<std::string> names;
-        auto unique = [&names](const std::string& n) {
-            EXPECT_TRUE(names.insert(lower(n)).second) << n;
-        };
-        for (const auto& p : linkPictures(m)) unique(p.Name);
-        for (const auto& p : portPlaceholders(m)) unique(p.Name);
-        for (const auto& f : m.FixedLeds) unique(f.Panel);
-        for (const auto& s : m.StatusPictures) unique(s.Name);
+        auto unique = [&names](const std::string& n) { EXPECT_TRUE(names.insert(lower(n)).second) << n; };
+        for (const auto& p : linkPictures(m))
+            unique(p.Name);
+        for (const auto& p : portPlaceholders(m))
+            unique(p.Name);
+        for (const auto& f : m.FixedLeds)
+            unique(f.Panel);
+        for (const auto& s : m.StatusPictures)
+            unique(s.Name);
 
         const std::string mgmt = m.ModelText == "KSW-7430-28DE" ? "MgmtPanel" : "Mgmtpanel";
         EXPECT_NE(m.FindFixedLed(mgmt), nullptr);
@@ -134,7 +139,7 @@ TEST(PanelLayout, EverythingFitsWithoutOverlap) {
     const Box panel{0, 0, PanelWidth, PanelHeight};
     for (const auto& m : ModelLayouts()) {
         SCOPED_TRACE(m.ModelText);
-        std::vector<Named> solid;  // components that must not cover each other
+        std::vector<Named> solid; // components that must not cover each other
         for (const auto& p : portPlaceholders(m)) {
             EXPECT_EQ(p.Rect.Height, LedSize) << p.Name;
             EXPECT_TRUE(p.Rect.Width == 5 || p.Rect.Width == 6) << p.Name;
@@ -148,10 +153,13 @@ TEST(PanelLayout, EverythingFitsWithoutOverlap) {
         for (const auto& p : linkPictures(m)) {
             EXPECT_EQ(p.Rect.Width, LinkPictureWidth);
             EXPECT_EQ(p.Rect.Height, LinkPictureHeight);
-            if (lower(p.Name).find("green") != std::string::npos) solid.push_back(p);
+            if (lower(p.Name).find("green") != std::string::npos)
+                solid.push_back(p);
         }
-        for (const auto& s : m.StatusPictures) solid.push_back({s.Name, s.Picture});
-        if (m.PoEButton) solid.push_back({"PoEButtonImage", *m.PoEButton});
+        for (const auto& s : m.StatusPictures)
+            solid.push_back({s.Name, s.Picture});
+        if (m.PoEButton)
+            solid.push_back({"PoEButtonImage", *m.PoEButton});
         solid.push_back({"Image2", m.Image2});
         for (size_t i = 0; i < solid.size(); ++i) {
             const Box& b = solid[i].Rect;
@@ -215,7 +223,7 @@ TEST(PanelLayout, FixedLedOctetsAndMaps) {
 
 TEST(PanelLayout, DirectCurrentTwinsDifferOnlyInPicture) {
     const std::pair<const char*, const char*> twins[] = {{"KSW-7430-28DE", "KSW-7430-28DE-DC"},
-                                                          {"KSW-7430-28RU", "KSW-7430-28RU-DC"}};
+                                                         {"KSW-7430-28RU", "KSW-7430-28RU-DC"}};
     for (const auto& [ac, dc] : twins) {
         const ModelLayout& a = *FindModelLayout(ac);
         const ModelLayout& d = *FindModelLayout(dc);
@@ -223,6 +231,7 @@ TEST(PanelLayout, DirectCurrentTwinsDifferOnlyInPicture) {
         EXPECT_NE(a.PanelPicture, d.PanelPicture);
         EXPECT_EQ(a.ComboSwapped, d.ComboSwapped);
         EXPECT_EQ(linkPictures(a).size(), linkPictures(d).size());
-        for (int n = 1; n <= a.PortCount; ++n) expectAt(d.Port(n).Picture, a.Port(n).Picture.Left, a.Port(n).Picture.Top);
+        for (int n = 1; n <= a.PortCount; ++n)
+            expectAt(d.Port(n).Picture, a.Port(n).Picture.Left, a.Port(n).Picture.Top);
     }
 }

@@ -26,13 +26,12 @@ struct ErrorManager {
 
 std::optional<Size> jpegSize(const std::string& path) {
     std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "rb"), std::fclose);
-    if (!file) return std::nullopt;
+    if (!file)
+        return std::nullopt;
     jpeg_decompress_struct info{};
     ErrorManager errors{};
     info.err = jpeg_std_error(&errors.Base);
-    errors.Base.error_exit = [](j_common_ptr c) {
-        std::longjmp(reinterpret_cast<ErrorManager*>(c->err)->Escape, 1);
-    };
+    errors.Base.error_exit = [](j_common_ptr c) { std::longjmp(reinterpret_cast<ErrorManager*>(c->err)->Escape, 1); };
     std::optional<Size> size;
     if (setjmp(errors.Escape) == 0) {
         jpeg_create_decompress(&info);
@@ -52,12 +51,13 @@ void expectPicture(const std::string& name, int width, int height) {
     EXPECT_EQ(size->Height, height);
 }
 
-}  // namespace
+} // namespace
 
 TEST(PanelPictures, EveryPictureExistsWithItsSize) {
-    for (const auto& m : ModelLayouts()) expectPicture(m.PanelPicture, PanelWidth, PanelHeight);
-    for (const char* name : {pictures::PortGreen, pictures::PortOrange, pictures::ConsoleLink,
-                             pictures::MgmtLink, pictures::SDCardLink})
+    for (const auto& m : ModelLayouts())
+        expectPicture(m.PanelPicture, PanelWidth, PanelHeight);
+    for (const char* name :
+         {pictures::PortGreen, pictures::PortOrange, pictures::ConsoleLink, pictures::MgmtLink, pictures::SDCardLink})
         expectPicture(name, LinkPictureWidth, LinkPictureHeight);
     expectPicture(pictures::PoEButton, PoEButtonSize, PoEButtonSize);
     expectPicture(pictures::AboutLogo, 32, 32);

@@ -15,10 +15,12 @@ struct Components {
     std::map<std::string, LedBinding> Shapes;
 
     void apply(const PicturePass& pass) {
-        for (const auto& c : pass.Pictures) Visible[c.Name] = c.Visible;
+        for (const auto& c : pass.Pictures)
+            Visible[c.Name] = c.Visible;
         for (const auto& c : pass.Placeholders) {
             Visible[c.Panel] = c.Visible;
-            if (c.Led && !Shapes.count(c.Panel)) Shapes[c.Panel] = *c.Led;
+            if (c.Led && !Shapes.count(c.Panel))
+                Shapes[c.Panel] = *c.Led;
         }
     }
     bool shown(const std::string& name) const {
@@ -36,7 +38,8 @@ const ModelLayout& model(const char* text) { return *FindModelLayout(text); }
 // A full-length reading with every octet 0 but the ones given.
 LedOctets reading(const ModelLayout& m, std::map<int, uint8_t> octets) {
     std::vector<uint8_t> bytes(static_cast<size_t>(LedOctetCount(m)), 0);
-    for (const auto& [index, value] : octets) bytes.at(static_cast<size_t>(index)) = value;
+    for (const auto& [index, value] : octets)
+        bytes.at(static_cast<size_t>(index)) = value;
     return LedOctets(bytes);
 }
 
@@ -46,7 +49,7 @@ Components run(const ModelLayout& m, std::map<int, uint8_t> octets, PanelMode mo
     return c;
 }
 
-}  // namespace
+} // namespace
 
 TEST(PanelRules, OrdinaryPortsAndUplinks) {
     struct Case {
@@ -56,10 +59,9 @@ TEST(PanelRules, OrdinaryPortsAndUplinks) {
         bool Orange;
     };
     const Case cases[] = {
-        {1, 0x03, true, false},  {1, 0x01, false, true},  {1, 0x02, false, true},
-        {1, 0x00, false, false}, {1, 0x0B, true, false},  {25, 0x03, false, true},
-        {25, 0x04, true, false}, {25, 0x07, false, true}, {26, 0x00, false, false},
-        {28, 0x05, true, false},
+        {1, 0x03, true, false},   {1, 0x01, false, true},  {1, 0x02, false, true},  {1, 0x00, false, false},
+        {1, 0x0B, true, false},   {25, 0x03, false, true}, {25, 0x04, true, false}, {25, 0x07, false, true},
+        {26, 0x00, false, false}, {28, 0x05, true, false},
     };
     for (const char* text : {"KSW-7430-28DE", "KSW-7430-52Z"}) {
         const ModelLayout& m = model(text);
@@ -78,8 +80,7 @@ TEST(PanelRules, StackingUplinksFollowTheStackingOctet) {
         SCOPED_TRACE(text);
         const ModelLayout& m = model(text);
         const int third = m.FirstUplink() + 2;
-        const Components both =
-            run(m, {{LedOctet::Stacking, 0x03}, {LedOctet::Port(third), 0x03}}, {true, false});
+        const Components both = run(m, {{LedOctet::Stacking, 0x03}, {LedOctet::Port(third), 0x03}}, {true, false});
         EXPECT_TRUE(both.shown(m.Port(third).GreenPicture));
         EXPECT_TRUE(both.shown(m.Port(third + 1).GreenPicture));
         EXPECT_FALSE(both.shown(m.Port(third).OrangePicture));
@@ -109,8 +110,8 @@ TEST(PanelRules, SetupShapesPerModel) {
         size_t Count;
     };
     // Fixed LEDs, ordinary ports (models without PoE) and the four uplinks.
-    const Case cases[] = {{"KSW-7430-28DE", 5 + 20 + 4}, {"KSW-7430-28DU", 7 + 4},
-                          {"KSW-7430-52Z", 5 + 48 + 4},  {"KSW-7430-52R", 7 + 4}};
+    const Case cases[] = {
+        {"KSW-7430-28DE", 5 + 20 + 4}, {"KSW-7430-28DU", 7 + 4}, {"KSW-7430-52Z", 5 + 48 + 4}, {"KSW-7430-52R", 7 + 4}};
     for (const auto& c : cases) {
         const ModelLayout& m = model(c.Model);
         const auto bindings = SetupLedBindings(m, {});
@@ -125,14 +126,18 @@ TEST(PanelRules, SetupShapesPerModel) {
 TEST(PanelRules, ComboPorts) {
     struct Case {
         uint8_t Octet;
-        const char* ShownDE;  // picture shown on the 28DE; nullptr: none
+        const char* ShownDE; // picture shown on the 28DE; nullptr: none
         const char* ShownRU;
     };
     const Case cases[] = {
-        {0x03, "port21Tgreen", "Port21green"},   {0x23, "Port21green", "port21Tgreen"},
-        {0x63, "Port21green", "port21Tgreen"},   {0x62, "Port21Orange", "port21Torange"},
-        {0x61, "Port21Orange", "port21Torange"}, {0x01, nullptr, nullptr},
-        {0x00, nullptr, nullptr},                {0x02, "port21Torange", "Port21Orange"},
+        {0x03, "port21Tgreen", "Port21green"},
+        {0x23, "Port21green", "port21Tgreen"},
+        {0x63, "Port21green", "port21Tgreen"},
+        {0x62, "Port21Orange", "port21Torange"},
+        {0x61, "Port21Orange", "port21Torange"},
+        {0x01, nullptr, nullptr},
+        {0x00, nullptr, nullptr},
+        {0x02, "port21Torange", "Port21Orange"},
     };
     for (const auto& c : cases) {
         for (const char* text : {"KSW-7430-28DE", "KSW-7430-28RU", "KSW-7430-28DU", "KSW-7430-28RU-DC"}) {
@@ -171,9 +176,9 @@ TEST(PanelRules, StatusPictures) {
     };
     const Case cases[] = {
         {LedOctet::Console, 2, "ConsoleImage", true}, {LedOctet::Console, 3, "ConsoleImage", false},
-        {LedOctet::SdCard, 2, "SDCardLink", true},     {LedOctet::Mgmt, 1, "MgmtLink", true},
-        {LedOctet::Mgmt, 3, "MgmtLink", true},         {LedOctet::Mgmt, 4, "MgmtLink", false},
-        {LedOctet::Mgmt, 9, "MgmtLink", true},         {LedOctet::Mgmt, 11, "MgmtLink", true},
+        {LedOctet::SdCard, 2, "SDCardLink", true},    {LedOctet::Mgmt, 1, "MgmtLink", true},
+        {LedOctet::Mgmt, 3, "MgmtLink", true},        {LedOctet::Mgmt, 4, "MgmtLink", false},
+        {LedOctet::Mgmt, 9, "MgmtLink", true},        {LedOctet::Mgmt, 11, "MgmtLink", true},
         {LedOctet::Mgmt, 12, "MgmtLink", false},
     };
     for (const bool poe : {false, true})
@@ -188,14 +193,15 @@ TEST(PanelRules, UnreadableOrShortValuesHideEveryPortPicture) {
     const auto all = AllPortPictures(m);
     EXPECT_EQ(all.size(), 64u);
     std::vector<std::optional<LedOctets>> readings = {
-        std::nullopt, LedOctets::FromHex("0"), LedOctets::FromHex("zz"),
-        LedOctets(std::vector<uint8_t>(31, 0x03)),
+        std::nullopt, LedOctets::FromHex("0"), LedOctets::FromHex("zz"), LedOctets(std::vector<uint8_t>(31, 0x03)),
         LedOctets(std::vector<uint8_t>(static_cast<size_t>(LedOctetCount(m) - 1), 0x03))};
     for (size_t i = 0; i < readings.size(); ++i) {
         Components c;
-        for (const auto& n : all) c.Visible[n] = true;
+        for (const auto& n : all)
+            c.Visible[n] = true;
         c.apply(PortPicturePass(m, readings[i], {}));
-        for (const auto& n : all) EXPECT_TRUE(c.hidden(n)) << i << " " << n;
+        for (const auto& n : all)
+            EXPECT_TRUE(c.hidden(n)) << i << " " << n;
         EXPECT_TRUE(c.Shapes.empty());
     }
     // Status pictures are still read from the octets present.
@@ -211,8 +217,12 @@ TEST(PanelRules, PoEDisplayMode) {
     {
         const ModelLayout& m = model("KSW-7430-28DU");
         const PanelMode poe{false, true};
-        const Components c = run(m, {{LedOctet::Port(1), 0x03}, {LedOctet::Port(2), 0x02}, {LedOctet::Port(3), 0x01},
-                                     {LedOctet::Port(21), 0x01}, {LedOctet::Port(25), 0x05}},
+        const Components c = run(m,
+                                 {{LedOctet::Port(1), 0x03},
+                                  {LedOctet::Port(2), 0x02},
+                                  {LedOctet::Port(3), 0x01},
+                                  {LedOctet::Port(21), 0x01},
+                                  {LedOctet::Port(25), 0x05}},
                                  poe);
         EXPECT_TRUE(c.hidden("Port1LedPanel"));
         EXPECT_TRUE(c.hidden("Port1green"));
@@ -223,9 +233,10 @@ TEST(PanelRules, PoEDisplayMode) {
         EXPECT_TRUE(c.shown("Port21Orange"));
         EXPECT_TRUE(c.hidden("port21Tgreen"));
         EXPECT_TRUE(c.hidden("Port21TLedPanel"));
-        for (int n = 25; n <= 28; ++n) EXPECT_TRUE(c.hidden("Port" + std::to_string(n) + "LedPanel"));
+        for (int n = 25; n <= 28; ++n)
+            EXPECT_TRUE(c.hidden("Port" + std::to_string(n) + "LedPanel"));
         EXPECT_TRUE(c.hidden("port25green"));
-        EXPECT_EQ(c.Visible.count("port26green"), 0u);  // even octet: left as it was
+        EXPECT_EQ(c.Visible.count("port26green"), 0u); // even octet: left as it was
     }
     {
         const ModelLayout& m = model("KSW-7430-52R");

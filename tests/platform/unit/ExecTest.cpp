@@ -20,18 +20,19 @@ TEST(Exec, SplitsCommandLinesByWindowsQuotingRules) {
         {"Rmon /I10.90.90.90 /Rr /Ww /TRmon_History", {"Rmon", "/I10.90.90.90", "/Rr", "/Ww", "/TRmon_History"}},
         {"  a   b  ", {"a", "b"}},
         {"\"a b\" c", {"a b", "c"}},
-        {"a\\\\b", {"a\\\\b"}},            // backslashes without a quote are literal
-        {"\"a\\\\\" b", {"a\\", "b"}},       // 2n backslashes + quote: n and toggle
-        {"a\\\"b", {"a\"b"}},              // 2n+1: n and a literal quote
-        {"\"\"", {""}},                    // an empty quoted argument
+        {"a\\\\b", {"a\\\\b"}},        // backslashes without a quote are literal
+        {"\"a\\\\\" b", {"a\\", "b"}}, // 2n backslashes + quote: n and toggle
+        {"a\\\"b", {"a\"b"}},          // 2n+1: n and a literal quote
+        {"\"\"", {""}},                // an empty quoted argument
         {"", {}},
     };
-    for (const auto& c : cases) EXPECT_EQ(SplitCommandLine(c.line), c.args) << c.line;
+    for (const auto& c : cases)
+        EXPECT_EQ(SplitCommandLine(c.line), c.args) << c.line;
 }
 
 TEST(Exec, StartsProgramWithArgumentsAndReapsIt) {
     testsupport::TempDir dir;
-    const std::string out = dir.file("out fïle.txt");  // blanks and non-ASCII
+    const std::string out = dir.file("out fïle.txt"); // blanks and non-ASCII
     const std::string cmd = "sh -c \"echo \\\"$0|$1\\\" > '" + out + "'\" \"one twö\" three";
     EXPECT_GT(WinExec(cmd.c_str(), SW_SHOW), 31u);
     for (int i = 0; i < 200 && testsupport::readFile(out).empty(); ++i)
@@ -47,18 +48,21 @@ TEST(Exec, ReportsMissingAndUnrunnablePrograms) {
     testsupport::writeFile(plain, "data");
     EXPECT_EQ(WinExec(plain.c_str(), SW_SHOW), 5u);
     std::filesystem::permissions(plain, std::filesystem::perms::owner_exec, std::filesystem::perm_options::add);
-    EXPECT_EQ(WinExec(plain.c_str(), SW_SHOW), 11u);  // runnable, but no program
+    EXPECT_EQ(WinExec(plain.c_str(), SW_SHOW), 11u); // runnable, but no program
 }
 
 TEST(Exec, LeavesNoZombies) {
-    for (int i = 0; i < 5; ++i) ASSERT_GT(WinExec("true", SW_SHOW), 31u);
+    for (int i = 0; i < 5; ++i)
+        ASSERT_GT(WinExec("true", SW_SHOW), 31u);
     auto zombies = [] {
         int count = 0;
         for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
             std::ifstream stat(entry.path() / "stat");
             std::string pid, name, state, ppid;
-            if (!(stat >> pid >> name >> state >> ppid)) continue;
-            if (state == "Z" && ppid == std::to_string(getpid())) ++count;
+            if (!(stat >> pid >> name >> state >> ppid))
+                continue;
+            if (state == "Z" && ppid == std::to_string(getpid()))
+                ++count;
         }
         return count;
     };

@@ -30,7 +30,7 @@ TEST(Paths, BackslashPathsAndFileChecks) {
     testsupport::TempDir dir;
     testsupport::writeFile(dir.file("Get.bmp"), "x");
     EXPECT_TRUE(FileExists(dir.file("Get.bmp")));
-    EXPECT_FALSE(FileExists(dir.path()));  // a folder is not a file
+    EXPECT_FALSE(FileExists(dir.path())); // a folder is not a file
     EXPECT_FALSE(FileExists(dir.file("Set.bmp")));
 }
 

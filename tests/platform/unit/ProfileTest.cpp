@@ -15,31 +15,29 @@ struct Read {
     std::string text;
 };
 
-Read ReadProfile(const std::string& file, const char* section, const char* key,
-                 const char* deflt, uint32_t size = 64) {
+Read ReadProfile(const std::string& file, const char* section, const char* key, const char* deflt, uint32_t size = 64) {
     std::string buffer(size, '#');
     const uint32_t n = GetPrivateProfileStringA(section, key, deflt, buffer.data(), size, file.c_str());
     return {n, std::string(buffer.c_str())};
 }
 
-const char* kSettings =
-    "; settings of one switch\n"
-    "[Program Information]\n"
-    "AgentPort =  1161  \n"
-    "Version=3\n"
-    "SecurityName=\"quoted name\"\n"
-    "Empty=\n"
-    "no equals sign\n"
-    "[broken header\n"
-    "Lost=1\n"
-    "[Other]\n"
-    "Version=9\n";
+const char* kSettings = "; settings of one switch\n"
+                        "[Program Information]\n"
+                        "AgentPort =  1161  \n"
+                        "Version=3\n"
+                        "SecurityName=\"quoted name\"\n"
+                        "Empty=\n"
+                        "no equals sign\n"
+                        "[broken header\n"
+                        "Lost=1\n"
+                        "[Other]\n"
+                        "Version=9\n";
 
-}  // namespace
+} // namespace
 
 TEST(Profile, ReadsValuesAsThePlatformDoes) {
     TempDir dir;
-    const std::string file = dir.file("Configuración MBF/10.0.0.1.cfg");  // blanks and non-ASCII
+    const std::string file = dir.file("Configuración MBF/10.0.0.1.cfg"); // blanks and non-ASCII
     std::filesystem::create_directories(dir.file("Configuración MBF"));
     testsupport::writeFile(file, kSettings);
 
@@ -49,13 +47,13 @@ TEST(Profile, ReadsValuesAsThePlatformDoes) {
         const char* deflt;
         const char* expected;
     } cases[] = {
-        {"Program Information", "AgentPort", "", "1161"},      // blanks trimmed
-        {"program information", "agentport", "", "1161"},      // case ignored
+        {"Program Information", "AgentPort", "", "1161"}, // blanks trimmed
+        {"program information", "agentport", "", "1161"}, // case ignored
         {"Program Information", "SecurityName", "", "quoted name"},
-        {"Program Information", "Empty", "161", ""},           // present but empty
+        {"Program Information", "Empty", "161", ""}, // present but empty
         {"Program Information", "Missing", "161", "161"},
         {"Program Information", "Missing", nullptr, ""},
-        {"Program Information", "Lost", "d", "d"},              // below a malformed header
+        {"Program Information", "Lost", "d", "d"}, // below a malformed header
         {"Missing Section", "Version", "x", "x"},
         {"Other", "Version", "", "9"},
     };
@@ -86,7 +84,8 @@ TEST(Profile, TruncatesToBufferSize) {
 TEST(Profile, BinaryGarbageDoesNotCrash) {
     TempDir dir;
     std::string garbage(4096, '\0');
-    for (size_t i = 0; i < garbage.size(); ++i) garbage[i] = static_cast<char>((i * 131) % 256);
+    for (size_t i = 0; i < garbage.size(); ++i)
+        garbage[i] = static_cast<char>((i * 131) % 256);
     testsupport::writeFile(dir.file("g.ini"), garbage + "\n[S]\nK=v\n");
     EXPECT_EQ(ReadProfile(dir.file("g.ini"), "S", "K", "").text, "v");
 }

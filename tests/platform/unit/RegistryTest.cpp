@@ -12,7 +12,7 @@ using namespace std::string_literals;
 namespace {
 const char* kHelpKey = "\\SOFTWARE\\Tarvok\\Modules\\HelpPath";
 const char* kExeKey = "\\SOFTWARE\\Tarvok\\Orvane5.1\\ExePath";
-}  // namespace
+} // namespace
 
 TEST(Registry, MissingStoreOpensNothingWithoutCreate) {
     TempDir dir;
@@ -24,14 +24,14 @@ TEST(Registry, MissingStoreOpensNothingWithoutCreate) {
 
 TEST(Registry, CreateKeyPersistsAndValuesRoundTrip) {
     TempDir dir;
-    const std::string store = dir.file("sub folder/regístry.ini");  // blanks and non-ASCII
+    const std::string store = dir.file("sub folder/regístry.ini"); // blanks and non-ASCII
     {
         TRegistry reg(store);
         ASSERT_TRUE(reg.OpenKey(kHelpKey, true));
         EXPECT_FALSE(reg.ValueExists("1.3.6.1.4.1.64223.10.118.3"));
     }
     TRegistry reg(store);
-    ASSERT_TRUE(reg.OpenKey("software\\tarvok\\modules\\helppath", false));  // case ignored
+    ASSERT_TRUE(reg.OpenKey("software\\tarvok\\modules\\helppath", false)); // case ignored
     ASSERT_TRUE(reg.WriteString("Path", "C:\\Orvane \"5\"\\bin\\"));
     ASSERT_TRUE(reg.WriteString("Empty", ""));
 
@@ -79,7 +79,7 @@ TEST(Registry, CreatingAKeyKeepsEveryLineTheStoreHeld) {
     TRegistry reg(store);
     ASSERT_TRUE(reg.OpenKey(kHelpKey, true));
     EXPECT_EQ(testsupport::readFile(store), before + "\n\n[SOFTWARE\\Tarvok\\Modules\\HelpPath]\n");
-    ASSERT_TRUE(reg.OpenKey(kHelpKey, true));  // present now: nothing more is written
+    ASSERT_TRUE(reg.OpenKey(kHelpKey, true)); // present now: nothing more is written
     EXPECT_EQ(testsupport::readFile(store), before + "\n\n[SOFTWARE\\Tarvok\\Modules\\HelpPath]\n");
     ASSERT_TRUE(reg.OpenKey("\\SOFTWARE\\Tarvok\\Orvane5.1\\MibFile", false));
     EXPECT_EQ(reg.ReadString("Path"), "/etc/mbf/");
@@ -89,18 +89,19 @@ TEST(Registry, WritingAValueChangesOnlyItsOwnLine) {
     TempDir dir;
     const std::string store = dir.file("r.ini");
     const std::string exeKey = "\n[SOFTWARE\\Tarvok\\Orvane5.1\\ExePath]\n\"Path\"=\"/opt/x/\"\n";
-    testsupport::writeFile(store,
-                           "; written by hand\n[SOFTWARE\\Tarvok\\Orvane5.1\\MibFile]\n\"Path\"=\"/etc/mbf/\"\n"
-                           "no equals here\n" + exeKey);
+    testsupport::writeFile(store, "; written by hand\n[SOFTWARE\\Tarvok\\Orvane5.1\\MibFile]\n\"Path\"=\"/etc/mbf/\"\n"
+                                  "no equals here\n" +
+                                      exeKey);
     TRegistry reg(store);
     ASSERT_TRUE(reg.OpenKey("\\SOFTWARE\\Tarvok\\Orvane5.1\\MibFile", false));
-    ASSERT_TRUE(reg.WriteString("path", "/var/mbf/"));  // the value's line, its name as stored
-    ASSERT_TRUE(reg.WriteString("Spare", "1"));         // after the key's last entry
+    ASSERT_TRUE(reg.WriteString("path", "/var/mbf/")); // the value's line, its name as stored
+    ASSERT_TRUE(reg.WriteString("Spare", "1"));        // after the key's last entry
     ASSERT_TRUE(reg.OpenKey("\\SOFTWARE\\Tarvok", false));
-    ASSERT_TRUE(reg.WriteString("Vendor", "T"));        // a stored key's parent: added at the end
+    ASSERT_TRUE(reg.WriteString("Vendor", "T")); // a stored key's parent: added at the end
     EXPECT_EQ(testsupport::readFile(store),
               "; written by hand\n[SOFTWARE\\Tarvok\\Orvane5.1\\MibFile]\n\"Path\"=\"/var/mbf/\"\n"
-              "\"Spare\"=\"1\"\nno equals here\n" + exeKey + "\n[SOFTWARE\\Tarvok]\n\"Vendor\"=\"T\"\n");
+              "\"Spare\"=\"1\"\nno equals here\n" +
+                  exeKey + "\n[SOFTWARE\\Tarvok]\n\"Vendor\"=\"T\"\n");
     EXPECT_EQ(reg.ReadString("vendor"), "T");
 }
 
@@ -108,7 +109,7 @@ TEST(Registry, FailedWriteKeepsOldStore) {
     TempDir dir;
     const std::string store = dir.file("r.ini");
     testsupport::writeFile(store, "[K]\n\"a\"=\"1\"\n");
-    std::filesystem::create_directory(store + ".tmp");  // the temporary file cannot be created
+    std::filesystem::create_directory(store + ".tmp"); // the temporary file cannot be created
     TRegistry reg(store);
     ASSERT_TRUE(reg.OpenKey("K", false));
     EXPECT_FALSE(reg.WriteString("a", "2"));

@@ -43,7 +43,7 @@ std::string snmpget(const Kswsim& agent, const std::string& oid, const char* tim
     return run({"snmpget", "-v", "2c", "-c", "quiver", "-On", "-Oq", "-t", timeout, "-r", "0", agent.target(), oid});
 }
 
-}  // namespace
+} // namespace
 
 TEST(Faults, ErrorStatusForAPrefix) {
     Kswsim agent({"--data", fixture("rows.data"), "--fault", "error:genErr@1.3.6.1.2.1.1.5"});
@@ -54,8 +54,8 @@ TEST(Faults, ErrorStatusForAPrefix) {
 
 TEST(Faults, DataFileDirectiveAndDelay) {
     testsupport::TempDir dir;
-    testsupport::writeFile(dir.file("slow.data"), "include " + fixture("rows.data") +
-                                                      "\nfault delay:4000@1.3.6.1.2.1.1.7\n");
+    testsupport::writeFile(dir.file("slow.data"),
+                           "include " + fixture("rows.data") + "\nfault delay:4000@1.3.6.1.2.1.1.7\n");
     Kswsim agent({"--data", dir.file("slow.data")});
     ASSERT_NE(agent.port(), 0);
     EXPECT_NE(snmpget(agent, ".1.3.6.1.2.1.1.7.0", "1").find("Timeout"), std::string::npos);
@@ -68,10 +68,12 @@ TEST(Faults, DropEveryNthRequest) {
     Kswsim agent({"--data", fixture("rows.data"), "--fault", "drop:3"});
     ASSERT_NE(agent.port(), 0);
     UdpPeer peer;
-    for (int id = 1; id <= 7; ++id) peer.send(agent.port(), getRequest("quiver", id));
+    for (int id = 1; id <= 7; ++id)
+        peer.send(agent.port(), getRequest("quiver", id));
     // The agent answers in turn: once the seventh is answered, so are all before it.
     std::vector<int32_t> answered;
-    for (const Bytes& reply : repliesUpTo(peer, 7)) answered.push_back(requestIdOf(reply));
+    for (const Bytes& reply : repliesUpTo(peer, 7))
+        answered.push_back(requestIdOf(reply));
     EXPECT_EQ(answered, (std::vector<int32_t>{1, 2, 4, 5, 7}));
 }
 
@@ -149,7 +151,8 @@ TEST(BadInput, MalformedDatagramsAreLoggedAndIgnored) {
     Bytes valid = getRequest("quiver", 5);
     for (int i = 0; i < 300; ++i) {
         Bytes junk = valid;
-        if (i % 3 == 0) junk.resize(random() % junk.size());
+        if (i % 3 == 0)
+            junk.resize(random() % junk.size());
         for (int flips = 0; flips < 3 && !junk.empty(); ++flips)
             junk[random() % junk.size()] = static_cast<uint8_t>(random());
         peer.send(agent.port(), junk);
@@ -182,8 +185,8 @@ TEST(RequestLog, RecordsWhatWasAskedAndAnswered) {
     testsupport::TempDir dir;
     Kswsim agent({"--data", fixture("rows.data"), "--log", dir.file("requests.log")});
     ASSERT_NE(agent.port(), 0);
-    run({"snmpset", "-v", "1", "-c", "lantern", "-t", "1", "-r", "0", agent.target(), ".1.3.6.1.2.1.1.5.0", "s",
-         "a\"b", ".1.3.6.1.2.1.1.7.0", "i", "5"});
+    run({"snmpset", "-v", "1", "-c", "lantern", "-t", "1", "-r", "0", agent.target(), ".1.3.6.1.2.1.1.5.0", "s", "a\"b",
+         ".1.3.6.1.2.1.1.7.0", "i", "5"});
     run({"snmpget", "-v", "2c", "-c", "quiver", "-t", "1", "-r", "0", agent.target(), ".1.3.6.1.2.1.1.99.0"});
     auto entries = lines(testsupport::readFile(dir.file("requests.log")));
     ASSERT_EQ(entries.size(), 2u);
@@ -203,8 +206,30 @@ TEST(RequestLog, NamesTheUserAndTheGetBulkCounts) {
     Kswsim agent({"--data", fixture("rows.data"), "--log", dir.file("requests.log"), "--user",
                   "walker:md5:authpass1:des:privpass1"});
     ASSERT_NE(agent.port(), 0);
-    run({"snmpbulkget", "-v", "3", "-l", "authPriv", "-u", "walker", "-a", "MD5", "-A", "authpass1", "-x", "DES", "-X",
-         "privpass1", "-t", "1", "-r", "0", "-Cn1", "-Cr3", agent.target(), ".1.3.6.1.2.1.1.1.0", ".1.3.6.1.2.1.1.5.0"});
+    run({"snmpbulkget",
+         "-v",
+         "3",
+         "-l",
+         "authPriv",
+         "-u",
+         "walker",
+         "-a",
+         "MD5",
+         "-A",
+         "authpass1",
+         "-x",
+         "DES",
+         "-X",
+         "privpass1",
+         "-t",
+         "1",
+         "-r",
+         "0",
+         "-Cn1",
+         "-Cr3",
+         agent.target(),
+         ".1.3.6.1.2.1.1.1.0",
+         ".1.3.6.1.2.1.1.5.0"});
     std::string log = testsupport::readFile(dir.file("requests.log"));
     EXPECT_NE(log.find("\"refused\":\"unknown engine ID\""), std::string::npos) << "the discovery: " << log;
     EXPECT_NE(log.find("\"version\":\"v3\",\"user\":\"walker\",\"pdu\":\"get-bulk\""), std::string::npos) << log;

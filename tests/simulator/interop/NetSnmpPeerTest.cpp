@@ -10,15 +10,16 @@ using namespace simtest;
 
 namespace {
 
-const std::string kRow = "1.3.6.1.4.1.64223.99.2.1";  // fixture table entry
-const std::string kNewRow = ".10.0.0.2.1.98";          // instance 10.0.0.2 / "b"
+const std::string kRow = "1.3.6.1.4.1.64223.99.2.1"; // fixture table entry
+const std::string kNewRow = ".10.0.0.2.1.98";        // instance 10.0.0.2 / "b"
 
 // The OIDs of the "OID value" lines of a tool run with numeric OIDs and
 // bare values (not the line that marks the end of the MIB).
 std::vector<std::string> oidsOf(const std::string& output) {
     std::vector<std::string> oids;
     for (const auto& line : lines(output)) {
-        if (line.empty() || line[0] != '.' || line.find("No more variables") != std::string::npos) continue;
+        if (line.empty() || line[0] != '.' || line.find("No more variables") != std::string::npos)
+            continue;
         oids.push_back(line.substr(1, line.find(' ') - 1));
     }
     return oids;
@@ -39,15 +40,15 @@ std::vector<std::string> walkOfData(const std::string& file, bool skipCounter64)
 }
 
 // A community-based tool run: numeric OIDs, bare values, one retry.
-std::string tool(const std::string& name, const Kswsim& agent, const std::string& community,
-                 const std::string& version, std::initializer_list<std::string> args) {
-    std::vector<std::string> argv{name, "-v", version, "-c", community, "-On", "-Oq", "-t", "1", "-r", "1",
-                                  agent.target()};
+std::string tool(const std::string& name, const Kswsim& agent, const std::string& community, const std::string& version,
+                 std::initializer_list<std::string> args) {
+    std::vector<std::string> argv{name,  "-v", version, "-c", community, "-On",
+                                  "-Oq", "-t", "1",     "-r", "1",       agent.target()};
     argv.insert(argv.end(), args);
     return run(argv);
 }
 
-}  // namespace
+} // namespace
 
 TEST(NetSnmpPeer, WalksMatchTheDefaultData) {
     Kswsim agent;
@@ -77,17 +78,20 @@ TEST(NetSnmpPeer, StackDataServesTheUnitTable) {
 TEST(NetSnmpPeer, SetsAreAtomic) {
     Kswsim agent({"--data", fixture("rows.data")});
     ASSERT_NE(agent.port(), 0);
-    std::string out = tool("snmpset", agent, "lantern", "2c", {".1.3.6.1.2.1.1.5.0", "s", "changed", ".1.3.6.1.2.1.1.1.0", "s", "x"});
+    std::string out =
+        tool("snmpset", agent, "lantern", "2c", {".1.3.6.1.2.1.1.5.0", "s", "changed", ".1.3.6.1.2.1.1.1.0", "s", "x"});
     EXPECT_NE(out.find("notWritable"), std::string::npos) << out;
     EXPECT_NE(out.find("Failed object: .1.3.6.1.2.1.1.1.0"), std::string::npos) << out;
-    out = tool("snmpset", agent, "lantern", "2c", {".1.3.6.1.2.1.1.5.0", "s", "changed", ".1.3.6.1.2.1.1.7.0", "s", "x"});
+    out =
+        tool("snmpset", agent, "lantern", "2c", {".1.3.6.1.2.1.1.5.0", "s", "changed", ".1.3.6.1.2.1.1.7.0", "s", "x"});
     EXPECT_NE(out.find("wrongType"), std::string::npos) << out;
     auto get = [&] { return tool("snmpget", agent, "quiver", "2c", {".1.3.6.1.2.1.1.5.0"}); };
     EXPECT_EQ(get(), ".1.3.6.1.2.1.1.5.0 \"fixture\"\n") << "refused sets change nothing";
 
     out = tool("snmpset", agent, "lantern", "1", {".1.3.6.1.2.1.1.5.0", "s", "v1", ".1.3.6.1.2.1.1.7.0", "s", "x"});
     EXPECT_NE(out.find("badValue"), std::string::npos) << out;
-    out = tool("snmpset", agent, "lantern", "2c", {".1.3.6.1.2.1.1.5.0", "s", "changed", ".1.3.6.1.2.1.1.7.0", "i", "4"});
+    out =
+        tool("snmpset", agent, "lantern", "2c", {".1.3.6.1.2.1.1.5.0", "s", "changed", ".1.3.6.1.2.1.1.7.0", "i", "4"});
     EXPECT_EQ(get(), ".1.3.6.1.2.1.1.5.0 \"changed\"\n") << out;
 }
 
@@ -150,9 +154,31 @@ TEST(NetSnmpPeer, Version3UsersWithDes) {
         std::string out = run(argv);
         EXPECT_NE(out.find(c.expected), std::string::npos) << c.security[3] << ": " << out;
     }
-    std::vector<std::string> set{"snmpset", "-v", "3", "-On", "-Oq", "-t", "1", "-r", "0", "-l", "authPriv", "-u",
-                                 "md5des", "-a", "MD5", "-A", "authpass1", "-x", "DES", "-X", "privpass1",
-                                 agent.target(), ".1.3.6.1.2.1.1.5.0", "s", "secret name"};
+    std::vector<std::string> set{"snmpset",
+                                 "-v",
+                                 "3",
+                                 "-On",
+                                 "-Oq",
+                                 "-t",
+                                 "1",
+                                 "-r",
+                                 "0",
+                                 "-l",
+                                 "authPriv",
+                                 "-u",
+                                 "md5des",
+                                 "-a",
+                                 "MD5",
+                                 "-A",
+                                 "authpass1",
+                                 "-x",
+                                 "DES",
+                                 "-X",
+                                 "privpass1",
+                                 agent.target(),
+                                 ".1.3.6.1.2.1.1.5.0",
+                                 "s",
+                                 "secret name"};
     EXPECT_EQ(run(set), ".1.3.6.1.2.1.1.5.0 \"secret name\"\n");
 }
 
@@ -170,8 +196,30 @@ TEST(NetSnmpPeer, GivenAddressPortEngineIdAndShippedFileName) {
                   "--data", "ksw7430-stack.data", "--user", "walker:sha:authpass1:des:privpass1"});
     ASSERT_EQ(agent.port(), port);
     auto get = [&](const char* engineId) {
-        return run({"snmpget", "-v", "3", "-On", "-Oq", "-t", "1", "-r", "0", "-e", engineId, "-l", "authPriv", "-u",
-                    "walker", "-a", "SHA", "-A", "authpass1", "-x", "DES", "-X", "privpass1", agent.target(),
+        return run({"snmpget",
+                    "-v",
+                    "3",
+                    "-On",
+                    "-Oq",
+                    "-t",
+                    "1",
+                    "-r",
+                    "0",
+                    "-e",
+                    engineId,
+                    "-l",
+                    "authPriv",
+                    "-u",
+                    "walker",
+                    "-a",
+                    "SHA",
+                    "-A",
+                    "authpass1",
+                    "-x",
+                    "DES",
+                    "-X",
+                    "privpass1",
+                    agent.target(),
                     ".1.3.6.1.4.1.64223.12.11.1.9.6.0"});
     };
     EXPECT_EQ(get("0x8000FADF0461626364"), ".1.3.6.1.4.1.64223.12.11.1.9.6.0 1\n")
@@ -184,8 +232,9 @@ TEST(NetSnmpPeer, RepliesStayWithinTheMessageSize) {
     testsupport::TempDir dir;
     Kswsim agent({"--data", writeLargeValues(dir)});
     ASSERT_NE(agent.port(), 0);
-    std::string out = tool("snmpget", agent, "quiver", "2c",
-                           {".1.3.6.1.4.1.64223.99.5.1.0", ".1.3.6.1.4.1.64223.99.5.2.0", ".1.3.6.1.4.1.64223.99.5.3.0"});
+    std::string out =
+        tool("snmpget", agent, "quiver", "2c",
+             {".1.3.6.1.4.1.64223.99.5.1.0", ".1.3.6.1.4.1.64223.99.5.2.0", ".1.3.6.1.4.1.64223.99.5.3.0"});
     EXPECT_NE(out.find("tooBig"), std::string::npos) << out;
     out = tool("snmpbulkget", agent, "quiver", "2c", {"-Cr5", ".1.3.6.1.4.1.64223.99.5"});
     EXPECT_EQ(oidsOf(out), (std::vector<std::string>{"1.3.6.1.4.1.64223.99.5.1.0", "1.3.6.1.4.1.64223.99.5.2.0"}))
@@ -196,8 +245,8 @@ TEST(NetSnmpPeer, ASetAnsweredTooBigChangesNothing) {
     Kswsim agent;
     ASSERT_NE(agent.port(), 0);
     for (const char* version : {"1", "2c"}) {
-        std::string out = tool("snmpset", agent, "lantern", version,
-                               {".1.3.6.1.2.1.1.6.0", "s", std::string(3000, 'x')});
+        std::string out =
+            tool("snmpset", agent, "lantern", version, {".1.3.6.1.2.1.1.6.0", "s", std::string(3000, 'x')});
         EXPECT_NE(out.find("tooBig"), std::string::npos) << version << ": " << out;
         EXPECT_EQ(tool("snmpget", agent, "quiver", version, {".1.3.6.1.2.1.1.6.0"}), ".1.3.6.1.2.1.1.6.0 \"\"\n")
             << version;

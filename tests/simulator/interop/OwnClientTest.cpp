@@ -19,7 +19,7 @@ namespace {
 
 const char* const kSysDescr = "1.3.6.1.2.1.1.1.0";
 const char* const kSysName = "1.3.6.1.2.1.1.5.0";
-const char* const kRowStatus = "1.3.6.1.4.1.64223.99.2.1.6.10.0.0.9.1.122";  // row 10.0.0.9 / "z"
+const char* const kRowStatus = "1.3.6.1.4.1.64223.99.2.1.6.10.0.0.9.1.122"; // row 10.0.0.9 / "z"
 const char* const kRowPort = "1.3.6.1.4.1.64223.99.2.1.3.10.0.0.9.1.122";
 
 Vb integerBinding(const char* oid, long value) {
@@ -51,7 +51,7 @@ protected:
     std::unique_ptr<Snmp> session;
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(OwnClient, GetAnswersPerVersion) {
     start();

@@ -7,13 +7,13 @@
 #include <memory>
 
 #include "SimulatorHarness.h"
-#include "support/PduBuilders.h"
 #include "netlyx/mp.h"
 #include "netlyx/snmpstatus.h"
 #include "netlyx/usm.h"
 #include "netlyx/uxsnmp.h"
 #include "netlyx/v3status.h"
 #include "netlyx/vb.h"
+#include "support/PduBuilders.h"
 
 using namespace simtest;
 
@@ -26,7 +26,7 @@ struct User {
     const char* name;
     int auth;
     int priv;
-    const char* spec;  // as kswsim takes it
+    const char* spec; // as kswsim takes it
 };
 
 const User kUsers[] = {
@@ -41,7 +41,8 @@ const User kUsers[] = {
 UsmBytes bytes(const char* s) { return UsmBytes(s, s + std::strlen(s)); }
 
 int levelOf(const User& user) {
-    if (user.priv != SNMP_PRIVPROTOCOL_NONE) return SNMP_SECURITY_LEVEL_AUTH_PRIV;
+    if (user.priv != SNMP_PRIVPROTOCOL_NONE)
+        return SNMP_SECURITY_LEVEL_AUTH_PRIV;
     return user.auth != SNMP_AUTHPROTOCOL_NONE ? SNMP_SECURITY_LEVEL_AUTH_NOPRIV : SNMP_SECURITY_LEVEL_NOAUTH_NOPRIV;
 }
 
@@ -60,8 +61,10 @@ protected:
     // An agent with every user, on the fixture and the given data files.
     void startAgent(const std::vector<std::string>& moreData = {}) {
         std::vector<std::string> args{"--data", fixture("rows.data")};
-        for (const auto& file : moreData) args.insert(args.end(), {"--data", file});
-        for (const User& user : kUsers) args.insert(args.end(), {"--user", user.spec});
+        for (const auto& file : moreData)
+            args.insert(args.end(), {"--data", file});
+        for (const User& user : kUsers)
+            args.insert(args.end(), {"--user", user.spec});
         agent = std::make_unique<Kswsim>(args);
         ASSERT_NE(agent->port(), 0);
     }
@@ -76,9 +79,7 @@ protected:
     UTarget target(const char* user) const {
         return testsupport::v3Target("127.0.0.1/" + std::to_string(agent->port()), user);
     }
-    static Pdu request(const char* oid, int level) {
-        return testsupport::pduAtLevel(oid, level);
-    }
+    static Pdu request(const char* oid, int level) { return testsupport::pduAtLevel(oid, level); }
 
     std::unique_ptr<Kswsim> agent;
     std::unique_ptr<Snmp> session;
@@ -90,7 +91,7 @@ std::string text(const Pdu& pdu) {
     return vb.get_value_ptr() ? vb.get_value_ptr()->get_printable() : "";
 }
 
-}  // namespace
+} // namespace
 
 TEST_F(OwnClientV3, EveryProtocolReadsAndWrites) {
     for (const User& user : kUsers) {

@@ -22,7 +22,7 @@ std::string errorOf(const std::string& text) {
     return "";
 }
 
-}  // namespace
+} // namespace
 
 TEST(DataFile, ReadsObjectsOfEveryType) {
     MibData data = parse(R"(# system group
@@ -136,8 +136,10 @@ TEST(DataFile, BadLinesNameFileAndLine) {
         {"1.3.6 Integer 1\ncycle 100 1.3.6 Counter32 1 2\n", "test.data:2: the object holds Integer values"},
         {"1.3.6 Integer 1\ncycle 0 1.3.6 Integer 1 2\n", "test.data:2: bad period '0'"},
         {"1.3.6 Integer 1\ncycle 10 1.3.6 Integer 1\n", "test.data:2: expected: cycle MS OID TYPE VALUE VALUE..."},
-        {"table 1.3.6.1 integer\nrowstate 1.3.6.1.9 3:keep\n", "test.data:2: expected VALUE:ROLE[=STORED], not '3:keep'"},
-        {"table 1.3.6.1 integer\nrowstate 1.3.6.1.9 3:put=x\n", "test.data:2: expected VALUE:ROLE[=STORED], not '3:put=x'"},
+        {"table 1.3.6.1 integer\nrowstate 1.3.6.1.9 3:keep\n",
+         "test.data:2: expected VALUE:ROLE[=STORED], not '3:keep'"},
+        {"table 1.3.6.1 integer\nrowstate 1.3.6.1.9 3:put=x\n",
+         "test.data:2: expected VALUE:ROLE[=STORED], not '3:put=x'"},
         {"table 1.3.6.1 integer\nrowstate 1.3.6.1.9 require=9\n", "test.data:2: no status values in table 1.3.6.1"},
         {"table 1.3.6.1 integer,string\nautoindex 1.3.6.1 2 1-9\n",
          "test.data:2: index value 2 of table 1.3.6.1 is no integer"},
@@ -153,7 +155,8 @@ TEST(DataFile, BadLinesNameFileAndLine) {
         {"rule x*1.3.6 < 1.3.7\n", "test.data:1: bad factor in 'x*1.3.6'"},
         {"rule 1.3.6 <\n", "test.data:1: expected: rule [N*]OID OP [N*]OID"},
     };
-    for (const auto& [text, message] : cases) EXPECT_EQ(errorOf(text), message) << text;
+    for (const auto& [text, message] : cases)
+        EXPECT_EQ(errorOf(text), message) << text;
 }
 
 TEST(DataFile, IncludedFilesNameTheirOwnLines) {
@@ -189,5 +192,6 @@ TEST(DataFile, IndexFormsCheckInstances) {
          {1, 2, 1, 65, 10, 0, 0, 1, 0, 1, 2, 3, 4, 5, 2, 1, 3, 104, 105},
          true},
     };
-    for (const auto& c : cases) EXPECT_EQ(instanceMatches(c.forms, c.instance), c.matches) << oidText(c.instance);
+    for (const auto& c : cases)
+        EXPECT_EQ(instanceMatches(c.forms, c.instance), c.matches) << oidText(c.instance);
 }

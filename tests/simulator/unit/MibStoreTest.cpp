@@ -53,7 +53,7 @@ protected:
     MibStore store;
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(MibStoreTest, GetDistinguishesMissingObjectsFromMissingInstances) {
     EXPECT_EQ(store.get(O("1.3.6.1.2.1.1.5.0")), S("name"));
@@ -79,22 +79,33 @@ TEST_F(MibStoreTest, SetRefusalsNameTheFirstRefusedBinding) {
         int index;
         bool existingReadOnly;
     } cases[] = {
-        {"read-only scalar", {B("1.3.6.1.2.1.1.5.0", S("x")), B("1.3.6.1.2.1.1.1.0", S("x"))},
-         ErrorStatus::notWritable, 2, true},
+        {"read-only scalar",
+         {B("1.3.6.1.2.1.1.5.0", S("x")), B("1.3.6.1.2.1.1.1.0", S("x"))},
+         ErrorStatus::notWritable,
+         2,
+         true},
         {"unknown object", {B("1.3.6.1.2.1.1.99.0", I(1))}, ErrorStatus::notWritable, 1, false},
         {"wrong type", {B("1.3.6.1.2.1.1.7.0", S("x"))}, ErrorStatus::wrongType, 1, false},
-        {"read-only column", {B("1.3.6.1.4.1.9.1.1.4.1", SimValue::unsignedOf(SmiType::Counter32, 1))},
-         ErrorStatus::notWritable, 1, true},
+        {"read-only column",
+         {B("1.3.6.1.4.1.9.1.1.4.1", SimValue::unsignedOf(SmiType::Counter32, 1))},
+         ErrorStatus::notWritable,
+         1,
+         true},
         {"cell of a missing row", {B("1.3.6.1.4.1.9.1.1.2.2", S("x"))}, ErrorStatus::noCreation, 1, false},
         {"bad instance", {B("1.3.6.1.4.1.9.1.1.2.2.2", S("x"))}, ErrorStatus::noCreation, 1, false},
         {"notReady written", {B("1.3.6.1.4.1.9.1.1.5.1", I(NotReady))}, ErrorStatus::wrongValue, 1, false},
         {"status out of range", {B("1.3.6.1.4.1.9.1.1.5.1", I(7))}, ErrorStatus::wrongValue, 1, false},
-        {"create an existing row", {B("1.3.6.1.4.1.9.1.1.5.1", I(CreateAndGo))}, ErrorStatus::inconsistentValue,
-         1, false},
-        {"activate a missing row", {B("1.3.6.1.4.1.9.1.1.5.3", I(Active))}, ErrorStatus::inconsistentValue, 1,
+        {"create an existing row",
+         {B("1.3.6.1.4.1.9.1.1.5.1", I(CreateAndGo))},
+         ErrorStatus::inconsistentValue,
+         1,
          false},
-        {"createAndGo without a required column", {B("1.3.6.1.4.1.9.1.1.5.3", I(CreateAndGo))},
-         ErrorStatus::inconsistentValue, 1, false},
+        {"activate a missing row", {B("1.3.6.1.4.1.9.1.1.5.3", I(Active))}, ErrorStatus::inconsistentValue, 1, false},
+        {"createAndGo without a required column",
+         {B("1.3.6.1.4.1.9.1.1.5.3", I(CreateAndGo))},
+         ErrorStatus::inconsistentValue,
+         1,
+         false},
     };
     for (const auto& c : cases) {
         SetOutcome outcome = store.set(c.bindings);
@@ -106,8 +117,7 @@ TEST_F(MibStoreTest, SetRefusalsNameTheFirstRefusedBinding) {
 }
 
 TEST_F(MibStoreTest, SetIsAllOrNothing) {
-    EXPECT_EQ(store.set({B("1.3.6.1.2.1.1.5.0", S("new")), B("1.3.6.1.2.1.1.7.0", I(3))}).status,
-              ErrorStatus::noError);
+    EXPECT_EQ(store.set({B("1.3.6.1.2.1.1.5.0", S("new")), B("1.3.6.1.2.1.1.7.0", I(3))}).status, ErrorStatus::noError);
     EXPECT_EQ(store.get(O("1.3.6.1.2.1.1.5.0")), S("new"));
     EXPECT_EQ(store.get(O("1.3.6.1.2.1.1.7.0")), I(3));
     EXPECT_EQ(store.set({B("1.3.6.1.2.1.1.5.0", S("newer")), B("1.3.6.1.2.1.1.7.0", S("bad"))}).status,

@@ -16,9 +16,9 @@ TEST(Options, DefaultsMeetTheModulesDefaultSettings) {
 }
 
 TEST(Options, ReadsEveryOption) {
-    Options options = parseOptions({"--port", "1161", "--data", "a.data", "--data", "b.data", "--community-read",
-                                    "r", "--community-write", "w", "--user", "u:md5:password:des:password",
-                                    "--engine-id", "0x8000FADF0401", "--log", "log.json", "--fault", "drop:3"});
+    Options options = parseOptions({"--port", "1161", "--data", "a.data", "--data", "b.data", "--community-read", "r",
+                                    "--community-write", "w", "--user", "u:md5:password:des:password", "--engine-id",
+                                    "0x8000FADF0401", "--log", "log.json", "--fault", "drop:3"});
     EXPECT_EQ(options.port, 1161);
     EXPECT_EQ(options.dataFiles, (std::vector<std::string>{"a.data", "b.data"}));
     EXPECT_EQ(options.readCommunity, "r");
@@ -76,7 +76,8 @@ TEST(Faults, ParsesSpecs) {
     auto error = faults.errorFor({*parseOid("1.3.6.1.2.1.2.1.0"), *parseOid("1.3.6.1.2.1.1.3.0")});
     ASSERT_TRUE(error);
     EXPECT_EQ(error->second, 2);
-    for (const char* bad : {"error:genErr", "error:bogus@1.3", "drop:0", "delay:x", "explode", "counter:1", "setdelay:10"})
+    for (const char* bad :
+         {"error:genErr", "error:bogus@1.3", "drop:0", "delay:x", "explode", "counter:1", "setdelay:10"})
         EXPECT_THROW(faults.add(bad), FaultSpecError) << bad;
 }
 

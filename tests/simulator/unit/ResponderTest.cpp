@@ -18,7 +18,8 @@ Oid O(const char* text) { return *parseOid(text); }
 
 AgentPdu request(PduType type, std::vector<const char*> oids, int32_t status = 0, int32_t index = 0) {
     AgentPdu pdu{type, 42, status, index, {}};
-    for (const char* oid : oids) pdu.bindings.push_back({O(oid), SimValue{}});
+    for (const char* oid : oids)
+        pdu.bindings.push_back({O(oid), SimValue{}});
     return pdu;
 }
 
@@ -43,11 +44,12 @@ protected:
 
 std::vector<std::string> oidsOf(const AgentPdu& pdu) {
     std::vector<std::string> oids;
-    for (const auto& b : pdu.bindings) oids.push_back(oidText(b.oid));
+    for (const auto& b : pdu.bindings)
+        oids.push_back(oidText(b.oid));
     return oids;
 }
 
-}  // namespace
+} // namespace
 
 TEST_F(ResponderTest, Version1MapsMissingObjectsToNoSuchName) {
     struct Case {
@@ -56,8 +58,8 @@ TEST_F(ResponderTest, Version1MapsMissingObjectsToNoSuchName) {
         int32_t index;
     } cases[] = {
         {request(PduType::Get, {"1.3.6.1.2.1.1.1.0", "1.3.6.1.2.1.1.2.0"}), 2, 2},
-        {request(PduType::Get, {"1.3.6.1.2.1.1.8.0"}), 2, 1},          // Counter64 is not in SNMPv1
-        {request(PduType::GetNext, {"1.3.6.1.2.1.1.9.0"}), 2, 1},      // end of the MIB
+        {request(PduType::Get, {"1.3.6.1.2.1.1.8.0"}), 2, 1},     // Counter64 is not in SNMPv1
+        {request(PduType::GetNext, {"1.3.6.1.2.1.1.9.0"}), 2, 1}, // end of the MIB
         {request(PduType::GetNext, {"1.3.6.1.2.1.1.1.0"}), 0, 0},
     };
     for (const auto& c : cases) {
@@ -75,8 +77,8 @@ TEST_F(ResponderTest, Version1MapsMissingObjectsToNoSuchName) {
 }
 
 TEST_F(ResponderTest, Version2ReportsExceptionsPerBinding) {
-    AgentPdu reply = ask(request(PduType::Get, {"1.3.6.1.2.1.1.1.0", "1.3.6.1.2.1.1.1.1", "1.3.6.1.2.1.2.0"}),
-                         SnmpVersion::V2c);
+    AgentPdu reply =
+        ask(request(PduType::Get, {"1.3.6.1.2.1.1.1.0", "1.3.6.1.2.1.1.1.1", "1.3.6.1.2.1.2.0"}), SnmpVersion::V2c);
     EXPECT_EQ(reply.errorStatus, 0);
     ASSERT_EQ(reply.bindings.size(), 3u);
     EXPECT_EQ(reply.bindings[0].value, SimValue::string("descr"));
@@ -90,8 +92,8 @@ TEST_F(ResponderTest, Version2ReportsExceptionsPerBinding) {
 }
 
 TEST_F(ResponderTest, GetBulkRepeatsUntilTheEndOfTheMib) {
-    AgentPdu reply = ask(request(PduType::GetBulk, {"1.3.6.1.2.1.1.1.0", "1.3.6.1.2.1.1.1.0"}, 1, 10),
-                         SnmpVersion::V2c);
+    AgentPdu reply =
+        ask(request(PduType::GetBulk, {"1.3.6.1.2.1.1.1.0", "1.3.6.1.2.1.1.1.0"}, 1, 10), SnmpVersion::V2c);
     EXPECT_EQ(oidsOf(reply), (std::vector<std::string>{"1.3.6.1.2.1.1.5.0", "1.3.6.1.2.1.1.5.0", "1.3.6.1.2.1.1.8.0",
                                                        "1.3.6.1.2.1.1.9.0", "1.3.6.1.2.1.1.9.0"}));
     EXPECT_EQ(reply.bindings.back().value.type, SmiType::EndOfMibView);
@@ -100,7 +102,8 @@ TEST_F(ResponderTest, GetBulkRepeatsUntilTheEndOfTheMib) {
 TEST_F(ResponderTest, GetBulkCapsRepetitionsAndShortensToTheSizeLimit) {
     MibData data;
     std::string text;
-    for (int i = 1; i <= 200; ++i) text += "1.3.6.1.4.1.1." + std::to_string(i) + " Integer " + std::to_string(i) + "\n";
+    for (int i = 1; i <= 200; ++i)
+        text += "1.3.6.1.4.1.1." + std::to_string(i) + " Integer " + std::to_string(i) + "\n";
     parseDataText(text, "many.data", data);
     MibStore many(data);
     Responder bulk(many, faults);
@@ -159,8 +162,12 @@ TEST_F(ResponderTest, RepliesOverTheLimitAreTooBig) {
 }
 
 TEST_F(ResponderTest, ASetWhoseReplyWouldNotFitIsTooBigAndChangesNothing) {
-    AgentPdu set{PduType::Set, 7, 0, 0, {{O("1.3.6.1.2.1.1.5.0"), SimValue::string("changed")},
-                                          {O("1.3.6.1.2.1.1.9.0"), SimValue::integer(1)}}};
+    AgentPdu set{
+        PduType::Set,
+        7,
+        0,
+        0,
+        {{O("1.3.6.1.2.1.1.5.0"), SimValue::string("changed")}, {O("1.3.6.1.2.1.1.9.0"), SimValue::integer(1)}}};
     for (SnmpVersion version : {SnmpVersion::V1, SnmpVersion::V2c, SnmpVersion::V3}) {
         AgentPdu reply = ask(set, version, fakeSize(set) - 1);
         EXPECT_EQ(static_cast<ErrorStatus>(reply.errorStatus), ErrorStatus::tooBig) << versionName(version);
@@ -172,8 +179,11 @@ TEST_F(ResponderTest, ASetWhoseReplyWouldNotFitIsTooBigAndChangesNothing) {
 }
 
 TEST_F(ResponderTest, SetErrorsFollowTheVersion) {
-    AgentPdu set{PduType::Set, 7, 0, 0, {{O("1.3.6.1.2.1.1.9.0"), SimValue::integer(1)},
-                                          {O("1.3.6.1.2.1.1.1.0"), SimValue::string("x")}}};
+    AgentPdu set{PduType::Set,
+                 7,
+                 0,
+                 0,
+                 {{O("1.3.6.1.2.1.1.9.0"), SimValue::integer(1)}, {O("1.3.6.1.2.1.1.1.0"), SimValue::string("x")}}};
     AgentPdu v2 = ask(set, SnmpVersion::V2c);
     EXPECT_EQ(static_cast<ErrorStatus>(v2.errorStatus), ErrorStatus::notWritable);
     EXPECT_EQ(v2.errorIndex, 2);

@@ -27,7 +27,7 @@ SimValue cell(MibStore& store, const std::string& column, int unit) {
 
 size_t portsOf(const std::string& model) { return model.find("-52") != std::string::npos ? 52 : 28; }
 
-}  // namespace
+} // namespace
 
 TEST(ShippedData, SingleSwitchIsOneUnstacked28DUMaster) {
     MibStore store = loadShipped("ksw7430-28du.data");
@@ -96,7 +96,8 @@ TEST(ShippedData, SingleSwitchIncludesEveryPageGroupOnce) {
     std::istringstream text(testsupport::readFile(dir + "ksw7430-28du.data"));
     std::multiset<std::string> included;
     for (std::string line; std::getline(text, line);)
-        if (line.starts_with("include ")) included.insert(line.substr(8));
+        if (line.starts_with("include "))
+            included.insert(line.substr(8));
     std::multiset<std::string> groups;
     for (const auto& file : std::filesystem::directory_iterator(dir + "groups"))
         groups.insert("groups/" + file.path().filename().string());

@@ -32,28 +32,28 @@ struct StatusStep {
     SimValue after;
 };
 
-}  // namespace
+} // namespace
 
 TEST(TableEngine, StatusColumnsCreateChangeAndRemoveRows) {
     const std::string vlanMac = "10.1.4.2.0.27.122.1.2.9", multicast = "11.1.5.3.1.0.94.0.0.2.0",
                       trapHost = "12.1.3.10.0.0.20", group = "13.1.4.6.114.97.100.105.117.115.10.0.0.6.2";
     const StatusStep steps[] = {
-        {vlanMac, 3, ErrorStatus::noError, I(3)},             // valid adds
-        {vlanMac, 3, ErrorStatus::noError, I(3)},             // and keeps
+        {vlanMac, 3, ErrorStatus::noError, I(3)}, // valid adds
+        {vlanMac, 3, ErrorStatus::noError, I(3)}, // and keeps
         {vlanMac, 1, ErrorStatus::wrongValue, I(3)},
-        {vlanMac, 2, ErrorStatus::noError, kMissing},         // invalid removes
+        {vlanMac, 2, ErrorStatus::noError, kMissing}, // invalid removes
         {vlanMac, 2, ErrorStatus::noError, kMissing},
-        {multicast, 1, ErrorStatus::wrongValue, kMissing},    // other cannot be written
-        {multicast, 4, ErrorStatus::noError, I(4)},           // deleteOnReset adds
-        {multicast, 3, ErrorStatus::noError, I(3)},           // permanent changes
+        {multicast, 1, ErrorStatus::wrongValue, kMissing}, // other cannot be written
+        {multicast, 4, ErrorStatus::noError, I(4)},        // deleteOnReset adds
+        {multicast, 3, ErrorStatus::noError, I(3)},        // permanent changes
         {multicast, 2, ErrorStatus::noError, kMissing},
-        {trapHost, 2, ErrorStatus::inconsistentValue, kMissing},  // disabled needs a row
-        {trapHost, 1, ErrorStatus::noError, I(1)},            // enabled adds
-        {trapHost, 2, ErrorStatus::noError, I(2)},            // disabled takes it out of service
+        {trapHost, 2, ErrorStatus::inconsistentValue, kMissing}, // disabled needs a row
+        {trapHost, 1, ErrorStatus::noError, I(1)},               // enabled adds
+        {trapHost, 2, ErrorStatus::noError, I(2)},               // disabled takes it out of service
         {trapHost, 1, ErrorStatus::noError, I(1)},
-        {group, 1, ErrorStatus::noError, I(1)},               // add
-        {group, 2, ErrorStatus::noError, kMissing},           // delete
-        {"15.1.3.3", 4, ErrorStatus::wrongValue, kMissing},   // destroy-only table
+        {group, 1, ErrorStatus::noError, I(1)},             // add
+        {group, 2, ErrorStatus::noError, kMissing},         // delete
+        {"15.1.3.3", 4, ErrorStatus::wrongValue, kMissing}, // destroy-only table
         {"15.1.3.2", 1, ErrorStatus::wrongValue, I(1)},
         {"15.1.3.2", 6, ErrorStatus::noError, kMissing},
     };
@@ -136,13 +136,13 @@ TEST(TableEngine, RulesBetweenObjectsRefuseInconsistentSets) {
         ErrorStatus status;
         int index;
     } cases[] = {
-        {{B("24.1.0", 29)}, ErrorStatus::noError, 0},             // 58 < 60
-        {{B("24.1.0", 30)}, ErrorStatus::inconsistentValue, 1},   // 60 is not below 60
+        {{B("24.1.0", 29)}, ErrorStatus::noError, 0},           // 58 < 60
+        {{B("24.1.0", 30)}, ErrorStatus::inconsistentValue, 1}, // 60 is not below 60
         {{B("24.2.0", 58)}, ErrorStatus::inconsistentValue, 1},
         {{B("24.2.0", 100), B("24.1.0", 50)}, ErrorStatus::inconsistentValue, 1},
-        {{B("24.1.0", 40), B("24.2.0", 81)}, ErrorStatus::noError, 0},  // the pair together
+        {{B("24.1.0", 40), B("24.2.0", 81)}, ErrorStatus::noError, 0}, // the pair together
         {{B("25.2.0", 81)}, ErrorStatus::inconsistentValue, 1},
-        {{B("25.2.0", 80)}, ErrorStatus::noError, 0},             // equal is allowed
+        {{B("25.2.0", 80)}, ErrorStatus::noError, 0}, // equal is allowed
         {{B("25.1.0", 79)}, ErrorStatus::inconsistentValue, 1},
         {{B("23.1.0", 2), B("25.1.0", 40), B("25.2.0", 30)}, ErrorStatus::noError, 0},
     };
@@ -167,7 +167,7 @@ TEST(TableEngine, ARefusedSetTakesBackItsEffects) {
     };
     const std::vector<Binding> before = walk();
     const std::vector<Binding> refused[] = {
-        {B("20.1.0", 2), B("16.1.4.1.0", CreateAndGo), B("24.1.0", 30)},  // Delete All, a new rule, a broken rule
+        {B("20.1.0", 2), B("16.1.4.1.0", CreateAndGo), B("24.1.0", 30)}, // Delete All, a new rule, a broken rule
         {B("21.1.0", 2), B("10.1.4.1.0.27.122.1.2.3", 2), B("25.2.0", 81)},
         {B("12.1.3.10.0.0.21", 1), B("23.1.0", 1), B("25.1.0", 10)},
     };

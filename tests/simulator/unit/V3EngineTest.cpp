@@ -25,7 +25,8 @@ const char* kUsers[] = {
 
 std::vector<UsmUser> allUsers() {
     std::vector<UsmUser> users;
-    for (const char* spec : kUsers) users.push_back(parseUserSpec(spec));
+    for (const char* spec : kUsers)
+        users.push_back(parseUserSpec(spec));
     return users;
 }
 
@@ -84,7 +85,8 @@ void makeReportableSigned(Bytes& message, const std::string& spec) {
 // and scoped PDU.
 Bytes withSecurityParameters(std::initializer_list<Bytes> fields, const Bytes& scoped = berElement(0x30, {})) {
     Bytes parameters;
-    for (const Bytes& field : fields) parameters.insert(parameters.end(), field.begin(), field.end());
+    for (const Bytes& field : fields)
+        parameters.insert(parameters.end(), field.begin(), field.end());
     Bytes version = berInteger(3), msgId = berInteger(1), maxSize = berInteger(2048), flags = berOctets(Bytes{0x04}),
           model = berInteger(3), security = berOctets(berElement(0x30, parameters));
     Bytes global = berElement(0x30, concat({&msgId, &maxSize, &flags, &model}));
@@ -95,7 +97,7 @@ bool contains(const Bytes& haystack, const Bytes& needle) {
     return std::search(haystack.begin(), haystack.end(), needle.begin(), needle.end()) != haystack.end();
 }
 
-}  // namespace
+} // namespace
 
 TEST(V3Engine, EveryUserAndLevelGetsThrough) {
     V3Engine agent(kEngineId, 1, allUsers());
@@ -145,11 +147,11 @@ TEST(V3Engine, SecurityFailuresAreRefusedAndCounted) {
          V3Engine::DecryptionErrors},
         {Bytes{0x30, 0x03, 0x02, 0x01, 0x03}, "malformed SNMPv3 message", V3Engine::InvalidMsgs},
         // Security parameters with a field of the wrong kind, the later ones read on.
-        {withSecurityParameters({berInteger(1), berInteger(1), berOctets(std::string("plain")), berOctets(Bytes{}),
-                                 berOctets(Bytes{})}),
+        {withSecurityParameters(
+             {berInteger(1), berInteger(1), berOctets(std::string("plain")), berOctets(Bytes{}), berOctets(Bytes{})}),
          "malformed security parameters", V3Engine::InvalidMsgs},
-        {withSecurityParameters({berOctets(kEngineId), berOctets(Bytes{}), berOctets(Bytes{}), berOctets(Bytes{}),
-                                 berOctets(Bytes{})}),
+        {withSecurityParameters(
+             {berOctets(kEngineId), berOctets(Bytes{}), berOctets(Bytes{}), berOctets(Bytes{}), berOctets(Bytes{})}),
          "malformed security parameters", V3Engine::InvalidMsgs},
     };
     for (const auto& c : cases) {
@@ -231,9 +233,10 @@ TEST(V3Engine, AResponseCarriesTheContextEngineIdOfItsRequest) {
          {std::string("\x80\x00\xFA\xDF\x04other", 10), std::string(), kEngineId}) {
         Bytes pdu = *encodePdu(getSysDescr()), contextEngine = berOctets(contextEngineId),
               context = berOctets(std::string("ctx"));
-        Bytes message = withSecurityParameters({berOctets(kEngineId), berInteger(1), berInteger(0),
-                                                berOctets(std::string("plain")), berOctets(Bytes{}), berOctets(Bytes{})},
-                                               berElement(0x30, concat({&contextEngine, &context, &pdu})));
+        Bytes message =
+            withSecurityParameters({berOctets(kEngineId), berInteger(1), berInteger(0), berOctets(std::string("plain")),
+                                    berOctets(Bytes{}), berOctets(Bytes{})},
+                                   berElement(0x30, concat({&contextEngine, &context, &pdu})));
         V3Outcome outcome = agent.receive(message);
         ASSERT_TRUE(outcome.request) << outcome.refusal;
         auto response = agent.encodeResponse(*outcome.request, outcome.request->pdu, kMaxDatagram);

@@ -84,9 +84,7 @@ TEST(Component, OwnerOrParentDyingFirstLeavesNoDanglingLink) {
 
 TEST(Component, OnDestroySeesTheWholeDerivedForm) {
   struct Page : TForm {
-    explicit Page(TComponent* owner) : TForm(owner) {
-      OnDestroy = BindMethod(this, &Page::FormDestroy);
-    }
+    explicit Page(TComponent* owner) : TForm(owner) { OnDestroy = BindMethod(this, &Page::FormDestroy); }
     void FormDestroy(TObject*) { log->push_back("destroy " + text); }
     std::string text = "page";
     std::vector<std::string>* log = nullptr;

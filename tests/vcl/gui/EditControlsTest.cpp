@@ -41,11 +41,11 @@ TEST_F(CheckControls, SettingCheckedFromCodeFiresOnClickOnlyOnChange) {
   };
   const Case cases[] = {
       {[&] { box->SetChecked(true); }, 1, 0},
-      {[&] { box->SetChecked(true); }, 1, 0},   // no change: no click
+      {[&] { box->SetChecked(true); }, 1, 0},  // no change: no click
       {[&] { box->SetChecked(false); }, 2, 0},
-      {[&] { click(box); }, 3, 0},              // the user's click
+      {[&] { click(box); }, 3, 0},  // the user's click
       {[&] { radio->SetChecked(true); }, 3, 1},
-      {[&] { other->SetChecked(true); }, 3, 1}, // unchecks the sibling silently
+      {[&] { other->SetChecked(true); }, 3, 1},  // unchecks the sibling silently
       {[&] { click(radio); }, 3, 2},
   };
   for (const Case& c : cases) {
@@ -149,8 +149,10 @@ TEST_F(Edit, TypingRaisesKeyPressWithAModifiableKeyAndOnChange) {
   int changes = 0;
   edit->OnChange = [&](TObject*) { ++changes; };
   edit->OnKeyPress = [](TObject*, char& key) {
-    if (key == 'x') key = 0;             // swallowed
-    else if (key >= 'a' && key <= 'z') key = static_cast<char>(key - 32);  // replaced
+    if (key == 'x')
+      key = 0;  // swallowed
+    else if (key >= 'a' && key <= 'z')
+      key = static_cast<char>(key - 32);  // replaced
   };
   typeText(edit, "ab1x2");
   EXPECT_EQ(edit->Text(), "AB12");

@@ -143,8 +143,10 @@ TEST(Form, PostedMessagesReachDispatchFromTheLoop) {
   struct Page : TForm {
     using TForm::TForm;
     void Dispatch(TMessage& m) override {
-      if (m.Msg == WM_APP + 1234) received.push_back(static_cast<int>(m.WParam));
-      else TForm::Dispatch(m);
+      if (m.Msg == WM_APP + 1234)
+        received.push_back(static_cast<int>(m.WParam));
+      else
+        TForm::Dispatch(m);
     }
     std::vector<int> received;
   };

@@ -29,12 +29,9 @@ TEST(Geometry, AlignRulesFillTheParentInOrder) {
     Bounds expected;
   };
   const Case cases[] = {
-      {alTop, 10, 30, {0, 0, 400, 30}},
-      {alBottom, 10, 20, {0, 280, 400, 20}},
-      {alLeft, 50, 10, {0, 30, 50, 250}},
-      {alRight, 116, 10, {284, 30, 116, 250}},
-      {alRight, 3, 10, {281, 30, 3, 250}},
-      {alClient, 10, 10, {50, 30, 231, 250}},
+      {alTop, 10, 30, {0, 0, 400, 30}},    {alBottom, 10, 20, {0, 280, 400, 20}},
+      {alLeft, 50, 10, {0, 30, 50, 250}},  {alRight, 116, 10, {284, 30, 116, 250}},
+      {alRight, 3, 10, {281, 30, 3, 250}}, {alClient, 10, 10, {50, 30, 231, 250}},
       {alNone, 75, 25, {0, 0, 75, 25}},
   };
   std::vector<TControl*> controls;
@@ -115,7 +112,7 @@ TEST(Geometry, SplitterDragResizesItsNeighbourDownToMinSize) {
   const Case cases[] = {
       {-40, 156},  // dragged to the left: the column grows
       {100, 56},
-      {100, 30},   // not below MinSize
+      {100, 30},  // not below MinSize
   };
   for (const Case& c : cases) {
     vcl::testing::drag(splitter, c.dx, 0);

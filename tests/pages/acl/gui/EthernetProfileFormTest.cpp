@@ -178,7 +178,8 @@ TEST_F(SlowEthernetProfileTest, RefreshDuringAWalkRestartsItAndAddWaitsForIt) {
 
 class RefusingEthernetProfileTest : public EthernetProfileTest {
 protected:
-    RefusingEthernetProfileTest() : EthernetProfileTest(std::string("fault error:inconsistentValue@") + Ingress + "8.3\n") {}
+    RefusingEthernetProfileTest()
+        : EthernetProfileTest(std::string("fault error:inconsistentValue@") + Ingress + "8.3\n") {}
 };
 
 TEST_F(RefusingEthernetProfileTest, ARefusedOrUnansweredRequestSaysSoAndTheWindowCloses) {

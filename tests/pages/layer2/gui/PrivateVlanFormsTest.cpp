@@ -50,8 +50,8 @@ TEST_F(PrivateVlanTest, ANewPrivateVlanHasNoPortsUntilEdited) {
     typeText(static_cast<TEdit*>(form->FieldControls[0]), "lab");
     click(form->AddBtn);
     ASSERT_TRUE(WaitReady());
-    EXPECT_EQ(Written(), (Texts{"1.1.2.100=" + Hex("pvlan-servers") + " 1.1.3.100=" + Ports({1}) + " 1.1.4.100=" +
-                                    Ports({26, 27, 28}) + " 1.1.5.100=1",
+    EXPECT_EQ(Written(), (Texts{"1.1.2.100=" + Hex("pvlan-servers") + " 1.1.3.100=" + Ports({1}) +
+                                    " 1.1.4.100=" + Ports({26, 27, 28}) + " 1.1.5.100=1",
                                 "1.1.2.300=" + Hex("lab") + " 1.1.5.300=4"}));
     ASSERT_TRUE(waitUntil([&] { return Rows() == 3; }));
 }

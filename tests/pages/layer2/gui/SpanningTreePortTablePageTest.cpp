@@ -63,8 +63,9 @@ TEST_P(SpanningTreePortTablePage, ReadsTheVersionFirstAndOpensEitherWay) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Reads, SpanningTreePortTablePage,
-                         ::testing::Values(Case{"Answered", "", {}},
-                                           Case{"Failed", "No response from 127.0.0.1", {"No response from 127.0.0.1"}}),
+                         ::testing::Values(Case{"Answered", "", {}}, Case{"Failed",
+                                                                          "No response from 127.0.0.1",
+                                                                          {"No response from 127.0.0.1"}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -85,7 +85,8 @@ TEST_F(VlanStaticFormTest, AddCreatesTheVlanBeforeItsForbiddenPorts) {
         Texts written;
     };
     const Case cases[] = {
-        {"30", "guest",
+        {"30",
+         "guest",
          {"1.30=" + Hex("guest") + " 2.30=" + Ports({6, 8}) + " 4.30=" + Ports({6}) + " 5.30=4", "3.30=" + Ports({7})}},
         // Without a name the VLAN is created without one.
         {"31", "", {"2.31=" + Ports({6, 8}) + " 4.31=" + Ports({6}) + " 5.31=4", "3.31=" + Ports({7})}},

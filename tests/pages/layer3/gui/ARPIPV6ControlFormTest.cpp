@@ -28,8 +28,7 @@ TEST_F(ARPIPV6ControlFormTest, ShowsTheNeighbours) {
     form->Show();
     EXPECT_TRUE(screenshot(form.get(), ShotPath("ARPIPV6ControlForm")));
     Look(0, [&](TForm& dialog) {
-        EXPECT_EQ(dialog.Caption(),
-                  "IPv6 Neighbor Cache Table: " + form->Binder->Request.Device.Address + " (Add)");
+        EXPECT_EQ(dialog.Caption(), "IPv6 Neighbor Cache Table: " + form->Binder->Request.Device.Address + " (Add)");
         EXPECT_TRUE(Edit(Address)->Text().empty());
         EXPECT_TRUE(screenshot(&dialog, ShotPath("ARPIPv6ControlEditForm")));
     });
@@ -38,9 +37,8 @@ TEST_F(ARPIPV6ControlFormTest, ShowsTheNeighbours) {
 
 TEST_F(ARPIPV6ControlFormTest, AddWritesTheRowStatusAloneAtTheEntry) {
     Enter(0, {{Address, NewAddress}, {Mac, "001b7a430299"}, {Interface, "ip_mgmt"}});
-    EXPECT_EQ(agent.SetTexts(Entry),
-              Texts{"5." + OctetIndex(NewAddress) + "." + OctetIndex("001B7A430299") + "." + StringIndex("ip_mgmt") +
-                    "=4"});
+    EXPECT_EQ(agent.SetTexts(Entry), Texts{"5." + OctetIndex(NewAddress) + "." + OctetIndex("001B7A430299") + "." +
+                                           StringIndex("ip_mgmt") + "=4"});
     ASSERT_TRUE(waitUntil([&] { return Rows() == 5; }));
 }
 
@@ -78,9 +76,8 @@ TEST_F(ARPIPV6ControlFormTest, DeleteWritesDestroyAlone) {
         form->DeleteButtonClick(nullptr);
     }
     Delete(3);
-    EXPECT_EQ(agent.SetTexts(Entry),
-              Texts{"5." + OctetIndex("FE800000000000000A0027FFFE4A5B6C") + "." + OctetIndex("0A00274A5B6C") + "." +
-                    StringIndex("ip_mgmt") + "=6"});
+    EXPECT_EQ(agent.SetTexts(Entry), Texts{"5." + OctetIndex("FE800000000000000A0027FFFE4A5B6C") + "." +
+                                           OctetIndex("0A00274A5B6C") + "." + StringIndex("ip_mgmt") + "=6"});
     ASSERT_TRUE(waitUntil([&] { return Rows() == 3; }));
 }
 

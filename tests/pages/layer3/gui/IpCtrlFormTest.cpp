@@ -43,7 +43,9 @@ protected:
         form = std::make_unique<TIpCtrlForm>(nullptr);
         ASSERT_TRUE(WaitReady());
     }
-    bool WaitReady() { return waitUntil([&] { return form->Ready(); }, 10000); }
+    bool WaitReady() {
+        return waitUntil([&] { return form->Ready(); }, 10000);
+    }
     int Rows() const { return form->ListView1->Items()->Count(); }
     std::string Panel() const { return form->stbResult->Panels()->Items(0)->Text(); }
     TIPCtrlEdtForm* Dialog() const { return form->IPCtrlEdtForm; }
@@ -65,7 +67,8 @@ protected:
                    });
         ASSERT_TRUE(WaitReady());
     }
-    void Add(const NewInterface& entry, const std::function<void()>& more = [] {}) {
+    void Add(
+        const NewInterface& entry, const std::function<void()>& more = [] {}) {
         Run(form->btnAdd, [&] {
             typeText(static_cast<TEdit*>(Control(IfName)), entry.name);
             typeText(static_cast<TEdit*>(Control(IpAddress)), entry.address);
@@ -121,8 +124,7 @@ TEST_F(IpCtrlFormTest, AddWritesTheTickedRowsWithCreateAndGo) {
     // No address and no mask: neither is written, ticked as they are.
     Add({"ip_bare", "", "", "v20"});
     EXPECT_EQ(agent.SetTexts(Entry),
-              (Texts{"3" + row + "=10.1.1.1 4" + row + "=255.255.255.0 5" + row + "=v10 9" + row + "=2 16" + row +
-                         "=4",
+              (Texts{"3" + row + "=10.1.1.1 4" + row + "=255.255.255.0 5" + row + "=v10 9" + row + "=2 16" + row + "=4",
                      "5" + bare + "=v20 16" + bare + "=4"}));
     ASSERT_TRUE(waitUntil([&] { return Rows() == 6; }));
 }

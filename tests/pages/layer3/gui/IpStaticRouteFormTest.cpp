@@ -95,7 +95,8 @@ TEST_F(IpStaticRouteFormTest, TheChecksStopTheWriteWithTheirMessages) {
         MessageBoxResponder boxes;
         if (c.message)
             boxes.expect(c.message);
-        EXPECT_FALSE(Enter(c.mode, {{Destination, c.destination}, {Mask, c.mask}, {NextHop, c.hop}, {Metric, c.metric}}));
+        EXPECT_FALSE(
+            Enter(c.mode, {{Destination, c.destination}, {Mask, c.mask}, {NextHop, c.hop}, {Metric, c.metric}}));
     }
     EXPECT_TRUE(agent.SetTexts(Entry).empty());
 }

@@ -114,8 +114,8 @@ TEST_F(Ipv6StaticRouteFormTest, AnEditThatRefusesItsTextHoldsTheWrite) {
 
 TEST_F(Ipv6StaticRouteFormTest, DeleteWritesDestroyAlone) {
     Delete(2);
-    const std::string route = "." + OctetIndex("20010DB8002000000000000000000000") + ".48." + StringIndex("ip_core") +
-                              "." + OctetIndex(Hop);
+    const std::string route =
+        "." + OctetIndex("20010DB8002000000000000000000000") + ".48." + StringIndex("ip_core") + "." + OctetIndex(Hop);
     EXPECT_EQ(agent.SetTexts(Entry), Texts{"8" + route + "=6"});
     ASSERT_TRUE(waitUntil([&] { return Rows() == 3; }));
 }

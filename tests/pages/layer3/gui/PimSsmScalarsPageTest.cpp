@@ -46,8 +46,7 @@ TEST_P(PimSsmScalarsPage, ShowsTheValuesOrTheReadsFailure) {
     whileModal([&] { RunGenericPage(SsmInformationPage(), main); },
                [&](TForm& window) {
                    TSNMPEditorPanel* panel = PanelOfRequest(static_cast<TConfigForm&>(window), 0);
-                   EXPECT_TRUE(waitUntil(
-                       [&] { return !panel->EditCtrl->Busy && !StatusText(*panel).empty(); }, 10000));
+                   EXPECT_TRUE(waitUntil([&] { return !panel->EditCtrl->Busy && !StatusText(*panel).empty(); }, 10000));
                    status = StatusText(*panel);
                    address = *panel->EditCtrl->Request.VarList.GetVar(1)->Value;
                    window.Close();
@@ -58,13 +57,12 @@ TEST_P(PimSsmScalarsPage, ShowsTheValuesOrTheReadsFailure) {
 
 const std::string GlobalState = "1.3.6.1.4.1.64223.12.52.4.1.0 Integer 1 rw\n";
 
-INSTANTIATE_TEST_SUITE_P(
-    Agents, PimSsmScalarsPage,
-    ::testing::Values(Case{"WithTheScalars",
-                           GlobalState + "1.3.6.1.4.1.64223.12.52.4.2.0 IpAddress 232.0.0.0 rw\n"
-                                         "1.3.6.1.4.1.64223.12.52.4.3.0 IpAddress 255.0.0.0 rw\n",
-                           "Ok!", "232.0.0.0"},
-                      Case{"WithoutThem", GlobalState, "Variable does not exist", ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Agents, PimSsmScalarsPage,
+                         ::testing::Values(Case{"WithTheScalars",
+                                                GlobalState + "1.3.6.1.4.1.64223.12.52.4.2.0 IpAddress 232.0.0.0 rw\n"
+                                                              "1.3.6.1.4.1.64223.12.52.4.3.0 IpAddress 255.0.0.0 rw\n",
+                                                "Ok!", "232.0.0.0"},
+                                           Case{"WithoutThem", GlobalState, "Variable does not exist", ""}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "tests/gui/FakeMainServices.h"
 #include "MonitoringAgent.h"
-#include "tests/gui/PageFixture.h"
 #include "framework/MxSNMPRequest2Edits.h"
 #include "gui/StackingPortUitForm.h"
 #include "pages/monitoring/TMirrorGroupForm.h"
 #include "pages/monitoring/TRSPANForm.h"
+#include "tests/gui/FakeMainServices.h"
+#include "tests/gui/PageFixture.h"
 #include "vcl/Testing.h"
 
 namespace {

@@ -59,7 +59,7 @@ std::string VersionName(const ::testing::TestParamInfo<VersionCase>& info) {
     return info.param.counters ? "SNMPv2c" : "SNMPv1";
 }
 
-INSTANTIATE_TEST_SUITE_P(Versions, EventLogPage,
-                         ::testing::Values(VersionCase{"/v0", false}, VersionCase{"/v1", true}), &VersionName);
+INSTANTIATE_TEST_SUITE_P(Versions, EventLogPage, ::testing::Values(VersionCase{"/v0", false}, VersionCase{"/v1", true}),
+                         &VersionName);
 
 } // namespace

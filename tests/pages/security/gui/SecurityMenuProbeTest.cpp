@@ -68,10 +68,8 @@ TEST_F(SecurityMenuProbe, EachOpeningFollowsTheAgentsState) {
         const char* holder;
         bool enabled;
     } openings[] = {
-        {"2", "disabled", false},
-        {"1", "enabled", true},
-        {"2", "disabled", false},
-        {"3", "3", false}, // not a state: the item keeps what it had
+        {"2", "disabled", false}, {"1", "enabled", true},
+        {"2", "disabled", false}, {"3", "3", false}, // not a state: the item keeps what it had
         {"1", "enabled", true},
     };
     EXPECT_TRUE(auth_->Enabled()) << "enabled before the first probe";

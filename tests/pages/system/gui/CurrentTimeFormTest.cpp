@@ -46,12 +46,8 @@ TEST_F(CurrentTimeFormTest, CapacityNamesFollowTheBitsOfTheValue) {
         const char* value;
         const char* shown;
     } cases[] = {
-        {"F0", " systemTime,SNTP,SummerTime,realTimeClock"},
-        {"40", " SNTP"},
-        {"30", " SummerTime,realTimeClock"},
-        {"F000", " systemTime,SNTP,SummerTime,realTimeClock"},
-        {"00F0", " "},
-        {"00", " "},
+        {"F0", " systemTime,SNTP,SummerTime,realTimeClock"},   {"40", " SNTP"}, {"30", " SummerTime,realTimeClock"},
+        {"F000", " systemTime,SNTP,SummerTime,realTimeClock"}, {"00F0", " "},   {"00", " "},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.value);

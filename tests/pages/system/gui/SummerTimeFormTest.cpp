@@ -47,7 +47,9 @@ protected:
             text += (text.empty() ? "" : " ") + part->Text();
         return text;
     }
-    TWinControl* Part(int row, int k) const { return form->Rows[static_cast<std::size_t>(row)].Parts[static_cast<std::size_t>(k)]; }
+    TWinControl* Part(int row, int k) const {
+        return form->Rows[static_cast<std::size_t>(row)].Parts[static_cast<std::size_t>(k)];
+    }
     void Type(int row, int k, const std::string& text) {
         auto* edit = static_cast<TEdit*>(Part(row, k));
         edit->SetText("");
@@ -191,7 +193,7 @@ TEST(DayFitsMonth, FebruaryHas29DaysAndShortMonths30) {
         int day;
         int month;
         bool fits;
-    } cases[] = {{29, 1, true}, {30, 1, false}, {30, 3, true}, {31, 3, false}, {31, 11, true},
+    } cases[] = {{29, 1, true}, {30, 1, false}, {30, 3, true},  {31, 3, false}, {31, 11, true},
                  {0, 0, false}, {1, 0, true},   {1, 12, false}, {1, -1, false}};
     for (const auto& c : cases)
         EXPECT_EQ(DayFitsMonth(c.day, c.month), c.fits) << c.day << " " << c.month;

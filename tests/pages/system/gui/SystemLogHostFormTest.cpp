@@ -123,8 +123,8 @@ TEST_F(SystemLogHostFormTest, SyslogPortsAre514Or6000To65535) {
     const struct {
         const char* port;
         bool valid;
-    } cases[] = {{"514", true},  {"6000", true}, {"65535", true}, {"515", false},
-                 {"5999", false}, {"65536", false}, {"x", false}, {"-514", false}};
+    } cases[] = {{"514", true},   {"6000", true},   {"65535", true}, {"515", false},
+                 {"5999", false}, {"65536", false}, {"x", false},    {"-514", false}};
     for (const auto& c : cases) {
         dialog->PortEdit->SetText(c.port);
         EXPECT_EQ(dialog->IsValidSyslogPort(), c.valid) << c.port;

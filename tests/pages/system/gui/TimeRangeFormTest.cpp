@@ -159,8 +159,7 @@ TEST_F(TimeRangeFormTest, ClosingAfterAFullReadFreesTheBinder) {
 
 class RefusingTimeRangeTest : public TimeRangeFormTest {
 protected:
-    RefusingTimeRangeTest()
-        : TimeRangeFormTest(std::string("fault error:wrongValue@") + Entry + "3." + Lunch + "\n") {}
+    RefusingTimeRangeTest() : TimeRangeFormTest(std::string("fault error:wrongValue@") + Entry + "3." + Lunch + "\n") {}
 };
 
 TEST_F(RefusingTimeRangeTest, ARefusedOrUnansweredWriteSaysSoAndTheWindowCloses) {
