@@ -42,7 +42,7 @@ function(ksw_page_tests)
   ksw_tests(pages/${folder} DEPS pages_${folder} app)
   # The window tests of a group start kswsim through the page tests' agent.
   if(TARGET pages_${folder}_gui_tests)
-    target_sources(pages_${folder}_gui_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests/gui/PageAgent.cpp)
+    target_link_libraries(pages_${folder}_gui_tests PRIVATE pageagent)
   endif()
 endfunction()
 
