@@ -135,13 +135,18 @@ void TAclRuleForm::BuildControls(MainServices& main) {
             RowCtrls[static_cast<std::size_t>(field.column)] = status;
         }
 
-    auto* samples = Place<TLabel>(this, right, Margin, ButtonWidth, 16);
-    samples->SetCaption("Samples");
-    StaticText1 = Place<TStaticText>(this, right, Margin + 18, ButtonWidth, 20);
+    // The counter and its "Samples" label, in the order the window has them.
+    const bool labelFirst = Layout.samples == SamplesLabel::AboveCount;
+    if (Layout.samples != SamplesLabel::None) {
+        auto* samples = Place<TLabel>(this, right, labelFirst ? Margin : Margin + 24, ButtonWidth, 16);
+        samples->SetCaption("Samples");
+    }
+    const int countTop = labelFirst ? Margin + 18 : Margin;
+    StaticText1 = Place<TStaticText>(this, right, countTop, ButtonWidth, 20);
     StaticText1->SetAutoSize(false);
     StaticText1->SetBorderStyle(sbsSunken);
     StaticText1->SetAlignment(taCenter);
-    StaticText1->SetBounds(right, Margin + 18, ButtonWidth, 20);
+    StaticText1->SetBounds(right, countTop, ButtonWidth, 20);
     int buttonTop = Margin + 50;
     const auto button = [&](const char* caption, void (TAclRuleForm::*click)(TObject*)) {
         auto* made = Place<TButton>(this, right, buttonTop, ButtonWidth, ButtonHeight);
@@ -235,7 +240,7 @@ void TAclRuleForm::Bind() {
             Binder->BindBitControls(field.column, PortNumberList(), std::vector<TControl*>(boxes.begin(), boxes.end()));
         } else if (TComboBox* choice = Choice(field.column)) {
             // Before binding: the binder keeps a handler it finds and calls it.
-            choice->OnChange = [this](TObject*) { FollowInputs(); };
+            choice->OnChange = [this, column = field.column](TObject*) { ChoiceChanged(column); };
             Binder->BindComboBox(field.column, choice);
         } else {
             Binder->BindEdits(field.column, field.format, Edit(field.column));
@@ -360,6 +365,15 @@ void TAclRuleForm::FollowInputs() {
         if (field.input == RuleInput::ShownChoice)
             SetCtrlReadOnly(Control(field.column));
     }
+}
+
+void TAclRuleForm::ChoiceChanged(int column) {
+    for (const RuleField& field : Layout.fields)
+        if (field.clearedByChoice && field.whenColumn == column) {
+            Tick(field.column)->SetChecked(false);
+            Control(field.column)->SetText("");
+        }
+    FollowInputs();
 }
 
 void TAclRuleForm::FollowSelection() {

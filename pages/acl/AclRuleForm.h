@@ -58,6 +58,9 @@ private:
     void Select(int column, const char* text);
     // Runs the action's, the priority fields' and the VLAN box's rules.
     void FollowInputs();
+    // A choice changed by the user: the fields it clears start afresh, then
+    // every field follows.
+    void ChoiceChanged(int column);
     // Runs the rule of the boxes that choose the rule's ports.
     void FollowSelection();
     bool CheckInputs();

@@ -46,6 +46,8 @@ struct RuleField {
     // (bit n for item n).
     int whenColumn = -1;
     uint32_t whenItems = 0;
+    // A change of that choice by the user unticks the field and empties it.
+    bool clearedByChoice = false;
     // Typed into only while the tick box of `withTick` is ticked: an
     // address and its mask follow the address's box.
     int withTick = -1;
@@ -98,6 +100,9 @@ struct RuleCheck {
     int other = -1;
 };
 
+// Where the button column names its row counter.
+enum class SamplesLabel : uint8_t { AboveCount, BelowCount, None };
+
 struct AclRuleLayout {
     const MxSNMPVarDef* columns = nullptr;
     std::span<const RuleField> fields;
@@ -116,5 +121,6 @@ struct AclRuleLayout {
     int portsPerRow = 12;
     // The width of every field's control; wide enough for its longest value.
     int controlWidth = 150;
+    SamplesLabel samples = SamplesLabel::AboveCount;
     const char* formCaption = "";
 };

@@ -8,3 +8,4 @@ extern const AclRuleLayout IPv4Rule;
 extern const AclRuleLayout EgressEthernetRule;
 extern const AclRuleLayout EgressIPv4Rule;
 extern const AclRuleLayout IPv6Rule;
+extern const AclRuleLayout EgressIPv6Rule;
