@@ -331,8 +331,11 @@ void TAclRuleForm::FollowInputs() {
         const bool priority = shows(roles.enablePriority, "enabled");
         both(roles.priority, priority);
         both(roles.replacePriority, priority);
-        // Replace DSCP and Replace ToS exclude each other.
-        if (shows(roles.replaceDscp, "enabled")) {
+        if (!Layout.dscpExcludesTos) {
+            both(roles.dscpValue, shows(roles.replaceDscp, "enabled"));
+            both(roles.tosValue, shows(roles.replaceTos, "enabled"));
+        } else if (shows(roles.replaceDscp, "enabled")) {
+            // Replace DSCP and Replace ToS exclude each other.
             both(roles.dscpValue, true);
             both(roles.replaceTos, false);
         } else {
@@ -362,7 +365,7 @@ void TAclRuleForm::FollowInputs() {
             follow(RuleVLANcbx->Checked());
         if (field.withTick >= 0)
             follow(Tick(field.withTick)->Checked() && (permit || field.priorityGroup == RuleGroup::None));
-        if (field.input == RuleInput::ShownChoice)
+        if (field.input == RuleInput::ShownChoice || field.input == RuleInput::ShownEdit)
             SetCtrlReadOnly(Control(field.column));
     }
 }
@@ -600,9 +603,14 @@ void TAclRuleForm::CloseButtonClick(TObject*) {
     Close();
 }
 
+bool TAclRuleForm::LeftByCheckAll(const TCheckBox* tick) const {
+    return std::any_of(Layout.checkAllLeaves.begin(), Layout.checkAllLeaves.end(),
+                       [this, tick](int column) { return Tick(column) == tick; });
+}
+
 void TAclRuleForm::AddCheckButtonClick(TObject*) {
     for (TCheckBox* tick : Ticks)
-        if (tick && tick->Enabled())
+        if (tick && tick->Enabled() && !LeftByCheckAll(tick))
             tick->SetChecked(true);
     if (RuleVLANcbx)
         RuleVLANcbx->SetChecked(true);
@@ -612,7 +620,7 @@ void TAclRuleForm::AddCheckButtonClick(TObject*) {
 
 void TAclRuleForm::CleanCheButtonClick(TObject*) {
     for (TCheckBox* tick : Ticks)
-        if (tick)
+        if (tick && !LeftByCheckAll(tick))
             tick->SetChecked(false);
     if (RuleVLANcbx)
         RuleVLANcbx->SetChecked(false);

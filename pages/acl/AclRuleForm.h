@@ -68,6 +68,7 @@ private:
     bool Refuse(const char* message, int column);
     bool IsListedKey() const;
     bool Ticked(int column) const;
+    bool LeftByCheckAll(const TCheckBox* tick) const;
     // The columns of the write: the ticked and enabled fields and either
     // the port list or the VLAN-based ID.
     std::vector<int> WrittenColumns() const;

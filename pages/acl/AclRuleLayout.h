@@ -22,6 +22,7 @@ enum class RuleInput : uint8_t {
     Key,
     // Shown from the table, never written.
     ShownChoice,
+    ShownEdit,
     // Bound to the port picker's boxes.
     Ports,
     // Chosen by the window itself, never shown.
@@ -114,6 +115,10 @@ struct AclRuleLayout {
     bool vlanBox = true;
     // Ticked by Check All after the "VLAN" box.
     std::span<const int> checkAllTicks = {};
+    // Boxes that Check All and Clear Checks leave as they are.
+    std::span<const int> checkAllLeaves = {};
+    // Replace DSCP and Replace ToS switch each other off.
+    bool dscpExcludesTos = true;
     // An Edit, like an Add, leaves a new rule to type.
     bool resetAfterEdit = false;
     // What the owner shows for a new rule.

@@ -9,3 +9,4 @@ extern const AclRuleLayout EgressEthernetRule;
 extern const AclRuleLayout EgressIPv4Rule;
 extern const AclRuleLayout IPv6Rule;
 extern const AclRuleLayout EgressIPv6Rule;
+extern const AclRuleLayout PacketContentRule;
