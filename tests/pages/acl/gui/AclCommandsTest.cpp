@@ -52,6 +52,8 @@ TEST(AclWindows, CaptionsAndOwners) {
         {"IPv4Profile1Click", "Egress ACL IPv4 Profile Table", ": ", WindowOwner::Application},
         {"IPv6Profile1Click", "Egress ACL IPv6 Profile Table", " ", WindowOwner::Application},
         {"RuleOfEthernetInformation1Click", "ACL Ethernet Rule Table", ": ", WindowOwner::Application},
+        {"PayloadRule1Click", "ACL Packet Content Rule Table", ": ", WindowOwner::Application},
+        {"IPv6Rule2Click", "Egress ACL IPv6 Rule Table", ": ", WindowOwner::Application},
     };
     for (const Case& c : cases) {
         const DedicatedPageEntry& entry = acltest::DedicatedPage(c.handler);
