@@ -100,6 +100,10 @@ TAclRuleForm::TAclRuleForm(TComponent* owner, MainServices& main, const AclRuleL
     OnClose = BindMethod(this, &TAclRuleForm::FormClose);
     Bind();
     ResetInputs();
+    if (Layout.openingAction) {
+        Select(Layout.roles.permit, Layout.openingAction);
+        FollowInputs();
+    }
     NewRuleState();
     Readiness->Read();
 }
@@ -159,7 +163,8 @@ void TAclRuleForm::BuildControls(MainServices& main) {
     EditButton = button("Edit", &TAclRuleForm::EditButtonClick);
     AddButton = button("Add", &TAclRuleForm::AddButtonClick);
     DeleteButton = button("Delete", &TAclRuleForm::DeleteButtonClick);
-    StopButton = button("Stop", &TAclRuleForm::StopButtonClick);
+    if (Layout.stopButton)
+        StopButton = button("Stop", &TAclRuleForm::StopButtonClick);
     AddCheckButton = button("Check All", &TAclRuleForm::AddCheckButtonClick);
     CleanCheButton = button("Clear Checks", &TAclRuleForm::CleanCheButtonClick);
     CloseButton = button("Close", &TAclRuleForm::CloseButtonClick);
@@ -548,7 +553,7 @@ bool TAclRuleForm::Write(std::vector<int> columns, const std::string& status) {
 }
 
 void TAclRuleForm::GetButtonClick(TObject*) {
-    if (!Readiness->DataComplete()) {
+    if (Layout.readyFlag && !Readiness->DataComplete()) {
         ShowMessage(NotComplete);
         return;
     }
@@ -558,7 +563,7 @@ void TAclRuleForm::GetButtonClick(TObject*) {
 }
 
 void TAclRuleForm::AddButtonClick(TObject*) {
-    if (!Readiness->DataComplete()) {
+    if (Layout.readyFlag && !Readiness->DataComplete()) {
         ShowMessage(NotComplete);
         return;
     }
@@ -577,7 +582,7 @@ void TAclRuleForm::AddButtonClick(TObject*) {
 }
 
 void TAclRuleForm::EditButtonClick(TObject*) {
-    if (!Readiness->DataComplete()) {
+    if (Layout.readyFlag && !Readiness->DataComplete()) {
         ShowMessage(NotComplete);
         return;
     }

@@ -13,8 +13,9 @@ class MainServices;
 // only while its tick box is ticked and enabled; the action decides which
 // priority fields can be ticked, and a rule selects its ports either on the
 // port picker or by a VLAN ID ("VLAN-based VID"). Every write goes through
-// the readiness: while a read or write is out, Refresh, Add and Edit answer
-// "Get data not complete.", and a Delete stops a running walk first.
+// the readiness: a write or read stops a running walk first, and on windows
+// with a ready flag Refresh, Add and Edit answer "Get data not complete."
+// while a read or write is out.
 class TAclRuleForm : public TAclTableForm {
 public:
     TAclRuleForm(TComponent* owner, MainServices& main, const AclRuleLayout* layout);

@@ -121,6 +121,12 @@ struct AclRuleLayout {
     bool dscpExcludesTos = true;
     // An Edit, like an Add, leaves a new rule to type.
     bool resetAfterEdit = false;
+    // Refresh, Add and Edit answer "Get data not complete." while a read or
+    // write is out; without the flag a new request stops a running walk.
+    bool readyFlag = true;
+    bool stopButton = true;
+    // The action the window opens with; a new rule after that is "deny".
+    const char* openingAction = nullptr;
     // What the owner shows for a new rule.
     const char* ownerPreset = "acl";
     int portsPerRow = 12;

@@ -10,3 +10,7 @@ extern const AclRuleLayout EgressIPv4Rule;
 extern const AclRuleLayout IPv6Rule;
 extern const AclRuleLayout EgressIPv6Rule;
 extern const AclRuleLayout PacketContentRule;
+extern const AclRuleLayout CpuEthernetRule;
+extern const AclRuleLayout CpuIPv4Rule;
+extern const AclRuleLayout CpuIPv6Rule;
+extern const AclRuleLayout CpuPacketContentRule;
