@@ -108,8 +108,8 @@ TEST(ShippedData, SingleSwitchIncludesEveryPageGroupOnce) {
     EXPECT_EQ(groups.size(), 12u);
 }
 
-// Deleting every profile of the ingress or the egress ACL takes their rules
-// and counters with them; the other side keeps its own.
+// Deleting every profile of the ingress, CPU or egress ACL takes their rules
+// and counters with them; the egress or ingress side keeps its own.
 TEST(ShippedData, AclDeleteAllTakesTheRulesAndCountersOfTheProfiles) {
     struct Case {
         const char* action;
@@ -121,6 +121,9 @@ TEST(ShippedData, AclDeleteAllTakesTheRulesAndCountersOfTheProfiles) {
     const Case cases[] = {
         {"1.3.6.1.4.1.64223.12.9.2.5.0",
          {"2.1.1", "2.2.1", "2.4.1", "2.8.1", "3.1.1", "3.2.1", "3.4.1", "3.7.1", "3.8.1"},
+         {"3.1.1", "3.2.1", "3.3.1", "3.4.1"}},
+        {"1.3.6.1.4.1.64223.12.9.4.5.0",
+         {"4.1.1", "4.2.1", "4.3.1", "4.4.1", "5.1.1", "5.2.1", "5.3.1", "5.4.1"},
          {"3.1.1", "3.2.1", "3.3.1", "3.4.1"}},
         {"1.3.6.1.4.1.64223.12.89.2.4.0",
          {"2.1.1", "2.2.1", "2.3.1", "3.1.1", "3.2.1", "3.3.1", "3.4.1"},

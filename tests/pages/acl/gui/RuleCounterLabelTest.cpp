@@ -36,6 +36,10 @@ TEST_F(RuleCounterLabelTest, EachWindowNamesItsCounterAsItHasIt) {
         {"egress Ethernet", EgressEthernetRule, SamplesLabel::None},
         {"egress IPv4", EgressIPv4Rule, SamplesLabel::AboveCount},
         {"egress IPv6", EgressIPv6Rule, SamplesLabel::AboveCount},
+        {"CPU Ethernet", CpuEthernetRule, SamplesLabel::None},
+        {"CPU IPv4", CpuIPv4Rule, SamplesLabel::None},
+        {"CPU IPv6", CpuIPv6Rule, SamplesLabel::None},
+        {"CPU packet content", CpuPacketContentRule, SamplesLabel::None},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
