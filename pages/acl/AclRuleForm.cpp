@@ -100,6 +100,10 @@ TAclRuleForm::TAclRuleForm(TComponent* owner, MainServices& main, const AclRuleL
     OnClose = BindMethod(this, &TAclRuleForm::FormClose);
     Bind();
     ResetInputs();
+    if (Layout.openingAction) {
+        Select(Layout.roles.permit, Layout.openingAction);
+        FollowInputs();
+    }
     NewRuleState();
     Readiness->Read();
 }
@@ -135,13 +139,18 @@ void TAclRuleForm::BuildControls(MainServices& main) {
             RowCtrls[static_cast<std::size_t>(field.column)] = status;
         }
 
-    auto* samples = Place<TLabel>(this, right, Margin, ButtonWidth, 16);
-    samples->SetCaption("Samples");
-    StaticText1 = Place<TStaticText>(this, right, Margin + 18, ButtonWidth, 20);
+    // The counter and its "Samples" label, in the order the window has them.
+    const bool labelFirst = Layout.samples == SamplesLabel::AboveCount;
+    if (Layout.samples != SamplesLabel::None) {
+        auto* samples = Place<TLabel>(this, right, labelFirst ? Margin : Margin + 24, ButtonWidth, 16);
+        samples->SetCaption("Samples");
+    }
+    const int countTop = labelFirst ? Margin + 18 : Margin;
+    StaticText1 = Place<TStaticText>(this, right, countTop, ButtonWidth, 20);
     StaticText1->SetAutoSize(false);
     StaticText1->SetBorderStyle(sbsSunken);
     StaticText1->SetAlignment(taCenter);
-    StaticText1->SetBounds(right, Margin + 18, ButtonWidth, 20);
+    StaticText1->SetBounds(right, countTop, ButtonWidth, 20);
     int buttonTop = Margin + 50;
     const auto button = [&](const char* caption, void (TAclRuleForm::*click)(TObject*)) {
         auto* made = Place<TButton>(this, right, buttonTop, ButtonWidth, ButtonHeight);
@@ -154,7 +163,8 @@ void TAclRuleForm::BuildControls(MainServices& main) {
     EditButton = button("Edit", &TAclRuleForm::EditButtonClick);
     AddButton = button("Add", &TAclRuleForm::AddButtonClick);
     DeleteButton = button("Delete", &TAclRuleForm::DeleteButtonClick);
-    StopButton = button("Stop", &TAclRuleForm::StopButtonClick);
+    if (Layout.stopButton)
+        StopButton = button("Stop", &TAclRuleForm::StopButtonClick);
     AddCheckButton = button("Check All", &TAclRuleForm::AddCheckButtonClick);
     CleanCheButton = button("Clear Checks", &TAclRuleForm::CleanCheButtonClick);
     CloseButton = button("Close", &TAclRuleForm::CloseButtonClick);
@@ -235,7 +245,7 @@ void TAclRuleForm::Bind() {
             Binder->BindBitControls(field.column, PortNumberList(), std::vector<TControl*>(boxes.begin(), boxes.end()));
         } else if (TComboBox* choice = Choice(field.column)) {
             // Before binding: the binder keeps a handler it finds and calls it.
-            choice->OnChange = [this](TObject*) { FollowInputs(); };
+            choice->OnChange = [this, column = field.column](TObject*) { ChoiceChanged(column); };
             Binder->BindComboBox(field.column, choice);
         } else {
             Binder->BindEdits(field.column, field.format, Edit(field.column));
@@ -326,8 +336,11 @@ void TAclRuleForm::FollowInputs() {
         const bool priority = shows(roles.enablePriority, "enabled");
         both(roles.priority, priority);
         both(roles.replacePriority, priority);
-        // Replace DSCP and Replace ToS exclude each other.
-        if (shows(roles.replaceDscp, "enabled")) {
+        if (!Layout.dscpExcludesTos) {
+            both(roles.dscpValue, shows(roles.replaceDscp, "enabled"));
+            both(roles.tosValue, shows(roles.replaceTos, "enabled"));
+        } else if (shows(roles.replaceDscp, "enabled")) {
+            // Replace DSCP and Replace ToS exclude each other.
             both(roles.dscpValue, true);
             both(roles.replaceTos, false);
         } else {
@@ -357,9 +370,18 @@ void TAclRuleForm::FollowInputs() {
             follow(RuleVLANcbx->Checked());
         if (field.withTick >= 0)
             follow(Tick(field.withTick)->Checked() && (permit || field.priorityGroup == RuleGroup::None));
-        if (field.input == RuleInput::ShownChoice)
+        if (field.input == RuleInput::ShownChoice || field.input == RuleInput::ShownEdit)
             SetCtrlReadOnly(Control(field.column));
     }
+}
+
+void TAclRuleForm::ChoiceChanged(int column) {
+    for (const RuleField& field : Layout.fields)
+        if (field.clearedByChoice && field.whenColumn == column) {
+            Tick(field.column)->SetChecked(false);
+            Control(field.column)->SetText("");
+        }
+    FollowInputs();
 }
 
 void TAclRuleForm::FollowSelection() {
@@ -531,7 +553,7 @@ bool TAclRuleForm::Write(std::vector<int> columns, const std::string& status) {
 }
 
 void TAclRuleForm::GetButtonClick(TObject*) {
-    if (!Readiness->DataComplete()) {
+    if (Layout.readyFlag && !Readiness->DataComplete()) {
         ShowMessage(NotComplete);
         return;
     }
@@ -541,7 +563,7 @@ void TAclRuleForm::GetButtonClick(TObject*) {
 }
 
 void TAclRuleForm::AddButtonClick(TObject*) {
-    if (!Readiness->DataComplete()) {
+    if (Layout.readyFlag && !Readiness->DataComplete()) {
         ShowMessage(NotComplete);
         return;
     }
@@ -560,7 +582,7 @@ void TAclRuleForm::AddButtonClick(TObject*) {
 }
 
 void TAclRuleForm::EditButtonClick(TObject*) {
-    if (!Readiness->DataComplete()) {
+    if (Layout.readyFlag && !Readiness->DataComplete()) {
         ShowMessage(NotComplete);
         return;
     }
@@ -586,9 +608,14 @@ void TAclRuleForm::CloseButtonClick(TObject*) {
     Close();
 }
 
+bool TAclRuleForm::LeftByCheckAll(const TCheckBox* tick) const {
+    return std::any_of(Layout.checkAllLeaves.begin(), Layout.checkAllLeaves.end(),
+                       [this, tick](int column) { return Tick(column) == tick; });
+}
+
 void TAclRuleForm::AddCheckButtonClick(TObject*) {
     for (TCheckBox* tick : Ticks)
-        if (tick && tick->Enabled())
+        if (tick && tick->Enabled() && !LeftByCheckAll(tick))
             tick->SetChecked(true);
     if (RuleVLANcbx)
         RuleVLANcbx->SetChecked(true);
@@ -598,7 +625,7 @@ void TAclRuleForm::AddCheckButtonClick(TObject*) {
 
 void TAclRuleForm::CleanCheButtonClick(TObject*) {
     for (TCheckBox* tick : Ticks)
-        if (tick)
+        if (tick && !LeftByCheckAll(tick))
             tick->SetChecked(false);
     if (RuleVLANcbx)
         RuleVLANcbx->SetChecked(false);

@@ -13,8 +13,9 @@ class MainServices;
 // only while its tick box is ticked and enabled; the action decides which
 // priority fields can be ticked, and a rule selects its ports either on the
 // port picker or by a VLAN ID ("VLAN-based VID"). Every write goes through
-// the readiness: while a read or write is out, Refresh, Add and Edit answer
-// "Get data not complete.", and a Delete stops a running walk first.
+// the readiness: a write or read stops a running walk first, and on windows
+// with a ready flag Refresh, Add and Edit answer "Get data not complete."
+// while a read or write is out.
 class TAclRuleForm : public TAclTableForm {
 public:
     TAclRuleForm(TComponent* owner, MainServices& main, const AclRuleLayout* layout);
@@ -58,6 +59,9 @@ private:
     void Select(int column, const char* text);
     // Runs the action's, the priority fields' and the VLAN box's rules.
     void FollowInputs();
+    // A choice changed by the user: the fields it clears start afresh, then
+    // every field follows.
+    void ChoiceChanged(int column);
     // Runs the rule of the boxes that choose the rule's ports.
     void FollowSelection();
     bool CheckInputs();
@@ -65,6 +69,7 @@ private:
     bool Refuse(const char* message, int column);
     bool IsListedKey() const;
     bool Ticked(int column) const;
+    bool LeftByCheckAll(const TCheckBox* tick) const;
     // The columns of the write: the ticked and enabled fields and either
     // the port list or the VLAN-based ID.
     std::vector<int> WrittenColumns() const;

@@ -22,6 +22,7 @@ enum class RuleInput : uint8_t {
     Key,
     // Shown from the table, never written.
     ShownChoice,
+    ShownEdit,
     // Bound to the port picker's boxes.
     Ports,
     // Chosen by the window itself, never shown.
@@ -46,6 +47,8 @@ struct RuleField {
     // (bit n for item n).
     int whenColumn = -1;
     uint32_t whenItems = 0;
+    // A change of that choice by the user unticks the field and empties it.
+    bool clearedByChoice = false;
     // Typed into only while the tick box of `withTick` is ticked: an
     // address and its mask follow the address's box.
     int withTick = -1;
@@ -98,6 +101,9 @@ struct RuleCheck {
     int other = -1;
 };
 
+// Where the button column names its row counter.
+enum class SamplesLabel : uint8_t { AboveCount, BelowCount, None };
+
 struct AclRuleLayout {
     const MxSNMPVarDef* columns = nullptr;
     std::span<const RuleField> fields;
@@ -109,12 +115,23 @@ struct AclRuleLayout {
     bool vlanBox = true;
     // Ticked by Check All after the "VLAN" box.
     std::span<const int> checkAllTicks = {};
+    // Boxes that Check All and Clear Checks leave as they are.
+    std::span<const int> checkAllLeaves = {};
+    // Replace DSCP and Replace ToS switch each other off.
+    bool dscpExcludesTos = true;
     // An Edit, like an Add, leaves a new rule to type.
     bool resetAfterEdit = false;
+    // Refresh, Add and Edit answer "Get data not complete." while a read or
+    // write is out; without the flag a new request stops a running walk.
+    bool readyFlag = true;
+    bool stopButton = true;
+    // The action the window opens with; a new rule after that is "deny".
+    const char* openingAction = nullptr;
     // What the owner shows for a new rule.
     const char* ownerPreset = "acl";
     int portsPerRow = 12;
     // The width of every field's control; wide enough for its longest value.
     int controlWidth = 150;
+    SamplesLabel samples = SamplesLabel::AboveCount;
     const char* formCaption = "";
 };

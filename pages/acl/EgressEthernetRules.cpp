@@ -156,5 +156,6 @@ const AclRuleLayout EgressEthernetRule = {
     .sameKeyMessage = "Has already a record with the same Profile ID and Access ID. Please change eithor of them.",
     .permitMessage = "'Permit' option must be checked.",
     .portsPerRow = 0,
+    .samples = SamplesLabel::None,
     .formCaption = "Egress Ethernet Rule",
 };

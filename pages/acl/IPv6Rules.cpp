@@ -1,10 +1,7 @@
-#include <cctype>
-#include <string>
-
 #include "catalogue/Catalogue.h"
 #include "pages/acl/AclRules.h"
+#include "pages/acl/RuleTextChecks.h"
 #include "vcl/Controls.h"
-#include "vcl/Dialogs.h"
 
 namespace {
 
@@ -118,24 +115,12 @@ const RuleField IngressFields[] = {
     {.column = 11, .box = RuleBox::Other, .input = RuleInput::Status},
 };
 
-bool HexDigits(const std::string& text, std::size_t count, const char* badDigit, const char* badLength) {
-    for (std::size_t i = 0; i < text.size() && i < count; ++i)
-        if (!std::isxdigit(static_cast<unsigned char>(text[i]))) {
-            ShowMessage(badDigit);
-            return false;
-        }
-    if (text.size() == count)
-        return true;
-    ShowMessage(badLength);
-    return false;
-}
-
 // 32 hexadecimal digits, the 16 octets in order.
 bool Ipv6Text(TControl* control) {
-    return HexDigits(control->Text(), 32, "Invalid Ipv6 Address value.", "Invalid Ipv6 Address value");
+    return CheckHexDigits(control->Text(), 32, "Invalid Ipv6 Address value.", "Invalid Ipv6 Address value");
 }
 
-bool FlowLabelText(TControl* control) { return HexDigits(control->Text(), 8, "Invalid data.", "Invalid data."); }
+bool FlowLabelText(TControl* control) { return CheckHexDigits(control->Text(), 8, "Invalid data.", "Invalid data."); }
 
 const RuleCheck IngressChecks[] = {
     {.kind = RuleCheckKind::Filled, .column = 0, .message = "Profile ID must be set."},

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <set>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "simulator/DataFile.h"
 #include "simulator/MibStore.h"
@@ -103,4 +106,48 @@ TEST(ShippedData, SingleSwitchIncludesEveryPageGroupOnce) {
         groups.insert("groups/" + file.path().filename().string());
     EXPECT_EQ(included, groups);
     EXPECT_EQ(groups.size(), 12u);
+}
+
+// Deleting every profile of the ingress, CPU or egress ACL takes their rules
+// and counters with them; the egress or ingress side keeps its own.
+TEST(ShippedData, AclDeleteAllTakesTheRulesAndCountersOfTheProfiles) {
+    struct Case {
+        const char* action;
+        std::vector<std::string> emptied;
+        std::vector<std::string> kept;
+    };
+    const std::string ingress = "1.3.6.1.4.1.64223.12.9.";
+    const std::string egress = "1.3.6.1.4.1.64223.12.89.";
+    const Case cases[] = {
+        {"1.3.6.1.4.1.64223.12.9.2.5.0",
+         {"2.1.1", "2.2.1", "2.4.1", "2.8.1", "3.1.1", "3.2.1", "3.4.1", "3.7.1", "3.8.1"},
+         {"3.1.1", "3.2.1", "3.3.1", "3.4.1"}},
+        {"1.3.6.1.4.1.64223.12.9.4.5.0",
+         {"4.1.1", "4.2.1", "4.3.1", "4.4.1", "5.1.1", "5.2.1", "5.3.1", "5.4.1"},
+         {"3.1.1", "3.2.1", "3.3.1", "3.4.1"}},
+        {"1.3.6.1.4.1.64223.12.89.2.4.0",
+         {"2.1.1", "2.2.1", "2.3.1", "3.1.1", "3.2.1", "3.3.1", "3.4.1"},
+         {"2.1.1", "3.1.1", "3.4.1", "3.7.1", "3.8.1"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.action);
+        MibStore store = loadShipped("ksw7430-28du.data");
+        const bool isIngress = std::string(c.action).starts_with(ingress);
+        const std::string& own = isIngress ? ingress : egress;
+        const std::string& other = isIngress ? egress : ingress;
+        const auto hasRows = [&store](const std::string& entry) {
+            const Oid prefix = *parseOid(entry);
+            const auto found = store.next(prefix, false);
+            return found && found->oid.size() > prefix.size() &&
+                   std::equal(prefix.begin(), prefix.end(), found->oid.begin());
+        };
+        for (const std::string& table : c.emptied)
+            ASSERT_TRUE(hasRows(own + table)) << table;
+        ASSERT_EQ(store.set({Binding{*parseOid(c.action), SimValue::integer(2)}}).status, ErrorStatus::noError);
+        for (const std::string& table : c.emptied)
+            EXPECT_FALSE(hasRows(own + table)) << table;
+        for (const std::string& table : c.kept)
+            EXPECT_TRUE(hasRows(other + table)) << table;
+        EXPECT_EQ(store.get(*parseOid(c.action)), SimValue::integer(1));
+    }
 }

@@ -52,6 +52,12 @@ TEST(AclWindows, CaptionsAndOwners) {
         {"IPv4Profile1Click", "Egress ACL IPv4 Profile Table", ": ", WindowOwner::Application},
         {"IPv6Profile1Click", "Egress ACL IPv6 Profile Table", " ", WindowOwner::Application},
         {"RuleOfEthernetInformation1Click", "ACL Ethernet Rule Table", ": ", WindowOwner::Application},
+        {"PayloadRule1Click", "ACL Packet Content Rule Table", ": ", WindowOwner::Application},
+        {"IPv6Rule2Click", "Egress ACL IPv6 Rule Table", ": ", WindowOwner::Application},
+        {"EthernetRuleCPUFilter1Click", "CPU ACL Ethernet Rule Table", ": ", WindowOwner::MainWindow},
+        {"IPRuleCPUFilter1Click", "CPU ACL IPv4 Rule Table", ": ", WindowOwner::MainWindow},
+        {"PacketContentRuleCPUFilter1Click", "CPU ACL Packet Content Rule", ": ", WindowOwner::MainWindow},
+        {"IPv6RuleCPUFilter1Click", "CPU ACL IPv6 Rule Table", ": ", WindowOwner::MainWindow},
     };
     for (const Case& c : cases) {
         const DedicatedPageEntry& entry = acltest::DedicatedPage(c.handler);

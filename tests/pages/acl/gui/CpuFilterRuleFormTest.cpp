@@ -1,0 +1,182 @@
+// The CPU interface filter rule windows against kswsim with the ACL data:
+// they open with "permit", have no Stop and refuse no button while a read
+// is out; Add writes the port list with the ticked fields, Edit the row's
+// status with them, Delete the row status alone; the protocol decides which
+// IPv4 fields can be ticked, a ticked empty Code is refused, the Ethernet
+// window types the priority as a number and the MAC addresses in full, and
+// a refused write is shown in the window's status line.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "RuleWindowTest.h"
+
+using namespace acltest;
+using namespace guitest;
+using namespace vcl::testing;
+
+namespace {
+
+using Texts = std::vector<std::string>;
+
+constexpr const char* IPv4Rules = "1.3.6.1.4.1.64223.12.9.5.2.1.";
+
+// Columns: 0 profile ID, 1 access ID, 6 protocol, 7 type, 8 code,
+// 9 source port, 14 permit, 15 row status, 16 ports.
+class CpuIPv4RuleTest : public RuleWindowTest {
+public:
+    explicit CpuIPv4RuleTest(const std::string& extra = "") : RuleWindowTest(CpuIPv4Rule, IPv4Rules, extra) {}
+    void NewRule() {
+        Type(0, "2");
+        Type(1, "0");
+        Tick(14);
+        click(Port(3));
+    }
+};
+
+TEST_F(CpuIPv4RuleTest, TheProtocolDecidesWhichFieldsCanBeTicked) {
+    EXPECT_EQ(Rows(), 3);
+    EXPECT_EQ(form->StopButton, nullptr);
+    EXPECT_EQ(form->Choice(14)->Text(), "permit");
+    Choose(6, 3);
+    EXPECT_TRUE(Enabled(9) && form->Tick(9)->Enabled());
+    EXPECT_FALSE(Enabled(7) || form->Tick(7)->Enabled());
+    selectItem(form->ListView1, 2);
+    EXPECT_EQ(form->Choice(6)->Text(), "icmp");
+    EXPECT_TRUE(Enabled(7) && Enabled(8));
+    EXPECT_FALSE(Enabled(9));
+    form->Show();
+    EXPECT_TRUE(screenshot(form.get(), ShotPath("CpuIPv4RuleForm")));
+}
+
+TEST_F(CpuIPv4RuleTest, AddWritesThePermitTheStatusAndThePorts) {
+    NewRule();
+    click(form->AddButton);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Written(), Texts{"15.2.0=2 16.2.0=4 17.2.0=" + PortList("20")});
+    ASSERT_TRUE(waitUntil([&] { return Rows() == 4; }));
+    // A new rule after the first one is denied until the user says otherwise.
+    EXPECT_EQ(form->Choice(14)->Text(), "deny");
+}
+
+TEST_F(CpuIPv4RuleTest, ATickedEmptyCodeIsRefused) {
+    NewRule();
+    Choose(6, 1);
+    Tick(8);
+    MessageBoxResponder boxes;
+    boxes.expect("Some check field is empty");
+    click(form->AddButton);
+    EXPECT_EQ(form->ActiveControl(), form->Control(8));
+    EXPECT_TRUE(Written().empty());
+}
+
+class RefusingCpuIPv4RuleTest : public CpuIPv4RuleTest {
+protected:
+    RefusingCpuIPv4RuleTest()
+        : CpuIPv4RuleTest(std::string("fault error:inconsistentValue@") + IPv4Rules + "16.2.0\n") {}
+};
+
+TEST_F(RefusingCpuIPv4RuleTest, ARefusedAddIsShownInTheStatusLine) {
+    NewRule();
+    click(form->AddButton);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_NE(Panel().find("Rule not written: "), std::string::npos) << Panel();
+    EXPECT_EQ(Rows(), 3);
+    EXPECT_TRUE(form->CloseQuery());
+}
+
+class SlowCpuIPv4RuleTest : public CpuIPv4RuleTest {
+protected:
+    SlowCpuIPv4RuleTest() : CpuIPv4RuleTest(std::string("fault delay:150@") + IPv4Rules + "18\n") {}
+};
+
+// A Refresh while the list is read starts the read again; no message asks
+// the user to wait.
+TEST_F(SlowCpuIPv4RuleTest, RefreshIsNeverRefused) {
+    click(form->GetButton);
+    click(form->GetButton);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Rows(), 3);
+}
+
+constexpr const char* EthernetRules = "1.3.6.1.4.1.64223.12.9.5.1.1.";
+
+// Columns: 2 VLAN name, 3 source MAC, 5 802.1p, 7 permit, 10 VLAN ID.
+class CpuEthernetRuleTest : public RuleWindowTest {
+public:
+    CpuEthernetRuleTest() : RuleWindowTest(CpuEthernetRule, EthernetRules) {}
+};
+
+TEST_F(CpuEthernetRuleTest, PriorityIsANumberAndMacAddressesAreTypedInFull) {
+    EXPECT_EQ(Rows(), 3);
+    Tick(5);
+    Type(5, "x7");
+    EXPECT_EQ(form->Edit(5)->Text(), "7");
+    Tick(3);
+    Type(3, "001B");
+    {
+        MessageBoxResponder boxes;
+        boxes.expect(" Please enter a hex string whose length is 12!");
+        exitFocus(form->Edit(3));
+    }
+    // Check All from a cleared window leaves the VLAN fields unticked.
+    click(form->CleanCheButton);
+    click(form->AddCheckButton);
+    EXPECT_TRUE(form->RuleVLANcbx->Checked());
+    EXPECT_FALSE(form->Tick(10)->Checked() || form->Tick(2)->Checked());
+    EXPECT_TRUE(form->Tick(7)->Checked());
+}
+
+constexpr const char* IPv6Rules = "1.3.6.1.4.1.64223.12.9.5.4.1.";
+
+class CpuIPv6RuleTest : public RuleWindowTest {
+public:
+    CpuIPv6RuleTest() : RuleWindowTest(CpuIPv6Rule, IPv6Rules) {}
+};
+
+// Columns: 3 flow label, 7 row status, 8 ports.
+TEST_F(CpuIPv6RuleTest, EditWritesTheTickedFieldWithTheRowsStatusAndPorts) {
+    selectItem(form->ListView1, 1);
+    Tick(3);
+    click(form->EditButton);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Written(), Texts{"4.5.2=0x000ABCDE 8.5.2=1 9.5.2=" + PortList("0C")});
+    EXPECT_FALSE(form->EditButton->Enabled());
+    EXPECT_EQ(form->Edit(3)->Text(), "");
+    form->Show();
+    EXPECT_TRUE(screenshot(form.get(), ShotPath("CpuIPv6RuleForm")));
+}
+
+constexpr const char* PacketRules = "1.3.6.1.4.1.64223.12.9.5.3.1.";
+
+class CpuPacketContentRuleTest : public RuleWindowTest {
+public:
+    CpuPacketContentRuleTest() : RuleWindowTest(CpuPacketContentRule, PacketRules) {}
+};
+
+// Columns: 2 to 6 payload chunks, 7 permit, 8 row status.
+TEST_F(CpuPacketContentRuleTest, AnEmptyChunkIsRefusedAndDeleteWritesTheStatusAlone) {
+    Type(0, "4");
+    Type(1, "0");
+    Tick(7);
+    click(Port(1));
+    Tick(4);
+    {
+        MessageBoxResponder boxes;
+        boxes.expect("Some check field is empty");
+        click(form->AddButton);
+    }
+    EXPECT_EQ(form->ActiveControl(), form->Control(4));
+    EXPECT_TRUE(Written().empty());
+
+    selectItem(form->ListView1, 0);
+    click(form->DeleteButton);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Written(), Texts{"9.4.1=6"});
+    ASSERT_TRUE(waitUntil([&] { return Rows() == 1; }));
+    form->Show();
+    EXPECT_TRUE(screenshot(form.get(), ShotPath("CpuPacketContentRuleForm")));
+}
+
+} // namespace

@@ -1,0 +1,152 @@
+// The egress IPv6 rule window against kswsim with the ACL data: the port
+// fields follow the protocol from the start and keep a selected rule's
+// ports, a rule of one port is written with its port alone, Add waits for
+// the read that is out and still writes after Stop, and the checks stop an
+// Add with the window's own messages.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "RuleWindowTest.h"
+
+using namespace acltest;
+using namespace guitest;
+using namespace vcl::testing;
+
+namespace {
+
+using Texts = std::vector<std::string>;
+
+constexpr const char* Rules = "1.3.6.1.4.1.64223.12.89.3.3.1.";
+
+// Columns: 0 profile ID, 1 access ID, 2 row status, 4 source address,
+// 8 protocol, 11 source port, 13 destination port, 15 VLAN-based ID,
+// 16 port, 17 port group, 18 permit.
+class EgressIPv6RuleTest : public RuleWindowTest {
+public:
+    explicit EgressIPv6RuleTest(const std::string& extra = "") : RuleWindowTest(EgressIPv6Rule, Rules, extra) {}
+    void NewRule() {
+        Type(0, "4");
+        Type(1, "0");
+        Tick(18);
+    }
+    void AddPortRule(const char* port) {
+        NewRule();
+        Tick(16);
+        Type(16, port);
+        click(form->AddButton);
+    }
+};
+
+TEST_F(EgressIPv6RuleTest, PortFieldsFollowTheProtocolAndKeepARulesPorts) {
+    EXPECT_EQ(Rows(), 3);
+    // The protocol shows "none" from the start: no port can be typed, and
+    // no port or port group edit before its box is ticked.
+    for (int column : {11, 13, 16, 17}) {
+        SCOPED_TRACE(column);
+        EXPECT_FALSE(Enabled(column));
+    }
+    EXPECT_FALSE(form->Tick(11)->Enabled());
+
+    selectItem(form->ListView1, 0);
+    EXPECT_EQ(form->Edit(4)->Text(), "20010DB8000000000000000000000010");
+    EXPECT_EQ(form->Edit(11)->Text(), "80");
+    EXPECT_EQ(form->Edit(13)->Text(), "443");
+    EXPECT_TRUE(Enabled(11) && Enabled(13));
+    EXPECT_TRUE(form->Tick(16)->Checked());
+    EXPECT_EQ(form->Edit(16)->Text(), "5");
+    selectItem(form->ListView1, 1);
+    EXPECT_TRUE(form->Tick(17)->Checked());
+    EXPECT_EQ(form->Edit(17)->Text(), "7");
+    EXPECT_FALSE(form->Tick(15)->Enabled() || form->Tick(16)->Enabled());
+    form->Show();
+    EXPECT_TRUE(screenshot(form.get(), ShotPath("EgressIPv6RuleForm")));
+
+    // A protocol the user chooses starts the ports afresh.
+    form->ListView1->SetSelected(nullptr);
+    click(form->ListView1);
+    Choose(8, 1);
+    Tick(11);
+    Type(11, "22");
+    Choose(8, 2);
+    EXPECT_TRUE(Enabled(11));
+    EXPECT_FALSE(form->Tick(11)->Checked());
+    EXPECT_EQ(form->Edit(11)->Text(), "");
+}
+
+TEST_F(EgressIPv6RuleTest, ARuleOfOnePortIsWrittenWithItsPortAlone) {
+    AddPortRule("12");
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Written(), Texts{"3.4.0=4 17.4.0=12 19.4.0=1"});
+    ASSERT_TRUE(waitUntil([&] { return Rows() == 4; }));
+}
+
+// After Stop an Add is written and the list read again, as after any Add.
+TEST_F(EgressIPv6RuleTest, AddAfterStopStillWrites) {
+    click(form->StopButton);
+    AddPortRule("30");
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Written(), Texts{"3.4.0=4 17.4.0=30 19.4.0=1"});
+    ASSERT_TRUE(waitUntil([&] { return Rows() == 4; }));
+    click(form->GetButton);
+    ASSERT_TRUE(WaitReady());
+}
+
+TEST_F(EgressIPv6RuleTest, ChecksStopTheAddWithTheWindowsMessages) {
+    struct Case {
+        const char* message;
+        std::function<void(EgressIPv6RuleTest&)> fill;
+        int focus;
+    };
+    const Case cases[] = {
+        {"Profles ID must be set.", [](EgressIPv6RuleTest& t) { t.Type(0, "\b"); }, 0},
+        {"Invalid Ipv6 Address value",
+         [](EgressIPv6RuleTest& t) {
+             t.Tick(4);
+             t.Type(4, std::string(31, 'A'));
+         },
+         4},
+        {"Invalid Ipv6 Address value",
+         [](EgressIPv6RuleTest& t) {
+             t.Tick(6);
+             t.Type(6, "FE80:0000000000000000000000000001");
+         },
+         6},
+        {"Some checked field is empty", [](EgressIPv6RuleTest& t) { t.Tick(5); }, 5},
+        {"Some check field is empty", [](EgressIPv6RuleTest& t) { t.Tick(17); }, 17},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        click(form->GetButton);
+        ASSERT_TRUE(WaitReady());
+        NewRule();
+        c.fill(*this);
+        MessageBoxResponder boxes;
+        boxes.expect(c.message);
+        click(form->AddButton);
+        EXPECT_EQ(form->ActiveControl(), form->Control(c.focus));
+    }
+    EXPECT_TRUE(Written().empty());
+}
+
+class SlowEgressIPv6RuleTest : public EgressIPv6RuleTest {
+protected:
+    SlowEgressIPv6RuleTest() : EgressIPv6RuleTest(std::string("fault delay:150@") + Rules + "24\n") {}
+};
+
+// An Add while the list is still read would miss its duplicate.
+TEST_F(SlowEgressIPv6RuleTest, AddWaitsForTheRead) {
+    click(form->GetButton);
+    ASSERT_FALSE(form->Readiness->DataComplete());
+    {
+        MessageBoxResponder boxes;
+        boxes.expect(TAclRuleForm::NotComplete);
+        AddPortRule("12");
+    }
+    ASSERT_TRUE(WaitReady());
+    EXPECT_TRUE(Written().empty());
+}
+
+} // namespace
