@@ -1,6 +1,8 @@
 #include "pages/layer3/Layer3Windows.h"
 
 #include "pages/layer3/ARPIPV6ControlForm.h"
+#include "pages/layer3/DHCPOption82Form.h"
+#include "pages/layer3/DHCPRelayOption61Form.h"
 #include "pages/layer3/DNSCtrlForm.h"
 #include "pages/layer3/IpCtrlForm.h"
 #include "pages/layer3/IpStaticRouteForm.h"
@@ -21,6 +23,13 @@ const DedicatedPageEntry DedicatedPages[] = {
     {.handler = "IPv6NeighborCache1Click",
      .title = "IPv6 Neighbor Cache Information Table",
      .window = LocalWindow<TARPIPV6ControlForm>()},
+    // The Network Application menu's DHCP relay options.
+    {.handler = "Option821Click",
+     .title = "DHCP Relay Option 82 State Settings",
+     .window = LocalWindow<TDHCPOption82Form>()},
+    {.handler = "Option611Click",
+     .title = "DHCP Relay Option 61 State Settings",
+     .window = LocalWindow<TDHCPRelayOption61Form>()},
 };
 
 } // namespace
