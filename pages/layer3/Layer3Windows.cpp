@@ -7,6 +7,7 @@
 #include "pages/layer3/IpCtrlForm.h"
 #include "pages/layer3/IpStaticRouteForm.h"
 #include "pages/layer3/Ipv6StaticRouteForm.h"
+#include "pages/layer3/RouteRedistributForm.h"
 
 namespace {
 
@@ -18,6 +19,10 @@ const DedicatedPageEntry DedicatedPages[] = {
     {.handler = "IPv6StaticRoute1Click",
      .title = "IPv6 Static Route Table",
      .window = LocalWindow<TIpv6StaticRouteForm>()},
+    {.handler = "RouteRedistributionTable1Click",
+     .title = "Route Redistribute Table",
+     .window = KeptWindow<TRouteRedistributForm, RouteRedistributForm>(),
+     .owner = WindowOwner::MainWindow},
     {.handler = "DNSControlTable1Click", .title = "DNS Relay Static Table", .window = LocalWindow<TDNSCtrlForm>()},
     // The Management menu's way to the same neighbour cache.
     {.handler = "IPv6NeighborCache1Click",
