@@ -7,6 +7,7 @@
 #include "pages/layer3/IpCtrlForm.h"
 #include "pages/layer3/IpStaticRouteForm.h"
 #include "pages/layer3/Ipv6StaticRouteForm.h"
+#include "pages/layer3/PolicyRouteForm.h"
 #include "pages/layer3/RouteRedistributForm.h"
 
 namespace {
@@ -23,6 +24,9 @@ const DedicatedPageEntry DedicatedPages[] = {
      .title = "Route Redistribute Table",
      .window = KeptWindow<TRouteRedistributForm, RouteRedistributForm>(),
      .owner = WindowOwner::MainWindow},
+    {.handler = "PolicyRoute1Click",
+     .title = "Policy Route Table",
+     .window = KeptWindow<TPolicyRouteForm, PolicyRouteForm>()},
     {.handler = "DNSControlTable1Click", .title = "DNS Relay Static Table", .window = LocalWindow<TDNSCtrlForm>()},
     // The Management menu's way to the same neighbour cache.
     {.handler = "IPv6NeighborCache1Click",
