@@ -6,7 +6,6 @@
 
 #include "catalogue/Catalogue.h"
 #include "framework/MxSNMPRequest2Edits.h"
-#include "gui/PageHelpers.h"
 #include "gui/PageReadiness.h"
 #include "pages/layer3/IpCtrlEdtForm.h"
 #include "pages/layer3/ListColumns.h"
@@ -54,10 +53,8 @@ constexpr int ButtonGap = 6;
 
 } // namespace
 
-TIpCtrlForm::TIpCtrlForm(TComponent* owner) : TBasicForm(owner, 671, 475) {
+TIpCtrlForm::TIpCtrlForm(TComponent* owner) : TBoundTableForm(owner, 671, 475) {
     BuildControls();
-    OnCloseQuery = BindMethod(this, &TIpCtrlForm::FormCloseQuery);
-    OnClose = BindMethod(this, &TIpCtrlForm::FormClose);
     IPCtrlEdtForm = new TIPCtrlEdtForm(this);
     Bind();
     SelectionChanged();
@@ -65,10 +62,7 @@ TIpCtrlForm::TIpCtrlForm(TComponent* owner) : TBasicForm(owner, 671, 475) {
     Readiness->Read();
 }
 
-TIpCtrlForm::~TIpCtrlForm() {
-    Readiness.reset();
-    ReleaseBindersAndPickers({Binder}, {});
-}
+TIpCtrlForm::~TIpCtrlForm() { ReleaseTable(); }
 
 void TIpCtrlForm::BuildControls() {
     const int right = ClientWidth() - Margin - ButtonWidth;
@@ -95,9 +89,9 @@ void TIpCtrlForm::BuildControls() {
 }
 
 void TIpCtrlForm::Bind() {
-    Binder = new MxSNMPRequest2Edits(this);
-    Binder->Request.VarList = MxSNMPVarList(Columns, MVT_UMV, 1);
-    Binder->SetListView(ListView1, true);
+    Edits = new MxSNMPRequest2Edits(this);
+    Edits->Request.VarList = MxSNMPVarList(Columns, MVT_UMV, 1);
+    Edits->SetListView(ListView1, true);
     // After the binder has copied the selected row into the dialog.
     const TLVSelectItemEvent shown = ListView1->OnSelectItem;
     ListView1->OnSelectItem = [this, shown](TObject* sender, TListItem* item, bool selected) {
@@ -106,8 +100,8 @@ void TIpCtrlForm::Bind() {
     };
     ListView1->OnChange = [this](TObject*, TListItem*, TItemChange) { ShowRowCount(); };
     ListView1->OnDblClick = [this](TObject*) { OpenEditDialog(); };
-    VarCount = Binder->Request.VarList.GetCount();
-    KeyCount = Binder->Request.VarList.KeyCount;
+    VarCount = Edits->Request.VarList.GetCount();
+    KeyCount = Edits->Request.VarList.KeyCount;
     // In column order, each control with its row check box.
     std::vector<IpCtrlRow> rows(IpCtrlRows().begin(), IpCtrlRows().end());
     rows.push_back({IfStatus, nullptr, nullptr, false, false});
@@ -117,12 +111,12 @@ void TIpCtrlForm::Bind() {
         TWinControl* control = IPCtrlEdtForm->Controls[column];
         TWinControl* box = IPCtrlEdtForm->RowBoxes[column];
         if (row.Format)
-            BindEditCtrl(Binder, row.Column, row.Format, static_cast<TEdit*>(control), box);
+            BindEditCtrl(Edits, row.Column, row.Format, static_cast<TEdit*>(control), box);
         else
-            BindComboCtrl(Binder, row.Column, static_cast<TComboBox*>(control), box);
+            BindComboCtrl(Edits, row.Column, static_cast<TComboBox*>(control), box);
     }
     KeepIndex = IfStatus;
-    Readiness = std::make_unique<PageReadiness>(Binder, stbResult);
+    Readiness = std::make_unique<PageReadiness>(Edits, stbResult);
     Readiness->OnReadDone = [this](const MxSNMPError&) {
         ShowRowCount();
         FitColumnsToCells(ListView1);
@@ -133,8 +127,6 @@ void TIpCtrlForm::Bind() {
         SelectionChanged();
     };
 }
-
-bool TIpCtrlForm::Ready() const { return Readiness->DataComplete() && !Binder->Busy; }
 
 void TIpCtrlForm::ShowRowCount() { StaticText1->SetCaption(std::to_string(ListView1->Items()->Count())); }
 
@@ -168,7 +160,7 @@ void TIpCtrlForm::btnAddClick(TObject*) {
         ShowMessage(NotComplete);
         return;
     }
-    IPCtrlEdtForm->Open(TIPCtrlEdtForm::Add, "IP Control Table: " + Binder->Request.Device.Address + " (Add)");
+    IPCtrlEdtForm->Open(TIPCtrlEdtForm::Add, "IP Control Table: " + Edits->Request.Device.Address + " (Add)");
 }
 
 void TIpCtrlForm::btnEditClick(TObject*) { OpenEditDialog(); }
@@ -180,7 +172,7 @@ void TIpCtrlForm::OpenEditDialog() {
     }
     if (!ListView1->Selected())
         return;
-    IPCtrlEdtForm->Open(TIPCtrlEdtForm::Edit, "IP Control Table: " + Binder->Request.Device.Address + " (Edit)");
+    IPCtrlEdtForm->Open(TIPCtrlEdtForm::Edit, "IP Control Table: " + Edits->Request.Device.Address + " (Edit)");
     if (!Readiness->Writing() && Readiness->DataComplete()) {
         ListView1->SetSelected(nullptr);
         SelectionChanged();
@@ -191,7 +183,7 @@ void TIpCtrlForm::WriteRow(const std::vector<int>& columns, const char* status) 
     std::vector<int> written = columns;
     written.push_back(IfStatus);
     const std::string value = status ? status : "";
-    WriteRowColumns(*Readiness, Binder, "Interface", written, [value](MxSNMPVarList& list) {
+    WriteRowColumns(*Readiness, Edits, "Interface", written, [value](MxSNMPVarList& list) {
         if (!value.empty())
             *list.GetVar(IfStatus)->Value = value;
     });
@@ -217,8 +209,8 @@ void TIpCtrlForm::btnDelClick(TObject*) {
     }
     if (!CanDeleteIpInterface())
         return;
-    Binder->ReadSelectedRow();
-    const std::string name = *Binder->Request.VarList.GetVar(IfName)->Value;
+    Edits->ReadSelectedRow();
+    const std::string name = *Edits->Request.VarList.GetVar(IfName)->Value;
     Readiness->Write({{"Interface",
                        {IfStatus},
                        [name](MxSNMPVarList& list) {
@@ -232,16 +224,3 @@ void TIpCtrlForm::btnDelClick(TObject*) {
 void TIpCtrlForm::btnStopClick(TObject*) { Readiness->Stop(); }
 
 void TIpCtrlForm::btnCloseClick(TObject*) { Close(); }
-
-void TIpCtrlForm::FormCloseQuery(TObject*, bool& canClose) {
-    canClose = Readiness->DataComplete();
-    if (!canClose)
-        ShowMessage(NotComplete);
-}
-
-void TIpCtrlForm::FormClose(TObject*, TCloseAction&) {
-    ListView1->SetSelected(nullptr);
-    Readiness.reset();
-    ReleaseBindersAndPickers({Binder}, {});
-    Binder = nullptr;
-}

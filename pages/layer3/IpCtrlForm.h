@@ -1,20 +1,17 @@
 #pragma once
-#include <memory>
+#include <string>
 #include <vector>
 
-#include "gui/BasicForm.h"
-#include "vcl/ComCtrls.h"
+#include "gui/BoundTableForm.h"
 #include "vcl/StdCtrls.h"
 
-class MxSNMPRequest2Edits;
-class PageReadiness;
 class TIPCtrlEdtForm;
 
 // The switch's IP interfaces, one row per interface name. Add creates an
 // interface with the ticked rows of the dialog, Edit rewrites the ticked
 // rows of the selected one, Delete destroys it; the system interface
 // "System" is never deleted.
-class TIpCtrlForm : public TBasicForm {
+class TIpCtrlForm : public TBoundTableForm {
 public:
     explicit TIpCtrlForm(TComponent* owner);
     ~TIpCtrlForm() override;
@@ -28,11 +25,10 @@ public:
     // The dialog's write: the columns of the rows it marks written, and the
     // row status given.
     void WriteRow(const std::vector<int>& columns, const char* status);
-    bool Ready() const;
+    using TBoundTableForm::Ready;
     // The texts of a column in every listed row.
     std::vector<std::string> ColumnTexts(int column) const;
 
-    TListView* ListView1 = nullptr;
     TStaticText* StaticText1 = nullptr;
     TButton* btnRefresh = nullptr;
     TButton* btnEdit = nullptr;
@@ -42,10 +38,6 @@ public:
     TButton* btnClose = nullptr;
     TStatusBar* stbResult = nullptr;
     TIPCtrlEdtForm* IPCtrlEdtForm = nullptr;
-    MxSNMPRequest2Edits* Binder = nullptr;
-    std::unique_ptr<PageReadiness> Readiness;
-
-    static constexpr const char* NotComplete = "Get data not complete";
     static constexpr const char* SystemInterface = "System";
 
 private:
@@ -55,6 +47,4 @@ private:
     void ShowRowCount();
     bool CanDeleteIpInterface();
     void OpenEditDialog();
-    void FormCloseQuery(TObject* sender, bool& canClose);
-    void FormClose(TObject* sender, TCloseAction& action);
 };

@@ -1,7 +1,8 @@
 #pragma once
 // The commands that open the Layer 3 windows of their own: IP interfaces,
 // IPv4 and IPv6 static routes, the DNS relay's static hosts and the IPv6
-// neighbour cache (from the Management menu).
+// neighbour cache (from the Management menu), and the DHCP relay options
+// (from the Network Application menu).
 
 #include "gui/PageGroup.h"
 

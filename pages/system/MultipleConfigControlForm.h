@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pages/system/BoundTableForm.h"
+#include "gui/BoundTableForm.h"
 
 class TMultiConfigControlEditForm;
 

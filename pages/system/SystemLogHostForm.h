@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "pages/system/BoundTableForm.h"
+#include "gui/BoundTableForm.h"
 
 class TLogHostEditForm;
 

@@ -2,7 +2,7 @@
 #include <array>
 #include <string>
 
-#include "pages/system/BoundTableForm.h"
+#include "gui/BoundTableForm.h"
 
 // The switch's time ranges: a name, the weekdays on which the range
 // applies and a daily start and end time. The weekdays travel as one text

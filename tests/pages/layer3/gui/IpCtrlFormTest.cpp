@@ -202,8 +202,8 @@ TEST_F(RefusingIpCtrlTest, ARefusedOrUnansweredWriteSaysSoAndTheWindowCloses) {
     Add({"ip_new", "10.1.1.1", "255.255.255.0", "v10"});
     EXPECT_NE(Panel().find("Interface not written: "), std::string::npos) << Panel();
     EXPECT_EQ(Rows(), 4);
-    form->Binder->Request.Device.Port = 9;
-    form->Binder->Request.Timeout = 10;
+    form->Edits->Request.Device.Port = 9;
+    form->Edits->Request.Timeout = 10;
     click(form->btnRefresh);
     ASSERT_TRUE(WaitReady());
     EXPECT_TRUE(form->btnRefresh->Enabled());

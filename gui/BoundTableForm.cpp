@@ -1,4 +1,4 @@
-#include "pages/system/BoundTableForm.h"
+#include "gui/BoundTableForm.h"
 
 #include "framework/MxSNMPRequest2Edits.h"
 #include "gui/PageHelpers.h"

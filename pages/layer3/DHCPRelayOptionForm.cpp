@@ -1,0 +1,37 @@
+#include "pages/layer3/DHCPRelayOptionForm.h"
+
+TDHCPRelayOptionForm::TDHCPRelayOptionForm(TComponent* owner, const DhcpRelayOptionDescriptor& descriptor)
+    : TScalarSettingsForm(owner, descriptor.Settings), Controlling(Combo(descriptor.ControllingRow)),
+      Dependent(Edit(descriptor.DependentRow)), DependentTick(Tick(descriptor.DependentRow)), Option(descriptor) {
+    for (TCheckBox* tick : Ticks)
+        if (tick)
+            tick->SetChecked(true);
+    // The end of the first read decides on the dependent edit.
+    FollowChoice(Controlling, BindMethod(this, &TDHCPRelayOptionForm::ControllingChange));
+}
+
+bool TDHCPRelayOptionForm::DependentUsed() const {
+    // Before the controlling setting has been read, the edit is not used either.
+    return Controlling->ItemIndex() >= 0 && Controlling->ItemIndex() != Option.UnusedItem;
+}
+
+void TDHCPRelayOptionForm::ControllingChange(TObject*) {
+    // The edit keeps the value read, so that choosing the other item again
+    // shows it; it is not written while the edit is unused.
+    Dependent->SetEnabled(DependentUsed());
+    if (DependentUsed())
+        EnableCtrl(DependentTick);
+    else
+        DisableCtrl(DependentTick);
+}
+
+void TDHCPRelayOptionForm::ReadDone(bool) { ControllingChange(nullptr); }
+
+void TDHCPRelayOptionForm::WriteSettings() {
+    const auto check = Option.Settings.Rows[static_cast<std::size_t>(Option.DependentRow)].Check;
+    if (check && DependentUsed() && DependentTick->Checked() && !check(Dependent)) {
+        Dependent->SetFocus();
+        return;
+    }
+    TScalarSettingsForm::WriteSettings();
+}

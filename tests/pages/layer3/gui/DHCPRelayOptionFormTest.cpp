@@ -1,0 +1,185 @@
+// The DHCP relay option 82 and option 61 windows against kswsim with the
+// Layer 3 data: the settings read, Set writing exactly the ticked rows in
+// one request and leaving out the edit that the controlling list does not
+// use, the relay address checked before anything is sent, the settings
+// read again after a write, a refused write and a silent agent.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Layer3Agent.h"
+#include "gui/PageReadiness.h"
+#include "pages/layer3/DHCPOption82Form.h"
+#include "pages/layer3/DHCPRelayOption61Form.h"
+#include "tests/gui/PageFixture.h"
+#include "tests/gui/WindowFixture.h"
+
+using namespace guitest;
+using namespace layer3test;
+using namespace vcl::testing;
+
+namespace {
+
+constexpr const char* Option82 = "1.3.6.1.4.1.64223.12.42.3.2.";
+constexpr const char* Option61 = "1.3.6.1.4.1.64223.12.42.3.4.";
+
+using Texts = std::vector<std::string>;
+
+void Pick(TComboBox* combo, const std::string& text) {
+    const int index = combo->Items()->IndexOf(text);
+    ASSERT_GE(index, 0) << text;
+    selectItem(combo, index);
+}
+
+template <class Window> class OptionWindowTest : public WindowFixture<Window> {
+protected:
+    explicit OptionWindowTest(const std::string& extra = "") : WindowFixture<Window>(Layer3Data(extra)) {}
+    // Presses Set and waits for the write and the read after it.
+    void Set() {
+        const int reads = this->agent.Count("get");
+        click(this->form->SetButton);
+        ASSERT_TRUE(this->WaitReady());
+        EXPECT_GT(this->agent.Count("get"), reads) << "the settings are read again after a Set";
+    }
+};
+
+using Option82Test = OptionWindowTest<TDHCPOption82Form>;
+using Option61Test = OptionWindowTest<TDHCPRelayOption61Form>;
+
+TEST_F(Option82Test, ShowsTheSettingsWithTheDefaultRemoteIdUnused) {
+    EXPECT_EQ(form->ComboBoxState->Text(), "enabled");
+    EXPECT_EQ(form->ComboBoxCheckState->Text(), "disabled");
+    EXPECT_EQ(form->ComboBoxPolicy->Text(), "replace");
+    EXPECT_EQ(form->ComboBoxRemoteID->Text(), "default");
+    EXPECT_EQ(form->ComboBoxPolicy->Items()->Count(), 3);
+    EXPECT_FALSE(form->EditContent->Enabled());
+    EXPECT_FALSE(form->DependentTick->Enabled());
+    EXPECT_FALSE(form->DependentTick->Checked());
+    for (int row = 0; row < 4; ++row)
+        EXPECT_TRUE(form->Tick(row)->Checked()) << row;
+    form->Show();
+    EXPECT_TRUE(screenshot(form.get(), ShotPath("DHCPOption82Form")));
+}
+
+struct SetCase {
+    const char* name;
+    std::function<void(TDHCPOption82Form&)> change;
+    Texts sent;
+};
+
+TEST_F(Option82Test, SetWritesTheTickedSettingsThatAreUsed) {
+    const SetCase cases[] = {
+        {"default type leaves the content out",
+         [](TDHCPOption82Form& f) { Pick(f.ComboBoxPolicy, "keep"); },
+         {"1.0=1 2.0=2 3.0=3 4.0=1"}},
+        {"user-defined content is written when ticked",
+         [](TDHCPOption82Form& f) {
+             Pick(f.ComboBoxRemoteID, "user-define");
+             EXPECT_TRUE(f.EditContent->Enabled());
+             f.DependentTick->SetChecked(true);
+             f.EditContent->SetText("edge-07");
+         },
+         {"1.0=1 2.0=2 3.0=3 4.0=2 5.0=edge-07"}},
+        {"unticked rows are left out",
+         [](TDHCPOption82Form& f) {
+             Pick(f.ComboBoxState, "disabled");
+             f.Tick(0)->SetChecked(false);
+             f.Tick(2)->SetChecked(false);
+             Pick(f.ComboBoxCheckState, "enabled");
+         },
+         {"2.0=1 4.0=2 5.0=edge-07"}},
+    };
+    for (const SetCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::size_t before = agent.SetTexts(Option82).size();
+        c.change(*form);
+        Set();
+        const Texts sets = agent.SetTexts(Option82);
+        EXPECT_EQ(Texts(sets.begin() + static_cast<long>(before), sets.end()), c.sent);
+    }
+    // The read after the last write shows the user-defined content in use.
+    EXPECT_EQ(form->ComboBoxRemoteID->Text(), "user-define");
+    EXPECT_EQ(form->EditContent->Text(), "edge-07");
+    EXPECT_TRUE(form->EditContent->Enabled());
+}
+
+TEST_F(Option82Test, ChoosingTheDefaultTypeUnticksAndDisablesTheContent) {
+    Pick(form->ComboBoxRemoteID, "user-define");
+    form->DependentTick->SetChecked(true);
+    Pick(form->ComboBoxRemoteID, "default");
+    EXPECT_FALSE(form->EditContent->Enabled());
+    EXPECT_FALSE(form->DependentTick->Checked());
+    EXPECT_EQ(form->EditContent->Text(), "core-sw-01") << "the value read stays in sight";
+}
+
+TEST_F(Option61Test, DropModeLeavesTheRelayAddressOut) {
+    EXPECT_EQ(form->ComboBoxState->Text(), "enabled");
+    EXPECT_EQ(form->ComboBoxDefaultMode->Text(), "relay");
+    EXPECT_EQ(form->EditRelayIP->Text(), "10.90.90.200");
+    EXPECT_TRUE(form->EditRelayIP->Enabled());
+    EXPECT_TRUE(form->DependentTick->Checked());
+    form->Show();
+    EXPECT_TRUE(screenshot(form.get(), ShotPath("DHCPRelayOption61Form")));
+    Pick(form->ComboBoxDefaultMode, "drop");
+    EXPECT_FALSE(form->EditRelayIP->Enabled());
+    EXPECT_FALSE(form->DependentTick->Checked());
+    Set();
+    EXPECT_EQ(agent.SetTexts(Option61), Texts{"1.0=1 2.0=2"});
+    EXPECT_EQ(form->ComboBoxDefaultMode->Text(), "drop");
+    EXPECT_FALSE(form->EditRelayIP->Enabled()) << "the edit follows the mode read after the write";
+}
+
+TEST_F(Option61Test, RelayModeWritesOnlyAValidAddress) {
+    for (const char* bad : {"", "10.90.90", "10.90.90.256"}) {
+        SCOPED_TRACE(bad);
+        form->EditRelayIP->SetText(bad);
+        MessageBoxResponder boxes;
+        boxes.expect("Please input a valid IP.");
+        click(form->SetButton);
+        ASSERT_TRUE(WaitReady());
+    }
+    EXPECT_TRUE(agent.SetTexts(Option61).empty());
+    form->EditRelayIP->SetText("10.1.1.9");
+    Set();
+    EXPECT_EQ(agent.SetTexts(Option61), Texts{"1.0=1 2.0=1 3.0=10.1.1.9"});
+}
+
+class RefusingOption61Test : public Option61Test {
+protected:
+    // A relay address the switch will not change.
+    RefusingOption61Test() : Option61Test(std::string(Option61) + "3.0 IpAddress 10.90.90.200\n") {}
+};
+
+TEST_F(RefusingOption61Test, ARefusedWriteIsShownAndTheWindowStaysUsable) {
+    form->EditRelayIP->SetText("10.1.1.9");
+    click(form->SetButton);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_NE(Panel().find("Settings not written: "), std::string::npos) << Panel();
+    click(form->GetButton);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(form->EditRelayIP->Text(), "10.90.90.200") << "Refresh shows what the switch kept";
+    Pick(form->ComboBoxDefaultMode, "drop");
+    Set();
+    EXPECT_EQ(agent.SetTexts(Option61), (Texts{"1.0=1 2.0=1 3.0=10.1.1.9", "1.0=1 2.0=2"}));
+    EXPECT_TRUE(form->CloseQuery());
+}
+
+class SilentOption82Test : public Option82Test {
+protected:
+    SilentOption82Test() : Option82Test("fault drop:1\n") {}
+};
+
+TEST_F(SilentOption82Test, AnUnansweredReadLeavesTheWindowUsableAndClosable) {
+    EXPECT_FALSE(Panel().empty()) << "the failed read is shown";
+    EXPECT_FALSE(form->EditContent->Enabled()) << "the remote ID type is unknown";
+    click(form->SetButton);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_TRUE(agent.SetTexts(Option82).empty()) << "no value that was never read is written";
+    EXPECT_NE(Panel().find(PageReadiness::NothingToSet), std::string::npos) << Panel();
+    EXPECT_TRUE(form->CloseQuery());
+    form->Close();
+}
+
+} // namespace

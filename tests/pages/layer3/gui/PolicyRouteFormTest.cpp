@@ -1,0 +1,181 @@
+// The policy route window against kswsim with the Layer 3 data: the
+// entries read, Add writing "createAndGo" alone at the typed name, Set
+// writing the selected entry's settings, Delete writing "destroy" alone,
+// the checks of an empty name and of empty settings, and the window kept
+// open, usable and whole while a write is out.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Layer3Agent.h"
+#include "framework/MxSNMPRequest2Edits.h"
+#include "gui/PageReadiness.h"
+#include "pages/layer3/PolicyRouteForm.h"
+#include "tests/gui/PageFixture.h"
+
+using namespace guitest;
+using namespace layer3test;
+using namespace vcl::testing;
+
+namespace {
+
+constexpr const char* Entry = "1.3.6.1.4.1.64223.12.32.3.1.1.";
+constexpr const char* Table = "1.3.6.1.4.1.64223.12.32.3.1.1";
+
+using Texts = std::vector<std::string>;
+
+class PolicyRouteFormTest : public ::testing::Test {
+protected:
+    explicit PolicyRouteFormTest(const std::string& extra = "") : agent(Layer3Data(extra)) {}
+    void SetUp() override {
+        ASSERT_TRUE(agent.Running());
+        form = std::make_unique<TPolicyRouteForm>(nullptr);
+        ASSERT_TRUE(WaitReady());
+    }
+    bool WaitReady() {
+        return waitUntil([&] { return form->Ready(); }, 10000);
+    }
+    int Rows() const { return form->ListView1->Items()->Count(); }
+    // The row of an entry, -1 when it is not listed.
+    int RowOf(const std::string& name) const {
+        for (int i = 0; i < Rows(); ++i)
+            if (form->ListView1->Items()->Item(i)->Caption() == name)
+                return i;
+        return -1;
+    }
+    void Select(const std::string& name) {
+        const int row = RowOf(name);
+        ASSERT_GE(row, 0) << name;
+        selectItem(form->ListView1, row);
+    }
+    Texts Sets() const { return agent.SetTexts(Entry); }
+
+    PageAgent agent;
+    std::unique_ptr<TPolicyRouteForm> form;
+};
+
+TEST_F(PolicyRouteFormTest, ShowsTheEntriesAndAddsOneByItsName) {
+    EXPECT_EQ(Rows(), 3);
+    EXPECT_EQ(form->StaticText1->Caption(), "3");
+    EXPECT_FALSE(form->SetButton->Enabled());
+    EXPECT_FALSE(form->PIDEdit->Enabled());
+    form->Show();
+    Select("pr-guest");
+    EXPECT_EQ(form->HopEdit->Text(), "192.168.10.254");
+    EXPECT_EQ(form->StateComboBox->Text(), "disabled");
+    EXPECT_TRUE(form->PIDEdit->Enabled());
+    EXPECT_FALSE(form->AddButton->Enabled());
+    EXPECT_TRUE(screenshot(form.get(), ShotPath("PolicyRouteForm")));
+    form->ListView1->SetSelected(nullptr);
+    typeText(form->NameEdit, "pr-video");
+    click(form->AddButton);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Sets(), Texts{"5." + StringIndex("pr-video") + "=4"});
+    ASSERT_TRUE(waitUntil([&] { return Rows() == 4; }));
+    Select("pr-video");
+    EXPECT_EQ(form->StateComboBox->Text(), "notReady");
+}
+
+TEST_F(PolicyRouteFormTest, SetWritesTheSelectedEntrysSettings) {
+    Select("pr-voice");
+    form->PIDEdit->SetText("7");
+    form->AIDEdit->SetText("12");
+    form->HopEdit->SetText("10.1.1.1");
+    selectItem(form->StateComboBox, form->StateComboBox->Items()->IndexOf("disabled"));
+    // A changed name does not move the write to another entry.
+    form->NameEdit->SetText("pr-other");
+    click(form->SetButton);
+    ASSERT_TRUE(WaitReady());
+    const std::string at = "." + StringIndex("pr-voice");
+    EXPECT_EQ(Sets(), Texts{"2" + at + "=7 3" + at + "=12 4" + at + "=10.1.1.1 5" + at + "=2"});
+    EXPECT_EQ(Rows(), 3);
+    Select("pr-voice");
+    EXPECT_EQ(form->AIDEdit->Text(), "12");
+}
+
+TEST_F(PolicyRouteFormTest, EntriesNeedANameAndCompleteSettings) {
+    {
+        MessageBoxResponder boxes;
+        boxes.expect(TPolicyRouteForm::InputName);
+        click(form->AddButton);
+    }
+    const struct {
+        int edit; // 0 profile, 1 access, 2 next hop
+        const char* text;
+        const char* message;
+    } cases[] = {
+        {0, "", TPolicyRouteForm::InputProfile},
+        {1, "", TPolicyRouteForm::InputAccess},
+        {2, "", "Please input a valid IP"},
+        {2, "10.1.1", "Please input a valid IP"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        form->ListView1->SetSelected(nullptr);
+        Select("pr-backup");
+        TEdit* edits[] = {form->PIDEdit, form->AIDEdit, form->HopEdit};
+        edits[c.edit]->SetText(c.text);
+        MessageBoxResponder boxes;
+        boxes.expect(c.message);
+        click(form->SetButton);
+        ASSERT_TRUE(WaitReady());
+    }
+    EXPECT_TRUE(Sets().empty());
+}
+
+TEST_F(PolicyRouteFormTest, DeleteWritesDestroyAloneWithoutAsking) {
+    Select("pr-guest");
+    click(form->DeleteButton);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Sets(), Texts{"5." + StringIndex("pr-guest") + "=6"});
+    EXPECT_EQ(Rows(), 2);
+    EXPECT_EQ(RowOf("pr-guest"), -1);
+}
+
+class SlowPolicyRouteTest : public PolicyRouteFormTest {
+protected:
+    SlowPolicyRouteTest() : PolicyRouteFormTest(std::string("fault setdelay:700@") + Table + "\n") {}
+};
+
+// The window refuses to close, and its buttons refuse, while a write is
+// out; once the write has ended it closes and frees its binder.
+TEST_F(SlowPolicyRouteTest, AWriteThatIsOutKeepsTheWindowOpen) {
+    Select("pr-guest");
+    click(form->DeleteButton);
+    ASSERT_FALSE(form->Ready());
+    {
+        MessageBoxResponder boxes;
+        boxes.expect(TPolicyRouteForm::NotComplete);
+        boxes.expect(TPolicyRouteForm::ReadNotComplete);
+        boxes.expect(TPolicyRouteForm::NotComplete);
+        EXPECT_FALSE(form->CloseQuery());
+        click(form->RefreshButton);
+        click(form->SetButton);
+    }
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Sets(), Texts{"5." + StringIndex("pr-guest") + "=6"});
+    EXPECT_EQ(Rows(), 2);
+    EXPECT_TRUE(form->CloseQuery());
+    form->Close();
+    EXPECT_EQ(form->Edits, nullptr);
+}
+
+class SilentPolicyRouteTest : public PolicyRouteFormTest {
+protected:
+    SilentPolicyRouteTest() : PolicyRouteFormTest("fault drop:1\n") {}
+};
+
+TEST_F(SilentPolicyRouteTest, AnUnansweredWriteIsShownAndTheWindowStaysClosable) {
+    EXPECT_FALSE(form->StatusBar1->Panels()->Items(0)->Text().empty()) << "the failed read is shown";
+    typeText(form->NameEdit, "pr-video");
+    click(form->AddButton);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_NE(form->StatusBar1->Panels()->Items(0)->Text().find("Policy route not written: "), std::string::npos)
+        << form->StatusBar1->Panels()->Items(0)->Text();
+    EXPECT_TRUE(form->CloseQuery());
+}
+
+} // namespace

@@ -1,0 +1,198 @@
+// The route redistribution window against kswsim with the Layer 3 data:
+// the rules read, Add writing the chosen type, metric and map name with
+// "createAndGo" at the two protocols, Add refused without two different
+// protocols, the metric bound of each destination protocol, Set on the
+// selected rule, Delete after asking, and a refused write.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Layer3Agent.h"
+#include "framework/MxSNMPRequest2Edits.h"
+#include "gui/PageReadiness.h"
+#include "pages/layer3/RouteRedistributForm.h"
+#include "tests/gui/PageFixture.h"
+
+using namespace guitest;
+using namespace layer3test;
+using namespace vcl::testing;
+
+namespace {
+
+constexpr const char* Entry = "1.3.6.1.4.1.64223.11.118.3.3.5.1.";
+
+using Texts = std::vector<std::string>;
+
+// The rows in the agent's order: source.destination.
+enum Row { OspfToRip, OspfToBgp, StaticToOspf, LocalToRip };
+
+struct Rule {
+    std::string source, destination;
+    int type; // the type button's number; 0 for none
+    std::string metric, map;
+};
+
+class RouteRedistributFormTest : public ::testing::Test {
+protected:
+    explicit RouteRedistributFormTest(const std::string& extra = "") : agent(Layer3Data(extra)) {}
+    void SetUp() override {
+        ASSERT_TRUE(agent.Running());
+        form = std::make_unique<TRouteRedistributForm>(nullptr);
+        ASSERT_TRUE(WaitReady());
+    }
+    bool WaitReady() {
+        return waitUntil([&] { return form->Ready(); }, 10000);
+    }
+    int Rows() const { return form->ListView1->Items()->Count(); }
+    std::string Panel() const { return form->StatusBar1->Panels()->Items(0)->Text(); }
+    static void Pick(TComboBox* combo, const std::string& text) {
+        if (!text.empty())
+            selectItem(combo, combo->Items()->IndexOf(text));
+    }
+    void Fill(const Rule& rule) {
+        Pick(form->Src_ComboBox, rule.source);
+        Pick(form->DST_ComboBox, rule.destination);
+        if (rule.type > 0)
+            click(form->TypeButtons[static_cast<std::size_t>(rule.type - 1)]);
+        form->MetricEdit->SetText(rule.metric);
+        if (form->MapNameEdit->Enabled())
+            form->MapNameEdit->SetText(rule.map);
+    }
+    Texts Sets() const { return agent.SetTexts(Entry); }
+
+    PageAgent agent;
+    std::unique_ptr<TRouteRedistributForm> form;
+};
+
+TEST_F(RouteRedistributFormTest, ShowsTheRulesAndTheSelectedOnesType) {
+    EXPECT_EQ(Rows(), 4);
+    EXPECT_EQ(form->StaticText1->Caption(), "4");
+    EXPECT_FALSE(form->EditBtn->Enabled());
+    EXPECT_FALSE(form->DeleteBtn->Enabled());
+    EXPECT_FALSE(form->TypeButtons[0]->Visible());
+    form->Show();
+    selectItem(form->ListView1, OspfToBgp);
+    EXPECT_EQ(form->Src_ComboBox->Text(), "ospf");
+    EXPECT_EQ(form->DST_ComboBox->Text(), "bgp");
+    EXPECT_TRUE(form->TypeButtons[6]->Checked()) << "inter-E1 ticks the button inter+E1";
+    EXPECT_EQ(form->TypeButtons[6]->Caption(), "inter+E1");
+    EXPECT_FALSE(form->Src_ComboBox->Enabled());
+    EXPECT_FALSE(form->DST_ComboBox->Enabled());
+    EXPECT_FALSE(form->AddBtn->Enabled());
+    EXPECT_TRUE(form->MapNameEdit->Enabled());
+    EXPECT_EQ(form->MapNameEdit->Text(), "ospf-to-bgp");
+    EXPECT_EQ(form->Label5->Caption(), "Metric (0-4294967295)");
+    EXPECT_TRUE(screenshot(form.get(), ShotPath("RouteRedistributForm")));
+    selectItem(form->ListView1, StaticToOspf);
+    EXPECT_EQ(form->Label5->Caption(), "Metric (0-16777214)");
+    EXPECT_FALSE(form->MapNameEdit->Enabled());
+    for (std::size_t i = 1; i < 10; ++i)
+        EXPECT_EQ(form->TypeButtons[i]->Enabled(), i == 2 || i == 3) << i;
+}
+
+TEST_F(RouteRedistributFormTest, AddWritesTheChosenColumnsWithCreateAndGo) {
+    const struct {
+        Rule rule;
+        Texts sent;
+    } cases[] = {
+        {{"static", "rip", 2, "3", ""}, {"3.4.2=2 4.4.2=3 5.4.2=4"}},
+        {{"rip", "ospf", 0, "", ""}, {"5.2.3=4"}},
+        {{"ospf", "rip", 0, "", ""}, {}},
+        {{"static", "bgp", 2, "4000000000", "rm-static"}, {"3.4.6=2 4.4.6=4000000000 5.4.6=4 6.4.6=rm-static"}},
+        {{"rip", "bgp", 2, "", ""}, {"3.2.6=2 5.2.6=4"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rule.source + " to " + c.rule.destination);
+        const std::size_t before = Sets().size();
+        Fill(c.rule);
+        if (c.sent.empty()) {
+            // An existing rule: the agent refuses to create it again.
+            click(form->AddBtn);
+            ASSERT_TRUE(WaitReady());
+            EXPECT_NE(Panel().find("Rule not written: "), std::string::npos) << Panel();
+            EXPECT_EQ(Sets().size(), before + 1);
+            continue;
+        }
+        click(form->AddBtn);
+        ASSERT_TRUE(WaitReady());
+        const Texts sets = Sets();
+        EXPECT_EQ(Texts(sets.begin() + static_cast<long>(before), sets.end()), c.sent);
+    }
+    EXPECT_EQ(Rows(), 8);
+    EXPECT_TRUE(form->CloseQuery());
+}
+
+TEST_F(RouteRedistributFormTest, AddNeedsTwoDifferentProtocolsAndAMetricInBounds) {
+    const struct {
+        Rule rule;
+        std::vector<std::string> messages;
+    } cases[] = {
+        {{"", "", 0, "", ""}, {TRouteRedistributForm::ChooseProtocols}},
+        {{"static", "", 0, "", ""}, {TRouteRedistributForm::ChooseProtocols}},
+        {{"rip", "rip", 0, "", ""}, {TRouteRedistributForm::SameProtocols, TRouteRedistributForm::SameProtocols}},
+        {{"static", "rip", 2, "17", ""}, {"Metric out of Bound (0-16)"}},
+        {{"static", "ospf", 3, "16777215", ""}, {"Metric out of Bound (0-16777214)"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.messages.back());
+        form->ListView1->SetSelected(nullptr);
+        click(form->RefreshBtn);
+        ASSERT_TRUE(WaitReady());
+        MessageBoxResponder boxes;
+        for (const std::string& message : c.messages)
+            boxes.expect(message);
+        Fill(c.rule);
+        click(form->AddBtn);
+    }
+    EXPECT_TRUE(Sets().empty());
+}
+
+TEST_F(RouteRedistributFormTest, SetRewritesTheSelectedRule) {
+    selectItem(form->ListView1, OspfToRip);
+    form->MetricEdit->SetText("16");
+    click(form->TypeButtons[4]);
+    click(form->EditBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Sets(), Texts{"3.3.2=5 4.3.2=16 5.3.2=1"});
+    EXPECT_EQ(form->ListView1->Selected(), nullptr);
+    EXPECT_TRUE(form->Src_ComboBox->Enabled());
+    selectItem(form->ListView1, OspfToRip);
+    EXPECT_EQ(form->MetricEdit->Text(), "16");
+    EXPECT_TRUE(form->TypeButtons[4]->Checked());
+}
+
+TEST_F(RouteRedistributFormTest, DeleteAsksAndWritesDestroyAlone) {
+    selectItem(form->ListView1, StaticToOspf);
+    {
+        MessageBoxResponder boxes;
+        boxes.expect("Are you sure to delete it?", mrCancel);
+        const int reads = agent.Count("get-next") + agent.Count("get-bulk");
+        click(form->DeleteBtn);
+        ASSERT_TRUE(WaitReady());
+        EXPECT_GT(agent.Count("get-next") + agent.Count("get-bulk"), reads) << "Cancel reads the list again";
+    }
+    EXPECT_TRUE(Sets().empty());
+    selectItem(form->ListView1, StaticToOspf);
+    MessageBoxResponder boxes;
+    boxes.expect("Are you sure to delete it?");
+    click(form->DeleteBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Sets(), Texts{"5.4.3=6"});
+    EXPECT_EQ(Rows(), 3);
+}
+
+class SilentRouteRedistributTest : public RouteRedistributFormTest {
+protected:
+    SilentRouteRedistributTest() : RouteRedistributFormTest("fault drop:1\n") {}
+};
+
+TEST_F(SilentRouteRedistributTest, AnUnansweredReadLeavesTheWindowUsableAndClosable) {
+    EXPECT_FALSE(Panel().empty()) << "the failed read is shown";
+    EXPECT_EQ(Rows(), 0);
+    EXPECT_TRUE(form->AddBtn->Enabled());
+    EXPECT_TRUE(form->CloseQuery());
+}
+
+} // namespace
