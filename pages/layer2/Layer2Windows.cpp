@@ -1,6 +1,7 @@
 #include "pages/layer2/Layer2Windows.h"
 
 #include "pages/layer2/AggregatorPortTableForm.h"
+#include "pages/layer2/LLDPPortConfigForm.h"
 #include "pages/layer2/MulticastFilterInformationForm.h"
 #include "pages/layer2/MulticastForwardingInformationForm.h"
 #include "pages/layer2/NLBMulticastFDBForm.h"
@@ -64,6 +65,12 @@ const DedicatedPageEntry DedicatedPages[] = {
      .title = "NLB Multicast FDB Table",
      .window = KeptWindow<TNLBMulticastFDBForm, NLBMulticastFDBForm>(),
      .owner = WindowOwner::MainWindow},
+    {.handler = "PortConfig1Click",
+     .title = "LLDP Port Configuration Table",
+     .window = KeptWindow<TLLDPPortConfigForm, LLDPPortConfigForm, &LldpPortConfiguration>()},
+    {.handler = "PortConfigTable1Click",
+     .title = "LLDP-Dot3 Port Configuration Table",
+     .window = KeptWindow<TLLDPPortConfigForm, LLDPDot3PortConfigForm, &LldpDot3PortConfiguration>()},
 };
 
 } // namespace
