@@ -1,7 +1,10 @@
 #include "pages/layer2/Layer2Windows.h"
 
 #include "pages/layer2/AggregatorPortTableForm.h"
+#include "pages/layer2/LLDPDot3LinkAggForm.h"
+#include "pages/layer2/LLDPLocSysDataForm.h"
 #include "pages/layer2/LLDPPortConfigForm.h"
+#include "pages/layer2/LLDPRemoteForm.h"
 #include "pages/layer2/MulticastFilterInformationForm.h"
 #include "pages/layer2/MulticastForwardingInformationForm.h"
 #include "pages/layer2/NLBMulticastFDBForm.h"
@@ -71,6 +74,15 @@ const DedicatedPageEntry DedicatedPages[] = {
     {.handler = "PortConfigTable1Click",
      .title = "LLDP-Dot3 Port Configuration Table",
      .window = KeptWindow<TLLDPPortConfigForm, LLDPDot3PortConfigForm, &LldpDot3PortConfiguration>()},
+    {.handler = "SystemData1Click",
+     .title = "LLDP Local System Data Information",
+     .window = KeptWindow<TLLDPLocSysDataForm, LLDPLocSysDataForm>()},
+    {.handler = "RemoteTable1Click",
+     .title = "LLDP Remote Table",
+     .window = KeptWindow<TLLDPRemoteForm, LLDPRemoteForm>()},
+    {.handler = "LinkAggregationTable1Click",
+     .title = "LLDP-Dot3 Local Link Aggregation Table",
+     .window = KeptWindow<TLLDPDot3LinkAggForm, LLDPDot3LinkAggForm>()},
 };
 
 } // namespace
