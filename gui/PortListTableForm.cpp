@@ -21,6 +21,20 @@ constexpr int KeyRowHeight = 24;
 constexpr int LabelWidth = 200;
 constexpr int EditWidth = 160;
 
+// The rows of the table, each turned into the list's texts before it is listed.
+class ListRowBinder : public MxSNMPRequest2Edits {
+public:
+    ListRowBinder(TForm* owner, void (*listRow)(MxSNMPVarList&)) : MxSNMPRequest2Edits(owner), ListRow(listRow) {}
+    void OnRow() override {
+        if (ListView && ListRow)
+            ListRow(Request.VarList);
+        MxSNMPRequest2Edits::OnRow();
+    }
+
+private:
+    void (*ListRow)(MxSNMPVarList&);
+};
+
 } // namespace
 
 TPortListTableForm::TPortListTableForm(TComponent* owner, const PortListTableDescriptor& descriptor, MainServices& main)
@@ -125,7 +139,10 @@ void TPortListTableForm::BuildControls(MainServices& main) {
     StopBtn->SetVisible(Descriptor.StopButton);
 
     const int area = ClientHeight() - StatusBar1->Height() - 2 * Margin;
-    const int listHeight = area * 2 / 5;
+    // A window that only lists rows gives the list the whole area.
+    const bool entry = !Descriptor.Keys.empty() || !Descriptor.Fields.empty() || Descriptor.Note || Descriptor.Scalar ||
+                       !Descriptor.Pickers.empty() || !Descriptor.BitsTabs.empty();
+    const int listHeight = entry ? area * 2 / 5 : area;
     ListView1 = new TListView(this);
     ListView1->SetParent(this);
     ListView1->SetBounds(Margin, Margin, right - Margin, listHeight);
@@ -155,7 +172,8 @@ void TPortListTableForm::BuildControls(MainServices& main) {
     StatusCombo->SetVisible(false);
     PageControl1 = new TPageControl(this);
     PageControl1->SetParent(this);
-    PageControl1->SetBounds(Margin, top + Margin, right - Margin, Margin + area - top);
+    PageControl1->SetBounds(Margin, top + Margin, right - Margin, std::max(0, Margin + area - top));
+    PageControl1->SetVisible(!Descriptor.Pickers.empty() || !Descriptor.BitsTabs.empty());
     for (const PortListPickerTab& tab : Descriptor.Pickers) {
         auto* picker = new TStackingPortUitForm(this);
         AddUnitTabPage(tab.Caption, picker, PageControl1, main);
@@ -184,7 +202,7 @@ void TPortListTableForm::BuildBitsTab(const PortListBitsTab& tab) {
 }
 
 void TPortListTableForm::Bind() {
-    Binder = new MxSNMPRequest2Edits(this);
+    Binder = new ListRowBinder(this, Descriptor.ListRow);
     Binder->Request.VarList = MxSNMPVarList(Descriptor.Columns, Descriptor.ItemType, Descriptor.KeyCount);
     Binder->SetListView(ListView1, true);
     // After the binder has shown the selected row in the controls.

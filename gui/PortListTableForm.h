@@ -90,6 +90,9 @@ struct PortListTableDescriptor {
     // A line under the entry (nullptr: none).
     const char* Note = nullptr;
     bool StopButton = true;
+    // Turns the values of each row read into the texts the list shows (a
+    // bits column as names, say); nullptr: the values as read.
+    void (*ListRow)(MxSNMPVarList& list) = nullptr;
 };
 
 // A table of rows keyed by index columns with port lists edited on unit and

@@ -107,7 +107,8 @@ void TScalarSettingsForm::BuildButtons() {
     int top = Margin;
     const auto next = [&top] { return std::exchange(top, top + ButtonHeight + ButtonGap); };
     GetButton = NewButton("Refresh", next(), &TScalarSettingsForm::GetButtonClick);
-    SetButton = NewButton(Descriptor.SetCaption, next(), &TScalarSettingsForm::SetButtonClick);
+    if (Descriptor.SetCaption)
+        SetButton = NewButton(Descriptor.SetCaption, next(), &TScalarSettingsForm::SetButtonClick);
     if (Descriptor.ClearButton)
         ClearButton = NewButton("Clear Checked", next(), &TScalarSettingsForm::ClearButtonClick);
     CloseButton = NewButton("Close", next(), &TScalarSettingsForm::CloseButtonClick);
@@ -181,7 +182,7 @@ void TScalarSettingsForm::GetButtonClick(TObject*) {
 }
 
 void TScalarSettingsForm::SetButtonClick(TObject*) {
-    if (Readiness->DataComplete())
+    if (SetButton && Readiness->DataComplete())
         WriteSettings();
 }
 

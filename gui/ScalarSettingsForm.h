@@ -40,6 +40,7 @@ struct ScalarSettingsDescriptor {
     const MxSNMPVarDef* Columns;
     std::span<const SettingRow> Rows;
     const char* Caption;
+    // nullptr: the window only reads, without a Set button.
     const char* SetCaption;
     bool ClearButton;  // "Clear Checked" unticks every row
     bool ReadAfterSet; // the values are read again when a Set has been written

@@ -1,6 +1,12 @@
 #include "pages/layer2/Layer2Windows.h"
 
 #include "pages/layer2/AggregatorPortTableForm.h"
+#include "pages/layer2/LLDPDot1ConfigForm.h"
+#include "pages/layer2/LLDPDot3LinkAggForm.h"
+#include "pages/layer2/LLDPLocSysDataForm.h"
+#include "pages/layer2/LLDPPortConfigForm.h"
+#include "pages/layer2/LLDPRemoteForm.h"
+#include "pages/layer2/LLDP_Management_Address.h"
 #include "pages/layer2/MulticastFilterInformationForm.h"
 #include "pages/layer2/MulticastForwardingInformationForm.h"
 #include "pages/layer2/NLBMulticastFDBForm.h"
@@ -64,6 +70,33 @@ const DedicatedPageEntry DedicatedPages[] = {
      .title = "NLB Multicast FDB Table",
      .window = KeptWindow<TNLBMulticastFDBForm, NLBMulticastFDBForm>(),
      .owner = WindowOwner::MainWindow},
+    {.handler = "PortConfig1Click",
+     .title = "LLDP Port Configuration Table",
+     .window = KeptWindow<TLLDPPortConfigForm, LLDPPortConfigForm, &LldpPortConfiguration>()},
+    {.handler = "PortConfigTable1Click",
+     .title = "LLDP-Dot3 Port Configuration Table",
+     .window = KeptWindow<TLLDPPortConfigForm, LLDPDot3PortConfigForm, &LldpDot3PortConfiguration>()},
+    {.handler = "SystemData1Click",
+     .title = "LLDP Local System Data Information",
+     .window = KeptWindow<TLLDPLocSysDataForm, LLDPLocSysDataForm>()},
+    {.handler = "RemoteTable1Click",
+     .title = "LLDP Remote Table",
+     .window = KeptWindow<TLLDPRemoteForm, LLDPRemoteForm>()},
+    {.handler = "LinkAggregationTable1Click",
+     .title = "LLDP-Dot3 Local Link Aggregation Table",
+     .window = KeptWindow<TLLDPDot3LinkAggForm, LLDPDot3LinkAggForm>()},
+    {.handler = "VLANName1Click",
+     .title = "LLDP-Dot1 Configuration VLAN Name Table",
+     .window = KeptWindow<TLLDPDot1ConfigForm, LLDPConfigVLANNameForm, &LldpDot1VlanNameTx>()},
+    {.handler = "ProtocolVLAN2Click",
+     .title = "LLDP-Dot1 Configuration Protocol VLAN  Table",
+     .window = KeptWindow<TLLDPDot1ConfigForm, LLDPConfigProtocolVLANForm, &LldpDot1ProtocolVlanTx>()},
+    {.handler = "Protocol1Click",
+     .title = "LLDP-Dot1 Configuration Protocol Table",
+     .window = KeptWindow<TLLDPDot1ConfigForm, LLDPConfigProtocolForm, &LldpDot1ProtocolTx>()},
+    {.handler = "AddressConfig1Click",
+     .title = "LLDP Address Configuration Table",
+     .window = KeptWindow<TLLDP_Management_Address, LLDP_Management_Address>()},
 };
 
 } // namespace

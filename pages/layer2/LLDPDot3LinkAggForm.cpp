@@ -1,0 +1,48 @@
+#include "pages/layer2/LLDPDot3LinkAggForm.h"
+
+#include <string>
+
+#include "framework/MxBitsText.h"
+#include "framework/MxSNMPVarDef.h"
+#include "framework/MxSNMPVarList.h"
+
+TLLDPDot3LinkAggForm* LLDPDot3LinkAggForm = nullptr;
+
+namespace {
+
+const MxSNMPVarDef Columns[] = {
+    {"", "Local Port Number", SYN_INTEGER, ACC_NOTACCESS},
+    {"1.0.8802.1.1.2.1.5.4623.1.2.3.1.1", "Link Aggregation State", SYN_OCTETSTR, ACC_READONLY},
+    {"1.0.8802.1.1.2.1.5.4623.1.2.3.1.2", "Link Aggregation Port ID", SYN_INTEGER, ACC_READONLY},
+    {nullptr},
+};
+
+constexpr const char* StatusNames[] = {"aggCapable", "aggEnabled"};
+
+void StatusToNames(MxSNMPVarList& list) {
+    std::string& value = *list.GetVar(1)->Value;
+    value = BitsToNames(value, StatusNames);
+}
+
+const PortListTableDescriptor WindowDescriptor{
+    .Columns = Columns,
+    .ItemType = MVT_FMV,
+    .KeyCount = 1,
+    .StatusColumn = -1,
+    .Keys = {},
+    .Pickers = {},
+    .AddStages = {},
+    .SetStages = {},
+    .DeleteStatus = nullptr,
+    .KeysMissing = nullptr,
+    .NotReady = nullptr,
+    .Width = 511,
+    .Height = 533,
+    .StopButton = false,
+    .ListRow = StatusToNames,
+};
+
+} // namespace
+
+TLLDPDot3LinkAggForm::TLLDPDot3LinkAggForm(TComponent* owner, MainServices& main)
+    : TPortListTableForm(owner, WindowDescriptor, main) {}

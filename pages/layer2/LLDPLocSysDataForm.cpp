@@ -1,0 +1,83 @@
+#include "pages/layer2/LLDPLocSysDataForm.h"
+
+#include <string>
+
+#include "catalogue/Catalogue.h"
+#include "framework/MxBitsText.h"
+#include "framework/MxSNMPVarDef.h"
+
+TLLDPLocSysDataForm* LLDPLocSysDataForm = nullptr;
+
+namespace {
+
+const MxSNMPVarDef Columns[] = {
+    {"1.0.8802.1.1.2.1.3.1", "Chassis ID Subtype", SYN_INTEGER, ACC_READONLY,
+     catalogue::OptionListOf("1.0.8802.1.1.2.1.3.1")},
+    {"1.0.8802.1.1.2.1.3.2", "Chassis ID", SYN_MACADDRESS, ACC_READONLY},
+    {"1.0.8802.1.1.2.1.3.3", "System Name", SYN_DISPLAYSTR, ACC_READONLY},
+    {"1.0.8802.1.1.2.1.3.4", "System Description", SYN_DISPLAYSTR, ACC_READONLY},
+    {"1.0.8802.1.1.2.1.3.5", "System Capabilities Supported", SYN_OCTETSTR, ACC_READONLY},
+    {"1.0.8802.1.1.2.1.3.6", "System Capabilities Enabled", SYN_OCTETSTR, ACC_READONLY},
+    {nullptr},
+};
+
+constexpr const char* CapabilityNames[] = {
+    "Other", "Repeater", "Bridge", "WLANAccessPoint", "Router", "Telphone", "docsisCableDevice", "StationOnly",
+};
+
+enum Row { SubtypeRow, IdRow, NameRow, DescriptionRow, SupportedRow, EnabledRow, SupportedBits, EnabledBits };
+
+// The raw capability values are read into hidden edits and shown as names.
+const SettingRow Rows[] = {
+    {"Local Chassis ID Subtype", SettingKind::Text, 0, nullptr},
+    {"Local Chassis ID", SettingKind::Text, 1, nullptr},
+    {"Local System Name", SettingKind::Text, 2, nullptr},
+    {"Local System Description", SettingKind::Text, 3, nullptr},
+    {"Local System Capabilities Supported", SettingKind::FixedText, -1, ""},
+    {"Local System Capabilities Enabled", SettingKind::FixedText, -1, ""},
+    {"", SettingKind::HiddenEdit, 4, "%s"},
+    {"", SettingKind::HiddenEdit, 5, "%s"},
+};
+
+// Wider than the other LLDP windows so that a system description of a
+// usual length is not cut off.
+const ScalarSettingsDescriptor WindowDescriptor{
+    .Columns = Columns,
+    .Rows = Rows,
+    .Caption = "LLDP Local System Data Information",
+    .SetCaption = nullptr,
+    .ClearButton = false,
+    .ReadAfterSet = false,
+    .Timeout = 0,
+    .Width = 640,
+    .Height = 228,
+    .Scaled = true,
+    .LabelWidth = 220,
+    .ControlWidth = 300,
+};
+
+} // namespace
+
+std::string HintLines(const std::string& text) {
+    constexpr std::size_t LineLength = 99;
+    std::string lines;
+    for (std::size_t start = 0; start < text.size(); start += LineLength)
+        lines += (start ? "\n" : "") + text.substr(start, LineLength);
+    return lines;
+}
+
+TLLDPLocSysDataForm::TLLDPLocSysDataForm(TComponent* owner) : TScalarSettingsForm(owner, WindowDescriptor) {
+    sysNameText()->SetShowHint(true);
+}
+
+TStaticText* TLLDPLocSysDataForm::sysNameText() const { return static_cast<TStaticText*>(Control(NameRow)); }
+
+TStaticText* TLLDPLocSysDataForm::CapSupportEdit() const { return static_cast<TStaticText*>(Control(SupportedRow)); }
+
+TStaticText* TLLDPLocSysDataForm::capEnableEdit() const { return static_cast<TStaticText*>(Control(EnabledRow)); }
+
+void TLLDPLocSysDataForm::ReadDone(bool) {
+    CapSupportEdit()->SetCaption(BitsToNames(Edit(SupportedBits)->Text(), CapabilityNames));
+    capEnableEdit()->SetCaption(BitsToNames(Edit(EnabledBits)->Text(), CapabilityNames));
+    sysNameText()->SetHint(HintLines(sysNameText()->Caption()));
+}

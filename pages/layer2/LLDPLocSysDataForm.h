@@ -1,0 +1,23 @@
+#pragma once
+#include <string>
+
+#include "gui/ScalarSettingsForm.h"
+
+// The switch's own LLDP system data, read only: chassis, name, description
+// and the capabilities it supports and has enabled, shown as names.
+class TLLDPLocSysDataForm : public TScalarSettingsForm {
+public:
+    explicit TLLDPLocSysDataForm(TComponent* owner);
+
+    TStaticText* sysNameText() const;
+    TStaticText* CapSupportEdit() const;
+    TStaticText* capEnableEdit() const;
+
+protected:
+    void ReadDone(bool succeeded) override;
+};
+
+extern TLLDPLocSysDataForm* LLDPLocSysDataForm;
+
+// The text in lines of at most 99 characters, for a hint.
+std::string HintLines(const std::string& text);

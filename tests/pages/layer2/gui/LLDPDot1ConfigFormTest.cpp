@@ -1,0 +1,106 @@
+// The three LLDP 802.1 transmit windows against kswsim with the switch's
+// data: each lists port and second key from the row instance with the TX
+// switch, Set writes the one TX column of the selected entry and reads
+// again, and a refused write is named in the status line with the window
+// ready again.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "PageFixture.h"
+#include "VlanAgent.h"
+#include "WindowFixture.h"
+#include "pages/layer2/LLDPDot1ConfigForm.h"
+
+using namespace guitest;
+using namespace vlantest;
+using namespace vcl::testing;
+
+namespace {
+
+using Texts = std::vector<std::string>;
+
+struct Dot1Case {
+    const char* name;
+    const PortListTableDescriptor* descriptor;
+    const char* prefix;
+    const char* keyLabel;
+    int rows;
+    int row;         // the row set to "false"
+    const char* key; // its instance
+};
+
+void PrintTo(const Dot1Case& c, std::ostream* out) { *out << c.name; }
+
+const Dot1Case Cases[] = {
+    {"Protocol", &LldpDot1ProtocolTx, "1.0.8802.1.1.2.1.5.32962.1.1.4.1.1.", "Index", 4, 0, "1.1"},
+    {"ProtocolVlan", &LldpDot1ProtocolVlanTx, "1.0.8802.1.1.2.1.5.32962.1.1.3.1.1.", "VLAN ID", 4, 2, "3.20"},
+    {"VlanName", &LldpDot1VlanNameTx, "1.0.8802.1.1.2.1.5.32962.1.1.2.1.1.", "VLAN ID", 5, 3, "3.20"},
+};
+
+class LldpDot1ConfigTest : public WindowFixture<TLLDPDot1ConfigForm>, public ::testing::WithParamInterface<Dot1Case> {
+protected:
+    explicit LldpDot1ConfigTest(const std::string& extra = "")
+        : WindowFixture<TLLDPDot1ConfigForm>(SwitchData(extra), [this] {
+              return std::make_unique<TLLDPDot1ConfigForm>(nullptr, main, GetParam().descriptor);
+          }) {
+        main.AddUnit("1", "1", "master", "KSW-7430-28DU");
+    }
+    ~LldpDot1ConfigTest() override { form.reset(); }
+    TComboBox* Tx() const { return static_cast<TComboBox*>(form->FieldControls[0]); }
+
+    FakeMainServices main;
+};
+
+TEST_P(LldpDot1ConfigTest, SetWritesTheTxSwitchOfTheSelectedEntry) {
+    const Dot1Case& c = GetParam();
+    ASSERT_EQ(form->ListView1->Items()->Count(), c.rows);
+    EXPECT_EQ(form->Counter->Caption(), std::to_string(c.rows));
+    EXPECT_FALSE(form->SetBtn->Enabled());
+    click(form->SetBtn);
+    EXPECT_EQ(agent.Count("set"), 0);
+    selectItem(form->ListView1, c.row);
+    const std::string key = c.key;
+    EXPECT_EQ(form->KeyEdit(0)->Text() + "." + form->KeyEdit(1)->Text(), key);
+    EXPECT_TRUE(form->KeyEdit(1)->ReadOnly());
+    EXPECT_EQ(Tx()->Text(), "true");
+    selectItem(Tx(), 1);
+    click(form->SetBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Sets(agent, c.prefix), Texts{key + "=2"});
+    EXPECT_EQ(form->ListView1->Items()->Item(c.row)->SubItems()->Strings(1), "false");
+    EXPECT_EQ(Panel().find("not written"), std::string::npos) << Panel();
+    form->Show();
+    EXPECT_TRUE(screenshot(form.get(), ShotPath(std::string("LLDPDot1ConfigForm") + c.name)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, LldpDot1ConfigTest, ::testing::ValuesIn(Cases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class RefusedLldpDot1ConfigTest : public LldpDot1ConfigTest {
+protected:
+    // The agent keeps the chosen entry transmitting.
+    RefusedLldpDot1ConfigTest()
+        : LldpDot1ConfigTest("1.3.6.1.4.1.64223.99.1.0 Integer 2\nrule " + std::string(GetParam().prefix) +
+                             GetParam().key + " != 1.3.6.1.4.1.64223.99.1.0\n") {}
+};
+
+TEST_P(RefusedLldpDot1ConfigTest, ARefusedWriteIsShownAndTheWindowIsReadyAgain) {
+    selectItem(form->ListView1, GetParam().row);
+    selectItem(Tx(), 1);
+    click(form->SetBtn);
+    ASSERT_TRUE(WaitReady());
+    const std::string label = GetParam().descriptor->SetStages[0].Name;
+    EXPECT_NE(Panel().find(label + " not written: "), std::string::npos) << Panel();
+    click(form->RefreshBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(form->ListView1->Items()->Count(), GetParam().rows);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, RefusedLldpDot1ConfigTest, ::testing::ValuesIn(Cases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace

@@ -1,0 +1,197 @@
+// The LLDP port configuration windows against kswsim with the switch's data:
+// the TLV bits listed as names (from the first octet, whatever the value's
+// length), the names edit changed only through its check-box dialog, Set
+// writing the selected port's row with the TLVs as one octet and reading
+// again from the write's completion, and a refused write named in the
+// status line.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "PageFixture.h"
+#include "VlanAgent.h"
+#include "WindowFixture.h"
+#include "pages/layer2/LLDPPortConfigForm.h"
+
+using namespace guitest;
+using namespace vlantest;
+using namespace vcl::testing;
+
+namespace {
+
+using Texts = std::vector<std::string>;
+
+class LldpPortWindowTest : public WindowFixture<TLLDPPortConfigForm> {
+protected:
+    LldpPortWindowTest(const LldpPortConfigDescriptor& descriptor, const std::string& extra)
+        : WindowFixture<TLLDPPortConfigForm>(SwitchData(extra), [this, &descriptor] {
+              return std::make_unique<TLLDPPortConfigForm>(nullptr, main, &descriptor);
+          }) {
+        main.AddUnit("1", "1", "master", "KSW-7430-28DU");
+    }
+    ~LldpPortWindowTest() override { form.reset(); }
+
+    std::string Cell(int row, int column) const {
+        TListItem* item = form->ListView1->Items()->Item(row);
+        return column == 0 ? item->Caption() : item->SubItems()->Strings(column - 1);
+    }
+    // Opens the dialog on the selected row, runs the look inside it.
+    void InDialog(const std::function<void(TLLDPPortConfigurationForm& dialog)>& look) {
+        whileModal([&] { click(form->TLVsEdit); }, [&](TForm&) { look(*form->Dialog); });
+    }
+
+    FakeMainServices main;
+};
+
+constexpr const char* PortPrefix = "1.0.8802.1.1.2.1.1.6.1.";
+
+class LldpPortConfigTest : public LldpPortWindowTest {
+protected:
+    // Port 3 holds a value of two octets: its first octet names the TLVs.
+    explicit LldpPortConfigTest(const std::string& extra = "")
+        : LldpPortWindowTest(LldpPortConfiguration, "1.0.8802.1.1.2.1.1.6.1.4.3 OctetString 0x4000\n" + extra) {}
+};
+
+TEST_F(LldpPortConfigTest, ListsTheTlvsAsNames) {
+    const struct {
+        int row;
+        const char* names;
+    } cases[] = {
+        {0, " Port Description,System Name,System Description,System Capabilities"},
+        {1, " System Name"},
+        {2, " System Name"},
+        {3, " "},
+        {4, " System Name,System Capabilities"},
+    };
+    ASSERT_EQ(form->ListView1->Items()->Count(), 8);
+    for (const auto& c : cases)
+        EXPECT_EQ(Cell(c.row, 3), c.names) << c.row;
+    EXPECT_EQ(Cell(0, 1), "txAndrx");
+    EXPECT_EQ(form->Counter->Caption(), "8");
+}
+
+TEST_F(LldpPortConfigTest, SetWritesTheChosenTlvsAsOneOctetAndReadsAgain) {
+    selectItem(form->ListView1, 1);
+    EXPECT_EQ(form->TLVsEdit->Text(), " System Name");
+    EXPECT_TRUE(form->TLVsEdit->ReadOnly());
+    InDialog([](TLLDPPortConfigurationForm& dialog) {
+        ASSERT_EQ(dialog.Boxes.size(), 4u);
+        EXPECT_EQ(dialog.Caption(), "Port Configuration Table Setting: 127.0.0.1");
+        EXPECT_FALSE(dialog.Boxes[0]->Checked());
+        EXPECT_TRUE(dialog.Boxes[1]->Checked());
+        dialog.Boxes[0]->SetChecked(true);
+        dialog.Boxes[3]->SetChecked(true);
+        click(dialog.SetButton);
+    });
+    EXPECT_EQ(form->TLVsEdit->Text(), " Port Description,System Name,System Capabilities");
+    selectItem(static_cast<TComboBox*>(form->FieldControls[0]), 3);
+    const int reads = agent.Count("get-next") + agent.Count("get-bulk");
+    click(form->SetBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Sets(agent, PortPrefix), (Texts{"2.2=4 3.2=1 4.2=D0"}));
+    EXPECT_GT(agent.Count("get-next") + agent.Count("get-bulk"), reads);
+    EXPECT_EQ(Cell(1, 3), " Port Description,System Name,System Capabilities");
+    EXPECT_EQ(Cell(1, 1), "disabled");
+    EXPECT_EQ(Panel().find("not written"), std::string::npos) << Panel();
+}
+
+TEST_F(LldpPortConfigTest, TheDialogsCloseKeepsTheNamesAndForgetsItsTicks) {
+    selectItem(form->ListView1, 2);
+    InDialog([](TLLDPPortConfigurationForm& dialog) {
+        dialog.Boxes[2]->SetChecked(true);
+        click(dialog.CloseButton);
+    });
+    EXPECT_EQ(form->TLVsEdit->Text(), " System Name");
+    InDialog([](TLLDPPortConfigurationForm& dialog) {
+        EXPECT_FALSE(dialog.Boxes[2]->Checked());
+        click(dialog.CloseButton);
+    });
+    // Typing does not change the names: the edit only shows them.
+    typeText(form->TLVsEdit, "xyz");
+    EXPECT_EQ(form->TLVsEdit->Text(), " System Name");
+    click(form->SetBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Sets(agent, PortPrefix), (Texts{"2.3=1 3.3=2 4.3=40"}));
+}
+
+class RefusedLldpPortConfigTest : public LldpPortConfigTest {
+protected:
+    // The agent keeps port 1 in LLDP.
+    RefusedLldpPortConfigTest()
+        : LldpPortConfigTest("1.3.6.1.4.1.64223.99.1.0 Integer 4\n"
+                             "rule 1.0.8802.1.1.2.1.1.6.1.2.1 != 1.3.6.1.4.1.64223.99.1.0\n") {}
+};
+
+TEST_F(RefusedLldpPortConfigTest, ARefusedWriteIsNamedAndTheWindowStaysUsable) {
+    selectItem(form->ListView1, 0);
+    selectItem(static_cast<TComboBox*>(form->FieldControls[0]), 3);
+    click(form->SetBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_NE(Panel().find("Port configuration not written: "), std::string::npos) << Panel();
+    EXPECT_EQ(Cell(0, 1), "txAndrx");
+    selectItem(form->ListView1, 1);
+    click(form->SetBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Panel().find("not written"), std::string::npos) << Panel();
+    EXPECT_EQ(Sets(agent, PortPrefix).size(), 2u);
+}
+
+class LldpDot3PortConfigTest : public LldpPortWindowTest {
+protected:
+    LldpDot3PortConfigTest() : LldpPortWindowTest(LldpDot3PortConfiguration, "") {}
+};
+
+TEST_F(LldpDot3PortConfigTest, ThePowerTlvPassesThroughTheDialogAndEditWritesTheTlvsAlone) {
+    EXPECT_EQ(form->SetBtn->Caption(), "Edit");
+    const struct {
+        int row;
+        const char* names;
+    } cases[] = {
+        {0, " macPhyConfigStatus,powerViaMDI,linkAggregation,maxFrameSize"},
+        {1, " macPhyConfigStatus,linkAggregation"},
+        {2, " powerViaMDI"},
+        {3, " "},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Cell(c.row, 1), c.names) << c.row;
+    selectItem(form->ListView1, 4);
+    EXPECT_EQ(form->TLVsEdit->Text(), " macPhyConfigStatus,powerViaMDI");
+    InDialog([](TLLDPPortConfigurationForm& dialog) {
+        EXPECT_EQ(dialog.Caption(), "LLDP Dot3 Port Configuration Table Setting: 127.0.0.1");
+        EXPECT_TRUE(dialog.Boxes[0]->Checked());
+        EXPECT_FALSE(dialog.Boxes[1]->Visible());
+        dialog.Boxes[3]->SetChecked(true);
+        click(dialog.SetButton);
+    });
+    EXPECT_EQ(form->TLVsEdit->Text(), " macPhyConfigStatus,powerViaMDI,maxFrameSize");
+    click(form->SetBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Sets(agent, "1.0.8802.1.1.2.1.5.4623.1.1.1.1."), (Texts{"1.5=D0"}));
+    EXPECT_EQ(Cell(4, 1), " macPhyConfigStatus,powerViaMDI,maxFrameSize");
+}
+
+TEST_F(LldpDot3PortConfigTest, Screenshot) {
+    selectItem(form->ListView1, 0);
+    form->Show();
+    EXPECT_TRUE(screenshot(form.get(), ShotPath("LLDPDot3PortConfigForm")));
+    whileModal([&] { click(form->TLVsEdit); },
+               [&](TForm& dialog) {
+                   EXPECT_TRUE(screenshot(&dialog, ShotPath("LLDPDot3PortConfigurationForm")));
+                   click(form->Dialog->CloseButton);
+               });
+}
+
+TEST_F(LldpPortConfigTest, Screenshot) {
+    selectItem(form->ListView1, 0);
+    form->Show();
+    EXPECT_TRUE(screenshot(form.get(), ShotPath("LLDPPortConfigForm")));
+    whileModal([&] { click(form->TLVsEdit); },
+               [&](TForm& dialog) {
+                   EXPECT_TRUE(screenshot(&dialog, ShotPath("LLDPPortConfigurationForm")));
+                   click(form->Dialog->CloseButton);
+               });
+}
+
+} // namespace
