@@ -1,5 +1,6 @@
 #include "pages/layer2/MulticastWindows.h"
 
+#include "pages/layer2/SnoopingRouterPortsForm.h"
 #include "pages/layer2/SnoopingStaticGroupForm.h"
 
 namespace {
@@ -11,6 +12,12 @@ const DedicatedPageEntry DedicatedPages[] = {
     {.handler = "StaticGroupTable2Click",
      .title = "MLD Snooping Static Group Table",
      .window = KeptWindow<TSnoopingStaticGroupForm, MLDSnoopingStaticGroupForm, &MLDStaticGroups>()},
+    {.handler = "RouterPorts2Click",
+     .title = "IGMP Snooping Router Ports Table",
+     .window = KeptWindow<TSnoopingRouterPortsForm, IGMPRouterPortsForm, &IGMPRouterPorts>()},
+    {.handler = "RouterPorts3Click",
+     .title = "MLD Snooping Router Ports Table",
+     .window = KeptWindow<TSnoopingRouterPortsForm, MLDRouterProtsForm, &MLDRouterPorts>()},
 };
 
 } // namespace
