@@ -1,11 +1,18 @@
 #include "pages/layer2/MulticastWindows.h"
 
+#include "pages/layer2/SnoopingMulticastVlanForm.h"
 #include "pages/layer2/SnoopingRouterPortsForm.h"
 #include "pages/layer2/SnoopingStaticGroupForm.h"
 
 namespace {
 
 const DedicatedPageEntry DedicatedPages[] = {
+    {.handler = "IGMPMulticastVLANTable1Click",
+     .title = "IGMP Snooping Multicast VLAN Table",
+     .window = KeptWindow<TSnoopingMulticastVlanForm, IGMPMulticastVlanForm, &IGMPMulticastVlans>()},
+    {.handler = "MulticastVLANTable1Click",
+     .title = "MLD Snooping Multicast VLAN Table",
+     .window = KeptWindow<TSnoopingMulticastVlanForm, mldMulticastVlanForm, &MLDMulticastVlans>()},
     {.handler = "StaticGroupTable1Click",
      .title = "IGMP Snooping Static Group Table",
      .window = KeptWindow<TSnoopingStaticGroupForm, IGMPSnoopingStaticGroupForm, &IGMPStaticGroups>()},
