@@ -1,5 +1,8 @@
 #include "pages/layer2/MulticastWindows.h"
 
+#include "gui/MainServices.h"
+#include "pages/layer2/McastProxyGroupForm.h"
+#include "pages/layer2/ProxyUpstreamInterfaceForm.h"
 #include "pages/layer2/SnoopingDataDrivenGroupForm.h"
 #include "pages/layer2/SnoopingForwardingForm.h"
 #include "pages/layer2/SnoopingGroupForm.h"
@@ -8,6 +11,16 @@
 #include "pages/layer2/SnoopingStaticGroupForm.h"
 
 namespace {
+
+// The proxy group window of the IGMP (1) or the MLD (2) proxy: the command
+// tells the main window which before the window is made.
+template <int Kind> constexpr WindowMaker ProxyGroupWindow() {
+    return {[](TComponent* owner, MainServices& main) -> TForm* {
+                main.SetMcastProxyGroupKind(Kind);
+                return McastProxyGroupForm = new TMcastProxyGroupForm(owner, main);
+            },
+            [] { McastProxyGroupForm = nullptr; }};
+}
 
 const DedicatedPageEntry DedicatedPages[] = {
     {.handler = "IGMPMulticastVLANTable1Click",
@@ -47,6 +60,16 @@ const DedicatedPageEntry DedicatedPages[] = {
     {.handler = "DataDrivenLearningGroupTable2Click",
      .title = "MLD Snooping Data Driven Learning Group Table",
      .window = KeptWindow<TSnoopingDataDrivenGroupForm, MLDSnoopingDataDrivenLearingGroupForm, &MLDDataDrivenGroups>()},
+    {.handler = "UpstreamInterfaceTable1Click",
+     .title = "IGMP Proxy Upstream Interface Table",
+     .window = KeptWindow<TProxyUpstreamInterfaceForm, IGMPSnoopingProxyUpstreamInterfaceForm,
+                          &IGMPProxyUpstreamInterfaces>()},
+    {.handler = "UpstreamInterfaceTable2Click",
+     .title = "MLD Proxy Upstream Interface Table",
+     .window =
+         KeptWindow<TProxyUpstreamInterfaceForm, MLDSnoopingProxyUpstreamInterfaceForm, &MLDProxyUpstreamInterfaces>()},
+    {.handler = "GroupTable3Click", .title = "IGMP Proxy Group Table", .window = ProxyGroupWindow<1>()},
+    {.handler = "GroupTable4Click", .title = "MLD Proxy Group Table", .window = ProxyGroupWindow<2>()},
 };
 
 } // namespace
