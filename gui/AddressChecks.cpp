@@ -1,5 +1,7 @@
 #include "gui/AddressChecks.h"
 
+#include <array>
+#include <optional>
 #include <string>
 
 #include "framework/MxAddressText.h"
@@ -63,6 +65,15 @@ bool IsDottedQuadAsTyped(std::string_view text) {
 
 bool IsValidDottedQuad(TControl* control) {
     return Passes(IsDottedQuadAsTyped(control->Text()), "Please input a valid IP");
+}
+
+bool IsValidStrictDottedQuad(TControl* control) {
+    const std::string text = control->Text();
+    const std::optional<std::array<int, 4>> parts = DottedQuadParts(text);
+    // The parts written back without leading zeros give the text again.
+    const bool strict = parts && text == std::to_string((*parts)[0]) + "." + std::to_string((*parts)[1]) + "." +
+                                             std::to_string((*parts)[2]) + "." + std::to_string((*parts)[3]);
+    return Passes(strict, "Please input a valid IP");
 }
 
 bool IsValidIPv6Text(TControl* control) { return Passes(IsIPv6HexText(control->Text()), "Invalid Ipv6 Address value"); }

@@ -22,6 +22,10 @@ bool CheckIpText(TControl* control);
 bool IsDottedQuadAsTyped(std::string_view text);
 // IsDottedQuadAsTyped; otherwise "Please input a valid IP" and false.
 bool IsValidDottedQuad(TControl* control);
+// A dotted IPv4 address as the device writes it: four parts of 0 to 255
+// without leading zeros and nothing after them; otherwise "Please input a
+// valid IP" and false.
+bool IsValidStrictDottedQuad(TControl* control);
 // Exactly 32 hexadecimal digits; otherwise "Invalid Ipv6 Address value" and
 // false.
 bool IsValidIPv6Text(TControl* control);

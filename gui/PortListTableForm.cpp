@@ -65,7 +65,7 @@ TWinControl* TPortListTableForm::NewEntryControl(const PortListField& entry, int
         control = new TEdit(this);
     }
     control->SetParent(this);
-    control->SetBounds(Margin + LabelWidth, top, EditWidth, 21);
+    control->SetBounds(Margin + LabelWidth, top, entry.Width ? entry.Width : EditWidth, 21);
     return control;
 }
 

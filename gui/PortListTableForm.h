@@ -31,6 +31,8 @@ struct PortListField {
     // What an Add left empty says (a key's, by default, the keys' message);
     // a field with it must be given.
     const char* Missing = nullptr;
+    // The control's width where its text needs more than the usual.
+    int Width = 0;
 };
 
 // A scalar shown beside the rows (its first variable), read with them.

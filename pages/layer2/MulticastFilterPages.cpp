@@ -327,7 +327,9 @@ const GenericPageEntry GenericPages[] = {
                .columns = IPMulticastVLANReplicationSourceTableColumns,
                .mode = MVT_UMV,
                .keys = 6,
-               .add = CreateAndGo(6),
+               // The source address and its type are columns of the row, not parts of its
+               // index: an Add could only make up an instance that names no row, so rows
+               // are listed and deleted here but not added.
                .remove = Destroy(6),
                .editHidden = true}},
     {.handler = "DestinationTable1Click",

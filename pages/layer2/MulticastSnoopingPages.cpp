@@ -1,6 +1,7 @@
 #include "pages/layer2/MulticastSnoopingPages.h"
 
 #include "catalogue/Catalogue.h"
+#include "pages/layer2/MulticastWindows.h"
 
 namespace {
 
@@ -545,4 +546,6 @@ const MenuBranch Menu[] = {
 
 } // namespace
 
-PageGroup MulticastSnoopingPages() { return {.genericPages = GenericPages, .menu = Menu}; }
+PageGroup MulticastSnoopingPages() {
+    return {.genericPages = GenericPages, .dedicatedPages = MulticastWindows(), .menu = Menu};
+}

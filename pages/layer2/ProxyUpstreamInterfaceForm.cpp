@@ -1,0 +1,96 @@
+#include "pages/layer2/ProxyUpstreamInterfaceForm.h"
+
+#include "framework/MxSNMPVarDef.h"
+#include "pages/layer2/SnoopingAddressChecks.h"
+
+TProxyUpstreamInterfaceForm* IGMPSnoopingProxyUpstreamInterfaceForm = nullptr;
+TProxyUpstreamInterfaceForm* MLDSnoopingProxyUpstreamInterfaceForm = nullptr;
+
+namespace {
+
+const MxSNMPVarDef IGMPColumns[] = {
+    {"1.3.6.1.4.1.64223.12.80.3.1.1.1.1", "Index", SYN_INTEGER, ACC_NOTACCESS},
+    {"1.3.6.1.4.1.64223.12.80.3.1.1.1.2", "VLAN ID", SYN_INTEGER, ACC_READWRITE},
+    {"1.3.6.1.4.1.64223.12.80.3.1.1.1.3", "Dynamic Router Ports", SYN_BITLIST, ACC_READONLY},
+    {"1.3.6.1.4.1.64223.12.80.3.1.1.1.4", "Static Router Ports", SYN_BITLIST, ACC_READWRITE},
+    {"1.3.6.1.4.1.64223.12.80.3.1.1.1.5", "Unsolicited Report Interval", SYN_INTEGER, ACC_READWRITE},
+    {"1.3.6.1.4.1.64223.12.80.3.1.1.1.6", "Source IP", SYN_IPADDRESS, ACC_READWRITE},
+    {nullptr},
+};
+
+const MxSNMPVarDef MLDColumns[] = {
+    {"1.3.6.1.4.1.64223.12.80.3.2.1.1.1", "Index", SYN_INTEGER, ACC_NOTACCESS},
+    {"1.3.6.1.4.1.64223.12.80.3.2.1.1.2", "VLAN ID", SYN_INTEGER, ACC_READWRITE},
+    {"1.3.6.1.4.1.64223.12.80.3.2.1.1.3", "Dynamic Router Ports", SYN_BITLIST, ACC_READONLY},
+    {"1.3.6.1.4.1.64223.12.80.3.2.1.1.4", "Static Router Ports", SYN_BITLIST, ACC_READWRITE},
+    {"1.3.6.1.4.1.64223.12.80.3.2.1.1.5", "Unsolicited Report Interval", SYN_INTEGER, ACC_READWRITE},
+    {"1.3.6.1.4.1.64223.12.80.3.2.1.1.6", "Source IP", SYN_IPV6ADDRESS, ACC_READWRITE},
+    {nullptr},
+};
+
+// Wide enough for the 32 hexadecimal digits of an IPv6 address.
+constexpr int IPv6EditWidth = 270;
+
+const PortListField Keys[] = {{0, "Index", "%i"}};
+
+const PortListField IGMPFields[] = {
+    {1, "VLAN ID", "%i{n1x4094l4}"},
+    {4, "Unsolicited Report Interval", "%i{n1x25l2}"},
+    {5, "Source IP ", "%s{l16}", CheckIPv4Address},
+};
+const PortListField MLDFields[] = {
+    {1, "VLAN ID", "%i{n1x4094l4}"},
+    {4, "Unsolicited Report Interval", "%i{n1x25l2}"},
+    {5, "Source IP ", "%s", CheckIPv6Address, nullptr, IPv6EditWidth},
+};
+
+const PortListPickerTab Pickers[] = {
+    {2, "Dynamic Router Ports", false},
+    {3, "Static Router Ports", true},
+};
+
+const int Writable[] = {1, 3, 4, 5};
+const PortListStage SetStages[] = {{"Upstream Interface", Writable, nullptr}};
+
+} // namespace
+
+const PortListTableDescriptor IGMPProxyUpstreamInterfaces{
+    .Columns = IGMPColumns,
+    .ItemType = MVT_UMV,
+    .KeyCount = 1,
+    .StatusColumn = -1,
+    .Keys = Keys,
+    .Pickers = Pickers,
+    .AddStages = {},
+    .SetStages = SetStages,
+    .DeleteStatus = nullptr,
+    .KeysMissing = nullptr,
+    .NotReady = nullptr,
+    // Large enough for the four values above three rows of port boxes.
+    .Width = 655,
+    .Height = 480,
+    .Fields = IGMPFields,
+    .StopButton = false,
+};
+
+const PortListTableDescriptor MLDProxyUpstreamInterfaces{
+    .Columns = MLDColumns,
+    .ItemType = MVT_UMV,
+    .KeyCount = 1,
+    .StatusColumn = -1,
+    .Keys = Keys,
+    .Pickers = Pickers,
+    .AddStages = {},
+    .SetStages = SetStages,
+    .DeleteStatus = nullptr,
+    .KeysMissing = nullptr,
+    .NotReady = nullptr,
+    .Width = 682,
+    .Height = 480,
+    .Fields = MLDFields,
+    .StopButton = false,
+};
+
+TProxyUpstreamInterfaceForm::TProxyUpstreamInterfaceForm(TComponent* owner, MainServices& main,
+                                                         const PortListTableDescriptor* family)
+    : TPortListTableForm(owner, *family, main) {}

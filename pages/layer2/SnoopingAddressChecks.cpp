@@ -1,0 +1,25 @@
+#include "pages/layer2/SnoopingAddressChecks.h"
+
+#include "gui/AddressChecks.h"
+#include "vcl/Controls.h"
+#include "vcl/Dialogs.h"
+
+namespace {
+
+int Checked(bool valid, const char* message) {
+    if (!valid)
+        ShowMessage(message);
+    return valid ? 1 : 0;
+}
+
+} // namespace
+
+int CheckIPv4Address(TControl* control) {
+    return Checked(IsValidStrictDottedQuad(control), "IP Address in not valid.");
+}
+
+int CheckIPv6Address(TControl* control) { return Checked(IsValidIPv6Text(control), "IPv6 Address in not valid."); }
+
+int CheckOptionalIPv4Address(TControl* control) { return control->Text().empty() ? 1 : CheckIPv4Address(control); }
+
+int CheckOptionalIPv6Address(TControl* control) { return control->Text().empty() ? 1 : CheckIPv6Address(control); }

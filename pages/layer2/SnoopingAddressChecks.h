@@ -1,0 +1,16 @@
+#pragma once
+// The address checks of the snooping windows' edits, as check functions of
+// their key and field descriptors: each shows the check's own message and
+// then the window's.
+
+class TControl;
+
+// A dotted IPv4 address as the device writes it; otherwise "IP Address in
+// not valid." after the check's message.
+int CheckIPv4Address(TControl* control);
+// 32 hexadecimal digits; otherwise "IPv6 Address in not valid." after the
+// check's message.
+int CheckIPv6Address(TControl* control);
+// The same for an address that may be left empty (then not written).
+int CheckOptionalIPv4Address(TControl* control);
+int CheckOptionalIPv6Address(TControl* control);

@@ -1,0 +1,99 @@
+#include "pages/layer2/SnoopingDataDrivenGroupForm.h"
+
+#include "catalogue/Catalogue.h"
+#include "framework/MxSNMPVarDef.h"
+
+TSnoopingDataDrivenGroupForm* IGMPSnoopingDataDrivenLearingGroupForm = nullptr;
+TSnoopingDataDrivenGroupForm* MLDSnoopingDataDrivenLearingGroupForm = nullptr;
+
+namespace {
+
+using catalogue::OptionListOf;
+
+const MxSNMPVarDef IGMPColumns[] = {
+    {"", "VLAN ID", SYN_INTEGER, ACC_NOTACCESS},
+    {"1.3.6.1.4.1.64223.12.73.3.1.3.1.1", "Group IP Address", SYN_IPADDRESS, ACC_NOTACCESS},
+    {"1.3.6.1.4.1.64223.12.73.3.1.3.1.2", "Router Ports", SYN_BITLIST, ACC_READONLY},
+    {"1.3.6.1.4.1.64223.12.73.3.1.3.1.3", "Up Time", SYN_INTEGER, ACC_READONLY},
+    {"1.3.6.1.4.1.64223.12.73.3.1.3.1.4", "Expiry Time", SYN_INTEGER, ACC_READONLY},
+    {"1.3.6.1.4.1.64223.12.73.3.1.3.1.100", "Clear Group", SYN_INTEGER, ACC_READWRITE,
+     OptionListOf("1.3.6.1.4.1.64223.12.73.3.1.3.1.100")},
+    {nullptr},
+};
+
+const MxSNMPVarDef MLDColumns[] = {
+    {"", "VLAN ID", SYN_INTEGER, ACC_NOTACCESS},
+    {"1.3.6.1.4.1.64223.12.73.3.2.3.1.1", "Group Address", SYN_IPV6ADDRESS, ACC_NOTACCESS},
+    {"1.3.6.1.4.1.64223.12.73.3.2.3.1.2", "Router Ports", SYN_BITLIST, ACC_READONLY},
+    {"1.3.6.1.4.1.64223.12.73.3.2.3.1.3", "Up Time", SYN_INTEGER, ACC_READONLY},
+    {"1.3.6.1.4.1.64223.12.73.3.2.3.1.4", "Expiry Time", SYN_INTEGER, ACC_READONLY},
+    {"1.3.6.1.4.1.64223.12.73.3.2.3.1.100", "Clear Group", SYN_INTEGER, ACC_READWRITE,
+     OptionListOf("1.3.6.1.4.1.64223.12.73.3.2.3.1.100")},
+    {nullptr},
+};
+
+// Wide enough for the 32 hexadecimal digits of an IPv6 address.
+constexpr int IPv6EditWidth = 270;
+
+// The learnt values are shown read-only (the window adds nothing); the
+// group's key is as long as its address text.
+const PortListField IGMPShown[] = {
+    {0, "VLAN ID", "%i"},
+    {1, "Group IP Address", "%s{l16}"},
+    {3, "Up Time", "%i"},
+    {4, "Expiry Time", "%i"},
+};
+const PortListField MLDShown[] = {
+    {0, "VLAN ID", "%i"},
+    {1, "Group IP Address", "%s{l32}", nullptr, nullptr, IPv6EditWidth},
+    {3, "Up Time", "%i"},
+    {4, "Expiry Time", "%i"},
+};
+
+const PortListField Fields[] = {{5, "Clear Group", nullptr}};
+
+const PortListPickerTab Pickers[] = {{2, "Router Ports", false}};
+
+const int ClearGroup[] = {5};
+const PortListStage SetStages[] = {{"Clear Group", ClearGroup, nullptr}};
+
+} // namespace
+
+const PortListTableDescriptor IGMPDataDrivenGroups{
+    .Columns = IGMPColumns,
+    .ItemType = MVT_UMV,
+    .KeyCount = 2,
+    .StatusColumn = -1,
+    .Keys = IGMPShown,
+    .Pickers = Pickers,
+    .AddStages = {},
+    .SetStages = SetStages,
+    .DeleteStatus = nullptr,
+    .KeysMissing = nullptr,
+    .NotReady = nullptr,
+    // Large enough for the five values above three rows of port boxes.
+    .Width = 655,
+    .Height = 500,
+    .Fields = Fields,
+};
+
+const PortListTableDescriptor MLDDataDrivenGroups{
+    .Columns = MLDColumns,
+    .ItemType = MVT_UMV,
+    .KeyCount = 2,
+    .StatusColumn = -1,
+    .Keys = MLDShown,
+    .Pickers = Pickers,
+    .AddStages = {},
+    .SetStages = SetStages,
+    .DeleteStatus = nullptr,
+    .KeysMissing = nullptr,
+    .NotReady = nullptr,
+    .Width = 674,
+    .Height = 480,
+    .Fields = Fields,
+};
+
+TSnoopingDataDrivenGroupForm::TSnoopingDataDrivenGroupForm(TComponent* owner, MainServices& main,
+                                                           const PortListTableDescriptor* family)
+    : TPortListTableForm(owner, *family, main) {}

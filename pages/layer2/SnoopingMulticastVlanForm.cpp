@@ -1,0 +1,202 @@
+#include "pages/layer2/SnoopingMulticastVlanForm.h"
+
+#include "catalogue/Catalogue.h"
+#include "framework/MxSNMPVarDef.h"
+#include "framework/MxSNMPVarList.h"
+#include "gui/StackingPortUitForm.h"
+#include "pages/layer2/SnoopingAddressChecks.h"
+#include "vcl/Dialogs.h"
+
+TSnoopingMulticastVlanForm* IGMPMulticastVlanForm = nullptr;
+TSnoopingMulticastVlanForm* mldMulticastVlanForm = nullptr;
+
+namespace {
+
+const catalogue::ConventionLists& Conventions = catalogue::Enums().Conventions;
+
+const MxSNMPVarDef IGMPColumns[] = {
+    {"1.3.6.1.4.1.64223.12.64.3.1.1.1", "VLAN ID", SYN_INTEGER, ACC_NOTACCESS},
+    {"1.3.6.1.4.1.64223.12.64.3.1.1.2", "VLAN Name", SYN_DISPLAYSTR, ACC_READWRITE},
+    {"1.3.6.1.4.1.64223.12.64.3.1.1.3", "Source Ports", SYN_BITLIST, ACC_READWRITE},
+    {"1.3.6.1.4.1.64223.12.64.3.1.1.4", "Member Ports", SYN_BITLIST, ACC_READWRITE},
+    {"1.3.6.1.4.1.64223.12.64.3.1.1.5", "Tag Member Ports", SYN_BITLIST, ACC_READWRITE},
+    {"1.3.6.1.4.1.64223.12.64.3.1.1.6", "Untag Source Ports", SYN_BITLIST, ACC_READWRITE},
+    {"1.3.6.1.4.1.64223.12.64.3.1.1.7", "State", SYN_INTEGER, ACC_READWRITE, &Conventions.EnabledDisabled},
+    {"1.3.6.1.4.1.64223.12.64.3.1.1.8", "Replace Source Address Type", SYN_INTEGER, ACC_READWRITE,
+     &Conventions.InetAddressTypeIPv4},
+    {"1.3.6.1.4.1.64223.12.64.3.1.1.9", "Replace Source Address", SYN_DISPLAYSTR, ACC_READWRITE},
+    {"1.3.6.1.4.1.64223.12.64.3.1.1.10", "Remap Priority", SYN_INTEGER, ACC_READWRITE},
+    {"1.3.6.1.4.1.64223.12.64.3.1.1.11", "Replace Priority", SYN_INTEGER, ACC_READWRITE, &Conventions.EnabledDisabled},
+    {"1.3.6.1.4.1.64223.12.64.3.1.1.12", "Profile ID List", SYN_DISPLAYSTR, ACC_READWRITE},
+    {"1.3.6.1.4.1.64223.12.64.3.1.1.13", "Row Status", SYN_INTEGER, ACC_READWRITE, &Conventions.RowStatusShort},
+    {nullptr},
+};
+
+const MxSNMPVarDef MLDColumns[] = {
+    {"1.3.6.1.4.1.64223.12.64.3.4.1.1", "VLAN ID", SYN_INTEGER, ACC_NOTACCESS},
+    {"1.3.6.1.4.1.64223.12.64.3.4.1.2", "VLAN Name", SYN_DISPLAYSTR, ACC_READWRITE},
+    {"1.3.6.1.4.1.64223.12.64.3.4.1.3", "Source Port", SYN_BITLIST, ACC_READWRITE},
+    {"1.3.6.1.4.1.64223.12.64.3.4.1.4", "Member Port", SYN_BITLIST, ACC_READWRITE},
+    {"1.3.6.1.4.1.64223.12.64.3.4.1.5", "Tag Member Port", SYN_BITLIST, ACC_READWRITE},
+    {"1.3.6.1.4.1.64223.12.64.3.4.1.6", "Untag Source Port", SYN_BITLIST, ACC_READWRITE},
+    {"1.3.6.1.4.1.64223.12.64.3.4.1.7", "State", SYN_INTEGER, ACC_READWRITE, &Conventions.EnabledDisabled},
+    {"1.3.6.1.4.1.64223.12.64.3.4.1.8", "Replace Source Address Type", SYN_INTEGER, ACC_READWRITE,
+     &Conventions.InetAddressTypeIPv6},
+    {"1.3.6.1.4.1.64223.12.64.3.4.1.9", "Replace Source Address", SYN_IPV6ADDRESS, ACC_READWRITE},
+    {"1.3.6.1.4.1.64223.12.64.3.4.1.10", "Remap Priority", SYN_INTEGER, ACC_READWRITE},
+    {"1.3.6.1.4.1.64223.12.64.3.4.1.11", "Replace Priority", SYN_INTEGER, ACC_READWRITE, &Conventions.EnabledDisabled},
+    {"1.3.6.1.4.1.64223.12.64.3.4.1.12", "Profile ID List", SYN_DISPLAYSTR, ACC_READWRITE},
+    {"1.3.6.1.4.1.64223.12.64.3.4.1.13", "Row Status", SYN_INTEGER, ACC_READWRITE, &Conventions.RowStatusShort},
+    {nullptr},
+};
+
+// Column positions and the entry's order of fields.
+constexpr int SourcePorts = 2;
+constexpr int UntagSourcePorts = 5;
+constexpr int AddressType = 7;
+constexpr int Address = 8;
+constexpr int ReplacePriority = 10;
+constexpr std::size_t StateField = 1;
+constexpr std::size_t AddressTypeField = 2;
+constexpr std::size_t AddressField = 3;
+constexpr std::size_t ReplacePriorityField = 5;
+constexpr std::size_t SourcePicker = 0;
+constexpr std::size_t UntagSourcePicker = 3;
+
+// Wide enough for the 32 hexadecimal digits of an IPv6 address.
+constexpr int IPv6EditWidth = 270;
+
+const PortListField Keys[] = {{0, "VLAN ID (2-4094)", "%i{n2x4094l4}"}};
+
+const PortListField IGMPFields[] = {
+    {1, "VLAN Name", "%s{l32}"},
+    {6, "State", nullptr},
+    {AddressType, "Replace Source Address Type", nullptr},
+    {Address, "Replace Source IP", "%s", CheckOptionalIPv4Address},
+    {9, "Remap Priority", "%i{n-1x7l2}"},
+    {ReplacePriority, "Replace Priority", nullptr},
+    {11, "Profile ID List", "%s"},
+};
+const PortListField MLDFields[] = {
+    {1, "VLAN Name", "%s{l32}"},
+    {6, "VLAN State", nullptr},
+    {AddressType, "Replace Source Address Type", nullptr},
+    {Address, "Replace Source IP", "%s", CheckOptionalIPv6Address, nullptr, IPv6EditWidth},
+    {9, "Remap Priority", "%i{n-1x7l2}"},
+    {ReplacePriority, "Replace Priority", nullptr},
+    {11, "Profile ID List", "%s"},
+};
+
+const PortListPickerTab Pickers[] = {
+    {SourcePorts, "Source Ports", true},
+    {3, "Member Ports", true},
+    {4, "Tag Member Ports", true},
+    {UntagSourcePorts, "Untagged Source Ports", true},
+};
+
+// Add creates the VLAN with what it was given; state, address type and
+// port lists come with Set.
+const int AddColumns[] = {1, Address, 9, ReplacePriority, 11, 12};
+const int SetColumns[] = {1, 2, 3, 4, 5, 6, AddressType, Address, 9, 10, 11, 12};
+
+// Set leaves out the texts left empty and always writes the address type of
+// the window's family.
+void LeaveOutEmptyTexts(MxSNMPVarList& list) {
+    for (int column : {1, Address, 9, 11})
+        if (list.GetVar(column)->Value->empty())
+            list.GetVar(column)->Access |= ACC_INVALID;
+}
+void WriteIPv4Address(MxSNMPVarList& list) {
+    *list.GetVar(AddressType)->Value = "ipv4";
+    LeaveOutEmptyTexts(list);
+}
+void WriteIPv6Address(MxSNMPVarList& list) {
+    *list.GetVar(AddressType)->Value = "ipv6";
+    LeaveOutEmptyTexts(list);
+}
+
+const PortListStage AddStages[] = {{"Multicast VLAN", AddColumns, "createAndGo"}};
+const PortListStage IGMPSetStages[] = {{"Multicast VLAN", SetColumns, "active", WriteIPv4Address}};
+const PortListStage MLDSetStages[] = {{"Multicast VLAN", SetColumns, "active", WriteIPv6Address}};
+
+void SelectText(TWinControl* control, const char* text) {
+    auto* combo = static_cast<TComboBox*>(control);
+    combo->SetItemIndex(combo->Items()->IndexOf(text));
+}
+
+} // namespace
+
+const PortListTableDescriptor IGMPMulticastVlans{
+    .Columns = IGMPColumns,
+    .ItemType = MVT_UMV,
+    .KeyCount = 1,
+    .StatusColumn = 12,
+    .Keys = Keys,
+    .Pickers = Pickers,
+    .AddStages = AddStages,
+    .SetStages = IGMPSetStages,
+    .DeleteStatus = "destroy",
+    .KeysMissing = "Multicast VLAN ID need to input.",
+    .NotReady = "Get data not complete",
+    .Width = 736,
+    // Tall enough for the eight rows of the entry above three rows of port boxes.
+    .Height = 620,
+    .Fields = IGMPFields,
+    .StopButton = false,
+};
+
+const PortListTableDescriptor MLDMulticastVlans{
+    .Columns = MLDColumns,
+    .ItemType = MVT_UMV,
+    .KeyCount = 1,
+    .StatusColumn = 12,
+    .Keys = Keys,
+    .Pickers = Pickers,
+    .AddStages = AddStages,
+    .SetStages = MLDSetStages,
+    .DeleteStatus = "destroy",
+    .KeysMissing = "Multicast VLAN ID need to input.",
+    .NotReady = "Get data not complete",
+    .Width = 734,
+    .Height = 620,
+    .Fields = MLDFields,
+    .StopButton = false,
+};
+
+TSnoopingMulticastVlanForm::TSnoopingMulticastVlanForm(TComponent* owner, MainServices& main,
+                                                       const PortListTableDescriptor* family)
+    : TPortListTableForm(owner, *family, main) {
+    static_cast<TComboBox*>(FieldControls[AddressTypeField])->OnChange =
+        BindMethod(this, &TSnoopingMulticastVlanForm::AddressTypeChange);
+    SelectionChanged();
+}
+
+void TSnoopingMulticastVlanForm::SelectionChanged() {
+    TPortListTableForm::SelectionChanged();
+    // A new VLAN starts enabled, with an address of the family's type and
+    // without priority replacement.
+    if (!ListView1->Selected() && static_cast<TComboBox*>(FieldControls[StateField])->ItemIndex() < 0) {
+        SelectText(FieldControls[StateField], "enabled");
+        // The second address type is the family's own (ipv4 or ipv6).
+        static_cast<TComboBox*>(FieldControls[AddressTypeField])->SetItemIndex(1);
+        SelectText(FieldControls[ReplacePriorityField], "disabled");
+    }
+    AddressTypeChange(nullptr);
+}
+
+void TSnoopingMulticastVlanForm::AddressTypeChange(TObject*) {
+    TControl* address = FieldControls[AddressField];
+    if (static_cast<TComboBox*>(FieldControls[AddressTypeField])->ItemIndex() > 0)
+        EnableCtrl(address);
+    else
+        DisableCtrl(address);
+}
+
+void TSnoopingMulticastVlanForm::WriteSelectedRow() {
+    // A port is a source port tagged or untagged, never both.
+    if (PortPickers[SourcePicker]->CountCheckedPorts() > 0 && PortPickers[UntagSourcePicker]->CountCheckedPorts() > 0) {
+        ShowMessage("The Source Ports and Untag Source Ports can't be Choose at the same time");
+        return;
+    }
+    TPortListTableForm::WriteSelectedRow();
+}

@@ -1,0 +1,74 @@
+#include "pages/layer2/SnoopingRouterPortsForm.h"
+
+#include "framework/MxSNMPVarDef.h"
+
+TSnoopingRouterPortsForm* IGMPRouterPortsForm = nullptr;
+TSnoopingRouterPortsForm* MLDRouterProtsForm = nullptr;
+
+namespace {
+
+const MxSNMPVarDef IGMPColumns[] = {
+    {"", "VLAN ID", SYN_INTEGER, ACC_NOTACCESS},
+    {"1.3.6.1.4.1.64223.12.73.3.1.4.1.5", "Static Router Ports", SYN_BITLIST, ACC_READWRITE},
+    {"1.3.6.1.4.1.64223.12.73.3.1.4.1.10", "Dynamic Router Ports", SYN_BITLIST, ACC_READONLY},
+    {"1.3.6.1.4.1.64223.12.73.3.1.4.1.15", "Forbidden Router Ports", SYN_BITLIST, ACC_READWRITE},
+    {nullptr},
+};
+
+const MxSNMPVarDef MLDColumns[] = {
+    {"", "VLAN ID", SYN_INTEGER, ACC_NOTACCESS},
+    {"1.3.6.1.4.1.64223.12.73.3.2.4.1.5", "Static Router Ports", SYN_BITLIST, ACC_READWRITE},
+    {"1.3.6.1.4.1.64223.12.73.3.2.4.1.10", "Dynamic Router Ports", SYN_BITLIST, ACC_READONLY},
+    {"1.3.6.1.4.1.64223.12.73.3.2.4.1.15", "Forbidden Router Ports", SYN_BITLIST, ACC_READWRITE},
+    {nullptr},
+};
+
+const PortListField Keys[] = {{0, "VLAN ID", "%i"}};
+
+const PortListPickerTab Pickers[] = {
+    {1, "Static Ports", true},
+    {3, "Forbidden Ports", true},
+    {2, "Dynamic Ports", false},
+};
+
+const int StaticAndForbidden[] = {1, 3};
+const PortListStage SetStages[] = {{"Router Ports", StaticAndForbidden, nullptr}};
+
+} // namespace
+
+const PortListTableDescriptor IGMPRouterPorts{
+    .Columns = IGMPColumns,
+    .ItemType = MVT_FMV,
+    .KeyCount = 1,
+    .StatusColumn = -1,
+    .Keys = Keys,
+    .Pickers = Pickers,
+    .AddStages = {},
+    .SetStages = SetStages,
+    .DeleteStatus = nullptr,
+    .KeysMissing = nullptr,
+    .NotReady = "Get data not complete",
+    .Width = 655,
+    .Height = 395,
+};
+
+const PortListTableDescriptor MLDRouterPorts{
+    .Columns = MLDColumns,
+    .ItemType = MVT_UMV,
+    .KeyCount = 1,
+    .StatusColumn = -1,
+    .Keys = Keys,
+    .Pickers = Pickers,
+    .AddStages = {},
+    .SetStages = SetStages,
+    .DeleteStatus = nullptr,
+    .KeysMissing = nullptr,
+    .NotReady = "Get data not complete",
+    // As wide as the IGMP window: a row of twelve port boxes needs it.
+    .Width = 655,
+    .Height = 462,
+};
+
+TSnoopingRouterPortsForm::TSnoopingRouterPortsForm(TComponent* owner, MainServices& main,
+                                                   const PortListTableDescriptor* family)
+    : TPortListTableForm(owner, *family, main) {}

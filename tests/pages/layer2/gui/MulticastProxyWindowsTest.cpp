@@ -1,0 +1,166 @@
+// The IGMP and MLD proxy windows against kswsim with the switch's data: an
+// upstream interface shown with its index fixed and changed by Set in one
+// SET, its source address checked for the family; the proxy group window
+// reading the table of the proxy its command names.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "MulticastWindowTest.h"
+#include "PageFixture.h"
+#include "gui/PageReadiness.h"
+#include "pages/layer2/McastProxyGroupForm.h"
+#include "pages/layer2/MulticastSnoopingPages.h"
+#include "pages/layer2/ProxyUpstreamInterfaceForm.h"
+#include "vcl/Testing.h"
+
+using namespace mcasttest;
+using namespace vlantest;
+using namespace vcl::testing;
+
+namespace {
+
+constexpr int Dynamic = 0;
+constexpr int Static = 1;
+// The entry's fields in order.
+constexpr std::size_t Vlan = 0;
+constexpr std::size_t Interval = 1;
+constexpr std::size_t Source = 2;
+
+struct UpstreamFamily {
+    const char* name;
+    const PortListTableDescriptor* descriptor;
+    std::string entry;
+    const char* source;
+    std::string sourceWritten;
+    const char* refused;
+    const char* checkMessage;
+    const char* invalidMessage;
+};
+
+void PrintTo(const UpstreamFamily& family, std::ostream* out) { *out << family.name; }
+
+const UpstreamFamily Upstream[] = {
+    {"IGMP", &IGMPProxyUpstreamInterfaces, "1.3.6.1.4.1.64223.12.80.3.1.1.1.", "10.90.0.1", "10.90.0.1", "10.90.0.01",
+     "Please input a valid IP", "IP Address in not valid."},
+    {"MLD", &MLDProxyUpstreamInterfaces, "1.3.6.1.4.1.64223.12.80.3.2.1.1.", "20010DB8000000000000000000000001",
+     "20010DB8000000000000000000000001", "2001:db8::1", "Invalid Ipv6 Address value", "IPv6 Address in not valid."},
+};
+
+class UpstreamTest : public MulticastWindowTest<TProxyUpstreamInterfaceForm, PortListTableDescriptor>,
+                     public ::testing::WithParamInterface<UpstreamFamily> {
+protected:
+    UpstreamTest() : MulticastWindowTest(GetParam().descriptor) {}
+    Texts Written() const { return MulticastWindowTest::Written(GetParam().entry); }
+    TEdit* Edit(std::size_t field) const { return static_cast<TEdit*>(form->FieldControls[field]); }
+};
+
+TEST_P(UpstreamTest, ASelectedInterfaceShowsItsIndexFixed) {
+    EXPECT_EQ(Rows(), 2);
+    EXPECT_FALSE(form->SetBtn->Enabled());
+    selectItem(form->ListView1, 0);
+    EXPECT_EQ(form->KeyEdit(0)->Text(), "1");
+    EXPECT_TRUE(form->KeyEdit(0)->ReadOnly());
+    EXPECT_EQ(Edit(Vlan)->Text(), "1");
+    EXPECT_EQ(Edit(Interval)->Text(), "10");
+    EXPECT_EQ(Edit(Source)->Text(), GetParam().source);
+    EXPECT_TRUE(Box(Dynamic, 25)->Checked());
+    EXPECT_FALSE(Box(Dynamic, 25)->Enabled());
+    EXPECT_TRUE(Box(Static, 26)->Checked());
+    EXPECT_TRUE(Box(Static, 26)->Enabled());
+    EXPECT_TRUE(form->SetBtn->Enabled());
+    form->Show();
+    EXPECT_TRUE(screenshot(form.get(), guitest::ShotPath(std::string(GetParam().name) + "UpstreamInterfaceForm")));
+}
+
+TEST_P(UpstreamTest, SetChangesTheSelectedInterfaceInOneSet) {
+    selectItem(form->ListView1, 0);
+    Edit(Vlan)->SetText("5");
+    Edit(Interval)->SetText("20");
+    Box(Static, 23)->SetChecked(true);
+    click(form->SetBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Written(), Texts{"2.1=5 4.1=" + Ports({23, 26}) + " 5.1=20 6.1=" + GetParam().sourceWritten});
+}
+
+TEST_P(UpstreamTest, SetChecksTheSourceAddress) {
+    selectItem(form->ListView1, 0);
+    Edit(Source)->SetText(GetParam().refused);
+    {
+        MessageBoxResponder boxes;
+        boxes.expect(GetParam().checkMessage);
+        boxes.expect(GetParam().invalidMessage);
+        click(form->SetBtn);
+    }
+    EXPECT_TRUE(Written().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, UpstreamTest, ::testing::ValuesIn(Upstream),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The proxy group window made by its command.
+
+struct GroupCommand {
+    const char* handler;
+    int kind;
+    // The group to Downstream VLAN 20, whose port 3 is a member.
+    int row;
+    const char* destination;
+    const char* state;
+};
+
+void PrintTo(const GroupCommand& command, std::ostream* out) { *out << command.handler; }
+
+const GroupCommand GroupCommands[] = {
+    {"GroupTable3Click", 1, 0, "232.1.1.1", "active"},
+    {"GroupTable4Click", 2, 2, "FF3E0000000000000000000000000001", "active"},
+};
+
+WindowMaker MakerOf(const char* handler) {
+    for (const DedicatedPageEntry& entry : MulticastSnoopingPages().dedicatedPages)
+        if (std::string(entry.handler) == handler)
+            return entry.window;
+    return {};
+}
+
+class ProxyGroupTest : public guitest::WindowFixture<TMcastProxyGroupForm>,
+                       public ::testing::WithParamInterface<GroupCommand> {
+protected:
+    ProxyGroupTest()
+        : WindowFixture(guitest::SwitchData(), [this] {
+              // The kind left by the other command is replaced.
+              main.SetMcastProxyGroupKind(3 - GetParam().kind);
+              return std::unique_ptr<TMcastProxyGroupForm>(
+                  static_cast<TMcastProxyGroupForm*>(MakerOf(GetParam().handler).create(nullptr, main)));
+          }) {
+        main.AddUnit("1", "1", "master", "KSW-7430-28DU");
+    }
+    ~ProxyGroupTest() override {
+        form.reset();
+        MakerOf(GetParam().handler).forget();
+    }
+    FakeMainServices main;
+};
+
+TEST_P(ProxyGroupTest, ReadsTheGroupsOfTheProxyItsCommandNames) {
+    EXPECT_EQ(main.McastProxyGroupKind(), GetParam().kind);
+    EXPECT_EQ(McastProxyGroupForm, form.get());
+    ASSERT_EQ(form->ListView1->Items()->Count(), 3);
+    selectItem(form->ListView1, GetParam().row);
+    EXPECT_EQ(form->KeyEdit(0)->Text(), GetParam().destination);
+    EXPECT_EQ(form->KeyEdit(2)->Text(), "20");
+    EXPECT_TRUE(form->KeyEdit(0)->ReadOnly());
+    EXPECT_EQ(static_cast<TComboBox*>(form->KeyControls[3])->Text(), GetParam().state);
+    EXPECT_TRUE((*form->PortPickers[0]->PortBoxes)[2]->Checked());
+    EXPECT_FALSE((*form->PortPickers[0]->PortBoxes)[2]->Enabled());
+    EXPECT_FALSE(form->SetBtn->Visible());
+    form->Show();
+    EXPECT_TRUE(screenshot(form.get(), guitest::ShotPath(std::string(GetParam().handler) + "ProxyGroupForm")));
+    EXPECT_EQ(agent.Count("set"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, ProxyGroupTest, ::testing::ValuesIn(GroupCommands),
+                         [](const auto& info) { return std::string(info.param.handler); });
+
+} // namespace

@@ -1,0 +1,62 @@
+// The replication source page lists its rows with the source address among
+// the index columns; since that address is a column of the row, Add is not
+// offered (it could only name a row that does not exist), Delete is.
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+
+#include "FakeMainServices.h"
+#include "PageAgent.h"
+#include "gui/CtrlBtnPanel.h"
+#include "gui/GUIConfigForm.h"
+#include "gui/ListViewPanel.h"
+#include "gui/PageRunners.h"
+#include "gui/SNMPListViewPanel.h"
+#include "pages/layer2/MulticastFilterPages.h"
+#include "vcl/Testing.h"
+
+using namespace vcl::testing;
+
+namespace {
+
+const GenericPageEntry& SourcePage() {
+    for (const GenericPageEntry& entry : MulticastFilterPages().genericPages)
+        if (std::string(entry.handler) == "SourceTable1Click")
+            return entry;
+    throw std::logic_error("no replication source page");
+}
+
+TSNMPListViewPanel* TableOf(TComponent* root) {
+    for (int i = 0; i < root->ComponentCount(); ++i) {
+        if (auto* table = dynamic_cast<TSNMPListViewPanel*>(root->Components(i)))
+            return table;
+        if (TSNMPListViewPanel* deeper = TableOf(root->Components(i)))
+            return deeper;
+    }
+    return nullptr;
+}
+
+TEST(MulticastReplicationSourcePage, ListsAndDeletesRowsButAddsNone) {
+    guitest::PageAgent agent(guitest::SwitchData());
+    ASSERT_TRUE(agent.Running());
+    FakeMainServices main;
+    bool looked = false;
+    EXPECT_TRUE(whileModal([&] { RunGenericPage(SourcePage(), main); },
+                           [&](TForm& page) {
+                               TSNMPListViewPanel* table = TableOf(&page);
+                               ASSERT_NE(table, nullptr);
+                               TListView* rows = table->ListViewPanel->ListView;
+                               EXPECT_TRUE(waitUntil([&] { return rows->Items()->Count() > 0; }, 10000));
+                               EXPECT_FALSE(table->CtrlBtnPanel->AddBtn->Visible());
+                               EXPECT_TRUE(table->CtrlBtnPanel->DeleteBtn->Visible());
+                               EXPECT_FALSE(table->CtrlBtnPanel->EditBtn->Visible());
+                               looked = true;
+                               page.Close();
+                           }));
+    EXPECT_TRUE(looked);
+    EXPECT_EQ(agent.Count("set"), 0);
+}
+
+} // namespace

@@ -1,0 +1,194 @@
+// The IGMP and MLD group, forwarding and data-driven learning windows
+// against kswsim with the switch's data: a selected row shown with its keys
+// and ports fixed, a Refresh while a read runs ignored rather than starting a
+// second walk, and a data-driven group cleared by Set writing its Clear Group
+// alone.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "MulticastWindowTest.h"
+#include "PageFixture.h"
+#include "gui/PageReadiness.h"
+#include "pages/layer2/SnoopingDataDrivenGroupForm.h"
+#include "pages/layer2/SnoopingForwardingForm.h"
+#include "pages/layer2/SnoopingGroupForm.h"
+#include "vcl/Testing.h"
+
+using namespace mcasttest;
+using namespace vlantest;
+using namespace vcl::testing;
+
+namespace {
+
+const char* const V6Second = "255.14.0.0.0.0.0.0.0.0.0.0.0.16.0.2";
+
+struct Family {
+    const char* name;
+    const PortListTableDescriptor* descriptor;
+    std::string entry;
+    // The second row's source address as shown (on the data-driven windows,
+    // the row's instance).
+    std::string source;
+    const char* group;
+};
+
+void PrintTo(const Family& family, std::ostream* out) { *out << family.name; }
+
+// The walks of a table begun: reads whose first binding is the column itself.
+int WalksOf(const guitest::PageAgent& agent, const std::string& column) {
+    int walks = 0;
+    for (const char* pdu : {"get-next", "get-bulk"})
+        for (const auto& bindings : agent.Requests(pdu))
+            walks += !bindings.empty() && bindings[0].Oid == column;
+    return walks;
+}
+
+template <class Window> class LearntTableTest : public MulticastWindowTest<Window, PortListTableDescriptor>,
+                                                public ::testing::WithParamInterface<Family> {
+protected:
+    explicit LearntTableTest(const std::string& extra = "")
+        : MulticastWindowTest<Window, PortListTableDescriptor>(GetParam().descriptor, extra) {}
+
+    // A Refresh while the first one's read runs starts no walk of its own.
+    void ExpectRefreshIgnoredWhileReading(const std::string& column) {
+        const int before = WalksOf(this->agent, column);
+        click(this->form->RefreshBtn);
+        EXPECT_FALSE(this->form->Readiness->DataComplete());
+        click(this->form->RefreshBtn);
+        ASSERT_TRUE(this->WaitReady());
+        EXPECT_EQ(WalksOf(this->agent, column), before + 1);
+        EXPECT_EQ(this->Rows(), 3);
+    }
+};
+
+// Group windows.
+
+const Family Groups[] = {
+    {"IGMP", &IGMPSnoopingGroups, "1.3.6.1.4.1.64223.12.73.2.1.2.1.", "10.1.1.5", "232.1.1.1"},
+    {"MLD", &MLDSnoopingGroups, "1.3.6.1.4.1.64223.12.73.2.2.2.1.", "20010DB8000000000000000000000005",
+     "FF3E0000000000000000000000000001"},
+};
+
+using GroupTest = LearntTableTest<TSnoopingGroupForm>;
+
+TEST_P(GroupTest, ASelectedGroupShowsItsPortsAndTimersFixed) {
+    EXPECT_EQ(Rows(), 3);
+    EXPECT_EQ(form->Counter->Caption(), "3");
+    selectItem(form->ListView1, 1);
+    EXPECT_EQ(form->KeyEdit(0)->Text(), GetParam().source);
+    EXPECT_EQ(form->KeyEdit(1)->Text(), GetParam().group);
+    EXPECT_EQ(form->KeyEdit(2)->Text(), "125");
+    EXPECT_EQ(form->KeyEdit(3)->Text(), "255");
+    for (std::size_t key = 0; key < 4; ++key)
+        EXPECT_TRUE(form->KeyEdit(key)->ReadOnly()) << key;
+    EXPECT_TRUE(Box(0, 3)->Checked());
+    EXPECT_TRUE(Box(1, 4)->Checked());
+    EXPECT_TRUE(Box(2, 25)->Checked());
+    for (int picker = 0; picker < 3; ++picker)
+        EXPECT_FALSE(Box(picker, 3)->Enabled()) << picker;
+    EXPECT_FALSE(form->AddBtn->Visible());
+    EXPECT_FALSE(form->SetBtn->Visible());
+    EXPECT_FALSE(form->DeleteBtn->Visible());
+    form->Show();
+    EXPECT_TRUE(screenshot(form.get(), guitest::ShotPath(std::string(GetParam().name) + "SnoopingGroupForm")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, GroupTest, ::testing::ValuesIn(Groups),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class SlowGroupTest : public GroupTest {
+protected:
+    SlowGroupTest() : GroupTest("fault delay:300@" + GetParam().entry.substr(0, GetParam().entry.size() - 1) + "\n") {}
+};
+
+TEST_P(SlowGroupTest, RefreshWhileReadingIsIgnored) { ExpectRefreshIgnoredWhileReading(GetParam().entry + "3"); }
+
+INSTANTIATE_TEST_SUITE_P(Families, SlowGroupTest, ::testing::ValuesIn(Groups),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Forwarding windows.
+
+const Family Forwarding[] = {
+    {"IGMP", &IGMPSnoopingForwarding, "1.3.6.1.4.1.64223.12.73.2.1.1.1.", "10.1.1.5", "232.1.1.1"},
+    {"MLD", &MLDSnoopingForwarding, "1.3.6.1.4.1.64223.12.73.2.2.1.1.", "20010DB8000000000000000000000005",
+     "FF3E0000000000000000000000000001"},
+};
+
+using ForwardingTest = LearntTableTest<TSnoopingForwardingForm>;
+
+TEST_P(ForwardingTest, ASelectedEntryShowsItsKeysAndMemberPortsFixed) {
+    EXPECT_EQ(Rows(), 3);
+    selectItem(form->ListView1, 1);
+    EXPECT_EQ(form->KeyEdit(0)->Text(), "10");
+    EXPECT_EQ(form->KeyEdit(1)->Text(), GetParam().source);
+    EXPECT_EQ(form->KeyEdit(2)->Text(), GetParam().group);
+    EXPECT_TRUE(form->KeyEdit(2)->ReadOnly());
+    EXPECT_TRUE(Box(0, 3)->Checked());
+    EXPECT_TRUE(Box(0, 25)->Checked());
+    EXPECT_FALSE(Box(0, 3)->Enabled());
+    form->Show();
+    EXPECT_TRUE(screenshot(form.get(), guitest::ShotPath(std::string(GetParam().name) + "SnoopingForwardingForm")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, ForwardingTest, ::testing::ValuesIn(Forwarding),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class SlowForwardingTest : public ForwardingTest {
+protected:
+    SlowForwardingTest()
+        : ForwardingTest("fault delay:300@" + GetParam().entry.substr(0, GetParam().entry.size() - 1) + "\n") {}
+};
+
+TEST_P(SlowForwardingTest, RefreshWhileReadingIsIgnored) { ExpectRefreshIgnoredWhileReading(GetParam().entry + "4"); }
+
+INSTANTIATE_TEST_SUITE_P(Families, SlowForwardingTest, ::testing::ValuesIn(Forwarding),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Data-driven learning windows.
+
+const Family DataDriven[] = {
+    {"IGMP", &IGMPDataDrivenGroups, "1.3.6.1.4.1.64223.12.73.3.1.3.1.", "10.239.10.2.2", "239.10.2.2"},
+    {"MLD", &MLDDataDrivenGroups, "1.3.6.1.4.1.64223.12.73.3.2.3.1.", std::string("10.") + V6Second,
+     "FF0E0000000000000000000000100002"},
+};
+
+using DataDrivenTest = LearntTableTest<TSnoopingDataDrivenGroupForm>;
+
+TEST_P(DataDrivenTest, SetWithClearWritesTheSelectedGroupsClearGroupAlone) {
+    EXPECT_EQ(Rows(), 3);
+    EXPECT_FALSE(form->SetBtn->Enabled());
+    EXPECT_TRUE(form->StopBtn->Visible());
+    selectItem(form->ListView1, 1);
+    EXPECT_EQ(form->KeyEdit(0)->Text(), "10");
+    EXPECT_EQ(form->KeyEdit(1)->Text(), GetParam().group);
+    EXPECT_TRUE(form->KeyEdit(1)->ReadOnly());
+    EXPECT_EQ(form->KeyEdit(2)->Text(), "45");
+    EXPECT_TRUE(Box(0, 26)->Checked());
+    EXPECT_FALSE(Box(0, 26)->Enabled());
+    auto* clear = static_cast<TComboBox*>(form->FieldControls[0]);
+    EXPECT_EQ(clear->Text(), "other");
+    form->Show();
+    EXPECT_TRUE(screenshot(form.get(), guitest::ShotPath(std::string(GetParam().name) + "DataDrivenGroupForm")));
+    selectItem(clear, 1);
+    click(form->SetBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Written(GetParam().entry), Texts{"100." + GetParam().source + "=2"});
+    ASSERT_TRUE(waitUntil([&] { return Rows() == 2; }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, DataDrivenTest, ::testing::ValuesIn(DataDriven),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class SlowDataDrivenTest : public DataDrivenTest {
+protected:
+    SlowDataDrivenTest()
+        : DataDrivenTest("fault delay:300@" + GetParam().entry.substr(0, GetParam().entry.size() - 1) + "\n") {}
+};
+
+TEST_P(SlowDataDrivenTest, RefreshWhileReadingIsIgnored) { ExpectRefreshIgnoredWhileReading(GetParam().entry + "2"); }
+
+INSTANTIATE_TEST_SUITE_P(Families, SlowDataDrivenTest, ::testing::ValuesIn(DataDriven),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace

@@ -1,0 +1,213 @@
+// The IGMP and MLD multicast VLAN windows against kswsim with the switch's
+// data: Add creating a VLAN with what was given (priority replacement off
+// unless chosen), Set completing the selected VLAN with its port lists, state
+// and the family's address type, the replacement address checked strictly,
+// source and untagged source ports refused together, Delete writing the row
+// status alone.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "MulticastWindowTest.h"
+#include "PageFixture.h"
+#include "gui/PageReadiness.h"
+#include "pages/layer2/SnoopingMulticastVlanForm.h"
+#include "vcl/Testing.h"
+
+using namespace mcasttest;
+using namespace vlantest;
+using namespace vcl::testing;
+
+namespace {
+
+constexpr int Source = 0;
+constexpr int Member = 1;
+constexpr int UntagSource = 3;
+
+// The entry's fields in order.
+constexpr std::size_t Name = 0;
+constexpr std::size_t State = 1;
+constexpr std::size_t AddressType = 2;
+constexpr std::size_t Address = 3;
+constexpr std::size_t Remap = 4;
+constexpr std::size_t ReplacePriority = 5;
+constexpr std::size_t Profiles = 6;
+
+struct Family {
+    const char* name;
+    const PortListTableDescriptor* descriptor;
+    std::string entry;
+    // The first VLAN's address as shown, an address to type and its value
+    // as written.
+    const char* firstAddress;
+    const char* newAddress;
+    std::string newAddressWritten;
+    // The family's address type as written.
+    const char* addressType;
+    // Addresses refused, with the check's message.
+    std::vector<std::string> refused;
+    const char* checkMessage;
+    const char* invalidMessage;
+};
+
+void PrintTo(const Family& family, std::ostream* out) { *out << family.name; }
+
+const Family Families[] = {
+    {"IGMP",
+     &IGMPMulticastVlans,
+     "1.3.6.1.4.1.64223.12.64.3.1.1.",
+     "10.90.1.1",
+     "10.90.4.1",
+     Hex("10.90.4.1"),
+     "1",
+     {"10.090.4.1", "10.90.4.1x", "10.90.4"},
+     "Please input a valid IP",
+     "IP Address in not valid."},
+    {"MLD",
+     &MLDMulticastVlans,
+     "1.3.6.1.4.1.64223.12.64.3.4.1.",
+     "20010DB8000000000000000000900001",
+     "20010db8000000000000000000900004",
+     "20010DB8000000000000000000900004",
+     "2",
+     {"2001:db8::90:4", "20010db800000000000000000090000"},
+     "Invalid Ipv6 Address value",
+     "IPv6 Address in not valid."},
+};
+
+class MulticastVlanTest : public MulticastWindowTest<TSnoopingMulticastVlanForm, PortListTableDescriptor>,
+                          public ::testing::WithParamInterface<Family> {
+protected:
+    MulticastVlanTest() : MulticastWindowTest(GetParam().descriptor) {}
+    Texts Written() const { return MulticastWindowTest::Written(GetParam().entry); }
+    TEdit* Edit(std::size_t field) const { return static_cast<TEdit*>(form->FieldControls[field]); }
+    TComboBox* Combo(std::size_t field) const { return static_cast<TComboBox*>(form->FieldControls[field]); }
+};
+
+TEST_P(MulticastVlanTest, ASelectedVlanShowsItsSettingsAndPorts) {
+    EXPECT_EQ(Rows(), 3);
+    // A new VLAN starts enabled, with the family's address type and without
+    // priority replacement; state and type are written by Set.
+    EXPECT_EQ(Combo(State)->Text(), "enabled");
+    EXPECT_EQ(Combo(AddressType)->ItemIndex(), 1);
+    EXPECT_EQ(Combo(ReplacePriority)->Text(), "disabled");
+    EXPECT_FALSE(Combo(State)->Enabled());
+    EXPECT_TRUE(Edit(Address)->Enabled());
+    EXPECT_FALSE(Box(Source, 1)->Enabled());
+    selectItem(form->ListView1, 0);
+    EXPECT_EQ(form->KeyEdit(0)->Text(), "100");
+    EXPECT_TRUE(form->KeyEdit(0)->ReadOnly());
+    EXPECT_EQ(Edit(Name)->Text(), "iptv-east");
+    EXPECT_EQ(Edit(Address)->Text(), GetParam().firstAddress);
+    EXPECT_EQ(Edit(Remap)->Text(), "3");
+    EXPECT_EQ(Combo(ReplacePriority)->Text(), "enabled");
+    EXPECT_EQ(Edit(Profiles)->Text(), "1,2");
+    EXPECT_TRUE(Combo(State)->Enabled());
+    EXPECT_TRUE(Box(Source, 1)->Checked());
+    EXPECT_TRUE(Box(Member, 5)->Checked());
+    EXPECT_TRUE(Box(Source, 1)->Enabled());
+    // A VLAN without an address type takes no address.
+    selectItem(form->ListView1, 1);
+    EXPECT_EQ(Combo(AddressType)->Text(), "unknown");
+    EXPECT_FALSE(Edit(Address)->Enabled());
+    selectItem(form->ListView1, 0);
+    form->Show();
+    EXPECT_TRUE(screenshot(form.get(), guitest::ShotPath(std::string(GetParam().name) + "MulticastVlanForm")));
+}
+
+TEST_P(MulticastVlanTest, AddOfAVlanIdAloneWritesTheReplacePriorityAndTheCreation) {
+    typeText(form->KeyEdit(0), "400");
+    click(form->AddBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Written(), Texts{"11.400=2 13.400=4"});
+    ASSERT_TRUE(waitUntil([&] { return Rows() == 4; }));
+}
+
+TEST_P(MulticastVlanTest, AddWritesWhatWasGivenWithoutPortsOrState) {
+    typeText(form->KeyEdit(0), "400");
+    typeText(Edit(Name), "lobby");
+    typeText(Edit(Address), GetParam().newAddress);
+    typeText(Edit(Remap), "4");
+    typeText(Edit(Profiles), "5");
+    click(form->AddBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Written(), Texts{"2.400=" + Hex("lobby") + " 9.400=" + GetParam().newAddressWritten +
+                               " 10.400=4 11.400=2 12.400=" + Hex("5") + " 13.400=4"});
+}
+
+TEST_P(MulticastVlanTest, AddChecksTheVlanAndTheAddressFirst) {
+    {
+        MessageBoxResponder boxes;
+        boxes.expect("Multicast VLAN ID need to input.");
+        form->AddBtnClick(nullptr);
+    }
+    typeText(form->KeyEdit(0), "400");
+    for (const std::string& address : GetParam().refused) {
+        SCOPED_TRACE(address);
+        Edit(Address)->SetText(address);
+        MessageBoxResponder boxes;
+        boxes.expect(GetParam().checkMessage);
+        boxes.expect(GetParam().invalidMessage);
+        form->AddBtnClick(nullptr);
+    }
+    EXPECT_TRUE(Written().empty());
+}
+
+// Set writes the whole VLAN with its port lists, and always the address
+// type of the window's family, also over a VLAN that had none.
+TEST_P(MulticastVlanTest, SetCompletesTheSelectedVlan) {
+    selectItem(form->ListView1, 0);
+    Box(Member, 6)->SetChecked(true);
+    selectItem(Combo(State), 1);
+    click(form->SetBtn);
+    ASSERT_TRUE(WaitReady());
+    const std::string address = GetParam().descriptor == &IGMPMulticastVlans
+                                    ? Hex("10.90.1.1")
+                                    : std::string("20010DB8000000000000000000900001");
+    EXPECT_EQ(Written(),
+              Texts{"2.100=" + Hex("iptv-east") + " 3.100=" + Ports({1, 2}) + " 4.100=" + Ports({3, 4, 5, 6}) +
+                    " 5.100=" + Ports({}) + " 6.100=" + Ports({}) + " 7.100=2 8.100=" + GetParam().addressType +
+                    " 9.100=" + address + " 10.100=3 11.100=1 12.100=" + Hex("1,2") + " 13.100=1"});
+}
+
+TEST_P(MulticastVlanTest, SetRefusesSourceAndUntaggedSourcePortsTogether) {
+    selectItem(form->ListView1, 0);
+    Box(UntagSource, 9)->SetChecked(true);
+    {
+        MessageBoxResponder boxes;
+        boxes.expect("The Source Ports and Untag Source Ports can't be Choose at the same time");
+        click(form->SetBtn);
+    }
+    ASSERT_TRUE(WaitReady());
+    EXPECT_TRUE(Written().empty());
+    EXPECT_TRUE(form->SetBtn->Enabled());
+}
+
+TEST_P(MulticastVlanTest, SetChecksTheAddress) {
+    selectItem(form->ListView1, 0);
+    Edit(Address)->SetText(GetParam().refused[0]);
+    {
+        MessageBoxResponder boxes;
+        boxes.expect(GetParam().checkMessage);
+        boxes.expect(GetParam().invalidMessage);
+        click(form->SetBtn);
+    }
+    EXPECT_TRUE(Written().empty());
+}
+
+TEST_P(MulticastVlanTest, DeleteWritesTheRowStatusAlone) {
+    selectItem(form->ListView1, 2);
+    {
+        MessageBoxResponder boxes;
+        boxes.expect("Are you sure to delete it?", mrOk);
+        click(form->DeleteBtn);
+    }
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Written(), Texts{"13.300=6"});
+    ASSERT_TRUE(waitUntil([&] { return Rows() == 2; }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, MulticastVlanTest, ::testing::ValuesIn(Families),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace

@@ -1,0 +1,120 @@
+// The IGMP and MLD router ports windows against kswsim with the switch's
+// data: the dynamic ports of a VLAN shown and never written, Set writing the
+// static and forbidden ports of the selected VLAN in one SET, Refresh reading
+// again on both, and a refused write named in the status line.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "MulticastWindowTest.h"
+#include "PageFixture.h"
+#include "gui/PageReadiness.h"
+#include "pages/layer2/SnoopingRouterPortsForm.h"
+#include "vcl/Testing.h"
+
+using namespace mcasttest;
+using namespace vlantest;
+using namespace vcl::testing;
+
+namespace {
+
+constexpr int Static = 0;
+constexpr int Forbidden = 1;
+constexpr int Dynamic = 2;
+
+struct Family {
+    const char* name;
+    const PortListTableDescriptor* descriptor;
+    std::string entry;
+};
+
+void PrintTo(const Family& family, std::ostream* out) { *out << family.name; }
+
+const Family Families[] = {
+    {"IGMP", &IGMPRouterPorts, "1.3.6.1.4.1.64223.12.73.3.1.4.1."},
+    {"MLD", &MLDRouterPorts, "1.3.6.1.4.1.64223.12.73.3.2.4.1."},
+};
+
+class RouterPortsTest : public MulticastWindowTest<TSnoopingRouterPortsForm, PortListTableDescriptor>,
+                        public ::testing::WithParamInterface<Family> {
+protected:
+    explicit RouterPortsTest(const std::string& extra = "") : MulticastWindowTest(GetParam().descriptor, extra) {}
+    Texts Written() const { return MulticastWindowTest::Written(GetParam().entry); }
+    int Reads() const { return agent.Count("get") + agent.Count("get-next") + agent.Count("get-bulk"); }
+};
+
+TEST_P(RouterPortsTest, ASelectedVlanShowsItsPortsTheDynamicOnesFixed) {
+    EXPECT_EQ(Rows(), 4);
+    EXPECT_FALSE(form->SetBtn->Enabled());
+    EXPECT_FALSE(form->AddBtn->Visible());
+    EXPECT_FALSE(form->DeleteBtn->Visible());
+    selectItem(form->ListView1, 0);
+    EXPECT_EQ(form->KeyEdit(0)->Text(), "1");
+    EXPECT_TRUE(form->KeyEdit(0)->ReadOnly());
+    EXPECT_TRUE(Box(Static, 1)->Checked());
+    EXPECT_TRUE(Box(Dynamic, 2)->Checked());
+    EXPECT_TRUE(Box(Dynamic, 3)->Checked());
+    EXPECT_FALSE(Box(Forbidden, 1)->Checked());
+    EXPECT_TRUE(Box(Static, 4)->Enabled());
+    EXPECT_TRUE(Box(Forbidden, 4)->Enabled());
+    EXPECT_FALSE(Box(Dynamic, 4)->Enabled());
+    EXPECT_TRUE(form->SetBtn->Enabled());
+    EXPECT_EQ(form->PageControl1->Pages(0)->Caption(), "Static Ports");
+    EXPECT_EQ(form->PageControl1->Pages(1)->Caption(), "Forbidden Ports");
+    EXPECT_EQ(form->PageControl1->Pages(2)->Caption(), "Dynamic Ports");
+    form->Show();
+    EXPECT_TRUE(screenshot(form.get(), guitest::ShotPath(std::string(GetParam().name) + "RouterPortsForm")));
+}
+
+TEST_P(RouterPortsTest, SetWritesTheStaticAndForbiddenPortsOfTheSelectedVlan) {
+    selectItem(form->ListView1, 1);
+    Box(Static, 7)->SetChecked(true);
+    Box(Forbidden, 9)->SetChecked(false);
+    Box(Forbidden, 10)->SetChecked(true);
+    click(form->SetBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Written(), Texts{"5.10=" + Ports({5, 6, 7}) + " 15.10=" + Ports({10})});
+    selectItem(form->ListView1, 1);
+    EXPECT_TRUE(Box(Static, 7)->Checked());
+    EXPECT_FALSE(Box(Forbidden, 9)->Checked());
+}
+
+TEST_P(RouterPortsTest, SetWithoutASelectedVlanDoesNothing) {
+    form->SetBtnClick(nullptr);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_TRUE(Written().empty());
+}
+
+// Both windows read their table again on Refresh.
+TEST_P(RouterPortsTest, RefreshReadsTheTableAgain) {
+    const int before = Reads();
+    selectItem(form->ListView1, 2);
+    click(form->RefreshBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_GT(Reads(), before);
+    EXPECT_EQ(Rows(), 4);
+    EXPECT_EQ(form->Counter->Caption(), "4");
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, RouterPortsTest, ::testing::ValuesIn(Families),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The agent refuses VLAN 20's forbidden ports.
+class RefusingRouterPortsTest : public RouterPortsTest {
+protected:
+    RefusingRouterPortsTest() : RouterPortsTest("fault error:wrongValue@" + GetParam().entry + "15.20\n") {}
+};
+
+TEST_P(RefusingRouterPortsTest, ARefusedSetIsNamedAndLeavesTheWindowUsable) {
+    selectItem(form->ListView1, 2);
+    click(form->SetBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_NE(Panel().find("Router Ports not written: "), std::string::npos) << Panel();
+    EXPECT_TRUE(form->RefreshBtn->Enabled());
+    EXPECT_TRUE(form->CloseQuery());
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, RefusingRouterPortsTest, ::testing::ValuesIn(Families),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
