@@ -13,6 +13,7 @@
 #include "pages/layer2/PrivateVLANForm.h"
 #include "pages/layer2/ProtocolVLANGroupForm.h"
 #include "pages/layer2/SecondaryVlanForm.h"
+#include "pages/layer2/TpBridgePortInfoTable.h"
 #include "pages/layer2/TpGroupDestinationForwardedForm.h"
 #include "pages/layer2/UnicastFilterInformationForm.h"
 #include "pages/layer2/VLanCurrentTableForm.h"
@@ -23,6 +24,9 @@
 namespace {
 
 const DedicatedPageEntry DedicatedPages[] = {
+    {.handler = "PortCounters1Click",
+     .title = "802.1D Transparent Bridge Port Information Table",
+     .window = KeptWindow<TTpBridgePortInfo_Table, TpBridgePortInfo_Table>()},
     {.handler = "PortsInfo1Click",
      .title = "802.1Q Bridge Port Information Table",
      .window = KeptWindow<TVLanPortInfomationForm, VLanPortInfomationForm>()},

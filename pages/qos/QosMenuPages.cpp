@@ -228,7 +228,7 @@ const GenericPageEntry GenericPages[] = {
      .panel = {.kind = PanelKind::Table, .columns = QoS8021pDefaultPriorityTableColumns, .mode = MVT_FMV, .keys = 1}},
     {.handler = "N8021pUserPriorityTable1Click",
      .title = "QoS 802.1p User Priority Table",
-     .panel = {.kind = PanelKind::Table, .columns = QoS8021pUserPriorityTableColumns, .mode = MVT_FMV, .keys = 1}},
+     .panel = {.kind = PanelKind::Table, .columns = QoS8021pUserPriorityTableColumns, .mode = MVT_FMV, .keys = 2}},
     {.handler = "DSCPTrustPortControlTable2Click",
      .title = "QoS DSCP Trust Port Control Table",
      .panel = {.kind = PanelKind::Table, .columns = QoSDSCPTrustPortControlTableColumns, .mode = MVT_UMV, .keys = 1},

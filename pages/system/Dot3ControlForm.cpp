@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "framework/MxSNMPRequest2Edits.h"
-#include "pages/system/WindowParts.h"
+#include "gui/WindowParts.h"
 
 namespace {
 

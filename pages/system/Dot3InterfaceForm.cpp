@@ -7,7 +7,7 @@
 #include "framework/MxSNMPRequest2Edits.h"
 #include "gui/PageHelpers.h"
 #include "gui/PageReadiness.h"
-#include "pages/system/WindowParts.h"
+#include "gui/WindowParts.h"
 #include "vcl/Dialogs.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include "catalogue/Catalogue.h"
 #include "framework/MxSNMPRequest2Edits.h"
 #include "gui/PageReadiness.h"
-#include "pages/system/WindowParts.h"
+#include "gui/WindowParts.h"
 #include "vcl/Dialogs.h"
 
 namespace {

@@ -5,8 +5,8 @@
 
 #include "framework/MxAddressText.h"
 #include "framework/MxText.h"
+#include "gui/WindowParts.h"
 #include "pages/system/SystemLogHostForm.h"
-#include "pages/system/WindowParts.h"
 #include "vcl/Dialogs.h"
 
 namespace {

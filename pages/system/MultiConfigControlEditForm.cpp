@@ -1,8 +1,8 @@
 #include "pages/system/MultiConfigControlEditForm.h"
 
 #include "gui/ProgressForm2.h"
+#include "gui/WindowParts.h"
 #include "pages/system/MultipleConfigControlForm.h"
-#include "pages/system/WindowParts.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include "framework/MxSNMPRequest2Edits.h"
 #include "gui/PageHelpers.h"
 #include "gui/PageReadiness.h"
+#include "gui/WindowParts.h"
 #include "pages/system/MultiConfigControlEditForm.h"
-#include "pages/system/WindowParts.h"
 #include "vcl/Dialogs.h"
 #include "vcl/Forms.h"
 

@@ -10,7 +10,7 @@
 #include "framework/MxText.h"
 #include "gui/PageHelpers.h"
 #include "gui/PageReadiness.h"
-#include "pages/system/WindowParts.h"
+#include "gui/WindowParts.h"
 #include "vcl/Dialogs.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include "catalogue/Catalogue.h"
 #include "framework/MxSNMPRequest2Edits.h"
 #include "gui/PageReadiness.h"
+#include "gui/WindowParts.h"
 #include "pages/system/LogHostEditForm.h"
-#include "pages/system/WindowParts.h"
 #include "vcl/Dialogs.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "pages/system/WindowParts.h"
+#include "gui/WindowParts.h"
 
 #include <utility>
 

@@ -1,5 +1,5 @@
 #pragma once
-// Controls of the System menu's hand-made windows, made and placed in one
+// Controls of the hand-made dedicated windows, made and placed in one
 // call each, at design pixels inside their parent.
 #include <string>
 

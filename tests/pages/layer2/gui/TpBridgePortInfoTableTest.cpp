@@ -1,0 +1,161 @@
+// The bridge port counter window against kswsim with the switch's data: the
+// selected port's own counters polled with their increases, rates and
+// peaks, wraps counted right, entries of the interval and count checked,
+// an empty poll leaving what is shown, and polling that starts once a
+// later read finds ports.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "PageAgent.h"
+#include "PageFixture.h"
+#include "framework/MxDeviceSettings.h"
+#include "framework/MxSNMPRequest2Edits.h"
+#include "gui/PageReadiness.h"
+#include "pages/layer2/TpBridgePortInfoTable.h"
+#include "vcl/ExtCtrls.h"
+
+using namespace guitest;
+using namespace vcl::testing;
+
+namespace {
+
+constexpr const char* PortEntry = "1.3.6.1.2.1.17.4.4.1.";
+
+class TpBridgePortInfoTableTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(agent.Running()); }
+    void Open() {
+        form = std::make_unique<TTpBridgePortInfo_Table>(nullptr);
+        ASSERT_TRUE(WaitReady());
+    }
+    bool WaitReady() {
+        return waitUntil([&] { return form->Readiness->DataComplete() && !form->PortList->Busy; }, 10000);
+    }
+    void Poll(int times = 1) { tick(form->Counters->Timer, times); }
+    std::string Cell(int counter, int column) const {
+        return form->LV_TpBridge_Port_Info->Items()->Item(counter)->SubItems()->Strings(column - 1);
+    }
+    std::string Panel() const { return form->StatusBar1->Panels()->Items(0)->Text(); }
+    // The instances of the counter reads: every binding of each get.
+    std::vector<std::string> CounterReads() const {
+        std::vector<std::string> reads;
+        for (const auto& request : agent.Requests("get"))
+            for (const LoggedBinding& binding : request)
+                if (binding.Oid.rfind(PortEntry, 0) == 0)
+                    reads.push_back(binding.Oid.substr(std::string(PortEntry).size()));
+        return reads;
+    }
+    void Choose(TComboBox* combo, const std::string& text) {
+        combo->SetText(text);
+        combo->OnChange(combo);
+    }
+
+    PageAgent agent{SwitchData()};
+    std::unique_ptr<TTpBridgePortInfo_Table> form;
+};
+
+TEST_F(TpBridgePortInfoTableTest, PollsTheSelectedPortsOwnCounters) {
+    Open();
+    ASSERT_EQ(form->LV_TpBridge_Port_Index->Items()->Count(), 8);
+    EXPECT_EQ(form->ST_Index->Caption(), "1");
+    EXPECT_TRUE(form->Counters->Ticking());
+    EXPECT_EQ(form->Counters->Interval(), 1000u);
+    Poll();
+    EXPECT_EQ(Cell(0, 2), "0") << "the first poll only takes the starting values";
+    Poll();
+    EXPECT_EQ(Cell(0, 2), "11") << "input frames wrapped";
+    EXPECT_EQ(Cell(0, 3), "11");
+    EXPECT_EQ(Cell(1, 2), "12");
+    EXPECT_EQ(Cell(2, 2), "1");
+    EXPECT_LT(std::stoul(Cell(0, 1)), 100u) << "the value past the wrap";
+    EXPECT_EQ(form->CH_Utilization->Series(0)->Count(), 10);
+    EXPECT_EQ(form->CH_Utilization->Series(0)->YValue(9), 11.0);
+    EXPECT_EQ(CounterReads(),
+              (std::vector<std::string>{"1.1", "2.1", "3.1", "4.1", "5.1", "1.1", "2.1", "3.1", "4.1", "5.1"}));
+    form->Show();
+    EXPECT_TRUE(screenshot(form.get(), ShotPath("TpBridgePortInfoTable")));
+    selectTab(form->PageControl1, 1);
+    EXPECT_TRUE(screenshot(form.get(), ShotPath("TpBridgePortInfoTableChart")));
+
+    selectItem(form->LV_TpBridge_Port_Index, 2);
+    EXPECT_EQ(form->LV_TpBridge_Port_Info->Items()->Count(), 0) << "another port starts over";
+    Poll(2);
+    EXPECT_EQ(CounterReads().back(), "5.3");
+    EXPECT_EQ(Cell(0, 2), "11");
+    EXPECT_EQ(agent.Count("set"), 0);
+}
+
+TEST_F(TpBridgePortInfoTableTest, TheRateIsTheIncreasePerSecond) {
+    Open();
+    Choose(form->CB_Interval, "5");
+    EXPECT_EQ(form->Counters->Interval(), 5000u);
+    Poll(2);
+    EXPECT_EQ(Cell(1, 2), "12");
+    EXPECT_EQ(Cell(1, 3), "2");
+}
+
+TEST_F(TpBridgePortInfoTableTest, EntriesOutsideTheirRangeAreRefused) {
+    Open();
+    for (const char* text : {"abc", "11", "0", "-1"}) {
+        SCOPED_TRACE(text);
+        MessageBoxResponder boxes;
+        boxes.expect(TTpBridgePortInfo_Table::InvalidInterval);
+        Choose(form->CB_Interval, text);
+        EXPECT_EQ(form->Counters->Interval(), 1000u);
+    }
+    for (const char* text : {"abc", "121", "0", "-5"}) {
+        SCOPED_TRACE(text);
+        MessageBoxResponder boxes;
+        boxes.expect(TTpBridgePortInfo_Table::InvalidCount);
+        Choose(form->CB_HistoryCount, text);
+        EXPECT_EQ(form->HistoryLength, 10);
+    }
+    Poll(2);
+    Choose(form->CB_HistoryCount, "20");
+    EXPECT_EQ(form->LV_TpBridge_Port_Info->Items()->Count(), 0) << "the count restarts the counters";
+    Poll();
+    EXPECT_EQ(form->CH_Utilization->Series(1)->Count(), 20);
+    selectItem(form->LV_TpBridge_Port_Index, 1);
+    Poll(2);
+    EXPECT_EQ(form->CH_Utilization->Series(1)->Count(), 20) << "the last accepted count stays";
+}
+
+TEST_F(TpBridgePortInfoTableTest, AnEmptyPollKeepsWhatIsShownAndSaysSo) {
+    Open();
+    Poll(2);
+    form->Counters->Binder->Request.Device.Port = 9;
+    form->Counters->Binder->Request.Timeout = 10;
+    form->Counters->Binder->Request.Retries = 0;
+    Poll();
+    EXPECT_NE(Panel().find(TTpBridgePortInfo_Table::NoCounters), std::string::npos) << Panel();
+    EXPECT_EQ(Cell(0, 2), "11");
+    EXPECT_EQ(form->CH_Utilization->Series(0)->YValue(9), 11.0);
+    EXPECT_TRUE(form->Polling);
+    EXPECT_TRUE(form->CloseQuery());
+}
+
+TEST_F(TpBridgePortInfoTableTest, PollingStartsOnceARefreshFindsPorts) {
+    const uint16_t port = DeviceSettings.Port;
+    const int32_t timeout = DeviceSettings.Timeout;
+    DeviceSettings.Port = 9;
+    DeviceSettings.Timeout = 10;
+    Open();
+    DeviceSettings.Port = port;
+    DeviceSettings.Timeout = timeout;
+    EXPECT_EQ(form->LV_TpBridge_Port_Index->Items()->Count(), 0);
+    EXPECT_FALSE(form->Polling);
+    EXPECT_TRUE(form->BT_Refresh->Enabled());
+    form->PortList->Request.Device.Port = port;
+    form->Counters->Binder->Request.Device.Port = port;
+    click(form->BT_Refresh);
+    ASSERT_TRUE(WaitReady());
+    ASSERT_EQ(form->LV_TpBridge_Port_Index->Items()->Count(), 8);
+    EXPECT_TRUE(form->Polling);
+    Poll(2);
+    EXPECT_EQ(Cell(0, 2), "11");
+}
+
+} // namespace

@@ -1,0 +1,22 @@
+#include "QosAgent.h"
+
+#include "GroupPages.h"
+#include "pages/qos/QoSGroup.h"
+
+namespace qostest {
+
+std::string QosData(const std::string& extra) { return guitest::SwitchData(extra); }
+
+const GenericPageEntry& GenericPage(const std::string& handler) {
+    return guitest::FindPage<GenericPageEntry>(QoSPageGroups(), "QoS", handler, &PageGroup::genericPages);
+}
+
+const DedicatedPageEntry& DedicatedPage(const std::string& handler) {
+    return guitest::FindPage<DedicatedPageEntry>(QoSPageGroups(), "QoS", handler, &PageGroup::dedicatedPages);
+}
+
+std::vector<std::string> Sets(const guitest::PageAgent& agent, const std::string& prefix) {
+    return agent.SetTexts(prefix, guitest::ReadableValue);
+}
+
+} // namespace qostest

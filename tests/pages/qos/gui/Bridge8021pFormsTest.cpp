@@ -1,0 +1,137 @@
+// The 802.1p bridge windows against kswsim with the QoS data: GARP times
+// listed and written for the selected port alone with the outcome shown,
+// the ports' capabilities listed by the names of their bits, and the basic
+// information shown without anything written.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "PageFixture.h"
+#include "QosAgent.h"
+#include "framework/MxSNMPRequest2Edits.h"
+#include "gui/PageReadiness.h"
+#include "pages/qos/GARPForm.h"
+#include "pages/qos/PBridgeConfigForm.h"
+#include "pages/qos/PortCapabilities8021dForm.h"
+
+using namespace guitest;
+using namespace qostest;
+using namespace vcl::testing;
+
+namespace {
+
+constexpr const char* GarpEntry = "1.3.6.1.2.1.17.6.1.3.1.1.";
+
+using Texts = std::vector<std::string>;
+
+template <class Window> class WindowTest : public ::testing::Test {
+protected:
+    explicit WindowTest(const std::string& extra = "") : agent(QosData(extra)) {}
+    void SetUp() override {
+        ASSERT_TRUE(agent.Running());
+        form = std::make_unique<Window>(nullptr);
+        ASSERT_TRUE(WaitReady());
+    }
+    bool WaitReady() {
+        return waitUntil([&] { return form->Readiness->DataComplete() && !form->Binder->Busy; }, 10000);
+    }
+    std::string Panel() const { return form->StatusBar1->Panels()->Items(0)->Text(); }
+
+    PageAgent agent;
+    std::unique_ptr<Window> form;
+};
+
+// The agent refuses a leave time that is not longer than the join time.
+class GARPFormTest : public WindowTest<TGARPForm> {
+protected:
+    GARPFormTest() : WindowTest("rule 1.3.6.1.2.1.17.6.1.3.1.1.1.4 < 1.3.6.1.2.1.17.6.1.3.1.1.2.4\n") {}
+    std::string Cell(int row, int column) const {
+        return form->LV_dot1dPortGarpEntry->Items()->Item(row)->SubItems()->Strings(column - 1);
+    }
+};
+
+TEST_F(GARPFormTest, SetWritesTheThreeTimesOfTheSelectedPortAndShowsTheOutcome) {
+    ASSERT_EQ(form->LV_dot1dPortGarpEntry->Items()->Count(), 8);
+    EXPECT_EQ(form->ST_Count->Caption(), "8");
+    selectItem(form->LV_dot1dPortGarpEntry, 2);
+    EXPECT_EQ(form->GarpJoinTime->Text(), "300");
+    EXPECT_EQ(form->GarpLeaveTime->Text(), "900");
+    EXPECT_EQ(form->GarpLeaveAllTime->Text(), "12000");
+    form->Show();
+    EXPECT_TRUE(screenshot(form.get(), ShotPath("GARPForm")));
+    form->GarpLeaveTime->SetText("1000");
+    click(form->SetBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Sets(agent, GarpEntry), Texts{"1.3=300 2.3=1000 3.3=12000"});
+    EXPECT_NE(Panel().find("Ok"), std::string::npos) << Panel();
+    ASSERT_TRUE(waitUntil([&] { return form->LV_dot1dPortGarpEntry->Selected() != nullptr; }));
+    EXPECT_EQ(form->LV_dot1dPortGarpEntry->Selected()->Caption(), "3") << "the written port selected again";
+    EXPECT_EQ(Cell(2, 2), "1000");
+}
+
+TEST_F(GARPFormTest, ARefusedWriteIsShown) {
+    selectItem(form->LV_dot1dPortGarpEntry, 3);
+    form->GarpLeaveTime->SetText("150");
+    click(form->SetBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(agent.Count("set"), 1);
+    EXPECT_NE(Panel().find("GARP timers not written: "), std::string::npos) << Panel();
+    EXPECT_TRUE(form->CloseQuery());
+}
+
+TEST_F(GARPFormTest, SetWithoutASelectedPortWritesNothing) {
+    {
+        MessageBoxResponder boxes;
+        boxes.expect(TGARPForm::NoPortSelected);
+        click(form->SetBtn);
+    }
+    EXPECT_TRUE(form->Readiness->DataComplete());
+    EXPECT_EQ(agent.Count("set"), 0);
+}
+
+using PortCapabilitiesTest = WindowTest<TPortCapabilities8021dForm>;
+
+TEST_F(PortCapabilitiesTest, ListsEachPortsCapabilitiesByName) {
+    TListItems* rows = form->LV_dot1dPortCapabilitiesEntry->Items();
+    ASSERT_EQ(rows->Count(), 8);
+    EXPECT_EQ(form->ST_Count->Caption(), "8");
+    const Texts expected = {"ConfigurableAcceptableFrameTypes,IngressFiltering",
+                            "Dot1qTagging,ConfigurableAcceptableFrameTypes,IngressFiltering",
+                            "ConfigurableAcceptableFrameTypes", ""};
+    const int shown[] = {0, 2, 3, 5};
+    for (std::size_t i = 0; i < expected.size(); ++i)
+        EXPECT_EQ(rows->Item(shown[i])->SubItems()->Strings(0), expected[i]) << "port " << shown[i] + 1;
+    form->Show();
+    EXPECT_TRUE(screenshot(form.get(), ShotPath("PortCapabilities8021dForm")));
+    form->Binder->Request.Device.Port = 9;
+    form->Binder->Request.Timeout = 10;
+    click(form->RefreshBtn);
+    {
+        MessageBoxResponder boxes;
+        boxes.expect(TPortCapabilities8021dForm::NotComplete);
+        click(form->RefreshBtn);
+    }
+    ASSERT_TRUE(WaitReady());
+    EXPECT_FALSE(Panel().empty());
+    EXPECT_TRUE(form->CloseQuery());
+}
+
+using PBridgeConfigTest = WindowTest<TPBridgeConfigForm>;
+
+TEST_F(PBridgeConfigTest, ShowsTheBasicInformationAndWritesNothing) {
+    EXPECT_EQ(form->Edit_DeviceCapabilities->Caption(), TPBridgeConfigForm::DeviceCapabilities);
+    EXPECT_EQ(form->TrafficClassesState->Text(), "true");
+    EXPECT_EQ(form->GmrpStatus->Text(), "disabled");
+    EXPECT_FALSE(form->TrafficClassesState->Enabled());
+    EXPECT_FALSE(form->GmrpStatus->Enabled());
+    EXPECT_FALSE(form->SetButton->Visible());
+    form->Show();
+    EXPECT_TRUE(screenshot(form.get(), ShotPath("PBridgeConfigForm")));
+    click(form->GetButton);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(agent.Count("set"), 0);
+}
+
+} // namespace

@@ -1,0 +1,145 @@
+// The queue bandwidth window against kswsim with the QoS data: rates of 0
+// listed as "No Limit", the boxes following each selected row, the pair of
+// rates of the selected queue written alone, the rate checks, and failures
+// shown with the window usable.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "PageFixture.h"
+#include "QosAgent.h"
+#include "gui/PageReadiness.h"
+#include "pages/qos/CoSBrandwidthctrlForm.h"
+
+using namespace guitest;
+using namespace qostest;
+using namespace vcl::testing;
+
+namespace {
+
+constexpr const char* RateEntry = "1.3.6.1.4.1.64223.12.61.3.9.1.";
+
+using Texts = std::vector<std::string>;
+
+class CoSBrandwidthctrlFormTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(agent.Running());
+        form = std::make_unique<TCoSBrandwidthctrlForm>(nullptr);
+        ASSERT_TRUE(WaitReady());
+    }
+    bool WaitReady() {
+        return waitUntil([&] { return form->Readiness->DataComplete() && !form->Binder->Busy; }, 10000);
+    }
+    std::string Cell(int row, int column) const {
+        return form->ListView1->Items()->Item(row)->SubItems()->Strings(column - 1);
+    }
+    std::string Panel() const { return form->StatusBar1->Panels()->Items(0)->Text(); }
+    // The rows of port 1 are 0 to 3: queue 0 without limits, queue 1 at
+    // 64 and 1024, queue 2 unlimited to 10240000, queue 3 512 unlimited.
+    void Choose(int row, const std::string& minimum, const std::string& maximum) {
+        selectItem(form->ListView1, row);
+        if (!minimum.empty())
+            form->MinEdit->SetText(minimum);
+        if (!maximum.empty())
+            form->MaxEdit->SetText(maximum);
+    }
+
+    PageAgent agent{QosData()};
+    std::unique_ptr<TCoSBrandwidthctrlForm> form;
+};
+
+TEST_F(CoSBrandwidthctrlFormTest, ListsUnlimitedRatesAsNoLimit) {
+    ASSERT_EQ(form->ListView1->Items()->Count(), 24);
+    EXPECT_EQ(form->StaticText1->Caption(), "24");
+    EXPECT_EQ(Cell(0, 2), "No Limit");
+    EXPECT_EQ(Cell(1, 2), "64");
+    EXPECT_EQ(Cell(2, 3), "10240000");
+    EXPECT_EQ(Cell(3, 3), "No Limit");
+    EXPECT_FALSE(form->EditButton->Enabled());
+    selectItem(form->ListView1, 3);
+    EXPECT_EQ(form->PortText->Caption(), "1");
+    EXPECT_EQ(form->ClassIDText->Caption(), "3");
+    EXPECT_FALSE(form->CheckBox1->Checked());
+    EXPECT_EQ(form->MinEdit->Text(), "512");
+    EXPECT_TRUE(form->CheckBox2->Checked());
+    EXPECT_EQ(form->MaxEdit->Text(), "0");
+    EXPECT_FALSE(form->MaxEdit->Enabled());
+    form->Show();
+    EXPECT_TRUE(screenshot(form.get(), ShotPath("CoSBrandwidthctrlForm")));
+}
+
+// A row with a rate after a row without a limit unticks the box, so the
+// rate is checked and written as shown.
+TEST_F(CoSBrandwidthctrlFormTest, TheBoxesFollowEachSelectedRow) {
+    selectItem(form->ListView1, 0);
+    EXPECT_TRUE(form->CheckBox1->Checked());
+    EXPECT_TRUE(form->CheckBox2->Checked());
+    selectItem(form->ListView1, 1);
+    EXPECT_FALSE(form->CheckBox1->Checked());
+    EXPECT_FALSE(form->CheckBox2->Checked());
+    EXPECT_EQ(form->MinEdit->Text(), "64");
+    EXPECT_TRUE(form->MinEdit->Enabled());
+    EXPECT_EQ(form->MaxEdit->Text(), "1024");
+    form->MinEdit->SetText("63");
+    {
+        MessageBoxResponder boxes;
+        boxes.expect(TCoSBrandwidthctrlForm::OutOfRange);
+        click(form->EditButton);
+    }
+    EXPECT_EQ(agent.Count("set"), 0);
+}
+
+TEST_F(CoSBrandwidthctrlFormTest, EditWritesBothRatesOfTheSelectedQueue) {
+    Choose(2, "", "20000");
+    click(form->EditButton);
+    ASSERT_TRUE(WaitReady());
+    form->CheckBox2->SetChecked(true);
+    Choose(5, "10240000", "");
+    click(form->EditButton);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Sets(agent, RateEntry), (Texts{"3.1.2=0 4.1.2=20000", "3.2.1=10240000 4.2.1=2048"}));
+    ASSERT_TRUE(waitUntil([&] { return form->ListView1->Items()->Count() == 24; }));
+    EXPECT_EQ(Cell(2, 3), "20000") << "read again after the write";
+}
+
+TEST_F(CoSBrandwidthctrlFormTest, RatesAreCheckedBeforeAnythingIsWritten) {
+    struct Case {
+        const char* minimum;
+        const char* message;
+    };
+    for (const Case& c : {Case{"63", TCoSBrandwidthctrlForm::OutOfRange},
+                          Case{"10240001", TCoSBrandwidthctrlForm::OutOfRange}, Case{" ", nullptr}}) {
+        SCOPED_TRACE(c.minimum);
+        selectItem(form->ListView1, 1);
+        form->MinEdit->SetText(c.minimum);
+        MessageBoxResponder boxes;
+        boxes.expect(c.message ? c.message : TCoSBrandwidthctrlForm::NoRate);
+        if (!c.message)
+            form->MinEdit->SetText("");
+        click(form->EditButton);
+    }
+    selectItem(form->ListView1, 1);
+    form->MinEdit->SetText("abc");
+    click(form->EditButton);
+    EXPECT_NE(Panel().find("'abc' is not a valid integer value"), std::string::npos) << Panel();
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(agent.Count("set"), 0);
+}
+
+TEST_F(CoSBrandwidthctrlFormTest, ASilentAgentIsShownAndTheWindowCloses) {
+    Choose(1, "100", "");
+    form->Binder->Request.Device.Port = 9;
+    form->Binder->Request.Timeout = 10;
+    click(form->EditButton);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_NE(Panel().find("Queue rates not written: "), std::string::npos) << Panel();
+    click(form->GetButton);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_FALSE(Panel().empty());
+    EXPECT_TRUE(form->CloseQuery());
+}
+
+} // namespace
