@@ -26,10 +26,11 @@ struct PortListField {
     const char* Caption;
     const char* Format;
     // A check before an Add (and, of a field, before a Set), which shows its
-    // own message on failure.
+    // own message on failure; the focus then goes to the control.
     int (*Check)(TControl* edit) = nullptr;
     // What an Add left empty says (a key's, by default, the keys' message);
-    // a field with it must be given.
+    // a field with it must be given. A key without either message is left
+    // to its check, which must refuse an empty text.
     const char* Missing = nullptr;
 };
 
@@ -75,7 +76,7 @@ struct PortListTableDescriptor {
     std::span<const PortListStage> AddStages; // empty: no Add
     std::span<const PortListStage> SetStages; // empty: no Set
     const char* DeleteStatus;                 // nullptr: no Delete
-    const char* KeysMissing;                  // Add with an empty key
+    const char* KeysMissing;                  // Add with an empty key (see PortListField::Missing)
     const char* NotReady;                     // closing while a request runs; nullptr: closing stops it
     int Width;
     int Height;
@@ -90,6 +91,10 @@ struct PortListTableDescriptor {
     // A line under the entry (nullptr: none).
     const char* Note = nullptr;
     bool StopButton = true;
+    // Set without a ticked port on the first picker (nullptr: allowed).
+    const char* NoPortToSet = nullptr;
+    // Delete asks "Are you sure to delete it?" first.
+    bool DeleteAsks = true;
 };
 
 // A table of rows keyed by index columns with port lists edited on unit and
@@ -170,6 +175,11 @@ private:
     void BuildBitsTab(const PortListBitsTab& tab);
     // The fields' checks before a Set.
     bool FieldsValid();
+    // The entry's check on its control, which takes the focus on failure.
+    static bool Passes(const PortListField& entry, TWinControl* control);
+    static void FocusIfEnabled(TWinControl* control);
+    // A port ticked on the first picker; otherwise the message, where there is one.
+    bool PortChosen(const char* message) const;
     // Whether an Add writes the column.
     bool AddWrites(int column) const;
     // Every key and required field given, each key passing its check.
