@@ -378,10 +378,11 @@ void TPortListTableForm::RefreshBtnClick(TObject*) {
 }
 
 void TPortListTableForm::AddBtnClick(TObject*) {
-    if (ListView1->Selected())
-        return;
-    if (!EntryComplete())
-        return;
+    if (!ListView1->Selected() && EntryComplete())
+        WriteNewRow();
+}
+
+void TPortListTableForm::WriteNewRow() {
     std::vector<int> leftOut;
     for (std::size_t i = 0; i < FieldControls.size(); ++i)
         if (Empty(FieldControls[i]))

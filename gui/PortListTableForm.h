@@ -152,6 +152,9 @@ protected:
     // The write of Set on the selected row, its fields checked: the
     // descriptor's stages.
     virtual void WriteSelectedRow();
+    // The write of Add, the entry complete: the descriptor's stages without
+    // the fields left empty.
+    virtual void WriteNewRow();
     // Sends the stages and reads again from the last one's completion.
     void WriteStages(std::vector<WriteStage> stages);
     // The text of a column of a row in the list.

@@ -1,6 +1,7 @@
 #include "pages/security/SecurityWindows.h"
 
 #include "pages/security/IPMACBindingForm.h"
+#include "pages/security/LoginMethodListForm.h"
 
 namespace {
 
@@ -17,6 +18,12 @@ const DedicatedPageEntry DedicatedPages[] = {
     {.handler = "ARPSpoofingPrevent1Click",
      .title = "ARP Spoofing Prevent  Table",
      .window = LocalWindow<TIPMACBindingForm, &ARPSpoofingPreventMgmtWindow>()},
+    {.handler = "LoginMethodControl1Click",
+     .title = "AAC Login Method List Table",
+     .window = LocalWindow<TLoginMethodListForm, 1>()},
+    {.handler = "EnableMethodControl1Click",
+     .title = "AAC Enable Method List Table",
+     .window = LocalWindow<TLoginMethodListForm, 0>()},
 };
 
 } // namespace

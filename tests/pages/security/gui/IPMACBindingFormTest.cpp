@@ -9,13 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "framework/MxSNMPRequest2Edits.h"
+#include "SecurityWindowTest.h"
 #include "gui/StackingPortUitForm.h"
 #include "pages/security/IPMACBindingForm.h"
-#include "tests/gui/FakeMainServices.h"
-#include "tests/gui/PageAgent.h"
 #include "tests/gui/PageFixture.h"
-#include "vcl/Testing.h"
 
 namespace {
 
@@ -27,74 +24,27 @@ const std::string IPv6Entry = "1.3.6.1.4.1.64223.12.23.4.4.1";
 const std::string PermitEntry = "1.3.6.1.4.1.64223.12.37.1.1.1";
 const std::string ArpEntry = "1.3.6.1.4.1.64223.12.62.3.1.1";
 
-// The ports of a port list's hex digits, "-" for none.
-std::string Ports(const std::string& hex) {
-    std::string ports;
-    for (std::size_t digit = 0; digit < hex.size(); ++digit) {
-        const int value = std::stoi(hex.substr(digit, 1), nullptr, 16);
-        for (int bit = 0; bit < 4; ++bit)
-            if (value & (8 >> bit))
-                ports += (ports.empty() ? "" : ",") + std::to_string(digit * 4 + bit + 1);
-    }
-    return ports.empty() ? "-" : ports;
-}
-
-class BindingWindowTest : public ::testing::Test {
+template <const PortListTableDescriptor* Window> class BindingWindowTest
+    : public securitytest::WindowTest<TIPMACBindingForm, Window> {
 protected:
-    BindingWindowTest(const PortListTableDescriptor& window, std::string entry, const std::string& extra = "")
-        : window(window), entry(std::move(entry)), agent(SwitchData(extra)) {
-        main.AddUnit("1", "1", "master", "KSW-7430-28DU");
-    }
-    void SetUp() override {
-        ASSERT_TRUE(agent.Running());
-        form = std::make_unique<TIPMACBindingForm>(nullptr, main, &window);
-        ASSERT_TRUE(WaitReady());
-    }
-    void TearDown() override {
-        if (form && form->Readiness)
-            WaitReady();
-    }
-    bool WaitReady() {
-        return waitUntil([&] { return form->Readiness->DataComplete() && !form->Binder->Busy; }, 10000);
-    }
-    std::string Panel() const { return form->StatusBar1->Panels()->Items(0)->Text(); }
+    using Base = securitytest::WindowTest<TIPMACBindingForm, Window>;
+    using Base::form;
+    explicit BindingWindowTest(std::string entry, const std::string& extra = "") : Base(std::move(entry), extra) {}
     TCheckBox* Box(int port) const { return (*form->PortPickers[0]->PortBoxes)[port - 1]; }
     void Tick(std::initializer_list<int> ports) {
         form->PortPickers[0]->UncheckAllPorts();
         for (int port : ports)
             Box(port)->SetChecked(true);
     }
-    // Each logged set as "column.instance=value ...": port lists as their
-    // ports, other octets in hex.
-    std::vector<std::string> Sets() const {
-        std::vector<std::string> sets;
-        for (const auto& request : agent.Requests("set")) {
-            std::string line;
-            for (const LoggedBinding& binding : request)
-                line += (line.empty() ? "" : " ") + binding.Oid.substr(entry.size() + 1) + "=" +
-                        (binding.Hex.size() == 192 ? Ports(binding.Hex)
-                         : binding.Hex.empty()     ? binding.Value
-                                                   : binding.Hex);
-            sets.push_back(line);
-        }
-        return sets;
-    }
-    void Select(int row) { selectItem(form->ListView1, row); }
     void Type(const std::string& ip, const std::string& mac) {
         form->edtIpAddr->SetText(ip);
         form->edtMacAddr->SetText(mac);
     }
-
-    const PortListTableDescriptor& window;
-    std::string entry;
-    FakeMainServices main;
-    PageAgent agent;
-    std::unique_ptr<TIPMACBindingForm> form;
 };
 
-class IPv4BindingTest : public BindingWindowTest {
+class IPv4BindingTest : public BindingWindowTest<&IPMACBindingWindow> {
 protected:
-    explicit IPv4BindingTest(const std::string& extra = "") : BindingWindowTest(IPMACBindingWindow, IPv4Entry, extra) {}
+    explicit IPv4BindingTest(const std::string& extra = "") : BindingWindowTest(IPv4Entry, extra) {}
 };
 
 TEST_F(IPv4BindingTest, TheRowsAndTheSelectedBinding) {
@@ -126,11 +76,11 @@ struct AddCase {
 
 TEST_F(IPv4BindingTest, AddWritesTheMacTheTickedPortsAndCreateAndGo) {
     const AddCase cases[] = {
-        {"10.0.0.9", "00a0C9ffFF01", {3, 4}, "2.10.0.0.9=00A0C9FFFF01 4.10.0.0.9=3,4 3.10.0.0.9=4"},
+        {"10.0.0.9", "00a0C9ffFF01", {3, 4}, "2.10.0.0.9=0x00A0C9FFFF01 4.10.0.0.9=3,4 3.10.0.0.9=4"},
         // no port ticked: the ports are left to the agent
-        {"10.0.0.10", "001B7A000010", {}, "2.10.0.0.10=001B7A000010 3.10.0.0.10=4"},
+        {"10.0.0.10", "001B7A000010", {}, "2.10.0.0.10=0x001B7A000010 3.10.0.0.10=4"},
         // leading zeros in the last group
-        {"10.0.0.0011", "001B7A000011", {7}, "2.10.0.0.11=001B7A000011 4.10.0.0.11=7 3.10.0.0.11=4"},
+        {"10.0.0.0011", "001B7A000011", {7}, "2.10.0.0.11=0x001B7A000011 4.10.0.0.11=7 3.10.0.0.11=4"},
     };
     for (const AddCase& c : cases) {
         Type(c.ip, c.mac);
@@ -189,8 +139,8 @@ TEST_F(IPv4BindingTest, EditWritesTheRowAndDeleteAsksNothing) {
     Select(2);
     click(form->DeleteBtn);
     ASSERT_TRUE(WaitReady());
-    EXPECT_EQ(Sets(), (std::vector<std::string>{"2.10.90.1.35=001B7A4301A4 4.10.90.1.35=5,6 3.10.90.1.35=1",
-                                                "2.10.90.1.35=001B7A4301A4 3.10.90.1.35=1", "3.192.168.10.8=6"}));
+    EXPECT_EQ(Sets(), (std::vector<std::string>{"2.10.90.1.35=0x001B7A4301A4 4.10.90.1.35=5,6 3.10.90.1.35=1",
+                                                "2.10.90.1.35=0x001B7A4301A4 3.10.90.1.35=1", "3.192.168.10.8=6"}));
     EXPECT_EQ(form->ListView1->Items()->Count(), 2);
     EXPECT_EQ(form->Counter->Caption(), "2");
 }
@@ -214,9 +164,9 @@ TEST_F(RefusingBindingTest, ARefusedAddIsShownAndTheWindowStaysUsable) {
     EXPECT_TRUE(form->CloseQuery());
 }
 
-class IPv6BindingTest : public BindingWindowTest {
+class IPv6BindingTest : public BindingWindowTest<&IPv6MACBindingWindow> {
 protected:
-    IPv6BindingTest() : BindingWindowTest(IPv6MACBindingWindow, IPv6Entry) {}
+    IPv6BindingTest() : BindingWindowTest(IPv6Entry) {}
 };
 
 TEST_F(IPv6BindingTest, AddressesAreThirtyTwoHexDigits) {
@@ -234,7 +184,7 @@ TEST_F(IPv6BindingTest, AddressesAreThirtyTwoHexDigits) {
     ASSERT_TRUE(WaitReady());
     const std::string instance = "32.1.13.184.0.0.0.0.0.0.0.0.0.0.0.66";
     EXPECT_EQ(Sets(),
-              std::vector<std::string>{"2." + instance + "=001B7A000042 3." + instance + "=1 6." + instance + "=4"});
+              std::vector<std::string>{"2." + instance + "=0x001B7A000042 3." + instance + "=1 6." + instance + "=4"});
     EXPECT_EQ(form->ListView1->Items()->Count(), 3);
     Select(1);
     click(form->DeleteBtn);
@@ -242,9 +192,9 @@ TEST_F(IPv6BindingTest, AddressesAreThirtyTwoHexDigits) {
     EXPECT_EQ(Sets().back(), "6." + instance + "=6");
 }
 
-class PermitTest : public BindingWindowTest {
+class PermitTest : public BindingWindowTest<&FilterDHCPPermitWindow> {
 protected:
-    PermitTest() : BindingWindowTest(FilterDHCPPermitWindow, PermitEntry) {}
+    PermitTest() : BindingWindowTest(PermitEntry) {}
 };
 
 TEST_F(PermitTest, APermitNeedsPortsAndAddStaysAvailable) {
@@ -284,9 +234,9 @@ TEST_F(PermitTest, APermitNeedsPortsAndAddStaysAvailable) {
                                                 "3." + added + "=9 4." + added + "=1", "4." + added + "=6"}));
 }
 
-class ArpSpoofingTest : public BindingWindowTest {
+class ArpSpoofingTest : public BindingWindowTest<&ARPSpoofingPreventMgmtWindow> {
 protected:
-    ArpSpoofingTest() : BindingWindowTest(ARPSpoofingPreventMgmtWindow, ArpEntry) {}
+    ArpSpoofingTest() : BindingWindowTest(ArpEntry) {}
 };
 
 TEST_F(ArpSpoofingTest, AnEntryWithoutPortsIsRefusedAloud) {
