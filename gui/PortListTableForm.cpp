@@ -403,7 +403,7 @@ bool TPortListTableForm::FieldsValid() {
 }
 
 void TPortListTableForm::DeleteBtnClick(TObject*) {
-    if (!ListView1->Selected() || Descriptor.StatusColumn < 0)
+    if (!ListView1->Selected() || Descriptor.StatusColumn < 0 || !MayDelete(ListView1->Selected()))
         return;
     if (Descriptor.DeleteAsks && MessageDlg("Are you sure to delete it?", mtConfirmation, mbOK | mbCancel) != mrOk)
         return;

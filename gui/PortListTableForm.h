@@ -155,6 +155,8 @@ protected:
     // The write of Add, the entry complete: the descriptor's stages without
     // the fields left empty.
     virtual void WriteNewRow();
+    // Whether Delete may remove the row; a refusal says why.
+    virtual bool MayDelete(TListItem*) { return true; }
     // Sends the stages and reads again from the last one's completion.
     void WriteStages(std::vector<WriteStage> stages);
     // The text of a column of a row in the list.

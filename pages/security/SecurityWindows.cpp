@@ -1,7 +1,9 @@
 #include "pages/security/SecurityWindows.h"
 
+#include "pages/security/AAASrvCtrlForm.h"
 #include "pages/security/IPMACBindingForm.h"
 #include "pages/security/LoginMethodListForm.h"
+#include "pages/security/ServerGroupForm.h"
 
 namespace {
 
@@ -24,6 +26,8 @@ const DedicatedPageEntry DedicatedPages[] = {
     {.handler = "EnableMethodControl1Click",
      .title = "AAC Enable Method List Table",
      .window = LocalWindow<TLoginMethodListForm, 0>()},
+    {.handler = "ServerGroup1Click", .title = "AAC Server Group Table", .window = LocalWindow<TServerGroupForm>()},
+    {.handler = "ServerControl1Click", .title = "AAC Server Settings Table", .window = LocalWindow<TAAASrvCtrlForm>()},
 };
 
 } // namespace

@@ -21,8 +21,8 @@ namespace securitytest {
 // guitest::ReadableValue writes them.
 std::vector<std::string> Sets(const guitest::PageAgent& agent, const std::string& entry);
 
-// The window made with its owner, the main window's services and the argument.
-template <class Window, auto Argument> class WindowTest : public ::testing::Test {
+// The window made with its owner, the main window's services and the arguments.
+template <class Window, auto... Arguments> class WindowTest : public ::testing::Test {
 protected:
     WindowTest(std::string entry, const std::string& extra = "")
         : entry(std::move(entry)), agent(guitest::SwitchData(extra)) {
@@ -30,7 +30,7 @@ protected:
     }
     void SetUp() override {
         ASSERT_TRUE(agent.Running());
-        form = std::make_unique<Window>(nullptr, main, Argument);
+        form = std::make_unique<Window>(nullptr, main, Arguments...);
         ASSERT_TRUE(WaitReady());
     }
     void TearDown() override {
