@@ -77,3 +77,5 @@ bool IsValidStrictDottedQuad(TControl* control) {
 }
 
 bool IsValidIPv6Text(TControl* control) { return Passes(IsIPv6HexText(control->Text()), "Invalid Ipv6 Address value"); }
+
+bool IsValidMacText(TControl* control) { return Passes(IsMacHexText(control->Text()), "Invalid MAC address"); }

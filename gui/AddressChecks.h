@@ -29,3 +29,5 @@ bool IsValidStrictDottedQuad(TControl* control);
 // Exactly 32 hexadecimal digits; otherwise "Invalid Ipv6 Address value" and
 // false.
 bool IsValidIPv6Text(TControl* control);
+// Exactly 12 hexadecimal digits; otherwise "Invalid MAC address" and false.
+bool IsValidMacText(TControl* control);

@@ -319,28 +319,40 @@ bool TPortListTableForm::AddWrites(int column) const {
 bool TPortListTableForm::EntryComplete() {
     const auto missing = [](TWinControl* control, const char* message) {
         ShowMessage(message);
-        if (control->Enabled())
-            control->SetFocus();
+        FocusIfEnabled(control);
         return false;
     };
     for (std::size_t i = 0; i < KeyControls.size(); ++i) {
         const char* message = Descriptor.Keys[i].Missing ? Descriptor.Keys[i].Missing : Descriptor.KeysMissing;
-        if (Empty(KeyControls[i]))
+        if (message && Empty(KeyControls[i]))
             return missing(KeyControls[i], message);
     }
     for (std::size_t i = 0; i < FieldControls.size(); ++i)
         if (Descriptor.Fields[i].Missing && Empty(FieldControls[i]))
             return missing(FieldControls[i], Descriptor.Fields[i].Missing);
     for (std::size_t i = 0; i < KeyControls.size(); ++i)
-        if (Descriptor.Keys[i].Check && !Descriptor.Keys[i].Check(KeyControls[i]))
+        if (!Passes(Descriptor.Keys[i], KeyControls[i]))
             return false;
-    if (!FieldsValid())
-        return false;
-    if (Descriptor.NoPortChosen && PortPickers[0]->CountCheckedPorts() == 0) {
-        ShowMessage(Descriptor.NoPortChosen);
-        return false;
-    }
-    return true;
+    return FieldsValid() && PortChosen(Descriptor.NoPortChosen);
+}
+
+bool TPortListTableForm::Passes(const PortListField& entry, TWinControl* control) {
+    if (!entry.Check || entry.Check(control))
+        return true;
+    FocusIfEnabled(control);
+    return false;
+}
+
+void TPortListTableForm::FocusIfEnabled(TWinControl* control) {
+    if (control->Enabled())
+        control->SetFocus();
+}
+
+bool TPortListTableForm::PortChosen(const char* message) const {
+    if (!message || PortPickers[0]->CountCheckedPorts() > 0)
+        return true;
+    ShowMessage(message);
+    return false;
 }
 
 void TPortListTableForm::Write(std::span<const PortListStage> stages, const std::vector<int>& leftOut) {
@@ -384,10 +396,11 @@ void TPortListTableForm::RefreshBtnClick(TObject*) {
 }
 
 void TPortListTableForm::AddBtnClick(TObject*) {
-    if (ListView1->Selected())
-        return;
-    if (!EntryComplete())
-        return;
+    if (!ListView1->Selected() && EntryComplete())
+        WriteNewRow();
+}
+
+void TPortListTableForm::WriteNewRow() {
     std::vector<int> leftOut;
     for (std::size_t i = 0; i < FieldControls.size(); ++i)
         if (Empty(FieldControls[i]))
@@ -396,21 +409,21 @@ void TPortListTableForm::AddBtnClick(TObject*) {
 }
 
 void TPortListTableForm::SetBtnClick(TObject*) {
-    if (ListView1->Selected() && FieldsValid())
+    if (ListView1->Selected() && FieldsValid() && PortChosen(Descriptor.NoPortToSet))
         WriteSelectedRow();
 }
 
 bool TPortListTableForm::FieldsValid() {
     for (std::size_t i = 0; i < FieldControls.size(); ++i)
-        if (Descriptor.Fields[i].Check && !Descriptor.Fields[i].Check(FieldControls[i]))
+        if (!Passes(Descriptor.Fields[i], FieldControls[i]))
             return false;
     return true;
 }
 
 void TPortListTableForm::DeleteBtnClick(TObject*) {
-    if (!ListView1->Selected() || Descriptor.StatusColumn < 0)
+    if (!ListView1->Selected() || Descriptor.StatusColumn < 0 || !MayDelete(ListView1->Selected()))
         return;
-    if (MessageDlg("Are you sure to delete it?", mtConfirmation, mbOK | mbCancel) != mrOk)
+    if (Descriptor.DeleteAsks && MessageDlg("Are you sure to delete it?", mtConfirmation, mbOK | mbCancel) != mrOk)
         return;
     const int status[] = {Descriptor.StatusColumn};
     const PortListStage remove[] = {{"Row", status, Descriptor.DeleteStatus}};

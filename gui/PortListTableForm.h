@@ -26,10 +26,11 @@ struct PortListField {
     const char* Caption;
     const char* Format;
     // A check before an Add (and, of a field, before a Set), which shows its
-    // own message on failure.
+    // own message on failure; the focus then goes to the control.
     int (*Check)(TControl* edit) = nullptr;
     // What an Add left empty says (a key's, by default, the keys' message);
-    // a field with it must be given.
+    // a field with it must be given. A key without either message is left
+    // to its check, which must refuse an empty text.
     const char* Missing = nullptr;
     // The control's width where its text needs more than the usual.
     int Width = 0;
@@ -77,7 +78,7 @@ struct PortListTableDescriptor {
     std::span<const PortListStage> AddStages; // empty: no Add
     std::span<const PortListStage> SetStages; // empty: no Set
     const char* DeleteStatus;                 // nullptr: no Delete
-    const char* KeysMissing;                  // Add with an empty key
+    const char* KeysMissing;                  // Add with an empty key (see PortListField::Missing)
     const char* NotReady;                     // closing while a request runs; nullptr: closing stops it
     int Width;
     int Height;
@@ -95,6 +96,10 @@ struct PortListTableDescriptor {
     // Turns the values of each row read into the texts the list shows (a
     // bits column as names, say); nullptr: the values as read.
     void (*ListRow)(MxSNMPVarList& list) = nullptr;
+    // Set without a ticked port on the first picker (nullptr: allowed).
+    const char* NoPortToSet = nullptr;
+    // Delete asks "Are you sure to delete it?" first.
+    bool DeleteAsks = true;
 };
 
 // A table of rows keyed by index columns with port lists edited on unit and
@@ -152,6 +157,11 @@ protected:
     // The write of Set on the selected row, its fields checked: the
     // descriptor's stages.
     virtual void WriteSelectedRow();
+    // The write of Add, the entry complete: the descriptor's stages without
+    // the fields left empty.
+    virtual void WriteNewRow();
+    // Whether Delete may remove the row; a refusal says why.
+    virtual bool MayDelete(TListItem*) { return true; }
     // Sends the stages and reads again from the last one's completion.
     void WriteStages(std::vector<WriteStage> stages);
     // The text of a column of a row in the list.
@@ -175,6 +185,11 @@ private:
     void BuildBitsTab(const PortListBitsTab& tab);
     // The fields' checks before a Set.
     bool FieldsValid();
+    // The entry's check on its control, which takes the focus on failure.
+    static bool Passes(const PortListField& entry, TWinControl* control);
+    static void FocusIfEnabled(TWinControl* control);
+    // A port ticked on the first picker; otherwise the message, where there is one.
+    bool PortChosen(const char* message) const;
     // Whether an Add writes the column.
     bool AddWrites(int column) const;
     // Every key and required field given, each key passing its check.

@@ -1,0 +1,109 @@
+#include "pages/security/AAASrvCtrlForm.h"
+
+#include "catalogue/Catalogue.h"
+#include "framework/MxSNMPRequest2Edits.h"
+#include "framework/MxSNMPVarDef.h"
+#include "gui/AddressChecks.h"
+#include "gui/PageHelpers.h"
+#include "gui/PageReadiness.h"
+#include "vcl/Dialogs.h"
+
+namespace {
+
+using catalogue::OptionListOf;
+
+enum Column { GroupName, Address, Protocol, RowState };
+
+const MxSNMPVarDef Columns[] = {
+    {"1.3.6.1.4.1.64223.12.5.12.1.1", "Group Name", SYN_DISPLAYSTR, ACC_NOTACCESS},
+    {"1.3.6.1.4.1.64223.12.5.12.1.2", "IP Address", SYN_IPADDRESS, ACC_NOTACCESS},
+    {"1.3.6.1.4.1.64223.12.5.12.1.3", "Authentication Protocol", SYN_INTEGER, ACC_NOTACCESS,
+     OptionListOf("1.3.6.1.4.1.64223.12.5.12.1.3")},
+    {"1.3.6.1.4.1.64223.12.5.12.1.4", "Row State", SYN_INTEGER, ACC_READWRITE,
+     OptionListOf("1.3.6.1.4.1.64223.12.5.12.1.4")},
+    {nullptr},
+};
+
+constexpr int Margin = 8;
+constexpr int LabelWidth = 190;
+constexpr int ControlWidth = 170;
+constexpr int RowHeight = 28;
+constexpr int ButtonWidth = 80;
+
+} // namespace
+
+TAAASrvCtrlForm::TAAASrvCtrlForm(TComponent* owner) : TBasicForm(owner, 420, 240) {
+    SetCaption("Server Control Form");
+    int top = Margin;
+    const auto row = [this, &top](const char* caption, TWinControl* control) {
+        auto* label = new TLabel(this);
+        label->SetParent(this);
+        label->SetCaption(caption);
+        label->SetBounds(Margin, top + 3, LabelWidth, 16);
+        control->SetParent(this);
+        control->SetBounds(Margin + LabelWidth, top, ControlWidth, 21);
+        top += RowHeight;
+    };
+    row("Server Group Name", edtSrvGrpName = new TEdit(this));
+    row("Server IP Address", edtSrvIP = new TEdit(this));
+    row("Server Authentication Protocol", cbxAuthPtcl = new TComboBox(this));
+    row("Operate", cbxOper = new TComboBox(this));
+    cbxAuthPtcl->SetStyle(csDropDownList);
+    cbxOper->SetStyle(csDropDownList);
+    const auto button = [this, top](const char* caption, int left, void (TAAASrvCtrlForm::*click)(TObject*)) {
+        auto* made = new TButton(this);
+        made->SetParent(this);
+        made->SetCaption(caption);
+        made->SetBounds(left, top + Margin, ButtonWidth, 25);
+        made->OnClick = BindMethod(this, click);
+        return made;
+    };
+    btnSet = button("Set", Margin + LabelWidth, &TAAASrvCtrlForm::btnSetClick);
+    btnClose = button("Close", Margin + LabelWidth + ControlWidth - ButtonWidth, &TAAASrvCtrlForm::btnCloseClick);
+    stbResult = new TStatusBar(this);
+    stbResult->SetParent(this);
+    stbResult->Panels()->Add()->SetWidth(ClientWidth());
+
+    Binder = new MxSNMPRequest2Edits(this);
+    Binder->Request.VarList = MxSNMPVarList(Columns, MVT_UMV, 3);
+    Binder->BindEdits(GroupName, "%s{l15}", edtSrvGrpName);
+    Binder->BindEdits(Address, "%s{l16}", edtSrvIP);
+    Binder->BindComboBox(Protocol, cbxAuthPtcl);
+    Binder->BindComboBox(RowState, cbxOper);
+    Readiness = std::make_unique<PageReadiness>(Binder, stbResult);
+    OnClose = BindMethod(this, &TAAASrvCtrlForm::FormClose);
+}
+
+TAAASrvCtrlForm::~TAAASrvCtrlForm() {
+    Readiness.reset();
+    ReleaseBindersAndPickers({Binder}, {});
+}
+
+bool TAAASrvCtrlForm::EntryComplete() const {
+    const auto missing = [](const char* message) {
+        ShowMessage(message);
+        return false;
+    };
+    if (edtSrvGrpName->Text().empty())
+        return missing("Please input Server Group Name.");
+    if (edtSrvIP->Text().empty())
+        return missing("Please input Server IP Address.");
+    if (cbxAuthPtcl->ItemIndex() < 0)
+        return missing("Please choose Server Authentication Protocol.");
+    if (cbxOper->ItemIndex() < 0)
+        return missing("Please choose Operate.");
+    return IsValidDottedQuad(edtSrvIP);
+}
+
+void TAAASrvCtrlForm::btnSetClick(TObject*) {
+    if (Binder && Readiness->DataComplete() && EntryComplete())
+        Readiness->Write({{"Server", {RowState}, nullptr}}, true, false);
+}
+
+void TAAASrvCtrlForm::btnCloseClick(TObject*) { Close(); }
+
+void TAAASrvCtrlForm::FormClose(TObject*, TCloseAction&) {
+    Readiness.reset();
+    ReleaseBindersAndPickers({Binder}, {});
+    Binder = nullptr;
+}

@@ -1,0 +1,191 @@
+#include "pages/security/IPMACBindingForm.h"
+
+#include <string>
+
+#include "catalogue/Catalogue.h"
+#include "framework/MxEditValidators.h"
+#include "framework/MxSNMPVarDef.h"
+#include "framework/MxSNMPVarList.h"
+#include "gui/AddressChecks.h"
+
+namespace {
+
+using catalogue::OptionListOf;
+
+const catalogue::ConventionLists& Lists = catalogue::Enums().Conventions;
+
+// The IPv4 and IPv6 bindings keep their ports at the same place.
+enum BindingColumn { BindingAddress, BindingMac, BindingPorts };
+
+const MxSNMPVarDef IPv4BindingColumns[] = {
+    {"1.3.6.1.4.1.64223.12.23.4.1.1.1", "IP Index", SYN_IPADDRESS, ACC_NOTACCESS},
+    {"1.3.6.1.4.1.64223.12.23.4.1.1.2", "MAC Address", SYN_MACADDRESS, ACC_READWRITE},
+    {"1.3.6.1.4.1.64223.12.23.4.1.1.4", "Ports", SYN_BITLIST, ACC_READWRITE},
+    {"1.3.6.1.4.1.64223.12.23.4.1.1.3", "Row Status", SYN_INTEGER, ACC_READWRITE, &Lists.RowStatus},
+    {"1.3.6.1.4.1.64223.12.23.4.1.1.6", "Mode", SYN_INTEGER, ACC_READONLY,
+     OptionListOf("1.3.6.1.4.1.64223.12.23.4.1.1.6")},
+    {"1.3.6.1.4.1.64223.12.23.4.1.1.7", "ACL State", SYN_INTEGER, ACC_READONLY,
+     OptionListOf("1.3.6.1.4.1.64223.12.23.4.1.1.7")},
+    {nullptr},
+};
+constexpr int IPv4BindingStatus = 3;
+
+const MxSNMPVarDef IPv6BindingColumns[] = {
+    {"1.3.6.1.4.1.64223.12.23.4.4.1.1", "Address", SYN_IPV6ADDRESS, ACC_NOTACCESS},
+    {"1.3.6.1.4.1.64223.12.23.4.4.1.2", "MAC Address", SYN_MACADDRESS, ACC_READWRITE},
+    {"1.3.6.1.4.1.64223.12.23.4.4.1.3", "Portlist", SYN_BITLIST, ACC_READWRITE},
+    {"1.3.6.1.4.1.64223.12.23.4.4.1.4", "Mode", SYN_INTEGER, ACC_READONLY,
+     OptionListOf("1.3.6.1.4.1.64223.12.23.4.4.1.4")},
+    {"1.3.6.1.4.1.64223.12.23.4.4.1.5", "ACL State", SYN_INTEGER, ACC_READONLY,
+     OptionListOf("1.3.6.1.4.1.64223.12.23.4.4.1.5")},
+    {"1.3.6.1.4.1.64223.12.23.4.4.1.6", "Row Status", SYN_INTEGER, ACC_READWRITE, &Lists.RowStatus},
+    {nullptr},
+};
+constexpr int IPv6BindingStatus = 5;
+
+// The permits and the ARP entries: address and MAC address as keys.
+enum KeyedColumn { KeyAddress, KeyMac, KeyedPorts, KeyedStatus };
+
+const MxSNMPVarDef DHCPPermitColumns[] = {
+    {"1.3.6.1.4.1.64223.12.37.1.1.1.1", "Server IP", SYN_IPADDRESS, ACC_NOTACCESS},
+    {"1.3.6.1.4.1.64223.12.37.1.1.1.2", "Client MAC", SYN_MACADDRESS, ACC_NOTACCESS},
+    {"1.3.6.1.4.1.64223.12.37.1.1.1.3", "Ports", SYN_BITLIST, ACC_READWRITE},
+    {"1.3.6.1.4.1.64223.12.37.1.1.1.4", "Row Status", SYN_INTEGER, ACC_READWRITE, &Lists.RowStatus},
+    {nullptr},
+};
+
+const MxSNMPVarDef ARPSpoofingColumns[] = {
+    {"1.3.6.1.4.1.64223.12.62.3.1.1.1", "Gateway IP", SYN_IPADDRESS, ACC_NOTACCESS},
+    {"1.3.6.1.4.1.64223.12.62.3.1.1.2", "MAC", SYN_MACADDRESS, ACC_NOTACCESS},
+    {"1.3.6.1.4.1.64223.12.62.3.1.1.3", "Ports", SYN_BITLIST, ACC_READWRITE},
+    {"1.3.6.1.4.1.64223.12.62.3.1.1.4", "Row Status", SYN_INTEGER, ACC_READWRITE, &Lists.RowStatusShort},
+    {nullptr},
+};
+
+int DottedQuadCheck(TControl* edit) { return IsValidDottedQuad(edit) ? 1 : 0; }
+int IPv6Check(TControl* edit) { return IsValidIPv6Text(edit) ? 1 : 0; }
+int MacCheck(TControl* edit) { return IsValidMacText(edit) ? 1 : 0; }
+int IpAddressEditCheck(TControl* edit) { return IsValidIPAddressEdit(static_cast<TEdit*>(edit)) ? 1 : 0; }
+// Refuses silently: the focus moving to the edit is all the user sees.
+int MacAddressEditCheck(TControl* edit) { return IsValidMacAddressEdit(static_cast<TEdit*>(edit)) ? 1 : 0; }
+
+// A binding without a ticked port leaves its ports to the agent.
+void LeaveOutEmptyPorts(MxSNMPVarList& list) {
+    MxSNMPVarDef* ports = list.GetVar(BindingPorts);
+    if (ports->Value->find_first_not_of('0') == std::string::npos)
+        ports->Access |= ACC_INVALID;
+}
+
+constexpr int WindowWidth = 640;
+constexpr int WindowHeight = 560;
+
+const PortListField IPv4BindingKeys[] = {{BindingAddress, "IP Address", "%s{l16}", DottedQuadCheck}};
+const PortListField IPv6BindingKeys[] = {{BindingAddress, "IP Address", "%s{l32}", IPv6Check}};
+const PortListField BindingFields[] = {{BindingMac, "MAC Address", "%s{l12}", MacCheck}};
+const PortListPickerTab BindingPortsTab[] = {{BindingPorts, "Binding Ports", true}};
+
+const int IPv4BindingWrites[] = {BindingMac, BindingPorts, IPv4BindingStatus};
+const PortListStage IPv4BindingAdd[] = {{"Binding", IPv4BindingWrites, "createAndGo", LeaveOutEmptyPorts}};
+const PortListStage IPv4BindingEdit[] = {{"Binding", IPv4BindingWrites, nullptr, LeaveOutEmptyPorts}};
+
+const int IPv6BindingWrites[] = {BindingMac, BindingPorts, IPv6BindingStatus};
+const PortListStage IPv6BindingAdd[] = {{"Binding", IPv6BindingWrites, "createAndGo", LeaveOutEmptyPorts}};
+const PortListStage IPv6BindingEdit[] = {{"Binding", IPv6BindingWrites, nullptr, LeaveOutEmptyPorts}};
+
+const PortListField PermitKeys[] = {{KeyAddress, "IP Address", "%s{l16}", DottedQuadCheck},
+                                    {KeyMac, "MAC Address", "%s{l12}", MacCheck}};
+const PortListField ARPSpoofingKeys[] = {{KeyAddress, "IP Address", "%s{l16}", IpAddressEditCheck},
+                                         {KeyMac, "MAC Address", "%s{l12}", MacAddressEditCheck}};
+const PortListPickerTab KeyedPortsTab[] = {{KeyedPorts, "Ports", true}};
+const int KeyedWrites[] = {KeyedPorts, KeyedStatus};
+const PortListStage PermitAdd[] = {{"Permit", KeyedWrites, "createAndGo"}};
+const PortListStage PermitEdit[] = {{"Permit", KeyedWrites, nullptr}};
+const PortListStage ARPSpoofingAdd[] = {{"Entry", KeyedWrites, "createAndGo"}};
+const PortListStage ARPSpoofingSet[] = {{"Entry", KeyedWrites, nullptr}};
+
+} // namespace
+
+const PortListTableDescriptor IPMACBindingWindow{
+    .Columns = IPv4BindingColumns,
+    .ItemType = MVT_UMV,
+    .KeyCount = 1,
+    .StatusColumn = IPv4BindingStatus,
+    .Keys = IPv4BindingKeys,
+    .Pickers = BindingPortsTab,
+    .AddStages = IPv4BindingAdd,
+    .SetStages = IPv4BindingEdit,
+    .DeleteStatus = "destroy",
+    .KeysMissing = nullptr,
+    .NotReady = nullptr,
+    .Width = WindowWidth,
+    .Height = WindowHeight,
+    .Fields = BindingFields,
+    .SetCaption = "Edit",
+    .StopButton = false,
+    .DeleteAsks = false,
+};
+
+const PortListTableDescriptor IPv6MACBindingWindow{
+    .Columns = IPv6BindingColumns,
+    .ItemType = MVT_UMV,
+    .KeyCount = 1,
+    .StatusColumn = IPv6BindingStatus,
+    .Keys = IPv6BindingKeys,
+    .Pickers = BindingPortsTab,
+    .AddStages = IPv6BindingAdd,
+    .SetStages = IPv6BindingEdit,
+    .DeleteStatus = "destroy",
+    .KeysMissing = nullptr,
+    .NotReady = nullptr,
+    .Width = WindowWidth,
+    .Height = WindowHeight,
+    .Fields = BindingFields,
+    .SetCaption = "Edit",
+    .StopButton = false,
+    .DeleteAsks = false,
+};
+
+const PortListTableDescriptor FilterDHCPPermitWindow{
+    .Columns = DHCPPermitColumns,
+    .ItemType = MVT_UMV,
+    .KeyCount = 2,
+    .StatusColumn = KeyedStatus,
+    .Keys = PermitKeys,
+    .Pickers = KeyedPortsTab,
+    .AddStages = PermitAdd,
+    .SetStages = PermitEdit,
+    .DeleteStatus = "destroy",
+    .KeysMissing = nullptr,
+    .NotReady = nullptr,
+    .Width = WindowWidth,
+    .Height = WindowHeight,
+    .NoPortChosen = "Please select at least one port to add.",
+    .SetCaption = "Edit",
+    .StopButton = false,
+    .NoPortToSet = "Please select at least one port to edit.",
+    .DeleteAsks = false,
+};
+
+// An entry is never written without ports: Add and Set say so instead.
+const PortListTableDescriptor ARPSpoofingPreventMgmtWindow{
+    .Columns = ARPSpoofingColumns,
+    .ItemType = MVT_UMV,
+    .KeyCount = 2,
+    .StatusColumn = KeyedStatus,
+    .Keys = ARPSpoofingKeys,
+    .Pickers = KeyedPortsTab,
+    .AddStages = ARPSpoofingAdd,
+    .SetStages = ARPSpoofingSet,
+    .DeleteStatus = "destroy",
+    .KeysMissing = nullptr,
+    .NotReady = nullptr,
+    .Width = WindowWidth,
+    .Height = WindowHeight,
+    .NoPortChosen = "Please select at least one port to add.",
+    .StopButton = false,
+    .NoPortToSet = "Please select at least one port to set.",
+};
+
+TIPMACBindingForm::TIPMACBindingForm(TComponent* owner, MainServices& main, const PortListTableDescriptor* descriptor)
+    : TPortListTableForm(owner, *descriptor, main), edtIpAddr(KeyEdit(0)),
+      edtMacAddr(static_cast<TEdit*>(descriptor->KeyCount > 1 ? KeyControls[1] : FieldControls[0])) {}

@@ -1,0 +1,101 @@
+#include "pages/security/ServerGroupForm.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <string>
+
+#include "catalogue/Catalogue.h"
+#include "framework/MxSNMPVarDef.h"
+#include "vcl/Dialogs.h"
+
+namespace {
+
+using catalogue::OptionListOf;
+
+enum Column { Name, RowStatus = 17 };
+
+// Slot k is the pair of columns 2k - 1 (the server's address) and 2k (its protocol).
+const MxSNMPVarDef Columns[] = {
+    {"1.3.6.1.4.1.64223.12.5.9.1.1", "Name", SYN_DISPLAYSTR, ACC_NOTACCESS},
+    {"1.3.6.1.4.1.64223.12.5.9.1.2", "IP Address 1", SYN_IPADDRESS, ACC_READONLY},
+    {"1.3.6.1.4.1.64223.12.5.9.1.3", "Authentication Protocol 1", SYN_INTEGER, ACC_READONLY,
+     OptionListOf("1.3.6.1.4.1.64223.12.5.9.1.3")},
+    {"1.3.6.1.4.1.64223.12.5.9.1.4", "IP Address 2", SYN_IPADDRESS, ACC_READONLY},
+    {"1.3.6.1.4.1.64223.12.5.9.1.5", "Authentication Protocol 2", SYN_INTEGER, ACC_READONLY,
+     OptionListOf("1.3.6.1.4.1.64223.12.5.9.1.5")},
+    {"1.3.6.1.4.1.64223.12.5.9.1.6", "IP Address 3", SYN_IPADDRESS, ACC_READONLY},
+    {"1.3.6.1.4.1.64223.12.5.9.1.7", "Authentication Protocol 3", SYN_INTEGER, ACC_READONLY,
+     OptionListOf("1.3.6.1.4.1.64223.12.5.9.1.7")},
+    {"1.3.6.1.4.1.64223.12.5.9.1.8", "IP Address 4", SYN_IPADDRESS, ACC_READONLY},
+    {"1.3.6.1.4.1.64223.12.5.9.1.9", "Authentication Protocol 4", SYN_INTEGER, ACC_READONLY,
+     OptionListOf("1.3.6.1.4.1.64223.12.5.9.1.9")},
+    {"1.3.6.1.4.1.64223.12.5.9.1.10", "IP Address 5", SYN_IPADDRESS, ACC_READONLY},
+    {"1.3.6.1.4.1.64223.12.5.9.1.11", "Authentication Protocol 5", SYN_INTEGER, ACC_READONLY,
+     OptionListOf("1.3.6.1.4.1.64223.12.5.9.1.11")},
+    {"1.3.6.1.4.1.64223.12.5.9.1.12", "IP Address 6", SYN_IPADDRESS, ACC_READONLY},
+    {"1.3.6.1.4.1.64223.12.5.9.1.13", "Authentication Protocol 6", SYN_INTEGER, ACC_READONLY,
+     OptionListOf("1.3.6.1.4.1.64223.12.5.9.1.13")},
+    {"1.3.6.1.4.1.64223.12.5.9.1.14", "IP Address7", SYN_IPADDRESS, ACC_READONLY},
+    {"1.3.6.1.4.1.64223.12.5.9.1.15", "Authentication Protocol 7", SYN_INTEGER, ACC_READONLY,
+     OptionListOf("1.3.6.1.4.1.64223.12.5.9.1.15")},
+    {"1.3.6.1.4.1.64223.12.5.9.1.16", "IP Address 8", SYN_IPADDRESS, ACC_READONLY},
+    {"1.3.6.1.4.1.64223.12.5.9.1.17", "Authentication Protocol 8", SYN_INTEGER, ACC_READONLY,
+     OptionListOf("1.3.6.1.4.1.64223.12.5.9.1.17")},
+    {"1.3.6.1.4.1.64223.12.5.9.1.18", "Row Status", SYN_INTEGER, ACC_READWRITE,
+     &catalogue::Enums().Conventions.RowStatus},
+    {nullptr},
+};
+
+// The groups of the protocols themselves, in lower case.
+constexpr std::array<const char*, 5> BuiltInGroups = {"tacacs", "xtacacs", "tacacs+", "tacacs-plus", "radius"};
+
+const PortListField Keys[] = {{Name, "Server Group Name", "%s{l15}", nullptr, TServerGroupForm::NameMissing}};
+const int StatusOnly[] = {RowStatus};
+const PortListStage AddStages[] = {{"Server group", StatusOnly, "createAndGo"}};
+
+const PortListTableDescriptor Window{
+    .Columns = Columns,
+    .ItemType = MVT_UMV,
+    .KeyCount = 1,
+    .StatusColumn = RowStatus,
+    .Keys = Keys,
+    .Pickers = {},
+    .AddStages = AddStages,
+    .SetStages = {},
+    .DeleteStatus = "destroy",
+    .KeysMissing = TServerGroupForm::NameMissing,
+    .NotReady = nullptr,
+    .Width = 640,
+    .Height = 380,
+    .StopButton = false,
+    .DeleteAsks = false,
+};
+
+} // namespace
+
+TServerGroupForm::TServerGroupForm(TComponent* owner, MainServices& main)
+    : TPortListTableForm(owner, Window, main), edtServerName(KeyEdit(0)) {
+    // The slots are shown in the list; nothing else to edit.
+    PageControl1->SetVisible(false);
+}
+
+void TServerGroupForm::WriteNewRow() {
+    const std::string name = edtServerName->Text();
+    for (int i = 0; i < ListView1->Items()->Count(); ++i)
+        if (ListView1->Items()->Item(i)->Caption() == name) {
+            ShowMessage(NameTaken);
+            edtServerName->SetFocus();
+            return;
+        }
+    TPortListTableForm::WriteNewRow();
+}
+
+bool TServerGroupForm::MayDelete(TListItem* row) {
+    std::string name = row->Caption();
+    std::ranges::transform(name, name.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    if (std::ranges::find(BuiltInGroups, name) == BuiltInGroups.end())
+        return true;
+    ShowMessage(BuiltIn);
+    return false;
+}

@@ -1,0 +1,300 @@
+// The address-MAC-ports windows against kswsim with the Security data: the
+// IPv4 and IPv6 bindings, the DHCP offer permits and the ARP spoofing
+// entries. Rows read, the address checks, the SETs of Add, Edit (Set) and
+// Delete exactly as sent, ports required where an entry needs them, and a
+// refused SET shown in the window.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "SecurityWindowTest.h"
+#include "gui/StackingPortUitForm.h"
+#include "pages/security/IPMACBindingForm.h"
+#include "tests/gui/PageFixture.h"
+
+namespace {
+
+using namespace guitest;
+using namespace vcl::testing;
+
+const std::string IPv4Entry = "1.3.6.1.4.1.64223.12.23.4.1.1";
+const std::string IPv6Entry = "1.3.6.1.4.1.64223.12.23.4.4.1";
+const std::string PermitEntry = "1.3.6.1.4.1.64223.12.37.1.1.1";
+const std::string ArpEntry = "1.3.6.1.4.1.64223.12.62.3.1.1";
+
+template <const PortListTableDescriptor* Window> class BindingWindowTest
+    : public securitytest::WindowTest<TIPMACBindingForm, Window> {
+protected:
+    using Base = securitytest::WindowTest<TIPMACBindingForm, Window>;
+    using Base::form;
+    explicit BindingWindowTest(std::string entry, const std::string& extra = "") : Base(std::move(entry), extra) {}
+    TCheckBox* Box(int port) const { return (*form->PortPickers[0]->PortBoxes)[port - 1]; }
+    void Tick(std::initializer_list<int> ports) {
+        form->PortPickers[0]->UncheckAllPorts();
+        for (int port : ports)
+            Box(port)->SetChecked(true);
+    }
+    void Type(const std::string& ip, const std::string& mac) {
+        form->edtIpAddr->SetText(ip);
+        form->edtMacAddr->SetText(mac);
+    }
+};
+
+class IPv4BindingTest : public BindingWindowTest<&IPMACBindingWindow> {
+protected:
+    explicit IPv4BindingTest(const std::string& extra = "") : BindingWindowTest(IPv4Entry, extra) {}
+};
+
+TEST_F(IPv4BindingTest, TheRowsAndTheSelectedBinding) {
+    ASSERT_EQ(form->ListView1->Items()->Count(), 3);
+    EXPECT_EQ(form->Counter->Caption(), "3");
+    EXPECT_EQ(form->SetBtn->Caption(), "Edit");
+    EXPECT_EQ(form->PageControl1->Pages(0)->Caption(), "Binding Ports");
+    EXPECT_FALSE(form->SetBtn->Enabled());
+    EXPECT_FALSE(form->DeleteBtn->Enabled());
+    Select(0);
+    EXPECT_EQ(form->edtIpAddr->Text(), "10.90.1.21");
+    EXPECT_TRUE(form->edtIpAddr->ReadOnly());
+    EXPECT_EQ(form->edtMacAddr->Text(), "001B7A430115");
+    EXPECT_TRUE(Box(1)->Checked());
+    EXPECT_TRUE(Box(2)->Checked());
+    EXPECT_FALSE(Box(3)->Checked());
+    EXPECT_TRUE(form->SetBtn->Enabled());
+    EXPECT_TRUE(form->DeleteBtn->Enabled());
+    form->Show();
+    EXPECT_TRUE(screenshot(form.get(), ShotPath("IPMACBinding")));
+}
+
+struct AddCase {
+    std::string ip;
+    std::string mac;
+    std::vector<int> ports;
+    std::string sent;
+};
+
+TEST_F(IPv4BindingTest, AddWritesTheMacTheTickedPortsAndCreateAndGo) {
+    const AddCase cases[] = {
+        {"10.0.0.9", "00a0C9ffFF01", {3, 4}, "2.10.0.0.9=0x00A0C9FFFF01 4.10.0.0.9=3,4 3.10.0.0.9=4"},
+        // no port ticked: the ports are left to the agent
+        {"10.0.0.10", "001B7A000010", {}, "2.10.0.0.10=0x001B7A000010 3.10.0.0.10=4"},
+        // leading zeros in the last group
+        {"10.0.0.0011", "001B7A000011", {7}, "2.10.0.0.11=0x001B7A000011 4.10.0.0.11=7 3.10.0.0.11=4"},
+    };
+    for (const AddCase& c : cases) {
+        Type(c.ip, c.mac);
+        form->PortPickers[0]->UncheckAllPorts();
+        for (int port : c.ports)
+            Box(port)->SetChecked(true);
+        click(form->AddBtn);
+        ASSERT_TRUE(WaitReady());
+        ASSERT_FALSE(Sets().empty()) << c.ip;
+        EXPECT_EQ(Sets().back(), c.sent) << c.ip;
+    }
+    EXPECT_EQ(Sets().size(), std::size(cases));
+    EXPECT_EQ(form->ListView1->Items()->Count(), 6);
+}
+
+struct RefusedCase {
+    std::string ip;
+    std::string mac;
+    std::string message;
+};
+
+TEST_F(IPv4BindingTest, AddressesOutsideTheRulesAreRefused) {
+    const RefusedCase cases[] = {
+        {"10.00.0.1", "001B7A000001", "Please input a valid IP"},
+        {"0100.0.0.1", "001B7A000001", "Please input a valid IP"},
+        {"10.0.0.00", "001B7A000001", "Please input a valid IP"},
+        {"10.0.0.256", "001B7A000001", "Please input a valid IP"},
+        {"10.0.0.", "001B7A000001", "Please input a valid IP"},
+        {".10.0.0", "001B7A000001", "Please input a valid IP"},
+        {"10.0.0.1.5", "001B7A000001", "Please input a valid IP"},
+        {"10.0.0.x", "001B7A000001", "Please input a valid IP"},
+        {"", "001B7A000001", "Please input a valid IP"},
+        {"10.0.0.1", "00-a0-c9-ff", "Invalid MAC address"},
+        {"10.0.0.1", "001B7A00000", "Invalid MAC address"},
+        {"10.0.0.1", "", "Invalid MAC address"},
+    };
+    for (const RefusedCase& c : cases) {
+        Type(c.ip, c.mac);
+        MessageBoxResponder boxes;
+        boxes.expect(c.message);
+        click(form->AddBtn);
+    }
+    EXPECT_TRUE(Sets().empty());
+}
+
+TEST_F(IPv4BindingTest, EditWritesTheRowAndDeleteAsksNothing) {
+    Select(1);
+    form->edtMacAddr->SetText("001B7A4301A4");
+    Tick({5, 6});
+    click(form->SetBtn);
+    ASSERT_TRUE(WaitReady());
+    Select(1);
+    form->PortPickers[0]->UncheckAllPorts();
+    click(form->SetBtn);
+    ASSERT_TRUE(WaitReady());
+    Select(2);
+    click(form->DeleteBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Sets(), (std::vector<std::string>{"2.10.90.1.35=0x001B7A4301A4 4.10.90.1.35=5,6 3.10.90.1.35=1",
+                                                "2.10.90.1.35=0x001B7A4301A4 3.10.90.1.35=1", "3.192.168.10.8=6"}));
+    EXPECT_EQ(form->ListView1->Items()->Count(), 2);
+    EXPECT_EQ(form->Counter->Caption(), "2");
+}
+
+// The agent creates no binding.
+class RefusingBindingTest : public IPv4BindingTest {
+protected:
+    RefusingBindingTest() : IPv4BindingTest("rowstatus " + IPv4Entry + ".3 allow=active,destroy\n") {}
+};
+
+TEST_F(RefusingBindingTest, ARefusedAddIsShownAndTheWindowStaysUsable) {
+    Type("10.0.0.9", "001B7A000009");
+    click(form->AddBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Sets().size(), 1u);
+    EXPECT_NE(Panel().find("Binding"), std::string::npos) << Panel();
+    EXPECT_EQ(form->ListView1->Items()->Count(), 3);
+    EXPECT_TRUE(form->AddBtn->Enabled());
+    click(form->RefreshBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_TRUE(form->CloseQuery());
+}
+
+class IPv6BindingTest : public BindingWindowTest<&IPv6MACBindingWindow> {
+protected:
+    IPv6BindingTest() : BindingWindowTest(IPv6Entry) {}
+};
+
+TEST_F(IPv6BindingTest, AddressesAreThirtyTwoHexDigits) {
+    ASSERT_EQ(form->ListView1->Items()->Count(), 2);
+    for (const char* text : {"20010DB800000000000000000000002", "2001:db8::1", ""}) {
+        Type(text, "001B7A000009");
+        MessageBoxResponder boxes;
+        boxes.expect("Invalid Ipv6 Address value");
+        click(form->AddBtn);
+    }
+    EXPECT_TRUE(Sets().empty());
+    Type("20010db8000000000000000000000042", "001B7A000042");
+    Tick({1});
+    click(form->AddBtn);
+    ASSERT_TRUE(WaitReady());
+    const std::string instance = "32.1.13.184.0.0.0.0.0.0.0.0.0.0.0.66";
+    EXPECT_EQ(Sets(),
+              std::vector<std::string>{"2." + instance + "=0x001B7A000042 3." + instance + "=1 6." + instance + "=4"});
+    EXPECT_EQ(form->ListView1->Items()->Count(), 3);
+    Select(1);
+    click(form->DeleteBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Sets().back(), "6." + instance + "=6");
+}
+
+class PermitTest : public BindingWindowTest<&FilterDHCPPermitWindow> {
+protected:
+    PermitTest() : BindingWindowTest(PermitEntry) {}
+};
+
+TEST_F(PermitTest, APermitNeedsPortsAndAddStaysAvailable) {
+    ASSERT_EQ(form->ListView1->Items()->Count(), 3);
+    EXPECT_EQ(form->PageControl1->Pages(0)->Caption(), "Ports");
+    Type("10.0.0.7", "001B7A000007");
+    {
+        MessageBoxResponder boxes;
+        boxes.expect("Please select at least one port to add.");
+        click(form->AddBtn);
+    }
+    Tick({2, 3});
+    click(form->AddBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_TRUE(form->AddBtn->Enabled()) << "Add stays usable after a write";
+    click(form->RefreshBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_TRUE(form->AddBtn->Enabled()) << "and after Refresh";
+    Select(0);
+    EXPECT_TRUE(form->edtIpAddr->ReadOnly());
+    EXPECT_TRUE(form->edtMacAddr->ReadOnly());
+    form->PortPickers[0]->UncheckAllPorts();
+    {
+        MessageBoxResponder boxes;
+        boxes.expect("Please select at least one port to edit.");
+        click(form->SetBtn);
+    }
+    Tick({9});
+    click(form->SetBtn);
+    ASSERT_TRUE(WaitReady());
+    Select(0);
+    click(form->DeleteBtn);
+    ASSERT_TRUE(WaitReady());
+    // The new permit sorts first.
+    const std::string added = "10.0.0.7.0.27.122.0.0.7";
+    EXPECT_EQ(Sets(), (std::vector<std::string>{"3." + added + "=2,3 4." + added + "=4",
+                                                "3." + added + "=9 4." + added + "=1", "4." + added + "=6"}));
+}
+
+class ArpSpoofingTest : public BindingWindowTest<&ARPSpoofingPreventMgmtWindow> {
+protected:
+    ArpSpoofingTest() : BindingWindowTest(ArpEntry) {}
+};
+
+TEST_F(ArpSpoofingTest, AnEntryWithoutPortsIsRefusedAloud) {
+    ASSERT_EQ(form->ListView1->Items()->Count(), 2);
+    EXPECT_EQ(form->SetBtn->Caption(), "Set");
+    Type("10.0.0.1", "001B7A000001");
+    {
+        MessageBoxResponder boxes;
+        boxes.expect("Please select at least one port to add.");
+        click(form->AddBtn);
+    }
+    Select(1);
+    form->PortPickers[0]->UncheckAllPorts();
+    {
+        MessageBoxResponder boxes;
+        boxes.expect("Please select at least one port to set.");
+        click(form->SetBtn);
+    }
+    EXPECT_TRUE(Sets().empty());
+}
+
+TEST_F(ArpSpoofingTest, AddSetAndDeleteWithItsQuestion) {
+    {
+        Type("", "001B7A000001");
+        MessageBoxResponder boxes;
+        boxes.expect("Please input a valid IP.");
+        click(form->AddBtn);
+    }
+    // The MAC check is silent.
+    Type("10.0.0.1", "001B7A00000");
+    Tick({1});
+    click(form->AddBtn);
+    EXPECT_TRUE(Sets().empty());
+    Type("10.0.0.1", "001B7A000001");
+    click(form->AddBtn);
+    ASSERT_TRUE(WaitReady());
+    ASSERT_EQ(form->ListView1->Items()->Count(), 3);
+    Select(0);
+    Tick({4, 5});
+    click(form->SetBtn);
+    ASSERT_TRUE(WaitReady());
+    Select(0);
+    {
+        MessageBoxResponder boxes;
+        boxes.expect("Are you sure to delete it?", mrCancel);
+        click(form->DeleteBtn);
+    }
+    Select(0);
+    {
+        MessageBoxResponder boxes;
+        boxes.expect("Are you sure to delete it?", mrOk);
+        click(form->DeleteBtn);
+    }
+    ASSERT_TRUE(WaitReady());
+    const std::string entry = "10.0.0.1.0.27.122.0.0.1";
+    EXPECT_EQ(Sets(), (std::vector<std::string>{"3." + entry + "=1 4." + entry + "=4",
+                                                "3." + entry + "=4,5 4." + entry + "=1", "4." + entry + "=6"}));
+    EXPECT_EQ(form->ListView1->Items()->Count(), 2);
+}
+
+} // namespace

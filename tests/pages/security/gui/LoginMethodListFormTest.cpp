@@ -1,0 +1,204 @@
+// The login and enable method list windows against kswsim with the
+// Security data: the lists read, the server-group edits following the
+// method types, the method-order rule and its question, the SETs of Add,
+// Edit and Delete exactly as sent, and the default list kept.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "SecurityWindowTest.h"
+#include "pages/security/LoginMethodListForm.h"
+#include "tests/gui/PageFixture.h"
+
+namespace {
+
+using namespace vcl::testing;
+
+const std::string LoginEntry = "1.3.6.1.4.1.64223.12.5.3.1";
+const std::string EnableEntry = "1.3.6.1.4.1.64223.12.5.4.1";
+
+// The name's instance: its length, then its characters.
+std::string Instance(const std::string& name) {
+    std::string instance = std::to_string(name.size());
+    for (char c : name)
+        instance += "." + std::to_string(static_cast<unsigned char>(c));
+    return instance;
+}
+
+// Item indexes of the type lists.
+enum Type { Other, Tacacs, Xtacacs, TacacsPlus, Radius, ServerGroup, Local, None };
+
+template <int Flag> class MethodListTest : public securitytest::WindowTest<TLoginMethodListForm, Flag> {
+protected:
+    using Base = securitytest::WindowTest<TLoginMethodListForm, Flag>;
+    using Base::form;
+    explicit MethodListTest(std::string entry) : Base(std::move(entry)) {}
+    // Chooses the methods' types as the user does (the others stay as they are).
+    void Choose(const std::vector<Type>& types) {
+        for (std::size_t method = 0; method < types.size(); ++method)
+            selectItem(form->ComboBoxType[method], types[method]);
+    }
+};
+
+class LoginListTest : public MethodListTest<1> {
+protected:
+    LoginListTest() : MethodListTest(LoginEntry) {}
+};
+
+TEST_F(LoginListTest, TheDefaultListCanBeEditedButNotDeleted) {
+    ASSERT_EQ(form->ListView1->Items()->Count(), 3);
+    EXPECT_EQ(form->Counter->Caption(), "3");
+    EXPECT_EQ(form->ListView1->Columns()->Items(0)->Caption(), "Login Method List Name");
+    // A new list starts at the first type of every method.
+    for (TComboBox* type : form->ComboBoxType)
+        EXPECT_EQ(type->Text(), "other");
+    EXPECT_FALSE(form->ServerEdit[0]->Enabled());
+    Select(Row("default"));
+    EXPECT_TRUE(form->SetBtn->Enabled());
+    EXPECT_FALSE(form->DeleteBtn->Enabled());
+    EXPECT_EQ(form->ComboBoxType[0]->Text(), "local");
+    Select(Row("netops"));
+    EXPECT_TRUE(form->DeleteBtn->Enabled());
+    EXPECT_FALSE(form->AddBtn->Enabled());
+    EXPECT_EQ(form->ComboBoxType[0]->Text(), "server-group");
+    EXPECT_EQ(form->ServerEdit[0]->Text(), "tac-ops");
+    EXPECT_TRUE(form->ServerEdit[0]->Enabled());
+    EXPECT_FALSE(form->ServerEdit[1]->Enabled());
+    form->Show();
+    EXPECT_TRUE(screenshot(form.get(), guitest::ShotPath("LoginMethodList")));
+}
+
+TEST_F(LoginListTest, OnlyAServerGroupMethodTakesAGroupName) {
+    selectItem(form->ComboBoxType[1], ServerGroup);
+    EXPECT_TRUE(form->ServerEdit[1]->Enabled());
+    form->ServerEdit[1]->SetText("tac-ops");
+    selectItem(form->ComboBoxType[1], Radius);
+    EXPECT_FALSE(form->ServerEdit[1]->Enabled());
+    EXPECT_EQ(form->ServerEdit[1]->Text(), "");
+    selectItem(form->ComboBoxType[1], ServerGroup);
+    EXPECT_TRUE(form->ServerEdit[1]->Enabled());
+    EXPECT_EQ(form->ServerEdit[1]->Text(), "");
+}
+
+struct AddCase {
+    std::vector<Type> types;
+    std::string group; // of the first method
+    int answer;        // to the question; 0: none asked
+    std::string sent;  // columns=values on the new list's instance, "" for nothing sent
+};
+
+TEST_F(LoginListTest, AddKeepsTheMethodOrderRule) {
+    const AddCase cases[] = {
+        // after local: answered No, methods 2 to 4 are left out
+        {{Local, Radius}, "", mrNo, "2=6 10=4"},
+        {{Local, Radius}, "", mrYes, ""},
+        // unset methods after none do not count; other is written as such
+        {{Radius, None, Other, Other}, "", 0, "2=4 4=8 6=9 8=9 10=4"},
+        {{ServerGroup, Local}, "tac-ops", 0, "2=5 3=tac-ops 4=6 6=9 8=9 10=4"},
+    };
+    int list = 0;
+    for (const AddCase& c : cases) {
+        const std::string name = "ops" + std::to_string(++list);
+        const std::size_t before = Sets().size();
+        form->ListnameEdit->SetText(name);
+        Choose({Other, Other, Other, Other});
+        Choose(c.types);
+        form->ServerEdit[0]->SetText(c.group);
+        {
+            MessageBoxResponder boxes;
+            if (c.answer)
+                boxes.expect(TLoginMethodListForm::Ineffective, c.answer);
+            click(form->AddBtn);
+        }
+        ASSERT_TRUE(WaitReady());
+        const std::vector<std::string> sets = Sets();
+        if (c.sent.empty()) {
+            EXPECT_EQ(sets.size(), before) << name;
+            EXPECT_EQ(form->ListnameEdit->Text(), name) << "the entry stays for a change";
+            continue;
+        }
+        ASSERT_EQ(sets.size(), before + 1) << name;
+        std::string expected;
+        for (std::size_t at = 0; at < c.sent.size();) {
+            const std::size_t space = c.sent.find(' ', at);
+            const std::string binding = c.sent.substr(at, space - at);
+            const std::size_t equals = binding.find('=');
+            expected += (expected.empty() ? "" : " ") + binding.substr(0, equals) + "." + Instance(name) +
+                        binding.substr(equals);
+            at = space == std::string::npos ? c.sent.size() : space + 1;
+        }
+        EXPECT_EQ(sets.back(), expected) << name;
+    }
+}
+
+TEST_F(LoginListTest, AnExistingNameOrNoNameIsRefused) {
+    {
+        MessageBoxResponder boxes;
+        boxes.expect("Name must be set.");
+        click(form->AddBtn);
+    }
+    form->ListnameEdit->SetText("netops");
+    {
+        MessageBoxResponder boxes;
+        boxes.expect(
+            "Has already a record with the same Login Method List Name. Please Change Login Method List Name.");
+        click(form->AddBtn);
+    }
+    EXPECT_TRUE(Sets().empty());
+}
+
+TEST_F(LoginListTest, EditWritesTheMethodsAndDeleteTheRowStatus) {
+    const std::string netops = Instance("netops");
+    const std::string remote = Instance("remote");
+    // server-group, none, local, other: local comes after none
+    Select(Row("netops"));
+    selectItem(form->ComboBoxType[1], None);
+    {
+        MessageBoxResponder boxes;
+        boxes.expect(TLoginMethodListForm::Ineffective, mrNo);
+        click(form->SetBtn);
+    }
+    ASSERT_TRUE(WaitReady());
+    // tacacs-plus, server-group rad-east, none, other
+    Select(Row("remote"));
+    click(form->SetBtn);
+    ASSERT_TRUE(WaitReady());
+    Select(Row("remote"));
+    {
+        MessageBoxResponder boxes;
+        boxes.expect("Are you sure to delete it?", mrOk);
+        click(form->DeleteBtn);
+    }
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Sets(), (std::vector<std::string>{
+                          "2." + netops + "=5 3." + netops + "=tac-ops 4." + netops + "=8",
+                          "2." + remote + "=3 4." + remote + "=5 5." + remote + "=rad-east 6." + remote + "=8 8." +
+                              remote + "=9",
+                          "10." + remote + "=6",
+                      }));
+    EXPECT_EQ(form->ListView1->Items()->Count(), 2);
+}
+
+class EnableListTest : public MethodListTest<0> {
+protected:
+    EnableListTest() : MethodListTest(EnableEntry) {}
+};
+
+TEST_F(EnableListTest, LocalEnabledEndsTheList) {
+    ASSERT_EQ(form->ListView1->Items()->Count(), 2);
+    EXPECT_EQ(form->ListView1->Columns()->Items(0)->Caption(), "Enable Method List Name");
+    EXPECT_EQ(form->ComboBoxType[0]->Items()->Get(Local), "local-enabled");
+    form->ListnameEdit->SetText("en2");
+    Choose({Tacacs, Local, Tacacs});
+    {
+        MessageBoxResponder boxes;
+        boxes.expect(TLoginMethodListForm::Ineffective, mrNo);
+        click(form->AddBtn);
+    }
+    ASSERT_TRUE(WaitReady());
+    const std::string en2 = Instance("en2");
+    EXPECT_EQ(Sets(), std::vector<std::string>{"2." + en2 + "=1 4." + en2 + "=7 10." + en2 + "=4"});
+}
+
+} // namespace

@@ -1,0 +1,150 @@
+// The AAA server group and server settings windows against kswsim with the
+// Security data: groups read with their slots, added by name and deleted
+// except the built-in ones, and a server added to or removed from a group,
+// each with exactly the row status or row state written.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "SecurityWindowTest.h"
+#include "gui/PageReadiness.h"
+#include "pages/security/AAASrvCtrlForm.h"
+#include "pages/security/ServerGroupForm.h"
+#include "tests/gui/PageFixture.h"
+
+namespace {
+
+using namespace vcl::testing;
+
+const std::string GroupEntry = "1.3.6.1.4.1.64223.12.5.9.1";
+const std::string ServerEntry = "1.3.6.1.4.1.64223.12.5.12.1";
+
+// The name's instance: its length, then its characters.
+std::string Instance(const std::string& name) {
+    std::string instance = std::to_string(name.size());
+    for (char c : name)
+        instance += "." + std::to_string(static_cast<unsigned char>(c));
+    return instance;
+}
+
+class ServerGroupTest : public securitytest::WindowTest<TServerGroupForm> {
+protected:
+    ServerGroupTest() : WindowTest(GroupEntry) {}
+};
+
+TEST_F(ServerGroupTest, TheGroupsWithTheirSlots) {
+    ASSERT_EQ(form->ListView1->Items()->Count(), 6);
+    EXPECT_EQ(form->Counter->Caption(), "6");
+    EXPECT_FALSE(form->SetBtn->Visible());
+    TListItem* radius = form->ListView1->Items()->Item(Row("radius"));
+    EXPECT_EQ(radius->SubItems()->Strings(0), "10.90.90.20");
+    EXPECT_EQ(radius->SubItems()->Strings(1), "radius");
+    EXPECT_EQ(radius->SubItems()->Strings(2), "10.90.90.21");
+    EXPECT_EQ(radius->SubItems()->Strings(4), "0.0.0.0");
+    EXPECT_EQ(radius->SubItems()->Strings(5), "none");
+    form->Show();
+    EXPECT_TRUE(screenshot(form.get(), guitest::ShotPath("ServerGroup")));
+}
+
+TEST_F(ServerGroupTest, AddWritesTheRowStatusOfTheNewName) {
+    {
+        MessageBoxResponder boxes;
+        boxes.expect(TServerGroupForm::NameMissing);
+        click(form->AddBtn);
+    }
+    form->edtServerName->SetText("tac-ops");
+    {
+        MessageBoxResponder boxes;
+        boxes.expect(TServerGroupForm::NameTaken);
+        click(form->AddBtn);
+    }
+    // The same name in other letters is another group.
+    form->edtServerName->SetText("TAC-OPS");
+    click(form->AddBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Sets(), std::vector<std::string>{"18." + Instance("TAC-OPS") + "=4"});
+    EXPECT_EQ(form->ListView1->Items()->Count(), 7);
+}
+
+TEST_F(ServerGroupTest, BuiltInGroupsAreKeptOthersDeletedWithoutAQuestion) {
+    for (const char* name : {"radius", "tacacs+", "xtacacs"}) {
+        Select(Row(name));
+        MessageBoxResponder boxes;
+        boxes.expect(TServerGroupForm::BuiltIn);
+        click(form->DeleteBtn);
+    }
+    EXPECT_TRUE(Sets().empty());
+    Select(Row("rad-east"));
+    click(form->DeleteBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Sets(), std::vector<std::string>{"18." + Instance("rad-east") + "=6"});
+    EXPECT_EQ(form->ListView1->Items()->Count(), 5);
+}
+
+class ServerSettingsTest : public ::testing::Test {
+protected:
+    ServerSettingsTest() : agent(guitest::SwitchData()) {}
+    void SetUp() override {
+        ASSERT_TRUE(agent.Running());
+        form = std::make_unique<TAAASrvCtrlForm>(nullptr);
+    }
+    bool WaitReady() {
+        return waitUntil([&] { return form->Readiness->DataComplete(); }, 10000);
+    }
+    void Fill(const std::string& group, const std::string& ip, int protocol, int operate) {
+        form->edtSrvGrpName->SetText(group);
+        form->edtSrvIP->SetText(ip);
+        form->cbxAuthPtcl->SetItemIndex(protocol);
+        form->cbxOper->SetItemIndex(operate);
+    }
+    std::vector<std::string> Sets() const { return securitytest::Sets(agent, ServerEntry); }
+
+    guitest::PageAgent agent;
+    std::unique_ptr<TAAASrvCtrlForm> form;
+};
+
+struct MissingCase {
+    std::string group;
+    std::string ip;
+    int protocol;
+    int operate;
+    std::string message;
+};
+
+TEST_F(ServerSettingsTest, EachMissingValueIsNamedAndNothingSent) {
+    const MissingCase cases[] = {
+        {"", "10.1.1.7", 2, 0, "Please input Server Group Name."},
+        {"tac-ops", "", 2, 0, "Please input Server IP Address."},
+        {"tac-ops", "10.1.1.7", -1, 0, "Please choose Server Authentication Protocol."},
+        {"tac-ops", "10.1.1.7", 2, -1, "Please choose Operate."},
+        // the address is checked before it is written
+        {"tac-ops", "10.1.1", 2, 0, "Please input a valid IP"},
+        {"tac-ops", "10.1.1.300", 2, 0, "Please input a valid IP"},
+    };
+    for (const MissingCase& c : cases) {
+        Fill(c.group, c.ip, c.protocol, c.operate);
+        MessageBoxResponder boxes;
+        boxes.expect(c.message);
+        click(form->btnSet);
+    }
+    EXPECT_TRUE(Sets().empty());
+}
+
+TEST_F(ServerSettingsTest, SetWritesTheRowStateOfGroupAddressAndProtocol) {
+    Fill("tac-ops", "10.1.1.7", 2, 0);
+    click(form->btnSet);
+    ASSERT_TRUE(WaitReady());
+    Fill("tac-ops", "10.1.1.5", 2, 1);
+    click(form->btnSet);
+    ASSERT_TRUE(WaitReady());
+    const std::string group = Instance("tac-ops");
+    EXPECT_EQ(Sets(), (std::vector<std::string>{"4." + group + ".10.1.1.7.3=1", "4." + group + ".10.1.1.5.3=2"}));
+    EXPECT_NE(form->stbResult->Panels()->Items(0)->Text().find("Ok"), std::string::npos)
+        << form->stbResult->Panels()->Items(0)->Text();
+    form->Show();
+    EXPECT_TRUE(screenshot(form.get(), guitest::ShotPath("ServerSettings")));
+}
+
+} // namespace
