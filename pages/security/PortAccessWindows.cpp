@@ -1,0 +1,27 @@
+#include "pages/security/PortAccessWindows.h"
+
+#include "pages/security/PortSecurityGlobalSettingsForm.h"
+#include "pages/security/PortSecurityVLANOnPortForm.h"
+#include "pages/security/PortSecurityVLANTableForm.h"
+#include "pages/security/TrafficSegmentationForm.h"
+
+namespace {
+
+const DedicatedPageEntry Windows[] = {
+    {.handler = "GlobalSettings9Click",
+     .title = "Port Security Global Settings",
+     .window = LocalWindow<TPortSecurityGlobalSettingsForm>()},
+    {.handler = "VLANTable6Click",
+     .title = "Port Security VLAN Table",
+     .window = LocalWindow<TPortSecurityVLANTableForm>()},
+    {.handler = "VLANOnPort1Click",
+     .title = "Port Security VLAN On Port",
+     .window = LocalWindow<TPortSecurityVLANOnPortForm>()},
+    {.handler = "TrafficSegmentationTable1Click",
+     .title = "Traffic Segmentation Table",
+     .window = LocalWindow<TTrafficSegmentationForm>()},
+};
+
+} // namespace
+
+PageGroup PortAccessWindows() { return {.dedicatedPages = Windows}; }
