@@ -392,7 +392,7 @@ bool TPortListTableForm::FieldsValid() {
 void TPortListTableForm::DeleteBtnClick(TObject*) {
     if (!ListView1->Selected() || Descriptor.StatusColumn < 0)
         return;
-    if (MessageDlg("Are you sure to delete it?", mtConfirmation, mbOK | mbCancel) != mrOk)
+    if (Descriptor.DeleteAsks && MessageDlg("Are you sure to delete it?", mtConfirmation, mbOK | mbCancel) != mrOk)
         return;
     const int status[] = {Descriptor.StatusColumn};
     const PortListStage remove[] = {{"Row", status, Descriptor.DeleteStatus}};

@@ -90,6 +90,8 @@ struct PortListTableDescriptor {
     // A line under the entry (nullptr: none).
     const char* Note = nullptr;
     bool StopButton = true;
+    // Delete asks "Are you sure to delete it?" before it writes.
+    bool DeleteAsks = true;
 };
 
 // A table of rows keyed by index columns with port lists edited on unit and

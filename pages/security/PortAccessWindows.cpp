@@ -1,5 +1,8 @@
 #include "pages/security/PortAccessWindows.h"
 
+#include "pages/security/GuestVlanForm.h"
+#include "pages/security/MBAControlForm.h"
+#include "pages/security/MultpAuthGuestVlanForm.h"
 #include "pages/security/PortSecurityGlobalSettingsForm.h"
 #include "pages/security/PortSecurityVLANOnPortForm.h"
 #include "pages/security/PortSecurityVLANTableForm.h"
@@ -20,6 +23,11 @@ const DedicatedPageEntry Windows[] = {
     {.handler = "TrafficSegmentationTable1Click",
      .title = "Traffic Segmentation Table",
      .window = LocalWindow<TTrafficSegmentationForm>()},
+    {.handler = "GuestVLAN1Click", .title = "802.1X Guest VLAN", .window = LocalWindow<TGuestVlanForm>()},
+    {.handler = "GuestVLANTable1Click",
+     .title = "Compound Authentication Guest VLAN Table",
+     .window = LocalWindow<TMultpAuthGuestVlanForm>()},
+    {.handler = "ControlTable2Click", .title = "MAC Global Settings", .window = LocalWindow<TMBAControlForm>()},
 };
 
 } // namespace
