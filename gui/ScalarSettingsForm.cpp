@@ -108,8 +108,10 @@ void TScalarSettingsForm::BuildButtons() {
     const auto next = [&top] { return std::exchange(top, top + ButtonHeight + ButtonGap); };
     GetButton = NewButton("Refresh", next(), &TScalarSettingsForm::GetButtonClick);
     SetButton = NewButton(Descriptor.SetCaption, next(), &TScalarSettingsForm::SetButtonClick);
+    if (Descriptor.CheckAllButton)
+        CheckAllButton = NewButton("Check All", next(), &TScalarSettingsForm::CheckAllButtonClick);
     if (Descriptor.ClearButton)
-        ClearButton = NewButton("Clear Checked", next(), &TScalarSettingsForm::ClearButtonClick);
+        ClearButton = NewButton(Descriptor.ClearCaption, next(), &TScalarSettingsForm::ClearButtonClick);
     CloseButton = NewButton("Close", next(), &TScalarSettingsForm::CloseButtonClick);
 }
 
@@ -175,6 +177,12 @@ void TScalarSettingsForm::ClearButtonClick(TObject*) {
     for (TCheckBox* tick : Ticks)
         if (tick)
             tick->SetChecked(false);
+}
+
+void TScalarSettingsForm::CheckAllButtonClick(TObject*) {
+    for (TCheckBox* tick : Ticks)
+        if (tick && tick->Enabled())
+            tick->SetChecked(true);
 }
 
 void TScalarSettingsForm::CloseButtonClick(TObject*) { Close(); }

@@ -6,7 +6,9 @@
 #include "pages/security/PortSecurityGlobalSettingsForm.h"
 #include "pages/security/PortSecurityVLANOnPortForm.h"
 #include "pages/security/PortSecurityVLANTableForm.h"
+#include "pages/security/SSLManagementForm.h"
 #include "pages/security/TrafficSegmentationForm.h"
+#include "pages/security/WardexCtrlForm.h"
 
 namespace {
 
@@ -28,6 +30,8 @@ const DedicatedPageEntry Windows[] = {
      .title = "Compound Authentication Guest VLAN Table",
      .window = LocalWindow<TMultpAuthGuestVlanForm>()},
     {.handler = "ControlTable2Click", .title = "MAC Global Settings", .window = LocalWindow<TMBAControlForm>()},
+    {.handler = "SSLManagement1Click", .title = "SSL Global Settings", .window = LocalWindow<TSSLManagementForm>()},
+    {.handler = "ProtectControl1Click", .title = "Wardex Control Settings", .window = LocalWindow<TWardexCtrlForm>()},
 };
 
 } // namespace
