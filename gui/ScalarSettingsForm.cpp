@@ -109,8 +109,10 @@ void TScalarSettingsForm::BuildButtons() {
     GetButton = NewButton("Refresh", next(), &TScalarSettingsForm::GetButtonClick);
     if (Descriptor.SetCaption)
         SetButton = NewButton(Descriptor.SetCaption, next(), &TScalarSettingsForm::SetButtonClick);
+    if (Descriptor.CheckAllButton)
+        CheckAllButton = NewButton("Check All", next(), &TScalarSettingsForm::CheckAllButtonClick);
     if (Descriptor.ClearButton)
-        ClearButton = NewButton("Clear Checked", next(), &TScalarSettingsForm::ClearButtonClick);
+        ClearButton = NewButton(Descriptor.ClearCaption, next(), &TScalarSettingsForm::ClearButtonClick);
     CloseButton = NewButton("Close", next(), &TScalarSettingsForm::CloseButtonClick);
 }
 
@@ -190,6 +192,12 @@ void TScalarSettingsForm::ClearButtonClick(TObject*) {
     for (TCheckBox* tick : Ticks)
         if (tick)
             tick->SetChecked(false);
+}
+
+void TScalarSettingsForm::CheckAllButtonClick(TObject*) {
+    for (TCheckBox* tick : Ticks)
+        if (tick && tick->Enabled())
+            tick->SetChecked(true);
 }
 
 void TScalarSettingsForm::CloseButtonClick(TObject*) { Close(); }

@@ -52,6 +52,9 @@ struct ScalarSettingsDescriptor {
     bool Scaled;
     int LabelWidth;
     int ControlWidth;
+    const char* ClearCaption = "Clear Checked";
+    // "Check All" ticks every row before the clear button.
+    bool CheckAllButton = false;
 };
 
 // A window of one group of scalars: a label and a control per row, a status
@@ -68,6 +71,7 @@ public:
     void GetButtonClick(TObject* sender);
     void SetButtonClick(TObject* sender);
     void ClearButtonClick(TObject* sender);
+    void CheckAllButtonClick(TObject* sender);
     void CloseButtonClick(TObject* sender);
 
     // The row's control (a combo box, an edit or a static text) and its tick
@@ -81,6 +85,7 @@ public:
     std::vector<TCheckBox*> Ticks;
     TButton* GetButton = nullptr;
     TButton* SetButton = nullptr;
+    TButton* CheckAllButton = nullptr;
     TButton* ClearButton = nullptr;
     TButton* CloseButton = nullptr;
     TStatusBar* StatusBar1 = nullptr;

@@ -281,6 +281,8 @@ private:
                 action.empties.push_back(oidWord(argument));
             } else if (effect.starts_with("zero=")) {
                 action.zeroes.push_back(oidWord(argument));
+            } else if (effect.starts_with("blank=")) {
+                action.blanks.push_back(oidWord(argument));
             } else if (effect.starts_with("reads=")) {
                 action.readsBack = valueWord(SmiType::Integer, argument);
             } else if (effect.starts_with("steps=")) {

@@ -1,5 +1,6 @@
 #include "simulator/SetEffects.h"
 
+#include <algorithm>
 #include <array>
 
 namespace kswsim {
@@ -25,9 +26,21 @@ void applyAction(const ActionDecl& action, CellJournal& cells, StepQueues& steps
         cells.eraseUnder(prefix);
     for (const Oid& prefix : action.zeroes) {
         cells.changeUnder(prefix, [](StoreCell& cell) {
+            if (cell.value.type == SmiType::OctetString) {
+                std::fill(cell.value.octets.begin(), cell.value.octets.end(), '\0');
+                return true;
+            }
             if (!isNumber(cell.value.type))
                 return false;
             cell.value.number = 0;
+            return true;
+        });
+    }
+    for (const Oid& prefix : action.blanks) {
+        cells.changeUnder(prefix, [](StoreCell& cell) {
+            if (cell.value.type != SmiType::OctetString)
+                return false;
+            cell.value.octets.clear();
             return true;
         });
     }

@@ -16,7 +16,8 @@ struct ActionDecl {
     Oid oid;
     int32_t value = 0;
     std::vector<Oid> empties; // every object under these goes (the rows of a table)
-    std::vector<Oid> zeroes;  // every number under these becomes 0 (counters)
+    std::vector<Oid> zeroes;  // every number under these becomes 0 (counters), every octet 0 (port lists)
+    std::vector<Oid> blanks;  // every octet string under these becomes empty (names, port lists)
     // The object's next reads show these values, one per read, and it keeps the last.
     std::optional<std::pair<Oid, std::vector<SimValue>>> steps;
     std::optional<SimValue> readsBack; // what the action object itself then reads

@@ -3,6 +3,7 @@
 #include "pages/security/AccessControlPages.h"
 #include "pages/security/BindingPortSecurityPages.h"
 #include "pages/security/Dot1xRadiusPages.h"
+#include "pages/security/PortAccessWindows.h"
 #include "pages/security/ProtectionAccessPages.h"
 #include "pages/security/SecurityWindows.h"
 
@@ -10,7 +11,7 @@
 std::span<const PageGroup> SecurityPageGroups() {
     static const PageGroup groups[] = {
         Dot1xRadiusPages(),      BindingPortSecurityPages(), AccessControlPages(),
-        ProtectionAccessPages(), SecurityWindows(),
+        ProtectionAccessPages(), SecurityWindows(), PortAccessWindows(),
     };
     return groups;
 }

@@ -78,7 +78,7 @@ rowstate 1.3.6.1.4.1.1.7.1.4 3:put 2:delete 1:change=7 5:create require=3
 autoindex 1.3.6.1.4.1.1.7.1 2 1-256
 1.3.6.1.4.1.1.8.0 Integer 1 rw
 1.3.6.1.4.1.1.9.0 Integer 2
-action 1.3.6.1.4.1.1.8.0 2 empty=1.3.6.1.4.1.1.7.1 zero=1.3.6.1.2.1.2.2.1.10 steps=1.3.6.1.4.1.1.9.0:3,1 reads=1
+action 1.3.6.1.4.1.1.8.0 2 empty=1.3.6.1.4.1.1.7.1 zero=1.3.6.1.2.1.2.2.1.10 blank=1.3.6.1.4.1.1.12 steps=1.3.6.1.4.1.1.9.0:3,1 reads=1
 rule 2*1.3.6.1.4.1.1.10.0 < 1.3.6.1.4.1.1.11.0
 )");
     const TableDecl& table = data.tables.at(0);
@@ -97,6 +97,7 @@ rule 2*1.3.6.1.4.1.1.10.0 < 1.3.6.1.4.1.1.11.0
     EXPECT_EQ(action.value, 2);
     EXPECT_EQ(action.empties, std::vector<Oid>{*parseOid("1.3.6.1.4.1.1.7.1")});
     EXPECT_EQ(action.zeroes, std::vector<Oid>{*parseOid("1.3.6.1.2.1.2.2.1.10")});
+    EXPECT_EQ(action.blanks, std::vector<Oid>{*parseOid("1.3.6.1.4.1.1.12")});
     ASSERT_TRUE(action.steps);
     EXPECT_EQ(action.steps->second, (std::vector<SimValue>{SimValue::integer(3), SimValue::integer(1)}));
     EXPECT_EQ(action.readsBack, SimValue::integer(1));

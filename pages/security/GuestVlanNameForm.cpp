@@ -1,0 +1,173 @@
+#include "pages/security/GuestVlanNameForm.h"
+
+#include <utility>
+
+#include "framework/MxSNMPRequest2Edits.h"
+#include "gui/PageHelpers.h"
+#include "gui/PageReadiness.h"
+#include "gui/PortNumbering.h"
+#include "gui/StackingPortUitForm.h"
+#include "vcl/Dialogs.h"
+
+namespace {
+
+constexpr int Margin = 8;
+constexpr int RowHeight = 28;
+constexpr int LabelWidth = 130;
+constexpr int ControlWidth = 180;
+constexpr int ButtonWidth = 96;
+constexpr int ButtonHeight = 25;
+constexpr int ButtonGap = 6;
+
+} // namespace
+
+TGuestVlanNameForm::TGuestVlanNameForm(TComponent* owner, const GuestVlanNameDescriptor& descriptor, MainServices& main)
+    : TBasicForm(owner, descriptor.Width, descriptor.Height), Descriptor(descriptor) {
+    SetCaption(descriptor.Caption);
+    BuildControls(main);
+    OnClose = BindMethod(this, &TGuestVlanNameForm::FormClose);
+    Bind();
+    Readiness->Read();
+}
+
+TGuestVlanNameForm::~TGuestVlanNameForm() {
+    Readiness.reset();
+    ReleaseBindersAndPickers({Binder}, {PortForm});
+}
+
+TButton* TGuestVlanNameForm::NewButton(const char* caption, int top, void (TGuestVlanNameForm::*click)(TObject*)) {
+    auto* button = new TButton(this);
+    button->SetParent(this);
+    button->SetCaption(caption);
+    button->SetBounds(ClientWidth() - Margin - ButtonWidth, top, ButtonWidth, ButtonHeight);
+    button->OnClick = BindMethod(this, click);
+    return button;
+}
+
+int TGuestVlanNameForm::NewRow(const char* caption, TWinControl* control, int top) {
+    auto* label = new TLabel(this);
+    label->SetParent(this);
+    label->SetCaption(caption);
+    label->SetBounds(Margin, top + 4, LabelWidth, 16);
+    control->SetParent(this);
+    control->SetBounds(Margin + LabelWidth, top, ControlWidth, 23);
+    return top + RowHeight;
+}
+
+void TGuestVlanNameForm::BuildControls(MainServices& main) {
+    StatusBar1 = new TStatusBar(this);
+    StatusBar1->SetParent(this);
+    StatusBar1->Panels()->Add()->SetWidth(ClientWidth());
+    int top = Margin;
+    const auto next = [&top] { return std::exchange(top, top + ButtonHeight + ButtonGap); };
+    BT_Get = NewButton("Refresh", next(), &TGuestVlanNameForm::BT_GetClick);
+    SetBtn = NewButton("Set", next(), &TGuestVlanNameForm::SetBtnClick);
+    DelBtn = NewButton("Delete", next(), &TGuestVlanNameForm::DelBtnClick);
+    BT_Close = NewButton("Close", next(), &TGuestVlanNameForm::BT_CloseClick);
+
+    top = Margin;
+    for (const SettingRow& row : Descriptor.Settings) {
+        TWinControl* control = nullptr;
+        if (row.Kind == SettingKind::Combo) {
+            auto* combo = new TComboBox(this);
+            combo->SetStyle(csDropDownList);
+            control = combo;
+        } else {
+            auto* edit = new TEdit(this);
+            if (row.Column == Descriptor.PasswordColumn)
+                PasswordEdit = edit;
+            control = edit;
+        }
+        SettingControls.push_back(control);
+        top = NewRow(row.Label, control, top);
+    }
+    edtName = new TEdit(this);
+    top = NewRow(Descriptor.NameLabel, edtName, top);
+    const int width = ClientWidth() - 3 * Margin - ButtonWidth;
+    pgc1 = new TPageControl(this);
+    pgc1->SetParent(this);
+    // The buttons stand right of the pages.
+    const int pagesTop = top + Margin;
+    pgc1->SetBounds(Margin, pagesTop, width, ClientHeight() - StatusBar1->Height() - pagesTop - Margin);
+    PortForm = new TStackingPortUitForm(this);
+    AddUnitTabPage("Guest VLAN Ports", PortForm, pgc1, main);
+}
+
+void TGuestVlanNameForm::Bind() {
+    Binder = new MxSNMPRequest2Edits(this);
+    Binder->Request.VarList = MxSNMPVarList(Descriptor.Columns, SVT_SV, 0);
+    Binder->Request.Timeout = 300;
+    for (std::size_t i = 0; i < SettingControls.size(); ++i) {
+        const SettingRow& row = Descriptor.Settings[i];
+        if (auto* combo = dynamic_cast<TComboBox*>(SettingControls[i]))
+            Binder->BindComboBox(row.Column, combo);
+        else
+            Binder->BindEdits(row.Column, row.Format, static_cast<TEdit*>(SettingControls[i]));
+    }
+    Binder->BindEdits(Descriptor.NameColumn, "%s", edtName);
+    const std::vector<TCheckBox*>& boxes = *PortForm->PortBoxes;
+    Binder->BindBitControls(Descriptor.PortsColumn, PortNumberList(),
+                            std::vector<TControl*>(boxes.begin(), boxes.end()));
+    Readiness = std::make_unique<PageReadiness>(Binder, StatusBar1);
+    Readiness->OnReadDone = [this](const MxSNMPError& error) {
+        if (error.Code != 0)
+            return;
+        DeviceName = edtName->Text();
+        if (PasswordEdit)
+            DevicePassword = PasswordEdit->Text();
+    };
+}
+
+std::vector<int> TGuestVlanNameForm::GuestVlanColumns() const {
+    const std::string name = edtName->Text();
+    const bool kept = !DeviceName.empty() && name == DeviceName;
+    // Without a guest VLAN, a method whose name is fixed creates none from an empty name.
+    if (Descriptor.RenameRefused && DeviceName.empty() && name.empty())
+        return {};
+    if (kept)
+        return {Descriptor.PortsColumn};
+    return {Descriptor.NameColumn, Descriptor.PortsColumn};
+}
+
+void TGuestVlanNameForm::BT_GetClick(TObject*) {
+    if (Readiness->DataComplete())
+        Readiness->Read();
+}
+
+void TGuestVlanNameForm::SetBtnClick(TObject*) {
+    if (!Readiness->DataComplete())
+        return;
+    if (Descriptor.RenameRefused && !DeviceName.empty() && edtName->Text() != DeviceName) {
+        ShowMessage(Descriptor.RenameRefused);
+        return;
+    }
+    std::vector<WriteStage> stages;
+    if (!Descriptor.Settings.empty()) {
+        std::vector<int> settings;
+        for (const SettingRow& row : Descriptor.Settings)
+            if (row.Column != Descriptor.PasswordColumn || PasswordEdit->Text() != DevicePassword)
+                settings.push_back(row.Column);
+        stages.push_back({SettingsStage, settings, nullptr});
+    }
+    if (std::vector<int> guestVlan = GuestVlanColumns(); !guestVlan.empty())
+        stages.push_back({GuestVlanStage, std::move(guestVlan), nullptr});
+    Readiness->Write(std::move(stages), true, true);
+}
+
+void TGuestVlanNameForm::DelBtnClick(TObject*) {
+    if (!Readiness->DataComplete())
+        return;
+    const int column = Descriptor.DeleteColumn;
+    Readiness->Write(
+        {{DeleteStage, {column}, [column](MxSNMPVarList& list) { *list.GetVar(column)->Value = "start"; }}}, true,
+        true);
+}
+
+void TGuestVlanNameForm::BT_CloseClick(TObject*) { Close(); }
+
+void TGuestVlanNameForm::FormClose(TObject*, TCloseAction&) {
+    Readiness.reset();
+    ReleaseBindersAndPickers({Binder}, {PortForm});
+    Binder = nullptr;
+    PortForm = nullptr;
+}

@@ -1,0 +1,19 @@
+#pragma once
+#include "gui/ScalarSettingsForm.h"
+#include "pages/security/NoLimitBox.h"
+
+// Port security of the whole switch: whether its events are logged and how
+// many addresses the system may learn, 65535 meaning no limit.
+class TPortSecurityGlobalSettingsForm : public TScalarSettingsForm {
+public:
+    explicit TPortSecurityGlobalSettingsForm(TComponent* owner);
+
+    TComboBox* cbxTrapLogState;
+    TEdit* EdSystemMaxLearnAddress;
+    NoLimitBox Nolimit;
+    TCheckBox* CBoxNolimit;
+
+protected:
+    // Both settings in one SET, once a trap log state is chosen.
+    void WriteSettings() override;
+};

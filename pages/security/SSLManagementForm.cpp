@@ -1,0 +1,122 @@
+#include "pages/security/SSLManagementForm.h"
+
+#include "catalogue/Catalogue.h"
+#include "framework/MxSNMPVarDef.h"
+#include "vcl/Dialogs.h"
+
+namespace {
+
+const MxSNMPVarDef Columns[] = {
+    {"1.3.6.1.4.1.64223.12.7.1.1", "Status Administration", SYN_INTEGER, ACC_READWRITE,
+     &catalogue::Enums().Conventions.DisabledEnabled},
+    {"1.3.6.1.4.1.64223.12.7.1.2", "Cipher Suites", SYN_BITSTR, ACC_READWRITE},
+    {"1.3.6.1.4.1.64223.12.7.1.3", "Cache Timeout", SYN_GUAGE, ACC_READWRITE},
+    {nullptr},
+};
+
+const SettingRow Rows[] = {
+    {"SSL State", SettingKind::Combo, 0, nullptr},
+    {"Cache Timeout", SettingKind::Edit, 2, "%i{n60x86400l5}"},
+    {"Cipher Suites", SettingKind::HiddenEdit, 1, "%s{l2}"},
+};
+
+// Each suite's bit in the digit, in list order.
+constexpr const char* SuiteNames[TSSLManagementForm::SuiteCount] = {
+    "RSA-with-RC4-128-MD5",
+    "RSA-with-3DES-EDE-CBC-SHA",
+    "DHE-DSS-with-3DES-EDE-CBC-SHA",
+    "RSA-EXPORT-with-RC4-40-MD5",
+};
+
+constexpr int LabelWidth = 200;
+constexpr int ControlWidth = 130;
+constexpr int RowHeight = 30;
+
+const ScalarSettingsDescriptor Window{
+    .Columns = Columns,
+    .Rows = Rows,
+    .Caption = "SSLManagementForm",
+    .SetCaption = "Set",
+    .ClearButton = false,
+    .ReadAfterSet = true,
+    .Timeout = 0,
+    .Width = 492,
+    .Height = 240,
+    .Scaled = true,
+    .LabelWidth = LabelWidth,
+    .ControlWidth = ControlWidth,
+};
+
+int HexDigit(char digit) {
+    if (digit >= '0' && digit <= '9')
+        return digit - '0';
+    if (digit >= 'A' && digit <= 'F')
+        return digit - 'A' + 10;
+    if (digit >= 'a' && digit <= 'f')
+        return digit - 'a' + 10;
+    return -1;
+}
+
+} // namespace
+
+TSSLManagementForm::TSSLManagementForm(TComponent* owner)
+    : TScalarSettingsForm(owner, Window), cbxSSLVersion(Combo(0)), edtCacheTimeOut(Edit(1)), edtciphersuites(Edit(2)) {
+    SetName("SSLManagementForm");
+    int top = edtCacheTimeOut->Top() + RowHeight;
+    for (std::size_t suite = 0; suite < SuiteCount; ++suite, top += RowHeight) {
+        auto* label = new TLabel(this);
+        label->SetParent(this);
+        label->SetCaption(SuiteNames[suite]);
+        label->SetBounds(edtCacheTimeOut->Left() - LabelWidth, top + 4, LabelWidth, 16);
+        auto* combo = new TComboBox(this);
+        combo->SetParent(this);
+        combo->SetStyle(csDropDownList);
+        combo->Items()->Add("disabled");
+        combo->Items()->Add("enabled");
+        combo->SetBounds(edtCacheTimeOut->Left(), top, ControlWidth, 23);
+        cbxciphersuites[suite] = combo;
+    }
+}
+
+std::optional<TSSLManagementForm::Suites> TSSLManagementForm::SuitesOfText(const std::string& text) {
+    if (text.size() != 2)
+        return std::nullopt;
+    const int digit = HexDigit(text[0]);
+    if (digit < 0)
+        return std::nullopt;
+    Suites suites{};
+    for (std::size_t suite = 0; suite < SuiteCount; ++suite)
+        suites[suite] = (digit & (8 >> suite)) != 0;
+    return suites;
+}
+
+std::string TSSLManagementForm::TextOfSuites(const Suites& suites) {
+    int digit = 0;
+    for (std::size_t suite = 0; suite < SuiteCount; ++suite)
+        if (suites[suite])
+            digit |= 8 >> suite;
+    return std::string(1, "0123456789ABCDEF"[digit]) + "0";
+}
+
+void TSSLManagementForm::ReadDone(bool succeeded) {
+    if (!succeeded)
+        return;
+    if (const std::optional<Suites> suites = SuitesOfText(edtciphersuites->Text()))
+        for (std::size_t suite = 0; suite < SuiteCount; ++suite)
+            cbxciphersuites[suite]->SetItemIndex((*suites)[suite] ? 1 : 0);
+}
+
+void TSSLManagementForm::WriteSettings() {
+    bool empty = cbxSSLVersion->Text().empty() || edtCacheTimeOut->Text().empty();
+    Suites suites{};
+    for (std::size_t suite = 0; suite < SuiteCount; ++suite) {
+        empty = empty || cbxciphersuites[suite]->ItemIndex() < 0;
+        suites[suite] = cbxciphersuites[suite]->ItemIndex() == 1;
+    }
+    if (empty) {
+        MessageDlg(ItemsEmpty, mtWarning, mbOK);
+        return;
+    }
+    edtciphersuites->SetText(TextOfSuites(suites));
+    TScalarSettingsForm::WriteSettings();
+}

@@ -1,0 +1,38 @@
+#pragma once
+#include <string>
+
+#include "gui/ScalarSettingsForm.h"
+
+// The thresholds (percent of CPU, 20 to 100), mode and alarm state of the
+// Wardex CPU-protection engine, and its current state. Set writes the
+// ticked items one SET each; the thresholds go in the order that keeps the
+// rising threshold at or above the falling one after every single write.
+class TWardexCtrlForm : public TScalarSettingsForm {
+public:
+    explicit TWardexCtrlForm(TComponent* owner);
+
+    void ChangeSetState(TObject* sender);
+
+    TEdit* edtRising;
+    TEdit* edtFalling;
+    TComboBox* cbxMode;
+    TComboBox* cbxAlarm;
+    TComboBox* cbxCurrentState;
+
+    static constexpr const char* RisingOutOfRange = "Rising Threshold should between 20-100";
+    static constexpr const char* FallingOutOfRange = "Falling Threshold should between 20-100";
+    static constexpr const char* RisingBelowFalling =
+        "Rising Threshold should be greater than or equal to Falling Threshold";
+
+protected:
+    void WriteSettings() override;
+    void ReadDone(bool succeeded) override;
+
+private:
+    // The thresholds the ticked rows give are in range and in order.
+    bool ThresholdsValid() const;
+
+    // The thresholds as the agent held them at the last read; empty before one.
+    std::string DeviceRising;
+    std::string DeviceFalling;
+};

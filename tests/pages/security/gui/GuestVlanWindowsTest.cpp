@@ -1,0 +1,221 @@
+// The guest VLAN windows against kswsim with the switch's data: the 802.1X
+// guest VLAN and the MAC-based access control settings (name and member
+// ports, the name written only when it changed, a fixed name refused before
+// anything is written, the password only when changed, Delete starting the
+// agent's delete action without asking) and the compound authentication
+// guest VLAN table (a row created alone, then given its ports, stopping at
+// a refused creation).
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "PageFixture.h"
+#include "WindowFixture.h"
+#include "framework/MxSNMPRequest2Edits.h"
+#include "gui/PageReadiness.h"
+#include "gui/StackingPortUitForm.h"
+#include "pages/security/GuestVlanForm.h"
+#include "pages/security/MBAControlForm.h"
+#include "pages/security/MultpAuthGuestVlanForm.h"
+#include "vcl/Testing.h"
+
+namespace {
+
+using namespace guitest;
+using namespace vcl::testing;
+using Texts = std::vector<std::string>;
+
+std::string Hex(const std::string& octets) {
+    static const char digits[] = "0123456789ABCDEF";
+    std::string hex;
+    for (unsigned char octet : octets) {
+        hex += digits[octet >> 4];
+        hex += digits[octet & 0xF];
+    }
+    return hex;
+}
+
+// A port list of 96 octets in hex with the ports (from 1) set.
+std::string Ports(std::initializer_list<int> ports) {
+    std::string octets(96, '\0');
+    for (int port : ports)
+        octets[static_cast<std::size_t>(port - 1) / 8] |= static_cast<char>(0x80 >> ((port - 1) % 8));
+    return Hex(octets);
+}
+
+template <class Window> class GuestVlanTest : public UnitWindowFixture<Window> {
+protected:
+    GuestVlanTest(const char* prefix, const std::string& extra)
+        : UnitWindowFixture<Window>(SwitchData(extra)), prefix(prefix) {}
+    Texts Written() const {
+        return this->agent.SetTexts(
+            prefix, [](const LoggedBinding& binding) { return binding.Hex.empty() ? binding.Value : binding.Hex; });
+    }
+    TCheckBox* Box(int port) const { return (*this->form->PortForm->PortBoxes)[static_cast<std::size_t>(port - 1)]; }
+    void Rename(const std::string& name) {
+        this->form->edtName->Clear();
+        typeText(this->form->edtName, name);
+    }
+    const std::string prefix;
+};
+
+class Dot1xGuestVlanTest : public GuestVlanTest<TGuestVlanForm> {
+protected:
+    explicit Dot1xGuestVlanTest(const std::string& extra = "") : GuestVlanTest("1.3.6.1.4.1.64223.12.30.1.", extra) {}
+};
+
+TEST_F(Dot1xGuestVlanTest, SetWritesTheNameOnlyWhenItChanged) {
+    EXPECT_EQ(form->edtName->Text(), "guest-lab");
+    EXPECT_TRUE(Box(9)->Checked());
+    EXPECT_FALSE(Box(8)->Checked());
+    form->Show();
+    EXPECT_TRUE(screenshot(form.get(), ShotPath("GuestVlanForm")));
+    Box(13)->SetChecked(true);
+    click(form->SetBtn);
+    ASSERT_TRUE(WaitReady());
+    Rename("guest-new");
+    click(form->SetBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Written(), (Texts{"2.0=" + Ports({9, 10, 11, 12, 13}),
+                                "1.0=" + Hex("guest-new") + " 2.0=" + Ports({9, 10, 11, 12, 13})}));
+    EXPECT_EQ(form->edtName->Text(), "guest-new");
+}
+
+TEST_F(Dot1xGuestVlanTest, DeleteStartsTheDeleteActionWithoutAskingAndReadsAgain) {
+    click(form->DelBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Written(), Texts{"3.0=2"});
+    EXPECT_EQ(form->edtName->Text(), "");
+    EXPECT_FALSE(Box(9)->Checked());
+    // Without a guest VLAN the name is always written.
+    Box(1)->SetChecked(true);
+    click(form->SetBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Written().back(), "1.0= 2.0=" + Ports({1}));
+}
+
+class RefusingDot1xGuestVlanTest : public Dot1xGuestVlanTest {
+protected:
+    RefusingDot1xGuestVlanTest() : Dot1xGuestVlanTest("fault error:wrongValue@1.3.6.1.4.1.64223.12.30.1.2.0\n") {}
+};
+
+TEST_F(RefusingDot1xGuestVlanTest, ARefusedWriteIsShownAndTheWindowStaysUsable) {
+    Rename("other");
+    click(form->SetBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_NE(Panel().find(std::string(TGuestVlanNameForm::GuestVlanStage) + " not written: "), std::string::npos)
+        << Panel();
+    EXPECT_TRUE(form->CloseQuery());
+}
+
+class MbaControlTest : public GuestVlanTest<TMBAControlForm> {
+protected:
+    MbaControlTest() : GuestVlanTest("1.3.6.1.4.1.64223.12.35.1.", "") {}
+    TComboBox* Combo(int row) const {
+        return static_cast<TComboBox*>(form->SettingControls[static_cast<std::size_t>(row)]);
+    }
+    TEdit* Password() const { return static_cast<TEdit*>(form->SettingControls[3]); }
+};
+
+TEST_F(MbaControlTest, SetWritesTheSettingsThenTheMemberPortsOfTheKeptName) {
+    EXPECT_EQ(Combo(0)->Text(), "enabled");
+    EXPECT_EQ(Combo(1)->Text(), "local");
+    EXPECT_EQ(Password()->Text(), "mac-pass");
+    EXPECT_EQ(form->edtName->Text(), "mba-guest");
+    form->Show();
+    EXPECT_TRUE(screenshot(form.get(), ShotPath("MBAControlForm")));
+    selectItem(Combo(1), Combo(1)->Items()->IndexOf("radius"));
+    Box(23)->SetChecked(true);
+    click(form->SetBtn);
+    ASSERT_TRUE(WaitReady());
+    Password()->Clear();
+    typeText(Password(), "new-pass");
+    click(form->SetBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Written(), (Texts{"1.0=2 2.0=2 8.0=1", "5.0=" + Ports({20, 21, 22, 23}),
+                                "1.0=2 2.0=2 3.0=" + Hex("new-pass") + " 8.0=1", "5.0=" + Ports({20, 21, 22, 23})}));
+}
+
+TEST_F(MbaControlTest, ANewNameForAnExistingGuestVlanIsRefusedBeforeAnythingIsWritten) {
+    Rename("mba-other");
+    MessageBoxResponder boxes;
+    boxes.expect(TMBAControlForm::RenameRefused);
+    click(form->SetBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_TRUE(Written().empty());
+}
+
+TEST_F(MbaControlTest, DeleteThenANameCreatesTheGuestVlanAndNoNameWritesNone) {
+    click(form->DelBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(form->edtName->Text(), "");
+    click(form->SetBtn);
+    ASSERT_TRUE(WaitReady());
+    Rename("mba-new");
+    Box(2)->SetChecked(true);
+    click(form->SetBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Written(), (Texts{"7.0=2", "1.0=2 2.0=1 8.0=1", "1.0=2 2.0=1 8.0=1",
+                                "4.0=" + Hex("mba-new") + " 5.0=" + Ports({2})}));
+}
+
+class CompoundGuestVlanTest : public UnitWindowFixture<TMultpAuthGuestVlanForm> {
+protected:
+    explicit CompoundGuestVlanTest(const std::string& extra = "") : UnitWindowFixture(SwitchData(extra)) {}
+    int Rows() const { return form->ListView1->Items()->Count(); }
+    TCheckBox* Box(int port) const { return (*form->PortPickers[0]->PortBoxes)[static_cast<std::size_t>(port - 1)]; }
+    Texts Written() const {
+        return agent.SetTexts("1.3.6.1.4.1.64223.12.3.11.2.1.", [](const LoggedBinding& binding) {
+            return binding.Hex.empty() ? binding.Value : binding.Hex;
+        });
+    }
+};
+
+TEST_F(CompoundGuestVlanTest, AddCreatesTheRowThenWritesItsPorts) {
+    EXPECT_EQ(Rows(), 3);
+    EXPECT_EQ(form->SetBtn->Caption(), "Edit");
+    form->Show();
+    EXPECT_TRUE(screenshot(form.get(), ShotPath("MultpAuthGuestVlanForm")));
+    typeText(form->KeyEdit(0), "10");
+    for (int port : {1, 2, 3})
+        Box(port)->SetChecked(true);
+    click(form->AddBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Written(), (Texts{"3.10=4", "2.10=" + Ports({1, 2, 3})}));
+    EXPECT_EQ(Rows(), 4);
+}
+
+TEST_F(CompoundGuestVlanTest, EditWritesThePortsAndDeleteAsksNothing) {
+    selectItem(form->ListView1, 0);
+    Box(4)->SetChecked(true);
+    click(form->SetBtn);
+    ASSERT_TRUE(WaitReady());
+    selectItem(form->ListView1, 1);
+    click(form->DeleteBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Written(), (Texts{"2.100=" + Ports({1, 2, 3, 4}), "3.200=6"}));
+    EXPECT_EQ(Rows(), 2);
+}
+
+class RefusingCompoundGuestVlanTest : public CompoundGuestVlanTest {
+protected:
+    // The agent refuses to create VLAN 200's row again while it exists.
+    RefusingCompoundGuestVlanTest() : CompoundGuestVlanTest() {}
+};
+
+TEST_F(RefusingCompoundGuestVlanTest, AnExistingVlanKeepsItsPortsWhenItsCreationIsRefused) {
+    typeText(form->KeyEdit(0), "200");
+    Box(1)->SetChecked(true);
+    click(form->AddBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Written(), Texts{"3.200=4"});
+    EXPECT_NE(Panel().find("Guest VLAN not written: "), std::string::npos) << Panel();
+    selectItem(form->ListView1, 1);
+    EXPECT_TRUE(Box(27)->Checked());
+    EXPECT_FALSE(Box(1)->Checked());
+}
+
+} // namespace

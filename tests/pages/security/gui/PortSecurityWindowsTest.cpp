@@ -1,0 +1,220 @@
+// The three port security windows against kswsim with the switch's data:
+// the system limit with its trap log state, the per-VLAN limits and the
+// per-port-and-VLAN limits, "No Limit" writing 65535 or -1, the checks
+// before a write in their order, and a refused write leaving the window
+// usable.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "PageFixture.h"
+#include "WindowFixture.h"
+#include "framework/MxSNMPRequest2Edits.h"
+#include "gui/PageReadiness.h"
+#include "pages/security/PortSecurityGlobalSettingsForm.h"
+#include "pages/security/PortSecurityVLANOnPortForm.h"
+#include "pages/security/PortSecurityVLANTableForm.h"
+#include "vcl/Testing.h"
+
+namespace {
+
+using namespace guitest;
+using namespace vcl::testing;
+using Texts = std::vector<std::string>;
+
+constexpr const char* Module = "1.3.6.1.4.1.64223.12.63.";
+
+class GlobalSettingsTest : public WindowFixture<TPortSecurityGlobalSettingsForm> {
+protected:
+    GlobalSettingsTest() : WindowFixture(SwitchData()) {}
+    Texts Written() const { return agent.SetTexts(Module); }
+};
+
+TEST_F(GlobalSettingsTest, NoLimitWritesTheSystemMaximumWithTheTrapLogState) {
+    EXPECT_EQ(form->cbxTrapLogState->Text(), "enabled");
+    EXPECT_EQ(form->EdSystemMaxLearnAddress->Text(), "3328");
+    EXPECT_FALSE(form->CBoxNolimit->Checked());
+    form->Show();
+    EXPECT_TRUE(screenshot(form.get(), ShotPath("PortSecurityGlobalSettingsForm")));
+    click(form->CBoxNolimit);
+    EXPECT_EQ(form->EdSystemMaxLearnAddress->Text(), "65535");
+    EXPECT_FALSE(form->EdSystemMaxLearnAddress->Enabled());
+    selectItem(form->cbxTrapLogState, form->cbxTrapLogState->Items()->IndexOf("disabled"));
+    const int reads = agent.Count("get");
+    click(form->SetButton);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Written(), Texts{"1.1.0=2 1.2.0=65535"});
+    EXPECT_GT(agent.Count("get"), reads) << "the settings are read again";
+    EXPECT_EQ(form->EdSystemMaxLearnAddress->Text(), "65535");
+    click(form->CBoxNolimit);
+    EXPECT_TRUE(form->EdSystemMaxLearnAddress->Enabled());
+    EXPECT_EQ(form->EdSystemMaxLearnAddress->Text(), "");
+}
+
+TEST_F(GlobalSettingsTest, SetNeedsATrapLogState) {
+    form->cbxTrapLogState->SetItemIndex(-1);
+    MessageBoxResponder boxes;
+    boxes.expect("You should choose Trap Log State.");
+    click(form->SetButton);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_TRUE(Written().empty());
+}
+
+template <class Window> class LimitTableTest : public UnitWindowFixture<Window> {
+protected:
+    explicit LimitTableTest(const std::string& extra = "") : UnitWindowFixture<Window>(SwitchData(extra)) {}
+    int Rows() const { return this->form->ListView1->Items()->Count(); }
+    Texts Written() const { return this->agent.SetTexts(Module); }
+    // The row whose first cell is the text.
+    void Select(const std::string& first) {
+        for (int row = 0; row < Rows(); ++row)
+            if (this->form->ListView1->Items()->Item(row)->Caption() == first)
+                return selectItem(this->form->ListView1, row);
+        FAIL() << "no row " << first;
+    }
+};
+
+class VlanTableTest : public LimitTableTest<TPortSecurityVLANTableForm> {
+protected:
+    // A VLAN whose limit the agent leaves out.
+    VlanTableTest() : LimitTableTest("1.3.6.1.4.1.64223.12.63.3.2.1.1.3.30 Integer 1\n") {}
+};
+
+TEST_F(VlanTableTest, ARowWithoutLimitTicksNoLimitAndSetWritesIt) {
+    EXPECT_EQ(Rows(), 4);
+    Select("1");
+    EXPECT_TRUE(form->CBoxNolimit->Checked());
+    EXPECT_FALSE(form->MaxLearnAddressEdit->Enabled());
+    EXPECT_EQ(form->MaxLearnAddressEdit->Text(), "-1");
+    Select("10");
+    EXPECT_FALSE(form->CBoxNolimit->Checked());
+    EXPECT_TRUE(form->MaxLearnAddressEdit->Enabled());
+    EXPECT_EQ(form->MaxLearnAddressEdit->Text(), "64");
+    form->Show();
+    EXPECT_TRUE(screenshot(form.get(), ShotPath("PortSecurityVLANTableForm")));
+    click(form->CBoxNolimit);
+    auto* clear = static_cast<TComboBox*>(form->FieldControls[1]);
+    selectItem(clear, clear->Items()->IndexOf("start"));
+    click(form->SetBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Written(), Texts{"3.2.1.1.2.10=-1 3.2.1.1.3.10=2"});
+}
+
+TEST_F(VlanTableTest, ALimitThatIsNoNumberLeavesNoLimitUnticked) {
+    Select("1");
+    Select("30");
+    EXPECT_EQ(form->MaxLearnAddressEdit->Text(), "(NOTDONE)");
+    EXPECT_FALSE(form->CBoxNolimit->Checked());
+    EXPECT_TRUE(form->MaxLearnAddressEdit->Enabled());
+    form->MaxLearnAddressEdit->Clear();
+    MessageBoxResponder boxes;
+    boxes.expect(TPortSecurityLimitTableForm::LimitMissing);
+    click(form->SetBtn);
+    EXPECT_TRUE(Written().empty());
+}
+
+TEST_F(VlanTableTest, RefreshWhileReadingSaysSoUntilStopped) {
+    click(form->RefreshBtn);
+    ASSERT_FALSE(form->Readiness->DataComplete());
+    {
+        MessageBoxResponder boxes;
+        boxes.expect("Get data not complete.");
+        click(form->RefreshBtn);
+    }
+    click(form->StopBtn);
+    ASSERT_TRUE(WaitReady());
+    const int walks = agent.Count("get-next") + agent.Count("get-bulk");
+    click(form->RefreshBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_GT(agent.Count("get-next") + agent.Count("get-bulk"), walks);
+    EXPECT_EQ(Rows(), 4);
+}
+
+class RefusingVlanTableTest : public LimitTableTest<TPortSecurityVLANTableForm> {
+protected:
+    RefusingVlanTableTest() : LimitTableTest("fault error:wrongValue@1.3.6.1.4.1.64223.12.63.3.2.1.1.2.20\n") {}
+};
+
+TEST_F(RefusingVlanTableTest, ARefusedLimitIsShownAndTheWindowStaysUsable) {
+    Select("20");
+    typeText(form->MaxLearnAddressEdit, "12");
+    click(form->SetBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_NE(Panel().find("VLAN limit not written: "), std::string::npos) << Panel();
+    click(form->RefreshBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Rows(), 3);
+    EXPECT_TRUE(form->CloseQuery());
+}
+
+using VlanOnPortTest = LimitTableTest<TPortSecurityVLANOnPortForm>;
+
+TEST_F(VlanOnPortTest, AddChecksTheLimitThenPortThenVlan) {
+    EXPECT_EQ(Rows(), 3);
+    EXPECT_FALSE(form->StopBtn->Visible());
+    form->Show();
+    EXPECT_TRUE(screenshot(form.get(), ShotPath("PortSecurityVLANOnPortForm")));
+    const struct {
+        TEdit* edit;
+        const char* text;
+        const char* message;
+    } steps[] = {
+        {form->MaxLearnAddressEdit, "10", TPortSecurityLimitTableForm::LimitMissing},
+        {form->PortEdit, "7", "Please input Port number."},
+        {form->VIDEdit, "30", "Please input a VLAN ID."},
+    };
+    for (const auto& step : steps) {
+        MessageBoxResponder boxes;
+        boxes.expect(step.message);
+        click(form->AddBtn);
+        typeText(step.edit, step.text);
+    }
+    EXPECT_TRUE(Written().empty());
+}
+
+TEST_F(VlanOnPortTest, AddWithNoLimitWritesMinusOneAndAdd) {
+    click(form->CBoxNolimit);
+    EXPECT_EQ(form->MaxLearnAddressEdit->Text(), "-1");
+    typeText(form->PortEdit, "7");
+    typeText(form->VIDEdit, "30");
+    click(form->AddBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Written(), Texts{"3.3.1.1.1.7.30=-1 3.3.1.1.2.7.30=2"});
+    ASSERT_TRUE(waitUntil([&] { return Rows() == 4; }));
+    EXPECT_FALSE(form->CBoxNolimit->Checked());
+    EXPECT_TRUE(form->AddBtn->Enabled());
+}
+
+TEST_F(VlanOnPortTest, AVlanIdAbove4094IsNotTaken) {
+    typeText(form->MaxLearnAddressEdit, "10");
+    typeText(form->PortEdit, "7");
+    typeText(form->VIDEdit, "4094");
+    focus(form->MaxLearnAddressEdit);
+    EXPECT_EQ(form->VIDEdit->Text(), "4094");
+    form->VIDEdit->Clear();
+    typeText(form->VIDEdit, "4095");
+    {
+        MessageBoxResponder boxes;
+        boxes.expect(" Please enter a number between 1 and 4094!");
+        focus(form->MaxLearnAddressEdit);
+    }
+    EXPECT_EQ(form->VIDEdit->Text(), "4094");
+}
+
+TEST_F(VlanOnPortTest, SetWritesTheSelectedRowsLimitAndAddControl) {
+    Select("2");
+    EXPECT_TRUE(form->CBoxNolimit->Checked()) << "the row's limit is -1";
+    EXPECT_FALSE(form->AddBtn->Enabled());
+    EXPECT_TRUE(form->PortEdit->ReadOnly());
+    Select("5");
+    EXPECT_FALSE(form->CBoxNolimit->Checked());
+    form->MaxLearnAddressEdit->Clear();
+    typeText(form->MaxLearnAddressEdit, "200");
+    click(form->SetBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Written(), Texts{"3.3.1.1.1.5.20=200 3.3.1.1.2.5.20=1"});
+}
+
+} // namespace

@@ -1,0 +1,177 @@
+// The SSL global settings and Wardex control settings windows against
+// kswsim with the switch's data: the cipher suites shown one by one from
+// their BITS octet and written back as one, the checks before a write, the
+// Wardex thresholds written one SET each in the order that keeps rising at
+// or above falling, and failures shown in the window.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "PageFixture.h"
+#include "WindowFixture.h"
+#include "framework/MxSNMPRequest2Edits.h"
+#include "gui/PageReadiness.h"
+#include "pages/security/SSLManagementForm.h"
+#include "pages/security/WardexCtrlForm.h"
+#include "vcl/Testing.h"
+
+namespace {
+
+using namespace guitest;
+using namespace vcl::testing;
+using Texts = std::vector<std::string>;
+using Suites = TSSLManagementForm::Suites;
+
+TEST(SslCipherSuites, TheDigitHoldsTheSuitesInListOrder) {
+    const struct {
+        const char* text;
+        Suites suites;
+    } cases[] = {
+        {"A0", {true, false, true, false}},  {"F0", {true, true, true, true}},  {"00", {false, false, false, false}},
+        {"10", {false, false, false, true}}, {"E0", {true, true, true, false}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(TSSLManagementForm::SuitesOfText(c.text), c.suites) << c.text;
+        EXPECT_EQ(TSSLManagementForm::TextOfSuites(c.suites), c.text);
+    }
+    EXPECT_EQ(TSSLManagementForm::SuitesOfText("a0"), (Suites{true, false, true, false}));
+    for (const char* other : {"(NULL)", "A000", "", "G0"})
+        EXPECT_FALSE(TSSLManagementForm::SuitesOfText(other)) << other;
+}
+
+class SslWindowTest : public WindowFixture<TSSLManagementForm> {
+protected:
+    explicit SslWindowTest(const std::string& extra = "") : WindowFixture(SwitchData(extra)) {}
+    Texts Written() const {
+        return agent.SetTexts("1.3.6.1.4.1.64223.12.7.1.", [](const LoggedBinding& binding) {
+            return binding.Hex.empty() ? binding.Value : binding.Hex;
+        });
+    }
+};
+
+TEST_F(SslWindowTest, TheSuitesAreShownOneByOneAndWrittenAsOneOctet) {
+    EXPECT_EQ(form->cbxSSLVersion->Text(), "enabled");
+    EXPECT_EQ(form->edtCacheTimeOut->Text(), "600");
+    const char* shown[] = {"enabled", "disabled", "enabled", "disabled"};
+    for (std::size_t suite = 0; suite < TSSLManagementForm::SuiteCount; ++suite)
+        EXPECT_EQ(form->cbxciphersuites[suite]->Text(), shown[suite]) << suite;
+    form->Show();
+    EXPECT_TRUE(screenshot(form.get(), ShotPath("SSLManagementForm")));
+    selectItem(form->cbxciphersuites[0], 0);
+    selectItem(form->cbxciphersuites[2], 0);
+    selectItem(form->cbxciphersuites[3], 1);
+    click(form->SetButton);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Written(), Texts{"1.0=3 2.0=10 3.0=600"});
+    EXPECT_EQ(form->cbxciphersuites[3]->Text(), "enabled");
+}
+
+TEST_F(SslWindowTest, SetWithAnEmptyItemWritesNothing) {
+    form->cbxciphersuites[1]->SetItemIndex(-1);
+    MessageBoxResponder boxes;
+    boxes.expect(TSSLManagementForm::ItemsEmpty);
+    click(form->SetButton);
+    EXPECT_TRUE(Written().empty());
+}
+
+class SilentSslWindowTest : public WindowFixture<TSSLManagementForm> {
+protected:
+    SilentSslWindowTest() : WindowFixture(SwitchData("fault drop:1\n")) {}
+};
+
+TEST_F(SilentSslWindowTest, AnUnansweredReadIsShownAndTheWindowStaysUsable) {
+    EXPECT_FALSE(Panel().empty()) << "the failed read is shown";
+    EXPECT_TRUE(form->GetButton->Enabled());
+    MessageBoxResponder boxes;
+    boxes.expect(TSSLManagementForm::ItemsEmpty);
+    click(form->SetButton);
+    EXPECT_TRUE(form->CloseQuery());
+}
+
+class WardexWindowTest : public WindowFixture<TWardexCtrlForm> {
+protected:
+    explicit WardexWindowTest(const std::string& extra = "") : WindowFixture(SwitchData(extra)) {}
+    Texts Written() const { return agent.SetTexts("1.3.6.1.4.1.64223.12.19.2."); }
+    // The text as it stands when the user has not left the edit yet.
+    void Enter(TEdit* edit, const std::string& text) { edit->SetText(text); }
+};
+
+TEST_F(WardexWindowTest, AFallingThresholdThatGoesDownIsWrittenFirst) {
+    EXPECT_EQ(form->edtRising->Text(), "80");
+    EXPECT_EQ(form->edtFalling->Text(), "50");
+    EXPECT_EQ(form->cbxCurrentState->Text(), "normal");
+    EXPECT_FALSE(form->SetButton->Enabled());
+    form->Show();
+    EXPECT_TRUE(screenshot(form.get(), ShotPath("WardexCtrlForm")));
+    click(form->CheckAllButton);
+    EXPECT_TRUE(form->SetButton->Enabled());
+    Enter(form->edtRising, "40");
+    Enter(form->edtFalling, "30");
+    click(form->SetButton);
+    ASSERT_TRUE(WaitReady());
+    Enter(form->edtRising, "90");
+    Enter(form->edtFalling, "70");
+    click(form->ClearButton);
+    EXPECT_FALSE(form->SetButton->Enabled());
+    form->Tick(0)->SetChecked(true);
+    form->Tick(1)->SetChecked(true);
+    click(form->SetButton);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Written(), (Texts{"2.0=30", "1.0=40", "3.0=2", "4.0=3", "1.0=90", "2.0=70"}));
+}
+
+TEST_F(WardexWindowTest, ThresholdsAreCheckedBeforeAnythingIsWritten) {
+    const struct {
+        bool rising;
+        bool falling;
+        const char* risingText;
+        const char* fallingText;
+        const char* message;
+    } cases[] = {
+        {true, false, "101", "50", TWardexCtrlForm::RisingOutOfRange},
+        {true, false, "x", "50", TWardexCtrlForm::RisingOutOfRange},
+        {false, true, "80", "19", TWardexCtrlForm::FallingOutOfRange},
+        {true, true, "40", "60", TWardexCtrlForm::RisingBelowFalling},
+        {false, true, "80", "90", TWardexCtrlForm::RisingBelowFalling},
+        {true, false, "30", "50", TWardexCtrlForm::RisingBelowFalling},
+    };
+    for (const auto& c : cases) {
+        click(form->ClearButton);
+        form->Tick(0)->SetChecked(c.rising);
+        form->Tick(1)->SetChecked(c.falling);
+        Enter(form->edtRising, c.risingText);
+        Enter(form->edtFalling, c.fallingText);
+        MessageBoxResponder boxes;
+        boxes.expect(c.message);
+        click(form->SetButton);
+    }
+    EXPECT_TRUE(Written().empty());
+}
+
+TEST_F(WardexWindowTest, OnlyModeTickedWritesModeAlone) {
+    form->Tick(2)->SetChecked(true);
+    selectItem(form->cbxMode, form->cbxMode->Items()->IndexOf("strict"));
+    click(form->SetButton);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Written(), Texts{"3.0=1"});
+}
+
+class RefusingWardexWindowTest : public WardexWindowTest {
+protected:
+    RefusingWardexWindowTest() : WardexWindowTest("fault error:wrongValue@1.3.6.1.4.1.64223.12.19.2.3.0\n") {}
+};
+
+TEST_F(RefusingWardexWindowTest, ARefusedWriteStopsTheSequenceAndSaysWhichItem) {
+    form->Tick(2)->SetChecked(true);
+    form->Tick(3)->SetChecked(true);
+    selectItem(form->cbxMode, form->cbxMode->Items()->IndexOf("strict"));
+    selectItem(form->cbxAlarm, form->cbxAlarm->Items()->IndexOf("enabled"));
+    click(form->SetButton);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Written(), Texts{"3.0=1"}) << "the alarm state is not written after the refused mode";
+    EXPECT_NE(Panel().find("Mode not written: "), std::string::npos) << Panel();
+    EXPECT_TRUE(form->CloseQuery());
+}
+
+} // namespace

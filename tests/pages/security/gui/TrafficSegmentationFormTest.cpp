@@ -1,0 +1,151 @@
+// The traffic segmentation window against kswsim with the switch's data:
+// every port's forward ports, the selected port shown as unit and port
+// (64 numbers to a unit), Set writing the ticked ports of the selected row
+// alone, and Refresh and Set refused while the table is being read.
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "PageFixture.h"
+#include "WindowFixture.h"
+#include "framework/MxSNMPRequest2Edits.h"
+#include "gui/PageReadiness.h"
+#include "gui/StackingPortUitForm.h"
+#include "pages/security/TrafficSegmentationForm.h"
+#include "vcl/Testing.h"
+
+namespace {
+
+using namespace guitest;
+using namespace vcl::testing;
+using Texts = std::vector<std::string>;
+
+constexpr const char* Forward = "1.3.6.1.4.1.64223.11.118.3.2.14.1.1.2";
+
+// A port list of 96 octets in hex with the ports (from 1) set.
+std::string Ports(std::initializer_list<int> ports) {
+    std::string octets(96, '\0');
+    for (int port : ports)
+        octets[static_cast<std::size_t>(port - 1) / 8] |= static_cast<char>(0x80 >> ((port - 1) % 8));
+    static const char digits[] = "0123456789ABCDEF";
+    std::string hex;
+    for (unsigned char octet : octets) {
+        hex += digits[octet >> 4];
+        hex += digits[octet & 0xF];
+    }
+    return hex;
+}
+
+TEST(TrafficSegmentationPorts, StackWidePortNumbersAreUnitAndPort) {
+    const struct {
+        const char* number;
+        const char* unit;
+        const char* port;
+    } cases[] = {
+        {"1", "1", "1"},    {"63", "1", "63"},   {"64", "1", "64"}, {"65", "2", "1"},
+        {"128", "2", "64"}, {"768", "12", "64"}, {"0", "", ""},     {"x", "", ""},
+    };
+    for (const auto& c : cases) {
+        const auto [unit, port] = TTrafficSegmentationForm::UnitAndPort(c.number);
+        EXPECT_EQ(unit, c.unit) << c.number;
+        EXPECT_EQ(port, c.port) << c.number;
+    }
+}
+
+class TrafficSegmentationTest : public UnitWindowFixture<TTrafficSegmentationForm> {
+protected:
+    explicit TrafficSegmentationTest(const std::string& extra = "") : UnitWindowFixture(SwitchData(extra)) {}
+    int Rows() const { return form->ListView1->Items()->Count(); }
+    TCheckBox* Box(int port) const { return (*form->PortPickers[0]->PortBoxes)[static_cast<std::size_t>(port - 1)]; }
+    Texts Written() const {
+        return agent.SetTexts(std::string(Forward) + ".", [](const LoggedBinding& binding) {
+            return binding.Hex.empty() ? binding.Value : binding.Hex;
+        });
+    }
+    void Select(const std::string& port) {
+        for (int row = 0; row < Rows(); ++row)
+            if (form->ListView1->Items()->Item(row)->Caption() == port)
+                return selectItem(form->ListView1, row);
+        FAIL() << "no row " << port;
+    }
+};
+
+TEST_F(TrafficSegmentationTest, SetWritesTheSelectedPortsForwardPorts) {
+    EXPECT_EQ(Rows(), 56);
+    EXPECT_EQ(form->Counter->Caption(), "56");
+    EXPECT_FALSE(form->SetBtn->Enabled());
+    Select("66");
+    EXPECT_EQ(form->Combo_Unit->Text(), "2");
+    EXPECT_EQ(form->Combo_Port->Text(), "2");
+    EXPECT_TRUE(form->SetBtn->Enabled());
+    Select("3");
+    EXPECT_EQ(form->Combo_Unit->Text(), "1");
+    EXPECT_EQ(form->Combo_Port->Text(), "3");
+    EXPECT_TRUE(Box(4)->Checked());
+    EXPECT_TRUE(Box(26)->Checked());
+    EXPECT_FALSE(Box(5)->Checked());
+    form->Show();
+    EXPECT_TRUE(screenshot(form.get(), ShotPath("TrafficSegmentationForm")));
+    Box(26)->SetChecked(false);
+    Box(7)->SetChecked(true);
+    click(form->SetBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Written(), Texts{"3=" + Ports({1, 2, 3, 4, 7, 25})});
+    EXPECT_EQ(form->Combo_Unit->Text(), "");
+    EXPECT_FALSE(form->SetBtn->Enabled());
+    EXPECT_EQ(Rows(), 56);
+}
+
+TEST_F(TrafficSegmentationTest, RefreshBeforeTheFirstReadHasEndedSaysSo) {
+    auto early = std::make_unique<TTrafficSegmentationForm>(nullptr, main);
+    {
+        MessageBoxResponder boxes;
+        boxes.expect("Refresh not complete");
+        click(early->RefreshBtn);
+    }
+    ASSERT_TRUE(waitUntil([&] { return early->Readiness->DataComplete() && !early->Binder->Busy; }, 10000));
+    EXPECT_EQ(early->ListView1->Items()->Count(), 56);
+}
+
+class SlowTrafficSegmentationTest : public TrafficSegmentationTest {
+protected:
+    SlowTrafficSegmentationTest() : TrafficSegmentationTest(std::string("fault setdelay:400@") + Forward + "\n") {}
+};
+
+TEST_F(SlowTrafficSegmentationTest, RefreshDuringAWriteStartsNoSecondWalk) {
+    Select("10");
+    Box(1)->SetChecked(true);
+    click(form->SetBtn);
+    {
+        MessageBoxResponder boxes;
+        boxes.expect("Refresh not complete");
+        click(form->RefreshBtn);
+    }
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Written().size(), 1u);
+    EXPECT_EQ(Rows(), 56);
+    EXPECT_TRUE(form->CloseQuery());
+}
+
+class RefusingTrafficSegmentationTest : public TrafficSegmentationTest {
+protected:
+    RefusingTrafficSegmentationTest()
+        : TrafficSegmentationTest(std::string("fault error:wrongValue@") + Forward + ".10\n") {}
+};
+
+TEST_F(RefusingTrafficSegmentationTest, ARefusedWriteIsShownAndTheWindowStaysUsable) {
+    Select("10");
+    click(form->SetBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_NE(Panel().find("Forward ports not written: "), std::string::npos) << Panel();
+    const int reads = agent.Count("get-next") + agent.Count("get-bulk");
+    click(form->RefreshBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_GT(agent.Count("get-next") + agent.Count("get-bulk"), reads);
+    EXPECT_TRUE(form->CloseQuery());
+}
+
+} // namespace
