@@ -6,7 +6,9 @@
 #include "pages/layer2/NLBMulticastFDBForm.h"
 #include "pages/layer2/PrivateVLANForm.h"
 #include "pages/layer2/ProtocolVLANGroupForm.h"
+#include "pages/layer2/STP_Info.h"
 #include "pages/layer2/SecondaryVlanForm.h"
+#include "pages/layer2/SpanningTreeAlgorithmForm.h"
 #include "pages/layer2/TpGroupDestinationForwardedForm.h"
 #include "pages/layer2/UnicastFilterInformationForm.h"
 #include "pages/layer2/VLanCurrentTableForm.h"
@@ -56,6 +58,10 @@ const DedicatedPageEntry DedicatedPages[] = {
     {.handler = "GlobalSettings3Click",
      .title = "Voice VLAN Global Settings",
      .window = KeptWindow<TVoiceVLANGlobalForm, VoiceVLANGlobalForm>()},
+    {.handler = "SpanningTreeAlgorithm1Click",
+     .title = "STP Global Settings",
+     .window = KeptWindow<TSpanningTreeAlgorithmForm, SpanningTreeAlgorithmForm>()},
+    {.handler = "Information2Click", .title = "STP Information Settings", .window = KeptWindow<TSTP_Info, STP_Info>()},
     {.handler = "AggreatorPortTable1Click",
      .title = "802.3ad Aggregator Port Table",
      .window = KeptWindow<TAggregatorPortTableForm, AggregatorPortTableForm>(),
