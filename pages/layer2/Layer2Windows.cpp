@@ -1,6 +1,7 @@
 #include "pages/layer2/Layer2Windows.h"
 
 #include "pages/layer2/AggregatorPortTableForm.h"
+#include "pages/layer2/MSTPPortStateForm.h"
 #include "pages/layer2/MulticastFilterInformationForm.h"
 #include "pages/layer2/MulticastForwardingInformationForm.h"
 #include "pages/layer2/NLBMulticastFDBForm.h"
@@ -62,6 +63,9 @@ const DedicatedPageEntry DedicatedPages[] = {
      .title = "STP Global Settings",
      .window = KeptWindow<TSpanningTreeAlgorithmForm, SpanningTreeAlgorithmForm>()},
     {.handler = "Information2Click", .title = "STP Information Settings", .window = KeptWindow<TSTP_Info, STP_Info>()},
+    {.handler = "PortStateInformation1Click",
+     .title = "STP Port State Table",
+     .window = KeptWindow<TMSTPPortStateForm, MSTPPortStateForm>()},
     {.handler = "AggreatorPortTable1Click",
      .title = "802.3ad Aggregator Port Table",
      .window = KeptWindow<TAggregatorPortTableForm, AggregatorPortTableForm>(),
