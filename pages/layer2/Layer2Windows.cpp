@@ -2,6 +2,7 @@
 
 #include "pages/layer2/AggregatorPortTableForm.h"
 #include "pages/layer2/MSTPPortStateForm.h"
+#include "pages/layer2/MSTPVLANUnitForm.h"
 #include "pages/layer2/MulticastFilterInformationForm.h"
 #include "pages/layer2/MulticastForwardingInformationForm.h"
 #include "pages/layer2/NLBMulticastFDBForm.h"
@@ -66,6 +67,9 @@ const DedicatedPageEntry DedicatedPages[] = {
     {.handler = "PortStateInformation1Click",
      .title = "STP Port State Table",
      .window = KeptWindow<TMSTPPortStateForm, MSTPPortStateForm>()},
+    {.handler = "InstanceInformation1Click",
+     .title = "STP Instance Control Table",
+     .window = KeptWindow<TMSTPVLANUnitForm, MSTPVLANUnitForm>()},
     {.handler = "AggreatorPortTable1Click",
      .title = "802.3ad Aggregator Port Table",
      .window = KeptWindow<TAggregatorPortTableForm, AggregatorPortTableForm>(),
