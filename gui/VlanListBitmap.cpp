@@ -117,3 +117,26 @@ std::string HexToVlanList(const std::string& hex, int column, bool withHex) {
         list += '[' + hex + ']';
     return list;
 }
+
+std::string ColumnVlanListProblem(const std::string& text, int column) {
+    if (text.empty() || text == "0")
+        return "";
+    const int32_t low = VlanColumnBits * column + 1;
+    const int32_t high = std::min(VlanColumnBits * (column + 1), 4094);
+    const std::string range = std::to_string(low) + "-" + std::to_string(high);
+    std::stringstream parts(text);
+    std::string part;
+    while (std::getline(parts, part, ',')) {
+        const size_t dash = part.find('-');
+        const std::optional<int32_t> first = ParseInt32(part.substr(0, dash));
+        const std::optional<int32_t> last = dash == std::string::npos ? first : ParseInt32(part.substr(dash + 1));
+        if (!first || !last)
+            return "\"" + part + "\" is not a VLAN or a range of VLANs.";
+        if (*last < *first)
+            return "The range " + part + " goes from high to low.";
+        for (const int32_t vlan : {*first, *last})
+            if (vlan < low || vlan > high)
+                return "VLAN " + std::to_string(vlan) + " is not in " + range + ".";
+    }
+    return "";
+}

@@ -26,3 +26,9 @@ bool VlanListToHex(std::string& text);
 // The list text of a hex text for column c (VLANs 512 x c + 1 on); with
 // withHex, "[" hex "]" is appended.
 std::string HexToVlanList(const std::string& hex, int column, bool withHex);
+
+// Why a list text cannot go into column c (VLANs 512 x c + 1 to 512 x c +
+// 512, 4094 at most): a part that is not a number or range, a range from
+// high to low, or a VLAN outside the column; "0" and an empty text stand for
+// no VLAN. Empty when the text fits the column.
+std::string ColumnVlanListProblem(const std::string& text, int column);

@@ -168,14 +168,26 @@ private:
         return *declared;
     }
 
+    // [N*]OID[+M|-M]
     RuleTerm ruleTerm(const std::string& word) const {
+        RuleTerm term;
         size_t star = word.find('*');
-        if (star == std::string::npos)
-            return RuleTerm{1, oidWord(word)};
-        auto factor = parseNumber<int32_t>(word.substr(0, star));
-        if (!factor)
-            fail("bad factor in '" + word + "'");
-        return RuleTerm{*factor, oidWord(word.substr(star + 1))};
+        if (star != std::string::npos) {
+            auto factor = parseNumber<int32_t>(word.substr(0, star));
+            if (!factor)
+                fail("bad factor in '" + word + "'");
+            term.factor = *factor;
+        }
+        const size_t start = star == std::string::npos ? 0 : star + 1;
+        const size_t sign = word.find_first_of("+-", start);
+        if (sign != std::string::npos) {
+            auto offset = parseNumber<int32_t>(word.substr(sign + 1));
+            if (!offset)
+                fail("bad offset in '" + word + "'");
+            term.offset = word[sign] == '-' ? -int64_t{*offset} : *offset;
+        }
+        term.oid = oidWord(word.substr(start, sign == std::string::npos ? std::string::npos : sign - start));
+        return term;
     }
 
     void table(const std::vector<std::string>& words) {
@@ -305,7 +317,7 @@ private:
 
     void rule(const std::vector<std::string>& words) {
         if (words.size() != 4)
-            fail("expected: rule [N*]OID OP [N*]OID");
+            fail("expected: rule [N*]OID[+M] OP [N*]OID[+M]");
         auto comparison = comparisonByName(words[2]);
         if (!comparison)
             fail("unknown comparison '" + words[2] + "'");

@@ -16,7 +16,7 @@ std::optional<int64_t> valueOf(const StoreCells& cells, const RuleTerm& term) {
     auto found = cells.find(term.oid);
     if (found == cells.end() || !isNumber(found->second.value.type))
         return std::nullopt;
-    return term.factor * found->second.value.number;
+    return term.factor * found->second.value.number + term.offset;
 }
 
 } // namespace

@@ -32,13 +32,15 @@ void applyAction(const ActionDecl& action, CellJournal& cells, StepQueues& steps
 enum class Comparison { Less, LessOrEqual, Greater, GreaterOrEqual, Equal, NotEqual };
 std::optional<Comparison> comparisonByName(std::string_view name);
 
-// factor x object: one side of a rule.
+// factor x object + offset: one side of a rule.
 struct RuleTerm {
     int64_t factor = 1;
     Oid oid;
+    int64_t offset = 0;
 };
 
-// leftFactor x left COMPARISON rightFactor x right, between two numbers.
+// leftFactor x left + leftOffset COMPARISON rightFactor x right + rightOffset,
+// between two numbers.
 struct RuleDecl {
     RuleTerm left;
     Comparison comparison = Comparison::Less;

@@ -7,12 +7,16 @@
 #include "pages/layer2/LLDPPortConfigForm.h"
 #include "pages/layer2/LLDPRemoteForm.h"
 #include "pages/layer2/LLDP_Management_Address.h"
+#include "pages/layer2/MSTPPortStateForm.h"
+#include "pages/layer2/MSTPVLANUnitForm.h"
 #include "pages/layer2/MulticastFilterInformationForm.h"
 #include "pages/layer2/MulticastForwardingInformationForm.h"
 #include "pages/layer2/NLBMulticastFDBForm.h"
 #include "pages/layer2/PrivateVLANForm.h"
 #include "pages/layer2/ProtocolVLANGroupForm.h"
+#include "pages/layer2/STP_Info.h"
 #include "pages/layer2/SecondaryVlanForm.h"
+#include "pages/layer2/SpanningTreeAlgorithmForm.h"
 #include "pages/layer2/TpBridgePortInfoTable.h"
 #include "pages/layer2/TpGroupDestinationForwardedForm.h"
 #include "pages/layer2/UnicastFilterInformationForm.h"
@@ -66,6 +70,16 @@ const DedicatedPageEntry DedicatedPages[] = {
     {.handler = "GlobalSettings3Click",
      .title = "Voice VLAN Global Settings",
      .window = KeptWindow<TVoiceVLANGlobalForm, VoiceVLANGlobalForm>()},
+    {.handler = "SpanningTreeAlgorithm1Click",
+     .title = "STP Global Settings",
+     .window = KeptWindow<TSpanningTreeAlgorithmForm, SpanningTreeAlgorithmForm>()},
+    {.handler = "Information2Click", .title = "STP Information Settings", .window = KeptWindow<TSTP_Info, STP_Info>()},
+    {.handler = "PortStateInformation1Click",
+     .title = "STP Port State Table",
+     .window = KeptWindow<TMSTPPortStateForm, MSTPPortStateForm>()},
+    {.handler = "InstanceInformation1Click",
+     .title = "STP Instance Control Table",
+     .window = KeptWindow<TMSTPVLANUnitForm, MSTPVLANUnitForm>()},
     {.handler = "AggreatorPortTable1Click",
      .title = "802.3ad Aggregator Port Table",
      .window = KeptWindow<TAggregatorPortTableForm, AggregatorPortTableForm>(),

@@ -55,3 +55,32 @@ TEST(VlanList, BitsToByte) {
 }
 
 } // namespace
+
+namespace {
+
+// A number outside its column would mark the VLAN at the same place within
+// the column (5 in 513-1024 becomes 517): such texts are refused, each with
+// its reason.
+TEST(VlanList, ColumnListsStayInsideTheirColumn) {
+    struct Case {
+        const char* list;
+        int column;
+        const char* problem;
+    };
+    const Case cases[] = {
+        {"513-515,600", 1, ""},
+        {"0", 1, ""},
+        {"", 7, ""},
+        {"3585,4094", 7, ""},
+        {"5", 1, "VLAN 5 is not in 513-1024."},
+        {"600-1100", 1, "VLAN 1100 is not in 513-1024."},
+        {"4095", 7, "VLAN 4095 is not in 3585-4094."},
+        {"10-5", 0, "The range 10-5 goes from high to low."},
+        {"1,x", 0, "\"x\" is not a VLAN or a range of VLANs."},
+        {"1-2-3", 0, "\"1-2-3\" is not a VLAN or a range of VLANs."},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ColumnVlanListProblem(c.list, c.column), c.problem) << c.list;
+}
+
+} // namespace

@@ -79,7 +79,7 @@ autoindex 1.3.6.1.4.1.1.7.1 2 1-256
 1.3.6.1.4.1.1.8.0 Integer 1 rw
 1.3.6.1.4.1.1.9.0 Integer 2
 action 1.3.6.1.4.1.1.8.0 2 empty=1.3.6.1.4.1.1.7.1 zero=1.3.6.1.2.1.2.2.1.10 blank=1.3.6.1.4.1.1.12 steps=1.3.6.1.4.1.1.9.0:3,1 reads=1
-rule 2*1.3.6.1.4.1.1.10.0 < 1.3.6.1.4.1.1.11.0
+rule 2*1.3.6.1.4.1.1.10.0-200 < 1.3.6.1.4.1.1.11.0+7
 )");
     const TableDecl& table = data.tables.at(0);
     EXPECT_EQ(table.rowStatusColumn, 4u);
@@ -103,6 +103,9 @@ rule 2*1.3.6.1.4.1.1.10.0 < 1.3.6.1.4.1.1.11.0
     EXPECT_EQ(action.readsBack, SimValue::integer(1));
     ASSERT_EQ(data.rules.size(), 1u);
     EXPECT_EQ(data.rules[0].left.factor, 2);
+    EXPECT_EQ(data.rules[0].left.oid, *parseOid("1.3.6.1.4.1.1.10.0"));
+    EXPECT_EQ(data.rules[0].left.offset, -200);
+    EXPECT_EQ(data.rules[0].right.offset, 7);
     EXPECT_EQ(data.rules[0].comparison, Comparison::Less);
     EXPECT_EQ(data.rules[0].right.oid, *parseOid("1.3.6.1.4.1.1.11.0"));
 }
@@ -154,7 +157,8 @@ TEST(DataFile, BadLinesNameFileAndLine) {
         {"1.3.6 Integer 1 rw\naction 1.3.6 2 empty=x\n", "test.data:2: bad object identifier 'x'"},
         {"rule 1.3.6 =< 1.3.7\n", "test.data:1: unknown comparison '=<'"},
         {"rule x*1.3.6 < 1.3.7\n", "test.data:1: bad factor in 'x*1.3.6'"},
-        {"rule 1.3.6 <\n", "test.data:1: expected: rule [N*]OID OP [N*]OID"},
+        {"rule 1.3.6 <\n", "test.data:1: expected: rule [N*]OID[+M] OP [N*]OID[+M]"},
+        {"rule 1.3.6-x < 1.3.7\n", "test.data:1: bad offset in '1.3.6-x'"},
     };
     for (const auto& [text, message] : cases)
         EXPECT_EQ(errorOf(text), message) << text;

@@ -145,6 +145,8 @@ TEST(TableEngine, RulesBetweenObjectsRefuseInconsistentSets) {
         {{B("25.2.0", 80)}, ErrorStatus::noError, 0}, // equal is allowed
         {{B("25.1.0", 79)}, ErrorStatus::inconsistentValue, 1},
         {{B("23.1.0", 2), B("25.1.0", 40), B("25.2.0", 30)}, ErrorStatus::noError, 0},
+        {{B("26.1.0", 1099)}, ErrorStatus::inconsistentValue, 1}, // 2 x 1099 - 200 < 2000
+        {{B("26.1.0", 1100)}, ErrorStatus::noError, 0},           // 2 x 1100 - 200 = 2000
     };
     MibStore store = loadFixture();
     for (const auto& c : cases) {

@@ -1,0 +1,41 @@
+#include "pages/layer2/MSTPNewRequestEdits.h"
+
+#include "framework/MxException.h"
+#include "gui/VlanListBitmap.h"
+#include "vcl/Controls.h"
+
+MSTPNewRequestEdits::MSTPNewRequestEdits(TForm* owner) : MxSNMPRequest2Edits(owner) {}
+
+void MSTPNewRequestEdits::OnRow() {
+    if (ListView)
+        for (int k = 0; k < Bitmaps; ++k) {
+            std::string& value = *Request.VarList.GetVar(FirstBitmap + k)->Value;
+            value = HexToVlanList(value, k, false);
+        }
+    MxSNMPRequest2Edits::OnRow();
+}
+
+void MSTPNewRequestEdits::PrepareSet() {
+    MxSNMPRequest2Edits::PrepareSet();
+    MxSNMPVarList& list = Request.VarList;
+    switch (Mode) {
+    case Write::Add:
+        *list.GetVar(RowStatus)->Value = "createAndGo";
+        break;
+    case Write::Edit:
+        // The typed lists, not the values read from them: a list is no hex text.
+        for (const auto& binding : Bindings) {
+            const int k = binding->VarIndex - FirstBitmap;
+            if (k < 0 || k >= Bitmaps || !WrittenRanges[k])
+                continue;
+            std::string typed = binding->Controls.front()->Text();
+            if (!VlanListToHex(typed))
+                throw MxException("\"" + typed + "\" is not a VLAN list.", 0);
+            *list.GetVar(binding->VarIndex)->Value = typed;
+        }
+        break;
+    case Write::Delete:
+        *list.GetVar(RowStatus)->Value = "destroy";
+        break;
+    }
+}

@@ -1,0 +1,24 @@
+#pragma once
+#include "framework/MxSNMPRequest2Edits.h"
+
+// The binder of the MSTP instance table: shows each of the eight VLAN
+// bitmap columns as a VLAN list text and turns the edited lists of the
+// columns being written back into bitmaps.
+class MSTPNewRequestEdits : public MxSNMPRequest2Edits {
+public:
+    enum class Write { Add, Edit, Delete };
+
+    explicit MSTPNewRequestEdits(TForm* owner);
+
+    void OnRow() override;
+    void PrepareSet() override;
+
+    // Set before each write: what PrepareSet makes of the values.
+    Write Mode = Write::Edit;
+    // The bitmap columns (0 to 7) an Edit writes.
+    bool WrittenRanges[8] = {};
+
+    static constexpr int FirstBitmap = 1;
+    static constexpr int Bitmaps = 8;
+    static constexpr int RowStatus = 23;
+};

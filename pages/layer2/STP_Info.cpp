@@ -1,0 +1,281 @@
+#include "pages/layer2/STP_Info.h"
+
+#include <exception>
+#include <utility>
+
+#include "catalogue/Catalogue.h"
+#include "framework/MxSNMPRequest2Edits.h"
+#include "gui/MainServices.h"
+#include "gui/PageHelpers.h"
+#include "gui/TextNumbers.h"
+#include "gui/WriteProgress.h"
+
+TSTP_Info* STP_Info = nullptr;
+
+namespace {
+
+using catalogue::OptionListOf;
+const catalogue::ConventionLists& Conventions = catalogue::Enums().Conventions;
+
+const MxSNMPVarDef TimerColumns[] = {
+    {"1.3.6.1.4.1.64223.12.15.1.3", "Max Age", SYN_INTEGER, ACC_READWRITE},
+    {"1.3.6.1.4.1.64223.12.15.1.5", "Forward Delay", SYN_INTEGER, ACC_READWRITE},
+    {"1.3.6.1.4.1.64223.12.15.1.6", "Max Hops", SYN_INTEGER, ACC_READWRITE},
+    {"1.3.6.1.4.1.64223.12.15.1.7", "TX Hold Count", SYN_INTEGER, ACC_READWRITE},
+    {"1.3.6.1.4.1.64223.12.15.1.8", "Forward BPDU", SYN_INTEGER, ACC_READWRITE, &Conventions.DisabledEnabled},
+    {"1.3.6.1.4.1.64223.12.15.1.11", "NNI BPDU Address", SYN_INTEGER, ACC_READWRITE,
+     OptionListOf("1.3.6.1.4.1.64223.12.15.1.11")},
+    {nullptr},
+};
+
+const MxSNMPVarDef VersionColumns[] = {
+    {"1.3.6.1.4.1.64223.12.15.1.2", "Version", SYN_INTEGER, ACC_READWRITE, OptionListOf("1.3.6.1.4.1.64223.12.15.1.2")},
+    {nullptr},
+};
+
+const MxSNMPVarDef HelloColumns[] = {
+    {"1.3.6.1.4.1.64223.12.15.1.4", "swMSTPStpHelloTime", SYN_INTEGER, ACC_READWRITE},
+    {nullptr},
+};
+
+const MxSNMPVarDef StateColumns[] = {
+    {"1.3.6.1.4.1.64223.11.118.3.2.1.2.1", "Spanning Tree Algorithm", SYN_INTEGER, ACC_READWRITE,
+     &Conventions.DisabledEnabled},
+    {nullptr},
+};
+
+constexpr int Margin = 8;
+constexpr int RowHeight = 26;
+constexpr int LabelWidth = 190;
+constexpr int ControlWidth = 110;
+constexpr int ButtonWidth = 96;
+// The hello time a version other than MSTP starts from when the switch
+// reports none.
+constexpr const char* DefaultHelloTime = "200";
+
+} // namespace
+
+TSTP_Info::TSTP_Info(TComponent* owner, MainServices& main) : TBasicForm(owner, 444, 330), Main(main) {
+    SetName("STP_Info");
+    SetCaption("STP Information Settings");
+    SetBorderStyle(bsDialog);
+    try {
+        Main.ReadStpVersion();
+    } catch (const std::exception& error) {
+        Main.ShowMainStatus(error.what());
+    }
+    BuildControls();
+    OnClose = BindMethod(this, &TSTP_Info::FormClose);
+    try {
+        Bind();
+        ApplyVersionRule();
+    } catch (const std::exception& error) {
+        Timers->ShowStatus(error.what());
+    }
+}
+
+TSTP_Info::~TSTP_Info() { ReleaseBindersAndPickers(Binders(), {}); }
+
+std::vector<MxSNMPRequest2Controls*> TSTP_Info::Binders() const { return {Timers, Version, Hello, State, HelloCopy}; }
+
+void TSTP_Info::BuildControls() {
+    StatusBar1 = new TStatusBar(this);
+    StatusBar1->SetParent(this);
+    StatusBar1->Panels()->Add()->SetWidth(ClientWidth());
+    int top = Margin;
+    const auto row = [&](TWinControl* control, const char* caption) {
+        auto* label = new TLabel(this);
+        label->SetParent(this);
+        label->SetCaption(caption);
+        label->SetBounds(Margin, top + 4, LabelWidth, 16);
+        control->SetParent(this);
+        control->SetBounds(Margin + LabelWidth, top, ControlWidth, 21);
+        top += RowHeight;
+        return label;
+    };
+    Combo_STPVersion = new TComboBox(this);
+    Combo_STPVersion->OnChange = BindMethod(this, &TSTP_Info::Combo_STPVersionChange);
+    row(Combo_STPVersion, "STP Version");
+    ET_AgingTime = new TEdit(this);
+    row(ET_AgingTime, "Max. Age (600-4000) 10ms");
+    ET_HelloTime = new TEdit(this);
+    row(ET_HelloTime, "Hello Time (100-200)  10ms");
+    ET_ForwardDelay = new TEdit(this);
+    row(ET_ForwardDelay, "Forward Delay (400-3000) 10ms");
+    ET_Priority = new TEdit(this);
+    row(ET_Priority, "Max. Hops (6-40)");
+    ED_TxHoldCount = new TEdit(this);
+    row(ED_TxHoldCount, "TX Hold Count (1-10)");
+    Combo_BPDU = new TComboBox(this);
+    row(Combo_BPDU, "Forwarding BPDU");
+    cbbNNiBPDU = new TComboBox(this);
+    lblNNiBPUDU = row(cbbNNiBPDU, "NNI BPDU Address");
+    for (const char* note : {"Notes : 2*(Forward Delay - 100) >= Max Age", "Max Age>= 2*(Hello Time + 100)"}) {
+        auto* label = new TLabel(this);
+        label->SetParent(this);
+        label->SetCaption(note);
+        label->Font()->SetColor(clRed);
+        label->SetBounds(Margin, top, LabelWidth + ControlWidth, 16);
+        top += 18;
+    }
+    // Hidden holders of what the switch last reported.
+    lbMSTPState = new TLabel(this);
+    hellotimevalue = new TLabel(this);
+    for (TLabel* holder : {lbMSTPState, hellotimevalue}) {
+        holder->SetParent(this);
+        holder->SetVisible(false);
+    }
+
+    int buttonTop = Margin;
+    const auto button = [&](const char* caption, void (TSTP_Info::*click)(TObject*)) {
+        auto* made = new TButton(this);
+        made->SetParent(this);
+        made->SetCaption(caption);
+        made->SetBounds(ClientWidth() - Margin - ButtonWidth, std::exchange(buttonTop, buttonTop + 31), ButtonWidth,
+                        25);
+        made->OnClick = BindMethod(this, click);
+        return made;
+    };
+    BT_Get = button("Refresh", &TSTP_Info::BT_GetClick);
+    BT_Set = button("Set", &TSTP_Info::BT_SetClick);
+    Button1 = button("Close", &TSTP_Info::Button1Click);
+}
+
+void TSTP_Info::Bind() {
+    const auto binder = [this](const MxSNMPVarDef* columns) {
+        auto* made = new MxSNMPRequest2Edits(this);
+        made->Asynchronous = 0;
+        made->Request.VarList = MxSNMPVarList(columns, SVT_SV, 0);
+        made->SetStatusTarget(StatusBar1->Panels()->Items(0));
+        return made;
+    };
+    Timers = binder(TimerColumns);
+    Timers->Request.Timeout = 300;
+    Timers->BindEdits(0, "%i{n600x4000l4a}", ET_AgingTime);
+    Timers->BindEdits(1, "%i{n400x3000l4a}", ET_ForwardDelay);
+    Timers->BindEdits(2, "%i{n6x40l2a}", ET_Priority);
+    Timers->BindEdits(3, "%i{n1x10l2a}", ED_TxHoldCount);
+    Timers->BindComboBox(4, Combo_BPDU);
+    Timers->BindComboBox(5, cbbNNiBPDU);
+    Timers->GetValues();
+    Version = binder(VersionColumns);
+    Version->BindComboBox(0, Combo_STPVersion);
+    Version->GetValues();
+    Hello = binder(HelloColumns);
+    Hello->BindEdits(0, "%i{n100x200l3a}", ET_HelloTime);
+    Hello->GetValues();
+    State = binder(StateColumns);
+    State->BindControl(0, lbMSTPState);
+    State->GetValues();
+    HelloCopy = binder(HelloColumns);
+    HelloCopy->BindControl(0, hellotimevalue);
+    HelloCopy->GetValues();
+}
+
+void TSTP_Info::ApplyVersionRule() {
+    if (Combo_STPVersion->Text() == "mstp")
+        DisableCtrl(ET_HelloTime);
+    else
+        EnableCtrl(ET_HelloTime);
+}
+
+void TSTP_Info::Status(const std::string& text) { StatusBar1->Panels()->Items(0)->SetText(text); }
+
+void TSTP_Info::BT_GetClick(TObject*) {
+    try {
+        for (MxSNMPRequest2Edits* binder : {State, Timers, Hello, Version}) {
+            binder->Request.Active = 1;
+            binder->GetValues();
+        }
+        ApplyVersionRule();
+    } catch (const std::exception& error) {
+        Timers->ShowStatus(error.what());
+    }
+}
+
+bool TSTP_Info::InputValid() {
+    // An unread version leaves nothing to choose the writes by.
+    if (ET_Priority->Text().empty() || ET_AgingTime->Text().empty() || ET_ForwardDelay->Text().empty() ||
+        Combo_STPVersion->ItemIndex() < 0) {
+        Status(EmptyFields);
+        return false;
+    }
+    const int maxAge = StrToInt(ET_AgingTime->Text());
+    if (maxAge > 2 * StrToInt(ET_ForwardDelay->Text()) - 200) {
+        Status(DataError);
+        return false;
+    }
+    if (StrToInt(ET_Priority->Text()) > 65535) {
+        Status(HopsWrong);
+        return false;
+    }
+    if (Combo_STPVersion->Text() == "mstp")
+        return true;
+    if (ET_HelloTime->Text().empty()) {
+        Status(EmptyFields);
+        return false;
+    }
+    if (maxAge < 2 * StrToInt(ET_HelloTime->Text()) + 200) {
+        Status(DataError);
+        return false;
+    }
+    return true;
+}
+
+bool TSTP_Info::WriteStages() {
+    std::vector<std::pair<const char*, MxSNMPRequest2Edits*>> stages;
+    if (Combo_STPVersion->Text() != "mstp")
+        stages.emplace_back("Hello Time", Hello);
+    stages.emplace_back("Bridge parameters", Timers);
+    stages.emplace_back("STP Version", Version);
+    for (const auto& [name, binder] : stages) {
+        binder->Request.Active = 1;
+        if (!binder->SetValues(true, true)) {
+            BT_GetClick(nullptr);
+            Status(std::string(name) + NotWritten);
+            return false;
+        }
+    }
+    return true;
+}
+
+void TSTP_Info::BT_SetClick(TObject*) {
+    try {
+        if (!InputValid() || !WriteStages())
+            return;
+        if (Combo_STPVersion->Text() != "mstp") {
+            HelloCopy->Request.Active = 1;
+            HelloCopy->GetValues();
+        }
+        // A version change takes the switch a while once spanning tree runs.
+        if (Main.ReadStpVersion() != Combo_STPVersion->Text() && lbMSTPState->Caption() == "enabled") {
+            WriteProgress progress(this, ProgressCaption, ProgressPrompt);
+            progress.Show();
+        }
+        BT_GetClick(nullptr);
+    } catch (const std::exception& error) {
+        Timers->ShowStatus(error.what());
+    }
+}
+
+void TSTP_Info::Combo_STPVersionChange(TObject*) {
+    try {
+        Hello->Request.Active = 1;
+        Hello->GetValues();
+    } catch (const std::exception& error) {
+        Timers->ShowStatus(error.what());
+    }
+    if (Combo_STPVersion->Text() == "mstp") {
+        DisableCtrl(ET_HelloTime);
+        return;
+    }
+    EnableCtrl(ET_HelloTime);
+    ET_HelloTime->SetText(hellotimevalue->Caption() == "0" ? DefaultHelloTime : hellotimevalue->Caption());
+}
+
+void TSTP_Info::Button1Click(TObject*) { Close(); }
+
+void TSTP_Info::FormClose(TObject*, TCloseAction&) {
+    ReleaseBindersAndPickers(Binders(), {});
+    Timers = Version = Hello = State = HelloCopy = nullptr;
+}

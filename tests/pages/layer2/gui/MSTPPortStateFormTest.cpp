@@ -1,0 +1,101 @@
+// The MSTP port list and its edit dialog against kswsim with the switch's
+// data: a port's hello time written only while the switch reports MSTP, and
+// never when the version could not be read.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "PageFixture.h"
+#include "VlanAgent.h"
+#include "WindowFixture.h"
+#include "pages/layer2/MSTPPortStateEditForm.h"
+#include "pages/layer2/MSTPPortStateForm.h"
+
+using namespace guitest;
+using namespace vcl::testing;
+
+namespace {
+
+constexpr const char* Ports = "1.3.6.1.4.1.64223.12.15.2.4.1.";
+constexpr int Port4 = 3;
+
+using Texts = std::vector<std::string>;
+
+class MstpPortStateTest : public WindowFixture<TMSTPPortStateForm> {
+protected:
+    explicit MstpPortStateTest(const std::string& extra = "") : WindowFixture<TMSTPPortStateForm>(SwitchData(extra)) {}
+    Texts Written() const { return vlantest::Sets(agent, Ports); }
+    TMSTPPortStateEditForm* Dialog() const { return form->MSTPPortStateEditForm; }
+    // Edits port 4 in the dialog: a new path cost and hello time, then Set.
+    void EditPort4() {
+        selectItem(form->lvMSTPPortState, Port4);
+        whileModal([&] { click(form->btnEdit); },
+                   [&](TForm& shown) {
+                       EXPECT_EQ(&shown, Dialog());
+                       EXPECT_FALSE(Dialog()->edtPortIndex->Enabled());
+                       EXPECT_FALSE(Dialog()->cbxOperP2P->Enabled());
+                       Retype(Dialog()->edtExtPathCost, "30000");
+                       Retype(Dialog()->edtAdminHelloTime, "150");
+                       click(Dialog()->btnEdit);
+                   });
+        ASSERT_TRUE(WaitReady());
+    }
+    static void Retype(TEdit* edit, const std::string& text) {
+        edit->Clear();
+        typeText(edit, text);
+        exitFocus(edit);
+    }
+};
+
+TEST_F(MstpPortStateTest, ListsThePortsAndFillsTheDialogFromTheSelectedOne) {
+    EXPECT_EQ(form->lvMSTPPortState->Items()->Count(), 10);
+    EXPECT_EQ(form->StaticText1->Caption(), "10");
+    EXPECT_FALSE(form->btnEdit->Enabled());
+    EXPECT_EQ(form->lblSTPVersion->Caption(), "rstp");
+    selectItem(form->lvMSTPPortState, Port4);
+    EXPECT_TRUE(form->btnEdit->Enabled());
+    EXPECT_EQ(Dialog()->edtPortIndex->Text(), "4");
+    EXPECT_EQ(Dialog()->edtAdminHelloTime->Text(), "100");
+    EXPECT_EQ(Dialog()->cbxAdminEdgePort->Text(), "auto");
+    EXPECT_EQ(Dialog()->cbxAdminP2P->Text(), "auto");
+    form->Show();
+    EXPECT_TRUE(screenshot(form.get(), ShotPath("MSTPPortStateForm")));
+    Dialog()->Show();
+    EXPECT_TRUE(screenshot(Dialog(), ShotPath("MSTPPortStateEditForm")));
+    Dialog()->Hide();
+}
+
+TEST_F(MstpPortStateTest, UnderRstpTheHelloTimeIsLeftOut) {
+    EditPort4();
+    EXPECT_EQ(Written(), Texts{"4.4=1 5.4=30000 6.4=2 7.4=3 9.4=2 12.4=2 13.4=2 14.4=2"});
+    EXPECT_FALSE(form->btnEdit->Enabled());
+    selectItem(form->lvMSTPPortState, Port4);
+    EXPECT_EQ(Dialog()->edtExtPathCost->Text(), "30000");
+    EXPECT_EQ(Dialog()->edtAdminHelloTime->Text(), "100");
+}
+
+class MstpVersionTest : public MstpPortStateTest {
+protected:
+    MstpVersionTest() : MstpPortStateTest("1.3.6.1.4.1.64223.12.15.1.2.0 Integer 2 rw\n") {}
+};
+
+TEST_F(MstpVersionTest, UnderMstpTheHelloTimeIsWrittenWithTheRest) {
+    EditPort4();
+    EXPECT_EQ(Written(), Texts{"2.4=150 4.4=1 5.4=30000 6.4=2 7.4=3 9.4=2 12.4=2 13.4=2 14.4=2"});
+}
+
+// The version cannot be read: no hello time is chosen from a version
+// nobody knows.
+class UnreadVersionTest : public MstpPortStateTest {
+protected:
+    UnreadVersionTest() : MstpPortStateTest("fault error:genErr@1.3.6.1.4.1.64223.12.15.1.2\n") {}
+};
+
+TEST_F(UnreadVersionTest, NoHelloTimeIsWrittenWhenTheVersionReadFailed) {
+    EXPECT_EQ(form->lvMSTPPortState->Items()->Count(), 10);
+    EditPort4();
+    EXPECT_EQ(Written(), Texts{"4.4=1 5.4=30000 6.4=2 7.4=3 9.4=2 12.4=2 13.4=2 14.4=2"});
+}
+
+} // namespace

@@ -1,0 +1,136 @@
+// The MSTP instance window against kswsim with the switch's data: VLAN
+// bitmaps shown as lists and written back from the ticked ranges, lists
+// that leave their column or run high to low refused with a message and
+// nothing written, instances added by ID and deleted after a question.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "PageFixture.h"
+#include "VlanAgent.h"
+#include "WindowFixture.h"
+#include "gui/VlanListBitmap.h"
+#include "pages/layer2/MSTPNewRequestEdits.h"
+#include "pages/layer2/MSTPVLANUnitForm.h"
+
+using namespace guitest;
+using namespace vcl::testing;
+
+namespace {
+
+constexpr const char* Instances = "1.3.6.1.4.1.64223.12.15.2.3.1.";
+constexpr int Instance2 = 2;
+
+using Texts = std::vector<std::string>;
+
+class MstpInstanceTest : public WindowFixture<TMSTPVLANUnitForm> {
+protected:
+    MstpInstanceTest() : WindowFixture<TMSTPVLANUnitForm>(SwitchData()) {}
+    int Rows() const { return form->ListView1->Items()->Count(); }
+    Texts Written() const { return vlantest::Sets(agent, Instances); }
+    static void Retype(TEdit* edit, const std::string& text) {
+        edit->Clear();
+        typeText(edit, text);
+        exitFocus(edit);
+    }
+    // Ticks range column k of instance 2 and types the list into it.
+    void TypeRange(int k, const std::string& list) {
+        selectItem(form->ListView1, Instance2);
+        click(form->UncheckButton);
+        form->cbxVlanRanges[static_cast<std::size_t>(k)]->SetChecked(true);
+        Retype(form->VLANRangeEdits[static_cast<std::size_t>(k)], list);
+    }
+    static std::string Bitmap(std::string list) {
+        EXPECT_TRUE(VlanListToHex(list));
+        return list;
+    }
+};
+
+TEST_F(MstpInstanceTest, ShowsTheBitmapsAsVlanLists) {
+    EXPECT_EQ(Rows(), 3);
+    EXPECT_EQ(form->StaticText1->Caption(), "3");
+    EXPECT_FALSE(form->EditButton->Enabled());
+    EXPECT_TRUE(form->VIDEdit->Enabled());
+    EXPECT_FALSE(form->VLANRangeEdits[0]->Enabled());
+    selectItem(form->ListView1, 0);
+    EXPECT_EQ(form->VLANRangeEdits[0]->Text(), "1-3,10");
+    EXPECT_EQ(form->VLANRangeEdits[1]->Text(), "1000-1024");
+    EXPECT_EQ(form->VLANRangeEdits[2]->Text(), "0");
+    EXPECT_EQ(form->TypeComboBox->Text(), "cist");
+    EXPECT_TRUE(form->VLANRangeEdits[0]->Enabled());
+    EXPECT_FALSE(form->VIDEdit->Enabled());
+    EXPECT_FALSE(form->InfoEdits[0]->Enabled());
+    EXPECT_TRUE(form->EditButton->Enabled());
+    form->Show();
+    EXPECT_TRUE(screenshot(form.get(), ShotPath("MSTPVLANUnitForm")));
+}
+
+TEST_F(MstpInstanceTest, EditWritesTheTickedRangesAndPriority) {
+    TypeRange(1, "600-620");
+    form->CheckBoxPriority->SetChecked(true);
+    Retype(form->PriorityEdit, "4096");
+    click(form->EditButton);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Written(), Texts{"3.2=" + Bitmap("600-620") + " 12.2=4096 24.2=1"});
+    EXPECT_FALSE(form->EditButton->Enabled());
+    selectItem(form->ListView1, Instance2);
+    EXPECT_EQ(form->VLANRangeEdits[1]->Text(), "600-620");
+    EXPECT_EQ(form->PriorityEdit->Text(), "4096");
+}
+
+TEST_F(MstpInstanceTest, EditWithNothingTickedWritesOnlyTheRowStatus) {
+    selectItem(form->ListView1, Instance2);
+    click(form->EditButton);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Written(), Texts{"24.2=1"});
+}
+
+// A number outside its column would become another VLAN (5 in 513-1024
+// would be 517); a range from high to low has no meaning.
+TEST_F(MstpInstanceTest, ListsThatDoNotFitTheirColumnAreRefused) {
+    const struct {
+        int column;
+        const char* list;
+        const char* message;
+    } cases[] = {
+        {1, "5", "VLAN 5 is not in 513-1024."},
+        {0, "10-5", "The range 10-5 goes from high to low."},
+        {7, "3600,x", "\"x\" is not a VLAN or a range of VLANs."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.list);
+        TypeRange(c.column, c.list);
+        MessageBoxResponder boxes;
+        boxes.expect(c.message);
+        click(form->EditButton);
+    }
+    EXPECT_EQ(agent.Count("set"), 0);
+}
+
+TEST_F(MstpInstanceTest, AddCreatesTheInstanceByItsIdAlone) {
+    Retype(form->VIDEdit, "5");
+    click(form->AddButton);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Written(), Texts{"24.5=4"});
+    EXPECT_EQ(Rows(), 4);
+}
+
+TEST_F(MstpInstanceTest, DeleteAsksFirst) {
+    selectItem(form->ListView1, Instance2);
+    {
+        MessageBoxResponder boxes;
+        boxes.expect("Are you sure to delete it?", mrCancel);
+        click(form->DeleteButton);
+    }
+    EXPECT_EQ(agent.Count("set"), 0);
+    MessageBoxResponder boxes;
+    boxes.expect("Are you sure to delete it?", mrOk);
+    click(form->DeleteButton);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Written(), Texts{"24.2=6"});
+    EXPECT_EQ(Rows(), 2);
+    EXPECT_FALSE(form->DeleteButton->Enabled());
+}
+
+} // namespace

@@ -1,0 +1,174 @@
+// The bridge-wide spanning tree settings against kswsim with the switch's
+// data: the timer rules checked before anything is written, the hello time
+// following the version, the three SETs in their order, a refused one
+// stopping the rest and named, and the progress shown while a changed
+// version settles.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "FakeMainServices.h"
+#include "PageAgent.h"
+#include "PageFixture.h"
+#include "VlanAgent.h"
+#include "gui/ProgressForm2.h"
+#include "pages/layer2/STP_Info.h"
+
+using namespace guitest;
+using namespace vcl::testing;
+
+namespace {
+
+constexpr const char* Stp = "1.3.6.1.4.1.64223.12.15.1.";
+constexpr int StpItem = 0;
+constexpr int MstpItem = 2;
+
+using Texts = std::vector<std::string>;
+
+class StpInfoTest : public ::testing::Test {
+protected:
+    explicit StpInfoTest(const std::string& extra = "") : agent(SwitchData(extra)) { main.StpVersion = "rstp"; }
+    void SetUp() override {
+        ASSERT_TRUE(agent.Running());
+        form = std::make_unique<TSTP_Info>(nullptr, main);
+    }
+    std::string Panel() const { return form->StatusBar1->Panels()->Items(0)->Text(); }
+    Texts Written() const { return vlantest::Sets(agent, Stp); }
+    static void Retype(TEdit* edit, const std::string& text) {
+        edit->Clear();
+        typeText(edit, text);
+        exitFocus(edit);
+    }
+
+    FakeMainServices main;
+    PageAgent agent;
+    std::unique_ptr<TSTP_Info> form;
+};
+
+TEST_F(StpInfoTest, OpensWithTheSwitchValues) {
+    EXPECT_EQ(form->Combo_STPVersion->Text(), "rstp");
+    EXPECT_EQ(form->ET_AgingTime->Text(), "2000");
+    EXPECT_EQ(form->ET_HelloTime->Text(), "200");
+    EXPECT_TRUE(form->ET_HelloTime->Enabled());
+    EXPECT_EQ(form->ET_ForwardDelay->Text(), "1500");
+    EXPECT_EQ(form->ET_Priority->Text(), "20");
+    EXPECT_EQ(form->ED_TxHoldCount->Text(), "6");
+    EXPECT_EQ(form->Combo_BPDU->Text(), "disabled");
+    EXPECT_EQ(form->cbbNNiBPDU->Text(), "dot1d");
+    EXPECT_EQ(form->lbMSTPState->Caption(), "enabled");
+    EXPECT_EQ(form->hellotimevalue->Caption(), "200");
+    form->Show();
+    EXPECT_TRUE(screenshot(form.get(), ShotPath("STP_Info")));
+}
+
+TEST_F(StpInfoTest, TheTimerRulesAreCheckedBeforeAnythingIsWritten) {
+    struct Case {
+        const char* forwardDelay;
+        const char* maxAge;
+        const char* hops;
+        const char* status;
+    } cases[] = {
+        {"400", "700", "20", TSTP_Info::DataError},  // 2 x (400 - 100) < 700
+        {"", "600", "20", TSTP_Info::EmptyFields},   // an empty forward delay
+        {"1500", "", "20", TSTP_Info::EmptyFields},  // an empty max age
+        {"1500", "2000", "", TSTP_Info::EmptyFields} // empty max hops
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.forwardDelay) + "/" + c.maxAge + "/" + c.hops);
+        Retype(form->ET_ForwardDelay, c.forwardDelay);
+        Retype(form->ET_AgingTime, c.maxAge);
+        Retype(form->ET_Priority, c.hops);
+        click(form->BT_Set);
+        EXPECT_EQ(Panel(), c.status);
+    }
+    Retype(form->ET_HelloTime, "");
+    Retype(form->ET_ForwardDelay, "1500");
+    Retype(form->ET_AgingTime, "2000");
+    Retype(form->ET_Priority, "20");
+    click(form->BT_Set);
+    EXPECT_EQ(Panel(), TSTP_Info::EmptyFields);
+    EXPECT_EQ(agent.Count("set"), 0);
+}
+
+// Hello time, timers and version, each in a SET of its own; the bounds of
+// both rules are accepted.
+TEST_F(StpInfoTest, WritesHelloTimeTimersAndVersionInThatOrder) {
+    Retype(form->ET_ForwardDelay, "400");
+    Retype(form->ET_AgingTime, "600");
+    Retype(form->ET_HelloTime, "200");
+    click(form->BT_Set);
+    EXPECT_EQ(Written(), (Texts{"4.0=200", "3.0=600 5.0=400 6.0=20 7.0=6 8.0=2 11.0=1", "2.0=1"}));
+    EXPECT_EQ(form->ET_AgingTime->Text(), "600");
+}
+
+TEST_F(StpInfoTest, UnderMstpTheHelloTimeIsNeitherCheckedNorWritten) {
+    selectItem(form->Combo_STPVersion, MstpItem);
+    EXPECT_FALSE(form->ET_HelloTime->Enabled());
+    EXPECT_EQ(form->ET_HelloTime->Text(), "");
+    main.StpVersion = "mstp";
+    click(form->BT_Set);
+    EXPECT_EQ(Written(), (Texts{"3.0=2000 5.0=1500 6.0=20 7.0=6 8.0=2 11.0=1", "2.0=2"}));
+    EXPECT_EQ(form->Combo_STPVersion->Text(), "mstp");
+    EXPECT_FALSE(form->ET_HelloTime->Enabled());
+}
+
+// The switch still reports the old version while spanning tree runs: the
+// window waits with a progress dialog.
+TEST_F(StpInfoTest, AVersionStillChangingShowsProgress) {
+    selectItem(form->Combo_STPVersion, StpItem);
+    whileModal([&] { click(form->BT_Set); },
+               [&](TForm& shown) {
+                   EXPECT_EQ(shown.Caption(), TSTP_Info::ProgressCaption);
+                   EXPECT_EQ(ProgressForm2->LB_Prompt->Caption(), TSTP_Info::ProgressPrompt);
+                   tick(ProgressForm2->ProgressTimer, 41);
+               });
+    EXPECT_EQ(ProgressForm2, nullptr);
+    EXPECT_EQ(Written().back(), "2.0=0");
+}
+
+// The switch runs MSTP and last reported a hello time of 0.
+class MstpStpInfoTest : public StpInfoTest {
+protected:
+    MstpStpInfoTest()
+        : StpInfoTest("1.3.6.1.4.1.64223.12.15.1.2.0 Integer 2 rw\n"
+                      "1.3.6.1.4.1.64223.12.15.1.4.0 Integer 0 rw\n") {
+        main.StpVersion = "mstp";
+    }
+};
+
+TEST_F(MstpStpInfoTest, LeavingMstpStartsFromTheDefaultHelloTime) {
+    EXPECT_EQ(form->ET_HelloTime->Text(), "");
+    EXPECT_FALSE(form->ET_HelloTime->Enabled());
+    selectItem(form->Combo_STPVersion, StpItem);
+    EXPECT_TRUE(form->ET_HelloTime->Enabled());
+    EXPECT_EQ(form->ET_HelloTime->Text(), "200");
+}
+
+// The switch holds a hello time of 300 that the page never checks under
+// MSTP: the agent refuses a max age that breaks its rule.
+class RefusingStpInfoTest : public StpInfoTest {
+protected:
+    RefusingStpInfoTest()
+        : StpInfoTest("1.3.6.1.4.1.64223.12.15.1.2.0 Integer 2 rw\n"
+                      "1.3.6.1.4.1.64223.12.15.1.4.0 Integer 300 rw\n") {
+        main.StpVersion = "mstp";
+    }
+};
+
+TEST_F(RefusingStpInfoTest, ARefusedSetStopsTheRestAndIsNamed) {
+    Retype(form->ET_ForwardDelay, "1000");
+    Retype(form->ET_AgingTime, "700");
+    {
+        MessageBoxResponder boxes;
+        boxes.expect("Inconsistent Value");
+        click(form->BT_Set);
+    }
+    EXPECT_EQ(agent.Count("set"), 1);
+    EXPECT_EQ(Panel(), std::string("Bridge parameters") + TSTP_Info::NotWritten);
+    EXPECT_EQ(form->ET_AgingTime->Text(), "2000");
+    EXPECT_TRUE(form->CloseQuery());
+}
+
+} // namespace

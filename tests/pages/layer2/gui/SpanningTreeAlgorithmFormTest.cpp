@@ -1,0 +1,110 @@
+// The spanning tree switch against kswsim with the switch's data: disabling
+// is written at once; enabling asks first, and its progress dialog stays up
+// exactly until the slow write has completed; with nothing read nothing is
+// written.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "PageFixture.h"
+#include "VlanAgent.h"
+#include "WindowFixture.h"
+#include "framework/MxSNMPRequest2Edits.h"
+#include "gui/PageReadiness.h"
+#include "gui/ProgressForm2.h"
+#include "pages/layer2/SpanningTreeAlgorithmForm.h"
+
+using namespace guitest;
+using namespace vcl::testing;
+
+namespace {
+
+constexpr const char* Stp = "1.3.6.1.4.1.64223.12.15.1.";
+constexpr int DisabledItem = 0;
+constexpr int EnabledItem = 1;
+
+using Texts = std::vector<std::string>;
+
+class SpanningTreeAlgorithmTest : public WindowFixture<TSpanningTreeAlgorithmForm> {
+protected:
+    explicit SpanningTreeAlgorithmTest(const std::string& extra = "")
+        : WindowFixture<TSpanningTreeAlgorithmForm>(SwitchData(extra)) {}
+    Texts Written() const { return vlantest::Sets(agent, Stp); }
+};
+
+TEST_F(SpanningTreeAlgorithmTest, ShowsTheState) {
+    EXPECT_EQ(form->ComboBox1->Text(), "enabled");
+    form->Show();
+    EXPECT_TRUE(screenshot(form.get(), ShotPath("SpanningTreeAlgorithmForm")));
+}
+
+TEST_F(SpanningTreeAlgorithmTest, DisablingIsWrittenWithoutAQuestion) {
+    selectItem(form->ComboBox1, DisabledItem);
+    click(form->SetButton);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Written(), Texts{"1.0=2"});
+    EXPECT_EQ(form->ComboBox1->Text(), "disabled");
+    EXPECT_EQ(pendingModalActions(), 0u);
+}
+
+TEST_F(SpanningTreeAlgorithmTest, CancelWritesNothingAndReadsAgain) {
+    const int reads = agent.Count("get");
+    {
+        MessageBoxResponder boxes;
+        boxes.expect(TSpanningTreeAlgorithmForm::EnableQuestion, mrCancel);
+        click(form->SetButton);
+    }
+    ASSERT_TRUE(WaitReady());
+    EXPECT_TRUE(Written().empty());
+    EXPECT_GT(agent.Count("get"), reads);
+}
+
+// The agent takes 0.6 s over the write; the dialog closes when the answer
+// arrives, long before its bar would have run out.
+TEST_F(SpanningTreeAlgorithmTest, EnablingShowsProgressUntilTheWriteCompletes) {
+    selectItem(form->ComboBox1, DisabledItem);
+    click(form->SetButton);
+    ASSERT_TRUE(WaitReady());
+    selectItem(form->ComboBox1, EnabledItem);
+    int closedAt = -1;
+    MessageBoxResponder boxes;
+    boxes.expect(TSpanningTreeAlgorithmForm::EnableQuestion, mrOk);
+    whileModal([&] { click(form->SetButton); },
+               [&](TForm& shown) {
+                   EXPECT_EQ(&shown, ProgressForm2);
+                   EXPECT_EQ(shown.Caption(), TSpanningTreeAlgorithmForm::ProgressCaption);
+                   EXPECT_EQ(ProgressForm2->LB_Prompt->Caption(), TSpanningTreeAlgorithmForm::ProgressPrompt);
+                   EXPECT_EQ(shown.Parent(), form.get());
+                   EXPECT_TRUE(screenshot(form.get(), ShotPath("SpanningTreeAlgorithmProgress")));
+                   const TCloseEvent closing = shown.OnClose;
+                   shown.OnClose = [&closedAt, closing](TObject* sender, TCloseAction& action) {
+                       closedAt = ProgressForm2->ProgressBar->Position();
+                       closing(sender, action);
+                   };
+               });
+    EXPECT_GE(closedAt, 0);
+    EXPECT_LT(closedAt, 80);
+    EXPECT_EQ(ProgressForm2, nullptr);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Written(), (Texts{"1.0=2", "1.0=3"}));
+    EXPECT_EQ(form->ComboBox1->Text(), "enabled");
+    EXPECT_EQ(form->Binder->Request.Timeout, TSpanningTreeAlgorithmForm::EnableTimeout);
+}
+
+// The state cannot be read: Set has no choice to write.
+class UnreadStateTest : public SpanningTreeAlgorithmTest {
+protected:
+    UnreadStateTest() : SpanningTreeAlgorithmTest("fault error:genErr@1.3.6.1.4.1.64223.12.15.1.1\n") {}
+};
+
+TEST_F(UnreadStateTest, SetWithoutAStateWritesNothingAndSaysSo) {
+    EXPECT_EQ(form->ComboBox1->ItemIndex(), -1);
+    click(form->SetButton);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(agent.Count("set"), 0);
+    EXPECT_EQ(Panel(), PageReadiness::NothingToSet);
+    EXPECT_TRUE(form->CloseQuery());
+}
+
+} // namespace
