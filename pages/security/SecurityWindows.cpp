@@ -4,6 +4,7 @@
 #include "pages/security/IPMACBindingForm.h"
 #include "pages/security/LoginMethodListForm.h"
 #include "pages/security/ServerGroupForm.h"
+#include "pages/security/ServerInformationForm.h"
 
 namespace {
 
@@ -27,6 +28,9 @@ const DedicatedPageEntry DedicatedPages[] = {
      .title = "AAC Enable Method List Table",
      .window = LocalWindow<TLoginMethodListForm, 0>()},
     {.handler = "ServerGroup1Click", .title = "AAC Server Group Table", .window = LocalWindow<TServerGroupForm>()},
+    {.handler = "ServerInformation1Click",
+     .title = "AAC Server Information Table",
+     .window = LocalWindow<TServerInformationForm>()},
     {.handler = "ServerControl1Click", .title = "AAC Server Settings Table", .window = LocalWindow<TAAASrvCtrlForm>()},
 };
 
