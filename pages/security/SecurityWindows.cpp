@@ -2,6 +2,7 @@
 
 #include "pages/security/AAASrvCtrlForm.h"
 #include "pages/security/IPMACBindingForm.h"
+#include "pages/security/IpMacBindBlockedForm.h"
 #include "pages/security/LoginMethodListForm.h"
 #include "pages/security/ServerGroupForm.h"
 #include "pages/security/ServerInformationForm.h"
@@ -12,6 +13,9 @@ const DedicatedPageEntry DedicatedPages[] = {
     {.handler = "BindingTable1Click",
      .title = "IMPB Binding Table",
      .window = LocalWindow<TIPMACBindingForm, &IPMACBindingWindow>()},
+    {.handler = "BindingBlockedTable1Click",
+     .title = "IMPB Blocked Table",
+     .window = LocalWindow<TIpMacBindBlockedForm>()},
     {.handler = "IPV6Table2Click",
      .title = "IMPB IPv6 Binding Table",
      .window = LocalWindow<TIPMACBindingForm, &IPv6MACBindingWindow>()},
