@@ -42,4 +42,19 @@ TEST_F(BlockedTableTest, DeleteReleasesEachHostUntilNoneIsLeft) {
     EXPECT_FALSE(form->DeleteBtn->Enabled());
 }
 
+// An agent that never answers.
+class SilentBlockedTableTest : public securitytest::WindowTest<TIpMacBindBlockedForm> {
+protected:
+    SilentBlockedTableTest() : WindowTest("1.3.6.1.4.1.64223.12.23.4.2.1", "fault drop:1\n") {}
+};
+
+TEST_F(SilentBlockedTableTest, TheWindowSaysSoAndStaysClosable) {
+    EXPECT_EQ(form->ListView1->Items()->Count(), 0);
+    EXPECT_FALSE(Panel().empty());
+    EXPECT_FALSE(form->DeleteBtn->Enabled());
+    click(form->RefreshBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_TRUE(form->CloseQuery());
+}
+
 } // namespace
