@@ -2,8 +2,10 @@
 
 #include "pages/security/AAASrvCtrlForm.h"
 #include "pages/security/IPMACBindingForm.h"
+#include "pages/security/IpMacBindBlockedForm.h"
 #include "pages/security/LoginMethodListForm.h"
 #include "pages/security/ServerGroupForm.h"
+#include "pages/security/ServerInformationForm.h"
 
 namespace {
 
@@ -11,6 +13,9 @@ const DedicatedPageEntry DedicatedPages[] = {
     {.handler = "BindingTable1Click",
      .title = "IMPB Binding Table",
      .window = LocalWindow<TIPMACBindingForm, &IPMACBindingWindow>()},
+    {.handler = "BindingBlockedTable1Click",
+     .title = "IMPB Blocked Table",
+     .window = LocalWindow<TIpMacBindBlockedForm>()},
     {.handler = "IPV6Table2Click",
      .title = "IMPB IPv6 Binding Table",
      .window = LocalWindow<TIPMACBindingForm, &IPv6MACBindingWindow>()},
@@ -27,6 +32,9 @@ const DedicatedPageEntry DedicatedPages[] = {
      .title = "AAC Enable Method List Table",
      .window = LocalWindow<TLoginMethodListForm, 0>()},
     {.handler = "ServerGroup1Click", .title = "AAC Server Group Table", .window = LocalWindow<TServerGroupForm>()},
+    {.handler = "ServerInformation1Click",
+     .title = "AAC Server Information Table",
+     .window = LocalWindow<TServerInformationForm>()},
     {.handler = "ServerControl1Click", .title = "AAC Server Settings Table", .window = LocalWindow<TAAASrvCtrlForm>()},
 };
 

@@ -13,7 +13,7 @@ namespace {
 
 using catalogue::OptionListOf;
 
-enum Column { Name, RowStatus = 17 };
+enum Column { GroupName, RowStatus = 17 };
 
 // Slot k is the pair of columns 2k - 1 (the server's address) and 2k (its protocol).
 const MxSNMPVarDef Columns[] = {
@@ -50,7 +50,7 @@ const MxSNMPVarDef Columns[] = {
 // The groups of the protocols themselves, in lower case.
 constexpr std::array<const char*, 5> BuiltInGroups = {"tacacs", "xtacacs", "tacacs+", "tacacs-plus", "radius"};
 
-const PortListField Keys[] = {{Name, "Server Group Name", "%s{l15}", nullptr, TServerGroupForm::NameMissing}};
+const PortListField Keys[] = {{GroupName, "Server Group Name", "%s{l15}", nullptr, TServerGroupForm::NameMissing}};
 const int StatusOnly[] = {RowStatus};
 const PortListStage AddStages[] = {{"Server group", StatusOnly, "createAndGo"}};
 
@@ -78,6 +78,8 @@ TServerGroupForm::TServerGroupForm(TComponent* owner, MainServices& main)
     : TPortListTableForm(owner, Window, main), edtServerName(KeyEdit(0)) {
     // The slots are shown in the list; nothing else to edit.
     PageControl1->SetVisible(false);
+    // Names of up to 15 characters.
+    ListView1->Columns()->Items(GroupName)->SetWidth(120);
 }
 
 void TServerGroupForm::WriteNewRow() {

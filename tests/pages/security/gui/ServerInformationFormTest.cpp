@@ -1,0 +1,112 @@
+// The AAA server information window against kswsim with the Security
+// data: hosts read with their keys in clear, added once per address and
+// protocol with the values given, edited and deleted, and the address
+// checked as a dotted quad before it is written.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "SecurityWindowTest.h"
+#include "pages/security/ServerInformationForm.h"
+#include "tests/gui/PageFixture.h"
+
+namespace {
+
+using namespace vcl::testing;
+
+const std::string HostEntry = "1.3.6.1.4.1.64223.12.5.10.1";
+
+// Items of the protocol list.
+enum Protocol { Tacacs, Xtacacs, TacacsPlus, Radius };
+
+class ServerInformationTest : public securitytest::WindowTest<TServerInformationForm> {
+protected:
+    ServerInformationTest() : WindowTest(HostEntry) {}
+    int Row(const std::string& ip, const std::string& protocol) const {
+        for (int i = 0; i < form->ListView1->Items()->Count(); ++i) {
+            TListItem* row = form->ListView1->Items()->Item(i);
+            if (row->Caption() == ip && row->SubItems()->Strings(0) == protocol)
+                return i;
+        }
+        ADD_FAILURE() << "no row " << ip << " " << protocol;
+        return -1;
+    }
+    void Type(const std::string& ip, int protocol, const std::vector<std::string>& values = {"", "", "", ""}) {
+        form->IPEdit->SetText(ip);
+        form->ProtocolComboBox->SetItemIndex(protocol);
+        const std::vector<TEdit*> edits{form->PortEdit, form->KeyEdit, form->TimeoutEdit, form->RetryCEdit};
+        for (std::size_t i = 0; i < edits.size(); ++i)
+            edits[i]->SetText(values[i]);
+    }
+};
+
+TEST_F(ServerInformationTest, TheHostsWithTheirKeysInClear) {
+    ASSERT_EQ(form->ListView1->Items()->Count(), 4);
+    EXPECT_EQ(form->Counter->Caption(), "4");
+    Select(Row("10.1.1.5", "tacacs-plus"));
+    EXPECT_EQ(form->KeyEdit->Text(), "ops-secret");
+    EXPECT_EQ(form->TimeoutEdit->Text(), "5");
+    EXPECT_TRUE(form->IPEdit->ReadOnly());
+    EXPECT_FALSE(form->ProtocolComboBox->Enabled());
+    EXPECT_FALSE(form->AddBtn->Enabled());
+    form->Show();
+    EXPECT_TRUE(screenshot(form.get(), guitest::ShotPath("ServerInformation")));
+}
+
+struct RefusedCase {
+    std::string ip;
+    int protocol;
+    std::string message;
+};
+
+TEST_F(ServerInformationTest, AddRefusesWhatIsMissingWrongOrListed) {
+    const RefusedCase cases[] = {
+        {"", TacacsPlus, "Server IP must be set."},
+        {"10.1.1.9", -1, "Protocol must be set."},
+        {"10.1.1", TacacsPlus, "Please input a valid IP"},
+        {"10.1.1.256", TacacsPlus, "Please input a valid IP"},
+        {"10.1.1.5", TacacsPlus, TServerInformationForm::Listed},
+    };
+    for (const RefusedCase& c : cases) {
+        Type(c.ip, c.protocol);
+        MessageBoxResponder boxes;
+        boxes.expect(c.message);
+        click(form->AddBtn);
+    }
+    EXPECT_TRUE(Sets().empty());
+}
+
+TEST_F(ServerInformationTest, AddWritesTheValuesGivenAndCreateAndGo) {
+    // The same address with another protocol is another host.
+    Type("10.1.1.5", Radius);
+    click(form->AddBtn);
+    ASSERT_TRUE(WaitReady());
+    Type("10.1.1.9", Tacacs, {"1812", "k9", "8", "3"});
+    click(form->AddBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Sets(), (std::vector<std::string>{"7.10.1.1.5.4=4",
+                                                "3.10.1.1.9.1=1812 4.10.1.1.9.1=k9 5.10.1.1.9.1=8 6.10.1.1.9.1=3 "
+                                                "7.10.1.1.9.1=4"}));
+    EXPECT_EQ(form->ListView1->Items()->Count(), 6);
+}
+
+TEST_F(ServerInformationTest, EditWritesTheFilledValuesAndDeleteAsksFirst) {
+    Select(Row("172.16.8.2", "radius"));
+    form->KeyEdit->Clear();
+    form->TimeoutEdit->SetText("8");
+    click(form->SetBtn);
+    ASSERT_TRUE(WaitReady());
+    Select(Row("172.16.8.2", "tacacs"));
+    {
+        MessageBoxResponder boxes;
+        boxes.expect("Are you sure to delete it?", mrOk);
+        click(form->DeleteBtn);
+    }
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Sets(),
+              (std::vector<std::string>{"3.172.16.8.2.4=1812 5.172.16.8.2.4=8 6.172.16.8.2.4=2", "7.172.16.8.2.1=6"}));
+    EXPECT_EQ(form->ListView1->Items()->Count(), 3);
+}
+
+} // namespace
