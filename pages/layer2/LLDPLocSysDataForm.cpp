@@ -39,8 +39,8 @@ const SettingRow Rows[] = {
     {"", SettingKind::HiddenEdit, 5, "%s"},
 };
 
-// Wider than the other LLDP windows so that a system description of a
-// usual length is not cut off.
+// Wider and taller than first designed, so that a system description of a
+// usual length and the last row are not cut off.
 const ScalarSettingsDescriptor WindowDescriptor{
     .Columns = Columns,
     .Rows = Rows,
@@ -49,11 +49,11 @@ const ScalarSettingsDescriptor WindowDescriptor{
     .ClearButton = false,
     .ReadAfterSet = false,
     .Timeout = 0,
-    .Width = 640,
-    .Height = 228,
+    .Width = 680,
+    .Height = 260,
     .Scaled = true,
     .LabelWidth = 220,
-    .ControlWidth = 300,
+    .ControlWidth = 320,
 };
 
 } // namespace

@@ -61,4 +61,9 @@ const PortListTableDescriptor WindowDescriptor{
 } // namespace
 
 TLLDPRemoteForm::TLLDPRemoteForm(TComponent* owner, MainServices& main)
-    : TPortListTableForm(owner, WindowDescriptor, main) {}
+    : TPortListTableForm(owner, WindowDescriptor, main) {
+    // Wide enough for a chassis MAC address and a few capability names.
+    ListView1->Columns()->Items(4)->SetWidth(110);
+    for (int column : {10, 11})
+        ListView1->Columns()->Items(column)->SetWidth(190);
+}
