@@ -1,8 +1,8 @@
 #include "pages/system/Dot3InterfaceForm.h"
 
-#include <exception>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "framework/MxSNMPRequest2Edits.h"
 #include "gui/PageHelpers.h"
@@ -34,7 +34,8 @@ void TDot3InterfaceForm::Build() {
 
 TDot3InterfaceForm::~TDot3InterfaceForm() {
     Readiness.reset();
-    ReleaseBindersAndPickers({CounterEdits, TableEdits}, {});
+    if (Counters)
+        ReleaseBindersAndPickers({Counters->Binder, TableEdits}, {});
 }
 
 TButton* TDot3InterfaceForm::RightButton(const char* caption, TNotifyEvent click) {
@@ -72,9 +73,6 @@ void TDot3InterfaceForm::BuildControls() {
         row->SetCaption(counter);
         row->SubItems()->Add("");
     }
-    Timer1 = new TTimer(this);
-    Timer1->SetEnabled(false);
-    Timer1->OnTimer = BindMethod(this, &TDot3InterfaceForm::Timer1Timer);
 }
 
 void TDot3InterfaceForm::Bind() {
@@ -94,10 +92,9 @@ void TDot3InterfaceForm::Bind() {
         StaticText1->SetCaption(std::to_string(ListView1->Items()->Count()));
     };
     BindArea();
-    // Read at once, for the selected interface only.
-    CounterEdits = new MxSNMPRequest2Edits(this);
-    CounterEdits->Asynchronous = 0;
-    CounterEdits->SetStatusControl(StatusBar1);
+    Counters = std::make_unique<CounterPoll>(this, Descriptor.CounterColumns, StatusBar1);
+    Counters->OnPolled = [this](const std::vector<std::string>& values) { ShowValues(values); };
+    Counters->OnEmpty = [this] { ShowNoCounters(); };
     Readiness = std::make_unique<PageReadiness>(TableEdits, StatusBar1);
     Readiness->OnReadDone = [this](const MxSNMPError&) {
         StaticText1->SetCaption(std::to_string(ListView1->Items()->Count()));
@@ -107,7 +104,7 @@ void TDot3InterfaceForm::Bind() {
 }
 
 void TDot3InterfaceForm::ResetDisplay() {
-    Timer1->SetEnabled(false);
+    Counters->SetInterval(0);
     cbxInterval->SetItemIndex(0);
     for (int i = 0; i < ListView2->Items()->Count(); ++i)
         ListView2->Items()->Item(i)->SubItems()->Put(0, "");
@@ -123,18 +120,13 @@ void TDot3InterfaceForm::btnGetClick(TObject*) {
 }
 
 void TDot3InterfaceForm::btnCloseClick(TObject*) {
-    Timer1->SetEnabled(false);
+    Counters->SetInterval(0);
     Close();
 }
 
 void TDot3InterfaceForm::cbxIntervalChange(TObject*) {
     const int choice = cbxInterval->ItemIndex();
-    const unsigned interval = choice > 0 ? IntervalMs[choice] : 0;
-    Timer1->SetEnabled(false);
-    if (interval > 0) {
-        Timer1->SetInterval(interval);
-        Timer1->SetEnabled(true);
-    }
+    Counters->SetInterval(choice > 0 ? IntervalMs[choice] : 0);
 }
 
 void TDot3InterfaceForm::ListView1Click(TObject*) {
@@ -144,39 +136,35 @@ void TDot3InterfaceForm::ListView1Click(TObject*) {
         return;
     }
     RowChosen();
-    CounterEdits->Request.VarList = MxSNMPVarList(Descriptor.CounterColumns, MVT_SV, 0);
-    CounterEdits->Request.VarList.AppendInstance(row->Caption());
+    Counters->Watch(row->Caption());
     ShowCounters();
 }
 
 bool TDot3InterfaceForm::ShowCounters() {
-    bool read = false;
-    try {
-        read = CounterEdits->Request.VarList.GetCount() > 0 && CounterEdits->GetValues();
-    } catch (const std::exception& e) {
-        CounterEdits->ShowStatus(e.what());
-    }
-    if (!read) {
-        ShowMessage(NoCounters);
-        ResetDisplay();
+    const std::vector<std::string> values = Counters->Read();
+    if (values.empty()) {
+        ShowNoCounters();
         return false;
     }
-    const MxSNMPVarList& counters = CounterEdits->Request.VarList;
-    for (int i = 0; i < counters.GetCount() && i < ListView2->Items()->Count(); ++i)
-        ListView2->Items()->Item(i)->SubItems()->Put(0, *counters.GetVar(i)->Value);
+    ShowValues(values);
     return true;
 }
 
-void TDot3InterfaceForm::Timer1Timer(TObject*) {
-    if (!CounterEdits->Busy)
-        ShowCounters();
+void TDot3InterfaceForm::ShowNoCounters() {
+    ShowMessage(NoCounters);
+    ResetDisplay();
+}
+
+void TDot3InterfaceForm::ShowValues(const std::vector<std::string>& values) {
+    for (std::size_t i = 0; i < values.size() && static_cast<int>(i) < ListView2->Items()->Count(); ++i)
+        ListView2->Items()->Item(static_cast<int>(i))->SubItems()->Put(0, values[i]);
 }
 
 void TDot3InterfaceForm::FormClose(TObject*, TCloseAction&) {
     ListView1->SetSelected(nullptr);
-    Timer1->SetEnabled(false);
+    Counters->SetInterval(0);
     Readiness.reset();
-    ReleaseBindersAndPickers({CounterEdits, TableEdits}, {});
-    CounterEdits = nullptr;
+    ReleaseBindersAndPickers({Counters->Binder, TableEdits}, {});
+    Counters.reset();
     TableEdits = nullptr;
 }

@@ -1,8 +1,11 @@
 #pragma once
 #include <memory>
 #include <span>
+#include <string>
+#include <vector>
 
 #include "gui/BasicForm.h"
+#include "gui/CounterPoll.h"
 #include "vcl/ComCtrls.h"
 #include "vcl/ExtCtrls.h"
 
@@ -28,8 +31,8 @@ struct Dot3InterfaceDescriptor {
 // The EtherLike MAC control or PAUSE objects of the switch's interfaces: the
 // interfaces in a list, the counters of the selected one in a name/value
 // list, re-read on a timer when the user chooses an interval. Reads of the
-// list and writes go through the readiness; the counters are read at once
-// for the selected interface.
+// list and writes go through the readiness; the counters are polled at
+// once for the selected interface.
 class TDot3InterfaceForm : public TBasicForm {
 public:
     TDot3InterfaceForm(TComponent* owner, const Dot3InterfaceDescriptor& descriptor);
@@ -39,7 +42,6 @@ public:
     void btnCloseClick(TObject* sender);
     void cbxIntervalChange(TObject* sender);
     void ListView1Click(TObject* sender);
-    void Timer1Timer(TObject* sender);
     // Stops the auto-refresh and empties the counters.
     void ResetDisplay();
     // Reads the counters of the selected interface into the counter list;
@@ -52,10 +54,9 @@ public:
     TButton* btnGet = nullptr;
     TButton* btnClose = nullptr;
     TComboBox* cbxInterval = nullptr;
-    TTimer* Timer1 = nullptr;
     TStatusBar* StatusBar1 = nullptr;
     MxSNMPRequest2Edits* TableEdits = nullptr;
-    MxSNMPRequest2Edits* CounterEdits = nullptr;
+    std::unique_ptr<CounterPoll> Counters;
     std::unique_ptr<PageReadiness> Readiness;
 
     static constexpr const char* NoCounters = "Get data not completed!";
@@ -85,5 +86,7 @@ protected:
 private:
     void BuildControls();
     void Bind();
+    void ShowValues(const std::vector<std::string>& values);
+    void ShowNoCounters();
     void FormClose(TObject* sender, TCloseAction& action);
 };

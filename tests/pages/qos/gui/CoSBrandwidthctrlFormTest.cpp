@@ -137,8 +137,14 @@ TEST_F(CoSBrandwidthctrlFormTest, ASilentAgentIsShownAndTheWindowCloses) {
     ASSERT_TRUE(WaitReady());
     EXPECT_NE(Panel().find("Queue rates not written: "), std::string::npos) << Panel();
     click(form->GetButton);
+    {
+        MessageBoxResponder boxes;
+        boxes.expect(TCoSBrandwidthctrlForm::NotComplete);
+        click(form->GetButton);
+    }
     ASSERT_TRUE(WaitReady());
     EXPECT_FALSE(Panel().empty());
+    EXPECT_EQ(agent.Count("set"), 0);
     EXPECT_TRUE(form->CloseQuery());
 }
 

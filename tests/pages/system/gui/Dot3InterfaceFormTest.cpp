@@ -75,12 +75,12 @@ TEST_F(Dot3PauseFormTest, ReReadsTheCountersOnTheChosenInterval) {
     form->Show();
     EXPECT_TRUE(screenshot(form.get(), ShotPath("Dot3PauseForm")));
     selectItem(form->cbxInterval, 1);
-    EXPECT_TRUE(form->Timer1->Enabled());
-    EXPECT_EQ(form->Timer1->Interval(), 2000u);
-    tick(form->Timer1);
+    EXPECT_TRUE(form->Counters->Ticking());
+    EXPECT_EQ(form->Counters->Interval(), 2000u);
+    tick(form->Counters->Timer);
     EXPECT_EQ(Counter(0), std::to_string(first + 5));
     click(form->btnGet);
-    EXPECT_FALSE(form->Timer1->Enabled()) << "Refresh stops the auto-refresh";
+    EXPECT_FALSE(form->Counters->Ticking()) << "Refresh stops the auto-refresh";
     EXPECT_EQ(Counter(0), "");
     ASSERT_TRUE(WaitReady());
     EXPECT_EQ(agent.Count("set"), 0);
@@ -88,13 +88,13 @@ TEST_F(Dot3PauseFormTest, ReReadsTheCountersOnTheChosenInterval) {
 
 TEST_F(Dot3PauseFormTest, AnIntervalWithoutAnInterfaceStopsAtItsFirstTick) {
     selectItem(form->cbxInterval, 2);
-    ASSERT_TRUE(form->Timer1->Enabled());
+    ASSERT_TRUE(form->Counters->Ticking());
     {
         MessageBoxResponder boxes;
         boxes.expect(Tdot3PauseForm::NoCounters);
-        tick(form->Timer1);
+        tick(form->Counters->Timer);
     }
-    EXPECT_FALSE(form->Timer1->Enabled());
+    EXPECT_FALSE(form->Counters->Ticking());
     EXPECT_EQ(form->cbxInterval->Text(), "none");
 }
 
@@ -109,6 +109,22 @@ TEST_F(Dot3PauseFormTest, SetWritesTheModeOfTheSelectedInterfaceAlone) {
     EXPECT_EQ(form->ListView1->Items()->Item(1)->SubItems()->Strings(0), "disabled") << "read again";
 }
 
+// The window is not ready again before the table has been read after a
+// write: a second Set meanwhile is refused and writes nothing.
+TEST_F(Dot3PauseFormTest, SetStaysRefusedUntilTheTableIsReadAgain) {
+    selectItem(form->ListView1, 2);
+    click(form->btnSet);
+    EXPECT_FALSE(form->Readiness->DataComplete());
+    {
+        MessageBoxResponder boxes;
+        boxes.expect(Tdot3PauseForm::NotComplete);
+        form->btnSetClick(nullptr);
+    }
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Rows(), 6);
+    EXPECT_EQ(agent.Count("set"), 1);
+}
+
 // A silent agent is shown, for the write and for the counters; the window
 // stays usable.
 TEST_F(Dot3PauseFormTest, FailuresAreShownAndTheWindowCloses) {
@@ -118,8 +134,8 @@ TEST_F(Dot3PauseFormTest, FailuresAreShownAndTheWindowCloses) {
     click(form->btnSet);
     ASSERT_TRUE(WaitReady());
     EXPECT_NE(Panel().find("Administration mode not written: "), std::string::npos) << Panel();
-    form->CounterEdits->Request.Device.Port = 9;
-    form->CounterEdits->Request.Timeout = 10;
+    form->Counters->Binder->Request.Device.Port = 9;
+    form->Counters->Binder->Request.Timeout = 10;
     {
         MessageBoxResponder boxes;
         boxes.expect(Tdot3PauseForm::NoCounters);
