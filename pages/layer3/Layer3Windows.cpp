@@ -7,6 +7,7 @@
 #include "pages/layer3/IpCtrlForm.h"
 #include "pages/layer3/IpStaticRouteForm.h"
 #include "pages/layer3/Ipv6StaticRouteForm.h"
+#include "pages/layer3/PIMmgmtInform.h"
 #include "pages/layer3/PolicyRouteForm.h"
 #include "pages/layer3/RouteRedistributForm.h"
 
@@ -27,6 +28,9 @@ const DedicatedPageEntry DedicatedPages[] = {
     {.handler = "PolicyRoute1Click",
      .title = "Policy Route Table",
      .window = KeptWindow<TPolicyRouteForm, PolicyRouteForm>()},
+    {.handler = "PIMInformationManagement1Click",
+     .title = "PIM Information Settings",
+     .window = KeptWindow<TPIMmgmtInform, PIMmgmtInform>()},
     {.handler = "DNSControlTable1Click", .title = "DNS Relay Static Table", .window = LocalWindow<TDNSCtrlForm>()},
     // The Management menu's way to the same neighbour cache.
     {.handler = "IPv6NeighborCache1Click",

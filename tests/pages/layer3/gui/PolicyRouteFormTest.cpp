@@ -163,6 +163,20 @@ TEST_F(SlowPolicyRouteTest, AWriteThatIsOutKeepsTheWindowOpen) {
     EXPECT_EQ(form->Edits, nullptr);
 }
 
+// Stop during a write leaves the window ready again once the write has
+// ended, and closable.
+TEST_F(SlowPolicyRouteTest, StopDuringAWriteLeavesTheWindowUsable) {
+    Select("pr-guest");
+    click(form->DeleteButton);
+    click(form->StopButton);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Sets(), Texts{"5." + StringIndex("pr-guest") + "=6"});
+    click(form->RefreshButton);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Rows(), 2);
+    EXPECT_TRUE(form->CloseQuery());
+}
+
 class SilentPolicyRouteTest : public PolicyRouteFormTest {
 protected:
     SilentPolicyRouteTest() : PolicyRouteFormTest("fault drop:1\n") {}

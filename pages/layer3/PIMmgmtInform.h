@@ -1,0 +1,39 @@
+#pragma once
+#include <optional>
+
+#include "gui/ScalarSettingsForm.h"
+
+// The PIM sparse-mode register timers: probe time and suppression time.
+// The switch accepts only a probe time below half the suppression time, so
+// Set writes the two one at a time in the order that keeps every pair the
+// switch sees within that rule, deciding it from the suppression time read
+// just before. A failed read or a refused first write stops the Set.
+class TPIMmgmtInform : public TScalarSettingsForm {
+public:
+    explicit TPIMmgmtInform(TComponent* owner);
+
+    void SetTimers();
+
+    TEdit* const ProtimeEdit;
+    TEdit* const SuptimeEdit;
+
+    static constexpr const char* ProbeTooLong =
+        "Register probe time must less than the half of register suppression time!";
+    static constexpr const char* CurrentUnread = "The current timers could not be read; nothing was written.";
+
+protected:
+    void WriteSettings() override;
+    void ReadDone(bool succeeded) override;
+
+private:
+    struct NewTimers {
+        int64_t Probe;
+        int64_t Suppression;
+    };
+    // The timers typed, held while the current ones are read.
+    std::optional<NewTimers> Pending;
+    void WriteInOrder(const NewTimers& timers);
+};
+
+// The window while its command shows it.
+extern TPIMmgmtInform* PIMmgmtInform;

@@ -1,0 +1,105 @@
+// The PIM register timers window against kswsim with the Layer 3 data,
+// whose agent refuses a probe time that is not below half the suppression
+// time: Set writes the two timers one at a time in the order that keeps
+// every pair within that rule, refuses a pair that breaks it, and stops
+// when the current timers cannot be read or the first write is refused.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Layer3Agent.h"
+#include "framework/MxSNMPRequest2Edits.h"
+#include "pages/layer3/PIMmgmtInform.h"
+#include "tests/gui/PageFixture.h"
+#include "tests/gui/WindowFixture.h"
+
+using namespace guitest;
+using namespace layer3test;
+using namespace vcl::testing;
+
+namespace {
+
+constexpr const char* Timers = "1.3.6.1.4.1.64223.12.52.2.";
+
+using Texts = std::vector<std::string>;
+
+class PIMmgmtInformTest : public WindowFixture<TPIMmgmtInform> {
+protected:
+    explicit PIMmgmtInformTest(const std::string& extra = "") : WindowFixture(Layer3Data(extra)) {}
+    // Types the timers, presses Set and returns the sets it sent.
+    Texts Set(const std::string& probe, const std::string& suppression) {
+        const std::size_t before = agent.SetTexts(Timers).size();
+        form->ProtimeEdit->SetText(probe);
+        form->SuptimeEdit->SetText(suppression);
+        click(form->SetButton);
+        EXPECT_TRUE(WaitReady());
+        const Texts sets = agent.SetTexts(Timers);
+        return Texts(sets.begin() + static_cast<long>(before), sets.end());
+    }
+};
+
+TEST_F(PIMmgmtInformTest, ShowsTheTimers) {
+    EXPECT_EQ(form->ProtimeEdit->Text(), "5");
+    EXPECT_EQ(form->SuptimeEdit->Text(), "60");
+    form->Show();
+    EXPECT_TRUE(screenshot(form.get(), ShotPath("PIMmgmtInform")));
+}
+
+TEST_F(PIMmgmtInformTest, SetWritesTheTimersInTheOrderTheSwitchAccepts) {
+    const struct {
+        const char *probe, *suppression;
+        Texts sent;
+    } cases[] = {
+        // 60 > 2 x 20: the new probe time suits the current suppression time.
+        {"20", "50", {"1.0=20", "2.0=50"}},
+        {"10", "30", {"1.0=10", "2.0=30"}},
+        // 30 <= 2 x 20: the suppression time makes room first.
+        {"20", "50", {"2.0=50", "1.0=20"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.probe) + "/" + c.suppression);
+        EXPECT_EQ(Set(c.probe, c.suppression), c.sent);
+        EXPECT_EQ(form->ProtimeEdit->Text(), c.probe) << "read again after the write";
+        EXPECT_EQ(form->SuptimeEdit->Text(), c.suppression);
+        EXPECT_EQ(Panel().find("not written"), std::string::npos) << Panel();
+    }
+}
+
+TEST_F(PIMmgmtInformTest, APairThatBreaksTheRuleIsRefusedBeforeAnyWrite) {
+    MessageBoxResponder boxes;
+    boxes.expect(TPIMmgmtInform::ProbeTooLong);
+    EXPECT_TRUE(Set("25", "50").empty());
+}
+
+class UnreadablePIMmgmtTest : public PIMmgmtInformTest {
+protected:
+    // The first read is answered, the read before the writes is not.
+    UnreadablePIMmgmtTest() : PIMmgmtInformTest("fault drop:2\n") {}
+};
+
+TEST_F(UnreadablePIMmgmtTest, AnUnreadableCurrentTimerStopsTheSet) {
+    form->Binder->Request.Retries = 0;
+    form->Binder->Request.Timeout = 50;
+    EXPECT_TRUE(Set("20", "50").empty());
+    EXPECT_NE(Panel().find(TPIMmgmtInform::CurrentUnread), std::string::npos) << Panel();
+    EXPECT_EQ(form->ProtimeEdit->Text(), "20") << "the typed timers stay";
+    EXPECT_TRUE(form->CloseQuery());
+}
+
+class RefusingPIMmgmtTest : public PIMmgmtInformTest {
+protected:
+    // A suppression time the switch will not change.
+    RefusingPIMmgmtTest() : PIMmgmtInformTest(std::string(Timers) + "2.0 Integer 60\n") {}
+};
+
+TEST_F(RefusingPIMmgmtTest, ARefusedFirstWriteStopsTheSecond) {
+    EXPECT_EQ(Set("40", "100"), Texts{"2.0=100"});
+    EXPECT_NE(Panel().find("Suppression time not written: "), std::string::npos) << Panel();
+    click(form->GetButton);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(form->ProtimeEdit->Text(), "5");
+    EXPECT_TRUE(form->CloseQuery());
+}
+
+} // namespace
