@@ -61,8 +61,8 @@ constexpr int CommandItems = 678;
 // so. A group that binds more moves its handlers from the one figure to the
 // other.
 constexpr size_t NamedHandlers = 677;
-constexpr size_t BoundHandlers = 609;
-constexpr size_t NotBuiltHandlers = 68;
+constexpr size_t BoundHandlers = 610;
+constexpr size_t NotBuiltHandlers = 67;
 
 int CountItems(TMenuItem* item) {
     int count = item->Count();
