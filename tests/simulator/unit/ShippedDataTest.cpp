@@ -102,5 +102,5 @@ TEST(ShippedData, SingleSwitchIncludesEveryPageGroupOnce) {
     for (const auto& file : std::filesystem::directory_iterator(dir + "groups"))
         groups.insert("groups/" + file.path().filename().string());
     EXPECT_EQ(included, groups);
-    EXPECT_EQ(groups.size(), 12u);
+    EXPECT_EQ(groups.size(), 13u);
 }
