@@ -194,8 +194,7 @@ void TPortTrunkForm::BT_GetClick(TObject*) {
         return;
     try {
         LV_PortTrunk->SetSelected(nullptr);
-        Binder->Request.Active = 1;
-        Binder->GetValues();
+        ReadShowingFailure(Binder);
     } catch (const std::exception& error) {
         StatusBar1->Panels()->Items(0)->SetText(error.what());
     }
