@@ -93,3 +93,12 @@ void DeleteTableRow(MxSNMPRequest2Edits* binder, int statusIndex, const std::str
         binder->ShowStatus(e.what());
     }
 }
+
+bool ReadShowingFailure(MxSNMPRequest2Controls* binder) {
+    binder->Request.Active = 1;
+    if (binder->GetValues())
+        return true;
+    binder->Operation = 0;
+    binder->ShowStatus(binder->Request.LastFailure);
+    return false;
+}

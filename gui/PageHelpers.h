@@ -38,3 +38,9 @@ bool WriteRowStatus(MxSNMPRequest2Edits* binder, int statusIndex, const std::str
 // Deletes the selected row of a page's own table after "Are you sure to
 // delete it?", then reads the table again; nothing without a selected row.
 void DeleteTableRow(MxSNMPRequest2Edits* binder, int statusIndex, const std::string& value);
+
+// Reads through a synchronous binder, its request made active first; a read
+// that fails shows the failure in the binder's status line, which the
+// framework leaves silent for synchronous reads. True when the read
+// succeeded.
+bool ReadShowingFailure(MxSNMPRequest2Controls* binder);

@@ -12,6 +12,7 @@
 #include "pages/layer2/MulticastFilterInformationForm.h"
 #include "pages/layer2/MulticastForwardingInformationForm.h"
 #include "pages/layer2/NLBMulticastFDBForm.h"
+#include "pages/layer2/PortTrunkForm.h"
 #include "pages/layer2/PrivateVLANForm.h"
 #include "pages/layer2/ProtocolVLANGroupForm.h"
 #include "pages/layer2/STP_Info.h"
@@ -80,6 +81,9 @@ const DedicatedPageEntry DedicatedPages[] = {
     {.handler = "InstanceInformation1Click",
      .title = "STP Instance Control Table",
      .window = KeptWindow<TMSTPVLANUnitForm, MSTPVLANUnitForm>()},
+    {.handler = "PortTrunk2Click",
+     .title = "Link Aggregation Trunk Port Table",
+     .window = LocalWindow<TPortTrunkForm>()},
     {.handler = "AggreatorPortTable1Click",
      .title = "802.3ad Aggregator Port Table",
      .window = KeptWindow<TAggregatorPortTableForm, AggregatorPortTableForm>(),

@@ -126,6 +126,7 @@ void TMSTPPortStateForm::Bind() {
     VersionBinder->Asynchronous = 0;
     VersionBinder->Request.VarList = MxSNMPVarList(VersionColumns, SVT_SV, 0);
     VersionBinder->BindControl(0, lblSTPVersion);
+    VersionBinder->SetStatusTarget(StatusBar1->Panels()->Items(0));
 
     Binder = new MxSNMPRequest2Edits(this);
     Binder->Request.VarList = MxSNMPVarList(PortColumns, MVT_UMV, 1);
@@ -153,8 +154,7 @@ void TMSTPPortStateForm::Bind() {
 void TMSTPPortStateForm::ReadVersion() {
     if (VersionBinder->Busy)
         return;
-    VersionBinder->Request.Active = 1;
-    const bool read = VersionBinder->GetValues();
+    const bool read = ReadShowingFailure(VersionBinder);
     const std::string version = lblSTPVersion->Caption();
     VersionKnown = read && (version == "stp" || version == "rstp" || version == "mstp");
 }

@@ -157,19 +157,25 @@ void TSTP_Info::Bind() {
     Timers->BindEdits(3, "%i{n1x10l2a}", ED_TxHoldCount);
     Timers->BindComboBox(4, Combo_BPDU);
     Timers->BindComboBox(5, cbbNNiBPDU);
-    Timers->GetValues();
     Version = binder(VersionColumns);
     Version->BindComboBox(0, Combo_STPVersion);
-    Version->GetValues();
     Hello = binder(HelloColumns);
     Hello->BindEdits(0, "%i{n100x200l3a}", ET_HelloTime);
-    Hello->GetValues();
     State = binder(StateColumns);
     State->BindControl(0, lbMSTPState);
-    State->GetValues();
     HelloCopy = binder(HelloColumns);
     HelloCopy->BindControl(0, hellotimevalue);
-    HelloCopy->GetValues();
+    Read({Timers, Version, Hello, State, HelloCopy});
+}
+
+void TSTP_Info::Read(std::initializer_list<MxSNMPRequest2Edits*> binders) {
+    // Later reads overwrite the status line: the first failure is shown last.
+    MxSNMPRequest2Edits* failed = nullptr;
+    for (MxSNMPRequest2Edits* binder : binders)
+        if (!ReadShowingFailure(binder) && !failed)
+            failed = binder;
+    if (failed)
+        failed->ShowStatus(failed->Request.LastFailure);
 }
 
 void TSTP_Info::ApplyVersionRule() {
@@ -183,10 +189,7 @@ void TSTP_Info::Status(const std::string& text) { StatusBar1->Panels()->Items(0)
 
 void TSTP_Info::BT_GetClick(TObject*) {
     try {
-        for (MxSNMPRequest2Edits* binder : {State, Timers, Hello, Version}) {
-            binder->Request.Active = 1;
-            binder->GetValues();
-        }
+        Read({State, Timers, Hello, Version});
         ApplyVersionRule();
     } catch (const std::exception& error) {
         Timers->ShowStatus(error.what());
@@ -245,7 +248,7 @@ void TSTP_Info::BT_SetClick(TObject*) {
             return;
         if (Combo_STPVersion->Text() != "mstp") {
             HelloCopy->Request.Active = 1;
-            HelloCopy->GetValues();
+            Read({HelloCopy});
         }
         // A version change takes the switch a while once spanning tree runs.
         if (Main.ReadStpVersion() != Combo_STPVersion->Text() && lbMSTPState->Caption() == "enabled") {
@@ -261,7 +264,7 @@ void TSTP_Info::BT_SetClick(TObject*) {
 void TSTP_Info::Combo_STPVersionChange(TObject*) {
     try {
         Hello->Request.Active = 1;
-        Hello->GetValues();
+        Read({Hello});
     } catch (const std::exception& error) {
         Timers->ShowStatus(error.what());
     }

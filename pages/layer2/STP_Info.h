@@ -1,4 +1,5 @@
 #pragma once
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,8 @@ public:
 private:
     void BuildControls();
     void Bind();
+    // Synchronous reads, in order; the first that fails is named.
+    void Read(std::initializer_list<MxSNMPRequest2Edits*> binders);
     // The hello time follows the version: empty and disabled under MSTP.
     void ApplyVersionRule();
     // The input checks of Set; false after showing what is wrong.

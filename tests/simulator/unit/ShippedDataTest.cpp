@@ -105,7 +105,7 @@ TEST(ShippedData, SingleSwitchIncludesEveryPageGroupOnce) {
     for (const auto& file : std::filesystem::directory_iterator(dir + "groups"))
         groups.insert("groups/" + file.path().filename().string());
     EXPECT_EQ(included, groups);
-    EXPECT_EQ(groups.size(), 13u);
+    EXPECT_EQ(groups.size(), 14u);
 }
 
 // Deleting every profile of the ingress, CPU or egress ACL takes their rules

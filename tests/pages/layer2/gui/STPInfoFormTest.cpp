@@ -13,6 +13,7 @@
 #include "PageAgent.h"
 #include "PageFixture.h"
 #include "VlanAgent.h"
+#include "framework/MxSNMPRequest2Edits.h"
 #include "gui/ProgressForm2.h"
 #include "pages/layer2/STP_Info.h"
 
@@ -168,6 +169,23 @@ TEST_F(RefusingStpInfoTest, ARefusedSetStopsTheRestAndIsNamed) {
     EXPECT_EQ(agent.Count("set"), 1);
     EXPECT_EQ(Panel(), std::string("Bridge parameters") + TSTP_Info::NotWritten);
     EXPECT_EQ(form->ET_AgingTime->Text(), "2000");
+    EXPECT_TRUE(form->CloseQuery());
+}
+
+// The agent fails the timers: the window opens all the same, says what
+// failed and stays usable.
+class FailingStpInfoTest : public StpInfoTest {
+protected:
+    FailingStpInfoTest() : StpInfoTest("fault error:genErr@1.3.6.1.4.1.64223.12.15.1.3\n") {}
+};
+
+TEST_F(FailingStpInfoTest, AFailedReadIsNamed) {
+    EXPECT_EQ(form->ET_AgingTime->Text(), "");
+    EXPECT_EQ(form->Combo_STPVersion->Text(), "rstp");
+    EXPECT_NE(Panel().find(form->Timers->Request.LastFailure), std::string::npos) << Panel();
+    EXPECT_FALSE(form->Timers->Request.LastFailure.empty());
+    click(form->BT_Get);
+    EXPECT_NE(Panel().find(form->Timers->Request.LastFailure), std::string::npos) << Panel();
     EXPECT_TRUE(form->CloseQuery());
 }
 

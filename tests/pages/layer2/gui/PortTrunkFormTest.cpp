@@ -1,0 +1,161 @@
+// The trunk groups against kswsim with the switch's data on a two-unit
+// stack: groups added, changed and deleted in one SET each, the master port
+// a usable port of a present unit among two to eight members, and the state
+// written only when one is chosen.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "FakeMainServices.h"
+#include "PageAgent.h"
+#include "PageFixture.h"
+#include "VlanAgent.h"
+#include "gui/StackingPortUitForm.h"
+#include "pages/layer2/PortTrunkForm.h"
+
+using namespace guitest;
+using namespace vcl::testing;
+
+namespace {
+
+constexpr const char* Trunks = "1.3.6.1.4.1.64223.11.118.3.2.9.3.1.";
+constexpr int StaticItem = 0;
+constexpr int EnableItem = 0;
+
+using Texts = std::vector<std::string>;
+
+class PortTrunkTest : public ::testing::Test {
+protected:
+    explicit PortTrunkTest(const std::string& extra = "") : agent(SwitchData(extra)) {
+        main.AddUnit("1", "1", "master", "KSW-7430-28DU");
+        main.AddUnit("2", "65", "slave", "KSW-7430-28DU");
+    }
+    void SetUp() override {
+        ASSERT_TRUE(agent.Running());
+        form = std::make_unique<TPortTrunkForm>(nullptr, main);
+    }
+    void TearDown() override { form.reset(); }
+    int Rows() const { return form->LV_PortTrunk->Items()->Count(); }
+    Texts Written() const { return vlantest::Sets(agent, Trunks); }
+    TCheckBox* Box(int port) const { return (*form->Picker->PortBoxes)[static_cast<std::size_t>(port - 1)]; }
+    static void Retype(TEdit* edit, const std::string& text) {
+        edit->Clear();
+        typeText(edit, text);
+        exitFocus(edit);
+    }
+    // A new group 4 with the master port and members typed and ticked.
+    void EnterNewGroup(const std::string& unit, const std::string& port, std::initializer_list<int> members) {
+        Retype(form->ED_Index, "4");
+        Retype(form->UnitEdit, unit);
+        Retype(form->UnitPortEdit, port);
+        selectItem(form->Combo_Type, StaticItem);
+        for (int member : members)
+            Box(member)->SetChecked(true);
+    }
+    // Add refused with the message; nothing written.
+    void AddRefused(const char* message) {
+        MessageBoxResponder boxes;
+        boxes.expect(message);
+        click(form->BT_Set);
+    }
+
+    FakeMainServices main;
+    PageAgent agent;
+    std::unique_ptr<TPortTrunkForm> form;
+};
+
+TEST_F(PortTrunkTest, ASelectedGroupShowsItsMasterAsUnitAndPort) {
+    EXPECT_EQ(Rows(), 3);
+    EXPECT_TRUE(form->BT_Set->Enabled());
+    EXPECT_FALSE(form->SetBtn->Enabled());
+    EXPECT_FALSE(form->ComboBox1->Enabled());
+    selectItem(form->LV_PortTrunk, 2);
+    EXPECT_EQ(form->UnitEdit->Text(), "2");
+    EXPECT_EQ(form->UnitPortEdit->Text(), "3");
+    EXPECT_EQ(form->ComboBox1->Text(), "enable");
+    EXPECT_EQ(form->Combo_Type->Text(), "lacp");
+    EXPECT_TRUE(Box(67)->Checked() && Box(69)->Checked());
+    EXPECT_FALSE(Box(70)->Checked());
+    EXPECT_FALSE(form->ED_Index->Enabled());
+    EXPECT_TRUE(form->SetBtn->Enabled());
+    EXPECT_FALSE(form->BT_Set->Enabled());
+    form->Show();
+    EXPECT_TRUE(screenshot(form.get(), ShotPath("PortTrunkForm")));
+}
+
+TEST_F(PortTrunkTest, AddWritesTheNewGroupInOneSet) {
+    EnterNewGroup("2", "5", {69, 70});
+    click(form->BT_Set);
+    EXPECT_EQ(Written(), Texts{"3.4=69 4.4=" + vlantest::Ports({69, 70}) + " 6.4=2 7.4=4"});
+    EXPECT_EQ(Rows(), 4);
+}
+
+// Unit 13 would read a box past port 768; a port past the unit's usable
+// ports, or of a unit that is not there, is no master port either.
+TEST_F(PortTrunkTest, TheMasterPortMustBeAUsablePortOfAPresentUnit) {
+    const struct {
+        const char* unit;
+        const char* port;
+    } cases[] = {{"13", "1"}, {"1", "27"}, {"3", "1"}, {"1", "0"}, {"0", "5"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.unit) + "/" + c.port);
+        EnterNewGroup(c.unit, c.port, {5, 6});
+        AddRefused(TPortTrunkForm::InvalidMaster);
+    }
+    EXPECT_EQ(agent.Count("set"), 0);
+}
+
+TEST_F(PortTrunkTest, OnAStackAGroupHasTwoToEightMembers) {
+    EnterNewGroup("1", "5", {5, 6, 7, 8, 11, 12, 13, 14, 15});
+    AddRefused(TPortTrunkForm::TooManyMembers);
+    EXPECT_FALSE(Box(15)->Checked());
+    EXPECT_TRUE(Box(14)->Checked());
+    for (int port : {6, 7, 8, 11, 12, 13, 14})
+        Box(port)->SetChecked(false);
+    AddRefused(TPortTrunkForm::TooFewMembers);
+    EXPECT_EQ(agent.Count("set"), 0);
+}
+
+TEST_F(PortTrunkTest, AddChecksIndexAndMasterAgainstTheList) {
+    EnterNewGroup("1", "9", {9, 10});
+    Retype(form->ED_Index, "2");
+    AddRefused(TPortTrunkForm::IndexTaken);
+    Retype(form->ED_Index, "4");
+    AddRefused(TPortTrunkForm::MasterTaken);
+    Retype(form->UnitPortEdit, "11");
+    AddRefused(TPortTrunkForm::MasterUnchecked);
+    EXPECT_EQ(agent.Count("set"), 0);
+}
+
+TEST_F(PortTrunkTest, SetWritesTheChosenState) {
+    selectItem(form->LV_PortTrunk, 1);
+    EXPECT_EQ(form->ComboBox1->Text(), "disable");
+    selectItem(form->ComboBox1, EnableItem);
+    click(form->SetBtn);
+    EXPECT_EQ(Written(), Texts{"3.2=9 4.2=" + vlantest::Ports({9, 10}) + " 6.2=3 7.2=1"});
+    EXPECT_FALSE(form->SetBtn->Enabled());
+}
+
+TEST_F(PortTrunkTest, DeleteWritesTheStateAlone) {
+    selectItem(form->LV_PortTrunk, 0);
+    click(form->BT_Delete);
+    EXPECT_EQ(Written(), Texts{"7.1=6"});
+    EXPECT_EQ(Rows(), 2);
+}
+
+// Group 2 reads a state that is neither enable nor disable.
+class UnknownStateTrunkTest : public PortTrunkTest {
+protected:
+    UnknownStateTrunkTest() : PortTrunkTest("1.3.6.1.4.1.64223.11.118.3.2.9.3.1.7.2 Integer 5\n") {}
+};
+
+TEST_F(UnknownStateTrunkTest, SetLeavesAStateNobodyChoseAsItIs) {
+    selectItem(form->LV_PortTrunk, 1);
+    EXPECT_EQ(form->ComboBox1->ItemIndex(), -1);
+    click(form->SetBtn);
+    EXPECT_EQ(Written(), Texts{"3.2=9 4.2=" + vlantest::Ports({9, 10}) + " 6.2=3"});
+}
+
+} // namespace
