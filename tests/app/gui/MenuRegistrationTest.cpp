@@ -61,8 +61,8 @@ constexpr int CommandItems = 678;
 // so. A group that binds more moves its handlers from the one figure to the
 // other.
 constexpr size_t NamedHandlers = 677;
-constexpr size_t BoundHandlers = 614;
-constexpr size_t NotBuiltHandlers = 63;
+constexpr size_t BoundHandlers = 615;
+constexpr size_t NotBuiltHandlers = 62;
 
 int CountItems(TMenuItem* item) {
     int count = item->Count();
