@@ -125,7 +125,10 @@ void TPortListTableForm::BuildControls(MainServices& main) {
     StopBtn->SetVisible(Descriptor.StopButton);
 
     const int area = ClientHeight() - StatusBar1->Height() - 2 * Margin;
-    const int listHeight = area * 2 / 5;
+    // A table without an entry area or tabs is all list.
+    const bool listOnly = Descriptor.Keys.empty() && Descriptor.Fields.empty() && Descriptor.Pickers.empty() &&
+                          Descriptor.BitsTabs.empty() && !Descriptor.Note && !Descriptor.Scalar;
+    const int listHeight = listOnly ? area : area * 2 / 5;
     ListView1 = new TListView(this);
     ListView1->SetParent(this);
     ListView1->SetBounds(Margin, Margin, right - Margin, listHeight);
@@ -155,6 +158,7 @@ void TPortListTableForm::BuildControls(MainServices& main) {
     StatusCombo->SetVisible(false);
     PageControl1 = new TPageControl(this);
     PageControl1->SetParent(this);
+    PageControl1->SetVisible(!listOnly);
     PageControl1->SetBounds(Margin, top + Margin, right - Margin, Margin + area - top);
     for (const PortListPickerTab& tab : Descriptor.Pickers) {
         auto* picker = new TStackingPortUitForm(this);
@@ -256,8 +260,13 @@ void TPortListTableForm::SelectionChanged() {
             control->SetEnabled(!keysFixed);
         }
     }
+    // A shown table shows nothing of a row that is not selected.
+    if (Descriptor.ReadOnly && !selected)
+        ClearShownRow();
     for (std::size_t i = 0; i < FieldControls.size(); ++i)
-        if (selected || AddWrites(Descriptor.Fields[i].Column))
+        if (Descriptor.ReadOnly)
+            ShowReadOnly(FieldControls[i]);
+        else if (selected || AddWrites(Descriptor.Fields[i].Column))
             EnableCtrl(FieldControls[i]);
         else
             DisableCtrl(FieldControls[i]);
@@ -276,14 +285,27 @@ void TPortListTableForm::SelectionChanged() {
     DeleteBtn->SetEnabled(selected);
 }
 
-void TPortListTableForm::ResetEntry() {
-    ListView1->SetSelected(nullptr);
+void TPortListTableForm::ShowReadOnly(TWinControl* control) {
+    if (auto* edit = dynamic_cast<TEdit*>(control)) {
+        edit->SetReadOnly(true);
+        edit->SetEnabled(true);
+    } else {
+        control->SetEnabled(false);
+    }
+}
+
+void TPortListTableForm::ClearShownRow() {
     for (TWinControl* control : KeyControls)
         ClearEntry(control);
     for (TWinControl* control : FieldControls)
         ClearEntry(control);
     for (TStackingPortUitForm* picker : PortPickers)
         picker->UncheckAllPorts();
+}
+
+void TPortListTableForm::ResetEntry() {
+    ListView1->SetSelected(nullptr);
+    ClearShownRow();
     for (const std::vector<TCheckBox*>& boxes : BitBoxes)
         for (TCheckBox* box : boxes)
             box->SetChecked(false);

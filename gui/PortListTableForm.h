@@ -92,6 +92,8 @@ struct PortListTableDescriptor {
     bool StopButton = true;
     // Delete asks "Are you sure to delete it?" before it writes.
     bool DeleteAsks = true;
+    // The selected row is shown and never edited.
+    bool ReadOnly = false;
 };
 
 // A table of rows keyed by index columns with port lists edited on unit and
@@ -166,6 +168,8 @@ private:
     // Whether an entry control holds no value; emptying it.
     static bool Empty(const TWinControl* control);
     static void ClearEntry(TWinControl* control);
+    // A control that shows its value and takes no input.
+    static void ShowReadOnly(TWinControl* control);
     void Bind();
     void BindScalar();
     void ReadScalar();
@@ -178,6 +182,8 @@ private:
     bool EntryComplete();
     TButton* NewButton(const char* caption, int top, void (TPortListTableForm::*click)(TObject*));
     void ResetEntry();
+    // Keys, fields and pickers emptied.
+    void ClearShownRow();
     void ShowRowCount();
     // The stages with the columns left out dropped from each.
     void Write(std::span<const PortListStage> stages, const std::vector<int>& leftOut = {});
