@@ -61,8 +61,8 @@ constexpr int CommandItems = 678;
 // so. A group that binds more moves its handlers from the one figure to the
 // other.
 constexpr size_t NamedHandlers = 677;
-constexpr size_t BoundHandlers = 619;
-constexpr size_t NotBuiltHandlers = 58;
+constexpr size_t BoundHandlers = 621;
+constexpr size_t NotBuiltHandlers = 56;
 
 int CountItems(TMenuItem* item) {
     int count = item->Count();
