@@ -274,8 +274,13 @@ void TPortListTableForm::SelectionChanged() {
             control->SetEnabled(!keysFixed);
         }
     }
+    // A shown table shows nothing of a row that is not selected.
+    if (Descriptor.ReadOnly && !selected)
+        ClearShownRow();
     for (std::size_t i = 0; i < FieldControls.size(); ++i)
-        if (selected || AddWrites(Descriptor.Fields[i].Column))
+        if (Descriptor.ReadOnly)
+            ShowReadOnly(FieldControls[i]);
+        else if (selected || AddWrites(Descriptor.Fields[i].Column))
             EnableCtrl(FieldControls[i]);
         else
             DisableCtrl(FieldControls[i]);
@@ -294,14 +299,27 @@ void TPortListTableForm::SelectionChanged() {
     DeleteBtn->SetEnabled(selected);
 }
 
-void TPortListTableForm::ResetEntry() {
-    ListView1->SetSelected(nullptr);
+void TPortListTableForm::ShowReadOnly(TWinControl* control) {
+    if (auto* edit = dynamic_cast<TEdit*>(control)) {
+        edit->SetReadOnly(true);
+        edit->SetEnabled(true);
+    } else {
+        control->SetEnabled(false);
+    }
+}
+
+void TPortListTableForm::ClearShownRow() {
     for (TWinControl* control : KeyControls)
         ClearEntry(control);
     for (TWinControl* control : FieldControls)
         ClearEntry(control);
     for (TStackingPortUitForm* picker : PortPickers)
         picker->UncheckAllPorts();
+}
+
+void TPortListTableForm::ResetEntry() {
+    ListView1->SetSelected(nullptr);
+    ClearShownRow();
     for (const std::vector<TCheckBox*>& boxes : BitBoxes)
         for (TCheckBox* box : boxes)
             box->SetChecked(false);

@@ -100,6 +100,8 @@ struct PortListTableDescriptor {
     const char* NoPortToSet = nullptr;
     // Delete asks "Are you sure to delete it?" first.
     bool DeleteAsks = true;
+    // The selected row is shown and never edited.
+    bool ReadOnly = false;
 };
 
 // A table of rows keyed by index columns with port lists edited on unit and
@@ -179,6 +181,8 @@ private:
     // Whether an entry control holds no value; emptying it.
     static bool Empty(const TWinControl* control);
     static void ClearEntry(TWinControl* control);
+    // A control that shows its value and takes no input.
+    static void ShowReadOnly(TWinControl* control);
     void Bind();
     void BindScalar();
     void ReadScalar();
@@ -196,6 +200,8 @@ private:
     bool EntryComplete();
     TButton* NewButton(const char* caption, int top, void (TPortListTableForm::*click)(TObject*));
     void ResetEntry();
+    // Keys, fields and pickers emptied.
+    void ClearShownRow();
     void ShowRowCount();
     // The stages with the columns left out dropped from each.
     void Write(std::span<const PortListStage> stages, const std::vector<int>& leftOut = {});

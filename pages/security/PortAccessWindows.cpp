@@ -1,7 +1,9 @@
 #include "pages/security/PortAccessWindows.h"
 
+#include "gui/TableViewForm.h"
 #include "pages/security/GuestVlanForm.h"
 #include "pages/security/MBAControlForm.h"
+#include "pages/security/MbaPerMacViews.h"
 #include "pages/security/MultpAuthGuestVlanForm.h"
 #include "pages/security/PortSecurityGlobalSettingsForm.h"
 #include "pages/security/PortSecurityVLANOnPortForm.h"
@@ -25,6 +27,12 @@ const DedicatedPageEntry Windows[] = {
     {.handler = "TrafficSegmentationTable1Click",
      .title = "Traffic Segmentation Table",
      .window = LocalWindow<TTrafficSegmentationForm>()},
+    {.handler = "DiagnosticsInformation1Click",
+     .title = "MBA Diagnostics Information Table",
+     .window = LocalWindow<TTableViewForm, &MbaDiagnosticsInformation>()},
+    {.handler = "StatisticTable1Click",
+     .title = "MBA PAE Over Land  Frames Statistic Table",
+     .window = LocalWindow<TTableViewForm, &MbaFrameStatistics>()},
     {.handler = "GuestVLAN1Click", .title = "802.1X Guest VLAN", .window = LocalWindow<TGuestVlanForm>()},
     {.handler = "GuestVLANTable1Click",
      .title = "Compound Authentication Guest VLAN Table",

@@ -1,5 +1,6 @@
 #pragma once
-// The Security menu's dedicated windows of port access: port security,
+// The Security menu's dedicated windows of port access: MAC-based
+// authentication counters per MAC address, port security,
 // traffic segmentation, guest VLANs, MAC-based access control, SSL and
 // Wardex.
 

@@ -1,0 +1,116 @@
+// The egress port group window against kswsim with the ACL data: groups
+// added with a name and ports, given new ports by Set, deleted without a
+// question by their row status alone, and neither Add nor Set writing a
+// group without ports.
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "AclAgent.h"
+#include "PageFixture.h"
+#include "WindowFixture.h"
+#include "framework/MxSNMPRequest2Edits.h"
+#include "gui/PageReadiness.h"
+#include "gui/StackingPortUitForm.h"
+#include "pages/acl/EgressACLPortGroupForm.h"
+#include "vcl/Testing.h"
+
+namespace {
+
+using namespace guitest;
+using namespace vcl::testing;
+using Texts = std::vector<std::string>;
+
+// A port list of 96 octets as the log's readable value.
+std::string Ports(std::initializer_list<int> ports) {
+    std::string octets(96, '\0');
+    for (int port : ports)
+        octets[static_cast<std::size_t>(port - 1) / 8] |= static_cast<char>(0x80 >> ((port - 1) % 8));
+    static const char digits[] = "0123456789ABCDEF";
+    std::string hex = "0x";
+    for (unsigned char octet : octets) {
+        hex += digits[octet >> 4];
+        hex += digits[octet & 0xF];
+    }
+    return hex;
+}
+
+class EgressPortGroupTest : public UnitWindowFixture<TEgressACLPortGroupForm> {
+protected:
+    explicit EgressPortGroupTest(const std::string& extra = "") : UnitWindowFixture(acltest::AclData(extra)) {}
+    int Rows() const { return form->ListView1->Items()->Count(); }
+    TCheckBox* Box(int port) const { return (*form->PortPickers[0]->PortBoxes)[static_cast<std::size_t>(port - 1)]; }
+    Texts Written() const { return acltest::Sets(agent, "1.3.6.1.4.1.64223.12.88.1.1.1."); }
+};
+
+TEST_F(EgressPortGroupTest, AddWritesStatusNameAndPortsInOneSet) {
+    EXPECT_EQ(Rows(), 3);
+    EXPECT_EQ(form->ListView1->Items()->Item(1)->SubItems()->Strings(2).substr(0, 6), "1-4,7[");
+    form->Show();
+    EXPECT_TRUE(screenshot(form.get(), ShotPath("EgressACLPortGroupForm")));
+    typeText(form->KeyEdit(0), "10");
+    typeText(static_cast<TEdit*>(form->FieldControls[0]), "lab");
+    Box(5)->SetChecked(true);
+    click(form->AddBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Written(), Texts{"2.10=4 3.10=lab 4.10=" + Ports({5})});
+    EXPECT_EQ(Rows(), 4);
+}
+
+TEST_F(EgressPortGroupTest, AddChecksTheEntryFirst) {
+    {
+        MessageBoxResponder boxes;
+        boxes.expect("Please input Port Group ID and Group Name.");
+        click(form->AddBtn);
+    }
+    typeText(form->KeyEdit(0), "10");
+    {
+        MessageBoxResponder boxes;
+        boxes.expect("Please input Port Group ID and Group Name.");
+        click(form->AddBtn);
+    }
+    typeText(static_cast<TEdit*>(form->FieldControls[0]), "lab");
+    MessageBoxResponder boxes;
+    boxes.expect(TEgressACLPortGroupForm::NoPorts);
+    click(form->AddBtn);
+    EXPECT_TRUE(Written().empty());
+}
+
+TEST_F(EgressPortGroupTest, SetWritesTheNewPortsAndRefusesNone) {
+    selectItem(form->ListView1, 1);
+    EXPECT_TRUE(Box(7)->Checked());
+    for (int port : {1, 2, 3, 4, 7})
+        Box(port)->SetChecked(false);
+    {
+        MessageBoxResponder boxes;
+        boxes.expect(TEgressACLPortGroupForm::NoPorts);
+        click(form->SetBtn);
+    }
+    EXPECT_TRUE(Written().empty());
+    Box(9)->SetChecked(true);
+    click(form->SetBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Written(), Texts{"2.2=1 3.2=servers 4.2=" + Ports({9})});
+}
+
+TEST_F(EgressPortGroupTest, DeleteWritesTheRowStatusAloneWithoutAsking) {
+    selectItem(form->ListView1, 2);
+    click(form->DeleteBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Written(), Texts{"2.64=6"});
+    EXPECT_EQ(Rows(), 2);
+}
+
+class SilentEgressPortGroupTest : public EgressPortGroupTest {
+protected:
+    SilentEgressPortGroupTest() : EgressPortGroupTest("fault drop:1\n") {}
+};
+
+TEST_F(SilentEgressPortGroupTest, AFailedFirstReadIsShownAndTheWindowCloses) {
+    EXPECT_FALSE(Panel().empty());
+    EXPECT_TRUE(form->CloseQuery());
+}
+
+} // namespace
