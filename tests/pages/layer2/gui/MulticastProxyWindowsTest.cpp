@@ -160,6 +160,18 @@ TEST_P(ProxyGroupTest, ReadsTheGroupsOfTheProxyItsCommandNames) {
     EXPECT_EQ(agent.Count("set"), 0);
 }
 
+TEST_P(ProxyGroupTest, RefreshWhileReadingSaysSo) {
+    click(form->RefreshBtn);
+    ASSERT_FALSE(form->Readiness->DataComplete());
+    {
+        MessageBoxResponder boxes;
+        boxes.expect("Get data not complete!");
+        click(form->RefreshBtn);
+    }
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(form->ListView1->Items()->Count(), 3);
+}
+
 INSTANTIATE_TEST_SUITE_P(Commands, ProxyGroupTest, ::testing::ValuesIn(GroupCommands),
                          [](const auto& info) { return std::string(info.param.handler); });
 
