@@ -3,6 +3,8 @@
 #include "catalogue/Catalogue.h"
 #include "framework/MxSNMPVarDef.h"
 #include "gui/MainServices.h"
+#include "gui/PageReadiness.h"
+#include "vcl/Dialogs.h"
 
 TMcastProxyGroupForm* McastProxyGroupForm = nullptr;
 
@@ -88,4 +90,14 @@ const PortListTableDescriptor MLDProxyGroups{
 };
 
 TMcastProxyGroupForm::TMcastProxyGroupForm(TComponent* owner, MainServices& main)
-    : TPortListTableForm(owner, main.McastProxyGroupKind() == 1 ? IGMPProxyGroups : MLDProxyGroups, main) {}
+    : TPortListTableForm(owner, main.McastProxyGroupKind() == 1 ? IGMPProxyGroups : MLDProxyGroups, main) {
+    RefreshBtn->OnClick = BindMethod(this, &TMcastProxyGroupForm::GetButtonClick);
+}
+
+void TMcastProxyGroupForm::GetButtonClick(TObject* sender) {
+    if (!Readiness->DataComplete()) {
+        ShowMessage("Get data not complete!");
+        return;
+    }
+    RefreshBtnClick(sender);
+}

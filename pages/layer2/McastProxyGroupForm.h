@@ -8,6 +8,9 @@
 class TMcastProxyGroupForm : public TPortListTableForm {
 public:
     TMcastProxyGroupForm(TComponent* owner, MainServices& main);
+
+    // Refresh says so while a read runs, rather than starting another.
+    void GetButtonClick(TObject* sender);
 };
 
 extern const PortListTableDescriptor IGMPProxyGroups;

@@ -127,8 +127,8 @@ WindowMaker MakerOf(const char* handler) {
 class ProxyGroupTest : public guitest::WindowFixture<TMcastProxyGroupForm>,
                        public ::testing::WithParamInterface<GroupCommand> {
 protected:
-    ProxyGroupTest()
-        : WindowFixture(guitest::SwitchData(), [this] {
+    explicit ProxyGroupTest(const std::string& extra = "")
+        : WindowFixture(guitest::SwitchData(extra), [this] {
               // The kind left by the other command is replaced.
               main.SetMcastProxyGroupKind(3 - GetParam().kind);
               return std::unique_ptr<TMcastProxyGroupForm>(
@@ -161,6 +161,27 @@ TEST_P(ProxyGroupTest, ReadsTheGroupsOfTheProxyItsCommandNames) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, ProxyGroupTest, ::testing::ValuesIn(GroupCommands),
+                         [](const auto& info) { return std::string(info.param.handler); });
+
+// The groups are read slowly.
+class SlowProxyGroupTest : public ProxyGroupTest {
+protected:
+    SlowProxyGroupTest() : ProxyGroupTest("fault delay:300@1.3.6.1.4.1.64223.12.80.2\n") {}
+};
+
+TEST_P(SlowProxyGroupTest, RefreshWhileReadingSaysSo) {
+    click(form->RefreshBtn);
+    ASSERT_FALSE(form->Readiness->DataComplete());
+    {
+        MessageBoxResponder boxes;
+        boxes.expect("Get data not complete!");
+        click(form->RefreshBtn);
+    }
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(form->ListView1->Items()->Count(), 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, SlowProxyGroupTest, ::testing::ValuesIn(GroupCommands),
                          [](const auto& info) { return std::string(info.param.handler); });
 
 } // namespace

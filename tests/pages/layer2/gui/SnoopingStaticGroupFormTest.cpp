@@ -9,6 +9,7 @@
 
 #include "MulticastWindowTest.h"
 #include "PageFixture.h"
+#include "framework/MxSNMPRequest2Edits.h"
 #include "gui/PageReadiness.h"
 #include "pages/layer2/SnoopingStaticGroupForm.h"
 #include "vcl/Testing.h"
@@ -147,6 +148,17 @@ TEST_P(StaticGroupTest, DeleteWritesTheSelectedGroupsStatusAlone) {
     EXPECT_EQ(Written(), Texts{"100." + GetParam().second + "=6"});
     ASSERT_TRUE(waitUntil([&] { return Rows() == 2; }));
     EXPECT_EQ(form->Counter->Caption(), "2");
+}
+
+TEST_P(StaticGroupTest, ASilentAgentLeavesTheWindowClosable) {
+    selectItem(form->ListView1, 0);
+    form->Binder->Request.Device.Port = 9;
+    form->Binder->Request.Timeout = 10;
+    click(form->SetBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_NE(Panel().find("Member Ports not written: "), std::string::npos) << Panel();
+    EXPECT_TRUE(Written().empty());
+    EXPECT_TRUE(form->CloseQuery());
 }
 
 INSTANTIATE_TEST_SUITE_P(Families, StaticGroupTest, ::testing::ValuesIn(Families),
