@@ -1,7 +1,6 @@
 // The registration of the page groups over the whole menu tree: every item
-// that names a handler runs a registered command or says that its window is
-// not built yet; every registered command is named by an item; no handler
-// is registered twice. The counts of the
+// that names a handler runs a registered command; every registered command
+// is named by an item; no handler is registered twice. The counts of the
 // tree are printed and held to the figures of the menu as the groups have
 // placed it.
 
@@ -15,7 +14,6 @@
 #include "app/MenuCommands.h"
 #include "app/MenuTree.h"
 #include "app/PageGroups.h"
-#include "vcl/Testing.h"
 
 namespace {
 
@@ -56,13 +54,8 @@ constexpr int MenuItems = 872;
 constexpr int Separators = 10;
 constexpr std::array<int, 6> ItemsPerLevel = {0, 12, 138, 480, 200, 42};
 constexpr int CommandItems = 678;
-// The 678 command items name 677 handlers. The page groups bind
-// BoundHandlers of them; the others open windows still to be built and say
-// so. A group that binds more moves its handlers from the one figure to the
-// other.
+// The 678 command items name 677 handlers, every one bound by a page group.
 constexpr size_t NamedHandlers = 677;
-constexpr size_t BoundHandlers = 611;
-constexpr size_t NotBuiltHandlers = 66;
 
 int CountItems(TMenuItem* item) {
     int count = item->Count();
@@ -98,7 +91,7 @@ TEST_F(MenuRegistration, EveryItemAndEveryCommandMeet) {
     const int items = CountItems(menu.Items());
     std::printf("menu: %d items (%zu in the data), %d separators, %d/%d/%d/%d/%d at levels 1 to 5\n", items,
                 entries.size(), separators, perLevel[1], perLevel[2], perLevel[3], perLevel[4], perLevel[5]);
-    std::printf("menu: %d command items, %zu bound handlers, %zu not built yet\n", commandItems, bound.size(),
+    std::printf("menu: %d command items, %zu bound handlers, %zu unbound\n", commandItems, bound.size(),
                 notBuilt.size());
     EXPECT_EQ(items, static_cast<int>(entries.size())) << "every item of the data is in the menu once";
     EXPECT_EQ(items, MenuItems);
@@ -106,8 +99,9 @@ TEST_F(MenuRegistration, EveryItemAndEveryCommandMeet) {
     EXPECT_EQ(perLevel, ItemsPerLevel);
     EXPECT_EQ(commandItems, CommandItems);
     EXPECT_EQ(named.size(), NamedHandlers);
-    EXPECT_EQ(bound.size(), BoundHandlers);
-    EXPECT_EQ(notBuilt.size(), NotBuiltHandlers);
+    EXPECT_EQ(bound.size(), NamedHandlers);
+    for (const std::string& handler : notBuilt)
+        ADD_FAILURE() << handler << " is named by an item but no page group binds it";
 
     // Every registered command is named by an item.
     const NameSet folders = FolderHandlers();
@@ -119,18 +113,6 @@ TEST_F(MenuRegistration, EveryItemAndEveryCommandMeet) {
         }
     std::printf("registered: %zu handlers, %zu of them by the page folders, %zu not named by an item\n",
                 commands->HandlerNames().size(), folders.size(), unnamed);
-
-    // An item whose window is not built yet says so when clicked.
-    vcl::testing::MessageBoxResponder boxes;
-    int said = 0;
-    for (const MenuEntry& entry : entries) {
-        if (!entry.handler || !notBuilt.count(entry.handler) || commands->FindItem(entry.name)->Count() != 0)
-            continue;
-        boxes.expect(PageNotAvailableText(entry.caption));
-        vcl::testing::click(commands->FindItem(entry.name));
-        ++said;
-    }
-    EXPECT_EQ(boxes.count(), said);
 }
 
 } // namespace
