@@ -69,3 +69,12 @@ TStaticText* WindowParts::Counter(int left, int top, int width) const {
     counter->SetCaption("0");
     return counter;
 }
+
+TButton* ButtonColumn::Add(const std::string& caption, TNotifyEvent click) {
+    auto* button = new TButton(Parent);
+    button->SetParent(Parent);
+    button->SetBounds(Left, std::exchange(Top, Top + Step), Width, Height);
+    button->SetCaption(caption);
+    button->OnClick = std::move(click);
+    return button;
+}

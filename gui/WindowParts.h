@@ -29,3 +29,20 @@ private:
 
     TWinControl* Parent;
 };
+
+// A column of buttons at one left edge, each a step below the one before.
+class ButtonColumn {
+public:
+    ButtonColumn(TWinControl* parent, int left, int top, int width, int height = 25, int step = 30)
+        : Parent(parent), Left(left), Top(top), Width(width), Height(height), Step(step) {}
+
+    TButton* Add(const std::string& caption, TNotifyEvent click);
+
+private:
+    TWinControl* Parent;
+    int Left;
+    int Top;
+    int Width;
+    int Height;
+    int Step;
+};

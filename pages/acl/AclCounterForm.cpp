@@ -6,6 +6,7 @@
 #include "framework/MxSNMPRequest2Edits.h"
 #include "gui/PageHelpers.h"
 #include "gui/PageReadiness.h"
+#include "gui/WindowParts.h"
 #include "vcl/Dialogs.h"
 
 namespace {
@@ -96,17 +97,11 @@ void TACLCounterForm::BuildControls() {
     StaticText1->SetBounds(right, Margin, ButtonWidth, 20);
     Place<TLabel>(this, right, Margin + 24, ButtonWidth, 16)->SetCaption("Samples");
     int top = Margin + 50;
-    const auto button = [&](const char* caption, void (TACLCounterForm::*click)(TObject*)) {
-        auto* made = Place<TButton>(this, right, top, ButtonWidth, ButtonHeight);
-        made->SetCaption(caption);
-        made->OnClick = BindMethod(this, click);
-        top += ButtonHeight + 6;
-        return made;
-    };
-    RefreshButton = button("Refresh", &TACLCounterForm::RefreshButtonClick);
-    SetButton = button("Set", &TACLCounterForm::SetButtonClick);
-    StopButton = button("Stop", &TACLCounterForm::StopButtonClick);
-    CloseButton = button("Close", &TACLCounterForm::CloseButtonClick);
+    ButtonColumn buttons(this, right, top, ButtonWidth, ButtonHeight, ButtonHeight + 6);
+    RefreshButton = buttons.Add("Refresh", BindMethod(this, &TACLCounterForm::RefreshButtonClick));
+    SetButton = buttons.Add("Set", BindMethod(this, &TACLCounterForm::SetButtonClick));
+    StopButton = buttons.Add("Stop", BindMethod(this, &TACLCounterForm::StopButtonClick));
+    CloseButton = buttons.Add("Close", BindMethod(this, &TACLCounterForm::CloseButtonClick));
 }
 
 void TACLCounterForm::Bind(const MxSNMPVarDef* columns) {

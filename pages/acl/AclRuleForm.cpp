@@ -10,6 +10,7 @@
 #include "gui/PortNumbering.h"
 #include "gui/ScopeExit.h"
 #include "gui/StackingPortUitForm.h"
+#include "gui/WindowParts.h"
 #include "vcl/Dialogs.h"
 
 namespace {
@@ -152,22 +153,16 @@ void TAclRuleForm::BuildControls(MainServices& main) {
     StaticText1->SetAlignment(taCenter);
     StaticText1->SetBounds(right, countTop, ButtonWidth, 20);
     int buttonTop = Margin + 50;
-    const auto button = [&](const char* caption, void (TAclRuleForm::*click)(TObject*)) {
-        auto* made = Place<TButton>(this, right, buttonTop, ButtonWidth, ButtonHeight);
-        made->SetCaption(caption);
-        made->OnClick = BindMethod(this, click);
-        buttonTop += ButtonHeight + 6;
-        return made;
-    };
-    GetButton = button("Refresh", &TAclRuleForm::GetButtonClick);
-    EditButton = button("Edit", &TAclRuleForm::EditButtonClick);
-    AddButton = button("Add", &TAclRuleForm::AddButtonClick);
-    DeleteButton = button("Delete", &TAclRuleForm::DeleteButtonClick);
+    ButtonColumn buttons(this, right, buttonTop, ButtonWidth, ButtonHeight, ButtonHeight + 6);
+    GetButton = buttons.Add("Refresh", BindMethod(this, &TAclRuleForm::GetButtonClick));
+    EditButton = buttons.Add("Edit", BindMethod(this, &TAclRuleForm::EditButtonClick));
+    AddButton = buttons.Add("Add", BindMethod(this, &TAclRuleForm::AddButtonClick));
+    DeleteButton = buttons.Add("Delete", BindMethod(this, &TAclRuleForm::DeleteButtonClick));
     if (Layout.stopButton)
-        StopButton = button("Stop", &TAclRuleForm::StopButtonClick);
-    AddCheckButton = button("Check All", &TAclRuleForm::AddCheckButtonClick);
-    CleanCheButton = button("Clear Checks", &TAclRuleForm::CleanCheButtonClick);
-    CloseButton = button("Close", &TAclRuleForm::CloseButtonClick);
+        StopButton = buttons.Add("Stop", BindMethod(this, &TAclRuleForm::StopButtonClick));
+    AddCheckButton = buttons.Add("Check All", BindMethod(this, &TAclRuleForm::AddCheckButtonClick));
+    CleanCheButton = buttons.Add("Clear Checks", BindMethod(this, &TAclRuleForm::CleanCheButtonClick));
+    CloseButton = buttons.Add("Close", BindMethod(this, &TAclRuleForm::CloseButtonClick));
 }
 
 int TAclRuleForm::BuildBox(RuleBox box, const char* caption, int top) {

@@ -8,6 +8,7 @@
 #include "framework/MxSNMPRequest2Edits.h"
 #include "gui/PageHelpers.h"
 #include "gui/PageReadiness.h"
+#include "gui/WindowParts.h"
 #include "pages/layer2/MSTPPortStateEditForm.h"
 #include "vcl/Dialogs.h"
 
@@ -100,19 +101,11 @@ void TMSTPPortStateForm::BuildControls() {
     StaticText1->SetCaption("0");
 
     int top = Margin + 50;
-    const auto button = [&](const char* caption, void (TMSTPPortStateForm::*click)(TObject*)) {
-        auto* made = new TButton(this);
-        made->SetParent(this);
-        made->SetCaption(caption);
-        made->SetBounds(right, top, ButtonWidth, 25);
-        made->OnClick = BindMethod(this, click);
-        top += 30;
-        return made;
-    };
-    btnRefresh = button("Refresh", &TMSTPPortStateForm::btnRefreshClick);
-    btnEdit = button("Edit", &TMSTPPortStateForm::btnEditClick);
-    btnStop = button("Stop", &TMSTPPortStateForm::btnStopClick);
-    btnClose = button("Close", &TMSTPPortStateForm::btnCloseClick);
+    ButtonColumn buttons(this, right, top, ButtonWidth, 25, 30);
+    btnRefresh = buttons.Add("Refresh", BindMethod(this, &TMSTPPortStateForm::btnRefreshClick));
+    btnEdit = buttons.Add("Edit", BindMethod(this, &TMSTPPortStateForm::btnEditClick));
+    btnStop = buttons.Add("Stop", BindMethod(this, &TMSTPPortStateForm::btnStopClick));
+    btnClose = buttons.Add("Close", BindMethod(this, &TMSTPPortStateForm::btnCloseClick));
     btnEdit->SetEnabled(false);
 
     lblSTPVersion = new TLabel(this);

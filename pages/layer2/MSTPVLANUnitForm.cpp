@@ -9,6 +9,7 @@
 #include "gui/PageHelpers.h"
 #include "gui/PageReadiness.h"
 #include "gui/VlanListBitmap.h"
+#include "gui/WindowParts.h"
 #include "pages/layer2/MSTPNewRequestEdits.h"
 #include "vcl/Dialogs.h"
 
@@ -137,22 +138,14 @@ void TMSTPVLANUnitForm::BuildControls() {
     StaticText1->SetBounds(right, Margin + 20, ButtonWidth, 20);
     StaticText1->SetCaption("0");
     int buttonTop = Margin + 50;
-    const auto button = [&](const char* caption, void (TMSTPVLANUnitForm::*click)(TObject*)) {
-        auto* made = new TButton(this);
-        made->SetParent(this);
-        made->SetCaption(caption);
-        made->SetBounds(right, buttonTop, ButtonWidth, 25);
-        made->OnClick = BindMethod(this, click);
-        buttonTop += 30;
-        return made;
-    };
-    GetButton = button("Refresh", &TMSTPVLANUnitForm::GetButtonClick);
-    EditButton = button("Edit", &TMSTPVLANUnitForm::EditButtonClick);
-    AddButton = button("Add", &TMSTPVLANUnitForm::AddButtonClick);
-    DeleteButton = button("Delete", &TMSTPVLANUnitForm::DeleteButtonClick);
-    CheckButton = button("Check All", &TMSTPVLANUnitForm::CheckButtonClick);
-    UncheckButton = button("Clear Checks", &TMSTPVLANUnitForm::UncheckButtonClick);
-    CloseButton = button("Close", &TMSTPVLANUnitForm::CloseButtonClick);
+    ButtonColumn buttons(this, right, buttonTop, ButtonWidth, 25, 30);
+    GetButton = buttons.Add("Refresh", BindMethod(this, &TMSTPVLANUnitForm::GetButtonClick));
+    EditButton = buttons.Add("Edit", BindMethod(this, &TMSTPVLANUnitForm::EditButtonClick));
+    AddButton = buttons.Add("Add", BindMethod(this, &TMSTPVLANUnitForm::AddButtonClick));
+    DeleteButton = buttons.Add("Delete", BindMethod(this, &TMSTPVLANUnitForm::DeleteButtonClick));
+    CheckButton = buttons.Add("Check All", BindMethod(this, &TMSTPVLANUnitForm::CheckButtonClick));
+    UncheckButton = buttons.Add("Clear Checks", BindMethod(this, &TMSTPVLANUnitForm::UncheckButtonClick));
+    CloseButton = buttons.Add("Close", BindMethod(this, &TMSTPVLANUnitForm::CloseButtonClick));
 
     const int groupsTop = Margin + ListHeight + Margin;
     TGroupBox* id = Group(this, "VLAN ID", Margin, groupsTop, RangeGroupWidth, 52);

@@ -15,6 +15,7 @@
 #include "gui/StackingPortUitForm.h"
 #include "gui/TextNumbers.h"
 #include "gui/UnitRows.h"
+#include "gui/WindowParts.h"
 #include "vcl/Dialogs.h"
 
 namespace {
@@ -138,20 +139,12 @@ void TPortTrunkForm::BuildControls() {
     }
 
     int buttonTop = Margin;
-    const auto button = [&](const char* caption, void (TPortTrunkForm::*click)(TObject*)) {
-        auto* made = new TButton(this);
-        made->SetParent(this);
-        made->SetCaption(caption);
-        made->SetBounds(right, buttonTop, ButtonWidth, 25);
-        made->OnClick = BindMethod(this, click);
-        buttonTop += 30;
-        return made;
-    };
-    BT_Get = button("Refresh", &TPortTrunkForm::BT_GetClick);
-    BT_Set = button("Add", &TPortTrunkForm::BT_SetClick);
-    SetBtn = button("Set", &TPortTrunkForm::SetBtnClick);
-    BT_Delete = button("Delete", &TPortTrunkForm::BT_DeleteClick);
-    BT_Close = button("Close", &TPortTrunkForm::BT_CloseClick);
+    ButtonColumn buttons(this, right, buttonTop, ButtonWidth, 25, 30);
+    BT_Get = buttons.Add("Refresh", BindMethod(this, &TPortTrunkForm::BT_GetClick));
+    BT_Set = buttons.Add("Add", BindMethod(this, &TPortTrunkForm::BT_SetClick));
+    SetBtn = buttons.Add("Set", BindMethod(this, &TPortTrunkForm::SetBtnClick));
+    BT_Delete = buttons.Add("Delete", BindMethod(this, &TPortTrunkForm::BT_DeleteClick));
+    BT_Close = buttons.Add("Close", BindMethod(this, &TPortTrunkForm::BT_CloseClick));
 }
 
 void TPortTrunkForm::Bind() {

@@ -8,6 +8,7 @@
 #include "gui/MainServices.h"
 #include "gui/PageHelpers.h"
 #include "gui/TextNumbers.h"
+#include "gui/WindowParts.h"
 #include "gui/WriteProgress.h"
 
 TSTP_Info* STP_Info = nullptr;
@@ -127,18 +128,10 @@ void TSTP_Info::BuildControls() {
     }
 
     int buttonTop = Margin;
-    const auto button = [&](const char* caption, void (TSTP_Info::*click)(TObject*)) {
-        auto* made = new TButton(this);
-        made->SetParent(this);
-        made->SetCaption(caption);
-        made->SetBounds(ClientWidth() - Margin - ButtonWidth, std::exchange(buttonTop, buttonTop + 31), ButtonWidth,
-                        25);
-        made->OnClick = BindMethod(this, click);
-        return made;
-    };
-    BT_Get = button("Refresh", &TSTP_Info::BT_GetClick);
-    BT_Set = button("Set", &TSTP_Info::BT_SetClick);
-    Button1 = button("Close", &TSTP_Info::Button1Click);
+    ButtonColumn buttons(this, ClientWidth() - Margin - ButtonWidth, buttonTop, ButtonWidth, 25, 31);
+    BT_Get = buttons.Add("Refresh", BindMethod(this, &TSTP_Info::BT_GetClick));
+    BT_Set = buttons.Add("Set", BindMethod(this, &TSTP_Info::BT_SetClick));
+    Button1 = buttons.Add("Close", BindMethod(this, &TSTP_Info::Button1Click));
 }
 
 void TSTP_Info::Bind() {

@@ -11,6 +11,7 @@
 #include "gui/PageReadiness.h"
 #include "gui/PortNumbering.h"
 #include "gui/StackingPortUitForm.h"
+#include "gui/WindowParts.h"
 #include "vcl/Dialogs.h"
 
 TVoiceVLANGlobalForm* VoiceVLANGlobalForm = nullptr;
@@ -108,17 +109,10 @@ void TVoiceVLANGlobalForm::BuildControls(MainServices& main) {
     AddUnitTabPage("Dynamic Ports", DynamicPorts, PageControl1, main);
 
     int top = Margin;
-    const auto button = [&](const char* caption, void (TVoiceVLANGlobalForm::*click)(TObject*)) {
-        auto* made = new TButton(this);
-        made->SetParent(this);
-        made->SetCaption(caption);
-        made->SetBounds(right, std::exchange(top, top + 30), ButtonWidth, 25);
-        made->OnClick = BindMethod(this, click);
-        return made;
-    };
-    btnGet = button("Refresh", &TVoiceVLANGlobalForm::btnGetClick);
-    btnSet = button("Set", &TVoiceVLANGlobalForm::btnSetClick);
-    btnClose = button("Close", &TVoiceVLANGlobalForm::btnCloseClick);
+    ButtonColumn buttons(this, right, top, ButtonWidth, 25, 30);
+    btnGet = buttons.Add("Refresh", BindMethod(this, &TVoiceVLANGlobalForm::btnGetClick));
+    btnSet = buttons.Add("Set", BindMethod(this, &TVoiceVLANGlobalForm::btnSetClick));
+    btnClose = buttons.Add("Close", BindMethod(this, &TVoiceVLANGlobalForm::btnCloseClick));
 }
 
 void TVoiceVLANGlobalForm::Bind(const std::string& portNumbers) {

@@ -7,6 +7,7 @@
 #include "catalogue/Catalogue.h"
 #include "framework/MxSNMPRequest2Edits.h"
 #include "gui/PageReadiness.h"
+#include "gui/WindowParts.h"
 #include "pages/layer3/IpCtrlEdtForm.h"
 #include "pages/layer3/ListColumns.h"
 #include "pages/layer3/ListWindowFrame.h"
@@ -70,20 +71,13 @@ void TIpCtrlForm::BuildControls() {
     stbResult = frame.StatusLine;
     StaticText1 = frame.Counter;
     int top = frame.FirstButtonTop;
-    const auto button = [&](const char* caption, void (TIpCtrlForm::*click)(TObject*)) {
-        auto* made = new TButton(this);
-        made->SetParent(this);
-        made->SetCaption(caption);
-        made->SetBounds(right, std::exchange(top, top + ButtonHeight + ButtonGap), ButtonWidth, ButtonHeight);
-        made->OnClick = BindMethod(this, click);
-        return made;
-    };
-    btnRefresh = button("Refresh", &TIpCtrlForm::btnRefreshClick);
-    btnEdit = button("Edit", &TIpCtrlForm::btnEditClick);
-    btnAdd = button("Add", &TIpCtrlForm::btnAddClick);
-    btnDel = button("Delete", &TIpCtrlForm::btnDelClick);
-    btnStop = button("Stop", &TIpCtrlForm::btnStopClick);
-    btnClose = button("Close", &TIpCtrlForm::btnCloseClick);
+    ButtonColumn buttons(this, right, top, ButtonWidth, ButtonHeight, ButtonHeight + ButtonGap);
+    btnRefresh = buttons.Add("Refresh", BindMethod(this, &TIpCtrlForm::btnRefreshClick));
+    btnEdit = buttons.Add("Edit", BindMethod(this, &TIpCtrlForm::btnEditClick));
+    btnAdd = buttons.Add("Add", BindMethod(this, &TIpCtrlForm::btnAddClick));
+    btnDel = buttons.Add("Delete", BindMethod(this, &TIpCtrlForm::btnDelClick));
+    btnStop = buttons.Add("Stop", BindMethod(this, &TIpCtrlForm::btnStopClick));
+    btnClose = buttons.Add("Close", BindMethod(this, &TIpCtrlForm::btnCloseClick));
 
     ListView1 = BuildListWindowRows(this, right, stbResult);
 }

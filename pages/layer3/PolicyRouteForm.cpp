@@ -8,6 +8,7 @@
 #include "framework/MxSNMPRequest2Edits.h"
 #include "gui/AddressChecks.h"
 #include "gui/PageReadiness.h"
+#include "gui/WindowParts.h"
 #include "pages/layer3/ListColumns.h"
 #include "pages/layer3/ListWindowFrame.h"
 #include "pages/layer3/RowColumnsWrite.h"
@@ -55,20 +56,13 @@ void TPolicyRouteForm::BuildControls() {
     StatusBar1 = frame.StatusLine;
     StaticText1 = frame.Counter;
     int top = frame.FirstButtonTop;
-    const auto button = [&](const char* caption, void (TPolicyRouteForm::*click)(TObject*)) {
-        auto* made = new TButton(this);
-        made->SetParent(this);
-        made->SetCaption(caption);
-        made->SetBounds(right, std::exchange(top, top + ButtonHeight + ButtonGap), ButtonWidth, ButtonHeight);
-        made->OnClick = BindMethod(this, click);
-        return made;
-    };
-    RefreshButton = button("Refresh", &TPolicyRouteForm::RefreshButtonClick);
-    SetButton = button("Set", &TPolicyRouteForm::SetButtonClick);
-    AddButton = button("Add", &TPolicyRouteForm::AddButtonClick);
-    DeleteButton = button("Delete", &TPolicyRouteForm::DeleteButtonClick);
-    StopButton = button("Stop", &TPolicyRouteForm::StopButtonClick);
-    CloseButton = button("Close", &TPolicyRouteForm::CloseButtonClick);
+    ButtonColumn buttons(this, right, top, ButtonWidth, ButtonHeight, ButtonHeight + ButtonGap);
+    RefreshButton = buttons.Add("Refresh", BindMethod(this, &TPolicyRouteForm::RefreshButtonClick));
+    SetButton = buttons.Add("Set", BindMethod(this, &TPolicyRouteForm::SetButtonClick));
+    AddButton = buttons.Add("Add", BindMethod(this, &TPolicyRouteForm::AddButtonClick));
+    DeleteButton = buttons.Add("Delete", BindMethod(this, &TPolicyRouteForm::DeleteButtonClick));
+    StopButton = buttons.Add("Stop", BindMethod(this, &TPolicyRouteForm::StopButtonClick));
+    CloseButton = buttons.Add("Close", BindMethod(this, &TPolicyRouteForm::CloseButtonClick));
 
     const int editorsTop = ClientHeight() - StatusBar1->Height() - EditorsHeight;
     ListView1 = new TListView(this);

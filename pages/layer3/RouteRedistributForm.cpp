@@ -10,6 +10,7 @@
 #include "framework/MxSNMPRequest2Edits.h"
 #include "framework/MxText.h"
 #include "gui/PageReadiness.h"
+#include "gui/WindowParts.h"
 #include "pages/layer3/ListColumns.h"
 #include "pages/layer3/ListWindowFrame.h"
 #include "pages/layer3/RowColumnsWrite.h"
@@ -94,19 +95,12 @@ void TRouteRedistributForm::BuildControls() {
     StatusBar1 = frame.StatusLine;
     StaticText1 = frame.Counter;
     int top = frame.FirstButtonTop;
-    const auto button = [&](const char* caption, void (TRouteRedistributForm::*click)(TObject*)) {
-        auto* made = new TButton(this);
-        made->SetParent(this);
-        made->SetCaption(caption);
-        made->SetBounds(right, std::exchange(top, top + ButtonHeight + ButtonGap), ButtonWidth, ButtonHeight);
-        made->OnClick = BindMethod(this, click);
-        return made;
-    };
-    RefreshBtn = button("Refresh", &TRouteRedistributForm::RefreshBtnClick);
-    EditBtn = button("Set", &TRouteRedistributForm::EditBtnClick);
-    AddBtn = button("Add", &TRouteRedistributForm::AddBtnClick);
-    DeleteBtn = button("Delete", &TRouteRedistributForm::DeleteBtnClick);
-    CloseBtn = button("Close", &TRouteRedistributForm::CloseBtnClick);
+    ButtonColumn buttons(this, right, top, ButtonWidth, ButtonHeight, ButtonHeight + ButtonGap);
+    RefreshBtn = buttons.Add("Refresh", BindMethod(this, &TRouteRedistributForm::RefreshBtnClick));
+    EditBtn = buttons.Add("Set", BindMethod(this, &TRouteRedistributForm::EditBtnClick));
+    AddBtn = buttons.Add("Add", BindMethod(this, &TRouteRedistributForm::AddBtnClick));
+    DeleteBtn = buttons.Add("Delete", BindMethod(this, &TRouteRedistributForm::DeleteBtnClick));
+    CloseBtn = buttons.Add("Close", BindMethod(this, &TRouteRedistributForm::CloseBtnClick));
 
     ListView1 = new TListView(this);
     ListView1->SetParent(this);

@@ -140,16 +140,12 @@ void TSummerTimeForm::BuildControls() {
         BuildPoint(row, 0);
     const int right = ClientWidth() - Margin - ButtonWidth;
     int top = Margin;
-    const auto button = [&](const char* caption, void (TSummerTimeForm::*click)(TObject*)) {
-        TButton* made = parts.Button(caption, right, top, BindMethod(this, click), ButtonWidth);
-        top += 30;
-        return made;
-    };
-    RefreshBtn = button("Refresh", &TSummerTimeForm::RefreshClick);
-    SetCheckedBtn = button("Set Checked", &TSummerTimeForm::SetClick);
-    CheckAllBtn = button("Check All", &TSummerTimeForm::CheckAllClick);
-    ClearChecksBtn = button("Clear Checks", &TSummerTimeForm::ClearChecksClick);
-    CloseBtn = button("Close", &TSummerTimeForm::CloseClick);
+    ButtonColumn buttons(this, right, top, ButtonWidth, 25, 30);
+    RefreshBtn = buttons.Add("Refresh", BindMethod(this, &TSummerTimeForm::RefreshClick));
+    SetCheckedBtn = buttons.Add("Set Checked", BindMethod(this, &TSummerTimeForm::SetClick));
+    CheckAllBtn = buttons.Add("Check All", BindMethod(this, &TSummerTimeForm::CheckAllClick));
+    ClearChecksBtn = buttons.Add("Clear Checks", BindMethod(this, &TSummerTimeForm::ClearChecksClick));
+    CloseBtn = buttons.Add("Close", BindMethod(this, &TSummerTimeForm::CloseClick));
 }
 
 // The fields of a point side by side in a panel of the row's width; a bold
