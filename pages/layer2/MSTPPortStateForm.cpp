@@ -88,17 +88,7 @@ void TMSTPPortStateForm::BuildControls() {
     lvMSTPPortState->SetBounds(Margin, Margin, right - 2 * Margin, ClientHeight() - StatusBar1->Height() - 2 * Margin);
     lvMSTPPortState->OnDblClick = BindMethod(this, &TMSTPPortStateForm::btnEditClick);
 
-    auto* samples = new TLabel(this);
-    samples->SetParent(this);
-    samples->SetCaption("Samples");
-    samples->SetBounds(right, Margin, ButtonWidth, 16);
-    StaticText1 = new TStaticText(this);
-    StaticText1->SetParent(this);
-    StaticText1->SetBorderStyle(sbsSunken);
-    StaticText1->SetAutoSize(false);
-    StaticText1->SetAlignment(taCenter);
-    StaticText1->SetBounds(right, Margin + 20, ButtonWidth, 20);
-    StaticText1->SetCaption("0");
+    StaticText1 = WindowParts(this).Counter(right, Margin, ButtonWidth);
 
     int top = Margin + 50;
     ButtonColumn buttons(this, right, top, ButtonWidth, 25, 30);

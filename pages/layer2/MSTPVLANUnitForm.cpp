@@ -126,17 +126,7 @@ void TMSTPVLANUnitForm::BuildControls() {
     ListView1->SetParent(this);
     ListView1->SetBounds(Margin, Margin, right - 2 * Margin, ListHeight);
 
-    auto* samples = new TLabel(this);
-    samples->SetParent(this);
-    samples->SetCaption("Samples");
-    samples->SetBounds(right, Margin, ButtonWidth, 16);
-    StaticText1 = new TStaticText(this);
-    StaticText1->SetParent(this);
-    StaticText1->SetBorderStyle(sbsSunken);
-    StaticText1->SetAutoSize(false);
-    StaticText1->SetAlignment(taCenter);
-    StaticText1->SetBounds(right, Margin + 20, ButtonWidth, 20);
-    StaticText1->SetCaption("0");
+    StaticText1 = WindowParts(this).Counter(right, Margin, ButtonWidth);
     int buttonTop = Margin + 50;
     ButtonColumn buttons(this, right, buttonTop, ButtonWidth, 25, 30);
     GetButton = buttons.Add("Refresh", BindMethod(this, &TMSTPVLANUnitForm::GetButtonClick));
