@@ -18,7 +18,6 @@ public:
     void Show();
     // The write has ended: the dialog closes, or is not shown at all.
     void Finish();
-    bool Finished() const { return Done; }
 
 private:
     bool Done = false;
