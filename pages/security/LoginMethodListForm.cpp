@@ -139,8 +139,10 @@ std::vector<int> TLoginMethodListForm::SkipIneffectiveMethods() {
         std::fill(last + 1, MethodIndex.end(), -1);
     std::vector<int> columns;
     for (int method = 0; method < Methods; ++method)
-        if (MethodIndex[static_cast<std::size_t>(method)] < 0)
-            columns.insert(columns.end(), {TypeColumn(method), ServerColumn(method)});
+        if (MethodIndex[static_cast<std::size_t>(method)] < 0) {
+            columns.push_back(TypeColumn(method));
+            columns.push_back(ServerColumn(method));
+        }
     return columns;
 }
 
