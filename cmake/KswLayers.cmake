@@ -31,6 +31,9 @@ endfunction()
 function(ksw_page_group name)
   get_filename_component(folder ${CMAKE_CURRENT_SOURCE_DIR} NAME)
   ksw_layer(pages_${folder} DEPS gui framework catalogue)
+  # Page files keep their window measures and column tables file-local under
+  # the same few names, so each is compiled on its own.
+  set_target_properties(pages_${folder} PROPERTIES UNITY_BUILD OFF)
   set_property(GLOBAL APPEND PROPERTY KSW_PAGE_GROUPS "${folder}/${name}")
 endfunction()
 

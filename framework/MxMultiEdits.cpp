@@ -16,8 +16,6 @@
 
 namespace {
 
-enum : int { FE_TOO_FEW_CONTROLS = 22 };
-
 constexpr uint32_t TicksPerDay = 8640000, TicksPerHour = 360000, TicksPerMinute = 6000, TicksPerSecond = 100;
 
 bool IsHexBytes(int32_t syntax) {
@@ -73,7 +71,7 @@ std::size_t EditsNeeded(int32_t syntax, std::size_t bytes) {
 
 void RequireEdits(const std::vector<TEdit*>& edits, std::size_t needed, int32_t syntax) {
     if (edits.size() < needed || (syntax == SYN_INETADDRESS && edits.size() > 16))
-        ThrowFrameworkError(FE_TOO_FEW_CONTROLS);
+        ThrowFrameworkError(MXE_TOO_FEW_CONTROLS);
 }
 
 bool InetAsHex(const std::vector<TEdit*>& edits) { return edits.size() >= 16; }

@@ -22,7 +22,7 @@ enum : int {
     COMMON_PDU_TOO_SMALL = 13,
 };
 
-UsmBytes Bytes(const std::string& text) { return UsmBytes(text.begin(), text.end()); }
+UsmBytes SecurityBytes(const std::string& text) { return UsmBytes(text.begin(), text.end()); }
 
 // Whether the returned OID lies inside the subtree of the column OID.
 bool InColumn(const std::string& column, const std::string& returned) {
@@ -65,8 +65,9 @@ SnmpTarget& MxSNMPRequest::MakeTargets(UTarget& userTarget, CTarget& communityTa
         userTarget.set_security_name(Security.SecurityName.c_str());
         // A user the library refuses (an empty password for a protocol) would
         // leave it sending with whatever keys it held before: stop here.
-        const int status = usmAddUserName(Bytes(Security.SecurityName), Security.AuthProtocol, Security.PrivProtocol,
-                                          Bytes(Security.AuthPassword), Bytes(Security.PrivPassword));
+        const int status =
+            usmAddUserName(SecurityBytes(Security.SecurityName), Security.AuthProtocol, Security.PrivProtocol,
+                           SecurityBytes(Security.AuthPassword), SecurityBytes(Security.PrivPassword));
         if (status != SNMPv3_USM_OK)
             ThrowSnmpStatus(status);
         return userTarget;

@@ -11,11 +11,6 @@
 
 namespace {
 
-enum : int {
-    FE_NO_OPTION_LIST = 20,
-    FE_TOO_FEW_CONTROLS = 22,
-};
-
 std::vector<int32_t> ParseBitNumbers(const std::string& bits) {
     MxNumList<int32_t> list;
     list.Delimiter = ',';
@@ -73,10 +68,10 @@ int MxSNMPRequest2Edits::AddBinding(int var, int offset, int32_t partSyntax, con
     auto* combo = dynamic_cast<TComboBox*>(control);
     auto* group = dynamic_cast<TRadioGroup*>(control);
     if ((combo || group) && !effective)
-        ThrowFrameworkError(FE_NO_OPTION_LIST);
+        ThrowFrameworkError(MXE_NO_OPTION_LIST);
     if (combo) {
         if (effective->Kind == MxOptionList::PrefixValues && !second)
-            ThrowFrameworkError(FE_TOO_FEW_CONTROLS);
+            ThrowFrameworkError(MXE_TOO_FEW_CONTROLS);
         effective->FillComboBox(combo);
     }
     if (group)
@@ -96,7 +91,7 @@ int MxSNMPRequest2Edits::AddBitBinding(int var, int offset, int32_t partSyntax, 
                                        const std::string& bits, const std::vector<TControl*>& controls) {
     std::vector<int32_t> numbers = ParseBitNumbers(bits);
     if (controls.size() < numbers.size())
-        ThrowFrameworkError(FE_TOO_FEW_CONTROLS);
+        ThrowFrameworkError(MXE_TOO_FEW_CONTROLS);
     const std::vector<TControl*> used(controls.begin(), controls.begin() + static_cast<std::ptrdiff_t>(numbers.size()));
     return NewBinding(var, offset, partSyntax, list, used, std::move(numbers));
 }

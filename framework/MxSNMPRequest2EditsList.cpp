@@ -4,12 +4,6 @@
 #include "vcl/ComCtrls.h"
 #include "vcl/Forms.h"
 
-namespace {
-
-constexpr const char* NotDone = "(NOTDONE)";
-
-} // namespace
-
 std::vector<int> MxSNMPRequest2Edits::ColumnOrder() const {
     const MxSNMPVarList& list = Request.VarList;
     std::vector<int> order;

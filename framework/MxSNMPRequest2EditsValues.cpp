@@ -12,15 +12,6 @@
 
 namespace {
 
-enum : int {
-    FE_BAD_PART_SYNTAX = 17,
-    FE_BAD_PART_VALUE = 18,
-    FE_BIT_OUT_OF_RANGE = 19,
-    FE_BAD_CONTROL = 21,
-};
-
-constexpr const char* NotDone = "(NOTDONE)";
-
 bool IsTruthSyntax(int32_t syntax) { return syntax == SYN_BOOLEAN || syntax == SYN_BOOL8 || syntax == SYN_BOOL16; }
 
 std::vector<TEdit*> EditsOf(const MxControlBinding& binding) {
@@ -33,7 +24,7 @@ std::vector<TEdit*> EditsOf(const MxControlBinding& binding) {
 
 bool BitSet(const OctetStr& octets, int32_t bit) {
     if (bit < 0 || bit / 8 >= static_cast<int32_t>(octets.len()))
-        ThrowFrameworkError(FE_BIT_OUT_OF_RANGE);
+        ThrowFrameworkError(MXE_PART_OUT_OF_RANGE);
     return (octets[bit / 8] & (0x80u >> (bit % 8))) != 0;
 }
 
@@ -100,7 +91,7 @@ void MxSNMPRequest2Edits::ShowBinding(const MxControlBinding& binding) {
         } else if (IsTruthSyntax(binding.PartSyntax)) {
             box->SetChecked(text == "true");
         } else {
-            ThrowFrameworkError(FE_BAD_PART_SYNTAX);
+            ThrowFrameworkError(MXE_BAD_PART_SYNTAX);
         }
     } else if (auto* combo = dynamic_cast<TComboBox*>(first)) {
         list->SelectComboBox(combo, text);
@@ -119,7 +110,7 @@ void MxSNMPRequest2Edits::ShowBinding(const MxControlBinding& binding) {
     } else if (dynamic_cast<TEdit*>(first)) {
         ShowMultiEdits(EditsOf(binding), binding.PartSyntax, text, octets);
     } else {
-        ThrowFrameworkError(FE_BAD_CONTROL);
+        ThrowFrameworkError(MXE_BAD_CONTROL);
     }
 }
 
@@ -173,7 +164,7 @@ bool MxSNMPRequest2Edits::ReadBinding(const MxControlBinding& binding, OctetStr&
         else if (IsTruthSyntax(binding.PartSyntax))
             text = box->Checked() ? "true" : "false";
         else
-            ThrowFrameworkError(FE_BAD_PART_SYNTAX);
+            ThrowFrameworkError(MXE_BAD_PART_SYNTAX);
     } else if (auto* combo = dynamic_cast<TComboBox*>(first)) {
         // Nothing chosen: the value keeps what it had.
         if (combo->ItemIndex() < 0)
@@ -199,7 +190,7 @@ bool MxSNMPRequest2Edits::ReadBinding(const MxControlBinding& binding, OctetStr&
             const std::string& templateHex = current.empty() || current == NotDone ? before : current;
             std::string bits;
             if (templateHex.empty() || templateHex == NotDone || !RangesToBitList(text, templateHex, bits))
-                ThrowFrameworkError(FE_BAD_PART_VALUE);
+                ThrowFrameworkError(MXE_BAD_PART_VALUE);
             text = bits;
         }
     } else if (dynamic_cast<TEdit*>(first)) {

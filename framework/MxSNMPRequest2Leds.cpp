@@ -5,12 +5,6 @@
 #include "netlyx/octet.h"
 #include "vcl/Forms.h"
 
-namespace {
-
-enum : int { FE_OUT_OF_RANGE = 19 };
-
-} // namespace
-
 TTimer* MxSNMPRequest2Leds::MakeTimer(TForm* owner, unsigned interval, bool enabled) {
     auto* timer = new TTimer(owner);
     timer->SetEnabled(false);
@@ -173,7 +167,7 @@ void MxSNMPRequest2Leds::OnGetError(const MxSNMPError& error) {
 
 void MxSNMPRequest2Leds::SetAbsent(MxSNMPLedItem& led) {
     if (led.Map->AbsentColor == -1)
-        ThrowFrameworkError(FE_OUT_OF_RANGE);
+        ThrowFrameworkError(MXE_PART_OUT_OF_RANGE);
     led.Color = led.Map->AbsentColor;
     led.Blink = 0;
 }

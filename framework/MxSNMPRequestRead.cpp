@@ -13,7 +13,6 @@
 namespace {
 
 constexpr int32_t NoSuchName = -102;
-constexpr const char* NotDone = "(NOTDONE)";
 constexpr const char* NullValue = "(NULL)";
 
 // One readable variable's binding of a response.

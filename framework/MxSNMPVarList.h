@@ -7,6 +7,9 @@
 #include "framework/MxOptionList.h"
 #include "framework/MxSNMPVarDef.h"
 
+// The text of a cell whose variable was not read.
+inline constexpr const char* NotDone = "(NOTDONE)";
+
 // The working copy of a static column table: deep copies of its rows with
 // run-time value texts, the mode of access (item type), the number of
 // leading index columns, an instance suffix and the description shown in

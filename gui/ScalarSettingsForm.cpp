@@ -5,15 +5,13 @@
 #include "framework/MxSNMPRequest2Edits.h"
 #include "gui/PageHelpers.h"
 #include "gui/PageReadiness.h"
+#include "gui/WindowMetrics.h"
 
 namespace {
 
-constexpr int Margin = 8;
 constexpr int RowHeight = 30;
 constexpr int ControlHeight = 23;
-constexpr int ButtonWidth = 96;
-constexpr int ButtonHeight = 25;
-constexpr int ButtonGap = 6;
+constexpr int ButtonSpacing = 6;
 
 } // namespace
 
@@ -45,7 +43,7 @@ TComboBox* TScalarSettingsForm::Combo(int row) const { return dynamic_cast<TComb
 TEdit* TScalarSettingsForm::Edit(int row) const { return dynamic_cast<TEdit*>(Control(row)); }
 
 void TScalarSettingsForm::BuildRows() {
-    int top = Margin;
+    int top = WindowMetrics::Margin;
     for (const SettingRow& row : Descriptor.Rows) {
         TWinControl* control = nullptr;
         switch (row.Kind) {
@@ -79,15 +77,15 @@ void TScalarSettingsForm::BuildRows() {
             tick = new TCheckBox(this);
             tick->SetParent(this);
             tick->SetCaption(row.Label);
-            tick->SetBounds(Margin, top + 3, Descriptor.LabelWidth, 17);
+            tick->SetBounds(WindowMetrics::Margin, top + 3, Descriptor.LabelWidth, 17);
         } else {
             auto* label = new TLabel(this);
             label->SetParent(this);
             label->SetCaption(row.Label);
-            label->SetBounds(Margin, top + 4, Descriptor.LabelWidth, 16);
+            label->SetBounds(WindowMetrics::Margin, top + 4, Descriptor.LabelWidth, 16);
         }
         Ticks.push_back(tick);
-        control->SetBounds(Margin + Descriptor.LabelWidth, top, Descriptor.ControlWidth, ControlHeight);
+        control->SetBounds(WindowMetrics::Margin + Descriptor.LabelWidth, top, Descriptor.ControlWidth, ControlHeight);
         if (!row.Enabled)
             DisableCtrl(control);
         top += RowHeight;
@@ -98,14 +96,15 @@ TButton* TScalarSettingsForm::NewButton(const char* caption, int top, void (TSca
     auto* button = new TButton(this);
     button->SetParent(this);
     button->SetCaption(caption);
-    button->SetBounds(ClientWidth() - Margin - ButtonWidth, top, ButtonWidth, ButtonHeight);
+    button->SetBounds(ClientWidth() - WindowMetrics::Margin - WindowMetrics::ButtonWidth, top,
+                      WindowMetrics::ButtonWidth, WindowMetrics::ButtonHeight);
     button->OnClick = BindMethod(this, click);
     return button;
 }
 
 void TScalarSettingsForm::BuildButtons() {
-    int top = Margin;
-    const auto next = [&top] { return std::exchange(top, top + ButtonHeight + ButtonGap); };
+    int top = WindowMetrics::Margin;
+    const auto next = [&top] { return std::exchange(top, top + WindowMetrics::ButtonHeight + ButtonSpacing); };
     GetButton = NewButton("Refresh", next(), &TScalarSettingsForm::GetButtonClick);
     if (Descriptor.SetCaption)
         SetButton = NewButton(Descriptor.SetCaption, next(), &TScalarSettingsForm::SetButtonClick);

@@ -8,7 +8,7 @@
 
 namespace {
 
-std::string Unquote(const std::string& value) {
+std::string StripMatchingQuotes(const std::string& value) {
     if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
         return value.substr(1, value.size() - 2);
     return value;
@@ -32,7 +32,7 @@ uint32_t GetPrivateProfileStringA(const char* section, const char* key, const ch
         const IniDocument doc = IniDocument::load(NativePath(file));
         if (const IniSection* s = doc.find(section))
             if (const IniEntry* e = s->find(key))
-                result = Unquote(TrimBlanks(e->value));
+                result = StripMatchingQuotes(TrimBlanks(e->value));
     }
     return CopyOut(result, out, size);
 }

@@ -12,13 +12,6 @@ bool isV3(const Bytes& datagram) {
     return message && message->integer() == 3;
 }
 
-std::vector<Oid> oidsOf(const AgentPdu& pdu) {
-    std::vector<Oid> oids;
-    for (const auto& binding : pdu.bindings)
-        oids.push_back(binding.oid);
-    return oids;
-}
-
 size_t sizeOrMax(const std::optional<Bytes>& bytes) { return bytes ? bytes->size() : SIZE_MAX; }
 
 } // namespace

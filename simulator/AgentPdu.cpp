@@ -38,4 +38,11 @@ std::string versionName(SnmpVersion version) {
     return "unknown";
 }
 
+std::vector<Oid> oidsOf(const AgentPdu& pdu) {
+    std::vector<Oid> oids;
+    for (const auto& binding : pdu.bindings)
+        oids.push_back(binding.oid);
+    return oids;
+}
+
 } // namespace kswsim

@@ -41,4 +41,7 @@ struct AgentPdu {
     bool operator==(const AgentPdu&) const = default;
 };
 
+// The OIDs of a request's bindings, in order.
+std::vector<Oid> oidsOf(const AgentPdu& pdu);
+
 } // namespace kswsim

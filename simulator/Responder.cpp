@@ -35,13 +35,6 @@ AgentPdu tooBigReply(const AgentPdu& request, SnmpVersion version, size_t maxSiz
     return tooBig;
 }
 
-std::vector<Oid> oidsOf(const AgentPdu& pdu) {
-    std::vector<Oid> oids;
-    for (const auto& binding : pdu.bindings)
-        oids.push_back(binding.oid);
-    return oids;
-}
-
 // The fewest octets a binding takes on the wire: three headers, one
 // octet per sub-identifier after the first two, and the value's content.
 size_t leastEncodedSize(const Binding& binding) {

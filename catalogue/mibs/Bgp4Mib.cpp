@@ -3,7 +3,7 @@
 #include "catalogue/mibs/MibAreas.h"
 
 namespace catalogue {
-namespace {
+namespace Bgp4MibTables {
 
 constexpr EnumColumn Columns0[] = {
     {"1.3.6.1.2.1.15.3.1.2", "State"},
@@ -50,8 +50,8 @@ constexpr EnumListTable Lists[] = {
     {Columns3, Items3, {}}, {Columns4, Items4, {}},
 };
 
-} // namespace
+} // namespace Bgp4MibTables
 
-extern const EnumArea Bgp4Mib{"1.3.6.1.2.1.15", "BGP4-MIB", Lists};
+extern const EnumArea Bgp4Mib{"1.3.6.1.2.1.15", "BGP4-MIB", Bgp4MibTables::Lists};
 
 } // namespace catalogue

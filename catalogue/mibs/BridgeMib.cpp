@@ -3,7 +3,7 @@
 #include "catalogue/mibs/MibAreas.h"
 
 namespace catalogue {
-namespace {
+namespace BridgeMibTables {
 
 constexpr EnumColumn Columns0[] = {
     {"1.3.6.1.2.1.17.2.15.1.3", "Status        "},
@@ -82,8 +82,8 @@ constexpr EnumListTable Lists[] = {
     {Columns6, Items6, {}}, {Columns7, Items7, {}}, {Columns8, Items8, {}},
 };
 
-} // namespace
+} // namespace BridgeMibTables
 
-extern const EnumArea BridgeMib{"1.3.6.1.2.1.17", "BRIDGE-MIB, P-BRIDGE-MIB, Q-BRIDGE-MIB", Lists};
+extern const EnumArea BridgeMib{"1.3.6.1.2.1.17", "BRIDGE-MIB, P-BRIDGE-MIB, Q-BRIDGE-MIB", BridgeMibTables::Lists};
 
 } // namespace catalogue

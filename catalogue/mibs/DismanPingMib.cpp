@@ -3,7 +3,7 @@
 #include "catalogue/mibs/MibAreas.h"
 
 namespace catalogue {
-namespace {
+namespace DismanPingMibTables {
 
 constexpr EnumColumn Columns0[] = {
     {"1.3.6.1.2.1.80.1.2.1.3", "Target Address Type"},
@@ -31,8 +31,8 @@ constexpr EnumListTable Lists[] = {
     {Columns1, Items1, {}},
 };
 
-} // namespace
+} // namespace DismanPingMibTables
 
-extern const EnumArea DismanPingMib{"1.3.6.1.2.1.80", "DISMAN-PING-MIB", Lists};
+extern const EnumArea DismanPingMib{"1.3.6.1.2.1.80", "DISMAN-PING-MIB", DismanPingMibTables::Lists};
 
 } // namespace catalogue

@@ -3,7 +3,7 @@
 #include "catalogue/mibs/MibAreas.h"
 
 namespace catalogue {
-namespace {
+namespace DismanTracerouteMibTables {
 
 constexpr EnumColumn Columns0[] = {
     {"1.3.6.1.2.1.81.1.2.1.3", "Target Address Type"},
@@ -30,8 +30,8 @@ constexpr EnumListTable Lists[] = {
     {Columns1, Items1, {}},
 };
 
-} // namespace
+} // namespace DismanTracerouteMibTables
 
-extern const EnumArea DismanTracerouteMib{"1.3.6.1.2.1.81", "DISMAN-TRACEROUTE-MIB", Lists};
+extern const EnumArea DismanTracerouteMib{"1.3.6.1.2.1.81", "DISMAN-TRACEROUTE-MIB", DismanTracerouteMibTables::Lists};
 
 } // namespace catalogue

@@ -3,7 +3,7 @@
 #include "catalogue/mibs/MibAreas.h"
 
 namespace catalogue {
-namespace {
+namespace Dot3OamMibTables {
 
 constexpr EnumColumn Columns0[] = {
     {"1.3.6.1.2.1.158.1.1.1.2", "Operation State"},
@@ -77,8 +77,8 @@ constexpr EnumListTable Lists[] = {
     {Columns4, Items4, {}}, {Columns5, Items5, {}}, {Columns6, Items6, {}},
 };
 
-} // namespace
+} // namespace Dot3OamMibTables
 
-extern const EnumArea Dot3OamMib{"1.3.6.1.2.1.158", "DOT3-OAM-MIB", Lists};
+extern const EnumArea Dot3OamMib{"1.3.6.1.2.1.158", "DOT3-OAM-MIB", Dot3OamMibTables::Lists};
 
 } // namespace catalogue

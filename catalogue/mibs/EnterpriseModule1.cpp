@@ -3,7 +3,7 @@
 #include "catalogue/mibs/MibAreas.h"
 
 namespace catalogue {
-namespace {
+namespace EnterpriseModule1Tables {
 
 constexpr EnumColumn Columns0[] = {
     {"1.3.6.1.4.1.64223.12.1.1.1", "Protocol Capability"},
@@ -219,8 +219,9 @@ constexpr EnumListTable Lists[] = {
     {Columns20, Items20, {}}, {Columns21, Items21, {}}, {Columns22, Items22, {}},
 };
 
-} // namespace
+} // namespace EnterpriseModule1Tables
 
-extern const EnumArea EnterpriseModule1{"1.3.6.1.4.1.64223.12.1", "enterprise common module", Lists};
+extern const EnumArea EnterpriseModule1{"1.3.6.1.4.1.64223.12.1", "enterprise common module",
+                                        EnterpriseModule1Tables::Lists};
 
 } // namespace catalogue

@@ -3,7 +3,7 @@
 #include "catalogue/mibs/MibAreas.h"
 
 namespace catalogue {
-namespace {
+namespace EnterpriseModule10Tables {
 
 constexpr EnumColumn Columns0[] = {
     {"1.3.6.1.4.1.64223.12.10.11.2", "Time Source"},
@@ -28,8 +28,9 @@ constexpr EnumListTable Lists[] = {
     {Columns1, Items1, {}},
 };
 
-} // namespace
+} // namespace EnterpriseModule10Tables
 
-extern const EnumArea EnterpriseModule10{"1.3.6.1.4.1.64223.12.10", "enterprise common module", Lists};
+extern const EnumArea EnterpriseModule10{"1.3.6.1.4.1.64223.12.10", "enterprise common module",
+                                         EnterpriseModule10Tables::Lists};
 
 } // namespace catalogue

@@ -3,7 +3,7 @@
 #include "catalogue/mibs/MibAreas.h"
 
 namespace catalogue {
-namespace {
+namespace EnterpriseModule11Tables {
 
 constexpr EnumColumn Columns0[] = {
     {"1.3.6.1.4.1.64223.12.11.1.6.1.3", "State"},
@@ -71,8 +71,9 @@ constexpr EnumListTable Lists[] = {
     {Columns4, Items4, {}}, {Columns5, Items5, {}}, {Columns6, Items6, {}}, {Columns7, Items7, {}},
 };
 
-} // namespace
+} // namespace EnterpriseModule11Tables
 
-extern const EnumArea EnterpriseModule11{"1.3.6.1.4.1.64223.12.11", "enterprise common module", Lists};
+extern const EnumArea EnterpriseModule11{"1.3.6.1.4.1.64223.12.11", "enterprise common module",
+                                         EnterpriseModule11Tables::Lists};
 
 } // namespace catalogue

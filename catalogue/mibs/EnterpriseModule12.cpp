@@ -3,7 +3,7 @@
 #include "catalogue/mibs/MibAreas.h"
 
 namespace catalogue {
-namespace {
+namespace EnterpriseModule12Tables {
 
 constexpr EnumColumn Columns0[] = {
     {"1.3.6.1.4.1.64223.12.12.2.1.1", "Index"},
@@ -47,8 +47,9 @@ constexpr EnumListTable Lists[] = {
     {Columns3, Items3, {}},
 };
 
-} // namespace
+} // namespace EnterpriseModule12Tables
 
-extern const EnumArea EnterpriseModule12{"1.3.6.1.4.1.64223.12.12", "enterprise common module", Lists};
+extern const EnumArea EnterpriseModule12{"1.3.6.1.4.1.64223.12.12", "enterprise common module",
+                                         EnterpriseModule12Tables::Lists};
 
 } // namespace catalogue

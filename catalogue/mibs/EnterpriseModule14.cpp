@@ -3,7 +3,7 @@
 #include "catalogue/mibs/MibAreas.h"
 
 namespace catalogue {
-namespace {
+namespace EnterpriseModule14Tables {
 
 constexpr EnumColumn Columns0[] = {
     {"1.3.6.1.4.1.64223.12.14.2.1.1.2", "Drive ID"},
@@ -53,8 +53,9 @@ constexpr EnumListTable Lists[] = {
     {Columns3, Items3, {}}, {Columns4, Items4, {}},
 };
 
-} // namespace
+} // namespace EnterpriseModule14Tables
 
-extern const EnumArea EnterpriseModule14{"1.3.6.1.4.1.64223.12.14", "enterprise common module", Lists};
+extern const EnumArea EnterpriseModule14{"1.3.6.1.4.1.64223.12.14", "enterprise common module",
+                                         EnterpriseModule14Tables::Lists};
 
 } // namespace catalogue

@@ -3,7 +3,7 @@
 #include "catalogue/mibs/MibAreas.h"
 
 namespace catalogue {
-namespace {
+namespace EnterpriseModule15Tables {
 
 constexpr EnumColumn Columns0[] = {
     {"1.3.6.1.4.1.64223.12.15.1.2", "Version"},
@@ -64,8 +64,9 @@ constexpr EnumListTable Lists[] = {
     {Columns3, Items3, {}}, {Columns4, Items4, {}}, {Columns5, Items5, {}},
 };
 
-} // namespace
+} // namespace EnterpriseModule15Tables
 
-extern const EnumArea EnterpriseModule15{"1.3.6.1.4.1.64223.12.15", "enterprise common module", Lists};
+extern const EnumArea EnterpriseModule15{"1.3.6.1.4.1.64223.12.15", "enterprise common module",
+                                         EnterpriseModule15Tables::Lists};
 
 } // namespace catalogue

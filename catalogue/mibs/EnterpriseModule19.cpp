@@ -3,7 +3,7 @@
 #include "catalogue/mibs/MibAreas.h"
 
 namespace catalogue {
-namespace {
+namespace EnterpriseModule19Tables {
 
 constexpr EnumColumn Columns0[] = {
     {"1.3.6.1.4.1.64223.12.19.2.3", "mode"},
@@ -26,8 +26,9 @@ constexpr EnumListTable Lists[] = {
     {Columns1, Items1, {}},
 };
 
-} // namespace
+} // namespace EnterpriseModule19Tables
 
-extern const EnumArea EnterpriseModule19{"1.3.6.1.4.1.64223.12.19", "enterprise common module", Lists};
+extern const EnumArea EnterpriseModule19{"1.3.6.1.4.1.64223.12.19", "enterprise common module",
+                                         EnterpriseModule19Tables::Lists};
 
 } // namespace catalogue

@@ -3,7 +3,7 @@
 #include "catalogue/mibs/MibAreas.h"
 
 namespace catalogue {
-namespace {
+namespace EnterpriseModule23Tables {
 
 constexpr EnumColumn Columns0[] = {
     {"1.3.6.1.4.1.64223.12.23.1.1", "Trap Log State"},
@@ -81,8 +81,9 @@ constexpr EnumListTable Lists[] = {
     {Columns4, Items4, {}}, {Columns5, Items5, {}}, {Columns6, Items6, {}}, {Columns7, Items7, {}},
 };
 
-} // namespace
+} // namespace EnterpriseModule23Tables
 
-extern const EnumArea EnterpriseModule23{"1.3.6.1.4.1.64223.12.23", "enterprise common module", Lists};
+extern const EnumArea EnterpriseModule23{"1.3.6.1.4.1.64223.12.23", "enterprise common module",
+                                         EnterpriseModule23Tables::Lists};
 
 } // namespace catalogue

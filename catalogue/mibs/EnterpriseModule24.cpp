@@ -3,7 +3,7 @@
 #include "catalogue/mibs/MibAreas.h"
 
 namespace catalogue {
-namespace {
+namespace EnterpriseModule24Tables {
 
 constexpr EnumColumn Columns0[] = {
     {"1.3.6.1.4.1.64223.12.24.1.2", "Power Disconnect Method"},
@@ -55,8 +55,9 @@ constexpr EnumListTable Lists[] = {
     {Columns3, Items3, {}}, {Columns4, Items4, {}},
 };
 
-} // namespace
+} // namespace EnterpriseModule24Tables
 
-extern const EnumArea EnterpriseModule24{"1.3.6.1.4.1.64223.12.24", "enterprise common module", Lists};
+extern const EnumArea EnterpriseModule24{"1.3.6.1.4.1.64223.12.24", "enterprise common module",
+                                         EnterpriseModule24Tables::Lists};
 
 } // namespace catalogue

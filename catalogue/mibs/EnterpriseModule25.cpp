@@ -3,7 +3,7 @@
 #include "catalogue/mibs/MibAreas.h"
 
 namespace catalogue {
-namespace {
+namespace EnterpriseModule25Tables {
 
 constexpr EnumColumn Columns0[] = {
     {"1.3.6.1.4.1.64223.12.25.1.2", "Trap Control"},
@@ -49,8 +49,9 @@ constexpr EnumListTable Lists[] = {
     {Columns3, Items3, {}},
 };
 
-} // namespace
+} // namespace EnterpriseModule25Tables
 
-extern const EnumArea EnterpriseModule25{"1.3.6.1.4.1.64223.12.25", "enterprise common module", Lists};
+extern const EnumArea EnterpriseModule25{"1.3.6.1.4.1.64223.12.25", "enterprise common module",
+                                         EnterpriseModule25Tables::Lists};
 
 } // namespace catalogue

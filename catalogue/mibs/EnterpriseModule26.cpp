@@ -3,7 +3,7 @@
 #include "catalogue/mibs/MibAreas.h"
 
 namespace catalogue {
-namespace {
+namespace EnterpriseModule26Tables {
 
 constexpr EnumColumn Columns0[] = {
     {"1.3.6.1.4.1.64223.12.26.4.1.1.4", "Reach State"},
@@ -27,8 +27,9 @@ constexpr EnumListTable Lists[] = {
     {Columns1, Items1, {}},
 };
 
-} // namespace
+} // namespace EnterpriseModule26Tables
 
-extern const EnumArea EnterpriseModule26{"1.3.6.1.4.1.64223.12.26", "enterprise common module", Lists};
+extern const EnumArea EnterpriseModule26{"1.3.6.1.4.1.64223.12.26", "enterprise common module",
+                                         EnterpriseModule26Tables::Lists};
 
 } // namespace catalogue

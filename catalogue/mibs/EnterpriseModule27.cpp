@@ -3,7 +3,7 @@
 #include "catalogue/mibs/MibAreas.h"
 
 namespace catalogue {
-namespace {
+namespace EnterpriseModule27Tables {
 
 constexpr EnumColumn Columns0[] = {
     {"1.3.6.1.4.1.64223.12.27.1.2", "Method"},
@@ -52,8 +52,9 @@ constexpr EnumListTable Lists[] = {
     {Columns3, Items3, {}},
 };
 
-} // namespace
+} // namespace EnterpriseModule27Tables
 
-extern const EnumArea EnterpriseModule27{"1.3.6.1.4.1.64223.12.27", "enterprise common module", Lists};
+extern const EnumArea EnterpriseModule27{"1.3.6.1.4.1.64223.12.27", "enterprise common module",
+                                         EnterpriseModule27Tables::Lists};
 
 } // namespace catalogue

@@ -3,7 +3,7 @@
 #include "catalogue/mibs/MibAreas.h"
 
 namespace catalogue {
-namespace {
+namespace EnterpriseModule29Tables {
 
 constexpr EnumColumn Columns0[] = {
     {"1.3.6.1.4.1.64223.12.29.1.7", "Send Test Message"},
@@ -27,8 +27,9 @@ constexpr EnumListTable Lists[] = {
     {Columns1, Items1, {}},
 };
 
-} // namespace
+} // namespace EnterpriseModule29Tables
 
-extern const EnumArea EnterpriseModule29{"1.3.6.1.4.1.64223.12.29", "enterprise common module", Lists};
+extern const EnumArea EnterpriseModule29{"1.3.6.1.4.1.64223.12.29", "enterprise common module",
+                                         EnterpriseModule29Tables::Lists};
 
 } // namespace catalogue

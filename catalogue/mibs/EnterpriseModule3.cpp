@@ -3,7 +3,7 @@
 #include "catalogue/mibs/MibAreas.h"
 
 namespace catalogue {
-namespace {
+namespace EnterpriseModule3Tables {
 
 constexpr EnumColumn Columns0[] = {
     {"1.3.6.1.4.1.64223.12.3.1.1", "User Authentication Protocol"},
@@ -114,8 +114,9 @@ constexpr EnumListTable Lists[] = {
     {Columns8, Items8, {}}, {Columns9, Items9, {}}, {Columns10, Items10, {}}, {Columns11, Items11, {}},
 };
 
-} // namespace
+} // namespace EnterpriseModule3Tables
 
-extern const EnumArea EnterpriseModule3{"1.3.6.1.4.1.64223.12.3", "enterprise common module", Lists};
+extern const EnumArea EnterpriseModule3{"1.3.6.1.4.1.64223.12.3", "enterprise common module",
+                                        EnterpriseModule3Tables::Lists};
 
 } // namespace catalogue

@@ -3,7 +3,7 @@
 #include "catalogue/mibs/MibAreas.h"
 
 namespace catalogue {
-namespace {
+namespace EnterpriseModule32Tables {
 
 constexpr EnumColumn Columns0[] = {
     {"1.3.6.1.4.1.64223.12.32.3.1.1.5", "Status"},
@@ -16,8 +16,9 @@ constexpr EnumListTable Lists[] = {
     {Columns0, Items0, {}},
 };
 
-} // namespace
+} // namespace EnterpriseModule32Tables
 
-extern const EnumArea EnterpriseModule32{"1.3.6.1.4.1.64223.12.32", "enterprise common module", Lists};
+extern const EnumArea EnterpriseModule32{"1.3.6.1.4.1.64223.12.32", "enterprise common module",
+                                         EnterpriseModule32Tables::Lists};
 
 } // namespace catalogue

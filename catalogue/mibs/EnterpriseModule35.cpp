@@ -3,7 +3,7 @@
 #include "catalogue/mibs/MibAreas.h"
 
 namespace catalogue {
-namespace {
+namespace EnterpriseModule35Tables {
 
 constexpr EnumColumn Columns0[] = {
     {"1.3.6.1.4.1.64223.12.35.1.15", "Auth Password Type"},
@@ -25,8 +25,9 @@ constexpr EnumListTable Lists[] = {
     {Columns1, Items1, {}},
 };
 
-} // namespace
+} // namespace EnterpriseModule35Tables
 
-extern const EnumArea EnterpriseModule35{"1.3.6.1.4.1.64223.12.35", "enterprise common module", Lists};
+extern const EnumArea EnterpriseModule35{"1.3.6.1.4.1.64223.12.35", "enterprise common module",
+                                         EnterpriseModule35Tables::Lists};
 
 } // namespace catalogue

@@ -3,7 +3,7 @@
 #include "catalogue/mibs/MibAreas.h"
 
 namespace catalogue {
-namespace {
+namespace EnterpriseModule37Tables {
 
 constexpr EnumColumn Columns0[] = {
     {"1.3.6.1.4.1.64223.12.37.1.3", "Illegal Server Log Suppress Duration"},
@@ -18,8 +18,9 @@ constexpr EnumListTable Lists[] = {
     {Columns0, Items0, {}},
 };
 
-} // namespace
+} // namespace EnterpriseModule37Tables
 
-extern const EnumArea EnterpriseModule37{"1.3.6.1.4.1.64223.12.37", "enterprise common module", Lists};
+extern const EnumArea EnterpriseModule37{"1.3.6.1.4.1.64223.12.37", "enterprise common module",
+                                         EnterpriseModule37Tables::Lists};
 
 } // namespace catalogue

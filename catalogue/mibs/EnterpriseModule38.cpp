@@ -3,7 +3,7 @@
 #include "catalogue/mibs/MibAreas.h"
 
 namespace catalogue {
-namespace {
+namespace EnterpriseModule38Tables {
 
 constexpr EnumColumn Columns0[] = {
     {"1.3.6.1.4.1.64223.12.38.3.2.1.1.5", "NetBIOS Node Type"},
@@ -60,8 +60,9 @@ constexpr EnumListTable Lists[] = {
     {Columns3, Items3, {}}, {Columns4, Items4, {}}, {Columns5, Items5, {}},
 };
 
-} // namespace
+} // namespace EnterpriseModule38Tables
 
-extern const EnumArea EnterpriseModule38{"1.3.6.1.4.1.64223.12.38", "enterprise common module", Lists};
+extern const EnumArea EnterpriseModule38{"1.3.6.1.4.1.64223.12.38", "enterprise common module",
+                                         EnterpriseModule38Tables::Lists};
 
 } // namespace catalogue

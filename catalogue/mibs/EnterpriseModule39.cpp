@@ -3,7 +3,7 @@
 #include "catalogue/mibs/MibAreas.h"
 
 namespace catalogue {
-namespace {
+namespace EnterpriseModule39Tables {
 
 constexpr EnumColumn Columns0[] = {
     {"1.3.6.1.4.1.64223.12.39.1.7", "Redirect Destination"},
@@ -53,8 +53,9 @@ constexpr EnumListTable Lists[] = {
     {Columns3, Items3, {}}, {Columns4, Items4, {}},
 };
 
-} // namespace
+} // namespace EnterpriseModule39Tables
 
-extern const EnumArea EnterpriseModule39{"1.3.6.1.4.1.64223.12.39", "enterprise common module", Lists};
+extern const EnumArea EnterpriseModule39{"1.3.6.1.4.1.64223.12.39", "enterprise common module",
+                                         EnterpriseModule39Tables::Lists};
 
 } // namespace catalogue

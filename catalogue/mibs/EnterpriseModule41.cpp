@@ -3,7 +3,7 @@
 #include "catalogue/mibs/MibAreas.h"
 
 namespace catalogue {
-namespace {
+namespace EnterpriseModule41Tables {
 
 constexpr EnumColumn Columns0[] = {
     {"1.3.6.1.4.1.64223.12.41.1.4", "Mode"},
@@ -39,8 +39,9 @@ constexpr EnumListTable Lists[] = {
     {Columns2, Items2, {}},
 };
 
-} // namespace
+} // namespace EnterpriseModule41Tables
 
-extern const EnumArea EnterpriseModule41{"1.3.6.1.4.1.64223.12.41", "enterprise common module", Lists};
+extern const EnumArea EnterpriseModule41{"1.3.6.1.4.1.64223.12.41", "enterprise common module",
+                                         EnterpriseModule41Tables::Lists};
 
 } // namespace catalogue

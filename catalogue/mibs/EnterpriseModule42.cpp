@@ -3,7 +3,7 @@
 #include "catalogue/mibs/MibAreas.h"
 
 namespace catalogue {
-namespace {
+namespace EnterpriseModule42Tables {
 
 constexpr EnumColumn Columns0[] = {
     {"1.3.6.1.4.1.64223.12.42.3.2.3", "Policy"},
@@ -53,8 +53,9 @@ constexpr EnumListTable Lists[] = {
     {Columns3, Items3, {}}, {Columns4, Items4, {}},
 };
 
-} // namespace
+} // namespace EnterpriseModule42Tables
 
-extern const EnumArea EnterpriseModule42{"1.3.6.1.4.1.64223.12.42", "enterprise common module", Lists};
+extern const EnumArea EnterpriseModule42{"1.3.6.1.4.1.64223.12.42", "enterprise common module",
+                                         EnterpriseModule42Tables::Lists};
 
 } // namespace catalogue

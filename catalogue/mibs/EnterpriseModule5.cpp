@@ -3,7 +3,7 @@
 #include "catalogue/mibs/MibAreas.h"
 
 namespace catalogue {
-namespace {
+namespace EnterpriseModule5Tables {
 
 constexpr EnumColumn Columns0[] = {
     {"1.3.6.1.4.1.64223.12.5.3.1.2", "Method 1 Type"},
@@ -65,8 +65,9 @@ constexpr EnumListTable Lists[] = {
     {Columns3, Items3, {}}, {Columns4, Items4, {}},
 };
 
-} // namespace
+} // namespace EnterpriseModule5Tables
 
-extern const EnumArea EnterpriseModule5{"1.3.6.1.4.1.64223.12.5", "enterprise common module", Lists};
+extern const EnumArea EnterpriseModule5{"1.3.6.1.4.1.64223.12.5", "enterprise common module",
+                                        EnterpriseModule5Tables::Lists};
 
 } // namespace catalogue

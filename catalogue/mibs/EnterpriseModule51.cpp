@@ -3,7 +3,7 @@
 #include "catalogue/mibs/MibAreas.h"
 
 namespace catalogue {
-namespace {
+namespace EnterpriseModule51Tables {
 
 constexpr EnumColumn Columns0[] = {
     {"1.3.6.1.4.1.64223.12.51.3.2.1.3", "Color"},
@@ -19,8 +19,9 @@ constexpr EnumListTable Lists[] = {
     {Columns0, Items0, {}},
 };
 
-} // namespace
+} // namespace EnterpriseModule51Tables
 
-extern const EnumArea EnterpriseModule51{"1.3.6.1.4.1.64223.12.51", "enterprise common module", Lists};
+extern const EnumArea EnterpriseModule51{"1.3.6.1.4.1.64223.12.51", "enterprise common module",
+                                         EnterpriseModule51Tables::Lists};
 
 } // namespace catalogue

@@ -3,7 +3,7 @@
 #include "catalogue/mibs/MibAreas.h"
 
 namespace catalogue {
-namespace {
+namespace EnterpriseModule52Tables {
 
 constexpr EnumColumn Columns0[] = {
     {"1.3.6.1.4.1.64223.12.52.2.3.1.8", "Mode"},
@@ -37,8 +37,9 @@ constexpr EnumListTable Lists[] = {
     {Columns2, Items2, {}},
 };
 
-} // namespace
+} // namespace EnterpriseModule52Tables
 
-extern const EnumArea EnterpriseModule52{"1.3.6.1.4.1.64223.12.52", "enterprise common module", Lists};
+extern const EnumArea EnterpriseModule52{"1.3.6.1.4.1.64223.12.52", "enterprise common module",
+                                         EnterpriseModule52Tables::Lists};
 
 } // namespace catalogue

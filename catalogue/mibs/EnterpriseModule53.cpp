@@ -3,7 +3,7 @@
 #include "catalogue/mibs/MibAreas.h"
 
 namespace catalogue {
-namespace {
+namespace EnterpriseModule53Tables {
 
 constexpr EnumColumn Columns0[] = {
     {"1.3.6.1.4.1.64223.12.53.4.1.2", "State"},
@@ -32,8 +32,9 @@ constexpr EnumListTable Lists[] = {
     {Columns1, Items1, {}},
 };
 
-} // namespace
+} // namespace EnterpriseModule53Tables
 
-extern const EnumArea EnterpriseModule53{"1.3.6.1.4.1.64223.12.53", "enterprise common module", Lists};
+extern const EnumArea EnterpriseModule53{"1.3.6.1.4.1.64223.12.53", "enterprise common module",
+                                         EnterpriseModule53Tables::Lists};
 
 } // namespace catalogue

@@ -3,7 +3,7 @@
 #include "catalogue/mibs/MibAreas.h"
 
 namespace catalogue {
-namespace {
+namespace EnterpriseModule56Tables {
 
 constexpr EnumColumn Columns0[] = {
     {"1.3.6.1.4.1.64223.12.56.3.2.1.3", "Type"},
@@ -16,8 +16,9 @@ constexpr EnumListTable Lists[] = {
     {Columns0, Items0, {}},
 };
 
-} // namespace
+} // namespace EnterpriseModule56Tables
 
-extern const EnumArea EnterpriseModule56{"1.3.6.1.4.1.64223.12.56", "enterprise common module", Lists};
+extern const EnumArea EnterpriseModule56{"1.3.6.1.4.1.64223.12.56", "enterprise common module",
+                                         EnterpriseModule56Tables::Lists};
 
 } // namespace catalogue

@@ -3,7 +3,7 @@
 #include "catalogue/mibs/MibAreas.h"
 
 namespace catalogue {
-namespace {
+namespace EnterpriseModule57Tables {
 
 constexpr EnumColumn Columns0[] = {
     {"1.3.6.1.4.1.64223.12.57.3.1.1.2", "Role"},
@@ -27,8 +27,9 @@ constexpr EnumListTable Lists[] = {
     {Columns1, Items1, {}},
 };
 
-} // namespace
+} // namespace EnterpriseModule57Tables
 
-extern const EnumArea EnterpriseModule57{"1.3.6.1.4.1.64223.12.57", "enterprise common module", Lists};
+extern const EnumArea EnterpriseModule57{"1.3.6.1.4.1.64223.12.57", "enterprise common module",
+                                         EnterpriseModule57Tables::Lists};
 
 } // namespace catalogue

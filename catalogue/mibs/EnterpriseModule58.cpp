@@ -3,7 +3,7 @@
 #include "catalogue/mibs/MibAreas.h"
 
 namespace catalogue {
-namespace {
+namespace EnterpriseModule58Tables {
 
 constexpr EnumColumn Columns0[] = {
     {"1.3.6.1.4.1.64223.12.58.1.1.1.2", "Type"},
@@ -50,8 +50,9 @@ constexpr EnumListTable Lists[] = {
     {Columns3, Items3, {}},
 };
 
-} // namespace
+} // namespace EnterpriseModule58Tables
 
-extern const EnumArea EnterpriseModule58{"1.3.6.1.4.1.64223.12.58", "enterprise common module", Lists};
+extern const EnumArea EnterpriseModule58{"1.3.6.1.4.1.64223.12.58", "enterprise common module",
+                                         EnterpriseModule58Tables::Lists};
 
 } // namespace catalogue

@@ -3,7 +3,7 @@
 #include "catalogue/mibs/MibAreas.h"
 
 namespace catalogue {
-namespace {
+namespace EnterpriseModule6Tables {
 
 constexpr EnumColumn Columns0[] = {
     {"1.3.6.1.4.1.64223.12.6.1.4", "Session Key Rekeying"},
@@ -19,8 +19,9 @@ constexpr EnumListTable Lists[] = {
     {Columns0, Items0, {}},
 };
 
-} // namespace
+} // namespace EnterpriseModule6Tables
 
-extern const EnumArea EnterpriseModule6{"1.3.6.1.4.1.64223.12.6", "enterprise common module", Lists};
+extern const EnumArea EnterpriseModule6{"1.3.6.1.4.1.64223.12.6", "enterprise common module",
+                                        EnterpriseModule6Tables::Lists};
 
 } // namespace catalogue

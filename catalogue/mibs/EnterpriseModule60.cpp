@@ -3,7 +3,7 @@
 #include "catalogue/mibs/MibAreas.h"
 
 namespace catalogue {
-namespace {
+namespace EnterpriseModule60Tables {
 
 constexpr EnumColumn Columns0[] = {
     {"1.3.6.1.4.1.64223.12.60.3.1.1.2", "Port Type"},
@@ -18,8 +18,9 @@ constexpr EnumListTable Lists[] = {
     {Columns0, Items0, {}},
 };
 
-} // namespace
+} // namespace EnterpriseModule60Tables
 
-extern const EnumArea EnterpriseModule60{"1.3.6.1.4.1.64223.12.60", "enterprise common module", Lists};
+extern const EnumArea EnterpriseModule60{"1.3.6.1.4.1.64223.12.60", "enterprise common module",
+                                         EnterpriseModule60Tables::Lists};
 
 } // namespace catalogue

@@ -3,7 +3,7 @@
 #include "catalogue/mibs/MibAreas.h"
 
 namespace catalogue {
-namespace {
+namespace EnterpriseModule61Tables {
 
 constexpr EnumColumn Columns0[] = {
     {"1.3.6.1.4.1.64223.12.61.3.2.1.4", "Mechanism"},
@@ -19,8 +19,9 @@ constexpr EnumListTable Lists[] = {
     {Columns0, Items0, {}},
 };
 
-} // namespace
+} // namespace EnterpriseModule61Tables
 
-extern const EnumArea EnterpriseModule61{"1.3.6.1.4.1.64223.12.61", "enterprise common module", Lists};
+extern const EnumArea EnterpriseModule61{"1.3.6.1.4.1.64223.12.61", "enterprise common module",
+                                         EnterpriseModule61Tables::Lists};
 
 } // namespace catalogue

@@ -3,7 +3,7 @@
 #include "catalogue/mibs/MibAreas.h"
 
 namespace catalogue {
-namespace {
+namespace EnterpriseModule63Tables {
 
 constexpr EnumColumn Columns0[] = {
     {"1.3.6.1.4.1.64223.12.63.3.1.1.1.3", "Lock Address Mode"},
@@ -27,8 +27,9 @@ constexpr EnumListTable Lists[] = {
     {Columns1, Items1, {}},
 };
 
-} // namespace
+} // namespace EnterpriseModule63Tables
 
-extern const EnumArea EnterpriseModule63{"1.3.6.1.4.1.64223.12.63", "enterprise common module", Lists};
+extern const EnumArea EnterpriseModule63{"1.3.6.1.4.1.64223.12.63", "enterprise common module",
+                                         EnterpriseModule63Tables::Lists};
 
 } // namespace catalogue

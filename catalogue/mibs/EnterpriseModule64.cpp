@@ -3,7 +3,7 @@
 #include "catalogue/mibs/MibAreas.h"
 
 namespace catalogue {
-namespace {
+namespace EnterpriseModule64Tables {
 
 constexpr EnumColumn Columns0[] = {
     {"1.3.6.1.4.1.64223.12.64.3.6.1.1", "Profile Address Type"},
@@ -19,8 +19,9 @@ constexpr EnumListTable Lists[] = {
     {Columns0, Items0, {}},
 };
 
-} // namespace
+} // namespace EnterpriseModule64Tables
 
-extern const EnumArea EnterpriseModule64{"1.3.6.1.4.1.64223.12.64", "enterprise common module", Lists};
+extern const EnumArea EnterpriseModule64{"1.3.6.1.4.1.64223.12.64", "enterprise common module",
+                                         EnterpriseModule64Tables::Lists};
 
 } // namespace catalogue

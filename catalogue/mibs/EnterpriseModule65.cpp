@@ -3,7 +3,7 @@
 #include "catalogue/mibs/MibAreas.h"
 
 namespace catalogue {
-namespace {
+namespace EnterpriseModule65Tables {
 
 constexpr EnumColumn Columns0[] = {
     {"1.3.6.1.4.1.64223.12.65.3.1.1.3", "Packet Type"},
@@ -28,8 +28,9 @@ constexpr EnumListTable Lists[] = {
     {Columns1, Items1, {}},
 };
 
-} // namespace
+} // namespace EnterpriseModule65Tables
 
-extern const EnumArea EnterpriseModule65{"1.3.6.1.4.1.64223.12.65", "enterprise common module", Lists};
+extern const EnumArea EnterpriseModule65{"1.3.6.1.4.1.64223.12.65", "enterprise common module",
+                                         EnterpriseModule65Tables::Lists};
 
 } // namespace catalogue

@@ -3,7 +3,7 @@
 #include "catalogue/mibs/MibAreas.h"
 
 namespace catalogue {
-namespace {
+namespace EnterpriseModule66Tables {
 
 constexpr EnumColumn Columns0[] = {
     {"1.3.6.1.4.1.64223.12.66.2.1.1.1.2", "Time"},
@@ -25,8 +25,9 @@ constexpr EnumListTable Lists[] = {
     {Columns1, Items1, {}},
 };
 
-} // namespace
+} // namespace EnterpriseModule66Tables
 
-extern const EnumArea EnterpriseModule66{"1.3.6.1.4.1.64223.12.66", "enterprise common module", Lists};
+extern const EnumArea EnterpriseModule66{"1.3.6.1.4.1.64223.12.66", "enterprise common module",
+                                         EnterpriseModule66Tables::Lists};
 
 } // namespace catalogue

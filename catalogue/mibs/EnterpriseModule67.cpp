@@ -3,7 +3,7 @@
 #include "catalogue/mibs/MibAreas.h"
 
 namespace catalogue {
-namespace {
+namespace EnterpriseModule67Tables {
 
 constexpr EnumColumn Columns0[] = {
     {"1.3.6.1.4.1.64223.12.67.3.1.1.2", "Method"},
@@ -39,8 +39,9 @@ constexpr EnumListTable Lists[] = {
     {Columns2, Items2, {}},
 };
 
-} // namespace
+} // namespace EnterpriseModule67Tables
 
-extern const EnumArea EnterpriseModule67{"1.3.6.1.4.1.64223.12.67", "enterprise common module", Lists};
+extern const EnumArea EnterpriseModule67{"1.3.6.1.4.1.64223.12.67", "enterprise common module",
+                                         EnterpriseModule67Tables::Lists};
 
 } // namespace catalogue

@@ -3,7 +3,7 @@
 #include "catalogue/mibs/MibAreas.h"
 
 namespace catalogue {
-namespace {
+namespace EnterpriseModule69Tables {
 
 constexpr EnumColumn Columns0[] = {
     {"1.3.6.1.4.1.64223.12.69.3.2.1.2", "VLAN Type"},
@@ -17,8 +17,9 @@ constexpr EnumListTable Lists[] = {
     {Columns0, Items0, {}},
 };
 
-} // namespace
+} // namespace EnterpriseModule69Tables
 
-extern const EnumArea EnterpriseModule69{"1.3.6.1.4.1.64223.12.69", "enterprise common module", Lists};
+extern const EnumArea EnterpriseModule69{"1.3.6.1.4.1.64223.12.69", "enterprise common module",
+                                         EnterpriseModule69Tables::Lists};
 
 } // namespace catalogue

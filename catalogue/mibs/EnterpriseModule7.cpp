@@ -3,7 +3,7 @@
 #include "catalogue/mibs/MibAreas.h"
 
 namespace catalogue {
-namespace {
+namespace EnterpriseModule7Tables {
 
 constexpr EnumColumn Columns0[] = {
     {"1.3.6.1.4.1.64223.12.7.2.4", "File Control"},
@@ -29,8 +29,9 @@ constexpr EnumListTable Lists[] = {
     {Columns1, Items1, {}},
 };
 
-} // namespace
+} // namespace EnterpriseModule7Tables
 
-extern const EnumArea EnterpriseModule7{"1.3.6.1.4.1.64223.12.7", "enterprise common module", Lists};
+extern const EnumArea EnterpriseModule7{"1.3.6.1.4.1.64223.12.7", "enterprise common module",
+                                        EnterpriseModule7Tables::Lists};
 
 } // namespace catalogue

@@ -3,7 +3,7 @@
 #include "catalogue/mibs/MibAreas.h"
 
 namespace catalogue {
-namespace {
+namespace EnterpriseModule70Tables {
 
 constexpr EnumColumn Columns0[] = {
     {"1.3.6.1.4.1.64223.12.70.1.1.1.4", "Type"},
@@ -18,8 +18,9 @@ constexpr EnumListTable Lists[] = {
     {Columns0, Items0, {}},
 };
 
-} // namespace
+} // namespace EnterpriseModule70Tables
 
-extern const EnumArea EnterpriseModule70{"1.3.6.1.4.1.64223.12.70", "enterprise common module", Lists};
+extern const EnumArea EnterpriseModule70{"1.3.6.1.4.1.64223.12.70", "enterprise common module",
+                                         EnterpriseModule70Tables::Lists};
 
 } // namespace catalogue

@@ -3,7 +3,7 @@
 #include "catalogue/mibs/MibAreas.h"
 
 namespace catalogue {
-namespace {
+namespace EnterpriseModule71Tables {
 
 constexpr EnumColumn Columns0[] = {
     {"1.3.6.1.4.1.64223.12.71.3.1", "TTL Status"},
@@ -26,8 +26,9 @@ constexpr EnumListTable Lists[] = {
     {Columns1, Items1, {}},
 };
 
-} // namespace
+} // namespace EnterpriseModule71Tables
 
-extern const EnumArea EnterpriseModule71{"1.3.6.1.4.1.64223.12.71", "enterprise common module", Lists};
+extern const EnumArea EnterpriseModule71{"1.3.6.1.4.1.64223.12.71", "enterprise common module",
+                                         EnterpriseModule71Tables::Lists};
 
 } // namespace catalogue

@@ -3,7 +3,7 @@
 #include "catalogue/mibs/MibAreas.h"
 
 namespace catalogue {
-namespace {
+namespace EnterpriseModule72Tables {
 
 constexpr EnumColumn Columns0[] = {
     {"1.3.6.1.4.1.64223.12.72.3.1.1.1.1", "Type"},
@@ -27,8 +27,9 @@ constexpr EnumListTable Lists[] = {
     {Columns1, Items1, {}},
 };
 
-} // namespace
+} // namespace EnterpriseModule72Tables
 
-extern const EnumArea EnterpriseModule72{"1.3.6.1.4.1.64223.12.72", "enterprise common module", Lists};
+extern const EnumArea EnterpriseModule72{"1.3.6.1.4.1.64223.12.72", "enterprise common module",
+                                         EnterpriseModule72Tables::Lists};
 
 } // namespace catalogue

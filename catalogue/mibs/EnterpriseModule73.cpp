@@ -3,7 +3,7 @@
 #include "catalogue/mibs/MibAreas.h"
 
 namespace catalogue {
-namespace {
+namespace EnterpriseModule73Tables {
 
 constexpr EnumColumn Columns0[] = {
     {"1.3.6.1.4.1.64223.12.73.1.5", "Clear Statistic Counter"},
@@ -49,8 +49,9 @@ constexpr EnumListTable Lists[] = {
     {Columns3, Items3, {}},
 };
 
-} // namespace
+} // namespace EnterpriseModule73Tables
 
-extern const EnumArea EnterpriseModule73{"1.3.6.1.4.1.64223.12.73", "enterprise common module", Lists};
+extern const EnumArea EnterpriseModule73{"1.3.6.1.4.1.64223.12.73", "enterprise common module",
+                                         EnterpriseModule73Tables::Lists};
 
 } // namespace catalogue

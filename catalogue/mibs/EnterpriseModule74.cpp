@@ -3,7 +3,7 @@
 #include "catalogue/mibs/MibAreas.h"
 
 namespace catalogue {
-namespace {
+namespace EnterpriseModule74Tables {
 
 constexpr EnumColumn Columns0[] = {
     {"1.3.6.1.4.1.64223.12.74.3.2.1.3", "Mode"},
@@ -17,8 +17,9 @@ constexpr EnumListTable Lists[] = {
     {Columns0, Items0, {}},
 };
 
-} // namespace
+} // namespace EnterpriseModule74Tables
 
-extern const EnumArea EnterpriseModule74{"1.3.6.1.4.1.64223.12.74", "enterprise common module", Lists};
+extern const EnumArea EnterpriseModule74{"1.3.6.1.4.1.64223.12.74", "enterprise common module",
+                                         EnterpriseModule74Tables::Lists};
 
 } // namespace catalogue

@@ -3,7 +3,7 @@
 #include "catalogue/mibs/MibAreas.h"
 
 namespace catalogue {
-namespace {
+namespace EnterpriseModule75Tables {
 
 constexpr EnumColumn Columns0[] = {
     {"1.3.6.1.4.1.64223.12.75.3.1.1.2", "Classification"},
@@ -17,8 +17,9 @@ constexpr EnumListTable Lists[] = {
     {Columns0, Items0, {}},
 };
 
-} // namespace
+} // namespace EnterpriseModule75Tables
 
-extern const EnumArea EnterpriseModule75{"1.3.6.1.4.1.64223.12.75", "enterprise common module", Lists};
+extern const EnumArea EnterpriseModule75{"1.3.6.1.4.1.64223.12.75", "enterprise common module",
+                                         EnterpriseModule75Tables::Lists};
 
 } // namespace catalogue

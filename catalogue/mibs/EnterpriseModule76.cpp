@@ -3,7 +3,7 @@
 #include "catalogue/mibs/MibAreas.h"
 
 namespace catalogue {
-namespace {
+namespace EnterpriseModule76Tables {
 
 constexpr EnumColumn Columns0[] = {
     {"1.3.6.1.4.1.64223.12.76.1.3", "Trap Mode"},
@@ -39,8 +39,9 @@ constexpr EnumListTable Lists[] = {
     {Columns2, Items2, {}},
 };
 
-} // namespace
+} // namespace EnterpriseModule76Tables
 
-extern const EnumArea EnterpriseModule76{"1.3.6.1.4.1.64223.12.76", "enterprise common module", Lists};
+extern const EnumArea EnterpriseModule76{"1.3.6.1.4.1.64223.12.76", "enterprise common module",
+                                         EnterpriseModule76Tables::Lists};
 
 } // namespace catalogue

@@ -3,7 +3,7 @@
 #include "catalogue/mibs/MibAreas.h"
 
 namespace catalogue {
-namespace {
+namespace EnterpriseModule78Tables {
 
 constexpr EnumColumn Columns0[] = {
     {"1.3.6.1.4.1.64223.12.78.3.1.1.3", "West Port State"},
@@ -51,8 +51,9 @@ constexpr EnumListTable Lists[] = {
     {Columns3, Items3, {}},
 };
 
-} // namespace
+} // namespace EnterpriseModule78Tables
 
-extern const EnumArea EnterpriseModule78{"1.3.6.1.4.1.64223.12.78", "enterprise common module", Lists};
+extern const EnumArea EnterpriseModule78{"1.3.6.1.4.1.64223.12.78", "enterprise common module",
+                                         EnterpriseModule78Tables::Lists};
 
 } // namespace catalogue

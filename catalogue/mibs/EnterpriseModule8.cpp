@@ -3,7 +3,7 @@
 #include "catalogue/mibs/MibAreas.h"
 
 namespace catalogue {
-namespace {
+namespace EnterpriseModule8Tables {
 
 constexpr EnumColumn Columns0[] = {
     {"1.3.6.1.4.1.64223.12.8.1.2.2", "Role"},
@@ -28,8 +28,9 @@ constexpr EnumListTable Lists[] = {
     {Columns1, Items1, {}},
 };
 
-} // namespace
+} // namespace EnterpriseModule8Tables
 
-extern const EnumArea EnterpriseModule8{"1.3.6.1.4.1.64223.12.8", "enterprise common module", Lists};
+extern const EnumArea EnterpriseModule8{"1.3.6.1.4.1.64223.12.8", "enterprise common module",
+                                        EnterpriseModule8Tables::Lists};
 
 } // namespace catalogue

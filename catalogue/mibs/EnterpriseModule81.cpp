@@ -3,7 +3,7 @@
 #include "catalogue/mibs/MibAreas.h"
 
 namespace catalogue {
-namespace {
+namespace EnterpriseModule81Tables {
 
 constexpr EnumColumn Columns0[] = {
     {"1.3.6.1.4.1.64223.12.81.3.1.1.1", "Type"},
@@ -17,8 +17,9 @@ constexpr EnumListTable Lists[] = {
     {Columns0, Items0, {}},
 };
 
-} // namespace
+} // namespace EnterpriseModule81Tables
 
-extern const EnumArea EnterpriseModule81{"1.3.6.1.4.1.64223.12.81", "enterprise common module", Lists};
+extern const EnumArea EnterpriseModule81{"1.3.6.1.4.1.64223.12.81", "enterprise common module",
+                                         EnterpriseModule81Tables::Lists};
 
 } // namespace catalogue

@@ -3,7 +3,7 @@
 #include "catalogue/mibs/MibAreas.h"
 
 namespace catalogue {
-namespace {
+namespace EnterpriseModule83Tables {
 
 constexpr EnumColumn Columns0[] = {
     {"1.3.6.1.4.1.64223.12.83.2", "Method"},
@@ -18,8 +18,9 @@ constexpr EnumListTable Lists[] = {
     {Columns0, Items0, {}},
 };
 
-} // namespace
+} // namespace EnterpriseModule83Tables
 
-extern const EnumArea EnterpriseModule83{"1.3.6.1.4.1.64223.12.83", "enterprise common module", Lists};
+extern const EnumArea EnterpriseModule83{"1.3.6.1.4.1.64223.12.83", "enterprise common module",
+                                         EnterpriseModule83Tables::Lists};
 
 } // namespace catalogue

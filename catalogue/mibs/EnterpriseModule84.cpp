@@ -3,7 +3,7 @@
 #include "catalogue/mibs/MibAreas.h"
 
 namespace catalogue {
-namespace {
+namespace EnterpriseModule84Tables {
 
 constexpr EnumColumn Columns0[] = {
     {"1.3.6.1.4.1.64223.12.84.1.4.1.1", "Address Type"},
@@ -17,8 +17,9 @@ constexpr EnumListTable Lists[] = {
     {Columns0, Items0, {}},
 };
 
-} // namespace
+} // namespace EnterpriseModule84Tables
 
-extern const EnumArea EnterpriseModule84{"1.3.6.1.4.1.64223.12.84", "enterprise common module", Lists};
+extern const EnumArea EnterpriseModule84{"1.3.6.1.4.1.64223.12.84", "enterprise common module",
+                                         EnterpriseModule84Tables::Lists};
 
 } // namespace catalogue

@@ -3,7 +3,7 @@
 #include "catalogue/mibs/MibAreas.h"
 
 namespace catalogue {
-namespace {
+namespace EnterpriseModule85Tables {
 
 constexpr EnumColumn Columns0[] = {
     {"1.3.6.1.4.1.64223.12.85.1.3.1.1.4", "Priority"},
@@ -18,8 +18,9 @@ constexpr EnumListTable Lists[] = {
     {Columns0, Items0, {}},
 };
 
-} // namespace
+} // namespace EnterpriseModule85Tables
 
-extern const EnumArea EnterpriseModule85{"1.3.6.1.4.1.64223.12.85", "enterprise common module", Lists};
+extern const EnumArea EnterpriseModule85{"1.3.6.1.4.1.64223.12.85", "enterprise common module",
+                                         EnterpriseModule85Tables::Lists};
 
 } // namespace catalogue

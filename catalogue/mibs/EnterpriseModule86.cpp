@@ -3,7 +3,7 @@
 #include "catalogue/mibs/MibAreas.h"
 
 namespace catalogue {
-namespace {
+namespace EnterpriseModule86Tables {
 
 constexpr EnumColumn Columns0[] = {
     {"1.3.6.1.4.1.64223.12.86.1.1.1.2", "AIS Period"},
@@ -37,8 +37,9 @@ constexpr EnumListTable Lists[] = {
     {Columns2, Items2, {}},
 };
 
-} // namespace
+} // namespace EnterpriseModule86Tables
 
-extern const EnumArea EnterpriseModule86{"1.3.6.1.4.1.64223.12.86", "enterprise common module", Lists};
+extern const EnumArea EnterpriseModule86{"1.3.6.1.4.1.64223.12.86", "enterprise common module",
+                                         EnterpriseModule86Tables::Lists};
 
 } // namespace catalogue

@@ -3,7 +3,7 @@
 #include "catalogue/mibs/MibAreas.h"
 
 namespace catalogue {
-namespace {
+namespace EnterpriseModule87Tables {
 
 constexpr EnumColumn Columns0[] = {
     {"1.3.6.1.4.1.64223.12.87.1.1.1.3", "Operation State"},
@@ -34,8 +34,9 @@ constexpr EnumListTable Lists[] = {
     {Columns2, Items2, {}},
 };
 
-} // namespace
+} // namespace EnterpriseModule87Tables
 
-extern const EnumArea EnterpriseModule87{"1.3.6.1.4.1.64223.12.87", "enterprise common module", Lists};
+extern const EnumArea EnterpriseModule87{"1.3.6.1.4.1.64223.12.87", "enterprise common module",
+                                         EnterpriseModule87Tables::Lists};
 
 } // namespace catalogue

@@ -3,7 +3,7 @@
 #include "catalogue/mibs/MibAreas.h"
 
 namespace catalogue {
-namespace {
+namespace EnterpriseModule9Tables {
 
 constexpr EnumColumn Columns0[] = {
     {"1.3.6.1.4.1.64223.12.9.2.1.1.3", "MAC Address Mask State"},
@@ -229,8 +229,9 @@ constexpr EnumListTable Lists[] = {
     {Columns16, Items16, {}}, {Columns17, Items17, {}}, {Columns18, Items18, {}}, {Columns19, Items19, {}},
 };
 
-} // namespace
+} // namespace EnterpriseModule9Tables
 
-extern const EnumArea EnterpriseModule9{"1.3.6.1.4.1.64223.12.9", "enterprise common module", Lists};
+extern const EnumArea EnterpriseModule9{"1.3.6.1.4.1.64223.12.9", "enterprise common module",
+                                        EnterpriseModule9Tables::Lists};
 
 } // namespace catalogue

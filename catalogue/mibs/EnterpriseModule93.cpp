@@ -3,7 +3,7 @@
 #include "catalogue/mibs/MibAreas.h"
 
 namespace catalogue {
-namespace {
+namespace EnterpriseModule93Tables {
 
 constexpr EnumColumn Columns0[] = {
     {"1.3.6.1.4.1.64223.12.93.1.2.1.2", "Port Type"},
@@ -29,8 +29,9 @@ constexpr EnumListTable Lists[] = {
     {Columns1, Items1, {}},
 };
 
-} // namespace
+} // namespace EnterpriseModule93Tables
 
-extern const EnumArea EnterpriseModule93{"1.3.6.1.4.1.64223.12.93", "enterprise common module", Lists};
+extern const EnumArea EnterpriseModule93{"1.3.6.1.4.1.64223.12.93", "enterprise common module",
+                                         EnterpriseModule93Tables::Lists};
 
 } // namespace catalogue

@@ -3,7 +3,7 @@
 #include "catalogue/mibs/MibAreas.h"
 
 namespace catalogue {
-namespace {
+namespace EnterpriseModule94Tables {
 
 constexpr EnumColumn Columns0[] = {
     {"1.3.6.1.4.1.64223.12.94.1.1.2", "Mode"},
@@ -55,8 +55,9 @@ constexpr EnumListTable Lists[] = {
     {Columns3, Items3, {}}, {Columns4, Items4, {}},
 };
 
-} // namespace
+} // namespace EnterpriseModule94Tables
 
-extern const EnumArea EnterpriseModule94{"1.3.6.1.4.1.64223.12.94", "enterprise common module", Lists};
+extern const EnumArea EnterpriseModule94{"1.3.6.1.4.1.64223.12.94", "enterprise common module",
+                                         EnterpriseModule94Tables::Lists};
 
 } // namespace catalogue

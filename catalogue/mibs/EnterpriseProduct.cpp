@@ -3,7 +3,7 @@
 #include "catalogue/mibs/MibAreas.h"
 
 namespace catalogue {
-namespace {
+namespace EnterpriseProductTables {
 
 constexpr EnumColumn Columns0[] = {
     {"1.3.6.1.4.1.64223.11.118.3.2.1.2.6", "Clean All Statistic Counter"},
@@ -348,8 +348,9 @@ constexpr EnumListTable Lists[] = {
     {Columns32, Items32, {}}, {Columns33, Items33, {}},
 };
 
-} // namespace
+} // namespace EnterpriseProductTables
 
-extern const EnumArea EnterpriseProduct{"1.3.6.1.4.1.64223.11.118.3", "enterprise product subtree", Lists};
+extern const EnumArea EnterpriseProduct{"1.3.6.1.4.1.64223.11.118.3", "enterprise product subtree",
+                                        EnterpriseProductTables::Lists};
 
 } // namespace catalogue

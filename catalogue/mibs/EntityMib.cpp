@@ -3,7 +3,7 @@
 #include "catalogue/mibs/MibAreas.h"
 
 namespace catalogue {
-namespace {
+namespace EntityMibTables {
 
 constexpr EnumColumn Columns0[] = {
     {"1.3.6.1.2.1.47.1.1.1.1.5", "Class"},
@@ -17,8 +17,8 @@ constexpr EnumListTable Lists[] = {
     {Columns0, Items0, {}},
 };
 
-} // namespace
+} // namespace EntityMibTables
 
-extern const EnumArea EntityMib{"1.3.6.1.2.1.47", "ENTITY-MIB", Lists};
+extern const EnumArea EntityMib{"1.3.6.1.2.1.47", "ENTITY-MIB", EntityMibTables::Lists};
 
 } // namespace catalogue

@@ -3,7 +3,7 @@
 #include "catalogue/mibs/MibAreas.h"
 
 namespace catalogue {
-namespace {
+namespace Experimental62Tables {
 
 constexpr EnumColumn Columns0[] = {
     {"1.3.6.1.3.62.1.1.6.1.4", "Type"},
@@ -17,8 +17,8 @@ constexpr EnumListTable Lists[] = {
     {Columns0, Items0, {}},
 };
 
-} // namespace
+} // namespace Experimental62Tables
 
-extern const EnumArea Experimental62{"1.3.6.1.3.62", "experimental subtree", Lists};
+extern const EnumArea Experimental62{"1.3.6.1.3.62", "experimental subtree", Experimental62Tables::Lists};
 
 } // namespace catalogue

@@ -3,7 +3,7 @@
 #include "catalogue/mibs/MibAreas.h"
 
 namespace catalogue {
-namespace {
+namespace Ieee8021CfmTables {
 
 constexpr EnumColumn Columns0[] = {
     {"1.3.111.2.802.1.1.8.1.1.1.1.4", "Direction"},
@@ -145,8 +145,9 @@ constexpr EnumListTable Lists[] = {
     {Columns12, Items12, {}}, {Columns13, Items13, {}}, {Columns14, Items14, {}},
 };
 
-} // namespace
+} // namespace Ieee8021CfmTables
 
-extern const EnumArea Ieee8021Cfm{"1.3.111.2.802.1", "IEEE 802.1 MIBs (connectivity fault management)", Lists};
+extern const EnumArea Ieee8021Cfm{"1.3.111.2.802.1", "IEEE 802.1 MIBs (connectivity fault management)",
+                                  Ieee8021CfmTables::Lists};
 
 } // namespace catalogue

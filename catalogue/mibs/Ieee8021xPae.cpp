@@ -3,7 +3,7 @@
 #include "catalogue/mibs/MibAreas.h"
 
 namespace catalogue {
-namespace {
+namespace Ieee8021xPaeTables {
 
 constexpr EnumColumn Columns0[] = {
     {"1.0.8802.1.1.1.1.2.1.1.1", "PAE State"},
@@ -75,8 +75,8 @@ constexpr EnumListTable Lists[] = {
     {Columns4, Items4, {}}, {Columns5, Items5, {}}, {Columns6, Items6, {}},
 };
 
-} // namespace
+} // namespace Ieee8021xPaeTables
 
-extern const EnumArea Ieee8021xPae{"1.0.8802.1.1.1", "IEEE 802.1X port access entity MIB", Lists};
+extern const EnumArea Ieee8021xPae{"1.0.8802.1.1.1", "IEEE 802.1X port access entity MIB", Ieee8021xPaeTables::Lists};
 
 } // namespace catalogue

@@ -3,7 +3,7 @@
 #include "catalogue/mibs/MibAreas.h"
 
 namespace catalogue {
-namespace {
+namespace IpMibTables {
 
 constexpr EnumColumn Columns0[] = {
     {"1.3.6.1.2.1.4.1", "IP Forwarding"},
@@ -37,8 +37,8 @@ constexpr EnumListTable Lists[] = {
     {Columns2, Items2, {}},
 };
 
-} // namespace
+} // namespace IpMibTables
 
-extern const EnumArea IpMib{"1.3.6.1.2.1.4", "IP-MIB and IP-FORWARD-MIB", Lists};
+extern const EnumArea IpMib{"1.3.6.1.2.1.4", "IP-MIB and IP-FORWARD-MIB", IpMibTables::Lists};
 
 } // namespace catalogue

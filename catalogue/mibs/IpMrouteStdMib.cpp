@@ -3,7 +3,7 @@
 #include "catalogue/mibs/MibAreas.h"
 
 namespace catalogue {
-namespace {
+namespace IpMrouteStdMibTables {
 
 constexpr EnumColumn Columns0[] = {
     {"1.3.6.1.2.1.83.1.1.2.1.11", "Protocol"},
@@ -28,8 +28,8 @@ constexpr EnumListTable Lists[] = {
     {Columns1, Items1, {}},
 };
 
-} // namespace
+} // namespace IpMrouteStdMibTables
 
-extern const EnumArea IpMrouteStdMib{"1.3.6.1.2.1.83", "IPMROUTE-STD-MIB", Lists};
+extern const EnumArea IpMrouteStdMib{"1.3.6.1.2.1.83", "IPMROUTE-STD-MIB", IpMrouteStdMibTables::Lists};
 
 } // namespace catalogue

@@ -3,7 +3,7 @@
 #include "catalogue/mibs/MibAreas.h"
 
 namespace catalogue {
-namespace {
+namespace LldpTables {
 
 constexpr EnumColumn Columns0[] = {
     {"1.0.8802.1.1.2.1.1.6.1.2", "Administration State"},
@@ -193,8 +193,8 @@ constexpr EnumListTable Lists[] = {
     {Columns12, Items12, {}}, {Columns13, Items13, {}},
 };
 
-} // namespace
+} // namespace LldpTables
 
-extern const EnumArea Lldp{"1.0.8802.1.1.2", "LLDP-MIB and its 802.1, 802.3 and MED extensions", Lists};
+extern const EnumArea Lldp{"1.0.8802.1.1.2", "LLDP-MIB and its 802.1, 802.3 and MED extensions", LldpTables::Lists};
 
 } // namespace catalogue

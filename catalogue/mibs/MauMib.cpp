@@ -3,7 +3,7 @@
 #include "catalogue/mibs/MibAreas.h"
 
 namespace catalogue {
-namespace {
+namespace MauMibTables {
 
 constexpr EnumColumn Columns0[] = {
     {"1.3.6.1.2.1.26.2.1.1.4", "State"},
@@ -80,8 +80,8 @@ constexpr EnumListTable Lists[] = {
     {Columns4, Items4, {}}, {Columns5, Items5, {}}, {Columns6, Items6, {}}, {Columns7, Items7, {}},
 };
 
-} // namespace
+} // namespace MauMibTables
 
-extern const EnumArea MauMib{"1.3.6.1.2.1.26", "MAU-MIB", Lists};
+extern const EnumArea MauMib{"1.3.6.1.2.1.26", "MAU-MIB", MauMibTables::Lists};
 
 } // namespace catalogue

@@ -3,7 +3,7 @@
 #include "catalogue/mibs/MibAreas.h"
 
 namespace catalogue {
-namespace {
+namespace MgmdStdMibTables {
 
 constexpr EnumColumn Columns0[] = {
     {"1.3.6.1.2.1.185.1.2.1.5", "State"},
@@ -30,8 +30,8 @@ constexpr EnumListTable Lists[] = {
     {Columns1, Items1, {}},
 };
 
-} // namespace
+} // namespace MgmdStdMibTables
 
-extern const EnumArea MgmdStdMib{"1.3.6.1.2.1.185", "MGMD-STD-MIB (IGMP and MLD)", Lists};
+extern const EnumArea MgmdStdMib{"1.3.6.1.2.1.185", "MGMD-STD-MIB (IGMP and MLD)", MgmdStdMibTables::Lists};
 
 } // namespace catalogue

@@ -3,7 +3,7 @@
 #include "catalogue/mibs/MibAreas.h"
 
 namespace catalogue {
-namespace {
+namespace OspfMibTables {
 
 constexpr EnumColumn Columns0[] = {
     {"1.3.6.1.2.1.14.3.1.5", "Type"},
@@ -73,8 +73,8 @@ constexpr EnumListTable Lists[] = {
     {Columns4, Items4, {}}, {Columns5, Items5, {}}, {Columns6, Items6, {}},
 };
 
-} // namespace
+} // namespace OspfMibTables
 
-extern const EnumArea OspfMib{"1.3.6.1.2.1.14", "OSPF-MIB", Lists};
+extern const EnumArea OspfMib{"1.3.6.1.2.1.14", "OSPF-MIB", OspfMibTables::Lists};
 
 } // namespace catalogue

@@ -3,7 +3,7 @@
 #include "catalogue/mibs/MibAreas.h"
 
 namespace catalogue {
-namespace {
+namespace Ospfv3MibTables {
 
 constexpr EnumColumn Columns0[] = {
     {"1.3.6.1.2.1.191.1.2.1.2", "Import AS Extern"},
@@ -67,8 +67,8 @@ constexpr EnumListTable Lists[] = {
     {Columns3, Items3, {}}, {Columns4, Items4, {}}, {Columns5, Items5, {}},
 };
 
-} // namespace
+} // namespace Ospfv3MibTables
 
-extern const EnumArea Ospfv3Mib{"1.3.6.1.2.1.191", "OSPFV3-MIB", Lists};
+extern const EnumArea Ospfv3Mib{"1.3.6.1.2.1.191", "OSPFV3-MIB", Ospfv3MibTables::Lists};
 
 } // namespace catalogue

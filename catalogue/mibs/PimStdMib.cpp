@@ -3,7 +3,7 @@
 #include "catalogue/mibs/MibAreas.h"
 
 namespace catalogue {
-namespace {
+namespace PimStdMibTables {
 
 constexpr EnumColumn Columns0[] = {
     {"1.3.6.1.2.1.157.1.4.1.4", "Pim Mode"},
@@ -114,8 +114,8 @@ constexpr EnumListTable Lists[] = {
     {Columns8, Items8, {}}, {Columns9, Items9, {}}, {Columns10, Items10, {}}, {Columns11, Items11, {}},
 };
 
-} // namespace
+} // namespace PimStdMibTables
 
-extern const EnumArea PimStdMib{"1.3.6.1.2.1.157", "PIM-STD-MIB", Lists};
+extern const EnumArea PimStdMib{"1.3.6.1.2.1.157", "PIM-STD-MIB", PimStdMibTables::Lists};
 
 } // namespace catalogue

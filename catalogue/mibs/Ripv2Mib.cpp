@@ -3,7 +3,7 @@
 #include "catalogue/mibs/MibAreas.h"
 
 namespace catalogue {
-namespace {
+namespace Ripv2MibTables {
 
 constexpr EnumColumn Columns0[] = {
     {"1.3.6.1.2.1.23.3.1.3", "Authentication Type"},
@@ -48,8 +48,8 @@ constexpr EnumListTable Lists[] = {
     {Columns3, Items3, {}},
 };
 
-} // namespace
+} // namespace Ripv2MibTables
 
-extern const EnumArea Ripv2Mib{"1.3.6.1.2.1.23", "RIPv2-MIB", Lists};
+extern const EnumArea Ripv2Mib{"1.3.6.1.2.1.23", "RIPv2-MIB", Ripv2MibTables::Lists};
 
 } // namespace catalogue

@@ -3,7 +3,7 @@
 #include "catalogue/mibs/MibAreas.h"
 
 namespace catalogue {
-namespace {
+namespace RmonMibTables {
 
 constexpr EnumColumn Columns0[] = {
     {"1.3.6.1.2.1.16.19.5", "Reset Control"},
@@ -18,8 +18,8 @@ constexpr EnumListTable Lists[] = {
     {Columns0, Items0, {}},
 };
 
-} // namespace
+} // namespace RmonMibTables
 
-extern const EnumArea RmonMib{"1.3.6.1.2.1.16", "RMON-MIB", Lists};
+extern const EnumArea RmonMib{"1.3.6.1.2.1.16", "RMON-MIB", RmonMibTables::Lists};
 
 } // namespace catalogue

@@ -4,7 +4,7 @@
 #include "catalogue/mibs/MibAreas.h"
 
 namespace catalogue {
-namespace {
+namespace SnmpFrameworkTables {
 
 constexpr EnumColumn Columns0[] = {
     {"1.3.6.1.6.3.12.1.3.1.5", "Security Level"},
@@ -63,10 +63,11 @@ constexpr EnumListTable Lists[] = {
     {Columns3, {}, Items3}, {Columns4, {}, Items4}, {Columns5, Items5, {}},
 };
 
-} // namespace
+} // namespace SnmpFrameworkTables
 
 extern const EnumArea SnmpFramework{
     "1.3.6.1.6.3",
-    "SNMP framework MIBs (target, notification, user-based security, view-based access control, community)", Lists};
+    "SNMP framework MIBs (target, notification, user-based security, view-based access control, community)",
+    SnmpFrameworkTables::Lists};
 
 } // namespace catalogue

@@ -3,7 +3,7 @@
 #include "catalogue/mibs/MibAreas.h"
 
 namespace catalogue {
-namespace {
+namespace TcpMibTables {
 
 constexpr EnumColumn Columns0[] = {
     {"1.3.6.1.2.1.6.1", "Retransmitting Unacknowledged Octets Algorithm"},
@@ -28,8 +28,8 @@ constexpr EnumListTable Lists[] = {
     {Columns1, Items1, {}},
 };
 
-} // namespace
+} // namespace TcpMibTables
 
-extern const EnumArea TcpMib{"1.3.6.1.2.1.6", "TCP-MIB", Lists};
+extern const EnumArea TcpMib{"1.3.6.1.2.1.6", "TCP-MIB", TcpMibTables::Lists};
 
 } // namespace catalogue

@@ -3,7 +3,7 @@
 #include "catalogue/mibs/MibAreas.h"
 
 namespace catalogue {
-namespace {
+namespace TransmissionTables {
 
 constexpr EnumColumn Columns0[] = {
     {"1.3.6.1.2.1.10.7.2.1.19", "Duplex State"},
@@ -54,8 +54,9 @@ constexpr EnumListTable Lists[] = {
     {Columns3, Items3, {}}, {Columns4, Items4, {}},
 };
 
-} // namespace
+} // namespace TransmissionTables
 
-extern const EnumArea Transmission{"1.3.6.1.2.1.10", "transmission group (EtherLike-MIB, tunnel MIB)", Lists};
+extern const EnumArea Transmission{"1.3.6.1.2.1.10", "transmission group (EtherLike-MIB, tunnel MIB)",
+                                   TransmissionTables::Lists};
 
 } // namespace catalogue

@@ -33,6 +33,8 @@
 #include "support/TestProcess.h"
 #include "vcl/Testing.h"
 
+namespace every_page_test {
+
 using namespace std::chrono_literals;
 using namespace vcl::testing;
 
@@ -272,3 +274,5 @@ INSTANTIATE_TEST_SUITE_P(Menu, EveryDedicatedWindow, ::testing::ValuesIn(MenusWi
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(EveryDedicatedWindow);
 
 } // namespace
+
+} // namespace every_page_test

@@ -8,6 +8,8 @@
 #include "gui/PageGroup.h"
 #include "gui/PageRunners.h"
 
+namespace generic_page_command_test {
+
 using namespace pagetest;
 using namespace vcl::testing;
 
@@ -297,3 +299,5 @@ TEST_F(GenericPageCommand, CommandOfAnotherKindRunsWithTheMainWindow) {
 }
 
 } // namespace
+
+} // namespace generic_page_command_test

@@ -7,6 +7,8 @@
 #include "gui/GenericPageEntry.h"
 #include "gui/PageRunners.h"
 
+namespace generic_page_modifier_test {
+
 using namespace pagetest;
 
 namespace {
@@ -208,3 +210,5 @@ TEST_F(PageCommandTest, ListViewSettingOnAScalarPageIsRefused) {
 }
 
 } // namespace
+
+} // namespace generic_page_modifier_test

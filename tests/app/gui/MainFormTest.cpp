@@ -17,6 +17,8 @@
 #include "tests/support/TestProcess.h"
 #include "vcl/Testing.h"
 
+namespace main_form_test {
+
 using namespace vcl::testing;
 using testsupport::readFile;
 using testsupport::TempDir;
@@ -243,3 +245,5 @@ TEST_F(MainFormTest, LauncherPassesConnectionAsArgumentVector) {
 }
 
 } // namespace
+
+} // namespace main_form_test

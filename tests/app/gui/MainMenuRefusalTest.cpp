@@ -16,6 +16,8 @@
 #include "panels/FrontPanelForm.h"
 #include "vcl/Testing.h"
 
+namespace main_menu_refusal_test {
+
 using namespace apptest;
 using namespace vcl::testing;
 
@@ -157,3 +159,5 @@ TEST_F(MainMenuWithoutAgent, PageNotInTheModuleSaysSo) {
 }
 
 } // namespace
+
+} // namespace main_menu_refusal_test

@@ -15,6 +15,8 @@
 #include "app/MenuTree.h"
 #include "app/PageGroups.h"
 
+namespace menu_registration_test {
+
 namespace {
 
 using NameSet = std::set<std::string, CaseInsensitiveLess>;
@@ -116,3 +118,5 @@ TEST_F(MenuRegistration, EveryItemAndEveryCommandMeet) {
 }
 
 } // namespace
+
+} // namespace menu_registration_test

@@ -17,6 +17,8 @@
 #include "panels/SnmpLedPoller.h"
 #include "vcl/Testing.h"
 
+namespace panel_hosting_test {
+
 using namespace apptest;
 using namespace vcl::testing;
 
@@ -273,3 +275,5 @@ TEST_F(PanelHostingTest, CloseLeavesNoRequestBehind) {
 }
 
 } // namespace
+
+} // namespace panel_hosting_test

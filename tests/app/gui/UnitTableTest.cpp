@@ -8,6 +8,8 @@
 #include "tests/support/TestProcess.h"
 #include "vcl/Testing.h"
 
+namespace unit_table_test {
+
 using namespace std::chrono_literals;
 using testsupport::TempDir;
 using testsupport::TestProcess;
@@ -111,3 +113,5 @@ TEST(UnitTableV3Settings, AFailedReadCarriesTheLibrarysReason) {
 }
 
 } // namespace
+
+} // namespace unit_table_test

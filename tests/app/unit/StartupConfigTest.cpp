@@ -6,6 +6,8 @@
 #include "platform/Registry.h"
 #include "tests/support/TestProcess.h"
 
+namespace startup_config_test {
+
 using testsupport::TempDir;
 using testsupport::writeFile;
 
@@ -231,3 +233,5 @@ TEST(ModulePaths, SettingsFolderFromRegistry) {
 }
 
 } // namespace
+
+} // namespace startup_config_test

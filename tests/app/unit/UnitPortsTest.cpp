@@ -6,6 +6,8 @@
 
 #include "app/MainUnit.h"
 
+namespace unit_ports_test {
+
 namespace {
 
 struct PortsCase {
@@ -31,3 +33,5 @@ TEST(PortsPerUnit, ByModelAndStackingMode) {
 }
 
 } // namespace
+
+} // namespace unit_ports_test

@@ -5,7 +5,10 @@
 
 #include <string>
 
-namespace catalogue {
+namespace enum_lookup_test {
+
+using namespace catalogue;
+
 namespace {
 
 enum class Direction { ValueToText, TextToValue };
@@ -92,4 +95,5 @@ TEST(EnumLookup, ConventionsKeepTheirOrder) {
 }
 
 } // namespace
-} // namespace catalogue
+
+} // namespace enum_lookup_test

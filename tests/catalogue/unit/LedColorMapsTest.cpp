@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
-namespace catalogue {
+namespace led_color_maps_test {
+
+using namespace catalogue;
+
 namespace {
 
 using namespace LedColor;
@@ -82,4 +85,5 @@ TEST(LedColorMapList, FirstEntryOfACodeWinsAndTablesEndAtMinusOne) {
 }
 
 } // namespace
-} // namespace catalogue
+
+} // namespace led_color_maps_test

@@ -8,7 +8,10 @@
 #include <set>
 #include <string>
 
-namespace catalogue {
+namespace transcription_shape_test {
+
+using namespace catalogue;
+
 namespace {
 
 TEST(TranscriptionShape, CountsMatchTheSourceTables) {
@@ -78,4 +81,5 @@ TEST(TranscriptionShape, EveryColumnReachesTheListOfItsTable) {
 }
 
 } // namespace
-} // namespace catalogue
+
+} // namespace transcription_shape_test

@@ -10,6 +10,8 @@
 #include "framework/MxSNMPRequest2Edits.h"
 #include "vcl/Testing.h"
 
+namespace bindings_agent_test {
+
 namespace {
 
 using namespace vcl::testing;
@@ -181,3 +183,5 @@ TEST_F(BindingsAgentTest, AScalarGroupRoundTripsThroughItsControls) {
 }
 
 } // namespace
+
+} // namespace bindings_agent_test

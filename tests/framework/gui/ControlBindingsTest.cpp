@@ -11,6 +11,8 @@
 #include "framework/MxSNMPRequest2Edits.h"
 #include "vcl/Testing.h"
 
+namespace control_bindings_test {
+
 namespace {
 
 using namespace vcl::testing;
@@ -308,3 +310,5 @@ TEST_F(ControlBindingsTest, ADesignedListViewKeepsItsColumns) {
 }
 
 } // namespace
+
+} // namespace control_bindings_test

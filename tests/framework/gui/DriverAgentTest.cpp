@@ -16,6 +16,8 @@
 #include "framework/MxSNMPRequest2Controls.h"
 #include "vcl/Testing.h"
 
+namespace driver_agent_test {
+
 namespace {
 
 using namespace fwtest;
@@ -324,3 +326,5 @@ TEST_F(DriverAgentTest, ADriverDestroyedInItsOwnCompletionIsSafe) {
 }
 
 } // namespace
+
+} // namespace driver_agent_test

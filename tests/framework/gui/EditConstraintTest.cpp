@@ -9,6 +9,8 @@
 #include "framework/MxEditConstraint.h"
 #include "vcl/Testing.h"
 
+namespace edit_constraint_test {
+
 namespace {
 
 using namespace vcl::testing;
@@ -294,3 +296,5 @@ TEST_F(EditConstraintTest, EditsOutlivingTheSetStayUsable) {
 }
 
 } // namespace
+
+} // namespace edit_constraint_test

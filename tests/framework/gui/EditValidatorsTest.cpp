@@ -6,6 +6,8 @@
 #include "framework/MxEditValidators.h"
 #include "vcl/Testing.h"
 
+namespace edit_validators_test {
+
 namespace {
 
 using vcl::testing::MessageBoxResponder;
@@ -129,3 +131,5 @@ TEST(EditValidatorsTest, NormalizeHex4PadsValidTextsAndLeavesOthersAlone) {
 }
 
 } // namespace
+
+} // namespace edit_validators_test

@@ -10,6 +10,8 @@
 #include "framework/MxSNMPRequest2Leds.h"
 #include "vcl/Testing.h"
 
+namespace led_driver_test {
+
 namespace {
 
 using namespace vcl::testing;
@@ -286,3 +288,5 @@ TEST_F(LedAgentTest, DestroyingTheDriverWithAPollOutstandingIsSafe) {
 }
 
 } // namespace
+
+} // namespace led_driver_test

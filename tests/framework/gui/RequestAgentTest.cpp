@@ -20,6 +20,8 @@
 #include "platform/Ticks.h"
 #include "vcl/Testing.h"
 
+namespace request_agent_test {
+
 namespace {
 
 using namespace fwtest;
@@ -462,3 +464,5 @@ TEST(SessionStartTest, ABootCounterThatCannotBeSavedStopsStartUp) {
 }
 
 } // namespace
+
+} // namespace request_agent_test

@@ -15,6 +15,8 @@
 #include "support/TestProcess.h"
 #include "vcl/Testing.h"
 
+namespace snmpd_walk_test {
+
 namespace {
 
 using namespace std::chrono_literals;
@@ -116,3 +118,5 @@ TEST(SnmpdWalkTest, TheDriversWalkEqualsSnmpwalk) {
 }
 
 } // namespace
+
+} // namespace snmpd_walk_test

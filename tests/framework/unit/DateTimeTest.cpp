@@ -5,6 +5,8 @@
 #include "framework/MxDateNumber.h"
 #include "framework/MxDateTime.h"
 
+namespace date_time_test {
+
 namespace {
 
 TEST(MxDateTime, TextForms) {
@@ -72,3 +74,5 @@ TEST(DateNumber, FormatAndParse) {
 }
 
 } // namespace
+
+} // namespace date_time_test

@@ -4,6 +4,8 @@
 #include "framework/MxDeviceAddress.h"
 #include "framework/MxDeviceSettings.h"
 
+namespace device_address_test {
+
 namespace {
 
 TEST(DeviceAddress, ANameIsResolvedOnceUntilTheSettingsChange) {
@@ -29,3 +31,5 @@ TEST(DeviceAddress, AnAddressThatIsNoneStaysInvalid) {
 }
 
 } // namespace
+
+} // namespace device_address_test

@@ -3,6 +3,8 @@
 #include "ErrorCode.h"
 #include "framework/MxExpression.h"
 
+namespace expression_test {
+
 namespace {
 
 TEST(EvalArithmetic, PrecedenceAndGrouping) {
@@ -57,3 +59,5 @@ TEST(TextUtilities, FindOperatorStripQuotesReplaceAll) {
 }
 
 } // namespace
+
+} // namespace expression_test

@@ -4,6 +4,8 @@
 #include "framework/MxIndexCoding.h"
 #include "framework/MxOptionList.h"
 
+namespace index_coding_test {
+
 namespace {
 
 const MxOptionItem EnabledDisabled[] = {{1, "enabled"}, {2, "disabled"}, {}};
@@ -153,3 +155,5 @@ TEST(IndexCoding, EmptyIntegerKeyEncodesAsZero) {
 }
 
 } // namespace
+
+} // namespace index_coding_test

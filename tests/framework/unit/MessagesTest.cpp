@@ -8,6 +8,8 @@
 #include "framework/MxSNMPError.h"
 #include "support/TestProcess.h"
 
+namespace messages_test {
+
 namespace {
 
 TEST(MapSnmpStatus, EachStatusFamily) {
@@ -131,3 +133,5 @@ TEST_F(MessageFileTest, LongLinesAreReadInPiecesAndLastLineNeedsNoLineEnd) {
 }
 
 } // namespace
+
+} // namespace messages_test

@@ -4,6 +4,8 @@
 #include "framework/MxException.h"
 #include "framework/MxOptionList.h"
 
+namespace option_list_test {
+
 namespace {
 
 const MxOptionItem EnabledDisabled[] = {{1, "enabled"}, {2, "disabled"}, {}};
@@ -104,3 +106,5 @@ TEST(OptionList, CodeNameLists) {
 }
 
 } // namespace
+
+} // namespace option_list_test

@@ -8,6 +8,8 @@
 #include "framework/MxSNMPRequest2Controls.h"
 #include "netlyx/octet.h"
 
+namespace part_octets_test {
+
 namespace {
 
 using Driver = MxSNMPRequest2Controls;
@@ -88,3 +90,5 @@ TEST(PartOctetsTest, FaultsRaiseTheirFrameworkErrors) {
 }
 
 } // namespace
+
+} // namespace part_octets_test

@@ -2,6 +2,8 @@
 
 #include "framework/MxPortList.h"
 
+namespace port_list_test {
+
 namespace {
 
 TEST(PortList, BitListToRanges) {
@@ -60,3 +62,5 @@ TEST(PortList, ExtractBracketedHex) {
 }
 
 } // namespace
+
+} // namespace port_list_test

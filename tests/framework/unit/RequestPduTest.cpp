@@ -14,6 +14,8 @@
 #include "netlyx/target.h"
 #include "netlyx/v3status.h"
 
+namespace request_pdu_test {
+
 namespace {
 
 using namespace fwtest;
@@ -207,3 +209,5 @@ INSTANTIATE_TEST_SUITE_P(
                       ColumnEndCase{"ColumnItself", "", "1.3.6.1.4.1.99.1.1.1", true}));
 
 } // namespace
+
+} // namespace request_pdu_test

@@ -16,6 +16,8 @@
 #include "netlyx/snmpstatus.h"
 #include "netlyx/target.h"
 
+namespace response_test {
+
 namespace {
 
 using namespace fwtest;
@@ -182,3 +184,5 @@ TEST(ResponseTest, AScalarTheAgentDoesNotHaveEndsTheReadAsNoSuchNameAndStoresNot
 }
 
 } // namespace
+
+} // namespace response_test

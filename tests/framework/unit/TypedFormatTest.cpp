@@ -4,6 +4,8 @@
 #include "framework/MxSNMPVarDef.h"
 #include "framework/MxTypedFormat.h"
 
+namespace typed_format_test {
+
 namespace {
 
 TEST(TypedEditFormat, TextFormatsOnTypedColumns) {
@@ -29,3 +31,5 @@ TEST(TypedEditFormat, TextFormatsOnTypedColumns) {
 }
 
 } // namespace
+
+} // namespace typed_format_test

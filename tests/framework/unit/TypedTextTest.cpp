@@ -9,6 +9,8 @@
 #include "framework/MxOctets.h"
 #include "framework/MxText.h"
 
+namespace typed_text_test {
+
 namespace {
 
 TEST(TypedText, DottedQuad) {
@@ -99,3 +101,5 @@ TEST(BitsText, NamesGoBackToTheSameBits) {
 }
 
 } // namespace
+
+} // namespace typed_text_test

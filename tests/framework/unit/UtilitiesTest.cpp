@@ -5,6 +5,8 @@
 #include "framework/MxNumList.h"
 #include "support/TestProcess.h"
 
+namespace utilities_test {
+
 namespace {
 
 TEST(MxIni, JoinPath) {
@@ -68,3 +70,5 @@ TEST(Helpers, IntPowerAndSpanOfChars) {
 }
 
 } // namespace
+
+} // namespace utilities_test

@@ -13,6 +13,8 @@
 #include "netlyx/timetick.h"
 #include "netlyx/vb.h"
 
+namespace value_text_test {
+
 namespace {
 
 const MxOptionItem EnabledDisabled[] = {{1, "enabled"}, {2, "disabled"}, {}};
@@ -261,3 +263,5 @@ TEST(ValueTexts, RoundTripEverySyntax) {
 }
 
 } // namespace
+
+} // namespace value_text_test

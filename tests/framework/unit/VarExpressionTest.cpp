@@ -4,6 +4,8 @@
 #include "framework/MxOptionList.h"
 #include "framework/MxVarExpressions.h"
 
+namespace var_expression_test {
+
 namespace {
 
 const MxOptionItem EnabledDisabled[] = {{1, "enabled"}, {2, "disabled"}, {}};
@@ -94,3 +96,5 @@ TEST(FilterRow, Conditions) {
 }
 
 } // namespace
+
+} // namespace var_expression_test

@@ -3,6 +3,8 @@
 #include "framework/MxException.h"
 #include "framework/MxSNMPVarList.h"
 
+namespace var_list_test {
+
 namespace {
 
 const MxSNMPVarDef Table[] = {
@@ -107,3 +109,5 @@ TEST(VarList, ColumnPredicates) {
 }
 
 } // namespace
+
+} // namespace var_list_test

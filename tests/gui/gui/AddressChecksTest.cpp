@@ -5,6 +5,8 @@
 #include "gui/AddressChecks.h"
 #include "vcl/Testing.h"
 
+namespace address_checks_test {
+
 using namespace vcl::testing;
 
 namespace {
@@ -137,3 +139,5 @@ TEST(AddressChecks, SnoopingAddressChecks) {
 }
 
 } // namespace
+
+} // namespace address_checks_test

@@ -10,6 +10,8 @@
 #include "support/TestProcess.h"
 #include "vcl/Testing.h"
 
+namespace button_column_test {
+
 namespace {
 
 TEST(ButtonColumn, StandardLayout) {
@@ -118,3 +120,5 @@ TEST(MessagePanel, TwentyPixelsHigh) {
 }
 
 } // namespace
+
+} // namespace button_column_test

@@ -7,6 +7,8 @@
 
 #include "gui/CounterTrack.h"
 
+namespace counter_track_test {
+
 namespace {
 
 struct Case {
@@ -56,3 +58,5 @@ TEST(CounterTrack, KeepsTheLastSamplesOfItsLength) {
 }
 
 } // namespace
+
+} // namespace counter_track_test

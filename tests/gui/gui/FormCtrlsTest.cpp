@@ -6,6 +6,8 @@
 #include "gui/FormCtrls.h"
 #include "vcl/Testing.h"
 
+namespace form_ctrls_test {
+
 namespace {
 
 struct Window {
@@ -69,3 +71,5 @@ TEST(FormCtrls, DisableAndEnableColourTheControls) {
 }
 
 } // namespace
+
+} // namespace form_ctrls_test

@@ -4,6 +4,8 @@
 #include "gui/PageCells.h"
 #include "PageFixture.h"
 
+namespace page_cells_test {
+
 using namespace guitest;
 using namespace vcl::testing;
 
@@ -52,3 +54,5 @@ TEST(PageCells, TabSeparatedLines) {
 }
 
 } // namespace
+
+} // namespace page_cells_test

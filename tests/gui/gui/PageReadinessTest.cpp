@@ -16,6 +16,8 @@
 #include "vcl/Forms.h"
 #include "vcl/Testing.h"
 
+namespace page_readiness_test {
+
 namespace {
 
 using namespace guitest;
@@ -227,3 +229,5 @@ TEST(StatusBarLine, AOnePanelBarShowsTheLineInItsPanel) {
 }
 
 } // namespace
+
+} // namespace page_readiness_test

@@ -2,6 +2,8 @@
 
 #include "PageFixture.h"
 
+namespace panel_geometry_test {
+
 using namespace guitest;
 
 namespace {
@@ -145,3 +147,5 @@ TEST(PanelGeometry, OctetItemDialogShowsNumberedBoxes) {
 }
 
 } // namespace
+
+} // namespace panel_geometry_test

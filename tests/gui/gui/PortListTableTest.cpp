@@ -17,6 +17,8 @@
 #include "gui/StackingPortUitForm.h"
 #include "vcl/Testing.h"
 
+namespace port_list_table_test {
+
 namespace {
 
 using namespace guitest;
@@ -170,3 +172,5 @@ TEST_F(RefusingPortsTest, ARefusedSecondStageIsNamedAndTheWindowCloses) {
 }
 
 } // namespace
+
+} // namespace port_list_table_test

@@ -5,6 +5,8 @@
 #include "gui/BasicForm.h"
 #include "gui/StackingPortUitForm.h"
 
+namespace port_list_test {
+
 using namespace guitest;
 using namespace vcl::testing;
 
@@ -77,3 +79,5 @@ TEST(PortList, UntickedOrDisabledFieldsStayOutOfTheWrite) {
 }
 
 } // namespace
+
+} // namespace port_list_test

@@ -11,6 +11,8 @@
 #include "gui/StackingPortUitForm.h"
 #include "vcl/SysUtils.h"
 
+namespace port_numbering_test {
+
 namespace {
 
 TEST(PortNumberList, AllBitNumbersInOrder) {
@@ -83,3 +85,5 @@ TEST_F(UnitTabTest, StartPortThatIsNotANumberRaises) {
 }
 
 } // namespace
+
+} // namespace port_numbering_test

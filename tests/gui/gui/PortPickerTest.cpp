@@ -7,6 +7,8 @@
 #include "gui/StackingPortUitForm.h"
 #include "vcl/Testing.h"
 
+namespace port_picker_test {
+
 using namespace vcl::testing;
 
 namespace {
@@ -210,3 +212,5 @@ TEST(BasicForm, FilledChecksMoveTheFocus) {
 }
 
 } // namespace
+
+} // namespace port_picker_test

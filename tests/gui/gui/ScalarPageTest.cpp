@@ -3,6 +3,8 @@
 #include "PageFixture.h"
 #include "catalogue/Catalogue.h"
 
+namespace scalar_page_test {
+
 using namespace guitest;
 using namespace vcl::testing;
 
@@ -221,3 +223,5 @@ TEST(SetChecked, FlagAndMarksComeBackWhenReadingTheRowsRaises) {
 }
 
 } // namespace
+
+} // namespace scalar_page_test

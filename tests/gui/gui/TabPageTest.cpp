@@ -3,6 +3,8 @@
 #include "PageFixture.h"
 #include "netlyx/msgqueue.h"
 
+namespace tab_page_test {
+
 using namespace guitest;
 using namespace vcl::testing;
 
@@ -70,3 +72,5 @@ TEST(TabPage, WithoutTabsNothingIsRead) {
 }
 
 } // namespace
+
+} // namespace tab_page_test

@@ -5,6 +5,8 @@
 #include "framework/MxDeviceSettings.h"
 #include "gui/PageHelpers.h"
 
+namespace table_page_test {
+
 using namespace guitest;
 using namespace vcl::testing;
 
@@ -304,3 +306,5 @@ TEST_F(TablePage, EditWaitsForTheWalkAndRefusesWhenItGoesOn) {
 }
 
 } // namespace
+
+} // namespace table_page_test

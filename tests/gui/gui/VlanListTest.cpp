@@ -4,6 +4,8 @@
 
 #include "gui/VlanListBitmap.h"
 
+namespace vlan_list_test {
+
 namespace {
 
 std::string Zeros(int n) { return std::string(n, '0'); }
@@ -84,3 +86,5 @@ TEST(VlanList, ColumnListsStayInsideTheirColumn) {
 }
 
 } // namespace
+
+} // namespace vlan_list_test

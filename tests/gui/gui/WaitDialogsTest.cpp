@@ -9,6 +9,8 @@
 #include "gui/WaitingForm.h"
 #include "vcl/Testing.h"
 
+namespace wait_dialogs_test {
+
 using namespace vcl::testing;
 
 namespace {
@@ -100,3 +102,5 @@ TEST(ProgressForm2, ClosesOnThe41stTick) {
 }
 
 } // namespace
+
+} // namespace wait_dialogs_test

@@ -9,6 +9,8 @@
 #include "snmp_dump.h"
 #include "support/PduBuilders.h"
 
+namespace captured_messages_test {
+
 using testsupport::binding;
 
 namespace {
@@ -135,3 +137,5 @@ TEST(CapturedMessages, EndOfMibViewSetAndV1Error) {
   EXPECT_EQ(error.pdu.get_error_status(), SNMP_ERROR_NO_SUCH_NAME);
   EXPECT_EQ(error.pdu.get_error_index(), 1);
 }
+
+}  // namespace captured_messages_test

@@ -7,6 +7,8 @@
 #include "netlyx/snmpmsg.h"
 #include "netlyx/snmpstatus.h"
 
+namespace snmpd_exchange_test {
+
 namespace {
 
 const char* const kSysDescr = "1.3.6.1.2.1.1.1.0";
@@ -154,3 +156,5 @@ TEST_F(SnmpdExchange, ExceptionsAndV1Errors) {
   EXPECT_EQ(reply.get_error_status(), SNMP_ERROR_NO_SUCH_NAME);
   EXPECT_EQ(reply.get_error_index(), 2);
 }
+
+}  // namespace snmpd_exchange_test

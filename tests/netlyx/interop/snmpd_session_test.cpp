@@ -19,6 +19,8 @@
 #include "snmpd_agent.h"
 #include "support/PduBuilders.h"
 
+namespace snmpd_session_test {
+
 using testsupport::binding;
 using testsupport::pduOf;
 
@@ -248,3 +250,5 @@ TEST_F(SnmpdTest, WalkOfMib2MatchesSnmpwalk) {
 }
 
 }  // namespace
+
+}  // namespace snmpd_session_test

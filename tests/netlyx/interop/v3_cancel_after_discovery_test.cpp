@@ -21,6 +21,8 @@
 #include <chrono>
 #include <string>
 
+namespace v3_cancel_after_discovery_test {
+
 namespace {
 
 void registerUser() {
@@ -89,3 +91,5 @@ TEST_F(V3CancelAfterDiscovery, TheResentRequestIsCancelledByItsFirstIdAndNeverCa
 }
 
 }  // namespace
+
+}  // namespace v3_cancel_after_discovery_test

@@ -24,6 +24,8 @@
 #include <string>
 #include <vector>
 
+namespace v3_forged_answers_test {
+
 namespace {
 
 using Bytes = std::vector<unsigned char>;
@@ -201,3 +203,5 @@ TEST_F(V3ForgedAnswers, OnlyTheAuthenticAnswerEndsTheRequest) {
 }
 
 }  // namespace
+
+}  // namespace v3_forged_answers_test

@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+namespace v3_idea_round_trip_test {
+
 namespace {
 
 const char* const kAgentEngine = "ksw-idea-agent";
@@ -50,3 +52,5 @@ TEST(V3IdeaRoundTrip, ManagerAndAgentOfThisLibraryAgreeOnIdeaCfb) {
 }
 
 }  // namespace
+
+}  // namespace v3_idea_round_trip_test

@@ -17,6 +17,8 @@
 #include <chrono>
 #include <string>
 
+namespace v3_kswsim_idea_test {
+
 namespace {
 
 struct IdeaUser {
@@ -99,3 +101,5 @@ TEST_F(KswsimIdea, AReplyTooLargeToUseEndsAsTooBig) {
 }
 
 }  // namespace
+
+}  // namespace v3_kswsim_idea_test

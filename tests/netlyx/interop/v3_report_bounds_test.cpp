@@ -20,6 +20,8 @@
 
 #include <chrono>
 
+namespace v3_report_bounds_test {
+
 namespace {
 
 constexpr unsigned int kLatchedBoots = 0x7FFFFFFF;
@@ -97,3 +99,5 @@ TEST_F(V3ReportBounds, ACallbackRequestEndsWithTheReportsFailure) {
 }
 
 }  // namespace
+
+}  // namespace v3_report_bounds_test

@@ -17,6 +17,8 @@
 #include <cstring>
 #include <string>
 
+namespace v3_snmpd_test {
+
 namespace {
 
 const char* const kSysDescr = "1.3.6.1.2.1.1.1.0";
@@ -248,3 +250,5 @@ TEST_F(V3Interop, AgentRestartWithHigherBootsIsFollowed) {
 }
 
 }  // namespace
+
+}  // namespace v3_snmpd_test

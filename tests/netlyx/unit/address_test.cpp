@@ -6,6 +6,8 @@
 #include "netlyx/address.h"
 #include "netlyx/octet.h"
 
+namespace address_test {
+
 TEST(IpAddress, StrictDottedQuads) {
   const struct {
     const char* text;
@@ -176,3 +178,5 @@ TEST(GenAddress, ConversionsAndCopies) {
   EXPECT_FALSE(assigned.valid());
   EXPECT_EQ(assigned[45], assigned[0]);
 }
+
+}  // namespace address_test

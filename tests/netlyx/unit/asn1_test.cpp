@@ -5,6 +5,8 @@
 
 #include "netlyx/asn1.h"
 
+namespace asn1_test {
+
 namespace {
 
 using Bytes = std::vector<unsigned char>;
@@ -333,3 +335,5 @@ TEST(BerMessage, EveryTagAndBoundaryRoundTrips) {
     snmp_free_pdu(got);
   }
 }
+
+}  // namespace asn1_test

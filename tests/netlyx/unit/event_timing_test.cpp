@@ -12,6 +12,8 @@
 #include "netlyx/msec.h"
 #include "netlyx/usereventqueue.h"
 
+namespace event_timing_test {
+
 namespace {
 
 TEST(Msec, AddingCarriesMillisecondsIntoSeconds) {
@@ -133,3 +135,5 @@ TEST(UserSockets, AReadableSocketRunsItsCallbackInAPass) {
 }
 
 }  // namespace
+
+}  // namespace event_timing_test

@@ -15,6 +15,8 @@
 #include "netlyx/vb.h"
 #include "support/TestProcess.h"
 
+namespace notification_test {
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -198,3 +200,5 @@ TEST_F(ListenerTest, APortInUseIsReported) {
 }
 
 }  // namespace
+
+}  // namespace notification_test

@@ -4,6 +4,8 @@
 #include "netlyx/integer.h"
 #include "netlyx/octet.h"
 
+namespace octet_test {
+
 TEST(OctetStr, PrintsBytesAsTheyAreAndAsHex) {
   const unsigned char bytes[] = {0x41, 0x00, 0x42};
   OctetStr s(bytes, 3);
@@ -102,3 +104,5 @@ TEST(OctetStr, Appends) {
   s += static_cast<const char*>(nullptr);
   EXPECT_EQ(s.len(), 12u);
 }
+
+}  // namespace octet_test

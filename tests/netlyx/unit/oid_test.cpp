@@ -3,6 +3,8 @@
 #include "netlyx/integer.h"
 #include "netlyx/oid.h"
 
+namespace oid_test {
+
 TEST(Oid, ParsesDottedText) {
   const struct {
     const char* text;
@@ -143,3 +145,5 @@ TEST(Oid, AssignmentFromOtherValuesAndWellKnownOids) {
   EXPECT_EQ(Oid(subids, 3), Oid("1.3.6"));
   EXPECT_FALSE(Oid(subids, 0).valid());
 }
+
+}  // namespace oid_test

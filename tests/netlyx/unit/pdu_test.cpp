@@ -4,6 +4,8 @@
 
 #include "netlyx/pdu.h"
 
+namespace pdu_test {
+
 namespace {
 
 std::vector<Vb> bindings(int n) {
@@ -139,3 +141,5 @@ TEST(Pdu, AssignmentCopiesEverythingIndependently) {
   Pdu copy(target);
   EXPECT_EQ(copy.get_vb_count(), 2);
 }
+
+}  // namespace pdu_test

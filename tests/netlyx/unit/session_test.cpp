@@ -18,6 +18,8 @@
 #include "netlyx/uxsnmp.h"
 #include "netlyx/vb.h"
 
+namespace session_test {
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -527,3 +529,5 @@ TEST_F(SessionTest, TheEventLoopWatchesTheSessionSocketWhileRequestsWait) {
 }
 
 }  // namespace
+
+}  // namespace session_test

@@ -11,6 +11,8 @@
 #include "netlyx/octet.h"
 #include "netlyx/timetick.h"
 
+namespace smi_values_test {
+
 TEST(SnmpInt32, PrintsBoundaryValues) {
   const struct {
     long value;
@@ -135,3 +137,5 @@ TEST(Counter64, AssignmentFromOtherValues) {
   static_cast<SnmpSyntax&>(c) = Counter64(7, 8);
   EXPECT_EQ(c, Counter64(7, 8));
 }
+
+}  // namespace smi_values_test

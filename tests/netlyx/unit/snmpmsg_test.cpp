@@ -11,6 +11,8 @@
 #include "netlyx/snmpmsg.h"
 #include "netlyx/snmpstatus.h"
 
+namespace snmpmsg_test {
+
 namespace {
 
 using Bytes = std::vector<unsigned char>;
@@ -300,13 +302,18 @@ namespace {
 
 // A v2c response "public", request id 1, with the given binding bytes.
 Bytes response_with(const Bytes& bindings) {
+  // Byte by byte: GCC 12 at -O3 takes vector::insert here for an out-of-bounds copy.
+  const auto append = [](Bytes& to, const Bytes& from) {
+    for (const unsigned char byte : from)
+      to.push_back(byte);
+  };
   Bytes list = {0x30, static_cast<unsigned char>(bindings.size())};
-  list.insert(list.end(), bindings.begin(), bindings.end());
+  append(list, bindings);
   Bytes pdu = {0xA2, static_cast<unsigned char>(9 + list.size()), 0x02, 0x01, 0x01, 0x02, 0x01, 0x00, 0x02, 0x01, 0x00};
-  pdu.insert(pdu.end(), list.begin(), list.end());
+  append(pdu, list);
   Bytes message = {
       0x30, static_cast<unsigned char>(11 + pdu.size()), 0x02, 0x01, 0x01, 0x04, 0x06, 'p', 'u', 'b', 'l', 'i', 'c'};
-  message.insert(message.end(), pdu.begin(), pdu.end());
+  append(message, pdu);
   return message;
 }
 
@@ -426,3 +433,5 @@ TEST(SnmpMessage, ConvertVbToSmivalMakesOwnCopies) {
   Vb unknown = make_vb("1.3", UnknownValue());
   EXPECT_EQ(convertVbToSmival(unknown, &value), SNMP_STATUS_UNENCODABLE_SYNTAX);
 }
+
+}  // namespace snmpmsg_test

@@ -6,6 +6,8 @@
 
 #include "netlyx/uxsnmp.h"
 
+namespace status_text_test {
+
 namespace {
 
 TEST(ErrorMessages, EachRangeHasItsTable) {
@@ -50,3 +52,5 @@ TEST(ErrorMessages, ReportCountersMapToTheirStatus) {
 }
 
 }  // namespace
+
+}  // namespace status_text_test

@@ -4,6 +4,8 @@
 
 #include "netlyx/target.h"
 
+namespace target_test {
+
 TEST(CTarget, DefaultsFromAValidAddress) {
   CTarget target(UdpAddress("127.0.0.1/161"));
   EXPECT_TRUE(target.valid());
@@ -93,3 +95,5 @@ TEST(UTarget, DefaultsEngineIdAndComparison) {
   EXPECT_TRUE(UTarget().get_security_name() == "initial");
   EXPECT_FALSE(UTarget().valid());
 }
+
+}  // namespace target_test

@@ -10,6 +10,8 @@
 #include "netlyx/transport.h"
 #include "netlyx/uxsnmp.h"
 
+namespace transport_test {
+
 namespace {
 
 // A UDP socket bound to `ip` on a free port.
@@ -112,3 +114,5 @@ TEST(Endpoint, OfATargetAddressTakesItsPortOrTheDefault) {
 }
 
 }  // namespace
+
+}  // namespace transport_test

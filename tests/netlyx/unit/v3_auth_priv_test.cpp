@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace v3_auth_priv_test {
+
 namespace {
 
 using Bytes = std::vector<unsigned char>;
@@ -231,3 +233,5 @@ TEST(ApPrivacy, IdeaBlockKnownAnswer) {
 }
 
 }  // namespace
+
+}  // namespace v3_auth_priv_test

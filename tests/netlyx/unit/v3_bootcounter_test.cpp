@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+namespace v3_bootcounter_test {
+
 namespace {
 
 using testsupport::readFile;
@@ -147,3 +149,5 @@ TEST(BootCounter, ProcessesSavingInOneFolderDoNotFailEachOther) {
 }
 
 }  // namespace
+
+}  // namespace v3_bootcounter_test

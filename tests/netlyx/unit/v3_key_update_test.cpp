@@ -16,6 +16,8 @@
 #include <string>
 #include <tuple>
 
+namespace v3_key_update_test {
+
 namespace {
 
 OctetStr octets(const UsmBytes& b) { return OctetStr(b.data(), static_cast<unsigned long>(b.size())); }
@@ -262,3 +264,5 @@ TEST_F(KeyUpdate, AbortLeavesTheUserAsItWas) {
 }
 
 }  // namespace
+
+}  // namespace v3_key_update_test

@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+namespace v3_mp_test {
+
 namespace {
 
 using Record = std::unique_ptr<snmp_pdu, decltype(&snmp_free_pdu)>;
@@ -299,3 +301,5 @@ TEST(MpUninitialised, RefusesWork) {
 }
 
 }  // namespace
+
+}  // namespace v3_mp_test

@@ -7,6 +7,8 @@
 #include <sstream>
 #include <string>
 
+namespace v3_usm_console_test {
+
 namespace {
 
 UsmBytes b(const std::string& s) { return UsmBytes(s.begin(), s.end()); }
@@ -78,3 +80,5 @@ TEST(UsmConsole, AsksForWhatTheProtocolsNeedAndRegistersTheUser) {
 }
 
 }  // namespace
+
+}  // namespace v3_usm_console_test

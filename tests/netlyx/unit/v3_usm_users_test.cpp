@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+namespace v3_usm_users_test {
+
 namespace {
 
 UsmBytes b(const std::string& s) { return UsmBytes(s.begin(), s.end()); }
@@ -261,3 +263,5 @@ TEST_F(UsmUsers, TheAddUserRoutineHearsOfEveryLocalisation) {
 }
 
 }  // namespace
+
+}  // namespace v3_usm_users_test

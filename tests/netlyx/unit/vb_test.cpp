@@ -9,6 +9,8 @@
 #include "netlyx/snmpstatus.h"
 #include "netlyx/vb.h"
 
+namespace vb_test {
+
 TEST(Vb, NewBindingIsNullAndInvalid) {
   Vb vb;
   EXPECT_EQ(vb.get_syntax(), 5u);
@@ -111,3 +113,5 @@ TEST(Vb, CopiesAreIndependent) {
   c.set_value(*c.get_value_ptr());  // its own value
   EXPECT_EQ(c.get_syntax(), 70u);
 }
+
+}  // namespace vb_test

@@ -8,6 +8,8 @@
 #include "support/TestProcess.h"
 #include "vcl/Testing.h"
 
+namespace front_panel_form_test {
+
 using namespace panels;
 using paneltest::TestHost;
 
@@ -305,3 +307,5 @@ TEST(FrontPanelForm, RebuildWaitsForPanelHandlersThatAreReading) {
     host.Units[2].DuringRead = nullptr;
     EXPECT_TRUE(vcl::testing::waitUntil([&] { return host.Hostings == 2; }));
 }
+
+} // namespace front_panel_form_test

@@ -9,6 +9,8 @@
 #include "support/TestProcess.h"
 #include "vcl/Testing.h"
 
+namespace snmp_panel_device_test {
+
 using namespace panels;
 using paneltest::TestHost;
 
@@ -132,3 +134,5 @@ TEST(SnmpPanelDevice, SilentAgentHidesThePicturesAndKeepsThePanel) {
     EXPECT_EQ(host.Panels.size(), 1u);
     EXPECT_TRUE(form.HasPoller());
 }
+
+} // namespace snmp_panel_device_test

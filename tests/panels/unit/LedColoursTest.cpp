@@ -5,6 +5,8 @@
 #include "catalogue/Catalogue.h"
 #include "panels/PanelRules.h"
 
+namespace led_colours_test {
+
 using namespace panels;
 namespace colour = catalogue::LedColor;
 
@@ -125,3 +127,5 @@ TEST(LedColours, ShortValueLightsPortsInTheAbsentColour) {
         EXPECT_FALSE(l.Blinks);
     }
 }
+
+} // namespace led_colours_test

@@ -3,6 +3,8 @@
 #include "panels/LedOctets.h"
 #include "panels/PanelLayout.h"
 
+namespace led_octets_test {
+
 using namespace panels;
 
 TEST(LedOctets, HexTextIsCheckedBeforeUse) {
@@ -57,3 +59,5 @@ TEST(LedOctets, SamplesCoverEveryLedOfTheirModel) {
         }
     }
 }
+
+} // namespace led_octets_test

@@ -7,6 +7,8 @@
 #include "panels/LedOctets.h"
 #include "panels/PanelLayout.h"
 
+namespace panel_layout_test {
+
 using namespace panels;
 
 namespace {
@@ -235,3 +237,5 @@ TEST(PanelLayout, DirectCurrentTwinsDifferOnlyInPicture) {
             expectAt(d.Port(n).Picture, a.Port(n).Picture.Left, a.Port(n).Picture.Top);
     }
 }
+
+} // namespace panel_layout_test

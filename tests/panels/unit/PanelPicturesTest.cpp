@@ -10,6 +10,8 @@
 #include "panels/PanelLayout.h"
 #include "support/TestProcess.h"
 
+namespace panel_pictures_test {
+
 using namespace panels;
 
 namespace {
@@ -62,3 +64,5 @@ TEST(PanelPictures, EveryPictureExistsWithItsSize) {
     expectPicture(pictures::PoEButton, PoEButtonSize, PoEButtonSize);
     expectPicture(pictures::AboutLogo, 32, 32);
 }
+
+} // namespace panel_pictures_test

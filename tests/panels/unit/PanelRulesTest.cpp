@@ -5,6 +5,8 @@
 
 #include "panels/PanelRules.h"
 
+namespace panel_rules_test {
+
 using namespace panels;
 
 namespace {
@@ -251,3 +253,5 @@ TEST(PanelRules, PoEDisplayMode) {
     EXPECT_TRUE(link.shown("Port5green"));
     EXPECT_EQ(run(model("KSW-7430-52Z"), {}).Shapes.count("Port5LedPanel"), 0u);
 }
+
+} // namespace panel_rules_test

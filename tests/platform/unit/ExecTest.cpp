@@ -11,6 +11,8 @@
 #include "platform/Exec.h"
 #include "support/TestProcess.h"
 
+namespace exec_test {
+
 TEST(Exec, SplitsCommandLinesByWindowsQuotingRules) {
     using V = std::vector<std::string>;
     struct Case {
@@ -73,3 +75,5 @@ TEST(Exec, LeavesNoZombies) {
     }
     EXPECT_EQ(left, 0);
 }
+
+} // namespace exec_test

@@ -7,6 +7,8 @@
 #include "platform/Ticks.h"
 #include "support/TestProcess.h"
 
+namespace help_and_paths_test {
+
 TEST(Help, ShowsExistingFileAndReportsMissingOne) {
     testsupport::TempDir dir;
     const std::string file = dir.file("KSW-7430.hlp");
@@ -52,3 +54,5 @@ TEST(Ticks, MonotonicMilliseconds) {
     EXPECT_GE(elapsed, 20u);
     EXPECT_LT(elapsed, 5000u);
 }
+
+} // namespace help_and_paths_test

@@ -6,6 +6,8 @@
 #include "platform/Profile.h"
 #include "support/TestProcess.h"
 
+namespace profile_test {
+
 using testsupport::TempDir;
 
 namespace {
@@ -89,3 +91,5 @@ TEST(Profile, BinaryGarbageDoesNotCrash) {
     testsupport::writeFile(dir.file("g.ini"), garbage + "\n[S]\nK=v\n");
     EXPECT_EQ(ReadProfile(dir.file("g.ini"), "S", "K", "").text, "v");
 }
+
+} // namespace profile_test

@@ -6,6 +6,8 @@
 #include "platform/Registry.h"
 #include "support/TestProcess.h"
 
+namespace registry_test {
+
 using testsupport::TempDir;
 using namespace std::string_literals;
 
@@ -123,3 +125,5 @@ TEST(Registry, DefaultPathFollowsEnvironment) {
     setenv("XDG_CONFIG_HOME", "/tmp/xdg", 1);
     EXPECT_EQ(TRegistry::DefaultStorePath(), "/tmp/xdg/ksw7430/registry.ini");
 }
+
+} // namespace registry_test

@@ -8,6 +8,8 @@
 #include "SimulatorHarness.h"
 #include "simulator/CommunityCodec.h"
 
+namespace faults_and_input_test {
+
 using namespace simtest;
 using namespace std::chrono_literals;
 using kswsim::Bytes;
@@ -248,3 +250,5 @@ TEST(Lifecycle, EndsCleanlyOnSigtermAndSigint) {
         EXPECT_EQ(WEXITSTATUS(status), 0) << strsignal(signal);
     }
 }
+
+} // namespace faults_and_input_test

@@ -6,6 +6,8 @@
 #include "simulator/DataFile.h"
 #include "simulator/MibStore.h"
 
+namespace net_snmp_peer_test {
+
 using namespace simtest;
 
 namespace {
@@ -252,3 +254,5 @@ TEST(NetSnmpPeer, ASetAnsweredTooBigChangesNothing) {
             << version;
     }
 }
+
+} // namespace net_snmp_peer_test

@@ -6,6 +6,8 @@
 
 #include "SimulatorHarness.h"
 
+namespace net_snmp_tables_test {
+
 using namespace simtest;
 
 namespace {
@@ -129,3 +131,5 @@ TEST(NetSnmpTables, Version3ProtocolNamesInAnyCase) {
                            "des",     "-X", "privpass1", agent.target(), kBase + "25.1.0"});
     EXPECT_EQ(out, kBase + "25.1.0 80\n");
 }
+
+} // namespace net_snmp_tables_test

@@ -10,6 +10,8 @@
 #include "netlyx/vb.h"
 #include "support/PduBuilders.h"
 
+namespace own_client_test {
+
 using namespace simtest;
 
 using testsupport::binding;
@@ -161,3 +163,5 @@ TEST_F(OwnClient, OversizedRepliesArriveWhole) {
         EXPECT_EQ(status, SNMP_ERROR_TOO_BIG) << "a client that takes less refuses it as too big";
     }
 }
+
+} // namespace own_client_test

@@ -15,6 +15,8 @@
 #include "netlyx/vb.h"
 #include "support/PduBuilders.h"
 
+namespace own_client_v3_test {
+
 using namespace simtest;
 
 namespace {
@@ -169,3 +171,5 @@ TEST_F(OwnClientV3, RepliesStayWithinTheRequestersMessageSize) {
     ASSERT_EQ(session->get_bulk(bulk, t, 0, 5), SNMP_STATUS_SUCCESS);
     EXPECT_EQ(bulk.get_vb_count(), 2) << "a get-bulk reply is cut short to what fits";
 }
+
+} // namespace own_client_v3_test

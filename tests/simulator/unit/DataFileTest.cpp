@@ -3,6 +3,8 @@
 #include "simulator/DataFile.h"
 #include "support/TestProcess.h"
 
+namespace data_file_test {
+
 using namespace kswsim;
 
 namespace {
@@ -200,3 +202,5 @@ TEST(DataFile, IndexFormsCheckInstances) {
     for (const auto& c : cases)
         EXPECT_EQ(instanceMatches(c.forms, c.instance), c.matches) << oidText(c.instance);
 }
+
+} // namespace data_file_test

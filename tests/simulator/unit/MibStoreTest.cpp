@@ -6,6 +6,8 @@
 #include "simulator/DataFile.h"
 #include "simulator/MibStore.h"
 
+namespace mib_store_test {
+
 using namespace kswsim;
 
 namespace {
@@ -183,3 +185,5 @@ TEST(MibStoreCycle, CyclingObjectsChangeByThemselves) {
     }
     EXPECT_EQ(seen, (std::set<std::string>{"\x01", "\x02", "\x03"}));
 }
+
+} // namespace mib_store_test

@@ -5,6 +5,8 @@
 #include "simulator/RequestLog.h"
 #include "simulator/UsmUser.h"
 
+namespace options_test {
+
 using namespace kswsim;
 
 TEST(Options, DefaultsMeetTheModulesDefaultSettings) {
@@ -84,3 +86,5 @@ TEST(Faults, ParsesSpecs) {
 TEST(RequestLog, EscapesTextForJson) {
     EXPECT_EQ(RequestLog::json("a\"b\\c\n\x01\xff"), "\"a\\\"b\\\\c\\u000a\\u0001\\u00ff\"");
 }
+
+} // namespace options_test

@@ -3,6 +3,8 @@
 #include "simulator/DataFile.h"
 #include "simulator/Responder.h"
 
+namespace responder_test {
+
 using namespace kswsim;
 
 namespace {
@@ -42,7 +44,7 @@ protected:
     Responder responder;
 };
 
-std::vector<std::string> oidsOf(const AgentPdu& pdu) {
+std::vector<std::string> oidTextsOf(const AgentPdu& pdu) {
     std::vector<std::string> oids;
     for (const auto& b : pdu.bindings)
         oids.push_back(oidText(b.oid));
@@ -64,14 +66,14 @@ TEST_F(ResponderTest, Version1MapsMissingObjectsToNoSuchName) {
     };
     for (const auto& c : cases) {
         AgentPdu reply = ask(c.request, SnmpVersion::V1);
-        EXPECT_EQ(reply.errorStatus, c.status) << oidsOf(c.request)[0];
-        EXPECT_EQ(reply.errorIndex, c.index) << oidsOf(c.request)[0];
+        EXPECT_EQ(reply.errorStatus, c.status) << oidTextsOf(c.request)[0];
+        EXPECT_EQ(reply.errorIndex, c.index) << oidTextsOf(c.request)[0];
         EXPECT_EQ(reply.requestId, 42);
         if (c.status) {
             EXPECT_EQ(reply.bindings, c.request.bindings) << "an error sends the request's bindings back";
         }
     }
-    EXPECT_EQ(oidsOf(ask(request(PduType::GetNext, {"1.3.6.1.2.1.1.5.0"}), SnmpVersion::V1)),
+    EXPECT_EQ(oidTextsOf(ask(request(PduType::GetNext, {"1.3.6.1.2.1.1.5.0"}), SnmpVersion::V1)),
               std::vector<std::string>{"1.3.6.1.2.1.1.9.0"})
         << "a walk passes Counter64 objects by";
 }
@@ -94,8 +96,9 @@ TEST_F(ResponderTest, Version2ReportsExceptionsPerBinding) {
 TEST_F(ResponderTest, GetBulkRepeatsUntilTheEndOfTheMib) {
     AgentPdu reply =
         ask(request(PduType::GetBulk, {"1.3.6.1.2.1.1.1.0", "1.3.6.1.2.1.1.1.0"}, 1, 10), SnmpVersion::V2c);
-    EXPECT_EQ(oidsOf(reply), (std::vector<std::string>{"1.3.6.1.2.1.1.5.0", "1.3.6.1.2.1.1.5.0", "1.3.6.1.2.1.1.8.0",
-                                                       "1.3.6.1.2.1.1.9.0", "1.3.6.1.2.1.1.9.0"}));
+    EXPECT_EQ(oidTextsOf(reply),
+              (std::vector<std::string>{"1.3.6.1.2.1.1.5.0", "1.3.6.1.2.1.1.5.0", "1.3.6.1.2.1.1.8.0",
+                                        "1.3.6.1.2.1.1.9.0", "1.3.6.1.2.1.1.9.0"}));
     EXPECT_EQ(reply.bindings.back().value.type, SmiType::EndOfMibView);
 }
 
@@ -211,3 +214,5 @@ TEST_F(ResponderTest, FaultsAnswerErrorsAndPadReplies) {
     EXPECT_EQ(reply.errorStatus, 0);
     EXPECT_GE(fakeSize(reply) + reply.bindings.back().value.octets.size(), 3000u);
 }
+
+} // namespace responder_test

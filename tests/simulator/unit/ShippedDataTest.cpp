@@ -11,6 +11,8 @@
 #include "simulator/MibStore.h"
 #include "support/TestProcess.h"
 
+namespace shipped_data_test {
+
 using namespace kswsim;
 
 namespace {
@@ -151,3 +153,5 @@ TEST(ShippedData, AclDeleteAllTakesTheRulesAndCountersOfTheProfiles) {
         EXPECT_EQ(store.get(*parseOid(c.action)), SimValue::integer(1));
     }
 }
+
+} // namespace shipped_data_test

@@ -7,6 +7,8 @@
 #include "simulator/MibStore.h"
 #include "support/TestProcess.h"
 
+namespace table_engine_test {
+
 using namespace kswsim;
 
 namespace {
@@ -179,3 +181,5 @@ TEST(TableEngine, ARefusedSetTakesBackItsEffects) {
     }
     EXPECT_EQ(store.get(O("23.2.0")), I(2)) << "no progress from a refused send";
 }
+
+} // namespace table_engine_test

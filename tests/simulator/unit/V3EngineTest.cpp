@@ -7,6 +7,8 @@
 #include "simulator/PduCoding.h"
 #include "simulator/V3Engine.h"
 
+namespace v3_engine_test {
+
 using namespace kswsim;
 
 namespace {
@@ -256,3 +258,5 @@ TEST(V3Engine, ResponsesRespectTheCapacity) {
     EXPECT_FALSE(agent.encodeResponse(request, reply, 484));
     EXPECT_TRUE(agent.encodeResponse(request, reply, 1000));
 }
+
+} // namespace v3_engine_test

@@ -11,6 +11,8 @@
 #include "support/TestProcess.h"
 #include "tools/pagedata/PageData.h"
 
+namespace page_data_test {
+
 namespace {
 
 const MxOptionItem StateItems[] = {{1, "enabled"}, {2, "disabled"}, {}};
@@ -116,3 +118,5 @@ TEST(PageData, KswsimServesTheDraft) {
 }
 
 } // namespace
+
+} // namespace page_data_test

@@ -4,6 +4,8 @@
 
 #include "vcl/Testing.h"
 
+namespace component_test {
+
 namespace {
 
 struct Probe : TComponent {
@@ -164,3 +166,5 @@ TEST(Component, StringListsIgnoreCaseInIndexOf) {
 }
 
 }  // namespace
+
+}  // namespace component_test

@@ -4,6 +4,8 @@
 
 #include "vcl/Testing.h"
 
+namespace edit_controls_test {
+
 using namespace vcl::testing;
 
 namespace {
@@ -281,3 +283,5 @@ TEST_F(Edit, ShiftJisCharsetControlsTakeAndGiveShiftJisBytes) {
 }
 
 }  // namespace
+
+}  // namespace edit_controls_test

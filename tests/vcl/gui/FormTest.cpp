@@ -4,6 +4,8 @@
 
 #include "vcl/Testing.h"
 
+namespace form_test {
+
 using namespace vcl::testing;
 
 namespace {
@@ -280,3 +282,5 @@ TEST(Form, BeepIsCounted) {
 }
 
 }  // namespace
+
+}  // namespace form_test

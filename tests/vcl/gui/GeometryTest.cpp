@@ -4,6 +4,8 @@
 
 #include "vcl/Testing.h"
 
+namespace geometry_test {
+
 namespace {
 
 struct Bounds {
@@ -186,3 +188,5 @@ TEST(Geometry, FormsHostedBorderlessInAScrollBox) {
 }
 
 }  // namespace
+
+}  // namespace geometry_test

@@ -4,6 +4,8 @@
 
 #include "vcl/Testing.h"
 
+namespace lists_and_tabs_test {
+
 using namespace vcl::testing;
 
 namespace {
@@ -186,3 +188,5 @@ TEST(PageControl, TabVisibleIsSeparateFromTheSheetsVisibility) {
 }
 
 }  // namespace
+
+}  // namespace lists_and_tabs_test

@@ -9,6 +9,8 @@
 #include "vcl/Chart.h"
 #include "vcl/Testing.h"
 
+namespace look_test {
+
 namespace {
 
 // The control's picture, saved under `name` and read back.
@@ -174,3 +176,5 @@ TEST(Look, LineChart) {
 }
 
 }  // namespace
+
+}  // namespace look_test

@@ -7,6 +7,8 @@
 #include "vcl/SocketNotifier.h"
 #include "vcl/Testing.h"
 
+namespace menus_timers_test {
+
 using namespace vcl::testing;
 
 namespace {
@@ -268,3 +270,5 @@ TEST(Chart, LineSeriesTakePointsAndAreReachedByIndex) {
 }
 
 }  // namespace
+
+}  // namespace menus_timers_test

@@ -10,6 +10,8 @@
 #include "vcl/Buttons.h"
 #include "vcl/Testing.h"
 
+namespace pictures_test {
+
 namespace {
 
 // Writes a JPEG of two halves: red on the left, blue on the right.
@@ -170,3 +172,5 @@ TEST(Pictures, SystemColoursAndBgrValuesDrawAsTheirRgb) {
 }
 
 }  // namespace
+
+}  // namespace pictures_test

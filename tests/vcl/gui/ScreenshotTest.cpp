@@ -7,6 +7,8 @@
 #include "vcl/Buttons.h"
 #include "vcl/Testing.h"
 
+namespace screenshot_test {
+
 using namespace vcl::testing;
 
 namespace {
@@ -73,3 +75,5 @@ TEST(Screenshot, PageLikeWindowDraws) {
 }
 
 }  // namespace
+
+}  // namespace screenshot_test

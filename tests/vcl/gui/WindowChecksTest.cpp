@@ -11,6 +11,8 @@
 #include "tests/support/TestProcess.h"
 #include "vcl/Testing.h"
 
+namespace window_checks_test {
+
 using namespace vcl::testing;
 
 namespace {
@@ -64,3 +66,5 @@ TEST(WindowChecks, ActionForAModalWindowThatNeverOpenedFailsItsTest) {
 }
 
 }  // namespace
+
+}  // namespace window_checks_test

@@ -8,6 +8,8 @@
 
 #include "AclAgent.h"
 
+namespace acl_commands_test {
+
 namespace {
 
 std::string FormatOf(const std::string& handler, int position) {
@@ -69,3 +71,5 @@ TEST(AclWindows, CaptionsAndOwners) {
 }
 
 } // namespace
+
+} // namespace acl_commands_test

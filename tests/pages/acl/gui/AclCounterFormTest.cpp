@@ -14,6 +14,8 @@
 #include "gui/PageReadiness.h"
 #include "pages/acl/AclCounterForm.h"
 
+namespace acl_counter_form_test {
+
 using namespace acltest;
 using namespace guitest;
 using namespace vcl::testing;
@@ -144,3 +146,5 @@ TEST(AclCounterWindows, SwitchSnmpv1ToV2c) {
 }
 
 } // namespace
+
+} // namespace acl_counter_form_test

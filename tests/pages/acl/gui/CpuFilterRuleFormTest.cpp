@@ -12,6 +12,8 @@
 
 #include "RuleWindowTest.h"
 
+namespace cpu_filter_rule_form_test {
+
 using namespace acltest;
 using namespace guitest;
 using namespace vcl::testing;
@@ -180,3 +182,5 @@ TEST_F(CpuPacketContentRuleTest, AnEmptyChunkIsRefusedAndDeleteWritesTheStatusAl
 }
 
 } // namespace
+
+} // namespace cpu_filter_rule_form_test

@@ -17,6 +17,8 @@
 #include "pages/acl/EgressACLPortGroupForm.h"
 #include "vcl/Testing.h"
 
+namespace egress_acl_port_group_form_test {
+
 namespace {
 
 using namespace guitest;
@@ -114,3 +116,5 @@ TEST_F(SilentEgressPortGroupTest, AFailedFirstReadIsShownAndTheWindowCloses) {
 }
 
 } // namespace
+
+} // namespace egress_acl_port_group_form_test

@@ -11,6 +11,8 @@
 
 #include "RuleWindowTest.h"
 
+namespace egress_ethernet_rule_form_test {
+
 using namespace acltest;
 using namespace guitest;
 using namespace vcl::testing;
@@ -104,3 +106,5 @@ TEST_F(EgressEthernetRuleTest, DeleteWritesTheRowStatusAlone) {
 }
 
 } // namespace
+
+} // namespace egress_ethernet_rule_form_test

@@ -9,6 +9,8 @@
 
 #include "RuleWindowTest.h"
 
+namespace egress_ipv4_rule_form_test {
+
 using namespace acltest;
 using namespace guitest;
 using namespace vcl::testing;
@@ -77,3 +79,5 @@ TEST_F(EgressIPv4RuleTest, ATickedEmptyDestinationIsRefused) {
 }
 
 } // namespace
+
+} // namespace egress_ipv4_rule_form_test

@@ -11,6 +11,8 @@
 
 #include "RuleWindowTest.h"
 
+namespace egress_ipv6_rule_form_test {
+
 using namespace acltest;
 using namespace guitest;
 using namespace vcl::testing;
@@ -150,3 +152,5 @@ TEST_F(SlowEgressIPv6RuleTest, AddWaitsForTheRead) {
 }
 
 } // namespace
+
+} // namespace egress_ipv6_rule_form_test

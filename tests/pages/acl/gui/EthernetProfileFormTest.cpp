@@ -12,6 +12,8 @@
 
 #include "ProfileWindowTest.h"
 
+namespace ethernet_profile_form_test {
+
 using namespace acltest;
 using namespace guitest;
 using namespace vcl::testing;
@@ -243,3 +245,5 @@ TEST_F(EgressEthernetProfileTest, DeleteWritesTheRowStatusAlone) {
 }
 
 } // namespace
+
+} // namespace ethernet_profile_form_test

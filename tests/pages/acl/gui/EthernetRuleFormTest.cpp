@@ -13,6 +13,8 @@
 
 #include "RuleWindowTest.h"
 
+namespace ethernet_rule_form_test {
+
 using namespace acltest;
 using namespace guitest;
 using namespace vcl::testing;
@@ -268,3 +270,5 @@ TEST_F(RefusingEthernetRuleTest, ARefusedAddSaysSoAndTheWindowStaysUsable) {
 }
 
 } // namespace
+
+} // namespace ethernet_rule_form_test

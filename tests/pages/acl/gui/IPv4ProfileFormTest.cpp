@@ -9,6 +9,8 @@
 
 #include "ProfileWindowTest.h"
 
+namespace ipv4_profile_form_test {
+
 using namespace acltest;
 using namespace guitest;
 using namespace vcl::testing;
@@ -193,3 +195,5 @@ TEST_F(EgressIPv4ProfileTest, BothAddressMasksAreCheckedSourceFirst) {
 }
 
 } // namespace
+
+} // namespace ipv4_profile_form_test

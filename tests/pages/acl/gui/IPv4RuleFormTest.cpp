@@ -11,6 +11,8 @@
 
 #include "RuleWindowTest.h"
 
+namespace ipv4_rule_form_test {
+
 using namespace acltest;
 using namespace guitest;
 using namespace vcl::testing;
@@ -184,3 +186,5 @@ TEST_F(SlowIPv4RuleTest, AddWaitsForTheRead) {
 }
 
 } // namespace
+
+} // namespace ipv4_rule_form_test

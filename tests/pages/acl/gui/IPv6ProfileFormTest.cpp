@@ -8,6 +8,8 @@
 
 #include "ProfileWindowTest.h"
 
+namespace ipv6_profile_form_test {
+
 using namespace acltest;
 using namespace guitest;
 using namespace vcl::testing;
@@ -120,3 +122,5 @@ TEST_F(EgressIPv6ProfileTest, AddWritesTheRowStatusFirstAndTheIcmpOption) {
 }
 
 } // namespace
+
+} // namespace ipv6_profile_form_test

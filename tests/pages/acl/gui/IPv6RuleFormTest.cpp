@@ -9,6 +9,8 @@
 
 #include "RuleWindowTest.h"
 
+namespace ipv6_rule_form_test {
+
 using namespace acltest;
 using namespace guitest;
 using namespace vcl::testing;
@@ -112,3 +114,5 @@ TEST_F(SlowIPv6RuleTest, AddWaitsForTheRead) {
 }
 
 } // namespace
+
+} // namespace ipv6_rule_form_test

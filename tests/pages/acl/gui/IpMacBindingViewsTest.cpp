@@ -18,6 +18,8 @@
 #include "pages/acl/IpMacBindingViews.h"
 #include "vcl/Testing.h"
 
+namespace ip_mac_binding_views_test {
+
 namespace {
 
 using namespace guitest;
@@ -100,3 +102,5 @@ TEST_F(SilentRuleViewTest, AFailedReadIsShownAndTheViewCloses) {
 }
 
 } // namespace
+
+} // namespace ip_mac_binding_views_test

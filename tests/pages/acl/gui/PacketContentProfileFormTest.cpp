@@ -9,6 +9,8 @@
 
 #include "ProfileWindowTest.h"
 
+namespace packet_content_profile_form_test {
+
 using namespace acltest;
 using namespace guitest;
 using namespace vcl::testing;
@@ -99,3 +101,5 @@ TEST_F(PacketContentProfileTest, DeleteWritesTheRowStatusAloneAndResetsTheEditor
 }
 
 } // namespace
+
+} // namespace packet_content_profile_form_test

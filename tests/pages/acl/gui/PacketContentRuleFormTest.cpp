@@ -11,6 +11,8 @@
 
 #include "RuleWindowTest.h"
 
+namespace packet_content_rule_form_test {
+
 using namespace acltest;
 using namespace guitest;
 using namespace vcl::testing;
@@ -157,3 +159,5 @@ TEST_F(SlowPacketContentRuleTest, AddWaitsForTheRead) {
 }
 
 } // namespace
+
+} // namespace packet_content_rule_form_test

@@ -6,6 +6,8 @@
 
 #include "RuleWindowTest.h"
 
+namespace rule_counter_label_test {
+
 using namespace acltest;
 
 namespace {
@@ -53,3 +55,5 @@ TEST_F(RuleCounterLabelTest, EachWindowNamesItsCounterAsItHasIt) {
 }
 
 } // namespace
+
+} // namespace rule_counter_label_test

@@ -14,6 +14,8 @@
 #include "gui/PageReadiness.h"
 #include "pages/layer2/AggregatorPortTableForm.h"
 
+namespace aggregator_port_table_form_test {
+
 using namespace guitest;
 using namespace vlantest;
 using namespace vcl::testing;
@@ -95,3 +97,5 @@ TEST_F(AggregatorPortTableTest, APartnerIdOtherThanTwelveHexDigitsIsRefused) {
 }
 
 } // namespace
+
+} // namespace aggregator_port_table_form_test

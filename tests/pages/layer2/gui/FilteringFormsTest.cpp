@@ -20,6 +20,8 @@
 #include "pages/layer2/TpGroupDestinationForwardedForm.h"
 #include "pages/layer2/UnicastFilterInformationForm.h"
 
+namespace filtering_forms_test {
+
 using namespace guitest;
 using namespace vlantest;
 using namespace vcl::testing;
@@ -145,3 +147,5 @@ TEST_F(TpGroupTest, ShowsTheLearntGroupsAndWritesNothing) {
 }
 
 } // namespace
+
+} // namespace filtering_forms_test

@@ -15,6 +15,8 @@
 #include "WindowFixture.h"
 #include "pages/layer2/LLDPDot1ConfigForm.h"
 
+namespace lldp_dot1_config_form_test {
+
 using namespace guitest;
 using namespace vlantest;
 using namespace vcl::testing;
@@ -104,3 +106,5 @@ INSTANTIATE_TEST_SUITE_P(Windows, RefusedLldpDot1ConfigTest, ::testing::ValuesIn
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
+
+} // namespace lldp_dot1_config_form_test

@@ -12,6 +12,8 @@
 #include "VlanAgent.h"
 #include "pages/layer2/LLDP_Management_Address.h"
 
+namespace lldp_management_address_test {
+
 using namespace guitest;
 using namespace vlantest;
 using namespace vcl::testing;
@@ -74,3 +76,5 @@ TEST_F(RefusedLldpManagementAddressTest, ARefusedWriteIsNamedAndTheWindowIsReady
 }
 
 } // namespace
+
+} // namespace lldp_management_address_test

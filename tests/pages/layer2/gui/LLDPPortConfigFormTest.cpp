@@ -15,6 +15,8 @@
 #include "WindowFixture.h"
 #include "pages/layer2/LLDPPortConfigForm.h"
 
+namespace lldp_port_config_form_test {
+
 using namespace guitest;
 using namespace vlantest;
 using namespace vcl::testing;
@@ -195,3 +197,5 @@ TEST_F(LldpPortConfigTest, Screenshot) {
 }
 
 } // namespace
+
+} // namespace lldp_port_config_form_test

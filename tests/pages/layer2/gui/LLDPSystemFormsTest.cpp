@@ -15,6 +15,8 @@
 #include "pages/layer2/LLDPLocSysDataForm.h"
 #include "pages/layer2/LLDPRemoteForm.h"
 
+namespace lldp_system_forms_test {
+
 using namespace guitest;
 using namespace vlantest;
 using namespace vcl::testing;
@@ -128,3 +130,5 @@ TEST_F(LldpLinkAggTest, ListsTheStatusBitsAsNames) {
 }
 
 } // namespace
+
+} // namespace lldp_system_forms_test

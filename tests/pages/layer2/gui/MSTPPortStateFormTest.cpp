@@ -12,6 +12,8 @@
 #include "pages/layer2/MSTPPortStateEditForm.h"
 #include "pages/layer2/MSTPPortStateForm.h"
 
+namespace mstp_port_state_form_test {
+
 using namespace guitest;
 using namespace vcl::testing;
 
@@ -99,3 +101,5 @@ TEST_F(UnreadVersionTest, NoHelloTimeIsWrittenWhenTheVersionReadFailed) {
 }
 
 } // namespace
+
+} // namespace mstp_port_state_form_test

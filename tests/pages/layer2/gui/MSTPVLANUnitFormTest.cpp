@@ -14,6 +14,8 @@
 #include "pages/layer2/MSTPNewRequestEdits.h"
 #include "pages/layer2/MSTPVLANUnitForm.h"
 
+namespace mstpvlan_unit_form_test {
+
 using namespace guitest;
 using namespace vcl::testing;
 
@@ -134,3 +136,5 @@ TEST_F(MstpInstanceTest, DeleteAsksFirst) {
 }
 
 } // namespace
+
+} // namespace mstpvlan_unit_form_test

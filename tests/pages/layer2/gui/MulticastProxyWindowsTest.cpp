@@ -15,6 +15,8 @@
 #include "pages/layer2/ProxyUpstreamInterfaceForm.h"
 #include "vcl/Testing.h"
 
+namespace multicast_proxy_windows_test {
+
 using namespace mcasttest;
 using namespace vlantest;
 using namespace vcl::testing;
@@ -185,3 +187,5 @@ INSTANTIATE_TEST_SUITE_P(Commands, SlowProxyGroupTest, ::testing::ValuesIn(Group
                          [](const auto& info) { return std::string(info.param.handler); });
 
 } // namespace
+
+} // namespace multicast_proxy_windows_test

@@ -17,6 +17,8 @@
 #include "pages/layer2/MulticastFilterPages.h"
 #include "vcl/Testing.h"
 
+namespace multicast_replication_source_page_test {
+
 using namespace vcl::testing;
 
 namespace {
@@ -60,3 +62,5 @@ TEST(MulticastReplicationSourcePage, ListsAndDeletesRowsButAddsNone) {
 }
 
 } // namespace
+
+} // namespace multicast_replication_source_page_test

@@ -16,6 +16,8 @@
 #include "gui/StackingPortUitForm.h"
 #include "pages/layer2/NLBMulticastFDBForm.h"
 
+namespace nlb_multicast_fdb_form_test {
+
 using namespace guitest;
 using namespace vlantest;
 using namespace vcl::testing;
@@ -97,3 +99,5 @@ TEST_F(NLBMulticastFDBFormTest, DeleteAsksFirstAndWritesTheRowStatusAlone) {
 }
 
 } // namespace
+
+} // namespace nlb_multicast_fdb_form_test

@@ -15,6 +15,8 @@
 #include "gui/StackingPortUitForm.h"
 #include "pages/layer2/PortTrunkForm.h"
 
+namespace port_trunk_form_test {
+
 using namespace guitest;
 using namespace vcl::testing;
 
@@ -159,3 +161,5 @@ TEST_F(UnknownStateTrunkTest, SetLeavesAStateNobodyChoseAsItIs) {
 }
 
 } // namespace
+
+} // namespace port_trunk_form_test

@@ -18,6 +18,8 @@
 #include "pages/layer2/PrivateVLANForm.h"
 #include "pages/layer2/SecondaryVlanForm.h"
 
+namespace private_vlan_forms_test {
+
 using namespace guitest;
 using namespace vlantest;
 using namespace vcl::testing;
@@ -108,3 +110,5 @@ TEST_F(SecondaryVlanTest, AddChecksInOrderThenWritesTypeAndPorts) {
 }
 
 } // namespace
+
+} // namespace private_vlan_forms_test

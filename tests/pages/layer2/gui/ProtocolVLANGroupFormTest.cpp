@@ -14,6 +14,8 @@
 #include "gui/PageReadiness.h"
 #include "pages/layer2/ProtocolVLANGroupForm.h"
 
+namespace protocol_vlan_group_form_test {
+
 using namespace guitest;
 using namespace vlantest;
 using namespace vcl::testing;
@@ -100,3 +102,5 @@ TEST_F(ProtocolVlanGroupTest, DeleteAsksAndWritesDestroyAlone) {
 }
 
 } // namespace
+
+} // namespace protocol_vlan_group_form_test

@@ -17,6 +17,8 @@
 #include "gui/ProgressForm2.h"
 #include "pages/layer2/STP_Info.h"
 
+namespace stp_info_form_test {
+
 using namespace guitest;
 using namespace vcl::testing;
 
@@ -190,3 +192,5 @@ TEST_F(FailingStpInfoTest, AFailedReadIsNamed) {
 }
 
 } // namespace
+
+} // namespace stp_info_form_test

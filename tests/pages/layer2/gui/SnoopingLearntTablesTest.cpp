@@ -15,6 +15,8 @@
 #include "pages/layer2/SnoopingGroupForm.h"
 #include "vcl/Testing.h"
 
+namespace snooping_learnt_tables_test {
+
 using namespace mcasttest;
 using namespace vlantest;
 using namespace vcl::testing;
@@ -192,3 +194,5 @@ INSTANTIATE_TEST_SUITE_P(Families, SlowDataDrivenTest, ::testing::ValuesIn(DataD
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
+
+} // namespace snooping_learnt_tables_test

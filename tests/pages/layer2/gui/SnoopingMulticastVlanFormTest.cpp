@@ -14,6 +14,8 @@
 #include "pages/layer2/SnoopingMulticastVlanForm.h"
 #include "vcl/Testing.h"
 
+namespace snooping_multicast_vlan_form_test {
+
 using namespace mcasttest;
 using namespace vlantest;
 using namespace vcl::testing;
@@ -211,3 +213,5 @@ INSTANTIATE_TEST_SUITE_P(Families, MulticastVlanTest, ::testing::ValuesIn(Famili
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
+
+} // namespace snooping_multicast_vlan_form_test

@@ -12,6 +12,8 @@
 #include "pages/layer2/SnoopingRouterPortsForm.h"
 #include "vcl/Testing.h"
 
+namespace snooping_router_ports_form_test {
+
 using namespace mcasttest;
 using namespace vlantest;
 using namespace vcl::testing;
@@ -118,3 +120,5 @@ INSTANTIATE_TEST_SUITE_P(Families, RefusingRouterPortsTest, ::testing::ValuesIn(
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
+
+} // namespace snooping_router_ports_form_test

@@ -14,6 +14,8 @@
 #include "pages/layer2/SnoopingStaticGroupForm.h"
 #include "vcl/Testing.h"
 
+namespace snooping_static_group_form_test {
+
 using namespace mcasttest;
 using namespace vlantest;
 using namespace vcl::testing;
@@ -189,3 +191,5 @@ INSTANTIATE_TEST_SUITE_P(Families, SlowStaticGroupTest, ::testing::ValuesIn(Fami
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
+
+} // namespace snooping_static_group_form_test

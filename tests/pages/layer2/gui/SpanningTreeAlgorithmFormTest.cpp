@@ -15,6 +15,8 @@
 #include "gui/ProgressForm2.h"
 #include "pages/layer2/SpanningTreeAlgorithmForm.h"
 
+namespace spanning_tree_algorithm_form_test {
+
 using namespace guitest;
 using namespace vcl::testing;
 
@@ -108,3 +110,5 @@ TEST_F(UnreadStateTest, SetWithoutAStateWritesNothingAndSaysSo) {
 }
 
 } // namespace
+
+} // namespace spanning_tree_algorithm_form_test

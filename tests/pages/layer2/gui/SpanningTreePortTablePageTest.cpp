@@ -14,6 +14,8 @@
 #include "tests/gui/FakeMainServices.h"
 #include "vcl/Testing.h"
 
+namespace spanning_tree_port_table_page_test {
+
 using namespace vcl::testing;
 
 namespace {
@@ -69,3 +71,5 @@ INSTANTIATE_TEST_SUITE_P(Reads, SpanningTreePortTablePage,
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
+
+} // namespace spanning_tree_port_table_page_test

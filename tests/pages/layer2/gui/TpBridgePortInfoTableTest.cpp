@@ -17,6 +17,8 @@
 #include "pages/layer2/TpBridgePortInfoTable.h"
 #include "vcl/ExtCtrls.h"
 
+namespace tp_bridge_port_info_table_test {
+
 using namespace guitest;
 using namespace vcl::testing;
 
@@ -159,3 +161,5 @@ TEST_F(TpBridgePortInfoTableTest, PollingStartsOnceARefreshFindsPorts) {
 }
 
 } // namespace
+
+} // namespace tp_bridge_port_info_table_test

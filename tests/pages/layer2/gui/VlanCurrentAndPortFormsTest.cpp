@@ -18,6 +18,8 @@
 #include "pages/layer2/VLanCurrentTableForm.h"
 #include "pages/layer2/VLanPortInfomationForm.h"
 
+namespace vlan_current_and_port_forms_test {
+
 using namespace guitest;
 using namespace vlantest;
 using namespace vcl::testing;
@@ -108,3 +110,5 @@ TEST_F(VlanPortTest, APortVlanIdOutside1To4094IsRefused) {
 }
 
 } // namespace
+
+} // namespace vlan_current_and_port_forms_test

@@ -17,6 +17,8 @@
 #include "gui/StackingPortUitForm.h"
 #include "pages/layer2/VlanStaticForm.h"
 
+namespace vlan_static_form_test {
+
 using namespace guitest;
 using namespace vlantest;
 using namespace vcl::testing;
@@ -155,3 +157,5 @@ TEST_F(VlanStaticFormTest, ASilentAgentLeavesTheWindowClosable) {
 }
 
 } // namespace
+
+} // namespace vlan_static_form_test

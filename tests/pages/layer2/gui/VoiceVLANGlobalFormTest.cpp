@@ -16,6 +16,8 @@
 #include "gui/StackingPortUitForm.h"
 #include "pages/layer2/VoiceVLANGlobalForm.h"
 
+namespace voice_vlan_global_form_test {
+
 using namespace guitest;
 using namespace vlantest;
 using namespace vcl::testing;
@@ -139,3 +141,5 @@ TEST_F(DisabledVoiceVlanTest, ARefusedVlanIdStopsTheRestAndIsNamed) {
 }
 
 } // namespace
+
+} // namespace voice_vlan_global_form_test

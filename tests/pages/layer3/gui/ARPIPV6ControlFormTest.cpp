@@ -8,6 +8,8 @@
 #include "EntryWindowFixture.h"
 #include "pages/layer3/ARPIPV6ControlForm.h"
 
+namespace arpipv6_control_form_test {
+
 using namespace guitest;
 using namespace layer3test;
 using namespace vcl::testing;
@@ -82,3 +84,5 @@ TEST_F(ARPIPV6ControlFormTest, DeleteWritesDestroyAlone) {
 }
 
 } // namespace
+
+} // namespace arpipv6_control_form_test

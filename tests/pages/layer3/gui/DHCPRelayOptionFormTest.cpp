@@ -16,6 +16,8 @@
 #include "tests/gui/PageFixture.h"
 #include "tests/gui/WindowFixture.h"
 
+namespace dhcp_relay_option_form_test {
+
 using namespace guitest;
 using namespace layer3test;
 using namespace vcl::testing;
@@ -183,3 +185,5 @@ TEST_F(SilentOption82Test, AnUnansweredReadLeavesTheWindowUsableAndClosable) {
 }
 
 } // namespace
+
+} // namespace dhcp_relay_option_form_test

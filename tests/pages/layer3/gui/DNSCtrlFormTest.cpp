@@ -8,6 +8,8 @@
 #include "EntryWindowFixture.h"
 #include "pages/layer3/DNSCtrlForm.h"
 
+namespace dns_ctrl_form_test {
+
 using namespace guitest;
 using namespace layer3test;
 using namespace vcl::testing;
@@ -95,3 +97,5 @@ TEST_F(SlowDNSCtrlTest, AddWhileTheFirstReadRunsStopsItAndWrites) {
 }
 
 } // namespace
+
+} // namespace dns_ctrl_form_test

@@ -16,6 +16,8 @@
 #include "pages/layer3/IpCtrlForm.h"
 #include "tests/gui/PageFixture.h"
 
+namespace ip_ctrl_form_test {
+
 using namespace guitest;
 using namespace layer3test;
 using namespace vcl::testing;
@@ -236,3 +238,5 @@ TEST_F(SlowIpCtrlTest, StopEndsTheReadAndFreesTheWindow) {
 }
 
 } // namespace
+
+} // namespace ip_ctrl_form_test

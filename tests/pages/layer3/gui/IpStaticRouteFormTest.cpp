@@ -9,6 +9,8 @@
 #include "EntryWindowFixture.h"
 #include "pages/layer3/IpStaticRouteForm.h"
 
+namespace ip_static_route_form_test {
+
 using namespace guitest;
 using namespace layer3test;
 using namespace vcl::testing;
@@ -174,3 +176,5 @@ TEST_F(SlowIpStaticRouteTest, WhileTheRoutesAreReadTheButtonsWaitAndTheWindowSta
 }
 
 } // namespace
+
+} // namespace ip_static_route_form_test

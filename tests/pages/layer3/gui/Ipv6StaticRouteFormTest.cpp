@@ -9,6 +9,8 @@
 #include "EntryWindowFixture.h"
 #include "pages/layer3/Ipv6StaticRouteForm.h"
 
+namespace ipv6_static_route_form_test {
+
 using namespace guitest;
 using namespace layer3test;
 using namespace vcl::testing;
@@ -121,3 +123,5 @@ TEST_F(Ipv6StaticRouteFormTest, DeleteWritesDestroyAlone) {
 }
 
 } // namespace
+
+} // namespace ipv6_static_route_form_test

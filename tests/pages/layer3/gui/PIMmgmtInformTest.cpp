@@ -14,6 +14,8 @@
 #include "tests/gui/PageFixture.h"
 #include "tests/gui/WindowFixture.h"
 
+namespace pi_mmgmt_inform_test {
+
 using namespace guitest;
 using namespace layer3test;
 using namespace vcl::testing;
@@ -103,3 +105,5 @@ TEST_F(RefusingPIMmgmtTest, ARefusedFirstWriteStopsTheSecond) {
 }
 
 } // namespace
+
+} // namespace pi_mmgmt_inform_test

@@ -18,6 +18,8 @@
 #include "tests/gui/PageAgent.h"
 #include "vcl/Testing.h"
 
+namespace pim_ssm_scalars_page_test {
+
 using namespace vcl::testing;
 
 namespace {
@@ -66,3 +68,5 @@ INSTANTIATE_TEST_SUITE_P(Agents, PimSsmScalarsPage,
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
+
+} // namespace pim_ssm_scalars_page_test

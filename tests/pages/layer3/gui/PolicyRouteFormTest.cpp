@@ -16,6 +16,8 @@
 #include "pages/layer3/PolicyRouteForm.h"
 #include "tests/gui/PageFixture.h"
 
+namespace policy_route_form_test {
+
 using namespace guitest;
 using namespace layer3test;
 using namespace vcl::testing;
@@ -193,3 +195,5 @@ TEST_F(SilentPolicyRouteTest, AnUnansweredWriteIsShownAndTheWindowStaysClosable)
 }
 
 } // namespace
+
+} // namespace policy_route_form_test

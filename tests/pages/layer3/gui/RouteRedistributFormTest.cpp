@@ -15,6 +15,8 @@
 #include "pages/layer3/RouteRedistributForm.h"
 #include "tests/gui/PageFixture.h"
 
+namespace route_redistribut_form_test {
+
 using namespace guitest;
 using namespace layer3test;
 using namespace vcl::testing;
@@ -196,3 +198,5 @@ TEST_F(SilentRouteRedistributTest, AnUnansweredReadLeavesTheWindowUsableAndClosa
 }
 
 } // namespace
+
+} // namespace route_redistribut_form_test

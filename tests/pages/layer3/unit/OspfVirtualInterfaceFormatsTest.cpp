@@ -6,6 +6,8 @@
 
 #include "pages/layer3/RipOspfPages.h"
 
+namespace ospf_virtual_interface_formats_test {
+
 namespace {
 
 TEST(OspfVirtualInterfaceFormats, TheIndexRowsAreCheckedAddresses) {
@@ -24,3 +26,5 @@ TEST(OspfVirtualInterfaceFormats, TheIndexRowsAreCheckedAddresses) {
 }
 
 } // namespace
+
+} // namespace ospf_virtual_interface_formats_test

@@ -17,6 +17,8 @@
 #include "tests/support/TestProcess.h"
 #include "vcl/Testing.h"
 
+namespace smtp_window_test {
+
 namespace {
 
 using namespace guitest;
@@ -157,3 +159,5 @@ TEST_F(SlowSmtpTest, TheTestMailIsReadBackOnceTheSwitchHasAnswered) {
 }
 
 } // namespace
+
+} // namespace smtp_window_test

@@ -17,6 +17,8 @@
 #include "tests/support/TestProcess.h"
 #include "vcl/Testing.h"
 
+namespace tcp_web_window_test {
+
 namespace {
 
 using namespace guitest;
@@ -138,3 +140,5 @@ TEST_F(SilentTcpWebTest, AnUnansweredReadLeavesTheWindowUsableAndClosable) {
 }
 
 } // namespace
+
+} // namespace tcp_web_window_test

@@ -17,6 +17,8 @@
 #include "tests/gui/WindowFixture.h"
 #include "vcl/Testing.h"
 
+namespace equipment_windows_test {
+
 namespace {
 
 using namespace guitest;
@@ -143,3 +145,5 @@ TEST_F(ProbeWindowTest, SetWritesTheResetControlAloneAndDoesNotReadAgain) {
 }
 
 } // namespace
+
+} // namespace equipment_windows_test

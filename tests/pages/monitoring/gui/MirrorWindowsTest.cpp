@@ -17,6 +17,8 @@
 #include "tests/gui/PageFixture.h"
 #include "vcl/Testing.h"
 
+namespace mirror_windows_test {
+
 namespace {
 
 using namespace guitest;
@@ -299,3 +301,5 @@ TEST_F(RspanWindowTest, AddAndDeleteWriteTheRowStatusAlone) {
 }
 
 } // namespace
+
+} // namespace mirror_windows_test

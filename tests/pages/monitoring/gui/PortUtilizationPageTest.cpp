@@ -11,6 +11,8 @@
 #include "tests/support/TestProcess.h"
 #include "vcl/Testing.h"
 
+namespace port_utilization_page_test {
+
 using namespace std::chrono_literals;
 using namespace vcl::testing;
 
@@ -57,3 +59,5 @@ TEST(PortUtilizationPage, ShowsEveryPortOfTheSwitch) {
 }
 
 } // namespace
+
+} // namespace port_utilization_page_test

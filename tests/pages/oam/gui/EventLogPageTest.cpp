@@ -14,6 +14,8 @@
 #include "tests/support/TestProcess.h"
 #include "vcl/Testing.h"
 
+namespace event_log_page_test {
+
 using namespace vcl::testing;
 
 namespace {
@@ -63,3 +65,5 @@ INSTANTIATE_TEST_SUITE_P(Versions, EventLogPage, ::testing::Values(VersionCase{"
                          &VersionName);
 
 } // namespace
+
+} // namespace event_log_page_test

@@ -9,6 +9,8 @@
 #include "pages/oam/NewRequest2EditsForOAM.h"
 #include "vcl/Testing.h"
 
+namespace oam_capability_binder_test {
+
 namespace {
 
 const MxSNMPVarDef PeerColumns[] = {
@@ -64,3 +66,5 @@ TEST_F(OamCapabilityBinderTest, WithoutAListViewARowChangesNothing) {
 }
 
 } // namespace
+
+} // namespace oam_capability_binder_test

@@ -5,6 +5,8 @@
 
 #include "pages/oam/NewRequest2EditsForOAM.h"
 
+namespace oam_capability_names_test {
+
 namespace {
 
 struct NamesCase {
@@ -34,3 +36,5 @@ TEST(OamCapabilityNames, NamesEachSetBitOnceInBitOrder) {
 }
 
 } // namespace
+
+} // namespace oam_capability_names_test

@@ -16,6 +16,8 @@
 #include "pages/qos/PBridgeConfigForm.h"
 #include "pages/qos/PortCapabilities8021dForm.h"
 
+namespace bridge8021p_forms_test {
+
 using namespace guitest;
 using namespace qostest;
 using namespace vcl::testing;
@@ -135,3 +137,5 @@ TEST_F(PBridgeConfigTest, ShowsTheBasicInformationAndWritesNothing) {
 }
 
 } // namespace
+
+} // namespace bridge8021p_forms_test

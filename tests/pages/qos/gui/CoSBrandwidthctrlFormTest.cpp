@@ -13,6 +13,8 @@
 #include "gui/PageReadiness.h"
 #include "pages/qos/CoSBrandwidthctrlForm.h"
 
+namespace co_s_brandwidthctrl_form_test {
+
 using namespace guitest;
 using namespace qostest;
 using namespace vcl::testing;
@@ -149,3 +151,5 @@ TEST_F(CoSBrandwidthctrlFormTest, ASilentAgentIsShownAndTheWindowCloses) {
 }
 
 } // namespace
+
+} // namespace co_s_brandwidthctrl_form_test

@@ -10,6 +10,8 @@
 #include "gui/PageRunners.h"
 #include "gui/SNMPEditorPanel.h"
 
+namespace user_priority_page_test {
+
 using namespace guitest;
 using namespace qostest;
 using namespace vcl::testing;
@@ -64,3 +66,5 @@ TEST(UserPriorityPage, EditWritesTheClassOfTheSelectedPortAndIndex) {
 }
 
 } // namespace
+
+} // namespace user_priority_page_test

@@ -22,6 +22,8 @@
 #include "pages/security/MultpAuthGuestVlanForm.h"
 #include "vcl/Testing.h"
 
+namespace guest_vlan_windows_test {
+
 namespace {
 
 using namespace guitest;
@@ -219,3 +221,5 @@ TEST_F(RefusingCompoundGuestVlanTest, AnExistingVlanKeepsItsPortsWhenItsCreation
 }
 
 } // namespace
+
+} // namespace guest_vlan_windows_test

@@ -14,6 +14,8 @@
 #include "pages/security/IPMACBindingForm.h"
 #include "tests/gui/PageFixture.h"
 
+namespace ipmac_binding_form_test {
+
 namespace {
 
 using namespace guitest;
@@ -298,3 +300,5 @@ TEST_F(ArpSpoofingTest, AddSetAndDeleteWithItsQuestion) {
 }
 
 } // namespace
+
+} // namespace ipmac_binding_form_test

@@ -10,6 +10,8 @@
 #include "pages/security/IpMacBindBlockedForm.h"
 #include "tests/gui/PageFixture.h"
 
+namespace ip_mac_bind_blocked_form_test {
+
 namespace {
 
 using namespace vcl::testing;
@@ -58,3 +60,5 @@ TEST_F(SilentBlockedTableTest, TheWindowSaysSoAndStaysClosable) {
 }
 
 } // namespace
+
+} // namespace ip_mac_bind_blocked_form_test

@@ -11,6 +11,8 @@
 #include "pages/security/LoginMethodListForm.h"
 #include "tests/gui/PageFixture.h"
 
+namespace login_method_list_form_test {
+
 namespace {
 
 using namespace vcl::testing;
@@ -202,3 +204,5 @@ TEST_F(EnableListTest, LocalEnabledEndsTheList) {
 }
 
 } // namespace
+
+} // namespace login_method_list_form_test

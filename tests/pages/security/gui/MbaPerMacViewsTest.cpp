@@ -15,6 +15,8 @@
 #include "pages/security/MbaPerMacViews.h"
 #include "vcl/Testing.h"
 
+namespace mba_per_mac_views_test {
+
 namespace {
 
 using namespace guitest;
@@ -82,3 +84,5 @@ TEST_F(SilentStatisticsViewTest, AFailedReadIsShownAndTheCounterSaysNoRows) {
 }
 
 } // namespace
+
+} // namespace mba_per_mac_views_test

@@ -18,6 +18,8 @@
 #include "pages/security/PortSecurityVLANTableForm.h"
 #include "vcl/Testing.h"
 
+namespace port_security_windows_test {
+
 namespace {
 
 using namespace guitest;
@@ -218,3 +220,5 @@ TEST_F(VlanOnPortTest, SetWritesTheSelectedRowsLimitAndAddControl) {
 }
 
 } // namespace
+
+} // namespace port_security_windows_test

@@ -14,6 +14,8 @@
 #include "tests/support/TestProcess.h"
 #include "vcl/Testing.h"
 
+namespace security_menu_probe_test {
+
 using namespace vcl::testing;
 
 namespace {
@@ -99,3 +101,5 @@ TEST_F(SecurityMenuProbe, SilentAgentKeepsTheStateAndTheMenuOpensPromptly) {
 }
 
 } // namespace
+
+} // namespace security_menu_probe_test

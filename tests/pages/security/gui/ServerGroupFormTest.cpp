@@ -14,6 +14,8 @@
 #include "pages/security/ServerGroupForm.h"
 #include "tests/gui/PageFixture.h"
 
+namespace server_group_form_test {
+
 namespace {
 
 using namespace vcl::testing;
@@ -148,3 +150,5 @@ TEST_F(ServerSettingsTest, SetWritesTheRowStateOfGroupAddressAndProtocol) {
 }
 
 } // namespace
+
+} // namespace server_group_form_test

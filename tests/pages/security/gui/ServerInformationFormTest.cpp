@@ -11,6 +11,8 @@
 #include "pages/security/ServerInformationForm.h"
 #include "tests/gui/PageFixture.h"
 
+namespace server_information_form_test {
+
 namespace {
 
 using namespace vcl::testing;
@@ -110,3 +112,5 @@ TEST_F(ServerInformationTest, EditWritesTheFilledValuesAndDeleteAsksFirst) {
 }
 
 } // namespace
+
+} // namespace server_information_form_test

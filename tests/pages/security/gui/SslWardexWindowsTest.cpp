@@ -16,6 +16,8 @@
 #include "pages/security/WardexCtrlForm.h"
 #include "vcl/Testing.h"
 
+namespace ssl_wardex_windows_test {
+
 namespace {
 
 using namespace guitest;
@@ -175,3 +177,5 @@ TEST_F(RefusingWardexWindowTest, ARefusedWriteStopsTheSequenceAndSaysWhichItem) 
 }
 
 } // namespace
+
+} // namespace ssl_wardex_windows_test

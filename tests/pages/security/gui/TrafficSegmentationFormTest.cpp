@@ -17,6 +17,8 @@
 #include "pages/security/TrafficSegmentationForm.h"
 #include "vcl/Testing.h"
 
+namespace traffic_segmentation_form_test {
+
 namespace {
 
 using namespace guitest;
@@ -149,3 +151,5 @@ TEST_F(RefusingTrafficSegmentationTest, ARefusedWriteIsShownAndTheWindowStaysUsa
 }
 
 } // namespace
+
+} // namespace traffic_segmentation_form_test

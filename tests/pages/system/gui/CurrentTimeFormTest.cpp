@@ -15,6 +15,8 @@
 #include "gui/PageReadiness.h"
 #include "pages/system/CurrentTimeForm.h"
 
+namespace current_time_form_test {
+
 using namespace guitest;
 using namespace systemtest;
 using namespace vcl::testing;
@@ -100,3 +102,5 @@ TEST_F(FailingCurrentTimeTest, FailuresAreShownAndTheWindowCloses) {
 }
 
 } // namespace
+
+} // namespace current_time_form_test

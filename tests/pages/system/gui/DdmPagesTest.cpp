@@ -11,6 +11,8 @@
 #include "gui/PageRunners.h"
 #include "gui/SNMPEditorPanel.h"
 
+namespace ddm_pages_test {
+
 using namespace guitest;
 using namespace systemtest;
 using namespace vcl::testing;
@@ -112,3 +114,5 @@ TEST_F(DdmPages, StatusAndPortTablesShowTheOpticalPorts) {
 }
 
 } // namespace
+
+} // namespace ddm_pages_test

@@ -15,6 +15,8 @@
 #include "pages/system/Dot3ControlForm.h"
 #include "pages/system/Dot3PauseForm.h"
 
+namespace dot3_interface_form_test {
+
 using namespace guitest;
 using namespace systemtest;
 using namespace vcl::testing;
@@ -146,3 +148,5 @@ TEST_F(Dot3PauseFormTest, FailuresAreShownAndTheWindowCloses) {
 }
 
 } // namespace
+
+} // namespace dot3_interface_form_test

@@ -14,6 +14,8 @@
 #include "gui/PageReadiness.h"
 #include "pages/system/LogSaveControlForm.h"
 
+namespace log_save_control_form_test {
+
 using namespace guitest;
 using namespace systemtest;
 using namespace vcl::testing;
@@ -101,3 +103,5 @@ TEST_F(RefusingLogSaveTest, ARefusedWriteSaysSoAndTheWindowCloses) {
 }
 
 } // namespace
+
+} // namespace log_save_control_form_test

@@ -14,6 +14,8 @@
 #include "tests/support/TestProcess.h"
 #include "vcl/Testing.h"
 
+namespace mau_table_page_test {
+
 using namespace std::chrono_literals;
 using namespace vcl::testing;
 
@@ -67,3 +69,5 @@ TEST(MauTablePage, TypeListBitsOpenAGridOfFiftySixBoxes) {
 }
 
 } // namespace
+
+} // namespace mau_table_page_test

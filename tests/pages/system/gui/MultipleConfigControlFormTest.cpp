@@ -16,6 +16,8 @@
 #include "pages/system/MultiConfigControlEditForm.h"
 #include "pages/system/MultipleConfigControlForm.h"
 
+namespace multiple_config_control_form_test {
+
 using namespace guitest;
 using namespace systemtest;
 using namespace vcl::testing;
@@ -124,3 +126,5 @@ TEST_F(MultipleConfigControlFormTest, AnUnansweredActivationShowsNoProgress) {
 }
 
 } // namespace
+
+} // namespace multiple_config_control_form_test

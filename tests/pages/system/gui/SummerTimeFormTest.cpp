@@ -15,6 +15,8 @@
 #include "gui/PageReadiness.h"
 #include "pages/system/SummerTimeForm.h"
 
+namespace summer_time_form_test {
+
 using namespace guitest;
 using namespace systemtest;
 using namespace vcl::testing;
@@ -223,3 +225,5 @@ TEST_F(RefusingSummerTimeTest, ARefusedSecondSetIsNamedAndTheWindowCloses) {
 }
 
 } // namespace
+
+} // namespace summer_time_form_test

@@ -16,6 +16,8 @@
 #include "pages/system/LogHostEditForm.h"
 #include "pages/system/SystemLogHostForm.h"
 
+namespace system_log_host_form_test {
+
 using namespace guitest;
 using namespace systemtest;
 using namespace vcl::testing;
@@ -208,3 +210,5 @@ TEST_F(RefusingLogHostTest, ARefusedOrUnansweredDeleteSaysSoAndTheWindowCloses) 
 }
 
 } // namespace
+
+} // namespace system_log_host_form_test

@@ -14,6 +14,8 @@
 #include "gui/PageReadiness.h"
 #include "pages/system/TimeRangeForm.h"
 
+namespace time_range_form_test {
+
 using namespace guitest;
 using namespace systemtest;
 using namespace vcl::testing;
@@ -180,3 +182,5 @@ TEST_F(RefusingTimeRangeTest, ARefusedOrUnansweredWriteSaysSoAndTheWindowCloses)
 }
 
 } // namespace
+
+} // namespace time_range_form_test
