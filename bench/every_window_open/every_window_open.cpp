@@ -81,7 +81,7 @@ void EndAtFirstRead(Window& window, TForm& form, Clock::time_point start, double
     MxSNMPRequest2Edits* binder = static_cast<TConfigForm&>(form).Requests.at(0);
     const MxRequestDoneEvent own = binder->OnGetComplete;
     binder->OnGetComplete = [&window, &form, start, &elapsed, own](MxSNMPRequest2Controls* sender,
-                                                                    const MxSNMPError& error) {
+                                                                   const MxSNMPError& error) {
         if (elapsed < 0) {
             elapsed = MsSince(start);
             if (error.Code != 0)
@@ -163,8 +163,7 @@ int main(int argc, char** argv) {
 
     for (Window& window : windows)
         std::sort(window.times.begin(), window.times.end());
-    std::sort(windows.begin(), windows.end(),
-              [](const Window& a, const Window& b) { return a.Median() > b.Median(); });
+    std::sort(windows.begin(), windows.end(), [](const Window& a, const Window& b) { return a.Median() > b.Median(); });
     const size_t pages = std::count_if(windows.begin(), windows.end(), [](const Window& w) { return w.page; });
     std::printf("command to first read ended, %zu generic pages and %zu dedicated windows (v2c, %s, median of %d "
                 "runs each): median %.1f ms (goal <= %.0f ms), slowest %.1f ms (goal <= %.0f ms)\n",
