@@ -203,6 +203,7 @@ bool waitUntil(const std::function<bool()>& condition, int timeoutMs) {
 
 bool screenshot(TControl* control, const std::string& path) {
   QWidget* w = control->data()->widget;
+  for (detail::RowPaintThrottle* rows : w->findChildren<detail::RowPaintThrottle*>()) rows->release();
   return w->grab().save(QString::fromStdString(path), "PNG");
 }
 

@@ -11,6 +11,12 @@ RowPaintThrottle::RowPaintThrottle(QWidget* view, QWidget* rowsArea) : QObject(v
   QObject::connect(&resume_, &QTimer::timeout, this, [this] { view_->setUpdatesEnabled(true); });
 }
 
+void RowPaintThrottle::release() {
+  if (!resume_.isActive()) return;
+  resume_.stop();
+  view_->setUpdatesEnabled(true);
+}
+
 void RowPaintThrottle::rowAdded() {
   // A hidden view paints nothing, and one held already is painted when its
   // hold ends.

@@ -23,6 +23,9 @@ class RowPaintThrottle : public QObject {
   // paints of the view's rows area.
   RowPaintThrottle(QWidget* view, QWidget* rowsArea);
   void rowAdded();
+  // Ends a hold at once: a picture taken of the view while its paint is
+  // held would leave its rows out.
+  void release();
   int paints() const { return paints_; }
 
  protected:
