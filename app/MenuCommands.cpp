@@ -1,5 +1,6 @@
 #include "app/MenuCommands.h"
 
+#include <algorithm>
 #include <set>
 #include <stdexcept>
 #include <vector>
@@ -14,7 +15,30 @@ namespace {
 // Handlers that do nothing.
 const char* const EmptyCommands[] = {"BasicInfo1Click", "PingTest1Click", "PortErrorTable1Click"};
 
+// The menu's names hold ASCII letters alone.
+unsigned char MenuNameFoldedByte(char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return byte >= 'A' && byte <= 'Z' ? static_cast<unsigned char>(byte - 'A' + 'a') : byte;
+}
+
+// Entries of the registry's tables: every handler and item, and room to spare.
+constexpr size_t MenuRegistrySize = 1024;
+
 } // namespace
+
+size_t CaseInsensitiveHash::operator()(std::string_view name) const {
+    // FNV-1a over the folded bytes.
+    size_t hash = 14695981039346656037ULL;
+    for (char c : name)
+        hash = (hash ^ MenuNameFoldedByte(c)) * 1099511628211ULL;
+    return hash;
+}
+
+bool CaseInsensitiveEqual::operator()(std::string_view a, std::string_view b) const {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return MenuNameFoldedByte(x) == MenuNameFoldedByte(y);
+           });
+}
 
 std::string PageNotAvailableText(const std::string& caption) {
     return "The page \"" + caption + "\" is not available in this version of the module yet.";
@@ -24,7 +48,11 @@ std::string SubMenuNotAvailableText(const std::string& caption) {
     return "The pages under \"" + caption + "\" are not available in this version of the module yet.";
 }
 
-MenuCommands::MenuCommands(TMainForm& form) : form_(form) { RegisterCommands(); }
+MenuCommands::MenuCommands(TMainForm& form) : form_(form) {
+    handlers_.reserve(MenuRegistrySize);
+    items_.reserve(MenuRegistrySize);
+    RegisterCommands();
+}
 
 void MenuCommands::RegisterCommands() {
     for (const PageGroup& group : PageGroups())
@@ -42,7 +70,7 @@ void MenuCommands::AddGroup(const PageGroup& group) {
     for (const DedicatedPageEntry& page : group.dedicatedPages)
         Bind(page.handler, [this, &page](TObject*) { RunDedicatedPage(page, form_); });
     for (const ViewerEntry& viewer : group.viewers)
-        Bind(viewer.handler, [this, argument = std::string(viewer.argument)](TObject*) { form_.LaunchTool(argument); });
+        Bind(viewer.handler, [this, argument = viewer.argument](TObject*) { form_.LaunchTool(argument); });
     for (const CommandEntry& command : group.commands)
         Bind(command.handler, [this, &command](TObject*) { command.run(form_); });
 }
@@ -131,7 +159,8 @@ void MenuCommands::BindMissingPages() {
 std::vector<std::string> MenuCommands::HandlerNames() const {
     std::vector<std::string> names;
     for (const auto& [name, handler] : handlers_)
-        names.push_back(name);
+        names.emplace_back(name);
+    std::sort(names.begin(), names.end(), CaseInsensitiveLess());
     return names;
 }
 

@@ -3,9 +3,10 @@
 // command by the handler's name (letter case ignored).
 
 #include <functional>
-#include <map>
 #include <span>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "vcl/SysUtils.h"
@@ -22,6 +23,16 @@ using MenuHandler = std::function<void(TObject* sender)>;
 // Orders names without regard to letter case.
 struct CaseInsensitiveLess {
     bool operator()(const std::string& a, const std::string& b) const { return CompareText(a, b) < 0; }
+};
+
+// Hashes and matches names without regard to the case of A to Z: the
+// registry finds each of its names once, where an ordered map would
+// compare it with a dozen others.
+struct CaseInsensitiveHash {
+    size_t operator()(std::string_view name) const;
+};
+struct CaseInsensitiveEqual {
+    bool operator()(std::string_view a, std::string_view b) const;
 };
 
 // The text shown by a command whose page is not part of the module yet.
@@ -42,8 +53,9 @@ public:
     bool HasHandler(const std::string& handlerName) const { return handlers_.count(handlerName) != 0; }
     // Every registered handler name, in name order.
     std::vector<std::string> HandlerNames() const;
-    // Binds every command of a page group (entries of static storage); a
-    // handler name bound twice raises.
+    // Binds every command of a page group (entries of static storage, whose
+    // names the registry keeps without a copy); a handler name bound twice
+    // raises.
     void AddGroup(const PageGroup& group);
 
 private:
@@ -57,8 +69,10 @@ private:
     void BindMissingPages();
 
     TMainForm& form_;
-    std::map<std::string, MenuHandler, CaseInsensitiveLess> handlers_;
-    std::map<std::string, TMenuItem*, CaseInsensitiveLess> items_;
+    // Keyed by names of static storage: the page groups' tables and the
+    // menu's.
+    std::unordered_map<std::string_view, MenuHandler, CaseInsensitiveHash, CaseInsensitiveEqual> handlers_;
+    std::unordered_map<std::string_view, TMenuItem*, CaseInsensitiveHash, CaseInsensitiveEqual> items_;
     // Items whose handler belongs to a page group that is not built yet.
     std::vector<TMenuItem*> unbound_;
 };

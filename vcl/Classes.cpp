@@ -9,19 +9,32 @@ namespace {
 void checkIndex(int index, int count) {
   if (index < 0 || index >= count) throw Exception("List index out of bounds (" + std::to_string(index) + ")");
 }
+
+// Only A to Z are folded, whatever the locale says of other bytes: the
+// names compared are ASCII, and the C library's tolower would cost a call
+// per character.
+unsigned char lowerAsciiForCompare(char c) {
+  const auto byte = static_cast<unsigned char>(c);
+  return byte >= 'A' && byte <= 'Z' ? static_cast<unsigned char>(byte - 'A' + 'a') : byte;
+}
 }  // namespace
 
 int CompareText(const std::string& a, const std::string& b) {
   const size_t n = std::min(a.size(), b.size());
   for (size_t i = 0; i < n; ++i) {
-    const int ca = std::tolower(static_cast<unsigned char>(a[i]));
-    const int cb = std::tolower(static_cast<unsigned char>(b[i]));
+    const int ca = lowerAsciiForCompare(a[i]);
+    const int cb = lowerAsciiForCompare(b[i]);
     if (ca != cb) return ca - cb;
   }
   return static_cast<int>(a.size()) - static_cast<int>(b.size());
 }
 
-bool SameText(const std::string& a, const std::string& b) { return CompareText(a, b) == 0; }
+bool SameText(const std::string& a, const std::string& b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (lowerAsciiForCompare(a[i]) != lowerAsciiForCompare(b[i])) return false;
+  return true;
+}
 
 TComponent::TComponent(TComponent* AOwner) {
   if (AOwner) AOwner->InsertComponent(this);

@@ -12,6 +12,7 @@
 #include "vcl/detail/ListCellDelegate.h"
 #include "vcl/detail/PaintWidget.h"
 #include "vcl/detail/Private.h"
+#include "vcl/detail/RowPaintThrottle.h"
 #include "vcl/detail/SyncedStrings.h"
 
 using vcl::detail::fire;
@@ -194,7 +195,9 @@ TListItem* TListItems::Insert(int index) {
   auto* item = new TListItem(view_);
   if (view_->Checkboxes()) item->impl()->row->setCheckState(0, Qt::Unchecked);
   items_.insert(items_.begin() + index, std::unique_ptr<TListItem>(item));
-  tree(view_)->insertTopLevelItem(index, item->impl()->row);
+  QTreeWidget* t = tree(view_);
+  t->insertTopLevelItem(index, item->impl()->row);
+  t->findChild<vcl::detail::RowPaintThrottle*>(QString(), Qt::FindDirectChildrenOnly)->rowAdded();
   view_->itemChanged(item, ctState);
   return item;
 }
@@ -274,6 +277,7 @@ TListView::TListView(TComponent* AOwner)
   t->setMouseTracking(true);
   t->viewport()->setMouseTracking(true);
   t->setItemDelegate(new vcl::detail::ListCellDelegate(t));
+  new vcl::detail::RowPaintThrottle(t, t->viewport());
   vcl::detail::attachWidget(this, t);
   static_cast<vcl::detail::EventFilter*>(data()->filter)->watch(t->viewport());
   data()->clickOnMouse = true;

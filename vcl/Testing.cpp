@@ -13,6 +13,7 @@
 #include "vcl/detail/MenuImpl.h"
 #include "vcl/detail/PaintWidget.h"
 #include "vcl/detail/Private.h"
+#include "vcl/detail/RowPaintThrottle.h"
 
 namespace vcl::testing {
 
@@ -202,6 +203,7 @@ bool waitUntil(const std::function<bool()>& condition, int timeoutMs) {
 
 bool screenshot(TControl* control, const std::string& path) {
   QWidget* w = control->data()->widget;
+  for (detail::RowPaintThrottle* rows : w->findChildren<detail::RowPaintThrottle*>()) rows->release();
   return w->grab().save(QString::fromStdString(path), "PNG");
 }
 
@@ -210,8 +212,10 @@ std::string shownHint(const TControl* control) { return detail::fromQt(control, 
 int beepCount() { return detail::beeps(); }
 
 int paintCount(const TControl* control) {
-  const auto* w = dynamic_cast<const detail::PaintWidget*>(control->data()->widget);
-  return w ? w->paints : -1;
+  QWidget* widget = control->data()->widget;
+  if (const auto* drawn = dynamic_cast<const detail::PaintWidget*>(widget)) return drawn->paints;
+  const auto* rows = widget->findChild<detail::RowPaintThrottle*>(QString(), Qt::FindDirectChildrenOnly);
+  return rows ? rows->paints() : -1;
 }
 
 }  // namespace vcl::testing

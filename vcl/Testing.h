@@ -117,8 +117,8 @@ std::string shownHint(const TControl* control);
 // Saves a picture of the control (a form with its menu) as PNG.
 bool screenshot(TControl* control, const std::string& path);
 int beepCount();
-// How often a drawn control (panel, shape, image) has been painted so far;
-// -1 for other controls.
+// How often a drawn control (panel, shape, image) or the rows of a list
+// view have been painted so far; -1 for other controls.
 int paintCount(const TControl* control);
 
 }  // namespace vcl::testing

@@ -1,8 +1,9 @@
 // The time from a generic page command to its page shown with all 100 rows
 // of a table read from kswsim (SNMPv2c, four columns): the page built from
 // its entry, its modal loop started, the walk run by the event processor
-// and the last row put into the list view. Prints the best and the median of a few
-// runs against the goal.
+// and the last row put into the list view, whose paint the view may hold
+// for ListRowPaintHoldMs: that time is counted in full. Prints the best
+// and the median of a few runs against the goal.
 //
 // Usage: generic_page_open [runs]   (default 20)
 
@@ -22,6 +23,7 @@
 #include "gui/PageGroup.h"
 #include "support/TestProcess.h"
 #include "vcl/ExtCtrls.h"
+#include "vcl/ListPaint.h"
 #include "vcl/Testing.h"
 
 namespace {
@@ -72,7 +74,7 @@ double OpenOnce(const MenuHandler& command) {
         view->OnChange = [&, view, counting](TObject* sender, TListItem* item, TItemChange change) {
             counting(sender, item, change);
             if (elapsed < 0 && view->Items()->Count() == Rows && window.Visible()) {
-                elapsed = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+                elapsed = std::chrono::duration<double, std::milli>(Clock::now() - start).count() + ListRowPaintHoldMs;
                 window.Close();
             }
         };
