@@ -9,9 +9,9 @@
 
 #include "vcl/Testing.h"
 
-using namespace vcl::testing;
+namespace list_row_paint_test {
 
-namespace ListRowPaintTest {
+using namespace vcl::testing;
 
 constexpr int Rows = 50;
 
@@ -56,4 +56,4 @@ TEST_F(ListRowPaint, APictureTakenMeanwhileShowsTheRows) {
   EXPECT_EQ(shot.Pixel(view->Width() / 2, view->Height() / 2), ColorToRGB(clWindow));
 }
 
-}  // namespace ListRowPaintTest
+} // namespace list_row_paint_test

@@ -7,7 +7,7 @@
 
 #include "vcl/SysUtils.h"
 
-namespace TextCompareTest {
+namespace text_compare_test {
 
 struct Comparison {
   const char* a;
@@ -42,4 +42,4 @@ TEST(TextCompare, FoldsTheAsciiLettersAlone) {
   }
 }
 
-}  // namespace TextCompareTest
+} // namespace text_compare_test
