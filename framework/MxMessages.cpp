@@ -122,6 +122,7 @@ constexpr const char* SessionTexts[] = {
     "(SNMPClass) Transport is in use!",
     "(SNMPClass) Transport operation failed!",
     "(SNMPClass) Blocked Mode Shutdown!",
+    "(SNMPClass) Malformed SNMP response!",
 };
 
 constexpr const char* FrameworkTexts[] = {

@@ -2,6 +2,7 @@
 
 #include "framework/MxException.h"
 #include "framework/MxMessages.h"
+#include "netlyx/snmpstatus.h"
 
 namespace {
 constexpr int FrameworkUnknownError = 28;
@@ -20,7 +21,7 @@ void MapSnmpStatus(int status, int32_t& code, std::string& message) {
     } else if (status >= 1 && status <= 18) {
         code = -100 - status;
         message = AgentErrorMessages[status - 1];
-    } else if (status >= -23 && status <= -1) {
+    } else if (status >= SNMP_STATUS_MALFORMED_REPLY && status <= -1) {
         code = status - 400;
         message = SessionMessages[-1 - status];
     } else {

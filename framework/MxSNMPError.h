@@ -17,7 +17,7 @@ struct MxSNMPError {
 // Maps a status of the protocol library to the framework's code and text:
 // agent error status n (1-18) gives -100 - n, SNMPv3 message-processing
 // results -1402..-1418 give -201..-217, user-based-security results
-// 1401..1414 give -301..-314, session results -1..-23 give -401..-423, the
+// 1401..1414 give -301..-314, session results -1..-24 give -401..-424, the
 // success values 0, 1400 and -1401 give 0 and anything else -528.
 void MapSnmpStatus(int status, int32_t& code, std::string& message);
 

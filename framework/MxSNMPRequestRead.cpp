@@ -59,20 +59,15 @@ MxSNMPRequest::Reply MxSNMPRequest::ProcessResponse(int32_t& code, std::string& 
 
     for (std::size_t p = 0; p < returned.size(); ++p) {
         Returned& r = returned[p];
-        const Vb& vb = pdu.vb_at(static_cast<int>(p));
-        if (VarList.ItemType == SVT_SV && vb.get_exception_status() != 0) {
-            // A scalar the agent does not have fails the read as it does in
-            // SNMPv1, instead of showing the group without values.
-            MapSnmpStatus(SNMP_ERROR_NO_SUCH_NAME, code, message);
-            return Reply::Failed;
-        }
-        r.Oid = vb.get_printable_oid();
+        r.Oid = pdu.vb_at(static_cast<int>(p)).get_printable_oid();
         const std::string& previous = *VarList.GetVar(r.Index)->LastOid;
         if (code == NoSuchName && table) {
             // An SNMPv1 agent answers get-next beyond its last object with
-            // noSuchName and the request's own bindings.
-            const std::string& sent = previous.empty() ? r.Expected : previous;
-            if (sent != r.Oid)
+            // noSuchName and the request's own bindings. On the first
+            // request there is no last object: the agent refused the
+            // columns themselves (outside the community's view, say), which
+            // is no empty table.
+            if (previous != r.Oid)
                 return Reply::Failed;
             MapSnmpStatus(0, code, message);
             return Reply::Finished;

@@ -137,6 +137,18 @@ void CSNMPMessageQueue::finish(Entries::iterator it, int reason) {
   message->Callback(reason);
 }
 
+void CSNMPMessageQueue::expire(Entries::iterator it) {
+  CSNMPMessage& message = **it;
+  if (!message.GetMalformedReply()) {
+    finish(it, SNMP_STATUS_TIMEOUT);
+    return;
+  }
+  if (message.HasCallback())
+    finish(it, SNMP_STATUS_MALFORMED_REPLY);
+  else
+    message.SetUnanswered(SNMP_STATUS_MALFORMED_REPLY);
+}
+
 void CSNMPMessageQueue::DeleteSocketEntry(int socket) {
   SnmpSynchronize guard(*this);
   // Each callback may change the queue, so look again after each one.
@@ -189,6 +201,12 @@ void CSNMPMessageQueue::deliver(int socket, int status, const Pdu& reply, const 
   if (it == entries_.end()) return;
   CSNMPMessage& message = **it;
   if (message.GetSocket() != socket || message.destination() != from || message.GetReceived()) return;
+  // A reply that does not decode is dropped, so that a good one may still
+  // follow; only the request's end says that one came.
+  if (status == SNMP_STATUS_MALFORMED_REPLY) {
+    message.SetMalformedReply();
+    return;
+  }
   // An SNMPv3 answer to a message no longer awaited (a copy of a
   // discovery report whose request has been sent again under the same
   // request id) answers nothing.
@@ -235,7 +253,7 @@ int CSNMPMessageQueue::DoRetries(const msec& now) {
     if (!due || now < due->deadline()) break;
     result = due->ResendMessage();
     if (result == SNMP_STATUS_TIMEOUT) {
-      finish(find(due->GetId()), SNMP_STATUS_TIMEOUT);
+      expire(find(due->GetId()));
       result = 0;
       continue;
     }

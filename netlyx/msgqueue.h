@@ -29,6 +29,15 @@ class CSNMPMessage {
   void GetSendTime(msec& deadline) const { deadline = deadline_; }
   const msec& deadline() const { return deadline_; }
   bool GetReceived() const { return received_; }
+  // An answer with this request's id came but could not be decoded.
+  void SetMalformedReply() { malformedReply_ = true; }
+  bool GetMalformedReply() const { return malformedReply_; }
+  // Ends a blocking request without a reply: its waiter collects `status`
+  // with the request's own PDU.
+  void SetUnanswered(int status) {
+    received_ = true;
+    status_ = status;
+  }
   bool HasCallback() const { return callback_ != nullptr; }
   const SnmpEndpoint& destination() const { return destination_; }
   // Copies the stored PDU (the reply once received) and its status out.
@@ -62,6 +71,7 @@ class CSNMPMessage {
   void (*release_)(void*) = nullptr;
   int status_ = 0;
   bool received_ = false;
+  bool malformedReply_ = false;
 };
 
 class CSNMPMessageQueue : public CEvents {
@@ -103,6 +113,9 @@ class CSNMPMessageQueue : public CEvents {
   // deletes it. Unlinking first keeps the queue consistent whatever the
   // callback does (new requests, cancels, closing the session).
   void finish(Entries::iterator it, int reason);
+  // Ends a request whose retries are used up: as timed out, or as answered
+  // malformed when an answer came that could not be decoded.
+  void expire(Entries::iterator it);
   // Reads the datagrams waiting on `socket` (at most
   // kMaxDatagramsPerRead) and matches them.
   void readSocket(int socket);

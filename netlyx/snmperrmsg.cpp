@@ -31,6 +31,7 @@ const char* const kSessionTexts[] = {
     "Netlyx: Transport is in use!",
     "Netlyx: Transport operation failed!",
     "Netlyx: Blocked Mode Shutdown!",
+    "Netlyx: Malformed SNMP response!",
     "Unknown error code!",
 };
 

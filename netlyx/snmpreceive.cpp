@@ -89,6 +89,16 @@ Pdu tooBigReply(const std::vector<unsigned char>& datagram) {
   return reply;
 }
 
+// A v1/v2c reply that does not decode (a value longer than its type allows)
+// is refused whole, but its header may still name the request it answers,
+// so that the request can end as answered badly rather than unanswered.
+Pdu malformedReply(const std::vector<unsigned char>& datagram) {
+  Pdu reply;
+  set_request_id(&reply, snmp_peek_request_id(datagram.data(), datagram.size()));
+  reply.set_type(PDU_RESPONSE);
+  return reply;
+}
+
 // A request reflected at us, a notification or, below SNMPv3, a report
 // carries a request id too, but answers nothing.
 bool answersRequest(const Received& in) {
@@ -104,6 +114,11 @@ bool receive_snmp_response(int socket, Pdu& pdu, SnmpEndpoint& from, std::vector
   if (status == SNMP_STATUS_DATAGRAM_TOO_LONG) {
     pdu = tooBigReply(buffer);
     status = SNMP_ERROR_TOO_BIG;
+    return true;
+  }
+  if (status == SNMP_STATUS_FAILED) {
+    pdu = malformedReply(buffer);
+    status = SNMP_STATUS_MALFORMED_REPLY;
     return true;
   }
   pdu = in.pdu;

@@ -4,7 +4,7 @@
 // Integer statuses reported by the protocol library. Nothing in the
 // library throws: every operation that can fail answers one of these.
 
-// Session and transport statuses (0 and -1 to -23).
+// Session and transport statuses (0 and -1 to -24).
 enum SnmpStatus : int {
   SNMP_STATUS_SUCCESS = 0,
   SNMP_STATUS_FAILED = -1,
@@ -30,6 +30,8 @@ enum SnmpStatus : int {
   SNMP_STATUS_TRANSPORT_IN_USE = -21,
   SNMP_STATUS_TRANSPORT_FAILED = -22,
   SNMP_STATUS_BLOCKED_SHUTDOWN = -23,
+  // Every answer to the request carried its id but could not be decoded.
+  SNMP_STATUS_MALFORMED_REPLY = -24,
 };
 
 // Message-layer statuses that are not session statuses.

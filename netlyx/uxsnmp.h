@@ -103,8 +103,9 @@ unsigned long make_request_id();
 
 // Reads one datagram from `socket` and decodes it into `pdu`. False when
 // nothing was waiting. Otherwise `status` is the receive status (0, the
-// agent's error status, -1 or -22 for what cannot be decoded or read, an
-// SNMPv3 status, or 1 tooBig for a reply too large to use) and `from` the
+// agent's error status, -24 for a v1/v2c message that does not decode (its
+// request id read from its header when that decodes), -22 for what cannot
+// be read, an SNMPv3 status, or 1 tooBig for a reply too large to use) and `from` the
 // sender; a PDU whose request id is 0 matches no request. Only a Response,
 // or an SNMPv3 report, keeps its request id: nothing else answers.
 bool receive_snmp_response(int socket, Pdu& pdu, SnmpEndpoint& from, std::vector<unsigned char>& buffer, int& status);

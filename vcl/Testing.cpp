@@ -9,7 +9,9 @@
 #include <QTabBar>
 #include <QThread>
 #include <QTimer>
+#include <QTreeWidget>
 
+#include "vcl/detail/ListCellDelegate.h"
 #include "vcl/detail/MenuImpl.h"
 #include "vcl/detail/PaintWidget.h"
 #include "vcl/detail/Private.h"
@@ -158,6 +160,12 @@ void exitFocus(TWinControl* control) {
 void selectItem(TListView* view, int index) {
   view->Items()->Item(index)->SetSelected(true);
   detail::fire(view, view->OnClick, view);
+}
+
+std::string paintedCellText(const TListView* view, int row, int column) {
+  auto* tree = static_cast<QTreeWidget*>(view->data()->widget);
+  const QString text = tree->topLevelItem(row)->text(column);
+  return detail::fromQt(view, detail::ListCellDelegate::paintedText(text, tree->columnWidth(column)));
 }
 
 void selectItem(TComboBox* combo, int index) {

@@ -114,6 +114,10 @@ bool waitUntil(const std::function<bool()>& condition, int timeoutMs = 5000);
 // The hint the user sees over the control: empty unless ShowHint is on.
 std::string shownHint(const TControl* control);
 
+// The text a list view's cell is painted from, for the column's width: its
+// text, or the part of a long one that the column can show and "…".
+std::string paintedCellText(const TListView* view, int row, int column);
+
 // Saves a picture of the control (a form with its menu) as PNG.
 bool screenshot(TControl* control, const std::string& path);
 int beepCount();

@@ -1,5 +1,7 @@
 #include "vcl/detail/ListCellDelegate.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QPainter>
 #include <QStyle>
@@ -28,7 +30,22 @@ bool isPlain(const QStyleOptionViewItem& option) {
   return true;
 }
 
+bool isOneLine(const QString& text) {
+  // Searched for one by one, which the library does fast however long the text.
+  for (QChar lineBreak : {QChar(u'\n'), QChar(u'\r'), QChar(QChar::LineSeparator), QChar(QChar::ParagraphSeparator)})
+    if (text.contains(lineBreak)) return false;
+  return true;
+}
+
 }  // namespace
+
+QString ListCellDelegate::paintedText(const QString& text, int width) {
+  // No character that shows is narrower than a pixel.
+  qsizetype shown = std::max(width, 0) + 1;
+  if (text.size() <= shown || !isOneLine(text)) return text;
+  if (text.at(shown - 1).isHighSurrogate()) --shown;
+  return text.left(shown) + QChar(0x2026);
+}
 
 QSize ListCellDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
   const QSize size = QStyledItemDelegate::sizeHint(option, index);
@@ -39,6 +56,7 @@ void ListCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
   QStyleOptionViewItem cell = option;
   initStyleOption(&cell, index);
   if (gridLines_) cell.rect.adjust(0, 0, -1, -1);
+  cell.text = paintedText(cell.text, cell.rect.width());
   if (!drawPlainText(painter, cell)) styleOf(cell)->drawControl(QStyle::CE_ItemViewItem, &cell, painter, cell.widget);
   if (!gridLines_) return;
   const QRect& r = option.rect;

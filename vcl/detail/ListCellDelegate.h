@@ -14,6 +14,12 @@ class ListCellDelegate : public QStyledItemDelegate {
  public:
   using QStyledItemDelegate::QStyledItemDelegate;
 
+  // The text a cell `width` pixels wide is painted from: a one-line text
+  // longer than the cell could show in any font is cut to the characters
+  // it can, followed by an ellipsis, so that eliding it costs what a short
+  // text does and shows the same; the cell itself keeps the whole text.
+  static QString paintedText(const QString& text, int width);
+
   void setGridLines(bool gridLines) { gridLines_ = gridLines; }
   QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
   void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;

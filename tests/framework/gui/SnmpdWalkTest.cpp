@@ -117,6 +117,41 @@ TEST(SnmpdWalkTest, TheDriversWalkEqualsSnmpwalk) {
     EXPECT_EQ(driver.Rows, expected);
 }
 
+// The route number and discards of the IP forwarding group, as the CIDR
+// route information page reads them: net-snmp's agent holds the first but
+// not the second, and the read still shows the number it holds.
+const MxSNMPVarDef RouteScalars[] = {
+    {"1.3.6.1.2.1.4.24.6", "Route Number", SYN_GUAGE, ACC_READONLY},
+    {"1.3.6.1.2.1.4.24.8", "Route Discards", SYN_COUNTER, ACC_READONLY},
+    {nullptr},
+};
+
+class ErrorRecordingDriver : public MxSNMPRequest2Controls {
+public:
+    using MxSNMPRequest2Controls::MxSNMPRequest2Controls;
+    void OnGetError(const MxSNMPError& error) override { Errors.push_back(error.Message); }
+    std::vector<std::string> Errors;
+};
+
+TEST(SnmpdWalkTest, AScalarTheAgentLacksReadsAsNoValueBesideTheOnesItHolds) {
+    SnmpdPeer peer;
+    ASSERT_TRUE(peer.Start());
+    const std::vector<std::string> number = peer.Tool("snmpget", "1.3.6.1.2.1.4.24.6.0");
+    const std::vector<std::string> discards = peer.Tool("snmpget", "1.3.6.1.2.1.4.24.8.0");
+    ASSERT_EQ(number.size(), 1u);
+    ASSERT_EQ(discards.size(), 1u);
+    ASSERT_NE(discards[0].find("No Such"), std::string::npos) << discards[0];
+    fwtest::UseAgent(peer.Port(), 1);
+    DeviceSettings.ReadCommunity = "public";
+    ErrorRecordingDriver driver(nullptr);
+    driver.Request.VarList = MxSNMPVarList(RouteScalars, SVT_SV, 0);
+    ASSERT_TRUE(driver.GetValues());
+    ASSERT_TRUE(vcl::testing::waitUntil([&] { return !driver.Busy; }, 10000));
+    EXPECT_TRUE(driver.Errors.empty()) << driver.Errors.front();
+    EXPECT_EQ(*driver.Request.VarList.GetVar(0)->Value, number[0].substr(number[0].find(' ') + 1));
+    EXPECT_EQ(*driver.Request.VarList.GetVar(1)->Value, "(NULL)");
+}
+
 } // namespace
 
 } // namespace snmpd_walk_test

@@ -31,9 +31,10 @@ TEST(MapSnmpStatus, EachStatusFamily) {
         {-1, -401, "(SNMPClass) Operation failed!"},
         {-5, -405, "(SNMPClass) SNMP request timed out!"},
         {-23, -423, "(SNMPClass) Blocked Mode Shutdown!"},
+        {-24, -424, "(SNMPClass) Malformed SNMP response!"},
         {-1400, -528, "Unknown error code!"},
         {19, -528, "Unknown error code!"},
-        {-24, -528, "Unknown error code!"},
+        {-25, -528, "Unknown error code!"},
         {1415, -528, "Unknown error code!"},
         {-1419, -528, "Unknown error code!"},
     };

@@ -15,6 +15,7 @@
 #include "netlyx/pdu.h"
 #include "netlyx/snmpstatus.h"
 #include "netlyx/target.h"
+#include "netlyx/timetick.h"
 
 namespace response_test {
 
@@ -126,6 +127,14 @@ TEST(ResponseTest, AWalkReplyStoresOneRowAndEndsWhenEveryColumnHasEnded) {
          1,
          {"", "", ""},
          {name + "3", speed + "3"}},
+        {"version 1 noSuchName for the columns themselves",
+         2,
+         {"", ""},
+         {name.substr(0, name.size() - 1), speed.substr(0, speed.size() - 1)},
+         -102,
+         1,
+         {"", "", ""},
+         {"", ""}},
         {"version 1 noSuchName elsewhere",
          2,
          {name + "3", speed + "3"},
@@ -160,26 +169,41 @@ TEST(ResponseTest, AWalkReplyStoresOneRowAndEndsWhenEveryColumnHasEnded) {
     }
 }
 
-TEST(ResponseTest, AScalarTheAgentDoesNotHaveEndsTheReadAsNoSuchNameAndStoresNothing) {
-    for (const unsigned long exception : {SMI_NOSUCHOBJECT, SMI_NOSUCHINSTANCE}) {
+// A scalar group of several syntaxes, for replies that lack some of them.
+const MxSNMPVarDef MixedScalars[] = {
+    {"1.3.6.1.2.1.4.24.3", "Number", SYN_GUAGE, ACC_READONLY},
+    {"1.3.6.1.2.1.1.5", "Name", SYN_DISPLAYSTR, ACC_READWRITE},
+    {"1.3.6.1.2.1.4.20.1.1", "Address", SYN_IPADDRESS, ACC_READWRITE},
+    {"1.3.6.1.2.1.2.2.1.6", "Octets", SYN_OCTETSTR, ACC_READWRITE},
+    {"1.3.6.1.2.1.1.3", "Ticks", SYN_TIMETICKS, ACC_READONLY},
+    {nullptr},
+};
+
+TEST(ResponseTest, AScalarTheAgentDoesNotHaveReadsAsNoValueAndTheOthersAreStored) {
+    for (const unsigned long exception : {SMI_NOSUCHOBJECT, SMI_NOSUCHINSTANCE, SMI_ENDOFMIBVIEW}) {
         SCOPED_TRACE(exception);
         MxSNMPRequest request;
-        request.VarList = MxSNMPVarList(SystemGroup, SVT_SV, 0);
-        *request.VarList.GetVar(0)->Value = "kept";
-        *request.VarList.GetVar(1)->Value = "kept";
+        request.VarList = MxSNMPVarList(MixedScalars, SVT_SV, 0);
+        for (int i = 0; i < 5; ++i)
+            *request.VarList.GetVar(i)->Value = "kept";
         MxAsyncContext read;
         read.ProcessResponse = 1;
-        Vb missing{Oid("1.3.6.1.2.1.1.5.0")};
-        set_exception_status(&missing, exception);
-        const Completions outcome = Reply(request, read, {Binding("1.3.6.1.2.1.1.1.0", OctetStr("switch")), missing});
-        int32_t code = 0;
-        std::string message;
-        MapSnmpStatus(SNMP_ERROR_NO_SUCH_NAME, code, message);
+        std::vector<Vb> missing;
+        for (const char* oid : {"1.3.6.1.2.1.1.5.0", "1.3.6.1.2.1.4.20.1.1.0", "1.3.6.1.2.1.2.2.1.6.0"}) {
+            missing.emplace_back(Oid(oid));
+            set_exception_status(&missing.back(), exception);
+        }
+        const Completions outcome = Reply(request, read,
+                                          {Binding("1.3.6.1.2.1.4.24.3.0", SnmpUInt32(3UL)), missing[0], missing[1],
+                                           missing[2], Binding("1.3.6.1.2.1.1.3.0", TimeTicks(100UL))});
         ASSERT_EQ(outcome.Count, 1);
-        EXPECT_EQ(outcome.Last.Code, code);
-        EXPECT_EQ(outcome.Last.Message, message);
-        EXPECT_EQ(*request.VarList.GetVar(0)->Value, "kept");
-        EXPECT_EQ(*request.VarList.GetVar(1)->Value, "kept");
+        EXPECT_EQ(outcome.Last.Code, 0);
+        EXPECT_EQ(outcome.Last.Message, "Ok!");
+        EXPECT_EQ(outcome.Last.Finished, 1);
+        std::vector<std::string> values;
+        for (int i = 0; i < 5; ++i)
+            values.push_back(*request.VarList.GetVar(i)->Value);
+        EXPECT_EQ(values, (std::vector<std::string>{"3", "", "(NULL)", "", TimeTicks(100UL).get_printable()}));
     }
 }
 

@@ -97,12 +97,19 @@ void FakeAgent::send(const Request& request, const std::vector<unsigned char>& b
 }
 
 std::vector<unsigned char> FakeAgent::oversizedResponse(const Request& request, size_t size, bool damaged) {
+  std::vector<unsigned char> value = {0x04, 0x82, static_cast<unsigned char>(size >> 8),
+                                      static_cast<unsigned char>(size & 0xff)};
+  value.insert(value.end(), size, 'x');
+  return responseCarrying(request, value, damaged);
+}
+
+std::vector<unsigned char> FakeAgent::responseCarrying(const Request& request, const std::vector<unsigned char>& value,
+                                                       bool damaged) {
   // SEQUENCE { version, community, Response { id, 0, 0, SEQUENCE { SEQUENCE
-  // { 1.3.6.1.2.1.1.1.0, OCTET STRING } } } }, every length in two bytes.
+  // { 1.3.6.1.2.1.1.1.0, value } } } }, every length in two bytes.
   const unsigned long id = request.pdu.get_request_id();
   const std::vector<unsigned char> name = {
       static_cast<unsigned char>(damaged ? 0x1f : 0x06), 0x08, 0x2b, 6, 1, 2, 1, 1, 1, 0};
-  const size_t text = size;
   // One TLV with a two-byte length around the parts given, built in one buffer.
   auto wrap = [](unsigned char tag, std::initializer_list<const std::vector<unsigned char>*> parts) {
     size_t length = 0;
@@ -116,8 +123,6 @@ std::vector<unsigned char> FakeAgent::oversizedResponse(const Request& request, 
     for (const auto* part : parts) out.insert(out.end(), part->begin(), part->end());
     return out;
   };
-  const std::vector<unsigned char> filler(text, 'x');
-  const std::vector<unsigned char> value = wrap(0x04, {&filler});
   const std::vector<unsigned char> binding = wrap(0x30, {&name, &value});
   const std::vector<unsigned char> list = wrap(0x30, {&binding});
   const std::vector<unsigned char> fields = {

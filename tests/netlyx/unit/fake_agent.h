@@ -51,6 +51,10 @@ class FakeAgent {
   // binding with a long octet string. `damaged` gives the binding's name a
   // tag that no decoder takes.
   static std::vector<unsigned char> oversizedResponse(const Request& request, size_t size, bool damaged = false);
+  // A Response carrying the request's id and one binding of
+  // 1.3.6.1.2.1.1.1.0 whose value is the encoded `value` as it stands.
+  static std::vector<unsigned char> responseCarrying(const Request& request, const std::vector<unsigned char>& value,
+                                                     bool damaged = false);
 
   // Serves requests on a thread until stopped: `handler` decides the
   // answer of each.

@@ -188,6 +188,40 @@ TEST_F(SessionTest, AReplyTooLargeToUseEndsTheRequestAsTooBig) {
   EXPECT_EQ(done.errorStatus, SNMP_ERROR_TOO_BIG);
 }
 
+// A reply refused whole for a value longer than its type allows is still
+// an answer: the request ends, after its retries as an unanswered one
+// does, as answered malformed, unless a good reply follows.
+TEST_F(SessionTest, AReplyThatDoesNotDecodeEndsTheRequestAsMalformed) {
+  const std::vector<unsigned char> integerOf9Octets = {0x02, 0x09, 0x01, 0, 0, 0, 0, 0, 0, 0, 0};
+  const std::vector<unsigned char> counterOf5Octets = {0x41, 0x05, 0x01, 0, 0, 0, 0};
+  for (const auto& value : {integerOf9Octets, counterOf5Octets}) {
+    SCOPED_TRACE(value[0]);
+    FakeAgent malformed;
+    malformed.serve(
+        [value](FakeAgent& a, const FakeAgent::Request& r) { a.send(r, FakeAgent::responseCarrying(r, value)); });
+    CTarget target = agentTarget(malformed, version2c, 20, 1);
+    Pdu pdu = pduOf("1.3.6.1.2.1.1.1.0");
+    EXPECT_EQ(session->get(pdu, target), SNMP_STATUS_MALFORMED_REPLY);
+    EXPECT_EQ(pdu.get_type(), PDU_GET);
+
+    Completion done;
+    Pdu async = pduOf("1.3.6.1.2.1.1.1.0");
+    ASSERT_EQ(session->get(async, target, record, &done), 0);
+    pumpUntil([&] { return done.calls > 0; });
+    EXPECT_EQ(done.calls, 1);
+    EXPECT_EQ(done.reason, SNMP_STATUS_MALFORMED_REPLY);
+  }
+
+  agent.serve([&](FakeAgent& a, const FakeAgent::Request& r) {
+    a.send(r, FakeAgent::responseCarrying(r, integerOf9Octets));
+    a.reply(r);
+  });
+  CTarget target = agentTarget(agent, version2c, 20, 0);
+  Pdu pdu = pduOf("1.3.6.1.2.1.1.1.0");
+  EXPECT_EQ(session->get(pdu, target), 0);
+  EXPECT_EQ(pdu.get_type(), PDU_RESPONSE);
+}
+
 TEST_F(SessionTest, RepliesLargerThanAMessageBufferAreReceived) {
   agent.serve([](FakeAgent& a, const FakeAgent::Request& r) {
     a.send(r, FakeAgent::oversizedResponse(r, r.pdu.get_vb_count() == 1 ? 3600 : 60000));

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+#include <string>
+
 #include "vcl/Testing.h"
 
 namespace lists_and_tabs_test {
@@ -53,6 +57,38 @@ TEST_F(ListViewTest, OnChangeFollowsTheRowsAsTheyAreAdded) {
   EXPECT_EQ(counts.back(), 2);
   EXPECT_EQ(view->Items()->Item(1)->SubItems()->Strings(0), "b");
   EXPECT_EQ(view->Columns()->Items(2)->Width(), 0);
+}
+
+// A value of thousands of characters is painted from what its column can
+// show, and looks as it would whole; the cell keeps the whole value.
+TEST_F(ListViewTest, AHugeCellIsPaintedFromWhatItsColumnCanShow) {
+  view->SetBounds(0, 0, 300, 100);
+  view->Columns()->Items(1)->SetWidth(120);
+  std::string huge;
+  while (huge.size() < 20000) huge += "0123456789ABCDEF";
+  addRow("1", huge);
+  addRow("2", "short");
+  addRow("3", huge + "\nsecond line");
+  Application->ProcessMessages();
+
+  const std::string painted = paintedCellText(view, 0, 1);
+  EXPECT_EQ(painted, huge.substr(0, 121) + "\u2026");
+  EXPECT_EQ(paintedCellText(view, 1, 1), "short");
+  EXPECT_EQ(paintedCellText(view, 2, 1), huge + "\nsecond line");
+  EXPECT_EQ(view->Items()->Item(0)->SubItems()->Strings(0), huge);
+
+  const std::string whole = ::testing::TempDir() + "vcl_huge_cell.png", cut = ::testing::TempDir() + "vcl_cut_cell.png";
+  ASSERT_TRUE(screenshot(view, whole));
+  // As long as the column cannot show it either, a text of just the
+  // characters kept is elided to the same picture.
+  view->Items()->Item(0)->SubItems()->Put(0, huge.substr(0, 121));
+  Application->ProcessMessages();
+  ASSERT_TRUE(screenshot(view, cut));
+  auto bytesOf = [](const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), {});
+  };
+  EXPECT_EQ(bytesOf(whole), bytesOf(cut));
 }
 
 TEST_F(ListViewTest, SelectionEventsAndClick) {

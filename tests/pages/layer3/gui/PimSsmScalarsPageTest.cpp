@@ -1,7 +1,7 @@
 // The PIM SSM Management Information Settings page reads a scalar group
 // whose address and mask share their OIDs with the SSM range table's
-// subtree: an agent without those scalars makes the read fail with its
-// message, and the page shows no values as if they had been read.
+// subtree: an agent without those scalars still gives the page the state
+// it holds, and the missing ones read as no value.
 
 #include <gtest/gtest.h>
 
@@ -40,20 +40,22 @@ struct Case {
 
 class PimSsmScalarsPage : public ::testing::TestWithParam<Case> {};
 
-TEST_P(PimSsmScalarsPage, ShowsTheValuesOrTheReadsFailure) {
+TEST_P(PimSsmScalarsPage, ShowsTheValuesTheAgentHolds) {
     guitest::PageAgent agent(GetParam().data);
     ASSERT_TRUE(agent.Running());
     FakeMainServices main;
-    std::string status, address;
+    std::string status, state, address;
     whileModal([&] { RunGenericPage(SsmInformationPage(), main); },
                [&](TForm& window) {
                    TSNMPEditorPanel* panel = PanelOfRequest(static_cast<TConfigForm&>(window), 0);
                    EXPECT_TRUE(waitUntil([&] { return !panel->EditCtrl->Busy && !StatusText(*panel).empty(); }, 10000));
                    status = StatusText(*panel);
+                   state = *panel->EditCtrl->Request.VarList.GetVar(0)->Value;
                    address = *panel->EditCtrl->Request.VarList.GetVar(1)->Value;
                    window.Close();
                });
     EXPECT_NE(status.find(GetParam().status), std::string::npos) << status;
+    EXPECT_EQ(state, "enabled") << "the state the agent holds";
     EXPECT_EQ(address, GetParam().address);
 }
 
@@ -64,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(Agents, PimSsmScalarsPage,
                                                 GlobalState + "1.3.6.1.4.1.64223.12.52.4.2.0 IpAddress 232.0.0.0 rw\n"
                                                               "1.3.6.1.4.1.64223.12.52.4.3.0 IpAddress 255.0.0.0 rw\n",
                                                 "Ok!", "232.0.0.0"},
-                                           Case{"WithoutThem", GlobalState, "Variable does not exist", ""}),
+                                           Case{"WithoutThem", GlobalState, "Ok!", "(NULL)"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
