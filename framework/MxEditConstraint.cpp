@@ -401,14 +401,6 @@ std::string MxEditConstraint::RangeMessage(const TEdit* edit) const {
     return record && IsNumberType(record->Type) ? NumberRangeMessage(*record) : std::string();
 }
 
-bool MxEditConstraint::InRange(const TEdit* edit) const {
-    const _EditConstraint_s* record = FindConstraint(this, edit);
-    if (!record || !IsNumberType(record->Type))
-        return true;
-    const double value = LeadingDouble(edit->Text());
-    return value >= record->Min && value <= record->Max;
-}
-
 bool MxEditConstraint::CheckText(_EditConstraint_s& record, std::string& message) {
     TEdit* edit = record.Edit;
     const std::string text = edit->Text();
@@ -417,7 +409,8 @@ bool MxEditConstraint::CheckText(_EditConstraint_s& record, std::string& message
     case 'i':
     case 'u':
     case 'f': {
-        if (InRange(edit))
+        const double value = LeadingDouble(text);
+        if (value >= record.Min && value <= record.Max)
             return true;
         message = NumberRangeMessage(record);
         return false;

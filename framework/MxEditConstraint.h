@@ -75,12 +75,9 @@ public:
     void SaveText(TEdit* edit);
     void SetOwner(TForm* owner) { Owner = owner; }
     // The range message of a number edit ("%i", "%u", "%f"): what a write
-    // shows when the edit's text is no number of its range. Empty for an
-    // edit of another type or without a constraint.
+    // shows when the edit holds no number. Empty for an edit of another
+    // type or without a constraint.
     std::string RangeMessage(const TEdit* edit) const;
-    // True when the number edit's text lies in its range; true for an edit
-    // that holds no number type.
-    bool InRange(const TEdit* edit) const;
 
     // The change filter and the exit check installed on every constrained edit.
     void OnEditChange(TObject* sender);

@@ -125,8 +125,9 @@ private:
     // its controls hold nothing to write back.
     bool ReadBinding(const MxControlBinding& binding, OctetStr& octets);
     // The refusal of a text that must not be written: an edit's text that is
-    // no whole number of its range (an emptied number is refused, never
-    // written as 0) or a date and time that names no real moment. Empty
+    // no whole number (an emptied number is refused with the edit's range
+    // message, never written as 0) or a date and time that names no real
+    // moment. Empty
     // for a text that may be written. The edit's text stands for a value of the syntax.
     std::string TypedTextRefusal(int32_t syntax, const TEdit* edit) const;
     // Variables whose cell said "(NOTDONE)" and that no control changed are

@@ -144,7 +144,9 @@ void MxSNMPRequest2Edits::ShowBinding(const MxControlBinding& binding) {
 
 std::string MxSNMPRequest2Edits::TypedTextRefusal(int32_t syntax, const TEdit* edit) const {
     const std::string text = edit->Text();
-    if (IsNumberSyntax(syntax) && (!ParseInt64(text) || !Constraints->InRange(edit))) {
+    // The range is the exit check's: a number the window puts in itself
+    // (such as the one that stands for "no limit") may lie outside it.
+    if (IsNumberSyntax(syntax) && !ParseInt64(text)) {
         const std::string range = Constraints->RangeMessage(edit);
         return range.empty() ? FrameworkMessages[FE_BAD_PART_VALUE] : range;
     }

@@ -12,6 +12,9 @@ namespace {
 
 constexpr int ReadOperation = 0;
 constexpr int WriteOperation = 1;
+// The codes of an agent's error statuses (1 to 18).
+constexpr int32_t AgentErrorFirst = -101;
+constexpr int32_t AgentErrorLast = -118;
 
 // The columns a stage's SET would carry.
 int CountWritten(const MxSNMPVarList& list) {
@@ -205,8 +208,10 @@ void PageReadiness::WriteDone(const MxSNMPError& error) {
 
 void PageReadiness::EndWrite(const MxSNMPError& error) {
     // After a refusal the agent may hold part of the write, or none of it:
-    // the window shows again what it holds.
-    const bool reread = Sent && Reread;
+    // the window shows again what it holds. An agent that did not answer
+    // would not answer the read either.
+    const bool refusedByAgent = error.Code <= AgentErrorFirst && error.Code >= AgentErrorLast;
+    const bool reread = Sent && Reread && (error.Code == 0 || refusedByAgent);
     Stages.clear();
     Stage = 0;
     Ready = true;

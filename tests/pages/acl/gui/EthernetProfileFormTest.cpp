@@ -112,6 +112,7 @@ TEST_F(EthernetProfileTest, AddChecksStopWithTheirMessageAndSendNothing) {
         {"", "lab", 0, "", "Profile ID must be set", 0},
         {"3", "", 0, "", "Profile Name must be set", 10},
         {"1", "lab", 0, "", "There is already a record with the same Profile ID. Please modified it.", 0},
+        {"01", "lab", 0, "", "There is already a record with the same Profile ID. Please modified it.", 0},
         {"3", "voice", 0, "", "There is already a record with the same Name. Please modified it.", 10},
         {"3", "lab", 1, "", "Please enter a valid MAC address", 4},
         {"3", "lab", 3, "FFFF00000000", "Please enter a valid MAC address", 3},
@@ -189,8 +190,11 @@ TEST_F(RefusingEthernetProfileTest, ARefusedOrUnansweredRequestSaysSoAndTheWindo
     ASSERT_TRUE(WaitReady());
     EXPECT_NE(Panel().find("Profile not written: "), std::string::npos) << Panel();
     EXPECT_EQ(Rows(), 3);
+    // The refusal is followed by a read, which starts a fresh entry.
     form->Binder->Request.Device.Port = 9;
     form->Binder->Request.Timeout = 10;
+    Type(0, "3");
+    Type(10, "lab");
     click(form->AddBtn);
     ASSERT_TRUE(WaitReady());
     EXPECT_NE(Panel().find("Profile not written: "), std::string::npos) << Panel();
