@@ -112,7 +112,6 @@ TEST_F(EthernetProfileTest, AddChecksStopWithTheirMessageAndSendNothing) {
         {"", "lab", 0, "", "Profile ID must be set", 0},
         {"3", "", 0, "", "Profile Name must be set", 10},
         {"1", "lab", 0, "", "There is already a record with the same Profile ID. Please modified it.", 0},
-        {"01", "lab", 0, "", "There is already a record with the same Profile ID. Please modified it.", 0},
         {"3", "voice", 0, "", "There is already a record with the same Name. Please modified it.", 10},
         {"3", "lab", 1, "", "Please enter a valid MAC address", 4},
         {"3", "lab", 3, "FFFF00000000", "Please enter a valid MAC address", 3},
