@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <ctime>
+#include <iterator>
 
 MxDateTime::MxDateTime() {
     std::time_t now = std::time(nullptr);
@@ -41,6 +42,43 @@ MxDateTime::MxDateTime(const std::string& text) {
     DeciSecond = static_cast<uint8_t>(n[6]);
     UtcHours = static_cast<uint8_t>(n[7]);
     UtcMinutes = static_cast<uint8_t>(n[8]);
+}
+
+bool MxDateTime::IsValidText(const std::string& text) {
+    // Each field: digits up to the separator that follows it ('\0': the end).
+    static constexpr char Separators[] = {'-', '-', ',', ':', ':', '.', ',', ':', '\0'};
+    static constexpr int Highest[] = {65535, 12, 31, 23, 59, 60, 9, 13, 59};
+    static constexpr int Lowest[] = {0, 1, 1, 0, 0, 0, 0, 0, 0};
+    int fields[9] = {};
+    std::size_t at = 0;
+    for (std::size_t field = 0; field < std::size(Separators); ++field) {
+        if (field == 7) {
+            if (at == text.size() && text.back() != ',')
+                break;
+            if (at == text.size() || (text[at] != '+' && text[at] != '-'))
+                return false;
+            ++at;
+        }
+        const std::size_t start = at;
+        long value = 0;
+        while (at < text.size() && text[at] >= '0' && text[at] <= '9' && at - start < 5)
+            value = value * 10 + (text[at++] - '0');
+        if (at == start || value < Lowest[field] || value > Highest[field])
+            return false;
+        fields[field] = static_cast<int>(value);
+        const char separator = Separators[field];
+        if (separator == '\0' || (field == 6 && at == text.size()))
+            continue;
+        if (at == text.size() || text[at] != separator)
+            return false;
+        ++at;
+    }
+    if (at != text.size())
+        return false;
+    static constexpr int MonthDays[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const int year = fields[0], month = fields[1], day = fields[2];
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    return day <= MonthDays[month - 1] && (month != 2 || day <= 28 || leap);
 }
 
 std::string MxDateTime::ToText() const {

@@ -16,6 +16,12 @@ public:
     // direction '+').
     explicit MxDateTime(const std::string& text);
 
+    // True when the whole text is a date and time of the text form (the
+    // offset optional) whose fields name a real moment: a day of its month,
+    // hours 0-23, minutes 0-59, seconds 0-60, deciseconds 0-9, an offset
+    // of at most 13 hours 59 minutes.
+    static bool IsValidText(const std::string& text);
+
     std::string ToText() const;
     void SwapYearBytes();
 

@@ -388,6 +388,19 @@ void MxEditConstraint::OnEditChange(TObject* sender) {
         AdvanceFocus();
 }
 
+namespace {
+bool IsNumberType(char type) { return type == 'i' || type == 'u' || type == 'f'; }
+
+std::string NumberRangeMessage(const _EditConstraint_s& record) {
+    return Message(CM_NUMBER_RANGE, {{"[MIN]", FormatGeneral(record.Min)}, {"[MAX]", FormatGeneral(record.Max)}});
+}
+} // namespace
+
+std::string MxEditConstraint::RangeMessage(const TEdit* edit) const {
+    const _EditConstraint_s* record = FindConstraint(this, edit);
+    return record && IsNumberType(record->Type) ? NumberRangeMessage(*record) : std::string();
+}
+
 bool MxEditConstraint::CheckText(_EditConstraint_s& record, std::string& message) {
     TEdit* edit = record.Edit;
     const std::string text = edit->Text();
@@ -399,8 +412,7 @@ bool MxEditConstraint::CheckText(_EditConstraint_s& record, std::string& message
         const double value = LeadingDouble(text);
         if (value >= record.Min && value <= record.Max)
             return true;
-        message =
-            Message(CM_NUMBER_RANGE, {{"[MIN]", FormatGeneral(record.Min)}, {"[MAX]", FormatGeneral(record.Max)}});
+        message = NumberRangeMessage(record);
         return false;
     }
     case 'n': {

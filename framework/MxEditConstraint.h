@@ -74,6 +74,10 @@ public:
     // The edit's current text becomes the text put back after a failure.
     void SaveText(TEdit* edit);
     void SetOwner(TForm* owner) { Owner = owner; }
+    // The range message of a number edit ("%i", "%u", "%f"): what a write
+    // shows when the edit holds no number. Empty for an edit of another
+    // type or without a constraint.
+    std::string RangeMessage(const TEdit* edit) const;
 
     // The change filter and the exit check installed on every constrained edit.
     void OnEditChange(TObject* sender);

@@ -196,6 +196,8 @@ bool MxSNMPRequest2Controls::SetValues(bool refreshAfterSet, bool prepare, const
     // An inactive request sends nothing, and nothing sent is no success.
     if (!Request.Active)
         return false;
+    if (columns.empty())
+        CheckWrite();
     Busy = 1;
     bool ok = false;
     try {

@@ -67,6 +67,9 @@ public:
     virtual void BeforeSet() {}
     virtual void OnRow() {}
     virtual void PrepareSet() {}
+    // Raises when a value the controls gave must not be written; run before
+    // a write of the controls' values sends anything.
+    virtual void CheckWrite() const {}
     virtual void OnGetError(const MxSNMPError& error);
     virtual void OnSetResult(const MxSNMPError& error);
     virtual void AfterGet() {}

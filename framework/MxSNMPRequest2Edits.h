@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -94,6 +95,7 @@ public:
 
     void BeforeGet() override;
     void BeforeSet() override;
+    void CheckWrite() const override;
     void OnRow() override;
     void PrepareSet() override;
     void AfterGet() override;
@@ -122,12 +124,21 @@ private:
     // Adds the binding's contribution to the variable's octets; false when
     // its controls hold nothing to write back.
     bool ReadBinding(const MxControlBinding& binding, OctetStr& octets);
+    // The refusal of a text that must not be written: an edit's text that is
+    // no whole number (an emptied number is refused with the edit's range
+    // message, never written as 0) or a date and time that names no real
+    // moment. Empty
+    // for a text that may be written. The edit's text stands for a value of the syntax.
+    std::string TypedTextRefusal(int32_t syntax, const TEdit* edit) const;
     // Variables whose cell said "(NOTDONE)" and that no control changed are
     // left out of a write; their flags come back before the next operation.
     void WithholdUnread();
     void RestoreWithheld();
 
     std::vector<std::string> ValuesBeforeSet; // port-list templates of the running write
+    // The variables whose controls hold a text that must not be written, with the message
+    // that refuses it; refused by CheckWrite when they are to be written.
+    std::map<int, std::string> Refusals;
     std::vector<int> Withheld;
     MxEventGuard Events;
 };

@@ -130,6 +130,7 @@ void MxSNMPRequest2Edits::OnRow() {
 
 void MxSNMPRequest2Edits::PrepareSet() {
     RestoreWithheld();
+    Refusals.clear();
     ValuesBeforeSet.clear();
     for (int i = 0; i < Request.VarList.GetCount(); ++i) {
         std::string& value = *Request.VarList.GetVar(i)->Value;

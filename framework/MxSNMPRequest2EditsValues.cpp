@@ -1,16 +1,35 @@
 // Showing value texts in the bound controls and reading them back.
 #include <algorithm>
 
+#include "framework/MxDateTime.h"
 #include "framework/MxException.h"
+#include "framework/MxMessages.h"
 #include "framework/MxMultiEdits.h"
 #include "framework/MxOptionList.h"
 #include "framework/MxPortList.h"
 #include "framework/MxSNMPRequest2Edits.h"
+#include "framework/MxText.h"
 #include "netlyx/octet.h"
 #include "vcl/ExtCtrls.h"
 #include "vcl/StdCtrls.h"
 
 namespace {
+
+bool IsNumberSyntax(int32_t syntax) {
+    switch (syntax) {
+    case SYN_INTEGER:
+    case SYN_COUNTER:
+    case SYN_GUAGE:
+    case SYN_UINTEGER:
+    case SYN_INT8:
+    case SYN_UINT8:
+    case SYN_INT16:
+    case SYN_UINT16:
+        return true;
+    default:
+        return false;
+    }
+}
 
 bool IsTruthSyntax(int32_t syntax) { return syntax == SYN_BOOLEAN || syntax == SYN_BOOL8 || syntax == SYN_BOOL16; }
 
@@ -114,6 +133,26 @@ void MxSNMPRequest2Edits::ShowBinding(const MxControlBinding& binding) {
     }
 }
 
+std::string MxSNMPRequest2Edits::TypedTextRefusal(int32_t syntax, const TEdit* edit) const {
+    const std::string text = edit->Text();
+    // The range is the exit check's: a number the window puts in itself
+    // (such as the one that stands for "no limit") may lie outside it.
+    if (IsNumberSyntax(syntax) && !ParseInt64(text)) {
+        const std::string range = Constraints->RangeMessage(edit);
+        return range.empty() ? FrameworkMessages[MXE_BAD_PART_VALUE] : range;
+    }
+    // A date that does not parse would go out as zero octets.
+    if (syntax == SYN_DATETIME && !MxDateTime::IsValidText(text))
+        return FrameworkMessages[MXE_BAD_PART_VALUE];
+    return "";
+}
+
+void MxSNMPRequest2Edits::CheckWrite() const {
+    for (const auto& [var, refusal] : Refusals)
+        if (Request.VarList.IsSettable(var))
+            throw MxException(refusal, -500 - MXE_BAD_PART_VALUE);
+}
+
 void MxSNMPRequest2Edits::ReadControls(int var) {
     for (int i = 0; i < Request.VarList.GetCount(); ++i)
         if ((var < 0 || i == var) && Request.VarList.IsSettable(i))
@@ -121,6 +160,7 @@ void MxSNMPRequest2Edits::ReadControls(int var) {
 }
 
 void MxSNMPRequest2Edits::ReadVariable(int var) {
+    Refusals.erase(var);
     MxSNMPVarDef& def = *Request.VarList.GetVar(var);
     const bool bound = std::any_of(Bindings.begin(), Bindings.end(), [&](const auto& b) { return b->VarIndex == var; });
     if (!bound)
@@ -133,6 +173,11 @@ void MxSNMPRequest2Edits::ReadVariable(int var) {
     for (const auto& binding : Bindings)
         if (binding->VarIndex == var)
             contributed = ReadBinding(*binding, octets) || contributed;
+    // A refused text gives no value: the window sees it empty, as typed.
+    if (Refusals.count(var)) {
+        def.Value->clear();
+        return;
+    }
     if (notDone && !contributed)
         return;
     std::string value = OctetsToText(octets, def.Syntax);
@@ -182,6 +227,12 @@ bool MxSNMPRequest2Edits::ReadBinding(const MxControlBinding& binding, OctetStr&
         text = first->Text();
         if (text == NotDone)
             return false;
+        if (const std::string refusal =
+                list ? "" : TypedTextRefusal(binding.PartSyntax, static_cast<const TEdit*>(first));
+            !refusal.empty()) {
+            Refusals[binding.VarIndex] = refusal;
+            return false;
+        }
         if (def.Syntax == SYN_BITLIST && whole) {
             const std::string& current = *def.Value;
             const std::string& before = static_cast<std::size_t>(binding.VarIndex) < ValuesBeforeSet.size()

@@ -12,6 +12,9 @@ namespace {
 
 constexpr int ReadOperation = 0;
 constexpr int WriteOperation = 1;
+// The codes of an agent's error statuses (1 to 18).
+constexpr int32_t AgentErrorFirst = -101;
+constexpr int32_t AgentErrorLast = -118;
 
 // The columns a stage's SET would carry.
 int CountWritten(const MxSNMPVarList& list) {
@@ -20,6 +23,32 @@ int CountWritten(const MxSNMPVarList& list) {
         if (list.IsSettable(i))
             ++count;
     return count;
+}
+
+void RestoreAccess(MxSNMPVarList& list, const std::vector<int32_t>& saved) {
+    for (int i = 0; i < list.GetCount(); ++i)
+        list.GetVar(i)->Access = saved[static_cast<std::size_t>(i)];
+}
+
+// Marks the variables a stage leaves out and runs its last changes; gives
+// the access words to put back once its SET is built.
+std::vector<int32_t> MarkStage(MxSNMPVarList& list, const WriteStage& stage) {
+    std::vector<int32_t> saved;
+    for (int i = 0; i < list.GetCount(); ++i)
+        saved.push_back(list.GetVar(i)->Access);
+    if (!stage.Columns.empty())
+        for (int i = list.IsTable() ? list.KeyCount : 0; i < list.GetCount(); ++i)
+            if (std::find(stage.Columns.begin(), stage.Columns.end(), i) == stage.Columns.end())
+                list.GetVar(i)->Access |= ACC_INVALID;
+    if (stage.Adjust) {
+        try {
+            stage.Adjust(list);
+        } catch (...) {
+            RestoreAccess(list, saved);
+            throw;
+        }
+    }
+    return saved;
 }
 
 } // namespace
@@ -66,7 +95,12 @@ bool PageReadiness::Read() {
 
 void PageReadiness::ReadDone(const MxSNMPError& error) {
     // The closure stands in for the framework's own error report.
-    if (error.Code != 0) {
+    if (!Refusal.empty()) {
+        // The read after a refused write must not hide the refusal.
+        Binder->Operation = WriteOperation;
+        Binder->ShowStatus(Refusal);
+        Refusal.clear();
+    } else if (error.Code != 0) {
         Binder->Operation = ReadOperation;
         Binder->ShowStatus(error.Message);
     }
@@ -85,17 +119,31 @@ bool PageReadiness::Write(std::vector<WriteStage> stages, bool prepare, bool rer
     Stage = 0;
     Sent = false;
     Reread = reread;
-    if (prepare) {
-        try {
+    try {
+        if (prepare)
             Binder->PrepareSet();
-        } catch (const std::exception& e) {
-            Stages.clear();
-            Refused(WriteOperation, e.what());
-            return false;
-        }
+        CheckStages();
+    } catch (const std::exception& e) {
+        Stages.clear();
+        Refused(WriteOperation, e.what());
+        return false;
     }
     SendFrom(0);
     return Writing() || Sent;
+}
+
+void PageReadiness::CheckStages() {
+    MxSNMPVarList& list = Binder->Request.VarList;
+    for (const WriteStage& stage : Stages) {
+        const std::vector<int32_t> saved = MarkStage(list, stage);
+        try {
+            Binder->CheckWrite();
+        } catch (...) {
+            RestoreAccess(list, saved);
+            throw;
+        }
+        RestoreAccess(list, saved);
+    }
 }
 
 void PageReadiness::SendFrom(std::size_t stage) {
@@ -103,17 +151,10 @@ void PageReadiness::SendFrom(std::size_t stage) {
     for (Stage = stage; Stage < Stages.size(); ++Stage) {
         const WriteStage& current = Stages[Stage];
         std::vector<int32_t> saved;
-        for (int i = 0; i < list.GetCount(); ++i)
-            saved.push_back(list.GetVar(i)->Access);
         bool ok = false;
         std::string failure;
         try {
-            if (!current.Columns.empty())
-                for (int i = list.IsTable() ? list.KeyCount : 0; i < list.GetCount(); ++i)
-                    if (std::find(current.Columns.begin(), current.Columns.end(), i) == current.Columns.end())
-                        list.GetVar(i)->Access |= ACC_INVALID;
-            if (current.Adjust)
-                current.Adjust(list);
+            saved = MarkStage(list, current);
             if (CountWritten(list) > 0) {
                 Binder->Request.Active = 1;
                 ok = Binder->SetValues(false, false, "", nullptr);
@@ -124,8 +165,8 @@ void PageReadiness::SendFrom(std::size_t stage) {
             failure = e.what();
         }
         // The request is built when it is sent: the marks come back at once.
-        for (int i = 0; i < list.GetCount(); ++i)
-            list.GetVar(i)->Access = saved[static_cast<std::size_t>(i)];
+        if (!saved.empty())
+            RestoreAccess(list, saved);
         if (ok) {
             Sent = true;
             return;
@@ -151,7 +192,8 @@ void PageReadiness::WriteDone(const MxSNMPError& error) {
         return;
     if (error.Code != 0) {
         Binder->Operation = WriteOperation;
-        Binder->ShowStatus(Stages[Stage].Name + " not written: " + error.Message);
+        Refusal = Stages[Stage].Name + " not written: " + error.Message;
+        Binder->ShowStatus(Refusal);
         EndWrite(error);
         return;
     }
@@ -165,12 +207,16 @@ void PageReadiness::WriteDone(const MxSNMPError& error) {
 }
 
 void PageReadiness::EndWrite(const MxSNMPError& error) {
-    const bool reread = error.Code == 0 && Sent && Reread;
+    // After a refusal the agent may hold part of the write, or none of it:
+    // the window shows again what it holds. An agent that did not answer
+    // would not answer the read either.
+    const bool refusedByAgent = error.Code <= AgentErrorFirst && error.Code >= AgentErrorLast;
+    const bool reread = Sent && Reread && (error.Code == 0 || refusedByAgent);
     Stages.clear();
     Stage = 0;
     Ready = true;
     if (OnWriteDone)
         OnWriteDone(error);
-    if (reread)
-        Read();
+    if (!reread || !Read())
+        Refusal.clear();
 }

@@ -28,7 +28,8 @@ struct WriteStage {
 // never stays unclosable or with dead buttons. A write of several stages
 // sends each stage from the completion of the one before, stops at the first
 // refusal and names it; the read after a write starts from the write's
-// completion. A walk still running is stopped and waited for before a new
+// completion, after a refused one as well (its refusal stays in the status
+// line). A walk still running is stopped and waited for before a new
 // read or write. Failures go to the status line in the window.
 class PageReadiness {
 public:
@@ -50,7 +51,8 @@ public:
     // from its selected row and controls once, before the first stage. A
     // stage that carries no column is not sent; when no stage carries one,
     // "Nothing to set." is shown and nothing is sent. With reread the
-    // binder reads again after the last stage has been written.
+    // binder reads again after the last stage has been written or after
+    // the agent refused one.
     bool Write(std::vector<WriteStage> stages, bool prepare, bool reread);
     // Makes the request inactive: a running walk ends at its next reply.
     void Stop();
@@ -66,6 +68,9 @@ public:
     static constexpr const char* NotSent = "The request could not be sent.";
 
 private:
+    // Raises the refusal of a value that one of the stages would write, so
+    // that such a write sends nothing at all.
+    void CheckStages();
     void ReadDone(const MxSNMPError& error);
     void WriteDone(const MxSNMPError& error);
     // Sends the next stage that carries a column; ends the write when none is left.
@@ -82,4 +87,6 @@ private:
     std::size_t Stage = 0;
     bool Sent = false;
     bool Reread = false;
+    // The status line of a refused write, shown again after the read that follows it.
+    std::string Refusal;
 };

@@ -50,6 +50,7 @@ int cancelResult(unsigned buttons) {
 
 int showMessageBox(const std::string& caption, const std::string& text, unsigned buttons, int icon, int defaultButton) {
   ensureApp();
+  ++modalRuns();
   int answer = 0;
   if (answerFromResponder(caption, text, buttons, answer)) return answer;
   if (QGuiApplication::platformName() == "offscreen") {

@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QMenuBar>
+#include <QPointer>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
@@ -207,6 +208,7 @@ int TForm::ShowModal() {
   QWidget* w = data()->widget;
   if (w->isWindow()) w->setWindowModality(Qt::ApplicationModal);
   SetVisible(true);
+  ++vcl::detail::modalRuns();
   vcl::detail::modalLoopStarted(this);
   // Offscreen nobody can close a forgotten window: end the run loudly
   // instead of hanging.
@@ -495,6 +497,29 @@ void setFormActive(TForm* form, bool active) {
   fire(form, active ? form->OnActivate : form->OnDeactivate, form);
 }
 
+int& modalRuns() {
+  static int runs = 0;
+  return runs;
+}
+
+namespace {
+QPointer<QWidget>& refusedPress() {
+  static QPointer<QWidget> widget;
+  return widget;
+}
+
+void refusePress(TWinControl* control) {
+  refusedPress() = control->data()->widget;
+  QTimer::singleShot(0, qApp, [] { refusedPress() = nullptr; });
+}
+}  // namespace
+
+bool takeRefusedPress(const TControl* control) {
+  if (!refusedPress() || refusedPress() != control->data()->widget) return false;
+  refusedPress() = nullptr;
+  return true;
+}
+
 // OnExit runs before the focus is given away; a handler that moves the focus
 // itself (back to the control, as a failed validation does) decides where it
 // ends, and the control that was to get it gets no OnEnter.
@@ -508,15 +533,19 @@ void focusMoved(TForm* form, TWinControl* control) {
     redirect = control;
     return;
   }
+  refusedPress() = nullptr;
   TWinControl*& active = Access::activeControl(form);
   if (active == control) return;
   TWinControl* old = active;
   if (old) {
     exiting = true;
     redirected = false;
+    const int runs = modalRuns();
     fire(old, old->OnExit, old);
     exiting = false;
-    if (redirected && redirect != control) {
+    const bool refused = redirected && redirect != control;
+    if (control && (refused || modalRuns() != runs)) refusePress(control);
+    if (refused) {
       active = redirect;
       if (redirect && redirect != old) fire(redirect, redirect->OnEnter, redirect);
       return;

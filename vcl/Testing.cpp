@@ -71,11 +71,12 @@ size_t pendingModalActions() { return detail::modalActions().size(); }
 void clearModalActions() { detail::modalActions().clear(); }
 
 void click(TControl* control) {
-  // A click first gives the focus to a control that takes it.
+  // A click first gives the focus to a control that takes it; when that is
+  // refused or brings up a box, the press is dropped as the mouse's is.
   auto* windowed = dynamic_cast<TWinControl*>(control);
   if (windowed && windowed->TabStop() && windowed->CanFocus() && !dynamic_cast<TForm*>(control)) windowed->SetFocus();
   if (auto* button = qobject_cast<QAbstractButton*>(control->data()->widget)) {
-    button->click();
+    if (!detail::takeRefusedPress(control)) button->click();
     return;
   }
   QWidget* w = control->data()->widget;

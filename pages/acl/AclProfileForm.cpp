@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "framework/KeyCompare.h"
 #include "framework/MxSNMPRequest2Edits.h"
 #include "gui/PageHelpers.h"
 #include "gui/PageReadiness.h"
@@ -254,7 +255,8 @@ bool TAclProfileForm::IsListed(int column, const std::string& text) const {
         const std::string cell = column == 0                              ? item->Caption()
                                  : column - 1 < item->SubItems()->Count() ? item->SubItems()->Strings(column - 1)
                                                                           : std::string();
-        if (cell == text)
+        // The profile ID is a key and compared by value; a name must be equal.
+        if (column == 0 ? SameKeyValue(text, cell) : cell == text)
             return true;
     }
     return false;

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <exception>
 
+#include "framework/KeyCompare.h"
 #include "framework/MxSNMPRequest2Edits.h"
 #include "gui/PageHelpers.h"
 #include "gui/PageReadiness.h"
@@ -491,8 +492,8 @@ bool TAclRuleForm::IsListedKey() const {
     TListItems* items = ListView1->Items();
     for (int row = 0; row < items->Count(); ++row) {
         const TListItem* item = items->Item(row);
-        if (item->Caption() == Control(0)->Text() && item->SubItems()->Count() > 0 &&
-            item->SubItems()->Strings(0) == Control(1)->Text())
+        if (SameKeyValue(Control(0)->Text(), item->Caption()) && item->SubItems()->Count() > 0 &&
+            SameKeyValue(Control(1)->Text(), item->SubItems()->Strings(0)))
             return true;
     }
     return false;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "catalogue/Catalogue.h"
+#include "framework/KeyCompare.h"
 #include "framework/MxSNMPRequest2Edits.h"
 #include "framework/MxText.h"
 #include "gui/MainServices.h"
@@ -287,7 +288,7 @@ void TPortTrunkForm::BT_SetClick(TObject*) {
     if (ED_Index->Text().empty())
         return Refuse(IndexEmpty, ED_Index);
     for (int row = 0; row < LV_PortTrunk->Items()->Count(); ++row)
-        if (CellText(LV_PortTrunk->Items()->Item(row), 0) == ED_Index->Text())
+        if (SameKeyValue(ED_Index->Text(), CellText(LV_PortTrunk->Items()->Item(row), 0)))
             return Refuse(IndexTaken, ED_Index);
     if (UnitEdit->Text().empty())
         return Refuse(UnitEmpty, UnitEdit);
@@ -299,7 +300,7 @@ void TPortTrunkForm::BT_SetClick(TObject*) {
     if (Combo_Type->ItemIndex() < 0)
         return Refuse(NoType, Combo_Type);
     for (int row = 0; row < LV_PortTrunk->Items()->Count(); ++row)
-        if (CellText(LV_PortTrunk->Items()->Item(row), MasterColumn) == std::to_string(master))
+        if (SameKeyValue(std::to_string(master), CellText(LV_PortTrunk->Items()->Item(row), MasterColumn)))
             return Refuse(MasterTaken, UnitEdit);
     if (!MembersValid(master))
         return;

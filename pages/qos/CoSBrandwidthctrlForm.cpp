@@ -147,12 +147,12 @@ void TCoSBrandwidthctrlForm::ClearEntry() {
 
 void TCoSBrandwidthctrlForm::ShowRate(const std::string& cell, TCheckBox* box, TEdit* edit) {
     const bool unlimited = IsNoLimit(cell);
-    // Unticking empties the edit: the row's rate goes in afterwards.
     box->SetChecked(unlimited);
-    if (!unlimited) {
-        EnableCtrl(edit);
+    // A box that keeps its state raises no click: the edit follows it all the
+    // same, and the row's rate goes in afterwards.
+    FollowNoLimit(box, edit);
+    if (!unlimited)
         edit->SetText(cell);
-    }
 }
 
 void TCoSBrandwidthctrlForm::ListView1Click(TObject*) {

@@ -1,6 +1,6 @@
 #pragma once
+#include "gui/NoLimitBox.h"
 #include "gui/ScalarSettingsForm.h"
-#include "pages/security/NoLimitBox.h"
 
 // Port security of the whole switch: whether its events are logged and how
 // many addresses the system may learn, 65535 meaning no limit.

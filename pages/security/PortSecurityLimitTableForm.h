@@ -1,6 +1,6 @@
 #pragma once
+#include "gui/NoLimitBox.h"
 #include "gui/PortListTableForm.h"
-#include "pages/security/NoLimitBox.h"
 
 // What makes one table of learning limits differ from another.
 struct PortSecurityLimitDescriptor {

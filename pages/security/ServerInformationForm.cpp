@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "catalogue/Catalogue.h"
+#include "framework/KeyCompare.h"
 #include "framework/MxSNMPVarDef.h"
 #include "gui/AddressChecks.h"
 #include "vcl/Dialogs.h"
@@ -79,7 +80,7 @@ TServerInformationForm::TServerInformationForm(TComponent* owner, MainServices& 
 void TServerInformationForm::WriteNewRow() {
     for (int i = 0; i < ListView1->Items()->Count(); ++i) {
         TListItem* row = ListView1->Items()->Item(i);
-        if (row->Caption() == IPEdit->Text() && CellText(row, Protocol) == ProtocolComboBox->Text()) {
+        if (SameKeyValue(IPEdit->Text(), row->Caption()) && CellText(row, Protocol) == ProtocolComboBox->Text()) {
             ShowMessage(Listed);
             IPEdit->SetFocus();
             return;

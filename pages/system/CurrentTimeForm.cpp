@@ -21,7 +21,7 @@ constexpr const char* CapacityNames[] = {"systemTime", "SNTP", "SummerTime", "re
 
 const SettingRow Rows[] = {
     {"Time Capacity", SettingKind::FixedText, -1, "", false, false},
-    {"Current Clock (e.g.:  2007-5-26,15:30:15.0)", SettingKind::Edit, 1, "%s{l22}"},
+    {"Current Clock (e.g.:  2007-5-26,15:30:15.0)", SettingKind::Edit, 1, "%s{l28}"},
     {"Clock Reset On Reboot", SettingKind::Combo, 2, nullptr, false, false},
     {"", SettingKind::HiddenEdit, 0, "%s"},
 };

@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "framework/KeyCompare.h"
 #include "framework/MxAddressText.h"
 #include "framework/MxText.h"
 #include "gui/WindowParts.h"
@@ -82,7 +83,7 @@ bool TLogHostEditForm::AddressInUse(const std::string& address) const {
     TListItems* rows = List.ListView1->Items();
     for (int i = 0; i < rows->Count(); ++i) {
         const TStrings* cells = rows->Item(i)->SubItems();
-        if (AddressSubItem < cells->Count() && cells->Strings(AddressSubItem) == address)
+        if (AddressSubItem < cells->Count() && SameKeyValue(address, cells->Strings(AddressSubItem)))
             return true;
     }
     return false;
@@ -112,7 +113,7 @@ bool TLogHostEditForm::EntryValid() {
         previous = row->SubItems()->Strings(AddressSubItem);
     }
     // A row keeps its own address; no two servers share one.
-    if ((Mode == AddRow || address != previous) && AddressInUse(address))
+    if ((Mode == AddRow || !SameKeyValue(address, previous)) && AddressInUse(address))
         return Refuse(AddressTaken, IPAddrEdit);
     return AddressFitsType();
 }

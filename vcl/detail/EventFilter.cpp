@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QWidget>
+#include <utility>
 
 #include "vcl/Forms.h"
 #include "vcl/StdCtrls.h"
@@ -153,12 +154,17 @@ bool EventFilter::dispatch(QObject* watched, QEvent* event) {
   TControl* c = control_;
   switch (event->type()) {
     case QEvent::MouseButtonPress: {
+      // The press whose focus change was refused ends with the box: the
+      // control neither acts nor stays drawn pressed.
+      swallowedRelease_ = takeRefusedPress(c);
+      if (swallowedRelease_) return true;
       auto* e = static_cast<QMouseEvent*>(event);
       const QPoint p = clientPoint(c, watched, e);
       fire(c, c->OnMouseDown, c, mouseButton(e->button()), shiftState(e->modifiers(), e->buttons()), p.x(), p.y());
       return false;
     }
     case QEvent::MouseButtonRelease: {
+      if (std::exchange(swallowedRelease_, false)) return true;
       auto* e = static_cast<QMouseEvent*>(event);
       const QPoint p = clientPoint(c, watched, e);
       fire(c, c->OnMouseUp, c, mouseButton(e->button()), shiftState(e->modifiers(), e->buttons()), p.x(), p.y());

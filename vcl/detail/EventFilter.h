@@ -30,6 +30,7 @@ class EventFilter : public QObject {
   bool dispatch(QObject* watched, QEvent* event);
   bool keyPress(QEvent* event);
   TControl* control_;
+  bool swallowedRelease_ = false;
 };
 
 // Key code and shift state of Qt key events.

@@ -64,6 +64,14 @@ QFont toQFont(const TFont& font);
 // controls).
 void focusMoved(TForm* form, TWinControl* control);
 
+// Modal runs (message boxes and modal windows) started so far.
+int& modalRuns();
+// True once after a focus change towards the control was refused (its
+// predecessor's OnExit kept the focus) or brought up a modal run: the mouse
+// press that caused the change is then dropped, as the box took the mouse.
+// The mark lasts until the event loop goes on.
+bool takeRefusedPress(const TControl* control);
+
 // The window becomes (or stops being) the active one: OnActivate or
 // OnDeactivate when that changes.
 void setFormActive(TForm* form, bool active);

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ErrorCode.h"
@@ -31,10 +32,11 @@ const MxSNMPVarDef Scalars[] = {
     {"1.3.6.1.4.1.99.7.6", "Record", SYN_OCTETSTR, ACC_READWRITE},
     {"1.3.6.1.4.1.99.7.7", "Name", SYN_DISPLAYSTR, ACC_READONLY},
     {"1.3.6.1.4.1.99.7.8", "Truth", SYN_INTEGER, ACC_READWRITE},
+    {"1.3.6.1.4.1.99.7.9", "Clock", SYN_DATETIME, ACC_READWRITE},
     {nullptr},
 };
 
-enum { STATE, FLAGS, PORTS, ADDRESS, MAC, RECORD, NAME, TRUTH };
+enum { STATE, FLAGS, PORTS, ADDRESS, MAC, RECORD, NAME, TRUTH, CLOCK };
 
 class ControlBindingsTest : public ::testing::Test {
 protected:
@@ -234,6 +236,62 @@ TEST_F(ControlBindingsTest, AWholeTextReplacesTheValueAndAPartIsCopiedIn) {
     part->SetText("258");
     binder->ReadControls();
     EXPECT_EQ(Value(RECORD), "01020102");
+}
+
+TEST_F(ControlBindingsTest, AnEmptyOrUnconvertibleNumberIsRefusedNeverWrittenAsZero) {
+    TEdit* bounded = Make<TEdit>();
+    binder->BindEdits(TRUTH, "%i{n1x65535l5}", bounded);
+    const std::string range = " Please enter a number between 1 and 65535!";
+    const std::string badValue = "Bad value of the associated SNMP variable's (partial) data!";
+    struct Case {
+        const char* text;
+        bool constrained;
+        std::string refusal; // empty: written as typed
+    };
+    const Case cases[] = {
+        {"", true, range},     {"-", true, range},       {"60", true, ""},
+        {"", false, badValue}, {"12a", false, badValue}, {"-7", false, ""},
+    };
+    for (const Case& c : cases) {
+        binder->Unbind(TRUTH);
+        TEdit* edit = c.constrained ? bounded : Make<TEdit>();
+        if (c.constrained)
+            binder->BindEdits(TRUTH, "%i{n1x65535l5}", edit);
+        else
+            binder->BindControl(TRUTH, edit);
+        Value(TRUTH) = "9";
+        edit->SetText(c.text);
+        binder->ReadControls();
+        std::string refusal;
+        try {
+            binder->CheckWrite();
+        } catch (const MxException& e) {
+            refusal = e.what();
+        }
+        EXPECT_EQ(refusal, c.refusal) << '"' << c.text << '"';
+        EXPECT_EQ(Value(TRUTH), c.refusal.empty() ? c.text : "") << '"' << c.text << '"';
+        // A variable that is not written is not refused.
+        binder->Request.VarList.GetVar(TRUTH)->Access |= ACC_INVALID;
+        EXPECT_EQ(CodeOf([&] { binder->CheckWrite(); }), 0) << '"' << c.text << '"';
+        binder->Request.VarList.GetVar(TRUTH)->Access &= ~ACC_INVALID;
+    }
+}
+
+TEST_F(ControlBindingsTest, AClockEditHoldingNoRealMomentIsRefused) {
+    TEdit* clock = Make<TEdit>();
+    binder->BindEdits(CLOCK, "%s{l28}", clock);
+    const std::pair<const char*, int32_t> cases[] = {
+        {"abc", -518},
+        {"2011-13-26,13:30:15.0", -518},
+        {"2011-5-26,25:30:15.0", -518},
+        {"2011-5-26,13:30:15.0,+8:30", 0},
+    };
+    for (const auto& [text, code] : cases) {
+        clock->SetText(text);
+        binder->ReadControls();
+        EXPECT_EQ(CodeOf([&] { binder->CheckWrite(); }), code) << text;
+    }
+    EXPECT_EQ(Value(CLOCK), "2011-5-26,13:30:15.0,+8:30");
 }
 
 // Table pages: columns, rows, selection and what a write collects.

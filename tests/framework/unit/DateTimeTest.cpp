@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 
 #include "framework/MxDateNumber.h"
 #include "framework/MxDateTime.h"
@@ -25,6 +26,32 @@ TEST(MxDateTime, TextForms) {
     for (const Case& c : cases)
         EXPECT_EQ(MxDateTime(c.in).ToText(), c.out) << c.in;
     EXPECT_EQ(MxDateTime("2011-5-26,13:30:15.0,-5:30").Direction, '-');
+}
+
+TEST(MxDateTime, OnlyRealMomentsInTheTextFormAreValid) {
+    const std::pair<const char*, bool> cases[] = {
+        {"1992-5-26,13:30:15.0", true},
+        {"2011-5-26,13:30:15.0,+8:0", true},
+        {"2011-12-31,23:59:60.9,-13:59", true},
+        {"2024-2-29,0:0:0.0", true},
+        {"abc", false},
+        {"", false},
+        {"2011-13-26,13:30:15.0", false},
+        {"2011-5-26,25:30:15.0", false},
+        {"2011-5-26,13:60:15.0", false},
+        {"2011-4-31,13:30:15.0", false},
+        {"2023-2-29,13:30:15.0", false},
+        {"2011-5-0,13:30:15.0", false},
+        {"2011-5-26,13:30:15.10", false},
+        {"2011-5-26,13:30:15", false},
+        {"2011-5-26,13:30:15.0,", false},
+        {"2011-5-26,13:30:15.0,8:0", false},
+        {"2011-5-26,13:30:15.0,+14:0", false},
+        {"2011-5-26,13:30:15.0,+8", false},
+        {"2011-5-26,13:30:15.0x", false},
+    };
+    for (const auto& [text, valid] : cases)
+        EXPECT_EQ(MxDateTime::IsValidText(text), valid) << text;
 }
 
 TEST(MxDateTime, Octets) {

@@ -75,30 +75,42 @@ protected:
     std::unique_ptr<PageReadiness> readiness;
 };
 
+// The level reads but refuses every write.
 class RefusingAgentTest : public PageReadinessTest {
 protected:
-    RefusingAgentTest() : PageReadinessTest(std::string("fault error:notWritable@") + LevelOid + "\n") {}
+    RefusingAgentTest() : PageReadinessTest(std::string(LevelOid) + ".0 Integer 5\n") {}
 };
 
 std::vector<WriteStage> ThreeStages() {
     return {{"Name", {1}, nullptr}, {"Level", {2}, nullptr}, {"State", {3}, nullptr}};
 }
 
-TEST_F(RefusingAgentTest, ARefusedSecondSetStopsTheWriteAndNamesTheStage) {
+TEST_F(RefusingAgentTest, ARefusedSecondSetStopsTheWriteNamesTheStageAndTheWindowReadsWhatTheAgentHolds) {
     Value(1, "edge-1");
     Value(2, "7");
     Value(3, "enabled");
     MxSNMPError result;
     result.Code = 1;
-    readiness->OnWriteDone = [&](const MxSNMPError& error) { result = error; };
+    int getsWhenWriteEnded = -1;
+    readiness->OnWriteDone = [&](const MxSNMPError& error) {
+        result = error;
+        getsWhenWriteEnded = agent.Count("get");
+    };
+    bool read = false;
+    readiness->OnReadDone = [&](const MxSNMPError&) { read = true; };
     ASSERT_TRUE(readiness->Write(ThreeStages(), false, true));
     EXPECT_FALSE(readiness->DataComplete());
+    ASSERT_TRUE(waitUntil([&] { return read; }, 10000));
     ASSERT_TRUE(WaitReady());
     EXPECT_EQ(SetOids(), (std::vector<std::string>{"1.3.6.1.2.1.1.5.0", std::string(LevelOid) + ".0"}));
     EXPECT_NE(result.Code, 0);
-    EXPECT_NE(Panel().find("Level not written: "), std::string::npos) << Panel();
-    // No read follows a refused write, and the access words are back.
-    EXPECT_EQ(agent.Count("get"), 0);
+    // The read follows the refusal, shows the level the agent kept, and
+    // leaves the refusal in the status line.
+    EXPECT_EQ(getsWhenWriteEnded, 0);
+    EXPECT_EQ(agent.Count("get"), 1);
+    EXPECT_EQ(*binder->Request.VarList.GetVar(1)->Value, "edge-1");
+    EXPECT_EQ(*binder->Request.VarList.GetVar(2)->Value, "5");
+    EXPECT_EQ(Panel().rfind("Set: Level not written: ", 0), 0u) << Panel();
     for (int i = 0; i < binder->Request.VarList.GetCount(); ++i)
         EXPECT_EQ(binder->Request.VarList.GetVar(i)->Access, SettingsGroup[i].Access) << i;
 }
@@ -124,6 +136,25 @@ TEST_F(PageReadinessTest, StagesGoOneAfterAnotherAndTheReadFollowsTheLast) {
     EXPECT_EQ(agent.Count("get"), 1);
     EXPECT_EQ(*binder->Request.VarList.GetVar(1)->Value, "edge-1");
     EXPECT_EQ(Panel().rfind("Get: ", 0), 0u) << Panel();
+}
+
+TEST_F(PageReadinessTest, AnEmptiedNumberRefusesTheWholeWriteBeforeItsFirstSet) {
+    auto* level = new TEdit(form.get());
+    level->SetParent(form.get());
+    binder->BindEdits(2, "%i{n1x100l3}", level);
+    auto* name = new TEdit(form.get());
+    name->SetParent(form.get());
+    binder->BindEdits(1, "%s", name);
+    name->SetText("edge-1");
+    level->SetText("");
+    const std::vector<WriteStage> stages = {{"Name", {1}, nullptr}, {"Level", {2}, nullptr}};
+    EXPECT_FALSE(readiness->Write(stages, true, true));
+    EXPECT_TRUE(readiness->DataComplete());
+    EXPECT_EQ(Panel().rfind("Set:  Please enter a number between 1 and 100! ", 0), 0u) << Panel();
+    level->SetText("7");
+    ASSERT_TRUE(readiness->Write(stages, true, false));
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(agent.SetTexts("1.3.6.1."), (std::vector<std::string>{"2.1.1.5.0=edge-1", "4.1.99.10.1.0=7"}));
 }
 
 TEST_F(PageReadinessTest, NothingToWriteSendsNoSet) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "vcl/Testing.h"
 
 namespace edit_controls_test {
@@ -237,6 +239,58 @@ TEST_F(Edit, ClickingAButtonAfterTypingRunsOnExitFirst) {
   typeText(edit, "42");
   click(button);
   EXPECT_EQ(log, (std::vector<std::string>{"exit 42", "click"}));
+}
+
+// A mouse press first moves the focus; when leaving the edit keeps the
+// focus or brings up a box, the box takes the mouse and the press is lost.
+// The test helper's click must do the same as the mouse.
+TEST_F(Edit, AClickWhoseFocusChangeIsRefusedOrInterruptedIsDroppedByHelperAndMouseAlike) {
+  MessageBoxResponder boxes;
+  boxes.allow("Bad VLAN ID").allow("VLAN 4000 is reserved");
+  auto* vid = make<TEdit>();
+  auto* button = make<TButton>();
+  int clicks = 0;
+  button->OnClick = [&](TObject*) { ++clicks; };
+  vid->OnExit = [&](TObject*) {
+    if (vid->Text() == "5000") {
+      Application->MessageBox("Bad VLAN ID", "ksw7430", MB_OK);
+      vid->SetFocus();
+    } else if (vid->Text() == "4000") {
+      Application->MessageBox("VLAN 4000 is reserved", "ksw7430", MB_OK);
+    }
+  };
+  struct Way {
+    const char* name;
+    std::function<void()> press;
+  };
+  const Way ways[] = {
+      {"test helper", [&] { click(button); }},
+      // What a mouse press does: the focus change, then the press and release.
+      {"mouse",
+       [&] {
+         focus(button);
+         drag(button, 0, 0);
+       }},
+  };
+  struct Case {
+    const char* text;
+    int boxes;
+    int clicks;
+    TWinControl* focused;
+  };
+  const Case cases[] = {{"5000", 1, 0, vid}, {"4000", 1, 0, button}, {"100", 0, 1, button}};
+  for (const Way& way : ways) {
+    for (const Case& c : cases) {
+      vid->SetFocus();
+      vid->SetText(c.text);
+      boxes.clear();
+      clicks = 0;
+      way.press();
+      EXPECT_EQ(boxes.count(), c.boxes) << way.name << " " << c.text;
+      EXPECT_EQ(clicks, c.clicks) << way.name << " " << c.text;
+      EXPECT_EQ(form->ActiveControl(), c.focused) << way.name << " " << c.text;
+    }
+  }
 }
 
 TEST_F(Edit, KeyDownCarriesTheShiftState) {

@@ -191,8 +191,11 @@ TEST_F(RefusingEthernetProfileTest, ARefusedOrUnansweredRequestSaysSoAndTheWindo
     ASSERT_TRUE(WaitReady());
     EXPECT_NE(Panel().find("Profile not written: "), std::string::npos) << Panel();
     EXPECT_EQ(Rows(), 3);
+    // The refusal is followed by a read, which starts a fresh entry.
     form->Binder->Request.Device.Port = 9;
     form->Binder->Request.Timeout = 10;
+    Type(0, "3");
+    Type(10, "lab");
     click(form->AddBtn);
     ASSERT_TRUE(WaitReady());
     EXPECT_NE(Panel().find("Profile not written: "), std::string::npos) << Panel();

@@ -195,6 +195,14 @@ TEST_F(EthernetRuleTest, AddChecksStopWithTheirMessageAndSendNothing) {
              click(t.Port(1));
          },
          0},
+        // The access ID is compared as a number, however it is spelt.
+        {"Has already a record with the same Profile ID and Access ID. Please change eithor of them.",
+         [](EthernetRuleTest& t) {
+             t.NewPermitRule();
+             t.form->Edit(1)->SetText("001");
+             click(t.Port(1));
+         },
+         0},
         {"'Permit' option must be checked.",
          [](EthernetRuleTest& t) {
              t.Type(0, "1");

@@ -122,8 +122,11 @@ TEST_F(PortTrunkTest, OnAStackAGroupHasTwoToEightMembers) {
 
 TEST_F(PortTrunkTest, AddChecksIndexAndMasterAgainstTheList) {
     EnterNewGroup("1", "9", {9, 10});
-    Retype(form->ED_Index, "2");
-    AddRefused(TPortTrunkForm::IndexTaken);
+    // The index is compared as a number, however it is spelt.
+    for (const char* taken : {"2", "02", "001"}) {
+        Retype(form->ED_Index, taken);
+        AddRefused(TPortTrunkForm::IndexTaken);
+    }
     Retype(form->ED_Index, "4");
     AddRefused(TPortTrunkForm::MasterTaken);
     Retype(form->UnitPortEdit, "11");

@@ -94,6 +94,19 @@ TEST_F(CoSBrandwidthctrlFormTest, TheBoxesFollowEachSelectedRow) {
     EXPECT_EQ(agent.Count("set"), 0);
 }
 
+// A box that stays ticked from one row to the next raises no click; its
+// edit follows it all the same and Edit writes the queue's rates.
+TEST_F(CoSBrandwidthctrlFormTest, ANoLimitRowAfterAnotherKeepsItsEditLockedAtZero) {
+    selectItem(form->ListView1, 0);
+    selectItem(form->ListView1, 3);
+    EXPECT_TRUE(form->CheckBox2->Checked());
+    EXPECT_EQ(form->MaxEdit->Text(), "0");
+    EXPECT_FALSE(form->MaxEdit->Enabled());
+    click(form->EditButton);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Sets(agent, RateEntry), (Texts{"3.1.3=512 4.1.3=0"}));
+}
+
 TEST_F(CoSBrandwidthctrlFormTest, EditWritesBothRatesOfTheSelectedQueue) {
     Choose(2, "", "20000");
     click(form->EditButton);

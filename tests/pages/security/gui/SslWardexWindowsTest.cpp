@@ -176,6 +176,35 @@ TEST_F(RefusingWardexWindowTest, ARefusedWriteStopsTheSequenceAndSaysWhichItem) 
     EXPECT_TRUE(form->CloseQuery());
 }
 
+// The rising threshold reads but refuses every write.
+class ReadOnlyRisingWardexWindowTest : public WardexWindowTest {
+protected:
+    ReadOnlyRisingWardexWindowTest() : WardexWindowTest("1.3.6.1.4.1.64223.12.19.2.1.0 Integer 80\n") {}
+};
+
+// After a write refused in part the window reads what the agent holds, so
+// later checks compare with stored thresholds; the refusal stays shown.
+TEST_F(ReadOnlyRisingWardexWindowTest, APartlyRefusedWriteIsReadAgainAndStaysShown) {
+    form->Tick(0)->SetChecked(true);
+    form->Tick(1)->SetChecked(true);
+    Enter(form->edtRising, "40");
+    Enter(form->edtFalling, "30");
+    const int reads = agent.Count("get");
+    click(form->SetButton);
+    ASSERT_TRUE(waitUntil([&] { return agent.Count("get") > reads; }, 10000));
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Written(), (Texts{"2.0=30", "1.0=40"}));
+    EXPECT_EQ(form->edtRising->Text(), "80");
+    EXPECT_EQ(form->edtFalling->Text(), "30");
+    EXPECT_NE(Panel().find("Rising Threshold not written: "), std::string::npos) << Panel();
+    // A rising threshold above the stored falling one is accepted.
+    form->Tick(1)->SetChecked(false);
+    Enter(form->edtRising, "45");
+    click(form->SetButton);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Written(), (Texts{"2.0=30", "1.0=40", "1.0=45"}));
+}
+
 } // namespace
 
 } // namespace ssl_wardex_windows_test

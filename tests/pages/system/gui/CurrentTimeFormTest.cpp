@@ -69,6 +69,27 @@ TEST_F(CurrentTimeFormTest, SetWritesTheClockAlone) {
     EXPECT_EQ(Panel().find("not written"), std::string::npos) << Panel();
 }
 
+// The clock typed back as the window shows it keeps its zone; a text that
+// names no real moment is refused before anything is sent.
+TEST_F(CurrentTimeFormTest, TheClockAsShownGoesBackWholeAndNoMomentIsSent) {
+    const std::string shown = form->currentclockEdit->Text();
+    form->currentclockEdit->SetText("");
+    typeText(form->currentclockEdit, shown);
+    EXPECT_EQ(form->currentclockEdit->Text(), shown);
+    click(form->SetButton);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Sets(agent, ""), Texts{std::string(Clock) + "=0x07EA0C0C091E0F002B0900"});
+    for (const char* typed : {"abc", "2027-13-2,3:04:05.0", "2027-1-2,25:04:05.0", "2027-2-30,3:04:05.0"}) {
+        form->currentclockEdit->SetText("");
+        typeText(form->currentclockEdit, typed);
+        click(form->SetButton);
+        ASSERT_TRUE(WaitReady());
+        EXPECT_NE(Panel().find("Bad value of the associated SNMP variable's (partial) data!"), std::string::npos)
+            << typed << ": " << Panel();
+    }
+    EXPECT_EQ(agent.Count("set"), 1);
+}
+
 TEST_F(CurrentTimeFormTest, AnEmptyClockIsRefusedBeforeSending) {
     form->currentclockEdit->SetText("");
     {

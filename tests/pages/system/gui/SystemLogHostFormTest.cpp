@@ -144,6 +144,8 @@ TEST_F(SystemLogHostFormTest, TheChecksOfAddStopTheWriteWithOneMessage) {
         {{.index = 3, .port = "65536", .addressType = 0, .address = "10.90.90.4"}, TLogHostEditForm::PortRange},
         {{.index = 3, .port = "514", .addressType = 0, .address = ""}, TLogHostEditForm::AddressNeeded},
         {{.index = 3, .port = "514", .addressType = 0, .address = "10.90.90.2"}, TLogHostEditForm::AddressTaken},
+        // The address is compared as an address, however it is spelt.
+        {{.index = 3, .port = "514", .addressType = 0, .address = "010.090.090.002"}, TLogHostEditForm::AddressTaken},
         {{.index = 3, .port = "514", .addressType = 0, .address = "10.90.90.256"}, TLogHostEditForm::InvalidIp},
         {{.index = 3, .port = "514", .addressType = 1, .address = "fe80"}, TLogHostEditForm::AddressNeeded},
         // No address type chosen: the address is checked all the same.

@@ -4,7 +4,7 @@
 
 #include "vcl/StdCtrls.h"
 
-// "No Limit" beside the edit of a learning limit. Ticking it locks the edit
+// "No Limit" beside the edit of a limit or a rate. Ticking it locks the edit
 // with the fixed number that means "no limit" in it, which is then written
 // like a typed number; unticking frees the edit and empties it.
 class NoLimitBox {
@@ -14,7 +14,8 @@ public:
 
     // Ticks the box when the edit shows the no-limit number, unticks it
     // otherwise (a text that is no number included); the edit keeps its
-    // text and is locked while the box is ticked.
+    // text and is locked exactly while the box is ticked, whether or not the
+    // box changed.
     void Follow();
     // Unticked, the edit left as the window has made it.
     void Untick();
@@ -30,4 +31,6 @@ private:
     // Set while the box is ticked or unticked from code, whose click must
     // not touch the edit's text.
     bool Following = false;
+    // The box has locked the edit.
+    bool Locked = false;
 };

@@ -1,4 +1,4 @@
-#include "pages/security/NoLimitBox.h"
+#include "gui/NoLimitBox.h"
 
 #include "framework/MxText.h"
 
@@ -11,6 +11,7 @@ NoLimitBox::NoLimitBox(TWinControl* parent, TEdit* edit, int32_t noLimit, int le
 }
 
 void NoLimitBox::Lock(bool locked) {
+    Locked = locked;
     Edit->SetEnabled(!locked);
     Edit->SetColor(locked ? clBtnFace : clWindow);
 }
@@ -26,8 +27,9 @@ void NoLimitBox::Follow() {
     Following = true;
     Box->SetChecked(ParseInt32(Edit->Text()) == NoLimit);
     Following = false;
-    if (Box->Checked())
-        Lock(true);
+    // An edit the box did not lock is left as the window has made it.
+    if (Box->Checked() || Locked)
+        Lock(Box->Checked());
 }
 
 void NoLimitBox::Untick() {
