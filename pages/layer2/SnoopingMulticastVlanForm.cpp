@@ -143,6 +143,7 @@ const PortListTableDescriptor IGMPMulticastVlans{
     .Height = 620,
     .Fields = IGMPFields,
     .StopButton = false,
+    .WhileBusy = {.Add = "Get data not complete", .Set = "Get data not complete", .Delete = "Get data not complete"},
 };
 
 const PortListTableDescriptor MLDMulticastVlans{
@@ -161,6 +162,7 @@ const PortListTableDescriptor MLDMulticastVlans{
     .Height = 620,
     .Fields = MLDFields,
     .StopButton = false,
+    .WhileBusy = {.Add = "Get data not complete", .Set = "Get data not complete", .Delete = "Get data not complete"},
 };
 
 TSnoopingMulticastVlanForm::TSnoopingMulticastVlanForm(TComponent* owner, MainServices& main,
