@@ -62,6 +62,9 @@ constexpr std::size_t AddressField = 3;
 constexpr std::size_t ReplacePriorityField = 5;
 constexpr std::size_t SourcePicker = 0;
 constexpr std::size_t UntagSourcePicker = 3;
+// The list's State column and a width that shows "disabled" in full.
+constexpr int StateColumn = 6;
+constexpr int StateColumnWidth = 72;
 
 // Wide enough for the 32 hexadecimal digits of an IPv6 address.
 constexpr int IPv6EditWidth = 270;
@@ -168,6 +171,7 @@ const PortListTableDescriptor MLDMulticastVlans{
 TSnoopingMulticastVlanForm::TSnoopingMulticastVlanForm(TComponent* owner, MainServices& main,
                                                        const PortListTableDescriptor* family)
     : TPortListTableForm(owner, *family, main) {
+    ListView1->Columns()->Items(StateColumn)->SetWidth(StateColumnWidth);
     static_cast<TComboBox*>(FieldControls[AddressTypeField])->OnChange =
         BindMethod(this, &TSnoopingMulticastVlanForm::AddressTypeChange);
     SelectionChanged();
