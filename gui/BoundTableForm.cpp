@@ -5,8 +5,8 @@
 #include "gui/PageReadiness.h"
 #include "vcl/Dialogs.h"
 
-TBoundTableForm::TBoundTableForm(TComponent* owner, int designWidth, int designHeight)
-    : TBasicForm(owner, designWidth, designHeight) {
+TBoundTableForm::TBoundTableForm(TComponent* owner, int designWidth, int designHeight, const char* notReady)
+    : TBasicForm(owner, designWidth, designHeight), NotReady(notReady) {
     OnCloseQuery = BindMethod(this, &TBoundTableForm::FormCloseQuery);
     OnClose = BindMethod(this, &TBoundTableForm::FormClose);
 }
@@ -20,9 +20,9 @@ void TBoundTableForm::ReleaseTable() {
 }
 
 void TBoundTableForm::FormCloseQuery(TObject*, bool& canClose) {
-    canClose = Readiness->DataComplete();
+    canClose = Readiness->DataComplete() || (!NotReady && !Readiness->Writing());
     if (!canClose)
-        ShowMessage(NotComplete);
+        ShowMessage(NotReady ? NotReady : NotComplete);
 }
 
 void TBoundTableForm::FormClose(TObject*, TCloseAction&) {

@@ -8,11 +8,13 @@ class MxSNMPRequest2Edits;
 class PageReadiness;
 
 // A window showing one of the agent's tables through one binder: the rows,
-// a status line and the readiness of the read. It closes only once the
-// table has been read in full and frees its binder when it closes.
+// a status line and the readiness of the read. Closing stops a read that
+// runs, or is refused with the window's own message while one runs where the
+// window has one; it is refused while a write is out, whose later stages
+// would otherwise never be sent. The binder is freed when the window closes.
 class TBoundTableForm : public TBasicForm {
 public:
-    TBoundTableForm(TComponent* owner, int designWidth, int designHeight);
+    TBoundTableForm(TComponent* owner, int designWidth, int designHeight, const char* notReady = nullptr);
 
     TListView* ListView1 = nullptr;
     TStatusBar* StatusBar1 = nullptr;
@@ -29,6 +31,8 @@ protected:
     void ReleaseTable();
 
 private:
+    const char* NotReady;
+
     void FormCloseQuery(TObject* sender, bool& canClose);
     void FormClose(TObject* sender, TCloseAction& action);
 };

@@ -406,15 +406,23 @@ std::string TPortListTableForm::CellText(TListItem* item, int column) const {
     return column == 0 ? item->Caption() : item->SubItems()->Strings(column - 1);
 }
 
+bool TPortListTableForm::Refuses(const char* busyText) const {
+    if (!busyText || (Readiness->DataComplete() && !Binder->Busy))
+        return false;
+    ShowMessage(busyText);
+    return true;
+}
+
 void TPortListTableForm::RefreshBtnClick(TObject*) {
-    if (!Readiness->DataComplete())
+    if (Refuses(Descriptor.WhileBusy.Refresh) || !Readiness->DataComplete())
         return;
+    ResetEntry();
     ReadScalar();
     Readiness->Read();
 }
 
 void TPortListTableForm::AddBtnClick(TObject*) {
-    if (!ListView1->Selected() && EntryComplete())
+    if (!Refuses(Descriptor.WhileBusy.Add) && !ListView1->Selected() && EntryComplete())
         WriteNewRow();
 }
 
@@ -427,7 +435,8 @@ void TPortListTableForm::WriteNewRow() {
 }
 
 void TPortListTableForm::SetBtnClick(TObject*) {
-    if (ListView1->Selected() && FieldsValid() && PortChosen(Descriptor.NoPortToSet))
+    if (ListView1->Selected() && !Refuses(Descriptor.WhileBusy.Set) && FieldsValid() &&
+        PortChosen(Descriptor.NoPortToSet))
         WriteSelectedRow();
 }
 
@@ -439,7 +448,8 @@ bool TPortListTableForm::FieldsValid() {
 }
 
 void TPortListTableForm::DeleteBtnClick(TObject*) {
-    if (!ListView1->Selected() || Descriptor.StatusColumn < 0 || !MayDelete(ListView1->Selected()))
+    if (!ListView1->Selected() || Descriptor.StatusColumn < 0 || Refuses(Descriptor.WhileBusy.Delete) ||
+        !MayDelete(ListView1->Selected()))
         return;
     if (Descriptor.DeleteAsks && MessageDlg("Are you sure to delete it?", mtConfirmation, mbOK | mbCancel) != mrOk)
         return;

@@ -67,6 +67,17 @@ struct PortListStage {
     void (*Adjust)(MxSNMPVarList& list) = nullptr;
 };
 
+// What each button says when it is pressed while a read or write runs, and
+// then writes nothing: an Add beside a half-read list would miss the rows
+// its checks compare with. A button without a text: Refresh does nothing;
+// Add, Set and Delete stop the walk, wait for it and write.
+struct PortListBusyTexts {
+    const char* Refresh = nullptr;
+    const char* Add = nullptr;
+    const char* Set = nullptr;
+    const char* Delete = nullptr;
+};
+
 // What makes one port-list table window differ from another.
 struct PortListTableDescriptor {
     const MxSNMPVarDef* Columns;
@@ -92,16 +103,17 @@ struct PortListTableDescriptor {
     std::span<const PortListBitsTab> BitsTabs = {};
     // A line under the entry (nullptr: none).
     const char* Note = nullptr;
-    bool StopButton = true;
+    bool StopButton = false;
     // Turns the values of each row read into the texts the list shows (a
     // bits column as names, say); nullptr: the values as read.
     void (*ListRow)(MxSNMPVarList& list) = nullptr;
     // Set without a ticked port on the first picker (nullptr: allowed).
     const char* NoPortToSet = nullptr;
     // Delete asks "Are you sure to delete it?" first.
-    bool DeleteAsks = true;
+    bool DeleteAsks = false;
     // The selected row is shown and never edited.
     bool ReadOnly = false;
+    PortListBusyTexts WhileBusy = {};
 };
 
 // A table of rows keyed by index columns with port lists edited on unit and
@@ -110,9 +122,10 @@ struct PortListTableDescriptor {
 // cannot be added), the field edits, a scalar beside them, one picker tab per
 // port-list column (fields and pickers edited only with a selected row where
 // an Add does not write their column), a hidden row-status combo, and
-// Refresh, Add, Set, Delete, Stop (unless left out) and Close. Every write
-// goes through the readiness: staged, named on refusal, followed by a read
-// from its completion.
+// Refresh, Add, Set, Delete, Stop (where asked for) and Close. Refresh and
+// every write leave the entry empty with no row selected. Every write goes
+// through the readiness: staged, named on refusal, followed by a read from
+// its completion.
 class TPortListTableForm : public TBasicForm {
 public:
     TPortListTableForm(TComponent* owner, const PortListTableDescriptor& descriptor, MainServices& main);
@@ -178,6 +191,8 @@ private:
     // The labelled edit or combo box of a key or field at the row.
     TWinControl* NewEntryControl(const PortListField& entry, int top);
     void BindEntry(const PortListField& entry, TWinControl* control);
+    // Whether a read or write runs; then the text, where there is one, is shown.
+    bool Refuses(const char* busyText) const;
     // Whether an entry control holds no value; emptying it.
     static bool Empty(const TWinControl* control);
     static void ClearEntry(TWinControl* control);

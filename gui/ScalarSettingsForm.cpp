@@ -1,5 +1,6 @@
 #include "gui/ScalarSettingsForm.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "framework/MxSNMPRequest2Edits.h"
@@ -25,6 +26,7 @@ TScalarSettingsForm::TScalarSettingsForm(TComponent* owner, const ScalarSettings
     SetCaption(descriptor.Caption);
     StatusBar1 = new TStatusBar(this);
     StatusBar1->SetParent(this);
+    FitContent();
     StatusBar1->Panels()->Add()->SetWidth(ClientWidth());
     BuildRows();
     BuildButtons();
@@ -41,6 +43,20 @@ TScalarSettingsForm::~TScalarSettingsForm() {
 TComboBox* TScalarSettingsForm::Combo(int row) const { return dynamic_cast<TComboBox*>(Control(row)); }
 
 TEdit* TScalarSettingsForm::Edit(int row) const { return dynamic_cast<TEdit*>(Control(row)); }
+
+void TScalarSettingsForm::FitContent() {
+    const auto rows = std::count_if(Descriptor.Rows.begin(), Descriptor.Rows.end(),
+                                    [](const SettingRow& row) { return row.Kind != SettingKind::HiddenEdit; });
+    const int buttons =
+        2 + (Descriptor.SetCaption ? 1 : 0) + (Descriptor.CheckAllButton ? 1 : 0) + (Descriptor.ClearButton ? 1 : 0);
+    const int width = 3 * Margin + Descriptor.LabelWidth + Descriptor.ControlWidth + ButtonWidth;
+    const int height = std::max(static_cast<int>(rows) * RowHeight, buttons * (ButtonHeight + ButtonGap)) + 2 * Margin +
+                       StatusBar1->Height();
+    if (ClientWidth() < width)
+        SetClientWidth(width);
+    if (ClientHeight() < height)
+        SetClientHeight(height);
+}
 
 void TScalarSettingsForm::BuildRows() {
     int top = WindowMetrics::Margin;

@@ -111,6 +111,9 @@ protected:
     const ScalarSettingsDescriptor& Descriptor;
 
 private:
+    // Grows the window where its design leaves the rows, the buttons beside
+    // them or the status line below them no room.
+    void FitContent();
     void BuildRows();
     void BuildButtons();
     TButton* NewButton(const char* caption, int top, void (TScalarSettingsForm::*click)(TObject*));

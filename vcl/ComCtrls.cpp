@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QProgressBar>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTreeWidget>
 #include <algorithm>
@@ -309,6 +310,9 @@ void TListView::columnsChanged() {
   t->setColumnCount(count);
   t->header()->setVisible(columns_->Count() > 0);
   QFontMetrics fm(t->header()->font());
+  // A last column sized to its header also takes the width the others leave,
+  // as the native list does, with room kept for a vertical scroll bar.
+  int left = t->width() - 2 * t->frameWidth() - t->verticalScrollBar()->sizeHint().width();
   for (int i = 0; i < columns_->Count(); ++i) {
     TListColumn* c = columns_->Items(i);
     const QString caption = toQt(this, c->Caption());
@@ -322,9 +326,10 @@ void TListView::columnsChanged() {
     if (w > 0)
       t->setColumnWidth(i, w);
     else if (w == ColumnHeaderWidth)
-      t->setColumnWidth(i, fm.horizontalAdvance(caption) + 16);
+      t->setColumnWidth(i, std::max(fm.horizontalAdvance(caption) + 16, i + 1 == columns_->Count() ? left : 0));
     else if (w == ColumnTextWidth)
       t->resizeColumnToContents(i);
+    left -= t->isColumnHidden(i) ? 0 : t->columnWidth(i);
   }
 }
 

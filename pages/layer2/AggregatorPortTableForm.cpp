@@ -78,6 +78,8 @@ const PortListTableDescriptor WindowDescriptor{
     .Fields = Fields,
     .SetCaption = "Edit",
     .BitsTabs = BitsTabs,
+    .StopButton = true,
+    .WhileBusy = {.Set = "Get data not complete"},
 };
 
 } // namespace

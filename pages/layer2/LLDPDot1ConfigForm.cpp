@@ -61,6 +61,8 @@ constexpr PortListTableDescriptor Dot1Window(const MxSNMPVarDef* columns, std::s
         .Width = width,
         .Height = height,
         .Fields = fields,
+        .StopButton = true,
+        .WhileBusy = {.Refresh = "Get data not complete!", .Set = "Get data not complete"},
     };
 }
 

@@ -32,6 +32,8 @@ const PortListTableDescriptor WindowDescriptor{
     .NotReady = nullptr,
     .Width = 698,
     .Height = 520,
+    .StopButton = true,
+    .WhileBusy = {.Refresh = "Get data not complete!", .Set = "Get data not complete"},
 };
 
 } // namespace

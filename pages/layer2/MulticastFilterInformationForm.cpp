@@ -40,11 +40,13 @@ const PortListTableDescriptor WindowDescriptor{
     .AddStages = AddStages,
     .SetStages = SetStages,
     .DeleteStatus = "invalid",
+    // Without its keys an Add would create an entry for VLAN 0 and a MAC address nobody typed.
     .KeysMissing = "Please input VLAN ID and MAC Address.",
     .NotReady = nullptr,
     .Width = 659,
     .Height = 449,
-    .NoPortChosen = "Please select a port to config,be sure the VLAN contains the port.",
+    .DeleteAsks = true,
+    .WhileBusy = {.Add = "Get data not complete", .Set = "Get data not complete"},
 };
 
 } // namespace

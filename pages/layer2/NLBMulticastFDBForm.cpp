@@ -39,9 +39,10 @@ const PortListTableDescriptor WindowDescriptor{
     .SetStages = SetStages,
     .DeleteStatus = "destroy",
     .KeysMissing = "Please input VLAN ID and MAC Address.",
-    .NotReady = "Get data not complete",
+    .NotReady = nullptr,
     .Width = 660,
     .Height = 432,
+    .WhileBusy = {.Add = "Get data not complete.", .Delete = "Get data not complete"},
 };
 
 } // namespace

@@ -75,6 +75,7 @@ const PortListTableDescriptor IGMPDataDrivenGroups{
     .Width = 655,
     .Height = 500,
     .Fields = Fields,
+    .StopButton = true,
 };
 
 const PortListTableDescriptor MLDDataDrivenGroups{
@@ -92,6 +93,7 @@ const PortListTableDescriptor MLDDataDrivenGroups{
     .Width = 674,
     .Height = 480,
     .Fields = Fields,
+    .StopButton = true,
 };
 
 TSnoopingDataDrivenGroupForm::TSnoopingDataDrivenGroupForm(TComponent* owner, MainServices& main,

@@ -62,6 +62,9 @@ constexpr std::size_t AddressField = 3;
 constexpr std::size_t ReplacePriorityField = 5;
 constexpr std::size_t SourcePicker = 0;
 constexpr std::size_t UntagSourcePicker = 3;
+// The list's State column and a width that shows "disabled" in full.
+constexpr int StateColumn = 6;
+constexpr int StateColumnWidth = 72;
 
 // Wide enough for the 32 hexadecimal digits of an IPv6 address.
 constexpr int IPv6EditWidth = 270;
@@ -143,6 +146,7 @@ const PortListTableDescriptor IGMPMulticastVlans{
     .Height = 620,
     .Fields = IGMPFields,
     .StopButton = false,
+    .WhileBusy = {.Add = "Get data not complete", .Set = "Get data not complete", .Delete = "Get data not complete"},
 };
 
 const PortListTableDescriptor MLDMulticastVlans{
@@ -161,11 +165,13 @@ const PortListTableDescriptor MLDMulticastVlans{
     .Height = 620,
     .Fields = MLDFields,
     .StopButton = false,
+    .WhileBusy = {.Add = "Get data not complete", .Set = "Get data not complete", .Delete = "Get data not complete"},
 };
 
 TSnoopingMulticastVlanForm::TSnoopingMulticastVlanForm(TComponent* owner, MainServices& main,
                                                        const PortListTableDescriptor* family)
     : TPortListTableForm(owner, *family, main) {
+    ListView1->Columns()->Items(StateColumn)->SetWidth(StateColumnWidth);
     static_cast<TComboBox*>(FieldControls[AddressTypeField])->OnChange =
         BindMethod(this, &TSnoopingMulticastVlanForm::AddressTypeChange);
     SelectionChanged();

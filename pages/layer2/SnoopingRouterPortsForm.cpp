@@ -50,6 +50,8 @@ const PortListTableDescriptor IGMPRouterPorts{
     .NotReady = "Get data not complete",
     .Width = 655,
     .Height = 395,
+    .StopButton = true,
+    .WhileBusy = {.Set = "Get data not complete"},
 };
 
 const PortListTableDescriptor MLDRouterPorts{
@@ -67,6 +69,8 @@ const PortListTableDescriptor MLDRouterPorts{
     // As wide as the IGMP window: a row of twelve port boxes needs it.
     .Width = 655,
     .Height = 462,
+    .StopButton = true,
+    .WhileBusy = {.Set = "Get data not complete"},
 };
 
 TSnoopingRouterPortsForm::TSnoopingRouterPortsForm(TComponent* owner, MainServices& main,

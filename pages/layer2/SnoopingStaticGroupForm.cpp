@@ -62,6 +62,7 @@ const PortListTableDescriptor IGMPStaticGroups{
     .Width = 667,
     .Height = 432,
     .StopButton = false,
+    .WhileBusy = {.Add = "Get data not complete", .Set = "Get data not complete", .Delete = "Get data not complete"},
 };
 
 const PortListTableDescriptor MLDStaticGroups{
@@ -79,6 +80,7 @@ const PortListTableDescriptor MLDStaticGroups{
     .Width = 783,
     .Height = 464,
     .StopButton = false,
+    .WhileBusy = {.Add = "Get data not complete", .Set = "Get data not complete", .Delete = "Get data not complete"},
 };
 
 TSnoopingStaticGroupForm::TSnoopingStaticGroupForm(TComponent* owner, MainServices& main,

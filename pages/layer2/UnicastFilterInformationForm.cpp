@@ -43,6 +43,8 @@ const PortListTableDescriptor WindowDescriptor{
     .Width = 695,
     .Height = 479,
     .NoPortChosen = "Please select a port to config,be sure the VLAN contains the port.",
+    .DeleteAsks = true,
+    .WhileBusy = {.Add = "Get data not complete."},
 };
 
 } // namespace

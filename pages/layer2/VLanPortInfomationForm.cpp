@@ -49,6 +49,7 @@ const PortListTableDescriptor WindowDescriptor{
     .Height = 365,
     .Fields = Fields,
     .Scalar = nullptr,
+    .WhileBusy = {.Refresh = "Refresh Not Complete", .Set = "Refresh Not Complete"},
 };
 
 } // namespace

@@ -69,6 +69,8 @@ const PortListTableDescriptor WindowDescriptor{
     .Height = 455,
     .Fields = Fields,
     .Scalar = &Scalar,
+    .StopButton = true,
+    .WhileBusy = {.Add = "Get data not complete", .Set = "Get data not complete", .Delete = "Get data not complete"},
 };
 
 } // namespace

@@ -20,7 +20,7 @@ const IpCtrlRow Rows[] = {
     {IfMode, "Mode", nullptr, true, false},
     {AdminState, "Admin State", nullptr, true, false},
     {Ipv4Admin, "IPv4 Admin State", nullptr, true, false},
-    {IpMtu, "IP Interface MTU", "%i", true, false},
+    {IpMtu, "IP Interface MTU", "%s{l4}", true, false},
     {Broadcast, "Broadcast State", nullptr, true, false},
     {ProxyArp, "Proxy ARP", nullptr, true, false},
     {LocalProxyArp, "Proxy ARP Local State", nullptr, true, false},

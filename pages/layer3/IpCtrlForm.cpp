@@ -54,7 +54,7 @@ constexpr int ButtonGap = 6;
 
 } // namespace
 
-TIpCtrlForm::TIpCtrlForm(TComponent* owner) : TBoundTableForm(owner, 671, 475) {
+TIpCtrlForm::TIpCtrlForm(TComponent* owner) : TBoundTableForm(owner, 671, 475, NotComplete) {
     BuildControls();
     IPCtrlEdtForm = new TIPCtrlEdtForm(this);
     Bind();

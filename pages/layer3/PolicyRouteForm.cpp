@@ -170,6 +170,7 @@ void TPolicyRouteForm::AddButtonClick(TObject*) {
     if (!Idle())
         return;
     const std::string name = NameEdit->Text();
+    // Without a name the entry would be created at an instance nobody typed.
     if (name.empty()) {
         ShowMessage(InputName);
         NameEdit->SetFocus();
@@ -182,6 +183,7 @@ void TPolicyRouteForm::AddButtonClick(TObject*) {
     WriteEntry(columns, name, "createAndGo");
 }
 
+// An empty profile or access ID would be written as 0.
 bool TPolicyRouteForm::SettingsFilled() {
     const std::pair<TEdit*, const char*> required[] = {{PIDEdit, InputProfile}, {AIDEdit, InputAccess}};
     for (const auto& [edit, message] : required)

@@ -57,6 +57,7 @@ const PortListTableDescriptor Window{
     .Height = 483,
     .Fields = Fields,
     .StopButton = false,
+    .WhileBusy = {.Add = "Get data not complete", .Set = "Get data not complete", .Delete = "Get data not complete"},
 };
 
 } // namespace

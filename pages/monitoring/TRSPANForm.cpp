@@ -72,6 +72,7 @@ const PortListTableDescriptor Window{
     .Height = 483,
     .Fields = Fields,
     .StopButton = false,
+    .WhileBusy = {.Add = "Get data not complete", .Set = "Get data not complete", .Delete = "Get data not complete"},
 };
 
 // A port list cell of 96 octets without a port.

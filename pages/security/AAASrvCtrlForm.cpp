@@ -63,15 +63,20 @@ TAAASrvCtrlForm::TAAASrvCtrlForm(TComponent* owner) : TBasicForm(owner, 420, 240
     stbResult = new TStatusBar(this);
     stbResult->SetParent(this);
     stbResult->Panels()->Add()->SetWidth(ClientWidth());
+    ListView1 = new TListView(this);
+    ListView1->SetParent(this);
+    ListView1->SetVisible(false);
 
     Binder = new MxSNMPRequest2Edits(this);
     Binder->Request.VarList = MxSNMPVarList(Columns, MVT_UMV, 3);
+    Binder->SetListView(ListView1, false);
     Binder->BindEdits(GroupName, "%s{l15}", edtSrvGrpName);
     Binder->BindEdits(Address, "%s{l16}", edtSrvIP);
     Binder->BindComboBox(Protocol, cbxAuthPtcl);
     Binder->BindComboBox(RowState, cbxOper);
     Readiness = std::make_unique<PageReadiness>(Binder, stbResult);
     OnClose = BindMethod(this, &TAAASrvCtrlForm::FormClose);
+    Readiness->Read();
 }
 
 TAAASrvCtrlForm::~TAAASrvCtrlForm() {
@@ -96,7 +101,7 @@ bool TAAASrvCtrlForm::EntryComplete() const {
 }
 
 void TAAASrvCtrlForm::btnSetClick(TObject*) {
-    if (Binder && Readiness->DataComplete() && EntryComplete())
+    if (Binder && EntryComplete())
         Readiness->Write({{"Server", {RowState}, nullptr}}, true, false);
 }
 

@@ -9,6 +9,8 @@ class PageReadiness;
 
 // Adds a server (address and protocol) to a named AAA server group, or
 // removes it, by writing the row state of that group, address and protocol.
+// The table is read on opening into a list that is never shown: the status
+// line says whether the agent answered.
 class TAAASrvCtrlForm : public TBasicForm {
 public:
     explicit TAAASrvCtrlForm(TComponent* owner);
@@ -24,12 +26,14 @@ public:
     TButton* btnSet = nullptr;
     TButton* btnClose = nullptr;
     TStatusBar* stbResult = nullptr;
+    TListView* ListView1 = nullptr;
     MxSNMPRequest2Edits* Binder = nullptr;
     std::unique_ptr<PageReadiness> Readiness;
 
 private:
-    // Every value given and the address a dotted quad; otherwise the first
-    // missing one is named.
+    // Every value given and the address a dotted quad (an address that is none
+    // would name a server row nobody typed); otherwise the first missing one
+    // is named.
     bool EntryComplete() const;
     void FormClose(TObject* sender, TCloseAction& action);
 };

@@ -184,6 +184,7 @@ const PortListTableDescriptor ARPSpoofingPreventMgmtWindow{
     .NoPortChosen = "Please select at least one port to add.",
     .StopButton = false,
     .NoPortToSet = "Please select at least one port to set.",
+    .DeleteAsks = true,
 };
 
 TIPMACBindingForm::TIPMACBindingForm(TComponent* owner, MainServices& main, const PortListTableDescriptor* descriptor)

@@ -39,8 +39,5 @@ const PortListTableDescriptor Window{
 
 TIpMacBindBlockedForm::TIpMacBindBlockedForm(TComponent* owner, MainServices& main)
     : TPortListTableForm(owner, Window, main) {
-    // The list is the whole window.
-    PageControl1->SetVisible(false);
-    ListView1->SetHeight(PageControl1->Top() + PageControl1->Height() - ListView1->Top());
     ListView1->Columns()->Items(Mac)->SetWidth(110);
 }

@@ -100,6 +100,7 @@ constexpr PortListTableDescriptor MethodListWindow(const MxSNMPVarDef* columns) 
         .Fields = Fields,
         .SetCaption = "Edit",
         .StopButton = false,
+        .DeleteAsks = true,
     };
 }
 

@@ -17,7 +17,7 @@ const MxSNMPVarDef Columns[] = {
 
 const PortListField Keys[] = {
     {0, "Port Number", "%i", nullptr, "Please input Port number."},
-    {1, "VLAN ID", "%i{n1x4094l4}", nullptr, "Please input a VLAN ID."},
+    {1, "VLAN ID", "%i{n1x14094l4}", nullptr, "Please input a VLAN ID."},
 };
 const PortListField Fields[] = {{2, "Max. Learn Address (0-3328)", "%i{n0x3328l4}"}};
 

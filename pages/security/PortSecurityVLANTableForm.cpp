@@ -37,6 +37,7 @@ const PortListTableDescriptor Table{
     .Width = 600,
     .Height = 280,
     .Fields = Fields,
+    .StopButton = true,
 };
 
 const PortSecurityLimitDescriptor Window{

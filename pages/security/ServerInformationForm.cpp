@@ -28,6 +28,7 @@ const MxSNMPVarDef Columns[] = {
     {nullptr},
 };
 
+// An address that is none would name a server row nobody typed.
 int DottedQuadCheck(TControl* edit) { return IsValidDottedQuad(edit) ? 1 : 0; }
 
 const PortListField Keys[] = {
@@ -62,6 +63,7 @@ const PortListTableDescriptor Window{
     .Fields = Fields,
     .SetCaption = "Edit",
     .StopButton = false,
+    .DeleteAsks = true,
 };
 
 } // namespace

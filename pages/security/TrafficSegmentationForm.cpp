@@ -4,7 +4,6 @@
 
 #include "framework/MxSNMPVarDef.h"
 #include "framework/MxText.h"
-#include "vcl/Dialogs.h"
 
 namespace {
 
@@ -33,11 +32,12 @@ const PortListTableDescriptor Window{
     .NotReady = nullptr,
     .Width = 640,
     .Height = 480,
+    .StopButton = true,
+    .WhileBusy = {.Refresh = "Refresh not complete", .Set = "Refresh not complete"},
 };
 
 constexpr int PortsPerUnit = 64;
 constexpr int RowHeight = 28;
-constexpr const char* NotComplete = "Refresh not complete";
 
 } // namespace
 
@@ -50,16 +50,6 @@ TTrafficSegmentationForm::TTrafficSegmentationForm(TComponent* owner, MainServic
     Combo_Port = NewShownEdit("Port : ", PageControl1->Left() + 160, top);
     PageControl1->SetBounds(PageControl1->Left(), top + RowHeight, PageControl1->Width(),
                             PageControl1->Height() - RowHeight);
-    for (TButton* button : {RefreshBtn, SetBtn}) {
-        const TNotifyEvent own = button->OnClick;
-        button->OnClick = [this, own](TObject* sender) {
-            if (!Readiness->DataComplete()) {
-                ShowMessage(NotComplete);
-                return;
-            }
-            own(sender);
-        };
-    }
 }
 
 TEdit* TTrafficSegmentationForm::NewShownEdit(const char* caption, int left, int top) {

@@ -38,7 +38,7 @@ bool IsClockTime(const std::string& text) {
 
 } // namespace
 
-TTimeRangeForm::TTimeRangeForm(TComponent* owner) : TBoundTableForm(owner, 486, 441) {
+TTimeRangeForm::TTimeRangeForm(TComponent* owner) : TBoundTableForm(owner, 486, 441, NotComplete) {
     SetCaption("Time Range");
     BuildControls();
     Bind();

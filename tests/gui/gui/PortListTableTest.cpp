@@ -56,19 +56,22 @@ const int StatusOnly[] = {2};
 const int PortsAndStatus[] = {1, 2};
 const PortListStage AddStages[] = {{"Row", StatusOnly, "createAndGo"}, {"Member Ports", PortsAndStatus, "active"}};
 const PortListStage SetStages[] = {{"Member Ports", PortsAndStatus, nullptr}};
-const PortListTableDescriptor Descriptor{Columns,
-                                         MVT_FMV,
-                                         1,
-                                         2,
-                                         Keys,
-                                         Pickers,
-                                         AddStages,
-                                         SetStages,
-                                         "destroy",
-                                         "Please input VLAN ID.",
-                                         "Get data not complete",
-                                         600,
-                                         480};
+const PortListTableDescriptor Descriptor{
+    .Columns = Columns,
+    .ItemType = MVT_FMV,
+    .KeyCount = 1,
+    .StatusColumn = 2,
+    .Keys = Keys,
+    .Pickers = Pickers,
+    .AddStages = AddStages,
+    .SetStages = SetStages,
+    .DeleteStatus = "destroy",
+    .KeysMissing = "Please input VLAN ID.",
+    .NotReady = "Get data not complete",
+    .Width = 600,
+    .Height = 480,
+    .DeleteAsks = true,
+};
 
 class PortListTableTest : public ::testing::Test {
 protected:

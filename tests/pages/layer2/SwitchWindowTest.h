@@ -20,21 +20,6 @@ protected:
         return (
             *this->form->PortPickers[static_cast<std::size_t>(picker)]->PortBoxes)[static_cast<std::size_t>(port - 1)];
     }
-    // Deletes a row after a first answer of Cancel to the question, which
-    // must write nothing; the second answer is OK.
-    void DeleteAfterCancel(int row) {
-        vcl::testing::selectItem(this->form->ListView1, row);
-        {
-            vcl::testing::MessageBoxResponder boxes;
-            boxes.expect("Are you sure to delete it?", mrCancel);
-            vcl::testing::click(this->form->DeleteBtn);
-        }
-        EXPECT_EQ(this->agent.Count("set"), 0);
-        vcl::testing::MessageBoxResponder boxes;
-        boxes.expect("Are you sure to delete it?", mrOk);
-        vcl::testing::click(this->form->DeleteBtn);
-        ASSERT_TRUE(this->WaitReady());
-    }
 };
 
 } // namespace vlantest

@@ -1,5 +1,6 @@
 // The static filtering and forwarding windows against kswsim with the
-// switch's data: entries added only with their keys and a port, deleted
+// switch's data: entries added only with their keys (and a port for a
+// unicast entry), deleted
 // after a question with the agent's "invalid", ports set only for a
 // selected row, and the learnt groups shown without a way to write them.
 #include <gtest/gtest.h>
@@ -79,32 +80,36 @@ TEST_F(UnicastFilterTest, DeleteAsksAndWritesInvalid) {
 using MulticastFilterTest = FilteringWindowTest<TMulticastFilterInformationForm>;
 constexpr const char* Multicast = "1.3.6.1.2.1.17.7.1.3.2.1.";
 
-// An Add checks its keys and ports as the unicast window's does.
-TEST_F(MulticastFilterTest, AddChecksItsKeysAndPorts) {
+// An Add checks its keys, which name the entry; it needs no port.
+TEST_F(MulticastFilterTest, AddChecksItsKeys) {
     struct Case {
         const char* vlan;
         const char* mac;
-        int port;
         const char* message;
     };
     const Case cases[] = {
-        {"", "01005E010104", 5, "Please input VLAN ID and MAC Address."},
-        {"30", "01005E", 5, "Please enter a valid MAC address!"},
-        {"30", "01005E010104", 0, NoPort},
+        {"", "01005E010104", "Please input VLAN ID and MAC Address."},
+        {"30", "01005E", "Please enter a valid MAC address!"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
         form->KeyEdit(0)->Clear();
         form->KeyEdit(1)->Clear();
-        form->PortPickers[0]->UncheckAllPorts();
         Keys(c.vlan, c.mac);
-        if (c.port)
-            Box(0, c.port)->SetChecked(true);
+        Box(0, 5)->SetChecked(true);
         MessageBoxResponder boxes;
         boxes.expect(c.message);
         form->AddBtnClick(nullptr);
     }
     EXPECT_TRUE(Written(Multicast).empty());
+}
+
+TEST_F(MulticastFilterTest, AddWithoutAPortCreatesTheEntryWithoutPorts) {
+    Keys("30", "01005E010104");
+    MessageBoxResponder boxes;
+    click(form->AddBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Written(Multicast), Texts{"3.30.1.0.94.1.1.4.0=" + Ports({}) + " 5.30.1.0.94.1.1.4.0=3"});
 }
 
 TEST_F(MulticastFilterTest, SetWritesTheSelectedEntrysEgressPortsAlone) {

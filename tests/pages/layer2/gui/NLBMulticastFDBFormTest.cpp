@@ -1,6 +1,6 @@
 // The NLB forwarding window against kswsim with the switch's data: an entry
 // created by VLAN and a MAC address of twelve hex digits without ports, its
-// ports written by Set, Delete asking first.
+// ports written by Set, Delete without a question.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -92,8 +92,11 @@ TEST_F(NLBMulticastFDBFormTest, SetWritesTheSelectedEntrysPorts) {
     EXPECT_EQ(Written(), Texts{"3." + std::string(Second) + "=" + Ports({9, 10, 11, 66}) + " 4." + Second + "=1"});
 }
 
-TEST_F(NLBMulticastFDBFormTest, DeleteAsksFirstAndWritesTheRowStatusAlone) {
-    ASSERT_NO_FATAL_FAILURE(DeleteAfterCancel(2));
+TEST_F(NLBMulticastFDBFormTest, DeleteWritesTheRowStatusAloneWithoutAQuestion) {
+    selectItem(form->ListView1, 2);
+    MessageBoxResponder boxes;
+    click(form->DeleteBtn);
+    ASSERT_TRUE(WaitReady());
     EXPECT_EQ(Written(), Texts{"4." + std::string(Second) + "=6"});
     ASSERT_TRUE(waitUntil([&] { return Rows() == 2; }));
 }

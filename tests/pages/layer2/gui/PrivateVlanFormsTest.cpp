@@ -71,10 +71,9 @@ TEST_F(PrivateVlanTest, AddNeedsAnIdAndAName) {
     EXPECT_TRUE(Written().empty());
 }
 
-TEST_F(PrivateVlanTest, DeleteAsksFirst) {
+TEST_F(PrivateVlanTest, DeleteWritesDestroyWithoutAQuestion) {
     selectItem(form->ListView1, 1);
     MessageBoxResponder boxes;
-    boxes.expect("Are you sure to delete it?", mrOk);
     click(form->DeleteBtn);
     ASSERT_TRUE(WaitReady());
     EXPECT_EQ(Written(), Texts{"1.1.5.200=6"});

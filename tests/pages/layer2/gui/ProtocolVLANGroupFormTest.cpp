@@ -91,10 +91,9 @@ TEST_F(ProtocolVlanGroupTest, AddChecksThenWritesTheGroupAndCreateAndGo) {
     ASSERT_TRUE(waitUntil([&] { return Rows() == 4; }));
 }
 
-TEST_F(ProtocolVlanGroupTest, DeleteAsksAndWritesDestroyAlone) {
+TEST_F(ProtocolVlanGroupTest, DeleteWritesDestroyAloneWithoutAQuestion) {
     selectItem(form->ListView1, 1);
     MessageBoxResponder boxes;
-    boxes.expect("Are you sure to delete it?", mrOk);
     click(form->DeleteBtn);
     ASSERT_TRUE(WaitReady());
     EXPECT_EQ(Written(), Texts{"4.1.2.134.221=6"});

@@ -201,7 +201,6 @@ TEST_P(MulticastVlanTest, DeleteWritesTheRowStatusAlone) {
     selectItem(form->ListView1, 2);
     {
         MessageBoxResponder boxes;
-        boxes.expect("Are you sure to delete it?", mrOk);
         click(form->DeleteBtn);
     }
     ASSERT_TRUE(WaitReady());

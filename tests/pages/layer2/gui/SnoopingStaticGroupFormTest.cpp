@@ -143,7 +143,6 @@ TEST_P(StaticGroupTest, DeleteWritesTheSelectedGroupsStatusAlone) {
     typeText(form->KeyEdit(1), GetParam().newAddress);
     {
         MessageBoxResponder boxes;
-        boxes.expect("Are you sure to delete it?", mrOk);
         click(form->DeleteBtn);
     }
     ASSERT_TRUE(WaitReady());

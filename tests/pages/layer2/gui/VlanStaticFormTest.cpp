@@ -1,7 +1,7 @@
 // The static VLAN window against kswsim with the switch's data: rows and the
 // next free index read, a change written one column to a SET in its order,
 // a new VLAN created before its forbidden ports are written, Delete asking
-// first, a refused SET stopping the rest and named, and a silent agent.
+// without a question, a refused SET stopping the rest and named, and a silent agent.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -119,8 +119,11 @@ TEST_F(VlanStaticFormTest, AddWithoutAVlanIdSaysSoAndWritesNothing) {
     EXPECT_TRUE(Written().empty());
 }
 
-TEST_F(VlanStaticFormTest, DeleteAsksFirstAndWritesTheRowStatusAlone) {
-    ASSERT_NO_FATAL_FAILURE(DeleteAfterCancel(2));
+TEST_F(VlanStaticFormTest, DeleteWritesTheRowStatusAloneWithoutAQuestion) {
+    selectItem(form->ListView1, 2);
+    MessageBoxResponder boxes;
+    click(form->DeleteBtn);
+    ASSERT_TRUE(WaitReady());
     EXPECT_EQ(Written(), Texts{"5.20=6"});
     ASSERT_TRUE(waitUntil([&] { return Rows() == 3; }));
 }

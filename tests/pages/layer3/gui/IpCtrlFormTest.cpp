@@ -164,7 +164,7 @@ TEST_F(IpCtrlFormTest, EditWritesTheTickedRowsOfTheSelectedInterface) {
     Run(form->btnEdit, [&] {
         EXPECT_FALSE(Control(IfName)->Enabled());
         Box(IpMtu)->SetChecked(true);
-        // A number typed, not a text of at most four characters.
+        // The edit takes four characters at most.
         Control(IpMtu)->SetText("");
         typeText(static_cast<TEdit*>(Control(IpMtu)), "12000");
     });
@@ -182,7 +182,7 @@ TEST_F(IpCtrlFormTest, EditWritesTheTickedRowsOfTheSelectedInterface) {
         Box(IpAddress)->SetChecked(true);
         static_cast<TEdit*>(Control(IpAddress))->SetText("192.168.1.3");
     });
-    EXPECT_EQ(agent.SetTexts(Entry), (Texts{"19" + row + "=12000 16" + row + "=1",
+    EXPECT_EQ(agent.SetTexts(Entry), (Texts{"19" + row + "=1200 16" + row + "=1",
                                             "3" + row + "=192.168.1.3 4" + row + "=255.255.255.0 16" + row + "=1"}));
 }
 

@@ -119,6 +119,19 @@ TEST_F(MirrorWindowTest, TheEntryAreaFollowsTheSelection) {
     EXPECT_TRUE(screenshot(form.get(), ShotPath("MirrorGroup")));
 }
 
+TEST_F(MirrorWindowTest, RefreshEmptiesTheEntryAndOffersAdd) {
+    Select("1");
+    click(form->RefreshBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(form->ListView1->Selected(), nullptr);
+    EXPECT_EQ(form->ED_GroupID->Text(), "");
+    EXPECT_FALSE(form->ED_GroupID->ReadOnly());
+    EXPECT_EQ(form->TargetEdit->Text(), "");
+    EXPECT_FALSE(Box(0, 1)->Checked());
+    EXPECT_FALSE(form->SetBtn->Enabled());
+    EXPECT_TRUE(form->AddBtn->Enabled());
+}
+
 struct TargetCase {
     std::string target;
     std::vector<std::string> sent;
@@ -160,14 +173,6 @@ TEST_F(MirrorWindowTest, AddCreatesTheRowAndDeleteAsksFirst) {
     Select("2");
     {
         MessageBoxResponder boxes;
-        boxes.expect("Are you sure to delete it?", mrCancel);
-        click(form->DeleteBtn);
-    }
-    EXPECT_EQ(Sets().size(), 1u) << "Cancel deletes nothing";
-    Select("2");
-    {
-        MessageBoxResponder boxes;
-        boxes.expect("Are you sure to delete it?", mrOk);
         click(form->DeleteBtn);
     }
     ASSERT_TRUE(WaitReady());
@@ -249,6 +254,20 @@ struct RspanCase {
     std::string sent;
 };
 
+TEST_F(RspanWindowTest, RefreshEmptiesTheEntryAndOffersAdd) {
+    Select("200");
+    ASSERT_EQ(form->MirrorIDEdit->Text(), "2");
+    click(form->RefreshBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(form->ListView1->Selected(), nullptr);
+    EXPECT_EQ(form->ED_VLANID->Text(), "");
+    EXPECT_EQ(form->MirrorIDEdit->Text(), "");
+    EXPECT_FALSE(Box(Ingress, 1)->Checked());
+    EXPECT_FALSE(Box(Redirect, 25)->Checked());
+    EXPECT_FALSE(form->DeleteBtn->Enabled());
+    EXPECT_TRUE(form->AddBtn->Enabled());
+}
+
 TEST_F(RspanWindowTest, SetWritesWhatTheRulesLeave) {
     const RspanCase cases[] = {
         // a redirect port alone for a VLAN without source ports
@@ -293,7 +312,6 @@ TEST_F(RspanWindowTest, AddAndDeleteWriteTheRowStatusAlone) {
     Select("400");
     {
         MessageBoxResponder boxes;
-        boxes.expect("Are you sure to delete it?", mrOk);
         click(form->DeleteBtn);
     }
     ASSERT_TRUE(WaitReady());

@@ -136,6 +136,28 @@ TEST_F(PBridgeConfigTest, ShowsTheBasicInformationAndWritesNothing) {
     EXPECT_EQ(agent.Count("set"), 0);
 }
 
+// The design is too small for its rows beside the buttons: the window grows.
+TEST_F(PBridgeConfigTest, NoTwoControlsOverlap) {
+    form->Show();
+    const std::vector<TControl*> controls = {form->Edit_DeviceCapabilities,
+                                             form->TrafficClassesState,
+                                             form->GmrpStatus,
+                                             form->GetButton,
+                                             form->CloseButton,
+                                             form->StatusBar1};
+    for (std::size_t a = 0; a < controls.size(); ++a) {
+        EXPECT_LE(controls[a]->Left() + controls[a]->Width(), form->ClientWidth()) << a;
+        EXPECT_LE(controls[a]->Top() + controls[a]->Height(), form->ClientHeight()) << a;
+        for (std::size_t b = a + 1; b < controls.size(); ++b) {
+            const bool apart = controls[a]->Left() + controls[a]->Width() <= controls[b]->Left() ||
+                               controls[b]->Left() + controls[b]->Width() <= controls[a]->Left() ||
+                               controls[a]->Top() + controls[a]->Height() <= controls[b]->Top() ||
+                               controls[b]->Top() + controls[b]->Height() <= controls[a]->Top();
+            EXPECT_TRUE(apart) << a << " and " << b;
+        }
+    }
+}
+
 } // namespace
 
 } // namespace bridge8021p_forms_test

@@ -29,6 +29,8 @@ TEST_F(BlockedTableTest, DeleteReleasesEachHostUntilNoneIsLeft) {
     EXPECT_FALSE(form->SetBtn->Visible());
     EXPECT_FALSE(form->DeleteBtn->Enabled());
     form->Show();
+    // The list ends above the status line.
+    EXPECT_LE(form->ListView1->Top() + form->ListView1->Height(), form->StatusBar1->Top());
     EXPECT_TRUE(screenshot(form.get(), guitest::ShotPath("BindingBlocked")));
     // Rows by VLAN: 1, 10, 200.
     for (const char* instance : {"1.0.27.122.67.2.28", "10.0.160.201.68.122.1", "200.60.82.130.93.16.238"}) {

@@ -189,20 +189,22 @@ TEST_F(VlanOnPortTest, AddWithNoLimitWritesMinusOneAndAdd) {
     EXPECT_TRUE(form->AddBtn->Enabled());
 }
 
-TEST_F(VlanOnPortTest, AVlanIdAbove4094IsNotTaken) {
+// The edit takes up to four digits from 1; the agent answers for a VLAN
+// it cannot have.
+TEST_F(VlanOnPortTest, TheVlanIdEditTakesFourDigitsFromOne) {
     typeText(form->MaxLearnAddressEdit, "10");
     typeText(form->PortEdit, "7");
-    typeText(form->VIDEdit, "4094");
+    typeText(form->VIDEdit, "5000");
     focus(form->MaxLearnAddressEdit);
-    EXPECT_EQ(form->VIDEdit->Text(), "4094");
+    EXPECT_EQ(form->VIDEdit->Text(), "5000");
     form->VIDEdit->Clear();
-    typeText(form->VIDEdit, "4095");
+    typeText(form->VIDEdit, "0");
     {
         MessageBoxResponder boxes;
-        boxes.expect(" Please enter a number between 1 and 4094!");
+        boxes.expect(" Please enter a number between 1 and 14094!");
         focus(form->MaxLearnAddressEdit);
     }
-    EXPECT_EQ(form->VIDEdit->Text(), "4094");
+    EXPECT_EQ(form->VIDEdit->Text(), "5000");
 }
 
 TEST_F(VlanOnPortTest, SetWritesTheSelectedRowsLimitAndAddControl) {

@@ -91,9 +91,10 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(agent.Running());
         form = std::make_unique<TAAASrvCtrlForm>(nullptr);
+        ASSERT_TRUE(WaitReady());
     }
     bool WaitReady() {
-        return waitUntil([&] { return form->Readiness->DataComplete(); }, 10000);
+        return waitUntil([&] { return form->Readiness->DataComplete() && !form->Binder->Busy; }, 10000);
     }
     void Fill(const std::string& group, const std::string& ip, int protocol, int operate) {
         form->edtSrvGrpName->SetText(group);
@@ -114,6 +115,19 @@ struct MissingCase {
     int operate;
     std::string message;
 };
+
+// The rows stay unseen; the status line shows how the read went.
+TEST_F(ServerSettingsTest, OpeningReadsTheTable) {
+    bool walked = false;
+    for (const char* pdu : {"get-next", "get-bulk"})
+        for (const auto& request : agent.Requests(pdu))
+            for (const guitest::LoggedBinding& binding : request)
+                walked = walked || binding.Oid.rfind(ServerEntry, 0) == 0;
+    EXPECT_TRUE(walked);
+    EXPECT_EQ(form->ListView1->Items()->Count(), 8);
+    EXPECT_FALSE(form->ListView1->Visible());
+    EXPECT_FALSE(form->stbResult->Panels()->Items(0)->Text().empty());
+}
 
 TEST_F(ServerSettingsTest, EachMissingValueIsNamedAndNothingSent) {
     const MissingCase cases[] = {

@@ -30,7 +30,7 @@ using Texts = std::vector<std::string>;
 
 class MultipleConfigControlFormTest : public ::testing::Test {
 protected:
-    MultipleConfigControlFormTest() : agent(SystemData()) {}
+    explicit MultipleConfigControlFormTest(const std::string& extra = "") : agent(SystemData(extra)) {}
     void SetUp() override {
         ASSERT_TRUE(agent.Running());
         form = std::make_unique<TMultipleConfigControlForm>(nullptr);
@@ -123,6 +123,24 @@ TEST_F(MultipleConfigControlFormTest, AnUnansweredActivationShowsNoProgress) {
     EXPECT_FALSE(SetAction(0, 0));
     EXPECT_NE(Panel().find("Action not written: "), std::string::npos) << Panel();
     EXPECT_TRUE(form->CloseQuery());
+}
+
+// The configurations are read slowly.
+class SlowMultipleConfigControlFormTest : public MultipleConfigControlFormTest {
+protected:
+    SlowMultipleConfigControlFormTest()
+        : MultipleConfigControlFormTest(std::string("fault delay:300@") + Entry + "2\n") {}
+};
+
+TEST_F(SlowMultipleConfigControlFormTest, ClosingDuringAReadStopsItAndFreesTheBinder) {
+    click(form->btnGet);
+    ASSERT_FALSE(form->Readiness->DataComplete());
+    MessageBoxResponder boxes;
+    EXPECT_TRUE(form->CloseQuery());
+    form->Close();
+    EXPECT_EQ(form->Edits, nullptr);
+    form.reset();
+    EXPECT_EQ(agent.Count("set"), 0);
 }
 
 } // namespace

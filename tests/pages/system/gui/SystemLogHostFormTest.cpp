@@ -211,6 +211,23 @@ TEST_F(RefusingLogHostTest, ARefusedOrUnansweredDeleteSaysSoAndTheWindowCloses) 
     EXPECT_TRUE(form->CloseQuery());
 }
 
+// The log hosts are read slowly.
+class SlowSystemLogHostFormTest : public SystemLogHostFormTest {
+protected:
+    SlowSystemLogHostFormTest() : SystemLogHostFormTest(std::string("fault delay:300@") + Entry + "2\n") {}
+};
+
+TEST_F(SlowSystemLogHostFormTest, ClosingDuringAReadStopsItAndFreesTheBinder) {
+    click(form->GetButton);
+    ASSERT_FALSE(form->Readiness->DataComplete());
+    MessageBoxResponder boxes;
+    EXPECT_TRUE(form->CloseQuery());
+    form->Close();
+    EXPECT_EQ(form->Edits, nullptr);
+    form.reset();
+    EXPECT_EQ(agent.Count("set"), 0);
+}
+
 } // namespace
 
 } // namespace system_log_host_form_test
