@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 #include "AgentColumnReads.h"
 #include "framework/MxOptionList.h"
@@ -49,6 +50,14 @@ std::vector<std::string> AgentTypesOfSyntax(int32_t syntax) {
     }
 }
 
+// Table entries that pages read side by side, as their MIBs join them: a
+// table and one that augments it or shares its port index.
+const std::set<std::set<std::string>> JoinedTableEntries = {
+    {"1.3.6.1.2.1.17.4.4.1", "1.3.6.1.2.1.17.4.5.1"},     // bridge ports and their high-capacity counters
+    {"1.3.6.1.2.1.17.4.4.1", "1.3.6.1.2.1.17.4.6.1"},     // bridge ports and their counter overflows
+    {"1.3.6.1.2.1.17.1.4.1", "1.3.6.1.2.1.17.7.1.4.5.1"}, // bridge ports and their VLAN settings
+};
+
 bool IsUnread(const std::string& value) { return value.empty() || value == "(NOTDONE)" || value == "(NULL)"; }
 
 std::string Joined(const std::vector<std::string>& cells) {
@@ -86,6 +95,22 @@ void BinderDataCheck::ExpectDistinctObjects(const MxSNMPVarList& vars) const {
     }
 }
 
+void BinderDataCheck::ExpectOneTableEntry(const MxSNMPVarList& vars) {
+    std::map<std::string, std::string> columnOf; // entry OID to the first column's name
+    for (int position : AgentVariables(vars)) {
+        const std::string oid = vars.GetVar(position)->Oid;
+        columnOf.emplace(oid.substr(0, oid.rfind('.')), vars.GetVar(position)->Name);
+    }
+    std::set<std::string> entryOids;
+    std::string entries;
+    for (const auto& [entry, name] : columnOf) {
+        entryOids.insert(entry);
+        entries += " " + entry + " (\"" + name + "\")";
+    }
+    EXPECT_TRUE(entryOids.size() <= 1 || JoinedTableEntries.contains(entryOids))
+        << "the columns belong to the table entries" << entries;
+}
+
 void BinderDataCheck::ExpectObjectFits(const MxSNMPVarDef& var, const std::string& oid) const {
     const AgentObject* object = agent_.Find(oid);
     if (!object)
@@ -106,6 +131,8 @@ int BinderDataCheck::ExpectShowsAgentData(const MxSNMPRequest2Edits& binder, Row
     const std::vector<int> agentVars = AgentVariables(vars);
     if (agentVars.empty())
         return 0;
+    if (vars.IsTable())
+        ExpectOneTableEntry(vars);
     return vars.IsTable() ? ExpectRowsHeld(binder, agentVars, rowTexts) : ExpectScalarsHeld(binder, agentVars);
 }
 

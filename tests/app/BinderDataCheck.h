@@ -27,6 +27,9 @@ public:
     explicit BinderDataCheck(const AgentObjects& agent) : agent_(agent) {}
 
     void ExpectDistinctObjects(const MxSNMPVarList& vars) const;
+    // The columns of a table that the agent serves are columns of one
+    // table entry: their OIDs differ in the last number alone.
+    static void ExpectOneTableEntry(const MxSNMPVarList& vars);
     void ExpectObjectFits(const MxSNMPVarDef& var, const std::string& oid) const;
 
     // The change a window makes to the values of each row it reads before

@@ -199,10 +199,12 @@ public:
         const MxSNMPVarList& vars = panel->EditCtrl->Request.VarList;
         ASSERT_EQ(vars.GetCount(), MxSNMPVarList::CountRows(entry.columns));
         objects_.ExpectDistinctObjects(vars);
-        if (entry.kind == PanelKind::Table)
+        if (entry.kind == PanelKind::Table) {
+            apptest::BinderDataCheck::ExpectOneTableEntry(vars);
             Table(*panel, handler, entry);
-        else
+        } else {
             Scalars(*panel);
+        }
     }
 
 private:
