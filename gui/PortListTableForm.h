@@ -164,6 +164,8 @@ public:
     // Reads the scalar, synchronously.
     MxSNMPRequest2Edits* ScalarBinder = nullptr;
     std::unique_ptr<PageReadiness> Readiness;
+    // What the window shows and writes: its columns, keys, stages, texts.
+    const PortListTableDescriptor& Descriptor;
 
 protected:
     // Brings the entry area in line with the selection; the binder has
@@ -181,8 +183,6 @@ protected:
     void WriteStages(std::vector<WriteStage> stages);
     // The text of a column of a row in the list.
     std::string CellText(TListItem* item, int column) const;
-
-    const PortListTableDescriptor& Descriptor;
 
 private:
     void BuildControls(MainServices& main);

@@ -7,6 +7,7 @@
 
 #include "catalogue/Catalogue.h"
 #include "framework/MxDeviceSettings.h"
+#include "vcl/Testing.h"
 
 namespace guitest {
 
@@ -37,6 +38,9 @@ column 1.3.6.1.4.1.99.2.1.2 Integer ro
         data += "1.3.6.1.4.1.99.2.1.2." + std::to_string(row) + " Integer " + std::to_string(row * 11) + "\n";
     return data;
 }
+
+// The object that Settle asks for, read by no page.
+constexpr const char* SettleOid = "1.3.6.1.4.1.99.99.0";
 
 void UseAgent(uint16_t port) {
     static testsupport::TempDir bootCounterDir;
@@ -78,9 +82,24 @@ std::vector<std::vector<LoggedBinding>> PageAgent::Requests(const std::string& p
         std::vector<LoggedBinding> bindings;
         for (std::sregex_iterator it(line.begin(), line.end(), binding), last; it != last; ++it)
             bindings.push_back({(*it)[1], (*it)[2], (*it)[3]});
+        if (bindings.size() == 1 && bindings[0].Oid == SettleOid)
+            continue;
         requests.push_back(bindings);
     }
     return requests;
+}
+
+bool PageAgent::Settle() const {
+    const auto settled = [&] {
+        return testsupport::readFile(dir.file("requests.log")).find(std::string("\"") + SettleOid + "\"") !=
+               std::string::npos;
+    };
+    testsupport::TestProcess get;
+    if (!get.start({"snmpget", "-v2c", "-c", DeviceSettings.ReadCommunity, "-t", "5", "-r", "0",
+                    "127.0.0.1:" + std::to_string(port), SettleOid},
+                   {"MIBS=", "MIBDIRS=/nonexistent"}))
+        return false;
+    return vcl::testing::waitUntil(settled, 10000);
 }
 
 std::vector<std::string> PageAgent::SetTexts(const std::string& prefix) const {

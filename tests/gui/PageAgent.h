@@ -30,6 +30,11 @@ public:
     // "set"), in order.
     std::vector<std::vector<LoggedBinding>> Requests(const std::string& pdu) const;
     int Count(const std::string& pdu) const { return static_cast<int>(Requests(pdu).size()); }
+    // Asks the agent for an object of no page from another client and
+    // waits until the log shows that request: every request the program
+    // sent before is in the log then. The request itself is left out of
+    // Requests and Count. False when it did not show.
+    bool Settle() const;
     // "OID=value" of every binding of every logged set, one text per set,
     // OIDs shortened by the prefix.
     std::vector<std::string> SetTexts(const std::string& prefix) const;

@@ -2,12 +2,18 @@
 // its menu item against one kswsim serving the shipped single switch: one
 // test per top-level menu for the generic pages, one for the dedicated
 // windows. A generic page ends its read without an error; a table shows
-// as many rows as the agent holds for its columns, with a value in every
-// cell; a scalar panel shows a value in every readable row. Every window
-// opens, closes and leaves no window, binder or request behind, and no
-// message box comes up on the way (the window tests' main fails a test
-// for any box it does not answer). Pages that the data files declare
-// without agent data are opened and closed without the data checks.
+// as many rows as the agent holds for its columns, and each cell of a
+// column the agent serves shows the agent's value at the column's OID and
+// the row's instance, rendered by the framework's value text rules; a
+// scalar panel shows the agent's value in every readable row. No two
+// columns of a panel read the same object, and the object each reads is
+// of the column's type and, where the column has integer options, one of
+// them. A dedicated window's binders pass the same checks, each row of a
+// list matching a row the agent holds. Every window opens, closes and
+// leaves no window, binder or request behind, and no message box comes up
+// on the way (the window tests' main fails a test for any box it does not
+// answer). Pages that the data files declare without agent data are
+// opened and closed without the data checks, and counted.
 
 #include <gtest/gtest.h>
 
@@ -17,17 +23,24 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 
+#include "AgentColumnReads.h"
 #include "AgentObjects.h"
+#include "BinderDataCheck.h"
 #include "PagesWithoutData.h"
 #include "app/MainUnit.h"
 #include "app/PageGroups.h"
 #include "app/PageMenuItems.h"
 #include "framework/MxMessages.h"
+#include "framework/MxOptionList.h"
 #include "framework/MxSNMPRequest2Edits.h"
+#include "gui/BoundTableForm.h"
 #include "gui/GUIConfigForm.h"
 #include "gui/PageCells.h"
+#include "gui/PortListTableForm.h"
 #include "gui/SNMPListViewPanel.h"
+#include "gui/ScalarSettingsForm.h"
 #include "netlyx/eventlist.h"
 #include "netlyx/msgqueue.h"
 #include "support/TestProcess.h"
@@ -155,14 +168,27 @@ struct Tally {
     int rows = 0;
     int scalarPanels = 0;
     int values = 0;
+    int comparedCells = 0;
     std::vector<std::string> withoutData;
 };
 
+// Columns that a page's own binder shows in words of its own instead of
+// their value texts (the binder's test checks the words): their objects
+// are checked, their cells are not compared.
+bool ShownInTheBindersWords(const std::string& handler, const std::string& column) {
+    static const std::set<std::pair<std::string, std::string>> columns = {
+        {"OAMTable1Click", "Functions Supported"},
+        {"PeerTable1Click", "Functions Supported"},
+    };
+    return columns.contains({handler, column});
+}
+
 class GenericPageCheck {
 public:
-    GenericPageCheck(const apptest::AgentObjects& agent, Tally& tally) : agent_(agent), tally_(tally) {}
+    GenericPageCheck(const apptest::AgentObjects& agent, Tally& tally)
+        : agent_(agent), objects_(agent), tally_(tally) {}
 
-    void Panel(TConfigForm& page, size_t index, const PanelEntry& entry, bool checkData) {
+    void Panel(TConfigForm& page, const std::string& handler, size_t index, const PanelEntry& entry, bool checkData) {
         TSNMPEditorPanel* panel = PanelOfRequest(page, index);
         ASSERT_TRUE(panel);
         SCOPED_TRACE(std::string("panel ") + std::to_string(index) + " \"" + entry.caption + "\"");
@@ -172,18 +198,25 @@ public:
             return;
         const std::string ok = ReadOkText();
         EXPECT_EQ(StatusText(*panel).substr(0, ok.size()), ok) << StatusText(*panel);
-        if (entry.kind == PanelKind::Table)
-            Table(*panel, entry);
-        else
+        const MxSNMPVarList& vars = panel->EditCtrl->Request.VarList;
+        ASSERT_EQ(vars.GetCount(), MxSNMPVarList::CountRows(entry.columns));
+        objects_.ExpectDistinctObjects(vars);
+        if (entry.kind == PanelKind::Table) {
+            apptest::BinderDataCheck::ExpectOneTableEntry(vars);
+            Table(*panel, handler, entry);
+        } else {
             Scalars(*panel);
+        }
     }
 
 private:
-    void Table(TSNMPEditorPanel& panel, const PanelEntry& entry) {
-        const size_t held = agent_.InstancesUnder(AgentColumns(entry.columns)).size();
+    void Table(TSNMPEditorPanel& panel, const std::string& handler, const PanelEntry& entry) {
+        const MxSNMPVarList& vars = panel.EditCtrl->Request.VarList;
+        const std::vector<int> agentVars = apptest::AgentVariables(vars);
+        const std::vector<std::string> instances = agent_.InstancesUnder(AgentColumns(entry.columns));
         const CellLines cells = PanelCells(panel);
-        EXPECT_GT(held, 0U) << "the agent holds no row for the table";
-        EXPECT_EQ(cells.size() - 1, held) << "rows shown against rows the agent holds";
+        EXPECT_GT(instances.size(), 0U) << "the agent holds no row for the table";
+        EXPECT_EQ(cells.size() - 1, instances.size()) << "rows shown against rows the agent holds";
         for (size_t column = 0; column < cells[0].size(); ++column) {
             const auto unread = std::count_if(cells.begin() + 1, cells.end(), [&](const std::vector<std::string>& row) {
                 return column < row.size() && IsMarker(row[column]);
@@ -193,11 +226,41 @@ private:
         }
         ++tally_.tables;
         tally_.rows += static_cast<int>(cells.size() - 1);
+
+        // Row by row in the agent's order, every agent column's cell shows
+        // what the agent holds at the column's OID and the row's instance.
+        const std::vector<int> order = panel.EditCtrl->ColumnOrder();
+        std::vector<const MxSNMPVarDef*> columns;
+        for (int position : agentVars)
+            columns.push_back(vars.GetVar(position));
+        TListItems& items = *panel.EditCtrl->ListView->Items();
+        const size_t rows = std::min<size_t>(instances.size(), items.Count());
+        for (size_t row = 0; row < rows; ++row) {
+            const std::vector<std::string> held =
+                apptest::ReadColumnsAt(panel.EditCtrl->Request, columns, instances[row]);
+            ASSERT_EQ(held.size(), columns.size()) << "the agent's row " << instances[row] << " could not be read";
+            for (size_t c = 0; c < columns.size(); ++c) {
+                const std::string oid = std::string(columns[c]->Oid) + "." + instances[row];
+                if (!agent_.Find(oid))
+                    continue;
+                objects_.ExpectObjectFits(*columns[c], oid);
+                if (ShownInTheBindersWords(handler, columns[c]->Name))
+                    continue;
+                const size_t position = std::find(order.begin(), order.end(), agentVars[c]) - order.begin();
+                const std::string shown = apptest::ListCell(*items.Item(static_cast<int>(row)), position);
+                const std::string expected = apptest::ListCellText(*columns[c], held[c]);
+                EXPECT_EQ(shown, expected) << "column \"" << columns[c]->Name << "\" (" << columns[c]->Oid
+                                           << ") in the row of instance " << instances[row];
+                ++tally_.comparedCells;
+            }
+        }
     }
 
     void Scalars(TSNMPEditorPanel& panel) {
         const MxSNMPVarList& vars = panel.EditCtrl->Request.VarList;
         const std::vector<UISnmpVar>& rows = panel.EditsPanel->UIVars;
+        const std::string instance =
+            vars.ItemType == SVT_SV ? (vars.Instance.empty() ? "" : vars.Instance + ".") + "0" : vars.Instance;
         for (size_t row = 0; row < rows.size(); ++row) {
             const MxSNMPVarDef& var = *vars.GetVar(static_cast<int>(row));
             if (!(var.Access & ACC_READONLY) || (var.Access & ACC_HIDDEN) || !rows[row].Control->Visible())
@@ -205,11 +268,22 @@ private:
             const std::string text = rows[row].Control->Text();
             EXPECT_TRUE(!text.empty() && !IsMarker(text)) << "row \"" << var.Name << "\" shows \"" << text << "\"";
             ++tally_.values;
+            if (*var.Oid == ' ' || (var.Access & ACC_DERIVED))
+                continue;
+            const std::string oid = instance.empty() ? var.Oid : std::string(var.Oid) + "." + instance;
+            if (!agent_.Find(oid))
+                continue;
+            objects_.ExpectObjectFits(var, oid);
+            const std::vector<std::string> held = apptest::ReadColumnsAt(panel.EditCtrl->Request, {&var}, instance);
+            ASSERT_EQ(held.size(), 1U) << "the agent's " << oid << " could not be read";
+            EXPECT_EQ(text, held[0]) << "row \"" << var.Name << "\" (" << oid << ")";
+            ++tally_.comparedCells;
         }
         ++tally_.scalarPanels;
     }
 
     const apptest::AgentObjects& agent_;
+    const apptest::BinderDataCheck objects_;
     Tally& tally_;
 };
 
@@ -236,34 +310,76 @@ TEST_P(EveryGenericPage, ShowsTheAgentsData) {
         Open(item, [&, entry = entry](TForm& window) {
             auto& page = static_cast<TConfigForm&>(window);
             if (entry->tabs.empty()) {
-                check.Panel(page, 0, entry->panel, checkData);
+                check.Panel(page, entry->handler, 0, entry->panel, checkData);
                 return;
             }
             for (size_t tab = 0; tab < entry->tabs.size(); ++tab) {
                 if (tab != 0)
                     selectTab(page.Pages, static_cast<int>(tab));
-                check.Panel(page, tab, entry->tabs[tab], checkData);
+                check.Panel(page, entry->handler, tab, entry->tabs[tab], checkData);
             }
         });
         ++tally.pages;
     }
-    std::printf("%s: %d generic pages opened; %d tables showed %d rows, %d scalar panels %d values "
-                "(agent: %zu objects)\n",
+    std::printf("%s: %d generic pages opened; %d tables showed %d rows, %d scalar panels %d values; "
+                "%d cells compared with the agent (agent: %zu objects)\n",
                 GetParam().c_str(), tally.pages, tally.tables, tally.rows, tally.scalarPanels, tally.values,
-                agentObjects.Count());
+                tally.comparedCells, agentObjects.Count());
     for (const std::string& page : tally.withoutData)
         std::printf("  without agent data, data not checked: %s\n", page.c_str());
 }
 
-TEST_P(EveryDedicatedWindow, OpensAndCloses) {
+// A binder of a window and the change the window makes to each row of it.
+struct WindowBinder {
+    const MxSNMPRequest2Edits* binder;
+    apptest::BinderDataCheck::RowTexts rowTexts = nullptr;
+};
+
+// The binders of a window built on one of the shared window classes,
+// which read through the column tables of the window's descriptor; none
+// for a window made by hand, whose binders are members of its own class.
+std::vector<WindowBinder> SharedWindowBinders(const TForm& window) {
+    std::vector<WindowBinder> binders;
+    if (const auto* table = dynamic_cast<const TPortListTableForm*>(&window))
+        binders = {{table->Binder, table->Descriptor.ListRow}, {table->ScalarBinder}};
+    else if (const auto* settings = dynamic_cast<const TScalarSettingsForm*>(&window))
+        binders = {{settings->Binder}};
+    else if (const auto* bound = dynamic_cast<const TBoundTableForm*>(&window))
+        binders = {{bound->Edits}};
+    std::erase_if(binders, [](const WindowBinder& b) { return b.binder == nullptr; });
+    return binders;
+}
+
+TEST_P(EveryDedicatedWindow, ShowsTheAgentsData) {
     const auto commands = CommandsOf<DedicatedPageEntry>(GetParam(), &DedicatedOf);
     StartAgent();
-    for (const auto& [entry, item] : commands)
-        Open(item, [](TForm&) {
-            EXPECT_TRUE(waitUntil([] { return snmpMessageQueue().GetCount() == 0; }, ReadLimitMs))
+    const apptest::AgentObjects agentObjects(port, "quiver");
+    ASSERT_TRUE(agentObjects.Walked()) << "snmpbulkwalk found nothing";
+    const apptest::BinderDataCheck check(agentObjects);
+    int binders = 0, cells = 0;
+    std::vector<std::string> handMade;
+    for (const auto& [entry, item] : commands) {
+        SCOPED_TRACE(entry->handler);
+        Open(item, [&, entry = entry](TForm& window) {
+            const std::vector<WindowBinder> found = SharedWindowBinders(window);
+            EXPECT_TRUE(waitUntil(
+                [&] {
+                    return snmpMessageQueue().GetCount() == 0 &&
+                           std::none_of(found.begin(), found.end(), [](const auto& b) { return b.binder->Busy != 0; });
+                },
+                ReadLimitMs))
                 << "the window's requests did not end";
+            if (found.empty())
+                handMade.push_back(entry->handler);
+            for (const WindowBinder& b : found)
+                cells += check.ExpectShowsAgentData(*b.binder, b.rowTexts);
+            binders += static_cast<int>(found.size());
         });
-    std::printf("%s: %zu dedicated windows opened and closed\n", GetParam().c_str(), commands.size());
+    }
+    std::printf("%s: %zu dedicated windows opened and closed; %d binders, %d cells compared with the agent\n",
+                GetParam().c_str(), commands.size(), binders, cells);
+    for (const std::string& window : handMade)
+        std::printf("  made by hand, its binders are its own, data checked by its own test: %s\n", window.c_str());
 }
 
 std::string MenuName(const ::testing::TestParamInfo<std::string>& info) { return info.param; }

@@ -55,8 +55,10 @@ protected:
 TEST_F(CounterTest, CountersAboveFourBillionAreShownAndSetWritesTheStateAlone) {
     ASSERT_EQ(Rows(), 3);
     EXPECT_EQ(form->StaticText1->Caption(), "3");
-    EXPECT_EQ(Cell(0, 3), "5000000123");
-    EXPECT_EQ(Cell(2, 3), "4294967296");
+    // Each counter from its own column: total, green, yellow, red.
+    EXPECT_EQ((Texts{Cell(0, 3), Cell(0, 4), Cell(0, 5), Cell(0, 6)}),
+              (Texts{"5000000123", "4800000000", "150000000", "50000123"}));
+    EXPECT_EQ((Texts{Cell(2, 3), Cell(2, 4), Cell(2, 5), Cell(2, 6)}), (Texts{"4294967296", "4294967000", "296", "0"}));
     EXPECT_FALSE(form->SetButton->Enabled());
     selectItem(form->ListView1, 0);
     EXPECT_TRUE(form->SetButton->Enabled());

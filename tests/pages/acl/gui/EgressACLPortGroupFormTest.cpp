@@ -10,6 +10,7 @@
 
 #include "AclAgent.h"
 #include "PageFixture.h"
+#include "StatusTexts.h"
 #include "WindowFixture.h"
 #include "framework/MxSNMPRequest2Edits.h"
 #include "gui/PageReadiness.h"
@@ -111,7 +112,7 @@ protected:
 };
 
 TEST_F(SilentEgressPortGroupTest, AFailedFirstReadIsShownAndTheWindowCloses) {
-    EXPECT_FALSE(Panel().empty());
+    EXPECT_EQ(guitest::TimeBlanked(Panel()), guitest::ReadTimedOut);
     EXPECT_TRUE(form->CloseQuery());
 }
 

@@ -10,6 +10,7 @@
 #include "AclAgent.h"
 #include "FakeMainServices.h"
 #include "PageFixture.h"
+#include "StatusTexts.h"
 #include "WindowFixture.h"
 #include "framework/MxSNMPRequest2Edits.h"
 #include "gui/PageReadiness.h"
@@ -97,7 +98,7 @@ protected:
 TEST_F(SilentRuleViewTest, AFailedReadIsShownAndTheViewCloses) {
     EXPECT_EQ(Rows(), 0);
     EXPECT_EQ(form->Counter->Caption(), "0");
-    EXPECT_FALSE(Panel().empty()) << "the failed read is shown";
+    EXPECT_EQ(guitest::TimeBlanked(Panel()), guitest::ReadTimedOut);
     EXPECT_TRUE(form->CloseQuery());
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "PageFixture.h"
+#include "ShotChecks.h"
 #include "VlanAgent.h"
 #include "WindowFixture.h"
 #include "pages/layer2/LLDPPortConfigForm.h"
@@ -177,10 +178,10 @@ TEST_F(LldpDot3PortConfigTest, ThePowerTlvPassesThroughTheDialogAndEditWritesThe
 TEST_F(LldpDot3PortConfigTest, Screenshot) {
     selectItem(form->ListView1, 0);
     form->Show();
-    EXPECT_TRUE(screenshot(form.get(), ShotPath("LLDPDot3PortConfigForm")));
+    ExpectWholeWindowShot(*form, ShotPath("LLDPDot3PortConfigForm"));
     whileModal([&] { click(form->TLVsEdit); },
                [&](TForm& dialog) {
-                   EXPECT_TRUE(screenshot(&dialog, ShotPath("LLDPDot3PortConfigurationForm")));
+                   ExpectWholeWindowShot(dialog, ShotPath("LLDPDot3PortConfigurationForm"));
                    click(form->Dialog->CloseButton);
                });
 }
@@ -188,10 +189,10 @@ TEST_F(LldpDot3PortConfigTest, Screenshot) {
 TEST_F(LldpPortConfigTest, Screenshot) {
     selectItem(form->ListView1, 0);
     form->Show();
-    EXPECT_TRUE(screenshot(form.get(), ShotPath("LLDPPortConfigForm")));
+    ExpectWholeWindowShot(*form, ShotPath("LLDPPortConfigForm"));
     whileModal([&] { click(form->TLVsEdit); },
                [&](TForm& dialog) {
-                   EXPECT_TRUE(screenshot(&dialog, ShotPath("LLDPPortConfigurationForm")));
+                   ExpectWholeWindowShot(dialog, ShotPath("LLDPPortConfigurationForm"));
                    click(form->Dialog->CloseButton);
                });
 }

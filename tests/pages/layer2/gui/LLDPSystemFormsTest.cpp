@@ -8,6 +8,7 @@
 #include <string>
 
 #include "PageFixture.h"
+#include "StatusTexts.h"
 #include "VlanAgent.h"
 #include "WindowFixture.h"
 #include "framework/MxSNMPRequest2Edits.h"
@@ -109,7 +110,7 @@ protected:
 
 TEST_F(EmptyLldpRemoteTest, ARefusedReadShowsItsErrorAndNoRows) {
     EXPECT_EQ(form->Counter->Caption(), "0");
-    EXPECT_FALSE(Panel().empty());
+    EXPECT_EQ(guitest::TimeBlanked(Panel()), guitest::ReadGeneralError);
     click(form->RefreshBtn);
     ASSERT_TRUE(WaitReady());
     EXPECT_EQ(form->ListView1->Items()->Count(), 0);

@@ -164,9 +164,11 @@ TEST_F(RefusingStpInfoTest, ARefusedSetStopsTheRestAndIsNamed) {
     Retype(form->ET_ForwardDelay, "1000");
     Retype(form->ET_AgingTime, "700");
     {
+        const std::string refused = "(SNMP) Cannot create/set variable, Inconsistent Value!";
         MessageBoxResponder boxes;
-        boxes.expect("Inconsistent Value");
+        boxes.expect(refused);
         click(form->BT_Set);
+        EXPECT_EQ(boxes.texts(), std::vector<std::string>{refused});
     }
     EXPECT_EQ(agent.Count("set"), 1);
     EXPECT_EQ(Panel(), std::string("Bridge parameters") + TSTP_Info::NotWritten);

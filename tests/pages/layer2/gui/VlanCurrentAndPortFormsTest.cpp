@@ -26,6 +26,8 @@ using namespace vcl::testing;
 
 namespace {
 
+const std::string VlanIdRange = " Please enter a number between 1 and 4094!";
+
 using Texts = std::vector<std::string>;
 
 using VlanCurrentTableTest = SwitchWindowTest<TVLanCurrentTableForm>;
@@ -53,8 +55,19 @@ TEST_F(VlanCurrentTableTest, ShowsTheVlansInEffectAndWritesNothing) {
     EXPECT_TRUE(agent.Requests("set").empty());
 }
 
-TEST_F(VlanCurrentTableTest, ClosesWhileItsWalkRuns) {
+// Every reply of the walk comes late, so that the walk is still out when
+// the window closes.
+class SlowVlanCurrentTableTest : public VlanCurrentTableTest {
+protected:
+    SlowVlanCurrentTableTest() : VlanCurrentTableTest("fault delay:200@1.3.6.1.2.1.17.7.1.4.2.1\n") {}
+};
+
+TEST_F(SlowVlanCurrentTableTest, ClosesWhileItsWalkRuns) {
+    const int reads = agent.Count("get-next");
     click(form->RefreshBtn);
+    ASSERT_TRUE(waitUntil([&] { return agent.Count("get-next") > reads; }));
+    ASSERT_TRUE(form->Binder->Busy) << "the walk is no longer out";
+    EXPECT_FALSE(form->Readiness->DataComplete());
     EXPECT_TRUE(form->CloseQuery());
     form->Close();
     form.reset();
@@ -103,8 +116,9 @@ TEST_F(VlanPortTest, APortVlanIdOutside1To4094IsRefused) {
         pvid->Clear();
         typeText(pvid, wrong);
         MessageBoxResponder boxes;
-        boxes.expect("4094");
+        boxes.expect(VlanIdRange);
         exitFocus(pvid);
+        EXPECT_EQ(boxes.texts(), std::vector<std::string>{VlanIdRange});
         EXPECT_NE(pvid->Text(), wrong);
     }
 }

@@ -24,6 +24,8 @@ using namespace vcl::testing;
 
 namespace {
 
+const std::string VlanIdRange = " Please enter a number between 1 and 4094!";
+
 constexpr const char* Voice = "1.3.6.1.4.1.64223.12.74.1.";
 constexpr int Disabled = 1;
 
@@ -105,8 +107,9 @@ TEST_F(VoiceVlanTest, TheVlanIdEditTakes1To4094) {
     for (const char* wrong : {"0", "5000"}) {
         SCOPED_TRACE(wrong);
         MessageBoxResponder boxes;
-        boxes.expect("4094");
+        boxes.expect(VlanIdRange);
         Retype(form->tepVIDEdit, wrong);
+        EXPECT_EQ(boxes.texts(), std::vector<std::string>{VlanIdRange});
         EXPECT_NE(form->tepVIDEdit->Text(), wrong);
     }
 }

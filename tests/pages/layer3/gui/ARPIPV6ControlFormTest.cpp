@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "EntryWindowFixture.h"
 #include "pages/layer3/ARPIPV6ControlForm.h"
@@ -65,9 +66,11 @@ TEST_F(ARPIPV6ControlFormTest, TheChecksStopTheWriteWithTheirMessages) {
     }
     // The address edit refuses a short text as the focus leaves it and
     // keeps the focus: Set writes nothing.
+    const std::string tooShort = " Please enter a string whose length is 32!";
     MessageBoxResponder boxes;
-    boxes.expect("Please enter a string whose length is 32!");
+    boxes.expect(tooShort);
     EXPECT_FALSE(Enter(0, {{Mac, "001B7A430299"}, {Interface, "ip_mgmt"}, {Address, NewAddress.substr(1)}}));
+    EXPECT_EQ(boxes.texts(), std::vector<std::string>{tooShort});
     EXPECT_TRUE(agent.SetTexts(Entry).empty());
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Layer3Agent.h"
+#include "StatusTexts.h"
 #include "gui/PageReadiness.h"
 #include "pages/layer3/DHCPOption82Form.h"
 #include "pages/layer3/DHCPRelayOption61Form.h"
@@ -174,7 +175,7 @@ protected:
 };
 
 TEST_F(SilentOption82Test, AnUnansweredReadLeavesTheWindowUsableAndClosable) {
-    EXPECT_FALSE(Panel().empty()) << "the failed read is shown";
+    EXPECT_EQ(guitest::TimeBlanked(Panel()), guitest::ReadTimedOut);
     EXPECT_FALSE(form->EditContent->Enabled()) << "the remote ID type is unknown";
     click(form->SetButton);
     ASSERT_TRUE(WaitReady());

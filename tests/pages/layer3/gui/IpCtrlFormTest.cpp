@@ -224,12 +224,14 @@ protected:
 // While the first read runs the window stays; Stop ends the read at its next
 // reply and the buttons and the close are available again.
 TEST_F(SlowIpCtrlTest, StopEndsTheReadAndFreesTheWindow) {
+    ASSERT_TRUE(form->Edits->Busy) << "the first read is no longer out";
     {
         MessageBoxResponder boxes;
         boxes.expect("Get data not complete", mrOk, 2);
         EXPECT_FALSE(form->CloseQuery());
         click(form->btnAdd);
     }
+    ASSERT_TRUE(form->Edits->Busy) << "the read ended before Stop";
     click(form->btnStop);
     ASSERT_TRUE(WaitReady());
     EXPECT_TRUE(form->btnAdd->Enabled());

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Layer3Agent.h"
+#include "StatusTexts.h"
 #include "framework/MxSNMPRequest2Edits.h"
 #include "gui/PageReadiness.h"
 #include "pages/layer3/RouteRedistributForm.h"
@@ -191,7 +192,7 @@ protected:
 };
 
 TEST_F(SilentRouteRedistributTest, AnUnansweredReadLeavesTheWindowUsableAndClosable) {
-    EXPECT_FALSE(Panel().empty()) << "the failed read is shown";
+    EXPECT_EQ(guitest::TimeBlanked(Panel()), guitest::ReadTimedOut);
     EXPECT_EQ(Rows(), 0);
     EXPECT_TRUE(form->AddBtn->Enabled());
     EXPECT_TRUE(form->CloseQuery());

@@ -10,6 +10,7 @@
 
 #include "PageAgent.h"
 #include "PageFixture.h"
+#include "StatusTexts.h"
 #include "WindowFixture.h"
 #include "framework/MxSNMPRequest2Edits.h"
 #include "gui/PageReadiness.h"
@@ -130,7 +131,7 @@ protected:
 };
 
 TEST_F(SilentTcpWebTest, AnUnansweredReadLeavesTheWindowUsableAndClosable) {
-    EXPECT_FALSE(Panel().empty()) << "the failed read is shown";
+    EXPECT_EQ(guitest::TimeBlanked(Panel()), guitest::ReadTimedOut);
     EXPECT_TRUE(form->SetButton->Enabled());
     form->Tick(3)->SetChecked(true);
     click(form->SetButton);

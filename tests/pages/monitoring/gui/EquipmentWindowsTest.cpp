@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "MonitoringAgent.h"
+#include "StatusTexts.h"
 #include "framework/MxSNMPRequest2Edits.h"
 #include "gui/PageReadiness.h"
 #include "pages/monitoring/TEquipmentBasicInfoForm.h"
@@ -112,7 +113,7 @@ protected:
 };
 
 TEST_F(SilentEquipmentTest, AnUnansweredReadIsShownAndTheWindowCloses) {
-    EXPECT_FALSE(Panel().empty()) << "the failed read is shown";
+    EXPECT_EQ(guitest::TimeBlanked(Panel()), guitest::ReadTimedOut);
     EXPECT_EQ(form->cbxStackMode->Text(), "");
     EXPECT_TRUE(form->GetButton->Enabled());
     EXPECT_TRUE(form->CloseQuery());

@@ -8,6 +8,7 @@
 #include "app/MainUnit.h"
 #include "framework/MxSNMPRequest2Edits.h"
 #include "gui/GUIConfigForm.h"
+#include "tests/support/ScopedEnv.h"
 #include "tests/support/TestProcess.h"
 #include "vcl/Testing.h"
 
@@ -20,7 +21,7 @@ namespace {
 
 TEST(PortUtilizationPage, ShowsEveryPortOfTheSwitch) {
     testsupport::TempDir dir;
-    setenv("KSW_REGISTRY", dir.file("registry.ini").c_str(), 1);
+    const testsupport::ScopedEnv registry("KSW_REGISTRY", dir.file("registry.ini"));
     testsupport::TestProcess agent;
     ASSERT_TRUE(agent.start({testsupport::binDir() + "/kswsim", "--port", "0", "--data", "ksw7430-28du.data"}));
     const auto line = agent.waitForLine("listening on", std::chrono::seconds(60));
@@ -31,31 +32,31 @@ TEST(PortUtilizationPage, ShowsEveryPortOfTheSwitch) {
     std::vector<std::string> first, last;
     int rows = 0, height = 0;
     std::string caption;
-    whenModal([&](TForm& window) {
-        auto& page = static_cast<TConfigForm&>(window);
-        TListView* view = page.Requests.at(0)->ListView;
-        EXPECT_TRUE(waitUntil([&] { return !page.Requests[0]->Busy && view->Items()->Count() == 28; }, 10000));
-        caption = page.Caption();
-        height = page.Height();
-        rows = view->Items()->Count();
-        auto row = [&](int i) {
-            TListItem* item = view->Items()->Item(i);
-            return std::vector<std::string>{item->Caption(), item->SubItems()->Strings(0), item->SubItems()->Strings(1),
-                                            item->SubItems()->Strings(2)};
-        };
-        first = row(0);
-        last = row(rows - 1);
-        EXPECT_TRUE(screenshot(&page, ::testing::TempDir() + "port_utilization_page.png"));
-        window.Close();
-    });
-    click(form.FindMenuItem("PortUtilization1"));
+    whileModal([&] { click(form.FindMenuItem("PortUtilization1")); },
+               [&](TForm& window) {
+                   auto& page = static_cast<TConfigForm&>(window);
+                   TListView* view = page.Requests.at(0)->ListView;
+                   EXPECT_TRUE(
+                       waitUntil([&] { return !page.Requests[0]->Busy && view->Items()->Count() == 28; }, 10000));
+                   caption = page.Caption();
+                   height = page.Height();
+                   rows = view->Items()->Count();
+                   auto row = [&](int i) {
+                       TListItem* item = view->Items()->Item(i);
+                       return std::vector<std::string>{item->Caption(), item->SubItems()->Strings(0),
+                                                       item->SubItems()->Strings(1), item->SubItems()->Strings(2)};
+                   };
+                   first = row(0);
+                   last = row(rows - 1);
+                   EXPECT_TRUE(screenshot(&page, ::testing::TempDir() + "port_utilization_page.png"));
+                   window.Close();
+               });
 
     EXPECT_EQ(caption, "Port Utilization Table: 127.0.0.1");
     EXPECT_EQ(height, 450);
     EXPECT_EQ(rows, 28);
     EXPECT_EQ(first, (std::vector<std::string>{"1", "12", "17", "2"}));
     EXPECT_EQ(last, (std::vector<std::string>{"28", "0", "0", "0"})) << "port 28 has no link";
-    unsetenv("KSW_REGISTRY");
 }
 
 } // namespace

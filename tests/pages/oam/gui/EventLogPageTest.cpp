@@ -11,6 +11,7 @@
 #include "app/MainUnit.h"
 #include "framework/MxSNMPRequest2Edits.h"
 #include "gui/GUIConfigForm.h"
+#include "tests/support/ScopedEnv.h"
 #include "tests/support/TestProcess.h"
 #include "vcl/Testing.h"
 
@@ -29,7 +30,7 @@ class EventLogPage : public ::testing::TestWithParam<VersionCase> {};
 
 TEST_P(EventLogPage, ShowsItsRowsWithTheirCounters) {
     testsupport::TempDir dir;
-    setenv("KSW_REGISTRY", dir.file("registry.ini").c_str(), 1);
+    const testsupport::ScopedEnv registry("KSW_REGISTRY", dir.file("registry.ini"));
     testsupport::TestProcess agent;
     ASSERT_TRUE(agent.start({testsupport::binDir() + "/kswsim", "--port", "0", "--data", "ksw7430-28du.data"}));
     const auto line = agent.waitForLine("listening on", std::chrono::seconds(60));
@@ -40,21 +41,20 @@ TEST_P(EventLogPage, ShowsItsRowsWithTheirCounters) {
 
     int rows = 0;
     std::string value;
-    whenModal([&](TForm& window) {
-        auto& page = static_cast<TConfigForm&>(window);
-        TListView* view = page.Requests.at(0)->ListView;
-        EXPECT_TRUE(waitUntil([&] { return !page.Requests[0]->Busy && view->Items()->Count() > 0; }, 20000));
-        rows = view->Items()->Count();
-        if (rows > 0)
-            value = view->Items()->Item(0)->SubItems()->Strings(9);
-        window.Close();
-    });
-    click(form.FindMenuItem("EventLogTable1"));
+    whileModal([&] { click(form.FindMenuItem("EventLogTable1")); },
+               [&](TForm& window) {
+                   auto& page = static_cast<TConfigForm&>(window);
+                   TListView* view = page.Requests.at(0)->ListView;
+                   EXPECT_TRUE(waitUntil([&] { return !page.Requests[0]->Busy && view->Items()->Count() > 0; }, 20000));
+                   rows = view->Items()->Count();
+                   if (rows > 0)
+                       value = view->Items()->Item(0)->SubItems()->Strings(9);
+                   window.Close();
+               });
     EXPECT_EQ(rows, 4);
     if (GetParam().counters) {
         EXPECT_EQ(value, "8589946937");
     }
-    unsetenv("KSW_REGISTRY");
 }
 
 std::string VersionName(const ::testing::TestParamInfo<VersionCase>& info) {

@@ -10,6 +10,7 @@
 
 #include "PageFixture.h"
 #include "QosAgent.h"
+#include "StatusTexts.h"
 #include "framework/MxSNMPRequest2Edits.h"
 #include "gui/PageReadiness.h"
 #include "pages/qos/GARPForm.h"
@@ -116,7 +117,7 @@ TEST_F(PortCapabilitiesTest, ListsEachPortsCapabilitiesByName) {
         click(form->RefreshBtn);
     }
     ASSERT_TRUE(WaitReady());
-    EXPECT_FALSE(Panel().empty());
+    EXPECT_EQ(guitest::TimeBlanked(Panel()), guitest::ReadTimedOut);
     EXPECT_TRUE(form->CloseQuery());
 }
 

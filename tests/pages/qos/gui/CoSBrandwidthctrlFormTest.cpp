@@ -10,6 +10,7 @@
 
 #include "PageFixture.h"
 #include "QosAgent.h"
+#include "StatusTexts.h"
 #include "gui/PageReadiness.h"
 #include "pages/qos/CoSBrandwidthctrlForm.h"
 
@@ -158,7 +159,7 @@ TEST_F(CoSBrandwidthctrlFormTest, ASilentAgentIsShownAndTheWindowCloses) {
         click(form->GetButton);
     }
     ASSERT_TRUE(WaitReady());
-    EXPECT_FALSE(Panel().empty());
+    EXPECT_EQ(guitest::TimeBlanked(Panel()), guitest::ReadTimedOut);
     EXPECT_EQ(agent.Count("set"), 0);
     EXPECT_TRUE(form->CloseQuery());
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "SecurityWindowTest.h"
+#include "StatusTexts.h"
 #include "pages/security/IpMacBindBlockedForm.h"
 #include "tests/gui/PageFixture.h"
 
@@ -54,7 +55,7 @@ protected:
 
 TEST_F(SilentBlockedTableTest, TheWindowSaysSoAndStaysClosable) {
     EXPECT_EQ(form->ListView1->Items()->Count(), 0);
-    EXPECT_FALSE(Panel().empty());
+    EXPECT_EQ(guitest::TimeBlanked(Panel()), guitest::ReadTimedOut);
     EXPECT_FALSE(form->DeleteBtn->Enabled());
     click(form->RefreshBtn);
     ASSERT_TRUE(WaitReady());

@@ -8,6 +8,7 @@
 
 #include "FakeMainServices.h"
 #include "PageFixture.h"
+#include "StatusTexts.h"
 #include "WindowFixture.h"
 #include "framework/MxSNMPRequest2Edits.h"
 #include "gui/PageReadiness.h"
@@ -79,7 +80,7 @@ protected:
 
 TEST_F(SilentStatisticsViewTest, AFailedReadIsShownAndTheCounterSaysNoRows) {
     EXPECT_EQ(form->Counter->Caption(), "0");
-    EXPECT_FALSE(Panel().empty()) << "the failed read is shown";
+    EXPECT_EQ(guitest::TimeBlanked(Panel()), guitest::ReadTimedOut);
     EXPECT_TRUE(form->CloseQuery());
 }
 

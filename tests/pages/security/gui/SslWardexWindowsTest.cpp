@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "PageFixture.h"
+#include "StatusTexts.h"
 #include "WindowFixture.h"
 #include "framework/MxSNMPRequest2Edits.h"
 #include "gui/PageReadiness.h"
@@ -83,7 +84,7 @@ protected:
 };
 
 TEST_F(SilentSslWindowTest, AnUnansweredReadIsShownAndTheWindowStaysUsable) {
-    EXPECT_FALSE(Panel().empty()) << "the failed read is shown";
+    EXPECT_EQ(guitest::TimeBlanked(Panel()), guitest::ReadTimedOut);
     EXPECT_TRUE(form->GetButton->Enabled());
     MessageBoxResponder boxes;
     boxes.expect(TSSLManagementForm::ItemsEmpty);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "PageFixture.h"
+#include "StatusTexts.h"
 #include "SystemAgent.h"
 #include "WindowFixture.h"
 #include "framework/MxSNMPRequest2Edits.h"
@@ -108,7 +109,7 @@ protected:
 // A failed read, a refused write and a silent agent each say so; the window
 // stays usable and closes.
 TEST_F(FailingCurrentTimeTest, FailuresAreShownAndTheWindowCloses) {
-    EXPECT_FALSE(Panel().empty());
+    EXPECT_EQ(guitest::TimeBlanked(Panel()), guitest::ReadGeneralError);
     EXPECT_NE(Panel().find("General Error"), std::string::npos) << Panel();
     typeText(form->currentclockEdit, "2027-1-2,3:04:05.0");
     click(form->SetButton);
@@ -118,7 +119,7 @@ TEST_F(FailingCurrentTimeTest, FailuresAreShownAndTheWindowCloses) {
     form->Binder->Request.Timeout = 10;
     click(form->GetButton);
     ASSERT_TRUE(WaitReady());
-    EXPECT_FALSE(Panel().empty());
+    EXPECT_EQ(guitest::TimeBlanked(Panel()), guitest::ReadTimedOut);
     EXPECT_TRUE(form->CloseQuery());
 }
 

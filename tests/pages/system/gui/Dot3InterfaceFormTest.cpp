@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "PageFixture.h"
+#include "StatusTexts.h"
 #include "SystemAgent.h"
 #include "framework/MxSNMPRequest2Edits.h"
 #include "gui/PageReadiness.h"
@@ -135,7 +136,9 @@ TEST_F(Dot3PauseFormTest, FailuresAreShownAndTheWindowCloses) {
     form->TableEdits->Request.Timeout = 10;
     click(form->btnSet);
     ASSERT_TRUE(WaitReady());
-    EXPECT_NE(Panel().find("Administration mode not written: "), std::string::npos) << Panel();
+    const std::string notWritten =
+        "Set: Administration mode not written: (SNMPClass) SNMP request timed out! Receive at [TIME].";
+    EXPECT_EQ(guitest::TimeBlanked(Panel()), notWritten);
     form->Counters->Binder->Request.Device.Port = 9;
     form->Counters->Binder->Request.Timeout = 10;
     {
@@ -143,7 +146,7 @@ TEST_F(Dot3PauseFormTest, FailuresAreShownAndTheWindowCloses) {
         boxes.expect(Tdot3PauseForm::NoCounters);
         selectItem(form->ListView1, 0);
     }
-    EXPECT_FALSE(Panel().empty());
+    EXPECT_EQ(guitest::TimeBlanked(Panel()), notWritten) << "the counters' failure is told in its box";
     EXPECT_TRUE(form->CloseQuery());
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "PageFixture.h"
+#include "StatusTexts.h"
 #include "SystemAgent.h"
 #include "WindowFixture.h"
 #include "framework/MxSNMPRequest2Edits.h"
@@ -98,7 +99,7 @@ TEST_F(RefusingLogSaveTest, ARefusedWriteSaysSoAndTheWindowCloses) {
     form->Binder->Request.Timeout = 10;
     click(form->GetButton);
     ASSERT_TRUE(WaitReady());
-    EXPECT_FALSE(Panel().empty());
+    EXPECT_EQ(guitest::TimeBlanked(Panel()), guitest::ReadTimedOut);
     EXPECT_TRUE(form->CloseQuery());
 }
 

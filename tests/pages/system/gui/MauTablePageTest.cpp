@@ -11,6 +11,7 @@
 #include "gui/EditsPanel.h"
 #include "gui/GUIConfigForm.h"
 #include "gui/SNMPListViewPanel.h"
+#include "tests/support/ScopedEnv.h"
 #include "tests/support/TestProcess.h"
 #include "vcl/Testing.h"
 
@@ -33,7 +34,7 @@ TSNMPListViewPanel* TablePanelOf(TComponent& owner) {
 
 TEST(MauTablePage, TypeListBitsOpenAGridOfFiftySixBoxes) {
     testsupport::TempDir dir;
-    setenv("KSW_REGISTRY", dir.file("registry.ini").c_str(), 1);
+    const testsupport::ScopedEnv registry("KSW_REGISTRY", dir.file("registry.ini"));
     testsupport::TestProcess agent;
     ASSERT_TRUE(agent.start({testsupport::binDir() + "/kswsim", "--port", "0", "--data", "ksw7430-28du.data"}));
     const auto line = agent.waitForLine("listening on", std::chrono::seconds(60));
@@ -44,28 +45,27 @@ TEST(MauTablePage, TypeListBitsOpenAGridOfFiftySixBoxes) {
     std::string caption, label;
     int perLine = 0, bits = 0;
     bool readOnly = false;
-    whenModal([&](TForm& window) {
-        auto& page = static_cast<TConfigForm&>(window);
-        EXPECT_TRUE(waitUntil([&] { return !page.Requests.at(0)->Busy; }, 10000));
-        caption = page.Caption();
-        TSNMPListViewPanel* panel = TablePanelOf(page);
-        ASSERT_TRUE(panel);
-        const UISnmpVar& row = panel->EditsPanel->UIVars.at(10);
-        label = row.Label->Caption();
-        ASSERT_TRUE(row.OctetItem);
-        perLine = row.OctetItem->PerLine;
-        bits = row.OctetItem->Count;
-        readOnly = static_cast<TEdit*>(row.Control)->ReadOnly();
-        window.Close();
-    });
-    click(form.FindMenuItem("IFMAUTable1"));
+    whileModal([&] { click(form.FindMenuItem("IFMAUTable1")); },
+               [&](TForm& window) {
+                   auto& page = static_cast<TConfigForm&>(window);
+                   EXPECT_TRUE(waitUntil([&] { return !page.Requests.at(0)->Busy; }, 10000));
+                   caption = page.Caption();
+                   TSNMPListViewPanel* panel = TablePanelOf(page);
+                   ASSERT_TRUE(panel);
+                   const UISnmpVar& row = panel->EditsPanel->UIVars.at(10);
+                   label = row.Label->Caption();
+                   ASSERT_TRUE(row.OctetItem);
+                   perLine = row.OctetItem->PerLine;
+                   bits = row.OctetItem->Count;
+                   readOnly = static_cast<TEdit*>(row.Control)->ReadOnly();
+                   window.Close();
+               });
 
     EXPECT_EQ(caption, "802.3 MAU IF MAU Table: 127.0.0.1");
     EXPECT_EQ(label, "Type List Bits");
     EXPECT_EQ(perLine, 7);
     EXPECT_EQ(bits, 56);
     EXPECT_TRUE(readOnly);
-    unsetenv("KSW_REGISTRY");
 }
 
 } // namespace

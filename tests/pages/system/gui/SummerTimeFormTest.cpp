@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "PageFixture.h"
+#include "StatusTexts.h"
 #include "SystemAgent.h"
 #include "framework/MxSNMPRequest2Edits.h"
 #include "gui/PageReadiness.h"
@@ -176,7 +177,7 @@ TEST_F(SummerTimeFormTest, EveryCheckStopsTheSetBeforeAnythingIsWritten) {
 
 // A message box closing does not read the window again over what was typed.
 TEST_F(SummerTimeFormTest, TypedValuesStayAfterAMessage) {
-    const int reads = agent.Count("get");
+    const int reads = agent.Count("get") + agent.Count("get-next");
     click(form->CheckAllBtn);
     form->OffsetEdit->SetText("45");
     {
@@ -185,9 +186,10 @@ TEST_F(SummerTimeFormTest, TypedValuesStayAfterAMessage) {
         click(form->SetCheckedBtn);
     }
     activate(form.get());
-    runFor(100);
+    ASSERT_TRUE(agent.Settle());
+    EXPECT_TRUE(form->Readiness->DataComplete());
     EXPECT_EQ(form->OffsetEdit->Text(), "45");
-    EXPECT_EQ(agent.Count("get"), reads);
+    EXPECT_EQ(agent.Count("get") + agent.Count("get-next"), reads);
 }
 
 TEST(DayFitsMonth, FebruaryHas29DaysAndShortMonths30) {
@@ -220,7 +222,7 @@ TEST_F(RefusingSummerTimeTest, ARefusedSecondSetIsNamedAndTheWindowCloses) {
     form->SummerTimeEdits->Request.Timeout = 10;
     click(form->RefreshBtn);
     ASSERT_TRUE(WaitReady());
-    EXPECT_FALSE(Panel().empty());
+    EXPECT_EQ(guitest::TimeBlanked(Panel()), guitest::ReadTimedOut);
     EXPECT_TRUE(form->CloseQuery());
 }
 
