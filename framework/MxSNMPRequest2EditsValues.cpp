@@ -121,6 +121,9 @@ void MxSNMPRequest2Edits::ShowBinding(const MxControlBinding& binding) {
     } else {
         ThrowFrameworkError(FE_BAD_CONTROL);
     }
+    // A refused text gives way to the value shown, not to an older or empty one.
+    for (TEdit* edit : EditsOf(binding))
+        Constraints->SaveText(edit);
 }
 
 void MxSNMPRequest2Edits::ReadControls(int var) {

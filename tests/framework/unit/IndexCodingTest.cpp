@@ -146,10 +146,42 @@ TEST(IndexCoding, ValuesThatCannotBeCodedAreErrors) {
     EXPECT_EQ(CodeOf([&] { SetRowInstance(list, "1"); }), -511);
 }
 
-TEST(IndexCoding, EmptyIntegerKeyEncodesAsZero) {
+TEST(IndexCoding, EmptyNumberKeysCannotBeCoded) {
+    for (int32_t syntax : {SYN_INTEGER, SYN_GUAGE, SYN_UINTEGER, SYN_COUNTER, SYN_TIMETICKS, SYN_COUNTER64}) {
+        MxSNMPVarList list = Keys({{syntax}, {SYN_DISPLAYSTR}});
+        *list.GetVar(0)->Value = " ";
+        *list.GetVar(1)->Value = "";
+        EXPECT_EQ(CodeOf([&] { BuildInstance(list); }), -511) << syntax;
+    }
     MxSNMPVarList list = Keys({{SYN_INTEGER}, {SYN_DISPLAYSTR}});
+    *list.GetVar(0)->Value = "007";
     *list.GetVar(1)->Value = "";
-    EXPECT_EQ(BuildInstance(list), "0.0");
+    EXPECT_EQ(BuildInstance(list), "7.0");
+}
+
+TEST(IndexCoding, MacKeysAsTheValueTextsTakeThem) {
+    struct Case {
+        const char* value;
+        const char* instance; // nullptr: cannot be coded
+    } cases[] = {
+        {"001B7A430120", "0.27.122.67.1.32"},
+        {"00-1B-7A-43-01-20", "0.27.122.67.1.32"},
+        {"00.1b.7a.43.01.20", "0.27.122.67.1.32"},
+        {"0-1B-7A-43-1-10", nullptr},
+        {"00-1B-7A-43-01", nullptr},
+        {"00:1B:7A:43:01:20", nullptr},
+        {"00-1B.7A-43-01-20", nullptr},
+        {"001B7A430120FF", nullptr},
+        {"", nullptr},
+    };
+    for (const Case& c : cases) {
+        MxSNMPVarList list = Keys({{SYN_MACADDRESS}});
+        *list.GetVar(0)->Value = c.value;
+        if (c.instance)
+            EXPECT_EQ(BuildInstance(list), c.instance) << c.value;
+        else
+            EXPECT_EQ(CodeOf([&] { BuildInstance(list); }), -511) << c.value;
+    }
 }
 
 } // namespace
