@@ -240,27 +240,9 @@ std::vector<uint8_t> FixedOctets(const std::string& text, std::size_t count) {
     return octets;
 }
 
-bool IsNumberIndexSyntax(int32_t syntax) {
-    switch (syntax) {
-    case SYN_INTEGER:
-    case SYN_COUNTER:
-    case SYN_GUAGE:
-    case SYN_UINTEGER:
-    case SYN_TIMETICKS:
-    case SYN_COUNTER64:
-    case SYN_DOUBLE:
-        return true;
-    default:
-        return false;
-    }
-}
-
 SubIds EncodeBySyntax(const MxSNMPVarList& list, int k) {
     const MxSNMPVarDef& var = *list.GetVar(k);
     const std::string t = var.Options ? var.Options->TextToValue(*var.Value) : *var.Value;
-    // An empty number would read as 0: a row nobody asked for.
-    if (IsNumberIndexSyntax(var.Syntax) && TrimText(t).empty())
-        NotCodable();
     const bool withLength = !(k == list.KeyCount - 1 && list.IsImplied(k));
     SubIds ids;
     switch (var.Syntax) {

@@ -11,7 +11,7 @@
 //
 // An instance too short for an index column raises "Bad key count of SNMP
 // variable list!" (-514); a syntax that cannot be an index, or a value
-// that cannot be coded (an empty or negative number, a MAC address other
+// that cannot be coded (a negative number, a MAC address other
 // than twelve hexadecimal digits or six groups of two separated by "-" or
 // ".", an IPv6 address shorter than its length, an address that is no
 // address), raises "Bad SNMP syntax!" (-511).

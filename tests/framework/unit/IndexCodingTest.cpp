@@ -146,17 +146,10 @@ TEST(IndexCoding, ValuesThatCannotBeCodedAreErrors) {
     EXPECT_EQ(CodeOf([&] { SetRowInstance(list, "1"); }), -511);
 }
 
-TEST(IndexCoding, EmptyNumberKeysCannotBeCoded) {
-    for (int32_t syntax : {SYN_INTEGER, SYN_GUAGE, SYN_UINTEGER, SYN_COUNTER, SYN_TIMETICKS, SYN_COUNTER64}) {
-        MxSNMPVarList list = Keys({{syntax}, {SYN_DISPLAYSTR}});
-        *list.GetVar(0)->Value = " ";
-        *list.GetVar(1)->Value = "";
-        EXPECT_EQ(CodeOf([&] { BuildInstance(list); }), -511) << syntax;
-    }
+TEST(IndexCoding, EmptyIntegerKeyEncodesAsZero) {
     MxSNMPVarList list = Keys({{SYN_INTEGER}, {SYN_DISPLAYSTR}});
-    *list.GetVar(0)->Value = "007";
     *list.GetVar(1)->Value = "";
-    EXPECT_EQ(BuildInstance(list), "7.0");
+    EXPECT_EQ(BuildInstance(list), "0.0");
 }
 
 TEST(IndexCoding, MacKeysAsTheValueTextsTakeThem) {

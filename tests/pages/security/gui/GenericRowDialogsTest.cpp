@@ -136,6 +136,7 @@ TEST_F(RowDialogs, KeysOfEveryKindMakeTheRowInstance) {
             ASSERT_NE(ComboOf(2), nullptr);
             selectItem(ComboOf(2), 1);
             Put(3, "08080");
+            EXPECT_TRUE(screenshot(panel->EditsPanel->ParentForm(), ::testing::TempDir() + "update_server_add.png"));
         }));
     });
     EXPECT_EQ(Sets(UpdateServers), (std::vector<std::string>{"5.10.1.1.1.255.255.255.0.2.8080=4"}));
