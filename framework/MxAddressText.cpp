@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "framework/MxOctets.h"
 #include "framework/MxText.h"
 
 namespace {
@@ -61,4 +62,20 @@ bool IsMacText(std::string_view text) {
             return false;
     }
     return true;
+}
+
+std::optional<std::array<uint8_t, 6>> MacTextOctets(std::string_view text) {
+    if (!IsMacText(text))
+        return std::nullopt;
+    const std::size_t step = text.size() == 12 ? 2 : 3;
+    std::array<uint8_t, 6> octets{};
+    for (std::size_t i = 0; i < octets.size(); ++i)
+        octets[i] = static_cast<uint8_t>(HexDigitValue(text[i * step]) << 4 | HexDigitValue(text[i * step + 1]));
+    return octets;
+}
+
+std::vector<uint8_t> MacValueOctets(std::string_view text) {
+    if (const auto mac = MacTextOctets(text))
+        return std::vector<uint8_t>(mac->begin(), mac->end());
+    return HexToOctets(text);
 }

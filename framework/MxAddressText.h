@@ -1,7 +1,9 @@
 #pragma once
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 // The typed address texts that page controls accept, checked the same way
 // everywhere. None shows a message; the edit checks add their own.
@@ -21,3 +23,10 @@ bool IsMacHexText(std::string_view text);
 // A MAC address as 12 hexadecimal digits, or as six groups of exactly two
 // separated by "-" or by "." (one kind in a text).
 bool IsMacText(std::string_view text);
+
+// The six octets of a text that IsMacText takes, separators dropped.
+std::optional<std::array<uint8_t, 6>> MacTextOctets(std::string_view text);
+
+// The octets of a MAC value text: a MAC text's six, any other text read as
+// hexadecimal digits (HexToOctets).
+std::vector<uint8_t> MacValueOctets(std::string_view text);

@@ -489,43 +489,49 @@ void MxEditConstraint::Reject(_EditConstraint_s& record, const std::string& mess
 }
 
 void MxEditConstraint::OnEditExit(TObject* sender) {
-    auto* edit = dynamic_cast<TEdit*>(sender);
-    _EditConstraint_s* record = FindConstraint(this, sender);
-    if (!edit || !record)
-        return;
+    if (auto* edit = dynamic_cast<TEdit*>(sender))
+        Validate(edit);
+}
+
+bool MxEditConstraint::Validate(TEdit* edit) {
+    _EditConstraint_s* record = FindConstraint(this, edit);
+    if (!record)
+        return true;
     const std::string text = edit->Text();
     if (IsMarker(text))
-        return;
+        return true;
     if (text.empty()) {
-        if (record->LengthFlags & LF_NOT_EMPTY)
-            Reject(*record, CommonMessages[CM_EMPTY]);
-        return;
+        if (!(record->LengthFlags & LF_NOT_EMPTY))
+            return true;
+        Reject(*record, CommonMessages[CM_EMPTY]);
+        return false;
     }
     std::string message;
     if (record->HasCheck && record->Check) {
         if (!record->Check(edit)) {
-            if ((record = FindConstraint(this, sender)))
+            if ((record = FindConstraint(this, edit)))
                 Reject(*record, "");
-            return;
+            return false;
         }
-        record = FindConstraint(this, sender);
+        record = FindConstraint(this, edit);
         if (!record)
-            return;
+            return true;
     } else if (!CheckText(*record, message)) {
         Reject(*record, message);
-        return;
+        return false;
     }
     if (record->SavedOnExit) {
         const TNotifyEvent own = record->SavedOnExit;
         own(edit);
-        record = FindConstraint(this, sender);
+        record = FindConstraint(this, edit);
         if (!record)
-            return;
+            return true;
         if (edit->Tag == -1) {
             edit->SetText(record->SavedText);
-            return;
+            return false;
         }
     }
     if (SaveOnExit)
         record->SavedText = edit->Text();
+    return true;
 }

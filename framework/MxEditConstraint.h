@@ -82,6 +82,11 @@ public:
     // The change filter and the exit check installed on every constrained edit.
     void OnEditChange(TObject* sender);
     void OnEditExit(TObject* sender);
+    // The exit check run on demand, for a text that has not left its edit
+    // yet: false after the check's message, with the saved text back and
+    // the focus in the edit; true for an accepted text, a marker or an edit
+    // without a constraint.
+    bool Validate(TEdit* edit);
 
     // The formats of a text with several, cut before every "%" but the first.
     static std::vector<std::string> SplitFormats(const std::string& formats);

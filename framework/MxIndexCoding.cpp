@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "framework/MxAddressText.h"
 #include "framework/MxDateNumber.h"
 #include "framework/MxDateTime.h"
 #include "framework/MxException.h"
@@ -277,9 +278,13 @@ SubIds EncodeBySyntax(const MxSNMPVarList& list, int k) {
     case SYN_NSAPADDR:
         AppendQuad(ids, t);
         break;
-    case SYN_MACADDRESS:
-        AppendOctets(ids, FixedOctets(t, 6));
+    case SYN_MACADDRESS: {
+        const std::optional<std::array<uint8_t, 6>> mac = MacTextOctets(TrimText(t));
+        if (!mac)
+            NotCodable();
+        ids.assign(mac->begin(), mac->end());
         break;
+    }
     case SYN_IPV6ADDRESS:
         AppendOctets(ids, FixedOctets(t, 16));
         break;

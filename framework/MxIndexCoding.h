@@ -11,9 +11,10 @@
 //
 // An instance too short for an index column raises "Bad key count of SNMP
 // variable list!" (-514); a syntax that cannot be an index, or a value
-// that cannot be coded (a negative number, a MAC or IPv6 address shorter
-// than its length, an address that is no address), raises "Bad SNMP
-// syntax!" (-511).
+// that cannot be coded (a negative number, a MAC address other
+// than twelve hexadecimal digits or six groups of two separated by "-" or
+// ".", an IPv6 address shorter than its length, an address that is no
+// address), raises "Bad SNMP syntax!" (-511).
 
 // Stores index column k's value from the start of the instance (dotted
 // sub-identifiers) and returns the sub-identifiers after those it used.

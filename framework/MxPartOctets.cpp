@@ -5,6 +5,7 @@
 #include <cstring>
 #include <vector>
 
+#include "framework/MxAddressText.h"
 #include "framework/MxDateNumber.h"
 #include "framework/MxDateTime.h"
 #include "framework/MxException.h"
@@ -169,6 +170,8 @@ OctetStr MxSNMPRequest2Controls::TextToOctets(const std::string& text, int32_t s
         return OctetStr(reinterpret_cast<const unsigned char*>(text.data()), text.size());
     case SYN_INETADDRESS:
         return ToOctetStr(text.size() <= 16 ? DottedBytes(text) : HexToOctets(text));
+    case SYN_MACADDRESS:
+        return ToOctetStr(MacValueOctets(text));
     case SYN_BOOL8:
         return ToOctetStr({static_cast<uint8_t>(text == "true")});
     case SYN_INT8:

@@ -3,6 +3,7 @@
 #include <limits>
 #include <optional>
 
+#include "framework/MxAddressText.h"
 #include "framework/MxDateNumber.h"
 #include "framework/MxDateTime.h"
 #include "framework/MxException.h"
@@ -169,8 +170,10 @@ void BuildVb(const MxSNMPVarDef& var, Vb& vb) {
     case SYN_OCTETSTR:
     case SYN_OPAQUE:
     case SYN_BITLIST:
-    case SYN_MACADDRESS:
         vb.set_value(Octets(HexToOctets(t)));
+        break;
+    case SYN_MACADDRESS:
+        vb.set_value(Octets(MacValueOctets(t)));
         break;
     case SYN_IPV6ADDRESS:
         vb.set_value(AddressOctets(t));

@@ -21,6 +21,29 @@ TEditsPanel::TEditsPanel(TComponent* owner, MxSNMPRequest2Edits* binder) : TPane
     SetDisabledColors(clBlack, clBtnFace);
 }
 
+namespace {
+
+// The formats that keep address texts in the form the write reads them;
+// every other syntax takes any text.
+struct EditsPanelSyntaxFormat {
+    int32_t Syntax;
+    const char* Format;
+};
+constexpr EditsPanelSyntaxFormat EditsPanelDefaultFormats[] = {
+    {SYN_IPADDRESS, "%s{I}"},
+    {SYN_MACADDRESS, "%s{M}"},
+    {SYN_IPV6ADDRESS, "%s{I6}"},
+};
+
+std::string EditsPanelDefaultFormat(int32_t syntax) {
+    for (const EditsPanelSyntaxFormat& entry : EditsPanelDefaultFormats)
+        if (entry.Syntax == syntax)
+            return entry.Format;
+    return "%s";
+}
+
+} // namespace
+
 void TEditsPanel::BuildUIVars() {
     const MxSNMPVarList& list = EditCtrl->Request.VarList;
     UIVars.clear();
@@ -31,7 +54,7 @@ void TEditsPanel::BuildUIVars() {
         const bool options = def->Options != nullptr;
         UISnmpVar& row = UIVars[static_cast<size_t>(i)];
         row.Kind = settable ? (options ? UIK_COMBO : UIK_EDIT) : (options ? UIK_OPTION_TEXT : UIK_READONLY_EDIT);
-        row.Format = def->Syntax == SYN_IPADDRESS ? "%s{I}" : "%s";
+        row.Format = EditsPanelDefaultFormat(def->Syntax);
     }
 }
 
@@ -207,16 +230,7 @@ void TEditsPanel::UncheckVar(int row) {
         UIVars[static_cast<size_t>(row)].CheckBox->SetChecked(false);
 }
 
-void TEditsPanel::ClearVar(int row) {
-    if (!ValidRow(row))
-        return;
-    TControl* control = UIVars[static_cast<size_t>(row)].Control;
-    if (auto* edit = dynamic_cast<TEdit*>(control))
-        edit->SetText("");
-    else if (auto* combo = dynamic_cast<TComboBox*>(control))
-        combo->SetItemIndex(-1);
-    EditCtrl->Request.VarList.GetVar(row)->Value->clear();
-}
+void TEditsPanel::ClearVar(int row) { SetVarText(row, ""); }
 
 void TEditsPanel::ClearVars() {
     for (int i = 0; i < RowCount(); ++i)
@@ -227,20 +241,47 @@ void TEditsPanel::SetVarText(int row, const std::string& text) {
     if (!ValidRow(row))
         return;
     TControl* control = UIVars[static_cast<size_t>(row)].Control;
-    if (auto* edit = dynamic_cast<TEdit*>(control))
+    if (auto* edit = dynamic_cast<TEdit*>(control)) {
         edit->SetText(text);
-    else if (auto* combo = dynamic_cast<TComboBox*>(control))
-        combo->SetItemIndex(combo->Items()->IndexOf(text));
+        // A refused text gives way to this one, not to an older row's.
+        EditCtrl->Constraints->SaveText(edit);
+    } else if (auto* combo = dynamic_cast<TComboBox*>(control)) {
+        combo->SetItemIndex(text.empty() ? -1 : combo->Items()->IndexOf(text));
+    }
     *EditCtrl->Request.VarList.GetVar(row)->Value = text;
+}
+
+bool TEditsPanel::IsVarTypable(int row) const {
+    const TControl* control = UIVars[static_cast<size_t>(row)].Control;
+    if (!control->Visible() || !control->Enabled())
+        return false;
+    const auto* edit = dynamic_cast<const TEdit*>(control);
+    return edit ? !edit->ReadOnly() : dynamic_cast<const TComboBox*>(control) != nullptr;
 }
 
 bool TEditsPanel::IsVarEmpty(int row) const {
     const UISnmpVar& var = UIVars[static_cast<size_t>(row)];
-    if (var.Control->Tag == TagNeverEmpty || !var.CheckBox->Visible())
+    // A hidden check box leaves the row out, unless the row still takes
+    // typing: the single writable row is written without a visible box, and
+    // an emptied number there must not go out as 0.
+    if (var.Control->Tag == TagNeverEmpty || (!var.CheckBox->Visible() && !IsVarTypable(row)))
         return false;
     if (dynamic_cast<TEdit*>(var.Control) || dynamic_cast<TComboBox*>(var.Control) ||
         dynamic_cast<TPanel*>(var.Control))
         return var.Control->Text().empty();
+    return true;
+}
+
+bool TEditsPanel::CheckTypedVars() {
+    const MxSNMPVarList& list = EditCtrl->Request.VarList;
+    for (int i = 0; i < RowCount(); ++i) {
+        auto* edit = dynamic_cast<TEdit*>(UIVars[static_cast<size_t>(i)].Control);
+        if (!edit || (list.GetVar(i)->Access & ACC_INVALID) || !IsVarTypable(i))
+            continue;
+        const _EditConstraint_s* record = FindConstraint(EditCtrl->Constraints.get(), edit);
+        if (record && edit->Text() != record->SavedText && !EditCtrl->Constraints->Validate(edit))
+            return false;
+    }
     return true;
 }
 

@@ -68,7 +68,13 @@ public:
     void SetVarText(int row, const std::string& text);
     bool IsVarReadOnly(int row) const;
     bool IsVarKey(int row) const;
+    // Whether the user can type or choose the row's value now.
+    bool IsVarTypable(int row) const;
     bool IsVarEmpty(int row) const;
+    // Runs the edit check of every typed row that takes part in a write and
+    // whose text has not passed it yet (one may not have left its edit);
+    // false after the first refusal, which has shown its message.
+    bool CheckTypedVars();
     bool IsAllReadOnly() const;
     int CountEnabledChecks() const;
     int CountCheckedVars() const;

@@ -56,11 +56,14 @@ void TSNMPEditorPanel::SetVarFormatFunc(int row, const std::string& format, MxEd
 bool TSNMPEditorPanel::MarkRowsForWrite() {
     MxSNMPVarList& list = EditCtrl->Request.VarList;
     bool empty = false;
-    for (int i = list.KeyCount; i < EditsPanel->RowCount(); ++i) {
+    for (int i = 0; i < EditsPanel->RowCount(); ++i) {
         const UISnmpVar& var = EditsPanel->UIVars[static_cast<size_t>(i)];
         MxSNMPVarDef* def = list.GetVar(i);
         const bool ticked = var.CheckBox->Checked();
-        if (!ticked || (var.Control->Tag != TagWriteActive && *def->Value == ActiveValue && !var.CheckBox->Visible()))
+        // Keys name the row and always take part; an empty one is refused
+        // like any other item, or it would be written as 0 or "".
+        if (i >= list.KeyCount &&
+            (!ticked || (var.Control->Tag != TagWriteActive && *def->Value == ActiveValue && !var.CheckBox->Visible())))
             def->Access |= ACC_INVALID;
         if (!(def->Access & ACC_INVALID) && EditsPanel->IsVarEmpty(i) && i != NeverEmptyRow)
             empty = true;
@@ -78,10 +81,36 @@ void TSNMPEditorPanel::ClearWriteMarks() {
     }
 }
 
+std::string TSNMPEditorPanel::WriteRefusal() const { return {}; }
+
+bool TSNMPEditorPanel::WriteCheckedRows() {
+    if (MarkRowsForWrite()) {
+        MessageDlg("Some items are empty!", mtWarning, mbOK);
+        return false;
+    }
+    if (!EditsPanel->CheckTypedVars())
+        return false;
+    try {
+        EditCtrl->PrepareSet();
+        if (const std::string refusal = WriteRefusal(); !refusal.empty()) {
+            MessageDlg(refusal, mtWarning, mbOK);
+            return false;
+        }
+        EditCtrl->SetValues(false, false, "", nullptr);
+    } catch (const std::exception& e) {
+        // Nothing was sent: say so where the user looks, and keep the dialog
+        // open so that the values can be put right.
+        EditCtrl->ShowStatus(e.what());
+        Application->MessageBox(e.what(), Application->Title(), MB_OK);
+        return false;
+    }
+    return true;
+}
+
 void TSNMPEditorPanel::SetCheckedBtnClick(TObject* sender) {
     if (Closing || !EditCtrl)
         return;
-    bool empty = false;
+    bool written = false;
     {
         // The write is synchronous; flag and marks come back on every path.
         const uint8_t asynchronous = EditCtrl->Asynchronous;
@@ -90,20 +119,10 @@ void TSNMPEditorPanel::SetCheckedBtnClick(TObject* sender) {
             ClearWriteMarks();
             EditCtrl->Asynchronous = asynchronous;
         });
-        empty = MarkRowsForWrite();
-        EditCtrl->PrepareSet();
-        if (empty) {
-            MessageDlg("Some items are empty!", mtWarning, mbOK);
-        } else {
-            try {
-                EditCtrl->SetValues(false, false, "", nullptr);
-            } catch (const std::exception& e) {
-                EditCtrl->ShowStatus(e.what());
-            }
-        }
+        written = WriteCheckedRows();
     }
     auto* button = dynamic_cast<TControl*>(sender);
-    if (!empty && button && button->Tag == 1)
+    if (written && button && button->Tag == 1)
         if (TForm* dialog = button->ParentForm())
             dialog->Close();
 }

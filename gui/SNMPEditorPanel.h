@@ -25,7 +25,15 @@ public:
 
     TEditsPanel* EditsPanel;
 
+protected:
+    // Why the rows about to be written must not be (their values read from
+    // the controls); empty when nothing stands against the write.
+    virtual std::string WriteRefusal() const;
+
 private:
+    // The write of "Set Checked": false when it was refused before anything
+    // was sent.
+    bool WriteCheckedRows();
     void RebindEdit(int row, const std::string& format, MxEditCheck check);
     // Marks the rows that stay out of the write; true when a row that
     // takes part is empty.

@@ -4,10 +4,15 @@
 #include <exception>
 
 #include "framework/MxSNMPRequest2Edits.h"
+#include "gui/ListRowKeys.h"
 #include "gui/PageHelpers.h"
 #include "gui/ScopeExit.h"
 #include "vcl/Dialogs.h"
 #include "vcl/SysUtils.h"
+
+namespace {
+const char DuplicateRowMessage[] = "The entry already exists!";
+} // namespace
 
 TSNMPListViewPanel::TSNMPListViewPanel(TComponent* owner, MxSNMPRequest2Edits* binder)
     : TSNMPEditorPanel(owner, binder) {
@@ -196,6 +201,12 @@ void TSNMPListViewPanel::PrepareEditRows() {
     }
 }
 
+std::string TSNMPListViewPanel::WriteRefusal() const {
+    if (AddingColumns && ListRowWithKeys(*EditCtrl, *AddingColumns) >= 0)
+        return DuplicateRowMessage;
+    return {};
+}
+
 void TSNMPListViewPanel::RunRowDialog(DialogKind kind) {
     const bool adding = kind == DialogKind::Add;
     auto* dialog = new TForm(Application);
@@ -231,9 +242,11 @@ void TSNMPListViewPanel::RunRowDialog(DialogKind kind) {
         delete dialogPanel;
         delete dialog;
         EditCtrl->SetConstraintOwner(OwnerForm);
+        AddingColumns.reset();
     });
 
     if (adding) {
+        AddingColumns = EditCtrl->ColumnOrder();
         PrepareAddRows();
     } else {
         set->SetEnabled(false);

@@ -1,5 +1,7 @@
 #pragma once
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "gui/ListViewPanel.h"
 #include "gui/SNMPEditorPanel.h"
@@ -34,6 +36,11 @@ public:
 
     TListViewPanel* ListViewPanel;
 
+protected:
+    // In the Add dialog: keys that name a listed row (the same values,
+    // however typed) are refused.
+    std::string WriteRefusal() const override;
+
 private:
     enum class DialogKind { Add, Edit };
     // Stops a running walk and waits (bounded) until the binder is idle;
@@ -48,4 +55,7 @@ private:
     void PrepareEditRows();
     void UpdateCounter();
     void SetRowButtonsEnabled(bool enabled);
+
+    // While the Add dialog is open: the variable of each list column.
+    std::optional<std::vector<int>> AddingColumns;
 };

@@ -154,6 +154,31 @@ TEST(IndexCoding, EmptyIntegerKeyEncodesAsZero) {
     EXPECT_EQ(BuildInstance(list), "0.0");
 }
 
+TEST(IndexCoding, MacKeysAsTheValueTextsTakeThem) {
+    struct Case {
+        const char* value;
+        const char* instance; // nullptr: cannot be coded
+    } cases[] = {
+        {"001B7A430120", "0.27.122.67.1.32"},
+        {"00-1B-7A-43-01-20", "0.27.122.67.1.32"},
+        {"00.1b.7a.43.01.20", "0.27.122.67.1.32"},
+        {"0-1B-7A-43-1-10", nullptr},
+        {"00-1B-7A-43-01", nullptr},
+        {"00:1B:7A:43:01:20", nullptr},
+        {"00-1B.7A-43-01-20", nullptr},
+        {"001B7A430120FF", nullptr},
+        {"", nullptr},
+    };
+    for (const Case& c : cases) {
+        MxSNMPVarList list = Keys({{SYN_MACADDRESS}});
+        *list.GetVar(0)->Value = c.value;
+        if (c.instance)
+            EXPECT_EQ(BuildInstance(list), c.instance) << c.value;
+        else
+            EXPECT_EQ(CodeOf([&] { BuildInstance(list); }), -511) << c.value;
+    }
+}
+
 } // namespace
 
 } // namespace index_coding_test

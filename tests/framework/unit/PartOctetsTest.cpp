@@ -56,6 +56,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TextCase{SYN_IPADDRESS, "10.0.1.300", "0A00012C", "10.0.1.44"},
                       TextCase{SYN_COUNTER64, "4294967296", "0000000001000000", "4294967296"},
                       TextCase{SYN_MACADDRESS, "0011223344AA", "0011223344AA", "0011223344AA"},
+                      TextCase{SYN_MACADDRESS, "00-1B-7A-43-01-20", "001B7A430120", "001B7A430120"},
+                      TextCase{SYN_MACADDRESS, "00.1b.7a.43.01.20", "001B7A430120", "001B7A430120"},
                       TextCase{SYN_DISPLAYSTR, "abc", "616263", "abc"},
                       TextCase{SYN_INETADDRESS, "192.168.0.1", "C0A80001", "192.168.0.1"},
                       TextCase{SYN_BOOL8, "true", "01", "true"}, TextCase{SYN_INT8, "-1", "FF", "-1"},

@@ -195,6 +195,8 @@ TEST(BuildVb, OctetForms) {
         {SYN_OCTETSTR, "00 1A", {0x00, 0x1A}},
         {SYN_BITLIST, "F2000000", {0xF2, 0, 0, 0}},
         {SYN_MACADDRESS, "001122334455", {0, 0x11, 0x22, 0x33, 0x44, 0x55}},
+        {SYN_MACADDRESS, "00-1B-7A-43-01-20", {0, 0x1B, 0x7A, 0x43, 0x01, 0x20}},
+        {SYN_MACADDRESS, "00.1b.7a.43.01.20", {0, 0x1B, 0x7A, 0x43, 0x01, 0x20}},
         {SYN_OCTETSTR, std::string(36, 'A'), Bytes(18, 0xAA)},
         {SYN_IPV6ADDRESS, std::string(36, 'B'), Bytes(18, 0xBB)},
         {SYN_INETADDRESS, "0.0.0.0", {0, 0, 0, 0}},

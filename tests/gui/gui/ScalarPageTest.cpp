@@ -215,7 +215,13 @@ TEST(SetChecked, FlagAndMarksComeBackWhenReadingTheRowsRaises) {
     binder->Request.VarList = MxSNMPVarList(SettingsGroup, SVT_SV, 0);
     TSNMPEditorPanel* panel = page->SetEditorPanel(binder);
     panel->EditsPanel->UIVars[2].CheckBox->SetChecked(true);
-    EXPECT_THROW(panel->SetCheckedBtnClick(panel->CtrlBtnPanel->SetCheckedBtn), Exception);
+    panel->EditsPanel->UIVars[2].Control->SetText("3");
+    {
+        // Nothing is sent, and the user is told why.
+        MessageBoxResponder boxes;
+        boxes.expect("controls unreadable");
+        panel->SetCheckedBtnClick(panel->CtrlBtnPanel->SetCheckedBtn);
+    }
     EXPECT_EQ(binder->Asynchronous, 1);
     for (int i = 0; i < binder->Request.VarList.GetCount(); ++i)
         EXPECT_EQ(binder->Request.VarList.GetVar(i)->Access & ACC_INVALID, 0) << i;

@@ -1,0 +1,105 @@
+#pragma once
+// A generic page of the shipped data over the single switch's agent, and the
+// user's way through its Add and Edit dialogs.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "framework/MxSNMPRequest2Edits.h"
+#include "gui/CtrlBtnPanel.h"
+#include "gui/GUIConfigForm.h"
+#include "gui/PageCells.h"
+#include "gui/PageGroup.h"
+#include "gui/PageRunners.h"
+#include "gui/SNMPListViewPanel.h"
+#include "tests/gui/FakeMainServices.h"
+#include "tests/gui/PageAgent.h"
+#include "vcl/Testing.h"
+
+namespace guitest {
+
+class RowDialogFixture : public ::testing::Test {
+protected:
+    explicit RowDialogFixture(PageGroup pages) : group(pages), agent(SwitchData()) {}
+    void SetUp() override { ASSERT_TRUE(agent.Running()); }
+
+    // Opens the group's page of the handler; look runs once its read has
+    // ended.
+    void Open(const std::string& handler, const std::function<void()>& look) {
+        vcl::testing::whileModal([&] { RunGenericPage(PageOf(handler), main); },
+                                 [&](TForm& window) {
+                                     panel = PanelOfRequest(static_cast<TConfigForm&>(window), 0);
+                                     EXPECT_TRUE(WaitRead());
+                                     look();
+                                     window.Close();
+                                 });
+    }
+    bool WaitRead() {
+        return vcl::testing::waitUntil([&] { return !panel->EditCtrl->Busy && !StatusText(*panel).empty(); }, 10000);
+    }
+    TSNMPListViewPanel* Table() { return dynamic_cast<TSNMPListViewPanel*>(panel); }
+
+    // Opens the Add or Edit dialog with the button, runs fill in it and
+    // presses Set; the dialog is closed if Set left it open. Whether Set
+    // closed it.
+    bool SetInDialog(TControl* button, const std::function<void()>& fill) {
+        bool closedBySet = false;
+        vcl::testing::whileModal([&] { vcl::testing::click(button); },
+                                 [&](TForm& dialog) {
+                                     fill();
+                                     vcl::testing::click(panel->EditsPanel->HostPanel()->CtrlBtnPanel->SetCheckedBtn);
+                                     closedBySet = dialog.ModalResult() != mrNone;
+                                     dialog.Close();
+                                 });
+        EXPECT_TRUE(WaitRead());
+        return closedBySet;
+    }
+    bool Add(const std::function<void()>& fill) { return SetInDialog(Table()->CtrlBtnPanel->AddBtn, fill); }
+    bool Edit(int row, const std::function<void()>& fill) {
+        vcl::testing::selectItem(Table()->ListViewPanel->ListView, row);
+        return SetInDialog(Table()->CtrlBtnPanel->EditBtn, fill);
+    }
+
+    TEdit* EditOf(int row) {
+        return dynamic_cast<TEdit*>(panel->EditsPanel->UIVars.at(static_cast<size_t>(row)).Control);
+    }
+    TComboBox* ComboOf(int row) {
+        return dynamic_cast<TComboBox*>(panel->EditsPanel->UIVars.at(static_cast<size_t>(row)).Control);
+    }
+    TCheckBox* BoxOf(int row) { return panel->EditsPanel->UIVars.at(static_cast<size_t>(row)).CheckBox; }
+    // The text goes into the row's edit without the edit having the focus,
+    // so only Set can check it.
+    void Put(int row, const std::string& text) { EditOf(row)->SetText(text); }
+    // A writable row gets the text and takes part in the write.
+    void PutTicked(int row, const std::string& text) {
+        Put(row, text);
+        BoxOf(row)->SetChecked(true);
+    }
+    // The user types into the row's edit and leaves it.
+    void TypeAndLeave(int row, const std::string& text) {
+        vcl::testing::focus(EditOf(row));
+        EditOf(row)->SetText("");
+        vcl::testing::typeText(EditOf(row), text);
+        vcl::testing::exitFocus(EditOf(row));
+    }
+    // "column.instance=value" of every logged set of the table entry.
+    std::vector<std::string> Sets(const std::string& entry) const { return agent.SetTexts(entry + ".", ReadableValue); }
+
+    PageGroup group;
+    FakeMainServices main;
+    PageAgent agent;
+    TSNMPEditorPanel* panel = nullptr;
+
+private:
+    const GenericPageEntry& PageOf(const std::string& handler) const {
+        for (const GenericPageEntry& entry : group.genericPages)
+            if (handler == entry.handler)
+                return entry;
+        throw std::logic_error("no page " + handler);
+    }
+};
+
+} // namespace guitest
