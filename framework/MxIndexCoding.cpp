@@ -282,7 +282,9 @@ SubIds EncodeBySyntax(const MxSNMPVarList& list, int k) {
         const std::optional<std::array<uint8_t, 6>> mac = MacTextOctets(TrimText(t));
         if (!mac)
             NotCodable();
-        ids.assign(mac->begin(), mac->end());
+        ids.clear();
+        for (const uint8_t octet : *mac)
+            ids.push_back(octet);
         break;
     }
     case SYN_IPV6ADDRESS:

@@ -3,7 +3,7 @@
 
 #include "framework/KeyCompare.h"
 
-namespace KeyCompareTest {
+namespace key_compare_test {
 
 struct KeyCase {
     const char* typed;
@@ -36,4 +36,4 @@ TEST(KeyCompare, KeysAgreeByValueWhateverTheSpelling) {
     }
 }
 
-} // namespace KeyCompareTest
+} // namespace key_compare_test

@@ -97,9 +97,12 @@ void FakeAgent::send(const Request& request, const std::vector<unsigned char>& b
 }
 
 std::vector<unsigned char> FakeAgent::oversizedResponse(const Request& request, size_t size, bool damaged) {
-  std::vector<unsigned char> value = {0x04, 0x82, static_cast<unsigned char>(size >> 8),
-                                      static_cast<unsigned char>(size & 0xff)};
-  value.insert(value.end(), size, 'x');
+  // An OCTET STRING of `size` letters x behind a two-byte length.
+  std::vector<unsigned char> value(4 + size, 'x');
+  value[0] = 0x04;
+  value[1] = 0x82;
+  value[2] = static_cast<unsigned char>(size >> 8);
+  value[3] = static_cast<unsigned char>(size & 0xff);
   return responseCarrying(request, value, damaged);
 }
 

@@ -27,7 +27,7 @@
 #include "pages/layer2/VLanPortInfomationForm.h"
 #include "pages/layer2/VlanStaticForm.h"
 
-namespace VlanTableWindowRulesTest {
+namespace vlan_table_window_rules_test {
 
 using namespace guitest;
 using namespace vcl::testing;
@@ -220,4 +220,4 @@ TEST_P(BusyButtonTest, ABusyWindowSaysSoAndWritesNothing) {
 INSTANTIATE_TEST_SUITE_P(Buttons, BusyButtonTest, ::testing::ValuesIn(BusyButtons),
                          [](const auto& info) { return std::string(info.param.name); });
 
-} // namespace VlanTableWindowRulesTest
+} // namespace vlan_table_window_rules_test

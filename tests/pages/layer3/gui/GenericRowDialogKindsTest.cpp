@@ -10,7 +10,7 @@
 #include "pages/layer3/PimIpv6MulticastRoutePages.h"
 #include "tests/gui/RowDialogFixture.h"
 
-namespace GenericRowDialogKindsTest {
+namespace generic_row_dialog_kinds_test {
 
 using namespace vcl::testing;
 
@@ -80,4 +80,4 @@ TEST_F(StaticRpDialog, KeyThatCannotBeCodedKeepsTheDialogOpenWithTheReason) {
     EXPECT_TRUE(Sets(StaticRps).empty());
 }
 
-} // namespace GenericRowDialogKindsTest
+} // namespace generic_row_dialog_kinds_test

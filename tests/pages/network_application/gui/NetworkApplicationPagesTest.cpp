@@ -23,9 +23,9 @@
 #include "pages/network_application/NetworkApplicationGroup.h"
 #include "vcl/Testing.h"
 
-using namespace vcl::testing;
+namespace network_application_pages_test {
 
-namespace NetworkApplicationPagesTest {
+using namespace vcl::testing;
 
 using Texts = std::vector<std::string>;
 
@@ -191,4 +191,4 @@ INSTANTIATE_TEST_SUITE_P(Formats, DhcpServerSettingRange,
                              return "Row" + std::to_string(info.param.row) + "_" + info.param.typed;
                          });
 
-} // namespace NetworkApplicationPagesTest
+} // namespace network_application_pages_test

@@ -10,7 +10,7 @@
 #include "pages/security/AccessControlPages.h"
 #include "tests/gui/RowDialogFixture.h"
 
-namespace GenericRowDialogsTest {
+namespace generic_row_dialogs_test {
 
 using namespace vcl::testing;
 
@@ -178,4 +178,4 @@ TEST_F(RowDialogs, RefusedNumberOnAScalarPageGivesWayToTheSwitchsValue) {
     });
 }
 
-} // namespace GenericRowDialogsTest
+} // namespace generic_row_dialogs_test
