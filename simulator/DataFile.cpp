@@ -127,9 +127,9 @@ private:
 
     // The table that declares `oid` as a column (ENTRY.N), and N.
     std::pair<TableDecl*, uint32_t> columnOf(const Oid& oid) const {
-        for (auto& table : data_.tables)
-            if (oid.size() == table.entry.size() + 1 && startsWith(oid, table.entry))
-                return {&table, oid.back()};
+        if (!oid.empty())
+            if (TableDecl* table = data_.tableWithEntry(std::span<const uint32_t>(oid).first(oid.size() - 1)))
+                return {table, oid.back()};
         fail("no table declared for column " + oidText(oid));
     }
 
@@ -204,7 +204,7 @@ private:
         }
         if (data_.tableOf(table.entry))
             fail("table " + words[1] + " lies inside another table");
-        data_.tables.push_back(std::move(table));
+        data_.addTable(std::move(table));
     }
 
     void column(const std::vector<std::string>& words) {
@@ -264,9 +264,8 @@ private:
         if (words.size() != 4)
             fail("expected: autoindex ENTRY-OID POSITION LOW-HIGH");
         Oid entry = oidWord(words[1]);
-        auto table = std::find_if(data_.tables.begin(), data_.tables.end(),
-                                  [&](const TableDecl& declared) { return declared.entry == entry; });
-        if (table == data_.tables.end())
+        TableDecl* table = data_.tableWithEntry(entry);
+        if (table == nullptr)
             fail("no table declared at " + words[1]);
         auto position = parseNumber<size_t>(words[2]);
         if (!position || *position < 1 || *position > table->index.size() ||

@@ -52,9 +52,14 @@ MibStore::MibStore(const MibData& data)
         cells_[object.oid] = Cell{object.value, object.writable};
     for (const auto& cycle : data.cycles)
         cycles_[cycle.oid] = cycle;
+    for (size_t position = 0; position < tables_.size(); ++position)
+        tableIndex_.add(tables_[position].entry, position);
 }
 
-const TableDecl* MibStore::tableOf(const Oid& oid) const { return tableContaining(tables_, oid); }
+const TableDecl* MibStore::tableOf(const Oid& oid) const {
+    const auto position = tableIndex_.containing(oid);
+    return position ? &tables_[*position] : nullptr;
+}
 
 void MibStore::advanceOnRead(const Oid& prefix, uint64_t step) { advancing_.emplace_back(prefix, step); }
 

@@ -72,6 +72,7 @@ private:
 
     Cells cells_;
     std::vector<TableDecl> tables_;
+    TableIndex tableIndex_;
     std::vector<ActionDecl> actions_;
     std::vector<RuleDecl> rules_;
     StepQueues steps_;

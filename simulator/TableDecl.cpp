@@ -124,11 +124,19 @@ bool TableDecl::waits() const {
                        [](const auto& state) { return state.second.role == StateRole::Wait; });
 }
 
-const TableDecl* tableContaining(const std::vector<TableDecl>& tables, const Oid& oid) {
-    for (const auto& table : tables)
-        if (oid.size() > table.entry.size() && startsWith(oid, table.entry))
-            return &table;
-    return nullptr;
+void MibData::addTable(TableDecl table) {
+    tableIndex_.add(table.entry, tables.size());
+    tables.push_back(std::move(table));
+}
+
+const TableDecl* MibData::tableOf(const Oid& oid) const {
+    const auto position = tableIndex_.containing(oid);
+    return position ? &tables[*position] : nullptr;
+}
+
+TableDecl* MibData::tableWithEntry(std::span<const uint32_t> entry) {
+    const auto position = tableIndex_.withEntry(entry);
+    return position ? &tables[*position] : nullptr;
 }
 
 } // namespace kswsim

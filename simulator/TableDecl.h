@@ -10,6 +10,7 @@
 
 #include "simulator/SetEffects.h"
 #include "simulator/SimValue.h"
+#include "simulator/TableIndex.h"
 
 namespace kswsim {
 
@@ -93,9 +94,6 @@ struct TableDecl {
     bool waits() const;
 };
 
-// The table whose entry is a proper prefix of `oid`, or null.
-const TableDecl* tableContaining(const std::vector<TableDecl>& tables, const Oid& oid);
-
 struct ObjectDecl {
     Oid oid;
     SimValue value;
@@ -119,7 +117,15 @@ struct MibData {
     std::vector<RuleDecl> rules;
     std::vector<std::string> faults;
 
-    const TableDecl* tableOf(const Oid& oid) const { return tableContaining(tables, oid); }
+    // Declares a table after those before it.
+    void addTable(TableDecl table);
+    // The table whose entry is a proper prefix of `oid`, or null.
+    const TableDecl* tableOf(const Oid& oid) const;
+    // The table whose entry is `entry`, or null.
+    TableDecl* tableWithEntry(std::span<const uint32_t> entry);
+
+private:
+    TableIndex tableIndex_;
 };
 
 } // namespace kswsim

@@ -60,9 +60,8 @@ void WriteBmp(const std::filesystem::path& path) {
 
 TEST(ButtonColumn, PictureReplacesCaptionWhenPresent) {
     const auto previous = std::filesystem::current_path();
-    const auto directory = std::filesystem::path(::testing::TempDir()) / "gui_button_pictures";
-    std::filesystem::remove_all(directory);
-    std::filesystem::create_directories(directory);
+    const testsupport::TempDir folder;
+    const std::filesystem::path directory = folder.path();
     std::filesystem::current_path(directory);
     {
         TForm form(nullptr);
@@ -83,7 +82,6 @@ TEST(ButtonColumn, PictureReplacesCaptionWhenPresent) {
         EXPECT_TRUE(broken.CloseBtn->Glyph()->Empty());
     }
     std::filesystem::current_path(previous);
-    std::filesystem::remove_all(directory);
 }
 
 TEST(ButtonColumn, OwnPicturesLoad) {
