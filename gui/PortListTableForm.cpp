@@ -13,6 +13,9 @@
 
 namespace {
 
+// Why a window that closes during a read stays open during a staged write.
+constexpr const char* StagedWriteRunning = "Get data not complete";
+
 constexpr int Margin = 8;
 constexpr int ButtonWidth = 96;
 constexpr int ButtonHeight = 25;
@@ -463,9 +466,11 @@ void TPortListTableForm::StopBtnClick(TObject*) { Readiness->Stop(); }
 void TPortListTableForm::CloseBtnClick(TObject*) { Close(); }
 
 void TPortListTableForm::FormCloseQuery(TObject*, bool& canClose) {
-    canClose = Readiness->DataComplete() || !Descriptor.NotReady;
+    // A read may be cut short where the window allows it; a staged write may
+    // not, since the stages not yet sent would be lost.
+    canClose = Readiness->DataComplete() || (!Descriptor.NotReady && !Readiness->Writing());
     if (!canClose)
-        ShowMessage(Descriptor.NotReady);
+        ShowMessage(Descriptor.NotReady ? Descriptor.NotReady : StagedWriteRunning);
 }
 
 void TPortListTableForm::FormClose(TObject*, TCloseAction&) {

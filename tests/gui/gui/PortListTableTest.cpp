@@ -73,14 +73,22 @@ const PortListTableDescriptor Descriptor{
     .DeleteAsks = true,
 };
 
+// The same window closing during a read instead of refusing to.
+const PortListTableDescriptor ClosingDescriptor = [] {
+    PortListTableDescriptor closing = Descriptor;
+    closing.NotReady = nullptr;
+    return closing;
+}();
+
 class PortListTableTest : public ::testing::Test {
 protected:
-    explicit PortListTableTest(const std::string& faults = "") : agent(AgentData(faults)) {
+    explicit PortListTableTest(const std::string& faults = "", const PortListTableDescriptor& descriptor = Descriptor)
+        : agent(AgentData(faults)), descriptor(descriptor) {
         main.AddUnit("1", "1", "master", "KSW-7430-28DU");
     }
     void SetUp() override {
         ASSERT_TRUE(agent.Running());
-        form = std::make_unique<TPortListTableForm>(nullptr, Descriptor, main);
+        form = std::make_unique<TPortListTableForm>(nullptr, descriptor, main);
         ASSERT_TRUE(WaitReady());
     }
     bool WaitReady() {
@@ -104,6 +112,7 @@ protected:
 
     FakeMainServices main;
     PageAgent agent;
+    const PortListTableDescriptor& descriptor;
     std::unique_ptr<TPortListTableForm> form;
 };
 
@@ -171,6 +180,29 @@ TEST_F(RefusingPortsTest, ARefusedSecondStageIsNamedAndTheWindowCloses) {
     ASSERT_TRUE(WaitReady());
     EXPECT_EQ(Sets().size(), 2u);
     EXPECT_NE(Panel().find("Member Ports not written: "), std::string::npos) << Panel();
+    EXPECT_TRUE(form->CloseQuery());
+}
+
+// The row's creation is answered slowly.
+class SlowAddTest : public PortListTableTest {
+protected:
+    SlowAddTest() : PortListTableTest("fault delay:300@1.3.6.1.4.1.99.7.1.3.30\n", ClosingDescriptor) {}
+};
+
+TEST_F(SlowAddTest, ClosingDuringAStagedWriteWaitsUntilEveryStageIsSent) {
+    typeText(form->KeyEdit(0), "30");
+    click(form->AddBtn);
+    ASSERT_TRUE(form->Readiness->Writing());
+    {
+        MessageBoxResponder boxes;
+        boxes.expect("Get data not complete");
+        EXPECT_FALSE(form->CloseQuery());
+    }
+    ASSERT_TRUE(WaitReady());
+    const std::vector<std::string> sets = Sets();
+    ASSERT_EQ(sets.size(), 2u);
+    EXPECT_EQ(sets[0], "3.30=4");
+    EXPECT_EQ(sets[1].substr(0, 5), "2.30=");
     EXPECT_TRUE(form->CloseQuery());
 }
 
