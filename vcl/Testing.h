@@ -6,7 +6,6 @@
 
 #include <functional>
 #include <memory>
-#include <source_location>
 #include <string>
 #include <vector>
 
@@ -61,9 +60,10 @@ void clearModalActions();
 // Runs `open`, which is to show a modal window; `look` runs while it is
 // shown (and closes it). When no modal window opened, the test fails and
 // the queued actions are dropped, so that none runs later with what it
-// refers to gone. Returns whether `look` ran.
+// refers to gone. Returns whether `look` ran. The failure names the
+// caller's line (file and line default to the call site).
 inline bool whileModal(const std::function<void()>& open, const std::function<void(TForm& form)>& look,
-                       const std::source_location& where = std::source_location::current()) {
+                       const char* file = __builtin_FILE(), int line = __builtin_LINE()) {
   bool looked = false;
   whenModal([&](TForm& form) {
     looked = true;
@@ -72,7 +72,7 @@ inline bool whileModal(const std::function<void()>& open, const std::function<vo
   open();
   if (!looked) {
     clearModalActions();
-    ADD_FAILURE_AT(where.file_name(), static_cast<int>(where.line())) << "no modal window opened";
+    ADD_FAILURE_AT(file, line) << "no modal window opened";
   }
   return looked;
 }

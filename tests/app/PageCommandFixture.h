@@ -6,7 +6,6 @@
 
 #include <functional>
 #include <memory>
-#include <source_location>
 #include <vector>
 
 #include "MainWindowFixture.h"
@@ -78,7 +77,7 @@ protected:
     // Runs the command; the look runs while its page is shown, then the
     // page is closed. A command that shows no page fails the test.
     void Open(const std::function<void()>& command, const std::function<void(ShownPage&)>& look,
-              const std::source_location& where = std::source_location::current()) {
+              const char* file = __builtin_FILE(), int line = __builtin_LINE()) {
         vcl::testing::whileModal(
             command,
             [&](TForm& window) {
@@ -87,7 +86,7 @@ protected:
                 look(shown);
                 window.Close();
             },
-            where);
+            file, line);
     }
 
     std::unique_ptr<guitest::PageAgent> agent;
