@@ -114,6 +114,9 @@ struct PortListTableDescriptor {
     // The selected row is shown and never edited.
     bool ReadOnly = false;
     PortListBusyTexts WhileBusy = {};
+    // The "Samples" label heads the button column and the counter follows
+    // the last button; otherwise the counter stands under the label.
+    bool CounterUnderButtons = false;
 };
 
 // A table of rows keyed by index columns with port lists edited on unit and

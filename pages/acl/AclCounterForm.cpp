@@ -7,6 +7,7 @@
 #include "gui/PageHelpers.h"
 #include "gui/PageReadiness.h"
 #include "gui/WindowParts.h"
+#include "pages/acl/RowCounter.h"
 #include "vcl/Dialogs.h"
 
 namespace {
@@ -90,12 +91,7 @@ void TACLCounterForm::BuildControls() {
     StateCBX = Place<TComboBox>(this, Margin + 396, line, 100, 21);
     StateCBX->SetStyle(csDropDownList);
 
-    StaticText1 = Place<TStaticText>(this, right, Margin, ButtonWidth, 20);
-    StaticText1->SetAutoSize(false);
-    StaticText1->SetBorderStyle(sbsSunken);
-    StaticText1->SetAlignment(taCenter);
-    StaticText1->SetBounds(right, Margin, ButtonWidth, 20);
-    Place<TLabel>(this, right, Margin + 24, ButtonWidth, 16)->SetCaption("Samples");
+    StaticText1 = PlaceRowCounter(this, right, Margin, ButtonWidth, SamplesLabel::BelowCount);
     int top = Margin + 50;
     ButtonColumn buttons(this, right, top, ButtonWidth, ButtonHeight, ButtonHeight + 6);
     RefreshButton = buttons.Add("Refresh", BindMethod(this, &TACLCounterForm::RefreshButtonClick));
