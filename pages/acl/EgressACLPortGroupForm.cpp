@@ -45,7 +45,7 @@ const PortListTableDescriptor Window{
     .NoPortChosen = TEgressACLPortGroupForm::NoPorts,
     .StopButton = false,
     .DeleteAsks = false,
-    .CounterUnderButtons = true,
+    .Samples = PortListSamples::HeadOfButtons,
 };
 
 } // namespace

@@ -11,7 +11,9 @@
 #include "pages/acl/AclCounterForm.h"
 #include "pages/acl/AclProfileForm.h"
 #include "pages/acl/AclProfiles.h"
+#include "gui/TableViewForm.h"
 #include "pages/acl/EgressACLPortGroupForm.h"
+#include "pages/acl/IpMacBindingViews.h"
 
 namespace samples_label_test {
 
@@ -64,6 +66,12 @@ TEST_F(SamplesLabelTest, EachWindowNamesItsCounterAsItHasIt) {
         const TButton* last = window->CloseBtn;
         return Opened{std::move(window), counter, last};
     };
+    const auto view = [this](const PortListTableDescriptor& descriptor) {
+        auto window = std::make_unique<TTableViewForm>(nullptr, main, &descriptor);
+        const TStaticText* counter = window->Counter;
+        const TButton* last = window->CloseBtn;
+        return Opened{std::move(window), counter, last};
+    };
     struct Case {
         const char* name;
         std::function<Opened()> open;
@@ -91,6 +99,10 @@ TEST_F(SamplesLabelTest, EachWindowNamesItsCounterAsItHasIt) {
         {"counters", [&] { return counters(AclCounterColumns); }, Where::Below},
         {"egress counters", [&] { return counters(EgressAclCounterColumns); }, Where::Below},
         {"egress port groups", portGroups, Where::HeadOfButtons},
+        {"IP-MAC binding Ethernet masks", [&] { return view(IpMacBindingEthernetMasks); }, Where::None},
+        {"IP-MAC binding IP masks", [&] { return view(IpMacBindingIPMasks); }, Where::None},
+        {"IP-MAC binding Ethernet rules", [&] { return view(IpMacBindingEthernetRules); }, Where::None},
+        {"IP-MAC binding IP rules", [&] { return view(IpMacBindingIPRules); }, Where::None},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
