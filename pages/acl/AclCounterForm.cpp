@@ -1,5 +1,6 @@
 #include "pages/acl/AclCounterForm.h"
 
+#include <initializer_list>
 #include <string>
 
 #include "catalogue/Catalogue.h"
@@ -83,9 +84,11 @@ void TACLCounterForm::BuildControls() {
     const int editorsTop = ClientHeight() - StatusHeight - EditorsHeight;
     ListView1 = Place<TListView>(this, Margin, Margin, right - 2 * Margin, editorsTop - 2 * Margin);
     const int line = editorsTop + 4;
-    Place<TLabel>(this, Margin, line + 3, 60, 16)->SetCaption("Profile ID");
+    Label1 = Place<TLabel>(this, Margin, line + 3, 60, 16);
+    Label1->SetCaption("Profile ID");
     ProfileIDEdit = Place<TEdit>(this, Margin + 62, line, 70, 21);
-    Place<TLabel>(this, Margin + 150, line + 3, 60, 16)->SetCaption("Access ID");
+    Label2 = Place<TLabel>(this, Margin + 150, line + 3, 60, 16);
+    Label2->SetCaption("Access ID");
     AccessIDEdit = Place<TEdit>(this, Margin + 214, line, 70, 21);
     Place<TLabel>(this, Margin + 302, line + 3, 90, 16)->SetCaption("Counter State");
     StateCBX = Place<TComboBox>(this, Margin + 396, line, 100, 21);
@@ -127,16 +130,19 @@ void TACLCounterForm::ClearRowEditors() {
     AccessIDEdit->SetText("");
     StateCBX->SetItemIndex(-1);
     SetButton->SetEnabled(false);
-    ProfileIDEdit->SetEnabled(false);
-    AccessIDEdit->SetEnabled(false);
+    DisableKeys();
     ShowCount();
 }
 
 void TACLCounterForm::RowClicked() {
     // Only the counter state of the selected rule can be changed.
     SetButton->SetEnabled(ListView1->Selected() != nullptr);
-    ProfileIDEdit->SetEnabled(false);
-    AccessIDEdit->SetEnabled(false);
+    DisableKeys();
+}
+
+void TACLCounterForm::DisableKeys() {
+    for (TControl* key : std::initializer_list<TControl*>{Label1, Label2, ProfileIDEdit, AccessIDEdit})
+        key->SetEnabled(false);
 }
 
 void TACLCounterForm::RefreshButtonClick(TObject*) {

@@ -63,6 +63,7 @@ TEST_F(CounterTest, CountersAboveFourBillionAreShownAndSetWritesTheStateAlone) {
     selectItem(form->ListView1, 0);
     EXPECT_TRUE(form->SetButton->Enabled());
     EXPECT_FALSE(form->ProfileIDEdit->Enabled() || form->AccessIDEdit->Enabled());
+    EXPECT_FALSE(form->Label1->Enabled() || form->Label2->Enabled());
     EXPECT_EQ(form->StateCBX->Text(), "enabled");
     selectItem(form->StateCBX, 1);
     click(form->SetButton);
