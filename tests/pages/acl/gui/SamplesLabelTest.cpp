@@ -6,12 +6,13 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 #include "RuleWindowTest.h"
+#include "gui/TableViewForm.h"
 #include "pages/acl/AclCounterForm.h"
 #include "pages/acl/AclProfileForm.h"
 #include "pages/acl/AclProfiles.h"
-#include "gui/TableViewForm.h"
 #include "pages/acl/EgressACLPortGroupForm.h"
 #include "pages/acl/IpMacBindingViews.h"
 
