@@ -117,17 +117,24 @@ void TPortListTableForm::BuildControls(MainServices& main) {
     StatusBar1->Panels()->Add()->SetWidth(ClientWidth());
 
     const int right = ClientWidth() - 2 * Margin - ButtonWidth;
-    auto* samples = new TLabel(this);
-    samples->SetParent(this);
-    samples->SetCaption("Samples");
-    samples->SetBounds(right + Margin, Margin, ButtonWidth, 16);
+    const bool labelled = Descriptor.Samples != PortListSamples::None;
+    if (labelled) {
+        auto* samples = new TLabel(this);
+        samples->SetParent(this);
+        samples->SetAutoSize(false);
+        samples->SetAlignment(taCenter);
+        samples->SetCaption("Samples");
+        samples->SetBounds(right + Margin, Margin, ButtonWidth, 16);
+    }
     Counter = new TStaticText(this);
     Counter->SetParent(this);
     Counter->SetBorderStyle(sbsSunken);
     Counter->SetAutoSize(false);
     Counter->SetAlignment(taCenter);
-    Counter->SetBounds(right + Margin, Margin + 18, ButtonWidth, 20);
-    int top = Margin + 18 + 20 + 2 * ButtonGap;
+    const int counterTop = labelled ? Margin + 18 : Margin;
+    Counter->SetBounds(right + Margin, counterTop, ButtonWidth, 20);
+    const bool counterLast = Descriptor.Samples == PortListSamples::HeadOfButtons;
+    int top = counterLast ? Margin + 18 + ButtonGap : counterTop + 20 + 2 * ButtonGap;
     const auto next = [&top] { return std::exchange(top, top + ButtonHeight + ButtonGap); };
     RefreshBtn = NewButton("Refresh", next(), &TPortListTableForm::RefreshBtnClick);
     AddBtn = NewButton("Add", Descriptor.AddStages.empty() ? top : next(), &TPortListTableForm::AddBtnClick);
@@ -136,6 +143,8 @@ void TPortListTableForm::BuildControls(MainServices& main) {
     DeleteBtn = NewButton("Delete", Descriptor.DeleteStatus ? next() : top, &TPortListTableForm::DeleteBtnClick);
     StopBtn = NewButton("Stop", Descriptor.StopButton ? next() : top, &TPortListTableForm::StopBtnClick);
     CloseBtn = NewButton("Close", next(), &TPortListTableForm::CloseBtnClick);
+    if (counterLast)
+        Counter->SetBounds(right + Margin, top + ButtonGap, ButtonWidth, 20);
     AddBtn->SetVisible(!Descriptor.AddStages.empty());
     SetBtn->SetVisible(!Descriptor.SetStages.empty());
     DeleteBtn->SetVisible(Descriptor.DeleteStatus != nullptr);

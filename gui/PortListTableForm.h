@@ -78,6 +78,11 @@ struct PortListBusyTexts {
     const char* Delete = nullptr;
 };
 
+// Where the window names its row counter "Samples": above the counter at
+// the head of the buttons, at the head of the buttons with the counter
+// after the last one, or nowhere.
+enum class PortListSamples : uint8_t { AboveCounter, HeadOfButtons, None };
+
 // What makes one port-list table window differ from another.
 struct PortListTableDescriptor {
     const MxSNMPVarDef* Columns;
@@ -114,6 +119,7 @@ struct PortListTableDescriptor {
     // The selected row is shown and never edited.
     bool ReadOnly = false;
     PortListBusyTexts WhileBusy = {};
+    PortListSamples Samples = PortListSamples::AboveCounter;
 };
 
 // A table of rows keyed by index columns with port lists edited on unit and

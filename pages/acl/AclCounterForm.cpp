@@ -1,5 +1,6 @@
 #include "pages/acl/AclCounterForm.h"
 
+#include <initializer_list>
 #include <string>
 
 #include "catalogue/Catalogue.h"
@@ -7,6 +8,7 @@
 #include "gui/PageHelpers.h"
 #include "gui/PageReadiness.h"
 #include "gui/WindowParts.h"
+#include "pages/acl/RowCounter.h"
 #include "vcl/Dialogs.h"
 
 namespace {
@@ -82,20 +84,17 @@ void TACLCounterForm::BuildControls() {
     const int editorsTop = ClientHeight() - StatusHeight - EditorsHeight;
     ListView1 = Place<TListView>(this, Margin, Margin, right - 2 * Margin, editorsTop - 2 * Margin);
     const int line = editorsTop + 4;
-    Place<TLabel>(this, Margin, line + 3, 60, 16)->SetCaption("Profile ID");
+    Label1 = Place<TLabel>(this, Margin, line + 3, 60, 16);
+    Label1->SetCaption("Profile ID");
     ProfileIDEdit = Place<TEdit>(this, Margin + 62, line, 70, 21);
-    Place<TLabel>(this, Margin + 150, line + 3, 60, 16)->SetCaption("Access ID");
+    Label2 = Place<TLabel>(this, Margin + 150, line + 3, 60, 16);
+    Label2->SetCaption("Access ID");
     AccessIDEdit = Place<TEdit>(this, Margin + 214, line, 70, 21);
     Place<TLabel>(this, Margin + 302, line + 3, 90, 16)->SetCaption("Counter State");
     StateCBX = Place<TComboBox>(this, Margin + 396, line, 100, 21);
     StateCBX->SetStyle(csDropDownList);
 
-    StaticText1 = Place<TStaticText>(this, right, Margin, ButtonWidth, 20);
-    StaticText1->SetAutoSize(false);
-    StaticText1->SetBorderStyle(sbsSunken);
-    StaticText1->SetAlignment(taCenter);
-    StaticText1->SetBounds(right, Margin, ButtonWidth, 20);
-    Place<TLabel>(this, right, Margin + 24, ButtonWidth, 16)->SetCaption("Samples");
+    StaticText1 = PlaceRowCounter(this, right, Margin, ButtonWidth, SamplesLabel::BelowCount);
     int top = Margin + 50;
     ButtonColumn buttons(this, right, top, ButtonWidth, ButtonHeight, ButtonHeight + 6);
     RefreshButton = buttons.Add("Refresh", BindMethod(this, &TACLCounterForm::RefreshButtonClick));
@@ -131,16 +130,19 @@ void TACLCounterForm::ClearRowEditors() {
     AccessIDEdit->SetText("");
     StateCBX->SetItemIndex(-1);
     SetButton->SetEnabled(false);
-    ProfileIDEdit->SetEnabled(false);
-    AccessIDEdit->SetEnabled(false);
+    DisableKeys();
     ShowCount();
 }
 
 void TACLCounterForm::RowClicked() {
     // Only the counter state of the selected rule can be changed.
     SetButton->SetEnabled(ListView1->Selected() != nullptr);
-    ProfileIDEdit->SetEnabled(false);
-    AccessIDEdit->SetEnabled(false);
+    DisableKeys();
+}
+
+void TACLCounterForm::DisableKeys() {
+    for (TControl* key : std::initializer_list<TControl*>{Label1, Label2, ProfileIDEdit, AccessIDEdit})
+        key->SetEnabled(false);
 }
 
 void TACLCounterForm::RefreshButtonClick(TObject*) {

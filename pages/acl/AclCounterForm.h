@@ -28,6 +28,8 @@ public:
 
     TListView* ListView1 = nullptr;
     TStaticText* StaticText1 = nullptr;
+    TLabel* Label1 = nullptr;
+    TLabel* Label2 = nullptr;
     TEdit* ProfileIDEdit = nullptr;
     TEdit* AccessIDEdit = nullptr;
     TComboBox* StateCBX = nullptr;
@@ -48,6 +50,8 @@ private:
     void ShowCount();
     void ClearRowEditors();
     void RowClicked();
+    // The row's keys, label and edit, stay greyed: only its state is set.
+    void DisableKeys();
     void FormClose(TObject* sender, TCloseAction& action);
 };
 

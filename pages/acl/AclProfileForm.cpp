@@ -8,6 +8,7 @@
 #include "gui/PageHelpers.h"
 #include "gui/PageReadiness.h"
 #include "gui/ScopeExit.h"
+#include "pages/acl/RowCounter.h"
 #include "vcl/Dialogs.h"
 
 namespace {
@@ -104,13 +105,7 @@ void TAclProfileForm::BuildControls() {
             RowCtrls[static_cast<std::size_t>(field.column)] = status;
         }
 
-    txtEntries = Place<TStaticText>(this, right, Margin, ButtonWidth, 20);
-    txtEntries->SetAutoSize(false);
-    txtEntries->SetBorderStyle(sbsSunken);
-    txtEntries->SetAlignment(taCenter);
-    txtEntries->SetBounds(right, Margin, ButtonWidth, 20);
-    auto* samples = Place<TLabel>(this, right, Margin + 24, ButtonWidth, 16);
-    samples->SetCaption("Samples");
+    txtEntries = PlaceRowCounter(this, right, Margin, ButtonWidth, SamplesLabel::BelowCount);
     BT_Get = PlaceButton(this, "Refresh", right, 60, BindMethod(this, &TAclProfileForm::BT_GetClick));
     AddBtn = PlaceButton(this, "Add", right, 90, BindMethod(this, &TAclProfileForm::AddBtnClick));
     BT_Delete = PlaceButton(this, "Delete", right, 120, BindMethod(this, &TAclProfileForm::BT_DeleteClick));

@@ -141,18 +141,7 @@ void TAclRuleForm::BuildControls(MainServices& main) {
             RowCtrls[static_cast<std::size_t>(field.column)] = status;
         }
 
-    // The counter and its "Samples" label, in the order the window has them.
-    const bool labelFirst = Layout.samples == SamplesLabel::AboveCount;
-    if (Layout.samples != SamplesLabel::None) {
-        auto* samples = Place<TLabel>(this, right, labelFirst ? Margin : Margin + 24, ButtonWidth, 16);
-        samples->SetCaption("Samples");
-    }
-    const int countTop = labelFirst ? Margin + 18 : Margin;
-    StaticText1 = Place<TStaticText>(this, right, countTop, ButtonWidth, 20);
-    StaticText1->SetAutoSize(false);
-    StaticText1->SetBorderStyle(sbsSunken);
-    StaticText1->SetAlignment(taCenter);
-    StaticText1->SetBounds(right, countTop, ButtonWidth, 20);
+    StaticText1 = PlaceRowCounter(this, right, Margin, ButtonWidth, Layout.samples);
     int buttonTop = Margin + 50;
     ButtonColumn buttons(this, right, buttonTop, ButtonWidth, ButtonHeight, ButtonHeight + 6);
     GetButton = buttons.Add("Refresh", BindMethod(this, &TAclRuleForm::GetButtonClick));

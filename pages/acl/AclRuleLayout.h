@@ -10,6 +10,7 @@
 
 #include "framework/MxSNMPVarDef.h"
 #include "pages/acl/ItemBits.h"
+#include "pages/acl/RowCounter.h"
 
 class TControl;
 
@@ -100,9 +101,6 @@ struct RuleCheck {
     bool (*valid)(TControl* control) = nullptr;
     int other = -1;
 };
-
-// Where the button column names its row counter.
-enum class SamplesLabel : uint8_t { AboveCount, BelowCount, None };
 
 struct AclRuleLayout {
     const MxSNMPVarDef* columns = nullptr;

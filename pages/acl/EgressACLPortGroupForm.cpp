@@ -45,6 +45,7 @@ const PortListTableDescriptor Window{
     .NoPortChosen = TEgressACLPortGroupForm::NoPorts,
     .StopButton = false,
     .DeleteAsks = false,
+    .Samples = PortListSamples::HeadOfButtons,
 };
 
 } // namespace

@@ -156,7 +156,9 @@ bool NetMask(TControl* control) {
 }
 
 // The destination address is checked as the source is: a ticked empty or
-// malformed one would be written as 0.0.0.0 or refused by the agent.
+// malformed one would be written as 0.0.0.0 or refused by the agent. A
+// ticked empty port mask is refused as the ports are: it would be written
+// as an empty mask.
 const RuleCheck EgressChecks[] = {
     {.kind = RuleCheckKind::Filled, .column = 0, .message = "Profile ID must be set."},
     {.kind = RuleCheckKind::Filled, .column = 1, .message = "Access ID must be set."},
@@ -173,6 +175,8 @@ const RuleCheck EgressChecks[] = {
     {.column = 9},
     {.column = 13},
     {.column = 15},
+    {.column = 14},
+    {.column = 16},
     {.column = 17},
     {.column = 18},
     {.column = 20},

@@ -150,7 +150,9 @@ bool NetMask(TControl* control) {
 }
 
 // The destination address is checked as the source is: a ticked empty or
-// malformed one would be written as 0.0.0.0 or refused by the agent.
+// malformed one would be written as 0.0.0.0 or refused by the agent. A
+// ticked empty port mask is refused as the ports are: it would be written
+// as an empty mask.
 const RuleCheck IngressChecks[] = {
     {.kind = RuleCheckKind::Filled, .column = 0, .message = "Mask ID must be set."},
     {.kind = RuleCheckKind::Filled, .column = 1, .message = "Access ID must be set."},
@@ -168,6 +170,8 @@ const RuleCheck IngressChecks[] = {
     {.column = 6},
     {.column = 10},
     {.column = 11},
+    {.column = 30},
+    {.column = 31},
     {.column = 12},
     {.column = 13},
     {.column = 14},

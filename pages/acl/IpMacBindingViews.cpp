@@ -69,7 +69,8 @@ constexpr PortListTableDescriptor View(const MxSNMPVarDef* columns, int keyCount
             .Width = 640,
             .Height = height,
             .Fields = fields,
-            .ReadOnly = true};
+            .ReadOnly = true,
+            .Samples = PortListSamples::None};
 }
 
 } // namespace

@@ -63,6 +63,7 @@ TEST_F(CounterTest, CountersAboveFourBillionAreShownAndSetWritesTheStateAlone) {
     selectItem(form->ListView1, 0);
     EXPECT_TRUE(form->SetButton->Enabled());
     EXPECT_FALSE(form->ProfileIDEdit->Enabled() || form->AccessIDEdit->Enabled());
+    EXPECT_FALSE(form->Label1->Enabled() || form->Label2->Enabled());
     EXPECT_EQ(form->StateCBX->Text(), "enabled");
     selectItem(form->StateCBX, 1);
     click(form->SetButton);
@@ -125,6 +126,28 @@ TEST_F(FailingCounterTest, AFailedReadLeavesTheWindowReady) {
     ASSERT_TRUE(WaitReady());
     EXPECT_GT(agent.Count("get-bulk") + agent.Count("get-next"), gets);
     EXPECT_FALSE(form->StatusBar1->Panels()->Items(0)->Text().empty());
+}
+
+// The agent keeps the first rule counting: a state of 2 there breaks its rule.
+class RefusingCounterTest : public CounterTest {
+protected:
+    RefusingCounterTest() : CounterTest(std::string("rule ") + Ingress + "3.1.1 <= " + Ingress + "3.1.2-1\n") {}
+};
+
+// A refused write is read again, so the row shows the state the switch kept.
+TEST_F(RefusingCounterTest, ARefusedSetReadsTheTableAgain) {
+    selectItem(form->ListView1, 0);
+    selectItem(form->StateCBX, 1);
+    const int reads = agent.Count("get-bulk") + agent.Count("get-next");
+    click(form->SetButton);
+    ASSERT_TRUE(WaitReady());
+    ASSERT_TRUE(waitUntil([&] { return agent.Count("get-bulk") + agent.Count("get-next") > reads && WaitReady(); }));
+    ASSERT_TRUE(waitUntil([&] { return Rows() == 3; }));
+    EXPECT_EQ(Cell(0, 2), "enabled");
+    EXPECT_EQ(agent.Count("set"), 1);
+    EXPECT_NE(form->StatusBar1->Panels()->Items(0)->Text().find("Counter State"), std::string::npos)
+        << form->StatusBar1->Panels()->Items(0)->Text();
+    EXPECT_TRUE(form->RefreshButton->Enabled());
 }
 
 class EgressCounterTest : public CounterTest {

@@ -30,7 +30,7 @@ class CpuIPv4RuleTest : public RuleWindowTest {
 public:
     explicit CpuIPv4RuleTest(const std::string& extra = "") : RuleWindowTest(CpuIPv4Rule, IPv4Rules, extra) {}
     void NewRule() {
-        Type(0, "2");
+        Type(0, "3");
         Type(1, "0");
         Tick(14);
         click(Port(3));
@@ -56,7 +56,7 @@ TEST_F(CpuIPv4RuleTest, AddWritesThePermitTheStatusAndThePorts) {
     NewRule();
     click(form->AddButton);
     ASSERT_TRUE(WaitReady());
-    EXPECT_EQ(Written(), Texts{"15.2.0=2 16.2.0=4 17.2.0=" + PortList("20")});
+    EXPECT_EQ(Written(), Texts{"15.3.0=2 16.3.0=4 17.3.0=" + PortList("20")});
     ASSERT_TRUE(waitUntil([&] { return Rows() == 4; }));
     // A new rule after the first one is denied until the user says otherwise.
     EXPECT_EQ(form->Choice(14)->Text(), "deny");
@@ -76,7 +76,7 @@ TEST_F(CpuIPv4RuleTest, ATickedEmptyCodeIsRefused) {
 class RefusingCpuIPv4RuleTest : public CpuIPv4RuleTest {
 protected:
     RefusingCpuIPv4RuleTest()
-        : CpuIPv4RuleTest(std::string("fault error:inconsistentValue@") + IPv4Rules + "16.2.0\n") {}
+        : CpuIPv4RuleTest(std::string("fault error:inconsistentValue@") + IPv4Rules + "16.3.0\n") {}
 };
 
 TEST_F(RefusingCpuIPv4RuleTest, ARefusedAddIsShownInTheStatusLine) {

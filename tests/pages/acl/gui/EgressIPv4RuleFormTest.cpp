@@ -22,7 +22,7 @@ using Texts = std::vector<std::string>;
 constexpr const char* Rules = "1.3.6.1.4.1.64223.12.89.3.2.1.";
 
 // Columns: 0 profile ID, 1 access ID, 2 row status, 7 destination IP,
-// 10 protocol, 18 protocol ID, 19 user, 20 user mask, 21 VLAN-based ID,
+// 10 protocol, 14 and 16 port masks, 18 protocol ID, 19 user, 20 user mask, 21 VLAN-based ID,
 // 22 port, 23 port group, 24 permit.
 class EgressIPv4RuleTest : public RuleWindowTest {
 public:
@@ -68,13 +68,22 @@ TEST_F(EgressIPv4RuleTest, APortOrAPortGroupIsWrittenAlone) {
     ASSERT_TRUE(waitUntil([&] { return Rows() == 5; }));
 }
 
-TEST_F(EgressIPv4RuleTest, ATickedEmptyDestinationIsRefused) {
-    NewRule();
-    Tick(7);
-    MessageBoxResponder boxes;
-    boxes.expect("Some check field is empty.");
-    click(form->AddButton);
-    EXPECT_EQ(form->ActiveControl(), form->Control(7));
+// A ticked empty address or port mask would be written as 0.0.0.0 or as
+// an empty mask.
+TEST_F(EgressIPv4RuleTest, ATickedEmptyDestinationOrPortMaskIsRefused) {
+    for (int column : {7, 14, 16}) {
+        SCOPED_TRACE(column);
+        click(form->GetButton);
+        ASSERT_TRUE(WaitReady());
+        NewRule();
+        Tick(10);
+        Choose(10, 3);
+        Tick(column);
+        MessageBoxResponder boxes;
+        boxes.expect("Some check field is empty.");
+        click(form->AddButton);
+        EXPECT_EQ(form->ActiveControl(), form->Control(column));
+    }
     EXPECT_TRUE(Written().empty());
 }
 

@@ -126,6 +126,19 @@ TEST_F(IPv4RuleTest, AddressChecksStopTheAdd) {
              t.Type(29, "255.0.255.0");
          },
          29},
+        // Empty, a port mask would be written as an empty mask.
+        {"Some check field is empty.",
+         [](IPv4RuleTest& t) {
+             t.Choose(7, 3);
+             t.Tick(30);
+         },
+         30},
+        {"Some check field is empty.",
+         [](IPv4RuleTest& t) {
+             t.Choose(7, 4);
+             t.Tick(31);
+         },
+         31},
         {"Only Can Set Replace DSCP or Replace Tos Each Time.",
          [](IPv4RuleTest& t) {
              t.Choose(20, 1);
