@@ -85,6 +85,7 @@ TEST_F(IpStaticRouteFormTest, TheChecksStopTheWriteWithTheirMessages) {
         {Add, "10.0.0.256", "255.0.0.0", "10.1.1.1", "", "Please input a valid IP"},
         {Add, "10.0.0.0", "", "10.1.1.1", "", "Mask should be Set"},
         {Add, "10.0.0.0", "255.0.255.0", "10.1.1.1", "", nullptr},
+        {Add, "10.0.0.0", "0.0.0.0", "10.1.1.1", "", nullptr},
         {Add, "10.0.0.0", "255.0.0.0", "", "", "Next Hop should be Set"},
         {Add, "10.0.0.0", "255.0.0.0", "0.0.0.0", "", "Next Hop can not be 0.0.0.0"},
         {Add, "10.0.0.0", "255.0.0.0", self, "", "Next Hop can not be itself"},
