@@ -184,8 +184,11 @@ TWinControl::~TWinControl() {
 }
 
 void TWinControl::SetFocus() {
+  const int moves = vcl::detail::focusMoves();
   if (data()->widget) data()->widget->setFocus(Qt::OtherFocusReason);
-  vcl::detail::focusMoved(ParentForm(), this);
+  // In the active window Qt has reported the change already; reporting it
+  // again would make a change that the previous control's OnExit refused.
+  if (vcl::detail::focusMoves() == moves) vcl::detail::focusMoved(ParentForm(), this);
 }
 
 bool TWinControl::Focused() const {

@@ -502,6 +502,11 @@ int& modalRuns() {
   return runs;
 }
 
+int& focusMoves() {
+  static int moves = 0;
+  return moves;
+}
+
 namespace {
 QPointer<QWidget>& refusedPress() {
   static QPointer<QWidget> widget;
@@ -533,6 +538,7 @@ void focusMoved(TForm* form, TWinControl* control) {
     redirect = control;
     return;
   }
+  ++focusMoves();
   refusedPress() = nullptr;
   TWinControl*& active = Access::activeControl(form);
   if (active == control) return;

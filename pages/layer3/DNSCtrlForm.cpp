@@ -24,6 +24,8 @@ const EntryField Fields[] = {
     {State, "State", nullptr, false, true},
 };
 
+// An empty name would create the entry at an instance part nobody typed,
+// and an address that is no dotted quad cannot form the instance at all.
 EntryCheck CheckHost(TEntryDialog& dialog) {
     const EntryRule rules[] = {
         {dialog.Text(Name).empty(), "Please input a Domain Name.", Name},

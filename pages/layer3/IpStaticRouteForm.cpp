@@ -1,5 +1,7 @@
 #include "pages/layer3/IpStaticRouteForm.h"
 
+#include <array>
+#include <optional>
 #include <string>
 
 #include "catalogue/Catalogue.h"
@@ -34,6 +36,26 @@ const EntryField Fields[] = {
     {Metric, "Metric", "%i{n1x65535l5}", true}, {Weight, "Weight", "%i{n0x4l1}", true},
 };
 
+// The four numbers of an address as the dialog takes it typed, so that
+// "10.90.90.01" and "10.90.90.1" name the same switch.
+std::optional<std::array<unsigned long, 4>> TypedRouteAddress(const std::string& text) {
+    if (!IsDottedQuadAsTyped(text))
+        return std::nullopt;
+    std::array<unsigned long, 4> numbers{};
+    std::size_t start = 0;
+    for (unsigned long& number : numbers) {
+        const std::size_t dot = text.find('.', start);
+        number = std::stoul(text.substr(start, dot - start));
+        start = dot + 1;
+    }
+    return numbers;
+}
+
+bool IsSwitchItself(const std::string& hop, const std::string& device) {
+    const auto typed = TypedRouteAddress(hop);
+    return hop == device || (typed && typed == TypedRouteAddress(device));
+}
+
 // The checks of the next hop and the metric, shared by both modes.
 std::vector<EntryRule> NextHopRules(TEntryDialog& dialog) {
     const std::string hop = dialog.Text(NextHop);
@@ -41,7 +63,7 @@ std::vector<EntryRule> NextHopRules(TEntryDialog& dialog) {
         {hop.empty(), "Next Hop should be Set", NextHop},
         {hop.size() > 16, "Next Hop should be 16 bit", NextHop},
         {hop == "0.0.0.0", "Next Hop can not be 0.0.0.0", NextHop},
-        {hop == dialog.DeviceAddress(), "Next Hop can not be itself", NextHop},
+        {IsSwitchItself(hop, dialog.DeviceAddress()), "Next Hop can not be itself", NextHop},
         {!IsDottedQuadAsTyped(hop), "Please input a valid IP", NextHop},
         {!dialog.Text(Metric).empty() && !IsWholeNumberIn(dialog.Text(Metric), 1, 65535),
          "Metric should between 1-65535", Metric},

@@ -6,6 +6,7 @@
 #include "catalogue/Catalogue.h"
 #include "framework/MxAddressText.h"
 #include "framework/MxSNMPVarDef.h"
+#include "framework/MxText.h"
 
 namespace {
 
@@ -40,10 +41,12 @@ std::vector<EntryRule> RouteRules(TEntryDialog& dialog) {
     const std::string hop = dialog.Text(NextHop);
     const std::string metric = dialog.Text(Metric);
     return {
+        // An empty name would create the route at an instance part nobody typed.
         {dialog.Text(Interface).empty(), "Please Set Interface Name", Interface},
         {hop.empty(), "Please Set Next Hop Address", -1},
         {!IsIPv6HexText(hop), "Please input a valid IPv6 address", NextHop},
-        {hop == dialog.Text(Destination), "Duplicate IP address, Please input a valid Next Hop", NextHop},
+        // The digits' letter case does not make another address.
+        {SameTextNoCase(hop, dialog.Text(Destination)), "Duplicate IP address, Please input a valid Next Hop", NextHop},
         {!metric.empty() && !IsWholeNumberIn(metric, 1, 65535), "Metric should between 1-65535", Metric},
     };
 }

@@ -63,6 +63,9 @@ QFont toQFont(const TFont& font);
 // raises OnExit / OnEnter (control may be nullptr: focus leaves the form's
 // controls).
 void focusMoved(TForm* form, TWinControl* control);
+// Focus changes reported to focusMoved so far (those made while an OnExit
+// runs left out).
+int& focusMoves();
 
 // Modal runs (message boxes and modal windows) started so far.
 int& modalRuns();

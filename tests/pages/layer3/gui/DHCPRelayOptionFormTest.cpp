@@ -144,9 +144,28 @@ TEST_F(Option61Test, RelayModeWritesOnlyAValidAddress) {
         ASSERT_TRUE(WaitReady());
     }
     EXPECT_TRUE(agent.SetTexts(Option61).empty());
-    form->EditRelayIP->SetText("10.1.1.9");
+    // Typed as a user does into the shown window.
+    form->Show();
+    focus(form->EditRelayIP);
+    form->EditRelayIP->SetText("");
+    typeText(form->EditRelayIP, "10.1.1.9");
     Set();
     EXPECT_EQ(agent.SetTexts(Option61), Texts{"1.0=1 2.0=1 3.0=10.1.1.9"});
+    // The box that comes up as the focus leaves the edit swallows the click
+    // on Set, the edit keeps the focus, and nothing more is written.
+    for (const char* bad : {"10.90.90.256", " 10.1.1.9", "1.2.3"}) {
+        SCOPED_TRACE(bad);
+        Pick(form->ComboBoxDefaultMode, "relay");
+        focus(form->EditRelayIP);
+        form->EditRelayIP->SetText("");
+        typeText(form->EditRelayIP, bad);
+        MessageBoxResponder boxes;
+        boxes.expect("Please input a valid IP.");
+        click(form->SetButton);
+        ASSERT_TRUE(WaitReady());
+        EXPECT_TRUE(form->EditRelayIP->Focused());
+    }
+    EXPECT_EQ(agent.SetTexts(Option61).size(), 1U);
 }
 
 class RefusingOption61Test : public Option61Test {

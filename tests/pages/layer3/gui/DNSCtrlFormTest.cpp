@@ -1,6 +1,7 @@
 // The DNS relay static table window against kswsim with the Layer 3 data:
 // Add writing "valid" at domain name and address after checking both,
-// Delete writing "invalid", and both stopping a read that still runs.
+// Delete writing "invalid", both stopping a read that still runs, and an
+// empty table.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -75,6 +76,21 @@ TEST_F(RefusingDNSCtrlTest, ARefusedDeleteSaysSoInTheStatusPanel) {
     EXPECT_NE(Panel().find("Host not written: "), std::string::npos) << Panel();
     EXPECT_EQ(Rows(), 3);
     EXPECT_TRUE(form->CloseQuery());
+}
+
+// An agent without hosts: no rows, "0" as the count, Delete disabled and,
+// pressed all the same, silent.
+TEST(EmptyDNSCtrlTest, ShowsNoRowsAndLeavesDeleteDisabled) {
+    PageAgent agent;
+    ASSERT_TRUE(agent.Running());
+    TDNSCtrlForm form(nullptr);
+    ASSERT_TRUE(waitUntil([&] { return form.Ready(); }, 10000));
+    EXPECT_EQ(form.ListView1->Items()->Count(), 0);
+    EXPECT_EQ(form.StaticText1->Caption(), "0");
+    EXPECT_FALSE(form.DeleteButton->Enabled());
+    form.DeleteButtonClick(nullptr);
+    EXPECT_EQ(agent.Count("set"), 0);
+    EXPECT_TRUE(form.CloseQuery());
 }
 
 class SlowDNSCtrlTest : public DNSCtrlFormTest {

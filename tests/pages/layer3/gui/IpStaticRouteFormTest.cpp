@@ -77,15 +77,20 @@ TEST_F(IpStaticRouteFormTest, TheChecksStopTheWriteWithTheirMessages) {
         const char* message; // nullptr: refused without a message
     };
     const std::string self = form->Binder->Request.Device.Address;
+    // The switch's own address with a leading zero in its last group.
+    const std::string selfSpelled = self.substr(0, self.rfind('.') + 1) + "0" + self.substr(self.rfind('.') + 1);
     const Case cases[] = {
         {Add, "", "255.0.0.0", "10.1.1.1", "", "Destination IP should be Set!"},
         {Add, "255.255.255.255", "255.0.0.0", "10.1.1.1", "", "Destination IP can not be 255.255.255.255"},
         {Add, "10.0.0.256", "255.0.0.0", "10.1.1.1", "", "Please input a valid IP"},
         {Add, "10.0.0.0", "", "10.1.1.1", "", "Mask should be Set"},
         {Add, "10.0.0.0", "255.0.255.0", "10.1.1.1", "", nullptr},
+        {Add, "10.0.0.0", "0.0.0.0", "10.1.1.1", "", nullptr},
         {Add, "10.0.0.0", "255.0.0.0", "", "", "Next Hop should be Set"},
         {Add, "10.0.0.0", "255.0.0.0", "0.0.0.0", "", "Next Hop can not be 0.0.0.0"},
         {Add, "10.0.0.0", "255.0.0.0", self, "", "Next Hop can not be itself"},
+        {Add, "10.0.0.0", "255.0.0.0", selfSpelled, "", "Next Hop can not be itself"},
+        {AddDefault, "", "", selfSpelled, "", "Next Hop can not be itself"},
         {Add, "10.0.0.0", "255.0.0.0", "10.1.1.00", "", "Please input a valid IP"},
         // The metric's edit refuses 0 itself and keeps the focus: nothing is written.
         {Add, "10.0.0.0", "255.0.0.0", "10.1.1.1", "0", "Please enter a number between 1 and 65535!"},

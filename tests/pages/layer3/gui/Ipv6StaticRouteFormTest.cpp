@@ -75,6 +75,8 @@ TEST_F(Ipv6StaticRouteFormTest, TheChecksStopTheWriteWithTheirMessages) {
         {Net, "48", "", Hop, "", "Please Set Interface Name"},
         {Net, "48", "ip_core", "", "", "Please Set Next Hop Address"},
         {Net, "48", "ip_core", Net, "", "Duplicate IP address, Please input a valid Next Hop"},
+        {Net, "48", "ip_core", "20010db8003000000000000000000000", "",
+         "Duplicate IP address, Please input a valid Next Hop"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);

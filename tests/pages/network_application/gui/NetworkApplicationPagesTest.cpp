@@ -127,7 +127,8 @@ TEST_P(DeleteRow, WritesDestroyAtTheChosenRow) {
 INSTANTIATE_TEST_SUITE_P(
     Tables, DeleteRow,
     ::testing::Values(DeleteCase{"ControlTable3Click", 0, "42.3.1.1.3.6.83.121.115.116.101.109.10.90.90.10=6"},
-                      DeleteCase{"Option61Table1Click", 1, "42.3.4.4.1.5.1.8.100.104.99.112.99.100.45.57=6"},
+                      DeleteCase{"Option61Table1Click", 1,
+                                 "42.3.4.4.1.5.1.17.48.48.45.49.66.45.55.65.45.52.51.45.48.49.45.51.49=6"},
                       DeleteCase{"MailReceiverTable1Click", 1, "29.3.1.1.3.2=6"}),
     [](const auto& info) { return std::string(info.param.handler); });
 
