@@ -130,9 +130,20 @@ void TPortListTableForm::BuildControls(MainServices& main) {
     int top = Margin + 18 + 20 + 2 * ButtonGap;
     const auto next = [&top] { return std::exchange(top, top + ButtonHeight + ButtonGap); };
     RefreshBtn = NewButton("Refresh", next(), &TPortListTableForm::RefreshBtnClick);
-    AddBtn = NewButton("Add", Descriptor.AddStages.empty() ? top : next(), &TPortListTableForm::AddBtnClick);
-    SetBtn =
-        NewButton(Descriptor.SetCaption, Descriptor.SetStages.empty() ? top : next(), &TPortListTableForm::SetBtnClick);
+    const auto newAdd = [&] {
+        AddBtn = NewButton("Add", Descriptor.AddStages.empty() ? top : next(), &TPortListTableForm::AddBtnClick);
+    };
+    const auto newSet = [&] {
+        SetBtn = NewButton(Descriptor.SetCaption, Descriptor.SetStages.empty() ? top : next(),
+                           &TPortListTableForm::SetBtnClick);
+    };
+    if (Descriptor.SetBeforeAdd) {
+        newSet();
+        newAdd();
+    } else {
+        newAdd();
+        newSet();
+    }
     DeleteBtn = NewButton("Delete", Descriptor.DeleteStatus ? next() : top, &TPortListTableForm::DeleteBtnClick);
     StopBtn = NewButton("Stop", Descriptor.StopButton ? next() : top, &TPortListTableForm::StopBtnClick);
     CloseBtn = NewButton("Close", next(), &TPortListTableForm::CloseBtnClick);

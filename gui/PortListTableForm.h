@@ -114,6 +114,8 @@ struct PortListTableDescriptor {
     // The selected row is shown and never edited.
     bool ReadOnly = false;
     PortListBusyTexts WhileBusy = {};
+    // The Set (or Edit) button stands above Add instead of below it.
+    bool SetBeforeAdd = false;
 };
 
 // A table of rows keyed by index columns with port lists edited on unit and
