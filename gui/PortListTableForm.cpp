@@ -119,7 +119,7 @@ void TPortListTableForm::BuildControls(MainServices& main) {
     const int right = ClientWidth() - 2 * Margin - ButtonWidth;
     auto* samples = new TLabel(this);
     samples->SetParent(this);
-    samples->SetCaption("Samples");
+    samples->SetCaption(Descriptor.CounterCaption);
     samples->SetBounds(right + Margin, Margin, ButtonWidth, 16);
     Counter = new TStaticText(this);
     Counter->SetParent(this);

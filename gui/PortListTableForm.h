@@ -116,6 +116,8 @@ struct PortListTableDescriptor {
     PortListBusyTexts WhileBusy = {};
     // The Set (or Edit) button stands above Add instead of below it.
     bool SetBeforeAdd = false;
+    // The label above the row counter.
+    const char* CounterCaption = "Samples";
 };
 
 // A table of rows keyed by index columns with port lists edited on unit and

@@ -147,6 +147,7 @@ const PortListTableDescriptor IPv6MACBindingWindow{
     .SetBeforeAdd = true,
 };
 
+// Add stays enabled after Refresh and every write; disabled, it would be dead until the list is clicked.
 const PortListTableDescriptor FilterDHCPPermitWindow{
     .Columns = DHCPPermitColumns,
     .ItemType = MVT_UMV,

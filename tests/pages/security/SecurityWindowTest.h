@@ -47,8 +47,8 @@ protected:
     // The captions of the buttons shown, top to bottom.
     std::vector<std::string> Buttons() const {
         std::vector<TButton*> shown;
-        for (TButton* button : {form->RefreshBtn, form->AddBtn, form->SetBtn, form->DeleteBtn, form->StopBtn,
-                                form->CloseBtn})
+        for (TButton* button :
+             {form->RefreshBtn, form->AddBtn, form->SetBtn, form->DeleteBtn, form->StopBtn, form->CloseBtn})
             if (button->Visible())
                 shown.push_back(button);
         std::ranges::sort(shown, {}, [](TButton* button) { return button->Top(); });
