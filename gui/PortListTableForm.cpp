@@ -23,6 +23,7 @@ constexpr int ButtonGap = 5;
 constexpr int KeyRowHeight = 24;
 constexpr int LabelWidth = 200;
 constexpr int EditWidth = 160;
+constexpr int MacColumnWidth = 110;
 
 // The rows of the table, each turned into the list's texts before it is listed.
 class ListRowBinder : public MxSNMPRequest2Edits {
@@ -219,6 +220,12 @@ void TPortListTableForm::Bind() {
     Binder = new ListRowBinder(this, Descriptor.ListRow);
     Binder->Request.VarList = MxSNMPVarList(Descriptor.Columns, Descriptor.ItemType, Descriptor.KeyCount);
     Binder->SetListView(ListView1, true);
+    // A MAC address is read whole in the list, wider than most captions.
+    const std::vector<int> order = Binder->ColumnOrder();
+    for (std::size_t i = 0; i < order.size(); ++i)
+        if (TListColumn* column = ListView1->Columns()->Items(static_cast<int>(i));
+            Binder->Request.VarList.GetVar(order[i])->Syntax == SYN_MACADDRESS && column->Width() != 0)
+            column->SetWidth(std::max(column->Width(), MacColumnWidth));
     // After the binder has shown the selected row in the controls.
     const TLVSelectItemEvent shown = ListView1->OnSelectItem;
     ListView1->OnSelectItem = [this, shown](TObject* sender, TListItem* item, bool selected) {

@@ -81,6 +81,8 @@ TEST_F(StatisticsViewTest, TheLastFrameSourceIsShownAsAnAddress) {
     EXPECT_EQ(Rows(), 3);
     EXPECT_EQ(Cell(0, 13), "001B7A430130");
     EXPECT_EQ(CounterLabel(), "Sample");
+    // Twelve hex digits need more than the caption "MAC Address".
+    EXPECT_GE(form->ListView1->Columns()->Items(0)->Width(), 110);
     form->Show();
     EXPECT_TRUE(screenshot(form.get(), ShotPath("MbaFrameStatistics")));
 }
