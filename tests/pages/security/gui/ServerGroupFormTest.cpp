@@ -48,8 +48,21 @@ TEST_F(ServerGroupTest, TheGroupsWithTheirSlots) {
     EXPECT_EQ(radius->SubItems()->Strings(2), "10.90.90.21");
     EXPECT_EQ(radius->SubItems()->Strings(4), "0.0.0.0");
     EXPECT_EQ(radius->SubItems()->Strings(5), "none");
+    // The selected group's slots are shown below the name and never edited.
+    Select(Row("radius"));
+    EXPECT_EQ(form->edtIP[0]->Text(), "10.90.90.20");
+    EXPECT_EQ(form->cbxProt[0]->Text(), "radius");
+    EXPECT_EQ(form->edtIP[2]->Text(), "0.0.0.0");
+    EXPECT_EQ(form->cbxProt[2]->Text(), "none");
+    for (std::size_t slot = 0; slot < TServerGroupForm::Slots; ++slot) {
+        EXPECT_FALSE(form->edtIP[slot]->Enabled()) << slot;
+        EXPECT_FALSE(form->cbxProt[slot]->Enabled()) << slot;
+    }
     form->Show();
     EXPECT_TRUE(screenshot(form.get(), guitest::ShotPath("ServerGroup")));
+    click(form->RefreshBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(form->edtIP[0]->Text(), "");
 }
 
 TEST_F(ServerGroupTest, AddWritesTheRowStatusOfTheNewName) {
