@@ -23,6 +23,7 @@ constexpr int ButtonGap = 5;
 constexpr int KeyRowHeight = 24;
 constexpr int LabelWidth = 200;
 constexpr int EditWidth = 160;
+constexpr int MacColumnWidth = 110;
 
 // The rows of the table, each turned into the list's texts before it is listed.
 class ListRowBinder : public MxSNMPRequest2Edits {
@@ -123,7 +124,7 @@ void TPortListTableForm::BuildControls(MainServices& main) {
         samples->SetParent(this);
         samples->SetAutoSize(false);
         samples->SetAlignment(taCenter);
-        samples->SetCaption("Samples");
+        samples->SetCaption(Descriptor.CounterCaption);
         samples->SetBounds(right + Margin, Margin, ButtonWidth, 16);
     }
     Counter = new TStaticText(this);
@@ -137,9 +138,20 @@ void TPortListTableForm::BuildControls(MainServices& main) {
     int top = counterLast ? Margin + 18 + ButtonGap : counterTop + 20 + 2 * ButtonGap;
     const auto next = [&top] { return std::exchange(top, top + ButtonHeight + ButtonGap); };
     RefreshBtn = NewButton("Refresh", next(), &TPortListTableForm::RefreshBtnClick);
-    AddBtn = NewButton("Add", Descriptor.AddStages.empty() ? top : next(), &TPortListTableForm::AddBtnClick);
-    SetBtn =
-        NewButton(Descriptor.SetCaption, Descriptor.SetStages.empty() ? top : next(), &TPortListTableForm::SetBtnClick);
+    const auto newAdd = [&] {
+        AddBtn = NewButton("Add", Descriptor.AddStages.empty() ? top : next(), &TPortListTableForm::AddBtnClick);
+    };
+    const auto newSet = [&] {
+        SetBtn = NewButton(Descriptor.SetCaption, Descriptor.SetStages.empty() ? top : next(),
+                           &TPortListTableForm::SetBtnClick);
+    };
+    if (Descriptor.SetBeforeAdd) {
+        newSet();
+        newAdd();
+    } else {
+        newAdd();
+        newSet();
+    }
     DeleteBtn = NewButton("Delete", Descriptor.DeleteStatus ? next() : top, &TPortListTableForm::DeleteBtnClick);
     StopBtn = NewButton("Stop", Descriptor.StopButton ? next() : top, &TPortListTableForm::StopBtnClick);
     CloseBtn = NewButton("Close", next(), &TPortListTableForm::CloseBtnClick);
@@ -217,6 +229,12 @@ void TPortListTableForm::Bind() {
     Binder = new ListRowBinder(this, Descriptor.ListRow);
     Binder->Request.VarList = MxSNMPVarList(Descriptor.Columns, Descriptor.ItemType, Descriptor.KeyCount);
     Binder->SetListView(ListView1, true);
+    // A MAC address is read whole in the list, wider than most captions.
+    const std::vector<int> order = Binder->ColumnOrder();
+    for (std::size_t i = 0; i < order.size(); ++i)
+        if (TListColumn* column = ListView1->Columns()->Items(static_cast<int>(i));
+            Binder->Request.VarList.GetVar(order[i])->Syntax == SYN_MACADDRESS && column->Width() != 0)
+            column->SetWidth(std::max(column->Width(), MacColumnWidth));
     // After the binder has shown the selected row in the controls.
     const TLVSelectItemEvent shown = ListView1->OnSelectItem;
     ListView1->OnSelectItem = [this, shown](TObject* sender, TListItem* item, bool selected) {

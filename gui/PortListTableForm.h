@@ -78,7 +78,7 @@ struct PortListBusyTexts {
     const char* Delete = nullptr;
 };
 
-// Where the window names its row counter "Samples": above the counter at
+// Where the window names its row counter (by `CounterCaption`): above the counter at
 // the head of the buttons, at the head of the buttons with the counter
 // after the last one, or nowhere.
 enum class PortListSamples : uint8_t { AboveCounter, HeadOfButtons, None };
@@ -120,6 +120,10 @@ struct PortListTableDescriptor {
     bool ReadOnly = false;
     PortListBusyTexts WhileBusy = {};
     PortListSamples Samples = PortListSamples::AboveCounter;
+    // The caption over the row counter.
+    const char* CounterCaption = "Samples";
+    // The Set (or Edit) button stands above Add instead of below it.
+    bool SetBeforeAdd = false;
 };
 
 // A table of rows keyed by index columns with port lists edited on unit and

@@ -97,6 +97,7 @@ bool TAAASrvCtrlForm::EntryComplete() const {
         return missing("Please choose Server Authentication Protocol.");
     if (cbxOper->ItemIndex() < 0)
         return missing("Please choose Operate.");
+    // An address that is none would name a server row nobody typed.
     return IsValidDottedQuad(edtSrvIP);
 }
 

@@ -137,6 +137,7 @@ void TGuestVlanNameForm::BT_GetClick(TObject*) {
 void TGuestVlanNameForm::SetBtnClick(TObject*) {
     if (!Readiness->DataComplete())
         return;
+    // Refused before the settings are written, so that a refused Set has changed nothing.
     if (Descriptor.RenameRefused && !DeviceName.empty() && edtName->Text() != DeviceName) {
         ShowMessage(Descriptor.RenameRefused);
         return;

@@ -69,7 +69,7 @@ int IpAddressEditCheck(TControl* edit) { return IsValidIPAddressEdit(static_cast
 // Refuses silently: the focus moving to the edit is all the user sees.
 int MacAddressEditCheck(TControl* edit) { return IsValidMacAddressEdit(static_cast<TEdit*>(edit)) ? 1 : 0; }
 
-// A binding without a ticked port leaves its ports to the agent.
+// A binding or an ARP entry added without a ticked port leaves its ports to the agent.
 void LeaveOutEmptyPorts(MxSNMPVarList& list) {
     MxSNMPVarDef* ports = list.GetVar(BindingPorts);
     if (ports->Value->find_first_not_of('0') == std::string::npos)
@@ -100,7 +100,7 @@ const PortListPickerTab KeyedPortsTab[] = {{KeyedPorts, "Ports", true}};
 const int KeyedWrites[] = {KeyedPorts, KeyedStatus};
 const PortListStage PermitAdd[] = {{"Permit", KeyedWrites, "createAndGo"}};
 const PortListStage PermitEdit[] = {{"Permit", KeyedWrites, nullptr}};
-const PortListStage ARPSpoofingAdd[] = {{"Entry", KeyedWrites, "createAndGo"}};
+const PortListStage ARPSpoofingAdd[] = {{"Entry", KeyedWrites, "createAndGo", LeaveOutEmptyPorts}};
 const PortListStage ARPSpoofingSet[] = {{"Entry", KeyedWrites, nullptr}};
 
 } // namespace
@@ -123,6 +123,7 @@ const PortListTableDescriptor IPMACBindingWindow{
     .SetCaption = "Edit",
     .StopButton = false,
     .DeleteAsks = false,
+    .SetBeforeAdd = true,
 };
 
 const PortListTableDescriptor IPv6MACBindingWindow{
@@ -143,8 +144,10 @@ const PortListTableDescriptor IPv6MACBindingWindow{
     .SetCaption = "Edit",
     .StopButton = false,
     .DeleteAsks = false,
+    .SetBeforeAdd = true,
 };
 
+// Add stays enabled after Refresh and every write; disabled, it would be dead until the list is clicked.
 const PortListTableDescriptor FilterDHCPPermitWindow{
     .Columns = DHCPPermitColumns,
     .ItemType = MVT_UMV,
@@ -164,9 +167,10 @@ const PortListTableDescriptor FilterDHCPPermitWindow{
     .StopButton = false,
     .NoPortToSet = "Please select at least one port to edit.",
     .DeleteAsks = false,
+    .SetBeforeAdd = true,
 };
 
-// An entry is never written without ports: Add and Set say so instead.
+// Set writes the ports as they stand, none ticked included.
 const PortListTableDescriptor ARPSpoofingPreventMgmtWindow{
     .Columns = ARPSpoofingColumns,
     .ItemType = MVT_UMV,
@@ -181,16 +185,16 @@ const PortListTableDescriptor ARPSpoofingPreventMgmtWindow{
     .NotReady = nullptr,
     .Width = WindowWidth,
     .Height = WindowHeight,
-    .NoPortChosen = "Please select at least one port to add.",
     .StopButton = false,
-    .NoPortToSet = "Please select at least one port to set.",
     .DeleteAsks = true,
+    .SetBeforeAdd = true,
 };
 
 TIPMACBindingForm::TIPMACBindingForm(TComponent* owner, MainServices& main, const PortListTableDescriptor* descriptor)
     : TPortListTableForm(owner, *descriptor, main), edtIpAddr(KeyEdit(0)),
       edtMacAddr(static_cast<TEdit*>(descriptor->KeyCount > 1 ? KeyControls[1] : FieldControls[0])) {
-    // Whole addresses in the list: the address (an IPv6 one in 32 digits) and the MAC address.
+    // The whole address in the list, an IPv6 one in 32 digits.
     ListView1->Columns()->Items(0)->SetWidth(descriptor->Columns[0].Syntax == SYN_IPV6ADDRESS ? 260 : 110);
-    ListView1->Columns()->Items(1)->SetWidth(110);
+    // The ports readable up to a few ranges.
+    ListView1->Columns()->Items(BindingPorts)->SetWidth(150);
 }

@@ -38,6 +38,4 @@ const PortListTableDescriptor Window{
 } // namespace
 
 TIpMacBindBlockedForm::TIpMacBindBlockedForm(TComponent* owner, MainServices& main)
-    : TPortListTableForm(owner, Window, main) {
-    ListView1->Columns()->Items(Mac)->SetWidth(110);
-}
+    : TPortListTableForm(owner, Window, main) {}

@@ -101,6 +101,7 @@ constexpr PortListTableDescriptor MethodListWindow(const MxSNMPVarDef* columns) 
         .SetCaption = "Edit",
         .StopButton = false,
         .DeleteAsks = true,
+        .SetBeforeAdd = true,
     };
 }
 

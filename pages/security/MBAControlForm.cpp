@@ -40,6 +40,7 @@ const GuestVlanNameDescriptor Window{
     .NameColumn = 4,
     .PortsColumn = 5,
     .DeleteColumn = 6,
+    // Written only when changed: after a failed read the empty edit would clear the password.
     .PasswordColumn = 2,
     .NameLabel = "Guest VLAN Name",
     .RenameRefused = TMBAControlForm::RenameRefused,

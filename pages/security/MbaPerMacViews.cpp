@@ -61,7 +61,8 @@ constexpr PortListTableDescriptor View(const MxSNMPVarDef* columns, int width, i
             .Width = width,
             .Height = height,
             .StopButton = false,
-            .ReadOnly = true};
+            .ReadOnly = true,
+            .CounterCaption = "Sample"};
 }
 
 } // namespace

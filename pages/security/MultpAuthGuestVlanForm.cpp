@@ -13,6 +13,7 @@ const MxSNMPVarDef Columns[] = {
     {nullptr},
 };
 
+// An empty VLAN ID would create a row for a VLAN nobody typed.
 const PortListField Keys[] = {{0, "Guest VLAN ID", "%i{n1x4094l4}", nullptr, "Please input a VLAN ID."}};
 const PortListPickerTab Pickers[] = {{1, "Guest VLAN Ports", true}};
 

@@ -1,5 +1,7 @@
 #include "pages/security/SSLManagementForm.h"
 
+#include <algorithm>
+
 #include "catalogue/Catalogue.h"
 #include "framework/MxSNMPVarDef.h"
 #include "vcl/Dialogs.h"
@@ -31,6 +33,8 @@ constexpr const char* SuiteNames[TSSLManagementForm::SuiteCount] = {
 constexpr int LabelWidth = 200;
 constexpr int ControlWidth = 130;
 constexpr int RowHeight = 30;
+constexpr int SslGroupCaptionHeight = 18;
+constexpr int SslGroupGap = 6;
 
 const ScalarSettingsDescriptor Window{
     .Columns = Columns,
@@ -76,6 +80,31 @@ TSSLManagementForm::TSSLManagementForm(TComponent* owner)
         combo->SetBounds(edtCacheTimeOut->Left(), top, ControlWidth, 23);
         cbxciphersuites[suite] = combo;
     }
+    FrameGroups();
+}
+
+void TSSLManagementForm::FrameGroups() {
+    // The rows move down under their group's caption: the settings first, the suites below.
+    const int suitesTop = cbxciphersuites[0]->Top();
+    for (int i = 0; i < ComponentCount(); ++i) {
+        auto* control = dynamic_cast<TControl*>(Components(i));
+        if (!control || control->Parent() != this || control == StatusBar1 || control->Left() >= GetButton->Left())
+            continue;
+        const int shift = control->Top() < suitesTop ? SslGroupCaptionHeight : 2 * SslGroupCaptionHeight + SslGroupGap;
+        control->SetTop(control->Top() + shift);
+    }
+    const int width = GetButton->Left() - 2 * SslGroupGap;
+    const auto frame = [this, width](const char* caption, int top, int rows) {
+        auto* group = new TGroupBox(this);
+        group->SetParent(this);
+        group->SetText(caption);
+        group->SetBounds(SslGroupGap / 2, top, width, SslGroupCaptionHeight + rows * RowHeight);
+        group->SendToBack();
+        return top + SslGroupCaptionHeight + rows * RowHeight;
+    };
+    const int settingsBottom = frame("SSL Settings", SslGroupGap / 2, 2);
+    const int suitesBottom = frame("SSL Ciphersuite Settings", settingsBottom + SslGroupGap, SuiteCount);
+    SetClientHeight(std::max(ClientHeight(), suitesBottom + SslGroupGap + StatusBar1->Height()));
 }
 
 std::optional<TSSLManagementForm::Suites> TSSLManagementForm::SuitesOfText(const std::string& text) {

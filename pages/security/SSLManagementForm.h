@@ -31,4 +31,8 @@ protected:
     // timeout in one SET, once every choice is made.
     void WriteSettings() override;
     void ReadDone(bool succeeded) override;
+
+private:
+    // The settings and the suites each in a frame with its caption.
+    void FrameGroups();
 };

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "catalogue/Catalogue.h"
+#include "framework/MxSNMPRequest2Edits.h"
 #include "framework/MxSNMPVarDef.h"
 #include "vcl/Dialogs.h"
 
@@ -54,6 +55,12 @@ const PortListField Keys[] = {{GroupName, "Server Group Name", "%s{l15}", nullpt
 const int StatusOnly[] = {RowStatus};
 const PortListStage AddStages[] = {{"Server group", StatusOnly, "createAndGo"}};
 
+constexpr int SlotRowHeight = 26;
+constexpr int SlotLabelWidth = 165;
+constexpr int SlotEditWidth = 110;
+constexpr int SlotComboWidth = 105;
+constexpr int SlotGap = 8;
+
 const PortListTableDescriptor Window{
     .Columns = Columns,
     .ItemType = MVT_UMV,
@@ -66,8 +73,8 @@ const PortListTableDescriptor Window{
     .DeleteStatus = "destroy",
     .KeysMissing = TServerGroupForm::NameMissing,
     .NotReady = nullptr,
-    .Width = 640,
-    .Height = 380,
+    .Width = 720,
+    .Height = 440,
     .StopButton = false,
     .DeleteAsks = false,
 };
@@ -76,10 +83,54 @@ const PortListTableDescriptor Window{
 
 TServerGroupForm::TServerGroupForm(TComponent* owner, MainServices& main)
     : TPortListTableForm(owner, Window, main), edtServerName(KeyEdit(0)) {
-    // The slots are shown in the list; nothing else to edit.
     PageControl1->SetVisible(false);
+    BuildSlots();
     // Names of up to 15 characters.
     ListView1->Columns()->Items(GroupName)->SetWidth(120);
+    SelectionChanged();
+}
+
+void TServerGroupForm::BuildSlots() {
+    const auto label = [this](const std::string& caption, int left, int top) {
+        auto* made = new TLabel(this);
+        made->SetParent(this);
+        made->SetCaption(caption);
+        made->SetBounds(left, top + 3, SlotLabelWidth, 16);
+    };
+    const int left = PageControl1->Left();
+    const int right = left + SlotLabelWidth + SlotEditWidth + SlotGap;
+    for (std::size_t slot = 0; slot < Slots; ++slot) {
+        const int top = PageControl1->Top() + static_cast<int>(slot) * SlotRowHeight;
+        const std::string number = std::to_string(slot + 1);
+        label("Server Group IP Address " + number, left, top);
+        edtIP[slot] = new TEdit(this);
+        edtIP[slot]->SetParent(this);
+        edtIP[slot]->SetBounds(left + SlotLabelWidth, top, SlotEditWidth, 21);
+        label("Authentication Protocol " + number, right, top);
+        cbxProt[slot] = new TComboBox(this);
+        cbxProt[slot]->SetParent(this);
+        cbxProt[slot]->SetStyle(csDropDownList);
+        cbxProt[slot]->SetBounds(right + SlotLabelWidth, top, SlotComboWidth, 21);
+        const int address = 2 * static_cast<int>(slot) + 1;
+        Binder->BindEdits(address, "%s{l16}", edtIP[slot]);
+        Binder->BindComboBox(address + 1, cbxProt[slot]);
+    }
+    const int slotsBottom = PageControl1->Top() + static_cast<int>(Slots) * SlotRowHeight;
+    SetClientHeight(std::max(ClientHeight(), slotsBottom + SlotGap + StatusBar1->Height()));
+}
+
+void TServerGroupForm::SelectionChanged() {
+    TPortListTableForm::SelectionChanged();
+    // The slots are built after the window's own controls.
+    if (!edtIP[0])
+        return;
+    for (std::size_t slot = 0; slot < Slots; ++slot) {
+        if (!ListView1->Selected())
+            edtIP[slot]->Clear();
+        edtIP[slot]->SetEnabled(false);
+        edtIP[slot]->SetColor(clBtnFace);
+        cbxProt[slot]->SetEnabled(false);
+    }
 }
 
 void TServerGroupForm::WriteNewRow() {

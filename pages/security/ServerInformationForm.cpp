@@ -64,6 +64,7 @@ const PortListTableDescriptor Window{
     .SetCaption = "Edit",
     .StopButton = false,
     .DeleteAsks = true,
+    .SetBeforeAdd = true,
 };
 
 } // namespace

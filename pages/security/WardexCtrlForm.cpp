@@ -105,6 +105,7 @@ bool TWardexCtrlForm::ThresholdsValid() const {
     }
     if (!rising && !falling)
         return true;
+    // A rising threshold below the falling one would leave the engine with crossed thresholds.
     // An unticked threshold stays as the agent holds it.
     const std::optional<int32_t> newRising = ParseInt32(rising ? edtRising->Text() : DeviceRising);
     const std::optional<int32_t> newFalling = ParseInt32(falling ? edtFalling->Text() : DeviceFalling);

@@ -3,6 +3,7 @@
 // group's among it), one master unit, and the SETs the agent logged.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -43,6 +44,19 @@ protected:
     std::string Panel() const { return form->StatusBar1->Panels()->Items(0)->Text(); }
     std::vector<std::string> Sets() const { return securitytest::Sets(agent, entry); }
     void Select(int row) { vcl::testing::selectItem(form->ListView1, row); }
+    // The captions of the buttons shown, top to bottom.
+    std::vector<std::string> Buttons() const {
+        std::vector<TButton*> shown;
+        for (TButton* button :
+             {form->RefreshBtn, form->AddBtn, form->SetBtn, form->DeleteBtn, form->StopBtn, form->CloseBtn})
+            if (button->Visible())
+                shown.push_back(button);
+        std::ranges::sort(shown, {}, [](TButton* button) { return button->Top(); });
+        std::vector<std::string> captions;
+        for (TButton* button : shown)
+            captions.push_back(button->Caption());
+        return captions;
+    }
     // The row whose first column reads the text.
     int Row(const std::string& caption) const {
         for (int i = 0; i < form->ListView1->Items()->Count(); ++i)

@@ -1,8 +1,8 @@
 // The address-MAC-ports windows against kswsim with the Security data: the
 // IPv4 and IPv6 bindings, the DHCP offer permits and the ARP spoofing
 // entries. Rows read, the address checks, the SETs of Add, Edit (Set) and
-// Delete exactly as sent, ports required where an entry needs them, and a
-// refused SET shown in the window.
+// Delete exactly as sent, ports required where an entry needs them, the
+// buttons in their order, and a refused SET shown in the window.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -52,7 +52,7 @@ protected:
 TEST_F(IPv4BindingTest, TheRowsAndTheSelectedBinding) {
     ASSERT_EQ(form->ListView1->Items()->Count(), 3);
     EXPECT_EQ(form->Counter->Caption(), "3");
-    EXPECT_EQ(form->SetBtn->Caption(), "Edit");
+    EXPECT_EQ(Buttons(), (std::vector<std::string>{"Refresh", "Edit", "Add", "Delete", "Close"}));
     EXPECT_EQ(form->PageControl1->Pages(0)->Caption(), "Binding Ports");
     EXPECT_FALSE(form->SetBtn->Enabled());
     EXPECT_FALSE(form->DeleteBtn->Enabled());
@@ -201,6 +201,7 @@ protected:
 
 TEST_F(PermitTest, APermitNeedsPortsAndAddStaysAvailable) {
     ASSERT_EQ(form->ListView1->Items()->Count(), 3);
+    EXPECT_EQ(Buttons(), (std::vector<std::string>{"Refresh", "Edit", "Add", "Delete", "Close"}));
     EXPECT_EQ(form->PageControl1->Pages(0)->Caption(), "Ports");
     Type("10.0.0.7", "001B7A000007");
     {
@@ -241,23 +242,23 @@ protected:
     ArpSpoofingTest() : BindingWindowTest(ArpEntry) {}
 };
 
-TEST_F(ArpSpoofingTest, AnEntryWithoutPortsIsRefusedAloud) {
+// Add without a ticked port creates the entry alone, leaving its ports to
+// the agent; Set with every port unticked writes an empty port list.
+TEST_F(ArpSpoofingTest, AnEntryWithoutPortsIsWrittenWithoutAsking) {
     ASSERT_EQ(form->ListView1->Items()->Count(), 2);
-    EXPECT_EQ(form->SetBtn->Caption(), "Set");
+    EXPECT_EQ(Buttons(), (std::vector<std::string>{"Refresh", "Set", "Add", "Delete", "Close"}));
     Type("10.0.0.1", "001B7A000001");
-    {
-        MessageBoxResponder boxes;
-        boxes.expect("Please select at least one port to add.");
-        click(form->AddBtn);
-    }
-    Select(1);
     form->PortPickers[0]->UncheckAllPorts();
-    {
-        MessageBoxResponder boxes;
-        boxes.expect("Please select at least one port to set.");
-        click(form->SetBtn);
-    }
-    EXPECT_TRUE(Sets().empty());
+    click(form->AddBtn);
+    ASSERT_TRUE(WaitReady());
+    ASSERT_EQ(form->ListView1->Items()->Count(), 3);
+    Select(2);
+    form->PortPickers[0]->UncheckAllPorts();
+    click(form->SetBtn);
+    ASSERT_TRUE(WaitReady());
+    const std::string added = "10.0.0.1.0.27.122.0.0.1";
+    const std::string listed = "192.168.10.1.0.160.201.0.10.1";
+    EXPECT_EQ(Sets(), (std::vector<std::string>{"4." + added + "=4", "3." + listed + "=- 4." + listed + "=1"}));
 }
 
 TEST_F(ArpSpoofingTest, AddSetAndDeleteWithItsQuestion) {

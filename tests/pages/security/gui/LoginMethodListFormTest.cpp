@@ -52,6 +52,7 @@ TEST_F(LoginListTest, TheDefaultListCanBeEditedButNotDeleted) {
     ASSERT_EQ(form->ListView1->Items()->Count(), 3);
     EXPECT_EQ(form->Counter->Caption(), "3");
     EXPECT_EQ(form->ListView1->Columns()->Items(0)->Caption(), "Login Method List Name");
+    EXPECT_EQ(Buttons(), (std::vector<std::string>{"Refresh", "Edit", "Add", "Delete", "Close"}));
     // A new list starts at the first type of every method.
     for (TComboBox* type : form->ComboBoxType)
         EXPECT_EQ(type->Text(), "other");

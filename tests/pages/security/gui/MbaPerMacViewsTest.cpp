@@ -1,6 +1,7 @@
 // The MBA per-MAC diagnostics and frame statistics views against kswsim
-// with the switch's data: every (MAC address, port) row with its counters,
-// the list filling the window, nothing written, and a failed read shown.
+// with the switch's data: every (MAC address, port) row with its counters
+// under "Sample", the list filling the window, nothing written, and a failed
+// read shown.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -37,6 +38,15 @@ protected:
         return column == 0 ? item->Caption() : item->SubItems()->Strings(column - 1);
     }
 
+    // The label above the row counter: the one that stands at its left edge, above it.
+    std::string CounterLabel() const {
+        for (int i = 0; i < form->ComponentCount(); ++i)
+            if (auto* label = dynamic_cast<TLabel*>(form->Components(i));
+                label && label->Left() == form->Counter->Left() && label->Top() < form->Counter->Top())
+                return label->Caption();
+        return "";
+    }
+
     FakeMainServices main;
 };
 
@@ -48,6 +58,7 @@ protected:
 TEST_F(DiagnosticsViewTest, EveryMacAndPortIsListedWithItsCounters) {
     EXPECT_EQ(Rows(), 3);
     EXPECT_EQ(form->Counter->Caption(), "3");
+    EXPECT_EQ(CounterLabel(), "Sample");
     EXPECT_EQ(Cell(1, 1), "7");
     EXPECT_EQ(Cell(1, 2), "207");
     EXPECT_EQ(Cell(2, 19), "426");
@@ -69,6 +80,9 @@ protected:
 TEST_F(StatisticsViewTest, TheLastFrameSourceIsShownAsAnAddress) {
     EXPECT_EQ(Rows(), 3);
     EXPECT_EQ(Cell(0, 13), "001B7A430130");
+    EXPECT_EQ(CounterLabel(), "Sample");
+    // Twelve hex digits need more than the caption "MAC Address".
+    EXPECT_GE(form->ListView1->Columns()->Items(0)->Width(), 110);
     form->Show();
     EXPECT_TRUE(screenshot(form.get(), ShotPath("MbaFrameStatistics")));
 }

@@ -1,7 +1,8 @@
 // The AAA server group and server settings windows against kswsim with the
 // Security data: groups read with their slots, added by name and deleted
 // except the built-in ones, and a server added to or removed from a group,
-// each with exactly the row status or row state written.
+// each with exactly the row status or row state written; a refused or
+// unanswered server setting shown with the window still usable.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "SecurityWindowTest.h"
+#include "StatusTexts.h"
 #include "gui/PageReadiness.h"
 #include "pages/security/AAASrvCtrlForm.h"
 #include "pages/security/ServerGroupForm.h"
@@ -46,8 +48,21 @@ TEST_F(ServerGroupTest, TheGroupsWithTheirSlots) {
     EXPECT_EQ(radius->SubItems()->Strings(2), "10.90.90.21");
     EXPECT_EQ(radius->SubItems()->Strings(4), "0.0.0.0");
     EXPECT_EQ(radius->SubItems()->Strings(5), "none");
+    // The selected group's slots are shown below the name and never edited.
+    Select(Row("radius"));
+    EXPECT_EQ(form->edtIP[0]->Text(), "10.90.90.20");
+    EXPECT_EQ(form->cbxProt[0]->Text(), "radius");
+    EXPECT_EQ(form->edtIP[2]->Text(), "0.0.0.0");
+    EXPECT_EQ(form->cbxProt[2]->Text(), "none");
+    for (std::size_t slot = 0; slot < TServerGroupForm::Slots; ++slot) {
+        EXPECT_FALSE(form->edtIP[slot]->Enabled()) << slot;
+        EXPECT_FALSE(form->cbxProt[slot]->Enabled()) << slot;
+    }
     form->Show();
     EXPECT_TRUE(screenshot(form.get(), guitest::ShotPath("ServerGroup")));
+    click(form->RefreshBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(form->edtIP[0]->Text(), "");
 }
 
 TEST_F(ServerGroupTest, AddWritesTheRowStatusOfTheNewName) {
@@ -87,7 +102,7 @@ TEST_F(ServerGroupTest, BuiltInGroupsAreKeptOthersDeletedWithoutAQuestion) {
 
 class ServerSettingsTest : public ::testing::Test {
 protected:
-    ServerSettingsTest() : agent(guitest::SwitchData()) {}
+    explicit ServerSettingsTest(const std::string& extra = "") : agent(guitest::SwitchData(extra)) {}
     void SetUp() override {
         ASSERT_TRUE(agent.Running());
         form = std::make_unique<TAAASrvCtrlForm>(nullptr);
@@ -161,6 +176,32 @@ TEST_F(ServerSettingsTest, SetWritesTheRowStateOfGroupAddressAndProtocol) {
         << form->stbResult->Panels()->Items(0)->Text();
     form->Show();
     EXPECT_TRUE(screenshot(form.get(), guitest::ShotPath("ServerSettings")));
+}
+
+class RefusingServerSettingsTest : public ServerSettingsTest {
+protected:
+    RefusingServerSettingsTest() : ServerSettingsTest("fault error:noCreation@" + ServerEntry + ".4\n") {}
+};
+
+TEST_F(RefusingServerSettingsTest, ARefusedSetIsShownAndTheWindowStaysUsable) {
+    Fill("tac-ops", "10.1.1.7", 2, 0);
+    click(form->btnSet);
+    ASSERT_TRUE(WaitReady());
+    const std::string shown = form->stbResult->Panels()->Items(0)->Text();
+    EXPECT_NE(shown.find("Server not written: "), std::string::npos) << shown;
+    EXPECT_EQ(form->edtSrvGrpName->Text(), "tac-ops");
+    EXPECT_TRUE(form->btnSet->Enabled());
+    EXPECT_TRUE(form->CloseQuery());
+}
+
+class SilentServerSettingsTest : public ServerSettingsTest {
+protected:
+    SilentServerSettingsTest() : ServerSettingsTest("fault drop:1\n") {}
+};
+
+TEST_F(SilentServerSettingsTest, AnUnansweredReadIsShownAndTheWindowCloses) {
+    EXPECT_EQ(guitest::TimeBlanked(form->stbResult->Panels()->Items(0)->Text()), guitest::ReadTimedOut);
+    EXPECT_TRUE(form->CloseQuery());
 }
 
 } // namespace

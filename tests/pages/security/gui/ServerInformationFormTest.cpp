@@ -46,6 +46,7 @@ protected:
 TEST_F(ServerInformationTest, TheHostsWithTheirKeysInClear) {
     ASSERT_EQ(form->ListView1->Items()->Count(), 4);
     EXPECT_EQ(form->Counter->Caption(), "4");
+    EXPECT_EQ(Buttons(), (std::vector<std::string>{"Refresh", "Edit", "Add", "Delete", "Close"}));
     Select(Row("10.1.1.5", "tacacs-plus"));
     EXPECT_EQ(form->KeyEdit->Text(), "ops-secret");
     EXPECT_EQ(form->TimeoutEdit->Text(), "5");

@@ -1,11 +1,12 @@
 // The SSL global settings and Wardex control settings windows against
 // kswsim with the switch's data: the cipher suites shown one by one from
-// their BITS octet and written back as one, the checks before a write, the
+// their BITS octet, in their frame, and written back as one, the checks before a write, the
 // Wardex thresholds written one SET each in the order that keeps rising at
 // or above falling, and failures shown in the window.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "PageFixture.h"
@@ -68,6 +69,25 @@ TEST_F(SslWindowTest, TheSuitesAreShownOneByOneAndWrittenAsOneOctet) {
     ASSERT_TRUE(WaitReady());
     EXPECT_EQ(Written(), Texts{"1.0=3 2.0=10 3.0=600"});
     EXPECT_EQ(form->cbxciphersuites[3]->Text(), "enabled");
+}
+
+// Each frame, by its caption, holds its rows.
+TEST_F(SslWindowTest, TheSettingsAndTheSuitesStandInTheirFrames) {
+    std::vector<std::pair<std::string, TGroupBox*>> frames;
+    for (int i = 0; i < form->ComponentCount(); ++i)
+        if (auto* group = dynamic_cast<TGroupBox*>(form->Components(i)))
+            frames.emplace_back(group->Text(), group);
+    ASSERT_EQ(frames.size(), 2u);
+    const auto inside = [](TGroupBox* group, TControl* control) {
+        return control->Top() >= group->Top() && control->Top() + control->Height() <= group->Top() + group->Height();
+    };
+    EXPECT_EQ(frames[0].first, "SSL Settings");
+    EXPECT_TRUE(inside(frames[0].second, form->cbxSSLVersion));
+    EXPECT_TRUE(inside(frames[0].second, form->edtCacheTimeOut));
+    EXPECT_EQ(frames[1].first, "SSL Ciphersuite Settings");
+    for (TComboBox* suite : form->cbxciphersuites)
+        EXPECT_TRUE(inside(frames[1].second, suite));
+    EXPECT_LE(frames[1].second->Top() + frames[1].second->Height(), form->StatusBar1->Top());
 }
 
 TEST_F(SslWindowTest, SetWithAnEmptyItemWritesNothing) {
