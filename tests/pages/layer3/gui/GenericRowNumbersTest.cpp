@@ -61,9 +61,9 @@ TEST_F(OspfHostDialog, AddWritesTheIntegersAtTheEndsOfTheirType) {
             PutTicked(3, "0.0.0.0");
         }));
     });
-    EXPECT_EQ(Sets(OspfHosts), (std::vector<std::string>{
-                                   "3.10.1.1.1.2147483647=-2147483648 4.10.1.1.1.2147483647=0.0.0.0 "
-                                   "5.10.1.1.1.2147483647=4"}));
+    EXPECT_EQ(Sets(OspfHosts),
+              (std::vector<std::string>{"3.10.1.1.1.2147483647=-2147483648 4.10.1.1.1.2147483647=0.0.0.0 "
+                                        "5.10.1.1.1.2147483647=4"}));
 }
 
 class Ipv6ControlDialog : public guitest::RowDialogFixture {
