@@ -1,9 +1,11 @@
 // Showing value texts in the bound controls and reading them back.
 #include <algorithm>
+#include <cctype>
 #include <limits>
 #include <optional>
 #include <utility>
 
+#include "framework/MxAddressText.h"
 #include "framework/MxDateTime.h"
 #include "framework/MxException.h"
 #include "framework/MxMessages.h"
@@ -47,6 +49,16 @@ std::optional<std::pair<int64_t, int64_t>> NumberRange(int32_t syntax) {
     default:
         return std::nullopt;
     }
+}
+
+// An address value as the window shows it: empty, a dotted quad for four
+// octets, or the octets in hexadecimal for any longer value. Any other text
+// would go out as octets nobody typed.
+bool IsInetAddressText(const std::string& text) {
+    const bool hex = text.size() > 16 && text.size() % 2 == 0 && std::all_of(text.begin(), text.end(), [](char c) {
+                         return std::isxdigit(static_cast<unsigned char>(c));
+                     });
+    return text.empty() || hex || IsDottedQuadText(text);
 }
 
 bool IsTruthSyntax(int32_t syntax) { return syntax == SYN_BOOLEAN || syntax == SYN_BOOL8 || syntax == SYN_BOOL16; }
@@ -164,6 +176,8 @@ std::string MxSNMPRequest2Edits::TypedTextRefusal(int32_t syntax, const TEdit* e
         const std::string message = Constraints->RangeMessage(edit);
         return message.empty() ? FrameworkMessages[MXE_BAD_PART_VALUE] : message;
     }
+    if (syntax == SYN_INETADDRESS && !IsInetAddressText(text))
+        return FrameworkMessages[MXE_BAD_PART_VALUE];
     // A date that does not parse would go out as zero octets.
     if (syntax == SYN_DATETIME && !MxDateTime::IsValidText(text))
         return FrameworkMessages[MXE_BAD_PART_VALUE];
