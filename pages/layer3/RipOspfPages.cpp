@@ -304,6 +304,8 @@ const MxSNMPVarDef OSPFVirtualInterfaceTableColumns[] = {
     {nullptr},
 };
 
+// The two key rows are checked as addresses, not as plain texts of 16
+// characters, which would make any typed text the new row's instance.
 const ColumnFormat OSPFVirtualInterfaceTableFormats[] = {
     {0, "%s{I}"},         {1, "%s{I}"},          {2, "%i{n0x3600l4}"},
     {3, "%i{n0x3600l4}"}, {4, "%i{n1x65535l5}"}, {5, "%i{n0x2147483647l10}"},
