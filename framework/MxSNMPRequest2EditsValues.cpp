@@ -1,6 +1,11 @@
 // Showing value texts in the bound controls and reading them back.
 #include <algorithm>
+#include <cctype>
+#include <limits>
+#include <optional>
+#include <utility>
 
+#include "framework/MxAddressText.h"
 #include "framework/MxDateTime.h"
 #include "framework/MxException.h"
 #include "framework/MxMessages.h"
@@ -29,6 +34,31 @@ bool IsNumberSyntax(int32_t syntax) {
     default:
         return false;
     }
+}
+
+// The numbers a whole-value syntax can carry; a typed number outside them
+// would be cut to its low 32 bits on the way to the agent.
+std::optional<std::pair<int64_t, int64_t>> NumberRange(int32_t syntax) {
+    switch (syntax) {
+    case SYN_INTEGER:
+        return std::pair<int64_t, int64_t>{std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()};
+    case SYN_COUNTER:
+    case SYN_GUAGE:
+    case SYN_UINTEGER:
+        return std::pair<int64_t, int64_t>{0, std::numeric_limits<uint32_t>::max()};
+    default:
+        return std::nullopt;
+    }
+}
+
+// An address value as the window shows it: empty, a dotted quad for four
+// octets, or the octets in hexadecimal for any longer value. Any other text
+// would go out as octets nobody typed.
+bool IsInetAddressText(const std::string& text) {
+    const bool hex = text.size() > 16 && text.size() % 2 == 0 && std::all_of(text.begin(), text.end(), [](char c) {
+                         return std::isxdigit(static_cast<unsigned char>(c));
+                     });
+    return text.empty() || hex || IsDottedQuadText(text);
 }
 
 bool IsTruthSyntax(int32_t syntax) { return syntax == SYN_BOOLEAN || syntax == SYN_BOOL8 || syntax == SYN_BOOL16; }
@@ -140,10 +170,14 @@ std::string MxSNMPRequest2Edits::TypedTextRefusal(int32_t syntax, const TEdit* e
     const std::string text = edit->Text();
     // The range is the exit check's: a number the window puts in itself
     // (such as the one that stands for "no limit") may lie outside it.
-    if (IsNumberSyntax(syntax) && !ParseInt64(text)) {
-        const std::string range = Constraints->RangeMessage(edit);
-        return range.empty() ? FrameworkMessages[MXE_BAD_PART_VALUE] : range;
+    const std::optional<int64_t> number = ParseInt64(text);
+    const std::optional<std::pair<int64_t, int64_t>> range = NumberRange(syntax);
+    if (IsNumberSyntax(syntax) && (!number || (range && (*number < range->first || *number > range->second)))) {
+        const std::string message = Constraints->RangeMessage(edit);
+        return message.empty() ? FrameworkMessages[MXE_BAD_PART_VALUE] : message;
     }
+    if (syntax == SYN_INETADDRESS && !IsInetAddressText(text))
+        return FrameworkMessages[MXE_BAD_PART_VALUE];
     // A date that does not parse would go out as zero octets.
     if (syntax == SYN_DATETIME && !MxDateTime::IsValidText(text))
         return FrameworkMessages[MXE_BAD_PART_VALUE];

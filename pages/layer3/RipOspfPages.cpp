@@ -304,6 +304,8 @@ const MxSNMPVarDef OSPFVirtualInterfaceTableColumns[] = {
     {nullptr},
 };
 
+// The two key rows are checked as addresses, not as plain texts of 16
+// characters, with which "1.2.3.999" would create the area 1.2.3.231.
 const ColumnFormat OSPFVirtualInterfaceTableFormats[] = {
     {0, "%s{I}"},         {1, "%s{I}"},          {2, "%i{n0x3600l4}"},
     {3, "%i{n0x3600l4}"}, {4, "%i{n1x65535l5}"}, {5, "%i{n0x2147483647l10}"},

@@ -1,0 +1,89 @@
+// The generic Add and Edit dialogs take a typed number only when its
+// column's type can carry it: a number beyond 32 bits, or a negative one
+// for an unsigned column, keeps the dialog open instead of reaching the
+// agent cut to its low 32 bits.
+
+#include <string>
+#include <vector>
+
+#include "pages/layer3/IpInterfaceRoutePages.h"
+#include "pages/layer3/RipOspfPages.h"
+#include "tests/gui/RowDialogFixture.h"
+
+namespace generic_row_numbers_test {
+
+using namespace vcl::testing;
+
+const char* const BadValue = "Bad value of the associated SNMP variable's (partial) data!";
+const std::string OspfHosts = "1.3.6.1.4.1.64223.11.118.3.3.6.1";
+const std::string Ipv6Interfaces = "1.3.6.1.4.1.64223.11.118.3.3.2.1.4.1";
+const std::string SystemInstance = "6.83.121.115.116.101.109";
+
+class OspfHostDialog : public guitest::RowDialogFixture {
+protected:
+    OspfHostDialog() : RowDialogFixture(RipOspfPages()) {}
+};
+
+TEST_F(OspfHostDialog, AddRefusesIntegersBeyondTheirType) {
+    const struct {
+        const char* tos;
+        const char* metric;
+    } cases[] = {
+        {"99999999999", "1"},
+        {"1", "99999999999"},
+        {"1", "2147483648"},
+        {"1", "-2147483649"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.tos) + " " + c.metric);
+        MessageBoxResponder boxes;
+        boxes.expect(BadValue);
+        Open("HostTable1Click", [&] {
+            EXPECT_FALSE(Add([&] {
+                focus(EditOf(0));
+                Put(0, "10.1.1.1");
+                Put(1, c.tos);
+                PutTicked(2, c.metric);
+                PutTicked(3, "0.0.0.0");
+            }));
+        });
+    }
+    EXPECT_TRUE(Sets(OspfHosts).empty());
+}
+
+TEST_F(OspfHostDialog, AddWritesTheIntegersAtTheEndsOfTheirType) {
+    Open("HostTable1Click", [&] {
+        EXPECT_TRUE(Add([&] {
+            focus(EditOf(0));
+            Put(0, "10.1.1.1");
+            Put(1, "2147483647");
+            PutTicked(2, "-2147483648");
+            PutTicked(3, "0.0.0.0");
+        }));
+    });
+    EXPECT_EQ(Sets(OspfHosts),
+              (std::vector<std::string>{"3.10.1.1.1.2147483647=-2147483648 4.10.1.1.1.2147483647=0.0.0.0 "
+                                        "5.10.1.1.1.2147483647=4"}));
+}
+
+class Ipv6ControlDialog : public guitest::RowDialogFixture {
+protected:
+    Ipv6ControlDialog() : RowDialogFixture(IpInterfaceRoutePages()) {}
+};
+
+TEST_F(Ipv6ControlDialog, EditRefusesGaugesBeyondTheirType) {
+    for (const char* timer : {"-1", "4294967296"}) {
+        SCOPED_TRACE(timer);
+        MessageBoxResponder boxes;
+        boxes.expect(BadValue);
+        Open("IPv6ControlTable1Click", [&] { EXPECT_FALSE(Edit(0, [&] { PutTicked(2, timer); })); });
+    }
+    EXPECT_TRUE(Sets(Ipv6Interfaces).empty());
+}
+
+TEST_F(Ipv6ControlDialog, EditWritesTheLargestGauge) {
+    Open("IPv6ControlTable1Click", [&] { EXPECT_TRUE(Edit(0, [&] { PutTicked(2, "4294967295"); })); });
+    EXPECT_EQ(Sets(Ipv6Interfaces), (std::vector<std::string>{"3." + SystemInstance + "=4294967295"}));
+}
+
+} // namespace generic_row_numbers_test
