@@ -6,6 +6,7 @@
 
 #include "catalogue/Catalogue.h"
 #include "framework/MxSNMPRequest2Edits.h"
+#include "gui/ListColumns.h"
 #include "gui/PageReadiness.h"
 #include "gui/WindowParts.h"
 #include "vcl/Dialogs.h"
@@ -27,6 +28,10 @@ constexpr int StatusColumn = 4;
 constexpr int CreateAndGo = 1;
 constexpr int Destroy = 2;
 
+// Wider than designed, so that a range's name, days and times are read
+// side by side without scrolling sideways.
+constexpr int TimeRangeWindowWidth = 530;
+
 constexpr std::array<const char*, 7> DayNames = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
 constexpr std::array<const char*, 7> DayCaptions = {"Monday", "Tuesday",  "Wednesday", "Thursday",
                                                     "Friday", "Saturday", "Sunday"};
@@ -38,7 +43,7 @@ bool IsClockTime(const std::string& text) {
 
 } // namespace
 
-TTimeRangeForm::TTimeRangeForm(TComponent* owner) : TBoundTableForm(owner, 486, 441, NotComplete) {
+TTimeRangeForm::TTimeRangeForm(TComponent* owner) : TBoundTableForm(owner, TimeRangeWindowWidth, 441, NotComplete) {
     SetCaption("Time Range");
     BuildControls();
     Bind();
@@ -104,6 +109,7 @@ void TTimeRangeForm::Bind() {
     Readiness = std::make_unique<PageReadiness>(Edits, StatusBar1);
     Readiness->OnReadDone = [this](const MxSNMPError&) {
         StaticText1->SetCaption(std::to_string(ListView1->Items()->Count()));
+        FitColumnsToCells(ListView1);
     };
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "ListChecks.h"
 #include "PageFixture.h"
 #include "SystemAgent.h"
 #include "framework/MxSNMPRequest2Edits.h"
@@ -104,6 +105,14 @@ TEST_F(SystemLogHostFormTest, ASelectedRowShowsInTheDialog) {
                    click(dialog->CloseButton);
                });
     EXPECT_TRUE(Written().empty());
+}
+
+// Every server is read whole, its address included, without scrolling
+// sideways.
+TEST_F(SystemLogHostFormTest, EveryColumnIsReadWholeWithoutScrolling) {
+    form->Show();
+    ExpectCellsWhole(form->ListView1);
+    EXPECT_LE(ColumnsWidth(form->ListView1), form->ListView1->Width() - 4);
 }
 
 TEST_F(SystemLogHostFormTest, AddCreatesTheChosenIndexWithItsFields) {
