@@ -84,7 +84,7 @@ void TDot3InterfaceForm::Bind() {
     cbxInterval->SetItemIndex(0);
     cbxInterval->OnChange = BindMethod(this, &TDot3InterfaceForm::cbxIntervalChange);
 
-    TableEdits = new MxSNMPRequest2Edits(this);
+    TableEdits = MakeTableEdits();
     TableEdits->Request.VarList = MxSNMPVarList(Descriptor.TableColumns, MVT_FMV, 1);
     TableEdits->SetListView(ListView1, true);
     ListView1->OnClick = BindMethod(this, &TDot3InterfaceForm::ListView1Click);
@@ -102,6 +102,8 @@ void TDot3InterfaceForm::Bind() {
     };
     Readiness->Read();
 }
+
+MxSNMPRequest2Edits* TDot3InterfaceForm::MakeTableEdits() { return new MxSNMPRequest2Edits(this); }
 
 void TDot3InterfaceForm::ResetDisplay() {
     Counters->SetInterval(0);

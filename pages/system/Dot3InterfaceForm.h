@@ -76,6 +76,8 @@ protected:
     virtual void AreaReset() = 0;
     // A row was selected, before its counters are read.
     virtual void RowChosen() {}
+    // The binder of the interface list, owned by the window.
+    virtual MxSNMPRequest2Edits* MakeTableEdits();
 
     TButton* RightButton(const char* caption, TNotifyEvent click);
 

@@ -53,6 +53,10 @@ using Dot3PauseFormTest = Dot3Test<Tdot3PauseForm>;
 TEST_F(Dot3ControlFormTest, ShowsTheFunctionsAndTheUnknownOpcodesOfTheSelectedInterface) {
     EXPECT_EQ(Rows(), 6);
     EXPECT_EQ(form->StaticText1->Caption(), "6");
+    Texts functions;
+    for (int row = 0; row < Rows(); ++row)
+        functions.push_back(form->ListView1->Items()->Item(row)->SubItems()->Strings(0));
+    EXPECT_EQ(functions, (Texts{"pause", "pause", "pause", "pause", "pause", ""})) << "named, not in hex";
     EXPECT_EQ(form->ListView2->Items()->Item(0)->Caption(), "Recived Unknown Opcodes");
     selectItem(form->ListView1, 3);
     EXPECT_TRUE(form->FunctionBoxes[0]->Checked());
