@@ -142,7 +142,9 @@ TEST_F(MirrorWindowTest, SetWritesStateAndTargetThenTheSourcePorts) {
         {"12", {"3.1=2 4.1=12", "5.1=1,2,4 6.1=3"}},
         // 0 and an empty field keep the group's target
         {"0", {"3.1=2", "5.1=1,2,4 6.1=3"}},
+        {"00", {"3.1=2", "5.1=1,2,4 6.1=3"}},
         {"", {"3.1=2", "5.1=1,2,4 6.1=3"}},
+        {"012", {"3.1=2 4.1=12", "5.1=1,2,4 6.1=3"}},
     };
     for (const TargetCase& c : cases) {
         const std::size_t before = Sets().size();
@@ -158,7 +160,7 @@ TEST_F(MirrorWindowTest, SetWritesStateAndTargetThenTheSourcePorts) {
     }
 }
 
-TEST_F(MirrorWindowTest, AddCreatesTheRowAndDeleteAsksFirst) {
+TEST_F(MirrorWindowTest, AddCreatesTheRowAndDeleteDestroysItWithoutAsking) {
     {
         MessageBoxResponder boxes;
         boxes.expect("Group ID need to input.");
@@ -273,9 +275,11 @@ TEST_F(RspanWindowTest, SetWritesWhatTheRulesLeave) {
         // a redirect port alone for a VLAN without source ports
         {"100", "0", {26}, "4.100=26"},
         {"300", "", {5}, "4.300=5"},
+        {"300", "00", {5}, "4.300=5"},
         // no redirect port: the source ports go instead
         {"300", "0", {}, "2.300=- 3.300=-"},
         {"200", "3", {25}, "2.200=1,2 3.200=3 4.200=25 6.200=3"},
+        {"200", "02", {25}, "2.200=1,2 3.200=3 4.200=25 6.200=2"},
     };
     for (const RspanCase& c : cases) {
         const std::size_t before = Sets().size();
