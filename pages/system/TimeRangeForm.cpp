@@ -145,6 +145,7 @@ void TTimeRangeForm::ResetEntry() {
 }
 
 void TTimeRangeForm::ChecksToWeekdays() {
+    // Commas only between days: a text that began with one named no day.
     std::string text;
     for (std::size_t day = 0; day < DayBoxes.size(); ++day)
         if (DayBoxes[day]->Checked())
@@ -168,6 +169,7 @@ bool TTimeRangeForm::EntryComplete(bool adding) {
         {edtweekdays->Text().empty(), "Please input the weekdays", nullptr},
         {edtStart->Text().empty(), "Please select the daily start time", edtStart},
         {edtEnd->Text().empty(), "Please select the daily end time", edtEnd},
+        // A row has a name to be found by, and times the switch can read.
         {adding && edtName->Text().empty(), "Please input the name", edtName},
         {!IsClockTime(edtStart->Text()), "Please input the daily start time as hh:mm:ss", edtStart},
         {!IsClockTime(edtEnd->Text()), "Please input the daily end time as hh:mm:ss", edtEnd},
