@@ -70,6 +70,16 @@ TEST_F(LogSaveControlFormTest, TheMethodDecidesWhatIsWritten) {
     }
 }
 
+// An emptied interval is refused with its range, never written as 0.
+TEST_F(LogSaveControlFormTest, AnEmptiedIntervalIsRefused) {
+    selectItem(form->cbxLogSaveMethod, 0);
+    form->EdLogSavetimeInterval->SetText("");
+    click(form->SetButton);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(agent.Count("set"), 0);
+    EXPECT_EQ(guitest::TimeBlanked(Panel()), "Set:  Please enter a number between 1 and 65535! Receive at [TIME].");
+}
+
 TEST_F(LogSaveControlFormTest, ASetWithoutAMethodIsRefused) {
     form->cbxLogSaveMethod->SetItemIndex(-1);
     {
