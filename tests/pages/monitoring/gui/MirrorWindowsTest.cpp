@@ -310,7 +310,8 @@ TEST_F(RspanWindowTest, AMirrorGroupOutsideOneToFourIsRefused) {
 }
 
 TEST_F(RspanWindowTest, AddAndDeleteWriteTheRowStatusAlone) {
-    form->ED_VLANID->SetText("400");
+    // A leading zero names the same VLAN.
+    form->ED_VLANID->SetText("0400");
     click(form->AddBtn);
     ASSERT_TRUE(WaitReady());
     Select("400");
