@@ -309,6 +309,24 @@ TEST_F(RspanWindowTest, AMirrorGroupOutsideOneToFourIsRefused) {
     EXPECT_TRUE(Sets().empty());
 }
 
+// VLAN 200 may not take a mirror group above VLAN 100's: the refusal is
+// named and the list shows what the switch holds.
+class RefusingRspanTest : public RspanWindowTest {
+protected:
+    RefusingRspanTest() : RspanWindowTest("rule " + RspanEntry + ".6.200 <= " + RspanEntry + ".6.100\n") {}
+};
+
+TEST_F(RefusingRspanTest, ARefusedSetIsNamedAndTheListKeepsTheSwitchsValue) {
+    Select("200");
+    form->MirrorIDEdit->SetText("3");
+    click(form->SetBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_NE(Panel().find("Ports and mirror group not written: "), std::string::npos) << Panel();
+    Select("200");
+    EXPECT_EQ(form->MirrorIDEdit->Text(), "2");
+    EXPECT_TRUE(form->CloseQuery());
+}
+
 TEST_F(RspanWindowTest, AddAndDeleteWriteTheRowStatusAlone) {
     // A leading zero names the same VLAN.
     form->ED_VLANID->SetText("0400");
