@@ -88,7 +88,12 @@ protected:
 private:
     void BuildControls();
     void Bind();
+    // Reads the counters of the row chosen.
+    void ChooseRow(TListItem* row);
     void ShowValues(const std::vector<std::string>& values);
     void ShowNoCounters();
     void FormClose(TObject* sender, TCloseAction& action);
+
+    // The row was read on its selection since the last press of the mouse.
+    bool ReadOnSelect = false;
 };

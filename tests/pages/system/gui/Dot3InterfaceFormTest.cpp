@@ -70,6 +70,19 @@ TEST_F(Dot3ControlFormTest, ShowsTheFunctionsAndTheUnknownOpcodesOfTheSelectedIn
     EXPECT_EQ(Counter(0), "1");
 }
 
+// A row chosen with the arrow keys shows its own counters, not those of the
+// row chosen before.
+TEST_F(Dot3ControlFormTest, ARowChosenByKeyShowsItsOwnCounters) {
+    selectItem(form->ListView1, 3);
+    ASSERT_EQ(Counter(0), "12");
+    pressKey(form->ListView1, VK_DOWN);
+    ASSERT_EQ(form->ListView1->Selected(), form->ListView1->Items()->Item(4));
+    EXPECT_EQ(Counter(0), "0");
+    pressKey(form->ListView1, VK_DOWN);
+    EXPECT_EQ(Counter(0), "1");
+    EXPECT_FALSE(form->FunctionBoxes[0]->Checked());
+}
+
 TEST_F(Dot3PauseFormTest, ReReadsTheCountersOnTheChosenInterval) {
     EXPECT_EQ(Rows(), 6);
     EXPECT_FALSE(form->btnSet->Enabled());
