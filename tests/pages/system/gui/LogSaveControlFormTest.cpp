@@ -36,6 +36,7 @@ TEST_F(LogSaveControlFormTest, ShowsTheMethodAndItsInterval) {
     EXPECT_EQ(form->cbxLogSaveMethod->Text(), "time-interval");
     EXPECT_EQ(form->EdLogSavetimeInterval->Text(), "60");
     EXPECT_TRUE(form->EdLogSavetimeInterval->Enabled());
+    EXPECT_EQ(form->CloseButton, nullptr) << "Refresh and Set alone";
     form->Show();
     EXPECT_TRUE(screenshot(form.get(), ShotPath("LogSaveControlForm")));
 }
