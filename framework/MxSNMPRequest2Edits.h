@@ -87,7 +87,9 @@ public:
     void SetListView(TListView* view, bool enableOnSelect);
     void BuildColumns();
     void AddListRow();
-    void ReadSelectedRow();
+    // The selected row's cells into the value texts; a binder that shows a
+    // value in another form in its cells turns it back here.
+    virtual void ReadSelectedRow();
     // The list view's selection handler.
     virtual void OnListSelect(TObject* sender, TListItem* item, bool selected);
     // The change and click handler of hooked controls.

@@ -128,7 +128,8 @@ void TScalarSettingsForm::BuildButtons() {
         CheckAllButton = NewButton("Check All", next(), &TScalarSettingsForm::CheckAllButtonClick);
     if (Descriptor.ClearButton)
         ClearButton = NewButton(Descriptor.ClearCaption, next(), &TScalarSettingsForm::ClearButtonClick);
-    CloseButton = NewButton("Close", next(), &TScalarSettingsForm::CloseButtonClick);
+    if (Descriptor.CloseButtonShown)
+        CloseButton = NewButton("Close", next(), &TScalarSettingsForm::CloseButtonClick);
 }
 
 void TScalarSettingsForm::Bind() {

@@ -55,6 +55,8 @@ struct ScalarSettingsDescriptor {
     const char* ClearCaption = "Clear Checked";
     // "Check All" ticks every row before the clear button.
     bool CheckAllButton = false;
+    // A window without a Close button closes by its title bar alone.
+    bool CloseButtonShown = true;
 };
 
 // A window of one group of scalars: a label and a control per row, a status

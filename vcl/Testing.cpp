@@ -4,8 +4,10 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDeadlineTimer>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QStyle>
 #include <QTabBar>
 #include <QThread>
 #include <QTimer>
@@ -167,6 +169,13 @@ std::string paintedCellText(const TListView* view, int row, int column) {
   auto* tree = static_cast<QTreeWidget*>(view->data()->widget);
   const QString text = tree->topLevelItem(row)->text(column);
   return detail::fromQt(view, detail::ListCellDelegate::paintedText(text, tree->columnWidth(column)));
+}
+
+bool cellShownWhole(const TListView* view, int row, int column) {
+  auto* tree = static_cast<QTreeWidget*>(view->data()->widget);
+  const int margin = tree->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, tree) + 1;
+  const int textWidth = QFontMetrics(tree->font()).horizontalAdvance(tree->topLevelItem(row)->text(column));
+  return textWidth + 2 * margin <= tree->columnWidth(column);
 }
 
 void selectItem(TComboBox* combo, int index) {

@@ -118,6 +118,10 @@ std::string shownHint(const TControl* control);
 // text, or the part of a long one that the column can show and "…".
 std::string paintedCellText(const TListView* view, int row, int column);
 
+// Whether the cell's text fits its column's width with the cell's margins,
+// so that the style draws it whole rather than cut with "…".
+bool cellShownWhole(const TListView* view, int row, int column);
+
 // Saves a picture of the control (a form with its menu) as PNG.
 bool screenshot(TControl* control, const std::string& path);
 int beepCount();

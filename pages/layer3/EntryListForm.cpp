@@ -5,9 +5,9 @@
 #include <utility>
 
 #include "framework/MxSNMPRequest2Edits.h"
+#include "gui/ListColumns.h"
 #include "gui/PageHelpers.h"
 #include "gui/PageReadiness.h"
-#include "pages/layer3/ListColumns.h"
 #include "pages/layer3/ListWindowFrame.h"
 #include "pages/layer3/RowColumnsWrite.h"
 #include "vcl/Dialogs.h"

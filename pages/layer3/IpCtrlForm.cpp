@@ -6,10 +6,10 @@
 
 #include "catalogue/Catalogue.h"
 #include "framework/MxSNMPRequest2Edits.h"
+#include "gui/ListColumns.h"
 #include "gui/PageReadiness.h"
 #include "gui/WindowParts.h"
 #include "pages/layer3/IpCtrlEdtForm.h"
-#include "pages/layer3/ListColumns.h"
 #include "pages/layer3/ListWindowFrame.h"
 #include "pages/layer3/RowColumnsWrite.h"
 #include "vcl/Dialogs.h"

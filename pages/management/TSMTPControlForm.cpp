@@ -71,6 +71,7 @@ void TSMTPControlForm::WriteSettings() {
         StatusBar1->Panels()->Items(0)->SetText(ValueMissing);
         return;
     }
+    // A server address that is no dotted quad cannot be written as typed.
     if (!IsValidDottedQuad(Ed_SourceAddress))
         return;
     const std::string order = CB_SendTest->Text();

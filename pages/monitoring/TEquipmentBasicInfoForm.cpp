@@ -60,6 +60,8 @@ void TEquipmentBasicInfoForm::ReadDone(bool succeeded) {
     const bool opening = !std::exchange(Opened, true);
     if (!succeeded)
         return;
+    // Kept from every read, so that a mode written once is not taken as
+    // changed again and the switch not rebooted a second time.
     SavedStackMode = cbxStackMode->Text();
     // The page reads its values twice when it opens.
     if (opening)
@@ -68,6 +70,7 @@ void TEquipmentBasicInfoForm::ReadDone(bool succeeded) {
 
 void TEquipmentBasicInfoForm::WriteSettings() {
     const bool modeChanged = cbxStackMode->Text() != SavedStackMode;
+    // The notice lets the user call the reboot off instead of only telling it.
     if (modeChanged && MessageDlg(RebootNotice, mtInformation, mbOK | mbCancel) != mrOk)
         return;
     Binder->Request.Timeout = SetTimeout;

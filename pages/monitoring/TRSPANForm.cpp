@@ -7,6 +7,7 @@
 
 #include "catalogue/Catalogue.h"
 #include "framework/MxSNMPVarDef.h"
+#include "framework/MxText.h"
 #include "gui/StackingPortUitForm.h"
 #include "vcl/Dialogs.h"
 
@@ -26,7 +27,8 @@ const MxSNMPVarDef Columns[] = {
     {nullptr},
 };
 
-bool Unbound(const std::string& group) { return group.empty() || group == "0"; }
+// No mirror group: none typed, or 0 however spelt.
+bool Unbound(const std::string& group) { return group.empty() || ParseInt32(group) == 0; }
 
 // 1 to 4, digits only.
 bool GroupInRange(const std::string& group) {

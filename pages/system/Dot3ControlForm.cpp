@@ -1,8 +1,9 @@
 #include "pages/system/Dot3ControlForm.h"
 
+#include <string>
 #include <vector>
 
-#include "framework/MxSNMPRequest2Edits.h"
+#include "framework/MxBitsText.h"
 #include "gui/WindowParts.h"
 
 namespace {
@@ -20,6 +21,11 @@ const MxSNMPVarDef CounterColumns[] = {
 
 constexpr const char* CounterNames[] = {"Recived Unknown Opcodes"};
 
+constexpr int FunctionsColumn = 1;
+// The MAC control functions, bit 0 first.
+constexpr const char* FunctionNames[] = {"pause"};
+constexpr std::size_t FunctionOctets = 1;
+
 const Dot3InterfaceDescriptor Window{
     .TableColumns = TableColumns,
     .CounterColumns = CounterColumns,
@@ -33,6 +39,21 @@ const Dot3InterfaceDescriptor Window{
 
 } // namespace
 
+void Dot3ControlRequest2Edits::OnRow() {
+    if (!ListView)
+        return;
+    std::string& value = *Request.VarList.GetVar(FunctionsColumn)->Value;
+    // The names follow a blank that a list cell does without.
+    value = BitsToNames(value, FunctionNames).substr(1);
+    AddListRow();
+}
+
+void Dot3ControlRequest2Edits::ReadSelectedRow() {
+    MxSNMPRequest2Edits::ReadSelectedRow();
+    std::string& value = *Request.VarList.GetVar(FunctionsColumn)->Value;
+    value = NamesToBits(value, FunctionNames, FunctionOctets);
+}
+
 Tdot3ControlForm::Tdot3ControlForm(TComponent* owner) : TDot3InterfaceForm(owner, Window) { Build(); }
 
 void Tdot3ControlForm::BuildArea(int top) {
@@ -45,7 +66,7 @@ void Tdot3ControlForm::BuildArea(int top) {
 }
 
 void Tdot3ControlForm::BindArea() {
-    TableEdits->BindCheckBoxes(1, "0,1,2,3,4,5,6,7",
+    TableEdits->BindCheckBoxes(FunctionsColumn, "0,1,2,3,4,5,6,7",
                                std::vector<TCheckBox*>(FunctionBoxes.begin(), FunctionBoxes.end()));
 }
 
@@ -54,6 +75,8 @@ void Tdot3ControlForm::ListRead() {
         if (box->Visible())
             box->SetEnabled(true);
 }
+
+MxSNMPRequest2Edits* Tdot3ControlForm::MakeTableEdits() { return new Dot3ControlRequest2Edits(this); }
 
 void Tdot3ControlForm::AreaReset() {
     for (TCheckBox* box : FunctionBoxes)

@@ -84,9 +84,20 @@ void TDot3InterfaceForm::Bind() {
     cbxInterval->SetItemIndex(0);
     cbxInterval->OnChange = BindMethod(this, &TDot3InterfaceForm::cbxIntervalChange);
 
-    TableEdits = new MxSNMPRequest2Edits(this);
+    TableEdits = MakeTableEdits();
     TableEdits->Request.VarList = MxSNMPVarList(Descriptor.TableColumns, MVT_FMV, 1);
     TableEdits->SetListView(ListView1, true);
+    // A row chosen with the keys raises no click: its counters are read on
+    // its selection, or the counters of the row before stay on show.
+    const TLVSelectItemEvent shown = ListView1->OnSelectItem;
+    ListView1->OnSelectItem = [this, shown](TObject* sender, TListItem* item, bool selected) {
+        shown(sender, item, selected);
+        if (selected) {
+            ReadOnSelect = true;
+            ChooseRow(item);
+        }
+    };
+    ListView1->OnMouseDown = [this](TObject*, TMouseButton, TShiftState, int, int) { ReadOnSelect = false; };
     ListView1->OnClick = BindMethod(this, &TDot3InterfaceForm::ListView1Click);
     ListView1->OnChange = [this](TObject*, TListItem*, TItemChange) {
         StaticText1->SetCaption(std::to_string(ListView1->Items()->Count()));
@@ -102,6 +113,8 @@ void TDot3InterfaceForm::Bind() {
     };
     Readiness->Read();
 }
+
+MxSNMPRequest2Edits* TDot3InterfaceForm::MakeTableEdits() { return new MxSNMPRequest2Edits(this); }
 
 void TDot3InterfaceForm::ResetDisplay() {
     Counters->SetInterval(0);
@@ -135,6 +148,12 @@ void TDot3InterfaceForm::ListView1Click(TObject*) {
         ResetDisplay();
         return;
     }
+    // The click that selected the row follows its selection, which has read.
+    if (!std::exchange(ReadOnSelect, false))
+        ChooseRow(row);
+}
+
+void TDot3InterfaceForm::ChooseRow(TListItem* row) {
     RowChosen();
     Counters->Watch(row->Caption());
     ShowCounters();

@@ -76,6 +76,8 @@ protected:
     virtual void AreaReset() = 0;
     // A row was selected, before its counters are read.
     virtual void RowChosen() {}
+    // The binder of the interface list, owned by the window.
+    virtual MxSNMPRequest2Edits* MakeTableEdits();
 
     TButton* RightButton(const char* caption, TNotifyEvent click);
 
@@ -86,7 +88,12 @@ protected:
 private:
     void BuildControls();
     void Bind();
+    // Reads the counters of the row chosen.
+    void ChooseRow(TListItem* row);
     void ShowValues(const std::vector<std::string>& values);
     void ShowNoCounters();
     void FormClose(TObject* sender, TCloseAction& action);
+
+    // The row was read on its selection since the last press of the mouse.
+    bool ReadOnSelect = false;
 };

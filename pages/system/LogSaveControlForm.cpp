@@ -39,6 +39,7 @@ const ScalarSettingsDescriptor Window{
     .Scaled = false,
     .LabelWidth = 150,
     .ControlWidth = 150,
+    .CloseButtonShown = false,
 };
 
 } // namespace

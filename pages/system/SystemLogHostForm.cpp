@@ -5,6 +5,7 @@
 
 #include "catalogue/Catalogue.h"
 #include "framework/MxSNMPRequest2Edits.h"
+#include "gui/ListColumns.h"
 #include "gui/PageReadiness.h"
 #include "gui/WindowParts.h"
 #include "pages/system/LogHostEditForm.h"
@@ -33,9 +34,13 @@ const MxSNMPVarDef LogHostColumns[] = {
 // Index of "destroy" in the row-status list.
 constexpr int Destroy = 5;
 
+// Wider than designed, so that the list shows every column of a server,
+// its address last, without scrolling sideways.
+constexpr int LogHostWindowWidth = 790;
+
 } // namespace
 
-TSystemLogHostForm::TSystemLogHostForm(TComponent* owner) : TBoundTableForm(owner, 525, 374) {
+TSystemLogHostForm::TSystemLogHostForm(TComponent* owner) : TBoundTableForm(owner, LogHostWindowWidth, 374) {
     SetCaption("System Log Host");
     BuildControls();
     LogHostEditForm = new TLogHostEditForm(this, *this);
@@ -85,6 +90,7 @@ void TSystemLogHostForm::Bind() {
     Readiness = std::make_unique<PageReadiness>(Edits, StatusBar1);
     Readiness->OnReadDone = [this](const MxSNMPError&) {
         StaticText1->SetCaption(std::to_string(ListView1->Items()->Count()));
+        FitColumnsToCells(ListView1);
         DisableRowButtons();
     };
 }

@@ -6,6 +6,7 @@
 
 #include "catalogue/Catalogue.h"
 #include "framework/MxSNMPRequest2Edits.h"
+#include "gui/ListColumns.h"
 #include "gui/PageReadiness.h"
 #include "gui/WindowParts.h"
 #include "vcl/Dialogs.h"
@@ -27,6 +28,10 @@ constexpr int StatusColumn = 4;
 constexpr int CreateAndGo = 1;
 constexpr int Destroy = 2;
 
+// Wider than designed, so that a range's name, days and times are read
+// side by side without scrolling sideways.
+constexpr int TimeRangeWindowWidth = 530;
+
 constexpr std::array<const char*, 7> DayNames = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
 constexpr std::array<const char*, 7> DayCaptions = {"Monday", "Tuesday",  "Wednesday", "Thursday",
                                                     "Friday", "Saturday", "Sunday"};
@@ -38,7 +43,7 @@ bool IsClockTime(const std::string& text) {
 
 } // namespace
 
-TTimeRangeForm::TTimeRangeForm(TComponent* owner) : TBoundTableForm(owner, 486, 441, NotComplete) {
+TTimeRangeForm::TTimeRangeForm(TComponent* owner) : TBoundTableForm(owner, TimeRangeWindowWidth, 441, NotComplete) {
     SetCaption("Time Range");
     BuildControls();
     Bind();
@@ -104,6 +109,7 @@ void TTimeRangeForm::Bind() {
     Readiness = std::make_unique<PageReadiness>(Edits, StatusBar1);
     Readiness->OnReadDone = [this](const MxSNMPError&) {
         StaticText1->SetCaption(std::to_string(ListView1->Items()->Count()));
+        FitColumnsToCells(ListView1);
     };
 }
 
@@ -139,6 +145,7 @@ void TTimeRangeForm::ResetEntry() {
 }
 
 void TTimeRangeForm::ChecksToWeekdays() {
+    // Commas only between days: a text that began with one named no day.
     std::string text;
     for (std::size_t day = 0; day < DayBoxes.size(); ++day)
         if (DayBoxes[day]->Checked())
@@ -162,6 +169,7 @@ bool TTimeRangeForm::EntryComplete(bool adding) {
         {edtweekdays->Text().empty(), "Please input the weekdays", nullptr},
         {edtStart->Text().empty(), "Please select the daily start time", edtStart},
         {edtEnd->Text().empty(), "Please select the daily end time", edtEnd},
+        // A row has a name to be found by, and times the switch can read.
         {adding && edtName->Text().empty(), "Please input the name", edtName},
         {!IsClockTime(edtStart->Text()), "Please input the daily start time as hh:mm:ss", edtStart},
         {!IsClockTime(edtEnd->Text()), "Please input the daily end time as hh:mm:ss", edtEnd},

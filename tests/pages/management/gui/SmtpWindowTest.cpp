@@ -10,6 +10,7 @@
 
 #include "PageAgent.h"
 #include "PageFixture.h"
+#include "StatusTexts.h"
 #include "WindowFixture.h"
 #include "framework/MxSNMPRequest2Edits.h"
 #include "gui/PageReadiness.h"
@@ -122,6 +123,35 @@ TEST_F(SmtpWindowTest, TheServerAddressAndPortAreChecked) {
         EXPECT_EQ(Panel(), c.panel) << c.address;
     }
     EXPECT_TRUE(Sets().empty());
+}
+
+// The switch refuses a server port above ten times the SMTP state (3): the
+// window says so and shows again what the switch holds; it stays usable and
+// closes.
+class RefusingSmtpTest : public SmtpWindowTest {
+protected:
+    RefusingSmtpTest() : SmtpWindowTest("rule " + Smtp + "3.0 <= 10*" + Smtp + "1.0\n") {}
+};
+
+TEST_F(RefusingSmtpTest, ARefusedWriteIsShownAndTheSwitchsValuesComeBack) {
+    form->Ed_SourcePort->SetText("2525");
+    click(form->SetButton);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_NE(Panel().find("Settings not written: "), std::string::npos) << Panel();
+    EXPECT_EQ(form->Ed_SourcePort->Text(), "25");
+    EXPECT_TRUE(form->CloseQuery());
+}
+
+// A silent agent: the unanswered write is named; the window stays usable.
+TEST_F(SmtpWindowTest, AnUnansweredWriteIsShownAndTheWindowCloses) {
+    form->Binder->Request.Device.Port = 9;
+    form->Binder->Request.Timeout = 10;
+    click(form->SetButton);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(guitest::TimeBlanked(Panel()),
+              "Set: Settings not written: (SNMPClass) SNMP request timed out! Receive at [TIME].");
+    EXPECT_TRUE(form->SetButton->Enabled());
+    EXPECT_TRUE(form->CloseQuery());
 }
 
 // The switch answers the order to send only once it has tried the mail.

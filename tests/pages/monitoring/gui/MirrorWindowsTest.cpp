@@ -142,7 +142,9 @@ TEST_F(MirrorWindowTest, SetWritesStateAndTargetThenTheSourcePorts) {
         {"12", {"3.1=2 4.1=12", "5.1=1,2,4 6.1=3"}},
         // 0 and an empty field keep the group's target
         {"0", {"3.1=2", "5.1=1,2,4 6.1=3"}},
+        {"00", {"3.1=2", "5.1=1,2,4 6.1=3"}},
         {"", {"3.1=2", "5.1=1,2,4 6.1=3"}},
+        {"012", {"3.1=2 4.1=12", "5.1=1,2,4 6.1=3"}},
     };
     for (const TargetCase& c : cases) {
         const std::size_t before = Sets().size();
@@ -158,7 +160,7 @@ TEST_F(MirrorWindowTest, SetWritesStateAndTargetThenTheSourcePorts) {
     }
 }
 
-TEST_F(MirrorWindowTest, AddCreatesTheRowAndDeleteAsksFirst) {
+TEST_F(MirrorWindowTest, AddCreatesTheRowAndDeleteDestroysItWithoutAsking) {
     {
         MessageBoxResponder boxes;
         boxes.expect("Group ID need to input.");
@@ -273,9 +275,11 @@ TEST_F(RspanWindowTest, SetWritesWhatTheRulesLeave) {
         // a redirect port alone for a VLAN without source ports
         {"100", "0", {26}, "4.100=26"},
         {"300", "", {5}, "4.300=5"},
+        {"300", "00", {5}, "4.300=5"},
         // no redirect port: the source ports go instead
         {"300", "0", {}, "2.300=- 3.300=-"},
         {"200", "3", {25}, "2.200=1,2 3.200=3 4.200=25 6.200=3"},
+        {"200", "02", {25}, "2.200=1,2 3.200=3 4.200=25 6.200=2"},
     };
     for (const RspanCase& c : cases) {
         const std::size_t before = Sets().size();
@@ -305,8 +309,27 @@ TEST_F(RspanWindowTest, AMirrorGroupOutsideOneToFourIsRefused) {
     EXPECT_TRUE(Sets().empty());
 }
 
+// VLAN 200 may not take a mirror group above VLAN 100's: the refusal is
+// named and the list shows what the switch holds.
+class RefusingRspanTest : public RspanWindowTest {
+protected:
+    RefusingRspanTest() : RspanWindowTest("rule " + RspanEntry + ".6.200 <= " + RspanEntry + ".6.100\n") {}
+};
+
+TEST_F(RefusingRspanTest, ARefusedSetIsNamedAndTheListKeepsTheSwitchsValue) {
+    Select("200");
+    form->MirrorIDEdit->SetText("3");
+    click(form->SetBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_NE(Panel().find("Ports and mirror group not written: "), std::string::npos) << Panel();
+    Select("200");
+    EXPECT_EQ(form->MirrorIDEdit->Text(), "2");
+    EXPECT_TRUE(form->CloseQuery());
+}
+
 TEST_F(RspanWindowTest, AddAndDeleteWriteTheRowStatusAlone) {
-    form->ED_VLANID->SetText("400");
+    // A leading zero names the same VLAN.
+    form->ED_VLANID->SetText("0400");
     click(form->AddBtn);
     ASSERT_TRUE(WaitReady());
     Select("400");

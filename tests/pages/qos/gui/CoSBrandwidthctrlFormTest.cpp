@@ -95,6 +95,24 @@ TEST_F(CoSBrandwidthctrlFormTest, TheBoxesFollowEachSelectedRow) {
     EXPECT_EQ(agent.Count("set"), 0);
 }
 
+// A row chosen with the arrow keys raises no click: the boxes, the edits and
+// Edit follow it all the same.
+TEST_F(CoSBrandwidthctrlFormTest, TheBoxesFollowARowChosenByKey) {
+    selectItem(form->ListView1, 0);
+    pressKey(form->ListView1, VK_DOWN);
+    ASSERT_EQ(form->ListView1->Selected(), form->ListView1->Items()->Item(1));
+    EXPECT_FALSE(form->CheckBox1->Checked());
+    EXPECT_FALSE(form->CheckBox2->Checked());
+    EXPECT_EQ(form->MinEdit->Text(), "64");
+    EXPECT_EQ(form->MaxEdit->Text(), "1024");
+    pressKey(form->ListView1, VK_DOWN);
+    EXPECT_TRUE(form->CheckBox1->Checked());
+    EXPECT_EQ(form->MinEdit->Text(), "0");
+    EXPECT_FALSE(form->MinEdit->Enabled());
+    EXPECT_EQ(form->MaxEdit->Text(), "10240000");
+    EXPECT_TRUE(form->EditButton->Enabled());
+}
+
 // A box that stays ticked from one row to the next raises no click; its
 // edit follows it all the same and Edit writes the queue's rates.
 TEST_F(CoSBrandwidthctrlFormTest, ANoLimitRowAfterAnotherKeepsItsEditLockedAtZero) {

@@ -53,6 +53,10 @@ using Dot3PauseFormTest = Dot3Test<Tdot3PauseForm>;
 TEST_F(Dot3ControlFormTest, ShowsTheFunctionsAndTheUnknownOpcodesOfTheSelectedInterface) {
     EXPECT_EQ(Rows(), 6);
     EXPECT_EQ(form->StaticText1->Caption(), "6");
+    Texts functions;
+    for (int row = 0; row < Rows(); ++row)
+        functions.push_back(form->ListView1->Items()->Item(row)->SubItems()->Strings(0));
+    EXPECT_EQ(functions, (Texts{"pause", "pause", "pause", "pause", "pause", ""})) << "named, not in hex";
     EXPECT_EQ(form->ListView2->Items()->Item(0)->Caption(), "Recived Unknown Opcodes");
     selectItem(form->ListView1, 3);
     EXPECT_TRUE(form->FunctionBoxes[0]->Checked());
@@ -64,6 +68,19 @@ TEST_F(Dot3ControlFormTest, ShowsTheFunctionsAndTheUnknownOpcodesOfTheSelectedIn
     selectItem(form->ListView1, 5);
     EXPECT_FALSE(form->FunctionBoxes[0]->Checked());
     EXPECT_EQ(Counter(0), "1");
+}
+
+// A row chosen with the arrow keys shows its own counters, not those of the
+// row chosen before.
+TEST_F(Dot3ControlFormTest, ARowChosenByKeyShowsItsOwnCounters) {
+    selectItem(form->ListView1, 3);
+    ASSERT_EQ(Counter(0), "12");
+    pressKey(form->ListView1, VK_DOWN);
+    ASSERT_EQ(form->ListView1->Selected(), form->ListView1->Items()->Item(4));
+    EXPECT_EQ(Counter(0), "0");
+    pressKey(form->ListView1, VK_DOWN);
+    EXPECT_EQ(Counter(0), "1");
+    EXPECT_FALSE(form->FunctionBoxes[0]->Checked());
 }
 
 TEST_F(Dot3PauseFormTest, ReReadsTheCountersOnTheChosenInterval) {

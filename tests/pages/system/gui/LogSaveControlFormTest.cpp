@@ -36,6 +36,7 @@ TEST_F(LogSaveControlFormTest, ShowsTheMethodAndItsInterval) {
     EXPECT_EQ(form->cbxLogSaveMethod->Text(), "time-interval");
     EXPECT_EQ(form->EdLogSavetimeInterval->Text(), "60");
     EXPECT_TRUE(form->EdLogSavetimeInterval->Enabled());
+    EXPECT_EQ(form->CloseButton, nullptr) << "Refresh and Set alone";
     form->Show();
     EXPECT_TRUE(screenshot(form.get(), ShotPath("LogSaveControlForm")));
 }
@@ -68,6 +69,16 @@ TEST_F(LogSaveControlFormTest, TheMethodDecidesWhatIsWritten) {
         EXPECT_EQ(written.back(), c.written);
         EXPECT_EQ(agent.Count("get"), readsBefore + 1) << "read again after the write";
     }
+}
+
+// An emptied interval is refused with its range, never written as 0.
+TEST_F(LogSaveControlFormTest, AnEmptiedIntervalIsRefused) {
+    selectItem(form->cbxLogSaveMethod, 0);
+    form->EdLogSavetimeInterval->SetText("");
+    click(form->SetButton);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(agent.Count("set"), 0);
+    EXPECT_EQ(guitest::TimeBlanked(Panel()), "Set:  Please enter a number between 1 and 65535! Receive at [TIME].");
 }
 
 TEST_F(LogSaveControlFormTest, ASetWithoutAMethodIsRefused) {

@@ -71,6 +71,20 @@ protected:
     TMultiConfigControlEditForm* dialog = nullptr;
 };
 
+// A double-click on a row opens the dialog as Edit does, captioned with the
+// device address right after the colon.
+TEST_F(MultipleConfigControlFormTest, ADoubleClickedRowOpensTheDialog) {
+    selectItem(form->ListView1, 0);
+    EXPECT_TRUE(whileModal([&] { doubleClick(form->ListView1); },
+                           [&](TForm& shown) {
+                               EXPECT_EQ(&shown, dialog);
+                               EXPECT_EQ(shown.Caption(), "Multiple Configuration Control Edit:127.0.0.1");
+                               EXPECT_EQ(dialog->cbxCtrlID->Text(), "cfgId-1");
+                               click(dialog->btnClose);
+                           }));
+    EXPECT_EQ(agent.Count("set"), 0);
+}
+
 TEST_F(MultipleConfigControlFormTest, ListsTheConfigurations) {
     EXPECT_EQ(Rows(), 2);
     EXPECT_FALSE(form->btnEdit->Enabled());

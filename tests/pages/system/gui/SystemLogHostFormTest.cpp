@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "ListChecks.h"
 #include "PageFixture.h"
 #include "SystemAgent.h"
 #include "framework/MxSNMPRequest2Edits.h"
@@ -104,6 +105,27 @@ TEST_F(SystemLogHostFormTest, ASelectedRowShowsInTheDialog) {
                    click(dialog->CloseButton);
                });
     EXPECT_TRUE(Written().empty());
+}
+
+// A double-click on a row opens the dialog in Edit mode, as Edit does.
+TEST_F(SystemLogHostFormTest, ADoubleClickedRowOpensTheEditDialog) {
+    selectItem(form->ListView1, 2);
+    EXPECT_TRUE(whileModal([&] { doubleClick(form->ListView1); },
+                           [&](TForm& shown) {
+                               EXPECT_EQ(shown.Caption(), form->Caption() + " (Edit)");
+                               EXPECT_EQ(dialog->IPAddrEdit->Text(), "192.168.10.10");
+                               EXPECT_FALSE(dialog->cbxIndex->Enabled());
+                               click(dialog->CloseButton);
+                           }));
+    EXPECT_TRUE(Written().empty());
+}
+
+// Every server is read whole, its address included, without scrolling
+// sideways.
+TEST_F(SystemLogHostFormTest, EveryColumnIsReadWholeWithoutScrolling) {
+    form->Show();
+    ExpectCellsWhole(form->ListView1);
+    EXPECT_LE(ColumnsWidth(form->ListView1), form->ListView1->Width() - 4);
 }
 
 TEST_F(SystemLogHostFormTest, AddCreatesTheChosenIndexWithItsFields) {

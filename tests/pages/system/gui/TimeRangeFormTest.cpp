@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "ListChecks.h"
 #include "PageFixture.h"
 #include "SystemAgent.h"
 #include "framework/MxSNMPRequest2Edits.h"
@@ -72,6 +73,13 @@ TEST_F(TimeRangeFormTest, ASelectedRowTicksItsDaysAndLocksItsName) {
     EXPECT_EQ(ticked, (std::vector<bool>{true, false, false, true, false, false, false}));
     form->Show();
     EXPECT_TRUE(screenshot(form.get(), ShotPath("TimeRangeForm")));
+}
+
+// Names and weekdays are read whole, without scrolling sideways.
+TEST_F(TimeRangeFormTest, EveryColumnIsReadWholeWithoutScrolling) {
+    form->Show();
+    ExpectCellsWhole(form->ListView1);
+    EXPECT_LE(ColumnsWidth(form->ListView1), form->ListView1->Width() - 4);
 }
 
 // The days are joined by commas, whichever day comes first.

@@ -1,4 +1,4 @@
-#include "pages/layer3/ListColumns.h"
+#include "gui/ListColumns.h"
 
 #include "vcl/ComCtrls.h"
 
