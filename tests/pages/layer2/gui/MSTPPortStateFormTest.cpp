@@ -77,6 +77,28 @@ TEST_F(MstpPortStateTest, UnderRstpTheHelloTimeIsLeftOut) {
     EXPECT_EQ(Dialog()->edtAdminHelloTime->Text(), "100");
 }
 
+// An emptied number, which the write refuses, closes the dialog as a
+// written one does, so that the refusal in the list's status line is in
+// sight.
+TEST_F(MstpPortStateTest, ARefusedNumberClosesTheDialogAndIsNamed) {
+    form->Show();
+    selectItem(form->lvMSTPPortState, Port4);
+    bool closed = false;
+    whileModal([&] { click(form->btnEdit); },
+               [&](TForm&) {
+                   Retype(Dialog()->edtExtPathCost, "");
+                   click(Dialog()->btnEdit);
+                   closed = Dialog()->ModalResult() != mrNone;
+                   if (!closed)
+                       Dialog()->Close();
+               });
+    EXPECT_TRUE(closed);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Panel().rfind("Set:  Please enter a number between 0 and 4294967295!", 0), 0u) << Panel();
+    agent.Settle();
+    EXPECT_TRUE(Written().empty());
+}
+
 class MstpVersionTest : public MstpPortStateTest {
 protected:
     MstpVersionTest() : MstpPortStateTest("1.3.6.1.4.1.64223.12.15.1.2.0 Integer 2 rw\n") {}
