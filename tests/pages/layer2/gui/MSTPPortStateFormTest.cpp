@@ -99,6 +99,39 @@ TEST_F(MstpPortStateTest, ARefusedNumberClosesTheDialogAndIsNamed) {
     EXPECT_TRUE(Written().empty());
 }
 
+TEST_F(MstpPortStateTest, ADoubleClickOnARowOpensTheDialog) {
+    selectItem(form->lvMSTPPortState, Port4);
+    EXPECT_TRUE(whileModal([&] { doubleClick(form->lvMSTPPortState); },
+                           [&](TForm& shown) {
+                               EXPECT_EQ(&shown, Dialog());
+                               EXPECT_EQ(Dialog()->edtPortIndex->Text(), "4");
+                               click(Dialog()->btnClose);
+                           }));
+    EXPECT_EQ(agent.Count("set"), 0);
+}
+
+// The port table answers slowly.
+class SlowMstpPortStateTest : public MstpPortStateTest {
+protected:
+    SlowMstpPortStateTest() : MstpPortStateTest("fault delay:100@1.3.6.1.4.1.64223.12.15.2.4.1.3\n") {}
+};
+
+TEST_F(SlowMstpPortStateTest, ClosingDuringTheWalkIsRefusedUntilStop) {
+    click(form->btnRefresh);
+    ASSERT_TRUE(waitUntil([&] { return form->lvMSTPPortState->Items()->Count() > 0; }, 10000));
+    ASSERT_FALSE(form->Readiness->DataComplete());
+    selectItem(form->lvMSTPPortState, 0);
+    {
+        MessageBoxResponder boxes;
+        boxes.expect(TMSTPPortStateForm::NotComplete, mrOk, 2);
+        EXPECT_FALSE(form->CloseQuery());
+        click(form->btnEdit);
+    }
+    click(form->btnStop);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_TRUE(form->CloseQuery());
+}
+
 class MstpVersionTest : public MstpPortStateTest {
 protected:
     MstpVersionTest() : MstpPortStateTest("1.3.6.1.4.1.64223.12.15.1.2.0 Integer 2 rw\n") {}
