@@ -13,7 +13,8 @@ TLLDPPortConfigForm* LLDPDot3PortConfigForm = nullptr;
 
 namespace {
 
-// The TLV column of a row as names for the list.
+// The TLV column of a row as names for the list, named from the first octet:
+// reading the last one would name the wrong bits of a longer value.
 template <int Column, const auto& Names> void TlvsToNames(MxSNMPVarList& list) {
     std::string& value = *list.GetVar(Column)->Value;
     value = BitsToNames(value, Names);
