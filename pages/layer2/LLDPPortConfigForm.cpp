@@ -96,6 +96,7 @@ const LldpPortConfigDescriptor LldpDot3PortConfiguration{
             .DeleteStatus = nullptr,
             .KeysMissing = nullptr,
             .NotReady = nullptr,
+            // Wider than the designed 495, so that the names of all four TLVs fit in the edit.
             .Width = 560,
             .Height = 497,
             .Fields = Dot3Fields,
