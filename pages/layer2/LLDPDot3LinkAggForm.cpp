@@ -19,6 +19,7 @@ const MxSNMPVarDef Columns[] = {
 
 constexpr const char* StatusNames[] = {"aggCapable", "aggEnabled"};
 
+// Named from the first octet: reading the last one would name the wrong bits of a longer value.
 void StatusToNames(MxSNMPVarList& list) {
     std::string& value = *list.GetVar(1)->Value;
     value = BitsToNames(value, StatusNames);

@@ -76,6 +76,7 @@ TStaticText* TLLDPLocSysDataForm::CapSupportEdit() const { return static_cast<TS
 
 TStaticText* TLLDPLocSysDataForm::capEnableEdit() const { return static_cast<TStaticText*>(Control(EnabledRow)); }
 
+// Named from the first octet: reading the last one would name the wrong bits of a longer value.
 void TLLDPLocSysDataForm::ReadDone(bool) {
     CapSupportEdit()->SetCaption(BitsToNames(Edit(SupportedBits)->Text(), CapabilityNames));
     capEnableEdit()->SetCaption(BitsToNames(Edit(EnabledBits)->Text(), CapabilityNames));

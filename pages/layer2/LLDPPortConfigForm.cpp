@@ -13,7 +13,8 @@ TLLDPPortConfigForm* LLDPDot3PortConfigForm = nullptr;
 
 namespace {
 
-// The TLV column of a row as names for the list.
+// The TLV column of a row as names for the list, named from the first octet:
+// reading the last one would name the wrong bits of a longer value.
 template <int Column, const auto& Names> void TlvsToNames(MxSNMPVarList& list) {
     std::string& value = *list.GetVar(Column)->Value;
     value = BitsToNames(value, Names);
@@ -95,6 +96,7 @@ const LldpPortConfigDescriptor LldpDot3PortConfiguration{
             .DeleteStatus = nullptr,
             .KeysMissing = nullptr,
             .NotReady = nullptr,
+            // Wider than the designed 495, so that the names of all four TLVs fit in the edit.
             .Width = 560,
             .Height = 497,
             .Fields = Dot3Fields,

@@ -33,6 +33,7 @@ constexpr const char* CapabilityNames[] = {
     "other", "repeater", "bridge", "wlanAccessPoint", "router", "telephone", "docsisCableDevice", "stationOnly",
 };
 
+// Named from the first octet: reading the last one would name the wrong bits of a longer value.
 void CapabilitiesToNames(MxSNMPVarList& list) {
     for (int column : {10, 11}) {
         std::string& value = *list.GetVar(column)->Value;

@@ -6,7 +6,8 @@
 class TMSTPPortStateForm;
 
 // The settings of the port selected in the MSTP port list, bound to the
-// list's binder: Set writes them, Close leaves them.
+// list's binder: Set writes them and closes (also when the write refuses a
+// value, which the list's status line then names), Close leaves them.
 class TMSTPPortStateEditForm : public TBasicForm {
 public:
     TMSTPPortStateEditForm(TComponent* owner, TMSTPPortStateForm& list);

@@ -137,7 +137,13 @@ void TMSTPPortStateForm::Bind() {
 void TMSTPPortStateForm::ReadVersion() {
     if (VersionBinder->Busy)
         return;
+    // Only a failure replaces the status line: the outcome of a write made
+    // in the dialog stays in sight.
+    TStatusPanel* line = StatusBar1->Panels()->Items(0);
+    const std::string shown = line->Text();
     const bool read = ReadShowingFailure(VersionBinder);
+    if (read)
+        line->SetText(shown);
     const std::string version = lblSTPVersion->Caption();
     VersionKnown = read && (version == "stp" || version == "rstp" || version == "mstp");
 }
@@ -178,7 +184,8 @@ bool TMSTPPortStateForm::WritePort() {
     std::vector<int> columns = PortSettings;
     if (VersionKnown && lblSTPVersion->Caption() == "mstp")
         columns.push_back(AdminHelloTime);
-    return Readiness->Write({{"Port settings", columns, nullptr}}, true, true);
+    Readiness->Write({{"Port settings", columns, nullptr}}, true, true);
+    return true;
 }
 
 void TMSTPPortStateForm::btnStopClick(TObject*) { Readiness->Stop(); }

@@ -22,8 +22,9 @@ public:
     void btnEditClick(TObject* sender);
     void btnStopClick(TObject* sender);
     void btnCloseClick(TObject* sender);
-    // Writes the selected port from the dialog's controls; nothing while a
-    // read or write still runs. False when nothing was started.
+    // Writes the selected port from the dialog's controls; false, with
+    // nothing written, while a read or write still runs. A value the write
+    // refuses is named in the status line.
     bool WritePort();
 
     TListView* lvMSTPPortState = nullptr;

@@ -102,6 +102,8 @@ TGroupBox* Group(TComponent* owner, const char* caption, int left, int top, int 
 
 } // namespace
 
+// Scaled once, as every window is: scaled a second time it would be taller
+// than a screen of 1024 lines at 120 pixels per inch.
 TMSTPVLANUnitForm::TMSTPVLANUnitForm(TComponent* owner) : TBasicForm(owner, 681, 633) {
     SetName("MSTPVLANUnitForm");
     SetCaption("MSTP VLAN Table");

@@ -19,6 +19,7 @@ const MxSNMPVarDef Columns[] = {
 
 const PortListField Keys[] = {
     {0, "VLAN ID", "%i{n1x4094}"},
+    // Twelve hex digits and nothing else: a shorter text would make up a key nobody typed.
     {1, "MAC  Address", "%h{l12}", CheckMacEditText},
 };
 const PortListPickerTab Pickers[] = {{2, "Egress Ports", true}};

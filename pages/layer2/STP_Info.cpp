@@ -190,9 +190,11 @@ void TSTP_Info::BT_GetClick(TObject*) {
 }
 
 bool TSTP_Info::InputValid() {
-    // An unread version leaves nothing to choose the writes by.
+    // An unread version leaves nothing to choose the writes by. An empty
+    // transmit hold count is refused here too: the timers' SET would refuse
+    // it only after the hello time had been written.
     if (ET_Priority->Text().empty() || ET_AgingTime->Text().empty() || ET_ForwardDelay->Text().empty() ||
-        Combo_STPVersion->ItemIndex() < 0) {
+        ED_TxHoldCount->Text().empty() || Combo_STPVersion->ItemIndex() < 0) {
         Status(EmptyFields);
         return false;
     }

@@ -76,6 +76,24 @@ TEST(ShippedData, StackShowsEveryModelWithItsLedOctets) {
     EXPECT_EQ(store.get(*parseOid("1.3.6.1.2.1.2.2.1.2.129")), SimValue::string("Port 3/1"));
 }
 
+// Every unit of a stack that has a PoE row has the whole row: its power
+// limit and disconnect method beside its LED mode, so that no cell of the
+// PoE stacking control table reads as not delivered.
+TEST(ShippedData, StackedPoeUnitsHaveWholeStackingControlRows) {
+    const std::string poeEntry = "1.3.6.1.4.1.64223.12.24.1.11.1";
+    for (const std::string name : {"ksw7430-stack.data", "ksw7430-stack12.data"}) {
+        MibStore store = loadShipped(name);
+        for (int unit = 1; unit <= 12; ++unit) {
+            const std::string instance = "." + std::to_string(unit);
+            if (store.get(*parseOid(poeEntry + ".5" + instance)).type == SmiType::NoSuchInstance)
+                continue;
+            for (const std::string column : {".2", ".3"})
+                EXPECT_EQ(store.get(*parseOid(poeEntry + column + instance)).type, SmiType::Integer)
+                    << name << " unit " << unit << " column " << column;
+        }
+    }
+}
+
 TEST(ShippedData, LiveFilesChangeTheMasterPortLedsOnly) {
     for (const std::string name : {"ksw7430-28du-live.data", "ksw7430-stack-live.data"}) {
         MibData data;

@@ -96,6 +96,24 @@ TEST_F(AggregatorPortTableTest, APartnerIdOtherThanTwelveHexDigitsIsRefused) {
     EXPECT_TRUE(Written().empty());
 }
 
+// An emptied admin key is refused with its range and nothing is written,
+// never a key of 0 that nobody typed.
+TEST_F(AggregatorPortTableTest, AnEmptiedAdminKeyIsRefusedAndNothingWritten) {
+    for (std::size_t key : {std::size_t{0}, std::size_t{2}}) {
+        SCOPED_TRACE(key);
+        selectItem(form->ListView1, 1);
+        Field(key)->Clear();
+        click(form->SetBtn);
+        ASSERT_TRUE(WaitReady());
+        EXPECT_EQ(
+            form->StatusBar1->Panels()->Items(0)->Text().rfind("Set:  Please enter a number between 0 and 65535!", 0),
+            0u)
+            << form->StatusBar1->Panels()->Items(0)->Text();
+    }
+    agent.Settle();
+    EXPECT_TRUE(Written().empty());
+}
+
 } // namespace
 
 } // namespace aggregator_port_table_form_test

@@ -40,7 +40,7 @@ TEST_F(LldpManagementAddressTest, SetWritesTheTickedPortsOfTheSelectedAddress) {
     ASSERT_EQ(Rows(), 3);
     EXPECT_FALSE(form->SetBtn->Enabled());
     selectItem(form->ListView1, 0);
-    EXPECT_EQ(form->KeyEdit(1)->Text(), "239.1.1.100");
+    EXPECT_EQ(form->KeyEdit(1)->Text(), "10.90.90.90");
     for (int port : {1, 2, 3, 9})
         EXPECT_TRUE(Box(0, port)->Checked()) << port;
     EXPECT_EQ(Ticked(), 4);
@@ -49,7 +49,7 @@ TEST_F(LldpManagementAddressTest, SetWritesTheTickedPortsOfTheSelectedAddress) {
     Box(0, 9)->SetChecked(false);
     click(form->SetBtn);
     ASSERT_TRUE(WaitReady());
-    EXPECT_EQ(Sets(agent, Prefix), Texts{"1.4.239.1.1.100=" + Ports({1, 2, 3})});
+    EXPECT_EQ(Sets(agent, Prefix), Texts{"1.4.10.90.90.90=" + Ports({1, 2, 3})});
     EXPECT_EQ(Ticked(), 0);
     EXPECT_FALSE(form->SetBtn->Enabled());
     selectItem(form->ListView1, 0);

@@ -77,6 +77,61 @@ TEST_F(MstpPortStateTest, UnderRstpTheHelloTimeIsLeftOut) {
     EXPECT_EQ(Dialog()->edtAdminHelloTime->Text(), "100");
 }
 
+// An emptied number, which the write refuses, closes the dialog as a
+// written one does, so that the refusal in the list's status line is in
+// sight.
+TEST_F(MstpPortStateTest, ARefusedNumberClosesTheDialogAndIsNamed) {
+    form->Show();
+    selectItem(form->lvMSTPPortState, Port4);
+    bool closed = false;
+    whileModal([&] { click(form->btnEdit); },
+               [&](TForm&) {
+                   Retype(Dialog()->edtExtPathCost, "");
+                   click(Dialog()->btnEdit);
+                   closed = Dialog()->ModalResult() != mrNone;
+                   if (!closed)
+                       Dialog()->Close();
+               });
+    EXPECT_TRUE(closed);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Panel().rfind("Set:  Please enter a number between 0 and 4294967295!", 0), 0u) << Panel();
+    agent.Settle();
+    EXPECT_TRUE(Written().empty());
+}
+
+TEST_F(MstpPortStateTest, ADoubleClickOnARowOpensTheDialog) {
+    selectItem(form->lvMSTPPortState, Port4);
+    EXPECT_TRUE(whileModal([&] { doubleClick(form->lvMSTPPortState); },
+                           [&](TForm& shown) {
+                               EXPECT_EQ(&shown, Dialog());
+                               EXPECT_EQ(Dialog()->edtPortIndex->Text(), "4");
+                               click(Dialog()->btnClose);
+                           }));
+    EXPECT_EQ(agent.Count("set"), 0);
+}
+
+// The port table answers slowly.
+class SlowMstpPortStateTest : public MstpPortStateTest {
+protected:
+    SlowMstpPortStateTest() : MstpPortStateTest("fault delay:100@1.3.6.1.4.1.64223.12.15.2.4.1.3\n") {}
+};
+
+TEST_F(SlowMstpPortStateTest, ClosingDuringTheWalkIsRefusedUntilStop) {
+    click(form->btnRefresh);
+    ASSERT_TRUE(waitUntil([&] { return form->lvMSTPPortState->Items()->Count() > 0; }, 10000));
+    ASSERT_FALSE(form->Readiness->DataComplete());
+    selectItem(form->lvMSTPPortState, 0);
+    {
+        MessageBoxResponder boxes;
+        boxes.expect(TMSTPPortStateForm::NotComplete, mrOk, 2);
+        EXPECT_FALSE(form->CloseQuery());
+        click(form->btnEdit);
+    }
+    click(form->btnStop);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_TRUE(form->CloseQuery());
+}
+
 class MstpVersionTest : public MstpPortStateTest {
 protected:
     MstpVersionTest() : MstpPortStateTest("1.3.6.1.4.1.64223.12.15.1.2.0 Integer 2 rw\n") {}

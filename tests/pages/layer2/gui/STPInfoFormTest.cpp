@@ -92,6 +92,12 @@ TEST_F(StpInfoTest, TheTimerRulesAreCheckedBeforeAnythingIsWritten) {
     Retype(form->ET_Priority, "20");
     click(form->BT_Set);
     EXPECT_EQ(Panel(), TSTP_Info::EmptyFields);
+    // An empty transmit hold count is refused before the hello time is
+    // written, not by the second SET after it.
+    Retype(form->ET_HelloTime, "200");
+    Retype(form->ED_TxHoldCount, "");
+    click(form->BT_Set);
+    EXPECT_EQ(Panel(), TSTP_Info::EmptyFields);
     EXPECT_EQ(agent.Count("set"), 0);
 }
 
