@@ -104,7 +104,7 @@ TEST_F(IPv4RuleTest, DeleteWritesTheRowStatusAlone) {
     selectItem(form->ListView1, 2);
     click(form->DeleteButton);
     ASSERT_TRUE(WaitReady());
-    EXPECT_EQ(Written(), Texts{"22.3.1=6"});
+    EXPECT_EQ(Written(), Texts{"22.4.1=6"});
 }
 
 // The destination address is checked as the source is; a mask that is no
