@@ -84,6 +84,48 @@ TEST_F(EgressEthernetRuleTest, AddWritesTheChosenPortGroupAlone) {
     ASSERT_TRUE(waitUntil([&] { return Rows() == 4; }));
 }
 
+// A port or port group is numbered as the port group table numbers them:
+// the edit refuses any other number when the focus leaves it and takes its
+// text back, so that Add finds the box ticked and empty.
+TEST_F(EgressEthernetRuleTest, PortsAndGroupsAreRefusedOutsideTheirNumbers) {
+    struct Case {
+        int column;
+        const char* text;
+        const char* message;
+    };
+    const Case cases[] = {
+        {13, "65", " Please enter a number between 1 and 64!"},
+        {13, "0", " Please enter a number between 1 and 64!"},
+        {12, "769", " Please enter a number between 1 and 768!"},
+        {12, "0", " Please enter a number between 1 and 768!"},
+        {11, "4095", " Please enter a number between 1 and 4094!"},
+    };
+    form->Show();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        click(form->GetButton);
+        ASSERT_TRUE(WaitReady());
+        NewPermitRule();
+        Tick(c.column);
+        Type(c.column, c.text);
+        MessageBoxResponder boxes;
+        boxes.expect(c.message);
+        exitFocus(form->Edit(c.column));
+        EXPECT_EQ(form->Edit(c.column)->Text(), "");
+        boxes.expect("Some check field is empty.");
+        click(form->AddButton);
+    }
+    EXPECT_TRUE(Written().empty());
+    click(form->GetButton);
+    ASSERT_TRUE(WaitReady());
+    NewPermitRule();
+    Tick(12);
+    Type(12, "768");
+    click(form->AddButton);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Written(), Texts{"3.1.0=4 13.1.0=768 15.1.0=2"});
+}
+
 // Under "deny" the time range cannot be typed: a ticked empty one is refused.
 TEST_F(EgressEthernetRuleTest, DenyEmptiesTheTimeRange) {
     NewPermitRule();
