@@ -1,8 +1,8 @@
 // The agent's CPU access profiles and rules hold what a switch would hold:
 // the profile IDs 1 to 5 are shared by the four kinds of profile, each rule
 // lies in a profile of its own kind, and an IPv4 rule's protocol (which the
-// rule cannot set) is its profile's. The ingress and egress rules, too, lie
-// in profiles of their own kind.
+// rule cannot set) is its profile's. The ingress profiles share the IDs 1
+// to 6 and the egress profiles the IDs 1 to 4 in the same way.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -80,20 +80,27 @@ std::string Column(const char* entry, int column, const char* prefix = CpuAcl) {
     return std::string(prefix) + entry + "." + std::to_string(column);
 }
 
-TEST(CpuAclData, EachRuleLiesInAProfileOfItsKind) {
-    const auto objects = AclObjects();
+// The kinds of one family of profiles share their profile IDs, as a switch
+// numbers its profiles: each ID names one profile of one kind, and each
+// rule lies in a profile of its own kind. Returns the kind of each profile.
+std::map<std::string, std::string> CheckKindsOfProfiles(const char* prefix, std::span<const Kind> kinds) {
+    const auto objects = AclObjects(prefix);
     std::map<std::string, std::string> kindOfProfile;
-    for (const Kind& kind : Kinds)
-        for (const std::string& profile : InstancesOf(objects, Column(kind.profiles, kind.profileStatus))) {
-            EXPECT_TRUE(kindOfProfile.emplace(profile, kind.name).second) << "profile " << profile << " twice";
-            EXPECT_TRUE(profile >= "1" && profile <= "5" && profile.size() == 1) << profile;
-        }
-    for (const Kind& kind : Kinds) {
-        const auto rules = InstancesOf(objects, Column(kind.rules, kind.ruleStatus));
-        EXPECT_FALSE(rules.empty()) << kind.name;
+    for (const Kind& kind : kinds)
+        for (const std::string& profile : InstancesOf(objects, Column(kind.profiles, kind.profileStatus, prefix)))
+            EXPECT_TRUE(kindOfProfile.emplace(profile, kind.name).second) << prefix << " profile " << profile << " twice";
+    for (const Kind& kind : kinds) {
+        const auto rules = InstancesOf(objects, Column(kind.rules, kind.ruleStatus, prefix));
+        EXPECT_FALSE(rules.empty()) << prefix << " " << kind.name;
         for (const std::string& rule : rules)
-            EXPECT_EQ(kindOfProfile[ProfileOf(rule)], kind.name) << kind.name << " rule " << rule;
+            EXPECT_EQ(kindOfProfile[ProfileOf(rule)], kind.name) << prefix << " " << kind.name << " rule " << rule;
     }
+    return kindOfProfile;
+}
+
+TEST(CpuAclData, EachRuleLiesInAProfileOfItsKind) {
+    for (const auto& [profile, kind] : CheckKindsOfProfiles(CpuAcl, Kinds))
+        EXPECT_TRUE(profile >= "1" && profile <= "5" && profile.size() == 1) << profile;
 }
 
 TEST(CpuAclData, AnIPv4RuleHasItsProfilesProtocol) {
@@ -104,22 +111,9 @@ TEST(CpuAclData, AnIPv4RuleHasItsProfilesProtocol) {
             << "rule " << rule;
 }
 
-// Profile IDs are numbered per kind here; a rule names a profile of its own.
-TEST(AclData, EachIngressAndEgressRuleLiesInAProfileOfItsKind) {
-    struct Family {
-        const char* prefix;
-        std::span<const Kind> kinds;
-    };
-    for (const Family& family : {Family{CpuAcl, IngressKinds}, Family{EgressAcl, EgressKinds}}) {
-        const auto objects = AclObjects(family.prefix);
-        for (const Kind& kind : family.kinds) {
-            const auto profiles = InstancesOf(objects, Column(kind.profiles, kind.profileStatus, family.prefix));
-            const auto rules = InstancesOf(objects, Column(kind.rules, kind.ruleStatus, family.prefix));
-            EXPECT_FALSE(profiles.empty() || rules.empty()) << family.prefix << " " << kind.name;
-            for (const std::string& rule : rules)
-                EXPECT_TRUE(profiles.contains(ProfileOf(rule))) << family.prefix << " " << kind.name << " rule " << rule;
-        }
-    }
+TEST(AclData, IngressAndEgressRulesLieInProfilesOfTheirKind) {
+    CheckKindsOfProfiles(CpuAcl, IngressKinds);
+    CheckKindsOfProfiles(EgressAcl, EgressKinds);
 }
 
 } // namespace
