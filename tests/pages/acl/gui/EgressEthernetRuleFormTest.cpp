@@ -52,6 +52,9 @@ TEST_F(EgressEthernetRuleTest, ARowTicksTheBoxOfWhatTheRuleAppliesTo) {
             EXPECT_EQ(form->Tick(column)->Checked(), column == c.ticked) << c.row << " " << column;
             EXPECT_EQ(Enabled(column), column == c.ticked) << c.row << " " << column;
             EXPECT_EQ(form->Tick(column)->Enabled(), column == c.ticked) << c.row << " " << column;
+            if (column != c.ticked) {
+                EXPECT_EQ(form->Edit(column)->Text(), "") << c.row << " " << column;
+            }
         }
         EXPECT_EQ(form->Edit(c.ticked)->Text(), c.value);
     }

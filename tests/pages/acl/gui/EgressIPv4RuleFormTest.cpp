@@ -49,6 +49,7 @@ TEST_F(EgressIPv4RuleTest, TheUserValueFollowsTheProtocolIdBox) {
     selectItem(form->ListView1, 1);
     EXPECT_TRUE(form->Tick(23)->Checked());
     EXPECT_EQ(form->Edit(23)->Text(), "64");
+    EXPECT_EQ(form->Edit(21)->Text() + form->Edit(22)->Text(), "") << "excluded by the port group";
     EXPECT_EQ(form->Edit(19)->Text(), "0000ABCD");
     form->Show();
     EXPECT_TRUE(screenshot(form.get(), ShotPath("EgressIPv4RuleForm")));

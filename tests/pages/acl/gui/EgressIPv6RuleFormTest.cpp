@@ -63,6 +63,7 @@ TEST_F(EgressIPv6RuleTest, PortFieldsFollowTheProtocolAndKeepARulesPorts) {
     EXPECT_TRUE(form->Tick(17)->Checked());
     EXPECT_EQ(form->Edit(17)->Text(), "7");
     EXPECT_FALSE(form->Tick(15)->Enabled() || form->Tick(16)->Enabled());
+    EXPECT_EQ(form->Edit(15)->Text() + form->Edit(16)->Text(), "") << "excluded by the port group";
     form->Show();
     EXPECT_TRUE(screenshot(form.get(), ShotPath("EgressIPv6RuleForm")));
 
