@@ -116,6 +116,17 @@ TEST_F(EgressIPv4RuleTest, ChecksStopTheAddWithTheWindowsMessages) {
     EXPECT_TRUE(Written().empty());
 }
 
+// Egress profiles are numbered 1 to 4: the edit takes no other number back.
+TEST_F(EgressIPv4RuleTest, AProfileIdOfFiveIsRefusedByItsEdit) {
+    form->Show();
+    NewRule();
+    Type(0, "\b5");
+    MessageBoxResponder boxes;
+    boxes.expect(" Please enter a number between 1 and 4!");
+    exitFocus(form->Edit(0));
+    EXPECT_EQ(form->Edit(0)->Text(), "2");
+}
+
 // A ticked empty address or port mask would be written as 0.0.0.0 or as
 // an empty mask.
 TEST_F(EgressIPv4RuleTest, ATickedEmptyDestinationOrPortMaskIsRefused) {
