@@ -88,7 +88,8 @@ std::map<std::string, std::string> CheckKindsOfProfiles(const char* prefix, std:
     std::map<std::string, std::string> kindOfProfile;
     for (const Kind& kind : kinds)
         for (const std::string& profile : InstancesOf(objects, Column(kind.profiles, kind.profileStatus, prefix)))
-            EXPECT_TRUE(kindOfProfile.emplace(profile, kind.name).second) << prefix << " profile " << profile << " twice";
+            EXPECT_TRUE(kindOfProfile.emplace(profile, kind.name).second)
+                << prefix << " profile " << profile << " twice";
     for (const Kind& kind : kinds) {
         const auto rules = InstancesOf(objects, Column(kind.rules, kind.ruleStatus, prefix));
         EXPECT_FALSE(rules.empty()) << prefix << " " << kind.name;

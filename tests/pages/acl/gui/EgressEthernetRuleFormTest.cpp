@@ -98,8 +98,7 @@ TEST_F(EgressEthernetRuleTest, ChecksStopTheAddWithTheWindowsMessages) {
         {"Access ID must be set.", [](EgressEthernetRuleTest& t) { t.Type(1, "\b"); }, 1},
         {"Some check field is empty.", [](EgressEthernetRuleTest& t) { t.Tick(19); }, 19},
         {"Has already a record with the same Profile ID and Access ID. Please change eithor of them.",
-         [](EgressEthernetRuleTest& t) { t.Type(1, "\b2"); },
-         0},
+         [](EgressEthernetRuleTest& t) { t.Type(1, "\b2"); }, 0},
         {"'Permit' option must be checked.", [](EgressEthernetRuleTest& t) { t.Tick(14); }, 14},
     };
     for (const Case& c : cases) {

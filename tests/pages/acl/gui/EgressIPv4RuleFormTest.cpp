@@ -96,8 +96,7 @@ TEST_F(EgressIPv4RuleTest, ChecksStopTheAddWithTheWindowsMessages) {
          8},
         {"Some check field is empty.", [](EgressIPv4RuleTest& t) { t.Tick(29); }, 29},
         {"Has already a record with the same Profile ID and Access ID. Please change eithor of them.",
-         [](EgressIPv4RuleTest& t) { t.Type(1, "\b3"); },
-         0},
+         [](EgressIPv4RuleTest& t) { t.Type(1, "\b3"); }, 0},
         {"'Permit' option must be checked.", [](EgressIPv4RuleTest& t) { t.Tick(24); }, 24},
     };
     for (const Case& c : cases) {

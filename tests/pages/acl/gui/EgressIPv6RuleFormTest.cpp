@@ -135,8 +135,7 @@ TEST_F(EgressIPv6RuleTest, ChecksStopTheAddWithTheWindowsMessages) {
         {"Some checked field is empty", [](EgressIPv6RuleTest& t) { t.Tick(5); }, 5},
         {"Some check field is empty", [](EgressIPv6RuleTest& t) { t.Tick(17); }, 17},
         {"Has already a record with the same Profile ID and Access ID. Please change eithor of them.",
-         [](EgressIPv6RuleTest& t) { t.Type(1, "\b2"); },
-         0},
+         [](EgressIPv6RuleTest& t) { t.Type(1, "\b2"); }, 0},
         {"Permit option must be checked.", [](EgressIPv6RuleTest& t) { t.Tick(18); }, 18},
     };
     for (const Case& c : cases) {
