@@ -383,9 +383,12 @@ void TAclRuleForm::FollowSelection() {
         TWinControl* edit = Control(field.column);
         const bool usable = chosen < 0 || chosen == field.column;
         if (ShowingRow) {
-            // The row's own values stay as the row has them.
+            // The row's own values stay as the row has them, but for the
+            // fields of the boxes its chosen one excludes.
             tick->SetEnabled(usable);
             edit->SetEnabled(chosen == field.column);
+            if (!usable)
+                edit->SetText("");
             continue;
         }
         usable ? EnableCtrl(tick) : DisableCtrl(tick);

@@ -98,6 +98,8 @@ const RuleField EgressFields[] = {
     {.column = 2, .box = RuleBox::Other, .input = RuleInput::Status},
 };
 
+// Ports and port groups are held to 1-768 and 1-64 by their edits, as the
+// port group table numbers them; no check of the window's own repeats that.
 const RuleCheck EgressChecks[] = {
     {.kind = RuleCheckKind::Filled, .column = 0, .message = "Profile ID must be set."},
     {.kind = RuleCheckKind::Filled, .column = 1, .message = "Access ID must be set."},
@@ -128,16 +130,10 @@ const RuleCheck EgressChecks[] = {
      .low = 0,
      .high = 63},
     {.kind = RuleCheckKind::TickedRange,
-     .column = 13,
-     .message = "Port Group should between 1-64",
-     .low = 1,
-     .high = 64},
-    {.kind = RuleCheckKind::TickedRange,
      .column = 11,
      .message = "VLAN-based VID should between 1-4094",
      .low = 1,
      .high = 4094},
-    {.kind = RuleCheckKind::TickedRange, .column = 12, .message = "Port should between 1-768", .low = 1, .high = 768},
 };
 
 } // namespace

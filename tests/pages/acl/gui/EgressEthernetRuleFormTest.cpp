@@ -52,6 +52,9 @@ TEST_F(EgressEthernetRuleTest, ARowTicksTheBoxOfWhatTheRuleAppliesTo) {
             EXPECT_EQ(form->Tick(column)->Checked(), column == c.ticked) << c.row << " " << column;
             EXPECT_EQ(Enabled(column), column == c.ticked) << c.row << " " << column;
             EXPECT_EQ(form->Tick(column)->Enabled(), column == c.ticked) << c.row << " " << column;
+            if (column != c.ticked) {
+                EXPECT_EQ(form->Edit(column)->Text(), "") << c.row << " " << column;
+            }
         }
         EXPECT_EQ(form->Edit(c.ticked)->Text(), c.value);
     }
@@ -82,6 +85,76 @@ TEST_F(EgressEthernetRuleTest, AddWritesTheChosenPortGroupAlone) {
     ASSERT_TRUE(WaitReady());
     EXPECT_EQ(Written(), Texts{"3.1.0=4 14.1.0=64 15.1.0=2 20.1.0=nights"});
     ASSERT_TRUE(waitUntil([&] { return Rows() == 4; }));
+}
+
+TEST_F(EgressEthernetRuleTest, ChecksStopTheAddWithTheWindowsMessages) {
+    struct Case {
+        const char* message;
+        std::function<void(EgressEthernetRuleTest&)> fill;
+        int focus;
+    };
+    const Case cases[] = {
+        {"Profile ID must be set.", [](EgressEthernetRuleTest& t) { t.Type(0, "\b"); }, 0},
+        {"Access ID must be set.", [](EgressEthernetRuleTest& t) { t.Type(1, "\b"); }, 1},
+        {"Some check field is empty.", [](EgressEthernetRuleTest& t) { t.Tick(19); }, 19},
+        {"Has already a record with the same Profile ID and Access ID. Please change eithor of them.",
+         [](EgressEthernetRuleTest& t) { t.Type(1, "\b2"); }, 0},
+        {"'Permit' option must be checked.", [](EgressEthernetRuleTest& t) { t.Tick(14); }, 14},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        click(form->GetButton);
+        ASSERT_TRUE(WaitReady());
+        NewPermitRule();
+        c.fill(*this);
+        MessageBoxResponder boxes;
+        boxes.expect(c.message);
+        click(form->AddButton);
+        EXPECT_EQ(form->ActiveControl(), form->Control(c.focus));
+    }
+    EXPECT_TRUE(Written().empty());
+}
+
+// A port or port group is numbered as the port group table numbers them:
+// the edit refuses any other number when the focus leaves it and takes its
+// text back, so that Add finds the box ticked and empty.
+TEST_F(EgressEthernetRuleTest, PortsAndGroupsAreRefusedOutsideTheirNumbers) {
+    struct Case {
+        int column;
+        const char* text;
+        const char* message;
+    };
+    const Case cases[] = {
+        {13, "65", " Please enter a number between 1 and 64!"},
+        {13, "0", " Please enter a number between 1 and 64!"},
+        {12, "769", " Please enter a number between 1 and 768!"},
+        {12, "0", " Please enter a number between 1 and 768!"},
+        {11, "4095", " Please enter a number between 1 and 4094!"},
+    };
+    form->Show();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        click(form->GetButton);
+        ASSERT_TRUE(WaitReady());
+        NewPermitRule();
+        Tick(c.column);
+        Type(c.column, c.text);
+        MessageBoxResponder boxes;
+        boxes.expect(c.message);
+        exitFocus(form->Edit(c.column));
+        EXPECT_EQ(form->Edit(c.column)->Text(), "");
+        boxes.expect("Some check field is empty.");
+        click(form->AddButton);
+    }
+    EXPECT_TRUE(Written().empty());
+    click(form->GetButton);
+    ASSERT_TRUE(WaitReady());
+    NewPermitRule();
+    Tick(12);
+    Type(12, "768");
+    click(form->AddButton);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Written(), Texts{"3.1.0=4 13.1.0=768 15.1.0=2"});
 }
 
 // Under "deny" the time range cannot be typed: a ticked empty one is refused.

@@ -4,6 +4,7 @@
 // checked as the source is.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,7 @@ TEST_F(EgressIPv4RuleTest, TheUserValueFollowsTheProtocolIdBox) {
     selectItem(form->ListView1, 1);
     EXPECT_TRUE(form->Tick(23)->Checked());
     EXPECT_EQ(form->Edit(23)->Text(), "64");
+    EXPECT_EQ(form->Edit(21)->Text() + form->Edit(22)->Text(), "") << "excluded by the port group";
     EXPECT_EQ(form->Edit(19)->Text(), "0000ABCD");
     form->Show();
     EXPECT_TRUE(screenshot(form.get(), ShotPath("EgressIPv4RuleForm")));
@@ -66,6 +68,62 @@ TEST_F(EgressIPv4RuleTest, APortOrAPortGroupIsWrittenAlone) {
     ASSERT_TRUE(WaitReady());
     EXPECT_EQ(Written(), (Texts{"3.2.0=4 23.2.0=500 25.2.0=1", "3.2.0=4 24.2.0=64 25.2.0=1"}));
     ASSERT_TRUE(waitUntil([&] { return Rows() == 5; }));
+}
+
+TEST_F(EgressIPv4RuleTest, ChecksStopTheAddWithTheWindowsMessages) {
+    struct Case {
+        const char* message;
+        std::function<void(EgressIPv4RuleTest&)> fill;
+        int focus;
+    };
+    const Case cases[] = {
+        {"Profile ID must be set.", [](EgressIPv4RuleTest& t) { t.Type(0, "\b"); }, 0},
+        {"Access ID must be set.", [](EgressIPv4RuleTest& t) { t.Type(1, "\b"); }, 1},
+        // A malformed address or mask fails without a message of its own.
+        {nullptr,
+         [](EgressIPv4RuleTest& t) {
+             t.Tick(5);
+             t.Type(5, "10.0.0.256");
+         },
+         5},
+        {nullptr,
+         [](EgressIPv4RuleTest& t) {
+             t.Tick(7);
+             t.Type(7, "10.0.0.1");
+             t.Tick(8);
+             t.Type(8, "255.0.255.0");
+         },
+         8},
+        {"Some check field is empty.", [](EgressIPv4RuleTest& t) { t.Tick(29); }, 29},
+        {"Has already a record with the same Profile ID and Access ID. Please change eithor of them.",
+         [](EgressIPv4RuleTest& t) { t.Type(1, "\b3"); }, 0},
+        {"'Permit' option must be checked.", [](EgressIPv4RuleTest& t) { t.Tick(24); }, 24},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message ? c.message : "no message");
+        click(form->GetButton);
+        ASSERT_TRUE(WaitReady());
+        NewRule();
+        Choose(24, 1);
+        c.fill(*this);
+        MessageBoxResponder boxes;
+        if (c.message)
+            boxes.expect(c.message);
+        click(form->AddButton);
+        EXPECT_EQ(form->ActiveControl(), form->Control(c.focus));
+    }
+    EXPECT_TRUE(Written().empty());
+}
+
+// Egress profiles are numbered 1 to 4: the edit takes no other number back.
+TEST_F(EgressIPv4RuleTest, AProfileIdOfFiveIsRefusedByItsEdit) {
+    form->Show();
+    NewRule();
+    Type(0, "\b5");
+    MessageBoxResponder boxes;
+    boxes.expect(" Please enter a number between 1 and 4!");
+    exitFocus(form->Edit(0));
+    EXPECT_EQ(form->Edit(0)->Text(), "2");
 }
 
 // A ticked empty address or port mask would be written as 0.0.0.0 or as

@@ -63,6 +63,7 @@ TEST_F(EgressIPv6RuleTest, PortFieldsFollowTheProtocolAndKeepARulesPorts) {
     EXPECT_TRUE(form->Tick(17)->Checked());
     EXPECT_EQ(form->Edit(17)->Text(), "7");
     EXPECT_FALSE(form->Tick(15)->Enabled() || form->Tick(16)->Enabled());
+    EXPECT_EQ(form->Edit(15)->Text() + form->Edit(16)->Text(), "") << "excluded by the port group";
     form->Show();
     EXPECT_TRUE(screenshot(form.get(), ShotPath("EgressIPv6RuleForm")));
 
@@ -83,6 +84,15 @@ TEST_F(EgressIPv6RuleTest, ARuleOfOnePortIsWrittenWithItsPortAlone) {
     ASSERT_TRUE(WaitReady());
     EXPECT_EQ(Written(), Texts{"3.4.0=4 17.4.0=12 19.4.0=1"});
     ASSERT_TRUE(waitUntil([&] { return Rows() == 4; }));
+}
+
+TEST_F(EgressIPv6RuleTest, AnAddressOfThirtyTwoDigitsIsWrittenInEitherCase) {
+    NewRule();
+    Tick(4);
+    Type(4, "fe80000000000000000000000000AbCd");
+    click(form->AddButton);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Written(), Texts{"3.4.0=4 5.4.0=0xFE80000000000000000000000000ABCD 19.4.0=1"});
 }
 
 // After Stop an Add is written and the list read again, as after any Add.
@@ -116,8 +126,17 @@ TEST_F(EgressIPv6RuleTest, ChecksStopTheAddWithTheWindowsMessages) {
              t.Type(6, "FE80:0000000000000000000000000001");
          },
          6},
+        {"Invalid Ipv6 Address value",
+         [](EgressIPv6RuleTest& t) {
+             t.Tick(4);
+             t.Type(4, "FE80 000000000000000000000000001");
+         },
+         4},
         {"Some checked field is empty", [](EgressIPv6RuleTest& t) { t.Tick(5); }, 5},
         {"Some check field is empty", [](EgressIPv6RuleTest& t) { t.Tick(17); }, 17},
+        {"Has already a record with the same Profile ID and Access ID. Please change eithor of them.",
+         [](EgressIPv6RuleTest& t) { t.Type(1, "\b2"); }, 0},
+        {"Permit option must be checked.", [](EgressIPv6RuleTest& t) { t.Tick(18); }, 18},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);

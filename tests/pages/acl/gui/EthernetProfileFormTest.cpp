@@ -31,8 +31,8 @@ protected:
 };
 
 TEST_F(EthernetProfileTest, ASelectedProfileShowsItsFieldsAndLocksItsKey) {
-    EXPECT_EQ(Rows(), 3);
-    EXPECT_EQ(form->txtEntries->Caption(), "3");
+    EXPECT_EQ(Rows(), 2);
+    EXPECT_EQ(form->txtEntries->Caption(), "2");
     EXPECT_TRUE(form->AddBtn->Enabled());
     EXPECT_FALSE(form->BT_Delete->Enabled());
     EXPECT_FALSE(Enabled(3)) << "mask state other leaves both MAC masks out";
@@ -86,7 +86,7 @@ TEST_F(EthernetProfileTest, AddWritesTheEnabledFilledFieldsWithCreateAndGo) {
     click(form->AddBtn);
     ASSERT_TRUE(WaitReady());
     EXPECT_EQ(Written(), Texts{"2.3=1 3.3=2 5.3=0xFFFF00000000 6.3=2 7.3=2 8.3=4 11.3=lab 12.3=0x0F0F"});
-    ASSERT_TRUE(waitUntil([&] { return Rows() == 4; }));
+    ASSERT_TRUE(waitUntil([&] { return Rows() == 3; }));
     EXPECT_TRUE(form->Edit(0)->Text().empty()) << "the editor is reset after the read";
 }
 
@@ -114,7 +114,7 @@ TEST_F(EthernetProfileTest, AddChecksStopWithTheirMessageAndSendNothing) {
         {"", "lab", 0, "", "Profile ID must be set", 0},
         {"3", "", 0, "", "Profile Name must be set", 10},
         {"1", "lab", 0, "", "There is already a record with the same Profile ID. Please modified it.", 0},
-        {"3", "voice", 0, "", "There is already a record with the same Name. Please modified it.", 10},
+        {"3", "ip-mac-bind", 0, "", "There is already a record with the same Name. Please modified it.", 10},
         {"3", "lab", 1, "", "Please enter a valid MAC address", 4},
         {"3", "lab", 3, "FFFF00000000", "Please enter a valid MAC address", 3},
     };
@@ -145,15 +145,15 @@ TEST_F(EthernetProfileTest, ANameLikeAnotherProfilesIdIsAccepted) {
 }
 
 TEST_F(EthernetProfileTest, DeleteWritesTheRowStatusAloneAndResetsTheEditor) {
-    selectItem(form->ListView1, 2);
+    selectItem(form->ListView1, 1);
     click(form->BT_Delete);
     ASSERT_TRUE(WaitReady());
-    EXPECT_EQ(Written(), Texts{"8.5=6"});
-    ASSERT_TRUE(waitUntil([&] { return Rows() == 2; }));
+    EXPECT_EQ(Written(), Texts{"8.2=6"});
+    ASSERT_TRUE(waitUntil([&] { return Rows() == 1; }));
     EXPECT_FALSE(form->BT_Delete->Enabled());
     EXPECT_TRUE(form->AddBtn->Enabled());
     EXPECT_TRUE(form->Edit(0)->Text().empty());
-    EXPECT_EQ(form->txtEntries->Caption(), "2");
+    EXPECT_EQ(form->txtEntries->Caption(), "1");
 }
 
 class SlowEthernetProfileTest : public EthernetProfileTest {
@@ -174,7 +174,7 @@ TEST_F(SlowEthernetProfileTest, RefreshDuringAWalkRestartsItAndAddWaitsForIt) {
         click(form->AddBtn);
     }
     ASSERT_TRUE(WaitReady());
-    EXPECT_EQ(Rows(), 3);
+    EXPECT_EQ(Rows(), 2);
     EXPECT_TRUE(Written().empty());
 }
 
@@ -190,7 +190,7 @@ TEST_F(RefusingEthernetProfileTest, ARefusedOrUnansweredRequestSaysSoAndTheWindo
     click(form->AddBtn);
     ASSERT_TRUE(WaitReady());
     EXPECT_NE(Panel().find("Profile not written: "), std::string::npos) << Panel();
-    EXPECT_EQ(Rows(), 3);
+    EXPECT_EQ(Rows(), 2);
     // The refusal is followed by a read, which starts a fresh entry.
     form->Binder->Request.Device.Port = 9;
     form->Binder->Request.Timeout = 10;

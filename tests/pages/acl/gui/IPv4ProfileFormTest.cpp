@@ -34,15 +34,15 @@ protected:
 };
 
 TEST_F(IPv4ProfileTest, ASelectedProfileEnablesTheFieldsOfItsProtocol) {
-    EXPECT_EQ(Rows(), 3);
-    EXPECT_EQ(form->txtEntries->Caption(), "3");
+    EXPECT_EQ(Rows(), 2);
+    EXPECT_EQ(form->txtEntries->Caption(), "2");
     selectItem(form->ListView1, 0);
     EXPECT_EQ(form->Edit(22)->Text(), "web-servers");
     EXPECT_EQ(form->Choice(6)->Text(), "tcp");
     EXPECT_EQ(form->Edit(3)->Text(), "255.255.255.0");
     EXPECT_TRUE(Enabled(9) && Enabled(11) && Enabled(12) && Enabled(13) && Enabled(14));
     EXPECT_FALSE(Enabled(7) || Enabled(8) || Enabled(10) || Enabled(15));
-    selectItem(form->ListView1, 2);
+    selectItem(form->ListView1, 1);
     EXPECT_EQ(form->Choice(6)->Text(), "protocolID");
     EXPECT_EQ(form->Edit(16)->Text(), "89");
     EXPECT_TRUE(Enabled(15) && Enabled(16) && Enabled(17));
@@ -71,14 +71,14 @@ TEST_F(IPv4ProfileTest, AddWritesTheEnabledFieldsOnly) {
          "2.3=1 3.3=3 4.3=255.255.0.0 6.3=2 7.3=4 14.3=1 15.3=7 19.3=4 23.3=web 24.3=0x0FFF"},
         {"protocol ID enabled",
          [this] {
-             Name("5", "ospf2");
+             Name("2", "ospf2");
              Choose(1, 1);
              Choose(6, 5);
              Choose(15, 0);
              Type(16, "89");
              Type(17, "FFFFFFFF");
          },
-         "2.5=2 6.5=2 7.5=6 16.5=1 17.5=89 18.5=0xFFFFFFFF 19.5=4 23.5=ospf2"},
+         "2.2=2 6.2=2 7.2=6 16.2=1 17.2=89 18.2=0xFFFFFFFF 19.2=4 23.2=ospf2"},
         {"udp with both ports",
          [this] {
              Name("6", "udp");
@@ -100,7 +100,7 @@ TEST_F(IPv4ProfileTest, AddWritesTheEnabledFieldsOnly) {
         ASSERT_EQ(written.size(), ++sets);
         EXPECT_EQ(written.back(), c.written);
     }
-    EXPECT_EQ(Rows(), 6);
+    EXPECT_EQ(Rows(), 5);
 }
 
 TEST_F(IPv4ProfileTest, AddChecksComeBeforeTheDuplicateTests) {
@@ -121,8 +121,8 @@ TEST_F(IPv4ProfileTest, AddChecksComeBeforeTheDuplicateTests) {
         {"3", "web", "0FFF", 3, "", "255.255.0.0", "Please enter a valid Mask address", 3},
         {"3", "web", "0FFF", 2, "255.0.255.0", "", "Please enter a valid Mask address", 3},
         {"3", "web", "0FFF", 1, "", "0.0.0.0", "Please enter a valid Mask address", 4},
-        {"1", "web", "0FFF", 0, "", "", "There is already a record with the same IP Mask ID. Please modified it.", 0},
-        {"3", "dns-udp", "0FFF", 0, "", "", "There is already a record with the same Name Please modified it.", 22},
+        {"4", "web", "0FFF", 0, "", "", "There is already a record with the same IP Mask ID. Please modified it.", 0},
+        {"3", "web-servers", "0FFF", 0, "", "", "There is already a record with the same Name Please modified it.", 22},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
@@ -147,8 +147,8 @@ TEST_F(IPv4ProfileTest, DeleteWritesTheRowStatusAlone) {
     selectItem(form->ListView1, 1);
     click(form->BT_Delete);
     ASSERT_TRUE(WaitReady());
-    EXPECT_EQ(Written(), Texts{"19.2=6"}) << Panel();
-    EXPECT_EQ(Rows(), 2);
+    EXPECT_EQ(Written(), Texts{"19.5=6"}) << Panel();
+    EXPECT_EQ(Rows(), 1);
     EXPECT_FALSE(form->BT_Delete->Enabled());
 }
 
@@ -161,7 +161,7 @@ protected:
 };
 
 TEST_F(EgressIPv4ProfileTest, AddWritesInTheEgressOrderAndDeleteTheRowStatusAlone) {
-    EXPECT_EQ(Rows(), 2);
+    EXPECT_EQ(Rows(), 1);
     Type(0, "3");
     Type(2, "icmp-out");
     Type(4, "0FFF");
@@ -177,7 +177,7 @@ TEST_F(EgressIPv4ProfileTest, AddWritesInTheEgressOrderAndDeleteTheRowStatusAlon
     ASSERT_TRUE(WaitReady());
     EXPECT_EQ(Written(), (Texts{"2.3=4 3.3=icmp-out 4.3=1 5.3=0x0FFF 6.3=4 7.3=255.255.255.0 8.3=255.0.0.0 9.3=2 "
                                 "10.3=2 11.3=4",
-                                "2.1=6"}));
+                                "2.2=6"}));
     form->Show();
     EXPECT_TRUE(screenshot(form.get(), ShotPath("EgressIPv4ProfileForm")));
 }

@@ -95,7 +95,7 @@ TEST_F(IPv4RuleTest, EditWritesTheTickedFieldsAndLeavesANewRule) {
     Type(16, "5");
     click(form->EditButton);
     ASSERT_TRUE(WaitReady());
-    EXPECT_EQ(Written(), Texts{"16.2.1=5 21.2.1=" + PortList("300000000000000080") + " 22.2.1=1"});
+    EXPECT_EQ(Written(), Texts{"16.4.1=5 21.4.1=" + PortList("300000000000000080") + " 22.4.1=1"});
     EXPECT_TRUE(form->AddButton->Enabled());
     EXPECT_FALSE(form->DeleteButton->Enabled());
 }
@@ -104,7 +104,7 @@ TEST_F(IPv4RuleTest, DeleteWritesTheRowStatusAlone) {
     selectItem(form->ListView1, 2);
     click(form->DeleteButton);
     ASSERT_TRUE(WaitReady());
-    EXPECT_EQ(Written(), Texts{"22.3.1=6"});
+    EXPECT_EQ(Written(), Texts{"22.5.1=6"});
 }
 
 // The destination address is checked as the source is; a mask that is no
@@ -148,7 +148,7 @@ TEST_F(IPv4RuleTest, AddressChecksStopTheAdd) {
          -1},
         {"Has already a record with the same IP Rule ID and Access ID. Please change eithor of them.",
          [](IPv4RuleTest& t) {
-             t.form->Edit(0)->SetText("2");
+             t.form->Edit(0)->SetText("4");
              t.form->Edit(1)->SetText("1");
          },
          0},

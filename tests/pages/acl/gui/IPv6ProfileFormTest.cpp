@@ -28,7 +28,7 @@ protected:
 };
 
 TEST_F(IPv6ProfileTest, AddWritesClassFlowLabelAndTheEnabledProtocolFields) {
-    EXPECT_EQ(Rows(), 2);
+    EXPECT_EQ(Rows(), 1);
     Type(0, "2");
     Type(9, "v6-tcp");
     Choose(3, 1);
@@ -41,8 +41,8 @@ TEST_F(IPv6ProfileTest, AddWritesClassFlowLabelAndTheEnabledProtocolFields) {
     ASSERT_TRUE(WaitReady());
     EXPECT_EQ(Written(), Texts{"2.2=2 3.2=2 4.2=2 6.2=0xFFFFFFFFFFFFFFFFFFFFFFFF00000000 7.2=4 10.2=v6-tcp 11.2=2 "
                                "12.2=4 14.2=0xFF00 15.2=0x00FF"});
-    EXPECT_EQ(Rows(), 3);
-    selectItem(form->ListView1, 1);
+    EXPECT_EQ(Rows(), 2);
+    selectItem(form->ListView1, 0);
     EXPECT_EQ(form->Edit(5)->Text(), "FFFFFFFFFFFFFFFFFFFFFFFF00000000");
     EXPECT_TRUE(Enabled(13) && Enabled(14));
     form->Show();
@@ -92,7 +92,7 @@ TEST_F(IPv6ProfileTest, DeleteWritesTheRowStatusAlone) {
     selectItem(form->ListView1, 0);
     click(form->BT_Delete);
     ASSERT_TRUE(WaitReady());
-    EXPECT_EQ(Written(), Texts{"7.1=6"});
+    EXPECT_EQ(Written(), Texts{"7.3=6"});
 }
 
 // Egress columns: 1 row status, 2 name, 3 class, 4 mask state, 5 source,
@@ -103,7 +103,7 @@ protected:
 };
 
 TEST_F(EgressIPv6ProfileTest, AddWritesTheRowStatusFirstAndTheIcmpOption) {
-    EXPECT_EQ(Rows(), 2);
+    EXPECT_EQ(Rows(), 1);
     {
         MessageBoxResponder boxes;
         boxes.expect("IPv6 Profile ID must be set.");

@@ -32,7 +32,7 @@ protected:
 };
 
 TEST_F(PacketContentProfileTest, AddWritesEveryStateAndTheEnabledChunks) {
-    EXPECT_EQ(Rows(), 2);
+    EXPECT_EQ(Rows(), 1);
     EXPECT_FALSE(Enabled(2) || Enabled(3));
     Type(0, "3");
     Type(16, "two-chunks");
@@ -42,11 +42,11 @@ TEST_F(PacketContentProfileTest, AddWritesEveryStateAndTheEnabledChunks) {
     ASSERT_TRUE(WaitReady());
     EXPECT_EQ(Written(), Texts{"2.3=1 3.3=4 4.3=0xFFFF0000 5.3=2 8.3=1 9.3=31 10.3=0x1234ABCD 11.3=2 14.3=4 "
                                "17.3=two-chunks"});
-    ASSERT_EQ(Rows(), 3);
+    ASSERT_EQ(Rows(), 2);
     selectItem(form->ListView1, 0);
     EXPECT_EQ(form->Edit(3)->Text(), "FFFF0000");
-    EXPECT_TRUE(Enabled(5) && Enabled(6));
-    EXPECT_FALSE(Enabled(8) || Enabled(9));
+    EXPECT_TRUE(Enabled(8) && Enabled(9));
+    EXPECT_FALSE(Enabled(5) || Enabled(6));
     form->Show();
     EXPECT_TRUE(screenshot(form.get(), ShotPath("PktContentProfileForm")));
 }
@@ -88,11 +88,11 @@ TEST_F(PacketContentProfileTest, ChunkChecksStopAtTheFirstFailure) {
 // The row status alone: no profile name travels with the destroy, and the
 // editor is ready for a new profile, not for a second Delete of nothing.
 TEST_F(PacketContentProfileTest, DeleteWritesTheRowStatusAloneAndResetsTheEditor) {
-    selectItem(form->ListView1, 1);
+    selectItem(form->ListView1, 0);
     click(form->BT_Delete);
     ASSERT_TRUE(WaitReady());
     EXPECT_EQ(Written(), Texts{"14.6=6"});
-    EXPECT_EQ(Rows(), 1);
+    EXPECT_EQ(Rows(), 0);
     EXPECT_FALSE(form->BT_Delete->Enabled());
     EXPECT_TRUE(form->AddBtn->Enabled());
     EXPECT_TRUE(Enabled(0) && Enabled(16));

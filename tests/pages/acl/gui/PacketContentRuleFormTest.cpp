@@ -107,7 +107,7 @@ TEST_F(PacketContentRuleTest, ChecksStopTheAdd) {
          -1},
         {"Has already a record with the same IP Rule ID and Access ID. Please change eithor of them.",
          [](PacketContentRuleTest& t) {
-             t.Type(0, "\b1");
+             t.Type(0, "\b6");
              t.Type(1, "\b1");
          },
          0},
@@ -133,7 +133,7 @@ TEST_F(PacketContentRuleTest, EditLeavesANewRuleToType) {
     Tick(5);
     click(form->EditButton);
     ASSERT_TRUE(WaitReady());
-    EXPECT_EQ(Written(), Texts{"6.1.1=0x0000FFFF 17.1.1=" + PortList("F0") + " 18.1.1=1"});
+    EXPECT_EQ(Written(), Texts{"6.6.1=0x0000FFFF 17.6.1=" + PortList("F0") + " 18.6.1=1"});
     EXPECT_EQ(form->Edit(0)->Text(), "");
     EXPECT_FALSE(form->EditButton->Enabled());
     EXPECT_TRUE(form->AddButton->Enabled());
