@@ -87,6 +87,10 @@ public:
     void SetListView(TListView* view, bool enableOnSelect);
     void BuildColumns();
     void AddListRow();
+    // The change the binder makes to the value texts of a row read before
+    // its list view shows them (names for bits, words for special values);
+    // none here.
+    virtual void ListTexts(MxSNMPVarList& row) const;
     void ReadSelectedRow();
     // The list view's selection handler.
     virtual void OnListSelect(TObject* sender, TListItem* item, bool selected);

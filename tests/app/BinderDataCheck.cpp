@@ -118,13 +118,16 @@ void BinderDataCheck::ExpectObjectFits(const MxSNMPVarDef& var, const std::strin
     const std::vector<std::string> types = AgentTypesOfSyntax(var.Syntax);
     EXPECT_TRUE(types.empty() || std::find(types.begin(), types.end(), object->type) != types.end())
         << "\"" << var.Name << "\" (syntax " << var.Syntax << ") reads " << oid << ", a " << object->type;
-    if (var.Options && var.Options->Kind == MxOptionList::IntegerValues && object->type == "INTEGER") {
+    // A list of one item names a special value of a number (such as "-"
+    // for -1); the number's other values are shown as they are.
+    if (var.Options && var.Options->Kind == MxOptionList::IntegerValues && var.Options->GetCount() > 1 &&
+        object->type == "INTEGER") {
         EXPECT_GE(var.Options->IndexOfValue(object->value), 0)
             << "\"" << var.Name << "\" reads " << oid << ", whose value " << object->value << " is none of its options";
     }
 }
 
-int BinderDataCheck::ExpectShowsAgentData(const MxSNMPRequest2Edits& binder, RowTexts rowTexts) const {
+int BinderDataCheck::ExpectShowsAgentData(const MxSNMPRequest2Edits& binder) const {
     const MxSNMPVarList& vars = binder.Request.VarList;
     SCOPED_TRACE("binder of \"" + vars.Description + "\"");
     ExpectDistinctObjects(vars);
@@ -133,11 +136,10 @@ int BinderDataCheck::ExpectShowsAgentData(const MxSNMPRequest2Edits& binder, Row
         return 0;
     if (vars.IsTable())
         ExpectOneTableEntry(vars);
-    return vars.IsTable() ? ExpectRowsHeld(binder, agentVars, rowTexts) : ExpectScalarsHeld(binder, agentVars);
+    return vars.IsTable() ? ExpectRowsHeld(binder, agentVars) : ExpectScalarsHeld(binder, agentVars);
 }
 
-int BinderDataCheck::ExpectRowsHeld(const MxSNMPRequest2Edits& binder, const std::vector<int>& agentVars,
-                                    RowTexts rowTexts) const {
+int BinderDataCheck::ExpectRowsHeld(const MxSNMPRequest2Edits& binder, const std::vector<int>& agentVars) const {
     const MxSNMPVarList& vars = binder.Request.VarList;
     const std::string prefix = vars.Instance.empty() ? "" : vars.Instance + ".";
     std::vector<std::string> bases;
@@ -156,8 +158,7 @@ int BinderDataCheck::ExpectRowsHeld(const MxSNMPRequest2Edits& binder, const std
         MxSNMPVarList texts = vars;
         for (size_t c = 0; c < columns.size(); ++c)
             *texts.GetVar(agentVars[c])->Value = values[c];
-        if (rowTexts)
-            rowTexts(texts);
+        binder.ListTexts(texts);
         std::vector<std::string> row;
         for (size_t c = 0; c < columns.size(); ++c) {
             const std::string oid = bases[c] + "." + instance;
