@@ -7,6 +7,7 @@
 #include <set>
 
 #include "AgentColumnReads.h"
+#include "catalogue/Catalogue.h"
 #include "framework/MxOptionList.h"
 #include "framework/MxSNMPRequest2Edits.h"
 #include "vcl/ComCtrls.h"
@@ -65,6 +66,16 @@ std::string Joined(const std::vector<std::string>& cells) {
     for (const std::string& cell : cells)
         text += (text.empty() ? "" : " | ") + cell;
     return text;
+}
+
+// The values of a list of options, as one text.
+std::string OptionValuesOf(const MxOptionList* list) {
+    if (!list)
+        return "none";
+    std::string values;
+    for (int i = 0; i < list->GetCount(); ++i)
+        values += (i == 0 ? "" : ", ") + list->GetItem(i).ValueText;
+    return values;
 }
 
 } // namespace
@@ -127,11 +138,21 @@ void BinderDataCheck::ExpectObjectFits(const MxSNMPVarDef& var, const std::strin
     }
 }
 
+void BinderDataCheck::ExpectCatalogueOptions(const MxSNMPVarDef& var) {
+    const MxOptionList* listed = catalogue::OptionListOf(var.Oid);
+    if (!listed || var.Syntax != SYN_INTEGER)
+        return;
+    EXPECT_EQ(OptionValuesOf(var.Options), OptionValuesOf(listed))
+        << "\"" << var.Name << "\" reads " << var.Oid << ", whose options the catalogue lists";
+}
+
 int BinderDataCheck::ExpectShowsAgentData(const MxSNMPRequest2Edits& binder) const {
     const MxSNMPVarList& vars = binder.Request.VarList;
     SCOPED_TRACE("binder of \"" + vars.Description + "\"");
     ExpectDistinctObjects(vars);
     const std::vector<int> agentVars = AgentVariables(vars);
+    for (int position : agentVars)
+        ExpectCatalogueOptions(*vars.GetVar(position));
     if (agentVars.empty())
         return 0;
     if (vars.IsTable())

@@ -31,6 +31,9 @@ public:
     // table entry: their OIDs differ in the last number alone.
     static void ExpectOneTableEntry(const MxSNMPVarList& vars);
     void ExpectObjectFits(const MxSNMPVarDef& var, const std::string& oid) const;
+    // An integer variable reading an object that the catalogue lists with
+    // options offers that list's values.
+    static void ExpectCatalogueOptions(const MxSNMPVarDef& var);
 
     // A binder of a dedicated window once its reads have ended: every row
     // of its list view equals a row the agent holds, changed as the binder
