@@ -1,11 +1,17 @@
-// Tab order of a form: the focusable leaf controls, siblings ordered by
-// TabOrder (then by creation), containers walked depth first.
+// Tab order of a form: the focusable leaf controls, containers walked depth
+// first. Siblings go by TabOrder; at equal TabOrder the fields come before
+// the buttons, each in reading order (top to bottom, then left to right),
+// so that Tab visits what the user fills in before what acts on it.
+#include <QWidget>
 #include <algorithm>
+#include <tuple>
 #include <vector>
 
+#include "vcl/ComCtrls.h"
 #include "vcl/ExtCtrls.h"
 #include "vcl/Forms.h"
 #include "vcl/StdCtrls.h"
+#include "vcl/detail/Private.h"
 
 namespace {
 
@@ -14,18 +20,45 @@ bool isContainer(const TWinControl* control) {
          dynamic_cast<const TGroupBox*>(control) || dynamic_cast<const TScrollBox*>(control);
 }
 
-void collectTabStops(const TWinControl* parent, std::vector<TWinControl*>& stops) {
+bool takesTab(const TWinControl* control) {
+  return control->TabStop() && (control->data()->widget->focusPolicy() & Qt::TabFocus);
+}
+
+std::vector<TWinControl*> tabChildren(const TWinControl* parent) {
   std::vector<TWinControl*> children;
   for (int i = 0; i < parent->ControlCount(); ++i)
     if (auto* child = dynamic_cast<TWinControl*>(parent->Controls(i)); child && !dynamic_cast<TForm*>(child))
       children.push_back(child);
+  return children;
+}
+
+// A button, or a container whose focusable controls are all buttons.
+bool actsOnly(const TWinControl* control) {
+  if (dynamic_cast<const TButton*>(control)) return true;
+  if (!isContainer(control)) return false;
+  bool any = false;
+  for (const TWinControl* child : tabChildren(control)) {
+    if (!isContainer(child) && !takesTab(child)) continue;
+    if (!actsOnly(child)) return false;
+    any = true;
+  }
+  return any;
+}
+
+void collectTabStops(const TWinControl* parent, std::vector<TWinControl*>& stops) {
+  std::vector<TWinControl*> children = tabChildren(parent);
+  const auto place = [](const TWinControl* c) {
+    return std::make_tuple(c->TabOrder(), actsOnly(c), c->Top(), c->Left());
+  };
   std::stable_sort(children.begin(), children.end(),
-                   [](const TWinControl* a, const TWinControl* b) { return a->TabOrder() < b->TabOrder(); });
+                   [&](const TWinControl* a, const TWinControl* b) { return place(a) < place(b); });
   for (TWinControl* child : children) {
     if (!child->Visible() || !child->Enabled()) continue;
+    // A page control's tabs come before the controls of its page.
+    if (dynamic_cast<const TPageControl*>(child) && takesTab(child)) stops.push_back(child);
     if (isContainer(child))
       collectTabStops(child, stops);
-    else if (child->TabStop())
+    else if (takesTab(child))
       stops.push_back(child);
   }
 }

@@ -30,7 +30,9 @@
 #include "AgentColumnReads.h"
 #include "AgentObjects.h"
 #include "BinderDataCheck.h"
+#include "PageColumnReadings.h"
 #include "PagesWithoutData.h"
+#include "TabVisits.h"
 #include "app/MainUnit.h"
 #include "app/PageGroups.h"
 #include "app/PageMenuItems.h"
@@ -329,6 +331,19 @@ std::vector<const MxSNMPRequest2Edits*> BindersOf(const TForm& window) {
     return binders;
 }
 
+// Each object that the binder reads and a generic page reads too, it
+// reads with the page's syntax and options.
+void ExpectReadAsThePagesDo(const MxSNMPRequest2Edits& binder) {
+    const MxSNMPVarList& vars = binder.Request.VarList;
+    for (int position : apptest::AgentVariables(vars)) {
+        const MxSNMPVarDef& var = *vars.GetVar(position);
+        const std::string pages = apptest::PagesReading(var.Oid);
+        EXPECT_TRUE(pages.empty() || apptest::ColumnReading(var) == pages)
+            << "\"" << var.Name << "\" reads " << var.Oid << " with " << apptest::ColumnReading(var)
+            << ", the generic pages with " << pages;
+    }
+}
+
 // Windows with a binder that reads nothing until the user acts, so that
 // the test, which only opens the window, compares none of its values:
 // the window's own test reads them.
@@ -364,6 +379,7 @@ TEST_P(EveryDedicatedWindow, ShowsTheAgentsData) {
                 << "the window's requests did not end";
             bool readsOnAChoice = false;
             for (const MxSNMPRequest2Edits* binder : found) {
+                ExpectReadAsThePagesDo(*binder);
                 const int compared = check.ExpectShowsAgentData(*binder);
                 readsOnAChoice = readsOnAChoice || compared == 0;
                 cells += compared;
@@ -381,6 +397,23 @@ TEST_P(EveryDedicatedWindow, ShowsTheAgentsData) {
                 GetParam().c_str(), commands.size(), binders, cells);
     for (const std::string& window : unread)
         std::printf("  a binder reads nothing on opening, its values not compared: %s\n", window.c_str());
+}
+
+// Tab from the first control of each window visits the fields in reading
+// order, then the buttons.
+TEST_P(EveryDedicatedWindow, TabVisitsTheFieldsBeforeTheButtons) {
+    const auto commands = CommandsOf<DedicatedPageEntry>(GetParam(), &DedicatedOf);
+    StartAgent();
+    for (const auto& [entry, item] : commands) {
+        SCOPED_TRACE(entry->handler);
+        Open(item, [&](TForm& window) {
+            EXPECT_TRUE(waitUntil([] { return snmpMessageQueue().GetCount() == 0; }, ReadLimitMs));
+            const std::vector<apptest::TabVisit> visits = apptest::TabVisits(window);
+            EXPECT_FALSE(visits.empty()) << "Tab reaches no control";
+            EXPECT_EQ(apptest::ButtonsBeforeFields(visits), "") << "Tab reaches these buttons before the fields";
+            EXPECT_EQ(apptest::FieldsOutOfReadingOrder(visits), "") << "Tab visits these fields out of reading order";
+        });
+    }
 }
 
 std::string MenuName(const ::testing::TestParamInfo<std::string>& info) { return info.param; }
