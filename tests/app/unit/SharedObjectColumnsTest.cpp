@@ -1,17 +1,24 @@
 // The column tables of the generic pages name each object alike: an object
 // that several pages read is read by each with the same syntax and the same
-// options, and an integer column offers the options that the catalogue
-// lists for its object. A column pointed at another page's object (a
-// number at a state, a state at a number) breaks one of the two even where
+// options, an integer column offers the options that the catalogue lists
+// for its object, and every object a page reads is declared in the agent
+// data of its own menu's group or in the switch's own data. A column
+// pointed at another page's object (a number at a state, a state at a
+// number, a state at another group's state) breaks one of them even where
 // the agent's value fits the column.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <set>
 #include <string>
+#include <vector>
 
+#include "AgentDataFiles.h"
 #include "BinderDataCheck.h"
 #include "PageColumnReadings.h"
+#include "app/PageMenuItems.h"
 
 namespace shared_object_columns_test {
 
@@ -48,6 +55,45 @@ TEST(SharedObjectColumns, IntegerColumnsOfferTheCatalogueOptionsOfTheirObject) {
             SCOPED_TRACE(use.handler);
             if (!ReadsUnderItsOwnName(use))
                 apptest::BinderDataCheck::ExpectCatalogueOptions(*use.column);
+        }
+}
+
+// The agent data files of the groups under each top-level menu.
+const std::map<std::string, std::vector<std::string>> MenuDataFiles = {
+    {"System1", {"system"}},
+    {"Management1", {"management"}},
+    {"Layer21", {"layer2", "multicast", "vlan", "lag", "stp"}},
+    {"Layer31", {"layer3"}},
+    {"QoS1", {"qos"}},
+    {"ACL1", {"acl"}},
+    {"SecurityManagement1", {"security"}},
+    {"NetworkApplication1", {"network_application"}},
+    {"OAM1", {"oam"}},
+    {"Monitoring1", {"monitoring"}},
+};
+
+TEST(SharedObjectColumns, EveryPageReadsObjectsOfItsOwnGroupsAgentData) {
+    const apptest::DeclaredObjects switchData("ksw7430-28du.data");
+    ASSERT_FALSE(switchData.Empty());
+    std::map<std::string, std::vector<apptest::DeclaredObjects>> groupData;
+    for (const auto& [menu, files] : MenuDataFiles)
+        for (const std::string& file : files) {
+            groupData[menu].emplace_back("groups/" + file + ".data");
+            EXPECT_FALSE(groupData[menu].back().Empty()) << file;
+        }
+    std::map<std::string, std::string> menuOf;
+    for (const HandlerItem& item : HandlerItems())
+        menuOf.emplace(item.handler, item.menu);
+    for (const auto& [oid, uses] : GenericPageColumns())
+        for (const PageColumn& use : uses) {
+            const std::string& menu = menuOf[use.handler];
+            const auto data = groupData.find(menu);
+            ASSERT_NE(data, groupData.end()) << "no agent data named for the menu " << menu;
+            const bool declared = switchData.Declares(oid) ||
+                                  std::any_of(data->second.begin(), data->second.end(),
+                                              [&](const apptest::DeclaredObjects& d) { return d.Declares(oid); });
+            EXPECT_TRUE(declared) << use.handler << " reads " << oid << " (\"" << use.column->Name
+                                  << "\"), which the agent data of " << menu << " does not declare";
         }
 }
 
