@@ -10,7 +10,7 @@ namespace apptest {
 
 namespace {
 
-bool IsOid(const std::string& word) {
+bool IsObjectIdWord(const std::string& word) {
     return !word.empty() && word.find_first_not_of("0123456789.") == std::string::npos;
 }
 
@@ -22,7 +22,7 @@ DeclaredObjects::DeclaredObjects(const std::string& file) {
         std::istringstream words(line);
         std::string first, second, third;
         words >> first >> second >> third;
-        if (IsOid(first))
+        if (IsObjectIdWord(first))
             oids_.insert(first);
         else if (first == "table" || first == "column")
             oids_.insert(second);
