@@ -1,10 +1,12 @@
 // Tab order of a form: the focusable leaf controls, containers walked depth
 // first. Siblings go by TabOrder; at equal TabOrder the fields come before
-// the buttons, each in reading order (top to bottom, then left to right),
-// so that Tab visits what the user fills in before what acts on it.
+// the buttons, each in reading order (lines from top to bottom, each from
+// left to right), so that Tab visits what the user fills in before what
+// acts on it.
 #include <QWidget>
 #include <algorithm>
-#include <tuple>
+#include <iterator>
+#include <utility>
 #include <vector>
 
 #include "vcl/ComCtrls.h"
@@ -45,13 +47,30 @@ bool actsOnly(const TWinControl* control) {
   return any;
 }
 
+// Reading order: lines from top to bottom, each from left to right. A
+// control whose top lies above the middle of a line's first control is on
+// that line.
+void sortReadingOrder(std::vector<TWinControl*>::iterator first, std::vector<TWinControl*>::iterator last) {
+  std::stable_sort(first, last, [](const TWinControl* a, const TWinControl* b) { return a->Top() < b->Top(); });
+  while (first != last) {
+    const int below = (*first)->Top() + (*first)->Height() / 2;
+    const auto lineEnd = std::find_if(first, last, [below](const TWinControl* c) { return c->Top() >= below; });
+    std::stable_sort(first, lineEnd, [](const TWinControl* a, const TWinControl* b) { return a->Left() < b->Left(); });
+    first = lineEnd == first ? std::next(first) : lineEnd;
+  }
+}
+
 void collectTabStops(const TWinControl* parent, std::vector<TWinControl*>& stops) {
   std::vector<TWinControl*> children = tabChildren(parent);
-  const auto place = [](const TWinControl* c) {
-    return std::make_tuple(c->TabOrder(), actsOnly(c), c->Top(), c->Left());
-  };
+  const auto kind = [](const TWinControl* c) { return std::make_pair(c->TabOrder(), actsOnly(c)); };
   std::stable_sort(children.begin(), children.end(),
-                   [&](const TWinControl* a, const TWinControl* b) { return place(a) < place(b); });
+                   [&](const TWinControl* a, const TWinControl* b) { return kind(a) < kind(b); });
+  for (auto group = children.begin(); group != children.end();) {
+    const auto groupEnd =
+        std::find_if(group, children.end(), [&](const TWinControl* c) { return kind(c) != kind(*group); });
+    sortReadingOrder(group, groupEnd);
+    group = groupEnd;
+  }
   for (TWinControl* child : children) {
     if (!child->Visible() || !child->Enabled()) continue;
     // A page control's tabs come before the controls of its page.

@@ -31,6 +31,14 @@ std::pair<int, int> PlaceInWindow(const TControl& control) {
     return {left, top};
 }
 
+// The field comes before the other in reading order.
+bool ReadBefore(const TabVisit& field, const TabVisit& other) {
+    if (field.top + field.height / 2 <= other.top)
+        return true;
+    const bool sameLine = field.top < other.top + other.height / 2;
+    return sameLine && field.left < other.left;
+}
+
 } // namespace
 
 std::vector<TabVisit> TabVisits(TForm& window) {
@@ -40,8 +48,8 @@ std::vector<TabVisit> TabVisits(TForm& window) {
     for (TWinControl* focused = window.ActiveControl(); focused && visited.insert(focused).second;
          focused = window.ActiveControl()) {
         const auto [left, top] = PlaceInWindow(*focused);
-        visits.push_back(
-            {focused, dynamic_cast<TButton*>(focused) != nullptr, left, top, VisitLabel(*focused, left, top)});
+        visits.push_back({focused, dynamic_cast<TButton*>(focused) != nullptr, left, top, focused->Height(),
+                          VisitLabel(*focused, left, top)});
         vcl::testing::pressKey(focused, VK_TAB);
     }
     return visits;
@@ -65,7 +73,7 @@ std::string FieldsOutOfReadingOrder(const std::vector<TabVisit>& visits) {
         if (visit.button)
             continue;
         const TabVisit*& last = lastOfParent[visit.control->Parent()];
-        if (last && std::make_pair(visit.top, visit.left) < std::make_pair(last->top, last->left))
+        if (last && ReadBefore(visit, *last))
             pairs += (pairs.empty() ? "" : ", ") + visit.label + " after " + last->label;
         last = &visit;
     }

@@ -15,6 +15,7 @@ struct TabVisit {
     // Where it lies in the window.
     int left;
     int top;
+    int height;
     // The control's name, else its text and place, for messages.
     std::string label;
 };
@@ -27,8 +28,10 @@ std::vector<TabVisit> TabVisits(TForm& window);
 // visits from the first button on, as one text.
 std::string ButtonsBeforeFields(const std::vector<TabVisit>& visits);
 
-// Empty when the fields that share a parent are visited in reading order
-// (top to bottom, then left to right); otherwise each pair out of order.
+// Empty when the fields that share a parent are visited in reading order:
+// lines from top to bottom, each from left to right (a field that reaches
+// below the middle of another's height is on a later line); otherwise each
+// pair out of order.
 std::string FieldsOutOfReadingOrder(const std::vector<TabVisit>& visits);
 
 } // namespace apptest
