@@ -1,7 +1,9 @@
 #include "framework/MxSNMPRequest2Controls.h"
 
+#include <algorithm>
 #include <ctime>
 #include <exception>
+#include <iterator>
 
 #include "framework/MxException.h"
 #include "framework/MxExpression.h"
@@ -32,16 +34,30 @@ std::string TimeOfDay() {
     return text;
 }
 
+// Every living driver, in the order it was made (one GUI thread).
+std::vector<MxSNMPRequest2Controls*>& LivingDrivers() {
+    static std::vector<MxSNMPRequest2Controls*> drivers;
+    return drivers;
+}
+
 } // namespace
 
-MxSNMPRequest2Controls::MxSNMPRequest2Controls(TForm* owner) : Owner(owner) {}
+MxSNMPRequest2Controls::MxSNMPRequest2Controls(TForm* owner) : Owner(owner) { LivingDrivers().push_back(this); }
 
 MxSNMPRequest2Controls::~MxSNMPRequest2Controls() {
+    std::erase(LivingDrivers(), this);
     Busy = 0;
     // Completions that still come belong to a driver that is going away:
     // they are dropped, and none can reach the destroyed members.
     Closing = true;
     Request.Close();
+}
+
+std::vector<MxSNMPRequest2Controls*> MxSNMPRequest2Controls::OwnedBy(const TForm* window) {
+    std::vector<MxSNMPRequest2Controls*> owned;
+    std::copy_if(LivingDrivers().begin(), LivingDrivers().end(), std::back_inserter(owned),
+                 [window](const MxSNMPRequest2Controls* driver) { return driver->Owner == window; });
+    return owned;
 }
 
 void MxSNMPRequest2Controls::GetDoneThunk(void* driver, MxSNMPError* error, MxSNMPVarList*) {

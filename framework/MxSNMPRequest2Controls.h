@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "framework/MxComponentWatch.h"
 #include "framework/MxSNMPRequest.h"
@@ -50,6 +51,10 @@ public:
     // Writes one line through the template of the current operation.
     void ShowStatus(const std::string& message);
     std::string BuildFilterText();
+
+    // The living drivers a window owns, in the order they were made: every
+    // conversation the window holds with the agent, whoever made it.
+    static std::vector<MxSNMPRequest2Controls*> OwnedBy(const TForm* window);
 
     // The completions handed to the request's asynchronous read and write.
     void OnGetDone(const MxSNMPError& error);

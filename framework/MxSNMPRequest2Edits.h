@@ -87,6 +87,10 @@ public:
     void SetListView(TListView* view, bool enableOnSelect);
     void BuildColumns();
     void AddListRow();
+    // The change the binder makes to the value texts of a row read before
+    // its list view shows them (names for bits, words for special values);
+    // none here.
+    virtual void ListTexts(MxSNMPVarList& row) const;
     // The selected row's cells into the value texts; a binder that shows a
     // value in another form in its cells turns it back here.
     virtual void ReadSelectedRow();

@@ -119,8 +119,11 @@ void MxSNMPRequest2Edits::BeforeSet() {
         BeforeSetHook();
 }
 
+void MxSNMPRequest2Edits::ListTexts(MxSNMPVarList&) const {}
+
 void MxSNMPRequest2Edits::OnRow() {
     if (ListView) {
+        ListTexts(Request.VarList);
         AddListRow();
         Application->ProcessMessages();
     } else {

@@ -29,10 +29,9 @@ constexpr int MacColumnWidth = 110;
 class ListRowBinder : public MxSNMPRequest2Edits {
 public:
     ListRowBinder(TForm* owner, void (*listRow)(MxSNMPVarList&)) : MxSNMPRequest2Edits(owner), ListRow(listRow) {}
-    void OnRow() override {
-        if (ListView && ListRow)
-            ListRow(Request.VarList);
-        MxSNMPRequest2Edits::OnRow();
+    void ListTexts(MxSNMPVarList& row) const override {
+        if (ListRow)
+            ListRow(row);
     }
 
 private:

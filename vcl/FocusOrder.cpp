@@ -1,11 +1,19 @@
-// Tab order of a form: the focusable leaf controls, siblings ordered by
-// TabOrder (then by creation), containers walked depth first.
+// Tab order of a form: the focusable leaf controls, containers walked depth
+// first. Siblings go by TabOrder; at equal TabOrder the fields come before
+// the buttons, each in reading order (lines from top to bottom, each from
+// left to right), so that Tab visits what the user fills in before what
+// acts on it.
+#include <QWidget>
 #include <algorithm>
+#include <iterator>
+#include <utility>
 #include <vector>
 
+#include "vcl/ComCtrls.h"
 #include "vcl/ExtCtrls.h"
 #include "vcl/Forms.h"
 #include "vcl/StdCtrls.h"
+#include "vcl/detail/Private.h"
 
 namespace {
 
@@ -14,18 +22,62 @@ bool isContainer(const TWinControl* control) {
          dynamic_cast<const TGroupBox*>(control) || dynamic_cast<const TScrollBox*>(control);
 }
 
-void collectTabStops(const TWinControl* parent, std::vector<TWinControl*>& stops) {
+bool takesTab(const TWinControl* control) {
+  return control->TabStop() && (control->data()->widget->focusPolicy() & Qt::TabFocus);
+}
+
+std::vector<TWinControl*> tabChildren(const TWinControl* parent) {
   std::vector<TWinControl*> children;
   for (int i = 0; i < parent->ControlCount(); ++i)
     if (auto* child = dynamic_cast<TWinControl*>(parent->Controls(i)); child && !dynamic_cast<TForm*>(child))
       children.push_back(child);
+  return children;
+}
+
+// A button, or a container whose focusable controls are all buttons.
+bool actsOnly(const TWinControl* control) {
+  if (dynamic_cast<const TButton*>(control)) return true;
+  if (!isContainer(control)) return false;
+  bool any = false;
+  for (const TWinControl* child : tabChildren(control)) {
+    if (!isContainer(child) && !takesTab(child)) continue;
+    if (!actsOnly(child)) return false;
+    any = true;
+  }
+  return any;
+}
+
+// Reading order: lines from top to bottom, each from left to right. A
+// control whose top lies above the middle of a line's first control is on
+// that line.
+void sortReadingOrder(std::vector<TWinControl*>::iterator first, std::vector<TWinControl*>::iterator last) {
+  std::stable_sort(first, last, [](const TWinControl* a, const TWinControl* b) { return a->Top() < b->Top(); });
+  while (first != last) {
+    const int below = (*first)->Top() + (*first)->Height() / 2;
+    const auto lineEnd = std::find_if(first, last, [below](const TWinControl* c) { return c->Top() >= below; });
+    std::stable_sort(first, lineEnd, [](const TWinControl* a, const TWinControl* b) { return a->Left() < b->Left(); });
+    first = lineEnd == first ? std::next(first) : lineEnd;
+  }
+}
+
+void collectTabStops(const TWinControl* parent, std::vector<TWinControl*>& stops) {
+  std::vector<TWinControl*> children = tabChildren(parent);
+  const auto kind = [](const TWinControl* c) { return std::make_pair(c->TabOrder(), actsOnly(c)); };
   std::stable_sort(children.begin(), children.end(),
-                   [](const TWinControl* a, const TWinControl* b) { return a->TabOrder() < b->TabOrder(); });
+                   [&](const TWinControl* a, const TWinControl* b) { return kind(a) < kind(b); });
+  for (auto group = children.begin(); group != children.end();) {
+    const auto groupEnd =
+        std::find_if(group, children.end(), [&](const TWinControl* c) { return kind(c) != kind(*group); });
+    sortReadingOrder(group, groupEnd);
+    group = groupEnd;
+  }
   for (TWinControl* child : children) {
     if (!child->Visible() || !child->Enabled()) continue;
+    // A page control's tabs come before the controls of its page.
+    if (dynamic_cast<const TPageControl*>(child) && takesTab(child)) stops.push_back(child);
     if (isContainer(child))
       collectTabStops(child, stops);
-    else if (child->TabStop())
+    else if (takesTab(child))
       stops.push_back(child);
   }
 }

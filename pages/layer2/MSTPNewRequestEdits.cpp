@@ -6,13 +6,11 @@
 
 MSTPNewRequestEdits::MSTPNewRequestEdits(TForm* owner) : MxSNMPRequest2Edits(owner) {}
 
-void MSTPNewRequestEdits::OnRow() {
-    if (ListView)
-        for (int k = 0; k < Bitmaps; ++k) {
-            std::string& value = *Request.VarList.GetVar(FirstBitmap + k)->Value;
-            value = HexToVlanList(value, k, false);
-        }
-    MxSNMPRequest2Edits::OnRow();
+void MSTPNewRequestEdits::ListTexts(MxSNMPVarList& row) const {
+    for (int k = 0; k < Bitmaps; ++k) {
+        std::string& value = *row.GetVar(FirstBitmap + k)->Value;
+        value = HexToVlanList(value, k, false);
+    }
 }
 
 void MSTPNewRequestEdits::PrepareSet() {

@@ -10,7 +10,7 @@ public:
 
     explicit MSTPNewRequestEdits(TForm* owner);
 
-    void OnRow() override;
+    void ListTexts(MxSNMPVarList& row) const override;
     void PrepareSet() override;
 
     // Set before each write: what PrepareSet makes of the values.

@@ -25,14 +25,14 @@ std::string OamCapabilityNames(const std::string& hex) {
     return names;
 }
 
-void NewRequest2EditsForOAM::CapabilitiesToText() {
-    std::string& value = *Request.VarList.GetVar(CapabilityIndex)->Value;
+void NewRequest2EditsForOAM::ListTexts(MxSNMPVarList& row) const {
+    std::string& value = *row.GetVar(CapabilityIndex)->Value;
     value = OamCapabilityNames(value);
 }
 
 void NewRequest2EditsForOAM::OnRow() {
     if (!ListView)
         return;
-    CapabilitiesToText();
+    ListTexts(Request.VarList);
     AddListRow();
 }

@@ -17,8 +17,8 @@ public:
     // Each row read goes into the list view with its capability column
     // named; without a list view a row changes nothing.
     void OnRow() override;
-    // Replaces the capability column's value text by its names.
-    void CapabilitiesToText();
+    // The capability column's value text replaced by its names.
+    void ListTexts(MxSNMPVarList& row) const override;
 };
 
 // The names of the capability bits set in a BITS value given as hex text,

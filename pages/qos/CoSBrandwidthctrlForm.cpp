@@ -42,13 +42,13 @@ bool RateAllowed(const TCheckBox* box, const TEdit* edit) {
 void CoSBrandWidthNewRequest2Edits::OnRow() {
     if (!ListView)
         return;
-    ShowNoLimit();
+    ListTexts(Request.VarList);
     AddListRow();
 }
 
-void CoSBrandWidthNewRequest2Edits::ShowNoLimit() {
+void CoSBrandWidthNewRequest2Edits::ListTexts(MxSNMPVarList& row) const {
     for (int column : {MinimumColumn, MaximumColumn}) {
-        std::string& value = *Request.VarList.GetVar(column)->Value;
+        std::string& value = *row.GetVar(column)->Value;
         if (value == "0")
             value = NoLimit;
     }

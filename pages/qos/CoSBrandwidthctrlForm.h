@@ -12,7 +12,7 @@ class CoSBrandWidthNewRequest2Edits : public MxSNMPRequest2Edits {
 public:
     using MxSNMPRequest2Edits::MxSNMPRequest2Edits;
     void OnRow() override;
-    void ShowNoLimit();
+    void ListTexts(MxSNMPVarList& row) const override;
 
     static constexpr const char* NoLimit = "No Limit";
 };

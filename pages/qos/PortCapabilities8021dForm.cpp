@@ -30,10 +30,14 @@ constexpr const char* CapabilityNames[] = {"Dot1qTagging", "ConfigurableAcceptab
 void PortCapabilitiesRequest2Edits::OnRow() {
     if (!ListView)
         return;
-    std::string& value = *Request.VarList.GetVar(CapabilitiesColumn)->Value;
+    ListTexts(Request.VarList);
+    AddListRow();
+}
+
+void PortCapabilitiesRequest2Edits::ListTexts(MxSNMPVarList& row) const {
+    std::string& value = *row.GetVar(CapabilitiesColumn)->Value;
     // The names follow a blank that a list cell does without.
     value = BitsToNames(value, CapabilityNames).substr(1);
-    AddListRow();
 }
 
 TPortCapabilities8021dForm::TPortCapabilities8021dForm(TComponent* owner) : TBasicForm(owner, 443, 263) {

@@ -12,6 +12,7 @@ class PortCapabilitiesRequest2Edits : public MxSNMPRequest2Edits {
 public:
     using MxSNMPRequest2Edits::MxSNMPRequest2Edits;
     void OnRow() override;
+    void ListTexts(MxSNMPVarList& row) const override;
 };
 
 // The 802.1p capabilities of every port, read only.

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "AgentColumnReads.h"
+#include "catalogue/Catalogue.h"
 #include "framework/MxOptionList.h"
 #include "framework/MxSNMPRequest2Edits.h"
 #include "vcl/ComCtrls.h"
@@ -67,6 +68,16 @@ std::string Joined(const std::vector<std::string>& cells) {
     return text;
 }
 
+// The values of a list of options, as one text.
+std::string OptionValuesOf(const MxOptionList* list) {
+    if (!list)
+        return "none";
+    std::string values;
+    for (int i = 0; i < list->GetCount(); ++i)
+        values += (i == 0 ? "" : ", ") + list->GetItem(i).ValueText;
+    return values;
+}
+
 } // namespace
 
 std::vector<int> AgentVariables(const MxSNMPVarList& vars) {
@@ -118,26 +129,38 @@ void BinderDataCheck::ExpectObjectFits(const MxSNMPVarDef& var, const std::strin
     const std::vector<std::string> types = AgentTypesOfSyntax(var.Syntax);
     EXPECT_TRUE(types.empty() || std::find(types.begin(), types.end(), object->type) != types.end())
         << "\"" << var.Name << "\" (syntax " << var.Syntax << ") reads " << oid << ", a " << object->type;
-    if (var.Options && var.Options->Kind == MxOptionList::IntegerValues && object->type == "INTEGER") {
+    // A list of one item names a special value of a number (such as "-"
+    // for -1); the number's other values are shown as they are.
+    if (var.Options && var.Options->Kind == MxOptionList::IntegerValues && var.Options->GetCount() > 1 &&
+        object->type == "INTEGER") {
         EXPECT_GE(var.Options->IndexOfValue(object->value), 0)
             << "\"" << var.Name << "\" reads " << oid << ", whose value " << object->value << " is none of its options";
     }
 }
 
-int BinderDataCheck::ExpectShowsAgentData(const MxSNMPRequest2Edits& binder, RowTexts rowTexts) const {
+void BinderDataCheck::ExpectCatalogueOptions(const MxSNMPVarDef& var) {
+    const MxOptionList* listed = catalogue::OptionListOf(var.Oid);
+    if (!listed || var.Syntax != SYN_INTEGER)
+        return;
+    EXPECT_EQ(OptionValuesOf(var.Options), OptionValuesOf(listed))
+        << "\"" << var.Name << "\" reads " << var.Oid << ", whose options the catalogue lists";
+}
+
+int BinderDataCheck::ExpectShowsAgentData(const MxSNMPRequest2Edits& binder) const {
     const MxSNMPVarList& vars = binder.Request.VarList;
     SCOPED_TRACE("binder of \"" + vars.Description + "\"");
     ExpectDistinctObjects(vars);
     const std::vector<int> agentVars = AgentVariables(vars);
+    for (int position : agentVars)
+        ExpectCatalogueOptions(*vars.GetVar(position));
     if (agentVars.empty())
         return 0;
     if (vars.IsTable())
         ExpectOneTableEntry(vars);
-    return vars.IsTable() ? ExpectRowsHeld(binder, agentVars, rowTexts) : ExpectScalarsHeld(binder, agentVars);
+    return vars.IsTable() ? ExpectRowsHeld(binder, agentVars) : ExpectScalarsHeld(binder, agentVars);
 }
 
-int BinderDataCheck::ExpectRowsHeld(const MxSNMPRequest2Edits& binder, const std::vector<int>& agentVars,
-                                    RowTexts rowTexts) const {
+int BinderDataCheck::ExpectRowsHeld(const MxSNMPRequest2Edits& binder, const std::vector<int>& agentVars) const {
     const MxSNMPVarList& vars = binder.Request.VarList;
     const std::string prefix = vars.Instance.empty() ? "" : vars.Instance + ".";
     std::vector<std::string> bases;
@@ -156,8 +179,7 @@ int BinderDataCheck::ExpectRowsHeld(const MxSNMPRequest2Edits& binder, const std
         MxSNMPVarList texts = vars;
         for (size_t c = 0; c < columns.size(); ++c)
             *texts.GetVar(agentVars[c])->Value = values[c];
-        if (rowTexts)
-            rowTexts(texts);
+        binder.ListTexts(texts);
         std::vector<std::string> row;
         for (size_t c = 0; c < columns.size(); ++c) {
             const std::string oid = bases[c] + "." + instance;

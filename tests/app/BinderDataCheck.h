@@ -31,19 +31,18 @@ public:
     // table entry: their OIDs differ in the last number alone.
     static void ExpectOneTableEntry(const MxSNMPVarList& vars);
     void ExpectObjectFits(const MxSNMPVarDef& var, const std::string& oid) const;
-
-    // The change a window makes to the values of each row it reads before
-    // the row goes into its list (names for bits, say).
-    using RowTexts = void (*)(MxSNMPVarList& row);
+    // An integer variable reading an object that the catalogue lists with
+    // options offers that list's values.
+    static void ExpectCatalogueOptions(const MxSNMPVarDef& var);
 
     // A binder of a dedicated window once its reads have ended: every row
-    // of its list view equals a row the agent holds, changed as the window
-    // changes its rows (the window may filter rows); every scalar it read
-    // the agent's value. Returns the cells compared.
-    int ExpectShowsAgentData(const MxSNMPRequest2Edits& binder, RowTexts rowTexts = nullptr) const;
+    // of its list view equals a row the agent holds, changed as the binder
+    // changes the rows it lists (the window may filter rows); every scalar
+    // it read the agent's value. Returns the cells compared.
+    int ExpectShowsAgentData(const MxSNMPRequest2Edits& binder) const;
 
 private:
-    int ExpectRowsHeld(const MxSNMPRequest2Edits& binder, const std::vector<int>& agentVars, RowTexts rowTexts) const;
+    int ExpectRowsHeld(const MxSNMPRequest2Edits& binder, const std::vector<int>& agentVars) const;
     int ExpectScalarsHeld(const MxSNMPRequest2Edits& binder, const std::vector<int>& agentVars) const;
 
     const AgentObjects& agent_;

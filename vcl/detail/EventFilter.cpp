@@ -119,6 +119,12 @@ bool EventFilter::keyPress(QEvent* event) {
         return true;
       }
     }
+    // Tab and Shift+Tab move through the window's tab order, as the
+    // next-control message does; a memo keeps its own.
+    if (form && key == VK_TAB && !(shift & (ssCtrl | ssAlt)) && !dynamic_cast<TMemo*>(control)) {
+      form->SelectNext(control, !(shift & ssShift));
+      return true;
+    }
   }
   const QString text = e->text();
   if (text.size() != 1) return false;

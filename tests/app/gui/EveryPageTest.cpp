@@ -4,12 +4,14 @@
 // windows. A generic page ends its read without an error; a table shows
 // as many rows as the agent holds for its columns, and each cell of a
 // column the agent serves shows the agent's value at the column's OID and
-// the row's instance, rendered by the framework's value text rules; a
-// scalar panel shows the agent's value in every readable row. No two
-// columns of a panel read the same object, and the object each reads is
-// of the column's type and, where the column has integer options, one of
-// them. A dedicated window's binders pass the same checks, each row of a
-// list matching a row the agent holds. Every window opens, closes and
+// the row's instance, rendered by the framework's value text rules and
+// changed as the page's binder changes the rows it lists; a scalar panel
+// shows the agent's value in every readable row. No two columns of a
+// panel read the same object, and the object each reads is of the
+// column's type and, where the column has integer options, one of them.
+// Every binder a dedicated window owns passes the same checks, each row of
+// its list matching a row the agent holds; a binder that reads nothing on
+// opening is named with its window. Every window opens, closes and
 // leaves no window, binder or request behind, and no message box comes up
 // on the way (the window tests' main fails a test for any box it does not
 // answer). Pages that the data files declare without agent data are
@@ -28,19 +30,18 @@
 #include "AgentColumnReads.h"
 #include "AgentObjects.h"
 #include "BinderDataCheck.h"
+#include "PageColumnReadings.h"
 #include "PagesWithoutData.h"
+#include "TabVisits.h"
 #include "app/MainUnit.h"
 #include "app/PageGroups.h"
 #include "app/PageMenuItems.h"
 #include "framework/MxMessages.h"
 #include "framework/MxOptionList.h"
 #include "framework/MxSNMPRequest2Edits.h"
-#include "gui/BoundTableForm.h"
 #include "gui/GUIConfigForm.h"
 #include "gui/PageCells.h"
-#include "gui/PortListTableForm.h"
 #include "gui/SNMPListViewPanel.h"
-#include "gui/ScalarSettingsForm.h"
 #include "netlyx/eventlist.h"
 #include "netlyx/msgqueue.h"
 #include "support/TestProcess.h"
@@ -172,23 +173,12 @@ struct Tally {
     std::vector<std::string> withoutData;
 };
 
-// Columns that a page's own binder shows in words of its own instead of
-// their value texts (the binder's test checks the words): their objects
-// are checked, their cells are not compared.
-bool ShownInTheBindersWords(const std::string& handler, const std::string& column) {
-    static const std::set<std::pair<std::string, std::string>> columns = {
-        {"OAMTable1Click", "Functions Supported"},
-        {"PeerTable1Click", "Functions Supported"},
-    };
-    return columns.contains({handler, column});
-}
-
 class GenericPageCheck {
 public:
     GenericPageCheck(const apptest::AgentObjects& agent, Tally& tally)
         : agent_(agent), objects_(agent), tally_(tally) {}
 
-    void Panel(TConfigForm& page, const std::string& handler, size_t index, const PanelEntry& entry, bool checkData) {
+    void Panel(TConfigForm& page, size_t index, const PanelEntry& entry, bool checkData) {
         TSNMPEditorPanel* panel = PanelOfRequest(page, index);
         ASSERT_TRUE(panel);
         SCOPED_TRACE(std::string("panel ") + std::to_string(index) + " \"" + entry.caption + "\"");
@@ -203,14 +193,14 @@ public:
         objects_.ExpectDistinctObjects(vars);
         if (entry.kind == PanelKind::Table) {
             apptest::BinderDataCheck::ExpectOneTableEntry(vars);
-            Table(*panel, handler, entry);
+            Table(*panel, entry);
         } else {
             Scalars(*panel);
         }
     }
 
 private:
-    void Table(TSNMPEditorPanel& panel, const std::string& handler, const PanelEntry& entry) {
+    void Table(TSNMPEditorPanel& panel, const PanelEntry& entry) {
         const MxSNMPVarList& vars = panel.EditCtrl->Request.VarList;
         const std::vector<int> agentVars = apptest::AgentVariables(vars);
         const std::vector<std::string> instances = agent_.InstancesUnder(AgentColumns(entry.columns));
@@ -228,7 +218,8 @@ private:
         tally_.rows += static_cast<int>(cells.size() - 1);
 
         // Row by row in the agent's order, every agent column's cell shows
-        // what the agent holds at the column's OID and the row's instance.
+        // what the agent holds at the column's OID and the row's instance,
+        // changed as the page's binder changes the rows it lists.
         const std::vector<int> order = panel.EditCtrl->ColumnOrder();
         std::vector<const MxSNMPVarDef*> columns;
         for (int position : agentVars)
@@ -239,16 +230,18 @@ private:
             const std::vector<std::string> held =
                 apptest::ReadColumnsAt(panel.EditCtrl->Request, columns, instances[row]);
             ASSERT_EQ(held.size(), columns.size()) << "the agent's row " << instances[row] << " could not be read";
+            MxSNMPVarList texts = vars;
+            for (size_t c = 0; c < columns.size(); ++c)
+                *texts.GetVar(agentVars[c])->Value = held[c];
+            panel.EditCtrl->ListTexts(texts);
             for (size_t c = 0; c < columns.size(); ++c) {
                 const std::string oid = std::string(columns[c]->Oid) + "." + instances[row];
                 if (!agent_.Find(oid))
                     continue;
                 objects_.ExpectObjectFits(*columns[c], oid);
-                if (ShownInTheBindersWords(handler, columns[c]->Name))
-                    continue;
                 const size_t position = std::find(order.begin(), order.end(), agentVars[c]) - order.begin();
                 const std::string shown = apptest::ListCell(*items.Item(static_cast<int>(row)), position);
-                const std::string expected = apptest::ListCellText(*columns[c], held[c]);
+                const std::string expected = apptest::ListCellText(*columns[c], *texts.GetVar(agentVars[c])->Value);
                 EXPECT_EQ(shown, expected) << "column \"" << columns[c]->Name << "\" (" << columns[c]->Oid
                                            << ") in the row of instance " << instances[row];
                 ++tally_.comparedCells;
@@ -310,13 +303,13 @@ TEST_P(EveryGenericPage, ShowsTheAgentsData) {
         Open(item, [&, entry = entry](TForm& window) {
             auto& page = static_cast<TConfigForm&>(window);
             if (entry->tabs.empty()) {
-                check.Panel(page, entry->handler, 0, entry->panel, checkData);
+                check.Panel(page, 0, entry->panel, checkData);
                 return;
             }
             for (size_t tab = 0; tab < entry->tabs.size(); ++tab) {
                 if (tab != 0)
                     selectTab(page.Pages, static_cast<int>(tab));
-                check.Panel(page, entry->handler, tab, entry->tabs[tab], checkData);
+                check.Panel(page, tab, entry->tabs[tab], checkData);
             }
         });
         ++tally.pages;
@@ -329,26 +322,39 @@ TEST_P(EveryGenericPage, ShowsTheAgentsData) {
         std::printf("  without agent data, data not checked: %s\n", page.c_str());
 }
 
-// A binder of a window and the change the window makes to each row of it.
-struct WindowBinder {
-    const MxSNMPRequest2Edits* binder;
-    apptest::BinderDataCheck::RowTexts rowTexts = nullptr;
-};
-
-// The binders of a window built on one of the shared window classes,
-// which read through the column tables of the window's descriptor; none
-// for a window made by hand, whose binders are members of its own class.
-std::vector<WindowBinder> SharedWindowBinders(const TForm& window) {
-    std::vector<WindowBinder> binders;
-    if (const auto* table = dynamic_cast<const TPortListTableForm*>(&window))
-        binders = {{table->Binder, table->Descriptor.ListRow}, {table->ScalarBinder}};
-    else if (const auto* settings = dynamic_cast<const TScalarSettingsForm*>(&window))
-        binders = {{settings->Binder}};
-    else if (const auto* bound = dynamic_cast<const TBoundTableForm*>(&window))
-        binders = {{bound->Edits}};
-    std::erase_if(binders, [](const WindowBinder& b) { return b.binder == nullptr; });
+// Every binder the window owns.
+std::vector<const MxSNMPRequest2Edits*> BindersOf(const TForm& window) {
+    std::vector<const MxSNMPRequest2Edits*> binders;
+    for (const MxSNMPRequest2Controls* driver : MxSNMPRequest2Controls::OwnedBy(&window))
+        if (const auto* binder = dynamic_cast<const MxSNMPRequest2Edits*>(driver))
+            binders.push_back(binder);
     return binders;
 }
+
+// Each object that the binder reads and a generic page reads too, it
+// reads with the page's syntax and options.
+void ExpectReadAsThePagesDo(const MxSNMPRequest2Edits& binder) {
+    const MxSNMPVarList& vars = binder.Request.VarList;
+    for (int position : apptest::AgentVariables(vars)) {
+        const MxSNMPVarDef& var = *vars.GetVar(position);
+        const std::string pages = apptest::PagesReading(var.Oid);
+        EXPECT_TRUE(pages.empty() || apptest::ColumnReading(var) == pages)
+            << "\"" << var.Name << "\" reads " << var.Oid << " with " << apptest::ColumnReading(var)
+            << ", the generic pages with " << pages;
+    }
+}
+
+// Windows with a binder that reads nothing until the user acts, so that
+// the test, which only opens the window, compares none of its values:
+// the window's own test reads them.
+const std::map<std::string, std::string> WindowsReadingOnAChoice = {
+    {"dot3ControlTable1Click", "the chosen port's counters, read once a row is chosen "
+                               "(Dot3ControlFormTest.ShowsTheFunctionsAndTheUnknownOpcodesOfTheSelectedInterface)"},
+    {"dot3PauseTable1Click",
+     "the chosen port's counters, read once a row is chosen (Dot3PauseFormTest.ReReadsTheCountersOnTheChosenInterval)"},
+    {"PortCounters1Click", "the chosen port's counters, read once a row is chosen "
+                           "(TpBridgePortInfoTableTest.PollsTheSelectedPortsOwnCounters)"},
+};
 
 TEST_P(EveryDedicatedWindow, ShowsTheAgentsData) {
     const auto commands = CommandsOf<DedicatedPageEntry>(GetParam(), &DedicatedOf);
@@ -357,29 +363,57 @@ TEST_P(EveryDedicatedWindow, ShowsTheAgentsData) {
     ASSERT_TRUE(agentObjects.Walked()) << "snmpbulkwalk found nothing";
     const apptest::BinderDataCheck check(agentObjects);
     int binders = 0, cells = 0;
-    std::vector<std::string> handMade;
+    std::vector<std::string> unread;
     for (const auto& [entry, item] : commands) {
         SCOPED_TRACE(entry->handler);
         Open(item, [&, entry = entry](TForm& window) {
-            const std::vector<WindowBinder> found = SharedWindowBinders(window);
+            const std::vector<const MxSNMPRequest2Edits*> found = BindersOf(window);
+            EXPECT_FALSE(found.empty()) << "the window holds no binder";
             EXPECT_TRUE(waitUntil(
                 [&] {
                     return snmpMessageQueue().GetCount() == 0 &&
-                           std::none_of(found.begin(), found.end(), [](const auto& b) { return b.binder->Busy != 0; });
+                           std::none_of(found.begin(), found.end(),
+                                        [](const auto* binder) { return binder->Busy != 0; });
                 },
                 ReadLimitMs))
                 << "the window's requests did not end";
-            if (found.empty())
-                handMade.push_back(entry->handler);
-            for (const WindowBinder& b : found)
-                cells += check.ExpectShowsAgentData(*b.binder, b.rowTexts);
+            bool readsOnAChoice = false;
+            for (const MxSNMPRequest2Edits* binder : found) {
+                ExpectReadAsThePagesDo(*binder);
+                const int compared = check.ExpectShowsAgentData(*binder);
+                readsOnAChoice = readsOnAChoice || compared == 0;
+                cells += compared;
+            }
+            const auto named = WindowsReadingOnAChoice.find(entry->handler);
+            EXPECT_EQ(readsOnAChoice, named != WindowsReadingOnAChoice.end())
+                << (readsOnAChoice ? "a binder of the window compared no value with the agent"
+                                   : "the window is named as reading on a choice, yet every binder compared values");
+            if (readsOnAChoice && named != WindowsReadingOnAChoice.end())
+                unread.push_back(named->first + ": " + named->second);
             binders += static_cast<int>(found.size());
         });
     }
     std::printf("%s: %zu dedicated windows opened and closed; %d binders, %d cells compared with the agent\n",
                 GetParam().c_str(), commands.size(), binders, cells);
-    for (const std::string& window : handMade)
-        std::printf("  made by hand, its binders are its own, data checked by its own test: %s\n", window.c_str());
+    for (const std::string& window : unread)
+        std::printf("  a binder reads nothing on opening, its values not compared: %s\n", window.c_str());
+}
+
+// Tab from the first control of each window visits the fields in reading
+// order, then the buttons.
+TEST_P(EveryDedicatedWindow, TabVisitsTheFieldsBeforeTheButtons) {
+    const auto commands = CommandsOf<DedicatedPageEntry>(GetParam(), &DedicatedOf);
+    StartAgent();
+    for (const auto& [entry, item] : commands) {
+        SCOPED_TRACE(entry->handler);
+        Open(item, [&](TForm& window) {
+            EXPECT_TRUE(waitUntil([] { return snmpMessageQueue().GetCount() == 0; }, ReadLimitMs));
+            const std::vector<apptest::TabVisit> visits = apptest::TabVisits(window);
+            EXPECT_FALSE(visits.empty()) << "Tab reaches no control";
+            EXPECT_EQ(apptest::ButtonsBeforeFields(visits), "") << "Tab reaches these buttons before the fields";
+            EXPECT_EQ(apptest::FieldsOutOfReadingOrder(visits), "") << "Tab visits these fields out of reading order";
+        });
+    }
 }
 
 std::string MenuName(const ::testing::TestParamInfo<std::string>& info) { return info.param; }

@@ -251,6 +251,42 @@ TEST(Form, PositionPlacesTheWindowWhenItShows) {
   Application->SetMainForm(mainForm);
 }
 
+TEST(Form, TabVisitsTheFieldsInReadingOrderThenTheButtons) {
+  TForm form(nullptr);
+  form.SetBounds(0, 0, 400, 240);
+  auto place = [&form](TWinControl* control, TWinControl* parent, const char* name, int left, int top) {
+    control->SetParent(parent);
+    control->SetName(name);
+    control->SetBounds(left, top, 80, 21);
+    return control;
+  };
+  // Made in an order that is not the reading order.
+  place(new TButton(&form), &form, "set", 300, 10);
+  place(new TEdit(&form), &form, "second", 10, 40);
+  auto* group = static_cast<TGroupBox*>(place(new TGroupBox(&form), &form, "group", 10, 70));
+  group->SetBounds(10, 70, 200, 60);
+  place(new TEdit(&form), group, "inGroup", 8, 20);
+  place(new TEdit(&form), &form, "first", 10, 10);
+  place(new TEdit(&form), &form, "noStop", 100, 10)->SetTabStop(false);
+  // One line: the box sits two pixels lower than the edit on its right.
+  place(new TEdit(&form), &form, "lineRight", 100, 160);
+  place(new TCheckBox(&form), &form, "lineLeft", 10, 162);
+  auto* status = new TStatusBar(&form);
+  status->SetParent(&form);
+  form.Show();
+  form.SelectNext(nullptr);
+  std::vector<std::string> visited;
+  for (int i = 0; i < 7; ++i) {
+    visited.push_back(form.ActiveControl()->Name());
+    pressKey(form.ActiveControl(), VK_TAB);
+  }
+  EXPECT_EQ(visited, (std::vector<std::string>{"first", "second", "inGroup", "lineLeft", "lineRight", "set", "first"}));
+  pressKey(form.ActiveControl(), VK_TAB, ssShift);
+  EXPECT_EQ(form.ActiveControl()->Name(), "first");
+  pressKey(form.ActiveControl(), VK_TAB, ssShift);
+  EXPECT_EQ(form.ActiveControl()->Name(), "set");
+}
+
 TEST(Form, ActiveControlSetBeforeShowingHasTheFocusWhenShown) {
   TForm form(nullptr);
   std::vector<std::string> log;
