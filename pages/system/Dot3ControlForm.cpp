@@ -42,10 +42,14 @@ const Dot3InterfaceDescriptor Window{
 void Dot3ControlRequest2Edits::OnRow() {
     if (!ListView)
         return;
-    std::string& value = *Request.VarList.GetVar(FunctionsColumn)->Value;
+    ListTexts(Request.VarList);
+    AddListRow();
+}
+
+void Dot3ControlRequest2Edits::ListTexts(MxSNMPVarList& row) const {
+    std::string& value = *row.GetVar(FunctionsColumn)->Value;
     // The names follow a blank that a list cell does without.
     value = BitsToNames(value, FunctionNames).substr(1);
-    AddListRow();
 }
 
 void Dot3ControlRequest2Edits::ReadSelectedRow() {

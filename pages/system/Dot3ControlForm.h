@@ -11,6 +11,7 @@ class Dot3ControlRequest2Edits : public MxSNMPRequest2Edits {
 public:
     using MxSNMPRequest2Edits::MxSNMPRequest2Edits;
     void OnRow() override;
+    void ListTexts(MxSNMPVarList& row) const override;
     void ReadSelectedRow() override;
 };
 
