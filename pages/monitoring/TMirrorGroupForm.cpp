@@ -58,6 +58,7 @@ const PortListTableDescriptor Window{
     .Fields = Fields,
     .StopButton = false,
     .WhileBusy = {.Add = "Get data not complete", .Set = "Get data not complete", .Delete = "Get data not complete"},
+    .SetBeforeAdd = true,
 };
 
 } // namespace

@@ -75,6 +75,7 @@ const PortListTableDescriptor Window{
     .Fields = Fields,
     .StopButton = false,
     .WhileBusy = {.Add = "Get data not complete", .Set = "Get data not complete", .Delete = "Get data not complete"},
+    .SetBeforeAdd = true,
 };
 
 // A port list cell of 96 octets without a port.

@@ -4,6 +4,7 @@
 // followed by the next one, and the window kept open while it waits.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -71,6 +72,19 @@ protected:
         }
         return sets;
     }
+    // The captions of the buttons shown, top to bottom.
+    std::vector<std::string> Buttons() const {
+        std::vector<TButton*> shown;
+        for (TButton* button : {form->RefreshBtn, form->AddBtn, form->SetBtn, form->DeleteBtn, form->StopBtn,
+                                form->CloseBtn})
+            if (button->Visible())
+                shown.push_back(button);
+        std::ranges::sort(shown, {}, [](TButton* button) { return button->Top(); });
+        std::vector<std::string> captions;
+        for (TButton* button : shown)
+            captions.push_back(button->Caption());
+        return captions;
+    }
     void Select(const std::string& key) {
         for (int i = 0; i < form->ListView1->Items()->Count(); ++i)
             if (form->ListView1->Items()->Item(i)->Caption() == key) {
@@ -94,7 +108,7 @@ protected:
 TEST_F(MirrorWindowTest, TheEntryAreaFollowsTheSelection) {
     ASSERT_EQ(form->ListView1->Items()->Count(), 3);
     EXPECT_EQ(form->Counter->Caption(), "3");
-    EXPECT_FALSE(form->StopBtn->Visible());
+    EXPECT_EQ(Buttons(), (std::vector<std::string>{"Refresh", "Set", "Add", "Delete", "Close"}));
     // Each picker on its own tab: the first one shows.
     EXPECT_TRUE(form->PageControl1->Pages(0)->Visible());
     EXPECT_FALSE(form->PageControl1->Pages(1)->Visible());
@@ -233,6 +247,7 @@ protected:
 
 TEST_F(RspanWindowTest, OnlyTheBoundVlanHasEditableSourcePorts) {
     ASSERT_EQ(form->ListView1->Items()->Count(), 3);
+    EXPECT_EQ(Buttons(), (std::vector<std::string>{"Refresh", "Set", "Add", "Delete", "Close"}));
     EXPECT_FALSE(form->MirrorIDEdit->Enabled());
     Select("200");
     EXPECT_EQ(form->MirrorIDEdit->Text(), "2");
