@@ -117,10 +117,11 @@ void TPortListTableForm::BuildControls(MainServices& main) {
     StatusBar1->Panels()->Add()->SetWidth(ClientWidth());
 
     const int right = ClientWidth() - 2 * Margin - ButtonWidth;
-    auto* samples = new TLabel(this);
-    samples->SetParent(this);
-    samples->SetCaption("Samples");
-    samples->SetBounds(right + Margin, Margin, ButtonWidth, 16);
+    CounterLabel = new TLabel(this);
+    CounterLabel->SetParent(this);
+    CounterLabel->SetCaption(Descriptor.CounterCaption ? Descriptor.CounterCaption : "");
+    CounterLabel->SetVisible(Descriptor.CounterCaption != nullptr);
+    CounterLabel->SetBounds(right + Margin, Margin, ButtonWidth, 16);
     Counter = new TStaticText(this);
     Counter->SetParent(this);
     Counter->SetBorderStyle(sbsSunken);
@@ -236,6 +237,8 @@ void TPortListTableForm::Bind() {
     Readiness = std::make_unique<PageReadiness>(Binder, StatusBar1);
     Readiness->OnReadDone = [this](const MxSNMPError&) {
         ShowRowCount();
+        if (Descriptor.FittedColumnMax > 0)
+            FitColumnsToCells();
         SelectionChanged();
     };
     Readiness->OnWriteDone = [this](const MxSNMPError&) { ResetEntry(); };
@@ -263,6 +266,17 @@ void TPortListTableForm::ReadScalar() {
 }
 
 void TPortListTableForm::ShowRowCount() { Counter->SetCaption(std::to_string(ListView1->Items()->Count())); }
+
+void TPortListTableForm::FitColumnsToCells() {
+    TListColumns* columns = ListView1->Columns();
+    for (int i = 0; i < columns->Count(); ++i) {
+        TListColumn* column = columns->Items(i);
+        if (column->Width() == 0)
+            continue;
+        column->SetWidth(ColumnTextWidth);
+        column->SetWidth(std::min(column->Width(), Descriptor.FittedColumnMax));
+    }
+}
 
 void TPortListTableForm::SelectionChanged() {
     const bool selected = ListView1->Selected() != nullptr;

@@ -114,6 +114,13 @@ struct PortListTableDescriptor {
     // The selected row is shown and never edited.
     bool ReadOnly = false;
     PortListBusyTexts WhileBusy = {};
+    // The caption over the row counter (nullptr: none).
+    const char* CounterCaption = "Samples";
+    // Where not 0, each shown column of the list is fitted to its longest
+    // cell after every read, up to this width, so that names, states and
+    // addresses are read whole and a port list shows its ports before its
+    // octets are cut.
+    int FittedColumnMax = 0;
 };
 
 // A table of rows keyed by index columns with port lists edited on unit and
@@ -142,6 +149,7 @@ public:
     void CloseBtnClick(TObject* sender);
 
     TListView* ListView1 = nullptr;
+    TLabel* CounterLabel = nullptr;
     TStaticText* Counter = nullptr;
     // A TEdit or, where the column has an option list, a TComboBox per key
     // and per field.
@@ -218,6 +226,7 @@ private:
     // Keys, fields and pickers emptied.
     void ClearShownRow();
     void ShowRowCount();
+    void FitColumnsToCells();
     // The stages with the columns left out dropped from each.
     void Write(std::span<const PortListStage> stages, const std::vector<int>& leftOut = {});
     void FormCloseQuery(TObject* sender, bool& canClose);

@@ -48,6 +48,7 @@ const PortListTableDescriptor WindowDescriptor{
     .Fields = Fields,
     .SetCaption = "Edit",
     .Note = "Note:24 private VLANs maximum support",
+    .CounterCaption = "Sample",
 };
 
 } // namespace

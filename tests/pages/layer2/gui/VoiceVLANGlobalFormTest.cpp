@@ -103,6 +103,30 @@ TEST_F(VoiceVlanTest, DisablingKeepsAPriorityChange) {
     EXPECT_EQ(form->tempGlobalComboBox->Text(), "disabled");
 }
 
+// An emptied priority or aging time is refused with its range before
+// anything is sent, never written as 0.
+TEST_F(VoiceVlanTest, AnEmptiedNumberIsRefusedAndNothingWritten) {
+    const struct {
+        TEdit* TVoiceVLANGlobalForm::*edit;
+        const char* range;
+    } cases[] = {
+        {&TVoiceVLANGlobalForm::PriorityEdit, " Please enter a number between 0 and 7!"},
+        {&TVoiceVLANGlobalForm::agTimeEdit, " Please enter a number between 1 and 65535!"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.range);
+        TEdit* edit = (*form).*c.edit;
+        edit->SetFocus();
+        edit->Clear();
+        click(form->btnSet);
+        ASSERT_TRUE(WaitReady());
+        EXPECT_TRUE(Written().empty());
+        EXPECT_EQ(Panel().rfind(std::string("Set: ") + c.range, 0), 0u) << Panel();
+        click(form->btnGet);
+        ASSERT_TRUE(WaitReady());
+    }
+}
+
 TEST_F(VoiceVlanTest, TheVlanIdEditTakes1To4094) {
     for (const char* wrong : {"0", "5000"}) {
         SCOPED_TRACE(wrong);
