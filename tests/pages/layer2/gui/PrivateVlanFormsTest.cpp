@@ -100,6 +100,8 @@ TEST_F(SecondaryVlanTest, AddChecksInOrderThenWritesTypeAndPorts) {
             typeText(form->KeyEdit(step), steps[step].key);
     }
     EXPECT_TRUE(Written().empty());
+    form->Show();
+    EXPECT_TRUE(screenshot(form.get(), ShotPath("SecondaryVlanForm")));
     selectItem(type, 1);
     Box(0, 10)->SetChecked(true);
     click(form->AddBtn);
