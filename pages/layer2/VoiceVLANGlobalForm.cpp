@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "catalogue/Catalogue.h"
+#include "framework/KeyCompare.h"
 #include "framework/MxSNMPRequest2Edits.h"
 #include "gui/MainServices.h"
 #include "gui/PageHelpers.h"
@@ -178,7 +179,7 @@ void TVoiceVLANGlobalForm::btnSetClick(TObject*) {
     } else if (!enable) {
         // The settings follow the state: left out, a priority typed with it would be lost without a word.
         stages.push_back(state);
-    } else if (tepVIDEdit->Text() != AgentVlanId) {
+    } else if (!SameKeyValue(tepVIDEdit->Text(), AgentVlanId)) {
         ShowMessage(IdLocked);
         Readiness->Read();
         return;

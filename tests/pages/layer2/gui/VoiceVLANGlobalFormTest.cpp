@@ -91,6 +91,16 @@ TEST_F(VoiceVlanTest, WhileEnabledTheVlanIdCannotChange) {
     EXPECT_EQ(form->tepVIDEdit->Text(), "100");
 }
 
+// The VLAN ID typed with a leading zero is the same VLAN: no refusal, and
+// the settings are written.
+TEST_F(VoiceVlanTest, TheSameVlanIdTypedAnotherWayIsNoChange) {
+    Retype(form->tepVIDEdit, "0100");
+    Retype(form->PriorityEdit, "5");
+    click(form->btnSet);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Written(), Texts{"3.0=5 4.0=1440 5.0=2"});
+}
+
 // Disabling goes alone before the settings, and the priority typed with it
 // is written too.
 TEST_F(VoiceVlanTest, DisablingKeepsAPriorityChange) {
