@@ -294,13 +294,18 @@ void TPortListTableForm::SelectionChanged() {
     // A shown table shows nothing of a row that is not selected.
     if (Descriptor.ReadOnly && !selected)
         ClearShownRow();
-    for (std::size_t i = 0; i < FieldControls.size(); ++i)
-        if (Descriptor.ReadOnly)
+    for (std::size_t i = 0; i < FieldControls.size(); ++i) {
+        const PortListField& field = Descriptor.Fields[i];
+        if (Descriptor.ReadOnly || (selected && field.AddOnly)) {
             ShowReadOnly(FieldControls[i]);
-        else if (selected || AddWrites(Descriptor.Fields[i].Column))
+        } else if (selected || AddWrites(field.Column)) {
             EnableCtrl(FieldControls[i]);
-        else
+            if (auto* edit = dynamic_cast<TEdit*>(FieldControls[i]); edit && field.AddOnly)
+                edit->SetReadOnly(false);
+        } else {
             DisableCtrl(FieldControls[i]);
+        }
+    }
     for (std::size_t i = 0; i < PortPickers.size(); ++i) {
         const PortListPickerTab& tab = Descriptor.Pickers[i];
         if (tab.Editable && (selected || AddWrites(tab.Column)))

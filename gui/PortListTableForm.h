@@ -34,6 +34,8 @@ struct PortListField {
     const char* Missing = nullptr;
     // The control's width where its text needs more than the usual.
     int Width = 0;
+    // A field given by Add alone: shown, not edited, while a row is selected.
+    bool AddOnly = false;
 };
 
 // A scalar shown beside the rows (its first variable), read with them.

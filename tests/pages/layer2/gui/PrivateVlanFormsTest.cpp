@@ -40,6 +40,8 @@ TEST_F(PrivateVlanTest, ANewPrivateVlanHasNoPortsUntilEdited) {
     EXPECT_EQ(form->SetBtn->Caption(), "Edit");
     EXPECT_FALSE(Box(0, 1)->Enabled());
     selectItem(form->ListView1, 0);
+    // A private VLAN keeps the name it was created with.
+    EXPECT_TRUE(static_cast<TEdit*>(form->FieldControls[0])->ReadOnly());
     EXPECT_TRUE(Box(1, 27)->Checked());
     EXPECT_TRUE(Box(1, 27)->Enabled());
     form->Show();
