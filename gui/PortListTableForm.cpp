@@ -23,6 +23,9 @@ constexpr int ButtonGap = 5;
 constexpr int KeyRowHeight = 24;
 constexpr int LabelWidth = 200;
 constexpr int EditWidth = 160;
+// A port list's cell is its ports, then its octets in hex: a fitted column
+// shows the ports and leaves the octets cut.
+constexpr int PortListColumnMax = 140;
 
 // The rows of the table, each turned into the list's texts before it is listed.
 class ListRowBinder : public MxSNMPRequest2Edits {
@@ -269,12 +272,15 @@ void TPortListTableForm::ShowRowCount() { Counter->SetCaption(std::to_string(Lis
 
 void TPortListTableForm::FitColumnsToCells() {
     TListColumns* columns = ListView1->Columns();
-    for (int i = 0; i < columns->Count(); ++i) {
+    const std::vector<int> vars = Binder->ColumnOrder();
+    for (int i = 0; i < columns->Count() && i < static_cast<int>(vars.size()); ++i) {
         TListColumn* column = columns->Items(i);
         if (column->Width() == 0)
             continue;
+        const bool portList = Binder->Request.VarList.GetVar(vars[static_cast<std::size_t>(i)])->Syntax == SYN_BITLIST;
         column->SetWidth(ColumnTextWidth);
-        column->SetWidth(std::min(column->Width(), Descriptor.FittedColumnMax));
+        column->SetWidth(
+            std::min({column->Width(), Descriptor.FittedColumnMax, portList ? PortListColumnMax : column->Width()}));
     }
 }
 

@@ -120,8 +120,8 @@ struct PortListTableDescriptor {
     const char* CounterCaption = "Samples";
     // Where not 0, each shown column of the list is fitted to its longest
     // cell after every read, up to this width, so that names, states and
-    // addresses are read whole and a port list shows its ports before its
-    // octets are cut.
+    // addresses are read whole; a port list column shows its ports and
+    // leaves its octets cut.
     int FittedColumnMax = 0;
 };
 

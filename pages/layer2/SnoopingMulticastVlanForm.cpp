@@ -63,8 +63,7 @@ constexpr std::size_t ReplacePriorityField = 5;
 constexpr std::size_t SourcePicker = 0;
 constexpr std::size_t UntagSourcePicker = 3;
 
-// The widest a list column grows to: an IPv6 address is read whole, a port
-// list's ports before its octets are cut.
+// The widest a list column grows to: an IPv6 address is read whole.
 constexpr int ListColumnMaxWidth = 280;
 
 // Wide enough for the 32 hexadecimal digits of an IPv6 address.
