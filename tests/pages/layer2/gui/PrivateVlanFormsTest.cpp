@@ -112,6 +112,20 @@ TEST_F(SecondaryVlanTest, AddChecksInOrderThenWritesTypeAndPorts) {
     ASSERT_TRUE(waitUntil([&] { return Rows() == 4; }));
 }
 
+// Edit writes the selected secondary VLAN's type, ports and "active" in one
+// SET; its two VLAN IDs stay fixed.
+TEST_F(SecondaryVlanTest, EditWritesTheSelectedVlansTypeAndPorts) {
+    selectItem(form->ListView1, 0);
+    EXPECT_TRUE(form->KeyEdit(0)->ReadOnly());
+    EXPECT_TRUE(form->KeyEdit(1)->ReadOnly());
+    EXPECT_TRUE(Box(0, 3)->Checked());
+    selectItem(static_cast<TComboBox*>(form->FieldControls[0]), 1);
+    Box(0, 6)->SetChecked(true);
+    click(form->SetBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Written(), Texts{"2.1.2.100.101=2 2.1.3.100.101=" + Ports({3, 4, 5, 6}) + " 2.1.4.100.101=1"});
+}
+
 } // namespace
 
 } // namespace private_vlan_forms_test
