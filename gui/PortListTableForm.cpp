@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "framework/MxSNMPRequest2Edits.h"
+#include "gui/ListColumns.h"
 #include "gui/PageHelpers.h"
 #include "gui/PageReadiness.h"
 #include "gui/PortNumbering.h"
@@ -24,6 +25,9 @@ constexpr int KeyRowHeight = 24;
 constexpr int LabelWidth = 200;
 constexpr int EditWidth = 160;
 constexpr int MacColumnWidth = 110;
+// A port list's cell is its ports, then its octets in hex: a fitted column
+// shows the ports and leaves the octets cut.
+constexpr int PortListColumnMax = 140;
 
 // The rows of the table, each turned into the list's texts before it is listed.
 class ListRowBinder : public MxSNMPRequest2Edits {
@@ -118,14 +122,13 @@ void TPortListTableForm::BuildControls(MainServices& main) {
 
     const int right = ClientWidth() - 2 * Margin - ButtonWidth;
     const bool labelled = Descriptor.Samples != PortListSamples::None;
-    if (labelled) {
-        auto* samples = new TLabel(this);
-        samples->SetParent(this);
-        samples->SetAutoSize(false);
-        samples->SetAlignment(taCenter);
-        samples->SetCaption(Descriptor.CounterCaption);
-        samples->SetBounds(right + Margin, Margin, ButtonWidth, 16);
-    }
+    CounterLabel = new TLabel(this);
+    CounterLabel->SetParent(this);
+    CounterLabel->SetAutoSize(false);
+    CounterLabel->SetAlignment(taCenter);
+    CounterLabel->SetCaption(labelled ? Descriptor.CounterCaption : "");
+    CounterLabel->SetVisible(labelled);
+    CounterLabel->SetBounds(right + Margin, Margin, ButtonWidth, 16);
     Counter = new TStaticText(this);
     Counter->SetParent(this);
     Counter->SetBorderStyle(sbsSunken);
@@ -262,6 +265,8 @@ void TPortListTableForm::Bind() {
     Readiness = std::make_unique<PageReadiness>(Binder, StatusBar1);
     Readiness->OnReadDone = [this](const MxSNMPError&) {
         ShowRowCount();
+        if (Descriptor.FittedColumnMax > 0)
+            FitColumnsToCells();
         SelectionChanged();
     };
     Readiness->OnWriteDone = [this](const MxSNMPError&) { ResetEntry(); };
@@ -290,6 +295,16 @@ void TPortListTableForm::ReadScalar() {
 
 void TPortListTableForm::ShowRowCount() { Counter->SetCaption(std::to_string(ListView1->Items()->Count())); }
 
+void TPortListTableForm::FitColumnsToCells() {
+    const std::vector<int> vars = Binder->ColumnOrder();
+    ::FitColumnsToCells(ListView1, [&](int column) {
+        const bool portList =
+            column < static_cast<int>(vars.size()) &&
+            Binder->Request.VarList.GetVar(vars[static_cast<std::size_t>(column)])->Syntax == SYN_BITLIST;
+        return portList ? std::min(Descriptor.FittedColumnMax, PortListColumnMax) : Descriptor.FittedColumnMax;
+    });
+}
+
 void TPortListTableForm::SelectionChanged() {
     const bool selected = ListView1->Selected() != nullptr;
     // The keys of a selected row are the row's own: Set and Delete act on
@@ -306,13 +321,18 @@ void TPortListTableForm::SelectionChanged() {
     // A shown table shows nothing of a row that is not selected.
     if (Descriptor.ReadOnly && !selected)
         ClearShownRow();
-    for (std::size_t i = 0; i < FieldControls.size(); ++i)
-        if (Descriptor.ReadOnly)
+    for (std::size_t i = 0; i < FieldControls.size(); ++i) {
+        const PortListField& field = Descriptor.Fields[i];
+        if (Descriptor.ReadOnly || (selected && field.AddOnly)) {
             ShowReadOnly(FieldControls[i]);
-        else if (selected || AddWrites(Descriptor.Fields[i].Column))
+        } else if (selected || AddWrites(field.Column)) {
             EnableCtrl(FieldControls[i]);
-        else
+            if (auto* edit = dynamic_cast<TEdit*>(FieldControls[i]); edit && field.AddOnly)
+                edit->SetReadOnly(false);
+        } else {
             DisableCtrl(FieldControls[i]);
+        }
+    }
     for (std::size_t i = 0; i < PortPickers.size(); ++i) {
         const PortListPickerTab& tab = Descriptor.Pickers[i];
         if (tab.Editable && (selected || AddWrites(tab.Column)))

@@ -34,6 +34,8 @@ struct PortListField {
     const char* Missing = nullptr;
     // The control's width where its text needs more than the usual.
     int Width = 0;
+    // A field given by Add alone: shown, not edited, while a row is selected.
+    bool AddOnly = false;
 };
 
 // A scalar shown beside the rows (its first variable), read with them.
@@ -124,6 +126,11 @@ struct PortListTableDescriptor {
     const char* CounterCaption = "Samples";
     // The Set (or Edit) button stands above Add instead of below it.
     bool SetBeforeAdd = false;
+    // Where not 0, each shown column of the list is fitted to its longest
+    // cell after every read, up to this width, so that names, states and
+    // addresses are read whole; a port list column shows its ports and
+    // leaves its octets cut.
+    int FittedColumnMax = 0;
 };
 
 // A table of rows keyed by index columns with port lists edited on unit and
@@ -152,6 +159,7 @@ public:
     void CloseBtnClick(TObject* sender);
 
     TListView* ListView1 = nullptr;
+    TLabel* CounterLabel = nullptr;
     TStaticText* Counter = nullptr;
     // A TEdit or, where the column has an option list, a TComboBox per key
     // and per field.
@@ -228,6 +236,7 @@ private:
     // Keys, fields and pickers emptied.
     void ClearShownRow();
     void ShowRowCount();
+    void FitColumnsToCells();
     // The stages with the columns left out dropped from each.
     void Write(std::span<const PortListStage> stages, const std::vector<int>& leftOut = {});
     void FormCloseQuery(TObject* sender, bool& canClose);

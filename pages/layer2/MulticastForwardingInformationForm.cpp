@@ -37,6 +37,7 @@ const PortListTableDescriptor WindowDescriptor{
     .NotReady = nullptr,
     .Width = 696,
     .Height = 514,
+    .Samples = PortListSamples::None,
 };
 
 } // namespace

@@ -19,7 +19,7 @@ const MxSNMPVarDef Columns[] = {
 
 const PortListField Keys[] = {{0, "VLAN ID (2-4094)", "%i{n2x4094l4}", nullptr, "Please input VLAN ID first."}};
 const PortListField Fields[] = {
-    {1, "VLAN Name (Max:32 characters)", "%s{l32}", nullptr, "Please input VLAN Name."},
+    {1, "VLAN Name (Max:32 characters)", "%s{l32}", nullptr, "Please input VLAN Name.", 0, true},
 };
 const PortListPickerTab Pickers[] = {
     {2, "Promiscuous Ports", true},
@@ -48,6 +48,7 @@ const PortListTableDescriptor WindowDescriptor{
     .Fields = Fields,
     .SetCaption = "Edit",
     .Note = "Note:24 private VLANs maximum support",
+    .CounterCaption = "Sample",
 };
 
 } // namespace

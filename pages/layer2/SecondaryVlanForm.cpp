@@ -46,6 +46,7 @@ const PortListTableDescriptor WindowDescriptor{
     .Fields = Fields,
     .SetCaption = "Edit",
     .Note = "Note: Make sure that secondary VLAN is Static 1Q VLAN.",
+    .CounterCaption = "Sample",
 };
 
 } // namespace

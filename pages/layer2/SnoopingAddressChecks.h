@@ -6,7 +6,8 @@
 class TControl;
 
 // A dotted IPv4 address as the device writes it; otherwise "IP Address in
-// not valid." after the check's message.
+// not valid." after the check's message. Leading zeros and characters past
+// the fifteenth are refused: they would reach the switch as typed.
 int CheckIPv4Address(TControl* control);
 // 32 hexadecimal digits; otherwise "IPv6 Address in not valid." after the
 // check's message.

@@ -45,6 +45,7 @@ const PortListField IGMPShown[] = {
 };
 const PortListField MLDShown[] = {
     {0, "VLAN ID", "%i"},
+    // Room for all 32 digits: an edit of 16 would show the address cut.
     {1, "Group IP Address", "%s{l32}", nullptr, nullptr, IPv6EditWidth},
     {3, "Up Time", "%i"},
     {4, "Expiry Time", "%i"},
@@ -54,6 +55,8 @@ const PortListField Fields[] = {{5, "Clear Group", nullptr}};
 
 const PortListPickerTab Pickers[] = {{2, "Router Ports", false}};
 
+// Set reads the groups again: a cleared group left on the list would show
+// what the switch no longer holds.
 const int ClearGroup[] = {5};
 const PortListStage SetStages[] = {{"Clear Group", ClearGroup, nullptr}};
 

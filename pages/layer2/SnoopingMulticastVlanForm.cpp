@@ -62,9 +62,9 @@ constexpr std::size_t AddressField = 3;
 constexpr std::size_t ReplacePriorityField = 5;
 constexpr std::size_t SourcePicker = 0;
 constexpr std::size_t UntagSourcePicker = 3;
-// The list's State column and a width that shows "disabled" in full.
-constexpr int StateColumn = 6;
-constexpr int StateColumnWidth = 72;
+
+// The widest a list column grows to: an IPv6 address is read whole.
+constexpr int ListColumnMaxWidth = 280;
 
 // Wide enough for the 32 hexadecimal digits of an IPv6 address.
 constexpr int IPv6EditWidth = 270;
@@ -147,6 +147,7 @@ const PortListTableDescriptor IGMPMulticastVlans{
     .Fields = IGMPFields,
     .StopButton = false,
     .WhileBusy = {.Add = "Get data not complete", .Set = "Get data not complete", .Delete = "Get data not complete"},
+    .FittedColumnMax = ListColumnMaxWidth,
 };
 
 const PortListTableDescriptor MLDMulticastVlans{
@@ -166,12 +167,12 @@ const PortListTableDescriptor MLDMulticastVlans{
     .Fields = MLDFields,
     .StopButton = false,
     .WhileBusy = {.Add = "Get data not complete", .Set = "Get data not complete", .Delete = "Get data not complete"},
+    .FittedColumnMax = ListColumnMaxWidth,
 };
 
 TSnoopingMulticastVlanForm::TSnoopingMulticastVlanForm(TComponent* owner, MainServices& main,
                                                        const PortListTableDescriptor* family)
     : TPortListTableForm(owner, *family, main) {
-    ListView1->Columns()->Items(StateColumn)->SetWidth(StateColumnWidth);
     static_cast<TComboBox*>(FieldControls[AddressTypeField])->OnChange =
         BindMethod(this, &TSnoopingMulticastVlanForm::AddressTypeChange);
     SelectionChanged();

@@ -34,6 +34,7 @@ const PortListTableDescriptor WindowDescriptor{
     .NotReady = nullptr,
     .Width = 696,
     .Height = 460,
+    .Samples = PortListSamples::None,
 };
 
 } // namespace

@@ -23,6 +23,8 @@ const MxSNMPVarDef Columns[] = {
     {nullptr},
 };
 
+// The port VLAN ID is kept to 1 to 4094 (a PVID of 0 or 5000 would reach the
+// switch), and Set without a selected port writes nothing instead of port 0.
 const PortListField Fields[] = {
     {1, "Port VLAN ID", "%i{n1x4094}"},
     {2, "Acceptable Frame Types", nullptr},

@@ -26,6 +26,8 @@ const MxSNMPVarDef NextFreeIndex[] = {
     {nullptr},
 };
 
+// The VLAN ID is fixed while a row is selected, so that Set and Delete never
+// reach a VLAN typed over the one shown.
 const PortListField Keys[] = {{0, "VLAN ID", "%i{n2x4094l4}"}};
 const PortListField Fields[] = {{1, "VLAN Name", "%s"}};
 const PortListScalar Scalar{NextFreeIndex, "Next Free Local VLAN Index"};

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "catalogue/Catalogue.h"
+#include "framework/KeyCompare.h"
 #include "framework/MxSNMPRequest2Edits.h"
 #include "gui/MainServices.h"
 #include "gui/PageHelpers.h"
@@ -118,6 +119,7 @@ void TVoiceVLANGlobalForm::BuildControls(MainServices& main) {
 void TVoiceVLANGlobalForm::Bind(const std::string& portNumbers) {
     Settings = new MxSNMPRequest2Edits(this);
     Settings->Request.VarList = MxSNMPVarList(SettingsGroup, SVT_SV, 0);
+    // The shown VLAN ID is checked as typed: unchecked, a text that is no VLAN ID would be written.
     Settings->BindEdits(VlanId, "%i{n1x4094l4}", tepVIDEdit);
     Settings->BindComboBox(GlobalState, tempGlobalComboBox);
     Settings->BindEdits(2, "%i{n0x7l1}", PriorityEdit);
@@ -175,8 +177,9 @@ void TVoiceVLANGlobalForm::btnSetClick(TObject*) {
             stages.push_back({"Voice VLAN ID", {VlanId}, nullptr});
         stages.push_back(state);
     } else if (!enable) {
+        // The settings follow the state: left out, a priority typed with it would be lost without a word.
         stages.push_back(state);
-    } else if (tepVIDEdit->Text() != AgentVlanId) {
+    } else if (!SameKeyValue(tepVIDEdit->Text(), AgentVlanId)) {
         ShowMessage(IdLocked);
         Readiness->Read();
         return;

@@ -132,6 +132,8 @@ TEST_F(MulticastForwardingTest, SetWritesTheSelectedVlansStaticAndForbiddenPorts
     selectItem(form->ListView1, 1);
     EXPECT_TRUE(Box(0, 25)->Checked());
     EXPECT_FALSE(Box(0, 25)->Enabled());
+    form->Show();
+    EXPECT_TRUE(screenshot(form.get(), ShotPath("MulticastForwardingInformationForm")));
     Box(2, 6)->SetChecked(true);
     click(form->SetBtn);
     ASSERT_TRUE(WaitReady());
@@ -148,6 +150,8 @@ TEST_F(TpGroupTest, ShowsTheLearntGroupsAndWritesNothing) {
     EXPECT_TRUE(Box(1, 25)->Checked());
     for (TButton* button : {form->AddBtn, form->SetBtn, form->DeleteBtn})
         EXPECT_FALSE(button->Visible());
+    form->Show();
+    EXPECT_TRUE(screenshot(form.get(), ShotPath("TpGroupDestinationForwardedForm")));
     EXPECT_TRUE(agent.Requests("set").empty());
 }
 

@@ -98,6 +98,39 @@ TEST_P(UpstreamTest, SetChecksTheSourceAddress) {
     EXPECT_TRUE(Written().empty());
 }
 
+// An interval of 26 is refused on leaving its edit; an emptied number is
+// refused with its range before anything is sent, never written as 0.
+TEST_P(UpstreamTest, NumbersOutsideTheirRangeOrEmptiedAreRefused) {
+    selectItem(form->ListView1, 0);
+    {
+        MessageBoxResponder boxes;
+        boxes.expect(" Please enter a number between 1 and 25!");
+        Edit(Interval)->SetFocus();
+        Edit(Interval)->Clear();
+        typeText(Edit(Interval), "26");
+        exitFocus(Edit(Interval));
+    }
+    EXPECT_EQ(Edit(Interval)->Text(), "10");
+    const struct {
+        std::size_t field;
+        const char* range;
+    } emptied[] = {
+        {Vlan, " Please enter a number between 1 and 4094!"},
+        {Interval, " Please enter a number between 1 and 25!"},
+    };
+    for (const auto& c : emptied) {
+        SCOPED_TRACE(c.range);
+        const std::string shown = Edit(c.field)->Text();
+        Edit(c.field)->SetFocus();
+        Edit(c.field)->Clear();
+        click(form->SetBtn);
+        ASSERT_TRUE(WaitReady());
+        EXPECT_TRUE(Written().empty());
+        EXPECT_EQ(Panel().rfind(std::string("Set: ") + c.range, 0), 0u) << Panel();
+        Edit(c.field)->SetText(shown);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Families, UpstreamTest, ::testing::ValuesIn(Upstream),
                          [](const auto& info) { return std::string(info.param.name); });
 

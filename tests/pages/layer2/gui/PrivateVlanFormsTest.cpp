@@ -40,6 +40,8 @@ TEST_F(PrivateVlanTest, ANewPrivateVlanHasNoPortsUntilEdited) {
     EXPECT_EQ(form->SetBtn->Caption(), "Edit");
     EXPECT_FALSE(Box(0, 1)->Enabled());
     selectItem(form->ListView1, 0);
+    // A private VLAN keeps the name it was created with.
+    EXPECT_TRUE(static_cast<TEdit*>(form->FieldControls[0])->ReadOnly());
     EXPECT_TRUE(Box(1, 27)->Checked());
     EXPECT_TRUE(Box(1, 27)->Enabled());
     form->Show();
@@ -100,12 +102,28 @@ TEST_F(SecondaryVlanTest, AddChecksInOrderThenWritesTypeAndPorts) {
             typeText(form->KeyEdit(step), steps[step].key);
     }
     EXPECT_TRUE(Written().empty());
+    form->Show();
+    EXPECT_TRUE(screenshot(form.get(), ShotPath("SecondaryVlanForm")));
     selectItem(type, 1);
     Box(0, 10)->SetChecked(true);
     click(form->AddBtn);
     ASSERT_TRUE(WaitReady());
     EXPECT_EQ(Written(), Texts{"2.1.2.100.103=2 2.1.3.100.103=" + Ports({10}) + " 2.1.4.100.103=4"});
     ASSERT_TRUE(waitUntil([&] { return Rows() == 4; }));
+}
+
+// Edit writes the selected secondary VLAN's type, ports and "active" in one
+// SET; its two VLAN IDs stay fixed.
+TEST_F(SecondaryVlanTest, EditWritesTheSelectedVlansTypeAndPorts) {
+    selectItem(form->ListView1, 0);
+    EXPECT_TRUE(form->KeyEdit(0)->ReadOnly());
+    EXPECT_TRUE(form->KeyEdit(1)->ReadOnly());
+    EXPECT_TRUE(Box(0, 3)->Checked());
+    selectItem(static_cast<TComboBox*>(form->FieldControls[0]), 1);
+    Box(0, 6)->SetChecked(true);
+    click(form->SetBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Written(), Texts{"2.1.2.100.101=2 2.1.3.100.101=" + Ports({3, 4, 5, 6}) + " 2.1.4.100.101=1"});
 }
 
 } // namespace

@@ -80,7 +80,7 @@ const Family Families[] = {
 class MulticastVlanTest : public MulticastWindowTest<TSnoopingMulticastVlanForm, PortListTableDescriptor>,
                           public ::testing::WithParamInterface<Family> {
 protected:
-    MulticastVlanTest() : MulticastWindowTest(GetParam().descriptor) {}
+    explicit MulticastVlanTest(const std::string& extra = "") : MulticastWindowTest(GetParam().descriptor, extra) {}
     Texts Written() const { return MulticastWindowTest::Written(GetParam().entry); }
     TEdit* Edit(std::size_t field) const { return static_cast<TEdit*>(form->FieldControls[field]); }
     TComboBox* Combo(std::size_t field) const { return static_cast<TComboBox*>(form->FieldControls[field]); }
@@ -209,6 +209,36 @@ TEST_P(MulticastVlanTest, DeleteWritesTheRowStatusAlone) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Families, MulticastVlanTest, ::testing::ValuesIn(Families),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Every reply about the VLAN names comes late, so that a read is still out.
+class SlowMulticastVlanTest : public MulticastVlanTest {
+protected:
+    SlowMulticastVlanTest() : MulticastVlanTest("fault delay:300@" + GetParam().entry + "2\n") {}
+};
+
+// While the list is read, Set and Delete say so and write nothing, and the
+// window (without a Stop button) refuses to close until the read has ended.
+TEST_P(SlowMulticastVlanTest, AReadRefusesWritesAndClosingUntilItEnds) {
+    click(form->RefreshBtn);
+    ASSERT_TRUE(waitUntil([&] { return Rows() > 0 || form->Readiness->DataComplete(); }));
+    ASSERT_FALSE(form->Readiness->DataComplete()) << "the read is no longer out";
+    selectItem(form->ListView1, 0);
+    {
+        MessageBoxResponder boxes;
+        for (TButton* button : {form->SetBtn, form->DeleteBtn}) {
+            boxes.expect("Get data not complete");
+            button->Click();
+        }
+        boxes.expect("Get data not complete");
+        EXPECT_FALSE(form->CloseQuery());
+    }
+    ASSERT_TRUE(WaitReady());
+    EXPECT_TRUE(form->CloseQuery());
+    EXPECT_TRUE(Written().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, SlowMulticastVlanTest, ::testing::ValuesIn(Families),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -119,6 +119,37 @@ TEST_P(RefusingRouterPortsTest, ARefusedSetIsNamedAndLeavesTheWindowUsable) {
 INSTANTIATE_TEST_SUITE_P(Families, RefusingRouterPortsTest, ::testing::ValuesIn(Families),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Every reply about the static router ports comes late, so that a read is
+// still out.
+class SlowRouterPortsTest : public RouterPortsTest {
+protected:
+    SlowRouterPortsTest() : RouterPortsTest("fault delay:300@" + GetParam().entry + "5\n") {}
+};
+
+// While the list is read, Set says so and writes nothing and the window
+// refuses to close until Stop has ended the read.
+TEST_P(SlowRouterPortsTest, AReadRefusesSetAndClosingUntilStopped) {
+    click(form->RefreshBtn);
+    ASSERT_TRUE(waitUntil([&] { return Rows() > 0 || form->Readiness->DataComplete(); }));
+    ASSERT_FALSE(form->Readiness->DataComplete()) << "the read is no longer out";
+    selectItem(form->ListView1, 0);
+    {
+        MessageBoxResponder boxes;
+        boxes.expect("Get data not complete");
+        form->SetBtn->Click();
+        boxes.expect("Get data not complete");
+        EXPECT_FALSE(form->CloseQuery());
+    }
+    click(form->StopBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Panel().rfind("Get: Stop, SNMP Request is not active.", 0), 0u) << Panel();
+    EXPECT_TRUE(form->CloseQuery());
+    EXPECT_TRUE(Written().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, SlowRouterPortsTest, ::testing::ValuesIn(Families),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 } // namespace
 
 } // namespace snooping_router_ports_form_test

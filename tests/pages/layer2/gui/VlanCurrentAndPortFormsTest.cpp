@@ -73,6 +73,18 @@ TEST_F(SlowVlanCurrentTableTest, ClosesWhileItsWalkRuns) {
     form.reset();
 }
 
+// A second Refresh while the walk runs leaves that walk alone and says nothing.
+TEST_F(SlowVlanCurrentTableTest, RefreshWhileItsWalkRunsIsIgnored) {
+    const int reads = agent.Count("get-next");
+    click(form->RefreshBtn);
+    ASSERT_TRUE(waitUntil([&] { return agent.Count("get-next") > reads; }));
+    ASSERT_FALSE(form->Readiness->DataComplete()) << "the walk is no longer out";
+    click(form->RefreshBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Rows(), 4);
+    EXPECT_EQ(Panel().rfind("Get: Ok!", 0), 0u) << Panel();
+}
+
 using VlanPortTest = SwitchWindowTest<TVLanPortInfomationForm>;
 
 constexpr const char* PortEntry = "1.3.6.1.2.1.17.7.1.4.5.1.";
@@ -105,6 +117,40 @@ TEST_F(VlanPortTest, SetWritesTheSelectedPortsSettings) {
 TEST_F(VlanPortTest, SetWithoutASelectedPortWritesNothing) {
     form->SetBtnClick(nullptr);
     EXPECT_TRUE(WaitReady());
+    EXPECT_TRUE(agent.Requests("set").empty());
+}
+
+// An emptied port VLAN ID is refused with its range, never written as 0.
+TEST_F(VlanPortTest, AnEmptiedPortVlanIdIsRefusedAndNothingWritten) {
+    selectItem(form->ListView1, 2);
+    auto* pvid = static_cast<TEdit*>(form->FieldControls[0]);
+    pvid->SetFocus();
+    pvid->Clear();
+    click(form->SetBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_TRUE(agent.Requests("set").empty());
+    EXPECT_EQ(form->StatusBar1->Panels()->Items(0)->Text().rfind("Set: " + VlanIdRange, 0), 0u)
+        << form->StatusBar1->Panels()->Items(0)->Text();
+}
+
+// Every reply about the port VLAN IDs comes late, so that a read is still out.
+class SlowVlanPortTest : public VlanPortTest {
+protected:
+    SlowVlanPortTest() : VlanPortTest("fault delay:300@1.3.6.1.2.1.17.7.1.4.5.1.1\n") {}
+};
+
+// A port selected while the list is read is not written: Set says so.
+TEST_F(SlowVlanPortTest, SetWhileReadingSaysSoAndWritesNothing) {
+    click(form->RefreshBtn);
+    ASSERT_TRUE(waitUntil([&] { return Rows() > 0 || form->Readiness->DataComplete(); }));
+    ASSERT_FALSE(form->Readiness->DataComplete()) << "the read is no longer out";
+    selectItem(form->ListView1, 0);
+    {
+        MessageBoxResponder boxes;
+        boxes.expect("Refresh Not Complete");
+        form->SetBtn->Click();
+    }
+    ASSERT_TRUE(WaitReady());
     EXPECT_TRUE(agent.Requests("set").empty());
 }
 

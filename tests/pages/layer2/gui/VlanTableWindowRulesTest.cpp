@@ -42,21 +42,23 @@ struct WindowCase {
     const char* name;
     Opener open;
     bool stop;
+    // The caption over the row counter, nullptr for none.
+    const char* counter;
 };
 
 const WindowCase Windows[] = {
-    {"VlanStatic", Open<TVlanStaticForm>(), true},
-    {"VLanCurrentTable", Open<TVLanCurrentTableForm>(), false},
-    {"VLanPortInfomation", Open<TVLanPortInfomationForm>(), false},
-    {"UnicastFilter", Open<TUnicastFilterInformationForm>(), false},
-    {"MulticastFilter", Open<TMulticastFilterInformationForm>(), false},
-    {"MulticastForwarding", Open<TMulticastForwardingInformationForm>(), false},
-    {"TpGroupDestinationForwarded", Open<TTpGroupDestinationForwardedForm>(), false},
-    {"NLBMulticastFDB", Open<TNLBMulticastFDBForm>(), false},
-    {"PrivateVLAN", Open<TPrivateVLANForm>(), false},
-    {"SecondaryVlan", Open<TSecondaryVlanForm>(), false},
-    {"ProtocolVLANGroup", Open<TProtocolVLANGroupForm>(), false},
-    {"AggregatorPortTable", Open<TAggregatorPortTableForm>(), true},
+    {"VlanStatic", Open<TVlanStaticForm>(), true, "Samples"},
+    {"VLanCurrentTable", Open<TVLanCurrentTableForm>(), false, "Samples"},
+    {"VLanPortInfomation", Open<TVLanPortInfomationForm>(), false, "Samples"},
+    {"UnicastFilter", Open<TUnicastFilterInformationForm>(), false, "Samples"},
+    {"MulticastFilter", Open<TMulticastFilterInformationForm>(), false, "Samples"},
+    {"MulticastForwarding", Open<TMulticastForwardingInformationForm>(), false, nullptr},
+    {"TpGroupDestinationForwarded", Open<TTpGroupDestinationForwardedForm>(), false, nullptr},
+    {"NLBMulticastFDB", Open<TNLBMulticastFDBForm>(), false, "Samples"},
+    {"PrivateVLAN", Open<TPrivateVLANForm>(), false, "Sample"},
+    {"SecondaryVlan", Open<TSecondaryVlanForm>(), false, "Sample"},
+    {"ProtocolVLANGroup", Open<TProtocolVLANGroupForm>(), false, "Samples"},
+    {"AggregatorPortTable", Open<TAggregatorPortTableForm>(), true, "Samples"},
 };
 
 struct DeleteCase {
@@ -113,6 +115,12 @@ using WindowRulesTest = TableWindowTest<WindowCase>;
 
 TEST_P(WindowRulesTest, HasAStopButtonOnlyWhereTheWindowHasOne) {
     EXPECT_EQ(form->StopBtn->Visible(), GetParam().stop);
+}
+
+TEST_P(WindowRulesTest, CaptionsItsCounterAsTheWindowDoes) {
+    const char* caption = GetParam().counter;
+    EXPECT_EQ(form->CounterLabel->Visible(), caption != nullptr);
+    EXPECT_EQ(form->CounterLabel->Caption(), caption ? caption : "");
 }
 
 TEST_P(WindowRulesTest, RefreshEmptiesTheEntryAndOffersAdd) {

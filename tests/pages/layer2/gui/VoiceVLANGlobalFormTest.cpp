@@ -91,6 +91,16 @@ TEST_F(VoiceVlanTest, WhileEnabledTheVlanIdCannotChange) {
     EXPECT_EQ(form->tepVIDEdit->Text(), "100");
 }
 
+// The VLAN ID typed with a leading zero is the same VLAN: no refusal, and
+// the settings are written.
+TEST_F(VoiceVlanTest, TheSameVlanIdTypedAnotherWayIsNoChange) {
+    Retype(form->tepVIDEdit, "0100");
+    Retype(form->PriorityEdit, "5");
+    click(form->btnSet);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Written(), Texts{"3.0=5 4.0=1440 5.0=2"});
+}
+
 // Disabling goes alone before the settings, and the priority typed with it
 // is written too.
 TEST_F(VoiceVlanTest, DisablingKeepsAPriorityChange) {
@@ -101,6 +111,30 @@ TEST_F(VoiceVlanTest, DisablingKeepsAPriorityChange) {
     EXPECT_EQ(Written(), (Texts{"2.0=2", "3.0=5 4.0=1440 5.0=2"}));
     EXPECT_EQ(form->PriorityEdit->Text(), "5");
     EXPECT_EQ(form->tempGlobalComboBox->Text(), "disabled");
+}
+
+// An emptied priority or aging time is refused with its range before
+// anything is sent, never written as 0.
+TEST_F(VoiceVlanTest, AnEmptiedNumberIsRefusedAndNothingWritten) {
+    const struct {
+        TEdit* TVoiceVLANGlobalForm::*edit;
+        const char* range;
+    } cases[] = {
+        {&TVoiceVLANGlobalForm::PriorityEdit, " Please enter a number between 0 and 7!"},
+        {&TVoiceVLANGlobalForm::agTimeEdit, " Please enter a number between 1 and 65535!"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.range);
+        TEdit* edit = (*form).*c.edit;
+        edit->SetFocus();
+        edit->Clear();
+        click(form->btnSet);
+        ASSERT_TRUE(WaitReady());
+        EXPECT_TRUE(Written().empty());
+        EXPECT_EQ(Panel().rfind(std::string("Set: ") + c.range, 0), 0u) << Panel();
+        click(form->btnGet);
+        ASSERT_TRUE(WaitReady());
+    }
 }
 
 TEST_F(VoiceVlanTest, TheVlanIdEditTakes1To4094) {
