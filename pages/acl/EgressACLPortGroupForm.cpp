@@ -43,7 +43,6 @@ const PortListTableDescriptor Window{
     .Height = 470,
     .Fields = Fields,
     .NoPortChosen = TEgressACLPortGroupForm::NoPorts,
-    .StopButton = false,
     .DeleteAsks = false,
     .Samples = PortListSamples::HeadOfButtons,
 };

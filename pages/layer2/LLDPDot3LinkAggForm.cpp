@@ -39,7 +39,6 @@ const PortListTableDescriptor WindowDescriptor{
     .NotReady = nullptr,
     .Width = 511,
     .Height = 533,
-    .StopButton = false,
     .ListRow = StatusToNames,
 };
 

@@ -55,7 +55,6 @@ const PortListTableDescriptor WindowDescriptor{
     .NotReady = nullptr,
     .Width = 700,
     .Height = 549,
-    .StopButton = false,
     .ListRow = CapabilitiesToNames,
 };
 

@@ -69,7 +69,6 @@ const PortListTableDescriptor IGMPProxyGroups{
     // Large enough for the four values above three rows of port boxes.
     .Width = 655,
     .Height = 480,
-    .StopButton = false,
 };
 
 const PortListTableDescriptor MLDProxyGroups{
@@ -86,7 +85,6 @@ const PortListTableDescriptor MLDProxyGroups{
     .NotReady = nullptr,
     .Width = 700,
     .Height = 480,
-    .StopButton = false,
 };
 
 TMcastProxyGroupForm::TMcastProxyGroupForm(TComponent* owner, MainServices& main)

@@ -70,7 +70,6 @@ const PortListTableDescriptor IGMPProxyUpstreamInterfaces{
     .Width = 655,
     .Height = 480,
     .Fields = IGMPFields,
-    .StopButton = false,
 };
 
 const PortListTableDescriptor MLDProxyUpstreamInterfaces{
@@ -88,7 +87,6 @@ const PortListTableDescriptor MLDProxyUpstreamInterfaces{
     .Width = 682,
     .Height = 480,
     .Fields = MLDFields,
-    .StopButton = false,
 };
 
 TProxyUpstreamInterfaceForm::TProxyUpstreamInterfaceForm(TComponent* owner, MainServices& main,

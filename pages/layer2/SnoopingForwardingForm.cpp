@@ -57,7 +57,6 @@ const PortListTableDescriptor IGMPSnoopingForwarding{
     // Wide enough for a row of twelve port boxes beside the buttons.
     .Width = 655,
     .Height = 438,
-    .StopButton = false,
 };
 
 const PortListTableDescriptor MLDSnoopingForwarding{
@@ -75,7 +74,6 @@ const PortListTableDescriptor MLDSnoopingForwarding{
     // Wide enough for a row of twelve port boxes beside the buttons.
     .Width = 655,
     .Height = 411,
-    .StopButton = false,
 };
 
 TSnoopingForwardingForm::TSnoopingForwardingForm(TComponent* owner, MainServices& main,

@@ -72,7 +72,6 @@ const PortListTableDescriptor IGMPSnoopingGroups{
     // Large enough for the four values above three rows of port boxes.
     .Width = 655,
     .Height = 470,
-    .StopButton = false,
 };
 
 const PortListTableDescriptor MLDSnoopingGroups{
@@ -89,7 +88,6 @@ const PortListTableDescriptor MLDSnoopingGroups{
     .NotReady = nullptr,
     .Width = 752,
     .Height = 446,
-    .StopButton = false,
 };
 
 TSnoopingGroupForm::TSnoopingGroupForm(TComponent* owner, MainServices& main, const PortListTableDescriptor* family)

@@ -145,7 +145,6 @@ const PortListTableDescriptor IGMPMulticastVlans{
     // Tall enough for the eight rows of the entry above three rows of port boxes.
     .Height = 620,
     .Fields = IGMPFields,
-    .StopButton = false,
     .WhileBusy = {.Add = "Get data not complete", .Set = "Get data not complete", .Delete = "Get data not complete"},
     .FittedColumnMax = ListColumnMaxWidth,
 };
@@ -165,7 +164,6 @@ const PortListTableDescriptor MLDMulticastVlans{
     .Width = 734,
     .Height = 620,
     .Fields = MLDFields,
-    .StopButton = false,
     .WhileBusy = {.Add = "Get data not complete", .Set = "Get data not complete", .Delete = "Get data not complete"},
     .FittedColumnMax = ListColumnMaxWidth,
 };

@@ -61,7 +61,6 @@ const PortListTableDescriptor IGMPStaticGroups{
     .NotReady = "Get data not complete",
     .Width = 667,
     .Height = 432,
-    .StopButton = false,
     .WhileBusy = {.Add = "Get data not complete", .Set = "Get data not complete", .Delete = "Get data not complete"},
 };
 
@@ -79,7 +78,6 @@ const PortListTableDescriptor MLDStaticGroups{
     .NotReady = "Get data not complete",
     .Width = 783,
     .Height = 464,
-    .StopButton = false,
     .WhileBusy = {.Add = "Get data not complete", .Set = "Get data not complete", .Delete = "Get data not complete"},
 };
 

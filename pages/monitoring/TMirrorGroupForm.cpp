@@ -56,7 +56,6 @@ const PortListTableDescriptor Window{
     .Width = 658,
     .Height = 483,
     .Fields = Fields,
-    .StopButton = false,
     .WhileBusy = {.Add = "Get data not complete", .Set = "Get data not complete", .Delete = "Get data not complete"},
     .SetBeforeAdd = true,
 };

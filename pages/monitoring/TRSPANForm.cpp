@@ -73,7 +73,6 @@ const PortListTableDescriptor Window{
     .Width = 646,
     .Height = 483,
     .Fields = Fields,
-    .StopButton = false,
     .WhileBusy = {.Add = "Get data not complete", .Set = "Get data not complete", .Delete = "Get data not complete"},
     .SetBeforeAdd = true,
 };

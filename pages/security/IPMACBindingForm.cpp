@@ -121,7 +121,6 @@ const PortListTableDescriptor IPMACBindingWindow{
     .Height = WindowHeight,
     .Fields = BindingFields,
     .SetCaption = "Edit",
-    .StopButton = false,
     .DeleteAsks = false,
     .SetBeforeAdd = true,
 };
@@ -142,7 +141,6 @@ const PortListTableDescriptor IPv6MACBindingWindow{
     .Height = WindowHeight,
     .Fields = BindingFields,
     .SetCaption = "Edit",
-    .StopButton = false,
     .DeleteAsks = false,
     .SetBeforeAdd = true,
 };
@@ -164,7 +162,6 @@ const PortListTableDescriptor FilterDHCPPermitWindow{
     .Height = WindowHeight,
     .NoPortChosen = "Please select at least one port to add.",
     .SetCaption = "Edit",
-    .StopButton = false,
     .NoPortToSet = "Please select at least one port to edit.",
     .DeleteAsks = false,
     .SetBeforeAdd = true,
@@ -185,7 +182,6 @@ const PortListTableDescriptor ARPSpoofingPreventMgmtWindow{
     .NotReady = nullptr,
     .Width = WindowWidth,
     .Height = WindowHeight,
-    .StopButton = false,
     .DeleteAsks = true,
     .SetBeforeAdd = true,
 };

@@ -31,7 +31,6 @@ const PortListTableDescriptor Window{
     .NotReady = nullptr,
     .Width = 560,
     .Height = 320,
-    .StopButton = false,
     .DeleteAsks = false,
 };
 

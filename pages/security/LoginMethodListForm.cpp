@@ -99,7 +99,6 @@ constexpr PortListTableDescriptor MethodListWindow(const MxSNMPVarDef* columns) 
         .Height = 520,
         .Fields = Fields,
         .SetCaption = "Edit",
-        .StopButton = false,
         .DeleteAsks = true,
         .SetBeforeAdd = true,
     };

@@ -60,7 +60,6 @@ constexpr PortListTableDescriptor View(const MxSNMPVarDef* columns, int width, i
             .NotReady = nullptr,
             .Width = width,
             .Height = height,
-            .StopButton = false,
             .ReadOnly = true,
             .CounterCaption = "Sample"};
 }

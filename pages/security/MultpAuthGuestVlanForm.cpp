@@ -39,7 +39,6 @@ const PortListTableDescriptor Window{
     .Width = 640,
     .Height = 460,
     .SetCaption = "Edit",
-    .StopButton = false,
     .DeleteAsks = false,
 };
 

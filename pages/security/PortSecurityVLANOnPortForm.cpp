@@ -42,7 +42,6 @@ const PortListTableDescriptor Table{
     .Width = 600,
     .Height = 290,
     .Fields = Fields,
-    .StopButton = false,
 };
 
 const PortSecurityLimitDescriptor Window{

@@ -75,7 +75,6 @@ const PortListTableDescriptor Window{
     .NotReady = nullptr,
     .Width = 720,
     .Height = 440,
-    .StopButton = false,
     .DeleteAsks = false,
 };
 

@@ -62,7 +62,6 @@ const PortListTableDescriptor Window{
     .Height = 420,
     .Fields = Fields,
     .SetCaption = "Edit",
-    .StopButton = false,
     .DeleteAsks = true,
     .SetBeforeAdd = true,
 };
