@@ -3,7 +3,9 @@
 // switch, with the shortcuts its tests use.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -35,6 +37,34 @@ public:
     ~RuleWindowTest() override { form.reset(); }
     void Tick(int column) { vcl::testing::click(form->Tick(column)); }
     TCheckBox* Port(int number) const { return (*form->PortForm->PortBoxes)[static_cast<std::size_t>(number - 1)]; }
+
+    // A check of the window met by a new rule: what breaks it, the window's
+    // message (nullptr: refused without one) and the column whose control
+    // takes the focus (-1: not looked at).
+    struct RuleCheck {
+        const char* message;
+        std::function<void()> fill;
+        int focus;
+    };
+    // After a fresh read, each check stops Add with its message and its
+    // focus; nothing is written.
+    void ExpectChecksStopTheAdd(std::span<const RuleCheck> checks, const std::function<void()>& newRule) {
+        for (const RuleCheck& check : checks) {
+            SCOPED_TRACE(check.message ? check.message : "no message");
+            vcl::testing::click(form->GetButton);
+            ASSERT_TRUE(WaitReady());
+            newRule();
+            check.fill();
+            vcl::testing::MessageBoxResponder boxes;
+            if (check.message)
+                boxes.expect(check.message);
+            vcl::testing::click(form->AddButton);
+            if (check.focus >= 0) {
+                EXPECT_EQ(form->ActiveControl(), form->Control(check.focus));
+            }
+        }
+        EXPECT_TRUE(Written().empty());
+    }
 
     const AclRuleLayout& layout;
     FakeMainServices main;

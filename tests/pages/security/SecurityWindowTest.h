@@ -3,13 +3,13 @@
 // group's among it), one master unit, and the SETs the agent logged.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "framework/MxSNMPRequest2Edits.h"
 #include "gui/PageReadiness.h"
+#include "tests/gui/ButtonOrder.h"
 #include "tests/gui/FakeMainServices.h"
 #include "tests/gui/PageAgent.h"
 #include "vcl/ComCtrls.h"
@@ -44,19 +44,7 @@ protected:
     std::string Panel() const { return form->StatusBar1->Panels()->Items(0)->Text(); }
     std::vector<std::string> Sets() const { return securitytest::Sets(agent, entry); }
     void Select(int row) { vcl::testing::selectItem(form->ListView1, row); }
-    // The captions of the buttons shown, top to bottom.
-    std::vector<std::string> Buttons() const {
-        std::vector<TButton*> shown;
-        for (TButton* button :
-             {form->RefreshBtn, form->AddBtn, form->SetBtn, form->DeleteBtn, form->StopBtn, form->CloseBtn})
-            if (button->Visible())
-                shown.push_back(button);
-        std::ranges::sort(shown, {}, [](TButton* button) { return button->Top(); });
-        std::vector<std::string> captions;
-        for (TButton* button : shown)
-            captions.push_back(button->Caption());
-        return captions;
-    }
+    std::vector<std::string> Buttons() const { return guitest::ShownButtons(*form); }
     // The row whose first column reads the text.
     int Row(const std::string& caption) const {
         for (int i = 0; i < form->ListView1->Items()->Count(); ++i)

@@ -88,31 +88,15 @@ TEST_F(EgressEthernetRuleTest, AddWritesTheChosenPortGroupAlone) {
 }
 
 TEST_F(EgressEthernetRuleTest, ChecksStopTheAddWithTheWindowsMessages) {
-    struct Case {
-        const char* message;
-        std::function<void(EgressEthernetRuleTest&)> fill;
-        int focus;
-    };
-    const Case cases[] = {
-        {"Profile ID must be set.", [](EgressEthernetRuleTest& t) { t.Type(0, "\b"); }, 0},
-        {"Access ID must be set.", [](EgressEthernetRuleTest& t) { t.Type(1, "\b"); }, 1},
-        {"Some check field is empty.", [](EgressEthernetRuleTest& t) { t.Tick(19); }, 19},
+    const RuleCheck checks[] = {
+        {"Profile ID must be set.", [this] { Type(0, "\b"); }, 0},
+        {"Access ID must be set.", [this] { Type(1, "\b"); }, 1},
+        {"Some check field is empty.", [this] { Tick(19); }, 19},
         {"Has already a record with the same Profile ID and Access ID. Please change eithor of them.",
-         [](EgressEthernetRuleTest& t) { t.Type(1, "\b2"); }, 0},
-        {"'Permit' option must be checked.", [](EgressEthernetRuleTest& t) { t.Tick(14); }, 14},
+         [this] { Type(1, "\b2"); }, 0},
+        {"'Permit' option must be checked.", [this] { Tick(14); }, 14},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.message);
-        click(form->GetButton);
-        ASSERT_TRUE(WaitReady());
-        NewPermitRule();
-        c.fill(*this);
-        MessageBoxResponder boxes;
-        boxes.expect(c.message);
-        click(form->AddButton);
-        EXPECT_EQ(form->ActiveControl(), form->Control(c.focus));
-    }
-    EXPECT_TRUE(Written().empty());
+    ExpectChecksStopTheAdd(checks, [this] { NewPermitRule(); });
 }
 
 // A port or port group is numbered as the port group table numbers them:

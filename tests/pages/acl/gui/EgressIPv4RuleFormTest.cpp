@@ -71,48 +71,33 @@ TEST_F(EgressIPv4RuleTest, APortOrAPortGroupIsWrittenAlone) {
 }
 
 TEST_F(EgressIPv4RuleTest, ChecksStopTheAddWithTheWindowsMessages) {
-    struct Case {
-        const char* message;
-        std::function<void(EgressIPv4RuleTest&)> fill;
-        int focus;
-    };
-    const Case cases[] = {
-        {"Profile ID must be set.", [](EgressIPv4RuleTest& t) { t.Type(0, "\b"); }, 0},
-        {"Access ID must be set.", [](EgressIPv4RuleTest& t) { t.Type(1, "\b"); }, 1},
+    const RuleCheck checks[] = {
+        {"Profile ID must be set.", [this] { Type(0, "\b"); }, 0},
+        {"Access ID must be set.", [this] { Type(1, "\b"); }, 1},
         // A malformed address or mask fails without a message of its own.
         {nullptr,
-         [](EgressIPv4RuleTest& t) {
-             t.Tick(5);
-             t.Type(5, "10.0.0.256");
+         [this] {
+             Tick(5);
+             Type(5, "10.0.0.256");
          },
          5},
         {nullptr,
-         [](EgressIPv4RuleTest& t) {
-             t.Tick(7);
-             t.Type(7, "10.0.0.1");
-             t.Tick(8);
-             t.Type(8, "255.0.255.0");
+         [this] {
+             Tick(7);
+             Type(7, "10.0.0.1");
+             Tick(8);
+             Type(8, "255.0.255.0");
          },
          8},
-        {"Some check field is empty.", [](EgressIPv4RuleTest& t) { t.Tick(29); }, 29},
+        {"Some check field is empty.", [this] { Tick(29); }, 29},
         {"Has already a record with the same Profile ID and Access ID. Please change eithor of them.",
-         [](EgressIPv4RuleTest& t) { t.Type(1, "\b3"); }, 0},
-        {"'Permit' option must be checked.", [](EgressIPv4RuleTest& t) { t.Tick(24); }, 24},
+         [this] { Type(1, "\b3"); }, 0},
+        {"'Permit' option must be checked.", [this] { Tick(24); }, 24},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.message ? c.message : "no message");
-        click(form->GetButton);
-        ASSERT_TRUE(WaitReady());
+    ExpectChecksStopTheAdd(checks, [this] {
         NewRule();
         Choose(24, 1);
-        c.fill(*this);
-        MessageBoxResponder boxes;
-        if (c.message)
-            boxes.expect(c.message);
-        click(form->AddButton);
-        EXPECT_EQ(form->ActiveControl(), form->Control(c.focus));
-    }
-    EXPECT_TRUE(Written().empty());
+    });
 }
 
 // Egress profiles are numbered 1 to 4: the edit takes no other number back.

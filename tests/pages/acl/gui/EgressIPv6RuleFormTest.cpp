@@ -107,49 +107,33 @@ TEST_F(EgressIPv6RuleTest, AddAfterStopStillWrites) {
 }
 
 TEST_F(EgressIPv6RuleTest, ChecksStopTheAddWithTheWindowsMessages) {
-    struct Case {
-        const char* message;
-        std::function<void(EgressIPv6RuleTest&)> fill;
-        int focus;
-    };
-    const Case cases[] = {
-        {"Profles ID must be set.", [](EgressIPv6RuleTest& t) { t.Type(0, "\b"); }, 0},
+    const RuleCheck checks[] = {
+        {"Profles ID must be set.", [this] { Type(0, "\b"); }, 0},
         {"Invalid Ipv6 Address value",
-         [](EgressIPv6RuleTest& t) {
-             t.Tick(4);
-             t.Type(4, std::string(31, 'A'));
+         [this] {
+             Tick(4);
+             Type(4, std::string(31, 'A'));
          },
          4},
         {"Invalid Ipv6 Address value",
-         [](EgressIPv6RuleTest& t) {
-             t.Tick(6);
-             t.Type(6, "FE80:0000000000000000000000000001");
+         [this] {
+             Tick(6);
+             Type(6, "FE80:0000000000000000000000000001");
          },
          6},
         {"Invalid Ipv6 Address value",
-         [](EgressIPv6RuleTest& t) {
-             t.Tick(4);
-             t.Type(4, "FE80 000000000000000000000000001");
+         [this] {
+             Tick(4);
+             Type(4, "FE80 000000000000000000000000001");
          },
          4},
-        {"Some checked field is empty", [](EgressIPv6RuleTest& t) { t.Tick(5); }, 5},
-        {"Some check field is empty", [](EgressIPv6RuleTest& t) { t.Tick(17); }, 17},
+        {"Some checked field is empty", [this] { Tick(5); }, 5},
+        {"Some check field is empty", [this] { Tick(17); }, 17},
         {"Has already a record with the same Profile ID and Access ID. Please change eithor of them.",
-         [](EgressIPv6RuleTest& t) { t.Type(1, "\b2"); }, 0},
-        {"Permit option must be checked.", [](EgressIPv6RuleTest& t) { t.Tick(18); }, 18},
+         [this] { Type(1, "\b2"); }, 0},
+        {"Permit option must be checked.", [this] { Tick(18); }, 18},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.message);
-        click(form->GetButton);
-        ASSERT_TRUE(WaitReady());
-        NewRule();
-        c.fill(*this);
-        MessageBoxResponder boxes;
-        boxes.expect(c.message);
-        click(form->AddButton);
-        EXPECT_EQ(form->ActiveControl(), form->Control(c.focus));
-    }
-    EXPECT_TRUE(Written().empty());
+    ExpectChecksStopTheAdd(checks, [this] { NewRule(); });
 }
 
 class SlowEgressIPv6RuleTest : public EgressIPv6RuleTest {

@@ -151,79 +151,62 @@ TEST_F(EthernetRuleTest, DeleteWritesTheRowStatusAlone) {
 }
 
 TEST_F(EthernetRuleTest, AddChecksStopWithTheirMessageAndSendNothing) {
-    struct Case {
-        const char* message;
-        std::function<void(EthernetRuleTest&)> fill;
-        int focus;
-    };
-    const Case cases[] = {
-        {"Mask ID must be set.", [](EthernetRuleTest&) {}, 0},
+    const RuleCheck checks[] = {
+        {"Mask ID must be set.", [] {}, 0},
         {"Some check field is empty.",
-         [](EthernetRuleTest& t) {
-             t.NewPermitRule();
-             t.Tick(4);
+         [this] {
+             NewPermitRule();
+             Tick(4);
          },
          4},
         {"Some check field is empty.",
-         [](EthernetRuleTest& t) {
-             t.NewPermitRule();
-             click(t.form->RuleVLANcbx);
-             t.Tick(3);
+         [this] {
+             NewPermitRule();
+             click(form->RuleVLANcbx);
+             Tick(3);
          },
          3},
         {"Priority value should between 0-7",
-         [](EthernetRuleTest& t) {
-             t.NewPermitRule();
-             t.Tick(8);
-             t.Choose(8, 0);
-             t.Tick(9);
-             t.Type(9, "8");
+         [this] {
+             NewPermitRule();
+             Tick(8);
+             Choose(8, 0);
+             Tick(9);
+             Type(9, "8");
          },
          9},
         {"Can not set 'Replace DSCP' or 'Replace Tos' at same time.",
-         [](EthernetRuleTest& t) {
-             t.NewPermitRule();
-             t.Tick(11);
-             t.Tick(17);
+         [this] {
+             NewPermitRule();
+             Tick(11);
+             Tick(17);
          },
          -1},
-        {"You must choose at least 1 port!", [](EthernetRuleTest& t) { t.NewPermitRule(); }, -1},
+        {"You must choose at least 1 port!", [this] { NewPermitRule(); }, -1},
         {"Has already a record with the same Profile ID and Access ID. Please change eithor of them.",
-         [](EthernetRuleTest& t) {
-             t.NewPermitRule();
-             t.form->Edit(1)->SetText("1");
-             click(t.Port(1));
+         [this] {
+             NewPermitRule();
+             form->Edit(1)->SetText("1");
+             click(Port(1));
          },
          0},
         // The access ID is compared as a number, however it is spelt.
         {"Has already a record with the same Profile ID and Access ID. Please change eithor of them.",
-         [](EthernetRuleTest& t) {
-             t.NewPermitRule();
-             t.form->Edit(1)->SetText("001");
-             click(t.Port(1));
+         [this] {
+             NewPermitRule();
+             form->Edit(1)->SetText("001");
+             click(Port(1));
          },
          0},
         {"'Permit' option must be checked.",
-         [](EthernetRuleTest& t) {
-             t.Type(0, "1");
-             t.Type(1, "0");
-             click(t.Port(1));
+         [this] {
+             Type(0, "1");
+             Type(1, "0");
+             click(Port(1));
          },
          13},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.message);
-        click(form->GetButton);
-        ASSERT_TRUE(WaitReady());
-        c.fill(*this);
-        MessageBoxResponder boxes;
-        boxes.expect(c.message);
-        click(form->AddButton);
-        if (c.focus >= 0) {
-            EXPECT_EQ(form->ActiveControl(), form->Control(c.focus));
-        }
-    }
-    EXPECT_TRUE(Written().empty());
+    ExpectChecksStopTheAdd(checks, [] {});
 }
 
 // A cell the agent gave no number for leaves the rule port-based.

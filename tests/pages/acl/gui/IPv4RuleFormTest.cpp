@@ -110,64 +110,45 @@ TEST_F(IPv4RuleTest, DeleteWritesTheRowStatusAlone) {
 // The destination address is checked as the source is; a mask that is no
 // mask fails silently with the focus on it.
 TEST_F(IPv4RuleTest, AddressChecksStopTheAdd) {
-    struct Case {
-        const char* message;
-        std::function<void(IPv4RuleTest&)> fill;
-        int focus;
-    };
-    const Case cases[] = {
-        {"Some check field is empty.", [](IPv4RuleTest& t) { t.Tick(5); }, 5},
-        {"Some check field is empty.", [](IPv4RuleTest& t) { t.Tick(4); }, 4},
+    const RuleCheck checks[] = {
+        {"Some check field is empty.", [this] { Tick(5); }, 5},
+        {"Some check field is empty.", [this] { Tick(4); }, 4},
         {nullptr,
-         [](IPv4RuleTest& t) {
-             t.Tick(5);
-             t.Type(5, "10.0.0.1");
-             t.Tick(29);
-             t.Type(29, "255.0.255.0");
+         [this] {
+             Tick(5);
+             Type(5, "10.0.0.1");
+             Tick(29);
+             Type(29, "255.0.255.0");
          },
          29},
         // Empty, a port mask would be written as an empty mask.
         {"Some check field is empty.",
-         [](IPv4RuleTest& t) {
-             t.Choose(7, 3);
-             t.Tick(30);
+         [this] {
+             Choose(7, 3);
+             Tick(30);
          },
          30},
         {"Some check field is empty.",
-         [](IPv4RuleTest& t) {
-             t.Choose(7, 4);
-             t.Tick(31);
+         [this] {
+             Choose(7, 4);
+             Tick(31);
          },
          31},
         {"Only Can Set Replace DSCP or Replace Tos Each Time.",
-         [](IPv4RuleTest& t) {
-             t.Choose(20, 1);
-             t.Tick(18);
-             t.Tick(24);
+         [this] {
+             Choose(20, 1);
+             Tick(18);
+             Tick(24);
          },
          -1},
         {"Has already a record with the same IP Rule ID and Access ID. Please change eithor of them.",
-         [](IPv4RuleTest& t) {
-             t.form->Edit(0)->SetText("4");
-             t.form->Edit(1)->SetText("1");
+         [this] {
+             form->Edit(0)->SetText("4");
+             form->Edit(1)->SetText("1");
          },
          0},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.message ? c.message : "silent");
-        click(form->GetButton);
-        ASSERT_TRUE(WaitReady());
-        NewRule();
-        c.fill(*this);
-        MessageBoxResponder boxes;
-        if (c.message)
-            boxes.expect(c.message);
-        click(form->AddButton);
-        if (c.focus >= 0) {
-            EXPECT_EQ(form->ActiveControl(), form->Control(c.focus));
-        }
-    }
-    EXPECT_TRUE(Written().empty());
+    ExpectChecksStopTheAdd(checks, [this] { NewRule(); });
 }
 
 TEST_F(IPv4RuleTest, CheckAllTicksTheVlanFieldsToo) {

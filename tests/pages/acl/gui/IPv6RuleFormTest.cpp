@@ -59,39 +59,23 @@ TEST_F(IPv6RuleTest, AddWritesTheAddressAsItsSixteenOctets) {
 }
 
 TEST_F(IPv6RuleTest, AddressAndFlowLabelChecksStopTheAdd) {
-    struct Case {
-        const char* message;
-        std::function<void(IPv6RuleTest&)> fill;
-        int focus;
-    };
-    const Case cases[] = {
+    const RuleCheck checks[] = {
         {"Invalid Ipv6 Address value",
-         [](IPv6RuleTest& t) {
-             t.Tick(21);
-             t.Type(21, "FFFF");
+         [this] {
+             Tick(21);
+             Type(21, "FFFF");
          },
          21},
-        {"Some checked field is empty.", [](IPv6RuleTest& t) { t.Tick(4); }, 4},
+        {"Some checked field is empty.", [this] { Tick(4); }, 4},
         {"Invalid data.",
-         [](IPv6RuleTest& t) {
-             t.Tick(3);
-             t.Type(3, "12");
+         [this] {
+             Tick(3);
+             Type(3, "12");
          },
          3},
-        {"Permit option must be checked.", [](IPv6RuleTest& t) { t.Tick(9); }, 9},
+        {"Permit option must be checked.", [this] { Tick(9); }, 9},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.message);
-        click(form->GetButton);
-        ASSERT_TRUE(WaitReady());
-        NewRule();
-        c.fill(*this);
-        MessageBoxResponder boxes;
-        boxes.expect(c.message);
-        click(form->AddButton);
-        EXPECT_EQ(form->ActiveControl(), form->Control(c.focus));
-    }
-    EXPECT_TRUE(Written().empty());
+    ExpectChecksStopTheAdd(checks, [this] { NewRule(); });
 }
 
 class SlowIPv6RuleTest : public IPv6RuleTest {

@@ -3,19 +3,20 @@
 // ticked row is written alone.
 #include <gtest/gtest.h>
 
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "FakeMainServices.h"
+#include "GroupPages.h"
 #include "PageAgent.h"
 #include "VlanAgent.h"
 #include "gui/CtrlBtnPanel.h"
 #include "gui/EditsPanel.h"
 #include "gui/GUIConfigForm.h"
+#include "gui/PageCells.h"
 #include "gui/PageRunners.h"
 #include "gui/SNMPEditorPanel.h"
-#include "pages/layer2/LldpPages.h"
+#include "pages/layer2/Layer2Group.h"
 #include "vcl/Testing.h"
 
 namespace lldp_basic_settings_page_test {
@@ -25,20 +26,8 @@ using namespace vcl::testing;
 namespace {
 
 const GenericPageEntry& BasicSettingsPage() {
-    for (const GenericPageEntry& entry : LldpPages().genericPages)
-        if (std::string(entry.handler) == "ConfigInfomation1Click")
-            return entry;
-    throw std::logic_error("no LLDP basic settings page");
-}
-
-TSNMPEditorPanel* EditorOf(TComponent* root) {
-    for (int i = 0; i < root->ComponentCount(); ++i) {
-        if (auto* panel = dynamic_cast<TSNMPEditorPanel*>(root->Components(i)))
-            return panel;
-        if (TSNMPEditorPanel* deeper = EditorOf(root->Components(i)))
-            return deeper;
-    }
-    return nullptr;
+    return guitest::FindPage<GenericPageEntry>(Layer2PageGroups(), "Layer 2", "ConfigInfomation1Click",
+                                               &PageGroup::genericPages);
 }
 
 // A value just outside an edit's range and the words that refuse it.
@@ -64,7 +53,7 @@ TEST(LldpBasicSettingsPage, EachTimerRefusesAValueOutsideItsRangeAndATickedRowIs
                            [&](TForm& window) {
                                auto& page = static_cast<TConfigForm&>(window);
                                ASSERT_TRUE(waitUntil([&] { return !page.Requests.at(0)->Busy; }, 10000));
-                               TSNMPEditorPanel* panel = EditorOf(&page);
+                               TSNMPEditorPanel* panel = PanelOfRequest(page, 0);
                                ASSERT_NE(panel, nullptr);
                                std::vector<UISnmpVar>& rows = panel->EditsPanel->UIVars;
                                for (const OutOfRange& c : Cases) {

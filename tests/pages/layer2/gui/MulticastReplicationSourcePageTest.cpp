@@ -4,17 +4,18 @@
 
 #include <gtest/gtest.h>
 
-#include <stdexcept>
 #include <string>
 
 #include "FakeMainServices.h"
+#include "GroupPages.h"
 #include "PageAgent.h"
 #include "gui/CtrlBtnPanel.h"
 #include "gui/GUIConfigForm.h"
 #include "gui/ListViewPanel.h"
+#include "gui/PageCells.h"
 #include "gui/PageRunners.h"
 #include "gui/SNMPListViewPanel.h"
-#include "pages/layer2/MulticastFilterPages.h"
+#include "pages/layer2/Layer2Group.h"
 #include "vcl/Testing.h"
 
 namespace multicast_replication_source_page_test {
@@ -24,20 +25,8 @@ using namespace vcl::testing;
 namespace {
 
 const GenericPageEntry& SourcePage() {
-    for (const GenericPageEntry& entry : MulticastFilterPages().genericPages)
-        if (std::string(entry.handler) == "SourceTable1Click")
-            return entry;
-    throw std::logic_error("no replication source page");
-}
-
-TSNMPListViewPanel* TableOf(TComponent* root) {
-    for (int i = 0; i < root->ComponentCount(); ++i) {
-        if (auto* table = dynamic_cast<TSNMPListViewPanel*>(root->Components(i)))
-            return table;
-        if (TSNMPListViewPanel* deeper = TableOf(root->Components(i)))
-            return deeper;
-    }
-    return nullptr;
+    return guitest::FindPage<GenericPageEntry>(Layer2PageGroups(), "Layer 2", "SourceTable1Click",
+                                               &PageGroup::genericPages);
 }
 
 TEST(MulticastReplicationSourcePage, ListsAndDeletesRowsButAddsNone) {
@@ -47,7 +36,8 @@ TEST(MulticastReplicationSourcePage, ListsAndDeletesRowsButAddsNone) {
     bool looked = false;
     EXPECT_TRUE(whileModal([&] { RunGenericPage(SourcePage(), main); },
                            [&](TForm& page) {
-                               TSNMPListViewPanel* table = TableOf(&page);
+                               TSNMPListViewPanel* table = dynamic_cast<TSNMPListViewPanel*>(
+                                   PanelOfRequest(static_cast<TConfigForm&>(page), 0));
                                ASSERT_NE(table, nullptr);
                                TListView* rows = table->ListViewPanel->ListView;
                                EXPECT_TRUE(waitUntil([&] { return rows->Items()->Count() > 0; }, 10000));

@@ -9,15 +9,17 @@
 #include <vector>
 
 #include "FakeMainServices.h"
+#include "GroupPages.h"
 #include "PageAgent.h"
 #include "VlanAgent.h"
 #include "gui/CtrlBtnPanel.h"
 #include "gui/EditsPanel.h"
 #include "gui/GUIConfigForm.h"
 #include "gui/ListViewPanel.h"
+#include "gui/PageCells.h"
 #include "gui/PageRunners.h"
 #include "gui/SNMPListViewPanel.h"
-#include "pages/layer2/DeviceTunnelPtpPages.h"
+#include "pages/layer2/Layer2Group.h"
 #include "vcl/Testing.h"
 
 namespace poe_port_settings_page_test {
@@ -27,20 +29,8 @@ using namespace vcl::testing;
 namespace {
 
 const GenericPageEntry& PortSettingsPage() {
-    for (const GenericPageEntry& entry : DeviceTunnelPtpPages().genericPages)
-        if (std::string(entry.handler) == "PortControl2Click")
-            return entry;
-    throw std::logic_error("no PoE port settings page");
-}
-
-TSNMPListViewPanel* TableOf(TComponent* root) {
-    for (int i = 0; i < root->ComponentCount(); ++i) {
-        if (auto* table = dynamic_cast<TSNMPListViewPanel*>(root->Components(i)))
-            return table;
-        if (TSNMPListViewPanel* deeper = TableOf(root->Components(i)))
-            return deeper;
-    }
-    return nullptr;
+    return guitest::FindPage<GenericPageEntry>(Layer2PageGroups(), "Layer 2", "PortControl2Click",
+                                               &PageGroup::genericPages);
 }
 
 UISnmpVar& RowCaptioned(std::vector<UISnmpVar>& rows, const std::string& caption) {
@@ -59,7 +49,7 @@ TEST(PoePortSettingsPage, TheUserDefinedPowerIsRefusedOutsideItsRangeAndATickedR
                            [&](TForm& window) {
                                auto& page = static_cast<TConfigForm&>(window);
                                ASSERT_TRUE(waitUntil([&] { return !page.Requests.at(0)->Busy; }, 10000));
-                               TSNMPListViewPanel* table = TableOf(&page);
+                               TSNMPListViewPanel* table = dynamic_cast<TSNMPListViewPanel*>(PanelOfRequest(page, 0));
                                ASSERT_NE(table, nullptr);
                                selectItem(table->ListViewPanel->ListView, 1);
                                whenModal([&](TForm&) {

@@ -4,7 +4,6 @@
 // followed by the next one, and the window kept open while it waits.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +13,7 @@
 #include "gui/StackingPortUitForm.h"
 #include "pages/monitoring/TMirrorGroupForm.h"
 #include "pages/monitoring/TRSPANForm.h"
+#include "tests/gui/ButtonOrder.h"
 #include "tests/gui/FakeMainServices.h"
 #include "tests/gui/PageFixture.h"
 #include "vcl/Testing.h"
@@ -72,19 +72,7 @@ protected:
         }
         return sets;
     }
-    // The captions of the buttons shown, top to bottom.
-    std::vector<std::string> Buttons() const {
-        std::vector<TButton*> shown;
-        for (TButton* button : {form->RefreshBtn, form->AddBtn, form->SetBtn, form->DeleteBtn, form->StopBtn,
-                                form->CloseBtn})
-            if (button->Visible())
-                shown.push_back(button);
-        std::ranges::sort(shown, {}, [](TButton* button) { return button->Top(); });
-        std::vector<std::string> captions;
-        for (TButton* button : shown)
-            captions.push_back(button->Caption());
-        return captions;
-    }
+    std::vector<std::string> Buttons() const { return guitest::ShownButtons(*form); }
     void Select(const std::string& key) {
         for (int i = 0; i < form->ListView1->Items()->Count(); ++i)
             if (form->ListView1->Items()->Item(i)->Caption() == key) {
