@@ -154,6 +154,9 @@ protected:
 };
 
 TEST_F(RefusingBindingTest, ARefusedAddIsShownAndTheWindowStaysUsable) {
+    // The refusal comes in a box as well as in the status line.
+    vcl::testing::MessageBoxResponder boxes;
+    boxes.expect("Binding not written: (SNMP) Cannot create variable, Creation Not Allowed!");
     Type("10.0.0.9", "001B7A000009");
     click(form->AddBtn);
     ASSERT_TRUE(WaitReady());
