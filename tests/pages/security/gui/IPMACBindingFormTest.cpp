@@ -264,6 +264,16 @@ TEST_F(ArpSpoofingTest, AnEntryWithoutPortsIsWrittenWithoutAsking) {
     EXPECT_EQ(Sets(), (std::vector<std::string>{"4." + added + "=4", "3." + listed + "=- 4." + listed + "=1"}));
 }
 
+// A gateway typed with leading zeros is the address its numbers give.
+TEST_F(ArpSpoofingTest, AGatewayWithLeadingZerosIsAdded) {
+    Type("010.000.090.002", "001B7A000001");
+    form->PortPickers[0]->UncheckAllPorts();
+    click(form->AddBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Sets(), (std::vector<std::string>{"4.10.0.90.2.0.27.122.0.0.1=4"}));
+    EXPECT_EQ(form->ListView1->Items()->Count(), 3);
+}
+
 TEST_F(ArpSpoofingTest, AddSetAndDeleteWithItsQuestion) {
     {
         Type("", "001B7A000001");
