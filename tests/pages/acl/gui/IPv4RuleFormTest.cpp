@@ -107,13 +107,19 @@ TEST_F(IPv4RuleTest, DeleteWritesTheRowStatusAlone) {
     EXPECT_EQ(Written(), Texts{"22.5.1=6"});
 }
 
-// The destination address is checked as the source is; a mask that is no
-// mask fails silently with the focus on it.
+// The destination address is checked as the source is; an address or a
+// mask that is none says why, with the focus on it.
 TEST_F(IPv4RuleTest, AddressChecksStopTheAdd) {
     const RuleCheck checks[] = {
         {"Some check field is empty.", [this] { Tick(5); }, 5},
         {"Some check field is empty.", [this] { Tick(4); }, 4},
-        {nullptr,
+        {"Please input a valid IP.",
+         [this] {
+             Tick(4);
+             Type(4, "300.1.1.1");
+         },
+         4},
+        {"Please enter a valid Mask address",
          [this] {
              Tick(5);
              Type(5, "10.0.0.1");
