@@ -396,6 +396,33 @@ std::string NumberRangeMessage(const _EditConstraint_s& record) {
 }
 } // namespace
 
+namespace {
+// The message of a shared check that shows none itself, so that no text is
+// refused without a word; empty for a check that speaks for itself.
+std::string SilentCheckMessage(const MxEditCheck& check) {
+    const auto* function = check.target<bool (*)(TEdit*)>();
+    if (!function)
+        return {};
+    struct SilentCheck {
+        bool (*Check)(TEdit*);
+        int Message;
+    };
+    static constexpr SilentCheck Addresses[] = {
+        {IsValidMulticastIPEdit, CM_MULTICAST_IP},     {IsValidIPv6AddressEdit, CM_IPV6},
+        {IsValidMulticastIPv6Edit, CM_MULTICAST_IPV6}, {IsValidMacAddressEdit, CM_MAC},
+        {IsValidMulticastMacEdit, CM_MULTICAST_MAC},   {IsValidUnicastMacEdit, CM_UNICAST_MAC},
+    };
+    for (const SilentCheck& silent : Addresses)
+        if (*function == silent.Check)
+            return CommonMessages[static_cast<std::size_t>(silent.Message)];
+    if (*function == NormalizeHex4Edit)
+        return Message(CM_HEX_MAX_LENGTH, {{"[MAXLEN]", "4"}});
+    if (*function == IsValidNetMaskEdit)
+        return "Please enter a valid Mask address";
+    return {};
+}
+} // namespace
+
 std::string MxEditConstraint::RangeMessage(const TEdit* edit) const {
     const _EditConstraint_s* record = FindConstraint(this, edit);
     return record && IsNumberType(record->Type) ? NumberRangeMessage(*record) : std::string();
@@ -510,7 +537,7 @@ bool MxEditConstraint::Validate(TEdit* edit) {
     if (record->HasCheck && record->Check) {
         if (!record->Check(edit)) {
             if ((record = FindConstraint(this, edit)))
-                Reject(*record, "");
+                Reject(*record, SilentCheckMessage(record->Check));
             return false;
         }
         record = FindConstraint(this, edit);

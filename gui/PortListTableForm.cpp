@@ -383,20 +383,30 @@ bool TPortListTableForm::AddWrites(int column) const {
     return false;
 }
 
+void TPortListTableForm::Missing(TWinControl* control, const char* message) {
+    ShowMessage(message);
+    FocusIfEnabled(control);
+}
+
+bool TPortListTableForm::FieldsGiven() {
+    for (std::size_t i = 0; i < FieldControls.size(); ++i)
+        if (Descriptor.Fields[i].Missing && Empty(FieldControls[i])) {
+            Missing(FieldControls[i], Descriptor.Fields[i].Missing);
+            return false;
+        }
+    return true;
+}
+
 bool TPortListTableForm::EntryComplete() {
-    const auto missing = [](TWinControl* control, const char* message) {
-        ShowMessage(message);
-        FocusIfEnabled(control);
-        return false;
-    };
     for (std::size_t i = 0; i < KeyControls.size(); ++i) {
         const char* message = Descriptor.Keys[i].Missing ? Descriptor.Keys[i].Missing : Descriptor.KeysMissing;
-        if (message && Empty(KeyControls[i]))
-            return missing(KeyControls[i], message);
+        if (message && Empty(KeyControls[i])) {
+            Missing(KeyControls[i], message);
+            return false;
+        }
     }
-    for (std::size_t i = 0; i < FieldControls.size(); ++i)
-        if (Descriptor.Fields[i].Missing && Empty(FieldControls[i]))
-            return missing(FieldControls[i], Descriptor.Fields[i].Missing);
+    if (!FieldsGiven())
+        return false;
     for (std::size_t i = 0; i < KeyControls.size(); ++i)
         if (!Passes(Descriptor.Keys[i], KeyControls[i]))
             return false;
@@ -484,7 +494,9 @@ void TPortListTableForm::WriteNewRow() {
 }
 
 void TPortListTableForm::SetBtnClick(TObject*) {
-    if (ListView1->Selected() && !Refuses(Descriptor.WhileBusy.Set) && FieldsValid() &&
+    // A field that must be given and shows nothing (a value outside its list,
+    // say) is refused before anything is sent; any other is left out.
+    if (ListView1->Selected() && !Refuses(Descriptor.WhileBusy.Set) && FieldsGiven() && FieldsValid() &&
         PortChosen(Descriptor.NoPortToSet))
         WriteSelectedRow();
 }

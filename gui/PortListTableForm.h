@@ -29,8 +29,9 @@ struct PortListField {
     // own message on failure; the focus then goes to the control.
     int (*Check)(TControl* edit) = nullptr;
     // What an Add left empty says (a key's, by default, the keys' message);
-    // a field with it must be given. A key without either message is left
-    // to its check, which must refuse an empty text.
+    // a field with it must be given, by Set as well. A key without either
+    // message is left to its check, which must refuse an empty text. A field
+    // without it that shows nothing is left out of the write.
     const char* Missing = nullptr;
     // The control's width where its text needs more than the usual.
     int Width = 0;
@@ -222,6 +223,10 @@ private:
     void BuildBitsTab(const PortListBitsTab& tab);
     // The fields' checks before a Set.
     bool FieldsValid();
+    // Every field that must be given holds a value; otherwise its message.
+    bool FieldsGiven();
+    // Says that the control's value must be given; the focus goes to it.
+    static void Missing(TWinControl* control, const char* message);
     // The entry's check on its control, which takes the focus on failure.
     static bool Passes(const PortListField& entry, TWinControl* control);
     static void FocusIfEnabled(TWinControl* control);

@@ -178,20 +178,9 @@ void TScalarSettingsForm::MarkUnticked(MxSNMPVarList& list) const {
             list.GetVar(Descriptor.Rows[i].Column)->Access |= ACC_INVALID;
 }
 
-void TScalarSettingsForm::MarkUnchosen(MxSNMPVarList& list) const {
-    for (std::size_t i = 0; i < Controls.size(); ++i)
-        if (const auto* combo = dynamic_cast<const TComboBox*>(Controls[i]); combo && combo->ItemIndex() < 0)
-            list.GetVar(Descriptor.Rows[i].Column)->Access |= ACC_INVALID;
-}
-
 void TScalarSettingsForm::WriteSettings() {
-    Readiness->Write({{"Settings",
-                       {},
-                       [this](MxSNMPVarList& list) {
-                           MarkUnticked(list);
-                           MarkUnchosen(list);
-                       }}},
-                     true, Descriptor.ReadAfterSet);
+    Readiness->Write({{"Settings", {}, [this](MxSNMPVarList& list) { MarkUnticked(list); }}}, true,
+                     Descriptor.ReadAfterSet);
 }
 
 void TScalarSettingsForm::GetButtonClick(TObject*) {

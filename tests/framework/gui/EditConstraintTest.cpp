@@ -4,9 +4,11 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "ErrorCode.h"
 #include "framework/MxEditConstraint.h"
+#include "framework/MxEditValidators.h"
 #include "vcl/Testing.h"
 
 namespace edit_constraint_test {
@@ -225,8 +227,38 @@ TEST_F(EditConstraintTest, ACheckFunctionDecidesAloneAndMayRewriteTheText) {
     set->AddValidated("%s{Z}", edits[0], NormalizeHex4Edit);
     EXPECT_TRUE(Leave(edits[0], "1a").empty());
     EXPECT_EQ(edits[0]->Text(), "001A");
-    EXPECT_TRUE(Leave(edits[0], "12G").empty()) << "the check shows no message and the frame adds none";
+    EXPECT_EQ(Leave(edits[0], "12G"),
+              std::vector<std::string>{" Please enter a hex string whose length is less than 4!"})
+        << "a shared check that shows no message of its own is not left silent";
     EXPECT_EQ(edits[0]->Text(), "001A");
+}
+
+// A refusal always says why: the shared checks that show no message get the
+// framework's words for what they check; a check that speaks for itself is
+// not doubled.
+TEST_F(EditConstraintTest, EveryCheckFunctionsRefusalSaysWhy) {
+    struct Case {
+        bool (*check)(TEdit*);
+        const char* text;
+        const char* message;
+    };
+    const Case cases[] = {
+        {IsValidIPv6AddressEdit, "FE80::ABCD", " Please enter a valid IPV6 address!"},
+        {IsValidIPv6AddressEdit, "FE80000000000000000000000000ABC", " Please enter a valid IPV6 address!"},
+        {IsValidMulticastIPv6Edit, "FE800000000000000000000000000001", " Please enter a valid multicast IPV6 address!"},
+        {IsValidMulticastIPEdit, "10.1.1.1", " Please enter a valid multicast IP address!"},
+        {IsValidMacAddressEdit, "00-1B-7A-43-", " Please enter a valid MAC address!"},
+        {IsValidNetMaskEdit, "255.0.255.0", "Please enter a valid Mask address"},
+        {IsValidIPAddressEdit, "300.1.1.1", "Please input a valid IP."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        set->AddValidated("%s{Z}", edits[0], c.check);
+        EXPECT_EQ(Leave(edits[0], c.text), std::vector<std::string>{c.message});
+        EXPECT_EQ(edits[0]->Text(), "");
+        set->Remove(edits[0]);
+        edits[0]->SetText("");
+    }
 }
 
 TEST_F(EditConstraintTest, AutoAdvanceAndTheExitCharacterMoveTheFocusOn) {

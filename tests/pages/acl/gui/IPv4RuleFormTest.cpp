@@ -95,7 +95,7 @@ TEST_F(IPv4RuleTest, EditWritesTheTickedFieldsAndLeavesANewRule) {
     Type(16, "5");
     click(form->EditButton);
     ASSERT_TRUE(WaitReady());
-    EXPECT_EQ(Written(), Texts{"16.4.1=5 21.4.1=" + PortList("300000000000000080") + " 22.4.1=1"});
+    EXPECT_EQ(Written(), Texts{"16.4.1=5 21.4.1=0x300000000000000080 22.4.1=1"});
     EXPECT_TRUE(form->AddButton->Enabled());
     EXPECT_FALSE(form->DeleteButton->Enabled());
 }
@@ -123,7 +123,7 @@ TEST_F(IPv4RuleTest, AddressesWithLeadingZerosAreWrittenAsNumbers) {
 }
 
 // The destination address is checked as the source is; an address or a
-// mask that is none says so, with the focus on it.
+// mask that is none says why, with the focus on it.
 TEST_F(IPv4RuleTest, AddressChecksStopTheAdd) {
     const RuleCheck checks[] = {
         {"Some check field is empty.", [this] { Tick(5); }, 5},

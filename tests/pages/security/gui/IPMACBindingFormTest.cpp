@@ -281,10 +281,15 @@ TEST_F(ArpSpoofingTest, AddSetAndDeleteWithItsQuestion) {
         boxes.expect("Please input a valid IP.");
         click(form->AddBtn);
     }
-    // The MAC check is silent.
-    Type("10.0.0.1", "001B7A00000");
-    Tick({1});
-    click(form->AddBtn);
+    // A MAC address too short, or typed with separators and cut to the
+    // edit's twelve characters, is refused with the reason.
+    for (const char* mac : {"001B7A00000", "00-1B-7A-00-00-01"}) {
+        Type("10.0.0.1", mac);
+        Tick({1});
+        MessageBoxResponder boxes;
+        boxes.expect("Please enter a valid MAC address!");
+        click(form->AddBtn);
+    }
     EXPECT_TRUE(Sets().empty());
     Type("10.0.0.1", "001B7A000001");
     click(form->AddBtn);
