@@ -177,7 +177,7 @@ public:
         if (!SelectFirstRow(list))
             return;
         if (EntryOf(window_) == opened)
-            return NotDriven("a selected row shows nothing in an entry");
+            return NotDriven("the window shows no entry of the row (a dialog holds it, or the window only lists)");
         ++tally_.windows;
         if (!LetGo(list))
             return;
@@ -186,8 +186,10 @@ public:
         // Without a row the entry is as Refresh leaves it (as the window
         // opened, where it has no Refresh).
         const auto withoutRow = Refreshed();
-        EXPECT_EQ(Differences(letGo, withoutRow ? *withoutRow : opened), "") << "after letting go of a row";
-        CancelDelete(list, withoutRow ? *withoutRow : opened);
+        const auto& expected = withoutRow ? *withoutRow : opened;
+        EXPECT_EQ(Differences(letGo, expected), "") << "after letting go of a row";
+        LetGoThroughTheListsCalls(list, expected);
+        CancelDelete(list, expected);
     }
 
 private:
@@ -230,9 +232,24 @@ private:
         return list->Selected() == nullptr;
     }
 
+    // The row selected and let go of by the list's own calls, each followed
+    // by the click the user's would bring.
+    void LetGoThroughTheListsCalls(TListView* list, const std::map<std::string, std::string>& expected) {
+        if (list->Items()->Count() == 0)
+            return;
+        selectItem(list, 0);
+        WaitIdle(window_);
+        list->ClearSelection();
+        if (list->OnClick)
+            list->OnClick(list);
+        WaitIdle(window_);
+        EXPECT_EQ(Differences(EntryOf(window_), expected), "") << "after letting go through the list's calls";
+    }
+
     void RefusedTextsGiveWay() {
         MessageBoxResponder boxes;
         boxes.allow("");
+        int taken = 0;
         for (TEdit* edit : ControlsOf<TEdit>(window_)) {
             _EditConstraint_s* record = ConstraintOf(window_, edit);
             if (!record || !edit->Showing() || !edit->Enabled() || edit->ReadOnly())
@@ -252,11 +269,12 @@ private:
                 EXPECT_EQ(edit->Text(), expected) << "the refused text gave way to another";
                 break;
             }
-            if (!refused)
-                tally_.editsWithoutRefusal.push_back(Window() + ": " + edit->Name());
+            taken += !refused;
             edit->SetText(shown);
             exitFocus(edit);
         }
+        if (taken > 0)
+            tally_.editsWithoutRefusal.push_back(Window() + ": " + std::to_string(taken));
     }
 
     void CancelDelete(TListView* list, const std::map<std::string, std::string>& opened) {
@@ -302,8 +320,8 @@ TEST_P(EveryWindowEntry, LettingGoRefusingAndCancellingLeaveNoRowsValues) {
                 GetParam().c_str(), commands.size(), tally.windows, tally.letGo, tally.refusals, tally.cancels);
     for (const std::string& window : tally.notDriven)
         std::printf("  not driven: %s\n", window.c_str());
-    for (const std::string& edit : tally.editsWithoutRefusal)
-        std::printf("  no refused text found for %s\n", edit.c_str());
+    for (const std::string& edits : tally.editsWithoutRefusal)
+        std::printf("  edits taking every text tried (plain texts of any length they admit): %s\n", edits.c_str());
 }
 
 INSTANTIATE_TEST_SUITE_P(Menu, EveryWindowEntry, ::testing::ValuesIn(apptest::MenusWith(&apptest::HasDedicatedWindows)),
