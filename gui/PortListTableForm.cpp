@@ -241,7 +241,13 @@ void TPortListTableForm::Bind() {
     const TLVSelectItemEvent shown = ListView1->OnSelectItem;
     ListView1->OnSelectItem = [this, shown](TObject* sender, TListItem* item, bool selected) {
         shown(sender, item, selected);
-        SelectionChanged();
+        // Letting go of a row (a click beside the rows, Ctrl+click on it)
+        // empties the entry as Refresh does: its keys, editable again,
+        // would otherwise offer the row to Add once more.
+        if (!selected && !ListView1->Selected())
+            ResetEntry();
+        else
+            SelectionChanged();
     };
     ListView1->OnChange = [this](TObject*, TListItem*, TItemChange) { ShowRowCount(); };
     for (std::size_t i = 0; i < KeyControls.size(); ++i)
@@ -512,8 +518,12 @@ void TPortListTableForm::DeleteBtnClick(TObject*) {
     if (!ListView1->Selected() || Descriptor.StatusColumn < 0 || Refuses(Descriptor.WhileBusy.Delete) ||
         !MayDelete(ListView1->Selected()))
         return;
-    if (Descriptor.DeleteAsks && MessageDlg("Are you sure to delete it?", mtConfirmation, mbOK | mbCancel) != mrOk)
+    // Whatever the answer, the entry ends as after any other write: Cancel
+    // writes nothing and lets go of the row.
+    if (Descriptor.DeleteAsks && MessageDlg("Are you sure to delete it?", mtConfirmation, mbOK | mbCancel) != mrOk) {
+        ResetEntry();
         return;
+    }
     const int status[] = {Descriptor.StatusColumn};
     const PortListStage remove[] = {{"Row", status, Descriptor.DeleteStatus}};
     Write(remove);

@@ -107,6 +107,30 @@ TEST_F(IPv4RuleTest, DeleteWritesTheRowStatusAlone) {
     EXPECT_EQ(Written(), Texts{"22.5.1=6"});
 }
 
+// Once the user has let go of a rule, a refused source address gives way to
+// the empty text the entry was left with, never to the address of the rule
+// shown before; Add then has no address to write and says so.
+TEST_F(IPv4RuleTest, ARefusedAddressNeverBringsBackTheRuleLetGoOf) {
+    form->Show();
+    clickRow(form->ListView1, 0);
+    ASSERT_FALSE(form->Edit(4)->Text().empty());
+    ASSERT_TRUE(clickBelowRows(form->ListView1));
+    EXPECT_EQ(form->Edit(4)->Text(), "");
+    NewRule();
+    Tick(4);
+    {
+        MessageBoxResponder boxes;
+        boxes.expect("Please input a valid IP.");
+        Type(4, "10.1.1.300");
+        exitFocus(form->Edit(4));
+    }
+    EXPECT_EQ(form->Edit(4)->Text(), "");
+    MessageBoxResponder boxes;
+    boxes.expect("Some check field is empty.");
+    click(form->AddButton);
+    EXPECT_TRUE(Written().empty());
+}
+
 // Parts written with leading zeros are numbers like any other.
 TEST_F(IPv4RuleTest, AddressesWithLeadingZerosAreWrittenAsNumbers) {
     NewRule();

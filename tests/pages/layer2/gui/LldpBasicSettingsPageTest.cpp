@@ -60,7 +60,7 @@ TEST(LldpBasicSettingsPage, EachTimerRefusesAValueOutsideItsRangeAndATickedRowIs
                                    SCOPED_TRACE(c.typed);
                                    auto* edit = static_cast<TEdit*>(rows.at(static_cast<std::size_t>(c.row)).Control);
                                    const std::string shown = edit->Text();
-                                   edit->Clear();
+                                   edit->SelectAll();
                                    typeText(edit, c.typed);
                                    MessageBoxResponder boxes;
                                    boxes.expect(c.message);
@@ -68,7 +68,7 @@ TEST(LldpBasicSettingsPage, EachTimerRefusesAValueOutsideItsRangeAndATickedRowIs
                                    EXPECT_EQ(edit->Text(), shown);
                                }
                                auto* interval = static_cast<TEdit*>(rows.at(0).Control);
-                               interval->Clear();
+                               interval->SelectAll();
                                typeText(interval, "60");
                                exitFocus(interval);
                                rows.at(0).CheckBox->SetChecked(true);
