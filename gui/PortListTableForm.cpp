@@ -383,20 +383,27 @@ bool TPortListTableForm::AddWrites(int column) const {
     return false;
 }
 
-bool TPortListTableForm::EntryComplete() {
-    const auto missing = [](TWinControl* control, const char* message) {
-        ShowMessage(message);
-        FocusIfEnabled(control);
-        return false;
-    };
+bool TPortListTableForm::Missing(TWinControl* control, const char* message) {
+    ShowMessage(message);
+    FocusIfEnabled(control);
+    return false;
+}
+
+bool TPortListTableForm::KeysFilled() {
     for (std::size_t i = 0; i < KeyControls.size(); ++i) {
         const char* message = Descriptor.Keys[i].Missing ? Descriptor.Keys[i].Missing : Descriptor.KeysMissing;
         if (message && Empty(KeyControls[i]))
-            return missing(KeyControls[i], message);
+            return Missing(KeyControls[i], message);
     }
+    return true;
+}
+
+bool TPortListTableForm::EntryComplete() {
+    if (!KeysFilled())
+        return false;
     for (std::size_t i = 0; i < FieldControls.size(); ++i)
         if (Descriptor.Fields[i].Missing && Empty(FieldControls[i]))
-            return missing(FieldControls[i], Descriptor.Fields[i].Missing);
+            return Missing(FieldControls[i], Descriptor.Fields[i].Missing);
     for (std::size_t i = 0; i < KeyControls.size(); ++i)
         if (!Passes(Descriptor.Keys[i], KeyControls[i]))
             return false;
@@ -471,6 +478,8 @@ void TPortListTableForm::RefreshBtnClick(TObject*) {
 }
 
 void TPortListTableForm::AddBtnClick(TObject*) {
+    if (Descriptor.AddChecksKeysFirst && !ListView1->Selected() && !KeysFilled())
+        return;
     if (!Refuses(Descriptor.WhileBusy.Add) && !ListView1->Selected() && EntryComplete())
         WriteNewRow();
 }

@@ -121,6 +121,8 @@ struct PortListTableDescriptor {
     // The selected row is shown and never edited.
     bool ReadOnly = false;
     PortListBusyTexts WhileBusy = {};
+    // Add asks for empty keys before it refuses to write during a read.
+    bool AddChecksKeysFirst = false;
     PortListSamples Samples = PortListSamples::AboveCounter;
     // The caption over the row counter.
     const char* CounterCaption = "Samples";
@@ -231,6 +233,9 @@ private:
     bool AddWrites(int column) const;
     // Every key and required field given, each key passing its check.
     bool EntryComplete();
+    // Every key given; otherwise its message, the focus on it, and false.
+    bool KeysFilled();
+    static bool Missing(TWinControl* control, const char* message);
     TButton* NewButton(const char* caption, int top, void (TPortListTableForm::*click)(TObject*));
     void ResetEntry();
     // Keys, fields and pickers emptied.
