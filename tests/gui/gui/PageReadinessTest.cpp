@@ -183,7 +183,7 @@ TEST_F(PageReadinessTest, NothingToWriteSendsNoSet) {
         bar->Panels()->Items(0)->SetText("");
         EXPECT_FALSE(readiness->Write(c.stages, false, true)) << c.what;
         EXPECT_TRUE(readiness->DataComplete()) << c.what;
-        EXPECT_NE(Panel().find(PageReadiness::NothingToSet), std::string::npos) << c.what << ": " << Panel();
+        EXPECT_NE(Panel().find("Nothing to set."), std::string::npos) << c.what << ": " << Panel();
     }
     EXPECT_EQ(agent.Count("set"), 0);
     EXPECT_EQ(agent.Count("get"), 0);

@@ -94,7 +94,7 @@ TEST_F(SlowCounterTest, RefreshAndSetWaitForTheRequestThatIsOut) {
     ASSERT_FALSE(form->Readiness->DataComplete());
     {
         MessageBoxResponder boxes;
-        boxes.expect(TACLCounterForm::ReadNotComplete);
+        boxes.expect("Get data not complete.");
         click(form->RefreshButton);
     }
     ASSERT_TRUE(WaitReady());

@@ -168,7 +168,7 @@ TEST_F(SlowEthernetProfileTest, RefreshDuringAWalkRestartsItAndAddWaitsForIt) {
     click(form->BT_Get);
     {
         MessageBoxResponder boxes;
-        boxes.expect(TAclProfileForm::NotComplete);
+        boxes.expect("Get data not complet");
         Type(0, "3");
         Type(10, "lab");
         click(form->AddBtn);

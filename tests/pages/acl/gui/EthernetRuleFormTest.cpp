@@ -234,7 +234,7 @@ TEST_F(SlowEthernetRuleTest, RefreshWaitsForTheReadAndDeleteStopsIt) {
     ASSERT_FALSE(form->Readiness->DataComplete());
     {
         MessageBoxResponder boxes;
-        boxes.expect(TAclRuleForm::NotComplete);
+        boxes.expect("Get data not complete.");
         click(form->GetButton);
     }
     EXPECT_EQ(form->Edit(0)->Text() + "." + form->Edit(1)->Text(), "1.2");

@@ -193,7 +193,7 @@ TEST_F(SlowIPv4RuleTest, AddWaitsForTheRead) {
     NewRule();
     {
         MessageBoxResponder boxes;
-        boxes.expect(TAclRuleForm::NotComplete);
+        boxes.expect("Get data not complete.");
         click(form->AddButton);
     }
     ASSERT_TRUE(WaitReady());

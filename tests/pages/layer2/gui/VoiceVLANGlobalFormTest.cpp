@@ -83,7 +83,7 @@ TEST_F(VoiceVlanTest, WhileEnabledTheVlanIdCannotChange) {
     Retype(form->tepVIDEdit, "200");
     {
         MessageBoxResponder boxes;
-        boxes.expect(TVoiceVLANGlobalForm::IdLocked);
+        boxes.expect("Voice VLAN ID cannot be changed as it is enabled.");
         click(form->btnSet);
     }
     ASSERT_TRUE(WaitReady());

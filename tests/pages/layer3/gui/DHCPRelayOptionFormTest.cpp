@@ -202,7 +202,7 @@ TEST_F(SilentOption82Test, AnUnansweredReadLeavesTheWindowUsableAndClosable) {
     click(form->SetButton);
     ASSERT_TRUE(WaitReady());
     EXPECT_TRUE(agent.SetTexts(Option82).empty()) << "no value that was never read is written";
-    EXPECT_NE(Panel().find(PageReadiness::NothingToSet), std::string::npos) << Panel();
+    EXPECT_NE(Panel().find("Nothing to set."), std::string::npos) << Panel();
     EXPECT_TRUE(form->CloseQuery());
     form->Close();
 }

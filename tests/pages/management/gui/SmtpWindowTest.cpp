@@ -77,7 +77,7 @@ TEST_F(SmtpWindowTest, ATestMailIsAskedForAndCancelWritesNothing) {
     const int reads = agent.Count("get");
     {
         MessageBoxResponder boxes;
-        boxes.expect(TSMTPControlForm::SendQuestion, mrCancel);
+        boxes.expect("To Send the mail may take a long time. Do you want to go on?", mrCancel);
         click(form->SetButton);
     }
     ASSERT_TRUE(WaitReady());
@@ -91,7 +91,7 @@ TEST_F(SmtpWindowTest, ATestMailNeedsSmtpEnabled) {
     const int reads = agent.Count("get");
     {
         MessageBoxResponder boxes;
-        boxes.expect(TSMTPControlForm::EnableFirst);
+        boxes.expect("Enable SMTP first if you want send a mail");
         click(form->SetButton);
     }
     EXPECT_TRUE(Sets().empty());
@@ -107,8 +107,8 @@ struct AddressCase {
 
 TEST_F(SmtpWindowTest, TheServerAddressAndPortAreChecked) {
     const AddressCase cases[] = {
-        {"", "25", "", TSMTPControlForm::ValueMissing},
-        {"10.90.90.25", "", "", TSMTPControlForm::ValueMissing},
+        {"", "25", "", "Please Input Value!"},
+        {"10.90.90.25", "", "", "Please Input Value!"},
         {"10.90.300.25", "25", "Please input a valid IP", ""},
         {"mail.example.net", "25", "Please input a valid IP", ""},
     };
@@ -180,7 +180,7 @@ TEST_F(SlowSmtpTest, TheTestMailIsReadBackOnceTheSwitchHasAnswered) {
     });
     {
         MessageBoxResponder boxes;
-        boxes.expect(TSMTPControlForm::SendQuestion, mrOk);
+        boxes.expect("To Send the mail may take a long time. Do you want to go on?", mrOk);
         click(form->SetButton);
     }
     EXPECT_TRUE(shown);

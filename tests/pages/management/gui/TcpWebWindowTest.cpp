@@ -87,7 +87,7 @@ TEST_F(TcpWebWindowTest, SetWithNothingTickedSaysSoAndSendsNothing) {
     click(form->SetButton);
     ASSERT_TRUE(WaitReady());
     EXPECT_TRUE(Sets().empty());
-    EXPECT_NE(Panel().find(PageReadiness::NothingToSet), std::string::npos) << Panel();
+    EXPECT_NE(Panel().find("Nothing to set."), std::string::npos) << Panel();
 }
 
 TEST_F(TcpWebWindowTest, ADisabledServerLeavesItsPortOut) {

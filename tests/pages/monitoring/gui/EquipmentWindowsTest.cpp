@@ -66,14 +66,14 @@ TEST_F(EquipmentWindowTest, AChangedModeIsWrittenOnlyWhenTheRebootIsAccepted) {
     Pick(form->cbxStackMode, "enabled");
     {
         MessageBoxResponder boxes;
-        boxes.expect(TEquipmentBasicInfoForm::RebootNotice, mrCancel);
+        boxes.expect("The Device will reboot.", mrCancel);
         click(form->SetButton);
     }
     ASSERT_TRUE(WaitReady());
     EXPECT_TRUE(Sets(agent).empty()) << "Cancel writes nothing";
     {
         MessageBoxResponder boxes;
-        boxes.expect(TEquipmentBasicInfoForm::RebootNotice, mrOk);
+        boxes.expect("The Device will reboot.", mrOk);
         click(form->SetButton);
     }
     ASSERT_TRUE(WaitReady());

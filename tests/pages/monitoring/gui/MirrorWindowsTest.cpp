@@ -308,7 +308,7 @@ TEST_F(RspanWindowTest, AMirrorGroupOutsideOneToFourIsRefused) {
     form->MirrorIDEdit->SetText("5");
     {
         MessageBoxResponder boxes;
-        boxes.expect(TRSPANForm::GroupOutOfRange);
+        boxes.expect("Please input a number between 1-4.");
         click(form->SetBtn);
     }
     ASSERT_TRUE(WaitReady());

@@ -111,8 +111,7 @@ TEST_F(RefusingDot1xGuestVlanTest, ARefusedWriteIsShownAndTheWindowStaysUsable) 
     Rename("other");
     click(form->SetBtn);
     ASSERT_TRUE(WaitReady());
-    EXPECT_NE(Panel().find(std::string(TGuestVlanNameForm::GuestVlanStage) + " not written: "), std::string::npos)
-        << Panel();
+    EXPECT_NE(Panel().find("Guest VLAN not written: "), std::string::npos) << Panel();
     EXPECT_TRUE(form->CloseQuery());
 }
 
@@ -147,7 +146,7 @@ TEST_F(MbaControlTest, SetWritesTheSettingsThenTheMemberPortsOfTheKeptName) {
 TEST_F(MbaControlTest, ANewNameForAnExistingGuestVlanIsRefusedBeforeAnythingIsWritten) {
     Rename("mba-other");
     MessageBoxResponder boxes;
-    boxes.expect(TMBAControlForm::RenameRefused);
+    boxes.expect("Can't change the VLAN name,delete previous name first.");
     click(form->SetBtn);
     ASSERT_TRUE(WaitReady());
     EXPECT_TRUE(Written().empty());

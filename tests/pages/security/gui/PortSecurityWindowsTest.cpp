@@ -112,7 +112,7 @@ TEST_F(VlanTableTest, ALimitThatIsNoNumberLeavesNoLimitUnticked) {
     EXPECT_TRUE(form->MaxLearnAddressEdit->Enabled());
     form->MaxLearnAddressEdit->Clear();
     MessageBoxResponder boxes;
-    boxes.expect(TPortSecurityLimitTableForm::LimitMissing);
+    boxes.expect("Please input a Max. Learn Address number.");
     click(form->SetBtn);
     EXPECT_TRUE(Written().empty());
 }
@@ -166,7 +166,7 @@ TEST_F(VlanOnPortTest, AddChecksTheLimitThenPortThenVlan) {
         const char* text;
         const char* message;
     } steps[] = {
-        {form->MaxLearnAddressEdit, "10", TPortSecurityLimitTableForm::LimitMissing},
+        {form->MaxLearnAddressEdit, "10", "Please input a Max. Learn Address number."},
         {form->PortEdit, "7", "Please input Port number."},
         {form->VIDEdit, "30", "Please input a VLAN ID."},
     };

@@ -95,7 +95,7 @@ TEST_F(CurrentTimeFormTest, AnEmptyClockIsRefusedBeforeSending) {
     form->currentclockEdit->SetText("");
     {
         MessageBoxResponder boxes;
-        boxes.expect(TCurrentTimeForm::ClockNeeded);
+        boxes.expect("The Current Edit should not be empty!");
         click(form->SetButton);
     }
     EXPECT_EQ(agent.Count("set"), 0);

@@ -85,7 +85,7 @@ TEST_F(LogSaveControlFormTest, ASetWithoutAMethodIsRefused) {
     form->cbxLogSaveMethod->SetItemIndex(-1);
     {
         MessageBoxResponder boxes;
-        boxes.expect(TLogSaveControlForm::ChooseMethod);
+        boxes.expect("You should choose Log Save Method.");
         click(form->SetButton);
     }
     ASSERT_TRUE(WaitReady());

@@ -54,8 +54,8 @@ protected:
                        selectItem(dialog->cbxCfgAction, action);
                        whenModal([&](TForm& progress) {
                            progressed = true;
-                           EXPECT_EQ(progress.Caption(), TMultiConfigControlEditForm::ProgressCaption);
-                           EXPECT_EQ(ProgressForm2->LB_Prompt->Caption(), TMultiConfigControlEditForm::ProgressPrompt);
+                           EXPECT_EQ(progress.Caption(), "Set Configuration");
+                           EXPECT_EQ(ProgressForm2->LB_Prompt->Caption(), "Active Configuration is processing...");
                            EXPECT_EQ(ProgressForm2->ProgressBar->Max(), 15);
                            tick(ProgressForm2->ProgressTimer, 9);
                        });
