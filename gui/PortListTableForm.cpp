@@ -311,7 +311,9 @@ void TPortListTableForm::SelectionChanged() {
     // it, never on a key typed over it.
     const bool keysFixed = selected || Descriptor.AddStages.empty();
     for (TWinControl* control : KeyControls) {
-        if (auto* edit = dynamic_cast<TEdit*>(control)) {
+        if (Descriptor.GreyWhileSelected) {
+            ShowGrey(control, keysFixed);
+        } else if (auto* edit = dynamic_cast<TEdit*>(control)) {
             edit->SetReadOnly(keysFixed);
             edit->SetEnabled(true);
         } else {
@@ -348,8 +350,17 @@ void TPortListTableForm::SelectionChanged() {
     DeleteBtn->SetEnabled(selected);
 }
 
-void TPortListTableForm::ShowReadOnly(TWinControl* control) {
-    if (auto* edit = dynamic_cast<TEdit*>(control)) {
+void TPortListTableForm::ShowGrey(TWinControl* control, bool grey) {
+    if (auto* edit = dynamic_cast<TEdit*>(control))
+        edit->SetReadOnly(false);
+    control->SetEnabled(!grey);
+    control->SetColor(grey ? clBtnFace : clWindow);
+}
+
+void TPortListTableForm::ShowReadOnly(TWinControl* control) const {
+    if (Descriptor.GreyWhileSelected) {
+        ShowGrey(control, true);
+    } else if (auto* edit = dynamic_cast<TEdit*>(control)) {
         edit->SetReadOnly(true);
         edit->SetEnabled(true);
     } else {

@@ -123,6 +123,9 @@ struct PortListTableDescriptor {
     PortListBusyTexts WhileBusy = {};
     // Add asks for empty keys before it refuses to write during a read.
     bool AddChecksKeysFirst = false;
+    // The keys and Add-only fields of a selected row are disabled and grey,
+    // not read-only.
+    bool GreyWhileSelected = false;
     PortListSamples Samples = PortListSamples::AboveCounter;
     // The caption over the row counter.
     const char* CounterCaption = "Samples";
@@ -217,7 +220,9 @@ private:
     static bool Empty(const TWinControl* control);
     static void ClearEntry(TWinControl* control);
     // A control that shows its value and takes no input.
-    static void ShowReadOnly(TWinControl* control);
+    void ShowReadOnly(TWinControl* control) const;
+    // Disabled and grey, or enabled in the window colour.
+    static void ShowGrey(TWinControl* control, bool grey);
     void Bind();
     void BindScalar();
     void ReadScalar();
