@@ -345,7 +345,7 @@ void TPortListTableForm::SelectionChanged() {
     for (const std::vector<TCheckBox*>& boxes : BitBoxes)
         for (TCheckBox* box : boxes)
             box->SetEnabled(selected);
-    AddBtn->SetEnabled(!selected);
+    AddBtn->SetEnabled(!selected || Descriptor.AddAlwaysEnabled);
     SetBtn->SetEnabled(selected);
     DeleteBtn->SetEnabled(selected);
 }
@@ -489,9 +489,10 @@ void TPortListTableForm::RefreshBtnClick(TObject*) {
 }
 
 void TPortListTableForm::AddBtnClick(TObject*) {
-    if (Descriptor.AddChecksKeysFirst && !ListView1->Selected() && !KeysFilled())
+    const bool adds = !ListView1->Selected() || Descriptor.AddAlwaysEnabled;
+    if (Descriptor.AddChecksKeysFirst && adds && !KeysFilled())
         return;
-    if (!Refuses(Descriptor.WhileBusy.Add) && !ListView1->Selected() && EntryComplete())
+    if (!Refuses(Descriptor.WhileBusy.Add) && adds && EntryComplete())
         WriteNewRow();
 }
 

@@ -126,6 +126,8 @@ struct PortListTableDescriptor {
     // The keys and Add-only fields of a selected row are disabled and grey,
     // not read-only.
     bool GreyWhileSelected = false;
+    // Add is never disabled: with a row selected it adds the entry as shown.
+    bool AddAlwaysEnabled = false;
     PortListSamples Samples = PortListSamples::AboveCounter;
     // The caption over the row counter.
     const char* CounterCaption = "Samples";

@@ -122,6 +122,7 @@ const PortListTableDescriptor IPMACBindingWindow{
     .Fields = BindingFields,
     .SetCaption = "Edit",
     .DeleteAsks = false,
+    .AddAlwaysEnabled = true,
     .SetBeforeAdd = true,
 };
 
@@ -142,6 +143,7 @@ const PortListTableDescriptor IPv6MACBindingWindow{
     .Fields = BindingFields,
     .SetCaption = "Edit",
     .DeleteAsks = false,
+    .AddAlwaysEnabled = true,
     .SetBeforeAdd = true,
 };
 
