@@ -37,6 +37,15 @@ bool CheckIpText(TControl* control) {
     return IsDottedQuadText(text);
 }
 
+bool CheckIpTextWithMessage(TControl* control) {
+    if (CheckIpText(control))
+        return true;
+    // An empty text has had its message.
+    if (!control->Text().empty())
+        ShowMessage("Please input a valid IP.");
+    return false;
+}
+
 bool IsDottedQuadAsTyped(std::string_view text) {
     int groups = 0;
     while (true) {

@@ -16,6 +16,9 @@ bool CheckMacText(TControl* control);
 // A dotted IPv4 address; an empty text shows "Please input a valid IP.",
 // other failures are silent.
 bool CheckIpText(TControl* control);
+// CheckIpText that never refuses without a word: a filled text that is no
+// address shows "Please input a valid IP." too.
+bool CheckIpTextWithMessage(TControl* control);
 // A dotted IPv4 address as the Layer 3 and binding windows take it typed:
 // four groups of digits, each 1 to 255 or a lone "0"; the first three of at
 // most three digits, the last with any number of leading zeros. Silent.

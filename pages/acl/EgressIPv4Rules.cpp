@@ -1,4 +1,5 @@
 #include "catalogue/Catalogue.h"
+#include "gui/AddressChecks.h"
 #include "pages/acl/AclRules.h"
 #include "pages/acl/RuleTextChecks.h"
 
@@ -158,9 +159,9 @@ const RuleCheck EgressChecks[] = {
     {.kind = RuleCheckKind::VlanTickedFilled, .column = 3},
     {.kind = RuleCheckKind::VlanTickedFilled, .column = 4},
     {.column = 5},
-    {.kind = RuleCheckKind::TickedValid, .column = 5, .valid = CheckRuleIpText},
+    {.kind = RuleCheckKind::TickedValid, .column = 5, .valid = CheckIpTextWithMessage},
     {.column = 7},
-    {.kind = RuleCheckKind::TickedValid, .column = 7, .valid = CheckRuleIpText},
+    {.kind = RuleCheckKind::TickedValid, .column = 7, .valid = CheckIpTextWithMessage},
     {.column = 6},
     {.kind = RuleCheckKind::TickedValid, .column = 6, .valid = CheckRuleNetMask},
     {.column = 8},

@@ -1,4 +1,5 @@
 #include "catalogue/Catalogue.h"
+#include "gui/AddressChecks.h"
 #include "pages/acl/AclRules.h"
 #include "pages/acl/RuleTextChecks.h"
 
@@ -153,9 +154,9 @@ const RuleCheck IngressChecks[] = {
     {.kind = RuleCheckKind::VlanTickedFilled, .column = 3},
     {.kind = RuleCheckKind::VlanTickedFilled, .column = 27},
     {.column = 4},
-    {.kind = RuleCheckKind::TickedValid, .column = 4, .valid = CheckRuleIpText},
+    {.kind = RuleCheckKind::TickedValid, .column = 4, .valid = CheckIpTextWithMessage},
     {.column = 5},
-    {.kind = RuleCheckKind::TickedValid, .column = 5, .valid = CheckRuleIpText},
+    {.kind = RuleCheckKind::TickedValid, .column = 5, .valid = CheckIpTextWithMessage},
     {.column = 28},
     {.kind = RuleCheckKind::TickedValid, .column = 28, .valid = CheckRuleNetMask},
     {.column = 29},

@@ -3,7 +3,6 @@
 #include <cctype>
 
 #include "framework/MxEditValidators.h"
-#include "gui/AddressChecks.h"
 #include "vcl/Controls.h"
 #include "vcl/Dialogs.h"
 #include "vcl/StdCtrls.h"
@@ -17,15 +16,6 @@ bool CheckHexDigits(const std::string& text, std::size_t count, const char* badD
     if (text.size() == count)
         return true;
     ShowMessage(badLength);
-    return false;
-}
-
-bool CheckRuleIpText(TControl* control) {
-    if (CheckIpText(control))
-        return true;
-    // An empty text has had its message.
-    if (!control->Text().empty())
-        ShowMessage("Please input a valid IP.");
     return false;
 }
 

@@ -11,8 +11,6 @@ class TControl;
 // shows `badDigit`, a text of another length `badLength`.
 bool CheckHexDigits(const std::string& text, std::size_t count, const char* badDigit, const char* badLength);
 
-// A ticked IPv4 address and mask of a rule. A refused text says why
-// ("Please input a valid IP.", "Please enter a valid Mask address"), so
-// that Add never fails without a word.
-bool CheckRuleIpText(TControl* control);
+// A ticked IPv4 mask of a rule; a refused one says so ("Please enter a valid
+// Mask address"), so that Add never fails without a word.
 bool CheckRuleNetMask(TControl* control);

@@ -137,7 +137,7 @@ bool TIPCtrlEdtForm::Written(int column) const {
 bool TIPCtrlEdtForm::CheckAddress() {
     TWinControl* address = Controls[IpAddress];
     TWinControl* mask = Controls[SubnetMask];
-    if (!CheckIpText(address)) {
+    if (!CheckIpTextWithMessage(address)) {
         address->SetFocus();
         return false;
     }
