@@ -108,6 +108,8 @@ TEST_F(EgressPortGroupTest, ASelectedGroupsIdAndNameAreDisabledAndGrey) {
         EXPECT_EQ(edit->Color(), clBtnFace);
     }
     EXPECT_EQ(name->Text(), "uplinks");
+    form->Show();
+    EXPECT_TRUE(screenshot(form.get(), ShotPath("EgressACLPortGroupSelected")));
     click(form->SetBtn);
     ASSERT_TRUE(WaitReady());
     EXPECT_EQ(Written(), Texts{"2.1=1 3.1=uplinks 4.1=" + Ports({25, 26, 27, 28})});
