@@ -131,6 +131,22 @@ TEST_F(IPv4RuleTest, ARefusedAddressNeverBringsBackTheRuleLetGoOf) {
     EXPECT_TRUE(Written().empty());
 }
 
+// A new rule to type keeps the tick of the "VLAN" box, after an Add as
+// after a Refresh.
+TEST_F(IPv4RuleTest, TheVlanBoxKeepsItsTickAcrossAddAndRefresh) {
+    NewRule();
+    form->RuleVLANcbx->SetChecked(true);
+    click(form->AddButton);
+    ASSERT_TRUE(WaitReady());
+    ASSERT_TRUE(waitUntil([&] { return Rows() == 4; }));
+    EXPECT_TRUE(form->Edit(0)->Text().empty());
+    EXPECT_TRUE(form->RuleVLANcbx->Checked());
+    click(form->GetButton);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_TRUE(form->RuleVLANcbx->Checked());
+    EXPECT_TRUE(Enabled(3));
+}
+
 // Parts written with leading zeros are numbers like any other.
 TEST_F(IPv4RuleTest, AddressesWithLeadingZerosAreWrittenAsNumbers) {
     NewRule();
