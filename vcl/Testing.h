@@ -90,6 +90,14 @@ void doubleClick(TControl* control);
 void drag(TControl* control, int dx, int dy);
 void typeText(TWinControl* control, const std::string& text);
 void pressKey(TWinControl* control, uint16_t key, TShiftState shift = 0);
+// The key pressed where the keyboard focus is, whichever widget has it;
+// false when nothing has the focus.
+bool pressKeyAtFocus(uint16_t key, TShiftState shift = 0);
+// The control that has the keyboard focus, or nullptr.
+TWinControl* focusedControl();
+// The control is drawn on the screen: it and every parent are shown, and it
+// lies on the current page of a page control.
+bool onScreen(const TControl* control);
 // Focus moves to the control (OnExit of the previous one, OnEnter).
 void focus(TWinControl* control);
 // Focus leaves the control for no other control of its form: OnExit.
