@@ -98,6 +98,15 @@ std::string ItemOf(const std::string& handler) {
     return "";
 }
 
+// With KSW_FOCUS_PICTURES naming a folder, a picture of the window on
+// opening and after each step, to look at where the focus is.
+void Picture(TForm& window, const std::string& handler, int step) {
+    const char* folder = std::getenv("KSW_FOCUS_PICTURES");
+    if (folder) {
+        EXPECT_TRUE(screenshot(&window, std::string(folder) + "/" + handler + "-" + std::to_string(step) + ".png"));
+    }
+}
+
 class KeyboardOnDisplay : public apptest::MainWindowFixture, public ::testing::WithParamInterface<DisplayCase> {};
 
 TEST_P(KeyboardOnDisplay, TabTypeAndWriteReachTheAgent) {
@@ -114,10 +123,13 @@ TEST_P(KeyboardOnDisplay, TabTypeAndWriteReachTheAgent) {
                    ASSERT_TRUE(waitUntil([] { return focusedControl() != nullptr; }, KeyLimitMs))
                        << "nothing has the focus on opening";
                    std::printf("%s opens on \"%s\"\n", window.Caption().c_str(), FocusedText().c_str());
+                   Picture(window, c.handler, 0);
+                   int taken = 0;
                    for (const Step& step : c.steps) {
                        ASSERT_TRUE(step.act(agent))
                            << step.what << " failed; the focus is on \"" << FocusedText() << "\"";
                        std::printf("  %s: the focus is on \"%s\"\n", step.what.c_str(), FocusedText().c_str());
+                       Picture(window, c.handler, ++taken);
                    }
                    window.Close();
                });
@@ -128,6 +140,9 @@ const DisplayCase Cases[] = {
     {"TelnetSettings1Click",
      {TabTo("Web Port"), Tick(), TabTo("80"), Type("8080"), TabTo("Set Checked"), Write()},
      {"1.3.6.1.4.1.64223.11.118.3.2.1.2.17.2.0=8080"}},
+    {"RIPTimeSettings1Click",
+     {Tick(), TabTo("30"), Type("45"), TabTo("Set Checked"), Write()},
+     {"1.3.6.1.4.1.64223.11.118.3.3.17.1.0=45"}},
 };
 
 std::string CaseName(const ::testing::TestParamInfo<DisplayCase>& info) { return info.param.handler; }
