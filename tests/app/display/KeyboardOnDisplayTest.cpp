@@ -107,6 +107,21 @@ void Picture(TForm& window, const std::string& handler, int step) {
     }
 }
 
+// The window opens with the focus somewhere; the steps follow from there.
+void UseTheKeyboard(TForm& window, const DisplayCase& c, guitest::PageAgent& agent) {
+    ASSERT_TRUE(waitUntil([] { return snmpMessageQueue().GetCount() == 0; }, ReadLimitMs));
+    Picture(window, c.handler, 0);
+    ASSERT_TRUE(waitUntil([] { return focusedControl() != nullptr; }, KeyLimitMs))
+        << "nothing has the focus on opening";
+    std::printf("%s opens on \"%s\"\n", window.Caption().c_str(), FocusedText().c_str());
+    int taken = 0;
+    for (const Step& step : c.steps) {
+        ASSERT_TRUE(step.act(agent)) << step.what << " failed; the focus is on \"" << FocusedText() << "\"";
+        std::printf("  %s: the focus is on \"%s\"\n", step.what.c_str(), FocusedText().c_str());
+        Picture(window, c.handler, ++taken);
+    }
+}
+
 class KeyboardOnDisplay : public apptest::MainWindowFixture, public ::testing::WithParamInterface<DisplayCase> {};
 
 TEST_P(KeyboardOnDisplay, TabTypeAndWriteReachTheAgent) {
@@ -119,18 +134,7 @@ TEST_P(KeyboardOnDisplay, TabTypeAndWriteReachTheAgent) {
     ASSERT_TRUE(item) << "no menu item opens " << c.handler;
     whileModal([&] { click(item); },
                [&](TForm& window) {
-                   ASSERT_TRUE(waitUntil([] { return snmpMessageQueue().GetCount() == 0; }, ReadLimitMs));
-                   ASSERT_TRUE(waitUntil([] { return focusedControl() != nullptr; }, KeyLimitMs))
-                       << "nothing has the focus on opening";
-                   std::printf("%s opens on \"%s\"\n", window.Caption().c_str(), FocusedText().c_str());
-                   Picture(window, c.handler, 0);
-                   int taken = 0;
-                   for (const Step& step : c.steps) {
-                       ASSERT_TRUE(step.act(agent))
-                           << step.what << " failed; the focus is on \"" << FocusedText() << "\"";
-                       std::printf("  %s: the focus is on \"%s\"\n", step.what.c_str(), FocusedText().c_str());
-                       Picture(window, c.handler, ++taken);
-                   }
+                   UseTheKeyboard(window, c, agent);
                    window.Close();
                });
     EXPECT_EQ(agent.SetTexts(""), c.sets);
@@ -143,6 +147,7 @@ const DisplayCase Cases[] = {
     {"RIPTimeSettings1Click",
      {Tick(), TabTo("30"), Type("45"), TabTo("Set Checked"), Write()},
      {"1.3.6.1.4.1.64223.11.118.3.3.17.1.0=45"}},
+    {"StaticForm1Click", {TabTo("Refresh"), TabTo("Add")}, {}},
 };
 
 std::string CaseName(const ::testing::TestParamInfo<DisplayCase>& info) { return info.param.handler; }
