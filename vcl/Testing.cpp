@@ -218,6 +218,12 @@ void selectTab(TPageControl* pages, int index) {
 
 void activate(TForm* form) { detail::setFormActive(form, true); }
 
+bool waitActive(TForm* form) {
+  QWidget* window = form->data()->widget;
+  if (!window->isActiveWindow()) window->activateWindow();
+  return waitUntil([window] { return window->isActiveWindow(); }, 5000);
+}
+
 void deactivate(TForm* form) { detail::setFormActive(form, false); }
 
 void tick(TTimer* timer, int times) {

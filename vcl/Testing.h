@@ -111,6 +111,10 @@ void selectTab(TPageControl* pages, int index);
 // The window becomes the active one (OnActivate), or stops being it
 // (OnDeactivate), as when the user switches windows.
 void activate(TForm* form);
+// Waits until the window is the screen's active window, as a window manager
+// makes a window it shows; offscreen, where a window closed a moment ago may
+// still take the activation back, activates it as the user's click would.
+bool waitActive(TForm* form);
 void deactivate(TForm* form);
 
 // Timers: run ticks now, or let real time pass with the event loop running.

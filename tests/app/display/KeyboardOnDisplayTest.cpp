@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -90,6 +91,9 @@ struct DisplayCase {
     // Every set the agent received, "OID=value ...".
     std::vector<std::string> sets;
 };
+
+// The test's name tells the window: gtest names a case by it too.
+void PrintTo(const DisplayCase& c, std::ostream* out) { *out << c.handler; }
 
 std::string ItemOf(const std::string& handler) {
     for (const HandlerItem& item : HandlerItems())

@@ -404,6 +404,7 @@ TEST_P(EveryDedicatedWindow, ShowsTheAgentsData) {
 // then the buttons, each on the screen; Shift+Tab goes the same way back.
 void ExpectKeyboardReachesEveryControl(TForm& window) {
     EXPECT_TRUE(waitUntil([] { return snmpMessageQueue().GetCount() == 0; }, ReadLimitMs));
+    EXPECT_TRUE(waitActive(&window));
     const std::vector<apptest::TabVisit> visits = apptest::TabVisits(window);
     EXPECT_FALSE(visits.empty()) << "no control of the window has the focus";
     EXPECT_EQ(apptest::OpensElsewhere(visits), "") << "the window opens with the focus here, not on its first field";
@@ -421,16 +422,12 @@ const std::map<std::string, std::string> WindowsTheKeyboardMisses = {
     {"VPACControl1Click", "Tab stops at a number edit whose agent value its check refuses"},
     {"LoopDetectionControl2Click", "Tab stops at a number edit whose agent value its check refuses"},
     {"SingleIPControl1Click", "Tab stops at a number edit whose agent value its check refuses"},
-    {"StaticForm1Click", "the focus is lost while the window reads on opening"},
-    {"CurrentForm1Click", "the focus is lost while the window reads on opening"},
-    {"ControlTable2Click", "the focus is lost while the window reads on opening"},
-    {"PortTrunk2Click", "the focus is lost while the window reads on opening"},
-    {"SSLManagement1Click", "the focus is lost while the window reads on opening"},
-    {"SystemLogSaveControl1Click", "the focus is lost while the window reads on opening"},
-    {"GlobalSettings9Click", "the focus is lost while the window reads on opening"},
-    {"GlobalSettings10Click", "the focus is lost while the window reads on opening"},
-    {"Information2Click", "the focus is lost while the window reads on opening"},
-    {"ProbeBasicInformation1Click", "the focus is lost while the window reads on opening"},
+    {"ControlTable2Click", "no control has the focus once the read on opening ends"},
+    {"SystemLogSaveControl1Click", "no control has the focus once the read on opening ends"},
+    {"GlobalSettings9Click", "no control has the focus once the read on opening ends"},
+    {"GlobalSettings10Click", "no control has the focus once the read on opening ends"},
+    {"ProbeBasicInformation1Click", "no control has the focus once the read on opening ends"},
+    {"Information2Click", "the read on opening leaves the focus on its buttons"},
     {"RouteRedistributionTable1Click", "its radio buttons are reached one group at a time, by the arrow keys"},
 };
 
@@ -445,7 +442,9 @@ void ExpectKeyboardReachesEveryControlOf(EveryPage& test, std::span<const Entry>
             test.Open(item, &ExpectKeyboardReachesEveryControl);
             continue;
         }
-        test.Open(item, [](TForm&) {});
+        test.Open(item, [](TForm&) {
+            EXPECT_TRUE(waitUntil([] { return snmpMessageQueue().GetCount() == 0; }, ReadLimitMs));
+        });
         std::printf("  focus not checked: %s: %s\n", missed->first.c_str(), missed->second.c_str());
     }
 }
