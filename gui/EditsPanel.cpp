@@ -67,7 +67,6 @@ void TEditsPanel::SetEditCtrl(MxSNMPRequest2Edits* binder) {
         row.CheckBox->SetParent(this);
         row.CheckBox->SetWidth(20);
         row.CheckBox->Tag = i;
-        row.CheckBox->SetTabStop(false);
         row.CheckBox->OnClick = BindMethod(this, &TEditsPanel::VarCheckClick);
         row.Label = new TLabel(this);
         row.Label->SetParent(this);

@@ -118,6 +118,8 @@ TStatusBar::TStatusBar(TComponent* AOwner) : TWinControl(AOwner), panels_(new TS
   };
   vcl::detail::attachWidget(this, w);
   data()->clickOnMouse = true;
+  // It shows what happened; nothing in it takes the keyboard.
+  SetTabStop(false);
   SetBounds(0, 0, 200, 19);
   SetAlign(alBottom);
 }

@@ -59,7 +59,7 @@ bool HasDedicatedWindows(const std::string& menu);
 
 // One test per top-level menu (the parameter).
 class EveryWindowRun : public ::testing::TestWithParam<std::string> {
-protected:
+public:
     void TearDown() override;
 
     // Starts kswsim with the shipped data and any further arguments, then
