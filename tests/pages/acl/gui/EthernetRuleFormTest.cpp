@@ -250,6 +250,9 @@ protected:
 };
 
 TEST_F(RefusingEthernetRuleTest, ARefusedAddSaysSoAndTheWindowStaysUsable) {
+    // The refusal comes in a box as well as in the status line.
+    vcl::testing::MessageBoxResponder boxes;
+    boxes.expect("Rule not written: (SNMP) Cannot create/set variable, Inconsistent Value!");
     NewPermitRule();
     click(Port(2));
     click(form->AddButton);

@@ -175,6 +175,9 @@ protected:
 };
 
 TEST_F(RefusingOption61Test, ARefusedWriteIsShownAndTheWindowStaysUsable) {
+    // The refusal comes in a box as well as in the status line.
+    vcl::testing::MessageBoxResponder boxes;
+    boxes.expect("Settings not written: (SNMP) Cannot create/set variable, Not Writable!");
     form->EditRelayIP->SetText("10.1.1.9");
     click(form->SetButton);
     ASSERT_TRUE(WaitReady());

@@ -96,6 +96,9 @@ protected:
 };
 
 TEST_F(RefusingPIMmgmtTest, ARefusedFirstWriteStopsTheSecond) {
+    // The refusal comes in a box as well as in the status line.
+    vcl::testing::MessageBoxResponder boxes;
+    boxes.expect("Suppression time not written: (SNMP) Cannot create/set variable, Not Writable!");
     EXPECT_EQ(Set("40", "100"), Texts{"2.0=100"});
     EXPECT_NE(Panel().find("Suppression time not written: "), std::string::npos) << Panel();
     // The timers the switch kept, read again after the refusal.

@@ -185,6 +185,9 @@ protected:
 };
 
 TEST_F(SilentPolicyRouteTest, AnUnansweredWriteIsShownAndTheWindowStaysClosable) {
+    // The refusal comes in a box as well as in the status line.
+    vcl::testing::MessageBoxResponder boxes;
+    boxes.expect("Policy route not written: (SNMPClass) SNMP request timed out!");
     EXPECT_FALSE(form->StatusBar1->Panels()->Items(0)->Text().empty()) << "the failed read is shown";
     typeText(form->NameEdit, "pr-video");
     click(form->AddButton);

@@ -96,6 +96,9 @@ TEST_F(RouteRedistributFormTest, ShowsTheRulesAndTheSelectedOnesType) {
 }
 
 TEST_F(RouteRedistributFormTest, AddWritesTheChosenColumnsWithCreateAndGo) {
+    // The refusal comes in a box as well as in the status line.
+    vcl::testing::MessageBoxResponder boxes;
+    boxes.expect("Rule not written: (SNMP) Cannot create/set variable, Inconsistent Value!");
     const struct {
         Rule rule;
         Texts sent;

@@ -134,6 +134,9 @@ protected:
 };
 
 TEST_F(RefusingSmtpTest, ARefusedWriteIsShownAndTheSwitchsValuesComeBack) {
+    // The refusal comes in a box as well as in the status line.
+    vcl::testing::MessageBoxResponder boxes;
+    boxes.expect("Settings not written: (SNMP) Cannot create/set variable, Inconsistent Value!");
     form->Ed_SourcePort->SetText("2525");
     click(form->SetButton);
     ASSERT_TRUE(WaitReady());
@@ -144,6 +147,9 @@ TEST_F(RefusingSmtpTest, ARefusedWriteIsShownAndTheSwitchsValuesComeBack) {
 
 // A silent agent: the unanswered write is named; the window stays usable.
 TEST_F(SmtpWindowTest, AnUnansweredWriteIsShownAndTheWindowCloses) {
+    // The refusal comes in a box as well as in the status line.
+    vcl::testing::MessageBoxResponder boxes;
+    boxes.expect("Settings not written: (SNMPClass) SNMP request timed out!");
     form->Binder->Request.Device.Port = 9;
     form->Binder->Request.Timeout = 10;
     click(form->SetButton);

@@ -113,6 +113,9 @@ protected:
 };
 
 TEST_F(RefusingTcpWebTest, ARefusedWriteIsShownAndTheWindowStaysUsable) {
+    // The refusal comes in a box as well as in the status line.
+    vcl::testing::MessageBoxResponder boxes;
+    boxes.expect("Settings not written: (SNMP) Cannot create/set variable, Wrong Value!");
     form->Tick(3)->SetChecked(true);
     form->WebPortEdit->SetText("8080");
     click(form->SetButton);

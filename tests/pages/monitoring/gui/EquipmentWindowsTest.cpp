@@ -95,6 +95,9 @@ protected:
 };
 
 TEST_F(RefusingEquipmentTest, ARefusedWriteIsShownAndTheWindowStaysUsable) {
+    // The refusal comes in a box as well as in the status line.
+    vcl::testing::MessageBoxResponder boxes;
+    boxes.expect("Settings not written: (SNMP) Cannot create/set variable, Inconsistent Value!");
     Pick(form->ForceMasterRoleComboBox, "enabled");
     click(form->SetButton);
     ASSERT_TRUE(WaitReady());

@@ -75,6 +75,9 @@ TEST_F(GARPFormTest, SetWritesTheThreeTimesOfTheSelectedPortAndShowsTheOutcome) 
 }
 
 TEST_F(GARPFormTest, ARefusedWriteIsShown) {
+    // The refusal comes in a box as well as in the status line.
+    vcl::testing::MessageBoxResponder boxes;
+    boxes.expect("GARP timers not written: (SNMP) Cannot create/set variable, Inconsistent Value!");
     selectItem(form->LV_dot1dPortGarpEntry, 3);
     form->GarpLeaveTime->SetText("150");
     click(form->SetBtn);

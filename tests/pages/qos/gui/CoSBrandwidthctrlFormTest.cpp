@@ -167,8 +167,12 @@ TEST_F(CoSBrandwidthctrlFormTest, ASilentAgentIsShownAndTheWindowCloses) {
     Choose(1, "100", "");
     form->Binder->Request.Device.Port = 9;
     form->Binder->Request.Timeout = 10;
-    click(form->EditButton);
-    ASSERT_TRUE(WaitReady());
+    {
+        MessageBoxResponder boxes;
+        boxes.expect("Queue rates not written: (SNMPClass) SNMP request timed out!");
+        click(form->EditButton);
+        ASSERT_TRUE(WaitReady());
+    }
     EXPECT_NE(Panel().find("Queue rates not written: "), std::string::npos) << Panel();
     click(form->GetButton);
     {

@@ -105,6 +105,9 @@ protected:
 };
 
 TEST_F(RefusingDot1xGuestVlanTest, ARefusedWriteIsShownAndTheWindowStaysUsable) {
+    // The refusal comes in a box as well as in the status line.
+    vcl::testing::MessageBoxResponder boxes;
+    boxes.expect("Guest VLAN not written: (SNMP) Cannot create/set variable, Wrong Value!");
     Rename("other");
     click(form->SetBtn);
     ASSERT_TRUE(WaitReady());
@@ -208,6 +211,9 @@ protected:
 };
 
 TEST_F(RefusingCompoundGuestVlanTest, AnExistingVlanKeepsItsPortsWhenItsCreationIsRefused) {
+    // The refusal comes in a box as well as in the status line.
+    vcl::testing::MessageBoxResponder boxes;
+    boxes.expect("Guest VLAN not written: (SNMP) Cannot create/set variable, Inconsistent Value!");
     typeText(form->KeyEdit(0), "200");
     Box(1)->SetChecked(true);
     click(form->AddBtn);

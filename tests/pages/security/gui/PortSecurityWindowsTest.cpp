@@ -140,6 +140,9 @@ protected:
 };
 
 TEST_F(RefusingVlanTableTest, ARefusedLimitIsShownAndTheWindowStaysUsable) {
+    // The refusal comes in a box as well as in the status line.
+    vcl::testing::MessageBoxResponder boxes;
+    boxes.expect("VLAN limit not written: (SNMP) Cannot create/set variable, Wrong Value!");
     Select("20");
     typeText(form->MaxLearnAddressEdit, "12");
     click(form->SetBtn);

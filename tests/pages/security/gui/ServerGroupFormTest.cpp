@@ -184,6 +184,9 @@ protected:
 };
 
 TEST_F(RefusingServerSettingsTest, ARefusedSetIsShownAndTheWindowStaysUsable) {
+    // The refusal comes in a box as well as in the status line.
+    vcl::testing::MessageBoxResponder boxes;
+    boxes.expect("Server not written: (SNMP) Cannot create variable, Creation Not Allowed!");
     Fill("tac-ops", "10.1.1.7", 2, 0);
     click(form->btnSet);
     ASSERT_TRUE(WaitReady());

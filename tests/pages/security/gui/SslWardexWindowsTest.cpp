@@ -186,6 +186,9 @@ protected:
 };
 
 TEST_F(RefusingWardexWindowTest, ARefusedWriteStopsTheSequenceAndSaysWhichItem) {
+    // The refusal comes in a box as well as in the status line.
+    vcl::testing::MessageBoxResponder boxes;
+    boxes.expect("Mode not written: (SNMP) Cannot create/set variable, Wrong Value!");
     form->Tick(2)->SetChecked(true);
     form->Tick(3)->SetChecked(true);
     selectItem(form->cbxMode, form->cbxMode->Items()->IndexOf("strict"));
@@ -206,6 +209,9 @@ protected:
 // After a write refused in part the window reads what the agent holds, so
 // later checks compare with stored thresholds; the refusal stays shown.
 TEST_F(ReadOnlyRisingWardexWindowTest, APartlyRefusedWriteIsReadAgainAndStaysShown) {
+    // The refusal comes in a box as well as in the status line.
+    vcl::testing::MessageBoxResponder boxes;
+    boxes.expect("Rising Threshold not written: (SNMP) Cannot create/set variable, Not Writable!", mrOk, 2);
     form->Tick(0)->SetChecked(true);
     form->Tick(1)->SetChecked(true);
     Enter(form->edtRising, "40");

@@ -151,8 +151,12 @@ TEST_F(Dot3PauseFormTest, FailuresAreShownAndTheWindowCloses) {
     selectItem(form->ListView1, 1);
     form->TableEdits->Request.Device.Port = 9;
     form->TableEdits->Request.Timeout = 10;
-    click(form->btnSet);
-    ASSERT_TRUE(WaitReady());
+    {
+        MessageBoxResponder boxes;
+        boxes.expect("Administration mode not written: (SNMPClass) SNMP request timed out!");
+        click(form->btnSet);
+        ASSERT_TRUE(WaitReady());
+    }
     const std::string notWritten =
         "Set: Administration mode not written: (SNMPClass) SNMP request timed out! Receive at [TIME].";
     EXPECT_EQ(guitest::TimeBlanked(Panel()), notWritten);

@@ -101,6 +101,9 @@ protected:
 };
 
 TEST_F(RefusingLogSaveTest, ARefusedWriteSaysSoAndTheWindowCloses) {
+    // The refusal comes in a box as well as in the status line.
+    vcl::testing::MessageBoxResponder boxes;
+    boxes.expect("Log save not written: (SNMP) Cannot create/set variable, Inconsistent Value!");
     form->EdLogSavetimeInterval->SetText("");
     typeText(form->EdLogSavetimeInterval, "120");
     click(form->SetButton);

@@ -132,6 +132,9 @@ TEST_F(MultipleConfigControlFormTest, ActivationShowsTheProgressOnceTaken) {
 // No progress when the agent does not answer the activation; the window
 // says so and closes.
 TEST_F(MultipleConfigControlFormTest, AnUnansweredActivationShowsNoProgress) {
+    // The refusal comes in a box as well as in the status line.
+    vcl::testing::MessageBoxResponder boxes;
+    boxes.expect("Action not written: (SNMPClass) SNMP request timed out!");
     form->Edits->Request.Device.Port = 9;
     form->Edits->Request.Timeout = 10;
     EXPECT_FALSE(SetAction(0, 0));

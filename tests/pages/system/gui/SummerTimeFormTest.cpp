@@ -213,6 +213,9 @@ protected:
 
 // The state is written, the second SET is refused: the window names it.
 TEST_F(RefusingSummerTimeTest, ARefusedSecondSetIsNamedAndTheWindowCloses) {
+    // The refusal comes in a box as well as in the status line.
+    vcl::testing::MessageBoxResponder boxes;
+    boxes.expect("Offset and dates not written: (SNMP) Cannot create/set variable, Inconsistent Value!");
     click(form->CheckAllBtn);
     form->OffsetEdit->SetText("90");
     click(form->SetCheckedBtn);

@@ -220,6 +220,10 @@ protected:
 };
 
 TEST_F(RefusingLogHostTest, ARefusedOrUnansweredDeleteSaysSoAndTheWindowCloses) {
+    // The refusal comes in a box as well as in the status line.
+    vcl::testing::MessageBoxResponder boxes;
+    boxes.expect("Log server not written: (SNMP) Cannot create/set variable, Wrong Value!");
+    boxes.expect("Log server not written: (SNMPClass) SNMP request timed out!");
     selectItem(form->ListView1, 2);
     click(form->DeleteButton);
     ASSERT_TRUE(WaitReady());
