@@ -2,8 +2,9 @@
 // object they read answers late). A port-list table window refuses the
 // buttons its rules name with its own words, refuses or ignores Refresh
 // while the read goes on to its end, and refuses closing only where its
-// rules say so. A settings window ignores Refresh and Set until its read
-// has ended. Nothing is written meanwhile.
+// rules say so; so do the hand-made table windows that keep a ready flag.
+// A settings window ignores Refresh and Set until its read has ended.
+// Nothing is written meanwhile.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -14,6 +15,7 @@
 #include "PageAgent.h"
 #include "WindowFixture.h"
 #include "framework/MxSNMPRequest2Edits.h"
+#include "gui/BoundTableForm.h"
 #include "gui/PageReadiness.h"
 #include "gui/PortListTableForm.h"
 #include "gui/ScalarSettingsForm.h"
@@ -31,8 +33,12 @@
 #include "pages/layer2/UnicastFilterInformationForm.h"
 #include "pages/layer2/VLanPortInfomationForm.h"
 #include "pages/layer2/VlanStaticForm.h"
+#include "pages/layer3/ARPIPV6ControlForm.h"
 #include "pages/layer3/DHCPOption82Form.h"
 #include "pages/layer3/DHCPRelayOption61Form.h"
+#include "pages/layer3/EntryListForm.h"
+#include "pages/layer3/IpStaticRouteForm.h"
+#include "pages/layer3/Ipv6StaticRouteForm.h"
 #include "pages/layer3/PIMmgmtInform.h"
 #include "pages/management/TSMTPControlForm.h"
 #include "pages/management/TTCPWEBForm.h"
@@ -47,6 +53,7 @@
 #include "pages/security/WardexCtrlForm.h"
 #include "pages/system/CurrentTimeForm.h"
 #include "pages/system/LogSaveControlForm.h"
+#include "pages/system/TimeRangeForm.h"
 #include "vcl/Testing.h"
 
 namespace read_refusal_test {
@@ -201,6 +208,113 @@ TEST_P(TableWindowTest, ClosingDuringTheReadIsRefusedOnlyWhereTheWindowRefusesIt
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, TableWindowTest, ::testing::ValuesIn(Tables),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A hand-made table window: its list and readiness, and the buttons it
+// refuses while its list is read.
+struct Refusal {
+    std::function<void(TForm&)> press;
+    bool onRow;
+    const char* message;
+};
+
+struct HandMadeCase {
+    const char* name;
+    std::function<std::unique_ptr<TForm>()> open;
+    std::function<TListView*(TForm&)> list;
+    std::function<PageReadiness&(TForm&)> readiness;
+    const char* slowColumn;
+    std::vector<Refusal> refusals;
+    bool keepsOpen;
+};
+
+template <class Window>
+HandMadeCase HandMade(const char* name, const char* slowColumn, std::vector<Refusal> refusals, bool keepsOpen) {
+    return {name,
+            [] { return std::make_unique<Window>(nullptr); },
+            [](TForm& form) { return static_cast<Window&>(form).ListView1; },
+            [](TForm& form) -> PageReadiness& { return *static_cast<Window&>(form).Readiness; },
+            slowColumn,
+            std::move(refusals),
+            keepsOpen};
+}
+
+template <class Window> std::function<void(TForm&)> Press(void (Window::*click)(TObject*)) {
+    return [click](TForm& form) { (static_cast<Window&>(form).*click)(nullptr); };
+}
+
+// The first of an entry window's add modes.
+std::function<void(TForm&)> AddEntry() {
+    return [](TForm& form) { static_cast<TEntryListForm&>(form).ModeButtonClick(0); };
+}
+
+const HandMadeCase HandMadeWindows[] = {
+    HandMade<TTimeRangeForm>("TimeRange", "1.3.6.1.4.1.64223.12.50.3.1.1.2",
+                             {{Press(&TTimeRangeForm::btnSetClick), true, NotComplete},
+                              {Press(&TTimeRangeForm::btnDeleteClick), true, NotComplete},
+                              {Press(&TTimeRangeForm::btnAddClick), false, NotComplete}},
+                             true),
+    HandMade<TIpStaticRouteForm>("IpStaticRoute", "1.3.6.1.4.1.64223.11.118.3.3.2.5.1.3",
+                                 {{Press<TEntryListForm>(&TEntryListForm::DeleteButtonClick), true, NotComplete},
+                                  {AddEntry(), false, NotComplete}},
+                                 true),
+    HandMade<TIpv6StaticRouteForm>("Ipv6StaticRoute", "1.3.6.1.4.1.64223.12.26.3.1.1.4",
+                                   {{Press<TEntryListForm>(&TEntryListForm::DeleteButtonClick), true, NotComplete}},
+                                   false),
+    HandMade<TARPIPV6ControlForm>("Ipv6Neighbour", "1.3.6.1.4.1.64223.12.26.4.1.1.3",
+                                  {{Press<TEntryListForm>(&TEntryListForm::DeleteButtonClick), true, NotComplete}},
+                                  false),
+};
+
+class HandMadeWindowTest : public ::testing::TestWithParam<HandMadeCase> {
+protected:
+    HandMadeWindowTest() : agent(SwitchData("fault delay:100@" + std::string(GetParam().slowColumn) + "\n")) {}
+    void SetUp() override {
+        ASSERT_TRUE(agent.Running());
+        form = GetParam().open();
+    }
+    PageReadiness& Readiness() const { return GetParam().readiness(*form); }
+    TListView* List() const { return GetParam().list(*form); }
+    bool WaitReady() const {
+        return waitUntil([&] { return Readiness().DataComplete(); }, 10000);
+    }
+    // A read running, and its first row shown.
+    void ReadRunning() const {
+        if (Readiness().DataComplete())
+            Readiness().Read();
+        ASSERT_TRUE(waitUntil([&] { return List()->Items()->Count() > 0; }, 10000));
+        ASSERT_FALSE(Readiness().DataComplete()) << "the read ended before a button was pressed";
+    }
+
+    PageAgent agent;
+    std::unique_ptr<TForm> form;
+};
+
+TEST_P(HandMadeWindowTest, RefusedButtonsSayWhyAndWriteNothing) {
+    for (const Refusal& refusal : GetParam().refusals) {
+        ReadRunning();
+        List()->SetSelected(refusal.onRow ? List()->Items()->Item(0) : nullptr);
+        MessageBoxResponder boxes;
+        boxes.expect(refusal.message);
+        refusal.press(*form);
+    }
+    ASSERT_TRUE(WaitReady());
+    agent.Settle();
+    EXPECT_EQ(agent.Count("set"), 0);
+}
+
+TEST_P(HandMadeWindowTest, ClosingDuringTheReadIsRefusedOnlyWhereTheWindowRefusesIt) {
+    ReadRunning();
+    {
+        MessageBoxResponder boxes;
+        if (GetParam().keepsOpen)
+            boxes.expect(NotComplete);
+        EXPECT_EQ(form->CloseQuery(), !GetParam().keepsOpen);
+    }
+    ASSERT_TRUE(WaitReady());
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, HandMadeWindowTest, ::testing::ValuesIn(HandMadeWindows),
                          [](const auto& info) { return std::string(info.param.name); });
 
 using SettingsOpener = std::function<std::unique_ptr<TScalarSettingsForm>(MainServices&)>;
