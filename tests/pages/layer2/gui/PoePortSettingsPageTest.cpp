@@ -12,6 +12,7 @@
 #include "GroupPages.h"
 #include "PageAgent.h"
 #include "VlanAgent.h"
+#include "framework/MxSNMPRequest2Edits.h"
 #include "gui/CtrlBtnPanel.h"
 #include "gui/EditsPanel.h"
 #include "gui/GUIConfigForm.h"
