@@ -1,8 +1,6 @@
 #include "catalogue/Catalogue.h"
-#include "framework/MxEditValidators.h"
-#include "gui/AddressChecks.h"
 #include "pages/acl/AclRules.h"
-#include "vcl/StdCtrls.h"
+#include "pages/acl/RuleTextChecks.h"
 
 namespace {
 
@@ -150,11 +148,6 @@ const RuleField EgressFields[] = {
     {.column = 2, .box = RuleBox::Other, .input = RuleInput::Status},
 };
 
-bool NetMask(TControl* control) {
-    auto* edit = dynamic_cast<TEdit*>(control);
-    return edit && IsValidNetMaskEdit(edit);
-}
-
 // The destination address is checked as the source is: a ticked empty or
 // malformed one would be written as 0.0.0.0 or refused by the agent. A
 // ticked empty port mask is refused as the ports are: it would be written
@@ -165,13 +158,13 @@ const RuleCheck EgressChecks[] = {
     {.kind = RuleCheckKind::VlanTickedFilled, .column = 3},
     {.kind = RuleCheckKind::VlanTickedFilled, .column = 4},
     {.column = 5},
-    {.kind = RuleCheckKind::TickedValid, .column = 5, .valid = CheckIpText},
+    {.kind = RuleCheckKind::TickedValid, .column = 5, .valid = CheckRuleIpText},
     {.column = 7},
-    {.kind = RuleCheckKind::TickedValid, .column = 7, .valid = CheckIpText},
+    {.kind = RuleCheckKind::TickedValid, .column = 7, .valid = CheckRuleIpText},
     {.column = 6},
-    {.kind = RuleCheckKind::TickedValid, .column = 6, .valid = NetMask},
+    {.kind = RuleCheckKind::TickedValid, .column = 6, .valid = CheckRuleNetMask},
     {.column = 8},
-    {.kind = RuleCheckKind::TickedValid, .column = 8, .valid = NetMask},
+    {.kind = RuleCheckKind::TickedValid, .column = 8, .valid = CheckRuleNetMask},
     {.column = 9},
     {.column = 13},
     {.column = 15},

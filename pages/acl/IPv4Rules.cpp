@@ -1,8 +1,6 @@
 #include "catalogue/Catalogue.h"
-#include "framework/MxEditValidators.h"
-#include "gui/AddressChecks.h"
 #include "pages/acl/AclRules.h"
-#include "vcl/StdCtrls.h"
+#include "pages/acl/RuleTextChecks.h"
 
 namespace {
 
@@ -144,11 +142,6 @@ const RuleField IngressFields[] = {
     {.column = 22, .box = RuleBox::Other, .input = RuleInput::Status},
 };
 
-bool NetMask(TControl* control) {
-    auto* edit = dynamic_cast<TEdit*>(control);
-    return edit && IsValidNetMaskEdit(edit);
-}
-
 // The destination address is checked as the source is: a ticked empty or
 // malformed one would be written as 0.0.0.0 or refused by the agent. A
 // ticked empty port mask is refused as the ports are: it would be written
@@ -160,13 +153,13 @@ const RuleCheck IngressChecks[] = {
     {.kind = RuleCheckKind::VlanTickedFilled, .column = 3},
     {.kind = RuleCheckKind::VlanTickedFilled, .column = 27},
     {.column = 4},
-    {.kind = RuleCheckKind::TickedValid, .column = 4, .valid = CheckIpText},
+    {.kind = RuleCheckKind::TickedValid, .column = 4, .valid = CheckRuleIpText},
     {.column = 5},
-    {.kind = RuleCheckKind::TickedValid, .column = 5, .valid = CheckIpText},
+    {.kind = RuleCheckKind::TickedValid, .column = 5, .valid = CheckRuleIpText},
     {.column = 28},
-    {.kind = RuleCheckKind::TickedValid, .column = 28, .valid = NetMask},
+    {.kind = RuleCheckKind::TickedValid, .column = 28, .valid = CheckRuleNetMask},
     {.column = 29},
-    {.kind = RuleCheckKind::TickedValid, .column = 29, .valid = NetMask},
+    {.kind = RuleCheckKind::TickedValid, .column = 29, .valid = CheckRuleNetMask},
     {.column = 6},
     {.column = 10},
     {.column = 11},

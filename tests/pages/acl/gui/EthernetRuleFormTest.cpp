@@ -234,7 +234,7 @@ TEST_F(SlowEthernetRuleTest, RefreshWaitsForTheReadAndDeleteStopsIt) {
     ASSERT_FALSE(form->Readiness->DataComplete());
     {
         MessageBoxResponder boxes;
-        boxes.expect(TAclRuleForm::NotComplete);
+        boxes.expect("Get data not complete.");
         click(form->GetButton);
     }
     EXPECT_EQ(form->Edit(0)->Text() + "." + form->Edit(1)->Text(), "1.2");
@@ -250,6 +250,9 @@ protected:
 };
 
 TEST_F(RefusingEthernetRuleTest, ARefusedAddSaysSoAndTheWindowStaysUsable) {
+    // The refusal comes in a box as well as in the status line.
+    vcl::testing::MessageBoxResponder boxes;
+    boxes.expect("Rule not written: (SNMP) Cannot create/set variable, Inconsistent Value!");
     NewPermitRule();
     click(Port(2));
     click(form->AddButton);

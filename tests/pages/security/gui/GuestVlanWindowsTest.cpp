@@ -105,11 +105,13 @@ protected:
 };
 
 TEST_F(RefusingDot1xGuestVlanTest, ARefusedWriteIsShownAndTheWindowStaysUsable) {
+    // The refusal comes in a box as well as in the status line.
+    vcl::testing::MessageBoxResponder boxes;
+    boxes.expect("Guest VLAN not written: (SNMP) Cannot create/set variable, Wrong Value!");
     Rename("other");
     click(form->SetBtn);
     ASSERT_TRUE(WaitReady());
-    EXPECT_NE(Panel().find(std::string(TGuestVlanNameForm::GuestVlanStage) + " not written: "), std::string::npos)
-        << Panel();
+    EXPECT_NE(Panel().find("Guest VLAN not written: "), std::string::npos) << Panel();
     EXPECT_TRUE(form->CloseQuery());
 }
 
@@ -144,7 +146,7 @@ TEST_F(MbaControlTest, SetWritesTheSettingsThenTheMemberPortsOfTheKeptName) {
 TEST_F(MbaControlTest, ANewNameForAnExistingGuestVlanIsRefusedBeforeAnythingIsWritten) {
     Rename("mba-other");
     MessageBoxResponder boxes;
-    boxes.expect(TMBAControlForm::RenameRefused);
+    boxes.expect("Can't change the VLAN name,delete previous name first.");
     click(form->SetBtn);
     ASSERT_TRUE(WaitReady());
     EXPECT_TRUE(Written().empty());
@@ -209,6 +211,9 @@ protected:
 };
 
 TEST_F(RefusingCompoundGuestVlanTest, AnExistingVlanKeepsItsPortsWhenItsCreationIsRefused) {
+    // The refusal comes in a box as well as in the status line.
+    vcl::testing::MessageBoxResponder boxes;
+    boxes.expect("Guest VLAN not written: (SNMP) Cannot create/set variable, Inconsistent Value!");
     typeText(form->KeyEdit(0), "200");
     Box(1)->SetChecked(true);
     click(form->AddBtn);
