@@ -71,10 +71,12 @@ std::vector<TEdit*> EditsOf(const MxControlBinding& binding) {
     return edits;
 }
 
+// Agents often send only the octets up to their last set bit: a bit past
+// the value's end is clear.
 bool BitSet(const OctetStr& octets, int32_t bit) {
-    if (bit < 0 || bit / 8 >= static_cast<int32_t>(octets.len()))
+    if (bit < 0)
         ThrowFrameworkError(MXE_PART_OUT_OF_RANGE);
-    return (octets[bit / 8] & (0x80u >> (bit % 8))) != 0;
+    return bit / 8 < static_cast<int32_t>(octets.len()) && (octets[bit / 8] & (0x80u >> (bit % 8))) != 0;
 }
 
 void SetBit(OctetStr& octets, int32_t bit, bool set) {

@@ -100,8 +100,11 @@ TEST_F(ControlBindingsTest, SevenHundredSixtyEightPortBoxesRoundTripAPortList) {
     binder->ShowValues();
     EXPECT_TRUE(static_cast<TCheckBox*>(boxes[0])->Checked());
     EXPECT_FALSE(static_cast<TCheckBox*>(boxes[3])->Checked());
+    static_cast<TCheckBox*>(boxes[767])->SetChecked(true);
     Value(PORTS) = "80";
-    EXPECT_EQ(CodeOf([&] { binder->ShowValues(); }), -519) << "bits beyond the value";
+    binder->ShowValues();
+    EXPECT_TRUE(static_cast<TCheckBox*>(boxes[0])->Checked());
+    EXPECT_FALSE(static_cast<TCheckBox*>(boxes[767])->Checked()) << "a bit past a short value is clear";
 }
 
 TEST_F(ControlBindingsTest, APortListEditShowsRangesAndRefusesTextsItCannotConvert) {
