@@ -130,6 +130,8 @@ void MxSNMPRequest2Edits::PrepareSet() {
 
 void MxSNMPRequest2Edits::AfterGet() {
     Modified = 0;
+    if (ListView)
+        ListView->PaintAddedRows();
     if (ListView && EnableOnSelect && Request.VarList.ItemType == MVT_FMV)
         EnableControls(false);
     if (AfterGetHook)

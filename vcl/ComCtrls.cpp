@@ -189,6 +189,10 @@ void TListItem::Delete() { view_->Items()->Delete(Index()); }
 
 void TListItem::MakeVisible(bool) { tree(view_)->scrollToItem(impl_->row); }
 
+void TListView::PaintAddedRows() {
+  tree(this)->findChild<vcl::detail::RowPaintThrottle*>(QString(), Qt::FindDirectChildrenOnly)->release();
+}
+
 TListItem* TListItems::Add() { return Insert(Count()); }
 
 TListItem* TListItems::Insert(int index) {

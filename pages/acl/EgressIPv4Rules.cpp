@@ -1,8 +1,7 @@
 #include "catalogue/Catalogue.h"
-#include "framework/MxEditValidators.h"
 #include "gui/AddressChecks.h"
 #include "pages/acl/AclRules.h"
-#include "vcl/StdCtrls.h"
+#include "pages/acl/RuleTextChecks.h"
 
 namespace {
 
@@ -164,9 +163,9 @@ const RuleCheck EgressChecks[] = {
     {.column = 7},
     {.kind = RuleCheckKind::TickedValid, .column = 7, .valid = CheckIpText},
     {.column = 6},
-    {.kind = RuleCheckKind::TickedValid, .column = 6, .valid = CheckMaskText},
+    {.kind = RuleCheckKind::TickedValid, .column = 6, .valid = CheckRuleNetMask},
     {.column = 8},
-    {.kind = RuleCheckKind::TickedValid, .column = 8, .valid = CheckMaskText},
+    {.kind = RuleCheckKind::TickedValid, .column = 8, .valid = CheckRuleNetMask},
     {.column = 9},
     {.column = 13},
     {.column = 15},

@@ -1,8 +1,7 @@
 #include "catalogue/Catalogue.h"
-#include "framework/MxEditValidators.h"
 #include "gui/AddressChecks.h"
 #include "pages/acl/AclRules.h"
-#include "vcl/StdCtrls.h"
+#include "pages/acl/RuleTextChecks.h"
 
 namespace {
 
@@ -159,9 +158,9 @@ const RuleCheck IngressChecks[] = {
     {.column = 5},
     {.kind = RuleCheckKind::TickedValid, .column = 5, .valid = CheckIpText},
     {.column = 28},
-    {.kind = RuleCheckKind::TickedValid, .column = 28, .valid = CheckMaskText},
+    {.kind = RuleCheckKind::TickedValid, .column = 28, .valid = CheckRuleNetMask},
     {.column = 29},
-    {.kind = RuleCheckKind::TickedValid, .column = 29, .valid = CheckMaskText},
+    {.kind = RuleCheckKind::TickedValid, .column = 29, .valid = CheckRuleNetMask},
     {.column = 6},
     {.column = 10},
     {.column = 11},

@@ -175,6 +175,9 @@ protected:
 };
 
 TEST_F(RefusingPortsTest, ARefusedSecondStageIsNamedAndTheWindowCloses) {
+    // The refusal comes in a box as well as in the status line.
+    vcl::testing::MessageBoxResponder boxes;
+    boxes.expect("Member Ports not written: (SNMP) Cannot create/set variable, Wrong Value!");
     typeText(form->KeyEdit(0), "30");
     click(form->AddBtn);
     ASSERT_TRUE(WaitReady());

@@ -94,7 +94,7 @@ TEST_F(SlowCounterTest, RefreshAndSetWaitForTheRequestThatIsOut) {
     ASSERT_FALSE(form->Readiness->DataComplete());
     {
         MessageBoxResponder boxes;
-        boxes.expect(TACLCounterForm::ReadNotComplete);
+        boxes.expect("Get data not complete.");
         click(form->RefreshButton);
     }
     ASSERT_TRUE(WaitReady());
@@ -136,6 +136,9 @@ protected:
 
 // A refused write is read again, so the row shows the state the switch kept.
 TEST_F(RefusingCounterTest, ARefusedSetReadsTheTableAgain) {
+    // The refusal comes in a box as well as in the status line.
+    vcl::testing::MessageBoxResponder boxes;
+    boxes.expect("Counter State not written: (SNMP) Cannot create/set variable, Inconsistent Value!");
     selectItem(form->ListView1, 0);
     selectItem(form->StateCBX, 1);
     const int reads = agent.Count("get-bulk") + agent.Count("get-next");

@@ -76,7 +76,7 @@ TEST_F(EgressPortGroupTest, AddChecksTheEntryFirst) {
     }
     typeText(static_cast<TEdit*>(form->FieldControls[0]), "lab");
     MessageBoxResponder boxes;
-    boxes.expect(TEgressACLPortGroupForm::NoPorts);
+    boxes.expect("Please select ports.");
     click(form->AddBtn);
     EXPECT_TRUE(Written().empty());
 }
@@ -88,7 +88,7 @@ TEST_F(EgressPortGroupTest, SetWritesTheNewPortsAndRefusesNone) {
         Box(port)->SetChecked(false);
     {
         MessageBoxResponder boxes;
-        boxes.expect(TEgressACLPortGroupForm::NoPorts);
+        boxes.expect("Please select ports.");
         click(form->SetBtn);
     }
     EXPECT_TRUE(Written().empty());

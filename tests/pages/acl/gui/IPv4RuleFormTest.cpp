@@ -95,7 +95,7 @@ TEST_F(IPv4RuleTest, EditWritesTheTickedFieldsAndLeavesANewRule) {
     Type(16, "5");
     click(form->EditButton);
     ASSERT_TRUE(WaitReady());
-    EXPECT_EQ(Written(), Texts{"16.4.1=5 21.4.1=0x300000000000000080 22.4.1=1"});
+    EXPECT_EQ(Written(), Texts{"16.4.1=5 21.4.1=" + PortList("300000000000000080") + " 22.4.1=1"});
     EXPECT_TRUE(form->AddButton->Enabled());
     EXPECT_FALSE(form->DeleteButton->Enabled());
 }
@@ -107,8 +107,23 @@ TEST_F(IPv4RuleTest, DeleteWritesTheRowStatusAlone) {
     EXPECT_EQ(Written(), Texts{"22.5.1=6"});
 }
 
+// Parts written with leading zeros are numbers like any other.
+TEST_F(IPv4RuleTest, AddressesWithLeadingZerosAreWrittenAsNumbers) {
+    NewRule();
+    Tick(4);
+    Type(4, "192.168.1.000");
+    Tick(28);
+    Type(28, "255.255.255.000");
+    Tick(5);
+    Type(5, "10.1.1.0013");
+    click(form->AddButton);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Written(), Texts{"4.1.0=192.168.1.0 5.1.0=10.1.1.13 20.1.0=1 21.1.0=" + PortList("80") +
+                               " 22.1.0=4 31.1.0=255.255.255.0"});
+}
+
 // The destination address is checked as the source is; an address or a
-// mask that is none says why, with the focus on it.
+// mask that is none says so, with the focus on it.
 TEST_F(IPv4RuleTest, AddressChecksStopTheAdd) {
     const RuleCheck checks[] = {
         {"Some check field is empty.", [this] { Tick(5); }, 5},
@@ -116,7 +131,7 @@ TEST_F(IPv4RuleTest, AddressChecksStopTheAdd) {
         {"Please input a valid IP.",
          [this] {
              Tick(4);
-             Type(4, "300.1.1.1");
+             Type(4, "10.0.0.256");
          },
          4},
         {"Please enter a valid Mask address",
@@ -178,7 +193,7 @@ TEST_F(SlowIPv4RuleTest, AddWaitsForTheRead) {
     NewRule();
     {
         MessageBoxResponder boxes;
-        boxes.expect(TAclRuleForm::NotComplete);
+        boxes.expect("Get data not complete.");
         click(form->AddButton);
     }
     ASSERT_TRUE(WaitReady());

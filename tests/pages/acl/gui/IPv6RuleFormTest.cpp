@@ -90,7 +90,7 @@ TEST_F(SlowIPv6RuleTest, AddWaitsForTheRead) {
     NewRule();
     {
         MessageBoxResponder boxes;
-        boxes.expect(TAclRuleForm::NotComplete);
+        boxes.expect("Get data not complete.");
         click(form->AddButton);
     }
     ASSERT_TRUE(WaitReady());

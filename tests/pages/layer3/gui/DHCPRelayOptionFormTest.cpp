@@ -187,6 +187,9 @@ protected:
 };
 
 TEST_F(RefusingOption61Test, ARefusedWriteIsShownAndTheWindowStaysUsable) {
+    // The refusal comes in a box as well as in the status line.
+    vcl::testing::MessageBoxResponder boxes;
+    boxes.expect("Settings not written: (SNMP) Cannot create/set variable, Not Writable!");
     form->EditRelayIP->SetText("10.1.1.9");
     click(form->SetButton);
     ASSERT_TRUE(WaitReady());
@@ -211,7 +214,7 @@ TEST_F(SilentOption82Test, AnUnansweredReadLeavesTheWindowUsableAndClosable) {
     click(form->SetButton);
     ASSERT_TRUE(WaitReady());
     EXPECT_TRUE(agent.SetTexts(Option82).empty()) << "no value that was never read is written";
-    EXPECT_NE(Panel().find(PageReadiness::NothingToSet), std::string::npos) << Panel();
+    EXPECT_NE(Panel().find("Nothing to set."), std::string::npos) << Panel();
     EXPECT_TRUE(form->CloseQuery());
     form->Close();
 }

@@ -202,6 +202,9 @@ protected:
 };
 
 TEST_F(RefusingIpCtrlTest, ARefusedOrUnansweredWriteSaysSoAndTheWindowCloses) {
+    // The refusal comes in a box as well as in the status line.
+    vcl::testing::MessageBoxResponder boxes;
+    boxes.expect("Interface not written: (SNMP) Cannot create/set variable, Wrong Value!");
     Add({"ip_new", "10.1.1.1", "255.255.255.0", "v10"});
     EXPECT_NE(Panel().find("Interface not written: "), std::string::npos) << Panel();
     EXPECT_EQ(Rows(), 4);

@@ -139,6 +139,10 @@ protected:
 };
 
 TEST_F(RefusingIpStaticRouteTest, ARefusedOrUnansweredWriteSaysSoAndTheWindowCloses) {
+    // The refusal comes in a box as well as in the status line.
+    vcl::testing::MessageBoxResponder boxes;
+    boxes.expect("Route not written: (SNMP) Cannot create/set variable, Wrong Value!", mrOk, 2);
+    boxes.expect("Route not written: (SNMPClass) SNMP request timed out!");
     Enter(Add, {{Destination, "10.20.0.0"}, {Mask, "255.255.0.0"}, {NextHop, "10.90.90.2"}});
     EXPECT_NE(Panel().find("Route not written: "), std::string::npos) << Panel();
     EXPECT_EQ(Rows(), 5);

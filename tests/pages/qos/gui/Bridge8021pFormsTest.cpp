@@ -75,6 +75,9 @@ TEST_F(GARPFormTest, SetWritesTheThreeTimesOfTheSelectedPortAndShowsTheOutcome) 
 }
 
 TEST_F(GARPFormTest, ARefusedWriteIsShown) {
+    // The refusal comes in a box as well as in the status line.
+    vcl::testing::MessageBoxResponder boxes;
+    boxes.expect("GARP timers not written: (SNMP) Cannot create/set variable, Inconsistent Value!");
     selectItem(form->LV_dot1dPortGarpEntry, 3);
     form->GarpLeaveTime->SetText("150");
     click(form->SetBtn);
@@ -87,7 +90,7 @@ TEST_F(GARPFormTest, ARefusedWriteIsShown) {
 TEST_F(GARPFormTest, SetWithoutASelectedPortWritesNothing) {
     {
         MessageBoxResponder boxes;
-        boxes.expect(TGARPForm::NoPortSelected);
+        boxes.expect("Please select a port first.");
         click(form->SetBtn);
     }
     EXPECT_TRUE(form->Readiness->DataComplete());
@@ -113,7 +116,7 @@ TEST_F(PortCapabilitiesTest, ListsEachPortsCapabilitiesByName) {
     click(form->RefreshBtn);
     {
         MessageBoxResponder boxes;
-        boxes.expect(TPortCapabilities8021dForm::NotComplete);
+        boxes.expect("Get data not complete");
         click(form->RefreshBtn);
     }
     ASSERT_TRUE(WaitReady());
@@ -124,7 +127,8 @@ TEST_F(PortCapabilitiesTest, ListsEachPortsCapabilitiesByName) {
 using PBridgeConfigTest = WindowTest<TPBridgeConfigForm>;
 
 TEST_F(PBridgeConfigTest, ShowsTheBasicInformationAndWritesNothing) {
-    EXPECT_EQ(form->Edit_DeviceCapabilities->Caption(), TPBridgeConfigForm::DeviceCapabilities);
+    EXPECT_EQ(form->Edit_DeviceCapabilities->Caption(),
+              "dot1dExtendedFilteringServices,dot1dTrafficClasses,dot1qIVLCapable,dot1qConfigurablePvidTagging");
     EXPECT_EQ(form->TrafficClassesState->Text(), "true");
     EXPECT_EQ(form->GmrpStatus->Text(), "disabled");
     EXPECT_FALSE(form->TrafficClassesState->Enabled());

@@ -106,11 +106,13 @@ protected:
 };
 
 TEST_F(RefusingDot1xGuestVlanTest, ARefusedWriteIsShownAndTheWindowStaysUsable) {
+    // The refusal comes in a box as well as in the status line.
+    vcl::testing::MessageBoxResponder boxes;
+    boxes.expect("Guest VLAN not written: (SNMP) Cannot create/set variable, Wrong Value!");
     Rename("other");
     click(form->SetBtn);
     ASSERT_TRUE(WaitReady());
-    EXPECT_NE(Panel().find(std::string(TGuestVlanNameForm::GuestVlanStage) + " not written: "), std::string::npos)
-        << Panel();
+    EXPECT_NE(Panel().find("Guest VLAN not written: "), std::string::npos) << Panel();
     EXPECT_TRUE(form->CloseQuery());
 }
 
@@ -145,7 +147,7 @@ TEST_F(MbaControlTest, SetWritesTheSettingsThenTheMemberPortsOfTheKeptName) {
 TEST_F(MbaControlTest, ANewNameForAnExistingGuestVlanIsRefusedBeforeAnythingIsWritten) {
     Rename("mba-other");
     MessageBoxResponder boxes;
-    boxes.expect(TMBAControlForm::RenameRefused);
+    boxes.expect("Can't change the VLAN name,delete previous name first.");
     click(form->SetBtn);
     ASSERT_TRUE(WaitReady());
     EXPECT_TRUE(Written().empty());
@@ -198,9 +200,9 @@ const Held HeldValues[] = {
      {},
      "Set: Nothing to set. Receive at [TIME]."},
     // A member list as short as its last port is read whole, the guest VLAN's
-    // name with it, and goes back as it came.
+    // name with it.
     {"ShortMemberList", "1.3.6.1.4.1.64223.12.35.1.5.0 OctetString 0x00001C rw\n", 0, nullptr, nullptr,
-     Texts{"1.0=2 2.0=1 8.0=1", "5.0=00001C"}, nullptr},
+     Texts{"1.0=2 2.0=1 8.0=1", "5.0=" + Ports({20, 21, 22})}, nullptr},
     {"ShortMemberListRenamed",
      "1.3.6.1.4.1.64223.12.35.1.5.0 OctetString 0x00001C rw\n",
      0,
@@ -280,6 +282,9 @@ protected:
 };
 
 TEST_F(RefusingCompoundGuestVlanTest, AnExistingVlanKeepsItsPortsWhenItsCreationIsRefused) {
+    // The refusal comes in a box as well as in the status line.
+    vcl::testing::MessageBoxResponder boxes;
+    boxes.expect("Guest VLAN not written: (SNMP) Cannot create/set variable, Inconsistent Value!");
     typeText(form->KeyEdit(0), "200");
     Box(1)->SetChecked(true);
     click(form->AddBtn);

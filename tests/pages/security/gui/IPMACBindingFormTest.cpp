@@ -154,6 +154,9 @@ protected:
 };
 
 TEST_F(RefusingBindingTest, ARefusedAddIsShownAndTheWindowStaysUsable) {
+    // The refusal comes in a box as well as in the status line.
+    vcl::testing::MessageBoxResponder boxes;
+    boxes.expect("Binding not written: (SNMP) Cannot create variable, Creation Not Allowed!");
     Type("10.0.0.9", "001B7A000009");
     click(form->AddBtn);
     ASSERT_TRUE(WaitReady());
@@ -259,6 +262,16 @@ TEST_F(ArpSpoofingTest, AnEntryWithoutPortsIsWrittenWithoutAsking) {
     const std::string added = "10.0.0.1.0.27.122.0.0.1";
     const std::string listed = "192.168.10.1.0.160.201.0.10.1";
     EXPECT_EQ(Sets(), (std::vector<std::string>{"4." + added + "=4", "3." + listed + "=- 4." + listed + "=1"}));
+}
+
+// A gateway typed with leading zeros is the address its numbers give.
+TEST_F(ArpSpoofingTest, AGatewayWithLeadingZerosIsAdded) {
+    Type("010.000.090.002", "001B7A000001");
+    form->PortPickers[0]->UncheckAllPorts();
+    click(form->AddBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Sets(), (std::vector<std::string>{"4.10.0.90.2.0.27.122.0.0.1=4"}));
+    EXPECT_EQ(form->ListView1->Items()->Count(), 3);
 }
 
 TEST_F(ArpSpoofingTest, AddSetAndDeleteWithItsQuestion) {

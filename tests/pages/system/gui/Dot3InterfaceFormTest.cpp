@@ -111,7 +111,7 @@ TEST_F(Dot3PauseFormTest, AnIntervalWithoutAnInterfaceStopsAtItsFirstTick) {
     ASSERT_TRUE(form->Counters->Ticking());
     {
         MessageBoxResponder boxes;
-        boxes.expect(Tdot3PauseForm::NoCounters);
+        boxes.expect("Get data not completed!");
         tick(form->Counters->Timer);
     }
     EXPECT_FALSE(form->Counters->Ticking());
@@ -137,7 +137,7 @@ TEST_F(Dot3PauseFormTest, SetStaysRefusedUntilTheTableIsReadAgain) {
     EXPECT_FALSE(form->Readiness->DataComplete());
     {
         MessageBoxResponder boxes;
-        boxes.expect(Tdot3PauseForm::NotComplete);
+        boxes.expect("Get data not complete");
         form->btnSetClick(nullptr);
     }
     ASSERT_TRUE(WaitReady());
@@ -151,8 +151,12 @@ TEST_F(Dot3PauseFormTest, FailuresAreShownAndTheWindowCloses) {
     selectItem(form->ListView1, 1);
     form->TableEdits->Request.Device.Port = 9;
     form->TableEdits->Request.Timeout = 10;
-    click(form->btnSet);
-    ASSERT_TRUE(WaitReady());
+    {
+        MessageBoxResponder boxes;
+        boxes.expect("Administration mode not written: (SNMPClass) SNMP request timed out!");
+        click(form->btnSet);
+        ASSERT_TRUE(WaitReady());
+    }
     const std::string notWritten =
         "Set: Administration mode not written: (SNMPClass) SNMP request timed out! Receive at [TIME].";
     EXPECT_EQ(guitest::TimeBlanked(Panel()), notWritten);
@@ -160,7 +164,7 @@ TEST_F(Dot3PauseFormTest, FailuresAreShownAndTheWindowCloses) {
     form->Counters->Binder->Request.Timeout = 10;
     {
         MessageBoxResponder boxes;
-        boxes.expect(Tdot3PauseForm::NoCounters);
+        boxes.expect("Get data not completed!");
         selectItem(form->ListView1, 0);
     }
     EXPECT_EQ(guitest::TimeBlanked(Panel()), notWritten) << "the counters' failure is told in its box";
