@@ -165,9 +165,6 @@ void MxSNMPRequest2Edits::ShowBinding(const MxControlBinding& binding) {
     } else {
         ThrowFrameworkError(MXE_BAD_CONTROL);
     }
-    // A refused text gives way to the value shown, not to an older or empty one.
-    for (TEdit* edit : EditsOf(binding))
-        Constraints->SaveText(edit);
 }
 
 std::string MxSNMPRequest2Edits::TypedTextRefusal(int32_t syntax, const TEdit* edit) const {

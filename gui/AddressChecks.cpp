@@ -5,8 +5,10 @@
 #include <string>
 
 #include "framework/MxAddressText.h"
+#include "framework/MxEditValidators.h"
 #include "vcl/Controls.h"
 #include "vcl/Dialogs.h"
+#include "vcl/StdCtrls.h"
 
 namespace {
 
@@ -31,6 +33,11 @@ bool CheckMacText(TControl* control) {
 }
 
 bool CheckIpText(TControl* control) { return Passes(IsDottedQuadText(control->Text()), "Please input a valid IP."); }
+
+bool CheckMaskText(TControl* control) {
+    auto* edit = dynamic_cast<TEdit*>(control);
+    return Passes(edit && IsValidNetMaskEdit(edit), "Please enter a valid Mask address");
+}
 
 bool IsDottedQuadAsTyped(std::string_view text) {
     int groups = 0;

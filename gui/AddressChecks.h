@@ -15,6 +15,9 @@ int CheckMacEditText(TControl* control);
 bool CheckMacText(TControl* control);
 // A dotted IPv4 address; otherwise "Please input a valid IP." and false.
 bool CheckIpText(TControl* control);
+// A contiguous network mask other than 0.0.0.0 (IsValidNetMaskEdit);
+// otherwise "Please enter a valid Mask address" and false.
+bool CheckMaskText(TControl* control);
 // A dotted IPv4 address as the Layer 3 and binding windows take it typed:
 // four groups of digits, each 1 to 255 or a lone "0"; the first three of at
 // most three digits, the last with any number of leading zeros. Silent.

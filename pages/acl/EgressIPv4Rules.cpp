@@ -1,7 +1,8 @@
 #include "catalogue/Catalogue.h"
+#include "framework/MxEditValidators.h"
 #include "gui/AddressChecks.h"
 #include "pages/acl/AclRules.h"
-#include "pages/acl/RuleTextChecks.h"
+#include "vcl/StdCtrls.h"
 
 namespace {
 
@@ -163,9 +164,9 @@ const RuleCheck EgressChecks[] = {
     {.column = 7},
     {.kind = RuleCheckKind::TickedValid, .column = 7, .valid = CheckIpText},
     {.column = 6},
-    {.kind = RuleCheckKind::TickedValid, .column = 6, .valid = CheckRuleNetMask},
+    {.kind = RuleCheckKind::TickedValid, .column = 6, .valid = CheckMaskText},
     {.column = 8},
-    {.kind = RuleCheckKind::TickedValid, .column = 8, .valid = CheckRuleNetMask},
+    {.kind = RuleCheckKind::TickedValid, .column = 8, .valid = CheckMaskText},
     {.column = 9},
     {.column = 13},
     {.column = 15},

@@ -1,7 +1,8 @@
 #include "catalogue/Catalogue.h"
+#include "framework/MxEditValidators.h"
 #include "gui/AddressChecks.h"
 #include "pages/acl/AclRules.h"
-#include "pages/acl/RuleTextChecks.h"
+#include "vcl/StdCtrls.h"
 
 namespace {
 
@@ -158,9 +159,9 @@ const RuleCheck IngressChecks[] = {
     {.column = 5},
     {.kind = RuleCheckKind::TickedValid, .column = 5, .valid = CheckIpText},
     {.column = 28},
-    {.kind = RuleCheckKind::TickedValid, .column = 28, .valid = CheckRuleNetMask},
+    {.kind = RuleCheckKind::TickedValid, .column = 28, .valid = CheckMaskText},
     {.column = 29},
-    {.kind = RuleCheckKind::TickedValid, .column = 29, .valid = CheckRuleNetMask},
+    {.kind = RuleCheckKind::TickedValid, .column = 29, .valid = CheckMaskText},
     {.column = 6},
     {.column = 10},
     {.column = 11},
@@ -206,6 +207,10 @@ const AclRuleLayout IPv4Rule = {
     .permitMessage = "Permit option must be checked.",
     .checkAllTicks = CheckAllTicks,
     .resetAfterEdit = true,
+    .resetKeepsVlanTick = true,
+    // Add is refused during a read, as Refresh and Edit are: a rule compared
+    // with a half-read list could duplicate one the switch holds.
+    .readyFlag = true,
     .ownerPreset = "any",
     .portsPerRow = 14,
     .formCaption = "IP Rule",

@@ -120,6 +120,7 @@ const PortListTableDescriptor IPMACBindingWindow{
     .Fields = BindingFields,
     .SetCaption = "Edit",
     .DeleteAsks = false,
+    .AddAlwaysEnabled = true,
     .SetBeforeAdd = true,
 };
 
@@ -140,6 +141,7 @@ const PortListTableDescriptor IPv6MACBindingWindow{
     .Fields = BindingFields,
     .SetCaption = "Edit",
     .DeleteAsks = false,
+    .AddAlwaysEnabled = true,
     .SetBeforeAdd = true,
 };
 

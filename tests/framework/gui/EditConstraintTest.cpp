@@ -41,12 +41,17 @@ protected:
         return edits[0]->Text();
     }
 
-    // Leaves the edit holding `text`; returns the texts of the boxes shown.
+    // Leaves the edit holding `text`, typed by the user; a text longer than
+    // the edit lets the user type is put in by the program. Returns the
+    // texts of the boxes shown.
     std::vector<std::string> Leave(TEdit* edit, const std::string& text) {
         MessageBoxResponder boxes;
         boxes.allow("");
         focus(edit);
-        edit->SetText(text);
+        edit->SelectAll();
+        typeText(edit, text);
+        if (edit->Text() != text)
+            edit->SetText(text);
         focus(edits[2]);
         return boxes.texts();
     }
@@ -201,7 +206,9 @@ TEST_F(EditConstraintTest, TheExitCheckRejectsWithTheMessageOfTheFormat) {
         if (c.Message) {
             ASSERT_EQ(boxes.size(), 1u);
             EXPECT_EQ(boxes[0], c.Message);
-            EXPECT_EQ(edits[0]->Text(), "") << "the last accepted text comes back";
+            const bool typed =
+                edits[0]->MaxLength() == 0 || static_cast<int>(std::string(c.Text).size()) <= edits[0]->MaxLength();
+            EXPECT_EQ(edits[0]->Text(), typed ? "" : c.Text) << "the last accepted text, or the program's, comes back";
             EXPECT_TRUE(edits[0]->Focused()) << "the focus comes back";
         } else {
             EXPECT_TRUE(boxes.empty());
@@ -217,10 +224,25 @@ TEST_F(EditConstraintTest, ARejectedTextGivesWayToTheLastAcceptedOne) {
     EXPECT_TRUE(Leave(edits[0], "100").empty());
     EXPECT_EQ(Leave(edits[0], "0").size(), 1u);
     EXPECT_EQ(edits[0]->Text(), "100");
-    // Texts the program writes are not accepted texts.
-    edits[0]->SetText("200");
-    EXPECT_EQ(Leave(edits[0], "5000").size(), 1u);
-    EXPECT_EQ(edits[0]->Text(), "100");
+}
+
+// A text the program puts in (a row shown, an entry emptied) is what a
+// refused text gives way to from then on: never an older one, such as the
+// value of a row shown before.
+TEST_F(EditConstraintTest, ARejectedTextGivesWayToTheLastTextTheProgramPutIn) {
+    set->Add("%i{n1x4094l4}", edits[0]);
+    edits[0]->SetText("10");
+    for (const char* put : {"200", "", "", "7"}) {
+        SCOPED_TRACE(std::string("put in \"") + put + "\"");
+        edits[0]->SetText(put);
+        EXPECT_EQ(Leave(edits[0], "5000").size(), 1u);
+        EXPECT_EQ(edits[0]->Text(), put);
+    }
+    // The set's own filter and check put texts in too: those are no
+    // program texts.
+    EXPECT_TRUE(Leave(edits[0], "12").empty());
+    EXPECT_EQ(Leave(edits[0], "9999").size(), 1u);
+    EXPECT_EQ(edits[0]->Text(), "12");
 }
 
 TEST_F(EditConstraintTest, ACheckFunctionDecidesAloneAndMayRewriteTheText) {

@@ -84,6 +84,19 @@ TEST(AddressChecks, IpText) {
     }
 }
 
+TEST(AddressChecks, MaskText) {
+    const std::pair<std::string, bool> cases[] = {
+        {"255.255.255.0", true}, {"255.255.0.0", true}, {"255.0.255.0", false}, {"0.0.0.0", false}, {"", false},
+    };
+    for (const auto& [text, valid] : cases) {
+        MessageBoxResponder boxes;
+        if (!valid)
+            boxes.expect("Please enter a valid Mask address");
+        Edit e(text);
+        EXPECT_EQ(CheckMaskText(&e.edit), valid) << text;
+    }
+}
+
 TEST(AddressChecks, SnoopingAddressChecks) {
     struct Case {
         bool (*check)(TControl*);
