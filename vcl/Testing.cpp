@@ -30,10 +30,19 @@ void sendKey(QWidget* w, int qtKey, const QString& text, Qt::KeyboardModifiers m
   QApplication::sendEvent(w, &release);
 }
 
-void sendMouse(QWidget* w, QEvent::Type type, QPoint at) {
+void sendMouse(QWidget* w, QEvent::Type type, QPoint at, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
   QMouseEvent e(type, QPointF(at), w->mapToGlobal(QPointF(at)), Qt::LeftButton,
-                type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+                type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, modifiers);
   QApplication::sendEvent(w, &e);
+}
+
+// A press and release at the point of the list's viewport, the focus
+// moving to the list first as the mouse's does.
+void clickViewport(TListView* view, QPoint at, Qt::KeyboardModifiers modifiers) {
+  if (view->CanFocus()) view->SetFocus();
+  QWidget* viewport = static_cast<QTreeWidget*>(view->data()->widget)->viewport();
+  sendMouse(viewport, QEvent::MouseButtonPress, at, modifiers);
+  sendMouse(viewport, QEvent::MouseButtonRelease, at, modifiers);
 }
 }  // namespace
 
@@ -190,6 +199,26 @@ void exitFocus(TWinControl* control) {
 void selectItem(TListView* view, int index) {
   view->Items()->Item(index)->SetSelected(true);
   detail::fire(view, view->OnClick, view);
+}
+
+void clickRow(TListView* view, int index, TShiftState shift) {
+  auto* tree = static_cast<QTreeWidget*>(view->data()->widget);
+  QTreeWidgetItem* row = tree->topLevelItem(index);
+  tree->scrollToItem(row);
+  Qt::KeyboardModifiers modifiers;
+  if (shift & ssCtrl) modifiers |= Qt::ControlModifier;
+  if (shift & ssShift) modifiers |= Qt::ShiftModifier;
+  const QRect rect = tree->visualItemRect(row);
+  clickViewport(view, QPoint(rect.left() + 4, rect.center().y()), modifiers);
+}
+
+bool clickBelowRows(TListView* view) {
+  auto* tree = static_cast<QTreeWidget*>(view->data()->widget);
+  const int count = tree->topLevelItemCount();
+  const int bottom = count ? tree->visualItemRect(tree->topLevelItem(count - 1)).bottom() : -1;
+  if (bottom < 0 || bottom + 4 >= tree->viewport()->height()) return false;
+  clickViewport(view, QPoint(4, (bottom + tree->viewport()->height()) / 2), Qt::NoModifier);
+  return true;
 }
 
 std::string paintedCellText(const TListView* view, int row, int column) {

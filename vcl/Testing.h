@@ -104,6 +104,12 @@ void focus(TWinControl* control);
 void exitFocus(TWinControl* control);
 // A click on a row: the selection events, then OnClick.
 void selectItem(TListView* view, int index);
+// Real mouse clicks on a list view's rows, as the user makes them: on the
+// row (with Ctrl held, a click on the selected row lets go of it), and in
+// the empty space below the last row, which lets go of any. The latter
+// returns false, clicking nothing, when the rows fill the list.
+void clickRow(TListView* view, int index, TShiftState shift = 0);
+bool clickBelowRows(TListView* view);
 // A choice from the drop-down list: OnChange and OnSelect.
 void selectItem(TComboBox* combo, int index);
 // A click on a tab: OnChanging, OnChange.
