@@ -10,6 +10,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "FakeMainServices.h"
 #include "PageAgent.h"
@@ -54,6 +56,7 @@
 #include "pages/system/CurrentTimeForm.h"
 #include "pages/system/LogSaveControlForm.h"
 #include "pages/system/TimeRangeForm.h"
+#include "vcl/StdCtrls.h"
 #include "vcl/Testing.h"
 
 namespace read_refusal_test {
@@ -159,14 +162,25 @@ protected:
         ASSERT_TRUE(waitUntil([&] { return form->ListView1->Items()->Count() > 0; }, 10000));
         ASSERT_FALSE(form->Readiness->DataComplete()) << "the read ended before a button was pressed";
     }
-    // The button pressed on a row already shown (or with none selected)
-    // while the read runs: the window's words, and no request of its own.
+    // Something in every key, as a user adding a row would have typed or
+    // chosen, so that a window which asks for its keys first gets that far.
+    void FillKeys() {
+        for (TWinControl* key : form->KeyControls)
+            if (auto* edit = dynamic_cast<TEdit*>(key); edit && edit->Text().empty())
+                edit->SetText("1");
+            else if (auto* combo = dynamic_cast<TComboBox*>(key); combo && combo->ItemIndex() < 0)
+                combo->SetItemIndex(0);
+    }
+    // The button pressed on a row already shown (or, with keys given, on
+    // none) while the read runs: the window's words, and no request of its own.
     void PressRefused(void (TPortListTableForm::*press)(TObject*), const char* message, bool onRow) {
         if (!message)
             return;
         SCOPED_TRACE(message);
         ReadAgain();
         form->ListView1->SetSelected(onRow ? form->ListView1->Items()->Item(0) : nullptr);
+        if (!onRow)
+            FillKeys();
         MessageBoxResponder boxes;
         boxes.expect(message);
         (form.get()->*press)(nullptr);
