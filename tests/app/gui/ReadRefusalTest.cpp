@@ -10,7 +10,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "FakeMainServices.h"
@@ -56,7 +55,6 @@
 #include "pages/system/CurrentTimeForm.h"
 #include "pages/system/LogSaveControlForm.h"
 #include "pages/system/TimeRangeForm.h"
-#include "vcl/StdCtrls.h"
 #include "vcl/Testing.h"
 
 namespace read_refusal_test {
@@ -102,6 +100,9 @@ struct TableCase {
     const char* remove;
     // Whether closing is refused with "Get data not complete".
     bool keepsOpen;
+    // Typed into the key edits before Add, where the window checks the keys
+    // before it looks at the read.
+    std::vector<const char*> addKeys = {};
 };
 
 const TableCase Tables[] = {
@@ -122,7 +123,7 @@ const TableCase Tables[] = {
     {"MulticastFilter", Table<TMulticastFilterInformationForm>(), "1.3.6.1.2.1.17.7.1.3.2.1.3", nullptr, NotComplete,
      NotComplete, nullptr, false},
     {"UnicastFilter", Table<TUnicastFilterInformationForm>(), "1.3.6.1.2.1.17.7.1.3.1.1.3", nullptr,
-     "Get data not complete.", nullptr, nullptr, false},
+     "Get data not complete.", nullptr, nullptr, false, {"20", "001B7A430120"}},
     {"IgmpRouterPorts", TableWith<TSnoopingRouterPortsForm>(&IGMPRouterPorts), "1.3.6.1.4.1.64223.12.73.3.1.4.1.5",
      nullptr, nullptr, NotComplete, nullptr, true},
     {"MldRouterPorts", TableWith<TSnoopingRouterPortsForm>(&MLDRouterPorts), "1.3.6.1.4.1.64223.12.73.3.2.4.1.5",
@@ -162,17 +163,8 @@ protected:
         ASSERT_TRUE(waitUntil([&] { return form->ListView1->Items()->Count() > 0; }, 10000));
         ASSERT_FALSE(form->Readiness->DataComplete()) << "the read ended before a button was pressed";
     }
-    // Something in every key, as a user adding a row would have typed or
-    // chosen, so that a window which asks for its keys first gets that far.
-    void FillKeys() {
-        for (TWinControl* key : form->KeyControls)
-            if (auto* edit = dynamic_cast<TEdit*>(key); edit && edit->Text().empty())
-                edit->SetText("1");
-            else if (auto* combo = dynamic_cast<TComboBox*>(key); combo && combo->ItemIndex() < 0)
-                combo->SetItemIndex(0);
-    }
-    // The button pressed on a row already shown (or, with keys given, on
-    // none) while the read runs: the window's words, and no request of its own.
+    // The button pressed on a row already shown (or with none selected)
+    // while the read runs: the window's words, and no request of its own.
     void PressRefused(void (TPortListTableForm::*press)(TObject*), const char* message, bool onRow) {
         if (!message)
             return;
@@ -180,7 +172,8 @@ protected:
         ReadAgain();
         form->ListView1->SetSelected(onRow ? form->ListView1->Items()->Item(0) : nullptr);
         if (!onRow)
-            FillKeys();
+            for (std::size_t key = 0; key < GetParam().addKeys.size(); ++key)
+                form->KeyEdit(key)->SetText(GetParam().addKeys[key]);
         MessageBoxResponder boxes;
         boxes.expect(message);
         (form.get()->*press)(nullptr);
