@@ -20,7 +20,7 @@ constexpr int32_t AgentErrorLast = -118;
 int CountWritten(const MxSNMPVarList& list) {
     int count = 0;
     for (int i = list.IsTable() ? list.KeyCount : 0; i < list.GetCount(); ++i)
-        if (list.IsSettable(i))
+        if (list.IsWritten(i))
             ++count;
     return count;
 }

@@ -1,6 +1,8 @@
 #include "catalogue/Catalogue.h"
+#include "framework/MxEditValidators.h"
+#include "gui/AddressChecks.h"
 #include "pages/acl/AclRules.h"
-#include "pages/acl/RuleTextChecks.h"
+#include "vcl/StdCtrls.h"
 
 namespace {
 
@@ -158,13 +160,13 @@ const RuleCheck EgressChecks[] = {
     {.kind = RuleCheckKind::VlanTickedFilled, .column = 3},
     {.kind = RuleCheckKind::VlanTickedFilled, .column = 4},
     {.column = 5},
-    {.kind = RuleCheckKind::TickedValid, .column = 5, .valid = CheckRuleIpText},
+    {.kind = RuleCheckKind::TickedValid, .column = 5, .valid = CheckIpText},
     {.column = 7},
-    {.kind = RuleCheckKind::TickedValid, .column = 7, .valid = CheckRuleIpText},
+    {.kind = RuleCheckKind::TickedValid, .column = 7, .valid = CheckIpText},
     {.column = 6},
-    {.kind = RuleCheckKind::TickedValid, .column = 6, .valid = CheckRuleNetMask},
+    {.kind = RuleCheckKind::TickedValid, .column = 6, .valid = CheckMaskText},
     {.column = 8},
-    {.kind = RuleCheckKind::TickedValid, .column = 8, .valid = CheckRuleNetMask},
+    {.kind = RuleCheckKind::TickedValid, .column = 8, .valid = CheckMaskText},
     {.column = 9},
     {.column = 13},
     {.column = 15},

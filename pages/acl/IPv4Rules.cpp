@@ -1,6 +1,8 @@
 #include "catalogue/Catalogue.h"
+#include "framework/MxEditValidators.h"
+#include "gui/AddressChecks.h"
 #include "pages/acl/AclRules.h"
-#include "pages/acl/RuleTextChecks.h"
+#include "vcl/StdCtrls.h"
 
 namespace {
 
@@ -153,13 +155,13 @@ const RuleCheck IngressChecks[] = {
     {.kind = RuleCheckKind::VlanTickedFilled, .column = 3},
     {.kind = RuleCheckKind::VlanTickedFilled, .column = 27},
     {.column = 4},
-    {.kind = RuleCheckKind::TickedValid, .column = 4, .valid = CheckRuleIpText},
+    {.kind = RuleCheckKind::TickedValid, .column = 4, .valid = CheckIpText},
     {.column = 5},
-    {.kind = RuleCheckKind::TickedValid, .column = 5, .valid = CheckRuleIpText},
+    {.kind = RuleCheckKind::TickedValid, .column = 5, .valid = CheckIpText},
     {.column = 28},
-    {.kind = RuleCheckKind::TickedValid, .column = 28, .valid = CheckRuleNetMask},
+    {.kind = RuleCheckKind::TickedValid, .column = 28, .valid = CheckMaskText},
     {.column = 29},
-    {.kind = RuleCheckKind::TickedValid, .column = 29, .valid = CheckRuleNetMask},
+    {.kind = RuleCheckKind::TickedValid, .column = 29, .valid = CheckMaskText},
     {.column = 6},
     {.column = 10},
     {.column = 11},

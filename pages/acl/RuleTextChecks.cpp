@@ -2,11 +2,7 @@
 
 #include <cctype>
 
-#include "framework/MxEditValidators.h"
-#include "gui/AddressChecks.h"
-#include "vcl/Controls.h"
 #include "vcl/Dialogs.h"
-#include "vcl/StdCtrls.h"
 
 bool CheckHexDigits(const std::string& text, std::size_t count, const char* badDigit, const char* badLength) {
     for (std::size_t i = 0; i < text.size() && i < count; ++i)
@@ -17,22 +13,5 @@ bool CheckHexDigits(const std::string& text, std::size_t count, const char* badD
     if (text.size() == count)
         return true;
     ShowMessage(badLength);
-    return false;
-}
-
-bool CheckRuleIpText(TControl* control) {
-    if (CheckIpText(control))
-        return true;
-    // An empty text has had its message.
-    if (!control->Text().empty())
-        ShowMessage("Please input a valid IP.");
-    return false;
-}
-
-bool CheckRuleNetMask(TControl* control) {
-    auto* edit = dynamic_cast<TEdit*>(control);
-    if (edit && IsValidNetMaskEdit(edit))
-        return true;
-    ShowMessage("Please enter a valid Mask address");
     return false;
 }

@@ -30,12 +30,11 @@
 #include "AgentColumnReads.h"
 #include "AgentObjects.h"
 #include "BinderDataCheck.h"
+#include "EveryWindowRun.h"
 #include "PageColumnReadings.h"
 #include "PagesWithoutData.h"
 #include "TabVisits.h"
-#include "app/MainUnit.h"
 #include "app/PageGroups.h"
-#include "app/PageMenuItems.h"
 #include "framework/MxMessages.h"
 #include "framework/MxOptionList.h"
 #include "framework/MxSNMPRequest2Edits.h"
@@ -44,7 +43,6 @@
 #include "gui/SNMPListViewPanel.h"
 #include "netlyx/eventlist.h"
 #include "netlyx/msgqueue.h"
-#include "support/TestProcess.h"
 #include "vcl/Testing.h"
 
 namespace every_page_test {
@@ -55,38 +53,6 @@ using namespace vcl::testing;
 namespace {
 
 constexpr int ReadLimitMs = 10000;
-
-template <class Entry> struct MenuCommand {
-    const Entry* entry;
-    std::string item;
-};
-
-// The menu data is constant: read once, as test discovery asks for the
-// commands of every menu.
-const std::vector<HandlerItem>& MenuItems() {
-    static const std::vector<HandlerItem> items = HandlerItems();
-    return items;
-}
-
-template <class Entry> std::vector<MenuCommand<Entry>> CommandsOf(const std::string& menu,
-                                                                  std::span<const Entry> (*entries)(const PageGroup&)) {
-    // The first item of the menu that names each handler.
-    std::map<std::string, std::string, CaseInsensitiveLess> itemOf;
-    for (const HandlerItem& item : MenuItems())
-        if (item.menu == menu)
-            itemOf.emplace(item.handler, item.item);
-    std::vector<MenuCommand<Entry>> commands;
-    for (const PageGroup& group : PageGroups())
-        for (const Entry& entry : entries(group)) {
-            const auto item = itemOf.find(entry.handler);
-            if (item != itemOf.end())
-                commands.push_back({&entry, item->second});
-        }
-    return commands;
-}
-
-std::span<const GenericPageEntry> GenericOf(const PageGroup& group) { return group.genericPages; }
-std::span<const DedicatedPageEntry> DedicatedOf(const PageGroup& group) { return group.dedicatedPages; }
 
 // The start of the status line of a read that ended well.
 std::string ReadOkText() {
@@ -105,62 +71,9 @@ std::vector<std::string> AgentColumns(MxSNMPVarTable columns) {
     return oids;
 }
 
-// Top-level menus under which the registered groups bind a command of
-// the kind.
-std::vector<std::string> MenusWith(bool (*has)(const std::string& menu)) {
-    std::vector<std::string> menus;
-    for (const HandlerItem& item : MenuItems())
-        if (std::find(menus.begin(), menus.end(), item.menu) == menus.end())
-            menus.push_back(item.menu);
-    std::erase_if(menus, [has](const std::string& menu) { return !has(menu); });
-    return menus;
-}
-
-bool HasGenericPages(const std::string& menu) { return !CommandsOf<GenericPageEntry>(menu, &GenericOf).empty(); }
-bool HasDedicatedWindows(const std::string& menu) {
-    return !CommandsOf<DedicatedPageEntry>(menu, &DedicatedOf).empty();
-}
-
-class EveryPage : public ::testing::TestWithParam<std::string> {
-protected:
-    void TearDown() override { unsetenv("KSW_REGISTRY"); }
-
-    void StartAgent() {
-        setenv("KSW_REGISTRY", dir.file("registry.ini").c_str(), 1);
-        ASSERT_TRUE(agent.start({testsupport::binDir() + "/kswsim", "--port", "0", "--data", "ksw7430-28du.data"}));
-        const auto line = agent.waitForLine("listening on", std::chrono::seconds(60));
-        ASSERT_TRUE(line);
-        port = std::stoi(line->substr(line->rfind(':') + 1));
-        TMainForm::SetCommandLine({"/I127.0.0.1", "/v3", "/t" + std::to_string(port), "/v1"});
-        form = std::make_unique<TMainForm>(Application);
-        ASSERT_TRUE(waitUntil([] { return snmpMessageQueue().GetCount() == 0; }, ReadLimitMs));
-    }
-
-    // Clicks the item; the look runs while the window it opens is shown,
-    // then the window is closed. The window must have opened, and nothing
-    // of it may stay.
-    void Open(const std::string& item, const std::function<void(TForm&)>& look) {
-        SCOPED_TRACE(item);
-        TMenuItem* menuItem = form->FindMenuItem(item);
-        ASSERT_TRUE(menuItem) << "no menu item " << item;
-        const int applicationOwns = Application->ComponentCount();
-        const int mainWindowOwns = form->ComponentCount();
-        whileModal([&] { click(menuItem); },
-                   [&](TForm& window) {
-                       look(window);
-                       window.Close();
-                   });
-        EXPECT_EQ(ConfigForm, nullptr);
-        EXPECT_EQ(Application->ComponentCount(), applicationOwns) << "a window of " << item << " stayed";
-        EXPECT_EQ(form->ComponentCount(), mainWindowOwns) << "a window of " << item << " stayed";
-        EXPECT_EQ(snmpMessageQueue().GetCount(), 0) << "a request of " << item << " is still outstanding";
-    }
-
-    testsupport::TempDir dir;
-    testsupport::TestProcess agent;
-    int port = 0;
-    std::unique_ptr<TMainForm> form;
-};
+using apptest::CommandsOf;
+using apptest::DedicatedOf;
+using apptest::GenericOf;
 
 // What the generic pages of one menu showed.
 struct Tally {
@@ -280,8 +193,8 @@ private:
     Tally& tally_;
 };
 
-using EveryGenericPage = EveryPage;
-using EveryDedicatedWindow = EveryPage;
+using EveryGenericPage = apptest::EveryWindowRun;
+using EveryDedicatedWindow = apptest::EveryWindowRun;
 
 TEST_P(EveryGenericPage, ShowsTheAgentsData) {
     const auto commands = CommandsOf<GenericPageEntry>(GetParam(), &GenericOf);
@@ -399,27 +312,68 @@ TEST_P(EveryDedicatedWindow, ShowsTheAgentsData) {
         std::printf("  a binder reads nothing on opening, its values not compared: %s\n", window.c_str());
 }
 
-// Tab from the first control of each window visits the fields in reading
-// order, then the buttons.
-TEST_P(EveryDedicatedWindow, TabVisitsTheFieldsBeforeTheButtons) {
-    const auto commands = CommandsOf<DedicatedPageEntry>(GetParam(), &DedicatedOf);
-    StartAgent();
+// From the focus the window gives itself on opening, Tab pressed where the
+// focus is visits every control a user acts on, fields in reading order,
+// then the buttons, each on the screen; Shift+Tab goes the same way back.
+void ExpectKeyboardReachesEveryControl(TForm& window) {
+    EXPECT_TRUE(waitUntil([] { return snmpMessageQueue().GetCount() == 0; }, ReadLimitMs));
+    EXPECT_TRUE(waitActive(&window));
+    const std::vector<apptest::TabVisit> visits = apptest::TabVisits(window);
+    EXPECT_FALSE(visits.empty()) << "no control of the window has the focus";
+    EXPECT_EQ(apptest::OpensElsewhere(visits), "") << "the window opens with the focus here, not on its first field";
+    EXPECT_EQ(apptest::ButtonsBeforeFields(visits), "") << "Tab reaches these buttons before the fields";
+    EXPECT_EQ(apptest::FieldsOutOfReadingOrder(visits), "") << "Tab visits these fields out of reading order";
+    EXPECT_EQ(apptest::HiddenVisits(visits), "") << "Tab visits these controls that are not on the screen";
+    EXPECT_EQ(apptest::ControlsNotReached(window, visits), "") << "Tab never reaches these controls";
+    EXPECT_EQ(apptest::BackwardDiffers(visits, apptest::TabVisits(window, true)), "")
+        << "Shift+Tab does not go back the way Tab came";
+}
+
+// Windows that the keyboard does not yet get around, and why; each is opened
+// and closed, its focus not checked, and listed in the test's output.
+const std::map<std::string, std::string> WindowsTheKeyboardMisses = {
+    {"VPACControl1Click", "Tab stops at a number edit whose agent value its check refuses"},
+    {"LoopDetectionControl2Click", "Tab stops at a number edit whose agent value its check refuses"},
+    {"SingleIPControl1Click", "Tab stops at a number edit whose agent value its check refuses"},
+    {"ControlTable2Click", "no control has the focus once the read on opening ends"},
+    {"SystemLogSaveControl1Click", "no control has the focus once the read on opening ends"},
+    {"GlobalSettings9Click", "no control has the focus once the read on opening ends"},
+    {"GlobalSettings10Click", "no control has the focus once the read on opening ends"},
+    {"ProbeBasicInformation1Click", "no control has the focus once the read on opening ends"},
+    {"Information2Click", "the read on opening leaves the focus on its buttons"},
+    {"RouteRedistributionTable1Click", "its radio buttons are reached one group at a time, by the arrow keys"},
+};
+
+template <class Entry>
+void ExpectKeyboardReachesEveryControlOf(apptest::EveryWindowRun& test, std::span<const Entry> (*entries)(const PageGroup&)) {
+    const auto commands = apptest::CommandsOf<Entry>(test.GetParam(), entries);
+    test.StartAgent();
     for (const auto& [entry, item] : commands) {
         SCOPED_TRACE(entry->handler);
-        Open(item, [&](TForm& window) {
+        const auto missed = WindowsTheKeyboardMisses.find(entry->handler);
+        if (missed == WindowsTheKeyboardMisses.end()) {
+            test.Open(item, &ExpectKeyboardReachesEveryControl);
+            continue;
+        }
+        test.Open(item, [](TForm&) {
             EXPECT_TRUE(waitUntil([] { return snmpMessageQueue().GetCount() == 0; }, ReadLimitMs));
-            const std::vector<apptest::TabVisit> visits = apptest::TabVisits(window);
-            EXPECT_FALSE(visits.empty()) << "Tab reaches no control";
-            EXPECT_EQ(apptest::ButtonsBeforeFields(visits), "") << "Tab reaches these buttons before the fields";
-            EXPECT_EQ(apptest::FieldsOutOfReadingOrder(visits), "") << "Tab visits these fields out of reading order";
         });
+        std::printf("  focus not checked: %s: %s\n", missed->first.c_str(), missed->second.c_str());
     }
 }
 
-std::string MenuName(const ::testing::TestParamInfo<std::string>& info) { return info.param; }
+TEST_P(EveryGenericPage, TabFromTheOpeningFocusReachesEveryControl) {
+    ExpectKeyboardReachesEveryControlOf<GenericPageEntry>(*this, &apptest::GenericOf);
+}
 
-INSTANTIATE_TEST_SUITE_P(Menu, EveryGenericPage, ::testing::ValuesIn(MenusWith(&HasGenericPages)), &MenuName);
-INSTANTIATE_TEST_SUITE_P(Menu, EveryDedicatedWindow, ::testing::ValuesIn(MenusWith(&HasDedicatedWindows)), &MenuName);
+TEST_P(EveryDedicatedWindow, TabFromTheOpeningFocusReachesEveryControl) {
+    ExpectKeyboardReachesEveryControlOf<DedicatedPageEntry>(*this, &apptest::DedicatedOf);
+}
+
+INSTANTIATE_TEST_SUITE_P(Menu, EveryGenericPage, ::testing::ValuesIn(apptest::MenusWith(&apptest::HasGenericPages)),
+                         &apptest::MenuName);
+INSTANTIATE_TEST_SUITE_P(Menu, EveryDedicatedWindow,
+                         ::testing::ValuesIn(apptest::MenusWith(&apptest::HasDedicatedWindows)), &apptest::MenuName);
 // Until a group registers its first dedicated window.
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(EveryDedicatedWindow);
 

@@ -77,6 +77,18 @@ TEST_F(CounterTest, CountersAboveFourBillionAreShownAndSetWritesTheStateAlone) {
     EXPECT_TRUE(screenshot(form.get(), ShotPath("AclCounterForm")));
 }
 
+// Letting go of the rule (a click below the rows) empties the editors as
+// Refresh does.
+TEST_F(CounterTest, LettingGoOfTheRuleEmptiesTheEditors) {
+    form->Show();
+    clickRow(form->ListView1, 0);
+    ASSERT_EQ(form->ProfileIDEdit->Text(), form->ListView1->Items()->Item(0)->Caption());
+    ASSERT_TRUE(clickBelowRows(form->ListView1));
+    EXPECT_EQ((Texts{form->ProfileIDEdit->Text(), form->AccessIDEdit->Text(), form->StateCBX->Text()}),
+              (Texts{"", "", ""}));
+    EXPECT_FALSE(form->SetButton->Enabled());
+}
+
 TEST_F(CounterTest, SetWithoutARowDoesNothing) {
     click(form->SetButton);
     EXPECT_EQ(agent.Count("set"), 0);

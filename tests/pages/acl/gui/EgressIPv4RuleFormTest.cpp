@@ -74,7 +74,7 @@ TEST_F(EgressIPv4RuleTest, ChecksStopTheAddWithTheWindowsMessages) {
     const RuleCheck checks[] = {
         {"Profile ID must be set.", [this] { Type(0, "\b"); }, 0},
         {"Access ID must be set.", [this] { Type(1, "\b"); }, 1},
-        // A malformed address or mask says so.
+        // A malformed address or mask says why.
         {"Please input a valid IP.",
          [this] {
              Tick(5);

@@ -95,7 +95,7 @@ TEST_F(IPv4RuleTest, EditWritesTheTickedFieldsAndLeavesANewRule) {
     Type(16, "5");
     click(form->EditButton);
     ASSERT_TRUE(WaitReady());
-    EXPECT_EQ(Written(), Texts{"16.4.1=5 21.4.1=" + PortList("300000000000000080") + " 22.4.1=1"});
+    EXPECT_EQ(Written(), Texts{"16.4.1=5 21.4.1=0x300000000000000080 22.4.1=1"});
     EXPECT_TRUE(form->AddButton->Enabled());
     EXPECT_FALSE(form->DeleteButton->Enabled());
 }
@@ -105,6 +105,46 @@ TEST_F(IPv4RuleTest, DeleteWritesTheRowStatusAlone) {
     click(form->DeleteButton);
     ASSERT_TRUE(WaitReady());
     EXPECT_EQ(Written(), Texts{"22.5.1=6"});
+}
+
+// Once the user has let go of a rule, a refused source address gives way to
+// the empty text the entry was left with, never to the address of the rule
+// shown before; Add then has no address to write and says so.
+TEST_F(IPv4RuleTest, ARefusedAddressNeverBringsBackTheRuleLetGoOf) {
+    form->Show();
+    clickRow(form->ListView1, 0);
+    ASSERT_FALSE(form->Edit(4)->Text().empty());
+    ASSERT_TRUE(clickBelowRows(form->ListView1));
+    EXPECT_EQ(form->Edit(4)->Text(), "");
+    NewRule();
+    Tick(4);
+    {
+        MessageBoxResponder boxes;
+        boxes.expect("Please input a valid IP.");
+        Type(4, "10.1.1.300");
+        exitFocus(form->Edit(4));
+    }
+    EXPECT_EQ(form->Edit(4)->Text(), "");
+    MessageBoxResponder boxes;
+    boxes.expect("Some check field is empty.");
+    click(form->AddButton);
+    EXPECT_TRUE(Written().empty());
+}
+
+// A new rule to type keeps the tick of the "VLAN" box, after an Add as
+// after a Refresh.
+TEST_F(IPv4RuleTest, TheVlanBoxKeepsItsTickAcrossAddAndRefresh) {
+    NewRule();
+    form->RuleVLANcbx->SetChecked(true);
+    click(form->AddButton);
+    ASSERT_TRUE(WaitReady());
+    ASSERT_TRUE(waitUntil([&] { return Rows() == 4; }));
+    EXPECT_TRUE(form->Edit(0)->Text().empty());
+    EXPECT_TRUE(form->RuleVLANcbx->Checked());
+    click(form->GetButton);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_TRUE(form->RuleVLANcbx->Checked());
+    EXPECT_TRUE(Enabled(3));
 }
 
 // Parts written with leading zeros are numbers like any other.
@@ -123,7 +163,7 @@ TEST_F(IPv4RuleTest, AddressesWithLeadingZerosAreWrittenAsNumbers) {
 }
 
 // The destination address is checked as the source is; an address or a
-// mask that is none says so, with the focus on it.
+// mask that is none says why, with the focus on it.
 TEST_F(IPv4RuleTest, AddressChecksStopTheAdd) {
     const RuleCheck checks[] = {
         {"Some check field is empty.", [this] { Tick(5); }, 5},

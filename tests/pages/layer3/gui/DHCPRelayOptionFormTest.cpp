@@ -77,11 +77,12 @@ TEST_F(Option82Test, SetWritesTheTickedSettingsThatAreUsed) {
         {"default type leaves the content out",
          [](TDHCPOption82Form& f) { Pick(f.ComboBoxPolicy, "keep"); },
          {"1.0=1 2.0=2 3.0=3 4.0=1"}},
-        {"user-defined content is written when ticked",
+        // Choosing the type that uses the content ticks it: what is typed next is written.
+        {"user-defined content is written",
          [](TDHCPOption82Form& f) {
              Pick(f.ComboBoxRemoteID, "user-define");
              EXPECT_TRUE(f.EditContent->Enabled());
-             f.DependentTick->SetChecked(true);
+             EXPECT_TRUE(f.DependentTick->Checked());
              f.EditContent->SetText("edge-07");
          },
          {"1.0=1 2.0=2 3.0=3 4.0=2 5.0=edge-07"}},
@@ -132,6 +133,17 @@ TEST_F(Option61Test, DropModeLeavesTheRelayAddressOut) {
     EXPECT_EQ(agent.SetTexts(Option61), Texts{"1.0=1 2.0=2"});
     EXPECT_EQ(form->ComboBoxDefaultMode->Text(), "drop");
     EXPECT_FALSE(form->EditRelayIP->Enabled()) << "the edit follows the mode read after the write";
+}
+
+// Relay, drop and relay again: the address typed then is written.
+TEST_F(Option61Test, AnAddressTypedAfterTheModeCameBackIsWritten) {
+    Pick(form->ComboBoxDefaultMode, "drop");
+    Pick(form->ComboBoxDefaultMode, "relay");
+    EXPECT_TRUE(form->DependentTick->Checked());
+    form->EditRelayIP->SetText("10.1.1.9");
+    Set();
+    EXPECT_EQ(agent.SetTexts(Option61), Texts{"1.0=1 2.0=1 3.0=10.1.1.9"});
+    EXPECT_EQ(form->EditRelayIP->Text(), "10.1.1.9");
 }
 
 TEST_F(Option61Test, RelayModeWritesOnlyAValidAddress) {

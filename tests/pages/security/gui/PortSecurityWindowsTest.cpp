@@ -200,7 +200,7 @@ TEST_F(VlanOnPortTest, TheVlanIdEditTakesFourDigitsFromOne) {
     typeText(form->VIDEdit, "5000");
     focus(form->MaxLearnAddressEdit);
     EXPECT_EQ(form->VIDEdit->Text(), "5000");
-    form->VIDEdit->Clear();
+    form->VIDEdit->SelectAll();
     typeText(form->VIDEdit, "0");
     {
         MessageBoxResponder boxes;
@@ -217,7 +217,7 @@ TEST_F(VlanOnPortTest, SetWritesTheSelectedRowsLimitAndAddControl) {
     EXPECT_TRUE(form->PortEdit->ReadOnly());
     Select("5");
     EXPECT_FALSE(form->CBoxNolimit->Checked());
-    form->MaxLearnAddressEdit->Clear();
+    form->MaxLearnAddressEdit->SelectAll();
     typeText(form->MaxLearnAddressEdit, "200");
     click(form->SetBtn);
     ASSERT_TRUE(WaitReady());

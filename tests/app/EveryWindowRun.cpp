@@ -1,0 +1,76 @@
+#include "EveryWindowRun.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+
+#include "gui/GUIConfigForm.h"
+#include "netlyx/msgqueue.h"
+#include "vcl/Testing.h"
+
+namespace apptest {
+
+namespace {
+constexpr int ReadLimitMs = 10000;
+} // namespace
+
+const std::vector<HandlerItem>& MenuItems() {
+    // The menu data is constant, and test discovery asks for the commands
+    // of every menu.
+    static const std::vector<HandlerItem> items = HandlerItems();
+    return items;
+}
+
+std::span<const GenericPageEntry> GenericOf(const PageGroup& group) { return group.genericPages; }
+std::span<const DedicatedPageEntry> DedicatedOf(const PageGroup& group) { return group.dedicatedPages; }
+
+std::vector<std::string> MenusWith(bool (*has)(const std::string& menu)) {
+    std::vector<std::string> menus;
+    for (const HandlerItem& item : MenuItems())
+        if (std::find(menus.begin(), menus.end(), item.menu) == menus.end())
+            menus.push_back(item.menu);
+    std::erase_if(menus, [has](const std::string& menu) { return !has(menu); });
+    return menus;
+}
+
+bool HasGenericPages(const std::string& menu) { return !CommandsOf<GenericPageEntry>(menu, &GenericOf).empty(); }
+bool HasDedicatedWindows(const std::string& menu) {
+    return !CommandsOf<DedicatedPageEntry>(menu, &DedicatedOf).empty();
+}
+
+void EveryWindowRun::TearDown() { unsetenv("KSW_REGISTRY"); }
+
+void EveryWindowRun::StartAgent(const std::vector<std::string>& extra) {
+    setenv("KSW_REGISTRY", dir.file("registry.ini").c_str(), 1);
+    std::vector<std::string> command = {testsupport::binDir() + "/kswsim", "--port", "0", "--data",
+                                        "ksw7430-28du.data"};
+    command.insert(command.end(), extra.begin(), extra.end());
+    ASSERT_TRUE(agent.start(command));
+    const auto line = agent.waitForLine("listening on", std::chrono::seconds(60));
+    ASSERT_TRUE(line);
+    port = std::stoi(line->substr(line->rfind(':') + 1));
+    TMainForm::SetCommandLine({"/I127.0.0.1", "/v3", "/t" + std::to_string(port), "/v1"});
+    form = std::make_unique<TMainForm>(Application);
+    ASSERT_TRUE(vcl::testing::waitUntil([] { return snmpMessageQueue().GetCount() == 0; }, ReadLimitMs));
+}
+
+void EveryWindowRun::Open(const std::string& item, const std::function<void(TForm&)>& look) {
+    SCOPED_TRACE(item);
+    TMenuItem* menuItem = form->FindMenuItem(item);
+    ASSERT_TRUE(menuItem) << "no menu item " << item;
+    const int applicationOwns = Application->ComponentCount();
+    const int mainWindowOwns = form->ComponentCount();
+    vcl::testing::whileModal([&] { vcl::testing::click(menuItem); },
+                             [&](TForm& window) {
+                                 look(window);
+                                 window.Close();
+                             });
+    EXPECT_EQ(ConfigForm, nullptr);
+    EXPECT_EQ(Application->ComponentCount(), applicationOwns) << "a window of " << item << " stayed";
+    EXPECT_EQ(form->ComponentCount(), mainWindowOwns) << "a window of " << item << " stayed";
+    EXPECT_EQ(snmpMessageQueue().GetCount(), 0) << "a request of " << item << " is still outstanding";
+}
+
+std::string MenuName(const ::testing::TestParamInfo<std::string>& info) { return info.param; }
+
+} // namespace apptest
