@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "FakeMainServices.h"
 #include "PageAgent.h"
@@ -99,6 +100,9 @@ struct TableCase {
     const char* remove;
     // Whether closing is refused with "Get data not complete".
     bool keepsOpen;
+    // Typed into the key edits before Add, where the window checks the keys
+    // before it looks at the read.
+    std::vector<const char*> addKeys = {};
 };
 
 const TableCase Tables[] = {
@@ -119,7 +123,7 @@ const TableCase Tables[] = {
     {"MulticastFilter", Table<TMulticastFilterInformationForm>(), "1.3.6.1.2.1.17.7.1.3.2.1.3", nullptr, NotComplete,
      NotComplete, nullptr, false},
     {"UnicastFilter", Table<TUnicastFilterInformationForm>(), "1.3.6.1.2.1.17.7.1.3.1.1.3", nullptr,
-     "Get data not complete.", nullptr, nullptr, false},
+     "Get data not complete.", nullptr, nullptr, false, {"20", "001B7A430120"}},
     {"IgmpRouterPorts", TableWith<TSnoopingRouterPortsForm>(&IGMPRouterPorts), "1.3.6.1.4.1.64223.12.73.3.1.4.1.5",
      nullptr, nullptr, NotComplete, nullptr, true},
     {"MldRouterPorts", TableWith<TSnoopingRouterPortsForm>(&MLDRouterPorts), "1.3.6.1.4.1.64223.12.73.3.2.4.1.5",
@@ -167,6 +171,9 @@ protected:
         SCOPED_TRACE(message);
         ReadAgain();
         form->ListView1->SetSelected(onRow ? form->ListView1->Items()->Item(0) : nullptr);
+        if (!onRow)
+            for (std::size_t key = 0; key < GetParam().addKeys.size(); ++key)
+                form->KeyEdit(key)->SetText(GetParam().addKeys[key]);
         MessageBoxResponder boxes;
         boxes.expect(message);
         (form.get()->*press)(nullptr);
