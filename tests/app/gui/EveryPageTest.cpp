@@ -30,6 +30,7 @@
 #include "AgentColumnReads.h"
 #include "AgentObjects.h"
 #include "BinderDataCheck.h"
+#include "EveryWindow.h"
 #include "PageColumnReadings.h"
 #include "PagesWithoutData.h"
 #include "TabVisits.h"
@@ -56,37 +57,9 @@ namespace {
 
 constexpr int ReadLimitMs = 10000;
 
-template <class Entry> struct MenuCommand {
-    const Entry* entry;
-    std::string item;
-};
-
-// The menu data is constant: read once, as test discovery asks for the
-// commands of every menu.
-const std::vector<HandlerItem>& MenuItems() {
-    static const std::vector<HandlerItem> items = HandlerItems();
-    return items;
-}
-
-template <class Entry> std::vector<MenuCommand<Entry>> CommandsOf(const std::string& menu,
-                                                                  std::span<const Entry> (*entries)(const PageGroup&)) {
-    // The first item of the menu that names each handler.
-    std::map<std::string, std::string, CaseInsensitiveLess> itemOf;
-    for (const HandlerItem& item : MenuItems())
-        if (item.menu == menu)
-            itemOf.emplace(item.handler, item.item);
-    std::vector<MenuCommand<Entry>> commands;
-    for (const PageGroup& group : PageGroups())
-        for (const Entry& entry : entries(group)) {
-            const auto item = itemOf.find(entry.handler);
-            if (item != itemOf.end())
-                commands.push_back({&entry, item->second});
-        }
-    return commands;
-}
-
-std::span<const GenericPageEntry> GenericOf(const PageGroup& group) { return group.genericPages; }
-std::span<const DedicatedPageEntry> DedicatedOf(const PageGroup& group) { return group.dedicatedPages; }
+using apptest::CommandsOf;
+using apptest::DedicatedOf;
+using apptest::GenericOf;
 
 // The start of the status line of a read that ended well.
 std::string ReadOkText() {
@@ -105,62 +78,7 @@ std::vector<std::string> AgentColumns(MxSNMPVarTable columns) {
     return oids;
 }
 
-// Top-level menus under which the registered groups bind a command of
-// the kind.
-std::vector<std::string> MenusWith(bool (*has)(const std::string& menu)) {
-    std::vector<std::string> menus;
-    for (const HandlerItem& item : MenuItems())
-        if (std::find(menus.begin(), menus.end(), item.menu) == menus.end())
-            menus.push_back(item.menu);
-    std::erase_if(menus, [has](const std::string& menu) { return !has(menu); });
-    return menus;
-}
-
-bool HasGenericPages(const std::string& menu) { return !CommandsOf<GenericPageEntry>(menu, &GenericOf).empty(); }
-bool HasDedicatedWindows(const std::string& menu) {
-    return !CommandsOf<DedicatedPageEntry>(menu, &DedicatedOf).empty();
-}
-
-class EveryPage : public ::testing::TestWithParam<std::string> {
-protected:
-    void TearDown() override { unsetenv("KSW_REGISTRY"); }
-
-    void StartAgent() {
-        setenv("KSW_REGISTRY", dir.file("registry.ini").c_str(), 1);
-        ASSERT_TRUE(agent.start({testsupport::binDir() + "/kswsim", "--port", "0", "--data", "ksw7430-28du.data"}));
-        const auto line = agent.waitForLine("listening on", std::chrono::seconds(60));
-        ASSERT_TRUE(line);
-        port = std::stoi(line->substr(line->rfind(':') + 1));
-        TMainForm::SetCommandLine({"/I127.0.0.1", "/v3", "/t" + std::to_string(port), "/v1"});
-        form = std::make_unique<TMainForm>(Application);
-        ASSERT_TRUE(waitUntil([] { return snmpMessageQueue().GetCount() == 0; }, ReadLimitMs));
-    }
-
-    // Clicks the item; the look runs while the window it opens is shown,
-    // then the window is closed. The window must have opened, and nothing
-    // of it may stay.
-    void Open(const std::string& item, const std::function<void(TForm&)>& look) {
-        SCOPED_TRACE(item);
-        TMenuItem* menuItem = form->FindMenuItem(item);
-        ASSERT_TRUE(menuItem) << "no menu item " << item;
-        const int applicationOwns = Application->ComponentCount();
-        const int mainWindowOwns = form->ComponentCount();
-        whileModal([&] { click(menuItem); },
-                   [&](TForm& window) {
-                       look(window);
-                       window.Close();
-                   });
-        EXPECT_EQ(ConfigForm, nullptr);
-        EXPECT_EQ(Application->ComponentCount(), applicationOwns) << "a window of " << item << " stayed";
-        EXPECT_EQ(form->ComponentCount(), mainWindowOwns) << "a window of " << item << " stayed";
-        EXPECT_EQ(snmpMessageQueue().GetCount(), 0) << "a request of " << item << " is still outstanding";
-    }
-
-    testsupport::TempDir dir;
-    testsupport::TestProcess agent;
-    int port = 0;
-    std::unique_ptr<TMainForm> form;
-};
+class EveryPage : public ::testing::TestWithParam<std::string>, protected apptest::MainWindowOnAgent {};
 
 // What the generic pages of one menu showed.
 struct Tally {
@@ -418,8 +336,9 @@ TEST_P(EveryDedicatedWindow, TabVisitsTheFieldsBeforeTheButtons) {
 
 std::string MenuName(const ::testing::TestParamInfo<std::string>& info) { return info.param; }
 
-INSTANTIATE_TEST_SUITE_P(Menu, EveryGenericPage, ::testing::ValuesIn(MenusWith(&HasGenericPages)), &MenuName);
-INSTANTIATE_TEST_SUITE_P(Menu, EveryDedicatedWindow, ::testing::ValuesIn(MenusWith(&HasDedicatedWindows)), &MenuName);
+INSTANTIATE_TEST_SUITE_P(Menu, EveryGenericPage, ::testing::ValuesIn(apptest::MenusWithGenericPages()), &MenuName);
+INSTANTIATE_TEST_SUITE_P(Menu, EveryDedicatedWindow, ::testing::ValuesIn(apptest::MenusWithDedicatedWindows()),
+                         &MenuName);
 // Until a group registers its first dedicated window.
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(EveryDedicatedWindow);
 
