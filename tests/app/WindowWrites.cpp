@@ -134,6 +134,14 @@ size_t PressEdit(TButton& edit, size_t index, bool& pressed) {
     return count;
 }
 
+void ClickClosingDialogs(TControl* button) {
+    vcl::testing::whenModal([](TForm& dialog) { dialog.Close(); });
+    vcl::testing::click(button);
+    if (button->ParentForm())
+        WaitQuiet(*button->ParentForm());
+    vcl::testing::clearModalActions();
+}
+
 bool WritePress::SaidWhy() const {
     return sets.empty() && (!boxes.empty() || (!status.empty() && status.find("Ok!") == std::string::npos));
 }
@@ -143,14 +151,11 @@ WritePress Press(const std::string& agentLog, TForm& window, TControl* button, c
     vcl::testing::MessageBoxResponder responder([](const std::string&) {});
     responder.allow("", mrYes);
     BlankStatusLines(window);
-    if (press) {
+    if (press)
         press();
-    } else {
-        vcl::testing::whenModal([](TForm& dialog) { dialog.Close(); });
-        vcl::testing::click(button);
-    }
+    else
+        ClickClosingDialogs(button);
     WaitQuiet(window);
-    vcl::testing::clearModalActions();
     WritePress result;
     std::vector<std::vector<guitest::LoggedBinding>> sets = guitest::LoggedRequests(agentLog, "set");
     result.sets.assign(sets.begin() + static_cast<long>(std::min(setsBefore, sets.size())), sets.end());

@@ -42,6 +42,9 @@ bool InDialog(TButton& edit, const std::function<void(TForm&)>& look);
 // button was pressed (the dialog may show none enabled).
 size_t PressEdit(TButton& edit, size_t index, bool& pressed);
 
+// Clicks the button; a dialog it opens (such as a progress) is closed.
+void ClickClosingDialogs(TControl* button);
+
 // What one press of a write button brought.
 struct WritePress {
     std::vector<std::vector<guitest::LoggedBinding>> sets;
