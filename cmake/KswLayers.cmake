@@ -61,7 +61,7 @@ function(ksw_tests layer)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   string(REPLACE "/" "_" stem ${layer})
   file(GLOB support CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  foreach(label unit interop gui)
+  foreach(label unit interop gui display)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${label}/*.cpp)
     if(NOT sources)
       continue()
@@ -69,18 +69,24 @@ function(ksw_tests layer)
     set(target ${stem}_${label}_tests)
     add_executable(${target} ${sources} ${support})
     set(main GTest::gtest_main)
-    if(label STREQUAL gui)
+    if(label STREQUAL gui OR label STREQUAL display)
       set(main windowtestmain)
     endif()
     target_link_libraries(${target} PRIVATE ${ARG_DEPS} testsupport GTest::gmock ${main})
     target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
     set(env "KSW_BIN_DIR=${CMAKE_BINARY_DIR}/bin;KSW_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+    set(display)
     if(label STREQUAL gui)
       list(APPEND env "QT_QPA_PLATFORM=offscreen")
+    elseif(label STREQUAL display)
+      # A real X server of the test's own, where key presses go through the
+      # server to the window that has the focus.
+      list(APPEND env "QT_QPA_PLATFORM=xcb")
+      set(display ${CMAKE_SOURCE_DIR}/scripts/on-virtual-display)
     endif()
     # The variables go in through `cmake -E env`: a list given as the
     # ENVIRONMENT property would be split apart by the test discovery.
-    set_property(TARGET ${target} PROPERTY CROSSCOMPILING_EMULATOR ${CMAKE_COMMAND} -E env ${env})
+    set_property(TARGET ${target} PROPERTY CROSSCOMPILING_EMULATOR ${display} ${CMAKE_COMMAND} -E env ${env})
     # Listing the tests of a sanitizer build on a loaded machine can take
     # longer than the default five seconds.
     gtest_discover_tests(${target}

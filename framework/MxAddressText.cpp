@@ -11,21 +11,27 @@ bool AllHex(std::string_view text) {
     return std::all_of(text.begin(), text.end(), [](char c) { return HexDigitValue(c) >= 0; });
 }
 
+// The longest dotted text the address checks take.
+constexpr std::size_t LongestDottedText = 16;
+
+// A part is read as a number: "000", "010" and "0013" are 0, 10 and 13.
 std::optional<int> DottedPart(std::string_view part) {
-    if (part.empty() || part.size() > 3 ||
-        !std::all_of(part.begin(), part.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    if (part.empty() || !std::all_of(part.begin(), part.end(), [](char c) { return c >= '0' && c <= '9'; }))
         return std::nullopt;
     int value = 0;
-    for (char c : part)
+    for (char c : part) {
         value = value * 10 + (c - '0');
-    if (value > 255 || (value == 0 && part.size() > 1))
-        return std::nullopt;
+        if (value > 255)
+            return std::nullopt;
+    }
     return value;
 }
 
 } // namespace
 
 std::optional<std::array<int, 4>> DottedQuadParts(std::string_view text) {
+    if (text.size() > LongestDottedText)
+        return std::nullopt;
     std::array<int, 4> parts{};
     for (std::size_t i = 0; i < parts.size(); ++i) {
         const std::size_t dot = text.find('.');

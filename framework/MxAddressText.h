@@ -8,9 +8,10 @@
 // The typed address texts that page controls accept, checked the same way
 // everywhere. None shows a message; the edit checks add their own.
 
-// A dotted IPv4 address: four parts of one to three decimal digits, each at
-// most 255, a zero part written "0" (never "00" or "000"); so at most 15
-// characters. Gives the four parts.
+// A dotted IPv4 address of at most 16 characters: four parts of decimal
+// digits, each read as a number at most 255 however many digits it has
+// ("192.168.1.000", "010.000.090.002" and "10.1.1.0013" pass). Gives the
+// four parts.
 std::optional<std::array<int, 4>> DottedQuadParts(std::string_view text);
 bool IsDottedQuadText(std::string_view text);
 

@@ -321,6 +321,7 @@ void MxEditConstraint::Attach(_EditConstraint_s parsed, int width, TEdit* edit, 
     edit->SetMaxLength(parsed.MaxLength);
     edit->OnChange = Events.Guard(TNotifyEvent(BindMethod(this, &MxEditConstraint::OnEditChange)));
     edit->OnExit = Events.Guard(TNotifyEvent(BindMethod(this, &MxEditConstraint::OnEditExit)));
+    edit->OnTextSet = Events.Guard(TNotifyEvent(BindMethod(this, &MxEditConstraint::OnEditTextSet)));
     Records.push_back(std::make_unique<_EditConstraint_s>(std::move(parsed)));
 }
 
@@ -330,6 +331,7 @@ void MxEditConstraint::Remove(TEdit* edit) {
         return;
     edit->OnChange = (*found)->SavedOnChange;
     edit->OnExit = (*found)->SavedOnExit;
+    edit->OnTextSet = nullptr;
     Records.erase(found);
 }
 
@@ -347,6 +349,23 @@ _EditConstraint_s* FindConstraint(const MxEditConstraint* set, const TObject* co
     return nullptr;
 }
 
+class MxEditConstraint::Handling {
+public:
+    Handling(MxEditConstraint& set, const TEdit* edit) : Set(set) { Set.Handled.push_back(edit); }
+    ~Handling() { Set.Handled.pop_back(); }
+    Handling(const Handling&) = delete;
+    Handling& operator=(const Handling&) = delete;
+
+private:
+    MxEditConstraint& Set;
+};
+
+void MxEditConstraint::OnEditTextSet(TObject* sender) {
+    auto* edit = dynamic_cast<TEdit*>(sender);
+    if (edit && std::find(Handled.begin(), Handled.end(), edit) == Handled.end())
+        SaveText(edit);
+}
+
 void MxEditConstraint::AdvanceFocus() {
     if (Owner)
         PostMessage(Owner, WM_NEXTDLGCTL, 0, 0);
@@ -360,6 +379,7 @@ void MxEditConstraint::OnEditChange(TObject* sender) {
     std::string text = edit->Text();
     if (text.empty() || IsMarker(text))
         return;
+    const Handling handling(*this, edit);
     // Setting the text runs this filter again on the shorter text, so a
     // pasted block loses its rejected characters one at a time.
     if (record->ExitChar) {
@@ -393,6 +413,33 @@ bool IsNumberType(char type) { return type == 'i' || type == 'u' || type == 'f';
 
 std::string NumberRangeMessage(const _EditConstraint_s& record) {
     return Message(CM_NUMBER_RANGE, {{"[MIN]", FormatGeneral(record.Min)}, {"[MAX]", FormatGeneral(record.Max)}});
+}
+} // namespace
+
+namespace {
+// The message of a shared check that shows none itself, so that no text is
+// refused without a word; empty for a check that speaks for itself.
+std::string SilentCheckMessage(const MxEditCheck& check) {
+    const auto* function = check.target<bool (*)(TEdit*)>();
+    if (!function)
+        return {};
+    struct SilentCheck {
+        bool (*Check)(TEdit*);
+        int Message;
+    };
+    static constexpr SilentCheck Addresses[] = {
+        {IsValidMulticastIPEdit, CM_MULTICAST_IP},     {IsValidIPv6AddressEdit, CM_IPV6},
+        {IsValidMulticastIPv6Edit, CM_MULTICAST_IPV6}, {IsValidMacAddressEdit, CM_MAC},
+        {IsValidMulticastMacEdit, CM_MULTICAST_MAC},   {IsValidUnicastMacEdit, CM_UNICAST_MAC},
+    };
+    for (const SilentCheck& silent : Addresses)
+        if (*function == silent.Check)
+            return CommonMessages[static_cast<std::size_t>(silent.Message)];
+    if (*function == NormalizeHex4Edit)
+        return Message(CM_HEX_MAX_LENGTH, {{"[MAXLEN]", "4"}});
+    if (*function == IsValidNetMaskEdit)
+        return "Please enter a valid Mask address";
+    return {};
 }
 } // namespace
 
@@ -500,6 +547,7 @@ bool MxEditConstraint::Validate(TEdit* edit) {
     const std::string text = edit->Text();
     if (IsMarker(text))
         return true;
+    const Handling handling(*this, edit);
     if (text.empty()) {
         if (!(record->LengthFlags & LF_NOT_EMPTY))
             return true;
@@ -510,7 +558,7 @@ bool MxEditConstraint::Validate(TEdit* edit) {
     if (record->HasCheck && record->Check) {
         if (!record->Check(edit)) {
             if ((record = FindConstraint(this, edit)))
-                Reject(*record, "");
+                Reject(*record, SilentCheckMessage(record->Check));
             return false;
         }
         record = FindConstraint(this, edit);

@@ -82,6 +82,11 @@ public:
     // The change filter and the exit check installed on every constrained edit.
     void OnEditChange(TObject* sender);
     void OnEditExit(TObject* sender);
+    // Installed on every constrained edit too: a text the program puts in
+    // (a row shown, an entry emptied) becomes the text put back after a
+    // failure, so that a refused text never gives way to a value the edit
+    // held before, such as another row's.
+    void OnEditTextSet(TObject* sender);
     // The exit check run on demand, for a text that has not left its edit
     // yet: false after the check's message, with the saved text back and
     // the focus in the edit; true for an accepted text, a marker or an edit
@@ -106,6 +111,10 @@ private:
     bool CheckText(_EditConstraint_s& record, std::string& message);
     void Reject(_EditConstraint_s& record, const std::string& message);
     void AdvanceFocus();
+    // Texts put into these edits by the set's own filter and check, or by
+    // the page's handlers they call, are no program texts to keep.
+    class Handling;
+    std::vector<const TEdit*> Handled;
     MxEventGuard Events;
 };
 

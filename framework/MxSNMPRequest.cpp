@@ -101,7 +101,7 @@ void MxSNMPRequest::BuildPdu(int kind, Pdu& pdu) {
             vbs.emplace_back(Oid(oid.c_str()));
             continue;
         }
-        if ((VarList.IsTable() && i < VarList.KeyCount) || !VarList.IsSettable(i))
+        if ((VarList.IsTable() && i < VarList.KeyCount) || !VarList.IsWritten(i))
             continue;
         std::string oid;
         switch (type) {

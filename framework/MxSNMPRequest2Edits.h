@@ -127,25 +127,26 @@ private:
     bool CoversWholeValue(const MxControlBinding& binding) const;
     void ShowBinding(const MxControlBinding& binding);
     void ReadVariable(int var);
-    // Adds the binding's contribution to the variable's octets; false when
-    // its controls hold nothing to write back.
-    bool ReadBinding(const MxControlBinding& binding, OctetStr& octets);
+    // What a binding's controls give back to the variable's value.
+    enum class Contribution : uint8_t {
+        None,     // nothing to write back
+        Value,    // a value or a part of one, added to the octets
+        Unchosen, // a list that shows no choice: the variable has no value to write
+    };
+    Contribution ReadBinding(const MxControlBinding& binding, OctetStr& octets);
+    // The value text the variable holds from the agent: the one a write
+    // started from, or the current one; empty when none was read.
+    std::string HeldValue(int var) const;
     // The refusal of a text that must not be written: an edit's text that is
     // no whole number (an emptied number is refused with the edit's range
     // message, never written as 0) or a date and time that names no real
     // moment. Empty
     // for a text that may be written. The edit's text stands for a value of the syntax.
     std::string TypedTextRefusal(int32_t syntax, const TEdit* edit) const;
-    // Variables whose cell said "(NOTDONE)" and that no control changed are
-    // left out of a write; their flags come back before the next operation.
-    void WithholdUnread();
-    void RestoreWithheld();
-
-    std::vector<std::string> ValuesBeforeSet; // port-list templates of the running write
+    std::vector<std::string> ValuesBeforeSet; // the values held before the running write's collection
     // The variables whose controls hold a text that must not be written, with the message
     // that refuses it; refused by CheckWrite when they are to be written.
     std::map<int, std::string> Refusals;
-    std::vector<int> Withheld;
     MxEventGuard Events;
 };
 

@@ -79,7 +79,6 @@ void MxSNMPRequest2Edits::OnListSelect(TObject* sender, TListItem* item, bool se
         SavedSelectHandler(sender, item, selected);
     if (!selected)
         return;
-    RestoreWithheld();
     if (EnableOnSelect)
         EnableControls(true);
     ReadSelectedRow();
@@ -87,24 +86,7 @@ void MxSNMPRequest2Edits::OnListSelect(TObject* sender, TListItem* item, bool se
     Modified = 0;
 }
 
-void MxSNMPRequest2Edits::WithholdUnread() {
-    for (int i = 0; i < Request.VarList.GetCount(); ++i) {
-        MxSNMPVarDef* def = Request.VarList.GetVar(i);
-        if (Request.VarList.IsSettable(i) && *def->Value == NotDone) {
-            def->Access |= ACC_INVALID;
-            Withheld.push_back(i);
-        }
-    }
-}
-
-void MxSNMPRequest2Edits::RestoreWithheld() {
-    for (int var : Withheld)
-        Request.VarList.GetVar(var)->Access &= ~ACC_INVALID;
-    Withheld.clear();
-}
-
 void MxSNMPRequest2Edits::BeforeGet() {
-    RestoreWithheld();
     if (ListView) {
         BuildColumns();
         ListView->Items()->Clear();
@@ -114,7 +96,6 @@ void MxSNMPRequest2Edits::BeforeGet() {
 }
 
 void MxSNMPRequest2Edits::BeforeSet() {
-    RestoreWithheld();
     if (BeforeSetHook)
         BeforeSetHook();
 }
@@ -131,8 +112,9 @@ void MxSNMPRequest2Edits::OnRow() {
     }
 }
 
+// A value left "(NOTDONE)" (a cell the walk did not deliver, a list that
+// shows no choice) is not sent by the request.
 void MxSNMPRequest2Edits::PrepareSet() {
-    RestoreWithheld();
     Refusals.clear();
     ValuesBeforeSet.clear();
     for (int i = 0; i < Request.VarList.GetCount(); ++i) {
@@ -144,11 +126,12 @@ void MxSNMPRequest2Edits::PrepareSet() {
         ReadSelectedRow();
     ReadControls(-1);
     ValuesBeforeSet.clear();
-    WithholdUnread();
 }
 
 void MxSNMPRequest2Edits::AfterGet() {
     Modified = 0;
+    if (ListView)
+        ListView->PaintAddedRows();
     if (ListView && EnableOnSelect && Request.VarList.ItemType == MVT_FMV)
         EnableControls(false);
     if (AfterGetHook)
@@ -156,7 +139,6 @@ void MxSNMPRequest2Edits::AfterGet() {
 }
 
 void MxSNMPRequest2Edits::AfterSet() {
-    RestoreWithheld();
     if (AfterSetHook)
         AfterSetHook();
 }

@@ -71,10 +71,22 @@ std::vector<TEdit*> EditsOf(const MxControlBinding& binding) {
     return edits;
 }
 
+// Agents often send only the octets up to their last set bit: a bit past
+// the value's end is clear.
 bool BitSet(const OctetStr& octets, int32_t bit) {
-    if (bit < 0 || bit / 8 >= static_cast<int32_t>(octets.len()))
+    if (bit < 0)
         ThrowFrameworkError(MXE_PART_OUT_OF_RANGE);
-    return (octets[bit / 8] & (0x80u >> (bit % 8))) != 0;
+    return bit / 8 < static_cast<int32_t>(octets.len()) && (octets[bit / 8] & (0x80u >> (bit % 8))) != 0;
+}
+
+// Drops the clear octets past the length, so that a value the agent holds
+// short goes back as short, longer only for a bit set beyond it.
+void CutClearTail(OctetStr& octets, std::size_t length) {
+    std::size_t end = octets.len();
+    while (end > length && octets[static_cast<int>(end) - 1] == 0)
+        --end;
+    if (end < octets.len())
+        octets = OctetStr(octets.data(), end);
 }
 
 void SetBit(OctetStr& octets, int32_t bit, bool set) {
@@ -94,7 +106,11 @@ void CopyPart(OctetStr& whole, const OctetStr& part, int offset) {
         whole[offset + i] = part[i];
 }
 
-std::string ValueOf(const MxSNMPVarDef& var) { return var.Options ? var.Options->TextToValue(*var.Value) : *var.Value; }
+std::string ValueOf(const MxSNMPVarDef& var, const std::string& text) {
+    return var.Options ? var.Options->TextToValue(text) : text;
+}
+
+std::string ValueOf(const MxSNMPVarDef& var) { return ValueOf(var, *var.Value); }
 
 } // namespace
 
@@ -123,6 +139,8 @@ void MxSNMPRequest2Edits::ShowBinding(const MxControlBinding& binding) {
     }
     if (list)
         text = list->ValueToText(text);
+    // The zeros of a part of a value never read are no choice of its list.
+    const bool unreadPart = !CoversWholeValue(binding) && (def.Value->empty() || *def.Value == NotDone);
 
     TControl* first = binding.Controls.front();
     if (dynamic_cast<TLabel*>(first) || dynamic_cast<TStaticText*>(first)) {
@@ -143,7 +161,7 @@ void MxSNMPRequest2Edits::ShowBinding(const MxControlBinding& binding) {
             ThrowFrameworkError(MXE_BAD_PART_SYNTAX);
         }
     } else if (auto* combo = dynamic_cast<TComboBox*>(first)) {
-        list->SelectComboBox(combo, text);
+        list->SelectComboBox(combo, unreadPart ? std::string() : text);
         if (binding.ControlCount > 1) {
             const int index = combo->ItemIndex();
             std::size_t cut = index >= 0 ? list->GetItem(index).Text.size() : 0;
@@ -152,7 +170,7 @@ void MxSNMPRequest2Edits::ShowBinding(const MxControlBinding& binding) {
             binding.Controls[1]->SetText(text.substr(std::min(cut, text.size())));
         }
     } else if (auto* group = dynamic_cast<TRadioGroup*>(first)) {
-        list->SelectRadioGroup(group, text);
+        list->SelectRadioGroup(group, unreadPart ? std::string() : text);
     } else if (dynamic_cast<TEdit*>(first) && binding.ControlCount == 1) {
         const bool ranges = def.Syntax == SYN_BITLIST && CoversWholeValue(binding) && *def.Value != NotDone;
         first->SetText(ranges ? BitListToRanges(*def.Value, false) : text);
@@ -161,9 +179,6 @@ void MxSNMPRequest2Edits::ShowBinding(const MxControlBinding& binding) {
     } else {
         ThrowFrameworkError(MXE_BAD_CONTROL);
     }
-    // A refused text gives way to the value shown, not to an older or empty one.
-    for (TEdit* edit : EditsOf(binding))
-        Constraints->SaveText(edit);
 }
 
 std::string MxSNMPRequest2Edits::TypedTextRefusal(int32_t syntax, const TEdit* edit) const {
@@ -207,12 +222,25 @@ void MxSNMPRequest2Edits::ReadVariable(int var) {
     const bool notDone = *def.Value == NotDone;
     OctetStr octets = def.Syntax == SYN_DISPLAYSTR || notDone ? OctetStr() : TextToOctets(ValueOf(def), def.Syntax);
     bool contributed = false;
-    for (const auto& binding : Bindings)
-        if (binding->VarIndex == var)
-            contributed = ReadBinding(*binding, octets) || contributed;
+    bool unchosen = false;
+    for (const auto& binding : Bindings) {
+        if (binding->VarIndex != var)
+            continue;
+        const Contribution read = ReadBinding(*binding, octets);
+        contributed = contributed || read == Contribution::Value;
+        unchosen = unchosen || read == Contribution::Unchosen;
+    }
     // A refused text gives no value: the window sees it empty, as typed.
     if (Refusals.count(var)) {
         def.Value->clear();
+        return;
+    }
+    // A list that shows no choice gives no value either: the variable is left
+    // out of the write, never sent as what an empty choice converts to. A key
+    // keeps its value, which names the row.
+    const bool key = Request.VarList.IsTable() && var < Request.VarList.KeyCount;
+    if (unchosen && !key) {
+        *def.Value = NotDone;
         return;
     }
     if (notDone && !contributed)
@@ -223,7 +251,16 @@ void MxSNMPRequest2Edits::ReadVariable(int var) {
     *def.Value = value;
 }
 
-bool MxSNMPRequest2Edits::ReadBinding(const MxControlBinding& binding, OctetStr& octets) {
+std::string MxSNMPRequest2Edits::HeldValue(int var) const {
+    const std::string& current = *Request.VarList.GetVar(var)->Value;
+    const std::string& before = static_cast<std::size_t>(var) < ValuesBeforeSet.size()
+                                    ? ValuesBeforeSet[static_cast<std::size_t>(var)]
+                                    : current;
+    const std::string& held = current.empty() || current == NotDone ? before : current;
+    return held == NotDone ? std::string() : held;
+}
+
+MxSNMPRequest2Edits::Contribution MxSNMPRequest2Edits::ReadBinding(const MxControlBinding& binding, OctetStr& octets) {
     const MxSNMPVarDef& def = *Request.VarList.GetVar(binding.VarIndex);
     const bool whole = CoversWholeValue(binding);
     const MxOptionList* list = binding.OptionList ? binding.OptionList : whole ? def.Options : nullptr;
@@ -238,8 +275,10 @@ bool MxSNMPRequest2Edits::ReadBinding(const MxControlBinding& binding, OctetStr&
                 auto* bitBox = dynamic_cast<TCheckBox*>(binding.Controls[static_cast<std::size_t>(i)]);
                 SetBit(part, binding.BitNumbers[static_cast<std::size_t>(i)], bitBox && bitBox->Checked());
             }
+            if (const std::string held = HeldValue(binding.VarIndex); whole && !held.empty())
+                CutClearTail(part, TextToOctets(ValueOf(def, held), def.Syntax).len());
             CopyPart(octets, part, binding.ByteOffset);
-            return true;
+            return Contribution::Value;
         }
         if (list)
             text = list->GetItem(box->Checked() ? 1 : 0).Text;
@@ -248,9 +287,8 @@ bool MxSNMPRequest2Edits::ReadBinding(const MxControlBinding& binding, OctetStr&
         else
             ThrowFrameworkError(MXE_BAD_PART_SYNTAX);
     } else if (auto* combo = dynamic_cast<TComboBox*>(first)) {
-        // Nothing chosen: the value keeps what it had.
         if (combo->ItemIndex() < 0)
-            return false;
+            return Contribution::Unchosen;
         text = combo->Items()->Get(combo->ItemIndex());
         if (binding.ControlCount > 1) {
             const std::string rest = binding.Controls[1]->Text();
@@ -258,33 +296,29 @@ bool MxSNMPRequest2Edits::ReadBinding(const MxControlBinding& binding, OctetStr&
         }
     } else if (auto* group = dynamic_cast<TRadioGroup*>(first)) {
         if (group->ItemIndex() < 0)
-            return false;
+            return Contribution::Unchosen;
         text = group->Items()->Get(group->ItemIndex());
     } else if (dynamic_cast<TEdit*>(first) && binding.ControlCount == 1) {
         text = first->Text();
         if (text == NotDone)
-            return false;
+            return Contribution::None;
         if (const std::string refusal =
                 list ? "" : TypedTextRefusal(binding.PartSyntax, static_cast<const TEdit*>(first));
             !refusal.empty()) {
             Refusals[binding.VarIndex] = refusal;
-            return false;
+            return Contribution::None;
         }
         if (def.Syntax == SYN_BITLIST && whole) {
-            const std::string& current = *def.Value;
-            const std::string& before = static_cast<std::size_t>(binding.VarIndex) < ValuesBeforeSet.size()
-                                            ? ValuesBeforeSet[static_cast<std::size_t>(binding.VarIndex)]
-                                            : current;
-            const std::string& templateHex = current.empty() || current == NotDone ? before : current;
+            const std::string templateHex = HeldValue(binding.VarIndex);
             std::string bits;
-            if (templateHex.empty() || templateHex == NotDone || !RangesToBitList(text, templateHex, bits))
+            if (templateHex.empty() || !RangesToBitList(text, templateHex, bits))
                 ThrowFrameworkError(MXE_BAD_PART_VALUE);
             text = bits;
         }
     } else if (dynamic_cast<TEdit*>(first)) {
         text = ReadMultiEdits(EditsOf(binding), binding.PartSyntax);
     } else {
-        return false;
+        return Contribution::None;
     }
     if (list)
         text = list->TextToValue(text);
@@ -294,5 +328,5 @@ bool MxSNMPRequest2Edits::ReadBinding(const MxControlBinding& binding, OctetStr&
         octets = part;
     else
         CopyPart(octets, part, binding.ByteOffset);
-    return true;
+    return Contribution::Value;
 }

@@ -16,6 +16,8 @@ TTimer* MxSNMPRequest2Leds::MakeTimer(TForm* owner, unsigned interval, bool enab
 MxSNMPRequest2Leds::MxSNMPRequest2Leds(TForm* owner)
     : MxSNMPRequest2Controls(owner), PollWatch(MakeTimer(owner, 1000, false)),
       BlinkWatch(MakeTimer(owner, BlinkInterval, false)) {
+    // The reads of all units' LEDs go out together, waking the module once.
+    PollTimer()->SetCoarse(true);
     PollTimer()->OnTimer = Events.Guard(TNotifyEvent(BindMethod(this, &MxSNMPRequest2Leds::OnPollTimer)));
     BlinkTimer()->OnTimer = Events.Guard(TNotifyEvent(BindMethod(this, &MxSNMPRequest2Leds::OnBlinkTimer)));
     BlinkTimer()->SetEnabled(true);

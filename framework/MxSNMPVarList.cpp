@@ -109,6 +109,8 @@ bool MxSNMPVarList::IsSettable(int index) const {
     return !(a & ACC_INVALID) && ((a & ACC_WRITEONLY) || (IsTable() && index < KeyCount));
 }
 
+bool MxSNMPVarList::IsWritten(int index) const { return IsSettable(index) && *GetVar(index)->Value != NotDone; }
+
 bool MxSNMPVarList::IsShownColumn(int index) const {
     int a = Access(index);
     return !(a & (ACC_INVALID | ACC_HIDDEN)) && (a & (ACC_NOTACCESS | ACC_DERIVED | ACC_READONLY));

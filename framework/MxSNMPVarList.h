@@ -41,6 +41,9 @@ public:
     bool IsImplied(int index) const;
     bool IsReadable(int index) const;
     bool IsSettable(int index) const;
+    // Settable and holding a value to send: not the text of a value that
+    // was never read or chosen.
+    bool IsWritten(int index) const;
     bool IsShownColumn(int index) const;
     bool IsHiddenColumn(int index) const;
     int CountShownColumns() const;

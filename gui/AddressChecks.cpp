@@ -5,8 +5,10 @@
 #include <string>
 
 #include "framework/MxAddressText.h"
+#include "framework/MxEditValidators.h"
 #include "vcl/Controls.h"
 #include "vcl/Dialogs.h"
+#include "vcl/StdCtrls.h"
 
 namespace {
 
@@ -30,11 +32,11 @@ bool CheckMacText(TControl* control) {
     return Passes(IsMacText(text), BadMac);
 }
 
-bool CheckIpText(TControl* control) {
-    const std::string text = control->Text();
-    if (text.empty())
-        ShowMessage("Please input a valid IP.");
-    return IsDottedQuadText(text);
+bool CheckIpText(TControl* control) { return Passes(IsDottedQuadText(control->Text()), "Please input a valid IP."); }
+
+bool CheckMaskText(TControl* control) {
+    auto* edit = dynamic_cast<TEdit*>(control);
+    return Passes(edit && IsValidNetMaskEdit(edit), "Please enter a valid Mask address");
 }
 
 bool IsDottedQuadAsTyped(std::string_view text) {

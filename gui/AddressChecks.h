@@ -13,9 +13,11 @@ int CheckMacEditText(TControl* control);
 // Twelve hexadecimal digits, or six groups of two separated by "-" or ".";
 // otherwise a message and false (an empty text shows two messages).
 bool CheckMacText(TControl* control);
-// A dotted IPv4 address; an empty text shows "Please input a valid IP.",
-// other failures are silent.
+// A dotted IPv4 address; otherwise "Please input a valid IP." and false.
 bool CheckIpText(TControl* control);
+// A contiguous network mask other than 0.0.0.0 (IsValidNetMaskEdit);
+// otherwise "Please enter a valid Mask address" and false.
+bool CheckMaskText(TControl* control);
 // A dotted IPv4 address as the Layer 3 and binding windows take it typed:
 // four groups of digits, each 1 to 255 or a lone "0"; the first three of at
 // most three digits, the last with any number of leading zeros. Silent.

@@ -67,7 +67,6 @@ void TEditsPanel::SetEditCtrl(MxSNMPRequest2Edits* binder) {
         row.CheckBox->SetParent(this);
         row.CheckBox->SetWidth(20);
         row.CheckBox->Tag = i;
-        row.CheckBox->SetTabStop(false);
         row.CheckBox->OnClick = BindMethod(this, &TEditsPanel::VarCheckClick);
         row.Label = new TLabel(this);
         row.Label->SetParent(this);
@@ -243,8 +242,6 @@ void TEditsPanel::SetVarText(int row, const std::string& text) {
     TControl* control = UIVars[static_cast<size_t>(row)].Control;
     if (auto* edit = dynamic_cast<TEdit*>(control)) {
         edit->SetText(text);
-        // A refused text gives way to this one, not to an older row's.
-        EditCtrl->Constraints->SaveText(edit);
     } else if (auto* combo = dynamic_cast<TComboBox*>(control)) {
         combo->SetItemIndex(text.empty() ? -1 : combo->Items()->IndexOf(text));
     }

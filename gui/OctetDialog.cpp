@@ -49,7 +49,6 @@ void TEditsPanel::ShowOctetDialog(int row) {
         auto* box = new TCheckBox(&dialog);
         box->SetParent(&dialog);
         box->SetWidth(20);
-        box->SetTabStop(false);
         box->SetEnabled(settable);
         const int line = n / item.PerLine;
         const int left = (n % item.PerLine) * 20 + 10;

@@ -20,7 +20,7 @@ constexpr int32_t AgentErrorLast = -118;
 int CountWritten(const MxSNMPVarList& list) {
     int count = 0;
     for (int i = list.IsTable() ? list.KeyCount : 0; i < list.GetCount(); ++i)
-        if (list.IsSettable(i))
+        if (list.IsWritten(i))
             ++count;
     return count;
 }
@@ -194,6 +194,11 @@ void PageReadiness::WriteDone(const MxSNMPError& error) {
         Binder->Operation = WriteOperation;
         Refusal = Stages[Stage].Name + " not written: " + error.Message;
         Binder->ShowStatus(Refusal);
+        // A refusal in the status line alone is easily missed: the
+        // framework's box says it, captioned with the application title.
+        MxSNMPError shown = error;
+        shown.Message = Refusal;
+        Binder->OnSetResult(shown);
         EndWrite(error);
         return;
     }

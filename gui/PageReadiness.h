@@ -30,7 +30,10 @@ struct WriteStage {
 // refusal and names it; the read after a write starts from the write's
 // completion, after a refused one as well (its refusal stays in the status
 // line). A walk still running is stopped and waited for before a new
-// read or write. Failures go to the status line in the window.
+// read or write. A refused or failed write is shown in a message box
+// captioned with the application title and stays in the status line; a
+// success, a failed read and a value the window refuses before sending go
+// to the status line.
 class PageReadiness {
 public:
     // The binder's status line is the bar: its first panel when it shows

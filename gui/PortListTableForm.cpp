@@ -241,7 +241,13 @@ void TPortListTableForm::Bind() {
     const TLVSelectItemEvent shown = ListView1->OnSelectItem;
     ListView1->OnSelectItem = [this, shown](TObject* sender, TListItem* item, bool selected) {
         shown(sender, item, selected);
-        SelectionChanged();
+        // Letting go of a row (a click beside the rows, Ctrl+click on it)
+        // empties the entry as Refresh does: its keys, editable again,
+        // would otherwise offer the row to Add once more.
+        if (!selected && !ListView1->Selected())
+            ResetEntry();
+        else
+            SelectionChanged();
     };
     ListView1->OnChange = [this](TObject*, TListItem*, TItemChange) { ShowRowCount(); };
     for (std::size_t i = 0; i < KeyControls.size(); ++i)
@@ -311,7 +317,9 @@ void TPortListTableForm::SelectionChanged() {
     // it, never on a key typed over it.
     const bool keysFixed = selected || Descriptor.AddStages.empty();
     for (TWinControl* control : KeyControls) {
-        if (auto* edit = dynamic_cast<TEdit*>(control)) {
+        if (Descriptor.GreyWhileSelected) {
+            ShowGrey(control, keysFixed);
+        } else if (auto* edit = dynamic_cast<TEdit*>(control)) {
             edit->SetReadOnly(keysFixed);
             edit->SetEnabled(true);
         } else {
@@ -343,13 +351,22 @@ void TPortListTableForm::SelectionChanged() {
     for (const std::vector<TCheckBox*>& boxes : BitBoxes)
         for (TCheckBox* box : boxes)
             box->SetEnabled(selected);
-    AddBtn->SetEnabled(!selected);
+    AddBtn->SetEnabled(!selected || Descriptor.AddAlwaysEnabled);
     SetBtn->SetEnabled(selected);
     DeleteBtn->SetEnabled(selected);
 }
 
-void TPortListTableForm::ShowReadOnly(TWinControl* control) {
-    if (auto* edit = dynamic_cast<TEdit*>(control)) {
+void TPortListTableForm::ShowGrey(TWinControl* control, bool grey) {
+    if (auto* edit = dynamic_cast<TEdit*>(control))
+        edit->SetReadOnly(false);
+    control->SetEnabled(!grey);
+    control->SetColor(grey ? clBtnFace : clWindow);
+}
+
+void TPortListTableForm::ShowReadOnly(TWinControl* control) const {
+    if (Descriptor.GreyWhileSelected) {
+        ShowGrey(control, true);
+    } else if (auto* edit = dynamic_cast<TEdit*>(control)) {
         edit->SetReadOnly(true);
         edit->SetEnabled(true);
     } else {
@@ -383,20 +400,31 @@ bool TPortListTableForm::AddWrites(int column) const {
     return false;
 }
 
-bool TPortListTableForm::EntryComplete() {
-    const auto missing = [](TWinControl* control, const char* message) {
-        ShowMessage(message);
-        FocusIfEnabled(control);
-        return false;
-    };
+bool TPortListTableForm::Missing(TWinControl* control, const char* message) {
+    ShowMessage(message);
+    FocusIfEnabled(control);
+    return false;
+}
+
+bool TPortListTableForm::FieldsGiven() {
+    for (std::size_t i = 0; i < FieldControls.size(); ++i)
+        if (Descriptor.Fields[i].Missing && Empty(FieldControls[i]))
+            return Missing(FieldControls[i], Descriptor.Fields[i].Missing);
+    return true;
+}
+
+bool TPortListTableForm::KeysFilled() {
     for (std::size_t i = 0; i < KeyControls.size(); ++i) {
         const char* message = Descriptor.Keys[i].Missing ? Descriptor.Keys[i].Missing : Descriptor.KeysMissing;
         if (message && Empty(KeyControls[i]))
-            return missing(KeyControls[i], message);
+            return Missing(KeyControls[i], message);
     }
-    for (std::size_t i = 0; i < FieldControls.size(); ++i)
-        if (Descriptor.Fields[i].Missing && Empty(FieldControls[i]))
-            return missing(FieldControls[i], Descriptor.Fields[i].Missing);
+    return true;
+}
+
+bool TPortListTableForm::EntryComplete() {
+    if (!KeysFilled() || !FieldsGiven())
+        return false;
     for (std::size_t i = 0; i < KeyControls.size(); ++i)
         if (!Passes(Descriptor.Keys[i], KeyControls[i]))
             return false;
@@ -471,7 +499,10 @@ void TPortListTableForm::RefreshBtnClick(TObject*) {
 }
 
 void TPortListTableForm::AddBtnClick(TObject*) {
-    if (!Refuses(Descriptor.WhileBusy.Add) && !ListView1->Selected() && EntryComplete())
+    const bool adds = !ListView1->Selected() || Descriptor.AddAlwaysEnabled;
+    if (Descriptor.AddChecksKeysFirst && adds && !KeysFilled())
+        return;
+    if (!Refuses(Descriptor.WhileBusy.Add) && adds && EntryComplete())
         WriteNewRow();
 }
 
@@ -484,7 +515,9 @@ void TPortListTableForm::WriteNewRow() {
 }
 
 void TPortListTableForm::SetBtnClick(TObject*) {
-    if (ListView1->Selected() && !Refuses(Descriptor.WhileBusy.Set) && FieldsValid() &&
+    // A field that must be given and shows nothing (a value outside its list,
+    // say) is refused before anything is sent; any other is left out.
+    if (ListView1->Selected() && !Refuses(Descriptor.WhileBusy.Set) && FieldsGiven() && FieldsValid() &&
         PortChosen(Descriptor.NoPortToSet))
         WriteSelectedRow();
 }
@@ -500,8 +533,12 @@ void TPortListTableForm::DeleteBtnClick(TObject*) {
     if (!ListView1->Selected() || Descriptor.StatusColumn < 0 || Refuses(Descriptor.WhileBusy.Delete) ||
         !MayDelete(ListView1->Selected()))
         return;
-    if (Descriptor.DeleteAsks && MessageDlg("Are you sure to delete it?", mtConfirmation, mbOK | mbCancel) != mrOk)
+    // Whatever the answer, the entry ends as after any other write: Cancel
+    // writes nothing and lets go of the row.
+    if (Descriptor.DeleteAsks && MessageDlg("Are you sure to delete it?", mtConfirmation, mbOK | mbCancel) != mrOk) {
+        ResetEntry();
         return;
+    }
     const int status[] = {Descriptor.StatusColumn};
     const PortListStage remove[] = {{"Row", status, Descriptor.DeleteStatus}};
     Write(remove);

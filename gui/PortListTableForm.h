@@ -29,8 +29,9 @@ struct PortListField {
     // own message on failure; the focus then goes to the control.
     int (*Check)(TControl* edit) = nullptr;
     // What an Add left empty says (a key's, by default, the keys' message);
-    // a field with it must be given. A key without either message is left
-    // to its check, which must refuse an empty text.
+    // a field with it must be given, by Set as well. A key without either
+    // message is left to its check, which must refuse an empty text. A field
+    // without it that shows nothing is left out of the write.
     const char* Missing = nullptr;
     // The control's width where its text needs more than the usual.
     int Width = 0;
@@ -121,6 +122,13 @@ struct PortListTableDescriptor {
     // The selected row is shown and never edited.
     bool ReadOnly = false;
     PortListBusyTexts WhileBusy = {};
+    // Add asks for empty keys before it refuses to write during a read.
+    bool AddChecksKeysFirst = false;
+    // The keys and Add-only fields of a selected row are disabled and grey,
+    // not read-only.
+    bool GreyWhileSelected = false;
+    // Add is never disabled: with a row selected it adds the entry as shown.
+    bool AddAlwaysEnabled = false;
     PortListSamples Samples = PortListSamples::AboveCounter;
     // The caption over the row counter.
     const char* CounterCaption = "Samples";
@@ -215,13 +223,17 @@ private:
     static bool Empty(const TWinControl* control);
     static void ClearEntry(TWinControl* control);
     // A control that shows its value and takes no input.
-    static void ShowReadOnly(TWinControl* control);
+    void ShowReadOnly(TWinControl* control) const;
+    // Disabled and grey, or enabled in the window colour.
+    static void ShowGrey(TWinControl* control, bool grey);
     void Bind();
     void BindScalar();
     void ReadScalar();
     void BuildBitsTab(const PortListBitsTab& tab);
     // The fields' checks before a Set.
     bool FieldsValid();
+    // Every field that must be given holds a value; otherwise its message.
+    bool FieldsGiven();
     // The entry's check on its control, which takes the focus on failure.
     static bool Passes(const PortListField& entry, TWinControl* control);
     static void FocusIfEnabled(TWinControl* control);
@@ -231,6 +243,10 @@ private:
     bool AddWrites(int column) const;
     // Every key and required field given, each key passing its check.
     bool EntryComplete();
+    // Every key given; otherwise its message, the focus on it, and false.
+    bool KeysFilled();
+    // Says that the control's value must be given; the focus goes to it. False.
+    static bool Missing(TWinControl* control, const char* message);
     TButton* NewButton(const char* caption, int top, void (TPortListTableForm::*click)(TObject*));
     void ResetEntry();
     // Keys, fields and pickers emptied.

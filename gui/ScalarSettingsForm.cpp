@@ -49,9 +49,11 @@ void TScalarSettingsForm::FitContent() {
                                     [](const SettingRow& row) { return row.Kind != SettingKind::HiddenEdit; });
     const int buttons =
         2 + (Descriptor.SetCaption ? 1 : 0) + (Descriptor.CheckAllButton ? 1 : 0) + (Descriptor.ClearButton ? 1 : 0);
-    const int width = 3 * Margin + Descriptor.LabelWidth + Descriptor.ControlWidth + ButtonWidth;
-    const int height = std::max(static_cast<int>(rows) * RowHeight, buttons * (ButtonHeight + ButtonGap)) + 2 * Margin +
-                       StatusBar1->Height();
+    const int width =
+        3 * WindowMetrics::Margin + Descriptor.LabelWidth + Descriptor.ControlWidth + WindowMetrics::ButtonWidth;
+    const int height =
+        std::max(static_cast<int>(rows) * RowHeight, buttons * (WindowMetrics::ButtonHeight + ButtonSpacing)) +
+        2 * WindowMetrics::Margin + StatusBar1->Height();
     if (ClientWidth() < width)
         SetClientWidth(width);
     if (ClientHeight() < height)
@@ -178,20 +180,9 @@ void TScalarSettingsForm::MarkUnticked(MxSNMPVarList& list) const {
             list.GetVar(Descriptor.Rows[i].Column)->Access |= ACC_INVALID;
 }
 
-void TScalarSettingsForm::MarkUnchosen(MxSNMPVarList& list) const {
-    for (std::size_t i = 0; i < Controls.size(); ++i)
-        if (const auto* combo = dynamic_cast<const TComboBox*>(Controls[i]); combo && combo->ItemIndex() < 0)
-            list.GetVar(Descriptor.Rows[i].Column)->Access |= ACC_INVALID;
-}
-
 void TScalarSettingsForm::WriteSettings() {
-    Readiness->Write({{"Settings",
-                       {},
-                       [this](MxSNMPVarList& list) {
-                           MarkUnticked(list);
-                           MarkUnchosen(list);
-                       }}},
-                     true, Descriptor.ReadAfterSet);
+    Readiness->Write({{"Settings", {}, [this](MxSNMPVarList& list) { MarkUnticked(list); }}}, true,
+                     Descriptor.ReadAfterSet);
 }
 
 void TScalarSettingsForm::GetButtonClick(TObject*) {

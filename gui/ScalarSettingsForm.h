@@ -96,15 +96,12 @@ public:
 
 protected:
     // The write of a Set: by default every row whose tick box is ticked (or,
-    // without tick boxes, every writable column) in one SET, lists with
-    // nothing chosen left out.
+    // without tick boxes, every writable column) in one SET; the binder leaves
+    // out lists with nothing chosen.
     virtual void WriteSettings();
     // Marks the columns of rows with an unticked or disabled tick box as left
     // out of the write.
     void MarkUnticked(MxSNMPVarList& list) const;
-    // Marks the columns of drop-down lists with nothing chosen (a read that
-    // never came) as left out of the write, so that no unread value is sent.
-    void MarkUnchosen(MxSNMPVarList& list) const;
     // Runs the handler after the binder's own when the user picks an entry.
     static void FollowChoice(TComboBox* combo, const TNotifyEvent& handler);
     // After every end of a read, once the window is ready again.

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -28,6 +29,19 @@ std::string format(const char* pattern, ...) {
   va_start(args, pattern);
   std::vsnprintf(text, sizeof text, pattern, args);
   va_end(args);
+  return text;
+}
+
+// "a.b.c.d" of four octets; addresses are formatted whenever they are
+// copied, which happens several times for every request sent.
+std::string dotted_quad(const unsigned char* octets) {
+  std::string text;
+  text.reserve(15);
+  for (int i = 0; i < 4; ++i) {
+    if (i > 0) text += '.';
+    char digits[3];
+    text.append(digits, std::to_chars(digits, digits + sizeof digits, octets[i]).ptr);
+  }
   return text;
 }
 
@@ -228,11 +242,7 @@ bool IpAddress::parse_address(const char* text) {
   return true;
 }
 
-void IpAddress::format_output() {
-  output_ = valid()
-                ? format("%d.%d.%d.%d", address_buffer_[0], address_buffer_[1], address_buffer_[2], address_buffer_[3])
-                : "";
-}
+void IpAddress::format_output() { output_ = valid() ? dotted_quad(address_buffer_) : ""; }
 
 int IpAddress::addr_to_friendly() {
   if (!valid()) return -1;
@@ -335,9 +345,8 @@ bool UdpAddress::parse_address(const char* text) {
 }
 
 void UdpAddress::format_output() {
-  output_ = valid() ? format("%d.%d.%d.%d/%d", address_buffer_[0], address_buffer_[1], address_buffer_[2],
-                             address_buffer_[3], address_buffer_[4] * 256 + address_buffer_[5])
-                    : "";
+  output_ =
+      valid() ? dotted_quad(address_buffer_) + "/" + std::to_string(address_buffer_[4] * 256 + address_buffer_[5]) : "";
 }
 
 void UdpAddress::set_port(unsigned short port) {

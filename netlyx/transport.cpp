@@ -5,8 +5,11 @@
 #include <netdb.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <memory>
+#include <vector>
 
 #include "netlyx/snmpstatus.h"
 
@@ -101,14 +104,18 @@ int send_snmp_request(int socket, const unsigned char* data, unsigned int length
 }
 
 DatagramRead receive_datagram(int socket, std::vector<unsigned char>& data, SnmpEndpoint& from) {
-  data.resize(SNMP_MAX_DATAGRAM);
+  // Read into a buffer of the largest size kept for the thread, never
+  // cleared: making `data` that large would clear all of it for every
+  // datagram, most of which are a few hundred bytes.
+  thread_local const std::unique_ptr<unsigned char[]> received =
+      std::make_unique_for_overwrite<unsigned char[]>(SNMP_MAX_DATAGRAM);
   sockaddr_storage sender{};
   socklen_t senderLength = sizeof sender;
   ssize_t got;
   do {
     senderLength = sizeof sender;
-    got = recvfrom(socket, data.data(), data.size(), MSG_DONTWAIT | MSG_TRUNC, reinterpret_cast<sockaddr*>(&sender),
-                   &senderLength);
+    got = recvfrom(socket, received.get(), SNMP_MAX_DATAGRAM, MSG_DONTWAIT | MSG_TRUNC,
+                   reinterpret_cast<sockaddr*>(&sender), &senderLength);
   } while (got < 0 && errno == EINTR);
   if (got < 0) {
     data.clear();
@@ -118,8 +125,9 @@ DatagramRead receive_datagram(int socket, std::vector<unsigned char>& data, Snmp
     data.clear();
     return DatagramRead::Failed;
   }
-  if (static_cast<size_t>(got) > data.size()) return DatagramRead::Truncated;
-  data.resize(static_cast<size_t>(got));
+  const size_t kept = std::min(static_cast<size_t>(got), static_cast<size_t>(SNMP_MAX_DATAGRAM));
+  data.assign(received.get(), received.get() + kept);
+  if (static_cast<size_t>(got) > kept) return DatagramRead::Truncated;
   return got < 1 ? DatagramRead::Failed : DatagramRead::Received;
 }
 

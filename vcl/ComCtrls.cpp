@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QMouseEvent>
 #include <QProgressBar>
 #include <QScrollBar>
 #include <QTabBar>
@@ -21,6 +22,35 @@ using vcl::detail::fromQt;
 using vcl::detail::toQColor;
 using vcl::detail::toQt;
 using vcl::detail::widgetOf;
+
+namespace {
+// The native list lets go of its selection as the button goes down beside
+// the rows, or with Ctrl on the selected row, before the click; Qt would
+// wait for the release, so that OnClick would still find the row selected.
+class PressLetsGoOfTheRow : public QObject {
+ public:
+  PressLetsGoOfTheRow(TListView* view, QTreeWidget* tree) : QObject(tree), view_(view), tree_(tree) {}
+
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() != QEvent::MouseButtonPress) return false;
+    auto* press = static_cast<QMouseEvent*>(event);
+    if (press->button() != Qt::LeftButton || !view_->Selected()) return false;
+    QTreeWidgetItem* row = tree_->itemAt(press->position().toPoint());
+    if (!row) {
+      view_->ClearSelection();
+      return false;
+    }
+    if (!(press->modifiers() & Qt::ControlModifier) || !row->isSelected()) return false;
+    // Qt would select the row again from this press.
+    view_->ClearSelection();
+    return true;
+  }
+
+ private:
+  TListView* view_;
+  QTreeWidget* tree_;
+};
+}  // namespace
 
 // ---- TStatusBar
 void TStatusPanel::SetText(const std::string& text) {
@@ -88,6 +118,8 @@ TStatusBar::TStatusBar(TComponent* AOwner) : TWinControl(AOwner), panels_(new TS
   };
   vcl::detail::attachWidget(this, w);
   data()->clickOnMouse = true;
+  // It shows what happened; nothing in it takes the keyboard.
+  SetTabStop(false);
   SetBounds(0, 0, 200, 19);
   SetAlign(alBottom);
 }
@@ -189,6 +221,10 @@ void TListItem::Delete() { view_->Items()->Delete(Index()); }
 
 void TListItem::MakeVisible(bool) { tree(view_)->scrollToItem(impl_->row); }
 
+void TListView::PaintAddedRows() {
+  tree(this)->findChild<vcl::detail::RowPaintThrottle*>(QString(), Qt::FindDirectChildrenOnly)->release();
+}
+
 TListItem* TListItems::Add() { return Insert(Count()); }
 
 TListItem* TListItems::Insert(int index) {
@@ -281,6 +317,8 @@ TListView::TListView(TComponent* AOwner)
   new vcl::detail::RowPaintThrottle(t, t->viewport());
   vcl::detail::attachWidget(this, t);
   static_cast<vcl::detail::EventFilter*>(data()->filter)->watch(t->viewport());
+  // Installed after the control's filter, so that it runs before it.
+  t->viewport()->installEventFilter(new PressLetsGoOfTheRow(this, t));
   data()->clickOnMouse = true;
   SetColor(clWindow);
   // The header keeps the face of buttons whatever colour the rows get, so

@@ -201,6 +201,9 @@ class TListView : public TWinControl {
   void SetCheckboxes(bool checkboxes);
   bool ColumnClick() const { return columnClick_; }
   void SetColumnClick(bool click) { columnClick_ = click; }
+  // Paints the rows added so far at the next chance, without waiting for
+  // the end of a hold of their paint: a read that has ended adds no more.
+  void PaintAddedRows();
 
   // Fires when an item is added or its texts or state change.
   TLVChangeEvent OnChange;

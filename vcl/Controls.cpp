@@ -96,7 +96,22 @@ bool TControl::Showing() const {
 
 void TControl::SetEnabled(bool enabled) {
   enabled_ = enabled;
-  if (d_->widget) d_->widget->setEnabled(enabled);
+  if (!d_->widget) return;
+  d_->widget->setEnabled(enabled);
+  if (enabled) regainFocus();
+}
+
+// A control that lost the focus because it (or its parent) was disabled for
+// a while, as a window does while it reads, takes it back when enabled
+// again, provided nothing else in its window has it meanwhile.
+void TControl::regainFocus() {
+  TForm* form = ParentForm();
+  TWinControl* active = form ? form->ActiveControl() : nullptr;
+  if (!active || active->Destroying() || !active->CanFocus()) return;
+  bool inside = false;
+  for (const TControl* c = active; c && !inside; c = c->Parent()) inside = c == this;
+  QWidget* window = d_->widget->window();
+  if (inside && window->isActiveWindow() && !window->focusWidget()) active->SetFocus();
 }
 
 std::string TControl::Text() const { return text_; }

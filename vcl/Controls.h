@@ -97,6 +97,7 @@ class TControl : public TComponent {
   std::string text_;
 
  private:
+  void regainFocus();
   friend struct vcl::detail::Access;
   friend class TWinControl;
   std::unique_ptr<vcl::detail::ControlData> d_;

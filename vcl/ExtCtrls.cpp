@@ -421,6 +421,13 @@ void TTimer::SetEnabled(bool enabled) {
   restart();
 }
 
+void TTimer::SetCoarse(bool coarse) {
+  if (coarse == coarse_) return;
+  coarse_ = coarse;
+  impl_->timer->setTimerType(coarse ? Qt::VeryCoarseTimer : Qt::CoarseTimer);
+  restart();
+}
+
 void TTimer::SetInterval(unsigned ms) {
   if (ms == interval_) return;
   interval_ = ms;

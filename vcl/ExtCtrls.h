@@ -145,6 +145,11 @@ class TTimer : public TComponent {
   void SetEnabled(bool enabled);
   unsigned Interval() const { return interval_; }
   void SetInterval(unsigned ms);
+  // A coarse timer of whole seconds may fire up to half a second early or
+  // late, on a whole second of the clock: coarse timers then fire together
+  // and wake the program once for all of them.
+  bool Coarse() const { return coarse_; }
+  void SetCoarse(bool coarse);
   TNotifyEvent OnTimer;
 
   // One tick now, as the event loop would run it (exceptions are shown).
@@ -155,5 +160,6 @@ class TTimer : public TComponent {
   struct Impl;
   std::shared_ptr<Impl> impl_;
   bool enabled_ = true;
+  bool coarse_ = false;
   unsigned interval_ = 1000;
 };

@@ -1,6 +1,7 @@
 // Tab order of a form: the focusable leaf controls, containers walked depth
-// first. Siblings go by TabOrder; at equal TabOrder the fields come before
-// the buttons, each in reading order (lines from top to bottom, each from
+// first (a form hosted inside the window, such as a picker, is one of them).
+// Siblings go by TabOrder; at equal TabOrder the fields come before the
+// buttons, each in reading order (lines from top to bottom, each from
 // left to right), so that Tab visits what the user fills in before what
 // acts on it.
 #include <QWidget>
@@ -29,9 +30,14 @@ bool takesTab(const TWinControl* control) {
 std::vector<TWinControl*> tabChildren(const TWinControl* parent) {
   std::vector<TWinControl*> children;
   for (int i = 0; i < parent->ControlCount(); ++i)
-    if (auto* child = dynamic_cast<TWinControl*>(parent->Controls(i)); child && !dynamic_cast<TForm*>(child))
-      children.push_back(child);
+    if (auto* child = dynamic_cast<TWinControl*>(parent->Controls(i))) children.push_back(child);
   return children;
+}
+
+// Shown on its parent: a page that is not the current one hides its controls
+// although each of them is Visible.
+bool shownOn(const TWinControl* child, const TWinControl* parent) {
+  return child->Visible() && child->data()->widget->isVisibleTo(parent->data()->widget);
 }
 
 // A button, or a container whose focusable controls are all buttons.
@@ -72,7 +78,7 @@ void collectTabStops(const TWinControl* parent, std::vector<TWinControl*>& stops
     group = groupEnd;
   }
   for (TWinControl* child : children) {
-    if (!child->Visible() || !child->Enabled()) continue;
+    if (!shownOn(child, parent) || !child->Enabled()) continue;
     // A page control's tabs come before the controls of its page.
     if (dynamic_cast<const TPageControl*>(child) && takesTab(child)) stops.push_back(child);
     if (isContainer(child))
@@ -83,6 +89,13 @@ void collectTabStops(const TWinControl* parent, std::vector<TWinControl*>& stops
 }
 
 }  // namespace
+
+void TForm::SelectFirst() {
+  if (activeControl_ && activeControl_->CanFocus())
+    activeControl_->SetFocus();
+  else
+    SelectNext(nullptr);
+}
 
 void TForm::SelectNext(TWinControl* current, bool forward) {
   std::vector<TWinControl*> stops;

@@ -194,7 +194,9 @@ void TForm::SetVisible(bool visible) {
   const bool showing = visible && data()->widget->isVisible();
   if (showing && !wasShowing) {
     vcl::detail::fire(this, OnShow, this);
-    if (activeControl_ && activeControl_->CanFocus()) activeControl_->SetFocus();
+    // A window opens with the focus on its active control, else on the first
+    // control of its tab order; a form hosted in another leaves the focus alone.
+    if (!Parent()) SelectFirst();
     vcl::detail::setFormActive(this, true);
   } else if (!visible && wasShowing) {
     activated_ = false;

@@ -65,6 +65,8 @@ class TForm : public TWinControl {
   // Focuses the control after (or before) `current` in tab order, wrapping
   // around; from the first (last) control when `current` is not on the form.
   void SelectNext(TWinControl* current, bool forward = true);
+  // Focuses the active control, else the first control of the tab order.
+  void SelectFirst();
 
   TNotifyEvent OnCreate;
   TNotifyEvent OnShow;

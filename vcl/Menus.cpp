@@ -53,8 +53,10 @@ void TMenuItem::SetChecked(bool checked) {
 
 void TMenuItem::sync() {
   QAction* a = impl_->action;
-  a->setText(vcl::detail::toQt(caption_));
-  a->setSeparator(caption_ == "-");
+  // A separator is a line: a text would be drawn on it.
+  const bool separator = caption_ == "-";
+  a->setText(separator ? QString() : vcl::detail::toQt(caption_));
+  a->setSeparator(separator);
   a->setVisible(visible_);
   a->setEnabled(enabled_);
   a->setCheckable(checked_);

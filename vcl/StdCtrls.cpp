@@ -141,16 +141,18 @@ std::string TEdit::Text() const { return fromQt(this, widgetOf<QLineEdit>(this)-
 void TEdit::SetText(const std::string& text) {
   auto* edit = widgetOf<QLineEdit>(this);
   const QString q = toQt(this, text);
-  if (q == edit->text()) return;
-  {
-    QSignalBlocker block(edit);
-    edit->setText(q);
-    // A text put into an edit the user is not typing in shows from its
-    // beginning, as on Windows; Qt would scroll to its end.
-    if (!Focused()) edit->setCursorPosition(0);
+  if (q != edit->text()) {
+    {
+      QSignalBlocker block(edit);
+      edit->setText(q);
+      // A text put into an edit the user is not typing in shows from its
+      // beginning, as on Windows; Qt would scroll to its end.
+      if (!Focused()) edit->setCursorPosition(0);
+    }
+    lastText_ = text;
+    fire(this, OnChange, this);
   }
-  lastText_ = text;
-  fire(this, OnChange, this);
+  fire(this, OnTextSet, this);
 }
 
 void TEdit::textEdited() {

@@ -84,6 +84,10 @@ class TEdit : public TWinControl {
   void SetModified(bool modified) { modified_ = modified; }
 
   TNotifyEvent OnChange;
+  // After every SetText, also one that leaves the text as it was (after
+  // OnChange, when that fires); never for the user's own typing. Whoever
+  // keeps a copy of what the program last put in keeps it here.
+  TNotifyEvent OnTextSet;
 
  protected:
   void FontChanged() override;

@@ -12,6 +12,7 @@
 #include <QThread>
 #include <QTimer>
 #include <QTreeWidget>
+#include <utility>
 
 #include "vcl/detail/ListCellDelegate.h"
 #include "vcl/detail/MenuImpl.h"
@@ -29,10 +30,19 @@ void sendKey(QWidget* w, int qtKey, const QString& text, Qt::KeyboardModifiers m
   QApplication::sendEvent(w, &release);
 }
 
-void sendMouse(QWidget* w, QEvent::Type type, QPoint at) {
+void sendMouse(QWidget* w, QEvent::Type type, QPoint at, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
   QMouseEvent e(type, QPointF(at), w->mapToGlobal(QPointF(at)), Qt::LeftButton,
-                type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+                type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, modifiers);
   QApplication::sendEvent(w, &e);
+}
+
+// A press and release at the point of the list's viewport, the focus
+// moving to the list first as the mouse's does.
+void clickViewport(TListView* view, QPoint at, Qt::KeyboardModifiers modifiers) {
+  if (view->CanFocus()) view->SetFocus();
+  QWidget* viewport = static_cast<QTreeWidget*>(view->data()->widget)->viewport();
+  sendMouse(viewport, QEvent::MouseButtonPress, at, modifiers);
+  sendMouse(viewport, QEvent::MouseButtonRelease, at, modifiers);
 }
 }  // namespace
 
@@ -127,33 +137,59 @@ void typeText(TWinControl* control, const std::string& text) {
   }
 }
 
-void pressKey(TWinControl* control, uint16_t key, TShiftState shift) {
+namespace {
+struct KeyStroke {
+  int qtKey;
+  QString text;
+  Qt::KeyboardModifiers modifiers;
+};
+
+// The key event that the keyboard sends for the key and shift state.
+KeyStroke keyStroke(uint16_t key, TShiftState shift) {
   static const std::pair<uint16_t, int> kKeys[] = {
       {VK_BACK, Qt::Key_Backspace}, {VK_TAB, Qt::Key_Tab},       {VK_RETURN, Qt::Key_Return},
       {VK_ESCAPE, Qt::Key_Escape},  {VK_SPACE, Qt::Key_Space},   {VK_PRIOR, Qt::Key_PageUp},
       {VK_NEXT, Qt::Key_PageDown},  {VK_END, Qt::Key_End},       {VK_HOME, Qt::Key_Home},
       {VK_LEFT, Qt::Key_Left},      {VK_UP, Qt::Key_Up},         {VK_RIGHT, Qt::Key_Right},
       {VK_DOWN, Qt::Key_Down},      {VK_INSERT, Qt::Key_Insert}, {VK_DELETE, Qt::Key_Delete}};
-  int qtKey = key;
+  KeyStroke stroke{key, {}, {}};
   for (const auto& [vk, qk] : kKeys)
-    if (vk == key) qtKey = qk;
-  if (key >= VK_F1 && key < VK_F1 + 24) qtKey = Qt::Key_F1 + (key - VK_F1);
-  Qt::KeyboardModifiers modifiers;
-  if (shift & ssShift) modifiers |= Qt::ShiftModifier;
-  if (shift & ssCtrl) modifiers |= Qt::ControlModifier;
-  if (shift & ssAlt) modifiers |= Qt::AltModifier;
-  QString text;
+    if (vk == key) stroke.qtKey = qk;
+  if (key >= VK_F1 && key < VK_F1 + 24) stroke.qtKey = Qt::Key_F1 + (key - VK_F1);
+  if (shift & ssShift) stroke.modifiers |= Qt::ShiftModifier;
+  if (shift & ssCtrl) stroke.modifiers |= Qt::ControlModifier;
+  if (shift & ssAlt) stroke.modifiers |= Qt::AltModifier;
+  // Shift+Tab arrives as a key of its own.
+  if (key == VK_TAB && (shift & ssShift)) stroke.qtKey = Qt::Key_Backtab;
   if (key == VK_RETURN)
-    text = "\r";
+    stroke.text = "\r";
   else if (key == VK_BACK)
-    text = "\b";
+    stroke.text = "\b";
   else if (key == VK_ESCAPE)
-    text = QString(QChar(27));
+    stroke.text = QString(QChar(27));
   else if (key == VK_SPACE)
-    text = " ";
-  if (!control->Focused()) control->SetFocus();
-  sendKey(control->data()->widget, qtKey, text, modifiers);
+    stroke.text = " ";
+  return stroke;
 }
+}  // namespace
+
+void pressKey(TWinControl* control, uint16_t key, TShiftState shift) {
+  const KeyStroke stroke = keyStroke(key, shift);
+  if (!control->Focused()) control->SetFocus();
+  sendKey(control->data()->widget, stroke.qtKey, stroke.text, stroke.modifiers);
+}
+
+bool pressKeyAtFocus(uint16_t key, TShiftState shift) {
+  QWidget* w = QApplication::focusWidget();
+  if (!w) return false;
+  const KeyStroke stroke = keyStroke(key, shift);
+  sendKey(w, stroke.qtKey, stroke.text, stroke.modifiers);
+  return true;
+}
+
+bool onScreen(const TControl* control) { return control->data()->widget->isVisible(); }
+
+TWinControl* focusedControl() { return dynamic_cast<TWinControl*>(detail::controlOf(QApplication::focusWidget())); }
 
 void exitFocus(TWinControl* control) {
   if (control->data()->widget->hasFocus()) control->data()->widget->clearFocus();
@@ -163,6 +199,26 @@ void exitFocus(TWinControl* control) {
 void selectItem(TListView* view, int index) {
   view->Items()->Item(index)->SetSelected(true);
   detail::fire(view, view->OnClick, view);
+}
+
+void clickRow(TListView* view, int index, TShiftState shift) {
+  auto* tree = static_cast<QTreeWidget*>(view->data()->widget);
+  QTreeWidgetItem* row = tree->topLevelItem(index);
+  tree->scrollToItem(row);
+  Qt::KeyboardModifiers modifiers;
+  if (shift & ssCtrl) modifiers |= Qt::ControlModifier;
+  if (shift & ssShift) modifiers |= Qt::ShiftModifier;
+  const QRect rect = tree->visualItemRect(row);
+  clickViewport(view, QPoint(rect.left() + 4, rect.center().y()), modifiers);
+}
+
+bool clickBelowRows(TListView* view) {
+  auto* tree = static_cast<QTreeWidget*>(view->data()->widget);
+  const int count = tree->topLevelItemCount();
+  const int bottom = count ? tree->visualItemRect(tree->topLevelItem(count - 1)).bottom() : -1;
+  if (bottom < 0 || bottom + 4 >= tree->viewport()->height()) return false;
+  clickViewport(view, QPoint(4, (bottom + tree->viewport()->height()) / 2), Qt::NoModifier);
+  return true;
 }
 
 std::string paintedCellText(const TListView* view, int row, int column) {
@@ -190,6 +246,12 @@ void selectTab(TPageControl* pages, int index) {
 }
 
 void activate(TForm* form) { detail::setFormActive(form, true); }
+
+bool waitActive(TForm* form) {
+  QWidget* window = form->data()->widget;
+  if (!window->isActiveWindow()) window->activateWindow();
+  return waitUntil([window] { return window->isActiveWindow(); }, 5000);
+}
 
 void deactivate(TForm* form) { detail::setFormActive(form, false); }
 

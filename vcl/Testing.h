@@ -90,12 +90,26 @@ void doubleClick(TControl* control);
 void drag(TControl* control, int dx, int dy);
 void typeText(TWinControl* control, const std::string& text);
 void pressKey(TWinControl* control, uint16_t key, TShiftState shift = 0);
+// The key pressed where the keyboard focus is, whichever widget has it;
+// false when nothing has the focus.
+bool pressKeyAtFocus(uint16_t key, TShiftState shift = 0);
+// The control that has the keyboard focus, or nullptr.
+TWinControl* focusedControl();
+// The control is drawn on the screen: it and every parent are shown, and it
+// lies on the current page of a page control.
+bool onScreen(const TControl* control);
 // Focus moves to the control (OnExit of the previous one, OnEnter).
 void focus(TWinControl* control);
 // Focus leaves the control for no other control of its form: OnExit.
 void exitFocus(TWinControl* control);
 // A click on a row: the selection events, then OnClick.
 void selectItem(TListView* view, int index);
+// Real mouse clicks on a list view's rows, as the user makes them: on the
+// row (with Ctrl held, a click on the selected row lets go of it), and in
+// the empty space below the last row, which lets go of any. The latter
+// returns false, clicking nothing, when the rows fill the list.
+void clickRow(TListView* view, int index, TShiftState shift = 0);
+bool clickBelowRows(TListView* view);
 // A choice from the drop-down list: OnChange and OnSelect.
 void selectItem(TComboBox* combo, int index);
 // A click on a tab: OnChanging, OnChange.
@@ -103,6 +117,10 @@ void selectTab(TPageControl* pages, int index);
 // The window becomes the active one (OnActivate), or stops being it
 // (OnDeactivate), as when the user switches windows.
 void activate(TForm* form);
+// Waits until the window is the screen's active window, as a window manager
+// makes a window it shows; offscreen, where a window closed a moment ago may
+// still take the activation back, activates it as the user's click would.
+bool waitActive(TForm* form);
 void deactivate(TForm* form);
 
 // Timers: run ticks now, or let real time pass with the event loop running.

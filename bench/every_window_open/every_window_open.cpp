@@ -7,7 +7,9 @@
 // over all windows and the slowest against the goals, names the ten
 // slowest, and the windows whose read failed or did not end.
 //
-// Usage: every_window_open [rounds] [data file]   (default 3, ksw7430-28du.data)
+// Usage: every_window_open [rounds] [data file] [handler]
+//        (default 3, ksw7430-28du.data, every window; a handler opens
+//        only its window, for a profile of it)
 
 #include <algorithm>
 #include <chrono>
@@ -33,8 +35,8 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-constexpr double MedianGoalMs = 50;
-constexpr double SlowestGoalMs = 150;
+constexpr double MedianGoalMs = 3;
+constexpr double SlowestGoalMs = 25;
 constexpr size_t SlowestNamed = 10;
 constexpr int GiveUpMs = 10000;
 
@@ -147,6 +149,8 @@ int main(int argc, char** argv) {
     boxes.allow("", mrOk);
 
     std::vector<Window> windows = RegisteredWindows(form);
+    if (argc > 3)
+        std::erase_if(windows, [only = std::string(argv[3])](const Window& w) { return w.handler != only; });
     if (windows.empty()) {
         std::fprintf(stderr, "no window is registered\n");
         return 1;

@@ -1,9 +1,8 @@
 // The time from a generic page command to its page shown with all 100 rows
 // of a table read from kswsim (SNMPv2c, four columns): the page built from
 // its entry, its modal loop started, the walk run by the event processor
-// and the last row put into the list view, whose paint the view may hold
-// for ListRowPaintHoldMs: that time is counted in full. Prints the best
-// and the median of a few runs against the goal.
+// and the list view painted with the last row in it. Prints the best and
+// the median of a few runs against the goal.
 //
 // Usage: generic_page_open [runs]   (default 20)
 
@@ -23,14 +22,13 @@
 #include "gui/PageGroup.h"
 #include "support/TestProcess.h"
 #include "vcl/ExtCtrls.h"
-#include "vcl/ListPaint.h"
 #include "vcl/Testing.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 constexpr int Rows = 100;
-constexpr double GoalMs = 100;
+constexpr double GoalMs = 20;
 
 const MxSNMPVarDef PortRows[] = {
     {" ", "Port", SYN_INTEGER, ACC_NOTACCESS},
@@ -64,18 +62,29 @@ std::string TableData() {
 }
 
 // One command; the milliseconds until the page, in its own modal loop,
-// shows the last row, or a negative number when it did not within 10 s.
+// has painted its list view holding the last row, or a negative number
+// when it did not within 10 s.
 double OpenOnce(const MenuHandler& command) {
     double elapsed = -1;
     const auto start = Clock::now();
     vcl::testing::whenModal([&](TForm& window) {
         TListView* view = static_cast<TConfigForm&>(window).Requests.at(0)->ListView;
+        auto* painted = new TTimer(&window);
+        painted->SetInterval(1);
+        painted->SetEnabled(false);
         const TLVChangeEvent counting = view->OnChange;
-        view->OnChange = [&, view, counting](TObject* sender, TListItem* item, TItemChange change) {
+        view->OnChange = [view, counting, painted, &window, &elapsed, start](TObject* sender, TListItem* item,
+                                                                             TItemChange change) {
             counting(sender, item, change);
-            if (elapsed < 0 && view->Items()->Count() == Rows && window.Visible()) {
-                elapsed = std::chrono::duration<double, std::milli>(Clock::now() - start).count() + ListRowPaintHoldMs;
-                window.Close();
+            if (!painted->Enabled() && view->Items()->Count() == Rows && window.Visible()) {
+                const int paintsBefore = vcl::testing::paintCount(view);
+                painted->OnTimer = [view, paintsBefore, &window, &elapsed, start](TObject*) {
+                    if (vcl::testing::paintCount(view) == paintsBefore)
+                        return;
+                    elapsed = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+                    window.Close();
+                };
+                painted->SetEnabled(true);
             }
         };
         auto* giveUp = new TTimer(&window);

@@ -5,8 +5,8 @@
 // module's CPU time and its voluntary context switches (wake-ups of the
 // GUI thread) from /proc, and from the agent's request log the requests
 // that the module sent meanwhile. Prints the CPU used as a share of one
-// core against the goal, and the LED status reads per unit, which are to
-// stay one every 5 s.
+// core and the wake-ups a second against their goals, and the LED status
+// reads per unit, which are to stay one every 5 s.
 //
 // Usage: panels_idle [seconds]   (default 20)
 
@@ -32,7 +32,8 @@
 namespace {
 
 constexpr std::size_t Units = 12;
-constexpr double GoalPercent = 1.0;
+constexpr double GoalPercent = 0.25;
+constexpr double GoalWakeupsPerSecond = 1.0;
 constexpr double PollPeriodSeconds = 5.0;
 constexpr const char* StackData = "ksw7430-stack12.data";
 constexpr const char* LedStatusOid = "1.3.6.1.4.1.64223.11.118.3.4.1.1.1.2.";
@@ -148,8 +149,9 @@ int main(int argc, char** argv) {
             ++others;
     }
     const double percent = 100.0 * cpu / elapsed;
-    std::printf("idle module with %zu front panels, %.0f s: CPU %.2f %% of a core (goal <= %.0f %%), %.0f wake-ups/s\n",
-                Units, elapsed, percent, GoalPercent, static_cast<double>(wakeups) / elapsed);
+    std::printf("idle module with %zu front panels, %.0f s: CPU %.2f %% of a core (goal <= %.2f %%), %.1f wake-ups/s "
+                "(goal <= %.0f)\n",
+                Units, elapsed, percent, GoalPercent, static_cast<double>(wakeups) / elapsed, GoalWakeupsPerSecond);
     std::printf("requests meanwhile: %d LED status reads, %.2f per unit every %.0f s (expected 1.00), %d others\n",
                 ledReads, ledReads / (static_cast<double>(Units) * elapsed / PollPeriodSeconds), PollPeriodSeconds,
                 others);

@@ -26,7 +26,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 constexpr int Units = 12;
-constexpr double GoalMs = 200;
+constexpr double GoalMs = 100;
 constexpr const char* ShownLine = "panels shown";
 
 const char* const Models[] = {"KSW-7430-28DU", "KSW-7430-52Z",     "KSW-7430-28DE",   "KSW-7430-52R",

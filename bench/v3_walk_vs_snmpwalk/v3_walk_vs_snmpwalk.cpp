@@ -128,7 +128,7 @@ int main() {
   std::printf("objects walked:        %d (snmpwalk printed %d lines)\n", rows, lines);
   std::printf("netlyx v3 async walk:  %.3f s (best of %d)\n", ours, kRuns);
   std::printf("snmpwalk -v3 SHA/DES:  %.3f s (best of %d)\n", theirs, kRuns);
-  std::printf("ratio netlyx/snmpwalk: %.2f (goal <= 1.5)\n", ours / theirs);
+  std::printf("ratio netlyx/snmpwalk: %.2f (goal <= 1.0)\n", ours / theirs);
   mpFinish();
   return 0;
 }

@@ -133,6 +133,6 @@ int main() {
     std::printf("objects walked:     %d\n", objects);
     std::printf("netlyx async walk:  %.3f s (best of %d)\n", ours, kRuns);
     std::printf("snmpwalk -v2c:      %.3f s (best of %d)\n", theirs, kRuns);
-    std::printf("ratio netlyx/snmpwalk: %.2f (goal <= 1.5)\n", ours / theirs);
+    std::printf("ratio netlyx/snmpwalk: %.2f (goal <= 1.0)\n", ours / theirs);
     return 0;
 }

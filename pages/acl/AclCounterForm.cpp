@@ -135,8 +135,14 @@ void TACLCounterForm::ClearRowEditors() {
 }
 
 void TACLCounterForm::RowClicked() {
+    // Letting go of a rule empties the editors as Refresh does: they show
+    // no rule's values once no rule is selected.
+    if (!ListView1->Selected()) {
+        ClearRowEditors();
+        return;
+    }
     // Only the counter state of the selected rule can be changed.
-    SetButton->SetEnabled(ListView1->Selected() != nullptr);
+    SetButton->SetEnabled(true);
     DisableKeys();
 }
 

@@ -283,7 +283,7 @@ void TAclRuleForm::ResetInputs() {
     for (TCheckBox* tick : Ticks)
         if (tick)
             tick->SetChecked(false);
-    if (RuleVLANcbx)
+    if (RuleVLANcbx && !Layout.resetKeepsVlanTick)
         RuleVLANcbx->SetChecked(false);
     const RuleRoles& roles = Layout.roles;
     for (int column : {roles.enablePriority, roles.replacePriority, roles.replaceDscp, roles.replaceTos})
@@ -565,7 +565,7 @@ void TAclRuleForm::AddButtonClick(TObject*) {
         Refuse(Layout.permitMessage, Layout.roles.permit);
         return;
     }
-    ResetAfterWrite = true;
+    ResetAfterWrite = !Layout.addLeavesInputs;
     Write(WrittenColumns(), "createAndGo");
 }
 

@@ -119,6 +119,10 @@ struct AclRuleLayout {
     bool dscpExcludesTos = true;
     // An Edit, like an Add, leaves a new rule to type.
     bool resetAfterEdit = false;
+    // An Add leaves the inputs and the buttons as they were, written or refused.
+    bool addLeavesInputs = false;
+    // A new rule to type keeps the tick of the "VLAN" box.
+    bool resetKeepsVlanTick = false;
     // Refresh, Add and Edit answer "Get data not complete." while a read or
     // write is out; without the flag a new request stops a running walk.
     bool readyFlag = true;

@@ -19,7 +19,8 @@ const MxSNMPVarDef Columns[] = {
 constexpr const char* EntryMissing = "Please input Port Group ID and Group Name.";
 
 const PortListField Keys[] = {{0, "Prot Group ID", "%i{n1x64l2}"}};
-const PortListField Fields[] = {{2, "Name", "%s{l16}", nullptr, EntryMissing}};
+// The name of a selected group is shown, not edited: Set writes it as read.
+const PortListField Fields[] = {{2, "Name", "%s{l16}", nullptr, EntryMissing, 0, true}};
 const PortListPickerTab Pickers[] = {{3, "Ports", true}};
 
 const int Group[] = {1, 2, 3};
@@ -44,6 +45,7 @@ const PortListTableDescriptor Window{
     .Fields = Fields,
     .NoPortChosen = TEgressACLPortGroupForm::NoPorts,
     .DeleteAsks = false,
+    .GreyWhileSelected = true,
     .Samples = PortListSamples::HeadOfButtons,
 };
 

@@ -150,11 +150,6 @@ const RuleField EgressFields[] = {
     {.column = 2, .box = RuleBox::Other, .input = RuleInput::Status},
 };
 
-bool NetMask(TControl* control) {
-    auto* edit = dynamic_cast<TEdit*>(control);
-    return edit && IsValidNetMaskEdit(edit);
-}
-
 // The destination address is checked as the source is: a ticked empty or
 // malformed one would be written as 0.0.0.0 or refused by the agent. A
 // ticked empty port mask is refused as the ports are: it would be written
@@ -169,9 +164,9 @@ const RuleCheck EgressChecks[] = {
     {.column = 7},
     {.kind = RuleCheckKind::TickedValid, .column = 7, .valid = CheckIpText},
     {.column = 6},
-    {.kind = RuleCheckKind::TickedValid, .column = 6, .valid = NetMask},
+    {.kind = RuleCheckKind::TickedValid, .column = 6, .valid = CheckMaskText},
     {.column = 8},
-    {.kind = RuleCheckKind::TickedValid, .column = 8, .valid = NetMask},
+    {.kind = RuleCheckKind::TickedValid, .column = 8, .valid = CheckMaskText},
     {.column = 9},
     {.column = 13},
     {.column = 15},

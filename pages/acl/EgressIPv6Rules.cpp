@@ -177,6 +177,10 @@ const AclRuleLayout EgressIPv6Rule = {
     .sameKeyMessage = "Has already a record with the same Profile ID and Access ID. Please change eithor of them.",
     .permitMessage = "Permit option must be checked.",
     .vlanBox = false,
+    .addLeavesInputs = true,
+    // Add is refused during a read, as Refresh and Edit are: a rule compared
+    // with a half-read list could duplicate one the switch holds.
+    .readyFlag = true,
     .portsPerRow = 0,
     .controlWidth = 270,
     .formCaption = "Egress IPv6 Rule",

@@ -144,11 +144,6 @@ const RuleField IngressFields[] = {
     {.column = 22, .box = RuleBox::Other, .input = RuleInput::Status},
 };
 
-bool NetMask(TControl* control) {
-    auto* edit = dynamic_cast<TEdit*>(control);
-    return edit && IsValidNetMaskEdit(edit);
-}
-
 // The destination address is checked as the source is: a ticked empty or
 // malformed one would be written as 0.0.0.0 or refused by the agent. A
 // ticked empty port mask is refused as the ports are: it would be written
@@ -164,9 +159,9 @@ const RuleCheck IngressChecks[] = {
     {.column = 5},
     {.kind = RuleCheckKind::TickedValid, .column = 5, .valid = CheckIpText},
     {.column = 28},
-    {.kind = RuleCheckKind::TickedValid, .column = 28, .valid = NetMask},
+    {.kind = RuleCheckKind::TickedValid, .column = 28, .valid = CheckMaskText},
     {.column = 29},
-    {.kind = RuleCheckKind::TickedValid, .column = 29, .valid = NetMask},
+    {.kind = RuleCheckKind::TickedValid, .column = 29, .valid = CheckMaskText},
     {.column = 6},
     {.column = 10},
     {.column = 11},

@@ -1,5 +1,5 @@
 #pragma once
-// The text checks the rule windows make of values typed as hexadecimal
+// The text checks the rule windows make of typed values: hexadecimal
 // digits (IPv6 addresses, flow labels, packet contents).
 #include <cstddef>
 #include <string>

@@ -290,8 +290,13 @@ void TMSTPVLANUnitForm::EditButtonClick(TObject*) {
 void TMSTPVLANUnitForm::DeleteButtonClick(TObject*) {
     if (!Readiness->DataComplete() || !ListView1->Selected())
         return;
-    if (MessageDlg("Are you sure to delete it?", mtConfirmation, mbOK | mbCancel) != mrOk)
+    // Cancel writes nothing and, as every answer, leaves the page without
+    // a selection.
+    if (MessageDlg("Are you sure to delete it?", mtConfirmation, mbOK | mbCancel) != mrOk) {
+        ListView1->SetSelected(nullptr);
+        ShowNoSelection();
         return;
+    }
     Binder->Mode = MSTPNewRequestEdits::Write::Delete;
     Readiness->Write({{"Instance", {MSTPNewRequestEdits::RowStatus}, nullptr}}, true, true);
 }

@@ -19,6 +19,8 @@ const MxSNMPVarDef Columns[] = {
     {nullptr},
 };
 
+// The keys of a selected entry are read-only rather than disabled: they stay
+// readable and copyable, and Set and Delete address the entry they show.
 const PortListField Keys[] = {
     {0, "VLAN ID", "%i{n1x4094}"},
     {1, "MAC Address", "%h{l12}", CheckMacEditText},

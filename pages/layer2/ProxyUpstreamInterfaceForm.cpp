@@ -44,6 +44,8 @@ const PortListField MLDFields[] = {
     {5, "Source IP ", "%s", CheckIPv6Address, nullptr, IPv6EditWidth},
 };
 
+// Letting go of a row clears both pickers, the static one too: ticks kept
+// from that row would show its ports as those of an entry not chosen.
 const PortListPickerTab Pickers[] = {
     {2, "Dynamic Router Ports", false},
     {3, "Static Router Ports", true},

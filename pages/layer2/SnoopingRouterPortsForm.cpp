@@ -54,6 +54,8 @@ const PortListTableDescriptor IGMPRouterPorts{
     .WhileBusy = {.Set = "Get data not complete"},
 };
 
+// The pickers are disabled while no VLAN is selected: Set writes the selected
+// VLAN's ports, and ticks without one would be lost without a word.
 const PortListTableDescriptor MLDRouterPorts{
     .Columns = MLDColumns,
     .ItemType = MVT_UMV,

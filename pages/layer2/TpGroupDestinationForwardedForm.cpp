@@ -15,6 +15,8 @@ const MxSNMPVarDef Columns[] = {
     {nullptr},
 };
 
+// The port boxes are disabled: the window writes nothing, and boxes a click
+// could change would show ports the switch does not forward to.
 const PortListPickerTab Pickers[] = {
     {2, "Egress Ports", false},
     {3, "GMRP Learning Ports", false},

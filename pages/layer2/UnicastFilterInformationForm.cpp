@@ -45,6 +45,7 @@ const PortListTableDescriptor WindowDescriptor{
     .NoPortChosen = "Please select a port to config,be sure the VLAN contains the port.",
     .DeleteAsks = true,
     .WhileBusy = {.Add = "Get data not complete."},
+    .AddChecksKeysFirst = true,
 };
 
 } // namespace

@@ -17,12 +17,16 @@ bool TDHCPRelayOptionForm::DependentUsed() const {
 
 void TDHCPRelayOptionForm::ControllingChange(TObject*) {
     // The edit keeps the value read, so that choosing the other item again
-    // shows it; it is not written while the edit is unused.
+    // shows it; it is not written while the edit is unused. A used edit is
+    // written, ticked again however the choice came back to it: what is
+    // typed into it next must not be dropped by a tick nobody set.
     Dependent->SetEnabled(DependentUsed());
-    if (DependentUsed())
+    if (DependentUsed()) {
         EnableCtrl(DependentTick);
-    else
+        DependentTick->SetChecked(true);
+    } else {
         DisableCtrl(DependentTick);
+    }
 }
 
 void TDHCPRelayOptionForm::ReadDone(bool) { ControllingChange(nullptr); }

@@ -15,7 +15,7 @@ struct DhcpRelayOptionDescriptor {
 // that is used only with some choice of another list. The tick box of
 // each row says whether Set writes it; every box starts ticked. An unused
 // edit is disabled and unticked, so it is never written; a used one is
-// checked before anything is sent.
+// ticked and checked before anything is sent.
 class TDHCPRelayOptionForm : public TScalarSettingsForm {
 public:
     TDHCPRelayOptionForm(TComponent* owner, const DhcpRelayOptionDescriptor& descriptor);

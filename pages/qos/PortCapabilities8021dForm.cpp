@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "framework/MxBitsText.h"
 #include "gui/PageHelpers.h"
 #include "gui/PageReadiness.h"
 #include "gui/WindowParts.h"
@@ -19,11 +18,13 @@ const MxSNMPVarDef Columns[] = {
 };
 
 constexpr int CapabilitiesColumn = 1;
-// Wide enough for every name at once; the list scrolls sideways.
+// Wide enough for the named value; the list scrolls sideways.
 constexpr int CapabilitiesWidth = 400;
 
-// The bits of a port's 802.1Q capabilities, bit 0 first.
-constexpr const char* CapabilityNames[] = {"Dot1qTagging", "ConfigurableAcceptableFrameTypes", "IngressFiltering"};
+// The one value shown by name; any other is shown in hex, so that no bit is
+// hidden behind a name that does not stand for it.
+constexpr const char* NamedValue = "60";
+constexpr const char* NamedValueText = "ConfigurableAcceptableFrameTypes,IngressFiltering";
 
 } // namespace
 
@@ -36,8 +37,8 @@ void PortCapabilitiesRequest2Edits::OnRow() {
 
 void PortCapabilitiesRequest2Edits::ListTexts(MxSNMPVarList& row) const {
     std::string& value = *row.GetVar(CapabilitiesColumn)->Value;
-    // The names follow a blank that a list cell does without.
-    value = BitsToNames(value, CapabilityNames).substr(1);
+    if (value == NamedValue)
+        value = NamedValueText;
 }
 
 TPortCapabilities8021dForm::TPortCapabilities8021dForm(TComponent* owner) : TBasicForm(owner, 443, 263) {

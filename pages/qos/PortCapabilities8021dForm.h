@@ -7,7 +7,8 @@
 
 class PageReadiness;
 
-// The capabilities' binder: each port's capability bits are listed by name.
+// The capabilities' binder: the one value with a name is listed by it,
+// every other in hex.
 class PortCapabilitiesRequest2Edits : public MxSNMPRequest2Edits {
 public:
     using MxSNMPRequest2Edits::MxSNMPRequest2Edits;

@@ -66,8 +66,6 @@ int DottedQuadCheck(TControl* edit) { return IsValidDottedQuad(edit) ? 1 : 0; }
 int IPv6Check(TControl* edit) { return IsValidIPv6Text(edit) ? 1 : 0; }
 int MacCheck(TControl* edit) { return IsValidMacText(edit) ? 1 : 0; }
 int IpAddressEditCheck(TControl* edit) { return IsValidIPAddressEdit(static_cast<TEdit*>(edit)) ? 1 : 0; }
-// Refuses silently: the focus moving to the edit is all the user sees.
-int MacAddressEditCheck(TControl* edit) { return IsValidMacAddressEdit(static_cast<TEdit*>(edit)) ? 1 : 0; }
 
 // A binding or an ARP entry added without a ticked port leaves its ports to the agent.
 void LeaveOutEmptyPorts(MxSNMPVarList& list) {
@@ -95,7 +93,7 @@ const PortListStage IPv6BindingEdit[] = {{"Binding", IPv6BindingWrites, nullptr,
 const PortListField PermitKeys[] = {{KeyAddress, "IP Address", "%s{l16}", DottedQuadCheck},
                                     {KeyMac, "MAC Address", "%s{l12}", MacCheck}};
 const PortListField ARPSpoofingKeys[] = {{KeyAddress, "IP Address", "%s{l16}", IpAddressEditCheck},
-                                         {KeyMac, "MAC Address", "%s{l12}", MacAddressEditCheck}};
+                                         {KeyMac, "MAC Address", "%s{l12}", CheckMacEditText}};
 const PortListPickerTab KeyedPortsTab[] = {{KeyedPorts, "Ports", true}};
 const int KeyedWrites[] = {KeyedPorts, KeyedStatus};
 const PortListStage PermitAdd[] = {{"Permit", KeyedWrites, "createAndGo"}};
@@ -122,6 +120,7 @@ const PortListTableDescriptor IPMACBindingWindow{
     .Fields = BindingFields,
     .SetCaption = "Edit",
     .DeleteAsks = false,
+    .AddAlwaysEnabled = true,
     .SetBeforeAdd = true,
 };
 
@@ -142,6 +141,7 @@ const PortListTableDescriptor IPv6MACBindingWindow{
     .Fields = BindingFields,
     .SetCaption = "Edit",
     .DeleteAsks = false,
+    .AddAlwaysEnabled = true,
     .SetBeforeAdd = true,
 };
 

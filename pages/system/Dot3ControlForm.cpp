@@ -1,10 +1,11 @@
 #include "pages/system/Dot3ControlForm.h"
 
-#include <string>
 #include <vector>
 
-#include "framework/MxBitsText.h"
+#include "framework/MxSNMPRequest2Edits.h"
+#include "framework/MxSNMPVarDef.h"
 #include "gui/WindowParts.h"
+#include "vcl/StdCtrls.h"
 
 namespace {
 
@@ -21,10 +22,9 @@ const MxSNMPVarDef CounterColumns[] = {
 
 constexpr const char* CounterNames[] = {"Recived Unknown Opcodes"};
 
+// The list shows "Function Supported" as read, in hex: a name for the pause
+// bit alone would leave every other bit out of the cell.
 constexpr int FunctionsColumn = 1;
-// The MAC control functions, bit 0 first.
-constexpr const char* FunctionNames[] = {"pause"};
-constexpr std::size_t FunctionOctets = 1;
 
 const Dot3InterfaceDescriptor Window{
     .TableColumns = TableColumns,
@@ -38,25 +38,6 @@ const Dot3InterfaceDescriptor Window{
 };
 
 } // namespace
-
-void Dot3ControlRequest2Edits::OnRow() {
-    if (!ListView)
-        return;
-    ListTexts(Request.VarList);
-    AddListRow();
-}
-
-void Dot3ControlRequest2Edits::ListTexts(MxSNMPVarList& row) const {
-    std::string& value = *row.GetVar(FunctionsColumn)->Value;
-    // The names follow a blank that a list cell does without.
-    value = BitsToNames(value, FunctionNames).substr(1);
-}
-
-void Dot3ControlRequest2Edits::ReadSelectedRow() {
-    MxSNMPRequest2Edits::ReadSelectedRow();
-    std::string& value = *Request.VarList.GetVar(FunctionsColumn)->Value;
-    value = NamesToBits(value, FunctionNames, FunctionOctets);
-}
 
 Tdot3ControlForm::Tdot3ControlForm(TComponent* owner) : TDot3InterfaceForm(owner, Window) { Build(); }
 
@@ -79,8 +60,6 @@ void Tdot3ControlForm::ListRead() {
         if (box->Visible())
             box->SetEnabled(true);
 }
-
-MxSNMPRequest2Edits* Tdot3ControlForm::MakeTableEdits() { return new Dot3ControlRequest2Edits(this); }
 
 void Tdot3ControlForm::AreaReset() {
     for (TCheckBox* box : FunctionBoxes)

@@ -1,19 +1,7 @@
 #pragma once
 #include <array>
 
-#include "framework/MxSNMPRequest2Edits.h"
 #include "pages/system/Dot3InterfaceForm.h"
-
-// The interface list's binder: each interface's supported functions are
-// listed by name, and its value goes back to bits for the function boxes
-// when the row is selected.
-class Dot3ControlRequest2Edits : public MxSNMPRequest2Edits {
-public:
-    using MxSNMPRequest2Edits::MxSNMPRequest2Edits;
-    void OnRow() override;
-    void ListTexts(MxSNMPVarList& row) const override;
-    void ReadSelectedRow() override;
-};
 
 // The MAC control functions each interface supports, with the count of
 // unknown control opcodes it received.
@@ -30,5 +18,4 @@ protected:
     void BindArea() override;
     void ListRead() override;
     void AreaReset() override;
-    MxSNMPRequest2Edits* MakeTableEdits() override;
 };

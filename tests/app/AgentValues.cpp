@@ -1,5 +1,6 @@
 #include "AgentValues.h"
 
+#include <signal.h>
 #include <sys/wait.h>
 
 #include <algorithm>
@@ -149,5 +150,7 @@ std::vector<AgentChange> ChangeAgent(int port, const std::vector<AgentChange>& c
     }
     return taken;
 }
+
+void ToggleAnswers(const testsupport::TestProcess& agent) { kill(agent.pid(), SIGUSR1); }
 
 } // namespace apptest

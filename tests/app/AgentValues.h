@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "support/TestProcess.h"
 #include "tests/gui/PageAgent.h"
 
 namespace apptest {
@@ -48,5 +49,9 @@ AgentChange ChangeBack(const std::string& oid, const HeldValue& held);
 // alone where the agent refuses a set of several; the changes the agent
 // took.
 std::vector<AgentChange> ChangeAgent(int port, const std::vector<AgentChange>& changes);
+
+// The agent (kswsim) leaves every request unanswered from one call to the
+// next.
+void ToggleAnswers(const testsupport::TestProcess& agent);
 
 } // namespace apptest

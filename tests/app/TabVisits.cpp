@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "vcl/Buttons.h"
+#include "vcl/ExtCtrls.h"
 #include "vcl/Forms.h"
 #include "vcl/StdCtrls.h"
 #include "vcl/Testing.h"
@@ -22,13 +23,20 @@ std::string VisitLabel(const TWinControl& control, int left, int top) {
 }
 
 // The control's place in the window, from the places of its parents.
-std::pair<int, int> PlaceInWindow(const TControl& control) {
+std::pair<int, int> PlaceInWindow(const TControl& control, const TForm& window) {
     int left = 0, top = 0;
-    for (const TControl* c = &control; c && !dynamic_cast<const TForm*>(c); c = c->Parent()) {
+    for (const TControl* c = &control; c && c != &window; c = c->Parent()) {
         left += c->Left();
         top += c->Top();
     }
     return {left, top};
+}
+
+bool InWindow(const TControl& control, const TForm& window) {
+    for (const TControl* c = &control; c; c = c->Parent())
+        if (c == &window)
+            return true;
+    return false;
 }
 
 // The field comes before the other in reading order.
@@ -39,20 +47,67 @@ bool ReadBefore(const TabVisit& field, const TabVisit& other) {
     return sameLine && field.left < other.left;
 }
 
+std::string JoinedLabels(const std::vector<std::string>& labels) {
+    std::string text;
+    for (const std::string& label : labels)
+        text += (text.empty() ? "" : ", ") + label;
+    return text;
+}
+
+std::string Labels(const std::vector<TabVisit>& visits) {
+    std::vector<std::string> labels;
+    for (const TabVisit& visit : visits)
+        labels.push_back(visit.label);
+    return JoinedLabels(labels);
+}
+
+bool ActsOn(const TWinControl& control) {
+    if (dynamic_cast<const TButton*>(&control) || dynamic_cast<const TCheckBox*>(&control) ||
+        dynamic_cast<const TRadioButton*>(&control))
+        return true;
+    return control.TabStop() && !dynamic_cast<const TStaticText*>(&control);
+}
+
+bool IsContainer(const TWinControl& control) {
+    return control.ControlCount() > 0 || dynamic_cast<const TPanel*>(&control) ||
+           dynamic_cast<const TGroupBox*>(&control) || dynamic_cast<const TScrollBox*>(&control) ||
+           dynamic_cast<const TForm*>(&control);
+}
+
+void CollectActedOn(const TWinControl& parent, std::vector<const TWinControl*>& controls) {
+    for (int i = 0; i < parent.ControlCount(); ++i) {
+        const auto* child = dynamic_cast<const TWinControl*>(parent.Controls(i));
+        if (!child || !vcl::testing::onScreen(child) || !child->CanFocus())
+            continue;
+        if (IsContainer(*child))
+            CollectActedOn(*child, controls);
+        else if (ActsOn(*child))
+            controls.push_back(child);
+    }
+}
+
 } // namespace
 
-std::vector<TabVisit> TabVisits(TForm& window) {
-    window.SelectNext(nullptr);
+std::vector<TabVisit> TabVisits(TForm& window, bool backward) {
     std::vector<TabVisit> visits;
     std::set<TWinControl*> visited;
-    for (TWinControl* focused = window.ActiveControl(); focused && visited.insert(focused).second;
-         focused = window.ActiveControl()) {
-        const auto [left, top] = PlaceInWindow(*focused);
-        visits.push_back({focused, dynamic_cast<TButton*>(focused) != nullptr, left, top, focused->Height(),
-                          VisitLabel(*focused, left, top)});
-        vcl::testing::pressKey(focused, VK_TAB);
+    for (TWinControl* focused = vcl::testing::focusedControl();
+         focused && InWindow(*focused, window) && visited.insert(focused).second;
+         focused = vcl::testing::focusedControl()) {
+        const auto [left, top] = PlaceInWindow(*focused, window);
+        visits.push_back({focused, dynamic_cast<TButton*>(focused) != nullptr, vcl::testing::onScreen(focused), left,
+                          top, focused->Height(), VisitLabel(*focused, left, top)});
+        if (!vcl::testing::pressKeyAtFocus(VK_TAB, backward ? ssShift : 0))
+            break;
     }
     return visits;
+}
+
+std::string OpensElsewhere(const std::vector<TabVisit>& visits) {
+    if (visits.empty())
+        return "no control has the focus";
+    const bool anyField = std::any_of(visits.begin(), visits.end(), [](const TabVisit& v) { return !v.button; });
+    return visits.front().button && anyField ? visits.front().label : "";
 }
 
 std::string ButtonsBeforeFields(const std::vector<TabVisit>& visits) {
@@ -60,24 +115,49 @@ std::string ButtonsBeforeFields(const std::vector<TabVisit>& visits) {
     const bool fieldAfter = std::any_of(firstButton, visits.end(), [](const TabVisit& v) { return !v.button; });
     if (!fieldAfter)
         return "";
-    std::string order;
-    for (auto visit = firstButton; visit != visits.end(); ++visit)
-        order += (order.empty() ? "" : ", ") + visit->label;
-    return order;
+    return Labels({firstButton, visits.end()});
 }
 
 std::string FieldsOutOfReadingOrder(const std::vector<TabVisit>& visits) {
-    std::string pairs;
+    std::vector<std::string> pairs;
     std::map<const TWinControl*, const TabVisit*> lastOfParent;
     for (const TabVisit& visit : visits) {
         if (visit.button)
             continue;
         const TabVisit*& last = lastOfParent[visit.control->Parent()];
         if (last && ReadBefore(visit, *last))
-            pairs += (pairs.empty() ? "" : ", ") + visit.label + " after " + last->label;
+            pairs.push_back(visit.label + " after " + last->label);
         last = &visit;
     }
-    return pairs;
+    return JoinedLabels(pairs);
+}
+
+std::string HiddenVisits(const std::vector<TabVisit>& visits) {
+    std::vector<TabVisit> hidden;
+    std::copy_if(visits.begin(), visits.end(), std::back_inserter(hidden), [](const TabVisit& v) { return !v.shown; });
+    return Labels(hidden);
+}
+
+std::string ControlsNotReached(TForm& window, const std::vector<TabVisit>& visits) {
+    std::vector<const TWinControl*> controls;
+    CollectActedOn(window, controls);
+    std::vector<std::string> missed;
+    for (const TWinControl* control : controls)
+        if (std::none_of(visits.begin(), visits.end(), [&](const TabVisit& v) { return v.control == control; })) {
+            const auto [left, top] = PlaceInWindow(*control, window);
+            missed.push_back(VisitLabel(*control, left, top));
+        }
+    return JoinedLabels(missed);
+}
+
+std::string BackwardDiffers(const std::vector<TabVisit>& forward, const std::vector<TabVisit>& backward) {
+    // Both start on the control the window opened with.
+    std::vector<TabVisit> reversed = backward;
+    if (!reversed.empty())
+        std::reverse(reversed.begin() + 1, reversed.end());
+    const bool same = std::equal(forward.begin(), forward.end(), reversed.begin(), reversed.end(),
+                                 [](const TabVisit& a, const TabVisit& b) { return a.control == b.control; });
+    return same ? "" : "Tab: " + Labels(forward) + "; Shift+Tab: " + Labels(backward);
 }
 
 } // namespace apptest

@@ -1,5 +1,6 @@
 #pragma once
-// The controls that the Tab key visits in a window, as the user meets them.
+// The controls that the Tab key visits in a window, as the user meets them:
+// from the focus the window gives itself on opening, a key at a time.
 
 #include <string>
 #include <vector>
@@ -12,6 +13,8 @@ namespace apptest {
 struct TabVisit {
     TWinControl* control;
     bool button;
+    // Drawn on the screen.
+    bool shown;
     // Where it lies in the window.
     int left;
     int top;
@@ -20,9 +23,15 @@ struct TabVisit {
     std::string label;
 };
 
-// Focuses the window's first control and presses Tab until the focus comes
-// back to it (or stops moving): one visit per control, in order.
-std::vector<TabVisit> TabVisits(TForm& window);
+// Presses Tab (Shift+Tab when `backward`) where the focus is, from where the
+// window put it, until the focus comes back to a control it visited, stops
+// or leaves the window: one visit per control, in order. The first visit is
+// the control the window opened with.
+std::vector<TabVisit> TabVisits(TForm& window, bool backward = false);
+
+// Empty when the window opened on its first field, or on its first button
+// when it has no field to visit; otherwise the control it opened on.
+std::string OpensElsewhere(const std::vector<TabVisit>& visits);
 
 // Empty when every button comes after every other control; otherwise the
 // visits from the first button on, as one text.
@@ -33,5 +42,17 @@ std::string ButtonsBeforeFields(const std::vector<TabVisit>& visits);
 // below the middle of another's height is on a later line); otherwise each
 // pair out of order.
 std::string FieldsOutOfReadingOrder(const std::vector<TabVisit>& visits);
+
+// The visited controls that are not drawn on the screen, as one text.
+std::string HiddenVisits(const std::vector<TabVisit>& visits);
+
+// The shown, enabled controls of the window that a user acts on (buttons,
+// check and radio boxes, and every other control that takes the Tab key)
+// and that no visit reached, as one text.
+std::string ControlsNotReached(TForm& window, const std::vector<TabVisit>& visits);
+
+// Empty when Shift+Tab visits the controls that Tab visits, in the opposite
+// order; otherwise both orders.
+std::string BackwardDiffers(const std::vector<TabVisit>& forward, const std::vector<TabVisit>& backward);
 
 } // namespace apptest

@@ -25,6 +25,7 @@ public:
     // fails when it does not come up. The session is pointed at it.
     explicit PageAgent(const std::string& extraData = "");
     bool Running() const { return port != 0; }
+    int Port() const { return port; }
 
     // The bindings of every logged request of a kind ("get", "get-next",
     // "set"), in order.

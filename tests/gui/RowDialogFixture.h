@@ -78,11 +78,15 @@ protected:
         Put(row, text);
         BoxOf(row)->SetChecked(true);
     }
+    // The user types over the row's edit and stays in it.
+    void Type(int row, const std::string& text) {
+        vcl::testing::focus(EditOf(row));
+        EditOf(row)->SelectAll();
+        vcl::testing::typeText(EditOf(row), text);
+    }
     // The user types into the row's edit and leaves it.
     void TypeAndLeave(int row, const std::string& text) {
-        vcl::testing::focus(EditOf(row));
-        EditOf(row)->SetText("");
-        vcl::testing::typeText(EditOf(row), text);
+        Type(row, text);
         vcl::testing::exitFocus(EditOf(row));
     }
     // "column.instance=value" of every logged set of the table entry.

@@ -87,6 +87,16 @@ TButton* dialogButton(TWinControl* parent, bool isDefault) {
   return nullptr;
 }
 
+// The window the user sees: a form hosted in another (a picker) is part of it.
+TForm* outermostForm(TForm* form) {
+  while (form && form->Parent())
+    if (TForm* host = form->Parent()->ParentForm())
+      form = host;
+    else
+      break;
+  return form;
+}
+
 TMouseButton mouseButton(Qt::MouseButton b) {
   return b == Qt::RightButton ? mbRight : b == Qt::MiddleButton ? mbMiddle : mbLeft;
 }
@@ -112,17 +122,18 @@ bool EventFilter::keyPress(QEvent* event) {
     if (key) fire(control, control->OnKeyDown, control, key, shift);
     if (!key) return true;
     // Enter and Escape press the window's default and cancel buttons.
+    TForm* window = outermostForm(form);
     const bool enter = key == VK_RETURN, escape = key == VK_ESCAPE;
-    if (form && (enter || escape) && !dynamic_cast<TButton*>(control) && !dynamic_cast<TMemo*>(control)) {
-      if (TButton* b = dialogButton(form, enter)) {
+    if (window && (enter || escape) && !dynamic_cast<TButton*>(control) && !dynamic_cast<TMemo*>(control)) {
+      if (TButton* b = dialogButton(window, enter)) {
         b->Click();
         return true;
       }
     }
     // Tab and Shift+Tab move through the window's tab order, as the
     // next-control message does; a memo keeps its own.
-    if (form && key == VK_TAB && !(shift & (ssCtrl | ssAlt)) && !dynamic_cast<TMemo*>(control)) {
-      form->SelectNext(control, !(shift & ssShift));
+    if (window && key == VK_TAB && !(shift & (ssCtrl | ssAlt)) && !dynamic_cast<TMemo*>(control)) {
+      window->SelectNext(control, !(shift & ssShift));
       return true;
     }
   }

@@ -45,6 +45,9 @@ void startApp(int& argc, char** argv) {
   app->setQuitOnLastWindowClosed(false);
   // The user's focus changes make the control its form's active control.
   QObject::connect(app, &QApplication::focusChanged, app, [](QWidget*, QWidget* now) {
+    // Every control marks the focus, however it came there: a keyboard user
+    // must see where Tab went, also after a click or on opening.
+    if (now) now->window()->setAttribute(Qt::WA_KeyboardFocusChange);
     TControl* control = controlOf(now);
     if (!control || control->Destroying()) return;
     auto* windowed = dynamic_cast<TWinControl*>(control);

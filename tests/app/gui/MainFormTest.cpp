@@ -83,7 +83,7 @@ TEST_F(MainFormTest, NoArgumentsSaysSoAndStartsNothing) {
     EXPECT_EXIT(
         {
             MessageBoxResponder boxes;
-            boxes.expect(NoParameterMessage);
+            boxes.expect("No parameter input");
             auto form = Start({});
             bool refused = form->StartupRefused() && Application->Terminated() && GlobalSession == nullptr;
             form.reset();
@@ -189,7 +189,7 @@ TEST_F(MainFormTest, AboutShowsReleaseAndLongReleaseOnShiftAltF3) {
         caption = about.Text();
         shortText = about.VersionLabel->Text();
         pressKey(about.BT_Ok, 114, ssAlt);
-        EXPECT_EQ(about.VersionLabel->Text(), ShortReleaseText);
+        EXPECT_EQ(about.VersionLabel->Text(), "Release Version 1.00 ");
         pressKey(about.BT_Ok, 114, ssShift | ssAlt);
         longText = about.VersionLabel->Text();
         screenshot(&about, ::testing::TempDir() + "ksw7430_about.png");
@@ -197,8 +197,8 @@ TEST_F(MainFormTest, AboutShowsReleaseAndLongReleaseOnShiftAltF3) {
     });
     form->About1Click(nullptr);
     EXPECT_EQ(caption, "About KSW-7430-28DU Module");
-    EXPECT_EQ(shortText, ShortReleaseText);
-    EXPECT_EQ(longText, LongReleaseText);
+    EXPECT_EQ(shortText, "Release Version 1.00 ");
+    EXPECT_EQ(longText, "Release Version 1.00R18(for HX feature)(Build 2011/03/24)");
     EXPECT_EQ(AboutForm, nullptr);
 }
 

@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-#include "EveryWindow.h"
+#include "EveryWindowRun.h"
 #include "TypedFields.h"
 #include "WindowWrites.h"
 #include "framework/MxSNMPRequest2Edits.h"
@@ -65,8 +65,10 @@ struct Tally {
     std::set<std::string> addOnly;
 };
 
-class TypedWrite : public ::testing::TestWithParam<std::string>, protected apptest::MainWindowOnAgent {
+class TypedWrite : public apptest::EveryWindowRun {
 protected:
+    std::string LogFile() const { return dir.file("requests.log"); }
+
     // Runs the press, which changes the field and presses its write button,
     // and checks what went to the agent.
     void ExpectTypedWrite(TForm& window, const std::string& handler, const std::function<void()>& press,
@@ -182,7 +184,7 @@ using TypedWriteInEditDialogs = TypedWrite;
 
 TEST_P(TypedWriteInDedicatedWindows, WritesTheTypedValue) {
     const auto commands = CommandsOf<DedicatedPageEntry>(GetParam(), &apptest::DedicatedOf);
-    StartAgent();
+    StartAgent({"--log", LogFile()});
     ASSERT_NE(port, 0);
     for (const auto& [entry, item] : commands) {
         SCOPED_TRACE(entry->handler);
@@ -210,7 +212,7 @@ TEST_P(TypedWriteInDedicatedWindows, WritesTheTypedValue) {
 
 TEST_P(TypedWriteInEditDialogs, WritesTheTypedValue) {
     const auto commands = CommandsOf<GenericPageEntry>(GetParam(), &apptest::GenericOf);
-    StartAgent();
+    StartAgent({"--log", LogFile()});
     ASSERT_NE(port, 0);
     for (const auto& [entry, item] : commands) {
         SCOPED_TRACE(std::string(entry->title) + " (" + entry->handler + ")");
@@ -250,12 +252,10 @@ TEST_P(TypedWriteInEditDialogs, WritesTheTypedValue) {
     Report("Edit dialogs");
 }
 
-std::string MenuName(const ::testing::TestParamInfo<std::string>& info) { return info.param; }
-
-INSTANTIATE_TEST_SUITE_P(Menu, TypedWriteInDedicatedWindows, ::testing::ValuesIn(apptest::MenusWithDedicatedWindows()),
-                         &MenuName);
-INSTANTIATE_TEST_SUITE_P(Menu, TypedWriteInEditDialogs, ::testing::ValuesIn(apptest::MenusWithGenericPages()),
-                         &MenuName);
+INSTANTIATE_TEST_SUITE_P(Menu, TypedWriteInDedicatedWindows,
+                         ::testing::ValuesIn(apptest::MenusWith(&apptest::HasDedicatedWindows)), &apptest::MenuName);
+INSTANTIATE_TEST_SUITE_P(Menu, TypedWriteInEditDialogs,
+                         ::testing::ValuesIn(apptest::MenusWith(&apptest::HasGenericPages)), &apptest::MenuName);
 
 } // namespace
 

@@ -14,12 +14,11 @@
 #include <cstdio>
 #include <functional>
 #include <map>
-#include <ostream>
 #include <string>
 #include <vector>
 
 #include "AgentValues.h"
-#include "EveryWindow.h"
+#include "EveryWindowRun.h"
 #include "WindowWrites.h"
 #include "framework/MxDeviceSettings.h"
 #include "framework/MxOptionList.h"
@@ -49,23 +48,24 @@ const std::map<Variant, std::string> VariantNames = {{Variant::Shipped, "Shipped
                                                      {Variant::ShortPortLists, "ShortPortLists"},
                                                      {Variant::FirstReadUnanswered, "FirstReadUnanswered"}};
 
-struct Case {
-    std::string menu;
-    Variant variant;
-};
-
-std::vector<Case> CasesOf(const std::vector<std::string>& menus, const std::vector<Variant>& variants) {
-    std::vector<Case> cases;
+// A test's parameter: the top-level menu and the variant, joined by "_"
+// (the test's name).
+std::vector<std::string> CasesOf(const std::vector<std::string>& menus, const std::vector<Variant>& variants) {
+    std::vector<std::string> cases;
     for (const std::string& menu : menus)
         for (Variant variant : variants)
-            cases.push_back({menu, variant});
+            cases.push_back(menu + "_" + VariantNames.at(variant));
     return cases;
 }
 
-void PrintTo(const Case& param, std::ostream* out) { *out << param.menu << " " << VariantNames.at(param.variant); }
+std::string MenuOf(const std::string& param) { return param.substr(0, param.rfind('_')); }
 
-std::string CaseName(const ::testing::TestParamInfo<Case>& info) {
-    return info.param.menu + "_" + VariantNames.at(info.param.variant);
+Variant VariantOf(const std::string& param) {
+    const std::string name = param.substr(param.rfind('_') + 1);
+    for (const auto& [variant, variantName] : VariantNames)
+        if (variantName == name)
+            return variant;
+    return Variant::Shipped;
 }
 
 // The instances of a variable the agent holds: the scalar's, or every row's.
@@ -186,12 +186,14 @@ struct Tally {
     std::vector<std::string> notDriven;
 };
 
-class UntouchedWrite : public ::testing::TestWithParam<Case>, protected apptest::MainWindowOnAgent {
+class UntouchedWrite : public apptest::EveryWindowRun {
 protected:
+    std::string LogFile() const { return dir.file("requests.log"); }
+
     // Opens the item's window with the variant's changes made for its
     // objects (and taken back afterwards); look runs once its reads ended.
     void OpenVaried(const std::string& item, const std::function<void(TForm&)>& look) {
-        const Variant variant = GetParam().variant;
+        const Variant variant = VariantOf(GetParam());
         std::vector<apptest::AgentChange> taken, back;
         if (variant == Variant::OutsideOptions || variant == Variant::ShortPortLists) {
             const apptest::AgentValues held(port);
@@ -207,7 +209,7 @@ protected:
         const int32_t timeout = DeviceSettings.Timeout;
         if (variant == Variant::FirstReadUnanswered) {
             DeviceSettings.Timeout = UnansweredTimeout;
-            ToggleAnswers();
+            apptest::ToggleAnswers(agent);
             vcl::testing::runFor(20);
         }
         Open(item, [&](TForm& window) {
@@ -215,7 +217,7 @@ protected:
                 // A window that waits longer for its read than the
                 // shortened time has its next try answered.
                 apptest::WaitQuiet(window, UnansweredReadMs);
-                ToggleAnswers();
+                apptest::ToggleAnswers(agent);
                 vcl::testing::runFor(20);
                 for (MxSNMPRequest2Edits* binder : apptest::BindersOf(window))
                     if (binder->Request.Timeout == UnansweredTimeout)
@@ -266,14 +268,14 @@ protected:
     // Visits the item's window: the problems found there fail the test,
     // unless the window is listed with a fault under the variant.
     void Visit(const std::string& handler, const std::string& item, const std::function<void(TForm&)>& look) {
-        if (const auto skipped = NotDriven.find({handler, GetParam().variant}); skipped != NotDriven.end()) {
+        if (const auto skipped = NotDriven.find({handler, VariantOf(GetParam())}); skipped != NotDriven.end()) {
             tally.notDriven.push_back(handler + ": " + skipped->second);
             return;
         }
         problems.clear();
         vcl::testing::MessageBoxResponder boxes([&](const std::string& problem) { problems.push_back(problem); });
         OpenVaried(item, look);
-        const auto known = KnownFaults.find({handler, GetParam().variant});
+        const auto known = KnownFaults.find({handler, VariantOf(GetParam())});
         if (known == KnownFaults.end()) {
             for (const std::string& problem : problems)
                 ADD_FAILURE() << problem;
@@ -288,7 +290,7 @@ protected:
     void Report(const char* what) const {
         std::printf("%s %s: %d %s, %d presses of write buttons, %d sets compared, %d refusals, %d dialogs without "
                     "an enabled write button; %d agent values changed for the variant\n",
-                    GetParam().menu.c_str(), VariantNames.at(GetParam().variant).c_str(), tally.windows, what,
+                    MenuOf(GetParam()).c_str(), VariantNames.at(VariantOf(GetParam())).c_str(), tally.windows, what,
                     tally.presses, tally.sets, tally.refusals, tally.unpressed, tally.changed);
         for (const std::string& window : tally.withoutButton)
             std::printf("  no write button shown: %s\n", window.c_str());
@@ -306,8 +308,8 @@ using UntouchedWriteInDedicatedWindows = UntouchedWrite;
 using UntouchedWriteInEditDialogs = UntouchedWrite;
 
 TEST_P(UntouchedWriteInDedicatedWindows, WritesWhatTheAgentHolds) {
-    const auto commands = CommandsOf<DedicatedPageEntry>(GetParam().menu, &apptest::DedicatedOf);
-    StartAgent();
+    const auto commands = CommandsOf<DedicatedPageEntry>(MenuOf(GetParam()), &apptest::DedicatedOf);
+    StartAgent({"--log", LogFile()});
     ASSERT_NE(port, 0);
     for (const auto& [entry, item] : commands) {
         SCOPED_TRACE(entry->handler);
@@ -337,8 +339,8 @@ TEST_P(UntouchedWriteInDedicatedWindows, WritesWhatTheAgentHolds) {
 }
 
 TEST_P(UntouchedWriteInEditDialogs, WritesWhatTheAgentHolds) {
-    const auto commands = CommandsOf<GenericPageEntry>(GetParam().menu, &apptest::GenericOf);
-    StartAgent();
+    const auto commands = CommandsOf<GenericPageEntry>(MenuOf(GetParam()), &apptest::GenericOf);
+    StartAgent({"--log", LogFile()});
     ASSERT_NE(port, 0);
     for (const auto& [entry, item] : commands) {
         SCOPED_TRACE(std::string(entry->title) + " (" + entry->handler + ")");
@@ -366,16 +368,16 @@ TEST_P(UntouchedWriteInEditDialogs, WritesWhatTheAgentHolds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Menu, UntouchedWriteInDedicatedWindows,
-                         ::testing::ValuesIn(CasesOf(apptest::MenusWithDedicatedWindows(),
+                         ::testing::ValuesIn(CasesOf(apptest::MenusWith(&apptest::HasDedicatedWindows),
                                                      {Variant::Shipped, Variant::OutsideOptions,
                                                       Variant::ShortPortLists, Variant::FirstReadUnanswered})),
-                         &CaseName);
+                         &apptest::MenuName);
 // A generic table whose first read went unanswered shows no row to edit.
 INSTANTIATE_TEST_SUITE_P(Menu, UntouchedWriteInEditDialogs,
-                         ::testing::ValuesIn(CasesOf(apptest::MenusWithGenericPages(),
+                         ::testing::ValuesIn(CasesOf(apptest::MenusWith(&apptest::HasGenericPages),
                                                      {Variant::Shipped, Variant::OutsideOptions,
                                                       Variant::ShortPortLists})),
-                         &CaseName);
+                         &apptest::MenuName);
 
 } // namespace
 

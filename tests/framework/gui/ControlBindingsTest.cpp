@@ -100,8 +100,52 @@ TEST_F(ControlBindingsTest, SevenHundredSixtyEightPortBoxesRoundTripAPortList) {
     binder->ShowValues();
     EXPECT_TRUE(static_cast<TCheckBox*>(boxes[0])->Checked());
     EXPECT_FALSE(static_cast<TCheckBox*>(boxes[3])->Checked());
-    Value(PORTS) = "80";
-    EXPECT_EQ(CodeOf([&] { binder->ShowValues(); }), -519) << "bits beyond the value";
+}
+
+// Agents send port lists as short as their last port, or longer than the
+// boxes: the bits past the value are clear, the value goes back as long as
+// it came unless a port beyond it is ticked, and bits past the boxes stay.
+TEST_F(ControlBindingsTest, APortListOfAnyLengthTicksEveryBoxAndGoesBackAtItsLength) {
+    std::vector<TControl*> boxes;
+    std::string bits;
+    for (int i = 0; i < 768; ++i) {
+        boxes.push_back(Make<TCheckBox>());
+        bits += (i ? "," : "") + std::to_string(i);
+    }
+    binder->BindBitControls(PORTS, bits, boxes);
+    const auto box = [&](int port) { return static_cast<TCheckBox*>(boxes[static_cast<std::size_t>(port - 1)]); };
+    struct Case {
+        std::string held;
+        std::vector<int> ticked; // ports ticked after the value is shown
+        std::string written;
+    };
+    const std::string longer = "30" + std::string(190, '0') + "FFFF";
+    const Case cases[] = {
+        {"30", {}, "30"},
+        {"30",
+         {66},
+         "3000000000000000"
+         "40"},
+        {"", {9}, "0080" + std::string(188, '0')},
+        {longer, {}, longer},
+        {longer, {1}, "B0" + longer.substr(2)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.held);
+        for (TControl* control : boxes)
+            static_cast<TCheckBox*>(control)->SetChecked(true);
+        Value(PORTS) = c.held;
+        ASSERT_EQ(CodeOf([&] { binder->ShowValues(); }), 0);
+        std::vector<int> shown;
+        for (int port = 1; port <= 768; ++port)
+            if (box(port)->Checked())
+                shown.push_back(port);
+        EXPECT_EQ(shown, c.held.empty() ? std::vector<int>{} : std::vector<int>({3, 4}));
+        for (int port : c.ticked)
+            box(port)->SetChecked(true);
+        binder->ReadControls();
+        EXPECT_EQ(Value(PORTS), c.written);
+    }
 }
 
 TEST_F(ControlBindingsTest, APortListEditShowsRangesAndRefusesTextsItCannotConvert) {
@@ -146,6 +190,35 @@ TEST_F(ControlBindingsTest, OptionControlsShowTextsAndReadValues) {
     binder->ReadControls();
     EXPECT_EQ(Value(STATE), "enabled");
     EXPECT_EQ(Value(RECORD), "00020101");
+}
+
+// A value outside the list, or none read at all, shows no choice; a write
+// then leaves the variable out instead of sending what an empty choice
+// converts to (0), also where the value is a part or a row's cell.
+TEST_F(ControlBindingsTest, AListShowingNoChoiceLeavesItsVariableOutOfTheWrite) {
+    TComboBox* combo = Make<TComboBox>();
+    binder->BindComboBox(STATE, combo);
+    TRadioGroup* group = Make<TRadioGroup>();
+    binder->AddBinding(RECORD, 1, SYN_UINT8, &ModeList, group);
+    for (const char* held : {"3", "(NOTDONE)", ""}) {
+        SCOPED_TRACE(held);
+        Value(STATE) = held;
+        Value(RECORD) = std::string(held) == "3" ? "0009" : held;
+        binder->ShowValues();
+        EXPECT_EQ(combo->ItemIndex(), -1);
+        EXPECT_EQ(group->ItemIndex(), -1);
+        binder->PrepareSet();
+        EXPECT_EQ(Value(STATE), "(NOTDONE)");
+        EXPECT_EQ(Value(RECORD), "(NOTDONE)");
+        EXPECT_FALSE(binder->Request.VarList.IsWritten(STATE));
+        EXPECT_FALSE(binder->Request.VarList.IsWritten(RECORD));
+        EXPECT_TRUE(binder->Request.VarList.IsSettable(STATE)) << "the column itself stays writable";
+    }
+    selectItem(combo, 1);
+    group->SetItemIndex(2);
+    binder->PrepareSet();
+    EXPECT_EQ(Value(STATE), "disabled");
+    EXPECT_EQ(Value(RECORD), "0002");
 }
 
 TEST_F(ControlBindingsTest, SeveralEditsHoldTheFieldsOfOneValue) {
@@ -346,16 +419,13 @@ TEST_F(ControlBindingsTest, ListViewColumnsRowsAndSelection) {
     EXPECT_EQ(state->Text(), "(NOTDONE)");
     binder->PrepareSet();
     EXPECT_EQ(Value(3), "(NOTDONE)");
-    EXPECT_FALSE(binder->Request.VarList.IsSettable(3));
-    EXPECT_FALSE(binder->Request.VarList.IsSettable(4));
-    binder->AfterSet();
-    EXPECT_TRUE(binder->Request.VarList.IsSettable(3));
+    EXPECT_FALSE(binder->Request.VarList.IsWritten(3));
+    EXPECT_FALSE(binder->Request.VarList.IsWritten(4));
     state->SetText("12");
     binder->PrepareSet();
     EXPECT_EQ(Value(3), "12");
-    EXPECT_TRUE(binder->Request.VarList.IsSettable(3));
-    binder->AfterSet();
-    EXPECT_EQ(view->Columns()->Items(0)->Caption(), "Mask") << "withheld columns keep their place";
+    EXPECT_TRUE(binder->Request.VarList.IsWritten(3));
+    EXPECT_EQ(view->Columns()->Items(0)->Caption(), "Mask") << "columns left out keep their place";
 }
 
 TEST_F(ControlBindingsTest, ADesignedListViewKeepsItsColumns) {

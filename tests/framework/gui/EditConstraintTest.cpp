@@ -4,9 +4,11 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "ErrorCode.h"
 #include "framework/MxEditConstraint.h"
+#include "framework/MxEditValidators.h"
 #include "vcl/Testing.h"
 
 namespace edit_constraint_test {
@@ -39,12 +41,17 @@ protected:
         return edits[0]->Text();
     }
 
-    // Leaves the edit holding `text`; returns the texts of the boxes shown.
+    // Leaves the edit holding `text`, typed by the user; a text longer than
+    // the edit lets the user type is put in by the program. Returns the
+    // texts of the boxes shown.
     std::vector<std::string> Leave(TEdit* edit, const std::string& text) {
         MessageBoxResponder boxes;
         boxes.allow("");
         focus(edit);
-        edit->SetText(text);
+        edit->SelectAll();
+        typeText(edit, text);
+        if (edit->Text() != text)
+            edit->SetText(text);
         focus(edits[2]);
         return boxes.texts();
     }
@@ -199,7 +206,9 @@ TEST_F(EditConstraintTest, TheExitCheckRejectsWithTheMessageOfTheFormat) {
         if (c.Message) {
             ASSERT_EQ(boxes.size(), 1u);
             EXPECT_EQ(boxes[0], c.Message);
-            EXPECT_EQ(edits[0]->Text(), "") << "the last accepted text comes back";
+            const bool typed =
+                edits[0]->MaxLength() == 0 || static_cast<int>(std::string(c.Text).size()) <= edits[0]->MaxLength();
+            EXPECT_EQ(edits[0]->Text(), typed ? "" : c.Text) << "the last accepted text, or the program's, comes back";
             EXPECT_TRUE(edits[0]->Focused()) << "the focus comes back";
         } else {
             EXPECT_TRUE(boxes.empty());
@@ -215,18 +224,63 @@ TEST_F(EditConstraintTest, ARejectedTextGivesWayToTheLastAcceptedOne) {
     EXPECT_TRUE(Leave(edits[0], "100").empty());
     EXPECT_EQ(Leave(edits[0], "0").size(), 1u);
     EXPECT_EQ(edits[0]->Text(), "100");
-    // Texts the program writes are not accepted texts.
-    edits[0]->SetText("200");
-    EXPECT_EQ(Leave(edits[0], "5000").size(), 1u);
-    EXPECT_EQ(edits[0]->Text(), "100");
+}
+
+// A text the program puts in (a row shown, an entry emptied) is what a
+// refused text gives way to from then on: never an older one, such as the
+// value of a row shown before.
+TEST_F(EditConstraintTest, ARejectedTextGivesWayToTheLastTextTheProgramPutIn) {
+    set->Add("%i{n1x4094l4}", edits[0]);
+    edits[0]->SetText("10");
+    for (const char* put : {"200", "", "", "7"}) {
+        SCOPED_TRACE(std::string("put in \"") + put + "\"");
+        edits[0]->SetText(put);
+        EXPECT_EQ(Leave(edits[0], "5000").size(), 1u);
+        EXPECT_EQ(edits[0]->Text(), put);
+    }
+    // The set's own filter and check put texts in too: those are no
+    // program texts.
+    EXPECT_TRUE(Leave(edits[0], "12").empty());
+    EXPECT_EQ(Leave(edits[0], "9999").size(), 1u);
+    EXPECT_EQ(edits[0]->Text(), "12");
 }
 
 TEST_F(EditConstraintTest, ACheckFunctionDecidesAloneAndMayRewriteTheText) {
     set->AddValidated("%s{Z}", edits[0], NormalizeHex4Edit);
     EXPECT_TRUE(Leave(edits[0], "1a").empty());
     EXPECT_EQ(edits[0]->Text(), "001A");
-    EXPECT_TRUE(Leave(edits[0], "12G").empty()) << "the check shows no message and the frame adds none";
+    EXPECT_EQ(Leave(edits[0], "12G"),
+              std::vector<std::string>{" Please enter a hex string whose length is less than 4!"})
+        << "a shared check that shows no message of its own is not left silent";
     EXPECT_EQ(edits[0]->Text(), "001A");
+}
+
+// A refusal always says why: the shared checks that show no message get the
+// framework's words for what they check; a check that speaks for itself is
+// not doubled.
+TEST_F(EditConstraintTest, EveryCheckFunctionsRefusalSaysWhy) {
+    struct Case {
+        bool (*check)(TEdit*);
+        const char* text;
+        const char* message;
+    };
+    const Case cases[] = {
+        {IsValidIPv6AddressEdit, "FE80::ABCD", " Please enter a valid IPV6 address!"},
+        {IsValidIPv6AddressEdit, "FE80000000000000000000000000ABC", " Please enter a valid IPV6 address!"},
+        {IsValidMulticastIPv6Edit, "FE800000000000000000000000000001", " Please enter a valid multicast IPV6 address!"},
+        {IsValidMulticastIPEdit, "10.1.1.1", " Please enter a valid multicast IP address!"},
+        {IsValidMacAddressEdit, "00-1B-7A-43-", " Please enter a valid MAC address!"},
+        {IsValidNetMaskEdit, "255.0.255.0", "Please enter a valid Mask address"},
+        {IsValidIPAddressEdit, "300.1.1.1", "Please input a valid IP."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        set->AddValidated("%s{Z}", edits[0], c.check);
+        EXPECT_EQ(Leave(edits[0], c.text), std::vector<std::string>{c.message});
+        EXPECT_EQ(edits[0]->Text(), "");
+        set->Remove(edits[0]);
+        edits[0]->SetText("");
+    }
 }
 
 TEST_F(EditConstraintTest, AutoAdvanceAndTheExitCharacterMoveTheFocusOn) {

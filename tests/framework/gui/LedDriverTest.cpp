@@ -68,7 +68,10 @@ TEST_F(LedDriverTest, ShapesArePlacedInARowAndShowTheDefaultColour) {
     ASSERT_NE(driver->BlinkTimer(), nullptr);
     EXPECT_TRUE(driver->BlinkTimer()->Enabled());
     EXPECT_EQ(driver->BlinkTimer()->Interval(), 60u);
+    EXPECT_FALSE(driver->BlinkTimer()->Coarse());
     EXPECT_FALSE(driver->PollTimer()->Enabled());
+    // The units' reads go out together, on whole seconds.
+    EXPECT_TRUE(driver->PollTimer()->Coarse());
 }
 
 TEST_F(LedDriverTest, BytesDecodeIntoColourAndBlink) {

@@ -15,12 +15,34 @@ namespace {
 
 TEST(TypedText, DottedQuad) {
     const std::pair<const char*, bool> cases[] = {
-        {"192.168.1.1", true},     {"0.0.0.0", true},       {"10.01.1.1", true},
-        {"255.255.255.255", true}, {"00.1.2.3", false},     {"1.2.3.000", false},
-        {"1.2.3", false},          {"1.2.3.4.5", false},    {"256.1.1.1", false},
-        {".1.2.3", false},         {"1.2.3.", false},       {"1.2.3.a", false},
-        {"1.2.3.4 ", false},       {"192.168.1.1x", false}, {"1.2.3.0001", false},
-        {"+1.2.3.4", false},       {"1.2.3.-1", false},     {"", false},
+        {"192.168.1.1", true},
+        {"0.0.0.0", true},
+        {"10.01.1.1", true},
+        {"255.255.255.255", true},
+        {"00.1.2.3", true},
+        {"1.2.3.000", true},
+        {"192.168.1.000", true},
+        {"192.168.00.1", true},
+        {"255.255.255.000", true},
+        {"10.00.1.12", true},
+        {"10.1.1.0013", true},
+        {"010.000.090.002", true},
+        {"1.2.3.0001", true},
+        {"001.002.003.0004", true},
+        {"1.2.3", false},
+        {"1.2.3.4.5", false},
+        {"256.1.1.1", false},
+        {"1.2.3.0256", false},
+        {"1.2.3.00000000004", false},
+        {".1.2.3", false},
+        {"1.2.3.", false},
+        {"1.2.3.a", false},
+        {"1.2.3.4 ", false},
+        {"192.168.1.1x", false},
+        {"1.2.3.99999999999", false},
+        {"+1.2.3.4", false},
+        {"1.2.3.-1", false},
+        {"", false},
         {"1..2.3", false},
     };
     for (const auto& [text, valid] : cases) {
@@ -29,6 +51,8 @@ TEST(TypedText, DottedQuad) {
         EXPECT_EQ(ParseDottedQuad(text).has_value(), valid) << text;
     }
     EXPECT_EQ(*ParseDottedQuad("10.01.1.1"), (std::array<uint8_t, 4>{10, 1, 1, 1}));
+    EXPECT_EQ(*ParseDottedQuad("010.000.090.002"), (std::array<uint8_t, 4>{10, 0, 90, 2}));
+    EXPECT_EQ(*ParseDottedQuad("10.1.1.0013"), (std::array<uint8_t, 4>{10, 1, 1, 13}));
 }
 
 TEST(TypedText, IPv6AndMac) {

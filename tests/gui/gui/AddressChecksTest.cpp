@@ -49,9 +49,10 @@ TEST(AddressChecks, MacEditText) {
     EXPECT_EQ(CheckMacEditText(&shortText.edit), 0);
 }
 
+// Every text refused says why.
 TEST(AddressChecks, IpText) {
-    MessageBoxResponder boxes; // none may show
     const std::pair<std::string, bool> cases[] = {
+        {"", false},
         {"10.0.0.1", true},
         {"255.255.255.255", true},
         {"10.0.0.256", false},
@@ -61,7 +62,9 @@ TEST(AddressChecks, IpText) {
         {"1.2.3.-1", false},
         {"-1.2.3.4", false},
         {"1.2.3.4.5", false},
-        {"00.1.2.3", false},
+        {"00.1.2.3", true},
+        {"192.168.1.000", true},
+        {"10.1.1.0013", true},
         {"1..3.4", false},
         {"100.100.100.1000", false},
         {"10.0.0.1           ", false},
@@ -72,17 +75,26 @@ TEST(AddressChecks, IpText) {
         {"010.0.0.1", true},
     };
     for (const auto& [text, valid] : cases) {
+        MessageBoxResponder boxes;
+        if (!valid)
+            boxes.expect("Please input a valid IP.");
         Edit e(text);
         EXPECT_EQ(CheckIpText(&e.edit), valid) << text;
+        EXPECT_EQ(boxes.count(), valid ? 0 : 1) << text;
     }
 }
 
-TEST(AddressChecks, EmptyIpTextShowsTheMessage) {
-    MessageBoxResponder boxes;
-    boxes.expect("Please input a valid IP.");
-    Edit e("");
-    EXPECT_FALSE(CheckIpText(&e.edit));
-    EXPECT_EQ(boxes.count(), 1);
+TEST(AddressChecks, MaskText) {
+    const std::pair<std::string, bool> cases[] = {
+        {"255.255.255.0", true}, {"255.255.0.0", true}, {"255.0.255.0", false}, {"0.0.0.0", false}, {"", false},
+    };
+    for (const auto& [text, valid] : cases) {
+        MessageBoxResponder boxes;
+        if (!valid)
+            boxes.expect("Please enter a valid Mask address");
+        Edit e(text);
+        EXPECT_EQ(CheckMaskText(&e.edit), valid) << text;
+    }
 }
 
 TEST(AddressChecks, SnoopingAddressChecks) {

@@ -1,6 +1,7 @@
 // The ready state and the staged writes of a window against kswsim: every
 // end of a request makes the window ready, a refused stage stops the write
-// and is named, the read after a write follows its completion, nothing is
+// and is named in a box captioned with the application title and in the
+// status line, the read after a write follows its completion, nothing is
 // sent when nothing is to be written, and failures show on a one-panel bar.
 #include <gtest/gtest.h>
 
@@ -86,6 +87,9 @@ std::vector<WriteStage> ThreeStages() {
 }
 
 TEST_F(RefusingAgentTest, ARefusedSecondSetStopsTheWriteNamesTheStageAndTheWindowReadsWhatTheAgentHolds) {
+    // The refusal comes in a box as well as in the status line.
+    vcl::testing::MessageBoxResponder boxes;
+    boxes.expect("Level not written: (SNMP) Cannot create/set variable, Not Writable!");
     Value(1, "edge-1");
     Value(2, "7");
     Value(3, "enabled");
@@ -111,6 +115,9 @@ TEST_F(RefusingAgentTest, ARefusedSecondSetStopsTheWriteNamesTheStageAndTheWindo
     EXPECT_EQ(*binder->Request.VarList.GetVar(1)->Value, "edge-1");
     EXPECT_EQ(*binder->Request.VarList.GetVar(2)->Value, "5");
     EXPECT_EQ(Panel().rfind("Set: Level not written: ", 0), 0u) << Panel();
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().caption, Application->Title());
+    EXPECT_EQ(boxes.last().buttons, "OK");
     for (int i = 0; i < binder->Request.VarList.GetCount(); ++i)
         EXPECT_EQ(binder->Request.VarList.GetVar(i)->Access, SettingsGroup[i].Access) << i;
 }
@@ -176,7 +183,7 @@ TEST_F(PageReadinessTest, NothingToWriteSendsNoSet) {
         bar->Panels()->Items(0)->SetText("");
         EXPECT_FALSE(readiness->Write(c.stages, false, true)) << c.what;
         EXPECT_TRUE(readiness->DataComplete()) << c.what;
-        EXPECT_NE(Panel().find(PageReadiness::NothingToSet), std::string::npos) << c.what << ": " << Panel();
+        EXPECT_NE(Panel().find("Nothing to set."), std::string::npos) << c.what << ": " << Panel();
     }
     EXPECT_EQ(agent.Count("set"), 0);
     EXPECT_EQ(agent.Count("get"), 0);

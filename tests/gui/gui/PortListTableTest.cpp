@@ -137,6 +137,36 @@ TEST_F(PortListTableTest, ASelectedRowLocksItsKeyAndSetWritesItsPorts) {
     EXPECT_FALSE(form->KeyEdit(0)->ReadOnly());
 }
 
+// Letting go of the row with the mouse (a click below the rows, Ctrl+click
+// on it) empties the entry as Refresh does, so that neither Add nor a
+// refused key brings the row's key back.
+TEST_F(PortListTableTest, LettingGoOfTheRowEmptiesTheEntry) {
+    form->Show();
+    for (const bool ctrl : {false, true}) {
+        SCOPED_TRACE(ctrl ? "Ctrl+click on the row" : "click below the rows");
+        clickRow(form->ListView1, 0);
+        ASSERT_EQ(form->KeyEdit(0)->Text(), "10");
+        if (ctrl)
+            clickRow(form->ListView1, 0, ssCtrl);
+        else
+            ASSERT_TRUE(clickBelowRows(form->ListView1));
+        EXPECT_EQ(form->ListView1->Selected(), nullptr);
+        EXPECT_EQ(form->KeyEdit(0)->Text(), "");
+        EXPECT_FALSE(form->KeyEdit(0)->ReadOnly());
+        EXPECT_FALSE(Boxes()[0]->Checked() || Boxes()[2]->Checked());
+        EXPECT_TRUE(form->AddBtn->Enabled());
+        EXPECT_FALSE(form->SetBtn->Enabled() || form->DeleteBtn->Enabled());
+        MessageBoxResponder boxes;
+        boxes.expect(" Please enter a number between 1 and 4094!");
+        typeText(form->KeyEdit(0), "5000");
+        exitFocus(form->KeyEdit(0));
+        EXPECT_EQ(form->KeyEdit(0)->Text(), "");
+        exitFocus(form->KeyEdit(0));
+    }
+}
+
+// Cancel writes nothing and, as every other answer, leaves the entry
+// without a row: emptied, keys writable, Add offered.
 TEST_F(PortListTableTest, DeleteAsksAndWritesTheRowStatusAlone) {
     selectItem(form->ListView1, 1);
     {
@@ -145,6 +175,12 @@ TEST_F(PortListTableTest, DeleteAsksAndWritesTheRowStatusAlone) {
         click(form->DeleteBtn);
     }
     EXPECT_TRUE(Sets().empty());
+    EXPECT_EQ(form->ListView1->Selected(), nullptr);
+    EXPECT_EQ(form->KeyEdit(0)->Text(), "");
+    EXPECT_FALSE(form->KeyEdit(0)->ReadOnly());
+    EXPECT_TRUE(form->AddBtn->Enabled());
+    EXPECT_FALSE(form->DeleteBtn->Enabled());
+    selectItem(form->ListView1, 1);
     MessageBoxResponder boxes;
     boxes.expect("Are you sure to delete it?", mrOk);
     click(form->DeleteBtn);
@@ -175,6 +211,9 @@ protected:
 };
 
 TEST_F(RefusingPortsTest, ARefusedSecondStageIsNamedAndTheWindowCloses) {
+    // The refusal comes in a box as well as in the status line.
+    vcl::testing::MessageBoxResponder boxes;
+    boxes.expect("Member Ports not written: (SNMP) Cannot create/set variable, Wrong Value!");
     typeText(form->KeyEdit(0), "30");
     click(form->AddBtn);
     ASSERT_TRUE(WaitReady());

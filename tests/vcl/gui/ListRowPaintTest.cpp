@@ -1,7 +1,8 @@
 // A list view that gets its rows in quick succession, each followed by a
 // pass of the message loop as a walk delivers them, paints them together
-// rather than once per row, and paints the last of them all the same; a
-// picture of it taken meanwhile shows its rows.
+// rather than once per row, and paints the last of them all the same, at
+// the next pass when told that no more are coming; a picture of it taken
+// meanwhile shows its rows.
 
 #include <gtest/gtest.h>
 
@@ -23,14 +24,18 @@ struct ListRowPaint : ::testing::Test {
     view->SetViewStyle(vsReport);
     view->Columns()->Add()->SetCaption("Port");
   }
-  // Adds the rows as a walk does; the paint count before the last pass.
-  int addRows() {
-    int beforeLastPass = 0;
+  // Adds the rows as a walk does, each but the last followed by a pass;
+  // the paint count after the last row.
+  int addRowsButTheLastPass() {
     for (int row = 1; row <= Rows; ++row) {
+      if (row > 1) Application->ProcessMessages();
       view->Items()->Add()->SetCaption(std::to_string(row));
-      beforeLastPass = paintCount(view);
-      Application->ProcessMessages();
     }
+    return paintCount(view);
+  }
+  int addRows() {
+    const int beforeLastPass = addRowsButTheLastPass();
+    Application->ProcessMessages();
     return beforeLastPass;
   }
   TForm form{nullptr};
@@ -45,6 +50,14 @@ TEST_F(ListRowPaint, RowsInQuickSuccessionArePaintedTogether) {
   EXPECT_TRUE(waitUntil([&] { return paintCount(view) > beforeLastPass; }, 5000)) << "the last rows were not painted";
 }
 
+TEST_F(ListRowPaint, TheAddedRowsArePaintedAtTheNextPassWhenNoMoreAreComing) {
+  ASSERT_TRUE(waitUntil([this] { return paintCount(view) > 0; }, 5000));
+  const int afterLastRow = addRowsButTheLastPass();
+  view->PaintAddedRows();
+  Application->ProcessMessages();
+  EXPECT_GT(paintCount(view), afterLastRow);
+}
+
 TEST_F(ListRowPaint, APictureTakenMeanwhileShowsTheRows) {
   ASSERT_TRUE(waitUntil([this] { return paintCount(view) > 0; }, 5000));
   addRows();
@@ -56,4 +69,4 @@ TEST_F(ListRowPaint, APictureTakenMeanwhileShowsTheRows) {
   EXPECT_EQ(shot.Pixel(view->Width() / 2, view->Height() / 2), ColorToRGB(clWindow));
 }
 
-} // namespace list_row_paint_test
+}  // namespace list_row_paint_test

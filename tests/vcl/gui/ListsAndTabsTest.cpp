@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "vcl/Testing.h"
 
@@ -108,6 +109,27 @@ TEST_F(ListViewTest, SelectionEventsAndClick) {
   EXPECT_EQ(view->ItemIndex(), 1);
   view->ClearSelection();
   EXPECT_EQ(view->Selected(), nullptr);
+}
+
+// The mouse lets go of the selected row by a click beside the rows, or
+// by Ctrl+click on the row; OnClick finds no row selected either way.
+TEST_F(ListViewTest, AClickBesideTheRowsOrCtrlClickOnTheRowLetsGo) {
+  addRow("1", "a");
+  addRow("2", "b");
+  std::vector<bool> selectedAtClick;
+  view->OnClick = [&](TObject*) { selectedAtClick.push_back(view->Selected() != nullptr); };
+  for (const bool ctrl : {false, true}) {
+    SCOPED_TRACE(ctrl ? "Ctrl+click on the row" : "click below the rows");
+    selectedAtClick.clear();
+    clickRow(view, 1);
+    ASSERT_EQ(view->Selected(), view->Items()->Item(1));
+    if (ctrl)
+      clickRow(view, 1, ssCtrl);
+    else
+      ASSERT_TRUE(clickBelowRows(view));
+    EXPECT_EQ(view->Selected(), nullptr);
+    EXPECT_EQ(selectedAtClick, (std::vector<bool>{true, false}));
+  }
 }
 
 TEST_F(ListViewTest, GetItemAtFindsTheRowUnderAPoint) {

@@ -71,6 +71,18 @@ TEST(Timers, TicksOnDemandAndFromTheLoop) {
   EXPECT_EQ(ticks, stopped);
 }
 
+TEST(Timers, ACoarseTimerKeepsItsIntervalAndTicksFromTheLoop) {
+  TTimer timer(nullptr);
+  int ticks = 0;
+  timer.OnTimer = [&](TObject*) { ++ticks; };
+  timer.SetInterval(1000);
+  timer.SetCoarse(true);
+  EXPECT_TRUE(timer.Coarse());
+  EXPECT_TRUE(timer.Enabled());
+  EXPECT_EQ(timer.Interval(), 1000u);
+  EXPECT_TRUE(waitUntil([&] { return ticks >= 1; }, 5000));
+}
+
 TEST(Timers, ExceptionInATickIsShown) {
   MessageBoxResponder boxes;
   boxes.expect("tick failed");

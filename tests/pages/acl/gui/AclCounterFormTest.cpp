@@ -77,6 +77,18 @@ TEST_F(CounterTest, CountersAboveFourBillionAreShownAndSetWritesTheStateAlone) {
     EXPECT_TRUE(screenshot(form.get(), ShotPath("AclCounterForm")));
 }
 
+// Letting go of the rule (a click below the rows) empties the editors as
+// Refresh does.
+TEST_F(CounterTest, LettingGoOfTheRuleEmptiesTheEditors) {
+    form->Show();
+    clickRow(form->ListView1, 0);
+    ASSERT_EQ(form->ProfileIDEdit->Text(), form->ListView1->Items()->Item(0)->Caption());
+    ASSERT_TRUE(clickBelowRows(form->ListView1));
+    EXPECT_EQ((Texts{form->ProfileIDEdit->Text(), form->AccessIDEdit->Text(), form->StateCBX->Text()}),
+              (Texts{"", "", ""}));
+    EXPECT_FALSE(form->SetButton->Enabled());
+}
+
 TEST_F(CounterTest, SetWithoutARowDoesNothing) {
     click(form->SetButton);
     EXPECT_EQ(agent.Count("set"), 0);
@@ -94,7 +106,7 @@ TEST_F(SlowCounterTest, RefreshAndSetWaitForTheRequestThatIsOut) {
     ASSERT_FALSE(form->Readiness->DataComplete());
     {
         MessageBoxResponder boxes;
-        boxes.expect(TACLCounterForm::ReadNotComplete);
+        boxes.expect("Get data not complete.");
         click(form->RefreshButton);
     }
     ASSERT_TRUE(WaitReady());
@@ -136,6 +148,9 @@ protected:
 
 // A refused write is read again, so the row shows the state the switch kept.
 TEST_F(RefusingCounterTest, ARefusedSetReadsTheTableAgain) {
+    // The refusal comes in a box as well as in the status line.
+    vcl::testing::MessageBoxResponder boxes;
+    boxes.expect("Counter State not written: (SNMP) Cannot create/set variable, Inconsistent Value!");
     selectItem(form->ListView1, 0);
     selectItem(form->StateCBX, 1);
     const int reads = agent.Count("get-bulk") + agent.Count("get-next");

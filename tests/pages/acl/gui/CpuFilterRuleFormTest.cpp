@@ -80,6 +80,9 @@ protected:
 };
 
 TEST_F(RefusingCpuIPv4RuleTest, ARefusedAddIsShownInTheStatusLine) {
+    // The refusal comes in a box as well as in the status line.
+    vcl::testing::MessageBoxResponder boxes;
+    boxes.expect("Rule not written: (SNMP) Cannot create/set variable, Inconsistent Value!");
     NewRule();
     click(form->AddButton);
     ASSERT_TRUE(WaitReady());

@@ -76,7 +76,7 @@ TEST_F(EgressPortGroupTest, AddChecksTheEntryFirst) {
     }
     typeText(static_cast<TEdit*>(form->FieldControls[0]), "lab");
     MessageBoxResponder boxes;
-    boxes.expect(TEgressACLPortGroupForm::NoPorts);
+    boxes.expect("Please select ports.");
     click(form->AddBtn);
     EXPECT_TRUE(Written().empty());
 }
@@ -88,7 +88,7 @@ TEST_F(EgressPortGroupTest, SetWritesTheNewPortsAndRefusesNone) {
         Box(port)->SetChecked(false);
     {
         MessageBoxResponder boxes;
-        boxes.expect(TEgressACLPortGroupForm::NoPorts);
+        boxes.expect("Please select ports.");
         click(form->SetBtn);
     }
     EXPECT_TRUE(Written().empty());
@@ -96,6 +96,28 @@ TEST_F(EgressPortGroupTest, SetWritesTheNewPortsAndRefusesNone) {
     click(form->SetBtn);
     ASSERT_TRUE(WaitReady());
     EXPECT_EQ(Written(), Texts{"2.2=1 3.2=servers 4.2=" + Ports({9})});
+}
+
+// A selected group's ID and name are disabled and grey, so Set writes the
+// name as read; letting go of the group gives both back in the window colour.
+TEST_F(EgressPortGroupTest, ASelectedGroupsIdAndNameAreDisabledAndGrey) {
+    auto* name = static_cast<TEdit*>(form->FieldControls[0]);
+    selectItem(form->ListView1, 0);
+    for (TEdit* edit : {form->KeyEdit(0), name}) {
+        EXPECT_FALSE(edit->Enabled());
+        EXPECT_EQ(edit->Color(), clBtnFace);
+    }
+    EXPECT_EQ(name->Text(), "uplinks");
+    form->Show();
+    EXPECT_TRUE(screenshot(form.get(), ShotPath("EgressACLPortGroupSelected")));
+    click(form->SetBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Written(), Texts{"2.1=1 3.1=uplinks 4.1=" + Ports({25, 26, 27, 28})});
+    form->ListView1->SetSelected(nullptr);
+    for (TEdit* edit : {form->KeyEdit(0), name}) {
+        EXPECT_TRUE(edit->Enabled());
+        EXPECT_EQ(edit->Color(), clWindow);
+    }
 }
 
 TEST_F(EgressPortGroupTest, DeleteWritesTheRowStatusAloneWithoutAsking) {

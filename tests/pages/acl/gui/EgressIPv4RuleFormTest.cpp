@@ -74,14 +74,14 @@ TEST_F(EgressIPv4RuleTest, ChecksStopTheAddWithTheWindowsMessages) {
     const RuleCheck checks[] = {
         {"Profile ID must be set.", [this] { Type(0, "\b"); }, 0},
         {"Access ID must be set.", [this] { Type(1, "\b"); }, 1},
-        // A malformed address or mask fails without a message of its own.
-        {nullptr,
+        // A malformed address or mask says why.
+        {"Please input a valid IP.",
          [this] {
              Tick(5);
              Type(5, "10.0.0.256");
          },
          5},
-        {nullptr,
+        {"Please enter a valid Mask address",
          [this] {
              Tick(7);
              Type(7, "10.0.0.1");

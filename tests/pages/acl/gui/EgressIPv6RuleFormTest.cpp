@@ -147,7 +147,7 @@ TEST_F(SlowEgressIPv6RuleTest, AddWaitsForTheRead) {
     ASSERT_FALSE(form->Readiness->DataComplete());
     {
         MessageBoxResponder boxes;
-        boxes.expect(TAclRuleForm::NotComplete);
+        boxes.expect("Get data not complete.");
         AddPortRule("12");
     }
     ASSERT_TRUE(WaitReady());

@@ -168,7 +168,7 @@ TEST_F(SlowEthernetProfileTest, RefreshDuringAWalkRestartsItAndAddWaitsForIt) {
     click(form->BT_Get);
     {
         MessageBoxResponder boxes;
-        boxes.expect(TAclProfileForm::NotComplete);
+        boxes.expect("Get data not complet");
         Type(0, "3");
         Type(10, "lab");
         click(form->AddBtn);
@@ -185,6 +185,10 @@ protected:
 };
 
 TEST_F(RefusingEthernetProfileTest, ARefusedOrUnansweredRequestSaysSoAndTheWindowCloses) {
+    // The refusal comes in a box as well as in the status line.
+    vcl::testing::MessageBoxResponder boxes;
+    boxes.expect("Profile not written: (SNMP) Cannot create/set variable, Inconsistent Value!");
+    boxes.expect("Profile not written: (SNMPClass) SNMP request timed out!");
     Type(0, "3");
     Type(10, "lab");
     click(form->AddBtn);

@@ -95,7 +95,7 @@ TEST_F(IPv4RuleTest, EditWritesTheTickedFieldsAndLeavesANewRule) {
     Type(16, "5");
     click(form->EditButton);
     ASSERT_TRUE(WaitReady());
-    EXPECT_EQ(Written(), Texts{"16.4.1=5 21.4.1=" + PortList("300000000000000080") + " 22.4.1=1"});
+    EXPECT_EQ(Written(), Texts{"16.4.1=5 21.4.1=0x300000000000000080 22.4.1=1"});
     EXPECT_TRUE(form->AddButton->Enabled());
     EXPECT_FALSE(form->DeleteButton->Enabled());
 }
@@ -107,13 +107,74 @@ TEST_F(IPv4RuleTest, DeleteWritesTheRowStatusAlone) {
     EXPECT_EQ(Written(), Texts{"22.5.1=6"});
 }
 
-// The destination address is checked as the source is; a mask that is no
-// mask fails silently with the focus on it.
+// Once the user has let go of a rule, a refused source address gives way to
+// the empty text the entry was left with, never to the address of the rule
+// shown before; Add then has no address to write and says so.
+TEST_F(IPv4RuleTest, ARefusedAddressNeverBringsBackTheRuleLetGoOf) {
+    form->Show();
+    clickRow(form->ListView1, 0);
+    ASSERT_FALSE(form->Edit(4)->Text().empty());
+    ASSERT_TRUE(clickBelowRows(form->ListView1));
+    EXPECT_EQ(form->Edit(4)->Text(), "");
+    NewRule();
+    Tick(4);
+    {
+        MessageBoxResponder boxes;
+        boxes.expect("Please input a valid IP.");
+        Type(4, "10.1.1.300");
+        exitFocus(form->Edit(4));
+    }
+    EXPECT_EQ(form->Edit(4)->Text(), "");
+    MessageBoxResponder boxes;
+    boxes.expect("Some check field is empty.");
+    click(form->AddButton);
+    EXPECT_TRUE(Written().empty());
+}
+
+// A new rule to type keeps the tick of the "VLAN" box, after an Add as
+// after a Refresh.
+TEST_F(IPv4RuleTest, TheVlanBoxKeepsItsTickAcrossAddAndRefresh) {
+    NewRule();
+    form->RuleVLANcbx->SetChecked(true);
+    click(form->AddButton);
+    ASSERT_TRUE(WaitReady());
+    ASSERT_TRUE(waitUntil([&] { return Rows() == 4; }));
+    EXPECT_TRUE(form->Edit(0)->Text().empty());
+    EXPECT_TRUE(form->RuleVLANcbx->Checked());
+    click(form->GetButton);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_TRUE(form->RuleVLANcbx->Checked());
+    EXPECT_TRUE(Enabled(3));
+}
+
+// Parts written with leading zeros are numbers like any other.
+TEST_F(IPv4RuleTest, AddressesWithLeadingZerosAreWrittenAsNumbers) {
+    NewRule();
+    Tick(4);
+    Type(4, "192.168.1.000");
+    Tick(28);
+    Type(28, "255.255.255.000");
+    Tick(5);
+    Type(5, "10.1.1.0013");
+    click(form->AddButton);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Written(), Texts{"4.1.0=192.168.1.0 5.1.0=10.1.1.13 20.1.0=1 21.1.0=" + PortList("80") +
+                               " 22.1.0=4 31.1.0=255.255.255.0"});
+}
+
+// The destination address is checked as the source is; an address or a
+// mask that is none says why, with the focus on it.
 TEST_F(IPv4RuleTest, AddressChecksStopTheAdd) {
     const RuleCheck checks[] = {
         {"Some check field is empty.", [this] { Tick(5); }, 5},
         {"Some check field is empty.", [this] { Tick(4); }, 4},
-        {nullptr,
+        {"Please input a valid IP.",
+         [this] {
+             Tick(4);
+             Type(4, "10.0.0.256");
+         },
+         4},
+        {"Please enter a valid Mask address",
          [this] {
              Tick(5);
              Type(5, "10.0.0.1");
@@ -172,7 +233,7 @@ TEST_F(SlowIPv4RuleTest, AddWaitsForTheRead) {
     NewRule();
     {
         MessageBoxResponder boxes;
-        boxes.expect(TAclRuleForm::NotComplete);
+        boxes.expect("Get data not complete.");
         click(form->AddButton);
     }
     ASSERT_TRUE(WaitReady());

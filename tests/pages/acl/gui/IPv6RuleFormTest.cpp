@@ -32,6 +32,17 @@ public:
         Tick(9);
         click(Port(2));
     }
+    // An Add leaves the inputs and the buttons as they were.
+    void ExpectTheRuleStillTyped() {
+        EXPECT_EQ(form->Edit(0)->Text(), "3");
+        EXPECT_EQ(form->Edit(1)->Text(), "0");
+        EXPECT_TRUE(form->Tick(4)->Checked());
+        EXPECT_EQ(form->Edit(4)->Text(), "FE800000000000000000000000000001");
+        EXPECT_EQ(form->Edit(3)->Text(), "0000BEEF");
+        EXPECT_TRUE(Port(2)->Checked());
+        EXPECT_TRUE(form->AddButton->Enabled());
+        EXPECT_FALSE(form->EditButton->Enabled());
+    }
 };
 
 TEST_F(IPv6RuleTest, AddWritesTheAddressAsItsSixteenOctets) {
@@ -56,6 +67,28 @@ TEST_F(IPv6RuleTest, AddWritesTheAddressAsItsSixteenOctets) {
     EXPECT_EQ(Written(), Texts{"4.3.0=0x0000BEEF 5.3.0=0xFE800000000000000000000000000001 10.3.0=1 11.3.0=" +
                                PortList("40") + " 12.3.0=4"});
     ASSERT_TRUE(waitUntil([&] { return Rows() == 3; }));
+    ExpectTheRuleStillTyped();
+}
+
+class RefusingIPv6RuleTest : public IPv6RuleTest {
+protected:
+    RefusingIPv6RuleTest() : IPv6RuleTest(std::string("fault error:inconsistentValue@") + Rules + "12.3.0\n") {}
+};
+
+// The refusal is told in a box, and the rule stays typed to be put right.
+TEST_F(RefusingIPv6RuleTest, ARefusedAddIsShownAndLeavesTheRuleTyped) {
+    NewRule();
+    Tick(4);
+    Type(4, "FE800000000000000000000000000001");
+    Tick(3);
+    Type(3, "0000BEEF");
+    MessageBoxResponder boxes;
+    boxes.expect("Rule not written: (SNMP) Cannot create/set variable, Inconsistent Value!");
+    click(form->AddButton);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Rows(), 2);
+    ExpectTheRuleStillTyped();
+    EXPECT_NE(form->StatusBar1->Panels()->Items(0)->Text().find("Rule not written: "), std::string::npos);
 }
 
 TEST_F(IPv6RuleTest, AddressAndFlowLabelChecksStopTheAdd) {
@@ -90,7 +123,7 @@ TEST_F(SlowIPv6RuleTest, AddWaitsForTheRead) {
     NewRule();
     {
         MessageBoxResponder boxes;
-        boxes.expect(TAclRuleForm::NotComplete);
+        boxes.expect("Get data not complete.");
         click(form->AddButton);
     }
     ASSERT_TRUE(WaitReady());

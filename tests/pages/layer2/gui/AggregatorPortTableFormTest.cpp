@@ -90,7 +90,7 @@ TEST_F(AggregatorPortTableTest, APartnerIdOtherThanTwelveHexDigitsIsRefused) {
         Field(1)->Clear();
         typeText(Field(1), wrong);
         MessageBoxResponder boxes;
-        boxes.expect(TAggregatorPortTableForm::InvalidMac);
+        boxes.expect("Invalid MAC address");
         form->SetBtnClick(nullptr);
     }
     EXPECT_TRUE(Written().empty());

@@ -35,6 +35,7 @@ constexpr const char* NoPort = "Please select a port to config,be sure the VLAN 
 
 template <class Window> class FilteringWindowTest : public SwitchWindowTest<Window> {
 protected:
+    using SwitchWindowTest<Window>::SwitchWindowTest;
     Texts Written(const std::string& entry) const { return Sets(this->agent, entry); }
     void Keys(const char* vlan, const char* mac) {
         typeText(this->form->KeyEdit(0), vlan);
@@ -75,6 +76,33 @@ TEST_F(UnicastFilterTest, DeleteAsksAndWritesInvalid) {
     ASSERT_TRUE(WaitReady());
     EXPECT_EQ(Written(Unicast), Texts{"4.10.0.27.122.67.16.2.0=2"});
     ASSERT_TRUE(waitUntil([&] { return Rows() == 2; }));
+}
+
+// The rows are read slowly.
+class SlowUnicastFilterTest : public UnicastFilterTest {
+protected:
+    SlowUnicastFilterTest() : UnicastFilterTest(std::string("fault delay:100@") + Unicast + "3\n") {}
+};
+
+// During a read Add first asks for the keys, and only then refuses to write.
+TEST_F(SlowUnicastFilterTest, AddDuringAReadAsksForTheKeysFirst) {
+    click(form->RefreshBtn);
+    ASSERT_FALSE(form->Readiness->DataComplete());
+    {
+        MessageBoxResponder boxes;
+        boxes.expect("Please input VLAN ID and MAC Address.");
+        click(form->AddBtn);
+    }
+    Keys("30", "001B7A431004");
+    Box(0, 7)->SetChecked(true);
+    {
+        MessageBoxResponder boxes;
+        boxes.expect("Get data not complete.");
+        click(form->AddBtn);
+    }
+    ASSERT_TRUE(WaitReady());
+    agent.Settle();
+    EXPECT_TRUE(Written(Unicast).empty());
 }
 
 using MulticastFilterTest = FilteringWindowTest<TMulticastFilterInformationForm>;

@@ -33,14 +33,18 @@ struct Dot1Case {
     int rows;
     int row;         // the row set to "false"
     const char* key; // its instance
+    const char* refusal;
 };
 
 void PrintTo(const Dot1Case& c, std::ostream* out) { *out << c.name; }
 
 const Dot1Case Cases[] = {
-    {"Protocol", &LldpDot1ProtocolTx, "1.0.8802.1.1.2.1.5.32962.1.1.4.1.1.", "Index", 4, 0, "1.1"},
-    {"ProtocolVlan", &LldpDot1ProtocolVlanTx, "1.0.8802.1.1.2.1.5.32962.1.1.3.1.1.", "VLAN ID", 4, 2, "3.20"},
-    {"VlanName", &LldpDot1VlanNameTx, "1.0.8802.1.1.2.1.5.32962.1.1.2.1.1.", "VLAN ID", 5, 3, "3.20"},
+    {"Protocol", &LldpDot1ProtocolTx, "1.0.8802.1.1.2.1.5.32962.1.1.4.1.1.", "Index", 4, 0, "1.1",
+     "Protocol TX not written: (SNMP) Cannot create/set variable, Inconsistent Value!"},
+    {"ProtocolVlan", &LldpDot1ProtocolVlanTx, "1.0.8802.1.1.2.1.5.32962.1.1.3.1.1.", "VLAN ID", 4, 2, "3.20",
+     "Protocol VLAN TX not written: (SNMP) Cannot create/set variable, Inconsistent Value!"},
+    {"VlanName", &LldpDot1VlanNameTx, "1.0.8802.1.1.2.1.5.32962.1.1.2.1.1.", "VLAN ID", 5, 3, "3.20",
+     "VLAN Name TX not written: (SNMP) Cannot create/set variable, Inconsistent Value!"},
 };
 
 class LldpDot1ConfigTest : public WindowFixture<TLLDPDot1ConfigForm>, public ::testing::WithParamInterface<Dot1Case> {
@@ -91,6 +95,9 @@ protected:
 };
 
 TEST_P(RefusedLldpDot1ConfigTest, ARefusedWriteIsShownAndTheWindowIsReadyAgain) {
+    // The refusal comes in a box as well as in the status line.
+    vcl::testing::MessageBoxResponder boxes;
+    boxes.expect(GetParam().refusal);
     selectItem(form->ListView1, GetParam().row);
     selectItem(Tx(), 1);
     click(form->SetBtn);

@@ -64,6 +64,9 @@ protected:
 };
 
 TEST_F(RefusedLldpManagementAddressTest, ARefusedWriteIsNamedAndTheWindowIsReadyAgain) {
+    // The refusal comes in a box as well as in the status line.
+    vcl::testing::MessageBoxResponder boxes;
+    boxes.expect("Ports TX Enable not written: (SNMP) Cannot create/set variable, Not Writable!");
     ASSERT_EQ(Rows(), 3);
     selectItem(form->ListView1, 1);
     Box(0, 1)->SetChecked(false);

@@ -128,6 +128,9 @@ protected:
 };
 
 TEST_F(RefusedLldpPortConfigTest, ARefusedWriteIsNamedAndTheWindowStaysUsable) {
+    // The refusal comes in a box as well as in the status line.
+    vcl::testing::MessageBoxResponder boxes;
+    boxes.expect("Port configuration not written: (SNMP) Cannot create/set variable, Inconsistent Value!");
     selectItem(form->ListView1, 0);
     selectItem(static_cast<TComboBox*>(form->FieldControls[0]), 3);
     click(form->SetBtn);

@@ -10,6 +10,7 @@
 #include "GroupPages.h"
 #include "PageAgent.h"
 #include "VlanAgent.h"
+#include "framework/MxSNMPRequest2Edits.h"
 #include "gui/CtrlBtnPanel.h"
 #include "gui/EditsPanel.h"
 #include "gui/GUIConfigForm.h"
@@ -60,7 +61,7 @@ TEST(LldpBasicSettingsPage, EachTimerRefusesAValueOutsideItsRangeAndATickedRowIs
                                    SCOPED_TRACE(c.typed);
                                    auto* edit = static_cast<TEdit*>(rows.at(static_cast<std::size_t>(c.row)).Control);
                                    const std::string shown = edit->Text();
-                                   edit->Clear();
+                                   edit->SelectAll();
                                    typeText(edit, c.typed);
                                    MessageBoxResponder boxes;
                                    boxes.expect(c.message);
@@ -68,7 +69,7 @@ TEST(LldpBasicSettingsPage, EachTimerRefusesAValueOutsideItsRangeAndATickedRowIs
                                    EXPECT_EQ(edit->Text(), shown);
                                }
                                auto* interval = static_cast<TEdit*>(rows.at(0).Control);
-                               interval->Clear();
+                               interval->SelectAll();
                                typeText(interval, "60");
                                exitFocus(interval);
                                rows.at(0).CheckBox->SetChecked(true);

@@ -123,7 +123,7 @@ TEST_F(SlowMstpPortStateTest, ClosingDuringTheWalkIsRefusedUntilStop) {
     selectItem(form->lvMSTPPortState, 0);
     {
         MessageBoxResponder boxes;
-        boxes.expect(TMSTPPortStateForm::NotComplete, mrOk, 2);
+        boxes.expect("Get data not complete", mrOk, 2);
         EXPECT_FALSE(form->CloseQuery());
         click(form->btnEdit);
     }

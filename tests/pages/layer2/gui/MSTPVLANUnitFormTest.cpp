@@ -118,6 +118,8 @@ TEST_F(MstpInstanceTest, AddCreatesTheInstanceByItsIdAlone) {
     EXPECT_EQ(Rows(), 4);
 }
 
+// Cancel writes nothing and, as every answer, leaves the page without a
+// selection: the entry emptied, only the ID edit open, Add available.
 TEST_F(MstpInstanceTest, DeleteAsksFirst) {
     selectItem(form->ListView1, Instance2);
     {
@@ -126,6 +128,12 @@ TEST_F(MstpInstanceTest, DeleteAsksFirst) {
         click(form->DeleteButton);
     }
     EXPECT_EQ(agent.Count("set"), 0);
+    EXPECT_EQ(form->ListView1->Selected(), nullptr);
+    EXPECT_EQ(form->VIDEdit->Text(), "");
+    EXPECT_TRUE(form->VIDEdit->Enabled());
+    EXPECT_TRUE(form->AddButton->Enabled());
+    EXPECT_FALSE(form->DeleteButton->Enabled());
+    selectItem(form->ListView1, Instance2);
     MessageBoxResponder boxes;
     boxes.expect("Are you sure to delete it?", mrOk);
     click(form->DeleteButton);

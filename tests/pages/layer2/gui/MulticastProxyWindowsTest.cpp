@@ -106,7 +106,7 @@ TEST_P(UpstreamTest, NumbersOutsideTheirRangeOrEmptiedAreRefused) {
         MessageBoxResponder boxes;
         boxes.expect(" Please enter a number between 1 and 25!");
         Edit(Interval)->SetFocus();
-        Edit(Interval)->Clear();
+        Edit(Interval)->SelectAll();
         typeText(Edit(Interval), "26");
         exitFocus(Edit(Interval));
     }

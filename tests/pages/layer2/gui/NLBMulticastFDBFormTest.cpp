@@ -32,6 +32,7 @@ using Texts = std::vector<std::string>;
 
 class NLBMulticastFDBFormTest : public SwitchWindowTest<TNLBMulticastFDBForm> {
 protected:
+    explicit NLBMulticastFDBFormTest(const std::string& extra = "") : SwitchWindowTest(extra) {}
     TCheckBox* Box(int port) const { return SwitchWindowTest::Box(0, port); }
     Texts Written() const { return Sets(agent, Entry); }
 };
@@ -99,6 +100,36 @@ TEST_F(NLBMulticastFDBFormTest, DeleteWritesTheRowStatusAloneWithoutAQuestion) {
     ASSERT_TRUE(WaitReady());
     EXPECT_EQ(Written(), Texts{"4." + std::string(Second) + "=6"});
     ASSERT_TRUE(waitUntil([&] { return Rows() == 2; }));
+}
+
+// An agent that sends a port list only as far as its last port: the entry
+// of VLAN 30 holds ports 3 and 4 in one octet.
+class ShortPortListTest : public NLBMulticastFDBFormTest {
+protected:
+    ShortPortListTest()
+        : NLBMulticastFDBFormTest("1.3.6.1.4.1.64223.12.77.3.2.1.3.30.2.191.10.0.30.1 OctetString 0x30\n"
+                                  "1.3.6.1.4.1.64223.12.77.3.2.1.4.30.2.191.10.0.30.1 Integer 1\n") {}
+    std::vector<int> Ticked() const {
+        std::vector<int> ports;
+        for (int port = 1; port <= 768; ++port)
+            if (Box(port)->Checked())
+                ports.push_back(port);
+        return ports;
+    }
+};
+
+TEST_F(ShortPortListTest, AShortPortListShowsItsPortsAloneAndGoesBackAsItCame) {
+    ASSERT_EQ(Rows(), 4);
+    selectItem(form->ListView1, 2);
+    EXPECT_EQ(Ticked(), (std::vector<int>{9, 10, 66}));
+    selectItem(form->ListView1, 3);
+    EXPECT_EQ(Ticked(), (std::vector<int>{3, 4})) << "no port of the entry selected before";
+    EXPECT_TRUE(form->SetBtn->Enabled());
+    EXPECT_TRUE(form->KeyEdit(0)->ReadOnly()) << "the selection's own state";
+    click(form->SetBtn);
+    ASSERT_TRUE(WaitReady());
+    const std::string entry = "30.2.191.10.0.30.1";
+    EXPECT_EQ(Written(), Texts{"3." + entry + "=30 4." + entry + "=1"});
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "GroupPages.h"
 #include "PageAgent.h"
 #include "VlanAgent.h"
+#include "framework/MxSNMPRequest2Edits.h"
 #include "gui/CtrlBtnPanel.h"
 #include "gui/EditsPanel.h"
 #include "gui/GUIConfigForm.h"
@@ -58,14 +59,14 @@ TEST(PoePortSettingsPage, TheUserDefinedPowerIsRefusedOutsideItsRangeAndATickedR
                                    EXPECT_EQ(edit->Text(), "4400");
                                    for (const char* typed : {"999", "35001"}) {
                                        SCOPED_TRACE(typed);
-                                       edit->Clear();
+                                       edit->SelectAll();
                                        typeText(edit, typed);
                                        MessageBoxResponder boxes;
                                        boxes.expect(" Please enter a number between 1000 and 35000!");
                                        exitFocus(edit);
                                        EXPECT_EQ(edit->Text(), "4400");
                                    }
-                                   edit->Clear();
+                                   edit->SelectAll();
                                    typeText(edit, "15400");
                                    exitFocus(edit);
                                    row.CheckBox->SetChecked(true);

@@ -104,19 +104,19 @@ TEST_F(PortTrunkTest, TheMasterPortMustBeAUsablePortOfAPresentUnit) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.unit) + "/" + c.port);
         EnterNewGroup(c.unit, c.port, {5, 6});
-        AddRefused(TPortTrunkForm::InvalidMaster);
+        AddRefused("set valid master port");
     }
     EXPECT_EQ(agent.Count("set"), 0);
 }
 
 TEST_F(PortTrunkTest, OnAStackAGroupHasTwoToEightMembers) {
     EnterNewGroup("1", "5", {5, 6, 7, 8, 11, 12, 13, 14, 15});
-    AddRefused(TPortTrunkForm::TooManyMembers);
+    AddRefused("The trunk member can't over eight.");
     EXPECT_FALSE(Box(15)->Checked());
     EXPECT_TRUE(Box(14)->Checked());
     for (int port : {6, 7, 8, 11, 12, 13, 14})
         Box(port)->SetChecked(false);
-    AddRefused(TPortTrunkForm::TooFewMembers);
+    AddRefused("You must choose at least two members.");
     EXPECT_EQ(agent.Count("set"), 0);
 }
 
@@ -125,12 +125,12 @@ TEST_F(PortTrunkTest, AddChecksIndexAndMasterAgainstTheList) {
     // The index is compared as a number, however it is spelt.
     for (const char* taken : {"2", "02", "001"}) {
         Retype(form->ED_Index, taken);
-        AddRefused(TPortTrunkForm::IndexTaken);
+        AddRefused("The Index must be different.");
     }
     Retype(form->ED_Index, "4");
-    AddRefused(TPortTrunkForm::MasterTaken);
+    AddRefused("The master port must be different.");
     Retype(form->UnitPortEdit, "11");
-    AddRefused(TPortTrunkForm::MasterUnchecked);
+    AddRefused("Master port must be checked.");
     EXPECT_EQ(agent.Count("set"), 0);
 }
 

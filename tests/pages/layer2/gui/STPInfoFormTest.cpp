@@ -73,10 +73,10 @@ TEST_F(StpInfoTest, TheTimerRulesAreCheckedBeforeAnythingIsWritten) {
         const char* hops;
         const char* status;
     } cases[] = {
-        {"400", "700", "20", TSTP_Info::DataError},  // 2 x (400 - 100) < 700
-        {"", "600", "20", TSTP_Info::EmptyFields},   // an empty forward delay
-        {"1500", "", "20", TSTP_Info::EmptyFields},  // an empty max age
-        {"1500", "2000", "", TSTP_Info::EmptyFields} // empty max hops
+        {"400", "700", "20", "Data Error."},              // 2 x (400 - 100) < 700
+        {"", "600", "20", "Don't Leave Empty Fileds."},   // an empty forward delay
+        {"1500", "", "20", "Don't Leave Empty Fileds."},  // an empty max age
+        {"1500", "2000", "", "Don't Leave Empty Fileds."} // empty max hops
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.forwardDelay) + "/" + c.maxAge + "/" + c.hops);
@@ -91,13 +91,13 @@ TEST_F(StpInfoTest, TheTimerRulesAreCheckedBeforeAnythingIsWritten) {
     Retype(form->ET_AgingTime, "2000");
     Retype(form->ET_Priority, "20");
     click(form->BT_Set);
-    EXPECT_EQ(Panel(), TSTP_Info::EmptyFields);
+    EXPECT_EQ(Panel(), "Don't Leave Empty Fileds.");
     // An empty transmit hold count is refused before the hello time is
     // written, not by the second SET after it.
     Retype(form->ET_HelloTime, "200");
     Retype(form->ED_TxHoldCount, "");
     click(form->BT_Set);
-    EXPECT_EQ(Panel(), TSTP_Info::EmptyFields);
+    EXPECT_EQ(Panel(), "Don't Leave Empty Fileds.");
     EXPECT_EQ(agent.Count("set"), 0);
 }
 
@@ -129,8 +129,8 @@ TEST_F(StpInfoTest, AVersionStillChangingShowsProgress) {
     selectItem(form->Combo_STPVersion, StpItem);
     whileModal([&] { click(form->BT_Set); },
                [&](TForm& shown) {
-                   EXPECT_EQ(shown.Caption(), TSTP_Info::ProgressCaption);
-                   EXPECT_EQ(ProgressForm2->LB_Prompt->Caption(), TSTP_Info::ProgressPrompt);
+                   EXPECT_EQ(shown.Caption(), "Set STP Progress");
+                   EXPECT_EQ(ProgressForm2->LB_Prompt->Caption(), "Change STP Version is processing...");
                    tick(ProgressForm2->ProgressTimer, 41);
                });
     EXPECT_EQ(ProgressForm2, nullptr);
@@ -177,7 +177,7 @@ TEST_F(RefusingStpInfoTest, ARefusedSetStopsTheRestAndIsNamed) {
         EXPECT_EQ(boxes.texts(), std::vector<std::string>{refused});
     }
     EXPECT_EQ(agent.Count("set"), 1);
-    EXPECT_EQ(Panel(), std::string("Bridge parameters") + TSTP_Info::NotWritten);
+    EXPECT_EQ(Panel(), "Bridge parameters not written; the settings after it were not sent.");
     EXPECT_EQ(form->ET_AgingTime->Text(), "2000");
     EXPECT_TRUE(form->CloseQuery());
 }

@@ -9,6 +9,7 @@
 
 #include "MulticastWindowTest.h"
 #include "PageFixture.h"
+#include "StatusTexts.h"
 #include "gui/PageReadiness.h"
 #include "pages/layer2/SnoopingDataDrivenGroupForm.h"
 #include "pages/layer2/SnoopingForwardingForm.h"
@@ -180,6 +181,25 @@ TEST_P(DataDrivenTest, SetWithClearWritesTheSelectedGroupsClearGroupAlone) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Families, DataDrivenTest, ::testing::ValuesIn(DataDriven),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A group whose Clear Group the switch holds as 0, a value of no item:
+// the list shows no choice, and Set writes nothing and says so.
+class UnlistedClearDataDrivenTest : public DataDrivenTest {
+protected:
+    UnlistedClearDataDrivenTest() : DataDrivenTest(GetParam().entry + "100." + GetParam().source + " Integer 0\n") {}
+};
+
+TEST_P(UnlistedClearDataDrivenTest, AClearGroupOutsideTheListIsNotWritten) {
+    selectItem(form->ListView1, 1);
+    EXPECT_EQ(static_cast<TComboBox*>(form->FieldControls[0])->ItemIndex(), -1);
+    click(form->SetBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_TRUE(Written(GetParam().entry).empty());
+    EXPECT_EQ(guitest::TimeBlanked(Panel()), "Set: Nothing to set. Receive at [TIME].");
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, UnlistedClearDataDrivenTest, ::testing::ValuesIn(DataDriven),
                          [](const auto& info) { return std::string(info.param.name); });
 
 class SlowDataDrivenTest : public DataDrivenTest {

@@ -108,6 +108,9 @@ protected:
 };
 
 TEST_P(RefusingRouterPortsTest, ARefusedSetIsNamedAndLeavesTheWindowUsable) {
+    // The refusal comes in a box as well as in the status line.
+    vcl::testing::MessageBoxResponder boxes;
+    boxes.expect("Router Ports not written: (SNMP) Cannot create/set variable, Wrong Value!");
     selectItem(form->ListView1, 2);
     click(form->SetBtn);
     ASSERT_TRUE(WaitReady());

@@ -152,6 +152,9 @@ TEST_P(StaticGroupTest, DeleteWritesTheSelectedGroupsStatusAlone) {
 }
 
 TEST_P(StaticGroupTest, ASilentAgentLeavesTheWindowClosable) {
+    // The refusal comes in a box as well as in the status line.
+    vcl::testing::MessageBoxResponder boxes;
+    boxes.expect("Member Ports not written: (SNMPClass) SNMP request timed out!");
     selectItem(form->ListView1, 0);
     form->Binder->Request.Device.Port = 9;
     form->Binder->Request.Timeout = 10;

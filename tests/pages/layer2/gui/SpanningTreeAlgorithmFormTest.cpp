@@ -54,7 +54,7 @@ TEST_F(SpanningTreeAlgorithmTest, CancelWritesNothingAndReadsAgain) {
     const int reads = agent.Count("get");
     {
         MessageBoxResponder boxes;
-        boxes.expect(TSpanningTreeAlgorithmForm::EnableQuestion, mrCancel);
+        boxes.expect("To enable STP may take a long time. Do you want to go on?", mrCancel);
         click(form->SetButton);
     }
     ASSERT_TRUE(WaitReady());
@@ -71,12 +71,12 @@ TEST_F(SpanningTreeAlgorithmTest, EnablingShowsProgressUntilTheWriteCompletes) {
     selectItem(form->ComboBox1, EnabledItem);
     int closedAt = -1;
     MessageBoxResponder boxes;
-    boxes.expect(TSpanningTreeAlgorithmForm::EnableQuestion, mrOk);
+    boxes.expect("To enable STP may take a long time. Do you want to go on?", mrOk);
     whileModal([&] { click(form->SetButton); },
                [&](TForm& shown) {
                    EXPECT_EQ(&shown, ProgressForm2);
-                   EXPECT_EQ(shown.Caption(), TSpanningTreeAlgorithmForm::ProgressCaption);
-                   EXPECT_EQ(ProgressForm2->LB_Prompt->Caption(), TSpanningTreeAlgorithmForm::ProgressPrompt);
+                   EXPECT_EQ(shown.Caption(), "Enable STP Progress");
+                   EXPECT_EQ(ProgressForm2->LB_Prompt->Caption(), "Enable STP is processing...");
                    EXPECT_EQ(shown.Parent(), form.get());
                    EXPECT_TRUE(screenshot(form.get(), ShotPath("SpanningTreeAlgorithmProgress")));
                    const TCloseEvent closing = shown.OnClose;
@@ -105,7 +105,7 @@ TEST_F(UnreadStateTest, SetWithoutAStateWritesNothingAndSaysSo) {
     click(form->SetButton);
     ASSERT_TRUE(WaitReady());
     EXPECT_EQ(agent.Count("set"), 0);
-    EXPECT_EQ(Panel(), PageReadiness::NothingToSet);
+    EXPECT_EQ(Panel(), "Nothing to set.");
     EXPECT_TRUE(form->CloseQuery());
 }
 

@@ -104,14 +104,14 @@ TEST_F(TpBridgePortInfoTableTest, EntriesOutsideTheirRangeAreRefused) {
     for (const char* text : {"abc", "11", "0", "-1"}) {
         SCOPED_TRACE(text);
         MessageBoxResponder boxes;
-        boxes.expect(TTpBridgePortInfo_Table::InvalidInterval);
+        boxes.expect("Choose Valid Interval");
         Choose(form->CB_Interval, text);
         EXPECT_EQ(form->Counters->Interval(), 1000u);
     }
     for (const char* text : {"abc", "121", "0", "-5"}) {
         SCOPED_TRACE(text);
         MessageBoxResponder boxes;
-        boxes.expect(TTpBridgePortInfo_Table::InvalidCount);
+        boxes.expect("Choose Valid Count");
         Choose(form->CB_HistoryCount, text);
         EXPECT_EQ(form->HistoryLength, 10);
     }
@@ -132,7 +132,8 @@ TEST_F(TpBridgePortInfoTableTest, AnEmptyPollKeepsWhatIsShownAndSaysSo) {
     form->Counters->Binder->Request.Timeout = 10;
     form->Counters->Binder->Request.Retries = 0;
     Poll();
-    EXPECT_NE(Panel().find(TTpBridgePortInfo_Table::NoCounters), std::string::npos) << Panel();
+    EXPECT_NE(Panel().find("No counters read; the values shown are those of the last poll."), std::string::npos)
+        << Panel();
     EXPECT_EQ(Cell(0, 2), "11");
     EXPECT_EQ(form->CH_Utilization->Series(0)->YValue(9), 11.0);
     EXPECT_TRUE(form->Polling);

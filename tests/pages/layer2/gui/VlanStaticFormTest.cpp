@@ -137,6 +137,9 @@ protected:
 // The row status and the name are not sent after the refused untagged
 // ports, and the window says which part was refused.
 TEST_F(RefusingVlanStaticFormTest, ARefusedSetStopsTheRestAndIsNamed) {
+    // The refusal comes in a box as well as in the status line.
+    vcl::testing::MessageBoxResponder boxes;
+    boxes.expect("Untagged Ports not written: (SNMP) Cannot create/set variable, Wrong Value!");
     selectItem(form->ListView1, 3);
     EXPECT_EQ(form->KeyEdit(0)->Text(), "4000");
     click(form->SetBtn);
@@ -184,6 +187,9 @@ TEST_F(SlowVlanStaticFormTest, AReadRefusesWritesAndClosingUntilStopped) {
 }
 
 TEST_F(VlanStaticFormTest, ASilentAgentLeavesTheWindowClosable) {
+    // The refusal comes in a box as well as in the status line.
+    vcl::testing::MessageBoxResponder boxes;
+    boxes.expect("Egress Ports not written: (SNMPClass) SNMP request timed out!");
     selectItem(form->ListView1, 1);
     form->Binder->Request.Device.Port = 9;
     form->Binder->Request.Timeout = 10;

@@ -83,7 +83,7 @@ TEST_F(VoiceVlanTest, WhileEnabledTheVlanIdCannotChange) {
     Retype(form->tepVIDEdit, "200");
     {
         MessageBoxResponder boxes;
-        boxes.expect(TVoiceVLANGlobalForm::IdLocked);
+        boxes.expect("Voice VLAN ID cannot be changed as it is enabled.");
         click(form->btnSet);
     }
     ASSERT_TRUE(WaitReady());
@@ -168,6 +168,9 @@ TEST_F(DisabledVoiceVlanTest, TheVlanIdIsWrittenBeforeTheStateThatEnablesIt) {
 }
 
 TEST_F(DisabledVoiceVlanTest, ARefusedVlanIdStopsTheRestAndIsNamed) {
+    // The refusal comes in a box as well as in the status line.
+    vcl::testing::MessageBoxResponder boxes;
+    boxes.expect("Voice VLAN ID not written: (SNMP) Cannot create/set variable, Inconsistent Value!");
     Retype(form->tepVIDEdit, "4000");
     selectItem(form->tempGlobalComboBox, 0);
     click(form->btnSet);

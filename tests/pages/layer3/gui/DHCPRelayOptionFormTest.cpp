@@ -77,11 +77,12 @@ TEST_F(Option82Test, SetWritesTheTickedSettingsThatAreUsed) {
         {"default type leaves the content out",
          [](TDHCPOption82Form& f) { Pick(f.ComboBoxPolicy, "keep"); },
          {"1.0=1 2.0=2 3.0=3 4.0=1"}},
-        {"user-defined content is written when ticked",
+        // Choosing the type that uses the content ticks it: what is typed next is written.
+        {"user-defined content is written",
          [](TDHCPOption82Form& f) {
              Pick(f.ComboBoxRemoteID, "user-define");
              EXPECT_TRUE(f.EditContent->Enabled());
-             f.DependentTick->SetChecked(true);
+             EXPECT_TRUE(f.DependentTick->Checked());
              f.EditContent->SetText("edge-07");
          },
          {"1.0=1 2.0=2 3.0=3 4.0=2 5.0=edge-07"}},
@@ -134,6 +135,17 @@ TEST_F(Option61Test, DropModeLeavesTheRelayAddressOut) {
     EXPECT_FALSE(form->EditRelayIP->Enabled()) << "the edit follows the mode read after the write";
 }
 
+// Relay, drop and relay again: the address typed then is written.
+TEST_F(Option61Test, AnAddressTypedAfterTheModeCameBackIsWritten) {
+    Pick(form->ComboBoxDefaultMode, "drop");
+    Pick(form->ComboBoxDefaultMode, "relay");
+    EXPECT_TRUE(form->DependentTick->Checked());
+    form->EditRelayIP->SetText("10.1.1.9");
+    Set();
+    EXPECT_EQ(agent.SetTexts(Option61), Texts{"1.0=1 2.0=1 3.0=10.1.1.9"});
+    EXPECT_EQ(form->EditRelayIP->Text(), "10.1.1.9");
+}
+
 TEST_F(Option61Test, RelayModeWritesOnlyAValidAddress) {
     for (const char* bad : {"", "10.90.90", "10.90.90.256"}) {
         SCOPED_TRACE(bad);
@@ -175,6 +187,9 @@ protected:
 };
 
 TEST_F(RefusingOption61Test, ARefusedWriteIsShownAndTheWindowStaysUsable) {
+    // The refusal comes in a box as well as in the status line.
+    vcl::testing::MessageBoxResponder boxes;
+    boxes.expect("Settings not written: (SNMP) Cannot create/set variable, Not Writable!");
     form->EditRelayIP->SetText("10.1.1.9");
     click(form->SetButton);
     ASSERT_TRUE(WaitReady());
@@ -199,7 +214,7 @@ TEST_F(SilentOption82Test, AnUnansweredReadLeavesTheWindowUsableAndClosable) {
     click(form->SetButton);
     ASSERT_TRUE(WaitReady());
     EXPECT_TRUE(agent.SetTexts(Option82).empty()) << "no value that was never read is written";
-    EXPECT_NE(Panel().find(PageReadiness::NothingToSet), std::string::npos) << Panel();
+    EXPECT_NE(Panel().find("Nothing to set."), std::string::npos) << Panel();
     EXPECT_TRUE(form->CloseQuery());
     form->Close();
 }

@@ -72,6 +72,9 @@ protected:
 
 // The refusal is shown where the window shows its status: its one panel.
 TEST_F(RefusingDNSCtrlTest, ARefusedDeleteSaysSoInTheStatusPanel) {
+    // The refusal comes in a box as well as in the status line.
+    vcl::testing::MessageBoxResponder boxes;
+    boxes.expect("Host not written: (SNMP) Cannot create/set variable, Wrong Value!");
     Delete(1);
     EXPECT_NE(Panel().find("Host not written: "), std::string::npos) << Panel();
     EXPECT_EQ(Rows(), 3);

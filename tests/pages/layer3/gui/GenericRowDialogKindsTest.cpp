@@ -41,7 +41,7 @@ TEST_F(Ipv6AddressDialog, KeysAreCheckedComparedByValueAndNeverEmpty) {
                 focus(EditOf(0));
                 Put(0, "System");
                 Put(2, c.prefix);
-                Put(1, c.address);
+                Type(1, c.address);
             }));
         });
     }

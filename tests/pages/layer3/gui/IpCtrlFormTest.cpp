@@ -138,6 +138,7 @@ TEST_F(IpCtrlFormTest, TheAddChecksStopTheWriteWithTheirMessages) {
     };
     const Case cases[] = {
         {{"ip_x", "", "255.255.255.0", "v10"}, "Please input a valid IP."},
+        {{"ip_x", "300.1.1.1", "255.255.255.0", "v10"}, "Please input a valid IP."},
         {{"ip_x", "10.1.1.1", "", "v10"}, "Please input a valid Subnet Mask."},
         {{"ip_x", "10.1.1.1", "255.0.255.0", "v10"}, "Please input a valid Subnet Mask."},
         {{"", "10.1.1.1", "255.255.255.0", "v10"}, "Please input Interface Name."},
@@ -201,6 +202,9 @@ protected:
 };
 
 TEST_F(RefusingIpCtrlTest, ARefusedOrUnansweredWriteSaysSoAndTheWindowCloses) {
+    // The refusal comes in a box as well as in the status line.
+    vcl::testing::MessageBoxResponder boxes;
+    boxes.expect("Interface not written: (SNMP) Cannot create/set variable, Wrong Value!");
     Add({"ip_new", "10.1.1.1", "255.255.255.0", "v10"});
     EXPECT_NE(Panel().find("Interface not written: "), std::string::npos) << Panel();
     EXPECT_EQ(Rows(), 4);

@@ -74,7 +74,7 @@ TEST_F(IpStaticRouteFormTest, TheChecksStopTheWriteWithTheirMessages) {
     struct Case {
         std::size_t mode;
         std::string destination, mask, hop, metric;
-        const char* message; // nullptr: refused without a message
+        const char* message;
     };
     const std::string self = form->Binder->Request.Device.Address;
     // The switch's own address with a leading zero in its last group.
@@ -84,8 +84,8 @@ TEST_F(IpStaticRouteFormTest, TheChecksStopTheWriteWithTheirMessages) {
         {Add, "255.255.255.255", "255.0.0.0", "10.1.1.1", "", "Destination IP can not be 255.255.255.255"},
         {Add, "10.0.0.256", "255.0.0.0", "10.1.1.1", "", "Please input a valid IP"},
         {Add, "10.0.0.0", "", "10.1.1.1", "", "Mask should be Set"},
-        {Add, "10.0.0.0", "255.0.255.0", "10.1.1.1", "", nullptr},
-        {Add, "10.0.0.0", "0.0.0.0", "10.1.1.1", "", nullptr},
+        {Add, "10.0.0.0", "255.0.255.0", "10.1.1.1", "", "Please input a valid Subnet Mask."},
+        {Add, "10.0.0.0", "0.0.0.0", "10.1.1.1", "", "Please input a valid Subnet Mask."},
         {Add, "10.0.0.0", "255.0.0.0", "", "", "Next Hop should be Set"},
         {Add, "10.0.0.0", "255.0.0.0", "0.0.0.0", "", "Next Hop can not be 0.0.0.0"},
         {Add, "10.0.0.0", "255.0.0.0", self, "", "Next Hop can not be itself"},
@@ -98,10 +98,9 @@ TEST_F(IpStaticRouteFormTest, TheChecksStopTheWriteWithTheirMessages) {
         {AddDefault, "", "", "", "", "Next Hop should be Set"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.message ? c.message : "mask");
+        SCOPED_TRACE(c.message);
         MessageBoxResponder boxes;
-        if (c.message)
-            boxes.expect(c.message);
+        boxes.expect(c.message);
         EXPECT_FALSE(
             Enter(c.mode, {{Destination, c.destination}, {Mask, c.mask}, {NextHop, c.hop}, {Metric, c.metric}}));
     }
@@ -139,6 +138,10 @@ protected:
 };
 
 TEST_F(RefusingIpStaticRouteTest, ARefusedOrUnansweredWriteSaysSoAndTheWindowCloses) {
+    // The refusal comes in a box as well as in the status line.
+    vcl::testing::MessageBoxResponder boxes;
+    boxes.expect("Route not written: (SNMP) Cannot create/set variable, Wrong Value!", mrOk, 2);
+    boxes.expect("Route not written: (SNMPClass) SNMP request timed out!");
     Enter(Add, {{Destination, "10.20.0.0"}, {Mask, "255.255.0.0"}, {NextHop, "10.90.90.2"}});
     EXPECT_NE(Panel().find("Route not written: "), std::string::npos) << Panel();
     EXPECT_EQ(Rows(), 5);

@@ -70,7 +70,7 @@ TEST_F(PIMmgmtInformTest, SetWritesTheTimersInTheOrderTheSwitchAccepts) {
 
 TEST_F(PIMmgmtInformTest, APairThatBreaksTheRuleIsRefusedBeforeAnyWrite) {
     MessageBoxResponder boxes;
-    boxes.expect(TPIMmgmtInform::ProbeTooLong);
+    boxes.expect("Register probe time must less than the half of register suppression time!");
     EXPECT_TRUE(Set("25", "50").empty());
 }
 
@@ -84,7 +84,7 @@ TEST_F(UnreadablePIMmgmtTest, AnUnreadableCurrentTimerStopsTheSet) {
     form->Binder->Request.Retries = 0;
     form->Binder->Request.Timeout = 50;
     EXPECT_TRUE(Set("20", "50").empty());
-    EXPECT_NE(Panel().find(TPIMmgmtInform::CurrentUnread), std::string::npos) << Panel();
+    EXPECT_NE(Panel().find("The current timers could not be read; nothing was written."), std::string::npos) << Panel();
     EXPECT_EQ(form->ProtimeEdit->Text(), "20") << "the typed timers stay";
     EXPECT_TRUE(form->CloseQuery());
 }
@@ -96,6 +96,9 @@ protected:
 };
 
 TEST_F(RefusingPIMmgmtTest, ARefusedFirstWriteStopsTheSecond) {
+    // The refusal comes in a box as well as in the status line.
+    vcl::testing::MessageBoxResponder boxes;
+    boxes.expect("Suppression time not written: (SNMP) Cannot create/set variable, Not Writable!");
     EXPECT_EQ(Set("40", "100"), Texts{"2.0=100"});
     EXPECT_NE(Panel().find("Suppression time not written: "), std::string::npos) << Panel();
     // The timers the switch kept, read again after the refusal.

@@ -101,7 +101,7 @@ TEST_F(PolicyRouteFormTest, SetWritesTheSelectedEntrysSettings) {
 TEST_F(PolicyRouteFormTest, EntriesNeedANameAndCompleteSettings) {
     {
         MessageBoxResponder boxes;
-        boxes.expect(TPolicyRouteForm::InputName);
+        boxes.expect("Please input the Name.");
         click(form->AddButton);
     }
     const struct {
@@ -109,8 +109,8 @@ TEST_F(PolicyRouteFormTest, EntriesNeedANameAndCompleteSettings) {
         const char* text;
         const char* message;
     } cases[] = {
-        {0, "", TPolicyRouteForm::InputProfile},
-        {1, "", TPolicyRouteForm::InputAccess},
+        {0, "", "Please input the Profile ID."},
+        {1, "", "Please input the Access ID."},
         {2, "", "Please input a valid IP"},
         {2, "10.1.1", "Please input a valid IP"},
     };
@@ -150,9 +150,9 @@ TEST_F(SlowPolicyRouteTest, AWriteThatIsOutKeepsTheWindowOpen) {
     ASSERT_FALSE(form->Ready());
     {
         MessageBoxResponder boxes;
-        boxes.expect(TPolicyRouteForm::NotComplete);
-        boxes.expect(TPolicyRouteForm::ReadNotComplete);
-        boxes.expect(TPolicyRouteForm::NotComplete);
+        boxes.expect("Get data not complete");
+        boxes.expect("Get data not complete!");
+        boxes.expect("Get data not complete");
         EXPECT_FALSE(form->CloseQuery());
         click(form->RefreshButton);
         click(form->SetButton);
@@ -185,6 +185,9 @@ protected:
 };
 
 TEST_F(SilentPolicyRouteTest, AnUnansweredWriteIsShownAndTheWindowStaysClosable) {
+    // The refusal comes in a box as well as in the status line.
+    vcl::testing::MessageBoxResponder boxes;
+    boxes.expect("Policy route not written: (SNMPClass) SNMP request timed out!");
     EXPECT_FALSE(form->StatusBar1->Panels()->Items(0)->Text().empty()) << "the failed read is shown";
     typeText(form->NameEdit, "pr-video");
     click(form->AddButton);

@@ -96,6 +96,9 @@ TEST_F(RouteRedistributFormTest, ShowsTheRulesAndTheSelectedOnesType) {
 }
 
 TEST_F(RouteRedistributFormTest, AddWritesTheChosenColumnsWithCreateAndGo) {
+    // The refusal comes in a box as well as in the status line.
+    vcl::testing::MessageBoxResponder boxes;
+    boxes.expect("Rule not written: (SNMP) Cannot create/set variable, Inconsistent Value!");
     const struct {
         Rule rule;
         Texts sent;
@@ -132,9 +135,11 @@ TEST_F(RouteRedistributFormTest, AddNeedsTwoDifferentProtocolsAndAMetricInBounds
         Rule rule;
         std::vector<std::string> messages;
     } cases[] = {
-        {{"", "", 0, "", ""}, {TRouteRedistributForm::ChooseProtocols}},
-        {{"static", "", 0, "", ""}, {TRouteRedistributForm::ChooseProtocols}},
-        {{"rip", "rip", 0, "", ""}, {TRouteRedistributForm::SameProtocols, TRouteRedistributForm::SameProtocols}},
+        {{"", "", 0, "", ""}, {"Please choose the source and destination protocols."}},
+        {{"static", "", 0, "", ""}, {"Please choose the source and destination protocols."}},
+        {{"rip", "rip", 0, "", ""},
+         {"Source protocol can't be same with destination protocol.",
+          "Source protocol can't be same with destination protocol."}},
         {{"static", "rip", 2, "17", ""}, {"Metric out of Bound (0-16)"}},
         {{"static", "ospf", 3, "16777215", ""}, {"Metric out of Bound (0-16777214)"}},
     };

@@ -81,7 +81,7 @@ TEST_F(SmtpWindowTest, ATestMailIsAskedForAndCancelWritesNothing) {
     const int reads = agent.Count("get");
     {
         MessageBoxResponder boxes;
-        boxes.expect(TSMTPControlForm::SendQuestion, mrCancel);
+        boxes.expect("To Send the mail may take a long time. Do you want to go on?", mrCancel);
         click(form->SetButton);
     }
     ASSERT_TRUE(WaitReady());
@@ -95,7 +95,7 @@ TEST_F(SmtpWindowTest, ATestMailNeedsSmtpEnabled) {
     const int reads = agent.Count("get");
     {
         MessageBoxResponder boxes;
-        boxes.expect(TSMTPControlForm::EnableFirst);
+        boxes.expect("Enable SMTP first if you want send a mail");
         click(form->SetButton);
     }
     EXPECT_TRUE(Sets().empty());
@@ -111,8 +111,8 @@ struct AddressCase {
 
 TEST_F(SmtpWindowTest, TheServerAddressAndPortAreChecked) {
     const AddressCase cases[] = {
-        {"", "25", "", TSMTPControlForm::ValueMissing},
-        {"10.90.90.25", "", "", TSMTPControlForm::ValueMissing},
+        {"", "25", "", "Please Input Value!"},
+        {"10.90.90.25", "", "", "Please Input Value!"},
         {"10.90.300.25", "25", "Please input a valid IP", ""},
         {"mail.example.net", "25", "Please input a valid IP", ""},
     };
@@ -138,6 +138,9 @@ protected:
 };
 
 TEST_F(RefusingSmtpTest, ARefusedWriteIsShownAndTheSwitchsValuesComeBack) {
+    // The refusal comes in a box as well as in the status line.
+    vcl::testing::MessageBoxResponder boxes;
+    boxes.expect("Settings not written: (SNMP) Cannot create/set variable, Inconsistent Value!");
     form->Ed_SourcePort->SetText("2525");
     click(form->SetButton);
     ASSERT_TRUE(WaitReady());
@@ -148,6 +151,9 @@ TEST_F(RefusingSmtpTest, ARefusedWriteIsShownAndTheSwitchsValuesComeBack) {
 
 // A silent agent: the unanswered write is named; the window stays usable.
 TEST_F(SmtpWindowTest, AnUnansweredWriteIsShownAndTheWindowCloses) {
+    // The refusal comes in a box as well as in the status line.
+    vcl::testing::MessageBoxResponder boxes;
+    boxes.expect("Settings not written: (SNMPClass) SNMP request timed out!");
     form->Binder->Request.Device.Port = 9;
     form->Binder->Request.Timeout = 10;
     click(form->SetButton);
@@ -178,7 +184,7 @@ TEST_F(SlowSmtpTest, TheTestMailIsReadBackOnceTheSwitchHasAnswered) {
     });
     {
         MessageBoxResponder boxes;
-        boxes.expect(TSMTPControlForm::SendQuestion, mrOk);
+        boxes.expect("To Send the mail may take a long time. Do you want to go on?", mrOk);
         click(form->SetButton);
     }
     EXPECT_TRUE(shown);

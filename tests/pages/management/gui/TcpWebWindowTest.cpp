@@ -87,7 +87,7 @@ TEST_F(TcpWebWindowTest, SetWithNothingTickedSaysSoAndSendsNothing) {
     click(form->SetButton);
     ASSERT_TRUE(WaitReady());
     EXPECT_TRUE(Sets().empty());
-    EXPECT_NE(Panel().find(PageReadiness::NothingToSet), std::string::npos) << Panel();
+    EXPECT_NE(Panel().find("Nothing to set."), std::string::npos) << Panel();
 }
 
 TEST_F(TcpWebWindowTest, ADisabledServerLeavesItsPortOut) {
@@ -113,6 +113,9 @@ protected:
 };
 
 TEST_F(RefusingTcpWebTest, ARefusedWriteIsShownAndTheWindowStaysUsable) {
+    // The refusal comes in a box as well as in the status line.
+    vcl::testing::MessageBoxResponder boxes;
+    boxes.expect("Settings not written: (SNMP) Cannot create/set variable, Wrong Value!");
     form->Tick(3)->SetChecked(true);
     form->WebPortEdit->SetText("8080");
     click(form->SetButton);

@@ -66,14 +66,14 @@ TEST_F(EquipmentWindowTest, AChangedModeIsWrittenOnlyWhenTheRebootIsAccepted) {
     Pick(form->cbxStackMode, "enabled");
     {
         MessageBoxResponder boxes;
-        boxes.expect(TEquipmentBasicInfoForm::RebootNotice, mrCancel);
+        boxes.expect("The Device will reboot.", mrCancel);
         click(form->SetButton);
     }
     ASSERT_TRUE(WaitReady());
     EXPECT_TRUE(Sets(agent).empty()) << "Cancel writes nothing";
     {
         MessageBoxResponder boxes;
-        boxes.expect(TEquipmentBasicInfoForm::RebootNotice, mrOk);
+        boxes.expect("The Device will reboot.", mrOk);
         click(form->SetButton);
     }
     ASSERT_TRUE(WaitReady());
@@ -95,6 +95,9 @@ protected:
 };
 
 TEST_F(RefusingEquipmentTest, ARefusedWriteIsShownAndTheWindowStaysUsable) {
+    // The refusal comes in a box as well as in the status line.
+    vcl::testing::MessageBoxResponder boxes;
+    boxes.expect("Settings not written: (SNMP) Cannot create/set variable, Inconsistent Value!");
     Pick(form->ForceMasterRoleComboBox, "enabled");
     click(form->SetButton);
     ASSERT_TRUE(WaitReady());

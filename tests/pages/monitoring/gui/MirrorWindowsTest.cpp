@@ -191,6 +191,9 @@ protected:
 };
 
 TEST_F(RefusingMirrorTest, ARefusedFirstSetStopsTheSecond) {
+    // The refusal comes in a box as well as in the status line.
+    vcl::testing::MessageBoxResponder boxes;
+    boxes.expect("State and target port not written: (SNMP) Cannot create/set variable, Inconsistent Value!");
     Select("1");
     form->groupStateComboBox->SetItemIndex(form->groupStateComboBox->Items()->IndexOf("disabled"));
     Box(0, 4)->SetChecked(true);
@@ -305,7 +308,7 @@ TEST_F(RspanWindowTest, AMirrorGroupOutsideOneToFourIsRefused) {
     form->MirrorIDEdit->SetText("5");
     {
         MessageBoxResponder boxes;
-        boxes.expect(TRSPANForm::GroupOutOfRange);
+        boxes.expect("Please input a number between 1-4.");
         click(form->SetBtn);
     }
     ASSERT_TRUE(WaitReady());
@@ -320,6 +323,9 @@ protected:
 };
 
 TEST_F(RefusingRspanTest, ARefusedSetIsNamedAndTheListKeepsTheSwitchsValue) {
+    // The refusal comes in a box as well as in the status line.
+    vcl::testing::MessageBoxResponder boxes;
+    boxes.expect("Ports and mirror group not written: (SNMP) Cannot create/set variable, Inconsistent Value!");
     Select("200");
     form->MirrorIDEdit->SetText("3");
     click(form->SetBtn);

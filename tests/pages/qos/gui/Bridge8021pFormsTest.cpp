@@ -75,6 +75,9 @@ TEST_F(GARPFormTest, SetWritesTheThreeTimesOfTheSelectedPortAndShowsTheOutcome) 
 }
 
 TEST_F(GARPFormTest, ARefusedWriteIsShown) {
+    // The refusal comes in a box as well as in the status line.
+    vcl::testing::MessageBoxResponder boxes;
+    boxes.expect("GARP timers not written: (SNMP) Cannot create/set variable, Inconsistent Value!");
     selectItem(form->LV_dot1dPortGarpEntry, 3);
     form->GarpLeaveTime->SetText("150");
     click(form->SetBtn);
@@ -87,7 +90,7 @@ TEST_F(GARPFormTest, ARefusedWriteIsShown) {
 TEST_F(GARPFormTest, SetWithoutASelectedPortWritesNothing) {
     {
         MessageBoxResponder boxes;
-        boxes.expect(TGARPForm::NoPortSelected);
+        boxes.expect("Please select a port first.");
         click(form->SetBtn);
     }
     EXPECT_TRUE(form->Readiness->DataComplete());
@@ -96,13 +99,12 @@ TEST_F(GARPFormTest, SetWithoutASelectedPortWritesNothing) {
 
 using PortCapabilitiesTest = WindowTest<TPortCapabilities8021dForm>;
 
-TEST_F(PortCapabilitiesTest, ListsEachPortsCapabilitiesByName) {
+// Only 60 has a name; every other value shows its hex digits.
+TEST_F(PortCapabilitiesTest, ListsSixtyByNameAndEveryOtherValueInHex) {
     TListItems* rows = form->LV_dot1dPortCapabilitiesEntry->Items();
     ASSERT_EQ(rows->Count(), 8);
     EXPECT_EQ(form->ST_Count->Caption(), "8");
-    const Texts expected = {"ConfigurableAcceptableFrameTypes,IngressFiltering",
-                            "Dot1qTagging,ConfigurableAcceptableFrameTypes,IngressFiltering",
-                            "ConfigurableAcceptableFrameTypes", ""};
+    const Texts expected = {"ConfigurableAcceptableFrameTypes,IngressFiltering", "E0", "40", "00"};
     const int shown[] = {0, 2, 3, 5};
     for (std::size_t i = 0; i < expected.size(); ++i)
         EXPECT_EQ(rows->Item(shown[i])->SubItems()->Strings(0), expected[i]) << "port " << shown[i] + 1;
@@ -113,7 +115,7 @@ TEST_F(PortCapabilitiesTest, ListsEachPortsCapabilitiesByName) {
     click(form->RefreshBtn);
     {
         MessageBoxResponder boxes;
-        boxes.expect(TPortCapabilities8021dForm::NotComplete);
+        boxes.expect("Get data not complete");
         click(form->RefreshBtn);
     }
     ASSERT_TRUE(WaitReady());
@@ -124,7 +126,8 @@ TEST_F(PortCapabilitiesTest, ListsEachPortsCapabilitiesByName) {
 using PBridgeConfigTest = WindowTest<TPBridgeConfigForm>;
 
 TEST_F(PBridgeConfigTest, ShowsTheBasicInformationAndWritesNothing) {
-    EXPECT_EQ(form->Edit_DeviceCapabilities->Caption(), TPBridgeConfigForm::DeviceCapabilities);
+    EXPECT_EQ(form->Edit_DeviceCapabilities->Caption(),
+              "dot1dExtendedFilteringServices,dot1dTrafficClasses,dot1qIVLCapable,dot1qConfigurablePvidTagging");
     EXPECT_EQ(form->TrafficClassesState->Text(), "true");
     EXPECT_EQ(form->GmrpStatus->Text(), "disabled");
     EXPECT_FALSE(form->TrafficClassesState->Enabled());

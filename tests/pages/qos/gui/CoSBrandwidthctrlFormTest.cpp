@@ -89,7 +89,7 @@ TEST_F(CoSBrandwidthctrlFormTest, TheBoxesFollowEachSelectedRow) {
     form->MinEdit->SetText("63");
     {
         MessageBoxResponder boxes;
-        boxes.expect(TCoSBrandwidthctrlForm::OutOfRange);
+        boxes.expect("Please input a number between 64 and 10240000.");
         click(form->EditButton);
     }
     EXPECT_EQ(agent.Count("set"), 0);
@@ -144,13 +144,13 @@ TEST_F(CoSBrandwidthctrlFormTest, RatesAreCheckedBeforeAnythingIsWritten) {
         const char* minimum;
         const char* message;
     };
-    for (const Case& c : {Case{"63", TCoSBrandwidthctrlForm::OutOfRange},
-                          Case{"10240001", TCoSBrandwidthctrlForm::OutOfRange}, Case{" ", nullptr}}) {
+    for (const Case& c : {Case{"63", "Please input a number between 64 and 10240000."},
+                          Case{"10240001", "Please input a number between 64 and 10240000."}, Case{" ", nullptr}}) {
         SCOPED_TRACE(c.minimum);
         selectItem(form->ListView1, 1);
         form->MinEdit->SetText(c.minimum);
         MessageBoxResponder boxes;
-        boxes.expect(c.message ? c.message : TCoSBrandwidthctrlForm::NoRate);
+        boxes.expect(c.message ? c.message : "Please input a rate number.");
         if (!c.message)
             form->MinEdit->SetText("");
         click(form->EditButton);
@@ -167,13 +167,17 @@ TEST_F(CoSBrandwidthctrlFormTest, ASilentAgentIsShownAndTheWindowCloses) {
     Choose(1, "100", "");
     form->Binder->Request.Device.Port = 9;
     form->Binder->Request.Timeout = 10;
-    click(form->EditButton);
-    ASSERT_TRUE(WaitReady());
+    {
+        MessageBoxResponder boxes;
+        boxes.expect("Queue rates not written: (SNMPClass) SNMP request timed out!");
+        click(form->EditButton);
+        ASSERT_TRUE(WaitReady());
+    }
     EXPECT_NE(Panel().find("Queue rates not written: "), std::string::npos) << Panel();
     click(form->GetButton);
     {
         MessageBoxResponder boxes;
-        boxes.expect(TCoSBrandwidthctrlForm::NotComplete);
+        boxes.expect("Get data not complete");
         click(form->GetButton);
     }
     ASSERT_TRUE(WaitReady());

@@ -54,7 +54,7 @@ TEST_F(RowDialogs, MacKeyIsWrittenAsTypedOrRefused) {
             closed = Add([&] {
                 focus(EditOf(1));
                 PutTicked(1, "7");
-                Put(0, c.typed);
+                Type(0, c.typed);
             });
         });
         const std::vector<std::string> sets = Sets(MacDatabase);

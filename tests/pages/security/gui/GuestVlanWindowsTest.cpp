@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "PageFixture.h"
+#include "StatusTexts.h"
 #include "WindowFixture.h"
 #include "framework/MxSNMPRequest2Edits.h"
 #include "gui/PageReadiness.h"
@@ -105,11 +106,13 @@ protected:
 };
 
 TEST_F(RefusingDot1xGuestVlanTest, ARefusedWriteIsShownAndTheWindowStaysUsable) {
+    // The refusal comes in a box as well as in the status line.
+    vcl::testing::MessageBoxResponder boxes;
+    boxes.expect("Guest VLAN not written: (SNMP) Cannot create/set variable, Wrong Value!");
     Rename("other");
     click(form->SetBtn);
     ASSERT_TRUE(WaitReady());
-    EXPECT_NE(Panel().find(std::string(TGuestVlanNameForm::GuestVlanStage) + " not written: "), std::string::npos)
-        << Panel();
+    EXPECT_NE(Panel().find("Guest VLAN not written: "), std::string::npos) << Panel();
     EXPECT_TRUE(form->CloseQuery());
 }
 
@@ -144,7 +147,7 @@ TEST_F(MbaControlTest, SetWritesTheSettingsThenTheMemberPortsOfTheKeptName) {
 TEST_F(MbaControlTest, ANewNameForAnExistingGuestVlanIsRefusedBeforeAnythingIsWritten) {
     Rename("mba-other");
     MessageBoxResponder boxes;
-    boxes.expect(TMBAControlForm::RenameRefused);
+    boxes.expect("Can't change the VLAN name,delete previous name first.");
     click(form->SetBtn);
     ASSERT_TRUE(WaitReady());
     EXPECT_TRUE(Written().empty());
@@ -163,6 +166,76 @@ TEST_F(MbaControlTest, DeleteThenANameCreatesTheGuestVlanAndNoNameWritesNone) {
     EXPECT_EQ(Written(), (Texts{"7.0=2", "1.0=2 2.0=1 8.0=1", "1.0=2 2.0=1 8.0=1",
                                 "4.0=" + Hex("mba-new") + " 5.0=" + Ports({2})}));
 }
+
+// What a switch may hold on the MAC settings window, and Set pressed with
+// nothing or the name changed: nothing is written that the agent does not
+// hold, or the window says why.
+struct Held {
+    const char* name;
+    const char* data;
+    int tick;            // a port ticked before Set, 0 for none
+    const char* rename;  // nullptr: the name as read
+    const char* refusal; // the message box Set shows, nullptr for none
+    Texts written;
+    const char* status; // the status line after Set, nullptr: not checked
+};
+
+void PrintTo(const Held& held, std::ostream* out) { *out << held.name; }
+
+const Held HeldValues[] = {
+    // A state outside the list shows no choice and is left out.
+    {"StateOutsideItsList",
+     "1.3.6.1.4.1.64223.12.35.1.1.0 Integer 3 rw\n",
+     0,
+     nullptr,
+     nullptr,
+     {"2.0=1 8.0=1", "5.0=" + Ports({20, 21, 22})},
+     nullptr},
+    // A first read refused leaves every list without a choice.
+    {"FirstReadRefused",
+     "fault error:genErr@1.3.6.1.4.1.64223.12.35.1.7.0\n",
+     2,
+     nullptr,
+     nullptr,
+     {},
+     "Set: Nothing to set. Receive at [TIME]."},
+    // A member list as short as its last port is read whole, the guest VLAN's
+    // name with it, and goes back as it came.
+    {"ShortMemberList", "1.3.6.1.4.1.64223.12.35.1.5.0 OctetString 0x00001C rw\n", 0, nullptr, nullptr,
+     Texts{"1.0=2 2.0=1 8.0=1", "5.0=00001C"}, nullptr},
+    {"ShortMemberListRenamed",
+     "1.3.6.1.4.1.64223.12.35.1.5.0 OctetString 0x00001C rw\n",
+     0,
+     "mba-other",
+     TMBAControlForm::RenameRefused,
+     {},
+     nullptr},
+};
+
+class HeldMbaControlTest : public GuestVlanTest<TMBAControlForm>, public ::testing::WithParamInterface<Held> {
+protected:
+    HeldMbaControlTest() : GuestVlanTest("1.3.6.1.4.1.64223.12.35.1.", GetParam().data) {}
+};
+
+TEST_P(HeldMbaControlTest, SetWritesOnlyWhatTheAgentHoldsOrSaysWhyNot) {
+    const Held& held = GetParam();
+    if (held.rename)
+        Rename(held.rename);
+    if (held.tick)
+        Box(held.tick)->SetChecked(true);
+    MessageBoxResponder boxes;
+    if (held.refusal)
+        boxes.expect(held.refusal);
+    click(form->SetBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Written(), held.written);
+    if (held.status) {
+        EXPECT_EQ(TimeBlanked(Panel()), held.status);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Held, HeldMbaControlTest, ::testing::ValuesIn(HeldValues),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 class CompoundGuestVlanTest : public UnitWindowFixture<TMultpAuthGuestVlanForm> {
 protected:
@@ -209,6 +282,9 @@ protected:
 };
 
 TEST_F(RefusingCompoundGuestVlanTest, AnExistingVlanKeepsItsPortsWhenItsCreationIsRefused) {
+    // The refusal comes in a box as well as in the status line.
+    vcl::testing::MessageBoxResponder boxes;
+    boxes.expect("Guest VLAN not written: (SNMP) Cannot create/set variable, Inconsistent Value!");
     typeText(form->KeyEdit(0), "200");
     Box(1)->SetChecked(true);
     click(form->AddBtn);

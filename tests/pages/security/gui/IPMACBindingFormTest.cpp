@@ -104,6 +104,22 @@ struct RefusedCase {
     std::string message;
 };
 
+// Add is never disabled: with a binding selected it adds the entry as shown,
+// and the agent's refusal to create the address twice is told.
+TEST_F(IPv4BindingTest, AddStaysEnabledWithABindingSelected) {
+    Select(0);
+    EXPECT_TRUE(form->AddBtn->Enabled());
+    form->edtMacAddr->SetText("001B7A000099");
+    Tick({3});
+    MessageBoxResponder boxes;
+    boxes.expect("Binding not written: (SNMP) Cannot create/set variable, Inconsistent Value!");
+    click(form->AddBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Sets(), std::vector<std::string>{"2.10.90.1.21=0x001B7A000099 4.10.90.1.21=3 3.10.90.1.21=4"});
+    Select(0);
+    EXPECT_TRUE(form->AddBtn->Enabled());
+}
+
 TEST_F(IPv4BindingTest, AddressesOutsideTheRulesAreRefused) {
     const RefusedCase cases[] = {
         {"10.00.0.1", "001B7A000001", "Please input a valid IP"},
@@ -154,6 +170,9 @@ protected:
 };
 
 TEST_F(RefusingBindingTest, ARefusedAddIsShownAndTheWindowStaysUsable) {
+    // The refusal comes in a box as well as in the status line.
+    vcl::testing::MessageBoxResponder boxes;
+    boxes.expect("Binding not written: (SNMP) Cannot create variable, Creation Not Allowed!");
     Type("10.0.0.9", "001B7A000009");
     click(form->AddBtn);
     ASSERT_TRUE(WaitReady());
@@ -189,6 +208,7 @@ TEST_F(IPv6BindingTest, AddressesAreThirtyTwoHexDigits) {
               std::vector<std::string>{"2." + instance + "=0x001B7A000042 3." + instance + "=1 6." + instance + "=4"});
     EXPECT_EQ(form->ListView1->Items()->Count(), 3);
     Select(1);
+    EXPECT_TRUE(form->AddBtn->Enabled());
     click(form->DeleteBtn);
     ASSERT_TRUE(WaitReady());
     EXPECT_EQ(Sets().back(), "6." + instance + "=6");
@@ -261,6 +281,16 @@ TEST_F(ArpSpoofingTest, AnEntryWithoutPortsIsWrittenWithoutAsking) {
     EXPECT_EQ(Sets(), (std::vector<std::string>{"4." + added + "=4", "3." + listed + "=- 4." + listed + "=1"}));
 }
 
+// A gateway typed with leading zeros is the address its numbers give.
+TEST_F(ArpSpoofingTest, AGatewayWithLeadingZerosIsAdded) {
+    Type("010.000.090.002", "001B7A000001");
+    form->PortPickers[0]->UncheckAllPorts();
+    click(form->AddBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Sets(), (std::vector<std::string>{"4.10.0.90.2.0.27.122.0.0.1=4"}));
+    EXPECT_EQ(form->ListView1->Items()->Count(), 3);
+}
+
 TEST_F(ArpSpoofingTest, AddSetAndDeleteWithItsQuestion) {
     {
         Type("", "001B7A000001");
@@ -268,10 +298,15 @@ TEST_F(ArpSpoofingTest, AddSetAndDeleteWithItsQuestion) {
         boxes.expect("Please input a valid IP.");
         click(form->AddBtn);
     }
-    // The MAC check is silent.
-    Type("10.0.0.1", "001B7A00000");
-    Tick({1});
-    click(form->AddBtn);
+    // A MAC address too short, or typed with separators and cut to the
+    // edit's twelve characters, is refused with the reason.
+    for (const char* mac : {"001B7A00000", "00-1B-7A-00-00-01"}) {
+        Type("10.0.0.1", mac);
+        Tick({1});
+        MessageBoxResponder boxes;
+        boxes.expect("Please enter a valid MAC address!");
+        click(form->AddBtn);
+    }
     EXPECT_TRUE(Sets().empty());
     Type("10.0.0.1", "001B7A000001");
     click(form->AddBtn);

@@ -111,7 +111,9 @@ TEST_F(LoginListTest, AddKeepsTheMethodOrderRule) {
         {
             MessageBoxResponder boxes;
             if (c.answer)
-                boxes.expect(TLoginMethodListForm::Ineffective, c.answer);
+                boxes.expect("Method(s) after method local and none is(are) ineffective. Do you want to change your "
+                             "configurations?",
+                             c.answer);
             click(form->AddBtn);
         }
         ASSERT_TRUE(WaitReady());
@@ -159,7 +161,9 @@ TEST_F(LoginListTest, EditWritesTheMethodsAndDeleteTheRowStatus) {
     selectItem(form->ComboBoxType[1], None);
     {
         MessageBoxResponder boxes;
-        boxes.expect(TLoginMethodListForm::Ineffective, mrNo);
+        boxes.expect(
+            "Method(s) after method local and none is(are) ineffective. Do you want to change your configurations?",
+            mrNo);
         click(form->SetBtn);
     }
     ASSERT_TRUE(WaitReady());
@@ -196,7 +200,9 @@ TEST_F(EnableListTest, LocalEnabledEndsTheList) {
     Choose({Tacacs, Local, Tacacs});
     {
         MessageBoxResponder boxes;
-        boxes.expect(TLoginMethodListForm::Ineffective, mrNo);
+        boxes.expect(
+            "Method(s) after method local and none is(are) ineffective. Do you want to change your configurations?",
+            mrNo);
         click(form->AddBtn);
     }
     ASSERT_TRUE(WaitReady());

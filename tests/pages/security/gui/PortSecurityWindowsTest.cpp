@@ -112,7 +112,7 @@ TEST_F(VlanTableTest, ALimitThatIsNoNumberLeavesNoLimitUnticked) {
     EXPECT_TRUE(form->MaxLearnAddressEdit->Enabled());
     form->MaxLearnAddressEdit->Clear();
     MessageBoxResponder boxes;
-    boxes.expect(TPortSecurityLimitTableForm::LimitMissing);
+    boxes.expect("Please input a Max. Learn Address number.");
     click(form->SetBtn);
     EXPECT_TRUE(Written().empty());
 }
@@ -140,6 +140,9 @@ protected:
 };
 
 TEST_F(RefusingVlanTableTest, ARefusedLimitIsShownAndTheWindowStaysUsable) {
+    // The refusal comes in a box as well as in the status line.
+    vcl::testing::MessageBoxResponder boxes;
+    boxes.expect("VLAN limit not written: (SNMP) Cannot create/set variable, Wrong Value!");
     Select("20");
     typeText(form->MaxLearnAddressEdit, "12");
     click(form->SetBtn);
@@ -163,7 +166,7 @@ TEST_F(VlanOnPortTest, AddChecksTheLimitThenPortThenVlan) {
         const char* text;
         const char* message;
     } steps[] = {
-        {form->MaxLearnAddressEdit, "10", TPortSecurityLimitTableForm::LimitMissing},
+        {form->MaxLearnAddressEdit, "10", "Please input a Max. Learn Address number."},
         {form->PortEdit, "7", "Please input Port number."},
         {form->VIDEdit, "30", "Please input a VLAN ID."},
     };
@@ -197,7 +200,7 @@ TEST_F(VlanOnPortTest, TheVlanIdEditTakesFourDigitsFromOne) {
     typeText(form->VIDEdit, "5000");
     focus(form->MaxLearnAddressEdit);
     EXPECT_EQ(form->VIDEdit->Text(), "5000");
-    form->VIDEdit->Clear();
+    form->VIDEdit->SelectAll();
     typeText(form->VIDEdit, "0");
     {
         MessageBoxResponder boxes;
@@ -214,7 +217,7 @@ TEST_F(VlanOnPortTest, SetWritesTheSelectedRowsLimitAndAddControl) {
     EXPECT_TRUE(form->PortEdit->ReadOnly());
     Select("5");
     EXPECT_FALSE(form->CBoxNolimit->Checked());
-    form->MaxLearnAddressEdit->Clear();
+    form->MaxLearnAddressEdit->SelectAll();
     typeText(form->MaxLearnAddressEdit, "200");
     click(form->SetBtn);
     ASSERT_TRUE(WaitReady());

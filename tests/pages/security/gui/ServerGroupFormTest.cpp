@@ -68,13 +68,13 @@ TEST_F(ServerGroupTest, TheGroupsWithTheirSlots) {
 TEST_F(ServerGroupTest, AddWritesTheRowStatusOfTheNewName) {
     {
         MessageBoxResponder boxes;
-        boxes.expect(TServerGroupForm::NameMissing);
+        boxes.expect("Server Group Name can not be null.");
         click(form->AddBtn);
     }
     form->edtServerName->SetText("tac-ops");
     {
         MessageBoxResponder boxes;
-        boxes.expect(TServerGroupForm::NameTaken);
+        boxes.expect("Has already a record with the same Server Group Name. Please change it.");
         click(form->AddBtn);
     }
     // The same name in other letters is another group.
@@ -89,7 +89,7 @@ TEST_F(ServerGroupTest, BuiltInGroupsAreKeptOthersDeletedWithoutAQuestion) {
     for (const char* name : {"radius", "tacacs+", "xtacacs"}) {
         Select(Row(name));
         MessageBoxResponder boxes;
-        boxes.expect(TServerGroupForm::BuiltIn);
+        boxes.expect("Default Server Group can not be deleted.");
         click(form->DeleteBtn);
     }
     EXPECT_TRUE(Sets().empty());
@@ -184,6 +184,9 @@ protected:
 };
 
 TEST_F(RefusingServerSettingsTest, ARefusedSetIsShownAndTheWindowStaysUsable) {
+    // The refusal comes in a box as well as in the status line.
+    vcl::testing::MessageBoxResponder boxes;
+    boxes.expect("Server not written: (SNMP) Cannot create variable, Creation Not Allowed!");
     Fill("tac-ops", "10.1.1.7", 2, 0);
     click(form->btnSet);
     ASSERT_TRUE(WaitReady());

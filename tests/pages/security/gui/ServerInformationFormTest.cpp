@@ -69,7 +69,8 @@ TEST_F(ServerInformationTest, AddRefusesWhatIsMissingWrongOrListed) {
         {"10.1.1.9", -1, "Protocol must be set."},
         {"10.1.1", TacacsPlus, "Please input a valid IP"},
         {"10.1.1.256", TacacsPlus, "Please input a valid IP"},
-        {"10.1.1.5", TacacsPlus, TServerInformationForm::Listed},
+        {"10.1.1.5", TacacsPlus,
+         "Has already a record with the same Server IP and Protocol. Please Change Server IP or Protocol."},
     };
     for (const RefusedCase& c : cases) {
         Type(c.ip, c.protocol);

@@ -93,7 +93,7 @@ TEST_F(SslWindowTest, TheSettingsAndTheSuitesStandInTheirFrames) {
 TEST_F(SslWindowTest, SetWithAnEmptyItemWritesNothing) {
     form->cbxciphersuites[1]->SetItemIndex(-1);
     MessageBoxResponder boxes;
-    boxes.expect(TSSLManagementForm::ItemsEmpty);
+    boxes.expect("Some items are empty.");
     click(form->SetButton);
     EXPECT_TRUE(Written().empty());
 }
@@ -107,7 +107,7 @@ TEST_F(SilentSslWindowTest, AnUnansweredReadIsShownAndTheWindowStaysUsable) {
     EXPECT_EQ(guitest::TimeBlanked(Panel()), guitest::ReadTimedOut);
     EXPECT_TRUE(form->GetButton->Enabled());
     MessageBoxResponder boxes;
-    boxes.expect(TSSLManagementForm::ItemsEmpty);
+    boxes.expect("Some items are empty.");
     click(form->SetButton);
     EXPECT_TRUE(form->CloseQuery());
 }
@@ -152,12 +152,12 @@ TEST_F(WardexWindowTest, ThresholdsAreCheckedBeforeAnythingIsWritten) {
         const char* fallingText;
         const char* message;
     } cases[] = {
-        {true, false, "101", "50", TWardexCtrlForm::RisingOutOfRange},
-        {true, false, "x", "50", TWardexCtrlForm::RisingOutOfRange},
-        {false, true, "80", "19", TWardexCtrlForm::FallingOutOfRange},
-        {true, true, "40", "60", TWardexCtrlForm::RisingBelowFalling},
-        {false, true, "80", "90", TWardexCtrlForm::RisingBelowFalling},
-        {true, false, "30", "50", TWardexCtrlForm::RisingBelowFalling},
+        {true, false, "101", "50", "Rising Threshold should between 20-100"},
+        {true, false, "x", "50", "Rising Threshold should between 20-100"},
+        {false, true, "80", "19", "Falling Threshold should between 20-100"},
+        {true, true, "40", "60", "Rising Threshold should be greater than or equal to Falling Threshold"},
+        {false, true, "80", "90", "Rising Threshold should be greater than or equal to Falling Threshold"},
+        {true, false, "30", "50", "Rising Threshold should be greater than or equal to Falling Threshold"},
     };
     for (const auto& c : cases) {
         click(form->ClearButton);
@@ -186,6 +186,9 @@ protected:
 };
 
 TEST_F(RefusingWardexWindowTest, ARefusedWriteStopsTheSequenceAndSaysWhichItem) {
+    // The refusal comes in a box as well as in the status line.
+    vcl::testing::MessageBoxResponder boxes;
+    boxes.expect("Mode not written: (SNMP) Cannot create/set variable, Wrong Value!");
     form->Tick(2)->SetChecked(true);
     form->Tick(3)->SetChecked(true);
     selectItem(form->cbxMode, form->cbxMode->Items()->IndexOf("strict"));
@@ -206,6 +209,9 @@ protected:
 // After a write refused in part the window reads what the agent holds, so
 // later checks compare with stored thresholds; the refusal stays shown.
 TEST_F(ReadOnlyRisingWardexWindowTest, APartlyRefusedWriteIsReadAgainAndStaysShown) {
+    // The refusal comes in a box as well as in the status line.
+    vcl::testing::MessageBoxResponder boxes;
+    boxes.expect("Rising Threshold not written: (SNMP) Cannot create/set variable, Not Writable!", mrOk, 2);
     form->Tick(0)->SetChecked(true);
     form->Tick(1)->SetChecked(true);
     Enter(form->edtRising, "40");

@@ -139,6 +139,9 @@ protected:
 };
 
 TEST_F(RefusingTrafficSegmentationTest, ARefusedWriteIsShownAndTheWindowStaysUsable) {
+    // The refusal comes in a box as well as in the status line.
+    vcl::testing::MessageBoxResponder boxes;
+    boxes.expect("Forward ports not written: (SNMP) Cannot create/set variable, Wrong Value!");
     Select("10");
     click(form->SetBtn);
     ASSERT_TRUE(WaitReady());

@@ -95,7 +95,7 @@ TEST_F(CurrentTimeFormTest, AnEmptyClockIsRefusedBeforeSending) {
     form->currentclockEdit->SetText("");
     {
         MessageBoxResponder boxes;
-        boxes.expect(TCurrentTimeForm::ClockNeeded);
+        boxes.expect("The Current Edit should not be empty!");
         click(form->SetButton);
     }
     EXPECT_EQ(agent.Count("set"), 0);
@@ -109,6 +109,9 @@ protected:
 // A failed read, a refused write and a silent agent each say so; the window
 // stays usable and closes.
 TEST_F(FailingCurrentTimeTest, FailuresAreShownAndTheWindowCloses) {
+    // The refusal comes in a box as well as in the status line.
+    vcl::testing::MessageBoxResponder boxes;
+    boxes.expect("Current clock not written: (SNMP) Cannot perform operation, General Error!");
     EXPECT_EQ(guitest::TimeBlanked(Panel()), guitest::ReadGeneralError);
     EXPECT_NE(Panel().find("General Error"), std::string::npos) << Panel();
     typeText(form->currentclockEdit, "2027-1-2,3:04:05.0");

@@ -30,7 +30,7 @@ using Texts = std::vector<std::string>;
 
 template <class Window> class Dot3Test : public ::testing::Test {
 protected:
-    Dot3Test() : agent(SystemData()) {}
+    explicit Dot3Test(const std::string& extra = "") : agent(SystemData(extra)) {}
     void SetUp() override {
         ASSERT_TRUE(agent.Running());
         form = std::make_unique<Window>(nullptr);
@@ -56,7 +56,7 @@ TEST_F(Dot3ControlFormTest, ShowsTheFunctionsAndTheUnknownOpcodesOfTheSelectedIn
     Texts functions;
     for (int row = 0; row < Rows(); ++row)
         functions.push_back(form->ListView1->Items()->Item(row)->SubItems()->Strings(0));
-    EXPECT_EQ(functions, (Texts{"pause", "pause", "pause", "pause", "pause", ""})) << "named, not in hex";
+    EXPECT_EQ(functions, (Texts{"80", "80", "80", "80", "80", "00"})) << "the value text, every bit kept";
     EXPECT_EQ(form->ListView2->Items()->Item(0)->Caption(), "Recived Unknown Opcodes");
     selectItem(form->ListView1, 3);
     EXPECT_TRUE(form->FunctionBoxes[0]->Checked());
@@ -68,6 +68,20 @@ TEST_F(Dot3ControlFormTest, ShowsTheFunctionsAndTheUnknownOpcodesOfTheSelectedIn
     selectItem(form->ListView1, 5);
     EXPECT_FALSE(form->FunctionBoxes[0]->Checked());
     EXPECT_EQ(Counter(0), "1");
+}
+
+// An interface that supports a function other than pause.
+class OtherFunctionDot3ControlTest : public Dot3Test<Tdot3ControlForm> {
+protected:
+    OtherFunctionDot3ControlTest() : Dot3Test("1.3.6.1.2.1.10.7.9.1.1.26 OctetString 0x40\n") {}
+};
+
+TEST_F(OtherFunctionDot3ControlTest, ABitOtherThanPauseIsShownAndLeavesPauseUnticked) {
+    ASSERT_EQ(Rows(), 6);
+    EXPECT_EQ(form->ListView1->Items()->Item(5)->SubItems()->Strings(0), "40");
+    selectItem(form->ListView1, 5);
+    EXPECT_FALSE(form->FunctionBoxes[0]->Checked());
+    EXPECT_TRUE(form->FunctionBoxes[1]->Checked());
 }
 
 // A row chosen with the arrow keys shows its own counters, not those of the
@@ -111,7 +125,7 @@ TEST_F(Dot3PauseFormTest, AnIntervalWithoutAnInterfaceStopsAtItsFirstTick) {
     ASSERT_TRUE(form->Counters->Ticking());
     {
         MessageBoxResponder boxes;
-        boxes.expect(Tdot3PauseForm::NoCounters);
+        boxes.expect("Get data not completed!");
         tick(form->Counters->Timer);
     }
     EXPECT_FALSE(form->Counters->Ticking());
@@ -137,7 +151,7 @@ TEST_F(Dot3PauseFormTest, SetStaysRefusedUntilTheTableIsReadAgain) {
     EXPECT_FALSE(form->Readiness->DataComplete());
     {
         MessageBoxResponder boxes;
-        boxes.expect(Tdot3PauseForm::NotComplete);
+        boxes.expect("Get data not complete");
         form->btnSetClick(nullptr);
     }
     ASSERT_TRUE(WaitReady());
@@ -151,8 +165,12 @@ TEST_F(Dot3PauseFormTest, FailuresAreShownAndTheWindowCloses) {
     selectItem(form->ListView1, 1);
     form->TableEdits->Request.Device.Port = 9;
     form->TableEdits->Request.Timeout = 10;
-    click(form->btnSet);
-    ASSERT_TRUE(WaitReady());
+    {
+        MessageBoxResponder boxes;
+        boxes.expect("Administration mode not written: (SNMPClass) SNMP request timed out!");
+        click(form->btnSet);
+        ASSERT_TRUE(WaitReady());
+    }
     const std::string notWritten =
         "Set: Administration mode not written: (SNMPClass) SNMP request timed out! Receive at [TIME].";
     EXPECT_EQ(guitest::TimeBlanked(Panel()), notWritten);
@@ -160,7 +178,7 @@ TEST_F(Dot3PauseFormTest, FailuresAreShownAndTheWindowCloses) {
     form->Counters->Binder->Request.Timeout = 10;
     {
         MessageBoxResponder boxes;
-        boxes.expect(Tdot3PauseForm::NoCounters);
+        boxes.expect("Get data not completed!");
         selectItem(form->ListView1, 0);
     }
     EXPECT_EQ(guitest::TimeBlanked(Panel()), notWritten) << "the counters' failure is told in its box";

@@ -85,7 +85,7 @@ TEST_F(LogSaveControlFormTest, ASetWithoutAMethodIsRefused) {
     form->cbxLogSaveMethod->SetItemIndex(-1);
     {
         MessageBoxResponder boxes;
-        boxes.expect(TLogSaveControlForm::ChooseMethod);
+        boxes.expect("You should choose Log Save Method.");
         click(form->SetButton);
     }
     ASSERT_TRUE(WaitReady());
@@ -101,6 +101,9 @@ protected:
 };
 
 TEST_F(RefusingLogSaveTest, ARefusedWriteSaysSoAndTheWindowCloses) {
+    // The refusal comes in a box as well as in the status line.
+    vcl::testing::MessageBoxResponder boxes;
+    boxes.expect("Log save not written: (SNMP) Cannot create/set variable, Inconsistent Value!");
     form->EdLogSavetimeInterval->SetText("");
     typeText(form->EdLogSavetimeInterval, "120");
     click(form->SetButton);

@@ -54,8 +54,8 @@ protected:
                        selectItem(dialog->cbxCfgAction, action);
                        whenModal([&](TForm& progress) {
                            progressed = true;
-                           EXPECT_EQ(progress.Caption(), TMultiConfigControlEditForm::ProgressCaption);
-                           EXPECT_EQ(ProgressForm2->LB_Prompt->Caption(), TMultiConfigControlEditForm::ProgressPrompt);
+                           EXPECT_EQ(progress.Caption(), "Set Configuration");
+                           EXPECT_EQ(ProgressForm2->LB_Prompt->Caption(), "Active Configuration is processing...");
                            EXPECT_EQ(ProgressForm2->ProgressBar->Max(), 15);
                            tick(ProgressForm2->ProgressTimer, 9);
                        });
@@ -132,6 +132,9 @@ TEST_F(MultipleConfigControlFormTest, ActivationShowsTheProgressOnceTaken) {
 // No progress when the agent does not answer the activation; the window
 // says so and closes.
 TEST_F(MultipleConfigControlFormTest, AnUnansweredActivationShowsNoProgress) {
+    // The refusal comes in a box as well as in the status line.
+    vcl::testing::MessageBoxResponder boxes;
+    boxes.expect("Action not written: (SNMPClass) SNMP request timed out!");
     form->Edits->Request.Device.Port = 9;
     form->Edits->Request.Timeout = 10;
     EXPECT_FALSE(SetAction(0, 0));

@@ -124,13 +124,14 @@ TEST_F(SummerTimeFormTest, EveryCheckStopsTheSetBeforeAnythingIsWritten) {
         std::function<void()> enter;
         const char* message;
     } cases[] = {
-        {"offset 45", [&] { form->OffsetEdit->SetText("45"); }, TSummerTimeForm::OffsetChoices},
-        {"empty offset", [&] { form->OffsetEdit->SetText(""); }, TSummerTimeForm::ItemsEmpty},
-        {"empty hour", [&] { Type(RepeatStart, 3, ""); }, TSummerTimeForm::ItemsEmpty},
-        {"same months", [&] { Choose(RepeatEnd, 0, 2); }, TSummerTimeForm::SameMonths},
-        {"hour 24", [&] { Type(RepeatStart, 3, "24"); }, TSummerTimeForm::TimeError},
-        {"minute 60", [&] { Type(RepeatEnd, 4, "60"); }, TSummerTimeForm::TimeError},
-        {"no state", [&] { form->StateCombo->SetItemIndex(-1); }, TSummerTimeForm::ChooseState},
+        {"offset 45", [&] { form->OffsetEdit->SetText("45"); },
+         "Summer Time Offset must choose from {30, 60, 90, 120}."},
+        {"empty offset", [&] { form->OffsetEdit->SetText(""); }, "Some items are empty!"},
+        {"empty hour", [&] { Type(RepeatStart, 3, ""); }, "Some items are empty!"},
+        {"same months", [&] { Choose(RepeatEnd, 0, 2); }, "From month and To month should not be the same."},
+        {"hour 24", [&] { Type(RepeatStart, 3, "24"); }, "Time error."},
+        {"minute 60", [&] { Type(RepeatEnd, 4, "60"); }, "Time error."},
+        {"no state", [&] { form->StateCombo->SetItemIndex(-1); }, "Please choose Summer Time Status."},
         {"30 February",
          [&] {
              ChooseState(2);
@@ -138,7 +139,7 @@ TEST_F(SummerTimeFormTest, EveryCheckStopsTheSetBeforeAnythingIsWritten) {
              Type(AnnualStart, 0, "30");
              Choose(AnnualStart, 1, 1);
          },
-         TSummerTimeForm::TimeError},
+         "Time error."},
         {"31 April",
          [&] {
              ChooseState(2);
@@ -146,21 +147,21 @@ TEST_F(SummerTimeFormTest, EveryCheckStopsTheSetBeforeAnythingIsWritten) {
              Type(AnnualEnd, 0, "31");
              Choose(AnnualEnd, 1, 3);
          },
-         TSummerTimeForm::TimeError},
+         "Time error."},
         {"day 0",
          [&] {
              ChooseState(2);
              click(form->CheckAllBtn);
              Type(AnnualStart, 0, "0");
          },
-         TSummerTimeForm::TimeError},
+         "Time error."},
         {"same dates' months",
          [&] {
              ChooseState(2);
              click(form->CheckAllBtn);
              Choose(AnnualEnd, 1, 3);
          },
-         TSummerTimeForm::SameMonths},
+         "From month and To month should not be the same."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -182,7 +183,7 @@ TEST_F(SummerTimeFormTest, TypedValuesStayAfterAMessage) {
     form->OffsetEdit->SetText("45");
     {
         MessageBoxResponder boxes;
-        boxes.expect(TSummerTimeForm::OffsetChoices);
+        boxes.expect("Summer Time Offset must choose from {30, 60, 90, 120}.");
         click(form->SetCheckedBtn);
     }
     activate(form.get());
@@ -212,6 +213,9 @@ protected:
 
 // The state is written, the second SET is refused: the window names it.
 TEST_F(RefusingSummerTimeTest, ARefusedSecondSetIsNamedAndTheWindowCloses) {
+    // The refusal comes in a box as well as in the status line.
+    vcl::testing::MessageBoxResponder boxes;
+    boxes.expect("Offset and dates not written: (SNMP) Cannot create/set variable, Inconsistent Value!");
     click(form->CheckAllBtn);
     form->OffsetEdit->SetText("90");
     click(form->SetCheckedBtn);

@@ -161,17 +161,19 @@ TEST_F(SystemLogHostFormTest, TheChecksOfAddStopTheWriteWithOneMessage) {
         DialogEntry entry;
         const char* message;
     } cases[] = {
-        {{.index = -1, .port = "6001", .addressType = 0, .address = "10.90.90.4"}, TLogHostEditForm::IndexNeeded},
-        {{.index = 3, .port = "515", .addressType = 0, .address = "10.90.90.4"}, TLogHostEditForm::PortRange},
-        {{.index = 3, .port = "65536", .addressType = 0, .address = "10.90.90.4"}, TLogHostEditForm::PortRange},
-        {{.index = 3, .port = "514", .addressType = 0, .address = ""}, TLogHostEditForm::AddressNeeded},
-        {{.index = 3, .port = "514", .addressType = 0, .address = "10.90.90.2"}, TLogHostEditForm::AddressTaken},
+        {{.index = -1, .port = "6001", .addressType = 0, .address = "10.90.90.4"}, "Index is needed."},
+        {{.index = 3, .port = "515", .addressType = 0, .address = "10.90.90.4"},
+         "The range of UDP Port for syslog is 514 or 6000-65535."},
+        {{.index = 3, .port = "65536", .addressType = 0, .address = "10.90.90.4"},
+         "The range of UDP Port for syslog is 514 or 6000-65535."},
+        {{.index = 3, .port = "514", .addressType = 0, .address = ""}, "IP Address should be set."},
+        {{.index = 3, .port = "514", .addressType = 0, .address = "10.90.90.2"}, "IP Address must be different."},
         // The address is compared as an address, however it is spelt.
-        {{.index = 3, .port = "514", .addressType = 0, .address = "010.090.090.002"}, TLogHostEditForm::AddressTaken},
-        {{.index = 3, .port = "514", .addressType = 0, .address = "10.90.90.256"}, TLogHostEditForm::InvalidIp},
-        {{.index = 3, .port = "514", .addressType = 1, .address = "fe80"}, TLogHostEditForm::AddressNeeded},
+        {{.index = 3, .port = "514", .addressType = 0, .address = "010.090.090.002"}, "IP Address must be different."},
+        {{.index = 3, .port = "514", .addressType = 0, .address = "10.90.90.256"}, "Please input a valid IP."},
+        {{.index = 3, .port = "514", .addressType = 1, .address = "fe80"}, "IP Address should be set."},
         // No address type chosen: the address is checked all the same.
-        {{.index = 3, .port = "514", .addressType = -1, .address = "somewhere"}, TLogHostEditForm::InvalidIp},
+        {{.index = 3, .port = "514", .addressType = -1, .address = "somewhere"}, "Please input a valid IP."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);
@@ -207,7 +209,7 @@ TEST_F(SystemLogHostFormTest, DeleteWritesTheRowStatusAlone) {
     ASSERT_TRUE(waitUntil([&] { return Rows() == 2; }));
     EXPECT_FALSE(form->DeleteButton->Enabled());
     MessageBoxResponder boxes;
-    boxes.expect(TSystemLogHostForm::ChooseFirst);
+    boxes.expect("Choose the item first.");
     form->DeleteButtonClick(nullptr);
     EXPECT_EQ(Written().size(), 1u) << "nothing more is written";
 }
@@ -218,6 +220,10 @@ protected:
 };
 
 TEST_F(RefusingLogHostTest, ARefusedOrUnansweredDeleteSaysSoAndTheWindowCloses) {
+    // The refusal comes in a box as well as in the status line.
+    vcl::testing::MessageBoxResponder boxes;
+    boxes.expect("Log server not written: (SNMP) Cannot create/set variable, Wrong Value!");
+    boxes.expect("Log server not written: (SNMPClass) SNMP request timed out!");
     selectItem(form->ListView1, 2);
     click(form->DeleteButton);
     ASSERT_TRUE(WaitReady());

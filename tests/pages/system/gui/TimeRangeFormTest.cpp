@@ -173,6 +173,10 @@ protected:
 };
 
 TEST_F(RefusingTimeRangeTest, ARefusedOrUnansweredWriteSaysSoAndTheWindowCloses) {
+    // The refusal comes in a box as well as in the status line.
+    vcl::testing::MessageBoxResponder boxes;
+    boxes.expect("Time range not written: (SNMP) Cannot create/set variable, Wrong Value!");
+    boxes.expect("Time range not written: (SNMPClass) SNMP request timed out!");
     Tick({0});
     Fill("lunch", "12:00:00", "13:00:00");
     click(form->btnAdd);

@@ -1,7 +1,4 @@
-#include "EveryWindow.h"
-
-#include <gtest/gtest.h>
-#include <signal.h>
+#include "EveryWindowRun.h"
 
 #include <algorithm>
 #include <chrono>
@@ -14,8 +11,18 @@
 namespace apptest {
 
 namespace {
-
 constexpr int ReadLimitMs = 10000;
+} // namespace
+
+const std::vector<HandlerItem>& MenuItems() {
+    // The menu data is constant, and test discovery asks for the commands
+    // of every menu.
+    static const std::vector<HandlerItem> items = HandlerItems();
+    return items;
+}
+
+std::span<const GenericPageEntry> GenericOf(const PageGroup& group) { return group.genericPages; }
+std::span<const DedicatedPageEntry> DedicatedOf(const PageGroup& group) { return group.dedicatedPages; }
 
 std::vector<std::string> MenusWith(bool (*has)(const std::string& menu)) {
     std::vector<std::string> menus;
@@ -31,27 +38,13 @@ bool HasDedicatedWindows(const std::string& menu) {
     return !CommandsOf<DedicatedPageEntry>(menu, &DedicatedOf).empty();
 }
 
-} // namespace
+void EveryWindowRun::TearDown() { unsetenv("KSW_REGISTRY"); }
 
-const std::vector<HandlerItem>& MenuItems() {
-    static const std::vector<HandlerItem> items = HandlerItems();
-    return items;
-}
-
-std::vector<std::string> MenusWithGenericPages() { return MenusWith(&HasGenericPages); }
-std::vector<std::string> MenusWithDedicatedWindows() { return MenusWith(&HasDedicatedWindows); }
-
-MainWindowOnAgent::MainWindowOnAgent() { setenv("KSW_REGISTRY", dir.file("registry.ini").c_str(), 1); }
-
-MainWindowOnAgent::~MainWindowOnAgent() {
-    form.reset();
-    unsetenv("KSW_REGISTRY");
-}
-
-void MainWindowOnAgent::StartAgent(const std::vector<std::string>& arguments) {
-    std::vector<std::string> command{
-        testsupport::binDir() + "/kswsim", "--port", "0", "--data", "ksw7430-28du.data", "--log", LogFile()};
-    command.insert(command.end(), arguments.begin(), arguments.end());
+void EveryWindowRun::StartAgent(const std::vector<std::string>& extra) {
+    setenv("KSW_REGISTRY", dir.file("registry.ini").c_str(), 1);
+    std::vector<std::string> command = {testsupport::binDir() + "/kswsim", "--port", "0", "--data",
+                                        "ksw7430-28du.data"};
+    command.insert(command.end(), extra.begin(), extra.end());
     ASSERT_TRUE(agent.start(command));
     const auto line = agent.waitForLine("listening on", std::chrono::seconds(60));
     ASSERT_TRUE(line);
@@ -61,7 +54,7 @@ void MainWindowOnAgent::StartAgent(const std::vector<std::string>& arguments) {
     ASSERT_TRUE(vcl::testing::waitUntil([] { return snmpMessageQueue().GetCount() == 0; }, ReadLimitMs));
 }
 
-void MainWindowOnAgent::Open(const std::string& item, const std::function<void(TForm&)>& look) {
+void EveryWindowRun::Open(const std::string& item, const std::function<void(TForm&)>& look) {
     SCOPED_TRACE(item);
     TMenuItem* menuItem = form->FindMenuItem(item);
     ASSERT_TRUE(menuItem) << "no menu item " << item;
@@ -78,6 +71,6 @@ void MainWindowOnAgent::Open(const std::string& item, const std::function<void(T
     EXPECT_EQ(snmpMessageQueue().GetCount(), 0) << "a request of " << item << " is still outstanding";
 }
 
-void MainWindowOnAgent::ToggleAnswers() const { kill(agent.pid(), SIGUSR1); }
+std::string MenuName(const ::testing::TestParamInfo<std::string>& info) { return info.param; }
 
 } // namespace apptest

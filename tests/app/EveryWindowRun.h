@@ -1,8 +1,10 @@
 #pragma once
-// Every generic page and dedicated window of the registered page groups as
-// the menus offer them, and the main window against one kswsim serving the
-// shipped single switch, which opens them one after another from their
-// menu items.
+// Opening every page and window of the registered groups from its menu
+// item, one after another, against one kswsim serving the shipped single
+// switch: the commands of a top-level menu and a test fixture that starts
+// the agent and the main window and opens a window while a look runs.
+
+#include <gtest/gtest.h>
 
 #include <functional>
 #include <map>
@@ -17,6 +19,8 @@
 #include "app/PageMenuItems.h"
 #include "support/TestProcess.h"
 
+class TForm;
+
 namespace apptest {
 
 template <class Entry> struct MenuCommand {
@@ -24,15 +28,11 @@ template <class Entry> struct MenuCommand {
     std::string item;
 };
 
-// The menu data is constant: read once, as test discovery asks for the
-// commands of every menu.
+// The handler items of the menu, read once.
 const std::vector<HandlerItem>& MenuItems();
 
-inline std::span<const GenericPageEntry> GenericOf(const PageGroup& group) { return group.genericPages; }
-inline std::span<const DedicatedPageEntry> DedicatedOf(const PageGroup& group) { return group.dedicatedPages; }
-
-// The entries of a kind under the top-level menu, each with the first item
-// of the menu that names its handler.
+// The commands of the kind that the menu's items open, each with the first
+// item that names its handler.
 template <class Entry> std::vector<MenuCommand<Entry>> CommandsOf(const std::string& menu,
                                                                   std::span<const Entry> (*entries)(const PageGroup&)) {
     std::map<std::string, std::string, CaseInsensitiveLess> itemOf;
@@ -49,36 +49,34 @@ template <class Entry> std::vector<MenuCommand<Entry>> CommandsOf(const std::str
     return commands;
 }
 
-// Top-level menus under which the registered groups bind a generic page,
-// and those under which they bind a dedicated window.
-std::vector<std::string> MenusWithGenericPages();
-std::vector<std::string> MenusWithDedicatedWindows();
+std::span<const GenericPageEntry> GenericOf(const PageGroup& group);
+std::span<const DedicatedPageEntry> DedicatedOf(const PageGroup& group);
 
-// The main window of a test with a registry of its own, against kswsim
-// serving the shipped single switch and logging every request.
-class MainWindowOnAgent {
+// Top-level menus under which the registered groups bind a command of the kind.
+std::vector<std::string> MenusWith(bool (*has)(const std::string& menu));
+bool HasGenericPages(const std::string& menu);
+bool HasDedicatedWindows(const std::string& menu);
+
+// One test per top-level menu (the parameter).
+class EveryWindowRun : public ::testing::TestWithParam<std::string> {
 public:
-    MainWindowOnAgent();
-    ~MainWindowOnAgent();
+    void TearDown() override;
 
-    // Starts kswsim with the extra arguments and the main window over it;
-    // the caller asserts that it came up (port != 0).
-    void StartAgent(const std::vector<std::string>& arguments = {});
+    // Starts kswsim with the shipped data and any further arguments, then
+    // the main window against it, and waits for its first reads.
+    void StartAgent(const std::vector<std::string>& extra = {});
 
     // Clicks the item; the look runs while the window it opens is shown,
     // then the window is closed. The window must have opened, and nothing
     // of it may stay.
     void Open(const std::string& item, const std::function<void(TForm&)>& look);
 
-    // The agent's request log.
-    std::string LogFile() const { return dir.file("requests.log"); }
-    // The agent leaves every request unanswered from one call to the next.
-    void ToggleAnswers() const;
-
     testsupport::TempDir dir;
     testsupport::TestProcess agent;
     int port = 0;
     std::unique_ptr<TMainForm> form;
 };
+
+std::string MenuName(const ::testing::TestParamInfo<std::string>& info);
 
 } // namespace apptest

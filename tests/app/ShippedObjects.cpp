@@ -1,0 +1,100 @@
+#include "ShippedObjects.h"
+
+#include <algorithm>
+
+#include "PagesWithoutData.h"
+#include "app/PageGroups.h"
+#include "gui/PageGroup.h"
+#include "simulator/DataFile.h"
+#include "simulator/MibStore.h"
+#include "support/TestProcess.h"
+
+namespace apptest {
+
+using kswsim::Oid;
+using kswsim::SimValue;
+
+ShippedObjects::ShippedObjects(const std::string& file) {
+    kswsim::MibData data;
+    kswsim::loadDataFile(testsupport::sourceDir() + "/simulator/data/" + file, data);
+    kswsim::MibStore store(data);
+    for (auto next = store.next({}, false); next; next = store.next(next->oid, false))
+        objects_.emplace(next->oid, next->value);
+    for (const kswsim::TableDecl& table : data.tables)
+        entries_.push_back(table.entry);
+}
+
+std::map<Oid, SimValue> ShippedObjects::Under(const Oid& prefix) const {
+    std::map<Oid, SimValue> found;
+    for (auto it = objects_.upper_bound(prefix); it != objects_.end() && kswsim::startsWith(it->first, prefix); ++it)
+        found.emplace(Oid(it->first.begin() + static_cast<long>(prefix.size()), it->first.end()), it->second);
+    return found;
+}
+
+const SimValue* ShippedObjects::Find(const Oid& oid) const {
+    const auto found = objects_.find(oid);
+    return found == objects_.end() ? nullptr : &found->second;
+}
+
+const SimValue* ShippedObjects::Find(const std::string& oid) const { return Find(ParsedOid(oid)); }
+
+std::pair<Oid, Oid> ShippedObjects::RowOf(const Oid& oid) const {
+    for (const Oid& entry : entries_)
+        if (oid.size() > entry.size() + 1 && kswsim::startsWith(oid, entry))
+            return {entry, Oid(oid.begin() + static_cast<long>(entry.size()) + 1, oid.end())};
+    return {Oid(oid.begin(), oid.end() - std::min<long>(2, static_cast<long>(oid.size()))), {}};
+}
+
+std::map<uint32_t, int64_t> ShippedObjects::PresentUnits() const {
+    const std::string unitEntry = "1.3.6.1.4.1.64223.12.11.1.9.4.1.";
+    std::map<uint32_t, int64_t> units;
+    for (const auto& [instance, model] : Under(ParsedOid(unitEntry + "9")))
+        if (model.octets != "NOT_EXIST")
+            if (const SimValue* ports = Find(Joined(ParsedOid(unitEntry + "4"), instance)))
+                units[instance.at(0)] = ports->number;
+    return units;
+}
+
+std::string ShippedFileTestName(const std::string& file) {
+    std::string name = file.substr(0, file.find('.'));
+    std::erase(name, '-');
+    return name;
+}
+
+const ShippedObjects& Shipped(const std::string& file) {
+    static std::map<std::string, ShippedObjects> loaded;
+    return loaded.try_emplace(file, file).first->second;
+}
+
+Oid ParsedOid(const std::string& text) { return kswsim::parseOid(text).value(); }
+
+Oid Joined(const Oid& a, const Oid& b) {
+    Oid joined = a;
+    joined.insert(joined.end(), b.begin(), b.end());
+    return joined;
+}
+
+std::vector<PagePanel> PanelsWithData() {
+    const auto withoutData = PagesWithoutData();
+    std::vector<PagePanel> panels;
+    for (const PageGroup& group : PageGroups())
+        for (const GenericPageEntry& page : group.genericPages) {
+            if (withoutData.contains(page.handler))
+                continue;
+            if (page.tabs.empty())
+                panels.push_back({&page, &page.panel});
+            for (const PanelEntry& tab : page.tabs)
+                panels.push_back({&page, &tab});
+        }
+    return panels;
+}
+
+std::vector<const MxSNMPVarDef*> AgentColumns(const PanelEntry& panel) {
+    std::vector<const MxSNMPVarDef*> columns;
+    for (MxSNMPVarTable column = panel.columns; column && column->Oid; ++column)
+        if (*column->Oid != ' ' && (column->Access & ACC_READONLY) && !(column->Access & ACC_DERIVED))
+            columns.push_back(column);
+    return columns;
+}
+
+} // namespace apptest

@@ -1,0 +1,58 @@
+#pragma once
+// The objects of a shipped agent data file as the agent serves them, and
+// the generic page panels that show them, for checks of the data itself.
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "gui/GenericPageEntry.h"
+#include "simulator/SimValue.h"
+
+namespace apptest {
+
+class ShippedObjects {
+public:
+    // A file below simulator/data of the source tree, with its includes.
+    explicit ShippedObjects(const std::string& file);
+
+    // The objects under the prefix, by their OID after it.
+    std::map<kswsim::Oid, kswsim::SimValue> Under(const kswsim::Oid& prefix) const;
+    const kswsim::SimValue* Find(const kswsim::Oid& oid) const;
+    const kswsim::SimValue* Find(const std::string& oid) const;
+    const std::map<kswsim::Oid, kswsim::SimValue>& All() const { return objects_; }
+    // The row an object belongs to: its table entry and instance, or the
+    // group of a scalar and no instance.
+    std::pair<kswsim::Oid, kswsim::Oid> RowOf(const kswsim::Oid& oid) const;
+    // The units the unit table holds (its model is not "NOT_EXIST"), with
+    // their port counts.
+    std::map<uint32_t, int64_t> PresentUnits() const;
+
+private:
+    std::map<kswsim::Oid, kswsim::SimValue> objects_;
+    std::vector<kswsim::Oid> entries_;
+};
+
+// The single switch, the stack of seven units and the stack of twelve.
+inline constexpr const char* ShippedFiles[] = {"ksw7430-28du.data", "ksw7430-stack.data", "ksw7430-stack12.data"};
+// A test name for a shipped file: "ksw743028du" for "ksw7430-28du.data".
+std::string ShippedFileTestName(const std::string& file);
+
+// The shipped file by name, loaded once.
+const ShippedObjects& Shipped(const std::string& file);
+
+kswsim::Oid ParsedOid(const std::string& text);
+kswsim::Oid Joined(const kswsim::Oid& a, const kswsim::Oid& b);
+
+// A panel of a generic page whose data the agent holds.
+struct PagePanel {
+    const GenericPageEntry* page;
+    const PanelEntry* panel;
+};
+std::vector<PagePanel> PanelsWithData();
+// The columns of a panel that the agent serves, in column order.
+std::vector<const MxSNMPVarDef*> AgentColumns(const PanelEntry& panel);
+
+} // namespace apptest
