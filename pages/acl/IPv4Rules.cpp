@@ -207,6 +207,10 @@ const AclRuleLayout IPv4Rule = {
     .permitMessage = "Permit option must be checked.",
     .checkAllTicks = CheckAllTicks,
     .resetAfterEdit = true,
+    .resetKeepsVlanTick = true,
+    // Add is refused during a read, as Refresh and Edit are: a rule compared
+    // with a half-read list could duplicate one the switch holds.
+    .readyFlag = true,
     .ownerPreset = "any",
     .portsPerRow = 14,
     .formCaption = "IP Rule",
