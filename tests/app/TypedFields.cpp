@@ -40,16 +40,21 @@ bool IsNumber(const std::string& text) {
                                         [](unsigned char c) { return std::isdigit(c); });
 }
 
-// Another number inside the edit's range: one more, or one less.
+// Another number inside the edit's range and length: one more, or one
+// less, or the lowest.
 std::string OtherNumber(const std::string& shown, const _EditConstraint_s* range) {
     const long low = range && range->Max > range->Min ? static_cast<long>(range->Min) : 0;
     const long high = range && range->Max > range->Min ? static_cast<long>(range->Max) : 65535;
-    if (!IsNumber(shown))
-        return std::to_string(low);
-    const long value = std::stol(shown);
-    if (value + 1 <= high && value + 1 >= low)
-        return std::to_string(value + 1);
-    return value - 1 >= low ? std::to_string(value - 1) : "";
+    const auto fits = [&](long value) {
+        return value >= low && value <= high &&
+               (!range || range->MaxLength <= 0 ||
+                static_cast<int>(std::to_string(value).size()) <= range->MaxLength);
+    };
+    const long value = IsNumber(shown) ? std::stol(shown) : low;
+    for (long other : {value + 1, value - 1, low, low + 1})
+        if (other != value && fits(other))
+            return std::to_string(other);
+    return "";
 }
 
 // Another unicast address: the last part one more (1 to 254).
@@ -93,7 +98,7 @@ bool BitSet(const std::string& hex, int bit) {
 std::optional<TypedField> EditField(const MxSNMPRequest2Edits& binder, const MxSNMPVarDef& var, TEdit* edit) {
     const _EditConstraint_s* record = FindConstraint(binder.Constraints.get(), edit);
     const Expected expected = std::make_shared<std::string>();
-    TypedField field{var.Name, var.Oid, edit, nullptr, nullptr};
+    TypedField field{var.Name, var.Oid, edit, nullptr, expected, nullptr};
     const auto typeWith = [edit, expected](std::function<std::string(const std::string&)> other) {
         return [edit, expected, other] {
             *expected = other(edit->Text());
@@ -144,7 +149,7 @@ std::optional<TypedField> ComboField(const MxControlBinding& binding, const MxSN
     if (!options || options->GetCount() != combo->Items()->Count())
         return std::nullopt;
     const Expected expected = std::make_shared<std::string>();
-    TypedField field{var.Name, var.Oid, combo, nullptr, nullptr};
+    TypedField field{var.Name, var.Oid, combo, nullptr, expected, nullptr};
     field.change = [combo, options, expected] {
         const int count = combo->Items()->Count();
         if (count < 2 && combo->ItemIndex() >= 0)
@@ -166,9 +171,12 @@ std::optional<TypedField> BitField(const MxControlBinding& binding, const MxSNMP
             continue;
         const int bit = binding.ByteOffset * 8 + binding.BitNumbers[i];
         const auto ticked = std::make_shared<bool>();
-        TypedField field{std::string(var.Name) + " (bit " + std::to_string(bit) + ")", var.Oid, box, nullptr, nullptr};
-        field.change = [box, ticked] {
+        const Expected typed = std::make_shared<std::string>();
+        TypedField field{
+            std::string(var.Name) + " (bit " + std::to_string(bit) + ")", var.Oid, box, nullptr, typed, nullptr};
+        field.change = [box, ticked, typed] {
             *ticked = !box->Checked();
+            *typed = *ticked ? "ticked" : "cleared";
             vcl::testing::click(box);
             return true;
         };

@@ -24,6 +24,8 @@ struct TypedField {
     // Makes the change as the user would; false when the field offers no
     // other valid value.
     std::function<bool()> change;
+    // What the change typed or chose, once made.
+    std::shared_ptr<const std::string> typed;
     // Whether a binding (of the field's object) carries the change made.
     std::function<bool(const guitest::LoggedBinding&)> carries;
 };

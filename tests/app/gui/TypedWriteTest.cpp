@@ -95,7 +95,8 @@ protected:
         for (const auto& set : result.sets)
             sets += " [" + apptest::BindingsText(set) + "]";
         Problem(handler, field.name,
-                "the typed value of \"" + field.name + "\" (" + field.oid + ") was not written; sets:" +
+                "the typed value \"" + *field.typed + "\" of \"" + field.name + "\" (" + field.oid +
+                    ") was not written; sets:" +
                     (sets.empty() ? std::string(" none, status \"") + result.status + "\"" : sets));
     }
 

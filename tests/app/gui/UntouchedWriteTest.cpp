@@ -122,49 +122,10 @@ std::vector<apptest::AgentChange> VariantChanges(Variant variant, const std::vec
 
 // Windows that write what nobody chose under a variant, until their
 // mends land.
-constexpr const char* ShortPortList = "a port list shorter than its boxes fails the row's showing";
-constexpr const char* UnchosenAsZero = "a drop-down list that shows no choice is written as 0";
 constexpr const char* FixedAddressType = "writes its table's own address type over the agent's";
-constexpr const char* TypeFromButtons = "writes the type its buttons show for a type they do not name";
 const std::map<std::pair<std::string, Variant>, std::string> KnownFaults = {
-    {{"EthernetRuleCPUFilter1Click", Variant::ShortPortLists}, ShortPortList},
-    {{"IPRule1Click", Variant::ShortPortLists}, ShortPortList},
-    {{"IPRuleCPUFilter1Click", Variant::ShortPortLists}, ShortPortList},
-    {{"IPv6Rule1Click", Variant::ShortPortLists}, ShortPortList},
-    {{"IPv6RuleCPUFilter1Click", Variant::ShortPortLists}, ShortPortList},
-    {{"PacketContentRuleCPUFilter1Click", Variant::ShortPortLists}, ShortPortList},
-    {{"PayloadRule1Click", Variant::ShortPortLists}, ShortPortList},
-    {{"PortGroup1Click", Variant::ShortPortLists}, ShortPortList},
-    {{"RuleOfEthernetInformation1Click", Variant::ShortPortLists}, ShortPortList},
-    {{"AddressConfig1Click", Variant::ShortPortLists}, ShortPortList},
-    {{"IGMPMulticastVLANTable1Click", Variant::ShortPortLists}, ShortPortList},
-    {{"MulticastForwardingInformation1Click", Variant::ShortPortLists}, ShortPortList},
-    {{"MulticastInformation1Click", Variant::ShortPortLists}, ShortPortList},
-    {{"MulticastVLANTable1Click", Variant::ShortPortLists}, ShortPortList},
-    {{"NLB1Click", Variant::ShortPortLists}, ShortPortList},
-    {{"PortTrunk2Click", Variant::ShortPortLists}, ShortPortList},
-    {{"RouterPorts2Click", Variant::ShortPortLists}, ShortPortList},
-    {{"RouterPorts3Click", Variant::ShortPortLists}, ShortPortList},
-    {{"StaticForm1Click", Variant::ShortPortLists}, ShortPortList},
-    {{"StaticGroupTable1Click", Variant::ShortPortLists}, ShortPortList},
-    {{"StaticGroupTable2Click", Variant::ShortPortLists}, ShortPortList},
-    {{"UnicastInformation1Click", Variant::ShortPortLists}, ShortPortList},
-    {{"UpstreamInterfaceTable1Click", Variant::ShortPortLists}, ShortPortList},
-    {{"UpstreamInterfaceTable2Click", Variant::ShortPortLists}, ShortPortList},
-    {{"mniPrivateVLANSettings1Click", Variant::ShortPortLists}, ShortPortList},
-    {{"mniSecondaryVlanSettings1Click", Variant::ShortPortLists}, ShortPortList},
-    {{"PortMirrorTable1Click", Variant::ShortPortLists}, ShortPortList},
-    {{"RSPANTable1Click", Variant::ShortPortLists}, ShortPortList},
-    {{"ARPSpoofingPrevent1Click", Variant::ShortPortLists}, ShortPortList},
-    {{"BindingTable1Click", Variant::ShortPortLists}, ShortPortList},
-    {{"GuestVLANTable1Click", Variant::ShortPortLists}, ShortPortList},
-    {{"IPV6Table2Click", Variant::ShortPortLists}, ShortPortList},
-    {{"PermitTable1Click", Variant::ShortPortLists}, ShortPortList},
-    {{"TrafficSegmentationTable1Click", Variant::ShortPortLists}, ShortPortList},
     {{"IGMPMulticastVLANTable1Click", Variant::OutsideOptions}, FixedAddressType},
     {{"MulticastVLANTable1Click", Variant::OutsideOptions}, FixedAddressType},
-    {{"RouteRedistributionTable1Click", Variant::OutsideOptions}, TypeFromButtons},
-    {{"Test1Click", Variant::FirstReadUnanswered}, UnchosenAsZero},
 };
 
 // Windows the check cannot drive under a variant, and why.
