@@ -129,5 +129,6 @@ QFont toQFont(const TFont& font) {
 }  // namespace vcl::detail
 
 // Leak checkers: the font configuration library keeps caches for the whole
-// process on purpose.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+// process on purpose, and so does the message bus library that Qt's X11
+// platform opens on a real display.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\nleak:libdbus-1.so\n"; }
