@@ -79,16 +79,6 @@ bool BitSet(const OctetStr& octets, int32_t bit) {
     return bit / 8 < static_cast<int32_t>(octets.len()) && (octets[bit / 8] & (0x80u >> (bit % 8))) != 0;
 }
 
-// Drops the clear octets past the length, so that a value the agent holds
-// short goes back as short, longer only for a bit set beyond it.
-void CutClearTail(OctetStr& octets, std::size_t length) {
-    std::size_t end = octets.len();
-    while (end > length && octets[static_cast<int>(end) - 1] == 0)
-        --end;
-    if (end < octets.len())
-        octets = OctetStr(octets.data(), end);
-}
-
 void SetBit(OctetStr& octets, int32_t bit, bool set) {
     const int byte = bit / 8;
     while (static_cast<int>(octets.len()) <= byte)
@@ -106,11 +96,7 @@ void CopyPart(OctetStr& whole, const OctetStr& part, int offset) {
         whole[offset + i] = part[i];
 }
 
-std::string ValueOf(const MxSNMPVarDef& var, const std::string& text) {
-    return var.Options ? var.Options->TextToValue(text) : text;
-}
-
-std::string ValueOf(const MxSNMPVarDef& var) { return ValueOf(var, *var.Value); }
+std::string ValueOf(const MxSNMPVarDef& var) { return var.Options ? var.Options->TextToValue(*var.Value) : *var.Value; }
 
 } // namespace
 
@@ -275,8 +261,6 @@ MxSNMPRequest2Edits::Contribution MxSNMPRequest2Edits::ReadBinding(const MxContr
                 auto* bitBox = dynamic_cast<TCheckBox*>(binding.Controls[static_cast<std::size_t>(i)]);
                 SetBit(part, binding.BitNumbers[static_cast<std::size_t>(i)], bitBox && bitBox->Checked());
             }
-            if (const std::string held = HeldValue(binding.VarIndex); whole && !held.empty())
-                CutClearTail(part, TextToOctets(ValueOf(def, held), def.Syntax).len());
             CopyPart(octets, part, binding.ByteOffset);
             return Contribution::Value;
         }

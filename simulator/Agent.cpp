@@ -25,6 +25,10 @@ bool Agent::isRequest(PduType type) {
 
 bool Agent::dropped(const std::string& peer) {
     ++received_;
+    if (muted_ && *muted_) {
+        log_.refused(peer, "muted");
+        return true;
+    }
     if (!faults_.dropEvery || received_ % faults_.dropEvery)
         return false;
     log_.refused(peer, "dropped by fault");

@@ -4,6 +4,7 @@
 // store, and the request log.
 
 #include <chrono>
+#include <csignal>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,8 @@ public:
     Agent(MibStore& store, const Faults& faults, V3Engine& engine, RequestLog& log, Communities communities);
 
     Handled handle(const Bytes& datagram, const std::string& peer);
+    // While the flag is set (from a signal handler), nothing is answered.
+    void muteWhile(const volatile std::sig_atomic_t& flag) { muted_ = &flag; }
 
 private:
     Handled handleCommunity(const Bytes& datagram, const std::string& peer);
@@ -48,6 +51,7 @@ private:
     RequestLog& log_;
     Communities communities_;
     unsigned long received_ = 0;
+    const volatile std::sig_atomic_t* muted_ = nullptr;
 };
 
 } // namespace kswsim

@@ -14,8 +14,10 @@ using namespace kswsim;
 namespace {
 
 volatile std::sig_atomic_t stopRequested = 0;
+volatile std::sig_atomic_t muted = 0;
 
 void onStopSignal(int) { stopRequested = 1; }
+void onMuteSignal(int) { muted = !muted; }
 
 void installSignalHandlers() {
     struct sigaction action {};
@@ -23,6 +25,10 @@ void installSignalHandlers() {
     sigemptyset(&action.sa_mask);
     sigaction(SIGTERM, &action, nullptr);
     sigaction(SIGINT, &action, nullptr);
+    struct sigaction mute {};
+    mute.sa_handler = onMuteSignal;
+    sigemptyset(&mute.sa_mask);
+    sigaction(SIGUSR1, &mute, nullptr);
 }
 
 // A data file as given, or, when there is no such file and the name is
@@ -63,6 +69,7 @@ int serve(const Options& options) {
     if (!log.ok())
         throw std::runtime_error("cannot write the log " + options.logPath);
     Agent agent(store, faults, engine, log, {options.readCommunity, options.writeCommunity});
+    agent.muteWhile(muted);
     UdpServer server(options.address, options.port);
     installSignalHandlers();
     std::cout << "listening on " << options.address << ":" << server.port() << std::endl;

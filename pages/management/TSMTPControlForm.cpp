@@ -84,7 +84,9 @@ void TSMTPControlForm::WriteSettings() {
             SendTestMail();
             return;
         }
-    } else if (order == "noAction") {
+    } else if (order == "noAction" || CB_SendTest->ItemIndex() < 0) {
+        // An order the switch holds without a name in the list is no order
+        // the user chose: the settings go without it rather than not at all.
         Readiness->Write(
             {{"Settings", {}, [](MxSNMPVarList& list) { list.GetVar(SendTestColumn)->Access |= ACC_INVALID; }}}, true,
             true);

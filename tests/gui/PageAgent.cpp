@@ -70,22 +70,10 @@ PageAgent::PageAgent(const std::string& extraData) {
 }
 
 std::vector<std::vector<LoggedBinding>> PageAgent::Requests(const std::string& pdu) const {
-    static const std::regex binding(
-        R"re(\{"oid":"([0-9.]+)"(?:,"type":"[^"]*")?(?:,"value":"((?:[^"\\]|\\.)*)")?(?:,"hex":"([0-9A-F]*)")?)re");
-    std::vector<std::vector<LoggedBinding>> requests;
-    const std::string text = testsupport::readFile(dir.file("requests.log"));
-    size_t start = 0;
-    for (size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
-        const std::string line = text.substr(start, end - start);
-        if (line.find("\"pdu\":\"" + pdu + "\"") == std::string::npos)
-            continue;
-        std::vector<LoggedBinding> bindings;
-        for (std::sregex_iterator it(line.begin(), line.end(), binding), last; it != last; ++it)
-            bindings.push_back({(*it)[1], (*it)[2], (*it)[3]});
-        if (bindings.size() == 1 && bindings[0].Oid == SettleOid)
-            continue;
-        requests.push_back(bindings);
-    }
+    std::vector<std::vector<LoggedBinding>> requests = LoggedRequests(dir.file("requests.log"), pdu);
+    std::erase_if(requests, [](const std::vector<LoggedBinding>& bindings) {
+        return bindings.size() == 1 && bindings[0].Oid == SettleOid;
+    });
     return requests;
 }
 
@@ -118,6 +106,24 @@ std::vector<std::string> PageAgent::SetTexts(const std::string& prefix,
         sets.push_back(line);
     }
     return sets;
+}
+
+std::vector<std::vector<LoggedBinding>> LoggedRequests(const std::string& logFile, const std::string& pdu) {
+    static const std::regex binding(
+        R"re(\{"oid":"([0-9.]+)"(?:,"type":"[^"]*")?(?:,"value":"((?:[^"\\]|\\.)*)")?(?:,"hex":"([0-9A-F]*)")?)re");
+    std::vector<std::vector<LoggedBinding>> requests;
+    const std::string text = testsupport::readFile(logFile);
+    size_t start = 0;
+    for (size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
+        const std::string line = text.substr(start, end - start);
+        if (line.find("\"pdu\":\"" + pdu + "\"") == std::string::npos)
+            continue;
+        std::vector<LoggedBinding> bindings;
+        for (std::sregex_iterator it(line.begin(), line.end(), binding), last; it != last; ++it)
+            bindings.push_back({(*it)[1], (*it)[2], (*it)[3]});
+        requests.push_back(bindings);
+    }
+    return requests;
 }
 
 std::string SimulatorData(const std::string& file, const std::string& extra) {

@@ -59,6 +59,10 @@ extern const MxSNMPVarDef CounterRows[];
 // One port-list scalar of 96 octets.
 extern const MxSNMPVarDef PortMembers[];
 
+// The bindings of every request of a kind ("get", "set", ...) in a kswsim
+// request log, in order.
+std::vector<std::vector<LoggedBinding>> LoggedRequests(const std::string& logFile, const std::string& pdu);
+
 // kswsim's data file of the source tree (under simulator/data/) and extra
 // lines after it (faults, rules).
 std::string SimulatorData(const std::string& file, const std::string& extra = "");

@@ -118,10 +118,12 @@ const TableCase Tables[] = {
      NotComplete, true},
     {"VlanPortInformation", Table<TVLanPortInfomationForm>(), "1.3.6.1.2.1.17.7.1.4.5.1.1", "Refresh Not Complete",
      nullptr, "Refresh Not Complete", nullptr, false},
+    // An Add with empty keys asks for them first, also while the list is read.
     {"NlbMulticastFdb", Table<TNLBMulticastFDBForm>(), "1.3.6.1.4.1.64223.12.77.3.2.1.3", nullptr,
-     "Get data not complete.", nullptr, NotComplete, false},
+     "Please input VLAN ID and MAC Address.", nullptr, NotComplete, false},
     {"MulticastFilter", Table<TMulticastFilterInformationForm>(), "1.3.6.1.2.1.17.7.1.3.2.1.3", nullptr, NotComplete,
      NotComplete, nullptr, false},
+    // With its keys typed, Add is refused while the list is read.
     {"UnicastFilter", Table<TUnicastFilterInformationForm>(), "1.3.6.1.2.1.17.7.1.3.1.1.3", nullptr,
      "Get data not complete.", nullptr, nullptr, false, {"20", "001B7A430120"}},
     {"IgmpRouterPorts", TableWith<TSnoopingRouterPortsForm>(&IGMPRouterPorts), "1.3.6.1.4.1.64223.12.73.3.1.4.1.5",

@@ -103,9 +103,9 @@ TEST_F(ControlBindingsTest, SevenHundredSixtyEightPortBoxesRoundTripAPortList) {
 }
 
 // Agents send port lists as short as their last port, or longer than the
-// boxes: the bits past the value are clear, the value goes back as long as
-// it came unless a port beyond it is ticked, and bits past the boxes stay.
-TEST_F(ControlBindingsTest, APortListOfAnyLengthTicksEveryBoxAndGoesBackAtItsLength) {
+// boxes: the bits past the value are clear, every box is set from the value,
+// the boxes are read back whole and bits past the boxes stay.
+TEST_F(ControlBindingsTest, APortListOfAnyLengthTicksEveryBoxFromItsValue) {
     std::vector<TControl*> boxes;
     std::string bits;
     for (int i = 0; i < 768; ++i) {
@@ -121,13 +121,8 @@ TEST_F(ControlBindingsTest, APortListOfAnyLengthTicksEveryBoxAndGoesBackAtItsLen
     };
     const std::string longer = "30" + std::string(190, '0') + "FFFF";
     const Case cases[] = {
-        {"30", {}, "30"},
-        {"30",
-         {66},
-         "3000000000000000"
-         "40"},
-        {"", {9}, "0080" + std::string(188, '0')},
-        {longer, {}, longer},
+        {"30", {}, "30" + std::string(190, '0')},  {"30", {66}, "300000000000000040" + std::string(174, '0')},
+        {"", {9}, "0080" + std::string(188, '0')}, {longer, {}, longer},
         {longer, {1}, "B0" + longer.substr(2)},
     };
     for (const Case& c : cases) {

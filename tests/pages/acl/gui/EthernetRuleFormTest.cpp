@@ -134,7 +134,7 @@ TEST_F(EthernetRuleTest, EditWritesTheTickedFieldsOfTheSelectedRuleWithItsStatus
     Type(9, "6");
     click(form->EditButton);
     ASSERT_TRUE(WaitReady());
-    EXPECT_EQ(Written(), Texts{"9.1.2=6 14.1.2=0x0F00000000000000C0 15.1.2=1"});
+    EXPECT_EQ(Written(), Texts{"9.1.2=6 14.1.2=" + PortList("0F00000000000000C0") + " 15.1.2=1"});
     EXPECT_TRUE(form->DeleteButton->Enabled()) << "the edited rule stays chosen";
     EXPECT_EQ(form->Edit(0)->Text() + "." + form->Edit(1)->Text(), "1.2");
     EXPECT_EQ(form->Edit(9)->Text(), "6");

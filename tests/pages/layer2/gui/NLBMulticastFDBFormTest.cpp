@@ -118,7 +118,7 @@ protected:
     }
 };
 
-TEST_F(ShortPortListTest, AShortPortListShowsItsPortsAloneAndGoesBackAsItCame) {
+TEST_F(ShortPortListTest, AShortPortListShowsItsPortsAloneAndSetWritesThem) {
     ASSERT_EQ(Rows(), 4);
     selectItem(form->ListView1, 2);
     EXPECT_EQ(Ticked(), (std::vector<int>{9, 10, 66}));
@@ -129,7 +129,7 @@ TEST_F(ShortPortListTest, AShortPortListShowsItsPortsAloneAndGoesBackAsItCame) {
     click(form->SetBtn);
     ASSERT_TRUE(WaitReady());
     const std::string entry = "30.2.191.10.0.30.1";
-    EXPECT_EQ(Written(), Texts{"3." + entry + "=30 4." + entry + "=1"});
+    EXPECT_EQ(Written(), Texts{"3." + entry + "=" + Ports({3, 4}) + " 4." + entry + "=1"});
 }
 
 } // namespace

@@ -1,5 +1,5 @@
 // The SMTP Control Table window against kswsim with the Management data:
-// what Set writes for each choice of the test-mail order, the question and
+// what Set writes for each choice of the test-mail order and without one, the question and
 // the progress dialog before a test mail, the read that follows the write's
 // answer, and the checks of the server's address and port.
 #include <gtest/gtest.h>
@@ -63,12 +63,16 @@ TEST_F(SmtpWindowTest, NoActionWritesTheSettingsWithoutTheOrder) {
     EXPECT_GT(agent.Count("get"), reads);
 }
 
-TEST_F(SmtpWindowTest, WithoutAnOrderSetOnlyReads) {
+// The switch may hold an order the list does not name: the box shows no
+// choice, and what the user typed is written all the same.
+TEST_F(SmtpWindowTest, WithoutAnOrderSetWritesTheSettingsWithoutIt) {
     form->CB_SendTest->SetItemIndex(-1);
+    form->Ed_SourceAddress->SetText("10.90.90.26");
+    form->Ed_SourcePort->SetText("2525");
     const int reads = agent.Count("get");
     click(form->SetButton);
     ASSERT_TRUE(WaitReady());
-    EXPECT_TRUE(Sets().empty());
+    EXPECT_EQ(Sets(), std::vector<std::string>{Settings});
     EXPECT_GT(agent.Count("get"), reads);
 }
 

@@ -200,9 +200,9 @@ const Held HeldValues[] = {
      {},
      "Set: Nothing to set. Receive at [TIME]."},
     // A member list as short as its last port is read whole, the guest VLAN's
-    // name with it, and goes back as it came.
+    // name with it.
     {"ShortMemberList", "1.3.6.1.4.1.64223.12.35.1.5.0 OctetString 0x00001C rw\n", 0, nullptr, nullptr,
-     Texts{"1.0=2 2.0=1 8.0=1", "5.0=00001C"}, nullptr},
+     Texts{"1.0=2 2.0=1 8.0=1", "5.0=" + Ports({20, 21, 22})}, nullptr},
     {"ShortMemberListRenamed",
      "1.3.6.1.4.1.64223.12.35.1.5.0 OctetString 0x00001C rw\n",
      0,

@@ -1,0 +1,156 @@
+#include "AgentValues.h"
+
+#include <signal.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <chrono>
+#include <optional>
+
+#include "support/TestProcess.h"
+
+namespace apptest {
+
+namespace {
+
+const std::vector<std::string> NoMibs{"MIBS=", "MIBDIRS=/nonexistent"};
+
+std::string WithoutSpaces(const std::string& text) {
+    std::string bare;
+    for (char c : text)
+        if (c != ' ')
+            bare += c;
+    return bare;
+}
+
+// "= TYPE: value" or "= value" after the OID.
+std::optional<HeldValue> ParseHeld(const std::string& rest) {
+    if (rest.rfind("= ", 0) != 0)
+        return std::nullopt;
+    const std::string assigned = rest.substr(2);
+    if (assigned == "\"\"")
+        return HeldValue{"Hex-STRING", ""};
+    const size_t colon = assigned.find(": ");
+    if (colon == std::string::npos || assigned.find(' ') < colon)
+        return HeldValue{"Timeticks", assigned};
+    HeldValue held{assigned.substr(0, colon), assigned.substr(colon + 2)};
+    if (held.Octets())
+        held.value = WithoutSpaces(held.value);
+    else if (held.type == "OID" && !held.value.empty() && held.value[0] == '.')
+        held.value.erase(0, 1);
+    return held;
+}
+
+bool IsHex(const std::string& line) {
+    return !line.empty() && line.find_first_not_of("0123456789ABCDEF ") == std::string::npos;
+}
+
+int Finish(testsupport::TestProcess& process) {
+    while (process.readLine(std::chrono::seconds(10))) {
+    }
+    const int status = process.stop();
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+bool Set(int port, const std::vector<AgentChange>& changes) {
+    std::vector<std::string> command{
+        "snmpset", "-v2c", "-c", "lantern", "-t", "5", "-r", "0", "127.0.0.1:" + std::to_string(port)};
+    for (const AgentChange& change : changes) {
+        command.push_back(change.oid);
+        command.push_back(std::string(1, change.type));
+        command.push_back(change.value);
+    }
+    testsupport::TestProcess set;
+    return set.start(command, NoMibs, "/dev/null") && Finish(set) == 0;
+}
+
+} // namespace
+
+AgentValues::AgentValues(int port) {
+    testsupport::TestProcess walk;
+    // Numeric OIDs, enumerations and time ticks, octet strings in hex.
+    if (!walk.start({"snmpbulkwalk", "-v2c", "-c", "quiver", "-On", "-Oe", "-Ox", "-Ot", "-Cr50", "-t", "5", "-r", "1",
+                     "127.0.0.1:" + std::to_string(port), ".1"},
+                    NoMibs))
+        return;
+    HeldValue* open = nullptr; // a hex string that may go on over further lines
+    while (const auto line = walk.readLine(std::chrono::seconds(60))) {
+        if (line->size() > 1 && (*line)[0] == '.' && (*line)[1] >= '0' && (*line)[1] <= '9') {
+            open = nullptr;
+            const size_t space = line->find(' ');
+            if (space == std::string::npos)
+                continue;
+            if (const auto held = ParseHeld(line->substr(space + 1))) {
+                HeldValue& stored = values_[line->substr(1, space - 1)] = *held;
+                open = stored.Octets() ? &stored : nullptr;
+            }
+        } else if (open && IsHex(*line)) {
+            open->value += WithoutSpaces(*line);
+        }
+    }
+}
+
+const HeldValue* AgentValues::Find(const std::string& oid) const {
+    const auto found = values_.find(oid);
+    return found == values_.end() ? nullptr : &found->second;
+}
+
+std::vector<std::string> AgentValues::InstancesUnder(const std::string& column) const {
+    std::vector<std::string> instances;
+    const std::string prefix = column + ".";
+    for (auto it = values_.lower_bound(prefix); it != values_.end() && it->first.compare(0, prefix.size(), prefix) == 0;
+         ++it)
+        instances.push_back(it->first.substr(prefix.size()));
+    return instances;
+}
+
+bool Carries(const guitest::LoggedBinding& binding, const HeldValue& held) {
+    if (!held.Octets())
+        return binding.Value == held.value;
+    if (binding.Hex == held.value)
+        return true;
+    // A port list or bitmap names the same members when one value goes on
+    // past the other with zero octets only: agents send only the octets
+    // they need, windows write as many as they have boxes.
+    const std::string& shorter = binding.Hex.size() < held.value.size() ? binding.Hex : held.value;
+    const std::string& longer = binding.Hex.size() < held.value.size() ? held.value : binding.Hex;
+    constexpr size_t BitmapOctets = 8;
+    return !shorter.empty() && longer.size() >= 2 * BitmapOctets && longer.compare(0, shorter.size(), shorter) == 0 &&
+           longer.find_first_not_of('0', shorter.size()) == std::string::npos;
+}
+
+AgentChange ChangeBack(const std::string& oid, const HeldValue& held) {
+    if (held.Octets())
+        return {oid, 'x', held.value};
+    if (held.type == "IpAddress")
+        return {oid, 'a', held.value};
+    if (held.type == "Gauge32")
+        return {oid, 'u', held.value};
+    if (held.type == "Timeticks")
+        return {oid, 't', held.value};
+    if (held.type == "OID")
+        return {oid, 'o', held.value};
+    return {oid, 'i', held.value};
+}
+
+std::vector<AgentChange> ChangeAgent(int port, const std::vector<AgentChange>& changes) {
+    constexpr size_t PerSet = 16;
+    std::vector<AgentChange> taken;
+    for (size_t first = 0; first < changes.size(); first += PerSet) {
+        const std::vector<AgentChange> batch(changes.begin() + static_cast<long>(first),
+                                             changes.begin() +
+                                                 static_cast<long>(std::min(changes.size(), first + PerSet)));
+        if (Set(port, batch)) {
+            taken.insert(taken.end(), batch.begin(), batch.end());
+            continue;
+        }
+        for (const AgentChange& change : batch)
+            if (batch.size() > 1 && Set(port, {change}))
+                taken.push_back(change);
+    }
+    return taken;
+}
+
+void ToggleAnswers(const testsupport::TestProcess& agent) { kill(agent.pid(), SIGUSR1); }
+
+} // namespace apptest

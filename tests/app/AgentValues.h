@@ -1,0 +1,57 @@
+#pragma once
+// The values an agent holds, exactly as a set would carry them (octet
+// strings as their octets in hex), read with one walk of net-snmp's
+// snmpbulkwalk; and changes of them made from outside the program, with
+// net-snmp's snmpset.
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "support/TestProcess.h"
+#include "tests/gui/PageAgent.h"
+
+namespace apptest {
+
+struct HeldValue {
+    std::string type;  // net-snmp's type word: "INTEGER", "Hex-STRING", "IpAddress", ...
+    std::string value; // octets in hex without spaces for strings; numbers, addresses and OIDs as they read
+    bool Octets() const { return type == "Hex-STRING"; }
+};
+
+class AgentValues {
+public:
+    explicit AgentValues(int port);
+
+    const HeldValue* Find(const std::string& oid) const;
+    // The instances held under the column, in walk order.
+    std::vector<std::string> InstancesUnder(const std::string& column) const;
+
+private:
+    std::map<std::string, HeldValue> values_; // dotted OIDs, without a leading dot
+};
+
+// Whether the logged binding carries the value; a bitmap carries it with
+// more or fewer zero octets at its end.
+bool Carries(const guitest::LoggedBinding& binding, const HeldValue& held);
+
+// One object to change: snmpset's type letter ('i', 'x', ...) and value.
+struct AgentChange {
+    std::string oid;
+    char type;
+    std::string value;
+};
+
+// The change that gives the object back its value.
+AgentChange ChangeBack(const std::string& oid, const HeldValue& held);
+
+// Makes the changes with the write community, several to a set and each
+// alone where the agent refuses a set of several; the changes the agent
+// took.
+std::vector<AgentChange> ChangeAgent(int port, const std::vector<AgentChange>& changes);
+
+// The agent (kswsim) leaves every request unanswered from one call to the
+// next.
+void ToggleAnswers(const testsupport::TestProcess& agent);
+
+} // namespace apptest

@@ -1,0 +1,49 @@
+#pragma once
+// The writable fields of a window as its binders bind them, each with the
+// user's change to a valid value that differs from the one shown (the next
+// option of a drop-down list, a number inside the edit's range, another
+// address, another name, another member of a port list) and the test of a
+// logged binding that carries that change.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "tests/gui/PageAgent.h"
+#include "vcl/Forms.h"
+
+class MxSNMPRequest2Edits;
+
+namespace apptest {
+
+struct TypedField {
+    std::string name; // the variable's name
+    std::string oid;  // its column's or scalar's OID, without instance
+    TControl* control = nullptr;
+    // Makes the change as the user would; false when the field offers no
+    // other valid value.
+    std::function<bool()> change;
+    // What the change typed or chose, once made.
+    std::shared_ptr<const std::string> typed;
+    // Whether a binding (of the field's object) carries the change made.
+    std::function<bool(const guitest::LoggedBinding&)> carries;
+};
+
+// The fields of the binders on the window that the user can change now:
+// the variable is writable and its controls are shown and enabled there.
+// Bindings of a kind that no change here knows are named in notDriven.
+std::vector<TypedField> TypedFieldsOf(const std::vector<MxSNMPRequest2Edits*>& binders, const TForm& window,
+                                      std::vector<std::string>& notDriven);
+
+// A window that writes the fields whose row check box is ticked: the
+// user ticks the field's box (the window's row box, or the box on the
+// field's line before it) where it is shown, enabled and unticked; a box
+// the window hides or disables stays as it is.
+void TickRowOf(const TForm& window, const TControl& control);
+
+// The write button that belongs to the control: of the window's write
+// buttons, the one whose parent chain meets the control's soonest.
+TControl* NearestWriteButton(const TForm& window, const TControl& control);
+
+} // namespace apptest

@@ -1,0 +1,174 @@
+#include "WindowWrites.h"
+
+#include <algorithm>
+
+#include "framework/MxSNMPRequest2Edits.h"
+#include "netlyx/msgqueue.h"
+#include "vcl/ComCtrls.h"
+#include "vcl/Testing.h"
+
+namespace apptest {
+
+namespace {
+
+void EachControl(const TWinControl& parent, const std::function<void(TControl&)>& visit) {
+    for (int i = 0; i < parent.ControlCount(); ++i) {
+        TControl* control = parent.Controls(i);
+        visit(*control);
+        if (const auto* inner = dynamic_cast<const TWinControl*>(control))
+            EachControl(*inner, visit);
+    }
+}
+
+std::vector<TStatusBar*> StatusBars(const TWinControl& window) {
+    std::vector<TStatusBar*> bars;
+    EachControl(window, [&](TControl& control) {
+        if (auto* bar = dynamic_cast<TStatusBar*>(&control))
+            bars.push_back(bar);
+    });
+    return bars;
+}
+
+std::string StatusLines(const TWinControl& window) {
+    std::string lines;
+    for (const TStatusBar* bar : StatusBars(window)) {
+        lines += bar->SimpleText();
+        for (int i = 0; i < bar->Panels()->Count(); ++i)
+            lines += (lines.empty() ? "" : " | ") + bar->Panels()->Items(i)->Text();
+    }
+    return lines;
+}
+
+void BlankStatusLines(const TWinControl& window) {
+    for (TStatusBar* bar : StatusBars(window)) {
+        bar->SetSimpleText("");
+        for (int i = 0; i < bar->Panels()->Count(); ++i)
+            bar->Panels()->Items(i)->SetText("");
+    }
+}
+
+std::vector<TButton*> ButtonsNamed(const TWinControl& window, const std::vector<std::string>& captions) {
+    std::vector<TButton*> buttons;
+    EachControl(window, [&](TControl& control) {
+        if (auto* button = dynamic_cast<TButton*>(&control))
+            if (button->Showing() && button->Enabled() &&
+                std::find(captions.begin(), captions.end(), button->Caption()) != captions.end())
+                buttons.push_back(button);
+    });
+    return buttons;
+}
+
+} // namespace
+
+std::vector<MxSNMPRequest2Edits*> BindersOf(const TForm& window) {
+    std::vector<MxSNMPRequest2Edits*> binders;
+    for (MxSNMPRequest2Controls* driver : MxSNMPRequest2Controls::OwnedBy(&window))
+        if (auto* binder = dynamic_cast<MxSNMPRequest2Edits*>(driver))
+            binders.push_back(binder);
+    return binders;
+}
+
+bool WaitQuiet(const TForm& window, int limitMs) {
+    const std::vector<MxSNMPRequest2Edits*> binders = BindersOf(window);
+    return vcl::testing::waitUntil(
+        [&] {
+            return snmpMessageQueue().GetCount() == 0 &&
+                   std::none_of(binders.begin(), binders.end(), [](const auto* binder) { return binder->Busy != 0; });
+        },
+        limitMs);
+}
+
+void SelectFirstRows(const TForm& window) {
+    for (MxSNMPRequest2Edits* binder : BindersOf(window))
+        if (binder->ListView && binder->ListView->Items()->Count() > 0 && binder->ListView->Showing())
+            vcl::testing::selectItem(binder->ListView, 0);
+}
+
+std::vector<TButton*> WriteButtons(const TWinControl& window) {
+    return ButtonsNamed(window, {"Set", "&Set", "Apply", "&Apply", "Set Checked"});
+}
+
+std::vector<TButton*> EditButtons(const TWinControl& window) { return ButtonsNamed(window, {"Edit", "&Edit"}); }
+
+bool InDialog(TButton& edit, const std::function<void(TForm&)>& look) {
+    bool looked = false;
+    vcl::testing::whenModal([&](TForm& dialog) {
+        looked = true;
+        look(dialog);
+        if (dialog.ModalResult() == mrNone)
+            dialog.Close();
+    });
+    // A window may read the row before its dialog opens.
+    vcl::testing::click(&edit);
+    if (!looked && edit.ParentForm())
+        WaitQuiet(*edit.ParentForm());
+    if (!looked)
+        vcl::testing::clearModalActions();
+    return looked;
+}
+
+std::vector<TButton*> DialogWriteButtons(const TForm& dialog) {
+    std::vector<TButton*> buttons = WriteButtons(dialog);
+    // A row dialog's own write button may be its "Edit".
+    const std::vector<TButton*> edits = EditButtons(dialog);
+    buttons.insert(buttons.end(), edits.begin(), edits.end());
+    return buttons;
+}
+
+size_t PressEdit(TButton& edit, size_t index, bool& pressed) {
+    size_t count = 1;
+    pressed = false;
+    const bool opened = InDialog(edit, [&](TForm& dialog) {
+        // Rows take part in the write once ticked: the whole row as shown.
+        if (DialogWriteButtons(dialog).empty())
+            for (TButton* checkAll : ButtonsNamed(dialog, {"Check All"}))
+                vcl::testing::click(checkAll);
+        const std::vector<TButton*> buttons = DialogWriteButtons(dialog);
+        count = std::max<size_t>(buttons.size(), 1);
+        if (index < buttons.size()) {
+            vcl::testing::click(buttons[index]);
+            pressed = true;
+        }
+    });
+    pressed = pressed || !opened;
+    return count;
+}
+
+void ClickClosingDialogs(TControl* button) {
+    vcl::testing::whenModal([](TForm& dialog) { dialog.Close(); });
+    vcl::testing::click(button);
+    if (button->ParentForm())
+        WaitQuiet(*button->ParentForm());
+    vcl::testing::clearModalActions();
+}
+
+bool WritePress::SaidWhy() const {
+    return sets.empty() && (!boxes.empty() || (!status.empty() && status.find("Ok!") == std::string::npos));
+}
+
+WritePress Press(const std::string& agentLog, TForm& window, TControl* button, const std::function<void()>& press) {
+    const size_t setsBefore = guitest::LoggedRequests(agentLog, "set").size();
+    vcl::testing::MessageBoxResponder responder([](const std::string&) {});
+    responder.allow("", mrYes);
+    BlankStatusLines(window);
+    if (press)
+        press();
+    else
+        ClickClosingDialogs(button);
+    WaitQuiet(window);
+    WritePress result;
+    std::vector<std::vector<guitest::LoggedBinding>> sets = guitest::LoggedRequests(agentLog, "set");
+    result.sets.assign(sets.begin() + static_cast<long>(std::min(setsBefore, sets.size())), sets.end());
+    result.boxes = responder.texts();
+    result.status = StatusLines(window);
+    return result;
+}
+
+std::string BindingsText(const std::vector<guitest::LoggedBinding>& bindings) {
+    std::string text;
+    for (const guitest::LoggedBinding& binding : bindings)
+        text += (text.empty() ? "" : " ") + binding.Oid + "=" + guitest::ReadableValue(binding);
+    return text;
+}
+
+} // namespace apptest

@@ -1,0 +1,67 @@
+#pragma once
+// A user's writes in a window, seen from the agent: the window's binders,
+// its write buttons, a press of one of them with the sets it sent, the
+// message boxes that came up and what its status lines said.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "tests/gui/PageAgent.h"
+#include "vcl/Forms.h"
+#include "vcl/StdCtrls.h"
+
+class MxSNMPRequest2Edits;
+
+namespace apptest {
+
+// Every binder the window owns.
+std::vector<MxSNMPRequest2Edits*> BindersOf(const TForm& window);
+
+// Waits until no request is outstanding and no binder of the window is
+// busy; false when that did not come within the limit.
+bool WaitQuiet(const TForm& window, int limitMs = 10000);
+
+// Selects the first row of every list view of the window's binders that
+// shows rows.
+void SelectFirstRows(const TForm& window);
+
+// The buttons below the control that write what the window shows, shown
+// and enabled: "Set", "Apply" and the like; not "Add" or "Delete".
+std::vector<TButton*> WriteButtons(const TWinControl& window);
+
+// The Edit buttons below the control, shown and enabled.
+std::vector<TButton*> EditButtons(const TWinControl& window);
+// Clicks the button; look runs in the dialog it opens, which is closed
+// afterwards unless look ended it. Whether a dialog opened.
+bool InDialog(TButton& edit, const std::function<void(TForm&)>& look);
+// An Edit button either writes the selected row itself or opens a dialog
+// of the row: there its write button of the index is pressed, once every
+// row is ticked where the dialog writes ticked rows. The number of write
+// buttons of the dialog (1 without a dialog); pressed tells whether a write
+// button was pressed (the dialog may show none enabled).
+size_t PressEdit(TButton& edit, size_t index, bool& pressed);
+
+// Clicks the button; a dialog it opens (such as a progress) is closed.
+void ClickClosingDialogs(TControl* button);
+
+// What one press of a write button brought.
+struct WritePress {
+    std::vector<std::vector<guitest::LoggedBinding>> sets;
+    std::vector<std::string> boxes; // texts of the message boxes, answered Yes or OK
+    std::string status;             // the window's status lines after the press, joined
+    // Nothing was written, and the window said why: a box, or a status line
+    // that is no report of success.
+    bool SaidWhy() const;
+};
+
+// Empties the window's status lines, runs the press (a click by default,
+// which closes a dialog it opens, such as a progress), answers every box,
+// waits until the window is quiet and reads the sets the
+// agent logged meanwhile.
+WritePress Press(const std::string& agentLog, TForm& window, TControl* button, const std::function<void()>& press = {});
+
+// "oid=value" of the bindings, for failure messages.
+std::string BindingsText(const std::vector<guitest::LoggedBinding>& bindings);
+
+} // namespace apptest

@@ -1,0 +1,263 @@
+// Every writable field of every dedicated window and of every generic
+// page's Edit dialog, opened from its menu item against kswsim serving the
+// shipped single switch: with the first row selected where there are
+// rows, the field gets a valid value that differs from the one shown (the
+// next option, a number inside its range, another address or name, another
+// member of a port list) and the window's write button next to it is
+// pressed. A set carries that value at the field's object, or nothing is
+// sent and the window says why (a message box, or a status line that
+// reports no success). Where a window or dialog writes the rows whose box
+// is ticked, the changed row's box is ticked when it is shown and enabled,
+// as the user does; a box the window hides or disables is left alone.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "EveryWindowRun.h"
+#include "TypedFields.h"
+#include "WindowWrites.h"
+#include "framework/MxSNMPRequest2Edits.h"
+#include "gui/CtrlBtnPanel.h"
+#include "gui/GUIConfigForm.h"
+#include "gui/PageCells.h"
+#include "gui/SNMPListViewPanel.h"
+#include "vcl/Testing.h"
+
+namespace typed_write_test {
+
+namespace {
+
+using apptest::CommandsOf;
+
+// Fields whose typed value the window does not write yet, until their
+// mends land: their problems are printed, not failed; a listed field that
+// is written fails, so that the list only shrinks.
+constexpr const char* EmptySet = "Set sends a set without a binding";
+constexpr const char* FixedAddressType = "writes its table's own address type over the one chosen";
+const std::map<std::pair<std::string, std::string>, std::string> KnownFaults = {
+    {{"PolicyRoute1Click", "Name"},
+     "the name stays editable with a row selected; Set writes that row under its old name"},
+    {{"BandwidthControlTable1Click", "RX Rate"}, "the typed rate is written as 0"},
+    {{"BandwidthControlTable1Click", "TX Rate"}, "the typed rate is written as 0"},
+    {{"PortInformationTable1Click", "Delete Action"}, EmptySet},
+    {{"VPACHostTable1Click", "Status"}, EmptySet},
+    {{"AuthenticationStateTable1Click", "Delete Action"}, EmptySet},
+    {{"LACPPortTable1Click", "State"}, EmptySet},
+    {{"IGMPMulticastVLANTable1Click", "Replace Source Address Type"}, FixedAddressType},
+    {{"MulticastVLANTable1Click", "Replace Source Address Type"}, FixedAddressType},
+};
+
+struct Tally {
+    int windows = 0;
+    int fields = 0;
+    int written = 0;
+    int refusals = 0;
+    int unchanged = 0;
+    std::vector<std::string> notDriven;
+    std::vector<std::string> known;
+    std::set<std::string> addOnly;
+};
+
+class TypedWrite : public apptest::EveryWindowRun {
+protected:
+    std::string LogFile() const { return dir.file("requests.log"); }
+
+    // Runs the press, which changes the field and presses its write button,
+    // and checks what went to the agent.
+    void ExpectTypedWrite(TForm& window, const std::string& handler, const std::function<void()>& press,
+                          apptest::TypedField& field, bool& changed) {
+        const apptest::WritePress result = apptest::Press(LogFile(), window, nullptr, press);
+        if (!changed) {
+            ++tally.unchanged;
+            return;
+        }
+        ++tally.fields;
+        for (const auto& set : result.sets)
+            for (const guitest::LoggedBinding& binding : set)
+                if (binding.Oid.rfind(field.oid + ".", 0) == 0 && field.carries(binding)) {
+                    ++tally.written;
+                    EXPECT_EQ(KnownFaults.count({handler, field.name}), 0U)
+                        << "\"" << field.name << "\" is listed with a fault, yet written: take it off the list";
+                    return;
+                }
+        if (result.SaidWhy()) {
+            ++tally.refusals;
+            return;
+        }
+        std::string sets;
+        for (const auto& set : result.sets)
+            sets += " [" + apptest::BindingsText(set) + "]";
+        Problem(handler, field.name,
+                "the typed value \"" + *field.typed + "\" of \"" + field.name + "\" (" + field.oid +
+                    ") was not written; sets:" +
+                    (sets.empty() ? std::string(" none, status \"") + result.status + "\"" : sets));
+    }
+
+    void Problem(const std::string& handler, const std::string& field, const std::string& problem) {
+        const auto known = KnownFaults.find({handler, field});
+        if (known == KnownFaults.end()) {
+            ADD_FAILURE() << problem;
+            return;
+        }
+        tally.known.push_back(handler + ", " + field + " (" + known->second + ")");
+    }
+
+    // Every field of the window (or of the dialog that opener opens) in
+    // turn, found afresh each time (a write reads the window again);
+    // fieldsOf finds them in the window or dialog shown, tick ticks the
+    // changed field's row.
+    void EachField(TForm& window, const std::string& handler, TButton* opener,
+                   const std::function<std::vector<apptest::TypedField>(TForm&)>& fieldsOf,
+                   const std::function<void(TForm&, TControl&)>& tick) {
+        size_t count = 0;
+        const auto inView = [&](const std::function<void(TForm&)>& look) {
+            if (opener)
+                apptest::InDialog(*opener, look);
+            else
+                look(window);
+        };
+        if (opener) {
+            // An Edit button that opens no dialog writes the row itself.
+            vcl::testing::MessageBoxResponder boxes([](const std::string&) {});
+            boxes.allow("", mrOk);
+            inView([&](TForm& view) { count = fieldsOf(view).size(); });
+            apptest::WaitQuiet(window);
+        } else {
+            count = fieldsOf(window).size();
+        }
+        for (size_t i = 0; i < count; ++i) {
+            apptest::SelectFirstRows(window);
+            apptest::WaitQuiet(window);
+            apptest::TypedField field;
+            bool changed = false;
+            ExpectTypedWrite(
+                window, handler,
+                [&] {
+                    inView([&](TForm& view) {
+                        std::vector<apptest::TypedField> fields = fieldsOf(view);
+                        if (i >= fields.size())
+                            return;
+                        field = fields[i];
+                        SCOPED_TRACE(field.name);
+                        changed = field.change();
+                        if (!changed)
+                            return;
+                        tick(view, *field.control);
+                        TControl* button = apptest::NearestWriteButton(view, *field.control);
+                        if (!button) {
+                            // A field of a window that writes only by Add.
+                            changed = false;
+                            tally.addOnly.insert(handler);
+                            return;
+                        }
+                        apptest::ClickClosingDialogs(button);
+                    });
+                },
+                field, changed);
+        }
+    }
+
+    void Report(const char* what) const {
+        std::printf("%s: %d %s, %d fields changed: %d written, %d refused with a reason; %d without another valid "
+                    "value\n",
+                    GetParam().c_str(), tally.windows, what, tally.fields, tally.written, tally.refusals,
+                    tally.unchanged);
+        for (const std::string& window : tally.addOnly)
+            std::printf("  fields written only by Add, not driven: %s\n", window.c_str());
+        for (const std::string& field : tally.notDriven)
+            std::printf("  field not driven: %s\n", field.c_str());
+        for (const std::string& field : tally.known)
+            std::printf("  known fault: %s\n", field.c_str());
+    }
+
+    Tally tally;
+};
+
+using TypedWriteInDedicatedWindows = TypedWrite;
+using TypedWriteInEditDialogs = TypedWrite;
+
+TEST_P(TypedWriteInDedicatedWindows, WritesTheTypedValue) {
+    const auto commands = CommandsOf<DedicatedPageEntry>(GetParam(), &apptest::DedicatedOf);
+    StartAgent({"--log", LogFile()});
+    ASSERT_NE(port, 0);
+    for (const auto& [entry, item] : commands) {
+        SCOPED_TRACE(entry->handler);
+        const std::string handler = entry->handler;
+        Open(item, [&](TForm& window) {
+            apptest::WaitQuiet(window);
+            apptest::SelectFirstRows(window);
+            apptest::WaitQuiet(window);
+            std::vector<std::string> kinds;
+            const auto fieldsOf = [&](TForm& view) {
+                kinds.clear();
+                return apptest::TypedFieldsOf(apptest::BindersOf(view), view, kinds);
+            };
+            EachField(window, handler, nullptr, fieldsOf, &apptest::TickRowOf);
+            for (const std::string& kind : kinds)
+                tally.notDriven.push_back(handler + ": " + kind);
+            // Dialogs that an Edit button opens bind their own fields.
+            for (TButton* edit : apptest::EditButtons(window))
+                EachField(window, handler, edit, fieldsOf, &apptest::TickRowOf);
+        });
+        ++tally.windows;
+    }
+    Report("dedicated windows");
+}
+
+TEST_P(TypedWriteInEditDialogs, WritesTheTypedValue) {
+    const auto commands = CommandsOf<GenericPageEntry>(GetParam(), &apptest::GenericOf);
+    StartAgent({"--log", LogFile()});
+    ASSERT_NE(port, 0);
+    for (const auto& [entry, item] : commands) {
+        SCOPED_TRACE(std::string(entry->title) + " (" + entry->handler + ")");
+        const std::string handler = entry->handler;
+        bool edited = false;
+        Open(item, [&](TForm& window) {
+            apptest::WaitQuiet(window);
+            auto& page = static_cast<TConfigForm&>(window);
+            for (size_t index = 0; index < page.Requests.size(); ++index) {
+                auto* table = dynamic_cast<TSNMPListViewPanel*>(PanelOfRequest(page, index));
+                if (!table || !table->CtrlBtnPanel->EditBtn->Showing() ||
+                    table->ListViewPanel->ListView->Items()->Count() == 0)
+                    continue;
+                vcl::testing::selectItem(table->ListViewPanel->ListView, 0);
+                if (!table->CtrlBtnPanel->EditBtn->Enabled())
+                    continue;
+                edited = true;
+                std::vector<std::string> kinds;
+                const auto fieldsOf = [&](TForm& view) {
+                    kinds.clear();
+                    return apptest::TypedFieldsOf({table->EditCtrl}, view, kinds);
+                };
+                const auto tick = [&](TForm&, TControl& control) {
+                    for (const UISnmpVar& row : table->EditsPanel->UIVars)
+                        if (row.Control == &control && row.CheckBox && row.CheckBox->Showing() &&
+                            row.CheckBox->Enabled() && !row.CheckBox->Checked())
+                            vcl::testing::click(row.CheckBox);
+                };
+                EachField(window, handler, table->CtrlBtnPanel->EditBtn, fieldsOf, tick);
+                for (const std::string& kind : kinds)
+                    tally.notDriven.push_back(handler + ": " + kind);
+            }
+        });
+        if (edited)
+            ++tally.windows;
+    }
+    Report("Edit dialogs");
+}
+
+INSTANTIATE_TEST_SUITE_P(Menu, TypedWriteInDedicatedWindows,
+                         ::testing::ValuesIn(apptest::MenusWith(&apptest::HasDedicatedWindows)), &apptest::MenuName);
+INSTANTIATE_TEST_SUITE_P(Menu, TypedWriteInEditDialogs,
+                         ::testing::ValuesIn(apptest::MenusWith(&apptest::HasGenericPages)), &apptest::MenuName);
+
+} // namespace
+
+} // namespace typed_write_test

@@ -1,0 +1,345 @@
+// Every dedicated window and every generic page's Edit dialog, opened from
+// its menu item against kswsim serving the shipped single switch and three
+// variants of it for the window's own objects: an integer outside its
+// option list, every port list and bitmap cut to its first octet, and the
+// window's first read left unanswered. With the first row selected where
+// there are rows, each write button is pressed without anything typed:
+// every value of every set equals the value the agent held at its OID, or
+// nothing is sent and the window says why (a message box, or a status
+// line that reports no success).
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "AgentValues.h"
+#include "EveryWindowRun.h"
+#include "WindowWrites.h"
+#include "framework/MxDeviceSettings.h"
+#include "framework/MxOptionList.h"
+#include "framework/MxSNMPRequest2Edits.h"
+#include "gui/CtrlBtnPanel.h"
+#include "gui/GUIConfigForm.h"
+#include "gui/PageCells.h"
+#include "gui/SNMPListViewPanel.h"
+#include "vcl/Testing.h"
+
+namespace untouched_write_test {
+
+namespace {
+
+using apptest::CommandsOf;
+
+// The time a request of the variant without answers waits for its answer,
+// in hundredths of a second, and how long the test waits for the first
+// read to give up.
+constexpr int32_t UnansweredTimeout = 5;
+constexpr int UnansweredReadMs = 1500;
+
+enum class Variant { Shipped, OutsideOptions, ShortPortLists, FirstReadUnanswered };
+
+const std::map<Variant, std::string> VariantNames = {{Variant::Shipped, "Shipped"},
+                                                     {Variant::OutsideOptions, "OutsideOptions"},
+                                                     {Variant::ShortPortLists, "ShortPortLists"},
+                                                     {Variant::FirstReadUnanswered, "FirstReadUnanswered"}};
+
+// A test's parameter: the top-level menu and the variant, joined by "_"
+// (the test's name).
+std::vector<std::string> CasesOf(const std::vector<std::string>& menus, const std::vector<Variant>& variants) {
+    std::vector<std::string> cases;
+    for (const std::string& menu : menus)
+        for (Variant variant : variants)
+            cases.push_back(menu + "_" + VariantNames.at(variant));
+    return cases;
+}
+
+std::string MenuOf(const std::string& param) { return param.substr(0, param.rfind('_')); }
+
+Variant VariantOf(const std::string& param) {
+    const std::string name = param.substr(param.rfind('_') + 1);
+    for (const auto& [variant, variantName] : VariantNames)
+        if (variantName == name)
+            return variant;
+    return Variant::Shipped;
+}
+
+// The instances of a variable the agent holds: the scalar's, or every row's.
+std::vector<std::string> InstancesOf(const MxSNMPVarList& vars, const MxSNMPVarDef& var,
+                                     const apptest::AgentValues& held) {
+    if (vars.ItemType == SVT_SV)
+        return {(vars.Instance.empty() ? "" : vars.Instance + ".") + "0"};
+    if (vars.IsTable())
+        return held.InstancesUnder(var.Oid);
+    return {vars.Instance};
+}
+
+// A value that a real switch may hold and that is none of the options.
+std::string OutsideOf(const MxOptionList& options) {
+    if (options.IndexOfValue("0") < 0)
+        return "0";
+    int highest = 0;
+    for (int i = 0; i < options.GetCount(); ++i)
+        highest = std::max(highest, options.GetItem(i).Value);
+    return std::to_string(highest + 1);
+}
+
+bool IsBitmap(const MxSNMPVarDef& var, const apptest::HeldValue& held) {
+    return held.Octets() && held.value.size() > 2 &&
+           (var.Syntax == SYN_BITLIST || var.Syntax == SYN_BITSTR ||
+            (var.Syntax == SYN_OCTETSTR && held.value.size() >= 2 * 64));
+}
+
+// The changes of the variant to the objects the binders read and write.
+std::vector<apptest::AgentChange> VariantChanges(Variant variant, const std::vector<MxSNMPRequest2Edits*>& binders,
+                                                 const apptest::AgentValues& held) {
+    std::vector<apptest::AgentChange> changes;
+    for (const MxSNMPRequest2Edits* binder : binders) {
+        const MxSNMPVarList& vars = binder->Request.VarList;
+        for (int i = 0; i < vars.GetCount(); ++i) {
+            const MxSNMPVarDef& var = *vars.GetVar(i);
+            if (*var.Oid == ' ' || (var.Access & ACC_DERIVED) || (var.Access & ACC_WRITEONLY) == 0)
+                continue;
+            for (const std::string& instance : InstancesOf(vars, var, held)) {
+                const std::string oid = std::string(var.Oid) + "." + instance;
+                const apptest::HeldValue* value = held.Find(oid);
+                if (!value)
+                    continue;
+                if (variant == Variant::OutsideOptions && var.Options &&
+                    var.Options->Kind == MxOptionList::IntegerValues && value->type == "INTEGER")
+                    changes.push_back({oid, 'i', OutsideOf(*var.Options)});
+                if (variant == Variant::ShortPortLists && IsBitmap(var, *value))
+                    changes.push_back({oid, 'x', value->value.substr(0, 2)});
+            }
+        }
+    }
+    return changes;
+}
+
+// Windows that write what nobody chose under a variant, until their
+// mends land.
+constexpr const char* FixedAddressType = "writes its table's own address type over the agent's";
+const std::map<std::pair<std::string, Variant>, std::string> KnownFaults = {
+    {{"IGMPMulticastVLANTable1Click", Variant::OutsideOptions}, FixedAddressType},
+    {{"MulticastVLANTable1Click", Variant::OutsideOptions}, FixedAddressType},
+};
+
+// Windows the check cannot drive under a variant, and why.
+const std::map<std::pair<std::string, Variant>, std::string> NotDriven = {
+    {{"GlobalSettings10Click", Variant::FirstReadUnanswered},
+     "its read waits 40 s for an answer, too long to leave unanswered here"},
+};
+
+// What the presses of one check found.
+struct Tally {
+    int windows = 0;
+    int presses = 0;
+    int sets = 0;
+    int refusals = 0;
+    int unpressed = 0;
+    int changed = 0;
+    std::vector<std::string> withoutButton;
+    std::vector<std::string> known;
+    std::vector<std::string> notDriven;
+};
+
+class UntouchedWrite : public apptest::EveryWindowRun {
+protected:
+    std::string LogFile() const { return dir.file("requests.log"); }
+
+    // Opens the item's window with the variant's changes made for its
+    // objects (and taken back afterwards); look runs once its reads ended.
+    void OpenVaried(const std::string& item, const std::function<void(TForm&)>& look) {
+        const Variant variant = VariantOf(GetParam());
+        std::vector<apptest::AgentChange> taken, back;
+        if (variant == Variant::OutsideOptions || variant == Variant::ShortPortLists) {
+            const apptest::AgentValues held(port);
+            std::vector<MxSNMPRequest2Edits*> binders;
+            Open(item, [&](TForm& window) {
+                apptest::WaitQuiet(window);
+                taken = apptest::ChangeAgent(port, VariantChanges(variant, apptest::BindersOf(window), held));
+            });
+            for (const apptest::AgentChange& change : taken)
+                back.push_back(apptest::ChangeBack(change.oid, *held.Find(change.oid)));
+            tally.changed += static_cast<int>(taken.size());
+        }
+        const int32_t timeout = DeviceSettings.Timeout;
+        if (variant == Variant::FirstReadUnanswered) {
+            DeviceSettings.Timeout = UnansweredTimeout;
+            apptest::ToggleAnswers(agent);
+            vcl::testing::runFor(20);
+        }
+        Open(item, [&](TForm& window) {
+            if (variant == Variant::FirstReadUnanswered) {
+                // A window that waits longer for its read than the
+                // shortened time has its next try answered.
+                apptest::WaitQuiet(window, UnansweredReadMs);
+                apptest::ToggleAnswers(agent);
+                vcl::testing::runFor(20);
+                for (MxSNMPRequest2Edits* binder : apptest::BindersOf(window))
+                    if (binder->Request.Timeout == UnansweredTimeout)
+                        binder->Request.Timeout = timeout;
+            }
+            if (!apptest::WaitQuiet(window))
+                problems.push_back("the window's reads did not end");
+            look(window);
+        });
+        DeviceSettings.Timeout = timeout;
+        apptest::ChangeAgent(port, back);
+    }
+
+    // Presses the control and checks what went to the agent. A press may
+    // find no write button to press (a dialog without one enabled): it says
+    // so through pressed.
+    void ExpectUntouchedWrite(TForm& window, TControl* button, const std::string& name,
+                              const std::function<void(bool& pressed)>& press = {}) {
+        SCOPED_TRACE("button " + name);
+        const apptest::AgentValues held(port);
+        bool pressed = true;
+        const apptest::WritePress result =
+            apptest::Press(LogFile(), window, button, press ? std::function<void()>([&] { press(pressed); }) : nullptr);
+        if (!pressed) {
+            ++tally.unpressed;
+            return;
+        }
+        ++tally.presses;
+        if (result.sets.empty()) {
+            if (!result.SaidWhy())
+                problems.push_back(name + ": nothing was sent, and the window did not say why (status \"" +
+                                   result.status + "\")");
+            ++tally.refusals;
+            return;
+        }
+        for (const auto& set : result.sets) {
+            ++tally.sets;
+            for (const guitest::LoggedBinding& binding : set) {
+                const apptest::HeldValue* value = held.Find(binding.Oid);
+                if (!value || !apptest::Carries(binding, *value))
+                    problems.push_back(name + ": the set of " + apptest::BindingsText(set) + " writes " + binding.Oid +
+                                       " = " + guitest::ReadableValue(binding) + ", the agent held " +
+                                       (value ? value->type + " " + value->value : std::string("nothing")));
+            }
+        }
+    }
+
+    // Visits the item's window: the problems found there fail the test,
+    // unless the window is listed with a fault under the variant.
+    void Visit(const std::string& handler, const std::string& item, const std::function<void(TForm&)>& look) {
+        if (const auto skipped = NotDriven.find({handler, VariantOf(GetParam())}); skipped != NotDriven.end()) {
+            tally.notDriven.push_back(handler + ": " + skipped->second);
+            return;
+        }
+        problems.clear();
+        vcl::testing::MessageBoxResponder boxes([&](const std::string& problem) { problems.push_back(problem); });
+        OpenVaried(item, look);
+        const auto known = KnownFaults.find({handler, VariantOf(GetParam())});
+        if (known == KnownFaults.end()) {
+            for (const std::string& problem : problems)
+                ADD_FAILURE() << problem;
+            return;
+        }
+        EXPECT_FALSE(problems.empty()) << "listed with a fault (" << known->second
+                                       << "), yet it writes what the agent holds: take it off the list";
+        tally.known.push_back(handler + " (" + known->second + "): " + std::to_string(problems.size()) +
+                              " problems, the first: " + (problems.empty() ? "" : problems[0]));
+    }
+
+    void Report(const char* what) const {
+        std::printf("%s %s: %d %s, %d presses of write buttons, %d sets compared, %d refusals, %d dialogs without "
+                    "an enabled write button; %d agent values changed for the variant\n",
+                    MenuOf(GetParam()).c_str(), VariantNames.at(VariantOf(GetParam())).c_str(), tally.windows, what,
+                    tally.presses, tally.sets, tally.refusals, tally.unpressed, tally.changed);
+        for (const std::string& window : tally.withoutButton)
+            std::printf("  no write button shown: %s\n", window.c_str());
+        for (const std::string& window : tally.notDriven)
+            std::printf("  not driven: %s\n", window.c_str());
+        for (const std::string& window : tally.known)
+            std::printf("  known fault: %s\n", window.c_str());
+    }
+
+    Tally tally;
+    std::vector<std::string> problems; // of the window visited
+};
+
+using UntouchedWriteInDedicatedWindows = UntouchedWrite;
+using UntouchedWriteInEditDialogs = UntouchedWrite;
+
+TEST_P(UntouchedWriteInDedicatedWindows, WritesWhatTheAgentHolds) {
+    const auto commands = CommandsOf<DedicatedPageEntry>(MenuOf(GetParam()), &apptest::DedicatedOf);
+    StartAgent({"--log", LogFile()});
+    ASSERT_NE(port, 0);
+    for (const auto& [entry, item] : commands) {
+        SCOPED_TRACE(entry->handler);
+        Visit(entry->handler, item, [&, entry = entry](TForm& window) {
+            apptest::SelectFirstRows(window);
+            apptest::WaitQuiet(window);
+            const std::vector<TButton*> buttons = apptest::WriteButtons(window);
+            if (buttons.empty() && apptest::EditButtons(window).empty())
+                tally.withoutButton.push_back(entry->handler);
+            for (size_t i = 0; i < buttons.size(); ++i) {
+                // A press may change which buttons show; each is pressed
+                // while it is shown and enabled.
+                const std::vector<TButton*> now = apptest::WriteButtons(window);
+                if (std::find(now.begin(), now.end(), buttons[i]) != now.end())
+                    ExpectUntouchedWrite(window, buttons[i], buttons[i]->Caption());
+            }
+            for (TButton* edit : apptest::EditButtons(window)) {
+                size_t count = 1;
+                for (size_t i = 0; i < count; ++i)
+                    ExpectUntouchedWrite(window, edit, "Edit, write button " + std::to_string(i + 1),
+                                         [&](bool& pressed) { count = apptest::PressEdit(*edit, i, pressed); });
+            }
+        });
+        ++tally.windows;
+    }
+    Report("dedicated windows");
+}
+
+TEST_P(UntouchedWriteInEditDialogs, WritesWhatTheAgentHolds) {
+    const auto commands = CommandsOf<GenericPageEntry>(MenuOf(GetParam()), &apptest::GenericOf);
+    StartAgent({"--log", LogFile()});
+    ASSERT_NE(port, 0);
+    for (const auto& [entry, item] : commands) {
+        SCOPED_TRACE(std::string(entry->title) + " (" + entry->handler + ")");
+        bool edited = false;
+        Visit(entry->handler, item, [&](TForm& window) {
+            auto& page = static_cast<TConfigForm&>(window);
+            for (size_t index = 0; index < page.Requests.size(); ++index) {
+                auto* table = dynamic_cast<TSNMPListViewPanel*>(PanelOfRequest(page, index));
+                if (!table || !table->CtrlBtnPanel->EditBtn->Showing())
+                    continue;
+                if (table->ListViewPanel->ListView->Items()->Count() > 0)
+                    vcl::testing::selectItem(table->ListViewPanel->ListView, 0);
+                if (!table->CtrlBtnPanel->EditBtn->Enabled())
+                    continue;
+                edited = true;
+                ExpectUntouchedWrite(window, table->CtrlBtnPanel->EditBtn, "Edit, Set", [&](bool& pressed) {
+                    apptest::PressEdit(*table->CtrlBtnPanel->EditBtn, 0, pressed);
+                });
+            }
+        });
+        if (edited)
+            ++tally.windows;
+    }
+    Report("Edit dialogs");
+}
+
+INSTANTIATE_TEST_SUITE_P(Menu, UntouchedWriteInDedicatedWindows,
+                         ::testing::ValuesIn(CasesOf(apptest::MenusWith(&apptest::HasDedicatedWindows),
+                                                     {Variant::Shipped, Variant::OutsideOptions,
+                                                      Variant::ShortPortLists, Variant::FirstReadUnanswered})),
+                         &apptest::MenuName);
+// A generic table whose first read went unanswered shows no row to edit.
+INSTANTIATE_TEST_SUITE_P(Menu, UntouchedWriteInEditDialogs,
+                         ::testing::ValuesIn(CasesOf(apptest::MenusWith(&apptest::HasGenericPages),
+                                                     {Variant::Shipped, Variant::OutsideOptions,
+                                                      Variant::ShortPortLists})),
+                         &apptest::MenuName);
+
+} // namespace
+
+} // namespace untouched_write_test
