@@ -64,14 +64,16 @@ void TStackingPortUitForm::CreatePortBoxes(TWinControl* parent, int count, int, 
     if (perRow <= 0)
         perRow = 1;
     for (int i = 0; i < count; ++i) {
+        // Hidden and in place before it joins its parent, which then lays
+        // out and repaints for it once instead of once per change.
         auto* box = new TCheckBox(parent);
-        box->SetParent(parent);
+        box->Hide();
         const std::string caption = std::to_string(i + 1);
         box->SetCaption(caption);
-        box->Hide();
         const int size = box->Font()->Size();
         box->SetBounds((i % perRow) * size * 5 + 20, (i / perRow) * box->Height() + 4,
                        static_cast<int>(caption.size() + 3) * size, box->Height());
+        box->SetParent(parent);
         if (PortBoxes)
             PortBoxes->push_back(box);
     }

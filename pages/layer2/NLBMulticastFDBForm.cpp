@@ -44,6 +44,7 @@ const PortListTableDescriptor WindowDescriptor{
     .Width = 660,
     .Height = 432,
     .WhileBusy = {.Add = "Get data not complete.", .Delete = "Get data not complete"},
+    .AddChecksKeysFirst = true,
 };
 
 } // namespace

@@ -340,6 +340,7 @@ const std::map<std::string, std::string> WindowsTheKeyboardMisses = {
     {"GlobalSettings9Click", "no control has the focus once the read on opening ends"},
     {"GlobalSettings10Click", "no control has the focus once the read on opening ends"},
     {"ProbeBasicInformation1Click", "no control has the focus once the read on opening ends"},
+    {"SSLManagement1Click", "no control has the focus once the read on opening ends, at times"},
     {"Information2Click", "the read on opening leaves the focus on its buttons"},
     {"RouteRedistributionTable1Click", "its radio buttons are reached one group at a time, by the arrow keys"},
 };

@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "FakeMainServices.h"
 #include "PageAgent.h"
@@ -99,6 +100,9 @@ struct TableCase {
     const char* remove;
     // Whether closing is refused with "Get data not complete".
     bool keepsOpen;
+    // Typed into the key edits before Add, where the window checks the keys
+    // before it looks at the read.
+    std::vector<const char*> addKeys = {};
 };
 
 const TableCase Tables[] = {
@@ -114,12 +118,14 @@ const TableCase Tables[] = {
      NotComplete, true},
     {"VlanPortInformation", Table<TVLanPortInfomationForm>(), "1.3.6.1.2.1.17.7.1.4.5.1.1", "Refresh Not Complete",
      nullptr, "Refresh Not Complete", nullptr, false},
+    // An Add with empty keys asks for them first, also while the list is read.
     {"NlbMulticastFdb", Table<TNLBMulticastFDBForm>(), "1.3.6.1.4.1.64223.12.77.3.2.1.3", nullptr,
-     "Get data not complete.", nullptr, NotComplete, false},
+     "Please input VLAN ID and MAC Address.", nullptr, NotComplete, false},
     {"MulticastFilter", Table<TMulticastFilterInformationForm>(), "1.3.6.1.2.1.17.7.1.3.2.1.3", nullptr, NotComplete,
      NotComplete, nullptr, false},
+    // With its keys typed, Add is refused while the list is read.
     {"UnicastFilter", Table<TUnicastFilterInformationForm>(), "1.3.6.1.2.1.17.7.1.3.1.1.3", nullptr,
-     "Get data not complete.", nullptr, nullptr, false},
+     "Get data not complete.", nullptr, nullptr, false, {"20", "001B7A430120"}},
     {"IgmpRouterPorts", TableWith<TSnoopingRouterPortsForm>(&IGMPRouterPorts), "1.3.6.1.4.1.64223.12.73.3.1.4.1.5",
      nullptr, nullptr, NotComplete, nullptr, true},
     {"MldRouterPorts", TableWith<TSnoopingRouterPortsForm>(&MLDRouterPorts), "1.3.6.1.4.1.64223.12.73.3.2.4.1.5",
@@ -167,6 +173,9 @@ protected:
         SCOPED_TRACE(message);
         ReadAgain();
         form->ListView1->SetSelected(onRow ? form->ListView1->Items()->Item(0) : nullptr);
+        if (!onRow)
+            for (std::size_t key = 0; key < GetParam().addKeys.size(); ++key)
+                form->KeyEdit(key)->SetText(GetParam().addKeys[key]);
         MessageBoxResponder boxes;
         boxes.expect(message);
         (form.get()->*press)(nullptr);
