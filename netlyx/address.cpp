@@ -154,11 +154,6 @@ IpAddress::IpAddress(const IpAddress& other)
   format_output();
 }
 
-IpAddress::IpAddress(const IpAddress& other, SameClass)
-    : Address(other), friendly_name_(other.friendly_name_), friendly_status_(other.friendly_status_) {
-  output_ = other.output_;
-}
-
 IpAddress::IpAddress(const GenAddress& other) : IpAddress() {
   const Address* held = other.held();
   if (other.valid() && held && (held->get_type() == type_ip || held->get_type() == type_udp)) {
@@ -288,7 +283,7 @@ UdpAddress::UdpAddress() {
 
 UdpAddress::UdpAddress(const char* text) : UdpAddress() { take_text(text); }
 
-UdpAddress::UdpAddress(const UdpAddress& other) : IpAddress(other, SameClass{}) {}
+UdpAddress::UdpAddress(const UdpAddress& other) : IpAddress(other) { format_output(); }
 
 UdpAddress::UdpAddress(const IpAddress& other) : IpAddress(other) {
   set_record(SMI_OCTETS, kUdpLength);

@@ -87,9 +87,6 @@ class IpAddress : public Address {
   static bool parse_dotted_ipstring(const char* text, unsigned char bytes[4]);
 
  protected:
-  // A copy of an address of this object's own class, printed form included.
-  struct SameClass {};
-  IpAddress(const IpAddress& other, SameClass);
   bool parse_address(const char* text) override;
   void format_output() override;
   int addr_to_friendly();

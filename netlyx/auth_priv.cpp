@@ -31,14 +31,10 @@ class Crypto {
     sha1_ = EVP_MD_fetch(ctx_, "SHA1", nullptr);
     desCbc_ = EVP_CIPHER_fetch(ctx_, "DES-CBC", nullptr);
     hmac_ = EVP_MAC_fetch(ctx_, "HMAC", nullptr);
-    hmacMd5_ = hmacOf("MD5");
-    hmacSha1_ = hmacOf("SHA1");
     gcry_check_version(nullptr);
     gcry_control(GCRYCTL_INITIALIZATION_FINISHED, 0);
   }
   ~Crypto() {
-    EVP_MAC_CTX_free(hmacSha1_);
-    EVP_MAC_CTX_free(hmacMd5_);
     EVP_MAC_free(hmac_);
     EVP_CIPHER_free(desCbc_);
     EVP_MD_free(sha1_);
@@ -56,31 +52,10 @@ class Crypto {
     return nullptr;
   }
   const EVP_CIPHER* desCbc() const { return desCbc_; }
-  // An HMAC context of the protocol's digest and no key, to be copied for
-  // each message: choosing the digest by name costs more than the MAC of a
-  // message does.
-  const EVP_MAC_CTX* hmac(int authProtocol) const {
-    if (authProtocol == SNMP_AUTHPROTOCOL_HMACMD5) return hmacMd5_;
-    if (authProtocol == SNMP_AUTHPROTOCOL_HMACSHA) return hmacSha1_;
-    return nullptr;
-  }
+  EVP_MAC* hmac() const { return hmac_; }
   OSSL_LIB_CTX* context() const { return ctx_; }
 
  private:
-  EVP_MAC_CTX* hmacOf(const char* digestName) const {
-    EVP_MAC_CTX* mac = EVP_MAC_CTX_new(hmac_);
-    char name[16];
-    std::strncpy(name, digestName, sizeof name - 1);
-    name[sizeof name - 1] = '\0';
-    const OSSL_PARAM params[] = {OSSL_PARAM_construct_utf8_string(OSSL_MAC_PARAM_DIGEST, name, 0),
-                                 OSSL_PARAM_construct_end()};
-    if (mac && EVP_MAC_CTX_set_params(mac, params) != 1) {
-      EVP_MAC_CTX_free(mac);
-      return nullptr;
-    }
-    return mac;
-  }
-
   OSSL_LIB_CTX* ctx_ = nullptr;
   OSSL_PROVIDER* defaultProvider_ = nullptr;
   OSSL_PROVIDER* legacyProvider_ = nullptr;
@@ -88,8 +63,6 @@ class Crypto {
   EVP_MD* sha1_ = nullptr;
   EVP_CIPHER* desCbc_ = nullptr;
   EVP_MAC* hmac_ = nullptr;
-  EVP_MAC_CTX* hmacMd5_ = nullptr;
-  EVP_MAC_CTX* hmacSha1_ = nullptr;
 };
 
 const Crypto& crypto() {
@@ -180,12 +153,15 @@ bool hmac96(int authProtocol, const unsigned char* key, unsigned char* message, 
       mac + AP_MAC_LENGTH > message + messageLength)
     return false;
   std::memset(mac, 0, AP_MAC_LENGTH);
-  const EVP_MAC_CTX* keyless = crypto().hmac(authProtocol);
-  std::unique_ptr<EVP_MAC_CTX, decltype(&EVP_MAC_CTX_free)> ctx(keyless ? EVP_MAC_CTX_dup(keyless) : nullptr,
-                                                                EVP_MAC_CTX_free);
+  std::unique_ptr<EVP_MAC_CTX, decltype(&EVP_MAC_CTX_free)> ctx(EVP_MAC_CTX_new(crypto().hmac()), EVP_MAC_CTX_free);
+  char digestName[16];
+  std::strncpy(digestName, EVP_MD_get0_name(md), sizeof digestName - 1);
+  digestName[sizeof digestName - 1] = '\0';
+  const OSSL_PARAM params[] = {OSSL_PARAM_construct_utf8_string(OSSL_MAC_PARAM_DIGEST, digestName, 0),
+                               OSSL_PARAM_construct_end()};
   unsigned char full[EVP_MAX_MD_SIZE];
   size_t fullLength = 0;
-  const bool ok = ctx && EVP_MAC_init(ctx.get(), key, static_cast<size_t>(apKeyLength(authProtocol)), nullptr) == 1 &&
+  const bool ok = ctx && EVP_MAC_init(ctx.get(), key, static_cast<size_t>(apKeyLength(authProtocol)), params) == 1 &&
                   EVP_MAC_update(ctx.get(), message, static_cast<size_t>(messageLength)) == 1 &&
                   EVP_MAC_final(ctx.get(), full, &fullLength, sizeof full) == 1 && fullLength >= AP_MAC_LENGTH;
   if (ok) std::memcpy(out, full, AP_MAC_LENGTH);

@@ -95,6 +95,12 @@ const HeldValue* AgentValues::Find(const std::string& oid) const {
     return found == values_.end() ? nullptr : &found->second;
 }
 
+void AgentValues::Take(const std::vector<AgentChange>& changes) {
+    for (const AgentChange& change : changes)
+        if (const auto found = values_.find(change.oid); found != values_.end())
+            found->second.value = change.value;
+}
+
 std::vector<std::string> AgentValues::InstancesUnder(const std::string& column) const {
     std::vector<std::string> instances;
     const std::string prefix = column + ".";

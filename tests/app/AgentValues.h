@@ -19,11 +19,20 @@ struct HeldValue {
     bool Octets() const { return type == "Hex-STRING"; }
 };
 
+// One object to change: snmpset's type letter ('i', 'x', ...) and value.
+struct AgentChange {
+    std::string oid;
+    char type;
+    std::string value;
+};
+
 class AgentValues {
 public:
     explicit AgentValues(int port);
 
     const HeldValue* Find(const std::string& oid) const;
+    // The changes the agent took, as it now holds them.
+    void Take(const std::vector<AgentChange>& changes);
     // The instances held under the column, in walk order.
     std::vector<std::string> InstancesUnder(const std::string& column) const;
 
@@ -34,13 +43,6 @@ private:
 // Whether the logged binding carries the value; a bitmap carries it with
 // more or fewer zero octets at its end.
 bool Carries(const guitest::LoggedBinding& binding, const HeldValue& held);
-
-// One object to change: snmpset's type letter ('i', 'x', ...) and value.
-struct AgentChange {
-    std::string oid;
-    char type;
-    std::string value;
-};
 
 // The change that gives the object back its value.
 AgentChange ChangeBack(const std::string& oid, const HeldValue& held);

@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -157,14 +158,23 @@ protected:
         const Variant variant = VariantOf(GetParam());
         std::vector<apptest::AgentChange> taken, back;
         if (variant == Variant::OutsideOptions || variant == Variant::ShortPortLists) {
-            const apptest::AgentValues held(port);
-            std::vector<MxSNMPRequest2Edits*> binders;
+            bool writes = false;
             Open(item, [&](TForm& window) {
                 apptest::WaitQuiet(window);
-                taken = apptest::ChangeAgent(port, VariantChanges(variant, apptest::BindersOf(window), held));
+                apptest::SelectFirstRows(window);
+                apptest::WaitQuiet(window);
+                writes = !apptest::WriteButtons(window).empty() || !apptest::EditButtons(window).empty();
+                if (!writes)
+                    return;
+                held.emplace(port);
+                taken = apptest::ChangeAgent(port, VariantChanges(variant, apptest::BindersOf(window), *held));
             });
+            // A window without a button that writes has nothing to press.
+            if (!writes)
+                return;
             for (const apptest::AgentChange& change : taken)
-                back.push_back(apptest::ChangeBack(change.oid, *held.Find(change.oid)));
+                back.push_back(apptest::ChangeBack(change.oid, *held->Find(change.oid)));
+            held->Take(taken);
             tally.changed += static_cast<int>(taken.size());
         }
         const int32_t timeout = DeviceSettings.Timeout;
@@ -198,7 +208,8 @@ protected:
     void ExpectUntouchedWrite(TForm& window, TControl* button, const std::string& name,
                               const std::function<void(bool& pressed)>& press = {}) {
         SCOPED_TRACE("button " + name);
-        const apptest::AgentValues held(port);
+        if (!held)
+            held.emplace(port);
         bool pressed = true;
         const apptest::WritePress result =
             apptest::Press(LogFile(), window, button, press ? std::function<void()>([&] { press(pressed); }) : nullptr);
@@ -217,7 +228,7 @@ protected:
         for (const auto& set : result.sets) {
             ++tally.sets;
             for (const guitest::LoggedBinding& binding : set) {
-                const apptest::HeldValue* value = held.Find(binding.Oid);
+                const apptest::HeldValue* value = held->Find(binding.Oid);
                 if (!value || !apptest::Carries(binding, *value))
                     problems.push_back(name + ": the set of " + apptest::BindingsText(set) + " writes " + binding.Oid +
                                        " = " + guitest::ReadableValue(binding) + ", the agent held " +
@@ -234,6 +245,7 @@ protected:
             return;
         }
         problems.clear();
+        held.reset();
         vcl::testing::MessageBoxResponder boxes([&](const std::string& problem) { problems.push_back(problem); });
         OpenVaried(item, look);
         const auto known = KnownFaults.find({handler, VariantOf(GetParam())});
@@ -263,6 +275,8 @@ protected:
 
     Tally tally;
     std::vector<std::string> problems; // of the window visited
+    // What the agent holds as the window opens, walked once per visit.
+    std::optional<apptest::AgentValues> held;
 };
 
 using UntouchedWriteInDedicatedWindows = UntouchedWrite;
