@@ -7,6 +7,7 @@
 #include <QStyle>
 #include <QTreeWidget>
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 namespace vcl::detail {
@@ -87,10 +88,14 @@ void ColumnFit::fit() {
     used += widths[i];
   }
   int free = room - used;
-  // The first column first: it tells the rows apart.
-  for (int i = 0; i < count && free > 0; ++i) {
+  // The first column first: it tells the rows apart. Where the columns
+  // overflow the list already, its scroll bar is there, and the first
+  // column is shown whole all the same.
+  const bool scrolls = free < 0;
+  for (int i = 0; i < count; ++i) {
     if (view_->isColumnHidden(i) || columns_[i].width <= 0) continue;
-    const int grow = std::min(std::max(cellNeeds_[i], headerNeed(i)) - widths[i], free);
+    const int allowed = i == 0 && scrolls ? std::numeric_limits<int>::max() : free;
+    const int grow = std::min(std::max(cellNeeds_[i], headerNeed(i)) - widths[i], allowed);
     if (grow <= 0) continue;
     widths[i] += grow;
     free -= grow;

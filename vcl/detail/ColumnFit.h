@@ -3,7 +3,9 @@
 // their header or a cell, as far as the free space on the right of the
 // last column allows, so that the list gains no horizontal scroll bar:
 // the first column, which tells the rows apart, first, then the others
-// from left to right. A column never gets narrower than its given width.
+// from left to right. Where the columns overflow the list already, the
+// first column is shown whole regardless, as the scroll bar is there.
+// A column never gets narrower than its given width.
 // The texts are measured once per pass of the message loop, and only
 // those of the rows added or changed since the last pass.
 

@@ -1,7 +1,8 @@
 // A list view whose given column widths cut a header or a cell widens those
 // columns into the free space on the right of its last column, the first
 // column first, and never beyond it: the list gains no horizontal scroll
-// bar, and no column gets narrower than its given width.
+// bar, and no column gets narrower than its given width. Where the columns
+// overflow the list already, the first column is shown whole regardless.
 
 #include <gtest/gtest.h>
 
@@ -78,12 +79,22 @@ TEST_F(ListColumnFit, TheKeyColumnIsServedBeforeTheOthers) {
   EXPECT_LE(columnsWidth(), 200);
 }
 
-TEST_F(ListColumnFit, WithoutFreeSpaceTheColumnsKeepTheirWidths) {
-  open(200, {{"MAC", 60}, {"Name", 140}});
-  addRow(LongMac, {"x"});
+TEST_F(ListColumnFit, WithoutFreeSpaceTheOtherColumnsKeepTheirWidths) {
+  open(200, {{"Port", 40}, {"MAC", 40}, {"Name", 120}});
+  addRow("1", {LongMac, "x"});
   settle();
-  EXPECT_EQ(shownColumnWidth(view, 0), 60);
+  EXPECT_EQ(shownColumnWidth(view, 1), 40);
+  EXPECT_EQ(shownColumnWidth(view, 2), 120);
+  EXPECT_EQ(columnsWidth(), 200);
+}
+
+TEST_F(ListColumnFit, WhereTheColumnsOverflowAlreadyTheKeyColumnIsShownWhole) {
+  open(150, {{"MAC", 40}, {"Name", 140}, {"State", 60}});
+  addRow(LongMac, {LongAddress, "On"});
+  settle();
+  EXPECT_TRUE(cellShownWhole(view, 0, 0)) << paintedCellText(view, 0, 0);
   EXPECT_EQ(shownColumnWidth(view, 1), 140);
+  EXPECT_EQ(shownColumnWidth(view, 2), 60);
 }
 
 TEST_F(ListColumnFit, AColumnThatFitsKeepsItsGivenWidth) {
