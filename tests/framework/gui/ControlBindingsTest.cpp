@@ -58,6 +58,18 @@ protected:
     }
     std::string& Value(int var) { return *binder->Request.VarList.GetVar(var)->Value; }
 
+    // A box for each of the 768 ports, bound to the port list.
+    std::vector<TControl*> BindPortBoxes() {
+        std::vector<TControl*> boxes;
+        std::string bits;
+        for (int i = 0; i < 768; ++i) {
+            boxes.push_back(Make<TCheckBox>());
+            bits += (i ? "," : "") + std::to_string(i);
+        }
+        binder->BindBitControls(PORTS, bits, boxes);
+        return boxes;
+    }
+
     TForm* form = nullptr;
     std::unique_ptr<MxSNMPRequest2Edits> binder;
 };
@@ -80,13 +92,7 @@ TEST_F(ControlBindingsTest, ACheckBoxGroupShowsAndReadsBitsMostSignificantFirst)
 }
 
 TEST_F(ControlBindingsTest, SevenHundredSixtyEightPortBoxesRoundTripAPortList) {
-    std::vector<TControl*> boxes;
-    std::string bits;
-    for (int i = 0; i < 768; ++i) {
-        boxes.push_back(Make<TCheckBox>());
-        bits += (i ? "," : "") + std::to_string(i);
-    }
-    binder->BindBitControls(PORTS, bits, boxes);
+    const std::vector<TControl*> boxes = BindPortBoxes();
     Value(PORTS) = std::string(192, '0');
     binder->ShowValues();
     for (int port : {1, 2, 3, 4, 7})
@@ -106,13 +112,7 @@ TEST_F(ControlBindingsTest, SevenHundredSixtyEightPortBoxesRoundTripAPortList) {
 // boxes: the bits past the value are clear, every box is set from the value,
 // the boxes are read back whole and bits past the boxes stay.
 TEST_F(ControlBindingsTest, APortListOfAnyLengthTicksEveryBoxFromItsValue) {
-    std::vector<TControl*> boxes;
-    std::string bits;
-    for (int i = 0; i < 768; ++i) {
-        boxes.push_back(Make<TCheckBox>());
-        bits += (i ? "," : "") + std::to_string(i);
-    }
-    binder->BindBitControls(PORTS, bits, boxes);
+    const std::vector<TControl*> boxes = BindPortBoxes();
     const auto box = [&](int port) { return static_cast<TCheckBox*>(boxes[static_cast<std::size_t>(port - 1)]); };
     struct Case {
         std::string held;
