@@ -222,14 +222,7 @@ TEST_F(TablePage, EditOfTheOnlyWritableRowWritesTheChosenStatus) {
             click(Column()->EditBtn);
             EXPECT_TRUE(WaitForRead(binder, panel));
         });
-        Texts sets;
-        for (const auto& set : agent->Requests("set")) {
-            std::string line;
-            for (const LoggedBinding& binding : set)
-                line += (line.empty() ? "" : " ") + binding.Oid + "=" + binding.Value;
-            sets.push_back(line);
-        }
-        EXPECT_EQ(sets, c.sets);
+        EXPECT_EQ(agent->SetTexts(""), c.sets);
         EXPECT_EQ(boxes.texts(), c.boxes);
         delete page;
         page = nullptr;
