@@ -7,6 +7,7 @@
 
 #include "framework/MxException.h"
 #include "framework/MxSNMPRequest2Edits.h"
+#include "gui/PageReadiness.h"
 #include "gui/ScopeExit.h"
 #include "vcl/Dialogs.h"
 #include "vcl/SysUtils.h"
@@ -83,10 +84,13 @@ bool TSNMPEditorPanel::MarkRowsForWrite() {
         const UISnmpVar& var = EditsPanel->UIVars[static_cast<size_t>(i)];
         MxSNMPVarDef* def = list.GetVar(i);
         const bool ticked = var.CheckBox->Checked();
+        // A hidden row that still holds "active" is not written again; a
+        // value chosen over it there (or "active" chosen over another) is.
+        const bool keptActive = var.Control->Tag != TagWriteActive && !var.CheckBox->Visible() &&
+                                *def->Value == ActiveValue && var.Control->Text() == ActiveValue;
         // Keys name the row and always take part; an empty one is refused
         // like any other item, or it would be written as 0 or "".
-        if (i >= list.KeyCount &&
-            (!ticked || (var.Control->Tag != TagWriteActive && *def->Value == ActiveValue && !var.CheckBox->Visible())))
+        if (i >= list.KeyCount && (!ticked || keptActive))
             def->Access |= ACC_INVALID;
         if (!(def->Access & ACC_INVALID) && EditsPanel->IsVarEmpty(i) && i != NeverEmptyRow)
             empty = true;
@@ -104,6 +108,14 @@ void TSNMPEditorPanel::ClearWriteMarks() {
     }
 }
 
+bool TSNMPEditorPanel::AnyRowToWrite() const {
+    MxSNMPVarList& list = EditCtrl->Request.VarList;
+    for (int i = list.KeyCount; i < EditsPanel->RowCount(); ++i)
+        if (!(list.GetVar(i)->Access & ACC_INVALID) && list.IsSettable(i))
+            return true;
+    return false;
+}
+
 std::string TSNMPEditorPanel::WriteRefusal() const { return {}; }
 
 bool TSNMPEditorPanel::WriteCheckedRows() {
@@ -113,6 +125,13 @@ bool TSNMPEditorPanel::WriteCheckedRows() {
     }
     if (!EditsPanel->CheckTypedVars())
         return false;
+    if (!AnyRowToWrite()) {
+        // The page reads again when the dialog closes, which would wipe a
+        // status line alone.
+        EditCtrl->ShowStatus(PageReadiness::NothingToSet);
+        Application->MessageBox(PageReadiness::NothingToSet, Application->Title(), MB_OK);
+        return false;
+    }
     try {
         RefuseNonHexOctets(*EditsPanel, EditCtrl->Request.VarList);
         EditCtrl->PrepareSet();

@@ -39,4 +39,6 @@ private:
     // takes part is empty.
     bool MarkRowsForWrite();
     void ClearWriteMarks();
+    // Some settable row past the keys is left to write.
+    bool AnyRowToWrite() const;
 };

@@ -183,6 +183,52 @@ TEST_F(TablePage, EditOffersNeitherCreateNorDestroy) {
     EXPECT_EQ(sets[0][0].Value, "renamed");
 }
 
+const MxSNMPVarDef StatusOnlyTable[] = {
+    EntryTable[0],
+    EntryTable[2],
+    {nullptr},
+};
+
+struct StatusChoice {
+    const char* chosen;
+    std::vector<std::string> sets;
+    Texts boxes;
+};
+
+// The single writable row of the Edit dialog has no box: a value chosen
+// over "active" there is written; "active" left as it is is not written
+// again, and the dialog says so instead of sending an empty set.
+TEST_F(TablePage, EditOfTheOnlyWritableRowWritesTheChosenStatus) {
+    const StatusChoice choices[] = {
+        {"notInService", {"1.3.6.1.4.1.99.4.1.3.1=2"}, {}},
+        {"active", {}, {"Nothing to set."}},
+    };
+    for (const StatusChoice& c : choices) {
+        SCOPED_TRACE(c.chosen);
+        Build(StatusOnlyTable, nullptr, nullptr);
+        MessageBoxResponder boxes([](const std::string&) {});
+        boxes.allow("", mrOk);
+        Run([&] {
+            selectItem(View(), 0);
+            whenModal([&](TForm& dialog) {
+                auto* status = static_cast<TComboBox*>(Row(1).Control);
+                EXPECT_EQ(status->Text(), "active");
+                EXPECT_FALSE(Row(1).CheckBox->Visible());
+                selectItem(status, status->Items()->IndexOf(c.chosen));
+                click(panel->EditsPanel->HostPanel()->CtrlBtnPanel->SetCheckedBtn);
+                if (dialog.Visible())
+                    dialog.Close();
+            });
+            click(Column()->EditBtn);
+            EXPECT_TRUE(WaitForRead(binder, panel));
+        });
+        EXPECT_EQ(agent->SetTexts(""), c.sets);
+        EXPECT_EQ(boxes.texts(), c.boxes);
+        delete page;
+        page = nullptr;
+    }
+}
+
 TEST_F(TablePage, DeleteAnsweredCancelWritesNothing) {
     Build(EntryTable, "createAndGo", "destroy");
     Run([&] {

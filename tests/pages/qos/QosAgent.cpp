@@ -2,6 +2,7 @@
 
 #include "GroupPages.h"
 #include "pages/qos/QoSGroup.h"
+#include "vcl/Testing.h"
 
 namespace qostest {
 
@@ -17,6 +18,20 @@ const DedicatedPageEntry& DedicatedPage(const std::string& handler) {
 
 std::vector<std::string> Sets(const guitest::PageAgent& agent, const std::string& prefix) {
     return agent.SetTexts(prefix, guitest::ReadableValue);
+}
+
+TSNMPListViewPanel* TablePanelOf(TComponent& owner) {
+    for (int i = 0; i < owner.ComponentCount(); ++i) {
+        if (auto* panel = dynamic_cast<TSNMPListViewPanel*>(owner.Components(i)))
+            return panel;
+        if (auto* found = TablePanelOf(*owner.Components(i)))
+            return found;
+    }
+    return nullptr;
+}
+
+bool ReadEnded(TConfigForm& page) {
+    return vcl::testing::waitUntil([&] { return !page.Requests.at(0)->Busy; }, 10000);
 }
 
 } // namespace qostest

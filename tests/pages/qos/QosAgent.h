@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "PageAgent.h"
+#include "gui/GUIConfigForm.h"
 #include "gui/PageGroup.h"
+#include "gui/SNMPListViewPanel.h"
 
 namespace qostest {
 
@@ -18,5 +20,10 @@ const DedicatedPageEntry& DedicatedPage(const std::string& handler);
 // "OID=value" of every binding of every logged set, one text per set,
 // OIDs shortened by the prefix.
 std::vector<std::string> Sets(const guitest::PageAgent& agent, const std::string& prefix);
+
+// The first table panel among the owner's components, at any depth.
+TSNMPListViewPanel* TablePanelOf(TComponent& owner);
+// Waits until the page's first request has finished reading.
+bool ReadEnded(TConfigForm& page);
 
 } // namespace qostest

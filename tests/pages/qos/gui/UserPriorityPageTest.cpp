@@ -18,20 +18,6 @@ using namespace vcl::testing;
 
 namespace {
 
-TSNMPListViewPanel* TablePanelOf(TComponent& owner) {
-    for (int i = 0; i < owner.ComponentCount(); ++i) {
-        if (auto* panel = dynamic_cast<TSNMPListViewPanel*>(owner.Components(i)))
-            return panel;
-        if (auto* found = TablePanelOf(*owner.Components(i)))
-            return found;
-    }
-    return nullptr;
-}
-
-bool ReadEnded(TConfigForm& page) {
-    return waitUntil([&] { return !page.Requests.at(0)->Busy; }, 10000);
-}
-
 TEST(UserPriorityPage, EditWritesTheClassOfTheSelectedPortAndIndex) {
     PageAgent agent{QosData()};
     ASSERT_TRUE(agent.Running());
