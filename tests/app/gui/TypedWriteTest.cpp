@@ -40,18 +40,13 @@ using apptest::CommandsOf;
 // mends land: their problems are printed, not failed; a listed field that
 // is written fails, so that the list only shrinks.
 constexpr const char* EmptySet = "Set sends a set without a binding";
-constexpr const char* FixedAddressType = "writes its table's own address type over the one chosen";
 const std::map<std::pair<std::string, std::string>, std::string> KnownFaults = {
-    {{"PolicyRoute1Click", "Name"},
-     "the name stays editable with a row selected; Set writes that row under its old name"},
     {{"BandwidthControlTable1Click", "RX Rate"}, "the typed rate is written as 0"},
     {{"BandwidthControlTable1Click", "TX Rate"}, "the typed rate is written as 0"},
     {{"PortInformationTable1Click", "Delete Action"}, EmptySet},
     {{"VPACHostTable1Click", "Status"}, EmptySet},
     {{"AuthenticationStateTable1Click", "Delete Action"}, EmptySet},
     {{"LACPPortTable1Click", "State"}, EmptySet},
-    {{"IGMPMulticastVLANTable1Click", "Replace Source Address Type"}, FixedAddressType},
-    {{"MulticastVLANTable1Click", "Replace Source Address Type"}, FixedAddressType},
 };
 
 struct Tally {
