@@ -8,8 +8,11 @@
 #include <QTabBar>
 #include <QTreeWidget>
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "vcl/SysUtils.h"
+#include "vcl/detail/ColumnFit.h"
 #include "vcl/detail/EventFilter.h"
 #include "vcl/detail/ListCellDelegate.h"
 #include "vcl/detail/PaintWidget.h"
@@ -141,6 +144,9 @@ void TStatusBar::redraw() { Invalidate(); }
 // ---- TListView
 namespace {
 QTreeWidget* tree(const TListView* view) { return widgetOf<QTreeWidget>(view); }
+vcl::detail::ColumnFit* columnFit(const TListView* view) {
+  return tree(view)->findChild<vcl::detail::ColumnFit*>(QString(), Qt::FindDirectChildrenOnly);
+}
 TListItem* itemOf(QTreeWidgetItem* item) {
   return item ? reinterpret_cast<TListItem*>(item->data(0, Qt::UserRole).value<quintptr>()) : nullptr;
 }
@@ -177,6 +183,7 @@ TListItem::~TListItem() {
   impl_->subItems.replaced = nullptr;
   impl_->subItems.deleted = nullptr;
   impl_->subItems.cleared = nullptr;
+  columnFit(view_)->rowRemoved(impl_->row);
   delete impl_->row;
 }
 
@@ -222,6 +229,7 @@ void TListItem::Delete() { view_->Items()->Delete(Index()); }
 void TListItem::MakeVisible(bool) { tree(view_)->scrollToItem(impl_->row); }
 
 void TListView::PaintAddedRows() {
+  columnFit(this)->fit();
   tree(this)->findChild<vcl::detail::RowPaintThrottle*>(QString(), Qt::FindDirectChildrenOnly)->release();
 }
 
@@ -248,6 +256,7 @@ void TListItems::Delete(int index) {
 void TListItems::Clear() {
   QSignalBlocker block(tree(view_));
   items_.clear();
+  columnFit(view_)->rowsCleared();
 }
 
 int TListItems::IndexOf(const TListItem* item) const {
@@ -315,6 +324,7 @@ TListView::TListView(TComponent* AOwner)
   t->viewport()->setMouseTracking(true);
   t->setItemDelegate(new vcl::detail::ListCellDelegate(t));
   new vcl::detail::RowPaintThrottle(t, t->viewport());
+  new vcl::detail::ColumnFit(t);
   vcl::detail::attachWidget(this, t);
   static_cast<vcl::detail::EventFilter*>(data()->filter)->watch(t->viewport());
   // Installed after the control's filter, so that it runs before it.
@@ -351,6 +361,7 @@ void TListView::columnsChanged() {
   // A last column sized to its header also takes the width the others leave,
   // as the native list does, with room kept for a vertical scroll bar.
   int left = t->width() - 2 * t->frameWidth() - t->verticalScrollBar()->sizeHint().width();
+  std::vector<vcl::detail::ColumnFit::Column> fit;
   for (int i = 0; i < columns_->Count(); ++i) {
     TListColumn* c = columns_->Items(i);
     const QString caption = toQt(this, c->Caption());
@@ -360,15 +371,19 @@ void TListView::columnsChanged() {
                                                          : Qt::AlignLeft;
     t->headerItem()->setTextAlignment(i, Qt::Alignment(align) | Qt::AlignVCenter);
     const int w = c->width_;
+    const bool last = i + 1 == columns_->Count();
+    const int given = w == ColumnHeaderWidth ? fm.horizontalAdvance(caption) + 16 : w;
     t->setColumnHidden(i, w == 0);
     if (w > 0)
       t->setColumnWidth(i, w);
     else if (w == ColumnHeaderWidth)
-      t->setColumnWidth(i, std::max(fm.horizontalAdvance(caption) + 16, i + 1 == columns_->Count() ? left : 0));
+      t->setColumnWidth(i, std::max(given, last ? left : 0));
     else if (w == ColumnTextWidth)
       t->resizeColumnToContents(i);
     left -= t->isColumnHidden(i) ? 0 : t->columnWidth(i);
+    fit.push_back({given, w == ColumnHeaderWidth && last});
   }
+  columnFit(this)->setColumns(std::move(fit));
 }
 
 // Raises the selection events for every item whose selection changed.
@@ -390,7 +405,10 @@ void TListView::selectionChanged() {
   }
 }
 
-void TListView::itemChanged(TListItem* item, TItemChange change) { fire(this, OnChange, this, item, change); }
+void TListView::itemChanged(TListItem* item, TItemChange change) {
+  if (change == ctText) columnFit(this)->rowChanged(item->impl()->row);
+  fire(this, OnChange, this, item, change);
+}
 
 TListItem* TListView::Selected() const {
   for (auto& item : items_->items_)

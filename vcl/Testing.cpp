@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QDeadlineTimer>
 #include <QFontMetrics>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QStyle>
@@ -232,6 +233,15 @@ bool cellShownWhole(const TListView* view, int row, int column) {
   const int margin = tree->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, tree) + 1;
   const int textWidth = QFontMetrics(tree->font()).horizontalAdvance(tree->topLevelItem(row)->text(column));
   return textWidth + 2 * margin <= tree->columnWidth(column);
+}
+
+bool headerShownWhole(const TListView* view, int column) {
+  auto* tree = static_cast<QTreeWidget*>(view->data()->widget);
+  return tree->header()->sectionSizeHint(column) <= tree->columnWidth(column);
+}
+
+int shownColumnWidth(const TListView* view, int column) {
+  return static_cast<QTreeWidget*>(view->data()->widget)->columnWidth(column);
 }
 
 void selectItem(TComboBox* combo, int index) {

@@ -139,6 +139,10 @@ std::string paintedCellText(const TListView* view, int row, int column);
 // Whether the cell's text fits its column's width with the cell's margins,
 // so that the style draws it whole rather than cut with "…".
 bool cellShownWhole(const TListView* view, int row, int column);
+// Whether the column is wide enough for its header's text.
+bool headerShownWhole(const TListView* view, int column);
+// The width the column is shown with, in pixels.
+int shownColumnWidth(const TListView* view, int column);
 
 // Saves a picture of the control (a form with its menu) as PNG.
 bool screenshot(TControl* control, const std::string& path);

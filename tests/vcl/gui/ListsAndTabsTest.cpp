@@ -72,8 +72,11 @@ TEST_F(ListViewTest, AHugeCellIsPaintedFromWhatItsColumnCanShow) {
   addRow("3", huge + "\nsecond line");
   Application->ProcessMessages();
 
+  // The column takes the list's free space, and no more.
+  const size_t shown = static_cast<size_t>(shownColumnWidth(view, 1)) + 1;
+  EXPECT_LT(shown, 300u);
   const std::string painted = paintedCellText(view, 0, 1);
-  EXPECT_EQ(painted, huge.substr(0, 121) + "\u2026");
+  EXPECT_EQ(painted, huge.substr(0, shown) + "\u2026");
   EXPECT_EQ(paintedCellText(view, 1, 1), "short");
   EXPECT_EQ(paintedCellText(view, 2, 1), huge + "\nsecond line");
   EXPECT_EQ(view->Items()->Item(0)->SubItems()->Strings(0), huge);
@@ -82,7 +85,7 @@ TEST_F(ListViewTest, AHugeCellIsPaintedFromWhatItsColumnCanShow) {
   ASSERT_TRUE(screenshot(view, whole));
   // As long as the column cannot show it either, a text of just the
   // characters kept is elided to the same picture.
-  view->Items()->Item(0)->SubItems()->Put(0, huge.substr(0, 121));
+  view->Items()->Item(0)->SubItems()->Put(0, huge.substr(0, shown));
   Application->ProcessMessages();
   ASSERT_TRUE(screenshot(view, cut));
   auto bytesOf = [](const std::string& path) {

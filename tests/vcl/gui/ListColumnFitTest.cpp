@@ -1,0 +1,127 @@
+// A list view whose given column widths cut a header or a cell widens those
+// columns into the free space on the right of its last column, the first
+// column first, and never beyond it: the list gains no horizontal scroll
+// bar, and no column gets narrower than its given width. Where the columns
+// overflow the list already, the first column is shown whole regardless.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "vcl/Testing.h"
+
+namespace list_column_fit_test {
+
+using namespace vcl::testing;
+
+constexpr const char* LongMac = "00-11-22-33-44-55";
+constexpr const char* LongAddress = "FE80:0000:0000:0000:0211:22FF:FE33:4455";
+
+struct ListColumnFit : ::testing::Test {
+  // A list `listWidth` wide with columns of the given captions and widths.
+  void open(int listWidth, const std::vector<std::pair<std::string, int>>& columns) {
+    form.SetBounds(0, 0, listWidth + 40, 300);
+    form.Show();
+    view = new TListView(&form);
+    view->SetParent(&form);
+    view->SetViewStyle(vsReport);
+    view->SetBounds(10, 10, listWidth, 200);
+    for (const auto& [caption, width] : columns) {
+      TListColumn* column = view->Columns()->Add();
+      column->SetCaption(caption);
+      column->SetWidth(width);
+    }
+  }
+  void addRow(const std::string& key, const std::vector<std::string>& others) {
+    TListItem* item = view->Items()->Add();
+    item->SetCaption(key);
+    for (const std::string& text : others) item->SubItems()->Add(text);
+  }
+  // Lets the list size its columns as it does once rows have come in.
+  void settle() {
+    view->PaintAddedRows();
+    Application->ProcessMessages();
+  }
+  int columnsWidth() const {
+    int sum = 0;
+    for (int i = 0; i < view->Columns()->Count(); ++i) sum += shownColumnWidth(view, i);
+    return sum;
+  }
+  TForm form{nullptr};
+  TListView* view = nullptr;
+};
+
+TEST_F(ListColumnFit, ANarrowKeyColumnGrowsIntoTheFreeSpaceToShowItsText) {
+  open(350, {{"MAC Address", 40}, {"VID", 40}});
+  addRow(LongMac, {"1"});
+  settle();
+  EXPECT_TRUE(cellShownWhole(view, 0, 0)) << paintedCellText(view, 0, 0);
+  EXPECT_EQ(shownColumnWidth(view, 1), 40);
+  EXPECT_LE(columnsWidth(), 350);
+}
+
+TEST_F(ListColumnFit, ACutHeaderGrowsToShowItsText) {
+  open(350, {{"Port", 40}, {"ACL State", 10}});
+  addRow("1", {"Enabled"});
+  settle();
+  EXPECT_TRUE(headerShownWhole(view, 1));
+  EXPECT_TRUE(cellShownWhole(view, 0, 1));
+}
+
+TEST_F(ListColumnFit, TheKeyColumnIsServedBeforeTheOthers) {
+  // Room for the key's text, but not for that and the address as well.
+  open(200, {{"MAC", 40}, {"Address", 40}});
+  addRow(LongMac, {LongAddress});
+  settle();
+  EXPECT_TRUE(cellShownWhole(view, 0, 0));
+  EXPECT_FALSE(cellShownWhole(view, 0, 1));
+  EXPECT_LE(columnsWidth(), 200);
+}
+
+TEST_F(ListColumnFit, WithoutFreeSpaceTheOtherColumnsKeepTheirWidths) {
+  open(200, {{"Port", 40}, {"MAC", 40}, {"Name", 120}});
+  addRow("1", {LongMac, "x"});
+  settle();
+  EXPECT_EQ(shownColumnWidth(view, 1), 40);
+  EXPECT_EQ(shownColumnWidth(view, 2), 120);
+  EXPECT_EQ(columnsWidth(), 200);
+}
+
+TEST_F(ListColumnFit, WhereTheColumnsOverflowAlreadyTheKeyColumnIsShownWhole) {
+  open(150, {{"MAC", 40}, {"Name", 140}, {"State", 60}});
+  addRow(LongMac, {LongAddress, "On"});
+  settle();
+  EXPECT_TRUE(cellShownWhole(view, 0, 0)) << paintedCellText(view, 0, 0);
+  EXPECT_EQ(shownColumnWidth(view, 1), 140);
+  EXPECT_EQ(shownColumnWidth(view, 2), 60);
+}
+
+TEST_F(ListColumnFit, AColumnThatFitsKeepsItsGivenWidth) {
+  open(350, {{"Port", 120}, {"State", 60}});
+  addRow("1", {"On"});
+  settle();
+  EXPECT_EQ(shownColumnWidth(view, 0), 120);
+  EXPECT_EQ(shownColumnWidth(view, 1), 60);
+}
+
+TEST_F(ListColumnFit, RowsChangedLaterAreMeasuredToo) {
+  open(350, {{"IP Address", 40}, {"Mask", 40}});
+  addRow("1", {"2"});
+  settle();
+  view->Items()->Item(0)->SetCaption("10.90.90.90");
+  settle();
+  EXPECT_TRUE(cellShownWhole(view, 0, 0)) << paintedCellText(view, 0, 0);
+}
+
+TEST_F(ListColumnFit, TheLastColumnSizedToItsHeaderTakesWhatTheOthersLeave) {
+  open(350, {{"MAC", 40}, {"State", ColumnHeaderWidth}});
+  addRow(LongMac, {"On"});
+  settle();
+  EXPECT_TRUE(cellShownWhole(view, 0, 0));
+  EXPECT_TRUE(headerShownWhole(view, 1));
+  EXPECT_GT(columnsWidth(), 300);
+  EXPECT_LE(columnsWidth(), 350);
+}
+
+}  // namespace list_column_fit_test
