@@ -207,6 +207,8 @@ protected:
     virtual bool MayDelete(TListItem*) { return true; }
     // Sends the stages and reads again from the last one's completion.
     void WriteStages(std::vector<WriteStage> stages);
+    // The stages with the columns left out dropped from each.
+    void Write(std::span<const PortListStage> stages, const std::vector<int>& leftOut = {});
     // The text of a column of a row in the list.
     std::string CellText(TListItem* item, int column) const;
 
@@ -253,8 +255,6 @@ private:
     void ClearShownRow();
     void ShowRowCount();
     void FitColumnsToCells();
-    // The stages with the columns left out dropped from each.
-    void Write(std::span<const PortListStage> stages, const std::vector<int>& leftOut = {});
     void FormCloseQuery(TObject* sender, bool& canClose);
     void FormClose(TObject* sender, TCloseAction& action);
 };

@@ -1,5 +1,7 @@
 #include "pages/layer2/SnoopingMulticastVlanForm.h"
 
+#include <vector>
+
 #include "catalogue/Catalogue.h"
 #include "framework/MxSNMPVarDef.h"
 #include "framework/MxSNMPVarList.h"
@@ -102,25 +104,17 @@ const PortListPickerTab Pickers[] = {
 const int AddColumns[] = {1, Address, 9, ReplacePriority, 11, 12};
 const int SetColumns[] = {1, 2, 3, 4, 5, 6, AddressType, Address, 9, 10, 11, 12};
 
-// Set leaves out the texts left empty and always writes the address type of
-// the window's family.
+// Set leaves out the texts left empty (the address before, by its edit).
+// The address type goes as chosen: a type the list does not offer shows no
+// choice and is left as the switch holds it.
 void LeaveOutEmptyTexts(MxSNMPVarList& list) {
-    for (int column : {1, Address, 9, 11})
+    for (int column : {1, 9, 11})
         if (list.GetVar(column)->Value->empty())
             list.GetVar(column)->Access |= ACC_INVALID;
 }
-void WriteIPv4Address(MxSNMPVarList& list) {
-    *list.GetVar(AddressType)->Value = "ipv4";
-    LeaveOutEmptyTexts(list);
-}
-void WriteIPv6Address(MxSNMPVarList& list) {
-    *list.GetVar(AddressType)->Value = "ipv6";
-    LeaveOutEmptyTexts(list);
-}
 
 const PortListStage AddStages[] = {{"Multicast VLAN", AddColumns, "createAndGo"}};
-const PortListStage IGMPSetStages[] = {{"Multicast VLAN", SetColumns, "active", WriteIPv4Address}};
-const PortListStage MLDSetStages[] = {{"Multicast VLAN", SetColumns, "active", WriteIPv6Address}};
+const PortListStage SetStages[] = {{"Multicast VLAN", SetColumns, "active", LeaveOutEmptyTexts}};
 
 void SelectText(TWinControl* control, const char* text) {
     auto* combo = static_cast<TComboBox*>(control);
@@ -137,7 +131,7 @@ const PortListTableDescriptor IGMPMulticastVlans{
     .Keys = Keys,
     .Pickers = Pickers,
     .AddStages = AddStages,
-    .SetStages = IGMPSetStages,
+    .SetStages = SetStages,
     .DeleteStatus = "destroy",
     .KeysMissing = "Multicast VLAN ID need to input.",
     .NotReady = "Get data not complete",
@@ -157,7 +151,7 @@ const PortListTableDescriptor MLDMulticastVlans{
     .Keys = Keys,
     .Pickers = Pickers,
     .AddStages = AddStages,
-    .SetStages = MLDSetStages,
+    .SetStages = SetStages,
     .DeleteStatus = "destroy",
     .KeysMissing = "Multicast VLAN ID need to input.",
     .NotReady = "Get data not complete",
@@ -203,5 +197,10 @@ void TSnoopingMulticastVlanForm::WriteSelectedRow() {
         ShowMessage("The Source Ports and Untag Source Ports can't be Choose at the same time");
         return;
     }
-    TPortListTableForm::WriteSelectedRow();
+    // An address left empty, or emptied with its type taken away, is not
+    // written: an empty IPv6 address would go out as a value without octets.
+    std::vector<int> leftOut;
+    if (FieldControls[AddressField]->Text().empty())
+        leftOut.push_back(Address);
+    Write(Descriptor.SetStages, leftOut);
 }

@@ -132,10 +132,17 @@ void TPolicyRouteForm::ListView1Click() {
     SetButton->SetEnabled(selected);
     DeleteButton->SetEnabled(selected);
     AddButton->SetEnabled(!selected);
-    if (selected)
+    // The name is the selected entry's instance: Set and Delete address
+    // that entry, so a name typed over it could not be written.
+    if (selected) {
         EnableCtrls({PIDEdit, AIDEdit, HopEdit});
-    else
+        SetCtrlReadOnly(NameEdit);
+    } else {
         ClearEditors();
+        EnableCtrl(NameEdit);
+        NameEdit->SetReadOnly(false);
+        NameEdit->SetTabStop(true);
+    }
 }
 
 bool TPolicyRouteForm::Idle() {
@@ -199,7 +206,6 @@ void TPolicyRouteForm::SetButtonClick(TObject*) {
     TListItem* selected = ListView1->Selected();
     if (!selected || !Idle() || !SettingsFilled())
         return;
-    // The selected entry's own name, whatever the name edit holds.
     WriteEntry({ProfileId, AccessId, NextHop, Status}, selected->Caption(), "");
 }
 

@@ -39,13 +39,7 @@ using apptest::CommandsOf;
 // Fields whose typed value the window does not write yet, until their
 // mends land: their problems are printed, not failed; a listed field that
 // is written fails, so that the list only shrinks.
-constexpr const char* FixedAddressType = "writes its table's own address type over the one chosen";
-const std::map<std::pair<std::string, std::string>, std::string> KnownFaults = {
-    {{"PolicyRoute1Click", "Name"},
-     "the name stays editable with a row selected; Set writes that row under its old name"},
-    {{"IGMPMulticastVLANTable1Click", "Replace Source Address Type"}, FixedAddressType},
-    {{"MulticastVLANTable1Click", "Replace Source Address Type"}, FixedAddressType},
-};
+const std::map<std::pair<std::string, std::string>, std::string> KnownFaults = {};
 
 struct Tally {
     int windows = 0;

@@ -123,11 +123,7 @@ std::vector<apptest::AgentChange> VariantChanges(Variant variant, const std::vec
 
 // Windows that write what nobody chose under a variant, until their
 // mends land.
-constexpr const char* FixedAddressType = "writes its table's own address type over the agent's";
-const std::map<std::pair<std::string, Variant>, std::string> KnownFaults = {
-    {{"IGMPMulticastVLANTable1Click", Variant::OutsideOptions}, FixedAddressType},
-    {{"MulticastVLANTable1Click", Variant::OutsideOptions}, FixedAddressType},
-};
+const std::map<std::pair<std::string, Variant>, std::string> KnownFaults = {};
 
 // Windows the check cannot drive under a variant, and why.
 const std::map<std::pair<std::string, Variant>, std::string> NotDriven = {

@@ -1,11 +1,12 @@
 // The IGMP and MLD multicast VLAN windows against kswsim with the switch's
 // data: Add creating a VLAN with what was given (priority replacement off
 // unless chosen), Set completing the selected VLAN with its port lists, state
-// and the family's address type, the replacement address checked strictly,
+// and the address type as chosen, the replacement address checked strictly,
 // source and untagged source ports refused together, Delete writing the row
 // status alone.
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 
 #include "MulticastWindowTest.h"
@@ -84,6 +85,15 @@ protected:
     Texts Written() const { return MulticastWindowTest::Written(GetParam().entry); }
     TEdit* Edit(std::size_t field) const { return static_cast<TEdit*>(form->FieldControls[field]); }
     TComboBox* Combo(std::size_t field) const { return static_cast<TComboBox*>(form->FieldControls[field]); }
+    // The address type and address bindings of the last set.
+    Texts AddressBindings() const {
+        Texts bindings;
+        std::istringstream set(Written().back());
+        for (std::string binding; set >> binding;)
+            if (binding.rfind("8.", 0) == 0 || binding.rfind("9.", 0) == 0)
+                bindings.push_back(binding);
+        return bindings;
+    }
 };
 
 TEST_P(MulticastVlanTest, ASelectedVlanShowsItsSettingsAndPorts) {
@@ -155,8 +165,7 @@ TEST_P(MulticastVlanTest, AddChecksTheVlanAndTheAddressFirst) {
     EXPECT_TRUE(Written().empty());
 }
 
-// Set writes the whole VLAN with its port lists, and always the address
-// type of the window's family, also over a VLAN that had none.
+// Set writes the whole VLAN with its port lists and the address type shown.
 TEST_P(MulticastVlanTest, SetCompletesTheSelectedVlan) {
     selectItem(form->ListView1, 0);
     Box(Member, 6)->SetChecked(true);
@@ -170,6 +179,36 @@ TEST_P(MulticastVlanTest, SetCompletesTheSelectedVlan) {
               Texts{"2.100=" + Hex("iptv-east") + " 3.100=" + Ports({1, 2}) + " 4.100=" + Ports({3, 4, 5, 6}) +
                     " 5.100=" + Ports({}) + " 6.100=" + Ports({}) + " 7.100=2 8.100=" + GetParam().addressType +
                     " 9.100=" + address + " 10.100=3 11.100=1 12.100=" + Hex("1,2") + " 13.100=1"});
+}
+
+// The address type goes as chosen, with the address only where the type
+// takes one; a VLAN that keeps its address type unchosen keeps both.
+TEST_P(MulticastVlanTest, SetWritesTheAddressTypeAsChosen) {
+    const std::string family = GetParam().addressType;
+    const struct {
+        const char* what;
+        int row;
+        int type; // the item chosen, -1: left as shown
+        bool typeAddress;
+        Texts written; // the address type and address bindings
+    } cases[] = {
+        {"a VLAN without a type, left so", 1, -1, false, {"8.200=0"}},
+        {"a VLAN given the family's type", 1, 1, true, {"8.200=" + family, "9.200=" + GetParam().newAddressWritten}},
+        {"a VLAN's type taken away", 0, 0, false, {"8.100=0"}},
+    };
+    std::size_t sets = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        selectItem(form->ListView1, c.row);
+        if (c.type >= 0)
+            selectItem(Combo(AddressType), c.type);
+        if (c.typeAddress)
+            typeText(Edit(Address), GetParam().newAddress);
+        click(form->SetBtn);
+        ASSERT_TRUE(WaitReady());
+        ASSERT_EQ(Written().size(), ++sets);
+        EXPECT_EQ(AddressBindings(), c.written);
+    }
 }
 
 TEST_P(MulticastVlanTest, SetRefusesSourceAndUntaggedSourcePortsTogether) {
@@ -209,6 +248,28 @@ TEST_P(MulticastVlanTest, DeleteWritesTheRowStatusAlone) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Families, MulticastVlanTest, ::testing::ValuesIn(Families),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The switch holds an address type for VLAN 300 that the window's list
+// does not offer.
+class ForeignAddressTypeTest : public MulticastVlanTest {
+protected:
+    ForeignAddressTypeTest() : MulticastVlanTest(GetParam().entry + "8.300 Integer 3\n") {}
+};
+
+// The type shows no choice and takes no address; Set leaves both as the
+// switch holds them.
+TEST_P(ForeignAddressTypeTest, SetLeavesAnAddressTypeNotOfferedAlone) {
+    selectItem(form->ListView1, 2);
+    EXPECT_EQ(Combo(AddressType)->ItemIndex(), -1);
+    EXPECT_FALSE(Edit(Address)->Enabled());
+    click(form->SetBtn);
+    ASSERT_TRUE(WaitReady());
+    ASSERT_EQ(Written().size(), 1U);
+    EXPECT_EQ(AddressBindings(), Texts{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, ForeignAddressTypeTest, ::testing::ValuesIn(Families),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Every reply about the VLAN names comes late, so that a read is still out.

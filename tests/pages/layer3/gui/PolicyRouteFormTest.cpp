@@ -1,6 +1,7 @@
 // The policy route window against kswsim with the Layer 3 data: the
 // entries read, Add writing "createAndGo" alone at the typed name, Set
-// writing the selected entry's settings, Delete writing "destroy" alone,
+// writing the selected entry's settings (its name fixed while it is
+// selected), Delete writing "destroy" alone,
 // the checks of an empty name and of empty settings, and the window kept
 // open, usable and whole while a write is out.
 #include <gtest/gtest.h>
@@ -87,8 +88,10 @@ TEST_F(PolicyRouteFormTest, SetWritesTheSelectedEntrysSettings) {
     form->AIDEdit->SetText("12");
     form->HopEdit->SetText("10.1.1.1");
     selectItem(form->StateComboBox, form->StateComboBox->Items()->IndexOf("disabled"));
-    // A changed name does not move the write to another entry.
-    form->NameEdit->SetText("pr-other");
+    // The selected entry's name takes no typing: nothing typed is dropped.
+    typeText(form->NameEdit, "x");
+    EXPECT_TRUE(form->NameEdit->ReadOnly());
+    EXPECT_EQ(form->NameEdit->Text(), "pr-voice");
     click(form->SetButton);
     ASSERT_TRUE(WaitReady());
     const std::string at = "." + StringIndex("pr-voice");
