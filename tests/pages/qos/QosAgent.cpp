@@ -1,6 +1,8 @@
 #include "QosAgent.h"
 
 #include "GroupPages.h"
+#include "framework/MxSNMPRequest2Edits.h"
+#include "gui/PageCells.h"
 #include "pages/qos/QoSGroup.h"
 #include "vcl/Testing.h"
 
@@ -20,14 +22,8 @@ std::vector<std::string> Sets(const guitest::PageAgent& agent, const std::string
     return agent.SetTexts(prefix, guitest::ReadableValue);
 }
 
-TSNMPListViewPanel* TablePanelOf(TComponent& owner) {
-    for (int i = 0; i < owner.ComponentCount(); ++i) {
-        if (auto* panel = dynamic_cast<TSNMPListViewPanel*>(owner.Components(i)))
-            return panel;
-        if (auto* found = TablePanelOf(*owner.Components(i)))
-            return found;
-    }
-    return nullptr;
+TSNMPListViewPanel* TablePanelOf(TConfigForm& page) {
+    return dynamic_cast<TSNMPListViewPanel*>(PanelOfRequest(page, 0));
 }
 
 bool ReadEnded(TConfigForm& page) {

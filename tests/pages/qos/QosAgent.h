@@ -21,8 +21,8 @@ const DedicatedPageEntry& DedicatedPage(const std::string& handler);
 // OIDs shortened by the prefix.
 std::vector<std::string> Sets(const guitest::PageAgent& agent, const std::string& prefix);
 
-// The first table panel among the owner's components, at any depth.
-TSNMPListViewPanel* TablePanelOf(TComponent& owner);
+// The table panel of the page's first binder, or nullptr.
+TSNMPListViewPanel* TablePanelOf(TConfigForm& page);
 // Waits until the page's first request has finished reading.
 bool ReadEnded(TConfigForm& page);
 

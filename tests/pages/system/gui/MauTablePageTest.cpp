@@ -10,6 +10,7 @@
 #include "framework/MxSNMPRequest2Edits.h"
 #include "gui/EditsPanel.h"
 #include "gui/GUIConfigForm.h"
+#include "gui/PageCells.h"
 #include "gui/SNMPListViewPanel.h"
 #include "tests/support/ScopedEnv.h"
 #include "tests/support/TestProcess.h"
@@ -21,16 +22,6 @@ using namespace std::chrono_literals;
 using namespace vcl::testing;
 
 namespace {
-
-TSNMPListViewPanel* TablePanelOf(TComponent& owner) {
-    for (int i = 0; i < owner.ComponentCount(); ++i) {
-        if (auto* panel = dynamic_cast<TSNMPListViewPanel*>(owner.Components(i)))
-            return panel;
-        if (auto* found = TablePanelOf(*owner.Components(i)))
-            return found;
-    }
-    return nullptr;
-}
 
 TEST(MauTablePage, TypeListBitsOpenAGridOfFiftySixBoxes) {
     testsupport::TempDir dir;
@@ -50,7 +41,7 @@ TEST(MauTablePage, TypeListBitsOpenAGridOfFiftySixBoxes) {
                    auto& page = static_cast<TConfigForm&>(window);
                    EXPECT_TRUE(waitUntil([&] { return !page.Requests.at(0)->Busy; }, 10000));
                    caption = page.Caption();
-                   TSNMPListViewPanel* panel = TablePanelOf(page);
+                   auto* panel = dynamic_cast<TSNMPListViewPanel*>(PanelOfRequest(page, 0));
                    ASSERT_TRUE(panel);
                    const UISnmpVar& row = panel->EditsPanel->UIVars.at(10);
                    label = row.Label->Caption();
