@@ -480,7 +480,14 @@ void TComboBox::SetStyle(TComboBoxStyle style) {
   const int index = ItemIndex();
   const QString text = combo->currentText();
   const bool wasEditable = combo->isEditable();
+  // The box drops its line edit with a deferred delete, which takes the
+  // focus from the box when it comes after the window opened on the box:
+  // the line edit goes at once, and a box that had the focus keeps it.
+  QLineEdit* dropped = style == csDropDownList ? combo->lineEdit() : nullptr;
+  const bool focused = combo->hasFocus();
   combo->setEditable(style != csDropDownList);
+  delete dropped;
+  if (focused && !combo->hasFocus()) combo->setFocus();
   if (combo->lineEdit() && !wasEditable) {
     QObject::connect(combo->lineEdit(), &QLineEdit::textEdited, combo,
                      [this](const QString&) { fire(this, OnChange, this); });

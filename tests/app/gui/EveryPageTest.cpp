@@ -335,18 +335,12 @@ const std::map<std::string, std::string> WindowsTheKeyboardMisses = {
     {"VPACControl1Click", "Tab stops at a number edit whose agent value its check refuses"},
     {"LoopDetectionControl2Click", "Tab stops at a number edit whose agent value its check refuses"},
     {"SingleIPControl1Click", "Tab stops at a number edit whose agent value its check refuses"},
-    {"ControlTable2Click", "no control has the focus once the read on opening ends"},
-    {"SystemLogSaveControl1Click", "no control has the focus once the read on opening ends"},
-    {"GlobalSettings9Click", "no control has the focus once the read on opening ends"},
-    {"GlobalSettings10Click", "no control has the focus once the read on opening ends"},
-    {"ProbeBasicInformation1Click", "no control has the focus once the read on opening ends"},
-    {"SSLManagement1Click", "no control has the focus once the read on opening ends, at times"},
     {"Information2Click", "the read on opening leaves the focus on its buttons"},
     {"RouteRedistributionTable1Click", "its radio buttons are reached one group at a time, by the arrow keys"},
 };
 
-template <class Entry>
-void ExpectKeyboardReachesEveryControlOf(apptest::EveryWindowRun& test, std::span<const Entry> (*entries)(const PageGroup&)) {
+template <class Entry> void ExpectKeyboardReachesEveryControlOf(apptest::EveryWindowRun& test,
+                                                                std::span<const Entry> (*entries)(const PageGroup&)) {
     const auto commands = apptest::CommandsOf<Entry>(test.GetParam(), entries);
     test.StartAgent();
     for (const auto& [entry, item] : commands) {
