@@ -386,7 +386,8 @@ void MxEditConstraint::OnEditChange(TObject* sender) {
         if (const std::size_t at = text.find(record->ExitChar); at != std::string::npos) {
             text.erase(at, 1);
             edit->SetText(text);
-            AdvanceFocus();
+            if (edit->Typed())
+                AdvanceFocus();
             return;
         }
     }
@@ -403,7 +404,9 @@ void MxEditConstraint::OnEditChange(TObject* sender) {
         if (!record || edit->Tag == -1)
             return;
     }
-    if ((record->LengthFlags & LF_ADVANCE) && record->MaxLength > 0 &&
+    // Only the user's typing moves on: a value the program shows (a read
+    // filling the edit) would take the focus from wherever the user is.
+    if ((record->LengthFlags & LF_ADVANCE) && record->MaxLength > 0 && edit->Typed() &&
         CharacterCount(edit->Text()) == record->MaxLength)
         AdvanceFocus();
 }

@@ -335,7 +335,6 @@ const std::map<std::string, std::string> WindowsTheKeyboardMisses = {
     {"VPACControl1Click", "Tab stops at a number edit whose agent value its check refuses"},
     {"LoopDetectionControl2Click", "Tab stops at a number edit whose agent value its check refuses"},
     {"SingleIPControl1Click", "Tab stops at a number edit whose agent value its check refuses"},
-    {"Information2Click", "the read on opening leaves the focus on its buttons"},
     {"RouteRedistributionTable1Click", "its radio buttons are reached one group at a time, by the arrow keys"},
 };
 

@@ -294,6 +294,21 @@ TEST_F(EditConstraintTest, AutoAdvanceAndTheExitCharacterMoveTheFocusOn) {
     EXPECT_TRUE(edits[2]->Focused());
 }
 
+// Values the program shows (a read on opening) leave the focus where it is,
+// in another control or in the filled edit itself.
+TEST_F(EditConstraintTest, TextsTheProgramSetsNeverMoveTheFocus) {
+    set->AddFormat("%i{n6x40l2a}%s{e/}", {edits[0], edits[1]});
+    for (TEdit* focused : {edits[2], edits[0], edits[1]}) {
+        SCOPED_TRACE(focused->Top());
+        focus(focused);
+        edits[0]->SetText(edits[0]->Text() == "12" ? "34" : "12");
+        edits[1]->SetText("c/d");
+        Application->ProcessMessages();
+        EXPECT_EQ(edits[1]->Text(), "cd");
+        EXPECT_TRUE(focused->Focused());
+    }
+}
+
 TEST_F(EditConstraintTest, APageChangeHandlerVetoesTheAdvance) {
     int changes = 0;
     edits[0]->OnChange = [&](TObject*) {
