@@ -313,8 +313,10 @@ TEST_P(EveryDedicatedWindow, ShowsTheAgentsData) {
 }
 
 // From the focus the window gives itself on opening, Tab pressed where the
-// focus is visits every control a user acts on, fields in reading order,
-// then the buttons, each on the screen; Shift+Tab goes the same way back.
+// focus is visits every control a user acts on (a group of radio buttons as
+// one stop, its buttons reached by the arrow keys), fields in reading
+// order, then the buttons, each on the screen; Shift+Tab goes the same way
+// back.
 void ExpectKeyboardReachesEveryControl(TForm& window) {
     EXPECT_TRUE(waitUntil([] { return snmpMessageQueue().GetCount() == 0; }, ReadLimitMs));
     EXPECT_TRUE(waitActive(&window));
@@ -324,9 +326,9 @@ void ExpectKeyboardReachesEveryControl(TForm& window) {
     EXPECT_EQ(apptest::ButtonsBeforeFields(visits), "") << "Tab reaches these buttons before the fields";
     EXPECT_EQ(apptest::FieldsOutOfReadingOrder(visits), "") << "Tab visits these fields out of reading order";
     EXPECT_EQ(apptest::HiddenVisits(visits), "") << "Tab visits these controls that are not on the screen";
-    EXPECT_EQ(apptest::ControlsNotReached(window, visits), "") << "Tab never reaches these controls";
     EXPECT_EQ(apptest::BackwardDiffers(visits, apptest::TabVisits(window, true)), "")
         << "Shift+Tab does not go back the way Tab came";
+    EXPECT_EQ(apptest::ControlsNotReached(window, visits), "") << "Tab never reaches these controls";
 }
 
 // Windows that the keyboard does not yet get around, and why; each is opened
@@ -335,7 +337,6 @@ const std::map<std::string, std::string> WindowsTheKeyboardMisses = {
     {"VPACControl1Click", "Tab stops at a number edit whose agent value its check refuses"},
     {"LoopDetectionControl2Click", "Tab stops at a number edit whose agent value its check refuses"},
     {"SingleIPControl1Click", "Tab stops at a number edit whose agent value its check refuses"},
-    {"RouteRedistributionTable1Click", "its radio buttons are reached one group at a time, by the arrow keys"},
 };
 
 template <class Entry> void ExpectKeyboardReachesEveryControlOf(apptest::EveryWindowRun& test,
