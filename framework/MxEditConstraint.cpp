@@ -543,6 +543,21 @@ void MxEditConstraint::OnEditExit(TObject* sender) {
         Validate(edit);
 }
 
+bool MxEditConstraint::CheckNewText(TEdit* edit, _EditConstraint_s& record) {
+    if (record.HasCheck && record.Check) {
+        if (record.Check(edit))
+            return true;
+        if (_EditConstraint_s* found = FindConstraint(this, edit))
+            Reject(*found, SilentCheckMessage(found->Check));
+        return false;
+    }
+    std::string message;
+    if (CheckText(record, message))
+        return true;
+    Reject(record, message);
+    return false;
+}
+
 bool MxEditConstraint::Validate(TEdit* edit) {
     _EditConstraint_s* record = FindConstraint(this, edit);
     if (!record)
@@ -557,19 +572,15 @@ bool MxEditConstraint::Validate(TEdit* edit) {
         Reject(*record, CommonMessages[CM_EMPTY]);
         return false;
     }
-    std::string message;
-    if (record->HasCheck && record->Check) {
-        if (!record->Check(edit)) {
-            if ((record = FindConstraint(this, edit)))
-                Reject(*record, SilentCheckMessage(record->Check));
+    // The text the edit held when it was shown (a value the switch holds)
+    // or when the user last left it is no new input: refusing it would hold
+    // a user who only passes through in the edit for a value never typed.
+    if (text != record->SavedText) {
+        if (!CheckNewText(edit, *record))
             return false;
-        }
         record = FindConstraint(this, edit);
         if (!record)
             return true;
-    } else if (!CheckText(*record, message)) {
-        Reject(*record, message);
-        return false;
     }
     if (record->SavedOnExit) {
         const TNotifyEvent own = record->SavedOnExit;

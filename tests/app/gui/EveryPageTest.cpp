@@ -331,29 +331,13 @@ void ExpectKeyboardReachesEveryControl(TForm& window) {
     EXPECT_EQ(apptest::ControlsNotReached(window, visits), "") << "Tab never reaches these controls";
 }
 
-// Windows that the keyboard does not yet get around, and why; each is opened
-// and closed, its focus not checked, and listed in the test's output.
-const std::map<std::string, std::string> WindowsTheKeyboardMisses = {
-    {"VPACControl1Click", "Tab stops at a number edit whose agent value its check refuses"},
-    {"LoopDetectionControl2Click", "Tab stops at a number edit whose agent value its check refuses"},
-    {"SingleIPControl1Click", "Tab stops at a number edit whose agent value its check refuses"},
-};
-
 template <class Entry> void ExpectKeyboardReachesEveryControlOf(apptest::EveryWindowRun& test,
                                                                 std::span<const Entry> (*entries)(const PageGroup&)) {
     const auto commands = apptest::CommandsOf<Entry>(test.GetParam(), entries);
     test.StartAgent();
     for (const auto& [entry, item] : commands) {
         SCOPED_TRACE(entry->handler);
-        const auto missed = WindowsTheKeyboardMisses.find(entry->handler);
-        if (missed == WindowsTheKeyboardMisses.end()) {
-            test.Open(item, &ExpectKeyboardReachesEveryControl);
-            continue;
-        }
-        test.Open(item, [](TForm&) {
-            EXPECT_TRUE(waitUntil([] { return snmpMessageQueue().GetCount() == 0; }, ReadLimitMs));
-        });
-        std::printf("  focus not checked: %s: %s\n", missed->first.c_str(), missed->second.c_str());
+        test.Open(item, &ExpectKeyboardReachesEveryControl);
     }
 }
 
