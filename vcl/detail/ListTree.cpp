@@ -7,10 +7,6 @@
 
 namespace vcl::detail {
 
-// The view then repaints the whole row whose current state changes, which
-// the outline spans.
-ListTree::ListTree(QWidget* parent) : QTreeWidget(parent) { setAllColumnsShowFocus(true); }
-
 bool ListTree::event(QEvent* event) {
   const bool handled = QTreeWidget::event(event);
   // The list's own paint is its frame; the rows are painted on the viewport.
@@ -32,7 +28,8 @@ void ListTree::paintEvent(QPaintEvent* event) {
   QPen dots(palette().color(QPalette::Active, selected ? QPalette::HighlightedText : QPalette::Text));
   dots.setStyle(Qt::DotLine);
   painter.setPen(dots);
-  painter.drawRect(row.adjusted(0, 0, -1, -1));
+  // Inside the row's last pixel line and column, where grid lines go.
+  painter.drawRect(row.adjusted(0, 0, -2, -2));
 }
 
 // The current row across every column, as far as the viewport shows it.
@@ -44,6 +41,16 @@ QRect ListTree::currentRowRect() const {
   const QRect row(header()->sectionViewportPosition(header()->logicalIndex(0)), cell.top(), header()->length(),
                   cell.height());
   return row.intersected(viewport()->rect());
+}
+
+// The view repaints only the cell whose current state changes; the outline
+// spans the row.
+void ListTree::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+  QTreeWidget::currentChanged(current, previous);
+  for (const QModelIndex& index : {previous, current}) {
+    const QRect cell = index.isValid() ? visualRect(index) : QRect();
+    if (!cell.isEmpty()) viewport()->update(0, cell.top(), viewport()->width(), cell.height());
+  }
 }
 
 // The frame is the list's own paint, the rows the viewport's: both change.

@@ -10,13 +10,14 @@ namespace vcl::detail {
 
 class ListTree : public QTreeWidget {
  public:
-  explicit ListTree(QWidget* parent = nullptr);
+  using QTreeWidget::QTreeWidget;
 
  protected:
   bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
+  void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
 
  private:
   QRect currentRowRect() const;
