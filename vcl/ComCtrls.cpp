@@ -15,6 +15,7 @@
 #include "vcl/detail/ColumnFit.h"
 #include "vcl/detail/EventFilter.h"
 #include "vcl/detail/ListCellDelegate.h"
+#include "vcl/detail/ListTree.h"
 #include "vcl/detail/PaintWidget.h"
 #include "vcl/detail/Private.h"
 #include "vcl/detail/RowPaintThrottle.h"
@@ -310,7 +311,7 @@ void TListColumns::Delete(int index) {
 
 TListView::TListView(TComponent* AOwner)
     : TWinControl(AOwner), columns_(new TListColumns(this)), items_(new TListItems(this)) {
-  auto* t = new QTreeWidget();
+  auto* t = new vcl::detail::ListTree();
   t->setRootIsDecorated(false);
   t->setUniformRowHeights(true);
   t->setColumnCount(1);
