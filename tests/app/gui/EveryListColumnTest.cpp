@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "EveryWindowRun.h"
@@ -35,6 +36,14 @@ struct Cut {
     std::string text;
     bool key = false;
     bool couldShowWhole = false;
+};
+
+// What the lists of one menu's windows showed, and the columns they cut.
+struct Looked {
+    int lists = 0;
+    int columns = 0;
+    int cells = 0;
+    std::vector<Cut> cuts;
 };
 
 bool WindowIdle(const TForm& window) {
@@ -78,11 +87,12 @@ std::vector<bool> IndexColumns(const TForm& window, const TListView& view) {
     return index;
 }
 
-void CollectCutsOf(const TForm& window, TListView& view, std::vector<Cut>& cuts) {
+void CollectCutsOf(const TForm& window, TListView& view, Looked& looked) {
     TListColumns& columns = *view.Columns();
     TListItems& rows = *view.Items();
     const int free = freeColumnSpace(&view);
     const std::vector<bool> index = IndexColumns(window, view);
+    ++looked.lists;
     bool firstShown = true;
     for (int column = 0; column < columns.Count(); ++column) {
         const int width = shownColumnWidth(&view, column);
@@ -90,6 +100,8 @@ void CollectCutsOf(const TForm& window, TListView& view, std::vector<Cut>& cuts)
             continue;
         const bool key = firstShown || index[column];
         firstShown = false;
+        ++looked.columns;
+        looked.cells += rows.Count();
         const bool header = !headerShownWhole(&view, column);
         int cutCells = 0;
         std::string widest;
@@ -115,18 +127,18 @@ void CollectCutsOf(const TForm& window, TListView& view, std::vector<Cut>& cuts)
         constexpr int Margins = 16;
         const int wholeUpTo = std::max(columnRoom(&view), listTextWidth(&view, std::string(40, '0')) + Margins);
         const bool fits = header || listTextWidth(&view, widest) + Margins <= wholeUpTo;
-        cuts.push_back({text, key, free > 0 || fits});
+        looked.cuts.push_back({text, key, free > 0 || fits});
     }
 }
 
-void CollectCutsUnder(const TForm& window, const TWinControl& parent, std::vector<Cut>& cuts) {
+void CollectCutsUnder(const TForm& window, const TWinControl& parent, Looked& looked) {
     for (int i = 0; i < parent.ControlCount(); ++i) {
         auto* child = dynamic_cast<TWinControl*>(parent.Controls(i));
         if (!child || !onScreen(child))
             continue;
         if (auto* view = dynamic_cast<TListView*>(child); view && view->Columns()->Count() > 0)
-            CollectCutsOf(window, *view, cuts);
-        CollectCutsUnder(window, *child, cuts);
+            CollectCutsOf(window, *view, looked);
+        CollectCutsUnder(window, *child, looked);
     }
 }
 
@@ -139,11 +151,10 @@ void CollectPageControls(const TWinControl& parent, std::vector<TPageControl*>& 
         }
 }
 
-// The cut columns of the window's lists, tab by tab as the user opens them.
-std::vector<Cut> CutsOf(TForm& window) {
+// The window's lists, tab by tab as the user opens them.
+void LookAtListsOf(TForm& window, Looked& looked) {
     WaitIdle(window);
-    std::vector<Cut> cuts;
-    CollectCutsUnder(window, window, cuts);
+    CollectCutsUnder(window, window, looked);
     std::vector<TPageControl*> pageControls;
     CollectPageControls(window, pageControls);
     for (TPageControl* pages : pageControls) {
@@ -153,10 +164,9 @@ std::vector<Cut> CutsOf(TForm& window) {
                 continue;
             selectTab(pages, pages->Pages(tab)->TabIndex());
             WaitIdle(window);
-            CollectCutsUnder(window, *pages->Pages(tab), cuts);
+            CollectCutsUnder(window, *pages->Pages(tab), looked);
         }
     }
-    return cuts;
 }
 
 bool HasWindows(const std::string& menu) {
@@ -172,12 +182,14 @@ TEST_P(EveryListColumn, CutsNoTextTheListCouldShowWhole) {
     for (const auto& [entry, item] : apptest::CommandsOf<DedicatedPageEntry>(GetParam(), &apptest::DedicatedOf))
         windows.emplace_back(entry->handler, item);
     StartAgent();
-    int opened = 0;
+    Looked looked;
     std::vector<std::string> widerThanTheList;
     for (const auto& [handler, item] : windows) {
         SCOPED_TRACE(handler);
         Open(item, [&, handler = handler](TForm& window) {
-            for (const Cut& cut : CutsOf(window)) {
+            looked.cuts.clear();
+            LookAtListsOf(window, looked);
+            for (const Cut& cut : looked.cuts) {
                 EXPECT_FALSE(cut.key) << "the key column is cut: " << cut.text;
                 EXPECT_FALSE(!cut.key && cut.couldShowWhole)
                     << "a column the list could show whole is cut: " << cut.text;
@@ -185,9 +197,9 @@ TEST_P(EveryListColumn, CutsNoTextTheListCouldShowWhole) {
                     widerThanTheList.push_back(handler + ": " + cut.text);
             }
         });
-        ++opened;
     }
-    std::printf("%s: %d windows looked at\n", GetParam().c_str(), opened);
+    std::printf("%s: %zu windows opened; %d lists, %d columns, %d cells looked at\n", GetParam().c_str(),
+                windows.size(), looked.lists, looked.columns, looked.cells);
     for (const std::string& cut : widerThanTheList)
         std::printf("  a text wider than its list: %s\n", cut.c_str());
 }
