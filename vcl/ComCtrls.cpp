@@ -286,6 +286,11 @@ void TListColumn::SetAlignment(TAlignment alignment) {
   view_->columnsChanged();
 }
 
+void TListColumn::SetKey(bool key) {
+  key_ = key;
+  view_->columnsChanged();
+}
+
 int TListColumn::Index() const {
   const auto& list = view_->Columns()->columns_;
   for (size_t i = 0; i < list.size(); ++i)
@@ -382,7 +387,7 @@ void TListView::columnsChanged() {
     else if (w == ColumnTextWidth)
       t->resizeColumnToContents(i);
     left -= t->isColumnHidden(i) ? 0 : t->columnWidth(i);
-    fit.push_back({given, w == ColumnHeaderWidth && last});
+    fit.push_back({given, w == ColumnHeaderWidth && last, c->Key()});
   }
   columnFit(this)->setColumns(std::move(fit));
 }
