@@ -117,8 +117,13 @@ void MxSNMPRequest2Leds::Paint() {
     // From here on blinking LEDs show their colour: this paint is the last
     // one that changes anything before the next read.
     const bool settled = BlinkCounter > BlinkPhase;
+    // A steady LED got its colour at the read; the blink ticks after it
+    // leave it alone.
+    const bool blinkTick = BlinkCounter > 0;
     bool blinking = false;
     for (auto& led : Leds) {
+        if (blinkTick && !led->Blink)
+            continue;
         int32_t color = led->Color;
         if (led->Blink) {
             blinking = true;
