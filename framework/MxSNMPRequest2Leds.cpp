@@ -179,12 +179,22 @@ void MxSNMPRequest2Leds::SetAbsent(MxSNMPLedItem& led) {
     led.Blink = 0;
 }
 
+// The LEDs of a panel share one value: it is turned into octets once for
+// all of them, and again only when it has changed.
+const OctetStr& MxSNMPRequest2Leds::OctetsOf(int varIndex) {
+    const MxSNMPVarDef* var = Request.VarList.GetVar(varIndex);
+    std::string text = var->Options ? var->Options->TextToValue(*var->Value) : *var->Value;
+    DecodedValue& decoded = Decoded[varIndex];
+    if (!decoded.Valid || decoded.Text != text) {
+        decoded.Octets = TextToOctets(text, var->Syntax);
+        decoded.Text = std::move(text);
+        decoded.Valid = true;
+    }
+    return decoded.Octets;
+}
+
 void MxSNMPRequest2Leds::DecodeLed(MxSNMPLedItem& led) {
-    const MxSNMPVarDef* var = Request.VarList.GetVar(led.VarIndex);
-    std::string text = *var->Value;
-    if (var->Options)
-        text = var->Options->TextToValue(text);
-    const OctetStr octets = TextToOctets(text, var->Syntax);
+    const OctetStr& octets = OctetsOf(led.VarIndex);
     const int count = static_cast<int>(octets.len());
     if (led.ByteIndex < 0 || led.ByteIndex >= count) {
         SetAbsent(led);

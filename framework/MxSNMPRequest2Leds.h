@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "framework/MxEventGuard.h"
 #include "framework/MxSNMPLedColorMapList.h"
 #include "framework/MxSNMPRequest2Controls.h"
+#include "netlyx/octet.h"
 #include "vcl/ExtCtrls.h"
 
 class TPanel;
@@ -71,10 +73,19 @@ public:
     int32_t PlainCodeLimit = 4;
 
 private:
+    // A value's text and its octets.
+    struct DecodedValue {
+        std::string Text;
+        OctetStr Octets;
+        bool Valid = false;
+    };
+
     static TTimer* MakeTimer(TForm* owner, unsigned interval, bool enabled);
+    const OctetStr& OctetsOf(int varIndex);
     void PaintLed(MxSNMPLedItem& led, int32_t color);
     void SetAbsent(MxSNMPLedItem& led);
 
+    std::map<int, DecodedValue> Decoded;
     MxEventGuard Events;
     MxComponentWatch PollWatch;
     MxComponentWatch BlinkWatch;
