@@ -1,5 +1,8 @@
 #include "framework/MxSNMPRequest2Leds.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "framework/MxException.h"
 #include "framework/MxNumList.h"
 #include "netlyx/octet.h"
@@ -100,8 +103,37 @@ void MxSNMPRequest2Leds::Poll() {
     }
 }
 
+// Where a control lies in its window: the top, then the left of its place.
+std::pair<int, int> MxSNMPRequest2Leds::PlaceInWindow(const TControl* control) const {
+    int top = 0;
+    int left = 0;
+    for (const TControl* inner = control; inner && static_cast<const TComponent*>(inner) != Owner;
+         inner = inner->Parent()) {
+        top += inner->Top();
+        left += inner->Left();
+    }
+    return {top, left};
+}
+
+// The toolkit gathers the areas of the shapes it draws into one region,
+// which grows at a constant cost when each area lies after the previous
+// one (below it, or to its right in the same row) and otherwise at the
+// cost of the whole region: shapes are drawn in reading order.
+const std::vector<MxSNMPLedItem*>& MxSNMPRequest2Leds::InReadingOrder() {
+    if (ReadingOrder.size() == Leds.size())
+        return ReadingOrder;
+    std::vector<std::pair<std::pair<int, int>, MxSNMPLedItem*>> placed;
+    for (auto& led : Leds)
+        placed.emplace_back(led->ShapeWatch->Alive() ? PlaceInWindow(led->Shape) : std::pair<int, int>{}, led.get());
+    std::stable_sort(placed.begin(), placed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    ReadingOrder.clear();
+    for (const auto& [place, led] : placed)
+        ReadingOrder.push_back(led);
+    return ReadingOrder;
+}
+
 void MxSNMPRequest2Leds::ResetColors() {
-    for (auto& led : Leds) {
+    for (MxSNMPLedItem* led : InReadingOrder()) {
         led->Blink = 0;
         led->Color = led->Map->DefaultColor;
         PaintLed(*led, led->Color);
@@ -121,7 +153,7 @@ void MxSNMPRequest2Leds::Paint() {
     // leave it alone.
     const bool blinkTick = BlinkCounter > 0;
     bool blinking = false;
-    for (auto& led : Leds) {
+    for (MxSNMPLedItem* led : InReadingOrder()) {
         if (blinkTick && !led->Blink)
             continue;
         int32_t color = led->Color;

@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "framework/MxComponentWatch.h"
@@ -82,10 +83,14 @@ private:
 
     static TTimer* MakeTimer(TForm* owner, unsigned interval, bool enabled);
     const OctetStr& OctetsOf(int varIndex);
+    std::pair<int, int> PlaceInWindow(const TControl* control) const;
+    const std::vector<MxSNMPLedItem*>& InReadingOrder();
     void PaintLed(MxSNMPLedItem& led, int32_t color);
     void SetAbsent(MxSNMPLedItem& led);
 
     std::map<int, DecodedValue> Decoded;
+    // The LEDs by the place of their shapes; LEDs are only ever added.
+    std::vector<MxSNMPLedItem*> ReadingOrder;
     MxEventGuard Events;
     MxComponentWatch PollWatch;
     MxComponentWatch BlinkWatch;
