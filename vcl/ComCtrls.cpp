@@ -20,6 +20,7 @@
 #include "vcl/detail/Private.h"
 #include "vcl/detail/RowPaintThrottle.h"
 #include "vcl/detail/SyncedStrings.h"
+#include "vcl/detail/TabStrip.h"
 
 using vcl::detail::fire;
 using vcl::detail::fromQt;
@@ -583,10 +584,15 @@ QTabBar* tabBar(const TPageControl* pc) {
 
 TPageControl::TPageControl(TComponent* AOwner) : TWinControl(AOwner) {
   auto* w = new QWidget();
-  auto* bar = new QTabBar(w);
+  auto* bar = new vcl::detail::TabStrip(w);
   bar->setDrawBase(true);
   bar->setExpanding(false);
+  // The tab strip is the control's one Tab stop: it takes the focus for
+  // the control, marks its current tab, and the arrow keys switch the tabs.
+  bar->setFocusPolicy(Qt::TabFocus);
+  w->setFocusProxy(bar);
   vcl::detail::attachWidget(this, w);
+  static_cast<vcl::detail::EventFilter*>(data()->filter)->watch(bar);
   SetBounds(0, 0, 289, 193);
   QObject::connect(bar, &QTabBar::currentChanged, bar, [this](int index) { userSelectedTab(index); });
 }
@@ -646,6 +652,8 @@ void TPageControl::syncTabs() {
   syncing_ = false;
   bar->setGeometry(0, 0, Width(), barHeight());
   bar->setVisible(barHeight() > 0);
+  // Without a tab to show, there is no strip to take the focus.
+  data()->widget->setFocusPolicy(barHeight() > 0 ? Qt::TabFocus : Qt::NoFocus);
   Realign();
   showActive();
 }
@@ -667,6 +675,19 @@ void TPageControl::userSelectedTab(int tabIndex) {
   if (allow) active_ = page;
   showActive();
   if (allow) fire(this, OnChange, this);
+}
+
+void TPageControl::SelectNextPage(bool goForward) {
+  const int count = PageCount();
+  const int active = ActivePageIndex();
+  const int from = active >= 0 ? active : goForward ? count - 1 : 0;
+  for (int step = 1; step <= count; ++step) {
+    const int index = (from + (goForward ? step : count - step)) % count;
+    if (pages_[index]->TabVisible()) {
+      userSelectedTab(index);
+      return;
+    }
+  }
 }
 
 void TPageControl::SetActivePage(TTabSheet* page) {

@@ -276,6 +276,8 @@ class TPageControl : public TWinControl {
   TTabSheet* ActivePage() const { return active_; }
   // Changing the page from code fires no OnChange (only a user's tab click does).
   void SetActivePage(TTabSheet* page);
+  // The next (or previous) page whose tab shows, as the user's tab change.
+  void SelectNextPage(bool goForward);
   int ActivePageIndex() const;
   void SetActivePageIndex(int index);
   bool MultiLine() const { return multiLine_; }

@@ -124,9 +124,19 @@ void drag(TControl* control, int dx, int dy) {
 
 void focus(TWinControl* control) { control->SetFocus(); }
 
+namespace {
+// The widget that the keyboard sends the control's keys to: the part that
+// takes the focus for it, if any.
+QWidget* keyTarget(const TWinControl* control) {
+  QWidget* w = control->data()->widget;
+  while (w->focusProxy()) w = w->focusProxy();
+  return w;
+}
+}  // namespace
+
 void typeText(TWinControl* control, const std::string& text) {
   if (!control->Focused()) control->SetFocus();
-  QWidget* w = control->data()->widget;
+  QWidget* w = keyTarget(control);
   for (const QChar c : detail::toQt(control, text)) {
     if (c == '\r' || c == '\n')
       sendKey(w, Qt::Key_Return, "\r", Qt::NoModifier);
@@ -180,7 +190,7 @@ KeyStroke keyStroke(uint16_t key, TShiftState shift) {
 void pressKey(TWinControl* control, uint16_t key, TShiftState shift) {
   const KeyStroke stroke = keyStroke(key, shift);
   if (!control->Focused()) control->SetFocus();
-  sendKey(control->data()->widget, stroke.qtKey, stroke.text, stroke.modifiers);
+  sendKey(keyTarget(control), stroke.qtKey, stroke.text, stroke.modifiers);
 }
 
 bool pressKeyAtFocus(uint16_t key, TShiftState shift) {

@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <utility>
 
+#include "vcl/ComCtrls.h"
 #include "vcl/Forms.h"
 #include "vcl/StdCtrls.h"
 #include "vcl/detail/Private.h"
@@ -97,6 +98,12 @@ TForm* outermostForm(TForm* form) {
   return form;
 }
 
+TPageControl* enclosingPageControl(TControl* control) {
+  for (TControl* c = control; c; c = c->Parent())
+    if (auto* pages = dynamic_cast<TPageControl*>(c)) return pages;
+  return nullptr;
+}
+
 TMouseButton mouseButton(Qt::MouseButton b) {
   return b == Qt::RightButton ? mbRight : b == Qt::MiddleButton ? mbMiddle : mbLeft;
 }
@@ -127,6 +134,16 @@ bool EventFilter::keyPress(QEvent* event) {
     if (window && (enter || escape) && !dynamic_cast<TButton*>(control) && !dynamic_cast<TMemo*>(control)) {
       if (TButton* b = dialogButton(window, enter)) {
         b->Click();
+        return true;
+      }
+    }
+    // Ctrl+Tab and Ctrl+Shift+Tab switch the tabs of the page control that
+    // holds the focus; its tab strip takes the focus, as the page it was on
+    // may go.
+    if (key == VK_TAB && (shift & ssCtrl) && !(shift & ssAlt)) {
+      if (TPageControl* pages = enclosingPageControl(control)) {
+        pages->SetFocus();
+        pages->SelectNextPage(!(shift & ssShift));
         return true;
       }
     }

@@ -7,6 +7,7 @@
 #include <QPalette>
 
 #include "vcl/detail/EventFilter.h"
+#include "vcl/detail/FocusMarkStyle.h"
 
 namespace vcl::detail {
 
@@ -42,6 +43,7 @@ void startApp(int& argc, char** argv) {
   QFont font("DejaVu Sans");
   font.setPixelSize(11);
   app->setFont(font);
+  app->setStyle(new FocusMarkStyle());
   app->setQuitOnLastWindowClosed(false);
   // The user's focus changes make the control its form's active control.
   QObject::connect(app, &QApplication::focusChanged, app, [](QWidget*, QWidget* now) {

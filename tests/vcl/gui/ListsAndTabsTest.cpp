@@ -196,6 +196,80 @@ TEST(PageControl, OnChangeOnlyOnTheUsersTabChange) {
   EXPECT_EQ(sheets[0]->Width(), 300);
 }
 
+// The tab strip is one Tab stop, between the controls before the page
+// control and those of its page; the arrow keys switch its tabs (hidden
+// ones skipped) as a click does, and Ctrl+Tab switches them from a control
+// of the page.
+TEST(PageControl, TheTabStripTakesTheFocusAndTheArrowKeysSwitchTheTabs) {
+  TForm form(nullptr);
+  form.SetBounds(0, 0, 320, 260);
+  auto* before = new TEdit(&form);
+  before->SetParent(&form);
+  before->SetName("before");
+  before->SetBounds(10, 10, 80, 21);
+  auto* pages = new TPageControl(&form);
+  pages->SetParent(&form);
+  pages->SetName("pages");
+  pages->SetBounds(10, 40, 300, 200);
+  std::vector<std::string> log;
+  pages->OnChange = [&](TObject*) { log.push_back("change " + pages->ActivePage()->Caption()); };
+  std::vector<TEdit*> fields;
+  for (const char* caption : {"Egress", "Hidden", "Forbidden Egress", "Untagged Ports"}) {
+    auto* sheet = new TTabSheet(pages);
+    sheet->SetCaption(caption);
+    sheet->SetPageControl(pages);
+    auto* field = new TEdit(&form);
+    field->SetParent(sheet);
+    field->SetName(std::string("on ") + caption);
+    field->SetBounds(10, 10, 80, 21);
+    fields.push_back(field);
+  }
+  pages->Pages(1)->SetTabVisible(false);
+  form.Show();
+  ASSERT_TRUE(waitActive(&form));
+  focus(before);
+  const auto focusedName = [] { return focusedControl() ? focusedControl()->Name() : std::string("nothing"); };
+  pressKeyAtFocus(VK_TAB);
+  EXPECT_EQ(focusedName(), "pages");
+  EXPECT_TRUE(pages->Focused());
+  pressKeyAtFocus(VK_TAB);
+  EXPECT_EQ(focusedName(), "on Egress");
+  pressKeyAtFocus(VK_TAB, ssShift);
+  EXPECT_EQ(focusedName(), "pages");
+
+  struct Step {
+    uint16_t key;
+    TShiftState shift;
+    const char* page;
+  };
+  const Step steps[] = {
+      {VK_RIGHT, 0, "Forbidden Egress"},
+      {VK_RIGHT, 0, "Untagged Ports"},
+      {VK_RIGHT, 0, "Untagged Ports"},
+      {VK_LEFT, 0, "Forbidden Egress"},
+      {VK_LEFT, 0, "Egress"},
+      {VK_TAB, ssCtrl, "Forbidden Egress"},
+      {VK_TAB, ssCtrl | ssShift, "Egress"},
+      {VK_TAB, ssCtrl | ssShift, "Untagged Ports"},
+  };
+  for (const Step& step : steps) {
+    pressKeyAtFocus(step.key, step.shift);
+    EXPECT_EQ(pages->ActivePage()->Caption(), step.page) << step.key << "/" << step.shift;
+    EXPECT_EQ(focusedName(), "pages") << step.key << "/" << step.shift;
+  }
+  EXPECT_EQ(log, (std::vector<std::string>{"change Forbidden Egress", "change Untagged Ports",
+                                           "change Forbidden Egress", "change Egress", "change Forbidden Egress",
+                                           "change Egress", "change Untagged Ports"}));
+  // From a control of the page, Ctrl+Tab leaves the focus on the strip.
+  pressKeyAtFocus(VK_TAB);
+  EXPECT_EQ(focusedName(), "on Untagged Ports");
+  pressKeyAtFocus(VK_TAB, ssCtrl);
+  EXPECT_EQ(pages->ActivePage()->Caption(), "Egress");
+  EXPECT_EQ(focusedName(), "pages");
+  pressKey(pages, VK_RIGHT);
+  EXPECT_EQ(pages->ActivePage()->Caption(), "Forbidden Egress");
+}
+
 TEST(PageControl, WithoutAVisibleTabTheSheetFillsTheControl) {
   TForm form(nullptr);
   auto* pages = new TPageControl(&form);

@@ -203,6 +203,59 @@ TEST(Look, ListViewMarksTheFocus) {
   }
 }
 
+// A page control's tab strip and a check box, captioned or not, show the
+// keyboard focus with dark dots where a plain look has none: on the current
+// tab, around the caption or, without one, around the box. The mark goes
+// when the focus moves on.
+TEST(Look, TabStripAndCheckBoxesMarkTheFocus) {
+  TForm form(nullptr);
+  form.SetClientWidth(300);
+  form.SetClientHeight(160);
+  auto* pages = new TPageControl(&form);
+  pages->SetParent(&form);
+  pages->SetBounds(0, 0, 300, 100);
+  for (const char* caption : {"Egress", "Forbidden Egress"}) {
+    auto* sheet = new TTabSheet(pages);
+    sheet->SetCaption(caption);
+    sheet->SetPageControl(pages);
+  }
+  auto* captioned = new TCheckBox(&form);
+  captioned->SetParent(&form);
+  captioned->SetBounds(10, 110, 97, 17);
+  captioned->SetCaption("Tagged");
+  auto* bare = new TCheckBox(&form);
+  bare->SetParent(&form);
+  bare->SetBounds(120, 110, 17, 17);
+  auto* edit = new TEdit(&form);
+  edit->SetParent(&form);
+  edit->SetBounds(10, 135, 100, 21);
+  form.Show();
+  ASSERT_TRUE(vcl::testing::waitActive(&form));
+  struct Case {
+    TWinControl* control;
+    const char* name;
+    // Where the mark goes: the control's picture less its right and bottom margins.
+    int right, bottom;
+  };
+  const Case cases[] = {{pages, "tabs", 60, 20}, {captioned, "captioned_box", 97, 17}, {bare, "bare_box", 17, 17}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    vcl::testing::focus(edit);
+    Application->ProcessMessages();
+    const int plain = DarkIn(*Drawn(c.control, std::string("vcl_focus_") + c.name + "_plain"), 0, 0, c.right, c.bottom);
+    vcl::testing::focus(c.control);
+    Application->ProcessMessages();
+    const int marked =
+        DarkIn(*Drawn(c.control, std::string("vcl_focus_") + c.name + "_marked"), 0, 0, c.right, c.bottom);
+    EXPECT_GT(marked, plain + 10) << "no dark mark of the focus";
+    vcl::testing::focus(edit);
+    Application->ProcessMessages();
+    EXPECT_EQ(DarkIn(*Drawn(c.control, std::string("vcl_focus_") + c.name + "_left"), 0, 0, c.right, c.bottom), plain)
+        << "the mark stays";
+  }
+  Drawn(&form, "vcl_focus_window");
+}
+
 TEST(Look, LineChart) {
   TForm form(nullptr);
   form.SetClientWidth(400);
