@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "vcl/Buttons.h"
+#include "vcl/ComCtrls.h"
 #include "vcl/ExtCtrls.h"
 #include "vcl/Forms.h"
 #include "vcl/StdCtrls.h"
@@ -75,11 +76,24 @@ bool IsContainer(const TWinControl& control) {
            dynamic_cast<const TForm*>(&control);
 }
 
+// A page control with a tab to show: its tab strip is a control of its own.
+bool ShowsTabs(const TWinControl& control) {
+    const auto* pages = dynamic_cast<const TPageControl*>(&control);
+    if (!pages || !pages->TabStop())
+        return false;
+    for (int i = 0; i < pages->PageCount(); ++i)
+        if (pages->Pages(i)->TabVisible())
+            return true;
+    return false;
+}
+
 void CollectActedOn(const TWinControl& parent, std::vector<const TWinControl*>& controls) {
     for (int i = 0; i < parent.ControlCount(); ++i) {
         const auto* child = dynamic_cast<const TWinControl*>(parent.Controls(i));
         if (!child || !vcl::testing::onScreen(child) || !child->CanFocus())
             continue;
+        if (ShowsTabs(*child))
+            controls.push_back(child);
         if (IsContainer(*child))
             CollectActedOn(*child, controls);
         else if (ActsOn(*child))
@@ -108,6 +122,31 @@ std::set<const TWinControl*> RadiosByArrows(const std::vector<TabVisit>& visits)
         }
     }
     return reached;
+}
+
+// The shown tabs of the visited tab strips that the arrow keys do not
+// reach: from the strip, Left as far as it goes, then Right as far as it
+// goes. Each strip is left on the page it showed.
+std::vector<std::string> TabsNotByArrows(const std::vector<TabVisit>& visits) {
+    std::vector<std::string> missed;
+    for (const TabVisit& visit : visits) {
+        auto* pages = dynamic_cast<TPageControl*>(visit.control);
+        if (!pages || !pages->CanFocus())
+            continue;
+        TTabSheet* const shown = pages->ActivePage();
+        std::set<const TTabSheet*> reached{shown};
+        for (const uint16_t arrow : {VK_LEFT, VK_RIGHT})
+            for (TTabSheet* before = nullptr; before != pages->ActivePage();) {
+                before = pages->ActivePage();
+                vcl::testing::pressKey(pages, arrow);
+                reached.insert(pages->ActivePage());
+            }
+        for (int i = 0; i < pages->PageCount(); ++i)
+            if (pages->Pages(i)->TabVisible() && !reached.contains(pages->Pages(i)))
+                missed.push_back("tab \"" + pages->Pages(i)->Caption() + "\" of " + visit.label);
+        pages->SetActivePage(shown);
+    }
+    return missed;
 }
 
 } // namespace
@@ -173,6 +212,8 @@ std::string ControlsNotReached(TForm& window, const std::vector<TabVisit>& visit
             const auto [left, top] = PlaceInWindow(*control, window);
             missed.push_back(VisitLabel(*control, left, top));
         }
+    for (const std::string& tab : TabsNotByArrows(visits))
+        missed.push_back(tab);
     return JoinedLabels(missed);
 }
 

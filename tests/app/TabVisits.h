@@ -51,8 +51,10 @@ std::string HiddenVisits(const std::vector<TabVisit>& visits);
 // and that no visit reached, as one text. A group of radio buttons is one
 // Tab stop whose buttons the arrow keys move between: a radio button counts
 // as reached when the arrow keys lead to it from a radio button that Tab
-// visited. The arrow keys are pressed, so the window's choices may change:
-// check what Tab visits before.
+// visited. A page control's tab strip is one Tab stop too, whose tabs the
+// arrow keys switch: a shown tab counts as reached when the arrow keys lead
+// to it from the visited strip. The arrow keys are pressed, so the window's
+// choices may change: check what Tab visits before.
 std::string ControlsNotReached(TForm& window, const std::vector<TabVisit>& visits);
 
 // Empty when Shift+Tab visits the controls that Tab visits, in the opposite

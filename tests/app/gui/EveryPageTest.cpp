@@ -314,7 +314,8 @@ TEST_P(EveryDedicatedWindow, ShowsTheAgentsData) {
 
 // From the focus the window gives itself on opening, Tab pressed where the
 // focus is visits every control a user acts on (a group of radio buttons as
-// one stop, its buttons reached by the arrow keys), fields in reading
+// one stop, its buttons reached by the arrow keys; a page control's tab
+// strip as one stop, its tabs reached by the arrow keys), fields in reading
 // order, then the buttons, each on the screen; Shift+Tab goes the same way
 // back.
 void ExpectKeyboardReachesEveryControl(TForm& window) {
