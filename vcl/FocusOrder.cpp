@@ -23,8 +23,10 @@ bool isContainer(const TWinControl* control) {
          dynamic_cast<const TGroupBox*>(control) || dynamic_cast<const TScrollBox*>(control);
 }
 
+// A control still waiting to make its widget takes Tab once it has it.
 bool takesTab(const TWinControl* control) {
-  return control->TabStop() && (control->data()->widget->focusPolicy() & Qt::TabFocus);
+  const QWidget* w = control->data()->widget;
+  return control->TabStop() && (!w || (w->focusPolicy() & Qt::TabFocus));
 }
 
 std::vector<TWinControl*> tabChildren(const TWinControl* parent) {
@@ -35,9 +37,11 @@ std::vector<TWinControl*> tabChildren(const TWinControl* parent) {
 }
 
 // Shown on its parent: a page that is not the current one hides its controls
-// although each of them is Visible.
+// although each of them is Visible. A control still waiting to make its
+// widget makes it when its parent is shown.
 bool shownOn(const TWinControl* child, const TWinControl* parent) {
-  return child->Visible() && child->data()->widget->isVisibleTo(parent->data()->widget);
+  const QWidget* w = child->data()->widget;
+  return child->Visible() && (!w || w->isVisibleTo(parent->data()->widget));
 }
 
 // A button, or a container whose focusable controls are all buttons.

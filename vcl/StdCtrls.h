@@ -157,20 +157,24 @@ enum TCheckBoxState { cbUnchecked, cbChecked, cbGrayed };
 
 class TCheckBox : public TWinControl {
  public:
-  explicit TCheckBox(TComponent* AOwner);
+  explicit TCheckBox(TComponent* AOwner, TWidgetCreation creation = wcAtOnce);
   std::string Text() const override;
   void SetText(const std::string& text) override;
-  bool Checked() const;
+  bool Checked() const { return state_ == cbChecked; }
   // Fires OnClick when the state changes, from code as from the user.
   void SetChecked(bool checked);
-  TCheckBoxState State() const;
+  TCheckBoxState State() const { return state_; }
   void SetState(TCheckBoxState state);
   bool AllowGrayed() const { return allowGrayed_; }
   void SetAllowGrayed(bool allow);
   TAlignment Alignment() const { return alignment_; }
   void SetAlignment(TAlignment alignment);
 
+ protected:
+  void CreateWidget() override;
+
  private:
+  TCheckBoxState state_ = cbUnchecked;
   bool allowGrayed_ = false;
   TAlignment alignment_ = taRightJustify;
 };

@@ -4,6 +4,8 @@
 
 #include <functional>
 
+#include "vcl/ExtCtrls.h"
+
 #include "vcl/Testing.h"
 
 namespace edit_controls_test {
@@ -60,6 +62,54 @@ TEST_F(CheckControls, SettingCheckedFromCodeFiresOnClickOnlyOnChange) {
   EXPECT_TRUE(box->Checked());
   EXPECT_TRUE(radio->Checked());
   EXPECT_FALSE(other->Checked());
+}
+
+// A box that makes its widget when shown keeps what it is told until then,
+// and its widget starts from that: a click toggles the kept state, a
+// disabled box ignores clicks.
+TEST_F(CheckControls, ABoxMadeWhenShownKeepsItsStateUntilItsParentIsShown) {
+  auto* panel = make<TPanel>();
+  panel->Hide();
+  auto* box = new TCheckBox(panel, wcWhenShown);
+  auto* off = new TCheckBox(panel, wcWhenShown);
+  int clicks = 0;
+  box->OnClick = [&](TObject*) { ++clicks; };
+  box->SetCaption("17");
+  box->SetBounds(20, 4, 40, 17);
+  box->SetParent(panel);
+  box->SetChecked(true);
+  box->SetHint("port 17");
+  box->SetShowHint(true);
+  off->Hide();
+  off->SetParent(panel);
+  EXPECT_FALSE(box->HandleAllocated());
+  EXPECT_FALSE(onScreen(box));
+  EXPECT_EQ(clicks, 1);
+  EXPECT_TRUE(box->Checked());
+  EXPECT_EQ(box->Caption(), "17");
+  EXPECT_EQ(box->BoundsRect().Right, 60);
+
+  panel->Show();
+  EXPECT_TRUE(box->HandleAllocated());
+  EXPECT_TRUE(onScreen(box));
+  EXPECT_EQ(shownHint(box), "port 17");
+  EXPECT_FALSE(off->HandleAllocated()) << "a hidden box waits until it is shown";
+  click(box);
+  EXPECT_FALSE(box->Checked());
+  EXPECT_EQ(clicks, 2);
+  off->Show();
+  EXPECT_TRUE(off->HandleAllocated());
+
+  auto* unseen = new TCheckBox(panel, wcWhenShown);
+  panel->Hide();
+  unseen->SetParent(panel);
+  unseen->SetEnabled(false);
+  EXPECT_FALSE(unseen->HandleAllocated());
+  click(unseen);
+  EXPECT_FALSE(unseen->Checked()) << "a disabled box takes no click";
+  unseen->SetEnabled(true);
+  click(unseen);
+  EXPECT_TRUE(unseen->Checked()) << "the user acts on a box wherever it is";
 }
 
 using ComboBox = Fixture;
