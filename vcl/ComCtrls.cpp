@@ -632,10 +632,16 @@ void TPageControl::removePage(TTabSheet* page) {
 void TPageControl::syncTabs() {
   QTabBar* bar = tabBar(this);
   syncing_ = true;
-  while (bar->count() > 0) bar->removeTab(0);
-  for (TTabSheet* page : pages_) {
-    const int index = bar->addTab(toQt(this, page->Caption()));
-    bar->setTabVisible(index, page->TabVisible());
+  // Tabs are changed in place, only where they differ: a bar rebuilt for
+  // every change of a picker's twelve units costs its layout each time.
+  const int count = static_cast<int>(pages_.size());
+  while (bar->count() > count) bar->removeTab(bar->count() - 1);
+  while (bar->count() < count) bar->addTab(QString());
+  for (int i = 0; i < count; ++i) {
+    const TTabSheet* page = pages_[static_cast<size_t>(i)];
+    const QString caption = toQt(this, page->Caption());
+    if (bar->tabText(i) != caption) bar->setTabText(i, caption);
+    if (bar->isTabVisible(i) != page->TabVisible()) bar->setTabVisible(i, page->TabVisible());
   }
   syncing_ = false;
   bar->setGeometry(0, 0, Width(), barHeight());

@@ -21,9 +21,21 @@ ColumnFit::ColumnFit(QTreeWidget* view) : QObject(view), view_(view) {
 
 void ColumnFit::setColumns(std::vector<Column> columns) {
   columns_ = std::move(columns);
-  cellNeeds_.assign(columns_.size(), 0);
-  pending_.clear();
-  for (int i = 0; i < view_->topLevelItemCount(); ++i) pending_.insert(view_->topLevelItem(i));
+  cellNeeds_.resize(columns_.size(), Unmeasured);
+  headers_.resize(columns_.size());
+  // A column that does not grow is not kept measured; one that grows now
+  // and was not is measured over every row.
+  std::vector<int> unmeasured;
+  for (size_t i = 0; i < columns_.size(); ++i) {
+    if (columns_[i].width <= 0) {
+      cellNeeds_[i] = Unmeasured;
+    } else if (cellNeeds_[i] == Unmeasured) {
+      cellNeeds_[i] = 0;
+      unmeasured.push_back(static_cast<int>(i));
+    }
+  }
+  if (!unmeasured.empty())
+    for (int i = 0; i < view_->topLevelItemCount(); ++i) measure(view_->topLevelItem(i), unmeasured);
   fit();
 }
 
@@ -36,7 +48,8 @@ void ColumnFit::rowRemoved(QTreeWidgetItem* row) { pending_.remove(row); }
 
 void ColumnFit::rowsCleared() {
   pending_.clear();
-  std::fill(cellNeeds_.begin(), cellNeeds_.end(), 0);
+  for (int& need : cellNeeds_)
+    if (need != Unmeasured) need = 0;
   schedule();
 }
 
@@ -45,32 +58,49 @@ void ColumnFit::schedule() {
 }
 
 bool ColumnFit::eventFilter(QObject*, QEvent* event) {
-  // The free space follows the list's width.
-  if (event->type() == QEvent::Resize || event->type() == QEvent::Show) schedule();
+  // The free space follows the list's width; texts are measured anew in
+  // another font.
+  if (event->type() == QEvent::FontChange) {
+    for (int& need : cellNeeds_)
+      if (need != Unmeasured) need = 0;
+    for (int i = 0; i < view_->topLevelItemCount(); ++i) pending_.insert(view_->topLevelItem(i));
+    headers_.assign(headers_.size(), {});
+  }
+  if (event->type() == QEvent::Resize || event->type() == QEvent::Show || event->type() == QEvent::FontChange)
+    schedule();
   return false;
 }
 
-void ColumnFit::measurePending() {
-  if (pending_.isEmpty()) return;
+void ColumnFit::measure(QTreeWidgetItem* row, const std::vector<int>& columns) {
   const QFontMetrics fm(view_->font());
   QStyle* style = view_->style();
   // The cell's margins, as its text is painted, and the right grid line.
   const int margins = 2 * (style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view_) + 1) + 1;
-  const int tick = style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, view_) + margins;
-  for (QTreeWidgetItem* row : std::as_const(pending_)) {
-    for (size_t i = 0; i < columns_.size(); ++i) {
-      if (columns_[i].width <= 0) continue;
-      const QString text = row->text(static_cast<int>(i));
-      if (text.isEmpty()) continue;
-      int need = fm.horizontalAdvance(text) + margins;
-      if (i == 0 && row->data(0, Qt::CheckStateRole).isValid()) need += tick;
-      cellNeeds_[i] = std::max(cellNeeds_[i], need);
-    }
+  for (int i : columns) {
+    const QString text = row->text(i);
+    if (text.isEmpty()) continue;
+    int need = fm.horizontalAdvance(text) + margins;
+    if (i == 0 && row->data(0, Qt::CheckStateRole).isValid())
+      need += style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, view_) + margins;
+    cellNeeds_[static_cast<size_t>(i)] = std::max(cellNeeds_[static_cast<size_t>(i)], need);
   }
+}
+
+void ColumnFit::measurePending() {
+  if (pending_.isEmpty()) return;
+  std::vector<int> growing;
+  for (size_t i = 0; i < columns_.size(); ++i)
+    if (columns_[i].width > 0) growing.push_back(static_cast<int>(i));
+  for (QTreeWidgetItem* row : std::as_const(pending_)) measure(row, growing);
   pending_.clear();
 }
 
-int ColumnFit::headerNeed(int column) const { return view_->header()->sectionSizeHint(column); }
+int ColumnFit::headerNeed(int column) {
+  Header& header = headers_[static_cast<size_t>(column)];
+  const QString text = view_->headerItem()->text(column);
+  if (header.text != text || header.need == 0) header = {text, view_->header()->sectionSizeHint(column)};
+  return header.need;
+}
 
 void ColumnFit::fit() {
   pass_.stop();

@@ -7,7 +7,9 @@
 // first column is shown whole regardless, as the scroll bar is there.
 // A column never gets narrower than its given width.
 // The texts are measured once per pass of the message loop, and only
-// those of the rows added or changed since the last pass.
+// those of the rows added or changed since the last pass; a change of the
+// columns measures only the columns that were not measured (a text's width
+// does not depend on its column's), and a header's text once.
 
 #include <QObject>
 #include <QSet>
@@ -45,12 +47,20 @@ class ColumnFit : public QObject {
 
  private:
   void schedule();
+  void measure(QTreeWidgetItem* row, const std::vector<int>& columns);
   void measurePending();
-  int headerNeed(int column) const;
+  int headerNeed(int column);
 
   QTreeWidget* view_;
   std::vector<Column> columns_;
+  // The widest cell of each column that may grow; Unmeasured for the others.
+  static constexpr int Unmeasured = -1;
   std::vector<int> cellNeeds_;
+  struct Header {
+    QString text;
+    int need = 0;
+  };
+  std::vector<Header> headers_;
   QSet<QTreeWidgetItem*> pending_;
   QTimer pass_;
 };
