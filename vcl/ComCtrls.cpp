@@ -357,7 +357,6 @@ void TListView::columnsChanged() {
   const int count = std::max(columns_->Count(), 1);
   t->setColumnCount(count);
   t->header()->setVisible(columns_->Count() > 0);
-  QFontMetrics fm(t->header()->font());
   // A last column sized to its header also takes the width the others leave,
   // as the native list does, with room kept for a vertical scroll bar.
   int left = t->width() - 2 * t->frameWidth() - t->verticalScrollBar()->sizeHint().width();
@@ -372,7 +371,7 @@ void TListView::columnsChanged() {
     t->headerItem()->setTextAlignment(i, Qt::Alignment(align) | Qt::AlignVCenter);
     const int w = c->width_;
     const bool last = i + 1 == columns_->Count();
-    const int given = w == ColumnHeaderWidth ? fm.horizontalAdvance(caption) + 16 : w;
+    const int given = w == ColumnHeaderWidth ? columnFit(this)->captionWidth(caption) + 16 : w;
     t->setColumnHidden(i, w == 0);
     if (w > 0)
       t->setColumnWidth(i, w);

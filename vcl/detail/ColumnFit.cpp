@@ -65,6 +65,7 @@ bool ColumnFit::eventFilter(QObject*, QEvent* event) {
       if (need != Unmeasured) need = 0;
     for (int i = 0; i < view_->topLevelItemCount(); ++i) pending_.insert(view_->topLevelItem(i));
     headers_.assign(headers_.size(), {});
+    captionWidths_.clear();
   }
   if (event->type() == QEvent::Resize || event->type() == QEvent::Show || event->type() == QEvent::FontChange)
     schedule();
@@ -93,6 +94,14 @@ void ColumnFit::measurePending() {
     if (columns_[i].width > 0) growing.push_back(static_cast<int>(i));
   for (QTreeWidgetItem* row : std::as_const(pending_)) measure(row, growing);
   pending_.clear();
+}
+
+int ColumnFit::captionWidth(const QString& caption) {
+  const auto known = captionWidths_.constFind(caption);
+  if (known != captionWidths_.cend()) return *known;
+  const int width = QFontMetrics(view_->header()->font()).horizontalAdvance(caption);
+  captionWidths_.insert(caption, width);
+  return width;
 }
 
 int ColumnFit::headerNeed(int column) {

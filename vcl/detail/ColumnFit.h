@@ -11,6 +11,7 @@
 // columns measures only the columns that were not measured (a text's width
 // does not depend on its column's), and a header's text once.
 
+#include <QHash>
 #include <QObject>
 #include <QSet>
 #include <QTimer>
@@ -41,6 +42,8 @@ class ColumnFit : public QObject {
   void rowsCleared();
   // Sizes the columns now rather than at the next pass.
   void fit();
+  // The width of a header's text in the header's font, measured once.
+  int captionWidth(const QString& caption);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -61,6 +64,7 @@ class ColumnFit : public QObject {
     int need = 0;
   };
   std::vector<Header> headers_;
+  QHash<QString, int> captionWidths_;
   QSet<QTreeWidgetItem*> pending_;
   QTimer pass_;
 };
