@@ -401,9 +401,10 @@ void TRadioButton::SetChecked(bool checked) {
 // ---- TComboBox
 struct TComboBox::ItemsImpl : vcl::detail::SyncedStrings {};
 
-TComboBox::TComboBox(TComponent* AOwner) : TWinControl(AOwner), items_(std::make_unique<ItemsImpl>()) {
+TComboBox::TComboBox(TComponent* AOwner, TComboBoxStyle style)
+    : TWinControl(AOwner), items_(std::make_unique<ItemsImpl>()), style_(style) {
   auto* combo = new QComboBox();
-  combo->setEditable(true);
+  combo->setEditable(style != csDropDownList);
   combo->setInsertPolicy(QComboBox::NoInsert);
   vcl::detail::attachWidget(this, combo);
   SetColor(clWindow);
@@ -435,8 +436,9 @@ TComboBox::TComboBox(TComponent* AOwner) : TWinControl(AOwner), items_(std::make
     fire(this, OnClick, this);
     fire(this, OnSelect, this);
   });
-  QObject::connect(combo->lineEdit(), &QLineEdit::textEdited, combo,
-                   [this](const QString&) { fire(this, OnChange, this); });
+  if (combo->lineEdit())
+    QObject::connect(combo->lineEdit(), &QLineEdit::textEdited, combo,
+                     [this](const QString&) { fire(this, OnChange, this); });
 }
 
 TComboBox::~TComboBox() {

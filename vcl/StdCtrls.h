@@ -193,7 +193,9 @@ enum TComboBoxStyle { csDropDown, csSimple, csDropDownList };
 
 class TComboBox : public TWinControl {
  public:
-  explicit TComboBox(TComponent* AOwner);
+  // A list of fixed choices is best made with its style: a box made
+  // editable first builds an edit line and its completer for nothing.
+  explicit TComboBox(TComponent* AOwner, TComboBoxStyle style = csDropDown);
   ~TComboBox() override;
   TStrings* Items() const;
   int ItemIndex() const;

@@ -20,9 +20,9 @@ struct Fixture : ::testing::Test {
     form->Show();
   }
   ~Fixture() override { delete form; }
-  template <class C>
-  C* make() {
-    auto* c = new C(form);
+  template <class C, class... Args>
+  C* make(Args... args) {
+    auto* c = new C(form, args...);
     c->SetParent(form);
     return c;
   }
@@ -136,17 +136,21 @@ TEST_F(ComboBox, CodeChangesDoNotFireOnChangeButTheUsersChoiceDoes) {
 }
 
 TEST_F(ComboBox, AddingItemsSelectsNothingInEitherStyle) {
-  for (TComboBoxStyle style : {csDropDown, csDropDownList}) {
-    auto* combo = make<TComboBox>();
-    combo->SetStyle(style);
-    combo->Items()->Add("first");
-    combo->Items()->Add("second");
-    EXPECT_EQ(combo->ItemIndex(), -1) << style;
-    EXPECT_EQ(combo->Text(), "") << style;
-    combo->SetItemIndex(1);
-    combo->Items()->Insert(0, "zero");
-    EXPECT_EQ(combo->ItemIndex(), 2) << style;
-    EXPECT_EQ(combo->Text(), "second") << style;
+  // The style set after the box is made, or given as it is made.
+  for (const bool given : {false, true}) {
+    for (TComboBoxStyle style : {csDropDown, csDropDownList}) {
+      auto* combo = given ? make<TComboBox>(style) : make<TComboBox>();
+      if (!given) combo->SetStyle(style);
+      EXPECT_EQ(combo->Style(), style);
+      combo->Items()->Add("first");
+      combo->Items()->Add("second");
+      EXPECT_EQ(combo->ItemIndex(), -1) << style;
+      EXPECT_EQ(combo->Text(), "") << style;
+      combo->SetItemIndex(1);
+      combo->Items()->Insert(0, "zero");
+      EXPECT_EQ(combo->ItemIndex(), 2) << style;
+      EXPECT_EQ(combo->Text(), "second") << style;
+    }
   }
   auto* late = make<TComboBox>();
   late->Items()->Add("a");
