@@ -9,6 +9,14 @@
 
 using vcl::detail::ControlData;
 
+namespace {
+// Whether the parent's children are on the screen: where a control that
+// makes its widget when shown makes it.
+bool shownContainer(const TWinControl* parent) {
+  return parent && parent->data()->container && parent->data()->container->isVisible();
+}
+}  // namespace
+
 TControl::TControl(TComponent* AOwner) : TComponent(AOwner), d_(std::make_unique<ControlData>()) {
   vcl::detail::ensureApp();
   font_.OnChanged = [this] {
@@ -44,7 +52,7 @@ void TControl::SetParent(TWinControl* parent) {
   if (parent) parent->controls_.push_back(this);
   if (d_->widget)
     vcl::detail::placeInParent(this);
-  else if (visible_ && parent && parent->data()->container && parent->data()->container->isVisible())
+  else if (visible_ && shownContainer(parent))
     HandleNeeded();
   if (align_ != alNone) {
     if (old) old->Realign();
@@ -82,8 +90,7 @@ void TControl::SetVisible(bool visible) {
   if (visible == visible_) return;
   visible_ = visible;
   vcl::detail::applyVisibility(this);
-  if (visible && !d_->widget && parent_ && parent_->data()->container && parent_->data()->container->isVisible())
-    HandleNeeded();
+  if (visible && !d_->widget && shownContainer(parent_)) HandleNeeded();
   if (parent_ && align_ != alNone) parent_->Realign();
   if (parent_) parent_->ChildrenChanged();
 }
