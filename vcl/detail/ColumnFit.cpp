@@ -5,12 +5,18 @@
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStyleOption>
 #include <QTreeWidget>
+#include <QtMath>
 #include <algorithm>
-#include <limits>
+#include <numeric>
 #include <utility>
 
 namespace vcl::detail {
+
+namespace {
+constexpr int WholeDigits = 40;
+}  // namespace
 
 ColumnFit::ColumnFit(QTreeWidget* view) : QObject(view), view_(view) {
   view->installEventFilter(this);
@@ -66,6 +72,7 @@ bool ColumnFit::eventFilter(QObject*, QEvent* event) {
     for (int i = 0; i < view_->topLevelItemCount(); ++i) pending_.insert(view_->topLevelItem(i));
     headers_.assign(headers_.size(), {});
     captionWidths_.clear();
+    wholeDigitsWidth_ = 0;
   }
   if (event->type() == QEvent::Resize || event->type() == QEvent::Show || event->type() == QEvent::FontChange)
     schedule();
@@ -73,16 +80,15 @@ bool ColumnFit::eventFilter(QObject*, QEvent* event) {
 }
 
 void ColumnFit::measure(QTreeWidgetItem* row, const std::vector<int>& columns) {
-  const QFontMetrics fm(view_->font());
-  QStyle* style = view_->style();
-  // The cell's margins, as its text is painted, and the right grid line.
-  const int margins = 2 * (style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view_) + 1) + 1;
+  // The text as it is laid out to be painted, in fractions of a pixel.
+  const QFontMetricsF fm(view_->font());
+  const int margins = cellMargins();
   for (int i : columns) {
     const QString text = row->text(i);
     if (text.isEmpty()) continue;
-    int need = fm.horizontalAdvance(text) + margins;
+    int need = qCeil(fm.horizontalAdvance(text)) + margins;
     if (i == 0 && row->data(0, Qt::CheckStateRole).isValid())
-      need += style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, view_) + margins;
+      need += view_->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, view_) + margins;
     cellNeeds_[static_cast<size_t>(i)] = std::max(cellNeeds_[static_cast<size_t>(i)], need);
   }
 }
@@ -104,11 +110,28 @@ int ColumnFit::captionWidth(const QString& caption) {
   return width;
 }
 
+int ColumnFit::cellMargins() const {
+  // The cell's margins, as its text is painted, and the right grid line.
+  return 2 * (view_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view_) + 1) + 1;
+}
+
 int ColumnFit::headerNeed(int column) {
-  Header& header = headers_[static_cast<size_t>(column)];
+  // The header's text between the margins the style draws it in; the
+  // section's size hint keeps room for a sort mark too, which these lists
+  // never show. Worked out once for a text and the header's size.
+  QHeaderView* header = view_->header();
   const QString text = view_->headerItem()->text(column);
-  if (header.text != text || header.need == 0) header = {text, view_->header()->sectionSizeHint(column)};
-  return header.need;
+  Header& known = headers_[static_cast<size_t>(column)];
+  if (known.text == text && known.size == header->size() && known.need > 0) return known.need;
+  QStyleOptionHeader section;
+  section.initFrom(header);
+  section.rect = QRect(0, 0, header->width(), header->height());
+  section.orientation = Qt::Horizontal;
+  section.state |= QStyle::State_Horizontal;
+  const int margins =
+      section.rect.width() - header->style()->subElementRect(QStyle::SE_HeaderLabel, &section, header).width();
+  known = {text, header->size(), qCeil(QFontMetricsF(header->font()).horizontalAdvance(text)) + margins};
+  return known.need;
 }
 
 void ColumnFit::fit() {
@@ -120,21 +143,30 @@ void ColumnFit::fit() {
   // Room is kept for a vertical scroll bar, which more rows may bring.
   const int room = view_->width() - 2 * view_->frameWidth() - view_->verticalScrollBar()->sizeHint().width();
   std::vector<int> widths(count, 0);
-  int used = 0;
+  int firstShown = -1;
   for (int i = 0; i < count; ++i) {
     if (view_->isColumnHidden(i)) continue;
+    if (firstShown < 0) firstShown = i;
     widths[i] = columns_[i].width > 0 ? columns_[i].width : view_->columnWidth(i);
-    used += widths[i];
   }
-  int free = room - used;
-  // The first column first: it tells the rows apart. Where the columns
-  // overflow the list already, its scroll bar is there, and the first
-  // column is shown whole all the same.
-  const bool scrolls = free < 0;
-  for (int i = 0; i < count; ++i) {
-    if (view_->isColumnHidden(i) || columns_[i].width <= 0) continue;
-    const int allowed = i == 0 && scrolls ? std::numeric_limits<int>::max() : free;
-    const int grow = std::min(std::max(cellNeeds_[i], headerNeed(i)) - widths[i], allowed);
+  const auto grows = [&](int i) { return !view_->isColumnHidden(i) && columns_[i].width > 0; };
+  const auto need = [&](int i) { return std::max(cellNeeds_[i], headerNeed(i)); };
+  const auto isKey = [&](int i) { return i == firstShown || columns_[i].key; };
+  // The key columns tell the rows apart: they are shown whole. So is every
+  // other column whose texts the list can show whole, or that are at most
+  // forty digits wide (an address), the list scrolling where the columns
+  // come to overflow it: a scroll bar hides nothing for good.
+  if (wholeDigitsWidth_ == 0)
+    wholeDigitsWidth_ = QFontMetrics(view_->font()).horizontalAdvance(QString(WholeDigits, u'0'));
+  const int wholeUpTo = std::max(room, wholeDigitsWidth_ + cellMargins());
+  for (int i = 0; i < count; ++i)
+    if (grows(i) && (isKey(i) || need(i) <= wholeUpTo)) widths[i] = std::max(widths[i], need(i));
+  int free = room - std::accumulate(widths.begin(), widths.end(), 0);
+  // A longer text (octets in hex, a port list) stays cut; its column takes
+  // what free space is left, from left to right.
+  for (int i = 0; i < count && free > 0; ++i) {
+    if (!grows(i)) continue;
+    const int grow = std::min(need(i) - widths[i], free);
     if (grow <= 0) continue;
     widths[i] += grow;
     free -= grow;
