@@ -49,6 +49,14 @@ function(ksw_page_tests)
   endif()
 endfunction()
 
+# ksw_test_code_optimisation(<target>)
+# The tests' own code is compiled at -O1 in optimised builds: it is most of
+# what is compiled, and -O3 takes twice as long on it for tests that wait on
+# their agents. The libraries they test keep the build's optimisation.
+function(ksw_test_code_optimisation target)
+  target_compile_options(${target} PRIVATE $<$<NOT:$<CONFIG:Debug>>:-O1>)
+endfunction()
+
 # ksw_tests(<layer> [DEPS <targets>...])
 # One GoogleTest executable per label folder under tests/<layer>/:
 # unit/, interop/ and gui/ give <layer>_unit_tests and so on, each test
@@ -74,6 +82,7 @@ function(ksw_tests layer)
     endif()
     target_link_libraries(${target} PRIVATE ${ARG_DEPS} testsupport GTest::gmock ${main})
     target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+    ksw_test_code_optimisation(${target})
     set(env "KSW_BIN_DIR=${CMAKE_BINARY_DIR}/bin;KSW_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
     set(display)
     if(label STREQUAL gui)

@@ -32,17 +32,15 @@ std::string format(const char* pattern, ...) {
   return text;
 }
 
-// "a.b.c.d" of four octets; addresses are formatted whenever they are
-// copied, which happens several times for every request sent.
-std::string dotted_quad(const unsigned char* octets) {
-  std::string text;
-  text.reserve(15);
+// Writes "a.b.c.d" of four octets at `out` (room for 15 characters) and
+// returns its end. Addresses are formatted whenever they are copied, which
+// happens several times for every request sent: no text in between.
+char* put_dotted_quad(char* out, const unsigned char* octets) {
   for (int i = 0; i < 4; ++i) {
-    if (i > 0) text += '.';
-    char digits[3];
-    text.append(digits, std::to_chars(digits, digits + sizeof digits, octets[i]).ptr);
+    if (i > 0) *out++ = '.';
+    out = std::to_chars(out, out + 3, octets[i]).ptr;
   }
-  return text;
+  return out;
 }
 
 bool all_hex(const std::string& text, size_t from, size_t count) {
@@ -242,7 +240,10 @@ bool IpAddress::parse_address(const char* text) {
   return true;
 }
 
-void IpAddress::format_output() { output_ = valid() ? dotted_quad(address_buffer_) : ""; }
+void IpAddress::format_output() {
+  char text[16] = {};
+  output_.assign(text, valid() ? put_dotted_quad(text, address_buffer_) : text);
+}
 
 int IpAddress::addr_to_friendly() {
   if (!valid()) return -1;
@@ -345,8 +346,14 @@ bool UdpAddress::parse_address(const char* text) {
 }
 
 void UdpAddress::format_output() {
-  output_ =
-      valid() ? dotted_quad(address_buffer_) + "/" + std::to_string(address_buffer_[4] * 256 + address_buffer_[5]) : "";
+  char text[22] = {};
+  char* end = text;
+  if (valid()) {
+    end = put_dotted_quad(text, address_buffer_);
+    *end++ = '/';
+    end = std::to_chars(end, text + sizeof text, address_buffer_[4] * 256 + address_buffer_[5]).ptr;
+  }
+  output_.assign(text, end);
 }
 
 void UdpAddress::set_port(unsigned short port) {

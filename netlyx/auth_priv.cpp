@@ -10,6 +10,7 @@
 #include <openssl/provider.h>
 #include <openssl/rand.h>
 
+#include <array>
 #include <atomic>
 #include <cstdlib>
 #include <cstring>
@@ -145,6 +146,75 @@ int hashPasswordAndLocalise(const EVP_MD* md, const unsigned char* password, int
   return ok ? SNMPv3_USM_OK : SNMPv3_USM_ERROR;
 }
 
+// Contexts set up for one key each, a few per thread (a context changes
+// while in use). The messages of one user and engine then skip the key's
+// set-up, which costs more than a short message's own MAC or cipher: the
+// digests of HMAC's padded key, DES's key schedule. An entry answers only to
+// the kind (protocol or direction) and the very key bytes it was set up with.
+template <typename Context, void (*Free)(Context*)>
+class KeyedContexts {
+ public:
+  KeyedContexts() = default;
+  ~KeyedContexts() {
+    for (Entry& entry : entries_) drop(entry);
+  }
+  KeyedContexts(const KeyedContexts&) = delete;
+  KeyedContexts& operator=(const KeyedContexts&) = delete;
+
+  // The context kept for the key, or a new one from `make` in place of the
+  // oldest; null when `make` fails.
+  template <typename Make>
+  Context* find(int kind, const unsigned char* key, int keyLength, Make make) {
+    for (Entry& entry : entries_)
+      if (entry.context && entry.kind == kind && entry.keyLength == keyLength &&
+          CRYPTO_memcmp(entry.key, key, static_cast<size_t>(keyLength)) == 0)
+        return entry.context;
+    Entry& entry = entries_[next_];
+    next_ = (next_ + 1) % entries_.size();
+    drop(entry);
+    entry.context = make();
+    if (entry.context) {
+      entry.kind = kind;
+      entry.keyLength = keyLength;
+      std::memcpy(entry.key, key, static_cast<size_t>(keyLength));
+    }
+    return entry.context;
+  }
+
+  // Forgets a context whose use failed, so that it is set up afresh.
+  void forget(Context* context) {
+    for (Entry& entry : entries_)
+      if (entry.context == context) drop(entry);
+  }
+
+ private:
+  struct Entry {
+    Context* context = nullptr;
+    int kind = 0;
+    int keyLength = 0;
+    unsigned char key[AP_MAX_KEY_LENGTH] = {};
+  };
+  static void drop(Entry& entry) {
+    if (entry.context) Free(entry.context);
+    entry.context = nullptr;
+    apCleanse(entry.key, sizeof entry.key);
+  }
+
+  std::array<Entry, 4> entries_;
+  size_t next_ = 0;
+};
+
+EVP_MAC_CTX* keyedHmac(const EVP_MD* md, const unsigned char* key, int keyLength) {
+  std::unique_ptr<EVP_MAC_CTX, decltype(&EVP_MAC_CTX_free)> ctx(EVP_MAC_CTX_new(crypto().hmac()), EVP_MAC_CTX_free);
+  char digestName[16];
+  std::strncpy(digestName, EVP_MD_get0_name(md), sizeof digestName - 1);
+  digestName[sizeof digestName - 1] = '\0';
+  const OSSL_PARAM params[] = {OSSL_PARAM_construct_utf8_string(OSSL_MAC_PARAM_DIGEST, digestName, 0),
+                               OSSL_PARAM_construct_end()};
+  if (!ctx || EVP_MAC_init(ctx.get(), key, static_cast<size_t>(keyLength), params) != 1) return nullptr;
+  return ctx.release();
+}
+
 // HMAC of the whole message with the 12 MAC bytes taken as zeros.
 bool hmac96(int authProtocol, const unsigned char* key, unsigned char* message, int messageLength, unsigned char* mac,
             unsigned char* out) {
@@ -153,32 +223,41 @@ bool hmac96(int authProtocol, const unsigned char* key, unsigned char* message, 
       mac + AP_MAC_LENGTH > message + messageLength)
     return false;
   std::memset(mac, 0, AP_MAC_LENGTH);
-  std::unique_ptr<EVP_MAC_CTX, decltype(&EVP_MAC_CTX_free)> ctx(EVP_MAC_CTX_new(crypto().hmac()), EVP_MAC_CTX_free);
-  char digestName[16];
-  std::strncpy(digestName, EVP_MD_get0_name(md), sizeof digestName - 1);
-  digestName[sizeof digestName - 1] = '\0';
-  const OSSL_PARAM params[] = {OSSL_PARAM_construct_utf8_string(OSSL_MAC_PARAM_DIGEST, digestName, 0),
-                               OSSL_PARAM_construct_end()};
+  thread_local KeyedContexts<EVP_MAC_CTX, EVP_MAC_CTX_free> macs;
+  const int keyLength = apKeyLength(authProtocol);
+  EVP_MAC_CTX* ctx = macs.find(authProtocol, key, keyLength, [&] { return keyedHmac(md, key, keyLength); });
   unsigned char full[EVP_MAX_MD_SIZE];
   size_t fullLength = 0;
-  const bool ok = ctx && EVP_MAC_init(ctx.get(), key, static_cast<size_t>(apKeyLength(authProtocol)), params) == 1 &&
-                  EVP_MAC_update(ctx.get(), message, static_cast<size_t>(messageLength)) == 1 &&
-                  EVP_MAC_final(ctx.get(), full, &fullLength, sizeof full) == 1 && fullLength >= AP_MAC_LENGTH;
+  // Initialising without a key starts again from the kept key's state.
+  const bool ok = ctx && EVP_MAC_init(ctx, nullptr, 0, nullptr) == 1 &&
+                  EVP_MAC_update(ctx, message, static_cast<size_t>(messageLength)) == 1 &&
+                  EVP_MAC_final(ctx, full, &fullLength, sizeof full) == 1 && fullLength >= AP_MAC_LENGTH;
   if (ok) std::memcpy(out, full, AP_MAC_LENGTH);
+  if (!ok && ctx) macs.forget(ctx);
   apCleanse(full, sizeof full);
   return ok;
 }
 
+EVP_CIPHER_CTX* keyedDesCbc(bool encrypt, const unsigned char* key) {
+  std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> ctx(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
+  if (!ctx || !crypto().desCbc() ||
+      EVP_CipherInit_ex2(ctx.get(), crypto().desCbc(), key, nullptr, encrypt ? 1 : 0, nullptr) != 1 ||
+      EVP_CIPHER_CTX_set_padding(ctx.get(), 0) != 1)
+    return nullptr;
+  return ctx.release();
+}
+
 int desCbc(bool encrypt, const unsigned char* key, const unsigned char* iv, const unsigned char* in, int length,
            unsigned char* out) {
-  std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> ctx(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
+  thread_local KeyedContexts<EVP_CIPHER_CTX, EVP_CIPHER_CTX_free> ciphers;
+  EVP_CIPHER_CTX* ctx = ciphers.find(encrypt ? 1 : 0, key, kBlock, [&] { return keyedDesCbc(encrypt, key); });
   int outLength = 0;
   int finalLength = 0;
-  const bool ok = ctx && crypto().desCbc() &&
-                  EVP_CipherInit_ex2(ctx.get(), crypto().desCbc(), key, iv, encrypt ? 1 : 0, nullptr) == 1 &&
-                  EVP_CIPHER_CTX_set_padding(ctx.get(), 0) == 1 &&
-                  EVP_CipherUpdate(ctx.get(), out, &outLength, in, length) == 1 &&
-                  EVP_CipherFinal_ex(ctx.get(), out + outLength, &finalLength) == 1;
+  // Without a cipher or key only the IV is set; the key schedule stays.
+  const bool ok = ctx && EVP_CipherInit_ex2(ctx, nullptr, nullptr, iv, encrypt ? 1 : 0, nullptr) == 1 &&
+                  EVP_CipherUpdate(ctx, out, &outLength, in, length) == 1 &&
+                  EVP_CipherFinal_ex(ctx, out + outLength, &finalLength) == 1;
+  if (!ok && ctx) ciphers.forget(ctx);
   return ok ? outLength + finalLength : -1;
 }
 

@@ -143,17 +143,39 @@ TEST(ApHmac, MacMustLieInsideTheMessage) {
             SNMPv3_USM_AUTHENTICATION_ERROR);
 }
 
-TEST(ApHmac, KnownAnswerOfHmacMd5) {
-  // Key "Jefe" of RFC 2104 (zero padding to 16 bytes leaves HMAC as it is);
-  // the MAC field counts as 12 zero bytes of the message.
-  Bytes key = text("Jefe");
-  key.resize(16, 0);
-  Bytes message = text("what do ya want for nothing?");
-  message.resize(message.size() + AP_MAC_LENGTH, 0);
-  unsigned char* mac = message.data() + 28;
-  ASSERT_EQ(apHMACMD5AuthenticateOutgoingMsg(key.data(), message.data(), static_cast<int>(message.size()), mac),
-            SNMPv3_USM_OK);
-  EXPECT_EQ(toHex(mac, 12), "a2e5d452d86d48f576e0b2fe");
+struct MacCase {
+  int protocol;
+  size_t keyLength;
+  const char* mac;
+};
+
+// A message signed with its own key, so that the next MAC follows another key.
+void signWithAnotherKey(int protocol, size_t keyLength, unsigned char fill) {
+  const Bytes key(keyLength, fill);
+  Bytes message(40, fill);
+  ASSERT_EQ(apAuthenticateOutgoingMsg(protocol, key.data(), message.data(), 40, message.data() + 8), SNMPv3_USM_OK);
+}
+
+TEST(ApHmac, KnownAnswersWhicheverKeysCameBefore) {
+  // Key "Jefe" of RFC 2104 (zero padding to the key length leaves HMAC as it
+  // is); the MAC field counts as 12 zero bytes of the message. Each round
+  // signs with more other keys first than are kept set up.
+  const MacCase cases[] = {{SNMP_AUTHPROTOCOL_HMACMD5, 16, "a2e5d452d86d48f576e0b2fe"},
+                           {SNMP_AUTHPROTOCOL_HMACSHA, 20, "aa87f5041b8bbbdc50c45812"}};
+  for (int round = 0; round < 3; ++round) {
+    for (const MacCase& c : cases) {
+      for (unsigned char fill = 1; fill <= 6; ++fill) signWithAnotherKey(c.protocol, c.keyLength, fill);
+      Bytes key = text("Jefe");
+      key.resize(c.keyLength, 0);
+      Bytes message = text("what do ya want for nothing?");
+      message.resize(message.size() + AP_MAC_LENGTH, 0);
+      unsigned char* mac = message.data() + 28;
+      ASSERT_EQ(
+          apAuthenticateOutgoingMsg(c.protocol, key.data(), message.data(), static_cast<int>(message.size()), mac),
+          SNMPv3_USM_OK);
+      EXPECT_EQ(toHex(mac, 12), c.mac) << "protocol " << c.protocol << ", round " << round;
+    }
+  }
 }
 
 struct CipherCase {
@@ -216,6 +238,29 @@ TEST(ApPrivacy, RefusesBadLengthsAndShortRoom) {
   room = 8;
   EXPECT_EQ(apDESEncryptData(key.data(), buffer, 9, out, &room, newSalt), SNMPv3_USM_ENCRYPTION_ERROR);
   EXPECT_EQ(apEncryptData(3, key.data(), buffer, 9, out, &room, newSalt), SNMPv3_USM_UNSUPPORTED_PRIVPROTOCOL);
+}
+
+TEST(ApPrivacy, DesKnownAnswerWhicheverKeysCameBefore) {
+  // DES-CBC under key 133457799bbcdff1 with IV 0102030405060708: the privacy
+  // key's second half, as the salt is zero. Each round first encrypts and
+  // decrypts under more other keys than are kept set up.
+  const Bytes key = fromHex("133457799bbcdff10102030405060708");
+  const Bytes cipher = fromHex("8445fec6c0f4e6119f49c6d032030c45");
+  const unsigned char salt[AP_SALT_LENGTH] = {};
+  for (int round = 0; round < 3; ++round) {
+    for (unsigned char fill = 1; fill <= 6; ++fill) {
+      const Bytes otherKey(16, fill);
+      unsigned char plain[8] = {fill}, sealed[8], otherSalt[AP_SALT_LENGTH];
+      int length = 8;
+      ASSERT_EQ(apDESEncryptData(otherKey.data(), plain, 8, sealed, &length, otherSalt), SNMPv3_USM_OK);
+      ASSERT_EQ(apDESDecryptData(otherKey.data(), sealed, 8, plain, &length, otherSalt), SNMPv3_USM_OK);
+      EXPECT_EQ(plain[0], fill);
+    }
+    unsigned char plain[16];
+    int length = 16;
+    ASSERT_EQ(apDESDecryptData(key.data(), cipher.data(), 16, plain, &length, salt), SNMPv3_USM_OK);
+    EXPECT_EQ(std::string(plain, plain + 16), "0123456789abcdef") << "round " << round;
+  }
 }
 
 TEST(ApPrivacy, IdeaBlockKnownAnswer) {
