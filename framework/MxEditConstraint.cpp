@@ -386,7 +386,8 @@ void MxEditConstraint::OnEditChange(TObject* sender) {
         if (const std::size_t at = text.find(record->ExitChar); at != std::string::npos) {
             text.erase(at, 1);
             edit->SetText(text);
-            AdvanceFocus();
+            if (edit->Typed())
+                AdvanceFocus();
             return;
         }
     }
@@ -403,7 +404,9 @@ void MxEditConstraint::OnEditChange(TObject* sender) {
         if (!record || edit->Tag == -1)
             return;
     }
-    if ((record->LengthFlags & LF_ADVANCE) && record->MaxLength > 0 &&
+    // Only the user's typing moves on: a value the program shows (a read
+    // filling the edit) would take the focus from wherever the user is.
+    if ((record->LengthFlags & LF_ADVANCE) && record->MaxLength > 0 && edit->Typed() &&
         CharacterCount(edit->Text()) == record->MaxLength)
         AdvanceFocus();
 }
@@ -540,6 +543,21 @@ void MxEditConstraint::OnEditExit(TObject* sender) {
         Validate(edit);
 }
 
+bool MxEditConstraint::CheckNewText(TEdit* edit, _EditConstraint_s& record) {
+    if (record.HasCheck && record.Check) {
+        if (record.Check(edit))
+            return true;
+        if (_EditConstraint_s* found = FindConstraint(this, edit))
+            Reject(*found, SilentCheckMessage(found->Check));
+        return false;
+    }
+    std::string message;
+    if (CheckText(record, message))
+        return true;
+    Reject(record, message);
+    return false;
+}
+
 bool MxEditConstraint::Validate(TEdit* edit) {
     _EditConstraint_s* record = FindConstraint(this, edit);
     if (!record)
@@ -554,19 +572,15 @@ bool MxEditConstraint::Validate(TEdit* edit) {
         Reject(*record, CommonMessages[CM_EMPTY]);
         return false;
     }
-    std::string message;
-    if (record->HasCheck && record->Check) {
-        if (!record->Check(edit)) {
-            if ((record = FindConstraint(this, edit)))
-                Reject(*record, SilentCheckMessage(record->Check));
+    // The text the edit held when it was shown (a value the switch holds)
+    // or when the user last left it is no new input: refusing it would hold
+    // a user who only passes through in the edit for a value never typed.
+    if (text != record->SavedText) {
+        if (!CheckNewText(edit, *record))
             return false;
-        }
         record = FindConstraint(this, edit);
         if (!record)
             return true;
-    } else if (!CheckText(*record, message)) {
-        Reject(*record, message);
-        return false;
     }
     if (record->SavedOnExit) {
         const TNotifyEvent own = record->SavedOnExit;

@@ -50,7 +50,9 @@ enum MxAddressKind : uint8_t {
 // "%s{I}" is attached to an edit: the edit gets a maximum length, a change
 // filter that removes characters its type does not admit (with a beep) and
 // an exit check that validates the text when the edit loses the focus,
-// puts the last accepted text back and keeps the focus on failure.
+// puts the last accepted text back and keeps the focus on failure. A text
+// the program put in, or that the user last left the edit with, passes
+// unchecked: the user did not change it.
 class MxEditConstraint {
 public:
     MxEditConstraint(TForm* owner, bool saveOnExit);
@@ -89,8 +91,8 @@ public:
     void OnEditTextSet(TObject* sender);
     // The exit check run on demand, for a text that has not left its edit
     // yet: false after the check's message, with the saved text back and
-    // the focus in the edit; true for an accepted text, a marker or an edit
-    // without a constraint.
+    // the focus in the edit; true for an accepted or unchanged text, a
+    // marker or an edit without a constraint.
     bool Validate(TEdit* edit);
 
     // The formats of a text with several, cut before every "%" but the first.
@@ -109,6 +111,10 @@ private:
     // True when the text passes the built-in checks; else message is what
     // to show (empty when the check has shown its own).
     bool CheckText(_EditConstraint_s& record, std::string& message);
+    // The check function, else the built-in checks, on a text the user
+    // changed; false after its refusal. A check function may remove the
+    // record: the caller finds it again.
+    bool CheckNewText(TEdit* edit, _EditConstraint_s& record);
     void Reject(_EditConstraint_s& record, const std::string& message);
     void AdvanceFocus();
     // Texts put into these edits by the set's own filter and check, or by

@@ -40,6 +40,7 @@ void MxSNMPRequest2Edits::BuildColumns() {
         column->SetCaption(Request.VarList.GetVar(var)->Name ? Request.VarList.GetVar(var)->Name : "");
         column->SetAutoSize(false);
         column->SetWidth(Request.VarList.IsHiddenColumn(var) ? 0 : ColumnHeaderWidth);
+        column->SetKey(var < Request.VarList.KeyCount);
     }
 }
 

@@ -1,5 +1,8 @@
 #include "framework/MxSNMPRequest2Leds.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "framework/MxException.h"
 #include "framework/MxNumList.h"
 #include "netlyx/octet.h"
@@ -100,8 +103,37 @@ void MxSNMPRequest2Leds::Poll() {
     }
 }
 
+// Where a control lies in its window: the top, then the left of its place.
+std::pair<int, int> MxSNMPRequest2Leds::PlaceInWindow(const TControl* control) const {
+    int top = 0;
+    int left = 0;
+    for (const TControl* inner = control; inner && static_cast<const TComponent*>(inner) != Owner;
+         inner = inner->Parent()) {
+        top += inner->Top();
+        left += inner->Left();
+    }
+    return {top, left};
+}
+
+// The toolkit gathers the areas of the shapes it draws into one region,
+// which grows at a constant cost when each area lies after the previous
+// one (below it, or to its right in the same row) and otherwise at the
+// cost of the whole region: shapes are drawn in reading order.
+const std::vector<MxSNMPLedItem*>& MxSNMPRequest2Leds::InReadingOrder() {
+    if (ReadingOrder.size() == Leds.size())
+        return ReadingOrder;
+    std::vector<std::pair<std::pair<int, int>, MxSNMPLedItem*>> placed;
+    for (auto& led : Leds)
+        placed.emplace_back(led->ShapeWatch->Alive() ? PlaceInWindow(led->Shape) : std::pair<int, int>{}, led.get());
+    std::stable_sort(placed.begin(), placed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    ReadingOrder.clear();
+    for (const auto& [place, led] : placed)
+        ReadingOrder.push_back(led);
+    return ReadingOrder;
+}
+
 void MxSNMPRequest2Leds::ResetColors() {
-    for (auto& led : Leds) {
+    for (MxSNMPLedItem* led : InReadingOrder()) {
         led->Blink = 0;
         led->Color = led->Map->DefaultColor;
         PaintLed(*led, led->Color);
@@ -117,8 +149,13 @@ void MxSNMPRequest2Leds::Paint() {
     // From here on blinking LEDs show their colour: this paint is the last
     // one that changes anything before the next read.
     const bool settled = BlinkCounter > BlinkPhase;
+    // A steady LED got its colour at the read; the blink ticks after it
+    // leave it alone.
+    const bool blinkTick = BlinkCounter > 0;
     bool blinking = false;
-    for (auto& led : Leds) {
+    for (MxSNMPLedItem* led : InReadingOrder()) {
+        if (blinkTick && !led->Blink)
+            continue;
         int32_t color = led->Color;
         if (led->Blink) {
             blinking = true;
@@ -174,12 +211,22 @@ void MxSNMPRequest2Leds::SetAbsent(MxSNMPLedItem& led) {
     led.Blink = 0;
 }
 
+// The LEDs of a panel share one value: it is turned into octets once for
+// all of them, and again only when it has changed.
+const OctetStr& MxSNMPRequest2Leds::OctetsOf(int varIndex) {
+    const MxSNMPVarDef* var = Request.VarList.GetVar(varIndex);
+    std::string text = var->Options ? var->Options->TextToValue(*var->Value) : *var->Value;
+    DecodedValue& decoded = Decoded[varIndex];
+    if (!decoded.Valid || decoded.Text != text) {
+        decoded.Octets = TextToOctets(text, var->Syntax);
+        decoded.Text = std::move(text);
+        decoded.Valid = true;
+    }
+    return decoded.Octets;
+}
+
 void MxSNMPRequest2Leds::DecodeLed(MxSNMPLedItem& led) {
-    const MxSNMPVarDef* var = Request.VarList.GetVar(led.VarIndex);
-    std::string text = *var->Value;
-    if (var->Options)
-        text = var->Options->TextToValue(text);
-    const OctetStr octets = TextToOctets(text, var->Syntax);
+    const OctetStr& octets = OctetsOf(led.VarIndex);
     const int count = static_cast<int>(octets.len());
     if (led.ByteIndex < 0 || led.ByteIndex >= count) {
         SetAbsent(led);

@@ -1,13 +1,16 @@
 #pragma once
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "framework/MxComponentWatch.h"
 #include "framework/MxEventGuard.h"
 #include "framework/MxSNMPLedColorMapList.h"
 #include "framework/MxSNMPRequest2Controls.h"
+#include "netlyx/octet.h"
 #include "vcl/ExtCtrls.h"
 
 class TPanel;
@@ -71,10 +74,23 @@ public:
     int32_t PlainCodeLimit = 4;
 
 private:
+    // A value's text and its octets.
+    struct DecodedValue {
+        std::string Text;
+        OctetStr Octets;
+        bool Valid = false;
+    };
+
     static TTimer* MakeTimer(TForm* owner, unsigned interval, bool enabled);
+    const OctetStr& OctetsOf(int varIndex);
+    std::pair<int, int> PlaceInWindow(const TControl* control) const;
+    const std::vector<MxSNMPLedItem*>& InReadingOrder();
     void PaintLed(MxSNMPLedItem& led, int32_t color);
     void SetAbsent(MxSNMPLedItem& led);
 
+    std::map<int, DecodedValue> Decoded;
+    // The LEDs by the place of their shapes; LEDs are only ever added.
+    std::vector<MxSNMPLedItem*> ReadingOrder;
     MxEventGuard Events;
     MxComponentWatch PollWatch;
     MxComponentWatch BlinkWatch;

@@ -15,6 +15,7 @@
 #include "vcl/detail/ColumnFit.h"
 #include "vcl/detail/EventFilter.h"
 #include "vcl/detail/ListCellDelegate.h"
+#include "vcl/detail/ListTree.h"
 #include "vcl/detail/PaintWidget.h"
 #include "vcl/detail/Private.h"
 #include "vcl/detail/RowPaintThrottle.h"
@@ -285,6 +286,11 @@ void TListColumn::SetAlignment(TAlignment alignment) {
   view_->columnsChanged();
 }
 
+void TListColumn::SetKey(bool key) {
+  key_ = key;
+  view_->columnsChanged();
+}
+
 int TListColumn::Index() const {
   const auto& list = view_->Columns()->columns_;
   for (size_t i = 0; i < list.size(); ++i)
@@ -310,7 +316,7 @@ void TListColumns::Delete(int index) {
 
 TListView::TListView(TComponent* AOwner)
     : TWinControl(AOwner), columns_(new TListColumns(this)), items_(new TListItems(this)) {
-  auto* t = new QTreeWidget();
+  auto* t = new vcl::detail::ListTree();
   t->setRootIsDecorated(false);
   t->setUniformRowHeights(true);
   t->setColumnCount(1);
@@ -381,7 +387,7 @@ void TListView::columnsChanged() {
     else if (w == ColumnTextWidth)
       t->resizeColumnToContents(i);
     left -= t->isColumnHidden(i) ? 0 : t->columnWidth(i);
-    fit.push_back({given, w == ColumnHeaderWidth && last});
+    fit.push_back({given, w == ColumnHeaderWidth && last, c->Key()});
   }
   columnFit(this)->setColumns(std::move(fit));
 }

@@ -137,6 +137,11 @@ class TListColumn : public TObject {
   void SetAutoSize(bool autoSize) { autoSize_ = autoSize; }
   TAlignment Alignment() const { return alignment_; }
   void SetAlignment(TAlignment alignment);
+  // A key column tells the rows apart, so it is never cut: it grows to
+  // show its header and cells whole, the list scrolling where it must.
+  // The first shown column is always one.
+  bool Key() const { return key_; }
+  void SetKey(bool key);
   int Index() const;
 
  private:
@@ -147,6 +152,7 @@ class TListColumn : public TObject {
   std::string caption_;
   int width_ = 50;
   bool autoSize_ = false;
+  bool key_ = false;
   TAlignment alignment_ = taLeftJustify;
 };
 

@@ -213,6 +213,10 @@ void TRadioGroup::SetColumns(int columns) {
 // ---- TShape
 TShape::TShape(TComponent* AOwner) : TControl(AOwner) {
   paintWidget(this, [this](QPainter& p) {
+    if (coversInOneColor()) {
+      p.fillRect(data()->widget->rect(), toQColor(brush_.Color()));
+      return;
+    }
     p.setRenderHint(QPainter::Antialiasing, shape_ == stEllipse || shape_ == stCircle);
     QPen pen(toQColor(pen_.Color()));
     pen.setWidth(pen_.Width());
@@ -248,14 +252,23 @@ void TShape::SetShape(TShapeType shape) {
   changed();
 }
 
+// Setting a colour changes brush and pen one after the other: the shape
+// asks to be drawn once for both.
+void TShape::changed() {
+  auto* widget = static_cast<PaintWidget*>(data()->widget);
+  const bool covers = coversItsArea();
+  if (widget->testAttribute(Qt::WA_OpaquePaintEvent) != covers) widget->setAttribute(Qt::WA_OpaquePaintEvent, covers);
+  widget->updateOnce();
+}
+
 // A filled rectangle with its one-pixel outline covers every pixel of the
 // control: what lies beneath is then not drawn again when it changes
 // (front-panel LEDs change often).
-void TShape::changed() {
-  const bool covers = shape_ == stRectangle && brush_.Style() == bsSolid && pen_.Width() == 1;
-  data()->widget->setAttribute(Qt::WA_OpaquePaintEvent, covers);
-  Invalidate();
-}
+bool TShape::coversItsArea() const { return shape_ == stRectangle && brush_.Style() == bsSolid && pen_.Width() == 1; }
+
+// The outline then lies on the outermost pixels of the area, in the fill's
+// colour: one fill draws both.
+bool TShape::coversInOneColor() const { return coversItsArea() && pen_.Color() == brush_.Color(); }
 
 // ---- TImage
 TImage::TImage(TComponent* AOwner) : TControl(AOwner) {

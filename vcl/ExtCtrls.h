@@ -87,6 +87,8 @@ class TShape : public TControl {
 
  private:
   void changed();
+  bool coversItsArea() const;
+  bool coversInOneColor() const;
   TShapeType shape_ = stRectangle;
   TBrush brush_;
   TPen pen_;

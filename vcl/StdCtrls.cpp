@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <utility>
 
 #include "vcl/Forms.h"
 #include "vcl/detail/EventFilter.h"
@@ -150,9 +151,20 @@ void TEdit::SetText(const std::string& text) {
       if (!Focused()) edit->setCursorPosition(0);
     }
     lastText_ = text;
-    fire(this, OnChange, this);
+    fireChange(false);
   }
   fire(this, OnTextSet, this);
+}
+
+void TEdit::fireChange(bool typed) {
+  // A handler may set the text again, or raise: the outer change is told
+  // as it was.
+  struct Restore {
+    bool& flag;
+    bool outer;
+    ~Restore() { flag = outer; }
+  } restore{typed_, std::exchange(typed_, typed)};
+  fire(this, OnChange, this);
 }
 
 void TEdit::textEdited() {
@@ -170,7 +182,7 @@ void TEdit::textEdited() {
   if (now == lastText_) return;
   lastText_ = now;
   modified_ = true;
-  fire(this, OnChange, this);
+  fireChange(true);
 }
 
 void TEdit::SetReadOnly(bool readOnly) {
@@ -480,7 +492,14 @@ void TComboBox::SetStyle(TComboBoxStyle style) {
   const int index = ItemIndex();
   const QString text = combo->currentText();
   const bool wasEditable = combo->isEditable();
+  // The box drops its line edit with a deferred delete, which takes the
+  // focus from the box when it comes after the window opened on the box:
+  // the line edit goes at once, and a box that had the focus keeps it.
+  QLineEdit* dropped = style == csDropDownList ? combo->lineEdit() : nullptr;
+  const bool focused = combo->hasFocus();
   combo->setEditable(style != csDropDownList);
+  delete dropped;
+  if (focused && !combo->hasFocus()) combo->setFocus();
   if (combo->lineEdit() && !wasEditable) {
     QObject::connect(combo->lineEdit(), &QLineEdit::textEdited, combo,
                      [this](const QString&) { fire(this, OnChange, this); });

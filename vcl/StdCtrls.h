@@ -82,6 +82,9 @@ class TEdit : public TWinControl {
   void SetSelLength(int length);
   bool Modified() const { return modified_; }
   void SetModified(bool modified) { modified_ = modified; }
+  // While OnChange runs: the change is the user's typing, not a text that
+  // the program set.
+  bool Typed() const { return typed_; }
 
   TNotifyEvent OnChange;
   // After every SetText, also one that leaves the text as it was (after
@@ -95,7 +98,9 @@ class TEdit : public TWinControl {
  private:
   friend struct vcl::detail::Access;
   void textEdited();
+  void fireChange(bool typed);
   bool readOnly_ = false;
+  bool typed_ = false;
   int maxLength_ = 0;
   char passwordChar_ = 0;
   TEditCharCase charCase_ = ecNormal;

@@ -8,11 +8,14 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QStyle>
+#include <QStyleOption>
 #include <QTabBar>
 #include <QThread>
 #include <QTimer>
 #include <QTreeWidget>
+#include <QtMath>
 #include <utility>
 
 #include "vcl/detail/ListCellDelegate.h"
@@ -230,18 +233,52 @@ std::string paintedCellText(const TListView* view, int row, int column) {
 
 bool cellShownWhole(const TListView* view, int row, int column) {
   auto* tree = static_cast<QTreeWidget*>(view->data()->widget);
+  const QTreeWidgetItem* item = tree->topLevelItem(row);
+  // The cell as the style lays it out, less the grid line on its right.
+  QStyleOptionViewItem cell;
+  cell.initFrom(tree);
+  cell.rect = QRect(0, 0, tree->columnWidth(column) - (view->GridLines() ? 1 : 0), tree->fontMetrics().height());
+  cell.features = QStyleOptionViewItem::HasDisplay;
+  if (item->data(column, Qt::CheckStateRole).isValid()) cell.features |= QStyleOptionViewItem::HasCheckIndicator;
+  cell.text = item->text(column);
+  const QRect textRect = tree->style()->subElementRect(QStyle::SE_ItemViewItemText, &cell, tree);
   const int margin = tree->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, tree) + 1;
-  const int textWidth = QFontMetrics(tree->font()).horizontalAdvance(tree->topLevelItem(row)->text(column));
-  return textWidth + 2 * margin <= tree->columnWidth(column);
+  // The text's width as it is laid out to be painted, in fractions of a pixel.
+  return QFontMetricsF(tree->font()).horizontalAdvance(cell.text) + 2 * margin <= textRect.width();
 }
 
 bool headerShownWhole(const TListView* view, int column) {
   auto* tree = static_cast<QTreeWidget*>(view->data()->widget);
-  return tree->header()->sectionSizeHint(column) <= tree->columnWidth(column);
+  QHeaderView* header = tree->header();
+  QStyleOptionHeaderV2 section;
+  section.initFrom(header);
+  section.rect = QRect(0, 0, tree->columnWidth(column), header->height());
+  section.text = tree->headerItem()->text(column);
+  section.textAlignment = Qt::Alignment(tree->headerItem()->textAlignment(column));
+  section.orientation = Qt::Horizontal;
+  section.state |= QStyle::State_Horizontal;
+  // The room the style leaves the header's text, which it cuts with "…" beyond.
+  const QRect label = header->style()->subElementRect(QStyle::SE_HeaderLabel, &section, header);
+  return QFontMetricsF(header->font()).horizontalAdvance(section.text) <= label.width();
 }
 
 int shownColumnWidth(const TListView* view, int column) {
-  return static_cast<QTreeWidget*>(view->data()->widget)->columnWidth(column);
+  auto* tree = static_cast<QTreeWidget*>(view->data()->widget);
+  return tree->isColumnHidden(column) ? 0 : tree->columnWidth(column);
+}
+
+int columnRoom(const TListView* view) {
+  auto* tree = static_cast<QTreeWidget*>(view->data()->widget);
+  return tree->width() - 2 * tree->frameWidth() - tree->verticalScrollBar()->sizeHint().width();
+}
+
+int freeColumnSpace(const TListView* view) {
+  return columnRoom(view) - static_cast<QTreeWidget*>(view->data()->widget)->header()->length();
+}
+
+int listTextWidth(const TListView* view, const std::string& text) {
+  auto* tree = static_cast<QTreeWidget*>(view->data()->widget);
+  return qCeil(QFontMetricsF(tree->font()).horizontalAdvance(detail::toQt(view, text)));
 }
 
 void selectItem(TComboBox* combo, int index) {

@@ -137,12 +137,21 @@ std::string shownHint(const TControl* control);
 std::string paintedCellText(const TListView* view, int row, int column);
 
 // Whether the cell's text fits its column's width with the cell's margins,
-// so that the style draws it whole rather than cut with "…".
+// its grid line and its check box, so that the style draws it whole rather
+// than cut with "…".
 bool cellShownWhole(const TListView* view, int row, int column);
 // Whether the column is wide enough for its header's text.
 bool headerShownWhole(const TListView* view, int column);
-// The width the column is shown with, in pixels.
+// The width the column is shown with, in pixels; 0 for a hidden one.
 int shownColumnWidth(const TListView* view, int column);
+// The width inside the list for its columns, room for a vertical scroll bar
+// kept, as more rows may bring it.
+int columnRoom(const TListView* view);
+// What of that the columns leave on the right of the last one; negative
+// where they overflow the list.
+int freeColumnSpace(const TListView* view);
+// The width of the text in the list's font.
+int listTextWidth(const TListView* view, const std::string& text);
 
 // Saves a picture of the control (a form with its menu) as PNG.
 bool screenshot(TControl* control, const std::string& path);

@@ -21,6 +21,7 @@ constexpr int ReadLimitMs = 10000;
 // A dedicated window starts its reads when it likes; its picture waits
 // that long and then for the requests to end.
 constexpr int SettleMs = 300;
+constexpr int PassMs = 20;
 
 bool NoRequestOutstanding() { return snmpMessageQueue().GetCount() == 0; }
 
@@ -78,6 +79,9 @@ private:
     }
 
     bool Picture(TForm& window, const std::string& suffix) {
+        // The lists size their columns to the rows read at the next pass
+        // of the message loop.
+        vcl::testing::runFor(PassMs);
         const std::string path = stem_.string() + suffix + ".png";
         if (!vcl::testing::screenshot(&window, path)) {
             std::fprintf(stderr, "could not save %s\n", path.c_str());

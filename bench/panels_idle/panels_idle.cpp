@@ -10,7 +10,7 @@
 //
 // Usage: panels_idle [seconds]   (default 20)
 
-#include <unistd.h>
+#include <time.h>
 
 #include <algorithm>
 #include <chrono>
@@ -18,7 +18,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -57,23 +56,15 @@ int RunModule(int argc, char** argv, const std::string& port) {
     return 0;
 }
 
-// User and system CPU time of a process, in seconds.
+// The CPU time of a process (all its threads), in seconds, to the
+// nanosecond: /proc's user and system times count whole clock ticks,
+// 10 ms each, which is a twentieth of the goal over the default 20 s.
 double CpuSeconds(int pid) {
-    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
-    std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    // Fields after the command name, which ends with the last ')'.
-    std::istringstream fields(stat.substr(stat.rfind(')') + 2));
-    std::string field;
-    unsigned long long utime = 0, stime = 0;
-    for (int number = 3; fields >> field; ++number) {
-        if (number == 14)
-            utime = std::stoull(field);
-        if (number == 15) {
-            stime = std::stoull(field);
-            break;
-        }
-    }
-    return static_cast<double>(utime + stime) / static_cast<double>(sysconf(_SC_CLK_TCK));
+    clockid_t clock;
+    timespec time{};
+    if (clock_getcpuclockid(pid, &clock) != 0 || clock_gettime(clock, &time) != 0)
+        return 0;
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) / 1e9;
 }
 
 // The times the GUI thread (the process's first thread) went to sleep.

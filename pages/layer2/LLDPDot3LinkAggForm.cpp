@@ -45,7 +45,4 @@ const PortListTableDescriptor WindowDescriptor{
 } // namespace
 
 TLLDPDot3LinkAggForm::TLLDPDot3LinkAggForm(TComponent* owner, MainServices& main)
-    : TPortListTableForm(owner, WindowDescriptor, main) {
-    // Wide enough for both status names.
-    ListView1->Columns()->Items(1)->SetWidth(170);
-}
+    : TPortListTableForm(owner, WindowDescriptor, main) {}

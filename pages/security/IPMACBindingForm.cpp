@@ -189,8 +189,6 @@ const PortListTableDescriptor ARPSpoofingPreventMgmtWindow{
 TIPMACBindingForm::TIPMACBindingForm(TComponent* owner, MainServices& main, const PortListTableDescriptor* descriptor)
     : TPortListTableForm(owner, *descriptor, main), edtIpAddr(KeyEdit(0)),
       edtMacAddr(static_cast<TEdit*>(descriptor->KeyCount > 1 ? KeyControls[1] : FieldControls[0])) {
-    // The whole address in the list, an IPv6 one in 32 digits.
-    ListView1->Columns()->Items(0)->SetWidth(descriptor->Columns[0].Syntax == SYN_IPV6ADDRESS ? 260 : 110);
     // The ports readable up to a few ranges.
     ListView1->Columns()->Items(BindingPorts)->SetWidth(150);
 }

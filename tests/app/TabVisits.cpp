@@ -1,6 +1,7 @@
 #include "TabVisits.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <map>
 #include <set>
 #include <string>
@@ -86,6 +87,29 @@ void CollectActedOn(const TWinControl& parent, std::vector<const TWinControl*>& 
     }
 }
 
+// The radio buttons that the arrow keys lead to from the visited ones,
+// these included: each button reached is left by every arrow in turn.
+std::set<const TWinControl*> RadiosByArrows(const std::vector<TabVisit>& visits) {
+    std::set<const TWinControl*> reached;
+    std::vector<TWinControl*> pending;
+    for (const TabVisit& visit : visits)
+        if (dynamic_cast<TRadioButton*>(visit.control) && reached.insert(visit.control).second)
+            pending.push_back(visit.control);
+    while (!pending.empty()) {
+        TWinControl* from = pending.back();
+        pending.pop_back();
+        for (const uint16_t arrow : {VK_UP, VK_DOWN, VK_LEFT, VK_RIGHT}) {
+            if (!from->CanFocus())
+                break;
+            vcl::testing::pressKey(from, arrow);
+            TWinControl* to = vcl::testing::focusedControl();
+            if (dynamic_cast<TRadioButton*>(to) && reached.insert(to).second)
+                pending.push_back(to);
+        }
+    }
+    return reached;
+}
+
 } // namespace
 
 std::vector<TabVisit> TabVisits(TForm& window, bool backward) {
@@ -141,9 +165,11 @@ std::string HiddenVisits(const std::vector<TabVisit>& visits) {
 std::string ControlsNotReached(TForm& window, const std::vector<TabVisit>& visits) {
     std::vector<const TWinControl*> controls;
     CollectActedOn(window, controls);
+    const std::set<const TWinControl*> radios = RadiosByArrows(visits);
     std::vector<std::string> missed;
     for (const TWinControl* control : controls)
-        if (std::none_of(visits.begin(), visits.end(), [&](const TabVisit& v) { return v.control == control; })) {
+        if (!radios.contains(control) &&
+            std::none_of(visits.begin(), visits.end(), [&](const TabVisit& v) { return v.control == control; })) {
             const auto [left, top] = PlaceInWindow(*control, window);
             missed.push_back(VisitLabel(*control, left, top));
         }

@@ -48,7 +48,11 @@ std::string HiddenVisits(const std::vector<TabVisit>& visits);
 
 // The shown, enabled controls of the window that a user acts on (buttons,
 // check and radio boxes, and every other control that takes the Tab key)
-// and that no visit reached, as one text.
+// and that no visit reached, as one text. A group of radio buttons is one
+// Tab stop whose buttons the arrow keys move between: a radio button counts
+// as reached when the arrow keys lead to it from a radio button that Tab
+// visited. The arrow keys are pressed, so the window's choices may change:
+// check what Tab visits before.
 std::string ControlsNotReached(TForm& window, const std::vector<TabVisit>& visits);
 
 // Empty when Shift+Tab visits the controls that Tab visits, in the opposite

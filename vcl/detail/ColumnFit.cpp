@@ -5,12 +5,18 @@
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStyleOption>
 #include <QTreeWidget>
+#include <QtMath>
 #include <algorithm>
-#include <limits>
+#include <numeric>
 #include <utility>
 
 namespace vcl::detail {
+
+namespace {
+constexpr int WholeDigits = 40;
+}  // namespace
 
 ColumnFit::ColumnFit(QTreeWidget* view) : QObject(view), view_(view) {
   view->installEventFilter(this);
@@ -52,17 +58,16 @@ bool ColumnFit::eventFilter(QObject*, QEvent* event) {
 
 void ColumnFit::measurePending() {
   if (pending_.isEmpty()) return;
-  const QFontMetrics fm(view_->font());
-  QStyle* style = view_->style();
-  // The cell's margins, as its text is painted, and the right grid line.
-  const int margins = 2 * (style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view_) + 1) + 1;
-  const int tick = style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, view_) + margins;
+  // The text as it is laid out to be painted, in fractions of a pixel.
+  const QFontMetricsF fm(view_->font());
+  const int margins = cellMargins();
+  const int tick = view_->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, view_) + margins;
   for (QTreeWidgetItem* row : std::as_const(pending_)) {
     for (size_t i = 0; i < columns_.size(); ++i) {
       if (columns_[i].width <= 0) continue;
       const QString text = row->text(static_cast<int>(i));
       if (text.isEmpty()) continue;
-      int need = fm.horizontalAdvance(text) + margins;
+      int need = qCeil(fm.horizontalAdvance(text)) + margins;
       if (i == 0 && row->data(0, Qt::CheckStateRole).isValid()) need += tick;
       cellNeeds_[i] = std::max(cellNeeds_[i], need);
     }
@@ -70,7 +75,25 @@ void ColumnFit::measurePending() {
   pending_.clear();
 }
 
-int ColumnFit::headerNeed(int column) const { return view_->header()->sectionSizeHint(column); }
+int ColumnFit::cellMargins() const {
+  // The cell's margins, as its text is painted, and the right grid line.
+  return 2 * (view_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view_) + 1) + 1;
+}
+
+int ColumnFit::headerNeed(int column) const {
+  // The header's text between the margins the style draws it in; the
+  // section's size hint keeps room for a sort mark too, which these lists
+  // never show.
+  QHeaderView* header = view_->header();
+  QStyleOptionHeader section;
+  section.initFrom(header);
+  section.rect = QRect(0, 0, header->width(), header->height());
+  section.orientation = Qt::Horizontal;
+  section.state |= QStyle::State_Horizontal;
+  const int margins =
+      section.rect.width() - header->style()->subElementRect(QStyle::SE_HeaderLabel, &section, header).width();
+  return qCeil(QFontMetricsF(header->font()).horizontalAdvance(view_->headerItem()->text(column))) + margins;
+}
 
 void ColumnFit::fit() {
   pass_.stop();
@@ -81,21 +104,29 @@ void ColumnFit::fit() {
   // Room is kept for a vertical scroll bar, which more rows may bring.
   const int room = view_->width() - 2 * view_->frameWidth() - view_->verticalScrollBar()->sizeHint().width();
   std::vector<int> widths(count, 0);
-  int used = 0;
+  int firstShown = -1;
   for (int i = 0; i < count; ++i) {
     if (view_->isColumnHidden(i)) continue;
+    if (firstShown < 0) firstShown = i;
     widths[i] = columns_[i].width > 0 ? columns_[i].width : view_->columnWidth(i);
-    used += widths[i];
   }
-  int free = room - used;
-  // The first column first: it tells the rows apart. Where the columns
-  // overflow the list already, its scroll bar is there, and the first
-  // column is shown whole all the same.
-  const bool scrolls = free < 0;
-  for (int i = 0; i < count; ++i) {
-    if (view_->isColumnHidden(i) || columns_[i].width <= 0) continue;
-    const int allowed = i == 0 && scrolls ? std::numeric_limits<int>::max() : free;
-    const int grow = std::min(std::max(cellNeeds_[i], headerNeed(i)) - widths[i], allowed);
+  const auto grows = [&](int i) { return !view_->isColumnHidden(i) && columns_[i].width > 0; };
+  const auto need = [&](int i) { return std::max(cellNeeds_[i], headerNeed(i)); };
+  const auto isKey = [&](int i) { return i == firstShown || columns_[i].key; };
+  // The key columns tell the rows apart: they are shown whole. So is every
+  // other column whose texts the list can show whole, or that are at most
+  // forty digits wide (an address), the list scrolling where the columns
+  // come to overflow it: a scroll bar hides nothing for good.
+  const int wholeUpTo =
+      std::max(room, QFontMetrics(view_->font()).horizontalAdvance(QString(WholeDigits, u'0')) + cellMargins());
+  for (int i = 0; i < count; ++i)
+    if (grows(i) && (isKey(i) || need(i) <= wholeUpTo)) widths[i] = std::max(widths[i], need(i));
+  int free = room - std::accumulate(widths.begin(), widths.end(), 0);
+  // A longer text (octets in hex, a port list) stays cut; its column takes
+  // what free space is left, from left to right.
+  for (int i = 0; i < count && free > 0; ++i) {
+    if (!grows(i)) continue;
+    const int grow = std::min(need(i) - widths[i], free);
     if (grow <= 0) continue;
     widths[i] += grow;
     free -= grow;

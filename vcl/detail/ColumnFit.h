@@ -1,10 +1,12 @@
 #pragma once
 // Widens the columns of a report-style list view whose given width cuts
-// their header or a cell, as far as the free space on the right of the
-// last column allows, so that the list gains no horizontal scroll bar:
-// the first column, which tells the rows apart, first, then the others
-// from left to right. Where the columns overflow the list already, the
-// first column is shown whole regardless, as the scroll bar is there.
+// their header or a cell. A key column, which tells the rows apart (the
+// first shown column and those marked so), is shown whole, and so is every
+// other column whose texts the list is wide enough to show whole or are at
+// most forty digits wide, the list scrolling where the columns come to
+// overflow it. A column of longer texts (octets in hex, port lists) stays
+// cut; those take what free space is left on the right of the last column,
+// from left to right.
 // A column never gets narrower than its given width.
 // The texts are measured once per pass of the message loop, and only
 // those of the rows added or changed since the last pass.
@@ -25,10 +27,11 @@ class ColumnFit : public QObject {
  public:
   // How a column is sized: its given width in pixels, which may grow
   // (0 or less: a width it keeps, hidden or fitted to its cells); the last
-  // column may also take whatever the others leave.
+  // column may also take whatever the others leave; a key column.
   struct Column {
     int width = 0;
     bool fills = false;
+    bool key = false;
   };
 
   // Kept as a child of the view, whose lifetime it shares.
@@ -46,6 +49,7 @@ class ColumnFit : public QObject {
  private:
   void schedule();
   void measurePending();
+  int cellMargins() const;
   int headerNeed(int column) const;
 
   QTreeWidget* view_;

@@ -1,21 +1,27 @@
 // A handful of windows on a real X display, used with the keyboard alone:
 // each is opened from its menu item, and from the focus it gives itself the
 // keys go through the X server (xdotool) to whatever has the focus, as a
-// user's do: Tab to a field, tick it, type a value, Tab to the write button
-// and press Space. The agent's request log then holds exactly that write.
+// user's do: Tab to a field, tick it or a port's box, type a value, Tab to
+// the write button (or to Add, and on in the dialog it opens) and press
+// Space. The agent's request log then holds exactly that write.
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "MainWindowFixture.h"
 #include "PageAgent.h"
+#include "WindowWrites.h"
 #include "app/PageMenuItems.h"
+#include "gui/ScopeExit.h"
 #include "netlyx/msgqueue.h"
+#include "vcl/StdCtrls.h"
 #include "vcl/Testing.h"
 
 namespace keyboard_on_display_test {
@@ -31,33 +37,109 @@ constexpr int MaxTabs = 80;
 // xdotool's arguments; the keys go to the window that has the focus.
 bool Xdotool(const std::string& arguments) { return std::system(("xdotool " + arguments).c_str()) == 0; }
 
+// The focus is in the window, or in a form hosted in it (a picker).
+bool FocusIn(const TForm& window) {
+    for (const TControl* c = focusedControl(); c; c = c->Parent())
+        if (c == &window)
+            return true;
+    return false;
+}
+
 std::string FocusedText() {
     const TWinControl* focused = focusedControl();
     return focused ? focused->Text() : "";
 }
 
-struct Step {
-    std::string what;
-    std::function<bool(guitest::PageAgent&)> act;
+// With KSW_FOCUS_PICTURES naming a folder, a picture of each window on
+// opening and after each step, to look at where the focus is:
+// <case>-<number>.png, numbered through the case.
+class Pictures {
+public:
+    explicit Pictures(std::string name) : name_(std::move(name)) {}
+    void Take(TForm& window) {
+        const char* folder = std::getenv("KSW_FOCUS_PICTURES");
+        if (folder) {
+            EXPECT_TRUE(
+                screenshot(&window, std::string(folder) + "/" + name_ + "-" + std::to_string(taken_++) + ".png"));
+        }
+    }
+
+private:
+    std::string name_;
+    int taken_ = 0;
 };
 
-// Tab until the control showing the text has the focus.
-Step TabTo(const std::string& text) {
-    return {"Tab to \"" + text + "\"", [text](guitest::PageAgent&) {
+struct KeyRun {
+    guitest::PageAgent& agent;
+    Pictures pictures;
+    // The window the keys go to now: a dialog while it is open.
+    TForm* window = nullptr;
+};
+
+struct Step {
+    std::string what;
+    std::function<bool(KeyRun&)> act;
+};
+
+// The window opens with the focus somewhere; the steps follow from there,
+// each from where the one before left the focus.
+bool UseTheKeyboard(TForm& window, const std::vector<Step>& steps, KeyRun& run) {
+    TForm* const outer = std::exchange(run.window, &window);
+    const ScopeExit back([&] { run.window = outer; });
+    if (!apptest::WaitQuiet(window, ReadLimitMs) || !waitUntil([&] { return FocusIn(window); }, KeyLimitMs)) {
+        ADD_FAILURE() << window.Caption() << ": still reading, or nothing in it has the focus on opening";
+        return false;
+    }
+    run.pictures.Take(window);
+    std::printf("%s opens on \"%s\"\n", window.Caption().c_str(), FocusedText().c_str());
+    for (const Step& step : steps) {
+        if (!step.act(run)) {
+            ADD_FAILURE() << step.what << " failed; the focus is on \"" << FocusedText() << "\"";
+            return false;
+        }
+        std::printf("  %s: the focus is on \"%s\"\n", step.what.c_str(), FocusedText().c_str());
+        run.pictures.Take(window);
+    }
+    return true;
+}
+
+// One Tab: the focus moves on.
+bool PressTab() {
+    const TWinControl* before = focusedControl();
+    return Xdotool("key Tab") && waitUntil([&] { return focusedControl() != before; }, KeyLimitMs);
+}
+
+Step Tab() {
+    return {"Tab", [](KeyRun&) { return PressTab(); }};
+}
+
+// Tab until the focused control is the one wanted (or already is).
+Step TabTo(const std::string& what, const std::function<bool(const TWinControl&)>& wanted) {
+    return {"Tab to " + what, [wanted](KeyRun&) {
                 for (int tabs = 0; tabs < MaxTabs; ++tabs) {
-                    const TWinControl* before = focusedControl();
-                    if (before && before->Text() == text)
+                    const TWinControl* focused = focusedControl();
+                    if (focused && wanted(*focused))
                         return true;
-                    if (!Xdotool("key Tab") || !waitUntil([&] { return focusedControl() != before; }, KeyLimitMs))
+                    if (!PressTab())
                         return false;
                 }
                 return false;
             }};
 }
 
+// Tab until the control showing the text has the focus.
+Step TabTo(const std::string& text) {
+    return TabTo("\"" + text + "\"", [text](const TWinControl& focused) { return focused.Text() == text; });
+}
+
+// Tab until an edit has the focus.
+Step TabToEdit() {
+    return TabTo("an edit", [](const TWinControl& focused) { return dynamic_cast<const TEdit*>(&focused) != nullptr; });
+}
+
 // The focused field's text replaced by typing.
 Step Type(const std::string& text) {
-    return {"type \"" + text + "\"", [text](guitest::PageAgent&) {
+    return {"type \"" + text + "\"", [text](KeyRun&) {
                 return Xdotool("key ctrl+a") && Xdotool("type --delay 0 " + text) &&
                        waitUntil([&] { return FocusedText() == text; }, KeyLimitMs);
             }};
@@ -65,30 +147,56 @@ Step Type(const std::string& text) {
 
 // Space on the focused check box ticks it.
 Step Tick() {
-    return {"tick with Space", [](guitest::PageAgent&) {
+    return {"tick with Space", [](KeyRun&) {
                 const auto* box = dynamic_cast<const TCheckBox*>(focusedControl());
                 return box && !box->Checked() && Xdotool("key space") &&
                        waitUntil([&] { return box->Checked(); }, KeyLimitMs);
             }};
 }
 
-// Space on the focused button, which writes: the write reaches the agent.
+// Space on the focused button, which writes: the write reaches the agent,
+// every stage of it.
 Step Write() {
-    return {"press the write button with Space", [](guitest::PageAgent& agent) {
-                const int sets = agent.Count("set");
-                return Xdotool("key space") && waitUntil(
-                                                   [&] {
-                                                       agent.Settle();
-                                                       return agent.Count("set") > sets;
-                                                   },
-                                                   ReadLimitMs);
+    return {"press the write button with Space", [](KeyRun& run) {
+                const int sets = run.agent.Count("set");
+                return Xdotool("key space") &&
+                       waitUntil([&] { return run.agent.Settle() && run.agent.Count("set") > sets; }, ReadLimitMs) &&
+                       apptest::WaitQuiet(*run.window, ReadLimitMs);
+            }};
+}
+
+// Space on the focused button that closes the window.
+Step Close() {
+    return {"press the closing button with Space", [](KeyRun& run) {
+                return Xdotool("key space") &&
+                       waitUntil([&] { return run.window->ModalResult() != mrNone; }, KeyLimitMs);
+            }};
+}
+
+// Space on the focused button opens a dialog, where the steps go on; the
+// last of them closes it.
+Step InDialog(std::vector<Step> steps) {
+    return {"open a dialog with Space", [steps](KeyRun& run) {
+                bool done = false;
+                bool used = false;
+                whenModal([&](TForm& dialog) {
+                    used = UseTheKeyboard(dialog, steps, run);
+                    if (dialog.ModalResult() == mrNone)
+                        dialog.Close();
+                    done = true;
+                });
+                const bool opened = Xdotool("key space") && waitUntil([&] { return done; }, ReadLimitMs);
+                if (!opened)
+                    clearModalActions();
+                return opened && used && apptest::WaitQuiet(*run.window, ReadLimitMs);
             }};
 }
 
 struct DisplayCase {
     const char* handler;
     std::vector<Step> steps;
-    // Every set the agent received, "OID=value ...".
+    // Every set the agent received, "OID=value ...", octets outside
+    // printable text in hex.
     std::vector<std::string> sets;
 };
 
@@ -102,30 +210,6 @@ std::string ItemOf(const std::string& handler) {
     return "";
 }
 
-// With KSW_FOCUS_PICTURES naming a folder, a picture of the window on
-// opening and after each step, to look at where the focus is.
-void Picture(TForm& window, const std::string& handler, int step) {
-    const char* folder = std::getenv("KSW_FOCUS_PICTURES");
-    if (folder) {
-        EXPECT_TRUE(screenshot(&window, std::string(folder) + "/" + handler + "-" + std::to_string(step) + ".png"));
-    }
-}
-
-// The window opens with the focus somewhere; the steps follow from there.
-void UseTheKeyboard(TForm& window, const DisplayCase& c, guitest::PageAgent& agent) {
-    ASSERT_TRUE(waitUntil([] { return snmpMessageQueue().GetCount() == 0; }, ReadLimitMs));
-    Picture(window, c.handler, 0);
-    ASSERT_TRUE(waitUntil([] { return focusedControl() != nullptr; }, KeyLimitMs))
-        << "nothing has the focus on opening";
-    std::printf("%s opens on \"%s\"\n", window.Caption().c_str(), FocusedText().c_str());
-    int taken = 0;
-    for (const Step& step : c.steps) {
-        ASSERT_TRUE(step.act(agent)) << step.what << " failed; the focus is on \"" << FocusedText() << "\"";
-        std::printf("  %s: the focus is on \"%s\"\n", step.what.c_str(), FocusedText().c_str());
-        Picture(window, c.handler, ++taken);
-    }
-}
-
 class KeyboardOnDisplay : public apptest::MainWindowFixture, public ::testing::WithParamInterface<DisplayCase> {};
 
 TEST_P(KeyboardOnDisplay, TabTypeAndWriteReachTheAgent) {
@@ -136,13 +220,23 @@ TEST_P(KeyboardOnDisplay, TabTypeAndWriteReachTheAgent) {
     ASSERT_TRUE(waitUntil([] { return snmpMessageQueue().GetCount() == 0; }, ReadLimitMs));
     TMenuItem* item = main.FindMenuItem(ItemOf(c.handler));
     ASSERT_TRUE(item) << "no menu item opens " << c.handler;
+    KeyRun run{agent, Pictures(c.handler)};
     whileModal([&] { click(item); },
                [&](TForm& window) {
-                   UseTheKeyboard(window, c, agent);
+                   UseTheKeyboard(window, c.steps, run);
+                   apptest::WaitQuiet(window, ReadLimitMs);
                    window.Close();
                });
-    EXPECT_EQ(agent.SetTexts(""), c.sets);
+    EXPECT_EQ(agent.SetTexts("", &guitest::ReadableValue), c.sets);
 }
+
+// A port list of 96 octets as the log shows it: the octets given, zeros after.
+std::string PortList(const std::string& leadingHex) {
+    return "0x" + leadingHex + std::string(192 - leadingHex.size(), '0');
+}
+
+const std::string VlanEntry = "1.3.6.1.2.1.17.7.1.4.3.1.";
+const std::string HostEntry = "1.3.6.1.4.1.64223.12.85.1.4.1.1.";
 
 const DisplayCase Cases[] = {
     {"TelnetSettings1Click",
@@ -151,7 +245,18 @@ const DisplayCase Cases[] = {
     {"RIPTimeSettings1Click",
      {Tick(), TabTo("30"), Type("45"), TabTo("Set Checked"), Write()},
      {"1.3.6.1.4.1.64223.11.118.3.3.17.1.0=45"}},
-    {"StaticForm1Click", {TabTo("Refresh"), TabTo("Add")}, {}},
+    // A port-list window: the port's box is reached by Tab and ticked with
+    // Space.
+    {"StaticForm1Click",
+     {TabToEdit(), Type("30"), Tab(), Type("lab2"), TabTo("3"), Tick(), TabTo("Add"), Write()},
+     {VlanEntry + "1.30=lab2 " + VlanEntry + "2.30=" + PortList("20") + " " + VlanEntry + "4.30=" + PortList("") + " " +
+          VlanEntry + "5.30=4",
+      VlanEntry + "3.30=" + PortList("")}},
+    // A generic table page's Add dialog.
+    {"StaticHostTable1Click",
+     {TabTo("Add"), InDialog({TabToEdit(), Type("4"), Tab(), Tick(), Tab(), Type("ns.example.net"), Tab(), Tick(),
+                              Tab(), Type("10.90.90.53"), TabTo("Set Checked"), Write(), TabTo("Close"), Close()})},
+     {HostEntry + "2.4=4 " + HostEntry + "3.4=ns.example.net " + HostEntry + "4.4=10.90.90.53"}},
 };
 
 std::string CaseName(const ::testing::TestParamInfo<DisplayCase>& info) { return info.param.handler; }

@@ -313,8 +313,10 @@ TEST_P(EveryDedicatedWindow, ShowsTheAgentsData) {
 }
 
 // From the focus the window gives itself on opening, Tab pressed where the
-// focus is visits every control a user acts on, fields in reading order,
-// then the buttons, each on the screen; Shift+Tab goes the same way back.
+// focus is visits every control a user acts on (a group of radio buttons as
+// one stop, its buttons reached by the arrow keys), fields in reading
+// order, then the buttons, each on the screen; Shift+Tab goes the same way
+// back.
 void ExpectKeyboardReachesEveryControl(TForm& window) {
     EXPECT_TRUE(waitUntil([] { return snmpMessageQueue().GetCount() == 0; }, ReadLimitMs));
     EXPECT_TRUE(waitActive(&window));
@@ -324,42 +326,18 @@ void ExpectKeyboardReachesEveryControl(TForm& window) {
     EXPECT_EQ(apptest::ButtonsBeforeFields(visits), "") << "Tab reaches these buttons before the fields";
     EXPECT_EQ(apptest::FieldsOutOfReadingOrder(visits), "") << "Tab visits these fields out of reading order";
     EXPECT_EQ(apptest::HiddenVisits(visits), "") << "Tab visits these controls that are not on the screen";
-    EXPECT_EQ(apptest::ControlsNotReached(window, visits), "") << "Tab never reaches these controls";
     EXPECT_EQ(apptest::BackwardDiffers(visits, apptest::TabVisits(window, true)), "")
         << "Shift+Tab does not go back the way Tab came";
+    EXPECT_EQ(apptest::ControlsNotReached(window, visits), "") << "Tab never reaches these controls";
 }
 
-// Windows that the keyboard does not yet get around, and why; each is opened
-// and closed, its focus not checked, and listed in the test's output.
-const std::map<std::string, std::string> WindowsTheKeyboardMisses = {
-    {"VPACControl1Click", "Tab stops at a number edit whose agent value its check refuses"},
-    {"LoopDetectionControl2Click", "Tab stops at a number edit whose agent value its check refuses"},
-    {"SingleIPControl1Click", "Tab stops at a number edit whose agent value its check refuses"},
-    {"ControlTable2Click", "no control has the focus once the read on opening ends"},
-    {"SystemLogSaveControl1Click", "no control has the focus once the read on opening ends"},
-    {"GlobalSettings9Click", "no control has the focus once the read on opening ends"},
-    {"GlobalSettings10Click", "no control has the focus once the read on opening ends"},
-    {"ProbeBasicInformation1Click", "no control has the focus once the read on opening ends"},
-    {"SSLManagement1Click", "no control has the focus once the read on opening ends, at times"},
-    {"Information2Click", "the read on opening leaves the focus on its buttons"},
-    {"RouteRedistributionTable1Click", "its radio buttons are reached one group at a time, by the arrow keys"},
-};
-
-template <class Entry>
-void ExpectKeyboardReachesEveryControlOf(apptest::EveryWindowRun& test, std::span<const Entry> (*entries)(const PageGroup&)) {
+template <class Entry> void ExpectKeyboardReachesEveryControlOf(apptest::EveryWindowRun& test,
+                                                                std::span<const Entry> (*entries)(const PageGroup&)) {
     const auto commands = apptest::CommandsOf<Entry>(test.GetParam(), entries);
     test.StartAgent();
     for (const auto& [entry, item] : commands) {
         SCOPED_TRACE(entry->handler);
-        const auto missed = WindowsTheKeyboardMisses.find(entry->handler);
-        if (missed == WindowsTheKeyboardMisses.end()) {
-            test.Open(item, &ExpectKeyboardReachesEveryControl);
-            continue;
-        }
-        test.Open(item, [](TForm&) {
-            EXPECT_TRUE(waitUntil([] { return snmpMessageQueue().GetCount() == 0; }, ReadLimitMs));
-        });
-        std::printf("  focus not checked: %s: %s\n", missed->first.c_str(), missed->second.c_str());
+        test.Open(item, &ExpectKeyboardReachesEveryControl);
     }
 }
 

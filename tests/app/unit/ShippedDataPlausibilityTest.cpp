@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -15,7 +16,10 @@
 
 #include "PageColumnReadings.h"
 #include "ShippedObjects.h"
+#include "framework/MxEditConstraint.h"
+#include "framework/MxEditValidators.h"
 #include "framework/MxOptionList.h"
+#include "gui/GenericPageEntry.h"
 
 namespace shipped_data_plausibility_test {
 
@@ -120,6 +124,57 @@ TEST_P(ShippedDataPlausibility, NumbersStayInTheRangeOfTheirObjects) {
             EXPECT_TRUE(value.number >= range.low && value.number <= range.high)
                 << range.what << " " << range.column << "." << kswsim::oidText(instance) << " holds " << value.number;
     }
+}
+
+// The numbers that a page's edit takes: its format's bounds ("%i{n1x10}"),
+// or those of its check; nullptr for an edit of no number or another check.
+struct ZeroOrRange {
+    bool (*check)(TEdit* edit);
+    int64_t low;
+    int64_t high;
+};
+
+const ZeroOrRange ZeroOrRangeChecks[] = {
+    {IsZeroOr60To1000000Edit, 60, 1000000},
+    {IsZeroOr64To10240000Edit, 64, 10240000},
+};
+
+std::function<bool(int64_t)> NumbersTaken(const ColumnFormat& format) {
+    int width = 0;
+    const _EditConstraint_s record = MxEditConstraint::ParseFormat(format.format, width);
+    if (record.HasCheck) {
+        for (const ZeroOrRange& range : ZeroOrRangeChecks)
+            if (range.check == format.check)
+                return [range](int64_t n) { return n == 0 || (n >= range.low && n <= range.high); };
+        return nullptr;
+    }
+    if (record.Type != 'i' && record.Type != 'u')
+        return nullptr;
+    return [low = record.Min, high = record.Max](int64_t n) {
+        return static_cast<double>(n) >= low && static_cast<double>(n) <= high;
+    };
+}
+
+// A value that a page's number edit would refuse is none a switch holds:
+// the page shows it, and its user must be able to write it back.
+TEST_P(ShippedDataPlausibility, NumbersLieWithinWhatTheirPagesEditsTake) {
+    int checked = 0;
+    for (const PagePanel& use : PanelsWithData())
+        for (const ColumnFormat& format : use.panel->formats) {
+            const std::function<bool(int64_t)> takes = NumbersTaken(format);
+            const MxSNMPVarDef& column = use.panel->columns[format.position];
+            if (!takes || *column.Oid == ' ')
+                continue;
+            for (const auto& [instance, value] : Objects().Under(ParsedOid(column.Oid))) {
+                if (value.type != SmiType::Integer && value.type != SmiType::Gauge32)
+                    continue;
+                ++checked;
+                EXPECT_TRUE(takes(value.number))
+                    << use.page->handler << ": \"" << column.Name << "\" " << column.Oid << "."
+                    << kswsim::oidText(instance) << " holds " << value.number << ", the page takes " << format.format;
+            }
+        }
+    EXPECT_GT(checked, 100);
 }
 
 // SNMPv1 and SNMPv2c carry no authentication: their access entries and

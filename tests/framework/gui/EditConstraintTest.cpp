@@ -41,17 +41,24 @@ protected:
         return edits[0]->Text();
     }
 
-    // Leaves the edit holding `text`, typed by the user; a text longer than
-    // the edit lets the user type is put in by the program. Returns the
-    // texts of the boxes shown.
+    // Leaves the edit holding `text`, typed by the user. Returns the texts
+    // of the boxes shown.
     std::vector<std::string> Leave(TEdit* edit, const std::string& text) {
         MessageBoxResponder boxes;
         boxes.allow("");
         focus(edit);
         edit->SelectAll();
         typeText(edit, text);
-        if (edit->Text() != text)
-            edit->SetText(text);
+        EXPECT_EQ(edit->Text(), text) << "the user cannot type this text";
+        focus(edits[2]);
+        return boxes.texts();
+    }
+
+    // Enters the edit and leaves it without typing; the texts of the boxes shown.
+    std::vector<std::string> PassThrough(TEdit* edit) {
+        MessageBoxResponder boxes;
+        boxes.allow("");
+        focus(edit);
         focus(edits[2]);
         return boxes.texts();
     }
@@ -202,13 +209,21 @@ TEST_F(EditConstraintTest, TheExitCheckRejectsWithTheMessageOfTheFormat) {
         SCOPED_TRACE(std::string(c.Format) + " \"" + c.Text + "\"");
         set->Add(c.Format, edits[0]);
         set->SaveText(edits[0]);
-        const std::vector<std::string> boxes = Leave(edits[0], c.Text);
+        std::vector<std::string> boxes;
+        if (edits[0]->MaxLength() == 0 || static_cast<int>(c.Text.size()) <= edits[0]->MaxLength()) {
+            boxes = Leave(edits[0], c.Text);
+        } else {
+            // Longer than the user can type: a text the edit held before
+            // its format came, which the format never accepted.
+            set->Remove(edits[0]);
+            edits[0]->SetText(c.Text);
+            set->Add(c.Format, edits[0]);
+            boxes = PassThrough(edits[0]);
+        }
         if (c.Message) {
             ASSERT_EQ(boxes.size(), 1u);
             EXPECT_EQ(boxes[0], c.Message);
-            const bool typed =
-                edits[0]->MaxLength() == 0 || static_cast<int>(std::string(c.Text).size()) <= edits[0]->MaxLength();
-            EXPECT_EQ(edits[0]->Text(), typed ? "" : c.Text) << "the last accepted text, or the program's, comes back";
+            EXPECT_EQ(edits[0]->Text(), "") << "the last accepted text comes back";
             EXPECT_TRUE(edits[0]->Focused()) << "the focus comes back";
         } else {
             EXPECT_TRUE(boxes.empty());
@@ -243,6 +258,43 @@ TEST_F(EditConstraintTest, ARejectedTextGivesWayToTheLastTextTheProgramPutIn) {
     EXPECT_TRUE(Leave(edits[0], "12").empty());
     EXPECT_EQ(Leave(edits[0], "9999").size(), 1u);
     EXPECT_EQ(edits[0]->Text(), "12");
+}
+
+// A value the program shows (one the switch holds) that its format or check
+// would refuse does not hold a user who only passes through the edit, nor
+// one who typed and was refused: it is no input of theirs. Typed, the same
+// refusal comes as ever.
+TEST_F(EditConstraintTest, ATextTheProgramPutInPassesUntilTheUserChangesIt) {
+    const struct {
+        const char* format;
+        bool (*check)(TEdit*);
+        const char* shown;
+        const char* typed;
+        const char* message;
+    } cases[] = {
+        {"%i{n100x255l3}", nullptr, "60", "99", " Please enter a number between 100 and 255!"},
+        {"%i{Z}", IsZeroOr60To1000000Edit, "30", "31", "Pleaase Input a Number between 60 and 1000000 or 0."},
+        {"%s{l4}", nullptr, "abcdef", "", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.format);
+        if (c.check)
+            set->AddValidated(c.format, edits[0], c.check);
+        else
+            set->Add(c.format, edits[0]);
+        edits[0]->SetText(c.shown);
+        EXPECT_TRUE(PassThrough(edits[0]).empty());
+        EXPECT_TRUE(edits[2]->Focused());
+        EXPECT_TRUE(set->Validate(edits[0])) << "a write takes it as shown";
+        if (c.message) {
+            EXPECT_EQ(Leave(edits[0], c.typed), std::vector<std::string>{c.message});
+            EXPECT_EQ(edits[0]->Text(), c.shown);
+            EXPECT_TRUE(PassThrough(edits[0]).empty()) << "the refused user is not held by the value shown";
+        }
+        EXPECT_EQ(edits[0]->Text(), c.shown);
+        set->Remove(edits[0]);
+        edits[0]->SetText("");
+    }
 }
 
 TEST_F(EditConstraintTest, ACheckFunctionDecidesAloneAndMayRewriteTheText) {
@@ -292,6 +344,21 @@ TEST_F(EditConstraintTest, AutoAdvanceAndTheExitCharacterMoveTheFocusOn) {
     Application->ProcessMessages();
     EXPECT_EQ(edits[1]->Text(), "ab");
     EXPECT_TRUE(edits[2]->Focused());
+}
+
+// Values the program shows (a read on opening) leave the focus where it is,
+// in another control or in the filled edit itself.
+TEST_F(EditConstraintTest, TextsTheProgramSetsNeverMoveTheFocus) {
+    set->AddFormat("%i{n6x40l2a}%s{e/}", {edits[0], edits[1]});
+    for (TEdit* focused : {edits[2], edits[0], edits[1]}) {
+        SCOPED_TRACE(focused->Top());
+        focus(focused);
+        edits[0]->SetText(edits[0]->Text() == "12" ? "34" : "12");
+        edits[1]->SetText("c/d");
+        Application->ProcessMessages();
+        EXPECT_EQ(edits[1]->Text(), "cd");
+        EXPECT_TRUE(focused->Focused());
+    }
 }
 
 TEST_F(EditConstraintTest, APageChangeHandlerVetoesTheAdvance) {

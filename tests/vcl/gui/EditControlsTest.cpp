@@ -114,6 +114,41 @@ TEST_F(ComboBox, EditableTextKeepsWhatIsTypedOrSet) {
   EXPECT_EQ(combo->ItemIndex(), 0);
 }
 
+// A drop-down list gives up the line edit of an editable box, deleted once
+// the window's loop runs again; a box that had the focus when its style
+// changed (as a box the window opened on, when it shows its first values)
+// keeps it, and Tab goes on from there.
+TEST(ComboBoxFocus, ABoxBecomingADropDownListKeepsTheFocus) {
+  TForm window(nullptr);
+  auto* combo = new TComboBox(&window);
+  combo->SetParent(&window);
+  combo->Items()->Add("time-interval");
+  auto* edit = new TEdit(&window);
+  edit->SetParent(&window);
+  edit->SetTop(40);
+  TTimer later(&window);
+  later.SetEnabled(false);
+  later.SetInterval(20);
+  TWinControl* focusAfterTheLoop = nullptr;
+  TWinControl* focusAfterTab = nullptr;
+  later.OnTimer = [&](TObject*) {
+    later.SetEnabled(false);
+    focusAfterTheLoop = focusedControl();
+    pressKeyAtFocus(VK_TAB);
+    focusAfterTab = focusedControl();
+    window.Close();
+  };
+  whileModal([&] { window.ShowModal(); },
+             [&](TForm&) {
+               ASSERT_TRUE(waitActive(&window));
+               ASSERT_EQ(focusedControl(), combo);
+               combo->SetStyle(csDropDownList);
+               later.SetEnabled(true);
+             });
+  EXPECT_EQ(focusAfterTheLoop, combo);
+  EXPECT_EQ(focusAfterTab, edit);
+}
+
 using Edit = Fixture;
 
 TEST_F(Edit, SettingTextFiresOnChangeWhenItDiffersAndReentrantly) {

@@ -1,8 +1,10 @@
 // A list view whose given column widths cut a header or a cell widens those
-// columns into the free space on the right of its last column, the first
-// column first, and never beyond it: the list gains no horizontal scroll
-// bar, and no column gets narrower than its given width. Where the columns
-// overflow the list already, the first column is shown whole regardless.
+// columns: its key columns (the first shown one and those marked so) and
+// every column whose texts the list is wide enough to show whole or are at
+// most forty digits wide, to show them whole, the list scrolling where the
+// columns come to overflow it. A column of longer texts takes what free
+// space is left on the right of the last column, from left to right. No
+// column gets narrower than its given width.
 
 #include <gtest/gtest.h>
 
@@ -17,6 +19,8 @@ using namespace vcl::testing;
 
 constexpr const char* LongMac = "00-11-22-33-44-55";
 constexpr const char* LongAddress = "FE80:0000:0000:0000:0211:22FF:FE33:4455";
+// Octets in hex, longer than the lists are wide.
+const std::string LongOctets(64, 'C');
 
 struct ListColumnFit : ::testing::Test {
   // A list `listWidth` wide with columns of the given captions and widths.
@@ -72,29 +76,68 @@ TEST_F(ListColumnFit, ACutHeaderGrowsToShowItsText) {
 TEST_F(ListColumnFit, TheKeyColumnIsServedBeforeTheOthers) {
   // Room for the key's text, but not for that and the address as well.
   open(200, {{"MAC", 40}, {"Address", 40}});
-  addRow(LongMac, {LongAddress});
+  addRow(LongMac, {LongOctets});
   settle();
   EXPECT_TRUE(cellShownWhole(view, 0, 0));
   EXPECT_FALSE(cellShownWhole(view, 0, 1));
   EXPECT_LE(columnsWidth(), 200);
 }
 
-TEST_F(ListColumnFit, WithoutFreeSpaceTheOtherColumnsKeepTheirWidths) {
-  open(200, {{"Port", 40}, {"MAC", 40}, {"Name", 120}});
+TEST_F(ListColumnFit, WithoutFreeSpaceACutColumnIsShownWholeAndTheListScrolls) {
+  // A pixel or so to spare, far from what the texts need.
+  open(200, {{"Port", 40}, {"MAC", 40}, {"Name", 100}});
   addRow("1", {LongMac, "x"});
   settle();
-  EXPECT_EQ(shownColumnWidth(view, 1), 40);
-  EXPECT_EQ(shownColumnWidth(view, 2), 120);
-  EXPECT_EQ(columnsWidth(), 200);
+  EXPECT_TRUE(cellShownWhole(view, 0, 1)) << paintedCellText(view, 0, 1);
+  EXPECT_EQ(shownColumnWidth(view, 0), 40);
+  EXPECT_EQ(shownColumnWidth(view, 2), 100);
+  EXPECT_GT(columnsWidth(), 200);
+}
+
+TEST_F(ListColumnFit, WithoutFreeSpaceTheKeyColumnIsShownWholeAndTheListScrolls) {
+  open(200, {{"MAC", 40}, {"Port", 40}, {"Name", 100}});
+  addRow(LongMac, {"1", "x"});
+  settle();
+  EXPECT_TRUE(cellShownWhole(view, 0, 0)) << paintedCellText(view, 0, 0);
+  EXPECT_EQ(shownColumnWidth(view, 2), 100);
+  EXPECT_GT(columnsWidth(), 200);
+}
+
+TEST_F(ListColumnFit, AKeyColumnIsShownWholeEvenWhereItsTextIsWiderThanTheList) {
+  open(200, {{"VID", 40}, {"Name", 40}, {"State", 100}});
+  view->Columns()->Items(1)->SetKey(true);
+  addRow("1", {LongAddress + std::string(" ") + LongAddress, "On"});
+  settle();
+  EXPECT_TRUE(cellShownWhole(view, 0, 1)) << paintedCellText(view, 0, 1);
+  EXPECT_EQ(shownColumnWidth(view, 0), 40);
+  EXPECT_EQ(shownColumnWidth(view, 2), 100);
+}
+
+TEST_F(ListColumnFit, ATextWiderThanTheListStaysCutAndItsColumnTakesTheFreeSpaceLeft) {
+  open(300, {{"Port", 40}, {"Ports", 60}, {"MAC", 40}, {"State", 40}});
+  addRow("1", {LongOctets, LongMac, "On"});
+  settle();
+  EXPECT_TRUE(cellShownWhole(view, 0, 2)) << paintedCellText(view, 0, 2);
+  EXPECT_FALSE(cellShownWhole(view, 0, 1));
+  EXPECT_GT(shownColumnWidth(view, 1), 60);
+  EXPECT_EQ(columnsWidth(), columnRoom(view));
 }
 
 TEST_F(ListColumnFit, WhereTheColumnsOverflowAlreadyTheKeyColumnIsShownWhole) {
   open(150, {{"MAC", 40}, {"Name", 140}, {"State", 60}});
-  addRow(LongMac, {LongAddress, "On"});
+  addRow(LongMac, {LongOctets, "On"});
   settle();
   EXPECT_TRUE(cellShownWhole(view, 0, 0)) << paintedCellText(view, 0, 0);
   EXPECT_EQ(shownColumnWidth(view, 1), 140);
   EXPECT_EQ(shownColumnWidth(view, 2), 60);
+}
+
+TEST_F(ListColumnFit, AnAddressIsShownWholeInAListNarrowerThanIt) {
+  open(150, {{"VID", 40}, {"Address", 100}});
+  addRow("1", {LongAddress});
+  settle();
+  EXPECT_TRUE(cellShownWhole(view, 0, 1)) << paintedCellText(view, 0, 1);
+  EXPECT_GT(columnsWidth(), 150);
 }
 
 TEST_F(ListColumnFit, AColumnThatFitsKeepsItsGivenWidth) {

@@ -149,6 +149,60 @@ TEST(Look, ListViewHeaderStandsApartFromTheRows) {
   EXPECT_NE(shot->Pixel(55, 6), clWhite) << "behind the first caption";
 }
 
+// A list view with the keyboard focus shows it: its frame takes another
+// colour, and its current row, if any, is outlined. Both go when the focus
+// moves on.
+TEST(Look, ListViewMarksTheFocus) {
+  TForm form(nullptr);
+  form.SetClientWidth(300);
+  form.SetClientHeight(180);
+  auto* view = new TListView(&form);
+  view->SetParent(&form);
+  view->SetBounds(0, 0, 300, 150);
+  view->SetViewStyle(vsReport);
+  for (const char* caption : {"Port Index", "TX", "RX"}) {
+    TListColumn* column = view->Columns()->Add();
+    column->SetCaption(caption);
+    column->SetWidth(70);
+  }
+  for (const char* port : {"1", "2", "3"}) {
+    TListItem* item = view->Items()->Add();
+    item->SetCaption(port);
+    item->SubItems()->Add("12");
+    item->SubItems()->Add("17");
+  }
+  auto* edit = new TEdit(&form);
+  edit->SetParent(&form);
+  edit->SetBounds(0, 155, 100, 21);
+  form.Show();
+  ASSERT_TRUE(vcl::testing::waitActive(&form));
+  vcl::testing::focus(edit);
+  Application->ProcessMessages();
+  const auto plain = Drawn(view, "vcl_list_unfocused");
+  // The left edge, halfway down; the blank right part of the last column,
+  // where only an outline of a row can be dark.
+  const int frameY = view->Height() / 2;
+  const auto outline = [&](const TPicture& shot) { return DarkIn(shot, 170, 0, 205, shot.Height()); };
+  ASSERT_EQ(outline(*plain), 0);
+
+  for (const int current : {-1, 1}) {
+    SCOPED_TRACE(current < 0 ? "no current row" : "a current row");
+    if (current >= 0) view->Items()->Item(current)->SetFocused(true);
+    vcl::testing::focus(view);
+    Application->ProcessMessages();
+    const auto focused = Drawn(view, "vcl_list_focused" + std::to_string(current));
+    EXPECT_NE(focused->Pixel(0, frameY), plain->Pixel(0, frameY)) << "the frame looks as without the focus";
+    if (current >= 0) {
+      EXPECT_GT(outline(*focused), 10) << "the current row is not outlined";
+    }
+    vcl::testing::focus(edit);
+    Application->ProcessMessages();
+    const auto left = Drawn(view, "vcl_list_left" + std::to_string(current));
+    EXPECT_EQ(left->Pixel(0, frameY), plain->Pixel(0, frameY)) << "the frame keeps the mark";
+    EXPECT_EQ(outline(*left), 0) << "a row keeps the outline";
+  }
+}
+
 TEST(Look, LineChart) {
   TForm form(nullptr);
   form.SetClientWidth(400);

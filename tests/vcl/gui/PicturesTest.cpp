@@ -143,6 +143,31 @@ TEST(Pictures, ShapeAndFontColoursAreBgrValues) {
   EXPECT_EQ(drawn.Pixel(20, 20), 0x00336699);
 }
 
+// A rectangle's one-pixel outline lies on its outermost pixels, in the
+// pen's colour whether or not that is the fill's.
+TEST(Pictures, ARectangleShapeIsOutlinedInItsPenColour) {
+  TForm form(nullptr);
+  form.SetClientWidth(40);
+  form.SetClientHeight(40);
+  auto* shape = new TShape(&form);
+  shape->SetParent(&form);
+  shape->SetBounds(5, 5, 10, 8);
+  shape->Brush()->SetColor(clRed);
+  for (const TColor pen : {clRed, clBlue, clRed}) {
+    SCOPED_TRACE(pen);
+    shape->Pen()->SetColor(pen);
+    const std::string shot = ::testing::TempDir() + "outlined.png";
+    ASSERT_TRUE(vcl::testing::screenshot(&form, shot));
+    TPicture drawn;
+    drawn.LoadFromFile(shot);
+    EXPECT_EQ(drawn.Pixel(5, 5), pen);
+    EXPECT_EQ(drawn.Pixel(14, 12), pen);
+    EXPECT_EQ(drawn.Pixel(9, 12), pen);
+    EXPECT_EQ(drawn.Pixel(10, 8), clRed);
+    EXPECT_EQ(drawn.Pixel(15, 8), ColorToRGB(clBtnFace));
+  }
+}
+
 TEST(Pictures, SystemColoursAndBgrValuesDrawAsTheirRgb) {
   struct Case {
     TColor colour;

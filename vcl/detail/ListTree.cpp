@@ -1,0 +1,69 @@
+#include "vcl/detail/ListTree.h"
+
+#include <QEvent>
+#include <QHeaderView>
+#include <QPainter>
+#include <QPen>
+
+namespace vcl::detail {
+
+bool ListTree::event(QEvent* event) {
+  const bool handled = QTreeWidget::event(event);
+  // The list's own paint is its frame; the rows are painted on the viewport.
+  if (event->type() == QEvent::Paint && hasFocus() && frameWidth() > 0) {
+    QPainter painter(this);
+    painter.setPen(palette().color(QPalette::Active, QPalette::Highlight));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+  }
+  return handled;
+}
+
+void ListTree::paintEvent(QPaintEvent* event) {
+  QTreeWidget::paintEvent(event);
+  if (!hasFocus()) return;
+  const QRect row = currentRowRect();
+  if (row.isEmpty()) return;
+  QPainter painter(viewport());
+  const bool selected = selectionModel() && selectionModel()->isSelected(currentIndex());
+  QPen dots(palette().color(QPalette::Active, selected ? QPalette::HighlightedText : QPalette::Text));
+  dots.setStyle(Qt::DotLine);
+  painter.setPen(dots);
+  // Inside the row's last pixel line and column, where grid lines go.
+  painter.drawRect(row.adjusted(0, 0, -2, -2));
+}
+
+// The current row across every column, as far as the viewport shows it.
+QRect ListTree::currentRowRect() const {
+  const QModelIndex current = currentIndex();
+  if (!current.isValid()) return {};
+  const QRect cell = visualRect(current);
+  if (cell.isEmpty()) return {};
+  const QRect row(header()->sectionViewportPosition(header()->logicalIndex(0)), cell.top(), header()->length(),
+                  cell.height());
+  return row.intersected(viewport()->rect());
+}
+
+// The view repaints only the cell whose current state changes; the outline
+// spans the row.
+void ListTree::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+  QTreeWidget::currentChanged(current, previous);
+  for (const QModelIndex& index : {previous, current}) {
+    const QRect cell = index.isValid() ? visualRect(index) : QRect();
+    if (!cell.isEmpty()) viewport()->update(0, cell.top(), viewport()->width(), cell.height());
+  }
+}
+
+// The frame is the list's own paint, the rows the viewport's: both change.
+void ListTree::focusInEvent(QFocusEvent* event) {
+  QTreeWidget::focusInEvent(event);
+  update();
+  viewport()->update();
+}
+
+void ListTree::focusOutEvent(QFocusEvent* event) {
+  QTreeWidget::focusOutEvent(event);
+  update();
+  viewport()->update();
+}
+
+}  // namespace vcl::detail
