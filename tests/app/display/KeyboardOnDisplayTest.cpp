@@ -21,6 +21,7 @@
 #include "app/PageMenuItems.h"
 #include "gui/ScopeExit.h"
 #include "netlyx/msgqueue.h"
+#include "vcl/ComCtrls.h"
 #include "vcl/StdCtrls.h"
 #include "vcl/Testing.h"
 
@@ -137,6 +138,27 @@ Step TabToEdit() {
     return TabTo("an edit", [](const TWinControl& focused) { return dynamic_cast<const TEdit*>(&focused) != nullptr; });
 }
 
+// Tab until a tab strip has the focus.
+Step TabToTabs() {
+    return TabTo("a tab strip",
+                 [](const TWinControl& focused) { return dynamic_cast<const TPageControl*>(&focused) != nullptr; });
+}
+
+// The arrow key (xdotool's name of it) on the focused tab strip shows the
+// page of the caption, and the strip keeps the focus.
+Step Arrow(const std::string& key, const std::string& page) {
+    return {key + " to the tab \"" + page + "\"", [key, page](KeyRun&) {
+                const auto* pages = dynamic_cast<const TPageControl*>(focusedControl());
+                return pages && Xdotool("key " + key) &&
+                       waitUntil(
+                           [&] {
+                               return pages->ActivePage() && pages->ActivePage()->Caption() == page &&
+                                      focusedControl() == pages;
+                           },
+                           KeyLimitMs);
+            }};
+}
+
 // The focused field's text replaced by typing.
 Step Type(const std::string& text) {
     return {"type \"" + text + "\"", [text](KeyRun&) {
@@ -245,10 +267,11 @@ const DisplayCase Cases[] = {
     {"RIPTimeSettings1Click",
      {Tick(), TabTo("30"), Type("45"), TabTo("Set Checked"), Write()},
      {"1.3.6.1.4.1.64223.11.118.3.3.17.1.0=45"}},
-    // A port-list window: the port's box is reached by Tab and ticked with
-    // Space.
+    // A port-list window: the tabs of the port lists switch by the arrow
+    // keys, the port's box is reached by Tab and ticked with Space.
     {"StaticForm1Click",
-     {TabToEdit(), Type("30"), Tab(), Type("lab2"), TabTo("3"), Tick(), TabTo("Add"), Write()},
+     {TabToEdit(), Type("30"), Tab(), Type("lab2"), TabToTabs(), Arrow("Right", "Forbidden Egress Ports"),
+      Arrow("Left", "Egress Ports"), TabTo("3"), Tick(), TabTo("Add"), Write()},
      {VlanEntry + "1.30=lab2 " + VlanEntry + "2.30=" + PortList("20") + " " + VlanEntry + "4.30=" + PortList("") + " " +
           VlanEntry + "5.30=4",
       VlanEntry + "3.30=" + PortList("")}},
