@@ -34,6 +34,21 @@ function(ksw_page_group name)
   # Page files keep their window measures and column tables file-local under
   # the same few names, so each is compiled on its own.
   set_target_properties(pages_${folder} PROPERTIES UNITY_BUILD OFF)
+  # Parsing what nearly every page file includes is most of such a file's
+  # unoptimised compile: one precompiled header per group parses it once.
+  # Optimised builds go without: with it, GCC 12 reports its false overflows
+  # of string concatenations in some page files.
+  if(CMAKE_BUILD_TYPE STREQUAL "Debug")
+    target_precompile_headers(pages_${folder} PRIVATE
+      "${CMAKE_SOURCE_DIR}/catalogue/Catalogue.h"
+      "${CMAKE_SOURCE_DIR}/framework/MxSNMPRequest2Edits.h"
+      "${CMAKE_SOURCE_DIR}/framework/MxSNMPVarDef.h"
+      "${CMAKE_SOURCE_DIR}/gui/PortListTableForm.h"
+      "${CMAKE_SOURCE_DIR}/gui/ScalarSettingsForm.h"
+      "${CMAKE_SOURCE_DIR}/vcl/Dialogs.h")
+    # ccache needs the header named in the preprocessed text to cache them.
+    target_compile_options(pages_${folder} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-fpch-preprocess>)
+  endif()
   set_property(GLOBAL APPEND PROPERTY KSW_PAGE_GROUPS "${folder}/${name}")
 endfunction()
 
