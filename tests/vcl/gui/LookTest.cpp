@@ -204,9 +204,9 @@ TEST(Look, ListViewMarksTheFocus) {
 }
 
 // A page control's tab strip and a check box, captioned or not, show the
-// keyboard focus with dark dots where a plain look has none: on the current
-// tab, around the caption or, without one, around the box. The mark goes
-// when the focus moves on.
+// keyboard focus with a dark mark where a plain look has none: dots on the
+// current tab, a frame around the caption or, without one, dots around the
+// box. The mark goes when the focus moves on.
 TEST(Look, TabStripAndCheckBoxesMarkTheFocus) {
   TForm form(nullptr);
   form.SetClientWidth(300);
