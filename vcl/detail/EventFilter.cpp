@@ -98,9 +98,11 @@ TForm* outermostForm(TForm* form) {
   return form;
 }
 
+// The nearest page control around the control whose tab strip shows.
 TPageControl* enclosingPageControl(TControl* control) {
   for (TControl* c = control; c; c = c->Parent())
-    if (auto* pages = dynamic_cast<TPageControl*>(c)) return pages;
+    if (auto* pages = dynamic_cast<TPageControl*>(c); pages && (pages->data()->widget->focusPolicy() & Qt::TabFocus))
+      return pages;
   return nullptr;
 }
 

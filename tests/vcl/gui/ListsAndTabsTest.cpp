@@ -225,6 +225,17 @@ TEST(PageControl, TheTabStripTakesTheFocusAndTheArrowKeysSwitchTheTabs) {
     fields.push_back(field);
   }
   pages->Pages(1)->SetTabVisible(false);
+  // A page control without a tab to show on the first page: no Tab stop,
+  // and Ctrl+Tab from its field switches the tabs around it.
+  auto* inner = new TPageControl(&form);
+  inner->SetParent(pages->Pages(0));
+  inner->SetBounds(10, 40, 200, 100);
+  auto* innerSheet = new TTabSheet(inner);
+  innerSheet->SetPageControl(inner);
+  innerSheet->SetTabVisible(false);
+  auto* innerField = new TEdit(&form);
+  innerField->SetParent(innerSheet);
+  innerField->SetName("inner");
   form.Show();
   ASSERT_TRUE(waitActive(&form));
   focus(before);
@@ -268,6 +279,13 @@ TEST(PageControl, TheTabStripTakesTheFocusAndTheArrowKeysSwitchTheTabs) {
   EXPECT_EQ(focusedName(), "pages");
   pressKey(pages, VK_RIGHT);
   EXPECT_EQ(pages->ActivePage()->Caption(), "Forbidden Egress");
+  pressKey(pages, VK_LEFT);
+  pressKeyAtFocus(VK_TAB);
+  pressKeyAtFocus(VK_TAB);
+  EXPECT_EQ(focusedName(), "inner");
+  pressKeyAtFocus(VK_TAB, ssCtrl);
+  EXPECT_EQ(pages->ActivePage()->Caption(), "Forbidden Egress");
+  EXPECT_EQ(focusedName(), "pages");
 }
 
 TEST(PageControl, WithoutAVisibleTabTheSheetFillsTheControl) {
