@@ -75,7 +75,7 @@ void TEditsPanel::SetEditCtrl(MxSNMPRequest2Edits* binder) {
         const char* name = EditCtrl->Request.VarList.GetVar(i)->Name;
         row.Label->SetCaption(name ? name : "");
         if (row.Kind == UIK_COMBO) {
-            auto* combo = new TComboBox(this);
+            auto* combo = new TComboBox(this, csDropDownList);
             combo->SetParent(this);
             combo->Tag = 0;
             row.Control = combo;

@@ -65,9 +65,7 @@ TWinControl* TPortListTableForm::NewEntryControl(const PortListField& entry, int
     NewEntryLabel(entry.Caption, top);
     TWinControl* control = nullptr;
     if (Descriptor.Columns[entry.Column].Options) {
-        auto* combo = new TComboBox(this);
-        combo->SetStyle(csDropDownList);
-        control = combo;
+        control = new TComboBox(this, csDropDownList);
     } else {
         control = new TEdit(this);
     }
@@ -193,7 +191,7 @@ void TPortListTableForm::BuildControls(MainServices& main) {
         ScalarText->SetBounds(Margin + LabelWidth, top, EditWidth, 21);
         top += KeyRowHeight;
     }
-    StatusCombo = new TComboBox(this);
+    StatusCombo = new TComboBox(this, csDropDownList);
     StatusCombo->SetParent(this);
     StatusCombo->SetVisible(false);
     PageControl1 = new TPageControl(this);

@@ -66,7 +66,7 @@ void TScalarSettingsForm::BuildRows() {
         TWinControl* control = nullptr;
         switch (row.Kind) {
         case SettingKind::Combo:
-            control = new TComboBox(this);
+            control = new TComboBox(this, csDropDownList);
             break;
         case SettingKind::Edit:
         case SettingKind::HiddenEdit:

@@ -64,9 +64,11 @@ void TStackingPortUitForm::CreatePortBoxes(TWinControl* parent, int count, int, 
     if (perRow <= 0)
         perRow = 1;
     for (int i = 0; i < count; ++i) {
+        // A box makes its widget when the user can first see it: most of a
+        // picker's boxes lie on units that are absent or never opened.
         // Hidden and in place before it joins its parent, which then lays
-        // out and repaints for it once instead of once per change.
-        auto* box = new TCheckBox(parent);
+        // out for it once instead of once per change.
+        auto* box = new TCheckBox(parent, wcWhenShown);
         box->Hide();
         const std::string caption = std::to_string(i + 1);
         box->SetCaption(caption);

@@ -363,7 +363,6 @@ void TListView::columnsChanged() {
   const int count = std::max(columns_->Count(), 1);
   t->setColumnCount(count);
   t->header()->setVisible(columns_->Count() > 0);
-  QFontMetrics fm(t->header()->font());
   // A last column sized to its header also takes the width the others leave,
   // as the native list does, with room kept for a vertical scroll bar.
   int left = t->width() - 2 * t->frameWidth() - t->verticalScrollBar()->sizeHint().width();
@@ -378,7 +377,7 @@ void TListView::columnsChanged() {
     t->headerItem()->setTextAlignment(i, Qt::Alignment(align) | Qt::AlignVCenter);
     const int w = c->width_;
     const bool last = i + 1 == columns_->Count();
-    const int given = w == ColumnHeaderWidth ? fm.horizontalAdvance(caption) + 16 : w;
+    const int given = w == ColumnHeaderWidth ? columnFit(this)->captionWidth(caption) + 16 : w;
     t->setColumnHidden(i, w == 0);
     if (w > 0)
       t->setColumnWidth(i, w);
@@ -638,10 +637,16 @@ void TPageControl::removePage(TTabSheet* page) {
 void TPageControl::syncTabs() {
   QTabBar* bar = tabBar(this);
   syncing_ = true;
-  while (bar->count() > 0) bar->removeTab(0);
-  for (TTabSheet* page : pages_) {
-    const int index = bar->addTab(toQt(this, page->Caption()));
-    bar->setTabVisible(index, page->TabVisible());
+  // Tabs are changed in place, only where they differ: a bar rebuilt for
+  // every change of a picker's twelve units costs its layout each time.
+  const int count = static_cast<int>(pages_.size());
+  while (bar->count() > count) bar->removeTab(bar->count() - 1);
+  while (bar->count() < count) bar->addTab(QString());
+  for (int i = 0; i < count; ++i) {
+    const TTabSheet* page = pages_[static_cast<size_t>(i)];
+    const QString caption = toQt(this, page->Caption());
+    if (bar->tabText(i) != caption) bar->setTabText(i, caption);
+    if (bar->isTabVisible(i) != page->TabVisible()) bar->setTabVisible(i, page->TabVisible());
   }
   syncing_ = false;
   bar->setGeometry(0, 0, Width(), barHeight());

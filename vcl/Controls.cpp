@@ -9,6 +9,14 @@
 
 using vcl::detail::ControlData;
 
+namespace {
+// Whether the parent's children are on the screen: where a control that
+// makes its widget when shown makes it.
+bool shownContainer(const TWinControl* parent) {
+  return parent && parent->data()->container && parent->data()->container->isVisible();
+}
+}  // namespace
+
 TControl::TControl(TComponent* AOwner) : TComponent(AOwner), d_(std::make_unique<ControlData>()) {
   vcl::detail::ensureApp();
   font_.OnChanged = [this] {
@@ -42,12 +50,10 @@ void TControl::SetParent(TWinControl* parent) {
   }
   parent_ = parent;
   if (parent) parent->controls_.push_back(this);
-  if (d_->widget) {
-    d_->widget->setParent(parent ? parent->data()->container : nullptr, d_->widget->windowFlags() & ~Qt::Window);
-    if (parent) vcl::detail::stackInParent(this);
-    vcl::detail::applyGeometry(this);
-    vcl::detail::applyVisibility(this);
-  }
+  if (d_->widget)
+    vcl::detail::placeInParent(this);
+  else if (visible_ && shownContainer(parent))
+    HandleNeeded();
   if (align_ != alNone) {
     if (old) old->Realign();
     if (parent) parent->Realign();
@@ -84,6 +90,7 @@ void TControl::SetVisible(bool visible) {
   if (visible == visible_) return;
   visible_ = visible;
   vcl::detail::applyVisibility(this);
+  if (visible && !d_->widget && shownContainer(parent_)) HandleNeeded();
   if (parent_ && align_ != alNone) parent_->Realign();
   if (parent_) parent_->ChildrenChanged();
 }
@@ -112,6 +119,22 @@ void TControl::regainFocus() {
   for (const TControl* c = active; c && !inside; c = c->Parent()) inside = c == this;
   QWidget* window = d_->widget->window();
   if (inside && window->isActiveWindow() && !window->focusWidget()) active->SetFocus();
+}
+
+bool TControl::HandleAllocated() const { return d_->widget != nullptr; }
+
+void TControl::DeferWidget() { d_->deferred = true; }
+
+void TControl::HandleNeeded() {
+  if (d_->widget || !d_->deferred) return;
+  CreateWidget();
+  if (!d_->widget) return;
+  // What TControl keeps and a widget made at once would have been told.
+  if (!enabled_) d_->widget->setEnabled(false);
+  if (showHint_) SetHint(hint_);
+  if (color_ != clBtnFace) ColorChanged();
+  if (font_.Color() != clWindowText) FontChanged();
+  if (parent_) vcl::detail::placeInParent(this);
 }
 
 std::string TControl::Text() const { return text_; }
@@ -199,6 +222,7 @@ TWinControl::~TWinControl() {
 }
 
 void TWinControl::SetFocus() {
+  HandleNeeded();
   const int moves = vcl::detail::focusMoves();
   if (data()->widget) data()->widget->setFocus(Qt::OtherFocusReason);
   // In the active window Qt has reported the change already; reporting it
@@ -287,6 +311,20 @@ void stackInParent(TControl* control) {
     }
   }
   w->raise();
+}
+
+void placeInParent(TControl* control) {
+  QWidget* w = control->data()->widget;
+  TWinControl* parent = control->Parent();
+  w->setParent(parent ? parent->data()->container : nullptr, w->windowFlags() & ~Qt::Window);
+  if (parent) stackInParent(control);
+  applyGeometry(control);
+  applyVisibility(control);
+}
+
+void parentShown(TWinControl* parent) {
+  for (TControl* child : Access::controls(parent))
+    if (child->Visible()) child->HandleNeeded();
 }
 
 void applyVisibility(TControl* control) {

@@ -13,6 +13,12 @@
 
 class TWinControl;
 class TForm;
+
+// When a control makes its widget: at once, or once it is visible on a
+// shown parent (or is focused or acted on), keeping its state until then.
+// The latter is for controls made by the hundred of which a window shows
+// few, such as a port picker's boxes on tabs the user may never open.
+enum TWidgetCreation { wcAtOnce, wcWhenShown };
 namespace vcl::detail {
 struct ControlData;
 struct Access;
@@ -88,8 +94,17 @@ class TControl : public TComponent {
   TNotifyEvent OnResize;
 
   vcl::detail::ControlData* data() const { return d_.get(); }
+  // Whether the control has its widget; gives it one now (a control that
+  // makes it when shown, see TWidgetCreation).
+  bool HandleAllocated() const;
+  void HandleNeeded();
 
  protected:
+  // A control that makes its widget when shown calls this in its
+  // constructor instead of making it, and makes it in CreateWidget, from
+  // the state it keeps; the state TControl keeps is applied afterwards.
+  void DeferWidget();
+  virtual void CreateWidget() {}
   // Called when the font or colour changed, after the widget was updated.
   virtual void FontChanged();
   virtual void ColorChanged();

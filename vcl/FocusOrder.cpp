@@ -23,8 +23,10 @@ bool isContainer(const TWinControl* control) {
          dynamic_cast<const TGroupBox*>(control) || dynamic_cast<const TScrollBox*>(control);
 }
 
+// A control still waiting to make its widget takes Tab once it has it.
 bool takesTab(const TWinControl* control) {
-  return control->TabStop() && (control->data()->widget->focusPolicy() & Qt::TabFocus);
+  const QWidget* w = control->data()->widget;
+  return control->TabStop() && (!w || (w->focusPolicy() & Qt::TabFocus));
 }
 
 std::vector<TWinControl*> tabChildren(const TWinControl* parent) {
@@ -35,9 +37,11 @@ std::vector<TWinControl*> tabChildren(const TWinControl* parent) {
 }
 
 // Shown on its parent: a page that is not the current one hides its controls
-// although each of them is Visible.
+// although each of them is Visible. A control still waiting to make its
+// widget makes it when its parent is shown.
 bool shownOn(const TWinControl* child, const TWinControl* parent) {
-  return child->Visible() && child->data()->widget->isVisibleTo(parent->data()->widget);
+  const QWidget* w = child->data()->widget;
+  return child->Visible() && (!w || w->isVisibleTo(parent->data()->widget));
 }
 
 // A button, or a container whose focusable controls are all buttons.
@@ -67,14 +71,17 @@ void sortReadingOrder(std::vector<TWinControl*>::iterator first, std::vector<TWi
 }
 
 void collectTabStops(const TWinControl* parent, std::vector<TWinControl*>& stops) {
-  std::vector<TWinControl*> children = tabChildren(parent);
-  const auto kind = [](const TWinControl* c) { return std::make_pair(c->TabOrder(), actsOnly(c)); };
-  std::stable_sort(children.begin(), children.end(),
-                   [&](const TWinControl* a, const TWinControl* b) { return kind(a) < kind(b); });
-  for (auto group = children.begin(); group != children.end();) {
-    const auto groupEnd =
-        std::find_if(group, children.end(), [&](const TWinControl* c) { return kind(c) != kind(*group); });
-    sortReadingOrder(group, groupEnd);
+  // Each child's kind is worked out once: a container's looks at
+  // everything inside it.
+  using Kind = std::pair<int, bool>;
+  std::vector<std::pair<Kind, TWinControl*>> kinds;
+  for (TWinControl* child : tabChildren(parent)) kinds.push_back({{child->TabOrder(), actsOnly(child)}, child});
+  std::stable_sort(kinds.begin(), kinds.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<TWinControl*> children;
+  for (const auto& kind : kinds) children.push_back(kind.second);
+  for (auto group = kinds.begin(); group != kinds.end();) {
+    const auto groupEnd = std::find_if(group, kinds.end(), [&](const auto& c) { return c.first != group->first; });
+    sortReadingOrder(children.begin() + (group - kinds.begin()), children.begin() + (groupEnd - kinds.begin()));
     group = groupEnd;
   }
   for (TWinControl* child : children) {

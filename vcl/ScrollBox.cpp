@@ -63,13 +63,19 @@ void TScrollBox::updateRange() {
   bool needH = autoScroll_ && extentW > availW, needV = autoScroll_ && extentH > availH;
   needH = needH || (needV && extentW > availW - bar);
   needV = needV || (needH && extentH > availH - bar);
-  clientWidth_ = std::max(availW - (needV ? bar : 0), 0);
-  clientHeight_ = std::max(availH - (needH ? bar : 0), 0);
-  s->setHorizontalScrollBarPolicy(needH ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-  s->setVerticalScrollBarPolicy(needV ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+  const int clientWidth = std::max(availW - (needV ? bar : 0), 0);
+  const int clientHeight = std::max(availH - (needH ? bar : 0), 0);
+  const bool resized = clientWidth != clientWidth_ || clientHeight != clientHeight_;
+  clientWidth_ = clientWidth;
+  clientHeight_ = clientHeight;
+  // Most changes (a hidden child added, one moved within the extent) leave
+  // the bars and the canvas as they are.
+  const auto policy = [](bool need) { return need ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff; };
+  if (s->horizontalScrollBarPolicy() != policy(needH)) s->setHorizontalScrollBarPolicy(policy(needH));
+  if (s->verticalScrollBarPolicy() != policy(needV)) s->setVerticalScrollBarPolicy(policy(needV));
   data()->container->resize(std::max(clientWidth_, extentW), std::max(clientHeight_, extentH));
   updating_ = false;
-  Realign();
+  if (resized) Realign();
 }
 
 void TScrollBox::ScrollInView(TControl* control) {

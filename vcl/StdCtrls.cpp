@@ -308,53 +308,65 @@ void TButton::Click() {
 }
 
 // ---- TCheckBox
-TCheckBox::TCheckBox(TComponent* AOwner) : TWinControl(AOwner) {
+namespace {
+Qt::CheckState qtCheckState(TCheckBoxState state) {
+  return state == cbChecked ? Qt::Checked : state == cbGrayed ? Qt::PartiallyChecked : Qt::Unchecked;
+}
+
+TCheckBoxState checkBoxState(Qt::CheckState state) {
+  return state == Qt::Checked ? cbChecked : state == Qt::PartiallyChecked ? cbGrayed : cbUnchecked;
+}
+}  // namespace
+
+TCheckBox::TCheckBox(TComponent* AOwner, TWidgetCreation creation) : TWinControl(AOwner) {
+  if (creation == wcWhenShown)
+    DeferWidget();
+  else
+    CreateWidget();
+  SetBounds(0, 0, 97, 17);
+}
+
+void TCheckBox::CreateWidget() {
   auto* box = new QCheckBox();
   vcl::detail::attachWidget(this, box);
-  SetBounds(0, 0, 97, 17);
-  QObject::connect(box, &QCheckBox::clicked, box, [this] { fire(this, OnClick, this); });
+  if (!text_.empty()) box->setText(toQt(this, text_));
+  if (allowGrayed_) box->setTristate(true);
+  if (state_ != cbUnchecked) box->setCheckState(qtCheckState(state_));
+  if (alignment_ == taLeftJustify) box->setLayoutDirection(Qt::RightToLeft);
+  QObject::connect(box, &QCheckBox::clicked, box, [this, box] {
+    state_ = checkBoxState(box->checkState());
+    fire(this, OnClick, this);
+  });
 }
 
 std::string TCheckBox::Text() const { return text_; }
 
 void TCheckBox::SetText(const std::string& text) {
   text_ = text;
-  widgetOf<QCheckBox>(this)->setText(toQt(this, text));
+  if (auto* box = widgetOf<QCheckBox>(this)) box->setText(toQt(this, text));
 }
-
-bool TCheckBox::Checked() const { return widgetOf<QCheckBox>(this)->checkState() == Qt::Checked; }
 
 void TCheckBox::SetChecked(bool checked) { SetState(checked ? cbChecked : cbUnchecked); }
 
-TCheckBoxState TCheckBox::State() const {
-  switch (widgetOf<QCheckBox>(this)->checkState()) {
-    case Qt::Checked:
-      return cbChecked;
-    case Qt::PartiallyChecked:
-      return cbGrayed;
-    default:
-      return cbUnchecked;
-  }
-}
-
 void TCheckBox::SetState(TCheckBoxState state) {
-  if (state == State()) return;
-  auto* box = widgetOf<QCheckBox>(this);
-  {
+  if (state == state_) return;
+  state_ = state;
+  if (auto* box = widgetOf<QCheckBox>(this)) {
     QSignalBlocker block(box);
-    box->setCheckState(state == cbChecked ? Qt::Checked : state == cbGrayed ? Qt::PartiallyChecked : Qt::Unchecked);
+    box->setCheckState(qtCheckState(state));
   }
   fire(this, OnClick, this);
 }
 
 void TCheckBox::SetAllowGrayed(bool allow) {
   allowGrayed_ = allow;
-  widgetOf<QCheckBox>(this)->setTristate(allow);
+  if (auto* box = widgetOf<QCheckBox>(this)) box->setTristate(allow);
 }
 
 void TCheckBox::SetAlignment(TAlignment alignment) {
   alignment_ = alignment;
-  widgetOf<QCheckBox>(this)->setLayoutDirection(alignment == taLeftJustify ? Qt::RightToLeft : Qt::LeftToRight);
+  if (auto* box = widgetOf<QCheckBox>(this))
+    box->setLayoutDirection(alignment == taLeftJustify ? Qt::RightToLeft : Qt::LeftToRight);
 }
 
 // ---- TRadioButton
@@ -401,9 +413,10 @@ void TRadioButton::SetChecked(bool checked) {
 // ---- TComboBox
 struct TComboBox::ItemsImpl : vcl::detail::SyncedStrings {};
 
-TComboBox::TComboBox(TComponent* AOwner) : TWinControl(AOwner), items_(std::make_unique<ItemsImpl>()) {
+TComboBox::TComboBox(TComponent* AOwner, TComboBoxStyle style)
+    : TWinControl(AOwner), items_(std::make_unique<ItemsImpl>()), style_(style) {
   auto* combo = new QComboBox();
-  combo->setEditable(true);
+  combo->setEditable(style != csDropDownList);
   combo->setInsertPolicy(QComboBox::NoInsert);
   vcl::detail::attachWidget(this, combo);
   SetColor(clWindow);
@@ -435,8 +448,9 @@ TComboBox::TComboBox(TComponent* AOwner) : TWinControl(AOwner), items_(std::make
     fire(this, OnClick, this);
     fire(this, OnSelect, this);
   });
-  QObject::connect(combo->lineEdit(), &QLineEdit::textEdited, combo,
-                   [this](const QString&) { fire(this, OnChange, this); });
+  if (combo->lineEdit())
+    QObject::connect(combo->lineEdit(), &QLineEdit::textEdited, combo,
+                     [this](const QString&) { fire(this, OnChange, this); });
 }
 
 TComboBox::~TComboBox() {

@@ -162,20 +162,24 @@ enum TCheckBoxState { cbUnchecked, cbChecked, cbGrayed };
 
 class TCheckBox : public TWinControl {
  public:
-  explicit TCheckBox(TComponent* AOwner);
+  explicit TCheckBox(TComponent* AOwner, TWidgetCreation creation = wcAtOnce);
   std::string Text() const override;
   void SetText(const std::string& text) override;
-  bool Checked() const;
+  bool Checked() const { return state_ == cbChecked; }
   // Fires OnClick when the state changes, from code as from the user.
   void SetChecked(bool checked);
-  TCheckBoxState State() const;
+  TCheckBoxState State() const { return state_; }
   void SetState(TCheckBoxState state);
   bool AllowGrayed() const { return allowGrayed_; }
   void SetAllowGrayed(bool allow);
   TAlignment Alignment() const { return alignment_; }
   void SetAlignment(TAlignment alignment);
 
+ protected:
+  void CreateWidget() override;
+
  private:
+  TCheckBoxState state_ = cbUnchecked;
   bool allowGrayed_ = false;
   TAlignment alignment_ = taRightJustify;
 };
@@ -194,7 +198,9 @@ enum TComboBoxStyle { csDropDown, csSimple, csDropDownList };
 
 class TComboBox : public TWinControl {
  public:
-  explicit TComboBox(TComponent* AOwner);
+  // A list of fixed choices is best made with its style: a box made
+  // editable first builds an edit line and its completer for nothing.
+  explicit TComboBox(TComponent* AOwner, TComboBoxStyle style = csDropDown);
   ~TComboBox() override;
   TStrings* Items() const;
   int ItemIndex() const;

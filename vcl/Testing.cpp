@@ -86,16 +86,25 @@ void whenModal(std::function<void(TForm&)> action) { detail::modalActions().push
 size_t pendingModalActions() { return detail::modalActions().size(); }
 void clearModalActions() { detail::modalActions().clear(); }
 
+namespace {
+// The control's widget, made now when it waits to be shown: the user acts
+// on what the control shows.
+QWidget* widgetOf(TControl* control) {
+  control->HandleNeeded();
+  return control->data()->widget;
+}
+}  // namespace
+
 void click(TControl* control) {
   // A click first gives the focus to a control that takes it; when that is
   // refused or brings up a box, the press is dropped as the mouse's is.
   auto* windowed = dynamic_cast<TWinControl*>(control);
   if (windowed && windowed->TabStop() && windowed->CanFocus() && !dynamic_cast<TForm*>(control)) windowed->SetFocus();
-  if (auto* button = qobject_cast<QAbstractButton*>(control->data()->widget)) {
+  QWidget* w = widgetOf(control);
+  if (auto* button = qobject_cast<QAbstractButton*>(w)) {
     if (!detail::takeRefusedPress(control)) button->click();
     return;
   }
-  QWidget* w = control->data()->widget;
   const QPoint centre(std::max(control->Width() / 2, 0), std::max(control->Height() / 2, 0));
   sendMouse(w, QEvent::MouseButtonPress, centre);
   sendMouse(w, QEvent::MouseButtonRelease, centre);
@@ -108,13 +117,13 @@ void openSubMenu(TMenuItem* item) {
 }
 
 void doubleClick(TControl* control) {
-  QWidget* w = control->data()->widget;
+  QWidget* w = widgetOf(control);
   const QPoint centre(control->Width() / 2, control->Height() / 2);
   sendMouse(w, QEvent::MouseButtonDblClick, centre);
 }
 
 void drag(TControl* control, int dx, int dy) {
-  QWidget* w = control->data()->widget;
+  QWidget* w = widgetOf(control);
   const QPoint start(control->Width() / 2, control->Height() / 2);
   const QPoint end = start + QPoint(dx, dy);
   sendMouse(w, QEvent::MouseButtonPress, start);
@@ -126,7 +135,7 @@ void focus(TWinControl* control) { control->SetFocus(); }
 
 void typeText(TWinControl* control, const std::string& text) {
   if (!control->Focused()) control->SetFocus();
-  QWidget* w = control->data()->widget;
+  QWidget* w = widgetOf(control);
   for (const QChar c : detail::toQt(control, text)) {
     if (c == '\r' || c == '\n')
       sendKey(w, Qt::Key_Return, "\r", Qt::NoModifier);
@@ -180,7 +189,7 @@ KeyStroke keyStroke(uint16_t key, TShiftState shift) {
 void pressKey(TWinControl* control, uint16_t key, TShiftState shift) {
   const KeyStroke stroke = keyStroke(key, shift);
   if (!control->Focused()) control->SetFocus();
-  sendKey(control->data()->widget, stroke.qtKey, stroke.text, stroke.modifiers);
+  sendKey(widgetOf(control), stroke.qtKey, stroke.text, stroke.modifiers);
 }
 
 bool pressKeyAtFocus(uint16_t key, TShiftState shift) {
@@ -191,12 +200,16 @@ bool pressKeyAtFocus(uint16_t key, TShiftState shift) {
   return true;
 }
 
-bool onScreen(const TControl* control) { return control->data()->widget->isVisible(); }
+bool onScreen(const TControl* control) {
+  const QWidget* w = control->data()->widget;
+  return w && w->isVisible();
+}
 
 TWinControl* focusedControl() { return dynamic_cast<TWinControl*>(detail::controlOf(QApplication::focusWidget())); }
 
 void exitFocus(TWinControl* control) {
-  if (control->data()->widget->hasFocus()) control->data()->widget->clearFocus();
+  QWidget* w = control->data()->widget;
+  if (w && w->hasFocus()) w->clearFocus();
   if (control->Focused()) detail::focusMoved(control->ParentForm(), nullptr);
 }
 
@@ -329,12 +342,14 @@ bool waitUntil(const std::function<bool()>& condition, int timeoutMs) {
 }
 
 bool screenshot(TControl* control, const std::string& path) {
-  QWidget* w = control->data()->widget;
+  QWidget* w = widgetOf(control);
   for (detail::RowPaintThrottle* rows : w->findChildren<detail::RowPaintThrottle*>()) rows->release();
   return w->grab().save(QString::fromStdString(path), "PNG");
 }
 
-std::string shownHint(const TControl* control) { return detail::fromQt(control, control->data()->widget->toolTip()); }
+std::string shownHint(const TControl* control) {
+  return detail::fromQt(control, widgetOf(const_cast<TControl*>(control))->toolTip());
+}
 
 int beepCount() { return detail::beeps(); }
 

@@ -27,9 +27,21 @@ ColumnFit::ColumnFit(QTreeWidget* view) : QObject(view), view_(view) {
 
 void ColumnFit::setColumns(std::vector<Column> columns) {
   columns_ = std::move(columns);
-  cellNeeds_.assign(columns_.size(), 0);
-  pending_.clear();
-  for (int i = 0; i < view_->topLevelItemCount(); ++i) pending_.insert(view_->topLevelItem(i));
+  cellNeeds_.resize(columns_.size(), Unmeasured);
+  headers_.resize(columns_.size());
+  // A column that does not grow is not kept measured; one that grows now
+  // and was not is measured over every row.
+  std::vector<int> unmeasured;
+  for (size_t i = 0; i < columns_.size(); ++i) {
+    if (columns_[i].width <= 0) {
+      cellNeeds_[i] = Unmeasured;
+    } else if (cellNeeds_[i] == Unmeasured) {
+      cellNeeds_[i] = 0;
+      unmeasured.push_back(static_cast<int>(i));
+    }
+  }
+  if (!unmeasured.empty())
+    for (int i = 0; i < view_->topLevelItemCount(); ++i) measure(view_->topLevelItem(i), unmeasured);
   fit();
 }
 
@@ -42,7 +54,8 @@ void ColumnFit::rowRemoved(QTreeWidgetItem* row) { pending_.remove(row); }
 
 void ColumnFit::rowsCleared() {
   pending_.clear();
-  std::fill(cellNeeds_.begin(), cellNeeds_.end(), 0);
+  for (int& need : cellNeeds_)
+    if (need != Unmeasured) need = 0;
   schedule();
 }
 
@@ -51,28 +64,50 @@ void ColumnFit::schedule() {
 }
 
 bool ColumnFit::eventFilter(QObject*, QEvent* event) {
-  // The free space follows the list's width.
-  if (event->type() == QEvent::Resize || event->type() == QEvent::Show) schedule();
+  // The free space follows the list's width; texts are measured anew in
+  // another font.
+  if (event->type() == QEvent::FontChange) {
+    for (int& need : cellNeeds_)
+      if (need != Unmeasured) need = 0;
+    for (int i = 0; i < view_->topLevelItemCount(); ++i) pending_.insert(view_->topLevelItem(i));
+    headers_.assign(headers_.size(), {});
+    captionWidths_.clear();
+    wholeDigitsWidth_ = 0;
+  }
+  if (event->type() == QEvent::Resize || event->type() == QEvent::Show || event->type() == QEvent::FontChange)
+    schedule();
   return false;
+}
+
+void ColumnFit::measure(QTreeWidgetItem* row, const std::vector<int>& columns) {
+  // The text as it is laid out to be painted, in fractions of a pixel.
+  const QFontMetricsF fm(view_->font());
+  const int margins = cellMargins();
+  for (int i : columns) {
+    const QString text = row->text(i);
+    if (text.isEmpty()) continue;
+    int need = qCeil(fm.horizontalAdvance(text)) + margins;
+    if (i == 0 && row->data(0, Qt::CheckStateRole).isValid())
+      need += view_->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, view_) + margins;
+    cellNeeds_[static_cast<size_t>(i)] = std::max(cellNeeds_[static_cast<size_t>(i)], need);
+  }
 }
 
 void ColumnFit::measurePending() {
   if (pending_.isEmpty()) return;
-  // The text as it is laid out to be painted, in fractions of a pixel.
-  const QFontMetricsF fm(view_->font());
-  const int margins = cellMargins();
-  const int tick = view_->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, view_) + margins;
-  for (QTreeWidgetItem* row : std::as_const(pending_)) {
-    for (size_t i = 0; i < columns_.size(); ++i) {
-      if (columns_[i].width <= 0) continue;
-      const QString text = row->text(static_cast<int>(i));
-      if (text.isEmpty()) continue;
-      int need = qCeil(fm.horizontalAdvance(text)) + margins;
-      if (i == 0 && row->data(0, Qt::CheckStateRole).isValid()) need += tick;
-      cellNeeds_[i] = std::max(cellNeeds_[i], need);
-    }
-  }
+  std::vector<int> growing;
+  for (size_t i = 0; i < columns_.size(); ++i)
+    if (columns_[i].width > 0) growing.push_back(static_cast<int>(i));
+  for (QTreeWidgetItem* row : std::as_const(pending_)) measure(row, growing);
   pending_.clear();
+}
+
+int ColumnFit::captionWidth(const QString& caption) {
+  const auto known = captionWidths_.constFind(caption);
+  if (known != captionWidths_.cend()) return *known;
+  const int width = QFontMetrics(view_->header()->font()).horizontalAdvance(caption);
+  captionWidths_.insert(caption, width);
+  return width;
 }
 
 int ColumnFit::cellMargins() const {
@@ -80,11 +115,14 @@ int ColumnFit::cellMargins() const {
   return 2 * (view_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view_) + 1) + 1;
 }
 
-int ColumnFit::headerNeed(int column) const {
+int ColumnFit::headerNeed(int column) {
   // The header's text between the margins the style draws it in; the
   // section's size hint keeps room for a sort mark too, which these lists
-  // never show.
+  // never show. Worked out once for a text and the header's size.
   QHeaderView* header = view_->header();
+  const QString text = view_->headerItem()->text(column);
+  Header& known = headers_[static_cast<size_t>(column)];
+  if (known.text == text && known.size == header->size() && known.need > 0) return known.need;
   QStyleOptionHeader section;
   section.initFrom(header);
   section.rect = QRect(0, 0, header->width(), header->height());
@@ -92,7 +130,8 @@ int ColumnFit::headerNeed(int column) const {
   section.state |= QStyle::State_Horizontal;
   const int margins =
       section.rect.width() - header->style()->subElementRect(QStyle::SE_HeaderLabel, &section, header).width();
-  return qCeil(QFontMetricsF(header->font()).horizontalAdvance(view_->headerItem()->text(column))) + margins;
+  known = {text, header->size(), qCeil(QFontMetricsF(header->font()).horizontalAdvance(text)) + margins};
+  return known.need;
 }
 
 void ColumnFit::fit() {
@@ -117,8 +156,9 @@ void ColumnFit::fit() {
   // other column whose texts the list can show whole, or that are at most
   // forty digits wide (an address), the list scrolling where the columns
   // come to overflow it: a scroll bar hides nothing for good.
-  const int wholeUpTo =
-      std::max(room, QFontMetrics(view_->font()).horizontalAdvance(QString(WholeDigits, u'0')) + cellMargins());
+  if (wholeDigitsWidth_ == 0)
+    wholeDigitsWidth_ = QFontMetrics(view_->font()).horizontalAdvance(QString(WholeDigits, u'0'));
+  const int wholeUpTo = std::max(room, wholeDigitsWidth_ + cellMargins());
   for (int i = 0; i < count; ++i)
     if (grows(i) && (isKey(i) || need(i) <= wholeUpTo)) widths[i] = std::max(widths[i], need(i));
   int free = room - std::accumulate(widths.begin(), widths.end(), 0);

@@ -9,10 +9,14 @@
 // from left to right.
 // A column never gets narrower than its given width.
 // The texts are measured once per pass of the message loop, and only
-// those of the rows added or changed since the last pass.
+// those of the rows added or changed since the last pass; a change of the
+// columns measures only the columns that were not measured (a text's width
+// does not depend on its column's), and a header's text once.
 
+#include <QHash>
 #include <QObject>
 #include <QSet>
+#include <QSize>
 #include <QTimer>
 #include <vector>
 
@@ -42,19 +46,32 @@ class ColumnFit : public QObject {
   void rowsCleared();
   // Sizes the columns now rather than at the next pass.
   void fit();
+  // The width of a header's text in the header's font, measured once.
+  int captionWidth(const QString& caption);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void schedule();
+  void measure(QTreeWidgetItem* row, const std::vector<int>& columns);
   void measurePending();
   int cellMargins() const;
-  int headerNeed(int column) const;
+  int headerNeed(int column);
 
   QTreeWidget* view_;
   std::vector<Column> columns_;
+  // The widest cell of each column that may grow; Unmeasured for the others.
+  static constexpr int Unmeasured = -1;
   std::vector<int> cellNeeds_;
+  struct Header {
+    QString text;
+    QSize size;
+    int need = 0;
+  };
+  std::vector<Header> headers_;
+  QHash<QString, int> captionWidths_;
+  int wholeDigitsWidth_ = 0;  // forty digits in the list's font
   QSet<QTreeWidgetItem*> pending_;
   QTimer pass_;
 };

@@ -199,6 +199,9 @@ bool EventFilter::dispatch(QObject* watched, QEvent* event) {
       fire(c, c->OnMouseMove, c, shiftState(e->modifiers(), e->buttons()), p.x(), p.y());
       return false;
     }
+    case QEvent::Show:
+      if (auto* parent = dynamic_cast<TWinControl*>(c); parent && watched == c->data()->widget) parentShown(parent);
+      return false;
     case QEvent::KeyPress:
       return keyPress(event);
     case QEvent::KeyRelease: {

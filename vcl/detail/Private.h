@@ -21,6 +21,7 @@ struct ControlData {
   QWidget* container = nullptr;  // where child controls' widgets go
   QObject* filter = nullptr;     // the event filter that raises the control's events
   bool clickOnMouse = false;     // a mouse click raises OnClick (no click signal)
+  bool deferred = false;         // the widget is made when first needed (wcWhenShown)
 };
 
 // Starts the Qt application on first use (startApp with the program's
@@ -110,5 +111,10 @@ struct Access {
 void applyGeometry(TControl* control);
 void applyVisibility(TControl* control);
 void stackInParent(TControl* control);
+// Puts a control's widget in its parent's container, in place.
+void placeInParent(TControl* control);
+// The children that wait for a shown parent to make their widgets make them
+// now: the parent's widget was shown.
+void parentShown(TWinControl* parent);
 
 }  // namespace vcl::detail

@@ -4,6 +4,8 @@
 
 #include <functional>
 
+#include "vcl/ExtCtrls.h"
+
 #include "vcl/Testing.h"
 
 namespace edit_controls_test {
@@ -18,9 +20,9 @@ struct Fixture : ::testing::Test {
     form->Show();
   }
   ~Fixture() override { delete form; }
-  template <class C>
-  C* make() {
-    auto* c = new C(form);
+  template <class C, class... Args>
+  C* make(Args... args) {
+    auto* c = new C(form, args...);
     c->SetParent(form);
     return c;
   }
@@ -62,6 +64,54 @@ TEST_F(CheckControls, SettingCheckedFromCodeFiresOnClickOnlyOnChange) {
   EXPECT_FALSE(other->Checked());
 }
 
+// A box that makes its widget when shown keeps what it is told until then,
+// and its widget starts from that: a click toggles the kept state, a
+// disabled box ignores clicks.
+TEST_F(CheckControls, ABoxMadeWhenShownKeepsItsStateUntilItsParentIsShown) {
+  auto* panel = make<TPanel>();
+  panel->Hide();
+  auto* box = new TCheckBox(panel, wcWhenShown);
+  auto* off = new TCheckBox(panel, wcWhenShown);
+  int clicks = 0;
+  box->OnClick = [&](TObject*) { ++clicks; };
+  box->SetCaption("17");
+  box->SetBounds(20, 4, 40, 17);
+  box->SetParent(panel);
+  box->SetChecked(true);
+  box->SetHint("port 17");
+  box->SetShowHint(true);
+  off->Hide();
+  off->SetParent(panel);
+  EXPECT_FALSE(box->HandleAllocated());
+  EXPECT_FALSE(onScreen(box));
+  EXPECT_EQ(clicks, 1);
+  EXPECT_TRUE(box->Checked());
+  EXPECT_EQ(box->Caption(), "17");
+  EXPECT_EQ(box->BoundsRect().Right, 60);
+
+  panel->Show();
+  EXPECT_TRUE(box->HandleAllocated());
+  EXPECT_TRUE(onScreen(box));
+  EXPECT_EQ(shownHint(box), "port 17");
+  EXPECT_FALSE(off->HandleAllocated()) << "a hidden box waits until it is shown";
+  click(box);
+  EXPECT_FALSE(box->Checked());
+  EXPECT_EQ(clicks, 2);
+  off->Show();
+  EXPECT_TRUE(off->HandleAllocated());
+
+  auto* unseen = new TCheckBox(panel, wcWhenShown);
+  panel->Hide();
+  unseen->SetParent(panel);
+  unseen->SetEnabled(false);
+  EXPECT_FALSE(unseen->HandleAllocated());
+  click(unseen);
+  EXPECT_FALSE(unseen->Checked()) << "a disabled box takes no click";
+  unseen->SetEnabled(true);
+  click(unseen);
+  EXPECT_TRUE(unseen->Checked()) << "the user acts on a box wherever it is";
+}
+
 using ComboBox = Fixture;
 
 TEST_F(ComboBox, CodeChangesDoNotFireOnChangeButTheUsersChoiceDoes) {
@@ -86,17 +136,21 @@ TEST_F(ComboBox, CodeChangesDoNotFireOnChangeButTheUsersChoiceDoes) {
 }
 
 TEST_F(ComboBox, AddingItemsSelectsNothingInEitherStyle) {
-  for (TComboBoxStyle style : {csDropDown, csDropDownList}) {
-    auto* combo = make<TComboBox>();
-    combo->SetStyle(style);
-    combo->Items()->Add("first");
-    combo->Items()->Add("second");
-    EXPECT_EQ(combo->ItemIndex(), -1) << style;
-    EXPECT_EQ(combo->Text(), "") << style;
-    combo->SetItemIndex(1);
-    combo->Items()->Insert(0, "zero");
-    EXPECT_EQ(combo->ItemIndex(), 2) << style;
-    EXPECT_EQ(combo->Text(), "second") << style;
+  // The style set after the box is made, or given as it is made.
+  for (const bool given : {false, true}) {
+    for (TComboBoxStyle style : {csDropDown, csDropDownList}) {
+      auto* combo = given ? make<TComboBox>(style) : make<TComboBox>();
+      if (!given) combo->SetStyle(style);
+      EXPECT_EQ(combo->Style(), style);
+      combo->Items()->Add("first");
+      combo->Items()->Add("second");
+      EXPECT_EQ(combo->ItemIndex(), -1) << style;
+      EXPECT_EQ(combo->Text(), "") << style;
+      combo->SetItemIndex(1);
+      combo->Items()->Insert(0, "zero");
+      EXPECT_EQ(combo->ItemIndex(), 2) << style;
+      EXPECT_EQ(combo->Text(), "second") << style;
+    }
   }
   auto* late = make<TComboBox>();
   late->Items()->Add("a");

@@ -53,6 +53,22 @@ bool near(TColor a, TColor b) {
   return true;
 }
 
+// Loads into `drawn` what the control looks like on screen (through a
+// file of the test's own, as tests may run side by side).
+void screenshotInto(TControl* control, TPicture& drawn) {
+  const std::string shot =
+      ::testing::TempDir() + ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".png";
+  ASSERT_TRUE(vcl::testing::screenshot(control, shot));
+  drawn.LoadFromFile(shot);
+}
+
+TShape* placeShape(TForm& form, int left, int top, int width, int height) {
+  auto* shape = new TShape(&form);
+  shape->SetParent(&form);
+  shape->SetBounds(left, top, width, height);
+  return shape;
+}
+
 TEST(Pictures, JpegDecodesThroughLibjpeg) {
   TPicture picture;
   picture.LoadFromFile(writeJpeg("halves.jpg", 40, 20));
@@ -83,10 +99,8 @@ TEST(Pictures, ImageShowsItsPictureAndRaisesOnClick) {
   image->OnClick = [&](TObject*) { ++clicks; };
   vcl::testing::click(image);
   EXPECT_EQ(clicks, 1);
-  const std::string shot = ::testing::TempDir() + "image.png";
-  ASSERT_TRUE(vcl::testing::screenshot(image, shot));
   TPicture drawn;
-  drawn.LoadFromFile(shot);
+  screenshotInto(image, drawn);
   EXPECT_TRUE(near(drawn.Pixel(50, 15), clBlue));
 }
 
@@ -104,10 +118,8 @@ TEST(Pictures, PanelsLieOverAPictureCreatedAfterThem) {
   image->SetParent(&form);
   image->SetAlign(alClient);
   image->Picture()->LoadFromFile(writeJpeg("under.jpg", 60, 30));
-  const std::string shot = ::testing::TempDir() + "stack.png";
-  ASSERT_TRUE(vcl::testing::screenshot(&form, shot));
   TPicture drawn;
-  drawn.LoadFromFile(shot);
+  screenshotInto(&form, drawn);
   EXPECT_EQ(drawn.Pixel(4, 3), clLime);
   EXPECT_TRUE(near(drawn.Pixel(20, 20), clRed));
 }
@@ -126,9 +138,7 @@ TEST(Pictures, ShapeAndFontColoursAreBgrValues) {
   TForm form(nullptr);
   form.SetClientWidth(100);
   form.SetClientHeight(60);
-  auto* shape = new TShape(&form);
-  shape->SetParent(&form);
-  shape->SetBounds(0, 0, 40, 40);
+  TShape* shape = placeShape(form, 0, 0, 40, 40);
   shape->Brush()->SetColor(0x00336699);  // 0x00BBGGRR
   auto* label = new TLabel(&form);
   label->SetParent(&form);
@@ -136,10 +146,8 @@ TEST(Pictures, ShapeAndFontColoursAreBgrValues) {
   label->SetCaption("x");
   EXPECT_EQ(label->Font()->Color(), clRed);
   EXPECT_EQ(ColorToRGB(clBtnFace), 0xF0F0F0);
-  const std::string shot = ::testing::TempDir() + "shape.png";
-  ASSERT_TRUE(vcl::testing::screenshot(&form, shot));
   TPicture drawn;
-  drawn.LoadFromFile(shot);
+  screenshotInto(&form, drawn);
   EXPECT_EQ(drawn.Pixel(20, 20), 0x00336699);
 }
 
@@ -149,17 +157,13 @@ TEST(Pictures, ARectangleShapeIsOutlinedInItsPenColour) {
   TForm form(nullptr);
   form.SetClientWidth(40);
   form.SetClientHeight(40);
-  auto* shape = new TShape(&form);
-  shape->SetParent(&form);
-  shape->SetBounds(5, 5, 10, 8);
+  TShape* shape = placeShape(form, 5, 5, 10, 8);
   shape->Brush()->SetColor(clRed);
   for (const TColor pen : {clRed, clBlue, clRed}) {
     SCOPED_TRACE(pen);
     shape->Pen()->SetColor(pen);
-    const std::string shot = ::testing::TempDir() + "outlined.png";
-    ASSERT_TRUE(vcl::testing::screenshot(&form, shot));
     TPicture drawn;
-    drawn.LoadFromFile(shot);
+    screenshotInto(&form, drawn);
     EXPECT_EQ(drawn.Pixel(5, 5), pen);
     EXPECT_EQ(drawn.Pixel(14, 12), pen);
     EXPECT_EQ(drawn.Pixel(9, 12), pen);
@@ -188,10 +192,8 @@ TEST(Pictures, SystemColoursAndBgrValuesDrawAsTheirRgb) {
     panel->SetColor(cases[i].colour);
     panel->SetBounds(20 * static_cast<int>(i), 0, 20, 20);
   }
-  const std::string shot = ::testing::TempDir() + "colours.png";
-  ASSERT_TRUE(vcl::testing::screenshot(&form, shot));
   TPicture drawn;
-  drawn.LoadFromFile(shot);
+  screenshotInto(&form, drawn);
   for (size_t i = 0; i < std::size(cases); ++i)
     EXPECT_EQ(drawn.Pixel(20 * static_cast<int>(i) + 10, 10), cases[i].rgb) << i;
 }
