@@ -202,14 +202,9 @@ void TControl::Invalidate() {
 }
 
 TForm* TControl::ParentForm() const {
-  const TControl* c = this;
-  while (c) {
-    if (auto* form = dynamic_cast<const TForm*>(c)) {
-      // A form hosted inside another control still is its controls' form.
-      return const_cast<TForm*>(form);
-    }
-    c = c->parent_;
-  }
+  // A form hosted inside another control still is its controls' form.
+  for (const TControl* c = this; c; c = c->parent_)
+    if (c->d_->form) return static_cast<TForm*>(const_cast<TControl*>(c));
   return nullptr;
 }
 

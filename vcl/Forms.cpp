@@ -78,6 +78,7 @@ bool framed(const TForm* form) { return form->Parent() == nullptr && form->Borde
 }  // namespace
 
 TForm::TForm(TComponent* AOwner) : TWinControl(AOwner) {
+  data()->form = true;
   auto* window = new QWidget(nullptr, Qt::Window);
   auto* client = new QWidget(window);
   window->setAttribute(Qt::WA_DeleteOnClose, false);
@@ -92,6 +93,8 @@ TForm::TForm(TComponent* AOwner) : TWinControl(AOwner) {
 
 TForm::~TForm() {
   MarkDestroying();
+  // The controls freed after this are no longer on a form.
+  data()->form = false;
   vcl::detail::cancelFree(this);
   if (Application->MainForm() == this) Application->SetMainForm(nullptr);
 }

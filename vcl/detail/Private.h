@@ -22,6 +22,7 @@ struct ControlData {
   QObject* filter = nullptr;     // the event filter that raises the control's events
   bool clickOnMouse = false;     // a mouse click raises OnClick (no click signal)
   bool deferred = false;         // the widget is made when first needed (wcWhenShown)
+  bool form = false;             // the control is a TForm (found without a cast)
 };
 
 // Starts the Qt application on first use (startApp with the program's
