@@ -24,6 +24,29 @@ function(ksw_layer name)
   target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
 endfunction()
 
+# ksw_page_headers()
+# The precompiled header the page groups share, made once by its own target
+# with the page groups' flags.
+function(ksw_page_headers)
+  if(TARGET page_headers)
+    return()
+  endif()
+  set(source ${CMAKE_BINARY_DIR}/page_headers.cpp)
+  if(NOT EXISTS ${source})
+    file(WRITE ${source} "")
+  endif()
+  add_library(page_headers OBJECT ${source})
+  target_link_libraries(page_headers PUBLIC gui framework catalogue)
+  target_precompile_headers(page_headers PRIVATE
+    "${CMAKE_SOURCE_DIR}/catalogue/Catalogue.h"
+    "${CMAKE_SOURCE_DIR}/framework/MxSNMPRequest2Edits.h"
+    "${CMAKE_SOURCE_DIR}/framework/MxSNMPVarDef.h"
+    "${CMAKE_SOURCE_DIR}/gui/PortListTableForm.h"
+    "${CMAKE_SOURCE_DIR}/gui/ScalarSettingsForm.h"
+    "${CMAKE_SOURCE_DIR}/vcl/Dialogs.h")
+  target_compile_options(page_headers PRIVATE $<$<CXX_COMPILER_ID:GNU>:-fpch-preprocess>)
+endfunction()
+
 # ksw_page_group(<Name>)
 # The page group of the calling folder pages/<folder>/: the layer
 # pages_<folder> over gui, framework and catalogue, registered with the
@@ -35,17 +58,12 @@ function(ksw_page_group name)
   # the same few names, so each is compiled on its own.
   set_target_properties(pages_${folder} PROPERTIES UNITY_BUILD OFF)
   # Parsing what nearly every page file includes is most of such a file's
-  # unoptimised compile: one precompiled header per group parses it once.
+  # unoptimised compile: every group reuses one precompiled header of it.
   # Optimised builds go without: with it, GCC 12 reports its false overflows
   # of string concatenations in some page files.
   if(CMAKE_BUILD_TYPE STREQUAL "Debug")
-    target_precompile_headers(pages_${folder} PRIVATE
-      "${CMAKE_SOURCE_DIR}/catalogue/Catalogue.h"
-      "${CMAKE_SOURCE_DIR}/framework/MxSNMPRequest2Edits.h"
-      "${CMAKE_SOURCE_DIR}/framework/MxSNMPVarDef.h"
-      "${CMAKE_SOURCE_DIR}/gui/PortListTableForm.h"
-      "${CMAKE_SOURCE_DIR}/gui/ScalarSettingsForm.h"
-      "${CMAKE_SOURCE_DIR}/vcl/Dialogs.h")
+    ksw_page_headers()
+    target_precompile_headers(pages_${folder} REUSE_FROM page_headers)
     # ccache needs the header named in the preprocessed text to cache them.
     target_compile_options(pages_${folder} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-fpch-preprocess>)
   endif()

@@ -9,6 +9,10 @@
 #include "vcl/detail/EventFilter.h"
 #include "vcl/detail/FocusMarkStyle.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace vcl::detail {
 
 namespace {
@@ -35,14 +39,30 @@ std::string convert(const char* to, const char* from, const std::string& input) 
   out.resize(out.size() - outLeft);
   return out;
 }
-}  // namespace
 
-void startApp(int& argc, char** argv) {
-  if (QApplication::instance()) return;
+// Qt with the application font. Under the leak checker, the caches the font
+// configuration library keeps for the whole process, made as Qt starts and
+// loads its first font, are marked as no leak here: matched by library name
+// at exit instead, they cost every test program a run of the symbolizer.
+QApplication* newApplication(int& argc, char** argv) {
+#if defined(__SANITIZE_ADDRESS__)
+  __lsan::ScopedDisabler fontCaches;
+#endif
   auto* app = new QApplication(argc, argv);
   QFont font("DejaVu Sans");
   font.setPixelSize(11);
   app->setFont(font);
+#if defined(__SANITIZE_ADDRESS__)
+  QFontMetrics(font).horizontalAdvance('x');
+#endif
+  return app;
+}
+
+}  // namespace
+
+void startApp(int& argc, char** argv) {
+  if (QApplication::instance()) return;
+  QApplication* app = newApplication(argc, argv);
   app->setStyle(new FocusMarkStyle());
   app->setQuitOnLastWindowClosed(false);
   // The user's focus changes make the control its form's active control.
