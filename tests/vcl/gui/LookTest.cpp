@@ -116,17 +116,11 @@ TEST(Look, DialogWithInputControls) {
   EXPECT_LT(DarkIn(*Drawn(box, "vcl_dialog_unticked"), 0, 0, 17, 17), ticked);
 }
 
-// The header of a list view reads as a header, not as a first row: its face
-// differs from the rows' white, also around the captions.
-TEST(Look, ListViewHeaderStandsApartFromTheRows) {
-  TForm form(nullptr);
-  form.SetClientWidth(300);
-  form.SetClientHeight(150);
+// A report list of three ports with their TX and RX counts.
+TListView* PortCountList(TForm& form) {
   auto* view = new TListView(&form);
   view->SetParent(&form);
-  view->SetAlign(alClient);
   view->SetViewStyle(vsReport);
-  view->SetGridLines(true);
   for (const char* caption : {"Port Index", "TX", "RX"}) {
     TListColumn* column = view->Columns()->Add();
     column->SetCaption(caption);
@@ -138,6 +132,18 @@ TEST(Look, ListViewHeaderStandsApartFromTheRows) {
     item->SubItems()->Add("12");
     item->SubItems()->Add("17");
   }
+  return view;
+}
+
+// The header of a list view reads as a header, not as a first row: its face
+// differs from the rows' white, also around the captions.
+TEST(Look, ListViewHeaderStandsApartFromTheRows) {
+  TForm form(nullptr);
+  form.SetClientWidth(300);
+  form.SetClientHeight(150);
+  TListView* view = PortCountList(form);
+  view->SetAlign(alClient);
+  view->SetGridLines(true);
   form.Show();
   Application->ProcessMessages();
   const auto shot = Drawn(view, "vcl_list_header");
@@ -156,21 +162,8 @@ TEST(Look, ListViewMarksTheFocus) {
   TForm form(nullptr);
   form.SetClientWidth(300);
   form.SetClientHeight(180);
-  auto* view = new TListView(&form);
-  view->SetParent(&form);
+  TListView* view = PortCountList(form);
   view->SetBounds(0, 0, 300, 150);
-  view->SetViewStyle(vsReport);
-  for (const char* caption : {"Port Index", "TX", "RX"}) {
-    TListColumn* column = view->Columns()->Add();
-    column->SetCaption(caption);
-    column->SetWidth(70);
-  }
-  for (const char* port : {"1", "2", "3"}) {
-    TListItem* item = view->Items()->Add();
-    item->SetCaption(port);
-    item->SubItems()->Add("12");
-    item->SubItems()->Add("17");
-  }
   auto* edit = new TEdit(&form);
   edit->SetParent(&form);
   edit->SetBounds(0, 155, 100, 21);
