@@ -413,6 +413,15 @@ void TRadioButton::SetChecked(bool checked) {
 // ---- TComboBox
 struct TComboBox::ItemsImpl : vcl::detail::SyncedStrings {};
 
+namespace {
+// What the user types into an editable box's line is its change.
+void forwardTyping(TComboBox* box, QComboBox* combo) {
+  if (combo->lineEdit())
+    QObject::connect(combo->lineEdit(), &QLineEdit::textEdited, combo,
+                     [box](const QString&) { fire(box, box->OnChange, box); });
+}
+}  // namespace
+
 TComboBox::TComboBox(TComponent* AOwner, TComboBoxStyle style)
     : TWinControl(AOwner), items_(std::make_unique<ItemsImpl>()), style_(style) {
   auto* combo = new QComboBox();
@@ -448,9 +457,7 @@ TComboBox::TComboBox(TComponent* AOwner, TComboBoxStyle style)
     fire(this, OnClick, this);
     fire(this, OnSelect, this);
   });
-  if (combo->lineEdit())
-    QObject::connect(combo->lineEdit(), &QLineEdit::textEdited, combo,
-                     [this](const QString&) { fire(this, OnChange, this); });
+  forwardTyping(this, combo);
 }
 
 TComboBox::~TComboBox() {
@@ -514,10 +521,7 @@ void TComboBox::SetStyle(TComboBoxStyle style) {
   combo->setEditable(style != csDropDownList);
   delete dropped;
   if (focused && !combo->hasFocus()) combo->setFocus();
-  if (combo->lineEdit() && !wasEditable) {
-    QObject::connect(combo->lineEdit(), &QLineEdit::textEdited, combo,
-                     [this](const QString&) { fire(this, OnChange, this); });
-  }
+  if (!wasEditable) forwardTyping(this, combo);
   combo->setCurrentIndex(index);
   if (combo->isEditable()) combo->setEditText(index < 0 ? text : combo->itemText(index));
 }

@@ -17,6 +17,16 @@ bool isBareBox(const QWidget* widget) {
 }
 }  // namespace
 
+void drawFocusDots(QPainter& painter, const QRect& rect, const QColor& color) {
+  QPen dots(color);
+  dots.setStyle(Qt::DotLine);
+  painter.save();
+  painter.setPen(dots);
+  painter.setBrush(Qt::NoBrush);
+  painter.drawRect(rect);
+  painter.restore();
+}
+
 void FocusMarkStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                                    const QWidget* widget) const {
   if (element != PE_FrameFocusRect || !isBareBox(widget)) {
@@ -26,13 +36,7 @@ void FocusMarkStyle::drawPrimitive(PrimitiveElement element, const QStyleOption*
   // The box lies at the widget's left edge: the frame goes round it as far
   // as the widget reaches.
   const QRect box = option->rect.adjusted(-3, -3, 3, 3).intersected(widget->rect().adjusted(0, 0, -1, -1));
-  QPen dots(option->palette.color(QPalette::Active, QPalette::WindowText));
-  dots.setStyle(Qt::DotLine);
-  painter->save();
-  painter->setPen(dots);
-  painter->setBrush(Qt::NoBrush);
-  painter->drawRect(box);
-  painter->restore();
+  drawFocusDots(*painter, box, option->palette.color(QPalette::Active, QPalette::WindowText));
 }
 
 }  // namespace vcl::detail

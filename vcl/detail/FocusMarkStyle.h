@@ -6,7 +6,15 @@
 
 #include <QProxyStyle>
 
+class QColor;
+class QPainter;
+class QRect;
+
 namespace vcl::detail {
+
+// The dotted focus mark every control of ours draws itself: a box round
+// rect in the given colour.
+void drawFocusDots(QPainter& painter, const QRect& rect, const QColor& color);
 
 class FocusMarkStyle : public QProxyStyle {
  public:

@@ -3,7 +3,8 @@
 #include <QEvent>
 #include <QHeaderView>
 #include <QPainter>
-#include <QPen>
+
+#include "vcl/detail/FocusMarkStyle.h"
 
 namespace vcl::detail {
 
@@ -25,11 +26,9 @@ void ListTree::paintEvent(QPaintEvent* event) {
   if (row.isEmpty()) return;
   QPainter painter(viewport());
   const bool selected = selectionModel() && selectionModel()->isSelected(currentIndex());
-  QPen dots(palette().color(QPalette::Active, selected ? QPalette::HighlightedText : QPalette::Text));
-  dots.setStyle(Qt::DotLine);
-  painter.setPen(dots);
   // Inside the row's last pixel line and column, where grid lines go.
-  painter.drawRect(row.adjusted(0, 0, -2, -2));
+  drawFocusDots(painter, row.adjusted(0, 0, -2, -2),
+                palette().color(QPalette::Active, selected ? QPalette::HighlightedText : QPalette::Text));
 }
 
 // The current row across every column, as far as the viewport shows it.

@@ -2,8 +2,9 @@
 
 #include <QKeyEvent>
 #include <QPainter>
-#include <QPen>
 #include <QStyleOptionTab>
+
+#include "vcl/detail/FocusMarkStyle.h"
 
 namespace vcl::detail {
 
@@ -17,10 +18,8 @@ void TabStrip::paintEvent(QPaintEvent* event) {
   QTabBar::paintEvent(event);
   if (!hasFocus() || currentIndex() < 0) return;
   QPainter painter(this);
-  QPen dots(palette().color(QPalette::Active, QPalette::WindowText));
-  dots.setStyle(Qt::DotLine);
-  painter.setPen(dots);
-  painter.drawRect(tabRect(currentIndex()).adjusted(3, 3, -4, -3));
+  drawFocusDots(painter, tabRect(currentIndex()).adjusted(3, 3, -4, -3),
+                palette().color(QPalette::Active, QPalette::WindowText));
 }
 
 // Left and Right go to the neighbouring tab that shows, passing hidden ones.
