@@ -11,6 +11,7 @@
 #include "StackAgent.h"
 #include "app/MainUnit.h"
 #include "framework/MxComponentWatch.h"
+#include "framework/MxTimerClock.h"
 #include "netlyx/eventlist.h"
 #include "netlyx/msgqueue.h"
 #include "panels/PanelModelForms.h"
@@ -33,8 +34,7 @@ const std::vector<StackUnit> ThreeUnits = {
 // The LED poll period of a hosted panel in milliseconds; 0 without a poller.
 unsigned PollInterval(const TFrontPanelForm* panel) {
     auto* poller = dynamic_cast<panels::SnmpLedPoller*>(panel->Poller());
-    TTimer* timer = poller ? poller->LedPoller.PollTimer() : nullptr;
-    return timer && timer->Enabled() ? timer->Interval() : 0;
+    return poller && poller->LedPoller.Polling() ? poller->LedPoller.PollClock()->Interval() : 0;
 }
 
 class PanelHostingTest : public MainWindowFixture {
@@ -259,11 +259,12 @@ TEST_F(PanelHostingTest, PanelWhoseSetupFailedIsHostedWithoutAPoller) {
 TEST_F(PanelHostingTest, CloseLeavesNoRequestBehind) {
     Host(true, ThreeUnits);
     const auto panels = Watch();
-    // A LED read of each panel is outstanding when the window closes.
+    // A LED read of each panel is outstanding when the window closes: the
+    // panels share one poll clock, whose first tick reads them all.
     for (const TFrontPanelForm* panel : form->PanelForms) {
         auto* poller = dynamic_cast<panels::SnmpLedPoller*>(panel->Poller());
         ASSERT_NE(poller, nullptr);
-        tick(poller->LedPoller.PollTimer());
+        poller->LedPoller.PollClock()->Tick();
         ASSERT_TRUE(poller->LedPoller.Busy);
     }
     ASSERT_EQ(snmpMessageQueue().GetCount(), 3);
