@@ -6,11 +6,13 @@
 #include <memory>
 #include <typeindex>
 #include <typeinfo>
+#include <vector>
 
 #include "MainWindowFixture.h"
 #include "StackAgent.h"
 #include "app/MainUnit.h"
 #include "framework/MxComponentWatch.h"
+#include "framework/MxSNMPRequest2Leds.h"
 #include "framework/MxTimerClock.h"
 #include "netlyx/eventlist.h"
 #include "netlyx/msgqueue.h"
@@ -259,14 +261,18 @@ TEST_F(PanelHostingTest, PanelWhoseSetupFailedIsHostedWithoutAPoller) {
 TEST_F(PanelHostingTest, CloseLeavesNoRequestBehind) {
     Host(true, ThreeUnits);
     const auto panels = Watch();
-    // A LED read of each panel is outstanding when the window closes: the
-    // panels share one poll clock, whose first tick reads them all.
+    // The panels share one poll clock: one tick reads them all, and a LED
+    // read of each panel is outstanding when the window closes.
+    std::vector<MxSNMPRequest2Leds*> drivers;
     for (const TFrontPanelForm* panel : form->PanelForms) {
         auto* poller = dynamic_cast<panels::SnmpLedPoller*>(panel->Poller());
         ASSERT_NE(poller, nullptr);
-        poller->LedPoller.PollClock()->Tick();
-        ASSERT_TRUE(poller->LedPoller.Busy);
+        drivers.push_back(&poller->LedPoller);
+        ASSERT_EQ(drivers.back()->PollClock(), drivers.front()->PollClock());
     }
+    drivers.front()->PollClock()->Tick();
+    for (const MxSNMPRequest2Leds* driver : drivers)
+        ASSERT_TRUE(driver->Busy);
     ASSERT_EQ(snmpMessageQueue().GetCount(), 3);
     form->Close();
     EXPECT_TRUE(AllGone(panels));
