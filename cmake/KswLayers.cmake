@@ -21,6 +21,7 @@ function(ksw_layer name)
   endif()
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
+  target_compile_options(${name} PRIVATE ${KSW_PRODUCT_FLAGS})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
 endfunction()
 
@@ -44,7 +45,8 @@ function(ksw_page_headers)
     "${CMAKE_SOURCE_DIR}/gui/PortListTableForm.h"
     "${CMAKE_SOURCE_DIR}/gui/ScalarSettingsForm.h"
     "${CMAKE_SOURCE_DIR}/vcl/Dialogs.h")
-  target_compile_options(page_headers PRIVATE $<$<CXX_COMPILER_ID:GNU>:-fpch-preprocess>)
+  # A precompiled header serves only files compiled with its own flags.
+  target_compile_options(page_headers PRIVATE ${KSW_PRODUCT_FLAGS} $<$<CXX_COMPILER_ID:GNU>:-fpch-preprocess>)
 endfunction()
 
 # ksw_page_group(<Name>)

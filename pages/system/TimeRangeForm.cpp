@@ -1,6 +1,5 @@
 #include "pages/system/TimeRangeForm.h"
 
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -36,9 +35,13 @@ constexpr std::array<const char*, 7> DayNames = {"Mon", "Tue", "Wed", "Thu", "Fr
 constexpr std::array<const char*, 7> DayCaptions = {"Monday", "Tuesday",  "Wednesday", "Thursday",
                                                     "Friday", "Saturday", "Sunday"};
 
+// A time of day as hh:mm:ss, 00:00:00 to 23:59:59.
 bool IsClockTime(const std::string& text) {
-    static const std::regex clock("([01][0-9]|2[0-3]):[0-5][0-9]:[0-5][0-9]");
-    return std::regex_match(text, clock);
+    const auto field = [&text](size_t at, int most) {
+        const char tens = text[at], ones = text[at + 1];
+        return tens >= '0' && tens <= '9' && ones >= '0' && ones <= '9' && (tens - '0') * 10 + (ones - '0') <= most;
+    };
+    return text.size() == 8 && text[2] == ':' && text[5] == ':' && field(0, 23) && field(3, 59) && field(6, 59);
 }
 
 } // namespace

@@ -24,27 +24,20 @@ void onError(j_common_ptr info) {
 struct FileCloser {
   void operator()(FILE* f) const { std::fclose(f); }
 };
-}  // namespace
 
-QImage decodeJpeg(const std::string& path, std::string& error) {
-  std::unique_ptr<FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
-  if (!file) {
-    error = "Cannot open file \"" + path + "\"";
-    return {};
-  }
+// Decodes the opened file into image; false when libjpeg gave up, with its
+// message in err. No C++ object of this frame lives across a libjpeg call,
+// so the jump back from onError leaves nothing to unwind.
+bool decodeInto(FILE* file, ErrorManager& err, QImage& image) {
   jpeg_decompress_struct info{};
-  ErrorManager err{};
   info.err = jpeg_std_error(&err.pub);
   err.pub.error_exit = onError;
-  // Declared before setjmp so that a longjmp leaves nothing to unwind.
-  QImage image;
   if (setjmp(err.jump)) {
     jpeg_destroy_decompress(&info);
-    error = std::string("JPEG error: ") + err.message;
-    return {};
+    return false;
   }
   jpeg_create_decompress(&info);
-  jpeg_stdio_src(&info, file.get());
+  jpeg_stdio_src(&info, file);
   jpeg_read_header(&info, TRUE);
   info.out_color_space = JCS_RGB;
   jpeg_start_decompress(&info);
@@ -55,6 +48,22 @@ QImage decodeJpeg(const std::string& path, std::string& error) {
   }
   jpeg_finish_decompress(&info);
   jpeg_destroy_decompress(&info);
+  return true;
+}
+}  // namespace
+
+QImage decodeJpeg(const std::string& path, std::string& error) {
+  std::unique_ptr<FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
+  if (!file) {
+    error = "Cannot open file \"" + path + "\"";
+    return {};
+  }
+  ErrorManager err{};
+  QImage image;
+  if (!decodeInto(file.get(), err, image)) {
+    error = std::string("JPEG error: ") + err.message;
+    return {};
+  }
   return image;
 }
 
