@@ -92,9 +92,27 @@ void attachWidget(TControl* control, QWidget* widget, QWidget* container) {
   auto* filter = new EventFilter(control, widget);
   d->filter = filter;
   widget->installEventFilter(filter);
-  widget->setFont(toQFont(*control->Font()));
+  applyFont(control);
   applyGeometry(control);
   applyVisibility(control);
+}
+
+// Each font set on a widget sends it a change event, and some widgets pay
+// dearly for one (a combo box builds its drop-down list), so a widget gets
+// its control's font only where the font it inherits differs. Once set,
+// the font stays set: a later change of a parent's font does not reach it.
+void applyFont(TControl* control) {
+  QWidget* widget = control->data()->widget;
+  const QFont font = toQFont(*control->Font());
+  if (widget->testAttribute(Qt::WA_SetFont) || widget->font() != font) widget->setFont(font);
+}
+
+void applyFontsWithin(TWinControl* parent) {
+  for (TControl* child : Access::controls(parent)) {
+    if (!child->data()->widget) continue;
+    applyFont(child);
+    if (auto* windowed = dynamic_cast<TWinControl*>(child)) applyFontsWithin(windowed);
+  }
 }
 
 TControl* controlOf(QWidget* widget) {
