@@ -2,6 +2,9 @@
 
 #include <iconv.h>
 
+#include <map>
+#include <utility>
+
 #include <QApplication>
 #include <QFontMetrics>
 #include <QPalette>
@@ -157,13 +160,23 @@ QColor toQColor(TColor color) {
 }
 
 QFont toQFont(const TFont& font) {
-  QFont f("DejaVu Sans");
-  f.setPixelSize(std::max(1, font.Height() < 0 ? -font.Height() : font.Height()));
-  f.setBold(font.Style() & fsBold);
-  f.setItalic(font.Style() & fsItalic);
-  f.setUnderline(font.Style() & fsUnderline);
-  f.setStrikeOut(font.Style() & fsStrikeOut);
-  return f;
+  // A window asks for the same two or three fonts hundreds of times (each
+  // widget, each paint of a panel); a font made from a family name looks
+  // the family up each time. Kept for the whole process, as Qt's own font
+  // caches are.
+  const int pixels = std::max(1, font.Height() < 0 ? -font.Height() : font.Height());
+  const TFontStyles style = font.Style() & (fsBold | fsItalic | fsUnderline | fsStrikeOut);
+  static auto* made = new std::map<std::pair<int, TFontStyles>, QFont>();
+  const auto [known, added] = made->try_emplace({pixels, style}, QString("DejaVu Sans"));
+  if (added) {
+    QFont& f = known->second;
+    f.setPixelSize(pixels);
+    f.setBold(style & fsBold);
+    f.setItalic(style & fsItalic);
+    f.setUnderline(style & fsUnderline);
+    f.setStrikeOut(style & fsStrikeOut);
+  }
+  return known->second;
 }
 
 }  // namespace vcl::detail
