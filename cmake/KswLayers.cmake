@@ -56,9 +56,6 @@ endfunction()
 function(ksw_page_group name)
   get_filename_component(folder ${CMAKE_CURRENT_SOURCE_DIR} NAME)
   ksw_layer(pages_${folder} DEPS gui framework catalogue)
-  # Page files keep their window measures and column tables file-local under
-  # the same few names, so each is compiled on its own.
-  set_target_properties(pages_${folder} PROPERTIES UNITY_BUILD OFF)
   # Parsing what nearly every page file includes is most of such a file's
   # unoptimised compile: every group reuses one precompiled header of it.
   # Optimised builds go without: with it, GCC 12 reports its false overflows

@@ -8,9 +8,11 @@
 #include "gui/PageHelpers.h"
 #include "gui/PageReadiness.h"
 #include "gui/WindowParts.h"
+#include "pages/acl/AclTableForm.h"
 #include "pages/acl/RowCounter.h"
 #include "vcl/Dialogs.h"
 
+namespace acl_counter_form {
 namespace {
 
 const catalogue::ConventionLists& Lists = catalogue::Enums().Conventions;
@@ -25,20 +27,14 @@ constexpr int ButtonHeight = 25;
 constexpr int StatusHeight = 24;
 constexpr int EditorsHeight = 34;
 
-template <class Control, class... Made>
-Control* Place(TWinControl* parent, int left, int top, int width, int height, Made... made) {
-    auto* control = new Control(parent, made...);
-    control->SetParent(parent);
-    control->SetBounds(left, top, width, height);
-    return control;
-}
-
 } // namespace
+} // namespace acl_counter_form
 
 const MxSNMPVarDef AclCounterColumns[] = {
     {"1.3.6.1.4.1.64223.12.9.3.8.1.1", "Profile ID", SYN_INTEGER, ACC_NOTACCESS},
     {"1.3.6.1.4.1.64223.12.9.3.8.1.2", "Access ID", SYN_INTEGER, ACC_NOTACCESS},
-    {"1.3.6.1.4.1.64223.12.9.3.8.1.3", "Counter State", SYN_INTEGER, ACC_READWRITE, &Lists.EnabledDisabled},
+    {"1.3.6.1.4.1.64223.12.9.3.8.1.3", "Counter State", SYN_INTEGER, ACC_READWRITE,
+     &acl_counter_form::Lists.EnabledDisabled},
     {"1.3.6.1.4.1.64223.12.9.3.8.1.4", "Total Counter", SYN_COUNTER64, ACC_READONLY},
     {"1.3.6.1.4.1.64223.12.9.3.8.1.5", "Green Counter", SYN_COUNTER64, ACC_READONLY},
     {"1.3.6.1.4.1.64223.12.9.3.8.1.6", "Yellow Counter", SYN_COUNTER64, ACC_READONLY},
@@ -49,7 +45,7 @@ const MxSNMPVarDef AclCounterColumns[] = {
 const MxSNMPVarDef EgressAclCounterColumns[] = {
     {"1.3.6.1.4.1.64223.12.89.3.4.1.1", "Profile ID", SYN_INTEGER, ACC_NOTACCESS},
     {"1.3.6.1.4.1.64223.12.89.3.4.1.2", "Access ID", SYN_INTEGER, ACC_NOTACCESS},
-    {"1.3.6.1.4.1.64223.12.89.3.4.1.3", "State", SYN_INTEGER, ACC_READWRITE, &Lists.EnabledDisabled},
+    {"1.3.6.1.4.1.64223.12.89.3.4.1.3", "State", SYN_INTEGER, ACC_READWRITE, &acl_counter_form::Lists.EnabledDisabled},
     {"1.3.6.1.4.1.64223.12.89.3.4.1.4", "Total Counter", SYN_COUNTER64, ACC_READONLY},
     {"1.3.6.1.4.1.64223.12.89.3.4.1.5", "Green Counter", SYN_COUNTER64, ACC_READONLY},
     {"1.3.6.1.4.1.64223.12.89.3.4.1.6", "Yellow Counter", SYN_COUNTER64, ACC_READONLY},
@@ -58,6 +54,8 @@ const MxSNMPVarDef EgressAclCounterColumns[] = {
 };
 
 TACLCounterForm::TACLCounterForm(TComponent* owner, const MxSNMPVarDef* columns) : TForm(owner) {
+    using namespace acl_counter_form;
+
     SetWidth(DesignWidth);
     SetHeight(DesignHeight);
     if (Screen->PixelsPerInch() != 96) {
@@ -78,6 +76,8 @@ TACLCounterForm::~TACLCounterForm() {
 }
 
 void TACLCounterForm::BuildControls() {
+    using namespace acl_counter_form;
+
     const int right = ClientWidth() - Margin - ButtonWidth;
     StatusBar1 = new TStatusBar(this);
     StatusBar1->SetParent(this);

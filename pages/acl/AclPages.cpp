@@ -3,6 +3,7 @@
 #include "catalogue/Catalogue.h"
 #include "framework/MxEditValidators.h"
 
+namespace acl_pages {
 namespace {
 
 using catalogue::OptionListOf;
@@ -441,5 +442,9 @@ const MenuBranch Menu[] = {
 };
 
 } // namespace
+} // namespace acl_pages
 
-PageGroup AclPages() { return {.genericPages = GenericPages, .menu = Menu}; }
+PageGroup AclPages() {
+    using namespace acl_pages;
+    return {.genericPages = GenericPages, .menu = Menu};
+}

@@ -11,6 +11,7 @@
 #include "pages/acl/RowCounter.h"
 #include "vcl/Dialogs.h"
 
+namespace acl_profile_form {
 namespace {
 
 // Design pixels of the window: the list on top, the boxes of fields below
@@ -30,11 +31,11 @@ constexpr ProfileBox Boxes[] = {ProfileBox::Profile, ProfileBox::Options, Profil
 
 int CellWidth(const AclProfileLayout& layout) { return LabelWidth + layout.controlWidth + 16; }
 
-bool Shown(const ProfileField& field) { return field.kind != FieldKind::Status; }
+bool IsShown(const ProfileField& field) { return field.kind != FieldKind::Status; }
 
 int FieldsIn(const AclProfileLayout& layout, ProfileBox box) {
     return static_cast<int>(std::count_if(layout.fields.begin(), layout.fields.end(),
-                                          [box](const ProfileField& f) { return f.box == box && Shown(f); }));
+                                          [box](const ProfileField& f) { return f.box == box && IsShown(f); }));
 }
 
 int BoxHeight(const AclProfileLayout& layout, ProfileBox box) {
@@ -64,9 +65,11 @@ TButton* PlaceButton(TWinControl* parent, const char* caption, int left, int top
 bool IsNoneOrOther(const std::string& text) { return text == "none" || text == "other"; }
 
 } // namespace
+} // namespace acl_profile_form
 
 TAclProfileForm::TAclProfileForm(TComponent* owner, const AclProfileLayout* layout)
-    : TAclTableForm(owner, layout->formCaption, DesignWidth(*layout), DesignHeight(*layout), layout->columns, 1),
+    : TAclTableForm(owner, layout->formCaption, acl_profile_form::DesignWidth(*layout),
+                    acl_profile_form::DesignHeight(*layout), layout->columns, 1),
       Layout(*layout) {
     BuildControls();
     OnClose = BindMethod(this, &TAclProfileForm::FormClose);
@@ -82,6 +85,8 @@ TAclProfileForm::~TAclProfileForm() {
 }
 
 void TAclProfileForm::BuildControls() {
+    using namespace acl_profile_form;
+
     const int boxWidth = BoxWidth(Layout);
     const int right = Margin + boxWidth + Margin;
     StatusBar1 = new TStatusBar(this);
@@ -99,7 +104,7 @@ void TAclProfileForm::BuildControls() {
         top += BoxHeight(Layout, box) + 6;
     }
     for (const ProfileField& field : Layout.fields)
-        if (!Shown(field)) {
+        if (!IsShown(field)) {
             auto* status = Place<TComboBox>(this, 0, 0, Layout.controlWidth, 21);
             status->SetVisible(false);
             RowCtrls[static_cast<std::size_t>(field.column)] = status;
@@ -113,11 +118,13 @@ void TAclProfileForm::BuildControls() {
 }
 
 void TAclProfileForm::BuildBox(ProfileBox box, const std::string& caption, int top, int width) {
+    using namespace acl_profile_form;
+
     auto* group = Place<TGroupBox>(this, Margin, top, width, BoxHeight(Layout, box));
     group->SetCaption(caption);
     int place = 0;
     for (const ProfileField& field : Layout.fields) {
-        if (field.box != box || !Shown(field))
+        if (field.box != box || !IsShown(field))
             continue;
         const int left = 8 + (place % Layout.optionsPerLine) * CellWidth(Layout);
         const int line = BoxTitle + (place / Layout.optionsPerLine) * LineHeight;
@@ -313,7 +320,7 @@ std::vector<int> TAclProfileForm::WrittenColumns() const {
             written = field.column != 0 && control->Enabled() && !control->Text().empty();
             break;
         case FieldKind::Choice:
-            written = control->Enabled() && !(Layout.skipNoneOther && IsNoneOrOther(control->Text()));
+            written = control->Enabled() && !(Layout.skipNoneOther && acl_profile_form::IsNoneOrOther(control->Text()));
             break;
         case FieldKind::ShownEdit:
         case FieldKind::ShownChoice:
@@ -339,7 +346,7 @@ bool TAclProfileForm::Write(const std::vector<int>& columns) {
     try {
         Binder->PrepareSet();
     } catch (const std::exception& e) {
-        Binder->Operation = WriteOperation;
+        Binder->Operation = acl_profile_form::WriteOperation;
         Binder->ShowStatus(e.what());
         return false;
     }

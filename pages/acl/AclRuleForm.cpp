@@ -14,6 +14,7 @@
 #include "gui/WindowParts.h"
 #include "vcl/Dialogs.h"
 
+namespace acl_rule_form {
 namespace {
 
 // Design pixels: the list on top, the boxes of inputs below it, the port
@@ -35,11 +36,11 @@ constexpr int32_t WriteOperation = 1;
 
 constexpr RuleBox Boxes[] = {RuleBox::Rule, RuleBox::Option, RuleBox::Permit, RuleBox::Other};
 
-bool Shown(const RuleField& field) { return field.input != RuleInput::Ports && field.input != RuleInput::Status; }
+bool IsShown(const RuleField& field) { return field.input != RuleInput::Ports && field.input != RuleInput::Status; }
 
 int CellsIn(const AclRuleLayout& layout, RuleBox box) {
     const auto cells = std::count_if(layout.fields.begin(), layout.fields.end(),
-                                     [box](const RuleField& f) { return f.box == box && Shown(f); });
+                                     [box](const RuleField& f) { return f.box == box && IsShown(f); });
     // The "VLAN" box heads the options.
     return static_cast<int>(cells) + (box == RuleBox::Option && layout.vlanBox ? 1 : 0);
 }
@@ -93,9 +94,11 @@ const char* BoxCaption(RuleBox box) {
 }
 
 } // namespace
+} // namespace acl_rule_form
 
 TAclRuleForm::TAclRuleForm(TComponent* owner, MainServices& main, const AclRuleLayout* layout)
-    : TAclTableForm(owner, layout->formCaption, DesignWidth(*layout), DesignHeight(*layout), layout->columns, 2),
+    : TAclTableForm(owner, layout->formCaption, acl_rule_form::DesignWidth(*layout),
+                    acl_rule_form::DesignHeight(*layout), layout->columns, 2),
       Layout(*layout) {
     Ticks.assign(static_cast<std::size_t>(VarCount), nullptr);
     BuildControls(main);
@@ -120,6 +123,8 @@ TCheckBox* TAclRuleForm::Tick(int column) const {
 }
 
 void TAclRuleForm::BuildControls(MainServices& main) {
+    using namespace acl_rule_form;
+
     const int right = Margin + BoxWidth(Layout) + Margin;
     StatusBar1 = new TStatusBar(this);
     StatusBar1->SetParent(this);
@@ -155,6 +160,8 @@ void TAclRuleForm::BuildControls(MainServices& main) {
 }
 
 int TAclRuleForm::BuildBox(RuleBox box, const char* caption, int top) {
+    using namespace acl_rule_form;
+
     auto* group = Place<TGroupBox>(this, Margin, top, BoxWidth(Layout), BoxHeight(Layout, box));
     group->SetCaption(caption);
     int cell = 0;
@@ -172,7 +179,7 @@ int TAclRuleForm::BuildBox(RuleBox box, const char* caption, int top) {
         RuleVLANcbx->OnClick = [this](TObject*) { FollowInputs(); };
     }
     for (const RuleField& field : Layout.fields) {
-        if (field.box != box || !Shown(field))
+        if (field.box != box || !IsShown(field))
             continue;
         next(left, line);
         const bool ticked = field.input == RuleInput::Edit || field.input == RuleInput::Choice;
@@ -416,7 +423,8 @@ void TAclRuleForm::RowClicked() {
     const TListItem* row = ListView1->Selected();
     const auto names = [row](const RuleField& field) {
         const int cell = field.column - 1;
-        const int value = NumberOf(cell < row->SubItems()->Count() ? row->SubItems()->Strings(cell) : std::string());
+        const int value =
+            acl_rule_form::NumberOf(cell < row->SubItems()->Count() ? row->SubItems()->Strings(cell) : std::string());
         return value >= field.selectLow && value <= field.selectHigh;
     };
     const ScopeExit shown([this] { ShowingRow = false; });
@@ -457,7 +465,7 @@ bool TAclRuleForm::Check(const RuleCheck& check) {
             SetActiveControl(control);
         return false;
     case RuleCheckKind::TickedRange: {
-        const int value = NumberOf(control->Text());
+        const int value = acl_rule_form::NumberOf(control->Text());
         return !Ticked(check.column) || (value >= check.low && value <= check.high) ||
                Refuse(check.message, check.column);
     }
@@ -503,6 +511,8 @@ std::vector<int> TAclRuleForm::WrittenColumns() const {
 }
 
 bool TAclRuleForm::Write(std::vector<int> columns, const std::string& status) {
+    using namespace acl_rule_form;
+
     // A walk still running would write its replies over the collected
     // values, and a stopped one empties the bound edits: the rule's keys
     // are put back.

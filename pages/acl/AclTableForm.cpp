@@ -5,6 +5,7 @@
 #include "framework/MxSNMPRequest2Edits.h"
 #include "gui/PageReadiness.h"
 
+namespace acl_table_form {
 namespace {
 
 int CountColumns(const MxSNMPVarDef* columns) {
@@ -15,6 +16,7 @@ int CountColumns(const MxSNMPVarDef* columns) {
 }
 
 } // namespace
+} // namespace acl_table_form
 
 TAclTableForm::TAclTableForm(TComponent* owner, const char* caption, int designWidth, int designHeight,
                              const MxSNMPVarDef* columns, int keyCount)
@@ -23,7 +25,7 @@ TAclTableForm::TAclTableForm(TComponent* owner, const char* caption, int designW
     // The design size is the client area's: the frame comes on top of it.
     SetWidth(Width() + std::max(0, designWidth - ClientWidth()));
     SetHeight(Height() + std::max(0, designHeight - ClientHeight()));
-    VarCount = CountColumns(columns);
+    VarCount = acl_table_form::CountColumns(columns);
     KeyCount = keyCount;
     RowCtrls.assign(static_cast<std::size_t>(VarCount), nullptr);
 }

@@ -4,6 +4,7 @@
 #include "pages/acl/EgressACLPortGroupForm.h"
 #include "pages/acl/IpMacBindingViews.h"
 
+namespace acl_view_windows {
 namespace {
 
 const DedicatedPageEntry Windows[] = {
@@ -25,5 +26,6 @@ const DedicatedPageEntry Windows[] = {
 };
 
 } // namespace
+} // namespace acl_view_windows
 
-PageGroup AclViewWindows() { return {.dedicatedPages = Windows}; }
+PageGroup AclViewWindows() { return {.dedicatedPages = acl_view_windows::Windows}; }

@@ -6,6 +6,7 @@
 #include "pages/acl/AclRuleForm.h"
 #include "pages/acl/AclRules.h"
 
+namespace acl_windows {
 namespace {
 
 const DedicatedPageEntry DedicatedPages[] = {
@@ -79,5 +80,6 @@ const DedicatedPageEntry DedicatedPages[] = {
 };
 
 } // namespace
+} // namespace acl_windows
 
-PageGroup AclWindows() { return {.dedicatedPages = DedicatedPages}; }
+PageGroup AclWindows() { return {.dedicatedPages = acl_windows::DedicatedPages}; }

@@ -1,6 +1,7 @@
 #include "catalogue/Catalogue.h"
 #include "pages/acl/AclRules.h"
 
+namespace cpu_ethernet_rules {
 namespace {
 
 using catalogue::OptionListOf;
@@ -60,12 +61,13 @@ const RuleCheck RuleChecks[] = {
 };
 
 } // namespace
+} // namespace cpu_ethernet_rules
 
 const AclRuleLayout CpuEthernetRule = {
-    .columns = RuleColumns,
-    .fields = RuleFields,
+    .columns = cpu_ethernet_rules::RuleColumns,
+    .fields = cpu_ethernet_rules::RuleFields,
     .roles = {.permit = 7, .ports = 9, .status = 8},
-    .checks = RuleChecks,
+    .checks = cpu_ethernet_rules::RuleChecks,
     .sameKeyMessage = "Has already a record with the same Profile ID and Access ID. Please change eithor of them.",
     .permitMessage = "Permit option must be checked.",
     .resetAfterEdit = true,

@@ -1,6 +1,7 @@
 #include "catalogue/Catalogue.h"
 #include "pages/acl/AclRules.h"
 
+namespace cpu_ipv4_rules {
 namespace {
 
 using catalogue::OptionListOf;
@@ -102,15 +103,16 @@ const RuleCheck RuleChecks[] = {
 constexpr int VlanTicks[] = {17, 2};
 
 } // namespace
+} // namespace cpu_ipv4_rules
 
 const AclRuleLayout CpuIPv4Rule = {
-    .columns = RuleColumns,
-    .fields = RuleFields,
+    .columns = cpu_ipv4_rules::RuleColumns,
+    .fields = cpu_ipv4_rules::RuleFields,
     .roles = {.permit = 14, .ports = 16, .status = 15},
-    .checks = RuleChecks,
+    .checks = cpu_ipv4_rules::RuleChecks,
     .sameKeyMessage = "Has already a record with the same Profile ID and Access ID. Please change eithor of them.",
     .permitMessage = "Permit option must be checked.",
-    .checkAllTicks = VlanTicks,
+    .checkAllTicks = cpu_ipv4_rules::VlanTicks,
     .resetAfterEdit = true,
     .readyFlag = false,
     .stopButton = false,

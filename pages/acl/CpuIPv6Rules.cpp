@@ -1,6 +1,7 @@
 #include "catalogue/Catalogue.h"
 #include "pages/acl/AclRules.h"
 
+namespace cpu_ipv6_rules {
 namespace {
 
 using catalogue::OptionListOf;
@@ -51,12 +52,13 @@ const RuleCheck RuleChecks[] = {
 };
 
 } // namespace
+} // namespace cpu_ipv6_rules
 
 const AclRuleLayout CpuIPv6Rule = {
-    .columns = RuleColumns,
-    .fields = RuleFields,
+    .columns = cpu_ipv6_rules::RuleColumns,
+    .fields = cpu_ipv6_rules::RuleFields,
     .roles = {.permit = 6, .ports = 8, .status = 7},
-    .checks = RuleChecks,
+    .checks = cpu_ipv6_rules::RuleChecks,
     .sameKeyMessage = "Has already a record with the same Profile ID and Access ID. Please change eithor of them.",
     .permitMessage = "Permit option must be checked.",
     .vlanBox = false,

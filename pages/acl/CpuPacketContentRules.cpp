@@ -1,6 +1,7 @@
 #include "catalogue/Catalogue.h"
 #include "pages/acl/AclRules.h"
 
+namespace cpu_packet_content_rules {
 namespace {
 
 using catalogue::OptionListOf;
@@ -55,12 +56,13 @@ const RuleCheck RuleChecks[] = {
 };
 
 } // namespace
+} // namespace cpu_packet_content_rules
 
 const AclRuleLayout CpuPacketContentRule = {
-    .columns = RuleColumns,
-    .fields = RuleFields,
+    .columns = cpu_packet_content_rules::RuleColumns,
+    .fields = cpu_packet_content_rules::RuleFields,
     .roles = {.permit = 7, .ports = 9, .status = 8},
-    .checks = RuleChecks,
+    .checks = cpu_packet_content_rules::RuleChecks,
     .sameKeyMessage = "Has already a record with the same Profile ID and Access ID. Please change eithor of them.",
     .permitMessage = "Permit option must be checked.",
     .vlanBox = false,

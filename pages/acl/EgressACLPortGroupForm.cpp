@@ -5,6 +5,7 @@
 #include "gui/StackingPortUitForm.h"
 #include "vcl/Dialogs.h"
 
+namespace egress_acl_port_group_form {
 namespace {
 
 const MxSNMPVarDef Columns[] = {
@@ -50,9 +51,10 @@ const PortListTableDescriptor Window{
 };
 
 } // namespace
+} // namespace egress_acl_port_group_form
 
 TEgressACLPortGroupForm::TEgressACLPortGroupForm(TComponent* owner, MainServices& main)
-    : TPortListTableForm(owner, Window, main) {
+    : TPortListTableForm(owner, egress_acl_port_group_form::Window, main) {
     SetName("EgressACLPortGroupForm");
 }
 

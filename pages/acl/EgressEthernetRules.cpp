@@ -2,6 +2,7 @@
 #include "gui/AddressChecks.h"
 #include "pages/acl/AclRules.h"
 
+namespace egress_ethernet_rules {
 namespace {
 
 using catalogue::OptionListOf;
@@ -137,10 +138,11 @@ const RuleCheck EgressChecks[] = {
 };
 
 } // namespace
+} // namespace egress_ethernet_rules
 
 const AclRuleLayout EgressEthernetRule = {
-    .columns = EgressColumns,
-    .fields = EgressFields,
+    .columns = egress_ethernet_rules::EgressColumns,
+    .fields = egress_ethernet_rules::EgressFields,
     .roles = {.permit = 14,
               .enablePriority = 15,
               .priority = 16,
@@ -148,7 +150,7 @@ const AclRuleLayout EgressEthernetRule = {
               .dscpValue = 18,
               .vlanBased = 11,
               .status = 2},
-    .checks = EgressChecks,
+    .checks = egress_ethernet_rules::EgressChecks,
     .sameKeyMessage = "Has already a record with the same Profile ID and Access ID. Please change eithor of them.",
     .permitMessage = "'Permit' option must be checked.",
     .portsPerRow = 0,

@@ -4,6 +4,7 @@
 #include "pages/acl/AclRules.h"
 #include "vcl/StdCtrls.h"
 
+namespace egress_ipv4_rules {
 namespace {
 
 using catalogue::OptionListOf;
@@ -187,10 +188,11 @@ const RuleCheck EgressChecks[] = {
 };
 
 } // namespace
+} // namespace egress_ipv4_rules
 
 const AclRuleLayout EgressIPv4Rule = {
-    .columns = EgressColumns,
-    .fields = EgressFields,
+    .columns = egress_ipv4_rules::EgressColumns,
+    .fields = egress_ipv4_rules::EgressFields,
     .roles = {.permit = 24,
               .enablePriority = 25,
               .priority = 26,
@@ -198,7 +200,7 @@ const AclRuleLayout EgressIPv4Rule = {
               .dscpValue = 28,
               .vlanBased = 21,
               .status = 2},
-    .checks = EgressChecks,
+    .checks = egress_ipv4_rules::EgressChecks,
     .sameKeyMessage = "Has already a record with the same Profile ID and Access ID. Please change eithor of them.",
     .permitMessage = "'Permit' option must be checked.",
     .portsPerRow = 0,

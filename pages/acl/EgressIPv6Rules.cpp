@@ -3,6 +3,7 @@
 #include "pages/acl/RuleTextChecks.h"
 #include "vcl/Controls.h"
 
+namespace egress_ipv6_rules {
 namespace {
 
 using catalogue::OptionListOf;
@@ -162,10 +163,11 @@ const RuleCheck EgressChecks[] = {
 };
 
 } // namespace
+} // namespace egress_ipv6_rules
 
 const AclRuleLayout EgressIPv6Rule = {
-    .columns = EgressColumns,
-    .fields = EgressFields,
+    .columns = egress_ipv6_rules::EgressColumns,
+    .fields = egress_ipv6_rules::EgressFields,
     .roles = {.permit = 18,
               .enablePriority = 19,
               .priority = 20,
@@ -173,7 +175,7 @@ const AclRuleLayout EgressIPv6Rule = {
               .dscpValue = 22,
               .vlanBased = 15,
               .status = 2},
-    .checks = EgressChecks,
+    .checks = egress_ipv6_rules::EgressChecks,
     .sameKeyMessage = "Has already a record with the same Profile ID and Access ID. Please change eithor of them.",
     .permitMessage = "Permit option must be checked.",
     .vlanBox = false,

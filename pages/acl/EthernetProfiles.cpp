@@ -3,6 +3,7 @@
 #include "pages/acl/AclProfiles.h"
 #include "vcl/StdCtrls.h"
 
+namespace ethernet_profiles {
 namespace {
 
 using catalogue::OptionListOf;
@@ -119,24 +120,25 @@ const ProfileCheck EgressChecks[] = {
 };
 
 } // namespace
+} // namespace ethernet_profiles
 
 const AclProfileLayout EthernetProfile = {
-    .columns = IngressColumns,
+    .columns = ethernet_profiles::IngressColumns,
     .statusColumn = 7,
     .nameColumn = 10,
-    .fields = IngressFields,
-    .checks = IngressChecks,
+    .fields = ethernet_profiles::IngressFields,
+    .checks = ethernet_profiles::IngressChecks,
     .sameIdMessage = "There is already a record with the same Profile ID. Please modified it.",
     .sameNameMessage = "There is already a record with the same Name. Please modified it.",
     .formCaption = "Ethernet Profile",
 };
 
 const AclProfileLayout EgressEthernetProfile = {
-    .columns = EgressColumns,
+    .columns = ethernet_profiles::EgressColumns,
     .statusColumn = 1,
     .nameColumn = 2,
-    .fields = EgressFields,
-    .checks = EgressChecks,
+    .fields = ethernet_profiles::EgressFields,
+    .checks = ethernet_profiles::EgressChecks,
     .sameIdMessage = "There is already a record with the same Profile ID. Please modified it.",
     .sameNameMessage = "There is already a record with the same Name. Please modified it.",
     .formCaption = "Egress Ethetnet Profile Form",

@@ -2,6 +2,7 @@
 #include "gui/AddressChecks.h"
 #include "pages/acl/AclRules.h"
 
+namespace ethernet_rules {
 namespace {
 
 using catalogue::OptionListOf;
@@ -140,10 +141,11 @@ const RuleCheck IngressChecks[] = {
 };
 
 } // namespace
+} // namespace ethernet_rules
 
 const AclRuleLayout EthernetRule = {
-    .columns = IngressColumns,
-    .fields = IngressFields,
+    .columns = ethernet_rules::IngressColumns,
+    .fields = ethernet_rules::IngressFields,
     .roles = {.permit = 13,
               .enablePriority = 8,
               .priority = 9,
@@ -156,7 +158,7 @@ const AclRuleLayout EthernetRule = {
               .ports = 14,
               .vlanBased = 19,
               .status = 15},
-    .checks = IngressChecks,
+    .checks = ethernet_rules::IngressChecks,
     .sameKeyMessage = "Has already a record with the same Profile ID and Access ID. Please change eithor of them.",
     .permitMessage = "'Permit' option must be checked.",
     .ownerPreset = "acl",

@@ -2,6 +2,7 @@
 #include "framework/MxEditValidators.h"
 #include "pages/acl/AclProfiles.h"
 
+namespace ipv4_profiles {
 namespace {
 
 using catalogue::OptionListOf;
@@ -191,13 +192,14 @@ const ProfileCheck EgressChecks[] = {
 };
 
 } // namespace
+} // namespace ipv4_profiles
 
 const AclProfileLayout IPv4Profile = {
-    .columns = IngressColumns,
+    .columns = ipv4_profiles::IngressColumns,
     .statusColumn = 18,
     .nameColumn = 22,
-    .fields = IngressFields,
-    .checks = IngressChecks,
+    .fields = ipv4_profiles::IngressFields,
+    .checks = ipv4_profiles::IngressChecks,
     .sameIdMessage = "There is already a record with the same IP Mask ID. Please modified it.",
     .sameNameMessage = "There is already a record with the same Name Please modified it.",
     .checksFirst = true,
@@ -208,11 +210,11 @@ const AclProfileLayout IPv4Profile = {
 };
 
 const AclProfileLayout EgressIPv4Profile = {
-    .columns = EgressColumns,
+    .columns = ipv4_profiles::EgressColumns,
     .statusColumn = 1,
     .nameColumn = 2,
-    .fields = EgressFields,
-    .checks = EgressChecks,
+    .fields = ipv4_profiles::EgressFields,
+    .checks = ipv4_profiles::EgressChecks,
     .sameIdMessage = "There is already a record with the same Profile ID. Please modified it.",
     .sameNameMessage = "There is already a record with the same Profile Name. Please modified it.",
     .checksFirst = true,

@@ -4,6 +4,7 @@
 #include "pages/acl/AclRules.h"
 #include "vcl/StdCtrls.h"
 
+namespace ipv4_rules {
 namespace {
 
 using catalogue::OptionListOf;
@@ -186,10 +187,11 @@ const RuleCheck IngressChecks[] = {
 constexpr int CheckAllTicks[] = {2, 3};
 
 } // namespace
+} // namespace ipv4_rules
 
 const AclRuleLayout IPv4Rule = {
-    .columns = IngressColumns,
-    .fields = IngressFields,
+    .columns = ipv4_rules::IngressColumns,
+    .fields = ipv4_rules::IngressFields,
     .roles = {.permit = 20,
               .enablePriority = 15,
               .priority = 16,
@@ -202,10 +204,10 @@ const AclRuleLayout IPv4Rule = {
               .ports = 21,
               .vlanBased = 26,
               .status = 22},
-    .checks = IngressChecks,
+    .checks = ipv4_rules::IngressChecks,
     .sameKeyMessage = "Has already a record with the same IP Rule ID and Access ID. Please change eithor of them.",
     .permitMessage = "Permit option must be checked.",
-    .checkAllTicks = CheckAllTicks,
+    .checkAllTicks = ipv4_rules::CheckAllTicks,
     .resetAfterEdit = true,
     .resetKeepsVlanTick = true,
     // Add is refused during a read, as Refresh and Edit are: a rule compared

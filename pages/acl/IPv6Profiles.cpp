@@ -1,6 +1,7 @@
 #include "catalogue/Catalogue.h"
 #include "pages/acl/AclProfiles.h"
 
+namespace ipv6_profiles {
 namespace {
 
 using catalogue::OptionListOf;
@@ -137,35 +138,36 @@ const ProfileCheck EgressChecks[] = {
 };
 
 } // namespace
+} // namespace ipv6_profiles
 
 const AclProfileLayout IPv6Profile = {
-    .columns = IngressColumns,
+    .columns = ipv6_profiles::IngressColumns,
     .statusColumn = 6,
     .nameColumn = 9,
-    .fields = IngressFields,
-    .checks = IngressChecks,
+    .fields = ipv6_profiles::IngressFields,
+    .checks = ipv6_profiles::IngressChecks,
     .sameIdMessage = "There is already a record with the same Profile ID. Please modify it.",
     .sameNameMessage = "There is already a record with the same Profile Name. Please modify it.",
     .checksFirst = true,
     .skipNoneOther = true,
     .resetChoices = true,
     .optionsCaption = "Option",
-    .controlWidth = IPv6MaskWidth,
+    .controlWidth = ipv6_profiles::IPv6MaskWidth,
     .formCaption = "IPv6 Mask Information",
 };
 
 const AclProfileLayout EgressIPv6Profile = {
-    .columns = EgressColumns,
+    .columns = ipv6_profiles::EgressColumns,
     .statusColumn = 1,
     .nameColumn = 2,
-    .fields = EgressFields,
-    .checks = EgressChecks,
+    .fields = ipv6_profiles::EgressFields,
+    .checks = ipv6_profiles::EgressChecks,
     .sameIdMessage = "There is already a record with the same Profile ID. Please modify it.",
     .sameNameMessage = "There is already a record with the same Profile Name. Please modify it.",
     .checksFirst = true,
     .skipNoneOther = true,
     .resetChoices = true,
     .optionsCaption = "Option",
-    .controlWidth = IPv6MaskWidth,
+    .controlWidth = ipv6_profiles::IPv6MaskWidth,
     .formCaption = "EgressIPv6ProfileForm",
 };

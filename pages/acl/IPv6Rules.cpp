@@ -3,6 +3,7 @@
 #include "pages/acl/RuleTextChecks.h"
 #include "vcl/Controls.h"
 
+namespace ipv6_rules {
 namespace {
 
 using catalogue::OptionListOf;
@@ -154,10 +155,11 @@ const RuleCheck IngressChecks[] = {
 };
 
 } // namespace
+} // namespace ipv6_rules
 
 const AclRuleLayout IPv6Rule = {
-    .columns = IngressColumns,
-    .fields = IngressFields,
+    .columns = ipv6_rules::IngressColumns,
+    .fields = ipv6_rules::IngressFields,
     .roles = {.permit = 9,
               .enablePriority = 6,
               .priority = 7,
@@ -170,7 +172,7 @@ const AclRuleLayout IPv6Rule = {
               .ports = 10,
               .vlanBased = 17,
               .status = 11},
-    .checks = IngressChecks,
+    .checks = ipv6_rules::IngressChecks,
     .sameKeyMessage = "Has already a record with the same Profile ID and Access ID. Please change eithor of them.",
     .permitMessage = "Permit option must be checked.",
     .vlanBox = false,

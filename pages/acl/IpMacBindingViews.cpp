@@ -3,6 +3,7 @@
 #include "catalogue/Catalogue.h"
 #include "framework/MxSNMPVarDef.h"
 
+namespace ip_mac_binding_views {
 namespace {
 
 const MxSNMPVarDef EthernetMaskColumns[] = {
@@ -73,11 +74,16 @@ constexpr PortListTableDescriptor View(const MxSNMPVarDef* columns, int keyCount
             .Samples = PortListSamples::None};
 }
 
-} // namespace
-
-const PortListTableDescriptor IpMacBindingEthernetMasks =
-    View(EthernetMaskColumns, 1, MaskKeys, EthernetMaskFields, {}, 330);
-const PortListTableDescriptor IpMacBindingIPMasks = View(IPMaskColumns, 1, MaskKeys, IPMaskFields, {}, 360);
-const PortListTableDescriptor IpMacBindingEthernetRules =
+constexpr PortListTableDescriptor EthernetMasks = View(EthernetMaskColumns, 1, MaskKeys, EthernetMaskFields, {}, 330);
+constexpr PortListTableDescriptor IPMasks = View(IPMaskColumns, 1, MaskKeys, IPMaskFields, {}, 360);
+constexpr PortListTableDescriptor EthernetRules =
     View(EthernetRuleColumns, 2, RuleKeys, EthernetRuleFields, EthernetRulePorts, 500);
-const PortListTableDescriptor IpMacBindingIPRules = View(IPRuleColumns, 2, RuleKeys, IPRuleFields, IPRulePorts, 520);
+constexpr PortListTableDescriptor IPRules = View(IPRuleColumns, 2, RuleKeys, IPRuleFields, IPRulePorts, 520);
+
+} // namespace
+} // namespace ip_mac_binding_views
+
+const PortListTableDescriptor IpMacBindingEthernetMasks = ip_mac_binding_views::EthernetMasks;
+const PortListTableDescriptor IpMacBindingIPMasks = ip_mac_binding_views::IPMasks;
+const PortListTableDescriptor IpMacBindingEthernetRules = ip_mac_binding_views::EthernetRules;
+const PortListTableDescriptor IpMacBindingIPRules = ip_mac_binding_views::IPRules;

@@ -5,6 +5,7 @@
 #include "pages/acl/AclProfiles.h"
 #include "vcl/StdCtrls.h"
 
+namespace packet_content_profile {
 namespace {
 
 using catalogue::OptionListOf;
@@ -94,13 +95,14 @@ const ProfileCheck Checks[] = {
 };
 
 } // namespace
+} // namespace packet_content_profile
 
 const AclProfileLayout PacketContentProfile = {
-    .columns = Columns,
+    .columns = packet_content_profile::Columns,
     .statusColumn = 13,
     .nameColumn = 16,
-    .fields = Fields,
-    .checks = Checks,
+    .fields = packet_content_profile::Fields,
+    .checks = packet_content_profile::Checks,
     .optionsCaption = "Option",
     .optionsPerLine = 3,
     .formCaption = "Packet Content Mask",

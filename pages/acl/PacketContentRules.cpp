@@ -3,6 +3,7 @@
 #include "pages/acl/RuleTextChecks.h"
 #include "vcl/Controls.h"
 
+namespace packet_content_rules {
 namespace {
 
 using catalogue::OptionListOf;
@@ -141,10 +142,11 @@ const RuleCheck RuleChecks[] = {
 constexpr int LeftByCheckAll[] = {21, 22};
 
 } // namespace
+} // namespace packet_content_rules
 
 const AclRuleLayout PacketContentRule = {
-    .columns = RuleColumns,
-    .fields = RuleFields,
+    .columns = packet_content_rules::RuleColumns,
+    .fields = packet_content_rules::RuleFields,
     .roles = {.permit = 15,
               .enablePriority = 10,
               .priority = 11,
@@ -157,11 +159,11 @@ const AclRuleLayout PacketContentRule = {
               .ports = 16,
               .vlanBased = 21,
               .status = 17},
-    .checks = RuleChecks,
+    .checks = packet_content_rules::RuleChecks,
     .sameKeyMessage = "Has already a record with the same IP Rule ID and Access ID. Please change eithor of them.",
     .permitMessage = "Permit option must be checked.",
     .vlanBox = false,
-    .checkAllLeaves = LeftByCheckAll,
+    .checkAllLeaves = packet_content_rules::LeftByCheckAll,
     .dscpExcludesTos = false,
     .resetAfterEdit = true,
     .portsPerRow = 12,

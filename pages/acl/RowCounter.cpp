@@ -2,6 +2,7 @@
 
 #include "vcl/StdCtrls.h"
 
+namespace row_counter {
 namespace {
 
 constexpr int RowCounterHeight = 20;
@@ -9,8 +10,11 @@ constexpr int SamplesLabelHeight = 16;
 constexpr int SamplesLabelGap = 22;
 
 } // namespace
+} // namespace row_counter
 
 TStaticText* PlaceRowCounter(TWinControl* parent, int left, int top, int width, SamplesLabel samples) {
+    using namespace row_counter;
+
     const int counterTop = samples == SamplesLabel::AboveCount ? top + SamplesLabelGap : top;
     if (samples != SamplesLabel::None) {
         auto* label = new TLabel(parent);

@@ -7,6 +7,7 @@
 
 TAggregatorPortTableForm* AggregatorPortTableForm = nullptr;
 
+namespace aggregator_port_table_form {
 namespace {
 
 const MxSNMPVarDef Columns[] = {
@@ -83,6 +84,7 @@ const PortListTableDescriptor WindowDescriptor{
 };
 
 } // namespace
+} // namespace aggregator_port_table_form
 
 TAggregatorPortTableForm::TAggregatorPortTableForm(TComponent* owner, MainServices& main)
-    : TPortListTableForm(owner, WindowDescriptor, main) {}
+    : TPortListTableForm(owner, aggregator_port_table_form::WindowDescriptor, main) {}

@@ -2,6 +2,7 @@
 
 #include "catalogue/Catalogue.h"
 
+namespace device_tunnel_ptp_pages {
 namespace {
 
 using catalogue::OptionListOf;
@@ -606,5 +607,9 @@ const MenuBranch Menu[] = {
 };
 
 } // namespace
+} // namespace device_tunnel_ptp_pages
 
-PageGroup DeviceTunnelPtpPages() { return {.genericPages = GenericPages, .menu = Menu}; }
+PageGroup DeviceTunnelPtpPages() {
+    using namespace device_tunnel_ptp_pages;
+    return {.genericPages = GenericPages, .menu = Menu};
+}

@@ -7,6 +7,7 @@ TLLDPDot1ConfigForm* LLDPConfigProtocolForm = nullptr;
 TLLDPDot1ConfigForm* LLDPConfigProtocolVLANForm = nullptr;
 TLLDPDot1ConfigForm* LLDPConfigVLANNameForm = nullptr;
 
+namespace lldp_dot1_config_form {
 namespace {
 
 const MxOptionList* const TruthValue = &catalogue::Enums().Conventions.TruthValue;
@@ -66,14 +67,19 @@ constexpr PortListTableDescriptor Dot1Window(const MxSNMPVarDef* columns, std::s
     };
 }
 
-} // namespace
-
-const PortListTableDescriptor LldpDot1ProtocolTx =
+constexpr PortListTableDescriptor ProtocolTx =
     Dot1Window(ProtocolColumns, ProtocolKeys, ProtocolFields, ProtocolSet, 462, 467);
-const PortListTableDescriptor LldpDot1ProtocolVlanTx =
+constexpr PortListTableDescriptor ProtocolVlanTx =
     Dot1Window(ProtocolVlanColumns, VlanKeys, ProtocolVlanFields, ProtocolVlanSet, 460, 471);
-const PortListTableDescriptor LldpDot1VlanNameTx =
+constexpr PortListTableDescriptor VlanNameTx =
     Dot1Window(VlanNameColumns, VlanKeys, VlanNameFields, VlanNameSet, 449, 470);
+
+} // namespace
+} // namespace lldp_dot1_config_form
+
+const PortListTableDescriptor LldpDot1ProtocolTx = lldp_dot1_config_form::ProtocolTx;
+const PortListTableDescriptor LldpDot1ProtocolVlanTx = lldp_dot1_config_form::ProtocolVlanTx;
+const PortListTableDescriptor LldpDot1VlanNameTx = lldp_dot1_config_form::VlanNameTx;
 
 TLLDPDot1ConfigForm::TLLDPDot1ConfigForm(TComponent* owner, MainServices& main,
                                          const PortListTableDescriptor* descriptor)

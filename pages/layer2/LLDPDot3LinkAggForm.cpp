@@ -8,6 +8,7 @@
 
 TLLDPDot3LinkAggForm* LLDPDot3LinkAggForm = nullptr;
 
+namespace lldp_dot3_link_agg_form {
 namespace {
 
 const MxSNMPVarDef Columns[] = {
@@ -43,6 +44,7 @@ const PortListTableDescriptor WindowDescriptor{
 };
 
 } // namespace
+} // namespace lldp_dot3_link_agg_form
 
 TLLDPDot3LinkAggForm::TLLDPDot3LinkAggForm(TComponent* owner, MainServices& main)
-    : TPortListTableForm(owner, WindowDescriptor, main) {}
+    : TPortListTableForm(owner, lldp_dot3_link_agg_form::WindowDescriptor, main) {}

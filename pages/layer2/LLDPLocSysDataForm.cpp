@@ -8,6 +8,7 @@
 
 TLLDPLocSysDataForm* LLDPLocSysDataForm = nullptr;
 
+namespace lldp_loc_sys_data_form {
 namespace {
 
 const MxSNMPVarDef Columns[] = {
@@ -57,6 +58,7 @@ const ScalarSettingsDescriptor WindowDescriptor{
 };
 
 } // namespace
+} // namespace lldp_loc_sys_data_form
 
 std::string HintLines(const std::string& text) {
     constexpr std::size_t LineLength = 99;
@@ -66,18 +68,27 @@ std::string HintLines(const std::string& text) {
     return lines;
 }
 
-TLLDPLocSysDataForm::TLLDPLocSysDataForm(TComponent* owner) : TScalarSettingsForm(owner, WindowDescriptor) {
+TLLDPLocSysDataForm::TLLDPLocSysDataForm(TComponent* owner)
+    : TScalarSettingsForm(owner, lldp_loc_sys_data_form::WindowDescriptor) {
     sysNameText()->SetShowHint(true);
 }
 
-TStaticText* TLLDPLocSysDataForm::sysNameText() const { return static_cast<TStaticText*>(Control(NameRow)); }
+TStaticText* TLLDPLocSysDataForm::sysNameText() const {
+    return static_cast<TStaticText*>(Control(lldp_loc_sys_data_form::NameRow));
+}
 
-TStaticText* TLLDPLocSysDataForm::CapSupportEdit() const { return static_cast<TStaticText*>(Control(SupportedRow)); }
+TStaticText* TLLDPLocSysDataForm::CapSupportEdit() const {
+    return static_cast<TStaticText*>(Control(lldp_loc_sys_data_form::SupportedRow));
+}
 
-TStaticText* TLLDPLocSysDataForm::capEnableEdit() const { return static_cast<TStaticText*>(Control(EnabledRow)); }
+TStaticText* TLLDPLocSysDataForm::capEnableEdit() const {
+    return static_cast<TStaticText*>(Control(lldp_loc_sys_data_form::EnabledRow));
+}
 
 // Named from the first octet: reading the last one would name the wrong bits of a longer value.
 void TLLDPLocSysDataForm::ReadDone(bool) {
+    using namespace lldp_loc_sys_data_form;
+
     CapSupportEdit()->SetCaption(BitsToNames(Edit(SupportedBits)->Text(), CapabilityNames));
     capEnableEdit()->SetCaption(BitsToNames(Edit(EnabledBits)->Text(), CapabilityNames));
     sysNameText()->SetHint(HintLines(sysNameText()->Caption()));

@@ -11,6 +11,7 @@
 TLLDPPortConfigForm* LLDPPortConfigForm = nullptr;
 TLLDPPortConfigForm* LLDPDot3PortConfigForm = nullptr;
 
+namespace lldp_port_config_form {
 namespace {
 
 // The TLV column of a row as names for the list, named from the first octet:
@@ -54,61 +55,62 @@ const int Dot3Written[] = {1};
 const PortListStage Dot3Set[] = {{"802.3 TLVs", Dot3Written, nullptr}};
 
 } // namespace
+} // namespace lldp_port_config_form
 
 const LldpPortConfigDescriptor LldpPortConfiguration{
     .Table =
         {
-            .Columns = PortColumns,
+            .Columns = lldp_port_config_form::PortColumns,
             .ItemType = MVT_UMV,
             .KeyCount = 1,
             .StatusColumn = -1,
-            .Keys = PortKeys,
+            .Keys = lldp_port_config_form::PortKeys,
             .Pickers = {},
             .AddStages = {},
-            .SetStages = PortSet,
+            .SetStages = lldp_port_config_form::PortSet,
             .DeleteStatus = nullptr,
             .KeysMissing = nullptr,
             .NotReady = nullptr,
             .Width = 699,
             .Height = 533,
-            .Fields = PortFields,
+            .Fields = lldp_port_config_form::PortFields,
             .StopButton = true,
-            .ListRow = TlvsToNames<3, PortTlvNames>,
+            .ListRow = lldp_port_config_form::TlvsToNames<3, lldp_port_config_form::PortTlvNames>,
             .WhileBusy = {.Refresh = "Get data not complete", .Set = "Get data not complete"},
         },
     .TlvColumn = 3,
     .TlvListWidth = 420,
     .TlvField = 2,
-    .Tlvs = {PortTlvNames, -1, "Port Configuration Table Setting: ", 286, 180},
+    .Tlvs = {lldp_port_config_form::PortTlvNames, -1, "Port Configuration Table Setting: ", 286, 180},
 };
 
 const LldpPortConfigDescriptor LldpDot3PortConfiguration{
     .Table =
         {
-            .Columns = Dot3Columns,
+            .Columns = lldp_port_config_form::Dot3Columns,
             .ItemType = MVT_UMV,
             .KeyCount = 1,
             .StatusColumn = -1,
-            .Keys = PortKeys,
+            .Keys = lldp_port_config_form::PortKeys,
             .Pickers = {},
             .AddStages = {},
-            .SetStages = Dot3Set,
+            .SetStages = lldp_port_config_form::Dot3Set,
             .DeleteStatus = nullptr,
             .KeysMissing = nullptr,
             .NotReady = nullptr,
             // Wider than the designed 495, so that the names of all four TLVs fit in the edit.
             .Width = 560,
             .Height = 497,
-            .Fields = Dot3Fields,
+            .Fields = lldp_port_config_form::Dot3Fields,
             .SetCaption = "Edit",
             .StopButton = true,
-            .ListRow = TlvsToNames<1, Dot3TlvNames>,
+            .ListRow = lldp_port_config_form::TlvsToNames<1, lldp_port_config_form::Dot3TlvNames>,
             .WhileBusy = {.Refresh = "Get data not complete", .Set = "Get data not complete"},
         },
     .TlvColumn = 1,
     .TlvListWidth = 380,
     .TlvField = 0,
-    .Tlvs = {Dot3TlvNames, 1, "LLDP Dot3 Port Configuration Table Setting: ", 295, 191},
+    .Tlvs = {lldp_port_config_form::Dot3TlvNames, 1, "LLDP Dot3 Port Configuration Table Setting: ", 295, 191},
 };
 
 TLLDPPortConfigForm::TLLDPPortConfigForm(TComponent* owner, MainServices& main,

@@ -5,6 +5,7 @@
 #include "framework/MxBitsText.h"
 #include "framework/MxOctets.h"
 
+namespace lldp_port_configuration_form {
 namespace {
 
 constexpr int Margin = 16;
@@ -13,9 +14,12 @@ constexpr int ButtonWidth = 96;
 constexpr int ButtonHeight = 25;
 
 } // namespace
+} // namespace lldp_port_configuration_form
 
 TLLDPPortConfigurationForm::TLLDPPortConfigurationForm(TComponent* owner, const TlvChoice& choice)
     : TBasicForm(owner, choice.Width, choice.Height), Choice(choice) {
+    using namespace lldp_port_configuration_form;
+
     SetBorderIcons(biSystemMenu);
     int top = Margin;
     for (std::size_t bit = 0; bit < choice.Names.size(); ++bit) {

@@ -9,6 +9,7 @@
 
 TLLDPRemoteForm* LLDPRemoteForm = nullptr;
 
+namespace lldp_remote_form {
 namespace {
 
 const MxSNMPVarDef Columns[] = {
@@ -59,9 +60,10 @@ const PortListTableDescriptor WindowDescriptor{
 };
 
 } // namespace
+} // namespace lldp_remote_form
 
 TLLDPRemoteForm::TLLDPRemoteForm(TComponent* owner, MainServices& main)
-    : TPortListTableForm(owner, WindowDescriptor, main) {
+    : TPortListTableForm(owner, lldp_remote_form::WindowDescriptor, main) {
     // Wide enough for a chassis MAC address and a few capability names.
     ListView1->Columns()->Items(4)->SetWidth(110);
     for (int column : {10, 11})

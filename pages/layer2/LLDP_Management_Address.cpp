@@ -4,6 +4,7 @@
 
 TLLDP_Management_Address* LLDP_Management_Address = nullptr;
 
+namespace lldp_management_address {
 namespace {
 
 const MxSNMPVarDef Columns[] = {
@@ -37,6 +38,7 @@ const PortListTableDescriptor WindowDescriptor{
 };
 
 } // namespace
+} // namespace lldp_management_address
 
 TLLDP_Management_Address::TLLDP_Management_Address(TComponent* owner, MainServices& main)
-    : TPortListTableForm(owner, WindowDescriptor, main) {}
+    : TPortListTableForm(owner, lldp_management_address::WindowDescriptor, main) {}

@@ -26,6 +26,7 @@
 #include "pages/layer2/VlanStaticForm.h"
 #include "pages/layer2/VoiceVLANGlobalForm.h"
 
+namespace layer2_windows {
 namespace {
 
 const DedicatedPageEntry DedicatedPages[] = {
@@ -122,5 +123,6 @@ const DedicatedPageEntry DedicatedPages[] = {
 };
 
 } // namespace
+} // namespace layer2_windows
 
-PageGroup Layer2Windows() { return {.dedicatedPages = DedicatedPages}; }
+PageGroup Layer2Windows() { return {.dedicatedPages = layer2_windows::DedicatedPages}; }

@@ -2,6 +2,7 @@
 
 #include "catalogue/Catalogue.h"
 
+namespace lldp_pages {
 namespace {
 
 using catalogue::OptionListOf;
@@ -511,5 +512,9 @@ const MenuBranch Menu[] = {
 };
 
 } // namespace
+} // namespace lldp_pages
 
-PageGroup LldpPages() { return {.genericPages = GenericPages, .menu = Menu}; }
+PageGroup LldpPages() {
+    using namespace lldp_pages;
+    return {.genericPages = GenericPages, .menu = Menu};
+}

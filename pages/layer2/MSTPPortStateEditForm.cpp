@@ -2,6 +2,7 @@
 
 #include "pages/layer2/MSTPPortStateForm.h"
 
+namespace mstp_port_state_edit_form {
 namespace {
 
 // One row per column of the port table, in column order.
@@ -21,12 +22,15 @@ const EditRow Rows[] = {
 constexpr int Margin = 12;
 constexpr int RowHeight = 30;
 constexpr int LabelWidth = 140;
-constexpr int ControlWidth = 200;
+constexpr int FieldWidth = 200;
 
 } // namespace
+} // namespace mstp_port_state_edit_form
 
 TMSTPPortStateEditForm::TMSTPPortStateEditForm(TComponent* owner, TMSTPPortStateForm& list)
     : TBasicForm(owner, 401, 482), List(list) {
+    using namespace mstp_port_state_edit_form;
+
     SetName("MSTPPortStateEditForm");
     SetCaption("MSTP Port State Edit ");
     SetBorderStyle(bsDialog);
@@ -38,7 +42,7 @@ TMSTPPortStateEditForm::TMSTPPortStateEditForm(TComponent* owner, TMSTPPortState
         label->SetBounds(Margin, top + 4, LabelWidth, 16);
         TWinControl* control = row.Combo ? static_cast<TWinControl*>(new TComboBox(this)) : new TEdit(this);
         control->SetParent(this);
-        control->SetBounds(Margin + LabelWidth, top, ControlWidth, 21);
+        control->SetBounds(Margin + LabelWidth, top, FieldWidth, 21);
         ColumnControls.push_back(control);
         top += RowHeight;
     }
@@ -67,7 +71,7 @@ TMSTPPortStateEditForm::TMSTPPortStateEditForm(TComponent* owner, TMSTPPortState
         return made;
     };
     btnEdit = button("Set", Margin + LabelWidth, &TMSTPPortStateEditForm::btnEditClick);
-    btnClose = button("Close", Margin + LabelWidth + ControlWidth - 96, &TMSTPPortStateEditForm::btnCloseClick);
+    btnClose = button("Close", Margin + LabelWidth + FieldWidth - 96, &TMSTPPortStateEditForm::btnCloseClick);
     OnActivate = BindMethod(this, &TMSTPPortStateEditForm::FormActivate);
 }
 

@@ -14,6 +14,7 @@
 
 TMSTPPortStateForm* MSTPPortStateForm = nullptr;
 
+namespace mstp_port_state_form {
 namespace {
 
 using catalogue::OptionListOf;
@@ -56,6 +57,7 @@ constexpr int Margin = 8;
 constexpr int ButtonWidth = 96;
 
 } // namespace
+} // namespace mstp_port_state_form
 
 TMSTPPortStateForm::TMSTPPortStateForm(TComponent* owner) : TBasicForm(owner, 544, 375) {
     SetName("MSTPPortStateForm");
@@ -79,6 +81,8 @@ TMSTPPortStateForm::~TMSTPPortStateForm() {
 }
 
 void TMSTPPortStateForm::BuildControls() {
+    using namespace mstp_port_state_form;
+
     StatusBar1 = new TStatusBar(this);
     StatusBar1->SetParent(this);
     StatusBar1->Panels()->Add()->SetWidth(ClientWidth());
@@ -105,6 +109,8 @@ void TMSTPPortStateForm::BuildControls() {
 }
 
 void TMSTPPortStateForm::Bind() {
+    using namespace mstp_port_state_form;
+
     VersionBinder = new MxSNMPRequest2Edits(this);
     VersionBinder->Asynchronous = 0;
     VersionBinder->Request.VarList = MxSNMPVarList(VersionColumns, SVT_SV, 0);
@@ -179,6 +185,8 @@ void TMSTPPortStateForm::btnEditClick(TObject*) {
 }
 
 bool TMSTPPortStateForm::WritePort() {
+    using namespace mstp_port_state_form;
+
     if (!Readiness->DataComplete() || Binder->Busy)
         return false;
     std::vector<int> columns = PortSettings;

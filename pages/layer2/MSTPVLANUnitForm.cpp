@@ -15,6 +15,7 @@
 
 TMSTPVLANUnitForm* MSTPVLANUnitForm = nullptr;
 
+namespace mstp_vlan_unit_form {
 namespace {
 
 using catalogue::OptionListOf;
@@ -101,6 +102,7 @@ TGroupBox* Group(TComponent* owner, const char* caption, int left, int top, int 
 }
 
 } // namespace
+} // namespace mstp_vlan_unit_form
 
 // Scaled once, as every window is: scaled a second time it would be taller
 // than a screen of 1024 lines at 120 pixels per inch.
@@ -120,6 +122,8 @@ TMSTPVLANUnitForm::~TMSTPVLANUnitForm() {
 }
 
 void TMSTPVLANUnitForm::BuildControls() {
+    using namespace mstp_vlan_unit_form;
+
     StatusBar1 = new TStatusBar(this);
     StatusBar1->SetParent(this);
     StatusBar1->Panels()->Add()->SetWidth(ClientWidth());
@@ -182,6 +186,8 @@ void TMSTPVLANUnitForm::BuildControls() {
 }
 
 void TMSTPVLANUnitForm::Bind() {
+    using namespace mstp_vlan_unit_form;
+
     Binder = new MSTPNewRequestEdits(this);
     Binder->Request.VarList = MxSNMPVarList(InstanceColumns, MVT_UMV, 1);
     Binder->SetListView(ListView1, true);
@@ -281,7 +287,7 @@ void TMSTPVLANUnitForm::EditButtonClick(TObject*) {
         columns.push_back(MSTPNewRequestEdits::FirstBitmap + static_cast<int>(k));
     }
     if (CheckBoxPriority->Checked() && CheckBoxPriority->Enabled())
-        columns.push_back(PriorityColumn);
+        columns.push_back(mstp_vlan_unit_form::PriorityColumn);
     columns.push_back(MSTPNewRequestEdits::RowStatus);
     Binder->Mode = MSTPNewRequestEdits::Write::Edit;
     Readiness->Write({{"Instance", columns, nullptr}}, true, true);

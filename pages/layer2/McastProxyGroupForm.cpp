@@ -8,6 +8,7 @@
 
 TMcastProxyGroupForm* McastProxyGroupForm = nullptr;
 
+namespace mcast_proxy_group_form {
 namespace {
 
 using catalogue::OptionListOf;
@@ -53,14 +54,15 @@ const PortListField MLDShown[] = {
 const PortListPickerTab Pickers[] = {{3, "Downstream VLAN Member Ports", false}};
 
 } // namespace
+} // namespace mcast_proxy_group_form
 
 const PortListTableDescriptor IGMPProxyGroups{
-    .Columns = IGMPColumns,
+    .Columns = mcast_proxy_group_form::IGMPColumns,
     .ItemType = MVT_UMV,
     .KeyCount = 3,
     .StatusColumn = -1,
-    .Keys = IGMPShown,
-    .Pickers = Pickers,
+    .Keys = mcast_proxy_group_form::IGMPShown,
+    .Pickers = mcast_proxy_group_form::Pickers,
     .AddStages = {},
     .SetStages = {},
     .DeleteStatus = nullptr,
@@ -72,12 +74,12 @@ const PortListTableDescriptor IGMPProxyGroups{
 };
 
 const PortListTableDescriptor MLDProxyGroups{
-    .Columns = MLDColumns,
+    .Columns = mcast_proxy_group_form::MLDColumns,
     .ItemType = MVT_FMV,
     .KeyCount = 3,
     .StatusColumn = -1,
-    .Keys = MLDShown,
-    .Pickers = Pickers,
+    .Keys = mcast_proxy_group_form::MLDShown,
+    .Pickers = mcast_proxy_group_form::Pickers,
     .AddStages = {},
     .SetStages = {},
     .DeleteStatus = nullptr,

@@ -6,6 +6,7 @@
 
 TMulticastFilterInformationForm* MulticastFilterInformationForm = nullptr;
 
+namespace multicast_filter_information_form {
 namespace {
 
 // The receive port has no control: a new entry is for receive port 0.
@@ -52,6 +53,7 @@ const PortListTableDescriptor WindowDescriptor{
 };
 
 } // namespace
+} // namespace multicast_filter_information_form
 
 TMulticastFilterInformationForm::TMulticastFilterInformationForm(TComponent* owner, MainServices& main)
-    : TPortListTableForm(owner, WindowDescriptor, main) {}
+    : TPortListTableForm(owner, multicast_filter_information_form::WindowDescriptor, main) {}

@@ -2,6 +2,7 @@
 
 #include "catalogue/Catalogue.h"
 
+namespace multicast_filter_pages {
 namespace {
 
 using catalogue::OptionListOf;
@@ -380,5 +381,9 @@ const MenuBranch Menu[] = {
 };
 
 } // namespace
+} // namespace multicast_filter_pages
 
-PageGroup MulticastFilterPages() { return {.genericPages = GenericPages, .menu = Menu}; }
+PageGroup MulticastFilterPages() {
+    using namespace multicast_filter_pages;
+    return {.genericPages = GenericPages, .menu = Menu};
+}

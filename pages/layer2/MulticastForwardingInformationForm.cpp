@@ -4,6 +4,7 @@
 
 TMulticastForwardingInformationForm* MulticastForwardingInformationForm = nullptr;
 
+namespace multicast_forwarding_information_form {
 namespace {
 
 const MxSNMPVarDef Columns[] = {
@@ -41,6 +42,7 @@ const PortListTableDescriptor WindowDescriptor{
 };
 
 } // namespace
+} // namespace multicast_forwarding_information_form
 
 TMulticastForwardingInformationForm::TMulticastForwardingInformationForm(TComponent* owner, MainServices& main)
-    : TPortListTableForm(owner, WindowDescriptor, main) {}
+    : TPortListTableForm(owner, multicast_forwarding_information_form::WindowDescriptor, main) {}

@@ -3,6 +3,7 @@
 #include "catalogue/Catalogue.h"
 #include "pages/layer2/MulticastWindows.h"
 
+namespace multicast_snooping_pages {
 namespace {
 
 using catalogue::OptionListOf;
@@ -545,7 +546,10 @@ const MenuBranch Menu[] = {
 };
 
 } // namespace
+} // namespace multicast_snooping_pages
 
 PageGroup MulticastSnoopingPages() {
+    using namespace multicast_snooping_pages;
+
     return {.genericPages = GenericPages, .dedicatedPages = MulticastWindows(), .menu = Menu};
 }

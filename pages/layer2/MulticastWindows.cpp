@@ -10,6 +10,7 @@
 #include "pages/layer2/SnoopingRouterPortsForm.h"
 #include "pages/layer2/SnoopingStaticGroupForm.h"
 
+namespace multicast_windows {
 namespace {
 
 // The proxy group window of the IGMP (1) or the MLD (2) proxy: the command
@@ -73,5 +74,6 @@ const DedicatedPageEntry DedicatedPages[] = {
 };
 
 } // namespace
+} // namespace multicast_windows
 
-std::span<const DedicatedPageEntry> MulticastWindows() { return DedicatedPages; }
+std::span<const DedicatedPageEntry> MulticastWindows() { return multicast_windows::DedicatedPages; }

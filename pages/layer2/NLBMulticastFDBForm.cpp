@@ -6,6 +6,7 @@
 
 TNLBMulticastFDBForm* NLBMulticastFDBForm = nullptr;
 
+namespace nlb_multicast_fdb_form {
 namespace {
 
 const MxSNMPVarDef Columns[] = {
@@ -48,6 +49,7 @@ const PortListTableDescriptor WindowDescriptor{
 };
 
 } // namespace
+} // namespace nlb_multicast_fdb_form
 
 TNLBMulticastFDBForm::TNLBMulticastFDBForm(TComponent* owner, MainServices& main)
-    : TPortListTableForm(owner, WindowDescriptor, main) {}
+    : TPortListTableForm(owner, nlb_multicast_fdb_form::WindowDescriptor, main) {}

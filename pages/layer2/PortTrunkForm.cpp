@@ -19,6 +19,7 @@
 #include "gui/WindowParts.h"
 #include "vcl/Dialogs.h"
 
+namespace port_trunk_form {
 namespace {
 
 using catalogue::OptionListOf;
@@ -49,6 +50,7 @@ constexpr int ButtonWidth = 96;
 constexpr int LabelWidth = 90;
 
 } // namespace
+} // namespace port_trunk_form
 
 TPortTrunkForm::TPortTrunkForm(TComponent* owner, MainServices& main) : TBasicForm(owner, 700, 600), Main(main) {
     SetName("PortTrunkForm");
@@ -67,6 +69,8 @@ TPortTrunkForm::TPortTrunkForm(TComponent* owner, MainServices& main) : TBasicFo
 TPortTrunkForm::~TPortTrunkForm() { ReleaseBindersAndPickers({Binder}, {}); }
 
 void TPortTrunkForm::BuildControls() {
+    using namespace port_trunk_form;
+
     StatusBar1 = new TStatusBar(this);
     StatusBar1->SetParent(this);
     StatusBar1->Panels()->Add()->SetWidth(ClientWidth());
@@ -148,6 +152,8 @@ void TPortTrunkForm::BuildControls() {
 }
 
 void TPortTrunkForm::Bind() {
+    using namespace port_trunk_form;
+
     Binder = new MxSNMPRequest2Edits(this);
     Binder->Asynchronous = 0;
     Binder->Request.VarList = MxSNMPVarList(TrunkColumns, MVT_UMV, 1);
@@ -197,6 +203,8 @@ void TPortTrunkForm::BT_GetClick(TObject*) {
 }
 
 void TPortTrunkForm::LV_PortTrunkClick() {
+    using namespace port_trunk_form;
+
     if (!LV_PortTrunk->Selected()) {
         ShowNoSelection();
         ComboBox1->SetItemIndex(-1);
@@ -223,6 +231,8 @@ void TPortTrunkForm::Refuse(const char* message, TWinControl* focus) {
 }
 
 int TPortTrunkForm::MasterPort() {
+    using namespace port_trunk_form;
+
     const std::optional<int32_t> unit = ParseInt32(UnitEdit->Text());
     const std::optional<int32_t> port = ParseInt32(UnitPortEdit->Text());
     int usable = 0;
@@ -242,6 +252,8 @@ int TPortTrunkForm::MasterPort() {
 }
 
 bool TPortTrunkForm::MembersValid(int master) {
+    using namespace port_trunk_form;
+
     const std::vector<TCheckBox*>& boxes = *Picker->PortBoxes;
     if (!boxes[static_cast<std::size_t>(master - 1)]->Checked()) {
         Refuse(MasterUnchecked, UnitPortEdit);
@@ -267,6 +279,8 @@ bool TPortTrunkForm::MembersValid(int master) {
 }
 
 void TPortTrunkForm::WriteRow(bool withState) {
+    using namespace port_trunk_form;
+
     MxSNMPVarList& list = Binder->Request.VarList;
     const ScopeExit restore([&] { list.GetVar(StateColumn)->Access &= ~ACC_INVALID; });
     try {
@@ -299,7 +313,8 @@ void TPortTrunkForm::BT_SetClick(TObject*) {
     if (Combo_Type->ItemIndex() < 0)
         return Refuse(NoType, Combo_Type);
     for (int row = 0; row < LV_PortTrunk->Items()->Count(); ++row)
-        if (SameKeyValue(std::to_string(master), CellText(LV_PortTrunk->Items()->Item(row), MasterColumn)))
+        if (SameKeyValue(std::to_string(master),
+                         CellText(LV_PortTrunk->Items()->Item(row), port_trunk_form::MasterColumn)))
             return Refuse(MasterTaken, UnitEdit);
     if (!MembersValid(master))
         return;
@@ -330,7 +345,7 @@ void TPortTrunkForm::BT_DeleteClick(TObject*) {
     if (!LV_PortTrunk->Selected() || ED_Index->Text().empty())
         return Refuse(NoGroup, ED_Index);
     try {
-        WriteRowStatus(Binder, StateColumn, "destroy", false);
+        WriteRowStatus(Binder, port_trunk_form::StateColumn, "destroy", false);
     } catch (const std::exception& error) {
         StatusBar1->Panels()->Items(0)->SetText(error.what());
     }

@@ -5,6 +5,7 @@
 
 TPrivateVLANForm* PrivateVLANForm = nullptr;
 
+namespace private_vlan_form {
 namespace {
 
 const MxSNMPVarDef Columns[] = {
@@ -52,6 +53,7 @@ const PortListTableDescriptor WindowDescriptor{
 };
 
 } // namespace
+} // namespace private_vlan_form
 
 TPrivateVLANForm::TPrivateVLANForm(TComponent* owner, MainServices& main)
-    : TPortListTableForm(owner, WindowDescriptor, main) {}
+    : TPortListTableForm(owner, private_vlan_form::WindowDescriptor, main) {}

@@ -10,6 +10,7 @@
 
 TProtocolVLANGroupForm* ProtocolVLANGroupForm = nullptr;
 
+namespace protocol_vlan_group_form {
 namespace {
 
 const MxSNMPVarDef Columns[] = {
@@ -59,6 +60,7 @@ const PortListTableDescriptor WindowDescriptor{
 };
 
 } // namespace
+} // namespace protocol_vlan_group_form
 
 TProtocolVLANGroupForm::TProtocolVLANGroupForm(TComponent* owner, MainServices& main)
-    : TPortListTableForm(owner, WindowDescriptor, main) {}
+    : TPortListTableForm(owner, protocol_vlan_group_form::WindowDescriptor, main) {}

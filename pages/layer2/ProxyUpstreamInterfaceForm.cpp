@@ -6,6 +6,7 @@
 TProxyUpstreamInterfaceForm* IGMPSnoopingProxyUpstreamInterfaceForm = nullptr;
 TProxyUpstreamInterfaceForm* MLDSnoopingProxyUpstreamInterfaceForm = nullptr;
 
+namespace proxy_upstream_interface_form {
 namespace {
 
 const MxSNMPVarDef IGMPColumns[] = {
@@ -55,40 +56,41 @@ const int Writable[] = {1, 3, 4, 5};
 const PortListStage SetStages[] = {{"Upstream Interface", Writable, nullptr}};
 
 } // namespace
+} // namespace proxy_upstream_interface_form
 
 const PortListTableDescriptor IGMPProxyUpstreamInterfaces{
-    .Columns = IGMPColumns,
+    .Columns = proxy_upstream_interface_form::IGMPColumns,
     .ItemType = MVT_UMV,
     .KeyCount = 1,
     .StatusColumn = -1,
-    .Keys = Keys,
-    .Pickers = Pickers,
+    .Keys = proxy_upstream_interface_form::Keys,
+    .Pickers = proxy_upstream_interface_form::Pickers,
     .AddStages = {},
-    .SetStages = SetStages,
+    .SetStages = proxy_upstream_interface_form::SetStages,
     .DeleteStatus = nullptr,
     .KeysMissing = nullptr,
     .NotReady = nullptr,
     // Large enough for the four values above three rows of port boxes.
     .Width = 655,
     .Height = 480,
-    .Fields = IGMPFields,
+    .Fields = proxy_upstream_interface_form::IGMPFields,
 };
 
 const PortListTableDescriptor MLDProxyUpstreamInterfaces{
-    .Columns = MLDColumns,
+    .Columns = proxy_upstream_interface_form::MLDColumns,
     .ItemType = MVT_UMV,
     .KeyCount = 1,
     .StatusColumn = -1,
-    .Keys = Keys,
-    .Pickers = Pickers,
+    .Keys = proxy_upstream_interface_form::Keys,
+    .Pickers = proxy_upstream_interface_form::Pickers,
     .AddStages = {},
-    .SetStages = SetStages,
+    .SetStages = proxy_upstream_interface_form::SetStages,
     .DeleteStatus = nullptr,
     .KeysMissing = nullptr,
     .NotReady = nullptr,
     .Width = 682,
     .Height = 480,
-    .Fields = MLDFields,
+    .Fields = proxy_upstream_interface_form::MLDFields,
 };
 
 TProxyUpstreamInterfaceForm::TProxyUpstreamInterfaceForm(TComponent* owner, MainServices& main,

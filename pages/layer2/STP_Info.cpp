@@ -13,6 +13,7 @@
 
 TSTP_Info* STP_Info = nullptr;
 
+namespace stp_info {
 namespace {
 
 using catalogue::OptionListOf;
@@ -48,13 +49,14 @@ const MxSNMPVarDef StateColumns[] = {
 constexpr int Margin = 8;
 constexpr int RowHeight = 26;
 constexpr int LabelWidth = 190;
-constexpr int ControlWidth = 110;
+constexpr int FieldWidth = 110;
 constexpr int ButtonWidth = 96;
 // The hello time a version other than MSTP starts from when the switch
 // reports none.
 constexpr const char* DefaultHelloTime = "200";
 
 } // namespace
+} // namespace stp_info
 
 TSTP_Info::TSTP_Info(TComponent* owner, MainServices& main) : TBasicForm(owner, 444, 330), Main(main) {
     SetName("STP_Info");
@@ -80,6 +82,8 @@ TSTP_Info::~TSTP_Info() { ReleaseBindersAndPickers(Binders(), {}); }
 std::vector<MxSNMPRequest2Controls*> TSTP_Info::Binders() const { return {Timers, Version, Hello, State, HelloCopy}; }
 
 void TSTP_Info::BuildControls() {
+    using namespace stp_info;
+
     StatusBar1 = new TStatusBar(this);
     StatusBar1->SetParent(this);
     StatusBar1->Panels()->Add()->SetWidth(ClientWidth());
@@ -90,7 +94,7 @@ void TSTP_Info::BuildControls() {
         label->SetCaption(caption);
         label->SetBounds(Margin, top + 4, LabelWidth, 16);
         control->SetParent(this);
-        control->SetBounds(Margin + LabelWidth, top, ControlWidth, 21);
+        control->SetBounds(Margin + LabelWidth, top, FieldWidth, 21);
         top += RowHeight;
         return label;
     };
@@ -116,7 +120,7 @@ void TSTP_Info::BuildControls() {
         label->SetParent(this);
         label->SetCaption(note);
         label->Font()->SetColor(clRed);
-        label->SetBounds(Margin, top, LabelWidth + ControlWidth, 16);
+        label->SetBounds(Margin, top, LabelWidth + FieldWidth, 16);
         top += 18;
     }
     // Hidden holders of what the switch last reported.
@@ -135,6 +139,8 @@ void TSTP_Info::BuildControls() {
 }
 
 void TSTP_Info::Bind() {
+    using namespace stp_info;
+
     const auto binder = [this](const MxSNMPVarDef* columns) {
         auto* made = new MxSNMPRequest2Edits(this);
         made->Asynchronous = 0;
@@ -268,7 +274,7 @@ void TSTP_Info::Combo_STPVersionChange(TObject*) {
         return;
     }
     EnableCtrl(ET_HelloTime);
-    ET_HelloTime->SetText(hellotimevalue->Caption() == "0" ? DefaultHelloTime : hellotimevalue->Caption());
+    ET_HelloTime->SetText(hellotimevalue->Caption() == "0" ? stp_info::DefaultHelloTime : hellotimevalue->Caption());
 }
 
 void TSTP_Info::Button1Click(TObject*) { Close(); }

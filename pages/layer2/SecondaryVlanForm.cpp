@@ -5,6 +5,7 @@
 
 TSecondaryVlanForm* SecondaryVlanForm = nullptr;
 
+namespace secondary_vlan_form {
 namespace {
 
 const MxSNMPVarDef Columns[] = {
@@ -50,6 +51,7 @@ const PortListTableDescriptor WindowDescriptor{
 };
 
 } // namespace
+} // namespace secondary_vlan_form
 
 TSecondaryVlanForm::TSecondaryVlanForm(TComponent* owner, MainServices& main)
-    : TPortListTableForm(owner, WindowDescriptor, main) {}
+    : TPortListTableForm(owner, secondary_vlan_form::WindowDescriptor, main) {}

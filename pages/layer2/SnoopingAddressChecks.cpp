@@ -4,6 +4,7 @@
 #include "vcl/Controls.h"
 #include "vcl/Dialogs.h"
 
+namespace snooping_address_checks {
 namespace {
 
 int Checked(bool valid, const char* message) {
@@ -13,12 +14,15 @@ int Checked(bool valid, const char* message) {
 }
 
 } // namespace
+} // namespace snooping_address_checks
 
 int CheckIPv4Address(TControl* control) {
-    return Checked(IsValidStrictDottedQuad(control), "IP Address in not valid.");
+    return snooping_address_checks::Checked(IsValidStrictDottedQuad(control), "IP Address in not valid.");
 }
 
-int CheckIPv6Address(TControl* control) { return Checked(IsValidIPv6Text(control), "IPv6 Address in not valid."); }
+int CheckIPv6Address(TControl* control) {
+    return snooping_address_checks::Checked(IsValidIPv6Text(control), "IPv6 Address in not valid.");
+}
 
 int CheckOptionalIPv4Address(TControl* control) { return control->Text().empty() ? 1 : CheckIPv4Address(control); }
 

@@ -6,6 +6,7 @@
 TSnoopingDataDrivenGroupForm* IGMPSnoopingDataDrivenLearingGroupForm = nullptr;
 TSnoopingDataDrivenGroupForm* MLDSnoopingDataDrivenLearingGroupForm = nullptr;
 
+namespace snooping_data_driven_group_form {
 namespace {
 
 using catalogue::OptionListOf;
@@ -61,41 +62,42 @@ const int ClearGroup[] = {5};
 const PortListStage SetStages[] = {{"Clear Group", ClearGroup, nullptr}};
 
 } // namespace
+} // namespace snooping_data_driven_group_form
 
 const PortListTableDescriptor IGMPDataDrivenGroups{
-    .Columns = IGMPColumns,
+    .Columns = snooping_data_driven_group_form::IGMPColumns,
     .ItemType = MVT_UMV,
     .KeyCount = 2,
     .StatusColumn = -1,
-    .Keys = IGMPShown,
-    .Pickers = Pickers,
+    .Keys = snooping_data_driven_group_form::IGMPShown,
+    .Pickers = snooping_data_driven_group_form::Pickers,
     .AddStages = {},
-    .SetStages = SetStages,
+    .SetStages = snooping_data_driven_group_form::SetStages,
     .DeleteStatus = nullptr,
     .KeysMissing = nullptr,
     .NotReady = nullptr,
     // Large enough for the five values above three rows of port boxes.
     .Width = 655,
     .Height = 500,
-    .Fields = Fields,
+    .Fields = snooping_data_driven_group_form::Fields,
     .StopButton = true,
 };
 
 const PortListTableDescriptor MLDDataDrivenGroups{
-    .Columns = MLDColumns,
+    .Columns = snooping_data_driven_group_form::MLDColumns,
     .ItemType = MVT_UMV,
     .KeyCount = 2,
     .StatusColumn = -1,
-    .Keys = MLDShown,
-    .Pickers = Pickers,
+    .Keys = snooping_data_driven_group_form::MLDShown,
+    .Pickers = snooping_data_driven_group_form::Pickers,
     .AddStages = {},
-    .SetStages = SetStages,
+    .SetStages = snooping_data_driven_group_form::SetStages,
     .DeleteStatus = nullptr,
     .KeysMissing = nullptr,
     .NotReady = nullptr,
     .Width = 674,
     .Height = 480,
-    .Fields = Fields,
+    .Fields = snooping_data_driven_group_form::Fields,
     .StopButton = true,
 };
 

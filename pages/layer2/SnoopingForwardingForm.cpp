@@ -5,6 +5,7 @@
 TSnoopingForwardingForm* IGMPSnoopingForwardingForm = nullptr;
 TSnoopingForwardingForm* MLDSnoopingForwardingTableForm = nullptr;
 
+namespace snooping_forwarding_form {
 namespace {
 
 const MxSNMPVarDef IGMPColumns[] = {
@@ -41,14 +42,15 @@ const PortListField MLDKeys[] = {
 const PortListPickerTab Pickers[] = {{3, "Member Ports", false}};
 
 } // namespace
+} // namespace snooping_forwarding_form
 
 const PortListTableDescriptor IGMPSnoopingForwarding{
-    .Columns = IGMPColumns,
+    .Columns = snooping_forwarding_form::IGMPColumns,
     .ItemType = MVT_UMV,
     .KeyCount = 3,
     .StatusColumn = -1,
-    .Keys = IGMPKeys,
-    .Pickers = Pickers,
+    .Keys = snooping_forwarding_form::IGMPKeys,
+    .Pickers = snooping_forwarding_form::Pickers,
     .AddStages = {},
     .SetStages = {},
     .DeleteStatus = nullptr,
@@ -60,12 +62,12 @@ const PortListTableDescriptor IGMPSnoopingForwarding{
 };
 
 const PortListTableDescriptor MLDSnoopingForwarding{
-    .Columns = MLDColumns,
+    .Columns = snooping_forwarding_form::MLDColumns,
     .ItemType = MVT_UMV,
     .KeyCount = 3,
     .StatusColumn = -1,
-    .Keys = MLDKeys,
-    .Pickers = Pickers,
+    .Keys = snooping_forwarding_form::MLDKeys,
+    .Pickers = snooping_forwarding_form::Pickers,
     .AddStages = {},
     .SetStages = {},
     .DeleteStatus = nullptr,

@@ -5,6 +5,7 @@
 TSnoopingGroupForm* IGMPSnoopingGroupForm = nullptr;
 TSnoopingGroupForm* MLDSnoopingGroupForm = nullptr;
 
+namespace snooping_group_form {
 namespace {
 
 const MxSNMPVarDef IGMPColumns[] = {
@@ -56,14 +57,15 @@ const PortListPickerTab Pickers[] = {
 };
 
 } // namespace
+} // namespace snooping_group_form
 
 const PortListTableDescriptor IGMPSnoopingGroups{
-    .Columns = IGMPColumns,
+    .Columns = snooping_group_form::IGMPColumns,
     .ItemType = MVT_FMV,
     .KeyCount = 3,
     .StatusColumn = -1,
-    .Keys = IGMPShown,
-    .Pickers = Pickers,
+    .Keys = snooping_group_form::IGMPShown,
+    .Pickers = snooping_group_form::Pickers,
     .AddStages = {},
     .SetStages = {},
     .DeleteStatus = nullptr,
@@ -75,12 +77,12 @@ const PortListTableDescriptor IGMPSnoopingGroups{
 };
 
 const PortListTableDescriptor MLDSnoopingGroups{
-    .Columns = MLDColumns,
+    .Columns = snooping_group_form::MLDColumns,
     .ItemType = MVT_FMV,
     .KeyCount = 3,
     .StatusColumn = -1,
-    .Keys = MLDShown,
-    .Pickers = Pickers,
+    .Keys = snooping_group_form::MLDShown,
+    .Pickers = snooping_group_form::Pickers,
     .AddStages = {},
     .SetStages = {},
     .DeleteStatus = nullptr,

@@ -12,6 +12,7 @@
 TSnoopingMulticastVlanForm* IGMPMulticastVlanForm = nullptr;
 TSnoopingMulticastVlanForm* mldMulticastVlanForm = nullptr;
 
+namespace snooping_multicast_vlan_form {
 namespace {
 
 const catalogue::ConventionLists& Conventions = catalogue::Enums().Conventions;
@@ -122,55 +123,58 @@ void SelectText(TWinControl* control, const char* text) {
 }
 
 } // namespace
+} // namespace snooping_multicast_vlan_form
 
 const PortListTableDescriptor IGMPMulticastVlans{
-    .Columns = IGMPColumns,
+    .Columns = snooping_multicast_vlan_form::IGMPColumns,
     .ItemType = MVT_UMV,
     .KeyCount = 1,
     .StatusColumn = 12,
-    .Keys = Keys,
-    .Pickers = Pickers,
-    .AddStages = AddStages,
-    .SetStages = SetStages,
+    .Keys = snooping_multicast_vlan_form::Keys,
+    .Pickers = snooping_multicast_vlan_form::Pickers,
+    .AddStages = snooping_multicast_vlan_form::AddStages,
+    .SetStages = snooping_multicast_vlan_form::SetStages,
     .DeleteStatus = "destroy",
     .KeysMissing = "Multicast VLAN ID need to input.",
     .NotReady = "Get data not complete",
     .Width = 736,
     // Tall enough for the eight rows of the entry above three rows of port boxes.
     .Height = 620,
-    .Fields = IGMPFields,
+    .Fields = snooping_multicast_vlan_form::IGMPFields,
     .WhileBusy = {.Add = "Get data not complete", .Set = "Get data not complete", .Delete = "Get data not complete"},
-    .FittedColumnMax = ListColumnMaxWidth,
+    .FittedColumnMax = snooping_multicast_vlan_form::ListColumnMaxWidth,
 };
 
 const PortListTableDescriptor MLDMulticastVlans{
-    .Columns = MLDColumns,
+    .Columns = snooping_multicast_vlan_form::MLDColumns,
     .ItemType = MVT_UMV,
     .KeyCount = 1,
     .StatusColumn = 12,
-    .Keys = Keys,
-    .Pickers = Pickers,
-    .AddStages = AddStages,
-    .SetStages = SetStages,
+    .Keys = snooping_multicast_vlan_form::Keys,
+    .Pickers = snooping_multicast_vlan_form::Pickers,
+    .AddStages = snooping_multicast_vlan_form::AddStages,
+    .SetStages = snooping_multicast_vlan_form::SetStages,
     .DeleteStatus = "destroy",
     .KeysMissing = "Multicast VLAN ID need to input.",
     .NotReady = "Get data not complete",
     .Width = 734,
     .Height = 620,
-    .Fields = MLDFields,
+    .Fields = snooping_multicast_vlan_form::MLDFields,
     .WhileBusy = {.Add = "Get data not complete", .Set = "Get data not complete", .Delete = "Get data not complete"},
-    .FittedColumnMax = ListColumnMaxWidth,
+    .FittedColumnMax = snooping_multicast_vlan_form::ListColumnMaxWidth,
 };
 
 TSnoopingMulticastVlanForm::TSnoopingMulticastVlanForm(TComponent* owner, MainServices& main,
                                                        const PortListTableDescriptor* family)
     : TPortListTableForm(owner, *family, main) {
-    static_cast<TComboBox*>(FieldControls[AddressTypeField])->OnChange =
+    static_cast<TComboBox*>(FieldControls[snooping_multicast_vlan_form::AddressTypeField])->OnChange =
         BindMethod(this, &TSnoopingMulticastVlanForm::AddressTypeChange);
     SelectionChanged();
 }
 
 void TSnoopingMulticastVlanForm::SelectionChanged() {
+    using namespace snooping_multicast_vlan_form;
+
     TPortListTableForm::SelectionChanged();
     // A new VLAN starts enabled, with an address of the family's type and
     // without priority replacement.
@@ -184,6 +188,8 @@ void TSnoopingMulticastVlanForm::SelectionChanged() {
 }
 
 void TSnoopingMulticastVlanForm::AddressTypeChange(TObject*) {
+    using namespace snooping_multicast_vlan_form;
+
     TControl* address = FieldControls[AddressField];
     if (static_cast<TComboBox*>(FieldControls[AddressTypeField])->ItemIndex() > 0)
         EnableCtrl(address);
@@ -192,6 +198,8 @@ void TSnoopingMulticastVlanForm::AddressTypeChange(TObject*) {
 }
 
 void TSnoopingMulticastVlanForm::WriteSelectedRow() {
+    using namespace snooping_multicast_vlan_form;
+
     // A port is a source port tagged or untagged, never both.
     if (PortPickers[SourcePicker]->CountCheckedPorts() > 0 && PortPickers[UntagSourcePicker]->CountCheckedPorts() > 0) {
         ShowMessage("The Source Ports and Untag Source Ports can't be Choose at the same time");

@@ -5,6 +5,7 @@
 TSnoopingRouterPortsForm* IGMPRouterPortsForm = nullptr;
 TSnoopingRouterPortsForm* MLDRouterProtsForm = nullptr;
 
+namespace snooping_router_ports_form {
 namespace {
 
 const MxSNMPVarDef IGMPColumns[] = {
@@ -35,16 +36,17 @@ const int StaticAndForbidden[] = {1, 3};
 const PortListStage SetStages[] = {{"Router Ports", StaticAndForbidden, nullptr}};
 
 } // namespace
+} // namespace snooping_router_ports_form
 
 const PortListTableDescriptor IGMPRouterPorts{
-    .Columns = IGMPColumns,
+    .Columns = snooping_router_ports_form::IGMPColumns,
     .ItemType = MVT_FMV,
     .KeyCount = 1,
     .StatusColumn = -1,
-    .Keys = Keys,
-    .Pickers = Pickers,
+    .Keys = snooping_router_ports_form::Keys,
+    .Pickers = snooping_router_ports_form::Pickers,
     .AddStages = {},
-    .SetStages = SetStages,
+    .SetStages = snooping_router_ports_form::SetStages,
     .DeleteStatus = nullptr,
     .KeysMissing = nullptr,
     .NotReady = "Get data not complete",
@@ -57,14 +59,14 @@ const PortListTableDescriptor IGMPRouterPorts{
 // The pickers are disabled while no VLAN is selected: Set writes the selected
 // VLAN's ports, and ticks without one would be lost without a word.
 const PortListTableDescriptor MLDRouterPorts{
-    .Columns = MLDColumns,
+    .Columns = snooping_router_ports_form::MLDColumns,
     .ItemType = MVT_UMV,
     .KeyCount = 1,
     .StatusColumn = -1,
-    .Keys = Keys,
-    .Pickers = Pickers,
+    .Keys = snooping_router_ports_form::Keys,
+    .Pickers = snooping_router_ports_form::Pickers,
     .AddStages = {},
-    .SetStages = SetStages,
+    .SetStages = snooping_router_ports_form::SetStages,
     .DeleteStatus = nullptr,
     .KeysMissing = nullptr,
     .NotReady = "Get data not complete",

@@ -7,6 +7,7 @@
 TSnoopingStaticGroupForm* IGMPSnoopingStaticGroupForm = nullptr;
 TSnoopingStaticGroupForm* MLDSnoopingStaticGroupForm = nullptr;
 
+namespace snooping_static_group_form {
 namespace {
 
 const catalogue::ConventionLists& Conventions = catalogue::Enums().Conventions;
@@ -46,16 +47,17 @@ const PortListStage AddStages[] = {{"Group", PortsAndStatus, "createAndGo"}};
 const PortListStage SetStages[] = {{"Member Ports", PortsAndStatus, "active"}};
 
 } // namespace
+} // namespace snooping_static_group_form
 
 const PortListTableDescriptor IGMPStaticGroups{
-    .Columns = IGMPColumns,
+    .Columns = snooping_static_group_form::IGMPColumns,
     .ItemType = MVT_UMV,
     .KeyCount = 2,
     .StatusColumn = 3,
-    .Keys = IGMPKeys,
-    .Pickers = Pickers,
-    .AddStages = AddStages,
-    .SetStages = SetStages,
+    .Keys = snooping_static_group_form::IGMPKeys,
+    .Pickers = snooping_static_group_form::Pickers,
+    .AddStages = snooping_static_group_form::AddStages,
+    .SetStages = snooping_static_group_form::SetStages,
     .DeleteStatus = "destroy",
     .KeysMissing = "Multicast VLAN ID need to input.",
     .NotReady = "Get data not complete",
@@ -65,14 +67,14 @@ const PortListTableDescriptor IGMPStaticGroups{
 };
 
 const PortListTableDescriptor MLDStaticGroups{
-    .Columns = MLDColumns,
+    .Columns = snooping_static_group_form::MLDColumns,
     .ItemType = MVT_UMV,
     .KeyCount = 2,
     .StatusColumn = 3,
-    .Keys = MLDKeys,
-    .Pickers = Pickers,
-    .AddStages = AddStages,
-    .SetStages = SetStages,
+    .Keys = snooping_static_group_form::MLDKeys,
+    .Pickers = snooping_static_group_form::Pickers,
+    .AddStages = snooping_static_group_form::AddStages,
+    .SetStages = snooping_static_group_form::SetStages,
     .DeleteStatus = "destroy",
     .KeysMissing = "Multicast VLAN ID need to input.",
     .NotReady = "Get data not complete",

@@ -8,6 +8,7 @@
 
 TSpanningTreeAlgorithmForm* SpanningTreeAlgorithmForm = nullptr;
 
+namespace spanning_tree_algorithm_form {
 namespace {
 
 const MxSNMPVarDef Columns[] = {
@@ -36,16 +37,17 @@ const ScalarSettingsDescriptor Window{
 const WriteStage StateStage{"State", {0}, nullptr};
 
 } // namespace
+} // namespace spanning_tree_algorithm_form
 
 TSpanningTreeAlgorithmForm::TSpanningTreeAlgorithmForm(TComponent* owner)
-    : TScalarSettingsForm(owner, Window), ComboBox1(Combo(0)), Button1(CloseButton) {
+    : TScalarSettingsForm(owner, spanning_tree_algorithm_form::Window), ComboBox1(Combo(0)), Button1(CloseButton) {
     SetName("SpanningTreeAlgorithmForm");
 }
 
 void TSpanningTreeAlgorithmForm::WriteSettings() {
     const std::string state = ComboBox1->ItemIndex() < 0 ? std::string() : ComboBox1->Text();
     if (state == "disabled") {
-        Readiness->Write({StateStage}, true, true);
+        Readiness->Write({spanning_tree_algorithm_form::StateStage}, true, true);
     } else if (state == "enabled") {
         if (MessageDlg(EnableQuestion, mtConfirmation, mbOK | mbCancel) == mrOk)
             Enable();
@@ -61,7 +63,7 @@ void TSpanningTreeAlgorithmForm::Enable() {
     WriteProgress progress(this, ProgressCaption, ProgressPrompt);
     Binder->Request.Timeout = EnableTimeout;
     Readiness->OnWriteDone = [&progress](const MxSNMPError&) { progress.Finish(); };
-    if (Readiness->Write({StateStage}, true, true))
+    if (Readiness->Write({spanning_tree_algorithm_form::StateStage}, true, true))
         progress.Show();
     Readiness->OnWriteDone = nullptr;
 }

@@ -5,6 +5,7 @@
 #include "catalogue/Catalogue.h"
 #include "gui/MainServices.h"
 
+namespace spanning_tree_fdb_pages {
 namespace {
 
 using catalogue::OptionListOf;
@@ -278,5 +279,9 @@ const MenuBranch Menu[] = {
 };
 
 } // namespace
+} // namespace spanning_tree_fdb_pages
 
-PageGroup SpanningTreeFdbPages() { return {.genericPages = GenericPages, .menu = Menu}; }
+PageGroup SpanningTreeFdbPages() {
+    using namespace spanning_tree_fdb_pages;
+    return {.genericPages = GenericPages, .menu = Menu};
+}

@@ -14,6 +14,7 @@
 
 TTpBridgePortInfo_Table* TpBridgePortInfo_Table = nullptr;
 
+namespace tp_bridge_port_info_table {
 namespace {
 
 const MxSNMPVarDef PortColumns[] = {
@@ -68,6 +69,7 @@ int ChoiceIn(const TComboBox* combo, int largest) {
 }
 
 } // namespace
+} // namespace tp_bridge_port_info_table
 
 TTpBridgePortInfo_Table::TTpBridgePortInfo_Table(TComponent* owner) : TBasicForm(owner, 564, 495) {
     SetCaption("Bridge Port Counter");
@@ -83,6 +85,8 @@ TTpBridgePortInfo_Table::~TTpBridgePortInfo_Table() {
 }
 
 void TTpBridgePortInfo_Table::BuildControls() {
+    using namespace tp_bridge_port_info_table;
+
     const WindowParts parts(this);
     StatusBar1 = parts.StatusLine();
     BuildRightColumn();
@@ -105,6 +109,7 @@ void TTpBridgePortInfo_Table::BuildControls() {
     BuildCounterTabs();
 }
 
+namespace tp_bridge_port_info_table {
 namespace {
 
 // A combo box the user may also type into.
@@ -119,8 +124,11 @@ TComboBox* EditableCombo(TWinControl* parent, int left, int top, int width, std:
 }
 
 } // namespace
+} // namespace tp_bridge_port_info_table
 
 void TTpBridgePortInfo_Table::BuildRightColumn() {
+    using namespace tp_bridge_port_info_table;
+
     const WindowParts parts(this);
     const int left = ClientWidth() - RightWidth - 8;
     parts.Label("System Time:", left, 8, RightWidth);
@@ -148,6 +156,8 @@ void TTpBridgePortInfo_Table::BuildRightColumn() {
 }
 
 void TTpBridgePortInfo_Table::BuildCounterTabs() {
+    using namespace tp_bridge_port_info_table;
+
     auto* table = new TTabSheet(PageControl1);
     table->SetPageControl(PageControl1);
     table->SetCaption("Port Counter Table");
@@ -184,6 +194,8 @@ void TTpBridgePortInfo_Table::BuildCounterTabs() {
 }
 
 void TTpBridgePortInfo_Table::Bind() {
+    using namespace tp_bridge_port_info_table;
+
     PortList = new MxSNMPRequest2Edits(this);
     PortList->Request.VarList = MxSNMPVarList(PortColumns, MVT_FMV, 1);
     PortList->Request.Retries = 5;
@@ -227,6 +239,8 @@ void TTpBridgePortInfo_Table::LV_TpBridge_Port_IndexClick(TObject*) {
 }
 
 void TTpBridgePortInfo_Table::BT_ResetClick(TObject*) {
+    using namespace tp_bridge_port_info_table;
+
     TListItem* port = LV_TpBridge_Port_Index->Selected();
     if (!port)
         return;
@@ -251,6 +265,8 @@ void TTpBridgePortInfo_Table::BT_StopClick(TObject*) { Polling = false; }
 void TTpBridgePortInfo_Table::CK_U3DClick(TObject*) { CH_Utilization->SetView3D(CK_U3D->Checked()); }
 
 void TTpBridgePortInfo_Table::CB_IntervalChange(TObject*) {
+    using namespace tp_bridge_port_info_table;
+
     const int seconds = ChoiceIn(CB_Interval, LargestInterval);
     if (seconds == 0) {
         ShowMessage(InvalidInterval);
@@ -260,6 +276,8 @@ void TTpBridgePortInfo_Table::CB_IntervalChange(TObject*) {
 }
 
 void TTpBridgePortInfo_Table::CB_HistoryCountChange(TObject*) {
+    using namespace tp_bridge_port_info_table;
+
     const int count = ChoiceIn(CB_HistoryCount, LargestCount);
     if (count == 0) {
         ShowMessage(InvalidCount);
@@ -275,6 +293,8 @@ void TTpBridgePortInfo_Table::ResetHistory() {
 }
 
 void TTpBridgePortInfo_Table::BuildCounterRows() {
+    using namespace tp_bridge_port_info_table;
+
     const std::string now = TimeText();
     for (const char* name : CounterNames) {
         TListItem* row = LV_TpBridge_Port_Info->Items()->Add();
@@ -289,12 +309,14 @@ void TTpBridgePortInfo_Table::BuildCounterRows() {
 }
 
 void TTpBridgePortInfo_Table::Timer1Timer(TObject*) {
-    ST_Time->SetCaption(" " + TimeText() + " ");
+    ST_Time->SetCaption(" " + tp_bridge_port_info_table::TimeText() + " ");
     if (Polling)
         Counters->Poll();
 }
 
 void TTpBridgePortInfo_Table::UpdatePortCounters(const std::vector<std::string>& values) {
+    using namespace tp_bridge_port_info_table;
+
     if (LV_TpBridge_Port_Info->Items()->Count() == 0)
         BuildCounterRows();
     const std::string now = TimeText();

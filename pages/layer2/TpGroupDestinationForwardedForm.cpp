@@ -4,6 +4,7 @@
 
 TTpGroupDestinationForwardedForm* TpGroupDestinationForwardedForm = nullptr;
 
+namespace tp_group_destination_forwarded_form {
 namespace {
 
 // The port columns are plain octets: the list shows their hex digits.
@@ -40,6 +41,7 @@ const PortListTableDescriptor WindowDescriptor{
 };
 
 } // namespace
+} // namespace tp_group_destination_forwarded_form
 
 TTpGroupDestinationForwardedForm::TTpGroupDestinationForwardedForm(TComponent* owner, MainServices& main)
-    : TPortListTableForm(owner, WindowDescriptor, main) {}
+    : TPortListTableForm(owner, tp_group_destination_forwarded_form::WindowDescriptor, main) {}

@@ -6,6 +6,7 @@
 
 TUnicastFilterInformationForm* UnicastFilterInformationForm = nullptr;
 
+namespace unicast_filter_information_form {
 namespace {
 
 // The receive port has no control: a new entry is for receive port 0.
@@ -49,6 +50,7 @@ const PortListTableDescriptor WindowDescriptor{
 };
 
 } // namespace
+} // namespace unicast_filter_information_form
 
 TUnicastFilterInformationForm::TUnicastFilterInformationForm(TComponent* owner, MainServices& main)
-    : TPortListTableForm(owner, WindowDescriptor, main) {}
+    : TPortListTableForm(owner, unicast_filter_information_form::WindowDescriptor, main) {}

@@ -5,6 +5,7 @@
 
 TVLanCurrentTableForm* VLanCurrentTableForm = nullptr;
 
+namespace vlan_current_table_form {
 namespace {
 
 const MxSNMPVarDef Columns[] = {
@@ -50,6 +51,7 @@ const PortListTableDescriptor WindowDescriptor{
 };
 
 } // namespace
+} // namespace vlan_current_table_form
 
 TVLanCurrentTableForm::TVLanCurrentTableForm(TComponent* owner, MainServices& main)
-    : TPortListTableForm(owner, WindowDescriptor, main) {}
+    : TPortListTableForm(owner, vlan_current_table_form::WindowDescriptor, main) {}

@@ -5,6 +5,7 @@
 
 TVLanPortInfomationForm* VLanPortInfomationForm = nullptr;
 
+namespace vlan_port_infomation_form {
 namespace {
 
 const catalogue::ConventionLists& Conventions = catalogue::Enums().Conventions;
@@ -55,6 +56,7 @@ const PortListTableDescriptor WindowDescriptor{
 };
 
 } // namespace
+} // namespace vlan_port_infomation_form
 
 TVLanPortInfomationForm::TVLanPortInfomationForm(TComponent* owner, MainServices& main)
-    : TPortListTableForm(owner, WindowDescriptor, main) {}
+    : TPortListTableForm(owner, vlan_port_infomation_form::WindowDescriptor, main) {}

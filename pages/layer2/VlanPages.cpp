@@ -3,6 +3,7 @@
 #include "catalogue/Catalogue.h"
 #include "framework/MxEditValidators.h"
 
+namespace vlan_pages {
 namespace {
 
 using catalogue::OptionListOf;
@@ -565,5 +566,9 @@ const MenuBranch Menu[] = {
 };
 
 } // namespace
+} // namespace vlan_pages
 
-PageGroup VlanPages() { return {.genericPages = GenericPages, .menu = Menu}; }
+PageGroup VlanPages() {
+    using namespace vlan_pages;
+    return {.genericPages = GenericPages, .menu = Menu};
+}

@@ -5,6 +5,7 @@
 
 TVlanStaticForm* VlanStaticForm = nullptr;
 
+namespace vlan_static_form {
 namespace {
 
 using catalogue::OptionListOf;
@@ -76,6 +77,7 @@ const PortListTableDescriptor WindowDescriptor{
 };
 
 } // namespace
+} // namespace vlan_static_form
 
 TVlanStaticForm::TVlanStaticForm(TComponent* owner, MainServices& main)
-    : TPortListTableForm(owner, WindowDescriptor, main) {}
+    : TPortListTableForm(owner, vlan_static_form::WindowDescriptor, main) {}

@@ -17,6 +17,7 @@
 
 TVoiceVLANGlobalForm* VoiceVLANGlobalForm = nullptr;
 
+namespace voice_vlan_global_form {
 namespace {
 
 const catalogue::ConventionLists& Conventions = catalogue::Enums().Conventions;
@@ -45,7 +46,7 @@ constexpr int Margin = 8;
 constexpr int ButtonWidth = 96;
 constexpr int RowHeight = 26;
 constexpr int LabelWidth = 100;
-constexpr int ControlWidth = 110;
+constexpr int FieldWidth = 110;
 
 // The bit numbers of the port boxes: the whole stack when stacking, else
 // the usable ports of the default model.
@@ -60,11 +61,12 @@ std::string PortBits(MainServices& main) {
 }
 
 } // namespace
+} // namespace voice_vlan_global_form
 
 TVoiceVLANGlobalForm::TVoiceVLANGlobalForm(TComponent* owner, MainServices& main) : TBasicForm(owner, 656, 307) {
     BuildControls(main);
     OnClose = BindMethod(this, &TVoiceVLANGlobalForm::FormClose);
-    Bind(PortBits(main));
+    Bind(voice_vlan_global_form::PortBits(main));
     Readiness->Read();
 }
 
@@ -74,19 +76,21 @@ TVoiceVLANGlobalForm::~TVoiceVLANGlobalForm() {
 }
 
 void TVoiceVLANGlobalForm::BuildControls(MainServices& main) {
+    using namespace voice_vlan_global_form;
+
     StatusBar1 = new TStatusBar(this);
     StatusBar1->SetParent(this);
     StatusBar1->Panels()->Add()->SetWidth(ClientWidth());
     const int right = ClientWidth() - Margin - ButtonWidth;
     const auto place = [this](TWinControl* control, const char* caption, int column, int row) {
-        const int left = Margin + column * (LabelWidth + ControlWidth + 2 * Margin);
+        const int left = Margin + column * (LabelWidth + FieldWidth + 2 * Margin);
         const int top = Margin + row * RowHeight;
         auto* label = new TLabel(this);
         label->SetParent(this);
         label->SetCaption(caption);
         label->SetBounds(left, top + 3, LabelWidth, 16);
         control->SetParent(this);
-        control->SetBounds(left + LabelWidth, top, ControlWidth, 21);
+        control->SetBounds(left + LabelWidth, top, FieldWidth, 21);
     };
     tepVIDEdit = new TEdit(this);
     place(tepVIDEdit, "Voice VLAN ID", 0, 0);
@@ -117,6 +121,8 @@ void TVoiceVLANGlobalForm::BuildControls(MainServices& main) {
 }
 
 void TVoiceVLANGlobalForm::Bind(const std::string& portNumbers) {
+    using namespace voice_vlan_global_form;
+
     Settings = new MxSNMPRequest2Edits(this);
     Settings->Request.VarList = MxSNMPVarList(SettingsGroup, SVT_SV, 0);
     // The shown VLAN ID is checked as typed: unchecked, a text that is no VLAN ID would be written.
@@ -146,7 +152,7 @@ void TVoiceVLANGlobalForm::Bind(const std::string& portNumbers) {
 
 void TVoiceVLANGlobalForm::SettingsRead() {
     AgentVlanId = tepVIDEdit->Text();
-    AgentEnabled = tempGlobalComboBox->ItemIndex() == EnabledItem;
+    AgentEnabled = tempGlobalComboBox->ItemIndex() == voice_vlan_global_form::EnabledItem;
     MemberPorts->UncheckAllPorts();
     DynamicPorts->UncheckAllPorts();
     if (!AgentEnabled)
@@ -165,6 +171,8 @@ void TVoiceVLANGlobalForm::btnGetClick(TObject*) {
 }
 
 void TVoiceVLANGlobalForm::btnSetClick(TObject*) {
+    using namespace voice_vlan_global_form;
+
     if (!Readiness->DataComplete())
         return;
     const bool enable = tempGlobalComboBox->ItemIndex() == EnabledItem;

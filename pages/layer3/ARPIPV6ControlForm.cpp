@@ -6,6 +6,7 @@
 #include "framework/MxAddressText.h"
 #include "framework/MxSNMPVarDef.h"
 
+namespace arpipv6_control_form {
 namespace {
 
 const MxSNMPVarDef Columns[] = {
@@ -65,5 +66,6 @@ const EntryListDescriptor Neighbors = {
 };
 
 } // namespace
+} // namespace arpipv6_control_form
 
-TARPIPV6ControlForm::TARPIPV6ControlForm(TComponent* owner) : TEntryListForm(owner, Neighbors) {}
+TARPIPV6ControlForm::TARPIPV6ControlForm(TComponent* owner) : TEntryListForm(owner, arpipv6_control_form::Neighbors) {}

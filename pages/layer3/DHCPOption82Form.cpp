@@ -3,6 +3,7 @@
 #include "catalogue/Catalogue.h"
 #include "framework/MxSNMPVarDef.h"
 
+namespace dhcp_option82_form {
 namespace {
 
 const MxSNMPVarDef Columns[] = {
@@ -51,9 +52,12 @@ const DhcpRelayOptionDescriptor Window{
 };
 
 } // namespace
+} // namespace dhcp_option82_form
 
 TDHCPOption82Form::TDHCPOption82Form(TComponent* owner)
-    : TDHCPRelayOptionForm(owner, Window), ComboBoxState(Combo(State)), ComboBoxCheckState(Combo(CheckState)),
-      ComboBoxPolicy(Combo(Policy)), ComboBoxRemoteID(Combo(RemoteIdType)), EditContent(Edit(RemoteIdContent)) {
+    : TDHCPRelayOptionForm(owner, dhcp_option82_form::Window), ComboBoxState(Combo(dhcp_option82_form::State)),
+      ComboBoxCheckState(Combo(dhcp_option82_form::CheckState)), ComboBoxPolicy(Combo(dhcp_option82_form::Policy)),
+      ComboBoxRemoteID(Combo(dhcp_option82_form::RemoteIdType)),
+      EditContent(Edit(dhcp_option82_form::RemoteIdContent)) {
     SetName("DHCPOption82Form");
 }

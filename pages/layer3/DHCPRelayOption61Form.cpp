@@ -4,6 +4,7 @@
 #include "framework/MxEditValidators.h"
 #include "framework/MxSNMPVarDef.h"
 
+namespace dhcp_relay_option61_form {
 namespace {
 
 const MxSNMPVarDef Columns[] = {
@@ -46,9 +47,12 @@ const DhcpRelayOptionDescriptor Window{
 };
 
 } // namespace
+} // namespace dhcp_relay_option61_form
 
 TDHCPRelayOption61Form::TDHCPRelayOption61Form(TComponent* owner)
-    : TDHCPRelayOptionForm(owner, Window), ComboBoxState(Combo(State)), ComboBoxDefaultMode(Combo(DefaultMode)),
-      EditRelayIP(Edit(DefaultRelayIp)) {
+    : TDHCPRelayOptionForm(owner, dhcp_relay_option61_form::Window),
+      ComboBoxState(Combo(dhcp_relay_option61_form::State)),
+      ComboBoxDefaultMode(Combo(dhcp_relay_option61_form::DefaultMode)),
+      EditRelayIP(Edit(dhcp_relay_option61_form::DefaultRelayIp)) {
     SetName("DHCPRelayOption61Form");
 }

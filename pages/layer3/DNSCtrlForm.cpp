@@ -6,6 +6,7 @@
 #include "framework/MxAddressText.h"
 #include "framework/MxSNMPVarDef.h"
 
+namespace dns_ctrl_form {
 namespace {
 
 const MxSNMPVarDef Columns[] = {
@@ -61,5 +62,6 @@ const EntryListDescriptor Hosts = {
 };
 
 } // namespace
+} // namespace dns_ctrl_form
 
-TDNSCtrlForm::TDNSCtrlForm(TComponent* owner) : TEntryListForm(owner, Hosts) {}
+TDNSCtrlForm::TDNSCtrlForm(TComponent* owner) : TEntryListForm(owner, dns_ctrl_form::Hosts) {}

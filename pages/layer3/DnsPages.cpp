@@ -2,6 +2,7 @@
 
 #include "catalogue/Catalogue.h"
 
+namespace dns_pages {
 namespace {
 
 using catalogue::OptionListOf;
@@ -109,5 +110,9 @@ const MenuEntry DNSResolverMenu[] = {
 const MenuBranch Menu[] = {{"DNSRelay1", DNSRelayMenu}, {"DNSResolver1", DNSResolverMenu}};
 
 } // namespace
+} // namespace dns_pages
 
-PageGroup DnsPages() { return {.genericPages = GenericPages, .menu = Menu}; }
+PageGroup DnsPages() {
+    using namespace dns_pages;
+    return {.genericPages = GenericPages, .menu = Menu};
+}

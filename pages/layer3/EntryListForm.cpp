@@ -12,6 +12,7 @@
 #include "pages/layer3/RowColumnsWrite.h"
 #include "vcl/Dialogs.h"
 
+namespace entry_list_form {
 namespace {
 
 constexpr int Margin = 8;
@@ -20,6 +21,7 @@ constexpr int ButtonHeight = 25;
 constexpr int ButtonGap = 6;
 
 } // namespace
+} // namespace entry_list_form
 
 TEntryListForm::TEntryListForm(TComponent* owner, const EntryListDescriptor& descriptor)
     : TBasicForm(owner, descriptor.Width, descriptor.Height), Descriptor(descriptor) {
@@ -39,6 +41,8 @@ TEntryListForm::~TEntryListForm() {
 }
 
 TButton* TEntryListForm::NewButton(const char* caption, int top) {
+    using namespace entry_list_form;
+
     auto* button = new TButton(this);
     button->SetParent(this);
     button->SetCaption(caption);
@@ -47,6 +51,8 @@ TButton* TEntryListForm::NewButton(const char* caption, int top) {
 }
 
 void TEntryListForm::BuildControls() {
+    using namespace entry_list_form;
+
     const int right = ClientWidth() - Margin - ButtonWidth;
     const ListWindowFrame frame = BuildListWindowFrame(this, right, ButtonWidth, ButtonGap);
     StatusBar1 = frame.StatusLine;
@@ -193,6 +199,8 @@ void TEntryListForm::FormClose(TObject*, TCloseAction&) {
 
 TEntryDialog::TEntryDialog(TEntryListForm* page, const EntryListDescriptor& descriptor)
     : TBasicForm(page, descriptor.DialogWidth, descriptor.DialogHeight), Page(page), Descriptor(descriptor) {
+    using namespace entry_list_form;
+
     constexpr int RowHeight = 28;
     constexpr int LabelWidth = 110;
     const int buttonLeft = ClientWidth() - Margin - 80;

@@ -3,6 +3,7 @@
 #include "catalogue/Catalogue.h"
 #include "gui/EditsPanel.h"
 
+namespace igmp_mld_dvmrp_pages {
 namespace {
 
 using catalogue::OptionListOf;
@@ -303,5 +304,9 @@ const MenuEntry MLDMenu[] = {
 const MenuBranch Menu[] = {{"IGMPv31", IGMPv3Menu}, {"MLD1", MLDMenu}};
 
 } // namespace
+} // namespace igmp_mld_dvmrp_pages
 
-PageGroup IgmpMldDvmrpPages() { return {.genericPages = GenericPages, .menu = Menu}; }
+PageGroup IgmpMldDvmrpPages() {
+    using namespace igmp_mld_dvmrp_pages;
+    return {.genericPages = GenericPages, .menu = Menu};
+}

@@ -8,6 +8,7 @@
 #include "vcl/Dialogs.h"
 #include "vcl/StdCtrls.h"
 
+namespace ip_ctrl_edt_form {
 namespace {
 
 const IpCtrlRow Rows[] = {
@@ -47,11 +48,14 @@ constexpr int Margin = 8;
 constexpr int RowHeight = 25;
 
 } // namespace
+} // namespace ip_ctrl_edt_form
 
-std::span<const IpCtrlRow> IpCtrlRows() { return Rows; }
+std::span<const IpCtrlRow> IpCtrlRows() { return ip_ctrl_edt_form::Rows; }
 
 TIPCtrlEdtForm::TIPCtrlEdtForm(TIpCtrlForm* page)
     : TBasicForm(page, 594, 519), RowBoxes(IpCtrlColumnCount), Controls(IpCtrlColumnCount), Page(page) {
+    using namespace ip_ctrl_edt_form;
+
     const int buttonLeft = ClientWidth() - Margin - 80;
     const int controlLeft = 250;
     const int controlWidth = buttonLeft - Margin - controlLeft;
@@ -102,6 +106,8 @@ void TIPCtrlEdtForm::SetList(int column, const char* item) {
 }
 
 void TIPCtrlEdtForm::Open(TMode mode, const std::string& caption) {
+    using namespace ip_ctrl_edt_form;
+
     Mode = mode;
     SetCaption(caption);
     const bool adding = mode == Add;

@@ -14,6 +14,7 @@
 #include "pages/layer3/RowColumnsWrite.h"
 #include "vcl/Dialogs.h"
 
+namespace ip_ctrl_form {
 namespace {
 
 using catalogue::OptionListOf;
@@ -53,6 +54,7 @@ constexpr int ButtonHeight = 25;
 constexpr int ButtonGap = 6;
 
 } // namespace
+} // namespace ip_ctrl_form
 
 TIpCtrlForm::TIpCtrlForm(TComponent* owner) : TBoundTableForm(owner, 671, 475, NotComplete) {
     BuildControls();
@@ -66,6 +68,8 @@ TIpCtrlForm::TIpCtrlForm(TComponent* owner) : TBoundTableForm(owner, 671, 475, N
 TIpCtrlForm::~TIpCtrlForm() { ReleaseTable(); }
 
 void TIpCtrlForm::BuildControls() {
+    using namespace ip_ctrl_form;
+
     const int right = ClientWidth() - Margin - ButtonWidth;
     const ListWindowFrame frame = BuildListWindowFrame(this, right, ButtonWidth, ButtonGap);
     stbResult = frame.StatusLine;
@@ -84,7 +88,7 @@ void TIpCtrlForm::BuildControls() {
 
 void TIpCtrlForm::Bind() {
     Edits = new MxSNMPRequest2Edits(this);
-    Edits->Request.VarList = MxSNMPVarList(Columns, MVT_UMV, 1);
+    Edits->Request.VarList = MxSNMPVarList(ip_ctrl_form::Columns, MVT_UMV, 1);
     Edits->SetListView(ListView1, true);
     // After the binder has copied the selected row into the dialog.
     const TLVSelectItemEvent shown = ListView1->OnSelectItem;

@@ -2,6 +2,7 @@
 
 #include "catalogue/Catalogue.h"
 
+namespace ip_interface_route_pages {
 namespace {
 
 using catalogue::OptionListOf;
@@ -287,5 +288,9 @@ const MenuEntry CIDRMenu[] = {
 const MenuBranch Menu[] = {{"IPManagement1", IPManagementMenu}, {"CIDR1", CIDRMenu}};
 
 } // namespace
+} // namespace ip_interface_route_pages
 
-PageGroup IpInterfaceRoutePages() { return {.genericPages = GenericPages, .menu = Menu}; }
+PageGroup IpInterfaceRoutePages() {
+    using namespace ip_interface_route_pages;
+    return {.genericPages = GenericPages, .menu = Menu};
+}

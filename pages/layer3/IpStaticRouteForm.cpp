@@ -10,6 +10,7 @@
 #include "gui/AddressChecks.h"
 #include "vcl/Dialogs.h"
 
+namespace ip_static_route_form {
 namespace {
 
 using catalogue::OptionListOf;
@@ -134,5 +135,6 @@ const EntryListDescriptor Routes = {
 };
 
 } // namespace
+} // namespace ip_static_route_form
 
-TIpStaticRouteForm::TIpStaticRouteForm(TComponent* owner) : TEntryListForm(owner, Routes) {}
+TIpStaticRouteForm::TIpStaticRouteForm(TComponent* owner) : TEntryListForm(owner, ip_static_route_form::Routes) {}

@@ -8,6 +8,7 @@
 #include "framework/MxSNMPVarDef.h"
 #include "framework/MxText.h"
 
+namespace ipv6_static_route_form {
 namespace {
 
 using catalogue::OptionListOf;
@@ -101,5 +102,6 @@ const EntryListDescriptor Routes = {
 };
 
 } // namespace
+} // namespace ipv6_static_route_form
 
-TIpv6StaticRouteForm::TIpv6StaticRouteForm(TComponent* owner) : TEntryListForm(owner, Routes) {}
+TIpv6StaticRouteForm::TIpv6StaticRouteForm(TComponent* owner) : TEntryListForm(owner, ipv6_static_route_form::Routes) {}

@@ -11,6 +11,7 @@
 #include "pages/layer3/PolicyRouteForm.h"
 #include "pages/layer3/RouteRedistributForm.h"
 
+namespace layer3_windows {
 namespace {
 
 const DedicatedPageEntry DedicatedPages[] = {
@@ -46,5 +47,6 @@ const DedicatedPageEntry DedicatedPages[] = {
 };
 
 } // namespace
+} // namespace layer3_windows
 
-PageGroup Layer3Windows() { return {.dedicatedPages = DedicatedPages}; }
+PageGroup Layer3Windows() { return {.dedicatedPages = layer3_windows::DedicatedPages}; }

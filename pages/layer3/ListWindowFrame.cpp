@@ -1,12 +1,16 @@
 #include "pages/layer3/ListWindowFrame.h"
 
+namespace list_window_frame {
 namespace {
 
 constexpr int Margin = 8;
 
 } // namespace
+} // namespace list_window_frame
 
 ListWindowFrame BuildListWindowFrame(TWinControl* window, int buttonLeft, int buttonWidth, int buttonGap) {
+    using namespace list_window_frame;
+
     ListWindowFrame frame;
     frame.StatusLine = new TStatusBar(window);
     frame.StatusLine->SetParent(window);
@@ -28,6 +32,8 @@ ListWindowFrame BuildListWindowFrame(TWinControl* window, int buttonLeft, int bu
 }
 
 TListView* BuildListWindowRows(TWinControl* window, int buttonLeft, const TStatusBar* statusLine) {
+    using namespace list_window_frame;
+
     auto* rows = new TListView(window);
     rows->SetParent(window);
     rows->SetBounds(Margin, Margin, buttonLeft - 2 * Margin,

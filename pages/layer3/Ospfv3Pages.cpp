@@ -2,6 +2,7 @@
 
 #include "catalogue/Catalogue.h"
 
+namespace ospfv3_pages {
 namespace {
 
 using catalogue::OptionListOf;
@@ -232,5 +233,9 @@ const MenuEntry OSPFv3Menu[] = {
 const MenuBranch Menu[] = {{"OSPFv31", OSPFv3Menu}};
 
 } // namespace
+} // namespace ospfv3_pages
 
-PageGroup Ospfv3Pages() { return {.genericPages = GenericPages, .menu = Menu}; }
+PageGroup Ospfv3Pages() {
+    using namespace ospfv3_pages;
+    return {.genericPages = GenericPages, .menu = Menu};
+}

@@ -10,6 +10,7 @@
 #include "gui/TextNumbers.h"
 #include "vcl/Dialogs.h"
 
+namespace pim_mgmt_inform {
 namespace {
 
 const MxSNMPVarDef Columns[] = {
@@ -43,11 +44,13 @@ const ScalarSettingsDescriptor Window{
 };
 
 } // namespace
+} // namespace pim_mgmt_inform
 
 TPIMmgmtInform* PIMmgmtInform = nullptr;
 
 TPIMmgmtInform::TPIMmgmtInform(TComponent* owner)
-    : TScalarSettingsForm(owner, Window), ProtimeEdit(Edit(ProbeTime)), SuptimeEdit(Edit(SuppressionTime)) {
+    : TScalarSettingsForm(owner, pim_mgmt_inform::Window), ProtimeEdit(Edit(pim_mgmt_inform::ProbeTime)),
+      SuptimeEdit(Edit(pim_mgmt_inform::SuppressionTime)) {
     SetName("PIMmgmtInform");
 }
 
@@ -72,6 +75,8 @@ void TPIMmgmtInform::SetTimers() {
 }
 
 void TPIMmgmtInform::ReadDone(bool succeeded) {
+    using namespace pim_mgmt_inform;
+
     if (!Pending)
         return;
     const NewTimers timers = *std::exchange(Pending, std::nullopt);

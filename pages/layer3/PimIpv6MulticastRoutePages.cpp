@@ -3,6 +3,7 @@
 #include "catalogue/Catalogue.h"
 #include "gui/EditsPanel.h"
 
+namespace pim_ipv6_multicast_route_pages {
 namespace {
 
 using catalogue::OptionListOf;
@@ -420,5 +421,9 @@ const MenuEntry IPMulticastRouteMenu[] = {
 const MenuBranch Menu[] = {{"PIMforIPv61", PIMForIPv6Menu}, {"IPMulticastRoute1", IPMulticastRouteMenu}};
 
 } // namespace
+} // namespace pim_ipv6_multicast_route_pages
 
-PageGroup PimIpv6MulticastRoutePages() { return {.genericPages = GenericPages, .menu = Menu}; }
+PageGroup PimIpv6MulticastRoutePages() {
+    using namespace pim_ipv6_multicast_route_pages;
+    return {.genericPages = GenericPages, .menu = Menu};
+}

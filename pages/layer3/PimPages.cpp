@@ -2,6 +2,7 @@
 
 #include "catalogue/Catalogue.h"
 
+namespace pim_pages {
 namespace {
 
 using catalogue::OptionListOf;
@@ -290,5 +291,9 @@ const MenuEntry PIMMenu[] = {
 const MenuBranch Menu[] = {{"PIM1", PIMMenu}};
 
 } // namespace
+} // namespace pim_pages
 
-PageGroup PimPages() { return {.genericPages = GenericPages, .viewers = Viewers, .menu = Menu}; }
+PageGroup PimPages() {
+    using namespace pim_pages;
+    return {.genericPages = GenericPages, .viewers = Viewers, .menu = Menu};
+}

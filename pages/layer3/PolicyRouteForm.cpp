@@ -14,6 +14,7 @@
 #include "pages/layer3/RowColumnsWrite.h"
 #include "vcl/Dialogs.h"
 
+namespace policy_route_form {
 namespace {
 
 const MxSNMPVarDef Columns[] = {
@@ -37,6 +38,7 @@ constexpr int LabelWidth = 70;
 constexpr int EditorWidth = 120;
 
 } // namespace
+} // namespace policy_route_form
 
 TPolicyRouteForm* PolicyRouteForm = nullptr;
 
@@ -51,6 +53,8 @@ TPolicyRouteForm::TPolicyRouteForm(TComponent* owner) : TBoundTableForm(owner, 5
 TPolicyRouteForm::~TPolicyRouteForm() { ReleaseTable(); }
 
 void TPolicyRouteForm::BuildControls() {
+    using namespace policy_route_form;
+
     const int right = ClientWidth() - Margin - ButtonWidth;
     const ListWindowFrame frame = BuildListWindowFrame(this, right, ButtonWidth, ButtonGap);
     StatusBar1 = frame.StatusLine;
@@ -72,6 +76,8 @@ void TPolicyRouteForm::BuildControls() {
 }
 
 void TPolicyRouteForm::BuildEditors(int top) {
+    using namespace policy_route_form;
+
     // Two columns of a label and its editor.
     const auto place = [&](int column, int line, const char* caption, TWinControl* editor) {
         const int left = Margin + column * (LabelWidth + EditorWidth + 2 * Margin);
@@ -95,6 +101,8 @@ void TPolicyRouteForm::BuildEditors(int top) {
 }
 
 void TPolicyRouteForm::Bind() {
+    using namespace policy_route_form;
+
     Edits = new MxSNMPRequest2Edits(this);
     Edits->Request.VarList = MxSNMPVarList(Columns, MVT_UMV, 1);
     Edits->SetListView(ListView1, true);
@@ -165,6 +173,8 @@ void TPolicyRouteForm::RefreshButtonClick(TObject*) {
 void TPolicyRouteForm::StopButtonClick(TObject*) { Readiness->Stop(); }
 
 void TPolicyRouteForm::WriteEntry(const std::vector<int>& columns, const std::string& name, const std::string& status) {
+    using namespace policy_route_form;
+
     WriteRowColumns(*Readiness, Edits, "Policy route", columns, [name, status](MxSNMPVarList& list) {
         *list.GetVar(EntryName)->Value = name;
         if (!status.empty())
@@ -174,6 +184,8 @@ void TPolicyRouteForm::WriteEntry(const std::vector<int>& columns, const std::st
 }
 
 void TPolicyRouteForm::AddButtonClick(TObject*) {
+    using namespace policy_route_form;
+
     if (!Idle())
         return;
     const std::string name = NameEdit->Text();
@@ -203,6 +215,8 @@ bool TPolicyRouteForm::SettingsFilled() {
 }
 
 void TPolicyRouteForm::SetButtonClick(TObject*) {
+    using namespace policy_route_form;
+
     TListItem* selected = ListView1->Selected();
     if (!selected || !Idle() || !SettingsFilled())
         return;
@@ -213,7 +227,7 @@ void TPolicyRouteForm::DeleteButtonClick(TObject*) {
     TListItem* selected = ListView1->Selected();
     if (!selected || !Idle())
         return;
-    WriteEntry({Status}, selected->Caption(), "destroy");
+    WriteEntry({policy_route_form::Status}, selected->Caption(), "destroy");
 }
 
 void TPolicyRouteForm::CloseButtonClick(TObject*) { Close(); }

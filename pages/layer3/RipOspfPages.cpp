@@ -3,6 +3,7 @@
 #include "catalogue/Catalogue.h"
 #include "gui/EditsPanel.h"
 
+namespace rip_ospf_pages {
 namespace {
 
 using catalogue::OptionListOf;
@@ -420,5 +421,9 @@ const MenuEntry OSPFMenu[] = {
 const MenuBranch Menu[] = {{"OSPF1", OSPFMenu}};
 
 } // namespace
+} // namespace rip_ospf_pages
 
-PageGroup RipOspfPages() { return {.genericPages = GenericPages, .menu = Menu}; }
+PageGroup RipOspfPages() {
+    using namespace rip_ospf_pages;
+    return {.genericPages = GenericPages, .menu = Menu};
+}

@@ -16,6 +16,7 @@
 #include "pages/layer3/RowColumnsWrite.h"
 #include "vcl/Dialogs.h"
 
+namespace route_redistribut_form {
 namespace {
 
 using catalogue::OptionListOf;
@@ -75,6 +76,7 @@ constexpr int LabelWidth = 142;
 constexpr int EditorWidth = 100;
 
 } // namespace
+} // namespace route_redistribut_form
 
 TRouteRedistributForm* RouteRedistributForm = nullptr;
 
@@ -90,6 +92,8 @@ TRouteRedistributForm::TRouteRedistributForm(TComponent* owner) : TBoundTableFor
 TRouteRedistributForm::~TRouteRedistributForm() { ReleaseTable(); }
 
 void TRouteRedistributForm::BuildControls() {
+    using namespace route_redistribut_form;
+
     const int right = ClientWidth() - Margin - ButtonWidth;
     const ListWindowFrame frame = BuildListWindowFrame(this, right, ButtonWidth, ButtonGap);
     StatusBar1 = frame.StatusLine;
@@ -113,6 +117,8 @@ void TRouteRedistributForm::BuildControls() {
 }
 
 void TRouteRedistributForm::BuildEditors() {
+    using namespace route_redistribut_form;
+
     int top = 20;
     const auto row = [&](const char* caption, TWinControl* editor) {
         auto* label = new TLabel(this);
@@ -161,6 +167,8 @@ void TRouteRedistributForm::BuildEditors() {
 }
 
 void TRouteRedistributForm::Bind() {
+    using namespace route_redistribut_form;
+
     Edits = new MxSNMPRequest2Edits(this);
     Edits->Request.VarList = MxSNMPVarList(Columns, MVT_UMV, 2);
     Edits->SetListView(ListView1, true);
@@ -233,6 +241,8 @@ void TRouteRedistributForm::ListView1Click() {
 }
 
 void TRouteRedistributForm::Src_ComboBoxChange(TObject*) {
+    using namespace route_redistribut_form;
+
     const std::string source = Src_ComboBox->Text();
     const std::string destination = DST_ComboBox->Text();
     if (!source.empty() && source == destination) {
@@ -267,6 +277,8 @@ void TRouteRedistributForm::RadioButton1Click(TObject* sender) {
 }
 
 bool TRouteRedistributForm::CheckRedistributionMetric() {
+    using namespace route_redistribut_form;
+
     const MetricBound* bound = BoundOf(DST_ComboBox->Text());
     if (!bound || !bound->Exceeded)
         return true;
@@ -287,6 +299,8 @@ void TRouteRedistributForm::RefreshBtnClick(TObject*) {
 }
 
 void TRouteRedistributForm::WriteRule(bool creating) {
+    using namespace route_redistribut_form;
+
     std::vector<int> columns = {Status};
     const bool typeTicked =
         std::any_of(TypeButtons.begin(), TypeButtons.end(), [](const TRadioButton* radio) { return radio->Checked(); });
@@ -330,6 +344,8 @@ void TRouteRedistributForm::EditBtnClick(TObject*) {
 }
 
 void TRouteRedistributForm::DeleteBtnClick(TObject*) {
+    using namespace route_redistribut_form;
+
     if (!ListView1->Selected())
         return;
     if (!Ready()) {

@@ -2,6 +2,7 @@
 
 #include "catalogue/Catalogue.h"
 
+namespace vrrp_bgp4_pages {
 namespace {
 
 using catalogue::OptionListOf;
@@ -184,5 +185,9 @@ const MenuEntry BGP4Menu[] = {
 const MenuBranch Menu[] = {{"VRRP1", VRRPMenu}, {"BGP41", BGP4Menu}};
 
 } // namespace
+} // namespace vrrp_bgp4_pages
 
-PageGroup VrrpBgp4Pages() { return {.genericPages = GenericPages, .menu = Menu}; }
+PageGroup VrrpBgp4Pages() {
+    using namespace vrrp_bgp4_pages;
+    return {.genericPages = GenericPages, .menu = Menu};
+}

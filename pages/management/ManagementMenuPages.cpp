@@ -2,6 +2,7 @@
 
 #include "catalogue/Catalogue.h"
 
+namespace management_menu_pages {
 namespace {
 
 const catalogue::ConventionLists& Shared = catalogue::Enums().Conventions;
@@ -488,5 +489,9 @@ const MenuBranch Menu[] = {
 };
 
 } // namespace
+} // namespace management_menu_pages
 
-PageGroup ManagementMenuPages() { return {.genericPages = GenericPages, .viewers = Viewers, .menu = Menu}; }
+PageGroup ManagementMenuPages() {
+    using namespace management_menu_pages;
+    return {.genericPages = GenericPages, .viewers = Viewers, .menu = Menu};
+}

@@ -3,6 +3,7 @@
 #include "pages/management/TSMTPControlForm.h"
 #include "pages/management/TTCPWEBForm.h"
 
+namespace management_windows {
 namespace {
 
 const DedicatedPageEntry Windows[] = {
@@ -13,5 +14,6 @@ const DedicatedPageEntry Windows[] = {
 };
 
 } // namespace
+} // namespace management_windows
 
-PageGroup ManagementWindows() { return {.dedicatedPages = Windows}; }
+PageGroup ManagementWindows() { return {.dedicatedPages = management_windows::Windows}; }

@@ -10,6 +10,7 @@
 #include "gui/ProgressForm2.h"
 #include "vcl/Dialogs.h"
 
+namespace smtp_control_form {
 namespace {
 
 constexpr int SendTestColumn = 6;
@@ -56,11 +57,12 @@ const ScalarSettingsDescriptor Window{
 };
 
 } // namespace
+} // namespace smtp_control_form
 
 TSMTPControlForm::TSMTPControlForm(TComponent* owner)
-    : TScalarSettingsForm(owner, Window), CB_Status(Combo(0)), Ed_SourceAddress(Edit(1)), Ed_SourcePort(Edit(2)),
-      Ed_SelfMailAddress(Edit(3)), ED_Subject(Edit(4)), Ed_Content(Edit(5)), CB_SendTest(Combo(6)),
-      CB_SendTestStatus(Combo(7)) {
+    : TScalarSettingsForm(owner, smtp_control_form::Window), CB_Status(Combo(0)), Ed_SourceAddress(Edit(1)),
+      Ed_SourcePort(Edit(2)), Ed_SelfMailAddress(Edit(3)), ED_Subject(Edit(4)), Ed_Content(Edit(5)),
+      CB_SendTest(Combo(6)), CB_SendTestStatus(Combo(7)) {
     SetName("SMTPControlForm");
     SetPosition(poScreenCenter);
     SetBorderIcons(biSystemMenu | biMinimize);
@@ -88,8 +90,10 @@ void TSMTPControlForm::WriteSettings() {
         // An order the switch holds without a name in the list is no order
         // the user chose: the settings go without it rather than not at all.
         Readiness->Write(
-            {{"Settings", {}, [](MxSNMPVarList& list) { list.GetVar(SendTestColumn)->Access |= ACC_INVALID; }}}, true,
-            true);
+            {{"Settings",
+              {},
+              [](MxSNMPVarList& list) { list.GetVar(smtp_control_form::SendTestColumn)->Access |= ACC_INVALID; }}},
+            true, true);
         return;
     }
     Readiness->Read();

@@ -3,6 +3,7 @@
 #include "catalogue/Catalogue.h"
 #include "framework/MxSNMPVarDef.h"
 
+namespace tcp_web_form {
 namespace {
 
 const MxSNMPVarDef Columns[] = {
@@ -38,9 +39,10 @@ const ScalarSettingsDescriptor Window{
 };
 
 } // namespace
+} // namespace tcp_web_form
 
 TTCPWEBForm::TTCPWEBForm(TComponent* owner)
-    : TScalarSettingsForm(owner, Window), TCPcbx(Combo(0)), TCPPortEdit(Edit(1)), WEBcbx(Combo(2)),
+    : TScalarSettingsForm(owner, tcp_web_form::Window), TCPcbx(Combo(0)), TCPPortEdit(Edit(1)), WEBcbx(Combo(2)),
       WebPortEdit(Edit(3)) {
     SetName("TCPWEBForm");
     FollowChoice(TCPcbx, BindMethod(this, &TTCPWEBForm::TCPcbxChange));

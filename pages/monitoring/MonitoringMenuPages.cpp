@@ -3,6 +3,7 @@
 #include "catalogue/Catalogue.h"
 #include "framework/MxEditValidators.h"
 
+namespace monitoring_menu_pages {
 namespace {
 
 const catalogue::ConventionLists& Shared = catalogue::Enums().Conventions;
@@ -565,5 +566,9 @@ const MenuBranch Menu[] = {
 };
 
 } // namespace
+} // namespace monitoring_menu_pages
 
-PageGroup MonitoringMenuPages() { return {.genericPages = GenericPages, .viewers = Viewers, .menu = Menu}; }
+PageGroup MonitoringMenuPages() {
+    using namespace monitoring_menu_pages;
+    return {.genericPages = GenericPages, .viewers = Viewers, .menu = Menu};
+}

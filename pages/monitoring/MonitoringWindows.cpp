@@ -5,6 +5,7 @@
 #include "pages/monitoring/TProbeBasicInformationForm.h"
 #include "pages/monitoring/TRSPANForm.h"
 
+namespace monitoring_windows {
 namespace {
 
 const DedicatedPageEntry Windows[] = {
@@ -20,5 +21,6 @@ const DedicatedPageEntry Windows[] = {
 };
 
 } // namespace
+} // namespace monitoring_windows
 
-PageGroup MonitoringWindows() { return {.dedicatedPages = Windows}; }
+PageGroup MonitoringWindows() { return {.dedicatedPages = monitoring_windows::Windows}; }

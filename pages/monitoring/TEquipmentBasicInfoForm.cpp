@@ -8,6 +8,7 @@
 #include "gui/PageReadiness.h"
 #include "vcl/Dialogs.h"
 
+namespace equipment_basic_info_form {
 namespace {
 
 constexpr int ModeColumn = 3;
@@ -49,10 +50,11 @@ const ScalarSettingsDescriptor Window{
 };
 
 } // namespace
+} // namespace equipment_basic_info_form
 
 TEquipmentBasicInfoForm::TEquipmentBasicInfoForm(TComponent* owner)
-    : TScalarSettingsForm(owner, Window), Edit1(static_cast<TStaticText*>(Control(0))), cbxStackMode(Combo(1)),
-      cbxTopology(Combo(2)), ForceMasterRoleComboBox(Combo(3)) {
+    : TScalarSettingsForm(owner, equipment_basic_info_form::Window), Edit1(static_cast<TStaticText*>(Control(0))),
+      cbxStackMode(Combo(1)), cbxTopology(Combo(2)), ForceMasterRoleComboBox(Combo(3)) {
     SetName("EquipmentBasicInfoForm");
 }
 
@@ -69,6 +71,8 @@ void TEquipmentBasicInfoForm::ReadDone(bool succeeded) {
 }
 
 void TEquipmentBasicInfoForm::WriteSettings() {
+    using namespace equipment_basic_info_form;
+
     const bool modeChanged = cbxStackMode->Text() != SavedStackMode;
     // The notice lets the user call the reboot off instead of only telling it.
     if (modeChanged && MessageDlg(RebootNotice, mtInformation, mbOK | mbCancel) != mrOk)

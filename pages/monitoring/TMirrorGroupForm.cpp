@@ -3,6 +3,7 @@
 #include "catalogue/Catalogue.h"
 #include "framework/MxSNMPVarList.h"
 
+namespace mirror_group_form {
 namespace {
 
 enum Column { GroupID, RowStatus, State, TargetPort, Ingress, Egress };
@@ -61,9 +62,10 @@ const PortListTableDescriptor Window{
 };
 
 } // namespace
+} // namespace mirror_group_form
 
 TMirrorGroupForm::TMirrorGroupForm(TComponent* owner, MainServices& main)
-    : TPortListTableForm(owner, Window, main), ED_GroupID(KeyEdit(0)),
+    : TPortListTableForm(owner, mirror_group_form::Window, main), ED_GroupID(KeyEdit(0)),
       TargetEdit(static_cast<TEdit*>(FieldControls[0])), groupStateComboBox(static_cast<TComboBox*>(FieldControls[1])) {
     SetName("MirrorGroupForm");
     SetCaption("Mirror Group Table");

@@ -3,6 +3,7 @@
 #include "catalogue/Catalogue.h"
 #include "framework/MxSNMPVarDef.h"
 
+namespace probe_basic_information_form {
 namespace {
 
 const MxSNMPVarDef Columns[] = {
@@ -39,9 +40,10 @@ const ScalarSettingsDescriptor Window{
 };
 
 } // namespace
+} // namespace probe_basic_information_form
 
 TProbeBasicInformationForm::TProbeBasicInformationForm(TComponent* owner)
-    : TScalarSettingsForm(owner, Window), stCap(static_cast<TStaticText*>(Control(0))),
+    : TScalarSettingsForm(owner, probe_basic_information_form::Window), stCap(static_cast<TStaticText*>(Control(0))),
       stSoftware(static_cast<TStaticText*>(Control(1))), stHardware(static_cast<TStaticText*>(Control(2))),
       cbxReset(Combo(3)), edtCap(Edit(4)) {
     SetName("ProbeBasicInformationForm");

@@ -11,6 +11,7 @@
 #include "gui/StackingPortUitForm.h"
 #include "vcl/Dialogs.h"
 
+namespace rspan_form {
 namespace {
 
 enum Column { VlanID, Ingress, Egress, Redirect, RowStatus, MirrorGroup };
@@ -81,9 +82,10 @@ const PortListTableDescriptor Window{
 bool EmptyPortList(const std::string& cell) { return cell == "0[" + std::string(192, '0') + "]"; }
 
 } // namespace
+} // namespace rspan_form
 
 TRSPANForm::TRSPANForm(TComponent* owner, MainServices& main)
-    : TPortListTableForm(owner, Window, main), ED_VLANID(KeyEdit(0)),
+    : TPortListTableForm(owner, rspan_form::Window, main), ED_VLANID(KeyEdit(0)),
       MirrorIDEdit(static_cast<TEdit*>(FieldControls[0])) {
     SetName("RSPANForm");
     SetCaption("RSPAN Information Table");
@@ -95,6 +97,8 @@ bool TRSPANForm::AnyPortTicked(int picker) const {
 }
 
 void TRSPANForm::SelectionChanged() {
+    using namespace rspan_form;
+
     TPortListTableForm::SelectionChanged();
     TListItem* selected = ListView1->Selected();
     if (!selected)
@@ -115,6 +119,8 @@ void TRSPANForm::SelectionChanged() {
 }
 
 void TRSPANForm::WriteSelectedRow() {
+    using namespace rspan_form;
+
     TListItem* selected = ListView1->Selected();
     const std::string group = MirrorIDEdit->Text();
     std::vector<int> columns(SetColumns, SetColumns + std::size(SetColumns));

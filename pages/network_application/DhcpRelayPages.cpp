@@ -2,6 +2,7 @@
 
 #include "catalogue/Catalogue.h"
 
+namespace dhcp_relay_pages {
 namespace {
 
 using catalogue::OptionListOf;
@@ -181,5 +182,9 @@ const MenuEntry DHCPRelayManagementMenu[] = {
 const MenuBranch Menu[] = {{"DHCPRelayManagement1", DHCPRelayManagementMenu}};
 
 } // namespace
+} // namespace dhcp_relay_pages
 
-PageGroup DhcpRelayPages() { return {.genericPages = GenericPages, .menu = Menu}; }
+PageGroup DhcpRelayPages() {
+    using namespace dhcp_relay_pages;
+    return {.genericPages = GenericPages, .menu = Menu};
+}

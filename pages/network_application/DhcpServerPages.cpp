@@ -2,6 +2,7 @@
 
 #include "catalogue/Catalogue.h"
 
+namespace dhcp_server_pages {
 namespace {
 
 using catalogue::OptionListOf;
@@ -295,5 +296,9 @@ const MenuEntry DHCPManagementMenu[] = {
 const MenuBranch Menu[] = {{"DHCPServer1", DHCPManagementMenu}};
 
 } // namespace
+} // namespace dhcp_server_pages
 
-PageGroup DhcpServerPages() { return {.genericPages = GenericPages, .menu = Menu}; }
+PageGroup DhcpServerPages() {
+    using namespace dhcp_server_pages;
+    return {.genericPages = GenericPages, .menu = Menu};
+}

@@ -2,6 +2,7 @@
 
 #include "catalogue/Catalogue.h"
 
+namespace smtp_pppoe_pages {
 namespace {
 
 const catalogue::ConventionLists& Lists = catalogue::Enums().Conventions;
@@ -43,5 +44,9 @@ const MenuEntry SMTPMenu[] = {
 const MenuBranch Menu[] = {{"SMTP1", SMTPMenu}};
 
 } // namespace
+} // namespace smtp_pppoe_pages
 
-PageGroup SmtpPppoePages() { return {.genericPages = GenericPages, .menu = Menu}; }
+PageGroup SmtpPppoePages() {
+    using namespace smtp_pppoe_pages;
+    return {.genericPages = GenericPages, .menu = Menu};
+}

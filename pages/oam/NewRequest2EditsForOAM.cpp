@@ -2,6 +2,7 @@
 
 #include "framework/MxBitsText.h"
 
+namespace new_request2_edits_for_oam {
 namespace {
 
 // The capability bits by number: bit 0 is the most significant bit of the
@@ -14,11 +15,12 @@ constexpr const char* CapabilityBits[] = {
 };
 
 } // namespace
+} // namespace new_request2_edits_for_oam
 
 std::string OamCapabilityNames(const std::string& hex) {
     // The codec gives a blank and the names joined by ","; the tables show
     // them joined by ", ".
-    const std::string joined = BitsToNames(hex, CapabilityBits).substr(1);
+    const std::string joined = BitsToNames(hex, new_request2_edits_for_oam::CapabilityBits).substr(1);
     std::string names;
     for (char c : joined)
         names += c == ',' ? std::string(", ") : std::string(1, c);

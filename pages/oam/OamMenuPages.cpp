@@ -3,6 +3,7 @@
 #include "catalogue/Catalogue.h"
 #include "pages/oam/NewRequest2EditsForOAM.h"
 
+namespace oam_menu_pages {
 namespace {
 
 const catalogue::ConventionLists& Shared = catalogue::Enums().Conventions;
@@ -490,5 +491,9 @@ const MenuBranch Menu[] = {
 };
 
 } // namespace
+} // namespace oam_menu_pages
 
-PageGroup OamMenuPages() { return {.genericPages = GenericPages, .menu = Menu}; }
+PageGroup OamMenuPages() {
+    using namespace oam_menu_pages;
+    return {.genericPages = GenericPages, .menu = Menu};
+}

@@ -11,6 +11,7 @@
 
 TCoSBrandwidthctrlForm* CoSBrandwidthctrlForm = nullptr;
 
+namespace cos_brandwidthctrl_form {
 namespace {
 
 const MxSNMPVarDef Columns[] = {
@@ -38,6 +39,7 @@ bool RateAllowed(const TCheckBox* box, const TEdit* edit) {
 }
 
 } // namespace
+} // namespace cos_brandwidthctrl_form
 
 void CoSBrandWidthNewRequest2Edits::OnRow() {
     if (!ListView)
@@ -47,6 +49,8 @@ void CoSBrandWidthNewRequest2Edits::OnRow() {
 }
 
 void CoSBrandWidthNewRequest2Edits::ListTexts(MxSNMPVarList& row) const {
+    using namespace cos_brandwidthctrl_form;
+
     for (int column : {MinimumColumn, MaximumColumn}) {
         std::string& value = *row.GetVar(column)->Value;
         if (value == "0")
@@ -67,6 +71,8 @@ TCoSBrandwidthctrlForm::~TCoSBrandwidthctrlForm() {
 }
 
 void TCoSBrandwidthctrlForm::BuildControls() {
+    using namespace cos_brandwidthctrl_form;
+
     const WindowParts parts(this);
     const int right = ClientWidth() - 104;
     StatusBar1 = parts.StatusLine();
@@ -103,6 +109,8 @@ void TCoSBrandwidthctrlForm::BuildControls() {
 }
 
 void TCoSBrandwidthctrlForm::Bind() {
+    using namespace cos_brandwidthctrl_form;
+
     Binder = new CoSBrandWidthNewRequest2Edits(this);
     Binder->Request.VarList = MxSNMPVarList(Columns, MVT_UMV, 2);
     Binder->SetListView(ListView1, true);
@@ -154,7 +162,7 @@ void TCoSBrandwidthctrlForm::ClearEntry() {
 }
 
 void TCoSBrandwidthctrlForm::ShowRate(const std::string& cell, TCheckBox* box, TEdit* edit) {
-    const bool unlimited = IsNoLimit(cell);
+    const bool unlimited = cos_brandwidthctrl_form::IsNoLimit(cell);
     box->SetChecked(unlimited);
     // A box that keeps its state raises no click: the edit follows it all the
     // same, and the row's rate goes in afterwards.
@@ -164,6 +172,8 @@ void TCoSBrandwidthctrlForm::ShowRate(const std::string& cell, TCheckBox* box, T
 }
 
 void TCoSBrandwidthctrlForm::ListView1Click(TObject*) {
+    using namespace cos_brandwidthctrl_form;
+
     TListItem* row = ListView1->Selected();
     if (!row) {
         ClearEntry();
@@ -185,12 +195,16 @@ void TCoSBrandwidthctrlForm::GetButtonClick(TObject*) {
 }
 
 bool TCoSBrandwidthctrlForm::CheckRates() const {
+    using namespace cos_brandwidthctrl_form;
+
     const bool minimum = RateAllowed(CheckBox1, MinEdit);
     const bool maximum = RateAllowed(CheckBox2, MaxEdit);
     return minimum && maximum;
 }
 
 void TCoSBrandwidthctrlForm::EditButtonClick(TObject*) {
+    using namespace cos_brandwidthctrl_form;
+
     if (!ListView1->Selected())
         return;
     if (!Readiness->DataComplete() || Binder->Busy) {

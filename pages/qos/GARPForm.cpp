@@ -10,6 +10,7 @@
 
 TGARPForm* GARPForm = nullptr;
 
+namespace garp_form {
 namespace {
 
 const MxSNMPVarDef Columns[] = {
@@ -25,6 +26,7 @@ constexpr int ListHeight = 140;
 constexpr int TimeLabelWidth = 215;
 
 } // namespace
+} // namespace garp_form
 
 TGARPForm::TGARPForm(TComponent* owner) : TBasicForm(owner, 624, 292) {
     SetCaption("GARP Form");
@@ -39,6 +41,8 @@ TGARPForm::~TGARPForm() {
 }
 
 TEdit* TGARPForm::TimeRow(const char* caption, int top) {
+    using namespace garp_form;
+
     const WindowParts parts(this);
     parts.Label(caption, 8, top, TimeLabelWidth);
     TEdit* edit = parts.Edit(8 + TimeLabelWidth, top, 120);
@@ -47,6 +51,8 @@ TEdit* TGARPForm::TimeRow(const char* caption, int top) {
 }
 
 void TGARPForm::BuildControls() {
+    using namespace garp_form;
+
     const WindowParts parts(this);
     const int right = ClientWidth() - 104;
     StatusBar1 = parts.StatusLine();
@@ -64,6 +70,8 @@ void TGARPForm::BuildControls() {
 }
 
 void TGARPForm::Bind() {
+    using namespace garp_form;
+
     Binder = new MxSNMPRequest2Edits(this);
     Binder->Request.VarList = MxSNMPVarList(Columns, MVT_FMV, 1);
     Binder->SetListView(LV_dot1dPortGarpEntry, true);

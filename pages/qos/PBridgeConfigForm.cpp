@@ -5,6 +5,7 @@
 
 TPBridgeConfigForm* PBridgeConfigForm = nullptr;
 
+namespace pbridge_config_form {
 namespace {
 
 const MxSNMPVarDef Columns[] = {
@@ -37,10 +38,12 @@ const ScalarSettingsDescriptor Window{
 };
 
 } // namespace
+} // namespace pbridge_config_form
 
 TPBridgeConfigForm::TPBridgeConfigForm(TComponent* owner)
-    : TScalarSettingsForm(owner, Window), Edit_DeviceCapabilities(static_cast<TStaticText*>(Control(0))),
-      TrafficClassesState(Combo(1)), GmrpStatus(Combo(2)) {
+    : TScalarSettingsForm(owner, pbridge_config_form::Window),
+      Edit_DeviceCapabilities(static_cast<TStaticText*>(Control(0))), TrafficClassesState(Combo(1)),
+      GmrpStatus(Combo(2)) {
     SetName("PBridgeConfigForm");
     // The design's Set stays hidden, Close in its place: nothing here is written.
     SetButton->SetVisible(false);

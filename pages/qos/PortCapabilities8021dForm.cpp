@@ -9,6 +9,7 @@
 
 TPortCapabilities8021dForm* PortCapabilities8021dForm = nullptr;
 
+namespace port_capabilities8021d_form {
 namespace {
 
 const MxSNMPVarDef Columns[] = {
@@ -27,6 +28,7 @@ constexpr const char* NamedValue = "60";
 constexpr const char* NamedValueText = "ConfigurableAcceptableFrameTypes,IngressFiltering";
 
 } // namespace
+} // namespace port_capabilities8021d_form
 
 void PortCapabilitiesRequest2Edits::OnRow() {
     if (!ListView)
@@ -36,12 +38,16 @@ void PortCapabilitiesRequest2Edits::OnRow() {
 }
 
 void PortCapabilitiesRequest2Edits::ListTexts(MxSNMPVarList& row) const {
+    using namespace port_capabilities8021d_form;
+
     std::string& value = *row.GetVar(CapabilitiesColumn)->Value;
     if (value == NamedValue)
         value = NamedValueText;
 }
 
 TPortCapabilities8021dForm::TPortCapabilities8021dForm(TComponent* owner) : TBasicForm(owner, 443, 263) {
+    using namespace port_capabilities8021d_form;
+
     SetCaption("Port Capability Form");
     OnClose = BindMethod(this, &TPortCapabilities8021dForm::FormClose);
     const WindowParts parts(this);

@@ -3,6 +3,7 @@
 #include "catalogue/Catalogue.h"
 #include "framework/MxEditValidators.h"
 
+namespace qos_menu_pages {
 namespace {
 
 const catalogue::ConventionLists& Shared = catalogue::Enums().Conventions;
@@ -342,5 +343,9 @@ const MenuBranch Menu[] = {
 };
 
 } // namespace
+} // namespace qos_menu_pages
 
-PageGroup QosMenuPages() { return {.genericPages = GenericPages, .menu = Menu}; }
+PageGroup QosMenuPages() {
+    using namespace qos_menu_pages;
+    return {.genericPages = GenericPages, .menu = Menu};
+}

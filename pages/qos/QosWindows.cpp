@@ -5,6 +5,7 @@
 #include "pages/qos/PBridgeConfigForm.h"
 #include "pages/qos/PortCapabilities8021dForm.h"
 
+namespace qos_windows {
 namespace {
 
 const DedicatedPageEntry DedicatedPages[] = {
@@ -21,5 +22,6 @@ const DedicatedPageEntry DedicatedPages[] = {
 };
 
 } // namespace
+} // namespace qos_windows
 
-PageGroup QosWindows() { return {.dedicatedPages = DedicatedPages}; }
+PageGroup QosWindows() { return {.dedicatedPages = qos_windows::DedicatedPages}; }

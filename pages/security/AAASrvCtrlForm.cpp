@@ -8,6 +8,7 @@
 #include "gui/PageReadiness.h"
 #include "vcl/Dialogs.h"
 
+namespace aaa_srv_ctrl_form {
 namespace {
 
 using catalogue::OptionListOf;
@@ -26,13 +27,16 @@ const MxSNMPVarDef Columns[] = {
 
 constexpr int Margin = 8;
 constexpr int LabelWidth = 190;
-constexpr int ControlWidth = 170;
+constexpr int FieldWidth = 170;
 constexpr int RowHeight = 28;
 constexpr int ButtonWidth = 80;
 
 } // namespace
+} // namespace aaa_srv_ctrl_form
 
 TAAASrvCtrlForm::TAAASrvCtrlForm(TComponent* owner) : TBasicForm(owner, 420, 240) {
+    using namespace aaa_srv_ctrl_form;
+
     SetCaption("Server Control Form");
     int top = Margin;
     const auto row = [this, &top](const char* caption, TWinControl* control) {
@@ -41,7 +45,7 @@ TAAASrvCtrlForm::TAAASrvCtrlForm(TComponent* owner) : TBasicForm(owner, 420, 240
         label->SetCaption(caption);
         label->SetBounds(Margin, top + 3, LabelWidth, 16);
         control->SetParent(this);
-        control->SetBounds(Margin + LabelWidth, top, ControlWidth, 21);
+        control->SetBounds(Margin + LabelWidth, top, FieldWidth, 21);
         top += RowHeight;
     };
     row("Server Group Name", edtSrvGrpName = new TEdit(this));
@@ -57,7 +61,7 @@ TAAASrvCtrlForm::TAAASrvCtrlForm(TComponent* owner) : TBasicForm(owner, 420, 240
         return made;
     };
     btnSet = button("Set", Margin + LabelWidth, &TAAASrvCtrlForm::btnSetClick);
-    btnClose = button("Close", Margin + LabelWidth + ControlWidth - ButtonWidth, &TAAASrvCtrlForm::btnCloseClick);
+    btnClose = button("Close", Margin + LabelWidth + FieldWidth - ButtonWidth, &TAAASrvCtrlForm::btnCloseClick);
     stbResult = new TStatusBar(this);
     stbResult->SetParent(this);
     stbResult->Panels()->Add()->SetWidth(ClientWidth());
@@ -101,7 +105,7 @@ bool TAAASrvCtrlForm::EntryComplete() const {
 
 void TAAASrvCtrlForm::btnSetClick(TObject*) {
     if (Binder && EntryComplete())
-        Readiness->Write({{"Server", {RowState}, nullptr}}, true, false);
+        Readiness->Write({{"Server", {aaa_srv_ctrl_form::RowState}, nullptr}}, true, false);
 }
 
 void TAAASrvCtrlForm::btnCloseClick(TObject*) { Close(); }

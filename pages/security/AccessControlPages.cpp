@@ -4,6 +4,7 @@
 #include "framework/MxEditValidators.h"
 #include "gui/EditsPanel.h"
 
+namespace access_control_pages {
 namespace {
 
 using catalogue::OptionListOf;
@@ -448,5 +449,9 @@ const MenuBranch Menu[] = {
 };
 
 } // namespace
+} // namespace access_control_pages
 
-PageGroup AccessControlPages() { return {.genericPages = GenericPages, .menu = Menu}; }
+PageGroup AccessControlPages() {
+    using namespace access_control_pages;
+    return {.genericPages = GenericPages, .menu = Menu};
+}

@@ -2,6 +2,7 @@
 
 #include "catalogue/Catalogue.h"
 
+namespace binding_port_security_pages {
 namespace {
 
 using catalogue::OptionListOf;
@@ -193,5 +194,9 @@ const MenuBranch Menu[] = {
 };
 
 } // namespace
+} // namespace binding_port_security_pages
 
-PageGroup BindingPortSecurityPages() { return {.genericPages = GenericPages, .menu = Menu}; }
+PageGroup BindingPortSecurityPages() {
+    using namespace binding_port_security_pages;
+    return {.genericPages = GenericPages, .menu = Menu};
+}

@@ -3,6 +3,7 @@
 #include "catalogue/Catalogue.h"
 #include "pages/security/SecurityMenuProbe.h"
 
+namespace dot1x_radius_pages {
 namespace {
 
 using catalogue::OptionListOf;
@@ -10,12 +11,15 @@ using catalogue::OptionListOf;
 const catalogue::ConventionLists& Lists = catalogue::Enums().Conventions;
 
 } // namespace
+} // namespace dot1x_radius_pages
 
 const MxSNMPVarDef Dot1xControlSettingsColumns[] = {
-    {"1.0.8802.1.1.1.1.1.1", "Authentication Control", SYN_INTEGER, ACC_READWRITE, &Lists.EnabledDisabled},
+    {"1.0.8802.1.1.1.1.1.1", "Authentication Control", SYN_INTEGER, ACC_READWRITE,
+     &dot1x_radius_pages::Lists.EnabledDisabled},
     {nullptr},
 };
 
+namespace dot1x_radius_pages {
 namespace {
 
 const MxSNMPVarDef AuthenticationModeSettingsColumns[] = {
@@ -453,5 +457,9 @@ const MenuBranch Menu[] = {{"N8021X1", Dot1xMenu}, {"RADIUS1", RADIUSMenu}};
 const CommandEntry Commands[] = {{"SecurityManagement1Click", ProbeAuthenticationControl}};
 
 } // namespace
+} // namespace dot1x_radius_pages
 
-PageGroup Dot1xRadiusPages() { return {.genericPages = GenericPages, .menu = Menu, .commands = Commands}; }
+PageGroup Dot1xRadiusPages() {
+    using namespace dot1x_radius_pages;
+    return {.genericPages = GenericPages, .menu = Menu, .commands = Commands};
+}

@@ -3,6 +3,7 @@
 #include "catalogue/Catalogue.h"
 #include "framework/MxSNMPVarDef.h"
 
+namespace guest_vlan_form {
 namespace {
 
 const MxSNMPVarDef Columns[] = {
@@ -28,7 +29,9 @@ const GuestVlanNameDescriptor Window{
 };
 
 } // namespace
+} // namespace guest_vlan_form
 
-TGuestVlanForm::TGuestVlanForm(TComponent* owner, MainServices& main) : TGuestVlanNameForm(owner, Window, main) {
+TGuestVlanForm::TGuestVlanForm(TComponent* owner, MainServices& main)
+    : TGuestVlanNameForm(owner, guest_vlan_form::Window, main) {
     SetName("GuestVlanForm");
 }

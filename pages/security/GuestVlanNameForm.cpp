@@ -9,17 +9,19 @@
 #include "gui/StackingPortUitForm.h"
 #include "vcl/Dialogs.h"
 
+namespace guest_vlan_name_form {
 namespace {
 
 constexpr int Margin = 8;
 constexpr int RowHeight = 28;
 constexpr int LabelWidth = 130;
-constexpr int ControlWidth = 180;
+constexpr int FieldWidth = 180;
 constexpr int ButtonWidth = 96;
 constexpr int ButtonHeight = 25;
 constexpr int ButtonGap = 6;
 
 } // namespace
+} // namespace guest_vlan_name_form
 
 TGuestVlanNameForm::TGuestVlanNameForm(TComponent* owner, const GuestVlanNameDescriptor& descriptor, MainServices& main)
     : TBasicForm(owner, descriptor.Width, descriptor.Height), Descriptor(descriptor) {
@@ -36,6 +38,8 @@ TGuestVlanNameForm::~TGuestVlanNameForm() {
 }
 
 TButton* TGuestVlanNameForm::NewButton(const char* caption, int top, void (TGuestVlanNameForm::*click)(TObject*)) {
+    using namespace guest_vlan_name_form;
+
     auto* button = new TButton(this);
     button->SetParent(this);
     button->SetCaption(caption);
@@ -45,16 +49,20 @@ TButton* TGuestVlanNameForm::NewButton(const char* caption, int top, void (TGues
 }
 
 int TGuestVlanNameForm::NewRow(const char* caption, TWinControl* control, int top) {
+    using namespace guest_vlan_name_form;
+
     auto* label = new TLabel(this);
     label->SetParent(this);
     label->SetCaption(caption);
     label->SetBounds(Margin, top + 4, LabelWidth, 16);
     control->SetParent(this);
-    control->SetBounds(Margin + LabelWidth, top, ControlWidth, 23);
+    control->SetBounds(Margin + LabelWidth, top, FieldWidth, 23);
     return top + RowHeight;
 }
 
 void TGuestVlanNameForm::BuildControls(MainServices& main) {
+    using namespace guest_vlan_name_form;
+
     StatusBar1 = new TStatusBar(this);
     StatusBar1->SetParent(this);
     StatusBar1->Panels()->Add()->SetWidth(ClientWidth());

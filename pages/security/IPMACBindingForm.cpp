@@ -8,6 +8,7 @@
 #include "framework/MxSNMPVarList.h"
 #include "gui/AddressChecks.h"
 
+namespace ip_mac_binding_form {
 namespace {
 
 using catalogue::OptionListOf;
@@ -102,22 +103,23 @@ const PortListStage ARPSpoofingAdd[] = {{"Entry", KeyedWrites, "createAndGo", Le
 const PortListStage ARPSpoofingSet[] = {{"Entry", KeyedWrites, nullptr}};
 
 } // namespace
+} // namespace ip_mac_binding_form
 
 const PortListTableDescriptor IPMACBindingWindow{
-    .Columns = IPv4BindingColumns,
+    .Columns = ip_mac_binding_form::IPv4BindingColumns,
     .ItemType = MVT_UMV,
     .KeyCount = 1,
-    .StatusColumn = IPv4BindingStatus,
-    .Keys = IPv4BindingKeys,
-    .Pickers = BindingPortsTab,
-    .AddStages = IPv4BindingAdd,
-    .SetStages = IPv4BindingEdit,
+    .StatusColumn = ip_mac_binding_form::IPv4BindingStatus,
+    .Keys = ip_mac_binding_form::IPv4BindingKeys,
+    .Pickers = ip_mac_binding_form::BindingPortsTab,
+    .AddStages = ip_mac_binding_form::IPv4BindingAdd,
+    .SetStages = ip_mac_binding_form::IPv4BindingEdit,
     .DeleteStatus = "destroy",
     .KeysMissing = nullptr,
     .NotReady = nullptr,
-    .Width = WindowWidth,
-    .Height = WindowHeight,
-    .Fields = BindingFields,
+    .Width = ip_mac_binding_form::WindowWidth,
+    .Height = ip_mac_binding_form::WindowHeight,
+    .Fields = ip_mac_binding_form::BindingFields,
     .SetCaption = "Edit",
     .DeleteAsks = false,
     .AddAlwaysEnabled = true,
@@ -125,20 +127,20 @@ const PortListTableDescriptor IPMACBindingWindow{
 };
 
 const PortListTableDescriptor IPv6MACBindingWindow{
-    .Columns = IPv6BindingColumns,
+    .Columns = ip_mac_binding_form::IPv6BindingColumns,
     .ItemType = MVT_UMV,
     .KeyCount = 1,
-    .StatusColumn = IPv6BindingStatus,
-    .Keys = IPv6BindingKeys,
-    .Pickers = BindingPortsTab,
-    .AddStages = IPv6BindingAdd,
-    .SetStages = IPv6BindingEdit,
+    .StatusColumn = ip_mac_binding_form::IPv6BindingStatus,
+    .Keys = ip_mac_binding_form::IPv6BindingKeys,
+    .Pickers = ip_mac_binding_form::BindingPortsTab,
+    .AddStages = ip_mac_binding_form::IPv6BindingAdd,
+    .SetStages = ip_mac_binding_form::IPv6BindingEdit,
     .DeleteStatus = "destroy",
     .KeysMissing = nullptr,
     .NotReady = nullptr,
-    .Width = WindowWidth,
-    .Height = WindowHeight,
-    .Fields = BindingFields,
+    .Width = ip_mac_binding_form::WindowWidth,
+    .Height = ip_mac_binding_form::WindowHeight,
+    .Fields = ip_mac_binding_form::BindingFields,
     .SetCaption = "Edit",
     .DeleteAsks = false,
     .AddAlwaysEnabled = true,
@@ -147,19 +149,19 @@ const PortListTableDescriptor IPv6MACBindingWindow{
 
 // Add stays enabled after Refresh and every write; disabled, it would be dead until the list is clicked.
 const PortListTableDescriptor FilterDHCPPermitWindow{
-    .Columns = DHCPPermitColumns,
+    .Columns = ip_mac_binding_form::DHCPPermitColumns,
     .ItemType = MVT_UMV,
     .KeyCount = 2,
-    .StatusColumn = KeyedStatus,
-    .Keys = PermitKeys,
-    .Pickers = KeyedPortsTab,
-    .AddStages = PermitAdd,
-    .SetStages = PermitEdit,
+    .StatusColumn = ip_mac_binding_form::KeyedStatus,
+    .Keys = ip_mac_binding_form::PermitKeys,
+    .Pickers = ip_mac_binding_form::KeyedPortsTab,
+    .AddStages = ip_mac_binding_form::PermitAdd,
+    .SetStages = ip_mac_binding_form::PermitEdit,
     .DeleteStatus = "destroy",
     .KeysMissing = nullptr,
     .NotReady = nullptr,
-    .Width = WindowWidth,
-    .Height = WindowHeight,
+    .Width = ip_mac_binding_form::WindowWidth,
+    .Height = ip_mac_binding_form::WindowHeight,
     .NoPortChosen = "Please select at least one port to add.",
     .SetCaption = "Edit",
     .NoPortToSet = "Please select at least one port to edit.",
@@ -169,19 +171,19 @@ const PortListTableDescriptor FilterDHCPPermitWindow{
 
 // Set writes the ports as they stand, none ticked included.
 const PortListTableDescriptor ARPSpoofingPreventMgmtWindow{
-    .Columns = ARPSpoofingColumns,
+    .Columns = ip_mac_binding_form::ARPSpoofingColumns,
     .ItemType = MVT_UMV,
     .KeyCount = 2,
-    .StatusColumn = KeyedStatus,
-    .Keys = ARPSpoofingKeys,
-    .Pickers = KeyedPortsTab,
-    .AddStages = ARPSpoofingAdd,
-    .SetStages = ARPSpoofingSet,
+    .StatusColumn = ip_mac_binding_form::KeyedStatus,
+    .Keys = ip_mac_binding_form::ARPSpoofingKeys,
+    .Pickers = ip_mac_binding_form::KeyedPortsTab,
+    .AddStages = ip_mac_binding_form::ARPSpoofingAdd,
+    .SetStages = ip_mac_binding_form::ARPSpoofingSet,
     .DeleteStatus = "destroy",
     .KeysMissing = nullptr,
     .NotReady = nullptr,
-    .Width = WindowWidth,
-    .Height = WindowHeight,
+    .Width = ip_mac_binding_form::WindowWidth,
+    .Height = ip_mac_binding_form::WindowHeight,
     .DeleteAsks = true,
     .SetBeforeAdd = true,
 };
@@ -190,5 +192,5 @@ TIPMACBindingForm::TIPMACBindingForm(TComponent* owner, MainServices& main, cons
     : TPortListTableForm(owner, *descriptor, main), edtIpAddr(KeyEdit(0)),
       edtMacAddr(static_cast<TEdit*>(descriptor->KeyCount > 1 ? KeyControls[1] : FieldControls[0])) {
     // The ports readable up to a few ranges.
-    ListView1->Columns()->Items(BindingPorts)->SetWidth(150);
+    ListView1->Columns()->Items(ip_mac_binding_form::BindingPorts)->SetWidth(150);
 }

@@ -3,6 +3,7 @@
 #include "catalogue/Catalogue.h"
 #include "framework/MxSNMPVarDef.h"
 
+namespace ip_mac_bind_blocked_form {
 namespace {
 
 enum Column { VlanId, Mac, VlanName, Port, RowStatus };
@@ -35,6 +36,7 @@ const PortListTableDescriptor Window{
 };
 
 } // namespace
+} // namespace ip_mac_bind_blocked_form
 
 TIpMacBindBlockedForm::TIpMacBindBlockedForm(TComponent* owner, MainServices& main)
-    : TPortListTableForm(owner, Window, main) {}
+    : TPortListTableForm(owner, ip_mac_bind_blocked_form::Window, main) {}

@@ -8,6 +8,7 @@
 #include "framework/MxSNMPVarList.h"
 #include "vcl/Dialogs.h"
 
+namespace login_method_list_form {
 namespace {
 
 using catalogue::OptionListOf;
@@ -108,10 +109,13 @@ const PortListTableDescriptor LoginListWindow = MethodListWindow(LoginListColumn
 const PortListTableDescriptor EnableListWindow = MethodListWindow(EnableListColumns);
 
 } // namespace
+} // namespace login_method_list_form
 
 TLoginMethodListForm::TLoginMethodListForm(TComponent* owner, MainServices& main, int isLoginList)
-    : TPortListTableForm(owner, isLoginList ? LoginListWindow : EnableListWindow, main), IsLoginList(isLoginList),
-      ListnameEdit(KeyEdit(0)) {
+    : TPortListTableForm(
+          owner, isLoginList ? login_method_list_form::LoginListWindow : login_method_list_form::EnableListWindow,
+          main),
+      IsLoginList(isLoginList), ListnameEdit(KeyEdit(0)) {
     // No ports: the methods fill the window below the list.
     PageControl1->SetVisible(false);
     for (int method = 0; method < Methods; ++method) {
@@ -124,6 +128,8 @@ TLoginMethodListForm::TLoginMethodListForm(TComponent* owner, MainServices& main
 }
 
 bool TLoginMethodListForm::CheckMethodOrder() {
+    using namespace login_method_list_form;
+
     for (std::size_t method = 0; method < Methods; ++method) {
         const std::string text = ComboBoxType[method]->Text();
         MethodIndex[method] = text.empty() || text == "other" ? -1 : ComboBoxType[method]->ItemIndex();
@@ -134,6 +140,8 @@ bool TLoginMethodListForm::CheckMethodOrder() {
 }
 
 std::vector<int> TLoginMethodListForm::SkipIneffectiveMethods() {
+    using namespace login_method_list_form;
+
     const auto last = std::find_if(MethodIndex.begin(), MethodIndex.end(),
                                    [](int item) { return item == LocalItem || item == NoneItem; });
     if (last != MethodIndex.end())
@@ -160,7 +168,7 @@ bool TLoginMethodListForm::MethodOrderAccepted(std::vector<int>& leftOut) {
 void TLoginMethodListForm::TypeChanged(int method) {
     TEdit* server = ServerEdit[static_cast<std::size_t>(method)];
     server->Clear();
-    if (ComboBoxType[static_cast<std::size_t>(method)]->ItemIndex() == ServerGroupItem)
+    if (ComboBoxType[static_cast<std::size_t>(method)]->ItemIndex() == login_method_list_form::ServerGroupItem)
         EnableCtrl(server);
     else
         DisableCtrl(server);
@@ -173,7 +181,7 @@ void TLoginMethodListForm::SelectionChanged() {
         // An entry without a row starts every method at the first type.
         if (!selected && ComboBoxType[method]->ItemIndex() < 0)
             ComboBoxType[method]->SetItemIndex(0);
-        if (ComboBoxType[method]->ItemIndex() == ServerGroupItem)
+        if (ComboBoxType[method]->ItemIndex() == login_method_list_form::ServerGroupItem)
             EnableCtrl(ServerEdit[method]);
         else
             DisableCtrl(ServerEdit[method]);
@@ -183,6 +191,8 @@ void TLoginMethodListForm::SelectionChanged() {
 }
 
 void TLoginMethodListForm::WriteNewRow() {
+    using namespace login_method_list_form;
+
     const std::string name = ListnameEdit->Text();
     for (int i = 0; i < ListView1->Items()->Count(); ++i)
         if (ListView1->Items()->Item(i)->Caption() == name) {
@@ -203,6 +213,8 @@ void TLoginMethodListForm::WriteNewRow() {
 }
 
 void TLoginMethodListForm::WriteSelectedRow() {
+    using namespace login_method_list_form;
+
     if (ListnameEdit->Text().empty()) {
         ShowMessage(NameMissing);
         return;

@@ -4,6 +4,7 @@
 #include "catalogue/OptionListBuilder.h"
 #include "framework/MxSNMPVarDef.h"
 
+namespace mba_control_form {
 namespace {
 
 const catalogue::ConventionLists& Lists = catalogue::Enums().Conventions;
@@ -50,7 +51,9 @@ const GuestVlanNameDescriptor Window{
 };
 
 } // namespace
+} // namespace mba_control_form
 
-TMBAControlForm::TMBAControlForm(TComponent* owner, MainServices& main) : TGuestVlanNameForm(owner, Window, main) {
+TMBAControlForm::TMBAControlForm(TComponent* owner, MainServices& main)
+    : TGuestVlanNameForm(owner, mba_control_form::Window, main) {
     SetName("MBAControlForm");
 }

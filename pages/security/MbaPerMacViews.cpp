@@ -2,6 +2,7 @@
 
 #include "framework/MxSNMPVarDef.h"
 
+namespace mba_per_mac_views {
 namespace {
 
 const MxSNMPVarDef DiagnosticsColumns[] = {
@@ -64,7 +65,11 @@ constexpr PortListTableDescriptor View(const MxSNMPVarDef* columns, int width, i
             .CounterCaption = "Sample"};
 }
 
-} // namespace
+constexpr PortListTableDescriptor DiagnosticsInformation = View(DiagnosticsColumns, 696, 480);
+constexpr PortListTableDescriptor FrameStatistics = View(StatisticsColumns, 670, 432);
 
-const PortListTableDescriptor MbaDiagnosticsInformation = View(DiagnosticsColumns, 696, 480);
-const PortListTableDescriptor MbaFrameStatistics = View(StatisticsColumns, 670, 432);
+} // namespace
+} // namespace mba_per_mac_views
+
+const PortListTableDescriptor MbaDiagnosticsInformation = mba_per_mac_views::DiagnosticsInformation;
+const PortListTableDescriptor MbaFrameStatistics = mba_per_mac_views::FrameStatistics;

@@ -3,6 +3,7 @@
 #include "catalogue/Catalogue.h"
 #include "framework/MxSNMPVarDef.h"
 
+namespace multp_auth_guest_vlan_form {
 namespace {
 
 const MxSNMPVarDef Columns[] = {
@@ -43,8 +44,9 @@ const PortListTableDescriptor Window{
 };
 
 } // namespace
+} // namespace multp_auth_guest_vlan_form
 
 TMultpAuthGuestVlanForm::TMultpAuthGuestVlanForm(TComponent* owner, MainServices& main)
-    : TPortListTableForm(owner, Window, main) {
+    : TPortListTableForm(owner, multp_auth_guest_vlan_form::Window, main) {
     SetName("MultpAuthGuestVlanForm");
 }

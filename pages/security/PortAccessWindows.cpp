@@ -12,6 +12,7 @@
 #include "pages/security/TrafficSegmentationForm.h"
 #include "pages/security/WardexCtrlForm.h"
 
+namespace port_access_windows {
 namespace {
 
 const DedicatedPageEntry Windows[] = {
@@ -43,5 +44,6 @@ const DedicatedPageEntry Windows[] = {
 };
 
 } // namespace
+} // namespace port_access_windows
 
-PageGroup PortAccessWindows() { return {.dedicatedPages = Windows}; }
+PageGroup PortAccessWindows() { return {.dedicatedPages = port_access_windows::Windows}; }

@@ -4,6 +4,7 @@
 #include "framework/MxSNMPVarDef.h"
 #include "vcl/Dialogs.h"
 
+namespace port_security_global_settings_form {
 namespace {
 
 const MxSNMPVarDef Columns[] = {
@@ -19,7 +20,7 @@ const SettingRow Rows[] = {
 };
 
 constexpr int LabelWidth = 210;
-constexpr int ControlWidth = 110;
+constexpr int FieldWidth = 110;
 constexpr int SystemNoLimit = 65535;
 
 const ScalarSettingsDescriptor Window{
@@ -34,14 +35,17 @@ const ScalarSettingsDescriptor Window{
     .Height = 128,
     .Scaled = false,
     .LabelWidth = LabelWidth,
-    .ControlWidth = ControlWidth,
+    .ControlWidth = FieldWidth,
 };
 
 } // namespace
+} // namespace port_security_global_settings_form
 
 TPortSecurityGlobalSettingsForm::TPortSecurityGlobalSettingsForm(TComponent* owner)
-    : TScalarSettingsForm(owner, Window), cbxTrapLogState(Combo(0)), EdSystemMaxLearnAddress(Edit(1)),
-      Nolimit(this, EdSystemMaxLearnAddress, SystemNoLimit, EdSystemMaxLearnAddress->Left() + ControlWidth + 8,
+    : TScalarSettingsForm(owner, port_security_global_settings_form::Window), cbxTrapLogState(Combo(0)),
+      EdSystemMaxLearnAddress(Edit(1)),
+      Nolimit(this, EdSystemMaxLearnAddress, port_security_global_settings_form::SystemNoLimit,
+              EdSystemMaxLearnAddress->Left() + port_security_global_settings_form::FieldWidth + 8,
               EdSystemMaxLearnAddress->Top() + 3, 90),
       CBoxNolimit(Nolimit.Box) {
     SetName("PortSecurityGlobalSettingsForm");

@@ -2,6 +2,7 @@
 
 #include "vcl/Dialogs.h"
 
+namespace port_security_limit_table_form {
 namespace {
 
 constexpr int PortNoLimit = -1;
@@ -12,13 +13,16 @@ TEdit* LimitEdit(TPortListTableForm& form, int field) {
 }
 
 } // namespace
+} // namespace port_security_limit_table_form
 
 TPortSecurityLimitTableForm::TPortSecurityLimitTableForm(TComponent* owner,
                                                          const PortSecurityLimitDescriptor& descriptor,
                                                          MainServices& main)
-    : TPortListTableForm(owner, descriptor.Table, main), MaxLearnAddressEdit(LimitEdit(*this, descriptor.LimitField)),
-      Nolimit(this, MaxLearnAddressEdit, PortNoLimit,
-              MaxLearnAddressEdit->Left() + MaxLearnAddressEdit->Width() + BoxGap, MaxLearnAddressEdit->Top() + 2, 90),
+    : TPortListTableForm(owner, descriptor.Table, main),
+      MaxLearnAddressEdit(port_security_limit_table_form::LimitEdit(*this, descriptor.LimitField)),
+      Nolimit(this, MaxLearnAddressEdit, port_security_limit_table_form::PortNoLimit,
+              MaxLearnAddressEdit->Left() + MaxLearnAddressEdit->Width() + port_security_limit_table_form::BoxGap,
+              MaxLearnAddressEdit->Top() + 2, 90),
       CBoxNolimit(Nolimit.Box), Limits(descriptor) {
     Guard(RefreshBtn, descriptor.RefreshNotReady);
     Guard(AddBtn, nullptr);

@@ -3,6 +3,7 @@
 #include "catalogue/Catalogue.h"
 #include "framework/MxSNMPVarDef.h"
 
+namespace port_security_vlan_on_port_form {
 namespace {
 
 // The port and the VLAN come from the instance and are never sent.
@@ -52,8 +53,10 @@ const PortSecurityLimitDescriptor Window{
 };
 
 } // namespace
+} // namespace port_security_vlan_on_port_form
 
 TPortSecurityVLANOnPortForm::TPortSecurityVLANOnPortForm(TComponent* owner, MainServices& main)
-    : TPortSecurityLimitTableForm(owner, Window, main), PortEdit(KeyEdit(0)), VIDEdit(KeyEdit(1)) {
+    : TPortSecurityLimitTableForm(owner, port_security_vlan_on_port_form::Window, main), PortEdit(KeyEdit(0)),
+      VIDEdit(KeyEdit(1)) {
     SetName("PortSecurityVLANOnPortForm");
 }

@@ -3,6 +3,7 @@
 #include "catalogue/Catalogue.h"
 #include "framework/MxSNMPVarDef.h"
 
+namespace port_security_vlan_table_form {
 namespace {
 
 const MxSNMPVarDef Columns[] = {
@@ -48,8 +49,9 @@ const PortSecurityLimitDescriptor Window{
 };
 
 } // namespace
+} // namespace port_security_vlan_table_form
 
 TPortSecurityVLANTableForm::TPortSecurityVLANTableForm(TComponent* owner, MainServices& main)
-    : TPortSecurityLimitTableForm(owner, Window, main) {
+    : TPortSecurityLimitTableForm(owner, port_security_vlan_table_form::Window, main) {
     SetName("PortSecurityVLANTableForm");
 }

@@ -3,6 +3,7 @@
 #include "catalogue/Catalogue.h"
 #include "framework/MxEditValidators.h"
 
+namespace protection_access_pages {
 namespace {
 
 using catalogue::OptionListOf;
@@ -343,5 +344,9 @@ const MenuBranch Menu[] = {
 };
 
 } // namespace
+} // namespace protection_access_pages
 
-PageGroup ProtectionAccessPages() { return {.genericPages = GenericPages, .menu = Menu}; }
+PageGroup ProtectionAccessPages() {
+    using namespace protection_access_pages;
+    return {.genericPages = GenericPages, .menu = Menu};
+}

@@ -6,6 +6,7 @@
 #include "framework/MxSNMPVarDef.h"
 #include "vcl/Dialogs.h"
 
+namespace ssl_management_form {
 namespace {
 
 const MxSNMPVarDef Columns[] = {
@@ -31,7 +32,7 @@ constexpr const char* SuiteNames[TSSLManagementForm::SuiteCount] = {
 };
 
 constexpr int LabelWidth = 200;
-constexpr int ControlWidth = 130;
+constexpr int FieldWidth = 130;
 constexpr int RowHeight = 30;
 constexpr int SslGroupCaptionHeight = 18;
 constexpr int SslGroupGap = 6;
@@ -48,7 +49,7 @@ const ScalarSettingsDescriptor Window{
     .Height = 240,
     .Scaled = true,
     .LabelWidth = LabelWidth,
-    .ControlWidth = ControlWidth,
+    .ControlWidth = FieldWidth,
 };
 
 int HexDigit(char digit) {
@@ -62,9 +63,13 @@ int HexDigit(char digit) {
 }
 
 } // namespace
+} // namespace ssl_management_form
 
 TSSLManagementForm::TSSLManagementForm(TComponent* owner)
-    : TScalarSettingsForm(owner, Window), cbxSSLVersion(Combo(0)), edtCacheTimeOut(Edit(1)), edtciphersuites(Edit(2)) {
+    : TScalarSettingsForm(owner, ssl_management_form::Window), cbxSSLVersion(Combo(0)), edtCacheTimeOut(Edit(1)),
+      edtciphersuites(Edit(2)) {
+    using namespace ssl_management_form;
+
     SetName("SSLManagementForm");
     int top = edtCacheTimeOut->Top() + RowHeight;
     for (std::size_t suite = 0; suite < SuiteCount; ++suite, top += RowHeight) {
@@ -76,13 +81,15 @@ TSSLManagementForm::TSSLManagementForm(TComponent* owner)
         combo->SetParent(this);
         combo->Items()->Add("disabled");
         combo->Items()->Add("enabled");
-        combo->SetBounds(edtCacheTimeOut->Left(), top, ControlWidth, 23);
+        combo->SetBounds(edtCacheTimeOut->Left(), top, FieldWidth, 23);
         cbxciphersuites[suite] = combo;
     }
     FrameGroups();
 }
 
 void TSSLManagementForm::FrameGroups() {
+    using namespace ssl_management_form;
+
     // The rows move down under their group's caption: the settings first, the suites below.
     const int suitesTop = cbxciphersuites[0]->Top();
     for (int i = 0; i < ComponentCount(); ++i) {
@@ -109,7 +116,7 @@ void TSSLManagementForm::FrameGroups() {
 std::optional<TSSLManagementForm::Suites> TSSLManagementForm::SuitesOfText(const std::string& text) {
     if (text.size() != 2)
         return std::nullopt;
-    const int digit = HexDigit(text[0]);
+    const int digit = ssl_management_form::HexDigit(text[0]);
     if (digit < 0)
         return std::nullopt;
     Suites suites{};

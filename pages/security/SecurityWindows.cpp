@@ -7,6 +7,7 @@
 #include "pages/security/ServerGroupForm.h"
 #include "pages/security/ServerInformationForm.h"
 
+namespace security_windows {
 namespace {
 
 const DedicatedPageEntry DedicatedPages[] = {
@@ -39,5 +40,6 @@ const DedicatedPageEntry DedicatedPages[] = {
 };
 
 } // namespace
+} // namespace security_windows
 
-PageGroup SecurityWindows() { return {.dedicatedPages = DedicatedPages}; }
+PageGroup SecurityWindows() { return {.dedicatedPages = security_windows::DedicatedPages}; }

@@ -10,6 +10,7 @@
 #include "framework/MxSNMPVarDef.h"
 #include "vcl/Dialogs.h"
 
+namespace server_group_form {
 namespace {
 
 using catalogue::OptionListOf;
@@ -79,17 +80,20 @@ const PortListTableDescriptor Window{
 };
 
 } // namespace
+} // namespace server_group_form
 
 TServerGroupForm::TServerGroupForm(TComponent* owner, MainServices& main)
-    : TPortListTableForm(owner, Window, main), edtServerName(KeyEdit(0)) {
+    : TPortListTableForm(owner, server_group_form::Window, main), edtServerName(KeyEdit(0)) {
     PageControl1->SetVisible(false);
     BuildSlots();
     // Names of up to 15 characters.
-    ListView1->Columns()->Items(GroupName)->SetWidth(120);
+    ListView1->Columns()->Items(server_group_form::GroupName)->SetWidth(120);
     SelectionChanged();
 }
 
 void TServerGroupForm::BuildSlots() {
+    using namespace server_group_form;
+
     const auto label = [this](const std::string& caption, int left, int top) {
         auto* made = new TLabel(this);
         made->SetParent(this);
@@ -143,6 +147,8 @@ void TServerGroupForm::WriteNewRow() {
 }
 
 bool TServerGroupForm::MayDelete(TListItem* row) {
+    using namespace server_group_form;
+
     std::string name = row->Caption();
     std::ranges::transform(name, name.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     if (std::ranges::find(BuiltInGroups, name) == BuiltInGroups.end())

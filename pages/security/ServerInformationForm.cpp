@@ -9,6 +9,7 @@
 #include "gui/AddressChecks.h"
 #include "vcl/Dialogs.h"
 
+namespace server_information_form {
 namespace {
 
 using catalogue::OptionListOf;
@@ -67,22 +68,24 @@ const PortListTableDescriptor Window{
 };
 
 } // namespace
+} // namespace server_information_form
 
 TServerInformationForm::TServerInformationForm(TComponent* owner, MainServices& main)
-    : TPortListTableForm(owner, Window, main), IPEdit(TPortListTableForm::KeyEdit(0)),
+    : TPortListTableForm(owner, server_information_form::Window, main), IPEdit(TPortListTableForm::KeyEdit(0)),
       ProtocolComboBox(static_cast<TComboBox*>(KeyControls[1])), PortEdit(static_cast<TEdit*>(FieldControls[0])),
       KeyEdit(static_cast<TEdit*>(FieldControls[1])), TimeoutEdit(static_cast<TEdit*>(FieldControls[2])),
       RetryCEdit(static_cast<TEdit*>(FieldControls[3])) {
     // Nothing but the list and the server's values.
     PageControl1->SetVisible(false);
     // The whole address.
-    ListView1->Columns()->Items(Address)->SetWidth(110);
+    ListView1->Columns()->Items(server_information_form::Address)->SetWidth(110);
 }
 
 void TServerInformationForm::WriteNewRow() {
     for (int i = 0; i < ListView1->Items()->Count(); ++i) {
         TListItem* row = ListView1->Items()->Item(i);
-        if (SameKeyValue(IPEdit->Text(), row->Caption()) && CellText(row, Protocol) == ProtocolComboBox->Text()) {
+        if (SameKeyValue(IPEdit->Text(), row->Caption()) &&
+            CellText(row, server_information_form::Protocol) == ProtocolComboBox->Text()) {
             ShowMessage(Listed);
             IPEdit->SetFocus();
             return;
@@ -92,6 +95,8 @@ void TServerInformationForm::WriteNewRow() {
 }
 
 void TServerInformationForm::WriteSelectedRow() {
+    using namespace server_information_form;
+
     std::vector<int> columns;
     for (std::size_t i = 0; i < FieldControls.size(); ++i)
         if (!static_cast<TEdit*>(FieldControls[i])->Text().empty())

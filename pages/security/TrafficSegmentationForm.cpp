@@ -5,6 +5,7 @@
 #include "framework/MxSNMPVarDef.h"
 #include "framework/MxText.h"
 
+namespace traffic_segmentation_form {
 namespace {
 
 const MxSNMPVarDef Columns[] = {
@@ -40,9 +41,12 @@ constexpr int PortsPerUnit = 64;
 constexpr int RowHeight = 28;
 
 } // namespace
+} // namespace traffic_segmentation_form
 
 TTrafficSegmentationForm::TTrafficSegmentationForm(TComponent* owner, MainServices& main)
-    : TPortListTableForm(owner, Window, main) {
+    : TPortListTableForm(owner, traffic_segmentation_form::Window, main) {
+    using namespace traffic_segmentation_form;
+
     SetName("TrafficSegmentationForm");
     // The unit and port of the selected row go in a row of their own above the picker.
     const int top = PageControl1->Top();
@@ -65,6 +69,8 @@ TEdit* TTrafficSegmentationForm::NewShownEdit(const char* caption, int left, int
 }
 
 std::pair<std::string, std::string> TTrafficSegmentationForm::UnitAndPort(const std::string& number) {
+    using namespace traffic_segmentation_form;
+
     const std::optional<int32_t> port = ParseInt32(number);
     if (!port || *port <= 0)
         return {};

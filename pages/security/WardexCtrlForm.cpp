@@ -10,6 +10,7 @@
 #include "gui/PageReadiness.h"
 #include "vcl/Dialogs.h"
 
+namespace wardex_ctrl_form {
 namespace {
 
 constexpr catalogue::EnumItem ModeItems[] = {{1, "strict"}, {2, "fuzzy"}};
@@ -67,10 +68,12 @@ int32_t Threshold(const std::string& text) { return ParseInt32(text).value_or(-1
 bool InRange(int32_t threshold) { return threshold >= 20 && threshold <= 100; }
 
 } // namespace
+} // namespace wardex_ctrl_form
 
 TWardexCtrlForm::TWardexCtrlForm(TComponent* owner)
-    : TScalarSettingsForm(owner, Window), edtRising(Edit(Rising)), edtFalling(Edit(Falling)), cbxMode(Combo(Mode)),
-      cbxAlarm(Combo(Alarm)), cbxCurrentState(Combo(CurrentState)) {
+    : TScalarSettingsForm(owner, wardex_ctrl_form::Window), edtRising(Edit(wardex_ctrl_form::Rising)),
+      edtFalling(Edit(wardex_ctrl_form::Falling)), cbxMode(Combo(wardex_ctrl_form::Mode)),
+      cbxAlarm(Combo(wardex_ctrl_form::Alarm)), cbxCurrentState(Combo(wardex_ctrl_form::CurrentState)) {
     SetName("WardexCtrlForm");
     for (TCheckBox* tick : Ticks)
         if (tick)
@@ -93,6 +96,8 @@ void TWardexCtrlForm::ReadDone(bool succeeded) {
 }
 
 bool TWardexCtrlForm::ThresholdsValid() const {
+    using namespace wardex_ctrl_form;
+
     const bool rising = Tick(Rising)->Checked();
     const bool falling = Tick(Falling)->Checked();
     if (rising && !InRange(Threshold(edtRising->Text()))) {
@@ -117,6 +122,8 @@ bool TWardexCtrlForm::ThresholdsValid() const {
 }
 
 void TWardexCtrlForm::WriteSettings() {
+    using namespace wardex_ctrl_form;
+
     if (!ThresholdsValid())
         return;
     // A falling threshold that goes down is written before the rising one.

@@ -6,6 +6,7 @@
 #include "gui/PageReadiness.h"
 #include "vcl/Dialogs.h"
 
+namespace current_time_form {
 namespace {
 
 const MxSNMPVarDef Columns[] = {
@@ -43,9 +44,10 @@ const ScalarSettingsDescriptor Window{
 };
 
 } // namespace
+} // namespace current_time_form
 
 TCurrentTimeForm::TCurrentTimeForm(TComponent* owner)
-    : TScalarSettingsForm(owner, Window), timecapacityEdit(static_cast<TStaticText*>(Control(0))),
+    : TScalarSettingsForm(owner, current_time_form::Window), timecapacityEdit(static_cast<TStaticText*>(Control(0))),
       currentclockEdit(Edit(1)), cbxReset(Combo(2)), tempText(Edit(3)) {
     SetName("CurrentTimeForm");
 }
@@ -53,7 +55,7 @@ TCurrentTimeForm::TCurrentTimeForm(TComponent* owner)
 void TCurrentTimeForm::ShowTimeCapacity() {
     if (tempText->Text().empty())
         return;
-    timecapacityEdit->SetCaption(BitsToNames(tempText->Text(), CapacityNames));
+    timecapacityEdit->SetCaption(BitsToNames(tempText->Text(), current_time_form::CapacityNames));
 }
 
 void TCurrentTimeForm::ReadDone(bool) { ShowTimeCapacity(); }

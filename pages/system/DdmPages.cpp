@@ -2,6 +2,7 @@
 
 #include "catalogue/Catalogue.h"
 
+namespace ddm_pages {
 namespace {
 
 const catalogue::ConventionLists& Shared = catalogue::Enums().Conventions;
@@ -64,5 +65,6 @@ const GenericPageEntry GenericPages[] = {
 };
 
 } // namespace
+} // namespace ddm_pages
 
-PageGroup DdmPages() { return {.genericPages = GenericPages}; }
+PageGroup DdmPages() { return {.genericPages = ddm_pages::GenericPages}; }

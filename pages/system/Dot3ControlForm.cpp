@@ -7,6 +7,7 @@
 #include "gui/WindowParts.h"
 #include "vcl/StdCtrls.h"
 
+namespace dot3_control_form {
 namespace {
 
 const MxSNMPVarDef TableColumns[] = {
@@ -38,8 +39,11 @@ const Dot3InterfaceDescriptor Window{
 };
 
 } // namespace
+} // namespace dot3_control_form
 
-Tdot3ControlForm::Tdot3ControlForm(TComponent* owner) : TDot3InterfaceForm(owner, Window) { Build(); }
+Tdot3ControlForm::Tdot3ControlForm(TComponent* owner) : TDot3InterfaceForm(owner, dot3_control_form::Window) {
+    Build();
+}
 
 void Tdot3ControlForm::BuildArea(int top) {
     const WindowParts parts(this);
@@ -51,7 +55,7 @@ void Tdot3ControlForm::BuildArea(int top) {
 }
 
 void Tdot3ControlForm::BindArea() {
-    TableEdits->BindCheckBoxes(FunctionsColumn, "0,1,2,3,4,5,6,7",
+    TableEdits->BindCheckBoxes(dot3_control_form::FunctionsColumn, "0,1,2,3,4,5,6,7",
                                std::vector<TCheckBox*>(FunctionBoxes.begin(), FunctionBoxes.end()));
 }
 

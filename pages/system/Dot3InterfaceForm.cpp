@@ -10,6 +10,7 @@
 #include "gui/WindowParts.h"
 #include "vcl/Dialogs.h"
 
+namespace dot3_interface_form {
 namespace {
 
 // The auto-refresh choices and their intervals (0: none).
@@ -20,6 +21,7 @@ constexpr int ListHeight = 190;
 constexpr int AreaHeight = 34;
 
 } // namespace
+} // namespace dot3_interface_form
 
 TDot3InterfaceForm::TDot3InterfaceForm(TComponent* owner, const Dot3InterfaceDescriptor& descriptor)
     : TBasicForm(owner, descriptor.Width, descriptor.Height), Descriptor(descriptor) {
@@ -46,6 +48,8 @@ TButton* TDot3InterfaceForm::RightButton(const char* caption, TNotifyEvent click
 }
 
 void TDot3InterfaceForm::BuildControls() {
+    using namespace dot3_interface_form;
+
     const WindowParts parts(this);
     RightColumn = ClientWidth() - 104;
     StatusBar1 = parts.StatusLine();
@@ -79,7 +83,7 @@ void TDot3InterfaceForm::Bind() {
     const WindowParts parts(this);
     parts.Label("Interval Time", RightColumn, NextButtonTop + 8, 96);
     cbxInterval = parts.List(RightColumn, NextButtonTop + 28, 96);
-    for (const char* name : IntervalNames)
+    for (const char* name : dot3_interface_form::IntervalNames)
         cbxInterval->Items()->Add(name);
     cbxInterval->SetItemIndex(0);
     cbxInterval->OnChange = BindMethod(this, &TDot3InterfaceForm::cbxIntervalChange);
@@ -139,7 +143,7 @@ void TDot3InterfaceForm::btnCloseClick(TObject*) {
 
 void TDot3InterfaceForm::cbxIntervalChange(TObject*) {
     const int choice = cbxInterval->ItemIndex();
-    Counters->SetInterval(choice > 0 ? IntervalMs[choice] : 0);
+    Counters->SetInterval(choice > 0 ? dot3_interface_form::IntervalMs[choice] : 0);
 }
 
 void TDot3InterfaceForm::ListView1Click(TObject*) {

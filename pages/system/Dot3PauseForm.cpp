@@ -6,6 +6,7 @@
 #include "gui/WindowParts.h"
 #include "vcl/Dialogs.h"
 
+namespace dot3_pause_form {
 namespace {
 
 const MxSNMPVarDef TableColumns[] = {
@@ -39,8 +40,9 @@ const Dot3InterfaceDescriptor Window{
 constexpr int AdminModeColumn = 1;
 
 } // namespace
+} // namespace dot3_pause_form
 
-Tdot3PauseForm::Tdot3PauseForm(TComponent* owner) : TDot3InterfaceForm(owner, Window) {
+Tdot3PauseForm::Tdot3PauseForm(TComponent* owner) : TDot3InterfaceForm(owner, dot3_pause_form::Window) {
     Build();
     btnSet->SetEnabled(false);
 }
@@ -60,7 +62,7 @@ void Tdot3PauseForm::BuildArea(int top) {
 
 void Tdot3PauseForm::BindArea() {
     TableEdits->BindEdits(0, "%i", edtIndex);
-    TableEdits->BindComboBox(AdminModeColumn, cbxAdminMode);
+    TableEdits->BindComboBox(dot3_pause_form::AdminModeColumn, cbxAdminMode);
 }
 
 void Tdot3PauseForm::ListRead() {
@@ -82,7 +84,7 @@ void Tdot3PauseForm::btnSetClick(TObject*) {
         ShowMessage(NotComplete);
         return;
     }
-    Readiness->Write({{"Administration mode", {AdminModeColumn}, nullptr}}, true, true);
+    Readiness->Write({{"Administration mode", {dot3_pause_form::AdminModeColumn}, nullptr}}, true, true);
     ResetDisplay();
 }
 

@@ -10,6 +10,7 @@
 #include "pages/system/SystemLogHostForm.h"
 #include "vcl/Dialogs.h"
 
+namespace log_host_edit_form {
 namespace {
 
 // Indexes in the address-type and row-status lists.
@@ -19,6 +20,7 @@ constexpr int CreateAndGo = 3;
 constexpr int AddressSubItem = AddressColumn - 1;
 
 } // namespace
+} // namespace log_host_edit_form
 
 TLogHostEditForm::TLogHostEditForm(TComponent* owner, TSystemLogHostForm& list)
     : TBasicForm(owner, 374, 300), List(list) {
@@ -64,7 +66,7 @@ void TLogHostEditForm::Prepare(EditMode mode) {
     StateComboBox->SetItemIndex(0);
     PortEdit->Clear();
     IPAddrEdit->Clear();
-    RowComboBox->SetItemIndex(CreateAndGo);
+    RowComboBox->SetItemIndex(log_host_edit_form::CreateAndGo);
 }
 
 bool TLogHostEditForm::IsValidSyslogPort() const {
@@ -80,6 +82,8 @@ bool TLogHostEditForm::Refuse(const char* message, TWinControl* control) {
 }
 
 bool TLogHostEditForm::AddressInUse(const std::string& address) const {
+    using namespace log_host_edit_form;
+
     TListItems* rows = List.ListView1->Items();
     for (int i = 0; i < rows->Count(); ++i) {
         const TStrings* cells = rows->Item(i)->SubItems();
@@ -92,7 +96,7 @@ bool TLogHostEditForm::AddressInUse(const std::string& address) const {
 // One check of the address whatever the type shows: an IPv6 address is 32
 // hex digits; with ipv4 or no type chosen, a dotted IPv4 address.
 bool TLogHostEditForm::AddressFitsType() {
-    if (AddressTypeComboBox->ItemIndex() == IPv6)
+    if (AddressTypeComboBox->ItemIndex() == log_host_edit_form::IPv6)
         return IsIPv6HexText(IPAddrEdit->Text()) || Refuse(AddressNeeded, IPAddrEdit);
     return IsDottedQuadText(IPAddrEdit->Text()) || Refuse(InvalidIp, IPAddrEdit);
 }
@@ -110,7 +114,7 @@ bool TLogHostEditForm::EntryValid() {
         TListItem* row = List.ListView1->Selected();
         if (!row || row->Caption() != cbxIndex->Text())
             return Refuse(IndexNeeded, cbxIndex);
-        previous = row->SubItems()->Strings(AddressSubItem);
+        previous = row->SubItems()->Strings(log_host_edit_form::AddressSubItem);
     }
     // A row keeps its own address; no two servers share one.
     if ((Mode == AddRow || !SameKeyValue(address, previous)) && AddressInUse(address))
@@ -143,7 +147,7 @@ void TLogHostEditForm::SetButtonClick(TObject*) {
     if (!EntryValid())
         return;
     if (Mode == AddRow)
-        RowComboBox->SetItemIndex(CreateAndGo);
+        RowComboBox->SetItemIndex(log_host_edit_form::CreateAndGo);
     if (List.WriteRow(ColumnsToWrite()))
         Close();
 }

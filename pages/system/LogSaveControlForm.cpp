@@ -7,6 +7,7 @@
 #include "gui/PageReadiness.h"
 #include "vcl/Dialogs.h"
 
+namespace log_save_control_form {
 namespace {
 
 const MxSNMPVarDef Columns[] = {
@@ -43,15 +44,19 @@ const ScalarSettingsDescriptor Window{
 };
 
 } // namespace
+} // namespace log_save_control_form
 
 TLogSaveControlForm::TLogSaveControlForm(TComponent* owner)
-    : TScalarSettingsForm(owner, Window), cbxLogSaveMethod(Combo(0)), EdLogSavetimeInterval(Edit(1)) {
+    : TScalarSettingsForm(owner, log_save_control_form::Window), cbxLogSaveMethod(Combo(0)),
+      EdLogSavetimeInterval(Edit(1)) {
     SetName("LogSaveControlForm");
     FollowChoice(cbxLogSaveMethod, BindMethod(this, &TLogSaveControlForm::cbxLogSaveMethodChange));
     cbxLogSaveMethodChange(nullptr);
 }
 
-bool TLogSaveControlForm::IntervalSaved() const { return cbxLogSaveMethod->ItemIndex() == TimeInterval; }
+bool TLogSaveControlForm::IntervalSaved() const {
+    return cbxLogSaveMethod->ItemIndex() == log_save_control_form::TimeInterval;
+}
 
 void TLogSaveControlForm::cbxLogSaveMethodChange(TObject*) {
     if (IntervalSaved())
@@ -63,6 +68,8 @@ void TLogSaveControlForm::cbxLogSaveMethodChange(TObject*) {
 void TLogSaveControlForm::ReadDone(bool) { cbxLogSaveMethodChange(nullptr); }
 
 void TLogSaveControlForm::WriteSettings() {
+    using namespace log_save_control_form;
+
     if (cbxLogSaveMethod->ItemIndex() < 0) {
         ShowMessage(ChooseMethod);
         cbxLogSaveMethod->SetFocus();

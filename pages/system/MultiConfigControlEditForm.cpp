@@ -4,6 +4,7 @@
 #include "gui/WindowParts.h"
 #include "pages/system/MultipleConfigControlForm.h"
 
+namespace multi_config_control_edit_form {
 namespace {
 
 // The bar's maximum: advanced by 2 a second, it runs about eight seconds,
@@ -11,6 +12,7 @@ namespace {
 constexpr int ActivationSteps = 15;
 
 } // namespace
+} // namespace multi_config_control_edit_form
 
 TMultiConfigControlEditForm::TMultiConfigControlEditForm(TComponent* owner, TMultipleConfigControlForm& list)
     : TBasicForm(owner, 394, 154), List(list) {
@@ -31,7 +33,7 @@ TMultiConfigControlEditForm::TMultiConfigControlEditForm(TComponent* owner, TMul
 
 void TMultiConfigControlEditForm::ShowActivation() {
     ProgressForm2 = new TProgressForm2(this, this);
-    ProgressForm2->ProgressBar->SetMax(ActivationSteps);
+    ProgressForm2->ProgressBar->SetMax(multi_config_control_edit_form::ActivationSteps);
     ProgressForm2->SetCaption(ProgressCaption);
     ProgressForm2->LB_Prompt->SetCaption(ProgressPrompt);
     ProgressForm2->ShowModal();

@@ -10,6 +10,7 @@
 #include "vcl/Dialogs.h"
 #include "vcl/Forms.h"
 
+namespace multiple_config_control_form {
 namespace {
 
 const MxSNMPVarDef ConfigControlColumns[] = {
@@ -28,6 +29,7 @@ constexpr int32_t ReplyTimeout = 300;
 constexpr int AnswerWaitMs = 10000;
 
 } // namespace
+} // namespace multiple_config_control_form
 
 TMultipleConfigControlForm::TMultipleConfigControlForm(TComponent* owner) : TBoundTableForm(owner, 386, 228) {
     SetCaption("Multiple Config Control");
@@ -51,6 +53,8 @@ void TMultipleConfigControlForm::BuildControls() {
 }
 
 void TMultipleConfigControlForm::Bind() {
+    using namespace multiple_config_control_form;
+
     Edits = new MxSNMPRequest2Edits(this);
     Edits->Request.VarList = MxSNMPVarList(ConfigControlColumns, MVT_UMV, 1);
     Edits->Request.Timeout = ReplyTimeout;
@@ -71,6 +75,8 @@ void TMultipleConfigControlForm::Bind() {
 }
 
 bool TMultipleConfigControlForm::WriteAction() {
+    using namespace multiple_config_control_form;
+
     if (!Ready()) {
         ShowMessage(NotComplete);
         return false;

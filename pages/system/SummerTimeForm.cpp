@@ -13,6 +13,7 @@
 #include "gui/WindowParts.h"
 #include "vcl/Dialogs.h"
 
+namespace summer_time_form {
 namespace {
 
 const MxSNMPVarDef SummerTimeColumns[] = {
@@ -84,9 +85,10 @@ std::span<const PointPart> PartsOf(int row) {
 
 constexpr int Margin = 8;
 constexpr int LabelWidth = 110;
-constexpr int ControlWidth = 260;
+constexpr int FieldWidth = 260;
 constexpr int RowHeight = 30;
 constexpr int ButtonWidth = 96;
+constexpr int WindowWidth = Margin * 3 + LabelWidth + FieldWidth + ButtonWidth + 16;
 
 // The number a field holds: a chosen item's position or a typed number;
 // -1 when nothing is chosen or the text is no number.
@@ -103,6 +105,7 @@ bool PartEmpty(const TWinControl* part) {
 }
 
 } // namespace
+} // namespace summer_time_form
 
 bool DayFitsMonth(int day, int monthIndex) {
     constexpr int LastDays[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -111,13 +114,12 @@ bool DayFitsMonth(int day, int monthIndex) {
     return day >= 1 && day <= LastDays[monthIndex];
 }
 
-TSummerTimeForm::TSummerTimeForm(TComponent* owner)
-    : TBasicForm(owner, Margin * 3 + LabelWidth + ControlWidth + ButtonWidth + 16, 220) {
+TSummerTimeForm::TSummerTimeForm(TComponent* owner) : TBasicForm(owner, summer_time_form::WindowWidth, 220) {
     SetCaption("Summer Time");
     BuildControls();
     OnClose = BindMethod(this, &TSummerTimeForm::FormClose);
     Bind();
-    StateCombo->SetItemIndex(Repeating);
+    StateCombo->SetItemIndex(summer_time_form::Repeating);
     ShowRowsForState();
     RefreshClick(nullptr);
 }
@@ -128,12 +130,14 @@ TSummerTimeForm::~TSummerTimeForm() {
 }
 
 void TSummerTimeForm::BuildControls() {
+    using namespace summer_time_form;
+
     const WindowParts parts(this);
     StatusBar1 = parts.StatusLine();
     for (std::size_t row = 0; row < Rows.size(); ++row)
         Rows[row].Tick = parts.Check(SummerTimeColumns[row].Name, Margin, 0, LabelWidth);
-    StateCombo = parts.List(Margin + LabelWidth, 0, ControlWidth);
-    OffsetEdit = parts.Edit(Margin + LabelWidth, 0, ControlWidth);
+    StateCombo = parts.List(Margin + LabelWidth, 0, FieldWidth);
+    OffsetEdit = parts.Edit(Margin + LabelWidth, 0, FieldWidth);
     Rows[StateRow].Control = StateCombo;
     Rows[OffsetRow].Control = OffsetEdit;
     for (int row = RepeatStart; row <= AnnualEnd; ++row)
@@ -151,18 +155,20 @@ void TSummerTimeForm::BuildControls() {
 // The fields of a point side by side in a panel of the row's width; a bold
 // ":" stands between hour and minute.
 void TSummerTimeForm::BuildPoint(int row, int top) {
+    using namespace summer_time_form;
+
     Row& point = Rows[static_cast<std::size_t>(row)];
     auto* panel = new TPanel(this);
     panel->SetParent(this);
     panel->SetBevelOuter(bvNone);
     panel->SetBevelInner(bvNone);
     panel->SetCaption("");
-    panel->SetBounds(Margin + LabelWidth, top, ControlWidth, 23);
+    panel->SetBounds(Margin + LabelWidth, top, FieldWidth, 23);
     point.Control = panel;
     const WindowParts fields(panel);
     const std::span<const PointPart> shape = PartsOf(row);
     const int count = static_cast<int>(shape.size());
-    const int width = ControlWidth / count;
+    const int width = FieldWidth / count;
     for (int k = 0; k < count; ++k) {
         const PointPart& part = shape[static_cast<std::size_t>(k)];
         TWinControl* control = nullptr;
@@ -184,6 +190,8 @@ void TSummerTimeForm::BuildPoint(int row, int top) {
 }
 
 void TSummerTimeForm::Bind() {
+    using namespace summer_time_form;
+
     SummerTimeEdits = new MxSNMPRequest2Edits(this);
     SummerTimeEdits->Request.VarList = MxSNMPVarList(SummerTimeColumns, SVT_SV, 0);
     SummerTimeEdits->BindComboBox(StateRow, StateCombo);
@@ -217,6 +225,8 @@ bool TSummerTimeForm::Taking(int row) const {
 }
 
 void TSummerTimeForm::ShowRowsForState() {
+    using namespace summer_time_form;
+
     const int state = StateCombo->ItemIndex();
     for (int row = RepeatStart; row <= AnnualEnd; ++row) {
         const bool weekly = row == RepeatStart || row == RepeatEnd;
@@ -231,6 +241,8 @@ void TSummerTimeForm::ShowRowsForState() {
 }
 
 void TSummerTimeForm::ArrangeRows() {
+    using namespace summer_time_form;
+
     int top = Margin;
     for (Row& row : Rows) {
         if (!row.Control->Visible())
@@ -244,6 +256,8 @@ void TSummerTimeForm::ArrangeRows() {
 void TSummerTimeForm::StateChange(TObject*) { ShowRowsForState(); }
 
 bool TSummerTimeForm::AnyTakenRowEmpty() const {
+    using namespace summer_time_form;
+
     if (Taking(StateRow) && StateCombo->ItemIndex() < 0)
         return true;
     if (Taking(OffsetRow) && OffsetEdit->Text().empty())
@@ -260,6 +274,8 @@ bool TSummerTimeForm::AnyTakenRowEmpty() const {
 // for a date rule, a day of its month); both taken, they lie in different
 // months.
 bool TSummerTimeForm::ValidatePoints(int first, bool dateRule) {
+    using namespace summer_time_form;
+
     int months[2] = {-1, -1};
     int taken = 0;
     for (int row = first; row <= first + 1; ++row) {
@@ -305,6 +321,8 @@ bool TSummerTimeForm::ValidatePoints(int first, bool dateRule) {
 }
 
 bool TSummerTimeForm::ValidateInput() {
+    using namespace summer_time_form;
+
     const int state = StateCombo->ItemIndex();
     // The points shown follow the state chosen; without one nothing can be checked.
     if (state < 0) {
@@ -336,6 +354,8 @@ void TSummerTimeForm::RefreshClick(TObject*) {
 }
 
 void TSummerTimeForm::SetClick(TObject*) {
+    using namespace summer_time_form;
+
     if (!Readiness->DataComplete() || !ValidateInput())
         return;
     std::vector<int> state;

@@ -11,6 +11,7 @@
 #include "pages/system/LogHostEditForm.h"
 #include "vcl/Dialogs.h"
 
+namespace system_log_host_form {
 namespace {
 
 const MxSNMPVarDef LogHostColumns[] = {
@@ -39,8 +40,10 @@ constexpr int Destroy = 5;
 constexpr int LogHostWindowWidth = 790;
 
 } // namespace
+} // namespace system_log_host_form
 
-TSystemLogHostForm::TSystemLogHostForm(TComponent* owner) : TBoundTableForm(owner, LogHostWindowWidth, 374) {
+TSystemLogHostForm::TSystemLogHostForm(TComponent* owner)
+    : TBoundTableForm(owner, system_log_host_form::LogHostWindowWidth, 374) {
     SetCaption("System Log Host");
     BuildControls();
     LogHostEditForm = new TLogHostEditForm(this, *this);
@@ -66,7 +69,7 @@ void TSystemLogHostForm::BuildControls() {
 
 void TSystemLogHostForm::Bind() {
     Edits = new MxSNMPRequest2Edits(this);
-    Edits->Request.VarList = MxSNMPVarList(LogHostColumns, MVT_UMV, 1);
+    Edits->Request.VarList = MxSNMPVarList(system_log_host_form::LogHostColumns, MVT_UMV, 1);
     Edits->SetListView(ListView1, true);
     // After the binder has shown the selected row in the dialog.
     const TLVSelectItemEvent shown = ListView1->OnSelectItem;
@@ -151,7 +154,7 @@ void TSystemLogHostForm::DeleteButtonClick(TObject*) {
         DisableRowButtons();
         return;
     }
-    LogHostEditForm->RowComboBox->SetItemIndex(Destroy);
+    LogHostEditForm->RowComboBox->SetItemIndex(system_log_host_form::Destroy);
     if (WriteRow({RowStatusColumn}))
         DisableRowButtons();
 }

@@ -3,6 +3,7 @@
 #include "catalogue/Catalogue.h"
 #include "gui/EditsPanel.h"
 
+namespace system_menu_pages1 {
 namespace {
 
 const catalogue::ConventionLists& Shared = catalogue::Enums().Conventions;
@@ -500,5 +501,9 @@ const MenuBranch Menu[] = {
 };
 
 } // namespace
+} // namespace system_menu_pages1
 
-PageGroup SystemMenuPages1() { return {.genericPages = GenericPages, .viewers = Viewers, .menu = Menu}; }
+PageGroup SystemMenuPages1() {
+    using namespace system_menu_pages1;
+    return {.genericPages = GenericPages, .viewers = Viewers, .menu = Menu};
+}

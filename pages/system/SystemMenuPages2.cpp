@@ -4,6 +4,7 @@
 #include "framework/MxEditValidators.h"
 #include "gui/EditsPanel.h"
 
+namespace system_menu_pages2 {
 namespace {
 
 const catalogue::ConventionLists& Shared = catalogue::Enums().Conventions;
@@ -631,5 +632,9 @@ const MenuBranch Menu[] = {
 };
 
 } // namespace
+} // namespace system_menu_pages2
 
-PageGroup SystemMenuPages2() { return {.genericPages = GenericPages, .viewers = Viewers, .menu = Menu}; }
+PageGroup SystemMenuPages2() {
+    using namespace system_menu_pages2;
+    return {.genericPages = GenericPages, .viewers = Viewers, .menu = Menu};
+}

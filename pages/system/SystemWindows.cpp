@@ -9,6 +9,7 @@
 #include "pages/system/SystemLogHostForm.h"
 #include "pages/system/TimeRangeForm.h"
 
+namespace system_windows {
 namespace {
 
 const DedicatedPageEntry DedicatedPages[] = {
@@ -30,5 +31,6 @@ const DedicatedPageEntry DedicatedPages[] = {
 };
 
 } // namespace
+} // namespace system_windows
 
-PageGroup SystemWindows() { return {.dedicatedPages = DedicatedPages}; }
+PageGroup SystemWindows() { return {.dedicatedPages = system_windows::DedicatedPages}; }

@@ -10,6 +10,7 @@
 #include "gui/WindowParts.h"
 #include "vcl/Dialogs.h"
 
+namespace time_range_form {
 namespace {
 
 const MxSNMPVarDef TimeRangeColumns[] = {
@@ -45,8 +46,10 @@ bool IsClockTime(const std::string& text) {
 }
 
 } // namespace
+} // namespace time_range_form
 
-TTimeRangeForm::TTimeRangeForm(TComponent* owner) : TBoundTableForm(owner, TimeRangeWindowWidth, 441, NotComplete) {
+TTimeRangeForm::TTimeRangeForm(TComponent* owner)
+    : TBoundTableForm(owner, time_range_form::TimeRangeWindowWidth, 441, NotComplete) {
     SetCaption("Time Range");
     BuildControls();
     Bind();
@@ -67,8 +70,8 @@ void TTimeRangeForm::BuildControls() {
     TGroupBox* weekdays = parts.Group("Weekdays", 8, 196, right - 16, 74);
     const WindowParts days(weekdays);
     for (std::size_t day = 0; day < DayBoxes.size(); ++day)
-        DayBoxes[day] =
-            days.Check(DayCaptions[day], 10 + static_cast<int>(day % 4) * 88, 20 + static_cast<int>(day / 4) * 24, 86);
+        DayBoxes[day] = days.Check(time_range_form::DayCaptions[day], 10 + static_cast<int>(day % 4) * 88,
+                                   20 + static_cast<int>(day / 4) * 24, 86);
     TGroupBox* daily = parts.Group("Daily", 8, 276, right - 16, 80);
     const WindowParts times(daily);
     times.Label("Start Time", 10, 20, 70);
@@ -92,6 +95,8 @@ void TTimeRangeForm::BuildControls() {
 }
 
 void TTimeRangeForm::Bind() {
+    using namespace time_range_form;
+
     Edits = new MxSNMPRequest2Edits(this);
     Edits->Request.VarList = MxSNMPVarList(TimeRangeColumns, MVT_UMV, 1);
     Edits->SetListView(ListView1, true);
@@ -152,17 +157,19 @@ void TTimeRangeForm::ChecksToWeekdays() {
     std::string text;
     for (std::size_t day = 0; day < DayBoxes.size(); ++day)
         if (DayBoxes[day]->Checked())
-            text += (text.empty() ? "" : ",") + std::string(DayNames[day]);
+            text += (text.empty() ? "" : ",") + std::string(time_range_form::DayNames[day]);
     edtweekdays->SetText(text);
 }
 
 void TTimeRangeForm::WeekdaysToChecks() {
     const std::string text = edtweekdays->Text();
     for (std::size_t day = 0; day < DayBoxes.size(); ++day)
-        DayBoxes[day]->SetChecked(text.find(DayNames[day]) != std::string::npos);
+        DayBoxes[day]->SetChecked(text.find(time_range_form::DayNames[day]) != std::string::npos);
 }
 
 bool TTimeRangeForm::EntryComplete(bool adding) {
+    using namespace time_range_form;
+
     ChecksToWeekdays();
     const struct {
         bool failed;
@@ -188,6 +195,8 @@ bool TTimeRangeForm::EntryComplete(bool adding) {
 }
 
 void TTimeRangeForm::Write(int status, bool rowStatusOnly) {
+    using namespace time_range_form;
+
     if (status >= 0)
         cbxStatus->SetItemIndex(status);
     std::vector<int> columns = {StatusColumn};
@@ -210,7 +219,7 @@ void TTimeRangeForm::btnAddClick(TObject*) {
     }
     if (ListView1->Selected() || !EntryComplete(true))
         return;
-    Write(CreateAndGo, false);
+    Write(time_range_form::CreateAndGo, false);
 }
 
 void TTimeRangeForm::btnSetClick(TObject*) {
@@ -233,7 +242,7 @@ void TTimeRangeForm::btnDeleteClick(TObject*) {
         ShowMessage(NotComplete);
         return;
     }
-    Write(Destroy, true);
+    Write(time_range_form::Destroy, true);
     ResetEntry();
 }
 
