@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <csignal>
 #include <regex>
 
 #include "catalogue/Catalogue.h"
@@ -75,6 +76,18 @@ std::vector<std::vector<LoggedBinding>> PageAgent::Requests(const std::string& p
         return bindings.size() == 1 && bindings[0].Oid == SettleOid;
     });
     return requests;
+}
+
+void PageAgent::Hold() {
+    ASSERT_FALSE(holding) << "a hold lasts already";
+    ASSERT_TRUE(process.signal(SIGUSR2)) << "kswsim is not running";
+    holding = true;
+}
+
+void PageAgent::Release() {
+    ASSERT_TRUE(holding) << "no hold lasts";
+    ASSERT_TRUE(process.signal(SIGUSR2)) << "kswsim is not running";
+    holding = false;
 }
 
 bool PageAgent::Settle() const {

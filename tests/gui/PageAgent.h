@@ -36,6 +36,13 @@ public:
     // sent before is in the log then. The request itself is left out of
     // Requests and Count. False when it did not show.
     bool Settle() const;
+    // A hold of the data's hold faults ("fault hold:N@OID"): from Hold on,
+    // the agent answers the first N requests touching the object and keeps
+    // the replies to the later ones until Release sends them. A test acts
+    // while such a read is surely out, however slowly the machine runs, and
+    // then lets it end.
+    void Hold();
+    void Release();
     // "OID=value" of every binding of every logged set, one text per set,
     // OIDs shortened by the prefix.
     std::vector<std::string> SetTexts(const std::string& prefix) const;
@@ -47,6 +54,7 @@ private:
     testsupport::TempDir dir;
     testsupport::TestProcess process;
     uint16_t port = 0;
+    bool holding = false;
 };
 
 // A scalar group: read-only description, writable name, writable level,

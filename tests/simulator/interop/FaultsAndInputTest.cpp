@@ -66,6 +66,39 @@ TEST(Faults, DataFileDirectiveAndDelay) {
     EXPECT_EQ(snmpget(agent, ".1.3.6.1.2.1.1.5.0", "3"), ".1.3.6.1.2.1.1.5.0 \"fixture\"\n") << "others are prompt";
 }
 
+// While a hold lasts, the replies to requests after the first touching the
+// object are kept; others are answered meanwhile. The end of the hold sends
+// them; a second hold counts afresh.
+TEST(Faults, HeldRepliesWaitForTheEndOfTheHold) {
+    const std::string held = "1.3.6.1.2.1.1.7.0";
+    Kswsim agent({"--data", fixture("rows.data"), "--fault", "hold:1@1.3.6.1.2.1.1.7"});
+    ASSERT_NE(agent.port(), 0);
+    UdpPeer peer;
+    int32_t id = 0;
+    auto answered = [&](const std::vector<std::string>& oids) {
+        const int32_t first = id + 1;
+        for (const std::string& oid : oids)
+            peer.send(agent.port(), getRequest("quiver", ++id, oid));
+        // The agent answers in turn: once the last is answered, every reply not kept is.
+        std::vector<int32_t> ids;
+        for (const Bytes& reply : repliesUpTo(peer, id))
+            ids.push_back(requestIdOf(reply) - first + 1);
+        return ids;
+    };
+    EXPECT_EQ(answered({held, held, kDescr}), (std::vector<int32_t>{1, 2, 3})) << "no hold yet";
+    for (int hold = 0; hold < 2; ++hold) {
+        SCOPED_TRACE(hold);
+        ASSERT_TRUE(agent.signal(SIGUSR2));
+        EXPECT_EQ(answered({held, held, kDescr}), (std::vector<int32_t>{1, 3}));
+        const int32_t kept = id - 1;
+        ASSERT_TRUE(agent.signal(SIGUSR2));
+        const auto released = repliesUpTo(peer, kept);
+        ASSERT_EQ(released.size(), 1u);
+        EXPECT_EQ(decode(released[0])->pdu.bindings[0].value.number, 72);
+        EXPECT_EQ(answered({held}), (std::vector<int32_t>{1}));
+    }
+}
+
 TEST(Faults, DropEveryNthRequest) {
     Kswsim agent({"--data", fixture("rows.data"), "--fault", "drop:3"});
     ASSERT_NE(agent.port(), 0);
