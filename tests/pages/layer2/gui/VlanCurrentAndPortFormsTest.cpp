@@ -133,14 +133,16 @@ TEST_F(VlanPortTest, AnEmptiedPortVlanIdIsRefusedAndNothingWritten) {
         << form->StatusBar1->Panels()->Items(0)->Text();
 }
 
-// Every reply about the port VLAN IDs comes late, so that a read is still out.
+// While the agent holds, the replies about the port VLAN IDs after the
+// first wait for the test, so that a read is still out.
 class SlowVlanPortTest : public VlanPortTest {
 protected:
-    SlowVlanPortTest() : VlanPortTest("fault delay:300@1.3.6.1.2.1.17.7.1.4.5.1.1\n") {}
+    SlowVlanPortTest() : VlanPortTest("fault hold:1@1.3.6.1.2.1.17.7.1.4.5.1.1\n") {}
 };
 
 // A port selected while the list is read is not written: Set says so.
 TEST_F(SlowVlanPortTest, SetWhileReadingSaysSoAndWritesNothing) {
+    agent.Hold();
     click(form->RefreshBtn);
     ASSERT_TRUE(waitUntil([&] { return Rows() > 0 || form->Readiness->DataComplete(); }));
     ASSERT_FALSE(form->Readiness->DataComplete()) << "the read is no longer out";
@@ -150,6 +152,7 @@ TEST_F(SlowVlanPortTest, SetWhileReadingSaysSoAndWritesNothing) {
         boxes.expect("Refresh Not Complete");
         form->SetBtn->Click();
     }
+    agent.Release();
     ASSERT_TRUE(WaitReady());
     EXPECT_TRUE(agent.Requests("set").empty());
 }
