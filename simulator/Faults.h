@@ -5,7 +5,7 @@
 //   error:STATUS@OID    answer STATUS (name or number) to requests touching OID or below
 //   delay:MS[@OID]      answer after MS milliseconds (only requests touching OID, when given)
 //   setdelay:MS@OID     answer a SET touching OID after MS milliseconds: the switch is busy with an action
-//   hold[:N]@OID        while a hold lasts (from one SIGUSR2 to the next), answer the first N (0)
+//   hold[:N]@OID        while a hold lasts (from one SIGRTMIN to the next), answer the first N (0)
 //                       requests touching OID and keep the replies to later ones until it ends
 //   sethold[:N]@OID     the same for SETs touching OID alone
 //   drop:N              leave every Nth request unanswered

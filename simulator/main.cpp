@@ -34,7 +34,7 @@ void installSignalHandlers() {
     struct sigaction hold {};
     hold.sa_handler = onHoldSignal;
     sigemptyset(&hold.sa_mask);
-    sigaction(SIGUSR2, &hold, nullptr);
+    sigaction(SIGRTMIN, &hold, nullptr);
 }
 
 // A data file as given, or, when there is no such file and the name is

@@ -80,13 +80,13 @@ std::vector<std::vector<LoggedBinding>> PageAgent::Requests(const std::string& p
 
 void PageAgent::Hold() {
     ASSERT_FALSE(holding) << "a hold lasts already";
-    ASSERT_TRUE(process.signal(SIGUSR2)) << "kswsim is not running";
+    ASSERT_TRUE(process.signal(SIGRTMIN)) << "kswsim is not running";
     holding = true;
 }
 
 void PageAgent::Release() {
     ASSERT_TRUE(holding) << "no hold lasts";
-    ASSERT_TRUE(process.signal(SIGUSR2)) << "kswsim is not running";
+    ASSERT_TRUE(process.signal(SIGRTMIN)) << "kswsim is not running";
     holding = false;
 }
 

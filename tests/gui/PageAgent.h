@@ -31,6 +31,8 @@ public:
     // "set"), in order.
     std::vector<std::vector<LoggedBinding>> Requests(const std::string& pdu) const;
     int Count(const std::string& pdu) const { return static_cast<int>(Requests(pdu).size()); }
+    // The logged requests of walks: get-next and get-bulk.
+    int Walks() const { return Count("get-next") + Count("get-bulk"); }
     // Asks the agent for an object of no page from another client and
     // waits until the log shows that request: every request the program
     // sent before is in the log then. The request itself is left out of

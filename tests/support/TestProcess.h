@@ -34,8 +34,8 @@ public:
     // status as waitpid reports it, or -1 when no child runs.
     int stop(std::chrono::milliseconds grace = std::chrono::milliseconds(3000));
 
-    // Sends the signal to the running child (SIGUSR1, SIGUSR2: kswsim's
-    // mute and release); false when no child runs.
+    // Sends the signal to the running child (SIGUSR1, SIGRTMIN: kswsim's
+    // mute and hold); false when no child runs.
     bool signal(int number) const;
 
     bool running() const { return pid_ > 0; }

@@ -66,7 +66,7 @@ TEST(Faults, DataFileDirectiveAndDelay) {
     EXPECT_EQ(snmpget(agent, ".1.3.6.1.2.1.1.5.0", "3"), ".1.3.6.1.2.1.1.5.0 \"fixture\"\n") << "others are prompt";
 }
 
-// While a hold lasts, the replies to requests after the first touching the
+// While a hold lasts (SIGRTMIN to SIGRTMIN), the replies to requests after the first touching the
 // object are kept; others are answered meanwhile. The end of the hold sends
 // them; a second hold counts afresh.
 TEST(Faults, HeldRepliesWaitForTheEndOfTheHold) {
@@ -88,15 +88,19 @@ TEST(Faults, HeldRepliesWaitForTheEndOfTheHold) {
     EXPECT_EQ(answered({held, held, kDescr}), (std::vector<int32_t>{1, 2, 3})) << "no hold yet";
     for (int hold = 0; hold < 2; ++hold) {
         SCOPED_TRACE(hold);
-        ASSERT_TRUE(agent.signal(SIGUSR2));
+        ASSERT_TRUE(agent.signal(SIGRTMIN));
         EXPECT_EQ(answered({held, held, kDescr}), (std::vector<int32_t>{1, 3}));
         const int32_t kept = id - 1;
-        ASSERT_TRUE(agent.signal(SIGUSR2));
+        ASSERT_TRUE(agent.signal(SIGRTMIN));
         const auto released = repliesUpTo(peer, kept);
         ASSERT_EQ(released.size(), 1u);
         EXPECT_EQ(decode(released[0])->pdu.bindings[0].value.number, 72);
         EXPECT_EQ(answered({held}), (std::vector<int32_t>{1}));
     }
+    // A hold begun and ended at once is seen as both: nothing is held.
+    ASSERT_TRUE(agent.signal(SIGRTMIN));
+    ASSERT_TRUE(agent.signal(SIGRTMIN));
+    EXPECT_EQ(answered({held, held}), (std::vector<int32_t>{1, 2}));
 }
 
 TEST(Faults, DropEveryNthRequest) {
