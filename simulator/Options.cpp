@@ -73,7 +73,7 @@ std::string usageText() {
            "A simulated KSW-7430 agent on UDP. AUTH is none, md5 or sha; PRIV none, des or idea.\n"
            "FAULT SPECs: error:STATUS@OID, delay:MS[@OID], setdelay:MS@OID, hold[:N]@OID,\n"
            "             sethold[:N]@OID, drop:N, duplicate[:N], oversize[:BYTES], counter[:STEP]@OID\n"
-           "SIGUSR1 mutes and unmutes the agent; SIGRTMIN begins and ends a hold.\n";
+           "SIGUSR1 (or SIGRTMIN+1) mutes and unmutes the agent; SIGRTMIN begins and ends a hold.\n";
 }
 
 } // namespace kswsim

@@ -31,6 +31,7 @@ void installSignalHandlers() {
     mute.sa_handler = onMuteSignal;
     sigemptyset(&mute.sa_mask);
     sigaction(SIGUSR1, &mute, nullptr);
+    sigaction(SIGRTMIN + 1, &mute, nullptr);
     struct sigaction hold {};
     hold.sa_handler = onHoldSignal;
     sigemptyset(&hold.sa_mask);

@@ -103,6 +103,32 @@ TEST(Faults, HeldRepliesWaitForTheEndOfTheHold) {
     EXPECT_EQ(answered({held, held}), (std::vector<int32_t>{1, 2}));
 }
 
+// The queued mute signal: a request between two goes unanswered, and two
+// sent one right after the other leave the agent answering.
+TEST(Faults, MuteTogglesOnEverySignal) {
+    testsupport::TempDir dir;
+    Kswsim agent({"--data", fixture("rows.data"), "--log", dir.file("requests.log")});
+    ASSERT_NE(agent.port(), 0);
+    UdpPeer peer;
+    ASSERT_TRUE(agent.signal(SIGRTMIN + 1));
+    peer.send(agent.port(), getRequest("quiver", 1));
+    // Every signal sent before a request is seen before it, not so one sent
+    // after it: the second waits until the agent has turned the first away.
+    const auto deadline = std::chrono::steady_clock::now() + 10s;
+    while (testsupport::readFile(dir.file("requests.log")).find("\"refused\":\"muted\"") == std::string::npos)
+        ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the request was not turned away";
+    ASSERT_TRUE(agent.signal(SIGRTMIN + 1));
+    peer.send(agent.port(), getRequest("quiver", 2));
+    std::vector<int32_t> answered;
+    for (const Bytes& reply : repliesUpTo(peer, 2))
+        answered.push_back(requestIdOf(reply));
+    EXPECT_EQ(answered, std::vector<int32_t>{2});
+    ASSERT_TRUE(agent.signal(SIGRTMIN + 1));
+    ASSERT_TRUE(agent.signal(SIGRTMIN + 1));
+    peer.send(agent.port(), getRequest("quiver", 3));
+    EXPECT_EQ(repliesUpTo(peer, 3).size(), 1u);
+}
+
 TEST(Faults, DropEveryNthRequest) {
     Kswsim agent({"--data", fixture("rows.data"), "--fault", "drop:3"});
     ASSERT_NE(agent.port(), 0);
