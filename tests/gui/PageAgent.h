@@ -38,11 +38,14 @@ public:
     // sent before is in the log then. The request itself is left out of
     // Requests and Count. False when it did not show.
     bool Settle() const;
-    // A hold of the data's hold faults ("fault hold:N@OID"): from Hold on,
-    // the agent answers the first N requests touching the object and keeps
-    // the replies to the later ones until Release sends them. A test acts
-    // while such a read is surely out, however slowly the machine runs, and
-    // then lets it end.
+    // A hold of the data's hold faults ("fault hold:N@OID", "fault
+    // sethold:N@OID" for SETs): from Hold on, the agent answers the first N
+    // requests touching the object and keeps the replies to the later ones
+    // until Release sends them. A test acts while such a request is surely
+    // out, however slowly the machine runs, and then lets it end. The agent
+    // sees Hold before any request sent after it; a request sent just
+    // before Release may be read after it and not be held (Settle first
+    // where that matters).
     void Hold();
     void Release();
     // "OID=value" of every binding of every logged set, one text per set,

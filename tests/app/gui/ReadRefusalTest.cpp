@@ -1,8 +1,9 @@
 // What the windows answer while their data is still being read (the first
-// object they read answers late, or not before the test lets it). A port-list table window refuses the
-// buttons its rules name with its own words, refuses or ignores Refresh
-// while the read goes on to its end, and refuses closing only where its
-// rules say so; so do the hand-made table windows that keep a ready flag.
+// object they read answers late, or not before the test lets it). A
+// port-list table window refuses the buttons its rules name with its own
+// words, refuses or ignores Refresh while the read goes on to its end, and
+// refuses closing only where its rules say so; so do the hand-made table
+// windows that keep a ready flag.
 // A settings window ignores Refresh and Set until its read has ended.
 // Nothing is written meanwhile.
 #include <gtest/gtest.h>
