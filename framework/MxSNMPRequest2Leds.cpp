@@ -8,38 +8,35 @@
 #include "netlyx/octet.h"
 #include "vcl/Forms.h"
 
-TTimer* MxSNMPRequest2Leds::MakeTimer(TForm* owner, unsigned interval, bool enabled) {
-    auto* timer = new TTimer(owner);
-    timer->SetEnabled(false);
-    timer->SetInterval(interval);
-    timer->SetEnabled(enabled);
-    return timer;
-}
-
 MxSNMPRequest2Leds::MxSNMPRequest2Leds(TForm* owner)
-    : MxSNMPRequest2Controls(owner), PollWatch(MakeTimer(owner, 1000, false)),
-      BlinkWatch(MakeTimer(owner, BlinkInterval, false)) {
-    // The reads of all units' LEDs go out together, waking the module once.
-    PollTimer()->SetCoarse(true);
-    PollTimer()->OnTimer = Events.Guard(TNotifyEvent(BindMethod(this, &MxSNMPRequest2Leds::OnPollTimer)));
-    BlinkTimer()->OnTimer = Events.Guard(TNotifyEvent(BindMethod(this, &MxSNMPRequest2Leds::OnBlinkTimer)));
-    BlinkTimer()->SetEnabled(true);
+    : MxSNMPRequest2Controls(owner), OwnerWatch(owner), Blinks(MxTimerClock::Of(BlinkInterval, false)) {
+    Blinks->Join(this, [this] { OnBlinkTimer(nullptr); });
 }
 
-MxSNMPRequest2Leds::~MxSNMPRequest2Leds() {
-    Stop();
-    // The timers belong to the window, which may live on (a panel that is
-    // rebuilt gets a new driver): they go with the driver when they still exist.
-    if (TTimer* timer = PollTimer())
-        delete timer;
-    if (TTimer* timer = BlinkTimer())
-        delete timer;
+MxSNMPRequest2Leds::~MxSNMPRequest2Leds() { Stop(); }
+
+bool MxSNMPRequest2Leds::Polling() const { return Polls && Polls->Joined(this) && OwnerWatch.Alive(); }
+
+bool MxSNMPRequest2Leds::Blinking() const { return Blinks->Joined(this); }
+
+void MxSNMPRequest2Leds::LeaveClocks() {
+    if (Polls)
+        Polls->Leave(this);
+    Blinks->Leave(this);
+}
+
+// Once the window is gone there is nothing to poll for or blink.
+bool MxSNMPRequest2Leds::KeepsClocks() {
+    if (OwnerWatch.Alive())
+        return true;
+    LeaveClocks();
+    return false;
 }
 
 void MxSNMPRequest2Leds::PaintLed(MxSNMPLedItem& led, int32_t color) {
     if (!led.ShapeWatch->Alive())
         return;
-    // A shape is drawn again only when its colour changes: the blink timer
+    // A shape is drawn again only when its colour changes: the blink clock
     // paints every LED at each tick, and most of them keep their colour.
     TShape* shape = led.Shape;
     if (shape->Brush()->Color() != color)
@@ -78,19 +75,19 @@ void MxSNMPRequest2Leds::AddLedShapes(int var, const std::string& byteIndexes, c
     panel->SetBevelOuter(bvNone);
 }
 
+// A driver started later than others of its period polls at their
+// ticks from the next one on.
 void MxSNMPRequest2Leds::Start(int period) {
-    if (TTimer* timer = PollTimer()) {
-        timer->SetInterval(static_cast<unsigned>(period) * 10u);
-        timer->SetEnabled(true);
-    }
+    if (Polls)
+        Polls->Leave(this);
+    Polls = MxTimerClock::Of(static_cast<unsigned>(period) * 10u, true);
+    if (KeepsClocks())
+        Polls->Join(this, [this] { OnPollTimer(nullptr); });
     Poll();
 }
 
 void MxSNMPRequest2Leds::Stop() {
-    if (TTimer* timer = PollTimer())
-        timer->SetEnabled(false);
-    if (TTimer* timer = BlinkTimer())
-        timer->SetEnabled(false);
+    LeaveClocks();
     ResetColors();
 }
 
@@ -168,13 +165,14 @@ void MxSNMPRequest2Leds::Paint() {
     }
     if (blinking)
         ++BlinkCounter;
-    // Nothing changes at the blink ticks until the next read: the timer rests.
+    // Nothing changes at the blink ticks until the next read.
     if (!blinking || settled)
-        if (TTimer* timer = BlinkTimer())
-            timer->SetEnabled(false);
+        Blinks->Leave(this);
 }
 
 void MxSNMPRequest2Leds::OnPollTimer(TObject*) {
+    if (!KeepsClocks())
+        return;
     // A read still outstanding answers for this tick too.
     if (Busy)
         return;
@@ -194,8 +192,10 @@ void MxSNMPRequest2Leds::OnBlinkTimer(TObject*) { Paint(); }
 void MxSNMPRequest2Leds::OnRow() {
     BlinkCounter = 0;
     DecodeAll();
-    if (TTimer* timer = BlinkTimer())
-        timer->SetEnabled(true);
+    // The first answer of a poll starts the blink clock; the others join
+    // its ticks, so that all panels blink in step.
+    if (KeepsClocks())
+        Blinks->Join(this, [this] { OnBlinkTimer(nullptr); });
     Paint();
 }
 

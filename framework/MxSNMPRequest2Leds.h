@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "framework/MxComponentWatch.h"
-#include "framework/MxEventGuard.h"
 #include "framework/MxSNMPLedColorMapList.h"
 #include "framework/MxSNMPRequest2Controls.h"
+#include "framework/MxTimerClock.h"
 #include "netlyx/octet.h"
 #include "vcl/ExtCtrls.h"
 
@@ -31,10 +31,13 @@ struct MxSNMPLedItem {
 // The driver that colours front-panel LEDs: reads the LED status octets
 // periodically, decodes each LED's byte through its colour map into a
 // colour and a blink flag, paints the shapes and flashes blinking LEDs with
-// a fast blink timer. A shape is drawn only when its colour changes, and
-// the blink timer runs only from a read until its blinking has ended.
-// Shapes and timers belong to the owner window; the driver never touches
-// them once they are gone.
+// a fast blink clock. A shape is drawn only when its colour changes, and
+// the driver keeps to the blink clock only from a read until its blinking
+// has ended. All drivers of one poll period share one poll clock, and all
+// drivers one blink clock: the reads of all units go out together and
+// all panels blink in step, waking the program once for all of them.
+// Shapes belong to the owner window; the driver never touches them once
+// they are gone, and polls no more once the window is gone.
 class MxSNMPRequest2Leds : public MxSNMPRequest2Controls {
 public:
     explicit MxSNMPRequest2Leds(TForm* owner);
@@ -50,7 +53,7 @@ public:
 
     // Polls every period x 10 ms, and once now (its failure reaches the caller).
     void Start(int period);
-    // Stops both timers and paints every LED in its default colour.
+    // Leaves both clocks and paints every LED in its default colour.
     void Stop();
     void Poll();
     void ResetColors();
@@ -63,9 +66,14 @@ public:
     void OnGetError(const MxSNMPError& error) override;
     virtual void DecodeLed(MxSNMPLedItem& led);
 
-    // The timers, or NULL once the owner window has destroyed them.
-    TTimer* PollTimer() const { return PollWatch.Alive() ? PollWatch.As<TTimer>() : nullptr; }
-    TTimer* BlinkTimer() const { return BlinkWatch.Alive() ? BlinkWatch.As<TTimer>() : nullptr; }
+    // The poll clock of the period started, or NULL before `Start`.
+    MxTimerClock* PollClock() const { return Polls.get(); }
+    MxTimerClock& BlinkClock() const { return *Blinks; }
+    // Whether poll ticks read the LEDs: from `Start` until `Stop` or the
+    // window's end.
+    bool Polling() const;
+    // Whether blink ticks paint this driver's LEDs.
+    bool Blinking() const;
 
     std::vector<std::unique_ptr<MxSNMPLedItem>> Leds;
     int32_t BlinkPhase = 6;
@@ -81,7 +89,8 @@ private:
         bool Valid = false;
     };
 
-    static TTimer* MakeTimer(TForm* owner, unsigned interval, bool enabled);
+    void LeaveClocks();
+    bool KeepsClocks();
     const OctetStr& OctetsOf(int varIndex);
     std::pair<int, int> PlaceInWindow(const TControl* control) const;
     const std::vector<MxSNMPLedItem*>& InReadingOrder();
@@ -91,7 +100,7 @@ private:
     std::map<int, DecodedValue> Decoded;
     // The LEDs by the place of their shapes; LEDs are only ever added.
     std::vector<MxSNMPLedItem*> ReadingOrder;
-    MxEventGuard Events;
-    MxComponentWatch PollWatch;
-    MxComponentWatch BlinkWatch;
+    MxComponentWatch OwnerWatch;
+    std::shared_ptr<MxTimerClock> Polls;
+    std::shared_ptr<MxTimerClock> Blinks;
 };

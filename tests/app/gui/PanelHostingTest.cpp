@@ -6,11 +6,14 @@
 #include <memory>
 #include <typeindex>
 #include <typeinfo>
+#include <vector>
 
 #include "MainWindowFixture.h"
 #include "StackAgent.h"
 #include "app/MainUnit.h"
 #include "framework/MxComponentWatch.h"
+#include "framework/MxSNMPRequest2Leds.h"
+#include "framework/MxTimerClock.h"
 #include "netlyx/eventlist.h"
 #include "netlyx/msgqueue.h"
 #include "panels/PanelModelForms.h"
@@ -33,8 +36,7 @@ const std::vector<StackUnit> ThreeUnits = {
 // The LED poll period of a hosted panel in milliseconds; 0 without a poller.
 unsigned PollInterval(const TFrontPanelForm* panel) {
     auto* poller = dynamic_cast<panels::SnmpLedPoller*>(panel->Poller());
-    TTimer* timer = poller ? poller->LedPoller.PollTimer() : nullptr;
-    return timer && timer->Enabled() ? timer->Interval() : 0;
+    return poller && poller->LedPoller.Polling() ? poller->LedPoller.PollClock()->Interval() : 0;
 }
 
 class PanelHostingTest : public MainWindowFixture {
@@ -259,13 +261,18 @@ TEST_F(PanelHostingTest, PanelWhoseSetupFailedIsHostedWithoutAPoller) {
 TEST_F(PanelHostingTest, CloseLeavesNoRequestBehind) {
     Host(true, ThreeUnits);
     const auto panels = Watch();
-    // A LED read of each panel is outstanding when the window closes.
+    // The panels share one poll clock: one tick reads them all, and a LED
+    // read of each panel is outstanding when the window closes.
+    std::vector<MxSNMPRequest2Leds*> drivers;
     for (const TFrontPanelForm* panel : form->PanelForms) {
         auto* poller = dynamic_cast<panels::SnmpLedPoller*>(panel->Poller());
         ASSERT_NE(poller, nullptr);
-        tick(poller->LedPoller.PollTimer());
-        ASSERT_TRUE(poller->LedPoller.Busy);
+        drivers.push_back(&poller->LedPoller);
+        ASSERT_EQ(drivers.back()->PollClock(), drivers.front()->PollClock());
     }
+    drivers.front()->PollClock()->Tick();
+    for (const MxSNMPRequest2Leds* driver : drivers)
+        ASSERT_TRUE(driver->Busy);
     ASSERT_EQ(snmpMessageQueue().GetCount(), 3);
     form->Close();
     EXPECT_TRUE(AllGone(panels));

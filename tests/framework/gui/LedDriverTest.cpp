@@ -2,12 +2,15 @@
 // sequence, stopping, polling kswsim and windows that go away first.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "ErrorCode.h"
 #include "KswsimAgent.h"
 #include "framework/MxSNMPRequest2Leds.h"
+#include "framework/MxTimerClock.h"
 #include "vcl/Testing.h"
 
 namespace led_driver_test {
@@ -65,13 +68,11 @@ TEST_F(LedDriverTest, ShapesArePlacedInARowAndShowTheDefaultColour) {
     EXPECT_EQ(driver->Leds[1]->Shape->Brush()->Color(), clBlack);
     EXPECT_EQ(panel->BevelInner(), bvNone);
     EXPECT_EQ(panel->BevelOuter(), bvNone);
-    ASSERT_NE(driver->BlinkTimer(), nullptr);
-    EXPECT_TRUE(driver->BlinkTimer()->Enabled());
-    EXPECT_EQ(driver->BlinkTimer()->Interval(), 60u);
-    EXPECT_FALSE(driver->BlinkTimer()->Coarse());
-    EXPECT_FALSE(driver->PollTimer()->Enabled());
-    // The units' reads go out together, on whole seconds.
-    EXPECT_TRUE(driver->PollTimer()->Coarse());
+    EXPECT_TRUE(driver->Blinking());
+    EXPECT_TRUE(driver->BlinkClock().Running());
+    EXPECT_EQ(driver->BlinkClock().Interval(), 60u);
+    EXPECT_FALSE(driver->BlinkClock().Coarse());
+    EXPECT_FALSE(driver->Polling());
 }
 
 TEST_F(LedDriverTest, BytesDecodeIntoColourAndBlink) {
@@ -127,9 +128,9 @@ TEST_F(LedDriverTest, ABlinkingLedAlternatesForSevenPaintsThenStays) {
     EXPECT_EQ(shape->Pen()->Color(), clOlive);
 }
 
-// The blink timer runs from each read until the blinking has ended, and
+// A driver keeps to the blink clock from each read until its blinking has ended, and
 // a shape is drawn again only when its colour changes.
-TEST_F(LedDriverTest, OnlyChangedShapesAreDrawnAndTheBlinkTimerRestsBetweenReads) {
+TEST_F(LedDriverTest, OnlyChangedShapesAreDrawnAndTheBlinkClockRestsBetweenReads) {
     driver->AddLedShapes(0, "0,1", &map, panel, 0, 5, stRectangle, 4, 4);
     form->Show();
     runFor(50);
@@ -138,7 +139,7 @@ TEST_F(LedDriverTest, OnlyChangedShapesAreDrawnAndTheBlinkTimerRestsBetweenReads
     const auto read = [&](const char* octets) {
         SetOctets(octets);
         driver->OnRow();
-        EXPECT_TRUE(waitUntil([&] { return !driver->BlinkTimer()->Enabled(); }, 10000));
+        EXPECT_TRUE(waitUntil([&] { return !driver->Blinking(); }, 10000));
         runFor(200);
     };
     int steadyDrawn = paintCount(steady);
@@ -156,29 +157,66 @@ TEST_F(LedDriverTest, OnlyChangedShapesAreDrawnAndTheBlinkTimerRestsBetweenReads
     read("0101");
     EXPECT_EQ(paintCount(steady), steadyDrawn) << "the same colour read again";
     EXPECT_EQ(paintCount(blinking), blinkingDrawn + 1) << "olive to green, without blinking";
-    EXPECT_FALSE(driver->BlinkTimer()->Enabled());
+    EXPECT_FALSE(driver->Blinking());
 }
 
-TEST_F(LedDriverTest, StopPaintsDefaultsAndStopsTheTimers) {
+// All panels blink on one clock: a panel whose answer comes a tick later
+// than another's is painted at the same ticks from then on, and the clock
+// rests once every panel's blinking has ended.
+TEST_F(LedDriverTest, PanelsBlinkAtTheSameTicks) {
+    std::vector<std::unique_ptr<MxSNMPRequest2Leds>> panels;
+    for (int i = 0; i < 3; ++i) {
+        auto& led = panels.emplace_back(std::make_unique<MxSNMPRequest2Leds>(form));
+        led->Request.VarList = MxSNMPVarList(LedGroup, MVT_SV, 0);
+        *led->Request.VarList.GetVar(0)->Value = "03";
+        led->AddLed(0, 0, &map, new TShape(form));
+        EXPECT_EQ(&led->BlinkClock(), &driver->BlinkClock());
+    }
+    MxTimerClock& clock = driver->BlinkClock();
+    const auto shown = [&] {
+        std::string colours;
+        for (const auto& led : panels)
+            colours += led->Leds[0]->Shape->Brush()->Color() == clOlive ? 'C' : 'D';
+        return colours;
+    };
+    std::vector<std::string> seen;
+    for (const auto& led : panels) {
+        led->OnRow();
+        seen.push_back(shown());
+        clock.Tick();
+        seen.push_back(shown());
+    }
+    while (clock.Running()) {
+        clock.Tick();
+        seen.push_back(shown());
+    }
+    // Each panel: its colour at its read, then six ticks that alternate,
+    // then its colour from the seventh tick on.
+    const std::vector<std::string> expected = {"CDD", "DDD", "DCD", "CDD", "CDC", "DCD",
+                                               "CDC", "DCD", "CDC", "CCD", "CCC", "CCC"};
+    EXPECT_EQ(seen, expected);
+}
+
+TEST_F(LedDriverTest, StopPaintsDefaultsAndLeavesTheBlinkClock) {
     driver->AddLed(0, 0, &map, new TShape(form));
-    SetOctets("01");
+    SetOctets("03");
     driver->OnRow();
-    EXPECT_EQ(driver->Leds[0]->Shape->Brush()->Color(), clGreen);
-    driver->PollTimer()->SetEnabled(true);
+    EXPECT_EQ(driver->Leds[0]->Shape->Brush()->Color(), clOlive);
+    EXPECT_TRUE(driver->Blinking());
     driver->Stop();
     EXPECT_EQ(driver->Leds[0]->Shape->Brush()->Color(), clBlack);
-    EXPECT_FALSE(driver->PollTimer()->Enabled());
-    EXPECT_FALSE(driver->BlinkTimer()->Enabled());
+    EXPECT_FALSE(driver->Blinking());
+    EXPECT_FALSE(driver->BlinkClock().Running());
 }
 
 TEST_F(LedDriverTest, AWindowDestroyedBeforeItsDriverLeavesNothingToTouch) {
     driver->AddLedShapes(0, "0,1", &map, panel, 0, 5, stRectangle, 4, 4);
     delete form;
     form = nullptr;
-    EXPECT_EQ(driver->PollTimer(), nullptr);
-    EXPECT_EQ(driver->BlinkTimer(), nullptr);
+    EXPECT_FALSE(driver->Polling());
     SetOctets("0103");
     driver->OnRow();
+    EXPECT_FALSE(driver->Blinking()) << "no blink ticks for shapes that are gone";
     driver->Stop();
     driver.reset();
 }
@@ -226,7 +264,10 @@ protected:
 TEST_F(LedAgentTest, AgentOctetsBecomeShapeColours) {
     auto driver = MakeDriver();
     driver->Start(300);
-    EXPECT_EQ(driver->PollTimer()->Interval(), 3000u);
+    ASSERT_TRUE(driver->Polling());
+    EXPECT_EQ(driver->PollClock()->Interval(), 3000u);
+    // The units' reads go out together, on whole seconds.
+    EXPECT_TRUE(driver->PollClock()->Coarse());
     ASSERT_TRUE(waitUntil([&] { return !driver->Busy; }, 10000));
     const int32_t expected[] = {clGreen, clOlive, clBlack, clOlive};
     for (int i = 0; i < 4; ++i)
@@ -234,14 +275,53 @@ TEST_F(LedAgentTest, AgentOctetsBecomeShapeColours) {
     EXPECT_TRUE(driver->Leds[1]->Blink);
     EXPECT_EQ(driver->Leds[0]->Shape->Brush()->Color(), clGreen);
     screenshot(form, ::testing::TempDir() + "leds.png");
+    driver->Stop();
+    EXPECT_FALSE(driver->Polling());
+    EXPECT_FALSE(driver->PollClock()->Running());
     driver.reset();
+    delete form;
+}
+
+// Units started one after another share their period's poll clock: each
+// of its ticks reads every unit once, so that the reads go out together.
+TEST_F(LedAgentTest, DriversStartedAtDifferentMomentsPollTogether) {
+    constexpr int Units = 12;
+    // A minute: only the test's own ticks poll.
+    constexpr int Period = 6000;
+    std::vector<std::unique_ptr<MxSNMPRequest2Leds>> drivers;
+    const auto answered = [&] {
+        return std::none_of(drivers.begin(), drivers.end(), [](const auto& driver) { return driver->Busy; });
+    };
+    for (int i = 0; i < Units; ++i) {
+        drivers.push_back(MakeDriver());
+        drivers.back()->Start(Period);
+        ASSERT_TRUE(waitUntil(answered, 10000));
+    }
+    EXPECT_EQ(agent.Count("get"), Units) << "each driver reads once when started";
+    MxTimerClock* clock = drivers.front()->PollClock();
+    for (const auto& driver : drivers)
+        EXPECT_EQ(driver->PollClock(), clock);
+    clock->Tick();
+    EXPECT_EQ(std::count_if(drivers.begin(), drivers.end(), [](const auto& driver) { return driver->Busy; }), Units);
+    ASSERT_TRUE(waitUntil(answered, 10000));
+    EXPECT_EQ(agent.Count("get"), 2 * Units);
+    auto other = MakeDriver();
+    other->Start(300);
+    EXPECT_NE(other->PollClock(), clock) << "another period, another clock";
+    ASSERT_TRUE(waitUntil([&] { return !other->Busy; }, 10000));
+    for (const auto& driver : drivers)
+        driver->Stop();
+    EXPECT_FALSE(clock->Running());
+    drivers.clear();
+    other.reset();
     delete form;
 }
 
 TEST_F(LedAgentTest, APollTickWhileAReadIsOutstandingSendsNothing) {
     auto driver = StartSlowPoll();
     ASSERT_TRUE(driver->Busy);
-    tick(driver->PollTimer(), 3);
+    for (int i = 0; i < 3; ++i)
+        driver->PollClock()->Tick();
     ASSERT_TRUE(waitUntil([&] { return !driver->Busy; }, 10000));
     EXPECT_EQ(agent.Count("get"), 1);
     EXPECT_EQ(driver->Leds[0]->Color, clGreen);
@@ -274,7 +354,7 @@ TEST_F(LedAgentTest, AnAnswerArrivingAfterThePanelIsGoneTouchesNoShape) {
     // The status bar goes with the window; the panels report to a line that outlives them.
     driver->SetStatusTarget(nullptr);
     delete form;
-    EXPECT_EQ(driver->PollTimer(), nullptr);
+    EXPECT_FALSE(driver->Polling());
     ASSERT_TRUE(waitUntil([&] { return !driver->Busy; }, 10000));
     EXPECT_EQ(driver->Leds[0]->Color, clGreen) << "decoded all the same";
     driver->Stop();
