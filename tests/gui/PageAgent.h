@@ -45,7 +45,9 @@ public:
     // out, however slowly the machine runs, and then lets it end. The agent
     // sees Hold before any request sent after it; a request sent just
     // before Release may be read after it and not be held (Settle first
-    // where that matters).
+    // where that matters). With a hold fault in its data the session waits
+    // 30 s for an answer, so that a held request is neither sent again nor
+    // given up while the test looks.
     void Hold();
     void Release();
     // "OID=value" of every binding of every logged set, one text per set,
