@@ -65,7 +65,9 @@ TCtrlBtnPanel::TCtrlBtnPanel(TComponent* owner) : TPanel(owner) {
 }
 
 TBitBtn* TCtrlBtnPanel::NewButton(const char* caption) {
-    auto* button = new TBitBtn(this);
+    // Most pages show three or four of the nine; the others never make a
+    // widget unless a page shows them.
+    auto* button = new TBitBtn(this, wcWhenShown);
     button->SetParent(this);
     button->SetCaption(caption);
     return button;

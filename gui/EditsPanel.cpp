@@ -63,7 +63,8 @@ void TEditsPanel::SetEditCtrl(MxSNMPRequest2Edits* binder) {
     BuildUIVars();
     for (int i = 0; i < RowCount(); ++i) {
         UISnmpVar& row = UIVars[static_cast<size_t>(i)];
-        row.CheckBox = new TCheckBox(this);
+        // Read-only rows, and pages that write a single row, hide it.
+        row.CheckBox = new TCheckBox(this, wcWhenShown);
         row.CheckBox->SetParent(this);
         row.CheckBox->SetWidth(20);
         row.CheckBox->Tag = i;

@@ -8,8 +8,9 @@ constexpr int LineHeight = 21;
 
 } // namespace
 
-template <class Control> Control* WindowParts::Place(int left, int top, int width, int height) const {
-    auto* control = new Control(Parent);
+template <class Control, class... Made>
+Control* WindowParts::Place(int left, int top, int width, int height, Made... made) const {
+    auto* control = new Control(Parent, made...);
     control->SetParent(Parent);
     control->SetBounds(left, top, width, height);
     return control;
@@ -24,9 +25,7 @@ TLabel* WindowParts::Label(const std::string& caption, int left, int top, int wi
 TEdit* WindowParts::Edit(int left, int top, int width) const { return Place<TEdit>(left, top, width, LineHeight); }
 
 TComboBox* WindowParts::List(int left, int top, int width) const {
-    auto* list = Place<TComboBox>(left, top, width, LineHeight);
-    list->SetStyle(csDropDownList);
-    return list;
+    return Place<TComboBox>(left, top, width, LineHeight, csDropDownList);
 }
 
 TCheckBox* WindowParts::Check(const std::string& caption, int left, int top, int width) const {

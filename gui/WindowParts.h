@@ -25,7 +25,8 @@ public:
     TStaticText* Counter(int left, int top, int width) const;
 
 private:
-    template <class Control> Control* Place(int left, int top, int width, int height) const;
+    template <class Control, class... Made>
+    Control* Place(int left, int top, int width, int height, Made... made) const;
 
     TWinControl* Parent;
 };

@@ -6,12 +6,19 @@
 #include "vcl/detail/Picture.h"
 #include "vcl/detail/Private.h"
 
-TBitBtn::TBitBtn(TComponent* AOwner) : TButton(AOwner) {
+TBitBtn::TBitBtn(TComponent* AOwner, TWidgetCreation creation) : TButton(AOwner, creation) {
   glyph_.OnChanged = [this] { glyphChanged(); };
+}
+
+void TBitBtn::CreateWidget() {
+  TButton::CreateWidget();
+  if (!glyph_.data()->image.isNull()) glyphChanged();
+  if (layout_ != blGlyphLeft) applyLayout();
 }
 
 void TBitBtn::glyphChanged() {
   auto* button = vcl::detail::widgetOf<QPushButton>(this);
+  if (!button) return;
   const QImage& image = glyph_.data()->image;
   if (image.isNull()) {
     button->setIcon(QIcon());
@@ -29,6 +36,10 @@ void TBitBtn::glyphChanged() {
 
 void TBitBtn::SetLayout(TButtonLayout layout) {
   layout_ = layout;
-  vcl::detail::widgetOf<QPushButton>(this)->setLayoutDirection(layout == blGlyphRight ? Qt::RightToLeft
-                                                                                      : Qt::LeftToRight);
+  if (HandleAllocated()) applyLayout();
+}
+
+void TBitBtn::applyLayout() {
+  vcl::detail::widgetOf<QPushButton>(this)->setLayoutDirection(layout_ == blGlyphRight ? Qt::RightToLeft
+                                                                                       : Qt::LeftToRight);
 }

@@ -121,6 +121,8 @@ TStatusBar::TStatusBar(TComponent* AOwner) : TWinControl(AOwner), panels_(new TS
       x += width;
     }
   };
+  // Filled edge to edge: nothing under the bar is drawn first.
+  w->setAttribute(Qt::WA_OpaquePaintEvent);
   vcl::detail::attachWidget(this, w);
   data()->clickOnMouse = true;
   // It shows what happened; nothing in it takes the keyboard.

@@ -20,7 +20,10 @@ bool shownContainer(const TWinControl* parent) {
 TControl::TControl(TComponent* AOwner) : TComponent(AOwner), d_(std::make_unique<ControlData>()) {
   vcl::detail::ensureApp();
   font_.OnChanged = [this] {
-    if (d_->widget) d_->widget->setFont(vcl::detail::toQFont(font_));
+    if (d_->widget) {
+      vcl::detail::applyFont(this);
+      if (auto* windowed = dynamic_cast<TWinControl*>(this)) vcl::detail::applyFontsWithin(windowed);
+    }
     FontChanged();
   };
 }
@@ -312,6 +315,7 @@ void placeInParent(TControl* control) {
   QWidget* w = control->data()->widget;
   TWinControl* parent = control->Parent();
   w->setParent(parent ? parent->data()->container : nullptr, w->windowFlags() & ~Qt::Window);
+  applyFont(control);
   if (parent) stackInParent(control);
   applyGeometry(control);
   applyVisibility(control);

@@ -42,6 +42,10 @@ TPanel::TPanel(TComponent* AOwner) : TWinControl(AOwner) {
                                                  : Qt::AlignLeft;
     p.drawText(r, h | Qt::AlignVCenter, toQt(this, text_));
   });
+  // The fill covers the whole panel, so what lies under it need not be
+  // drawn first: a change of a transparent control on it (a label's text)
+  // then repaints this panel alone, not every panel it lies on.
+  data()->widget->setAttribute(Qt::WA_OpaquePaintEvent);
   SetBounds(0, 0, 185, 41);
 }
 
@@ -384,6 +388,7 @@ class SplitterDrag : public QObject {
 
 TSplitter::TSplitter(TComponent* AOwner) : TControl(AOwner) {
   PaintWidget* w = paintWidget(this, [this](QPainter& p) { p.fillRect(data()->widget->rect(), toQColor(Color())); });
+  w->setAttribute(Qt::WA_OpaquePaintEvent);
   data()->clickOnMouse = false;
   w->installEventFilter(new SplitterDrag(this, w));
   w->setCursor(Qt::SplitHCursor);

@@ -279,11 +279,20 @@ void TMemo::SetScrollBars(TScrollStyle style) {
 }
 
 // ---- TButton
-TButton::TButton(TComponent* AOwner) : TWinControl(AOwner) {
+TButton::TButton(TComponent* AOwner, TWidgetCreation creation) : TWinControl(AOwner) {
+  if (creation == wcWhenShown)
+    DeferWidget();
+  else
+    TButton::CreateWidget();
+  SetBounds(0, 0, 75, 25);
+}
+
+void TButton::CreateWidget() {
   auto* button = new QPushButton();
   button->setAutoDefault(false);
   vcl::detail::attachWidget(this, button);
-  SetBounds(0, 0, 75, 25);
+  if (!text_.empty()) button->setText(toQt(this, text_));
+  if (default_) button->setDefault(true);
   QObject::connect(button, &QPushButton::clicked, button, [this] { Click(); });
 }
 
@@ -291,12 +300,12 @@ std::string TButton::Text() const { return text_; }
 
 void TButton::SetText(const std::string& text) {
   text_ = text;
-  widgetOf<QPushButton>(this)->setText(toQt(this, text));
+  if (auto* button = widgetOf<QPushButton>(this)) button->setText(toQt(this, text));
 }
 
 void TButton::SetDefault(bool isDefault) {
   default_ = isDefault;
-  widgetOf<QPushButton>(this)->setDefault(isDefault);
+  if (auto* button = widgetOf<QPushButton>(this)) button->setDefault(isDefault);
 }
 
 void TButton::Click() {

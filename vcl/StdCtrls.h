@@ -139,7 +139,7 @@ class TMemo : public TWinControl {
 
 class TButton : public TWinControl {
  public:
-  explicit TButton(TComponent* AOwner);
+  explicit TButton(TComponent* AOwner, TWidgetCreation creation = wcAtOnce);
   std::string Text() const override;
   void SetText(const std::string& text) override;
   // A click sets the parent form's ModalResult to this value (when not 0).
@@ -151,6 +151,9 @@ class TButton : public TWinControl {
   void SetCancel(bool isCancel) { cancel_ = isCancel; }
   // Acts as a user click: the form takes ModalResult (when not 0), then OnClick.
   virtual void Click();
+
+ protected:
+  void CreateWidget() override;
 
  private:
   TModalResult modalResult_ = mrNone;

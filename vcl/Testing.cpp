@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDeadlineTimer>
+#include <QFont>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -302,6 +303,11 @@ int freeColumnSpace(const TListView* view) {
 int listTextWidth(const TListView* view, const std::string& text) {
   auto* tree = static_cast<QTreeWidget*>(view->data()->widget);
   return qCeil(QFontMetricsF(tree->font()).horizontalAdvance(detail::toQt(view, text)));
+}
+
+ShownFont shownFont(TControl* control) {
+  const QFont font = widgetOf(control)->font();
+  return {font.pixelSize(), font.bold()};
 }
 
 void selectItem(TComboBox* combo, int index) {

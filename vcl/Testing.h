@@ -153,6 +153,15 @@ int freeColumnSpace(const TListView* view);
 // The width of the text in the list's font.
 int listTextWidth(const TListView* view, const std::string& text);
 
+// The font a control's text is shown in: its height in pixels and whether
+// it is bold.
+struct ShownFont {
+  int pixels = 0;
+  bool bold = false;
+  bool operator==(const ShownFont&) const = default;
+};
+ShownFont shownFont(TControl* control);
+
 // Saves a picture of the control (a form with its menu) as PNG.
 bool screenshot(TControl* control, const std::string& path);
 int beepCount();

@@ -25,8 +25,9 @@ constexpr int ButtonHeight = 25;
 constexpr int StatusHeight = 24;
 constexpr int EditorsHeight = 34;
 
-template <class Control> Control* Place(TWinControl* parent, int left, int top, int width, int height) {
-    auto* control = new Control(parent);
+template <class Control, class... Made>
+Control* Place(TWinControl* parent, int left, int top, int width, int height, Made... made) {
+    auto* control = new Control(parent, made...);
     control->SetParent(parent);
     control->SetBounds(left, top, width, height);
     return control;
@@ -91,8 +92,7 @@ void TACLCounterForm::BuildControls() {
     Label2->SetCaption("Access ID");
     AccessIDEdit = Place<TEdit>(this, Margin + 214, line, 70, 21);
     Place<TLabel>(this, Margin + 302, line + 3, 90, 16)->SetCaption("Counter State");
-    StateCBX = Place<TComboBox>(this, Margin + 396, line, 100, 21);
-    StateCBX->SetStyle(csDropDownList);
+    StateCBX = Place<TComboBox>(this, Margin + 396, line, 100, 21, csDropDownList);
 
     StaticText1 = PlaceRowCounter(this, right, Margin, ButtonWidth, SamplesLabel::BelowCount);
     int top = Margin + 50;

@@ -126,8 +126,7 @@ void TAclProfileForm::BuildBox(ProfileBox box, const std::string& caption, int t
         label->SetCaption(field.label);
         TWinControl* control = nullptr;
         if (field.kind == FieldKind::Choice || field.kind == FieldKind::ShownChoice) {
-            auto* choice = Place<TComboBox>(group, left + LabelWidth, line, Layout.controlWidth, 21);
-            choice->SetStyle(csDropDownList);
+            auto* choice = Place<TComboBox>(group, left + LabelWidth, line, Layout.controlWidth, 21, csDropDownList);
             control = choice;
         } else {
             control = Place<TEdit>(group, left + LabelWidth, line, Layout.controlWidth, 21);

@@ -135,8 +135,7 @@ void TAclRuleForm::BuildControls(MainServices& main) {
     }
     for (const RuleField& field : Layout.fields)
         if (field.input == RuleInput::Status) {
-            auto* status = Place<TComboBox>(this, 0, 0, Layout.controlWidth, 21);
-            status->SetStyle(csDropDownList);
+            auto* status = Place<TComboBox>(this, 0, 0, Layout.controlWidth, 21, csDropDownList);
             status->SetVisible(false);
             RowCtrls[static_cast<std::size_t>(field.column)] = status;
         }
@@ -190,8 +189,7 @@ int TAclRuleForm::BuildBox(RuleBox box, const char* caption, int top) {
         }
         TWinControl* control = nullptr;
         if (field.input == RuleInput::Choice || field.input == RuleInput::ShownChoice) {
-            auto* choice = Place<TComboBox>(group, left + TickWidth, line, Layout.controlWidth, 21);
-            choice->SetStyle(csDropDownList);
+            auto* choice = Place<TComboBox>(group, left + TickWidth, line, Layout.controlWidth, 21, csDropDownList);
             control = choice;
         } else {
             control = Place<TEdit>(group, left + TickWidth, line, Layout.controlWidth, 21);

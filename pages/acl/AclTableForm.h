@@ -30,9 +30,11 @@ protected:
     ~TAclTableForm() override;
 };
 
-// A new control at design pixels inside its parent.
-template <class Control> Control* Place(TWinControl* parent, int left, int top, int width, int height) {
-    auto* control = new Control(parent);
+// A new control at design pixels inside its parent; `made` goes to its
+// constructor after the owner (a combo box's style).
+template <class Control, class... Made>
+Control* Place(TWinControl* parent, int left, int top, int width, int height, Made... made) {
+    auto* control = new Control(parent, made...);
     control->SetParent(parent);
     control->SetBounds(left, top, width, height);
     return control;

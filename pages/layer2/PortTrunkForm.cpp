@@ -89,8 +89,7 @@ void TPortTrunkForm::BuildControls() {
     Combo_Type = new TComboBox(this);
     labelled(this, Combo_Type, "Trunk Type", Margin + 220, 100);
     top += 28;
-    ComboBox1 = new TComboBox(this);
-    ComboBox1->SetStyle(csDropDownList);
+    ComboBox1 = new TComboBox(this, csDropDownList);
     ComboBox1->Items()->Add("enable");
     ComboBox1->Items()->Add("disable");
     labelled(this, ComboBox1, "State", Margin, 100);

@@ -207,9 +207,7 @@ TEntryDialog::TEntryDialog(TEntryListForm* page, const EntryListDescriptor& desc
         if (field.Format) {
             control = new TEdit(this);
         } else {
-            auto* list = new TComboBox(this);
-            list->SetStyle(csDropDownList);
-            control = list;
+            control = new TComboBox(this, csDropDownList);
         }
         control->SetParent(this);
         control->SetBounds(2 * Margin + LabelWidth, top, controlWidth, 21);

@@ -71,9 +71,7 @@ TIPCtrlEdtForm::TIPCtrlEdtForm(TIpCtrlForm* page)
         if (row.Format) {
             control = new TEdit(this);
         } else {
-            auto* list = new TComboBox(this);
-            list->SetStyle(csDropDownList);
-            control = list;
+            control = new TComboBox(this, csDropDownList);
         }
         control->SetParent(this);
         control->SetBounds(controlLeft, top, controlWidth, 21);
@@ -82,9 +80,8 @@ TIPCtrlEdtForm::TIPCtrlEdtForm(TIpCtrlForm* page)
         top += RowHeight;
     }
     // The row status: always written, never shown.
-    auto* status = new TComboBox(this);
+    auto* status = new TComboBox(this, csDropDownList);
     status->SetParent(this);
-    status->SetStyle(csDropDownList);
     status->SetVisible(false);
     Controls[IfStatus] = status;
 

@@ -46,10 +46,8 @@ TAAASrvCtrlForm::TAAASrvCtrlForm(TComponent* owner) : TBasicForm(owner, 420, 240
     };
     row("Server Group Name", edtSrvGrpName = new TEdit(this));
     row("Server IP Address", edtSrvIP = new TEdit(this));
-    row("Server Authentication Protocol", cbxAuthPtcl = new TComboBox(this));
-    row("Operate", cbxOper = new TComboBox(this));
-    cbxAuthPtcl->SetStyle(csDropDownList);
-    cbxOper->SetStyle(csDropDownList);
+    row("Server Authentication Protocol", cbxAuthPtcl = new TComboBox(this, csDropDownList));
+    row("Operate", cbxOper = new TComboBox(this, csDropDownList));
     const auto button = [this, top](const char* caption, int left, void (TAAASrvCtrlForm::*click)(TObject*)) {
         auto* made = new TButton(this);
         made->SetParent(this);

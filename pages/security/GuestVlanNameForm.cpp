@@ -69,8 +69,7 @@ void TGuestVlanNameForm::BuildControls(MainServices& main) {
     for (const SettingRow& row : Descriptor.Settings) {
         TWinControl* control = nullptr;
         if (row.Kind == SettingKind::Combo) {
-            auto* combo = new TComboBox(this);
-            combo->SetStyle(csDropDownList);
+            auto* combo = new TComboBox(this, csDropDownList);
             control = combo;
         } else {
             auto* edit = new TEdit(this);

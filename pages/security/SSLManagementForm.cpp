@@ -72,9 +72,8 @@ TSSLManagementForm::TSSLManagementForm(TComponent* owner)
         label->SetParent(this);
         label->SetCaption(SuiteNames[suite]);
         label->SetBounds(edtCacheTimeOut->Left() - LabelWidth, top + 4, LabelWidth, 16);
-        auto* combo = new TComboBox(this);
+        auto* combo = new TComboBox(this, csDropDownList);
         combo->SetParent(this);
-        combo->SetStyle(csDropDownList);
         combo->Items()->Add("disabled");
         combo->Items()->Add("enabled");
         combo->SetBounds(edtCacheTimeOut->Left(), top, ControlWidth, 23);

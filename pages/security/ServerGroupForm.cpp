@@ -106,9 +106,8 @@ void TServerGroupForm::BuildSlots() {
         edtIP[slot]->SetParent(this);
         edtIP[slot]->SetBounds(left + SlotLabelWidth, top, SlotEditWidth, 21);
         label("Authentication Protocol " + number, right, top);
-        cbxProt[slot] = new TComboBox(this);
+        cbxProt[slot] = new TComboBox(this, csDropDownList);
         cbxProt[slot]->SetParent(this);
-        cbxProt[slot]->SetStyle(csDropDownList);
         cbxProt[slot]->SetBounds(right + SlotLabelWidth, top, SlotComboWidth, 21);
         const int address = 2 * static_cast<int>(slot) + 1;
         Binder->BindEdits(address, "%s{l16}", edtIP[slot]);

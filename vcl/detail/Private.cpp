@@ -2,6 +2,9 @@
 
 #include <iconv.h>
 
+#include <map>
+#include <utility>
+
 #include <QApplication>
 #include <QFontMetrics>
 #include <QPalette>
@@ -92,9 +95,27 @@ void attachWidget(TControl* control, QWidget* widget, QWidget* container) {
   auto* filter = new EventFilter(control, widget);
   d->filter = filter;
   widget->installEventFilter(filter);
-  widget->setFont(toQFont(*control->Font()));
+  applyFont(control);
   applyGeometry(control);
   applyVisibility(control);
+}
+
+// Each font set on a widget sends it a change event, and some widgets pay
+// dearly for one (a combo box builds its drop-down list), so a widget gets
+// its control's font only where the font it inherits differs. Once set,
+// the font stays set: a later change of a parent's font does not reach it.
+void applyFont(TControl* control) {
+  QWidget* widget = control->data()->widget;
+  const QFont font = toQFont(*control->Font());
+  if (widget->testAttribute(Qt::WA_SetFont) || widget->font() != font) widget->setFont(font);
+}
+
+void applyFontsWithin(TWinControl* parent) {
+  for (TControl* child : Access::controls(parent)) {
+    if (!child->data()->widget) continue;
+    applyFont(child);
+    if (auto* windowed = dynamic_cast<TWinControl*>(child)) applyFontsWithin(windowed);
+  }
 }
 
 TControl* controlOf(QWidget* widget) {
@@ -139,13 +160,23 @@ QColor toQColor(TColor color) {
 }
 
 QFont toQFont(const TFont& font) {
-  QFont f("DejaVu Sans");
-  f.setPixelSize(std::max(1, font.Height() < 0 ? -font.Height() : font.Height()));
-  f.setBold(font.Style() & fsBold);
-  f.setItalic(font.Style() & fsItalic);
-  f.setUnderline(font.Style() & fsUnderline);
-  f.setStrikeOut(font.Style() & fsStrikeOut);
-  return f;
+  // A window asks for the same two or three fonts hundreds of times (each
+  // widget, each paint of a panel); a font made from a family name looks
+  // the family up each time. Kept for the whole process, as Qt's own font
+  // caches are.
+  const int pixels = std::max(1, font.Height() < 0 ? -font.Height() : font.Height());
+  const TFontStyles style = font.Style() & (fsBold | fsItalic | fsUnderline | fsStrikeOut);
+  static auto* made = new std::map<std::pair<int, TFontStyles>, QFont>();
+  const auto [known, added] = made->try_emplace({pixels, style}, QString("DejaVu Sans"));
+  if (added) {
+    QFont& f = known->second;
+    f.setPixelSize(pixels);
+    f.setBold(style & fsBold);
+    f.setItalic(style & fsItalic);
+    f.setUnderline(style & fsUnderline);
+    f.setStrikeOut(style & fsStrikeOut);
+  }
+  return known->second;
 }
 
 }  // namespace vcl::detail

@@ -34,6 +34,11 @@ void startApp(int& argc, char** argv);
 // event filter, applies geometry, font and colour. `container` defaults to
 // the widget itself.
 void attachWidget(TControl* control, QWidget* widget, QWidget* container = nullptr);
+// Gives the control's widget its font where the inherited one differs;
+// applyFontsWithin does so for the descendants of a control whose font
+// changed, which would otherwise inherit it.
+void applyFont(TControl* control);
+void applyFontsWithin(TWinControl* parent);
 // The control that owns a widget (or one of its ancestors), or nullptr.
 TControl* controlOf(QWidget* widget);
 template <class W>
