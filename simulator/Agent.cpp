@@ -1,5 +1,6 @@
 #include "simulator/Agent.h"
 
+#include <algorithm>
 #include <iostream>
 
 namespace kswsim {
@@ -17,7 +18,8 @@ size_t sizeOrMax(const std::optional<Bytes>& bytes) { return bytes ? bytes->size
 } // namespace
 
 Agent::Agent(MibStore& store, const Faults& faults, V3Engine& engine, RequestLog& log, Communities communities)
-    : responder_(store, faults), faults_(faults), engine_(engine), log_(log), communities_(std::move(communities)) {}
+    : responder_(store, faults), faults_(faults), engine_(engine), log_(log), communities_(std::move(communities)),
+      holdTouches_(faults.holds.size(), 0) {}
 
 bool Agent::isRequest(PduType type) {
     return type == PduType::Get || type == PduType::GetNext || type == PduType::GetBulk || type == PduType::Set;
@@ -41,9 +43,26 @@ Handled Agent::handle(const Bytes& datagram, const std::string& peer) {
     return isV3(datagram) ? handleV3(datagram, peer) : handleCommunity(datagram, peer);
 }
 
+bool Agent::held(const std::vector<Oid>& oids, bool isSet) {
+    if (!holding())
+        return false;
+    if (touchesCountedIn_ != holdGeneration()) {
+        touchesCountedIn_ = holdGeneration();
+        std::fill(holdTouches_.begin(), holdTouches_.end(), 0);
+    }
+    bool held = false;
+    for (size_t i = 0; i < holdTouches_.size(); ++i)
+        if (faults_.holdCovers(i, oids, isSet) && ++holdTouches_[i] > faults_.holds[i].answered)
+            held = true;
+    return held;
+}
+
 Handled Agent::deliver(const AgentPdu& request, std::optional<Bytes> reply) {
     Handled handled;
-    handled.delay = faults_.delayFor(oidsOf(request), request.type == PduType::Set);
+    const std::vector<Oid> oids = oidsOf(request);
+    const bool isSet = request.type == PduType::Set;
+    handled.delay = faults_.delayFor(oids, isSet);
+    handled.held = held(oids, isSet);
     if (reply)
         for (unsigned copy = 0; copy < faults_.copies; ++copy)
             handled.replies.push_back(*reply);

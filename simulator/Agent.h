@@ -28,6 +28,7 @@ struct Communities {
 struct Handled {
     std::vector<Bytes> replies; // each to be sent as it is
     std::chrono::milliseconds delay{0};
+    bool held = false; // kept until the hold ends
 };
 
 class Agent {
@@ -37,12 +38,18 @@ public:
     Handled handle(const Bytes& datagram, const std::string& peer);
     // While the flag is set (from a signal handler), nothing is answered.
     void muteWhile(const volatile std::sig_atomic_t& flag) { muted_ = &flag; }
+    // The count of hold signals so far: after an odd count the hold faults
+    // keep their replies, the next signal ends that hold and lets them go.
+    void holdBy(const volatile std::sig_atomic_t& signals) { holdSignals_ = &signals; }
+    long holdGeneration() const { return holdSignals_ ? *holdSignals_ : 0; }
+    bool holding() const { return holdGeneration() % 2 == 1; }
 
 private:
     Handled handleCommunity(const Bytes& datagram, const std::string& peer);
     Handled handleV3(const Bytes& datagram, const std::string& peer);
     Handled deliver(const AgentPdu& request, std::optional<Bytes> reply);
     bool dropped(const std::string& peer);
+    bool held(const std::vector<Oid>& oids, bool isSet);
     static bool isRequest(PduType type);
 
     Responder responder_;
@@ -52,6 +59,9 @@ private:
     Communities communities_;
     unsigned long received_ = 0;
     const volatile std::sig_atomic_t* muted_ = nullptr;
+    const volatile std::sig_atomic_t* holdSignals_ = nullptr;
+    long touchesCountedIn_ = 0;         // the hold generation of holdTouches_
+    std::vector<unsigned> holdTouches_; // requests each hold fault covered since the hold began
 };
 
 } // namespace kswsim

@@ -59,6 +59,9 @@ void Faults::add(const std::string& spec) {
         delays.push_back({parts.oid.value_or(Oid{}), std::chrono::milliseconds(number<unsigned>(parts.arg, spec))});
     } else if (parts.name == "setdelay") {
         delays.push_back({needOid(), std::chrono::milliseconds(number<unsigned>(parts.arg, spec)), true});
+    } else if (parts.name == "hold" || parts.name == "sethold") {
+        holds.push_back(
+            {needOid(), parts.arg.empty() ? 0 : number<unsigned>(parts.arg, spec), parts.name == "sethold"});
     } else if (parts.name == "drop") {
         dropEvery = number<unsigned>(parts.arg, spec);
     } else if (parts.name == "duplicate") {
@@ -86,6 +89,10 @@ std::chrono::milliseconds Faults::delayFor(const std::vector<Oid>& oids, bool is
         if ((isSet || !fault.setsOnly) && (fault.prefix.empty() || touches(oids, fault.prefix)))
             longest = std::max(longest, fault.delay);
     return longest;
+}
+
+bool Faults::holdCovers(size_t index, const std::vector<Oid>& oids, bool isSet) const {
+    return (isSet || !holds[index].setsOnly) && touches(oids, holds[index].prefix);
 }
 
 } // namespace kswsim

@@ -5,6 +5,9 @@
 //   error:STATUS@OID    answer STATUS (name or number) to requests touching OID or below
 //   delay:MS[@OID]      answer after MS milliseconds (only requests touching OID, when given)
 //   setdelay:MS@OID     answer a SET touching OID after MS milliseconds: the switch is busy with an action
+//   hold[:N]@OID        while a hold lasts (from one SIGRTMIN to the next), answer the first N (0)
+//                       requests touching OID and keep the replies to later ones until it ends
+//   sethold[:N]@OID     the same for SETs touching OID alone
 //   drop:N              leave every Nth request unanswered
 //   duplicate[:N]       send every reply N times (2 when not given)
 //   oversize[:BYTES]    pad every reply to at least BYTES (4096), past any size limit
@@ -35,6 +38,11 @@ struct Faults {
         std::chrono::milliseconds delay;
         bool setsOnly = false;
     };
+    struct HoldFault {
+        Oid prefix;
+        unsigned answered; // requests touching the prefix answered after the hold begins
+        bool setsOnly = false;
+    };
     struct Counter {
         Oid prefix;
         uint64_t step;
@@ -42,6 +50,7 @@ struct Faults {
 
     std::vector<ErrorFault> errors;
     std::vector<DelayFault> delays;
+    std::vector<HoldFault> holds;
     std::vector<Counter> counters;
     unsigned dropEvery = 0;
     unsigned copies = 1;
@@ -53,6 +62,8 @@ struct Faults {
     // The error fault for the first binding under a faulty prefix, with its 1-based index.
     std::optional<std::pair<ErrorStatus, int>> errorFor(const std::vector<Oid>& oids) const;
     std::chrono::milliseconds delayFor(const std::vector<Oid>& oids, bool isSet) const;
+    // Whether hold fault `index` covers a request of these OIDs.
+    bool holdCovers(size_t index, const std::vector<Oid>& oids, bool isSet) const;
 };
 
 } // namespace kswsim

@@ -71,8 +71,9 @@ std::string usageText() {
            "              [--community-write S] [--user NAME:AUTH:AUTHPASS:PRIV:PRIVPASS]...\n"
            "              [--engine-id HEX] [--log FILE] [--fault SPEC]...\n"
            "A simulated KSW-7430 agent on UDP. AUTH is none, md5 or sha; PRIV none, des or idea.\n"
-           "FAULT SPECs: error:STATUS@OID, delay:MS[@OID], drop:N, duplicate[:N],\n"
-           "             oversize[:BYTES], counter[:STEP]@OID\n";
+           "FAULT SPECs: error:STATUS@OID, delay:MS[@OID], setdelay:MS@OID, hold[:N]@OID,\n"
+           "             sethold[:N]@OID, drop:N, duplicate[:N], oversize[:BYTES], counter[:STEP]@OID\n"
+           "SIGUSR1 (or SIGRTMIN+1) mutes and unmutes the agent; SIGRTMIN begins and ends a hold.\n";
 }
 
 } // namespace kswsim

@@ -48,12 +48,14 @@ UdpServer::~UdpServer() {
         ::close(socket_);
 }
 
-int UdpServer::pollTimeout() const {
-    if (pending_.empty())
+int UdpServer::pollTimeout(const Agent& agent) const {
+    // A held reply is not waited for: the signal that lets it go ends the poll.
+    auto next = std::chrono::steady_clock::time_point::max();
+    for (const Pending& p : pending_)
+        if (!kept(p, agent))
+            next = std::min(next, p.due);
+    if (next == std::chrono::steady_clock::time_point::max())
         return kIdlePollMs;
-    auto next = std::min_element(pending_.begin(), pending_.end(), [](const Pending& a, const Pending& b) {
-                    return a.due < b.due;
-                })->due;
     auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(next - std::chrono::steady_clock::now());
     return static_cast<int>(std::clamp<long>(wait.count(), 0, kIdlePollMs));
 }
@@ -61,10 +63,10 @@ int UdpServer::pollTimeout() const {
 void UdpServer::run(Agent& agent, const volatile std::sig_atomic_t& stop) {
     while (!stop) {
         pollfd fd{socket_, POLLIN, 0};
-        int ready = ::poll(&fd, 1, pollTimeout());
+        int ready = ::poll(&fd, 1, pollTimeout(agent));
         if (ready > 0 && (fd.revents & POLLIN))
             receive(agent);
-        sendDue();
+        sendDue(agent);
     }
 }
 
@@ -80,12 +82,13 @@ void UdpServer::receive(Agent& agent) {
     Handled handled = agent.handle(datagram, peerText(from));
     auto due = std::chrono::steady_clock::now() + handled.delay;
     for (auto& reply : handled.replies)
-        pending_.push_back({due, from, std::move(reply)});
+        pending_.push_back({due, from, std::move(reply), handled.held ? agent.holdGeneration() : -1});
 }
 
-void UdpServer::sendDue() {
+void UdpServer::sendDue(const Agent& agent) {
     auto now = std::chrono::steady_clock::now();
-    auto due = std::stable_partition(pending_.begin(), pending_.end(), [&](const Pending& p) { return p.due > now; });
+    auto due = std::stable_partition(pending_.begin(), pending_.end(),
+                                     [&](const Pending& p) { return p.due > now || kept(p, agent); });
     for (auto it = due; it != pending_.end(); ++it)
         ::sendto(socket_, it->datagram.data(), it->datagram.size(), 0, reinterpret_cast<const sockaddr*>(&it->to),
                  sizeof it->to);

@@ -32,11 +32,13 @@ private:
         std::chrono::steady_clock::time_point due;
         sockaddr_in to;
         Bytes datagram;
+        long heldIn; // the hold generation that keeps it; -1 for none
     };
 
     void receive(Agent& agent);
-    void sendDue();
-    int pollTimeout() const;
+    void sendDue(const Agent& agent);
+    int pollTimeout(const Agent& agent) const;
+    static bool kept(const Pending& pending, const Agent& agent) { return pending.heldIn == agent.holdGeneration(); }
 
     int socket_ = -1;
     uint16_t port_ = 0;

@@ -15,9 +15,11 @@ namespace {
 
 volatile std::sig_atomic_t stopRequested = 0;
 volatile std::sig_atomic_t muted = 0;
+volatile std::sig_atomic_t holdSignals = 0;
 
 void onStopSignal(int) { stopRequested = 1; }
 void onMuteSignal(int) { muted = !muted; }
+void onHoldSignal(int) { holdSignals = holdSignals + 1; }
 
 void installSignalHandlers() {
     struct sigaction action {};
@@ -29,6 +31,11 @@ void installSignalHandlers() {
     mute.sa_handler = onMuteSignal;
     sigemptyset(&mute.sa_mask);
     sigaction(SIGUSR1, &mute, nullptr);
+    sigaction(SIGRTMIN + 1, &mute, nullptr);
+    struct sigaction hold {};
+    hold.sa_handler = onHoldSignal;
+    sigemptyset(&hold.sa_mask);
+    sigaction(SIGRTMIN, &hold, nullptr);
 }
 
 // A data file as given, or, when there is no such file and the name is
@@ -70,6 +77,7 @@ int serve(const Options& options) {
         throw std::runtime_error("cannot write the log " + options.logPath);
     Agent agent(store, faults, engine, log, {options.readCommunity, options.writeCommunity});
     agent.muteWhile(muted);
+    agent.holdBy(holdSignals);
     UdpServer server(options.address, options.port);
     installSignalHandlers();
     std::cout << "listening on " << options.address << ":" << server.port() << std::endl;

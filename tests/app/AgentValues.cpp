@@ -157,6 +157,6 @@ std::vector<AgentChange> ChangeAgent(int port, const std::vector<AgentChange>& c
     return taken;
 }
 
-void ToggleAnswers(const testsupport::TestProcess& agent) { kill(agent.pid(), SIGUSR1); }
+void ToggleAnswers(const testsupport::TestProcess& agent) { agent.signal(SIGRTMIN + 1); }
 
 } // namespace apptest

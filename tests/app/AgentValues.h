@@ -53,7 +53,8 @@ AgentChange ChangeBack(const std::string& oid, const HeldValue& held);
 std::vector<AgentChange> ChangeAgent(int port, const std::vector<AgentChange>& changes);
 
 // The agent (kswsim) leaves every request unanswered from one call to the
-// next.
+// next. The signal is queued: two calls one right after the other are both
+// seen, and the agent sees each before any request sent after it.
 void ToggleAnswers(const testsupport::TestProcess& agent);
 
 } // namespace apptest

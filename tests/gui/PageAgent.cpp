@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <csignal>
 #include <regex>
 
 #include "catalogue/Catalogue.h"
@@ -42,13 +43,30 @@ column 1.3.6.1.4.1.99.2.1.2 Integer ro
 // The object that Settle asks for, read by no page.
 constexpr const char* SettleOid = "1.3.6.1.4.1.99.99.0";
 
-void UseAgent(uint16_t port) {
+// Whether the data has a hold fault ("fault hold..." or "fault sethold...").
+bool HoldsReplies(const std::string& data) {
+    for (const std::string fault : {"fault hold", "fault sethold"})
+        for (size_t at = data.find(fault); at != std::string::npos; at = data.find(fault, at + 1))
+            if (at == 0 || data[at - 1] == '\n')
+                return true;
+    return false;
+}
+
+// The session's time-out with an agent that holds replies, in hundredths
+// of a second: a held request waits for the test's release, however long a
+// loaded machine takes to get there, instead of being sent again or given
+// up after the usual second.
+constexpr int32_t HeldRequestTimeout = 3000;
+
+void UseAgent(uint16_t port, bool holdsReplies) {
     static testsupport::TempDir bootCounterDir;
     if (!GlobalSession)
         StartSnmpSession(bootCounterDir.path());
     DeviceSettings.SetDefaults();
     DeviceSettings.Port = port;
     DeviceSettings.Version = 1;
+    if (holdsReplies)
+        DeviceSettings.Timeout = HeldRequestTimeout;
 }
 
 } // namespace
@@ -66,7 +84,7 @@ PageAgent::PageAgent(const std::string& extraData) {
         return;
     }
     port = static_cast<uint16_t>(std::stoi(line->substr(line->rfind(':') + 1)));
-    UseAgent(port);
+    UseAgent(port, HoldsReplies(extraData));
 }
 
 std::vector<std::vector<LoggedBinding>> PageAgent::Requests(const std::string& pdu) const {
@@ -75,6 +93,18 @@ std::vector<std::vector<LoggedBinding>> PageAgent::Requests(const std::string& p
         return bindings.size() == 1 && bindings[0].Oid == SettleOid;
     });
     return requests;
+}
+
+void PageAgent::Hold() {
+    ASSERT_FALSE(holding) << "a hold lasts already";
+    ASSERT_TRUE(process.signal(SIGRTMIN)) << "kswsim is not running";
+    holding = true;
+}
+
+void PageAgent::Release() {
+    ASSERT_TRUE(holding) << "no hold lasts";
+    ASSERT_TRUE(process.signal(SIGRTMIN)) << "kswsim is not running";
+    holding = false;
 }
 
 bool PageAgent::Settle() const {

@@ -31,11 +31,25 @@ public:
     // "set"), in order.
     std::vector<std::vector<LoggedBinding>> Requests(const std::string& pdu) const;
     int Count(const std::string& pdu) const { return static_cast<int>(Requests(pdu).size()); }
+    // The logged requests of walks: get-next and get-bulk.
+    int Walks() const { return Count("get-next") + Count("get-bulk"); }
     // Asks the agent for an object of no page from another client and
     // waits until the log shows that request: every request the program
     // sent before is in the log then. The request itself is left out of
     // Requests and Count. False when it did not show.
     bool Settle() const;
+    // A hold of the data's hold faults ("fault hold:N@OID", "fault
+    // sethold:N@OID" for SETs): from Hold on, the agent answers the first N
+    // requests touching the object and keeps the replies to the later ones
+    // until Release sends them. A test acts while such a request is surely
+    // out, however slowly the machine runs, and then lets it end. The agent
+    // sees Hold before any request sent after it; a request sent just
+    // before Release may be read after it and not be held (Settle first
+    // where that matters). With a hold fault in its data the session waits
+    // 30 s for an answer, so that a held request is neither sent again nor
+    // given up while the test looks.
+    void Hold();
+    void Release();
     // "OID=value" of every binding of every logged set, one text per set,
     // OIDs shortened by the prefix.
     std::vector<std::string> SetTexts(const std::string& prefix) const;
@@ -47,6 +61,7 @@ private:
     testsupport::TempDir dir;
     testsupport::TestProcess process;
     uint16_t port = 0;
+    bool holding = false;
 };
 
 // A scalar group: read-only description, writable name, writable level,

@@ -23,8 +23,7 @@ Kswsim::Kswsim(std::vector<std::string> args) {
 }
 
 int Kswsim::stop(int signal) {
-    if (process_.running())
-        ::kill(process_.pid(), signal);
+    process_.signal(signal);
     return process_.stop();
 }
 

@@ -20,6 +20,7 @@ public:
     explicit Kswsim(std::vector<std::string> args = {});
     int port() const { return port_; }
     std::string target() const { return "127.0.0.1:" + std::to_string(port_); }
+    bool signal(int number) const { return process_.signal(number); }
     // Sends `signal`, then stops the agent as the harness does (SIGTERM,
     // then SIGKILL); an agent that did not handle `signal` has died of it
     // by then. The exit status as waitpid reports it.

@@ -142,6 +142,8 @@ std::optional<std::string> TestProcess::waitForLine(const std::string& needle, s
     }
 }
 
+bool TestProcess::signal(int number) const { return pid_ > 0 && kill(pid_, number) == 0; }
+
 int TestProcess::stop(std::chrono::milliseconds grace) {
     if (pid_ <= 0)
         return -1;

@@ -34,6 +34,10 @@ public:
     // status as waitpid reports it, or -1 when no child runs.
     int stop(std::chrono::milliseconds grace = std::chrono::milliseconds(3000));
 
+    // Sends the signal to the running child (SIGRTMIN+1, SIGRTMIN: kswsim's
+    // mute and hold); false when no child runs.
+    bool signal(int number) const;
+
     bool running() const { return pid_ > 0; }
     int pid() const { return pid_; }
 

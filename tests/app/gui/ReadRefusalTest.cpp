@@ -1,8 +1,9 @@
 // What the windows answer while their data is still being read (the first
-// object they read answers late). A port-list table window refuses the
-// buttons its rules name with its own words, refuses or ignores Refresh
-// while the read goes on to its end, and refuses closing only where its
-// rules say so; so do the hand-made table windows that keep a ready flag.
+// object they read answers late, or not before the test lets it). A
+// port-list table window refuses the buttons its rules name with its own
+// words, refuses or ignores Refresh while the read goes on to its end, and
+// refuses closing only where its rules say so; so do the hand-made table
+// windows that keep a ready flag.
 // A settings window ignores Refresh and Set until its read has ended.
 // Nothing is written meanwhile.
 #include <gtest/gtest.h>
@@ -63,11 +64,11 @@ using namespace guitest;
 using namespace vcl::testing;
 
 // The window under test is opened against the whole switch's data, with
-// the given object answering late.
+// the given fault on the object it reads first.
 template <class Window> class SlowReadFixture : public WindowFixture<Window> {
 public:
-    SlowReadFixture(const std::string& slowOid, std::function<std::unique_ptr<Window>(MainServices&)> open)
-        : WindowFixture<Window>(SwitchData("fault delay:100@" + slowOid + "\n"), [this, open] { return open(main); }) {
+    SlowReadFixture(const std::string& fault, std::function<std::unique_ptr<Window>(MainServices&)> open)
+        : WindowFixture<Window>(SwitchData("fault " + fault + "\n"), [this, open] { return open(main); }) {
         main.AddUnit("1", "1", "master", "KSW-7430-28DU");
     }
     // The window goes before the services it holds on to.
@@ -124,8 +125,15 @@ const TableCase Tables[] = {
     {"MulticastFilter", Table<TMulticastFilterInformationForm>(), "1.3.6.1.2.1.17.7.1.3.2.1.3", nullptr, NotComplete,
      NotComplete, nullptr, false},
     // With its keys typed, Add is refused while the list is read.
-    {"UnicastFilter", Table<TUnicastFilterInformationForm>(), "1.3.6.1.2.1.17.7.1.3.1.1.3", nullptr,
-     "Get data not complete.", nullptr, nullptr, false, {"20", "001B7A430120"}},
+    {"UnicastFilter",
+     Table<TUnicastFilterInformationForm>(),
+     "1.3.6.1.2.1.17.7.1.3.1.1.3",
+     nullptr,
+     "Get data not complete.",
+     nullptr,
+     nullptr,
+     false,
+     {"20", "001B7A430120"}},
     {"IgmpRouterPorts", TableWith<TSnoopingRouterPortsForm>(&IGMPRouterPorts), "1.3.6.1.4.1.64223.12.73.3.1.4.1.5",
      nullptr, nullptr, NotComplete, nullptr, true},
     {"MldRouterPorts", TableWith<TSnoopingRouterPortsForm>(&MLDRouterPorts), "1.3.6.1.4.1.64223.12.73.3.2.4.1.5",
@@ -152,18 +160,28 @@ const TableCase Tables[] = {
      NotComplete, nullptr, true},
 };
 
+// The first request of a read that touches the slow column is answered,
+// the later ones wait while the agent holds them: the read is surely out,
+// with its first row shown, until the test releases it.
 class TableWindowTest : public SlowReadFixture<TPortListTableForm>, public ::testing::WithParamInterface<TableCase> {
 protected:
-    TableWindowTest() : SlowReadFixture(GetParam().slowColumn, GetParam().open) {}
+    TableWindowTest() : SlowReadFixture("hold:1@" + std::string(GetParam().slowColumn), GetParam().open) {}
     int Walks() const { return agent.Count("get-next") + agent.Count("get-bulk"); }
-    // Refresh pressed, unless a read already runs, and the first row of the
-    // read shown.
+    // Refresh pressed, unless a held read already runs, and the first row of
+    // the read shown.
     void ReadAgain() {
-        if (form->Readiness->DataComplete())
+        if (form->Readiness->DataComplete()) {
+            agent.Hold();
             click(form->RefreshBtn);
+        }
         ASSERT_FALSE(form->Readiness->DataComplete());
         ASSERT_TRUE(waitUntil([&] { return form->ListView1->Items()->Count() > 0; }, 10000));
         ASSERT_FALSE(form->Readiness->DataComplete()) << "the read ended before a button was pressed";
+    }
+    // The held read goes on to its end.
+    bool ReleaseAndWaitReady() {
+        agent.Release();
+        return WaitReady();
     }
     // The button pressed on a row already shown (or with none selected)
     // while the read runs: the window's words, and no request of its own.
@@ -186,7 +204,7 @@ TEST_P(TableWindowTest, RefusedButtonsSayWhyAndWriteNothing) {
     PressRefused(&TPortListTableForm::SetBtnClick, GetParam().set, true);
     PressRefused(&TPortListTableForm::DeleteBtnClick, GetParam().remove, true);
     PressRefused(&TPortListTableForm::AddBtnClick, GetParam().add, false);
-    ASSERT_TRUE(WaitReady());
+    ASSERT_TRUE(ReleaseAndWaitReady());
     agent.Settle();
     EXPECT_EQ(agent.Count("set"), 0);
 }
@@ -200,7 +218,7 @@ TEST_P(TableWindowTest, RefreshDuringTheReadIsRefusedOrIgnored) {
             boxes.expect(GetParam().refresh);
         click(form->RefreshBtn);
     }
-    ASSERT_TRUE(WaitReady());
+    ASSERT_TRUE(ReleaseAndWaitReady());
     agent.Settle();
     // The running read went on to its end, not stopped for the refused press.
     EXPECT_GT(Walks(), walks);
@@ -210,10 +228,13 @@ TEST_P(TableWindowTest, RefreshDuringTheReadIsRefusedOrIgnored) {
 
 TEST_P(TableWindowTest, ClosingDuringTheReadIsRefusedOnlyWhereTheWindowRefusesIt) {
     ReadAgain();
-    MessageBoxResponder boxes;
-    if (GetParam().keepsOpen)
-        boxes.expect(NotComplete);
-    EXPECT_EQ(form->CloseQuery(), !GetParam().keepsOpen);
+    {
+        MessageBoxResponder boxes;
+        if (GetParam().keepsOpen)
+            boxes.expect(NotComplete);
+        EXPECT_EQ(form->CloseQuery(), !GetParam().keepsOpen);
+    }
+    ASSERT_TRUE(ReleaseAndWaitReady());
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, TableWindowTest, ::testing::ValuesIn(Tables),
@@ -359,7 +380,7 @@ const SettingsCase SettingsWindows[] = {
 class SettingsWindowTest : public SlowReadFixture<TScalarSettingsForm>,
                            public ::testing::WithParamInterface<SettingsCase> {
 protected:
-    SettingsWindowTest() : SlowReadFixture(GetParam().slowObject, GetParam().open) {}
+    SettingsWindowTest() : SlowReadFixture("delay:100@" + std::string(GetParam().slowObject), GetParam().open) {}
     // The gets that Refresh sends, and every press meanwhile, counted once
     // the read has ended.
     int GetsOfARead(const std::function<void()>& meanwhile) {

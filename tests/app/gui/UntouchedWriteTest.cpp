@@ -177,7 +177,6 @@ protected:
         if (variant == Variant::FirstReadUnanswered) {
             DeviceSettings.Timeout = UnansweredTimeout;
             apptest::ToggleAnswers(agent);
-            vcl::testing::runFor(20);
         }
         Open(item, [&](TForm& window) {
             if (variant == Variant::FirstReadUnanswered) {
@@ -185,7 +184,10 @@ protected:
                 // shortened time has its next try answered.
                 apptest::WaitQuiet(window, UnansweredReadMs);
                 apptest::ToggleAnswers(agent);
-                vcl::testing::runFor(20);
+                // Only the first read goes unanswered: what the window and
+                // its dialogs send from now on waits as long as ever, however
+                // loaded the machine.
+                DeviceSettings.Timeout = timeout;
                 for (MxSNMPRequest2Edits* binder : apptest::BindersOf(window))
                     if (binder->Request.Timeout == UnansweredTimeout)
                         binder->Request.Timeout = timeout;

@@ -221,9 +221,10 @@ TEST_F(PageReadinessTest, AFailedReadLeavesTheWindowReadyWithItsMessage) {
     }
 }
 
+// The agent holds the replies about the names while the test looks.
 class SlowAgentTest : public PageReadinessTest {
 protected:
-    SlowAgentTest() : PageReadinessTest("fault delay:300@1.3.6.1.4.1.99.4.1.2\n") {}
+    SlowAgentTest() : PageReadinessTest("fault hold@1.3.6.1.4.1.99.4.1.2\n") {}
 };
 
 TEST_F(SlowAgentTest, AWalkIsStoppedAndWaitedForBeforeAWrite) {
@@ -234,8 +235,12 @@ TEST_F(SlowAgentTest, AWalkIsStoppedAndWaitedForBeforeAWrite) {
         ++reads;
         setsWhenReadEnded = agent.Count("set");
     };
+    agent.Hold();
     ASSERT_TRUE(readiness->Read());
+    ASSERT_TRUE(agent.Settle());
     ASSERT_TRUE(binder->Busy);
+    // The reply comes while the write waits for the walk it stops.
+    agent.Release();
     const WriteStage rename{"Name", {1}, [](MxSNMPVarList& list) {
                                 *list.GetVar(0)->Value = "2";
                                 *list.GetVar(1)->Value = "renamed";

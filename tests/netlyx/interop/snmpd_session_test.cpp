@@ -206,7 +206,10 @@ std::map<std::string, std::string> walk(Snmp& session, CTarget& target, const ch
     Pdu pdu;
     Vb vb{next};
     pdu += vb;
-    if (session.get_next(pdu, target) != 0) break;
+    if (const int status = session.get_next(pdu, target); status != 0) {
+      ADD_FAILURE() << "the walk stopped after " << next.get_printable() << ": status " << status;
+      break;
+    }
     const Vb got = binding(pdu, 0);
     if (got.get_syntax() == SMI_ENDOFMIBVIEW || got.get_oid().nCompare(base.len(), base) != 0) break;
     next = got.get_oid();
@@ -225,6 +228,9 @@ bool volatileObject(const std::string& oid) {
 
 TEST_F(SnmpdTest, WalkOfMib2MatchesSnmpwalk) {
   CTarget t = target(version2c);
+  // As patient as snmpwalk (a second, five retries): a loaded agent takes
+  // its time to list the processes.
+  t.set_retry(5);
   const auto ours = walk(*session, t, kMib2);
   const auto lines = agent->runTool("snmpwalk", {"-v2c", "-c", "public", "-On"}, {kMib2});
   std::set<std::string> theirs;

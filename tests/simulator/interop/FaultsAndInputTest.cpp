@@ -66,6 +66,69 @@ TEST(Faults, DataFileDirectiveAndDelay) {
     EXPECT_EQ(snmpget(agent, ".1.3.6.1.2.1.1.5.0", "3"), ".1.3.6.1.2.1.1.5.0 \"fixture\"\n") << "others are prompt";
 }
 
+// While a hold lasts (SIGRTMIN to SIGRTMIN), the replies to requests after the first touching the
+// object are kept; others are answered meanwhile. The end of the hold sends
+// them; a second hold counts afresh.
+TEST(Faults, HeldRepliesWaitForTheEndOfTheHold) {
+    const std::string held = "1.3.6.1.2.1.1.7.0";
+    Kswsim agent({"--data", fixture("rows.data"), "--fault", "hold:1@1.3.6.1.2.1.1.7"});
+    ASSERT_NE(agent.port(), 0);
+    UdpPeer peer;
+    int32_t id = 0;
+    auto answered = [&](const std::vector<std::string>& oids) {
+        const int32_t first = id + 1;
+        for (const std::string& oid : oids)
+            peer.send(agent.port(), getRequest("quiver", ++id, oid));
+        // The agent answers in turn: once the last is answered, every reply not kept is.
+        std::vector<int32_t> ids;
+        for (const Bytes& reply : repliesUpTo(peer, id))
+            ids.push_back(requestIdOf(reply) - first + 1);
+        return ids;
+    };
+    EXPECT_EQ(answered({held, held, kDescr}), (std::vector<int32_t>{1, 2, 3})) << "no hold yet";
+    for (int hold = 0; hold < 2; ++hold) {
+        SCOPED_TRACE(hold);
+        ASSERT_TRUE(agent.signal(SIGRTMIN));
+        EXPECT_EQ(answered({held, held, kDescr}), (std::vector<int32_t>{1, 3}));
+        const int32_t kept = id - 1;
+        ASSERT_TRUE(agent.signal(SIGRTMIN));
+        const auto released = repliesUpTo(peer, kept);
+        ASSERT_EQ(released.size(), 1u);
+        EXPECT_EQ(decode(released[0])->pdu.bindings[0].value.number, 72);
+        EXPECT_EQ(answered({held}), (std::vector<int32_t>{1}));
+    }
+    // A hold begun and ended at once is seen as both: nothing is held.
+    ASSERT_TRUE(agent.signal(SIGRTMIN));
+    ASSERT_TRUE(agent.signal(SIGRTMIN));
+    EXPECT_EQ(answered({held, held}), (std::vector<int32_t>{1, 2}));
+}
+
+// The queued mute signal: a request between two goes unanswered, and two
+// sent one right after the other leave the agent answering.
+TEST(Faults, MuteTogglesOnEverySignal) {
+    testsupport::TempDir dir;
+    Kswsim agent({"--data", fixture("rows.data"), "--log", dir.file("requests.log")});
+    ASSERT_NE(agent.port(), 0);
+    UdpPeer peer;
+    ASSERT_TRUE(agent.signal(SIGRTMIN + 1));
+    peer.send(agent.port(), getRequest("quiver", 1));
+    // Every signal sent before a request is seen before it, not so one sent
+    // after it: the second waits until the agent has turned the first away.
+    const auto deadline = std::chrono::steady_clock::now() + 10s;
+    while (testsupport::readFile(dir.file("requests.log")).find("\"refused\":\"muted\"") == std::string::npos)
+        ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the request was not turned away";
+    ASSERT_TRUE(agent.signal(SIGRTMIN + 1));
+    peer.send(agent.port(), getRequest("quiver", 2));
+    std::vector<int32_t> answered;
+    for (const Bytes& reply : repliesUpTo(peer, 2))
+        answered.push_back(requestIdOf(reply));
+    EXPECT_EQ(answered, std::vector<int32_t>{2});
+    ASSERT_TRUE(agent.signal(SIGRTMIN + 1));
+    ASSERT_TRUE(agent.signal(SIGRTMIN + 1));
+    peer.send(agent.port(), getRequest("quiver", 3));
+    EXPECT_EQ(repliesUpTo(peer, 3).size(), 1u);
+}
+
 TEST(Faults, DropEveryNthRequest) {
     Kswsim agent({"--data", fixture("rows.data"), "--fault", "drop:3"});
     ASSERT_NE(agent.port(), 0);

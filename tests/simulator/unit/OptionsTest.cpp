@@ -66,6 +66,16 @@ TEST(Faults, ParsesSpecs) {
     faults.add("duplicate");
     faults.add("counter:10@1.3.6.1.2.1.2.2.1.10");
     faults.add("setdelay:3000@1.3.6.1.2.1.4");
+    faults.add("hold@1.3.6.1.2.1.5");
+    faults.add("hold:2@1.3.6.1.2.1.6");
+    faults.add("sethold@1.3.6.1.2.1.7");
+    EXPECT_EQ(faults.holds[0].answered, 0u);
+    EXPECT_EQ(faults.holds[1].answered, 2u);
+    EXPECT_TRUE(faults.holdCovers(1, {*parseOid("1.3.6.1.2.1.1.1.0"), *parseOid("1.3.6.1.2.1.6.4.0")}, false));
+    EXPECT_FALSE(faults.holdCovers(1, {*parseOid("1.3.6.1.2.1.5.1.0")}, false));
+    // A held action holds the SET that starts it, never a read of it.
+    EXPECT_TRUE(faults.holdCovers(2, {*parseOid("1.3.6.1.2.1.7.1.0")}, true));
+    EXPECT_FALSE(faults.holdCovers(2, {*parseOid("1.3.6.1.2.1.7.1.0")}, false));
     EXPECT_EQ(faults.errors[0].status, ErrorStatus::genErr);
     EXPECT_EQ(faults.dropEvery, 3u);
     EXPECT_EQ(faults.copies, 2u);
@@ -78,8 +88,8 @@ TEST(Faults, ParsesSpecs) {
     auto error = faults.errorFor({*parseOid("1.3.6.1.2.1.2.1.0"), *parseOid("1.3.6.1.2.1.1.3.0")});
     ASSERT_TRUE(error);
     EXPECT_EQ(error->second, 2);
-    for (const char* bad :
-         {"error:genErr", "error:bogus@1.3", "drop:0", "delay:x", "explode", "counter:1", "setdelay:10"})
+    for (const char* bad : {"error:genErr", "error:bogus@1.3", "drop:0", "delay:x", "explode", "counter:1",
+                            "setdelay:10", "hold:1", "hold:x@1.3"})
         EXPECT_THROW(faults.add(bad), FaultSpecError) << bad;
 }
 

@@ -158,13 +158,17 @@ TEST_F(EthernetProfileTest, DeleteWritesTheRowStatusAloneAndResetsTheEditor) {
 
 class SlowEthernetProfileTest : public EthernetProfileTest {
 protected:
-    SlowEthernetProfileTest() : EthernetProfileTest(std::string("fault delay:300@") + Ingress + "11\n") {}
+    SlowEthernetProfileTest() : EthernetProfileTest(std::string("fault hold@") + Ingress + "11\n") {}
 };
 
 // A Refresh while a walk runs stops it first: the list never holds a row twice.
 TEST_F(SlowEthernetProfileTest, RefreshDuringAWalkRestartsItAndAddWaitsForIt) {
+    agent.Hold();
     click(form->BT_Get);
+    ASSERT_TRUE(agent.Settle());
     ASSERT_FALSE(form->Readiness->DataComplete());
+    // The held reply comes once released, read by the Refresh that stops the walk.
+    agent.Release();
     click(form->BT_Get);
     {
         MessageBoxResponder boxes;

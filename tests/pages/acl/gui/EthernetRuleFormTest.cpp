@@ -219,7 +219,8 @@ TEST_F(EthernetRuleTest, AVlanCellThatIsNoNumberReadsAsPortBased) {
 
 class SlowEthernetRuleTest : public EthernetRuleTest {
 protected:
-    SlowEthernetRuleTest() : EthernetRuleTest(std::string("fault delay:150@") + Rules + "25\n") {}
+    // The write touches no column 25, the read does: it is held.
+    SlowEthernetRuleTest() : EthernetRuleTest(std::string("fault hold@") + Rules + "25\n") {}
 };
 
 // The read that follows a write is out until it ends: Refresh waits for
@@ -229,8 +230,11 @@ TEST_F(SlowEthernetRuleTest, RefreshWaitsForTheReadAndDeleteStopsIt) {
     Tick(9);
     form->Edit(9)->SetText("");
     Type(9, "4");
+    const int walks = agent.Walks();
+    agent.Hold();
     click(form->EditButton);
-    ASSERT_TRUE(waitUntil([&] { return agent.Count("set") == 1; }));
+    ASSERT_TRUE(waitUntil([&] { return agent.Walks() > walks; }));
+    EXPECT_EQ(agent.Count("set"), 1);
     ASSERT_FALSE(form->Readiness->DataComplete());
     {
         MessageBoxResponder boxes;
@@ -238,6 +242,8 @@ TEST_F(SlowEthernetRuleTest, RefreshWaitsForTheReadAndDeleteStopsIt) {
         click(form->GetButton);
     }
     EXPECT_EQ(form->Edit(0)->Text() + "." + form->Edit(1)->Text(), "1.2");
+    // The reply comes once released, read by the Delete that stops the read.
+    agent.Release();
     click(form->DeleteButton);
     ASSERT_TRUE(WaitReady());
     EXPECT_EQ(Written().back(), "15.1.2=6");

@@ -198,13 +198,14 @@ TEST_P(ProxyGroupTest, ReadsTheGroupsOfTheProxyItsCommandNames) {
 INSTANTIATE_TEST_SUITE_P(Commands, ProxyGroupTest, ::testing::ValuesIn(GroupCommands),
                          [](const auto& info) { return std::string(info.param.handler); });
 
-// The groups are read slowly.
+// The agent holds the replies about the groups while the test looks.
 class SlowProxyGroupTest : public ProxyGroupTest {
 protected:
-    SlowProxyGroupTest() : ProxyGroupTest("fault delay:300@1.3.6.1.4.1.64223.12.80.2\n") {}
+    SlowProxyGroupTest() : ProxyGroupTest("fault hold@1.3.6.1.4.1.64223.12.80.2\n") {}
 };
 
 TEST_P(SlowProxyGroupTest, RefreshWhileReadingSaysSo) {
+    agent.Hold();
     click(form->RefreshBtn);
     ASSERT_FALSE(form->Readiness->DataComplete());
     {
@@ -212,6 +213,7 @@ TEST_P(SlowProxyGroupTest, RefreshWhileReadingSaysSo) {
         boxes.expect("Get data not complete!");
         click(form->RefreshBtn);
     }
+    agent.Release();
     ASSERT_TRUE(WaitReady());
     EXPECT_EQ(form->ListView1->Items()->Count(), 3);
 }

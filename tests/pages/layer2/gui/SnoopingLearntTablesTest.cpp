@@ -53,12 +53,15 @@ protected:
     explicit LearntTableTest(const std::string& extra = "")
         : MulticastWindowTest<Window, PortListTableDescriptor>(GetParam().descriptor, extra) {}
 
-    // A Refresh while the first one's read runs starts no walk of its own.
+    // A Refresh while the first one's read runs (held by the agent) starts
+    // no walk of its own.
     void ExpectRefreshIgnoredWhileReading(const std::string& column) {
         const int before = WalksOf(this->agent, column);
+        this->agent.Hold();
         click(this->form->RefreshBtn);
         EXPECT_FALSE(this->form->Readiness->DataComplete());
         click(this->form->RefreshBtn);
+        this->agent.Release();
         ASSERT_TRUE(this->WaitReady());
         EXPECT_EQ(WalksOf(this->agent, column), before + 1);
         EXPECT_EQ(this->Rows(), 3);
@@ -100,9 +103,11 @@ TEST_P(GroupTest, ASelectedGroupShowsItsPortsAndTimersFixed) {
 INSTANTIATE_TEST_SUITE_P(Families, GroupTest, ::testing::ValuesIn(Groups),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The agent holds the replies about the table's entries while the test
+// looks at a read that is out.
 class SlowGroupTest : public GroupTest {
 protected:
-    SlowGroupTest() : GroupTest("fault delay:300@" + GetParam().entry.substr(0, GetParam().entry.size() - 1) + "\n") {}
+    SlowGroupTest() : GroupTest("fault hold@" + GetParam().entry.substr(0, GetParam().entry.size() - 1) + "\n") {}
 };
 
 TEST_P(SlowGroupTest, RefreshWhileReadingIsIgnored) { ExpectRefreshIgnoredWhileReading(GetParam().entry + "3"); }
@@ -140,7 +145,7 @@ INSTANTIATE_TEST_SUITE_P(Families, ForwardingTest, ::testing::ValuesIn(Forwardin
 class SlowForwardingTest : public ForwardingTest {
 protected:
     SlowForwardingTest()
-        : ForwardingTest("fault delay:300@" + GetParam().entry.substr(0, GetParam().entry.size() - 1) + "\n") {}
+        : ForwardingTest("fault hold@" + GetParam().entry.substr(0, GetParam().entry.size() - 1) + "\n") {}
 };
 
 TEST_P(SlowForwardingTest, RefreshWhileReadingIsIgnored) { ExpectRefreshIgnoredWhileReading(GetParam().entry + "4"); }
@@ -205,7 +210,7 @@ INSTANTIATE_TEST_SUITE_P(Families, UnlistedClearDataDrivenTest, ::testing::Value
 class SlowDataDrivenTest : public DataDrivenTest {
 protected:
     SlowDataDrivenTest()
-        : DataDrivenTest("fault delay:300@" + GetParam().entry.substr(0, GetParam().entry.size() - 1) + "\n") {}
+        : DataDrivenTest("fault hold@" + GetParam().entry.substr(0, GetParam().entry.size() - 1) + "\n") {}
 };
 
 TEST_P(SlowDataDrivenTest, RefreshWhileReadingIsIgnored) { ExpectRefreshIgnoredWhileReading(GetParam().entry + "2"); }

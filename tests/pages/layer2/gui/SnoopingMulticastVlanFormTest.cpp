@@ -272,15 +272,17 @@ TEST_P(ForeignAddressTypeTest, SetLeavesAnAddressTypeNotOfferedAlone) {
 INSTANTIATE_TEST_SUITE_P(Families, ForeignAddressTypeTest, ::testing::ValuesIn(Families),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// Every reply about the VLAN names comes late, so that a read is still out.
+// While the agent holds, the replies about the VLAN names after the first
+// wait for the test, so that a read is still out.
 class SlowMulticastVlanTest : public MulticastVlanTest {
 protected:
-    SlowMulticastVlanTest() : MulticastVlanTest("fault delay:300@" + GetParam().entry + "2\n") {}
+    SlowMulticastVlanTest() : MulticastVlanTest("fault hold:1@" + GetParam().entry + "2\n") {}
 };
 
 // While the list is read, Set and Delete say so and write nothing, and the
 // window (without a Stop button) refuses to close until the read has ended.
 TEST_P(SlowMulticastVlanTest, AReadRefusesWritesAndClosingUntilItEnds) {
+    agent.Hold();
     click(form->RefreshBtn);
     ASSERT_TRUE(waitUntil([&] { return Rows() > 0 || form->Readiness->DataComplete(); }));
     ASSERT_FALSE(form->Readiness->DataComplete()) << "the read is no longer out";
@@ -294,6 +296,7 @@ TEST_P(SlowMulticastVlanTest, AReadRefusesWritesAndClosingUntilItEnds) {
         boxes.expect("Get data not complete");
         EXPECT_FALSE(form->CloseQuery());
     }
+    agent.Release();
     ASSERT_TRUE(WaitReady());
     EXPECT_TRUE(form->CloseQuery());
     EXPECT_TRUE(Written().empty());

@@ -122,16 +122,17 @@ TEST_P(RefusingRouterPortsTest, ARefusedSetIsNamedAndLeavesTheWindowUsable) {
 INSTANTIATE_TEST_SUITE_P(Families, RefusingRouterPortsTest, ::testing::ValuesIn(Families),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// Every reply about the static router ports comes late, so that a read is
-// still out.
+// While the agent holds, the replies about the static router ports after
+// the first wait for the test, so that a read is still out.
 class SlowRouterPortsTest : public RouterPortsTest {
 protected:
-    SlowRouterPortsTest() : RouterPortsTest("fault delay:300@" + GetParam().entry + "5\n") {}
+    SlowRouterPortsTest() : RouterPortsTest("fault hold:1@" + GetParam().entry + "5\n") {}
 };
 
 // While the list is read, Set says so and writes nothing and the window
 // refuses to close until Stop has ended the read.
 TEST_P(SlowRouterPortsTest, AReadRefusesSetAndClosingUntilStopped) {
+    agent.Hold();
     click(form->RefreshBtn);
     ASSERT_TRUE(waitUntil([&] { return Rows() > 0 || form->Readiness->DataComplete(); }));
     ASSERT_FALSE(form->Readiness->DataComplete()) << "the read is no longer out";
@@ -144,6 +145,7 @@ TEST_P(SlowRouterPortsTest, AReadRefusesSetAndClosingUntilStopped) {
         EXPECT_FALSE(form->CloseQuery());
     }
     click(form->StopBtn);
+    agent.Release();
     ASSERT_TRUE(WaitReady());
     EXPECT_EQ(Panel().rfind("Get: Stop, SNMP Request is not active.", 0), 0u) << Panel();
     EXPECT_TRUE(form->CloseQuery());

@@ -168,15 +168,16 @@ TEST_P(StaticGroupTest, ASilentAgentLeavesTheWindowClosable) {
 INSTANTIATE_TEST_SUITE_P(Families, StaticGroupTest, ::testing::ValuesIn(Families),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// The ports are written slowly: until the write has ended the window is not
-// ready, and closing it is refused.
+// The ports are written once the test lets the SET be answered: until the
+// write has ended the window is not ready, and closing it is refused.
 class SlowStaticGroupTest : public StaticGroupTest {
 protected:
-    SlowStaticGroupTest() : StaticGroupTest("fault setdelay:600@" + GetParam().entry + "2\n") {}
+    SlowStaticGroupTest() : StaticGroupTest("fault sethold@" + GetParam().entry + "2\n") {}
 };
 
 TEST_P(SlowStaticGroupTest, SetKeepsTheWindowBusyUntilWritten) {
     selectItem(form->ListView1, 0);
+    agent.Hold();
     click(form->SetBtn);
     EXPECT_FALSE(form->Readiness->DataComplete());
     {
@@ -184,6 +185,7 @@ TEST_P(SlowStaticGroupTest, SetKeepsTheWindowBusyUntilWritten) {
         boxes.expect("Get data not complete");
         EXPECT_FALSE(form->CloseQuery());
     }
+    agent.Release();
     ASSERT_TRUE(WaitReady());
     EXPECT_EQ(Written().size(), 1u);
     EXPECT_TRUE(form->CloseQuery());

@@ -55,20 +55,23 @@ TEST_F(VlanCurrentTableTest, ShowsTheVlansInEffectAndWritesNothing) {
     EXPECT_TRUE(agent.Requests("set").empty());
 }
 
-// Every reply of the walk comes late, so that the walk is still out when
-// the window closes.
+// While the agent holds, the replies of the walk wait for the test, so that
+// the walk is still out when the window closes.
 class SlowVlanCurrentTableTest : public VlanCurrentTableTest {
 protected:
-    SlowVlanCurrentTableTest() : VlanCurrentTableTest("fault delay:200@1.3.6.1.2.1.17.7.1.4.2.1\n") {}
+    SlowVlanCurrentTableTest() : VlanCurrentTableTest("fault hold@1.3.6.1.2.1.17.7.1.4.2.1\n") {}
 };
 
 TEST_F(SlowVlanCurrentTableTest, ClosesWhileItsWalkRuns) {
     const int reads = agent.Count("get-next");
+    agent.Hold();
     click(form->RefreshBtn);
     ASSERT_TRUE(waitUntil([&] { return agent.Count("get-next") > reads; }));
     ASSERT_TRUE(form->Binder->Busy) << "the walk is no longer out";
     EXPECT_FALSE(form->Readiness->DataComplete());
     EXPECT_TRUE(form->CloseQuery());
+    // The reply comes while the closing window waits for its walk to end.
+    agent.Release();
     form->Close();
     form.reset();
 }
@@ -76,10 +79,12 @@ TEST_F(SlowVlanCurrentTableTest, ClosesWhileItsWalkRuns) {
 // A second Refresh while the walk runs leaves that walk alone and says nothing.
 TEST_F(SlowVlanCurrentTableTest, RefreshWhileItsWalkRunsIsIgnored) {
     const int reads = agent.Count("get-next");
+    agent.Hold();
     click(form->RefreshBtn);
     ASSERT_TRUE(waitUntil([&] { return agent.Count("get-next") > reads; }));
     ASSERT_FALSE(form->Readiness->DataComplete()) << "the walk is no longer out";
     click(form->RefreshBtn);
+    agent.Release();
     ASSERT_TRUE(WaitReady());
     EXPECT_EQ(Rows(), 4);
     EXPECT_EQ(Panel().rfind("Get: Ok!", 0), 0u) << Panel();
@@ -133,14 +138,16 @@ TEST_F(VlanPortTest, AnEmptiedPortVlanIdIsRefusedAndNothingWritten) {
         << form->StatusBar1->Panels()->Items(0)->Text();
 }
 
-// Every reply about the port VLAN IDs comes late, so that a read is still out.
+// While the agent holds, the replies about the port VLAN IDs after the
+// first wait for the test, so that a read is still out.
 class SlowVlanPortTest : public VlanPortTest {
 protected:
-    SlowVlanPortTest() : VlanPortTest("fault delay:300@1.3.6.1.2.1.17.7.1.4.5.1.1\n") {}
+    SlowVlanPortTest() : VlanPortTest("fault hold:1@1.3.6.1.2.1.17.7.1.4.5.1.1\n") {}
 };
 
 // A port selected while the list is read is not written: Set says so.
 TEST_F(SlowVlanPortTest, SetWhileReadingSaysSoAndWritesNothing) {
+    agent.Hold();
     click(form->RefreshBtn);
     ASSERT_TRUE(waitUntil([&] { return Rows() > 0 || form->Readiness->DataComplete(); }));
     ASSERT_FALSE(form->Readiness->DataComplete()) << "the read is no longer out";
@@ -150,6 +157,7 @@ TEST_F(SlowVlanPortTest, SetWhileReadingSaysSoAndWritesNothing) {
         boxes.expect("Refresh Not Complete");
         form->SetBtn->Click();
     }
+    agent.Release();
     ASSERT_TRUE(WaitReady());
     EXPECT_TRUE(agent.Requests("set").empty());
 }

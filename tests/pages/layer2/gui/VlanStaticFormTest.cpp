@@ -151,19 +151,21 @@ TEST_F(RefusingVlanStaticFormTest, ARefusedSetStopsTheRestAndIsNamed) {
     EXPECT_TRUE(form->CloseQuery());
 }
 
-// Every reply about the VLAN names comes late, so that a read is still out.
+// While the agent holds, the replies about the VLAN names after the first
+// wait for the test, so that a read is still out.
 class SlowVlanStaticFormTest : public VlanStaticFormTest {
 protected:
-    SlowVlanStaticFormTest() : VlanStaticFormTest("fault delay:300@1.3.6.1.2.1.17.7.1.4.3.1.1\n") {}
+    SlowVlanStaticFormTest() : VlanStaticFormTest("fault hold:1@1.3.6.1.2.1.17.7.1.4.3.1.1\n") {}
 };
 
 // While the list is read, Set and Delete say so and write nothing, Refresh
 // does nothing and says nothing, and the window refuses to close until Stop
 // has ended the read.
 TEST_F(SlowVlanStaticFormTest, AReadRefusesWritesAndClosingUntilStopped) {
-    const int reads = agent.Count("get-next") + agent.Count("get-bulk");
+    const int reads = agent.Walks();
+    agent.Hold();
     click(form->RefreshBtn);
-    ASSERT_TRUE(waitUntil([&] { return agent.Count("get-next") + agent.Count("get-bulk") > reads; }));
+    ASSERT_TRUE(waitUntil([&] { return agent.Walks() > reads; }));
     ASSERT_TRUE(waitUntil([&] { return Rows() > 0 || form->Readiness->DataComplete(); }));
     ASSERT_FALSE(form->Readiness->DataComplete()) << "the read is no longer out";
     selectItem(form->ListView1, 0);
@@ -180,6 +182,7 @@ TEST_F(SlowVlanStaticFormTest, AReadRefusesWritesAndClosingUntilStopped) {
         EXPECT_FALSE(form->CloseQuery());
     }
     click(form->StopBtn);
+    agent.Release();
     ASSERT_TRUE(WaitReady());
     EXPECT_EQ(Panel().rfind("Get: Stop, SNMP Request is not active.", 0), 0u) << Panel();
     EXPECT_TRUE(form->CloseQuery());

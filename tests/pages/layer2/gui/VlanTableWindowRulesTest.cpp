@@ -154,8 +154,9 @@ TEST_P(DeleteTest, AsksOnlyWhereTheWindowAsks) {
 INSTANTIATE_TEST_SUITE_P(Windows, DeleteTest, ::testing::ValuesIn(Deletes),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// A button pressed while the list is read slowly (the table's first column
-// answers late) and the entry it finds.
+// A button pressed while the list is read (the agent holds the replies about
+// the table's first column until the test lets them go) and the entry it
+// finds.
 struct BusyCase {
     const char* name;
     Opener open;
@@ -200,11 +201,12 @@ const BusyCase BusyButtons[] = {
 
 class BusyButtonTest : public TableWindowTest<BusyCase> {
 protected:
-    BusyButtonTest() : TableWindowTest("fault delay:200@" + std::string(GetParam().slowColumn) + "\n") {}
+    BusyButtonTest() : TableWindowTest("fault hold@" + std::string(GetParam().slowColumn) + "\n") {}
 };
 
 TEST_P(BusyButtonTest, ABusyWindowSaysSoAndWritesNothing) {
     const BusyCase& c = GetParam();
+    agent.Hold();
     click(form->RefreshBtn);
     ASSERT_FALSE(form->Readiness->DataComplete());
     for (std::size_t key = 0; key < 2; ++key)
@@ -218,6 +220,7 @@ TEST_P(BusyButtonTest, ABusyWindowSaysSoAndWritesNothing) {
         boxes.expect(c.message);
         click((*form).*c.button);
     }
+    agent.Release();
     ASSERT_TRUE(WaitReady());
     EXPECT_EQ(agent.Count("set"), 0);
     // The walk ran to its end: nothing stopped it for the refused button.

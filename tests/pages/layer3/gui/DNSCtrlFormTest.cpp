@@ -96,11 +96,14 @@ TEST(EmptyDNSCtrlTest, ShowsNoRowsAndLeavesDeleteDisabled) {
     EXPECT_TRUE(form.CloseQuery());
 }
 
+// The window opens while the agent holds the replies about its table: its
+// first read is out until the test lets them go.
 class SlowDNSCtrlTest : public DNSCtrlFormTest {
 protected:
-    SlowDNSCtrlTest() : DNSCtrlFormTest(std::string("fault delay:300@") + Table + "\n") {}
+    SlowDNSCtrlTest() : DNSCtrlFormTest(std::string("fault hold@") + Table + "\n") {}
     void SetUp() override {
         ASSERT_TRUE(agent.Running());
+        agent.Hold();
         form = std::make_unique<TDNSCtrlForm>(nullptr);
     }
 };
@@ -108,7 +111,8 @@ protected:
 // The write stops the walk, is written alone and is followed by one read.
 TEST_F(SlowDNSCtrlTest, AddWhileTheFirstReadRunsStopsItAndWrites) {
     ASSERT_FALSE(form->Ready());
-    Enter(0, {{Name, "www.example.com"}, {Address, "10.90.90.80"}});
+    // Released in the dialog: the reply comes while Add stops the read.
+    Enter(0, {{Name, "www.example.com"}, {Address, "10.90.90.80"}}, [&](TForm&) { agent.Release(); });
     ASSERT_TRUE(WaitReady());
     EXPECT_EQ(agent.SetTexts(Entry), Texts{"3." + StringIndex("www.example.com") + ".10.90.90.80=3"});
     EXPECT_EQ(Rows(), 4);

@@ -216,11 +216,14 @@ TEST_F(RefusingIpCtrlTest, ARefusedOrUnansweredWriteSaysSoAndTheWindowCloses) {
     EXPECT_TRUE(form->CloseQuery());
 }
 
+// The window opens while the agent holds the replies about its table: its
+// first read is out until the test lets them go.
 class SlowIpCtrlTest : public IpCtrlFormTest {
 protected:
-    SlowIpCtrlTest() : IpCtrlFormTest(std::string("fault delay:300@") + Table + "\n") {}
+    SlowIpCtrlTest() : IpCtrlFormTest(std::string("fault hold@") + Table + "\n") {}
     void SetUp() override {
         ASSERT_TRUE(agent.Running());
+        agent.Hold();
         form = std::make_unique<TIpCtrlForm>(nullptr);
     }
 };
@@ -237,6 +240,7 @@ TEST_F(SlowIpCtrlTest, StopEndsTheReadAndFreesTheWindow) {
     }
     ASSERT_TRUE(form->Edits->Busy) << "the read ended before Stop";
     click(form->btnStop);
+    agent.Release();
     ASSERT_TRUE(WaitReady());
     EXPECT_TRUE(form->btnAdd->Enabled());
     EXPECT_TRUE(form->CloseQuery());

@@ -161,11 +161,14 @@ TEST_F(RefusingIpStaticRouteTest, ARefusedOrUnansweredWriteSaysSoAndTheWindowClo
     EXPECT_TRUE(form->CloseQuery());
 }
 
+// The window opens while the agent holds the replies about its table: its
+// first read is out until the test lets them go.
 class SlowIpStaticRouteTest : public IpStaticRouteFormTest {
 protected:
-    SlowIpStaticRouteTest() : IpStaticRouteFormTest(std::string("fault delay:300@") + Table + "\n") {}
+    SlowIpStaticRouteTest() : IpStaticRouteFormTest(std::string("fault hold@") + Table + "\n") {}
     void SetUp() override {
         ASSERT_TRUE(agent.Running());
+        agent.Hold();
         form = std::make_unique<TIpStaticRouteForm>(nullptr);
     }
 };
@@ -177,6 +180,7 @@ TEST_F(SlowIpStaticRouteTest, WhileTheRoutesAreReadTheButtonsWaitAndTheWindowSta
         EXPECT_FALSE(form->CloseQuery());
         click(form->ModeButtons[Add]);
     }
+    agent.Release();
     ASSERT_TRUE(WaitReady());
     EXPECT_EQ(Rows(), 5);
     EXPECT_EQ(agent.Count("set"), 0);

@@ -142,13 +142,14 @@ TEST_F(PolicyRouteFormTest, DeleteWritesDestroyAloneWithoutAsking) {
 
 class SlowPolicyRouteTest : public PolicyRouteFormTest {
 protected:
-    SlowPolicyRouteTest() : PolicyRouteFormTest(std::string("fault setdelay:700@") + Table + "\n") {}
+    SlowPolicyRouteTest() : PolicyRouteFormTest(std::string("fault sethold@") + Table + "\n") {}
 };
 
 // The window refuses to close, and its buttons refuse, while a write is
 // out; once the write has ended it closes and frees its binder.
 TEST_F(SlowPolicyRouteTest, AWriteThatIsOutKeepsTheWindowOpen) {
     Select("pr-guest");
+    agent.Hold();
     click(form->DeleteButton);
     ASSERT_FALSE(form->Ready());
     {
@@ -160,6 +161,7 @@ TEST_F(SlowPolicyRouteTest, AWriteThatIsOutKeepsTheWindowOpen) {
         click(form->RefreshButton);
         click(form->SetButton);
     }
+    agent.Release();
     ASSERT_TRUE(WaitReady());
     EXPECT_EQ(Sets(), Texts{"5." + StringIndex("pr-guest") + "=6"});
     EXPECT_EQ(Rows(), 2);
@@ -172,8 +174,11 @@ TEST_F(SlowPolicyRouteTest, AWriteThatIsOutKeepsTheWindowOpen) {
 // ended, and closable.
 TEST_F(SlowPolicyRouteTest, StopDuringAWriteLeavesTheWindowUsable) {
     Select("pr-guest");
+    agent.Hold();
     click(form->DeleteButton);
     click(form->StopButton);
+    EXPECT_FALSE(form->Ready()) << "the write is still out";
+    agent.Release();
     ASSERT_TRUE(WaitReady());
     EXPECT_EQ(Sets(), Texts{"5." + StringIndex("pr-guest") + "=6"});
     click(form->RefreshButton);

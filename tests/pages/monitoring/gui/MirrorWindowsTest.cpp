@@ -208,22 +208,24 @@ TEST_F(RefusingMirrorTest, ARefusedFirstSetStopsTheSecond) {
     EXPECT_TRUE(form->CloseQuery());
 }
 
-// Every SET waits (within the request's timeout): the window cannot be
-// closed before it is answered.
+// The SETs are answered once the test lets them go: the window cannot be
+// closed before its write is answered.
 class SlowMirrorTest : public MirrorWindowTest {
 protected:
-    SlowMirrorTest() : MirrorWindowTest("fault setdelay:600@" + MirrorEntry + "\n") {}
+    SlowMirrorTest() : MirrorWindowTest("fault sethold@" + MirrorEntry + "\n") {}
 };
 
 TEST_F(SlowMirrorTest, TheWindowStaysOpenWhileItsWriteRuns) {
     Select("2");
     form->TargetEdit->SetText("5");
+    agent.Hold();
     click(form->SetBtn);
     {
         MessageBoxResponder boxes;
         boxes.expect("Get data not complete");
         EXPECT_FALSE(form->CloseQuery());
     }
+    agent.Release();
     ASSERT_TRUE(WaitReady());
     EXPECT_EQ(Sets(), (std::vector<std::string>{"3.2=2 4.2=5", "5.2=- 6.2=-"}));
     EXPECT_TRUE(form->CloseQuery());

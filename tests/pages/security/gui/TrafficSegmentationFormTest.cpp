@@ -114,18 +114,20 @@ TEST_F(TrafficSegmentationTest, RefreshBeforeTheFirstReadHasEndedSaysSo) {
 
 class SlowTrafficSegmentationTest : public TrafficSegmentationTest {
 protected:
-    SlowTrafficSegmentationTest() : TrafficSegmentationTest(std::string("fault setdelay:400@") + Forward + "\n") {}
+    SlowTrafficSegmentationTest() : TrafficSegmentationTest(std::string("fault sethold@") + Forward + "\n") {}
 };
 
 TEST_F(SlowTrafficSegmentationTest, RefreshDuringAWriteStartsNoSecondWalk) {
     Select("10");
     Box(1)->SetChecked(true);
+    agent.Hold();
     click(form->SetBtn);
     {
         MessageBoxResponder boxes;
         boxes.expect("Refresh not complete");
         click(form->RefreshBtn);
     }
+    agent.Release();
     ASSERT_TRUE(WaitReady());
     EXPECT_EQ(Written().size(), 1u);
     EXPECT_EQ(Rows(), 56);
