@@ -217,6 +217,29 @@ std::string ControlsNotReached(TForm& window, const std::vector<TabVisit>& visit
     return JoinedLabels(missed);
 }
 
+std::string ControlsNotReachedOnOtherTabs(TForm& window, const std::vector<TabVisit>& visits) {
+    std::vector<std::string> missed;
+    for (const TabVisit& visit : visits) {
+        auto* pages = dynamic_cast<TPageControl*>(visit.control);
+        if (!pages || !pages->CanFocus())
+            continue;
+        TTabSheet* const shown = pages->ActivePage();
+        std::set<const TTabSheet*> walked{shown};
+        for (const uint16_t arrow : {VK_LEFT, VK_RIGHT})
+            for (TTabSheet* before = nullptr; before != pages->ActivePage();) {
+                before = pages->ActivePage();
+                vcl::testing::pressKey(pages, arrow);
+                if (!walked.insert(pages->ActivePage()).second)
+                    continue;
+                const std::string notReached = ControlsNotReached(window, TabVisits(window));
+                if (!notReached.empty())
+                    missed.push_back("on tab \"" + pages->ActivePage()->Caption() + "\": " + notReached);
+            }
+        pages->SetActivePage(shown);
+    }
+    return JoinedLabels(missed);
+}
+
 std::string BackwardDiffers(const std::vector<TabVisit>& forward, const std::vector<TabVisit>& backward) {
     // Both start on the control the window opened with.
     std::vector<TabVisit> reversed = backward;

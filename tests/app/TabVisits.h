@@ -57,6 +57,13 @@ std::string HiddenVisits(const std::vector<TabVisit>& visits);
 // choices may change: check what Tab visits before.
 std::string ControlsNotReached(TForm& window, const std::vector<TabVisit>& visits);
 
+// The controls that ControlsNotReached finds on each other shown tab of the
+// visited tab strips, as one text: the Right arrow pressed on the strip
+// switches to the next tab (after Left as far as it goes, to the tabs before
+// the one shown), then Tab pressed from the strip visits the window. Each
+// strip is left on the page it showed.
+std::string ControlsNotReachedOnOtherTabs(TForm& window, const std::vector<TabVisit>& visits);
+
 // Empty when Shift+Tab visits the controls that Tab visits, in the opposite
 // order; otherwise both orders.
 std::string BackwardDiffers(const std::vector<TabVisit>& forward, const std::vector<TabVisit>& backward);

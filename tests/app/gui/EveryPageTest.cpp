@@ -315,9 +315,10 @@ TEST_P(EveryDedicatedWindow, ShowsTheAgentsData) {
 // From the focus the window gives itself on opening, Tab pressed where the
 // focus is visits every control a user acts on (a group of radio buttons as
 // one stop, its buttons reached by the arrow keys; a page control's tab
-// strip as one stop, its tabs reached by the arrow keys), fields in reading
-// order, then the buttons, each on the screen; Shift+Tab goes the same way
-// back.
+// strip as one stop, its tabs reached by the arrow keys, and on each tab the
+// arrow keys switch to, Tab from the strip visits every control of the
+// tab), fields in reading order, then the buttons, each on the screen;
+// Shift+Tab goes the same way back.
 void ExpectKeyboardReachesEveryControl(TForm& window) {
     EXPECT_TRUE(waitUntil([] { return snmpMessageQueue().GetCount() == 0; }, ReadLimitMs));
     EXPECT_TRUE(waitActive(&window));
@@ -330,6 +331,8 @@ void ExpectKeyboardReachesEveryControl(TForm& window) {
     EXPECT_EQ(apptest::BackwardDiffers(visits, apptest::TabVisits(window, true)), "")
         << "Shift+Tab does not go back the way Tab came";
     EXPECT_EQ(apptest::ControlsNotReached(window, visits), "") << "Tab never reaches these controls";
+    EXPECT_EQ(apptest::ControlsNotReachedOnOtherTabs(window, visits), "")
+        << "on another tab, Tab never reaches these controls";
 }
 
 template <class Entry> void ExpectKeyboardReachesEveryControlOf(apptest::EveryWindowRun& test,
