@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -124,27 +125,42 @@ std::set<const TWinControl*> RadiosByArrows(const std::vector<TabVisit>& visits)
     return reached;
 }
 
-// The shown tabs of the visited tab strips that the arrow keys do not
-// reach: from the strip, Left as far as it goes, then Right as far as it
-// goes. Each strip is left on the page it showed.
+// The tabs of the strip that the arrow keys reach, the shown one included:
+// from the strip, Left as far as it goes, then Right as far as it goes,
+// `switched` called on each tab the first time the keys switch to it. The
+// strip is left on the page it showed.
+std::set<const TTabSheet*> TabsByArrows(TPageControl& pages,
+                                        const std::function<void(const TTabSheet&)>& switched = {}) {
+    TTabSheet* const shown = pages.ActivePage();
+    std::set<const TTabSheet*> reached{shown};
+    for (const uint16_t arrow : {VK_LEFT, VK_RIGHT})
+        for (TTabSheet* before = nullptr; before != pages.ActivePage();) {
+            before = pages.ActivePage();
+            vcl::testing::pressKey(&pages, arrow);
+            if (reached.insert(pages.ActivePage()).second && switched)
+                switched(*pages.ActivePage());
+        }
+    pages.SetActivePage(shown);
+    return reached;
+}
+
+// The visited tab strips that take the focus.
+std::vector<std::pair<const TabVisit*, TPageControl*>> TabStrips(const std::vector<TabVisit>& visits) {
+    std::vector<std::pair<const TabVisit*, TPageControl*>> strips;
+    for (const TabVisit& visit : visits)
+        if (auto* pages = dynamic_cast<TPageControl*>(visit.control); pages && pages->CanFocus())
+            strips.emplace_back(&visit, pages);
+    return strips;
+}
+
+// The shown tabs of the visited tab strips that the arrow keys do not reach.
 std::vector<std::string> TabsNotByArrows(const std::vector<TabVisit>& visits) {
     std::vector<std::string> missed;
-    for (const TabVisit& visit : visits) {
-        auto* pages = dynamic_cast<TPageControl*>(visit.control);
-        if (!pages || !pages->CanFocus())
-            continue;
-        TTabSheet* const shown = pages->ActivePage();
-        std::set<const TTabSheet*> reached{shown};
-        for (const uint16_t arrow : {VK_LEFT, VK_RIGHT})
-            for (TTabSheet* before = nullptr; before != pages->ActivePage();) {
-                before = pages->ActivePage();
-                vcl::testing::pressKey(pages, arrow);
-                reached.insert(pages->ActivePage());
-            }
+    for (const auto& [visit, pages] : TabStrips(visits)) {
+        const std::set<const TTabSheet*> reached = TabsByArrows(*pages);
         for (int i = 0; i < pages->PageCount(); ++i)
             if (pages->Pages(i)->TabVisible() && !reached.contains(pages->Pages(i)))
-                missed.push_back("tab \"" + pages->Pages(i)->Caption() + "\" of " + visit.label);
-        pages->SetActivePage(shown);
+                missed.push_back("tab \"" + pages->Pages(i)->Caption() + "\" of " + visit->label);
     }
     return missed;
 }
@@ -219,24 +235,12 @@ std::string ControlsNotReached(TForm& window, const std::vector<TabVisit>& visit
 
 std::string ControlsNotReachedOnOtherTabs(TForm& window, const std::vector<TabVisit>& visits) {
     std::vector<std::string> missed;
-    for (const TabVisit& visit : visits) {
-        auto* pages = dynamic_cast<TPageControl*>(visit.control);
-        if (!pages || !pages->CanFocus())
-            continue;
-        TTabSheet* const shown = pages->ActivePage();
-        std::set<const TTabSheet*> walked{shown};
-        for (const uint16_t arrow : {VK_LEFT, VK_RIGHT})
-            for (TTabSheet* before = nullptr; before != pages->ActivePage();) {
-                before = pages->ActivePage();
-                vcl::testing::pressKey(pages, arrow);
-                if (!walked.insert(pages->ActivePage()).second)
-                    continue;
-                const std::string notReached = ControlsNotReached(window, TabVisits(window));
-                if (!notReached.empty())
-                    missed.push_back("on tab \"" + pages->ActivePage()->Caption() + "\": " + notReached);
-            }
-        pages->SetActivePage(shown);
-    }
+    for (const auto& [visit, pages] : TabStrips(visits))
+        TabsByArrows(*pages, [&](const TTabSheet& tab) {
+            const std::string notReached = ControlsNotReached(window, TabVisits(window));
+            if (!notReached.empty())
+                missed.push_back("on tab \"" + tab.Caption() + "\": " + notReached);
+        });
     return JoinedLabels(missed);
 }
 
