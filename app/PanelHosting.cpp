@@ -70,8 +70,9 @@ void TMainForm::RefreshPanel1Click(TObject*) {
 }
 
 // The window is drawn once the panels are all in place and it has its final
-// size: drawn after each panel, it would draw the panels placed so far again
-// each time (twelve panels: 78 panel drawings instead of 12).
+// size. Each panel's LED read lets the toolkit handle its events, and the
+// window, grown by each panel, would otherwise be drawn whole again after
+// each one with the panels placed so far.
 void TMainForm::RebuildBehindWaitingForm(const char* caption) {
     LockDrawing();
     ScopeExit unlock([this] { UnlockDrawing(); });
