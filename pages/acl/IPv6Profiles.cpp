@@ -71,7 +71,7 @@ const ProfileField IngressFields[] = {
      .orWhen = {12, Destination}},
     {.column = 15, .label = "ICMP Option", .kind = FieldKind::Choice, .preset = 0, .reset = 0, .when = {10, Icmp}},
     {.column = 6, .box = ProfileBox::Other, .label = "Row Status", .kind = FieldKind::Status},
-    {.column = 7, .box = ProfileBox::Other, .label = "Owner", .kind = FieldKind::ShownChoice, .preset = 1, .reset = 0},
+    {.column = 7, .box = ProfileBox::Other, .label = "Owner", .kind = FieldKind::ShownChoice, .preset = 1, .reset = 1},
     {.column = 8,
      .box = ProfileBox::Other,
      .label = "Unused Rule Entries",
