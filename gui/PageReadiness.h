@@ -32,9 +32,9 @@ struct WriteStage {
 // request: a completion, a request that was not sent, a raised error; so it
 // never stays unclosable or with dead buttons. A write of several stages
 // sends each stage from the completion of the one before, stops at the first
-// refusal (unless the stage lets the others go on) and names it; the read after a write starts from the write's
-// completion, after a refused one as well (its refusal stays in the status
-// line). A walk still running is stopped and waited for before a new
+// refusal (unless the stage lets the others go on) and names it; the read
+// after a write starts from the write's completion, after a refused one as
+// well (its refusal stays in the status line). A walk still running is stopped and waited for before a new
 // read or write. A refused or failed write is shown in a message box
 // captioned with the application title and stays in the status line; a
 // success, a failed read and a value the window refuses before sending go

@@ -1,7 +1,8 @@
 // The IPv4 profile windows against kswsim with the ACL data: the protocol
 // type and its options enabling their fields, Add writing only the enabled
 // fields and no choice on "none" or "other", the address mask checks, the
-// duplicate tests after the checks, and Delete writing the row status alone.
+// duplicate tests after the checks, a reset keeping the protocol options,
+// and Delete writing the row status alone and saying when it is refused.
 #include <gtest/gtest.h>
 
 #include <functional>

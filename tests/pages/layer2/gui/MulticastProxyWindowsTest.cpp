@@ -1,7 +1,8 @@
 // The IGMP and MLD proxy windows against kswsim with the switch's data: an
 // upstream interface shown with its index fixed and changed by Set in one
-// SET, its source address checked for the family; the proxy group window
-// reading the table of the proxy its command names.
+// SET, its source address checked for the family or, left empty, not
+// written; the proxy group window reading the table of the proxy its
+// command names.
 #include <gtest/gtest.h>
 
 #include <memory>

@@ -1,8 +1,8 @@
 // The IP interface window against kswsim with the Layer 3 data: the
 // interfaces read, Add and Edit writing exactly the ticked rows, the
 // address written with its checked mask or not at all, the add checks,
-// Delete writing "destroy" alone and sparing "System", a refused write and
-// a silent agent.
+// Delete writing "destroy" alone and sparing "System", a refused write or
+// delete and a silent agent.
 #include <gtest/gtest.h>
 
 #include <memory>
