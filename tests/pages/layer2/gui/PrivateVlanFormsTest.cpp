@@ -94,6 +94,46 @@ TEST_F(PrivateVlanTest, DeleteWritesDestroyWithoutAQuestion) {
     EXPECT_EQ(Written(), Texts{"1.1.5.200=6"});
 }
 
+// Private VLANs named in Latin-1, in Shift-JIS and in binary octets, as a
+// switch may hold them.
+class OctetNamesPrivateVlanTest : public PrivateWindowTest<TPrivateVLANForm> {
+protected:
+    OctetNamesPrivateVlanTest()
+        : PrivateWindowTest("1.3.6.1.4.1.64223.12.69.3.1.1.2.100 OctetString 0x42FC726F\n"
+                            "1.3.6.1.4.1.64223.12.69.3.1.1.2.200 OctetString 0x836583588367\n"
+                            "1.3.6.1.4.1.64223.12.69.3.1.1.2.300 OctetString 0x00FF01\n"
+                            "1.3.6.1.4.1.64223.12.69.3.1.1.3.300 OctetString 0x00\n"
+                            "1.3.6.1.4.1.64223.12.69.3.1.1.4.300 OctetString 0x00\n"
+                            "1.3.6.1.4.1.64223.12.69.3.1.1.5.300 Integer 1\n") {}
+};
+
+// The list shows each name without losing an octet, and Edit writes it back
+// as the agent holds it.
+TEST_F(OctetNamesPrivateVlanTest, EditWritesTheNameAsTheAgentHoldsIt) {
+    const struct {
+        int row;
+        std::string vlan;
+        std::string name;
+        const char* shown;
+    } cases[] = {
+        {0, "100", "42FC726F", "B\u00FCro"},
+        {1, "200", "836583588367",
+         "\u0192"
+         "e\u0192X\u0192g"},
+        {2, "300", "00FF01", "\u2400\u00FF\u2401"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.vlan);
+        EXPECT_EQ(paintedCellText(form->ListView1, c.row, 1), c.shown);
+        selectItem(form->ListView1, c.row);
+        Box(1, 26)->SetChecked(true);
+        click(form->SetBtn);
+        ASSERT_TRUE(WaitReady());
+        const std::string written = Written().back();
+        EXPECT_EQ(written.substr(0, written.find(' ')), "1.1.2." + c.vlan + "=" + c.name);
+    }
+}
+
 // The switch holds private VLAN 200 without a name.
 class NamelessPrivateVlanTest : public PrivateWindowTest<TPrivateVLANForm> {
 protected:

@@ -129,6 +129,45 @@ TEST_F(VlanStaticFormTest, DeleteWritesTheRowStatusAloneWithoutAQuestion) {
     ASSERT_TRUE(waitUntil([&] { return Rows() == 3; }));
 }
 
+// Names a switch may hold that are no UTF-8: binary octets, Latin-1 and
+// Shift-JIS.
+class OctetNamesVlanStaticFormTest : public VlanStaticFormTest {
+protected:
+    OctetNamesVlanStaticFormTest()
+        : VlanStaticFormTest("1.3.6.1.2.1.17.7.1.4.3.1.1.1 OctetString 0x0001FEFF\n"
+                             "1.3.6.1.2.1.17.7.1.4.3.1.1.10 OctetString 0x4CE462\n"
+                             "1.3.6.1.2.1.17.7.1.4.3.1.1.20 OctetString 0x836583588367\n") {}
+};
+
+// The name is shown without losing an octet, and a Set after a port change
+// writes it back as the agent holds it.
+TEST_F(OctetNamesVlanStaticFormTest, SetAfterAPortChangeWritesTheNameAsTheAgentHoldsIt) {
+    const struct {
+        int row;
+        std::string vlan;
+        std::string name;
+        const char* shown;
+    } cases[] = {
+        {0, "1", "0001FEFF", "\u2400\u2401\u00FE\u00FF"},
+        {1, "10", "4CE462",
+         "L\u00E4"
+         "b"},
+        {2, "20", "836583588367",
+         "\u0192"
+         "e\u0192X\u0192g"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.vlan);
+        EXPECT_EQ(paintedCellText(form->ListView1, c.row, 1), c.shown);
+        selectItem(form->ListView1, c.row);
+        EXPECT_EQ(shownText(Name()), c.shown);
+        Box(Egress, 9)->SetChecked(true);
+        click(form->SetBtn);
+        ASSERT_TRUE(WaitReady());
+        EXPECT_EQ(Written().back(), "1." + c.vlan + "=" + c.name);
+    }
+}
+
 // The agent refuses VLAN 4000's row status.
 class RefusingVlanStaticFormTest : public VlanStaticFormTest {
 protected:
