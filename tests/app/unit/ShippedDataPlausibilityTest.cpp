@@ -373,10 +373,10 @@ TEST_P(ShippedDataPlausibility, OtherAndUnknownOnlyWhereTheColumnMeansThem) {
     EXPECT_GT(checked, 1000);
 }
 
-// Rows of one table that stand for different things (the periods of one
+// Rows of one table that stand for different things (the periods of a
 // history, the servers a switch asks) differ in the columns that say which
 // thing each is. Rows are compared with the rows that share the first
-// parts of their index (the port and interval of a history).
+// parts of their index (the port of a port's history).
 struct DistinctRows {
     const char* what;
     std::vector<const char*> columns;
@@ -384,15 +384,13 @@ struct DistinctRows {
 };
 
 const DistinctRows DistinctRowTables[] = {
-    {"historical packet periods of a port and interval",
+    {"historical packet periods of a port",
      {"1.3.6.1.4.1.64223.12.66.2.1.1.1.17", "1.3.6.1.4.1.64223.12.66.2.1.1.1.18"},
-     2},
-    {"historical error periods of a port and interval",
-     {"1.3.6.1.4.1.64223.12.66.2.1.2.1.9", "1.3.6.1.4.1.64223.12.66.2.1.2.1.10"},
-     2},
-    {"historical utilisation periods of an interval",
-     {"1.3.6.1.4.1.64223.12.66.2.2.1.1.3", "1.3.6.1.4.1.64223.12.66.2.2.1.1.4"},
      1},
+    {"historical error periods of a port",
+     {"1.3.6.1.4.1.64223.12.66.2.1.2.1.9", "1.3.6.1.4.1.64223.12.66.2.1.2.1.10"},
+     1},
+    {"historical utilisation periods", {"1.3.6.1.4.1.64223.12.66.2.2.1.1.3", "1.3.6.1.4.1.64223.12.66.2.2.1.1.4"}, 0},
     {"RADIUS authentication servers", {"1.3.6.1.2.1.67.1.2.1.1.3.1.2"}, 0},
     {"RADIUS accounting servers", {"1.3.6.1.2.1.67.2.2.1.1.3.1.2"}, 0},
 };
