@@ -22,6 +22,9 @@ ShippedObjects::ShippedObjects(const std::string& file) {
         objects_.emplace(next->oid, next->value);
     for (const kswsim::TableDecl& table : data.tables)
         entries_.push_back(table.entry);
+    for (const kswsim::ActionDecl& action : data.actions)
+        if (action.readsBack)
+            doneValues_.emplace(action.oid, *action.readsBack);
 }
 
 std::map<Oid, SimValue> ShippedObjects::Under(const Oid& prefix) const {

@@ -29,10 +29,14 @@ public:
     // The units the unit table holds (its model is not "NOT_EXIST"), with
     // their port counts.
     std::map<uint32_t, int64_t> PresentUnits() const;
+    // The objects that read back a value of their own once the action a
+    // set starts is done, with that value.
+    const std::map<kswsim::Oid, kswsim::SimValue>& DoneValues() const { return doneValues_; }
 
 private:
     std::map<kswsim::Oid, kswsim::SimValue> objects_;
     std::vector<kswsim::Oid> entries_;
+    std::map<kswsim::Oid, kswsim::SimValue> doneValues_;
 };
 
 // The single switch, the stack of seven units and the stack of twelve.

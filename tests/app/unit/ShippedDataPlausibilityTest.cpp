@@ -14,6 +14,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "PageColumnReadings.h"
@@ -254,6 +255,8 @@ const UnnamedState UnnamedStates[] = {
     // Actions read back other once they are done.
     {"1.3.6.1.4.1.64223.12.1.2.11.1", "clear the forwarding database: done"},
     {"1.3.6.1.4.1.64223.12.1.2.12.1", "clear the ARP table: done"},
+    {"1.3.6.1.4.1.64223.12.12.4.1", "clear the log: done"},
+    {"1.3.6.1.4.1.64223.12.12.4.2.2", "clear a unit's dangerous log: done"},
     {"1.3.6.1.4.1.64223.12.1.2.11.2.1.2", "clear a port's forwarding entries: done"},
     {"1.3.6.1.4.1.64223.12.1.2.11.3.1.2", "clear a VLAN's forwarding entries: done"},
     {"1.3.6.1.4.1.64223.12.63.3.3.2.3", "clear a VLAN's port security entries: done"},
@@ -373,6 +376,17 @@ TEST_P(ShippedDataPlausibility, OtherAndUnknownOnlyWhereTheColumnMeansThem) {
     EXPECT_GT(checked, 1000);
 }
 
+// An action object (clear a log, clear a table) reads its done value until
+// someone starts its action: a switch runs no action by itself.
+TEST_P(ShippedDataPlausibility, ActionsReadDoneUntilStarted) {
+    EXPECT_FALSE(Objects().DoneValues().empty());
+    for (const auto& [oid, done] : Objects().DoneValues()) {
+        const SimValue* value = Objects().Find(oid);
+        ASSERT_TRUE(value) << kswsim::oidText(oid);
+        EXPECT_EQ(value->number, done.number) << kswsim::oidText(oid);
+    }
+}
+
 // Rows of one table that stand for different things (the periods of a
 // history, the servers a switch asks) differ in the columns that say which
 // thing each is. Rows are compared with the rows that share the first
@@ -411,6 +425,42 @@ TEST_P(ShippedDataPlausibility, RowsOfDifferentThingsDiffer) {
             EXPECT_TRUE(added) << table.what << ": rows " << kswsim::oidText(earlier->second) << " and "
                                << kswsim::oidText(instance) << " are alike";
         }
+    }
+}
+
+// The IP interfaces of one table lie in networks apart: no interface's
+// address falls in another's network.
+struct InterfaceNetworks {
+    const char* what;
+    const char* address;
+    const char* mask;
+};
+
+const InterfaceNetworks InterfaceNetworkTables[] = {
+    {"IP interfaces", "1.3.6.1.4.1.64223.11.118.3.3.2.1.3.1.3", "1.3.6.1.4.1.64223.11.118.3.3.2.1.3.1.4"},
+    {"RMON probe interfaces", "1.3.6.1.2.1.16.19.11.1.1", "1.3.6.1.2.1.16.19.11.1.2"},
+};
+
+uint32_t Ipv4(const SimValue& value) {
+    uint32_t address = 0;
+    for (const char octet : value.octets)
+        address = address << 8 | static_cast<uint8_t>(octet);
+    return address;
+}
+
+TEST_P(ShippedDataPlausibility, InterfacesLieInDifferentNetworks) {
+    for (const InterfaceNetworks& table : InterfaceNetworkTables) {
+        std::vector<std::tuple<Oid, uint32_t, uint32_t>> interfaces;
+        for (const auto& [instance, address] : Objects().Under(ParsedOid(table.address)))
+            if (const SimValue* mask = Objects().Find(apptest::Joined(ParsedOid(table.mask), instance));
+                mask && Ipv4(address) != 0)
+                interfaces.emplace_back(instance, Ipv4(address), Ipv4(*mask));
+        EXPECT_GT(interfaces.size(), 1u) << table.what;
+        for (const auto& [instance, address, mask] : interfaces)
+            for (const auto& [other, otherAddress, otherMask] : interfaces)
+                EXPECT_TRUE(instance == other || (otherAddress & mask) != (address & mask))
+                    << table.what << ": " << kswsim::oidText(other) << " lies in the network of "
+                    << kswsim::oidText(instance);
     }
 }
 
@@ -588,6 +638,8 @@ std::string OctetKindFault(const MxSNMPVarDef& column, const std::string& octets
         return octets.size() == 6 || octets.empty() ? "" : "no MAC address";
     if (name.find("OUI") != name.npos)
         return octets.size() == 3 ? "" : "no OUI";
+    if (name.find("Bridge") != name.npos && column.Syntax == SYN_OCTETSTR)
+        return octets.size() == 8 ? "" : "no bridge identifier";
     if (column.Syntax == SYN_IPADDRESS)
         return octets.size() == 4 ? "" : "no IPv4 address";
     if (column.Syntax == SYN_DISPLAYSTR)
@@ -597,8 +649,9 @@ std::string OctetKindFault(const MxSNMPVarDef& column, const std::string& octets
     return "";
 }
 
-// MAC addresses have six octets, OUIs three, IPv4 addresses four; texts
-// are texts, and masks and port lists hold no words.
+// MAC addresses have six octets, OUIs three, bridge identifiers (priority
+// and MAC address) eight, IPv4 addresses four; texts are texts, and masks
+// and port lists hold no words.
 TEST_P(ShippedDataPlausibility, OctetColumnsHoldOctetsOfTheirKind) {
     for (const PagePanel& use : PanelsWithData())
         for (const MxSNMPVarDef* column : AgentColumns(*use.panel))
@@ -609,6 +662,17 @@ TEST_P(ShippedDataPlausibility, OctetColumnsHoldOctetsOfTheirKind) {
                     << use.page->handler << ": \"" << column->Name << "\" " << column->Oid << "."
                     << kswsim::oidText(instance);
             }
+}
+
+// Hexadecimal words that programmers type to fill octets: none is what a
+// switch matched, sent or learned.
+const std::string FillerWords[] = {"\xDE\xAD\xBE\xEF", "\xCA\xFE\xBA\xBE", "\xFE\xED\xFA\xCE", "\xBA\xAD\xF0\x0D",
+                                   "\x0B\xAD\xC0\xDE"};
+
+TEST_P(ShippedDataPlausibility, OctetsHoldNoFillerWords) {
+    for (const auto& [oid, value] : Objects().All())
+        for (const std::string& word : FillerWords)
+            EXPECT_EQ(value.octets.find(word), value.octets.npos) << kswsim::oidText(oid);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, ShippedDataPlausibility, testing::ValuesIn(apptest::ShippedFiles),

@@ -67,16 +67,51 @@ TEST_P(ShippedFigures, PerUnitTablesListThePresentUnits) {
     }
 }
 
+bool IsCounter(const SimValue& value) { return value.type == SmiType::Counter32 || value.type == SmiType::Counter64; }
+
 // At most two nonzero counters of one table row or scalar group agree.
 TEST_P(ShippedFigures, CountersOfOneRowDiffer) {
     std::map<std::pair<Oid, Oid>, std::map<int64_t, int>> counts;
     for (const auto& [oid, value] : Objects().All())
-        if ((value.type == SmiType::Counter32 || value.type == SmiType::Counter64) && value.number != 0)
+        if (IsCounter(value) && value.number != 0)
             ++counts[Objects().RowOf(oid)][value.number];
     for (const auto& [row, values] : counts)
         for (const auto& [number, count] : values)
             EXPECT_LE(count, 2) << kswsim::oidText(row.first) << " row " << kswsim::oidText(row.second) << ": " << count
                                 << " counters hold " << number;
+}
+
+// The counters of one row do not climb by one step from column to column:
+// four in a row that do (three equal steps) were typed, not counted.
+TEST_P(ShippedFigures, CountersOfOneRowDoNotStepEvenly) {
+    constexpr int TypedSteps = 3;
+    std::map<std::pair<Oid, Oid>, std::vector<int64_t>> rows;
+    for (const auto& [oid, value] : Objects().All())
+        if (IsCounter(value))
+            rows[Objects().RowOf(oid)].push_back(value.number);
+    for (const auto& [row, numbers] : rows) {
+        // All() lists a table column by column: a row's counters follow
+        // their columns' order.
+        int equalSteps = 1;
+        for (size_t i = 2; i < numbers.size() && equalSteps < TypedSteps; ++i) {
+            const int64_t step = numbers[i] - numbers[i - 1];
+            equalSteps = step != 0 && step == numbers[i - 1] - numbers[i - 2] ? equalSteps + 1 : 1;
+        }
+        EXPECT_LT(equalSteps, TypedSteps)
+            << kswsim::oidText(row.first) << " row " << kswsim::oidText(row.second) << " steps evenly";
+    }
+}
+
+// A counter past a million counted what came, not a round figure: no
+// multiple of 100,000 or of 2^20.
+TEST_P(ShippedFigures, LargeCountersAreNoRoundFigures) {
+    constexpr int64_t Million = 1000000;
+    for (const auto& [oid, value] : Objects().All()) {
+        if (IsCounter(value) && value.number >= Million) {
+            EXPECT_TRUE(value.number % 100000 != 0 && value.number % (int64_t{1} << 20) != 0)
+                << kswsim::oidText(oid) << " counts " << value.number;
+        }
+    }
 }
 
 // A total and its parts, as columns of one entry (or objects of one group,
@@ -92,6 +127,8 @@ const Sum Sums[] = {
     {"IP datagrams received", "1.3.6.1.2.1.4", 3, {4, 5, 6, 7, 8, 9}},
     {"historical packets received by size", "1.3.6.1.4.1.64223.12.66.2.1.1.1", 6, {8, 9, 10, 11, 12, 13}},
     {"historical packets received by kind", "1.3.6.1.4.1.64223.12.66.2.1.1.1", 6, {14, 15, 16}},
+    {"ACL rule hits by colour", "1.3.6.1.4.1.64223.12.9.3.8.1", 4, {5, 6, 7}},
+    {"egress ACL rule hits by colour", "1.3.6.1.4.1.64223.12.89.3.4.1", 4, {5, 6, 7}},
 };
 
 // The instances of a total's column; the group's ".0" for scalars.
