@@ -1,9 +1,10 @@
 // What the pages show of the shipped agent data is what a switch holds:
 // every page that reads a table finds a cell in each of its columns for
 // each row it lists, an enumeration holds one of the values its column
-// offers and a number one its object allows, port lists name ports the
-// stack has (some of them shorter than the whole stack's, as agents send
-// them), and octet columns hold octets of their kind.
+// offers and a number one its object and its page allow, port lists name
+// ports the stack has (some of them shorter than the whole stack's, as
+// agents send them), octet columns hold octets of their kind, and rows
+// and interfaces that stand for different things differ.
 
 #include <gtest/gtest.h>
 

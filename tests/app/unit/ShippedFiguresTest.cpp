@@ -1,7 +1,8 @@
 // The figures of the shipped agent data are those of one switch: the
 // per-unit tables list the units the unit table holds, counters of one row
-// differ and add up, errors are far fewer than packets, and periods end
-// after they start.
+// differ, add up and were counted rather than typed, errors are far fewer
+// than packets, octets fit their frames, times fit the up time and a round
+// trip, and periods end after they start.
 
 #include <gtest/gtest.h>
 
