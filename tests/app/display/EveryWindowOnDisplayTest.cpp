@@ -162,6 +162,9 @@ protected:
         guitest::PageAgent agent(guitest::SwitchData());
         ASSERT_TRUE(agent.Running());
         TMainForm& main = Show(agent.Port());
+        // The application's main window, as the program's entry makes it:
+        // the windows are centred on it.
+        Application->SetMainForm(&main);
         ASSERT_TRUE(waitUntil([] { return snmpMessageQueue().GetCount() == 0; }, ReadLimitMs));
         look(main, "main window");
         DragToTheTopLeftCorner(main);
@@ -207,6 +210,8 @@ protected:
     // opened: <screen size>-<caption>.png.
     void Picture(const TForm& window) const {
         if (const char* folder = std::getenv("KSW_FOCUS_PICTURES")) {
+            // The window manager and the window paint a moment after the frame is placed.
+            runFor(300);
             std::string name = window.Caption().substr(0, window.Caption().find(':'));
             std::replace_if(
                 name.begin(), name.end(), [](char c) { return c == ' ' || c == '/'; }, '_');
