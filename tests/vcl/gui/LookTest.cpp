@@ -136,8 +136,6 @@ TListView* PortCountList(TForm& form) {
   return view;
 }
 
-// The header of a list view reads as a header, not as a first row: its face
-// differs from the rows' white, also around the captions.
 // Disabled controls are drawn greyed wherever their colours come from: a
 // window whose font was changed, a control with a font colour of its own,
 // a control that made its widget only when first shown.
@@ -172,6 +170,8 @@ TEST(Look, DisabledControlsLookDisabled) {
   Drawn(&form, "disabled-controls");
 }
 
+// The header of a list view reads as a header, not as a first row: its face
+// differs from the rows' white, also around the captions.
 TEST(Look, ListViewHeaderStandsApartFromTheRows) {
   TForm form(nullptr);
   form.SetClientWidth(300);
