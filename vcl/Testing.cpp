@@ -333,7 +333,7 @@ int freeColumnSpace(const TListView* view) {
 
 int listTextWidth(const TListView* view, const std::string& text) {
   auto* tree = static_cast<QTreeWidget*>(view->data()->widget);
-  return qCeil(QFontMetricsF(tree->font()).horizontalAdvance(detail::toQt(view, text)));
+  return qCeil(QFontMetricsF(tree->font()).horizontalAdvance(detail::showValue(view, text)));
 }
 
 ShownFont shownFont(TControl* control) {
@@ -431,6 +431,12 @@ bool editShowsWholeText(const TEdit* edit) {
 
 std::string shownHint(const TControl* control) {
   return detail::fromQt(control, widgetOf(const_cast<TControl*>(control))->toolTip());
+}
+
+std::string shownText(const TControl* control) {
+  QWidget* w = widgetOf(const_cast<TControl*>(control));
+  if (auto* combo = qobject_cast<QComboBox*>(w)) return detail::fromQt(control, combo->currentText());
+  return detail::fromQt(control, qobject_cast<QLineEdit*>(w) ? static_cast<QLineEdit*>(w)->text() : QString());
 }
 
 int beepCount() { return detail::beeps(); }
