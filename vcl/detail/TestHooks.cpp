@@ -18,6 +18,11 @@ std::deque<std::function<void(TForm&)>>& modalActions() {
   return queue;
 }
 
+std::deque<std::function<void(const std::string& text)>>& messageBoxActions() {
+  static std::deque<std::function<void(const std::string& text)>> queue;
+  return queue;
+}
+
 int& beeps() {
   static int count = 0;
   return count;
