@@ -1,8 +1,11 @@
 // Every dedicated window and every generic page's Edit dialog, opened from
-// its menu item against kswsim serving the shipped single switch and three
+// its menu item against kswsim serving the shipped single switch and
 // variants of it for the window's own objects: an integer outside its
-// option list, every port list and bitmap cut to its first octet, and the
-// window's first read left unanswered. With the first row selected where
+// option list; every port list and bitmap cut to its first octet; the
+// window's first read left unanswered; octet strings holding texts in
+// Latin-1 and Shift-JIS and binary octets; numbers at the low end of their
+// edit's range and octet strings empty; numbers at the high end and texts
+// as long as their edit takes. With the first row selected where
 // there are rows, each write button is pressed without anything typed:
 // every value of every set equals the value the agent held at its OID, or
 // nothing is sent and the window says why (a message box, or a status
@@ -13,6 +16,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <limits>
 #include <map>
 #include <optional>
 #include <string>
@@ -22,6 +26,7 @@
 #include "EveryWindowRun.h"
 #include "WindowWrites.h"
 #include "framework/MxDeviceSettings.h"
+#include "framework/MxEditConstraint.h"
 #include "framework/MxOptionList.h"
 #include "framework/MxSNMPRequest2Edits.h"
 #include "gui/CtrlBtnPanel.h"
@@ -42,12 +47,30 @@ using apptest::CommandsOf;
 constexpr int32_t UnansweredTimeout = 5;
 constexpr int UnansweredReadMs = 1500;
 
-enum class Variant { Shipped, OutsideOptions, ShortPortLists, FirstReadUnanswered };
+enum class Variant {
+    Shipped,
+    OutsideOptions,
+    ShortPortLists,
+    FirstReadUnanswered,
+    ForeignOctets,
+    LowestValues,
+    HighestValues
+};
 
 const std::map<Variant, std::string> VariantNames = {{Variant::Shipped, "Shipped"},
                                                      {Variant::OutsideOptions, "OutsideOptions"},
                                                      {Variant::ShortPortLists, "ShortPortLists"},
-                                                     {Variant::FirstReadUnanswered, "FirstReadUnanswered"}};
+                                                     {Variant::FirstReadUnanswered, "FirstReadUnanswered"},
+                                                     {Variant::ForeignOctets, "ForeignOctets"},
+                                                     {Variant::LowestValues, "LowestValues"},
+                                                     {Variant::HighestValues, "HighestValues"}};
+
+// The variants whose values the agent holds before the window opens.
+bool ChangesValues(Variant variant) { return variant != Variant::Shipped && variant != Variant::FirstReadUnanswered; }
+
+// Octets a switch may hold in a text that are not UTF-8, taken in turn:
+// "L\xE4b" in Latin-1, a word in Shift-JIS, and binary octets.
+const std::vector<std::string> ForeignOctets = {"4CE462", "836583588367", "00017F80FF0A"};
 
 // A test's parameter: the top-level menu and the variant, joined by "_"
 // (the test's name).
@@ -95,26 +118,92 @@ bool IsBitmap(const MxSNMPVarDef& var, const apptest::HeldValue& held) {
             (var.Syntax == SYN_OCTETSTR && held.value.size() >= 2 * 64));
 }
 
+// The constraint of the edit that shows the whole of the binder's
+// variable; none where no edit shows it alone.
+const _EditConstraint_s* EditConstraintOf(const MxSNMPRequest2Edits& binder, int varIndex) {
+    for (const auto& binding : binder.Bindings)
+        if (binding->VarIndex == varIndex && binding->ByteOffset == 0 && binding->Controls.size() == 1)
+            if (const auto* edit = dynamic_cast<const TEdit*>(binding->Controls[0]))
+                return FindConstraint(binder.Constraints.get(), edit);
+    return nullptr;
+}
+
+bool IsNumber(const apptest::HeldValue& held) { return held.type == "INTEGER" || held.type == "Gauge32"; }
+
+// An end of an edit's range as a number of the type ('i' or 'u'): an
+// edit may allow more than the type holds.
+std::string RangeEnd(double end, char type) {
+    const double low = type == 'u' ? 0.0 : static_cast<double>(std::numeric_limits<int32_t>::min());
+    const double high = type == 'u' ? static_cast<double>(std::numeric_limits<uint32_t>::max())
+                                    : static_cast<double>(std::numeric_limits<int32_t>::max());
+    return std::to_string(static_cast<long long>(std::clamp(end, low, high)));
+}
+
+// A text of the length of W's, in hex.
+std::string LongestText(int length) {
+    std::string hex;
+    for (int i = 0; i < length; ++i)
+        hex += "57";
+    return hex;
+}
+
+// The value of the variable under the variant, in snmpset's terms; none
+// where the variant leaves it alone. count tells the octet strings
+// changed so far, so that they take the foreign texts in turn.
+std::optional<apptest::AgentChange> VariantChange(Variant variant, const MxSNMPVarDef& var,
+                                                  const _EditConstraint_s* edit, const std::string& oid,
+                                                  const apptest::HeldValue& value, int& count) {
+    const char numberType = value.type == "Gauge32" ? 'u' : 'i';
+    const bool ranged = edit && edit->Max > edit->Min && !var.Options;
+    const bool text = value.Octets() && !IsBitmap(var, value);
+    switch (variant) {
+    case Variant::OutsideOptions:
+        if (var.Options && var.Options->Kind == MxOptionList::IntegerValues && value.type == "INTEGER")
+            return apptest::AgentChange{oid, 'i', OutsideOf(*var.Options)};
+        break;
+    case Variant::ShortPortLists:
+        if (IsBitmap(var, value))
+            return apptest::AgentChange{oid, 'x', value.value.substr(0, 2)};
+        break;
+    case Variant::ForeignOctets:
+        if (text)
+            return apptest::AgentChange{oid, 'x', ForeignOctets[static_cast<size_t>(count++) % ForeignOctets.size()]};
+        break;
+    case Variant::LowestValues:
+        if (IsNumber(value) && ranged)
+            return apptest::AgentChange{oid, numberType, RangeEnd(edit->Min, numberType)};
+        if (text)
+            return apptest::AgentChange{oid, 'x', ""};
+        break;
+    case Variant::HighestValues:
+        if (IsNumber(value) && ranged)
+            return apptest::AgentChange{oid, numberType, RangeEnd(edit->Max, numberType)};
+        if (text && edit && edit->MaxLength > 0)
+            return apptest::AgentChange{oid, 'x', LongestText(edit->MaxLength)};
+        break;
+    default:
+        break;
+    }
+    return std::nullopt;
+}
+
 // The changes of the variant to the objects the binders read and write.
 std::vector<apptest::AgentChange> VariantChanges(Variant variant, const std::vector<MxSNMPRequest2Edits*>& binders,
                                                  const apptest::AgentValues& held) {
     std::vector<apptest::AgentChange> changes;
+    int count = 0;
     for (const MxSNMPRequest2Edits* binder : binders) {
         const MxSNMPVarList& vars = binder->Request.VarList;
         for (int i = 0; i < vars.GetCount(); ++i) {
             const MxSNMPVarDef& var = *vars.GetVar(i);
             if (*var.Oid == ' ' || (var.Access & ACC_DERIVED) || (var.Access & ACC_WRITEONLY) == 0)
                 continue;
+            const _EditConstraint_s* edit = EditConstraintOf(*binder, i);
             for (const std::string& instance : InstancesOf(vars, var, held)) {
                 const std::string oid = std::string(var.Oid) + "." + instance;
-                const apptest::HeldValue* value = held.Find(oid);
-                if (!value)
-                    continue;
-                if (variant == Variant::OutsideOptions && var.Options &&
-                    var.Options->Kind == MxOptionList::IntegerValues && value->type == "INTEGER")
-                    changes.push_back({oid, 'i', OutsideOf(*var.Options)});
-                if (variant == Variant::ShortPortLists && IsBitmap(var, *value))
-                    changes.push_back({oid, 'x', value->value.substr(0, 2)});
+                if (const apptest::HeldValue* value = held.Find(oid))
+                    if (auto change = VariantChange(variant, var, edit, oid, *value, count))
+                        changes.push_back(std::move(*change));
             }
         }
     }
@@ -151,7 +240,7 @@ protected:
     void OpenVaried(const std::string& item, const std::function<void(TForm&)>& look) {
         const Variant variant = VariantOf(GetParam());
         std::vector<apptest::AgentChange> back;
-        if (variant == Variant::OutsideOptions || variant == Variant::ShortPortLists) {
+        if (ChangesValues(variant)) {
             bool writes = false;
             std::vector<apptest::AgentChange> changes;
             Open(item, [&](TForm& window) {
@@ -376,13 +465,16 @@ TEST_P(UntouchedWriteInEditDialogs, WritesWhatTheAgentHolds) {
 INSTANTIATE_TEST_SUITE_P(Menu, UntouchedWriteInDedicatedWindows,
                          ::testing::ValuesIn(CasesOf(apptest::MenusWith(&apptest::HasDedicatedWindows),
                                                      {Variant::Shipped, Variant::OutsideOptions,
-                                                      Variant::ShortPortLists, Variant::FirstReadUnanswered})),
+                                                      Variant::ShortPortLists, Variant::FirstReadUnanswered,
+                                                      Variant::ForeignOctets, Variant::LowestValues,
+                                                      Variant::HighestValues})),
                          &apptest::MenuName);
 // A generic table whose first read went unanswered shows no row to edit.
 INSTANTIATE_TEST_SUITE_P(Menu, UntouchedWriteInEditDialogs,
                          ::testing::ValuesIn(CasesOf(apptest::MenusWith(&apptest::HasGenericPages),
                                                      {Variant::Shipped, Variant::OutsideOptions,
-                                                      Variant::ShortPortLists})),
+                                                      Variant::ShortPortLists, Variant::ForeignOctets,
+                                                      Variant::LowestValues, Variant::HighestValues})),
                          &apptest::MenuName);
 
 } // namespace
