@@ -118,6 +118,16 @@ void openSubMenu(TMenuItem* item) {
   if (QMenu* menu = item->impl()->menu) emit menu->aboutToShow();
 }
 
+std::vector<std::string> shownSubMenu(TMenuItem* item) {
+  std::vector<std::string> captions;
+  QMenu* menu = item->impl()->menu;
+  if (!menu) return captions;
+  emit menu->aboutToShow();
+  for (const QAction* action : menu->actions())
+    if (action->isVisible()) captions.push_back(action->isSeparator() ? "-" : action->text().toStdString());
+  return captions;
+}
+
 void doubleClick(TControl* control) {
   QWidget* w = widgetOf(control);
   const QPoint centre(control->Width() / 2, control->Height() / 2);

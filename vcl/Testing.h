@@ -84,6 +84,9 @@ void click(TControl* control);
 void click(TMenuItem* item);
 // Opens an item's sub-menu as the user does: the item's own OnClick runs.
 void openSubMenu(TMenuItem* item);
+// Opens it so and returns the captions of the entries it shows, in order
+// ("-" for a line).
+std::vector<std::string> shownSubMenu(TMenuItem* item);
 void doubleClick(TControl* control);
 // Presses the left button in the control's centre, moves by (dx, dy) with
 // the button held and releases it there.
