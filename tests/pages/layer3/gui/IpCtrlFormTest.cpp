@@ -1,8 +1,8 @@
 // The IP interface window against kswsim with the Layer 3 data: the
 // interfaces read, Add and Edit writing exactly the ticked rows, the
 // address written with its checked mask or not at all, the add checks,
-// Delete writing "destroy" alone and sparing "System", a refused write and
-// a silent agent.
+// Delete writing "destroy" alone and sparing "System", a refused write or
+// delete and a silent agent.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -184,8 +184,17 @@ TEST_F(IpCtrlFormTest, EditWritesTheTickedRowsOfTheSelectedInterface) {
         Box(IpAddress)->SetChecked(true);
         static_cast<TEdit*>(Control(IpAddress))->SetText("192.168.1.3");
     });
+    // "Secondary" is shown as the interface has it and cannot be changed,
+    // but its ticked row is written.
+    selectItem(form->ListView1, IpMgmt);
+    Run(form->btnEdit, [&] {
+        EXPECT_FALSE(Control(Secondary)->Enabled());
+        EXPECT_EQ(Control(Secondary)->Text(), "false");
+        Box(Secondary)->SetChecked(true);
+    });
     EXPECT_EQ(agent.SetTexts(Entry), (Texts{"19" + row + "=1200 16" + row + "=1",
-                                            "3" + row + "=192.168.1.3 4" + row + "=255.255.255.0 16" + row + "=1"}));
+                                            "3" + row + "=192.168.1.3 4" + row + "=255.255.255.0 16" + row + "=1",
+                                            "7" + row + "=2 16" + row + "=1"}));
 }
 
 TEST_F(IpCtrlFormTest, DeleteWritesDestroyAloneForTheSelectedInterface) {
@@ -283,6 +292,24 @@ TEST_F(RefusingIpCtrlTest, ARefusedOrUnansweredWriteSaysSoAndTheWindowCloses) {
     ASSERT_TRUE(WaitReady());
     EXPECT_TRUE(form->btnRefresh->Enabled());
     EXPECT_TRUE(form->CloseQuery());
+}
+
+// The agent creates and changes interfaces but removes none.
+class UndeletableIpCtrlTest : public IpCtrlFormTest {
+protected:
+    UndeletableIpCtrlTest() : IpCtrlFormTest(std::string("rowstatus ") + Entry + "16 allow=createAndGo,active\n") {}
+};
+
+TEST_F(UndeletableIpCtrlTest, ARefusedDeleteSaysTheInterfaceWasNotDeleted) {
+    selectItem(form->ListView1, IpCore);
+    {
+        MessageBoxResponder boxes;
+        boxes.expect("Interface not deleted: (SNMP) Cannot create/set variable, Wrong Value!");
+        click(form->btnDel);
+        ASSERT_TRUE(WaitReady());
+    }
+    EXPECT_NE(Panel().find("Interface not deleted: "), std::string::npos) << Panel();
+    EXPECT_EQ(Rows(), 4);
 }
 
 // The window opens while the agent holds the replies about its table: its
