@@ -59,6 +59,16 @@ protected:
         return control;
     }
     std::string& Value(int var) { return *binder->Request.VarList.GetVar(var)->Value; }
+    // The message the write refuses the controls' texts with; empty when it takes them.
+    std::string WriteRefusal() {
+        binder->ReadControls();
+        try {
+            binder->CheckWrite();
+        } catch (const MxException& e) {
+            return e.what();
+        }
+        return {};
+    }
 
     // A box for each of the 768 ports, bound to the port list.
     std::vector<TControl*> BindPortBoxes() {
@@ -331,14 +341,7 @@ TEST_F(ControlBindingsTest, AnEmptyOrUnconvertibleNumberIsRefusedNeverWrittenAsZ
             binder->BindControl(TRUTH, edit);
         Value(TRUTH) = "9";
         edit->SetText(c.text);
-        binder->ReadControls();
-        std::string refusal;
-        try {
-            binder->CheckWrite();
-        } catch (const MxException& e) {
-            refusal = e.what();
-        }
-        EXPECT_EQ(refusal, c.refusal) << '"' << c.text << '"';
+        EXPECT_EQ(WriteRefusal(), c.refusal) << '"' << c.text << '"';
         EXPECT_EQ(Value(TRUTH), c.refusal.empty() ? c.text : "") << '"' << c.text << '"';
         // A variable that is not written is not refused.
         binder->Request.VarList.GetVar(TRUTH)->Access |= ACC_INVALID;
@@ -399,14 +402,7 @@ TEST_F(ControlBindingsTest, AnEditsTextThatCannotBeWrittenAsItStandsIsRefused) {
         else
             binder->BindEdits(c.var, c.format, edit);
         edit->SetText(c.text);
-        binder->ReadControls();
-        std::string refusal;
-        try {
-            binder->CheckWrite();
-        } catch (const MxException& e) {
-            refusal = e.what();
-        }
-        EXPECT_EQ(refusal, c.refusal);
+        EXPECT_EQ(WriteRefusal(), c.refusal);
         if (!c.refusal.empty()) {
             EXPECT_EQ(Value(c.var), "");
         }
