@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -109,6 +110,10 @@ public:
 
     // The variables in list-view column order: hidden ones, then shown ones.
     std::vector<int> ColumnOrder() const;
+    // A variable whose edit shows another form of its value (a VLAN list for
+    // a bitmap, names for bits), which the window turns into the value itself
+    // before the write: the edit's text is not refused for the syntax.
+    void EncodedByWindow(int var) { WindowEncoded.insert(var); }
 
     void (*BeforeGetHook)() = nullptr;
     void (*BeforeSetHook)() = nullptr;
@@ -148,6 +153,7 @@ private:
     // The variables whose controls hold a text that must not be written, with the message
     // that refuses it; refused by CheckWrite when they are to be written.
     std::map<int, std::string> Refusals;
+    std::set<int> WindowEncoded;
     MxEventGuard Events;
 };
 

@@ -1,5 +1,6 @@
 // Showing value texts in the bound controls and reading them back.
 #include <algorithm>
+#include <utility>
 
 #include "framework/MxException.h"
 #include "framework/MxMessages.h"
@@ -239,13 +240,14 @@ MxSNMPRequest2Edits::Contribution MxSNMPRequest2Edits::ReadBinding(const MxContr
             if (templateHex.empty() || !RangesToBitList(text, templateHex, bits))
                 ThrowFrameworkError(MXE_BAD_PART_VALUE);
             text = bits;
-        } else if (const std::string refusal =
-                       TypedTextRefusal(binding.PartSyntax, text, static_cast<const TEdit*>(first));
-                   !refusal.empty()) {
+        } else if (!WindowEncoded.contains(binding.VarIndex)) {
             // However the text came (typed, or put in by the program), what
             // cannot be written as it stands is refused, never changed.
-            Refusals[binding.VarIndex] = refusal;
-            return Contribution::None;
+            if (std::string refusal = TypedTextRefusal(binding.PartSyntax, text, static_cast<const TEdit*>(first));
+                !refusal.empty()) {
+                Refusals[binding.VarIndex] = std::move(refusal);
+                return Contribution::None;
+            }
         }
     } else {
         return Contribution::None;
