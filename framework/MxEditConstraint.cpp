@@ -421,6 +421,32 @@ std::string NumberRangeMessage(const _EditConstraint_s& record) {
 } // namespace
 
 namespace {
+struct AddressCheck {
+    bool (*First)(TEdit*);
+    bool (*Second)(TEdit*);
+    int Message; // 0: the check shows its own
+};
+
+// By address kind.
+constexpr AddressCheck AddressChecks[] = {
+    {nullptr, nullptr, 0},
+    {IsValidIPAddressEdit, nullptr, 0},
+    {IsValidMulticastIPEdit, nullptr, CM_MULTICAST_IP},
+    {IsValidIPv6AddressEdit, nullptr, CM_IPV6},
+    {IsValidMulticastIPv6Edit, nullptr, CM_MULTICAST_IPV6},
+    {IsValidMacAddressEdit, nullptr, CM_MAC},
+    {IsValidMacAddressEdit, IsValidMulticastMacEdit, CM_MULTICAST_MAC},
+    {IsValidMacAddressEdit, IsValidUnicastMacEdit, CM_UNICAST_MAC},
+};
+
+// The message of a text of the wrong length, by the edit's type and length flags.
+std::string LengthMessage(const _EditConstraint_s& record) {
+    const bool hex = record.Type == 'h';
+    if (record.LengthFlags & LF_FIXED)
+        return Message(hex ? CM_HEX_LENGTH : CM_LENGTH, {{"[LEN]", std::to_string(record.MaxLength)}});
+    return Message(hex ? CM_HEX_MAX_LENGTH : CM_MAX_LENGTH, {{"[MAXLEN]", std::to_string(record.MaxLength)}});
+}
+
 // The message of a shared check that shows none itself, so that no text is
 // refused without a word; empty for a check that speaks for itself.
 std::string SilentCheckMessage(const MxEditCheck& check) {
@@ -447,9 +473,23 @@ std::string SilentCheckMessage(const MxEditCheck& check) {
 }
 } // namespace
 
-std::string MxEditConstraint::RangeMessage(const TEdit* edit) const {
+std::string MxEditConstraint::RefusalMessage(const TEdit* edit) const {
     const _EditConstraint_s* record = FindConstraint(this, edit);
-    return record && IsNumberType(record->Type) ? NumberRangeMessage(*record) : std::string();
+    if (!record)
+        return {};
+    if (record->HasCheck && record->Check) {
+        const auto* function = record->Check.target<bool (*)(TEdit*)>();
+        return function && *function == IsValidIPAddressEdit ? InvalidIPMessage : SilentCheckMessage(record->Check);
+    }
+    if (IsNumberType(record->Type))
+        return NumberRangeMessage(*record);
+    if (record->AddressKind != AK_NONE && record->AddressKind < std::size(AddressChecks)) {
+        const int message = AddressChecks[record->AddressKind].Message;
+        return message ? CommonMessages[static_cast<std::size_t>(message)] : InvalidIPMessage;
+    }
+    // A fixed length says what the text must be; a longest length says nothing of a wrong character.
+    const bool fixed = record->MaxLength > 0 && (record->LengthFlags & LF_FIXED) && record->Type != 'n';
+    return fixed ? LengthMessage(*record) : std::string();
 }
 
 bool MxEditConstraint::CheckText(_EditConstraint_s& record, std::string& message) {
@@ -493,21 +533,6 @@ bool MxEditConstraint::CheckText(_EditConstraint_s& record, std::string& message
     default:
         break;
     }
-    struct AddressCheck {
-        bool (*First)(TEdit*);
-        bool (*Second)(TEdit*);
-        int Message; // 0: the check shows its own
-    };
-    static constexpr AddressCheck AddressChecks[] = {
-        {nullptr, nullptr, 0},
-        {IsValidIPAddressEdit, nullptr, 0},
-        {IsValidMulticastIPEdit, nullptr, CM_MULTICAST_IP},
-        {IsValidIPv6AddressEdit, nullptr, CM_IPV6},
-        {IsValidMulticastIPv6Edit, nullptr, CM_MULTICAST_IPV6},
-        {IsValidMacAddressEdit, nullptr, CM_MAC},
-        {IsValidMacAddressEdit, IsValidMulticastMacEdit, CM_MULTICAST_MAC},
-        {IsValidMacAddressEdit, IsValidUnicastMacEdit, CM_UNICAST_MAC},
-    };
     if (record.AddressKind != AK_NONE && record.AddressKind < std::size(AddressChecks)) {
         const AddressCheck& check = AddressChecks[record.AddressKind];
         if (check.First(edit) && (!check.Second || check.Second(edit)))
@@ -519,16 +544,9 @@ bool MxEditConstraint::CheckText(_EditConstraint_s& record, std::string& message
     if (record.MaxLength <= 0)
         return true;
     const int length = CharacterCount(text);
-    const bool hex = record.Type == 'h';
-    if (record.LengthFlags & LF_FIXED) {
-        if (length == record.MaxLength)
-            return true;
-        message = Message(hex ? CM_HEX_LENGTH : CM_LENGTH, {{"[LEN]", std::to_string(record.MaxLength)}});
-        return false;
-    }
-    if (length <= record.MaxLength)
+    if ((record.LengthFlags & LF_FIXED) ? length == record.MaxLength : length <= record.MaxLength)
         return true;
-    message = Message(hex ? CM_HEX_MAX_LENGTH : CM_MAX_LENGTH, {{"[MAXLEN]", std::to_string(record.MaxLength)}});
+    message = LengthMessage(record);
     return false;
 }
 

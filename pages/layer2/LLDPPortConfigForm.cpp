@@ -4,6 +4,7 @@
 
 #include "catalogue/Catalogue.h"
 #include "framework/MxBitsText.h"
+#include "framework/MxSNMPRequest2Edits.h"
 #include "framework/MxSNMPVarDef.h"
 #include "framework/MxSNMPVarList.h"
 #include "gui/MainServices.h"
@@ -123,6 +124,8 @@ TLLDPPortConfigForm::TLLDPPortConfigForm(TComponent* owner, MainServices& main,
     : TPortListTableForm(owner, descriptor->Table, main), Tlvs(*descriptor), Main(main) {
     TLVsEdit = static_cast<TEdit*>(FieldControls.at(descriptor->TlvField));
     TLVsEdit->SetReadOnly(true);
+    // The names become the octet they stand for when they are written.
+    Binder->EncodedByWindow(descriptor->TlvColumn);
     // The names of every TLV take more room than an edit beside its label:
     // the edit has a line of its own under the label, the list's column
     // the width of the longest text.

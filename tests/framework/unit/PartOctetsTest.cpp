@@ -81,6 +81,54 @@ TEST(PartOctetsTest, ExtractPartTakesTheWidthOfTheSyntax) {
     EXPECT_EQ(Hex(Driver::ExtractPart(OctetStr(), 9, SYN_UINT8)), "");
 }
 
+// What a bound control's text may be written as: the octets it names, with
+// nothing cut, wrapped or read as zero.
+TEST(PartOctetsTest, ATextEncodesExactlyOnlyWhereItNamesItsOctets) {
+    struct Case {
+        int32_t syntax;
+        std::string text;
+        bool exact;
+    };
+    const Case cases[] = {
+        {SYN_IPADDRESS, "172.16.5.44", true},
+        {SYN_IPADDRESS, "172.16.5.300", false},
+        {SYN_IPADDRESS, "256.1.1.1", false},
+        {SYN_IPADDRESS, "", false},
+        {SYN_IPV6ADDRESS, std::string(32, 'a'), true},
+        {SYN_IPV6ADDRESS, std::string(31, 'a'), false},
+        {SYN_IPV6ADDRESS, "2001:0db8::1", false},
+        {SYN_OCTETSTR, "FFF", true},
+        {SYN_OCTETSTR, "00 1A", true},
+        {SYN_OCTETSTR, "0x1A", false},
+        {SYN_MACADDRESS, "00-11-22-33-44-55", true},
+        {SYN_MACADDRESS, "00-11-22-33-44-5G", false},
+        {SYN_INTEGER, "-7", true},
+        {SYN_INTEGER, "", false},
+        {SYN_INTEGER, "12a", false},
+        {SYN_GUAGE, "4294967296", false},
+        {SYN_UINT8, "255", true},
+        {SYN_UINT8, "300", false},
+        {SYN_INT8, "-129", false},
+        {SYN_UINT16, "65536", false},
+        {SYN_INT16, "65535", true},
+        {SYN_COUNTER64, "18446744073709551615", true},
+        {SYN_COUNTER64, "18446744073709551616", false},
+        {SYN_OBJECTID, "1.3.6.1", true},
+        {SYN_OBJECTID, "1..3", false},
+        {SYN_OBJECTID, "1.4294967296", false},
+        {SYN_DOUBLE, "1.5", true},
+        {SYN_DOUBLE, "1.5x", false},
+        {SYN_DATETIME, "2011-5-26,13:30:15.0", true},
+        {SYN_DATETIME, "abc", false},
+        {SYN_INETADDRESS, "10.1.1.1", true},
+        {SYN_INETADDRESS, "ff0e::", false},
+        {SYN_DISPLAYSTR, std::string("\0\xFF", 2), true},
+        {SYN_INTEGER, "(NULL)", true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Driver::EncodesExactly(c.text, c.syntax), c.exact) << c.syntax << " \"" << c.text << '"';
+}
+
 TEST(PartOctetsTest, FaultsRaiseTheirFrameworkErrors) {
     const OctetStr whole = FromHex("0011223344");
     EXPECT_EQ(CodeOf([&] { Driver::ExtractPart(whole, 4, SYN_UINT16); }), -519);

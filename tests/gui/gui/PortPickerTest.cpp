@@ -65,6 +65,8 @@ TEST(PortPicker, UnitNumbersOutOfRangeAreIgnored) {
 
 TEST(PortPicker, CountsAndUnticksAllBoxes) {
     Picker p;
+    for (int unit = 1; unit <= 12; ++unit)
+        p.form.EnableUnit(std::to_string(unit), "KSW-7430-52Z", 64 * unit - 63, 64, 12, true);
     p.Box(0)->SetChecked(true);
     p.Box(69)->SetChecked(true);
     EXPECT_EQ(p.form.CountCheckedPorts(), 2);
@@ -129,6 +131,28 @@ TEST(PortPicker, BasicFormEmbedsAStackOfThree) {
     p.page.PortForm->UnitPageControl->SetActivePageIndex(1);
     Application->ProcessMessages();
     EXPECT_TRUE(screenshot(&p.page, ::testing::TempDir() + "gui_port_picker_stack.png"));
+}
+
+// Ticks that a port list left where nobody can see them (beyond a unit's
+// usable ports, on an absent unit) choose no port.
+TEST(PortPicker, OnlyTicksOnTheShownPortsCount) {
+    FakeMainServices main;
+    main.AddUnit("1", "1", "master", "KSW-7430-28DU");
+    main.AddUnit("2", "65", "slave", "KSW-7430-52Z");
+    main.AddUnit("3", "129", "", "NOT_EXIST");
+    PortPage p(main);
+    std::vector<TCheckBox*>& boxes = *p.page.PortForm->PortBoxes;
+    for (int hidden : {26, 64 + 50, 128, 767})
+        boxes[static_cast<std::size_t>(hidden)]->SetChecked(true);
+    EXPECT_EQ(p.page.PortForm->CountCheckedPorts(), 0);
+    {
+        MessageBoxResponder responder;
+        responder.expect("You must choose at least 1 port!");
+        EXPECT_FALSE(p.page.CheckPortChosen());
+    }
+    boxes[64 + 49]->SetChecked(true);
+    EXPECT_EQ(p.page.PortForm->CountCheckedPorts(), 1);
+    EXPECT_TRUE(p.page.CheckPortChosen());
 }
 
 TEST(PortPicker, SingleSwitchShowsOnlyTheMaster) {

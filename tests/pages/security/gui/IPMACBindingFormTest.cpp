@@ -257,6 +257,35 @@ TEST_F(PermitTest, APermitNeedsPortsAndAddStaysAvailable) {
                                                 "3." + added + "=9 4." + added + "=1", "4." + added + "=6"}));
 }
 
+// A permit whose only port, 100, lies in the second unit's range, which a
+// single switch does not have.
+class HiddenPortPermitTest : public BindingWindowTest<&FilterDHCPPermitWindow> {
+protected:
+    HiddenPortPermitTest()
+        : BindingWindowTest(PermitEntry, PermitEntry +
+                                             ".3.10.90.1.9.0.27.122.0.0.9 OctetString 0x00000000000000000000000010\n" +
+                                             PermitEntry + ".4.10.90.1.9.0.27.122.0.0.9 Integer 1\n") {}
+};
+
+// No box the user can see is ticked: Edit refuses, as it does for a permit
+// whose ports were all unticked, instead of writing port 100 back.
+TEST_F(HiddenPortPermitTest, EditNeedsAPortTheUserCanSee) {
+    Select(2);
+    ASSERT_EQ(form->edtIpAddr->Text(), "10.90.1.9");
+    EXPECT_TRUE(Box(100)->Checked());
+    EXPECT_FALSE(Box(100)->Visible());
+    {
+        MessageBoxResponder boxes;
+        boxes.expect("Please select at least one port to edit.");
+        click(form->SetBtn);
+    }
+    EXPECT_TRUE(Sets().empty());
+    Box(5)->SetChecked(true);
+    click(form->SetBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Sets().size(), 1U);
+}
+
 class ArpSpoofingTest : public BindingWindowTest<&ARPSpoofingPreventMgmtWindow> {
 protected:
     ArpSpoofingTest() : BindingWindowTest(ArpEntry) {}
