@@ -77,6 +77,11 @@ MessageBoxResponder& MessageBoxResponder::allow(const std::string& textPart, int
   return *this;
 }
 
+MessageBoxResponder& MessageBoxResponder::choose(std::function<int(const MessageBoxRecord& box)> answer) {
+  state_->chooser = std::move(answer);
+  return *this;
+}
+
 const std::vector<MessageBoxRecord>& MessageBoxResponder::boxes() const { return state_->boxes; }
 
 std::vector<std::string> MessageBoxResponder::texts() const {

@@ -43,6 +43,9 @@ class MessageBoxResponder {
   MessageBoxResponder& expect(const std::string& textPart, int answer = mrOk, int times = 1);
   // Any number of boxes containing `textPart` (an empty part: any box) get `answer`.
   MessageBoxResponder& allow(const std::string& textPart, int answer = mrOk);
+  // Every box that no expectation takes gets the answer the function gives
+  // (a modal result among the box's buttons).
+  MessageBoxResponder& choose(std::function<int(const MessageBoxRecord& box)> answer);
 
   const std::vector<MessageBoxRecord>& boxes() const;
   int count() const { return static_cast<int>(boxes().size()); }

@@ -47,8 +47,7 @@ std::string OtherNumber(const std::string& shown, const _EditConstraint_s* range
     const long high = range && range->Max > range->Min ? static_cast<long>(range->Max) : 65535;
     const auto fits = [&](long value) {
         return value >= low && value <= high &&
-               (!range || range->MaxLength <= 0 ||
-                static_cast<int>(std::to_string(value).size()) <= range->MaxLength);
+               (!range || range->MaxLength <= 0 || static_cast<int>(std::to_string(value).size()) <= range->MaxLength);
     };
     const long value = IsNumber(shown) ? std::stol(shown) : low;
     for (long other : {value + 1, value - 1, low, low + 1})

@@ -147,7 +147,8 @@ bool WritePress::SaidWhy() const {
 }
 
 WritePress Press(const std::string& agentLog, TForm& window, TControl* button, const std::function<void()>& press) {
-    const size_t setsBefore = guitest::LoggedRequests(agentLog, "set").size();
+    SetLog log(agentLog);
+    log.SkipToEnd();
     vcl::testing::MessageBoxResponder responder([](const std::string&) {});
     responder.allow("", mrYes);
     BlankStatusLines(window);
@@ -157,8 +158,12 @@ WritePress Press(const std::string& agentLog, TForm& window, TControl* button, c
         ClickClosingDialogs(button);
     WaitQuiet(window);
     WritePress result;
-    std::vector<std::vector<guitest::LoggedBinding>> sets = guitest::LoggedRequests(agentLog, "set");
-    result.sets.assign(sets.begin() + static_cast<long>(std::min(setsBefore, sets.size())), sets.end());
+    result.logged = log.New();
+    for (const LoggedSet& set : result.logged) {
+        result.sets.emplace_back();
+        for (const SetBinding& binding : set.bindings)
+            result.sets.back().push_back(binding.Logged());
+    }
     result.boxes = responder.texts();
     result.status = StatusLines(window);
     return result;

@@ -52,7 +52,9 @@ bool answerFromResponder(const std::string& caption, const std::string& text, un
     matched = true;
     break;
   }
-  if (!matched) {
+  if (!matched && state->chooser) {
+    record.answer = state->chooser(record);
+  } else if (!matched) {
     record.answer = buttons & mbCancel ? mrCancel : buttons & mbNo ? mrNo : mrOk;
     state->report("unexpected message box [" + caption + "] \"" + text + "\" (" + record.buttons + ")");
   }

@@ -28,6 +28,8 @@ struct ResponderState {
   std::function<void(const std::string& problem)> report;
   std::vector<BoxExpectation> expectations;
   std::vector<MessageBoxRecord> boxes;
+  // Answers a box that no expectation takes, when set.
+  std::function<int(const MessageBoxRecord& box)> chooser;
 };
 
 // The installed responders; the last one answers.

@@ -146,15 +146,14 @@ struct Tally {
 
 class UntouchedWrite : public apptest::EveryWindowRun {
 protected:
-    std::string LogFile() const { return dir.file("requests.log"); }
-
     // Opens the item's window with the variant's changes made for its
     // objects (and taken back afterwards); look runs once its reads ended.
     void OpenVaried(const std::string& item, const std::function<void(TForm&)>& look) {
         const Variant variant = VariantOf(GetParam());
-        std::vector<apptest::AgentChange> taken, back;
+        std::vector<apptest::AgentChange> back;
         if (variant == Variant::OutsideOptions || variant == Variant::ShortPortLists) {
             bool writes = false;
+            std::vector<apptest::AgentChange> changes;
             Open(item, [&](TForm& window) {
                 apptest::WaitQuiet(window);
                 apptest::SelectFirstRows(window);
@@ -162,12 +161,14 @@ protected:
                 writes = !apptest::WriteButtons(window).empty() || !apptest::EditButtons(window).empty();
                 if (!writes)
                     return;
-                held.emplace(port);
-                taken = apptest::ChangeAgent(port, VariantChanges(variant, apptest::BindersOf(window), *held));
+                if (!held)
+                    held.emplace(port);
+                changes = VariantChanges(variant, apptest::BindersOf(window), *held);
             });
             // A window without a button that writes has nothing to press.
             if (!writes)
                 return;
+            const std::vector<apptest::AgentChange> taken = apptest::ChangeAgent(port, changes);
             for (const apptest::AgentChange& change : taken)
                 back.push_back(apptest::ChangeBack(change.oid, *held->Find(change.oid)));
             held->Take(taken);
@@ -197,7 +198,14 @@ protected:
             look(window);
         });
         DeviceSettings.Timeout = timeout;
-        apptest::ChangeAgent(port, back);
+        const std::vector<apptest::AgentChange> restored = apptest::ChangeAgent(port, back);
+        if (held)
+            held->Take(restored);
+    }
+
+    void SyntaxRefused(const apptest::LoggedSet& set) override {
+        problems.push_back("the agent refused a set for its syntax, which the window should have refused: " +
+                           set.Text());
     }
 
     // Presses the control and checks what went to the agent. A press may
@@ -211,6 +219,16 @@ protected:
         bool pressed = true;
         const apptest::WritePress result =
             apptest::Press(LogFile(), window, button, press ? std::function<void()>([&] { press(pressed); }) : nullptr);
+        Compare(result, pressed, name);
+        // What the agent took, it holds from now on.
+        for (const apptest::LoggedSet& set : result.logged) {
+            pressSets += set.Taken() ? 1 : 0;
+            if (held && !held->Apply(set))
+                held.reset();
+        }
+    }
+
+    void Compare(const apptest::WritePress& result, bool pressed, const std::string& name) {
         if (!pressed) {
             ++tally.unpressed;
             return;
@@ -243,9 +261,14 @@ protected:
             return;
         }
         problems.clear();
-        held.reset();
+        pressSets = 0;
         vcl::testing::MessageBoxResponder boxes([&](const std::string& problem) { problems.push_back(problem); });
         OpenVaried(item, look);
+        // A window that wrote other than by the presses leaves the agent
+        // holding what only a new walk knows.
+        const auto& visited = VisitSets();
+        if (std::count_if(visited.begin(), visited.end(), [](const auto& set) { return set.Taken(); }) > pressSets)
+            held.reset();
         const auto known = KnownFaults.find({handler, VariantOf(GetParam())});
         if (known == KnownFaults.end()) {
             for (const std::string& problem : problems)
@@ -256,6 +279,14 @@ protected:
                                        << "), yet it writes what the agent holds: take it off the list";
         tally.known.push_back(handler + " (" + known->second + "): " + std::to_string(problems.size()) +
                               " problems, the first: " + (problems.empty() ? "" : problems[0]));
+    }
+
+    // The agent of a variant that holds values outside the options takes
+    // them: it is newer than the catalogue.
+    void StartVariantAgent() {
+        apptest::AgentData data;
+        data.enumerations = VariantOf(GetParam()) != Variant::OutsideOptions;
+        StartAgent({}, data);
     }
 
     void Report(const char* what) const {
@@ -273,8 +304,10 @@ protected:
 
     Tally tally;
     std::vector<std::string> problems; // of the window visited
-    // What the agent holds as the window opens, walked once per visit.
+    // What the agent holds, walked when first needed and kept up to date
+    // with the sets it takes.
     std::optional<apptest::AgentValues> held;
+    int pressSets = 0; // sets the agent took from the presses of the window visited
 };
 
 using UntouchedWriteInDedicatedWindows = UntouchedWrite;
@@ -282,7 +315,7 @@ using UntouchedWriteInEditDialogs = UntouchedWrite;
 
 TEST_P(UntouchedWriteInDedicatedWindows, WritesWhatTheAgentHolds) {
     const auto commands = CommandsOf<DedicatedPageEntry>(MenuOf(GetParam()), &apptest::DedicatedOf);
-    StartAgent({"--log", LogFile()});
+    StartVariantAgent();
     ASSERT_NE(port, 0);
     for (const auto& [entry, item] : commands) {
         SCOPED_TRACE(entry->handler);
@@ -313,7 +346,7 @@ TEST_P(UntouchedWriteInDedicatedWindows, WritesWhatTheAgentHolds) {
 
 TEST_P(UntouchedWriteInEditDialogs, WritesWhatTheAgentHolds) {
     const auto commands = CommandsOf<GenericPageEntry>(MenuOf(GetParam()), &apptest::GenericOf);
-    StartAgent({"--log", LogFile()});
+    StartVariantAgent();
     ASSERT_NE(port, 0);
     for (const auto& [entry, item] : commands) {
         SCOPED_TRACE(std::string(entry->title) + " (" + entry->handler + ")");

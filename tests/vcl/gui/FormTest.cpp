@@ -189,6 +189,18 @@ TEST(Form, UnexpectedBoxesAndUnmetExpectationsAreReported) {
   EXPECT_NE(problems[1].find("never"), std::string::npos);
 }
 
+// A chooser answers the boxes that no expectation takes, knowing their buttons.
+TEST(Form, AChooserAnswersTheBoxesNoExpectationTakes) {
+  MessageBoxResponder boxes;
+  boxes.expect("Hello").choose(
+      [](const MessageBoxRecord& box) { return box.buttons == "OK,Cancel" ? mrCancel : mrYes; });
+  EXPECT_EQ(MessageDlg("Sure?", mtConfirmation, mbOK | mbCancel), mrCancel);
+  EXPECT_EQ(Application->MessageBox("Delete?", "Title", MB_YESNO), IDYES);
+  ShowMessage("Hello");
+  ASSERT_EQ(boxes.count(), 3);
+  EXPECT_EQ(boxes.boxes()[0].answer, mrCancel);
+}
+
 TEST(Form, ActivationEventsFollowTheUsersWindowSwitches) {
   TForm form(nullptr);
   int activations = 0, deactivations = 0;
