@@ -166,6 +166,7 @@ private:
 };
 
 // The first character of the text that the type does not admit, or npos.
+// A minus leads a number only where the range has negative numbers.
 std::size_t FirstRejected(const _EditConstraint_s& record, const std::string& text) {
     bool point = false;
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -182,10 +183,10 @@ std::size_t FirstRejected(const _EditConstraint_s& record, const std::string& te
             admitted = IsDigit(c);
             break;
         case 'i':
-            admitted = IsDigit(c) || (c == '-' && i == 0);
+            admitted = IsDigit(c) || (c == '-' && i == 0 && record.Min < 0);
             break;
         case 'f':
-            admitted = IsDigit(c) || (c == '-' && i == 0) || (c == '.' && !point);
+            admitted = IsDigit(c) || (c == '-' && i == 0 && record.Min < 0) || (c == '.' && !point);
             point = point || c == '.';
             break;
         case 'n':
@@ -459,8 +460,10 @@ bool MxEditConstraint::CheckText(_EditConstraint_s& record, std::string& message
     case 'i':
     case 'u':
     case 'f': {
+        // A minus or a point alone is no number, not 0.
+        const bool number = std::any_of(text.begin(), text.end(), [](char c) { return IsDigit(c); });
         const double value = LeadingDouble(text);
-        if (value >= record.Min && value <= record.Max)
+        if (number && value >= record.Min && value <= record.Max)
             return true;
         message = NumberRangeMessage(record);
         return false;

@@ -96,6 +96,10 @@ public:
     virtual void ReadSelectedRow();
     // The list view's selection handler.
     virtual void OnListSelect(TObject* sender, TListItem* item, bool selected);
+    // The selected row into the bound controls again, as selecting it showed
+    // it: a dialog of the row opens on the row, not on what a dialog closed
+    // without a write left in its controls. Nothing without a selected row.
+    void ShowSelectedRow();
     // The change and click handler of hooked controls.
     void OnControlChange(TObject* sender);
 

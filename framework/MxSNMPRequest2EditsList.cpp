@@ -87,6 +87,11 @@ void MxSNMPRequest2Edits::OnListSelect(TObject* sender, TListItem* item, bool se
     Modified = 0;
 }
 
+void MxSNMPRequest2Edits::ShowSelectedRow() {
+    if (ListView && ListView->Selected())
+        OnListSelect(ListView, ListView->Selected(), true);
+}
+
 void MxSNMPRequest2Edits::BeforeGet() {
     if (ListView) {
         BuildColumns();
@@ -133,7 +138,9 @@ void MxSNMPRequest2Edits::AfterGet() {
     Modified = 0;
     if (ListView)
         ListView->PaintAddedRows();
-    if (ListView && EnableOnSelect && Request.VarList.ItemType == MVT_FMV)
+    // A row the user selected while the rows came in keeps its controls
+    // enabled, as its selection made them.
+    if (ListView && EnableOnSelect && Request.VarList.ItemType == MVT_FMV && !ListView->Selected())
         EnableControls(false);
     if (AfterGetHook)
         AfterGetHook();

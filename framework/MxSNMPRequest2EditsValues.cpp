@@ -8,6 +8,7 @@
 #include "framework/MxAddressText.h"
 #include "framework/MxDateTime.h"
 #include "framework/MxException.h"
+#include "framework/MxFieldCaption.h"
 #include "framework/MxMessages.h"
 #include "framework/MxMultiEdits.h"
 #include "framework/MxOptionList.h"
@@ -97,6 +98,12 @@ void CopyPart(OctetStr& whole, const OctetStr& part, int offset) {
 }
 
 std::string ValueOf(const MxSNMPVarDef& var) { return var.Options ? var.Options->TextToValue(*var.Value) : *var.Value; }
+
+// A refusal of the text in a field names the field: a window with several
+// fields says which one holds the text.
+std::string FieldRefusal(const TControl& field, const MxSNMPVarDef& var, const std::string& message) {
+    return FieldMessage(field, var.Name, message);
+}
 
 } // namespace
 
@@ -289,14 +296,16 @@ MxSNMPRequest2Edits::Contribution MxSNMPRequest2Edits::ReadBinding(const MxContr
         if (const std::string refusal =
                 list ? "" : TypedTextRefusal(binding.PartSyntax, static_cast<const TEdit*>(first));
             !refusal.empty()) {
-            Refusals[binding.VarIndex] = refusal;
+            Refusals[binding.VarIndex] = FieldRefusal(*first, def, refusal);
             return Contribution::None;
         }
         if (def.Syntax == SYN_BITLIST && whole) {
             const std::string templateHex = HeldValue(binding.VarIndex);
             std::string bits;
-            if (templateHex.empty() || !RangesToBitList(text, templateHex, bits))
-                ThrowFrameworkError(MXE_BAD_PART_VALUE);
+            if (templateHex.empty() || !RangesToBitList(text, templateHex, bits)) {
+                Refusals[binding.VarIndex] = FieldRefusal(*first, def, FrameworkMessages[MXE_BAD_PART_VALUE]);
+                return Contribution::None;
+            }
             text = bits;
         }
     } else if (dynamic_cast<TEdit*>(first)) {

@@ -37,3 +37,9 @@ void NoLimitBox::Untick() {
     Box->SetChecked(false);
     Following = false;
 }
+
+void NoLimitBox::Release() {
+    Untick();
+    if (Locked)
+        Lock(false);
+}

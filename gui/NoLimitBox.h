@@ -19,6 +19,10 @@ public:
     void Follow();
     // Unticked, the edit left as the window has made it.
     void Untick();
+    // Unticked and the edit free, keeping the text the window put in it: a
+    // read that shows the number itself, whatever it is, where the box
+    // stood for another value before.
+    void Release();
 
     TCheckBox* const Box;
 

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <exception>
+#include <utility>
 
 #include "framework/MxException.h"
 #include "framework/MxSNMPRequest2Controls.h"
 #include "gui/PageHelpers.h"
 #include "vcl/ComCtrls.h"
+#include "vcl/Dialogs.h"
 
 namespace {
 
@@ -81,6 +83,7 @@ void PageReadiness::Refused(int operation, const std::string& message) {
 }
 
 bool PageReadiness::Read() {
+    Unsent.clear();
     if (Writing() || !Idle())
         return false;
     Ready = false;
@@ -113,7 +116,15 @@ void PageReadiness::ReadDone(const MxSNMPError& error) {
 
 void PageReadiness::Stop() { Binder->Request.Active = 0; }
 
+bool PageReadiness::ShowUnsent() {
+    if (Unsent.empty())
+        return false;
+    ShowMessage(std::exchange(Unsent, std::string()));
+    return true;
+}
+
 bool PageReadiness::Write(std::vector<WriteStage> stages, bool prepare, bool reread) {
+    Unsent.clear();
     if (Writing() || !Idle())
         return false;
     Ready = false;
@@ -128,7 +139,8 @@ bool PageReadiness::Write(std::vector<WriteStage> stages, bool prepare, bool rer
         CheckStages();
     } catch (const std::exception& e) {
         Stages.clear();
-        Refused(WriteOperation, e.what());
+        Unsent = e.what();
+        Refused(WriteOperation, Unsent);
         return false;
     }
     SendFrom(0);

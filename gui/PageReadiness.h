@@ -64,6 +64,10 @@ public:
     bool Write(std::vector<WriteStage> stages, bool prepare, bool reread);
     // Makes the request inactive: a running walk ends at its next reply.
     void Stop();
+    // When the last write was refused for a value before anything was sent,
+    // says why in a box as well (over the dialog the write came from, which
+    // keeps what the user entered) and returns true; once.
+    bool ShowUnsent();
 
     // Run after every end of a read (completed, stopped, failed) once the
     // window is ready again.
@@ -97,6 +101,8 @@ private:
     bool Reread = false;
     // The status line of a refused write, shown again after the read that follows it.
     std::string Refusal;
+    // Why the last write sent nothing: a value it could not send.
+    std::string Unsent;
     // The last refusal of a write that went on after it (Code 0: none).
     MxSNMPError EarlierRefusal;
 };

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "framework/MxException.h"
+#include "framework/MxFieldCaption.h"
+#include "framework/MxMessages.h"
 #include "framework/MxSNMPRequest2Edits.h"
 #include "gui/PageReadiness.h"
 #include "gui/ScopeExit.h"
@@ -16,6 +18,8 @@ namespace {
 const char ActiveValue[] = "active";
 // The row that is never reported empty.
 constexpr int NeverEmptyRow = 17;
+// The status-line template of a write.
+constexpr int32_t WriteStatusLine = 1;
 // What a row shows for a value the agent left empty; it is written as such.
 const char NullValueText[] = "(NULL)";
 
@@ -32,7 +36,8 @@ void RefuseNonHexOctets(const TEditsPanel& rows, const MxSNMPVarList& list) {
         const std::string text = edit->Text();
         if (!std::all_of(text.begin(), text.end(),
                          [](char c) { return c == ' ' || std::isxdigit(static_cast<unsigned char>(c)); }))
-            ThrowFrameworkError(MXE_BAD_PART_VALUE);
+            throw MxException(FieldMessage(*edit, def->Name, FrameworkMessages[MXE_BAD_PART_VALUE]),
+                              -500 - MXE_BAD_PART_VALUE);
     }
 }
 } // namespace
@@ -143,6 +148,7 @@ bool TSNMPEditorPanel::WriteCheckedRows() {
     } catch (const std::exception& e) {
         // Nothing was sent: say so where the user looks, and keep the dialog
         // open so that the values can be put right.
+        EditCtrl->Operation = WriteStatusLine;
         EditCtrl->ShowStatus(e.what());
         Application->MessageBox(e.what(), Application->Title(), MB_OK);
         return false;
@@ -153,6 +159,13 @@ bool TSNMPEditorPanel::WriteCheckedRows() {
 void TSNMPEditorPanel::SetCheckedBtnClick(TObject* sender) {
     if (Closing || !EditCtrl)
         return;
+    // The values still being read would come after the write and show what
+    // the switch held before it: the write waits for the user once they
+    // have come.
+    if (EditCtrl->Busy) {
+        Application->MessageBox(NotComplete, Application->Title(), MB_OK);
+        return;
+    }
     bool written = false;
     {
         // The write is synchronous; flag and marks come back on every path.

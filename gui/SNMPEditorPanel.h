@@ -25,6 +25,9 @@ public:
 
     TEditsPanel* EditsPanel;
 
+    // The answer to "Set Checked" while the values are read.
+    static constexpr const char* NotComplete = "Get data not complete";
+
 protected:
     // Why the rows about to be written must not be (their values read from
     // the controls); empty when nothing stands against the write.

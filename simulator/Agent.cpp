@@ -38,6 +38,10 @@ bool Agent::dropped(const std::string& peer) {
 }
 
 Handled Agent::handle(const Bytes& datagram, const std::string& peer) {
+    if (controlSignals_ && *controlSignals_ != controlsRead_) {
+        controlsRead_ = *controlSignals_;
+        readControl_();
+    }
     if (dropped(peer))
         return {};
     return isV3(datagram) ? handleV3(datagram, peer) : handleCommunity(datagram, peer);
@@ -46,8 +50,9 @@ Handled Agent::handle(const Bytes& datagram, const std::string& peer) {
 bool Agent::held(const std::vector<Oid>& oids, bool isSet) {
     if (!holding())
         return false;
-    if (touchesCountedIn_ != holdGeneration()) {
+    if (touchesCountedIn_ != holdGeneration() || holdTouches_.size() != faults_.holds.size()) {
         touchesCountedIn_ = holdGeneration();
+        holdTouches_.resize(faults_.holds.size());
         std::fill(holdTouches_.begin(), holdTouches_.end(), 0);
     }
     bool held = false;

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,12 @@ public:
     void holdBy(const volatile std::sig_atomic_t& signals) { holdSignals_ = &signals; }
     long holdGeneration() const { return holdSignals_ ? *holdSignals_ : 0; }
     bool holding() const { return holdGeneration() % 2 == 1; }
+    // Runs `read` before the next request whenever the count of control
+    // signals has grown: a request sent after the signal meets what it read.
+    void controlBy(const volatile std::sig_atomic_t& signals, std::function<void()> read) {
+        controlSignals_ = &signals;
+        readControl_ = std::move(read);
+    }
 
 private:
     Handled handleCommunity(const Bytes& datagram, const std::string& peer);
@@ -60,6 +67,9 @@ private:
     unsigned long received_ = 0;
     const volatile std::sig_atomic_t* muted_ = nullptr;
     const volatile std::sig_atomic_t* holdSignals_ = nullptr;
+    const volatile std::sig_atomic_t* controlSignals_ = nullptr;
+    std::sig_atomic_t controlsRead_ = 0;
+    std::function<void()> readControl_;
     long touchesCountedIn_ = 0;         // the hold generation of holdTouches_
     std::vector<unsigned> holdTouches_; // requests each hold fault covered since the hold began
 };

@@ -3,6 +3,7 @@
 // file). A SPEC is NAME[:ARG][@OID]:
 //
 //   error:STATUS@OID    answer STATUS (name or number) to requests touching OID or below
+//   seterror:STATUS@OID the same for SETs alone: reads are answered as usual
 //   delay:MS[@OID]      answer after MS milliseconds (only requests touching OID, when given)
 //   setdelay:MS@OID     answer a SET touching OID after MS milliseconds: the switch is busy with an action
 //   hold[:N]@OID        while a hold lasts (from one SIGRTMIN to the next), answer the first N (0)
@@ -32,6 +33,7 @@ struct Faults {
     struct ErrorFault {
         Oid prefix;
         ErrorStatus status;
+        bool setsOnly = false;
     };
     struct DelayFault {
         Oid prefix; // empty: every request
@@ -60,7 +62,7 @@ struct Faults {
     void add(const std::string& spec);
 
     // The error fault for the first binding under a faulty prefix, with its 1-based index.
-    std::optional<std::pair<ErrorStatus, int>> errorFor(const std::vector<Oid>& oids) const;
+    std::optional<std::pair<ErrorStatus, int>> errorFor(const std::vector<Oid>& oids, bool isSet) const;
     std::chrono::milliseconds delayFor(const std::vector<Oid>& oids, bool isSet) const;
     // Whether hold fault `index` covers a request of these OIDs.
     bool holdCovers(size_t index, const std::vector<Oid>& oids, bool isSet) const;

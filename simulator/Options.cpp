@@ -60,6 +60,8 @@ Options parseOptions(const std::vector<std::string>& args) {
             options.logPath = value;
         else if (name == "--fault")
             options.faults.push_back(value);
+        else if (name == "--control")
+            options.controlPath = value;
         else
             throw UsageError("unknown option '" + name + "'");
     }
@@ -69,11 +71,13 @@ Options parseOptions(const std::vector<std::string>& args) {
 std::string usageText() {
     return "usage: kswsim [--address A] [--port N] [--data FILE]... [--community-read S]\n"
            "              [--community-write S] [--user NAME:AUTH:AUTHPASS:PRIV:PRIVPASS]...\n"
-           "              [--engine-id HEX] [--log FILE] [--fault SPEC]...\n"
+           "              [--engine-id HEX] [--log FILE] [--fault SPEC]... [--control FILE]\n"
            "A simulated KSW-7430 agent on UDP. AUTH is none, md5 or sha; PRIV none, des or idea.\n"
-           "FAULT SPECs: error:STATUS@OID, delay:MS[@OID], setdelay:MS@OID, hold[:N]@OID,\n"
-           "             sethold[:N]@OID, drop:N, duplicate[:N], oversize[:BYTES], counter[:STEP]@OID\n"
-           "SIGUSR1 (or SIGRTMIN+1) mutes and unmutes the agent; SIGRTMIN begins and ends a hold.\n";
+           "FAULT SPECs: error:STATUS@OID, seterror:STATUS@OID, delay:MS[@OID], setdelay:MS@OID,\n"
+           "             hold[:N]@OID, sethold[:N]@OID, drop:N, duplicate[:N], oversize[:BYTES],\n"
+           "             counter[:STEP]@OID\n"
+           "SIGUSR1 (or SIGRTMIN+1) mutes and unmutes the agent; SIGRTMIN begins and ends a hold;\n"
+           "SIGRTMIN+2 reads the control FILE again: fault SPECs and \"reset\", one a line.\n";
 }
 
 } // namespace kswsim

@@ -23,6 +23,7 @@ struct Options {
     std::string engineId; // bytes; empty: the default
     std::string logPath;
     std::vector<std::string> faults;
+    std::string controlPath; // faults and commands read again at each SIGRTMIN+2; empty: none
     bool help = false;
 };
 

@@ -87,7 +87,7 @@ AgentPdu Responder::answer(const AgentPdu& request, SnmpVersion version, size_t 
     // A padded reply goes past the requester's limit, but not past a datagram.
     size_t limit = faults_.oversize ? kMaxDatagram : maxSize;
     AgentPdu reply;
-    if (auto fault = faults_.errorFor(oidsOf(request))) {
+    if (auto fault = faults_.errorFor(oidsOf(request), request.type == PduType::Set)) {
         ErrorStatus status = version == SnmpVersion::V1 ? toVersion1(fault->first, false) : fault->first;
         reply = errorReply(request, status, fault->second);
     } else {

@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "simulator/Agent.h"
+#include "simulator/ControlFile.h"
 #include "simulator/DataFile.h"
 #include "simulator/Options.h"
 #include "simulator/UdpServer.h"
@@ -16,10 +17,12 @@ namespace {
 volatile std::sig_atomic_t stopRequested = 0;
 volatile std::sig_atomic_t muted = 0;
 volatile std::sig_atomic_t holdSignals = 0;
+volatile std::sig_atomic_t controlSignals = 0;
 
 void onStopSignal(int) { stopRequested = 1; }
 void onMuteSignal(int) { muted = !muted; }
 void onHoldSignal(int) { holdSignals = holdSignals + 1; }
+void onControlSignal(int) { controlSignals = controlSignals + 1; }
 
 void installSignalHandlers() {
     struct sigaction action {};
@@ -36,6 +39,10 @@ void installSignalHandlers() {
     hold.sa_handler = onHoldSignal;
     sigemptyset(&hold.sa_mask);
     sigaction(SIGRTMIN, &hold, nullptr);
+    struct sigaction control {};
+    control.sa_handler = onControlSignal;
+    sigemptyset(&control.sa_mask);
+    sigaction(SIGRTMIN + 2, &control, nullptr);
 }
 
 // A data file as given, or, when there is no such file and the name is
@@ -78,6 +85,11 @@ int serve(const Options& options) {
     Agent agent(store, faults, engine, log, {options.readCommunity, options.writeCommunity});
     agent.muteWhile(muted);
     agent.holdBy(holdSignals);
+    ControlFile control(options.controlPath, data, store, faults);
+    if (!options.controlPath.empty()) {
+        control.apply();
+        agent.controlBy(controlSignals, [&control] { control.apply(); });
+    }
     UdpServer server(options.address, options.port);
     installSignalHandlers();
     std::cout << "listening on " << options.address << ":" << server.port() << std::endl;

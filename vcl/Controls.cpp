@@ -176,9 +176,11 @@ void TControl::FontChanged() {
   if (!d_->widget) return;
   QPalette pal = d_->widget->palette();
   const QColor c = vcl::detail::toQColor(font_.Color());
-  pal.setColor(QPalette::WindowText, c);
-  pal.setColor(QPalette::Text, c);
-  pal.setColor(QPalette::ButtonText, c);
+  // Disabled text keeps the style's grey, here and in every control within
+  // that takes its colours from here: a control that takes no input looks it.
+  for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+      pal.setColor(group, role, c);
   d_->widget->setPalette(pal);
 }
 

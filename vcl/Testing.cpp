@@ -10,6 +10,9 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPixmap>
+#include <QRegion>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOption>
@@ -74,6 +77,11 @@ MessageBoxResponder& MessageBoxResponder::allow(const std::string& textPart, int
   return *this;
 }
 
+MessageBoxResponder& MessageBoxResponder::choose(std::function<int(const MessageBoxRecord& box)> answer) {
+  state_->chooser = std::move(answer);
+  return *this;
+}
+
 const std::vector<MessageBoxRecord>& MessageBoxResponder::boxes() const { return state_->boxes; }
 
 std::vector<std::string> MessageBoxResponder::texts() const {
@@ -85,8 +93,11 @@ std::vector<std::string> MessageBoxResponder::texts() const {
 void MessageBoxResponder::clear() { state_->boxes.clear(); }
 
 void whenModal(std::function<void(TForm&)> action) { detail::modalActions().push_back(std::move(action)); }
-size_t pendingModalActions() { return detail::modalActions().size(); }
-void clearModalActions() { detail::modalActions().clear(); }
+size_t pendingModalActions() { return detail::modalActions().size() + detail::messageBoxActions().size(); }
+void clearModalActions() {
+  detail::modalActions().clear();
+  detail::messageBoxActions().clear();
+}
 
 namespace {
 // The control's widget, made now when it waits to be shown: the user acts
@@ -227,6 +238,20 @@ bool onScreen(const TControl* control) {
   return w && w->isVisible();
 }
 
+void whenMessageBox(std::function<void(const std::string& text)> action) {
+  detail::messageBoxActions().push_back(std::move(action));
+}
+
+FocusTrail::FocusTrail() : connection_(std::make_unique<QObject>()) {
+  QObject::connect(qApp, &QApplication::focusChanged, connection_.get(), [this](QWidget*, QWidget* now) {
+    if (auto* control = dynamic_cast<TWinControl*>(detail::controlOf(now))) controls_.push_back(control);
+  });
+}
+
+FocusTrail::~FocusTrail() = default;
+
+void syncWithWindowSystem() { QGuiApplication::sync(); }
+
 TWinControl* focusedControl() { return dynamic_cast<TWinControl*>(detail::controlOf(QApplication::focusWidget())); }
 
 void exitFocus(TWinControl* control) {
@@ -329,7 +354,13 @@ void selectItem(TComboBox* combo, int index) {
 
 void selectTab(TPageControl* pages, int index) {
   auto* bar = pages->data()->widget->findChild<QTabBar*>(QString(), Qt::FindDirectChildrenOnly);
-  bar->setCurrentIndex(index);
+  bar->setCurrentIndex(pages->Pages(index)->TabIndex());
+}
+
+std::pair<int, int> shownTabSpan(const TPageControl* pages, int index) {
+  const auto* bar = pages->data()->widget->findChild<QTabBar*>(QString(), Qt::FindDirectChildrenOnly);
+  const QRect tab = bar->tabRect(pages->Pages(index)->TabIndex());
+  return {tab.left(), tab.left() + tab.width()};
 }
 
 void activate(TForm* form) { detail::setFormActive(form, true); }
@@ -372,6 +403,35 @@ bool screenshot(TControl* control, const std::string& path) {
   QWidget* w = widgetOf(control);
   for (detail::RowPaintThrottle* rows : w->findChildren<detail::RowPaintThrottle*>()) rows->release();
   return w->grab().save(QString::fromStdString(path), "PNG");
+}
+
+bool screenshotScreen(const std::string& path) {
+  QScreen* screen = QGuiApplication::primaryScreen();
+  return screen && screen->grabWindow(0).save(QString::fromStdString(path), "PNG");
+}
+
+TRect shownFrame(const TForm* form) {
+  const QRect frame = form->data()->widget->frameGeometry();
+  return {frame.left(), frame.top(), frame.left() + frame.width(), frame.top() + frame.height()};
+}
+
+bool drawnDisabled(const TControl* control) {
+  const QWidget* w = widgetOf(const_cast<TControl*>(control));
+  const QPalette& palette = w->palette();
+  const QPalette::ColorRole text = w->foregroundRole();
+  return !w->isEnabled() && palette.color(QPalette::Disabled, text) != palette.color(QPalette::Active, text);
+}
+
+bool editShowsWholeText(const TEdit* edit) {
+  const auto* line = static_cast<const QLineEdit*>(widgetOf(const_cast<TEdit*>(edit)));
+  QStyleOptionFrame option;
+  option.initFrom(line);
+  option.rect = line->rect();
+  option.lineWidth = line->hasFrame() ? line->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, line) : 0;
+  // The edit keeps a margin of two pixels on either side of its text.
+  const QRect room = line->style()->subElementRect(QStyle::SE_LineEditContents, &option, line) - line->textMargins();
+  return line->fontMetrics().horizontalAdvance(line->text()) <= room.width() - 4 &&
+         line->visibleRegion() == QRegion(line->rect());
 }
 
 std::string shownHint(const TControl* control) {

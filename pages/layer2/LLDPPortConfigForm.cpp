@@ -14,6 +14,9 @@ TLLDPPortConfigForm* LLDPDot3PortConfigForm = nullptr;
 namespace lldp_port_config_form {
 namespace {
 
+// The edit of the TLV names stands on a line of its own under its label.
+constexpr int TlvEditLine = 25;
+
 // The TLV column of a row as names for the list, named from the first octet:
 // reading the last one would name the wrong bits of a longer value.
 template <int Column, const auto& Names> void TlvsToNames(MxSNMPVarList& list) {
@@ -77,6 +80,7 @@ const LldpPortConfigDescriptor LldpPortConfiguration{
             .StopButton = true,
             .ListRow = lldp_port_config_form::TlvsToNames<3, lldp_port_config_form::PortTlvNames>,
             .WhileBusy = {.Refresh = "Get data not complete", .Set = "Get data not complete"},
+            .RoomBelowEntry = lldp_port_config_form::TlvEditLine,
         },
     .TlvColumn = 3,
     .TlvListWidth = 420,
@@ -106,6 +110,7 @@ const LldpPortConfigDescriptor LldpDot3PortConfiguration{
             .StopButton = true,
             .ListRow = lldp_port_config_form::TlvsToNames<1, lldp_port_config_form::Dot3TlvNames>,
             .WhileBusy = {.Refresh = "Get data not complete", .Set = "Get data not complete"},
+            .RoomBelowEntry = lldp_port_config_form::TlvEditLine,
         },
     .TlvColumn = 1,
     .TlvListWidth = 380,
@@ -122,8 +127,8 @@ TLLDPPortConfigForm::TLLDPPortConfigForm(TComponent* owner, MainServices& main,
     // the edit has a line of its own under the label, the list's column
     // the width of the longest text.
     const int right = ListView1->Left() + ListView1->Width();
-    TLVsEdit->SetBounds(ListView1->Left(), TLVsEdit->Top() + TLVsEdit->Height() + 4, right - ListView1->Left(),
-                        TLVsEdit->Height());
+    TLVsEdit->SetBounds(ListView1->Left(), TLVsEdit->Top() + lldp_port_config_form::TlvEditLine,
+                        right - ListView1->Left(), TLVsEdit->Height());
     ListView1->Columns()->Items(descriptor->TlvColumn)->SetWidth(descriptor->TlvListWidth);
     TLVsEdit->OnClick = BindMethod(this, &TLLDPPortConfigForm::TLVsEditClick);
     Dialog = new TLLDPPortConfigurationForm(this, descriptor->Tlvs);

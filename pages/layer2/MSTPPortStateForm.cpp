@@ -192,8 +192,7 @@ bool TMSTPPortStateForm::WritePort() {
     std::vector<int> columns = PortSettings;
     if (VersionKnown && lblSTPVersion->Caption() == "mstp")
         columns.push_back(AdminHelloTime);
-    Readiness->Write({{"Port settings", columns, nullptr}}, true, true);
-    return true;
+    return Readiness->Write({{"Port settings", columns, nullptr}}, true, true) || !Readiness->ShowUnsent();
 }
 
 void TMSTPPortStateForm::btnStopClick(TObject*) { Readiness->Stop(); }

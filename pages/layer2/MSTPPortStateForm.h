@@ -23,8 +23,9 @@ public:
     void btnStopClick(TObject* sender);
     void btnCloseClick(TObject* sender);
     // Writes the selected port from the dialog's controls; false, with
-    // nothing written, while a read or write still runs. A value the write
-    // refuses is named in the status line.
+    // nothing written, while a read or write still runs, and when a value
+    // is refused before anything is sent: that is said in a box over the
+    // dialog, which keeps what the user entered.
     bool WritePort();
 
     TListView* lvMSTPPortState = nullptr;

@@ -140,7 +140,7 @@ void TEntryListForm::ModeButtonClick(std::size_t mode) {
     }
 }
 
-void TEntryListForm::WriteEntry() {
+bool TEntryListForm::WriteEntry() {
     const int status = Descriptor.StatusColumn;
     std::vector<int> columns = {status};
     for (const EntryField& field : Descriptor.Fields) {
@@ -149,8 +149,8 @@ void TEntryListForm::WriteEntry() {
             columns.push_back(field.Column);
     }
     const std::string value = Descriptor.CreateStatus;
-    WriteRowColumns(*Readiness, Binder, Descriptor.EntryName, columns,
-                    [status, value](MxSNMPVarList& list) { *list.GetVar(status)->Value = value; });
+    return WriteRowColumns(*Readiness, Binder, Descriptor.EntryName, columns,
+                           [status, value](MxSNMPVarList& list) { *list.GetVar(status)->Value = value; });
 }
 
 void TEntryListForm::DeleteButtonClick(TObject*) {
@@ -283,8 +283,9 @@ void TEntryDialog::SetButtonClick(TObject*) {
     const EntryCheck check = Mode->Check ? Mode->Check(*this) : EntryCheck::Write;
     if (check == EntryCheck::Stay)
         return;
-    if (check == EntryCheck::Write)
-        Page->WriteEntry();
+    // A value refused before anything is sent keeps the entry here.
+    if (check == EntryCheck::Write && !Page->WriteEntry() && Page->Readiness->ShowUnsent())
+        return;
     Close();
 }
 

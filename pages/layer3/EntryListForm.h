@@ -98,8 +98,8 @@ public:
     void ModeButtonClick(std::size_t mode);
     void DeleteButtonClick(TObject* sender);
     void CloseButtonClick(TObject* sender);
-    // The dialog's write of the entry it holds.
-    void WriteEntry();
+    // The dialog's write of the entry it holds; false when nothing was started.
+    bool WriteEntry();
     bool Ready() const;
 
     TListView* ListView1 = nullptr;

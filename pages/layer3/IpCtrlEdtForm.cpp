@@ -4,6 +4,7 @@
 
 #include "framework/MxEditValidators.h"
 #include "gui/AddressChecks.h"
+#include "gui/PageReadiness.h"
 #include "pages/layer3/IpCtrlForm.h"
 #include "vcl/Dialogs.h"
 #include "vcl/StdCtrls.h"
@@ -204,15 +205,14 @@ void TIPCtrlEdtForm::btnSetClick(TObject*) {
             return;
         if (address && !Controls[IpAddress]->Text().empty())
             columns.insert(columns.end(), {IpAddress, SubnetMask});
-        Page->WriteRow(columns, "createAndGo");
-    } else {
-        if (address) {
-            if (!CheckAddress())
-                return;
-            columns.insert(columns.end(), {IpAddress, SubnetMask});
-        }
-        Page->WriteRow(columns, nullptr);
+    } else if (address) {
+        if (!CheckAddress())
+            return;
+        columns.insert(columns.end(), {IpAddress, SubnetMask});
     }
+    // A value refused before anything is sent keeps the entry here.
+    if (!Page->WriteRow(columns, Mode == Add ? "createAndGo" : nullptr) && Page->Readiness->ShowUnsent())
+        return;
     Close();
 }
 

@@ -177,11 +177,11 @@ void TIpCtrlForm::OpenEditDialog() {
     }
 }
 
-void TIpCtrlForm::WriteRow(const std::vector<int>& columns, const char* status) {
+bool TIpCtrlForm::WriteRow(const std::vector<int>& columns, const char* status) {
     std::vector<int> written = columns;
     written.push_back(IfStatus);
     const std::string value = status ? status : "";
-    WriteRowColumns(*Readiness, Edits, "Interface", written, [value](MxSNMPVarList& list) {
+    return WriteRowColumns(*Readiness, Edits, "Interface", written, [value](MxSNMPVarList& list) {
         if (!value.empty())
             *list.GetVar(IfStatus)->Value = value;
     });

@@ -23,8 +23,8 @@ public:
     void btnStopClick(TObject* sender);
     void btnCloseClick(TObject* sender);
     // The dialog's write: the columns of the rows it marks written, and the
-    // row status given.
-    void WriteRow(const std::vector<int>& columns, const char* status);
+    // row status given; false when nothing was started.
+    bool WriteRow(const std::vector<int>& columns, const char* status);
     using TBoundTableForm::Ready;
     // The texts of a column in every listed row.
     std::vector<std::string> ColumnTexts(int column) const;

@@ -80,10 +80,6 @@ void TGARPForm::Bind() {
     Binder->BindEdits(3, TimeFormat, GarpLeaveAllTime);
     Readiness = std::make_unique<PageReadiness>(Binder, StatusBar1);
     Readiness->OnReadDone = [this](const MxSNMPError&) { ReadDone(); };
-    Readiness->OnWriteDone = [this](const MxSNMPError& error) {
-        if (error.Code != 0)
-            WrittenPort.clear();
-    };
     Readiness->Read();
     ShowRowCount();
 }
@@ -100,11 +96,21 @@ void TGARPForm::ReadDone() {
             return;
         }
     }
+    ShowNoPort();
+}
+
+void TGARPForm::ShowNoPort() {
+    // Without a port the times are no port's: none is shown.
+    if (!LV_dot1dPortGarpEntry->Selected())
+        for (TEdit* time : {GarpJoinTime, GarpLeaveTime, GarpLeaveAllTime})
+            time->SetText("");
 }
 
 void TGARPForm::RefreshBtnClick(TObject*) {
     if (!Readiness->DataComplete())
         return;
+    // The port of a write whose answer never came is no longer remembered.
+    WrittenPort.clear();
     Readiness->Read();
     ShowRowCount();
 }
@@ -125,6 +131,7 @@ void TGARPForm::SetBtnClick(TObject*) {
 void TGARPForm::LV_dot1dPortGarpEntryClick(TObject*) {
     if (!Readiness->Writing())
         StopWalkAndWait(Binder);
+    ShowNoPort();
 }
 
 void TGARPForm::btn1Click(TObject*) { Close(); }

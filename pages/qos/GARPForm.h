@@ -40,10 +40,13 @@ private:
     void Bind();
     void ShowRowCount();
     void ReadDone();
+    // Empties the times while no port is selected.
+    void ShowNoPort();
     void FormClose(TObject* sender, TCloseAction& action);
 
     // The port whose times were last written, selected again once the
-    // table has been read after the write.
+    // table has been read after the write, whether the switch took them or
+    // not.
     std::string WrittenPort;
 };
 

@@ -61,3 +61,8 @@ void TPortSecurityGlobalSettingsForm::WriteSettings() {
     }
     TScalarSettingsForm::WriteSettings();
 }
+
+void TPortSecurityGlobalSettingsForm::ReadDone(bool succeeded) {
+    if (succeeded)
+        Nolimit.Release();
+}

@@ -16,4 +16,7 @@ public:
 protected:
     // Both settings in one SET, once a trap log state is chosen.
     void WriteSettings() override;
+    // A read shows the switch's limit as a number: "No Limit" no longer
+    // stands for what the edit holds.
+    void ReadDone(bool succeeded) override;
 };

@@ -99,6 +99,7 @@ void TMultipleConfigControlForm::btnGetClick(TObject*) {
 void TMultipleConfigControlForm::btnEditClick(TObject*) {
     if (!ListView1->Selected())
         return;
+    Edits->ShowSelectedRow();
     MultiConfigControlEditForm->cbxCtrlID->SetEnabled(false);
     MultiConfigControlEditForm->SetCaption("Multiple Configuration Control Edit:" + DeviceSettings.Address);
     MultiConfigControlEditForm->ShowModal();

@@ -33,6 +33,9 @@ public:
     // A set of the value into the object changes other objects, or reads
     // back otherwise: the value starts an action, or makes or ends a row.
     bool ChangesOthers(const std::string& oid, const std::string& value) const;
+    // The objects that read back a value of their own once the action a
+    // set starts is done, with that value.
+    const std::map<kswsim::Oid, kswsim::SimValue>& DoneValues() const { return doneValues_; }
 
 private:
     std::map<kswsim::Oid, kswsim::SimValue> objects_;
@@ -41,6 +44,7 @@ private:
     // The status columns (dotted, a "." after each) and the values a set
     // may write into them.
     std::vector<std::pair<std::string, std::map<int32_t, kswsim::StateValue>>> statusColumns_;
+    std::map<kswsim::Oid, kswsim::SimValue> doneValues_;
 };
 
 // The single switch, the stack of seven units and the stack of twelve.

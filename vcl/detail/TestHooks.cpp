@@ -18,6 +18,11 @@ std::deque<std::function<void(TForm&)>>& modalActions() {
   return queue;
 }
 
+std::deque<std::function<void(const std::string& text)>>& messageBoxActions() {
+  static std::deque<std::function<void(const std::string& text)>> queue;
+  return queue;
+}
+
 int& beeps() {
   static int count = 0;
   return count;
@@ -47,7 +52,9 @@ bool answerFromResponder(const std::string& caption, const std::string& text, un
     matched = true;
     break;
   }
-  if (!matched) {
+  if (!matched && state->chooser) {
+    record.answer = state->chooser(record);
+  } else if (!matched) {
     record.answer = buttons & mbCancel ? mrCancel : buttons & mbNo ? mrNo : mrOk;
     state->report("unexpected message box [" + caption + "] \"" + text + "\" (" + record.buttons + ")");
   }

@@ -28,11 +28,16 @@ struct ResponderState {
   std::function<void(const std::string& problem)> report;
   std::vector<BoxExpectation> expectations;
   std::vector<MessageBoxRecord> boxes;
+  // Answers a box that no expectation takes, when set.
+  std::function<int(const MessageBoxRecord& box)> chooser;
 };
 
 // The installed responders; the last one answers.
 std::vector<ResponderState*>& responders();
 std::deque<std::function<void(TForm&)>>& modalActions();
+// Actions for the next message boxes, which then show whatever responder
+// is installed: each runs with the box's text once the box is active.
+std::deque<std::function<void(const std::string& text)>>& messageBoxActions();
 int& beeps();
 std::string buttonNames(unsigned buttons);
 

@@ -152,12 +152,16 @@ TEST_F(ControlBindingsTest, APortListEditShowsRangesAndRefusesTextsItCannotConve
     edit->SetText("3,1-2");
     binder->ReadControls();
     EXPECT_EQ(Value(PORTS), "E0000000");
+    // A text that names no ports of the list is refused when the list is
+    // written, naming the field.
     edit->SetText("33");
-    EXPECT_EQ(CodeOf([&] { binder->ReadControls(); }), -518);
-    EXPECT_EQ(Value(PORTS), "E0000000");
+    binder->ReadControls();
+    EXPECT_EQ(Value(PORTS), "");
+    EXPECT_EQ(CodeOf([&] { binder->CheckWrite(); }), -518);
     Value(PORTS) = "";
     edit->SetText("1");
-    EXPECT_EQ(CodeOf([&] { binder->ReadControls(); }), -518) << "no template";
+    binder->ReadControls();
+    EXPECT_EQ(CodeOf([&] { binder->CheckWrite(); }), -518) << "no template";
 }
 
 TEST_F(ControlBindingsTest, OptionControlsShowTextsAndReadValues) {
@@ -309,8 +313,9 @@ TEST_F(ControlBindingsTest, AWholeTextReplacesTheValueAndAPartIsCopiedIn) {
 TEST_F(ControlBindingsTest, AnEmptyOrUnconvertibleNumberIsRefusedNeverWrittenAsZero) {
     TEdit* bounded = Make<TEdit>();
     binder->BindEdits(TRUTH, "%i{n1x65535l5}", bounded);
-    const std::string range = " Please enter a number between 1 and 65535!";
-    const std::string badValue = "Bad value of the associated SNMP variable's (partial) data!";
+    // The field is named by the variable where the window shows no label.
+    const std::string range = "Truth: Please enter a number between 1 and 65535!";
+    const std::string badValue = "Truth: Bad value of the associated SNMP variable's (partial) data!";
     struct Case {
         const char* text;
         bool constrained;
@@ -421,6 +426,33 @@ TEST_F(ControlBindingsTest, ListViewColumnsRowsAndSelection) {
     EXPECT_EQ(Value(3), "12");
     EXPECT_TRUE(binder->Request.VarList.IsWritten(3));
     EXPECT_EQ(view->Columns()->Items(0)->Caption(), "Mask") << "columns left out keep their place";
+}
+
+// A row selected while the rows come in keeps its controls enabled when
+// the read ends; a dialog of the row opens on the row's values again.
+TEST_F(ControlBindingsTest, ARowSelectedDuringTheReadKeepsItsControlsAndShowsAgain) {
+    binder->Request.VarList = MxSNMPVarList(Rows, MVT_FMV, 1);
+    TListView* view = Make<TListView>();
+    TEdit* state = Make<TEdit>();
+    binder->BindEdits(3, "%i", state);
+    binder->SetListView(view, true);
+    binder->BeforeGet();
+    const char* values[][5] = {{"1", "one", "7", "10", "00"}, {"2", "two", "8", "20", "00"}};
+    for (const auto& row : values) {
+        for (int i = 0; i < 5; ++i)
+            Value(i) = row[i];
+        binder->OnRow();
+    }
+    selectItem(view, 1);
+    binder->AfterGet();
+    EXPECT_TRUE(state->Enabled());
+    state->SetText("21");
+    binder->ShowSelectedRow();
+    EXPECT_EQ(state->Text(), "20");
+    view->SetSelected(nullptr);
+    state->SetText("22");
+    binder->ShowSelectedRow();
+    EXPECT_EQ(state->Text(), "22") << "nothing without a selected row";
 }
 
 TEST_F(ControlBindingsTest, ADesignedListViewKeepsItsColumns) {

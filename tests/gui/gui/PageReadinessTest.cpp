@@ -191,7 +191,7 @@ TEST_F(PageReadinessTest, AnEmptiedNumberRefusesTheWholeWriteBeforeItsFirstSet) 
     const std::vector<WriteStage> stages = {{"Name", {1}, nullptr}, {"Level", {2}, nullptr}};
     EXPECT_FALSE(readiness->Write(stages, true, true));
     EXPECT_TRUE(readiness->DataComplete());
-    EXPECT_EQ(Panel().rfind("Set:  Please enter a number between 1 and 100! ", 0), 0u) << Panel();
+    EXPECT_EQ(Panel().rfind("Set: Level: Please enter a number between 1 and 100! ", 0), 0u) << Panel();
     level->SetText("7");
     ASSERT_TRUE(readiness->Write(stages, true, false));
     ASSERT_TRUE(WaitReady());

@@ -12,6 +12,7 @@ namespace {
 
 class ScalarPage : public ::testing::Test {
 protected:
+    explicit ScalarPage(const std::string& extra = "") : agent(extra) {}
     void SetUp() override {
         ASSERT_TRUE(agent.Running());
         page = new TConfigForm(Application);
@@ -132,6 +133,35 @@ TEST_F(ScalarPage, NeverEmptyTagExemptsTheRow) {
         click(panel->CtrlBtnPanel->SetCheckedBtn);
     });
     EXPECT_EQ(agent.Count("set"), 1);
+}
+
+// The level is read slowly once the page has opened.
+class SlowScalarPage : public ScalarPage {
+protected:
+    SlowScalarPage() : ScalarPage("fault hold@1.3.6.1.4.1.99.10.1\n") {}
+};
+
+// A Set pressed while the values are read writes nothing and says so: the
+// values would come after the write and show what the switch held before.
+TEST_F(SlowScalarPage, SetCheckedWhileReadingWritesNothingAndSaysSo) {
+    Run([&] {
+        agent.Hold();
+        click(panel->CtrlBtnPanel->RefreshBtn);
+        ASSERT_TRUE(binder->Busy);
+        auto* level = static_cast<TEdit*>(Row(2).Control);
+        click(Row(2).CheckBox);
+        level->Clear();
+        typeText(level, "9");
+        {
+            MessageBoxResponder boxes;
+            boxes.expect("Get data not complete");
+            click(panel->CtrlBtnPanel->SetCheckedBtn);
+        }
+        agent.Release();
+        EXPECT_TRUE(WaitForRead(binder, panel));
+        EXPECT_EQ(level->Text(), "5");
+    });
+    EXPECT_EQ(agent.Count("set"), 0);
 }
 
 TEST_F(ScalarPage, ControlWidthWidensEveryRowAndRefitsTheWindow) {

@@ -258,6 +258,39 @@ TEST_F(TablePage, DeleteWritesOneDestroyBinding) {
     EXPECT_EQ(sets[0][0].Value, "6");
 }
 
+// A row chosen with the keys in the list, where the page opens with the
+// focus, can be deleted with the keyboard: Tab reaches Delete. End and Home
+// first: whether the list marks its first row before the first key depends
+// on whether the rows came before the focus, and a key that keeps the mark
+// where it is chooses nothing.
+TEST_F(TablePage, RowChosenByKeyboardIsDeletedByKeyboard) {
+    struct Case {
+        int downs;
+        std::string instance;
+    };
+    for (const Case& c : {Case{0, "1"}, Case{1, "2"}}) {
+        SCOPED_TRACE(c.downs);
+        Build(EntryTable, "createAndGo", "destroy");
+        Run([&] {
+            MessageBoxResponder boxes;
+            boxes.expect("Are you sure to delete it?", mrOk);
+            ASSERT_EQ(focusedControl(), View());
+            ASSERT_TRUE(pressKeyAtFocus(VK_END));
+            ASSERT_TRUE(pressKeyAtFocus(VK_HOME));
+            for (int down = 0; down < c.downs; ++down)
+                ASSERT_TRUE(pressKeyAtFocus(VK_DOWN));
+            for (int tabs = 0; tabs < 8 && focusedControl() != Column()->DeleteBtn; ++tabs)
+                pressKeyAtFocus(VK_TAB);
+            ASSERT_EQ(focusedControl(), Column()->DeleteBtn);
+            pressKeyAtFocus(VK_SPACE);
+            EXPECT_TRUE(WaitForRead(binder, panel));
+        });
+        EXPECT_EQ(agent->SetTexts(""), (Texts{"1.3.6.1.4.1.99.4.1.3." + c.instance + "=6"}));
+        delete page;
+        page = nullptr;
+    }
+}
+
 TEST_F(TablePage, DeleteTableRowWithoutSelectionDoesNothing) {
     Build(EntryTable, "createAndGo", "destroy");
     Run([&] {

@@ -48,9 +48,10 @@ protected:
         }
     }
     // Opens the dialog by a mode button, fills it, presses its write button
-    // and closes it when it stayed open; true when it closed by itself.
+    // and closes it when it stayed open (after stayed looks at it); true
+    // when it closed by itself.
     bool Enter(std::size_t mode, const std::vector<std::pair<int, std::string>>& texts,
-               const std::function<void(TForm&)>& look = nullptr) {
+               const std::function<void(TForm&)>& look = nullptr, const std::function<void(TForm&)>& stayed = nullptr) {
         bool closed = false;
         vcl::testing::whileModal([&] { vcl::testing::click(form->ModeButtons[mode]); },
                                  [&](TForm& dialog) {
@@ -59,6 +60,8 @@ protected:
                                      Fill(texts);
                                      vcl::testing::click(form->Dialog->SetButton);
                                      closed = dialog.ModalResult() != mrNone;
+                                     if (!closed && stayed)
+                                         stayed(dialog);
                                      if (!closed)
                                          vcl::testing::click(form->Dialog->CloseButton);
                                  });

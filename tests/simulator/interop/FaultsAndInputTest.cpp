@@ -54,6 +54,36 @@ TEST(Faults, ErrorStatusForAPrefix) {
     EXPECT_EQ(snmpget(agent, ".1.3.6.1.2.1.1.7.0"), ".1.3.6.1.2.1.1.7.0 72\n");
 }
 
+std::string snmpset(const Kswsim& agent, const std::string& oid, const std::string& value) {
+    return run(
+        {"snmpset", "-v", "2c", "-c", "lantern", "-On", "-Oq", "-t", "3", "-r", "0", agent.target(), oid, "i", value});
+}
+
+// The control file changes what the agent does while it runs: each signal
+// reads it again before the next request, its faults replace those it gave
+// before, and "reset" puts back the data as loaded.
+TEST(Faults, ControlFileReadAgainOnEverySignal) {
+    testsupport::TempDir dir;
+    const std::string control = dir.file("control");
+    const std::string weight = ".1.3.6.1.2.1.1.7.0";
+    testsupport::writeFile(control, "seterror:noAccess@1.3.6.1.2.1.1\n");
+    Kswsim agent({"--data", fixture("rows.data"), "--control", control, "--fault", "error:genErr@1.3.6.1.2.1.2"});
+    ASSERT_NE(agent.port(), 0);
+    EXPECT_EQ(snmpget(agent, weight), weight + " 72\n") << "reads are answered";
+    EXPECT_NE(snmpset(agent, weight, "5").find("noAccess"), std::string::npos);
+    testsupport::writeFile(control, "");
+    ASSERT_TRUE(agent.signal(SIGRTMIN + 2));
+    EXPECT_EQ(snmpset(agent, weight, "5"), weight + " 5\n");
+    EXPECT_NE(snmpget(agent, ".1.3.6.1.2.1.2.2.1.10.1").find("genErr"), std::string::npos)
+        << "the command line's faults stay";
+    testsupport::writeFile(control, "reset\ndrop:1\n");
+    ASSERT_TRUE(agent.signal(SIGRTMIN + 2));
+    EXPECT_NE(snmpget(agent, weight).find("Timeout"), std::string::npos);
+    testsupport::writeFile(control, "no fault\n");
+    ASSERT_TRUE(agent.signal(SIGRTMIN + 2));
+    EXPECT_EQ(snmpget(agent, weight), weight + " 72\n") << "the data as loaded, a bad line skipped";
+}
+
 TEST(Faults, DataFileDirectiveAndDelay) {
     testsupport::TempDir dir;
     testsupport::writeFile(dir.file("slow.data"),

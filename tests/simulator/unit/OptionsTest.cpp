@@ -85,11 +85,16 @@ TEST(Faults, ParsesSpecs) {
     // A busy action delays the SET that starts it, never a read of it.
     EXPECT_EQ(faults.delayFor({*parseOid("1.3.6.1.2.1.4.1.0")}, false).count(), 250);
     EXPECT_EQ(faults.delayFor({*parseOid("1.3.6.1.2.1.4.1.0")}, true).count(), 3000);
-    auto error = faults.errorFor({*parseOid("1.3.6.1.2.1.2.1.0"), *parseOid("1.3.6.1.2.1.1.3.0")});
+    auto error = faults.errorFor({*parseOid("1.3.6.1.2.1.2.1.0"), *parseOid("1.3.6.1.2.1.1.3.0")}, false);
     ASSERT_TRUE(error);
     EXPECT_EQ(error->second, 2);
+    // A refused write refuses the SET alone: reads of the object are answered.
+    faults.add("seterror:noAccess@1.3.6.1.2.1.3");
+    EXPECT_FALSE(faults.errorFor({*parseOid("1.3.6.1.2.1.3.1.0")}, false));
+    ASSERT_TRUE(faults.errorFor({*parseOid("1.3.6.1.2.1.3.1.0")}, true));
+    EXPECT_EQ(faults.errorFor({*parseOid("1.3.6.1.2.1.3.1.0")}, true)->first, ErrorStatus::noAccess);
     for (const char* bad : {"error:genErr", "error:bogus@1.3", "drop:0", "delay:x", "explode", "counter:1",
-                            "setdelay:10", "hold:1", "hold:x@1.3"})
+                            "setdelay:10", "hold:1", "hold:x@1.3", "seterror:noError@1.3", "seterror:noAccess"})
         EXPECT_THROW(faults.add(bad), FaultSpecError) << bad;
 }
 

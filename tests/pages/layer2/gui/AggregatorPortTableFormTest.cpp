@@ -105,9 +105,9 @@ TEST_F(AggregatorPortTableTest, AnEmptiedAdminKeyIsRefusedAndNothingWritten) {
         Field(key)->Clear();
         click(form->SetBtn);
         ASSERT_TRUE(WaitReady());
-        EXPECT_EQ(
-            form->StatusBar1->Panels()->Items(0)->Text().rfind("Set:  Please enter a number between 0 and 65535!", 0),
-            0u)
+        EXPECT_EQ(form->StatusBar1->Panels()->Items(0)->Text().rfind(
+                      "Set: Actor Admin Key: Please enter a number between 0 and 65535!", 0),
+                  0u)
             << form->StatusBar1->Panels()->Items(0)->Text();
     }
     agent.Settle();

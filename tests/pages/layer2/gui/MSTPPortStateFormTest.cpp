@@ -77,24 +77,27 @@ TEST_F(MstpPortStateTest, UnderRstpTheHelloTimeIsLeftOut) {
     EXPECT_EQ(Dialog()->edtAdminHelloTime->Text(), "100");
 }
 
-// An emptied number, which the write refuses, closes the dialog as a
-// written one does, so that the refusal in the list's status line is in
-// sight.
-TEST_F(MstpPortStateTest, ARefusedNumberClosesTheDialogAndIsNamed) {
+// An emptied number, which the write refuses before anything is sent,
+// keeps the dialog open with the entry and is said there, naming the field.
+TEST_F(MstpPortStateTest, ARefusedNumberKeepsTheDialogOpenAndIsNamed) {
     form->Show();
     selectItem(form->lvMSTPPortState, Port4);
     bool closed = false;
     whileModal([&] { click(form->btnEdit); },
                [&](TForm&) {
                    Retype(Dialog()->edtExtPathCost, "");
-                   click(Dialog()->btnEdit);
+                   {
+                       MessageBoxResponder boxes;
+                       boxes.expect("External Path Cost: Please enter a number between 0 and 4294967295!");
+                       click(Dialog()->btnEdit);
+                   }
                    closed = Dialog()->ModalResult() != mrNone;
                    if (!closed)
                        Dialog()->Close();
                });
-    EXPECT_TRUE(closed);
+    EXPECT_FALSE(closed);
     ASSERT_TRUE(WaitReady());
-    EXPECT_EQ(Panel().rfind("Set:  Please enter a number between 0 and 4294967295!", 0), 0u) << Panel();
+    EXPECT_NE(Panel().find("Please enter a number between 0 and 4294967295!"), std::string::npos) << Panel();
     agent.Settle();
     EXPECT_TRUE(Written().empty());
 }

@@ -124,12 +124,13 @@ TEST_P(UpstreamTest, NumbersOutsideTheirRangeOrEmptiedAreRefused) {
         exitFocus(Edit(Interval));
     }
     EXPECT_EQ(Edit(Interval)->Text(), "10");
+    // The refusal names the field.
     const struct {
         std::size_t field;
         const char* range;
     } emptied[] = {
-        {Vlan, " Please enter a number between 1 and 4094!"},
-        {Interval, " Please enter a number between 1 and 25!"},
+        {Vlan, "VLAN ID: Please enter a number between 1 and 4094!"},
+        {Interval, "Unsolicited Report Interval: Please enter a number between 1 and 25!"},
     };
     for (const auto& c : emptied) {
         SCOPED_TRACE(c.range);

@@ -144,7 +144,7 @@ TEST_F(VlanPortTest, AnEmptiedPortVlanIdIsRefusedAndNothingWritten) {
     click(form->SetBtn);
     ASSERT_TRUE(WaitReady());
     EXPECT_TRUE(agent.Requests("set").empty());
-    EXPECT_EQ(form->StatusBar1->Panels()->Items(0)->Text().rfind("Set: " + VlanIdRange, 0), 0u)
+    EXPECT_EQ(form->StatusBar1->Panels()->Items(0)->Text().rfind("Set: Port VLAN ID:" + VlanIdRange, 0), 0u)
         << form->StatusBar1->Panels()->Items(0)->Text();
 }
 

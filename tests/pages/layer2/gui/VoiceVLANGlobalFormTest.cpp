@@ -120,8 +120,8 @@ TEST_F(VoiceVlanTest, AnEmptiedNumberIsRefusedAndNothingWritten) {
         TEdit* TVoiceVLANGlobalForm::*edit;
         const char* range;
     } cases[] = {
-        {&TVoiceVLANGlobalForm::PriorityEdit, " Please enter a number between 0 and 7!"},
-        {&TVoiceVLANGlobalForm::agTimeEdit, " Please enter a number between 1 and 65535!"},
+        {&TVoiceVLANGlobalForm::PriorityEdit, "Priority: Please enter a number between 0 and 7!"},
+        {&TVoiceVLANGlobalForm::agTimeEdit, "Aging Time: Please enter a number between 1 and 65535!"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.range);

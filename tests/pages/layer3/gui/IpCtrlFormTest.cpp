@@ -197,6 +197,51 @@ TEST_F(IpCtrlFormTest, EditWritesTheTickedRowsOfTheSelectedInterface) {
                                             "7" + row + "=2 16" + row + "=1"}));
 }
 
+// An MTU that is no number is refused before anything is sent: the
+// dialog stays open with the entry as typed and says which field is wrong,
+// in Add as in Edit.
+TEST_F(IpCtrlFormTest, AnMtuThatIsNoNumberKeepsTheDialogOpen) {
+    const auto mtu = [&] { return static_cast<TEdit*>(Control(IpMtu)); };
+    for (const char* text : {"15o0", ""}) {
+        SCOPED_TRACE(text);
+        whileModal([&] { click(form->btnAdd); },
+                   [&](TForm& dialog) {
+                       typeText(static_cast<TEdit*>(Control(IfName)), "ip_new");
+                       typeText(static_cast<TEdit*>(Control(VlanName)), "v10");
+                       click(Box(IpMtu));
+                       typeText(mtu(), text);
+                       {
+                           MessageBoxResponder boxes;
+                           boxes.expect(
+                               "IP Interface MTU: Bad value of the associated SNMP variable's (partial) data!");
+                           click(Dialog()->btnSet);
+                       }
+                       EXPECT_TRUE(dialog.Visible());
+                       EXPECT_EQ(Control(IfName)->Text(), "ip_new");
+                       EXPECT_EQ(mtu()->Text(), text);
+                       click(Dialog()->btnClose);
+                   });
+        ASSERT_TRUE(WaitReady());
+        selectItem(form->ListView1, IpMgmt);
+        whileModal([&] { click(form->btnEdit); },
+                   [&](TForm& dialog) {
+                       click(Box(IpMtu));
+                       mtu()->SetText("");
+                       typeText(mtu(), text);
+                       {
+                           MessageBoxResponder boxes;
+                           boxes.expect("IP Interface MTU: ");
+                           click(Dialog()->btnSet);
+                       }
+                       EXPECT_TRUE(dialog.Visible());
+                       EXPECT_EQ(mtu()->Text(), text);
+                       click(Dialog()->btnClose);
+                   });
+        ASSERT_TRUE(WaitReady());
+    }
+    EXPECT_TRUE(agent.SetTexts(Entry).empty());
+}
+
 TEST_F(IpCtrlFormTest, DeleteWritesDestroyAloneForTheSelectedInterface) {
     selectItem(form->ListView1, IpCore);
     click(form->btnDel);

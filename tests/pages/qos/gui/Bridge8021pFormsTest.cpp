@@ -84,7 +84,36 @@ TEST_F(GARPFormTest, ARefusedWriteIsShown) {
     ASSERT_TRUE(WaitReady());
     EXPECT_EQ(agent.Count("set"), 1);
     EXPECT_NE(Panel().find("GARP timers not written: "), std::string::npos) << Panel();
+    // The port is selected again and shows what the switch kept.
+    ASSERT_NE(form->LV_dot1dPortGarpEntry->Selected(), nullptr);
+    EXPECT_EQ(form->LV_dot1dPortGarpEntry->Selected()->Caption(), "4");
+    EXPECT_EQ(form->GarpLeaveTime->Text(), "600");
+    EXPECT_TRUE(form->GarpLeaveTime->Enabled());
     EXPECT_TRUE(form->CloseQuery());
+}
+
+// The first read is held after three rows: a port clicked then stops the
+// read, and its times can be changed once it has ended.
+class GARPFirstReadTest : public ::testing::Test {
+protected:
+    GARPFirstReadTest() : agent(QosData("fault hold:3@1.3.6.1.2.1.17.6.1.3.1.1\n")) {}
+
+    PageAgent agent;
+};
+
+TEST_F(GARPFirstReadTest, APortClickedDuringTheFirstReadCanBeChanged) {
+    ASSERT_TRUE(agent.Running());
+    agent.Hold();
+    auto form = std::make_unique<TGARPForm>(nullptr);
+    TListView* ports = form->LV_dot1dPortGarpEntry;
+    ASSERT_TRUE(waitUntil([&] { return ports->Items()->Count() >= 2; }));
+    selectItem(ports, 1);
+    agent.Release();
+    ASSERT_TRUE(waitUntil([&] { return form->Readiness->DataComplete() && !form->Binder->Busy; }, 10000));
+    ASSERT_EQ(ports->Selected(), ports->Items()->Item(1));
+    for (TEdit* time : {form->GarpJoinTime, form->GarpLeaveTime, form->GarpLeaveAllTime})
+        EXPECT_TRUE(time->Enabled()) << time->Text();
+    EXPECT_EQ(form->GarpLeaveTime->Text(), "600");
 }
 
 TEST_F(GARPFormTest, SetWithoutASelectedPortWritesNothing) {

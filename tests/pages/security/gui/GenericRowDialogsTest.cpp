@@ -84,7 +84,7 @@ TEST_F(RowDialogs, MacKeyEditRefusesOtherTextsWhenLeft) {
 }
 
 TEST_F(RowDialogs, KeyOfAListedRowIsRefusedHoweverTyped) {
-    for (const char* typed : {"00-1B-7A-43-01-10", "00-1b-7a-43-01-11", "001b7a430112", "00.1B.7A.43.01.10"}) {
+    for (const char* typed : {"00-04-F2-1B-88-D3", "00-40-8c-a2-17-6e", "0080773a5c19", "00.04.F2.1B.88.D3"}) {
         SCOPED_TRACE(typed);
         MessageBoxResponder boxes;
         boxes.expect(TakenKeys);
@@ -161,10 +161,10 @@ TEST_F(RowDialogs, RefusedNumberGivesWayToTheSwitchsValue) {
     Open("DatabaseTable1Click", [&] {
         EXPECT_TRUE(Edit(1, [&] {
             TypeAndLeave(1, "4095");
-            EXPECT_EQ(EditOf(1)->Text(), "10");
+            EXPECT_EQ(EditOf(1)->Text(), "20");
         }));
     });
-    EXPECT_EQ(Sets(MacDatabase), (std::vector<std::string>{"5.0.27.122.67.1.17=10"}));
+    EXPECT_EQ(Sets(MacDatabase), (std::vector<std::string>{"5.0.64.140.162.23.110=20"}));
 }
 
 TEST_F(RowDialogs, RefusedNumberOnAScalarPageGivesWayToTheSwitchsValue) {

@@ -59,7 +59,7 @@ TEST_F(IPv4BindingTest, TheRowsAndTheSelectedBinding) {
     Select(0);
     EXPECT_EQ(form->edtIpAddr->Text(), "10.90.1.21");
     EXPECT_FALSE(form->edtIpAddr->Enabled());
-    EXPECT_EQ(form->edtMacAddr->Text(), "001B7A430115");
+    EXPECT_EQ(form->edtMacAddr->Text(), "3CD92B5A102E");
     EXPECT_TRUE(Box(1)->Checked());
     EXPECT_TRUE(Box(2)->Checked());
     EXPECT_FALSE(Box(3)->Checked());

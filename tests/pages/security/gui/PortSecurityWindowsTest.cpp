@@ -52,10 +52,48 @@ TEST_F(GlobalSettingsTest, NoLimitWritesTheSystemMaximumWithTheTrapLogState) {
     ASSERT_TRUE(WaitReady());
     EXPECT_EQ(Written(), Texts{"1.1.0=2 1.2.0=65535"});
     EXPECT_GT(agent.Count("get"), reads) << "the settings are read again";
+    // The read shows the number; "No Limit" is the user's to tick again.
     EXPECT_EQ(form->EdSystemMaxLearnAddress->Text(), "65535");
+    EXPECT_FALSE(form->CBoxNolimit->Checked());
+    EXPECT_TRUE(form->EdSystemMaxLearnAddress->Enabled());
+    click(form->CBoxNolimit);
     click(form->CBoxNolimit);
     EXPECT_TRUE(form->EdSystemMaxLearnAddress->Enabled());
     EXPECT_EQ(form->EdSystemMaxLearnAddress->Text(), "");
+}
+
+// A read shows the switch's own limit as a number, never under a ticked
+// "No Limit" that a Set would then write as that number.
+TEST_F(GlobalSettingsTest, ARefreshShowsTheSwitchsLimitWithNoLimitUnticked) {
+    click(form->CBoxNolimit);
+    ASSERT_EQ(form->EdSystemMaxLearnAddress->Text(), "65535");
+    click(form->GetButton);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(form->EdSystemMaxLearnAddress->Text(), "3328");
+    EXPECT_FALSE(form->CBoxNolimit->Checked());
+    EXPECT_TRUE(form->EdSystemMaxLearnAddress->Enabled());
+    click(form->SetButton);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Written(), Texts{"1.1.0=1 1.2.0=3328"});
+}
+
+class RefusedGlobalSettingsTest : public WindowFixture<TPortSecurityGlobalSettingsForm> {
+protected:
+    RefusedGlobalSettingsTest()
+        : WindowFixture(SwitchData("fault seterror:wrongValue@1.3.6.1.4.1.64223.12.63.1.2\n")) {}
+};
+
+TEST_F(RefusedGlobalSettingsTest, ARefusedNoLimitGivesWayToTheSwitchsLimit) {
+    click(form->CBoxNolimit);
+    {
+        MessageBoxResponder boxes;
+        boxes.expect("Settings not written: (SNMP) Cannot create/set variable, Wrong Value!");
+        click(form->SetButton);
+        ASSERT_TRUE(WaitReady());
+    }
+    EXPECT_EQ(form->EdSystemMaxLearnAddress->Text(), "3328");
+    EXPECT_FALSE(form->CBoxNolimit->Checked());
+    EXPECT_TRUE(form->EdSystemMaxLearnAddress->Enabled());
 }
 
 // Set without a trap log state writes nothing; the settings are read again.

@@ -65,6 +65,17 @@ TEST_F(ServerGroupTest, TheGroupsWithTheirSlots) {
     EXPECT_EQ(form->edtIP[0]->Text(), "");
 }
 
+// The eight slots fit between the list and the status line of the window's
+// designed height.
+TEST_F(ServerGroupTest, TheSlotsFitUnderTheListInTheDesignedHeight) {
+    form->Show();
+    EXPECT_EQ(form->Height(), 440);
+    const int listBottom = form->ListView1->Top() + form->ListView1->Height();
+    EXPECT_GE(form->edtIP.front()->Top(), listBottom);
+    const TEdit* last = form->edtIP.back();
+    EXPECT_LE(last->Top() + last->Height(), form->StatusBar1->Top());
+}
+
 TEST_F(ServerGroupTest, AddWritesTheRowStatusOfTheNewName) {
     {
         MessageBoxResponder boxes;

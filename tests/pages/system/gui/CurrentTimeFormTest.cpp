@@ -35,7 +35,7 @@ protected:
 
 TEST_F(CurrentTimeFormTest, ShowsTheCapacitiesTheClockAndTheResetRule) {
     EXPECT_EQ(form->timecapacityEdit->Caption(), " systemTime,SNTP,SummerTime,realTimeClock");
-    EXPECT_EQ(form->currentclockEdit->Text(), "2026-12-12,9:30:15.0,+9:0");
+    EXPECT_EQ(form->currentclockEdit->Text(), "2026-12-8,10:5:24.0,+1:0");
     EXPECT_EQ(form->cbxReset->Text(), "false");
     EXPECT_FALSE(form->cbxReset->Enabled());
     form->Show();
@@ -79,7 +79,7 @@ TEST_F(CurrentTimeFormTest, TheClockAsShownGoesBackWholeAndNoMomentIsSent) {
     EXPECT_EQ(form->currentclockEdit->Text(), shown);
     click(form->SetButton);
     ASSERT_TRUE(WaitReady());
-    EXPECT_EQ(Sets(agent, ""), Texts{std::string(Clock) + "=0x07EA0C0C091E0F002B0900"});
+    EXPECT_EQ(Sets(agent, ""), Texts{std::string(Clock) + "=0x07EA0C080A0518002B0100"});
     for (const char* typed : {"abc", "2027-13-2,3:04:05.0", "2027-1-2,25:04:05.0", "2027-2-30,3:04:05.0"}) {
         form->currentclockEdit->SetText("");
         typeText(form->currentclockEdit, typed);

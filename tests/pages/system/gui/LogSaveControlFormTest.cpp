@@ -78,7 +78,8 @@ TEST_F(LogSaveControlFormTest, AnEmptiedIntervalIsRefused) {
     click(form->SetButton);
     ASSERT_TRUE(WaitReady());
     EXPECT_EQ(agent.Count("set"), 0);
-    EXPECT_EQ(guitest::TimeBlanked(Panel()), "Set:  Please enter a number between 1 and 65535! Receive at [TIME].");
+    EXPECT_EQ(guitest::TimeBlanked(Panel()),
+              "Set: Log Save Time Interval: Please enter a number between 1 and 65535! Receive at [TIME].");
 }
 
 TEST_F(LogSaveControlFormTest, ASetWithoutAMethodIsRefused) {

@@ -116,6 +116,24 @@ TEST_F(MultipleConfigControlFormTest, OtherActionsAreWrittenWithoutProgress) {
     EXPECT_EQ(Sets(agent, Entry).size(), 4u);
 }
 
+// A choice left in a dialog closed without a write is no choice: the
+// dialog opens on the row again, and its Set writes the row's action.
+TEST_F(MultipleConfigControlFormTest, ADialogClosedWithoutAWriteOpensOnTheRowAgain) {
+    selectItem(form->ListView1, 0);
+    whileModal([&] { click(form->btnEdit); },
+               [&](TForm&) {
+                   selectItem(dialog->cbxCfgAction, dialog->cbxCfgAction->Items()->IndexOf("delete"));
+                   click(dialog->btnClose);
+               });
+    whileModal([&] { click(form->btnEdit); },
+               [&](TForm&) {
+                   EXPECT_EQ(dialog->cbxCfgAction->Text(), "none");
+                   click(dialog->btnSet);
+               });
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Sets(agent, Entry), Texts{"2.1=4"});
+}
+
 // The agent takes two seconds to answer the activation; the progress
 // follows its answer.
 TEST_F(MultipleConfigControlFormTest, ActivationShowsTheProgressOnceTaken) {

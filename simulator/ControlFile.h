@@ -1,0 +1,35 @@
+#pragma once
+// Faults and commands a test changes while the agent runs (--control FILE):
+// at every SIGRTMIN+2 the agent reads the file again before it answers the
+// next request. Each line is a fault SPEC, or "reset", which puts every
+// object back as the data files gave it. The faults of the file replace
+// those it gave before; the faults of the command line and the data stay.
+
+#include <string>
+
+#include "simulator/Faults.h"
+#include "simulator/MibStore.h"
+
+namespace kswsim {
+
+class ControlFile {
+public:
+    // `faults` is the agent's set: the fixed faults now, the file's faults
+    // added to them at every read.
+    ControlFile(std::string path, const MibData& data, MibStore& store, Faults& faults);
+
+    // Reads the file and applies it; a line that is no fault is reported on
+    // standard error and skipped. A missing file gives no faults.
+    void apply();
+
+private:
+    void reset();
+
+    std::string path_;
+    const MibData& data_;
+    MibStore& store_;
+    Faults& faults_;
+    const Faults fixed_;
+};
+
+} // namespace kswsim
