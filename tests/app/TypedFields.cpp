@@ -93,6 +93,31 @@ bool BitSet(const std::string& hex, int bit) {
     return (nibble >> (3 - bit % 4)) & 1;
 }
 
+// The address cut short or given extra digits.
+std::string Malformed(const std::string& shown, Typing typing) {
+    if (typing == Typing::LongAddress)
+        return (shown.empty() ? "10.1.2.3" : shown) + "256";
+    const size_t dot = shown.rfind('.');
+    return dot == std::string::npos ? "10.1.2" : shown.substr(0, dot);
+}
+
+// An address field typed malformed.
+std::optional<TypedField> MalformedField(const MxSNMPVarDef& var, TEdit* edit, Typing typing) {
+    if (var.Syntax != SYN_IPADDRESS)
+        return std::nullopt;
+    const Expected expected = std::make_shared<std::string>();
+    const auto shown = std::make_shared<std::string>();
+    TypedField field{var.Name, var.Oid, edit, nullptr, expected, nullptr};
+    field.change = [edit, expected, shown, typing] {
+        *shown = edit->Text();
+        *expected = Malformed(*shown, typing);
+        Type(edit, *expected);
+        return true;
+    };
+    field.carries = [shown](const guitest::LoggedBinding& binding) { return binding.Value != *shown; };
+    return field;
+}
+
 // A field of one edit bound to the whole value.
 std::optional<TypedField> EditField(const MxSNMPRequest2Edits& binder, const MxSNMPVarDef& var, TEdit* edit) {
     const _EditConstraint_s* record = FindConstraint(binder.Constraints.get(), edit);
@@ -206,7 +231,7 @@ int SharedDepth(const TControl& a, const TControl& b) {
 } // namespace
 
 std::vector<TypedField> TypedFieldsOf(const std::vector<MxSNMPRequest2Edits*>& binders, const TForm& window,
-                                      std::vector<std::string>& notDriven) {
+                                      std::vector<std::string>& notDriven, Typing typing) {
     std::vector<TypedField> fields;
     const auto usableHere = [&window](const TControl* control) {
         return Usable(control) && control->ParentForm() == &window;
@@ -221,15 +246,20 @@ std::vector<TypedField> TypedFieldsOf(const std::vector<MxSNMPRequest2Edits*>& b
                 continue;
             std::optional<TypedField> field;
             const bool whole = binding->ByteOffset == 0 && binding->PartSyntax == var.Syntax;
-            if (!binding->BitNumbers.empty())
+            const bool edit =
+                whole && binding->Controls.size() == 1 && dynamic_cast<TEdit*>(binding->Controls[0]) != nullptr;
+            if (typing != Typing::Valid) {
+                if (edit && binding->BitNumbers.empty())
+                    field = MalformedField(var, static_cast<TEdit*>(binding->Controls[0]), typing);
+            } else if (!binding->BitNumbers.empty())
                 field = BitField(*binding, var);
             else if (whole && binding->Controls.size() == 1 && dynamic_cast<TComboBox*>(binding->Controls[0]))
                 field = ComboField(*binding, var, static_cast<TComboBox*>(binding->Controls[0]));
-            else if (whole && binding->Controls.size() == 1 && dynamic_cast<TEdit*>(binding->Controls[0]))
+            else if (edit)
                 field = EditField(*binder, var, static_cast<TEdit*>(binding->Controls[0]));
             if (field)
                 fields.push_back(std::move(*field));
-            else
+            else if (typing == Typing::Valid)
                 notDriven.push_back(std::string(var.Name) + " (syntax " + std::to_string(var.Syntax) + ", " +
                                     std::to_string(binding->Controls.size()) + " controls)");
         }

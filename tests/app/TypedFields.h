@@ -30,11 +30,18 @@ struct TypedField {
     std::function<bool(const guitest::LoggedBinding&)> carries;
 };
 
+// What the user types: another valid value, or an IPv4 address cut short
+// ("172.16.5") or with extra digits ("172.16.5.3256"), which the window
+// must refuse. A field typed so carries a binding that writes anything
+// but the address shown before.
+enum class Typing { Valid, ShortAddress, LongAddress };
+
 // The fields of the binders on the window that the user can change now:
 // the variable is writable and its controls are shown and enabled there.
-// Bindings of a kind that no change here knows are named in notDriven.
+// Bindings of a kind that no valid change here knows are named in
+// notDriven; a malformed typing drives the address fields only.
 std::vector<TypedField> TypedFieldsOf(const std::vector<MxSNMPRequest2Edits*>& binders, const TForm& window,
-                                      std::vector<std::string>& notDriven);
+                                      std::vector<std::string>& notDriven, Typing typing = Typing::Valid);
 
 // A window that writes the fields whose row check box is ticked: the
 // user ticks the field's box (the window's row box, or the box on the

@@ -9,6 +9,9 @@
 // reports no success). Where a window or dialog writes the rows whose box
 // is ticked, the changed row's box is ticked when it is shown and enabled,
 // as the user does; a box the window hides or disables is left alone.
+// Every IPv4 address field is also typed cut short and with extra digits:
+// the window refuses it, and no set carries anything but the address
+// shown before.
 
 #include <gtest/gtest.h>
 
@@ -64,6 +67,10 @@ protected:
             return;
         }
         ++tally.fields;
+        if (typing != apptest::Typing::Valid) {
+            ExpectRefused(handler, result, field);
+            return;
+        }
         for (const auto& set : result.sets)
             for (const guitest::LoggedBinding& binding : set)
                 if (binding.Oid.rfind(field.oid + ".", 0) == 0 && field.carries(binding)) {
@@ -83,6 +90,21 @@ protected:
                 "the typed value \"" + *field.typed + "\" of \"" + field.name + "\" (" + field.oid +
                     ") was not written; sets:" +
                     (sets.empty() ? std::string(" none, status \"") + result.status + "\"" : sets));
+    }
+
+    // A malformed address must not reach the agent as anything but the
+    // address shown before it was typed.
+    void ExpectRefused(const std::string& handler, const apptest::WritePress& result,
+                       const apptest::TypedField& field) {
+        for (const auto& set : result.sets)
+            for (const guitest::LoggedBinding& binding : set)
+                if (binding.Oid.rfind(field.oid + ".", 0) == 0 && field.carries(binding)) {
+                    Problem(handler, field.name,
+                            "the malformed address \"" + *field.typed + "\" of \"" + field.name + "\" (" + field.oid +
+                                ") went out as " + guitest::ReadableValue(binding));
+                    return;
+                }
+        ++tally.refusals;
     }
 
     void Problem(const std::string& handler, const std::string& field, const std::string& problem) {
@@ -162,16 +184,17 @@ protected:
             std::printf("  known fault: %s\n", field.c_str());
     }
 
+    // Opens every window of the menu, changes each field as typing says
+    // and checks what its write sends.
+    void InDedicatedWindows();
+    void InEditDialogs();
+
     Tally tally;
+    apptest::Typing typing = apptest::Typing::Valid;
 };
 
-using TypedWriteInDedicatedWindows = TypedWrite;
-using TypedWriteInEditDialogs = TypedWrite;
-
-TEST_P(TypedWriteInDedicatedWindows, WritesTheTypedValue) {
+void TypedWrite::InDedicatedWindows() {
     const auto commands = CommandsOf<DedicatedPageEntry>(GetParam(), &apptest::DedicatedOf);
-    StartAgent();
-    ASSERT_NE(port, 0);
     for (const auto& [entry, item] : commands) {
         SCOPED_TRACE(entry->handler);
         const std::string handler = entry->handler;
@@ -182,7 +205,7 @@ TEST_P(TypedWriteInDedicatedWindows, WritesTheTypedValue) {
             std::vector<std::string> kinds;
             const auto fieldsOf = [&](TForm& view) {
                 kinds.clear();
-                return apptest::TypedFieldsOf(apptest::BindersOf(view), view, kinds);
+                return apptest::TypedFieldsOf(apptest::BindersOf(view), view, kinds, typing);
             };
             EachField(window, handler, nullptr, fieldsOf, &apptest::TickRowOf);
             for (const std::string& kind : kinds)
@@ -196,10 +219,8 @@ TEST_P(TypedWriteInDedicatedWindows, WritesTheTypedValue) {
     Report("dedicated windows");
 }
 
-TEST_P(TypedWriteInEditDialogs, WritesTheTypedValue) {
+void TypedWrite::InEditDialogs() {
     const auto commands = CommandsOf<GenericPageEntry>(GetParam(), &apptest::GenericOf);
-    StartAgent();
-    ASSERT_NE(port, 0);
     for (const auto& [entry, item] : commands) {
         SCOPED_TRACE(std::string(entry->title) + " (" + entry->handler + ")");
         const std::string handler = entry->handler;
@@ -219,7 +240,7 @@ TEST_P(TypedWriteInEditDialogs, WritesTheTypedValue) {
                 std::vector<std::string> kinds;
                 const auto fieldsOf = [&](TForm& view) {
                     kinds.clear();
-                    return apptest::TypedFieldsOf({table->EditCtrl}, view, kinds);
+                    return apptest::TypedFieldsOf({table->EditCtrl}, view, kinds, typing);
                 };
                 const auto tick = [&](TForm&, TControl& control) {
                     for (const UISnmpVar& row : table->EditsPanel->UIVars)
@@ -236,6 +257,41 @@ TEST_P(TypedWriteInEditDialogs, WritesTheTypedValue) {
             ++tally.windows;
     }
     Report("Edit dialogs");
+}
+
+using TypedWriteInDedicatedWindows = TypedWrite;
+using TypedWriteInEditDialogs = TypedWrite;
+
+TEST_P(TypedWriteInDedicatedWindows, WritesTheTypedValue) {
+    StartAgent();
+    ASSERT_NE(port, 0);
+    InDedicatedWindows();
+}
+
+TEST_P(TypedWriteInEditDialogs, WritesTheTypedValue) {
+    StartAgent();
+    ASSERT_NE(port, 0);
+    InEditDialogs();
+}
+
+TEST_P(TypedWriteInDedicatedWindows, RefusesMalformedAddresses) {
+    StartAgent();
+    ASSERT_NE(port, 0);
+    for (apptest::Typing malformed : {apptest::Typing::ShortAddress, apptest::Typing::LongAddress}) {
+        typing = malformed;
+        tally = {};
+        InDedicatedWindows();
+    }
+}
+
+TEST_P(TypedWriteInEditDialogs, RefusesMalformedAddresses) {
+    StartAgent();
+    ASSERT_NE(port, 0);
+    for (apptest::Typing malformed : {apptest::Typing::ShortAddress, apptest::Typing::LongAddress}) {
+        typing = malformed;
+        tally = {};
+        InEditDialogs();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Menu, TypedWriteInDedicatedWindows,
