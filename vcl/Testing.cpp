@@ -8,6 +8,7 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QScrollBar>
@@ -331,7 +332,7 @@ int freeColumnSpace(const TListView* view) {
 
 int listTextWidth(const TListView* view, const std::string& text) {
   auto* tree = static_cast<QTreeWidget*>(view->data()->widget);
-  return qCeil(QFontMetricsF(tree->font()).horizontalAdvance(detail::toQt(view, text)));
+  return qCeil(QFontMetricsF(tree->font()).horizontalAdvance(detail::showValue(view, text)));
 }
 
 ShownFont shownFont(TControl* control) {
@@ -398,6 +399,12 @@ bool screenshot(TControl* control, const std::string& path) {
 std::string shownHint(const TControl* control) {
   if (detail::drawnByParent(control)) return detail::fromQt(control, detail::hintShownBy(control));
   return detail::fromQt(control, widgetOf(const_cast<TControl*>(control))->toolTip());
+}
+
+std::string shownText(const TControl* control) {
+  QWidget* w = widgetOf(const_cast<TControl*>(control));
+  if (auto* combo = qobject_cast<QComboBox*>(w)) return detail::fromQt(control, combo->currentText());
+  return detail::fromQt(control, qobject_cast<QLineEdit*>(w) ? static_cast<QLineEdit*>(w)->text() : QString());
 }
 
 int beepCount() { return detail::beeps(); }

@@ -135,6 +135,11 @@ bool waitUntil(const std::function<bool()>& condition, int timeoutMs = 5000);
 // The hint the user sees over the control: empty unless ShowHint is on.
 std::string shownHint(const TControl* control);
 
+// The characters an edit or a combo box shows, in the control's character
+// set (empty for another control); Text() gives the octets it holds, which
+// may be in none.
+std::string shownText(const TControl* control);
+
 // The text a list view's cell is painted from, for the column's width: its
 // text, or the part of a long one that the column can show and "…".
 std::string paintedCellText(const TListView* view, int row, int column);
