@@ -23,6 +23,7 @@
 #include <QtMath>
 #include <utility>
 
+#include "vcl/detail/DrawnControls.h"
 #include "vcl/detail/ListCellDelegate.h"
 #include "vcl/detail/MenuImpl.h"
 #include "vcl/detail/PaintWidget.h"
@@ -106,6 +107,18 @@ QWidget* widgetOf(TControl* control) {
   control->HandleNeeded();
   return control->data()->widget;
 }
+
+// Where the mouse acts on the control: its widget, or the widget that draws
+// it; `area` gets the control's rectangle there.
+QWidget* mouseTarget(TControl* control, QRect& area) {
+  if (detail::drawnByParent(control)) return detail::drawingWidget(control, &area);
+  area = QRect(0, 0, control->Width(), control->Height());
+  return widgetOf(control);
+}
+
+QPoint centreOf(const QRect& area) {
+  return area.topLeft() + QPoint(std::max(area.width() / 2, 0), std::max(area.height() / 2, 0));
+}
 }  // namespace
 
 void click(TControl* control) {
@@ -113,14 +126,15 @@ void click(TControl* control) {
   // refused or brings up a box, the press is dropped as the mouse's is.
   auto* windowed = dynamic_cast<TWinControl*>(control);
   if (windowed && windowed->TabStop() && windowed->CanFocus() && !dynamic_cast<TForm*>(control)) windowed->SetFocus();
-  QWidget* w = widgetOf(control);
+  QRect area;
+  QWidget* w = mouseTarget(control, area);
+  if (!w) return;
   if (auto* button = qobject_cast<QAbstractButton*>(w)) {
     if (!detail::takeRefusedPress(control)) button->click();
     return;
   }
-  const QPoint centre(std::max(control->Width() / 2, 0), std::max(control->Height() / 2, 0));
-  sendMouse(w, QEvent::MouseButtonPress, centre);
-  sendMouse(w, QEvent::MouseButtonRelease, centre);
+  sendMouse(w, QEvent::MouseButtonPress, centreOf(area));
+  sendMouse(w, QEvent::MouseButtonRelease, centreOf(area));
 }
 
 void click(TMenuItem* item) { item->Click(); }
@@ -140,14 +154,17 @@ std::vector<std::string> shownSubMenu(TMenuItem* item) {
 }
 
 void doubleClick(TControl* control) {
-  QWidget* w = widgetOf(control);
-  const QPoint centre(control->Width() / 2, control->Height() / 2);
-  sendMouse(w, QEvent::MouseButtonDblClick, centre);
+  QRect area;
+  QWidget* w = mouseTarget(control, area);
+  if (!w) return;
+  sendMouse(w, QEvent::MouseButtonDblClick, centreOf(area));
 }
 
 void drag(TControl* control, int dx, int dy) {
-  QWidget* w = widgetOf(control);
-  const QPoint start(control->Width() / 2, control->Height() / 2);
+  QRect area;
+  QWidget* w = mouseTarget(control, area);
+  if (!w) return;
+  const QPoint start = centreOf(area);
   const QPoint end = start + QPoint(dx, dy);
   sendMouse(w, QEvent::MouseButtonPress, start);
   sendMouse(w, QEvent::MouseMove, end);
@@ -234,6 +251,7 @@ bool pressKeyAtFocus(uint16_t key, TShiftState shift) {
 }
 
 bool onScreen(const TControl* control) {
+  if (detail::drawnByParent(control)) return detail::drawnShown(control);
   const QWidget* w = control->data()->widget;
   return w && w->isVisible();
 }
@@ -342,7 +360,7 @@ int listTextWidth(const TListView* view, const std::string& text) {
 }
 
 ShownFont shownFont(TControl* control) {
-  const QFont font = widgetOf(control)->font();
+  const QFont font = detail::drawnByParent(control) ? detail::toQFont(*control->Font()) : widgetOf(control)->font();
   return {font.pixelSize(), font.bold()};
 }
 
@@ -400,9 +418,12 @@ bool waitUntil(const std::function<bool()>& condition, int timeoutMs) {
 }
 
 bool screenshot(TControl* control, const std::string& path) {
-  QWidget* w = widgetOf(control);
+  QRect area;
+  QWidget* w = mouseTarget(control, area);
+  if (!w) return false;
   for (detail::RowPaintThrottle* rows : w->findChildren<detail::RowPaintThrottle*>()) rows->release();
-  return w->grab().save(QString::fromStdString(path), "PNG");
+  const QPixmap picture = detail::drawnByParent(control) ? w->grab(area) : w->grab();
+  return picture.save(QString::fromStdString(path), "PNG");
 }
 
 bool screenshotScreen(const std::string& path) {
@@ -435,6 +456,7 @@ bool editShowsWholeText(const TEdit* edit) {
 }
 
 std::string shownHint(const TControl* control) {
+  if (detail::drawnByParent(control)) return detail::fromQt(control, detail::hintShownBy(control));
   return detail::fromQt(control, widgetOf(const_cast<TControl*>(control))->toolTip());
 }
 
@@ -447,6 +469,7 @@ std::string shownText(const TControl* control) {
 int beepCount() { return detail::beeps(); }
 
 int paintCount(const TControl* control) {
+  if (detail::drawnByParent(control)) return control->data()->paints;
   QWidget* widget = control->data()->widget;
   if (const auto* drawn = dynamic_cast<const detail::PaintWidget*>(widget)) return drawn->paints;
   const auto* rows = widget->findChild<detail::RowPaintThrottle*>(QString(), Qt::FindDirectChildrenOnly);
