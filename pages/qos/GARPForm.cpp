@@ -100,6 +100,14 @@ void TGARPForm::ReadDone() {
             return;
         }
     }
+    ClearTimesWithoutPort();
+}
+
+void TGARPForm::ClearTimesWithoutPort() {
+    if (LV_dot1dPortGarpEntry->Selected())
+        return;
+    for (TEdit* time : {GarpJoinTime, GarpLeaveTime, GarpLeaveAllTime})
+        time->SetText("");
 }
 
 void TGARPForm::RefreshBtnClick(TObject*) {
@@ -125,6 +133,7 @@ void TGARPForm::SetBtnClick(TObject*) {
 void TGARPForm::LV_dot1dPortGarpEntryClick(TObject*) {
     if (!Readiness->Writing())
         StopWalkAndWait(Binder);
+    ClearTimesWithoutPort();
 }
 
 void TGARPForm::btn1Click(TObject*) { Close(); }

@@ -40,6 +40,8 @@ private:
     void Bind();
     void ShowRowCount();
     void ReadDone();
+    // Without a selected port the times shown would be another port's.
+    void ClearTimesWithoutPort();
     void FormClose(TObject* sender, TCloseAction& action);
 
     // The port whose times were last written, selected again once the

@@ -63,7 +63,8 @@ public:
     void TearDown() override;
 
     // Starts kswsim with the shipped data and any further arguments, then
-    // the main window against it, and waits for its first reads.
+    // the main window against it (created: it has read the unit table), and
+    // waits for its first reads.
     void StartAgent(const std::vector<std::string>& extra = {});
 
     // Clicks the item; the look runs while the window it opens is shown,
