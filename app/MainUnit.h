@@ -136,6 +136,7 @@ private:
     void StartConnection();
     void RefuseStartup(const char* message);
     void LoadMessageFiles(const std::string& moduleFolder);
+    void RebuildBehindWaitingForm(const char* caption);
     void RunWaitingForm(const char* caption);
     void EnlargeForManyUnits();
     void PlacePanel(TFrontPanelForm* panel, int top);

@@ -55,8 +55,7 @@ void TMainForm::FormActivate(TObject*) {
         return;
     HostedUnits = 0;
     Activated = 1;
-    RunWaitingForm("Initializing Panel");
-    EnlargeForManyUnits();
+    RebuildBehindWaitingForm("Initializing Panel");
 }
 
 void TMainForm::RefreshPanel1Click(TObject*) {
@@ -67,7 +66,17 @@ void TMainForm::RefreshPanel1Click(TObject*) {
     if (HostingBusy())
         return;
     FirstInit = 0;
-    RunWaitingForm(nullptr);
+    RebuildBehindWaitingForm(nullptr);
+}
+
+// The window is drawn once the panels are all in place and it has its final
+// size. Each panel's LED read lets the toolkit handle its events, and the
+// window, grown by each panel, would otherwise be drawn whole again after
+// each one with the panels placed so far.
+void TMainForm::RebuildBehindWaitingForm(const char* caption) {
+    LockDrawing();
+    ScopeExit unlock([this] { UnlockDrawing(); });
+    RunWaitingForm(caption);
     EnlargeForManyUnits();
 }
 

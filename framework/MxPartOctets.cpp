@@ -2,7 +2,6 @@
 // octet-string value. The multi-byte numbers of these internal forms are
 // little-endian (they never leave the process); the 16-bit part syntaxes
 // are big-endian, as in the octet strings that hold them.
-#include <cstring>
 #include <vector>
 
 #include "framework/MxAddressText.h"
@@ -222,8 +221,7 @@ std::string MxSNMPRequest2Controls::OctetsToText(const OctetStr& octets, int32_t
     case SYN_BCDATETIME:
         return FormatDateNumber(OctetsToDouble(octets.data(), 8)).value_or("");
     case SYN_DISPLAYSTR:
-        return std::string(reinterpret_cast<const char*>(octets.data()),
-                           strnlen(reinterpret_cast<const char*>(octets.data()), octets.len()));
+        return std::string(reinterpret_cast<const char*>(octets.data()), octets.len());
     case SYN_INETADDRESS:
         return octets.len() < 16 ? DottedQuad(octets.data()) : OctetsToHex(octets.data(), octets.len());
     case SYN_BOOL8:

@@ -85,9 +85,9 @@ std::string RawText(int32_t syntax, const Vb& vb) {
         return DateNumberText(OctetsToDouble(octets.data(), octets.size()));
     }
     case SYN_DISPLAYSTR: {
+        // The octets as they are, zeros and octets of any character set included.
         std::vector<uint8_t> octets = OctetsOf(vb);
-        std::string text(octets.begin(), octets.end());
-        return text.substr(0, text.find('\0'));
+        return std::string(octets.begin(), octets.end());
     }
     case SYN_INETADDRESS: {
         // Four octets are an IPv4 address; any other length shows its octets.
@@ -100,8 +100,9 @@ std::string RawText(int32_t syntax, const Vb& vb) {
 }
 
 // Whether the binding counts as holding no value for the syntax. Octet
-// strings of raw octets keep their text; the date and number forms held in
-// octets are empty only without octets (their first octet may well be 0).
+// strings of raw octets keep their text; texts and the date and number
+// forms held in octets are empty only without octets (their first octet may
+// well be 0).
 bool IsEmptyValue(int32_t syntax, const Vb& vb) {
     switch (syntax) {
     case SYN_BITSTR:
@@ -115,6 +116,7 @@ bool IsEmptyValue(int32_t syntax, const Vb& vb) {
     case SYN_DOUBLE:
     case SYN_DATETIME:
     case SYN_BCDATETIME:
+    case SYN_DISPLAYSTR:
         return OctetsOf(vb).empty();
     default:
         return *vb.get_printable_value() == '\0';

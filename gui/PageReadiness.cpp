@@ -25,6 +25,8 @@ int CountWritten(const MxSNMPVarList& list) {
     return count;
 }
 
+bool RefusedByAgent(const MxSNMPError& error) { return error.Code <= AgentErrorFirst && error.Code >= AgentErrorLast; }
+
 void RestoreAccess(MxSNMPVarList& list, const std::vector<int32_t>& saved) {
     for (int i = 0; i < list.GetCount(); ++i)
         list.GetVar(i)->Access = saved[static_cast<std::size_t>(i)];
@@ -118,6 +120,7 @@ bool PageReadiness::Write(std::vector<WriteStage> stages, bool prepare, bool rer
     Stages = std::move(stages);
     Stage = 0;
     Sent = false;
+    EarlierRefusal = {};
     Reread = reread;
     try {
         if (prepare)
@@ -179,26 +182,32 @@ void PageReadiness::SendFrom(std::size_t stage) {
             return;
         }
     }
-    MxSNMPError done;
     if (!Sent) {
         Binder->Operation = WriteOperation;
         Binder->ShowStatus(NothingToSet);
     }
-    EndWrite(done);
+    EndWrite(EarlierRefusal);
 }
 
 void PageReadiness::WriteDone(const MxSNMPError& error) {
     if (!Writing())
         return;
     if (error.Code != 0) {
+        const WriteStage& stage = Stages[Stage];
         Binder->Operation = WriteOperation;
-        Refusal = Stages[Stage].Name + " not written: " + error.Message;
+        Refusal = stage.Name + (stage.Deletes ? " not deleted: " : " not written: ") + error.Message;
         Binder->ShowStatus(Refusal);
         // A refusal in the status line alone is easily missed: the
         // framework's box says it, captioned with the application title.
         MxSNMPError shown = error;
         shown.Message = Refusal;
         Binder->OnSetResult(shown);
+        // An agent that did not answer would not answer the next stage either.
+        if (stage.GoesOnAfterRefusal && RefusedByAgent(error) && Stage + 1 < Stages.size()) {
+            EarlierRefusal = error;
+            SendFrom(Stage + 1);
+            return;
+        }
         EndWrite(error);
         return;
     }
@@ -206,17 +215,17 @@ void PageReadiness::WriteDone(const MxSNMPError& error) {
         SendFrom(Stage + 1);
         return;
     }
-    // Every stage written: the framework's own success line.
-    Binder->OnSetResult(error);
-    EndWrite(error);
+    // Every stage written: the framework's own success line, unless one was refused.
+    if (EarlierRefusal.Code == 0)
+        Binder->OnSetResult(error);
+    EndWrite(EarlierRefusal.Code == 0 ? error : EarlierRefusal);
 }
 
 void PageReadiness::EndWrite(const MxSNMPError& error) {
     // After a refusal the agent may hold part of the write, or none of it:
     // the window shows again what it holds. An agent that did not answer
     // would not answer the read either.
-    const bool refusedByAgent = error.Code <= AgentErrorFirst && error.Code >= AgentErrorLast;
-    const bool reread = Sent && Reread && (error.Code == 0 || refusedByAgent);
+    const bool reread = Sent && Reread && (error.Code == 0 || RefusedByAgent(error));
     Stages.clear();
     Stage = 0;
     Ready = true;

@@ -16,10 +16,15 @@ struct WriteStage {
     std::string Name;
     // The non-key columns this SET carries; every other non-key column is
     // left out. Empty: the columns the page left valid.
-    std::vector<int> Columns;
+    std::vector<int> Columns = {};
     // Last changes to the values or marks before the SET (such as the row
     // status this stage writes); the access words come back afterwards.
-    std::function<void(MxSNMPVarList& list)> Adjust;
+    std::function<void(MxSNMPVarList& list)> Adjust = nullptr;
+    // The stage removes the row: a refusal says "<Name> not deleted".
+    bool Deletes = false;
+    // The stages after this one are still sent when the agent refuses it
+    // (each refusal is named); they do not depend on it.
+    bool GoesOnAfterRefusal = false;
 };
 
 // The ready state of a window and the order of the requests of its binder
@@ -27,9 +32,9 @@ struct WriteStage {
 // request: a completion, a request that was not sent, a raised error; so it
 // never stays unclosable or with dead buttons. A write of several stages
 // sends each stage from the completion of the one before, stops at the first
-// refusal and names it; the read after a write starts from the write's
-// completion, after a refused one as well (its refusal stays in the status
-// line). A walk still running is stopped and waited for before a new
+// refusal (unless the stage lets the others go on) and names it; the read
+// after a write starts from the write's completion, after a refused one as
+// well (its refusal stays in the status line). A walk still running is stopped and waited for before a new
 // read or write. A refused or failed write is shown in a message box
 // captioned with the application title and stays in the status line; a
 // success, a failed read and a value the window refuses before sending go
@@ -92,4 +97,6 @@ private:
     bool Reread = false;
     // The status line of a refused write, shown again after the read that follows it.
     std::string Refusal;
+    // The last refusal of a write that went on after it (Code 0: none).
+    MxSNMPError EarlierRefusal;
 };

@@ -9,6 +9,7 @@
 #include "gui/PageHelpers.h"
 #include "gui/PageReadiness.h"
 #include "gui/PortNumbering.h"
+#include "gui/ScopeExit.h"
 #include "gui/StackingPortUitForm.h"
 #include "vcl/Dialogs.h"
 
@@ -45,7 +46,12 @@ private:
 } // namespace
 
 TPortListTableForm::TPortListTableForm(TComponent* owner, const PortListTableDescriptor& descriptor, MainServices& main)
-    : TBasicForm(owner, descriptor.Width, descriptor.Height), Descriptor(descriptor) {
+    : TBasicForm(owner, descriptor.Scaled ? descriptor.Width : 0, descriptor.Scaled ? descriptor.Height : 0),
+      Descriptor(descriptor) {
+    if (!descriptor.Scaled) {
+        SetWidth(descriptor.Width);
+        SetHeight(descriptor.Height);
+    }
     BuildControls(main);
     OnCloseQuery = BindMethod(this, &TPortListTableForm::FormCloseQuery);
     OnClose = BindMethod(this, &TPortListTableForm::FormClose);
@@ -163,10 +169,12 @@ void TPortListTableForm::BuildControls(MainServices& main) {
     StopBtn->SetVisible(Descriptor.StopButton);
 
     const int area = ClientHeight() - StatusBar1->Height() - 2 * Margin;
-    // A window that only lists rows gives the list the whole area.
-    const bool entry = !Descriptor.Keys.empty() || !Descriptor.Fields.empty() || Descriptor.Note || Descriptor.Scalar ||
-                       !Descriptor.Pickers.empty() || !Descriptor.BitsTabs.empty();
-    const int listHeight = entry ? area * 2 / 5 : area;
+    const bool tabs = !Descriptor.Pickers.empty() || !Descriptor.BitsTabs.empty();
+    const auto lines = static_cast<int>(Descriptor.Keys.size() + Descriptor.Fields.size()) + (Descriptor.Note ? 1 : 0) +
+                       (Descriptor.Scalar ? 1 : 0);
+    // The tabs share the area with the list; without them the list takes
+    // what the entry lines leave (the whole area where there are none).
+    const int listHeight = tabs ? area * 2 / 5 : lines > 0 ? area - Margin - lines * KeyRowHeight : area;
     ListView1 = new TListView(this);
     ListView1->SetParent(this);
     ListView1->SetBounds(Margin, Margin, right - Margin, listHeight);
@@ -179,6 +187,7 @@ void TPortListTableForm::BuildControls(MainServices& main) {
         auto* note = new TLabel(this);
         note->SetParent(this);
         note->SetCaption(Descriptor.Note);
+        note->Font()->SetStyle(fsBold);
         note->SetBounds(Margin, top + 3, right - 2 * Margin, 16);
         top += KeyRowHeight;
     }
@@ -329,7 +338,8 @@ void TPortListTableForm::SelectionChanged() {
         ClearShownRow();
     for (std::size_t i = 0; i < FieldControls.size(); ++i) {
         const PortListField& field = Descriptor.Fields[i];
-        if (Descriptor.ReadOnly || (selected && field.AddOnly)) {
+        // A field that Set does not write takes no typing that would be lost.
+        if (Descriptor.ReadOnly || (selected && !SetEdits(field))) {
             ShowReadOnly(FieldControls[i]);
         } else if (selected || AddWrites(field.Column)) {
             EnableCtrl(FieldControls[i]);
@@ -404,9 +414,17 @@ bool TPortListTableForm::Missing(TWinControl* control, const char* message) {
     return false;
 }
 
-bool TPortListTableForm::FieldsGiven() {
+bool TPortListTableForm::SetEdits(const PortListField& field) const {
+    if (field.AddOnly)
+        return false;
+    return std::ranges::any_of(Descriptor.SetStages, [&](const PortListStage& stage) {
+        return std::ranges::count(stage.Columns, field.Column);
+    });
+}
+
+bool TPortListTableForm::FieldsGiven(bool set) {
     for (std::size_t i = 0; i < FieldControls.size(); ++i)
-        if (Descriptor.Fields[i].Missing && Empty(FieldControls[i]))
+        if (Descriptor.Fields[i].Missing && (!set || SetEdits(Descriptor.Fields[i])) && Empty(FieldControls[i]))
             return Missing(FieldControls[i], Descriptor.Fields[i].Missing);
     return true;
 }
@@ -421,12 +439,12 @@ bool TPortListTableForm::KeysFilled() {
 }
 
 bool TPortListTableForm::EntryComplete() {
-    if (!KeysFilled() || !FieldsGiven())
+    if (!KeysFilled() || !FieldsGiven(false))
         return false;
     for (std::size_t i = 0; i < KeyControls.size(); ++i)
         if (!Passes(Descriptor.Keys[i], KeyControls[i]))
             return false;
-    return FieldsValid() && PortChosen(Descriptor.NoPortChosen);
+    return FieldsValid(false) && PortChosen(Descriptor.NoPortChosen);
 }
 
 bool TPortListTableForm::Passes(const PortListField& entry, TWinControl* control) {
@@ -451,7 +469,7 @@ bool TPortListTableForm::PortChosen(const char* message) const {
 void TPortListTableForm::Write(std::span<const PortListStage> stages, const std::vector<int>& leftOut) {
     std::vector<WriteStage> staged;
     for (const PortListStage& stage : stages) {
-        WriteStage next{stage.Name, {}, nullptr};
+        WriteStage next{.Name = stage.Name, .GoesOnAfterRefusal = stage.GoesOnAfterRefusal};
         for (int column : stage.Columns)
             if (std::find(leftOut.begin(), leftOut.end(), column) == leftOut.end())
                 next.Columns.push_back(column);
@@ -468,6 +486,20 @@ void TPortListTableForm::Write(std::span<const PortListStage> stages, const std:
             };
         staged.push_back(std::move(next));
     }
+    // The values are collected once for every stage: a field left out is
+    // not read either, so that its empty text (an address, say) cannot
+    // refuse the write.
+    MxSNMPVarList& list = Binder->Request.VarList;
+    std::vector<int> marked;
+    for (int column : leftOut)
+        if (!(list.GetVar(column)->Access & ACC_INVALID)) {
+            list.GetVar(column)->Access |= ACC_INVALID;
+            marked.push_back(column);
+        }
+    const ScopeExit unmark([&] {
+        for (int column : marked)
+            list.GetVar(column)->Access &= ~ACC_INVALID;
+    });
     WriteStages(std::move(staged));
 }
 
@@ -475,7 +507,13 @@ void TPortListTableForm::WriteStages(std::vector<WriteStage> stages) {
     Readiness->Write(std::move(stages), true, true);
 }
 
-void TPortListTableForm::WriteSelectedRow() { Write(Descriptor.SetStages); }
+void TPortListTableForm::WriteSelectedRow() {
+    std::vector<int> leftOut;
+    for (std::size_t i = 0; i < FieldControls.size(); ++i)
+        if (Descriptor.Fields[i].LeftOutWhenEmpty && Empty(FieldControls[i]))
+            leftOut.push_back(Descriptor.Fields[i].Column);
+    Write(Descriptor.SetStages, leftOut);
+}
 
 std::string TPortListTableForm::CellText(TListItem* item, int column) const {
     return column == 0 ? item->Caption() : item->SubItems()->Strings(column - 1);
@@ -489,7 +527,7 @@ bool TPortListTableForm::Refuses(const char* busyText) const {
 }
 
 void TPortListTableForm::RefreshBtnClick(TObject*) {
-    if (Refuses(Descriptor.WhileBusy.Refresh) || !Readiness->DataComplete())
+    if (Refuses(Descriptor.WhileBusy.Refresh) || (!Descriptor.RefreshRestartsRead && !Readiness->DataComplete()))
         return;
     ResetEntry();
     ReadScalar();
@@ -515,14 +553,14 @@ void TPortListTableForm::WriteNewRow() {
 void TPortListTableForm::SetBtnClick(TObject*) {
     // A field that must be given and shows nothing (a value outside its list,
     // say) is refused before anything is sent; any other is left out.
-    if (ListView1->Selected() && !Refuses(Descriptor.WhileBusy.Set) && FieldsGiven() && FieldsValid() &&
+    if (ListView1->Selected() && !Refuses(Descriptor.WhileBusy.Set) && FieldsGiven(true) && FieldsValid(true) &&
         PortChosen(Descriptor.NoPortToSet))
         WriteSelectedRow();
 }
 
-bool TPortListTableForm::FieldsValid() {
+bool TPortListTableForm::FieldsValid(bool set) {
     for (std::size_t i = 0; i < FieldControls.size(); ++i)
-        if (!Passes(Descriptor.Fields[i], FieldControls[i]))
+        if ((!set || SetEdits(Descriptor.Fields[i])) && !Passes(Descriptor.Fields[i], FieldControls[i]))
             return false;
     return true;
 }
@@ -537,9 +575,12 @@ void TPortListTableForm::DeleteBtnClick(TObject*) {
         ResetEntry();
         return;
     }
-    const int status[] = {Descriptor.StatusColumn};
-    const PortListStage remove[] = {{"Row", status, Descriptor.DeleteStatus}};
-    Write(remove);
+    const std::string status = Descriptor.DeleteStatus;
+    WriteStages({{.Name = "Row",
+                  .Columns = {Descriptor.StatusColumn},
+                  .Adjust = [column = Descriptor.StatusColumn,
+                             status](MxSNMPVarList& list) { *list.GetVar(column)->Value = status; },
+                  .Deletes = true}});
 }
 
 void TPortListTableForm::StopBtnClick(TObject*) { Readiness->Stop(); }

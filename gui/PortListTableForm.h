@@ -35,8 +35,12 @@ struct PortListField {
     const char* Missing = nullptr;
     // The control's width where its text needs more than the usual.
     int Width = 0;
-    // A field given by Add alone: shown, not edited, while a row is selected.
+    // A field given by Add alone: shown, not edited, while a row is selected
+    // (so is a field that no Set stage writes), and not asked for by Set.
     bool AddOnly = false;
+    // Set leaves the column out, as the switch holds it, where the field
+    // shows nothing (an address a row may lack).
+    bool LeftOutWhenEmpty = false;
 };
 
 // A scalar shown beside the rows (its first variable), read with them.
@@ -68,6 +72,8 @@ struct PortListStage {
     std::span<const int> Columns;
     const char* Status;
     void (*Adjust)(MxSNMPVarList& list) = nullptr;
+    // The stages after this one are sent even when the agent refuses it.
+    bool GoesOnAfterRefusal = false;
 };
 
 // What each button says when it is pressed while a read or write runs, and
@@ -109,7 +115,7 @@ struct PortListTableDescriptor {
     const char* SetCaption = "Set";
     // Bits columns edited on tabs after the pickers' while a row is selected.
     std::span<const PortListBitsTab> BitsTabs = {};
-    // A line under the entry (nullptr: none).
+    // A line in bold under the entry (nullptr: none).
     const char* Note = nullptr;
     bool StopButton = false;
     // Turns the values of each row read into the texts the list shows (a
@@ -129,6 +135,12 @@ struct PortListTableDescriptor {
     bool GreyWhileSelected = false;
     // Add is never disabled: with a row selected it adds the entry as shown.
     bool AddAlwaysEnabled = false;
+    // Refresh during a read stops it and reads anew (where no busy text
+    // answers it); otherwise it is ignored.
+    bool RefreshRestartsRead = false;
+    // The window's size grows by a quarter on a screen that is not at 96
+    // pixels per inch.
+    bool Scaled = true;
     PortListSamples Samples = PortListSamples::AboveCounter;
     // The caption over the row counter.
     const char* CounterCaption = "Samples";
@@ -198,7 +210,7 @@ protected:
     // already shown a selected row's values.
     virtual void SelectionChanged();
     // The write of Set on the selected row, its fields checked: the
-    // descriptor's stages.
+    // descriptor's stages without the fields left out when empty.
     virtual void WriteSelectedRow();
     // The write of Add, the entry complete: the descriptor's stages without
     // the fields left empty.
@@ -232,10 +244,12 @@ private:
     void BindScalar();
     void ReadScalar();
     void BuildBitsTab(const PortListBitsTab& tab);
-    // The fields' checks before a Set.
-    bool FieldsValid();
+    // Whether the field is edited where a row is selected: Set writes it.
+    bool SetEdits(const PortListField& field) const;
+    // The fields' checks before an Add, or before a Set (of the fields it edits).
+    bool FieldsValid(bool set);
     // Every field that must be given holds a value; otherwise its message.
-    bool FieldsGiven();
+    bool FieldsGiven(bool set);
     // The entry's check on its control, which takes the focus on failure.
     static bool Passes(const PortListField& entry, TWinControl* control);
     static void FocusIfEnabled(TWinControl* control);

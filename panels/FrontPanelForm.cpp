@@ -35,7 +35,9 @@ TFrontPanelForm::TFrontPanelForm(TComponent* owner, const std::string& modelText
 TFrontPanelForm::~TFrontPanelForm() { FormDestroy(this); }
 
 TImage* TFrontPanelForm::addImage(const std::string& name, const Box& box, const std::string& file, bool visible) {
-    auto* image = new TImage(this);
+    // Most pictures show a link or a status that may never come up: their
+    // widgets are made when first shown.
+    auto* image = new TImage(this, visible ? wcAtOnce : wcWhenShown);
     image->SetName(name);
     image->SetParent(this);
     image->SetBounds(box.Left, box.Top, box.Width, box.Height);

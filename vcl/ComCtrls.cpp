@@ -24,6 +24,7 @@
 
 using vcl::detail::fire;
 using vcl::detail::fromQt;
+using vcl::detail::showValue;
 using vcl::detail::toQColor;
 using vcl::detail::toQt;
 using vcl::detail::widgetOf;
@@ -166,14 +167,15 @@ TListItem::TListItem(TListView* view) : view_(view), impl_(std::make_unique<Impl
   impl_->row = new QTreeWidgetItem();
   impl_->row->setData(0, Qt::UserRole, QVariant::fromValue(reinterpret_cast<quintptr>(this)));
   auto update = [this](int, const std::string&) {
-    for (int i = 0; i < impl_->subItems.Count(); ++i) impl_->row->setText(i + 1, toQt(view_, impl_->subItems.Get(i)));
+    for (int i = 0; i < impl_->subItems.Count(); ++i)
+      impl_->row->setText(i + 1, showValue(view_, impl_->subItems.Get(i)));
     view_->itemChanged(this, ctText);
   };
   impl_->subItems.inserted = update;
   impl_->subItems.replaced = update;
   impl_->subItems.deleted = [this](int) {
     for (int i = 0; i < impl_->row->columnCount(); ++i)
-      impl_->row->setText(i + 1, i < impl_->subItems.Count() ? toQt(view_, impl_->subItems.Get(i)) : QString());
+      impl_->row->setText(i + 1, i < impl_->subItems.Count() ? showValue(view_, impl_->subItems.Get(i)) : QString());
     view_->itemChanged(this, ctText);
   };
   impl_->subItems.cleared = [this] {
@@ -193,7 +195,7 @@ TListItem::~TListItem() {
 
 void TListItem::SetCaption(const std::string& caption) {
   caption_ = caption;
-  impl_->row->setText(0, toQt(view_, caption));
+  impl_->row->setText(0, showValue(view_, caption));
   view_->itemChanged(this, ctText);
 }
 
@@ -505,9 +507,9 @@ void TListView::SetCheckboxes(bool checkboxes) {
 void TListView::FontChanged() {
   TWinControl::FontChanged();
   for (auto& item : items_->items_) {
-    item->impl()->row->setText(0, toQt(this, item->Caption()));
+    item->impl()->row->setText(0, showValue(this, item->Caption()));
     for (int i = 0; i < item->SubItems()->Count(); ++i)
-      item->impl()->row->setText(i + 1, toQt(this, item->SubItems()->Get(i)));
+      item->impl()->row->setText(i + 1, showValue(this, item->SubItems()->Get(i)));
   }
   columnsChanged();
 }

@@ -239,6 +239,14 @@ bool TWinControl::CanFocus() const {
   return true;
 }
 
+void TWinControl::LockDrawing() {
+  if (drawingLock_++ == 0 && data()->widget) data()->widget->setUpdatesEnabled(false);
+}
+
+void TWinControl::UnlockDrawing() {
+  if (drawingLock_ > 0 && --drawingLock_ == 0 && data()->widget) data()->widget->setUpdatesEnabled(true);
+}
+
 void TWinControl::EnableAlign() {
   if (alignLock_ > 0 && --alignLock_ == 0) Realign();
 }

@@ -144,6 +144,12 @@ class TWinControl : public TControl {
   bool TabStop() const { return tabStop_; }
   void SetTabStop(bool stop) { tabStop_ = stop; }
 
+  // While locked (the calls nest), the control and its children are not
+  // drawn; the last unlock draws what changed meanwhile at once. For a
+  // window whose contents are rebuilt step by step, drawn only once done.
+  void LockDrawing();
+  void UnlockDrawing();
+
   // Lays the aligned children out again (runs by itself on every change).
   void Realign();
   void DisableAlign() { ++alignLock_; }
@@ -169,5 +175,6 @@ class TWinControl : public TControl {
   int tabOrder_ = 0;
   bool tabStop_ = true;
   int alignLock_ = 0;
+  int drawingLock_ = 0;
   bool aligning_ = false;
 };

@@ -275,7 +275,16 @@ bool TShape::coversItsArea() const { return shape_ == stRectangle && brush_.Styl
 bool TShape::coversInOneColor() const { return coversItsArea() && pen_.Color() == brush_.Color(); }
 
 // ---- TImage
-TImage::TImage(TComponent* AOwner) : TControl(AOwner) {
+TImage::TImage(TComponent* AOwner, TWidgetCreation creation) : TControl(AOwner) {
+  if (creation == wcWhenShown)
+    DeferWidget();
+  else
+    CreateWidget();
+  picture_.OnChanged = [this] { pictureChanged(); };
+  SetBounds(0, 0, 105, 105);
+}
+
+void TImage::CreateWidget() {
   paintWidget(this, [this](QPainter& p) {
     const QImage& image = picture_.data()->image;
     if (image.isNull()) return;
@@ -289,8 +298,6 @@ TImage::TImage(TComponent* AOwner) : TControl(AOwner) {
     if (center_) at = QPoint((area.width() - size.width()) / 2, (area.height() - size.height()) / 2);
     p.drawImage(QRect(at, size), image);
   });
-  picture_.OnChanged = [this] { pictureChanged(); };
-  SetBounds(0, 0, 105, 105);
 }
 
 void TImage::pictureChanged() {

@@ -96,7 +96,9 @@ class TShape : public TControl {
 
 class TImage : public TControl {
  public:
-  explicit TImage(TComponent* AOwner);
+  // An image made with wcWhenShown, such as a port's link picture hidden
+  // until the link is up, gets its widget when it is first shown.
+  explicit TImage(TComponent* AOwner, TWidgetCreation creation = wcAtOnce);
   TPicture* Picture() { return &picture_; }
   const TPicture* Picture() const { return &picture_; }
   bool Stretch() const { return stretch_; }
@@ -110,6 +112,9 @@ class TImage : public TControl {
   // Size follows the picture.
   bool AutoSize() const { return autoSize_; }
   void SetAutoSize(bool autoSize);
+
+ protected:
+  void CreateWidget() override;
 
  private:
   void pictureChanged();

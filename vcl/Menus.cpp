@@ -19,8 +19,6 @@ std::string withoutAccelerator(const std::string& caption) {
 
 TMenuItem::TMenuItem(TComponent* AOwner) : TComponent(AOwner), impl_(std::make_unique<Impl>()) {
   vcl::detail::ensureApp();
-  impl_->action = new QAction();
-  QObject::connect(impl_->action, &QAction::triggered, impl_->action, [this] { Click(); });
 }
 
 TMenuItem::~TMenuItem() {
@@ -29,6 +27,11 @@ TMenuItem::~TMenuItem() {
   if (parent_) parent_->Remove(this);
   delete impl_->menu;
   delete impl_->action;
+}
+
+TMenuItem::Impl* TMenuItem::impl() const {
+  const_cast<TMenuItem*>(this)->materialize();
+  return impl_.get();
 }
 
 void TMenuItem::SetCaption(const std::string& caption) {
@@ -53,6 +56,7 @@ void TMenuItem::SetChecked(bool checked) {
 
 void TMenuItem::sync() {
   QAction* a = impl_->action;
+  if (!a) return;
   // A separator is a line: a text would be drawn on it.
   const bool separator = caption_ == "-";
   a->setText(separator ? QString() : vcl::detail::toQt(caption_));
@@ -62,6 +66,35 @@ void TMenuItem::sync() {
   a->setCheckable(checked_);
   a->setChecked(checked_);
   if (impl_->menu) impl_->menu->setTitle(vcl::detail::toQt(caption_));
+}
+
+// A menu of some 700 items shows a few of them at a time: an item gets its
+// action when the menu that holds it first opens (or it joins the menu
+// bar), and its sub-menu's items theirs when that opens in turn.
+void TMenuItem::materialize() {
+  if (impl_->action) return;
+  impl_->action = new QAction();
+  QObject::connect(impl_->action, &QAction::triggered, impl_->action, [this] { Click(); });
+  if (!items_.empty()) makeSubMenu();
+  sync();
+}
+
+void TMenuItem::makeSubMenu() {
+  QMenu* menu = impl_->menu = new QMenu();
+  QObject::connect(menu, &QMenu::aboutToShow, menu, [this] {
+    fillSubMenu();
+    if (parent_) Click();
+  });
+  impl_->action->setMenu(menu);
+}
+
+void TMenuItem::fillSubMenu() {
+  if (impl_->filled) return;
+  impl_->filled = true;
+  for (TMenuItem* item : items_) {
+    item->materialize();
+    impl_->menu->addAction(item->impl_->action);
+  }
 }
 
 void TMenuItem::Add(TMenuItem* item) { Insert(Count(), item); }
@@ -83,29 +116,22 @@ void TMenuItem::Remove(TMenuItem* item) {
 }
 
 void TMenuItem::attachTo(TMenuItem* parent, int index) {
-  // A parent item gets its sub-menu with its first child.
-  if (!parent->impl_->menu) {
-    parent->impl_->menu = new QMenu();
-    QMenu* menu = parent->impl_->menu;
-    QObject::connect(menu, &QMenu::aboutToShow, menu, [parent] {
-      if (parent->parent_) parent->Click();
-    });
-    parent->impl_->action->setMenu(menu);
-    parent->sync();
-  }
-  QMenu* menu = parent->impl_->menu;
-  QAction* before = index + 1 < parent->Count() ? parent->items_[index + 1]->impl_->action : nullptr;
-  menu->insertAction(before, impl_->action);
-  if (parent->menu_) {
-    if (QMenuBar* bar = parent->menu_->impl()->bar) {
-      if (!parent->parent_) bar->insertAction(before, impl_->action);
-    }
-  }
   menu_ = parent->menu_;
-  sync();
+  QMenuBar* bar = menu_ && !parent->parent_ ? menu_->impl()->bar.data() : nullptr;
+  // The parent's own action shows that it opens a sub-menu.
+  if (parent->impl_->action && !parent->impl_->menu) parent->makeSubMenu();
+  if (!bar && !parent->impl_->filled) return;
+  materialize();
+  TMenuItem* next = index + 1 < parent->Count() ? parent->items_[index + 1] : nullptr;
+  QAction* before = next ? next->impl_->action : nullptr;
+  if (bar)
+    bar->insertAction(before, impl_->action);
+  else
+    parent->impl_->menu->insertAction(before, impl_->action);
 }
 
 void TMenuItem::detach() {
+  if (!impl_->action) return;
   if (parent_ && parent_->impl_->menu) parent_->impl_->menu->removeAction(impl_->action);
   if (menu_ && menu_->impl()->bar) menu_->impl()->bar->removeAction(impl_->action);
   menu_ = nullptr;

@@ -38,14 +38,19 @@ class TMenuItem : public TComponent {
   // For an item with children: runs when its sub-menu opens.
   TNotifyEvent OnClick;
 
+  // The item's action and sub-menu, made now where they wait for the menu
+  // that holds them to open.
   struct Impl;
-  Impl* impl() const { return impl_.get(); }
+  Impl* impl() const;
 
  private:
   friend class TMainMenu;
   void attachTo(TMenuItem* parent, int index);
   void detach();
   void sync();
+  void materialize();
+  void makeSubMenu();
+  void fillSubMenu();
   std::unique_ptr<Impl> impl_;
   std::string caption_;
   bool visible_ = true;

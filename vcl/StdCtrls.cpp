@@ -20,6 +20,8 @@
 
 using vcl::detail::fire;
 using vcl::detail::fromQt;
+using vcl::detail::showValue;
+using vcl::detail::takeValue;
 using vcl::detail::toQt;
 using vcl::detail::widgetOf;
 
@@ -137,22 +139,22 @@ TEdit::TEdit(TComponent* AOwner) : TWinControl(AOwner) {
   QObject::connect(edit, &QLineEdit::textEdited, edit, [this](const QString&) { textEdited(); });
 }
 
-std::string TEdit::Text() const { return fromQt(this, widgetOf<QLineEdit>(this)->text()); }
+std::string TEdit::Text() const { return takeValue(this, lastText_, widgetOf<QLineEdit>(this)->text()); }
 
 void TEdit::SetText(const std::string& text) {
   auto* edit = widgetOf<QLineEdit>(this);
-  const QString q = toQt(this, text);
+  const std::string before = Text();
+  lastText_ = text;
+  const QString q = showValue(this, text);
   if (q != edit->text()) {
-    {
-      QSignalBlocker block(edit);
-      edit->setText(q);
-      // A text put into an edit the user is not typing in shows from its
-      // beginning, as on Windows; Qt would scroll to its end.
-      if (!Focused()) edit->setCursorPosition(0);
-    }
-    lastText_ = text;
-    fireChange(false);
+    QSignalBlocker block(edit);
+    edit->setText(q);
+    // A text put into an edit the user is not typing in shows from its
+    // beginning, as on Windows; Qt would scroll to its end.
+    if (!Focused()) edit->setCursorPosition(0);
   }
+  // Octets that look like the text shown are still another text.
+  if (text != before) fireChange(false);
   fire(this, OnTextSet, this);
 }
 
@@ -172,13 +174,16 @@ void TEdit::textEdited() {
   QString q = edit->text();
   if (charCase_ != ecNormal) q = charCase_ == ecUpperCase ? q.toUpper() : q.toLower();
   if (maxLength_ > 0 && q.size() > maxLength_) q.truncate(maxLength_);
+  // Each change is taken from the octets before it, and the edit shows the
+  // octets as they now are (a change may join octets into a character).
+  const std::string now = takeValue(this, lastText_, q);
+  q = showValue(this, now);
   if (q != edit->text()) {
     const int pos = std::min(static_cast<int>(q.size()), edit->cursorPosition());
     QSignalBlocker block(edit);
     edit->setText(q);
     edit->setCursorPosition(pos);
   }
-  const std::string now = fromQt(this, q);
   if (now == lastText_) return;
   lastText_ = now;
   modified_ = true;
@@ -216,10 +221,10 @@ void TEdit::SetSelLength(int length) {
 }
 
 void TEdit::FontChanged() {
-  const std::string text = lastText_;
   TWinControl::FontChanged();
+  // The octets as they were, shown in the new character set.
   QSignalBlocker block(widgetOf<QLineEdit>(this));
-  widgetOf<QLineEdit>(this)->setText(toQt(this, text));
+  widgetOf<QLineEdit>(this)->setText(showValue(this, lastText_));
 }
 
 // ---- TMemo
@@ -422,15 +427,6 @@ void TRadioButton::SetChecked(bool checked) {
 // ---- TComboBox
 struct TComboBox::ItemsImpl : vcl::detail::SyncedStrings {};
 
-namespace {
-// What the user types into an editable box's line is its change.
-void forwardTyping(TComboBox* box, QComboBox* combo) {
-  if (combo->lineEdit())
-    QObject::connect(combo->lineEdit(), &QLineEdit::textEdited, combo,
-                     [box](const QString&) { fire(box, box->OnChange, box); });
-}
-}  // namespace
-
 TComboBox::TComboBox(TComponent* AOwner, TComboBoxStyle style)
     : TWinControl(AOwner), items_(std::make_unique<ItemsImpl>()), style_(style) {
   auto* combo = new QComboBox();
@@ -444,14 +440,14 @@ TComboBox::TComboBox(TComponent* AOwner, TComboBoxStyle style)
     QSignalBlocker block(box);
     const QString text = box->currentText();
     const int index = ItemIndex();
-    box->insertItem(i, toQt(this, s));
+    box->insertItem(i, showValue(this, s));
     // Adding items selects nothing.
     if (index < 0) box->setCurrentIndex(-1);
     if (style_ != csDropDownList) box->setEditText(text);
   };
   items_->replaced = [this](int i, const std::string& s) {
     QSignalBlocker block(widgetOf<QComboBox>(this));
-    widgetOf<QComboBox>(this)->setItemText(i, toQt(this, s));
+    widgetOf<QComboBox>(this)->setItemText(i, showValue(this, s));
   };
   items_->deleted = [this](int i) {
     QSignalBlocker block(widgetOf<QComboBox>(this));
@@ -466,7 +462,7 @@ TComboBox::TComboBox(TComponent* AOwner, TComboBoxStyle style)
     fire(this, OnClick, this);
     fire(this, OnSelect, this);
   });
-  forwardTyping(this, combo);
+  forwardTyping();
 }
 
 TComboBox::~TComboBox() {
@@ -496,18 +492,34 @@ void TComboBox::SetItemIndex(int index) {
   combo->setCurrentIndex(index);
 }
 
-std::string TComboBox::Text() const { return fromQt(this, widgetOf<QComboBox>(this)->currentText()); }
+// What the user types into an editable box's line is its change, taken
+// from the octets before it.
+void TComboBox::forwardTyping() {
+  QLineEdit* line = widgetOf<QComboBox>(this)->lineEdit();
+  if (!line) return;
+  QObject::connect(line, &QLineEdit::textEdited, line, [this](const QString& text) {
+    held_ = takeValue(this, held_, text);
+    fire(this, OnChange, this);
+  });
+}
+
+std::string TComboBox::Text() const {
+  const int index = ItemIndex();
+  if (index >= 0) return items_->Get(index);
+  return takeValue(this, held_, widgetOf<QComboBox>(this)->currentText());
+}
 
 void TComboBox::SetText(const std::string& text) {
   auto* combo = widgetOf<QComboBox>(this);
   QSignalBlocker block(combo);
   const int index = items_->IndexOf(text);
+  held_ = text;
   if (style_ == csDropDownList) {
     combo->setCurrentIndex(index);
     return;
   }
   if (index >= 0 && items_->Get(index) == text) combo->setCurrentIndex(index);
-  combo->setEditText(toQt(this, text));
+  combo->setEditText(showValue(this, text));
 }
 
 void TComboBox::Clear() {
@@ -530,7 +542,7 @@ void TComboBox::SetStyle(TComboBoxStyle style) {
   combo->setEditable(style != csDropDownList);
   delete dropped;
   if (focused && !combo->hasFocus()) combo->setFocus();
-  if (!wasEditable) forwardTyping(this, combo);
+  if (!wasEditable) forwardTyping();
   combo->setCurrentIndex(index);
   if (combo->isEditable()) combo->setEditText(index < 0 ? text : combo->itemText(index));
 }
@@ -573,9 +585,11 @@ TListBox::TListBox(TComponent* AOwner) : TWinControl(AOwner), items_(std::make_u
   data()->clickOnMouse = true;
   SetColor(clWindow);
   SetBounds(0, 0, 121, 97);
-  items_->inserted = [this](int i, const std::string& s) { widgetOf<QListWidget>(this)->insertItem(i, toQt(this, s)); };
+  items_->inserted = [this](int i, const std::string& s) {
+    widgetOf<QListWidget>(this)->insertItem(i, showValue(this, s));
+  };
   items_->replaced = [this](int i, const std::string& s) {
-    widgetOf<QListWidget>(this)->item(i)->setText(toQt(this, s));
+    widgetOf<QListWidget>(this)->item(i)->setText(showValue(this, s));
   };
   items_->deleted = [this](int i) { delete widgetOf<QListWidget>(this)->takeItem(i); };
   items_->cleared = [this] { widgetOf<QListWidget>(this)->clear(); };

@@ -105,6 +105,8 @@ class TEdit : public TWinControl {
   char passwordChar_ = 0;
   TEditCharCase charCase_ = ecNormal;
   bool modified_ = false;
+  // The octets after the last change, by the program or the user: given
+  // back where the text shows them unchanged.
   std::string lastText_;
 };
 
@@ -235,6 +237,9 @@ class TComboBox : public TWinControl {
   int dropDownCount_ = 8;
   int maxLength_ = 0;
   bool sorted_ = false;
+  void forwardTyping();
+  // The octets of the edit line after the program's or the user's last change.
+  std::string held_;
 };
 
 class TGroupBox : public TWinControl {

@@ -8,6 +8,7 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QStyle>
@@ -120,6 +121,16 @@ void click(TMenuItem* item) { item->Click(); }
 
 void openSubMenu(TMenuItem* item) {
   if (QMenu* menu = item->impl()->menu) emit menu->aboutToShow();
+}
+
+std::vector<std::string> shownSubMenu(TMenuItem* item) {
+  std::vector<std::string> captions;
+  QMenu* menu = item->impl()->menu;
+  if (!menu) return captions;
+  emit menu->aboutToShow();
+  for (const QAction* action : menu->actions())
+    if (action->isVisible()) captions.push_back(action->isSeparator() ? "-" : action->text().toStdString());
+  return captions;
 }
 
 void doubleClick(TControl* control) {
@@ -313,7 +324,7 @@ int freeColumnSpace(const TListView* view) {
 
 int listTextWidth(const TListView* view, const std::string& text) {
   auto* tree = static_cast<QTreeWidget*>(view->data()->widget);
-  return qCeil(QFontMetricsF(tree->font()).horizontalAdvance(detail::toQt(view, text)));
+  return qCeil(QFontMetricsF(tree->font()).horizontalAdvance(detail::showValue(view, text)));
 }
 
 ShownFont shownFont(TControl* control) {
@@ -376,6 +387,12 @@ bool screenshot(TControl* control, const std::string& path) {
 
 std::string shownHint(const TControl* control) {
   return detail::fromQt(control, widgetOf(const_cast<TControl*>(control))->toolTip());
+}
+
+std::string shownText(const TControl* control) {
+  QWidget* w = widgetOf(const_cast<TControl*>(control));
+  if (auto* combo = qobject_cast<QComboBox*>(w)) return detail::fromQt(control, combo->currentText());
+  return detail::fromQt(control, qobject_cast<QLineEdit*>(w) ? static_cast<QLineEdit*>(w)->text() : QString());
 }
 
 int beepCount() { return detail::beeps(); }

@@ -87,6 +87,9 @@ void click(TControl* control);
 void click(TMenuItem* item);
 // Opens an item's sub-menu as the user does: the item's own OnClick runs.
 void openSubMenu(TMenuItem* item);
+// Opens it so and returns the captions of the entries it shows, in order
+// ("-" for a line).
+std::vector<std::string> shownSubMenu(TMenuItem* item);
 void doubleClick(TControl* control);
 // Presses the left button in the control's centre, moves by (dx, dy) with
 // the button held and releases it there.
@@ -138,6 +141,11 @@ bool waitUntil(const std::function<bool()>& condition, int timeoutMs = 5000);
 
 // The hint the user sees over the control: empty unless ShowHint is on.
 std::string shownHint(const TControl* control);
+
+// The characters an edit or a combo box shows, in the control's character
+// set (empty for another control); Text() gives the octets it holds, which
+// may be in none.
+std::string shownText(const TControl* control);
 
 // The text a list view's cell is painted from, for the column's width: its
 // text, or the part of a long one that the column can show and "…".

@@ -4,8 +4,14 @@
 // panel's completion (or the framework's report of a failure); a dedicated
 // window's when, shown in its modal loop, it has no request outstanding.
 // Each window is opened a few times and its median kept; prints the median
-// over all windows and the slowest against the goals, names the ten
-// slowest, and the windows whose read failed or did not end.
+// over all windows and the slowest, names the ten slowest, and the windows
+// whose read failed or did not end. The floors, measured in the same run:
+// for the median, a bare Qt list view of 100 rows of five columns in a
+// window of the median window's size, filled and painted; for the slowest,
+// a bare Qt dialog of the slowest window's size holding as many controls of
+// each kind as it has, shown and painted, and the same dialog with only as
+// many as have their widget when the read ends (the boxes of a port picker
+// make theirs when first shown). Prints the ratios against the goals.
 //
 // Usage: every_window_open [rounds] [data file] [handler]
 //        (default 3, ksw7430-28du.data, every window; a handler opens
@@ -23,7 +29,10 @@
 #include "app/MenuCommands.h"
 #include "app/PageGroups.h"
 #include "app/PageMenuItems.h"
+#include "bench/floors/BareWindows.h"
+#include "bench/support/Figures.h"
 #include "bench/support/ModuleAgent.h"
+#include "bench/support/Sights.h"
 #include "framework/MxSNMPRequest2Edits.h"
 #include "gui/GUIConfigForm.h"
 #include "netlyx/eventlist.h"
@@ -35,8 +44,9 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-constexpr double MedianGoalMs = 3;
-constexpr double SlowestGoalMs = 25;
+constexpr double MedianGoalRatio = 1.5;
+constexpr double SlowestGoalRatio = 2;
+constexpr int FloorRows = 100;
 constexpr size_t SlowestNamed = 10;
 constexpr int GiveUpMs = 10000;
 
@@ -47,6 +57,9 @@ struct Window {
     TMenuItem* item;
     std::vector<double> times;
     std::string error;
+    // Its controls at the end of its first read: all, and those with a widget.
+    floors::DialogSight controls;
+    floors::DialogSight widgets;
     double Median() const { return times[times.size() / 2]; }
 };
 
@@ -66,7 +79,7 @@ std::vector<Window> RegisteredWindows(TMainForm& form) {
         if (named == itemOf.end())
             return;
         if (TMenuItem* item = form.FindMenuItem(named->second))
-            windows.push_back({page, handler, title ? title : "", item, {}, {}});
+            windows.push_back({page, handler, title ? title : "", item, {}, {}, {}, {}});
     };
     for (const PageGroup& group : PageGroups()) {
         for (const GenericPageEntry& entry : group.genericPages)
@@ -75,6 +88,23 @@ std::vector<Window> RegisteredWindows(TMainForm& form) {
             add(nullptr, entry.handler, entry.title);
     }
     return windows;
+}
+
+// The floor of the median: rows as a port table shows them.
+floors::ListSight PortRows(int width, int height) {
+    floors::ListSight sight{width, height, {"Port", "Name", "Speed", "Frames", "Errors"}, {}};
+    for (int row = 1; row <= FloorRows; ++row)
+        sight.rows.push_back({std::to_string(row), "port-" + std::to_string(row), "1000", std::to_string(row * 1013),
+                              std::to_string(row % 7)});
+    return sight;
+}
+
+// The median of the floor's runs.
+template <class Floor> double FloorMedian(int runs, Floor floor) {
+    Figures figures;
+    for (int run = 0; run < runs; ++run)
+        figures.Add(floor());
+    return figures.Median();
 }
 
 // Ends the measured run at the page's own completion of its first read,
@@ -86,6 +116,8 @@ void EndAtFirstRead(Window& window, TForm& form, Clock::time_point start, double
                                                                    const MxSNMPError& error) {
         if (elapsed < 0) {
             elapsed = MsSince(start);
+            window.controls = DialogSightOf(form, false);
+            window.widgets = DialogSightOf(form, true);
             if (error.Code != 0)
                 window.error = error.Message;
             form.Close();
@@ -105,6 +137,8 @@ void EndAtFirstRead(Window& window, TForm& form, Clock::time_point start, double
 void EndAtNoRequest(Window& window, TForm& form, Clock::time_point start, double& elapsed) {
     if (vcl::testing::waitUntil([] { return snmpMessageQueue().GetCount() == 0; }, GiveUpMs))
         elapsed = MsSince(start);
+    window.controls = DialogSightOf(form, false);
+    window.widgets = DialogSightOf(form, true);
     if (window.title.empty())
         window.title = form.Caption();
     form.Close();
@@ -169,10 +203,24 @@ int main(int argc, char** argv) {
         std::sort(window.times.begin(), window.times.end());
     std::sort(windows.begin(), windows.end(), [](const Window& a, const Window& b) { return a.Median() > b.Median(); });
     const size_t pages = std::count_if(windows.begin(), windows.end(), [](const Window& w) { return w.page; });
+    const Window& median = windows[windows.size() / 2];
+    const Window& slowest = windows.front();
+    const double listFloor = FloorMedian(
+        rounds, [&] { return floors::BareListViewMs(PortRows(median.widgets.width, median.widgets.height)); });
+    const double dialogFloor = FloorMedian(rounds, [&] { return floors::BareDialogMs(slowest.controls); });
+    const double shownFloor = FloorMedian(rounds, [&] { return floors::BareDialogMs(slowest.widgets); });
     std::printf("command to first read ended, %zu generic pages and %zu dedicated windows (v2c, %s, median of %d "
-                "runs each): median %.1f ms (goal <= %.0f ms), slowest %.1f ms (goal <= %.0f ms)\n",
-                pages, windows.size() - pages, data.c_str(), rounds, windows[windows.size() / 2].Median(), MedianGoalMs,
-                windows.front().Median(), SlowestGoalMs);
+                "runs each): median %.1f ms, slowest %.1f ms\n",
+                pages, windows.size() - pages, data.c_str(), rounds, median.Median(), slowest.Median());
+    std::printf("floor of the median: bare Qt list view of %d rows, filled and painted: %.1f ms\n", FloorRows,
+                listFloor);
+    std::printf("floor of the slowest: bare Qt dialog of its %d controls, shown and painted: %.1f ms; of the %d "
+                "with a widget: %.1f ms\n",
+                slowest.controls.Total(), dialogFloor, slowest.widgets.Total(), shownFloor);
+    std::printf("ratios: median / floor %.2f (goal <= %.1f), slowest / floor %.2f (goal <= %.1f; to the dialog of "
+                "the controls with a widget %.2f)\n",
+                median.Median() / listFloor, MedianGoalRatio, slowest.Median() / dialogFloor, SlowestGoalRatio,
+                slowest.Median() / shownFloor);
     std::printf("the slowest %zu:\n", std::min(SlowestNamed, windows.size()));
     for (size_t i = 0; i < SlowestNamed && i < windows.size(); ++i)
         PrintWindow(windows[i]);

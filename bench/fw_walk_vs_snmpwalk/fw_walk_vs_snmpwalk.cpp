@@ -7,11 +7,6 @@
 //
 // Usage: fw_walk_vs_snmpwalk [--quick]   (--quick: 100 and 1,000 rows only)
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -20,12 +15,11 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/QuietRun.h"
 #include "framework/MxDeviceSettings.h"
 #include "framework/MxSNMPRequest2Controls.h"
 #include "support/TestProcess.h"
 #include "vcl/Forms.h"
-
-extern char** environ;
 
 namespace {
 
@@ -123,19 +117,7 @@ double Snmpwalk(uint16_t port, int columns, bool v3) {
         args.insert(args.end(), security.begin(), security.end());
         args.push_back("127.0.0.1:" + std::to_string(port));
         args.push_back(Column(c));
-        std::vector<char*> argv;
-        for (auto& a : args)
-            argv.push_back(a.data());
-        argv.push_back(nullptr);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-        pid_t pid = -1;
-        const int rc = posix_spawnp(&pid, "snmpwalk", &actions, nullptr, argv.data(), environ);
-        posix_spawn_file_actions_destroy(&actions);
-        int status = 0;
-        if (rc == 0)
-            waitpid(pid, &status, 0);
+        QuietRunMs(args);
     }
     return std::chrono::duration<double>(Clock::now() - start).count();
 }

@@ -1,8 +1,12 @@
 // The time from a generic page command to its page shown with all 100 rows
 // of a table read from kswsim (SNMPv2c, four columns): the page built from
 // its entry, its modal loop started, the walk run by the event processor
-// and the list view painted with the last row in it. Prints the best and
-// the median of a few runs against the goal.
+// and the list view painted with the last row in it. Its floor, measured
+// in turn with it: a bare Qt list view of the same rows and columns in a
+// window of the page's size, filled and painted, plus net-snmp's
+// snmpbulkwalk of the same columns from the same agent. Prints the best and
+// the median of each and the median of the runs' ratios (page / floor)
+// against the goal.
 //
 // Usage: generic_page_open [runs]   (default 20)
 
@@ -16,7 +20,11 @@
 
 #include "app/MainUnit.h"
 #include "app/MenuCommands.h"
+#include "bench/floors/BareWindows.h"
+#include "bench/support/Figures.h"
 #include "bench/support/ModuleAgent.h"
+#include "bench/support/QuietRun.h"
+#include "bench/support/Sights.h"
 #include "framework/MxSNMPRequest2Edits.h"
 #include "gui/GUIConfigForm.h"
 #include "gui/PageGroup.h"
@@ -28,7 +36,8 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 constexpr int Rows = 100;
-constexpr double GoalMs = 20;
+constexpr double GoalRatio = 1.5;
+constexpr const char* Entry = "1.3.6.1.4.1.99.8.1";
 
 const MxSNMPVarDef PortRows[] = {
     {" ", "Port", SYN_INTEGER, ACC_NOTACCESS},
@@ -63,8 +72,9 @@ std::string TableData() {
 
 // One command; the milliseconds until the page, in its own modal loop,
 // has painted its list view holding the last row, or a negative number
-// when it did not within 10 s.
-double OpenOnce(const MenuHandler& command) {
+// when it did not within 10 s. `sight`, when given, gets what the page
+// showed.
+double OpenOnce(const MenuHandler& command, floors::ListSight* sight = nullptr) {
     double elapsed = -1;
     const auto start = Clock::now();
     vcl::testing::whenModal([&](TForm& window) {
@@ -73,15 +83,17 @@ double OpenOnce(const MenuHandler& command) {
         painted->SetInterval(1);
         painted->SetEnabled(false);
         const TLVChangeEvent counting = view->OnChange;
-        view->OnChange = [view, counting, painted, &window, &elapsed, start](TObject* sender, TListItem* item,
-                                                                             TItemChange change) {
+        view->OnChange = [view, counting, painted, &window, &elapsed, start, sight](TObject* sender, TListItem* item,
+                                                                                    TItemChange change) {
             counting(sender, item, change);
             if (!painted->Enabled() && view->Items()->Count() == Rows && window.Visible()) {
                 const int paintsBefore = vcl::testing::paintCount(view);
-                painted->OnTimer = [view, paintsBefore, &window, &elapsed, start](TObject*) {
+                painted->OnTimer = [view, paintsBefore, &window, &elapsed, start, sight](TObject*) {
                     if (vcl::testing::paintCount(view) == paintsBefore)
                         return;
                     elapsed = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+                    if (sight)
+                        *sight = ListSightOf(window, *view);
                     window.Close();
                 };
                 painted->SetEnabled(true);
@@ -96,6 +108,12 @@ double OpenOnce(const MenuHandler& command) {
     return elapsed;
 }
 
+// net-snmp's bulk walk of the table's columns from the agent.
+double SnmpbulkwalkMs(int port, const std::string& emptyMibFolder) {
+    return QuietRunMs({"snmpbulkwalk", "-v2c", "-c", "quiver", "-On", "-M", emptyMibFolder, "-m", "",
+                       "127.0.0.1:" + std::to_string(port), Entry});
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -105,25 +123,47 @@ int main(int argc, char** argv) {
     setenv("KSW_REGISTRY", dir.file("registry.ini").c_str(), 1);
     testsupport::writeFile(dir.file("rows.data"), TableData());
     testsupport::TestProcess agent;
-    if (!StartAgentForTheModule(agent, dir.file("rows.data"), dir))
+    const int port = StartAgentForTheModule(agent, dir.file("rows.data"), dir);
+    if (port == 0)
         return 1;
     TMainForm form(Application);
     MenuCommands commands(form);
     commands.AddGroup({.genericPages = Pages});
     const MenuHandler command = commands.Resolve("PortRows1Click", "Port Rows");
 
-    OpenOnce(command); // the toolkit's first window and the agent's first answers
-    std::vector<double> times;
+    // The toolkit's first window and the agent's first answers; what the
+    // page shows is the sight of the floor's list.
+    floors::ListSight sight;
+    OpenOnce(command, &sight);
+    if (sight.rows.size() != Rows) {
+        std::fprintf(stderr, "the page did not show %d rows\n", Rows);
+        return 1;
+    }
+    floors::BareListViewMs(sight);
+    Figures page, list, walk, ratios;
     for (int run = 0; run < runs; ++run) {
         const double ms = OpenOnce(command);
         if (ms < 0) {
             std::fprintf(stderr, "run %d: the page did not show %d rows\n", run + 1, Rows);
             return 1;
         }
-        times.push_back(ms);
+        const double listMs = floors::BareListViewMs(sight);
+        const double walkMs = SnmpbulkwalkMs(port, dir.path());
+        if (listMs < 0 || walkMs < 0) {
+            std::fprintf(stderr, "run %d: the floor's list was not painted or snmpbulkwalk failed\n", run + 1);
+            return 1;
+        }
+        page.Add(ms);
+        list.Add(listMs);
+        walk.Add(walkMs);
+        ratios.Add(ms / (listMs + walkMs));
     }
-    std::sort(times.begin(), times.end());
-    std::printf("command to shown %d-row table page (v2c, %zu runs): best %.1f ms, median %.1f ms (goal <= %.0f ms)\n",
-                Rows, times.size(), times.front(), times[times.size() / 2], GoalMs);
+    std::printf("command to shown %d-row table page (v2c, %d runs): best %.1f ms, median %.1f ms\n", Rows, runs,
+                page.Best(), page.Median());
+    std::printf("floor: bare Qt list view of the rows, filled and painted: best %.1f ms, median %.1f ms\n", list.Best(),
+                list.Median());
+    std::printf("       snmpbulkwalk -v2c of the same columns:              best %.1f ms, median %.1f ms\n",
+                walk.Best(), walk.Median());
+    std::printf("ratio page / floor (median of the runs' ratios): %.2f (goal <= %.1f)\n", ratios.Median(), GoalRatio);
     return 0;
 }

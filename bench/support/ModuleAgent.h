@@ -12,22 +12,23 @@
 
 // Starts kswsim serving `data`, makes `folder` the working folder (the
 // module keeps its SNMPv3 boot counter there) and gives the module the
-// agent's address and port. False, with the reason printed, when the agent
-// does not come up.
-inline bool StartAgentForTheModule(testsupport::TestProcess& agent, const std::string& data,
-                                   const testsupport::TempDir& folder) {
+// agent's address and port. Returns the agent's port, or 0, with the reason
+// printed, when the agent does not come up.
+inline int StartAgentForTheModule(testsupport::TestProcess& agent, const std::string& data,
+                                  const testsupport::TempDir& folder) {
     const std::string kswsim = std::filesystem::canonical("/proc/self/exe").parent_path() / "kswsim";
     // The agent's own log lines (refused datagrams) stay out of the results.
     if (!agent.start({kswsim, "--port", "0", "--data", data}, {}, folder.file("kswsim.err"))) {
         std::fprintf(stderr, "kswsim could not be started\n");
-        return false;
+        return 0;
     }
     const auto line = agent.waitForLine("listening on", std::chrono::seconds(30));
     if (!line) {
         std::fprintf(stderr, "kswsim did not say where it listens\n");
-        return false;
+        return 0;
     }
     std::filesystem::current_path(folder.path());
-    TMainForm::SetCommandLine({"/I127.0.0.1", "/v3", "/t" + line->substr(line->rfind(':') + 1), "/v1"});
-    return true;
+    const std::string port = line->substr(line->rfind(':') + 1);
+    TMainForm::SetCommandLine({"/I127.0.0.1", "/v3", "/t" + port, "/v1"});
+    return std::stoi(port);
 }

@@ -3,10 +3,6 @@
 // against `snmpwalk -v2c` on the same agent. Prints the best of several
 // runs of each and the ratio (ours / snmpwalk).
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -15,13 +11,12 @@
 #include <thread>
 #include <vector>
 
+#include "bench/support/QuietRun.h"
 #include "netlyx/eventlist.h"
 #include "netlyx/snmpstatus.h"
 #include "netlyx/uxsnmp.h"
 #include "netlyx/vb.h"
 #include "support/TestProcess.h"
-
-extern char** environ;
 
 namespace {
 
@@ -71,23 +66,9 @@ double ourWalk(Snmp& session, CTarget& target, int& objects) {
 
 // One run of snmpwalk with its output thrown away; returns seconds.
 double snmpwalk(const std::string& mibDir, unsigned short port) {
-    const std::string agent = "127.0.0.1:" + std::to_string(port);
-    std::vector<std::string> args = {"snmpwalk", "-v2c", "-c", "public", "-On", "-M", mibDir, "-m", "", agent, kMib2};
-    std::vector<char*> argv;
-    for (auto& a : args)
-        argv.push_back(a.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    const auto start = Clock::now();
-    pid_t pid = -1;
-    const int rc = posix_spawnp(&pid, "snmpwalk", &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    int status = 0;
-    if (rc == 0)
-        waitpid(pid, &status, 0);
-    return std::chrono::duration<double>(Clock::now() - start).count();
+    return QuietRunMs({"snmpwalk", "-v2c", "-c", "public", "-On", "-M", mibDir, "-m", "",
+                       "127.0.0.1:" + std::to_string(port), kMib2}) /
+           1000;
 }
 
 } // namespace
@@ -128,7 +109,12 @@ int main() {
     double ours = 1e9, theirs = 1e9;
     for (int run = 0; run < kRuns; ++run) {
         ours = std::min(ours, ourWalk(session, target, objects));
-        theirs = std::min(theirs, snmpwalk(dir.path(), port));
+        const double peer = snmpwalk(dir.path(), port);
+        if (peer < 0) {
+            std::fprintf(stderr, "snmpwalk failed\n");
+            return 1;
+        }
+        theirs = std::min(theirs, peer);
     }
     std::printf("objects walked:     %d\n", objects);
     std::printf("netlyx async walk:  %.3f s (best of %d)\n", ours, kRuns);

@@ -200,8 +200,9 @@ void TAclProfileForm::ResetEditor() {
     BT_Delete->SetEnabled(false);
     EnableCtrls({Control(0), Control(Layout.nameColumn)});
     MakeShownReadOnly();
-    if (Layout.resetChoices)
-        Preset();
+    for (const ProfileField& field : Layout.fields)
+        if (TComboBox* choice = Choice(field.column); choice && field.reset != KeepOnReset)
+            choice->SetItemIndex(field.reset);
     SelectStatus("createAndGo");
     ApplyFieldRules();
     ClearEdits();
@@ -332,7 +333,7 @@ std::vector<int> TAclProfileForm::WrittenColumns() const {
     return columns;
 }
 
-bool TAclProfileForm::Write(const std::vector<int>& columns) {
+bool TAclProfileForm::Write(const std::vector<int>& columns, bool deletes) {
     // The values are taken from the row and the controls with every column
     // the write leaves out marked: an empty or disabled field is never read.
     MxSNMPVarList& list = Binder->Request.VarList;
@@ -350,12 +351,12 @@ bool TAclProfileForm::Write(const std::vector<int>& columns) {
         Binder->ShowStatus(e.what());
         return false;
     }
-    return Readiness->Write({{"Profile", columns, nullptr}}, false, true);
+    return Readiness->Write({{.Name = "Profile", .Columns = columns, .Deletes = deletes}}, false, true);
 }
 
 void TAclProfileForm::WriteProfile() {
     SelectStatus("createAndGo");
-    Write(WrittenColumns());
+    Write(WrittenColumns(), false);
 }
 
 void TAclProfileForm::BT_GetClick(TObject*) { Readiness->Read(); }
@@ -375,7 +376,7 @@ void TAclProfileForm::BT_DeleteClick(TObject*) {
     if (!ListView1->Selected())
         return;
     SelectStatus("destroy");
-    Write({Layout.statusColumn});
+    Write({Layout.statusColumn}, true);
 }
 
 void TAclProfileForm::CloseButtonClick(TObject*) { Close(); }

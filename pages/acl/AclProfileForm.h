@@ -48,9 +48,10 @@ private:
     bool CheckInput();
     bool Refuse(const char* message, TWinControl* focus);
     std::vector<int> WrittenColumns() const;
-    // Writes the row status and the columns given at the profile's instance,
-    // then reads the table again; false when nothing was sent.
-    bool Write(const std::vector<int>& columns);
+    // Writes the row status and the columns given at the profile's instance
+    // (a delete: the row status alone), then reads the table again; false
+    // when nothing was sent.
+    bool Write(const std::vector<int>& columns, bool deletes);
     void WriteProfile();
     void SelectStatus(const std::string& text);
     void FormClose(TObject* sender, TCloseAction& action);

@@ -30,6 +30,8 @@ struct EnableWhen {
     uint32_t items = 0;
 };
 
+constexpr int KeepOnReset = -1;
+
 struct ProfileField {
     int column = 0;
     ProfileBox box = ProfileBox::Options;
@@ -38,8 +40,11 @@ struct ProfileField {
     const char* format = "%s";
     // Run by the edit when it is left with a text; a failing text is put back.
     bool (*check)(TEdit* edit) = nullptr;
-    // The item a choice stands on when the window opens and after a reset.
+    // The item a choice stands on when the window opens.
     int preset = 0;
+    // The item a reset of the editor (a read, letting go of a row) puts the
+    // choice back on; KeepOnReset leaves what it shows.
+    int reset = KeepOnReset;
     // Enabled when any of these holds; a field without one is always enabled.
     EnableWhen when = {};
     EnableWhen orWhen = {};
@@ -78,9 +83,6 @@ struct AclProfileLayout {
     bool checksFirst = false;
     // An enabled choice on "none" or "other" is left out of an Add.
     bool skipNoneOther = false;
-    // A reset puts every choice back on its preset item; otherwise the
-    // choices keep what they show.
-    bool resetChoices = false;
     const char* optionsCaption = "Options";
     // Fields per line in the options box.
     int optionsPerLine = 2;

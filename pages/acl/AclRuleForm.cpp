@@ -545,7 +545,9 @@ bool TAclRuleForm::Write(std::vector<int> columns, const std::string& status) {
             return false;
         }
     }
-    return Readiness->Write({{"Rule", std::move(columns), nullptr}}, false, true);
+    // Only a Delete writes "destroy".
+    const bool deletes = status == "destroy";
+    return Readiness->Write({{.Name = "Rule", .Columns = std::move(columns), .Deletes = deletes}}, false, true);
 }
 
 void TAclRuleForm::GetButtonClick(TObject*) {

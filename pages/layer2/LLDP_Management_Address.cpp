@@ -35,6 +35,7 @@ const PortListTableDescriptor WindowDescriptor{
     .Height = 520,
     .StopButton = true,
     .WhileBusy = {.Refresh = "Get data not complete!", .Set = "Get data not complete"},
+    .Scaled = false,
 };
 
 } // namespace

@@ -304,7 +304,7 @@ void TMSTPVLANUnitForm::DeleteButtonClick(TObject*) {
         return;
     }
     Binder->Mode = MSTPNewRequestEdits::Write::Delete;
-    Readiness->Write({{"Instance", {MSTPNewRequestEdits::RowStatus}, nullptr}}, true, true);
+    Readiness->Write({{.Name = "Instance", .Columns = {MSTPNewRequestEdits::RowStatus}, .Deletes = true}}, true, true);
 }
 
 void TMSTPVLANUnitForm::CheckButtonClick(TObject*) {

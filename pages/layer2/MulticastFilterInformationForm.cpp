@@ -50,6 +50,7 @@ const PortListTableDescriptor WindowDescriptor{
     .Height = 449,
     .DeleteAsks = true,
     .WhileBusy = {.Add = "Get data not complete", .Set = "Get data not complete"},
+    .GreyWhileSelected = true,
 };
 
 } // namespace

@@ -46,6 +46,7 @@ const PortListTableDescriptor WindowDescriptor{
     .Height = 432,
     .WhileBusy = {.Add = "Get data not complete.", .Delete = "Get data not complete"},
     .AddChecksKeysFirst = true,
+    .GreyWhileSelected = true,
 };
 
 } // namespace

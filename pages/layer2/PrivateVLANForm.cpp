@@ -49,6 +49,7 @@ const PortListTableDescriptor WindowDescriptor{
     .Fields = Fields,
     .SetCaption = "Edit",
     .Note = "Note:24 private VLANs maximum support",
+    .GreyWhileSelected = true,
     .CounterCaption = "Sample",
 };
 

@@ -57,6 +57,7 @@ const PortListTableDescriptor WindowDescriptor{
     .Width = 635,
     .Height = 345,
     .Fields = Fields,
+    .GreyWhileSelected = true,
 };
 
 } // namespace

@@ -29,20 +29,33 @@ const MxSNMPVarDef MLDColumns[] = {
     {nullptr},
 };
 
+constexpr int SourceAddress = 5;
+
 // Wide enough for the 32 hexadecimal digits of an IPv6 address.
 constexpr int IPv6EditWidth = 270;
 
 const PortListField Keys[] = {{0, "Index", "%i"}};
 
+// An interface the switch holds without a source address keeps it so: the
+// VLAN, the interval and the ports are changed without inventing one.
 const PortListField IGMPFields[] = {
     {1, "VLAN ID", "%i{n1x4094l4}"},
     {4, "Unsolicited Report Interval", "%i{n1x25l2}"},
-    {5, "Source IP ", "%s{l16}", CheckIPv4Address},
+    {.Column = SourceAddress,
+     .Caption = "Source IP ",
+     .Format = "%s{l16}",
+     .Check = CheckOptionalIPv4Address,
+     .LeftOutWhenEmpty = true},
 };
 const PortListField MLDFields[] = {
     {1, "VLAN ID", "%i{n1x4094l4}"},
     {4, "Unsolicited Report Interval", "%i{n1x25l2}"},
-    {5, "Source IP ", "%s", CheckIPv6Address, nullptr, IPv6EditWidth},
+    {.Column = SourceAddress,
+     .Caption = "Source IP ",
+     .Format = "%s",
+     .Check = CheckOptionalIPv6Address,
+     .Width = IPv6EditWidth,
+     .LeftOutWhenEmpty = true},
 };
 
 // Letting go of a row clears both pickers, the static one too: ticks kept
@@ -52,7 +65,7 @@ const PortListPickerTab Pickers[] = {
     {3, "Static Router Ports", true},
 };
 
-const int Writable[] = {1, 3, 4, 5};
+const int Writable[] = {1, 3, 4, SourceAddress};
 const PortListStage SetStages[] = {{"Upstream Interface", Writable, nullptr}};
 
 } // namespace

@@ -47,6 +47,7 @@ const PortListTableDescriptor WindowDescriptor{
     .Fields = Fields,
     .SetCaption = "Edit",
     .Note = "Note: Make sure that secondary VLAN is Static 1Q VLAN.",
+    .GreyWhileSelected = true,
     .CounterCaption = "Sample",
 };
 

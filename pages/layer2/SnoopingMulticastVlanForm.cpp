@@ -78,7 +78,13 @@ const PortListField IGMPFields[] = {
     {1, "VLAN Name", "%s{l32}"},
     {6, "State", nullptr},
     {AddressType, "Replace Source Address Type", nullptr},
-    {Address, "Replace Source IP", "%s", CheckOptionalIPv4Address},
+    // An address left empty, or emptied with its type taken away, is not
+    // written: an empty IPv6 address would go out as a value without octets.
+    {.Column = Address,
+     .Caption = "Replace Source IP",
+     .Format = "%s",
+     .Check = CheckOptionalIPv4Address,
+     .LeftOutWhenEmpty = true},
     {9, "Remap Priority", "%i{n-1x7l2}"},
     {ReplacePriority, "Replace Priority", nullptr},
     {11, "Profile ID List", "%s"},
@@ -87,7 +93,12 @@ const PortListField MLDFields[] = {
     {1, "VLAN Name", "%s{l32}"},
     {6, "VLAN State", nullptr},
     {AddressType, "Replace Source Address Type", nullptr},
-    {Address, "Replace Source IP", "%s", CheckOptionalIPv6Address, nullptr, IPv6EditWidth},
+    {.Column = Address,
+     .Caption = "Replace Source IP",
+     .Format = "%s",
+     .Check = CheckOptionalIPv6Address,
+     .Width = IPv6EditWidth,
+     .LeftOutWhenEmpty = true},
     {9, "Remap Priority", "%i{n-1x7l2}"},
     {ReplacePriority, "Replace Priority", nullptr},
     {11, "Profile ID List", "%s"},
@@ -142,6 +153,7 @@ const PortListTableDescriptor IGMPMulticastVlans{
     .Height = 620,
     .Fields = snooping_multicast_vlan_form::IGMPFields,
     .WhileBusy = {.Add = "Get data not complete", .Set = "Get data not complete", .Delete = "Get data not complete"},
+    .GreyWhileSelected = true,
     .FittedColumnMax = snooping_multicast_vlan_form::ListColumnMaxWidth,
 };
 
@@ -161,6 +173,7 @@ const PortListTableDescriptor MLDMulticastVlans{
     .Height = 620,
     .Fields = snooping_multicast_vlan_form::MLDFields,
     .WhileBusy = {.Add = "Get data not complete", .Set = "Get data not complete", .Delete = "Get data not complete"},
+    .GreyWhileSelected = true,
     .FittedColumnMax = snooping_multicast_vlan_form::ListColumnMaxWidth,
 };
 
@@ -205,10 +218,5 @@ void TSnoopingMulticastVlanForm::WriteSelectedRow() {
         ShowMessage("The Source Ports and Untag Source Ports can't be Choose at the same time");
         return;
     }
-    // An address left empty, or emptied with its type taken away, is not
-    // written: an empty IPv6 address would go out as a value without octets.
-    std::vector<int> leftOut;
-    if (FieldControls[AddressField]->Text().empty())
-        leftOut.push_back(Address);
-    Write(Descriptor.SetStages, leftOut);
+    TPortListTableForm::WriteSelectedRow();
 }

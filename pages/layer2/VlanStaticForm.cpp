@@ -46,14 +46,21 @@ const int Status[] = {5};
 const int NewVlan[] = {1, 2, 4, 5};
 
 // The agent takes the forbidden ports of a VLAN only once the VLAN exists.
+// A refused creation stops the Add: its forbidden ports would otherwise land
+// on a VLAN of that ID that the switch already holds.
 const PortListStage AddStages[] = {
     {"VLAN", NewVlan, "CreateAndGo"},
     {"Forbidden Egress Ports", Forbidden, nullptr},
 };
+// Each SET of a Set carries one column of the row: a refused one does not
+// keep the others from the switch.
+constexpr PortListStage SetStage(const char* name, std::span<const int> columns) {
+    return {.Name = name, .Columns = columns, .Status = nullptr, .GoesOnAfterRefusal = true};
+}
 const PortListStage SetStages[] = {
-    {"Egress Ports", Egress, nullptr},     {"Forbidden Egress Ports", Forbidden, nullptr},
-    {"Untagged Ports", Untagged, nullptr}, {"Row Status", Status, nullptr},
-    {"VLAN Name", Name, nullptr},
+    SetStage("Egress Ports", Egress),     SetStage("Forbidden Egress Ports", Forbidden),
+    SetStage("Untagged Ports", Untagged), SetStage("Row Status", Status),
+    SetStage("VLAN Name", Name),
 };
 
 const PortListTableDescriptor WindowDescriptor{

@@ -174,13 +174,15 @@ void TEntryListForm::DeleteButtonClick(TObject*) {
         keys.push_back(*Binder->Request.VarList.GetVar(i)->Value);
     const int status = Descriptor.StatusColumn;
     const std::string value = Descriptor.DeleteStatus;
-    Readiness->Write({{Descriptor.EntryName,
-                       {status},
-                       [keys, status, value](MxSNMPVarList& list) {
-                           for (std::size_t i = 0; i < keys.size(); ++i)
-                               *list.GetVar(static_cast<int>(i))->Value = keys[i];
-                           *list.GetVar(status)->Value = value;
-                       }}},
+    Readiness->Write({{.Name = Descriptor.EntryName,
+                       .Columns = {status},
+                       .Adjust =
+                           [keys, status, value](MxSNMPVarList& list) {
+                               for (std::size_t i = 0; i < keys.size(); ++i)
+                                   *list.GetVar(static_cast<int>(i))->Value = keys[i];
+                               *list.GetVar(status)->Value = value;
+                           },
+                       .Deletes = true}},
                      false, true);
     SelectionChanged();
 }

@@ -134,7 +134,7 @@ void TIPCtrlEdtForm::Open(TMode mode, const std::string& caption) {
 
 bool TIPCtrlEdtForm::Written(int column) const {
     const TCheckBox* box = RowBoxes[static_cast<std::size_t>(column)];
-    return box && box->Checked() && box->Enabled() && Controls[static_cast<std::size_t>(column)]->Enabled();
+    return box && box->Checked() && box->Enabled();
 }
 
 bool TIPCtrlEdtForm::CheckAddress() {
@@ -144,6 +144,7 @@ bool TIPCtrlEdtForm::CheckAddress() {
         address->SetFocus();
         return false;
     }
+    // A mask with holes (255.0.255.0) would give the interface no subnet that routing can use.
     if (!IsValidNetMaskEdit(static_cast<TEdit*>(mask))) {
         ShowMessage("Please input a valid Subnet Mask.");
         mask->SetFocus();

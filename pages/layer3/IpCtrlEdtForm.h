@@ -59,7 +59,8 @@ public:
     void btnCloseClick(TObject* sender);
 
     // Whether the column's row takes part in the write: its box ticked and
-    // enabled and its control enabled.
+    // enabled (a shown value that cannot be changed, such as "Secondary" of
+    // an interface edited, is written as shown).
     bool Written(int column) const;
 
     // Indexed by column; nullptr where a column has no such control.

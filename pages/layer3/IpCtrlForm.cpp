@@ -209,12 +209,14 @@ void TIpCtrlForm::btnDelClick(TObject*) {
         return;
     Edits->ReadSelectedRow();
     const std::string name = *Edits->Request.VarList.GetVar(IfName)->Value;
-    Readiness->Write({{"Interface",
-                       {IfStatus},
-                       [name](MxSNMPVarList& list) {
-                           *list.GetVar(IfName)->Value = name;
-                           *list.GetVar(IfStatus)->Value = "destroy";
-                       }}},
+    Readiness->Write({{.Name = "Interface",
+                       .Columns = {IfStatus},
+                       .Adjust =
+                           [name](MxSNMPVarList& list) {
+                               *list.GetVar(IfName)->Value = name;
+                               *list.GetVar(IfStatus)->Value = "destroy";
+                           },
+                       .Deletes = true}},
                      false, true);
     btnDel->SetEnabled(false);
 }

@@ -175,11 +175,14 @@ void TPolicyRouteForm::StopButtonClick(TObject*) { Readiness->Stop(); }
 void TPolicyRouteForm::WriteEntry(const std::vector<int>& columns, const std::string& name, const std::string& status) {
     using namespace policy_route_form;
 
-    WriteRowColumns(*Readiness, Edits, "Policy route", columns, [name, status](MxSNMPVarList& list) {
-        *list.GetVar(EntryName)->Value = name;
-        if (!status.empty())
-            *list.GetVar(Status)->Value = status;
-    });
+    WriteRowColumns(
+        *Readiness, Edits, "Policy route", columns,
+        [name, status](MxSNMPVarList& list) {
+            *list.GetVar(EntryName)->Value = name;
+            if (!status.empty())
+                *list.GetVar(Status)->Value = status;
+        },
+        status == "destroy");
     ClearEditors();
 }
 

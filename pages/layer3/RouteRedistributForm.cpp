@@ -360,13 +360,15 @@ void TRouteRedistributForm::DeleteBtnClick(TObject*) {
     const MxSNMPVarList& list = Edits->Request.VarList;
     const std::string source = *list.GetVar(Source)->Value;
     const std::string destination = *list.GetVar(Destination)->Value;
-    Readiness->Write({{"Rule",
-                       {Status},
-                       [source, destination](MxSNMPVarList& row) {
-                           *row.GetVar(Source)->Value = source;
-                           *row.GetVar(Destination)->Value = destination;
-                           *row.GetVar(Status)->Value = "destroy";
-                       }}},
+    Readiness->Write({{.Name = "Rule",
+                       .Columns = {Status},
+                       .Adjust =
+                           [source, destination](MxSNMPVarList& row) {
+                               *row.GetVar(Source)->Value = source;
+                               *row.GetVar(Destination)->Value = destination;
+                               *row.GetVar(Status)->Value = "destroy";
+                           },
+                       .Deletes = true}},
                      false, true);
     DeleteBtn->SetEnabled(false);
     EditBtn->SetEnabled(false);

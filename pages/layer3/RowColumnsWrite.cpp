@@ -7,7 +7,7 @@
 #include "gui/PageReadiness.h"
 
 bool WriteRowColumns(PageReadiness& readiness, MxSNMPRequest2Edits* binder, const char* name,
-                     const std::vector<int>& columns, std::function<void(MxSNMPVarList& list)> adjust) {
+                     const std::vector<int>& columns, std::function<void(MxSNMPVarList& list)> adjust, bool deletes) {
     MxSNMPVarList& list = binder->Request.VarList;
     std::vector<int> marked;
     for (int i = list.KeyCount; i < list.GetCount(); ++i)
@@ -16,7 +16,8 @@ bool WriteRowColumns(PageReadiness& readiness, MxSNMPRequest2Edits* binder, cons
             marked.push_back(i);
         }
     // The write collects its values and sends its request before it returns.
-    const bool started = readiness.Write({{name, columns, std::move(adjust)}}, true, true);
+    const bool started = readiness.Write(
+        {{.Name = name, .Columns = columns, .Adjust = std::move(adjust), .Deletes = deletes}}, true, true);
     for (int i : marked)
         list.GetVar(i)->Access &= ~ACC_INVALID;
     return started;

@@ -75,6 +75,7 @@ const PortListTableDescriptor Window{
     .Height = 483,
     .Fields = Fields,
     .WhileBusy = {.Add = "Get data not complete", .Set = "Get data not complete", .Delete = "Get data not complete"},
+    .GreyWhileSelected = true,
     .SetBeforeAdd = true,
 };
 

@@ -155,7 +155,8 @@ void TGuestVlanNameForm::SetBtnClick(TObject*) {
         for (const SettingRow& row : Descriptor.Settings)
             if (row.Column != Descriptor.PasswordColumn || PasswordEdit->Text() != DevicePassword)
                 settings.push_back(row.Column);
-        stages.push_back({SettingsStage, settings, nullptr});
+        // The guest VLAN is written whether the switch took the settings or not.
+        stages.push_back({.Name = SettingsStage, .Columns = settings, .GoesOnAfterRefusal = true});
     }
     if (std::vector<int> guestVlan = GuestVlanColumns(); !guestVlan.empty())
         stages.push_back({GuestVlanStage, std::move(guestVlan), nullptr});

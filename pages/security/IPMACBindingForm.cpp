@@ -122,6 +122,7 @@ const PortListTableDescriptor IPMACBindingWindow{
     .Fields = ip_mac_binding_form::BindingFields,
     .SetCaption = "Edit",
     .DeleteAsks = false,
+    .GreyWhileSelected = true,
     .AddAlwaysEnabled = true,
     .SetBeforeAdd = true,
 };
@@ -143,6 +144,7 @@ const PortListTableDescriptor IPv6MACBindingWindow{
     .Fields = ip_mac_binding_form::BindingFields,
     .SetCaption = "Edit",
     .DeleteAsks = false,
+    .GreyWhileSelected = true,
     .AddAlwaysEnabled = true,
     .SetBeforeAdd = true,
 };
@@ -166,6 +168,7 @@ const PortListTableDescriptor FilterDHCPPermitWindow{
     .SetCaption = "Edit",
     .NoPortToSet = "Please select at least one port to edit.",
     .DeleteAsks = false,
+    .GreyWhileSelected = true,
     .SetBeforeAdd = true,
 };
 
@@ -185,6 +188,7 @@ const PortListTableDescriptor ARPSpoofingPreventMgmtWindow{
     .Width = ip_mac_binding_form::WindowWidth,
     .Height = ip_mac_binding_form::WindowHeight,
     .DeleteAsks = true,
+    .GreyWhileSelected = true,
     .SetBeforeAdd = true,
 };
 

@@ -101,6 +101,7 @@ constexpr PortListTableDescriptor MethodListWindow(const MxSNMPVarDef* columns) 
         .Fields = Fields,
         .SetCaption = "Edit",
         .DeleteAsks = true,
+        .GreyWhileSelected = true,
         .SetBeforeAdd = true,
     };
 }

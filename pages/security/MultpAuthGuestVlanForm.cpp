@@ -41,6 +41,7 @@ const PortListTableDescriptor Window{
     .Height = 460,
     .SetCaption = "Edit",
     .DeleteAsks = false,
+    .GreyWhileSelected = true,
 };
 
 } // namespace

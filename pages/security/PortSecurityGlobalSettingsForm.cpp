@@ -55,6 +55,8 @@ void TPortSecurityGlobalSettingsForm::WriteSettings() {
     if (cbxTrapLogState->ItemIndex() < 0) {
         ShowMessage("You should choose Trap Log State.");
         cbxTrapLogState->SetFocus();
+        // The settings are shown again as the switch holds them.
+        GetButtonClick(nullptr);
         return;
     }
     TScalarSettingsForm::WriteSettings();

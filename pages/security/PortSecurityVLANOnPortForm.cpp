@@ -43,6 +43,9 @@ const PortListTableDescriptor Table{
     .Width = 600,
     .Height = 290,
     .Fields = Fields,
+    .GreyWhileSelected = true,
+    .RefreshRestartsRead = true,
+    .Scaled = false,
 };
 
 const PortSecurityLimitDescriptor Window{

@@ -39,6 +39,7 @@ const PortListTableDescriptor Table{
     .Height = 280,
     .Fields = Fields,
     .StopButton = true,
+    .Scaled = false,
 };
 
 const PortSecurityLimitDescriptor Window{

@@ -77,6 +77,7 @@ const PortListTableDescriptor Window{
     .Width = 720,
     .Height = 440,
     .DeleteAsks = false,
+    .GreyWhileSelected = true,
 };
 
 } // namespace

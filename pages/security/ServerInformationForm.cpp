@@ -64,6 +64,7 @@ const PortListTableDescriptor Window{
     .Fields = Fields,
     .SetCaption = "Edit",
     .DeleteAsks = true,
+    .GreyWhileSelected = true,
     .SetBeforeAdd = true,
 };
 

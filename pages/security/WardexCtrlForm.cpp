@@ -134,6 +134,10 @@ void TWardexCtrlForm::WriteSettings() {
     std::vector<WriteStage> stages;
     for (Column column : order)
         if (Tick(column)->Checked())
-            stages.push_back({Rows[column].Label, {column}, nullptr});
+            stages.push_back({.Name = Rows[column].Label, .Columns = {column}, .GoesOnAfterRefusal = true});
+    // A refused first threshold of two stops the write: the second, sent
+    // alone, could cross the threshold the switch kept.
+    if (Tick(Rising)->Checked() && Tick(Falling)->Checked())
+        stages.front().GoesOnAfterRefusal = false;
     Readiness->Write(std::move(stages), true, true);
 }

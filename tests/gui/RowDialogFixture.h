@@ -23,7 +23,9 @@ namespace guitest {
 
 class RowDialogFixture : public ::testing::Test {
 protected:
-    explicit RowDialogFixture(PageGroup pages) : group(pages), agent(SwitchData()) {}
+    // The agent serves the single switch's data and the extra lines after it.
+    explicit RowDialogFixture(PageGroup pages, const std::string& extra = "")
+        : group(pages), agent(SwitchData(extra)) {}
     void SetUp() override { ASSERT_TRUE(agent.Running()); }
 
     // Opens the group's page of the handler; look runs once its read has

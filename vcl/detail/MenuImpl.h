@@ -7,8 +7,9 @@
 #include "vcl/Menus.h"
 
 struct TMenuItem::Impl {
-  QAction* action = nullptr;  // the item's entry in its parent's menu
-  QMenu* menu = nullptr;      // the sub-menu, once the item has children
+  QAction* action = nullptr;  // the item's entry in its parent's menu, once that opened
+  QMenu* menu = nullptr;      // the sub-menu, once the item has children and its action
+  bool filled = false;        // the sub-menu holds its items' actions (it opened)
 };
 
 struct TMainMenu::Impl {

@@ -1,7 +1,5 @@
 #include "vcl/detail/Private.h"
 
-#include <iconv.h>
-
 #include <map>
 #include <utility>
 
@@ -20,28 +18,6 @@ namespace vcl::detail {
 
 namespace {
 const char* const kControlProperty = "vclControl";
-
-std::string convert(const char* to, const char* from, const std::string& input) {
-  iconv_t cd = iconv_open(to, from);
-  if (cd == reinterpret_cast<iconv_t>(-1)) return input;
-  std::string out(input.size() * 4 + 8, '\0');
-  char* in = const_cast<char*>(input.data());
-  size_t inLeft = input.size();
-  char* outPtr = out.data();
-  size_t outLeft = out.size();
-  while (inLeft > 0) {
-    if (iconv(cd, &in, &inLeft, &outPtr, &outLeft) != static_cast<size_t>(-1)) break;
-    if (errno != EILSEQ && errno != EINVAL) break;
-    // Replace an undecodable byte and go on.
-    *outPtr++ = '?';
-    --outLeft;
-    ++in;
-    --inLeft;
-  }
-  iconv_close(cd);
-  out.resize(out.size() - outLeft);
-  return out;
-}
 
 // Qt with the application font. Under the leak checker, the caches the font
 // configuration library keeps for the whole process, made as Qt starts and
@@ -136,23 +112,13 @@ void guarded(const TComponent* source, const std::function<void()>& call) {
   }
 }
 
-QString fromShiftJis(const std::string& bytes) { return QString::fromStdString(convert("UTF-8", "CP932", bytes)); }
-
-std::string toShiftJis(const QString& text) { return convert("CP932", "UTF-8", text.toStdString()); }
-
-QString toQt(const std::string& utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
+QString toQt(const std::string& utf8) { return showOctets(nullptr, utf8, false).text; }
 
 std::string fromQt(const QString& text) { return text.toStdString(); }
 
-QString toQt(const TControl* control, const std::string& text) {
-  if (control->Font()->Charset() == SHIFTJIS_CHARSET) return fromShiftJis(text);
-  return toQt(text);
-}
+QString toQt(const TControl* control, const std::string& text) { return showOctets(control, text, false).text; }
 
-std::string fromQt(const TControl* control, const QString& text) {
-  if (control->Font()->Charset() == SHIFTJIS_CHARSET) return toShiftJis(text);
-  return fromQt(text);
-}
+std::string fromQt(const TControl* control, const QString& text) { return encodeFor(control, text); }
 
 QColor toQColor(TColor color) {
   const TColor rgb = ColorToRGB(color);

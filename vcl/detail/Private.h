@@ -12,6 +12,7 @@
 
 #include "vcl/Controls.h"
 #include "vcl/Forms.h"
+#include "vcl/detail/ShownOctets.h"
 
 namespace vcl::detail {
 
@@ -55,13 +56,14 @@ void fire(const TComponent* source, const Event& event, Args&&... args) {
   guarded(source, [&] { event(std::forward<Args>(args)...); });
 }
 
-// Texts: UTF-8, or Shift-JIS bytes for a control whose font charset is 128.
+// Captions and other texts of the program: UTF-8, or Shift-JIS for a
+// control whose font charset is 128; octets of neither show as in
+// showOctets. Values held by edits, combo boxes and list cells go through
+// showValue and takeValue (ShownOctets.h).
 QString toQt(const TControl* control, const std::string& text);
 std::string fromQt(const TControl* control, const QString& text);
 QString toQt(const std::string& utf8);
 std::string fromQt(const QString& text);
-QString fromShiftJis(const std::string& bytes);
-std::string toShiftJis(const QString& text);
 
 QColor toQColor(TColor color);
 QFont toQFont(const TFont& font);

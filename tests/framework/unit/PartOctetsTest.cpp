@@ -69,7 +69,8 @@ TEST(PartOctetsTest, SixteenBitPartsReadBigEndian) {
     EXPECT_EQ(Driver::OctetsToText(FromHex("FFFE"), SYN_INT16), "65534");
     EXPECT_EQ(Driver::OctetsToText(FromHex("FFFE"), SYN_UINT16), "65534");
     EXPECT_EQ(Driver::OctetsToText(FromHex("FFFE"), SYN_BOOL16), "true");
-    EXPECT_EQ(Driver::OctetsToText(FromHex("61620063"), SYN_DISPLAYSTR), "ab");
+    // A text is its octets, a zero among them too.
+    EXPECT_EQ(Driver::OctetsToText(FromHex("61620063"), SYN_DISPLAYSTR), std::string("ab\0c", 4));
 }
 
 TEST(PartOctetsTest, ExtractPartTakesTheWidthOfTheSyntax) {

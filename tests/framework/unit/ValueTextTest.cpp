@@ -67,7 +67,7 @@ TEST(StoreVb, TextBySyntax) {
     struct Case {
         int32_t syntax;
         Vb vb;
-        const char* text;
+        std::string text;
         const MxOptionList* options = nullptr;
     } cases[] = {
         {SYN_GUAGE, Of(Gauge32(4294967295UL)), "4294967295"},
@@ -82,6 +82,9 @@ TEST(StoreVb, TextBySyntax) {
         {SYN_INTEGER, exception, "(NULL)"},
         {SYN_DISPLAYSTR, Vb(), ""},
         {SYN_DISPLAYSTR, Octets({'a', 'b', 'c'}), "abc"},
+        // A text is its octets: no character set, a zero first or within.
+        {SYN_DISPLAYSTR, Octets({'B', 0xFC, 'r', 'o'}), "B\xFCro"},
+        {SYN_DISPLAYSTR, Octets({0x00, 0x01, 0xFF}), std::string("\0\x01\xFF", 3)},
         {SYN_NULL, Vb(), "(NULL)"},
         {SYN_INTEGER, Of(SnmpInt32(1L)), "enabled", &EnabledList},
         {SYN_INTEGER, Of(SnmpInt32(7L)), "7", &EnabledList},

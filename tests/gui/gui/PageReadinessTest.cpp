@@ -122,6 +122,40 @@ TEST_F(RefusingAgentTest, ARefusedSecondSetStopsTheWriteNamesTheStageAndTheWindo
         EXPECT_EQ(binder->Request.VarList.GetVar(i)->Access, SettingsGroup[i].Access) << i;
 }
 
+// Stages that do not depend on one another: the refused one is named, the
+// others are sent all the same, and the refusal stays after the read.
+TEST_F(RefusingAgentTest, ARefusedStageThatLetsTheOthersGoOnIsNamedAndTheNextIsSent) {
+    vcl::testing::MessageBoxResponder boxes;
+    boxes.expect("Level not written: (SNMP) Cannot create/set variable, Not Writable!");
+    Value(1, "edge-1");
+    Value(2, "7");
+    Value(3, "enabled");
+    std::vector<WriteStage> stages = ThreeStages();
+    for (WriteStage& stage : stages)
+        stage.GoesOnAfterRefusal = true;
+    MxSNMPError result;
+    readiness->OnWriteDone = [&](const MxSNMPError& error) { result = error; };
+    bool read = false;
+    readiness->OnReadDone = [&](const MxSNMPError&) { read = true; };
+    ASSERT_TRUE(readiness->Write(stages, false, true));
+    ASSERT_TRUE(waitUntil([&] { return read; }, 10000));
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(SetOids(),
+              (std::vector<std::string>{"1.3.6.1.2.1.1.5.0", std::string(LevelOid) + ".0", "1.3.6.1.4.1.99.10.2.0"}));
+    EXPECT_NE(result.Code, 0);
+    EXPECT_EQ(boxes.count(), 1);
+    EXPECT_EQ(Panel().rfind("Set: Level not written: ", 0), 0u) << Panel();
+}
+
+TEST_F(RefusingAgentTest, ARefusedDeleteSaysTheRowWasNotDeleted) {
+    vcl::testing::MessageBoxResponder boxes;
+    boxes.expect("Level not deleted: (SNMP) Cannot create/set variable, Not Writable!");
+    Value(2, "7");
+    ASSERT_TRUE(readiness->Write({{.Name = "Level", .Columns = {2}, .Deletes = true}}, false, false));
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Panel().rfind("Set: Level not deleted: ", 0), 0u) << Panel();
+}
+
 TEST_F(PageReadinessTest, StagesGoOneAfterAnotherAndTheReadFollowsTheLast) {
     Value(1, "edge-1");
     Value(2, "7");

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <initializer_list>
+#include <string>
 
+#include "vcl/ComCtrls.h"
 #include "vcl/ExtCtrls.h"
 
 #include "vcl/Testing.h"
@@ -423,6 +426,92 @@ TEST_F(Edit, ShiftJisCharsetControlsTakeAndGiveShiftJisBytes) {
   combo->SetText("");
   selectItem(combo, 0);
   EXPECT_EQ(combo->Text(), sjis);
+}
+
+// What an agent holds need not be UTF-8: each control shows it without
+// losing an octet and gives back the octets it was given, and the octets the
+// user did not touch around what they typed.
+TEST_F(Edit, OctetsOfAnyKindShowWithoutLossAndComeBackAsTheyWere) {
+  struct Case {
+    const char* kind;
+    std::string octets;
+    TFontCharset charset;
+    std::string shown;  // what a control of the default character set shows
+  };
+  const Case cases[] = {
+      {"Latin-1",
+       "L\xE4"
+       "b",
+       DEFAULT_CHARSET,
+       "L\u00E4"
+       "b"},
+      {"Shift-JIS", "\x83\x65\x83\x58\x83\x67", DEFAULT_CHARSET,
+       "\u0192"
+       "e\u0192"
+       "X\u0192"
+       "g"},
+      {"Shift-JIS on a Japanese page", "\x83\x65\x83\x58\x83\x67", SHIFTJIS_CHARSET, ""},
+      {"binary", std::string("\x00\x01\xFF\x7F\x81", 5), DEFAULT_CHARSET, "\u2400\u2401\u00FF\u2421\u0081"},
+      {"UTF-8 ending in a zero", std::string("B\xC3\xBCro\x00", 6), DEFAULT_CHARSET, "B\u00FCro\u2400"},
+      {"no Shift-JIS on a Japanese page",
+       "\x83"
+       "A\xFC",
+       SHIFTJIS_CHARSET, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind);
+    auto* edit = make<TEdit>();
+    auto* combo = make<TComboBox>();
+    auto* list = make<TComboBox>(csDropDownList);
+    auto* view = make<TListView>();
+    for (TControl* control : std::initializer_list<TControl*>{edit, combo, list, view})
+      control->Font()->SetCharset(c.charset);
+    view->SetViewStyle(vsReport);
+    view->Columns()->Add()->SetWidth(300);
+    view->Items()->Add()->SetCaption(c.octets);
+    edit->SetText(c.octets);
+    combo->SetText(c.octets);
+    list->Items()->Add(c.octets);
+    selectItem(list, 0);
+    EXPECT_EQ(edit->Text(), c.octets);
+    EXPECT_EQ(combo->Text(), c.octets);
+    EXPECT_EQ(list->Text(), c.octets);
+    if (c.charset == DEFAULT_CHARSET) {
+      EXPECT_EQ(shownText(edit), c.shown);
+      EXPECT_EQ(shownText(combo), c.shown);
+      EXPECT_EQ(paintedCellText(view, 0, 0), c.shown);
+    }
+    pressKey(edit, VK_END);
+    typeText(edit, "s");
+    EXPECT_EQ(edit->Text(), c.octets + "s");
+    pressKey(edit, VK_HOME);
+    typeText(edit, "x");
+    EXPECT_EQ(edit->Text(), "x" + c.octets + "s");
+    delete edit;
+    delete combo;
+    delete list;
+    delete view;
+  }
+}
+
+// A changed character goes out in the control's character set; the octets
+// before and after it stay the agent's.
+TEST_F(Edit, ACharacterTypedAmongOctetsIsWrittenInTheControlsCharacterSet) {
+  auto* edit = make<TEdit>();
+  edit->SetText("B\xFCro");
+  pressKey(edit, VK_END);
+  pressKey(edit, VK_LEFT);
+  pressKey(edit, VK_LEFT);
+  pressKey(edit, VK_BACK);
+  typeText(edit, "\u00E4");
+  EXPECT_EQ(edit->Text(), "B\xC3\xA4ro");
+  // Octets that look like the text shown are another text all the same.
+  int changes = 0;
+  edit->OnChange = [&](TObject*) { ++changes; };
+  edit->SetText("B\xC3\xA4ro");
+  edit->SetText("B\xE4ro");
+  EXPECT_EQ(changes, 1);
+  EXPECT_EQ(edit->Text(), "B\xE4ro");
 }
 
 }  // namespace

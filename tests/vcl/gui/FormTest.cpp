@@ -311,6 +311,24 @@ TEST(Form, ActiveControlSetBeforeShowingHasTheFocusWhenShown) {
   EXPECT_EQ(log, (std::vector<std::string>{"exit second", "enter third", "exit third", "enter first"}));
 }
 
+// A window whose contents are built step by step is drawn once, when the
+// last lock ends.
+TEST(Form, ALockedWindowIsDrawnWhenUnlocked) {
+  TForm form(nullptr);
+  auto* panel = new TPanel(&form);
+  panel->SetParent(&form);
+  form.LockDrawing();
+  form.LockDrawing();
+  form.Show();
+  runFor(30);
+  EXPECT_EQ(paintCount(panel), 0);
+  form.UnlockDrawing();
+  runFor(30);
+  EXPECT_EQ(paintCount(panel), 0) << "the locks nest";
+  form.UnlockDrawing();
+  EXPECT_TRUE(waitUntil([&] { return paintCount(panel) > 0; }));
+}
+
 TEST(Form, BeepIsCounted) {
   const int before = beepCount();
   Beep();

@@ -43,6 +43,47 @@ TEST(Menus, ItemsClickAndSubMenusClickWhenOpened) {
   EXPECT_EQ(system->Count(), 0);
 }
 
+// Items get their entries when their menu first opens: what the menu shows
+// then, and after changes to an opened menu, is the items as they stand.
+TEST(Menus, ASubMenuShowsItsItemsAsTheyStandWhenItOpens) {
+  TForm form(nullptr);
+  auto* menu = new TMainMenu(&form);
+  auto* system = new TMenuItem(&form);
+  system->SetCaption("&System");
+  menu->Items()->Add(system);
+  form.SetMenu(menu);
+  const auto add = [&](TMenuItem* parent, const std::string& caption, int index = -1) {
+    auto* item = new TMenuItem(&form);
+    item->SetCaption(caption);
+    if (index < 0)
+      parent->Add(item);
+    else
+      parent->Insert(index, item);
+    return item;
+  };
+  TMenuItem* agent = add(system, "Agent Management");
+  TMenuItem* trap = add(agent, "Trap Management Table");
+  add(agent, "-");
+  TMenuItem* community = add(agent, "Community Table");
+  TMenuItem* hidden = add(agent, "Hidden Table");
+  hidden->SetVisible(false);
+  community->SetCaption("SNMP Community Table");
+  int opened = 0;
+  agent->OnClick = [&](TObject*) { ++opened; };
+  EXPECT_EQ(shownSubMenu(system), (std::vector<std::string>{"Agent Management"}));
+  EXPECT_EQ(shownSubMenu(agent), (std::vector<std::string>{"Trap Management Table", "-", "SNMP Community Table"}));
+  EXPECT_EQ(opened, 1);
+
+  add(agent, "User Table", 1);
+  hidden->SetVisible(true);
+  trap->SetCaption("Trap Table");
+  delete community;
+  TMenuItem* view = add(trap, "View");
+  EXPECT_EQ(shownSubMenu(agent), (std::vector<std::string>{"Trap Table", "User Table", "-", "Hidden Table"}));
+  EXPECT_EQ(shownSubMenu(trap), (std::vector<std::string>{"View"}));
+  EXPECT_EQ(view->Parent(), trap);
+}
+
 TEST(Menus, MenuBarTakesRoomAboveTheClientArea) {
   TForm form(nullptr);
   form.SetClientHeight(200);

@@ -104,6 +104,28 @@ TEST(Pictures, ImageShowsItsPictureAndRaisesOnClick) {
   EXPECT_TRUE(near(drawn.Pixel(50, 15), clBlue));
 }
 
+// A picture that may never show (a port's link picture) gets its widget
+// when first shown, and then shows what it was given.
+TEST(Pictures, AnImageMadeWhenShownKeepsItsPictureUntilShown) {
+  TForm form(nullptr);
+  form.SetClientWidth(80);
+  form.SetClientHeight(40);
+  form.Show();
+  auto* image = new TImage(&form, wcWhenShown);
+  image->Hide();
+  image->SetParent(&form);
+  image->SetBounds(10, 5, 60, 30);
+  image->Picture()->LoadFromFile(writeJpeg("link.jpg", 60, 30));
+  EXPECT_FALSE(image->HandleAllocated());
+  EXPECT_EQ(image->BoundsRect().Right, 70);
+  image->Show();
+  ASSERT_TRUE(image->HandleAllocated());
+  TPicture drawn;
+  screenshotInto(&form, drawn);
+  EXPECT_TRUE(near(drawn.Pixel(15, 20), clRed));
+  EXPECT_TRUE(near(drawn.Pixel(65, 20), clBlue));
+}
+
 TEST(Pictures, PanelsLieOverAPictureCreatedAfterThem) {
   TForm form(nullptr);
   form.SetBorderStyle(bsNone);

@@ -1,11 +1,13 @@
 // The IPv4 profile windows against kswsim with the ACL data: the protocol
 // type and its options enabling their fields, Add writing only the enabled
 // fields and no choice on "none" or "other", the address mask checks, the
-// duplicate tests after the checks, and Delete writing the row status alone.
+// duplicate tests after the checks, a reset keeping the protocol options,
+// and Delete writing the row status alone and saying when it is refused.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "ProfileWindowTest.h"
 
@@ -143,6 +145,45 @@ TEST_F(IPv4ProfileTest, AddChecksComeBeforeTheDuplicateTests) {
     EXPECT_TRUE(Written().empty());
 }
 
+// A reset of the editor (letting go of a row, every read) puts VLAN, the
+// mask state, DSCP and the protocol type back; the protocol's own options
+// keep what they showed and come back with their protocol.
+TEST_F(IPv4ProfileTest, AResetKeepsTheProtocolOptions) {
+    form->Show();
+    const struct {
+        const char* path;
+        std::function<void()> reset;
+    } paths[] = {
+        {"letting go of a row", [this] { ASSERT_TRUE(clickBelowRows(form->ListView1)); }},
+        {"Refresh",
+         [this] {
+             click(form->BT_Get);
+             ASSERT_TRUE(WaitReady());
+         }},
+    };
+    for (const auto& path : paths) {
+        SCOPED_TRACE(path.path);
+        selectItem(form->ListView1, 0);
+        ASSERT_EQ(form->Choice(9)->Text(), "dst-src-addr");
+        ASSERT_EQ(form->Choice(13)->Text(), "enabled");
+        Choose(15, 0);
+        path.reset();
+        EXPECT_EQ(form->Choice(1)->Text(), "enabled");
+        EXPECT_EQ(form->Choice(2)->Text(), "other");
+        EXPECT_EQ(form->Choice(5)->Text(), "disabled");
+        EXPECT_EQ(form->Choice(6)->Text(), "none");
+        EXPECT_EQ(form->Choice(19)->Text(), "acl");
+        EXPECT_FALSE(Enabled(9) || Enabled(13) || Enabled(15));
+        Choose(6, 3);
+        EXPECT_EQ(form->Choice(9)->Text(), "dst-src-addr");
+        EXPECT_EQ(form->Choice(13)->Text(), "enabled");
+        EXPECT_TRUE(Enabled(11) && Enabled(12) && Enabled(14));
+        Choose(6, 5);
+        EXPECT_EQ(form->Choice(15)->Text(), "enabled");
+        Choose(6, 0);
+    }
+}
+
 TEST_F(IPv4ProfileTest, DeleteWritesTheRowStatusAlone) {
     selectItem(form->ListView1, 1);
     click(form->BT_Delete);
@@ -151,6 +192,32 @@ TEST_F(IPv4ProfileTest, DeleteWritesTheRowStatusAlone) {
     EXPECT_EQ(Rows(), 1);
     EXPECT_FALSE(form->BT_Delete->Enabled());
 }
+
+// The agent creates profiles but refuses to remove one.
+class RefusedDeleteTest : public ProfileWindowTest,
+                          public ::testing::WithParamInterface<std::pair<const AclProfileLayout*, const char*>> {
+protected:
+    RefusedDeleteTest()
+        : ProfileWindowTest(*GetParam().first, GetParam().second,
+                            std::string("rowstatus ") + GetParam().second +
+                                (GetParam().first == &IPv4Profile ? "19" : "2") + " allow=createAndGo\n") {}
+};
+
+TEST_P(RefusedDeleteTest, ARefusedDeleteSaysTheProfileWasNotDeleted) {
+    selectItem(form->ListView1, 0);
+    {
+        MessageBoxResponder boxes;
+        boxes.expect("Profile not deleted: (SNMP) Cannot create/set variable, Wrong Value!");
+        click(form->BT_Delete);
+        ASSERT_TRUE(WaitReady());
+    }
+    EXPECT_EQ(Panel().rfind("Set: Profile not deleted: ", 0), 0u) << Panel();
+    EXPECT_EQ(Rows(), layout.columns == IPv4Profile.columns ? 2 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tables, RefusedDeleteTest,
+                         ::testing::Values(std::pair{&IPv4Profile, Ingress}, std::pair{&EgressIPv4Profile, Egress}),
+                         [](const auto& info) { return info.index == 0 ? "Ingress" : "Egress"; });
 
 // Egress columns: 1 row status, 2 name, 3 VLAN, 4 VLAN mask, 5 mask state,
 // 6 source, 7 destination, 8 DSCP, 9 protocol type, 10 ICMP, 11 IGMP,

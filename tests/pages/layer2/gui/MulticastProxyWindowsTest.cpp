@@ -1,7 +1,8 @@
 // The IGMP and MLD proxy windows against kswsim with the switch's data: an
 // upstream interface shown with its index fixed and changed by Set in one
-// SET, its source address checked for the family; the proxy group window
-// reading the table of the proxy its command names.
+// SET, its source address checked for the family or, left empty, not
+// written; the proxy group window reading the table of the proxy its
+// command names.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -98,6 +99,18 @@ TEST_P(UpstreamTest, SetChecksTheSourceAddress) {
     EXPECT_TRUE(Written().empty());
 }
 
+// An emptied source address is left as the switch holds it; the rest of
+// the interface is written.
+TEST_P(UpstreamTest, AnEmptySourceAddressIsLeftOut) {
+    selectItem(form->ListView1, 0);
+    Edit(Vlan)->SetText("5");
+    Edit(Source)->SetFocus();
+    Edit(Source)->Clear();
+    click(form->SetBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Written(), Texts{"2.1=5 4.1=" + Ports({26}) + " 5.1=10"}) << Panel();
+}
+
 // An interval of 26 is refused on leaving its edit; an emptied number is
 // refused with its range before anything is sent, never written as 0.
 TEST_P(UpstreamTest, NumbersOutsideTheirRangeOrEmptiedAreRefused) {
@@ -133,6 +146,23 @@ TEST_P(UpstreamTest, NumbersOutsideTheirRangeOrEmptiedAreRefused) {
 
 INSTANTIATE_TEST_SUITE_P(Families, UpstreamTest, ::testing::ValuesIn(Upstream),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The switch holds the second MLD interface without a source address.
+class SourcelessUpstreamTest : public MulticastWindowTest<TProxyUpstreamInterfaceForm, PortListTableDescriptor> {
+protected:
+    SourcelessUpstreamTest()
+        : MulticastWindowTest(&MLDProxyUpstreamInterfaces, "1.3.6.1.4.1.64223.12.80.3.2.1.1.6.2 OctetString \"\"\n") {}
+};
+
+TEST_F(SourcelessUpstreamTest, AnInterfaceWithoutASourceAddressIsChangedWithoutOne) {
+    selectItem(form->ListView1, 1);
+    auto* interval = static_cast<TEdit*>(form->FieldControls[Interval]);
+    EXPECT_EQ(static_cast<TEdit*>(form->FieldControls[Source])->Text(), "");
+    interval->SetText("5");
+    click(form->SetBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Written("1.3.6.1.4.1.64223.12.80.3.2.1.1."), Texts{"2.2=100 4.2=" + Ports({24}) + " 5.2=5"});
+}
 
 // The proxy group window made by its command.
 

@@ -42,7 +42,7 @@ TEST_F(NLBMulticastFDBFormTest, ASelectedEntryShowsItsKeysAndPorts) {
     selectItem(form->ListView1, 0);
     EXPECT_EQ(form->KeyEdit(0)->Text(), "10");
     EXPECT_EQ(form->KeyEdit(1)->Text(), "02BF0A000A01");
-    EXPECT_TRUE(form->KeyEdit(1)->ReadOnly());
+    EXPECT_FALSE(form->KeyEdit(1)->Enabled());
     EXPECT_TRUE(Box(3)->Checked());
     EXPECT_FALSE(Box(5)->Checked());
     form->Show();
@@ -125,7 +125,7 @@ TEST_F(ShortPortListTest, AShortPortListShowsItsPortsAloneAndSetWritesThem) {
     selectItem(form->ListView1, 3);
     EXPECT_EQ(Ticked(), (std::vector<int>{3, 4})) << "no port of the entry selected before";
     EXPECT_TRUE(form->SetBtn->Enabled());
-    EXPECT_TRUE(form->KeyEdit(0)->ReadOnly()) << "the selection's own state";
+    EXPECT_FALSE(form->KeyEdit(0)->Enabled()) << "the selection's own state";
     click(form->SetBtn);
     ASSERT_TRUE(WaitReady());
     const std::string entry = "30.2.191.10.0.30.1";

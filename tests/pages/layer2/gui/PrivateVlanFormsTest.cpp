@@ -30,6 +30,7 @@ using Texts = std::vector<std::string>;
 
 template <class Window> class PrivateWindowTest : public SwitchWindowTest<Window> {
 protected:
+    explicit PrivateWindowTest(const std::string& extra = "") : SwitchWindowTest<Window>(extra) {}
     Texts Written() const { return Sets(this->agent, "1.3.6.1.4.1.64223.12.69.3."); }
 };
 
@@ -40,8 +41,9 @@ TEST_F(PrivateVlanTest, ANewPrivateVlanHasNoPortsUntilEdited) {
     EXPECT_EQ(form->SetBtn->Caption(), "Edit");
     EXPECT_FALSE(Box(0, 1)->Enabled());
     selectItem(form->ListView1, 0);
-    // A private VLAN keeps the name it was created with.
-    EXPECT_TRUE(static_cast<TEdit*>(form->FieldControls[0])->ReadOnly());
+    // A private VLAN keeps the ID and the name it was created with.
+    EXPECT_FALSE(form->KeyEdit(0)->Enabled());
+    EXPECT_FALSE(form->FieldControls[0]->Enabled());
     EXPECT_TRUE(Box(1, 27)->Checked());
     EXPECT_TRUE(Box(1, 27)->Enabled());
     form->Show();
@@ -58,6 +60,17 @@ TEST_F(PrivateVlanTest, ANewPrivateVlanHasNoPortsUntilEdited) {
                                     " 1.1.4.100=" + Ports({26, 27, 28}) + " 1.1.5.100=1",
                                 "1.1.2.300=" + Hex("lab") + " 1.1.5.300=4"}));
     ASSERT_TRUE(waitUntil([&] { return Rows() == 3; }));
+}
+
+// The note under the entry stands out in bold.
+TEST_F(PrivateVlanTest, TheNoteIsBold) {
+    TLabel* note = nullptr;
+    for (int i = 0; i < form->ControlCount(); ++i)
+        if (auto* label = dynamic_cast<TLabel*>(form->Controls(i));
+            label && label->Caption() == "Note:24 private VLANs maximum support")
+            note = label;
+    ASSERT_NE(note, nullptr);
+    EXPECT_TRUE(shownFont(note).bold);
 }
 
 TEST_F(PrivateVlanTest, AddNeedsAnIdAndAName) {
@@ -79,6 +92,63 @@ TEST_F(PrivateVlanTest, DeleteWritesDestroyWithoutAQuestion) {
     click(form->DeleteBtn);
     ASSERT_TRUE(WaitReady());
     EXPECT_EQ(Written(), Texts{"1.1.5.200=6"});
+}
+
+// Private VLANs named in Latin-1, in Shift-JIS and in binary octets, as a
+// switch may hold them.
+class OctetNamesPrivateVlanTest : public PrivateWindowTest<TPrivateVLANForm> {
+protected:
+    OctetNamesPrivateVlanTest()
+        : PrivateWindowTest("1.3.6.1.4.1.64223.12.69.3.1.1.2.100 OctetString 0x42FC726F\n"
+                            "1.3.6.1.4.1.64223.12.69.3.1.1.2.200 OctetString 0x836583588367\n"
+                            "1.3.6.1.4.1.64223.12.69.3.1.1.2.300 OctetString 0x00FF01\n"
+                            "1.3.6.1.4.1.64223.12.69.3.1.1.3.300 OctetString 0x00\n"
+                            "1.3.6.1.4.1.64223.12.69.3.1.1.4.300 OctetString 0x00\n"
+                            "1.3.6.1.4.1.64223.12.69.3.1.1.5.300 Integer 1\n") {}
+};
+
+// The list shows each name without losing an octet, and Edit writes it back
+// as the agent holds it.
+TEST_F(OctetNamesPrivateVlanTest, EditWritesTheNameAsTheAgentHoldsIt) {
+    const struct {
+        int row;
+        std::string vlan;
+        std::string name;
+        const char* shown;
+    } cases[] = {
+        {0, "100", "42FC726F", "B\u00FCro"},
+        {1, "200", "836583588367",
+         "\u0192"
+         "e\u0192X\u0192g"},
+        {2, "300", "00FF01", "\u2400\u00FF\u2401"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.vlan);
+        EXPECT_EQ(paintedCellText(form->ListView1, c.row, 1), c.shown);
+        selectItem(form->ListView1, c.row);
+        Box(1, 26)->SetChecked(true);
+        click(form->SetBtn);
+        ASSERT_TRUE(WaitReady());
+        const std::string written = Written().back();
+        EXPECT_EQ(written.substr(0, written.find(' ')), "1.1.2." + c.vlan + "=" + c.name);
+    }
+}
+
+// The switch holds private VLAN 200 without a name.
+class NamelessPrivateVlanTest : public PrivateWindowTest<TPrivateVLANForm> {
+protected:
+    NamelessPrivateVlanTest() : PrivateWindowTest("1.3.6.1.4.1.64223.12.69.3.1.1.2.200 OctetString \"\"\n") {}
+};
+
+// Edit asks nothing of the name, which only Add gives: the ports of a
+// private VLAN without a name are edited like any other's.
+TEST_F(NamelessPrivateVlanTest, EditWritesThePortsOfAVlanWithoutAName) {
+    selectItem(form->ListView1, 1);
+    EXPECT_EQ(form->FieldControls[0]->Text(), "");
+    Box(0, 3)->SetChecked(true);
+    click(form->SetBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Written(), Texts{"1.1.2.200= 1.1.3.200=" + Ports({2, 3}) + " 1.1.4.200=" + Ports({27}) + " 1.1.5.200=1"});
 }
 
 using SecondaryVlanTest = PrivateWindowTest<TSecondaryVlanForm>;
@@ -116,8 +186,8 @@ TEST_F(SecondaryVlanTest, AddChecksInOrderThenWritesTypeAndPorts) {
 // SET; its two VLAN IDs stay fixed.
 TEST_F(SecondaryVlanTest, EditWritesTheSelectedVlansTypeAndPorts) {
     selectItem(form->ListView1, 0);
-    EXPECT_TRUE(form->KeyEdit(0)->ReadOnly());
-    EXPECT_TRUE(form->KeyEdit(1)->ReadOnly());
+    EXPECT_FALSE(form->KeyEdit(0)->Enabled());
+    EXPECT_FALSE(form->KeyEdit(1)->Enabled());
     EXPECT_TRUE(Box(0, 3)->Checked());
     selectItem(static_cast<TComboBox*>(form->FieldControls[0]), 1);
     Box(0, 6)->SetChecked(true);

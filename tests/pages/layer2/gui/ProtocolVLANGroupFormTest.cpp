@@ -1,6 +1,7 @@
 // The protocol VLAN group window against kswsim with the switch's data: a
-// group added by frame type, a protocol value of exactly four hex digits
-// and a group ID, the checks in their order, Delete asking first.
+// selected group shown with nothing to type into, a group added by frame
+// type, a protocol value of exactly four hex digits and a group ID, the
+// checks in their order, Delete without a question.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -55,8 +56,15 @@ TEST_F(ProtocolVlanGroupTest, ASelectedGroupShowsItsTemplateFixed) {
     EXPECT_EQ(FrameType()->Text(), "ethernet");
     EXPECT_EQ(form->KeyEdit(1)->Text(), "86DD");
     EXPECT_FALSE(FrameType()->Enabled());
-    EXPECT_TRUE(form->KeyEdit(1)->ReadOnly());
+    EXPECT_FALSE(form->KeyEdit(1)->Enabled());
+    // No button writes the group of an existing template: it is shown only.
     EXPECT_EQ(Group()->Text(), "2");
+    EXPECT_FALSE(Group()->Enabled());
+    // Letting go of the row gives the entry back to a new group.
+    form->ListView1->SetSelected(nullptr);
+    EXPECT_TRUE(FrameType()->Enabled() && form->KeyEdit(1)->Enabled() && Group()->Enabled());
+    EXPECT_EQ(Group()->Text(), "");
+    selectItem(form->ListView1, 1);
     form->Show();
     EXPECT_TRUE(screenshot(form.get(), ShotPath("ProtocolVLANGroupForm")));
 }

@@ -108,7 +108,7 @@ TEST_P(MulticastVlanTest, ASelectedVlanShowsItsSettingsAndPorts) {
     EXPECT_FALSE(Box(Source, 1)->Enabled());
     selectItem(form->ListView1, 0);
     EXPECT_EQ(form->KeyEdit(0)->Text(), "100");
-    EXPECT_TRUE(form->KeyEdit(0)->ReadOnly());
+    EXPECT_FALSE(form->KeyEdit(0)->Enabled());
     EXPECT_EQ(Edit(Name)->Text(), "iptv-east");
     EXPECT_EQ(Edit(Address)->Text(), GetParam().firstAddress);
     EXPECT_EQ(Edit(Remap)->Text(), "3");

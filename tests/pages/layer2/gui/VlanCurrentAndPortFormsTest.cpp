@@ -117,6 +117,16 @@ TEST_F(VlanPortTest, SetWritesTheSelectedPortsSettings) {
     EXPECT_EQ(Sets(agent, PortEntry), Texts{"1.3=30 2.3=2 3.3=2 4.3=2"});
 }
 
+// The list takes the height the four entry lines leave: no empty band
+// under the entry while rows are out of sight.
+TEST_F(VlanPortTest, TheListTakesTheRoomTheEntryLeaves) {
+    form->Show();
+    const TWinControl* last = form->FieldControls.back();
+    EXPECT_LT(form->StatusBar1->Top() - (last->Top() + last->Height()), 24);
+    EXPECT_LT(last->Top() + last->Height(), form->StatusBar1->Top());
+    EXPECT_GT(form->ListView1->Top() + form->ListView1->Height(), form->ClientHeight() / 2);
+}
+
 // Without a selected port there is no port to write: nothing is sent (port
 // 0 least of all).
 TEST_F(VlanPortTest, SetWithoutASelectedPortWritesNothing) {

@@ -1,7 +1,8 @@
 // The static VLAN window against kswsim with the switch's data: rows and the
 // next free index read, a change written one column to a SET in its order,
 // a new VLAN created before its forbidden ports are written, Delete asking
-// without a question, a refused SET stopping the rest and named, and a silent agent.
+// without a question, a refused SET named and the rest of a Set sent, a
+// refused creation stopping the Add, and a silent agent.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -128,27 +129,91 @@ TEST_F(VlanStaticFormTest, DeleteWritesTheRowStatusAloneWithoutAQuestion) {
     ASSERT_TRUE(waitUntil([&] { return Rows() == 3; }));
 }
 
-// The agent refuses VLAN 4000's untagged ports.
-class RefusingVlanStaticFormTest : public VlanStaticFormTest {
+// Names a switch may hold that are no UTF-8: binary octets, Latin-1 and
+// Shift-JIS.
+class OctetNamesVlanStaticFormTest : public VlanStaticFormTest {
 protected:
-    RefusingVlanStaticFormTest() : VlanStaticFormTest("fault error:wrongValue@1.3.6.1.2.1.17.7.1.4.3.1.4.4000\n") {}
+    OctetNamesVlanStaticFormTest()
+        : VlanStaticFormTest("1.3.6.1.2.1.17.7.1.4.3.1.1.1 OctetString 0x0001FEFF\n"
+                             "1.3.6.1.2.1.17.7.1.4.3.1.1.10 OctetString 0x4CE462\n"
+                             "1.3.6.1.2.1.17.7.1.4.3.1.1.20 OctetString 0x836583588367\n") {}
 };
 
-// The row status and the name are not sent after the refused untagged
-// ports, and the window says which part was refused.
-TEST_F(RefusingVlanStaticFormTest, ARefusedSetStopsTheRestAndIsNamed) {
+// The name is shown without losing an octet, and a Set after a port change
+// writes it back as the agent holds it.
+TEST_F(OctetNamesVlanStaticFormTest, SetAfterAPortChangeWritesTheNameAsTheAgentHoldsIt) {
+    const struct {
+        int row;
+        std::string vlan;
+        std::string name;
+        const char* shown;
+    } cases[] = {
+        {0, "1", "0001FEFF", "\u2400\u2401\u00FE\u00FF"},
+        {1, "10", "4CE462",
+         "L\u00E4"
+         "b"},
+        {2, "20", "836583588367",
+         "\u0192"
+         "e\u0192X\u0192g"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.vlan);
+        EXPECT_EQ(paintedCellText(form->ListView1, c.row, 1), c.shown);
+        selectItem(form->ListView1, c.row);
+        EXPECT_EQ(shownText(Name()), c.shown);
+        Box(Egress, 9)->SetChecked(true);
+        click(form->SetBtn);
+        ASSERT_TRUE(WaitReady());
+        EXPECT_EQ(Written().back(), "1." + c.vlan + "=" + c.name);
+    }
+}
+
+// The agent refuses VLAN 4000's row status.
+class RefusingVlanStaticFormTest : public VlanStaticFormTest {
+protected:
+    RefusingVlanStaticFormTest() : VlanStaticFormTest("fault error:wrongValue@1.3.6.1.2.1.17.7.1.4.3.1.5.4000\n") {}
+};
+
+// The name is sent after the refused row status, each SET carrying a column
+// of its own, and the window says which part was refused.
+TEST_F(RefusingVlanStaticFormTest, ARefusedSetIsNamedAndTheFollowingSetsAreSent) {
     // The refusal comes in a box as well as in the status line.
     vcl::testing::MessageBoxResponder boxes;
-    boxes.expect("Untagged Ports not written: (SNMP) Cannot create/set variable, Wrong Value!");
+    boxes.expect("Row Status not written: (SNMP) Cannot create/set variable, Wrong Value!");
     selectItem(form->ListView1, 3);
     EXPECT_EQ(form->KeyEdit(0)->Text(), "4000");
+    Name()->Clear();
+    typeText(Name(), "voice2");
     click(form->SetBtn);
     ASSERT_TRUE(WaitReady());
     const Texts written = Written();
-    ASSERT_EQ(written.size(), 3u);
-    EXPECT_EQ(written[2].substr(0, 7), "4.4000=");
-    EXPECT_NE(Panel().find("Untagged Ports not written: "), std::string::npos) << Panel();
+    ASSERT_EQ(written.size(), 5u);
+    EXPECT_EQ(written[3], "5.4000=1");
+    EXPECT_EQ(written[4], "1.4000=" + Hex("voice2"));
+    EXPECT_EQ(boxes.count(), 1);
+    EXPECT_NE(Panel().find("Row Status not written: "), std::string::npos) << Panel();
+    selectItem(form->ListView1, 3);
+    EXPECT_EQ(Name()->Text(), "voice2");
     EXPECT_TRUE(form->CloseQuery());
+}
+
+// A VLAN ID that the switch holds already is refused by the creation, and
+// the Add stops there: the forbidden ports meant for a new VLAN never reach
+// the VLAN that has that ID.
+TEST_F(VlanStaticFormTest, ARefusedCreationStopsTheAdd) {
+    vcl::testing::MessageBoxResponder boxes;
+    boxes.expect("VLAN not written: (SNMP) Cannot create/set variable, Inconsistent Value!");
+    typeText(form->KeyEdit(0), "10");
+    Box(Egress, 6)->SetChecked(true);
+    Box(Forbidden, 7)->SetChecked(true);
+    click(form->AddBtn);
+    ASSERT_TRUE(WaitReady());
+    const Texts written = Written();
+    ASSERT_EQ(written.size(), 1u);
+    EXPECT_EQ(written[0].substr(0, 5), "2.10=");
+    selectItem(form->ListView1, 1);
+    EXPECT_EQ(form->KeyEdit(0)->Text(), "10");
+    EXPECT_FALSE(Box(Forbidden, 7)->Checked());
 }
 
 // While the agent holds, the replies about the VLAN names after the first

@@ -75,9 +75,9 @@ protected:
 TEST_F(RefusingDNSCtrlTest, ARefusedDeleteSaysSoInTheStatusPanel) {
     // The refusal comes in a box as well as in the status line.
     vcl::testing::MessageBoxResponder boxes;
-    boxes.expect("Host not written: (SNMP) Cannot create/set variable, Wrong Value!");
+    boxes.expect("Host not deleted: (SNMP) Cannot create/set variable, Wrong Value!");
     Delete(1);
-    EXPECT_NE(Panel().find("Host not written: "), std::string::npos) << Panel();
+    EXPECT_NE(Panel().find("Host not deleted: "), std::string::npos) << Panel();
     EXPECT_EQ(Rows(), 3);
     EXPECT_TRUE(form->CloseQuery());
 }

@@ -1,12 +1,13 @@
 // The IP interface window against kswsim with the Layer 3 data: the
 // interfaces read, Add and Edit writing exactly the ticked rows, the
 // address written with its checked mask or not at all, the add checks,
-// Delete writing "destroy" alone and sparing "System", a refused write and
-// a silent agent.
+// Delete writing "destroy" alone and sparing "System", a refused write or
+// delete and a silent agent.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Layer3Agent.h"
@@ -185,8 +186,17 @@ TEST_F(IpCtrlFormTest, EditWritesTheTickedRowsOfTheSelectedInterface) {
         Box(IpAddress)->SetChecked(true);
         typeOver(static_cast<TEdit*>(Control(IpAddress)), "192.168.1.3");
     });
+    // "Secondary" is shown as the interface has it and cannot be changed,
+    // but its ticked row is written.
+    selectItem(form->ListView1, IpMgmt);
+    Run(form->btnEdit, [&] {
+        EXPECT_FALSE(Control(Secondary)->Enabled());
+        EXPECT_EQ(Control(Secondary)->Text(), "false");
+        Box(Secondary)->SetChecked(true);
+    });
     EXPECT_EQ(agent.SetTexts(Entry), (Texts{"19" + row + "=1200 16" + row + "=1",
-                                            "3" + row + "=192.168.1.3 4" + row + "=255.255.255.0 16" + row + "=1"}));
+                                            "3" + row + "=192.168.1.3 4" + row + "=255.255.255.0 16" + row + "=1",
+                                            "7" + row + "=2 16" + row + "=1"}));
 }
 
 TEST_F(IpCtrlFormTest, DeleteWritesDestroyAloneForTheSelectedInterface) {
@@ -195,6 +205,74 @@ TEST_F(IpCtrlFormTest, DeleteWritesDestroyAloneForTheSelectedInterface) {
     ASSERT_TRUE(WaitReady());
     EXPECT_EQ(agent.SetTexts(Entry), Texts{"16." + StringIndex("ip_core") + "=6"});
     ASSERT_TRUE(waitUntil([&] { return Rows() == 3; }));
+}
+
+// An interface of the names given as octets, in the cells of the agent's data.
+std::string InterfaceRow(const std::string& name, const std::string& vlanHex, int number) {
+    const std::string at = "." + StringIndex(name) + " ";
+    const std::pair<int, std::string> cells[] = {
+        {2, "Integer " + std::to_string(10 + number)},
+        {3, "IpAddress 192.168.9." + std::to_string(number)},
+        {4, "IpAddress 255.255.255.0"},
+        {5, "OctetString 0x" + vlanHex},
+        {6, "Integer 1"},
+        {7, "Integer 2"},
+        {8, "Integer 1"},
+        {9, "Integer 1"},
+        {10, "Integer 1"},
+        {12, "Integer 2"},
+        {14, "OctetString 0x00000000000000000000000000000000"},
+        {15, "Integer 0"},
+        {16, "Integer 1"},
+        {17, "Integer 3"},
+        {18, "Integer 2"},
+        {19, "Integer 1500"},
+        {20, "Integer 2"},
+        {21, "Integer 1"},
+    };
+    std::string lines;
+    for (const auto& [column, value] : cells)
+        lines += Entry + std::to_string(column) + at + value + "\n";
+    return lines;
+}
+
+// Interfaces and VLANs named in Latin-1, in binary octets and in Shift-JIS,
+// in the agent's order of their instances.
+const struct OctetNames {
+    std::string name;
+    const char* vlanHex;
+} OctetInterfaces[] = {
+    {"ip_\xE9", "76E4"},
+    {std::string("ip_\x00\xFF", 5), "0001FE"},
+    {"ip_\x83\x41", "76838A"},
+};
+
+class IpCtrlOctetsTest : public IpCtrlFormTest {
+protected:
+    IpCtrlOctetsTest()
+        : IpCtrlFormTest(InterfaceRow(OctetInterfaces[0].name, OctetInterfaces[0].vlanHex, 1) +
+                         InterfaceRow(OctetInterfaces[1].name, OctetInterfaces[1].vlanHex, 2) +
+                         InterfaceRow(OctetInterfaces[2].name, OctetInterfaces[2].vlanHex, 3)) {}
+};
+
+// Edit writes at the interface's instance as the agent sent it, and a VLAN
+// name ticked and left as it was goes back as the agent's octets.
+TEST_F(IpCtrlOctetsTest, EditWritesTheAgentsOctetsAtTheAgentsInstance) {
+    Texts expected;
+    for (int row = 0; row < 3; ++row) {
+        const OctetNames& names = OctetInterfaces[row];
+        SCOPED_TRACE(row);
+        selectItem(form->ListView1, row);
+        Run(form->btnEdit, [&] {
+            Box(VlanName)->SetChecked(true);
+            Box(IpMtu)->SetChecked(true);
+            Control(IpMtu)->SetText("");
+            typeText(static_cast<TEdit*>(Control(IpMtu)), "1400");
+        });
+        const std::string at = "." + StringIndex(names.name);
+        expected.push_back("5" + at + "=0x" + names.vlanHex + " 19" + at + "=1400 16" + at + "=1");
+    }
+    EXPECT_EQ(agent.SetTexts(Entry, ReadableValue), expected);
 }
 
 class RefusingIpCtrlTest : public IpCtrlFormTest {
@@ -216,6 +294,24 @@ TEST_F(RefusingIpCtrlTest, ARefusedOrUnansweredWriteSaysSoAndTheWindowCloses) {
     ASSERT_TRUE(WaitReady());
     EXPECT_TRUE(form->btnRefresh->Enabled());
     EXPECT_TRUE(form->CloseQuery());
+}
+
+// The agent creates and changes interfaces but removes none.
+class UndeletableIpCtrlTest : public IpCtrlFormTest {
+protected:
+    UndeletableIpCtrlTest() : IpCtrlFormTest(std::string("rowstatus ") + Entry + "16 allow=createAndGo,active\n") {}
+};
+
+TEST_F(UndeletableIpCtrlTest, ARefusedDeleteSaysTheInterfaceWasNotDeleted) {
+    selectItem(form->ListView1, IpCore);
+    {
+        MessageBoxResponder boxes;
+        boxes.expect("Interface not deleted: (SNMP) Cannot create/set variable, Wrong Value!");
+        click(form->btnDel);
+        ASSERT_TRUE(WaitReady());
+    }
+    EXPECT_NE(Panel().find("Interface not deleted: "), std::string::npos) << Panel();
+    EXPECT_EQ(Rows(), 4);
 }
 
 // The window opens while the agent holds the replies about its table: its

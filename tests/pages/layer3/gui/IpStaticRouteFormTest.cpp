@@ -142,7 +142,8 @@ protected:
 TEST_F(RefusingIpStaticRouteTest, ARefusedOrUnansweredWriteSaysSoAndTheWindowCloses) {
     // The refusal comes in a box as well as in the status line.
     vcl::testing::MessageBoxResponder boxes;
-    boxes.expect("Route not written: (SNMP) Cannot create/set variable, Wrong Value!", mrOk, 2);
+    boxes.expect("Route not written: (SNMP) Cannot create/set variable, Wrong Value!");
+    boxes.expect("Route not deleted: (SNMP) Cannot create/set variable, Wrong Value!");
     boxes.expect("Route not written: (SNMPClass) SNMP request timed out!");
     Enter(Add, {{Destination, "10.20.0.0"}, {Mask, "255.255.0.0"}, {NextHop, "10.90.90.2"}});
     EXPECT_NE(Panel().find("Route not written: "), std::string::npos) << Panel();
@@ -150,7 +151,7 @@ TEST_F(RefusingIpStaticRouteTest, ARefusedOrUnansweredWriteSaysSoAndTheWindowClo
     // A refused Delete says so too.
     form->StatusBar1->Panels()->Items(0)->SetText("");
     Delete(1);
-    EXPECT_NE(Panel().find("Route not written: "), std::string::npos) << Panel();
+    EXPECT_NE(Panel().find("Route not deleted: "), std::string::npos) << Panel();
     EXPECT_EQ(Rows(), 5);
     // Then the agent goes silent.
     form->Binder->Request.Device.Port = 9;

@@ -109,7 +109,7 @@ TEST_F(MirrorWindowTest, TheEntryAreaFollowsTheSelection) {
     EXPECT_FALSE(form->SetBtn->Enabled());
     EXPECT_TRUE(form->AddBtn->Enabled());
     Select("1");
-    EXPECT_TRUE(form->ED_GroupID->ReadOnly());
+    EXPECT_FALSE(form->ED_GroupID->Enabled());
     EXPECT_EQ(form->TargetEdit->Text(), "8");
     EXPECT_EQ(form->groupStateComboBox->Text(), "enabled");
     EXPECT_TRUE(form->TargetEdit->Enabled());

@@ -203,6 +203,14 @@ const Held HeldValues[] = {
     // name with it.
     {"ShortMemberList", "1.3.6.1.4.1.64223.12.35.1.5.0 OctetString 0x00001C rw\n", 0, nullptr, nullptr,
      Texts{"1.0=2 2.0=1 8.0=1", "5.0=" + Ports({20, 21, 22})}, nullptr},
+    // Settings the switch refuses keep the guest VLAN's ports from nothing.
+    {"SettingsRefused",
+     "1.3.6.1.4.1.64223.12.35.1.2.0 Integer 1\n",
+     0,
+     nullptr,
+     "Settings not written: (SNMP) Cannot create/set variable, Not Writable!",
+     {"1.0=2 2.0=1 8.0=1", "5.0=" + Ports({20, 21, 22})},
+     nullptr},
     {"ShortMemberListRenamed",
      "1.3.6.1.4.1.64223.12.35.1.5.0 OctetString 0x00001C rw\n",
      0,

@@ -58,7 +58,7 @@ TEST_F(IPv4BindingTest, TheRowsAndTheSelectedBinding) {
     EXPECT_FALSE(form->DeleteBtn->Enabled());
     Select(0);
     EXPECT_EQ(form->edtIpAddr->Text(), "10.90.1.21");
-    EXPECT_TRUE(form->edtIpAddr->ReadOnly());
+    EXPECT_FALSE(form->edtIpAddr->Enabled());
     EXPECT_EQ(form->edtMacAddr->Text(), "001B7A430115");
     EXPECT_TRUE(Box(1)->Checked());
     EXPECT_TRUE(Box(2)->Checked());
@@ -237,8 +237,8 @@ TEST_F(PermitTest, APermitNeedsPortsAndAddStaysAvailable) {
     ASSERT_TRUE(WaitReady());
     EXPECT_TRUE(form->AddBtn->Enabled()) << "and after Refresh";
     Select(0);
-    EXPECT_TRUE(form->edtIpAddr->ReadOnly());
-    EXPECT_TRUE(form->edtMacAddr->ReadOnly());
+    EXPECT_FALSE(form->edtIpAddr->Enabled());
+    EXPECT_FALSE(form->edtMacAddr->Enabled());
     form->PortPickers[0]->UncheckAllPorts();
     {
         MessageBoxResponder boxes;

@@ -2,13 +2,16 @@
 // the system limit with its trap log state, the per-VLAN limits and the
 // per-port-and-VLAN limits, "No Limit" writing 65535 or -1, the checks
 // before a write in their order, and a refused write leaving the window
-// usable.
+// usable; the windows keep their size on a denser screen, and the port
+// window's keys are shown, not typed into, while a row is selected.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "FakeMainServices.h"
 #include "PageFixture.h"
 #include "WindowFixture.h"
 #include "framework/MxSNMPRequest2Edits.h"
@@ -55,13 +58,42 @@ TEST_F(GlobalSettingsTest, NoLimitWritesTheSystemMaximumWithTheTrapLogState) {
     EXPECT_EQ(form->EdSystemMaxLearnAddress->Text(), "");
 }
 
+// Set without a trap log state writes nothing; the settings are read again.
 TEST_F(GlobalSettingsTest, SetNeedsATrapLogState) {
     form->cbxTrapLogState->SetItemIndex(-1);
-    MessageBoxResponder boxes;
-    boxes.expect("You should choose Trap Log State.");
-    click(form->SetButton);
+    const int reads = agent.Count("get");
+    {
+        MessageBoxResponder boxes;
+        boxes.expect("You should choose Trap Log State.");
+        click(form->SetButton);
+    }
     ASSERT_TRUE(WaitReady());
     EXPECT_TRUE(Written().empty());
+    EXPECT_GT(agent.Count("get"), reads);
+    EXPECT_EQ(form->cbxTrapLogState->Text(), "enabled");
+}
+
+// The three windows keep their designed size on a denser screen.
+TEST(PortSecurityWindowSizes, ADenserScreenKeepsTheDesignedSize) {
+    PageAgent agent(SwitchData());
+    ASSERT_TRUE(agent.Running());
+    FakeMainServices main;
+    main.AddUnit("1", "1", "master", "KSW-7430-28DU");
+    const std::function<std::unique_ptr<TForm>()> windows[] = {
+        [] { return std::make_unique<TPortSecurityGlobalSettingsForm>(nullptr); },
+        [&] { return std::make_unique<TPortSecurityVLANTableForm>(nullptr, main); },
+        [&] { return std::make_unique<TPortSecurityVLANOnPortForm>(nullptr, main); },
+    };
+    for (const auto& open : windows) {
+        const std::unique_ptr<TForm> plain = open();
+        Screen->SetPixelsPerInch(120);
+        const std::unique_ptr<TForm> dense = open();
+        Screen->SetPixelsPerInch(96);
+        SCOPED_TRACE(dense->Name());
+        EXPECT_EQ(dense->Width(), plain->Width());
+        EXPECT_EQ(dense->Height(), plain->Height());
+        agent.Settle();
+    }
 }
 
 template <class Window> class LimitTableTest : public UnitWindowFixture<Window> {
@@ -214,7 +246,9 @@ TEST_F(VlanOnPortTest, SetWritesTheSelectedRowsLimitAndAddControl) {
     Select("2");
     EXPECT_TRUE(form->CBoxNolimit->Checked()) << "the row's limit is -1";
     EXPECT_FALSE(form->AddBtn->Enabled());
-    EXPECT_TRUE(form->PortEdit->ReadOnly());
+    // The row's port and VLAN are shown, not offered for typing.
+    EXPECT_FALSE(form->PortEdit->Enabled());
+    EXPECT_FALSE(form->VIDEdit->Enabled());
     Select("5");
     EXPECT_FALSE(form->CBoxNolimit->Checked());
     form->MaxLearnAddressEdit->SelectAll();
@@ -222,6 +256,35 @@ TEST_F(VlanOnPortTest, SetWritesTheSelectedRowsLimitAndAddControl) {
     click(form->SetBtn);
     ASSERT_TRUE(WaitReady());
     EXPECT_EQ(Written(), Texts{"3.3.1.1.1.5.20=200 3.3.1.1.2.5.20=1"});
+}
+
+// The agent holds the replies about the limits after the first one.
+class SlowVlanOnPortTest : public LimitTableTest<TPortSecurityVLANOnPortForm> {
+protected:
+    SlowVlanOnPortTest() : LimitTableTest("fault hold:1@1.3.6.1.4.1.64223.12.63.3.3\n") {}
+};
+
+// A second Refresh while the rows are read starts the read anew.
+TEST_F(SlowVlanOnPortTest, RefreshDuringAReadReadsAnew) {
+    // The walks begun: their first request asks for what follows the column.
+    const auto begun = [&] {
+        int count = 0;
+        for (const char* pdu : {"get-next", "get-bulk"})
+            for (const auto& request : agent.Requests(pdu))
+                count += !request.empty() && request[0].Oid == "1.3.6.1.4.1.64223.12.63.3.3.1.1.1";
+        return count;
+    };
+    agent.Hold();
+    click(form->RefreshBtn);
+    ASSERT_FALSE(form->Readiness->DataComplete());
+    ASSERT_TRUE(agent.Settle());
+    const int walks = begun();
+    agent.Release();
+    click(form->RefreshBtn);
+    ASSERT_TRUE(WaitReady());
+    ASSERT_TRUE(agent.Settle());
+    EXPECT_EQ(begun(), walks + 1);
+    EXPECT_EQ(Rows(), 3);
 }
 
 } // namespace

@@ -50,7 +50,7 @@ TEST_F(ServerInformationTest, TheHostsWithTheirKeysInClear) {
     Select(Row("10.1.1.5", "tacacs-plus"));
     EXPECT_EQ(form->KeyEdit->Text(), "ops-secret");
     EXPECT_EQ(form->TimeoutEdit->Text(), "5");
-    EXPECT_TRUE(form->IPEdit->ReadOnly());
+    EXPECT_FALSE(form->IPEdit->Enabled());
     EXPECT_FALSE(form->ProtocolComboBox->Enabled());
     EXPECT_FALSE(form->AddBtn->Enabled());
     form->Show();

@@ -197,7 +197,7 @@ protected:
     RefusingWardexWindowTest() : WardexWindowTest("fault error:wrongValue@1.3.6.1.4.1.64223.12.19.2.3.0\n") {}
 };
 
-TEST_F(RefusingWardexWindowTest, ARefusedWriteStopsTheSequenceAndSaysWhichItem) {
+TEST_F(RefusingWardexWindowTest, ARefusedItemIsNamedAndTheNextIsWritten) {
     // The refusal comes in a box as well as in the status line.
     vcl::testing::MessageBoxResponder boxes;
     boxes.expect("Mode not written: (SNMP) Cannot create/set variable, Wrong Value!");
@@ -207,7 +207,7 @@ TEST_F(RefusingWardexWindowTest, ARefusedWriteStopsTheSequenceAndSaysWhichItem) 
     selectItem(form->cbxAlarm, form->cbxAlarm->Items()->IndexOf("enabled"));
     click(form->SetButton);
     ASSERT_TRUE(WaitReady());
-    EXPECT_EQ(Written(), Texts{"3.0=1"}) << "the alarm state is not written after the refused mode";
+    EXPECT_EQ(Written(), (Texts{"3.0=1", "4.0=3"})) << "the alarm state does not depend on the mode";
     EXPECT_NE(Panel().find("Mode not written: "), std::string::npos) << Panel();
     EXPECT_TRUE(form->CloseQuery());
 }
@@ -242,6 +242,27 @@ TEST_F(ReadOnlyRisingWardexWindowTest, APartlyRefusedWriteIsReadAgainAndStaysSho
     click(form->SetButton);
     ASSERT_TRUE(WaitReady());
     EXPECT_EQ(Written(), (Texts{"2.0=30", "1.0=40", "1.0=45"}));
+}
+
+// The falling threshold reads but refuses every write.
+class ReadOnlyFallingWardexWindowTest : public WardexWindowTest {
+protected:
+    ReadOnlyFallingWardexWindowTest() : WardexWindowTest("1.3.6.1.4.1.64223.12.19.2.2.0 Integer 60\n") {}
+};
+
+// Lowered together, the falling threshold goes first; when it is refused
+// the rising one is not sent: alone it would fall below the falling
+// threshold the switch kept.
+TEST_F(ReadOnlyFallingWardexWindowTest, ARefusedFirstThresholdKeepsTheSecondBack) {
+    vcl::testing::MessageBoxResponder boxes;
+    boxes.expect("Falling Threshold not written: (SNMP) Cannot create/set variable, Not Writable!");
+    form->Tick(0)->SetChecked(true);
+    form->Tick(1)->SetChecked(true);
+    Enter(form->edtRising, "50");
+    Enter(form->edtFalling, "40");
+    click(form->SetButton);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Written(), Texts{"2.0=40"});
 }
 
 } // namespace
