@@ -82,6 +82,8 @@ public:
             return action(words);
         if (head == "rule")
             return rule(words);
+        if (head == "syntax")
+            return syntax(words);
         if (head == "fault")
             return fault(words);
         if (head == "cycle")
@@ -321,6 +323,37 @@ private:
         if (!comparison)
             fail("unknown comparison '" + words[2] + "'");
         data_.rules.push_back(RuleDecl{ruleTerm(words[1]), *comparison, ruleTerm(words[3])});
+    }
+
+    // A column's values are of its declared type, a scalar's of its object's.
+    SmiType declaredType(const Oid& oid) const {
+        if (const TableDecl* table = data_.tableOf(oid)) {
+            auto column = table->columns.find(oid[table->entry.size()]);
+            if (oid.size() != table->entry.size() + 1 || column == table->columns.end())
+                fail("no column declared at " + oidText(oid));
+            return column->second.type;
+        }
+        return declaredObject(oid, "syntax").value.type;
+    }
+
+    void syntax(const std::vector<std::string>& words) {
+        if (words.size() < 2)
+            fail("expected: syntax OID [size=N[-M],...] [values=N[-M],...]");
+        const Oid oid = oidWord(words[1]);
+        const SmiType type = declaredType(oid);
+        ValueSyntax syntax;
+        for (size_t i = 2; i < words.size(); ++i) {
+            const bool size = words[i].starts_with("size=");
+            if (!size && !words[i].starts_with("values="))
+                fail("unknown syntax option '" + words[i] + "'");
+            if (size ? !holdsOctets(type) : !holdsNumber(type))
+                fail("a column or object of " + smiTypeName(type) + " values has no " + (size ? "size" : "values"));
+            auto bounds = parseBoundsList(words[i].substr(words[i].find('=') + 1));
+            if (!bounds)
+                fail("bad list of values or ranges '" + words[i] + "'");
+            (size ? syntax.sizes : syntax.values) = std::move(*bounds);
+        }
+        data_.syntaxes[oid] = std::move(syntax);
     }
 
     void cycle(const std::vector<std::string>& words) {

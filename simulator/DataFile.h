@@ -10,6 +10,7 @@
 //   autoindex ENTRY-OID POSITION LOW-HIGH       index value POSITION chosen by the agent when 0
 //   action OID VALUE EFFECT...                  empty=PREFIX zero=PREFIX steps=OID:V,... reads=V
 //   rule [N*]OID OP [N*]OID                     a comparison every set must keep
+//   syntax OID [size=N[-M],...] [values=N[-M],...]  what a set may write into a column or scalar
 //   cycle MS OID TYPE VALUE VALUE...            the object takes the next value every MS ms
 //   fault SPEC                                  as --fault SPEC
 //   include FILE                                another data file (relative to this one)

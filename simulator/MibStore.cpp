@@ -47,7 +47,8 @@ uint64_t wrapMask(SmiType type) { return type == SmiType::Counter64 ? ~uint64_t{
 } // namespace
 
 MibStore::MibStore(const MibData& data)
-    : tables_(data.tables), actions_(data.actions), rules_(data.rules), started_(std::chrono::steady_clock::now()) {
+    : tables_(data.tables), actions_(data.actions), rules_(data.rules), syntaxes_(data.syntaxes),
+      started_(std::chrono::steady_clock::now()) {
     for (const auto& object : data.objects)
         cells_[object.oid] = Cell{object.value, object.writable};
     for (const auto& cycle : data.cycles)
@@ -59,6 +60,14 @@ MibStore::MibStore(const MibData& data)
 const TableDecl* MibStore::tableOf(const Oid& oid) const {
     const auto position = tableIndex_.containing(oid);
     return position ? &tables_[*position] : nullptr;
+}
+
+ErrorStatus MibStore::syntaxRefusal(const Binding& binding, const TableDecl* table) const {
+    const Oid declared =
+        table ? Oid(binding.oid.begin(), binding.oid.begin() + static_cast<long>(table->entry.size()) + 1)
+              : binding.oid;
+    const auto syntax = syntaxes_.find(declared);
+    return (syntax == syntaxes_.end() ? ValueSyntax{} : syntax->second).refusal(binding.value);
 }
 
 void MibStore::advanceOnRead(const Oid& prefix, uint64_t step) { advancing_.emplace_back(prefix, step); }
@@ -124,6 +133,8 @@ SetOutcome MibStore::checkCell(const std::vector<Binding>& bindings, int index, 
         return refuse(ErrorStatus::notWritable, index, exists);
     if (binding.value.type != column->second.type)
         return refuse(ErrorStatus::wrongType, index);
+    if (ErrorStatus status = syntaxRefusal(binding, &table); status != ErrorStatus::noError)
+        return refuse(status, index);
     Oid instance = instanceOf(table, binding.oid);
     if (!instanceMatches(table.index, instance))
         return refuse(ErrorStatus::noCreation, index);
@@ -158,6 +169,8 @@ SetOutcome MibStore::check(const std::vector<Binding>& bindings, int index, std:
         return refuse(ErrorStatus::notWritable, index, true);
     if (binding.value.type != found->second.value.type)
         return refuse(ErrorStatus::wrongType, index);
+    if (ErrorStatus status = syntaxRefusal(binding, nullptr); status != ErrorStatus::noError)
+        return refuse(status, index);
     return {};
 }
 

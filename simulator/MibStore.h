@@ -55,6 +55,8 @@ private:
     };
 
     const TableDecl* tableOf(const Oid& oid) const;
+    // The error a set of the binding meets for its value, beyond its type.
+    ErrorStatus syntaxRefusal(const Binding& binding, const TableDecl* table) const;
     // Puts the index values the agent chooses into the rows a set creates.
     SetOutcome assignIndexes(std::vector<Binding>& bindings) const;
     SetOutcome check(const std::vector<Binding>& bindings, int index, std::vector<RowAction>& actions) const;
@@ -75,6 +77,7 @@ private:
     TableIndex tableIndex_;
     std::vector<ActionDecl> actions_;
     std::vector<RuleDecl> rules_;
+    std::map<Oid, ValueSyntax> syntaxes_;
     StepQueues steps_;
     std::vector<std::pair<Oid, uint64_t>> advancing_;
     std::map<Oid, CycleDecl> cycles_;

@@ -11,6 +11,7 @@
 #include "simulator/SetEffects.h"
 #include "simulator/SimValue.h"
 #include "simulator/TableIndex.h"
+#include "simulator/ValueSyntax.h"
 
 namespace kswsim {
 
@@ -116,6 +117,8 @@ struct MibData {
     std::vector<ActionDecl> actions;
     std::vector<RuleDecl> rules;
     std::vector<std::string> faults;
+    // What sets may write, by column (ENTRY-OID.N) or scalar instance.
+    std::map<Oid, ValueSyntax> syntaxes;
 
     // Declares a table after those before it.
     void addTable(TableDecl table);

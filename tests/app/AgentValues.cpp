@@ -7,11 +7,25 @@
 #include <chrono>
 #include <optional>
 
+#include "ShippedObjects.h"
 #include "support/TestProcess.h"
 
 namespace apptest {
 
 namespace {
+
+// The logged value as a walk reads it.
+HeldValue HeldOf(const SetBinding& binding) {
+    if (binding.type == "OctetString")
+        return {"Hex-STRING", binding.hex};
+    if (binding.type == "ObjectId")
+        return {"OID", binding.value};
+    if (binding.type == "Integer")
+        return {"INTEGER", binding.value};
+    if (binding.type == "TimeTicks")
+        return {"Timeticks", binding.value};
+    return {binding.type, binding.value};
+}
 
 const std::vector<std::string> NoMibs{"MIBS=", "MIBDIRS=/nonexistent"};
 
@@ -101,6 +115,18 @@ void AgentValues::Take(const std::vector<AgentChange>& changes) {
             found->second.value = change.value;
 }
 
+bool AgentValues::Apply(const LoggedSet& set) {
+    if (!set.Taken())
+        return true;
+    bool known = true;
+    for (const SetBinding& binding : set.bindings) {
+        known = known && values_.count(binding.oid) > 0 &&
+                !Shipped(ShippedFiles[0]).ChangesOthers(binding.oid, binding.value);
+        values_[binding.oid] = HeldOf(binding);
+    }
+    return known;
+}
+
 std::vector<std::string> AgentValues::InstancesUnder(const std::string& column) const {
     std::vector<std::string> instances;
     const std::string prefix = column + ".";
@@ -117,11 +143,12 @@ bool Carries(const guitest::LoggedBinding& binding, const HeldValue& held) {
         return true;
     // A port list or bitmap names the same members when one value goes on
     // past the other with zero octets only: agents send only the octets
-    // they need, windows write as many as they have boxes.
+    // they need (none for an empty list), windows write as many as they
+    // have boxes.
     const std::string& shorter = binding.Hex.size() < held.value.size() ? binding.Hex : held.value;
     const std::string& longer = binding.Hex.size() < held.value.size() ? held.value : binding.Hex;
     constexpr size_t BitmapOctets = 8;
-    return !shorter.empty() && longer.size() >= 2 * BitmapOctets && longer.compare(0, shorter.size(), shorter) == 0 &&
+    return longer.size() >= 2 * BitmapOctets && longer.compare(0, shorter.size(), shorter) == 0 &&
            longer.find_first_not_of('0', shorter.size()) == std::string::npos;
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "AgentLog.h"
 #include "support/TestProcess.h"
 #include "tests/gui/PageAgent.h"
 
@@ -33,6 +34,11 @@ public:
     const HeldValue* Find(const std::string& oid) const;
     // The changes the agent took, as it now holds them.
     void Take(const std::vector<AgentChange>& changes);
+    // The values of a set the agent took, as it now holds them. False where
+    // the set changed more than its values (it made or ended a row, or
+    // wrote an action object, whose effects reach other objects): only a
+    // new walk knows what the agent holds then.
+    bool Apply(const LoggedSet& set);
     // The instances held under the column, in walk order.
     std::vector<std::string> InstancesUnder(const std::string& column) const;
 

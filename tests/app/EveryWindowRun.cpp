@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdlib>
 
+#include "CatalogueSyntax.h"
 #include "gui/GUIConfigForm.h"
 #include "netlyx/msgqueue.h"
 #include "vcl/Testing.h"
@@ -40,10 +41,15 @@ bool HasDedicatedWindows(const std::string& menu) {
 
 void EveryWindowRun::TearDown() { unsetenv("KSW_REGISTRY"); }
 
-void EveryWindowRun::StartAgent(const std::vector<std::string>& extra) {
+void EveryWindowRun::StartAgent(const std::vector<std::string>& extra, const AgentData& data) {
     setenv("KSW_REGISTRY", dir.file("registry.ini").c_str(), 1);
-    std::vector<std::string> command = {testsupport::binDir() + "/kswsim", "--port", "0", "--data",
-                                        "ksw7430-28du.data"};
+    std::vector<std::string> command = {
+        testsupport::binDir() + "/kswsim", "--port", "0", "--data", data.file, "--log", LogFile()};
+    if (data.enumerations) {
+        const std::string syntax = dir.file("catalogue-syntax.data");
+        testsupport::writeFile(syntax, CatalogueSyntax(data.file));
+        command.insert(command.end(), {"--data", syntax});
+    }
     command.insert(command.end(), extra.begin(), extra.end());
     ASSERT_TRUE(agent.start(command));
     const auto line = agent.waitForLine("listening on", std::chrono::seconds(60));
@@ -65,15 +71,24 @@ void EveryWindowRun::Open(const std::string& item, const std::function<void(TFor
     ASSERT_TRUE(menuItem) << "no menu item " << item;
     const int applicationOwns = Application->ComponentCount();
     const int mainWindowOwns = form->ComponentCount();
+    sets.SkipToEnd();
     vcl::testing::whileModal([&] { vcl::testing::click(menuItem); },
                              [&](TForm& window) {
                                  look(window);
                                  window.Close();
                              });
+    visitSets = sets.New();
+    for (const LoggedSet& set : visitSets)
+        if (set.RefusedForSyntax())
+            SyntaxRefused(set);
     EXPECT_EQ(ConfigForm, nullptr);
     EXPECT_EQ(Application->ComponentCount(), applicationOwns) << "a window of " << item << " stayed";
     EXPECT_EQ(form->ComponentCount(), mainWindowOwns) << "a window of " << item << " stayed";
     EXPECT_EQ(snmpMessageQueue().GetCount(), 0) << "a request of " << item << " is still outstanding";
+}
+
+void EveryWindowRun::SyntaxRefused(const LoggedSet& set) {
+    ADD_FAILURE() << "the agent refused a set for its syntax, which the window should have refused: " << set.Text();
 }
 
 std::string MenuName(const ::testing::TestParamInfo<std::string>& info) { return info.param; }

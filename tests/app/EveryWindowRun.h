@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "AgentLog.h"
 #include "app/MainUnit.h"
 #include "app/MenuCommands.h"
 #include "app/PageGroups.h"
@@ -57,22 +58,38 @@ std::vector<std::string> MenusWith(bool (*has)(const std::string& menu));
 bool HasGenericPages(const std::string& menu);
 bool HasDedicatedWindows(const std::string& menu);
 
+// What the agent of a run serves: the shipped single switch (or another
+// data file below simulator/data, or one of the test's own) and the
+// catalogue's enumerations of its objects, unless told otherwise.
+struct AgentData {
+    std::string file = "ksw7430-28du.data";
+    bool enumerations = true;
+};
+
 // One test per top-level menu (the parameter).
 class EveryWindowRun : public ::testing::TestWithParam<std::string> {
 public:
     void TearDown() override;
 
-    // Starts kswsim with the shipped data and any further arguments, then
-    // the main window against it (created: it has read the unit table), and
-    // waits for its first reads.
-    void StartAgent(const std::vector<std::string>& extra = {});
+    // Starts kswsim with the data, logging every request to LogFile(),
+    // with any further arguments; then the main window against it (created:
+    // it has read the unit table), and waits for its first reads.
+    void StartAgent(const std::vector<std::string>& extra = {}, const AgentData& data = {});
+    std::string LogFile() const { return dir.file("requests.log"); }
 
     // Clicks the item; the look runs while the window it opens is shown,
     // then the window is closed. The window must have opened, and nothing
-    // of it may stay.
+    // of it may stay. A set that the agent refused for its syntax while the
+    // window was open is a fault of the window, whose own checks should
+    // have refused the value: it goes to SyntaxRefused.
     void Open(const std::string& item, const std::function<void(TForm&)>& look);
+    virtual void SyntaxRefused(const LoggedSet& set);
+    // The sets logged while the window of the last Open was shown.
+    const std::vector<LoggedSet>& VisitSets() const { return visitSets; }
 
     testsupport::TempDir dir;
+    SetLog sets{LogFile()};
+    std::vector<LoggedSet> visitSets;
     testsupport::TestProcess agent;
     int port = 0;
     std::unique_ptr<TMainForm> form;

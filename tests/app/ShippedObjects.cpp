@@ -7,6 +7,7 @@
 #include "gui/PageGroup.h"
 #include "simulator/DataFile.h"
 #include "simulator/MibStore.h"
+#include "simulator/ValueText.h"
 #include "support/TestProcess.h"
 
 namespace apptest {
@@ -20,8 +21,34 @@ ShippedObjects::ShippedObjects(const std::string& file) {
     kswsim::MibStore store(data);
     for (auto next = store.next({}, false); next; next = store.next(next->oid, false))
         objects_.emplace(next->oid, next->value);
-    for (const kswsim::TableDecl& table : data.tables)
+    for (const kswsim::TableDecl& table : data.tables) {
         entries_.push_back(table.entry);
+        if (table.rowStatusColumn)
+            statusColumns_.emplace_back(
+                kswsim::oidText(table.entry) + "." + std::to_string(table.rowStatusColumn) + ".", table.states);
+    }
+    for (const kswsim::ActionDecl& action : data.actions)
+        actions_.emplace(kswsim::oidText(action.oid), action.value);
+}
+
+bool ShippedObjects::ChangesOthers(const std::string& oid, const std::string& value) const {
+    const std::optional<int32_t> number = kswsim::parseNumber<int32_t>(value);
+    if (!number)
+        return false;
+    for (auto [action, end] = actions_.equal_range(oid); action != end; ++action)
+        if (action->second == *number)
+            return true;
+    for (const auto& [column, states] : statusColumns_) {
+        if (!oid.starts_with(column))
+            continue;
+        const auto state = states.find(*number);
+        if (state == states.end())
+            return false;
+        const bool keepsRow =
+            state->second.role == kswsim::StateRole::Change || state->second.role == kswsim::StateRole::Put;
+        return !keepsRow || state->second.stored != *number;
+    }
+    return false;
 }
 
 std::map<Oid, SimValue> ShippedObjects::Under(const Oid& prefix) const {

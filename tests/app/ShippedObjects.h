@@ -10,6 +10,7 @@
 
 #include "gui/GenericPageEntry.h"
 #include "simulator/SimValue.h"
+#include "simulator/TableDecl.h"
 
 namespace apptest {
 
@@ -29,10 +30,17 @@ public:
     // The units the unit table holds (its model is not "NOT_EXIST"), with
     // their port counts.
     std::map<uint32_t, int64_t> PresentUnits() const;
+    // A set of the value into the object changes other objects, or reads
+    // back otherwise: the value starts an action, or makes or ends a row.
+    bool ChangesOthers(const std::string& oid, const std::string& value) const;
 
 private:
     std::map<kswsim::Oid, kswsim::SimValue> objects_;
     std::vector<kswsim::Oid> entries_;
+    std::multimap<std::string, int32_t> actions_; // the values that start them
+    // The status columns (dotted, a "." after each) and the values a set
+    // may write into them.
+    std::vector<std::pair<std::string, std::map<int32_t, kswsim::StateValue>>> statusColumns_;
 };
 
 // The single switch, the stack of seven units and the stack of twelve.

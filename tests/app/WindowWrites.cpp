@@ -188,11 +188,8 @@ bool WritePress::SaidWhy() const {
 }
 
 WritePress Press(const std::string& agentLog, TForm& window, TControl* button, const std::function<void()>& press) {
-    const size_t setsBefore = guitest::LoggedRequests(agentLog, "set").size();
-    const auto after = [setsBefore](auto logged) {
-        logged.erase(logged.begin(), logged.begin() + static_cast<long>(std::min(setsBefore, logged.size())));
-        return logged;
-    };
+    SetLog log(agentLog);
+    log.SkipToEnd();
     vcl::testing::MessageBoxResponder responder([](const std::string&) {});
     responder.affirm("");
     BlankStatusLines(window);
@@ -202,8 +199,12 @@ WritePress Press(const std::string& agentLog, TForm& window, TControl* button, c
         ClickClosingDialogs(button);
     WaitQuiet(window);
     WritePress result;
-    result.sets = after(guitest::LoggedRequests(agentLog, "set"));
-    result.answers = after(guitest::LoggedAnswers(agentLog, "set"));
+    result.logged = log.New();
+    for (const LoggedSet& set : result.logged) {
+        result.sets.emplace_back();
+        for (const SetBinding& binding : set.bindings)
+            result.sets.back().push_back(binding.Logged());
+    }
     result.boxes = responder.texts();
     result.status = StatusLines(window);
     return result;

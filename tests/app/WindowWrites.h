@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "AgentLog.h"
 #include "TypedFields.h"
 #include "tests/gui/PageAgent.h"
 #include "vcl/ComCtrls.h"
@@ -58,9 +59,9 @@ void ClickClosingDialogs(TControl* button);
 // What one press of a write button brought.
 struct WritePress {
     std::vector<std::vector<guitest::LoggedBinding>> sets;
-    std::vector<std::string> answers; // the agent's error status of each set
-    std::vector<std::string> boxes;   // texts of the message boxes, answered Yes or OK
-    std::string status;               // the window's status lines after the press, joined
+    std::vector<LoggedSet> logged;  // the same sets, with types and the agent's answers
+    std::vector<std::string> boxes; // texts of the message boxes, answered Yes or OK
+    std::string status;             // the window's status lines after the press, joined
     // Nothing was written, and the window said why: a box, or a status line
     // that is no report of success.
     bool SaidWhy() const;

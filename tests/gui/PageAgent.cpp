@@ -5,7 +5,6 @@
 #include <chrono>
 #include <csignal>
 #include <regex>
-#include <utility>
 
 #include "catalogue/Catalogue.h"
 #include "framework/MxDeviceSettings.h"
@@ -139,43 +138,22 @@ std::vector<std::string> PageAgent::SetTexts(const std::string& prefix,
     return sets;
 }
 
-namespace {
-
-// The log's lines of the requests of a kind, in order.
-std::vector<std::string> LoggedLines(const std::string& logFile, const std::string& pdu) {
-    std::vector<std::string> lines;
-    const std::string text = testsupport::readFile(logFile);
-    const std::string kind = "\"pdu\":\"" + pdu + "\"";
-    size_t start = 0;
-    for (size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
-        if (std::string line = text.substr(start, end - start); line.find(kind) != std::string::npos)
-            lines.push_back(std::move(line));
-    return lines;
-}
-
-} // namespace
-
 std::vector<std::vector<LoggedBinding>> LoggedRequests(const std::string& logFile, const std::string& pdu) {
     static const std::regex binding(
         R"re(\{"oid":"([0-9.]+)"(?:,"type":"[^"]*")?(?:,"value":"((?:[^"\\]|\\.)*)")?(?:,"hex":"([0-9A-F]*)")?)re");
     std::vector<std::vector<LoggedBinding>> requests;
-    for (const std::string& line : LoggedLines(logFile, pdu)) {
+    const std::string text = testsupport::readFile(logFile);
+    size_t start = 0;
+    for (size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
+        const std::string line = text.substr(start, end - start);
+        if (line.find("\"pdu\":\"" + pdu + "\"") == std::string::npos)
+            continue;
         std::vector<LoggedBinding> bindings;
         for (std::sregex_iterator it(line.begin(), line.end(), binding), last; it != last; ++it)
             bindings.push_back({(*it)[1], (*it)[2], (*it)[3]});
         requests.push_back(bindings);
     }
     return requests;
-}
-
-std::vector<std::string> LoggedAnswers(const std::string& logFile, const std::string& pdu) {
-    static const std::regex answer(R"re("error_status":"([A-Za-z]*)")re");
-    std::vector<std::string> answers;
-    for (const std::string& line : LoggedLines(logFile, pdu)) {
-        std::smatch match;
-        answers.push_back(std::regex_search(line, match, answer) ? match[1].str() : std::string());
-    }
-    return answers;
 }
 
 std::string SimulatorData(const std::string& file, const std::string& extra) {

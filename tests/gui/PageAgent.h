@@ -77,9 +77,6 @@ extern const MxSNMPVarDef PortMembers[];
 // The bindings of every request of a kind ("get", "set", ...) in a kswsim
 // request log, in order.
 std::vector<std::vector<LoggedBinding>> LoggedRequests(const std::string& logFile, const std::string& pdu);
-// The agent's answer to every request of a kind in the log, in the same
-// order: its error status ("noError", "wrongValue", ...).
-std::vector<std::string> LoggedAnswers(const std::string& logFile, const std::string& pdu);
 
 // kswsim's data file of the source tree (under simulator/data/) and extra
 // lines after it (faults, rules).

@@ -413,8 +413,8 @@ using EveryWindowEntry = apptest::EveryWindowRun;
 
 TEST_P(EveryWindowEntry, LettingGoRefusingAndCancellingLeaveNoRowsValues) {
     const auto commands = apptest::CommandsOf<DedicatedPageEntry>(GetParam(), &apptest::DedicatedOf);
-    const std::string log = dir.file("requests.log");
-    StartAgent({"--log", log});
+    const std::string log = LogFile();
+    StartAgent();
     Tally tally;
     for (const auto& [entry, item] : commands) {
         SCOPED_TRACE(entry->handler);

@@ -56,8 +56,6 @@ struct Tally {
 
 class TypedWrite : public apptest::EveryWindowRun {
 protected:
-    std::string LogFile() const { return dir.file("requests.log"); }
-
     // Runs the press, which changes the field and presses its write button,
     // and checks what went to the agent.
     void ExpectTypedWrite(TForm& window, const std::string& handler, const std::function<void()>& press,
@@ -201,7 +199,7 @@ using TypedWriteInEditDialogs = TypedWrite;
 
 TEST_P(TypedWriteInDedicatedWindows, WritesTheTypedValue) {
     const auto commands = CommandsOf<DedicatedPageEntry>(GetParam(), &apptest::DedicatedOf);
-    StartAgent({"--log", LogFile()});
+    StartAgent();
     ASSERT_NE(port, 0);
     for (const auto& [entry, item] : commands) {
         SCOPED_TRACE(entry->handler);
@@ -229,7 +227,7 @@ TEST_P(TypedWriteInDedicatedWindows, WritesTheTypedValue) {
 
 TEST_P(TypedWriteInEditDialogs, WritesTheTypedValue) {
     const auto commands = CommandsOf<GenericPageEntry>(GetParam(), &apptest::GenericOf);
-    StartAgent({"--log", LogFile()});
+    StartAgent();
     ASSERT_NE(port, 0);
     for (const auto& [entry, item] : commands) {
         SCOPED_TRACE(std::string(entry->title) + " (" + entry->handler + ")");

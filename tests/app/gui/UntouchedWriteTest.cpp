@@ -192,15 +192,14 @@ struct Tally {
 
 class UntouchedWrite : public apptest::EveryWindowRun {
 protected:
-    std::string LogFile() const { return dir.file("requests.log"); }
-
     // Opens the item's window with the variant's changes made for its
     // objects (and taken back afterwards); look runs once its reads ended.
     void OpenVaried(const std::string& item, const std::function<void(TForm&)>& look) {
         const Variant variant = VariantOf(GetParam());
-        std::vector<apptest::AgentChange> taken, back;
+        std::vector<apptest::AgentChange> back;
         if (variant == Variant::OutsideOptions || variant == Variant::ShortPortLists) {
             bool writes = false;
+            std::vector<apptest::AgentChange> changes;
             Open(item, [&](TForm& window) {
                 apptest::WaitQuiet(window);
                 apptest::SelectFirstRows(window);
@@ -208,12 +207,14 @@ protected:
                 writes = !apptest::WriteButtons(window).empty() || !apptest::EditButtons(window).empty();
                 if (!writes)
                     return;
-                held.emplace(port);
-                taken = apptest::ChangeAgent(port, VariantChanges(variant, apptest::BindersOf(window), *held));
+                if (!held)
+                    held.emplace(port);
+                changes = VariantChanges(variant, apptest::BindersOf(window), *held);
             });
             // A window without a button that writes has nothing to press.
             if (!writes)
                 return;
+            const std::vector<apptest::AgentChange> taken = apptest::ChangeAgent(port, changes);
             for (const apptest::AgentChange& change : taken)
                 back.push_back(apptest::ChangeBack(change.oid, *held->Find(change.oid)));
             held->Take(taken);
@@ -243,7 +244,14 @@ protected:
             look(window);
         });
         DeviceSettings.Timeout = timeout;
-        apptest::ChangeAgent(port, back);
+        const std::vector<apptest::AgentChange> restored = apptest::ChangeAgent(port, back);
+        if (held)
+            held->Take(restored);
+    }
+
+    void SyntaxRefused(const apptest::LoggedSet& set) override {
+        problems.push_back("the agent refused a set for its syntax, which the window should have refused: " +
+                           set.Text());
     }
 
     // Presses the control and checks what went to the agent. A press may
@@ -262,12 +270,29 @@ protected:
             fields = apptest::FieldsOfButton(apptest::BindersOf(window), window, *button);
         const apptest::WritePress result = apptest::Press(
             LogFile(), window, button, press ? std::function<void()>([&] { press(pressed, fields); }) : nullptr);
+        Compare(result, pressed, name, WhatStops(fields, emptyStops), fields);
+        // What the agent took, it holds from now on.
+        for (const apptest::LoggedSet& set : result.logged) {
+            pressSets += set.Taken() ? 1 : 0;
+            if (held && !held->Apply(set))
+                held.reset();
+        }
+    }
+
+    // What stops a window's write, and the message it stops with (empty:
+    // any).
+    struct Stop {
+        std::string why;
+        std::string message;
+    };
+
+    void Compare(const apptest::WritePress& result, bool pressed, const std::string& name, const Stop& stop,
+                 const apptest::ButtonFields& fields) {
         if (!pressed) {
             ++tally.unpressed;
             return;
         }
         ++tally.presses;
-        const Stop stop = WhatStops(fields, emptyStops);
         if (result.sets.empty()) {
             if (!result.SaidWhy())
                 problems.push_back(name + ": nothing was sent, and the window did not say why (status \"" +
@@ -290,9 +315,9 @@ protected:
             ++tally.sets;
             if (set.empty())
                 problems.push_back(name + ": an empty set was sent");
-            if (i < result.answers.size() && result.answers[i] != "noError")
-                problems.push_back(name + ": the agent refused the set of " + apptest::BindingsText(set) + " with " +
-                                   result.answers[i]);
+            // A refusal for the value's syntax is reported once, as such.
+            if (const apptest::LoggedSet& logged = result.logged[i]; !logged.Taken() && !logged.RefusedForSyntax())
+                problems.push_back(name + ": the agent refused the set of " + logged.Text());
             for (const guitest::LoggedBinding& binding : set) {
                 const apptest::HeldValue* value = held->Find(binding.Oid);
                 if (!value || !apptest::Carries(binding, *value))
@@ -303,22 +328,18 @@ protected:
         }
     }
 
-    // What stops the visited window's write of the button's fields, and the
-    // message it stops with (empty: any): an item left empty in a generic
-    // dialog, a drop-down list of the window's that shows no choice, or a
-    // check of the window's that the variant's data breaks.
-    struct Stop {
-        std::string why;
-        std::string message;
-    };
+    // What stops the visited window's write of the button's fields: an item
+    // left empty in a generic dialog, a drop-down list of the window's that
+    // shows no choice, or a check of the window's that the variant's data
+    // breaks.
     Stop WhatStops(const apptest::ButtonFields& fields, bool emptyStops) const {
         if (emptyStops && !fields.empty.empty())
             return {Joined(fields.empty) + " empty", "Some items are empty!"};
-        if (const auto stops = StoppedByAnUnchosenList.find(visited); stops != StoppedByAnUnchosenList.end())
+        if (const auto stops = StoppedByAnUnchosenList.find(visitedHandler); stops != StoppedByAnUnchosenList.end())
             for (const std::string& oid : fields.unchosen)
                 if (std::find(stops->second.begin(), stops->second.end(), oid) != stops->second.end())
                     return {"the list of " + oid + " showing no choice", ""};
-        if (const auto stops = StoppedByTheVariant.find({visited, VariantOf(GetParam())});
+        if (const auto stops = StoppedByTheVariant.find({visitedHandler, VariantOf(GetParam())});
             stops != StoppedByTheVariant.end())
             return {"the variant's data", stops->second};
         return {};
@@ -332,10 +353,15 @@ protected:
             return;
         }
         problems.clear();
-        held.reset();
-        visited = handler;
+        pressSets = 0;
+        visitedHandler = handler;
         vcl::testing::MessageBoxResponder boxes([&](const std::string& problem) { problems.push_back(problem); });
         OpenVaried(item, look);
+        // A window that wrote other than by the presses leaves the agent
+        // holding what only a new walk knows.
+        const auto& visited = VisitSets();
+        if (std::count_if(visited.begin(), visited.end(), [](const auto& set) { return set.Taken(); }) > pressSets)
+            held.reset();
         const auto known = KnownFaults.find({handler, VariantOf(GetParam())});
         if (known == KnownFaults.end()) {
             for (const std::string& problem : problems)
@@ -346,6 +372,14 @@ protected:
                                        << "), yet it writes what the agent holds: take it off the list";
         tally.known.push_back(handler + " (" + known->second + "): " + std::to_string(problems.size()) +
                               " problems, the first: " + (problems.empty() ? "" : problems[0]));
+    }
+
+    // The agent of a variant that holds values outside the options takes
+    // them: it is newer than the catalogue.
+    void StartVariantAgent() {
+        apptest::AgentData data;
+        data.enumerations = VariantOf(GetParam()) != Variant::OutsideOptions;
+        StartAgent({}, data);
     }
 
     void Report(const char* what) const {
@@ -363,9 +397,11 @@ protected:
 
     Tally tally;
     std::vector<std::string> problems; // of the window visited
-    std::string visited;               // its handler
-    // What the agent holds as the window opens, walked once per visit.
+    std::string visitedHandler;        // its handler
+    // What the agent holds, walked when first needed and kept up to date
+    // with the sets it takes.
     std::optional<apptest::AgentValues> held;
+    int pressSets = 0; // sets the agent took from the presses of the window visited
 };
 
 using UntouchedWriteInDedicatedWindows = UntouchedWrite;
@@ -373,7 +409,7 @@ using UntouchedWriteInEditDialogs = UntouchedWrite;
 
 TEST_P(UntouchedWriteInDedicatedWindows, WritesWhatTheAgentHolds) {
     const auto commands = CommandsOf<DedicatedPageEntry>(MenuOf(GetParam()), &apptest::DedicatedOf);
-    StartAgent({"--log", LogFile()});
+    StartVariantAgent();
     ASSERT_NE(port, 0);
     for (const auto& [entry, item] : commands) {
         SCOPED_TRACE(entry->handler);
@@ -405,7 +441,7 @@ TEST_P(UntouchedWriteInDedicatedWindows, WritesWhatTheAgentHolds) {
 
 TEST_P(UntouchedWriteInEditDialogs, WritesWhatTheAgentHolds) {
     const auto commands = CommandsOf<GenericPageEntry>(MenuOf(GetParam()), &apptest::GenericOf);
-    StartAgent({"--log", LogFile()});
+    StartVariantAgent();
     ASSERT_NE(port, 0);
     for (const auto& [entry, item] : commands) {
         SCOPED_TRACE(std::string(entry->title) + " (" + entry->handler + ")");

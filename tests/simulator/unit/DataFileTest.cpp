@@ -112,6 +112,24 @@ rule 2*1.3.6.1.4.1.1.10.0-200 < 1.3.6.1.4.1.1.11.0+7
     EXPECT_EQ(data.rules[0].right.oid, *parseOid("1.3.6.1.4.1.1.11.0"));
 }
 
+TEST(DataFile, ReadsWhatSetsMayWrite) {
+    MibData data = parse(R"(
+table 1.3.6.1.4.1.1.7.1 integer
+column 1.3.6.1.4.1.1.7.1.2 OctetString rw
+column 1.3.6.1.4.1.1.7.1.3 Integer rw
+1.3.6.1.4.1.1.8.0 Integer 1 rw
+syntax 1.3.6.1.4.1.1.7.1.2 size=6
+syntax 1.3.6.1.4.1.1.7.1.3 values=-5--1,1-4094,7
+syntax 1.3.6.1.4.1.1.8.0 values=1
+syntax 1.3.6.1.4.1.1.8.0 values=2,3
+)");
+    EXPECT_EQ(data.syntaxes, (std::map<Oid, ValueSyntax>{
+                                 {*parseOid("1.3.6.1.4.1.1.7.1.2"), {{{6, 6}}, {}}},
+                                 {*parseOid("1.3.6.1.4.1.1.7.1.3"), {{}, {{-5, -1}, {1, 4094}, {7, 7}}}},
+                                 {*parseOid("1.3.6.1.4.1.1.8.0"), {{}, {{2, 2}, {3, 3}}}},
+                             }));
+}
+
 TEST(DataFile, BadLinesNameFileAndLine) {
     const std::pair<const char*, const char*> cases[] = {
         {"1.3.6.1 Integer 5\n1.3.6.1.2 Integer five\n", "test.data:2: bad Integer value 'five'"},
@@ -161,6 +179,17 @@ TEST(DataFile, BadLinesNameFileAndLine) {
         {"rule x*1.3.6 < 1.3.7\n", "test.data:1: bad factor in 'x*1.3.6'"},
         {"rule 1.3.6 <\n", "test.data:1: expected: rule [N*]OID[+M] OP [N*]OID[+M]"},
         {"rule 1.3.6-x < 1.3.7\n", "test.data:1: bad offset in '1.3.6-x'"},
+        {"syntax 1.3.6 size=6\n", "test.data:1: syntax of an undeclared object 1.3.6"},
+        {"table 1.3.6.1 integer\nsyntax 1.3.6.1.2 size=6\n", "test.data:2: no column declared at 1.3.6.1.2"},
+        {"table 1.3.6.1 integer\ncolumn 1.3.6.1.2 Integer rw\nsyntax 1.3.6.1.2.7 values=1\n",
+         "test.data:3: no column declared at 1.3.6.1.2.7"},
+        {"1.3.6 Integer 1 rw\nsyntax 1.3.6 size=6\n", "test.data:2: a column or object of Integer values has no size"},
+        {"1.3.6 OctetString \"\" rw\nsyntax 1.3.6 values=1-2\n",
+         "test.data:2: a column or object of OctetString values has no values"},
+        {"1.3.6 OctetString \"\" rw\nsyntax 1.3.6 size=8-6\n", "test.data:2: bad list of values or ranges 'size=8-6'"},
+        {"1.3.6 OctetString \"\" rw\nsyntax 1.3.6 size=6,\n", "test.data:2: bad list of values or ranges 'size=6,'"},
+        {"1.3.6 Integer 1 rw\nsyntax 1.3.6 range=1-2\n", "test.data:2: unknown syntax option 'range=1-2'"},
+        {"syntax\n", "test.data:1: expected: syntax OID [size=N[-M],...] [values=N[-M],...]"},
     };
     for (const auto& [text, message] : cases)
         EXPECT_EQ(errorOf(text), message) << text;

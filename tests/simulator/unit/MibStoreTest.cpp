@@ -33,7 +33,7 @@ rowstatus 1.3.6.1.4.1.9.1.1.5 require=2
 Oid O(const char* text) { return *parseOid(text); }
 Binding B(const char* oid, SimValue value) { return {O(oid), std::move(value)}; }
 SimValue I(int32_t v) { return SimValue::integer(v); }
-SimValue S(const char* s) { return SimValue::string(s); }
+SimValue S(std::string s) { return SimValue::string(std::move(s)); }
 
 class MibStoreTest : public ::testing::Test {
 protected:
@@ -116,6 +116,62 @@ TEST_F(MibStoreTest, SetRefusalsNameTheFirstRefusedBinding) {
         EXPECT_EQ(outcome.existingReadOnly, c.existingReadOnly) << c.what;
     }
     EXPECT_EQ(store.get(O("1.3.6.1.2.1.1.5.0")), S("name")) << "a refused set changes nothing";
+}
+
+// Sets meet what the MIB allows beyond the type, as a real agent checks
+// it: the size of an octet string, the values of a number.
+TEST(MibStoreSyntax, SetsOutsideTheObjectsSyntaxAreRefused) {
+    MibData data;
+    parseDataText(R"(
+1.3.6.1.2.1.1.5.0 OctetString "name" rw
+1.3.6.1.2.1.1.6.0 IpAddress 10.0.0.1 rw
+1.3.6.1.2.1.1.7.0 Integer 1 rw
+1.3.6.1.2.1.1.9.0 Gauge32 1 rw
+table 1.3.6.1.4.1.9.1.1 integer
+column 1.3.6.1.4.1.9.1.1.2 OctetString rw
+column 1.3.6.1.4.1.9.1.1.3 Integer rw
+1.3.6.1.4.1.9.1.1.2.1 OctetString 0x001B7A430100
+1.3.6.1.4.1.9.1.1.3.1 Integer 10
+syntax 1.3.6.1.2.1.1.5.0 size=0-4
+syntax 1.3.6.1.2.1.1.7.0 values=1,2,5
+syntax 1.3.6.1.2.1.1.9.0 values=1-4094
+syntax 1.3.6.1.4.1.9.1.1.2 size=6
+syntax 1.3.6.1.4.1.9.1.1.3 values=1-4094
+)",
+                  "syntax.data", data);
+    MibStore store(data);
+    const struct Case {
+        const char* what;
+        Binding binding;
+        ErrorStatus status;
+    } cases[] = {
+        {"a name within its size", B("1.3.6.1.2.1.1.5.0", S("abcd")), ErrorStatus::noError},
+        {"an empty name", B("1.3.6.1.2.1.1.5.0", S("")), ErrorStatus::noError},
+        {"a name too long", B("1.3.6.1.2.1.1.5.0", S("abcde")), ErrorStatus::wrongLength},
+        {"a named value", B("1.3.6.1.2.1.1.7.0", I(5)), ErrorStatus::noError},
+        {"a value the enumeration does not name", B("1.3.6.1.2.1.1.7.0", I(3)), ErrorStatus::wrongValue},
+        {"an unsigned number at the top of its range",
+         B("1.3.6.1.2.1.1.9.0", SimValue::unsignedOf(SmiType::Gauge32, 4094)), ErrorStatus::noError},
+        {"an unsigned number past its range", B("1.3.6.1.2.1.1.9.0", SimValue::unsignedOf(SmiType::Gauge32, 4095)),
+         ErrorStatus::wrongValue},
+        {"an address of three octets", B("1.3.6.1.2.1.1.6.0", {SmiType::IpAddress, 0, std::string(3, '\0'), {}}),
+         ErrorStatus::wrongLength},
+        {"a MAC address of six octets", B("1.3.6.1.4.1.9.1.1.2.1", S(std::string(6, '\0'))), ErrorStatus::noError},
+        {"a MAC address of five octets", B("1.3.6.1.4.1.9.1.1.2.1", S(std::string(5, '\0'))), ErrorStatus::wrongLength},
+        {"a MAC address of seven octets", B("1.3.6.1.4.1.9.1.1.2.1", S(std::string(7, '\0'))),
+         ErrorStatus::wrongLength},
+        {"a column's number below its range", B("1.3.6.1.4.1.9.1.1.3.1", I(0)), ErrorStatus::wrongValue},
+        {"a value of the wrong type", B("1.3.6.1.4.1.9.1.1.3.1", S("1")), ErrorStatus::wrongType},
+    };
+    for (const Case& c : cases) {
+        SimValue before = store.get(c.binding.oid);
+        SetOutcome outcome = store.set({B("1.3.6.1.2.1.1.7.0", I(2)), c.binding});
+        EXPECT_EQ(outcome.status, c.status) << c.what;
+        if (c.status == ErrorStatus::noError)
+            continue;
+        EXPECT_EQ(outcome.index, 2) << c.what;
+        EXPECT_EQ(store.get(c.binding.oid), before) << c.what << ": a refused set changes nothing";
+    }
 }
 
 TEST_F(MibStoreTest, SetIsAllOrNothing) {

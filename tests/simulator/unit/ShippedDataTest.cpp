@@ -119,7 +119,7 @@ TEST(ShippedData, SingleSwitchIncludesEveryPageGroupOnce) {
     std::istringstream text(testsupport::readFile(dir + "ksw7430-28du.data"));
     std::multiset<std::string> included;
     for (std::string line; std::getline(text, line);)
-        if (line.starts_with("include "))
+        if (line.starts_with("include groups/"))
             included.insert(line.substr(8));
     std::multiset<std::string> groups;
     for (const auto& file : std::filesystem::directory_iterator(dir + "groups"))

@@ -1,0 +1,48 @@
+#pragma once
+// The sets in kswsim's request log as the agent answered them: each
+// binding with its type, value and octets, and the error status, read a
+// part at a time as the log grows.
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "tests/gui/PageAgent.h"
+
+namespace apptest {
+
+struct SetBinding {
+    std::string oid;
+    std::string type;  // the agent's type name: "Integer", "OctetString", "Gauge32", ...
+    std::string value; // as logged: octets outside printable text escaped as \u00XX
+    std::string hex;   // the octets in hex, for octet strings
+    guitest::LoggedBinding Logged() const { return {oid, value, hex}; }
+};
+
+struct LoggedSet {
+    std::vector<SetBinding> bindings;
+    std::string status; // "noError", "wrongLength", ...
+    int index = 0;      // of the refused binding, from 1
+
+    bool Taken() const { return status == "noError"; }
+    // The agent refused a value for its syntax: its type, its size, or a
+    // number outside its range or enumeration.
+    bool RefusedForSyntax() const;
+    // "oid=value ..." and, when refused, how.
+    std::string Text() const;
+};
+
+class SetLog {
+public:
+    explicit SetLog(std::string path) : path_(std::move(path)) {}
+    // The sets logged since the last call (or since the log began).
+    std::vector<LoggedSet> New();
+    // Passes over what the log holds now.
+    void SkipToEnd();
+
+private:
+    std::string path_;
+    size_t read_ = 0; // bytes of whole lines read
+};
+
+} // namespace apptest
