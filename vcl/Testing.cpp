@@ -83,6 +83,11 @@ MessageBoxResponder& MessageBoxResponder::choose(std::function<int(const Message
   return *this;
 }
 
+MessageBoxResponder& MessageBoxResponder::affirm(const std::string& textPart) {
+  state_->expectations.push_back({textPart, mrNone, -1, true});
+  return *this;
+}
+
 const std::vector<MessageBoxRecord>& MessageBoxResponder::boxes() const { return state_->boxes; }
 
 std::vector<std::string> MessageBoxResponder::texts() const {
@@ -198,6 +203,12 @@ void typeText(TWinControl* control, const std::string& text) {
     else
       sendKey(w, c.unicode() < 0x80 ? int(c.unicode()) : int(Qt::Key_unknown), c, Qt::NoModifier);
   }
+}
+
+void typeOver(TEdit* edit, const std::string& text) {
+  if (!edit->Focused()) edit->SetFocus();
+  edit->SelectAll();
+  typeText(edit, text.empty() ? "\b" : text);
 }
 
 namespace {

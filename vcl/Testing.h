@@ -46,6 +46,9 @@ class MessageBoxResponder {
   // Every box that no expectation takes gets the answer the function gives
   // (a modal result among the box's buttons).
   MessageBoxResponder& choose(std::function<int(const MessageBoxRecord& box)> answer);
+  // Any number of boxes containing `textPart` get their affirmative button:
+  // Yes where the box has one, else OK, as a user who goes on answers.
+  MessageBoxResponder& affirm(const std::string& textPart);
 
   const std::vector<MessageBoxRecord>& boxes() const;
   int count() const { return static_cast<int>(boxes().size()); }
@@ -123,6 +126,10 @@ void doubleClick(TControl* control);
 // the button held and releases it there.
 void drag(TControl* control, int dx, int dy);
 void typeText(TWinControl* control, const std::string& text);
+// Replaces an edit's text as the user does: the focus moves to the edit,
+// its text is selected and the text typed over it (an empty text deletes
+// it). The focus stays in the edit.
+void typeOver(TEdit* edit, const std::string& text);
 void pressKey(TWinControl* control, uint16_t key, TShiftState shift = 0);
 // The key pressed where the keyboard focus is, whichever widget has it;
 // false when nothing has the focus.

@@ -43,6 +43,21 @@ enum class Typing { Valid, ShortAddress, LongAddress };
 std::vector<TypedField> TypedFieldsOf(const std::vector<MxSNMPRequest2Edits*>& binders, const TForm& window,
                                       std::vector<std::string>& notDriven, Typing typing = Typing::Valid);
 
+// The writable fields of the binders on the window that the button
+// writes, as the user meets them: by name, those whose usable controls hold
+// a value the user or the agent put there (an edit with a text, a drop-down
+// list with a choice, a box or a radio button, a port list or bitmap with a
+// ticked box) and those that hold none; by OID, the drop-down lists among
+// the latter. A field with a row box takes part in the write only while its
+// box is shown and ticked.
+struct ButtonFields {
+    std::vector<std::string> filled;
+    std::vector<std::string> empty;
+    std::vector<std::string> unchosen;
+};
+ButtonFields FieldsOfButton(const std::vector<MxSNMPRequest2Edits*>& binders, const TForm& window,
+                            const TControl& button);
+
 // A window that writes the fields whose row check box is ticked: the
 // user ticks the field's box (the window's row box, or the box on the
 // field's line before it) where it is shown, enabled and unticked; a box

@@ -48,7 +48,7 @@ bool answerFromResponder(const std::string& caption, const std::string& text, un
   for (auto& e : state->expectations) {
     if (e.remaining == 0 || text.find(e.textPart) == std::string::npos) continue;
     if (e.remaining > 0) --e.remaining;
-    record.answer = e.answer;
+    record.answer = e.affirm ? (buttons & mbYes ? mrYes : mrOk) : e.answer;
     matched = true;
     break;
   }

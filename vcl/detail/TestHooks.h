@@ -22,6 +22,8 @@ struct BoxExpectation {
   std::string textPart;
   int answer;
   int remaining;  // -1: any number
+  // The box's own affirmative button answers, Yes or else OK, instead.
+  bool affirm = false;
 };
 
 struct ResponderState {

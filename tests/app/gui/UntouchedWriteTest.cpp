@@ -5,11 +5,20 @@
 // window's first read left unanswered; octet strings holding texts in
 // Latin-1 and Shift-JIS and binary octets; numbers at the low end of their
 // edit's range and octet strings empty; numbers at the high end and texts
-// as long as their edit takes. With the first row selected where
-// there are rows, each write button is pressed without anything typed:
-// every value of every set equals the value the agent held at its OID, or
-// nothing is sent and the window says why (a message box, or a status
-// line that reports no success).
+// as long as their edit takes (the changed values in every row of a table
+// but its first). With the first row selected where there are rows, and
+// then a second row with other values, each write button is pressed
+// without anything typed:
+// - every value of every set equals the value the agent held at its OID,
+//   and the agent takes every set; no set is empty;
+// - where a field the button writes holds a value (the agent's, in a
+//   shown, enabled control), a set is sent, unless the window's write
+//   stops on a drop-down list that shows no choice (listed per window; in
+//   the generic dialogs, any ticked item left empty stops the write with
+//   "Some items are empty!") or on a check of its own that a variant's data
+//   breaks (listed with the window's message); then nothing is sent;
+// - where nothing is sent, the window says why (a message box, or a status
+//   line that reports no success).
 
 #include <gtest/gtest.h>
 
@@ -199,8 +208,11 @@ std::vector<apptest::AgentChange> VariantChanges(Variant variant, const std::vec
             if (*var.Oid == ' ' || (var.Access & ACC_DERIVED) || (var.Access & ACC_WRITEONLY) == 0)
                 continue;
             const _EditConstraint_s* edit = EditConstraintOf(*binder, i);
-            for (const std::string& instance : InstancesOf(vars, var, held)) {
-                const std::string oid = std::string(var.Oid) + "." + instance;
+            const std::vector<std::string> instances = InstancesOf(vars, var, held);
+            // A table's first row keeps the shipped values: the check selects
+            // the second row after it, which must not show what the first did.
+            for (size_t row = vars.IsTable() ? 1 : 0; row < instances.size(); ++row) {
+                const std::string oid = std::string(var.Oid) + "." + instances[row];
                 if (const apptest::HeldValue* value = held.Find(oid))
                     if (auto change = VariantChange(variant, var, edit, oid, *value, count))
                         changes.push_back(std::move(*change));
@@ -219,6 +231,40 @@ const std::map<std::pair<std::string, Variant>, std::string> NotDriven = {
     {{"GlobalSettings10Click", Variant::FirstReadUnanswered},
      "its read waits 40 s for an answer, too long to leave unanswered here"},
 };
+
+// Windows whose write stops, saying why, while one of these drop-down lists
+// shows no choice (the switch holds a value outside it): by handler, the
+// lists' OIDs.
+const std::map<std::string, std::vector<std::string>> StoppedByAnUnchosenList = {
+    // The version decides which of the bridge settings go.
+    {"Information2Click", {"1.3.6.1.4.1.64223.12.15.1.2"}},
+    // "You should choose Trap Log State."
+    {"GlobalSettings9Click", {"1.3.6.1.4.1.64223.12.63.1.1"}},
+    // "Some items are empty."
+    {"SSLManagement1Click", {"1.3.6.1.4.1.64223.12.7.1.1"}},
+};
+
+// Windows whose write stops on a check of their own that the variant's
+// data breaks, by handler and variant: the window's message.
+const std::map<std::pair<std::string, Variant>, std::string> StoppedByTheVariant = {
+    // A trunk's members cut to the first octet leave out its master port.
+    {{"PortTrunk2Click", Variant::ShortPortLists}, "Master port must be checked."},
+};
+
+std::string Joined(const std::vector<std::string>& names) {
+    std::string text;
+    for (const std::string& name : names)
+        text += (text.empty() ? "\"" : ", \"") + name + "\"";
+    return text;
+}
+
+// What the window said of a press that sent nothing.
+std::string Said(const apptest::WritePress& press) {
+    std::string said;
+    for (const std::string& box : press.boxes)
+        said += "box \"" + box + "\"; ";
+    return said + "status \"" + press.status + "\"";
+}
 
 // What the presses of one check found.
 struct Tally {
@@ -299,16 +345,21 @@ protected:
 
     // Presses the control and checks what went to the agent. A press may
     // find no write button to press (a dialog without one enabled): it says
-    // so through pressed.
+    // so through pressed. Where the press opens a dialog, it tells the
+    // fields of the dialog's button it pressed.
     void ExpectUntouchedWrite(TForm& window, TControl* button, const std::string& name,
-                              const std::function<void(bool& pressed)>& press = {}) {
+                              const std::function<void(bool& pressed, apptest::ButtonFields& fields)>& press = {},
+                              bool emptyStops = false) {
         SCOPED_TRACE("button " + name);
         if (!held)
             held.emplace(port);
         bool pressed = true;
-        const apptest::WritePress result =
-            apptest::Press(LogFile(), window, button, press ? std::function<void()>([&] { press(pressed); }) : nullptr);
-        Compare(result, pressed, name);
+        apptest::ButtonFields fields;
+        if (!press)
+            fields = apptest::FieldsOfButton(apptest::BindersOf(window), window, *button);
+        const apptest::WritePress result = apptest::Press(
+            LogFile(), window, button, press ? std::function<void()>([&] { press(pressed, fields); }) : nullptr);
+        Compare(result, pressed, name, WhatStops(fields, emptyStops), fields);
         // What the agent took, it holds from now on.
         for (const apptest::LoggedSet& set : result.logged) {
             pressSets += set.Taken() ? 1 : 0;
@@ -317,7 +368,15 @@ protected:
         }
     }
 
-    void Compare(const apptest::WritePress& result, bool pressed, const std::string& name) {
+    // What stops a window's write, and the message it stops with (empty:
+    // any).
+    struct Stop {
+        std::string why;
+        std::string message;
+    };
+
+    void Compare(const apptest::WritePress& result, bool pressed, const std::string& name, const Stop& stop,
+                 const apptest::ButtonFields& fields) {
         if (!pressed) {
             ++tally.unpressed;
             return;
@@ -327,11 +386,27 @@ protected:
             if (!result.SaidWhy())
                 problems.push_back(name + ": nothing was sent, and the window did not say why (status \"" +
                                    result.status + "\")");
+            else if (stop.why.empty() && !fields.filled.empty() &&
+                     VariantOf(GetParam()) != Variant::FirstReadUnanswered)
+                problems.push_back(name + ": nothing was sent, though " + Joined(fields.filled) +
+                                   " held values to write (" + Said(result) + ")");
+            else if (!stop.message.empty() &&
+                     std::find(result.boxes.begin(), result.boxes.end(), stop.message) == result.boxes.end())
+                problems.push_back(name + ": with " + stop.why + ", the window did not say \"" + stop.message + "\" (" +
+                                   Said(result) + ")");
             ++tally.refusals;
             return;
         }
-        for (const auto& set : result.sets) {
+        if (!stop.why.empty())
+            problems.push_back(name + ": with " + stop.why + ", which stops the window's write, it wrote");
+        for (size_t i = 0; i < result.sets.size(); ++i) {
+            const auto& set = result.sets[i];
             ++tally.sets;
+            if (set.empty())
+                problems.push_back(name + ": an empty set was sent");
+            // A refusal for the value's syntax is reported once, as such.
+            if (const apptest::LoggedSet& logged = result.logged[i]; !logged.Taken() && !logged.RefusedForSyntax())
+                problems.push_back(name + ": the agent refused the set of " + logged.Text());
             for (const guitest::LoggedBinding& binding : set) {
                 const apptest::HeldValue* value = held->Find(binding.Oid);
                 if (!value || !apptest::Carries(binding, *value))
@@ -340,6 +415,23 @@ protected:
                                        (value ? value->type + " " + value->value : std::string("nothing")));
             }
         }
+    }
+
+    // What stops the visited window's write of the button's fields: an item
+    // left empty in a generic dialog, a drop-down list of the window's that
+    // shows no choice, or a check of the window's that the variant's data
+    // breaks.
+    Stop WhatStops(const apptest::ButtonFields& fields, bool emptyStops) const {
+        if (emptyStops && !fields.empty.empty())
+            return {Joined(fields.empty) + " empty", "Some items are empty!"};
+        if (const auto stops = StoppedByAnUnchosenList.find(visitedHandler); stops != StoppedByAnUnchosenList.end())
+            for (const std::string& oid : fields.unchosen)
+                if (std::find(stops->second.begin(), stops->second.end(), oid) != stops->second.end())
+                    return {"the list of " + oid + " showing no choice", ""};
+        if (const auto stops = StoppedByTheVariant.find({visitedHandler, VariantOf(GetParam())});
+            stops != StoppedByTheVariant.end())
+            return {"the variant's data", stops->second};
+        return {};
     }
 
     // Visits the item's window: the problems found there fail the test,
@@ -351,6 +443,7 @@ protected:
         }
         problems.clear();
         pressSets = 0;
+        visitedHandler = handler;
         vcl::testing::MessageBoxResponder boxes([&](const std::string& problem) { problems.push_back(problem); });
         OpenVaried(item, look);
         // A window that wrote other than by the presses leaves the agent
@@ -393,6 +486,7 @@ protected:
 
     Tally tally;
     std::vector<std::string> problems; // of the window visited
+    std::string visitedHandler;        // its handler
     // What the agent holds, walked when first needed and kept up to date
     // with the sets it takes.
     std::optional<apptest::AgentValues> held;
@@ -409,8 +503,7 @@ TEST_P(UntouchedWriteInDedicatedWindows, WritesWhatTheAgentHolds) {
     for (const auto& [entry, item] : commands) {
         SCOPED_TRACE(entry->handler);
         Visit(entry->handler, item, [&, entry = entry](TForm& window) {
-            apptest::SelectFirstRows(window);
-            apptest::WaitQuiet(window);
+            apptest::SelectSecondRows(window);
             const std::vector<TButton*> buttons = apptest::WriteButtons(window);
             if (buttons.empty() && apptest::EditButtons(window).empty())
                 tally.withoutButton.push_back(entry->handler);
@@ -425,7 +518,9 @@ TEST_P(UntouchedWriteInDedicatedWindows, WritesWhatTheAgentHolds) {
                 size_t count = 1;
                 for (size_t i = 0; i < count; ++i)
                     ExpectUntouchedWrite(window, edit, "Edit, write button " + std::to_string(i + 1),
-                                         [&](bool& pressed) { count = apptest::PressEdit(*edit, i, pressed); });
+                                         [&](bool& pressed, apptest::ButtonFields& fields) {
+                                             count = apptest::PressEdit(*edit, i, pressed, &fields);
+                                         });
             }
         });
         ++tally.windows;
@@ -446,14 +541,17 @@ TEST_P(UntouchedWriteInEditDialogs, WritesWhatTheAgentHolds) {
                 auto* table = dynamic_cast<TSNMPListViewPanel*>(PanelOfRequest(page, index));
                 if (!table || !table->CtrlBtnPanel->EditBtn->Showing())
                     continue;
-                if (table->ListViewPanel->ListView->Items()->Count() > 0)
-                    vcl::testing::selectItem(table->ListViewPanel->ListView, 0);
+                apptest::SelectSecondRow(window, table->ListViewPanel->ListView);
                 if (!table->CtrlBtnPanel->EditBtn->Enabled())
                     continue;
                 edited = true;
-                ExpectUntouchedWrite(window, table->CtrlBtnPanel->EditBtn, "Edit, Set", [&](bool& pressed) {
-                    apptest::PressEdit(*table->CtrlBtnPanel->EditBtn, 0, pressed);
-                });
+                // An empty item in a ticked row stops the dialog's write.
+                ExpectUntouchedWrite(
+                    window, table->CtrlBtnPanel->EditBtn, "Edit, Set",
+                    [&](bool& pressed, apptest::ButtonFields& fields) {
+                        apptest::PressEdit(*table->CtrlBtnPanel->EditBtn, 0, pressed, &fields);
+                    },
+                    true);
             }
         });
         if (edited)

@@ -190,7 +190,7 @@ TEST(BasicForm, ControlOperations) {
     auto* box = new TCheckBox(&window);
     for (TWinControl* c : std::initializer_list<TWinControl*>{edit, combo, box})
         c->SetParent(&window);
-    edit->SetText("abc");
+    typeOver(edit, "abc");
     combo->Items()->Add("one");
     combo->Items()->Add("two");
     combo->SetItemIndex(1);
@@ -205,7 +205,7 @@ TEST(BasicForm, ControlOperations) {
     EXPECT_TRUE(edit->Enabled());
     EXPECT_EQ(edit->Color(), clWindow);
     EXPECT_TRUE(box->Enabled());
-    edit->SetText("x");
+    typeOver(edit, "x");
     TBasicForm::ResetCtrls({edit, combo, nullptr});
     EXPECT_EQ(edit->Text(), "");
     EXPECT_EQ(combo->ItemIndex(), 0);
@@ -231,7 +231,7 @@ TEST(BasicForm, FilledChecksMoveTheFocus) {
     EXPECT_EQ(page.ActiveControl(), edit);
     EXPECT_FALSE(page.CheckFilled(edit, "Name?"));
     EXPECT_TRUE(page.CheckFilled(nullptr, "Name?"));
-    edit->SetText("a");
+    typeOver(edit, "a");
     EXPECT_TRUE(page.CheckTickedFilled(box, edit, "Name?"));
 }
 

@@ -130,8 +130,8 @@ TEST_F(TablePage, AddWritesCreateAndGoWithTheKeyInstance) {
             EXPECT_EQ(Row(2).Control->Text(), "createAndGo");
             EXPECT_TRUE(Row(0).CheckBox->Checked());
             EXPECT_FALSE(Row(0).CheckBox->Enabled());
-            static_cast<TEdit*>(Row(0).Control)->SetText("7");
-            static_cast<TEdit*>(Row(1).Control)->SetText("seventh");
+            typeOver(static_cast<TEdit*>(Row(0).Control), "7");
+            typeOver(static_cast<TEdit*>(Row(1).Control), "seventh");
             Row(1).CheckBox->SetChecked(true);
             EXPECT_TRUE(screenshot(&dialog, ShotPath("gui_table_add_dialog")));
             click(panel->EditsPanel->HostPanel()->CtrlBtnPanel->SetCheckedBtn);
@@ -167,7 +167,7 @@ TEST_F(TablePage, EditOffersNeitherCreateNorDestroy) {
             EXPECT_EQ(offered.size(), before.size() - 2);
             EXPECT_EQ(Row(1).Control->Text(), "second");
             EXPECT_FALSE(Row(2).Control->Visible());
-            static_cast<TEdit*>(Row(1).Control)->SetText("renamed");
+            typeOver(static_cast<TEdit*>(Row(1).Control), "renamed");
             Row(1).CheckBox->SetChecked(true);
             EXPECT_TRUE(screenshot(&dialog, ShotPath("gui_table_edit_dialog")));
             click(panel->EditsPanel->HostPanel()->CtrlBtnPanel->SetCheckedBtn);

@@ -10,6 +10,7 @@
 
 #include "AclAgent.h"
 #include "PageFixture.h"
+#include "ShownWindow.h"
 #include "framework/MxSNMPRequest2Edits.h"
 #include "gui/PageReadiness.h"
 #include "pages/acl/AclCounterForm.h"
@@ -35,6 +36,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(agent.Running());
         form = std::make_unique<TACLCounterForm>(nullptr, columns);
+        guitest::ShowWindow(*form);
         ASSERT_TRUE(WaitReady());
     }
     bool WaitReady() {

@@ -157,7 +157,7 @@ TEST_P(MulticastVlanTest, AddChecksTheVlanAndTheAddressFirst) {
     typeText(form->KeyEdit(0), "400");
     for (const std::string& address : GetParam().refused) {
         SCOPED_TRACE(address);
-        Edit(Address)->SetText(address);
+        typeOver(Edit(Address), address);
         MessageBoxResponder boxes;
         boxes.expect(GetParam().checkMessage);
         boxes.expect(GetParam().invalidMessage);
@@ -260,7 +260,7 @@ TEST_P(MulticastVlanTest, SetRefusesSourceAndUntaggedSourcePortsTogether) {
 
 TEST_P(MulticastVlanTest, SetChecksTheAddress) {
     selectItem(form->ListView1, 0);
-    Edit(Address)->SetText(GetParam().refused[0]);
+    typeOver(Edit(Address), GetParam().refused[0]);
     {
         MessageBoxResponder boxes;
         boxes.expect(GetParam().checkMessage);

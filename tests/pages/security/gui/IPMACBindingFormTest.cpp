@@ -39,8 +39,8 @@ protected:
             Box(port)->SetChecked(true);
     }
     void Type(const std::string& ip, const std::string& mac) {
-        form->edtIpAddr->SetText(ip);
-        form->edtMacAddr->SetText(mac);
+        typeOver(form->edtIpAddr, ip);
+        typeOver(form->edtMacAddr, mac);
     }
 };
 
@@ -109,7 +109,7 @@ struct RefusedCase {
 TEST_F(IPv4BindingTest, AddStaysEnabledWithABindingSelected) {
     Select(0);
     EXPECT_TRUE(form->AddBtn->Enabled());
-    form->edtMacAddr->SetText("001B7A000099");
+    typeOver(form->edtMacAddr, "001B7A000099");
     Tick({3});
     MessageBoxResponder boxes;
     boxes.expect("Binding not written: (SNMP) Cannot create/set variable, Inconsistent Value!");
@@ -146,7 +146,7 @@ TEST_F(IPv4BindingTest, AddressesOutsideTheRulesAreRefused) {
 
 TEST_F(IPv4BindingTest, EditWritesTheRowAndDeleteAsksNothing) {
     Select(1);
-    form->edtMacAddr->SetText("001B7A4301A4");
+    typeOver(form->edtMacAddr, "001B7A4301A4");
     Tick({5, 6});
     click(form->SetBtn);
     ASSERT_TRUE(WaitReady());

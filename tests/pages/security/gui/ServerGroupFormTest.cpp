@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "SecurityWindowTest.h"
+#include "ShownWindow.h"
 #include "StatusTexts.h"
 #include "gui/PageReadiness.h"
 #include "pages/security/AAASrvCtrlForm.h"
@@ -82,14 +83,14 @@ TEST_F(ServerGroupTest, AddWritesTheRowStatusOfTheNewName) {
         boxes.expect("Server Group Name can not be null.");
         click(form->AddBtn);
     }
-    form->edtServerName->SetText("tac-ops");
+    typeOver(form->edtServerName, "tac-ops");
     {
         MessageBoxResponder boxes;
         boxes.expect("Has already a record with the same Server Group Name. Please change it.");
         click(form->AddBtn);
     }
     // The same name in other letters is another group.
-    form->edtServerName->SetText("TAC-OPS");
+    typeOver(form->edtServerName, "TAC-OPS");
     click(form->AddBtn);
     ASSERT_TRUE(WaitReady());
     EXPECT_EQ(Sets(), std::vector<std::string>{"18." + Instance("TAC-OPS") + "=4"});
@@ -117,14 +118,15 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(agent.Running());
         form = std::make_unique<TAAASrvCtrlForm>(nullptr);
+        guitest::ShowWindow(*form);
         ASSERT_TRUE(WaitReady());
     }
     bool WaitReady() {
         return waitUntil([&] { return form->Readiness->DataComplete() && !form->Binder->Busy; }, 10000);
     }
     void Fill(const std::string& group, const std::string& ip, int protocol, int operate) {
-        form->edtSrvGrpName->SetText(group);
-        form->edtSrvIP->SetText(ip);
+        typeOver(form->edtSrvGrpName, group);
+        typeOver(form->edtSrvIP, ip);
         form->cbxAuthPtcl->SetItemIndex(protocol);
         form->cbxOper->SetItemIndex(operate);
     }

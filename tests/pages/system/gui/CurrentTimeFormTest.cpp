@@ -54,14 +54,14 @@ TEST_F(CurrentTimeFormTest, CapacityNamesFollowTheBitsOfTheValue) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.value);
-        form->tempText->SetText(c.value);
+        typeOver(form->tempText, c.value);
         form->ShowTimeCapacity();
         EXPECT_EQ(form->timecapacityEdit->Caption(), c.shown);
     }
 }
 
 TEST_F(CurrentTimeFormTest, SetWritesTheClockAlone) {
-    form->currentclockEdit->SetText("");
+    typeOver(form->currentclockEdit, "");
     typeText(form->currentclockEdit, "2027-1-2,3:04:05.0");
     click(form->SetButton);
     ASSERT_TRUE(WaitReady());
@@ -74,14 +74,14 @@ TEST_F(CurrentTimeFormTest, SetWritesTheClockAlone) {
 // names no real moment is refused before anything is sent.
 TEST_F(CurrentTimeFormTest, TheClockAsShownGoesBackWholeAndNoMomentIsSent) {
     const std::string shown = form->currentclockEdit->Text();
-    form->currentclockEdit->SetText("");
+    typeOver(form->currentclockEdit, "");
     typeText(form->currentclockEdit, shown);
     EXPECT_EQ(form->currentclockEdit->Text(), shown);
     click(form->SetButton);
     ASSERT_TRUE(WaitReady());
     EXPECT_EQ(Sets(agent, ""), Texts{std::string(Clock) + "=0x07EA0C080A0518002B0100"});
     for (const char* typed : {"abc", "2027-13-2,3:04:05.0", "2027-1-2,25:04:05.0", "2027-2-30,3:04:05.0"}) {
-        form->currentclockEdit->SetText("");
+        typeOver(form->currentclockEdit, "");
         typeText(form->currentclockEdit, typed);
         click(form->SetButton);
         ASSERT_TRUE(WaitReady());
@@ -92,7 +92,7 @@ TEST_F(CurrentTimeFormTest, TheClockAsShownGoesBackWholeAndNoMomentIsSent) {
 }
 
 TEST_F(CurrentTimeFormTest, AnEmptyClockIsRefusedBeforeSending) {
-    form->currentclockEdit->SetText("");
+    typeOver(form->currentclockEdit, "");
     {
         MessageBoxResponder boxes;
         boxes.expect("The Current Edit should not be empty!");
