@@ -19,12 +19,15 @@ const std::string Ipv6Subnets = "1.3.6.1.4.1.64223.12.75.3.3.1";
 class SubnetVlanDialogs : public guitest::RowDialogFixture {
 protected:
     SubnetVlanDialogs() : RowDialogFixture(VlanPages()) {}
-    // Add with the keys put in as they stand and VLAN 10.
+    // The text goes into the row's edit without the edit having the focus,
+    // as the program puts a text in, so only Set can check it.
+    void Put(int row, const std::string& text) { EditOf(row)->SetText(text); }
+    // Add with the keys put in as they stand and VLAN 10 typed.
     bool AddSubnet(const std::string& address, const std::string& prefix) {
         return Add([&] {
             Put(0, address);
             Put(1, prefix);
-            PutTicked(2, "10");
+            TypeTicked(2, "10");
         });
     }
 };
