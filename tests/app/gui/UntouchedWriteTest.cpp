@@ -23,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <compare>
 #include <cstdio>
 #include <functional>
 #include <limits>
@@ -245,10 +246,48 @@ const std::map<std::string, std::vector<std::string>> StoppedByAnUnchosenList = 
 };
 
 // Windows whose write stops on a check of their own that the variant's
-// data breaks, by handler and variant: the window's message.
-const std::map<std::pair<std::string, Variant>, std::string> StoppedByTheVariant = {
+// data breaks, by handler, variant and pressed button: the window's message.
+struct VariantStop {
+    std::string handler;
+    Variant variant;
+    std::string button;
+    auto operator<=>(const VariantStop&) const = default;
+};
+
+// The generic dialogs' refusal of an address column's octets that are no
+// address of its type.
+std::string BadValueOf(const std::string& field) {
+    return field + ": Bad value of the associated SNMP variable's (partial) data!";
+}
+
+const std::map<VariantStop, std::string> StoppedByTheVariant = {
     // A trunk's members cut to the first octet leave out its master port.
-    {{"PortTrunk2Click", Variant::ShortPortLists}, "Master port must be checked."},
+    {{"PortTrunk2Click", Variant::ShortPortLists, "Set"}, "Master port must be checked."},
+    // A master port at an end of its edit's range is no port of a unit.
+    {{"PortTrunk2Click", Variant::LowestValues, "Set"}, "set valid master port"},
+    {{"PortTrunk2Click", Variant::HighestValues, "Set"}, "set valid master port"},
+    // A server's address in foreign octets is no IPv4 address; a port at
+    // an end of the edit's range is neither 514 nor 6000 to 65535.
+    {{"SystemLogServerTable1Click", Variant::ForeignOctets, "Edit, write button 1"}, "Please input a valid IP."},
+    {{"SystemLogServerTable1Click", Variant::LowestValues, "Edit, write button 1"},
+     "The range of UDP Port for syslog is 514 or 6000-65535."},
+    {{"SystemLogServerTable1Click", Variant::HighestValues, "Edit, write button 1"},
+     "The range of UDP Port for syslog is 514 or 6000-65535."},
+    // Weekdays in foreign octets name no day.
+    {{"TimeRange1Click", Variant::ForeignOctets, "Edit, write button 1"}, "Please input the weekdays"},
+    // A rate at the high end of its edit's range is above the queue's highest.
+    {{"CoSBandwidthControlSettings1Click", Variant::HighestValues, "Edit, write button 1"},
+     "Please input a number between 64 and 10240000."},
+    // A mirror group at an end of its edit's range is none of 1 to 4.
+    {{"RSPANTable1Click", Variant::LowestValues, "Set"}, "Please input a number between 1-4."},
+    {{"RSPANTable1Click", Variant::HighestValues, "Set"}, "Please input a number between 1-4."},
+    // Address columns holding foreign octets.
+    {{"FileSystemTable1Click", Variant::ForeignOctets, "Edit, Set"}, BadValueOf("Server Address")},
+    {{"ServerConfigurationTable1Click", Variant::ForeignOctets, "Edit, Set"}, BadValueOf("Address")},
+    {{"TrustHostTable1Click", Variant::ForeignOctets, "Edit, Set"}, BadValueOf("Address")},
+    {{"InterfaceTable3Click", Variant::ForeignOctets, "Edit, Set"}, BadValueOf("Local Inet Address")},
+    {{"PingControlTable1Click", Variant::ForeignOctets, "Edit, Set"}, BadValueOf("Target Address")},
+    {{"ControlTable7Click", Variant::ForeignOctets, "Edit, Set"}, BadValueOf("Target Address")},
 };
 
 std::string Joined(const std::vector<std::string>& names) {
@@ -359,7 +398,7 @@ protected:
             fields = apptest::FieldsOfButton(apptest::BindersOf(window), window, *button);
         const apptest::WritePress result = apptest::Press(
             LogFile(), window, button, press ? std::function<void()>([&] { press(pressed, fields); }) : nullptr);
-        Compare(result, pressed, name, WhatStops(fields, emptyStops), fields);
+        Compare(result, pressed, name, WhatStops(name, fields, emptyStops), fields);
         // What the agent took, it holds from now on.
         for (const apptest::LoggedSet& set : result.logged) {
             pressSets += set.Taken() ? 1 : 0;
@@ -421,14 +460,14 @@ protected:
     // left empty in a generic dialog, a drop-down list of the window's that
     // shows no choice, or a check of the window's that the variant's data
     // breaks.
-    Stop WhatStops(const apptest::ButtonFields& fields, bool emptyStops) const {
+    Stop WhatStops(const std::string& button, const apptest::ButtonFields& fields, bool emptyStops) const {
         if (emptyStops && !fields.empty.empty())
             return {Joined(fields.empty) + " empty", "Some items are empty!"};
         if (const auto stops = StoppedByAnUnchosenList.find(visitedHandler); stops != StoppedByAnUnchosenList.end())
             for (const std::string& oid : fields.unchosen)
                 if (std::find(stops->second.begin(), stops->second.end(), oid) != stops->second.end())
                     return {"the list of " + oid + " showing no choice", ""};
-        if (const auto stops = StoppedByTheVariant.find({visitedHandler, VariantOf(GetParam())});
+        if (const auto stops = StoppedByTheVariant.find({visitedHandler, VariantOf(GetParam()), button});
             stops != StoppedByTheVariant.end())
             return {"the variant's data", stops->second};
         return {};
