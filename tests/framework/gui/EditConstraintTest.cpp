@@ -130,10 +130,13 @@ TEST_F(EditConstraintTest, TheChangeFilterRemovesEachRejectedCharacterWithOneBee
         {"%u", "-5", "5", 1},
         {"%i", "-5", "-5", 0},
         {"%i", "5-", "5", 1},
-        {"%i{n1x4094l4}", "-5", "5", 1},
         {"%i{n-1x7l2}", "-1", "-1", 0},
         {"%f{n-5x5}", "-1.2.3", "-1.23", 1},
-        {"%f", "-1.5", "1.5", 1},
+        // A number the program puts in keeps its minus, whatever the range
+        // the user may type: the switch's -1 for "no limit" stays -1.
+        {"%i{n0x3328l4}", "-1", "-1", 0},
+        {"%f{n0x5}", "-1.5", "-1.5", 0},
+        {"%i{n0x3328l4}", "-1x", "-1", 1},
         {"%n,", ",1,,2", "1,2", 2},
         {"%n.", "1.2", "1.2", 0},
         {"%s", "any text!", "any text!", 0},
@@ -145,6 +148,31 @@ TEST_F(EditConstraintTest, TheChangeFilterRemovesEachRejectedCharacterWithOneBee
         int beeps = 0;
         EXPECT_EQ(Filtered(c.Format, c.Text, beeps), c.After);
         EXPECT_EQ(beeps, c.Beeps);
+        set->Remove(edits[0]);
+        edits[0]->SetText("");
+    }
+}
+
+// A minus is typed only where the range has negative numbers.
+TEST_F(EditConstraintTest, TypingAMinusIntoARangeWithoutNegativesBeepsItAway) {
+    const struct {
+        const char* Format;
+        const char* Typed;
+        const char* After;
+        int Beeps;
+    } cases[] = {
+        {"%i{n1x4094l4}", "-5", "5", 1},
+        {"%f", "-1.5", "1.5", 1},
+        {"%i{n0x3328l4}", "x-1", "1", 2},
+        {"%i{n-1x7l2}", "-1", "-1", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.Format) + " " + c.Typed);
+        set->Add(c.Format, edits[0]);
+        const int before = beepCount();
+        typeText(edits[0], c.Typed);
+        EXPECT_EQ(edits[0]->Text(), c.After);
+        EXPECT_EQ(beepCount() - before, c.Beeps);
         set->Remove(edits[0]);
         edits[0]->SetText("");
     }
