@@ -166,8 +166,11 @@ private:
 };
 
 // The first character of the text that the type does not admit, or npos.
-// A minus leads a number only where the range has negative numbers.
-std::size_t FirstRejected(const _EditConstraint_s& record, const std::string& text) {
+// A minus the user types leads a number only where the range has negative
+// numbers; one the program puts in stays, as the switch may hold a number
+// such as -1 for "no limit" outside the range the user may type.
+std::size_t FirstRejected(const _EditConstraint_s& record, const std::string& text, bool typed) {
+    const bool minusAdmitted = record.Min < 0 || !typed;
     bool point = false;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
@@ -183,10 +186,10 @@ std::size_t FirstRejected(const _EditConstraint_s& record, const std::string& te
             admitted = IsDigit(c);
             break;
         case 'i':
-            admitted = IsDigit(c) || (c == '-' && i == 0 && record.Min < 0);
+            admitted = IsDigit(c) || (c == '-' && i == 0 && minusAdmitted);
             break;
         case 'f':
-            admitted = IsDigit(c) || (c == '-' && i == 0 && record.Min < 0) || (c == '.' && !point);
+            admitted = IsDigit(c) || (c == '-' && i == 0 && minusAdmitted) || (c == '.' && !point);
             point = point || c == '.';
             break;
         case 'n':
@@ -381,21 +384,24 @@ void MxEditConstraint::OnEditChange(TObject* sender) {
     if (text.empty() || IsMarker(text))
         return;
     const Handling handling(*this, edit);
-    // Setting the text runs this filter again on the shorter text, so a
-    // pasted block loses its rejected characters one at a time.
-    if (record->ExitChar) {
-        if (const std::size_t at = text.find(record->ExitChar); at != std::string::npos) {
-            text.erase(at, 1);
-            edit->SetText(text);
-            if (edit->Typed())
-                AdvanceFocus();
-            return;
-        }
-    }
-    if (const std::size_t at = FirstRejected(*record, text); at != std::string::npos) {
+    // The text is cleaned here, under the rules of the change as it came:
+    // setting it runs this filter again, on a change that is no longer
+    // typed. A pasted block loses each rejected character with a beep.
+    const bool typed = edit->Typed();
+    const std::size_t exitAt = record->ExitChar ? text.find(record->ExitChar) : std::string::npos;
+    if (exitAt != std::string::npos)
+        text.erase(exitAt, 1);
+    bool rejected = false;
+    for (std::size_t at = FirstRejected(*record, text, typed); at != std::string::npos;
+         at = FirstRejected(*record, text, typed)) {
         text.erase(at, 1);
         Beep();
+        rejected = true;
+    }
+    if (exitAt != std::string::npos || rejected) {
         edit->SetText(text);
+        if (exitAt != std::string::npos && typed)
+            AdvanceFocus();
         return;
     }
     if (record->SavedOnChange) {
