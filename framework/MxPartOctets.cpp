@@ -204,6 +204,8 @@ OctetStr MxSNMPRequest2Controls::TextToOctets(const std::string& text, int32_t s
     case SYN_DISPLAYSTR:
         return OctetStr(reinterpret_cast<const unsigned char*>(text.data()), text.size());
     case SYN_INETADDRESS:
+        if (text.empty())
+            return OctetStr();
         return ToOctetStr(text.size() <= 16 ? DottedBytes(text) : HexToOctets(text));
     case SYN_MACADDRESS:
         return ToOctetStr(MacValueOctets(text).value_or(Bytes{}));
@@ -281,8 +283,10 @@ std::string MxSNMPRequest2Controls::OctetsToText(const OctetStr& octets, int32_t
     const PartShape& shape = ShapeOf(syntax);
     if (syntax == SYN_NULL)
         return NullText;
+    // A text and an address of no octets are values of their own (an agent
+    // holds an unset address so), written back as they were read.
     if (octets.len() == 0)
-        return syntax == SYN_DISPLAYSTR ? "" : NullText;
+        return syntax == SYN_DISPLAYSTR || syntax == SYN_INETADDRESS ? "" : NullText;
     if (octets.len() < static_cast<unsigned long>(shape.MinBytes))
         ThrowFrameworkError(ERR_PART_TOO_SHORT);
     const auto word = [&octets](int count) { return ReadLittleEndian(octets, count); };

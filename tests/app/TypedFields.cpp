@@ -13,6 +13,7 @@
 #include "framework/MxOptionList.h"
 #include "framework/MxSNMPRequest2Edits.h"
 #include "gui/BasicForm.h"
+#include "gui/EditsPanel.h"
 #include "vcl/ExtCtrls.h"
 #include "vcl/StdCtrls.h"
 #include "vcl/Testing.h"
@@ -369,6 +370,8 @@ ButtonFields FieldsOfButton(const std::vector<MxSNMPRequest2Edits*>& binders, co
                           const auto* box = dynamic_cast<const TCheckBox*>(c);
                           return box && box->Checked();
                       });
+            if (!filled && usable.front()->Tag == TagNeverEmpty)
+                continue;
             (filled ? fields.filled : fields.empty).push_back(var.Name);
             if (!filled && dynamic_cast<const TComboBox*>(usable.front()))
                 fields.unchosen.push_back(var.Oid);

@@ -49,7 +49,8 @@ std::vector<TypedField> TypedFieldsOf(const std::vector<MxSNMPRequest2Edits*>& b
 // list with a choice, a box or a radio button, a port list or bitmap with a
 // ticked box) and those that hold none; by OID, the drop-down lists among
 // the latter. A field with a row box takes part in the write only while its
-// box is shown and ticked.
+// box is shown and ticked. A field the window exempts from its check for
+// empty items (TagNeverEmpty) is written as it stands: it counts as neither.
 struct ButtonFields {
     std::vector<std::string> filled;
     std::vector<std::string> empty;

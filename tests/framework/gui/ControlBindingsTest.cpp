@@ -374,10 +374,11 @@ TEST_F(ControlBindingsTest, AClockEditHoldingNoRealMomentIsRefused) {
 
 // However a text came into its edit (put in by the program, as a dialog
 // does when it opens, so that no exit check saw it), one that would go out
-// as octets nobody typed is refused with the edit's message, and the
+// as octets nobody typed is refused with the edit's message, naming the
+// field (here by its variable's name, as no label captions it), and the
 // variable is given no value.
 TEST_F(ControlBindingsTest, AnEditsTextThatCannotBeWrittenAsItStandsIsRefused) {
-    const std::string badValue = "Bad value of the associated SNMP variable's (partial) data!";
+    const std::string badValue = "Flags: Bad value of the associated SNMP variable's (partial) data!";
     struct Case {
         int var;
         const char* format;
@@ -386,16 +387,16 @@ TEST_F(ControlBindingsTest, AnEditsTextThatCannotBeWrittenAsItStandsIsRefused) {
         std::string refusal; // empty: written as it stands
     };
     const Case cases[] = {
-        {ADDRESS, "%s{I}", nullptr, "256.1.1.1", "Please input a valid IP."},
-        {ADDRESS, "%s{I}", nullptr, "172.16.5.300", "Please input a valid IP."},
-        {ADDRESS, "%s{Z}", IsValidIPAddressEdit, "1.2.3", "Please input a valid IP."},
+        {ADDRESS, "%s{I}", nullptr, "256.1.1.1", "Address: Please input a valid IP."},
+        {ADDRESS, "%s{I}", nullptr, "172.16.5.300", "Address: Please input a valid IP."},
+        {ADDRESS, "%s{Z}", IsValidIPAddressEdit, "1.2.3", "Address: Please input a valid IP."},
         {ADDRESS, "%s{I}", nullptr, "172.16.5.30", ""},
         {PREFIX, "%s{Z}", IsValidIPv6AddressEdit, "2001:0db8:0000:0000:0000:0000:0000:0001",
-         " Please enter a valid IPV6 address!"},
-        {PREFIX, "%s{Z}", IsValidIPv6AddressEdit, std::string(31, 'a'), " Please enter a valid IPV6 address!"},
-        {PREFIX, "%h{l32f}", nullptr, std::string(31, 'a'), " Please enter a hex string whose length is 32!"},
+         "Prefix: Please enter a valid IPV6 address!"},
+        {PREFIX, "%s{Z}", IsValidIPv6AddressEdit, std::string(31, 'a'), "Prefix: Please enter a valid IPV6 address!"},
+        {PREFIX, "%h{l32f}", nullptr, std::string(31, 'a'), "Prefix: Please enter a hex string whose length is 32!"},
         {PREFIX, "%s{Z}", IsValidIPv6AddressEdit, std::string(32, 'a'), ""},
-        {MAC, "%s{M}", nullptr, "00-11-22-33-44-5G", " Please enter a valid MAC address!"},
+        {MAC, "%s{M}", nullptr, "00-11-22-33-44-5G", "Mac: Please enter a valid MAC address!"},
         {FLAGS, "%s{l4}", nullptr, "12G4", badValue},
         {FLAGS, "%h{l4}", nullptr, "FFF", ""},
     };

@@ -47,23 +47,22 @@ TEST_P(PartTextTest, TextToOctetsAndBack) {
 
 INSTANTIATE_TEST_SUITE_P(
     Syntaxes, PartTextTest,
-    ::testing::Values(TextCase{SYN_BOOLEAN, "true", "01000000", "true"},
-                      TextCase{SYN_BOOLEAN, "yes", "00000000", "false"}, TextCase{SYN_INTEGER, "-2", "FEFFFFFF", "-2"},
-                      TextCase{SYN_INTEGER, " 12abc", "0C000000", "12"},
-                      TextCase{SYN_GUAGE, "4294967295", "FFFFFFFF", "4294967295"},
-                      TextCase{SYN_OCTETSTR, "0A0b", "0A0B", "0A0B"},
-                      TextCase{SYN_OBJECTID, "1.3.6", "010000000300000006000000", "1.3.6"},
-                      TextCase{SYN_IPADDRESS, "10.0.1.300", "0A00012C", "10.0.1.44"},
-                      TextCase{SYN_COUNTER64, "4294967296", "0000000001000000", "4294967296"},
-                      TextCase{SYN_MACADDRESS, "0011223344AA", "0011223344AA", "0011223344AA"},
-                      TextCase{SYN_MACADDRESS, "00-1B-7A-43-01-20", "001B7A430120", "001B7A430120"},
-                      TextCase{SYN_MACADDRESS, "00.1b.7a.43.01.20", "001B7A430120", "001B7A430120"},
-                      TextCase{SYN_DISPLAYSTR, "abc", "616263", "abc"},
-                      TextCase{SYN_INETADDRESS, "192.168.0.1", "C0A80001", "192.168.0.1"},
-                      TextCase{SYN_BOOL8, "true", "01", "true"}, TextCase{SYN_INT8, "-1", "FF", "-1"},
-                      TextCase{SYN_UINT8, "300", "2C", "44"}, TextCase{SYN_BOOL16, "true", "0001", "true"},
-                      TextCase{SYN_INT16, "65534", "FFFE", "65534"}, TextCase{SYN_UINT16, "258", "0102", "258"},
-                      TextCase{SYN_INTEGER, "(NULL)", "", "(NULL)"}, TextCase{SYN_DISPLAYSTR, "(NULL)", "", ""}));
+    ::testing::Values(
+        TextCase{SYN_BOOLEAN, "true", "01000000", "true"}, TextCase{SYN_BOOLEAN, "yes", "00000000", "false"},
+        TextCase{SYN_INTEGER, "-2", "FEFFFFFF", "-2"}, TextCase{SYN_INTEGER, " 12abc", "0C000000", "12"},
+        TextCase{SYN_GUAGE, "4294967295", "FFFFFFFF", "4294967295"}, TextCase{SYN_OCTETSTR, "0A0b", "0A0B", "0A0B"},
+        TextCase{SYN_OBJECTID, "1.3.6", "010000000300000006000000", "1.3.6"},
+        TextCase{SYN_IPADDRESS, "10.0.1.300", "0A00012C", "10.0.1.44"},
+        TextCase{SYN_COUNTER64, "4294967296", "0000000001000000", "4294967296"},
+        TextCase{SYN_MACADDRESS, "0011223344AA", "0011223344AA", "0011223344AA"},
+        TextCase{SYN_MACADDRESS, "00-1B-7A-43-01-20", "001B7A430120", "001B7A430120"},
+        TextCase{SYN_MACADDRESS, "00.1b.7a.43.01.20", "001B7A430120", "001B7A430120"},
+        TextCase{SYN_DISPLAYSTR, "abc", "616263", "abc"},
+        TextCase{SYN_INETADDRESS, "192.168.0.1", "C0A80001", "192.168.0.1"}, TextCase{SYN_INETADDRESS, "", "", ""},
+        TextCase{SYN_BOOL8, "true", "01", "true"}, TextCase{SYN_INT8, "-1", "FF", "-1"},
+        TextCase{SYN_UINT8, "300", "2C", "44"}, TextCase{SYN_BOOL16, "true", "0001", "true"},
+        TextCase{SYN_INT16, "65534", "FFFE", "65534"}, TextCase{SYN_UINT16, "258", "0102", "258"},
+        TextCase{SYN_INTEGER, "(NULL)", "", "(NULL)"}, TextCase{SYN_DISPLAYSTR, "(NULL)", "", ""}));
 
 TEST(PartOctetsTest, SixteenBitPartsReadBigEndian) {
     EXPECT_EQ(Driver::OctetsToText(FromHex("FFFE"), SYN_INT16), "65534");

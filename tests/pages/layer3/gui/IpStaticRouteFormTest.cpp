@@ -109,14 +109,17 @@ TEST_F(IpStaticRouteFormTest, TheChecksStopTheWriteWithTheirMessages) {
     EXPECT_TRUE(agent.SetTexts(Entry).empty());
 }
 
-// A weight that is no number passes its edit's range check yet cannot be
-// written: the dialog says so, naming the field, and keeps the entry.
-TEST_F(IpStaticRouteFormTest, AWeightThatIsNoNumberKeepsTheDialogOpen) {
-    MessageBoxResponder boxes;
-    boxes.expect("Weight: Please enter a number between 0 and 4!");
-    EXPECT_FALSE(Enter(Add, {{Destination, "10.20.0.0"}, {Mask, "255.255.0.0"}, {NextHop, "10.90.90.2"}, {Weight, "-"}},
-                       nullptr, [&](TForm&) { EXPECT_EQ(Edit(Destination)->Text(), "10.20.0.0"); }));
-    EXPECT_TRUE(agent.SetTexts(Entry).empty());
+// A lone "-" is no number, and the weight's range has no negatives: its
+// edit does not take the "-" typed, and the route goes out without a
+// weight rather than with one nobody chose.
+TEST_F(IpStaticRouteFormTest, AMinusTypedAsTheWeightIsNotTaken) {
+    Look(Add, [&](TForm&) {
+        typeText(Edit(Weight), "-");
+        EXPECT_EQ(Edit(Weight)->Text(), "");
+    });
+    EXPECT_TRUE(
+        Enter(Add, {{Destination, "10.20.0.0"}, {Mask, "255.255.0.0"}, {NextHop, "10.90.90.2"}, {Weight, "-"}}));
+    EXPECT_EQ(agent.SetTexts(Entry), Texts{"6.10.20.0.0.255.255.0.0.10.90.90.2=3"});
 }
 
 TEST_F(IpStaticRouteFormTest, AZeroDestinationAsksForTheDefaultRouteButton) {
