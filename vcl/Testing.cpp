@@ -7,6 +7,7 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -447,7 +448,30 @@ TRect shownFrame(const TForm* form) {
   return {frame.left(), frame.top(), frame.left() + frame.width(), frame.top() + frame.height()};
 }
 
+namespace {
+// What the parent drew of the control holds text in the disabled colour
+// and none in the enabled one.
+bool drawnDisabledByParent(const TControl* control) {
+  const QPalette palette = detail::shownPalette(control);
+  const QColor disabled = palette.color(QPalette::Disabled, QPalette::WindowText);
+  const QColor enabled = palette.color(QPalette::Active, QPalette::WindowText);
+  QRect area;
+  QWidget* drawing = detail::drawingWidget(control, &area);
+  if (detail::shownEnabled(control) || disabled == enabled || !drawing) return false;
+  const QImage image = drawing->grab(area).toImage();
+  bool greyed = false;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) {
+      const QColor pixel = image.pixelColor(x, y);
+      if (pixel == enabled) return false;
+      greyed = greyed || pixel == disabled;
+    }
+  return greyed;
+}
+}  // namespace
+
 bool drawnDisabled(const TControl* control) {
+  if (detail::drawnByParent(control)) return drawnDisabledByParent(control);
   const QWidget* w = widgetOf(const_cast<TControl*>(control));
   const QPalette& palette = w->palette();
   const QPalette::ColorRole text = w->foregroundRole();
