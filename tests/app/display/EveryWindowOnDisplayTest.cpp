@@ -131,9 +131,12 @@ TabRun TabThrough(TForm& window) {
 void DragToTheTopLeftCorner(TForm& window) {
     ASSERT_TRUE(waitActive(&window));
     const TRect area = Screen->WorkAreaRect();
+    // The window manager may announce the active window a moment after Qt
+    // sees it active: until then xdotool finds none, and the move is tried again.
     const auto move = [](int left, int top) {
-        return std::system(("xdotool getactivewindow windowmove -- " + std::to_string(left) + " " + std::to_string(top))
-                               .c_str()) == 0;
+        const std::string command =
+            "xdotool getactivewindow windowmove -- " + std::to_string(left) + " " + std::to_string(top) + " 2>/dev/null";
+        return waitUntil([&] { return std::system(command.c_str()) == 0; });
     };
     const auto frameAt = [&](int left, int top) {
         syncWithWindowSystem();
