@@ -134,8 +134,8 @@ void DragToTheTopLeftCorner(TForm& window) {
     // The window manager may announce the active window a moment after Qt
     // sees it active: until then xdotool finds none, and the move is tried again.
     const auto move = [](int left, int top) {
-        const std::string command =
-            "xdotool getactivewindow windowmove -- " + std::to_string(left) + " " + std::to_string(top) + " 2>/dev/null";
+        const std::string command = "xdotool getactivewindow windowmove -- " + std::to_string(left) + " " +
+                                    std::to_string(top) + " 2>/dev/null";
         return waitUntil([&] { return std::system(command.c_str()) == 0; });
     };
     const auto frameAt = [&](int left, int top) {
