@@ -217,6 +217,16 @@ protected:
     // and checks what its write sends.
     void InDedicatedWindows();
     void InEditDialogs();
+    // Each malformed address typed in turn through the windows `run` opens.
+    void TypingMalformedAddresses(const std::function<void()>& run) {
+        StartAgent();
+        ASSERT_NE(port, 0);
+        for (apptest::Typing malformed : {apptest::Typing::ShortAddress, apptest::Typing::LongAddress}) {
+            typing = malformed;
+            tally = {};
+            run();
+        }
+    }
 
     Tally tally;
     apptest::Typing typing = apptest::Typing::Valid;
@@ -304,23 +314,11 @@ TEST_P(TypedWriteInEditDialogs, WritesTheTypedValue) {
 }
 
 TEST_P(TypedWriteInDedicatedWindows, RefusesMalformedAddresses) {
-    StartAgent();
-    ASSERT_NE(port, 0);
-    for (apptest::Typing malformed : {apptest::Typing::ShortAddress, apptest::Typing::LongAddress}) {
-        typing = malformed;
-        tally = {};
-        InDedicatedWindows();
-    }
+    TypingMalformedAddresses([this] { InDedicatedWindows(); });
 }
 
 TEST_P(TypedWriteInEditDialogs, RefusesMalformedAddresses) {
-    StartAgent();
-    ASSERT_NE(port, 0);
-    for (apptest::Typing malformed : {apptest::Typing::ShortAddress, apptest::Typing::LongAddress}) {
-        typing = malformed;
-        tally = {};
-        InEditDialogs();
-    }
+    TypingMalformedAddresses([this] { InEditDialogs(); });
 }
 
 INSTANTIATE_TEST_SUITE_P(Menu, TypedWriteInDedicatedWindows,
