@@ -259,13 +259,14 @@ int main(int argc, char** argv) {
 
     const std::vector<Contender> contenders = Rematch(windows, Contenders, ContenderRounds);
     std::printf("the %zu slowest opened again, each in turn with its floors, %d times (median ms: window; bare dialog "
-                "of its controls; of those with a widget):\n",
+                "of its controls; of those with a widget; median ratio window / dialog):\n",
                 contenders.size(), ContenderRounds);
     for (const Contender& contender : contenders)
-        std::printf("  %7.1f %6.1f %6.1f  \"%s\" %s (%d controls, %zu rows; %d with a widget)\n",
+        std::printf("  %7.1f %6.1f %6.1f %5.2f  \"%s\" %s (%d controls, %zu rows; %d with a widget)\n",
                     contender.ours.Median(), contender.dialog.Median(), contender.shown.Median(),
-                    contender.window->title.c_str(), contender.window->handler, contender.window->controls.Total(),
-                    RowsShown(contender.window->controls), contender.window->widgets.Total());
+                    contender.dialogRatios.Median(), contender.window->title.c_str(), contender.window->handler,
+                    contender.window->controls.Total(), RowsShown(contender.window->controls),
+                    contender.window->widgets.Total());
     const Contender& slowest = contenders.front();
     std::printf("ratio slowest / floor (median of the rounds' ratios) %.2f (goal <= %.1f; to the dialog of the "
                 "controls with a widget %.2f)\n",
