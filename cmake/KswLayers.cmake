@@ -2,15 +2,18 @@
 
 # ksw_layer(<name> [DEPS <targets>...] [PRIVATE_DEPS <targets>...])
 # A static library made of every .cpp in the calling folder and its
-# subfolders (main.cpp excepted). Headers are included from the
-# repository root ("netlyx/oid.h"). A layer without sources yet is an
-# interface target, so the layers above it configure and link already.
+# subfolders (main.cpp, tools/ and modules/ excepted: a layer's modules are
+# shared objects it loads at run time, built by its own CMakeLists.txt).
+# Headers are included from the repository root ("netlyx/oid.h"). A layer
+# without sources yet is an interface target, so the layers above it
+# configure and link already.
 function(ksw_layer name)
   cmake_parse_arguments(ARG "" "" "DEPS;PRIVATE_DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
   list(FILTER sources EXCLUDE REGEX "/tools/")
+  list(FILTER sources EXCLUDE REGEX "/modules/")
   set(cpp ${sources})
   list(FILTER cpp INCLUDE REGEX "\\.cpp$")
   if(NOT cpp)

@@ -1,27 +1,49 @@
 #include "vcl/Chart.h"
 
-#include <QtCharts/QChart>
-#include <QtCharts/QChartView>
-#include <QtCharts/QLineSeries>
-#include <QtCharts/QValueAxis>
-#include <algorithm>
+#include <dlfcn.h>
 
+#include <QWidget>
+#include <algorithm>
+#include <filesystem>
+
+#include "vcl/SysUtils.h"
+#include "vcl/detail/ChartFunctions.h"
 #include "vcl/detail/Private.h"
 
+using vcl::detail::chartFunctions;
 using vcl::detail::toQColor;
 using vcl::detail::toQt;
 
 namespace {
-QChart* chartOf(const TChart* chart) { return vcl::detail::widgetOf<QChartView>(chart)->chart(); }
+constexpr const char* ChartsModule = "ksw7430-charts.so";
+
+QWidget* viewOf(const TChart* chart) { return vcl::detail::widgetOf<QWidget>(chart); }
 }  // namespace
 
+namespace vcl::detail {
+
+// The module lies beside the program; it stays loaded until the end.
+const ChartFunctions& chartFunctions() {
+  static const ChartFunctions* functions = [] {
+    const std::filesystem::path module = std::filesystem::read_symlink("/proc/self/exe").parent_path() / ChartsModule;
+    void* handle = dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL);
+    const auto find =
+        handle ? reinterpret_cast<const ChartFunctions* (*)()>(dlsym(handle, "ksw_chart_functions")) : nullptr;
+    if (!find) throw Exception("The charts cannot be shown: " + module.string() + " could not be loaded.");
+    return find();
+  }();
+  return *functions;
+}
+
+}  // namespace vcl::detail
+
 struct TLineSeries::Impl {
-  QLineSeries* line = nullptr;  // owned by the chart once attached
+  QObject* line = nullptr;  // a line series, owned by the chart once attached
 };
 
 TLineSeries::TLineSeries(TComponent* AOwner) : TComponent(AOwner), impl_(std::make_unique<Impl>()) {
   vcl::detail::ensureApp();
-  impl_->line = new QLineSeries();
+  impl_->line = chartFunctions().newLine();
   SetSeriesColor(color_);
 }
 
@@ -30,7 +52,7 @@ TLineSeries::~TLineSeries() {
   if (chart_) {
     SetParentChart(nullptr);
   }
-  delete impl_->line;
+  chartFunctions().deleteLine(impl_->line);
 }
 
 void TLineSeries::SetParentChart(TChart* chart) {
@@ -38,38 +60,36 @@ void TLineSeries::SetParentChart(TChart* chart) {
   if (chart_) {
     auto& list = chart_->series_;
     list.erase(std::remove(list.begin(), list.end(), this), list.end());
-    chartOf(chart_)->removeSeries(impl_->line);
+    chartFunctions().detach(viewOf(chart_), impl_->line);
     chart_->seriesChanged();
   }
   chart_ = chart;
   if (chart) {
     chart->series_.push_back(this);
-    QChart* c = chartOf(chart);
-    c->addSeries(impl_->line);
-    for (QAbstractAxis* axis : c->axes()) impl_->line->attachAxis(axis);
+    chartFunctions().attach(viewOf(chart), impl_->line);
     chart->seriesChanged();
   }
 }
 
 void TLineSeries::SetTitle(const std::string& title) {
   title_ = title;
-  impl_->line->setName(toQt(title));
+  chartFunctions().setName(impl_->line, toQt(title));
 }
 
 void TLineSeries::SetSeriesColor(TColor color) {
   color_ = color;
-  impl_->line->setColor(toQColor(color));
+  chartFunctions().setColor(impl_->line, toQColor(color));
 }
 
 void TLineSeries::SetPointer(bool visible) {
   pointer_ = visible;
-  impl_->line->setPointsVisible(visible);
+  chartFunctions().setPointsVisible(impl_->line, visible);
 }
 
 int TLineSeries::Add(double value, const std::string& label, TColor) {
   values_.push_back(value);
   labels_.push_back(label);
-  impl_->line->append(static_cast<double>(values_.size() - 1), value);
+  chartFunctions().append(impl_->line, static_cast<double>(values_.size() - 1), value);
   if (chart_) chart_->seriesChanged();
   return Count() - 1;
 }
@@ -77,28 +97,19 @@ int TLineSeries::Add(double value, const std::string& label, TColor) {
 void TLineSeries::Clear() {
   values_.clear();
   labels_.clear();
-  impl_->line->clear();
+  chartFunctions().clear(impl_->line);
   if (chart_) chart_->seriesChanged();
 }
 
 TChart::TChart(TComponent* AOwner) : TWinControl(AOwner) {
-  auto* view = new QChartView();
-  QChart* chart = view->chart();
-  auto* x = new QValueAxis();
-  auto* y = new QValueAxis();
-  x->setLabelFormat("%d");
-  chart->addAxis(x, Qt::AlignBottom);
-  chart->addAxis(y, Qt::AlignLeft);
-  chart->setBackgroundRoundness(0);
-  chart->setMargins(QMargins(2, 2, 2, 2));
-  vcl::detail::attachWidget(this, view);
+  vcl::detail::attachWidget(this, chartFunctions().newView());
   data()->clickOnMouse = true;
   SetBounds(0, 0, 400, 250);
 }
 
 TChart::~TChart() {
   for (TLineSeries* s : series_) {
-    chartOf(this)->removeSeries(s->impl()->line);
+    chartFunctions().detach(viewOf(this), s->impl()->line);
     s->chart_ = nullptr;
   }
   series_.clear();
@@ -106,18 +117,17 @@ TChart::~TChart() {
 
 void TChart::SetText(const std::string& title) {
   title_ = title;
-  chartOf(this)->setTitle(toQt(this, title));
+  chartFunctions().setTitle(viewOf(this), toQt(this, title));
 }
 
 void TChart::SetLegendVisible(bool visible) {
   legend_ = visible;
-  chartOf(this)->legend()->setVisible(visible);
+  chartFunctions().setLegendVisible(viewOf(this), visible);
 }
 
 void TChart::SetBackWallColor(TColor color) {
   backWall_ = color;
-  chartOf(this)->setPlotAreaBackgroundBrush(QBrush(toQColor(color)));
-  chartOf(this)->setPlotAreaBackgroundVisible(true);
+  chartFunctions().setBackWall(viewOf(this), toQColor(color));
 }
 
 // Fits the axes to the points of every series.
@@ -127,9 +137,5 @@ void TChart::seriesChanged() {
     count = std::max(count, static_cast<double>(s->Count() - 1));
     for (int i = 0; i < s->Count(); ++i) top = std::max(top, s->YValue(i));
   }
-  QChart* c = chartOf(this);
-  const auto horizontal = c->axes(Qt::Horizontal);
-  const auto vertical = c->axes(Qt::Vertical);
-  if (!horizontal.isEmpty()) horizontal.first()->setRange(0, count);
-  if (!vertical.isEmpty()) vertical.first()->setRange(0, top * 1.1);
+  chartFunctions().setRanges(viewOf(this), count, top * 1.1);
 }
