@@ -12,6 +12,7 @@
 
 #include "tests/gui/PageAgent.h"
 #include "vcl/Forms.h"
+#include "vcl/StdCtrls.h"
 
 class MxSNMPRequest2Edits;
 
@@ -20,6 +21,7 @@ namespace apptest {
 struct TypedField {
     std::string name; // the variable's name
     std::string oid;  // its column's or scalar's OID, without instance
+    int var = -1;     // its index in its binder's list
     TControl* control = nullptr;
     // Makes the change as the user would; false when the field offers no
     // other valid value.
@@ -28,13 +30,28 @@ struct TypedField {
     std::shared_ptr<const std::string> typed;
     // Whether a binding (of the field's object) carries the change made.
     std::function<bool(const guitest::LoggedBinding&)> carries;
+    // What the field shows now, in the form that holds compares: a number,
+    // an address, a name, port ranges, an option's value, "ticked" or
+    // "cleared"; empty where it shows no value.
+    std::function<std::string()> shown;
+    // Whether a binding (of the field's object) carries a value in that form.
+    std::function<bool(const guitest::LoggedBinding&, const std::string& value)> holds;
 };
 
-// The fields of the binders on the window that the user can change now:
-// the variable is writable and its controls are shown and enabled there.
-// Bindings of a kind that no change here knows are named in notDriven.
+// Which controls make fields: those the user can change now (shown,
+// enabled, taking input; one box of a bitmap), or every one the user sees
+// (disabled ones too, each box of a bitmap a field of its own).
+enum class FieldControls { Changeable, Shown };
+
+// The fields of the binders on the window: the variable is writable and
+// its controls are on the window as `which` says. Bindings of a kind that
+// no change here knows are named in notDriven.
 std::vector<TypedField> TypedFieldsOf(const std::vector<MxSNMPRequest2Edits*>& binders, const TForm& window,
-                                      std::vector<std::string>& notDriven);
+                                      std::vector<std::string>& notDriven,
+                                      FieldControls which = FieldControls::Changeable);
+
+// The user replaces the edit's text and leaves it.
+void TypeInto(TEdit* edit, const std::string& text);
 
 // A window that writes the fields whose row check box is ticked: the
 // user ticks the field's box (the window's row box, or the box on the
