@@ -130,9 +130,26 @@ function(ksw_tests layer)
     set_property(TARGET ${target} PROPERTY CROSSCOMPILING_EMULATOR ${display} ${CMAKE_COMMAND} -E env ${env})
     # Listing the tests of a sanitizer build on a loaded machine can take
     # longer than the default five seconds.
-    gtest_discover_tests(${target}
-      DISCOVERY_MODE PRE_TEST
-      DISCOVERY_TIMEOUT 120
-      PROPERTIES LABELS ${label} TIMEOUT 300)
+    if(label STREQUAL "display")
+      # The tests run on the two screens users have most, each test's name
+      # starting with its screen's size; Tab takes the same way through a
+      # window on either, so the every-window Tab checks run on the larger.
+      gtest_discover_tests(${target}
+        DISCOVERY_MODE PRE_TEST
+        DISCOVERY_TIMEOUT 120
+        TEST_PREFIX 1024x768.
+        TEST_FILTER -*.TabReachesEveryButton/*
+        PROPERTIES LABELS ${label} TIMEOUT 300 ENVIRONMENT KSW_SCREEN=1024x768)
+      gtest_discover_tests(${target}
+        DISCOVERY_MODE PRE_TEST
+        DISCOVERY_TIMEOUT 120
+        TEST_PREFIX 1280x1024.
+        PROPERTIES LABELS ${label} TIMEOUT 300 ENVIRONMENT KSW_SCREEN=1280x1024)
+    else()
+      gtest_discover_tests(${target}
+        DISCOVERY_MODE PRE_TEST
+        DISCOVERY_TIMEOUT 120
+        PROPERTIES LABELS ${label} TIMEOUT 300)
+    endif()
   endforeach()
 endfunction()

@@ -80,8 +80,8 @@ std::optional<std::array<uint8_t, 6>> MacTextOctets(std::string_view text) {
     return octets;
 }
 
-std::vector<uint8_t> MacValueOctets(std::string_view text) {
+std::optional<std::vector<uint8_t>> MacValueOctets(std::string_view text) {
     if (const auto mac = MacTextOctets(text))
         return std::vector<uint8_t>(mac->begin(), mac->end());
-    return HexToOctets(text);
+    return ExactHexOctets(text, false);
 }

@@ -28,6 +28,7 @@ bool IsMacText(std::string_view text);
 // The six octets of a text that IsMacText takes, separators dropped.
 std::optional<std::array<uint8_t, 6>> MacTextOctets(std::string_view text);
 
-// The octets of a MAC value text: a MAC text's six, any other text read as
-// hexadecimal digits (HexToOctets).
-std::vector<uint8_t> MacValueOctets(std::string_view text);
+// The octets of a MAC value text: a MAC text's six, or those of whole
+// octets in hexadecimal digits (ExactHexOctets), as an agent may hold a
+// value of another length; nothing for any other text.
+std::optional<std::vector<uint8_t>> MacValueOctets(std::string_view text);

@@ -166,7 +166,11 @@ private:
 };
 
 // The first character of the text that the type does not admit, or npos.
-std::size_t FirstRejected(const _EditConstraint_s& record, const std::string& text) {
+// A minus the user types leads a number only where the range has negative
+// numbers; one the program puts in stays, as the switch may hold a number
+// such as -1 for "no limit" outside the range the user may type.
+std::size_t FirstRejected(const _EditConstraint_s& record, const std::string& text, bool typed) {
+    const bool minusAdmitted = record.Min < 0 || !typed;
     bool point = false;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
@@ -182,10 +186,10 @@ std::size_t FirstRejected(const _EditConstraint_s& record, const std::string& te
             admitted = IsDigit(c);
             break;
         case 'i':
-            admitted = IsDigit(c) || (c == '-' && i == 0);
+            admitted = IsDigit(c) || (c == '-' && i == 0 && minusAdmitted);
             break;
         case 'f':
-            admitted = IsDigit(c) || (c == '-' && i == 0) || (c == '.' && !point);
+            admitted = IsDigit(c) || (c == '-' && i == 0 && minusAdmitted) || (c == '.' && !point);
             point = point || c == '.';
             break;
         case 'n':
@@ -380,21 +384,24 @@ void MxEditConstraint::OnEditChange(TObject* sender) {
     if (text.empty() || IsMarker(text))
         return;
     const Handling handling(*this, edit);
-    // Setting the text runs this filter again on the shorter text, so a
-    // pasted block loses its rejected characters one at a time.
-    if (record->ExitChar) {
-        if (const std::size_t at = text.find(record->ExitChar); at != std::string::npos) {
-            text.erase(at, 1);
-            edit->SetText(text);
-            if (edit->Typed())
-                AdvanceFocus();
-            return;
-        }
-    }
-    if (const std::size_t at = FirstRejected(*record, text); at != std::string::npos) {
+    // The text is cleaned here, under the rules of the change as it came:
+    // setting it runs this filter again, on a change that is no longer
+    // typed. A pasted block loses each rejected character with a beep.
+    const bool typed = edit->Typed();
+    const std::size_t exitAt = record->ExitChar ? text.find(record->ExitChar) : std::string::npos;
+    if (exitAt != std::string::npos)
+        text.erase(exitAt, 1);
+    bool rejected = false;
+    for (std::size_t at = FirstRejected(*record, text, typed); at != std::string::npos;
+         at = FirstRejected(*record, text, typed)) {
         text.erase(at, 1);
         Beep();
+        rejected = true;
+    }
+    if (exitAt != std::string::npos || rejected) {
         edit->SetText(text);
+        if (exitAt != std::string::npos && typed)
+            AdvanceFocus();
         return;
     }
     if (record->SavedOnChange) {
@@ -420,6 +427,32 @@ std::string NumberRangeMessage(const _EditConstraint_s& record) {
 } // namespace
 
 namespace {
+struct AddressCheck {
+    bool (*First)(TEdit*);
+    bool (*Second)(TEdit*);
+    int Message; // 0: the check shows its own
+};
+
+// By address kind.
+constexpr AddressCheck AddressChecks[] = {
+    {nullptr, nullptr, 0},
+    {IsValidIPAddressEdit, nullptr, 0},
+    {IsValidMulticastIPEdit, nullptr, CM_MULTICAST_IP},
+    {IsValidIPv6AddressEdit, nullptr, CM_IPV6},
+    {IsValidMulticastIPv6Edit, nullptr, CM_MULTICAST_IPV6},
+    {IsValidMacAddressEdit, nullptr, CM_MAC},
+    {IsValidMacAddressEdit, IsValidMulticastMacEdit, CM_MULTICAST_MAC},
+    {IsValidMacAddressEdit, IsValidUnicastMacEdit, CM_UNICAST_MAC},
+};
+
+// The message of a text of the wrong length, by the edit's type and length flags.
+std::string LengthMessage(const _EditConstraint_s& record) {
+    const bool hex = record.Type == 'h';
+    if (record.LengthFlags & LF_FIXED)
+        return Message(hex ? CM_HEX_LENGTH : CM_LENGTH, {{"[LEN]", std::to_string(record.MaxLength)}});
+    return Message(hex ? CM_HEX_MAX_LENGTH : CM_MAX_LENGTH, {{"[MAXLEN]", std::to_string(record.MaxLength)}});
+}
+
 // The message of a shared check that shows none itself, so that no text is
 // refused without a word; empty for a check that speaks for itself.
 std::string SilentCheckMessage(const MxEditCheck& check) {
@@ -446,9 +479,23 @@ std::string SilentCheckMessage(const MxEditCheck& check) {
 }
 } // namespace
 
-std::string MxEditConstraint::RangeMessage(const TEdit* edit) const {
+std::string MxEditConstraint::RefusalMessage(const TEdit* edit) const {
     const _EditConstraint_s* record = FindConstraint(this, edit);
-    return record && IsNumberType(record->Type) ? NumberRangeMessage(*record) : std::string();
+    if (!record)
+        return {};
+    if (record->HasCheck && record->Check) {
+        const auto* function = record->Check.target<bool (*)(TEdit*)>();
+        return function && *function == IsValidIPAddressEdit ? InvalidIPMessage : SilentCheckMessage(record->Check);
+    }
+    if (IsNumberType(record->Type))
+        return NumberRangeMessage(*record);
+    if (record->AddressKind != AK_NONE && record->AddressKind < std::size(AddressChecks)) {
+        const int message = AddressChecks[record->AddressKind].Message;
+        return message ? CommonMessages[static_cast<std::size_t>(message)] : InvalidIPMessage;
+    }
+    // A fixed length says what the text must be; a longest length says nothing of a wrong character.
+    const bool fixed = record->MaxLength > 0 && (record->LengthFlags & LF_FIXED) && record->Type != 'n';
+    return fixed ? LengthMessage(*record) : std::string();
 }
 
 bool MxEditConstraint::CheckText(_EditConstraint_s& record, std::string& message) {
@@ -459,8 +506,10 @@ bool MxEditConstraint::CheckText(_EditConstraint_s& record, std::string& message
     case 'i':
     case 'u':
     case 'f': {
+        // A minus or a point alone is no number, not 0.
+        const bool number = std::any_of(text.begin(), text.end(), [](char c) { return IsDigit(c); });
         const double value = LeadingDouble(text);
-        if (value >= record.Min && value <= record.Max)
+        if (number && value >= record.Min && value <= record.Max)
             return true;
         message = NumberRangeMessage(record);
         return false;
@@ -490,21 +539,6 @@ bool MxEditConstraint::CheckText(_EditConstraint_s& record, std::string& message
     default:
         break;
     }
-    struct AddressCheck {
-        bool (*First)(TEdit*);
-        bool (*Second)(TEdit*);
-        int Message; // 0: the check shows its own
-    };
-    static constexpr AddressCheck AddressChecks[] = {
-        {nullptr, nullptr, 0},
-        {IsValidIPAddressEdit, nullptr, 0},
-        {IsValidMulticastIPEdit, nullptr, CM_MULTICAST_IP},
-        {IsValidIPv6AddressEdit, nullptr, CM_IPV6},
-        {IsValidMulticastIPv6Edit, nullptr, CM_MULTICAST_IPV6},
-        {IsValidMacAddressEdit, nullptr, CM_MAC},
-        {IsValidMacAddressEdit, IsValidMulticastMacEdit, CM_MULTICAST_MAC},
-        {IsValidMacAddressEdit, IsValidUnicastMacEdit, CM_UNICAST_MAC},
-    };
     if (record.AddressKind != AK_NONE && record.AddressKind < std::size(AddressChecks)) {
         const AddressCheck& check = AddressChecks[record.AddressKind];
         if (check.First(edit) && (!check.Second || check.Second(edit)))
@@ -516,16 +550,9 @@ bool MxEditConstraint::CheckText(_EditConstraint_s& record, std::string& message
     if (record.MaxLength <= 0)
         return true;
     const int length = CharacterCount(text);
-    const bool hex = record.Type == 'h';
-    if (record.LengthFlags & LF_FIXED) {
-        if (length == record.MaxLength)
-            return true;
-        message = Message(hex ? CM_HEX_LENGTH : CM_LENGTH, {{"[LEN]", std::to_string(record.MaxLength)}});
-        return false;
-    }
-    if (length <= record.MaxLength)
+    if ((record.LengthFlags & LF_FIXED) ? length == record.MaxLength : length <= record.MaxLength)
         return true;
-    message = Message(hex ? CM_HEX_MAX_LENGTH : CM_MAX_LENGTH, {{"[MAXLEN]", std::to_string(record.MaxLength)}});
+    message = LengthMessage(record);
     return false;
 }
 

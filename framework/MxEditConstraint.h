@@ -76,10 +76,11 @@ public:
     // The edit's current text becomes the text put back after a failure.
     void SaveText(TEdit* edit);
     void SetOwner(TForm* owner) { Owner = owner; }
-    // The range message of a number edit ("%i", "%u", "%f"): what a write
-    // shows when the edit holds no number. Empty for an edit of another
-    // type or without a constraint.
-    std::string RangeMessage(const TEdit* edit) const;
+    // What the exit check says of a text it refuses, for a write that
+    // refuses the edit's text: its check function's message, its address
+    // kind's, its number range, its length. Empty for an edit without a
+    // constraint or one whose check has no message to give.
+    std::string RefusalMessage(const TEdit* edit) const;
 
     // The change filter and the exit check installed on every constrained edit.
     void OnEditChange(TObject* sender);

@@ -29,10 +29,12 @@ bool ZeroOrInRange(std::optional<int64_t> value, int64_t low, int64_t high) {
 
 } // namespace
 
+const char InvalidIPMessage[] = "Please input a valid IP.";
+
 bool IsValidIPAddressEdit(TEdit* edit) {
     if (IsDottedQuadText(edit->Text()))
         return true;
-    ShowMessage("Please input a valid IP.");
+    ShowMessage(InvalidIPMessage);
     return false;
 }
 

@@ -8,6 +8,9 @@ class TEdit;
 // message to their caller (see each check).
 using MxEditCheck = std::function<bool(TEdit* edit)>;
 
+// The message IsValidIPAddressEdit shows.
+extern const char InvalidIPMessage[];
+
 // An IPv4 address as IsDottedQuadText takes it; shows "Please input a valid
 // IP." on failure.
 bool IsValidIPAddressEdit(TEdit* edit);

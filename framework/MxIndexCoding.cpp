@@ -231,12 +231,20 @@ void AppendQuad(SubIds& ids, const std::string& text) {
     ids.insert(ids.end(), quad->begin(), quad->end());
 }
 
-// The first count octets of hex text; fewer octets cannot be coded.
-std::vector<uint8_t> FixedOctets(const std::string& text, std::size_t count) {
-    std::vector<uint8_t> octets = HexToOctets(text);
-    if (octets.size() < count)
+// The octets a hexadecimal text names; a text that names none (another
+// character, half an octet where `oddFirst` does not allow one) cannot be coded.
+std::vector<uint8_t> NamedOctets(std::string_view text, bool oddFirst) {
+    std::optional<std::vector<uint8_t>> octets = ExactHexOctets(text, oddFirst);
+    if (!octets)
         NotCodable();
-    octets.resize(count);
+    return *octets;
+}
+
+// Exactly count octets in hex text; any other text cannot be coded.
+std::vector<uint8_t> FixedOctets(const std::string& text, std::size_t count) {
+    std::vector<uint8_t> octets = NamedOctets(text, false);
+    if (octets.size() != count)
+        NotCodable();
     return octets;
 }
 
@@ -299,7 +307,7 @@ SubIds EncodeBySyntax(const MxSNMPVarList& list, int k) {
     case SYN_OCTETSTR:
     case SYN_OPAQUE:
     case SYN_BITLIST:
-        AppendCounted(ids, HexToOctets(t), withLength);
+        AppendCounted(ids, NamedOctets(t, true), withLength);
         break;
     case SYN_DISPLAYSTR:
         AppendCounted(ids, std::vector<uint8_t>(t.begin(), t.end()), withLength);
@@ -319,7 +327,7 @@ SubIds EncodeBySyntax(const MxSNMPVarList& list, int k) {
             AppendQuad(ids, t);
         } else if (t.size() >= 33 && t.size() <= 69) {
             ids.push_back(17);
-            AppendOctets(ids, HexToOctets(t.substr(0, 32)));
+            AppendOctets(ids, FixedOctets(t.substr(0, 32), 16));
             if (t.size() > 34) {
                 std::size_t zone = t[32] == '%' ? 33 : 32;
                 std::optional<int32_t> number = ParseInt32(t.substr(zone, 4));
@@ -328,7 +336,7 @@ SubIds EncodeBySyntax(const MxSNMPVarList& list, int k) {
                 ids.push_back(static_cast<uint32_t>(*number));
             }
         } else {
-            AppendCounted(ids, HexToOctets(t), withLength);
+            AppendCounted(ids, NamedOctets(t, false), withLength);
         }
         break;
     default:

@@ -23,6 +23,20 @@ std::vector<uint8_t> HexToOctets(std::string_view text) {
     return octets;
 }
 
+std::optional<std::vector<uint8_t>> ExactHexOctets(std::string_view text, bool oddFirst) {
+    std::size_t digits = 0;
+    for (char c : text) {
+        if (c == ' ')
+            continue;
+        if (HexDigitValue(c) < 0)
+            return std::nullopt;
+        ++digits;
+    }
+    if (digits % 2 && !oddFirst)
+        return std::nullopt;
+    return HexToOctets(text);
+}
+
 std::string OctetsToHex(const uint8_t* octets, std::size_t count) {
     static constexpr char Digits[] = "0123456789ABCDEF";
     std::string text;

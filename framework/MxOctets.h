@@ -13,6 +13,13 @@
 // character that is no hexadecimal digit reads as 0.
 std::vector<uint8_t> HexToOctets(std::string_view text);
 
+// The octets a hexadecimal text names without reading anything into it:
+// blanks are dropped and every other character is a hexadecimal digit. An
+// odd count gives the first digit an octet of its own where `oddFirst`
+// allows it (an octet string), and names nothing otherwise (an address of
+// whole octets). Nothing for any other text.
+std::optional<std::vector<uint8_t>> ExactHexOctets(std::string_view text, bool oddFirst);
+
 // Two upper-case hexadecimal digits per octet, without separators.
 std::string OctetsToHex(const uint8_t* octets, std::size_t count);
 inline std::string OctetsToHex(const std::vector<uint8_t>& octets) { return OctetsToHex(octets.data(), octets.size()); }

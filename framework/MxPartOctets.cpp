@@ -2,6 +2,11 @@
 // octet-string value. The multi-byte numbers of these internal forms are
 // little-endian (they never leave the process); the 16-bit part syntaxes
 // are big-endian, as in the octet strings that hold them.
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <limits>
+#include <optional>
 #include <vector>
 
 #include "framework/MxAddressText.h"
@@ -130,6 +135,37 @@ std::string ObjectIdText(const OctetStr& octets) {
 
 std::string Truth(uint64_t value) { return value ? "true" : "false"; }
 
+// Sub-identifiers: decimal numbers of 32 bits separated by dots.
+bool IsDottedNumbers(const std::string& text) {
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t dot = std::min(text.find('.', start), text.size());
+        const std::string part = text.substr(start, dot - start);
+        if (part.empty() || part.size() > 10 ||
+            !std::all_of(part.begin(), part.end(), [](char c) { return c >= '0' && c <= '9'; }) ||
+            std::stoull(part) > std::numeric_limits<uint32_t>::max())
+            return false;
+        if (dot == text.size())
+            return true;
+        start = dot + 1;
+    }
+}
+
+bool IsWholeDouble(const std::string& text) {
+    if (text.empty() || std::isspace(static_cast<unsigned char>(text.front())))
+        return false;
+    char* end = nullptr;
+    std::strtod(text.c_str(), &end);
+    return end == text.c_str() + text.size();
+}
+
+// An address as a window shows it: empty, a dotted quad for four octets, or
+// the octets in hexadecimal for any longer value.
+bool IsInetAddressText(const std::string& text) {
+    const bool hex = text.size() > 16 && ExactHexOctets(text, false).has_value();
+    return text.empty() || hex || IsDottedQuadText(text);
+}
+
 } // namespace
 
 OctetStr MxSNMPRequest2Controls::TextToOctets(const std::string& text, int32_t syntax) {
@@ -168,9 +204,11 @@ OctetStr MxSNMPRequest2Controls::TextToOctets(const std::string& text, int32_t s
     case SYN_DISPLAYSTR:
         return OctetStr(reinterpret_cast<const unsigned char*>(text.data()), text.size());
     case SYN_INETADDRESS:
+        if (text.empty())
+            return OctetStr();
         return ToOctetStr(text.size() <= 16 ? DottedBytes(text) : HexToOctets(text));
     case SYN_MACADDRESS:
-        return ToOctetStr(MacValueOctets(text));
+        return ToOctetStr(MacValueOctets(text).value_or(Bytes{}));
     case SYN_BOOL8:
         return ToOctetStr({static_cast<uint8_t>(text == "true")});
     case SYN_INT8:
@@ -186,12 +224,69 @@ OctetStr MxSNMPRequest2Controls::TextToOctets(const std::string& text, int32_t s
     }
 }
 
+bool MxSNMPRequest2Controls::EncodesExactly(const std::string& text, int32_t syntax) {
+    ShapeOf(syntax);
+    if (syntax == SYN_NULL || text == NullText)
+        return true;
+    const auto whole = [&text](int64_t low, int64_t high) {
+        const std::optional<int64_t> number = ParseInt64(text);
+        return number && *number >= low && *number <= high;
+    };
+    switch (syntax) {
+    case SYN_BOOLEAN:
+    case SYN_BOOL8:
+    case SYN_BOOL16:
+        return text == "true" || text == "false";
+    case SYN_INTEGER:
+        return whole(std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max());
+    case SYN_COUNTER:
+    case SYN_GUAGE:
+    case SYN_UINTEGER:
+        return whole(0, std::numeric_limits<uint32_t>::max());
+    case SYN_INT8:
+        return whole(std::numeric_limits<int8_t>::min(), std::numeric_limits<int8_t>::max());
+    case SYN_UINT8:
+        return whole(0, std::numeric_limits<uint8_t>::max());
+    case SYN_INT16: // shown unsigned: an agent's value reads back as it was
+        return whole(std::numeric_limits<int16_t>::min(), std::numeric_limits<uint16_t>::max());
+    case SYN_UINT16:
+        return whole(0, std::numeric_limits<uint16_t>::max());
+    case SYN_COUNTER64:
+        return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }) &&
+               (text.size() < 20 || (text.size() == 20 && text <= "18446744073709551615"));
+    case SYN_OBJECTID:
+        return IsDottedNumbers(text);
+    case SYN_IPADDRESS:
+    case SYN_NSAPADDR:
+        return ParseDottedQuad(text).has_value();
+    case SYN_DATETIME:
+        return MxDateTime::IsValidText(text);
+    case SYN_BCDATETIME:
+        return ParseDateNumber(text).has_value();
+    case SYN_DOUBLE:
+        return IsWholeDouble(text);
+    case SYN_TIMETICKS:
+    case SYN_DISPLAYSTR:
+        return true;
+    case SYN_INETADDRESS:
+        return IsInetAddressText(text);
+    case SYN_MACADDRESS:
+        return MacValueOctets(text).has_value();
+    case SYN_IPV6ADDRESS:
+        return ExactHexOctets(text, false).has_value();
+    default:
+        return ExactHexOctets(text, true).has_value(); // the hexadecimal syntaxes
+    }
+}
+
 std::string MxSNMPRequest2Controls::OctetsToText(const OctetStr& octets, int32_t syntax) {
     const PartShape& shape = ShapeOf(syntax);
     if (syntax == SYN_NULL)
         return NullText;
+    // A text and an address of no octets are values of their own (an agent
+    // holds an unset address so), written back as they were read.
     if (octets.len() == 0)
-        return syntax == SYN_DISPLAYSTR ? "" : NullText;
+        return syntax == SYN_DISPLAYSTR || syntax == SYN_INETADDRESS ? "" : NullText;
     if (octets.len() < static_cast<unsigned long>(shape.MinBytes))
         ThrowFrameworkError(ERR_PART_TOO_SHORT);
     const auto word = [&octets](int count) { return ReadLittleEndian(octets, count); };

@@ -64,6 +64,10 @@ public:
     // Conversions between value texts and the raw octets of a part (a byte
     // field) of a larger octet-string value.
     static OctetStr TextToOctets(const std::string& text, int32_t syntax);
+    // Whether TextToOctets gives the octets the text names, nothing cut,
+    // wrapped or read as zero: a whole number within the syntax, an address
+    // that is one, hexadecimal digits alone (whole octets of an address).
+    static bool EncodesExactly(const std::string& text, int32_t syntax);
     static std::string OctetsToText(const OctetStr& octets, int32_t syntax);
     static OctetStr ExtractPart(const OctetStr& whole, int offset, int32_t partSyntax);
 

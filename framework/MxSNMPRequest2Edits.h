@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -113,6 +114,10 @@ public:
 
     // The variables in list-view column order: hidden ones, then shown ones.
     std::vector<int> ColumnOrder() const;
+    // A variable whose edit shows another form of its value (a VLAN list for
+    // a bitmap, names for bits), which the window turns into the value itself
+    // before the write: the edit's text is not refused for the syntax.
+    void EncodedByWindow(int var) { WindowEncoded.insert(var); }
 
     void (*BeforeGetHook)() = nullptr;
     void (*BeforeSetHook)() = nullptr;
@@ -141,16 +146,18 @@ private:
     // The value text the variable holds from the agent: the one a write
     // started from, or the current one; empty when none was read.
     std::string HeldValue(int var) const;
-    // The refusal of a text that must not be written: an edit's text that is
-    // no whole number (an emptied number is refused with the edit's range
-    // message, never written as 0) or a date and time that names no real
-    // moment. Empty
-    // for a text that may be written. The edit's text stands for a value of the syntax.
-    std::string TypedTextRefusal(int32_t syntax, const TEdit* edit) const;
+    // The refusal of an edit's value (its text, mapped through its option
+    // list) that cannot be written as it stands: a number that is none or
+    // does not fit the syntax (an emptied number is never written as 0), an
+    // address that is none, hexadecimal digits with another character or
+    // half an octet of an address, a date that names no moment. The edit's
+    // own message where its check has one. Empty for a value that may be written.
+    std::string TypedTextRefusal(int32_t syntax, const std::string& value, const TEdit* edit) const;
     std::vector<std::string> ValuesBeforeSet; // the values held before the running write's collection
     // The variables whose controls hold a text that must not be written, with the message
     // that refuses it; refused by CheckWrite when they are to be written.
     std::map<int, std::string> Refusals;
+    std::set<int> WindowEncoded;
     MxEventGuard Events;
 };
 

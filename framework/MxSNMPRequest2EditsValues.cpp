@@ -1,12 +1,7 @@
 // Showing value texts in the bound controls and reading them back.
 #include <algorithm>
-#include <cctype>
-#include <limits>
-#include <optional>
 #include <utility>
 
-#include "framework/MxAddressText.h"
-#include "framework/MxDateTime.h"
 #include "framework/MxException.h"
 #include "framework/MxFieldCaption.h"
 #include "framework/MxMessages.h"
@@ -20,47 +15,6 @@
 #include "vcl/StdCtrls.h"
 
 namespace {
-
-bool IsNumberSyntax(int32_t syntax) {
-    switch (syntax) {
-    case SYN_INTEGER:
-    case SYN_COUNTER:
-    case SYN_GUAGE:
-    case SYN_UINTEGER:
-    case SYN_INT8:
-    case SYN_UINT8:
-    case SYN_INT16:
-    case SYN_UINT16:
-        return true;
-    default:
-        return false;
-    }
-}
-
-// The numbers a whole-value syntax can carry; a typed number outside them
-// would be cut to its low 32 bits on the way to the agent.
-std::optional<std::pair<int64_t, int64_t>> NumberRange(int32_t syntax) {
-    switch (syntax) {
-    case SYN_INTEGER:
-        return std::pair<int64_t, int64_t>{std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()};
-    case SYN_COUNTER:
-    case SYN_GUAGE:
-    case SYN_UINTEGER:
-        return std::pair<int64_t, int64_t>{0, std::numeric_limits<uint32_t>::max()};
-    default:
-        return std::nullopt;
-    }
-}
-
-// An address value as the window shows it: empty, a dotted quad for four
-// octets, or the octets in hexadecimal for any longer value. Any other text
-// would go out as octets nobody typed.
-bool IsInetAddressText(const std::string& text) {
-    const bool hex = text.size() > 16 && text.size() % 2 == 0 && std::all_of(text.begin(), text.end(), [](char c) {
-                         return std::isxdigit(static_cast<unsigned char>(c));
-                     });
-    return text.empty() || hex || IsDottedQuadText(text);
-}
 
 bool IsTruthSyntax(int32_t syntax) { return syntax == SYN_BOOLEAN || syntax == SYN_BOOL8 || syntax == SYN_BOOL16; }
 
@@ -174,22 +128,14 @@ void MxSNMPRequest2Edits::ShowBinding(const MxControlBinding& binding) {
     }
 }
 
-std::string MxSNMPRequest2Edits::TypedTextRefusal(int32_t syntax, const TEdit* edit) const {
-    const std::string text = edit->Text();
-    // The range is the exit check's: a number the window puts in itself
-    // (such as the one that stands for "no limit") may lie outside it.
-    const std::optional<int64_t> number = ParseInt64(text);
-    const std::optional<std::pair<int64_t, int64_t>> range = NumberRange(syntax);
-    if (IsNumberSyntax(syntax) && (!number || (range && (*number < range->first || *number > range->second)))) {
-        const std::string message = Constraints->RangeMessage(edit);
-        return message.empty() ? FrameworkMessages[MXE_BAD_PART_VALUE] : message;
-    }
-    if (syntax == SYN_INETADDRESS && !IsInetAddressText(text))
-        return FrameworkMessages[MXE_BAD_PART_VALUE];
-    // A date that does not parse would go out as zero octets.
-    if (syntax == SYN_DATETIME && !MxDateTime::IsValidText(text))
-        return FrameworkMessages[MXE_BAD_PART_VALUE];
-    return "";
+std::string MxSNMPRequest2Edits::TypedTextRefusal(int32_t syntax, const std::string& value, const TEdit* edit) const {
+    // The syntax decides, not the exit check: a number the window puts in
+    // itself (such as the one that stands for "no limit") may lie outside
+    // the edit's range, and a value the agent holds need not pass it.
+    if (EncodesExactly(value, syntax))
+        return "";
+    const std::string message = Constraints->RefusalMessage(edit);
+    return message.empty() ? FrameworkMessages[MXE_BAD_PART_VALUE] : message;
 }
 
 void MxSNMPRequest2Edits::CheckWrite() const {
@@ -289,17 +235,13 @@ MxSNMPRequest2Edits::Contribution MxSNMPRequest2Edits::ReadBinding(const MxContr
         if (group->ItemIndex() < 0)
             return Contribution::Unchosen;
         text = group->Items()->Get(group->ItemIndex());
-    } else if (dynamic_cast<TEdit*>(first) && binding.ControlCount == 1) {
-        text = first->Text();
+    } else if (dynamic_cast<TEdit*>(first)) {
+        text = binding.ControlCount == 1 ? first->Text() : ReadMultiEdits(EditsOf(binding), binding.PartSyntax);
         if (text == NotDone)
             return Contribution::None;
-        if (const std::string refusal =
-                list ? "" : TypedTextRefusal(binding.PartSyntax, static_cast<const TEdit*>(first));
-            !refusal.empty()) {
-            Refusals[binding.VarIndex] = FieldRefusal(*first, def, refusal);
-            return Contribution::None;
-        }
-        if (def.Syntax == SYN_BITLIST && whole) {
+        if (list)
+            text = list->TextToValue(text);
+        if (def.Syntax == SYN_BITLIST && whole && binding.ControlCount == 1) {
             const std::string templateHex = HeldValue(binding.VarIndex);
             std::string bits;
             if (templateHex.empty() || !RangesToBitList(text, templateHex, bits)) {
@@ -307,13 +249,19 @@ MxSNMPRequest2Edits::Contribution MxSNMPRequest2Edits::ReadBinding(const MxContr
                 return Contribution::None;
             }
             text = bits;
+        } else if (!WindowEncoded.contains(binding.VarIndex)) {
+            // However the text came (typed, or put in by the program), what
+            // cannot be written as it stands is refused, never changed.
+            if (std::string refusal = TypedTextRefusal(binding.PartSyntax, text, static_cast<const TEdit*>(first));
+                !refusal.empty()) {
+                Refusals[binding.VarIndex] = FieldRefusal(*first, def, refusal);
+                return Contribution::None;
+            }
         }
-    } else if (dynamic_cast<TEdit*>(first)) {
-        text = ReadMultiEdits(EditsOf(binding), binding.PartSyntax);
     } else {
         return Contribution::None;
     }
-    if (list)
+    if (list && !dynamic_cast<TEdit*>(first))
         text = list->TextToValue(text);
     const OctetStr part = TextToOctets(text, binding.PartSyntax);
     // A text that stands for the whole value replaces it; a part is copied in.

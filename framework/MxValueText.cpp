@@ -126,12 +126,20 @@ bool IsEmptyValue(int32_t syntax, const Vb& vb) {
 OctetStr Octets(const uint8_t* data, std::size_t count) { return OctetStr(data, count); }
 OctetStr Octets(const std::vector<uint8_t>& octets) { return Octets(octets.data(), octets.size()); }
 
+// The octets a text names; a text that names none is refused, never sent
+// as octets nobody typed.
+OctetStr Named(const std::optional<std::vector<uint8_t>>& octets) {
+    if (!octets)
+        ThrowFrameworkError(MXE_BAD_SYNTAX);
+    return Octets(*octets);
+}
+
 // Hex text of an address that may carry an IPv6 zone ("...%eth0") keeps
-// the protocol library's zone reading; any other text is plain hex.
+// the protocol library's zone reading; any other text is whole octets in hex.
 OctetStr AddressOctets(const std::string& text) {
     if (text.find('%') != std::string::npos)
         return OctetStr::from_hex_string(OctetStr(text.c_str()));
-    return Octets(HexToOctets(text));
+    return Named(ExactHexOctets(text, false));
 }
 
 } // namespace
@@ -172,10 +180,10 @@ void BuildVb(const MxSNMPVarDef& var, Vb& vb) {
     case SYN_OCTETSTR:
     case SYN_OPAQUE:
     case SYN_BITLIST:
-        vb.set_value(Octets(HexToOctets(t)));
+        vb.set_value(Named(ExactHexOctets(t, true)));
         break;
     case SYN_MACADDRESS:
-        vb.set_value(Octets(MacValueOctets(t)));
+        vb.set_value(Named(MacValueOctets(t)));
         break;
     case SYN_IPV6ADDRESS:
         vb.set_value(AddressOctets(t));

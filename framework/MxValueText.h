@@ -15,5 +15,7 @@ void StoreVb(MxSNMPVarDef& var, const Vb& vb);
 // The variable's value text becomes the binding's value. A syntax without
 // a text form, or a text that cannot be written in the variable's syntax
 // without changing its meaning (a number out of range, an address that is
-// no address, a date that is no date), raises "Bad SNMP syntax!" (-511).
+// no address, a date that is no date, octets in hexadecimal with another
+// character or half an octet of an address), raises "Bad SNMP syntax!"
+// (-511).
 void BuildVb(const MxSNMPVarDef& var, Vb& vb);

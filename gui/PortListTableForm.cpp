@@ -173,8 +173,10 @@ void TPortListTableForm::BuildControls(MainServices& main) {
     const auto lines = static_cast<int>(Descriptor.Keys.size() + Descriptor.Fields.size()) + (Descriptor.Note ? 1 : 0) +
                        (Descriptor.Scalar ? 1 : 0);
     // The tabs share the area with the list; without them the list takes
-    // what the entry lines leave (the whole area where there are none).
-    const int listHeight = tabs ? area * 2 / 5 : lines > 0 ? area - Margin - lines * KeyRowHeight : area;
+    // what the entry lines and the window's own controls leave (the whole
+    // area where there are none).
+    const int below = lines * KeyRowHeight + Descriptor.RoomBelowEntry;
+    const int listHeight = tabs ? area * 2 / 5 : below > 0 ? area - Margin - below : area;
     ListView1 = new TListView(this);
     ListView1->SetParent(this);
     ListView1->SetBounds(Margin, Margin, right - Margin, listHeight);

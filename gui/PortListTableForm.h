@@ -151,6 +151,9 @@ struct PortListTableDescriptor {
     // addresses are read whole; a port list column shows its ports and
     // leaves its octets cut.
     int FittedColumnMax = 0;
+    // The height a window without tabs keeps free under the entry lines for
+    // controls of its own; the list takes the rest.
+    int RoomBelowEntry = 0;
 };
 
 // A table of rows keyed by index columns with port lists edited on unit and

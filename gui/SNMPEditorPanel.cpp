@@ -1,13 +1,9 @@
 #include "gui/SNMPEditorPanel.h"
 
-#include <algorithm>
-#include <cctype>
 #include <exception>
 #include <string>
+#include <utility>
 
-#include "framework/MxException.h"
-#include "framework/MxFieldCaption.h"
-#include "framework/MxMessages.h"
 #include "framework/MxSNMPRequest2Edits.h"
 #include "gui/PageReadiness.h"
 #include "gui/ScopeExit.h"
@@ -20,26 +16,6 @@ const char ActiveValue[] = "active";
 constexpr int NeverEmptyRow = 17;
 // The status-line template of a write.
 constexpr int32_t WriteStatusLine = 1;
-// What a row shows for a value the agent left empty; it is written as such.
-const char NullValueText[] = "(NULL)";
-
-bool IsGenericHexRow(int32_t syntax) { return syntax == SYN_OCTETSTR || syntax == SYN_BITSTR || syntax == SYN_OPAQUE; }
-
-// A generic row shows these values as hexadecimal octets, so it takes them
-// only so: any other character would go out as a zero nibble.
-void RefuseNonHexOctets(const TEditsPanel& rows, const MxSNMPVarList& list) {
-    for (int i = 0; i < rows.RowCount(); ++i) {
-        const MxSNMPVarDef* def = list.GetVar(i);
-        const auto* edit = dynamic_cast<const TEdit*>(rows.UIVars[static_cast<size_t>(i)].Control);
-        if (!edit || (def->Access & ACC_INVALID) || !IsGenericHexRow(def->Syntax) || edit->Text() == NullValueText)
-            continue;
-        const std::string text = edit->Text();
-        if (!std::all_of(text.begin(), text.end(),
-                         [](char c) { return c == ' ' || std::isxdigit(static_cast<unsigned char>(c)); }))
-            throw MxException(FieldMessage(*edit, def->Name, FrameworkMessages[MXE_BAD_PART_VALUE]),
-                              -500 - MXE_BAD_PART_VALUE);
-    }
-}
 } // namespace
 
 TSNMPEditorPanel::TSNMPEditorPanel(TComponent* owner, MxSNMPRequest2Edits* binder)
@@ -138,7 +114,6 @@ bool TSNMPEditorPanel::WriteCheckedRows() {
         return false;
     }
     try {
-        RefuseNonHexOctets(*EditsPanel, EditCtrl->Request.VarList);
         EditCtrl->PrepareSet();
         if (const std::string refusal = WriteRefusal(); !refusal.empty()) {
             MessageDlg(refusal, mtWarning, mbOK);

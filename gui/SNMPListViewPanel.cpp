@@ -22,6 +22,14 @@ TSNMPListViewPanel::TSNMPListViewPanel(TComponent* owner, MxSNMPRequest2Edits* b
     view->OnDblClick = BindMethod(this, &TSNMPListViewPanel::ListViewDblClick);
     view->OnChange = BindMethod(this, &TSNMPListViewPanel::ListViewChange);
     view->OnMouseMove = BindMethod(this, &TSNMPListViewPanel::ListViewMouseMove);
+    // Edit and Delete follow the selection however it is made: a row chosen
+    // with the keyboard is the user's row as much as a clicked one.
+    const TLVSelectItemEvent shown = view->OnSelectItem;
+    view->OnSelectItem = [this, shown](TObject* sender, TListItem* item, bool selected) {
+        shown(sender, item, selected);
+        if (!Closing)
+            SetRowButtonsEnabled(ListViewPanel->ListView->Selected() != nullptr);
+    };
     CtrlBtnPanel->RefreshBtn->OnClick = BindMethod(this, &TSNMPListViewPanel::RefreshBtnClick);
     CtrlBtnPanel->EditBtn->OnClick = BindMethod(this, &TSNMPListViewPanel::EditBtnClick);
     CtrlBtnPanel->AddBtn->OnClick = BindMethod(this, &TSNMPListViewPanel::AddBtnClick);

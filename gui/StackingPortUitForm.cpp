@@ -128,7 +128,9 @@ int TStackingPortUitForm::CountCheckedPorts() const {
     int count = 0;
     if (!PortBoxes)
         return 0;
+    // A box is shown for each usable port of a present unit; a tick that a
+    // port list left on any other box is no port the user can see or choose.
     for (size_t k = 0; k < PortBoxes->size() && k < MaxPorts; ++k)
-        count += (*PortBoxes)[k]->Checked() ? 1 : 0;
+        count += (*PortBoxes)[k]->Checked() && (*PortBoxes)[k]->Visible() ? 1 : 0;
     return count;
 }

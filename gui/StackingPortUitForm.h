@@ -36,6 +36,7 @@ public:
     void CheckAllPorts();
     void EnableAllPorts();
     void DisableAllPorts();
+    // The ticked ports among the usable ports of the present units (the boxes shown).
     int CountCheckedPorts() const;
 
     TPageControl* UnitPageControl;

@@ -35,9 +35,7 @@ TFrontPanelForm::TFrontPanelForm(TComponent* owner, const std::string& modelText
 TFrontPanelForm::~TFrontPanelForm() { FormDestroy(this); }
 
 TImage* TFrontPanelForm::addImage(const std::string& name, const Box& box, const std::string& file, bool visible) {
-    // Most pictures show a link or a status that may never come up: their
-    // widgets are made when first shown.
-    auto* image = new TImage(this, visible ? wcAtOnce : wcWhenShown);
+    auto* image = new TImage(this);
     image->SetName(name);
     image->SetParent(this);
     image->SetBounds(box.Left, box.Top, box.Width, box.Height);
@@ -48,7 +46,9 @@ TImage* TFrontPanelForm::addImage(const std::string& name, const Box& box, const
 }
 
 TPanel* TFrontPanelForm::addPlaceholder(const std::string& name, const Box& box) {
-    auto* panel = new TPanel(this);
+    // Drawn by the window with the LED shapes on it: some forty holders a
+    // panel, none of which needs a widget of its own.
+    auto* panel = new TPanel(this, wcWhenNeeded);
     panel->SetName(name);
     panel->SetParent(this);
     panel->SetCaption("");

@@ -8,6 +8,7 @@
 #include <QTabBar>
 #include <QTreeWidget>
 #include <algorithm>
+#include <iterator>
 #include <utility>
 #include <vector>
 
@@ -644,19 +645,22 @@ void TPageControl::removePage(TTabSheet* page) {
   syncTabs();
 }
 
+// The strip holds the tabs that show, and no others: Qt's strip, given
+// hidden tabs after the shown ones, scrolls the shown ones away from its
+// left edge when the arrow keys switch tabs.
 void TPageControl::syncTabs() {
   QTabBar* bar = tabBar(this);
   syncing_ = true;
+  std::vector<const TTabSheet*> shown;
+  std::copy_if(pages_.begin(), pages_.end(), std::back_inserter(shown), [](TTabSheet* p) { return p->TabVisible(); });
   // Tabs are changed in place, only where they differ: a bar rebuilt for
   // every change of a picker's twelve units costs its layout each time.
-  const int count = static_cast<int>(pages_.size());
+  const int count = static_cast<int>(shown.size());
   while (bar->count() > count) bar->removeTab(bar->count() - 1);
   while (bar->count() < count) bar->addTab(QString());
   for (int i = 0; i < count; ++i) {
-    const TTabSheet* page = pages_[static_cast<size_t>(i)];
-    const QString caption = toQt(this, page->Caption());
+    const QString caption = toQt(this, shown[static_cast<size_t>(i)]->Caption());
     if (bar->tabText(i) != caption) bar->setTabText(i, caption);
-    if (bar->isTabVisible(i) != page->TabVisible()) bar->setTabVisible(i, page->TabVisible());
   }
   syncing_ = false;
   bar->setGeometry(0, 0, Width(), barHeight());
@@ -670,14 +674,18 @@ void TPageControl::syncTabs() {
 void TPageControl::showActive() {
   syncing_ = true;
   for (TTabSheet* page : pages_) page->SetVisible(page == active_);
-  const int index = active_ ? ActivePageIndex() : -1;
+  const int index = active_ ? active_->TabIndex() : -1;
   if (index >= 0) tabBar(this)->setCurrentIndex(index);
   syncing_ = false;
 }
 
 void TPageControl::userSelectedTab(int tabIndex) {
-  if (syncing_ || tabIndex < 0 || tabIndex >= PageCount()) return;
-  TTabSheet* page = pages_[tabIndex];
+  if (syncing_) return;
+  const auto page = std::find_if(pages_.begin(), pages_.end(), [&](TTabSheet* p) { return p->TabIndex() == tabIndex; });
+  if (page != pages_.end()) userSelectedPage(*page);
+}
+
+void TPageControl::userSelectedPage(TTabSheet* page) {
   if (page == active_) return;
   bool allow = true;
   fire(this, OnChanging, this, allow);
@@ -693,7 +701,7 @@ void TPageControl::SelectNextPage(bool goForward) {
   for (int step = 1; step <= count; ++step) {
     const int index = (from + (goForward ? step : count - step)) % count;
     if (pages_[index]->TabVisible()) {
-      userSelectedTab(index);
+      userSelectedPage(pages_[index]);
       return;
     }
   }

@@ -300,6 +300,7 @@ class TPageControl : public TWinControl {
   void syncTabs();
   void showActive();
   void userSelectedTab(int tabIndex);
+  void userSelectedPage(TTabSheet* page);
   int barHeight() const;
   std::vector<TTabSheet*> pages_;
   TTabSheet* active_ = nullptr;

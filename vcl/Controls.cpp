@@ -5,15 +5,34 @@
 #include <algorithm>
 
 #include "vcl/Forms.h"
+#include "vcl/detail/DrawnControls.h"
 #include "vcl/detail/Private.h"
 
 using vcl::detail::ControlData;
+using vcl::detail::drawnByParent;
 
 namespace {
 // Whether the parent's children are on the screen: where a control that
 // makes its widget when shown makes it.
 bool shownContainer(const TWinControl* parent) {
   return parent && parent->data()->container && parent->data()->container->isVisible();
+}
+
+// The colours a control's colour sets, and those its font's colour sets.
+void setBackgroundRoles(QPalette& palette, TColor color) {
+  const QColor c = vcl::detail::toQColor(color);
+  palette.setColor(QPalette::Window, c);
+  palette.setColor(QPalette::Base, c);
+  palette.setColor(QPalette::Button, c);
+}
+
+// Disabled text keeps the style's grey, here and in every control within
+// that takes its colours from here: a control that takes no input looks it.
+void setTextRoles(QPalette& palette, TColor color) {
+  const QColor c = vcl::detail::toQColor(color);
+  for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+      palette.setColor(group, role, c);
 }
 }  // namespace
 
@@ -34,6 +53,8 @@ TControl::~TControl() {
     TWinControl*& active = vcl::detail::Access::activeControl(form);
     if (active == this) active = nullptr;
   }
+  vcl::detail::releaseMouse(this);
+  if (parent_ && visible_ && !parent_->Destroying() && drawnByParent(this)) vcl::detail::drawAgain(this);
   if (parent_) {
     auto& list = parent_->controls_;
     list.erase(std::remove(list.begin(), list.end(), this), list.end());
@@ -47,16 +68,24 @@ TControl::~TControl() {
 void TControl::SetParent(TWinControl* parent) {
   if (parent == parent_) return;
   TWinControl* old = parent_;
+  const bool drawn = drawnByParent(this);
   if (old) {
+    if (drawn && visible_) vcl::detail::drawAgain(this);
     auto& list = old->controls_;
     list.erase(std::remove(list.begin(), list.end(), this), list.end());
   }
   parent_ = parent;
   if (parent) parent->controls_.push_back(this);
-  if (d_->widget)
+  // A control with a widget, or one to make, needs its parent's widget.
+  if (parent && !drawn && !parent->d_->widget && parent->d_->creation == wcWhenNeeded) parent->HandleNeeded();
+  if (d_->widget) {
     vcl::detail::placeInParent(this);
-  else if (visible_ && shownContainer(parent))
-    HandleNeeded();
+  } else if (drawn) {
+    if (parent) vcl::detail::hostDrawn(parent);
+    if (parent && visible_) vcl::detail::drawAgain(this);
+  } else if (visible_ && shownContainer(parent)) {
+    widgetShown();
+  }
   if (align_ != alNone) {
     if (old) old->Realign();
     if (parent) parent->Realign();
@@ -70,11 +99,14 @@ void TControl::SetBounds(int left, int top, int width, int height) {
   height = std::max(height, 0);
   const bool resized = width != width_ || height != height_;
   if (!resized && left == left_ && top == top_) return;
+  const bool drawn = visible_ && parent_ && drawnByParent(this);
+  if (drawn) vcl::detail::drawAgain(this);
   left_ = left;
   top_ = top;
   width_ = width;
   height_ = height;
   vcl::detail::applyGeometry(this);
+  if (drawn) vcl::detail::drawAgain(this);
   if (resized) {
     if (auto* self = dynamic_cast<TWinControl*>(this)) self->Realign();
   }
@@ -93,7 +125,10 @@ void TControl::SetVisible(bool visible) {
   if (visible == visible_) return;
   visible_ = visible;
   vcl::detail::applyVisibility(this);
-  if (visible && !d_->widget && shownContainer(parent_)) HandleNeeded();
+  if (drawnByParent(this))
+    vcl::detail::drawAgain(this);
+  else if (visible && shownContainer(parent_))
+    widgetShown();
   if (parent_ && align_ != alNone) parent_->Realign();
   if (parent_) parent_->ChildrenChanged();
 }
@@ -106,7 +141,10 @@ bool TControl::Showing() const {
 
 void TControl::SetEnabled(bool enabled) {
   enabled_ = enabled;
-  if (!d_->widget) return;
+  if (!d_->widget) {
+    if (drawnByParent(this)) vcl::detail::drawAgain(this);
+    return;
+  }
   d_->widget->setEnabled(enabled);
   if (enabled) regainFocus();
 }
@@ -126,10 +164,11 @@ void TControl::regainFocus() {
 
 bool TControl::HandleAllocated() const { return d_->widget != nullptr; }
 
-void TControl::DeferWidget() { d_->deferred = true; }
+void TControl::DeferWidget(TWidgetCreation creation) { d_->creation = creation; }
 
 void TControl::HandleNeeded() {
-  if (d_->widget || !d_->deferred) return;
+  if (d_->widget || d_->creation == wcAtOnce) return;
+  if (parent_ && !parent_->d_->widget) parent_->HandleNeeded();
   CreateWidget();
   if (!d_->widget) return;
   // What TControl keeps and a widget made at once would have been told.
@@ -138,6 +177,15 @@ void TControl::HandleNeeded() {
   if (color_ != clBtnFace) ColorChanged();
   if (font_.Color() != clWindowText) FontChanged();
   if (parent_) vcl::detail::placeInParent(this);
+  // The controls drawn on it so far by its parent are drawn by it now.
+  if (auto* windowed = dynamic_cast<TWinControl*>(this)) {
+    const auto& children = windowed->controls_;
+    if (std::any_of(children.begin(), children.end(), drawnByParent)) vcl::detail::hostDrawn(windowed);
+  }
+}
+
+void TControl::widgetShown() {
+  if (d_->creation == wcWhenShown) HandleNeeded();
 }
 
 std::string TControl::Text() const { return text_; }
@@ -163,22 +211,25 @@ void TControl::SetColor(TColor color) {
 }
 
 void TControl::ColorChanged() {
-  if (!d_->widget) return;
+  if (!d_->widget) {
+    setBackgroundRoles(d_->palette, color_);
+    Invalidate();
+    return;
+  }
   QPalette pal = d_->widget->palette();
-  pal.setColor(QPalette::Window, vcl::detail::toQColor(color_));
-  pal.setColor(QPalette::Base, vcl::detail::toQColor(color_));
-  pal.setColor(QPalette::Button, vcl::detail::toQColor(color_));
+  setBackgroundRoles(pal, color_);
   d_->widget->setPalette(pal);
   d_->widget->update();
 }
 
 void TControl::FontChanged() {
-  if (!d_->widget) return;
+  if (!d_->widget) {
+    setTextRoles(d_->palette, font_.Color());
+    Invalidate();
+    return;
+  }
   QPalette pal = d_->widget->palette();
-  const QColor c = vcl::detail::toQColor(font_.Color());
-  pal.setColor(QPalette::WindowText, c);
-  pal.setColor(QPalette::Text, c);
-  pal.setColor(QPalette::ButtonText, c);
+  setTextRoles(pal, font_.Color());
   d_->widget->setPalette(pal);
 }
 
@@ -189,6 +240,7 @@ void TControl::BringToFront() {
     list.push_back(this);
   }
   if (d_->widget) d_->widget->raise();
+  if (drawnByParent(this)) vcl::detail::drawAgain(this);
 }
 
 void TControl::SendToBack() {
@@ -198,10 +250,14 @@ void TControl::SendToBack() {
     list.insert(list.begin(), this);
   }
   if (d_->widget) d_->widget->lower();
+  if (drawnByParent(this)) vcl::detail::drawAgain(this);
 }
 
 void TControl::Invalidate() {
-  if (d_->widget) d_->widget->update();
+  if (d_->widget)
+    d_->widget->update();
+  else if (drawnByParent(this))
+    vcl::detail::drawAgain(this);
 }
 
 TForm* TControl::ParentForm() const {
@@ -331,7 +387,7 @@ void placeInParent(TControl* control) {
 
 void parentShown(TWinControl* parent) {
   for (TControl* child : Access::controls(parent))
-    if (child->Visible()) child->HandleNeeded();
+    if (child->Visible()) Access::widgetShown(child);
 }
 
 void applyVisibility(TControl* control) {

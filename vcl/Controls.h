@@ -14,11 +14,15 @@
 class TWinControl;
 class TForm;
 
-// When a control makes its widget: at once, or once it is visible on a
-// shown parent (or is focused or acted on), keeping its state until then.
-// The latter is for controls made by the hundred of which a window shows
-// few, such as a port picker's boxes on tabs the user may never open.
-enum TWidgetCreation { wcAtOnce, wcWhenShown };
+// When a windowed control makes its widget: at once; once it is visible on
+// a shown parent (or is focused or acted on), keeping its state and showing
+// nothing until then; or once it needs one (a control with a widget is
+// placed on it, or it is focused), drawn by its parent meanwhile as a
+// graphic control is. The latter two are for controls made by the hundred
+// of which a window shows few, such as a port picker's boxes on tabs the
+// user may never open, or that only show what is drawn on them, such as
+// the holders of a front panel's LEDs.
+enum TWidgetCreation { wcAtOnce, wcWhenShown, wcWhenNeeded };
 namespace vcl::detail {
 struct ControlData;
 struct Access;
@@ -94,16 +98,17 @@ class TControl : public TComponent {
   TNotifyEvent OnResize;
 
   vcl::detail::ControlData* data() const { return d_.get(); }
-  // Whether the control has its widget; gives it one now (a control that
-  // makes it when shown, see TWidgetCreation).
+  // Whether the control has its widget; gives it one now (a windowed
+  // control that makes it later, see TWidgetCreation). A graphic control
+  // never has one.
   bool HandleAllocated() const;
   void HandleNeeded();
 
  protected:
-  // A control that makes its widget when shown calls this in its
-  // constructor instead of making it, and makes it in CreateWidget, from
-  // the state it keeps; the state TControl keeps is applied afterwards.
-  void DeferWidget();
+  // A control that makes its widget later calls this in its constructor
+  // instead of making it, and makes it in CreateWidget, from the state it
+  // keeps; the state TControl keeps is applied afterwards.
+  void DeferWidget(TWidgetCreation creation);
   virtual void CreateWidget() {}
   // Called when the font or colour changed, after the widget was updated.
   virtual void FontChanged();
@@ -113,6 +118,8 @@ class TControl : public TComponent {
 
  private:
   void regainFocus();
+  // Makes the widget of a control that makes it when shown, once it is.
+  void widgetShown();
   friend struct vcl::detail::Access;
   friend class TWinControl;
   std::unique_ptr<vcl::detail::ControlData> d_;
@@ -125,6 +132,14 @@ class TControl : public TComponent {
   bool showHint_ = false;
   TColor color_ = clBtnFace;
   TFont font_;
+};
+
+// A control without a widget of its own (a label, shape, image or bevel):
+// its parent draws it, under the parent's windowed controls, and passes it
+// the mouse and hint events over it.
+class TGraphicControl : public TControl {
+ protected:
+  explicit TGraphicControl(TComponent* AOwner) : TControl(AOwner) {}
 };
 
 class TWinControl : public TControl {

@@ -3,10 +3,14 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
 #include <cstdio>
+#include <functional>
+#include <utility>
 
 #include "vcl/Forms.h"
 #include "vcl/detail/Private.h"
+#include "vcl/detail/TestHooks.h"
 
 int MessageDlg(const std::string& message, TMsgDlgType type, TMsgDlgButtons buttons, int) {
   static const char* const kCaptions[] = {"Warning", "Error", "Information", "Confirm", nullptr};
@@ -52,8 +56,14 @@ int showMessageBox(const std::string& caption, const std::string& text, unsigned
   ensureApp();
   ++modalRuns();
   int answer = 0;
-  if (answerFromResponder(caption, text, buttons, answer)) return answer;
-  if (QGuiApplication::platformName() == "offscreen") {
+  std::function<void(const std::string&)> shownAction;
+  if (!messageBoxActions().empty()) {
+    shownAction = std::move(messageBoxActions().front());
+    messageBoxActions().pop_front();
+  } else if (answerFromResponder(caption, text, buttons, answer)) {
+    return answer;
+  }
+  if (!shownAction && QGuiApplication::platformName() == "offscreen") {
     // Nobody can answer an offscreen box: report it and take the safe answer.
     std::fprintf(stderr, "message box without responder: [%s] %s\n", caption.c_str(), text.c_str());
     return cancelResult(buttons);
@@ -71,6 +81,16 @@ int showMessageBox(const std::string& caption, const std::string& text, unsigned
     if (!(buttons & kind.flag)) continue;
     QPushButton* b = box.addButton(kind.standard);
     if (index++ == defaultButton) box.setDefaultButton(b);
+  }
+  // A test's action runs once the box is the active window.
+  QTimer shown;
+  if (shownAction) {
+    QObject::connect(&shown, &QTimer::timeout, &box, [&] {
+      if (!box.isActiveWindow()) return;
+      shown.stop();
+      shownAction(text);
+    });
+    shown.start(10);
   }
   box.exec();
   for (const ButtonKind& kind : kButtonKinds)

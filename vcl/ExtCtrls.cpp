@@ -5,6 +5,7 @@
 #include <QRadioButton>
 #include <QTimer>
 
+#include "vcl/detail/DrawnControls.h"
 #include "vcl/detail/PaintWidget.h"
 #include "vcl/detail/Picture.h"
 #include "vcl/detail/Private.h"
@@ -27,26 +28,37 @@ PaintWidget* paintWidget(TControl* control, std::function<void(QPainter&)> paint
 }  // namespace
 
 // ---- TPanel
-TPanel::TPanel(TComponent* AOwner) : TWinControl(AOwner) {
-  paintWidget(this, [this](QPainter& p) {
-    QRect r = data()->widget->rect();
+TPanel::TPanel(TComponent* AOwner, TWidgetCreation creation) : TWinControl(AOwner) {
+  data()->paint = [this](QPainter& p) {
+    QRect r(0, 0, Width(), Height());
     p.fillRect(r, toQColor(Color()));
     r.adjust(0, 0, -1, -1);
     if (bevelOuter_ != bvNone) r = vcl::detail::drawEdge(p, r, bevelOuter_ == bvRaised, bevelWidth_);
     r.adjust(borderWidth_, borderWidth_, -borderWidth_, -borderWidth_);
     if (bevelInner_ != bvNone) r = vcl::detail::drawEdge(p, r, bevelInner_ == bvRaised, bevelWidth_);
+    if (text_.empty()) return;
     p.setPen(toQColor(Font()->Color()));
     p.setFont(vcl::detail::toQFont(*Font()));
     const int h = alignment_ == taCenter         ? Qt::AlignHCenter
                   : alignment_ == taRightJustify ? Qt::AlignRight
                                                  : Qt::AlignLeft;
     p.drawText(r, h | Qt::AlignVCenter, toQt(this, text_));
-  });
+  };
   // The fill covers the whole panel, so what lies under it need not be
   // drawn first: a change of a transparent control on it (a label's text)
   // then repaints this panel alone, not every panel it lies on.
-  data()->widget->setAttribute(Qt::WA_OpaquePaintEvent);
+  data()->opaque = true;
+  data()->clickOnMouse = true;
+  if (creation == wcAtOnce)
+    CreateWidget();
+  else
+    DeferWidget(creation);
   SetBounds(0, 0, 185, 41);
+}
+
+void TPanel::CreateWidget() {
+  PaintWidget* w = paintWidget(this, data()->paint);
+  w->setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 std::string TPanel::Text() const { return text_; }
@@ -94,9 +106,9 @@ TRect TPanel::AlignRect() const {
 }
 
 // ---- TBevel
-TBevel::TBevel(TComponent* AOwner) : TControl(AOwner) {
-  paintWidget(this, [this](QPainter& p) {
-    const QRect r = data()->widget->rect().adjusted(0, 0, -1, -1);
+TBevel::TBevel(TComponent* AOwner) : TGraphicControl(AOwner) {
+  data()->paint = [this](QPainter& p) {
+    const QRect r = QRect(0, 0, Width(), Height()).adjusted(0, 0, -1, -1);
     const bool raised = style_ == bsRaised;
     switch (shape_) {
       case bsBox:
@@ -121,8 +133,7 @@ TBevel::TBevel(TComponent* AOwner) : TControl(AOwner) {
       case bsSpacer:
         break;
     }
-  });
-  data()->clickOnMouse = false;
+  };
   SetBounds(0, 0, 50, 50);
 }
 
@@ -215,10 +226,10 @@ void TRadioGroup::SetColumns(int columns) {
 }
 
 // ---- TShape
-TShape::TShape(TComponent* AOwner) : TControl(AOwner) {
-  paintWidget(this, [this](QPainter& p) {
+TShape::TShape(TComponent* AOwner) : TGraphicControl(AOwner) {
+  data()->paint = [this](QPainter& p) {
     if (coversInOneColor()) {
-      p.fillRect(data()->widget->rect(), toQColor(brush_.Color()));
+      p.fillRect(0, 0, Width(), Height(), toQColor(brush_.Color()));
       return;
     }
     p.setRenderHint(QPainter::Antialiasing, shape_ == stEllipse || shape_ == stCircle);
@@ -226,7 +237,7 @@ TShape::TShape(TComponent* AOwner) : TControl(AOwner) {
     pen.setWidth(pen_.Width());
     p.setPen(pen_.Width() > 0 ? pen : QPen(Qt::NoPen));
     p.setBrush(brush_.Style() == bsClear ? QBrush(Qt::NoBrush) : QBrush(toQColor(brush_.Color())));
-    QRect r = data()->widget->rect().adjusted(0, 0, -1, -1);
+    QRect r = QRect(0, 0, Width(), Height()).adjusted(0, 0, -1, -1);
     if (shape_ == stSquare || shape_ == stRoundSquare || shape_ == stCircle) {
       const int side = std::min(r.width(), r.height());
       r = QRect(r.left() + (r.width() - side) / 2, r.top() + (r.height() - side) / 2, side, side);
@@ -244,7 +255,8 @@ TShape::TShape(TComponent* AOwner) : TControl(AOwner) {
         p.drawRect(r);
         break;
     }
-  });
+  };
+  data()->clickOnMouse = true;
   brush_.OnChanged = [this] { changed(); };
   pen_.OnChanged = [this] { changed(); };
   SetBounds(0, 0, 65, 65);
@@ -259,10 +271,8 @@ void TShape::SetShape(TShapeType shape) {
 // Setting a colour changes brush and pen one after the other: the shape
 // asks to be drawn once for both.
 void TShape::changed() {
-  auto* widget = static_cast<PaintWidget*>(data()->widget);
-  const bool covers = coversItsArea();
-  if (widget->testAttribute(Qt::WA_OpaquePaintEvent) != covers) widget->setAttribute(Qt::WA_OpaquePaintEvent, covers);
-  widget->updateOnce();
+  data()->opaque = coversItsArea();
+  vcl::detail::drawAgainOnce(this);
 }
 
 // A filled rectangle with its one-pixel outline covers every pixel of the
@@ -275,20 +285,11 @@ bool TShape::coversItsArea() const { return shape_ == stRectangle && brush_.Styl
 bool TShape::coversInOneColor() const { return coversItsArea() && pen_.Color() == brush_.Color(); }
 
 // ---- TImage
-TImage::TImage(TComponent* AOwner, TWidgetCreation creation) : TControl(AOwner) {
-  if (creation == wcWhenShown)
-    DeferWidget();
-  else
-    CreateWidget();
-  picture_.OnChanged = [this] { pictureChanged(); };
-  SetBounds(0, 0, 105, 105);
-}
-
-void TImage::CreateWidget() {
-  paintWidget(this, [this](QPainter& p) {
+TImage::TImage(TComponent* AOwner) : TGraphicControl(AOwner) {
+  data()->paint = [this](QPainter& p) {
     const QImage& image = picture_.data()->image;
     if (image.isNull()) return;
-    const QRect area = data()->widget->rect();
+    const QRect area(0, 0, Width(), Height());
     QSize size = image.size();
     if (stretch_)
       size = proportional_ ? image.size().scaled(area.size(), Qt::KeepAspectRatio) : area.size();
@@ -297,7 +298,10 @@ void TImage::CreateWidget() {
     QPoint at(0, 0);
     if (center_) at = QPoint((area.width() - size.width()) / 2, (area.height() - size.height()) / 2);
     p.drawImage(QRect(at, size), image);
-  });
+  };
+  data()->clickOnMouse = true;
+  picture_.OnChanged = [this] { pictureChanged(); };
+  SetBounds(0, 0, 105, 105);
 }
 
 void TImage::pictureChanged() {

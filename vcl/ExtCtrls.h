@@ -8,7 +8,9 @@
 
 class TPanel : public TWinControl {
  public:
-  explicit TPanel(TComponent* AOwner);
+  // A panel made wcWhenNeeded, such as the holder of a front panel's LED,
+  // is drawn by its parent until it needs a widget.
+  explicit TPanel(TComponent* AOwner, TWidgetCreation creation = wcAtOnce);
   std::string Text() const override;
   void SetText(const std::string& text) override;
   TBevelCut BevelOuter() const { return bevelOuter_; }
@@ -24,6 +26,9 @@ class TPanel : public TWinControl {
   // Inside the bevels and the border.
   TRect AlignRect() const override;
 
+ protected:
+  void CreateWidget() override;
+
  private:
   void restyle();
   TBevelCut bevelOuter_ = bvRaised;
@@ -36,7 +41,7 @@ class TPanel : public TWinControl {
 enum TBevelShape { bsBox, bsFrame, bsTopLine, bsBottomLine, bsLeftLine, bsRightLine, bsSpacer };
 enum TBevelStyle { bsLowered, bsRaised };
 
-class TBevel : public TControl {
+class TBevel : public TGraphicControl {
  public:
   explicit TBevel(TComponent* AOwner);
   TBevelShape Shape() const { return shape_; }
@@ -75,7 +80,7 @@ class TRadioGroup : public TWinControl {
 
 enum TShapeType { stRectangle, stSquare, stRoundRect, stRoundSquare, stEllipse, stCircle };
 
-class TShape : public TControl {
+class TShape : public TGraphicControl {
  public:
   explicit TShape(TComponent* AOwner);
   TShapeType Shape() const { return shape_; }
@@ -94,11 +99,9 @@ class TShape : public TControl {
   TPen pen_;
 };
 
-class TImage : public TControl {
+class TImage : public TGraphicControl {
  public:
-  // An image made with wcWhenShown, such as a port's link picture hidden
-  // until the link is up, gets its widget when it is first shown.
-  explicit TImage(TComponent* AOwner, TWidgetCreation creation = wcAtOnce);
+  explicit TImage(TComponent* AOwner);
   TPicture* Picture() { return &picture_; }
   const TPicture* Picture() const { return &picture_; }
   bool Stretch() const { return stretch_; }
@@ -113,9 +116,6 @@ class TImage : public TControl {
   bool AutoSize() const { return autoSize_; }
   void SetAutoSize(bool autoSize);
 
- protected:
-  void CreateWidget() override;
-
  private:
   void pictureChanged();
   TPicture picture_;
@@ -128,7 +128,9 @@ class TImage : public TControl {
 
 enum TResizeStyle { rsNone, rsLine, rsUpdate, rsPattern };
 
-// Resizes the control that it sits next to when dragged.
+// Resizes the control that it sits next to when dragged. It keeps a widget
+// of its own, unlike the other graphic controls: the mouse shows the
+// resizing cursor over it without its parent following every move.
 class TSplitter : public TControl {
  public:
   explicit TSplitter(TComponent* AOwner);

@@ -8,9 +8,11 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 #include "vcl/Dialogs.h"
 #include "vcl/Menus.h"
@@ -160,22 +162,57 @@ void TForm::SetParent(TWinControl* parent) {
   SetBounds(Left(), Top(), Width(), Height());
 }
 
+namespace {
+
+// Where a window lies: where it shows on the screen (a window manager or
+// the user may have put it elsewhere than the program did), as large as the
+// program made it.
+TRect placedBounds(const TForm* form) {
+  const QWidget* w = form->data()->widget;
+  const QPoint at = w->isVisible() ? w->frameGeometry().topLeft() : QPoint(form->Left(), form->Top());
+  return {at.x(), at.y(), at.x() + form->Width(), at.y() + form->Height()};
+}
+
+// The size of the form's frame on the screen: the window manager frames it
+// as it framed the window it is placed by (or the main window), which may
+// take more room than the frame the form's size allows for.
+std::pair<int, int> frameSize(const TForm* form, const TForm* reference) {
+  int width = form->Width(), height = form->Height();
+  for (const TForm* framed : {reference, static_cast<const TForm*>(Application->MainForm())}) {
+    const QWindow* window = framed ? framed->data()->widget->windowHandle() : nullptr;
+    if (!window || window->frameMargins().isNull()) continue;
+    const QMargins margins = window->frameMargins();
+    const int menu = formMenuHeight(form);
+    width = std::max(width, form->ClientWidth() + margins.left() + margins.right());
+    height = std::max(height, form->ClientHeight() + menu + margins.top() + margins.bottom());
+    break;
+  }
+  return {width, height};
+}
+
+}  // namespace
+
 void TForm::placeOnScreen() {
-  int cx = 0, cy = 0, cw = Screen->Width(), chh = Screen->Height();
+  TRect around = {0, 0, Screen->Width(), Screen->Height()};
   TForm* reference = nullptr;
   if (position_ == poMainFormCenter) reference = Application->MainForm();
   if (position_ == poOwnerFormCenter) reference = dynamic_cast<TForm*>(Owner());
   if (reference == this) reference = nullptr;
   if (reference && reference->Visible()) {
-    cx = reference->Left();
-    cy = reference->Top();
-    cw = reference->Width();
-    chh = reference->Height();
+    around = placedBounds(reference);
   } else if (position_ != poScreenCenter && position_ != poDesktopCenter && position_ != poMainFormCenter &&
              position_ != poOwnerFormCenter) {
     return;
   }
-  SetBounds(cx + (cw - Width()) / 2, cy + (chh - Height()) / 2, Width(), Height());
+  // Centred, then moved so that its whole frame, title bar first, lies in
+  // the screen's work area: a window above the screen's top could not even
+  // be dragged down by its title bar. One larger than the area keeps its
+  // top-left corner in it.
+  const auto [width, height] = frameSize(this, reference);
+  const TRect area = Screen->WorkAreaRect();
+  const int left = std::max(area.Left, std::min(around.Left + (around.Width() - width) / 2, area.Right - width));
+  const int top = std::max(area.Top, std::min(around.Top + (around.Height() - height) / 2, area.Bottom - height));
+  SetBounds(left, top, Width(), Height());
 }
 
 void TForm::SetVisible(bool visible) {
@@ -437,6 +474,14 @@ int TScreen::Height() const {
   vcl::detail::ensureApp();
   QScreen* s = QGuiApplication::primaryScreen();
   return s ? s->geometry().height() : 768;
+}
+
+TRect TScreen::WorkAreaRect() const {
+  vcl::detail::ensureApp();
+  QScreen* s = QGuiApplication::primaryScreen();
+  if (!s) return {0, 0, Width(), Height()};
+  const QRect area = s->availableGeometry();
+  return {area.left(), area.top(), area.left() + area.width(), area.top() + area.height()};
 }
 
 void TScreen::SetCursor(TCursor cursor) {

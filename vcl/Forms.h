@@ -156,6 +156,9 @@ class TScreen : public TComponent {
   void SetPixelsPerInch(int ppi) { pixelsPerInch_ = ppi; }
   int Width() const;
   int Height() const;
+  // The screen less what the desktop keeps for itself (task bars, panels):
+  // where windows are placed.
+  TRect WorkAreaRect() const;
   TCursor Cursor() const { return cursor_; }
   void SetCursor(TCursor cursor);
   TForm* ActiveForm() const;

@@ -1,6 +1,7 @@
 #include "vcl/StdCtrls.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontMetrics>
@@ -11,9 +12,11 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <utility>
 
 #include "vcl/Forms.h"
+#include "vcl/detail/DrawnControls.h"
 #include "vcl/detail/EventFilter.h"
 #include "vcl/detail/Private.h"
 #include "vcl/detail/SyncedStrings.h"
@@ -30,23 +33,39 @@ Qt::Alignment qtAlignment(TAlignment a) {
   return (a == taCenter ? Qt::AlignHCenter : a == taRightJustify ? Qt::AlignRight : Qt::AlignLeft);
 }
 
+// Fits a label-like control that sizes itself around its text and frame.
+void fitAround(TControl* control, const QString& text, int frame) {
+  QFontMetrics fm(vcl::detail::toQFont(*control->Font()));
+  control->SetBounds(control->Left(), control->Top(), std::max(fm.horizontalAdvance(text), 3) + frame,
+                     fm.height() + frame);
+}
+
 // Shows the text of a label-like control and, when it sizes itself, fits
 // the control around the text and its frame.
 void showText(TControl* control, const std::string& text, bool autoSize, int frame) {
   const QString q = toQt(control, text);
   widgetOf<QLabel>(control)->setText(q);
-  if (!autoSize) return;
-  QFontMetrics fm(vcl::detail::toQFont(*control->Font()));
-  control->SetBounds(control->Left(), control->Top(), std::max(fm.horizontalAdvance(q), 3) + frame,
-                     fm.height() + frame);
+  if (autoSize) fitAround(control, q, frame);
 }
 }  // namespace
 
 // ---- TLabel
-TLabel::TLabel(TComponent* AOwner) : TControl(AOwner) {
-  auto* label = new QLabel();
-  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  vcl::detail::attachWidget(this, label);
+// Drawn as a label widget draws plain text: the style's item text in the
+// colours and state that the label takes of its parents.
+TLabel::TLabel(TComponent* AOwner) : TGraphicControl(AOwner) {
+  data()->paint = [this](QPainter& p) {
+    const QRect area(0, 0, Width(), Height());
+    const QPalette palette = vcl::detail::shownPalette(this);
+    if (filled_) p.fillRect(area, palette.brush(QPalette::Window));
+    const QString text = toQt(this, text_);
+    const Qt::LayoutDirection direction = text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+    const Qt::Alignment align = QStyle::visualAlignment(direction, qtAlignment(alignment_) | Qt::AlignTop);
+    const int flags = static_cast<int>(align) | (wordWrap_ ? Qt::TextWordWrap : 0) |
+                      (direction == Qt::LeftToRight ? Qt::TextForceLeftToRight : Qt::TextForceRightToLeft);
+    p.setFont(vcl::detail::toQFont(*Font()));
+    QApplication::style()->drawItemText(&p, area, flags, palette, vcl::detail::shownEnabled(this), text,
+                                        QPalette::WindowText);
+  };
   data()->clickOnMouse = true;
   SetBounds(0, 0, 3, 13);
   fitText();
@@ -59,7 +78,10 @@ void TLabel::SetText(const std::string& text) {
   fitText();
 }
 
-void TLabel::fitText() { showText(this, text_, autoSize_ && !wordWrap_, 0); }
+void TLabel::fitText() {
+  if (autoSize_ && !wordWrap_) fitAround(this, toQt(this, text_), 0);
+  Invalidate();
+}
 
 void TLabel::SetAutoSize(bool autoSize) {
   autoSize_ = autoSize;
@@ -68,17 +90,18 @@ void TLabel::SetAutoSize(bool autoSize) {
 
 void TLabel::SetAlignment(TAlignment alignment) {
   alignment_ = alignment;
-  widgetOf<QLabel>(this)->setAlignment(qtAlignment(alignment) | Qt::AlignTop);
+  Invalidate();
 }
 
 void TLabel::SetWordWrap(bool wrap) {
   wordWrap_ = wrap;
-  widgetOf<QLabel>(this)->setWordWrap(wrap);
+  Invalidate();
 }
 
 void TLabel::SetTransparent(bool transparent) {
   transparent_ = transparent;
-  widgetOf<QLabel>(this)->setAutoFillBackground(!transparent);
+  filled_ = !transparent;
+  Invalidate();
 }
 
 void TLabel::FontChanged() {
@@ -286,7 +309,7 @@ void TMemo::SetScrollBars(TScrollStyle style) {
 // ---- TButton
 TButton::TButton(TComponent* AOwner, TWidgetCreation creation) : TWinControl(AOwner) {
   if (creation == wcWhenShown)
-    DeferWidget();
+    DeferWidget(wcWhenShown);
   else
     TButton::CreateWidget();
   SetBounds(0, 0, 75, 25);
@@ -334,7 +357,7 @@ TCheckBoxState checkBoxState(Qt::CheckState state) {
 
 TCheckBox::TCheckBox(TComponent* AOwner, TWidgetCreation creation) : TWinControl(AOwner) {
   if (creation == wcWhenShown)
-    DeferWidget();
+    DeferWidget(wcWhenShown);
   else
     CreateWidget();
   SetBounds(0, 0, 97, 17);

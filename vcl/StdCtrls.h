@@ -7,7 +7,7 @@
 
 #include "vcl/Controls.h"
 
-class TLabel : public TControl {
+class TLabel : public TGraphicControl {
  public:
   explicit TLabel(TComponent* AOwner);
   std::string Text() const override;
@@ -31,6 +31,9 @@ class TLabel : public TControl {
   bool autoSize_ = true;
   bool wordWrap_ = false;
   bool transparent_ = false;
+  // Whether it fills its area with its colour: once made opaque, as a
+  // label's widget draws its background from then on.
+  bool filled_ = false;
   TAlignment alignment_ = taLeftJustify;
   TWinControl* focusControl_ = nullptr;
 };

@@ -7,9 +7,13 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPixmap>
+#include <QRegion>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOption>
@@ -20,6 +24,7 @@
 #include <QtMath>
 #include <utility>
 
+#include "vcl/detail/DrawnControls.h"
 #include "vcl/detail/ListCellDelegate.h"
 #include "vcl/detail/MenuImpl.h"
 #include "vcl/detail/PaintWidget.h"
@@ -79,6 +84,11 @@ MessageBoxResponder& MessageBoxResponder::choose(std::function<int(const Message
   return *this;
 }
 
+MessageBoxResponder& MessageBoxResponder::affirm(const std::string& textPart) {
+  state_->expectations.push_back({textPart, mrNone, -1, true});
+  return *this;
+}
+
 const std::vector<MessageBoxRecord>& MessageBoxResponder::boxes() const { return state_->boxes; }
 
 std::vector<std::string> MessageBoxResponder::texts() const {
@@ -90,8 +100,11 @@ std::vector<std::string> MessageBoxResponder::texts() const {
 void MessageBoxResponder::clear() { state_->boxes.clear(); }
 
 void whenModal(std::function<void(TForm&)> action) { detail::modalActions().push_back(std::move(action)); }
-size_t pendingModalActions() { return detail::modalActions().size(); }
-void clearModalActions() { detail::modalActions().clear(); }
+size_t pendingModalActions() { return detail::modalActions().size() + detail::messageBoxActions().size(); }
+void clearModalActions() {
+  detail::modalActions().clear();
+  detail::messageBoxActions().clear();
+}
 
 namespace {
 // The control's widget, made now when it waits to be shown: the user acts
@@ -100,6 +113,18 @@ QWidget* widgetOf(TControl* control) {
   control->HandleNeeded();
   return control->data()->widget;
 }
+
+// Where the mouse acts on the control: its widget, or the widget that draws
+// it; `area` gets the control's rectangle there.
+QWidget* mouseTarget(TControl* control, QRect& area) {
+  if (detail::drawnByParent(control)) return detail::drawingWidget(control, &area);
+  area = QRect(0, 0, control->Width(), control->Height());
+  return widgetOf(control);
+}
+
+QPoint centreOf(const QRect& area) {
+  return area.topLeft() + QPoint(std::max(area.width() / 2, 0), std::max(area.height() / 2, 0));
+}
 }  // namespace
 
 void click(TControl* control) {
@@ -107,14 +132,15 @@ void click(TControl* control) {
   // refused or brings up a box, the press is dropped as the mouse's is.
   auto* windowed = dynamic_cast<TWinControl*>(control);
   if (windowed && windowed->TabStop() && windowed->CanFocus() && !dynamic_cast<TForm*>(control)) windowed->SetFocus();
-  QWidget* w = widgetOf(control);
+  QRect area;
+  QWidget* w = mouseTarget(control, area);
+  if (!w) return;
   if (auto* button = qobject_cast<QAbstractButton*>(w)) {
     if (!detail::takeRefusedPress(control)) button->click();
     return;
   }
-  const QPoint centre(std::max(control->Width() / 2, 0), std::max(control->Height() / 2, 0));
-  sendMouse(w, QEvent::MouseButtonPress, centre);
-  sendMouse(w, QEvent::MouseButtonRelease, centre);
+  sendMouse(w, QEvent::MouseButtonPress, centreOf(area));
+  sendMouse(w, QEvent::MouseButtonRelease, centreOf(area));
 }
 
 void click(TMenuItem* item) { item->Click(); }
@@ -134,14 +160,17 @@ std::vector<std::string> shownSubMenu(TMenuItem* item) {
 }
 
 void doubleClick(TControl* control) {
-  QWidget* w = widgetOf(control);
-  const QPoint centre(control->Width() / 2, control->Height() / 2);
-  sendMouse(w, QEvent::MouseButtonDblClick, centre);
+  QRect area;
+  QWidget* w = mouseTarget(control, area);
+  if (!w) return;
+  sendMouse(w, QEvent::MouseButtonDblClick, centreOf(area));
 }
 
 void drag(TControl* control, int dx, int dy) {
-  QWidget* w = widgetOf(control);
-  const QPoint start(control->Width() / 2, control->Height() / 2);
+  QRect area;
+  QWidget* w = mouseTarget(control, area);
+  if (!w) return;
+  const QPoint start = centreOf(area);
   const QPoint end = start + QPoint(dx, dy);
   sendMouse(w, QEvent::MouseButtonPress, start);
   sendMouse(w, QEvent::MouseMove, end);
@@ -175,6 +204,12 @@ void typeText(TWinControl* control, const std::string& text) {
     else
       sendKey(w, c.unicode() < 0x80 ? int(c.unicode()) : int(Qt::Key_unknown), c, Qt::NoModifier);
   }
+}
+
+void typeOver(TEdit* edit, const std::string& text) {
+  if (!edit->Focused()) edit->SetFocus();
+  edit->SelectAll();
+  typeText(edit, text.empty() ? "\b" : text);
 }
 
 namespace {
@@ -228,9 +263,24 @@ bool pressKeyAtFocus(uint16_t key, TShiftState shift) {
 }
 
 bool onScreen(const TControl* control) {
+  if (detail::drawnByParent(control)) return detail::drawnShown(control);
   const QWidget* w = control->data()->widget;
   return w && w->isVisible();
 }
+
+void whenMessageBox(std::function<void(const std::string& text)> action) {
+  detail::messageBoxActions().push_back(std::move(action));
+}
+
+FocusTrail::FocusTrail() : connection_(std::make_unique<QObject>()) {
+  QObject::connect(qApp, &QApplication::focusChanged, connection_.get(), [this](QWidget*, QWidget* now) {
+    if (auto* control = dynamic_cast<TWinControl*>(detail::controlOf(now))) controls_.push_back(control);
+  });
+}
+
+FocusTrail::~FocusTrail() = default;
+
+void syncWithWindowSystem() { QGuiApplication::sync(); }
 
 TWinControl* focusedControl() { return dynamic_cast<TWinControl*>(detail::controlOf(QApplication::focusWidget())); }
 
@@ -322,7 +372,7 @@ int listTextWidth(const TListView* view, const std::string& text) {
 }
 
 ShownFont shownFont(TControl* control) {
-  const QFont font = widgetOf(control)->font();
+  const QFont font = detail::drawnByParent(control) ? detail::toQFont(*control->Font()) : widgetOf(control)->font();
   return {font.pixelSize(), font.bold()};
 }
 
@@ -334,7 +384,13 @@ void selectItem(TComboBox* combo, int index) {
 
 void selectTab(TPageControl* pages, int index) {
   auto* bar = pages->data()->widget->findChild<QTabBar*>(QString(), Qt::FindDirectChildrenOnly);
-  bar->setCurrentIndex(index);
+  bar->setCurrentIndex(pages->Pages(index)->TabIndex());
+}
+
+std::pair<int, int> shownTabSpan(const TPageControl* pages, int index) {
+  const auto* bar = pages->data()->widget->findChild<QTabBar*>(QString(), Qt::FindDirectChildrenOnly);
+  const QRect tab = bar->tabRect(pages->Pages(index)->TabIndex());
+  return {tab.left(), tab.left() + tab.width()};
 }
 
 void activate(TForm* form) { detail::setFormActive(form, true); }
@@ -374,12 +430,68 @@ bool waitUntil(const std::function<bool()>& condition, int timeoutMs) {
 }
 
 bool screenshot(TControl* control, const std::string& path) {
-  QWidget* w = widgetOf(control);
+  QRect area;
+  QWidget* w = mouseTarget(control, area);
+  if (!w) return false;
   for (detail::RowPaintThrottle* rows : w->findChildren<detail::RowPaintThrottle*>()) rows->release();
-  return w->grab().save(QString::fromStdString(path), "PNG");
+  const QPixmap picture = detail::drawnByParent(control) ? w->grab(area) : w->grab();
+  return picture.save(QString::fromStdString(path), "PNG");
+}
+
+bool screenshotScreen(const std::string& path) {
+  QScreen* screen = QGuiApplication::primaryScreen();
+  return screen && screen->grabWindow(0).save(QString::fromStdString(path), "PNG");
+}
+
+TRect shownFrame(const TForm* form) {
+  const QRect frame = form->data()->widget->frameGeometry();
+  return {frame.left(), frame.top(), frame.left() + frame.width(), frame.top() + frame.height()};
+}
+
+namespace {
+// What the parent drew of the control holds text in the disabled colour
+// and none in the enabled one.
+bool drawnDisabledByParent(const TControl* control) {
+  const QPalette palette = detail::shownPalette(control);
+  const QColor disabled = palette.color(QPalette::Disabled, QPalette::WindowText);
+  const QColor enabled = palette.color(QPalette::Active, QPalette::WindowText);
+  QRect area;
+  QWidget* drawing = detail::drawingWidget(control, &area);
+  if (detail::shownEnabled(control) || disabled == enabled || !drawing) return false;
+  const QImage image = drawing->grab(area).toImage();
+  bool greyed = false;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) {
+      const QColor pixel = image.pixelColor(x, y);
+      if (pixel == enabled) return false;
+      greyed = greyed || pixel == disabled;
+    }
+  return greyed;
+}
+}  // namespace
+
+bool drawnDisabled(const TControl* control) {
+  if (detail::drawnByParent(control)) return drawnDisabledByParent(control);
+  const QWidget* w = widgetOf(const_cast<TControl*>(control));
+  const QPalette& palette = w->palette();
+  const QPalette::ColorRole text = w->foregroundRole();
+  return !w->isEnabled() && palette.color(QPalette::Disabled, text) != palette.color(QPalette::Active, text);
+}
+
+bool editShowsWholeText(const TEdit* edit) {
+  const auto* line = static_cast<const QLineEdit*>(widgetOf(const_cast<TEdit*>(edit)));
+  QStyleOptionFrame option;
+  option.initFrom(line);
+  option.rect = line->rect();
+  option.lineWidth = line->hasFrame() ? line->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, line) : 0;
+  // The edit keeps a margin of two pixels on either side of its text.
+  const QRect room = line->style()->subElementRect(QStyle::SE_LineEditContents, &option, line) - line->textMargins();
+  return line->fontMetrics().horizontalAdvance(line->text()) <= room.width() - 4 &&
+         line->visibleRegion() == QRegion(line->rect());
 }
 
 std::string shownHint(const TControl* control) {
+  if (detail::drawnByParent(control)) return detail::fromQt(control, detail::hintShownBy(control));
   return detail::fromQt(control, widgetOf(const_cast<TControl*>(control))->toolTip());
 }
 
@@ -392,6 +504,7 @@ std::string shownText(const TControl* control) {
 int beepCount() { return detail::beeps(); }
 
 int paintCount(const TControl* control) {
+  if (detail::drawnByParent(control)) return control->data()->paints;
   QWidget* widget = control->data()->widget;
   if (const auto* drawn = dynamic_cast<const detail::PaintWidget*>(widget)) return drawn->paints;
   const auto* rows = widget->findChild<detail::RowPaintThrottle*>(QString(), Qt::FindDirectChildrenOnly);

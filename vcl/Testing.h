@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "vcl/ComCtrls.h"
@@ -17,6 +18,8 @@
 #include "vcl/StdCtrls.h"
 #include "vcl/SysUtils.h"
 #include "vcl/detail/TestHooks.h"
+
+class QObject;
 
 namespace vcl::testing {
 
@@ -43,6 +46,9 @@ class MessageBoxResponder {
   // Every box that no expectation takes gets the answer the function gives
   // (a modal result among the box's buttons).
   MessageBoxResponder& choose(std::function<int(const MessageBoxRecord& box)> answer);
+  // Any number of boxes containing `textPart` get their affirmative button:
+  // Yes where the box has one, else OK, as a user who goes on answers.
+  MessageBoxResponder& affirm(const std::string& textPart);
 
   const std::vector<MessageBoxRecord>& boxes() const;
   int count() const { return static_cast<int>(boxes().size()); }
@@ -80,6 +86,31 @@ inline bool whileModal(const std::function<void()>& open, const std::function<vo
   return looked;
 }
 
+// The next message box shows as it does for a user, whatever responder is
+// installed, and `action` runs inside its modal loop once it is the active
+// window, with its text: for a test that answers it as a user does, with
+// keys sent through the window system. Counted and dropped with the modal
+// actions.
+void whenMessageBox(std::function<void(const std::string& text)> action);
+
+// Every control that takes the keyboard focus while it lives, in order.
+class FocusTrail {
+ public:
+  FocusTrail();
+  ~FocusTrail();
+  FocusTrail(const FocusTrail&) = delete;
+  FocusTrail& operator=(const FocusTrail&) = delete;
+  const std::vector<TWinControl*>& controls() const { return controls_; }
+
+ private:
+  std::vector<TWinControl*> controls_;
+  std::unique_ptr<QObject> connection_;
+};
+
+// Handles every event the window system has sent so far: input sent from
+// outside (another program's keys) has reached the windows when it returns.
+void syncWithWindowSystem();
+
 // User-like input. Each raises the events a user's action would: a click
 // on a control that takes the focus moves the focus there first (OnExit of
 // the control that had it), then clicks.
@@ -95,6 +126,10 @@ void doubleClick(TControl* control);
 // the button held and releases it there.
 void drag(TControl* control, int dx, int dy);
 void typeText(TWinControl* control, const std::string& text);
+// Replaces an edit's text as the user does: the focus moves to the edit,
+// its text is selected and the text typed over it (an empty text deletes
+// it). The focus stays in the edit.
+void typeOver(TEdit* edit, const std::string& text);
 void pressKey(TWinControl* control, uint16_t key, TShiftState shift = 0);
 // The key pressed where the keyboard focus is, whichever widget has it;
 // false when nothing has the focus.
@@ -120,6 +155,9 @@ bool clickBelowRows(TListView* view);
 void selectItem(TComboBox* combo, int index);
 // A click on a tab: OnChanging, OnChange.
 void selectTab(TPageControl* pages, int index);
+// Where the tab of the page lies in its tab strip as the strip shows it
+// now, scrolled or not: from the strip's left edge, left and right.
+std::pair<int, int> shownTabSpan(const TPageControl* pages, int index);
 // The window becomes the active one (OnActivate), or stops being it
 // (OnDeactivate), as when the user switches windows.
 void activate(TForm* form);
@@ -134,6 +172,14 @@ void tick(TTimer* timer, int times = 1);
 void runFor(int milliseconds);
 // Runs the event loop until the condition holds or the time is up.
 bool waitUntil(const std::function<bool()>& condition, int timeoutMs = 5000);
+
+// The control's text is drawn greyed, as that of a control that takes no
+// input: it is disabled, and its colour differs from an enabled one's.
+bool drawnDisabled(const TControl* control);
+
+// The edit shows its whole text at once: it is wide enough for it, and no
+// part of it is cut off by the window around it.
+bool editShowsWholeText(const TEdit* edit);
 
 // The hint the user sees over the control: empty unless ShowHint is on.
 std::string shownHint(const TControl* control);
@@ -175,6 +221,13 @@ ShownFont shownFont(TControl* control);
 
 // Saves a picture of the control (a form with its menu) as PNG.
 bool screenshot(TControl* control, const std::string& path);
+// Saves a picture of the whole screen as PNG: the windows where the window
+// system shows them, with the frames a window manager draws around them.
+bool screenshotScreen(const std::string& path);
+
+// The window's frame on the screen, title bar and borders included, where
+// the window system shows it; without a window manager, the window itself.
+TRect shownFrame(const TForm* form);
 int beepCount();
 // How often a drawn control (panel, shape, image) or the rows of a list
 // view have been painted so far; -1 for other controls.

@@ -4,6 +4,7 @@
 
 #include "catalogue/Catalogue.h"
 #include "framework/MxBitsText.h"
+#include "framework/MxSNMPRequest2Edits.h"
 #include "framework/MxSNMPVarDef.h"
 #include "framework/MxSNMPVarList.h"
 #include "gui/MainServices.h"
@@ -13,6 +14,9 @@ TLLDPPortConfigForm* LLDPDot3PortConfigForm = nullptr;
 
 namespace lldp_port_config_form {
 namespace {
+
+// The edit of the TLV names stands on a line of its own under its label.
+constexpr int TlvEditLine = 25;
 
 // The TLV column of a row as names for the list, named from the first octet:
 // reading the last one would name the wrong bits of a longer value.
@@ -77,6 +81,7 @@ const LldpPortConfigDescriptor LldpPortConfiguration{
             .StopButton = true,
             .ListRow = lldp_port_config_form::TlvsToNames<3, lldp_port_config_form::PortTlvNames>,
             .WhileBusy = {.Refresh = "Get data not complete", .Set = "Get data not complete"},
+            .RoomBelowEntry = lldp_port_config_form::TlvEditLine,
         },
     .TlvColumn = 3,
     .TlvListWidth = 420,
@@ -106,6 +111,7 @@ const LldpPortConfigDescriptor LldpDot3PortConfiguration{
             .StopButton = true,
             .ListRow = lldp_port_config_form::TlvsToNames<1, lldp_port_config_form::Dot3TlvNames>,
             .WhileBusy = {.Refresh = "Get data not complete", .Set = "Get data not complete"},
+            .RoomBelowEntry = lldp_port_config_form::TlvEditLine,
         },
     .TlvColumn = 1,
     .TlvListWidth = 380,
@@ -118,12 +124,14 @@ TLLDPPortConfigForm::TLLDPPortConfigForm(TComponent* owner, MainServices& main,
     : TPortListTableForm(owner, descriptor->Table, main), Tlvs(*descriptor), Main(main) {
     TLVsEdit = static_cast<TEdit*>(FieldControls.at(descriptor->TlvField));
     TLVsEdit->SetReadOnly(true);
+    // The names become the octet they stand for when they are written.
+    Binder->EncodedByWindow(descriptor->TlvColumn);
     // The names of every TLV take more room than an edit beside its label:
     // the edit has a line of its own under the label, the list's column
     // the width of the longest text.
     const int right = ListView1->Left() + ListView1->Width();
-    TLVsEdit->SetBounds(ListView1->Left(), TLVsEdit->Top() + TLVsEdit->Height() + 4, right - ListView1->Left(),
-                        TLVsEdit->Height());
+    TLVsEdit->SetBounds(ListView1->Left(), TLVsEdit->Top() + lldp_port_config_form::TlvEditLine,
+                        right - ListView1->Left(), TLVsEdit->Height());
     ListView1->Columns()->Items(descriptor->TlvColumn)->SetWidth(descriptor->TlvListWidth);
     TLVsEdit->OnClick = BindMethod(this, &TLLDPPortConfigForm::TLVsEditClick);
     Dialog = new TLLDPPortConfigurationForm(this, descriptor->Tlvs);

@@ -199,9 +199,12 @@ void TMSTPVLANUnitForm::Bind() {
     VarCount = Binder->Request.VarList.GetCount();
     KeyCount = Binder->Request.VarList.KeyCount;
     BindEditCtrl(Binder, 0, "%i{n1x4096l4}", VIDEdit, chkVID);
-    for (std::size_t k = 0; k < VLANRangeEdits.size(); ++k)
+    for (std::size_t k = 0; k < VLANRangeEdits.size(); ++k) {
         BindEditCtrl(Binder, MSTPNewRequestEdits::FirstBitmap + static_cast<int>(k), "%s", VLANRangeEdits[k],
                      cbxVlanRanges[k]);
+        // A VLAN list becomes its bitmap when it is written.
+        Binder->EncodedByWindow(MSTPNewRequestEdits::FirstBitmap + static_cast<int>(k));
+    }
     BindComboCtrl(Binder, TypeColumn, TypeComboBox, cbxType);
     BindComboCtrl(Binder, StatusColumn, StateComboBox, cbxState);
     BindEditCtrl(Binder, PriorityColumn, "%i{n0x61440l5}", PriorityEdit, CheckBoxPriority);

@@ -143,12 +143,14 @@ void TTpBridgePortInfo_Table::BuildRightColumn() {
     parts.Label("(1-10)sec", left, 110, RightWidth);
     CB_Interval = EditableCombo(this, left, 132, RightWidth, {"1", "5", "10"});
     CB_Interval->SetItemIndex(0);
-    CB_Interval->OnChange = BindMethod(this, &TTpBridgePortInfo_Table::CB_IntervalChange);
+    TakeEntries(CB_Interval, BindMethod(this, &TTpBridgePortInfo_Table::CB_IntervalChange),
+                [this] { return std::to_string(Counters->Interval() / 1000); });
     parts.Label("Count", left, 164, RightWidth);
     parts.Label("(10-120)", left, 182, RightWidth);
     CB_HistoryCount = EditableCombo(this, left, 204, RightWidth, {"10", "20", "30", "60", "120"});
     CB_HistoryCount->SetText("10");
-    CB_HistoryCount->OnChange = BindMethod(this, &TTpBridgePortInfo_Table::CB_HistoryCountChange);
+    TakeEntries(CB_HistoryCount, BindMethod(this, &TTpBridgePortInfo_Table::CB_HistoryCountChange),
+                [this] { return std::to_string(HistoryLength); });
     CK_U3D = parts.Check("3D Line", left, 238, RightWidth);
     CK_U3D->OnClick = BindMethod(this, &TTpBridgePortInfo_Table::CK_U3DClick);
     BT_Start = parts.Button("Start", left, 266, BindMethod(this, &TTpBridgePortInfo_Table::BT_StartClick), RightWidth);
@@ -263,6 +265,15 @@ void TTpBridgePortInfo_Table::BT_StartClick(TObject*) {
 void TTpBridgePortInfo_Table::BT_StopClick(TObject*) { Polling = false; }
 
 void TTpBridgePortInfo_Table::CK_U3DClick(TObject*) { CH_Utilization->SetView3D(CK_U3D->Checked()); }
+
+void TTpBridgePortInfo_Table::TakeEntries(TComboBox* combo, const TNotifyEvent& take,
+                                          const std::function<std::string()>& inUse) {
+    combo->OnSelect = take;
+    combo->OnExit = [combo, take, inUse](TObject* sender) {
+        if (combo->Text() != inUse())
+            take(sender);
+    };
+}
 
 void TTpBridgePortInfo_Table::CB_IntervalChange(TObject*) {
     using namespace tp_bridge_port_info_table;

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -64,6 +65,10 @@ private:
     void BuildControls();
     void BuildRightColumn();
     void BuildCounterTabs();
+    // An entry of the box counts when the user picks it from the list or
+    // leaves the box with another text than the one in use: the texts on
+    // the way to a typed entry ("1" and "12" of "121") are nobody's choice.
+    static void TakeEntries(TComboBox* combo, const TNotifyEvent& take, const std::function<std::string()>& inUse);
     void Bind();
     void PortListDone();
     void BuildCounterRows();

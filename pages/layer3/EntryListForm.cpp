@@ -88,7 +88,10 @@ void TEntryListForm::Bind() {
     ListView1->OnChange = [this](TObject*, TListItem*, TItemChange) { ShowRowCount(); };
     for (std::size_t i = 0; i < Descriptor.Fields.size(); ++i) {
         const EntryField& field = Descriptor.Fields[i];
-        if (field.Format)
+        if (field.Check)
+            Binder->BindEditValidated(field.Column, field.Format, static_cast<TEdit*>(Dialog->Controls[i]),
+                                      field.Check);
+        else if (field.Format)
             Binder->BindEdits(field.Column, field.Format, static_cast<TEdit*>(Dialog->Controls[i]));
         else
             Binder->BindComboBox(field.Column, static_cast<TComboBox*>(Dialog->Controls[i]));

@@ -32,6 +32,9 @@ struct EntryField {
     bool Optional = false;
     // Shown only: the user never changes it.
     bool Disabled = false;
+    // The edit's own exit check, in place of its format's (the format then
+    // ends in Z).
+    bool (*Check)(TEdit* edit) = nullptr;
 };
 
 // What a mode puts into a field when the dialog opens: an edit's text or

@@ -8,6 +8,7 @@
 #include "framework/MxEditValidators.h"
 #include "framework/MxSNMPVarDef.h"
 #include "gui/AddressChecks.h"
+#include "pages/layer3/RouteMetric.h"
 #include "vcl/Dialogs.h"
 
 namespace ip_static_route_form {
@@ -32,9 +33,12 @@ const MxSNMPVarDef Columns[] = {
 enum Column { Destination, Mask, NextHop, Backup, Metric, Status, Weight };
 
 const EntryField Fields[] = {
-    {Destination, "Destination", "%s{l16}"},    {Mask, "Mask", "%s{l16}"},
-    {NextHop, "Next Hop", "%s{l16}"},           {Backup, "Backup State", nullptr, true},
-    {Metric, "Metric", "%i{n1x65535l5}", true}, {Weight, "Weight", "%i{n0x4l1}", true},
+    {Destination, "Destination", "%s{l16}"},
+    {Mask, "Mask", "%s{l16}"},
+    {NextHop, "Next Hop", "%s{l16}"},
+    {Backup, "Backup State", nullptr, true},
+    {Metric, "Metric", RouteMetricFormat, true, false, IsRouteMetricEdit},
+    {Weight, "Weight", "%i{n0x4l1}", true},
 };
 
 // The four numbers of an address as the dialog takes it typed, so that
@@ -57,7 +61,8 @@ bool IsSwitchItself(const std::string& hop, const std::string& device) {
     return hop == device || (typed && typed == TypedRouteAddress(device));
 }
 
-// The checks of the next hop and the metric, shared by both modes.
+// The checks of the next hop, shared by both modes; the metric edit checks
+// its text as the focus leaves it.
 std::vector<EntryRule> NextHopRules(TEntryDialog& dialog) {
     const std::string hop = dialog.Text(NextHop);
     return {
@@ -66,8 +71,6 @@ std::vector<EntryRule> NextHopRules(TEntryDialog& dialog) {
         {hop == "0.0.0.0", "Next Hop can not be 0.0.0.0", NextHop},
         {IsSwitchItself(hop, dialog.DeviceAddress()), "Next Hop can not be itself", NextHop},
         {!IsDottedQuadAsTyped(hop), "Please input a valid IP", NextHop},
-        {!dialog.Text(Metric).empty() && !IsWholeNumberIn(dialog.Text(Metric), 1, 65535),
-         "Metric should between 1-65535", Metric},
     };
 }
 

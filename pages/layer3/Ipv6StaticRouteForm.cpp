@@ -7,6 +7,7 @@
 #include "framework/MxAddressText.h"
 #include "framework/MxSNMPVarDef.h"
 #include "framework/MxText.h"
+#include "pages/layer3/RouteMetric.h"
 
 namespace ipv6_static_route_form {
 namespace {
@@ -30,17 +31,20 @@ const MxSNMPVarDef Columns[] = {
 enum Column { Destination, Prefix, Interface, NextHop, Metric, Protocol, Status, Backup };
 
 const EntryField Fields[] = {
-    {Destination, "Destination", "%s{l32f}"},   {Prefix, "Prefix Length", "%i{n0x128l3}"},
-    {Interface, "Interface Name", "%s{l12}"},   {NextHop, "Next Hop", "%s{l32f}"},
-    {Metric, "Metric", "%i{n1x65535l5}", true}, {Status, "Status", nullptr, false, true},
-    {Backup, "Backup State", nullptr},          {Protocol, "Protocol", "%s", false, true},
+    {Destination, "Destination", "%s{l32f}"},
+    {Prefix, "Prefix Length", "%i{n0x128l3}"},
+    {Interface, "Interface Name", "%s{l12}"},
+    {NextHop, "Next Hop", "%s{l32f}"},
+    {Metric, "Metric", RouteMetricFormat, true, false, IsRouteMetricEdit},
+    {Status, "Status", nullptr, false, true},
+    {Backup, "Backup State", nullptr},
+    {Protocol, "Protocol", "%s", false, true},
 };
 
-// The checks after the destination's: the interface that names the route,
-// the next hop and the metric.
+// The checks after the destination's: the interface that names the route
+// and the next hop (the metric edit checks its text as the focus leaves it).
 std::vector<EntryRule> RouteRules(TEntryDialog& dialog) {
     const std::string hop = dialog.Text(NextHop);
-    const std::string metric = dialog.Text(Metric);
     return {
         // An empty name would create the route at an instance part nobody typed.
         {dialog.Text(Interface).empty(), "Please Set Interface Name", Interface},
@@ -48,7 +52,6 @@ std::vector<EntryRule> RouteRules(TEntryDialog& dialog) {
         {!IsIPv6HexText(hop), "Please input a valid IPv6 address", NextHop},
         // The digits' letter case does not make another address.
         {SameTextNoCase(hop, dialog.Text(Destination)), "Duplicate IP address, Please input a valid Next Hop", NextHop},
-        {!metric.empty() && !IsWholeNumberIn(metric, 1, 65535), "Metric should between 1-65535", Metric},
     };
 }
 

@@ -326,9 +326,11 @@ const GenericPageEntry GenericPages[] = {
      .title = "Single IP Neighbor Switch Table",
      .panel = {.kind = PanelKind::Table, .columns = SingleIPNeighborSwitchTableColumns, .mode = MVT_FMV, .keys = 2}},
     {.handler = "MSTrapMessage1Click", .title = "MS Trap Message", .panel = {.columns = MSTrapMessageColumns}},
+    // The ID's edit holds an engine ID as long as one may be, 32 octets in
+    // hex: the generated width and 30 pixels more cut even the switch's own.
     {.handler = "snmpEngine1Click",
      .title = "SNMPv3 Engine Information",
-     .panel = {.columns = SNMPv3EngineInformationColumns, .controlWidth = WiderBy(Scaled(30))}},
+     .panel = {.columns = SNMPv3EngineInformationColumns, .controlWidth = Wide(Scaled(480))}},
     {.handler = "MessageProcessingandDispatching1Click",
      .title = "SNMPv3 Message Processing and Dispatching Information",
      .panel = {.columns = SNMPv3MessageProcessingAndDispatchingInformationColumns}},

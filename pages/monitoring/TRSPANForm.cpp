@@ -93,8 +93,7 @@ TRSPANForm::TRSPANForm(TComponent* owner, MainServices& main)
 }
 
 bool TRSPANForm::AnyPortTicked(int picker) const {
-    const std::vector<TCheckBox*>& boxes = *PortPickers[static_cast<std::size_t>(picker)]->PortBoxes;
-    return std::any_of(boxes.begin(), boxes.end(), [](TCheckBox* box) { return box->Checked(); });
+    return PortPickers[static_cast<std::size_t>(picker)]->CountCheckedPorts() > 0;
 }
 
 void TRSPANForm::SelectionChanged() {

@@ -78,6 +78,8 @@ const PortListTableDescriptor Window{
     .Height = 440,
     .DeleteAsks = false,
     .GreyWhileSelected = true,
+    // The server slots, one to a line.
+    .RoomBelowEntry = static_cast<int>(TServerGroupForm::Slots) * SlotRowHeight + SlotGap,
 };
 
 } // namespace

@@ -67,8 +67,9 @@ int Finish(testsupport::TestProcess& process) {
 }
 
 bool Set(int port, const std::vector<AgentChange>& changes) {
-    std::vector<std::string> command{
-        "snmpset", "-v2c", "-c", "lantern", "-t", "5", "-r", "0", "127.0.0.1:" + std::to_string(port)};
+    std::vector<std::string> command{"snmpset", "-v2c", "-c", "lantern", "-t", "5", "-r", "0",
+                                     // Values below zero are no options.
+                                     "--", "127.0.0.1:" + std::to_string(port)};
     for (const AgentChange& change : changes) {
         command.push_back(change.oid);
         command.push_back(std::string(1, change.type));

@@ -52,11 +52,20 @@ std::vector<std::string> AgentTypesOfSyntax(int32_t syntax) {
 }
 
 // Table entries that pages read side by side, as their MIBs join them: a
-// table and one that augments it or shares its port index.
-const std::set<std::set<std::string>> JoinedTableEntries = {
-    {"1.3.6.1.2.1.17.4.4.1", "1.3.6.1.2.1.17.4.5.1"},     // bridge ports and their high-capacity counters
-    {"1.3.6.1.2.1.17.4.4.1", "1.3.6.1.2.1.17.4.6.1"},     // bridge ports and their counter overflows
-    {"1.3.6.1.2.1.17.1.4.1", "1.3.6.1.2.1.17.7.1.4.5.1"}, // bridge ports and their VLAN settings
+// table and one that augments it or shares its port index. Of the first
+// the page reads the column that holds the port, the index they share.
+struct JoinedEntries {
+    std::string base;
+    std::string joined;
+    std::string portColumn;
+};
+const JoinedEntries JoinedTableEntries[] = {
+    // bridge ports and their high-capacity counters
+    {"1.3.6.1.2.1.17.4.4.1", "1.3.6.1.2.1.17.4.5.1", "1.3.6.1.2.1.17.4.4.1.1"},
+    // bridge ports and their counter overflows
+    {"1.3.6.1.2.1.17.4.4.1", "1.3.6.1.2.1.17.4.6.1", "1.3.6.1.2.1.17.4.4.1.1"},
+    // bridge ports and their VLAN settings
+    {"1.3.6.1.2.1.17.1.4.1", "1.3.6.1.2.1.17.7.1.4.5.1", "1.3.6.1.2.1.17.1.4.1.1"},
 };
 
 bool IsUnread(const std::string& value) { return value.empty() || value == "(NOTDONE)" || value == "(NULL)"; }
@@ -107,19 +116,25 @@ void BinderDataCheck::ExpectDistinctObjects(const MxSNMPVarList& vars) const {
 }
 
 void BinderDataCheck::ExpectOneTableEntry(const MxSNMPVarList& vars) {
-    std::map<std::string, std::string> columnOf; // entry OID to the first column's name
+    std::map<std::string, std::vector<std::string>> columnsOf; // entry OID to the columns read there
+    std::string entries;
     for (int position : AgentVariables(vars)) {
         const std::string oid = vars.GetVar(position)->Oid;
-        columnOf.emplace(oid.substr(0, oid.rfind('.')), vars.GetVar(position)->Name);
+        std::vector<std::string>& columns = columnsOf[oid.substr(0, oid.rfind('.'))];
+        if (columns.empty())
+            entries += " " + oid.substr(0, oid.rfind('.')) + " (\"" + vars.GetVar(position)->Name + "\")";
+        columns.push_back(oid);
     }
-    std::set<std::string> entryOids;
-    std::string entries;
-    for (const auto& [entry, name] : columnOf) {
-        entryOids.insert(entry);
-        entries += " " + entry + " (\"" + name + "\")";
-    }
-    EXPECT_TRUE(entryOids.size() <= 1 || JoinedTableEntries.contains(entryOids))
-        << "the columns belong to the table entries" << entries;
+    if (columnsOf.size() <= 1)
+        return;
+    const auto join =
+        std::find_if(std::begin(JoinedTableEntries), std::end(JoinedTableEntries), [&](const JoinedEntries& joined) {
+            return columnsOf.size() == 2 && columnsOf.contains(joined.base) && columnsOf.contains(joined.joined);
+        });
+    ASSERT_NE(join, std::end(JoinedTableEntries)) << "the columns belong to the table entries" << entries;
+    for (const std::string& column : columnsOf.at(join->base))
+        EXPECT_EQ(column, join->portColumn)
+            << "of the table " << join->base << " the page reads the port the rows share, no other column";
 }
 
 void BinderDataCheck::ExpectObjectFits(const MxSNMPVarDef& var, const std::string& oid) const {

@@ -28,7 +28,9 @@ public:
 
     void ExpectDistinctObjects(const MxSNMPVarList& vars) const;
     // The columns of a table that the agent serves are columns of one
-    // table entry: their OIDs differ in the last number alone.
+    // table entry (their OIDs differ in the last number alone), or of two
+    // entries that share their port index, the first read for that port
+    // alone.
     static void ExpectOneTableEntry(const MxSNMPVarList& vars);
     void ExpectObjectFits(const MxSNMPVarDef& var, const std::string& oid) const;
     // An integer variable reading an object that the catalogue lists with

@@ -57,6 +57,11 @@ void EveryWindowRun::StartAgent(const std::vector<std::string>& extra, const Age
     port = std::stoi(line->substr(line->rfind(':') + 1));
     TMainForm::SetCommandLine({"/I127.0.0.1", "/v3", "/t" + std::to_string(port), "/v1"});
     form = std::make_unique<TMainForm>(Application);
+    // The main window reads the unit table and the stack's mode as it is
+    // created, as the program's start does; the windows count the ports of
+    // the units it lists. The front panels are left out: their LED reads
+    // would mix with the requests of the windows under test.
+    form->DoCreate();
     ASSERT_TRUE(vcl::testing::waitUntil([] { return snmpMessageQueue().GetCount() == 0; }, ReadLimitMs));
 }
 

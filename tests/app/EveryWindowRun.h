@@ -72,8 +72,8 @@ public:
     void TearDown() override;
 
     // Starts kswsim with the data, logging every request to LogFile(),
-    // with any further arguments; then the main window against it, and
-    // waits for its first reads.
+    // with any further arguments; then the main window against it (created:
+    // it has read the unit table), and waits for its first reads.
     void StartAgent(const std::vector<std::string>& extra = {}, const AgentData& data = {});
     std::string LogFile() const { return dir.file("requests.log"); }
 

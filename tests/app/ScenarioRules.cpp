@@ -132,7 +132,7 @@ TEdit* EditBeside(const TCheckBox& box) {
 std::vector<ShownField> ShownFields(const std::vector<MxSNMPRequest2Edits*>& binders, const TForm& view) {
     std::vector<ShownField> shown;
     std::vector<std::string> notDriven;
-    for (TypedField& field : TypedFieldsOf(binders, view, notDriven, FieldControls::Shown)) {
+    for (TypedField& field : TypedFieldsOf(binders, view, notDriven, Typing::Valid, FieldControls::Shown)) {
         std::string value = field.shown();
         shown.push_back({std::move(field), std::move(value)});
     }

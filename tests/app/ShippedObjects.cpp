@@ -27,8 +27,11 @@ ShippedObjects::ShippedObjects(const std::string& file) {
             statusColumns_.emplace_back(
                 kswsim::oidText(table.entry) + "." + std::to_string(table.rowStatusColumn) + ".", table.states);
     }
-    for (const kswsim::ActionDecl& action : data.actions)
+    for (const kswsim::ActionDecl& action : data.actions) {
         actions_.emplace(kswsim::oidText(action.oid), action.value);
+        if (action.readsBack)
+            doneValues_.emplace(action.oid, *action.readsBack);
+    }
 }
 
 bool ShippedObjects::ChangesOthers(const std::string& oid, const std::string& value) const {

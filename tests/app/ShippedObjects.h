@@ -30,6 +30,9 @@ public:
     // The units the unit table holds (its model is not "NOT_EXIST"), with
     // their port counts.
     std::map<uint32_t, int64_t> PresentUnits() const;
+    // The objects that read back a value of their own once the action a
+    // set starts is done, with that value.
+    const std::map<kswsim::Oid, kswsim::SimValue>& DoneValues() const { return doneValues_; }
     // A set of the value into the object changes other objects, or reads
     // back otherwise: the value starts an action, or makes or ends a row.
     bool ChangesOthers(const std::string& oid, const std::string& value) const;
@@ -37,6 +40,7 @@ public:
 private:
     std::map<kswsim::Oid, kswsim::SimValue> objects_;
     std::vector<kswsim::Oid> entries_;
+    std::map<kswsim::Oid, kswsim::SimValue> doneValues_;
     std::multimap<std::string, int32_t> actions_; // the values that start them
     // The status columns (dotted, a "." after each) and the values a set
     // may write into them.

@@ -64,11 +64,16 @@ std::string Labels(const std::vector<TabVisit>& visits) {
     return JoinedLabels(labels);
 }
 
+// A control of a kind that takes the user's input, whatever its Tab stop
+// says: buttons, boxes, lists and the edits the user may type into.
 bool ActsOn(const TWinControl& control) {
-    if (dynamic_cast<const TButton*>(&control) || dynamic_cast<const TCheckBox*>(&control) ||
-        dynamic_cast<const TRadioButton*>(&control))
-        return true;
-    return control.TabStop() && !dynamic_cast<const TStaticText*>(&control);
+    if (const auto* edit = dynamic_cast<const TEdit*>(&control))
+        return !edit->ReadOnly();
+    if (const auto* memo = dynamic_cast<const TMemo*>(&control))
+        return !memo->ReadOnly();
+    return dynamic_cast<const TButton*>(&control) || dynamic_cast<const TCheckBox*>(&control) ||
+           dynamic_cast<const TRadioButton*>(&control) || dynamic_cast<const TComboBox*>(&control) ||
+           dynamic_cast<const TListView*>(&control) || dynamic_cast<const TListBox*>(&control);
 }
 
 bool IsContainer(const TWinControl& control) {
@@ -80,7 +85,7 @@ bool IsContainer(const TWinControl& control) {
 // A page control with a tab to show: its tab strip is a control of its own.
 bool ShowsTabs(const TWinControl& control) {
     const auto* pages = dynamic_cast<const TPageControl*>(&control);
-    if (!pages || !pages->TabStop())
+    if (!pages)
         return false;
     for (int i = 0; i < pages->PageCount(); ++i)
         if (pages->Pages(i)->TabVisible())

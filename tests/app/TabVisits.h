@@ -46,9 +46,10 @@ std::string FieldsOutOfReadingOrder(const std::vector<TabVisit>& visits);
 // The visited controls that are not drawn on the screen, as one text.
 std::string HiddenVisits(const std::vector<TabVisit>& visits);
 
-// The shown, enabled controls of the window that a user acts on (buttons,
-// check and radio boxes, and every other control that takes the Tab key)
-// and that no visit reached, as one text. A group of radio buttons is one
+// The shown, enabled controls of the window that take the user's input
+// (buttons, check and radio boxes, drop-down lists, lists, edits that are
+// not read-only), whatever their Tab stops say, and that no visit reached,
+// as one text. A group of radio buttons is one
 // Tab stop whose buttons the arrow keys move between: a radio button counts
 // as reached when the arrow keys lead to it from a radio button that Tab
 // visited. A page control's tab strip is one Tab stop too, whose tabs the

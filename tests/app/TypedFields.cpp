@@ -6,12 +6,15 @@
 #include <cstdlib>
 #include <optional>
 #include <set>
+#include <utility>
 
 #include "WindowWrites.h"
 #include "framework/MxEditConstraint.h"
 #include "framework/MxOptionList.h"
 #include "framework/MxSNMPRequest2Edits.h"
 #include "gui/BasicForm.h"
+#include "gui/EditsPanel.h"
+#include "vcl/ExtCtrls.h"
 #include "vcl/StdCtrls.h"
 #include "vcl/Testing.h"
 
@@ -36,9 +39,11 @@ bool IsNumber(const std::string& text) {
                        [](unsigned char c) { return std::isdigit(c); });
 }
 
-// Another number inside the edit's range and length: one more, or one
-// less, or the lowest.
-std::string OtherNumber(const std::string& shown, const _EditConstraint_s* range) {
+// Other numbers inside the edit's range and length, the likeliest first:
+// one more, one less, the lowest, the one above it, a few round numbers,
+// the middle and the highest of the range (a page's own check may take only
+// some of them).
+std::vector<std::string> OtherNumbers(const std::string& shown, const _EditConstraint_s* range) {
     const long low = range && range->Max > range->Min ? static_cast<long>(range->Min) : 0;
     const long high = range && range->Max > range->Min ? static_cast<long>(range->Max) : 65535;
     const auto fits = [&](long value) {
@@ -46,10 +51,12 @@ std::string OtherNumber(const std::string& shown, const _EditConstraint_s* range
                (!range || range->MaxLength <= 0 || static_cast<int>(std::to_string(value).size()) <= range->MaxLength);
     };
     const long value = IsNumber(shown) ? std::stol(shown) : low;
-    for (long other : {value + 1, value - 1, low, low + 1})
-        if (other != value && fits(other))
-            return std::to_string(other);
-    return "";
+    std::vector<std::string> others;
+    for (long other : {value + 1, value - 1, low, low + 1, 10L, 64L, 100L, 1000L, low + (high - low) / 2, high})
+        if (other != value && fits(other) &&
+            std::find(others.begin(), others.end(), std::to_string(other)) == others.end())
+            others.push_back(std::to_string(other));
+    return others;
 }
 
 // Another unicast address: the last part one more (1 to 254).
@@ -135,18 +142,58 @@ TypedField Field(const MxSNMPVarDef& var, TControl* control, const Expected& typ
     return field;
 }
 
+// The address cut short or given extra digits.
+std::string Malformed(const std::string& shown, Typing typing) {
+    if (typing == Typing::LongAddress)
+        return (shown.empty() ? "10.1.2.3" : shown) + "256";
+    const size_t dot = shown.rfind('.');
+    return dot == std::string::npos ? "10.1.2" : shown.substr(0, dot);
+}
+
+// An address field typed malformed: any binding carries it but one of the
+// address shown before.
+std::optional<TypedField> MalformedField(const MxSNMPVarDef& var, TEdit* edit, Typing typing) {
+    if (var.Syntax != SYN_IPADDRESS)
+        return std::nullopt;
+    const Expected expected = std::make_shared<std::string>();
+    const auto before = std::make_shared<std::string>();
+    TypedField field = Field(
+        var, edit, expected, [edit] { return edit->Text(); },
+        [before](const guitest::LoggedBinding& binding, const std::string&) { return binding.Value != *before; });
+    field.change = [edit, expected, before, typing] {
+        *before = edit->Text();
+        *expected = Malformed(*before, typing);
+        TypeInto(edit, *expected);
+        return true;
+    };
+    return field;
+}
+
 // A field of one edit bound to the whole value.
 std::optional<TypedField> EditField(const MxSNMPRequest2Edits& binder, const MxSNMPVarDef& var, TEdit* edit) {
     const _EditConstraint_s* record = FindConstraint(binder.Constraints.get(), edit);
     const Expected expected = std::make_shared<std::string>();
     const auto shown = [edit] { return edit->Text(); };
-    const auto typeWith = [edit, expected](std::function<std::string(const std::string&)> other) {
-        return [edit, expected, other] {
-            *expected = other(edit->Text());
-            if (expected->empty())
-                return false;
-            TypeInto(edit, *expected);
-            return true;
+    // The user types the other texts in turn until the edit keeps one (a
+    // text it refuses gives way to what it held, with a box). A field
+    // whose edit keeps none offers no other valid value; one with a single
+    // text to try is typed whatever the edit does with it.
+    const auto typeWith = [edit, expected](std::function<std::vector<std::string>(const std::string&)> others) {
+        return [edit, expected, others] {
+            const std::vector<std::string> texts = others(edit->Text());
+            for (const std::string& other : texts) {
+                *expected = other;
+                TypeInto(edit, other);
+                if (edit->Text() == other)
+                    return true;
+            }
+            return texts.size() == 1;
+        };
+    };
+    const auto one = [](std::function<std::string(const std::string&)> other) {
+        return [other](const std::string& shown) {
+            const std::string text = other(shown);
+            return text.empty() ? std::vector<std::string>{} : std::vector<std::string>{text};
         };
     };
     std::optional<TypedField> field;
@@ -163,13 +210,13 @@ std::optional<TypedField> EditField(const MxSNMPRequest2Edits& binder, const MxS
         field = Field(var, edit, expected, shown, [](const guitest::LoggedBinding& binding, const std::string& value) {
             return SameNumber(binding.Value, value);
         });
-        field->change = typeWith([record](const std::string& shown) { return OtherNumber(shown, record); });
+        field->change = typeWith([record](const std::string& shown) { return OtherNumbers(shown, record); });
         return field;
     case SYN_IPADDRESS:
         field = Field(var, edit, expected, shown, [](const guitest::LoggedBinding& binding, const std::string& value) {
             return SameAddress(binding.Value, value);
         });
-        field->change = typeWith(&OtherAddress);
+        field->change = typeWith(one(&OtherAddress));
         return field;
     case SYN_DISPLAYSTR:
         if (record && (record->AddressKind != AK_NONE || record->Type != 's'))
@@ -177,7 +224,7 @@ std::optional<TypedField> EditField(const MxSNMPRequest2Edits& binder, const MxS
         field = Field(var, edit, expected, shown, [](const guitest::LoggedBinding& binding, const std::string& value) {
             return binding.Hex == Hex(value);
         });
-        field->change = typeWith([record](const std::string& shown) { return OtherName(shown, record); });
+        field->change = typeWith(one([record](const std::string& shown) { return OtherName(shown, record); }));
         return field;
     case SYN_BITLIST:
         field = Field(var, edit, expected, shown, [](const guitest::LoggedBinding& binding, const std::string& value) {
@@ -190,7 +237,7 @@ std::optional<TypedField> EditField(const MxSNMPRequest2Edits& binder, const MxS
             return ports->empty() || *ports->rbegin() <= static_cast<int>(4 * binding.Hex.size());
         });
         // Port 1 alone, or port 2 alone where port 1 alone is shown.
-        field->change = typeWith([](const std::string& shown) { return std::string(shown == "1" ? "2" : "1"); });
+        field->change = typeWith(one([](const std::string& shown) { return std::string(shown == "1" ? "2" : "1"); }));
         return field;
     default:
         return std::nullopt;
@@ -253,6 +300,25 @@ std::vector<TypedField> BitFields(const MxControlBinding& binding, const MxSNMPV
     return fields;
 }
 
+// The control shows a value of its own.
+bool HoldsValue(const TControl& control) {
+    if (const auto* edit = dynamic_cast<const TEdit*>(&control)) {
+        const std::string text = edit->Text();
+        return text.find_first_not_of(' ') != std::string::npos && text != "(NOTDONE)" && text != "(NULL)";
+    }
+    if (const auto* combo = dynamic_cast<const TComboBox*>(&control))
+        return combo->ItemIndex() >= 0 || (combo->Style() != csDropDownList && !combo->Text().empty());
+    if (const auto* group = dynamic_cast<const TRadioGroup*>(&control))
+        return group->ItemIndex() >= 0;
+    return dynamic_cast<const TCheckBox*>(&control) || dynamic_cast<const TRadioButton*>(&control);
+}
+
+// The variable of the binding is one the user may write.
+bool Writable(const MxSNMPVarList& vars, const MxControlBinding& binding) {
+    const MxSNMPVarDef& var = *vars.GetVar(binding.VarIndex);
+    return *var.Oid != ' ' && vars.IsSettable(binding.VarIndex) && !(var.Access & ACC_DERIVED);
+}
+
 int Depth(const TControl* control) {
     int depth = 0;
     for (; control; control = control->Parent())
@@ -272,7 +338,7 @@ int SharedDepth(const TControl& a, const TControl& b) {
 } // namespace
 
 std::vector<TypedField> TypedFieldsOf(const std::vector<MxSNMPRequest2Edits*>& binders, const TForm& window,
-                                      std::vector<std::string>& notDriven, FieldControls which) {
+                                      std::vector<std::string>& notDriven, Typing typing, FieldControls which) {
     std::vector<TypedField> fields;
     const auto usableHere = [&window, which](const TControl* control) {
         return (which == FieldControls::Shown ? control->Showing() : Usable(control)) &&
@@ -282,13 +348,18 @@ std::vector<TypedField> TypedFieldsOf(const std::vector<MxSNMPRequest2Edits*>& b
         const MxSNMPVarList& vars = binder->Request.VarList;
         for (const auto& binding : binder->Bindings) {
             const MxSNMPVarDef& var = *vars.GetVar(binding->VarIndex);
-            if (*var.Oid == ' ' || !vars.IsSettable(binding->VarIndex) || (var.Access & ACC_DERIVED))
+            if (!Writable(vars, *binding))
                 continue;
             if (std::none_of(binding->Controls.begin(), binding->Controls.end(), usableHere))
                 continue;
             std::optional<TypedField> field;
             const bool whole = binding->ByteOffset == 0 && binding->PartSyntax == var.Syntax;
-            if (!binding->BitNumbers.empty()) {
+            const bool edit =
+                whole && binding->Controls.size() == 1 && dynamic_cast<TEdit*>(binding->Controls[0]) != nullptr;
+            if (typing != Typing::Valid) {
+                if (edit && binding->BitNumbers.empty())
+                    field = MalformedField(var, static_cast<TEdit*>(binding->Controls[0]), typing);
+            } else if (!binding->BitNumbers.empty()) {
                 std::vector<TypedField> boxes = BitFields(*binding, var, which);
                 for (TypedField& box : boxes)
                     box.var = binding->VarIndex;
@@ -298,12 +369,12 @@ std::vector<TypedField> TypedFieldsOf(const std::vector<MxSNMPRequest2Edits*>& b
                 }
             } else if (whole && binding->Controls.size() == 1 && dynamic_cast<TComboBox*>(binding->Controls[0]))
                 field = ComboField(*binding, var, static_cast<TComboBox*>(binding->Controls[0]));
-            else if (whole && binding->Controls.size() == 1 && dynamic_cast<TEdit*>(binding->Controls[0]))
+            else if (edit)
                 field = EditField(*binder, var, static_cast<TEdit*>(binding->Controls[0]));
             if (field) {
                 field->var = binding->VarIndex;
                 fields.push_back(std::move(*field));
-            } else
+            } else if (typing == Typing::Valid)
                 notDriven.push_back(std::string(var.Name) + " (syntax " + std::to_string(var.Syntax) + ", " +
                                     std::to_string(binding->Controls.size()) + " controls)");
         }
@@ -312,32 +383,83 @@ std::vector<TypedField> TypedFieldsOf(const std::vector<MxSNMPRequest2Edits*>& b
 }
 
 void TypeInto(TEdit* edit, const std::string& text) {
-    vcl::testing::focus(edit);
-    // As the user does: to the end, the old text rubbed out, the new typed.
-    const std::string old = edit->Text();
-    const auto characters = std::count_if(old.begin(), old.end(), [](unsigned char c) { return (c & 0xC0) != 0x80; });
-    vcl::testing::pressKey(edit, VK_END);
-    vcl::testing::typeText(edit, std::string(static_cast<std::size_t>(characters), '\b') + text);
+    vcl::testing::typeOver(edit, text);
     vcl::testing::exitFocus(edit);
+}
+
+// The control's top and left edges in the window.
+std::pair<int, int> PlaceInWindow(const TControl& control) {
+    int top = 0, left = 0;
+    for (const TControl* c = &control; c && !dynamic_cast<const TForm*>(c); c = c->Parent()) {
+        top += c->Top();
+        left += c->Left();
+    }
+    return {top, left};
 }
 
 // The box of the control's row: the one the window lists with it, else
 // the box that stands on its line just before it (a box captioned with
-// the field's name).
+// the field's name), beside the control or beside a panel holding it.
 TCheckBox* RowBoxOf(const TForm& window, const TControl& control) {
     if (const auto* rows = dynamic_cast<const TBasicForm*>(&window))
         for (size_t i = 0; i < rows->RowCtrls.size() && i < rows->RowChecks.size(); ++i)
             if (rows->RowCtrls[i] == &control && rows->RowChecks[i])
                 return dynamic_cast<TCheckBox*>(rows->RowChecks[i]);
-    const TWinControl* parent = control.Parent();
-    TCheckBox* nearest = nullptr;
-    for (int i = 0; parent && i < parent->ControlCount(); ++i) {
-        auto* box = dynamic_cast<TCheckBox*>(parent->Controls(i));
-        if (box && std::abs(box->Top() - control.Top()) <= 4 && box->Left() < control.Left() &&
-            (!nearest || box->Left() > nearest->Left()))
-            nearest = box;
+    const auto [top, left] = PlaceInWindow(control);
+    for (const TWinControl* parent = control.Parent(); parent; parent = parent->Parent()) {
+        TCheckBox* nearest = nullptr;
+        for (int i = 0; i < parent->ControlCount(); ++i) {
+            auto* box = dynamic_cast<TCheckBox*>(parent->Controls(i));
+            if (!box)
+                continue;
+            const auto [boxTop, boxLeft] = PlaceInWindow(*box);
+            if (std::abs(boxTop - top) <= 4 && boxLeft < left && (!nearest || box->Left() > nearest->Left()))
+                nearest = box;
+        }
+        if (nearest)
+            return nearest;
     }
-    return nearest;
+    return nullptr;
+}
+
+ButtonFields FieldsOfButton(const std::vector<MxSNMPRequest2Edits*>& binders, const TForm& window,
+                            const TControl& button) {
+    ButtonFields fields;
+    // A box bound to a value is no row's box.
+    std::set<const TControl*> bound;
+    for (MxSNMPRequest2Edits* binder : binders)
+        for (const auto& binding : binder->Bindings)
+            bound.insert(binding->Controls.begin(), binding->Controls.end());
+    for (MxSNMPRequest2Edits* binder : binders) {
+        const MxSNMPVarList& vars = binder->Request.VarList;
+        for (const auto& binding : binder->Bindings) {
+            if (!Writable(vars, *binding))
+                continue;
+            std::vector<const TControl*> usable;
+            for (const TControl* control : binding->Controls)
+                if (Usable(control) && control->ParentForm() == &window)
+                    usable.push_back(control);
+            if (usable.empty() || NearestWriteButton(window, *usable.front()) != &button)
+                continue;
+            if (const TCheckBox* row = RowBoxOf(window, *usable.front());
+                row && !bound.contains(row) && !(row->Showing() && row->Checked()))
+                continue;
+            const MxSNMPVarDef& var = *vars.GetVar(binding->VarIndex);
+            const bool filled =
+                binding->BitNumbers.empty()
+                    ? std::all_of(usable.begin(), usable.end(), [](const TControl* c) { return HoldsValue(*c); })
+                    : std::any_of(usable.begin(), usable.end(), [](const TControl* c) {
+                          const auto* box = dynamic_cast<const TCheckBox*>(c);
+                          return box && box->Checked();
+                      });
+            if (!filled && usable.front()->Tag == TagNeverEmpty)
+                continue;
+            (filled ? fields.filled : fields.empty).push_back(var.Name);
+            if (!filled && dynamic_cast<const TComboBox*>(usable.front()))
+                fields.unchosen.push_back(var.Oid);
+        }
+    }
+    return fields;
 }
 
 void TickRowOf(const TForm& window, const TControl& control) {

@@ -38,6 +38,12 @@ struct TypedField {
     std::function<bool(const guitest::LoggedBinding&, const std::string& value)> holds;
 };
 
+// What the user types: another valid value, or an IPv4 address cut short
+// ("172.16.5") or with extra digits ("172.16.5.3256"), which the window
+// must refuse. A field typed so carries a binding that writes anything
+// but the address shown before.
+enum class Typing { Valid, ShortAddress, LongAddress };
+
 // Which controls make fields: those the user can change now (shown,
 // enabled, taking input; one box of a bitmap), or every one the user sees
 // (disabled ones too, each box of a bitmap a field of its own).
@@ -45,13 +51,30 @@ enum class FieldControls { Changeable, Shown };
 
 // The fields of the binders on the window: the variable is writable and
 // its controls are on the window as `which` says. Bindings of a kind that
-// no change here knows are named in notDriven.
+// no valid change here knows are named in notDriven; a malformed typing
+// drives the address fields only.
 std::vector<TypedField> TypedFieldsOf(const std::vector<MxSNMPRequest2Edits*>& binders, const TForm& window,
-                                      std::vector<std::string>& notDriven,
+                                      std::vector<std::string>& notDriven, Typing typing = Typing::Valid,
                                       FieldControls which = FieldControls::Changeable);
 
 // The user replaces the edit's text and leaves it.
 void TypeInto(TEdit* edit, const std::string& text);
+
+// The writable fields of the binders on the window that the button
+// writes, as the user meets them: by name, those whose usable controls hold
+// a value the user or the agent put there (an edit with a text, a drop-down
+// list with a choice, a box or a radio button, a port list or bitmap with a
+// ticked box) and those that hold none; by OID, the drop-down lists among
+// the latter. A field with a row box takes part in the write only while its
+// box is shown and ticked. A field the window exempts from its check for
+// empty items (TagNeverEmpty) is written as it stands: it counts as neither.
+struct ButtonFields {
+    std::vector<std::string> filled;
+    std::vector<std::string> empty;
+    std::vector<std::string> unchosen;
+};
+ButtonFields FieldsOfButton(const std::vector<MxSNMPRequest2Edits*>& binders, const TForm& window,
+                            const TControl& button);
 
 // A window that writes the fields whose row check box is ticked: the
 // user ticks the field's box (the window's row box, or the box on the

@@ -84,6 +84,37 @@ void SelectFirstRows(const TForm& window) {
             vcl::testing::selectItem(binder->ListView, 0);
 }
 
+namespace {
+
+std::vector<std::string> CellsOf(TListItem& row) {
+    std::vector<std::string> cells{row.Caption()};
+    for (int i = 0; i < row.SubItems()->Count(); ++i)
+        cells.push_back(row.SubItems()->Strings(i));
+    return cells;
+}
+
+} // namespace
+
+void SelectSecondRow(const TForm& window, TListView* list) {
+    if (!list->Showing() || list->Items()->Count() == 0)
+        return;
+    vcl::testing::selectItem(list, 0);
+    WaitQuiet(window);
+    const std::vector<std::string> first = CellsOf(*list->Items()->Item(0));
+    for (int row = 1; row < list->Items()->Count(); ++row)
+        if (CellsOf(*list->Items()->Item(row)) != first) {
+            vcl::testing::selectItem(list, row);
+            WaitQuiet(window);
+            return;
+        }
+}
+
+void SelectSecondRows(const TForm& window) {
+    for (MxSNMPRequest2Edits* binder : BindersOf(window))
+        if (binder->ListView)
+            SelectSecondRow(window, binder->ListView);
+}
+
 std::vector<TButton*> WriteButtons(const TWinControl& window) {
     return ButtonsNamed(window, {"Set", "&Set", "Apply", "&Apply", "Set Checked"});
 }
@@ -115,9 +146,12 @@ std::vector<TButton*> DialogWriteButtons(const TForm& dialog) {
     return buttons;
 }
 
-size_t PressEdit(TButton& edit, size_t index, bool& pressed) {
+size_t PressEdit(TButton& edit, size_t index, bool& pressed, ButtonFields* fields) {
     size_t count = 1;
     pressed = false;
+    TForm* window = edit.ParentForm();
+    if (fields && window)
+        *fields = FieldsOfButton(BindersOf(*window), *window, edit);
     const bool opened = InDialog(edit, [&](TForm& dialog) {
         // Rows take part in the write once ticked: the whole row as shown.
         if (DialogWriteButtons(dialog).empty())
@@ -126,6 +160,13 @@ size_t PressEdit(TButton& edit, size_t index, bool& pressed) {
         const std::vector<TButton*> buttons = DialogWriteButtons(dialog);
         count = std::max<size_t>(buttons.size(), 1);
         if (index < buttons.size()) {
+            if (fields) {
+                std::vector<MxSNMPRequest2Edits*> binders = BindersOf(dialog);
+                if (window)
+                    for (MxSNMPRequest2Edits* binder : BindersOf(*window))
+                        binders.push_back(binder);
+                *fields = FieldsOfButton(binders, dialog, *buttons[index]);
+            }
             vcl::testing::click(buttons[index]);
             pressed = true;
         }
@@ -150,7 +191,7 @@ WritePress Press(const std::string& agentLog, TForm& window, TControl* button, c
     SetLog log(agentLog);
     log.SkipToEnd();
     vcl::testing::MessageBoxResponder responder([](const std::string&) {});
-    responder.allow("", mrYes);
+    responder.affirm("");
     BlankStatusLines(window);
     if (press)
         press();

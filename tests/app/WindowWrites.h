@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "AgentLog.h"
+#include "TypedFields.h"
 #include "tests/gui/PageAgent.h"
+#include "vcl/ComCtrls.h"
 #include "vcl/Forms.h"
 #include "vcl/StdCtrls.h"
 
@@ -32,6 +34,13 @@ bool WaitQuiet(const TForm& window, int limitMs = 10000);
 // Selects the first row of every list view of the window's binders that
 // shows rows.
 void SelectFirstRows(const TForm& window);
+// Selects the list's first row and then, where the list shows a later row
+// whose cells differ from the first's, the first of those: the entry shows
+// a second row after the first, with other values. Waits until the window
+// is quiet after each selection.
+void SelectSecondRow(const TForm& window, TListView* list);
+// The same in every list view of the window's binders that shows rows.
+void SelectSecondRows(const TForm& window);
 
 // The buttons below the control that write what the window shows, shown
 // and enabled: "Set", "Apply" and the like; not "Add" or "Delete".
@@ -46,8 +55,9 @@ bool InDialog(TButton& edit, const std::function<void(TForm&)>& look);
 // of the row: there its write button of the index is pressed, once every
 // row is ticked where the dialog writes ticked rows. The number of write
 // buttons of the dialog (1 without a dialog); pressed tells whether a write
-// button was pressed (the dialog may show none enabled).
-size_t PressEdit(TButton& edit, size_t index, bool& pressed);
+// button was pressed (the dialog may show none enabled). Where fields is
+// given, it receives the fields of the button pressed as it was pressed.
+size_t PressEdit(TButton& edit, size_t index, bool& pressed, ButtonFields* fields = nullptr);
 
 // Clicks the button; a dialog it opens (such as a progress) is closed.
 void ClickClosingDialogs(TControl* button);

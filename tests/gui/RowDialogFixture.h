@@ -72,19 +72,14 @@ protected:
         return dynamic_cast<TComboBox*>(panel->EditsPanel->UIVars.at(static_cast<size_t>(row)).Control);
     }
     TCheckBox* BoxOf(int row) { return panel->EditsPanel->UIVars.at(static_cast<size_t>(row)).CheckBox; }
-    // The text goes into the row's edit without the edit having the focus,
-    // so only Set can check it.
-    void Put(int row, const std::string& text) { EditOf(row)->SetText(text); }
-    // A writable row gets the text and takes part in the write.
-    void PutTicked(int row, const std::string& text) {
-        Put(row, text);
-        BoxOf(row)->SetChecked(true);
-    }
     // The user types over the row's edit and stays in it.
-    void Type(int row, const std::string& text) {
-        vcl::testing::focus(EditOf(row));
-        EditOf(row)->SelectAll();
-        vcl::testing::typeText(EditOf(row), text);
+    void Type(int row, const std::string& text) { vcl::testing::typeOver(EditOf(row), text); }
+    // A writable row gets the typed text and takes part in the write: the
+    // user ticks its box, which takes the focus from the edit.
+    void TypeTicked(int row, const std::string& text) {
+        Type(row, text);
+        if (!BoxOf(row)->Checked())
+            vcl::testing::click(BoxOf(row));
     }
     // The user types into the row's edit and leaves it.
     void TypeAndLeave(int row, const std::string& text) {

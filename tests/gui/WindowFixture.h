@@ -1,6 +1,7 @@
 #pragma once
-// A window opened against kswsim with the data it is given, read to the
-// end before each test, with the shortcuts every window test uses.
+// A window opened against kswsim with the data it is given, shown as the
+// user meets it and read to the end before each test, with the shortcuts
+// every window test uses.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -10,6 +11,7 @@
 
 #include "FakeMainServices.h"
 #include "PageAgent.h"
+#include "ShownWindow.h"
 #include "gui/PageReadiness.h"
 #include "vcl/Testing.h"
 
@@ -25,6 +27,7 @@ public:
     void SetUp() override {
         ASSERT_TRUE(agent.Running());
         form = open();
+        ShowWindow(*form);
         ASSERT_TRUE(WaitReady());
     }
     bool WaitReady() {

@@ -3,6 +3,8 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPainter>
+#include <QPalette>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -16,14 +18,23 @@
 
 namespace vcl::detail {
 
-// What a control keeps of its widget.
+// What a control keeps of its widget, or of its drawing by its parent.
 struct ControlData {
   QWidget* widget = nullptr;     // the control's own widget
   QWidget* container = nullptr;  // where child controls' widgets go
   QObject* filter = nullptr;     // the event filter that raises the control's events
-  bool clickOnMouse = false;     // a mouse click raises OnClick (no click signal)
-  bool deferred = false;         // the widget is made when first needed (wcWhenShown)
-  bool form = false;             // the control is a TForm (found without a cast)
+  // Draws the control in its area (the painter's origin at its top left):
+  // set for the controls that their parent draws while they have no widget
+  // (graphic controls, windowed ones made wcWhenNeeded).
+  std::function<void(QPainter&)> paint;
+  QPalette palette;  // the colours set on a control drawn by its parent
+  int paints = 0;    // times drawn by its parent, for tests
+  TWidgetCreation creation = wcAtOnce;
+  bool clickOnMouse = false;   // a mouse click raises OnClick (no click signal)
+  bool opaque = false;         // what it draws covers its whole area
+  bool drawPending = false;    // asked to be drawn by its parent, not drawn yet
+  bool drawsChildren = false;  // its container draws the controls drawn by parent on it
+  bool form = false;           // the control is a TForm (found without a cast)
 };
 
 // Starts the Qt application on first use (startApp with the program's
@@ -112,6 +123,7 @@ struct Access {
     c->height_ = h;
   }
   static TWinControl*& activeControl(TForm* f) { return f->activeControl_; }
+  static void widgetShown(TControl* c) { c->widgetShown(); }
   static bool& activated(TForm* f) { return f->activated_; }
 };
 

@@ -18,6 +18,11 @@ std::deque<std::function<void(TForm&)>>& modalActions() {
   return queue;
 }
 
+std::deque<std::function<void(const std::string& text)>>& messageBoxActions() {
+  static std::deque<std::function<void(const std::string& text)>> queue;
+  return queue;
+}
+
 int& beeps() {
   static int count = 0;
   return count;
@@ -43,7 +48,7 @@ bool answerFromResponder(const std::string& caption, const std::string& text, un
   for (auto& e : state->expectations) {
     if (e.remaining == 0 || text.find(e.textPart) == std::string::npos) continue;
     if (e.remaining > 0) --e.remaining;
-    record.answer = e.answer;
+    record.answer = e.affirm ? (buttons & mbYes ? mrYes : mrOk) : e.answer;
     matched = true;
     break;
   }

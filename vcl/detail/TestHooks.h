@@ -22,6 +22,8 @@ struct BoxExpectation {
   std::string textPart;
   int answer;
   int remaining;  // -1: any number
+  // The box's own affirmative button answers, Yes or else OK, instead.
+  bool affirm = false;
 };
 
 struct ResponderState {
@@ -35,6 +37,9 @@ struct ResponderState {
 // The installed responders; the last one answers.
 std::vector<ResponderState*>& responders();
 std::deque<std::function<void(TForm&)>>& modalActions();
+// Actions for the next message boxes, which then show whatever responder
+// is installed: each runs with the box's text once the box is active.
+std::deque<std::function<void(const std::string& text)>>& messageBoxActions();
 int& beeps();
 std::string buttonNames(unsigned buttons);
 

@@ -3,7 +3,8 @@
 // keys go through the X server (xdotool) to whatever has the focus, as a
 // user's do: Tab to a field, tick it or a port's box, type a value, Tab to
 // the write button (or to Add, and on in the dialog it opens) and press
-// Space. The agent's request log then holds exactly that write.
+// Space, answering a question with the keyboard too. The agent's request
+// log then holds exactly that write.
 
 #include <gtest/gtest.h>
 
@@ -187,6 +188,34 @@ Step Write() {
             }};
 }
 
+// Space on the focused list chooses the row it marks, its first.
+Step ChooseTheFirstRow() {
+    return {"choose the first row with Space", [](KeyRun&) {
+                const auto* list = dynamic_cast<const TListView*>(focusedControl());
+                return list && Xdotool("key space") &&
+                       waitUntil([&] { return list->Selected() == list->Items()->Item(0); }, KeyLimitMs);
+            }};
+}
+
+// Space on the focused button, whose question is answered with Return (its
+// default answer) once it shows: the write reaches the agent.
+Step WriteAfterTheQuestion(const std::string& question) {
+    return {"press the write button with Space and answer \"" + question + "\" with Return", [question](KeyRun& run) {
+                const int sets = run.agent.Count("set");
+                std::string asked;
+                whenMessageBox([&](const std::string& text) {
+                    asked = text;
+                    Xdotool("key Return");
+                });
+                const bool written =
+                    Xdotool("key space") &&
+                    waitUntil([&] { return run.agent.Settle() && run.agent.Count("set") > sets; }, ReadLimitMs) &&
+                    apptest::WaitQuiet(*run.window, ReadLimitMs);
+                EXPECT_EQ(asked, question);
+                return written;
+            }};
+}
+
 // Space on the focused button that closes the window.
 Step Close() {
     return {"press the closing button with Space", [](KeyRun& run) {
@@ -260,6 +289,8 @@ std::string PortList(const std::string& leadingHex) {
 const std::string VlanEntry = "1.3.6.1.2.1.17.7.1.4.3.1.";
 const std::string HostEntry = "1.3.6.1.4.1.64223.12.85.1.4.1.1.";
 
+const std::string PortGroupEntry = "1.3.6.1.4.1.64223.12.53.22.1.";
+
 const DisplayCase Cases[] = {
     {"TelnetSettings1Click",
      {TabTo("Web Port"), Tick(), TabTo("80"), Type("8080"), TabTo("Set Checked"), Write()},
@@ -280,6 +311,11 @@ const DisplayCase Cases[] = {
      {TabTo("Add"), InDialog({TabToEdit(), Type("4"), Tab(), Tick(), Tab(), Type("ns.example.net"), Tab(), Tick(),
                               Tab(), Type("10.90.90.53"), TabTo("Set Checked"), Write(), TabTo("Close"), Close()})},
      {HostEntry + "2.4=4 " + HostEntry + "3.4=ns.example.net " + HostEntry + "4.4=10.90.90.53"}},
+    // A generic table's row deleted with the keyboard alone: the row chosen
+    // in the list the page opens on, Delete reached by Tab.
+    {"IPv6PortGroupTable1Click",
+     {ChooseTheFirstRow(), TabTo("Delete"), WriteAfterTheQuestion("Are you sure to delete it?")},
+     {PortGroupEntry + "3.1.1=6"}},
 };
 
 std::string CaseName(const ::testing::TestParamInfo<DisplayCase>& info) { return info.param.handler; }

@@ -1,13 +1,21 @@
 // Every dedicated window with a list and an entry, opened from its menu
-// item against one kswsim serving the shipped single switch:
-// - a row selected with the mouse, then let go of with the mouse (a click
-//   below the last row, or Ctrl+click on the row where the rows fill the
-//   list), leaves the entry as the window opened, before any row was shown;
+// item against one kswsim serving the shipped single switch. The entry is
+// the fields that show the selected row: those that change when the first
+// row is selected, or when a second row with other values is selected after
+// it. With a row selected by the mouse:
+// - a text that an edit refuses gives way to the text the edit showed,
+//   the selected row's own (or the text the user last left it with);
+// - the row let go of with the mouse (a click below the last row, or
+//   Ctrl+click on the row where the rows fill the list) leaves the entry
+//   empty, as does Refresh: every edit empty, every box unticked, every
+//   drop-down list without a choice, on its first item or on the one it
+//   opened with, a new entry's own (the windows whose pages keep fields as
+//   the last row showed them are listed with those fields);
 // - in that entry, a text that an edit refuses gives way to what the edit
 //   held before the user typed it (or to the text the user last left it
 //   with), never to the value of the row shown before;
 // - where Delete asks "Are you sure to delete it?", Cancel writes nothing
-//   and leaves the entry without a row, as it opened.
+//   and leaves the entry without a row, empty.
 // Windows that the check cannot drive are printed with the reason.
 
 #include <gtest/gtest.h>
@@ -18,6 +26,7 @@
 #include <iterator>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -53,16 +62,38 @@ template <class Control> std::vector<Control*> ControlsOf(TForm& window) {
     return controls;
 }
 
+// The controls the window's binders bind, named after their variables
+// (with the control's place where a variable has several).
+std::map<const TControl*, std::string> BoundNames(TForm& window) {
+    std::map<const TControl*, std::string> names;
+    for (MxSNMPRequest2Controls* driver : MxSNMPRequest2Controls::OwnedBy(&window))
+        if (auto* binder = dynamic_cast<MxSNMPRequest2Edits*>(driver))
+            for (const auto& binding : binder->Bindings) {
+                const std::string name = binder->Request.VarList.GetVar(binding->VarIndex)->Name;
+                for (std::size_t i = 0; i < binding->Controls.size(); ++i)
+                    names.emplace(binding->Controls[i], binding->Controls.size() == 1
+                                                            ? "\"" + name + "\""
+                                                            : "\"" + name + "\" " + std::to_string(i + 1));
+            }
+    return names;
+}
+
 // What the entry shows: each shown edit's text, box's tick and combo's
 // choice (a dialog the window keeps for later is not shown).
 std::map<std::string, std::string> EntryOf(TForm& window) {
     std::map<std::string, std::string> entry;
+    const std::map<const TControl*, std::string> bound = BoundNames(window);
     const std::vector<TControl*> controls = ControlsOf<TControl>(window);
     for (std::size_t i = 0; i < controls.size(); ++i) {
         const TControl* control = controls[i];
         if (!control->Showing())
             continue;
-        const std::string name = control->Name().empty() ? "control " + std::to_string(i) : control->Name();
+        const auto boundName = bound.find(control);
+        std::string name = boundName != bound.end()  ? boundName->second
+                           : control->Name().empty() ? "control " + std::to_string(i)
+                                                     : control->Name();
+        if (entry.contains(name))
+            name += " (control " + std::to_string(i) + ")";
         // An edit of blanks reads as an empty one.
         if (auto* edit = dynamic_cast<const TEdit*>(control))
             entry[name] = "\"" + (edit->Text().find_first_not_of(' ') == std::string::npos ? "" : edit->Text()) + "\"";
@@ -74,15 +105,36 @@ std::map<std::string, std::string> EntryOf(TForm& window) {
     return entry;
 }
 
-// The controls whose state differs, with both states.
-std::string Differences(const std::map<std::string, std::string>& now,
-                        const std::map<std::string, std::string>& expected) {
-    std::string text;
-    for (const auto& [control, state] : now)
-        if (const auto other = expected.find(control); other != expected.end() && other->second != state)
-            text += "\n  " + control + ": " + state + ", expected " + other->second;
-    return text;
+// The states a field of the entry may show without a row, by its kind: an
+// edit empty, a box unticked, a drop-down list without a choice, on its
+// first item or on the one it opened with (a new entry's own).
+std::vector<std::string> EmptyStates(const std::string& state, const std::string& opened) {
+    if (state.front() == '"')
+        return {"\"\""};
+    if (state == "ticked" || state == "unticked")
+        return {"unticked"};
+    return {"item -1", "item 0", opened};
 }
+
+// Windows whose page keeps fields of the entry as the last row showed them
+// when no row is selected, by caption: the fields ("drop-down lists": all).
+const std::map<std::string, std::vector<std::string>> KeptFromTheRow = {
+    // A new profile starts from the choices of the profile shown last.
+    {"ACL Ethernet Profile Table", {"drop-down lists"}},
+    {"Egress ACL Ethernet Profile Table", {"drop-down lists"}},
+    {"ACL Packet Content Profile Table", {"drop-down lists"}},
+    // The protocol's own options come back with their protocol type.
+    {"ACL IPv4 Profile Table",
+     {"\"ICMP Option\"", "\"IGMP Option\"", "\"TCP Option\"", "\"UDP Option\"", "\"TCP Flag Bit\"",
+      "\"Protocol ID Option\""}},
+    {"Egress ACL IPv4 Profile Table",
+     {"\"ICMP Option\"", "\"IGMP Option\"", "\"TCP Optio\"", "\"UDP Optio\"", "\"TCP Flag Bit\"",
+      "\"Protocol ID Option\""}},
+    // Add writes its own "createAndGo" whatever the list shows.
+    {"Policy Route Table", {"\"Status\""}},
+    // The slots' protocols are shown only, disabled without a row.
+    {"AAC Server Group Table", {"drop-down lists"}},
+};
 
 void WaitIdle(TForm& window) {
     const std::vector<MxSNMPRequest2Controls*> drivers = MxSNMPRequest2Controls::OwnedBy(&window);
@@ -126,12 +178,12 @@ std::vector<std::string> RefusedTexts(const _EditConstraint_s& record) {
     return texts;
 }
 
-// Types the text over the edit's and leaves the edit; true when the edit
-// refused it and took the focus back.
+// Types the text over the edit's (an empty text deletes it) and leaves the
+// edit; true when the edit refused it and took the focus back.
 bool TypeAndLeave(TEdit* edit, const std::string& text) {
     focus(edit);
     edit->SelectAll();
-    typeText(edit, text);
+    typeText(edit, text.empty() ? "\b" : text);
     exitFocus(edit);
     Application->ProcessMessages();
     return edit->Focused();
@@ -155,11 +207,12 @@ TButton* Button(TForm& window, const std::string& caption) {
 // What the check found, printed at the end.
 struct Tally {
     int windows = 0;
+    int secondRows = 0;
     int letGo = 0;
     int refusals = 0;
     int cancels = 0;
     std::vector<std::string> notDriven;
-    std::vector<std::string> editsWithoutRefusal;
+    std::map<std::string, int> editsWithoutRefusal; // by window
 };
 
 class EntryCheck {
@@ -173,28 +226,61 @@ public:
             return NotDriven("no list with rows");
         if (list->Selected())
             return NotDriven("a row is selected as the window opens");
-        const auto opened = EntryOf(window_);
-        if (!SelectFirstRow(list))
+        opened_ = EntryOf(window_);
+        if (!SelectRow(list, 0))
             return;
-        if (EntryOf(window_) == opened)
+        const auto first = EntryOf(window_);
+        Track(opened_, first);
+        if (const auto second = SelectOtherRow(list, first))
+            Track(first, *second);
+        if (entry_.empty())
             return NotDriven("the window shows no entry of the row (a dialog holds it, or the window only lists)");
         ++tally_.windows;
+        RefusedTextsGiveWay();
         if (!LetGo(list))
             return;
-        const auto letGo = EntryOf(window_);
+        ExpectEmpty("after letting go of a row");
         RefusedTextsGiveWay();
-        // Without a row the entry is as Refresh leaves it (as the window
-        // opened, where it has no Refresh).
-        const auto withoutRow = Refreshed();
-        const auto& expected = withoutRow ? *withoutRow : opened;
-        EXPECT_EQ(Differences(letGo, expected), "") << "after letting go of a row";
-        LetGoThroughTheListsCalls(list, expected);
-        CancelDelete(list, expected);
+        if (Refreshed())
+            ExpectEmpty("after Refresh");
+        LetGoThroughTheListsCalls(list);
+        CancelDelete(list);
     }
 
 private:
     void NotDriven(const std::string& reason) { tally_.notDriven.push_back(Window() + ": " + reason); }
     std::string Window() const { return window_.Caption().substr(0, window_.Caption().find(':')); }
+
+    // The controls whose state changed from one entry to the next belong to
+    // the entry.
+    void Track(const std::map<std::string, std::string>& before, const std::map<std::string, std::string>& after) {
+        for (const auto& [control, state] : after)
+            if (const auto was = before.find(control); was == before.end() || was->second != state)
+                entry_.insert(control);
+    }
+
+    // Every field of the entry in its state without a row.
+    void ExpectEmpty(const std::string& when) {
+        const auto kept = KeptFromTheRow.find(Window());
+        const auto keeps = [&](const std::string& control, const std::string& state) {
+            if (kept == KeptFromTheRow.end())
+                return false;
+            const std::vector<std::string>& fields = kept->second;
+            return std::find(fields.begin(), fields.end(), control) != fields.end() ||
+                   (state.starts_with("item ") &&
+                    std::find(fields.begin(), fields.end(), "drop-down lists") != fields.end());
+        };
+        std::string wrong;
+        for (const auto& [control, state] : EntryOf(window_)) {
+            if (!entry_.contains(control) || keeps(control, state))
+                continue;
+            const auto opened = opened_.find(control);
+            const std::vector<std::string> expected = EmptyStates(state, opened == opened_.end() ? "" : opened->second);
+            if (std::find(expected.begin(), expected.end(), state) == expected.end())
+                wrong += "\n  " + control + ": " + state + ", expected " + expected.front();
+        }
+        EXPECT_EQ(wrong, "") << when;
+    }
 
     TListView* ListWithRows() {
         for (TListView* list : ControlsOf<TListView>(window_))
@@ -203,22 +289,37 @@ private:
         return nullptr;
     }
 
-    std::optional<std::map<std::string, std::string>> Refreshed() {
+    bool Refreshed() {
         TButton* refresh = Button(window_, "Refresh");
         if (!refresh || !refresh->Enabled())
-            return std::nullopt;
+            return false;
         click(refresh);
         WaitIdle(window_);
-        return EntryOf(window_);
+        return true;
     }
 
-    bool SelectFirstRow(TListView* list) {
-        clickRow(list, 0);
+    bool SelectRow(TListView* list, int row) {
+        clickRow(list, row);
         WaitIdle(window_);
         if (list->Selected())
             return true;
-        NotDriven("a click on the first row selects nothing");
+        NotDriven("a click on a row selects nothing");
         return false;
+    }
+
+    // Selects the next row whose entry differs from the one shown; its
+    // entry, or none where every other row shows the same.
+    std::optional<std::map<std::string, std::string>> SelectOtherRow(TListView* list,
+                                                                     const std::map<std::string, std::string>& shown) {
+        for (int row = 1; row < list->Items()->Count(); ++row) {
+            if (!SelectRow(list, row))
+                return std::nullopt;
+            if (auto entry = EntryOf(window_); entry != shown) {
+                ++tally_.secondRows;
+                return entry;
+            }
+        }
+        return std::nullopt;
     }
 
     // A click below the rows; where the rows fill the list, Ctrl+click on
@@ -234,7 +335,7 @@ private:
 
     // The row selected and let go of by the list's own calls, each followed
     // by the click the user's would bring.
-    void LetGoThroughTheListsCalls(TListView* list, const std::map<std::string, std::string>& expected) {
+    void LetGoThroughTheListsCalls(TListView* list) {
         if (list->Items()->Count() == 0)
             return;
         selectItem(list, 0);
@@ -243,9 +344,12 @@ private:
         if (list->OnClick)
             list->OnClick(list);
         WaitIdle(window_);
-        EXPECT_EQ(Differences(EntryOf(window_), expected), "") << "after letting go through the list's calls";
+        ExpectEmpty("after letting go through the list's calls");
     }
 
+    // Each usable edit of the window gets the texts its check refuses, until
+    // one is refused: the edit then shows what it showed before, or the text
+    // the user last left it with. The edit gets its text back typed.
     void RefusedTextsGiveWay() {
         MessageBoxResponder boxes;
         boxes.allow("");
@@ -270,14 +374,13 @@ private:
                 break;
             }
             taken += !refused;
-            edit->SetText(shown);
-            exitFocus(edit);
+            TypeAndLeave(edit, shown);
         }
-        if (taken > 0)
-            tally_.editsWithoutRefusal.push_back(Window() + ": " + std::to_string(taken));
+        int& most = tally_.editsWithoutRefusal[Window()];
+        most = std::max(most, taken);
     }
 
-    void CancelDelete(TListView* list, const std::map<std::string, std::string>& opened) {
+    void CancelDelete(TListView* list) {
         TButton* remove = Button(window_, "Delete");
         if (!remove)
             return;
@@ -296,12 +399,14 @@ private:
         ++tally_.cancels;
         EXPECT_EQ(SetRequests(log_), sets) << "Cancel wrote";
         EXPECT_EQ(list->Selected(), nullptr) << "the row stays selected after Cancel";
-        EXPECT_EQ(Differences(EntryOf(window_), opened), "") << "after Cancel on the delete question";
+        ExpectEmpty("after Cancel on the delete question");
     }
 
     TForm& window_;
     const std::string log_;
     Tally& tally_;
+    std::map<std::string, std::string> opened_;
+    std::set<std::string> entry_;
 };
 
 using EveryWindowEntry = apptest::EveryWindowRun;
@@ -315,13 +420,16 @@ TEST_P(EveryWindowEntry, LettingGoRefusingAndCancellingLeaveNoRowsValues) {
         SCOPED_TRACE(entry->handler);
         Open(item, [&](TForm& window) { EntryCheck(window, log, tally).Run(); });
     }
-    std::printf("%s: %zu dedicated windows; %d with a list and an entry, %d rows let go of, %d refused texts, "
-                "%d delete questions cancelled\n",
-                GetParam().c_str(), commands.size(), tally.windows, tally.letGo, tally.refusals, tally.cancels);
+    std::printf("%s: %zu dedicated windows; %d with a list and an entry, %d second rows selected, %d rows let go "
+                "of, %d refused texts, %d delete questions cancelled\n",
+                GetParam().c_str(), commands.size(), tally.windows, tally.secondRows, tally.letGo, tally.refusals,
+                tally.cancels);
     for (const std::string& window : tally.notDriven)
         std::printf("  not driven: %s\n", window.c_str());
-    for (const std::string& edits : tally.editsWithoutRefusal)
-        std::printf("  edits taking every text tried (plain texts of any length they admit): %s\n", edits.c_str());
+    for (const auto& [window, edits] : tally.editsWithoutRefusal)
+        if (edits > 0)
+            std::printf("  edits taking every text tried (plain texts of any length they admit): %s: %d\n",
+                        window.c_str(), edits);
 }
 
 INSTANTIATE_TEST_SUITE_P(Menu, EveryWindowEntry, ::testing::ValuesIn(apptest::MenusWith(&apptest::HasDedicatedWindows)),

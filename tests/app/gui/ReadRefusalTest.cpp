@@ -193,7 +193,7 @@ protected:
         form->ListView1->SetSelected(onRow ? form->ListView1->Items()->Item(0) : nullptr);
         if (!onRow)
             for (std::size_t key = 0; key < GetParam().addKeys.size(); ++key)
-                form->KeyEdit(key)->SetText(GetParam().addKeys[key]);
+                typeOver(form->KeyEdit(key), GetParam().addKeys[key]);
         MessageBoxResponder boxes;
         boxes.expect(message);
         (form.get()->*press)(nullptr);
@@ -302,6 +302,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(agent.Running());
         form = GetParam().open();
+        ShowWindow(*form);
     }
     PageReadiness& Readiness() const { return GetParam().readiness(*form); }
     TListView* List() const { return GetParam().list(*form); }

@@ -1,14 +1,19 @@
 // Every writable field of every dedicated window and of every generic
 // page's Edit dialog, opened from its menu item against kswsim serving the
 // shipped single switch: with the first row selected where there are
-// rows, the field gets a valid value that differs from the one shown (the
-// next option, a number inside its range, another address or name, another
-// member of a port list) and the window's write button next to it is
-// pressed. A set carries that value at the field's object, or nothing is
-// sent and the window says why (a message box, or a status line that
-// reports no success). Where a window or dialog writes the rows whose box
+// rows (and, for the fields the first row does not let the user change, a
+// second row with other values selected after it), the field gets a valid
+// value that differs from the one shown (the next option, a number inside
+// its range, another address or name, another member of a port list) and
+// the window's write button next to it is pressed. A set carries that value
+// at the field's object, or nothing is sent and the window says why (a
+// message box, or a status line that reports no success; "Nothing to set."
+// is no reason after a change). Where a window or dialog writes the rows whose box
 // is ticked, the changed row's box is ticked when it is shown and enabled,
 // as the user does; a box the window hides or disables is left alone.
+// Every IPv4 address field is also typed cut short and with extra digits:
+// the window refuses it, and no set carries anything but the address
+// shown before.
 
 #include <gtest/gtest.h>
 
@@ -57,13 +62,19 @@ protected:
     // Runs the press, which changes the field and presses its write button,
     // and checks what went to the agent.
     void ExpectTypedWrite(TForm& window, const std::string& handler, const std::function<void()>& press,
-                          apptest::TypedField& field, bool& changed) {
+                          apptest::TypedField& field, bool& changed, bool& again) {
         const apptest::WritePress result = apptest::Press(LogFile(), window, nullptr, press);
+        if (again)
+            return;
         if (!changed) {
             ++tally.unchanged;
             return;
         }
         ++tally.fields;
+        if (typing != apptest::Typing::Valid) {
+            ExpectRefused(handler, result, field);
+            return;
+        }
         for (const auto& set : result.sets)
             for (const guitest::LoggedBinding& binding : set)
                 if (binding.Oid.rfind(field.oid + ".", 0) == 0 && field.carries(binding)) {
@@ -72,7 +83,11 @@ protected:
                         << "\"" << field.name << "\" is listed with a fault, yet written: take it off the list";
                     return;
                 }
-        if (result.SaidWhy()) {
+        // A value the user typed is something to set.
+        const bool nothingToSet =
+            result.status.find("Nothing to set.") != std::string::npos ||
+            std::find(result.boxes.begin(), result.boxes.end(), "Nothing to set.") != result.boxes.end();
+        if (result.SaidWhy() && !nothingToSet) {
             ++tally.refusals;
             return;
         }
@@ -85,6 +100,21 @@ protected:
                     (sets.empty() ? std::string(" none, status \"") + result.status + "\"" : sets));
     }
 
+    // A malformed address must not reach the agent as anything but the
+    // address shown before it was typed.
+    void ExpectRefused(const std::string& handler, const apptest::WritePress& result,
+                       const apptest::TypedField& field) {
+        for (const auto& set : result.sets)
+            for (const guitest::LoggedBinding& binding : set)
+                if (binding.Oid.rfind(field.oid + ".", 0) == 0 && field.carries(binding)) {
+                    Problem(handler, field.name,
+                            "the malformed address \"" + *field.typed + "\" of \"" + field.name + "\" (" + field.oid +
+                                ") went out as " + guitest::ReadableValue(binding));
+                    return;
+                }
+        ++tally.refusals;
+    }
+
     void Problem(const std::string& handler, const std::string& field, const std::string& problem) {
         const auto known = KnownFaults.find({handler, field});
         if (known == KnownFaults.end()) {
@@ -95,57 +125,78 @@ protected:
     }
 
     // Every field of the window (or of the dialog that opener opens) in
-    // turn, found afresh each time (a write reads the window again);
-    // fieldsOf finds them in the window or dialog shown, tick ticks the
-    // changed field's row.
+    // turn, found afresh each time (a write reads the window again), with
+    // the first rows selected, and then the fields not driven there with a
+    // second row selected after the first; fieldsOf finds them in the
+    // window or dialog shown, tick ticks the changed field's row.
     void EachField(TForm& window, const std::string& handler, TButton* opener,
                    const std::function<std::vector<apptest::TypedField>(TForm&)>& fieldsOf,
                    const std::function<void(TForm&, TControl&)>& tick) {
-        size_t count = 0;
         const auto inView = [&](const std::function<void(TForm&)>& look) {
             if (opener)
                 apptest::InDialog(*opener, look);
             else
                 look(window);
         };
-        if (opener) {
-            // An Edit button that opens no dialog writes the row itself.
-            vcl::testing::MessageBoxResponder boxes([](const std::string&) {});
-            boxes.allow("", mrOk);
-            inView([&](TForm& view) { count = fieldsOf(view).size(); });
-            apptest::WaitQuiet(window);
-        } else {
-            count = fieldsOf(window).size();
-        }
-        for (size_t i = 0; i < count; ++i) {
-            apptest::SelectFirstRows(window);
-            apptest::WaitQuiet(window);
-            apptest::TypedField field;
-            bool changed = false;
-            ExpectTypedWrite(
-                window, handler,
-                [&] {
-                    inView([&](TForm& view) {
-                        std::vector<apptest::TypedField> fields = fieldsOf(view);
-                        if (i >= fields.size())
-                            return;
-                        field = fields[i];
-                        SCOPED_TRACE(field.name);
-                        changed = field.change();
-                        if (!changed)
-                            return;
-                        tick(view, *field.control);
-                        TControl* button = apptest::NearestWriteButton(view, *field.control);
-                        if (!button) {
-                            // A field of a window that writes only by Add.
-                            changed = false;
-                            tally.addOnly.insert(handler);
-                            return;
-                        }
-                        apptest::ClickClosingDialogs(button);
-                    });
-                },
-                field, changed);
+        std::set<std::string> driven;
+        for (const bool secondRows : {false, true}) {
+            const auto selectRows = [&] {
+                if (secondRows)
+                    apptest::SelectSecondRows(window);
+                else
+                    apptest::SelectFirstRows(window);
+                apptest::WaitQuiet(window);
+            };
+            selectRows();
+            std::vector<std::string> names;
+            const auto nameFields = [&](TForm& view) {
+                for (const apptest::TypedField& field : fieldsOf(view))
+                    names.push_back(field.name);
+            };
+            if (opener) {
+                // An Edit button that opens no dialog writes the row itself.
+                vcl::testing::MessageBoxResponder boxes([](const std::string&) {});
+                boxes.allow("", mrOk);
+                inView(nameFields);
+                apptest::WaitQuiet(window);
+            } else {
+                nameFields(window);
+            }
+            for (size_t i = 0; i < names.size(); ++i) {
+                if (driven.contains(names[i]))
+                    continue;
+                selectRows();
+                apptest::TypedField field;
+                bool changed = false;
+                bool again = false;
+                ExpectTypedWrite(
+                    window, handler,
+                    [&] {
+                        inView([&](TForm& view) {
+                            std::vector<apptest::TypedField> fields = fieldsOf(view);
+                            if (i >= fields.size())
+                                return;
+                            field = fields[i];
+                            again = !driven.insert(field.name).second;
+                            if (again)
+                                return;
+                            SCOPED_TRACE(field.name);
+                            changed = field.change();
+                            if (!changed)
+                                return;
+                            tick(view, *field.control);
+                            TControl* button = apptest::NearestWriteButton(view, *field.control);
+                            if (!button) {
+                                // A field of a window that writes only by Add.
+                                changed = false;
+                                tally.addOnly.insert(handler);
+                                return;
+                            }
+                            apptest::ClickClosingDialogs(button);
+                        });
+                    },
+                    field, changed, again);
+            }
         }
     }
 
@@ -162,16 +213,27 @@ protected:
             std::printf("  known fault: %s\n", field.c_str());
     }
 
+    // Opens every window of the menu, changes each field as typing says
+    // and checks what its write sends.
+    void InDedicatedWindows();
+    void InEditDialogs();
+    // Each malformed address typed in turn through the windows `run` opens.
+    void TypingMalformedAddresses(const std::function<void()>& run) {
+        StartAgent();
+        ASSERT_NE(port, 0);
+        for (apptest::Typing malformed : {apptest::Typing::ShortAddress, apptest::Typing::LongAddress}) {
+            typing = malformed;
+            tally = {};
+            run();
+        }
+    }
+
     Tally tally;
+    apptest::Typing typing = apptest::Typing::Valid;
 };
 
-using TypedWriteInDedicatedWindows = TypedWrite;
-using TypedWriteInEditDialogs = TypedWrite;
-
-TEST_P(TypedWriteInDedicatedWindows, WritesTheTypedValue) {
+void TypedWrite::InDedicatedWindows() {
     const auto commands = CommandsOf<DedicatedPageEntry>(GetParam(), &apptest::DedicatedOf);
-    StartAgent();
-    ASSERT_NE(port, 0);
     for (const auto& [entry, item] : commands) {
         SCOPED_TRACE(entry->handler);
         const std::string handler = entry->handler;
@@ -182,7 +244,7 @@ TEST_P(TypedWriteInDedicatedWindows, WritesTheTypedValue) {
             std::vector<std::string> kinds;
             const auto fieldsOf = [&](TForm& view) {
                 kinds.clear();
-                return apptest::TypedFieldsOf(apptest::BindersOf(view), view, kinds);
+                return apptest::TypedFieldsOf(apptest::BindersOf(view), view, kinds, typing);
             };
             EachField(window, handler, nullptr, fieldsOf, &apptest::TickRowOf);
             for (const std::string& kind : kinds)
@@ -196,10 +258,8 @@ TEST_P(TypedWriteInDedicatedWindows, WritesTheTypedValue) {
     Report("dedicated windows");
 }
 
-TEST_P(TypedWriteInEditDialogs, WritesTheTypedValue) {
+void TypedWrite::InEditDialogs() {
     const auto commands = CommandsOf<GenericPageEntry>(GetParam(), &apptest::GenericOf);
-    StartAgent();
-    ASSERT_NE(port, 0);
     for (const auto& [entry, item] : commands) {
         SCOPED_TRACE(std::string(entry->title) + " (" + entry->handler + ")");
         const std::string handler = entry->handler;
@@ -219,7 +279,7 @@ TEST_P(TypedWriteInEditDialogs, WritesTheTypedValue) {
                 std::vector<std::string> kinds;
                 const auto fieldsOf = [&](TForm& view) {
                     kinds.clear();
-                    return apptest::TypedFieldsOf({table->EditCtrl}, view, kinds);
+                    return apptest::TypedFieldsOf({table->EditCtrl}, view, kinds, typing);
                 };
                 const auto tick = [&](TForm&, TControl& control) {
                     for (const UISnmpVar& row : table->EditsPanel->UIVars)
@@ -236,6 +296,29 @@ TEST_P(TypedWriteInEditDialogs, WritesTheTypedValue) {
             ++tally.windows;
     }
     Report("Edit dialogs");
+}
+
+using TypedWriteInDedicatedWindows = TypedWrite;
+using TypedWriteInEditDialogs = TypedWrite;
+
+TEST_P(TypedWriteInDedicatedWindows, WritesTheTypedValue) {
+    StartAgent();
+    ASSERT_NE(port, 0);
+    InDedicatedWindows();
+}
+
+TEST_P(TypedWriteInEditDialogs, WritesTheTypedValue) {
+    StartAgent();
+    ASSERT_NE(port, 0);
+    InEditDialogs();
+}
+
+TEST_P(TypedWriteInDedicatedWindows, RefusesMalformedAddresses) {
+    TypingMalformedAddresses([this] { InDedicatedWindows(); });
+}
+
+TEST_P(TypedWriteInEditDialogs, RefusesMalformedAddresses) {
+    TypingMalformedAddresses([this] { InEditDialogs(); });
 }
 
 INSTANTIATE_TEST_SUITE_P(Menu, TypedWriteInDedicatedWindows,

@@ -1,18 +1,32 @@
 // Every dedicated window and every generic page's Edit dialog, opened from
-// its menu item against kswsim serving the shipped single switch and three
+// its menu item against kswsim serving the shipped single switch and
 // variants of it for the window's own objects: an integer outside its
-// option list, every port list and bitmap cut to its first octet, and the
-// window's first read left unanswered. With the first row selected where
-// there are rows, each write button is pressed without anything typed:
-// every value of every set equals the value the agent held at its OID, or
-// nothing is sent and the window says why (a message box, or a status
-// line that reports no success).
+// option list; every port list and bitmap cut to its first octet; the
+// window's first read left unanswered; octet strings holding texts in
+// Latin-1 and Shift-JIS and binary octets; numbers at the low end of their
+// edit's range and octet strings empty; numbers at the high end and texts
+// as long as their edit takes (the changed values in every row of a table
+// but its first). With the first row selected where there are rows, and
+// then a second row with other values, each write button is pressed
+// without anything typed:
+// - every value of every set equals the value the agent held at its OID,
+//   and the agent takes every set; no set is empty;
+// - where a field the button writes holds a value (the agent's, in a
+//   shown, enabled control), a set is sent, unless the window's write
+//   stops on a drop-down list that shows no choice (listed per window; in
+//   the generic dialogs, any ticked item left empty stops the write with
+//   "Some items are empty!") or on a check of its own that a variant's data
+//   breaks (listed with the window's message); then nothing is sent;
+// - where nothing is sent, the window says why (a message box, or a status
+//   line that reports no success).
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <compare>
 #include <cstdio>
 #include <functional>
+#include <limits>
 #include <map>
 #include <optional>
 #include <string>
@@ -22,6 +36,7 @@
 #include "EveryWindowRun.h"
 #include "WindowWrites.h"
 #include "framework/MxDeviceSettings.h"
+#include "framework/MxEditConstraint.h"
 #include "framework/MxOptionList.h"
 #include "framework/MxSNMPRequest2Edits.h"
 #include "gui/CtrlBtnPanel.h"
@@ -42,12 +57,30 @@ using apptest::CommandsOf;
 constexpr int32_t UnansweredTimeout = 5;
 constexpr int UnansweredReadMs = 1500;
 
-enum class Variant { Shipped, OutsideOptions, ShortPortLists, FirstReadUnanswered };
+enum class Variant {
+    Shipped,
+    OutsideOptions,
+    ShortPortLists,
+    FirstReadUnanswered,
+    ForeignOctets,
+    LowestValues,
+    HighestValues
+};
 
 const std::map<Variant, std::string> VariantNames = {{Variant::Shipped, "Shipped"},
                                                      {Variant::OutsideOptions, "OutsideOptions"},
                                                      {Variant::ShortPortLists, "ShortPortLists"},
-                                                     {Variant::FirstReadUnanswered, "FirstReadUnanswered"}};
+                                                     {Variant::FirstReadUnanswered, "FirstReadUnanswered"},
+                                                     {Variant::ForeignOctets, "ForeignOctets"},
+                                                     {Variant::LowestValues, "LowestValues"},
+                                                     {Variant::HighestValues, "HighestValues"}};
+
+// The variants whose values the agent holds before the window opens.
+bool ChangesValues(Variant variant) { return variant != Variant::Shipped && variant != Variant::FirstReadUnanswered; }
+
+// Octets a switch may hold in a text that are not UTF-8, taken in turn:
+// "L\xE4b" in Latin-1, a word in Shift-JIS, and binary octets.
+const std::vector<std::string> ForeignOctets = {"4CE462", "836583588367", "00017F80FF0A"};
 
 // A test's parameter: the top-level menu and the variant, joined by "_"
 // (the test's name).
@@ -95,26 +128,95 @@ bool IsBitmap(const MxSNMPVarDef& var, const apptest::HeldValue& held) {
             (var.Syntax == SYN_OCTETSTR && held.value.size() >= 2 * 64));
 }
 
+// The constraint of the edit that shows the whole of the binder's
+// variable; none where no edit shows it alone.
+const _EditConstraint_s* EditConstraintOf(const MxSNMPRequest2Edits& binder, int varIndex) {
+    for (const auto& binding : binder.Bindings)
+        if (binding->VarIndex == varIndex && binding->ByteOffset == 0 && binding->Controls.size() == 1)
+            if (const auto* edit = dynamic_cast<const TEdit*>(binding->Controls[0]))
+                return FindConstraint(binder.Constraints.get(), edit);
+    return nullptr;
+}
+
+bool IsNumber(const apptest::HeldValue& held) { return held.type == "INTEGER" || held.type == "Gauge32"; }
+
+// An end of an edit's range as a number of the type ('i' or 'u'): an
+// edit may allow more than the type holds.
+std::string RangeEnd(double end, char type) {
+    const double low = type == 'u' ? 0.0 : static_cast<double>(std::numeric_limits<int32_t>::min());
+    const double high = type == 'u' ? static_cast<double>(std::numeric_limits<uint32_t>::max())
+                                    : static_cast<double>(std::numeric_limits<int32_t>::max());
+    return std::to_string(static_cast<long long>(std::clamp(end, low, high)));
+}
+
+// A text of the length of W's, in hex.
+std::string LongestText(int length) {
+    std::string hex;
+    for (int i = 0; i < length; ++i)
+        hex += "57";
+    return hex;
+}
+
+// The value of the variable under the variant, in snmpset's terms; none
+// where the variant leaves it alone. count tells the octet strings
+// changed so far, so that they take the foreign texts in turn.
+std::optional<apptest::AgentChange> VariantChange(Variant variant, const MxSNMPVarDef& var,
+                                                  const _EditConstraint_s* edit, const std::string& oid,
+                                                  const apptest::HeldValue& value, int& count) {
+    const char numberType = value.type == "Gauge32" ? 'u' : 'i';
+    const bool ranged = edit && edit->Max > edit->Min && !var.Options;
+    const bool text = value.Octets() && !IsBitmap(var, value);
+    switch (variant) {
+    case Variant::OutsideOptions:
+        if (var.Options && var.Options->Kind == MxOptionList::IntegerValues && value.type == "INTEGER")
+            return apptest::AgentChange{oid, 'i', OutsideOf(*var.Options)};
+        break;
+    case Variant::ShortPortLists:
+        if (IsBitmap(var, value))
+            return apptest::AgentChange{oid, 'x', value.value.substr(0, 2)};
+        break;
+    case Variant::ForeignOctets:
+        if (text)
+            return apptest::AgentChange{oid, 'x', ForeignOctets[static_cast<size_t>(count++) % ForeignOctets.size()]};
+        break;
+    case Variant::LowestValues:
+        if (IsNumber(value) && ranged)
+            return apptest::AgentChange{oid, numberType, RangeEnd(edit->Min, numberType)};
+        if (text)
+            return apptest::AgentChange{oid, 'x', ""};
+        break;
+    case Variant::HighestValues:
+        if (IsNumber(value) && ranged)
+            return apptest::AgentChange{oid, numberType, RangeEnd(edit->Max, numberType)};
+        if (text && edit && edit->MaxLength > 0)
+            return apptest::AgentChange{oid, 'x', LongestText(edit->MaxLength)};
+        break;
+    default:
+        break;
+    }
+    return std::nullopt;
+}
+
 // The changes of the variant to the objects the binders read and write.
 std::vector<apptest::AgentChange> VariantChanges(Variant variant, const std::vector<MxSNMPRequest2Edits*>& binders,
                                                  const apptest::AgentValues& held) {
     std::vector<apptest::AgentChange> changes;
+    int count = 0;
     for (const MxSNMPRequest2Edits* binder : binders) {
         const MxSNMPVarList& vars = binder->Request.VarList;
         for (int i = 0; i < vars.GetCount(); ++i) {
             const MxSNMPVarDef& var = *vars.GetVar(i);
             if (*var.Oid == ' ' || (var.Access & ACC_DERIVED) || (var.Access & ACC_WRITEONLY) == 0)
                 continue;
-            for (const std::string& instance : InstancesOf(vars, var, held)) {
-                const std::string oid = std::string(var.Oid) + "." + instance;
-                const apptest::HeldValue* value = held.Find(oid);
-                if (!value)
-                    continue;
-                if (variant == Variant::OutsideOptions && var.Options &&
-                    var.Options->Kind == MxOptionList::IntegerValues && value->type == "INTEGER")
-                    changes.push_back({oid, 'i', OutsideOf(*var.Options)});
-                if (variant == Variant::ShortPortLists && IsBitmap(var, *value))
-                    changes.push_back({oid, 'x', value->value.substr(0, 2)});
+            const _EditConstraint_s* edit = EditConstraintOf(*binder, i);
+            const std::vector<std::string> instances = InstancesOf(vars, var, held);
+            // A table's first row keeps the shipped values: the check selects
+            // the second row after it, which must not show what the first did.
+            for (size_t row = vars.IsTable() ? 1 : 0; row < instances.size(); ++row) {
+                const std::string oid = std::string(var.Oid) + "." + instances[row];
+                if (const apptest::HeldValue* value = held.Find(oid))
+                    if (auto change = VariantChange(variant, var, edit, oid, *value, count))
+                        changes.push_back(std::move(*change));
             }
         }
     }
@@ -130,6 +232,78 @@ const std::map<std::pair<std::string, Variant>, std::string> NotDriven = {
     {{"GlobalSettings10Click", Variant::FirstReadUnanswered},
      "its read waits 40 s for an answer, too long to leave unanswered here"},
 };
+
+// Windows whose write stops, saying why, while one of these drop-down lists
+// shows no choice (the switch holds a value outside it): by handler, the
+// lists' OIDs.
+const std::map<std::string, std::vector<std::string>> StoppedByAnUnchosenList = {
+    // The version decides which of the bridge settings go.
+    {"Information2Click", {"1.3.6.1.4.1.64223.12.15.1.2"}},
+    // "You should choose Trap Log State."
+    {"GlobalSettings9Click", {"1.3.6.1.4.1.64223.12.63.1.1"}},
+    // "Some items are empty."
+    {"SSLManagement1Click", {"1.3.6.1.4.1.64223.12.7.1.1"}},
+};
+
+// Windows whose write stops on a check of their own that the variant's
+// data breaks, by handler, variant and pressed button: the window's message.
+struct VariantStop {
+    std::string handler;
+    Variant variant;
+    std::string button;
+    auto operator<=>(const VariantStop&) const = default;
+};
+
+// The generic dialogs' refusal of an address column's octets that are no
+// address of its type.
+std::string BadValueOf(const std::string& field) {
+    return field + ": Bad value of the associated SNMP variable's (partial) data!";
+}
+
+const std::map<VariantStop, std::string> StoppedByTheVariant = {
+    // A trunk's members cut to the first octet leave out its master port.
+    {{"PortTrunk2Click", Variant::ShortPortLists, "Set"}, "Master port must be checked."},
+    // A master port at an end of its edit's range is no port of a unit.
+    {{"PortTrunk2Click", Variant::LowestValues, "Set"}, "set valid master port"},
+    {{"PortTrunk2Click", Variant::HighestValues, "Set"}, "set valid master port"},
+    // A server's address in foreign octets is no IPv4 address; a port at
+    // an end of the edit's range is neither 514 nor 6000 to 65535.
+    {{"SystemLogServerTable1Click", Variant::ForeignOctets, "Edit, write button 1"}, "Please input a valid IP."},
+    {{"SystemLogServerTable1Click", Variant::LowestValues, "Edit, write button 1"},
+     "The range of UDP Port for syslog is 514 or 6000-65535."},
+    {{"SystemLogServerTable1Click", Variant::HighestValues, "Edit, write button 1"},
+     "The range of UDP Port for syslog is 514 or 6000-65535."},
+    // Weekdays in foreign octets name no day.
+    {{"TimeRange1Click", Variant::ForeignOctets, "Edit, write button 1"}, "Please input the weekdays"},
+    // A rate at the high end of its edit's range is above the queue's highest.
+    {{"CoSBandwidthControlSettings1Click", Variant::HighestValues, "Edit, write button 1"},
+     "Please input a number between 64 and 10240000."},
+    // A mirror group at an end of its edit's range is none of 1 to 4.
+    {{"RSPANTable1Click", Variant::LowestValues, "Set"}, "Please input a number between 1-4."},
+    {{"RSPANTable1Click", Variant::HighestValues, "Set"}, "Please input a number between 1-4."},
+    // Address columns holding foreign octets.
+    {{"FileSystemTable1Click", Variant::ForeignOctets, "Edit, Set"}, BadValueOf("Server Address")},
+    {{"ServerConfigurationTable1Click", Variant::ForeignOctets, "Edit, Set"}, BadValueOf("Address")},
+    {{"TrustHostTable1Click", Variant::ForeignOctets, "Edit, Set"}, BadValueOf("Address")},
+    {{"InterfaceTable3Click", Variant::ForeignOctets, "Edit, Set"}, BadValueOf("Local Inet Address")},
+    {{"PingControlTable1Click", Variant::ForeignOctets, "Edit, Set"}, BadValueOf("Target Address")},
+    {{"ControlTable7Click", Variant::ForeignOctets, "Edit, Set"}, BadValueOf("Target Address")},
+};
+
+std::string Joined(const std::vector<std::string>& names) {
+    std::string text;
+    for (const std::string& name : names)
+        text += (text.empty() ? "\"" : ", \"") + name + "\"";
+    return text;
+}
+
+// What the window said of a press that sent nothing.
+std::string Said(const apptest::WritePress& press) {
+    std::string said;
+    for (const std::string& box : press.boxes)
+        said += "box \"" + box + "\"; ";
+    return said + "status \"" + press.status + "\"";
+}
 
 // What the presses of one check found.
 struct Tally {
@@ -151,7 +325,7 @@ protected:
     void OpenVaried(const std::string& item, const std::function<void(TForm&)>& look) {
         const Variant variant = VariantOf(GetParam());
         std::vector<apptest::AgentChange> back;
-        if (variant == Variant::OutsideOptions || variant == Variant::ShortPortLists) {
+        if (ChangesValues(variant)) {
             bool writes = false;
             std::vector<apptest::AgentChange> changes;
             Open(item, [&](TForm& window) {
@@ -210,16 +384,21 @@ protected:
 
     // Presses the control and checks what went to the agent. A press may
     // find no write button to press (a dialog without one enabled): it says
-    // so through pressed.
+    // so through pressed. Where the press opens a dialog, it tells the
+    // fields of the dialog's button it pressed.
     void ExpectUntouchedWrite(TForm& window, TControl* button, const std::string& name,
-                              const std::function<void(bool& pressed)>& press = {}) {
+                              const std::function<void(bool& pressed, apptest::ButtonFields& fields)>& press = {},
+                              bool emptyStops = false) {
         SCOPED_TRACE("button " + name);
         if (!held)
             held.emplace(port);
         bool pressed = true;
-        const apptest::WritePress result =
-            apptest::Press(LogFile(), window, button, press ? std::function<void()>([&] { press(pressed); }) : nullptr);
-        Compare(result, pressed, name);
+        apptest::ButtonFields fields;
+        if (!press)
+            fields = apptest::FieldsOfButton(apptest::BindersOf(window), window, *button);
+        const apptest::WritePress result = apptest::Press(
+            LogFile(), window, button, press ? std::function<void()>([&] { press(pressed, fields); }) : nullptr);
+        Compare(result, pressed, name, WhatStops(name, fields, emptyStops), fields);
         // What the agent took, it holds from now on.
         for (const apptest::LoggedSet& set : result.logged) {
             pressSets += set.Taken() ? 1 : 0;
@@ -228,7 +407,15 @@ protected:
         }
     }
 
-    void Compare(const apptest::WritePress& result, bool pressed, const std::string& name) {
+    // What stops a window's write, and the message it stops with (empty:
+    // any).
+    struct Stop {
+        std::string why;
+        std::string message;
+    };
+
+    void Compare(const apptest::WritePress& result, bool pressed, const std::string& name, const Stop& stop,
+                 const apptest::ButtonFields& fields) {
         if (!pressed) {
             ++tally.unpressed;
             return;
@@ -238,11 +425,27 @@ protected:
             if (!result.SaidWhy())
                 problems.push_back(name + ": nothing was sent, and the window did not say why (status \"" +
                                    result.status + "\")");
+            else if (stop.why.empty() && !fields.filled.empty() &&
+                     VariantOf(GetParam()) != Variant::FirstReadUnanswered)
+                problems.push_back(name + ": nothing was sent, though " + Joined(fields.filled) +
+                                   " held values to write (" + Said(result) + ")");
+            else if (!stop.message.empty() &&
+                     std::find(result.boxes.begin(), result.boxes.end(), stop.message) == result.boxes.end())
+                problems.push_back(name + ": with " + stop.why + ", the window did not say \"" + stop.message + "\" (" +
+                                   Said(result) + ")");
             ++tally.refusals;
             return;
         }
-        for (const auto& set : result.sets) {
+        if (!stop.why.empty())
+            problems.push_back(name + ": with " + stop.why + ", which stops the window's write, it wrote");
+        for (size_t i = 0; i < result.sets.size(); ++i) {
+            const auto& set = result.sets[i];
             ++tally.sets;
+            if (set.empty())
+                problems.push_back(name + ": an empty set was sent");
+            // A refusal for the value's syntax is reported once, as such.
+            if (const apptest::LoggedSet& logged = result.logged[i]; !logged.Taken() && !logged.RefusedForSyntax())
+                problems.push_back(name + ": the agent refused the set of " + logged.Text());
             for (const guitest::LoggedBinding& binding : set) {
                 const apptest::HeldValue* value = held->Find(binding.Oid);
                 if (!value || !apptest::Carries(binding, *value))
@@ -251,6 +454,23 @@ protected:
                                        (value ? value->type + " " + value->value : std::string("nothing")));
             }
         }
+    }
+
+    // What stops the visited window's write of the button's fields: an item
+    // left empty in a generic dialog, a drop-down list of the window's that
+    // shows no choice, or a check of the window's that the variant's data
+    // breaks.
+    Stop WhatStops(const std::string& button, const apptest::ButtonFields& fields, bool emptyStops) const {
+        if (emptyStops && !fields.empty.empty())
+            return {Joined(fields.empty) + " empty", "Some items are empty!"};
+        if (const auto stops = StoppedByAnUnchosenList.find(visitedHandler); stops != StoppedByAnUnchosenList.end())
+            for (const std::string& oid : fields.unchosen)
+                if (std::find(stops->second.begin(), stops->second.end(), oid) != stops->second.end())
+                    return {"the list of " + oid + " showing no choice", ""};
+        if (const auto stops = StoppedByTheVariant.find({visitedHandler, VariantOf(GetParam()), button});
+            stops != StoppedByTheVariant.end())
+            return {"the variant's data", stops->second};
+        return {};
     }
 
     // Visits the item's window: the problems found there fail the test,
@@ -262,6 +482,7 @@ protected:
         }
         problems.clear();
         pressSets = 0;
+        visitedHandler = handler;
         vcl::testing::MessageBoxResponder boxes([&](const std::string& problem) { problems.push_back(problem); });
         OpenVaried(item, look);
         // A window that wrote other than by the presses leaves the agent
@@ -304,6 +525,7 @@ protected:
 
     Tally tally;
     std::vector<std::string> problems; // of the window visited
+    std::string visitedHandler;        // its handler
     // What the agent holds, walked when first needed and kept up to date
     // with the sets it takes.
     std::optional<apptest::AgentValues> held;
@@ -320,8 +542,7 @@ TEST_P(UntouchedWriteInDedicatedWindows, WritesWhatTheAgentHolds) {
     for (const auto& [entry, item] : commands) {
         SCOPED_TRACE(entry->handler);
         Visit(entry->handler, item, [&, entry = entry](TForm& window) {
-            apptest::SelectFirstRows(window);
-            apptest::WaitQuiet(window);
+            apptest::SelectSecondRows(window);
             const std::vector<TButton*> buttons = apptest::WriteButtons(window);
             if (buttons.empty() && apptest::EditButtons(window).empty())
                 tally.withoutButton.push_back(entry->handler);
@@ -336,7 +557,9 @@ TEST_P(UntouchedWriteInDedicatedWindows, WritesWhatTheAgentHolds) {
                 size_t count = 1;
                 for (size_t i = 0; i < count; ++i)
                     ExpectUntouchedWrite(window, edit, "Edit, write button " + std::to_string(i + 1),
-                                         [&](bool& pressed) { count = apptest::PressEdit(*edit, i, pressed); });
+                                         [&](bool& pressed, apptest::ButtonFields& fields) {
+                                             count = apptest::PressEdit(*edit, i, pressed, &fields);
+                                         });
             }
         });
         ++tally.windows;
@@ -357,14 +580,17 @@ TEST_P(UntouchedWriteInEditDialogs, WritesWhatTheAgentHolds) {
                 auto* table = dynamic_cast<TSNMPListViewPanel*>(PanelOfRequest(page, index));
                 if (!table || !table->CtrlBtnPanel->EditBtn->Showing())
                     continue;
-                if (table->ListViewPanel->ListView->Items()->Count() > 0)
-                    vcl::testing::selectItem(table->ListViewPanel->ListView, 0);
+                apptest::SelectSecondRow(window, table->ListViewPanel->ListView);
                 if (!table->CtrlBtnPanel->EditBtn->Enabled())
                     continue;
                 edited = true;
-                ExpectUntouchedWrite(window, table->CtrlBtnPanel->EditBtn, "Edit, Set", [&](bool& pressed) {
-                    apptest::PressEdit(*table->CtrlBtnPanel->EditBtn, 0, pressed);
-                });
+                // An empty item in a ticked row stops the dialog's write.
+                ExpectUntouchedWrite(
+                    window, table->CtrlBtnPanel->EditBtn, "Edit, Set",
+                    [&](bool& pressed, apptest::ButtonFields& fields) {
+                        apptest::PressEdit(*table->CtrlBtnPanel->EditBtn, 0, pressed, &fields);
+                    },
+                    true);
             }
         });
         if (edited)
@@ -376,13 +602,16 @@ TEST_P(UntouchedWriteInEditDialogs, WritesWhatTheAgentHolds) {
 INSTANTIATE_TEST_SUITE_P(Menu, UntouchedWriteInDedicatedWindows,
                          ::testing::ValuesIn(CasesOf(apptest::MenusWith(&apptest::HasDedicatedWindows),
                                                      {Variant::Shipped, Variant::OutsideOptions,
-                                                      Variant::ShortPortLists, Variant::FirstReadUnanswered})),
+                                                      Variant::ShortPortLists, Variant::FirstReadUnanswered,
+                                                      Variant::ForeignOctets, Variant::LowestValues,
+                                                      Variant::HighestValues})),
                          &apptest::MenuName);
 // A generic table whose first read went unanswered shows no row to edit.
 INSTANTIATE_TEST_SUITE_P(Menu, UntouchedWriteInEditDialogs,
                          ::testing::ValuesIn(CasesOf(apptest::MenusWith(&apptest::HasGenericPages),
                                                      {Variant::Shipped, Variant::OutsideOptions,
-                                                      Variant::ShortPortLists})),
+                                                      Variant::ShortPortLists, Variant::ForeignOctets,
+                                                      Variant::LowestValues, Variant::HighestValues})),
                          &apptest::MenuName);
 
 } // namespace

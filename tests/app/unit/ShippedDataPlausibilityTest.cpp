@@ -1,17 +1,21 @@
 // What the pages show of the shipped agent data is what a switch holds:
 // every page that reads a table finds a cell in each of its columns for
 // each row it lists, an enumeration holds one of the values its column
-// offers and a number one its object allows, port lists name ports the
-// stack has (some of them shorter than the whole stack's, as agents send
-// them), and octet columns hold octets of their kind.
+// offers and a number one its object and its page allow, port lists name
+// ports the stack has (some of them shorter than the whole stack's, as
+// agents send them), octet columns hold octets of their kind, and rows
+// and interfaces that stand for different things differ.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "PageColumnReadings.h"
@@ -124,6 +128,371 @@ TEST_P(ShippedDataPlausibility, NumbersStayInTheRangeOfTheirObjects) {
             EXPECT_TRUE(value.number >= range.low && value.number <= range.high)
                 << range.what << " " << range.column << "." << kswsim::oidText(instance) << " holds " << value.number;
     }
+}
+
+// A column named for a priority holds an 802.1p user priority, 0 to 7,
+// unless it is the priority of another protocol, which has its own range.
+const NumberRange OtherPriorities[] = {
+    {"1.2.840.802.10006.300.43.1.1.1.1.3", "LACP actor system priority", 0, 65535},
+    {"1.2.840.802.10006.300.43.1.1.1.1.9", "LACP partner system priority", 0, 65535},
+    {"1.2.840.802.10006.300.43.1.2.1.1.2", "LACP actor system priority", 0, 65535},
+    {"1.2.840.802.10006.300.43.1.2.1.1.6", "LACP partner system priority", 0, 65535},
+    {"1.2.840.802.10006.300.43.1.2.1.1.7", "LACP partner system priority", 0, 65535},
+    {"1.2.840.802.10006.300.43.1.2.1.1.15", "LACP actor port priority", 0, 65535},
+    {"1.2.840.802.10006.300.43.1.2.1.1.18", "LACP partner port priority", 0, 65535},
+    {"1.2.840.802.10006.300.43.1.2.1.1.19", "LACP partner port priority", 0, 65535},
+    {"1.3.6.1.4.1.64223.12.94.1.1.4", "PTP priority 1", 0, 255},
+    {"1.3.6.1.4.1.64223.12.94.1.1.5", "PTP priority 2", 0, 255},
+    {"1.3.6.1.4.1.64223.12.94.1.5.1.1.6", "PTP parent priority 1", 0, 255},
+    {"1.3.6.1.4.1.64223.12.94.1.5.1.1.7", "PTP parent priority 2", 0, 255},
+    {"1.3.6.1.4.1.64223.12.15.2.3.1.12", "MSTP bridge priority, steps of 4,096", 0, 61440},
+    {"1.3.6.1.4.1.64223.12.15.2.5.1.5", "MSTP port priority, steps of 16", 0, 240},
+    {"1.3.6.1.2.1.17.2.15.1.2", "STP port priority, steps of 16", 0, 240},
+    {"1.3.6.1.2.1.191.1.7.1.6", "OSPFv3 router priority", 0, 255},
+    {"1.3.6.1.2.1.191.1.9.1.7", "OSPFv3 neighbor priority", 0, 255},
+    {"1.3.6.1.2.1.14.10.1.5", "OSPF neighbor priority", 0, 255},
+    {"1.3.6.1.4.1.64223.11.118.3.3.8.1.6", "OSPF router priority", 0, 255},
+    {"1.3.6.1.2.1.157.1.1.1.7", "PIM DR priority", 0, 4294967295},
+    {"1.3.6.1.2.1.157.1.2.1.9", "PIM DR priority", 0, 4294967295},
+    {"1.3.6.1.4.1.64223.12.52.2.3.1.7", "PIM DR priority", 0, 4294967295},
+    {"1.3.6.1.4.1.64223.12.52.3.1.3.1.4", "PIM candidate BSR priority", 0, 255},
+    {"1.3.6.1.4.1.64223.12.52.3.2.2", "PIM candidate RP priority", 0, 255},
+    {"1.3.6.1.4.1.64223.11.118.3.3.14.1.1.6", "VRRP priority", 1, 255},
+    {"1.3.6.1.4.1.64223.12.11.1.9.4.1.13", "stack unit priority (0 in an empty slot)", 0, 63},
+};
+
+TEST_P(ShippedDataPlausibility, PrioritiesAreUserPrioritiesUnlessOfAnotherProtocol) {
+    int checked = 0;
+    for (const auto& [oid, uses] : apptest::GenericPageColumns()) {
+        const MxSNMPVarDef& column = *uses.front().column;
+        if (std::string(column.Name).find("Priority") == std::string::npos || column.Options ||
+            (column.Syntax != SYN_INTEGER && column.Syntax != SYN_GUAGE))
+            continue;
+        NumberRange range{oid.c_str(), "802.1p user priority", 0, 7};
+        for (const NumberRange& other : OtherPriorities)
+            if (oid == other.column)
+                range = other;
+        for (const auto& [instance, value] : Objects().Under(ParsedOid(oid))) {
+            ++checked;
+            EXPECT_TRUE(value.number >= range.low && value.number <= range.high)
+                << uses.front().handler << ": \"" << column.Name << "\" " << oid << "." << kswsim::oidText(instance)
+                << " holds " << value.number << ", not a " << range.what;
+        }
+    }
+    EXPECT_GT(checked, 100);
+}
+
+// The sizes of protocols' units, in octets: an OAM PDU is an untagged
+// Ethernet frame, a frame at most a jumbo frame, an SNMP message at least
+// the 484 octets every agent takes.
+const NumberRange ProtocolSizes[] = {
+    {"1.3.6.1.2.1.158.1.1.1.4", "largest OAM PDU", 64, 1518},
+    {"1.3.6.1.2.1.158.1.2.1.5", "largest OAM PDU of the peer", 64, 1518},
+    {"1.0.8802.1.1.2.1.5.4623.1.2.4.1.1", "largest frame of a port", 1518, 9216},
+    {"1.0.8802.1.1.2.1.5.4623.1.3.4.1.1", "largest frame of a neighbour's port", 1518, 9216},
+    {"1.3.6.1.4.1.64223.11.118.3.2.3.4", "largest jumbo frame", 1518, 9216},
+    {"1.3.6.1.4.1.64223.12.36.1.4.1.4", "largest sFlow datagram", 200, 9000},
+    {"1.3.6.1.4.1.64223.12.36.1.5.1.5", "largest sampled header", 18, 256},
+    {"1.3.6.1.6.3.10.2.1.4", "largest SNMP message", 484, 65507},
+    {"1.3.6.1.4.1.64223.11.118.3.3.2.1.4.1.2", "largest reassembled IPv6 datagram", 1500, 65535},
+};
+
+TEST_P(ShippedDataPlausibility, SizesLieWithinTheirProtocols) {
+    for (const NumberRange& size : ProtocolSizes) {
+        const auto cells = Objects().Under(ParsedOid(size.column));
+        EXPECT_FALSE(cells.empty()) << size.what;
+        for (const auto& [instance, value] : cells)
+            EXPECT_TRUE(value.number >= size.low && value.number <= size.high)
+                << size.what << " " << size.column << "." << kswsim::oidText(instance) << " holds " << value.number;
+    }
+}
+
+// The ports services listen on: their own well-known ports, or any port
+// outside the well-known range that an administrator chose, never the
+// well-known port of another service.
+struct ServicePort {
+    const char* column;
+    const char* what;
+    std::vector<int64_t> wellKnown;
+};
+
+constexpr int64_t FirstRegisteredPort = 1024;
+
+const ServicePort ServicePorts[] = {
+    {"1.3.6.1.4.1.64223.12.27.1.9", "web authentication", {80, 443}},
+    {"1.3.6.1.4.1.64223.12.6.1.7", "SSH", {22}},
+    {"1.3.6.1.2.1.67.1.2.1.1.3.1.3", "RADIUS authentication", {}},
+    {"1.3.6.1.2.1.67.2.2.1.1.3.1.3", "RADIUS accounting", {}},
+    {"1.3.6.1.4.1.64223.12.3.2.4.1.4", "RADIUS accounting", {}},
+    {"1.3.6.1.4.1.64223.12.3.2.4.1.5", "RADIUS authentication", {}},
+    {"1.3.6.1.4.1.64223.12.36.1.4.1.6", "sFlow collector", {}},
+    {"1.3.6.1.2.1.81.1.2.1.9", "traceroute probes", {}},
+    {"1.3.6.1.4.1.64223.12.1.2.25.1.6", "FTP", {21}},
+};
+
+TEST_P(ShippedDataPlausibility, ServicesListenOnTheirOwnPorts) {
+    for (const ServicePort& service : ServicePorts) {
+        const auto cells = Objects().Under(ParsedOid(service.column));
+        EXPECT_FALSE(cells.empty()) << service.what;
+        for (const auto& [instance, value] : cells) {
+            const bool wellKnown =
+                std::find(service.wellKnown.begin(), service.wellKnown.end(), value.number) != service.wellKnown.end();
+            EXPECT_TRUE(wellKnown || (value.number >= FirstRegisteredPort && value.number <= 65535))
+                << service.what << " " << service.column << "." << kswsim::oidText(instance) << " holds port "
+                << value.number;
+        }
+    }
+}
+
+// "other" and "unknown" say that the agent cannot name a state: a switch
+// shows them only where the column's own description gives them a meaning.
+// These columns do, by their OIDs.
+struct UnnamedState {
+    const char* column;
+    const char* meaning;
+};
+
+const UnnamedState UnnamedStates[] = {
+    // Actions read back other once they are done.
+    {"1.3.6.1.4.1.64223.12.1.2.11.1", "clear the forwarding database: done"},
+    {"1.3.6.1.4.1.64223.12.1.2.12.1", "clear the ARP table: done"},
+    {"1.3.6.1.4.1.64223.12.12.4.1", "clear the log: done"},
+    {"1.3.6.1.4.1.64223.12.12.4.2.2", "clear a unit's dangerous log: done"},
+    {"1.3.6.1.4.1.64223.12.1.2.11.2.1.2", "clear a port's forwarding entries: done"},
+    {"1.3.6.1.4.1.64223.12.1.2.11.3.1.2", "clear a VLAN's forwarding entries: done"},
+    {"1.3.6.1.4.1.64223.12.63.3.3.2.3", "clear a VLAN's port security entries: done"},
+    {"1.3.6.1.4.1.64223.12.23.1.5", "clear the DHCP snooping entries: done"},
+    {"1.3.6.1.4.1.64223.12.23.1.9", "clear the IPv6 DHCP snooping entries: done"},
+    {"1.3.6.1.4.1.64223.12.23.1.10", "clear the ND snooping entries: done"},
+    {"1.3.6.1.4.1.64223.12.23.3.2.1.6", "clear a port's DHCP snooping entries: done"},
+    {"1.3.6.1.4.1.64223.12.23.3.2.1.9", "recover a port's learning: done"},
+    {"1.3.6.1.4.1.64223.12.23.3.2.1.14", "clear a port's IPv6 DHCP snooping entries: done"},
+    {"1.3.6.1.4.1.64223.12.23.3.2.1.15", "clear a port's ND snooping entries: done"},
+    {"1.3.6.1.4.1.64223.12.85.1.4.2.1.5", "clear a learnt host name: done"},
+    {"1.3.6.1.4.1.64223.12.63.3.1.1.1.5", "clear a port's secured addresses: done"},
+    {"1.3.6.1.4.1.64223.12.63.3.4.1.4", "delete a secured address: done"},
+    {"1.3.6.1.4.1.64223.12.27.1.13", "clear the default redirect path: done"},
+    {"1.3.6.1.4.1.64223.12.35.2.1.1.5", "clear a MAC-based host: done"},
+    {"1.3.6.1.4.1.64223.12.35.3.1.1.6", "clear a port's MAC-based hosts: done"},
+    {"1.3.6.1.4.1.64223.12.35.2.2.1.25", "delete an authenticated host: done"},
+    {"1.3.6.1.4.1.64223.12.73.1.5", "clear the IGMP snooping statistics: done"},
+    {"1.3.6.1.4.1.64223.12.73.1.6", "clear the MLD snooping statistics: done"},
+    {"1.3.6.1.4.1.64223.12.7.2.4", "load a certificate file: done"},
+    {"1.3.6.1.4.1.64223.12.3.9.2.1.3", "initialize or reauthenticate a host: done"},
+    {"1.3.6.1.4.1.64223.11.118.3.2.3.6.1.2", "clear a port's counters: done"},
+    {"1.3.6.1.4.1.64223.12.1.2.25.1.13", "an FTP transfer: done"},
+    {"1.3.6.1.4.1.64223.12.82.1.2.1.12", "an RCP transfer: done"},
+    // A port without link has no duplex mode.
+    {"1.3.6.1.2.1.10.7.2.1.19", "a port without link"},
+    // An empty slot of the stack has no mode.
+    {"1.3.6.1.4.1.64223.12.11.1.9.4.1.7", "an empty slot"},
+    // The actions of the meter mode a rule does not use.
+    {"1.3.6.1.4.1.64223.12.9.6.1.1.13", "the trTCM conform action of an srTCM meter"},
+    {"1.3.6.1.4.1.64223.12.9.6.1.1.16", "the trTCM exceed action of an srTCM meter"},
+    {"1.3.6.1.4.1.64223.12.9.6.1.1.19", "the trTCM violate action of an srTCM meter"},
+    {"1.3.6.1.4.1.64223.12.9.6.1.1.26", "the srTCM conform action of a trTCM meter"},
+    {"1.3.6.1.4.1.64223.12.9.6.1.1.29", "the srTCM exceed action of a trTCM meter"},
+    {"1.3.6.1.4.1.64223.12.9.6.1.1.32", "the srTCM violate action of a trTCM meter"},
+    {"1.3.6.1.4.1.64223.12.89.4.1.1.10", "the trTCM conform action of an srTCM meter"},
+    {"1.3.6.1.4.1.64223.12.89.4.1.1.13", "the trTCM exceed action of an srTCM meter"},
+    {"1.3.6.1.4.1.64223.12.89.4.1.1.16", "the trTCM violate action of an srTCM meter"},
+    {"1.3.6.1.4.1.64223.12.89.4.1.1.23", "the srTCM conform action of a trTCM meter"},
+    {"1.3.6.1.4.1.64223.12.89.4.1.1.26", "the srTCM exceed action of a trTCM meter"},
+    {"1.3.6.1.4.1.64223.12.89.4.1.1.29", "the srTCM violate action of a trTCM meter"},
+    // The options of the protocol a CPU filter mask does not match.
+    {"1.3.6.1.4.1.64223.12.9.4.2.1.10", "the TCP options of a mask of another protocol"},
+    {"1.3.6.1.4.1.64223.12.9.4.2.1.11", "the UDP options of a mask of another protocol"},
+};
+
+// An Internet address type reads unknown (0) only beside an address of no
+// octets; a row that holds an address names its type. The generic pages
+// show each address column after its type column; the windows' pairs are
+// named here.
+struct TypedAddress {
+    std::string type;
+    std::string address;
+};
+
+const TypedAddress WindowTypedAddresses[] = {
+    {"1.3.6.1.4.1.64223.12.64.3.1.1.8", "1.3.6.1.4.1.64223.12.64.3.1.1.9"},
+    {"1.3.6.1.4.1.64223.12.64.3.4.1.8", "1.3.6.1.4.1.64223.12.64.3.4.1.9"},
+};
+
+constexpr int64_t UnknownAddressType = 0;
+
+std::vector<TypedAddress> TypedAddresses() {
+    std::vector<TypedAddress> pairs(std::begin(WindowTypedAddresses), std::end(WindowTypedAddresses));
+    for (const PagePanel& use : PanelsWithData()) {
+        const std::vector<const MxSNMPVarDef*> columns = AgentColumns(*use.panel);
+        for (size_t i = 1; i < columns.size(); ++i)
+            if (columns[i]->Syntax == SYN_INETADDRESS && columns[i - 1]->Syntax == SYN_INTEGER)
+                pairs.push_back({columns[i - 1]->Oid, columns[i]->Oid});
+    }
+    return pairs;
+}
+
+bool IsAddressType(const std::string& column) {
+    static const std::vector<TypedAddress> pairs = TypedAddresses();
+    return std::any_of(pairs.begin(), pairs.end(), [&column](const TypedAddress& pair) { return pair.type == column; });
+}
+
+TEST_P(ShippedDataPlausibility, AddressTypesAreUnknownOnlyWithoutAnAddress) {
+    int unknown = 0;
+    for (const TypedAddress& pair : TypedAddresses())
+        for (const auto& [instance, type] : Objects().Under(ParsedOid(pair.type))) {
+            if (type.number != UnknownAddressType)
+                continue;
+            ++unknown;
+            const SimValue* address = Objects().Find(apptest::Joined(ParsedOid(pair.address), instance));
+            EXPECT_TRUE(address && address->octets.empty())
+                << pair.type << "." << kswsim::oidText(instance) << " reads unknown beside "
+                << (address ? kswsim::valueText(*address) : "no address");
+        }
+    EXPECT_GT(unknown, 0);
+}
+
+bool NamesNoState(const std::string& text) {
+    std::string lower;
+    for (const char c : text)
+        lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return lower == "other" || lower == "unknown" || lower == "unknow";
+}
+
+TEST_P(ShippedDataPlausibility, OtherAndUnknownOnlyWhereTheColumnMeansThem) {
+    int checked = 0;
+    for (const auto& [oid, uses] : apptest::GenericPageColumns()) {
+        const MxSNMPVarDef& column = *uses.front().column;
+        if (column.Syntax != SYN_INTEGER || !column.Options || column.Options->Kind != MxOptionList::IntegerValues ||
+            IsAddressType(oid))
+            continue;
+        const bool meant = std::any_of(std::begin(UnnamedStates), std::end(UnnamedStates),
+                                       [&oid](const UnnamedState& state) { return oid == state.column; });
+        for (const auto& [instance, value] : Objects().Under(ParsedOid(oid))) {
+            ++checked;
+            const std::string text = column.Options->ValueToText(std::to_string(value.number));
+            EXPECT_TRUE(meant || !NamesNoState(text)) << uses.front().handler << ": \"" << column.Name << "\" " << oid
+                                                      << "." << kswsim::oidText(instance) << " reads " << text;
+        }
+    }
+    EXPECT_GT(checked, 1000);
+}
+
+// An action object (clear a log, clear a table) reads its done value until
+// someone starts its action: a switch runs no action by itself.
+TEST_P(ShippedDataPlausibility, ActionsReadDoneUntilStarted) {
+    EXPECT_FALSE(Objects().DoneValues().empty());
+    for (const auto& [oid, done] : Objects().DoneValues()) {
+        const SimValue* value = Objects().Find(oid);
+        ASSERT_TRUE(value) << kswsim::oidText(oid);
+        EXPECT_EQ(value->number, done.number) << kswsim::oidText(oid);
+    }
+}
+
+// Rows of one table that stand for different things (the periods of a
+// history, the servers a switch asks) differ in the columns that say which
+// thing each is. Rows are compared with the rows that share the first
+// parts of their index (the port of a port's history).
+struct DistinctRows {
+    const char* what;
+    std::vector<const char*> columns;
+    size_t sharedIndex;
+};
+
+const DistinctRows DistinctRowTables[] = {
+    {"historical packet periods of a port",
+     {"1.3.6.1.4.1.64223.12.66.2.1.1.1.17", "1.3.6.1.4.1.64223.12.66.2.1.1.1.18"},
+     1},
+    {"historical error periods of a port",
+     {"1.3.6.1.4.1.64223.12.66.2.1.2.1.9", "1.3.6.1.4.1.64223.12.66.2.1.2.1.10"},
+     1},
+    {"historical utilisation periods", {"1.3.6.1.4.1.64223.12.66.2.2.1.1.3", "1.3.6.1.4.1.64223.12.66.2.2.1.1.4"}, 0},
+    {"RADIUS authentication servers", {"1.3.6.1.2.1.67.1.2.1.1.3.1.2"}, 0},
+    {"RADIUS accounting servers", {"1.3.6.1.2.1.67.2.2.1.1.3.1.2"}, 0},
+};
+
+TEST_P(ShippedDataPlausibility, RowsOfDifferentThingsDiffer) {
+    for (const DistinctRows& table : DistinctRowTables) {
+        std::map<std::pair<Oid, std::vector<std::string>>, Oid> seen;
+        const auto rows = Objects().Under(ParsedOid(table.columns.front()));
+        EXPECT_GT(rows.size(), 1u) << table.what;
+        for (const auto& [instance, first] : rows) {
+            std::vector<std::string> values;
+            for (const char* column : table.columns) {
+                const SimValue* value = Objects().Find(apptest::Joined(ParsedOid(column), instance));
+                values.push_back(value ? kswsim::valueText(*value) : "");
+            }
+            const Oid shared(instance.begin(), instance.begin() + static_cast<long>(table.sharedIndex));
+            const auto [earlier, added] = seen.try_emplace({shared, values}, instance);
+            EXPECT_TRUE(added) << table.what << ": rows " << kswsim::oidText(earlier->second) << " and "
+                               << kswsim::oidText(instance) << " are alike";
+        }
+    }
+}
+
+// The IP interfaces of one table lie in networks apart: no interface's
+// address falls in another's network.
+struct InterfaceNetworks {
+    const char* what;
+    const char* address;
+    const char* mask;
+};
+
+const InterfaceNetworks InterfaceNetworkTables[] = {
+    {"IP interfaces", "1.3.6.1.4.1.64223.11.118.3.3.2.1.3.1.3", "1.3.6.1.4.1.64223.11.118.3.3.2.1.3.1.4"},
+    {"RMON probe interfaces", "1.3.6.1.2.1.16.19.11.1.1", "1.3.6.1.2.1.16.19.11.1.2"},
+};
+
+uint32_t Ipv4(const SimValue& value) {
+    uint32_t address = 0;
+    for (const char octet : value.octets)
+        address = address << 8 | static_cast<uint8_t>(octet);
+    return address;
+}
+
+TEST_P(ShippedDataPlausibility, InterfacesLieInDifferentNetworks) {
+    for (const InterfaceNetworks& table : InterfaceNetworkTables) {
+        std::vector<std::tuple<Oid, uint32_t, uint32_t>> interfaces;
+        for (const auto& [instance, address] : Objects().Under(ParsedOid(table.address)))
+            if (const SimValue* mask = Objects().Find(apptest::Joined(ParsedOid(table.mask), instance));
+                mask && Ipv4(address) != 0)
+                interfaces.emplace_back(instance, Ipv4(address), Ipv4(*mask));
+        EXPECT_GT(interfaces.size(), 1u) << table.what;
+        for (const auto& [instance, address, mask] : interfaces)
+            for (const auto& [other, otherAddress, otherMask] : interfaces)
+                EXPECT_TRUE(instance == other || (otherAddress & mask) != (address & mask))
+                    << table.what << ": " << kswsim::oidText(other) << " lies in the network of "
+                    << kswsim::oidText(instance);
+    }
+}
+
+// Texts of one row or group that a user reads as different lines (a page's
+// titles and its notification lines) say different things.
+struct DistinctTexts {
+    const char* what;
+    std::vector<const char*> columns;
+};
+
+const DistinctTexts DistinctTextGroups[] = {
+    {"web authentication page texts",
+     {"1.3.6.1.4.1.64223.12.27.1.30", "1.3.6.1.4.1.64223.12.27.1.31", "1.3.6.1.4.1.64223.12.27.1.32",
+      "1.3.6.1.4.1.64223.12.27.1.33", "1.3.6.1.4.1.64223.12.27.1.34", "1.3.6.1.4.1.64223.12.27.1.35",
+      "1.3.6.1.4.1.64223.12.27.1.36", "1.3.6.1.4.1.64223.12.27.1.37", "1.3.6.1.4.1.64223.12.27.1.38",
+      "1.3.6.1.4.1.64223.12.27.1.39"}},
+};
+
+TEST_P(ShippedDataPlausibility, TextsOfDifferentLinesDiffer) {
+    for (const DistinctTexts& group : DistinctTextGroups)
+        for (const auto& [instance, first] : Objects().Under(ParsedOid(group.columns.front()))) {
+            std::map<std::string, std::string> seen;
+            for (const char* column : group.columns) {
+                const SimValue* value = Objects().Find(apptest::Joined(ParsedOid(column), instance));
+                if (!value || value->octets.empty())
+                    continue;
+                const auto [earlier, added] = seen.try_emplace(value->octets, column);
+                EXPECT_TRUE(added) << group.what << ": " << earlier->second << " and " << column << " both read \""
+                                   << value->octets << "\"";
+            }
+        }
 }
 
 // The numbers that a page's edit takes: its format's bounds ("%i{n1x10}"),
@@ -270,6 +639,8 @@ std::string OctetKindFault(const MxSNMPVarDef& column, const std::string& octets
         return octets.size() == 6 || octets.empty() ? "" : "no MAC address";
     if (name.find("OUI") != name.npos)
         return octets.size() == 3 ? "" : "no OUI";
+    if (name.find("Bridge") != name.npos && column.Syntax == SYN_OCTETSTR)
+        return octets.size() == 8 ? "" : "no bridge identifier";
     if (column.Syntax == SYN_IPADDRESS)
         return octets.size() == 4 ? "" : "no IPv4 address";
     if (column.Syntax == SYN_DISPLAYSTR)
@@ -279,8 +650,9 @@ std::string OctetKindFault(const MxSNMPVarDef& column, const std::string& octets
     return "";
 }
 
-// MAC addresses have six octets, OUIs three, IPv4 addresses four; texts
-// are texts, and masks and port lists hold no words.
+// MAC addresses have six octets, OUIs three, bridge identifiers (priority
+// and MAC address) eight, IPv4 addresses four; texts are texts, and masks
+// and port lists hold no words.
 TEST_P(ShippedDataPlausibility, OctetColumnsHoldOctetsOfTheirKind) {
     for (const PagePanel& use : PanelsWithData())
         for (const MxSNMPVarDef* column : AgentColumns(*use.panel))
@@ -291,6 +663,17 @@ TEST_P(ShippedDataPlausibility, OctetColumnsHoldOctetsOfTheirKind) {
                     << use.page->handler << ": \"" << column->Name << "\" " << column->Oid << "."
                     << kswsim::oidText(instance);
             }
+}
+
+// Hexadecimal words that programmers type to fill octets: none is what a
+// switch matched, sent or learned.
+const std::string FillerWords[] = {"\xDE\xAD\xBE\xEF", "\xCA\xFE\xBA\xBE", "\xFE\xED\xFA\xCE", "\xBA\xAD\xF0\x0D",
+                                   "\x0B\xAD\xC0\xDE"};
+
+TEST_P(ShippedDataPlausibility, OctetsHoldNoFillerWords) {
+    for (const auto& [oid, value] : Objects().All())
+        for (const std::string& word : FillerWords)
+            EXPECT_EQ(value.octets.find(word), value.octets.npos) << kswsim::oidText(oid);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, ShippedDataPlausibility, testing::ValuesIn(apptest::ShippedFiles),

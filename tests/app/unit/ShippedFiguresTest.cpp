@@ -1,16 +1,22 @@
 // The figures of the shipped agent data are those of one switch: the
 // per-unit tables list the units the unit table holds, counters of one row
-// differ and add up, errors are far fewer than packets, and periods end
-// after they start.
+// differ, add up and were counted rather than typed, errors are far fewer
+// than packets, octets fit their frames, times fit the up time and a round
+// trip, and periods end after they start.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <set>
+#include <span>
+#include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "PageColumnReadings.h"
 #include "ShippedObjects.h"
 
 namespace shipped_figures_test {
@@ -62,16 +68,51 @@ TEST_P(ShippedFigures, PerUnitTablesListThePresentUnits) {
     }
 }
 
+bool IsCounter(const SimValue& value) { return value.type == SmiType::Counter32 || value.type == SmiType::Counter64; }
+
 // At most two nonzero counters of one table row or scalar group agree.
 TEST_P(ShippedFigures, CountersOfOneRowDiffer) {
     std::map<std::pair<Oid, Oid>, std::map<int64_t, int>> counts;
     for (const auto& [oid, value] : Objects().All())
-        if ((value.type == SmiType::Counter32 || value.type == SmiType::Counter64) && value.number != 0)
+        if (IsCounter(value) && value.number != 0)
             ++counts[Objects().RowOf(oid)][value.number];
     for (const auto& [row, values] : counts)
         for (const auto& [number, count] : values)
             EXPECT_LE(count, 2) << kswsim::oidText(row.first) << " row " << kswsim::oidText(row.second) << ": " << count
                                 << " counters hold " << number;
+}
+
+// The counters of one row do not climb by one step from column to column:
+// four in a row that do (three equal steps) were typed, not counted.
+TEST_P(ShippedFigures, CountersOfOneRowDoNotStepEvenly) {
+    constexpr int TypedSteps = 3;
+    std::map<std::pair<Oid, Oid>, std::vector<int64_t>> rows;
+    for (const auto& [oid, value] : Objects().All())
+        if (IsCounter(value))
+            rows[Objects().RowOf(oid)].push_back(value.number);
+    for (const auto& [row, numbers] : rows) {
+        // All() lists a table column by column: a row's counters follow
+        // their columns' order.
+        int equalSteps = 1;
+        for (size_t i = 2; i < numbers.size() && equalSteps < TypedSteps; ++i) {
+            const int64_t step = numbers[i] - numbers[i - 1];
+            equalSteps = step != 0 && step == numbers[i - 1] - numbers[i - 2] ? equalSteps + 1 : 1;
+        }
+        EXPECT_LT(equalSteps, TypedSteps)
+            << kswsim::oidText(row.first) << " row " << kswsim::oidText(row.second) << " steps evenly";
+    }
+}
+
+// A counter past a million counted what came, not a round figure: no
+// multiple of 100,000 or of 2^20.
+TEST_P(ShippedFigures, LargeCountersAreNoRoundFigures) {
+    constexpr int64_t Million = 1000000;
+    for (const auto& [oid, value] : Objects().All()) {
+        if (IsCounter(value) && value.number >= Million) {
+            EXPECT_TRUE(value.number % 100000 != 0 && value.number % (int64_t{1} << 20) != 0)
+                << kswsim::oidText(oid) << " counts " << value.number;
+        }
+    }
 }
 
 // A total and its parts, as columns of one entry (or objects of one group,
@@ -87,6 +128,8 @@ const Sum Sums[] = {
     {"IP datagrams received", "1.3.6.1.2.1.4", 3, {4, 5, 6, 7, 8, 9}},
     {"historical packets received by size", "1.3.6.1.4.1.64223.12.66.2.1.1.1", 6, {8, 9, 10, 11, 12, 13}},
     {"historical packets received by kind", "1.3.6.1.4.1.64223.12.66.2.1.1.1", 6, {14, 15, 16}},
+    {"ACL rule hits by colour", "1.3.6.1.4.1.64223.12.9.3.8.1", 4, {5, 6, 7}},
+    {"egress ACL rule hits by colour", "1.3.6.1.4.1.64223.12.89.3.4.1", 4, {5, 6, 7}},
 };
 
 // The instances of a total's column; the group's ".0" for scalars.
@@ -198,6 +241,168 @@ TEST_P(ShippedFigures, PeriodsEndAfterTheyStart) {
     const int64_t upTime = Number("1.3.6.1.2.1.1.3.0");
     for (const auto& [instance, time] : Objects().Under(ParsedOid("1.3.6.1.2.1.31.1.1.1.19")))
         EXPECT_LE(time.number, upTime) << "discontinuity time of interface " << kswsim::oidText(instance);
+}
+
+// Words that name the two sides of one count: a column whose name has the
+// first where a column of its row has the second counts the same thing the
+// other way (received and sent, in and out) or of the other class (low and
+// high drop precedence). A switch counts the two sides apart; they differ.
+const std::pair<const char*, const char*> OppositeWords[] = {
+    {"RX", "TX"}, {"Rx", "Tx"}, {"Received", "Sent"}, {"Received", "Send"}, {"In", "Out"}, {"Low", "High"},
+};
+
+// The name with the word (a whole word) replaced; empty when it has none.
+std::string WithWordReplaced(const std::string& name, const std::string& word, const std::string& by) {
+    std::istringstream words(name);
+    std::string replaced;
+    bool found = false;
+    for (std::string each; words >> each;) {
+        found = found || each == word;
+        replaced += (replaced.empty() ? "" : " ") + (each == word ? by : each);
+    }
+    return found ? replaced : "";
+}
+
+bool IsCounter(const MxSNMPVarDef& column) { return column.Syntax == SYN_COUNTER || column.Syntax == SYN_COUNTER64; }
+
+// The columns of each panel paired by the words: the first column names
+// the first word, the second the second.
+std::vector<std::pair<const MxSNMPVarDef*, const MxSNMPVarDef*>>
+ColumnsPairedBy(std::span<const std::pair<const char*, const char*>> pairs, bool (*kind)(const MxSNMPVarDef&)) {
+    std::vector<std::pair<const MxSNMPVarDef*, const MxSNMPVarDef*>> paired;
+    for (const apptest::PagePanel& use : apptest::PanelsWithData()) {
+        const std::vector<const MxSNMPVarDef*> columns = apptest::AgentColumns(*use.panel);
+        for (const MxSNMPVarDef* first : columns)
+            for (const MxSNMPVarDef* second : columns)
+                for (const auto& [word, by] : pairs)
+                    if (kind(*first) && kind(*second) && WithWordReplaced(first->Name, word, by) == second->Name)
+                        paired.emplace_back(first, second);
+    }
+    return paired;
+}
+
+// Tables whose two sides count the same frames: a loopback test receives
+// what it sent.
+const char* const EqualSidesEntries[] = {
+    "1.3.6.1.4.1.64223.12.67.3.2.1",
+};
+
+bool CountsEqualSides(const MxSNMPVarDef& column) {
+    return std::any_of(std::begin(EqualSidesEntries), std::end(EqualSidesEntries), [&column](const char* entry) {
+        return std::string(column.Oid).starts_with(std::string(entry) + ".");
+    });
+}
+
+TEST_P(ShippedFigures, CountsOfTheTwoSidesOfOneRowDiffer) {
+    int rows = 0;
+    for (const auto& [first, second] : ColumnsPairedBy(OppositeWords, IsCounter)) {
+        if (CountsEqualSides(*first))
+            continue;
+        for (const auto& [instance, value] : Objects().Under(ParsedOid(first->Oid))) {
+            const SimValue* other = Objects().Find(Joined(ParsedOid(second->Oid), instance));
+            if (!other || value.number == 0)
+                continue;
+            ++rows;
+            EXPECT_NE(value.number, other->number) << "\"" << first->Name << "\" and \"" << second->Name << "\" "
+                                                   << first->Oid << "." << kswsim::oidText(instance);
+        }
+    }
+    EXPECT_GT(rows, 100);
+}
+
+// Octets and the frames that carried them: Ethernet frames are 64 to 9,216
+// octets long (the largest jumbo frame), so the octets of a row lie between
+// 64 and 9,216 times its frames. The columns of a page are paired by their
+// names, the interfaces' counters by their objects.
+const std::pair<const char*, const char*> OctetsAndFramesWords[] = {
+    {"Octets", "Frames"}, {"Octets", "Packets"}, {"Bytes", "Packets"}, {"Bytes", "Frames"}};
+
+struct OctetsOfFrames {
+    const char* what;
+    const char* octets;
+    std::vector<const char*> frames;
+};
+
+const OctetsOfFrames InterfaceOctets[] = {
+    {"interface octets received",
+     "1.3.6.1.2.1.31.1.1.1.6",
+     {"1.3.6.1.2.1.31.1.1.1.7", "1.3.6.1.2.1.31.1.1.1.8", "1.3.6.1.2.1.31.1.1.1.9"}},
+    {"interface octets sent",
+     "1.3.6.1.2.1.31.1.1.1.10",
+     {"1.3.6.1.2.1.31.1.1.1.11", "1.3.6.1.2.1.31.1.1.1.12", "1.3.6.1.2.1.31.1.1.1.13"}},
+    {"multicast route octets", "1.3.6.1.2.1.83.1.1.2.1.10", {"1.3.6.1.2.1.83.1.1.2.1.8"}},
+};
+
+constexpr int64_t SmallestFrame = 64;
+constexpr int64_t LargestFrame = 9216;
+
+TEST_P(ShippedFigures, OctetsAreThoseOfTheirFrames) {
+    std::vector<OctetsOfFrames> pairs(std::begin(InterfaceOctets), std::end(InterfaceOctets));
+    for (const auto& [octets, frames] : ColumnsPairedBy(OctetsAndFramesWords, IsCounter))
+        pairs.push_back({octets->Name, octets->Oid, {frames->Oid}});
+    int rows = 0;
+    for (const OctetsOfFrames& pair : pairs) {
+        const auto cells = Objects().Under(ParsedOid(pair.octets));
+        EXPECT_FALSE(cells.empty()) << pair.what;
+        for (const auto& [instance, octets] : cells) {
+            int64_t frames = 0;
+            for (const char* column : pair.frames)
+                if (const SimValue* value = Objects().Find(Joined(ParsedOid(column), instance)))
+                    frames += value->number;
+            ++rows;
+            EXPECT_TRUE(octets.number >= SmallestFrame * frames && octets.number <= LargestFrame * frames)
+                << pair.what << " " << pair.octets << "." << kswsim::oidText(instance) << ": " << octets.number
+                << " octets in " << frames << " frames";
+        }
+    }
+    EXPECT_GT(rows, 50);
+}
+
+// Time ticks count from the agent's start at most: no up time, age, session
+// or timestamp is longer than the system's up time.
+TEST_P(ShippedFigures, TimeTicksAreNoLongerThanTheSystemsUpTime) {
+    const int64_t upTime = Number("1.3.6.1.2.1.1.3.0");
+    int cells = 0;
+    for (const auto& [oid, uses] : apptest::GenericPageColumns()) {
+        if (uses.front().column->Syntax != SYN_TIMETICKS)
+            continue;
+        for (const auto& [instance, value] : Objects().Under(ParsedOid(oid))) {
+            ++cells;
+            EXPECT_LE(value.number, upTime) << uses.front().handler << ": \"" << uses.front().column->Name << "\" "
+                                            << oid << "." << kswsim::oidText(instance);
+        }
+    }
+    EXPECT_GT(cells, 100);
+}
+
+// Round trips to the servers and hosts a switch reaches take milliseconds:
+// less than a second, by the end of the column's name and its unit.
+struct RoundTrip {
+    const char* nameEnd;
+    int syntax;
+    int64_t second; // a second in the column's unit
+};
+
+const RoundTrip RoundTrips[] = {
+    {"Round Trip Time", SYN_TIMETICKS, 100},
+    {"Rtt", SYN_INTEGER, 1000},
+    {"Rtt", SYN_GUAGE, 1000},
+};
+
+TEST_P(ShippedFigures, RoundTripsTakeLessThanASecond) {
+    int cells = 0;
+    for (const auto& [oid, uses] : apptest::GenericPageColumns())
+        for (const RoundTrip& trip : RoundTrips) {
+            const MxSNMPVarDef& column = *uses.front().column;
+            if (column.Syntax != trip.syntax || !std::string(column.Name).ends_with(trip.nameEnd))
+                continue;
+            for (const auto& [instance, value] : Objects().Under(ParsedOid(oid))) {
+                ++cells;
+                EXPECT_LT(value.number, trip.second) << uses.front().handler << ": \"" << column.Name << "\" " << oid
+                                                     << "." << kswsim::oidText(instance);
+            }
+        }
+    EXPECT_GT(cells, 10);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, ShippedFigures, testing::ValuesIn(apptest::ShippedFiles),

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ErrorCode.h"
+#include "framework/MxEditValidators.h"
 #include "framework/MxOptionList.h"
 #include "framework/MxSNMPRequest2Edits.h"
 #include "vcl/Testing.h"
@@ -33,10 +34,11 @@ const MxSNMPVarDef Scalars[] = {
     {"1.3.6.1.4.1.99.7.7", "Name", SYN_DISPLAYSTR, ACC_READONLY},
     {"1.3.6.1.4.1.99.7.8", "Truth", SYN_INTEGER, ACC_READWRITE},
     {"1.3.6.1.4.1.99.7.9", "Clock", SYN_DATETIME, ACC_READWRITE},
+    {"1.3.6.1.4.1.99.7.10", "Prefix", SYN_IPV6ADDRESS, ACC_READWRITE},
     {nullptr},
 };
 
-enum { STATE, FLAGS, PORTS, ADDRESS, MAC, RECORD, NAME, TRUTH, CLOCK };
+enum { STATE, FLAGS, PORTS, ADDRESS, MAC, RECORD, NAME, TRUTH, CLOCK, PREFIX };
 
 class ControlBindingsTest : public ::testing::Test {
 protected:
@@ -57,6 +59,16 @@ protected:
         return control;
     }
     std::string& Value(int var) { return *binder->Request.VarList.GetVar(var)->Value; }
+    // The message the write refuses the controls' texts with; empty when it takes them.
+    std::string WriteRefusal() {
+        binder->ReadControls();
+        try {
+            binder->CheckWrite();
+        } catch (const MxException& e) {
+            return e.what();
+        }
+        return {};
+    }
 
     // A box for each of the 768 ports, bound to the port list.
     std::vector<TControl*> BindPortBoxes() {
@@ -334,14 +346,7 @@ TEST_F(ControlBindingsTest, AnEmptyOrUnconvertibleNumberIsRefusedNeverWrittenAsZ
             binder->BindControl(TRUTH, edit);
         Value(TRUTH) = "9";
         edit->SetText(c.text);
-        binder->ReadControls();
-        std::string refusal;
-        try {
-            binder->CheckWrite();
-        } catch (const MxException& e) {
-            refusal = e.what();
-        }
-        EXPECT_EQ(refusal, c.refusal) << '"' << c.text << '"';
+        EXPECT_EQ(WriteRefusal(), c.refusal) << '"' << c.text << '"';
         EXPECT_EQ(Value(TRUTH), c.refusal.empty() ? c.text : "") << '"' << c.text << '"';
         // A variable that is not written is not refused.
         binder->Request.VarList.GetVar(TRUTH)->Access |= ACC_INVALID;
@@ -365,6 +370,50 @@ TEST_F(ControlBindingsTest, AClockEditHoldingNoRealMomentIsRefused) {
         EXPECT_EQ(CodeOf([&] { binder->CheckWrite(); }), code) << text;
     }
     EXPECT_EQ(Value(CLOCK), "2011-5-26,13:30:15.0,+8:30");
+}
+
+// However a text came into its edit (put in by the program, as a dialog
+// does when it opens, so that no exit check saw it), one that would go out
+// as octets nobody typed is refused with the edit's message, naming the
+// field (here by its variable's name, as no label captions it), and the
+// variable is given no value.
+TEST_F(ControlBindingsTest, AnEditsTextThatCannotBeWrittenAsItStandsIsRefused) {
+    const std::string badValue = "Flags: Bad value of the associated SNMP variable's (partial) data!";
+    struct Case {
+        int var;
+        const char* format;
+        MxEditCheck check;
+        std::string text;
+        std::string refusal; // empty: written as it stands
+    };
+    const Case cases[] = {
+        {ADDRESS, "%s{I}", nullptr, "256.1.1.1", "Address: Please input a valid IP."},
+        {ADDRESS, "%s{I}", nullptr, "172.16.5.300", "Address: Please input a valid IP."},
+        {ADDRESS, "%s{Z}", IsValidIPAddressEdit, "1.2.3", "Address: Please input a valid IP."},
+        {ADDRESS, "%s{I}", nullptr, "172.16.5.30", ""},
+        {PREFIX, "%s{Z}", IsValidIPv6AddressEdit, "2001:0db8:0000:0000:0000:0000:0000:0001",
+         "Prefix: Please enter a valid IPV6 address!"},
+        {PREFIX, "%s{Z}", IsValidIPv6AddressEdit, std::string(31, 'a'), "Prefix: Please enter a valid IPV6 address!"},
+        {PREFIX, "%h{l32f}", nullptr, std::string(31, 'a'), "Prefix: Please enter a hex string whose length is 32!"},
+        {PREFIX, "%s{Z}", IsValidIPv6AddressEdit, std::string(32, 'a'), ""},
+        {MAC, "%s{M}", nullptr, "00-11-22-33-44-5G", "Mac: Please enter a valid MAC address!"},
+        {FLAGS, "%s{l4}", nullptr, "12G4", badValue},
+        {FLAGS, "%h{l4}", nullptr, "FFF", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        TEdit* edit = Make<TEdit>();
+        if (c.check)
+            binder->BindEditValidated(c.var, c.format, edit, c.check);
+        else
+            binder->BindEdits(c.var, c.format, edit);
+        edit->SetText(c.text);
+        EXPECT_EQ(WriteRefusal(), c.refusal);
+        if (!c.refusal.empty()) {
+            EXPECT_EQ(Value(c.var), "");
+        }
+        binder->Unbind(c.var);
+    }
 }
 
 // Table pages: columns, rows, selection and what a write collects.

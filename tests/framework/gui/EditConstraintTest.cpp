@@ -32,15 +32,6 @@ protected:
         set = std::make_unique<MxEditConstraint>(form.get(), true);
     }
 
-    // The edit's text after the program writes `text` into it.
-    std::string Filtered(const std::string& format, const std::string& text, int& beeps) {
-        set->Add(format, edits[0]);
-        const int before = beepCount();
-        edits[0]->SetText(text);
-        beeps = beepCount() - before;
-        return edits[0]->Text();
-    }
-
     // Leaves the edit holding `text`, typed by the user. Returns the texts
     // of the boxes shown.
     std::vector<std::string> Leave(TEdit* edit, const std::string& text) {
@@ -116,32 +107,50 @@ TEST_F(EditConstraintTest, AttachingSetsLengthWidthAndHandlers) {
     EXPECT_EQ(edits[0]->Text(), "1234");
 }
 
+// The program's texts and the user's typing are filtered alike, but for a
+// leading minus: the user types one only where the range has negative
+// numbers, while a number the program puts in keeps it (the switch's -1 for
+// "no limit" stays -1).
 TEST_F(EditConstraintTest, TheChangeFilterRemovesEachRejectedCharacterWithOneBeep) {
     const struct {
         const char* Format;
         const char* Text;
+        bool Typed;
         const char* After;
         int Beeps;
     } cases[] = {
-        {"%i{n1x4094l4}", "12a", "12", 1},
-        {"%h{l8}", "1g", "1", 1},
-        {"%h{l8}", "1x2y", "12", 2},
-        {"%h", "aF09", "aF09", 0},
-        {"%u", "-5", "5", 1},
-        {"%i", "-5", "-5", 0},
-        {"%i", "5-", "5", 1},
-        {"%f", "-1.2.3", "-1.23", 1},
-        {"%n,", ",1,,2", "1,2", 2},
-        {"%n.", "1.2", "1.2", 0},
-        {"%s", "any text!", "any text!", 0},
-        {"%i", "(NOTDONE)", "(NOTDONE)", 0},
-        {"%u", "(NULL)", "(NULL)", 0},
+        {"%i{n1x4094l4}", "12a", false, "12", 1},
+        {"%h{l8}", "1g", false, "1", 1},
+        {"%h{l8}", "1x2y", false, "12", 2},
+        {"%h", "aF09", false, "aF09", 0},
+        {"%u", "-5", false, "5", 1},
+        {"%i", "-5", false, "-5", 0},
+        {"%i", "5-", false, "5", 1},
+        {"%i{n-1x7l2}", "-1", false, "-1", 0},
+        {"%i{n-1x7l2}", "-1", true, "-1", 0},
+        {"%f{n-5x5}", "-1.2.3", false, "-1.23", 1},
+        {"%i{n1x4094l4}", "-5", true, "5", 1},
+        {"%f", "-1.5", true, "1.5", 1},
+        {"%i{n0x3328l4}", "x-1", true, "1", 2},
+        {"%i{n0x3328l4}", "-1", false, "-1", 0},
+        {"%f{n0x5}", "-1.5", false, "-1.5", 0},
+        {"%i{n0x3328l4}", "-1x", false, "-1", 1},
+        {"%n,", ",1,,2", false, "1,2", 2},
+        {"%n.", "1.2", false, "1.2", 0},
+        {"%s", "any text!", false, "any text!", 0},
+        {"%i", "(NOTDONE)", false, "(NOTDONE)", 0},
+        {"%u", "(NULL)", false, "(NULL)", 0},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.Format) + " " + c.Text);
-        int beeps = 0;
-        EXPECT_EQ(Filtered(c.Format, c.Text, beeps), c.After);
-        EXPECT_EQ(beeps, c.Beeps);
+        SCOPED_TRACE(std::string(c.Format) + " " + c.Text + (c.Typed ? " typed" : ""));
+        set->Add(c.Format, edits[0]);
+        const int before = beepCount();
+        if (c.Typed)
+            typeText(edits[0], c.Text);
+        else
+            edits[0]->SetText(c.Text);
+        EXPECT_EQ(edits[0]->Text(), c.After);
+        EXPECT_EQ(beepCount() - before, c.Beeps);
         set->Remove(edits[0]);
         edits[0]->SetText("");
     }
@@ -165,7 +174,10 @@ TEST_F(EditConstraintTest, TheExitCheckRejectsWithTheMessageOfTheFormat) {
         {"%i{n1x4094l4}", "0", " Please enter a number between 1 and 4094!"},
         {"%i{n1x4094l4}", "4094", nullptr},
         {"%i{n1x4094l4}", "", nullptr},
-        {"%i", "-", nullptr},
+        {"%i", "-", " Please enter a number between -2147483648 and 2147483647!"},
+        {"%i{n-1x7l2}", "-", " Please enter a number between -1 and 7!"},
+        {"%i{n-1x7l2}", "-1", nullptr},
+        {"%f{n-5x5}", "-.", " Please enter a number between -5 and 5!"},
         {"%s{l32f}", longText, " Please enter a string whose length is 32!"},
         {"%s{l32f}", "", nullptr},
         {"%h{l4f}", "12", " Please enter a hex string whose length is 4!"},

@@ -148,6 +148,33 @@ TEST(IndexCoding, ValuesThatCannotBeCodedAreErrors) {
     EXPECT_EQ(CodeOf([&] { SetRowInstance(list, "1"); }), -511);
 }
 
+// A key is coded as the octets its text names, or not at all: no character
+// read as 0, no half octet of an address, no octet cut off.
+TEST(IndexCoding, HexKeysNameTheirOctetsExactly) {
+    struct Case {
+        int32_t syntax;
+        std::string value;
+        const char* instance; // nullptr: cannot be coded
+    } cases[] = {
+        {SYN_IPV6ADDRESS, Hex32, "254.128.0.0.0.0.0.0.0.0.0.0.0.0.0.1"},
+        {SYN_IPV6ADDRESS, Hex32.substr(1), nullptr},
+        {SYN_IPV6ADDRESS, Hex32 + "00", nullptr},
+        {SYN_IPV6ADDRESS, "FE80:0000:0000:0000:0000:0000:0000:0001", nullptr},
+        {SYN_OCTETSTR, "0A0B", "2.10.11"},
+        {SYN_OCTETSTR, "A0B", "2.10.11"},
+        {SYN_OCTETSTR, "0A0G", nullptr},
+        {SYN_INETADDRESS, Hex32.substr(0, 31) + "G", nullptr},
+    };
+    for (const Case& c : cases) {
+        MxSNMPVarList list = Keys({{c.syntax}});
+        *list.GetVar(0)->Value = c.value;
+        if (c.instance)
+            EXPECT_EQ(BuildInstance(list), c.instance) << c.value;
+        else
+            EXPECT_EQ(CodeOf([&] { BuildInstance(list); }), -511) << c.value;
+    }
+}
+
 TEST(IndexCoding, EmptyIntegerKeyEncodesAsZero) {
     MxSNMPVarList list = Keys({{SYN_INTEGER}, {SYN_DISPLAYSTR}});
     *list.GetVar(1)->Value = "";

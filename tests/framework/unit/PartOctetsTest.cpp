@@ -47,23 +47,22 @@ TEST_P(PartTextTest, TextToOctetsAndBack) {
 
 INSTANTIATE_TEST_SUITE_P(
     Syntaxes, PartTextTest,
-    ::testing::Values(TextCase{SYN_BOOLEAN, "true", "01000000", "true"},
-                      TextCase{SYN_BOOLEAN, "yes", "00000000", "false"}, TextCase{SYN_INTEGER, "-2", "FEFFFFFF", "-2"},
-                      TextCase{SYN_INTEGER, " 12abc", "0C000000", "12"},
-                      TextCase{SYN_GUAGE, "4294967295", "FFFFFFFF", "4294967295"},
-                      TextCase{SYN_OCTETSTR, "0A0b", "0A0B", "0A0B"},
-                      TextCase{SYN_OBJECTID, "1.3.6", "010000000300000006000000", "1.3.6"},
-                      TextCase{SYN_IPADDRESS, "10.0.1.300", "0A00012C", "10.0.1.44"},
-                      TextCase{SYN_COUNTER64, "4294967296", "0000000001000000", "4294967296"},
-                      TextCase{SYN_MACADDRESS, "0011223344AA", "0011223344AA", "0011223344AA"},
-                      TextCase{SYN_MACADDRESS, "00-1B-7A-43-01-20", "001B7A430120", "001B7A430120"},
-                      TextCase{SYN_MACADDRESS, "00.1b.7a.43.01.20", "001B7A430120", "001B7A430120"},
-                      TextCase{SYN_DISPLAYSTR, "abc", "616263", "abc"},
-                      TextCase{SYN_INETADDRESS, "192.168.0.1", "C0A80001", "192.168.0.1"},
-                      TextCase{SYN_BOOL8, "true", "01", "true"}, TextCase{SYN_INT8, "-1", "FF", "-1"},
-                      TextCase{SYN_UINT8, "300", "2C", "44"}, TextCase{SYN_BOOL16, "true", "0001", "true"},
-                      TextCase{SYN_INT16, "65534", "FFFE", "65534"}, TextCase{SYN_UINT16, "258", "0102", "258"},
-                      TextCase{SYN_INTEGER, "(NULL)", "", "(NULL)"}, TextCase{SYN_DISPLAYSTR, "(NULL)", "", ""}));
+    ::testing::Values(
+        TextCase{SYN_BOOLEAN, "true", "01000000", "true"}, TextCase{SYN_BOOLEAN, "yes", "00000000", "false"},
+        TextCase{SYN_INTEGER, "-2", "FEFFFFFF", "-2"}, TextCase{SYN_INTEGER, " 12abc", "0C000000", "12"},
+        TextCase{SYN_GUAGE, "4294967295", "FFFFFFFF", "4294967295"}, TextCase{SYN_OCTETSTR, "0A0b", "0A0B", "0A0B"},
+        TextCase{SYN_OBJECTID, "1.3.6", "010000000300000006000000", "1.3.6"},
+        TextCase{SYN_IPADDRESS, "10.0.1.300", "0A00012C", "10.0.1.44"},
+        TextCase{SYN_COUNTER64, "4294967296", "0000000001000000", "4294967296"},
+        TextCase{SYN_MACADDRESS, "0011223344AA", "0011223344AA", "0011223344AA"},
+        TextCase{SYN_MACADDRESS, "00-1B-7A-43-01-20", "001B7A430120", "001B7A430120"},
+        TextCase{SYN_MACADDRESS, "00.1b.7a.43.01.20", "001B7A430120", "001B7A430120"},
+        TextCase{SYN_DISPLAYSTR, "abc", "616263", "abc"},
+        TextCase{SYN_INETADDRESS, "192.168.0.1", "C0A80001", "192.168.0.1"}, TextCase{SYN_INETADDRESS, "", "", ""},
+        TextCase{SYN_BOOL8, "true", "01", "true"}, TextCase{SYN_INT8, "-1", "FF", "-1"},
+        TextCase{SYN_UINT8, "300", "2C", "44"}, TextCase{SYN_BOOL16, "true", "0001", "true"},
+        TextCase{SYN_INT16, "65534", "FFFE", "65534"}, TextCase{SYN_UINT16, "258", "0102", "258"},
+        TextCase{SYN_INTEGER, "(NULL)", "", "(NULL)"}, TextCase{SYN_DISPLAYSTR, "(NULL)", "", ""}));
 
 TEST(PartOctetsTest, SixteenBitPartsReadBigEndian) {
     EXPECT_EQ(Driver::OctetsToText(FromHex("FFFE"), SYN_INT16), "65534");
@@ -79,6 +78,54 @@ TEST(PartOctetsTest, ExtractPartTakesTheWidthOfTheSyntax) {
     EXPECT_EQ(Hex(Driver::ExtractPart(whole, 1, SYN_OCTETSTR)), "11223344");
     EXPECT_EQ(Hex(Driver::ExtractPart(whole, 4, SYN_UINT8)), "44");
     EXPECT_EQ(Hex(Driver::ExtractPart(OctetStr(), 9, SYN_UINT8)), "");
+}
+
+// What a bound control's text may be written as: the octets it names, with
+// nothing cut, wrapped or read as zero.
+TEST(PartOctetsTest, ATextEncodesExactlyOnlyWhereItNamesItsOctets) {
+    struct Case {
+        int32_t syntax;
+        std::string text;
+        bool exact;
+    };
+    const Case cases[] = {
+        {SYN_IPADDRESS, "172.16.5.44", true},
+        {SYN_IPADDRESS, "172.16.5.300", false},
+        {SYN_IPADDRESS, "256.1.1.1", false},
+        {SYN_IPADDRESS, "", false},
+        {SYN_IPV6ADDRESS, std::string(32, 'a'), true},
+        {SYN_IPV6ADDRESS, std::string(31, 'a'), false},
+        {SYN_IPV6ADDRESS, "2001:0db8::1", false},
+        {SYN_OCTETSTR, "FFF", true},
+        {SYN_OCTETSTR, "00 1A", true},
+        {SYN_OCTETSTR, "0x1A", false},
+        {SYN_MACADDRESS, "00-11-22-33-44-55", true},
+        {SYN_MACADDRESS, "00-11-22-33-44-5G", false},
+        {SYN_INTEGER, "-7", true},
+        {SYN_INTEGER, "", false},
+        {SYN_INTEGER, "12a", false},
+        {SYN_GUAGE, "4294967296", false},
+        {SYN_UINT8, "255", true},
+        {SYN_UINT8, "300", false},
+        {SYN_INT8, "-129", false},
+        {SYN_UINT16, "65536", false},
+        {SYN_INT16, "65535", true},
+        {SYN_COUNTER64, "18446744073709551615", true},
+        {SYN_COUNTER64, "18446744073709551616", false},
+        {SYN_OBJECTID, "1.3.6.1", true},
+        {SYN_OBJECTID, "1..3", false},
+        {SYN_OBJECTID, "1.4294967296", false},
+        {SYN_DOUBLE, "1.5", true},
+        {SYN_DOUBLE, "1.5x", false},
+        {SYN_DATETIME, "2011-5-26,13:30:15.0", true},
+        {SYN_DATETIME, "abc", false},
+        {SYN_INETADDRESS, "10.1.1.1", true},
+        {SYN_INETADDRESS, "ff0e::", false},
+        {SYN_DISPLAYSTR, std::string("\0\xFF", 2), true},
+        {SYN_INTEGER, "(NULL)", true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Driver::EncodesExactly(c.text, c.syntax), c.exact) << c.syntax << " \"" << c.text << '"';
 }
 
 TEST(PartOctetsTest, FaultsRaiseTheirFrameworkErrors) {

@@ -180,7 +180,14 @@ TEST(BuildVb, TextsThatAreNoNumberOrDoNotFitAreErrors) {
                  {SYN_INTEGER, "abc"},
                  {SYN_INTEGER, "-"},
                  {SYN_GUAGE, "enabled"},
-                 {SYN_COUNTER64, "x1"}};
+                 {SYN_COUNTER64, "x1"},
+                 // Octets in hexadecimal: no other character, no half octet of an address.
+                 {SYN_OCTETSTR, "0G"},
+                 {SYN_BITLIST, "F2X0"},
+                 {SYN_IPV6ADDRESS, "2001:db8::1"},
+                 {SYN_IPV6ADDRESS, "20010DB800000000000000000000001"},
+                 {SYN_MACADDRESS, "00-11-22-33-44-5G"},
+                 {SYN_MACADDRESS, "00112233445"}};
     for (const Case& c : cases)
         EXPECT_EQ(CodeOf([&] { Built(c.syntax, c.text); }), -511) << c.syntax << " " << c.text;
 }

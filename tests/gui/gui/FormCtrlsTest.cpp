@@ -14,7 +14,7 @@ struct Window {
     Window() : form(nullptr), edit(new TEdit(&form)), combo(new TComboBox(&form)), box(new TCheckBox(&form)) {
         for (TWinControl* control : std::initializer_list<TWinControl*>{edit, combo, box})
             control->SetParent(&form);
-        edit->SetText("typed");
+        vcl::testing::typeOver(edit, "typed");
         combo->Items()->Add("first");
         combo->Items()->Add("second");
         combo->SetItemIndex(1);

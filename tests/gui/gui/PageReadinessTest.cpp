@@ -186,13 +186,13 @@ TEST_F(PageReadinessTest, AnEmptiedNumberRefusesTheWholeWriteBeforeItsFirstSet) 
     auto* name = new TEdit(form.get());
     name->SetParent(form.get());
     binder->BindEdits(1, "%s", name);
-    name->SetText("edge-1");
-    level->SetText("");
+    vcl::testing::typeOver(name, "edge-1");
+    vcl::testing::typeOver(level, "");
     const std::vector<WriteStage> stages = {{"Name", {1}, nullptr}, {"Level", {2}, nullptr}};
     EXPECT_FALSE(readiness->Write(stages, true, true));
     EXPECT_TRUE(readiness->DataComplete());
     EXPECT_EQ(Panel().rfind("Set: Level: Please enter a number between 1 and 100! ", 0), 0u) << Panel();
-    level->SetText("7");
+    vcl::testing::typeOver(level, "7");
     ASSERT_TRUE(readiness->Write(stages, true, false));
     ASSERT_TRUE(WaitReady());
     EXPECT_EQ(agent.SetTexts("1.3.6.1."), (std::vector<std::string>{"2.1.1.5.0=edge-1", "4.1.99.10.1.0=7"}));

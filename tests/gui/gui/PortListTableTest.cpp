@@ -10,6 +10,7 @@
 #include "FakeMainServices.h"
 #include "PageAgent.h"
 #include "PageFixture.h"
+#include "ShownWindow.h"
 #include "catalogue/Catalogue.h"
 #include "framework/MxSNMPRequest2Edits.h"
 #include "gui/PageReadiness.h"
@@ -89,6 +90,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(agent.Running());
         form = std::make_unique<TPortListTableForm>(nullptr, descriptor, main);
+        guitest::ShowWindow(*form);
         ASSERT_TRUE(WaitReady());
     }
     bool WaitReady() {

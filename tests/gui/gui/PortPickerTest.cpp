@@ -65,6 +65,8 @@ TEST(PortPicker, UnitNumbersOutOfRangeAreIgnored) {
 
 TEST(PortPicker, CountsAndUnticksAllBoxes) {
     Picker p;
+    for (int unit = 1; unit <= 12; ++unit)
+        p.form.EnableUnit(std::to_string(unit), "KSW-7430-52Z", 64 * unit - 63, 64, 12, true);
     p.Box(0)->SetChecked(true);
     p.Box(69)->SetChecked(true);
     EXPECT_EQ(p.form.CountCheckedPorts(), 2);
@@ -131,6 +133,28 @@ TEST(PortPicker, BasicFormEmbedsAStackOfThree) {
     EXPECT_TRUE(screenshot(&p.page, ::testing::TempDir() + "gui_port_picker_stack.png"));
 }
 
+// Ticks that a port list left where nobody can see them (beyond a unit's
+// usable ports, on an absent unit) choose no port.
+TEST(PortPicker, OnlyTicksOnTheShownPortsCount) {
+    FakeMainServices main;
+    main.AddUnit("1", "1", "master", "KSW-7430-28DU");
+    main.AddUnit("2", "65", "slave", "KSW-7430-52Z");
+    main.AddUnit("3", "129", "", "NOT_EXIST");
+    PortPage p(main);
+    std::vector<TCheckBox*>& boxes = *p.page.PortForm->PortBoxes;
+    for (int hidden : {26, 64 + 50, 128, 767})
+        boxes[static_cast<std::size_t>(hidden)]->SetChecked(true);
+    EXPECT_EQ(p.page.PortForm->CountCheckedPorts(), 0);
+    {
+        MessageBoxResponder responder;
+        responder.expect("You must choose at least 1 port!");
+        EXPECT_FALSE(p.page.CheckPortChosen());
+    }
+    boxes[64 + 49]->SetChecked(true);
+    EXPECT_EQ(p.page.PortForm->CountCheckedPorts(), 1);
+    EXPECT_TRUE(p.page.CheckPortChosen());
+}
+
 TEST(PortPicker, SingleSwitchShowsOnlyTheMaster) {
     FakeMainServices main;
     main.Mode = "disabled";
@@ -166,7 +190,7 @@ TEST(BasicForm, ControlOperations) {
     auto* box = new TCheckBox(&window);
     for (TWinControl* c : std::initializer_list<TWinControl*>{edit, combo, box})
         c->SetParent(&window);
-    edit->SetText("abc");
+    typeOver(edit, "abc");
     combo->Items()->Add("one");
     combo->Items()->Add("two");
     combo->SetItemIndex(1);
@@ -181,7 +205,7 @@ TEST(BasicForm, ControlOperations) {
     EXPECT_TRUE(edit->Enabled());
     EXPECT_EQ(edit->Color(), clWindow);
     EXPECT_TRUE(box->Enabled());
-    edit->SetText("x");
+    typeOver(edit, "x");
     TBasicForm::ResetCtrls({edit, combo, nullptr});
     EXPECT_EQ(edit->Text(), "");
     EXPECT_EQ(combo->ItemIndex(), 0);
@@ -207,7 +231,7 @@ TEST(BasicForm, FilledChecksMoveTheFocus) {
     EXPECT_EQ(page.ActiveControl(), edit);
     EXPECT_FALSE(page.CheckFilled(edit, "Name?"));
     EXPECT_TRUE(page.CheckFilled(nullptr, "Name?"));
-    edit->SetText("a");
+    typeOver(edit, "a");
     EXPECT_TRUE(page.CheckTickedFilled(box, edit, "Name?"));
 }
 

@@ -85,10 +85,10 @@ TEST_F(ScalarPage, FirstReadFillsTheRows) {
 
 TEST_F(ScalarPage, SetCheckedWritesOnlyTheTickedRows) {
     Run([&] {
-        static_cast<TEdit*>(Row(2).Control)->SetText("9");
+        typeOver(static_cast<TEdit*>(Row(2).Control), "9");
         Row(2).CheckBox->SetChecked(true);
         EXPECT_TRUE(panel->CtrlBtnPanel->SetCheckedBtn->Enabled());
-        static_cast<TEdit*>(Row(1).Control)->SetText("changed but not ticked");
+        typeOver(static_cast<TEdit*>(Row(1).Control), "changed but not ticked");
         click(panel->CtrlBtnPanel->SetCheckedBtn);
         for (int i = 0; i < binder->Request.VarList.GetCount(); ++i)
             EXPECT_EQ(binder->Request.VarList.GetVar(i)->Access & ACC_INVALID, 0) << i;
@@ -116,7 +116,7 @@ TEST_F(ScalarPage, EmptyTickedItemWritesNothing) {
     Run([&] {
         MessageBoxResponder boxes;
         boxes.expect("Some items are empty!");
-        static_cast<TEdit*>(Row(1).Control)->SetText("");
+        typeOver(static_cast<TEdit*>(Row(1).Control), "");
         Row(1).CheckBox->SetChecked(true);
         Row(2).CheckBox->SetChecked(true);
         click(panel->CtrlBtnPanel->SetCheckedBtn);
@@ -127,7 +127,7 @@ TEST_F(ScalarPage, EmptyTickedItemWritesNothing) {
 
 TEST_F(ScalarPage, NeverEmptyTagExemptsTheRow) {
     Run([&] {
-        static_cast<TEdit*>(Row(1).Control)->SetText("");
+        typeOver(static_cast<TEdit*>(Row(1).Control), "");
         Row(1).Control->Tag = TagNeverEmpty;
         Row(1).CheckBox->SetChecked(true);
         click(panel->CtrlBtnPanel->SetCheckedBtn);
@@ -198,7 +198,7 @@ TEST(SingleWritable, ShowsSetWithoutCheckBoxes) {
         EXPECT_FALSE(row.CheckBox->Visible());
     whenModal([&](TForm& form) {
         EXPECT_TRUE(WaitForRead(binder, panel));
-        static_cast<TEdit*>(panel->EditsPanel->UIVars[1].Control)->SetText("3");
+        typeOver(static_cast<TEdit*>(panel->EditsPanel->UIVars[1].Control), "3");
         click(column->SetCheckedBtn);
         form.Close();
     });
@@ -245,7 +245,7 @@ TEST(SetChecked, FlagAndMarksComeBackWhenReadingTheRowsRaises) {
     binder->Request.VarList = MxSNMPVarList(SettingsGroup, SVT_SV, 0);
     TSNMPEditorPanel* panel = page->SetEditorPanel(binder);
     panel->EditsPanel->UIVars[2].CheckBox->SetChecked(true);
-    panel->EditsPanel->UIVars[2].Control->SetText("3");
+    typeOver(static_cast<TEdit*>(panel->EditsPanel->UIVars[2].Control), "3");
     {
         // Nothing is sent, and the user is told why.
         MessageBoxResponder boxes;

@@ -130,8 +130,8 @@ TEST_F(TablePage, AddWritesCreateAndGoWithTheKeyInstance) {
             EXPECT_EQ(Row(2).Control->Text(), "createAndGo");
             EXPECT_TRUE(Row(0).CheckBox->Checked());
             EXPECT_FALSE(Row(0).CheckBox->Enabled());
-            static_cast<TEdit*>(Row(0).Control)->SetText("7");
-            static_cast<TEdit*>(Row(1).Control)->SetText("seventh");
+            typeOver(static_cast<TEdit*>(Row(0).Control), "7");
+            typeOver(static_cast<TEdit*>(Row(1).Control), "seventh");
             Row(1).CheckBox->SetChecked(true);
             EXPECT_TRUE(screenshot(&dialog, ShotPath("gui_table_add_dialog")));
             click(panel->EditsPanel->HostPanel()->CtrlBtnPanel->SetCheckedBtn);
@@ -167,7 +167,7 @@ TEST_F(TablePage, EditOffersNeitherCreateNorDestroy) {
             EXPECT_EQ(offered.size(), before.size() - 2);
             EXPECT_EQ(Row(1).Control->Text(), "second");
             EXPECT_FALSE(Row(2).Control->Visible());
-            static_cast<TEdit*>(Row(1).Control)->SetText("renamed");
+            typeOver(static_cast<TEdit*>(Row(1).Control), "renamed");
             Row(1).CheckBox->SetChecked(true);
             EXPECT_TRUE(screenshot(&dialog, ShotPath("gui_table_edit_dialog")));
             click(panel->EditsPanel->HostPanel()->CtrlBtnPanel->SetCheckedBtn);
@@ -256,6 +256,39 @@ TEST_F(TablePage, DeleteWritesOneDestroyBinding) {
     ASSERT_EQ(sets[0].size(), 1u);
     EXPECT_EQ(sets[0][0].Oid, "1.3.6.1.4.1.99.4.1.3.2");
     EXPECT_EQ(sets[0][0].Value, "6");
+}
+
+// A row chosen with the keys in the list, where the page opens with the
+// focus, can be deleted with the keyboard: Tab reaches Delete. End and Home
+// first: whether the list marks its first row before the first key depends
+// on whether the rows came before the focus, and a key that keeps the mark
+// where it is chooses nothing.
+TEST_F(TablePage, RowChosenByKeyboardIsDeletedByKeyboard) {
+    struct Case {
+        int downs;
+        std::string instance;
+    };
+    for (const Case& c : {Case{0, "1"}, Case{1, "2"}}) {
+        SCOPED_TRACE(c.downs);
+        Build(EntryTable, "createAndGo", "destroy");
+        Run([&] {
+            MessageBoxResponder boxes;
+            boxes.expect("Are you sure to delete it?", mrOk);
+            ASSERT_EQ(focusedControl(), View());
+            ASSERT_TRUE(pressKeyAtFocus(VK_END));
+            ASSERT_TRUE(pressKeyAtFocus(VK_HOME));
+            for (int down = 0; down < c.downs; ++down)
+                ASSERT_TRUE(pressKeyAtFocus(VK_DOWN));
+            for (int tabs = 0; tabs < 8 && focusedControl() != Column()->DeleteBtn; ++tabs)
+                pressKeyAtFocus(VK_TAB);
+            ASSERT_EQ(focusedControl(), Column()->DeleteBtn);
+            pressKeyAtFocus(VK_SPACE);
+            EXPECT_TRUE(WaitForRead(binder, panel));
+        });
+        EXPECT_EQ(agent->SetTexts(""), (Texts{"1.3.6.1.4.1.99.4.1.3." + c.instance + "=6"}));
+        delete page;
+        page = nullptr;
+    }
 }
 
 TEST_F(TablePage, DeleteTableRowWithoutSelectionDoesNothing) {

@@ -1,6 +1,6 @@
 #pragma once
 // A list-plus-add-dialog window of the Layer 3 menu opened against kswsim
-// with the Layer 3 data, and the user's steps on it.
+// with the Layer 3 data and shown, and the user's steps on it.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -14,6 +14,7 @@
 #include "pages/layer3/EntryListForm.h"
 #include "tests/gui/PageAgent.h"
 #include "tests/gui/PageFixture.h"
+#include "tests/gui/ShownWindow.h"
 #include "vcl/Testing.h"
 
 namespace layer3test {
@@ -26,6 +27,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(agent.Running());
         form = std::make_unique<Form>(nullptr);
+        guitest::ShowWindow(*form);
         ASSERT_TRUE(WaitReady());
     }
     bool WaitReady() {

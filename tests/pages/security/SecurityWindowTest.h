@@ -1,6 +1,6 @@
 #pragma once
 // A Security window against kswsim with the single switch's data (the
-// group's among it), one master unit, and the SETs the agent logged.
+// group's among it), one master unit, shown, and the SETs the agent logged.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -12,6 +12,7 @@
 #include "tests/gui/ButtonOrder.h"
 #include "tests/gui/FakeMainServices.h"
 #include "tests/gui/PageAgent.h"
+#include "tests/gui/ShownWindow.h"
 #include "vcl/ComCtrls.h"
 #include "vcl/Testing.h"
 
@@ -32,6 +33,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(agent.Running());
         form = std::make_unique<Window>(nullptr, main, Arguments...);
+        guitest::ShowWindow(*form);
         ASSERT_TRUE(WaitReady());
     }
     void TearDown() override {

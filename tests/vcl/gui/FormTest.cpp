@@ -263,6 +263,65 @@ TEST(Form, PositionPlacesTheWindowWhenItShows) {
   Application->SetMainForm(mainForm);
 }
 
+// A window centred on the main window that would reach past the screen's
+// work area is moved into it, its title bar first; one larger than the area
+// has its top-left corner in it.
+TEST(Form, CentredWindowIsKeptInsideTheWorkArea) {
+  const TRect area = Screen->WorkAreaRect();
+  struct Case {
+    const char* what;
+    TRect main;
+    int width, height;
+    int left, top;
+  };
+  const Case cases[] = {
+      {"tall, below a main window at the top",
+       {area.Left + 100, area.Top, area.Left + 500, area.Top + 200},
+       300,
+       500,
+       area.Left + 150,
+       area.Top},
+      {"tall, above a main window at the bottom",
+       {area.Left + 100, area.Bottom - 200, area.Left + 500, area.Bottom},
+       300,
+       500,
+       area.Left + 150,
+       area.Bottom - 500},
+      {"wide, beside a main window at the left",
+       {area.Left, area.Top + 100, area.Left + 200, area.Top + 300},
+       500,
+       100,
+       area.Left,
+       area.Top + 150},
+      {"wide, beside a main window at the right",
+       {area.Right - 200, area.Top + 100, area.Right, area.Top + 300},
+       500,
+       100,
+       area.Right - 500,
+       area.Top + 150},
+      {"larger than the area",
+       {area.Left + 100, area.Top + 100, area.Left + 500, area.Top + 300},
+       area.Width() + 100,
+       area.Height() + 60,
+       area.Left,
+       area.Top},
+  };
+  TForm* const mainForm = Application->MainForm();
+  for (const Case& c : cases) {
+    TForm main(nullptr);
+    main.SetBounds(c.main.Left, c.main.Top, c.main.Width(), c.main.Height());
+    main.Show();
+    Application->SetMainForm(&main);
+    TForm form(&main);
+    form.SetPosition(poMainFormCenter);
+    form.SetBounds(0, 0, c.width, c.height);
+    form.Show();
+    EXPECT_EQ(form.Left(), c.left) << c.what;
+    EXPECT_EQ(form.Top(), c.top) << c.what;
+  }
+  Application->SetMainForm(mainForm);
+}
+
 TEST(Form, TabVisitsTheFieldsInReadingOrderThenTheButtons) {
   TForm form(nullptr);
   form.SetBounds(0, 0, 400, 240);

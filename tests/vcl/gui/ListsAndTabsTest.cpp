@@ -288,6 +288,36 @@ TEST(PageControl, TheTabStripTakesTheFocusAndTheArrowKeysSwitchTheTabs) {
   EXPECT_EQ(focusedName(), "pages");
 }
 
+// A strip too narrow for its shown tabs, with hidden ones after them (a
+// picker's absent units): the arrow keys scroll the current tab into view,
+// and the first tab never leaves a gap between itself and the strip's left
+// edge.
+TEST(PageControl, ArrowKeysScrollTheTabsWithoutAGap) {
+  TForm form(nullptr);
+  form.SetBounds(0, 0, 500, 220);
+  auto* pages = new TPageControl(&form);
+  pages->SetParent(&form);
+  pages->SetBounds(0, 0, 480, 180);
+  for (int unit = 1; unit <= 12; ++unit) {
+    auto* sheet = new TTabSheet(pages);
+    sheet->SetCaption("Unit" + std::to_string(unit) + " KSW-7430-28DU");
+    sheet->SetPageControl(pages);
+    sheet->SetTabVisible(unit <= 5);
+  }
+  form.Show();
+  ASSERT_TRUE(waitActive(&form));
+  focus(pages);
+  for (const uint16_t key : {VK_RIGHT, VK_RIGHT, VK_RIGHT, VK_RIGHT, VK_LEFT, VK_LEFT, VK_LEFT, VK_LEFT}) {
+    pressKeyAtFocus(key);
+    const auto [firstLeft, firstRight] = shownTabSpan(pages, 0);
+    const auto [left, right] = shownTabSpan(pages, pages->ActivePageIndex());
+    SCOPED_TRACE(pages->ActivePage()->Caption());
+    EXPECT_LE(firstLeft, 0) << "a gap left of the first tab";
+    EXPECT_GE(left, 0) << "the current tab starts left of the strip";
+    EXPECT_LE(right, pages->Width()) << "the current tab ends right of the strip";
+  }
+}
+
 TEST(PageControl, WithoutAVisibleTabTheSheetFillsTheControl) {
   TForm form(nullptr);
   auto* pages = new TPageControl(&form);

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "vcl/Chart.h"
 #include "vcl/Testing.h"
@@ -133,6 +134,40 @@ TListView* PortCountList(TForm& form) {
     item->SubItems()->Add("17");
   }
   return view;
+}
+
+// Disabled controls are drawn greyed wherever their colours come from: a
+// window whose font was changed, a control with a font colour of its own,
+// a control that made its widget only when first shown.
+TEST(Look, DisabledControlsLookDisabled) {
+  TForm form(nullptr);
+  form.SetClientWidth(300);
+  form.SetClientHeight(200);
+  form.Font()->SetSize(9);
+  auto* panel = new TPanel(&form);
+  panel->SetParent(&form);
+  panel->SetBounds(0, 0, 300, 200);
+  panel->Font()->SetColor(clNavy);
+  std::vector<TControl*> controls = {new TButton(&form), new TCheckBox(&form), new TLabel(&form), new TEdit(&form),
+                                     new TCheckBox(&form, wcWhenShown)};
+  auto* ownColour = new TButton(&form);
+  ownColour->Font()->SetColor(clRed);
+  controls.push_back(ownColour);
+  auto* deferred = new TButton(&form, wcWhenShown);
+  deferred->Hide();
+  controls.push_back(deferred);
+  int top = 5;
+  for (TControl* control : controls) {
+    control->SetParent(panel);
+    control->SetBounds(10, top, 120, 22);
+    control->SetText("Delete");
+    control->SetEnabled(false);
+    top += 26;
+  }
+  form.Show();
+  deferred->Show();
+  for (size_t i = 0; i < controls.size(); ++i) EXPECT_TRUE(vcl::testing::drawnDisabled(controls[i])) << "control " << i;
+  Drawn(&form, "disabled-controls");
 }
 
 // The header of a list view reads as a header, not as a first row: its face

@@ -104,22 +104,23 @@ TEST(Pictures, ImageShowsItsPictureAndRaisesOnClick) {
   EXPECT_TRUE(near(drawn.Pixel(50, 15), clBlue));
 }
 
-// A picture that may never show (a port's link picture) gets its widget
-// when first shown, and then shows what it was given.
-TEST(Pictures, AnImageMadeWhenShownKeepsItsPictureUntilShown) {
+// A picture has no widget: its window draws it, hidden or shown, with the
+// picture it was given while hidden.
+TEST(Pictures, AnImageShownLaterIsDrawnByItsWindow) {
   TForm form(nullptr);
   form.SetClientWidth(80);
   form.SetClientHeight(40);
   form.Show();
-  auto* image = new TImage(&form, wcWhenShown);
+  auto* image = new TImage(&form);
   image->Hide();
   image->SetParent(&form);
   image->SetBounds(10, 5, 60, 30);
   image->Picture()->LoadFromFile(writeJpeg("link.jpg", 60, 30));
-  EXPECT_FALSE(image->HandleAllocated());
   EXPECT_EQ(image->BoundsRect().Right, 70);
+  EXPECT_FALSE(vcl::testing::onScreen(image));
   image->Show();
-  ASSERT_TRUE(image->HandleAllocated());
+  EXPECT_TRUE(vcl::testing::onScreen(image));
+  EXPECT_FALSE(image->HandleAllocated());
   TPicture drawn;
   screenshotInto(&form, drawn);
   EXPECT_TRUE(near(drawn.Pixel(15, 20), clRed));

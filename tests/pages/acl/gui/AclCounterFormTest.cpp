@@ -10,6 +10,7 @@
 
 #include "AclAgent.h"
 #include "PageFixture.h"
+#include "ShownWindow.h"
 #include "framework/MxSNMPRequest2Edits.h"
 #include "gui/PageReadiness.h"
 #include "pages/acl/AclCounterForm.h"
@@ -35,6 +36,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(agent.Running());
         form = std::make_unique<TACLCounterForm>(nullptr, columns);
+        guitest::ShowWindow(*form);
         ASSERT_TRUE(WaitReady());
     }
     bool WaitReady() {
@@ -57,8 +59,9 @@ TEST_F(CounterTest, CountersAboveFourBillionAreShownAndSetWritesTheStateAlone) {
     EXPECT_EQ(form->StaticText1->Caption(), "3");
     // Each counter from its own column: total, green, yellow, red.
     EXPECT_EQ((Texts{Cell(0, 3), Cell(0, 4), Cell(0, 5), Cell(0, 6)}),
-              (Texts{"5000000123", "4800000000", "150000000", "50000123"}));
-    EXPECT_EQ((Texts{Cell(2, 3), Cell(2, 4), Cell(2, 5), Cell(2, 6)}), (Texts{"4294967296", "4294967000", "296", "0"}));
+              (Texts{"5010606141", "4812664109", "148210377", "49731655"}));
+    EXPECT_EQ((Texts{Cell(2, 3), Cell(2, 4), Cell(2, 5), Cell(2, 6)}),
+              (Texts{"4307118452", "4306917880", "200572", "0"}));
     EXPECT_FALSE(form->SetButton->Enabled());
     selectItem(form->ListView1, 0);
     EXPECT_TRUE(form->SetButton->Enabled());
@@ -172,7 +175,7 @@ protected:
 
 TEST_F(EgressCounterTest, SetWritesTheStateOfTheEgressRule) {
     ASSERT_EQ(Rows(), 2);
-    EXPECT_EQ(Cell(0, 3), "6442450944");
+    EXPECT_EQ(Cell(0, 3), "6458301227");
     selectItem(form->ListView1, 1);
     selectItem(form->StateCBX, 0);
     click(form->SetButton);

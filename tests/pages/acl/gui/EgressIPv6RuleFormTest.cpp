@@ -109,7 +109,8 @@ TEST_F(EgressIPv6RuleTest, AddAfterStopStillWrites) {
 TEST_F(EgressIPv6RuleTest, ChecksStopTheAddWithTheWindowsMessages) {
     const RuleCheck checks[] = {
         {"Profles ID must be set.", [this] { Type(0, "\b"); }, 0},
-        {"Invalid Ipv6 Address value",
+        // The edit refuses a short text as the focus leaves it.
+        {" Please enter a string whose length is 32!",
          [this] {
              Tick(4);
              Type(4, std::string(31, 'A'));

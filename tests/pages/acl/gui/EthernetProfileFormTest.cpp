@@ -101,6 +101,16 @@ TEST_F(EthernetProfileTest, EmptyOrDisabledMasksAreLeftOut) {
     EXPECT_EQ(Written(), Texts{"2.4=1 3.4=1 6.4=2 7.4=2 8.4=4 11.4=plain"});
 }
 
+// A mask typed shorter than its column is the number it shows.
+TEST_F(EthernetProfileTest, AShortVlanMaskIsWrittenAtItsColumnsWidth) {
+    Type(0, "4");
+    Type(10, "short");
+    Type(11, "f");
+    click(form->AddBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Written(), Texts{"2.4=1 3.4=1 6.4=2 7.4=2 8.4=4 11.4=short 12.4=0x000F"});
+}
+
 TEST_F(EthernetProfileTest, AddChecksStopWithTheirMessageAndSendNothing) {
     struct Case {
         const char* id;
@@ -246,6 +256,15 @@ TEST_F(EgressEthernetProfileTest, VlanWithoutAMaskIsRefused) {
     click(form->AddBtn);
     EXPECT_EQ(form->ActiveControl(), form->Control(4));
     EXPECT_TRUE(Written().empty());
+}
+
+TEST_F(EgressEthernetProfileTest, AShortVlanMaskIsWrittenAtItsColumnsWidth) {
+    Type(0, "2");
+    Type(2, "edge");
+    Type(4, "1");
+    click(form->AddBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Written(), Texts{"2.2=4 3.2=edge 4.2=1 5.2=0x0001 6.2=2 7.2=2 8.2=1"});
 }
 
 TEST_F(EgressEthernetProfileTest, DeleteWritesTheRowStatusAlone) {

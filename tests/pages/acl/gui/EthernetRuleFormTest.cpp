@@ -130,7 +130,7 @@ TEST_F(EthernetRuleTest, AVlanBasedAddWritesItsVlanAndNoPorts) {
 TEST_F(EthernetRuleTest, EditWritesTheTickedFieldsOfTheSelectedRuleWithItsStatus) {
     selectItem(form->ListView1, 1);
     Tick(9);
-    form->Edit(9)->SetText("");
+    typeOver(form->Edit(9), "");
     Type(9, "6");
     click(form->EditButton);
     ASSERT_TRUE(WaitReady());
@@ -166,7 +166,8 @@ TEST_F(EthernetRuleTest, AddChecksStopWithTheirMessageAndSendNothing) {
              Tick(3);
          },
          3},
-        {"Priority value should between 0-7",
+        // The priority edit refuses 8 itself as the focus leaves it.
+        {" Please enter a number between 0 and 7!",
          [this] {
              NewPermitRule();
              Tick(8);
@@ -186,7 +187,7 @@ TEST_F(EthernetRuleTest, AddChecksStopWithTheirMessageAndSendNothing) {
         {"Has already a record with the same Profile ID and Access ID. Please change eithor of them.",
          [this] {
              NewPermitRule();
-             form->Edit(1)->SetText("1");
+             typeOver(form->Edit(1), "1");
              click(Port(1));
          },
          0},
@@ -194,7 +195,7 @@ TEST_F(EthernetRuleTest, AddChecksStopWithTheirMessageAndSendNothing) {
         {"Has already a record with the same Profile ID and Access ID. Please change eithor of them.",
          [this] {
              NewPermitRule();
-             form->Edit(1)->SetText("001");
+             typeOver(form->Edit(1), "001");
              click(Port(1));
          },
          0},
@@ -228,7 +229,7 @@ protected:
 TEST_F(SlowEthernetRuleTest, RefreshWaitsForTheReadAndDeleteStopsIt) {
     selectItem(form->ListView1, 1);
     Tick(9);
-    form->Edit(9)->SetText("");
+    typeOver(form->Edit(9), "");
     Type(9, "4");
     const int walks = agent.Walks();
     agent.Hold();

@@ -105,6 +105,29 @@ TEST_F(IPv4ProfileTest, AddWritesTheEnabledFieldsOnly) {
     EXPECT_EQ(Rows(), 5);
 }
 
+// A mask typed shorter than its column is the number it shows: it goes out
+// at the column's width, never as fewer octets.
+TEST_F(IPv4ProfileTest, AShortMaskIsWrittenAtItsColumnsWidth) {
+    Name("3", "short");
+    Type(23, "1");
+    Choose(6, 5);
+    Choose(15, 0);
+    Type(16, "89");
+    Type(17, "ffff");
+    click(form->AddBtn);
+    ASSERT_TRUE(WaitReady());
+    Name("6", "ports");
+    Type(23, "fff");
+    Choose(6, 4);
+    Choose(10, 3);
+    Type(11, "ff");
+    Type(12, "0");
+    click(form->AddBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Written(), (Texts{"2.3=1 6.3=2 7.3=6 16.3=1 17.3=89 18.3=0x0000FFFF 19.3=4 23.3=short 24.3=0x0001",
+                                "2.6=1 6.6=2 7.6=5 11.6=4 12.6=0x00FF 13.6=0x0000 19.6=4 23.6=ports 24.6=0x0FFF"}));
+}
+
 TEST_F(IPv4ProfileTest, AddChecksComeBeforeTheDuplicateTests) {
     struct Case {
         const char* id;
@@ -247,6 +270,18 @@ TEST_F(EgressIPv4ProfileTest, AddWritesInTheEgressOrderAndDeleteTheRowStatusAlon
                                 "2.2=6"}));
     form->Show();
     EXPECT_TRUE(screenshot(form.get(), ShotPath("EgressIPv4ProfileForm")));
+}
+
+TEST_F(EgressIPv4ProfileTest, AShortMaskIsWrittenAtItsColumnsWidth) {
+    Type(0, "3");
+    Type(2, "short");
+    Type(4, "1");
+    Choose(9, 4);
+    Choose(13, 2);
+    Type(14, "ff");
+    click(form->AddBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Written(), (Texts{"2.3=4 3.3=short 4.3=1 5.3=0x0001 9.3=2 10.3=5 14.3=3 15.3=0x00FF"}));
 }
 
 TEST_F(EgressIPv4ProfileTest, BothAddressMasksAreCheckedSourceFirst) {

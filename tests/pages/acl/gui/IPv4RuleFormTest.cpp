@@ -91,7 +91,7 @@ TEST_F(IPv4RuleTest, AddWritesTheTickedFieldsAndLeavesANewRule) {
 TEST_F(IPv4RuleTest, EditWritesTheTickedFieldsAndLeavesANewRule) {
     selectItem(form->ListView1, 0);
     Tick(16);
-    form->Edit(16)->SetText("");
+    typeOver(form->Edit(16), "");
     Type(16, "5");
     click(form->EditButton);
     ASSERT_TRUE(WaitReady());
@@ -204,8 +204,8 @@ TEST_F(IPv4RuleTest, AddressChecksStopTheAdd) {
          -1},
         {"Has already a record with the same IP Rule ID and Access ID. Please change eithor of them.",
          [this] {
-             form->Edit(0)->SetText("4");
-             form->Edit(1)->SetText("1");
+             typeOver(form->Edit(0), "4");
+             typeOver(form->Edit(1), "1");
          },
          0},
     };

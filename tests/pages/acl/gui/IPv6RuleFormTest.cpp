@@ -93,14 +93,22 @@ TEST_F(RefusingIPv6RuleTest, ARefusedAddIsShownAndLeavesTheRuleTyped) {
 
 TEST_F(IPv6RuleTest, AddressAndFlowLabelChecksStopTheAdd) {
     const RuleCheck checks[] = {
-        {"Invalid Ipv6 Address value",
+        {"Invalid Ipv6 Address value.",
+         [this] {
+             Tick(21);
+             Type(21, "FE80:0000000000000000000000000001");
+         },
+         21},
+        // The edits refuse texts shorter than their length as the focus
+        // leaves them.
+        {" Please enter a string whose length is 32!",
          [this] {
              Tick(21);
              Type(21, "FFFF");
          },
          21},
         {"Some checked field is empty.", [this] { Tick(4); }, 4},
-        {"Invalid data.",
+        {" Please enter a hex string whose length is 8!",
          [this] {
              Tick(3);
              Type(3, "12");

@@ -51,6 +51,16 @@ TEST_F(PacketContentProfileTest, AddWritesEveryStateAndTheEnabledChunks) {
     EXPECT_TRUE(screenshot(form.get(), ShotPath("PktContentProfileForm")));
 }
 
+// A chunk mask typed shorter than its column is the number it shows.
+TEST_F(PacketContentProfileTest, AShortMaskIsWrittenAtItsColumnsWidth) {
+    Type(0, "3");
+    Type(16, "short");
+    Chunk(2, "7", "ff");
+    click(form->AddBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Written(), Texts{"2.3=2 5.3=1 6.3=7 7.3=0x000000FF 8.3=2 11.3=2 14.3=4 17.3=short"});
+}
+
 TEST_F(PacketContentProfileTest, ChunkChecksStopAtTheFirstFailure) {
     struct Case {
         int chunk;

@@ -81,7 +81,8 @@ TEST_F(PacketContentRuleTest, ChecksStopTheAdd) {
     struct Case {
         const char* message;
         std::function<void(PacketContentRuleTest&)> fill;
-        // -1: the check names no field.
+        // -1: the check names no field; the focus stays on Add, which the
+        // click gave it.
         int focus;
     };
     const auto permitWithToS = [](PacketContentRuleTest& t) {
@@ -89,7 +90,8 @@ TEST_F(PacketContentRuleTest, ChecksStopTheAdd) {
         t.Choose(19, 0);
     };
     const Case cases[] = {
-        {"Invalid Offset", [](PacketContentRuleTest& t) { t.Content(3, "1234567"); }, 3},
+        // The content edit refuses a short text as the focus leaves it.
+        {" Please enter a hex string whose length is 8!", [](PacketContentRuleTest& t) { t.Content(3, "1234567"); }, 3},
         {"Invalid Offset", [](PacketContentRuleTest& t) { t.Content(7, "zz112233"); }, 7},
         {"Some checked field is empty", [](PacketContentRuleTest& t) { t.Tick(9); }, 9},
         {"Some checked field is empty.",
@@ -120,10 +122,8 @@ TEST_F(PacketContentRuleTest, ChecksStopTheAdd) {
         c.fill(*this);
         MessageBoxResponder boxes;
         boxes.expect(c.message);
-        // The focus goes to the field refused, or stays where it was.
-        TWinControl* const before = form->ActiveControl();
         click(form->AddButton);
-        EXPECT_EQ(form->ActiveControl(), c.focus < 0 ? before : form->Control(c.focus));
+        EXPECT_EQ(form->ActiveControl(), c.focus < 0 ? form->AddButton : form->Control(c.focus));
     }
     EXPECT_TRUE(Written().empty());
 }

@@ -9,6 +9,7 @@
 
 #include "FakeMainServices.h"
 #include "PageFixture.h"
+#include "ShownWindow.h"
 #include "VlanAgent.h"
 #include "framework/MxSNMPRequest2Edits.h"
 #include "gui/PageReadiness.h"
@@ -34,6 +35,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(agent.Running());
         form = std::make_unique<TAggregatorPortTableForm>(nullptr, main);
+        guitest::ShowWindow(*form);
         ASSERT_TRUE(WaitReady());
     }
     bool WaitReady() {

@@ -178,6 +178,23 @@ TEST_F(LldpDot3PortConfigTest, ThePowerTlvPassesThroughTheDialogAndEditWritesThe
     EXPECT_EQ(Cell(4, 1), " macPhyConfigStatus,powerViaMDI,maxFrameSize");
 }
 
+// The TLV names edit has a line of its own between the list and the status
+// line: the list leaves it the room and covers nothing.
+void ExpectTheNamesEditBetweenTheListAndTheStatusLine(TLLDPPortConfigForm& form) {
+    form.Show();
+    const TEdit* names = form.TLVsEdit;
+    EXPECT_GE(names->Top(), form.ListView1->Top() + form.ListView1->Height());
+    EXPECT_LE(names->Top() + names->Height(), form.StatusBar1->Top());
+}
+
+TEST_F(LldpPortConfigTest, TheNamesEditStandsBetweenTheListAndTheStatusLine) {
+    ExpectTheNamesEditBetweenTheListAndTheStatusLine(*form);
+}
+
+TEST_F(LldpDot3PortConfigTest, TheNamesEditStandsBetweenTheListAndTheStatusLine) {
+    ExpectTheNamesEditBetweenTheListAndTheStatusLine(*form);
+}
+
 TEST_F(LldpDot3PortConfigTest, Screenshot) {
     selectItem(form->ListView1, 0);
     form->Show();

@@ -37,7 +37,7 @@ protected:
 };
 
 TEST_F(LldpLocalSystemTest, ShowsTheCapabilitiesAsNames) {
-    EXPECT_EQ(form->sysNameText()->Caption(), "ksw-access-1");
+    EXPECT_EQ(form->sysNameText()->Caption(), "ksw7430");
     EXPECT_EQ(form->CapSupportEdit()->Caption(), " Other,Bridge,Router");
     EXPECT_EQ(form->capEnableEdit()->Caption(), " Bridge,Router");
     EXPECT_EQ(form->SetButton, nullptr);
@@ -87,7 +87,7 @@ TEST_F(LldpRemoteTest, ListsEachNeighboursCapabilitiesAsNames) {
         EXPECT_EQ(Cell(*form, c.row, 11), c.enabled) << c.row;
     }
     EXPECT_EQ(Cell(*form, 2, 0), "0:02:03.45");
-    EXPECT_EQ(Cell(*form, 2, 1), "3");
+    EXPECT_EQ(Cell(*form, 2, 1), "10");
     EXPECT_EQ(Cell(*form, 2, 8), "ip-phone-3F-12");
     EXPECT_EQ(form->Counter->Caption(), "4");
     form->Show();

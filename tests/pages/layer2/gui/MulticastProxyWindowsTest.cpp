@@ -79,8 +79,8 @@ TEST_P(UpstreamTest, ASelectedInterfaceShowsItsIndexFixed) {
 
 TEST_P(UpstreamTest, SetChangesTheSelectedInterfaceInOneSet) {
     selectItem(form->ListView1, 0);
-    Edit(Vlan)->SetText("5");
-    Edit(Interval)->SetText("20");
+    typeOver(Edit(Vlan), "5");
+    typeOver(Edit(Interval), "20");
     Box(Static, 23)->SetChecked(true);
     click(form->SetBtn);
     ASSERT_TRUE(WaitReady());
@@ -89,7 +89,7 @@ TEST_P(UpstreamTest, SetChangesTheSelectedInterfaceInOneSet) {
 
 TEST_P(UpstreamTest, SetChecksTheSourceAddress) {
     selectItem(form->ListView1, 0);
-    Edit(Source)->SetText(GetParam().refused);
+    typeOver(Edit(Source), GetParam().refused);
     {
         MessageBoxResponder boxes;
         boxes.expect(GetParam().checkMessage);
@@ -141,7 +141,7 @@ TEST_P(UpstreamTest, NumbersOutsideTheirRangeOrEmptiedAreRefused) {
         ASSERT_TRUE(WaitReady());
         EXPECT_TRUE(Written().empty());
         EXPECT_EQ(Panel().rfind(std::string("Set: ") + c.range, 0), 0u) << Panel();
-        Edit(c.field)->SetText(shown);
+        typeOver(Edit(c.field), shown);
     }
 }
 

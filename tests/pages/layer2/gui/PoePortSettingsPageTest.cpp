@@ -56,7 +56,7 @@ TEST(PoePortSettingsPage, TheUserDefinedPowerIsRefusedOutsideItsRangeAndATickedR
                                whenModal([&](TForm&) {
                                    UISnmpVar& row = RowCaptioned(table->EditsPanel->UIVars, "User Defined");
                                    auto* edit = static_cast<TEdit*>(row.Control);
-                                   EXPECT_EQ(edit->Text(), "4400");
+                                   EXPECT_EQ(edit->Text(), "7000");
                                    for (const char* typed : {"999", "35001"}) {
                                        SCOPED_TRACE(typed);
                                        edit->SelectAll();
@@ -64,7 +64,7 @@ TEST(PoePortSettingsPage, TheUserDefinedPowerIsRefusedOutsideItsRangeAndATickedR
                                        MessageBoxResponder boxes;
                                        boxes.expect(" Please enter a number between 1000 and 35000!");
                                        exitFocus(edit);
-                                       EXPECT_EQ(edit->Text(), "4400");
+                                       EXPECT_EQ(edit->Text(), "7000");
                                    }
                                    edit->SelectAll();
                                    typeText(edit, "15400");
@@ -79,7 +79,7 @@ TEST(PoePortSettingsPage, TheUserDefinedPowerIsRefusedOutsideItsRangeAndATickedR
                            }));
     EXPECT_TRUE(edited);
     agent.Settle();
-    EXPECT_EQ(vlantest::Sets(agent, "1.3.6.1.4.1.64223.12.24.3.1.1."), std::vector<std::string>{"5.2=15400"});
+    EXPECT_EQ(vlantest::Sets(agent, "1.3.6.1.4.1.64223.12.24.3.1.1."), std::vector<std::string>{"5.10=15400"});
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "FakeMainServices.h"
 #include "PageAgent.h"
 #include "PageFixture.h"
+#include "ShownWindow.h"
 #include "VlanAgent.h"
 #include "gui/StackingPortUitForm.h"
 #include "pages/layer2/PortTrunkForm.h"
@@ -37,6 +38,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(agent.Running());
         form = std::make_unique<TPortTrunkForm>(nullptr, main);
+        guitest::ShowWindow(*form);
     }
     void TearDown() override { form.reset(); }
     int Rows() const { return form->LV_PortTrunk->Items()->Count(); }

@@ -122,10 +122,14 @@ TEST_F(OctetNamesPrivateVlanTest, EditWritesTheNameAsTheAgentHoldsIt) {
          "e\u0192X\u0192g"},
         {2, "300", "00FF01", "\u2400\u00FF\u2401"},
     };
+    selectItem(form->ListView1, 0);
+    form->Show();
+    EXPECT_TRUE(screenshot(form.get(), ShotPath("PrivateVLANFormOctets")));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.vlan);
         EXPECT_EQ(paintedCellText(form->ListView1, c.row, 1), c.shown);
         selectItem(form->ListView1, c.row);
+        EXPECT_EQ(shownText(form->FieldControls[0]), c.shown);
         Box(1, 26)->SetChecked(true);
         click(form->SetBtn);
         ASSERT_TRUE(WaitReady());

@@ -12,6 +12,7 @@
 #include "FakeMainServices.h"
 #include "PageAgent.h"
 #include "PageFixture.h"
+#include "ShownWindow.h"
 #include "VlanAgent.h"
 #include "framework/MxSNMPRequest2Edits.h"
 #include "gui/ProgressForm2.h"
@@ -36,6 +37,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(agent.Running());
         form = std::make_unique<TSTP_Info>(nullptr, main);
+        guitest::ShowWindow(*form);
     }
     std::string Panel() const { return form->StatusBar1->Panels()->Items(0)->Text(); }
     Texts Written() const { return vlantest::Sets(agent, Stp); }

@@ -3,7 +3,8 @@
 // unless chosen), Set completing the selected VLAN with its port lists, state
 // and the address type as chosen, the replacement address checked strictly,
 // source and untagged source ports refused together, Delete writing the row
-// status alone.
+// status alone, a minus alone refused as a number, and port boxes that look
+// as they act.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -156,13 +157,46 @@ TEST_P(MulticastVlanTest, AddChecksTheVlanAndTheAddressFirst) {
     typeText(form->KeyEdit(0), "400");
     for (const std::string& address : GetParam().refused) {
         SCOPED_TRACE(address);
-        Edit(Address)->SetText(address);
+        typeOver(Edit(Address), address);
         MessageBoxResponder boxes;
         boxes.expect(GetParam().checkMessage);
         boxes.expect(GetParam().invalidMessage);
         form->AddBtnClick(nullptr);
     }
     EXPECT_TRUE(Written().empty());
+}
+
+// A minus goes into a number edit only where its range has negative
+// numbers, and a minus alone is no number: leaving the edit with it is
+// refused as a value out of range.
+TEST_P(MulticastVlanTest, AMinusAloneIsNoNumber) {
+    const int beeps = beepCount();
+    typeText(form->KeyEdit(0), "-");
+    EXPECT_EQ(form->KeyEdit(0)->Text(), "");
+    EXPECT_EQ(beepCount(), beeps + 1);
+    typeText(Edit(Remap), "-");
+    EXPECT_EQ(Edit(Remap)->Text(), "-");
+    {
+        MessageBoxResponder boxes;
+        boxes.expect(" Please enter a number between -1 and 7!");
+        exitFocus(Edit(Remap));
+    }
+    EXPECT_EQ(Edit(Remap)->Text(), "");
+    typeText(Edit(Remap), "-1");
+    exitFocus(Edit(Remap));
+    EXPECT_EQ(Edit(Remap)->Text(), "-1");
+}
+
+// With no VLAN chosen the port boxes take no input, as Add writes no port
+// lists: they look it, and look live again for a chosen VLAN.
+TEST_P(MulticastVlanTest, PortBoxesLookAsTheyAct) {
+    form->Show();
+    for (int picker = Source; picker <= UntagSource; ++picker)
+        for (int port = 1; port <= 28; ++port)
+            ASSERT_TRUE(drawnDisabled(Box(picker, port))) << picker << "/" << port;
+    selectItem(form->ListView1, 0);
+    for (int port = 1; port <= 28; ++port)
+        EXPECT_FALSE(drawnDisabled(Box(Source, port))) << port;
 }
 
 // Set writes the whole VLAN with its port lists and the address type shown.
@@ -226,7 +260,7 @@ TEST_P(MulticastVlanTest, SetRefusesSourceAndUntaggedSourcePortsTogether) {
 
 TEST_P(MulticastVlanTest, SetChecksTheAddress) {
     selectItem(form->ListView1, 0);
-    Edit(Address)->SetText(GetParam().refused[0]);
+    typeOver(Edit(Address), GetParam().refused[0]);
     {
         MessageBoxResponder boxes;
         boxes.expect(GetParam().checkMessage);

@@ -118,8 +118,8 @@ TEST_P(StaticGroupTest, AddChecksTheKeysFirst) {
         cases.push_back({"30", address, {GetParam().checkMessage, GetParam().invalidMessage}});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.address);
-        form->KeyEdit(0)->SetText(c.vlan);
-        form->KeyEdit(1)->SetText(c.address);
+        typeOver(form->KeyEdit(0), c.vlan);
+        typeOver(form->KeyEdit(1), c.address);
         MessageBoxResponder boxes;
         for (const std::string& message : c.messages)
             boxes.expect(message);

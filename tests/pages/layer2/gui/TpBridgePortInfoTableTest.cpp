@@ -11,6 +11,7 @@
 
 #include "PageAgent.h"
 #include "PageFixture.h"
+#include "ShownWindow.h"
 #include "framework/MxDeviceSettings.h"
 #include "framework/MxSNMPRequest2Edits.h"
 #include "gui/PageReadiness.h"
@@ -31,6 +32,7 @@ protected:
     void SetUp() override { ASSERT_TRUE(agent.Running()); }
     void Open() {
         form = std::make_unique<TTpBridgePortInfo_Table>(nullptr);
+        guitest::ShowWindow(*form);
         ASSERT_TRUE(WaitReady());
     }
     bool WaitReady() {
@@ -50,9 +52,12 @@ protected:
                     reads.push_back(binding.Oid.substr(std::string(PortEntry).size()));
         return reads;
     }
-    void Choose(TComboBox* combo, const std::string& text) {
-        combo->SetText(text);
-        combo->OnChange(combo);
+    void Choose(TComboBox* combo, const std::string& text) { selectItem(combo, combo->Items()->IndexOf(text)); }
+    // The user types the entry over the box's text and leaves the box.
+    void Enter(TComboBox* combo, const std::string& text) {
+        pressKey(combo, VK_END);
+        typeText(combo, std::string(combo->Text().size(), '\b') + text);
+        exitFocus(combo);
     }
 
     PageAgent agent{SwitchData()};
@@ -101,20 +106,24 @@ TEST_F(TpBridgePortInfoTableTest, TheRateIsTheIncreasePerSecond) {
 
 TEST_F(TpBridgePortInfoTableTest, EntriesOutsideTheirRangeAreRefused) {
     Open();
+    // One refusal per entry, as the user leaves the box: "1" and "12" on the
+    // way to "121" are taken for nothing.
     for (const char* text : {"abc", "11", "0", "-1"}) {
         SCOPED_TRACE(text);
         MessageBoxResponder boxes;
         boxes.expect("Choose Valid Interval");
-        Choose(form->CB_Interval, text);
+        Enter(form->CB_Interval, text);
         EXPECT_EQ(form->Counters->Interval(), 1000u);
     }
     for (const char* text : {"abc", "121", "0", "-5"}) {
         SCOPED_TRACE(text);
         MessageBoxResponder boxes;
         boxes.expect("Choose Valid Count");
-        Choose(form->CB_HistoryCount, text);
+        Enter(form->CB_HistoryCount, text);
         EXPECT_EQ(form->HistoryLength, 10);
     }
+    Enter(form->CB_HistoryCount, "15");
+    EXPECT_EQ(form->HistoryLength, 15) << "a typed count within the range is taken";
     Poll(2);
     Choose(form->CB_HistoryCount, "20");
     EXPECT_EQ(form->LV_TpBridge_Port_Info->Items()->Count(), 0) << "the count restarts the counters";

@@ -10,6 +10,7 @@
 
 #include "FakeMainServices.h"
 #include "PageFixture.h"
+#include "ShownWindow.h"
 #include "VlanAgent.h"
 #include "framework/MxSNMPRequest2Edits.h"
 #include "gui/PageReadiness.h"
@@ -39,6 +40,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(agent.Running());
         form = std::make_unique<TVoiceVLANGlobalForm>(nullptr, main);
+        guitest::ShowWindow(*form);
         ASSERT_TRUE(WaitReady());
     }
     bool WaitReady() {

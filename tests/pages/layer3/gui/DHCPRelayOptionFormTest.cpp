@@ -83,7 +83,7 @@ TEST_F(Option82Test, SetWritesTheTickedSettingsThatAreUsed) {
              Pick(f.ComboBoxRemoteID, "user-define");
              EXPECT_TRUE(f.EditContent->Enabled());
              EXPECT_TRUE(f.DependentTick->Checked());
-             f.EditContent->SetText("edge-07");
+             typeOver(f.EditContent, "edge-07");
          },
          {"1.0=1 2.0=2 3.0=3 4.0=2 5.0=edge-07"}},
         {"unticked rows are left out",
@@ -140,7 +140,7 @@ TEST_F(Option61Test, AnAddressTypedAfterTheModeCameBackIsWritten) {
     Pick(form->ComboBoxDefaultMode, "drop");
     Pick(form->ComboBoxDefaultMode, "relay");
     EXPECT_TRUE(form->DependentTick->Checked());
-    form->EditRelayIP->SetText("10.1.1.9");
+    typeOver(form->EditRelayIP, "10.1.1.9");
     Set();
     EXPECT_EQ(agent.SetTexts(Option61), Texts{"1.0=1 2.0=1 3.0=10.1.1.9"});
     EXPECT_EQ(form->EditRelayIP->Text(), "10.1.1.9");
@@ -149,7 +149,7 @@ TEST_F(Option61Test, AnAddressTypedAfterTheModeCameBackIsWritten) {
 TEST_F(Option61Test, RelayModeWritesOnlyAValidAddress) {
     for (const char* bad : {"", "10.90.90", "10.90.90.256"}) {
         SCOPED_TRACE(bad);
-        form->EditRelayIP->SetText(bad);
+        typeOver(form->EditRelayIP, bad);
         MessageBoxResponder boxes;
         boxes.expect("Please input a valid IP.");
         click(form->SetButton);
@@ -159,7 +159,7 @@ TEST_F(Option61Test, RelayModeWritesOnlyAValidAddress) {
     // Typed as a user does into the shown window.
     form->Show();
     focus(form->EditRelayIP);
-    form->EditRelayIP->SetText("");
+    typeOver(form->EditRelayIP, "");
     typeText(form->EditRelayIP, "10.1.1.9");
     Set();
     EXPECT_EQ(agent.SetTexts(Option61), Texts{"1.0=1 2.0=1 3.0=10.1.1.9"});
@@ -169,7 +169,7 @@ TEST_F(Option61Test, RelayModeWritesOnlyAValidAddress) {
         SCOPED_TRACE(bad);
         Pick(form->ComboBoxDefaultMode, "relay");
         focus(form->EditRelayIP);
-        form->EditRelayIP->SetText("");
+        typeOver(form->EditRelayIP, "");
         typeText(form->EditRelayIP, bad);
         MessageBoxResponder boxes;
         boxes.expect("Please input a valid IP.");
@@ -190,7 +190,7 @@ TEST_F(RefusingOption61Test, ARefusedWriteIsShownAndTheWindowStaysUsable) {
     // The refusal comes in a box as well as in the status line.
     vcl::testing::MessageBoxResponder boxes;
     boxes.expect("Settings not written: (SNMP) Cannot create/set variable, Not Writable!");
-    form->EditRelayIP->SetText("10.1.1.9");
+    typeOver(form->EditRelayIP, "10.1.1.9");
     click(form->SetButton);
     ASSERT_TRUE(WaitReady());
     EXPECT_NE(Panel().find("Settings not written: "), std::string::npos) << Panel();

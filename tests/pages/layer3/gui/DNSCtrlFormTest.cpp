@@ -7,6 +7,7 @@
 #include <string>
 
 #include "EntryWindowFixture.h"
+#include "ShownWindow.h"
 #include "pages/layer3/DNSCtrlForm.h"
 
 namespace dns_ctrl_form_test {
@@ -105,6 +106,7 @@ protected:
         ASSERT_TRUE(agent.Running());
         agent.Hold();
         form = std::make_unique<TDNSCtrlForm>(nullptr);
+        guitest::ShowWindow(*form);
     }
 };
 

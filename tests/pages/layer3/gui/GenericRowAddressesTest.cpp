@@ -27,14 +27,14 @@ TEST_F(TunnelInterfaceDialog, EditRefusesAddressesThatAreNotTheirOctets) {
         SCOPED_TRACE(address);
         MessageBoxResponder boxes;
         boxes.expect(BadValue);
-        Open("InterfaceTable3Click", [&] { EXPECT_FALSE(Edit(0, [&] { PutTicked(LocalInetAddress, address); })); });
+        Open("InterfaceTable3Click", [&] { EXPECT_FALSE(Edit(0, [&] { TypeTicked(LocalInetAddress, address); })); });
     }
     EXPECT_TRUE(Sets(TunnelInterfaces).empty());
 }
 
 TEST_F(TunnelInterfaceDialog, EditWritesAQuadOrHexadecimalOctets) {
     for (const char* address : {"10.1.1.1", "20010db8000000000000000000000001"})
-        Open("InterfaceTable3Click", [&] { EXPECT_TRUE(Edit(0, [&] { PutTicked(LocalInetAddress, address); })); });
+        Open("InterfaceTable3Click", [&] { EXPECT_TRUE(Edit(0, [&] { TypeTicked(LocalInetAddress, address); })); });
     EXPECT_EQ(Sets(TunnelInterfaces),
               (std::vector<std::string>{"9.1101=0x0A010101", "9.1101=0x20010DB8000000000000000000000001"}));
 }

@@ -39,8 +39,8 @@ TEST_F(Ipv6AddressDialog, KeysAreCheckedComparedByValueAndNeverEmpty) {
         Open("IPv6AddressControl1Click", [&] {
             EXPECT_FALSE(Add([&] {
                 focus(EditOf(0));
-                Put(0, "System");
-                Put(2, c.prefix);
+                Type(0, "System");
+                Type(2, c.prefix);
                 Type(1, c.address);
             }));
         });
@@ -52,9 +52,9 @@ TEST_F(Ipv6AddressDialog, AddressInEitherCaseIsWrittenAsItsOctets) {
     Open("IPv6AddressControl1Click", [&] {
         EXPECT_TRUE(Add([&] {
             focus(EditOf(0));
-            Put(0, "System");
-            Put(2, "64");
-            Put(1, "20010db800000000000000000000ABcd");
+            Type(0, "System");
+            Type(2, "64");
+            Type(1, "20010db800000000000000000000ABcd");
         }));
     });
     EXPECT_EQ(Sets(Ipv6Addresses),
@@ -73,8 +73,8 @@ TEST_F(StaticRpDialog, KeyThatCannotBeCodedKeepsTheDialogOpenWithTheReason) {
         EXPECT_FALSE(Add([&] {
             selectItem(ComboOf(0), 0);
             focus(EditOf(2));
-            Put(2, "8");
-            Put(1, "ff0e::");
+            Type(2, "8");
+            Type(1, "ff0e::");
         }));
     });
     EXPECT_TRUE(Sets(StaticRps).empty());

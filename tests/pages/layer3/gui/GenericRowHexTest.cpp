@@ -34,7 +34,7 @@ protected:
                        selectTab(page.Pages, ConfigurationTab);
                        panel = PanelOfRequest(page, ConfigurationTab);
                        EXPECT_TRUE(WaitRead());
-                       closed = Edit(0, [&] { PutTicked(Domain, domain); });
+                       closed = Edit(0, [&] { TypeTicked(Domain, domain); });
                        window.Close();
                    });
         return closed;

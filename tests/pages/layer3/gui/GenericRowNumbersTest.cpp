@@ -41,10 +41,10 @@ TEST_F(OspfHostDialog, AddRefusesIntegersBeyondTheirType) {
         Open("HostTable1Click", [&] {
             EXPECT_FALSE(Add([&] {
                 focus(EditOf(0));
-                Put(0, "10.1.1.1");
-                Put(1, c.tos);
-                PutTicked(2, c.metric);
-                PutTicked(3, "0.0.0.0");
+                Type(0, "10.1.1.1");
+                Type(1, c.tos);
+                TypeTicked(2, c.metric);
+                TypeTicked(3, "0.0.0.0");
             }));
         });
     }
@@ -55,10 +55,10 @@ TEST_F(OspfHostDialog, AddWritesTheIntegersAtTheEndsOfTheirType) {
     Open("HostTable1Click", [&] {
         EXPECT_TRUE(Add([&] {
             focus(EditOf(0));
-            Put(0, "10.1.1.1");
-            Put(1, "2147483647");
-            PutTicked(2, "-2147483648");
-            PutTicked(3, "0.0.0.0");
+            Type(0, "10.1.1.1");
+            Type(1, "2147483647");
+            TypeTicked(2, "-2147483648");
+            TypeTicked(3, "0.0.0.0");
         }));
     });
     EXPECT_EQ(Sets(OspfHosts),
@@ -76,13 +76,13 @@ TEST_F(Ipv6ControlDialog, EditRefusesGaugesBeyondTheirType) {
         SCOPED_TRACE(timer);
         MessageBoxResponder boxes;
         boxes.expect(BadValue);
-        Open("IPv6ControlTable1Click", [&] { EXPECT_FALSE(Edit(0, [&] { PutTicked(2, timer); })); });
+        Open("IPv6ControlTable1Click", [&] { EXPECT_FALSE(Edit(0, [&] { TypeTicked(2, timer); })); });
     }
     EXPECT_TRUE(Sets(Ipv6Interfaces).empty());
 }
 
 TEST_F(Ipv6ControlDialog, EditWritesTheLargestGauge) {
-    Open("IPv6ControlTable1Click", [&] { EXPECT_TRUE(Edit(0, [&] { PutTicked(2, "4294967295"); })); });
+    Open("IPv6ControlTable1Click", [&] { EXPECT_TRUE(Edit(0, [&] { TypeTicked(2, "4294967295"); })); });
     EXPECT_EQ(Sets(Ipv6Interfaces), (std::vector<std::string>{"3." + SystemInstance + "=4294967295"}));
 }
 

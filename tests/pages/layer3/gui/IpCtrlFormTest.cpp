@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Layer3Agent.h"
+#include "ShownWindow.h"
 #include "framework/MxSNMPRequest2Edits.h"
 #include "gui/PageReadiness.h"
 #include "pages/layer3/IpCtrlEdtForm.h"
@@ -44,6 +45,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(agent.Running());
         form = std::make_unique<TIpCtrlForm>(nullptr);
+        guitest::ShowWindow(*form);
         ASSERT_TRUE(WaitReady());
     }
     bool WaitReady() {
@@ -167,7 +169,7 @@ TEST_F(IpCtrlFormTest, EditWritesTheTickedRowsOfTheSelectedInterface) {
         EXPECT_FALSE(Control(IfName)->Enabled());
         Box(IpMtu)->SetChecked(true);
         // The edit takes four characters at most.
-        Control(IpMtu)->SetText("");
+        typeOver(static_cast<TEdit*>(Control(IpMtu)), "");
         typeText(static_cast<TEdit*>(Control(IpMtu)), "12000");
     });
     selectItem(form->ListView1, IpMgmt);
@@ -176,13 +178,13 @@ TEST_F(IpCtrlFormTest, EditWritesTheTickedRowsOfTheSelectedInterface) {
         boxes.expect("Please input a valid IP.");
         Run(form->btnEdit, [&] {
             Box(IpAddress)->SetChecked(true);
-            static_cast<TEdit*>(Control(IpAddress))->SetText("");
+            typeOver(static_cast<TEdit*>(Control(IpAddress)), "");
         });
     }
     selectItem(form->ListView1, IpMgmt);
     Run(form->btnEdit, [&] {
         Box(IpAddress)->SetChecked(true);
-        static_cast<TEdit*>(Control(IpAddress))->SetText("192.168.1.3");
+        typeOver(static_cast<TEdit*>(Control(IpAddress)), "192.168.1.3");
     });
     // "Secondary" is shown as the interface has it and cannot be changed,
     // but its ticked row is written.
@@ -366,6 +368,7 @@ protected:
         ASSERT_TRUE(agent.Running());
         agent.Hold();
         form = std::make_unique<TIpCtrlForm>(nullptr);
+        guitest::ShowWindow(*form);
     }
 };
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "EntryWindowFixture.h"
+#include "ShownWindow.h"
 #include "pages/layer3/IpStaticRouteForm.h"
 
 namespace ip_static_route_form_test {
@@ -51,12 +52,12 @@ TEST_F(IpStaticRouteFormTest, AddWritesTheFilledColumnsWithValid) {
                 {Mask, "255.255.0.0"},
                 {NextHop, "10.90.90.2"},
                 {Backup, "backup"},
-                {Metric, "7"},
+                {Metric, "65535"},
                 {Weight, "2"}});
     const std::string row = ".10.20.0.0.255.255.0.0.10.90.90.2";
     const std::string other = ".10.30.0.0.255.255.0.0.10.90.90.2";
     EXPECT_EQ(agent.SetTexts(Entry),
-              (Texts{"6" + row + "=3", "3" + other + "=2 5" + other + "=7 6" + other + "=3 7" + other + "=2"}));
+              (Texts{"6" + row + "=3", "3" + other + "=2 5" + other + "=65535 6" + other + "=3 7" + other + "=2"}));
     ASSERT_TRUE(waitUntil([&] { return Rows() == 7; }));
     EXPECT_EQ(form->StaticText1->Caption(), "7");
 }
@@ -92,9 +93,10 @@ TEST_F(IpStaticRouteFormTest, TheChecksStopTheWriteWithTheirMessages) {
         {Add, "10.0.0.0", "255.0.0.0", selfSpelled, "", "Next Hop can not be itself"},
         {AddDefault, "", "", selfSpelled, "", "Next Hop can not be itself"},
         {Add, "10.0.0.0", "255.0.0.0", "10.1.1.00", "", "Please input a valid IP"},
-        // The metric's edit refuses 0 itself and keeps the focus: nothing is written.
-        {Add, "10.0.0.0", "255.0.0.0", "10.1.1.1", "0", "Please enter a number between 1 and 65535!"},
-        {AddDefault, "", "", "10.1.1.1", "0", "Please enter a number between 1 and 65535!"},
+        // The metric's edit refuses 0 as the focus leaves it and keeps the
+        // focus: nothing is written.
+        {Add, "10.0.0.0", "255.0.0.0", "10.1.1.1", "0", "Metric should between 1-65535"},
+        {AddDefault, "", "", "10.1.1.1", "0", "Metric should between 1-65535"},
         {AddDefault, "", "", "", "", "Next Hop should be Set"},
     };
     for (const Case& c : cases) {
@@ -107,14 +109,17 @@ TEST_F(IpStaticRouteFormTest, TheChecksStopTheWriteWithTheirMessages) {
     EXPECT_TRUE(agent.SetTexts(Entry).empty());
 }
 
-// A weight that is no number passes its edit's range check yet cannot be
-// written: the dialog says so, naming the field, and keeps the entry.
-TEST_F(IpStaticRouteFormTest, AWeightThatIsNoNumberKeepsTheDialogOpen) {
-    MessageBoxResponder boxes;
-    boxes.expect("Weight: Please enter a number between 0 and 4!");
-    EXPECT_FALSE(Enter(Add, {{Destination, "10.20.0.0"}, {Mask, "255.255.0.0"}, {NextHop, "10.90.90.2"}, {Weight, "-"}},
-                       nullptr, [&](TForm&) { EXPECT_EQ(Edit(Destination)->Text(), "10.20.0.0"); }));
-    EXPECT_TRUE(agent.SetTexts(Entry).empty());
+// A lone "-" is no number, and the weight's range has no negatives: its
+// edit does not take the "-" typed, and the route goes out without a
+// weight rather than with one nobody chose.
+TEST_F(IpStaticRouteFormTest, AMinusTypedAsTheWeightIsNotTaken) {
+    Look(Add, [&](TForm&) {
+        typeText(Edit(Weight), "-");
+        EXPECT_EQ(Edit(Weight)->Text(), "");
+    });
+    EXPECT_TRUE(
+        Enter(Add, {{Destination, "10.20.0.0"}, {Mask, "255.255.0.0"}, {NextHop, "10.90.90.2"}, {Weight, "-"}}));
+    EXPECT_EQ(agent.SetTexts(Entry), Texts{"6.10.20.0.0.255.255.0.0.10.90.90.2=3"});
 }
 
 TEST_F(IpStaticRouteFormTest, AZeroDestinationAsksForTheDefaultRouteButton) {
@@ -181,6 +186,7 @@ protected:
         ASSERT_TRUE(agent.Running());
         agent.Hold();
         form = std::make_unique<TIpStaticRouteForm>(nullptr);
+        guitest::ShowWindow(*form);
     }
 };
 

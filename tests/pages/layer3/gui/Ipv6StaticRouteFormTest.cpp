@@ -101,7 +101,7 @@ TEST_F(Ipv6StaticRouteFormTest, AnEditThatRefusesItsTextHoldsTheWrite) {
     } cases[] = {
         {Destination, Net.substr(1), "Please enter a string whose length is 32!"},
         {Prefix, "129", "Please enter a number between 0 and 128!"},
-        {Metric, "0", "Please enter a number between 1 and 65535!"},
+        {Metric, "0", "Metric should between 1-65535"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);

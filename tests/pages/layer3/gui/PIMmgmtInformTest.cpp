@@ -32,8 +32,8 @@ protected:
     // Types the timers, presses Set and returns the sets it sent.
     Texts Set(const std::string& probe, const std::string& suppression) {
         const std::size_t before = agent.SetTexts(Timers).size();
-        form->ProtimeEdit->SetText(probe);
-        form->SuptimeEdit->SetText(suppression);
+        typeOver(form->ProtimeEdit, probe);
+        typeOver(form->SuptimeEdit, suppression);
         click(form->SetButton);
         EXPECT_TRUE(WaitReady());
         const Texts sets = agent.SetTexts(Timers);

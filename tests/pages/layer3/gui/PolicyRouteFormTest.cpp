@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Layer3Agent.h"
+#include "ShownWindow.h"
 #include "framework/MxSNMPRequest2Edits.h"
 #include "gui/PageReadiness.h"
 #include "pages/layer3/PolicyRouteForm.h"
@@ -36,6 +37,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(agent.Running());
         form = std::make_unique<TPolicyRouteForm>(nullptr);
+        guitest::ShowWindow(*form);
         ASSERT_TRUE(WaitReady());
     }
     bool WaitReady() {
@@ -84,9 +86,9 @@ TEST_F(PolicyRouteFormTest, ShowsTheEntriesAndAddsOneByItsName) {
 
 TEST_F(PolicyRouteFormTest, SetWritesTheSelectedEntrysSettings) {
     Select("pr-voice");
-    form->PIDEdit->SetText("7");
-    form->AIDEdit->SetText("12");
-    form->HopEdit->SetText("10.1.1.1");
+    typeOver(form->PIDEdit, "7");
+    typeOver(form->AIDEdit, "12");
+    typeOver(form->HopEdit, "10.1.1.1");
     selectItem(form->StateComboBox, form->StateComboBox->Items()->IndexOf("disabled"));
     // The selected entry's name takes no typing: nothing typed is dropped.
     typeText(form->NameEdit, "x");
@@ -122,7 +124,7 @@ TEST_F(PolicyRouteFormTest, EntriesNeedANameAndCompleteSettings) {
         form->ListView1->SetSelected(nullptr);
         Select("pr-backup");
         TEdit* edits[] = {form->PIDEdit, form->AIDEdit, form->HopEdit};
-        edits[c.edit]->SetText(c.text);
+        typeOver(edits[c.edit], c.text);
         MessageBoxResponder boxes;
         boxes.expect(c.message);
         click(form->SetButton);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Layer3Agent.h"
+#include "ShownWindow.h"
 #include "StatusTexts.h"
 #include "framework/MxSNMPRequest2Edits.h"
 #include "gui/PageReadiness.h"
@@ -43,6 +44,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(agent.Running());
         form = std::make_unique<TRouteRedistributForm>(nullptr);
+        guitest::ShowWindow(*form);
         ASSERT_TRUE(WaitReady());
     }
     bool WaitReady() {
@@ -59,9 +61,9 @@ protected:
         Pick(form->DST_ComboBox, rule.destination);
         if (rule.type > 0)
             click(form->TypeButtons[static_cast<std::size_t>(rule.type - 1)]);
-        form->MetricEdit->SetText(rule.metric);
+        typeOver(form->MetricEdit, rule.metric);
         if (form->MapNameEdit->Enabled())
-            form->MapNameEdit->SetText(rule.map);
+            typeOver(form->MapNameEdit, rule.map);
     }
     Texts Sets() const { return agent.SetTexts(Entry); }
 
@@ -159,7 +161,7 @@ TEST_F(RouteRedistributFormTest, AddNeedsTwoDifferentProtocolsAndAMetricInBounds
 
 TEST_F(RouteRedistributFormTest, SetRewritesTheSelectedRule) {
     selectItem(form->ListView1, OspfToRip);
-    form->MetricEdit->SetText("16");
+    typeOver(form->MetricEdit, "16");
     click(form->TypeButtons[4]);
     click(form->EditBtn);
     ASSERT_TRUE(WaitReady());

@@ -54,8 +54,8 @@ TEST_F(SmtpWindowTest, ShowsTheSettings) {
 }
 
 TEST_F(SmtpWindowTest, NoActionWritesTheSettingsWithoutTheOrder) {
-    form->Ed_SourceAddress->SetText("10.90.90.26");
-    form->Ed_SourcePort->SetText("2525");
+    typeOver(form->Ed_SourceAddress, "10.90.90.26");
+    typeOver(form->Ed_SourcePort, "2525");
     const int reads = agent.Count("get");
     click(form->SetButton);
     ASSERT_TRUE(WaitReady());
@@ -67,8 +67,8 @@ TEST_F(SmtpWindowTest, NoActionWritesTheSettingsWithoutTheOrder) {
 // choice, and what the user typed is written all the same.
 TEST_F(SmtpWindowTest, WithoutAnOrderSetWritesTheSettingsWithoutIt) {
     form->CB_SendTest->SetItemIndex(-1);
-    form->Ed_SourceAddress->SetText("10.90.90.26");
-    form->Ed_SourcePort->SetText("2525");
+    typeOver(form->Ed_SourceAddress, "10.90.90.26");
+    typeOver(form->Ed_SourcePort, "2525");
     const int reads = agent.Count("get");
     click(form->SetButton);
     ASSERT_TRUE(WaitReady());
@@ -118,8 +118,8 @@ TEST_F(SmtpWindowTest, TheServerAddressAndPortAreChecked) {
     };
     for (const AddressCase& c : cases) {
         form->StatusBar1->Panels()->Items(0)->SetText("");
-        form->Ed_SourceAddress->SetText(c.address);
-        form->Ed_SourcePort->SetText(c.port);
+        typeOver(form->Ed_SourceAddress, c.address);
+        typeOver(form->Ed_SourcePort, c.port);
         MessageBoxResponder boxes;
         if (!c.box.empty())
             boxes.expect(c.box);
@@ -141,7 +141,7 @@ TEST_F(RefusingSmtpTest, ARefusedWriteIsShownAndTheSwitchsValuesComeBack) {
     // The refusal comes in a box as well as in the status line.
     vcl::testing::MessageBoxResponder boxes;
     boxes.expect("Settings not written: (SNMP) Cannot create/set variable, Inconsistent Value!");
-    form->Ed_SourcePort->SetText("2525");
+    typeOver(form->Ed_SourcePort, "2525");
     click(form->SetButton);
     ASSERT_TRUE(WaitReady());
     EXPECT_NE(Panel().find("Settings not written: "), std::string::npos) << Panel();

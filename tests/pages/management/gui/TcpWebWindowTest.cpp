@@ -47,7 +47,6 @@ TEST_F(TcpWebWindowTest, ShowsTheFourSettings) {
     EXPECT_EQ(form->WEBcbx->Text(), "enabled");
     EXPECT_EQ(form->WebPortEdit->Text(), "80");
     EXPECT_EQ(form->TCPcbx->Items()->Count(), 2);
-    form->Show();
     EXPECT_TRUE(screenshot(form.get(), ShotPath("TcpWebWindow")));
 }
 
@@ -69,9 +68,9 @@ TEST_F(TcpWebWindowTest, SetCheckedWritesTheTickedFieldsAlone) {
         const int reads = agent.Count("get");
         // Every field changed; only the ticked ones may go out.
         form->TCPcbx->SetItemIndex(form->TCPcbx->Items()->IndexOf("disabled"));
-        form->TCPPortEdit->SetText("2323");
+        typeOver(form->TCPPortEdit, "2323");
         form->WEBcbx->SetItemIndex(form->WEBcbx->Items()->IndexOf("disabled"));
-        form->WebPortEdit->SetText("8080");
+        typeOver(form->WebPortEdit, "8080");
         click(form->ClearButton);
         for (int row : c.ticked)
             form->Tick(row)->SetChecked(true);
@@ -81,6 +80,22 @@ TEST_F(TcpWebWindowTest, SetCheckedWritesTheTickedFieldsAlone) {
         EXPECT_EQ(std::vector<std::string>(sets.begin() + static_cast<long>(before), sets.end()), c.sent);
         EXPECT_GT(agent.Count("get"), reads) << "the values are read again after the write";
     }
+}
+
+// A port that no number of the edit's type holds is refused by the edit as
+// the focus leaves it for Set; the click is lost and nothing is written.
+TEST_F(TcpWebWindowTest, ATypedPortTooLargeForAnyNumberIsRefusedByItsEdit) {
+    click(form->Tick(1));
+    typeOver(form->TCPPortEdit, "99999999999");
+    {
+        MessageBoxResponder boxes;
+        boxes.expect(" Please enter a number between -2147483648 and 2147483647!");
+        click(form->SetButton);
+    }
+    EXPECT_EQ(form->ActiveControl(), form->TCPPortEdit);
+    EXPECT_EQ(form->TCPPortEdit->Text(), "23") << "the text gives way to the port the switch holds";
+    ASSERT_TRUE(WaitReady());
+    EXPECT_TRUE(Sets().empty());
 }
 
 TEST_F(TcpWebWindowTest, SetWithNothingTickedSaysSoAndSendsNothing) {
@@ -117,7 +132,7 @@ TEST_F(RefusingTcpWebTest, ARefusedWriteIsShownAndTheWindowStaysUsable) {
     vcl::testing::MessageBoxResponder boxes;
     boxes.expect("Settings not written: (SNMP) Cannot create/set variable, Wrong Value!");
     form->Tick(3)->SetChecked(true);
-    form->WebPortEdit->SetText("8080");
+    typeOver(form->WebPortEdit, "8080");
     click(form->SetButton);
     ASSERT_TRUE(WaitReady());
     EXPECT_NE(Panel().find("Settings not written: "), std::string::npos) << Panel();

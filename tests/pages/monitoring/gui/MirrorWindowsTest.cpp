@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "MonitoringAgent.h"
+#include "ShownWindow.h"
 #include "framework/MxSNMPRequest2Edits.h"
 #include "gui/StackingPortUitForm.h"
 #include "pages/monitoring/TMirrorGroupForm.h"
@@ -49,6 +50,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(agent.Running());
         form = std::make_unique<Window>(nullptr, main);
+        guitest::ShowWindow(*form);
         ASSERT_TRUE(WaitReady());
     }
     void TearDown() override {
@@ -152,7 +154,7 @@ TEST_F(MirrorWindowTest, SetWritesStateAndTargetThenTheSourcePorts) {
         const std::size_t before = Sets().size();
         Select("1");
         form->groupStateComboBox->SetItemIndex(form->groupStateComboBox->Items()->IndexOf("disabled"));
-        form->TargetEdit->SetText(c.target);
+        typeOver(form->TargetEdit, c.target);
         Box(0, 4)->SetChecked(true);
         click(form->SetBtn);
         ASSERT_TRUE(WaitReady());
@@ -169,7 +171,7 @@ TEST_F(MirrorWindowTest, AddCreatesTheRowAndDeleteDestroysItWithoutAsking) {
         click(form->AddBtn);
     }
     EXPECT_TRUE(Sets().empty());
-    form->ED_GroupID->SetText("4");
+    typeOver(form->ED_GroupID, "4");
     click(form->AddBtn);
     ASSERT_TRUE(WaitReady());
     EXPECT_EQ(Sets(), std::vector<std::string>{"2.4=4"});
@@ -217,7 +219,7 @@ protected:
 
 TEST_F(SlowMirrorTest, TheWindowStaysOpenWhileItsWriteRuns) {
     Select("2");
-    form->TargetEdit->SetText("5");
+    typeOver(form->TargetEdit, "5");
     agent.Hold();
     click(form->SetBtn);
     {
@@ -292,7 +294,7 @@ TEST_F(RspanWindowTest, SetWritesWhatTheRulesLeave) {
     for (const RspanCase& c : cases) {
         const std::size_t before = Sets().size();
         Select(c.vlan);
-        form->MirrorIDEdit->SetText(c.group);
+        typeOver(form->MirrorIDEdit, c.group);
         for (int port = 1; port <= 28; ++port)
             Box(Redirect, port)->SetChecked(false);
         for (int port : c.redirect)
@@ -307,7 +309,7 @@ TEST_F(RspanWindowTest, SetWritesWhatTheRulesLeave) {
 
 TEST_F(RspanWindowTest, AMirrorGroupOutsideOneToFourIsRefused) {
     Select("200");
-    form->MirrorIDEdit->SetText("5");
+    typeOver(form->MirrorIDEdit, "5");
     {
         MessageBoxResponder boxes;
         boxes.expect("Please input a number between 1-4.");
@@ -329,7 +331,7 @@ TEST_F(RefusingRspanTest, ARefusedSetIsNamedAndTheListKeepsTheSwitchsValue) {
     vcl::testing::MessageBoxResponder boxes;
     boxes.expect("Ports and mirror group not written: (SNMP) Cannot create/set variable, Inconsistent Value!");
     Select("200");
-    form->MirrorIDEdit->SetText("3");
+    typeOver(form->MirrorIDEdit, "3");
     click(form->SetBtn);
     ASSERT_TRUE(WaitReady());
     EXPECT_NE(Panel().find("Ports and mirror group not written: "), std::string::npos) << Panel();
@@ -340,7 +342,7 @@ TEST_F(RefusingRspanTest, ARefusedSetIsNamedAndTheListKeepsTheSwitchsValue) {
 
 TEST_F(RspanWindowTest, AddAndDeleteWriteTheRowStatusAlone) {
     // A leading zero names the same VLAN.
-    form->ED_VLANID->SetText("0400");
+    typeOver(form->ED_VLANID, "0400");
     click(form->AddBtn);
     ASSERT_TRUE(WaitReady());
     Select("400");

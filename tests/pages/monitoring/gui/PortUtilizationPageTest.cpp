@@ -55,7 +55,7 @@ TEST(PortUtilizationPage, ShowsEveryPortOfTheSwitch) {
     EXPECT_EQ(caption, "Port Utilization Table: 127.0.0.1");
     EXPECT_EQ(height, 450);
     EXPECT_EQ(rows, 28);
-    EXPECT_EQ(first, (std::vector<std::string>{"1", "12", "17", "2"}));
+    EXPECT_EQ(first, (std::vector<std::string>{"1", "4925", "3819", "3"}));
     EXPECT_EQ(last, (std::vector<std::string>{"28", "0", "0", "0"})) << "port 28 has no link";
 }
 

@@ -82,7 +82,7 @@ TEST_P(AddRow, WritesCreateAndGoAtTheTypedKeys) {
         const int rows = View(panel)->Items()->Count();
         whenModal([&](TForm&) {
             for (size_t key = 0; key < c.keys.size(); ++key)
-                static_cast<TEdit*>(Row(panel, static_cast<int>(key)).Control)->SetText(c.keys[key]);
+                typeOver(static_cast<TEdit*>(Row(panel, static_cast<int>(key)).Control), c.keys[key]);
             click(panel.EditsPanel->HostPanel()->CtrlBtnPanel->SetCheckedBtn);
         });
         click(Buttons(panel)->AddBtn);
@@ -144,7 +144,7 @@ class WriteSetting : public NetworkApplicationPage, public ::testing::WithParamI
 TEST_P(WriteSetting, WritesTheTickedRowAtItsOwnObject) {
     const SettingCase& c = GetParam();
     Open(c.handler, [&](TSNMPEditorPanel& panel) {
-        static_cast<TEdit*>(Row(panel, c.row).Control)->SetText(c.typed);
+        typeOver(static_cast<TEdit*>(Row(panel, c.row).Control), c.typed);
         Row(panel, c.row).CheckBox->SetChecked(true);
         click(Buttons(panel)->SetCheckedBtn);
         ASSERT_TRUE(WaitForRead(panel));
@@ -175,7 +175,7 @@ TEST_P(DhcpServerSettingRange, RefusesANumberOutOfRangeAndWritesNothing) {
     Open("DHCPServerGlobalSettings1Click", [&](TSNMPEditorPanel& panel) {
         auto* edit = static_cast<TEdit*>(Row(panel, c.row).Control);
         focus(edit);
-        edit->SetText("");
+        typeOver(edit, "");
         typeText(edit, c.typed);
         MessageBoxResponder boxes;
         boxes.expect(c.message);

@@ -48,12 +48,12 @@ TEST_P(EventLogPage, ShowsItsRowsWithTheirCounters) {
                    EXPECT_TRUE(waitUntil([&] { return !page.Requests[0]->Busy && view->Items()->Count() > 0; }, 20000));
                    rows = view->Items()->Count();
                    if (rows > 0)
-                       value = view->Items()->Item(0)->SubItems()->Strings(9);
+                       value = view->Items()->Item(rows - 1)->SubItems()->Strings(10);
                    window.Close();
                });
     EXPECT_EQ(rows, 4);
     if (GetParam().counters) {
-        EXPECT_EQ(value, "8589946937");
+        EXPECT_EQ(value, "8912338406");
     }
 }
 

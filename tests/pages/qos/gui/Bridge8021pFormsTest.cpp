@@ -10,6 +10,7 @@
 
 #include "PageFixture.h"
 #include "QosAgent.h"
+#include "ShownWindow.h"
 #include "StatusTexts.h"
 #include "framework/MxSNMPRequest2Edits.h"
 #include "gui/PageReadiness.h"
@@ -35,6 +36,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(agent.Running());
         form = std::make_unique<Window>(nullptr);
+        ShowWindow(*form);
         ASSERT_TRUE(WaitReady());
     }
     bool WaitReady() {
@@ -62,9 +64,8 @@ TEST_F(GARPFormTest, SetWritesTheThreeTimesOfTheSelectedPortAndShowsTheOutcome) 
     EXPECT_EQ(form->GarpJoinTime->Text(), "300");
     EXPECT_EQ(form->GarpLeaveTime->Text(), "900");
     EXPECT_EQ(form->GarpLeaveAllTime->Text(), "12000");
-    form->Show();
     EXPECT_TRUE(screenshot(form.get(), ShotPath("GARPForm")));
-    form->GarpLeaveTime->SetText("1000");
+    typeOver(form->GarpLeaveTime, "1000");
     click(form->SetBtn);
     ASSERT_TRUE(WaitReady());
     EXPECT_EQ(Sets(agent, GarpEntry), Texts{"1.3=300 2.3=1000 3.3=12000"});
@@ -79,7 +80,7 @@ TEST_F(GARPFormTest, ARefusedWriteIsShown) {
     vcl::testing::MessageBoxResponder boxes;
     boxes.expect("GARP timers not written: (SNMP) Cannot create/set variable, Inconsistent Value!");
     selectItem(form->LV_dot1dPortGarpEntry, 3);
-    form->GarpLeaveTime->SetText("150");
+    typeOver(form->GarpLeaveTime, "150");
     click(form->SetBtn);
     ASSERT_TRUE(WaitReady());
     EXPECT_EQ(agent.Count("set"), 1);
@@ -90,6 +91,23 @@ TEST_F(GARPFormTest, ARefusedWriteIsShown) {
     EXPECT_EQ(form->GarpLeaveTime->Text(), "600");
     EXPECT_TRUE(form->GarpLeaveTime->Enabled());
     EXPECT_TRUE(form->CloseQuery());
+}
+
+TEST_F(GARPFormTest, WithoutASelectedPortTheTimesAreEmpty) {
+    const auto timesEmpty = [&] {
+        return form->GarpJoinTime->Text().empty() && form->GarpLeaveTime->Text().empty() &&
+               form->GarpLeaveAllTime->Text().empty();
+    };
+    clickRow(form->LV_dot1dPortGarpEntry, 2);
+    ASSERT_EQ(form->GarpJoinTime->Text(), "300");
+    ASSERT_TRUE(clickBelowRows(form->LV_dot1dPortGarpEntry));
+    EXPECT_EQ(form->LV_dot1dPortGarpEntry->Selected(), nullptr);
+    EXPECT_TRUE(timesEmpty()) << "the port let go of still shows its times";
+    clickRow(form->LV_dot1dPortGarpEntry, 2);
+    click(form->RefreshBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(form->LV_dot1dPortGarpEntry->Selected(), nullptr);
+    EXPECT_TRUE(timesEmpty()) << "after Refresh the times are another port's";
 }
 
 // The first read is held after three rows: a port clicked then stops the
@@ -137,7 +155,6 @@ TEST_F(PortCapabilitiesTest, ListsSixtyByNameAndEveryOtherValueInHex) {
     const int shown[] = {0, 2, 3, 5};
     for (std::size_t i = 0; i < expected.size(); ++i)
         EXPECT_EQ(rows->Item(shown[i])->SubItems()->Strings(0), expected[i]) << "port " << shown[i] + 1;
-    form->Show();
     EXPECT_TRUE(screenshot(form.get(), ShotPath("PortCapabilities8021dForm")));
     form->Binder->Request.Device.Port = 9;
     form->Binder->Request.Timeout = 10;
@@ -162,7 +179,6 @@ TEST_F(PBridgeConfigTest, ShowsTheBasicInformationAndWritesNothing) {
     EXPECT_FALSE(form->TrafficClassesState->Enabled());
     EXPECT_FALSE(form->GmrpStatus->Enabled());
     EXPECT_FALSE(form->SetButton->Visible());
-    form->Show();
     EXPECT_TRUE(screenshot(form.get(), ShotPath("PBridgeConfigForm")));
     click(form->GetButton);
     ASSERT_TRUE(WaitReady());
@@ -171,7 +187,6 @@ TEST_F(PBridgeConfigTest, ShowsTheBasicInformationAndWritesNothing) {
 
 // The design is too small for its rows beside the buttons: the window grows.
 TEST_F(PBridgeConfigTest, NoTwoControlsOverlap) {
-    form->Show();
     const std::vector<TControl*> controls = {form->Edit_DeviceCapabilities,
                                              form->TrafficClassesState,
                                              form->GmrpStatus,

@@ -10,6 +10,7 @@
 
 #include "PageFixture.h"
 #include "QosAgent.h"
+#include "ShownWindow.h"
 #include "StatusTexts.h"
 #include "gui/PageReadiness.h"
 #include "pages/qos/CoSBrandwidthctrlForm.h"
@@ -31,6 +32,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(agent.Running());
         form = std::make_unique<TCoSBrandwidthctrlForm>(nullptr);
+        guitest::ShowWindow(*form);
         ASSERT_TRUE(WaitReady());
     }
     bool WaitReady() {
@@ -45,9 +47,9 @@ protected:
     void Choose(int row, const std::string& minimum, const std::string& maximum) {
         selectItem(form->ListView1, row);
         if (!minimum.empty())
-            form->MinEdit->SetText(minimum);
+            typeOver(form->MinEdit, minimum);
         if (!maximum.empty())
-            form->MaxEdit->SetText(maximum);
+            typeOver(form->MaxEdit, maximum);
     }
 
     PageAgent agent{QosData()};
@@ -86,7 +88,7 @@ TEST_F(CoSBrandwidthctrlFormTest, TheBoxesFollowEachSelectedRow) {
     EXPECT_EQ(form->MinEdit->Text(), "64");
     EXPECT_TRUE(form->MinEdit->Enabled());
     EXPECT_EQ(form->MaxEdit->Text(), "1024");
-    form->MinEdit->SetText("63");
+    typeOver(form->MinEdit, "63");
     {
         MessageBoxResponder boxes;
         boxes.expect("Please input a number between 64 and 10240000.");
@@ -148,15 +150,15 @@ TEST_F(CoSBrandwidthctrlFormTest, RatesAreCheckedBeforeAnythingIsWritten) {
                           Case{"10240001", "Please input a number between 64 and 10240000."}, Case{" ", nullptr}}) {
         SCOPED_TRACE(c.minimum);
         selectItem(form->ListView1, 1);
-        form->MinEdit->SetText(c.minimum);
+        typeOver(form->MinEdit, c.minimum);
         MessageBoxResponder boxes;
         boxes.expect(c.message ? c.message : "Please input a rate number.");
         if (!c.message)
-            form->MinEdit->SetText("");
+            typeOver(form->MinEdit, "");
         click(form->EditButton);
     }
     selectItem(form->ListView1, 1);
-    form->MinEdit->SetText("abc");
+    typeOver(form->MinEdit, "abc");
     click(form->EditButton);
     EXPECT_NE(Panel().find("'abc' is not a valid integer value"), std::string::npos) << Panel();
     ASSERT_TRUE(WaitReady());

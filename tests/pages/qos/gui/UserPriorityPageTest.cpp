@@ -36,7 +36,7 @@ TEST(UserPriorityPage, EditWritesTheClassOfTheSelectedPortAndIndex) {
         shown = view->Items()->Item(2)->SubItems()->Strings(1);
         whenModal([&](TForm&) {
             std::vector<UISnmpVar>& rows = panel->EditsPanel->UIVars;
-            rows[2].Control->SetText("5");
+            typeOver(static_cast<TEdit*>(rows[2].Control), "5");
             rows[2].CheckBox->SetChecked(true);
             click(panel->EditsPanel->HostPanel()->CtrlBtnPanel->SetCheckedBtn);
         });

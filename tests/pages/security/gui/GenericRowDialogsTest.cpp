@@ -53,7 +53,7 @@ TEST_F(RowDialogs, MacKeyIsWrittenAsTypedOrRefused) {
         Open("DatabaseTable1Click", [&] {
             closed = Add([&] {
                 focus(EditOf(1));
-                PutTicked(1, "7");
+                TypeTicked(1, "7");
                 Type(0, c.typed);
             });
         });
@@ -84,15 +84,15 @@ TEST_F(RowDialogs, MacKeyEditRefusesOtherTextsWhenLeft) {
 }
 
 TEST_F(RowDialogs, KeyOfAListedRowIsRefusedHoweverTyped) {
-    for (const char* typed : {"00-1B-7A-43-01-10", "00-1b-7a-43-01-11", "001b7a430112", "00.1B.7A.43.01.10"}) {
+    for (const char* typed : {"00-04-F2-1B-88-D3", "00-40-8c-a2-17-6e", "0080773a5c19", "00.04.F2.1B.88.D3"}) {
         SCOPED_TRACE(typed);
         MessageBoxResponder boxes;
         boxes.expect(TakenKeys);
         Open("DatabaseTable1Click", [&] {
             EXPECT_FALSE(Add([&] {
                 focus(EditOf(1));
-                PutTicked(1, "7");
-                Put(0, typed);
+                TypeTicked(1, "7");
+                Type(0, typed);
             }));
         });
     }
@@ -105,17 +105,17 @@ TEST_F(RowDialogs, EmptyKeysAreRefused) {
         std::function<void()> fill;
         std::string entry;
     } cases[] = {
-        {"DatabaseTable1Click", [this] { PutTicked(1, "7"); }, MacDatabase},
+        {"DatabaseTable1Click", [this] { TypeTicked(1, "7"); }, MacDatabase},
         {"UserManagementTable1Click",
          [this] {
-             PutTicked(1, "pass1");
-             PutTicked(3, "5");
+             TypeTicked(1, "pass1");
+             TypeTicked(3, "5");
          },
          WebUsers},
         {"VPACUpdateServerTable1Click",
          [this] {
-             Put(0, "10.1.1.1");
-             Put(1, "255.255.255.0");
+             Type(0, "10.1.1.1");
+             Type(1, "255.255.255.0");
          },
          UpdateServers},
     };
@@ -131,11 +131,11 @@ TEST_F(RowDialogs, EmptyKeysAreRefused) {
 TEST_F(RowDialogs, KeysOfEveryKindMakeTheRowInstance) {
     Open("VPACUpdateServerTable1Click", [&] {
         EXPECT_TRUE(Add([&] {
-            Put(0, "10.1.1.1");
-            Put(1, "255.255.255.0");
+            Type(0, "10.1.1.1");
+            Type(1, "255.255.255.0");
             ASSERT_NE(ComboOf(2), nullptr);
             selectItem(ComboOf(2), 1);
-            Put(3, "08080");
+            Type(3, "08080");
             EXPECT_TRUE(screenshot(panel->EditsPanel->ParentForm(), ::testing::TempDir() + "update_server_add.png"));
         }));
     });
@@ -149,7 +149,7 @@ TEST_F(RowDialogs, EmptiedNumberOfTheSingleWritableRowIsRefused) {
         EXPECT_FALSE(Edit(0, [&] {
             EXPECT_FALSE(BoxOf(1)->Visible()) << "the single writable row has no box";
             EXPECT_EQ(EditOf(1)->Text(), "1");
-            Put(1, "");
+            Type(1, "");
         }));
     });
     EXPECT_TRUE(Sets(MacDatabase).empty());
@@ -161,10 +161,10 @@ TEST_F(RowDialogs, RefusedNumberGivesWayToTheSwitchsValue) {
     Open("DatabaseTable1Click", [&] {
         EXPECT_TRUE(Edit(1, [&] {
             TypeAndLeave(1, "4095");
-            EXPECT_EQ(EditOf(1)->Text(), "10");
+            EXPECT_EQ(EditOf(1)->Text(), "20");
         }));
     });
-    EXPECT_EQ(Sets(MacDatabase), (std::vector<std::string>{"5.0.27.122.67.1.17=10"}));
+    EXPECT_EQ(Sets(MacDatabase), (std::vector<std::string>{"5.0.64.140.162.23.110=20"}));
 }
 
 TEST_F(RowDialogs, RefusedNumberOnAScalarPageGivesWayToTheSwitchsValue) {

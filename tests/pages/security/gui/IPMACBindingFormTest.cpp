@@ -39,8 +39,8 @@ protected:
             Box(port)->SetChecked(true);
     }
     void Type(const std::string& ip, const std::string& mac) {
-        form->edtIpAddr->SetText(ip);
-        form->edtMacAddr->SetText(mac);
+        typeOver(form->edtIpAddr, ip);
+        typeOver(form->edtMacAddr, mac);
     }
 };
 
@@ -59,7 +59,7 @@ TEST_F(IPv4BindingTest, TheRowsAndTheSelectedBinding) {
     Select(0);
     EXPECT_EQ(form->edtIpAddr->Text(), "10.90.1.21");
     EXPECT_FALSE(form->edtIpAddr->Enabled());
-    EXPECT_EQ(form->edtMacAddr->Text(), "001B7A430115");
+    EXPECT_EQ(form->edtMacAddr->Text(), "3CD92B5A102E");
     EXPECT_TRUE(Box(1)->Checked());
     EXPECT_TRUE(Box(2)->Checked());
     EXPECT_FALSE(Box(3)->Checked());
@@ -109,7 +109,7 @@ struct RefusedCase {
 TEST_F(IPv4BindingTest, AddStaysEnabledWithABindingSelected) {
     Select(0);
     EXPECT_TRUE(form->AddBtn->Enabled());
-    form->edtMacAddr->SetText("001B7A000099");
+    typeOver(form->edtMacAddr, "001B7A000099");
     Tick({3});
     MessageBoxResponder boxes;
     boxes.expect("Binding not written: (SNMP) Cannot create/set variable, Inconsistent Value!");
@@ -146,7 +146,7 @@ TEST_F(IPv4BindingTest, AddressesOutsideTheRulesAreRefused) {
 
 TEST_F(IPv4BindingTest, EditWritesTheRowAndDeleteAsksNothing) {
     Select(1);
-    form->edtMacAddr->SetText("001B7A4301A4");
+    typeOver(form->edtMacAddr, "001B7A4301A4");
     Tick({5, 6});
     click(form->SetBtn);
     ASSERT_TRUE(WaitReady());
@@ -255,6 +255,35 @@ TEST_F(PermitTest, APermitNeedsPortsAndAddStaysAvailable) {
     const std::string added = "10.0.0.7.0.27.122.0.0.7";
     EXPECT_EQ(Sets(), (std::vector<std::string>{"3." + added + "=2,3 4." + added + "=4",
                                                 "3." + added + "=9 4." + added + "=1", "4." + added + "=6"}));
+}
+
+// A permit whose only port, 100, lies in the second unit's range, which a
+// single switch does not have.
+class HiddenPortPermitTest : public BindingWindowTest<&FilterDHCPPermitWindow> {
+protected:
+    HiddenPortPermitTest()
+        : BindingWindowTest(PermitEntry, PermitEntry +
+                                             ".3.10.90.1.9.0.27.122.0.0.9 OctetString 0x00000000000000000000000010\n" +
+                                             PermitEntry + ".4.10.90.1.9.0.27.122.0.0.9 Integer 1\n") {}
+};
+
+// No box the user can see is ticked: Edit refuses, as it does for a permit
+// whose ports were all unticked, instead of writing port 100 back.
+TEST_F(HiddenPortPermitTest, EditNeedsAPortTheUserCanSee) {
+    Select(2);
+    ASSERT_EQ(form->edtIpAddr->Text(), "10.90.1.9");
+    EXPECT_TRUE(Box(100)->Checked());
+    EXPECT_FALSE(Box(100)->Visible());
+    {
+        MessageBoxResponder boxes;
+        boxes.expect("Please select at least one port to edit.");
+        click(form->SetBtn);
+    }
+    EXPECT_TRUE(Sets().empty());
+    Box(5)->SetChecked(true);
+    click(form->SetBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Sets().size(), 1U);
 }
 
 class ArpSpoofingTest : public BindingWindowTest<&ARPSpoofingPreventMgmtWindow> {

@@ -75,7 +75,7 @@ TEST_F(LoginListTest, TheDefaultListCanBeEditedButNotDeleted) {
 TEST_F(LoginListTest, OnlyAServerGroupMethodTakesAGroupName) {
     selectItem(form->ComboBoxType[1], ServerGroup);
     EXPECT_TRUE(form->ServerEdit[1]->Enabled());
-    form->ServerEdit[1]->SetText("tac-ops");
+    typeOver(form->ServerEdit[1], "tac-ops");
     selectItem(form->ComboBoxType[1], Radius);
     EXPECT_FALSE(form->ServerEdit[1]->Enabled());
     EXPECT_EQ(form->ServerEdit[1]->Text(), "");
@@ -104,10 +104,10 @@ TEST_F(LoginListTest, AddKeepsTheMethodOrderRule) {
     for (const AddCase& c : cases) {
         const std::string name = "ops" + std::to_string(++list);
         const std::size_t before = Sets().size();
-        form->ListnameEdit->SetText(name);
+        typeOver(form->ListnameEdit, name);
         Choose({Other, Other, Other, Other});
         Choose(c.types);
-        form->ServerEdit[0]->SetText(c.group);
+        typeOver(form->ServerEdit[0], c.group);
         {
             MessageBoxResponder boxes;
             if (c.answer)
@@ -143,7 +143,7 @@ TEST_F(LoginListTest, AnExistingNameOrNoNameIsRefused) {
         boxes.expect("Name must be set.");
         click(form->AddBtn);
     }
-    form->ListnameEdit->SetText("netops");
+    typeOver(form->ListnameEdit, "netops");
     {
         MessageBoxResponder boxes;
         boxes.expect(
@@ -196,7 +196,7 @@ TEST_F(EnableListTest, LocalEnabledEndsTheList) {
     ASSERT_EQ(form->ListView1->Items()->Count(), 2);
     EXPECT_EQ(form->ListView1->Columns()->Items(0)->Caption(), "Enable Method List Name");
     EXPECT_EQ(form->ComboBoxType[0]->Items()->Get(Local), "local-enabled");
-    form->ListnameEdit->SetText("en2");
+    typeOver(form->ListnameEdit, "en2");
     Choose({Tacacs, Local, Tacacs});
     {
         MessageBoxResponder boxes;

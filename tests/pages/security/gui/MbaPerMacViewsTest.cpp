@@ -59,9 +59,9 @@ TEST_F(DiagnosticsViewTest, EveryMacAndPortIsListedWithItsCounters) {
     EXPECT_EQ(Rows(), 3);
     EXPECT_EQ(form->Counter->Caption(), "3");
     EXPECT_EQ(CounterLabel(), "Sample");
-    EXPECT_EQ(Cell(1, 1), "7");
-    EXPECT_EQ(Cell(1, 2), "207");
-    EXPECT_EQ(Cell(2, 19), "426");
+    EXPECT_EQ(Cell(1, 1), "3");
+    EXPECT_EQ(Cell(1, 2), "18");
+    EXPECT_EQ(Cell(2, 19), "1");
     EXPECT_FALSE(form->PageControl1->Visible());
     EXPECT_GT(form->ListView1->Height(), form->ClientHeight() / 2);
     form->Show();
@@ -79,7 +79,7 @@ protected:
 
 TEST_F(StatisticsViewTest, TheLastFrameSourceIsShownAsAnAddress) {
     EXPECT_EQ(Rows(), 3);
-    EXPECT_EQ(Cell(0, 13), "001B7A430130");
+    EXPECT_EQ(Cell(0, 13), "0021CC5E019A");
     EXPECT_EQ(CounterLabel(), "Sample");
     // Twelve hex digits need more than the caption "MAC Address".
     EXPECT_GE(form->ListView1->Columns()->Items(0)->Width(), 110);

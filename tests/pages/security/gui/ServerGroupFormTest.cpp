@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "SecurityWindowTest.h"
+#include "ShownWindow.h"
 #include "StatusTexts.h"
 #include "gui/PageReadiness.h"
 #include "pages/security/AAASrvCtrlForm.h"
@@ -65,20 +66,31 @@ TEST_F(ServerGroupTest, TheGroupsWithTheirSlots) {
     EXPECT_EQ(form->edtIP[0]->Text(), "");
 }
 
+// The eight slots fit between the list and the status line of the window's
+// designed height.
+TEST_F(ServerGroupTest, TheSlotsFitUnderTheListInTheDesignedHeight) {
+    form->Show();
+    EXPECT_EQ(form->Height(), 440);
+    const int listBottom = form->ListView1->Top() + form->ListView1->Height();
+    EXPECT_GE(form->edtIP.front()->Top(), listBottom);
+    const TEdit* last = form->edtIP.back();
+    EXPECT_LE(last->Top() + last->Height(), form->StatusBar1->Top());
+}
+
 TEST_F(ServerGroupTest, AddWritesTheRowStatusOfTheNewName) {
     {
         MessageBoxResponder boxes;
         boxes.expect("Server Group Name can not be null.");
         click(form->AddBtn);
     }
-    form->edtServerName->SetText("tac-ops");
+    typeOver(form->edtServerName, "tac-ops");
     {
         MessageBoxResponder boxes;
         boxes.expect("Has already a record with the same Server Group Name. Please change it.");
         click(form->AddBtn);
     }
     // The same name in other letters is another group.
-    form->edtServerName->SetText("TAC-OPS");
+    typeOver(form->edtServerName, "TAC-OPS");
     click(form->AddBtn);
     ASSERT_TRUE(WaitReady());
     EXPECT_EQ(Sets(), std::vector<std::string>{"18." + Instance("TAC-OPS") + "=4"});
@@ -106,14 +118,15 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(agent.Running());
         form = std::make_unique<TAAASrvCtrlForm>(nullptr);
+        guitest::ShowWindow(*form);
         ASSERT_TRUE(WaitReady());
     }
     bool WaitReady() {
         return waitUntil([&] { return form->Readiness->DataComplete() && !form->Binder->Busy; }, 10000);
     }
     void Fill(const std::string& group, const std::string& ip, int protocol, int operate) {
-        form->edtSrvGrpName->SetText(group);
-        form->edtSrvIP->SetText(ip);
+        typeOver(form->edtSrvGrpName, group);
+        typeOver(form->edtSrvIP, ip);
         form->cbxAuthPtcl->SetItemIndex(protocol);
         form->cbxOper->SetItemIndex(operate);
     }

@@ -35,11 +35,11 @@ protected:
         return -1;
     }
     void Type(const std::string& ip, int protocol, const std::vector<std::string>& values = {"", "", "", ""}) {
-        form->IPEdit->SetText(ip);
+        typeOver(form->IPEdit, ip);
         form->ProtocolComboBox->SetItemIndex(protocol);
         const std::vector<TEdit*> edits{form->PortEdit, form->KeyEdit, form->TimeoutEdit, form->RetryCEdit};
         for (std::size_t i = 0; i < edits.size(); ++i)
-            edits[i]->SetText(values[i]);
+            typeOver(edits[i], values[i]);
     }
 };
 
@@ -98,7 +98,7 @@ TEST_F(ServerInformationTest, AddWritesTheValuesGivenAndCreateAndGo) {
 TEST_F(ServerInformationTest, EditWritesTheFilledValuesAndDeleteAsksFirst) {
     Select(Row("172.16.8.2", "radius"));
     form->KeyEdit->Clear();
-    form->TimeoutEdit->SetText("8");
+    typeOver(form->TimeoutEdit, "8");
     click(form->SetBtn);
     ASSERT_TRUE(WaitReady());
     Select(Row("172.16.8.2", "tacacs"));

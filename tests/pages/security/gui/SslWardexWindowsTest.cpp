@@ -116,8 +116,8 @@ class WardexWindowTest : public WindowFixture<TWardexCtrlForm> {
 protected:
     explicit WardexWindowTest(const std::string& extra = "") : WindowFixture(SwitchData(extra)) {}
     Texts Written() const { return agent.SetTexts("1.3.6.1.4.1.64223.12.19.2."); }
-    // The text as it stands when the user has not left the edit yet.
-    void Enter(TEdit* edit, const std::string& text) { edit->SetText(text); }
+    // The user types over the edit's text and stays in it.
+    void Enter(TEdit* edit, const std::string& text) { typeOver(edit, text); }
 };
 
 TEST_F(WardexWindowTest, AFallingThresholdThatGoesDownIsWrittenFirst) {
@@ -150,23 +150,35 @@ TEST_F(WardexWindowTest, ThresholdsAreCheckedBeforeAnythingIsWritten) {
         bool falling;
         const char* risingText;
         const char* fallingText;
+        // The rising threshold is typed after the falling one.
+        bool risingLast;
         const char* message;
     } cases[] = {
-        {true, false, "101", "50", "Rising Threshold should between 20-100"},
-        {true, false, "x", "50", "Rising Threshold should between 20-100"},
-        {false, true, "80", "19", "Falling Threshold should between 20-100"},
-        {true, true, "40", "60", "Rising Threshold should be greater than or equal to Falling Threshold"},
-        {false, true, "80", "90", "Rising Threshold should be greater than or equal to Falling Threshold"},
-        {true, false, "30", "50", "Rising Threshold should be greater than or equal to Falling Threshold"},
+        // A ticked threshold left empty is no number.
+        {true, false, "", "50", false, "Rising Threshold should between 20-100"},
+        {false, true, "80", "", false, "Falling Threshold should between 20-100"},
+        {true, true, "40", "60", false, "Rising Threshold should be greater than or equal to Falling Threshold"},
+        {false, true, "80", "90", false, "Rising Threshold should be greater than or equal to Falling Threshold"},
+        {true, false, "30", "50", false, "Rising Threshold should be greater than or equal to Falling Threshold"},
+        // A number out of range is refused by its edit as the focus leaves
+        // it for Set, which the refusal keeps from being pressed.
+        {true, false, "101", "50", true, " Please enter a number between 20 and 100!"},
+        {false, true, "80", "19", false, " Please enter a number between 20 and 100!"},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.risingText) + "/" + c.fallingText);
         click(form->ClearButton);
         form->Tick(0)->SetChecked(c.rising);
         form->Tick(1)->SetChecked(c.falling);
-        Enter(form->edtRising, c.risingText);
-        Enter(form->edtFalling, c.fallingText);
         MessageBoxResponder boxes;
         boxes.expect(c.message);
+        if (c.risingLast) {
+            Enter(form->edtFalling, c.fallingText);
+            Enter(form->edtRising, c.risingText);
+        } else {
+            Enter(form->edtRising, c.risingText);
+            Enter(form->edtFalling, c.fallingText);
+        }
         click(form->SetButton);
     }
     EXPECT_TRUE(Written().empty());

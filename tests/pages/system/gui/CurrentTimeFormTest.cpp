@@ -35,7 +35,7 @@ protected:
 
 TEST_F(CurrentTimeFormTest, ShowsTheCapacitiesTheClockAndTheResetRule) {
     EXPECT_EQ(form->timecapacityEdit->Caption(), " systemTime,SNTP,SummerTime,realTimeClock");
-    EXPECT_EQ(form->currentclockEdit->Text(), "2026-12-12,9:30:15.0,+9:0");
+    EXPECT_EQ(form->currentclockEdit->Text(), "2026-12-8,10:5:24.0,+1:0");
     EXPECT_EQ(form->cbxReset->Text(), "false");
     EXPECT_FALSE(form->cbxReset->Enabled());
     form->Show();
@@ -54,14 +54,14 @@ TEST_F(CurrentTimeFormTest, CapacityNamesFollowTheBitsOfTheValue) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.value);
-        form->tempText->SetText(c.value);
+        typeOver(form->tempText, c.value);
         form->ShowTimeCapacity();
         EXPECT_EQ(form->timecapacityEdit->Caption(), c.shown);
     }
 }
 
 TEST_F(CurrentTimeFormTest, SetWritesTheClockAlone) {
-    form->currentclockEdit->SetText("");
+    typeOver(form->currentclockEdit, "");
     typeText(form->currentclockEdit, "2027-1-2,3:04:05.0");
     click(form->SetButton);
     ASSERT_TRUE(WaitReady());
@@ -74,14 +74,14 @@ TEST_F(CurrentTimeFormTest, SetWritesTheClockAlone) {
 // names no real moment is refused before anything is sent.
 TEST_F(CurrentTimeFormTest, TheClockAsShownGoesBackWholeAndNoMomentIsSent) {
     const std::string shown = form->currentclockEdit->Text();
-    form->currentclockEdit->SetText("");
+    typeOver(form->currentclockEdit, "");
     typeText(form->currentclockEdit, shown);
     EXPECT_EQ(form->currentclockEdit->Text(), shown);
     click(form->SetButton);
     ASSERT_TRUE(WaitReady());
-    EXPECT_EQ(Sets(agent, ""), Texts{std::string(Clock) + "=0x07EA0C0C091E0F002B0900"});
+    EXPECT_EQ(Sets(agent, ""), Texts{std::string(Clock) + "=0x07EA0C080A0518002B0100"});
     for (const char* typed : {"abc", "2027-13-2,3:04:05.0", "2027-1-2,25:04:05.0", "2027-2-30,3:04:05.0"}) {
-        form->currentclockEdit->SetText("");
+        typeOver(form->currentclockEdit, "");
         typeText(form->currentclockEdit, typed);
         click(form->SetButton);
         ASSERT_TRUE(WaitReady());
@@ -92,7 +92,7 @@ TEST_F(CurrentTimeFormTest, TheClockAsShownGoesBackWholeAndNoMomentIsSent) {
 }
 
 TEST_F(CurrentTimeFormTest, AnEmptyClockIsRefusedBeforeSending) {
-    form->currentclockEdit->SetText("");
+    typeOver(form->currentclockEdit, "");
     {
         MessageBoxResponder boxes;
         boxes.expect("The Current Edit should not be empty!");

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "PageFixture.h"
+#include "ShownWindow.h"
 #include "StatusTexts.h"
 #include "SystemAgent.h"
 #include "framework/MxSNMPRequest2Edits.h"
@@ -34,6 +35,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(agent.Running());
         form = std::make_unique<Window>(nullptr);
+        guitest::ShowWindow(*form);
         ASSERT_TRUE(WaitReady());
     }
     bool WaitReady() {

@@ -58,7 +58,7 @@ TEST_F(LogSaveControlFormTest, TheMethodDecidesWhatIsWritten) {
         selectItem(form->cbxLogSaveMethod, c.method);
         EXPECT_EQ(form->EdLogSavetimeInterval->Enabled(), c.intervalEdited);
         if (c.interval) {
-            form->EdLogSavetimeInterval->SetText("");
+            typeOver(form->EdLogSavetimeInterval, "");
             typeText(form->EdLogSavetimeInterval, c.interval);
         }
         const int readsBefore = agent.Count("get");
@@ -74,7 +74,7 @@ TEST_F(LogSaveControlFormTest, TheMethodDecidesWhatIsWritten) {
 // An emptied interval is refused with its range, never written as 0.
 TEST_F(LogSaveControlFormTest, AnEmptiedIntervalIsRefused) {
     selectItem(form->cbxLogSaveMethod, 0);
-    form->EdLogSavetimeInterval->SetText("");
+    typeOver(form->EdLogSavetimeInterval, "");
     click(form->SetButton);
     ASSERT_TRUE(WaitReady());
     EXPECT_EQ(agent.Count("set"), 0);
@@ -105,7 +105,7 @@ TEST_F(RefusingLogSaveTest, ARefusedWriteSaysSoAndTheWindowCloses) {
     // The refusal comes in a box as well as in the status line.
     vcl::testing::MessageBoxResponder boxes;
     boxes.expect("Log save not written: (SNMP) Cannot create/set variable, Inconsistent Value!");
-    form->EdLogSavetimeInterval->SetText("");
+    typeOver(form->EdLogSavetimeInterval, "");
     typeText(form->EdLogSavetimeInterval, "120");
     click(form->SetButton);
     ASSERT_TRUE(WaitReady());

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "PageFixture.h"
+#include "ShownWindow.h"
 #include "SystemAgent.h"
 #include "framework/MxSNMPRequest2Edits.h"
 #include "gui/PageReadiness.h"
@@ -34,6 +35,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(agent.Running());
         form = std::make_unique<TMultipleConfigControlForm>(nullptr);
+        guitest::ShowWindow(*form);
         dialog = form->MultiConfigControlEditForm;
         ASSERT_TRUE(WaitReady());
     }

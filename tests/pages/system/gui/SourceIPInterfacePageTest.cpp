@@ -24,7 +24,7 @@ TEST_F(SourceIPInterfaceDialog, AnIPv6AddressOfOtherFormsIsRefusedWithTheReason)
     const auto type = [&](const char* address) {
         BoxOf(IPv6Address)->SetChecked(true);
         focus(EditOf(IPv6Address));
-        EditOf(IPv6Address)->SetText("");
+        typeOver(EditOf(IPv6Address), "");
         typeText(EditOf(IPv6Address), address);
     };
     for (const char* address : {"FE80::ABCD", "FE80000000000000000000000000ABC"}) {

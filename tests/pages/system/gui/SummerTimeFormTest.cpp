@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "PageFixture.h"
+#include "ShownWindow.h"
 #include "StatusTexts.h"
 #include "SystemAgent.h"
 #include "framework/MxSNMPRequest2Edits.h"
@@ -36,6 +37,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(agent.Running());
         form = std::make_unique<TSummerTimeForm>(nullptr);
+        guitest::ShowWindow(*form);
         ASSERT_TRUE(WaitReady());
     }
     bool WaitReady() {
@@ -55,7 +57,7 @@ protected:
     }
     void Type(int row, int k, const std::string& text) {
         auto* edit = static_cast<TEdit*>(Part(row, k));
-        edit->SetText("");
+        typeOver(edit, "");
         if (!text.empty())
             typeText(edit, text);
     }
@@ -124,9 +126,9 @@ TEST_F(SummerTimeFormTest, EveryCheckStopsTheSetBeforeAnythingIsWritten) {
         std::function<void()> enter;
         const char* message;
     } cases[] = {
-        {"offset 45", [&] { form->OffsetEdit->SetText("45"); },
+        {"offset 45", [&] { typeOver(form->OffsetEdit, "45"); },
          "Summer Time Offset must choose from {30, 60, 90, 120}."},
-        {"empty offset", [&] { form->OffsetEdit->SetText(""); }, "Some items are empty!"},
+        {"empty offset", [&] { typeOver(form->OffsetEdit, ""); }, "Some items are empty!"},
         {"empty hour", [&] { Type(RepeatStart, 3, ""); }, "Some items are empty!"},
         {"same months", [&] { Choose(RepeatEnd, 0, 2); }, "From month and To month should not be the same."},
         {"hour 24", [&] { Type(RepeatStart, 3, "24"); }, "Time error."},
@@ -180,7 +182,7 @@ TEST_F(SummerTimeFormTest, EveryCheckStopsTheSetBeforeAnythingIsWritten) {
 TEST_F(SummerTimeFormTest, TypedValuesStayAfterAMessage) {
     const int reads = agent.Count("get") + agent.Count("get-next");
     click(form->CheckAllBtn);
-    form->OffsetEdit->SetText("45");
+    typeOver(form->OffsetEdit, "45");
     {
         MessageBoxResponder boxes;
         boxes.expect("Summer Time Offset must choose from {30, 60, 90, 120}.");
@@ -217,7 +219,7 @@ TEST_F(RefusingSummerTimeTest, ARefusedSecondSetIsNamedAndTheWindowCloses) {
     vcl::testing::MessageBoxResponder boxes;
     boxes.expect("Offset and dates not written: (SNMP) Cannot create/set variable, Inconsistent Value!");
     click(form->CheckAllBtn);
-    form->OffsetEdit->SetText("90");
+    typeOver(form->OffsetEdit, "90");
     click(form->SetCheckedBtn);
     ASSERT_TRUE(WaitReady());
     EXPECT_EQ(agent.Count("set"), 2);

@@ -11,6 +11,7 @@
 
 #include "ListChecks.h"
 #include "PageFixture.h"
+#include "ShownWindow.h"
 #include "SystemAgent.h"
 #include "framework/MxSNMPRequest2Edits.h"
 #include "gui/PageReadiness.h"
@@ -44,6 +45,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(agent.Running());
         form = std::make_unique<TSystemLogHostForm>(nullptr);
+        guitest::ShowWindow(*form);
         dialog = form->LogHostEditForm;
         ASSERT_TRUE(WaitReady());
     }
@@ -56,7 +58,7 @@ protected:
     static void Enter(TEdit* edit, const std::string& text) {
         if (text.empty())
             return;
-        edit->SetText("");
+        typeOver(edit, "");
         if (text != "-")
             typeText(edit, text);
     }
@@ -150,7 +152,7 @@ TEST_F(SystemLogHostFormTest, SyslogPortsAre514Or6000To65535) {
     } cases[] = {{"514", true},   {"6000", true},   {"65535", true}, {"515", false},
                  {"5999", false}, {"65536", false}, {"x", false},    {"-514", false}};
     for (const auto& c : cases) {
-        dialog->PortEdit->SetText(c.port);
+        typeOver(dialog->PortEdit, c.port);
         EXPECT_EQ(dialog->IsValidSyslogPort(), c.valid) << c.port;
     }
 }

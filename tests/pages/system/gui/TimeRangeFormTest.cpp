@@ -10,6 +10,7 @@
 
 #include "ListChecks.h"
 #include "PageFixture.h"
+#include "ShownWindow.h"
 #include "SystemAgent.h"
 #include "framework/MxSNMPRequest2Edits.h"
 #include "gui/PageReadiness.h"
@@ -36,6 +37,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(agent.Running());
         form = std::make_unique<TTimeRangeForm>(nullptr);
+        guitest::ShowWindow(*form);
         ASSERT_TRUE(WaitReady());
     }
     bool WaitReady() {
@@ -128,7 +130,7 @@ TEST_F(TimeRangeFormTest, EditRewritesTheSelectedRow) {
     selectItem(form->ListView1, 0);
     form->DayBoxes[3]->SetChecked(false);
     form->DayBoxes[6]->SetChecked(true);
-    form->edtStart->SetText("21:30:00");
+    typeOver(form->edtStart, "21:30:00");
     click(form->btnSet);
     EXPECT_FALSE(form->btnSet->Enabled());
     EXPECT_TRUE(form->edtName->Text().empty());

@@ -1,0 +1,264 @@
+// Every page and window of a top-level menu on a real X display with a
+// window manager, as a user meets them, opened from its menu item, and a
+// generic table's Add dialog opened from its page:
+// - with the main window dragged to the screen's top-left corner (where a
+//   window centred on it reaches furthest past the screen's edges), each
+//   opens with its whole frame, title bar included, inside the screen's
+//   available area, or, where it is larger than the area, its top-left
+//   corner;
+// - Tab, pressed through the X server from where the window puts the focus,
+//   reaches every button that it shows enabled.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "EveryWindowRun.h"
+#include "MainWindowFixture.h"
+#include "PageAgent.h"
+#include "PageCommandFixture.h"
+#include "WindowWrites.h"
+#include "app/PageMenuItems.h"
+#include "gui/SNMPListViewPanel.h"
+#include "netlyx/msgqueue.h"
+#include "vcl/Buttons.h"
+#include "vcl/Testing.h"
+
+namespace every_window_on_display_test {
+
+namespace {
+
+using namespace vcl::testing;
+
+constexpr int ReadLimitMs = 10000;
+constexpr int FrameLimitMs = 5000;
+constexpr int KeyLimitMs = 5000;
+
+std::string Text(const TRect& r) {
+    return std::to_string(r.Left) + "," + std::to_string(r.Top) + " to " + std::to_string(r.Right) + "," +
+           std::to_string(r.Bottom);
+}
+
+// Empty when the frame lies inside the area, or, along a side where it is
+// larger than the area, starts inside it; otherwise what sticks out.
+std::string OutsideOf(const TRect& frame, const TRect& area) {
+    std::string outside;
+    const bool fitsAcross = frame.Width() <= area.Width();
+    const bool fitsDown = frame.Height() <= area.Height();
+    if (frame.Left < area.Left || frame.Left >= area.Right || (fitsAcross && frame.Right > area.Right))
+        outside += " across";
+    if (frame.Top < area.Top || frame.Top >= area.Bottom || (fitsDown && frame.Bottom > area.Bottom))
+        outside += " down";
+    return outside.empty() ? "" : "frame " + Text(frame) + " sticks out" + outside + " of " + Text(area);
+}
+
+// The window once the window manager has framed and placed it.
+TRect PlacedFrame(const TForm& window) {
+    const int clientHeight = window.ClientHeight();
+    waitUntil([&] { return shownFrame(&window).Height() > clientHeight; }, FrameLimitMs);
+    syncWithWindowSystem();
+    return shownFrame(&window);
+}
+
+bool Within(const TControl* control, const TForm& window) {
+    for (const TControl* c = control; c; c = c->Parent())
+        if (c == &window)
+            return true;
+    return false;
+}
+
+// The controls of the window a user sees and can act on, and of these the
+// buttons.
+void Collect(const TWinControl& parent, std::vector<const TWinControl*>& acted, std::vector<const TButton*>& buttons) {
+    for (int i = 0; i < parent.ControlCount(); ++i) {
+        const auto* child = dynamic_cast<const TWinControl*>(parent.Controls(i));
+        if (!child || !onScreen(child) || !child->CanFocus())
+            continue;
+        if (child->ControlCount() > 0) {
+            Collect(*child, acted, buttons);
+            continue;
+        }
+        acted.push_back(child);
+        if (const auto* button = dynamic_cast<const TButton*>(child))
+            buttons.push_back(button);
+    }
+}
+
+struct TabRun {
+    int stops = 0;
+    int buttons = 0;
+    std::string missed;
+};
+
+// Tab pressed through the X server from the window's own focus, once more
+// than there are controls to visit (each press moves the focus on where
+// there are two or more): the buttons shown enabled that no Tab reached.
+TabRun TabThrough(TForm& window) {
+    std::vector<const TWinControl*> acted;
+    std::vector<const TButton*> buttons;
+    Collect(window, acted, buttons);
+    std::set<const TWinControl*> reached;
+    if (TWinControl* first = focusedControl())
+        reached.insert(first);
+    if (acted.size() > 1) {
+        const FocusTrail trail;
+        const std::size_t presses = acted.size() + 1;
+        std::string keys = "xdotool key --delay 0";
+        for (std::size_t k = 0; k < presses; ++k)
+            keys += " Tab";
+        EXPECT_EQ(std::system(keys.c_str()), 0);
+        waitUntil([&] { return trail.controls().size() >= presses; }, KeyLimitMs);
+        for (TWinControl* control : trail.controls())
+            if (Within(control, window))
+                reached.insert(control);
+    }
+    TabRun run{static_cast<int>(reached.size()), static_cast<int>(buttons.size()), ""};
+    for (const TButton* button : buttons)
+        if (!reached.contains(button))
+            run.missed += " \"" + button->Caption() + "\"";
+    return run;
+}
+
+// The active window moved through the X server until its frame's top-left
+// corner is the available area's, as a user drags it: a window manager
+// takes the position asked for as the frame's or as the client area's.
+void DragToTheTopLeftCorner(TForm& window) {
+    ASSERT_TRUE(waitActive(&window));
+    const TRect area = Screen->WorkAreaRect();
+    // The window manager may announce the active window a moment after Qt
+    // sees it active: until then xdotool finds none, and the move is tried again.
+    const auto move = [](int left, int top) {
+        const std::string command = "xdotool getactivewindow windowmove -- " + std::to_string(left) + " " +
+                                    std::to_string(top) + " 2>/dev/null";
+        return waitUntil([&] { return std::system(command.c_str()) == 0; });
+    };
+    const auto frameAt = [&](int left, int top) {
+        syncWithWindowSystem();
+        return shownFrame(&window).Left == left && shownFrame(&window).Top == top;
+    };
+    const TRect opened = shownFrame(&window);
+    ASSERT_TRUE(move(area.Left, area.Top));
+    ASSERT_TRUE(waitUntil([&] { return !frameAt(opened.Left, opened.Top); })) << "the window did not move";
+    const TRect moved = shownFrame(&window);
+    ASSERT_TRUE(move(2 * area.Left - moved.Left, 2 * area.Top - moved.Top));
+    ASSERT_TRUE(waitUntil([&] { return frameAt(area.Left, area.Top); })) << Text(shownFrame(&window));
+}
+
+struct Tally {
+    int windows = 0;
+    int dialogs = 0;
+    int stops = 0;
+    int buttons = 0;
+};
+
+class EveryWindowOnDisplay : public apptest::MainWindowFixture, public ::testing::WithParamInterface<std::string> {
+protected:
+    // The agent and the main window; `look` runs on each window of the
+    // menu and on each Add dialog, while it is shown.
+    void EveryWindow(const std::function<void(TForm& window, const char* kind)>& look) {
+        guitest::PageAgent agent(guitest::SwitchData());
+        ASSERT_TRUE(agent.Running());
+        TMainForm& main = Show(agent.Port());
+        // The application's main window, as the program's entry makes it:
+        // the windows are centred on it.
+        Application->SetMainForm(&main);
+        ASSERT_TRUE(waitUntil([] { return snmpMessageQueue().GetCount() == 0; }, ReadLimitMs));
+        look(main, "main window");
+        DragToTheTopLeftCorner(main);
+        std::vector<std::string> items;
+        for (const auto& command : apptest::CommandsOf<GenericPageEntry>(GetParam(), &apptest::GenericOf))
+            items.push_back(command.item);
+        for (const auto& command : apptest::CommandsOf<DedicatedPageEntry>(GetParam(), &apptest::DedicatedOf))
+            items.push_back(command.item);
+        for (const std::string& item : items) {
+            SCOPED_TRACE(item);
+            TMenuItem* menuItem = main.FindMenuItem(item);
+            ASSERT_TRUE(menuItem) << "no menu item " << item;
+            whileModal([&] { click(menuItem); },
+                       [&](TForm& window) {
+                           look(window, "window");
+                           ++tally.windows;
+                           apptest::WaitQuiet(window, ReadLimitMs);
+                           ForEachAddDialog(window, look);
+                           window.Close();
+                       });
+        }
+    }
+
+    // A generic table's Add dialog, where the page shows Add enabled.
+    void ForEachAddDialog(TForm& page, const std::function<void(TForm& window, const char* kind)>& look) {
+        for (TSNMPListViewPanel* table : pagetest::OwnedOf<TSNMPListViewPanel>(&page)) {
+            TBitBtn* add = table->CtrlBtnPanel->AddBtn;
+            if (!onScreen(add) || !add->Enabled())
+                continue;
+            whileModal([&] { click(add); },
+                       [&](TForm& dialog) {
+                           look(dialog, "dialog");
+                           ++tally.dialogs;
+                           dialog.Close();
+                       });
+            apptest::WaitQuiet(page, ReadLimitMs);
+        }
+    }
+
+    std::string ScreenSize() const { return std::to_string(Screen->Width()) + "x" + std::to_string(Screen->Height()); }
+
+    // With KSW_FOCUS_PICTURES naming a folder, the screen as the window
+    // opened: <screen size>-<caption>.png.
+    void Picture(const TForm& window) const {
+        if (const char* folder = std::getenv("KSW_FOCUS_PICTURES")) {
+            // The window manager and the window paint a moment after the frame is placed.
+            runFor(300);
+            std::string name = window.Caption().substr(0, window.Caption().find(':'));
+            std::replace_if(
+                name.begin(), name.end(), [](char c) { return c == ' ' || c == '/'; }, '_');
+            EXPECT_TRUE(screenshotScreen(std::string(folder) + "/" + ScreenSize() + "-" + name + ".png"));
+        }
+    }
+
+    Tally tally;
+};
+
+TEST_P(EveryWindowOnDisplay, OpensInsideTheScreen) {
+    EveryWindow([&](TForm& window, const char* kind) {
+        EXPECT_EQ(OutsideOf(PlacedFrame(window), Screen->WorkAreaRect()), "")
+            << kind << " \"" << window.Caption() << "\"";
+        Picture(window);
+    });
+    std::printf("%s at %s: %d windows and %d dialogs opened inside the screen\n", GetParam().c_str(),
+                ScreenSize().c_str(), tally.windows, tally.dialogs);
+}
+
+TEST_P(EveryWindowOnDisplay, TabReachesEveryButton) {
+    EveryWindow([&](TForm& window, const char* kind) {
+        SCOPED_TRACE(std::string(kind) + " \"" + window.Caption() + "\"");
+        EXPECT_TRUE(apptest::WaitQuiet(window, ReadLimitMs)) << "still reading";
+        ASSERT_TRUE(waitActive(&window));
+        const TabRun run = TabThrough(window);
+        EXPECT_EQ(run.missed, "") << "Tab never reaches these buttons";
+        tally.stops += run.stops;
+        tally.buttons += run.buttons;
+    });
+    std::printf("%s at %s: %d windows and %d dialogs, %d Tab stops visited, %d buttons reached\n", GetParam().c_str(),
+                ScreenSize().c_str(), tally.windows, tally.dialogs, tally.stops, tally.buttons);
+}
+
+std::vector<std::string> Menus() {
+    std::vector<std::string> menus = apptest::MenusWith(&apptest::HasGenericPages);
+    for (const std::string& menu : apptest::MenusWith(&apptest::HasDedicatedWindows))
+        if (std::find(menus.begin(), menus.end(), menu) == menus.end())
+            menus.push_back(menu);
+    return menus;
+}
+
+INSTANTIATE_TEST_SUITE_P(Menu, EveryWindowOnDisplay, ::testing::ValuesIn(Menus()), &apptest::MenuName);
+
+} // namespace
+
+} // namespace every_window_on_display_test

@@ -1,0 +1,118 @@
+// Controls drawn by their parent: a front panel's LED holders and shapes
+// show, click and hint as controls with widgets of their own would.
+
+#include <gtest/gtest.h>
+
+#include "vcl/Testing.h"
+
+namespace drawn_controls_test {
+
+namespace {
+
+TColor pixelOf(TControl* control, int x, int y) {
+  const std::string shot =
+      ::testing::TempDir() + ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".png";
+  EXPECT_TRUE(vcl::testing::screenshot(control, shot));
+  TPicture drawn;
+  drawn.LoadFromFile(shot);
+  return drawn.Pixel(x, y);
+}
+
+// A shown window with an LED holder (a panel made when needed) at 10,10
+// holding a lime shape at 2,2 of it.
+struct LedWindow {
+  TForm form{nullptr};
+  TPanel* holder = nullptr;
+  TShape* led = nullptr;
+
+  LedWindow() {
+    form.SetBorderStyle(bsNone);
+    form.SetClientWidth(60);
+    form.SetClientHeight(40);
+    holder = new TPanel(&form, wcWhenNeeded);
+    holder->SetParent(&form);
+    holder->SetBevelOuter(bvNone);
+    holder->SetColor(clNavy);
+    holder->SetBounds(10, 10, 20, 12);
+    led = new TShape(&form);
+    led->SetParent(holder);
+    led->SetBounds(2, 2, 8, 6);
+    led->Brush()->SetColor(clLime);
+    led->Pen()->SetColor(clLime);
+    form.Show();
+  }
+};
+
+TEST(DrawnControls, AHolderAndItsShapeAreDrawnByTheWindow) {
+  LedWindow w;
+  EXPECT_FALSE(w.holder->HandleAllocated());
+  EXPECT_FALSE(w.led->HandleAllocated());
+  EXPECT_TRUE(vcl::testing::onScreen(w.led));
+  EXPECT_EQ(pixelOf(&w.form, 14, 14), clLime);
+  EXPECT_EQ(pixelOf(&w.form, 25, 18), clNavy);
+  EXPECT_EQ(pixelOf(w.led, 4, 3), clLime);
+
+  w.led->Brush()->SetColor(clRed);
+  w.led->Pen()->SetColor(clRed);
+  EXPECT_EQ(pixelOf(&w.form, 14, 14), clRed);
+  w.holder->Hide();
+  EXPECT_FALSE(vcl::testing::onScreen(w.led));
+  EXPECT_NE(pixelOf(&w.form, 14, 14), clRed);
+}
+
+TEST(DrawnControls, ClicksAndHintsReachTheShapeUnderTheMouse) {
+  LedWindow w;
+  int ledClicks = 0;
+  int holderClicks = 0;
+  int downX = -1;
+  int downY = -1;
+  w.led->OnClick = [&](TObject*) { ++ledClicks; };
+  w.holder->OnClick = [&](TObject*) { ++holderClicks; };
+  w.led->OnMouseDown = [&](TObject*, TMouseButton, TShiftState, int x, int y) {
+    downX = x;
+    downY = y;
+  };
+  vcl::testing::click(w.led);
+  EXPECT_EQ(ledClicks, 1);
+  EXPECT_EQ(holderClicks, 0);
+  EXPECT_EQ(downX, 4);
+  EXPECT_EQ(downY, 3);
+  vcl::testing::click(w.holder);
+  EXPECT_EQ(holderClicks, 1);
+
+  w.led->SetHint("Port 3");
+  EXPECT_EQ(vcl::testing::shownHint(w.led), "");
+  w.led->SetShowHint(true);
+  EXPECT_EQ(vcl::testing::shownHint(w.led), "Port 3");
+}
+
+// A handler may free the control pressed: the release goes nowhere.
+TEST(DrawnControls, AShapeFreedByItsMouseDownTakesNoRelease) {
+  LedWindow w;
+  int holderClicks = 0;
+  w.holder->OnClick = [&](TObject*) { ++holderClicks; };
+  w.led->OnMouseDown = [&](TObject*, TMouseButton, TShiftState, int, int) { delete w.led; };
+  vcl::testing::click(w.led);
+  EXPECT_EQ(w.holder->ControlCount(), 0);
+  EXPECT_EQ(holderClicks, 0);
+  vcl::testing::click(w.holder);
+  EXPECT_EQ(holderClicks, 1);
+}
+
+// A windowed control placed on the holder gives it its widget; the shape
+// is then drawn by the holder, where it was.
+TEST(DrawnControls, AHolderGetsItsWidgetForAWindowedControl) {
+  LedWindow w;
+  auto* edit = new TEdit(&w.form);
+  edit->SetParent(w.holder);
+  edit->SetBounds(12, 0, 8, 12);
+  EXPECT_TRUE(w.holder->HandleAllocated());
+  EXPECT_FALSE(w.led->HandleAllocated());
+  EXPECT_TRUE(vcl::testing::onScreen(edit));
+  EXPECT_EQ(pixelOf(&w.form, 14, 14), clLime);
+  EXPECT_EQ(pixelOf(&w.form, 20, 20), clNavy);
+}
+
+}  // namespace
+
+}  // namespace drawn_controls_test

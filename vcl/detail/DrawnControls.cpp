@@ -1,0 +1,262 @@
+#include "vcl/detail/DrawnControls.h"
+
+#include <QApplication>
+#include <QHelpEvent>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QToolTip>
+#include <QWidget>
+
+#include "vcl/detail/EventFilter.h"
+#include "vcl/detail/Private.h"
+
+namespace vcl::detail {
+
+namespace {
+
+// The area of a control in its parent's client area.
+QRect areaOf(const TControl* control) { return {control->Left(), control->Top(), control->Width(), control->Height()}; }
+
+// The control that the mouse acts on: from its press to its release, and
+// while its handlers run. When it goes meanwhile, the rest of its press
+// goes nowhere, as a freed widget's would.
+struct MouseHold {
+  TControl* control = nullptr;
+  bool gone = false;
+};
+
+MouseHold& mouseHold() {
+  static MouseHold hold;
+  return hold;
+}
+
+// Draws the parent's controls drawn by it that meet the region, each in
+// its area: windowed ones drawn by parent with their own such controls.
+// What lies under the last opaque control that covers the whole region is
+// not drawn: a changed LED repaints its holder and itself alone.
+void paintDrawn(TWinControl* parent, QPainter& painter, const QRegion& region) {
+  const std::vector<TControl*>& children = Access::controls(parent);
+  const QRect bounds = region.boundingRect();
+  size_t first = 0;
+  for (size_t i = children.size(); i-- > 0;) {
+    const TControl* c = children[i];
+    if (c->Visible() && c->data()->opaque && drawnByParent(c) && areaOf(c).contains(bounds)) {
+      first = i;
+      break;
+    }
+  }
+  for (size_t i = first; i < children.size(); ++i) {
+    TControl* c = children[i];
+    const QRect area = areaOf(c);
+    if (!c->Visible() || !drawnByParent(c) || !region.intersects(area)) continue;
+    painter.save();
+    painter.translate(area.topLeft());
+    const QRect inside(QPoint(), area.size());
+    painter.setClipRect(inside, Qt::IntersectClip);
+    ControlData* d = c->data();
+    d->paint(painter);
+    ++d->paints;
+    d->drawPending = false;
+    if (auto* windowed = dynamic_cast<TWinControl*>(c))
+      paintDrawn(windowed, painter, region.translated(-area.topLeft()) & inside);
+    painter.restore();
+  }
+}
+
+// The topmost control drawn by the parent at the point of its client area,
+// the innermost where drawn windowed ones hold others.
+TControl* drawnControlAt(TWinControl* parent, QPoint at) {
+  const std::vector<TControl*>& children = Access::controls(parent);
+  for (auto it = children.rbegin(); it != children.rend(); ++it) {
+    TControl* c = *it;
+    if (!c->Visible() || !drawnByParent(c) || !areaOf(c).contains(at)) continue;
+    if (auto* windowed = dynamic_cast<TWinControl*>(c))
+      if (TControl* inner = drawnControlAt(windowed, at - areaOf(c).topLeft())) return inner;
+    return c;
+  }
+  return nullptr;
+}
+
+// The event filter of every widget that draws controls drawn by parent.
+class DrawingFilter : public QObject {
+ public:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    switch (event->type()) {
+      case QEvent::Paint:
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonDblClick:
+      case QEvent::MouseMove:
+      case QEvent::MouseButtonRelease:
+      case QEvent::ToolTip:
+        break;
+      default:
+        return false;
+    }
+    auto* widget = static_cast<QWidget*>(watched);
+    auto* host = dynamic_cast<TWinControl*>(controlOf(widget));
+    if (!host || host->data()->container != widget) return false;
+    if (event->type() == QEvent::Paint) {
+      // The widget's own drawing first, then the controls on it.
+      static_cast<QObject*>(widget)->event(event);
+      QPainter painter(widget);
+      paintDrawn(host, painter, static_cast<QPaintEvent*>(event)->region());
+      return true;
+    }
+    if (event->type() == QEvent::ToolTip) return showHint(widget, host, static_cast<QHelpEvent*>(event));
+    const QPointer<QObject> alive(watched);
+    const bool handled = mouse(widget, host, static_cast<QMouseEvent*>(event));
+    return handled || !alive;
+  }
+
+ private:
+  static bool showHint(QWidget* widget, TWinControl* host, QHelpEvent* event) {
+    // A control without a hint of its own shows that of its holder.
+    for (TControl* c = drawnControlAt(host, event->pos()); c && drawnByParent(c); c = c->Parent()) {
+      const QString hint = hintShownBy(c);
+      if (hint.isEmpty()) continue;
+      QRect area;
+      drawingWidget(c, &area);
+      QToolTip::showText(event->globalPos(), hint, widget, area);
+      return true;
+    }
+    return false;
+  }
+
+  // Raises the control's mouse events as its own widget's filter would:
+  // the control pressed takes the events until the release, which clicks
+  // it when it comes over it.
+  static bool mouse(QWidget* widget, TWinControl* host, QMouseEvent* event) {
+    const QPoint at = event->position().toPoint();
+    MouseHold& hold = mouseHold();
+    TControl*& held = hold.control;
+    const bool press = event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick;
+    if (press) {
+      held = nullptr;
+      hold.gone = false;
+    } else if (hold.gone) {
+      if (event->type() == QEvent::MouseButtonRelease) hold.gone = false;
+      return true;
+    }
+    TControl* control = !press && held && drawingWidget(held) == widget ? held : drawnControlAt(host, at);
+    if (!control) return false;
+    QRect area;
+    drawingWidget(control, &area);
+    const QPoint p = at - area.topLeft();
+    const TShiftState shift = shiftState(event->modifiers(), event->buttons());
+    const TMouseButton button = event->button() == Qt::RightButton    ? mbRight
+                                : event->button() == Qt::MiddleButton ? mbMiddle
+                                                                      : mbLeft;
+    switch (event->type()) {
+      case QEvent::MouseButtonPress:
+        held = control;
+        fire(control, control->OnMouseDown, control, button, shift, p.x(), p.y());
+        break;
+      case QEvent::MouseButtonDblClick:
+        held = control;
+        fire(control, control->OnDblClick, control);
+        break;
+      case QEvent::MouseMove:
+        fire(control, control->OnMouseMove, control, shift, p.x(), p.y());
+        break;
+      default: {
+        held = control;
+        fire(control, control->OnMouseUp, control, button, shift, p.x(), p.y());
+        // A handler may have freed the control.
+        if (held != control) {
+          hold.gone = false;
+          break;
+        }
+        held = nullptr;
+        const bool over = p.x() >= 0 && p.y() >= 0 && p.x() < control->Width() && p.y() < control->Height();
+        if (control->data()->clickOnMouse && event->button() == Qt::LeftButton && over && control->Enabled())
+          fire(control, control->OnClick, control);
+        break;
+      }
+    }
+    return true;
+  }
+};
+
+}  // namespace
+
+bool drawnByParent(const TControl* control) {
+  const ControlData* d = control->data();
+  return !d->widget && d->paint && d->creation != wcWhenShown;
+}
+
+QWidget* drawingWidget(const TControl* control, QRect* area) {
+  QRect placed = areaOf(control);
+  const TWinControl* parent = control->Parent();
+  while (parent && !parent->data()->widget) {
+    if (!drawnByParent(parent)) return nullptr;
+    placed.translate(parent->Left(), parent->Top());
+    parent = parent->Parent();
+  }
+  if (area) *area = placed;
+  return parent ? parent->data()->container : nullptr;
+}
+
+void drawAgain(const TControl* control) {
+  QRect area;
+  if (QWidget* widget = drawingWidget(control, &area)) {
+    control->data()->drawPending = true;
+    widget->update(area);
+  }
+}
+
+void drawAgainOnce(const TControl* control) {
+  if (!control->data()->drawPending) drawAgain(control);
+}
+
+void hostDrawn(TWinControl* parent) {
+  while (parent && !parent->data()->widget) parent = parent->Parent();
+  if (!parent || parent->data()->drawsChildren) return;
+  static auto* filter = new DrawingFilter();
+  parent->data()->container->installEventFilter(filter);
+  parent->data()->drawsChildren = true;
+}
+
+void releaseMouse(const TControl* control) {
+  MouseHold& hold = mouseHold();
+  if (hold.control != control) return;
+  hold.control = nullptr;
+  hold.gone = true;
+}
+
+bool drawnShown(const TControl* control) {
+  for (const TControl* c = control; c; c = c->Parent()) {
+    if (!c->Visible()) return false;
+    if (c != control && c->data()->widget) return c->data()->container->isVisible();
+  }
+  return false;
+}
+
+QString hintShownBy(const TControl* control) {
+  return control->ShowHint() ? toQt(control, control->Hint()) : QString();
+}
+
+QPalette shownPalette(const TControl* control) {
+  const TWinControl* parent = control->Parent();
+  const QWidget* drawing = drawingWidget(control);
+  QPalette inherited = !parent                  ? QApplication::palette()
+                       : parent->data()->widget ? parent->data()->container->palette()
+                                                : shownPalette(parent);
+  QPalette palette = control->data()->palette.resolve(inherited);
+  const bool active = !drawing || drawing->isActiveWindow();
+  palette.setCurrentColorGroup(!shownEnabled(control) ? QPalette::Disabled
+                               : active               ? QPalette::Active
+                                                      : QPalette::Inactive);
+  return palette;
+}
+
+bool shownEnabled(const TControl* control) {
+  for (const TControl* c = control; c; c = c->Parent()) {
+    if (!c->Enabled()) return false;
+    if (c != control && c->data()->widget) return c->data()->container->isEnabled();
+  }
+  return true;
+}
+
+}  // namespace vcl::detail
