@@ -108,7 +108,7 @@ void UserScenario::Problem(const std::string& problem) {
     Found.push_back("step " + std::to_string(Number) + ": " + problem);
 }
 
-void UserScenario::ReadHeld() { Held.emplace(Agent.port, Rules.Subtrees()); }
+void UserScenario::ReadHeld() { Held = std::make_shared<const AgentValues>(Agent.port, Rules.Subtrees()); }
 
 void UserScenario::ShortenTimeouts(bool shorten) {
     static int32_t deviceTimeout = DeviceSettings.Timeout;
@@ -135,8 +135,12 @@ void UserScenario::Play(TForm& window) {
     WaitQuiet(window, QuietMs);
     for (const ShownField& shown : ShownFields(Binders(), window))
         Opening.emplace(shown.field.name, shown.value);
-    ReadHeld();
-    Agent.log->SkipToEnd();
+    const std::vector<LoggedRequest> opened = Agent.log->New();
+    if (Agent.loaded &&
+        std::none_of(opened.begin(), opened.end(), [](const LoggedRequest& request) { return request.pdu == "set"; }))
+        Held = Agent.loaded;
+    else
+        ReadHeld();
     Clean[&window] = true;
     try {
         PlayIn(window);

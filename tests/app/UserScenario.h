@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <random>
 #include <set>
@@ -30,6 +31,10 @@ struct ScenarioAgent {
     int port = 0;
     AgentMoods* moods = nullptr;
     RequestLog* log = nullptr;
+    // The agent's objects as it loaded them, read once: a scenario that
+    // begins after the agent's reset, with nothing written since, starts
+    // from them instead of a walk of its own.
+    std::shared_ptr<const AgentValues> loaded;
 };
 
 class UserScenario {
@@ -91,7 +96,7 @@ private:
     ScenarioAgent Agent;
     std::vector<TForm*> Views;
     ScenarioRules Rules{Views};
-    std::optional<AgentValues> Held;
+    std::shared_ptr<const AgentValues> Held;
     vcl::testing::MessageBoxResponder Boxes;
     std::size_t BoxesBefore = 0;
     std::vector<std::pair<MxSNMPRequest2Edits*, int32_t>> Timeouts;

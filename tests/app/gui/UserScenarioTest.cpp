@@ -19,12 +19,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "AgentLog.h"
 #include "AgentMoods.h"
+#include "AgentValues.h"
 #include "EveryWindowRun.h"
 #include "UserScenario.h"
 #include "vcl/Testing.h"
@@ -94,6 +96,7 @@ protected:
         ASSERT_NE(port, 0);
         moods.emplace(agent, dir.file("control"));
         log.emplace(LogFile());
+        loaded = std::make_shared<const apptest::AgentValues>(port);
     }
 
     // A refusal of the agent is told apart by the step's rules: refusals are
@@ -116,7 +119,7 @@ protected:
             const uint64_t seed = replay ? replay->seed : SeedOf(handler, k);
             SCOPED_TRACE(handler + "/" + std::to_string(seed));
             moods->Reset();
-            apptest::UserScenario scenario(seed, steps, {port, &*moods, &*log});
+            apptest::UserScenario scenario(seed, steps, {port, &*moods, &*log, loaded});
             Open(item, [&](TForm& window) { scenario.Play(window); });
             ++tally.scenarios;
             tally.steps += scenario.Played();
@@ -141,6 +144,7 @@ protected:
 
     std::optional<apptest::AgentMoods> moods;
     std::optional<apptest::RequestLog> log;
+    std::shared_ptr<const apptest::AgentValues> loaded;
     Tally tally;
 };
 
