@@ -466,8 +466,10 @@ void UserScenario::PlayDialog(StepOutcome& step, TForm& dialog) {
         dialog.Close();
     Views.pop_back();
     Clean.erase(&dialog);
+    // The rest of the step that opened the dialog: no step of its own.
     Begin(step, *Views.back(), AgentMood{}, "(the dialog has closed)");
     --Number;
+    Lines.back() = "   " + Lines.back().substr(Lines.back().find(". ") + 2);
 }
 
 } // namespace apptest

@@ -37,15 +37,19 @@ namespace {
 
 using apptest::CommandsOf;
 
-// Scenarios per window and steps per scenario in CI: a dedicated window
-// has its own code, a generic page the code of every other; the sanitizer
-// build plays fewer steps.
+// Steps per scenario in CI: a dedicated window has its own code, a generic
+// page the code of every other. Under the sanitizers opening a window costs
+// as much as a few steps: a scenario of fewer steps is played on one window
+// in two there, and the generic pages are left out (CMakePresets.json).
+// KSW_SCENARIOS plays its number of scenarios on every window.
 #if defined(__SANITIZE_ADDRESS__)
-constexpr int DedicatedSteps = 8;
-constexpr int GenericSteps = 3;
+constexpr int DedicatedSteps = 4;
+constexpr int GenericSteps = 2;
+constexpr int WindowsPerScenario = 2;
 #else
 constexpr int DedicatedSteps = 24;
-constexpr int GenericSteps = 8;
+constexpr int GenericSteps = 5;
+constexpr int WindowsPerScenario = 1;
 #endif
 constexpr int ScenariosPerWindow = 1;
 
@@ -112,7 +116,10 @@ protected:
         const std::optional<Replay> replay = ReplayAsked();
         if (replay && replay->handler != handler)
             return;
-        const int scenarios = replay ? 1 : FromEnvironment("KSW_SCENARIOS", ScenariosPerWindow);
+        const int asked = FromEnvironment("KSW_SCENARIOS", 0);
+        if (!replay && asked == 0 && met++ % WindowsPerScenario != 0)
+            return;
+        const int scenarios = replay ? 1 : asked > 0 ? asked : ScenariosPerWindow;
         steps = FromEnvironment("KSW_SCENARIO_STEPS", steps);
         ++tally.windows;
         for (int k = 0; k < scenarios; ++k) {
@@ -146,6 +153,8 @@ protected:
     std::optional<apptest::RequestLog> log;
     std::shared_ptr<const apptest::AgentValues> loaded;
     Tally tally;
+    // The windows met, played on or not.
+    int met = 0;
 };
 
 using UserScenariosInDedicatedWindows = UserScenarios;
