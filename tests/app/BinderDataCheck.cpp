@@ -7,6 +7,7 @@
 #include <set>
 
 #include "AgentColumnReads.h"
+#include "CaptionObjects.h"
 #include "catalogue/Catalogue.h"
 #include "framework/MxOptionList.h"
 #include "framework/MxSNMPRequest2Edits.h"
@@ -166,8 +167,12 @@ int BinderDataCheck::ExpectShowsAgentData(const MxSNMPRequest2Edits& binder) con
     SCOPED_TRACE("binder of \"" + vars.Description + "\"");
     ExpectDistinctObjects(vars);
     const std::vector<int> agentVars = AgentVariables(vars);
-    for (int position : agentVars)
+    for (int position : agentVars) {
         ExpectCatalogueOptions(*vars.GetVar(position));
+        if (vars.IsTable()) {
+            EXPECT_EQ(CaptionMismatch(*vars.GetVar(position)), "");
+        }
+    }
     if (agentVars.empty())
         return 0;
     if (vars.IsTable())

@@ -3,7 +3,8 @@
 // no two variables name the same object, the agent's object is of the
 // variable's type and, with a list of integer options, one of them, and
 // the values shown equal the agent's, rendered by the framework's value
-// text rules.
+// text rules; a list's column reads the object its caption names in its
+// table entry on the generic pages' tables and in the catalogue.
 
 #include <string>
 #include <vector>

@@ -22,7 +22,7 @@ std::map<std::string, std::vector<PageColumn>> CollectPageColumns() {
             for (const PanelEntry* panel : panels)
                 for (MxSNMPVarTable column = panel->columns; column && column->Oid; ++column)
                     if (*column->Oid != ' ' && (column->Access & ACC_READONLY) && !(column->Access & ACC_DERIVED))
-                        columns[column->Oid].push_back({entry.handler, column});
+                        columns[column->Oid].push_back({entry.handler, column, panel->kind == PanelKind::Table});
         }
     return columns;
 }

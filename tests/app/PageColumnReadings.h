@@ -15,6 +15,7 @@ namespace apptest {
 struct PageColumn {
     const char* handler;
     const MxSNMPVarDef* column;
+    bool inTable; // a column of a table panel, not a row of a scalar one
 };
 
 // Every column the agent serves of every generic page, by object OID, in

@@ -5,7 +5,11 @@
 // data of its own menu's group or in the switch's own data. A column
 // pointed at another page's object (a number at a state, a state at a
 // number, a state at another group's state) breaks one of them even where
-// the agent's value fits the column.
+// the agent's value fits the column. A caption names one object of a
+// table entry on every page's table and in the catalogue: a column pointed
+// at an unread neighbour of its object shows that neighbour's values, the
+// agent's own, yet under a caption that another page, or the catalogue,
+// gives to another object.
 
 #include <gtest/gtest.h>
 
@@ -17,6 +21,7 @@
 
 #include "AgentDataFiles.h"
 #include "BinderDataCheck.h"
+#include "CaptionObjects.h"
 #include "PageColumnReadings.h"
 #include "app/PageMenuItems.h"
 
@@ -56,6 +61,21 @@ TEST(SharedObjectColumns, IntegerColumnsOfferTheCatalogueOptionsOfTheirObject) {
             if (!ReadsUnderItsOwnName(use))
                 apptest::BinderDataCheck::ExpectCatalogueOptions(*use.column);
         }
+}
+
+TEST(SharedObjectColumns, EveryTableCaptionNamesOneObjectOfItsEntry) {
+    int checked = 0;
+    for (const auto& [key, uses] : apptest::TableCaptionObjects()) {
+        if (uses.ambiguous)
+            continue;
+        ++checked;
+        std::string named;
+        for (const auto& [oid, source] : uses.objects)
+            named += " " + oid + " (" + source + ")";
+        EXPECT_EQ(uses.objects.size(), 1U)
+            << "\"" << key.second << "\" of the table entry " << key.first << " names" << named;
+    }
+    EXPECT_GT(checked, 0);
 }
 
 // The agent data files of the groups under each top-level menu.

@@ -12,6 +12,7 @@
 #include <cctype>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <set>
 #include <string>
@@ -631,10 +632,26 @@ bool IsWord(const std::string& octets) {
     return !octets.empty() && octets.find_first_not_of("abcdefghijklmnopqrstuvwxyz-") == octets.npos;
 }
 
+bool Names(const std::string& name, std::initializer_list<const char*> words) {
+    return std::any_of(words.begin(), words.end(), [&name](const char* word) { return name.find(word) != name.npos; });
+}
+
+// A web address that a browser is sent to: its scheme and a host.
+bool IsWebAddress(const std::string& text) {
+    for (const std::string scheme : {"http://", "https://"})
+        if (text.starts_with(scheme) && text.size() > scheme.size() && text[scheme.size()] != '/')
+            return true;
+    return false;
+}
+
 // What is wrong with the octets for a column of their kind; empty when
 // nothing is.
 std::string OctetKindFault(const MxSNMPVarDef& column, const std::string& octets) {
     const std::string name = column.Name;
+    if (Names(name, {"URL", "Redirect"}))
+        return octets.empty() || IsWebAddress(octets) ? "" : "no web address";
+    if (Names(name, {"File", "Path", "Directory"}) && octets.find("://") != octets.npos)
+        return "a web address where a file is meant";
     if (column.Syntax == SYN_MACADDRESS)
         return octets.size() == 6 || octets.empty() ? "" : "no MAC address";
     if (name.find("OUI") != name.npos)
@@ -652,7 +669,9 @@ std::string OctetKindFault(const MxSNMPVarDef& column, const std::string& octets
 
 // MAC addresses have six octets, OUIs three, bridge identifiers (priority
 // and MAC address) eight, IPv4 addresses four; texts are texts, and masks
-// and port lists hold no words.
+// and port lists hold no words. Where a browser is sent (a URL, a redirect)
+// a column holds a web address, never a file of the switch; where a file
+// is named, no web address.
 TEST_P(ShippedDataPlausibility, OctetColumnsHoldOctetsOfTheirKind) {
     for (const PagePanel& use : PanelsWithData())
         for (const MxSNMPVarDef* column : AgentColumns(*use.panel))

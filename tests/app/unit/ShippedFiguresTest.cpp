@@ -1,12 +1,14 @@
 // The figures of the shipped agent data are those of one switch: the
 // per-unit tables list the units the unit table holds, counters of one row
-// differ, add up and were counted rather than typed, errors are far fewer
-// than packets, octets fit their frames, times fit the up time and a round
-// trip, and periods end after they start.
+// differ, add up and were counted rather than typed (nor do measures grow
+// evenly from row to row), errors are far fewer than packets, octets fit
+// their frames, times fit the up time and a round trip, and periods end
+// after they start.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <set>
@@ -101,6 +103,55 @@ TEST_P(ShippedFigures, CountersOfOneRowDoNotStepEvenly) {
         EXPECT_LT(equalSteps, TypedSteps)
             << kswsim::oidText(row.first) << " row " << kswsim::oidText(row.second) << " steps evenly";
     }
+}
+
+// A number a switch measured: a counter, a gauge, or an integer that a
+// page shows read-only and is no index or setting.
+bool IsMeasured(const std::string& column, const SimValue& value) {
+    if (IsCounter(value) || value.type == SmiType::Gauge32)
+        return true;
+    if (value.type != SmiType::Integer)
+        return false;
+    const auto& columns = apptest::GenericPageColumns();
+    const auto uses = columns.find(column);
+    return uses != columns.end() && uses->second.front().column->Access == ACC_READONLY;
+}
+
+// What a switch measured on its ports does not grow evenly with the port:
+// the values of a column that lie on one line over the rows' last index
+// (TX twelve times the port, every third port idle) were typed. A column
+// that shows the index itself is no measure of anything.
+TEST_P(ShippedFigures, MeasuresDoNotGrowEvenlyWithTheRowsNumber) {
+    constexpr size_t TypedRows = 4;
+    // The nonzero values of a column by the instance before the last
+    // number: (last number, value) in the order of the rows.
+    std::map<std::pair<Oid, Oid>, std::vector<std::pair<int64_t, int64_t>>> lines;
+    for (const auto& [oid, value] : Objects().All()) {
+        const auto& [entry, instance] = Objects().RowOf(oid);
+        if (instance.empty() || value.number == 0)
+            continue;
+        const Oid column(oid.begin(), oid.begin() + static_cast<std::ptrdiff_t>(entry.size() + 1));
+        if (IsMeasured(kswsim::oidText(column), value))
+            lines[{column, Oid(instance.begin(), instance.end() - 1)}].emplace_back(instance.back(), value.number);
+    }
+    int columns = 0;
+    for (const auto& [column, rows] : lines) {
+        if (rows.size() < TypedRows)
+            continue;
+        ++columns;
+        const auto [i0, v0] = rows[0];
+        const auto [i1, v1] = rows[1];
+        const bool onOneLine = std::all_of(rows.begin(), rows.end(), [&](const std::pair<int64_t, int64_t>& row) {
+            return (row.second - v0) * (i1 - i0) == (v1 - v0) * (row.first - i0);
+        });
+        const bool showsTheIndex =
+            std::all_of(rows.begin(), rows.end(), [](const auto& row) { return row.first == row.second; });
+        EXPECT_FALSE(onOneLine && v1 != v0 && !showsTheIndex)
+            << kswsim::oidText(column.first) << " " << kswsim::oidText(column.second)
+            << " grows evenly with the row: " << v0 << " at " << i0 << ", " << v1 << " at " << i1 << ", "
+            << rows.back().second << " at " << rows.back().first;
+    }
+    EXPECT_GT(columns, 30);
 }
 
 // A counter past a million counted what came, not a round figure: no
