@@ -2,31 +2,12 @@
 
 #include <chrono>
 #include <csignal>
-#include <iterator>
+
+#include "simulator/ErrorStatus.h"
 
 namespace apptest {
 
 namespace {
-
-// SNMPv2 error statuses a SET or a read may get.
-const char* const Statuses[] = {"tooBig",
-                                "noSuchName",
-                                "badValue",
-                                "readOnly",
-                                "genErr",
-                                "noAccess",
-                                "wrongType",
-                                "wrongLength",
-                                "wrongEncoding",
-                                "wrongValue",
-                                "noCreation",
-                                "inconsistentValue",
-                                "resourceUnavailable",
-                                "commitFailed",
-                                "undoFailed",
-                                "authorizationError",
-                                "notWritable",
-                                "inconsistentName"};
 
 // How long a slow agent keeps its replies: long enough for the user's next
 // step to meet the request still out.
@@ -64,8 +45,10 @@ AgentMood RandomMood(std::mt19937_64& random) {
                 : roll < 82 ? AgentMood::RefusesSets
                 : roll < 92 ? AgentMood::RefusesAll
                             : AgentMood::Silent;
-    std::uniform_int_distribution<size_t> status(0, std::size(Statuses) - 1);
-    mood.status = Statuses[status(random)];
+    // Any error status a SET or a read may get: tooBig to inconsistentName.
+    std::uniform_int_distribution<int32_t> status(static_cast<int32_t>(kswsim::ErrorStatus::tooBig),
+                                                  static_cast<int32_t>(kswsim::ErrorStatus::inconsistentName));
+    mood.status = kswsim::errorStatusName(static_cast<kswsim::ErrorStatus>(status(random)));
     return mood;
 }
 

@@ -33,16 +33,6 @@ bool IsBitField(const TypedField& field) { return field.name.find(" (bit ") != s
 
 bool IsRead(const LoggedRequest& request) { return request.pdu != "set"; }
 
-std::string HexOf(const std::string& text) {
-    static const char digits[] = "0123456789ABCDEF";
-    std::string hex;
-    for (unsigned char c : text) {
-        hex += digits[c >> 4];
-        hex += digits[c & 0xF];
-    }
-    return hex;
-}
-
 // A value as a SET carries it, made from a list's cell: an option's value,
 // a port list's octets (in the brackets after its ranges), a name's octets.
 guitest::LoggedBinding CellBinding(const MxSNMPVarDef& var, const std::string& cell) {
@@ -139,14 +129,7 @@ std::vector<ShownField> ShownFields(const std::vector<MxSNMPRequest2Edits*>& bin
     return shown;
 }
 
-std::vector<MxSNMPRequest2Edits*> ScenarioRules::Binders() const {
-    std::vector<MxSNMPRequest2Edits*> binders;
-    for (const TForm* view : Views)
-        for (MxSNMPRequest2Edits* binder : BindersOf(*view))
-            if (std::find(binders.begin(), binders.end(), binder) == binders.end())
-                binders.push_back(binder);
-    return binders;
-}
+std::vector<MxSNMPRequest2Edits*> ScenarioRules::Binders() const { return BindersOf(Views); }
 
 const MxSNMPRequest2Edits* ScenarioRules::BinderOf(const std::string& oid, int& var) const {
     for (const MxSNMPRequest2Edits* binder : Binders()) {

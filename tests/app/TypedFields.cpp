@@ -78,16 +78,6 @@ std::string OtherName(const std::string& shown, const _EditConstraint_s* record)
     return record && record->MaxLength > 0 && static_cast<int>(name.size()) > record->MaxLength ? "" : name;
 }
 
-std::string Hex(const std::string& text) {
-    static const char digits[] = "0123456789ABCDEF";
-    std::string hex;
-    for (unsigned char c : text) {
-        hex += digits[c >> 4];
-        hex += digits[c & 0xF];
-    }
-    return hex;
-}
-
 bool BitSet(const std::string& hex, int bit) {
     const size_t digit = static_cast<size_t>(bit / 4);
     if (digit >= hex.size() || !std::isxdigit(static_cast<unsigned char>(hex[digit])))
@@ -222,7 +212,7 @@ std::optional<TypedField> EditField(const MxSNMPRequest2Edits& binder, const MxS
         if (record && (record->AddressKind != AK_NONE || record->Type != 's'))
             return std::nullopt;
         field = Field(var, edit, expected, shown, [](const guitest::LoggedBinding& binding, const std::string& value) {
-            return binding.Hex == Hex(value);
+            return binding.Hex == HexOf(value);
         });
         field->change = typeWith(one([record](const std::string& shown) { return OtherName(shown, record); }));
         return field;
@@ -380,6 +370,16 @@ std::vector<TypedField> TypedFieldsOf(const std::vector<MxSNMPRequest2Edits*>& b
         }
     }
     return fields;
+}
+
+std::string HexOf(const std::string& text) {
+    static const char digits[] = "0123456789ABCDEF";
+    std::string hex;
+    for (unsigned char c : text) {
+        hex += digits[c >> 4];
+        hex += digits[c & 0xF];
+    }
+    return hex;
 }
 
 void TypeInto(TEdit* edit, const std::string& text) {

@@ -60,6 +60,9 @@ std::vector<TypedField> TypedFieldsOf(const std::vector<MxSNMPRequest2Edits*>& b
 // The user replaces the edit's text and leaves it.
 void TypeInto(TEdit* edit, const std::string& text);
 
+// The text's octets in hex (upper case), as the request log gives them.
+std::string HexOf(const std::string& text);
+
 // The writable fields of the binders on the window that the button
 // writes, as the user meets them: by name, those whose usable controls hold
 // a value the user or the agent put there (an edit with a text, a drop-down

@@ -94,14 +94,7 @@ std::string UserScenario::Steps() const {
 
 bool UserScenario::WindowOpen() const { return !Views.empty() && Views.front()->ModalResult() == mrNone; }
 
-std::vector<MxSNMPRequest2Edits*> UserScenario::Binders() const {
-    std::vector<MxSNMPRequest2Edits*> binders;
-    for (const TForm* view : Views)
-        for (MxSNMPRequest2Edits* binder : BindersOf(*view))
-            if (std::find(binders.begin(), binders.end(), binder) == binders.end())
-                binders.push_back(binder);
-    return binders;
-}
+std::vector<MxSNMPRequest2Edits*> UserScenario::Binders() const { return BindersOf(Views); }
 
 void UserScenario::Problem(const std::string& problem) {
     Lines.push_back("   PROBLEM: " + problem);

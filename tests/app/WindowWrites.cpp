@@ -68,6 +68,15 @@ std::vector<MxSNMPRequest2Edits*> BindersOf(const TForm& window) {
     return binders;
 }
 
+std::vector<MxSNMPRequest2Edits*> BindersOf(const std::vector<TForm*>& windows) {
+    std::vector<MxSNMPRequest2Edits*> binders;
+    for (const TForm* window : windows)
+        for (MxSNMPRequest2Edits* binder : BindersOf(*window))
+            if (std::find(binders.begin(), binders.end(), binder) == binders.end())
+                binders.push_back(binder);
+    return binders;
+}
+
 bool WaitQuiet(const TForm& window, int limitMs) {
     const std::vector<MxSNMPRequest2Edits*> binders = BindersOf(window);
     return vcl::testing::waitUntil(

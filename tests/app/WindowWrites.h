@@ -20,6 +20,8 @@ namespace apptest {
 
 // Every binder the window owns.
 std::vector<MxSNMPRequest2Edits*> BindersOf(const TForm& window);
+// Every binder the windows own (a window and the dialogs open on it), each once.
+std::vector<MxSNMPRequest2Edits*> BindersOf(const std::vector<TForm*>& windows);
 
 // Visits every control below the parent, depth first.
 void EachControl(const TWinControl& parent, const std::function<void(TControl&)>& visit);
