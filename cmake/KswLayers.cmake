@@ -89,16 +89,18 @@ function(ksw_test_code_optimisation target)
   target_compile_options(${target} PRIVATE $<$<NOT:$<CONFIG:Debug>>:-O1>)
 endfunction()
 
-# ksw_tests(<layer> [DEPS <targets>...])
+# ksw_tests(<layer> [DEPS <targets>...] [GUI_SHARDS <count>])
 # One GoogleTest executable per label folder under tests/<layer>/:
 # unit/, interop/ and gui/ give <layer>_unit_tests and so on, each test
 # carrying its folder's name as CTest label. Sources directly in
 # tests/<layer>/ are shared by that layer's executables. Tests find the
 # build's programs (kswsim, ksw7430) through KSW_BIN_DIR and their
 # fixtures through KSW_SOURCE_DIR. The gui/ executables start from the
-# window test main (tests/support/gui/).
+# window test main (tests/support/gui/). With KSW_TEST_SHARDS each
+# executable but the display one is a few CTest tests (GUI_SHARDS for the
+# gui/ one) instead of one per test.
 function(ksw_tests layer)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "GUI_SHARDS" "DEPS" ${ARGN})
   string(REPLACE "/" "_" stem ${layer})
   file(GLOB support CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   foreach(label unit interop gui display)
@@ -145,11 +147,40 @@ function(ksw_tests layer)
         DISCOVERY_TIMEOUT 120
         TEST_PREFIX 1280x1024.
         PROPERTIES LABELS ${label} TIMEOUT 300 ENVIRONMENT KSW_SCREEN=1280x1024)
+    elseif(KSW_TEST_SHARDS)
+      set(shards ${KSW_TEST_SHARDS_${label}})
+      if(label STREQUAL gui AND ARG_GUI_SHARDS)
+        set(shards ${ARG_GUI_SHARDS})
+      endif()
+      ksw_test_shards(${target} ${label} ${shards})
     else()
       gtest_discover_tests(${target}
         DISCOVERY_MODE PRE_TEST
         DISCOVERY_TIMEOUT 120
         PROPERTIES LABELS ${label} TIMEOUT 300)
     endif()
+  endforeach()
+endfunction()
+
+# ksw_test_shards(<target> <label> <count>)
+# The test program as <count> CTest tests, each running every <count>th of
+# its tests in one process (GoogleTest's sharding). Starting a test program
+# (and, under the sanitizers, setting up their shadow memory and scanning for
+# leaks at its end) costs more than most of its tests: a run of the whole
+# suite starts a few processes per program instead of one per test.
+set(KSW_TEST_SHARDS_unit 2)
+set(KSW_TEST_SHARDS_interop 4)
+set(KSW_TEST_SHARDS_gui 6)
+function(ksw_test_shards target label count)
+  math(EXPR last "${count} - 1")
+  foreach(index RANGE ${last})
+    math(EXPR number "${index} + 1")
+    set(name ${target}/${number}of${count})
+    add_test(NAME ${name} COMMAND ${target})
+    # A share runs a few dozen tests, each of which ends in a few minutes
+    # even on a loaded machine. The programs given the most shares take
+    # longest: their shares start first.
+    set_tests_properties(${name} PROPERTIES LABELS ${label} TIMEOUT 2400 COST ${count}
+      ENVIRONMENT "GTEST_TOTAL_SHARDS=${count};GTEST_SHARD_INDEX=${index}")
   endforeach()
 endfunction()

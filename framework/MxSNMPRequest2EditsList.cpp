@@ -34,6 +34,7 @@ void MxSNMPRequest2Edits::BuildColumns() {
     TListColumns* columns = ListView->Columns();
     if (columns->Count() >= static_cast<int>(order.size()))
         return;
+    columns->BeginUpdate();
     columns->Clear();
     for (int var : order) {
         TListColumn* column = columns->Add();
@@ -42,6 +43,7 @@ void MxSNMPRequest2Edits::BuildColumns() {
         column->SetWidth(Request.VarList.IsHiddenColumn(var) ? 0 : ColumnHeaderWidth);
         column->SetKey(var < Request.VarList.KeyCount);
     }
+    columns->EndUpdate();
 }
 
 void MxSNMPRequest2Edits::AddListRow() {

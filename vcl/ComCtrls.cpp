@@ -16,6 +16,7 @@
 #include "vcl/detail/ColumnFit.h"
 #include "vcl/detail/EventFilter.h"
 #include "vcl/detail/ListCellDelegate.h"
+#include "vcl/detail/ListHeader.h"
 #include "vcl/detail/ListTree.h"
 #include "vcl/detail/PaintWidget.h"
 #include "vcl/detail/Private.h"
@@ -320,9 +321,14 @@ void TListColumns::Delete(int index) {
   view_->columnsChanged();
 }
 
+void TListColumns::EndUpdate() {
+  if (updating_ > 0 && --updating_ == 0) view_->columnsChanged();
+}
+
 TListView::TListView(TComponent* AOwner)
     : TWinControl(AOwner), columns_(new TListColumns(this)), items_(new TListItems(this)) {
   auto* t = new vcl::detail::ListTree();
+  new vcl::detail::ListHeader(t);
   t->setRootIsDecorated(false);
   t->setUniformRowHeights(true);
   t->setColumnCount(1);
@@ -365,6 +371,7 @@ TListView::~TListView() {
 }
 
 void TListView::columnsChanged() {
+  if (columns_->updating_ > 0) return;
   QTreeWidget* t = tree(this);
   const int count = std::max(columns_->Count(), 1);
   t->setColumnCount(count);

@@ -164,6 +164,9 @@ class TListColumns : public TObject {
   TListColumn* operator[](int index) const { return Items(index); }
   void Clear();
   void Delete(int index);
+  // Changes between these reach the list view once, at the last EndUpdate.
+  void BeginUpdate() { ++updating_; }
+  void EndUpdate();
 
  private:
   friend class TListView;
@@ -171,6 +174,7 @@ class TListColumns : public TObject {
   explicit TListColumns(TListView* view) : view_(view) {}
   TListView* view_;
   std::vector<std::unique_ptr<TListColumn>> columns_;
+  int updating_ = 0;
 };
 
 enum TViewStyle { vsIcon, vsSmallIcon, vsList, vsReport };

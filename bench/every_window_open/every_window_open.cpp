@@ -4,14 +4,19 @@
 // panel's completion (or the framework's report of a failure); a dedicated
 // window's when, shown in its modal loop, it has no request outstanding.
 // Each window is opened a few times and its median kept; prints the median
-// over all windows and the slowest, names the ten slowest, and the windows
-// whose read failed or did not end. The floors, measured in the same run:
-// for the median, a bare Qt list view of 100 rows of five columns in a
-// window of the median window's size, filled and painted; for the slowest,
-// a bare Qt dialog of the slowest window's size holding as many controls of
-// each kind as it has, shown and painted, and the same dialog with only as
-// many as have their widget when the read ends (the boxes of a port picker
-// make theirs when first shown). Prints the ratios against the goals.
+// over all windows, names the ten slowest, and the windows whose read
+// failed or did not end. The floors, measured in the same run: for the
+// median, a bare Qt list view of 100 rows of five columns in a window of
+// the median window's size, filled and painted; for the slowest, a bare Qt
+// dialog of the slowest window's size holding as many controls of each
+// kind as it has, its list views with the window's rows, shown and
+// painted, and the same dialog with only as many as have their widget when
+// the read ends (the boxes of a port picker make theirs when first shown).
+// A maximum over hundreds of medians picks whichever window a burst of the
+// machine's load hit, so the five slowest are opened again, each in turn
+// with its floors, many times: the slowest is the one with the highest
+// median there, and its ratio the median of its rounds' ratios. Prints the
+// ratios against the goals.
 //
 // Usage: every_window_open [rounds] [data file] [handler]
 //        (default 3, ksw7430-28du.data, every window; a handler opens
@@ -48,6 +53,8 @@ constexpr double MedianGoalRatio = 1.5;
 constexpr double SlowestGoalRatio = 2;
 constexpr int FloorRows = 100;
 constexpr size_t SlowestNamed = 10;
+constexpr size_t Contenders = 5;
+constexpr int ContenderRounds = 15;
 constexpr int GiveUpMs = 10000;
 
 struct Window {
@@ -161,6 +168,43 @@ double OpenOnce(Window& window) {
     return elapsed;
 }
 
+// A window opened again in turn with its floors: each opening's times and
+// the ratios of each round.
+struct Contender {
+    Window* window;
+    Figures ours, dialog, shown, dialogRatios, shownRatios;
+};
+
+// Opens each of the slowest windows `rounds` times, each opening followed by
+// its floors, the windows in turn so that a burst of load falls on all of
+// them alike. The contenders, slowest median first.
+std::vector<Contender> Rematch(std::vector<Window>& windows, size_t count, int rounds) {
+    std::vector<Contender> contenders;
+    for (size_t i = 0; i < count && i < windows.size(); ++i)
+        contenders.push_back({&windows[i], {}, {}, {}, {}, {}});
+    for (int round = 0; round < rounds; ++round)
+        for (Contender& contender : contenders) {
+            const double ms = OpenOnce(*contender.window);
+            const double dialog = floors::BareDialogMs(contender.window->controls);
+            const double shown = floors::BareDialogMs(contender.window->widgets);
+            contender.ours.Add(ms < 0 ? GiveUpMs : ms);
+            contender.dialog.Add(dialog);
+            contender.shown.Add(shown);
+            contender.dialogRatios.Add(contender.ours.times.back() / dialog);
+            contender.shownRatios.Add(contender.ours.times.back() / shown);
+        }
+    std::sort(contenders.begin(), contenders.end(),
+              [](const Contender& a, const Contender& b) { return a.ours.Median() > b.ours.Median(); });
+    return contenders;
+}
+
+size_t RowsShown(const floors::DialogSight& sight) {
+    size_t rows = 0;
+    for (const floors::ListSight& list : sight.lists)
+        rows += list.rows.size();
+    return rows;
+}
+
 void PrintWindow(const Window& window) {
     std::printf("  %7.1f ms  %s \"%s\" %s\n", window.Median(), window.page ? "page  " : "window", window.title.c_str(),
                 window.handler);
@@ -204,24 +248,30 @@ int main(int argc, char** argv) {
     std::sort(windows.begin(), windows.end(), [](const Window& a, const Window& b) { return a.Median() > b.Median(); });
     const size_t pages = std::count_if(windows.begin(), windows.end(), [](const Window& w) { return w.page; });
     const Window& median = windows[windows.size() / 2];
-    const Window& slowest = windows.front();
     const double listFloor = FloorMedian(
         rounds, [&] { return floors::BareListViewMs(PortRows(median.widgets.width, median.widgets.height)); });
-    const double dialogFloor = FloorMedian(rounds, [&] { return floors::BareDialogMs(slowest.controls); });
-    const double shownFloor = FloorMedian(rounds, [&] { return floors::BareDialogMs(slowest.widgets); });
     std::printf("command to first read ended, %zu generic pages and %zu dedicated windows (v2c, %s, median of %d "
                 "runs each): median %.1f ms, slowest %.1f ms\n",
-                pages, windows.size() - pages, data.c_str(), rounds, median.Median(), slowest.Median());
+                pages, windows.size() - pages, data.c_str(), rounds, median.Median(), windows.front().Median());
     std::printf("floor of the median: bare Qt list view of %d rows, filled and painted: %.1f ms\n", FloorRows,
                 listFloor);
-    std::printf("floor of the slowest: bare Qt dialog of its %d controls, shown and painted: %.1f ms; of the %d "
-                "with a widget: %.1f ms\n",
-                slowest.controls.Total(), dialogFloor, slowest.widgets.Total(), shownFloor);
-    std::printf("ratios: median / floor %.2f (goal <= %.1f), slowest / floor %.2f (goal <= %.1f; to the dialog of "
-                "the controls with a widget %.2f)\n",
-                median.Median() / listFloor, MedianGoalRatio, slowest.Median() / dialogFloor, SlowestGoalRatio,
-                slowest.Median() / shownFloor);
-    std::printf("the slowest %zu:\n", std::min(SlowestNamed, windows.size()));
+    std::printf("ratio median / floor %.2f (goal <= %.1f)\n", median.Median() / listFloor, MedianGoalRatio);
+
+    const std::vector<Contender> contenders = Rematch(windows, Contenders, ContenderRounds);
+    std::printf("the %zu slowest opened again, each in turn with its floors, %d times (median ms: window; bare dialog "
+                "of its controls; of those with a widget; median ratio window / dialog):\n",
+                contenders.size(), ContenderRounds);
+    for (const Contender& contender : contenders)
+        std::printf("  %7.1f %6.1f %6.1f %5.2f  \"%s\" %s (%d controls, %zu rows; %d with a widget)\n",
+                    contender.ours.Median(), contender.dialog.Median(), contender.shown.Median(),
+                    contender.dialogRatios.Median(), contender.window->title.c_str(), contender.window->handler,
+                    contender.window->controls.Total(), RowsShown(contender.window->controls),
+                    contender.window->widgets.Total());
+    const Contender& slowest = contenders.front();
+    std::printf("ratio slowest / floor (median of the rounds' ratios) %.2f (goal <= %.1f; to the dialog of the "
+                "controls with a widget %.2f)\n",
+                slowest.dialogRatios.Median(), SlowestGoalRatio, slowest.shownRatios.Median());
+    std::printf("the slowest %zu of the first runs:\n", std::min(SlowestNamed, windows.size()));
     for (size_t i = 0; i < SlowestNamed && i < windows.size(); ++i)
         PrintWindow(windows[i]);
     for (const Window& window : windows)

@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <chrono>
 #include <numeric>
+#include <utility>
 
 namespace floors {
 namespace {
@@ -58,6 +59,19 @@ QStringList Texts(const std::vector<std::string>& texts) {
     return list;
 }
 
+// A list view holding the rows, no tree lines beside them.
+QTreeWidget* FilledList(QWidget* parent, const ListSight& sight) {
+    auto* list = new QTreeWidget(parent);
+    list->setRootIsDecorated(false);
+    list->setHeaderLabels(Texts(sight.headers));
+    QList<QTreeWidgetItem*> items;
+    items.reserve(static_cast<int>(sight.rows.size()));
+    for (const auto& row : sight.rows)
+        items.append(new QTreeWidgetItem(Texts(row)));
+    list->addTopLevelItems(items);
+    return list;
+}
+
 QWidget* MakeControl(ControlKind kind, QWidget* parent, int number) {
     const QString caption = QStringLiteral("Control %1").arg(number);
     switch (kind) {
@@ -76,12 +90,8 @@ QWidget* MakeControl(ControlKind kind, QWidget* parent, int number) {
         return new QPushButton(caption, parent);
     case ControlKind::Label:
         return new QLabel(caption, parent);
-    case ControlKind::List: {
-        auto* list = new QTreeWidget(parent);
-        list->setRootIsDecorated(false);
-        list->setHeaderLabels({caption, QStringLiteral("Value")});
-        return list;
-    }
+    case ControlKind::List:
+        return FilledList(parent, {0, 0, {caption.toStdString(), "Value"}, {}});
     case ControlKind::Tabs: {
         auto* tabs = new QTabWidget(parent);
         tabs->addTab(new QWidget, caption);
@@ -102,14 +112,7 @@ double BareListViewMs(const ListSight& sight) {
     const auto start = Clock::now();
     QDialog window;
     window.resize(sight.width, sight.height);
-    auto* list = new QTreeWidget(&window);
-    list->setRootIsDecorated(false);
-    list->setHeaderLabels(Texts(sight.headers));
-    QList<QTreeWidgetItem*> items;
-    items.reserve(static_cast<int>(sight.rows.size()));
-    for (const auto& row : sight.rows)
-        items.append(new QTreeWidgetItem(Texts(row)));
-    list->addTopLevelItems(items);
+    QTreeWidget* list = FilledList(&window, sight);
     // Placed by hand, as the module places its controls: a layout would also
     // give the window size constraints.
     list->setGeometry(0, 0, sight.width, sight.height);
@@ -119,20 +122,30 @@ double BareListViewMs(const ListSight& sight) {
 int DialogSight::Total() const { return std::accumulate(std::begin(controls), std::end(controls), 0); }
 
 double BareDialogMs(const DialogSight& sight) {
-    // Cells of a grid, row by row, as a window lays its controls out.
+    // The filled lists one below the other at their size, then the other
+    // controls in the cells of a grid, row by row, as a window lays them out.
     constexpr int CellWidth = 120;
     constexpr int CellHeight = 24;
     const auto start = Clock::now();
     QDialog window;
     window.resize(sight.width, sight.height);
+    int top = 0;
+    for (const ListSight& rows : sight.lists) {
+        FilledList(&window, rows)->setGeometry(0, top, rows.width, rows.height);
+        top += rows.height;
+    }
     const int columns = std::max(1, sight.width / CellWidth);
     int placed = 0;
-    for (int kind = 0; kind < static_cast<int>(ControlKind::Count); ++kind)
-        for (int i = 0; i < sight.controls[kind]; ++i, ++placed) {
-            QWidget* control = MakeControl(static_cast<ControlKind>(kind), &window, placed);
-            control->setGeometry(placed % columns * CellWidth, placed / columns * CellHeight, CellWidth - 4,
-                                 CellHeight - 2);
-        }
+    int filled = static_cast<int>(sight.lists.size());
+    for (int kind = 0; kind < static_cast<int>(ControlKind::Count); ++kind) {
+        int count = sight.controls[kind];
+        if (kind == static_cast<int>(ControlKind::List))
+            count -= std::exchange(filled, 0);
+        for (int i = 0; i < count; ++i, ++placed)
+            MakeControl(static_cast<ControlKind>(kind), &window, placed)
+                ->setGeometry(placed % columns * CellWidth, top + placed / columns * CellHeight, CellWidth - 4,
+                              CellHeight - 2);
+    }
     return ShowUntilPainted(window, &window, start);
 }
 

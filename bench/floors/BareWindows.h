@@ -29,11 +29,15 @@ struct DialogSight {
     int width = 0;
     int height = 0;
     int controls[static_cast<int>(ControlKind::Count)] = {};
+    // What the window's list views show, in their order: the floor's lists
+    // hold the same columns and rows at the same size.
+    std::vector<ListSight> lists;
     int Total() const;
 };
 
 // Milliseconds from building a bare dialog holding the counted controls,
-// placed in a grid as a window places them, to its first paint.
+// placed in a grid as a window places them, the first of its lists holding
+// what the sight's lists show, to its first paint.
 double BareDialogMs(const DialogSight& sight);
 
 } // namespace floors

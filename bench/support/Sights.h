@@ -10,10 +10,9 @@
 #include "vcl/Forms.h"
 #include "vcl/StdCtrls.h"
 
-// The list view's column captions and cell texts, in a window of the
-// window's size.
-inline floors::ListSight ListSightOf(const TForm& window, const TListView& view) {
-    floors::ListSight sight{window.Width(), window.Height(), {}, {}};
+// The list view's column captions and cell texts, at the given size.
+inline floors::ListSight ListSightOf(const TListView& view, int width, int height) {
+    floors::ListSight sight{width, height, {}, {}};
     for (int c = 0; c < view.Columns()->Count(); ++c)
         sight.headers.push_back(view.Columns()->Items(c)->Caption());
     for (int r = 0; r < view.Items()->Count(); ++r) {
@@ -24,6 +23,11 @@ inline floors::ListSight ListSightOf(const TForm& window, const TListView& view)
         sight.rows.push_back(std::move(cells));
     }
     return sight;
+}
+
+// The list view's texts in a window of the window's size.
+inline floors::ListSight ListSightOf(const TForm& window, const TListView& view) {
+    return ListSightOf(view, window.Width(), window.Height());
 }
 
 inline floors::ControlKind KindOf(const TControl* control) {
@@ -49,12 +53,15 @@ inline floors::ControlKind KindOf(const TControl* control) {
 
 // Counts the controls under `parent` by kind: all of them, or only those
 // that have their widget (a control made when first shown and never shown
-// has none).
+// has none); takes the texts of the list views on show.
 inline void CountControls(const TWinControl& parent, bool withWidgetOnly, floors::DialogSight& sight) {
     for (int i = 0; i < parent.ControlCount(); ++i) {
         const TControl* control = parent.Controls(i);
         if (!withWidgetOnly || control->HandleAllocated())
             ++sight.controls[static_cast<int>(KindOf(control))];
+        const auto* list = dynamic_cast<const TListView*>(control);
+        if (list && list->Showing())
+            sight.lists.push_back(ListSightOf(*list, list->Width(), list->Height()));
         if (const auto* children = dynamic_cast<const TWinControl*>(control))
             CountControls(*children, withWidgetOnly, sight);
     }

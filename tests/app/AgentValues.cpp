@@ -1,13 +1,13 @@
 #include "AgentValues.h"
 
 #include <signal.h>
-#include <sys/wait.h>
 
 #include <algorithm>
 #include <chrono>
 #include <optional>
 
 #include "ShippedObjects.h"
+#include "netsnmp/netsnmp_set.h"
 #include "support/TestProcess.h"
 
 namespace apptest {
@@ -59,24 +59,18 @@ bool IsHex(const std::string& line) {
     return !line.empty() && line.find_first_not_of("0123456789ABCDEF ") == std::string::npos;
 }
 
-int Finish(testsupport::TestProcess& process) {
-    while (process.readLine(std::chrono::seconds(10))) {
-    }
-    const int status = process.stop();
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
 bool Set(int port, const std::vector<AgentChange>& changes) {
-    std::vector<std::string> command{"snmpset", "-v2c", "-c", "lantern", "-t", "5", "-r", "0",
-                                     // Values below zero are no options.
-                                     "--", "127.0.0.1:" + std::to_string(port)};
+    std::vector<const char*> oids;
+    std::string types;
+    std::vector<const char*> values;
     for (const AgentChange& change : changes) {
-        command.push_back(change.oid);
-        command.push_back(std::string(1, change.type));
-        command.push_back(change.value);
+        oids.push_back(change.oid.c_str());
+        types += change.type;
+        values.push_back(change.value.c_str());
     }
-    testsupport::TestProcess set;
-    return set.start(command, NoMibs, "/dev/null") && Finish(set) == 0;
+    const std::string peer = "127.0.0.1:" + std::to_string(port);
+    return netsnmp_set(peer.c_str(), "lantern", 5, static_cast<int>(changes.size()), oids.data(), types.c_str(),
+                       values.data()) == 0;
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 // The values an agent holds, exactly as a set would carry them (octet
 // strings as their octets in hex), read with one walk of net-snmp's
 // snmpbulkwalk; and changes of them made from outside the program, with
-// net-snmp's snmpset.
+// net-snmp's library.
 
 #include <map>
 #include <string>

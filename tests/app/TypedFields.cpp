@@ -387,6 +387,25 @@ void TypeInto(TEdit* edit, const std::string& text) {
     vcl::testing::exitFocus(edit);
 }
 
+std::vector<std::string> LockedFieldsOf(const std::vector<MxSNMPRequest2Edits*>& binders, const TForm& window) {
+    std::vector<std::string> locked;
+    const auto here = [&window](const TControl* control) { return control && control->ParentForm() == &window; };
+    for (MxSNMPRequest2Edits* binder : binders) {
+        const MxSNMPVarList& vars = binder->Request.VarList;
+        for (const auto& binding : binder->Bindings) {
+            if (!Writable(vars, *binding) || (vars.IsTable() && binding->VarIndex < vars.KeyCount))
+                continue;
+            const bool shown = std::any_of(binding->Controls.begin(), binding->Controls.end(),
+                                           [&](const TControl* c) { return here(c) && c->Showing(); });
+            const bool usable = std::any_of(binding->Controls.begin(), binding->Controls.end(),
+                                            [&](const TControl* c) { return here(c) && Usable(c); });
+            if (shown && !usable)
+                locked.push_back(vars.GetVar(binding->VarIndex)->Name);
+        }
+    }
+    return locked;
+}
+
 // The control's top and left edges in the window.
 std::pair<int, int> PlaceInWindow(const TControl& control) {
     int top = 0, left = 0;

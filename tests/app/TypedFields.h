@@ -63,6 +63,11 @@ void TypeInto(TEdit* edit, const std::string& text);
 // The text's octets in hex (upper case), as the request log gives them.
 std::string HexOf(const std::string& text);
 
+// The writable fields of the binders on the window that the user sees
+// there but cannot change now: a control is shown, none is enabled and
+// taking typing; a table's keys left out. By name.
+std::vector<std::string> LockedFieldsOf(const std::vector<MxSNMPRequest2Edits*>& binders, const TForm& window);
+
 // The writable fields of the binders on the window that the button
 // writes, as the user meets them: by name, those whose usable controls hold
 // a value the user or the agent put there (an edit with a text, a drop-down

@@ -128,6 +128,16 @@ std::vector<TButton*> WriteButtons(const TWinControl& window) {
     return ButtonsNamed(window, {"Set", "&Set", "Apply", "&Apply", "Set Checked"});
 }
 
+std::vector<TButton*> AddButtons(const TWinControl& window) {
+    std::vector<TButton*> buttons;
+    EachControl(window, [&](TControl& control) {
+        if (auto* button = dynamic_cast<TButton*>(&control);
+            button && button->Showing() && (button->Caption() == "Add" || button->Caption() == "&Add"))
+            buttons.push_back(button);
+    });
+    return buttons;
+}
+
 std::vector<TButton*> EditButtons(const TWinControl& window) { return ButtonsNamed(window, {"Edit", "&Edit"}); }
 
 bool InDialog(TButton& edit, const std::function<void(TForm&)>& look) {

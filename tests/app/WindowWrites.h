@@ -48,6 +48,9 @@ void SelectSecondRows(const TForm& window);
 // and enabled: "Set", "Apply" and the like; not "Add" or "Delete".
 std::vector<TButton*> WriteButtons(const TWinControl& window);
 
+// The Add buttons below the control, shown (enabled or not).
+std::vector<TButton*> AddButtons(const TWinControl& window);
+
 // The Edit buttons below the control, shown and enabled.
 std::vector<TButton*> EditButtons(const TWinControl& window);
 // Clicks the button; look runs in the dialog it opens, which is closed

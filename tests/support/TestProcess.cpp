@@ -11,11 +11,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <string_view>
 
 extern char** environ;
 
@@ -45,10 +47,16 @@ bool TestProcess::start(const std::vector<std::string>& argv, const std::vector<
         args.push_back(const_cast<char*>(a.c_str()));
     args.push_back(nullptr);
 
-    std::vector<std::string> envStrings;
-    for (char** e = environ; *e; ++e)
-        envStrings.emplace_back(*e);
-    envStrings.insert(envStrings.end(), extraEnv.begin(), extraEnv.end());
+    // The extra variables take the place of ours of the same name.
+    std::vector<std::string> envStrings = extraEnv;
+    for (char** e = environ; *e; ++e) {
+        const std::string_view entry(*e);
+        const std::string_view name = entry.substr(0, entry.find('=') + 1);
+        if (std::none_of(extraEnv.begin(), extraEnv.end(), [&](const std::string& extra) {
+                return std::string_view(extra).substr(0, extra.find('=') + 1) == name;
+            }))
+            envStrings.emplace_back(entry);
+    }
     std::vector<char*> env;
     for (auto& e : envStrings)
         env.push_back(e.data());

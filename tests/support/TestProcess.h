@@ -18,7 +18,9 @@ public:
     ~TestProcess();
 
     // Starts argv[0] (looked up on PATH when it has no slash). Returns false
-    // when the program could not be started. With `errorFile` the child's
+    // when the program could not be started. The child has our environment
+    // with `extraEnv`'s "NAME=value" entries in place of ours of the same
+    // name. With `errorFile` the child's
     // standard error is appended to that file instead of going to ours.
     bool start(const std::vector<std::string>& argv, const std::vector<std::string>& extraEnv = {},
                const std::string& errorFile = {});

@@ -48,8 +48,28 @@ QString ListCellDelegate::paintedText(const QString& text, int width) {
 }
 
 QSize ListCellDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
-  const QSize size = QStyledItemDelegate::sizeHint(option, index);
+  const QSize size = cellSize(option, index);
   return gridLines_ ? size + QSize(1, 1) : size;
+}
+
+// What the styled delegate gives, worked out once per text for a plain cell
+// in one font and style.
+QSize ListCellDelegate::cellSize(const QStyleOptionViewItem& option, const QModelIndex& index) const {
+  const QVariant given = index.data(Qt::SizeHintRole);
+  if (given.isValid()) return qvariant_cast<QSize>(given);
+  QStyleOptionViewItem cell = option;
+  initStyleOption(&cell, index);
+  QStyle* style = styleOf(cell);
+  if (!isPlain(cell)) return style->sizeFromContents(QStyle::CT_ItemViewItem, &cell, QSize(), cell.widget);
+  if (cell.font != sizesFont_ || style != sizesStyle_ || sizes_.size() >= MaxTexts) {
+    sizes_.clear();
+    sizesFont_ = cell.font;
+    sizesStyle_ = style;
+  }
+  auto found = sizes_.find(cell.text);
+  if (found == sizes_.end())
+    found = sizes_.insert(cell.text, style->sizeFromContents(QStyle::CT_ItemViewItem, &cell, QSize(), cell.widget));
+  return *found;
 }
 
 void ListCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {

@@ -2,7 +2,9 @@
 // Draws the cells of a report-style list view: grid lines on the right and
 // bottom edge of every cell when the view shows them, and plain one-line
 // texts from laid-out text kept per string, so that repainting a list that
-// grows row by row does not lay out every visible cell again.
+// grows row by row does not lay out every visible cell again. The size of a
+// plain cell is kept per string too: the view asks for its first row's at
+// each layout, which a list does for every row added.
 
 #include <QHash>
 #include <QStaticText>
@@ -27,10 +29,14 @@ class ListCellDelegate : public QStyledItemDelegate {
  private:
   bool drawPlainText(QPainter* painter, const QStyleOptionViewItem& option) const;
   const QStaticText& laidOut(const QStyleOptionViewItem& option) const;
+  QSize cellSize(const QStyleOptionViewItem& option, const QModelIndex& index) const;
 
   bool gridLines_ = false;
   mutable QHash<QString, QStaticText> texts_;
   mutable QFont textsFont_;
+  mutable QHash<QString, QSize> sizes_;
+  mutable QFont sizesFont_;
+  mutable const QStyle* sizesStyle_ = nullptr;
 };
 
 }  // namespace vcl::detail

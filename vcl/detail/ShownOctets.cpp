@@ -59,9 +59,19 @@ char32_t pictureOf(char32_t code) {
 
 void append(ShownOctets& shown, char32_t code, std::size_t start, bool pictures) {
   if (pictures) code = pictureOf(code);
-  const QString characters = QString::fromUcs4(&code, 1);
-  for (int i = 0; i < characters.size(); ++i) shown.starts.push_back(start);
-  shown.text += characters;
+  if (QChar::requiresSurrogates(code)) {
+    shown.text += QChar(QChar::highSurrogate(code));
+    shown.text += QChar(QChar::lowSurrogate(code));
+    shown.starts.insert(shown.starts.end(), 2, start);
+    return;
+  }
+  shown.text += QChar(static_cast<char16_t>(code));
+  shown.starts.push_back(start);
+}
+
+// Printable ASCII, which shows as itself, one character per octet.
+bool isPlainAscii(const std::string& octets) {
+  return std::all_of(octets.begin(), octets.end(), [](char octet) { return octet >= 0x20 && octet < 0x7F; });
 }
 
 // Whole Shift-JIS text, one character per lead octet and its trail or per
@@ -129,6 +139,8 @@ ShownOctets showOctets(const TControl* control, const std::string& octets, bool 
   ShownOctets shown;
   if (!control || control->Font()->Charset() != SHIFTJIS_CHARSET || !showShiftJis(octets, pictures, shown)) {
     shown = {};
+    shown.text.reserve(static_cast<qsizetype>(octets.size()));
+    shown.starts.reserve(octets.size() + 1);
     for (std::size_t at = 0; at < octets.size();) {
       char32_t code = 0;
       std::size_t length = utf8Sequence(octets, at, code);
@@ -144,7 +156,12 @@ ShownOctets showOctets(const TControl* control, const std::string& octets, bool 
   return shown;
 }
 
-QString showValue(const TControl* control, const std::string& octets) { return showOctets(control, octets, true).text; }
+QString showValue(const TControl* control, const std::string& octets) {
+  // The common case, without the octets' places that only a change needs.
+  if ((!control || control->Font()->Charset() != SHIFTJIS_CHARSET) && isPlainAscii(octets))
+    return QString::fromLatin1(octets.data(), static_cast<qsizetype>(octets.size()));
+  return showOctets(control, octets, true).text;
+}
 
 std::string takeValue(const TControl* control, const std::string& held, const QString& shown) {
   const ShownOctets was = showOctets(control, held, true);

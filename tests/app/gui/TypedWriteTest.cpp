@@ -11,6 +11,9 @@
 // is no reason after a change). Where a window or dialog writes the rows whose box
 // is ticked, the changed row's box is ticked when it is shown and enabled,
 // as the user does; a box the window hides or disables is left alone.
+// A window whose write button is its only write (no Add, no Edit) lets
+// the user type every writable field it shows on its first or its second
+// row, but for the fields listed with the reason.
 // Every IPv4 address field is also typed cut short and with extra digits:
 // the window refuses it, and no set carries anything but the address
 // shown before.
@@ -45,6 +48,15 @@ using apptest::CommandsOf;
 // mends land: their problems are printed, not failed; a listed field that
 // is written fails, so that the list only shrinks.
 const std::map<std::pair<std::string, std::string>, std::string> KnownFaults = {};
+
+// Writable fields that a window with no Add and no Edit shows without
+// taking typing on its first and its second row, in the shipped data, and
+// why: a field of a window whose Set is its only write, shown and never
+// typeable, is one the window never writes as the user types it.
+const std::map<std::pair<std::string, std::string>, std::string> LockedByDesign = {
+    {{"PortConfig1Click", "TLVs TX Enable"}, "chosen in the window's boxes of TLV names; the edit shows them"},
+    {{"Option821Click", "Remote ID Content"}, "typed only while the remote ID type is not \"default\""},
+};
 
 struct Tally {
     int windows = 0;
@@ -200,6 +212,28 @@ protected:
         }
     }
 
+    // A writable field the user sees but can change neither on the first
+    // rows nor on the second is one the window's write never takes typed
+    // (a window with Add or Edit may write it there instead).
+    void ExpectNoFieldLocked(TForm& window, const std::string& handler) {
+        std::map<std::string, int> lockedIn;
+        for (const bool secondRows : {false, true}) {
+            if (secondRows)
+                apptest::SelectSecondRows(window);
+            else
+                apptest::SelectFirstRows(window);
+            apptest::WaitQuiet(window);
+            for (const std::string& name : apptest::LockedFieldsOf(apptest::BindersOf(window), window))
+                ++lockedIn[name];
+        }
+        for (const auto& [name, passes] : lockedIn)
+            EXPECT_TRUE(passes < 2 || LockedByDesign.contains({handler, name}))
+                << "\"" << name << "\" is shown on the first and on the second row, but takes no typing on either";
+        for (const auto& [field, why] : LockedByDesign)
+            EXPECT_TRUE(field.first != handler || lockedIn[field.second] == 2)
+                << "\"" << field.second << "\" is listed as taking no typing (" << why << "), yet takes it";
+    }
+
     void Report(const char* what) const {
         std::printf("%s: %d %s, %d fields changed: %d written, %d refused with a reason; %d without another valid "
                     "value\n",
@@ -239,6 +273,7 @@ void TypedWrite::InDedicatedWindows() {
         const std::string handler = entry->handler;
         Open(item, [&](TForm& window) {
             apptest::WaitQuiet(window);
+            const bool adds = !apptest::AddButtons(window).empty();
             apptest::SelectFirstRows(window);
             apptest::WaitQuiet(window);
             std::vector<std::string> kinds;
@@ -246,6 +281,9 @@ void TypedWrite::InDedicatedWindows() {
                 kinds.clear();
                 return apptest::TypedFieldsOf(apptest::BindersOf(view), view, kinds, typing);
             };
+            if (typing == apptest::Typing::Valid && !adds && apptest::EditButtons(window).empty() &&
+                !apptest::WriteButtons(window).empty())
+                ExpectNoFieldLocked(window, handler);
             EachField(window, handler, nullptr, fieldsOf, &apptest::TickRowOf);
             for (const std::string& kind : kinds)
                 tally.notDriven.push_back(handler + ": " + kind);

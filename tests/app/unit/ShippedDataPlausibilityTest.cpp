@@ -3,8 +3,9 @@
 // each row it lists, an enumeration holds one of the values its column
 // offers and a number one its object and its page allow, port lists name
 // ports the stack has (some of them shorter than the whole stack's, as
-// agents send them), octet columns hold octets of their kind, and rows
-// and interfaces that stand for different things differ.
+// agents send them), octet columns hold octets of their kind, rows and
+// interfaces that stand for different things differ, and servers are
+// machines other than the switch.
 
 #include <gtest/gtest.h>
 
@@ -464,6 +465,32 @@ TEST_P(ShippedDataPlausibility, InterfacesLieInDifferentNetworks) {
                     << table.what << ": " << kswsim::oidText(other) << " lies in the network of "
                     << kswsim::oidText(instance);
     }
+}
+
+// The servers a switch asks are other machines: none stands at an address
+// of the switch's own IP interfaces. A column names its server, or its page
+// lists name servers.
+bool HoldsServers(const PagePanel& use, const MxSNMPVarDef& column) {
+    return column.Syntax == SYN_IPADDRESS && (std::string(column.Name).find("Server") != std::string::npos ||
+                                              std::string(use.page->title).find("Name Server") != std::string::npos);
+}
+
+TEST_P(ShippedDataPlausibility, ServersStandAtAddressesOfOtherMachines) {
+    std::set<uint32_t> own;
+    for (const auto& [instance, address] : Objects().Under(ParsedOid(InterfaceNetworkTables[0].address)))
+        own.insert(Ipv4(address));
+    ASSERT_GT(own.size(), 1u);
+    int cells = 0;
+    for (const PagePanel& use : PanelsWithData())
+        for (const MxSNMPVarDef* column : AgentColumns(*use.panel))
+            if (HoldsServers(use, *column))
+                for (const auto& [instance, value] : Objects().Under(ParsedOid(column->Oid))) {
+                    ++cells;
+                    EXPECT_FALSE(own.contains(Ipv4(value)))
+                        << use.page->handler << ": \"" << column->Name << "\" " << column->Oid << "."
+                        << kswsim::oidText(instance) << " is an address of the switch's own";
+                }
+    EXPECT_GT(cells, 10);
 }
 
 // Texts of one row or group that a user reads as different lines (a page's

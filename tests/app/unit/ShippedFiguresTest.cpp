@@ -344,9 +344,14 @@ bool CountsEqualSides(const MxSNMPVarDef& column) {
     });
 }
 
+// A count a page shows: a counter, or a read-only number of no options.
+bool IsCount(const MxSNMPVarDef& column) {
+    return IsCounter(column) || (column.Syntax == SYN_INTEGER && column.Access == ACC_READONLY && !column.Options);
+}
+
 TEST_P(ShippedFigures, CountsOfTheTwoSidesOfOneRowDiffer) {
     int rows = 0;
-    for (const auto& [first, second] : ColumnsPairedBy(OppositeWords, IsCounter)) {
+    for (const auto& [first, second] : ColumnsPairedBy(OppositeWords, IsCount)) {
         if (CountsEqualSides(*first))
             continue;
         for (const auto& [instance, value] : Objects().Under(ParsedOid(first->Oid))) {

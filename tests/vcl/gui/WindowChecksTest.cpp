@@ -54,8 +54,10 @@ TEST(WindowChecksProbe, DISABLED_LeavesAModalActionUnused) {
 
 TEST(WindowChecks, ActionForAModalWindowThatNeverOpenedFailsItsTest) {
   testsupport::TestProcess probe;
+  // The probe runs whole, whatever share of the tests this program runs.
   ASSERT_TRUE(probe.start({"/proc/self/exe", "--gtest_also_run_disabled_tests",
-                           "--gtest_filter=WindowChecksProbe.DISABLED_LeavesAModalActionUnused"}));
+                           "--gtest_filter=WindowChecksProbe.DISABLED_LeavesAModalActionUnused"},
+                          {"GTEST_TOTAL_SHARDS=1", "GTEST_SHARD_INDEX=0"}));
   std::string output;
   while (auto line = probe.readLine(std::chrono::seconds(60))) output += *line + "\n";
   const int status = probe.stop();
