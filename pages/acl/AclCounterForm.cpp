@@ -120,7 +120,13 @@ void TACLCounterForm::Bind(const MxSNMPVarDef* columns) {
     ListView1->OnChange = [this](TObject*, TListItem*, TItemChange) { ShowCount(); };
     Readiness = std::make_unique<PageReadiness>(Binder, StatusBar1);
     Readiness->OnReadDone = [this](const MxSNMPError&) { ShowCount(); };
-    Readiness->OnWriteDone = [this](const MxSNMPError&) { ClearRowEditors(); };
+    // The editors are emptied after every write: the rule is let go of too,
+    // or after a write that got no answer (and so no read) the rule would
+    // stay selected with an empty state.
+    Readiness->OnWriteDone = [this](const MxSNMPError&) {
+        ListView1->SetSelected(nullptr);
+        ClearRowEditors();
+    };
 }
 
 void TACLCounterForm::ShowCount() { StaticText1->SetCaption(std::to_string(ListView1->Items()->Count())); }

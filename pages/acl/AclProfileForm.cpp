@@ -76,6 +76,10 @@ TButton* PlaceButton(TWinControl* parent, const char* caption, int left, int top
 
 bool IsNoneOrOther(const std::string& text) { return text == "none" || text == "other"; }
 
+void ShowPreset(TComboBox* choice, const ProfileField& field) {
+    choice->SetItemIndex(std::min(field.preset, choice->Items()->Count() - 1));
+}
+
 } // namespace
 } // namespace acl_profile_form
 
@@ -188,7 +192,7 @@ void TAclProfileForm::Bind() {
 void TAclProfileForm::Preset() {
     for (const ProfileField& field : Layout.fields)
         if (auto* choice = Choice(field.column); choice && field.kind != FieldKind::Status)
-            choice->SetItemIndex(std::min(field.preset, choice->Items()->Count() - 1));
+            acl_profile_form::ShowPreset(choice, field);
     SelectStatus("createAndGo");
 }
 
@@ -217,6 +221,11 @@ void TAclProfileForm::ResetEditor() {
             choice->SetItemIndex(field.reset);
     SelectStatus("createAndGo");
     ApplyFieldRules();
+    // A greyed option would go on showing the last selected profile's
+    // value, a deleted one's too: it shows its preset, as on opening.
+    for (const ProfileField& field : Layout.fields)
+        if (TComboBox* choice = Choice(field.column); choice && field.kind == FieldKind::Choice && !choice->Enabled())
+            acl_profile_form::ShowPreset(choice, field);
     ClearEdits();
 }
 

@@ -43,7 +43,8 @@ struct ProfileField {
     // The item a choice stands on when the window opens.
     int preset = 0;
     // The item a reset of the editor (a read, letting go of a row) puts the
-    // choice back on; KeepOnReset leaves what it shows.
+    // choice back on; KeepOnReset leaves what it shows while the reset
+    // leaves it enabled (a greyed choice goes back to its preset).
     int reset = KeepOnReset;
     // Enabled when any of these holds; a field without one is always enabled.
     EnableWhen when = {};

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <regex>
 
@@ -9,12 +10,16 @@ namespace apptest {
 
 namespace {
 
-LoggedSet ParsedSet(const std::string& line) {
+const std::regex& BindingPattern() {
     static const std::regex binding(
         R"re(\{"oid":"([0-9.]+)"(?:,"type":"([^"]*)")?(?:,"value":"((?:[^"\\]|\\.)*)")?(?:,"hex":"([0-9A-F]*)")?)re");
+    return binding;
+}
+
+LoggedSet ParsedSet(const std::string& line) {
     static const std::regex status(R"re("error_status":"([A-Za-z]+)","error_index":([0-9]+))re");
     LoggedSet set;
-    for (std::sregex_iterator it(line.begin(), line.end(), binding), last; it != last; ++it)
+    for (std::sregex_iterator it(line.begin(), line.end(), BindingPattern()), last; it != last; ++it)
         set.bindings.push_back({(*it)[1], (*it)[2], (*it)[3], (*it)[4]});
     if (std::smatch found; std::regex_search(line, found, status)) {
         set.status = found[1];
@@ -23,12 +28,36 @@ LoggedSet ParsedSet(const std::string& line) {
     return set;
 }
 
+// A field of a log line whose value is text ("pdu", "error_status").
+std::string Field(const std::string& line, const std::string& name) {
+    const std::string key = "\"" + name + "\":\"";
+    const std::size_t at = line.find(key);
+    if (at == std::string::npos)
+        return {};
+    const std::size_t start = at + key.size();
+    return line.substr(start, line.find('"', start) - start);
+}
+
+// Visits the whole lines the log gained past `read`, and moves it past them.
+void EachNewLine(const std::string& path, size_t& read, const std::function<void(const std::string&)>& visit) {
+    // The log holds every request: only what it gained is read again.
+    std::ifstream file(path, std::ios::binary);
+    file.seekg(static_cast<std::streamoff>(read));
+    const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    size_t start = 0;
+    for (size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
+        visit(text.substr(start, end - start));
+    read += start;
+}
+
 } // namespace
 
-bool LoggedSet::RefusedForSyntax() const {
+bool RefusedForSyntax(const std::string& status) {
     return status == "wrongType" || status == "wrongLength" || status == "wrongEncoding" || status == "wrongValue" ||
            status == "badValue";
 }
+
+bool LoggedSet::RefusedForSyntax() const { return apptest::RefusedForSyntax(status); }
 
 std::string LoggedSet::Text() const {
     std::string text;
@@ -40,19 +69,26 @@ std::string LoggedSet::Text() const {
 }
 
 std::vector<LoggedSet> SetLog::New() {
-    // The log holds every read too: only what it gained is read again.
-    std::ifstream file(path_, std::ios::binary);
-    file.seekg(static_cast<std::streamoff>(read_));
-    const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
     std::vector<LoggedSet> sets;
-    size_t start = 0;
-    for (size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
-        const std::string line = text.substr(start, end - start);
+    EachNewLine(path_, read_, [&](const std::string& line) {
         if (line.find("\"pdu\":\"set\"") != std::string::npos)
             sets.push_back(ParsedSet(line));
-    }
-    read_ += start;
+    });
     return sets;
+}
+
+std::vector<LoggedRequest> RequestLog::New() {
+    std::vector<LoggedRequest> requests;
+    EachNewLine(path_, read_, [&](const std::string& line) {
+        const std::string pdu = Field(line, "pdu");
+        if (pdu.empty())
+            return;
+        LoggedRequest request{pdu, {}, Field(line, "error_status")};
+        for (std::sregex_iterator it(line.begin(), line.end(), BindingPattern()), last; it != last; ++it)
+            request.bindings.push_back({(*it)[1], (*it)[3], (*it)[4]});
+        requests.push_back(std::move(request));
+    });
+    return requests;
 }
 
 void SetLog::SkipToEnd() {

@@ -1,7 +1,7 @@
 #pragma once
-// The sets in kswsim's request log as the agent answered them: each
-// binding with its type, value and octets, and the error status, read a
-// part at a time as the log grows.
+// kswsim's request log as the agent answered it, read a part at a time as
+// the log grows: the sets, each binding with its type, value and octets and
+// the error status; or every request with its bindings and error status.
 
 #include <cstddef>
 #include <string>
@@ -18,6 +18,10 @@ struct SetBinding {
     std::string hex;   // the octets in hex, for octet strings
     guitest::LoggedBinding Logged() const { return {oid, value, hex}; }
 };
+
+// Whether an error status refuses a value for its syntax: its type, its
+// size, or a number outside its range or enumeration.
+bool RefusedForSyntax(const std::string& status);
 
 struct LoggedSet {
     std::vector<SetBinding> bindings;
@@ -39,6 +43,26 @@ public:
     std::vector<LoggedSet> New();
     // Passes over what the log holds now.
     void SkipToEnd();
+
+private:
+    std::string path_;
+    size_t read_ = 0; // bytes of whole lines read
+};
+
+struct LoggedRequest {
+    std::string pdu; // "get", "get-next", "get-bulk", "set"
+    std::vector<guitest::LoggedBinding> bindings;
+    std::string errorStatus; // "noError" when answered without one
+    bool Refused() const { return errorStatus != "noError"; }
+};
+
+class RequestLog {
+public:
+    explicit RequestLog(std::string path) : path_(std::move(path)) {}
+    // The requests logged since the last call (or since the log began).
+    std::vector<LoggedRequest> New();
+    // Passes over what the log holds now.
+    void SkipToEnd() { New(); }
 
 private:
     std::string path_;

@@ -75,11 +75,18 @@ bool Set(int port, const std::vector<AgentChange>& changes) {
 
 } // namespace
 
-AgentValues::AgentValues(int port) {
+AgentValues::AgentValues(int port) { Walk(port, "1"); }
+
+AgentValues::AgentValues(int port, const std::vector<std::string>& subtrees) {
+    for (const std::string& root : subtrees)
+        Walk(port, root);
+}
+
+void AgentValues::Walk(int port, const std::string& root) {
     testsupport::TestProcess walk;
     // Numeric OIDs, enumerations and time ticks, octet strings in hex.
     if (!walk.start({"snmpbulkwalk", "-v2c", "-c", "quiver", "-On", "-Oe", "-Ox", "-Ot", "-Cr50", "-t", "5", "-r", "1",
-                     "127.0.0.1:" + std::to_string(port), ".1"},
+                     "127.0.0.1:" + std::to_string(port), "." + root},
                     NoMibs))
         return;
     HeldValue* open = nullptr; // a hex string that may go on over further lines

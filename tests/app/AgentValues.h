@@ -29,7 +29,10 @@ struct AgentChange {
 
 class AgentValues {
 public:
+    // Every object the agent holds.
     explicit AgentValues(int port);
+    // The objects under the subtrees (dotted OIDs), one walk each.
+    AgentValues(int port, const std::vector<std::string>& subtrees);
 
     const HeldValue* Find(const std::string& oid) const;
     // The changes the agent took, as it now holds them.
@@ -43,6 +46,8 @@ public:
     std::vector<std::string> InstancesUnder(const std::string& column) const;
 
 private:
+    void Walk(int port, const std::string& root);
+
     std::map<std::string, HeldValue> values_; // dotted OIDs, without a leading dot
 };
 

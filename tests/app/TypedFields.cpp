@@ -31,15 +31,12 @@ bool Usable(const TControl* control) {
     return !edit || !edit->ReadOnly();
 }
 
-// The user replaces the edit's text and leaves it.
-void Type(TEdit* edit, const std::string& text) {
-    vcl::testing::typeOver(edit, text);
-    vcl::testing::exitFocus(edit);
-}
-
+// A whole number that a long holds: a sign at most, then one to eighteen digits.
 bool IsNumber(const std::string& text) {
-    return !text.empty() && std::all_of(text.begin() + (text[0] == '-' ? 1 : 0), text.end(),
-                                        [](unsigned char c) { return std::isdigit(c); });
+    const std::size_t digits = text.size() - (!text.empty() && text[0] == '-' ? 1 : 0);
+    return digits > 0 && digits < 19 &&
+           std::all_of(text.end() - static_cast<long>(digits), text.end(),
+                       [](unsigned char c) { return std::isdigit(c); });
 }
 
 // Other numbers inside the edit's range and length, the likeliest first:
@@ -81,22 +78,58 @@ std::string OtherName(const std::string& shown, const _EditConstraint_s* record)
     return record && record->MaxLength > 0 && static_cast<int>(name.size()) > record->MaxLength ? "" : name;
 }
 
-std::string Hex(const std::string& text) {
-    static const char digits[] = "0123456789ABCDEF";
-    std::string hex;
-    for (unsigned char c : text) {
-        hex += digits[c >> 4];
-        hex += digits[c & 0xF];
-    }
-    return hex;
-}
-
 bool BitSet(const std::string& hex, int bit) {
     const size_t digit = static_cast<size_t>(bit / 4);
-    if (digit >= hex.size())
+    if (digit >= hex.size() || !std::isxdigit(static_cast<unsigned char>(hex[digit])))
         return false;
     const int nibble = std::stoi(hex.substr(digit, 1), nullptr, 16);
     return (nibble >> (3 - bit % 4)) & 1;
+}
+
+// The ports of a text of port ranges ("1-4,7"); none for a text that is
+// no such list ("0" names none).
+std::optional<std::set<int>> PortsOf(const std::string& ranges) {
+    std::set<int> ports;
+    size_t start = 0;
+    while (start < ranges.size()) {
+        const size_t comma = std::min(ranges.find(',', start), ranges.size());
+        const std::string part = ranges.substr(start, comma - start);
+        const size_t dash = part.find('-');
+        const std::string first = part.substr(0, dash);
+        const std::string last = dash == std::string::npos ? first : part.substr(dash + 1);
+        // Ports are numbered up to 768.
+        if (!IsNumber(first) || !IsNumber(last) || first.size() > 4 || last.size() > 4)
+            return std::nullopt;
+        for (int port = std::stoi(first); port <= std::stoi(last) && port > 0; ++port)
+            ports.insert(port);
+        start = comma + 1;
+    }
+    return ports;
+}
+
+bool SameNumber(const std::string& a, const std::string& b) {
+    return a == b || (IsNumber(a) && IsNumber(b) && std::stoll(a) == std::stoll(b));
+}
+
+// An address as typed ("010.090.090.002") and as sent ("10.90.90.2").
+bool SameAddress(const std::string& a, const std::string& b) {
+    unsigned x[4], y[4];
+    char extra;
+    return a == b || (std::sscanf(a.c_str(), "%u.%u.%u.%u%c", &x[0], &x[1], &x[2], &x[3], &extra) == 4 &&
+                      std::sscanf(b.c_str(), "%u.%u.%u.%u%c", &y[0], &y[1], &y[2], &y[3], &extra) == 4 &&
+                      std::equal(std::begin(x), std::end(x), std::begin(y)));
+}
+
+using Holds = std::function<bool(const guitest::LoggedBinding&, const std::string&)>;
+
+// The field with its change's carrying made from the way it holds a value.
+TypedField Field(const MxSNMPVarDef& var, TControl* control, const Expected& typed, std::function<std::string()> shown,
+                 Holds holds) {
+    TypedField field{var.Name, var.Oid, -1, control, nullptr, typed, nullptr, std::move(shown), std::move(holds)};
+    field.carries = [holds = field.holds, typed](const guitest::LoggedBinding& binding) {
+        return holds(binding, *typed);
+    };
+    return field;
 }
 
 // The address cut short or given extra digits.
@@ -107,20 +140,22 @@ std::string Malformed(const std::string& shown, Typing typing) {
     return dot == std::string::npos ? "10.1.2" : shown.substr(0, dot);
 }
 
-// An address field typed malformed.
+// An address field typed malformed: any binding carries it but one of the
+// address shown before.
 std::optional<TypedField> MalformedField(const MxSNMPVarDef& var, TEdit* edit, Typing typing) {
     if (var.Syntax != SYN_IPADDRESS)
         return std::nullopt;
     const Expected expected = std::make_shared<std::string>();
-    const auto shown = std::make_shared<std::string>();
-    TypedField field{var.Name, var.Oid, edit, nullptr, expected, nullptr};
-    field.change = [edit, expected, shown, typing] {
-        *shown = edit->Text();
-        *expected = Malformed(*shown, typing);
-        Type(edit, *expected);
+    const auto before = std::make_shared<std::string>();
+    TypedField field = Field(
+        var, edit, expected, [edit] { return edit->Text(); },
+        [before](const guitest::LoggedBinding& binding, const std::string&) { return binding.Value != *before; });
+    field.change = [edit, expected, before, typing] {
+        *before = edit->Text();
+        *expected = Malformed(*before, typing);
+        TypeInto(edit, *expected);
         return true;
     };
-    field.carries = [shown](const guitest::LoggedBinding& binding) { return binding.Value != *shown; };
     return field;
 }
 
@@ -128,7 +163,7 @@ std::optional<TypedField> MalformedField(const MxSNMPVarDef& var, TEdit* edit, T
 std::optional<TypedField> EditField(const MxSNMPRequest2Edits& binder, const MxSNMPVarDef& var, TEdit* edit) {
     const _EditConstraint_s* record = FindConstraint(binder.Constraints.get(), edit);
     const Expected expected = std::make_shared<std::string>();
-    TypedField field{var.Name, var.Oid, edit, nullptr, expected, nullptr};
+    const auto shown = [edit] { return edit->Text(); };
     // The user types the other texts in turn until the edit keeps one (a
     // text it refuses gives way to what it held, with a box). A field
     // whose edit keeps none offers no other valid value; one with a single
@@ -138,7 +173,7 @@ std::optional<TypedField> EditField(const MxSNMPRequest2Edits& binder, const MxS
             const std::vector<std::string> texts = others(edit->Text());
             for (const std::string& other : texts) {
                 *expected = other;
-                Type(edit, other);
+                TypeInto(edit, other);
                 if (edit->Text() == other)
                     return true;
             }
@@ -151,6 +186,7 @@ std::optional<TypedField> EditField(const MxSNMPRequest2Edits& binder, const MxS
             return text.empty() ? std::vector<std::string>{} : std::vector<std::string>{text};
         };
     };
+    std::optional<TypedField> field;
     switch (var.Syntax) {
     case SYN_INTEGER:
     case SYN_UINTEGER:
@@ -161,26 +197,37 @@ std::optional<TypedField> EditField(const MxSNMPRequest2Edits& binder, const MxS
     case SYN_UINT8:
         if (var.Options)
             return std::nullopt;
-        field.change = typeWith([record](const std::string& shown) { return OtherNumbers(shown, record); });
-        field.carries = [expected](const guitest::LoggedBinding& binding) { return binding.Value == *expected; };
+        field = Field(var, edit, expected, shown, [](const guitest::LoggedBinding& binding, const std::string& value) {
+            return SameNumber(binding.Value, value);
+        });
+        field->change = typeWith([record](const std::string& shown) { return OtherNumbers(shown, record); });
         return field;
     case SYN_IPADDRESS:
-        field.change = typeWith(one(&OtherAddress));
-        field.carries = [expected](const guitest::LoggedBinding& binding) { return binding.Value == *expected; };
+        field = Field(var, edit, expected, shown, [](const guitest::LoggedBinding& binding, const std::string& value) {
+            return SameAddress(binding.Value, value);
+        });
+        field->change = typeWith(one(&OtherAddress));
         return field;
     case SYN_DISPLAYSTR:
         if (record && (record->AddressKind != AK_NONE || record->Type != 's'))
             return std::nullopt;
-        field.change = typeWith(one([record](const std::string& shown) { return OtherName(shown, record); }));
-        field.carries = [expected](const guitest::LoggedBinding& binding) { return binding.Hex == Hex(*expected); };
+        field = Field(var, edit, expected, shown, [](const guitest::LoggedBinding& binding, const std::string& value) {
+            return binding.Hex == HexOf(value);
+        });
+        field->change = typeWith(one([record](const std::string& shown) { return OtherName(shown, record); }));
         return field;
     case SYN_BITLIST:
+        field = Field(var, edit, expected, shown, [](const guitest::LoggedBinding& binding, const std::string& value) {
+            const std::optional<std::set<int>> ports = PortsOf(value == "0" ? "" : value);
+            if (!ports)
+                return false;
+            for (size_t bit = 0; bit < 4 * binding.Hex.size(); ++bit)
+                if (BitSet(binding.Hex, static_cast<int>(bit)) != ports->contains(static_cast<int>(bit) + 1))
+                    return false;
+            return ports->empty() || *ports->rbegin() <= static_cast<int>(4 * binding.Hex.size());
+        });
         // Port 1 alone, or port 2 alone where port 1 alone is shown.
-        field.change = typeWith(one([](const std::string& shown) { return std::string(shown == "1" ? "2" : "1"); }));
-        field.carries = [expected](const guitest::LoggedBinding& binding) {
-            return binding.Hex.size() >= 2 && binding.Hex.substr(0, 2) == (*expected == "1" ? "80" : "40") &&
-                   binding.Hex.find_first_not_of('0', 2) == std::string::npos;
-        };
+        field->change = typeWith(one([](const std::string& shown) { return std::string(shown == "1" ? "2" : "1"); }));
         return field;
     default:
         return std::nullopt;
@@ -192,7 +239,12 @@ std::optional<TypedField> ComboField(const MxControlBinding& binding, const MxSN
     if (!options || options->GetCount() != combo->Items()->Count())
         return std::nullopt;
     const Expected expected = std::make_shared<std::string>();
-    TypedField field{var.Name, var.Oid, combo, nullptr, expected, nullptr};
+    TypedField field = Field(
+        var, combo, expected,
+        [combo, options] {
+            return combo->ItemIndex() < 0 ? std::string() : options->GetItem(combo->ItemIndex()).ValueText;
+        },
+        [](const guitest::LoggedBinding& binding, const std::string& value) { return binding.Value == value; });
     field.change = [combo, options, expected] {
         const int count = combo->Items()->Count();
         if (count < 2 && combo->ItemIndex() >= 0)
@@ -202,33 +254,40 @@ std::optional<TypedField> ComboField(const MxControlBinding& binding, const MxSN
         vcl::testing::selectItem(combo, next);
         return true;
     };
-    field.carries = [expected](const guitest::LoggedBinding& binding) { return binding.Value == *expected; };
     return field;
 }
 
-// The first usable box of a port list or bitmap, ticked or cleared.
-std::optional<TypedField> BitField(const MxControlBinding& binding, const MxSNMPVarDef& var) {
+// A box of a port list or bitmap, ticked or cleared.
+TypedField BitField(const MxControlBinding& binding, const MxSNMPVarDef& var, size_t index, TCheckBox* box) {
+    const int bit = binding.ByteOffset * 8 + binding.BitNumbers[index];
+    const Expected typed = std::make_shared<std::string>();
+    TypedField field = Field(
+        var, box, typed, [box] { return std::string(box->Checked() ? "ticked" : "cleared"); },
+        [bit](const guitest::LoggedBinding& logged, const std::string& value) {
+            return BitSet(logged.Hex, bit) == (value == "ticked");
+        });
+    field.name = std::string(var.Name) + " (bit " + std::to_string(bit) + ")";
+    field.change = [box, typed] {
+        *typed = box->Checked() ? "cleared" : "ticked";
+        vcl::testing::click(box);
+        return true;
+    };
+    return field;
+}
+
+// The usable boxes of a port list or bitmap, each a field: the first only
+// where the user changes one.
+std::vector<TypedField> BitFields(const MxControlBinding& binding, const MxSNMPVarDef& var, FieldControls which) {
+    std::vector<TypedField> fields;
     for (size_t i = 0; i < binding.Controls.size() && i < binding.BitNumbers.size(); ++i) {
         auto* box = dynamic_cast<TCheckBox*>(binding.Controls[i]);
-        if (!Usable(box))
+        if (!box || !(which == FieldControls::Shown ? box->Showing() : Usable(box)))
             continue;
-        const int bit = binding.ByteOffset * 8 + binding.BitNumbers[i];
-        const auto ticked = std::make_shared<bool>();
-        const Expected typed = std::make_shared<std::string>();
-        TypedField field{
-            std::string(var.Name) + " (bit " + std::to_string(bit) + ")", var.Oid, box, nullptr, typed, nullptr};
-        field.change = [box, ticked, typed] {
-            *ticked = !box->Checked();
-            *typed = *ticked ? "ticked" : "cleared";
-            vcl::testing::click(box);
-            return true;
-        };
-        field.carries = [bit, ticked](const guitest::LoggedBinding& logged) {
-            return BitSet(logged.Hex, bit) == *ticked;
-        };
-        return field;
+        fields.push_back(BitField(binding, var, i, box));
+        if (which == FieldControls::Changeable)
+            break;
     }
-    return std::nullopt;
+    return fields;
 }
 
 // The control shows a value of its own.
@@ -269,10 +328,11 @@ int SharedDepth(const TControl& a, const TControl& b) {
 } // namespace
 
 std::vector<TypedField> TypedFieldsOf(const std::vector<MxSNMPRequest2Edits*>& binders, const TForm& window,
-                                      std::vector<std::string>& notDriven, Typing typing) {
+                                      std::vector<std::string>& notDriven, Typing typing, FieldControls which) {
     std::vector<TypedField> fields;
-    const auto usableHere = [&window](const TControl* control) {
-        return Usable(control) && control->ParentForm() == &window;
+    const auto usableHere = [&window, which](const TControl* control) {
+        return (which == FieldControls::Shown ? control->Showing() : Usable(control)) &&
+               control->ParentForm() == &window;
     };
     for (MxSNMPRequest2Edits* binder : binders) {
         const MxSNMPVarList& vars = binder->Request.VarList;
@@ -289,20 +349,42 @@ std::vector<TypedField> TypedFieldsOf(const std::vector<MxSNMPRequest2Edits*>& b
             if (typing != Typing::Valid) {
                 if (edit && binding->BitNumbers.empty())
                     field = MalformedField(var, static_cast<TEdit*>(binding->Controls[0]), typing);
-            } else if (!binding->BitNumbers.empty())
-                field = BitField(*binding, var);
-            else if (whole && binding->Controls.size() == 1 && dynamic_cast<TComboBox*>(binding->Controls[0]))
+            } else if (!binding->BitNumbers.empty()) {
+                std::vector<TypedField> boxes = BitFields(*binding, var, which);
+                for (TypedField& box : boxes)
+                    box.var = binding->VarIndex;
+                if (!boxes.empty()) {
+                    fields.insert(fields.end(), boxes.begin(), boxes.end());
+                    continue;
+                }
+            } else if (whole && binding->Controls.size() == 1 && dynamic_cast<TComboBox*>(binding->Controls[0]))
                 field = ComboField(*binding, var, static_cast<TComboBox*>(binding->Controls[0]));
             else if (edit)
                 field = EditField(*binder, var, static_cast<TEdit*>(binding->Controls[0]));
-            if (field)
+            if (field) {
+                field->var = binding->VarIndex;
                 fields.push_back(std::move(*field));
-            else if (typing == Typing::Valid)
+            } else if (typing == Typing::Valid)
                 notDriven.push_back(std::string(var.Name) + " (syntax " + std::to_string(var.Syntax) + ", " +
                                     std::to_string(binding->Controls.size()) + " controls)");
         }
     }
     return fields;
+}
+
+std::string HexOf(const std::string& text) {
+    static const char digits[] = "0123456789ABCDEF";
+    std::string hex;
+    for (unsigned char c : text) {
+        hex += digits[c >> 4];
+        hex += digits[c & 0xF];
+    }
+    return hex;
+}
+
+void TypeInto(TEdit* edit, const std::string& text) {
+    vcl::testing::typeOver(edit, text);
+    vcl::testing::exitFocus(edit);
 }
 
 std::vector<std::string> LockedFieldsOf(const std::vector<MxSNMPRequest2Edits*>& binders, const TForm& window) {

@@ -12,6 +12,7 @@
 
 #include "tests/gui/PageAgent.h"
 #include "vcl/Forms.h"
+#include "vcl/StdCtrls.h"
 
 class MxSNMPRequest2Edits;
 
@@ -20,6 +21,7 @@ namespace apptest {
 struct TypedField {
     std::string name; // the variable's name
     std::string oid;  // its column's or scalar's OID, without instance
+    int var = -1;     // its index in its binder's list
     TControl* control = nullptr;
     // Makes the change as the user would; false when the field offers no
     // other valid value.
@@ -28,6 +30,12 @@ struct TypedField {
     std::shared_ptr<const std::string> typed;
     // Whether a binding (of the field's object) carries the change made.
     std::function<bool(const guitest::LoggedBinding&)> carries;
+    // What the field shows now, in the form that holds compares: a number,
+    // an address, a name, port ranges, an option's value, "ticked" or
+    // "cleared"; empty where it shows no value.
+    std::function<std::string()> shown;
+    // Whether a binding (of the field's object) carries a value in that form.
+    std::function<bool(const guitest::LoggedBinding&, const std::string& value)> holds;
 };
 
 // What the user types: another valid value, or an IPv4 address cut short
@@ -36,12 +44,24 @@ struct TypedField {
 // but the address shown before.
 enum class Typing { Valid, ShortAddress, LongAddress };
 
-// The fields of the binders on the window that the user can change now:
-// the variable is writable and its controls are shown and enabled there.
-// Bindings of a kind that no valid change here knows are named in
-// notDriven; a malformed typing drives the address fields only.
+// Which controls make fields: those the user can change now (shown,
+// enabled, taking input; one box of a bitmap), or every one the user sees
+// (disabled ones too, each box of a bitmap a field of its own).
+enum class FieldControls { Changeable, Shown };
+
+// The fields of the binders on the window: the variable is writable and
+// its controls are on the window as `which` says. Bindings of a kind that
+// no valid change here knows are named in notDriven; a malformed typing
+// drives the address fields only.
 std::vector<TypedField> TypedFieldsOf(const std::vector<MxSNMPRequest2Edits*>& binders, const TForm& window,
-                                      std::vector<std::string>& notDriven, Typing typing = Typing::Valid);
+                                      std::vector<std::string>& notDriven, Typing typing = Typing::Valid,
+                                      FieldControls which = FieldControls::Changeable);
+
+// The user replaces the edit's text and leaves it.
+void TypeInto(TEdit* edit, const std::string& text);
+
+// The text's octets in hex (upper case), as the request log gives them.
+std::string HexOf(const std::string& text);
 
 // The writable fields of the binders on the window that the user sees
 // there but cannot change now: a control is shown, none is enabled and

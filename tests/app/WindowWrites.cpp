@@ -11,15 +11,6 @@ namespace apptest {
 
 namespace {
 
-void EachControl(const TWinControl& parent, const std::function<void(TControl&)>& visit) {
-    for (int i = 0; i < parent.ControlCount(); ++i) {
-        TControl* control = parent.Controls(i);
-        visit(*control);
-        if (const auto* inner = dynamic_cast<const TWinControl*>(control))
-            EachControl(*inner, visit);
-    }
-}
-
 std::vector<TStatusBar*> StatusBars(const TWinControl& window) {
     std::vector<TStatusBar*> bars;
     EachControl(window, [&](TControl& control) {
@@ -27,6 +18,28 @@ std::vector<TStatusBar*> StatusBars(const TWinControl& window) {
             bars.push_back(bar);
     });
     return bars;
+}
+
+std::vector<TButton*> ButtonsNamed(const TWinControl& window, const std::vector<std::string>& captions) {
+    std::vector<TButton*> buttons;
+    EachControl(window, [&](TControl& control) {
+        if (auto* button = dynamic_cast<TButton*>(&control))
+            if (button->Showing() && button->Enabled() &&
+                std::find(captions.begin(), captions.end(), button->Caption()) != captions.end())
+                buttons.push_back(button);
+    });
+    return buttons;
+}
+
+} // namespace
+
+void EachControl(const TWinControl& parent, const std::function<void(TControl&)>& visit) {
+    for (int i = 0; i < parent.ControlCount(); ++i) {
+        TControl* control = parent.Controls(i);
+        visit(*control);
+        if (const auto* inner = dynamic_cast<const TWinControl*>(control))
+            EachControl(*inner, visit);
+    }
 }
 
 std::string StatusLines(const TWinControl& window) {
@@ -47,24 +60,20 @@ void BlankStatusLines(const TWinControl& window) {
     }
 }
 
-std::vector<TButton*> ButtonsNamed(const TWinControl& window, const std::vector<std::string>& captions) {
-    std::vector<TButton*> buttons;
-    EachControl(window, [&](TControl& control) {
-        if (auto* button = dynamic_cast<TButton*>(&control))
-            if (button->Showing() && button->Enabled() &&
-                std::find(captions.begin(), captions.end(), button->Caption()) != captions.end())
-                buttons.push_back(button);
-    });
-    return buttons;
-}
-
-} // namespace
-
 std::vector<MxSNMPRequest2Edits*> BindersOf(const TForm& window) {
     std::vector<MxSNMPRequest2Edits*> binders;
     for (MxSNMPRequest2Controls* driver : MxSNMPRequest2Controls::OwnedBy(&window))
         if (auto* binder = dynamic_cast<MxSNMPRequest2Edits*>(driver))
             binders.push_back(binder);
+    return binders;
+}
+
+std::vector<MxSNMPRequest2Edits*> BindersOf(const std::vector<TForm*>& windows) {
+    std::vector<MxSNMPRequest2Edits*> binders;
+    for (const TForm* window : windows)
+        for (MxSNMPRequest2Edits* binder : BindersOf(*window))
+            if (std::find(binders.begin(), binders.end(), binder) == binders.end())
+                binders.push_back(binder);
     return binders;
 }
 

@@ -20,6 +20,14 @@ namespace apptest {
 
 // Every binder the window owns.
 std::vector<MxSNMPRequest2Edits*> BindersOf(const TForm& window);
+// Every binder the windows own (a window and the dialogs open on it), each once.
+std::vector<MxSNMPRequest2Edits*> BindersOf(const std::vector<TForm*>& windows);
+
+// Visits every control below the parent, depth first.
+void EachControl(const TWinControl& parent, const std::function<void(TControl&)>& visit);
+// The window's status lines, joined; and emptied.
+std::string StatusLines(const TWinControl& window);
+void BlankStatusLines(const TWinControl& window);
 
 // Waits until no request is outstanding and no binder of the window is
 // busy; false when that did not come within the limit.

@@ -168,6 +168,28 @@ TEST_F(RefusingCounterTest, ARefusedSetReadsTheTableAgain) {
     EXPECT_TRUE(form->RefreshButton->Enabled());
 }
 
+// A Set the agent does not answer is told, and no read follows it: the
+// rule is let go of with its editors emptied, never left selected with an
+// empty state.
+TEST_F(CounterTest, AnUnansweredSetLetsGoOfTheRule) {
+    form->Binder->Request.Device.Port = 9;
+    form->Binder->Request.Timeout = 10;
+    selectItem(form->ListView1, 1);
+    selectItem(form->StateCBX, 0);
+    {
+        MessageBoxResponder boxes;
+        boxes.expect("Counter State not written: (SNMPClass) SNMP request timed out!");
+        click(form->SetButton);
+        ASSERT_TRUE(WaitReady());
+    }
+    EXPECT_EQ(Rows(), 3);
+    EXPECT_EQ(form->ListView1->Selected(), nullptr);
+    EXPECT_EQ((Texts{form->ProfileIDEdit->Text(), form->AccessIDEdit->Text(), form->StateCBX->Text()}),
+              (Texts{"", "", ""}));
+    EXPECT_FALSE(form->SetButton->Enabled());
+    EXPECT_TRUE(form->RefreshButton->Enabled());
+}
+
 class EgressCounterTest : public CounterTest {
 protected:
     EgressCounterTest() : CounterTest(EgressAclCounterColumns, Egress) {}

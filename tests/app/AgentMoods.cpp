@@ -1,0 +1,111 @@
+#include "AgentMoods.h"
+
+#include <chrono>
+#include <csignal>
+
+#include "simulator/ErrorStatus.h"
+
+namespace apptest {
+
+namespace {
+
+// How long a slow agent keeps its replies: long enough for the user's next
+// step to meet the request still out.
+constexpr auto SlowReply = std::chrono::milliseconds(150);
+
+// kswsim's signals: a hold begins or ends; the control file is read again.
+const int HoldSignal = SIGRTMIN;
+const int ControlSignal = SIGRTMIN + 2;
+
+} // namespace
+
+std::string AgentMood::Text() const {
+    switch (kind) {
+    case Normal:
+        return "answers";
+    case Slow:
+        return "answers late";
+    case RefusesSets:
+        return "refuses SETs with " + status;
+    case RefusesAll:
+        return "refuses everything with " + status;
+    case Silent:
+        return "answers nothing (its replies are lost)";
+    }
+    return "";
+}
+
+AgentMood RandomMood(std::mt19937_64& random) {
+    std::uniform_int_distribution<int> percent(0, 99);
+    const int roll = percent(random);
+    AgentMood mood;
+    if (roll < 55)
+        return mood;
+    mood.kind = roll < 67   ? AgentMood::Slow
+                : roll < 82 ? AgentMood::RefusesSets
+                : roll < 92 ? AgentMood::RefusesAll
+                            : AgentMood::Silent;
+    // Any error status a SET or a read may get: tooBig to inconsistentName.
+    std::uniform_int_distribution<int32_t> status(static_cast<int32_t>(kswsim::ErrorStatus::tooBig),
+                                                  static_cast<int32_t>(kswsim::ErrorStatus::inconsistentName));
+    mood.status = kswsim::errorStatusName(static_cast<kswsim::ErrorStatus>(status(random)));
+    return mood;
+}
+
+AgentMoods::AgentMoods(const testsupport::TestProcess& agent, std::string controlFile)
+    : Agent(agent), ControlFile(std::move(controlFile)) {}
+
+AgentMoods::~AgentMoods() { EndHold(); }
+
+void AgentMoods::Write(const std::string& lines) {
+    testsupport::writeFile(ControlFile, lines);
+    Agent.signal(ControlSignal);
+}
+
+void AgentMoods::Set(const AgentMood& mood) {
+    EndHold();
+    switch (mood.kind) {
+    case AgentMood::Normal:
+        Write("");
+        break;
+    case AgentMood::Slow:
+        Write("hold@1\n");
+        Agent.signal(HoldSignal);
+        // Ended from another thread: a window that waits for its reply
+        // without running its event loop gets it all the same.
+        Release = std::thread([&agent = Agent] {
+            std::this_thread::sleep_for(SlowReply);
+            agent.signal(HoldSignal);
+        });
+        break;
+    case AgentMood::RefusesSets:
+        Write("seterror:" + mood.status + "@1\n");
+        break;
+    case AgentMood::RefusesAll:
+        Write("error:" + mood.status + "@1\n");
+        break;
+    case AgentMood::Silent:
+        // The replies are kept until the step has ended: the window meets
+        // no answer, yet the agent has done what was asked, as when a reply
+        // is lost on its way.
+        Write("hold@1\n");
+        Agent.signal(HoldSignal);
+        Holding = true;
+        break;
+    }
+}
+
+void AgentMoods::Reset() {
+    EndHold();
+    Write("reset\n");
+}
+
+void AgentMoods::EndHold() {
+    if (Release.joinable())
+        Release.join();
+    if (Holding)
+        Agent.signal(HoldSignal);
+    Holding = false;
+}
+
+} // namespace apptest

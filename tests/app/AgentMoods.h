@@ -1,0 +1,55 @@
+#pragma once
+// How kswsim answers during one step of a user's scenario: as usual, late,
+// refusing SETs or every request with an error status, or not at all. The
+// agent reads its control file again at each change (kswsim --control).
+
+#include <cstdint>
+#include <random>
+#include <string>
+#include <thread>
+
+#include "support/TestProcess.h"
+
+namespace apptest {
+
+struct AgentMood {
+    enum Kind : uint8_t { Normal, Slow, RefusesSets, RefusesAll, Silent };
+    Kind kind = Normal;
+    std::string status; // the refusals' error status
+    std::string Text() const;
+    // Whether the agent answers every request of the step without an error.
+    bool Answers() const { return kind == Normal || kind == Slow; }
+};
+
+// Mostly normal; a refusal with any error status a SET can get.
+AgentMood RandomMood(std::mt19937_64& random);
+
+class AgentMoods {
+public:
+    AgentMoods(const testsupport::TestProcess& agent, std::string controlFile);
+    ~AgentMoods();
+    AgentMoods(const AgentMoods&) = delete;
+    AgentMoods& operator=(const AgentMoods&) = delete;
+
+    // The agent answers in the mood from now on; a slow one keeps every
+    // reply for a moment, however long the window waits for it.
+    void Set(const AgentMood& mood);
+    // The agent's objects back as it loaded them, and it answers as usual,
+    // from its next request on (before a mood set after it takes effect).
+    void Reset();
+    // The replies still kept go out now (a silent agent's too late for the
+    // window, which has given them up).
+    void EndHold();
+
+private:
+    void Write(const std::string& lines);
+
+    const testsupport::TestProcess& Agent;
+    const std::string ControlFile;
+    // Ends a slow agent's hold a moment after it began.
+    std::thread Release;
+    // A silent agent's hold lasts until the step ends.
+    bool Holding = false;
+};
+
+} // namespace apptest

@@ -1,0 +1,97 @@
+#pragma once
+// The rules a window is held to after every step of a user's scenario:
+// every SET carries what the user saw in that field or what the agent held
+// there; the fields show the agent's values once a read has ended and the
+// selected row's values while a row is selected; a box that stands for a
+// value is ticked only over that value; every refusal or silence of the
+// agent is told and never shown as success; a value refused before anything
+// is sent keeps the dialog open.
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "AgentLog.h"
+#include "AgentMoods.h"
+#include "AgentValues.h"
+#include "TypedFields.h"
+#include "vcl/Testing.h"
+
+class MxSNMPRequest2Edits;
+class TCheckBox;
+
+namespace apptest {
+
+// A field and what it showed.
+struct ShownField {
+    TypedField field;
+    std::string value;
+};
+
+// The fields of the binders that the user sees on the view, as they show now.
+std::vector<ShownField> ShownFields(const std::vector<MxSNMPRequest2Edits*>& binders, const TForm& view);
+
+// One step as it went.
+struct StepOutcome {
+    TForm* view = nullptr; // where the user acted: the window or a dialog on it
+    std::string button;    // the caption of the button pressed; empty for no press
+    bool writes = false;   // the button writes what the view shows (Set, Add, Apply, OK, a dialog's Edit)
+    bool adds = false;     // it makes a new row: an Add button, or the write of an Add dialog
+    bool closedView = false;
+    AgentMood mood;
+    std::vector<vcl::testing::MessageBoxRecord> boxes;
+    std::vector<LoggedRequest> requests;
+    std::vector<ShownField> before; // what the user saw on the view and the window before the step
+    std::string status;             // the status lines of the window and the view after the step
+};
+
+class ScenarioRules {
+public:
+    // The views: the window, then the dialogs open on it, as the scenario
+    // keeps them.
+    explicit ScenarioRules(const std::vector<TForm*>& views) : Views(views) {}
+
+    // Whether the request reads or writes an object of the window's binders.
+    bool IsWindows(const LoggedRequest& request) const;
+    // The subtrees that hold the window's objects, for a walk of what the
+    // agent holds.
+    std::vector<std::string> Subtrees() const;
+
+    // Every binding of every SET of the step carries what the agent held
+    // there before, or what the field showed the user before the press; an
+    // option of a list the user could not change is the window's own
+    // choice (a row status, an action). A row that the step does not make
+    // anew is one the agent holds.
+    // An agent that answers as usual refuses no SET for its syntax.
+    std::vector<std::string> Writes(const StepOutcome& step, const AgentValues& held) const;
+    // A refused or unanswered request of the window is told: a box for a
+    // write, a box or a status line for a read; never a success line.
+    std::vector<std::string> Told(const StepOutcome& step) const;
+    // A value refused before anything was sent leaves the dialog open and
+    // names the field it refuses.
+    std::vector<std::string> RefusalKeepsDialog(const StepOutcome& step) const;
+    // A "No Limit" box is ticked only over the number it stands for.
+    std::vector<std::string> NoLimitBoxes();
+    // The fields of each table binder with a selected row show that row.
+    std::vector<std::string> SelectedRowShown(const TForm& view) const;
+    // After a read of the step has ended: a scalar field shows the agent's
+    // value (none where the agent gives none); a table field with no row
+    // selected shows nothing, a value of its column, or what it showed as
+    // the window opened (field name and value in opening).
+    std::vector<std::string> ReadShown(const StepOutcome& step, const TForm& view, const AgentValues& held,
+                                       const std::set<std::pair<std::string, std::string>>& opening) const;
+
+private:
+    // The binders of the window and of its open dialogs.
+    std::vector<MxSNMPRequest2Edits*> Binders() const;
+    // The binder that reads the object (an instance under a column or
+    // scalar of it), with the variable's index; nullptr for none.
+    const MxSNMPRequest2Edits* BinderOf(const std::string& oid, int& var) const;
+
+    const std::vector<TForm*>& Views;
+    // For each "No Limit" box seen ticked, the number its edit showed then.
+    std::map<const TCheckBox*, std::string> NoLimitNumbers;
+};
+
+} // namespace apptest

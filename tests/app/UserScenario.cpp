@@ -1,0 +1,468 @@
+#include "UserScenario.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <iterator>
+
+#include "TypedFields.h"
+#include "WindowWrites.h"
+#include "framework/MxDeviceSettings.h"
+#include "framework/MxFieldCaption.h"
+#include "framework/MxSNMPRequest2Edits.h"
+#include "vcl/ComCtrls.h"
+#include "vcl/StdCtrls.h"
+
+namespace apptest {
+
+namespace {
+
+// A silent agent is given up at once (hundredths of a second).
+constexpr int32_t SilentTimeout = 10;
+constexpr int QuietMs = 15000;
+// Texts no field of a number, an address or a name should take as they are.
+const char* const BadTexts[] = {"", "15o0", "-", "99999999999", "a b", "0.0.0.300"};
+
+std::string Unmarked(const std::string& caption) {
+    std::string bare;
+    for (char c : caption)
+        if (c != '&')
+            bare += c;
+    return bare;
+}
+
+bool CaptionIn(const std::string& caption, std::initializer_list<const char*> names) {
+    const std::string bare = Unmarked(caption);
+    return std::any_of(names.begin(), names.end(), [&](const char* name) { return bare == name; });
+}
+
+bool Actionable(const TControl* control) { return control->Showing() && control->Enabled(); }
+
+template <class T> std::vector<T*> ActionableOf(TForm& view) {
+    std::vector<T*> found;
+    EachControl(view, [&](TControl& control) {
+        if (auto* typed = dynamic_cast<T*>(&control); typed && Actionable(typed) && typed->ParentForm() == &view)
+            found.push_back(typed);
+    });
+    return found;
+}
+
+int AnswerOf(const std::string& button) {
+    const std::pair<const char*, int> results[] = {{"Yes", mrYes},       {"No", mrNo},       {"OK", mrOk},
+                                                   {"Cancel", mrCancel}, {"Abort", mrAbort}, {"Retry", mrRetry},
+                                                   {"Ignore", mrIgnore}, {"Close", mrClose}};
+    for (const auto& [name, result] : results)
+        if (button == name)
+            return result;
+    return mrOk;
+}
+
+std::string InQuotes(const std::string& text) { return "\"" + text + "\""; }
+
+// What the user calls the control: its caption, else the words the window
+// shows for it, else the name the window gives it.
+std::string UserNameOf(const TControl& control) {
+    const bool field = dynamic_cast<const TEdit*>(&control) || dynamic_cast<const TComboBox*>(&control);
+    if (std::string caption = control.Caption(); !field && !caption.empty())
+        return caption;
+    if (std::string words = FieldCaption(control); !words.empty())
+        return words;
+    return control.Name();
+}
+
+} // namespace
+
+UserScenario::UserScenario(uint64_t seed, int steps, const ScenarioAgent& agent)
+    : Random(seed), Left(steps), Agent(agent) {
+    Boxes.choose([this](const vcl::testing::MessageBoxRecord& box) {
+        std::vector<std::string> buttons;
+        for (std::size_t start = 0; start <= box.buttons.size();) {
+            const std::size_t comma = std::min(box.buttons.find(',', start), box.buttons.size());
+            buttons.push_back(box.buttons.substr(start, comma - start));
+            start = comma + 1;
+        }
+        return AnswerOf(Pick(buttons));
+    });
+}
+
+std::string UserScenario::Steps() const {
+    std::string steps;
+    for (const std::string& line : Lines)
+        steps += line + "\n";
+    return steps;
+}
+
+bool UserScenario::WindowOpen() const { return !Views.empty() && Views.front()->ModalResult() == mrNone; }
+
+std::vector<MxSNMPRequest2Edits*> UserScenario::Binders() const { return BindersOf(Views); }
+
+void UserScenario::Problem(const std::string& problem) {
+    Lines.push_back("   PROBLEM: " + problem);
+    Found.push_back("step " + std::to_string(Number) + ": " + problem);
+}
+
+void UserScenario::ReadHeld() { Held = std::make_shared<const AgentValues>(Agent.port, Rules.Subtrees()); }
+
+void UserScenario::ShortenTimeouts(bool shorten) {
+    static int32_t deviceTimeout = DeviceSettings.Timeout;
+    if (shorten) {
+        deviceTimeout = DeviceSettings.Timeout;
+        DeviceSettings.Timeout = SilentTimeout;
+        for (MxSNMPRequest2Edits* binder : Binders()) {
+            Timeouts.emplace_back(binder, binder->Request.Timeout);
+            binder->Request.Timeout = SilentTimeout;
+        }
+        return;
+    }
+    DeviceSettings.Timeout = deviceTimeout;
+    // A binder freed meanwhile (its window closed) is not touched.
+    const std::vector<MxSNMPRequest2Edits*> live = Binders();
+    for (const auto& [binder, timeout] : Timeouts)
+        if (std::find(live.begin(), live.end(), binder) != live.end())
+            binder->Request.Timeout = timeout;
+    Timeouts.clear();
+}
+
+void UserScenario::Play(TForm& window) {
+    Views = {&window};
+    WaitQuiet(window, QuietMs);
+    for (const ShownField& shown : ShownFields(Binders(), window))
+        Opening.emplace(shown.field.name, shown.value);
+    const std::vector<LoggedRequest> opened = Agent.log->New();
+    if (Agent.loaded &&
+        std::none_of(opened.begin(), opened.end(), [](const LoggedRequest& request) { return request.pdu == "set"; }))
+        Held = Agent.loaded;
+    else
+        ReadHeld();
+    Clean[&window] = true;
+    try {
+        PlayIn(window);
+    } catch (const std::exception& error) {
+        // The window's loop would swallow it and keep the window open.
+        Problem(std::string("the scenario itself failed: ") + error.what());
+    }
+}
+
+void UserScenario::PlayIn(TForm& view) {
+    while (Left > 0 && !Stuck && WindowOpen() && view.ModalResult() == mrNone)
+        Step(view);
+}
+
+void UserScenario::Begin(StepOutcome& step, TForm& view, const AgentMood& mood, const std::string& text) {
+    step = StepOutcome{};
+    step.view = &view;
+    step.mood = mood;
+    const std::string where = &view == Views.front() ? "" : "[dialog " + InQuotes(view.Caption()) + "] ";
+    Lines.push_back(std::to_string(++Number) + ". " + where + text + "; the agent " + mood.Text());
+    // A scenario that hangs prints no failure: KSW_SCENARIO_TRACE shows each
+    // step as it begins.
+    if (std::getenv("KSW_SCENARIO_TRACE"))
+        std::fprintf(stderr, "%s\n", Lines.back().c_str());
+    for (const TForm* shown : Views)
+        BlankStatusLines(*shown);
+    BoxesBefore = Boxes.boxes().size();
+    const std::vector<MxSNMPRequest2Edits*> binders = Binders();
+    step.before = ShownFields(binders, *Views.front());
+    if (&view != Views.front()) {
+        std::vector<ShownField> dialog = ShownFields(binders, view);
+        step.before.insert(step.before.end(), dialog.begin(), dialog.end());
+    }
+    Agent.moods->Set(mood);
+    if (mood.kind == AgentMood::Silent)
+        ShortenTimeouts(true);
+}
+
+void UserScenario::Finish(StepOutcome& step) {
+    if (!WaitQuiet(*Views.front(), QuietMs)) {
+        Problem("the window's requests did not end");
+        Stuck = true;
+    }
+    Agent.moods->EndHold();
+    ShortenTimeouts(false);
+    Agent.moods->Set(AgentMood{});
+    WaitQuiet(*Views.front(), QuietMs);
+    step.requests = Agent.log->New();
+    const auto& boxes = Boxes.boxes();
+    step.boxes.assign(boxes.begin() + static_cast<long>(std::min(BoxesBefore, boxes.size())), boxes.end());
+    for (const auto& box : step.boxes)
+        Lines.back() += "; box " + InQuotes(box.text) + " (" + box.buttons + ") answered " + std::to_string(box.answer);
+    for (const TForm* shown : Views)
+        if (shown->ModalResult() == mrNone || shown == step.view)
+            step.status += (step.status.empty() ? "" : " | ") + StatusLines(*shown);
+    step.closedView = step.view != Views.front() && step.view->ModalResult() != mrNone;
+    Check(step);
+}
+
+void UserScenario::Check(StepOutcome& step) {
+    const auto report = [this](const std::vector<std::string>& problems) {
+        for (const std::string& problem : problems)
+            Problem(problem);
+    };
+    report(Rules.Writes(step, *Held));
+    report(Rules.Told(step));
+    report(Rules.RefusalKeepsDialog(step));
+    if (WindowOpen())
+        report(Rules.NoLimitBoxes());
+    const bool written = std::any_of(step.requests.begin(), step.requests.end(), [](const LoggedRequest& request) {
+        return request.pdu == "set" && !request.Refused();
+    });
+    if (written)
+        ReadHeld();
+    const bool read = std::any_of(step.requests.begin(), step.requests.end(), [this](const LoggedRequest& request) {
+        return request.pdu != "set" && Rules.IsWindows(request);
+    });
+    if (!WindowOpen() || Stuck)
+        return;
+    for (TForm* view : Views) {
+        if (view->ModalResult() != mrNone)
+            continue;
+        report(Rules.ReadShown(step, *view, *Held, Opening));
+        if (read)
+            Clean[view] = true;
+        if (Clean[view])
+            report(Rules.SelectedRowShown(*view));
+    }
+}
+
+void UserScenario::Step(TForm& view) {
+    std::vector<Action> actions = ActionsIn(view);
+    if (actions.empty()) {
+        // A dialog that offers nothing (a progress shown for a while) is
+        // closed; a window that offers nothing ends the scenario.
+        if (&view != Views.front())
+            view.Close();
+        else
+            Left = 0;
+        return;
+    }
+    --Left;
+    Action& action = Pick(actions);
+    StepOutcome step;
+    Begin(step, view, action.mood ? *action.mood : RandomMood(Random), action.text);
+    Selected = nullptr;
+    if (action.changes)
+        Clean[&view] = false;
+    action.run(step);
+    Finish(step);
+    if (Selected == &view && !Stuck && WindowOpen() && view.ModalResult() == mrNone)
+        SelectedDuringRead(view);
+}
+
+void UserScenario::SelectedDuringRead(TForm& view) {
+    for (MxSNMPRequest2Edits* binder : Binders()) {
+        TListView* list = binder->ListView;
+        if (!list || !list->Selected() || list->ParentForm() != &view || !list->Showing())
+            continue;
+        const int row = list->Selected()->Index();
+        const auto enabled = [&] {
+            std::vector<std::pair<std::string, bool>> states;
+            for (const ShownField& shown : ShownFields({binder}, view))
+                states.emplace_back(shown.field.name, shown.field.control->Enabled());
+            return states;
+        };
+        const auto during = enabled();
+        StepOutcome again;
+        Begin(again, view, AgentMood{}, "let go of the row and clicked it again, to compare its fields");
+        if (!vcl::testing::clickBelowRows(list))
+            vcl::testing::clickRow(list, row, ssCtrl);
+        if (row < list->Items()->Count())
+            vcl::testing::clickRow(list, row);
+        Finish(again);
+        if (enabled() != during)
+            for (std::size_t i = 0; i < during.size() && i < enabled().size(); ++i)
+                if (during[i].second != enabled()[i].second)
+                    Problem("with row " + std::to_string(row + 1) + " selected while the list was read, " +
+                            InQuotes(during[i].first) + " was " + (during[i].second ? "enabled" : "disabled") +
+                            "; selected again it is " + (enabled()[i].second ? "enabled" : "disabled"));
+    }
+}
+
+std::vector<UserScenario::Action> UserScenario::ActionsIn(TForm& view) {
+    // Each kind of action is as likely as the window allows, however many
+    // controls of the kind it has (a port picker has hundreds of boxes).
+    std::vector<std::pair<int, std::vector<Action>>> kinds(7);
+    kinds[0].first = 14;
+    for (TListView* list : ActionableOf<TListView>(view))
+        AddRowActions(kinds[0].second, view, list);
+    kinds[1].first = 20;
+    AddFieldActions(kinds[1].second, view);
+    kinds[2].first = 8;
+    for (TCheckBox* box : ActionableOf<TCheckBox>(view))
+        kinds[2].second.push_back({(box->Checked() ? "unticked " : "ticked ") + InQuotes(UserNameOf(*box)),
+                                   std::nullopt, true, false, [box](StepOutcome&) { vcl::testing::click(box); }});
+    for (TRadioButton* radio : ActionableOf<TRadioButton>(view))
+        if (!radio->Checked())
+            kinds[2].second.push_back({"chose " + InQuotes(UserNameOf(*radio)), std::nullopt, true, false,
+                                       [radio](StepOutcome&) { vcl::testing::click(radio); }});
+    kinds[3].first = 4;
+    for (TPageControl* pages : ActionableOf<TPageControl>(view))
+        for (int i = 0; i < pages->PageCount(); ++i)
+            if (TTabSheet* sheet = pages->Pages(i); sheet->TabVisible() && pages->ActivePageIndex() != i)
+                kinds[3].second.push_back(
+                    {"switched to the tab " + InQuotes(sheet->Caption()), std::nullopt, false, false,
+                     [pages, sheet](StepOutcome&) { vcl::testing::selectTab(pages, sheet->TabIndex()); }});
+    kinds[4].first = 36;
+    kinds[5].first = 2;
+    for (TButton* button : ActionableOf<TButton>(view)) {
+        const bool closes = CaptionIn(button->Caption(), {"Close", "Cancel", "Exit", "Quit"});
+        // The window's own Close ends the scenario: seldom chosen.
+        AddPress(kinds[closes && &view == Views.front() ? 5 : 4].second, view, button, closes);
+    }
+    kinds[6].first = 8;
+    for (TButton* button : ActionableOf<TButton>(view))
+        if (CaptionIn(button->Caption(), {"Refresh", "Get", "Refresh All"}))
+            AddReadAction(kinds[6].second, view, button);
+    int total = 0;
+    for (const auto& [weight, actions] : kinds)
+        total += actions.empty() ? 0 : weight;
+    if (total == 0)
+        return {};
+    int roll = Roll(total);
+    for (auto& [weight, actions] : kinds) {
+        if (actions.empty())
+            continue;
+        if (roll < weight)
+            return std::move(actions);
+        roll -= weight;
+    }
+    return {};
+}
+
+void UserScenario::AddRowActions(std::vector<Action>& actions, TForm& view, TListView* list) {
+    const int rows = list->Items()->Count();
+    if (rows == 0)
+        return;
+    const int row = Roll(rows);
+    const std::string name = InQuotes(list->Items()->Item(row)->Caption());
+    actions.push_back(
+        {"clicked row " + std::to_string(row + 1) + " (" + name + ")", std::nullopt, false, true,
+         [this, list, row](StepOutcome& step) { Click(step, [list, row] { vcl::testing::clickRow(list, row); }); }});
+    actions.push_back({"double-clicked row " + std::to_string(row + 1) + " (" + name + ")", std::nullopt, false, true,
+                       [this, list, row](StepOutcome& step) {
+                           vcl::testing::clickRow(list, row);
+                           Click(step, [list] { vcl::testing::doubleClick(list); });
+                       }});
+    if (TListItem* selected = list->Selected())
+        actions.push_back(
+            {"let go of row " + InQuotes(selected->Caption()), std::nullopt, false, true, [list](StepOutcome&) {
+                 if (!vcl::testing::clickBelowRows(list) && list->Selected())
+                     vcl::testing::clickRow(list, list->Selected()->Index(), ssCtrl);
+             }});
+    (void)view;
+}
+
+void UserScenario::AddFieldActions(std::vector<Action>& actions, TForm& view) {
+    std::vector<std::string> notDriven;
+    for (TypedField& field : TypedFieldsOf(Binders(), view, notDriven))
+        actions.push_back({"changed " + InQuotes(field.name), std::nullopt, true, false, [this, field](StepOutcome&) {
+                               if (field.change())
+                                   Lines.back() += " to " + InQuotes(*field.typed);
+                               else
+                                   Lines.back() += " (it has no other value)";
+                           }});
+    for (TEdit* edit : ActionableOf<TEdit>(view)) {
+        if (edit->ReadOnly())
+            continue;
+        const std::string text = BadTexts[Roll(static_cast<int>(std::size(BadTexts)))];
+        actions.push_back({"typed " + InQuotes(text) + " into " + InQuotes(UserNameOf(*edit)), std::nullopt, true,
+                           false, [edit, text](StepOutcome&) { TypeInto(edit, text); }});
+    }
+    for (TComboBox* combo : ActionableOf<TComboBox>(view)) {
+        const int count = combo->Items()->Count();
+        if (count == 0)
+            continue;
+        const int item = Roll(count);
+        actions.push_back({"chose " + InQuotes(combo->Items()->Get(item)) + " in " + InQuotes(UserNameOf(*combo)),
+                           std::nullopt, true, false,
+                           [combo, item](StepOutcome&) { vcl::testing::selectItem(combo, item); }});
+    }
+}
+
+void UserScenario::AddPress(std::vector<Action>& actions, TForm& view, TButton* button, bool close) {
+    const std::string caption = Unmarked(button->Caption());
+    const bool dialog = &view != Views.front();
+    actions.push_back(
+        {"pressed " + InQuotes(caption), std::nullopt, false, false,
+         [this, &view, button, caption, dialog, close](StepOutcome& step) {
+             step.button = caption;
+             step.writes =
+                 !close && (CaptionIn(caption, {"Set", "Apply", "Set Checked", "OK", "Add", "Save", "Update"}) ||
+                            (dialog && CaptionIn(caption, {"Edit"})));
+             step.adds = caption.find("Add") != std::string::npos || view.Caption().find("(Add") != std::string::npos;
+             Click(step, [button] { vcl::testing::click(button); });
+         }});
+}
+
+void UserScenario::AddReadAction(std::vector<Action>& actions, TForm& view, TButton* refresh) {
+    const std::string caption = Unmarked(refresh->Caption());
+    AgentMood slow;
+    slow.kind = AgentMood::Slow;
+    actions.push_back({"pressed " + InQuotes(caption) + " and, while it read,", slow, false, false,
+                       [this, &view, refresh](StepOutcome& step) {
+                           vcl::testing::click(refresh);
+                           const std::vector<MxSNMPRequest2Edits*> binders = Binders();
+                           if (std::none_of(binders.begin(), binders.end(),
+                                            [](const MxSNMPRequest2Edits* binder) { return binder->Busy != 0; })) {
+                               Lines.back() += " (the read had ended)";
+                               return;
+                           }
+                           std::vector<Action> during;
+                           for (TListView* list : ActionableOf<TListView>(view))
+                               AddRowActions(during, view, list);
+                           for (TButton* button : ActionableOf<TButton>(view))
+                               if (!CaptionIn(button->Caption(), {"Close", "Cancel", "Exit", "Quit"}))
+                                   AddPress(during, view, button, false);
+                           if (during.empty())
+                               return;
+                           Action& next = Pick(during);
+                           Lines.back() += " " + next.text;
+                           next.run(step);
+                           Selected = next.selects ? &view : nullptr;
+                       }});
+}
+
+void UserScenario::Click(StepOutcome& step, const std::function<void()>& click) {
+    bool opened = false;
+    vcl::testing::whenModal([this, &step, &opened](TForm& dialog) {
+        opened = true;
+        PlayDialog(step, dialog);
+    });
+    click();
+    if (!opened)
+        vcl::testing::clearModalActions();
+}
+
+void UserScenario::PlayDialog(StepOutcome& step, TForm& dialog) {
+    Views.push_back(&dialog);
+    try {
+        Finish(step);
+        Lines.push_back("   dialog " + InQuotes(dialog.Caption()) + " opened");
+        Clean[&dialog] = true;
+        // A dialog of a new row shows the new row's presets, not the selected one.
+        const bool adds = step.adds || dialog.Caption().find("Add") != std::string::npos;
+        if (!Stuck && !adds)
+            for (const std::string& problem : Rules.SelectedRowShown(dialog))
+                Problem("the dialog opened on the selected row, yet " + problem);
+        PlayIn(dialog);
+        if (dialog.ModalResult() == mrNone) {
+            StepOutcome closing;
+            Begin(closing, dialog, AgentMood{}, "closed the dialog (the scenario's steps are played)");
+            dialog.Close();
+            Finish(closing);
+        }
+    } catch (const std::exception& error) {
+        // The dialog's loop would swallow it and keep the dialog open.
+        Problem(std::string("the scenario itself failed: ") + error.what());
+        Stuck = true;
+    }
+    if (dialog.ModalResult() == mrNone)
+        dialog.Close();
+    Views.pop_back();
+    Clean.erase(&dialog);
+    // The rest of the step that opened the dialog: no step of its own.
+    Begin(step, *Views.back(), AgentMood{}, "(the dialog has closed)");
+    --Number;
+    Lines.back() = "   " + Lines.back().substr(Lines.back().find(". ") + 2);
+}
+
+} // namespace apptest

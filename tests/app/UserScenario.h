@@ -1,0 +1,116 @@
+#pragma once
+// A user's scenario on one window, from a seed: a few dozen steps chosen at
+// random among what the window offers at each moment (select a row, let go
+// of it, type a value or a text no field takes, empty a field, tick,
+// choose, switch tabs, press a button, answer its question either way,
+// work in the dialog it opens, press a button while a read runs), the agent
+// answering each step at random as usual, late, with a refusal or not at
+// all. After every step the window is held to the scenario rules; each
+// problem is kept with the steps that led to it.
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "AgentLog.h"
+#include "AgentMoods.h"
+#include "AgentValues.h"
+#include "ScenarioRules.h"
+#include "vcl/Testing.h"
+
+namespace apptest {
+
+// What a scenario needs of the agent it plays against.
+struct ScenarioAgent {
+    int port = 0;
+    AgentMoods* moods = nullptr;
+    RequestLog* log = nullptr;
+    // The agent's objects as it loaded them, read once: a scenario that
+    // begins after the agent's reset, with nothing written since, starts
+    // from them instead of a walk of its own.
+    std::shared_ptr<const AgentValues> loaded;
+};
+
+class UserScenario {
+public:
+    UserScenario(uint64_t seed, int steps, const ScenarioAgent& agent);
+
+    // Plays on the window once it shows, and on the dialogs its buttons
+    // open, until the steps are played or the window is closed.
+    void Play(TForm& window);
+
+    const std::vector<std::string>& Problems() const { return Found; }
+    // The steps played, one a line, numbered, each with what it left.
+    std::string Steps() const;
+    int Played() const { return Number; }
+
+private:
+    // One thing the user can do now, and its words.
+    struct Action {
+        std::string text;
+        // The agent's answer the action needs; a random one otherwise.
+        std::optional<AgentMood> mood;
+        bool changes = false; // it changes what a field shows
+        bool selects = false; // it selects a row or lets go of one
+        std::function<void(StepOutcome&)> run;
+    };
+
+    void PlayIn(TForm& view);
+    void Step(TForm& view);
+    std::vector<Action> ActionsIn(TForm& view);
+    void AddPress(std::vector<Action>& actions, TForm& view, TButton* button, bool close);
+    void AddRowActions(std::vector<Action>& actions, TForm& view, TListView* list);
+    void AddFieldActions(std::vector<Action>& actions, TForm& view);
+    void AddReadAction(std::vector<Action>& actions, TForm& view, TButton* refresh);
+    // Runs the click; a dialog it opens is played in, the step that opened
+    // it ending as the dialog shows.
+    void Click(StepOutcome& step, const std::function<void()>& click);
+    void PlayDialog(StepOutcome& step, TForm& dialog);
+    // A row selected while the rows were read leaves its fields, once the
+    // read has ended, as a selection of the row when nothing runs does: the
+    // check lets go of the row and selects it again.
+    void SelectedDuringRead(TForm& view);
+
+    void Begin(StepOutcome& step, TForm& view, const AgentMood& mood, const std::string& text);
+    // Waits for the window, reads what reached the agent, checks the rules.
+    void Finish(StepOutcome& step);
+    void Check(StepOutcome& step);
+    void Problem(const std::string& problem);
+    void ReadHeld();
+    void ShortenTimeouts(bool shorten);
+    std::vector<MxSNMPRequest2Edits*> Binders() const;
+    bool WindowOpen() const;
+    template <class T> T& Pick(std::vector<T>& items) {
+        return items[std::uniform_int_distribution<std::size_t>(0, items.size() - 1)(Random)];
+    }
+    int Roll(int below) { return std::uniform_int_distribution<int>(0, below - 1)(Random); }
+
+    std::mt19937_64 Random;
+    int Left;
+    ScenarioAgent Agent;
+    std::vector<TForm*> Views;
+    ScenarioRules Rules{Views};
+    std::shared_ptr<const AgentValues> Held;
+    vcl::testing::MessageBoxResponder Boxes;
+    std::size_t BoxesBefore = 0;
+    std::vector<std::pair<MxSNMPRequest2Edits*, int32_t>> Timeouts;
+    // Whether the fields of the view show what the window put there since
+    // the last selection or read, no change of the user's.
+    std::map<const TForm*, bool> Clean;
+    // What the window's fields showed as it opened (field name and value).
+    std::set<std::pair<std::string, std::string>> Opening;
+    // The view where the step selected a row while a read ran.
+    const TForm* Selected = nullptr;
+    std::vector<std::string> Lines;
+    std::vector<std::string> Found;
+    int Number = 0;
+    bool Stuck = false;
+};
+
+} // namespace apptest

@@ -1,0 +1,186 @@
+// Seeded random user scenarios on every dedicated window and every generic
+// page, each opened from its menu item against kswsim serving the shipped
+// single switch: a few dozen steps of a user (select a row, let go of it,
+// type a value or a text no field takes, empty a field, tick, choose,
+// switch tabs, press each button, answer its question either way, work in
+// the dialog it opens and open it again, press a button while a read
+// runs), the agent answering each step at random as usual, late, with a
+// refusal of any error status, or not at all. After every step the window
+// is held to the scenario rules (tests/app/ScenarioRules.h). A failure
+// prints the seed, the steps and what to run to replay it.
+//
+// KSW_SCENARIOS=N plays N scenarios on each window (a fixed number in CI);
+// KSW_SCENARIO_STEPS=N plays N steps in each; KSW_SCENARIO_SEED=handler/seed
+// replays one scenario alone.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "AgentLog.h"
+#include "AgentMoods.h"
+#include "AgentValues.h"
+#include "EveryWindowRun.h"
+#include "UserScenario.h"
+#include "vcl/Testing.h"
+
+namespace user_scenario_test {
+
+namespace {
+
+using apptest::CommandsOf;
+
+// Steps per scenario in CI: a dedicated window has its own code, a generic
+// page the code of every other. Under the sanitizers opening a window costs
+// as much as a few steps: a scenario of fewer steps is played on one window
+// in two there, and the generic pages are left out (CMakePresets.json).
+// KSW_SCENARIOS plays its number of scenarios on every window.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int DedicatedSteps = 4;
+constexpr int GenericSteps = 2;
+constexpr int WindowsPerScenario = 2;
+#else
+constexpr int DedicatedSteps = 24;
+constexpr int GenericSteps = 5;
+constexpr int WindowsPerScenario = 1;
+#endif
+constexpr int ScenariosPerWindow = 1;
+
+// Windows the scenarios cannot drive, and why.
+const std::map<std::string, std::string> NotDriven = {};
+
+int FromEnvironment(const char* name, int fallback) {
+    const char* value = std::getenv(name);
+    return value && *value ? std::atoi(value) : fallback;
+}
+
+// The seed of a window's scenario: the same in every run.
+uint64_t SeedOf(const std::string& handler, int scenario) {
+    uint64_t hash = 1469598103934665603ULL;
+    for (unsigned char c : handler)
+        hash = (hash ^ c) * 1099511628211ULL;
+    return hash ^ (static_cast<uint64_t>(scenario) * 0x9E3779B97F4A7C15ULL);
+}
+
+// The scenario to replay alone: "handler/seed".
+struct Replay {
+    std::string handler;
+    uint64_t seed = 0;
+};
+
+std::optional<Replay> ReplayAsked() {
+    const char* value = std::getenv("KSW_SCENARIO_SEED");
+    if (!value || !*value)
+        return std::nullopt;
+    const std::string text = value;
+    const std::size_t slash = text.find('/');
+    if (slash == std::string::npos)
+        return std::nullopt;
+    return Replay{text.substr(0, slash), std::stoull(text.substr(slash + 1))};
+}
+
+struct Tally {
+    int windows = 0;
+    int scenarios = 0;
+    int steps = 0;
+    std::vector<std::string> notDriven;
+};
+
+class UserScenarios : public apptest::EveryWindowRun {
+protected:
+    void Start() {
+        StartAgent({"--control", dir.file("control")});
+        ASSERT_NE(port, 0);
+        moods.emplace(agent, dir.file("control"));
+        log.emplace(LogFile());
+        loaded = std::make_shared<const apptest::AgentValues>(port);
+    }
+
+    // A refusal of the agent is told apart by the step's rules: refusals are
+    // asked of the agent at random.
+    void SyntaxRefused(const apptest::LoggedSet&) override {}
+
+    // Plays the window's scenarios, or the one asked for alone.
+    void PlayOn(const std::string& handler, const std::string& item, int steps) {
+        if (const auto skipped = NotDriven.find(handler); skipped != NotDriven.end()) {
+            tally.notDriven.push_back(handler + ": " + skipped->second);
+            return;
+        }
+        const std::optional<Replay> replay = ReplayAsked();
+        if (replay && replay->handler != handler)
+            return;
+        const int asked = FromEnvironment("KSW_SCENARIOS", 0);
+        if (!replay && asked == 0 && met++ % WindowsPerScenario != 0)
+            return;
+        const int scenarios = replay ? 1 : asked > 0 ? asked : ScenariosPerWindow;
+        steps = FromEnvironment("KSW_SCENARIO_STEPS", steps);
+        ++tally.windows;
+        for (int k = 0; k < scenarios; ++k) {
+            const uint64_t seed = replay ? replay->seed : SeedOf(handler, k);
+            SCOPED_TRACE(handler + "/" + std::to_string(seed));
+            moods->Reset();
+            apptest::UserScenario scenario(seed, steps, {port, &*moods, &*log, loaded});
+            Open(item, [&](TForm& window) { scenario.Play(window); });
+            ++tally.scenarios;
+            tally.steps += scenario.Played();
+            if (scenario.Problems().empty())
+                continue;
+            std::string problems;
+            for (const std::string& problem : scenario.Problems())
+                problems += "  " + problem + "\n";
+            ADD_FAILURE() << handler << ", seed " << seed << ":\n"
+                          << problems << "steps:\n"
+                          << scenario.Steps() << "replay: KSW_SCENARIO_SEED=" << handler << "/" << seed << " ctest -R '"
+                          << ::testing::UnitTest::GetInstance()->current_test_info()->name() << "'";
+        }
+    }
+
+    void Report(const char* what) const {
+        std::printf("%s: %d %s, %d scenarios, %d steps\n", GetParam().c_str(), tally.windows, what, tally.scenarios,
+                    tally.steps);
+        for (const std::string& window : tally.notDriven)
+            std::printf("  not driven: %s\n", window.c_str());
+    }
+
+    std::optional<apptest::AgentMoods> moods;
+    std::optional<apptest::RequestLog> log;
+    std::shared_ptr<const apptest::AgentValues> loaded;
+    Tally tally;
+    // The windows met, played on or not.
+    int met = 0;
+};
+
+using UserScenariosInDedicatedWindows = UserScenarios;
+using UserScenariosInGenericPages = UserScenarios;
+
+TEST_P(UserScenariosInDedicatedWindows, KeepTheWindowToTheRules) {
+    const auto commands = CommandsOf<DedicatedPageEntry>(GetParam(), &apptest::DedicatedOf);
+    Start();
+    for (const auto& [entry, item] : commands)
+        PlayOn(entry->handler, item, DedicatedSteps);
+    Report("dedicated windows");
+}
+
+TEST_P(UserScenariosInGenericPages, KeepThePageToTheRules) {
+    const auto commands = CommandsOf<GenericPageEntry>(GetParam(), &apptest::GenericOf);
+    Start();
+    for (const auto& [entry, item] : commands)
+        PlayOn(entry->handler, item, GenericSteps);
+    Report("generic pages");
+}
+
+INSTANTIATE_TEST_SUITE_P(Menu, UserScenariosInDedicatedWindows,
+                         ::testing::ValuesIn(apptest::MenusWith(&apptest::HasDedicatedWindows)), &apptest::MenuName);
+INSTANTIATE_TEST_SUITE_P(Menu, UserScenariosInGenericPages,
+                         ::testing::ValuesIn(apptest::MenusWith(&apptest::HasGenericPages)), &apptest::MenuName);
+
+} // namespace
+
+} // namespace user_scenario_test
