@@ -52,6 +52,12 @@ void ListTree::currentChanged(const QModelIndex& current, const QModelIndex& pre
   }
 }
 
+void ListTree::rowsInserted(const QModelIndex& parent, int start, int end) {
+  QTreeWidget::rowsInserted(parent, start, end);
+  if (hasFocus() && !currentIndex().isValid())
+    selectionModel()->setCurrentIndex(model()->index(0, 0), QItemSelectionModel::NoUpdate);
+}
+
 // The frame is the list's own paint, the rows the viewport's: both change.
 void ListTree::focusInEvent(QFocusEvent* event) {
   QTreeWidget::focusInEvent(event);

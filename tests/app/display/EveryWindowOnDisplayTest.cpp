@@ -12,11 +12,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "EveryWindowRun.h"
@@ -125,29 +127,55 @@ TabRun TabThrough(TForm& window) {
     return run;
 }
 
+// The top-left corner of the window's frame as the X server has it now.
+std::pair<int, int> FrameCorner(TForm& window) {
+    syncWithWindowSystem();
+    const TRect frame = shownFrame(&window);
+    return {frame.Left, frame.Top};
+}
+
+// The frame's corner once the window manager has done placing it: the
+// same for 200 ms (it may place a moved window in more than one step).
+std::pair<int, int> SettledCorner(TForm& window) {
+    using Clock = std::chrono::steady_clock;
+    auto last = FrameCorner(window);
+    auto since = Clock::now();
+    waitUntil([&] {
+        const auto now = FrameCorner(window);
+        if (now != last) {
+            last = now;
+            since = Clock::now();
+        }
+        return Clock::now() - since >= std::chrono::milliseconds(200);
+    });
+    return last;
+}
+
 // The active window moved through the X server until its frame's top-left
 // corner is the available area's, as a user drags it: a window manager
-// takes the position asked for as the frame's or as the client area's.
+// takes the position asked for as the frame's or as the client area's, so
+// each move asks again, corrected by where the frame landed.
 void DragToTheTopLeftCorner(TForm& window) {
     ASSERT_TRUE(waitActive(&window));
     const TRect area = Screen->WorkAreaRect();
+    const std::pair<int, int> corner{area.Left, area.Top};
     // The window manager may announce the active window a moment after Qt
     // sees it active: until then xdotool finds none, and the move is tried again.
-    const auto move = [](int left, int top) {
-        const std::string command = "xdotool getactivewindow windowmove -- " + std::to_string(left) + " " +
-                                    std::to_string(top) + " 2>/dev/null";
+    const auto move = [](std::pair<int, int> to) {
+        const std::string command = "xdotool getactivewindow windowmove -- " + std::to_string(to.first) + " " +
+                                    std::to_string(to.second) + " 2>/dev/null";
         return waitUntil([&] { return std::system(command.c_str()) == 0; });
     };
-    const auto frameAt = [&](int left, int top) {
-        syncWithWindowSystem();
-        return shownFrame(&window).Left == left && shownFrame(&window).Top == top;
-    };
-    const TRect opened = shownFrame(&window);
-    ASSERT_TRUE(move(area.Left, area.Top));
-    ASSERT_TRUE(waitUntil([&] { return !frameAt(opened.Left, opened.Top); })) << "the window did not move";
-    const TRect moved = shownFrame(&window);
-    ASSERT_TRUE(move(2 * area.Left - moved.Left, 2 * area.Top - moved.Top));
-    ASSERT_TRUE(waitUntil([&] { return frameAt(area.Left, area.Top); })) << Text(shownFrame(&window));
+    auto asked = corner;
+    auto landed = FrameCorner(window);
+    for (int moves = 0; moves < 4 && landed != corner; ++moves) {
+        const auto before = landed;
+        ASSERT_TRUE(move(asked));
+        waitUntil([&] { return FrameCorner(window) != before; }, 2000);
+        landed = SettledCorner(window);
+        asked = {asked.first + corner.first - landed.first, asked.second + corner.second - landed.second};
+    }
+    ASSERT_TRUE(landed == corner) << Text(shownFrame(&window));
 }
 
 struct Tally {

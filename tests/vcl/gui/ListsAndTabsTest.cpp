@@ -147,6 +147,22 @@ TEST_F(ListViewTest, GetItemAtFindsTheRowUnderAPoint) {
   EXPECT_EQ(found->Caption(), "1");
 }
 
+// The rows of a list that has the focus arrive after it took the focus
+// (a page is read after it opens) or after a refresh emptied it: Space
+// chooses the first of them, as it does when the rows were there first.
+TEST_F(ListViewTest, SpaceChoosesTheFirstRowOfRowsThatCameAfterTheFocus) {
+  ASSERT_TRUE(waitActive(&form));
+  focus(view);
+  for (const char* step : {"first read", "refresh"}) {
+    SCOPED_TRACE(step);
+    view->Clear();
+    addRow("1", "a");
+    addRow("2", "b");
+    pressKeyAtFocus(VK_SPACE);
+    EXPECT_EQ(view->Selected(), view->Items()->Item(0));
+  }
+}
+
 TEST_F(ListViewTest, DeletingAndClearingItems) {
   addRow("1", "a");
   addRow("2", "b");
