@@ -110,6 +110,11 @@ function(ksw_test_code_optimisation target)
   target_compile_options(${target} PRIVATE $<$<NOT:$<CONFIG:Debug>>:-O1>)
 endfunction()
 
+# Test files, relative to tests/, that a build leaves out: the sanitizer
+# build does not compile the files whose every test its test preset would
+# leave out.
+set(KSW_TESTS_LEFT_OUT "" CACHE STRING "Test files (relative to tests/) that are not built")
+
 # ksw_tests(<layer> [DEPS <targets>...] [GUI_SHARDS <count>])
 # One GoogleTest executable per label folder under tests/<layer>/:
 # unit/, interop/ and gui/ give <layer>_unit_tests and so on, each test
@@ -126,6 +131,9 @@ function(ksw_tests layer)
   file(GLOB support CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   foreach(label unit interop gui display)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${label}/*.cpp)
+    foreach(left_out IN LISTS KSW_TESTS_LEFT_OUT)
+      list(REMOVE_ITEM sources ${CMAKE_SOURCE_DIR}/tests/${left_out})
+    endforeach()
     if(NOT sources)
       continue()
     endif()
