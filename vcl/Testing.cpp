@@ -407,23 +407,32 @@ void tick(TTimer* timer, int times) {
   for (int i = 0; i < times; ++i) timer->Tick();
 }
 
+namespace {
+void runLoopPass() {
+  QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+  detail::runDeferredFrees();
+}
+}  // namespace
+
+// On a loaded machine the test may get the processor back only after the
+// time is up: the loop still runs once then, so that what came in while the
+// test waited for its turn is handled.
 void runFor(int milliseconds) {
   detail::ensureApp();
   QDeadlineTimer deadline(milliseconds);
-  while (!deadline.hasExpired()) {
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    detail::runDeferredFrees();
+  do {
+    runLoopPass();
     QThread::msleep(1);
-  }
+  } while (!deadline.hasExpired());
 }
 
 bool waitUntil(const std::function<bool()>& condition, int timeoutMs) {
   detail::ensureApp();
   QDeadlineTimer deadline(timeoutMs);
   while (!condition()) {
-    if (deadline.hasExpired()) return false;
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    detail::runDeferredFrees();
+    const bool late = deadline.hasExpired();
+    runLoopPass();
+    if (late) return condition();
     QThread::msleep(1);
   }
   return true;

@@ -201,6 +201,26 @@ TEST(SocketNotifier, ReadableDescriptorRunsTheCallback) {
   close(fds[1]);
 }
 
+// A test that gets the processor back only once its time is up (a loaded
+// machine) still runs the loop once: what came in meanwhile is handled.
+TEST(Timers, TheLoopRunsOnceWhenTheTimeIsUpBeforeTheFirstPass) {
+  int fds[2];
+  ASSERT_EQ(pipe(fds), 0);
+  int calls = 0;
+  TSocketNotifier notifier(fds[0], [&] {
+    char c;
+    ASSERT_EQ(read(fds[0], &c, 1), 1);
+    ++calls;
+  });
+  ASSERT_EQ(write(fds[1], "x", 1), 1);
+  runFor(0);
+  EXPECT_EQ(calls, 1) << "runFor";
+  ASSERT_EQ(write(fds[1], "y", 1), 1);
+  EXPECT_TRUE(waitUntil([&] { return calls == 2; }, 0)) << "waitUntil";
+  close(fds[0]);
+  close(fds[1]);
+}
+
 TEST(Controls, RadioGroupItemIndexFiresOnClick) {
   TForm form(nullptr);
   auto* group = new TRadioGroup(&form);
