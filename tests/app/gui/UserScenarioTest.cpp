@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <optional>
@@ -86,6 +87,19 @@ std::optional<Replay> ReplayAsked() {
     return Replay{text.substr(0, slash), std::stoull(text.substr(slash + 1))};
 }
 
+// The command that runs the current test alone, with the environment CTest
+// gives it, whether CTest runs one test per program or the program's tests
+// in shares.
+std::string ThisTestCommand() {
+    std::string command;
+    for (const char* name : {"KSW_BIN_DIR", "KSW_SOURCE_DIR", "QT_QPA_PLATFORM"})
+        if (const char* value = std::getenv(name))
+            command += std::string(name) + "=" + value + " ";
+    const ::testing::TestInfo& test = *::testing::UnitTest::GetInstance()->current_test_info();
+    return command + std::filesystem::read_symlink("/proc/self/exe").string() + " --gtest_filter='" +
+           test.test_suite_name() + "." + test.name() + "'";
+}
+
 struct Tally {
     int windows = 0;
     int scenarios = 0;
@@ -137,8 +151,7 @@ protected:
                 problems += "  " + problem + "\n";
             ADD_FAILURE() << handler << ", seed " << seed << ":\n"
                           << problems << "steps:\n"
-                          << scenario.Steps() << "replay: KSW_SCENARIO_SEED=" << handler << "/" << seed << " ctest -R '"
-                          << ::testing::UnitTest::GetInstance()->current_test_info()->name() << "'";
+                          << scenario.Steps() << "replay: KSW_SCENARIO_SEED=" << handler << "/" << seed << " " << ThisTestCommand();
         }
     }
 
