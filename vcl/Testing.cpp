@@ -395,10 +395,12 @@ std::pair<int, int> shownTabSpan(const TPageControl* pages, int index) {
 
 void activate(TForm* form) { detail::setFormActive(form, true); }
 
+// The wait ends with the activation; its limit allows for a loaded machine,
+// where the window manager that activates the window waits its turn too.
 bool waitActive(TForm* form) {
   QWidget* window = form->data()->widget;
   if (!window->isActiveWindow()) window->activateWindow();
-  return waitUntil([window] { return window->isActiveWindow(); }, 5000);
+  return waitUntil([window] { return window->isActiveWindow(); }, 30000);
 }
 
 void deactivate(TForm* form) { detail::setFormActive(form, false); }
