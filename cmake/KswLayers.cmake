@@ -28,6 +28,24 @@ function(ksw_layer name)
   target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
 endfunction()
 
+# ksw_layer_module(<layer> <name> <source> LIBS <targets>...)
+# A shared object <name>.so that the layer loads at run time, built beside
+# the programs (every program made with the layer finds it there), exporting
+# only what its source marks as exported.
+function(ksw_layer_module layer name source)
+  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  add_library(${name} MODULE ${source})
+  set_target_properties(${name} PROPERTIES
+    PREFIX ""
+    LIBRARY_OUTPUT_DIRECTORY ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}
+    CXX_VISIBILITY_PRESET hidden
+    VISIBILITY_INLINES_HIDDEN ON)
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
+  target_compile_options(${name} PRIVATE ${KSW_PRODUCT_FLAGS})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS})
+  add_dependencies(${layer} ${name})
+endfunction()
+
 # ksw_page_headers()
 # The precompiled header the page groups share, made once by its own target
 # with the page groups' flags.
@@ -92,6 +110,11 @@ function(ksw_test_code_optimisation target)
   target_compile_options(${target} PRIVATE $<$<NOT:$<CONFIG:Debug>>:-O1>)
 endfunction()
 
+# Test files, relative to tests/, that a build leaves out: the sanitizer
+# build does not compile the files whose every test its test preset would
+# leave out.
+set(KSW_TESTS_LEFT_OUT "" CACHE STRING "Test files (relative to tests/) that are not built")
+
 # ksw_tests(<layer> [DEPS <targets>...] [GUI_SHARDS <count>])
 # One GoogleTest executable per label folder under tests/<layer>/:
 # unit/, interop/ and gui/ give <layer>_unit_tests and so on, each test
@@ -108,6 +131,9 @@ function(ksw_tests layer)
   file(GLOB support CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   foreach(label unit interop gui display)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${label}/*.cpp)
+    foreach(left_out IN LISTS KSW_TESTS_LEFT_OUT)
+      list(REMOVE_ITEM sources ${CMAKE_SOURCE_DIR}/tests/${left_out})
+    endforeach()
     if(NOT sources)
       continue()
     endif()
