@@ -165,17 +165,21 @@ function(ksw_tests layer)
       # The tests run on the two screens users have most, each test's name
       # starting with its screen's size; Tab takes the same way through a
       # window on either, so the every-window Tab checks run on the larger.
+      # The every-window check of the largest menu takes half a minute on
+      # an idle machine and five on a fifth of a core (the test program,
+      # its X server and its window manager waiting their turns): the
+      # limit catches a hang, not a slow machine.
       gtest_discover_tests(${target}
         DISCOVERY_MODE PRE_TEST
         DISCOVERY_TIMEOUT 120
         TEST_PREFIX 1024x768.
         TEST_FILTER -*.TabReachesEveryButton/*
-        PROPERTIES LABELS ${label} TIMEOUT 300 ENVIRONMENT KSW_SCREEN=1024x768)
+        PROPERTIES LABELS ${label} TIMEOUT 1200 ENVIRONMENT KSW_SCREEN=1024x768)
       gtest_discover_tests(${target}
         DISCOVERY_MODE PRE_TEST
         DISCOVERY_TIMEOUT 120
         TEST_PREFIX 1280x1024.
-        PROPERTIES LABELS ${label} TIMEOUT 300 ENVIRONMENT KSW_SCREEN=1280x1024)
+        PROPERTIES LABELS ${label} TIMEOUT 1200 ENVIRONMENT KSW_SCREEN=1280x1024)
     elseif(KSW_TEST_SHARDS)
       set(shards ${KSW_TEST_SHARDS_${label}})
       if(label STREQUAL gui AND ARG_GUI_SHARDS)

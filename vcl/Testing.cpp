@@ -395,10 +395,12 @@ std::pair<int, int> shownTabSpan(const TPageControl* pages, int index) {
 
 void activate(TForm* form) { detail::setFormActive(form, true); }
 
+// The wait ends with the activation; its limit allows for a loaded machine,
+// where the window manager that activates the window waits its turn too.
 bool waitActive(TForm* form) {
   QWidget* window = form->data()->widget;
   if (!window->isActiveWindow()) window->activateWindow();
-  return waitUntil([window] { return window->isActiveWindow(); }, 5000);
+  return waitUntil([window] { return window->isActiveWindow(); }, 30000);
 }
 
 void deactivate(TForm* form) { detail::setFormActive(form, false); }
@@ -407,23 +409,32 @@ void tick(TTimer* timer, int times) {
   for (int i = 0; i < times; ++i) timer->Tick();
 }
 
+namespace {
+void runLoopPass() {
+  QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+  detail::runDeferredFrees();
+}
+}  // namespace
+
+// On a loaded machine the test may get the processor back only after the
+// time is up: the loop still runs once then, so that what came in while the
+// test waited for its turn is handled.
 void runFor(int milliseconds) {
   detail::ensureApp();
   QDeadlineTimer deadline(milliseconds);
-  while (!deadline.hasExpired()) {
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    detail::runDeferredFrees();
+  do {
+    runLoopPass();
     QThread::msleep(1);
-  }
+  } while (!deadline.hasExpired());
 }
 
 bool waitUntil(const std::function<bool()>& condition, int timeoutMs) {
   detail::ensureApp();
   QDeadlineTimer deadline(timeoutMs);
   while (!condition()) {
-    if (deadline.hasExpired()) return false;
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    detail::runDeferredFrees();
+    const bool late = deadline.hasExpired();
+    runLoopPass();
+    if (late) return condition();
     QThread::msleep(1);
   }
   return true;

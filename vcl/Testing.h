@@ -167,10 +167,12 @@ void activate(TForm* form);
 bool waitActive(TForm* form);
 void deactivate(TForm* form);
 
-// Timers: run ticks now, or let real time pass with the event loop running.
+// Timers: run ticks now, or let real time pass with the event loop running
+// (at least one pass of it, however late the test gets the processor back).
 void tick(TTimer* timer, int times = 1);
 void runFor(int milliseconds);
-// Runs the event loop until the condition holds or the time is up.
+// Runs the event loop until the condition holds or the time is up (and one
+// pass after that, before the condition is asked the last time).
 bool waitUntil(const std::function<bool()>& condition, int timeoutMs = 5000);
 
 // The control's text is drawn greyed, as that of a control that takes no

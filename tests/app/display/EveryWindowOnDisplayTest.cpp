@@ -38,9 +38,12 @@ namespace {
 
 using namespace vcl::testing;
 
-constexpr int ReadLimitMs = 10000;
-constexpr int FrameLimitMs = 5000;
-constexpr int KeyLimitMs = 5000;
+// Limits of the waits for an effect: each wait ends as soon as the effect
+// is there, so they are set for a loaded machine, where the test program,
+// the X server and the window manager each wait their turn for a core.
+constexpr int ReadLimitMs = 30000;
+constexpr int FrameLimitMs = 30000;
+constexpr int KeyLimitMs = 30000;
 
 std::string Text(const TRect& r) {
     return std::to_string(r.Left) + "," + std::to_string(r.Top) + " to " + std::to_string(r.Right) + "," +
@@ -63,7 +66,8 @@ std::string OutsideOf(const TRect& frame, const TRect& area) {
 // The window once the window manager has framed and placed it.
 TRect PlacedFrame(const TForm& window) {
     const int clientHeight = window.ClientHeight();
-    waitUntil([&] { return shownFrame(&window).Height() > clientHeight; }, FrameLimitMs);
+    EXPECT_TRUE(waitUntil([&] { return shownFrame(&window).Height() > clientHeight; }, FrameLimitMs))
+        << "the window manager did not frame \"" << window.Caption() << "\"";
     syncWithWindowSystem();
     return shownFrame(&window);
 }
@@ -171,7 +175,9 @@ void DragToTheTopLeftCorner(TForm& window) {
     for (int moves = 0; moves < 4 && landed != corner; ++moves) {
         const auto before = landed;
         ASSERT_TRUE(move(asked));
-        waitUntil([&] { return FrameCorner(window) != before; }, 2000);
+        // Each move asks for a place other than where the frame is: it moves.
+        ASSERT_TRUE(waitUntil([&] { return FrameCorner(window) != before; }, FrameLimitMs))
+            << "the window did not move from " << before.first << "," << before.second;
         landed = SettledCorner(window);
         asked = {asked.first + corner.first - landed.first, asked.second + corner.second - landed.second};
     }

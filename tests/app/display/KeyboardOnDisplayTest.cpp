@@ -32,8 +32,11 @@ namespace {
 
 using namespace vcl::testing;
 
-constexpr int KeyLimitMs = 5000;
-constexpr int ReadLimitMs = 10000;
+// Limits of the waits for an effect: each wait ends as soon as the effect
+// is there, so they are set for a loaded machine, where the test program,
+// the X server and the window manager each wait their turn for a core.
+constexpr int KeyLimitMs = 30000;
+constexpr int ReadLimitMs = 30000;
 constexpr int MaxTabs = 80;
 
 // xdotool's arguments; the keys go to the window that has the focus.

@@ -411,9 +411,11 @@ struct DelayedRead {
     std::unique_ptr<MxSNMPRequest> request;
 };
 
+// The reply, not the bound, ends the wait (however late a loaded machine
+// lets it come).
 TEST(RequestLifetimeTest, DestroyingARequestWaitsForADelayedReply) {
     DelayedRead read(400, 100);
-    EXPECT_LT(read.Destroy(), 3000u);
+    EXPECT_LT(read.Destroy(), MxSNMPRequest::WaitLimitMs);
     EXPECT_EQ(read.completions.Count, 1);
 }
 

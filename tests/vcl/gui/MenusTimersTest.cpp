@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <memory>
+
 #include "vcl/Chart.h"
 #include "vcl/SocketNotifier.h"
 #include "vcl/Testing.h"
@@ -177,28 +179,52 @@ TEST(Controls, AClickHandlerMayDeleteItsWindow) {
   EXPECT_EQ(clicks, 1);
 }
 
-TEST(SocketNotifier, ReadableDescriptorRunsTheCallback) {
-  int fds[2];
-  ASSERT_EQ(pipe(fds), 0);
+// A pipe whose reading end a notifier watches, counting the bytes it reads.
+struct WatchedPipe {
+  WatchedPipe() {
+    EXPECT_EQ(pipe(fds), 0);
+    notifier = std::make_unique<TSocketNotifier>(fds[0], [this] {
+      char c;
+      ASSERT_EQ(read(fds[0], &c, 1), 1);
+      ++calls;
+    });
+  }
+  ~WatchedPipe() {
+    notifier.reset();
+    close(fds[0]);
+    close(fds[1]);
+  }
+  void send() { ASSERT_EQ(write(fds[1], "x", 1), 1); }
+
+  int fds[2] = {-1, -1};
   int calls = 0;
-  TSocketNotifier notifier(fds[0], [&] {
-    char c;
-    ASSERT_EQ(read(fds[0], &c, 1), 1);
-    ++calls;
-  });
-  EXPECT_EQ(notifier.Socket(), fds[0]);
+  std::unique_ptr<TSocketNotifier> notifier;
+};
+
+TEST(SocketNotifier, ReadableDescriptorRunsTheCallback) {
+  WatchedPipe watched;
+  EXPECT_EQ(watched.notifier->Socket(), watched.fds[0]);
   runFor(10);
-  EXPECT_EQ(calls, 0);
-  ASSERT_EQ(write(fds[1], "x", 1), 1);
-  EXPECT_TRUE(waitUntil([&] { return calls == 1; }));
-  notifier.SetEnabled(false);
-  ASSERT_EQ(write(fds[1], "y", 1), 1);
+  EXPECT_EQ(watched.calls, 0);
+  watched.send();
+  EXPECT_TRUE(waitUntil([&] { return watched.calls == 1; }));
+  watched.notifier->SetEnabled(false);
+  watched.send();
   runFor(20);
-  EXPECT_EQ(calls, 1);
-  notifier.SetEnabled(true);
-  EXPECT_TRUE(waitUntil([&] { return calls == 2; }));
-  close(fds[0]);
-  close(fds[1]);
+  EXPECT_EQ(watched.calls, 1);
+  watched.notifier->SetEnabled(true);
+  EXPECT_TRUE(waitUntil([&] { return watched.calls == 2; }));
+}
+
+// A test that gets the processor back only once its time is up (a loaded
+// machine) still runs the loop once: what came in meanwhile is handled.
+TEST(Timers, TheLoopRunsOnceWhenTheTimeIsUpBeforeTheFirstPass) {
+  WatchedPipe watched;
+  watched.send();
+  runFor(0);
+  EXPECT_EQ(watched.calls, 1) << "runFor";
+  watched.send();
+  EXPECT_TRUE(waitUntil([&] { return watched.calls == 2; }, 0)) << "waitUntil";
 }
 
 TEST(Controls, RadioGroupItemIndexFiresOnClick) {
