@@ -28,6 +28,24 @@ function(ksw_layer name)
   target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
 endfunction()
 
+# ksw_layer_module(<layer> <name> <source> LIBS <targets>...)
+# A shared object <name>.so that the layer loads at run time, built beside
+# the programs (every program made with the layer finds it there), exporting
+# only what its source marks as exported.
+function(ksw_layer_module layer name source)
+  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  add_library(${name} MODULE ${source})
+  set_target_properties(${name} PROPERTIES
+    PREFIX ""
+    LIBRARY_OUTPUT_DIRECTORY ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}
+    CXX_VISIBILITY_PRESET hidden
+    VISIBILITY_INLINES_HIDDEN ON)
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
+  target_compile_options(${name} PRIVATE ${KSW_PRODUCT_FLAGS})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS})
+  add_dependencies(${layer} ${name})
+endfunction()
+
 # ksw_page_headers()
 # The precompiled header the page groups share, made once by its own target
 # with the page groups' flags.

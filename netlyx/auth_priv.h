@@ -3,7 +3,9 @@
 // Cryptographic layer of the user-based security model: key localisation,
 // HMAC-MD5-96 / HMAC-SHA-96 message authentication, CBC-DES and IDEA
 // CFB-64 privacy. Every function returns a USM status (1400 is success).
-// The digests and ciphers come from libcrypto and libgcrypt.
+// The digests and ciphers come from libcrypto and libgcrypt, in a module
+// loaded at their first use (netlyx/crypto_module.h); without it each use
+// fails with its status.
 
 #include "netlyx/octet.h"
 

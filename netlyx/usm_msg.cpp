@@ -1,4 +1,5 @@
 #include "netlyx/auth_priv.h"
+#include "netlyx/crypto_module.h"
 #include "netlyx/usm.h"
 #include "netlyx/v3coding.h"
 #include "netlyx/v3status.h"
@@ -19,6 +20,13 @@ struct SecurityParameters {
   UsmBytes privParameters;
   int authOffset = 0;  // of the authentication parameters in the whole message
 };
+
+// A user not found: unknown, or one whose keys cannot be made because the
+// digests could not be loaded, which is then told as the protocol this
+// program cannot do rather than as a user it does not know.
+int unfoundUserStatus() {
+  return cryptoModule().functions() ? SNMPv3_USM_UNKNOWN_SECURITY_NAME : SNMPv3_USM_UNSUPPORTED_AUTHPROTOCOL;
+}
 
 // The user who signs an answer: taken from the state of the message it
 // answers.
@@ -68,7 +76,7 @@ int usmGenerateMsg(const unsigned char* globalData, int globalDataLength, long m
     user = userOfReference(*reference, securityName);
   else
     user = usmGetUser(securityEngineID, securityName);
-  if (!user) return SNMPv3_USM_UNKNOWN_SECURITY_NAME;
+  if (!user) return unfoundUserStatus();
 
   UsmBytes msgData(scopedPDU, scopedPDU + scopedPDULength);
   UsmBytes salt;
@@ -226,7 +234,7 @@ int usmProcessMsg(long maxMessageSize, const unsigned char* securityParameters, 
   const std::optional<UsmUser> user = usmGetUser(params.engineID, *securityName);
   if (!user) {
     usmIncStat(UsmStat::UnknownUserNames);
-    return SNMPv3_USM_UNKNOWN_SECURITY_NAME;
+    return unfoundUserStatus();
   }
   if ((authenticated && user->authProtocol == SNMP_AUTHPROTOCOL_NONE) ||
       (priv && user->privProtocol == SNMP_PRIVPROTOCOL_NONE)) {

@@ -90,7 +90,9 @@ void TFrontPanelForm::buildComponents() {
     if (layout_.HasPoE) {
         PoEButtonImage = addImage("PoEButtonImage", *layout_.PoEButton, pictures::PoEButton, true);
         PoEButtonImage->OnClick = [this](TObject* sender) { PoEButtonImageClick(sender); };
-        cmbxPOE = new TComboBox(this);
+        // Never shown, it only holds the LED mode: a list without an edit
+        // line, which an editable box makes at once (1.6 M instructions).
+        cmbxPOE = new TComboBox(this, csDropDownList);
         cmbxPOE->SetName("cmbxPOE");
         cmbxPOE->SetParent(this);
         cmbxPOE->SetVisible(false);

@@ -136,7 +136,9 @@ int ColumnFit::headerNeed(int column) {
 
 void ColumnFit::fit() {
   pass_.stop();
-  if (columns_.empty()) return;
+  // A list hidden on purpose (one the program keeps its data in) is sized
+  // when it is shown: measuring its texts is most of a fit.
+  if (columns_.empty() || (view_->isHidden() && view_->testAttribute(Qt::WA_WState_ExplicitShowHide))) return;
   measurePending();
   const int count = static_cast<int>(columns_.size());
   const bool fills = columns_.back().fills;

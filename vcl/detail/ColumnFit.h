@@ -11,7 +11,8 @@
 // The texts are measured once per pass of the message loop, and only
 // those of the rows added or changed since the last pass; a change of the
 // columns measures only the columns that were not measured (a text's width
-// does not depend on its column's), and a header's text once.
+// does not depend on its column's), and a header's text once. A list hidden
+// on purpose is measured and sized when it is shown.
 
 #include <QHash>
 #include <QObject>
@@ -44,7 +45,8 @@ class ColumnFit : public QObject {
   void rowChanged(QTreeWidgetItem* row);
   void rowRemoved(QTreeWidgetItem* row);
   void rowsCleared();
-  // Sizes the columns now rather than at the next pass.
+  // Sizes the columns now rather than at the next pass (a list hidden on
+  // purpose: when it is shown).
   void fit();
   // The width of a header's text in the header's font, measured once.
   int captionWidth(const QString& caption);

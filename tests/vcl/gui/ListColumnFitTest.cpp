@@ -157,6 +157,21 @@ TEST_F(ListColumnFit, RowsChangedLaterAreMeasuredToo) {
   EXPECT_TRUE(cellShownWhole(view, 0, 0)) << paintedCellText(view, 0, 0);
 }
 
+// A list kept hidden (the program's own store of rows) is not measured
+// while hidden, and is sized as any other when it is shown.
+TEST_F(ListColumnFit, AListHiddenWhileItsRowsCameInIsSizedWhenShown) {
+  open(350, {{"MAC Address", 40}, {"IP Address", 40}});
+  view->SetVisible(false);
+  addRow(LongMac, {"10.90.90.90"});
+  settle();
+  view->Items()->Item(0)->SubItems()->Put(0, "192.168.100.200");
+  settle();
+  view->SetVisible(true);
+  Application->ProcessMessages();
+  EXPECT_TRUE(cellShownWhole(view, 0, 0)) << paintedCellText(view, 0, 0);
+  EXPECT_TRUE(cellShownWhole(view, 0, 1)) << paintedCellText(view, 0, 1);
+}
+
 TEST_F(ListColumnFit, TheLastColumnSizedToItsHeaderTakesWhatTheOthersLeave) {
   open(350, {{"MAC", 40}, {"State", ColumnHeaderWidth}});
   addRow(LongMac, {"On"});
