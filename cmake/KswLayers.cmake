@@ -102,12 +102,13 @@ function(ksw_page_tests)
   endif()
 endfunction()
 
-# ksw_test_code_optimisation(<target>)
+# ksw_test_code_flags(<target>)
 # The tests' own code is compiled at -O1 in optimised builds: it is most of
 # what is compiled, and -O3 takes twice as long on it for tests that wait on
-# their agents. The libraries they test keep the build's optimisation.
-function(ksw_test_code_optimisation target)
-  target_compile_options(${target} PRIVATE $<$<NOT:$<CONFIG:Debug>>:-O1>)
+# their agents. The libraries they test keep the build's optimisation. A
+# build adds KSW_TEST_CODE_FLAGS to the tests' code alone.
+function(ksw_test_code_flags target)
+  target_compile_options(${target} PRIVATE $<$<NOT:$<CONFIG:Debug>>:-O1> ${KSW_TEST_CODE_FLAGS})
 endfunction()
 
 # Test files, relative to tests/, that a build leaves out: the sanitizer
@@ -145,7 +146,7 @@ function(ksw_tests layer)
     endif()
     target_link_libraries(${target} PRIVATE ${ARG_DEPS} testsupport GTest::gmock ${main})
     target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
-    ksw_test_code_optimisation(${target})
+    ksw_test_code_flags(${target})
     set(env "KSW_BIN_DIR=${CMAKE_BINARY_DIR}/bin;KSW_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
     set(display)
     if(label STREQUAL gui)
