@@ -158,8 +158,10 @@ std::pair<int, int> SettledCorner(TForm& window) {
 // The active window moved through the X server until its frame's top-left
 // corner is the available area's, as a user drags it: a window manager
 // takes the position asked for as the frame's or as the client area's, so
-// each move asks again, corrected by where the frame landed.
+// each move asks again, corrected by where the frame landed (a manager that
+// keeps part of a window on the screen may take more than two moves).
 void DragToTheTopLeftCorner(TForm& window) {
+    constexpr int MaxMoves = 8;
     ASSERT_TRUE(waitActive(&window));
     const TRect area = Screen->WorkAreaRect();
     const std::pair<int, int> corner{area.Left, area.Top};
@@ -171,17 +173,22 @@ void DragToTheTopLeftCorner(TForm& window) {
         return waitUntil([&] { return std::system(command.c_str()) == 0; });
     };
     auto asked = corner;
-    auto landed = FrameCorner(window);
-    for (int moves = 0; moves < 4 && landed != corner; ++moves) {
+    // The window manager frames a window a moment after it is shown: a
+    // correction taken from the frame before that would be off by the frame.
+    auto landed = SettledCorner(window);
+    std::string trail = "opened at " + std::to_string(landed.first) + "," + std::to_string(landed.second);
+    for (int moves = 0; moves < MaxMoves && landed != corner; ++moves) {
         const auto before = landed;
         ASSERT_TRUE(move(asked));
         // Each move asks for a place other than where the frame is: it moves.
         ASSERT_TRUE(waitUntil([&] { return FrameCorner(window) != before; }, FrameLimitMs))
             << "the window did not move from " << before.first << "," << before.second;
         landed = SettledCorner(window);
+        trail += "; asked " + std::to_string(asked.first) + "," + std::to_string(asked.second) + ", landed at " +
+                 std::to_string(landed.first) + "," + std::to_string(landed.second);
         asked = {asked.first + corner.first - landed.first, asked.second + corner.second - landed.second};
     }
-    ASSERT_TRUE(landed == corner) << Text(shownFrame(&window));
+    ASSERT_TRUE(landed == corner) << trail;
 }
 
 struct Tally {
