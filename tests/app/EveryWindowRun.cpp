@@ -12,7 +12,7 @@
 namespace apptest {
 
 namespace {
-constexpr int ReadLimitMs = 10000;
+constexpr int ReadLimitMs = vcl::testing::ReplyLimitMs;
 } // namespace
 
 const std::vector<HandlerItem>& MenuItems() {

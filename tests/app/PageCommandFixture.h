@@ -56,7 +56,7 @@ struct ShownPage {
     bool WaitForRows(int rows, size_t i = 0) const {
         MxSNMPRequest2Edits* binder = Binder(i);
         return vcl::testing::waitUntil([&] { return !binder->Busy && binder->ListView->Items()->Count() == rows; },
-                                       10000);
+                                       vcl::testing::ReplyLimitMs);
     }
     std::string Cell(int row, int column, size_t i = 0) const {
         TListItem* item = Binder(i)->ListView->Items()->Item(row);

@@ -13,6 +13,7 @@
 #include "vcl/ComCtrls.h"
 #include "vcl/Forms.h"
 #include "vcl/StdCtrls.h"
+#include "vcl/Testing.h"
 
 class MxSNMPRequest2Edits;
 
@@ -31,7 +32,7 @@ void BlankStatusLines(const TWinControl& window);
 
 // Waits until no request is outstanding and no binder of the window is
 // busy; false when that did not come within the limit.
-bool WaitQuiet(const TForm& window, int limitMs = 10000);
+bool WaitQuiet(const TForm& window, int limitMs = vcl::testing::ReplyLimitMs);
 
 // Selects the first row of every list view of the window's binders that
 // shows rows.

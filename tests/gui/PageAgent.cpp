@@ -117,7 +117,7 @@ bool PageAgent::Settle() const {
                     "127.0.0.1:" + std::to_string(port), SettleOid},
                    {"MIBS=", "MIBDIRS=/nonexistent"}))
         return false;
-    return vcl::testing::waitUntil(settled, 10000);
+    return vcl::testing::waitUntil(settled, vcl::testing::ReplyLimitMs);
 }
 
 std::vector<std::string> PageAgent::SetTexts(const std::string& prefix) const {

@@ -26,7 +26,8 @@ NewBinder(TForm* page, const MxSNMPVarDef* table, uint8_t itemType, int keys, co
 // something.
 inline bool WaitForRead(MxSNMPRequest2Edits* binder, TSNMPPanel* panel) {
     TStatusBar* bar = panel->MsgPanel->StatusBar;
-    return vcl::testing::waitUntil([&] { return !binder->Busy && !bar->SimpleText().empty(); }, 10000);
+    return vcl::testing::waitUntil([&] { return !binder->Busy && !bar->SimpleText().empty(); },
+                                   vcl::testing::ReplyLimitMs);
 }
 
 inline std::string ShotPath(const std::string& name) { return ::testing::TempDir() + name + ".png"; }

@@ -40,7 +40,8 @@ protected:
                                  });
     }
     bool WaitRead() {
-        return vcl::testing::waitUntil([&] { return !panel->EditCtrl->Busy && !StatusText(*panel).empty(); }, 10000);
+        return vcl::testing::waitUntil([&] { return !panel->EditCtrl->Busy && !StatusText(*panel).empty(); },
+                                       vcl::testing::ReplyLimitMs);
     }
     TSNMPListViewPanel* Table() { return dynamic_cast<TSNMPListViewPanel*>(panel); }
 

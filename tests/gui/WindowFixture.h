@@ -32,7 +32,8 @@ public:
     }
     bool WaitReady() {
         return vcl::testing::waitUntil(
-            [&] { return form->Readiness && form->Readiness->DataComplete() && !form->Binder->Busy; }, 10000);
+            [&] { return form->Readiness && form->Readiness->DataComplete() && !form->Binder->Busy; },
+            vcl::testing::ReplyLimitMs);
     }
     std::string Panel() const { return form->StatusBar1->Panels()->Items(0)->Text(); }
 

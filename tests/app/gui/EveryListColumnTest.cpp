@@ -28,7 +28,7 @@ using namespace vcl::testing;
 
 namespace {
 
-constexpr int ReadLimitMs = 10000;
+constexpr int ReadLimitMs = vcl::testing::ReplyLimitMs;
 
 // A column that cuts its header or cells: a key column, or one that the
 // list has room for or is wide enough to show whole.

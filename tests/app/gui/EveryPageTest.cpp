@@ -52,7 +52,7 @@ using namespace vcl::testing;
 
 namespace {
 
-constexpr int ReadLimitMs = 10000;
+constexpr int ReadLimitMs = vcl::testing::ReplyLimitMs;
 
 // The start of the status line of a read that ended well.
 std::string ReadOkText() {

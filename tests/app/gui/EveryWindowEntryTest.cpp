@@ -42,7 +42,7 @@ using namespace vcl::testing;
 
 namespace {
 
-constexpr int ReadLimitMs = 10000;
+constexpr int ReadLimitMs = vcl::testing::ReplyLimitMs;
 
 // Every component the window holds, its pickers' included.
 void CollectComponents(TComponent* owner, std::vector<TComponent*>& found) {

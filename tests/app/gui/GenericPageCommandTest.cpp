@@ -150,7 +150,7 @@ TEST_F(GenericPageCommand, ScalarPageShowsTheGroupWithItsOwnSeparator) {
     Open(Command("SettingsGroup1Click"), [&](ShownPage& shown) {
         EXPECT_EQ(shown.page.Caption(), "Settings:127.0.0.1");
         EXPECT_EQ(shown.page.FormType, TConfigForm::EditorType);
-        EXPECT_TRUE(waitUntil([&] { return shown.Row(1)->Text() == "ksw7430"; }, 10000));
+        EXPECT_TRUE(waitUntil([&] { return shown.Row(1)->Text() == "ksw7430"; }, vcl::testing::ReplyLimitMs));
         EXPECT_EQ(shown.Row(4)->Text(), "10.0.0.1");
     });
 }
@@ -162,7 +162,7 @@ TEST_F(GenericPageCommand, TabPageReadsTheTabThatBecomesActive) {
         ASSERT_EQ(tabs->PageCount(), 3);
         EXPECT_EQ(tabs->Pages(0)->Caption(), "Settings");
         EXPECT_EQ(tabs->Pages(2)->Caption(), "Counters");
-        EXPECT_TRUE(waitUntil([&] { return shown.Row(1)->Text() == "ksw7430"; }, 10000));
+        EXPECT_TRUE(waitUntil([&] { return shown.Row(1)->Text() == "ksw7430"; }, vcl::testing::ReplyLimitMs));
         selectTab(tabs, 1);
         EXPECT_TRUE(shown.WaitForRows(2, 1));
         EXPECT_TRUE(shown.Column(1).AddBtn->Visible());

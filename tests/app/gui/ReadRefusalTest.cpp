@@ -175,7 +175,7 @@ protected:
             click(form->RefreshBtn);
         }
         ASSERT_FALSE(form->Readiness->DataComplete());
-        ASSERT_TRUE(waitUntil([&] { return form->ListView1->Items()->Count() > 0; }, 10000));
+        ASSERT_TRUE(waitUntil([&] { return form->ListView1->Items()->Count() > 0; }, vcl::testing::ReplyLimitMs));
         ASSERT_FALSE(form->Readiness->DataComplete()) << "the read ended before a button was pressed";
     }
     // The held read goes on to its end.
@@ -307,13 +307,13 @@ protected:
     PageReadiness& Readiness() const { return GetParam().readiness(*form); }
     TListView* List() const { return GetParam().list(*form); }
     bool WaitReady() const {
-        return waitUntil([&] { return Readiness().DataComplete(); }, 10000);
+        return waitUntil([&] { return Readiness().DataComplete(); }, vcl::testing::ReplyLimitMs);
     }
     // A read running, and its first row shown.
     void ReadRunning() const {
         if (Readiness().DataComplete())
             Readiness().Read();
-        ASSERT_TRUE(waitUntil([&] { return List()->Items()->Count() > 0; }, 10000));
+        ASSERT_TRUE(waitUntil([&] { return List()->Items()->Count() > 0; }, vcl::testing::ReplyLimitMs));
         ASSERT_FALSE(Readiness().DataComplete()) << "the read ended before a button was pressed";
     }
 

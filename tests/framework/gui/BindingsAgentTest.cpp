@@ -77,7 +77,7 @@ protected:
     }
 
     bool WaitIdle() {
-        return waitUntil([&] { return !binder->Busy; }, 10000);
+        return waitUntil([&] { return !binder->Busy; }, vcl::testing::ReplyLimitMs);
     }
 
     // A field ("value" or "hex") of the binding with that OID in the last logged set.

@@ -72,7 +72,7 @@ protected:
     }
 
     static bool WaitIdle(const MxSNMPRequest2Controls& driver) {
-        return waitUntil([&] { return !driver.Busy; }, 10000);
+        return waitUntil([&] { return !driver.Busy; }, vcl::testing::ReplyLimitMs);
     }
 
     KswsimAgent agent{AgentData()};
@@ -321,7 +321,7 @@ TEST_F(DriverAgentTest, ADriverDestroyedInItsOwnCompletionIsSafe) {
         delete driver;
     };
     ASSERT_TRUE(driver->GetValues());
-    EXPECT_TRUE(waitUntil([&] { return deleted; }, 10000));
+    EXPECT_TRUE(waitUntil([&] { return deleted; }, vcl::testing::ReplyLimitMs));
     EXPECT_EQ(agent.Count("get-next"), 4);
 }
 

@@ -139,7 +139,7 @@ TEST_F(LedDriverTest, OnlyChangedShapesAreDrawnAndTheBlinkClockRestsBetweenReads
     const auto read = [&](const char* octets) {
         SetOctets(octets);
         driver->OnRow();
-        EXPECT_TRUE(waitUntil([&] { return !driver->Blinking(); }, 10000));
+        EXPECT_TRUE(waitUntil([&] { return !driver->Blinking(); }, vcl::testing::ReplyLimitMs));
         runFor(200);
     };
     int steadyDrawn = paintCount(steady);
@@ -268,7 +268,7 @@ TEST_F(LedAgentTest, AgentOctetsBecomeShapeColours) {
     EXPECT_EQ(driver->PollClock()->Interval(), 3000u);
     // The units' reads go out together, on whole seconds.
     EXPECT_TRUE(driver->PollClock()->Coarse());
-    ASSERT_TRUE(waitUntil([&] { return !driver->Busy; }, 10000));
+    ASSERT_TRUE(waitUntil([&] { return !driver->Busy; }, vcl::testing::ReplyLimitMs));
     const int32_t expected[] = {clGreen, clOlive, clBlack, clOlive};
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(driver->Leds[static_cast<std::size_t>(i)]->Color, expected[i]) << i;
@@ -295,7 +295,7 @@ TEST_F(LedAgentTest, DriversStartedAtDifferentMomentsPollTogether) {
     for (int i = 0; i < Units; ++i) {
         drivers.push_back(MakeDriver());
         drivers.back()->Start(Period);
-        ASSERT_TRUE(waitUntil(answered, 10000));
+        ASSERT_TRUE(waitUntil(answered, vcl::testing::ReplyLimitMs));
     }
     EXPECT_EQ(agent.Count("get"), Units) << "each driver reads once when started";
     MxTimerClock* clock = drivers.front()->PollClock();
@@ -303,12 +303,12 @@ TEST_F(LedAgentTest, DriversStartedAtDifferentMomentsPollTogether) {
         EXPECT_EQ(driver->PollClock(), clock);
     clock->Tick();
     EXPECT_EQ(std::count_if(drivers.begin(), drivers.end(), [](const auto& driver) { return driver->Busy; }), Units);
-    ASSERT_TRUE(waitUntil(answered, 10000));
+    ASSERT_TRUE(waitUntil(answered, vcl::testing::ReplyLimitMs));
     EXPECT_EQ(agent.Count("get"), 2 * Units);
     auto other = MakeDriver();
     other->Start(300);
     EXPECT_NE(other->PollClock(), clock) << "another period, another clock";
-    ASSERT_TRUE(waitUntil([&] { return !other->Busy; }, 10000));
+    ASSERT_TRUE(waitUntil([&] { return !other->Busy; }, vcl::testing::ReplyLimitMs));
     for (const auto& driver : drivers)
         driver->Stop();
     EXPECT_FALSE(clock->Running());
@@ -322,7 +322,7 @@ TEST_F(LedAgentTest, APollTickWhileAReadIsOutstandingSendsNothing) {
     ASSERT_TRUE(driver->Busy);
     for (int i = 0; i < 3; ++i)
         driver->PollClock()->Tick();
-    ASSERT_TRUE(waitUntil([&] { return !driver->Busy; }, 10000));
+    ASSERT_TRUE(waitUntil([&] { return !driver->Busy; }, vcl::testing::ReplyLimitMs));
     EXPECT_EQ(agent.Count("get"), 1);
     EXPECT_EQ(driver->Leds[0]->Color, clGreen);
     EXPECT_EQ(driver->Leds[1]->Color, clGray) << "a byte beyond the value";
@@ -341,7 +341,7 @@ TEST_F(LedAgentTest, DestroyingThePanelWithAPollOutstandingIsSafe) {
     MakeWindow();
     auto next = MakeDriver();
     next->Start(300);
-    ASSERT_TRUE(waitUntil([&] { return !next->Busy; }, 10000));
+    ASSERT_TRUE(waitUntil([&] { return !next->Busy; }, vcl::testing::ReplyLimitMs));
     EXPECT_EQ(agent.Count("get"), 2);
     EXPECT_EQ(next->Leds[0]->Shape->Brush()->Color(), clGreen);
     next.reset();
@@ -355,7 +355,7 @@ TEST_F(LedAgentTest, AnAnswerArrivingAfterThePanelIsGoneTouchesNoShape) {
     driver->SetStatusTarget(nullptr);
     delete form;
     EXPECT_FALSE(driver->Polling());
-    ASSERT_TRUE(waitUntil([&] { return !driver->Busy; }, 10000));
+    ASSERT_TRUE(waitUntil([&] { return !driver->Busy; }, vcl::testing::ReplyLimitMs));
     EXPECT_EQ(driver->Leds[0]->Color, clGreen) << "decoded all the same";
     driver->Stop();
     driver.reset();

@@ -111,7 +111,7 @@ TEST(SnmpdWalkTest, TheDriversWalkEqualsSnmpwalk) {
     CollectingDriver driver(nullptr);
     driver.Request.VarList = MxSNMPVarList(InterfaceTable, MVT_FMV, 1);
     ASSERT_TRUE(driver.GetValues());
-    ASSERT_TRUE(vcl::testing::waitUntil([&] { return !driver.Busy; }, 10000));
+    ASSERT_TRUE(vcl::testing::waitUntil([&] { return !driver.Busy; }, vcl::testing::ReplyLimitMs));
     const std::vector<std::string> expected = RowsOfSnmpwalk(peer);
     ASSERT_FALSE(expected.empty());
     EXPECT_EQ(driver.Rows, expected);
@@ -146,7 +146,7 @@ TEST(SnmpdWalkTest, AScalarTheAgentLacksReadsAsNoValueBesideTheOnesItHolds) {
     ErrorRecordingDriver driver(nullptr);
     driver.Request.VarList = MxSNMPVarList(RouteScalars, SVT_SV, 0);
     ASSERT_TRUE(driver.GetValues());
-    ASSERT_TRUE(vcl::testing::waitUntil([&] { return !driver.Busy; }, 10000));
+    ASSERT_TRUE(vcl::testing::waitUntil([&] { return !driver.Busy; }, vcl::testing::ReplyLimitMs));
     EXPECT_TRUE(driver.Errors.empty()) << driver.Errors.front();
     EXPECT_EQ(*driver.Request.VarList.GetVar(0)->Value, number[0].substr(number[0].find(' ') + 1));
     EXPECT_EQ(*driver.Request.VarList.GetVar(1)->Value, "(NULL)");

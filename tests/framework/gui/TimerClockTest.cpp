@@ -54,7 +54,7 @@ TEST(TimerClock, ItsTimerTicksTheListeners) {
     const auto clock = MxTimerClock::Of(20, false);
     int ticks = 0;
     clock->Join(&ticks, [&] { ++ticks; });
-    EXPECT_TRUE(vcl::testing::waitUntil([&] { return ticks >= 2; }, 10000));
+    EXPECT_TRUE(vcl::testing::waitUntil([&] { return ticks >= 2; }, vcl::testing::ReplyLimitMs));
     clock->Leave(&ticks);
 }
 

@@ -54,7 +54,7 @@ protected:
 
     std::string Panel() const { return bar->Panels()->Items(0)->Text(); }
     bool WaitReady() const {
-        return waitUntil([&] { return readiness->DataComplete() && !binder->Busy; }, 10000);
+        return waitUntil([&] { return readiness->DataComplete() && !binder->Busy; }, vcl::testing::ReplyLimitMs);
     }
     // The oids of each logged set, in order.
     std::vector<std::string> SetOids() const {
@@ -104,7 +104,7 @@ TEST_F(RefusingAgentTest, ARefusedSecondSetStopsTheWriteNamesTheStageAndTheWindo
     readiness->OnReadDone = [&](const MxSNMPError&) { read = true; };
     ASSERT_TRUE(readiness->Write(ThreeStages(), false, true));
     EXPECT_FALSE(readiness->DataComplete());
-    ASSERT_TRUE(waitUntil([&] { return read; }, 10000));
+    ASSERT_TRUE(waitUntil([&] { return read; }, vcl::testing::ReplyLimitMs));
     ASSERT_TRUE(WaitReady());
     EXPECT_EQ(SetOids(), (std::vector<std::string>{"1.3.6.1.2.1.1.5.0", std::string(LevelOid) + ".0"}));
     EXPECT_NE(result.Code, 0);
@@ -138,7 +138,7 @@ TEST_F(RefusingAgentTest, ARefusedStageThatLetsTheOthersGoOnIsNamedAndTheNextIsS
     bool read = false;
     readiness->OnReadDone = [&](const MxSNMPError&) { read = true; };
     ASSERT_TRUE(readiness->Write(stages, false, true));
-    ASSERT_TRUE(waitUntil([&] { return read; }, 10000));
+    ASSERT_TRUE(waitUntil([&] { return read; }, vcl::testing::ReplyLimitMs));
     ASSERT_TRUE(WaitReady());
     EXPECT_EQ(SetOids(),
               (std::vector<std::string>{"1.3.6.1.2.1.1.5.0", std::string(LevelOid) + ".0", "1.3.6.1.4.1.99.10.2.0"}));
@@ -168,7 +168,7 @@ TEST_F(PageReadinessTest, StagesGoOneAfterAnotherAndTheReadFollowsTheLast) {
         EXPECT_EQ(agent.Count("get"), 0);
     };
     ASSERT_TRUE(readiness->Write(ThreeStages(), false, true));
-    ASSERT_TRUE(waitUntil([&] { return !setsSeenByRead.empty(); }, 10000));
+    ASSERT_TRUE(waitUntil([&] { return !setsSeenByRead.empty(); }, vcl::testing::ReplyLimitMs));
     ASSERT_TRUE(WaitReady());
     EXPECT_EQ(SetOids(),
               (std::vector<std::string>{"1.3.6.1.2.1.1.5.0", std::string(LevelOid) + ".0", "1.3.6.1.4.1.99.10.2.0"}));
@@ -249,7 +249,8 @@ TEST_F(PageReadinessTest, AFailedReadLeavesTheWindowReadyWithItsMessage) {
         int reads = 0;
         ready.OnReadDone = [&](const MxSNMPError&) { ++reads; };
         ready.Read();
-        ASSERT_TRUE(waitUntil([&] { return ready.DataComplete() && !probe.Busy; }, 10000)) << c.what;
+        ASSERT_TRUE(waitUntil([&] { return ready.DataComplete() && !probe.Busy; }, vcl::testing::ReplyLimitMs))
+            << c.what;
         EXPECT_NE(Panel().find(c.message), std::string::npos) << c.what << ": " << Panel();
         EXPECT_TRUE(bar->SimpleText().empty()) << c.what;
     }

@@ -94,7 +94,8 @@ protected:
         ASSERT_TRUE(WaitReady());
     }
     bool WaitReady() {
-        return waitUntil([&] { return form->Readiness->DataComplete() && !form->Binder->Busy; }, 10000);
+        return waitUntil([&] { return form->Readiness->DataComplete() && !form->Binder->Busy; },
+                         vcl::testing::ReplyLimitMs);
     }
     std::string Panel() const { return form->StatusBar1->Panels()->Items(0)->Text(); }
     std::vector<TCheckBox*>& Boxes() const { return *form->PortPickers[0]->PortBoxes; }
@@ -188,7 +189,7 @@ TEST_F(PortListTableTest, DeleteAsksAndWritesTheRowStatusAlone) {
     click(form->DeleteBtn);
     ASSERT_TRUE(WaitReady());
     EXPECT_EQ(Sets(), std::vector<std::string>{"3.20=6"});
-    ASSERT_TRUE(waitUntil([&] { return form->ListView1->Items()->Count() == 1; }, 10000));
+    ASSERT_TRUE(waitUntil([&] { return form->ListView1->Items()->Count() == 1; }, vcl::testing::ReplyLimitMs));
 }
 
 TEST_F(PortListTableTest, AddCreatesTheRowThenWritesItsPorts) {
@@ -197,7 +198,7 @@ TEST_F(PortListTableTest, AddCreatesTheRowThenWritesItsPorts) {
     click(form->AddBtn);
     ASSERT_TRUE(WaitReady());
     EXPECT_EQ(Sets(), (std::vector<std::string>{"3.30=4", R"(2.30=\u0008\u 3.30=1)"}));
-    ASSERT_TRUE(waitUntil([&] { return form->ListView1->Items()->Count() == 3; }, 10000));
+    ASSERT_TRUE(waitUntil([&] { return form->ListView1->Items()->Count() == 3; }, vcl::testing::ReplyLimitMs));
 }
 
 TEST_F(PortListTableTest, AddWithoutAKeySaysSoAndSendsNothing) {

@@ -36,16 +36,17 @@ TEST(TabPage, ReadsTheShownTab) {
         EXPECT_GT(walks, 0);
         EXPECT_TRUE(screenshot(page, ShotPath("gui_tab_page_entries")));
         selectTab(page->Pages, 0);
-        EXPECT_TRUE(waitUntil([&] { return agent.Count("get") == 2 && !settings->Busy; }, 10000));
+        EXPECT_TRUE(waitUntil([&] { return agent.Count("get") == 2 && !settings->Busy; }, vcl::testing::ReplyLimitMs));
         selectTab(page->Pages, 1);
-        EXPECT_TRUE(waitUntil([&] { return agent.Count("get-next") > walks && !entries->Busy; }, 10000));
+        EXPECT_TRUE(
+            waitUntil([&] { return agent.Count("get-next") > walks && !entries->Busy; }, vcl::testing::ReplyLimitMs));
         // The dialogs of a tab name the tab and the device.
         whenModal([](TForm& dialog) {
             EXPECT_EQ(dialog.Caption(), "Entries: 127.0.0.1 (Add)");
             dialog.Close();
         });
         click(second->CtrlBtnPanel->AddBtn);
-        EXPECT_TRUE(waitUntil([&] { return !entries->Busy; }, 10000));
+        EXPECT_TRUE(waitUntil([&] { return !entries->Busy; }, vcl::testing::ReplyLimitMs));
         form.Close();
     });
     page->ShowModal();

@@ -326,9 +326,9 @@ TEST_F(TablePage, StopEndsASlowWalk) {
     panel->ShowStopBtn();
     EXPECT_TRUE(Column()->StopBtn->Visible());
     whenModal([&](TForm& form) {
-        EXPECT_TRUE(waitUntil([&] { return View()->Items()->Count() >= 2; }, 10000));
+        EXPECT_TRUE(waitUntil([&] { return View()->Items()->Count() >= 2; }, vcl::testing::ReplyLimitMs));
         click(Column()->StopBtn);
-        EXPECT_TRUE(waitUntil([&] { return !binder->Busy; }, 10000));
+        EXPECT_TRUE(waitUntil([&] { return !binder->Busy; }, vcl::testing::ReplyLimitMs));
         form.Close();
     });
     page->ShowModal();
@@ -347,7 +347,8 @@ TEST_F(TablePage, CloseDuringAWalkWaitsForIt) {
     WatchedBinder::BusyWhenDeleted.clear();
     Build<WatchedBinder>(CounterRows, nullptr, nullptr, "fault delay:100@1.3.6.1.4.1.99.2.1\n");
     whenModal([&](TForm& form) {
-        EXPECT_TRUE(waitUntil([&] { return binder->Busy && View()->Items()->Count() >= 1; }, 10000));
+        EXPECT_TRUE(
+            waitUntil([&] { return binder->Busy && View()->Items()->Count() >= 1; }, vcl::testing::ReplyLimitMs));
         click(Column()->CloseBtn);
         EXPECT_TRUE(form.ModalResult() != mrNone);
     });

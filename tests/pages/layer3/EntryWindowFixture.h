@@ -31,7 +31,7 @@ protected:
         ASSERT_TRUE(WaitReady());
     }
     bool WaitReady() {
-        return vcl::testing::waitUntil([&] { return form->Ready(); }, 10000);
+        return vcl::testing::waitUntil([&] { return form->Ready(); }, vcl::testing::ReplyLimitMs);
     }
     int Rows() const { return form->ListView1->Items()->Count(); }
     std::string Panel() const { return form->StatusBar1->Panels()->Items(0)->Text(); }

@@ -27,7 +27,7 @@ TSNMPListViewPanel* TablePanelOf(TConfigForm& page) {
 }
 
 bool ReadEnded(TConfigForm& page) {
-    return vcl::testing::waitUntil([&] { return !page.Requests.at(0)->Busy; }, 10000);
+    return vcl::testing::waitUntil([&] { return !page.Requests.at(0)->Busy; }, vcl::testing::ReplyLimitMs);
 }
 
 } // namespace qostest

@@ -41,7 +41,8 @@ protected:
             WaitReady();
     }
     bool WaitReady() {
-        return vcl::testing::waitUntil([&] { return form->Readiness->DataComplete() && !form->Binder->Busy; }, 10000);
+        return vcl::testing::waitUntil([&] { return form->Readiness->DataComplete() && !form->Binder->Busy; },
+                                       vcl::testing::ReplyLimitMs);
     }
     std::string Panel() const { return form->StatusBar1->Panels()->Items(0)->Text(); }
     std::vector<std::string> Sets() const { return securitytest::Sets(agent, entry); }

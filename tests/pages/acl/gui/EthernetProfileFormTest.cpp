@@ -72,7 +72,8 @@ TEST_F(EthernetProfileTest, ADenserScreenGrowsTheWindowOnce) {
         EXPECT_GT(denseSize, size);
         EXPECT_LT(denseSize * 2, size * 3);
     }
-    ASSERT_TRUE(waitUntil([&] { return dense.Readiness->DataComplete() && !dense.Binder->Busy; }, 10000));
+    ASSERT_TRUE(
+        waitUntil([&] { return dense.Readiness->DataComplete() && !dense.Binder->Busy; }, vcl::testing::ReplyLimitMs));
     dense.Show();
     EXPECT_TRUE(screenshot(&dense, ShotPath("EthernetProfileForm120")));
 }

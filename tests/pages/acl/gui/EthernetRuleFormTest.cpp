@@ -92,7 +92,8 @@ TEST_F(EthernetRuleTest, ADenserScreenGrowsTheWindowOnce) {
     Screen->SetPixelsPerInch(96);
     EXPECT_GT(dense.Width(), form->Width());
     EXPECT_LT(dense.Width() * 2, form->Width() * 3);
-    ASSERT_TRUE(waitUntil([&] { return dense.Readiness->DataComplete() && !dense.Binder->Busy; }, 10000));
+    ASSERT_TRUE(
+        waitUntil([&] { return dense.Readiness->DataComplete() && !dense.Binder->Busy; }, vcl::testing::ReplyLimitMs));
     dense.Show();
     EXPECT_TRUE(screenshot(&dense, ShotPath("EthernetRuleForm120")));
 }

@@ -39,7 +39,8 @@ protected:
         ASSERT_TRUE(WaitReady());
     }
     bool WaitReady() {
-        return waitUntil([&] { return form->Readiness->DataComplete() && !form->Binder->Busy; }, 10000);
+        return waitUntil([&] { return form->Readiness->DataComplete() && !form->Binder->Busy; },
+                         vcl::testing::ReplyLimitMs);
     }
     TEdit* Field(std::size_t field) const { return static_cast<TEdit*>(form->FieldControls[field]); }
     std::vector<bool> Bits(std::size_t tab) const {

@@ -53,7 +53,8 @@ TEST(LldpBasicSettingsPage, EachTimerRefusesAValueOutsideItsRangeAndATickedRowIs
     EXPECT_TRUE(whileModal([&] { RunGenericPage(BasicSettingsPage(), main); },
                            [&](TForm& window) {
                                auto& page = static_cast<TConfigForm&>(window);
-                               ASSERT_TRUE(waitUntil([&] { return !page.Requests.at(0)->Busy; }, 10000));
+                               ASSERT_TRUE(
+                                   waitUntil([&] { return !page.Requests.at(0)->Busy; }, vcl::testing::ReplyLimitMs));
                                TSNMPEditorPanel* panel = PanelOfRequest(page, 0);
                                ASSERT_NE(panel, nullptr);
                                std::vector<UISnmpVar>& rows = panel->EditsPanel->UIVars;
@@ -74,7 +75,8 @@ TEST(LldpBasicSettingsPage, EachTimerRefusesAValueOutsideItsRangeAndATickedRowIs
                                exitFocus(interval);
                                rows.at(0).CheckBox->SetChecked(true);
                                click(panel->CtrlBtnPanel->SetCheckedBtn);
-                               ASSERT_TRUE(waitUntil([&] { return !page.Requests.at(0)->Busy; }, 10000));
+                               ASSERT_TRUE(
+                                   waitUntil([&] { return !page.Requests.at(0)->Busy; }, vcl::testing::ReplyLimitMs));
                                window.Close();
                            }));
     agent.Settle();

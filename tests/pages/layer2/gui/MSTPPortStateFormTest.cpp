@@ -121,7 +121,7 @@ protected:
 
 TEST_F(SlowMstpPortStateTest, ClosingDuringTheWalkIsRefusedUntilStop) {
     click(form->btnRefresh);
-    ASSERT_TRUE(waitUntil([&] { return form->lvMSTPPortState->Items()->Count() > 0; }, 10000));
+    ASSERT_TRUE(waitUntil([&] { return form->lvMSTPPortState->Items()->Count() > 0; }, vcl::testing::ReplyLimitMs));
     ASSERT_FALSE(form->Readiness->DataComplete());
     selectItem(form->lvMSTPPortState, 0);
     {

@@ -40,7 +40,8 @@ TEST(MulticastReplicationSourcePage, ListsAndDeletesRowsButAddsNone) {
                                    PanelOfRequest(static_cast<TConfigForm&>(page), 0));
                                ASSERT_NE(table, nullptr);
                                TListView* rows = table->ListViewPanel->ListView;
-                               EXPECT_TRUE(waitUntil([&] { return rows->Items()->Count() > 0; }, 10000));
+                               EXPECT_TRUE(
+                                   waitUntil([&] { return rows->Items()->Count() > 0; }, vcl::testing::ReplyLimitMs));
                                EXPECT_FALSE(table->CtrlBtnPanel->AddBtn->Visible());
                                EXPECT_TRUE(table->CtrlBtnPanel->DeleteBtn->Visible());
                                EXPECT_FALSE(table->CtrlBtnPanel->EditBtn->Visible());

@@ -49,7 +49,8 @@ TEST(PoePortSettingsPage, TheUserDefinedPowerIsRefusedOutsideItsRangeAndATickedR
     EXPECT_TRUE(whileModal([&] { RunGenericPage(PortSettingsPage(), main); },
                            [&](TForm& window) {
                                auto& page = static_cast<TConfigForm&>(window);
-                               ASSERT_TRUE(waitUntil([&] { return !page.Requests.at(0)->Busy; }, 10000));
+                               ASSERT_TRUE(
+                                   waitUntil([&] { return !page.Requests.at(0)->Busy; }, vcl::testing::ReplyLimitMs));
                                TSNMPListViewPanel* table = dynamic_cast<TSNMPListViewPanel*>(PanelOfRequest(page, 0));
                                ASSERT_NE(table, nullptr);
                                selectItem(table->ListViewPanel->ListView, 1);
@@ -74,7 +75,8 @@ TEST(PoePortSettingsPage, TheUserDefinedPowerIsRefusedOutsideItsRangeAndATickedR
                                    edited = true;
                                });
                                click(table->CtrlBtnPanel->EditBtn);
-                               ASSERT_TRUE(waitUntil([&] { return !page.Requests.at(0)->Busy; }, 10000));
+                               ASSERT_TRUE(
+                                   waitUntil([&] { return !page.Requests.at(0)->Busy; }, vcl::testing::ReplyLimitMs));
                                window.Close();
                            }));
     EXPECT_TRUE(edited);

@@ -38,7 +38,8 @@ protected:
         ASSERT_TRUE(WaitReady());
     }
     bool WaitReady() {
-        return waitUntil([&] { return form->Readiness->DataComplete() && !form->Binder->Busy; }, 10000);
+        return waitUntil([&] { return form->Readiness->DataComplete() && !form->Binder->Busy; },
+                         vcl::testing::ReplyLimitMs);
     }
     int Rows() const { return form->ListView1->Items()->Count(); }
     TComboBox* FrameType() const { return static_cast<TComboBox*>(form->KeyControls[0]); }

@@ -36,7 +36,8 @@ protected:
         ASSERT_TRUE(WaitReady());
     }
     bool WaitReady() {
-        return waitUntil([&] { return form->Readiness->DataComplete() && !form->PortList->Busy; }, 10000);
+        return waitUntil([&] { return form->Readiness->DataComplete() && !form->PortList->Busy; },
+                         vcl::testing::ReplyLimitMs);
     }
     void Poll(int times = 1) { tick(form->Counters->Timer, times); }
     std::string Cell(int counter, int column) const {

@@ -44,7 +44,8 @@ protected:
         ASSERT_TRUE(WaitReady());
     }
     bool WaitReady() {
-        return waitUntil([&] { return form->Readiness->DataComplete() && !form->Settings->Busy; }, 10000);
+        return waitUntil([&] { return form->Readiness->DataComplete() && !form->Settings->Busy; },
+                         vcl::testing::ReplyLimitMs);
     }
     std::string Panel() const { return form->StatusBar1->Panels()->Items(0)->Text(); }
     Texts Written() const { return Sets(agent, Voice); }

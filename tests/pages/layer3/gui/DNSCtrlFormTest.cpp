@@ -88,7 +88,7 @@ TEST(EmptyDNSCtrlTest, ShowsNoRowsAndLeavesDeleteDisabled) {
     PageAgent agent;
     ASSERT_TRUE(agent.Running());
     TDNSCtrlForm form(nullptr);
-    ASSERT_TRUE(waitUntil([&] { return form.Ready(); }, 10000));
+    ASSERT_TRUE(waitUntil([&] { return form.Ready(); }, vcl::testing::ReplyLimitMs));
     EXPECT_EQ(form.ListView1->Items()->Count(), 0);
     EXPECT_EQ(form.StaticText1->Caption(), "0");
     EXPECT_FALSE(form.DeleteButton->Enabled());

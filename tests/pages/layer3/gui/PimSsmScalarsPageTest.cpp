@@ -48,7 +48,8 @@ TEST_P(PimSsmScalarsPage, ShowsTheValuesTheAgentHolds) {
     whileModal([&] { RunGenericPage(SsmInformationPage(), main); },
                [&](TForm& window) {
                    TSNMPEditorPanel* panel = PanelOfRequest(static_cast<TConfigForm&>(window), 0);
-                   EXPECT_TRUE(waitUntil([&] { return !panel->EditCtrl->Busy && !StatusText(*panel).empty(); }, 10000));
+                   EXPECT_TRUE(waitUntil([&] { return !panel->EditCtrl->Busy && !StatusText(*panel).empty(); },
+                                         vcl::testing::ReplyLimitMs));
                    status = StatusText(*panel);
                    state = *panel->EditCtrl->Request.VarList.GetVar(0)->Value;
                    address = *panel->EditCtrl->Request.VarList.GetVar(1)->Value;

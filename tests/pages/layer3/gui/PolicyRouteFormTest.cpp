@@ -41,7 +41,7 @@ protected:
         ASSERT_TRUE(WaitReady());
     }
     bool WaitReady() {
-        return waitUntil([&] { return form->Ready(); }, 10000);
+        return waitUntil([&] { return form->Ready(); }, vcl::testing::ReplyLimitMs);
     }
     int Rows() const { return form->ListView1->Items()->Count(); }
     // The row of an entry, -1 when it is not listed.

@@ -48,7 +48,7 @@ protected:
         ASSERT_TRUE(WaitReady());
     }
     bool WaitReady() {
-        return waitUntil([&] { return form->Ready(); }, 10000);
+        return waitUntil([&] { return form->Ready(); }, vcl::testing::ReplyLimitMs);
     }
     int Rows() const { return form->ListView1->Items()->Count(); }
     std::string Panel() const { return form->StatusBar1->Panels()->Items(0)->Text(); }

@@ -52,7 +52,8 @@ TEST(EngineInformationPage, TheEngineIdIsShownWhole) {
         EXPECT_TRUE(whileModal([&] { RunGenericPage(EngineInformationPage(), main); },
                                [&](TForm& window) {
                                    auto& page = static_cast<TConfigForm&>(window);
-                                   ASSERT_TRUE(waitUntil([&] { return !page.Requests.at(0)->Busy; }, 10000));
+                                   ASSERT_TRUE(waitUntil([&] { return !page.Requests.at(0)->Busy; },
+                                                         vcl::testing::ReplyLimitMs));
                                    auto* id =
                                        static_cast<TEdit*>(PanelOfRequest(page, 0)->EditsPanel->UIVars.at(0).Control);
                                    EXPECT_EQ(id->Text(), c.shown);

@@ -58,7 +58,8 @@ protected:
             WaitReady();
     }
     bool WaitReady() {
-        return waitUntil([&] { return form->Readiness->DataComplete() && !form->Binder->Busy; }, 10000);
+        return waitUntil([&] { return form->Readiness->DataComplete() && !form->Binder->Busy; },
+                         vcl::testing::ReplyLimitMs);
     }
     std::string Panel() const { return form->StatusBar1->Panels()->Items(0)->Text(); }
     TCheckBox* Box(int picker, int port) const { return (*form->PortPickers[picker]->PortBoxes)[port - 1]; }

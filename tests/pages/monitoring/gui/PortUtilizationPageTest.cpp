@@ -36,8 +36,8 @@ TEST(PortUtilizationPage, ShowsEveryPortOfTheSwitch) {
                [&](TForm& window) {
                    auto& page = static_cast<TConfigForm&>(window);
                    TListView* view = page.Requests.at(0)->ListView;
-                   EXPECT_TRUE(
-                       waitUntil([&] { return !page.Requests[0]->Busy && view->Items()->Count() == 28; }, 10000));
+                   EXPECT_TRUE(waitUntil([&] { return !page.Requests[0]->Busy && view->Items()->Count() == 28; },
+                                         vcl::testing::ReplyLimitMs));
                    caption = page.Caption();
                    height = page.Height();
                    rows = view->Items()->Count();

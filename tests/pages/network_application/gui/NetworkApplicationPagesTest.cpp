@@ -53,7 +53,8 @@ protected:
     }
 
     static bool WaitForRead(TSNMPEditorPanel& panel) {
-        return waitUntil([&] { return !panel.EditCtrl->Busy && !StatusText(panel).empty(); }, 10000);
+        return waitUntil([&] { return !panel.EditCtrl->Busy && !StatusText(panel).empty(); },
+                         vcl::testing::ReplyLimitMs);
     }
     static UISnmpVar& Row(TSNMPEditorPanel& panel, int position) {
         return panel.EditsPanel->UIVars[static_cast<size_t>(position)];

@@ -40,7 +40,8 @@ protected:
         ASSERT_TRUE(WaitReady());
     }
     bool WaitReady() {
-        return waitUntil([&] { return form->Readiness->DataComplete() && !form->Binder->Busy; }, 10000);
+        return waitUntil([&] { return form->Readiness->DataComplete() && !form->Binder->Busy; },
+                         vcl::testing::ReplyLimitMs);
     }
     std::string Panel() const { return form->StatusBar1->Panels()->Items(0)->Text(); }
 
@@ -127,7 +128,8 @@ TEST_F(GARPFirstReadTest, APortClickedDuringTheFirstReadCanBeChanged) {
     ASSERT_TRUE(waitUntil([&] { return ports->Items()->Count() >= 2; }));
     selectItem(ports, 1);
     agent.Release();
-    ASSERT_TRUE(waitUntil([&] { return form->Readiness->DataComplete() && !form->Binder->Busy; }, 10000));
+    ASSERT_TRUE(
+        waitUntil([&] { return form->Readiness->DataComplete() && !form->Binder->Busy; }, vcl::testing::ReplyLimitMs));
     ASSERT_EQ(ports->Selected(), ports->Items()->Item(1));
     for (TEdit* time : {form->GarpJoinTime, form->GarpLeaveTime, form->GarpLeaveAllTime})
         EXPECT_TRUE(time->Enabled()) << time->Text();

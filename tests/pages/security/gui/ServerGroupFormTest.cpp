@@ -122,7 +122,8 @@ protected:
         ASSERT_TRUE(WaitReady());
     }
     bool WaitReady() {
-        return waitUntil([&] { return form->Readiness->DataComplete() && !form->Binder->Busy; }, 10000);
+        return waitUntil([&] { return form->Readiness->DataComplete() && !form->Binder->Busy; },
+                         vcl::testing::ReplyLimitMs);
     }
     void Fill(const std::string& group, const std::string& ip, int protocol, int operate) {
         typeOver(form->edtSrvGrpName, group);

@@ -230,7 +230,7 @@ TEST_F(ReadOnlyRisingWardexWindowTest, APartlyRefusedWriteIsReadAgainAndStaysSho
     Enter(form->edtFalling, "30");
     const int reads = agent.Count("get");
     click(form->SetButton);
-    ASSERT_TRUE(waitUntil([&] { return agent.Count("get") > reads; }, 10000));
+    ASSERT_TRUE(waitUntil([&] { return agent.Count("get") > reads; }, vcl::testing::ReplyLimitMs));
     ASSERT_TRUE(WaitReady());
     EXPECT_EQ(Written(), (Texts{"2.0=30", "1.0=40"}));
     EXPECT_EQ(form->edtRising->Text(), "80");

@@ -108,7 +108,8 @@ TEST_F(TrafficSegmentationTest, RefreshBeforeTheFirstReadHasEndedSaysSo) {
         boxes.expect("Refresh not complete");
         click(early->RefreshBtn);
     }
-    ASSERT_TRUE(waitUntil([&] { return early->Readiness->DataComplete() && !early->Binder->Busy; }, 10000));
+    ASSERT_TRUE(waitUntil([&] { return early->Readiness->DataComplete() && !early->Binder->Busy; },
+                          vcl::testing::ReplyLimitMs));
     EXPECT_EQ(early->ListView1->Items()->Count(), 56);
 }
 

@@ -30,7 +30,7 @@ template <class Panel> Panel* PanelOf(TComponent& owner) {
 }
 
 bool ReadEnded(TConfigForm& page) {
-    return waitUntil([&] { return !page.Requests.at(0)->Busy; }, 10000);
+    return waitUntil([&] { return !page.Requests.at(0)->Busy; }, vcl::testing::ReplyLimitMs);
 }
 
 class DdmPages : public ::testing::Test {

@@ -39,7 +39,8 @@ protected:
         ASSERT_TRUE(WaitReady());
     }
     bool WaitReady() {
-        return waitUntil([&] { return form->Readiness->DataComplete() && !form->TableEdits->Busy; }, 10000);
+        return waitUntil([&] { return form->Readiness->DataComplete() && !form->TableEdits->Busy; },
+                         vcl::testing::ReplyLimitMs);
     }
     int Rows() const { return form->ListView1->Items()->Count(); }
     std::string Counter(int row) const { return form->ListView2->Items()->Item(row)->SubItems()->Strings(0); }

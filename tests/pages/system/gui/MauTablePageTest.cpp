@@ -39,7 +39,7 @@ TEST(MauTablePage, TypeListBitsOpenAGridOfFiftySixBoxes) {
     whileModal([&] { click(form.FindMenuItem("IFMAUTable1")); },
                [&](TForm& window) {
                    auto& page = static_cast<TConfigForm&>(window);
-                   EXPECT_TRUE(waitUntil([&] { return !page.Requests.at(0)->Busy; }, 10000));
+                   EXPECT_TRUE(waitUntil([&] { return !page.Requests.at(0)->Busy; }, vcl::testing::ReplyLimitMs));
                    caption = page.Caption();
                    auto* panel = dynamic_cast<TSNMPListViewPanel*>(PanelOfRequest(page, 0));
                    ASSERT_TRUE(panel);

@@ -41,7 +41,8 @@ protected:
         ASSERT_TRUE(WaitReady());
     }
     bool WaitReady() {
-        return waitUntil([&] { return form->Readiness->DataComplete() && !form->SummerTimeEdits->Busy; }, 10000);
+        return waitUntil([&] { return form->Readiness->DataComplete() && !form->SummerTimeEdits->Busy; },
+                         vcl::testing::ReplyLimitMs);
     }
     std::string Panel() const { return form->StatusBar1->Panels()->Items(0)->Text(); }
     Texts Written() const { return Sets(agent, Group); }

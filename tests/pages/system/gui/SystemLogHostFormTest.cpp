@@ -50,7 +50,8 @@ protected:
         ASSERT_TRUE(WaitReady());
     }
     bool WaitReady() {
-        return waitUntil([&] { return form->Readiness->DataComplete() && !form->Edits->Busy; }, 10000);
+        return waitUntil([&] { return form->Readiness->DataComplete() && !form->Edits->Busy; },
+                         vcl::testing::ReplyLimitMs);
     }
     int Rows() const { return form->ListView1->Items()->Count(); }
     std::string Panel() const { return form->StatusBar1->Panels()->Items(0)->Text(); }
