@@ -173,12 +173,13 @@ void tick(TTimer* timer, int times = 1);
 void runFor(int milliseconds);
 // Runs the event loop until the condition holds or the time is up (and one
 // pass after that, before the condition is asked the last time).
-bool waitUntil(const std::function<bool()>& condition, int timeoutMs = 5000);
-// How long a test waits for what an agent's replies bring about before it
-// fails: the reads of a window that walks its table a row at a time take
-// many round trips, each slowed by every other test on a loaded machine and
-// by the sanitizers; the wait ends as soon as the effect is there.
+// How long a test waits for an effect (most of all what an agent's replies
+// bring about) before it fails: the reads of a window that walks its table
+// a row at a time take many round trips, each slowed by every other test on
+// a loaded machine and by the sanitizers; the wait ends as soon as the
+// effect is there.
 inline constexpr int ReplyLimitMs = 30000;
+bool waitUntil(const std::function<bool()>& condition, int timeoutMs = ReplyLimitMs);
 
 // The control's text is drawn greyed, as that of a control that takes no
 // input: it is disabled, and its colour differs from an enabled one's.
