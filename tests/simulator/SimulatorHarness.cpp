@@ -29,6 +29,9 @@ int Kswsim::stop(int signal) {
 
 namespace {
 
+// timeout(1)'s exit status for a command it stopped.
+constexpr int TimedOut = 124;
+
 std::string quoted(const std::string& arg) {
     std::string text = "'";
     for (char c : arg)
@@ -39,7 +42,7 @@ std::string quoted(const std::string& arg) {
 } // namespace
 
 std::string run(const std::vector<std::string>& argv, int* status) {
-    std::string command = "timeout 30";
+    std::string command = "timeout " + std::to_string(RunLimitSeconds);
     for (const auto& arg : argv)
         command += " " + quoted(arg);
     command += " 2>&1";
@@ -51,8 +54,11 @@ std::string run(const std::vector<std::string>& argv, int* status) {
     while (size_t n = fread(chunk, 1, sizeof chunk, pipe))
         output.append(chunk, n);
     int rc = pclose(pipe);
+    const int exitStatus = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
+    if (exitStatus == TimedOut)
+        output += "(stopped after " + std::to_string(RunLimitSeconds) + " s)\n";
     if (status)
-        *status = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
+        *status = exitStatus;
     return output;
 }
 

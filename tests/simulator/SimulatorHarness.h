@@ -31,8 +31,11 @@ private:
     int port_ = 0;
 };
 
-// Runs argv (standard error folded into the output) for at most 30 s;
-// the exit status goes to `status` when given.
+// Runs argv (standard error folded into the output), stopped after
+// RunLimitSeconds: a walk of the whole data under the sanitizers on a loaded
+// machine takes more than half a minute. A run that was stopped says so at
+// the end of its output. The exit status goes to `status` when given.
+constexpr int RunLimitSeconds = 300;
 std::string run(const std::vector<std::string>& argv, int* status = nullptr);
 
 // The file of a fixture under tests/simulator/data, or a shipped data file.
