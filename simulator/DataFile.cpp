@@ -434,9 +434,9 @@ private:
             fail("column " + std::to_string(number) + " is not declared in table " + oidText(table.entry));
         if (column->second.type != cell.value.type)
             fail("column " + std::to_string(number) + " holds " + smiTypeName(column->second.type) + " values");
-        Oid instance(cell.oid.begin() + table.entry.size() + 1, cell.oid.end());
+        const auto instance = std::span<const uint32_t>(cell.oid).subspan(table.entry.size() + 1);
         if (!instanceMatches(table.index, instance))
-            fail("instance " + oidText(instance) + " does not match the table's index");
+            fail("instance " + oidText(Oid(instance.begin(), instance.end())) + " does not match the table's index");
         cell.writable = column->second.writable;
     }
 
