@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "SimulatorHarness.h"
 #include "simulator/DataFile.h"
 #include "simulator/MibStore.h"
@@ -27,6 +29,11 @@ std::vector<std::string> oidsOf(const std::string& output) {
     return oids;
 }
 
+// The end of a tool's output: why a walk stopped, when it stopped early.
+std::string endOf(const std::string& output) {
+    return output.substr(output.size() - std::min<size_t>(output.size(), 300));
+}
+
 // Every OID of a data file, in walk order, skipping Counter64 when asked.
 std::vector<std::string> walkOfData(const std::string& file, bool skipCounter64) {
     kswsim::MibData data;
@@ -41,11 +48,13 @@ std::vector<std::string> walkOfData(const std::string& file, bool skipCounter64)
     return oids;
 }
 
-// A community-based tool run: numeric OIDs, bare values, one retry.
+// A community-based tool run: numeric OIDs, bare values. A walk of the
+// whole data is a few thousand round trips, and on a loaded machine one of
+// the replies may come late: the tools wait 5 s and try three times.
 std::string tool(const std::string& name, const Kswsim& agent, const std::string& community, const std::string& version,
                  std::initializer_list<std::string> args) {
     std::vector<std::string> argv{name,  "-v", version, "-c", community, "-On",
-                                  "-Oq", "-t", "1",     "-r", "1",       agent.target()};
+                                  "-Oq", "-t", "5",     "-r", "2",       agent.target()};
     argv.insert(argv.end(), args);
     return run(argv);
 }
@@ -58,10 +67,12 @@ TEST(NetSnmpPeer, WalksMatchTheDefaultData) {
     std::string file = shippedData("ksw7430-28du.data");
     auto all = walkOfData(file, false);
     ASSERT_GT(all.size(), 600u);
-    EXPECT_EQ(oidsOf(tool("snmpwalk", agent, "quiver", "2c", {".1"})), all);
-    EXPECT_EQ(oidsOf(tool("snmpbulkwalk", agent, "quiver", "2c", {"-Cr50", ".1"})), all);
-    EXPECT_EQ(oidsOf(tool("snmpwalk", agent, "quiver", "1", {".1"})), walkOfData(file, true))
-        << "SNMPv1 walks pass Counter64 objects by";
+    std::string out = tool("snmpwalk", agent, "quiver", "2c", {".1"});
+    EXPECT_EQ(oidsOf(out), all) << endOf(out);
+    out = tool("snmpbulkwalk", agent, "quiver", "2c", {"-Cr50", ".1"});
+    EXPECT_EQ(oidsOf(out), all) << endOf(out);
+    out = tool("snmpwalk", agent, "quiver", "1", {".1"});
+    EXPECT_EQ(oidsOf(out), walkOfData(file, true)) << "SNMPv1 walks pass Counter64 objects by\n" << endOf(out);
 }
 
 TEST(NetSnmpPeer, StackDataServesTheUnitTable) {
@@ -120,7 +131,9 @@ TEST(NetSnmpPeer, CommunitiesDecideAccess) {
     ASSERT_NE(agent.port(), 0);
     EXPECT_EQ(tool("snmpget", agent, "r3ad", "2c", {".1.3.6.1.2.1.1.7.0"}), ".1.3.6.1.2.1.1.7.0 72\n");
     EXPECT_EQ(tool("snmpget", agent, "wr1te", "2c", {".1.3.6.1.2.1.1.7.0"}), ".1.3.6.1.2.1.1.7.0 72\n");
-    std::string out = tool("snmpget", agent, "quiver", "2c", {".1.3.6.1.2.1.1.7.0"});
+    // An unknown community gets no answer.
+    std::string out =
+        run({"snmpget", "-v", "2c", "-c", "quiver", "-t", "1", "-r", "0", agent.target(), ".1.3.6.1.2.1.1.7.0"});
     EXPECT_NE(out.find("Timeout"), std::string::npos) << out;
     out = tool("snmpset", agent, "r3ad", "2c", {".1.3.6.1.2.1.1.7.0", "i", "1"});
     EXPECT_NE(out.find("noAccess"), std::string::npos) << out;
@@ -187,9 +200,10 @@ TEST(NetSnmpPeer, Version3UsersWithDes) {
 TEST(NetSnmpPeer, DefaultDataServesVersion3Walks) {
     Kswsim agent({"--user", "walker:md5:authpass1:des:privpass1"});
     ASSERT_NE(agent.port(), 0);
-    std::string out = run({"snmpwalk", "-v", "3", "-On", "-Oq", "-l", "authPriv", "-u", "walker", "-a", "MD5", "-A",
-                           "authpass1", "-x", "DES", "-X", "privpass1", agent.target(), ".1"});
-    EXPECT_EQ(oidsOf(out), walkOfData(shippedData("ksw7430-28du.data"), false));
+    std::string out = run({"snmpwalk",  "-v", "3",        "-On", "-Oq",       "-t",           "5",   "-r",
+                           "2",         "-l", "authPriv", "-u",  "walker",    "-a",           "MD5", "-A",
+                           "authpass1", "-x", "DES",      "-X",  "privpass1", agent.target(), ".1"});
+    EXPECT_EQ(oidsOf(out), walkOfData(shippedData("ksw7430-28du.data"), false)) << endOf(out);
 }
 
 TEST(NetSnmpPeer, GivenAddressPortEngineIdAndShippedFileName) {
