@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "simulator/Faults.h"
@@ -13,9 +14,10 @@ namespace kswsim {
 namespace {
 
 // Splits a line into words; a quoted string is one word that keeps its
-// quotes (escapes still in it), and '#' outside quotes ends the line.
-std::vector<std::string> splitWords(const std::string& line, bool& unterminated) {
-    std::vector<std::string> words;
+// quotes (escapes still in it), and '#' outside quotes ends the line. The
+// words replace those of the line before, whose room they reuse.
+void splitWords(const std::string& line, std::vector<std::string>& words, bool& unterminated) {
+    words.clear();
     unterminated = false;
     size_t i = 0;
     while (i < line.size()) {
@@ -33,16 +35,15 @@ std::vector<std::string> splitWords(const std::string& line, bool& unterminated)
                 i += line[i] == '\\' ? 2 : 1;
             if (i >= line.size()) {
                 unterminated = true;
-                return words;
+                return;
             }
             ++i;
         } else {
             while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r')
                 ++i;
         }
-        words.push_back(line.substr(start, i - start));
+        words.emplace_back(line, start, i - start);
     }
-    return words;
 }
 
 // The items of the list after the first `start` in `word`, split at `separator`.
@@ -58,6 +59,19 @@ std::vector<std::string> listAfter(const std::string& word, char start, char sep
 }
 
 constexpr int kMaxIncludeDepth = 8;
+
+// The whole text of a file, read in one piece; nothing when it cannot be read.
+std::optional<std::string> fileText(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary | std::ios::ate);
+    const std::streamoff size = file ? static_cast<std::streamoff>(file.tellg()) : -1;
+    if (size < 0)
+        return std::nullopt;
+    std::string text(static_cast<size_t>(size), '\0');
+    file.seekg(0);
+    if (!file.read(text.data(), static_cast<std::streamsize>(text.size())))
+        return std::nullopt;
+    return text;
+}
 
 void parseLines(const std::string& text, const std::string& fileName, MibData& data, int depth);
 
@@ -391,12 +405,10 @@ private:
         std::filesystem::path path = words[1];
         if (path.is_relative())
             path = std::filesystem::path(fileName_).parent_path() / path;
-        std::ifstream file(path, std::ios::binary);
-        if (!file)
+        const auto text = fileText(path);
+        if (!text)
             fail("cannot read included file " + path.string());
-        std::stringstream text;
-        text << file.rdbuf();
-        parseLines(text.str(), path.string(), data_, depth_ + 1);
+        parseLines(*text, path.string(), data_, depth_ + 1);
     }
 
     void object(const std::vector<std::string>& words) {
@@ -422,9 +434,9 @@ private:
             fail("column " + std::to_string(number) + " is not declared in table " + oidText(table.entry));
         if (column->second.type != cell.value.type)
             fail("column " + std::to_string(number) + " holds " + smiTypeName(column->second.type) + " values");
-        Oid instance(cell.oid.begin() + table.entry.size() + 1, cell.oid.end());
+        const auto instance = std::span<const uint32_t>(cell.oid).subspan(table.entry.size() + 1);
         if (!instanceMatches(table.index, instance))
-            fail("instance " + oidText(instance) + " does not match the table's index");
+            fail("instance " + oidText(Oid(instance.begin(), instance.end())) + " does not match the table's index");
         cell.writable = column->second.writable;
     }
 
@@ -439,12 +451,16 @@ private:
 namespace {
 
 void parseLines(const std::string& text, const std::string& fileName, MibData& data, int depth) {
-    std::istringstream lines(text);
     int number = 0;
-    for (std::string line; std::getline(lines, line);) {
+    std::string line;
+    std::vector<std::string> words;
+    for (size_t start = 0; start < text.size();) {
+        const size_t end = std::min(text.find('\n', start), text.size());
+        line.assign(text, start, end - start);
+        start = end + 1;
         ++number;
         bool unterminated = false;
-        auto words = splitWords(line, unterminated);
+        splitWords(line, words, unterminated);
         if (unterminated)
             throw DataFileError(fileName + ":" + std::to_string(number) + ": unterminated string");
         if (!words.empty())
@@ -459,12 +475,10 @@ void parseDataText(const std::string& text, const std::string& fileName, MibData
 }
 
 void loadDataFile(const std::string& path, MibData& data) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
+    const auto text = fileText(path);
+    if (!text)
         throw DataFileError(path + ": cannot be read");
-    std::stringstream text;
-    text << file.rdbuf();
-    parseDataText(text.str(), path, data);
+    parseDataText(*text, path, data);
 }
 
 } // namespace kswsim

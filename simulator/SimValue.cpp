@@ -10,9 +10,13 @@ namespace kswsim {
 std::optional<Oid> parseOid(std::string_view text) {
     if (!text.empty() && text.front() == '.')
         text.remove_prefix(1);
-    Oid oid;
     if (text.empty())
         return std::nullopt;
+    // Sized once: the agent parses an identifier for every line of its data
+    // at start, and growing each one a component at a time allocated five
+    // times over.
+    Oid oid;
+    oid.reserve(static_cast<size_t>(std::count(text.begin(), text.end(), '.')) + 1);
     size_t pos = 0;
     while (pos <= text.size()) {
         size_t dot = text.find('.', pos);

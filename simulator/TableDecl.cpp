@@ -42,14 +42,14 @@ template <typename T, size_t N> std::optional<T> lookup(const std::array<Named<T
     return std::nullopt;
 }
 
-bool octetsFrom(const Oid& instance, size_t from, size_t count) {
+bool octetsFrom(std::span<const uint32_t> instance, size_t from, size_t count) {
     if (from + count > instance.size())
         return false;
     return std::all_of(instance.begin() + from, instance.begin() + from + count, [](uint32_t s) { return s < 256; });
 }
 
 // Sub-identifiers one value of the form takes at `from`, or nothing.
-std::optional<size_t> valueLength(IndexForm form, const Oid& instance, size_t from) {
+std::optional<size_t> valueLength(IndexForm form, std::span<const uint32_t> instance, size_t from) {
     size_t left = instance.size() - from;
     switch (form) {
     case IndexForm::Integer:
@@ -95,11 +95,12 @@ std::map<int32_t, StateValue> rowStatusStates(const std::vector<RowStatus>& allo
     return states;
 }
 
-bool instanceMatches(const std::vector<IndexForm>& forms, const Oid& instance) {
+bool instanceMatches(const std::vector<IndexForm>& forms, std::span<const uint32_t> instance) {
     return indexOffset(forms, instance, forms.size()) == instance.size() && !instance.empty();
 }
 
-std::optional<size_t> indexOffset(const std::vector<IndexForm>& forms, const Oid& instance, size_t position) {
+std::optional<size_t> indexOffset(const std::vector<IndexForm>& forms, std::span<const uint32_t> instance,
+                                  size_t position) {
     size_t pos = 0;
     for (size_t i = 0; i < position && i < forms.size(); ++i) {
         auto length = valueLength(forms[i], instance, pos);

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -30,9 +31,10 @@ enum class IndexForm {
 std::optional<IndexForm> indexFormByName(std::string_view name);
 
 // True when the instance is exactly one value of each form, in order.
-bool instanceMatches(const std::vector<IndexForm>& forms, const Oid& instance);
+bool instanceMatches(const std::vector<IndexForm>& forms, std::span<const uint32_t> instance);
 // Where the index value at `position` (0-based) starts in a matching instance.
-std::optional<size_t> indexOffset(const std::vector<IndexForm>& forms, const Oid& instance, size_t position);
+std::optional<size_t> indexOffset(const std::vector<IndexForm>& forms, std::span<const uint32_t> instance,
+                                  size_t position);
 
 // The RowStatus values (textual convention RowStatus).
 enum RowStatus : int32_t {

@@ -12,6 +12,7 @@
 #include "gui/PageRunners.h"
 #include "pages/layer2/SpanningTreeFdbPages.h"
 #include "tests/gui/FakeMainServices.h"
+#include "tests/gui/PageAgent.h"
 #include "vcl/Testing.h"
 
 namespace spanning_tree_port_table_page_test {
@@ -49,6 +50,11 @@ struct Case {
 class SpanningTreePortTablePage : public ::testing::TestWithParam<Case> {};
 
 TEST_P(SpanningTreePortTablePage, ReadsTheVersionFirstAndOpensEitherWay) {
+    // The page reads from an agent of its own: against whatever an earlier
+    // test left the session pointed at, closing it waited out that agent's
+    // silence.
+    const guitest::PageAgent agent(guitest::SwitchData());
+    ASSERT_TRUE(agent.Running());
     StpReadingMain main;
     main.failure = GetParam().failure;
     int readsWhenShown = -1;
