@@ -171,14 +171,14 @@ void deactivate(TForm* form);
 // (at least one pass of it, however late the test gets the processor back).
 void tick(TTimer* timer, int times = 1);
 void runFor(int milliseconds);
-// Runs the event loop until the condition holds or the time is up (and one
-// pass after that, before the condition is asked the last time).
 // How long a test waits for an effect (most of all what an agent's replies
 // bring about) before it fails: the reads of a window that walks its table
 // a row at a time take many round trips, each slowed by every other test on
 // a loaded machine and by the sanitizers; the wait ends as soon as the
 // effect is there.
 inline constexpr int ReplyLimitMs = 30000;
+// Runs the event loop until the condition holds or the time is up (and one
+// pass after that, before the condition is asked the last time).
 bool waitUntil(const std::function<bool()>& condition, int timeoutMs = ReplyLimitMs);
 
 // The control's text is drawn greyed, as that of a control that takes no
