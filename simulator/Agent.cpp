@@ -47,11 +47,11 @@ Handled Agent::handle(const Bytes& datagram, const std::string& peer) {
     return isV3(datagram) ? handleV3(datagram, peer) : handleCommunity(datagram, peer);
 }
 
-bool Agent::held(const std::vector<Oid>& oids, bool isSet) {
-    if (!holding())
+bool Agent::held(const std::vector<Oid>& oids, bool isSet, long generation) {
+    if (generation % 2 == 0)
         return false;
-    if (touchesCountedIn_ != holdGeneration() || holdTouches_.size() != faults_.holds.size()) {
-        touchesCountedIn_ = holdGeneration();
+    if (touchesCountedIn_ != generation || holdTouches_.size() != faults_.holds.size()) {
+        touchesCountedIn_ = generation;
         holdTouches_.resize(faults_.holds.size());
         std::fill(holdTouches_.begin(), holdTouches_.end(), 0);
     }
@@ -67,7 +67,10 @@ Handled Agent::deliver(const AgentPdu& request, std::optional<Bytes> reply) {
     const std::vector<Oid> oids = oidsOf(request);
     const bool isSet = request.type == PduType::Set;
     handled.delay = faults_.delayFor(oids, isSet);
-    handled.held = held(oids, isSet);
+    // Read once: the signal that ends the hold may come at any moment.
+    const long generation = holdGeneration();
+    if (held(oids, isSet, generation))
+        handled.heldIn = generation;
     if (reply)
         for (unsigned copy = 0; copy < faults_.copies; ++copy)
             handled.replies.push_back(*reply);

@@ -29,7 +29,10 @@ struct Communities {
 struct Handled {
     std::vector<Bytes> replies; // each to be sent as it is
     std::chrono::milliseconds delay{0};
-    bool held = false; // kept until the hold ends
+    // The hold that keeps the replies until it ends; -1 for none. It is the
+    // hold the request met: a hold ending while the request is handled
+    // still lets its replies go.
+    long heldIn = -1;
 };
 
 class Agent {
@@ -43,7 +46,6 @@ public:
     // keep their replies, the next signal ends that hold and lets them go.
     void holdBy(const volatile std::sig_atomic_t& signals) { holdSignals_ = &signals; }
     long holdGeneration() const { return holdSignals_ ? *holdSignals_ : 0; }
-    bool holding() const { return holdGeneration() % 2 == 1; }
     // Runs `read` before the next request whenever the count of control
     // signals has grown: a request sent after the signal meets what it read.
     void controlBy(const volatile std::sig_atomic_t& signals, std::function<void()> read) {
@@ -56,7 +58,7 @@ private:
     Handled handleV3(const Bytes& datagram, const std::string& peer);
     Handled deliver(const AgentPdu& request, std::optional<Bytes> reply);
     bool dropped(const std::string& peer);
-    bool held(const std::vector<Oid>& oids, bool isSet);
+    bool held(const std::vector<Oid>& oids, bool isSet, long generation);
     static bool isRequest(PduType type);
 
     Responder responder_;

@@ -82,7 +82,7 @@ void UdpServer::receive(Agent& agent) {
     Handled handled = agent.handle(datagram, peerText(from));
     auto due = std::chrono::steady_clock::now() + handled.delay;
     for (auto& reply : handled.replies)
-        pending_.push_back({due, from, std::move(reply), handled.held ? agent.holdGeneration() : -1});
+        pending_.push_back({due, from, std::move(reply), handled.heldIn});
 }
 
 void UdpServer::sendDue(const Agent& agent) {
