@@ -14,6 +14,7 @@
 #include "app/PageGroups.h"
 #include "framework/MxDeviceSettings.h"
 #include "platform/Registry.h"
+#include "tests/gui/PageAgent.h"
 #include "tests/support/TestProcess.h"
 #include "vcl/Testing.h"
 
@@ -160,7 +161,11 @@ TEST_F(MainFormTest, EveryCommandItemHasAHandler) {
 }
 
 TEST_F(MainFormTest, SubMenusOpenTheirGroupsItemsQuietly) {
-    auto form = Start({"/I127.0.0.1"});
+    // The Security menu reads the 802.1X state as it opens: from an agent of
+    // the test's own, not from whatever answers on the device's usual port.
+    const guitest::PageAgent agent(guitest::SwitchData());
+    ASSERT_TRUE(agent.Running());
+    auto form = Start({"/I127.0.0.1", "/v3", "/t" + std::to_string(agent.Port()), "/v1"});
     MessageBoxResponder boxes;
     EXPECT_GT(form->FindMenuItem("WardexEngine1")->Count(), 0);
     click(form->FindMenuItem("WardexEngine1"));
