@@ -46,6 +46,25 @@ function(ksw_layer_module layer name source)
   add_dependencies(${layer} ${name})
 endfunction()
 
+# ksw_unchecked_copy(<target> <copy> [DEPS <targets>...])
+# A static library <copy> of the sources of the layer <target>, compiled
+# optimised and without sanitizers, over the given copies of its layers.
+function(ksw_unchecked_copy target copy)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  get_target_property(sources ${target} SOURCES)
+  add_library(${copy} STATIC ${sources})
+  target_include_directories(${copy} PUBLIC ${CMAKE_SOURCE_DIR})
+  ksw_unchecked(${copy})
+  target_link_libraries(${copy} PUBLIC ${ARG_DEPS})
+endfunction()
+
+# ksw_unchecked(<target>)
+# Compiles and links <target> optimised and without sanitizers.
+function(ksw_unchecked target)
+  target_compile_options(${target} PRIVATE -O2 -fno-sanitize=all)
+  target_link_options(${target} PRIVATE -fno-sanitize=all)
+endfunction()
+
 # ksw_page_headers()
 # The precompiled header the page groups share, made once by its own target
 # with the page groups' flags.

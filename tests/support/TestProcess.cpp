@@ -23,6 +23,36 @@ extern char** environ;
 
 namespace testsupport {
 
+namespace {
+
+// Runs the program in a child that dies with the test (a test that crashes
+// must not leave an agent behind that holds the test runner's output open),
+// its output to outFd and its errors to errorFd (when given), the errno of
+// a failed exec to execErrorFd. vfork: the child borrows the test's memory
+// until it execs, where a fork would copy the page tables of a large test
+// (far larger under the sanitizers) and make the test fault on every page
+// it then writes; the child therefore only makes system calls. Kept out of
+// line, so that no variable of the caller lives across the vfork.
+[[gnu::noinline]] pid_t startChild(char* const* args, char* const* env, int outFd, int errorFd, int execErrorFd) {
+    const pid_t parent = getpid();
+    const pid_t pid = vfork();
+    if (pid == 0) {
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
+        if (getppid() != parent)
+            _exit(127);
+        dup2(outFd, STDOUT_FILENO);
+        if (errorFd >= 0)
+            dup2(errorFd, STDERR_FILENO);
+        execvpe(args[0], args, env);
+        const int error = errno;
+        (void)!write(execErrorFd, &error, sizeof error);
+        _exit(127);
+    }
+    return pid;
+}
+
+}  // namespace
+
 TestProcess::~TestProcess() { stop(); }
 
 bool TestProcess::start(const std::vector<std::string>& argv, const std::vector<std::string>& extraEnv,
@@ -62,9 +92,7 @@ bool TestProcess::start(const std::vector<std::string>& argv, const std::vector<
         env.push_back(e.data());
     env.push_back(nullptr);
 
-    // The child dies with the test: a test that crashes must not leave an
-    // agent behind that holds the test runner's output open. A second
-    // close-on-exec pipe carries the errno of a failed exec back.
+    // A second close-on-exec pipe carries the errno of a failed exec back.
     int execFds[2];
     if (pipe2(execFds, O_CLOEXEC) != 0) {
         close(fds[0]);
@@ -73,20 +101,7 @@ bool TestProcess::start(const std::vector<std::string>& argv, const std::vector<
             close(errorFd);
         return false;
     }
-    const pid_t parent = getpid();
-    const pid_t pid = fork();
-    if (pid == 0) {
-        prctl(PR_SET_PDEATHSIG, SIGTERM);
-        if (getppid() != parent)
-            _exit(127);
-        dup2(fds[1], STDOUT_FILENO);
-        if (errorFd >= 0)
-            dup2(errorFd, STDERR_FILENO);
-        execvpe(args[0], args.data(), env.data());
-        const int error = errno;
-        (void)!write(execFds[1], &error, sizeof error);
-        _exit(127);
-    }
+    const pid_t pid = startChild(args.data(), env.data(), fds[1], errorFd, execFds[1]);
     close(fds[1]);
     close(execFds[1]);
     if (errorFd >= 0)
