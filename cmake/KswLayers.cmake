@@ -122,12 +122,14 @@ function(ksw_page_tests)
 endfunction()
 
 # ksw_test_code_flags(<target>)
-# The tests' own code is compiled at -O1 in optimised builds: it is most of
-# what is compiled, and -O3 takes twice as long on it for tests that wait on
-# their agents. The libraries they test keep the build's optimisation. A
-# build adds KSW_TEST_CODE_FLAGS to the tests' code alone.
+# The tests' own code is compiled at -Og in optimised builds: it is most of
+# what is compiled, and spends its time waiting on its agents and in the
+# libraries it tests, which keep the build's optimisation. -Og compiles it
+# in three fifths of the time -O1 takes and still runs the flow analysis
+# behind GCC's warnings of values that may be used uninitialised. A build
+# adds KSW_TEST_CODE_FLAGS to the tests' code alone.
 function(ksw_test_code_flags target)
-  target_compile_options(${target} PRIVATE $<$<NOT:$<CONFIG:Debug>>:-O1> ${KSW_TEST_CODE_FLAGS})
+  target_compile_options(${target} PRIVATE $<$<NOT:$<CONFIG:Debug>>:-Og> ${KSW_TEST_CODE_FLAGS})
 endfunction()
 
 # Test files, relative to tests/, that a build leaves out: the sanitizer
@@ -184,7 +186,8 @@ function(ksw_tests layer)
     if(label STREQUAL "display")
       # The tests run on the two screens users have most, each test's name
       # starting with its screen's size; Tab takes the same way through a
-      # window on either, so the every-window Tab checks run on the larger.
+      # window on either, so the every-window Tab checks run on the larger,
+      # in the same opening of each window as its placement check.
       # The every-window check of the largest menu takes half a minute on
       # an idle machine and five on a fifth of a core (the test program,
       # its X server and its window manager waiting their turns): the
@@ -193,12 +196,13 @@ function(ksw_tests layer)
         DISCOVERY_MODE PRE_TEST
         DISCOVERY_TIMEOUT 120
         TEST_PREFIX 1024x768.
-        TEST_FILTER -*.TabReachesEveryButton/*
+        TEST_FILTER -*.OpensInsideTheScreenAndTabReachesEveryButton/*
         PROPERTIES LABELS ${label} TIMEOUT 1200 ENVIRONMENT KSW_SCREEN=1024x768)
       gtest_discover_tests(${target}
         DISCOVERY_MODE PRE_TEST
         DISCOVERY_TIMEOUT 120
         TEST_PREFIX 1280x1024.
+        TEST_FILTER -*.OpensInsideTheScreen/*
         PROPERTIES LABELS ${label} TIMEOUT 1200 ENVIRONMENT KSW_SCREEN=1280x1024)
     elseif(KSW_TEST_SHARDS)
       set(shards ${KSW_TEST_SHARDS_${label}})

@@ -7,7 +7,8 @@
 //   available area, or, where it is larger than the area, its top-left
 //   corner;
 // - Tab, pressed through the X server from where the window puts the focus,
-//   reaches every button that it shows enabled.
+//   reaches every button that it shows enabled (on the larger screen, in
+//   the same opening).
 
 #include <gtest/gtest.h>
 
@@ -266,28 +267,44 @@ protected:
     Tally tally;
 };
 
+// The window's frame as the window manager placed it lies inside the
+// screen's available area.
+void ExpectInsideTheScreen(TForm& window, const char* kind) {
+    EXPECT_EQ(OutsideOf(PlacedFrame(window), Screen->WorkAreaRect()), "") << kind << " \"" << window.Caption() << "\"";
+}
+
+// Tab reaches every button the window shows enabled, once its reads ended.
+void ExpectTabReachesEveryButton(TForm& window, const char* kind, Tally& tally) {
+    SCOPED_TRACE(std::string(kind) + " \"" + window.Caption() + "\"");
+    EXPECT_TRUE(apptest::WaitQuiet(window, ReadLimitMs)) << "still reading";
+    ASSERT_TRUE(waitActive(&window));
+    const TabRun run = TabThrough(window);
+    EXPECT_EQ(run.missed, "") << "Tab never reaches these buttons";
+    tally.stops += run.stops;
+    tally.buttons += run.buttons;
+}
+
+// Tab takes the same way through a window on either screen: the smaller
+// one checks where the windows open, the larger one both that and Tab, in
+// one opening of each window.
 TEST_P(EveryWindowOnDisplay, OpensInsideTheScreen) {
     EveryWindow([&](TForm& window, const char* kind) {
-        EXPECT_EQ(OutsideOf(PlacedFrame(window), Screen->WorkAreaRect()), "")
-            << kind << " \"" << window.Caption() << "\"";
+        ExpectInsideTheScreen(window, kind);
         Picture(window);
     });
     std::printf("%s at %s: %d windows and %d dialogs opened inside the screen\n", GetParam().c_str(),
                 ScreenSize().c_str(), tally.windows, tally.dialogs);
 }
 
-TEST_P(EveryWindowOnDisplay, TabReachesEveryButton) {
+TEST_P(EveryWindowOnDisplay, OpensInsideTheScreenAndTabReachesEveryButton) {
     EveryWindow([&](TForm& window, const char* kind) {
-        SCOPED_TRACE(std::string(kind) + " \"" + window.Caption() + "\"");
-        EXPECT_TRUE(apptest::WaitQuiet(window, ReadLimitMs)) << "still reading";
-        ASSERT_TRUE(waitActive(&window));
-        const TabRun run = TabThrough(window);
-        EXPECT_EQ(run.missed, "") << "Tab never reaches these buttons";
-        tally.stops += run.stops;
-        tally.buttons += run.buttons;
+        ExpectInsideTheScreen(window, kind);
+        Picture(window);
+        ExpectTabReachesEveryButton(window, kind, tally);
     });
-    std::printf("%s at %s: %d windows and %d dialogs, %d Tab stops visited, %d buttons reached\n", GetParam().c_str(),
-                ScreenSize().c_str(), tally.windows, tally.dialogs, tally.stops, tally.buttons);
+    std::printf("%s at %s: %d windows and %d dialogs opened inside the screen, %d Tab stops visited, %d buttons "
+                "reached\n",
+                GetParam().c_str(), ScreenSize().c_str(), tally.windows, tally.dialogs, tally.stops, tally.buttons);
 }
 
 std::vector<std::string> Menus() {
