@@ -125,9 +125,9 @@ endfunction()
 # The tests' own code is compiled at -Og in optimised builds: it is most of
 # what is compiled, and spends its time waiting on its agents and in the
 # libraries it tests, which keep the build's optimisation. -Og compiles it
-# in three fifths of the time -O1 takes and still runs the flow analysis
-# behind GCC's warnings of values that may be used uninitialised. A build
-# adds KSW_TEST_CODE_FLAGS to the tests' code alone.
+# about a fifth faster than -O1, as fast as -O0, and still runs the flow
+# analysis behind GCC's warnings of values that may be used uninitialised.
+# A build adds KSW_TEST_CODE_FLAGS to the tests' code alone.
 function(ksw_test_code_flags target)
   target_compile_options(${target} PRIVATE $<$<NOT:$<CONFIG:Debug>>:-Og> ${KSW_TEST_CODE_FLAGS})
 endfunction()
