@@ -114,11 +114,8 @@ endfunction()
 # which open their pages through the main window's menu.
 function(ksw_page_tests)
   get_filename_component(folder ${CMAKE_CURRENT_SOURCE_DIR} NAME)
-  ksw_tests(pages/${folder} DEPS pages_${folder} app)
   # The window tests of a group start kswsim through the page tests' agent.
-  if(TARGET pages_${folder}_gui_tests)
-    target_link_libraries(pages_${folder}_gui_tests PRIVATE pageagent)
-  endif()
+  ksw_tests(pages/${folder} DEPS pages_${folder} app pageagent)
 endfunction()
 
 # ksw_test_code_flags(<target>)
@@ -141,7 +138,8 @@ set(KSW_TESTS_LEFT_OUT "" CACHE STRING "Test files (relative to tests/) that are
 # One GoogleTest executable per label folder under tests/<layer>/:
 # unit/, interop/ and gui/ give <layer>_unit_tests and so on, each test
 # carrying its folder's name as CTest label. Sources directly in
-# tests/<layer>/ are shared by that layer's executables. Tests find the
+# tests/<layer>/ are shared by that layer's executables: compiled once, as
+# the library <layer>_test_support, and linked into each. Tests find the
 # build's programs (kswsim, ksw7430) through KSW_BIN_DIR and their
 # fixtures through KSW_SOURCE_DIR. The gui/ executables start from the
 # window test main (tests/support/gui/). With KSW_TEST_SHARDS each
@@ -151,6 +149,14 @@ function(ksw_tests layer)
   cmake_parse_arguments(ARG "" "GUI_SHARDS" "DEPS" ${ARGN})
   string(REPLACE "/" "_" stem ${layer})
   file(GLOB support CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  set(common ${ARG_DEPS} testsupport GTest::gmock)
+  if(support)
+    add_library(${stem}_test_support OBJECT ${support})
+    target_link_libraries(${stem}_test_support PUBLIC ${common})
+    target_include_directories(${stem}_test_support PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+    ksw_test_code_flags(${stem}_test_support)
+    set(common ${stem}_test_support)
+  endif()
   foreach(label unit interop gui display)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${label}/*.cpp)
     foreach(left_out IN LISTS KSW_TESTS_LEFT_OUT)
@@ -160,12 +166,12 @@ function(ksw_tests layer)
       continue()
     endif()
     set(target ${stem}_${label}_tests)
-    add_executable(${target} ${sources} ${support})
+    add_executable(${target} ${sources})
     set(main GTest::gtest_main)
     if(label STREQUAL gui OR label STREQUAL display)
       set(main windowtestmain)
     endif()
-    target_link_libraries(${target} PRIVATE ${ARG_DEPS} testsupport GTest::gmock ${main})
+    target_link_libraries(${target} PRIVATE ${common} ${main})
     target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
     ksw_test_code_flags(${target})
     set(env "KSW_BIN_DIR=${CMAKE_BINARY_DIR}/bin;KSW_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
