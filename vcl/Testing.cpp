@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QProxyStyle>
 #include <QRegion>
 #include <QScreen>
 #include <QScrollBar>
@@ -20,6 +21,7 @@
 #include <QTabBar>
 #include <QThread>
 #include <QTimer>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <QtMath>
 #include <utility>
@@ -157,6 +159,18 @@ std::vector<std::string> shownSubMenu(TMenuItem* item) {
   for (const QAction* action : menu->actions())
     if (action->isVisible()) captions.push_back(action->isSeparator() ? "-" : action->text().toStdString());
   return captions;
+}
+
+bool menuOverflowShowsStyleIcon(TMainMenu* menu) {
+  const QMenuBar* bar = menu->impl()->bar;
+  const auto* overflow = bar ? bar->findChild<const QToolButton*>() : nullptr;
+  const auto* style = qobject_cast<const QProxyStyle*>(QApplication::style());
+  if (!overflow || !overflow->isVisible() || !style) return false;
+  const QSize size = overflow->iconSize();
+  const QImage shown = overflow->icon().pixmap(size).toImage();
+  const QImage own =
+      style->baseStyle()->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton).pixmap(size).toImage();
+  return !own.isNull() && shown == own;
 }
 
 void doubleClick(TControl* control) {

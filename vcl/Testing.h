@@ -121,6 +121,9 @@ void openSubMenu(TMenuItem* item);
 // Opens it so and returns the captions of the entries it shows, in order
 // ("-" for a line).
 std::vector<std::string> shownSubMenu(TMenuItem* item);
+// Whether the menu bar shows its overflow button (its items do not fit the
+// window) and the button shows the platform style's own overflow icon.
+bool menuOverflowShowsStyleIcon(TMainMenu* menu);
 void doubleClick(TControl* control);
 // Presses the left button in the control's centre, moves by (dx, dy) with
 // the button held and releases it there.

@@ -4,7 +4,7 @@
 #include <QHeaderView>
 #include <QPainter>
 
-#include "vcl/detail/FocusMarkStyle.h"
+#include "vcl/detail/ModuleStyle.h"
 
 namespace vcl::detail {
 

@@ -8,7 +8,7 @@
 #include <QPalette>
 
 #include "vcl/detail/EventFilter.h"
-#include "vcl/detail/FocusMarkStyle.h"
+#include "vcl/detail/ModuleStyle.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
@@ -42,7 +42,7 @@ QApplication* newApplication(int& argc, char** argv) {
 void startApp(int& argc, char** argv) {
   if (QApplication::instance()) return;
   QApplication* app = newApplication(argc, argv);
-  app->setStyle(new FocusMarkStyle());
+  app->setStyle(new ModuleStyle());
   app->setQuitOnLastWindowClosed(false);
   // The user's focus changes make the control its form's active control.
   QObject::connect(app, &QApplication::focusChanged, app, [](QWidget*, QWidget* now) {

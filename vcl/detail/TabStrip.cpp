@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <QStyleOptionTab>
 
-#include "vcl/detail/FocusMarkStyle.h"
+#include "vcl/detail/ModuleStyle.h"
 
 namespace vcl::detail {
 

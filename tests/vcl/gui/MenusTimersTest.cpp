@@ -99,6 +99,21 @@ TEST(Menus, MenuBarTakesRoomAboveTheClientArea) {
   EXPECT_GT(form.Height(), height);
 }
 
+TEST(Menus, AMenuBarWiderThanItsWindowShowsTheOverflowButtonWithItsIcon) {
+  TForm form(nullptr);
+  form.SetClientWidth(160);
+  auto* menu = new TMainMenu(&form);
+  for (const char* caption : {"System", "Layer2", "Layer3", "QoS", "Security", "Monitoring"}) {
+    auto* item = new TMenuItem(&form);
+    item->SetCaption(caption);
+    menu->Items()->Add(item);
+  }
+  form.SetMenu(menu);
+  EXPECT_FALSE(menuOverflowShowsStyleIcon(menu));
+  form.Show();
+  EXPECT_TRUE(menuOverflowShowsStyleIcon(menu));
+}
+
 TEST(Timers, TicksOnDemandAndFromTheLoop) {
   TTimer timer(nullptr);
   int ticks = 0;

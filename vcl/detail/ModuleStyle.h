@@ -2,7 +2,8 @@
 // The application's look: the platform's style, except that a check or
 // radio box without a caption marks the keyboard focus with a dotted frame
 // around its box, as plain as the frame around a caption, where the style
-// would only tint the box's edge.
+// would only tint the box's edge; and that the icons of the bars' overflow
+// buttons are loaded when first drawn (see ModuleStyle.cpp).
 
 #include <QProxyStyle>
 
@@ -16,10 +17,11 @@ namespace vcl::detail {
 // rect in the given colour.
 void drawFocusDots(QPainter& painter, const QRect& rect, const QColor& color);
 
-class FocusMarkStyle : public QProxyStyle {
+class ModuleStyle : public QProxyStyle {
  public:
   void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget) const override;
+  QIcon standardIcon(StandardPixmap which, const QStyleOption* option, const QWidget* widget) const override;
 };
 
 }  // namespace vcl::detail
