@@ -1,6 +1,7 @@
 #include "netlyx/eventlist.h"
 
 #include <algorithm>
+#include <atomic>
 #include <limits>
 
 #include "netlyx/msgqueue.h"
@@ -21,6 +22,45 @@ SnmpSynchronized& eventLoopLock() {
 // Bounds the reading rounds of one pass, so that a peer that floods the
 // socket cannot keep a pass from ever doing its retries.
 constexpr int kMaxReadRounds = 64;
+
+// Bumped when a pass begins and when it ends, so that a pass can tell
+// whether another has run since a wait began: that one may have read what
+// the wait saw.
+std::atomic<unsigned long> passEdges{0};
+
+// What a wait before a pass found: the sockets it watched, poll()'s result
+// (-1 when it watched none or failed), and the count of pass edges when it
+// began.
+struct Waited {
+  SnmpPollSet fds;
+  int ready = -1;
+  unsigned long passEdges = 0;
+};
+
+// One pass. Its first round takes what `waited` found instead of looking
+// again, when no other pass has begun or ended since that wait began.
+int runPass(Waited* waited) {
+  SnmpSynchronize pass(eventLoopLock());
+  const bool waitIsFresh = waited && waited->ready >= 0 && waited->passEdges == passEdges.load();
+  ++passEdges;
+  CEventList& events = snmpEventList();
+  SnmpPollSet fds;
+  for (int round = 0; round < kMaxReadRounds; ++round) {
+    int ready;
+    if (round == 0 && waitIsFresh) {
+      fds = std::move(waited->fds);
+      ready = waited->ready;
+    } else {
+      events.GetFdSets(fds);
+      ready = fds.wait(0);
+    }
+    if (ready <= 0) break;
+    events.HandleEvents(fds);
+  }
+  const int result = events.DoRetries(msec());
+  ++passEdges;
+  return result;
+}
 
 }  // namespace
 
@@ -102,17 +142,7 @@ CEventList& snmpEventList() {
 
 CSNMPMessageQueue& snmpMessageQueue() { return snmpEventList().messageQueue(); }
 
-int SNMPProcessPendingEvents() {
-  SnmpSynchronize pass(eventLoopLock());
-  CEventList& events = snmpEventList();
-  SnmpPollSet fds;
-  for (int round = 0; round < kMaxReadRounds; ++round) {
-    events.GetFdSets(fds);
-    if (fds.wait(0) <= 0) break;
-    events.HandleEvents(fds);
-  }
-  return events.DoRetries(msec());
-}
+int SNMPProcessPendingEvents() { return runPass(nullptr); }
 
 int SNMPProcessEvents(int max_wait_ms) {
   CEventList& events = snmpEventList();
@@ -121,14 +151,15 @@ int SNMPProcessEvents(int max_wait_ms) {
   int64_t wait = msec().GetDelta(deadline);
   if (max_wait_ms >= 0 && (wait < 0 || wait > max_wait_ms)) wait = max_wait_ms;
   wait = std::min<int64_t>(wait, std::numeric_limits<int>::max());
-  SnmpPollSet fds;
-  events.GetFdSets(fds);
-  if (!fds.empty()) {
-    fds.wait(static_cast<int>(wait));
+  Waited waited;
+  waited.passEdges = passEdges.load();
+  events.GetFdSets(waited.fds);
+  if (!waited.fds.empty()) {
+    waited.ready = waited.fds.wait(static_cast<int>(wait));
   } else if (wait > 0) {  // nothing to watch: wait for the deadline only
     poll(nullptr, 0, static_cast<int>(wait));
   }
-  return SNMPProcessPendingEvents();
+  return runPass(&waited);
 }
 
 std::vector<int> SNMPEventDescriptors() {

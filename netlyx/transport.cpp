@@ -85,22 +85,29 @@ bool operator==(const SnmpEndpoint& a, const SnmpEndpoint& b) {
          a.address_.sin6_scope_id == b.address_.sin6_scope_id;
 }
 
-int socket_family(int socket) {
-  int family = -1;
-  socklen_t length = sizeof family;
-  if (getsockopt(socket, SOL_SOCKET, SO_DOMAIN, &family, &length) != 0) return -1;
-  return family;
-}
+namespace {
 
-int send_snmp_request(int socket, const unsigned char* data, unsigned int length, const SnmpEndpoint& destination) {
+int sendTo(int socket, const unsigned char* data, unsigned int length, const SnmpEndpoint& destination, int family) {
   sockaddr_storage address;
   socklen_t addressLength = 0;
-  if (!destination.toSockAddr(socket_family(socket), address, addressLength)) return -1;
+  if (!destination.toSockAddr(family, address, addressLength)) return -1;
   ssize_t sent;
   do {
     sent = sendto(socket, data, length, 0, reinterpret_cast<sockaddr*>(&address), addressLength);
   } while (sent < 0 && errno == EINTR);
   return sent < 0 ? -1 : 0;
+}
+
+}  // namespace
+
+int send_snmp_request(int socket, const unsigned char* data, unsigned int length, const SnmpEndpoint& destination) {
+  // Sessions' sockets are IPv6 ones that reach IPv4 peers too, unless bound
+  // to an IPv4 address or opened where there is no IPv6: those refuse an
+  // IPv6 address, and are sent the IPv4 one. Trying spares asking each
+  // socket its family before every datagram.
+  if (sendTo(socket, data, length, destination, AF_INET6) == 0) return 0;
+  if (errno != EAFNOSUPPORT || !destination.isV4()) return -1;
+  return sendTo(socket, data, length, destination, AF_INET);
 }
 
 DatagramRead receive_datagram(int socket, std::vector<unsigned char>& data, SnmpEndpoint& from) {

@@ -56,6 +56,3 @@ DatagramRead receive_datagram(int socket, std::vector<unsigned char>& data, Snmp
 // Returns the socket, or -1 with `status` set: -21 port in use, -20 family
 // not supported, -2 no buffers, -22 network unreachable, -3 anything else.
 int snmp_open_socket(const SnmpEndpoint& local, int& status);
-
-// The address family of a socket (AF_INET or AF_INET6), or -1.
-int socket_family(int socket);

@@ -5,6 +5,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <thread>
 
@@ -130,6 +131,50 @@ TEST(UserSockets, AReadableSocketRunsItsCallbackInAPass) {
   ASSERT_EQ(write(pair[1], "y", 1), 1);
   SNMPProcessPendingEvents();
   EXPECT_EQ(log.calls, 1);
+  close(pair[0]);
+  close(pair[1]);
+}
+
+struct SharedSocketLog {
+  std::atomic<int> calls{0};
+  std::atomic<int> foundNothing{0};
+};
+
+void readOneDatagram(void* data, int socket, unsigned long) {
+  auto* log = static_cast<SharedSocketLog*>(data);
+  ++log->calls;
+  char byte;
+  if (recv(socket, &byte, 1, MSG_DONTWAIT) != 1) ++log->foundNothing;
+}
+
+// Two threads waiting on the same socket both wake for one datagram; the
+// one whose pass comes second must look again rather than trust its wait,
+// or it runs the callback on a socket the first has emptied.
+TEST(UserSockets, TwoThreadsDrivingTheLoopRunACallbackOnlyForWhatArrived) {
+  int pair[2];
+  ASSERT_EQ(socketpair(AF_UNIX, SOCK_DGRAM, 0, pair), 0);
+  CUDEventQueue& sockets = snmpEventList().userSocketQueue();
+  SharedSocketLog log;
+  const unsigned long id = sockets.AddEntry(pair[0], SNMP_FD_READ, readOneDatagram, &log);
+  std::atomic<bool> stop{false};
+  auto drive = [&] {
+    while (!stop) SNMPProcessEvents(20);
+  };
+  std::thread first(drive), second(drive);
+  constexpr int kDatagrams = 400;
+  for (int i = 0; i < kDatagrams; ++i) {
+    ASSERT_EQ(write(pair[1], "x", 1), 1);
+    std::this_thread::sleep_for(std::chrono::microseconds(200));
+  }
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (log.calls - log.foundNothing < kDatagrams && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  stop = true;
+  first.join();
+  second.join();
+  EXPECT_EQ(log.calls - log.foundNothing, kDatagrams);
+  EXPECT_EQ(log.foundNothing, 0);
+  EXPECT_EQ(sockets.DeleteEntry(id), 0);
   close(pair[0]);
   close(pair[1]);
 }
