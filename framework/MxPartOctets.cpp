@@ -28,7 +28,6 @@ enum : int {
     ERR_PART_OUT_OF_RANGE = 19,
 };
 
-constexpr const char* NullText = "(NULL)";
 constexpr int RestOfValue = -1;
 
 // Per syntax: the fewest bytes OctetsToText reads (0: any) and the width
@@ -170,7 +169,7 @@ bool IsInetAddressText(const std::string& text) {
 
 OctetStr MxSNMPRequest2Controls::TextToOctets(const std::string& text, int32_t syntax) {
     ShapeOf(syntax);
-    if (syntax == SYN_NULL || text == NullText)
+    if (syntax == SYN_NULL || text == NullValueText)
         return OctetStr();
     switch (syntax) {
     case SYN_BOOLEAN:
@@ -226,7 +225,7 @@ OctetStr MxSNMPRequest2Controls::TextToOctets(const std::string& text, int32_t s
 
 bool MxSNMPRequest2Controls::EncodesExactly(const std::string& text, int32_t syntax) {
     ShapeOf(syntax);
-    if (syntax == SYN_NULL || text == NullText)
+    if (syntax == SYN_NULL || text == NullValueText)
         return true;
     const auto whole = [&text](int64_t low, int64_t high) {
         const std::optional<int64_t> number = ParseInt64(text);
@@ -282,11 +281,11 @@ bool MxSNMPRequest2Controls::EncodesExactly(const std::string& text, int32_t syn
 std::string MxSNMPRequest2Controls::OctetsToText(const OctetStr& octets, int32_t syntax) {
     const PartShape& shape = ShapeOf(syntax);
     if (syntax == SYN_NULL)
-        return NullText;
+        return NullValueText;
     // A text and an address of no octets are values of their own (an agent
     // holds an unset address so), written back as they were read.
     if (octets.len() == 0)
-        return syntax == SYN_DISPLAYSTR || syntax == SYN_INETADDRESS ? "" : NullText;
+        return syntax == SYN_DISPLAYSTR || syntax == SYN_INETADDRESS ? "" : NullValueText;
     if (octets.len() < static_cast<unsigned long>(shape.MinBytes))
         ThrowFrameworkError(ERR_PART_TOO_SHORT);
     const auto word = [&octets](int count) { return ReadLittleEndian(octets, count); };

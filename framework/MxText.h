@@ -6,6 +6,9 @@
 
 // Text helpers shared by the framework's conversions.
 
+// The value text of a variable that holds no value.
+inline constexpr const char* NullValueText = "(NULL)";
+
 // The text without leading and trailing blanks and control characters.
 std::string TrimText(std::string_view text);
 

@@ -21,8 +21,6 @@
 
 namespace {
 
-const std::string NullText = "(NULL)";
-
 // The octets of the binding's value (an octet string, or the four bytes of
 // an IpAddress); none for any other value.
 std::vector<uint8_t> OctetsOf(const Vb& vb) {
@@ -62,7 +60,7 @@ std::string RawText(int32_t syntax, const Vb& vb) {
     case SYN_IPV6ADDRESS:
         return OctetsToHex(OctetsOf(vb));
     case SYN_NULL:
-        return NullText;
+        return NullValueText;
     case SYN_OBJECTID:
         return ValueOf<Oid>(vb).get_printable();
     case SYN_IPADDRESS:
@@ -147,7 +145,7 @@ OctetStr AddressOctets(const std::string& text) {
 void StoreVb(MxSNMPVarDef& var, const Vb& vb) {
     std::string text = RawText(var.Syntax, vb);
     if (IsEmptyValue(var.Syntax, vb))
-        text = var.Syntax == SYN_DISPLAYSTR ? std::string() : NullText;
+        text = var.Syntax == SYN_DISPLAYSTR ? std::string() : NullValueText;
     if (var.Options)
         text = var.Options->ValueToText(text);
     *var.Value = text;
@@ -156,7 +154,7 @@ void StoreVb(MxSNMPVarDef& var, const Vb& vb) {
 void BuildVb(const MxSNMPVarDef& var, Vb& vb) {
     const std::string& value = *var.Value;
     std::string t = var.Options ? var.Options->TextToValue(value) : value;
-    if (t == NullText) {
+    if (t == NullValueText) {
         vb.set_null();
         return;
     }

@@ -33,7 +33,7 @@ struct UsmState {
   UsmAddUserCallback addUserCallback = nullptr;
 };
 
-UsmState& state() {
+UsmState& usmState() {
   static UsmState instance;
   return instance;
 }
@@ -49,26 +49,26 @@ long localClock() {
 }
 
 UsmPasswordEntry* findPassword(const UsmBytes& name, UsmBytes UsmPasswordEntry::*field) {
-  auto& table = state().passwords;
+  auto& table = usmState().passwords;
   auto it = std::find_if(table.begin(), table.end(), [&](const UsmPasswordEntry& e) { return e.*field == name; });
   return it == table.end() ? nullptr : &*it;
 }
 
 UsmUser* findUser(const UsmBytes& engineID, const UsmBytes& name, UsmBytes UsmUser::*field) {
-  auto& table = state().users;
+  auto& table = usmState().users;
   auto it = std::find_if(table.begin(), table.end(),
                          [&](const UsmUser& u) { return u.*field == name && u.engineID == engineID; });
   return it == table.end() ? nullptr : &*it;
 }
 
 UsmUser* findUserAnyEngine(const UsmBytes& name, UsmBytes UsmUser::*field) {
-  auto& table = state().users;
+  auto& table = usmState().users;
   auto it = std::find_if(table.begin(), table.end(), [&](const UsmUser& u) { return u.*field == name; });
   return it == table.end() ? nullptr : &*it;
 }
 
 EngineTime* findTime(const UsmBytes& engineID) {
-  auto& table = state().times;
+  auto& table = usmState().times;
   auto it = std::find_if(table.begin(), table.end(), [&](const EngineTime& t) { return t.engineID == engineID; });
   return it == table.end() ? nullptr : &*it;
 }
@@ -121,7 +121,7 @@ bool samePasswords(const UsmPasswordEntry& entry, const UsmBytes& securityName, 
 
 // Tells the registered routine about a user just localised.
 void reportLocalisedUser(const UsmUser& user) {
-  const UsmAddUserCallback callback = state().addUserCallback;
+  const UsmAddUserCallback callback = usmState().addUserCallback;
   if (!callback) return;
   OctetStr authKey = usmOctetsOf(user.authKey);
   OctetStr privKey = usmOctetsOf(user.privKey);
@@ -132,7 +132,7 @@ void reportLocalisedUser(const UsmUser& user) {
 }
 
 void removeUsersIf(const UsmBytes& userName, const UsmBytes* engineID) {
-  auto& table = state().users;
+  auto& table = usmState().users;
   table.erase(std::remove_if(
                   table.begin(), table.end(),
                   [&](const UsmUser& u) { return u.userName == userName && (!engineID || u.engineID == *engineID); }),
@@ -171,8 +171,8 @@ SecurityStateReference::~SecurityStateReference() {
 
 int usmInit(const unsigned char* localEngineID, int localEngineIDLength, unsigned int engineBoots,
             unsigned int* msgID) {
-  Guard guard(state().lock);
-  UsmState& s = state();
+  Guard guard(usmState().lock);
+  UsmState& s = usmState();
   s.initialised = true;
   s.discovery = true;
   UsmBytes local(localEngineID, localEngineID + std::max(localEngineIDLength, 0));
@@ -189,8 +189,8 @@ int usmInit(const unsigned char* localEngineID, int localEngineIDLength, unsigne
 }
 
 int usmFinish() {
-  Guard guard(state().lock);
-  UsmState& s = state();
+  Guard guard(usmState().lock);
+  UsmState& s = usmState();
   s.initialised = false;
   s.passwords.clear();
   s.users.clear();
@@ -200,23 +200,23 @@ int usmFinish() {
 }
 
 void usmSetDiscoveryMode() {
-  Guard guard(state().lock);
-  state().discovery = true;
+  Guard guard(usmState().lock);
+  usmState().discovery = true;
 }
 
 bool usmDiscoveryMode() {
-  Guard guard(state().lock);
-  return state().discovery;
+  Guard guard(usmState().lock);
+  return usmState().discovery;
 }
 
 void usmAddAddUserCallback(UsmAddUserCallback callback) {
-  Guard guard(state().lock);
-  state().addUserCallback = callback;
+  Guard guard(usmState().lock);
+  usmState().addUserCallback = callback;
 }
 
 void usmUnsetDiscoveryMode() {
-  Guard guard(state().lock);
-  state().discovery = false;
+  Guard guard(usmState().lock);
+  usmState().discovery = false;
 }
 
 int usmAddUserName(const UsmBytes& userName, const UsmBytes& securityName, long authProtocol, long privProtocol,
@@ -224,8 +224,8 @@ int usmAddUserName(const UsmBytes& userName, const UsmBytes& securityName, long 
   if ((authProtocol != SNMP_AUTHPROTOCOL_NONE && authPassword.empty()) ||
       (privProtocol != SNMP_PRIVPROTOCOL_NONE && privPassword.empty()))
     return SNMPv3_USM_ERROR;
-  Guard guard(state().lock);
-  UsmState& s = state();
+  Guard guard(usmState().lock);
+  UsmState& s = usmState();
   UsmPasswordEntry* entry = findPassword(userName, &UsmPasswordEntry::userName);
   if (!entry) {
     UsmPasswordEntry added;
@@ -272,8 +272,8 @@ int usmAddUserName(const OctetStr& name, long authProtocol, long privProtocol, c
 }
 
 int usmAddUser(const UsmUser& user) {
-  Guard guard(state().lock);
-  UsmState& s = state();
+  Guard guard(usmState().lock);
+  UsmState& s = usmState();
   if (!s.initialised && !s.userTableCreated) return SNMPv3_USM_ERROR;
   s.userTableCreated = true;
   if (UsmUser* existing = findUser(user.engineID, user.userName, &UsmUser::userName))
@@ -284,7 +284,7 @@ int usmAddUser(const UsmUser& user) {
 }
 
 std::optional<UsmUser> usmGetUser(const UsmBytes& engineID, const UsmBytes& securityName) {
-  Guard guard(state().lock);
+  Guard guard(usmState().lock);
   if (const UsmUser* user = findUser(engineID, securityName, &UsmUser::securityName)) return *user;
   const UsmPasswordEntry* entry = findPassword(securityName, &UsmPasswordEntry::securityName);
   if (!entry) {
@@ -300,34 +300,34 @@ std::optional<UsmUser> usmGetUser(const UsmBytes& engineID, const UsmBytes& secu
 }
 
 std::optional<UsmUser> usmGetUser(int index) {
-  Guard guard(state().lock);
-  const auto& table = state().users;
+  Guard guard(usmState().lock);
+  const auto& table = usmState().users;
   if (index < 1 || static_cast<size_t>(index) > table.size()) return std::nullopt;
   return table[static_cast<size_t>(index) - 1];
 }
 
 int usmGetUsmUserCount() {
-  Guard guard(state().lock);
-  return static_cast<int>(state().users.size());
+  Guard guard(usmState().lock);
+  return static_cast<int>(usmState().users.size());
 }
 
 int usmDeleteUser(const UsmBytes& userName) {
-  Guard guard(state().lock);
-  if (!state().userTableCreated) return SNMPv3_USM_ERROR;
+  Guard guard(usmState().lock);
+  if (!usmState().userTableCreated) return SNMPv3_USM_ERROR;
   removeUsersIf(userName, nullptr);
   return kDeleteDone;
 }
 
 int usmDeleteUser(const UsmBytes& engineID, const UsmBytes& userName) {
-  Guard guard(state().lock);
-  if (!state().userTableCreated) return SNMPv3_USM_ERROR;
+  Guard guard(usmState().lock);
+  if (!usmState().userTableCreated) return SNMPv3_USM_ERROR;
   removeUsersIf(userName, &engineID);
   return kDeleteDone;
 }
 
 int usmDeleteSecurityName(const UsmBytes& securityName) {
-  Guard guard(state().lock);
-  auto& table = state().passwords;
+  Guard guard(usmState().lock);
+  auto& table = usmState().passwords;
   auto it = std::find_if(table.begin(), table.end(),
                          [&](const UsmPasswordEntry& e) { return e.securityName == securityName; });
   if (it == table.end()) return SNMPv3_USM_ERROR;
@@ -337,7 +337,7 @@ int usmDeleteSecurityName(const UsmBytes& securityName) {
 }
 
 int usmUpdateKey(const UsmBytes& userName, const UsmBytes& engineID, const UsmBytes& key, int kind) {
-  Guard guard(state().lock);
+  Guard guard(usmState().lock);
   UsmUser* user = findUser(engineID, userName, &UsmUser::userName);
   if (!user) return SNMPv3_USM_ERROR;
   UsmBytes* replaced = nullptr;
@@ -350,30 +350,30 @@ int usmUpdateKey(const UsmBytes& userName, const UsmBytes& engineID, const UsmBy
 }
 
 std::optional<UsmPasswordEntry> usmGetPasswordEntry(const UsmBytes& securityName) {
-  Guard guard(state().lock);
+  Guard guard(usmState().lock);
   if (const UsmPasswordEntry* e = findPassword(securityName, &UsmPasswordEntry::securityName)) return *e;
   return std::nullopt;
 }
 
 std::optional<UsmBytes> usmGetSecurityName(const UsmBytes& userName) {
-  Guard guard(state().lock);
+  Guard guard(usmState().lock);
   if (const UsmPasswordEntry* e = findPassword(userName, &UsmPasswordEntry::userName)) return e->securityName;
   if (const UsmUser* u = findUserAnyEngine(userName, &UsmUser::userName)) return u->securityName;
   return std::nullopt;
 }
 
 std::optional<UsmBytes> usmGetUsmUserName(const UsmBytes& securityName) {
-  Guard guard(state().lock);
+  Guard guard(usmState().lock);
   if (const UsmPasswordEntry* e = findPassword(securityName, &UsmPasswordEntry::securityName)) return e->userName;
   if (const UsmUser* u = findUserAnyEngine(securityName, &UsmUser::securityName)) return u->userName;
   return std::nullopt;
 }
 
 int usmGetTime(const UsmBytes& engineID, long* boots, long* time) {
-  Guard guard(state().lock);
+  Guard guard(usmState().lock);
   *boots = 0;
   *time = 0;
-  if (state().times.empty()) return SNMPv3_USM_ERROR;
+  if (usmState().times.empty()) return SNMPv3_USM_ERROR;
   const EngineTime* entry = findTime(engineID);
   if (!entry) return SNMPv3_USM_UNKNOWN_ENGINEID;
   *boots = entry->boots;
@@ -382,15 +382,15 @@ int usmGetTime(const UsmBytes& engineID, long* boots, long* time) {
 }
 
 int usmAddToTimeTable(const UsmBytes& engineID, long boots, long time) {
-  Guard guard(state().lock);
-  if (state().times.empty()) return SNMPv3_USM_ERROR;
-  state().times.push_back({engineID, boots, time - localClock(), time});
+  Guard guard(usmState().lock);
+  if (usmState().times.empty()) return SNMPv3_USM_ERROR;
+  usmState().times.push_back({engineID, boots, time - localClock(), time});
   return SNMPv3_USM_OK;
 }
 
 int usmCheckTime(const UsmBytes& engineID, long boots, long time) {
-  Guard guard(state().lock);
-  UsmState& s = state();
+  Guard guard(usmState().lock);
+  UsmState& s = usmState();
   if (s.times.empty()) return SNMPv3_USM_ERROR;
   const long now = localClock();
   if (engineID == s.times[0].engineID) {
@@ -415,18 +415,18 @@ int usmCheckTime(const UsmBytes& engineID, long boots, long time) {
 }
 
 unsigned int usmGetLocalEngineBoots() {
-  Guard guard(state().lock);
-  return state().times.empty() ? 0u : static_cast<unsigned int>(state().times[0].boots);
+  Guard guard(usmState().lock);
+  return usmState().times.empty() ? 0u : static_cast<unsigned int>(usmState().times[0].boots);
 }
 
 uint32_t usmGetStat(UsmStat stat) {
-  Guard guard(state().lock);
-  return state().stats[static_cast<int>(stat)];
+  Guard guard(usmState().lock);
+  return usmState().stats[static_cast<int>(stat)];
 }
 
 void usmIncStat(UsmStat stat) {
-  Guard guard(state().lock);
-  ++state().stats[static_cast<int>(stat)];
+  Guard guard(usmState().lock);
+  ++usmState().stats[static_cast<int>(stat)];
 }
 
 uint32_t usmGetStatsUnsupportedSecLevels() { return usmGetStat(UsmStat::UnsupportedSecLevels); }
