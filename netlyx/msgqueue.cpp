@@ -1,5 +1,7 @@
 #include "netlyx/msgqueue.h"
 
+#include <algorithm>
+
 #include "netlyx/snmpstatus.h"
 #include "netlyx/target.h"
 #include "netlyx/uxsnmp.h"
@@ -219,8 +221,18 @@ void CSNMPMessageQueue::deliver(int socket, int status, const Pdu& reply, const 
 }
 
 void CSNMPMessageQueue::readSocket(int socket) {
+  // Each waiting request is answered by one datagram: reading as many as
+  // wait (at least one, so that a stray datagram is taken out) spares the
+  // read that finds the socket empty. Whatever else came is found by the
+  // next round's look at the sockets.
+  int awaiting = 0;
+  {
+    SnmpSynchronize guard(*this);
+    for (auto& message : entries_) awaiting += message->GetSocket() == socket && !message->GetReceived();
+  }
+  const int reads = std::clamp(awaiting, 1, kMaxDatagramsPerRead);
   std::vector<unsigned char> buffer;
-  for (int read = 0; read < kMaxDatagramsPerRead; ++read) {
+  for (int read = 0; read < reads; ++read) {
     {
       // Stop once no request waits on this socket any more (a
       // callback may have ended them or closed the session).

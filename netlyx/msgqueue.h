@@ -116,8 +116,8 @@ class CSNMPMessageQueue : public CEvents {
   // Ends a request whose retries are used up: as timed out, or as answered
   // malformed when an answer came that could not be decoded.
   void expire(Entries::iterator it);
-  // Reads the datagrams waiting on `socket` (at most
-  // kMaxDatagramsPerRead) and matches them.
+  // Reads the datagrams waiting on `socket` (as many as requests wait on
+  // it, at least one and at most kMaxDatagramsPerRead) and matches them.
   void readSocket(int socket);
   void deliver(int socket, int status, const Pdu& reply, const SnmpEndpoint& from);
 

@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include "fake_agent.h"
@@ -142,6 +143,30 @@ TEST_F(SessionTest, RepliesFromAnotherAddressOrWithAnotherIdAreDropped) {
   pumpUntil([&] { return done.calls > 0; });
   EXPECT_EQ(done.calls, 1);
   EXPECT_EQ(done.reason, SNMP_STATUS_TIMEOUT);
+}
+
+// A request waiting alone on its socket is answered by one datagram; those
+// that came before its reply (another request's id, bytes that are no
+// message) do not hold the reply back past the pass that finds them.
+TEST_F(SessionTest, DatagramsAheadOfAReplyAreReadInTheSamePass) {
+  CTarget target = agentTarget(agent, version2c, 500, 0);
+  Completion done;
+  Pdu pdu = pduOf("1.3.6.1.2.1.1.5.0");
+  ASSERT_EQ(session->get(pdu, target, record, &done), 0);
+  FakeAgent::Request request;
+  ASSERT_TRUE(agent.receive(request));
+  FakeAgent::Request wrongId = request;
+  set_request_id(&wrongId.pdu, 40000);
+  agent.reply(wrongId);
+  agent.send(request, {0x01, 0x02, 0x03});
+  agent.reply(request);
+  SnmpPollSet fds;
+  fds.add(session->get_socket(), POLLIN);
+  ASSERT_EQ(fds.wait(2000), 1);
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));  // the last of the three lands
+  SNMPProcessPendingEvents();
+  EXPECT_EQ(done.calls, 1);
+  EXPECT_EQ(done.reason, SNMP_STATUS_RESPONSE);
 }
 
 // A request reflected at the manager, or any other PDU with the request's
