@@ -102,6 +102,36 @@ TEST(UserTimers, ADeletedTimerNeverFires) {
   EXPECT_TRUE(log.fired.empty());
 }
 
+// A datagram socket pair whose first end the event loop watches, with
+// `callback`, until stopWatching or the end of the pair.
+class WatchedSocketPair {
+ public:
+  WatchedSocketPair(SnmpUserSocketCallback callback, void* data) {
+    if (socketpair(AF_UNIX, SOCK_DGRAM, 0, fds_) != 0) return;
+    id_ = snmpEventList().userSocketQueue().AddEntry(fds_[0], SNMP_FD_READ, callback, data);
+  }
+  ~WatchedSocketPair() {
+    stopWatching();
+    if (fds_[0] >= 0) close(fds_[0]);
+    if (fds_[1] >= 0) close(fds_[1]);
+  }
+  bool ok() const { return id_ != 0; }
+  int watched() const { return fds_[0]; }
+  // Sends one byte to the watched end.
+  bool send() { return write(fds_[1], "x", 1) == 1; }
+  // 0, or the event list's refusal.
+  int stopWatching() {
+    if (id_ == 0) return -1;
+    const int status = snmpEventList().userSocketQueue().DeleteEntry(id_);
+    id_ = 0;
+    return status;
+  }
+
+ private:
+  int fds_[2] = {-1, -1};
+  unsigned long id_ = 0;
+};
+
 struct SocketLog {
   int calls = 0;
   int socket = -1;
@@ -116,23 +146,19 @@ void recordSocket(void* data, int socket, unsigned long) {
 }
 
 TEST(UserSockets, AReadableSocketRunsItsCallbackInAPass) {
-  int pair[2];
-  ASSERT_EQ(socketpair(AF_UNIX, SOCK_DGRAM, 0, pair), 0);
-  CUDEventQueue& sockets = snmpEventList().userSocketQueue();
   SocketLog log;
-  const unsigned long id = sockets.AddEntry(pair[0], SNMP_FD_READ, recordSocket, &log);
+  WatchedSocketPair pair(recordSocket, &log);
+  ASSERT_TRUE(pair.ok());
   SNMPProcessPendingEvents();
   EXPECT_EQ(log.calls, 0);
-  ASSERT_EQ(write(pair[1], "x", 1), 1);
+  ASSERT_TRUE(pair.send());
   SNMPProcessEvents(1000);
   EXPECT_EQ(log.calls, 1);
-  EXPECT_EQ(log.socket, pair[0]);
-  EXPECT_EQ(sockets.DeleteEntry(id), 0);
-  ASSERT_EQ(write(pair[1], "y", 1), 1);
+  EXPECT_EQ(log.socket, pair.watched());
+  EXPECT_EQ(pair.stopWatching(), 0);
+  ASSERT_TRUE(pair.send());
   SNMPProcessPendingEvents();
   EXPECT_EQ(log.calls, 1);
-  close(pair[0]);
-  close(pair[1]);
 }
 
 struct SharedSocketLog {
@@ -151,32 +177,26 @@ void readOneDatagram(void* data, int socket, unsigned long) {
 // one whose pass comes second must look again rather than trust its wait,
 // or it runs the callback on a socket the first has emptied.
 TEST(UserSockets, TwoThreadsDrivingTheLoopRunACallbackOnlyForWhatArrived) {
-  int pair[2];
-  ASSERT_EQ(socketpair(AF_UNIX, SOCK_DGRAM, 0, pair), 0);
-  CUDEventQueue& sockets = snmpEventList().userSocketQueue();
   SharedSocketLog log;
-  const unsigned long id = sockets.AddEntry(pair[0], SNMP_FD_READ, readOneDatagram, &log);
+  WatchedSocketPair pair(readOneDatagram, &log);
+  ASSERT_TRUE(pair.ok());
   std::atomic<bool> stop{false};
   auto drive = [&] {
     while (!stop) SNMPProcessEvents(20);
   };
   std::thread first(drive), second(drive);
   constexpr int kDatagrams = 400;
-  for (int i = 0; i < kDatagrams; ++i) {
-    ASSERT_EQ(write(pair[1], "x", 1), 1);
-    std::this_thread::sleep_for(std::chrono::microseconds(200));
-  }
+  int sent = 0;
+  for (; sent < kDatagrams && pair.send(); ++sent) std::this_thread::sleep_for(std::chrono::microseconds(200));
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-  while (log.calls - log.foundNothing < kDatagrams && std::chrono::steady_clock::now() < deadline)
+  while (log.calls - log.foundNothing < sent && std::chrono::steady_clock::now() < deadline)
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   stop = true;
   first.join();
   second.join();
-  EXPECT_EQ(log.calls - log.foundNothing, kDatagrams);
+  EXPECT_EQ(sent, kDatagrams);
+  EXPECT_EQ(log.calls - log.foundNothing, sent);
   EXPECT_EQ(log.foundNothing, 0);
-  EXPECT_EQ(sockets.DeleteEntry(id), 0);
-  close(pair[0]);
-  close(pair[1]);
 }
 
 }  // namespace
