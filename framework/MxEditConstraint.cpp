@@ -10,6 +10,7 @@
 #include "framework/MxException.h"
 #include "framework/MxExpression.h"
 #include "framework/MxMessages.h"
+#include "framework/MxSNMPVarList.h"
 #include "framework/MxText.h"
 #include "vcl/Forms.h"
 #include "vcl/StdCtrls.h"
@@ -53,7 +54,7 @@ constexpr TypeBounds DefaultBounds[] = {
     {'h', 2.2250738585072014e-308, 1.7976931348623157e308},
 };
 
-bool IsMarker(const std::string& text) { return text == "(NOTDONE)" || text == "(NULL)"; }
+bool IsMarker(const std::string& text) { return text == NotDone || text == NullValueText; }
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 

@@ -130,7 +130,7 @@ Decoded DecodeBySyntax(const MxSNMPVarList& list, int k, const std::string& inst
         return {FormatDateNumber(number).value_or(FormatGeneral(number)), 2};
     }
     case SYN_NULL:
-        return {"(NULL)", 0};
+        return {NullValueText, 0};
     case SYN_IPADDRESS:
     case SYN_NSAPADDR: {
         Require(s, 4);

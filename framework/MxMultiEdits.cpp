@@ -144,7 +144,7 @@ std::string ReadDateNumber(const std::vector<TEdit*>& edits) {
 
 void ShowMultiEdits(const std::vector<TEdit*>& edits, int32_t syntax, const std::string& text, const OctetStr& octets) {
     RequireEdits(edits, EditsNeeded(syntax, octets.len()), syntax);
-    if (text == "(NULL)" && KeepsEditsForNull(syntax))
+    if (text == NullValueText && KeepsEditsForNull(syntax))
         return;
     if (IsHexBytes(syntax) || (syntax == SYN_INETADDRESS && InetAsHex(edits)))
         return ShowBytes(edits, octets, false);

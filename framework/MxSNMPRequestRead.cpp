@@ -5,6 +5,7 @@
 #include "framework/MxException.h"
 #include "framework/MxMessages.h"
 #include "framework/MxSNMPRequest.h"
+#include "framework/MxText.h"
 #include "netlyx/pdu.h"
 #include "netlyx/snmpstatus.h"
 #include "netlyx/target.h"
@@ -13,7 +14,6 @@
 namespace {
 
 constexpr int32_t NoSuchName = -102;
-constexpr const char* NullValue = "(NULL)";
 
 // One readable variable's binding of a response.
 struct Returned {
@@ -96,7 +96,7 @@ MxSNMPRequest::Reply MxSNMPRequest::ProcessResponse(int32_t& code, std::string& 
         }
         // Ask again from where the column stood, so that an ended column
         // ends again and a skipped-ahead column returns its next row again.
-        *var->Value = r.Ended ? NotDone : NullValue;
+        *var->Value = r.Ended ? NotDone : NullValueText;
         ended += r.Ended;
         if (var->LastOid->empty())
             *var->LastOid = r.Expected;

@@ -17,7 +17,7 @@ namespace {
 
 std::string Replacement(const MxSNMPVarDef& var, bool quoteStrings) {
     std::string text = var.Options ? var.Options->TextToValue(*var.Value) : *var.Value;
-    if (text == "(NULL)")
+    if (text == NullValueText)
         ThrowFrameworkError(MXE_NULL_IN_EXPRESSION);
     switch (var.Syntax) {
     case SYN_BOOLEAN:
