@@ -19,7 +19,6 @@
 #include <QStyle>
 #include <QStyleOption>
 #include <QTabBar>
-#include <QThread>
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -424,8 +423,19 @@ void tick(TTimer* timer, int times) {
 }
 
 namespace {
+// How often a wait looks again at what comes without an event of the loop:
+// a file another process writes, a reply that a blocking request took.
+constexpr int RecheckMs = 5;
+
 void runLoopPass() {
   QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+  detail::runDeferredFrees();
+}
+
+// Sleeps until the loop has something to handle (a socket, a timer, a
+// posted event, the wait's own recheck), and handles it.
+void runLoopWhenDue() {
+  QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::AllEvents);
   detail::runDeferredFrees();
 }
 }  // namespace
@@ -436,20 +446,23 @@ void runLoopPass() {
 void runFor(int milliseconds) {
   detail::ensureApp();
   QDeadlineTimer deadline(milliseconds);
-  do {
-    runLoopPass();
-    QThread::msleep(1);
-  } while (!deadline.hasExpired());
+  QTimer recheck;
+  recheck.start(RecheckMs);
+  runLoopPass();
+  while (!deadline.hasExpired()) runLoopWhenDue();
 }
 
 bool waitUntil(const std::function<bool()>& condition, int timeoutMs) {
   detail::ensureApp();
   QDeadlineTimer deadline(timeoutMs);
+  QTimer recheck;
+  recheck.start(RecheckMs);
   while (!condition()) {
-    const bool late = deadline.hasExpired();
-    runLoopPass();
-    if (late) return condition();
-    QThread::msleep(1);
+    if (deadline.hasExpired()) {
+      runLoopPass();
+      return condition();
+    }
+    runLoopWhenDue();
   }
   return true;
 }
