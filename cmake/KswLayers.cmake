@@ -184,9 +184,13 @@ function(ksw_tests layer)
       list(APPEND env "QT_QPA_PLATFORM=xcb")
       set(display ${CMAKE_SOURCE_DIR}/scripts/on-virtual-display)
     endif()
-    # The variables go in through `cmake -E env`: a list given as the
-    # ENVIRONMENT property would be split apart by the test discovery.
-    set_property(TARGET ${target} PROPERTY CROSSCOMPILING_EMULATOR ${display} ${CMAKE_COMMAND} -E env ${env})
+    # Discovered tests get the variables through `cmake -E env`: a list
+    # given as the ENVIRONMENT property would be split apart by the test
+    # discovery. Shares take them as their ENVIRONMENT, sparing a cmake
+    # process beside each.
+    if(label STREQUAL "display" OR NOT KSW_TEST_SHARDS)
+      set_property(TARGET ${target} PROPERTY CROSSCOMPILING_EMULATOR ${display} ${CMAKE_COMMAND} -E env ${env})
+    endif()
     # Listing the tests of a sanitizer build on a loaded machine can take
     # longer than the default five seconds.
     if(label STREQUAL "display")
@@ -215,7 +219,7 @@ function(ksw_tests layer)
       if(label STREQUAL gui AND ARG_GUI_SHARDS)
         set(shards ${ARG_GUI_SHARDS})
       endif()
-      ksw_test_shards(${target} ${label} ${shards})
+      ksw_test_shards(${target} ${label} ${shards} "${env}")
     else()
       gtest_discover_tests(${target}
         DISCOVERY_MODE PRE_TEST
@@ -225,7 +229,7 @@ function(ksw_tests layer)
   endforeach()
 endfunction()
 
-# ksw_test_shards(<target> <label> <count>)
+# ksw_test_shards(<target> <label> <count> <environment>)
 # The test program as <count> CTest tests, each running every <count>th of
 # its tests in one process (GoogleTest's sharding). Starting a test program
 # (and, under the sanitizers, setting up their shadow memory and scanning for
@@ -234,7 +238,7 @@ endfunction()
 set(KSW_TEST_SHARDS_unit 2)
 set(KSW_TEST_SHARDS_interop 4)
 set(KSW_TEST_SHARDS_gui 6)
-function(ksw_test_shards target label count)
+function(ksw_test_shards target label count env)
   math(EXPR last "${count} - 1")
   foreach(index RANGE ${last})
     math(EXPR number "${index} + 1")
@@ -244,6 +248,6 @@ function(ksw_test_shards target label count)
     # even on a loaded machine. The programs given the most shares take
     # longest: their shares start first.
     set_tests_properties(${name} PROPERTIES LABELS ${label} TIMEOUT 2400 COST ${count}
-      ENVIRONMENT "GTEST_TOTAL_SHARDS=${count};GTEST_SHARD_INDEX=${index}")
+      ENVIRONMENT "${env};GTEST_TOTAL_SHARDS=${count};GTEST_SHARD_INDEX=${index}")
   endforeach()
 endfunction()
