@@ -423,8 +423,9 @@ void tick(TTimer* timer, int times) {
 }
 
 namespace {
-// How often a wait looks again at what comes without an event of the loop:
-// a file another process writes, a reply that a blocking request took.
+// How often a wait looks again at what comes without an event of the loop
+// (a file another process writes, a reply that a blocking request took),
+// and so how far past its time a quiet loop may run.
 constexpr int RecheckMs = 5;
 
 void runLoopPass() {
