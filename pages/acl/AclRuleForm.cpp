@@ -517,11 +517,8 @@ bool TAclRuleForm::Write(std::vector<int> columns, const std::string& status) {
     // values, and a stopped one empties the bound edits: the rule's keys
     // are put back.
     const std::string keys[] = {Edit(0)->Text(), Edit(1)->Text()};
-    if (!StopWalkAndWait(Binder)) {
-        Binder->Operation = WriteOperation;
-        Binder->ShowStatus(StillReadingText);
+    if (!Readiness->Idle())
         return false;
-    }
     Edit(0)->SetText(keys[0]);
     Edit(1)->SetText(keys[1]);
     if (TComboBox* choice = Choice(Layout.roles.status))
@@ -542,6 +539,7 @@ bool TAclRuleForm::Write(std::vector<int> columns, const std::string& status) {
         } catch (const std::exception& e) {
             Binder->Operation = WriteOperation;
             Binder->ShowStatus(e.what());
+            Readiness->Resume(e.what());
             return false;
         }
     }

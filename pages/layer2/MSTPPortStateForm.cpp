@@ -170,7 +170,7 @@ void TMSTPPortStateForm::btnRefreshClick(TObject*) {
 void TMSTPPortStateForm::btnEditClick(TObject*) {
     if (!lvMSTPPortState->Selected())
         return;
-    if (!Readiness->DataComplete() || Binder->Busy) {
+    if (!Readiness->DataComplete()) {
         ShowMessage(NotComplete);
         return;
     }
@@ -187,8 +187,6 @@ void TMSTPPortStateForm::btnEditClick(TObject*) {
 bool TMSTPPortStateForm::WritePort() {
     using namespace mstp_port_state_form;
 
-    if (!Readiness->DataComplete() || Binder->Busy)
-        return false;
     std::vector<int> columns = PortSettings;
     if (VersionKnown && lblSTPVersion->Caption() == "mstp")
         columns.push_back(AdminHelloTime);

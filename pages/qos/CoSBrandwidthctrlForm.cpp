@@ -185,7 +185,7 @@ void TCoSBrandwidthctrlForm::ListView1Click(TObject*) {
 }
 
 void TCoSBrandwidthctrlForm::GetButtonClick(TObject*) {
-    if (!Readiness->DataComplete() || Binder->Busy) {
+    if (!Readiness->DataComplete()) {
         ShowMessage(NotComplete);
         return;
     }
@@ -207,7 +207,7 @@ void TCoSBrandwidthctrlForm::EditButtonClick(TObject*) {
 
     if (!ListView1->Selected())
         return;
-    if (!Readiness->DataComplete() || Binder->Busy) {
+    if (!Readiness->DataComplete()) {
         ShowMessage(NotComplete);
         return;
     }
