@@ -21,6 +21,10 @@ struct LoggedBinding {
     std::string Hex;
 };
 
+// A hold ended this long after a press: the reply comes later than any
+// wait of the module's own that is shorter than the request's time-out.
+constexpr std::chrono::milliseconds LateReply{1500};
+
 class PageAgent {
 public:
     // Starts kswsim with the page data plus extra data lines; the test

@@ -5,7 +5,6 @@
 // sent when nothing is to be written, and failures show on a one-panel bar.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -262,9 +261,6 @@ class SlowAgentTest : public PageReadinessTest {
 protected:
     SlowAgentTest() : PageReadinessTest("fault hold@1.3.6.1.4.1.99.4.1.2\n") {}
 };
-
-// Later than any wait of the module's own shorter than a request's time-out.
-constexpr std::chrono::milliseconds LateReply{1500};
 
 WriteStage Rename() {
     return {"Name", {1}, [](MxSNMPVarList& list) {

@@ -28,7 +28,7 @@ constexpr const char* Rules = "1.3.6.1.4.1.64223.12.89.3.1.1.";
 // 19 time range.
 class EgressEthernetRuleTest : public RuleWindowTest {
 public:
-    EgressEthernetRuleTest() : RuleWindowTest(EgressEthernetRule, Rules) {}
+    explicit EgressEthernetRuleTest(const std::string& extra = "") : RuleWindowTest(EgressEthernetRule, Rules, extra) {}
     void NewPermitRule() {
         Type(0, "1");
         Type(1, "0");
@@ -160,6 +160,50 @@ TEST_F(EgressEthernetRuleTest, DeleteWritesTheRowStatusAlone) {
     click(form->DeleteButton);
     ASSERT_TRUE(WaitReady());
     EXPECT_EQ(Written(), Texts{"3.1.2=6"});
+}
+
+// The agent keeps its answers about the rules, and to SETs of them, after
+// the first while the test holds.
+class LateEgressEthernetRuleTest : public EgressEthernetRuleTest {
+protected:
+    LateEgressEthernetRuleTest()
+        : EgressEthernetRuleTest(std::string("fault hold:1@") + Rules + "2\n") {}
+};
+
+// Stop frees the buttons at once: a Refresh right after it waits for the
+// reply still out and reads the list whole; nothing asks the user to wait.
+TEST_F(LateEgressEthernetRuleTest, RefreshRightAfterStopReadsTheListWhole) {
+    agent.Hold();
+    click(form->GetButton);
+    ASSERT_TRUE(waitUntil([&] { return Rows() >= 1; }));
+    ASSERT_TRUE(agent.Settle());
+    click(form->StopButton);
+    agent.ReleaseAfter(LateReply);
+    {
+        MessageBoxResponder boxes;
+        click(form->GetButton);
+    }
+    agent.JoinRelease();
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Rows(), 3);
+    EXPECT_EQ(Panel().rfind("Get: Ok!", 0), 0u) << Panel();
+}
+
+// Delete is never refused: pressed right after an Edit whose answer comes
+// later than a second, it waits for it and is sent after it.
+TEST_F(LateEgressEthernetRuleTest, DeleteRightAfterAnEditIsSentAfterIt) {
+    selectItem(form->ListView1, 1);
+    agent.Hold();
+    click(form->EditButton);
+    ASSERT_TRUE(agent.Settle());
+    agent.ReleaseAfter(LateReply);
+    click(form->DeleteButton);
+    agent.JoinRelease();
+    ASSERT_TRUE(WaitReady());
+    const Texts written = Written();
+    ASSERT_EQ(written.size(), 2u);
+    EXPECT_EQ(written[1], "3.1.2=6");
+    EXPECT_EQ(Rows(), 2);
 }
 
 } // namespace
