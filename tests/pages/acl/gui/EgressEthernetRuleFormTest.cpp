@@ -162,12 +162,11 @@ TEST_F(EgressEthernetRuleTest, DeleteWritesTheRowStatusAlone) {
     EXPECT_EQ(Written(), Texts{"3.1.2=6"});
 }
 
-// The agent keeps its answers about the rules, and to SETs of them, after
-// the first while the test holds.
+// The agent keeps its answers about the rules' states, and to SETs of
+// them, while the test holds.
 class LateEgressEthernetRuleTest : public EgressEthernetRuleTest {
 protected:
-    LateEgressEthernetRuleTest()
-        : EgressEthernetRuleTest(std::string("fault hold:1@") + Rules + "2\n") {}
+    LateEgressEthernetRuleTest() : EgressEthernetRuleTest(std::string("fault hold@") + Rules + "3\n") {}
 };
 
 // Stop frees the buttons at once: a Refresh right after it waits for the
@@ -175,7 +174,6 @@ protected:
 TEST_F(LateEgressEthernetRuleTest, RefreshRightAfterStopReadsTheListWhole) {
     agent.Hold();
     click(form->GetButton);
-    ASSERT_TRUE(waitUntil([&] { return Rows() >= 1; }));
     ASSERT_TRUE(agent.Settle());
     click(form->StopButton);
     agent.ReleaseAfter(LateReply);

@@ -119,11 +119,11 @@ TEST_F(Ipv6StaticRouteFormTest, AnEditThatRefusesItsTextHoldsTheWrite) {
     EXPECT_TRUE(agent.SetTexts(Entry).empty());
 }
 
-// The agent keeps its answers about prefix lengths after the first while
+// The agent keeps its answers about next hops after the first while
 // the test holds.
 class LateIpv6StaticRouteFormTest : public Ipv6StaticRouteFormTest {
 protected:
-    LateIpv6StaticRouteFormTest() : Ipv6StaticRouteFormTest(std::string("fault hold:1@") + Entry + "2\n") {}
+    LateIpv6StaticRouteFormTest() : Ipv6StaticRouteFormTest(std::string("fault hold:1@") + Entry + "4\n") {}
 };
 
 // A route set in the dialog while the list is read, one reply of the read
@@ -134,9 +134,18 @@ TEST_F(LateIpv6StaticRouteFormTest, ARouteSetWhileTheListIsReadIsWrittenAndTheLi
     click(form->GetButton);
     ASSERT_TRUE(waitUntil([&] { return Rows() >= 1; }));
     ASSERT_TRUE(agent.Settle());
-    agent.ReleaseAfter(LateReply);
-    EXPECT_TRUE(Enter(Add, {{Destination, Net}, {Prefix, "48"}, {Interface, "ip_core"}, {NextHop, Hop}}));
+    bool closed = false;
+    whileModal([&] { click(form->ModeButtons[Add]); },
+               [&](TForm& dialog) {
+                   Fill({{Destination, Net}, {Prefix, "48"}, {Interface, "ip_core"}, {NextHop, Hop}});
+                   agent.ReleaseAfter(LateReply);
+                   click(form->Dialog->SetButton);
+                   closed = dialog.ModalResult() != mrNone;
+                   if (!closed)
+                       click(form->Dialog->CloseButton);
+               });
     agent.JoinRelease();
+    EXPECT_TRUE(closed);
     ASSERT_TRUE(WaitReady());
     const std::string route = "." + OctetIndex(Net) + ".48." + StringIndex("ip_core") + "." + OctetIndex(Hop);
     EXPECT_EQ(agent.SetTexts(Entry), (Texts{"8" + route + "=4 9" + route + "=3"}));
