@@ -94,6 +94,13 @@ void PageReadiness::Unanswered(const char* text) {
     ShowMessage(text);
 }
 
+bool PageReadiness::RefusedWhileOut() const {
+    if (Ready)
+        return false;
+    ShowMessage(StillWaiting);
+    return true;
+}
+
 void PageReadiness::Resume(const std::string& refusal) {
     if (!std::exchange(StoppedRead, false))
         return;

@@ -73,6 +73,10 @@ public:
     // read again after the next request). False, said in a box, when one is
     // still out after all its time-out.
     bool Idle();
+    // A window whose fields a read still out would overwrite refuses a
+    // write pressed meanwhile: says so in a box, the fields keep what was
+    // typed, and returns true. False when nothing is out.
+    bool RefusedWhileOut() const;
     // Reads again a walk that Idle stopped for a write that was then refused
     // before sending; the refusal stays in the status line after that read.
     void Resume(const std::string& refusal);

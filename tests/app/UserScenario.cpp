@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iterator>
+#include <utility>
 
 #include "TypedFields.h"
 #include "WindowWrites.h"
@@ -22,6 +23,10 @@ constexpr int32_t SilentTimeout = 10;
 constexpr int QuietMs = 15000;
 // Texts no field of a number, an address or a name should take as they are.
 const char* const BadTexts[] = {"", "15o0", "-", "99999999999", "a b", "0.0.0.300"};
+// The buttons that write what the view shows, or delete its row, unless
+// they open a dialog.
+const std::initializer_list<const char*> WriteCaptions = {"Set",  "Apply",  "Set Checked", "OK",  "Add",
+                                                           "Save", "Update", "Delete",      "Edit"};
 
 std::string Unmarked(const std::string& caption) {
     std::string bare;
@@ -101,20 +106,24 @@ void UserScenario::Problem(const std::string& problem) {
     Found.push_back("step " + std::to_string(Number) + ": " + problem);
 }
 
-void UserScenario::ReadHeld() { Held = std::make_shared<const AgentValues>(Agent.port, Rules.Subtrees()); }
+void UserScenario::ReadHeld() {
+    Held = std::make_shared<const AgentValues>(Agent.port, Rules.Subtrees());
+    // The walk's own requests are no step's.
+    Agent.log->SkipToEnd();
+}
 
-void UserScenario::ShortenTimeouts(bool shorten) {
-    static int32_t deviceTimeout = DeviceSettings.Timeout;
-    if (shorten) {
-        deviceTimeout = DeviceSettings.Timeout;
-        DeviceSettings.Timeout = SilentTimeout;
-        for (MxSNMPRequest2Edits* binder : Binders()) {
-            Timeouts.emplace_back(binder, binder->Request.Timeout);
-            binder->Request.Timeout = SilentTimeout;
-        }
-        return;
+void UserScenario::UseTimeouts(const std::function<int32_t(int32_t)>& timeout) {
+    DeviceTimeout = DeviceSettings.Timeout;
+    DeviceSettings.Timeout = timeout(DeviceSettings.Timeout);
+    for (MxSNMPRequest2Edits* binder : Binders()) {
+        Timeouts.emplace_back(binder, binder->Request.Timeout);
+        binder->Request.Timeout = timeout(binder->Request.Timeout);
     }
-    DeviceSettings.Timeout = deviceTimeout;
+}
+
+void UserScenario::RestoreTimeouts() {
+    if (DeviceTimeout)
+        DeviceSettings.Timeout = *std::exchange(DeviceTimeout, std::nullopt);
     // A binder freed meanwhile (its window closed) is not touched.
     const std::vector<MxSNMPRequest2Edits*> live = Binders();
     for (const auto& [binder, timeout] : Timeouts)
@@ -169,7 +178,10 @@ void UserScenario::Begin(StepOutcome& step, TForm& view, const AgentMood& mood, 
     }
     Agent.moods->Set(mood);
     if (mood.kind == AgentMood::Silent)
-        ShortenTimeouts(true);
+        UseTimeouts([](int32_t) { return SilentTimeout; });
+    // A late reply comes within the request's own time-out.
+    if (mood.kind == AgentMood::Late)
+        UseTimeouts([](int32_t timeout) { return std::max(timeout, LateTimeout); });
 }
 
 void UserScenario::Finish(StepOutcome& step) {
@@ -178,7 +190,7 @@ void UserScenario::Finish(StepOutcome& step) {
         Stuck = true;
     }
     Agent.moods->EndHold();
-    ShortenTimeouts(false);
+    RestoreTimeouts();
     Agent.moods->Set(AgentMood{});
     WaitQuiet(*Views.front(), QuietMs);
     step.requests = Agent.log->New();
@@ -201,6 +213,7 @@ void UserScenario::Check(StepOutcome& step) {
     report(Rules.Writes(step, *Held));
     report(Rules.Told(step));
     report(Rules.RefusalKeepsDialog(step));
+    report(Rules.PressesAnswered(step));
     if (WindowOpen())
         report(Rules.NoLimitBoxes());
     const bool written = std::any_of(step.requests.begin(), step.requests.end(), [](const LoggedRequest& request) {
@@ -208,6 +221,8 @@ void UserScenario::Check(StepOutcome& step) {
     });
     if (written)
         ReadHeld();
+    if (WindowOpen() && !Stuck)
+        report(Rules.ListsReadWhole(step, *Held));
     const bool read = std::any_of(step.requests.begin(), step.requests.end(), [this](const LoggedRequest& request) {
         return request.pdu != "set" && Rules.IsWindows(request);
     });
@@ -242,6 +257,7 @@ void UserScenario::Step(TForm& view) {
     Selected = nullptr;
     if (action.changes)
         Clean[&view] = false;
+    step.stopsReads = action.selects;
     action.run(step);
     Finish(step);
     if (Selected == &view && !Stuck && WindowOpen() && view.ModalResult() == mrNone)
@@ -263,6 +279,7 @@ void UserScenario::SelectedDuringRead(TForm& view) {
         const auto during = enabled();
         StepOutcome again;
         Begin(again, view, AgentMood{}, "let go of the row and clicked it again, to compare its fields");
+        again.stopsReads = true;
         if (!vcl::testing::clickBelowRows(list))
             vcl::testing::clickRow(list, row, ssCtrl);
         if (row < list->Items()->Count())
@@ -300,7 +317,11 @@ std::vector<UserScenario::Action> UserScenario::ActionsIn(TForm& view) {
             if (TTabSheet* sheet = pages->Pages(i); sheet->TabVisible() && pages->ActivePageIndex() != i)
                 kinds[3].second.push_back(
                     {"switched to the tab " + InQuotes(sheet->Caption()), std::nullopt, false, false,
-                     [pages, sheet](StepOutcome&) { vcl::testing::selectTab(pages, sheet->TabIndex()); }});
+                     [pages, sheet](StepOutcome& step) {
+                         // Leaving a tab stops its read.
+                         step.stopsReads = true;
+                         vcl::testing::selectTab(pages, sheet->TabIndex());
+                     }});
     kinds[4].first = 36;
     kinds[5].first = 2;
     for (TButton* button : ActionableOf<TButton>(view)) {
@@ -312,6 +333,10 @@ std::vector<UserScenario::Action> UserScenario::ActionsIn(TForm& view) {
     for (TButton* button : ActionableOf<TButton>(view))
         if (CaptionIn(button->Caption(), {"Refresh", "Get", "Refresh All"}))
             AddReadAction(kinds[6].second, view, button);
+    kinds.emplace_back(4, std::vector<Action>{});
+    for (TButton* button : ActionableOf<TButton>(view))
+        if (CaptionIn(button->Caption(), WriteCaptions))
+            AddSecondPress(kinds.back().second, view, button);
     int total = 0;
     for (const auto& [weight, actions] : kinds)
         total += actions.empty() ? 0 : weight;
@@ -393,35 +418,70 @@ void UserScenario::AddPress(std::vector<Action>& actions, TForm& view, TButton* 
          }});
 }
 
+bool UserScenario::RequestOut() const {
+    const std::vector<MxSNMPRequest2Edits*> binders = Binders();
+    return std::any_of(binders.begin(), binders.end(),
+                       [](const MxSNMPRequest2Edits* binder) { return binder->Busy != 0; });
+}
+
+AgentMood UserScenario::LateOrSlow() {
+    AgentMood mood;
+    // Later than a second in one step of four: past every wait of the
+    // window's own, which a reply a moment late never meets.
+    mood.kind = Roll(4) == 0 ? AgentMood::Late : AgentMood::Slow;
+    return mood;
+}
+
+void UserScenario::PressWhileOut(StepOutcome& step, TForm& view, bool rows) {
+    std::vector<Action> during;
+    if (rows)
+        for (TListView* list : ActionableOf<TListView>(view))
+            AddRowActions(during, view, list);
+    for (TButton* button : ActionableOf<TButton>(view))
+        if (!CaptionIn(button->Caption(), {"Close", "Cancel", "Exit", "Quit"}))
+            AddPress(during, view, button, false);
+    if (during.empty())
+        return;
+    Action& next = Pick(during);
+    Lines.back() += " " + next.text;
+    next.run(step);
+    Selected = next.selects ? &view : nullptr;
+    step.stopsReads = step.stopsReads || next.selects;
+    if (!next.selects && !Opened && CaptionIn(step.button, WriteCaptions))
+        ++step.writePresses;
+}
+
 void UserScenario::AddReadAction(std::vector<Action>& actions, TForm& view, TButton* refresh) {
     const std::string caption = Unmarked(refresh->Caption());
-    AgentMood slow;
-    slow.kind = AgentMood::Slow;
-    actions.push_back({"pressed " + InQuotes(caption) + " and, while it read,", slow, false, false,
+    actions.push_back({"pressed " + InQuotes(caption) + " and, while it read,", LateOrSlow(), false, false,
                        [this, &view, refresh](StepOutcome& step) {
                            vcl::testing::click(refresh);
-                           const std::vector<MxSNMPRequest2Edits*> binders = Binders();
-                           if (std::none_of(binders.begin(), binders.end(),
-                                            [](const MxSNMPRequest2Edits* binder) { return binder->Busy != 0; })) {
+                           if (!RequestOut()) {
                                Lines.back() += " (the read had ended)";
                                return;
                            }
-                           std::vector<Action> during;
-                           for (TListView* list : ActionableOf<TListView>(view))
-                               AddRowActions(during, view, list);
-                           for (TButton* button : ActionableOf<TButton>(view))
-                               if (!CaptionIn(button->Caption(), {"Close", "Cancel", "Exit", "Quit"}))
-                                   AddPress(during, view, button, false);
-                           if (during.empty())
-                               return;
-                           Action& next = Pick(during);
-                           Lines.back() += " " + next.text;
-                           next.run(step);
-                           Selected = next.selects ? &view : nullptr;
+                           PressWhileOut(step, view, true);
                        }});
 }
 
-void UserScenario::Click(StepOutcome& step, const std::function<void()>& click) {
+void UserScenario::AddSecondPress(std::vector<Action>& actions, TForm& view, TButton* button) {
+    const std::string caption = Unmarked(button->Caption());
+    actions.push_back({"pressed " + InQuotes(caption) + " and, while its request was out,", LateOrSlow(), false, false,
+                       [this, &view, button, caption](StepOutcome& step) {
+                           step.button = caption;
+                           if (Click(step, [button] { vcl::testing::click(button); }))
+                               return;
+                           // A press that opened no dialog wrote, or was refused.
+                           step.writePresses = 1;
+                           if (!WindowOpen() || view.ModalResult() != mrNone || !RequestOut()) {
+                               Lines.back() += " (its request had ended)";
+                               return;
+                           }
+                           PressWhileOut(step, view, false);
+                       }});
+}
+
+bool UserScenario::Click(StepOutcome& step, const std::function<void()>& click) {
     bool opened = false;
     vcl::testing::whenModal([this, &step, &opened](TForm& dialog) {
         opened = true;
@@ -430,6 +490,8 @@ void UserScenario::Click(StepOutcome& step, const std::function<void()>& click) 
     click();
     if (!opened)
         vcl::testing::clearModalActions();
+    Opened = opened;
+    return opened;
 }
 
 void UserScenario::PlayDialog(StepOutcome& step, TForm& dialog) {

@@ -68,9 +68,18 @@ private:
     void AddRowActions(std::vector<Action>& actions, TForm& view, TListView* list);
     void AddFieldActions(std::vector<Action>& actions, TForm& view);
     void AddReadAction(std::vector<Action>& actions, TForm& view, TButton* refresh);
+    // A write pressed, and while its request is out another button.
+    void AddSecondPress(std::vector<Action>& actions, TForm& view, TButton* button);
+    // A button of the view (or a row, with rows) pressed while a request is
+    // out; a write pressed so is counted in the step.
+    void PressWhileOut(StepOutcome& step, TForm& view, bool rows);
+    // The agent answers the step a moment late, or later than the window's
+    // own waits.
+    AgentMood LateOrSlow();
+    bool RequestOut() const;
     // Runs the click; a dialog it opens is played in, the step that opened
-    // it ending as the dialog shows.
-    void Click(StepOutcome& step, const std::function<void()>& click);
+    // it ending as the dialog shows. True when a dialog opened.
+    bool Click(StepOutcome& step, const std::function<void()>& click);
     void PlayDialog(StepOutcome& step, TForm& dialog);
     // A row selected while the rows were read leaves its fields, once the
     // read has ended, as a selection of the row when nothing runs does: the
@@ -83,7 +92,9 @@ private:
     void Check(StepOutcome& step);
     void Problem(const std::string& problem);
     void ReadHeld();
-    void ShortenTimeouts(bool shorten);
+    // The requests' time-outs for one step: the function of each one's own.
+    void UseTimeouts(const std::function<int32_t(int32_t)>& timeout);
+    void RestoreTimeouts();
     std::vector<MxSNMPRequest2Edits*> Binders() const;
     bool WindowOpen() const;
     template <class T> T& Pick(std::vector<T>& items) {
@@ -100,6 +111,7 @@ private:
     vcl::testing::MessageBoxResponder Boxes;
     std::size_t BoxesBefore = 0;
     std::vector<std::pair<MxSNMPRequest2Edits*, int32_t>> Timeouts;
+    std::optional<int32_t> DeviceTimeout;
     // Whether the fields of the view show what the window put there since
     // the last selection or read, no change of the user's.
     std::map<const TForm*, bool> Clean;
@@ -111,6 +123,8 @@ private:
     std::vector<std::string> Found;
     int Number = 0;
     bool Stuck = false;
+    // The last click opened a dialog.
+    bool Opened = false;
 };
 
 } // namespace apptest
