@@ -165,6 +165,8 @@ void TMSTPPortStateForm::btnRefreshClick(TObject*) {
     } catch (const std::exception& error) {
         StatusBar1->Panels()->Items(0)->SetText(error.what());
     }
+    // The read empties the list: Edit has no port until one is selected again.
+    btnEdit->SetEnabled(lvMSTPPortState->Selected() != nullptr);
 }
 
 void TMSTPPortStateForm::btnEditClick(TObject*) {

@@ -209,7 +209,9 @@ void TTimeRangeForm::btnGetClick(TObject*) {
     if (!Ready())
         return;
     Readiness->Read();
-    ClearEdits();
+    // The read empties the list: Edit and Delete have no row until one is
+    // selected again.
+    SelectionChanged();
 }
 
 void TTimeRangeForm::btnAddClick(TObject*) {
