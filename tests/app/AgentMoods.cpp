@@ -43,8 +43,7 @@ AgentMood RandomMood(std::mt19937_64& random) {
     AgentMood mood;
     if (roll < 55)
         return mood;
-    mood.kind = roll < 66   ? AgentMood::Slow
-                : roll < 67 ? AgentMood::Late
+    mood.kind = roll < 67   ? AgentMood::Slow
                 : roll < 82 ? AgentMood::RefusesSets
                 : roll < 92 ? AgentMood::RefusesAll
                             : AgentMood::Silent;

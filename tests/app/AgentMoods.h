@@ -25,7 +25,7 @@ struct AgentMood {
 
 // How long a late agent keeps its replies: past every wait of the module's
 // own that is shorter than a request's time-out (the longest, a second).
-constexpr std::chrono::milliseconds LateReply{1300};
+constexpr std::chrono::milliseconds LateReply{1200};
 // The requests' time-out during a late agent's step (hundredths of a
 // second): a late reply comes well within it, however loaded the machine.
 constexpr int32_t LateTimeout = 500;

@@ -324,7 +324,9 @@ std::vector<std::string> ScenarioRules::PressesAnswered(const StepOutcome& step)
 
 std::vector<std::string> ScenarioRules::ListsReadWhole(const StepOutcome& step, const AgentValues& held) const {
     std::vector<std::string> problems;
-    if (step.stopsReads || step.button == "Stop" ||
+    // A dialog open on the window may have stopped its read, to read again
+    // as it closes.
+    if (Views.size() > 1 || step.stopsReads || step.button == "Stop" ||
         !(step.mood.Answers() || step.mood.kind == AgentMood::RefusesSets))
         return problems;
     for (const MxSNMPRequest2Edits* binder : Binders()) {

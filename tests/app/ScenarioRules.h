@@ -80,9 +80,10 @@ public:
     // refused in a box or a status line: none is dropped in silence, and
     // none is shown as done.
     std::vector<std::string> PressesAnswered(const StepOutcome& step) const;
-    // Unless the step stopped a read by design, each table the window read
-    // in the step was read to its end: the last walk request of its columns
-    // asked past every row the agent holds, so the list is whole.
+    // Unless the step stopped a read by design, or a dialog is open on the
+    // window, each table the window read in the step was read to its end:
+    // the last walk request of its columns asked past every row the agent
+    // holds, so the list is whole.
     std::vector<std::string> ListsReadWhole(const StepOutcome& step, const AgentValues& held) const;
     // A "No Limit" box is ticked only over the number it stands for.
     std::vector<std::string> NoLimitBoxes();

@@ -426,9 +426,10 @@ bool UserScenario::RequestOut() const {
 
 AgentMood UserScenario::LateOrSlow() {
     AgentMood mood;
-    // Later than a second in one step of four: past every wait of the
-    // window's own, which a reply a moment late never meets.
-    mood.kind = Roll(4) == 0 ? AgentMood::Late : AgentMood::Slow;
+    // Later than a second in one such step of eight (each costs that time):
+    // past every wait of the window's own, which a reply a moment late never
+    // meets.
+    mood.kind = Roll(8) == 0 ? AgentMood::Late : AgentMood::Slow;
     return mood;
 }
 
