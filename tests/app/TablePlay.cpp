@@ -1,0 +1,915 @@
+#include "TablePlay.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <optional>
+
+#include "TypedFields.h"
+#include "WindowWrites.h"
+#include "framework/MxFieldCaption.h"
+#include "framework/MxSNMPRequest2Edits.h"
+#include "vcl/ComCtrls.h"
+#include "vcl/ExtCtrls.h"
+#include "vcl/StdCtrls.h"
+#include "vcl/Testing.h"
+
+namespace apptest {
+
+namespace {
+
+std::string Quote(const std::string& text) { return "\"" + text + "\""; }
+
+std::string WithoutAccelerator(std::string caption) {
+    std::erase(caption, '&');
+    return caption;
+}
+
+bool IsField(const TControl& control) {
+    return dynamic_cast<const TEdit*>(&control) || dynamic_cast<const TComboBox*>(&control);
+}
+
+// The field on the control's line nearest to its right, if any.
+const TControl* FieldRightOf(const TControl& control) {
+    const TWinControl* parent = control.Parent();
+    const TControl* nearest = nullptr;
+    for (int i = 0; parent && i < parent->ControlCount(); ++i) {
+        const TControl* other = parent->Controls(i);
+        if (IsField(*other) && std::abs(other->Top() - control.Top()) <= 8 && other->Left() > control.Left() &&
+            (!nearest || other->Left() < nearest->Left()))
+            nearest = other;
+    }
+    return nearest;
+}
+
+// The names the window gives the control: its caption (buttons, boxes,
+// radio buttons), the caption beside it (fields), and the names of the
+// objects bound to it; a box before a field on its line is also "box of"
+// the field.
+std::vector<std::string> NamesOf(const TControl& control, const std::vector<MxSNMPRequest2Edits*>& binders) {
+    std::vector<std::string> names;
+    if (IsField(control)) {
+        if (std::string caption = FieldCaption(control); !caption.empty())
+            names.push_back(caption);
+        for (const MxSNMPRequest2Edits* binder : binders)
+            for (const auto& binding : binder->Bindings)
+                if (std::find(binding->Controls.begin(), binding->Controls.end(), &control) != binding->Controls.end())
+                    names.push_back(binder->Request.VarList.GetVar(binding->VarIndex)->Name);
+    } else if (dynamic_cast<const TButton*>(&control) || dynamic_cast<const TCheckBox*>(&control) ||
+               dynamic_cast<const TRadioButton*>(&control)) {
+        if (std::string caption = WithoutAccelerator(control.Caption()); !caption.empty())
+            names.push_back(caption);
+        if (dynamic_cast<const TCheckBox*>(&control))
+            if (const TControl* field = FieldRightOf(control))
+                for (const std::string& name : NamesOf(*field, binders))
+                    names.push_back("box of " + name);
+    }
+    return names;
+}
+
+// The kinds of control a name may mean.
+enum class Want { Any, Field, Box, Button };
+
+bool IsKind(const TControl& control, Want want) {
+    switch (want) {
+    case Want::Field:
+        return IsField(control);
+    case Want::Box:
+        return dynamic_cast<const TCheckBox*>(&control) || dynamic_cast<const TRadioButton*>(&control);
+    case Want::Button:
+        return dynamic_cast<const TButton*>(&control);
+    case Want::Any:
+        break;
+    }
+    return true;
+}
+
+// The tab sheet or group box of the caption below the parent.
+TWinControl* ContainerOf(const TWinControl& parent, const std::string& caption) {
+    TWinControl* found = nullptr;
+    EachControl(parent, [&](TControl& control) {
+        if (!found && (dynamic_cast<TTabSheet*>(&control) || dynamic_cast<TGroupBox*>(&control)) &&
+            WithoutAccelerator(control.Caption()) == caption)
+            found = static_cast<TWinControl*>(&control);
+    });
+    return found;
+}
+
+// The control the user knows by the name, shown ones before hidden ones; a
+// name "Tab/Name" looks in the tab sheet or group box of that caption.
+// Where a name means a box and a field (the box's caption beside the
+// field), the field is meant unless a box is wanted.
+TControl* FindControl(const TWinControl& parent, const std::string& name, std::string& why, Want want = Want::Any) {
+    if (const size_t slash = name.find('/'); slash != std::string::npos && slash > 0) {
+        const TWinControl* container = ContainerOf(parent, name.substr(0, slash));
+        if (!container) {
+            why = "the window shows no tab or group " + Quote(name.substr(0, slash));
+            return nullptr;
+        }
+        return FindControl(*container, name.substr(slash + 1), why, want);
+    }
+    const TForm* form = dynamic_cast<const TForm*>(&parent) ? static_cast<const TForm*>(&parent) : parent.ParentForm();
+    const std::vector<MxSNMPRequest2Edits*> binders = form ? BindersOf(*form) : std::vector<MxSNMPRequest2Edits*>{};
+    std::vector<TControl*> shown;
+    std::vector<TControl*> hidden;
+    EachControl(parent, [&](TControl& control) {
+        const std::vector<std::string> names = NamesOf(control, binders);
+        if (IsKind(control, want) && std::find(names.begin(), names.end(), name) != names.end())
+            (vcl::testing::onScreen(&control) ? shown : hidden).push_back(&control);
+    });
+    std::vector<TControl*> found = shown.empty() ? hidden : shown;
+    if (found.size() > 1 && want == Want::Any)
+        std::erase_if(found, [](const TControl* control) { return !IsField(*control); });
+    if (found.size() == 1)
+        return found.front();
+    if (!found.empty()) {
+        why = "the window shows " + std::to_string(found.size()) + " controls named " + Quote(name);
+        return nullptr;
+    }
+    // The names it does show, for the table's writer.
+    why = "the window shows nothing named " + Quote(name) + "; it shows";
+    EachControl(parent, [&](TControl& control) {
+        if (vcl::testing::onScreen(&control))
+            for (const std::string& shownName : NamesOf(control, binders))
+                why += " " + Quote(shownName);
+    });
+    return nullptr;
+}
+
+// Brings the tab sheets the control lies on to the front, as the user
+// clicks their tabs before the control.
+void ShowTabsOf(TControl& control) {
+    std::vector<TTabSheet*> sheets;
+    for (TWinControl* parent = control.Parent(); parent; parent = parent->Parent())
+        if (auto* sheet = dynamic_cast<TTabSheet*>(parent); sheet && sheet->PageControl())
+            sheets.insert(sheets.begin(), sheet);
+    for (TTabSheet* sheet : sheets)
+        if (sheet->PageControl()->ActivePageIndex() != sheet->PageIndex())
+            vcl::testing::selectTab(sheet->PageControl(), sheet->TabIndex());
+}
+
+// A port list of 96 octets in hex ("0x..."): bit k stands for port
+// number k + 1, the first octet's most significant bit first.
+std::string PortListHex(const std::vector<bool>& bits) {
+    static const char Digits[] = "0123456789ABCDEF";
+    std::string hex = "0x";
+    for (size_t octet = 0; octet < 96; ++octet) {
+        unsigned value = 0;
+        for (size_t bit = 0; bit < 8; ++bit)
+            if (const size_t index = octet * 8 + bit; index < bits.size() && bits[index])
+                value |= 0x80U >> bit;
+        hex += Digits[value >> 4];
+        hex += Digits[value & 15];
+    }
+    return hex;
+}
+
+// The port list of a picker's ticked boxes (numbered captions, in port
+// order: 64 boxes a unit).
+std::string TickedPorts(const TWinControl& picker) {
+    std::vector<bool> bits;
+    EachControl(picker, [&](TControl& control) {
+        const auto* box = dynamic_cast<const TCheckBox*>(&control);
+        if (box && !box->Caption().empty() && std::all_of(box->Caption().begin(), box->Caption().end(), [](char c) {
+                return std::isdigit(static_cast<unsigned char>(c));
+            }))
+            bits.push_back(box->Checked());
+    });
+    return PortListHex(bits);
+}
+
+// "ports:1,3-5": the port list of those ports; any other value as it stands.
+std::string ValueOfConstant(const std::string& constant) {
+    if (constant.rfind("ports:", 0) != 0)
+        return constant;
+    std::vector<bool> bits(96 * 8);
+    const std::string list = constant.substr(6);
+    for (size_t start = 0; start < list.size();) {
+        const size_t comma = std::min(list.find(',', start), list.size());
+        const std::string part = list.substr(start, comma - start);
+        const size_t dash = part.find('-');
+        const int first = std::stoi(part.substr(0, dash));
+        const int last = dash == std::string::npos ? first : std::stoi(part.substr(dash + 1));
+        for (int port = std::max(first, 1); port <= last && port <= 96 * 8; ++port)
+            bits[static_cast<size_t>(port - 1)] = true;
+        start = comma + 1;
+    }
+    return PortListHex(bits);
+}
+
+TListView* ListOf(const TForm& form) {
+    TListView* list = nullptr;
+    EachControl(form, [&](TControl& control) {
+        if (auto* view = dynamic_cast<TListView*>(&control); view && !list && vcl::testing::onScreen(view))
+            list = view;
+    });
+    return list;
+}
+
+int ColumnIndex(const TListView& list, const std::string& caption) {
+    for (int i = 0; i < list.Columns()->Count(); ++i)
+        if (list.Columns()->Items(i)->Caption() == caption)
+            return i;
+    return -1;
+}
+
+std::string CellText(TListItem& row, int column) {
+    if (column == 0)
+        return row.Caption();
+    return column - 1 < row.SubItems()->Count() ? row.SubItems()->Strings(column - 1) : std::string();
+}
+
+// What a field shows: an edit's or a drop-down list's text, "ticked" or
+// "unticked" for a box or radio button.
+std::string ShownText(const TControl& control) {
+    if (const auto* box = dynamic_cast<const TCheckBox*>(&control))
+        return box->Checked() ? "ticked" : "unticked";
+    if (const auto* radio = dynamic_cast<const TRadioButton*>(&control))
+        return radio->Checked() ? "ticked" : "unticked";
+    return control.Text();
+}
+
+bool ShowsEmpty(const TControl& control) {
+    if (const auto* combo = dynamic_cast<const TComboBox*>(&control))
+        return combo->Text().empty();
+    const std::string text = ShownText(control);
+    return text.empty() || text == "unticked";
+}
+
+// The value the object writes for the text the window shows: its value
+// where the object lists the text among its values, else the text.
+std::string ValueOfText(const TableObject* object, const std::string& text) {
+    if (object)
+        for (const auto& [value, valueText] : object->values)
+            if (valueText == text)
+                return value;
+    return text;
+}
+
+bool AllDigits(const std::string& text) {
+    return !text.empty() && std::all_of(text.begin(), text.end(),
+                                        [](char c) { return std::isdigit(static_cast<unsigned char>(c)) || c == '-'; });
+}
+
+std::string UpperHex(const std::string& text) {
+    std::string hex;
+    for (char c : text) {
+        if (std::isxdigit(static_cast<unsigned char>(c)))
+            hex += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        else if (std::string_view("-:. ").find(c) == std::string_view::npos)
+            return {};
+    }
+    return hex;
+}
+
+// Whether a logged binding carries the expected value: the same text or
+// number, or the same octets where the expectation is octets in hex
+// ("0x0011AB", or with separators as a MAC address is shown).
+bool CarriesExpected(const guitest::LoggedBinding& binding, const std::string& expected) {
+    if (binding.Value == expected)
+        return true;
+    if (expected.rfind("0x", 0) == 0)
+        return !binding.Hex.empty() && binding.Hex == UpperHex(expected.substr(2));
+    if (AllDigits(expected) && AllDigits(binding.Value))
+        try {
+            return std::stoll(expected) == std::stoll(binding.Value);
+        } catch (const std::exception&) {
+            return false;
+        }
+    const std::string hex = UpperHex(expected);
+    return !binding.Hex.empty() && hex.size() == binding.Hex.size() && hex.size() >= 12 && hex == binding.Hex &&
+           expected.find_first_of("-:") != std::string::npos;
+}
+
+int ModalAnswer(const std::string& button) {
+    const std::pair<const char*, int> results[] = {{"Yes", mrYes}, {"No", mrNo}, {"OK", mrOk}, {"Cancel", mrCancel}};
+    for (const auto& [name, result] : results)
+        if (button == name)
+            return result;
+    return mrOk;
+}
+
+// Whether the request reads (not writes) an object under the OID.
+bool Reads(const LoggedRequest& request, const std::string& oid) {
+    return request.pdu != "set" &&
+           std::any_of(request.bindings.begin(), request.bindings.end(), [&](const guitest::LoggedBinding& binding) {
+               return binding.Oid == oid || binding.Oid.rfind(oid + ".", 0) == 0 ||
+                      (request.pdu != "get" && oid.rfind(binding.Oid + ".", 0) == 0);
+           });
+}
+
+std::string SetsText(const std::vector<LoggedSet>& sets) {
+    std::string text;
+    for (const LoggedSet& set : sets)
+        text += " [" + set.Text() + "]";
+    return text.empty() ? " none" : text;
+}
+
+} // namespace
+
+// One press as it went: what the window showed just before it, the SETs
+// expected from that, and what came of it.
+struct TablePlay::Press {
+    bool pressed = false;
+    std::string selectedBefore; // the selected row's first cell; empty: none
+    bool rowBefore = false;
+    std::vector<std::vector<std::pair<std::string, std::string>>> expected; // per set: OID, value
+    std::vector<LoggedSet> sets;
+    std::vector<LoggedRequest> requests;
+    std::vector<std::string> boxes;
+    std::string status;
+};
+
+TablePlay::TablePlay(const BehaviourTable& table, TForm& window, const std::string& agentLog, AgentMoods& moods)
+    : Table(table), Window(window), AgentLog(agentLog), Moods(moods) {}
+
+void TablePlay::Problem(const std::string& problem) { Found.push_back(Where + ": " + problem); }
+
+void TablePlay::CheckColumns(const std::vector<LoggedRequest>& opening) {
+    Where = "the list";
+    if (Table.columns.empty())
+        return;
+    TListView* list = ListOf(Window);
+    if (!list) {
+        Problem("the window shows no list");
+        return;
+    }
+    std::vector<std::string> shown;
+    for (int i = 0; i < list->Columns()->Count(); ++i)
+        if (vcl::testing::shownColumnWidth(list, i) > 0)
+            shown.push_back(list->Columns()->Items(i)->Caption());
+    std::vector<std::string> expected;
+    for (const TableColumn& column : Table.columns)
+        expected.push_back(column.caption);
+    if (shown != expected) {
+        std::string text;
+        for (const std::string& caption : shown)
+            text += " " + Quote(caption);
+        Problem("the list's columns are" + text);
+    }
+    // A key column shows the row's instance: nothing is read for it.
+    const auto isKey = [&](const TableColumn& column) {
+        return std::any_of(Table.keys.begin(), Table.keys.end(),
+                           [&](const TableKey& key) { return key.column == column.caption; });
+    };
+    for (const TableColumn& column : Table.columns)
+        if (const TableObject* object = Table.Object(column.object); object && !isKey(column))
+            if (std::none_of(opening.begin(), opening.end(),
+                             [&](const LoggedRequest& request) { return Reads(request, object->oid); }))
+                Problem("the column " + Quote(column.caption) + " was shown without a read of " + object->oid);
+}
+
+void TablePlay::CheckRows() {
+    TListView* list = ListOf(Window);
+    if (!list || (!Table.withRow.given && !Table.withoutRow.given))
+        return;
+    const auto checkRules = [&](const RowRules& rules, TListItem* row) {
+        for (const std::string& name : rules.enables) {
+            std::string why;
+            if (TControl* control = FindControl(Window, name, why); !control)
+                Problem(why);
+            else if (!control->Enabled())
+                Problem(Quote(name) + " is disabled");
+        }
+        for (const std::string& name : rules.disables) {
+            std::string why;
+            if (TControl* control = FindControl(Window, name, why); !control)
+                Problem(why);
+            else if (control->Enabled())
+                Problem(Quote(name) + " is enabled");
+        }
+        for (const std::string& name : rules.empties) {
+            std::string why;
+            if (TControl* control = FindControl(Window, name, why); !control)
+                Problem(why);
+            else if (!ShowsEmpty(*control))
+                Problem(Quote(name) + " shows " + Quote(ShownText(*control)));
+        }
+        for (const auto& [field, column] : rules.shows) {
+            std::string why;
+            TControl* control = FindControl(Window, field, why);
+            const int index = ColumnIndex(*list, column);
+            if (!control)
+                Problem(why);
+            else if (index < 0)
+                Problem("the list has no column " + Quote(column));
+            else if (row && ShownText(*control) != CellText(*row, index))
+                Problem(Quote(field) + " shows " + Quote(ShownText(*control)) + ", the row's " + Quote(column) +
+                        " is " + Quote(CellText(*row, index)));
+        }
+    };
+    const int rows = list->Items()->Count();
+    if (Table.withRow.given && rows > 0) {
+        std::vector<int> picked{0};
+        for (int row = 1; row < rows && picked.size() < 2; ++row)
+            if (list->Items()->Item(row)->Caption() != list->Items()->Item(0)->Caption())
+                picked.push_back(row);
+        for (int row : picked) {
+            Where = "row " + std::to_string(row + 1) + " selected";
+            vcl::testing::selectItem(list, row);
+            WaitQuiet(Window);
+            checkRules(Table.withRow, list->Items()->Item(row));
+            for (const TableButton& button : Table.buttons)
+                if (button.dialog.empty() && button.enabled == TableButton::Enabled::WithoutRow)
+                    if (std::string why; TControl* control = FindControl(Window, button.caption, why))
+                        if (control->Enabled())
+                            Problem(Quote(button.caption) + " is enabled");
+        }
+    }
+    if (Table.withoutRow.given || rows > 0) {
+        Where = "no row selected";
+        if (rows > 0 && !vcl::testing::clickBelowRows(list)) {
+            Problem("the rows fill the list: nowhere to let go of a row");
+            return;
+        }
+        WaitQuiet(Window);
+        checkRules(Table.withoutRow, nullptr);
+        for (const TableButton& button : Table.buttons)
+            if (button.dialog.empty() && button.enabled == TableButton::Enabled::WithRow)
+                if (std::string why; TControl* control = FindControl(Window, button.caption, why))
+                    if (control->Enabled())
+                        Problem(Quote(button.caption) + " is enabled");
+    }
+}
+
+void TablePlay::CheckRefresh() {
+    for (const TableButton& button : Table.buttons) {
+        if (!button.reads || !button.dialog.empty())
+            continue;
+        Where = "the read of " + Quote(button.caption);
+        std::string why;
+        TControl* control = FindControl(Window, button.caption, why);
+        if (!control) {
+            Problem(why);
+            continue;
+        }
+        if (TListView* list = ListOf(Window); list && list->Items()->Count() > 0) {
+            vcl::testing::selectItem(list, 0);
+            WaitQuiet(Window);
+        }
+        RequestLog log(AgentLog);
+        log.SkipToEnd();
+        vcl::testing::MessageBoxResponder boxes([this](const std::string& problem) { Problem(problem); });
+        vcl::testing::click(control);
+        WaitQuiet(Window);
+        const std::vector<LoggedRequest> requests = log.New();
+        if (std::none_of(requests.begin(), requests.end(), [](const LoggedRequest& r) { return r.pdu != "set"; }))
+            Problem("nothing was read");
+        for (const FollowUp& follow : button.then)
+            if (follow.kind == FollowUp::Empties)
+                for (const std::string& name : follow.names) {
+                    if (TControl* field = FindControl(Window, name, why); !field)
+                        Problem(why);
+                    else if (!ShowsEmpty(*field))
+                        Problem(Quote(name) + " shows " + Quote(ShownText(*field)));
+                }
+    }
+}
+
+void TablePlay::CheckWhileReading() {
+    const auto reading = std::find_if(Table.buttons.begin(), Table.buttons.end(),
+                                      [](const TableButton& button) { return button.reads && button.dialog.empty(); });
+    if (reading == Table.buttons.end())
+        return;
+    for (const TableButton& button : Table.buttons) {
+        if (!button.refusedWhileReading && !button.ignoredWhileReading)
+            continue;
+        Where = Quote(button.caption) + " while a read runs";
+        std::string why;
+        TControl* read = FindControl(Window, reading->caption, why);
+        TControl* control = read ? FindControl(Window, button.caption, why) : nullptr;
+        if (!control) {
+            Problem(why);
+            continue;
+        }
+        SetLog sets(AgentLog);
+        sets.SkipToEnd();
+        vcl::testing::MessageBoxResponder boxes([](const std::string&) {});
+        boxes.affirm("");
+        Moods.Set({AgentMood::Silent, ""});
+        vcl::testing::click(read);
+        if (control->Enabled())
+            vcl::testing::click(control);
+        vcl::testing::clearModalActions();
+        Moods.Set({});
+        WaitQuiet(Window);
+        const std::vector<std::string> texts = boxes.texts();
+        if (!sets.New().empty())
+            Problem("a SET was sent");
+        if (button.refusedWhileReading && std::find(texts.begin(), texts.end(), button.whileReading) == texts.end())
+            Problem("no box " + Quote(button.whileReading) + (control->Enabled() ? "" : " (the button is disabled)"));
+        if (button.ignoredWhileReading && !texts.empty())
+            Problem("a box " + Quote(texts.front()));
+    }
+}
+
+void TablePlay::PlayCases() {
+    for (const TableCase& tableCase : Table.cases) {
+        if (Window.ModalResult() != mrNone)
+            return;
+        Where = "case " + Quote(tableCase.title) + " (" + Table.file + ":" + std::to_string(tableCase.line) + ")";
+        PlayCase(tableCase);
+        ++Played;
+    }
+}
+
+void TablePlay::PlayCase(const TableCase& tableCase) {
+    const TableButton* button = Table.Pressed(tableCase);
+    // The last press is the one whose outcome the case expects; a case
+    // without one looks at what its steps show.
+    size_t last = tableCase.steps.size();
+    for (size_t i = 0; i < tableCase.steps.size(); ++i)
+        if (tableCase.steps[i].kind == CaseStep::Press)
+            last = i;
+    SetLog sets(AgentLog);
+    sets.SkipToEnd();
+    RequestLog requests(AgentLog);
+    requests.SkipToEnd();
+    vcl::testing::MessageBoxResponder boxes([this](const std::string& problem) { Problem(problem); });
+    const std::string answer = !tableCase.answer.empty() ? tableCase.answer : button ? button->goesOn : "";
+    boxes.choose([&](const vcl::testing::MessageBoxRecord& box) {
+        if (button && !button->question.empty() && box.text == button->question)
+            return ModalAnswer(answer);
+        return box.buttons.find("Yes") != std::string::npos ? mrYes : mrOk;
+    });
+    BlankStatusLines(Window);
+    Press press;
+    RunSteps(Window, "", tableCase, 0, last, press);
+    WaitQuiet(Window);
+    press.sets = sets.New();
+    press.requests = requests.New();
+    press.boxes = boxes.texts();
+    if (Window.ModalResult() == mrNone)
+        press.status = StatusLines(Window);
+    if (button && !press.pressed) {
+        Problem("the case's button was not pressed");
+        return;
+    }
+    Judge(tableCase, button, press);
+}
+
+void TablePlay::RunSteps(TForm& form, const std::string& dialog, const TableCase& tableCase, size_t from, size_t last,
+                         Press& press) {
+    for (size_t i = from; i < tableCase.steps.size(); ++i) {
+        const CaseStep& step = tableCase.steps[i];
+        if (step.kind != CaseStep::Press || i != last) {
+            const TableButton* pressed = step.kind == CaseStep::Press ? Table.Button(step.args[0], dialog) : nullptr;
+            if (pressed && !pressed->opens.empty()) {
+                std::string why;
+                TControl* control = FindControl(form, step.args[0], why, Want::Button);
+                if (!control) {
+                    Problem(why);
+                    return;
+                }
+                // The steps after a press that opens a dialog play in it.
+                const bool opened =
+                    vcl::testing::whileModal([&] { vcl::testing::click(control); },
+                                             [&](TForm& shown) {
+                                                 WaitQuiet(shown);
+                                                 RunSteps(shown, pressed->opens, tableCase, i + 1, last, press);
+                                                 if (shown.ModalResult() == mrNone)
+                                                     shown.Close();
+                                             });
+                if (!opened)
+                    Problem(Quote(step.args[0]) + " opened no dialog");
+                return;
+            }
+            if (step.kind == CaseStep::Press) {
+                std::string why;
+                if (TControl* control = FindControl(form, step.args[0], why, Want::Button))
+                    vcl::testing::click(control);
+                else
+                    Problem(why);
+                WaitQuiet(form);
+            } else {
+                Step(form, step);
+            }
+            continue;
+        }
+        std::string why;
+        TControl* control = FindControl(form, step.args[0], why, Want::Button);
+        if (!control) {
+            Problem(why);
+            return;
+        }
+        if (!control->Enabled()) {
+            Problem(Quote(step.args[0]) + " is disabled");
+            return;
+        }
+        // What the window shows just before the press decides the values.
+        const TListView* list = ListOf(Window);
+        TListItem* selected = list ? list->Selected() : nullptr;
+        press.rowBefore = selected != nullptr;
+        press.selectedBefore = selected ? selected->Caption() : "";
+        const auto shown = [&](const ShownValue& value, Want want = Want::Field) -> std::optional<std::string> {
+            if (value.kind == ShownValue::Field) {
+                TControl* field = FindControl(form, value.name, why, want);
+                if (!field)
+                    Problem(why);
+                return field ? std::optional(ShownText(*field)) : std::nullopt;
+            }
+            const int column = list ? ColumnIndex(*list, value.name) : -1;
+            if (!selected || column < 0) {
+                Problem("no row is selected to take " + Quote(value.name) + " from");
+                return std::nullopt;
+            }
+            return CellText(*selected, column);
+        };
+        const TableButton* button = Table.Pressed(tableCase);
+        for (const TableSet& set : button->sets) {
+            press.expected.emplace_back();
+            for (const TableBinding& binding : set.bindings) {
+                const BindingCondition& condition = binding.condition;
+                if ((condition.kind == BindingCondition::Ticked &&
+                     shown(condition.shown, Want::Box).value_or("") != "ticked") ||
+                    (condition.kind == BindingCondition::Shows &&
+                     shown(condition.shown).value_or("") != condition.text) ||
+                    (condition.kind == BindingCondition::DoesNotShow &&
+                     shown(condition.shown).value_or("") == condition.text))
+                    continue;
+                const TableObject* object = Table.Object(binding.object);
+                std::string instance;
+                for (const InstancePart& part : binding.instance) {
+                    std::string coded;
+                    if (part.kind == InstancePart::Number) {
+                        coded = part.number;
+                    } else if (part.kind == InstancePart::Coded) {
+                        coded = CodedKey(part.coding, shown(part.value).value_or(""));
+                    } else {
+                        for (const TableKey& key : Table.keys) {
+                            const std::string value = shown({ShownValue::Row, key.column}).value_or("");
+                            coded += (coded.empty() ? "" : ".") + CodedKey(key.coding, value);
+                        }
+                    }
+                    instance += (instance.empty() ? "" : ".") + coded;
+                }
+                std::string value;
+                switch (binding.source.kind) {
+                case ValueSource::Constant:
+                    value = ValueOfConstant(binding.source.constant);
+                    break;
+                case ValueSource::Given:
+                    // Only a case that expects the write gives the value.
+                    if (const auto given = tableCase.given.find(binding.object); given != tableCase.given.end())
+                        value = ValueOfConstant(given->second);
+                    break;
+                case ValueSource::Ports:
+                    if (const TWinControl* picker = ContainerOf(form, binding.source.shown.name))
+                        value = TickedPorts(*picker);
+                    else
+                        Problem("the window shows no ports " + Quote(binding.source.shown.name));
+                    break;
+                case ValueSource::Shown:
+                    value = ValueOfText(object, shown(binding.source.shown).value_or(""));
+                    break;
+                case ValueSource::Ticked:
+                    value = shown(binding.source.shown, Want::Box).value_or("") == "ticked" ? binding.source.ticked
+                                                                                            : binding.source.unticked;
+                    break;
+                }
+                press.expected.back().emplace_back(object->oid + "." + instance, value);
+            }
+            // A set whose bindings all stay out is not sent.
+            if (press.expected.back().empty())
+                press.expected.pop_back();
+        }
+        press.pressed = true;
+        // A dialog the press opens is looked at by the case's expectations
+        // no further: it is closed.
+        vcl::testing::whenModal([](TForm& dialog) { dialog.Close(); });
+        vcl::testing::click(control);
+        vcl::testing::clearModalActions();
+        WaitQuiet(form);
+        return;
+    }
+}
+
+void TablePlay::Step(TForm& form, const CaseStep& step) {
+    std::string why;
+    if (step.kind == CaseStep::SelectRow || step.kind == CaseStep::DoubleClickRow ||
+        step.kind == CaseStep::LetGoOfRow) {
+        TListView* list = ListOf(form);
+        if (!list) {
+            Problem("the window shows no list");
+            return;
+        }
+        if (step.kind == CaseStep::LetGoOfRow) {
+            if (!vcl::testing::clickBelowRows(list) && list->Selected())
+                Problem("the rows fill the list: nowhere to let go of a row");
+            WaitQuiet(form);
+            return;
+        }
+        int row = -1;
+        if (AllDigits(step.args[0]))
+            row = std::stoi(step.args[0]) - 1;
+        else
+            for (int i = 0; i < list->Items()->Count(); ++i)
+                if (list->Items()->Item(i)->Caption() == step.args[0])
+                    row = i;
+        if (row < 0 || row >= list->Items()->Count()) {
+            Problem("the list shows no row " + Quote(step.args[0]));
+            return;
+        }
+        vcl::testing::selectItem(list, row);
+        if (step.kind == CaseStep::DoubleClickRow)
+            vcl::testing::doubleClick(list);
+        WaitQuiet(form);
+        return;
+    }
+    const bool box = step.kind == CaseStep::Tick || step.kind == CaseStep::Untick;
+    for (const std::string& name : box ? step.args : std::vector<std::string>{step.args[0]}) {
+        TControl* control = FindControl(form, name, why, box ? Want::Box : Want::Field);
+        if (!control) {
+            Problem(why);
+            return;
+        }
+        ShowTabsOf(*control);
+        if (!control->Enabled()) {
+            Problem(Quote(name) + " is disabled");
+            return;
+        }
+        switch (step.kind) {
+        case CaseStep::Type:
+            if (auto* edit = dynamic_cast<TEdit*>(control))
+                TypeInto(edit, step.args[1]);
+            else
+                Problem(Quote(name) + " takes no typing");
+            break;
+        case CaseStep::Choose: {
+            auto* combo = dynamic_cast<TComboBox*>(control);
+            int item = -1;
+            for (int i = 0; combo && i < combo->Items()->Count(); ++i)
+                if (combo->Items()->Get(i) == step.args[1])
+                    item = i;
+            if (item < 0)
+                Problem(Quote(name) + " offers no " + Quote(step.args[1]));
+            else
+                vcl::testing::selectItem(combo, item);
+            break;
+        }
+        default: {
+            const bool tick = step.kind == CaseStep::Tick;
+            if (auto* box = dynamic_cast<TCheckBox*>(control)) {
+                if (box->Checked() != tick)
+                    vcl::testing::click(box);
+            } else if (auto* radio = dynamic_cast<TRadioButton*>(control); radio && tick) {
+                if (!radio->Checked())
+                    vcl::testing::click(radio);
+            } else {
+                Problem(Quote(name) + " is no box to " + (tick ? "tick" : "untick"));
+            }
+        }
+        }
+    }
+    WaitQuiet(form);
+}
+
+void TablePlay::Judge(const TableCase& tableCase, const TableButton* button, const Press& press) {
+    std::vector<std::string> boxes = press.boxes;
+    // The question comes first where the button asks one.
+    if (button && !button->question.empty()) {
+        if (boxes.empty() || boxes.front() != button->question)
+            Problem("no question " + Quote(button->question));
+        else
+            boxes.erase(boxes.begin());
+    }
+    for (const CaseExpectation& expectation : tableCase.expectations) {
+        switch (expectation.kind) {
+        case CaseExpectation::Writes:
+            JudgeWrites(tableCase, *button, press);
+            for (const std::string& box : boxes)
+                Problem("a box " + Quote(box));
+            break;
+        case CaseExpectation::Refused:
+        case CaseExpectation::Nothing:
+            if (!press.sets.empty())
+                Problem("SETs were sent:" + SetsText(press.sets));
+            if (expectation.kind == CaseExpectation::Refused &&
+                (boxes.size() != 1 || boxes.front() != expectation.args[0])) {
+                std::string shown;
+                for (const std::string& box : boxes)
+                    shown += " " + Quote(box);
+                Problem("expected the box " + Quote(expectation.args[0]) + ", the boxes were" +
+                        (shown.empty() ? " none" : shown) + "; status " + Quote(press.status));
+            }
+            if (expectation.kind == CaseExpectation::Nothing) {
+                for (const std::string& box : boxes)
+                    Problem("a box " + Quote(box));
+                // What follows a write, but its read, follows a press that
+                // wrote nothing as well.
+                if (button)
+                    JudgeFollowUps(*button, press, false);
+            }
+            break;
+        case CaseExpectation::Enabled:
+        case CaseExpectation::Disabled:
+            for (const std::string& name : expectation.args) {
+                std::string why;
+                if (TControl* control = FindControl(Window, name, why); !control)
+                    Problem(why);
+                else if (control->Enabled() != (expectation.kind == CaseExpectation::Enabled))
+                    Problem(Quote(name) + (control->Enabled() ? " is enabled" : " is disabled"));
+            }
+            break;
+        case CaseExpectation::Box:
+            if (std::find(press.boxes.begin(), press.boxes.end(), expectation.args[0]) == press.boxes.end())
+                Problem("no box " + Quote(expectation.args[0]));
+            break;
+        case CaseExpectation::Status:
+            if (press.status.find(expectation.args[0]) == std::string::npos)
+                Problem("the status line says " + Quote(press.status) + ", not " + Quote(expectation.args[0]));
+            break;
+        case CaseExpectation::Shows: {
+            std::string why;
+            if (TControl* field = FindControl(Window, expectation.args[0], why); !field)
+                Problem(why);
+            else if (ShownText(*field) != expectation.args[1])
+                Problem(Quote(expectation.args[0]) + " shows " + Quote(ShownText(*field)) + ", not " +
+                        Quote(expectation.args[1]));
+            break;
+        }
+        }
+    }
+}
+
+void TablePlay::JudgeWrites(const TableCase&, const TableButton& button, const Press& press) {
+    std::string expectedText;
+    for (const auto& set : press.expected) {
+        expectedText += " [";
+        for (const auto& [oid, value] : set)
+            expectedText += (expectedText.back() == '[' ? "" : " ") + oid + "=" + value;
+        expectedText += "]";
+    }
+    bool same = press.sets.size() == press.expected.size();
+    for (size_t i = 0; same && i < press.sets.size(); ++i) {
+        const auto& logged = press.sets[i].bindings;
+        const auto& expected = press.expected[i];
+        same = logged.size() == expected.size();
+        for (size_t j = 0; same && j < logged.size(); ++j)
+            same = logged[j].oid == expected[j].first && CarriesExpected(logged[j].Logged(), expected[j].second);
+    }
+    if (!same)
+        Problem("expected the SETs" + expectedText + ", sent" + SetsText(press.sets));
+    for (const LoggedSet& set : press.sets)
+        if (!set.Taken())
+            Problem("the agent refused " + set.Text());
+    JudgeFollowUps(button, press, true);
+}
+
+void TablePlay::JudgeFollowUps(const TableButton& button, const Press& press, bool wrote) {
+    const bool open = Window.ModalResult() == mrNone;
+    const TListView* list = open ? ListOf(Window) : nullptr;
+    for (const FollowUp& follow : button.then) {
+        switch (follow.kind) {
+        case FollowUp::Reread: {
+            if (!wrote)
+                break;
+            const auto lastSet = std::find_if(press.requests.rbegin(), press.requests.rend(),
+                                              [](const LoggedRequest& request) { return request.pdu == "set"; });
+            const bool read = std::any_of(press.requests.rbegin(), lastSet, [&](const LoggedRequest& request) {
+                return std::any_of(Table.objects.begin(), Table.objects.end(),
+                                   [&](const TableObject& object) { return Reads(request, object.oid); });
+            });
+            if (!read)
+                Problem("nothing was read again after the write");
+            break;
+        }
+        case FollowUp::Close:
+            if (open)
+                Problem("the window stayed open");
+            break;
+        case FollowUp::KeepsRow:
+            if (list && (!list->Selected() || list->Selected()->Caption() != press.selectedBefore))
+                Problem("the row " + Quote(press.selectedBefore) + " is no longer selected");
+            break;
+        case FollowUp::LetsGoOfRow:
+            if (list && list->Selected())
+                Problem("the row " + Quote(list->Selected()->Caption()) + " is still selected");
+            break;
+        case FollowUp::Status:
+            if (press.status.find(follow.names[0]) == std::string::npos)
+                Problem("the status line says " + Quote(press.status) + ", not " + Quote(follow.names[0]));
+            break;
+        case FollowUp::Empties:
+        case FollowUp::Enables:
+        case FollowUp::Disables:
+            for (const std::string& name : follow.names) {
+                if (!open)
+                    break;
+                std::string why;
+                TControl* control = FindControl(Window, name, why);
+                if (!control)
+                    Problem(why);
+                else if (follow.kind == FollowUp::Empties && !ShowsEmpty(*control))
+                    Problem(Quote(name) + " shows " + Quote(ShownText(*control)) + " after the write");
+                else if (follow.kind == FollowUp::Enables && !control->Enabled())
+                    Problem(Quote(name) + " is disabled after the write");
+                else if (follow.kind == FollowUp::Disables && control->Enabled())
+                    Problem(Quote(name) + " is enabled after the write");
+            }
+            break;
+        }
+    }
+}
+
+} // namespace apptest
