@@ -262,6 +262,27 @@ std::string UpperHex(const std::string& text) {
     return hex;
 }
 
+// The octets of a dotted quad ("10.90.90.1") in hex; empty for any other text.
+std::string QuadHex(const std::string& text) {
+    std::string hex;
+    size_t start = 0;
+    for (int part = 0; part < 4; ++part) {
+        const size_t end = part < 3 ? text.find('.', start) : text.size();
+        const std::string number = end == std::string::npos ? "" : text.substr(start, end - start);
+        if (number.empty() || number.size() > 3 ||
+            !std::all_of(number.begin(), number.end(),
+                         [](char c) { return std::isdigit(static_cast<unsigned char>(c)); }) ||
+            std::stoi(number) > 255)
+            return {};
+        static const char Digits[] = "0123456789ABCDEF";
+        const int value = std::stoi(number);
+        hex += Digits[value >> 4];
+        hex += Digits[value & 15];
+        start = end + 1;
+    }
+    return hex;
+}
+
 // Whether a logged binding carries the expected value: the same text or
 // number, or the same octets where the expectation is octets in hex
 // ("0x0011AB", or with separators as a MAC address is shown).
@@ -276,6 +297,8 @@ bool CarriesExpected(const guitest::LoggedBinding& binding, const std::string& e
         } catch (const std::exception&) {
             return false;
         }
+    if (const std::string quad = QuadHex(expected); !quad.empty() && quad == binding.Hex)
+        return true;
     const std::string hex = UpperHex(expected);
     return !binding.Hex.empty() && hex.size() == binding.Hex.size() && hex.size() >= 12 && hex == binding.Hex &&
            expected.find_first_of("-:") != std::string::npos;
@@ -318,6 +341,7 @@ struct TablePlay::Press {
     std::vector<LoggedRequest> requests;
     std::vector<std::string> boxes;
     std::string status;
+    bool dialogClosed = false; // the dialog the button was pressed in closed by itself
 };
 
 TablePlay::TablePlay(const BehaviourTable& table, TForm& window, const std::string& agentLog, AgentMoods& moods)
@@ -474,10 +498,17 @@ void TablePlay::CheckWhileReading() {
     for (const TableButton& button : Table.buttons) {
         if (!button.refusedWhileReading && !button.ignoredWhileReading)
             continue;
-        Where = Quote(button.caption) + " while a read runs";
+        Where =
+            Quote(button.caption) + (button.dialog.empty() ? "" : " of " + Quote(button.dialog)) + " while a read runs";
+        // A dialog's button is pressed in the dialog its opener shows.
+        const auto opener = std::find_if(Table.buttons.begin(), Table.buttons.end(), [&](const TableButton& other) {
+            return !button.dialog.empty() && other.dialog.empty() && other.opens == button.dialog;
+        });
         std::string why;
-        TControl* read = FindControl(Window, reading->caption, why);
-        TControl* control = read ? FindControl(Window, button.caption, why) : nullptr;
+        TControl* read = FindControl(Window, reading->caption, why, Want::Button);
+        TControl* control = read ? FindControl(Window, opener != Table.buttons.end() ? opener->caption : button.caption,
+                                               why, Want::Button)
+                                 : nullptr;
         if (!control) {
             Problem(why);
             continue;
@@ -486,10 +517,23 @@ void TablePlay::CheckWhileReading() {
         sets.SkipToEnd();
         vcl::testing::MessageBoxResponder boxes([](const std::string&) {});
         boxes.affirm("");
+        bool enabled = control->Enabled();
         Moods.Set({AgentMood::Silent, ""});
         vcl::testing::click(read);
-        if (control->Enabled())
+        if (enabled && opener != Table.buttons.end()) {
+            vcl::testing::whileModal([&] { vcl::testing::click(control); },
+                                     [&](TForm& dialog) {
+                                         TControl* inDialog = FindControl(dialog, button.caption, why, Want::Button);
+                                         if (!inDialog)
+                                             Problem(why);
+                                         else if ((enabled = inDialog->Enabled()))
+                                             vcl::testing::click(inDialog);
+                                         if (dialog.ModalResult() == mrNone)
+                                             dialog.Close();
+                                     });
+        } else if (enabled) {
             vcl::testing::click(control);
+        }
         vcl::testing::clearModalActions();
         Moods.Set({});
         WaitQuiet(Window);
@@ -497,7 +541,7 @@ void TablePlay::CheckWhileReading() {
         if (!sets.New().empty())
             Problem("a SET was sent");
         if (button.refusedWhileReading && std::find(texts.begin(), texts.end(), button.whileReading) == texts.end())
-            Problem("no box " + Quote(button.whileReading) + (control->Enabled() ? "" : " (the button is disabled)"));
+            Problem("no box " + Quote(button.whileReading) + (enabled ? "" : " (the button is disabled)"));
         if (button.ignoredWhileReading && !texts.empty())
             Problem("a box " + Quote(texts.front()));
     }
@@ -615,6 +659,15 @@ void TablePlay::RunSteps(TForm& form, const std::string& dialog, const TableCase
             }
             return CellText(*selected, column);
         };
+        // A shown key is coded as its object's value for the text.
+        const auto keyValue = [&](const ShownValue& value) {
+            const TableObject* object = Table.Object(value.name);
+            if (value.kind == ShownValue::Row)
+                for (const TableColumn& column : Table.columns)
+                    if (column.caption == value.name)
+                        object = Table.Object(column.object);
+            return ValueOfText(object, shown(value).value_or(""));
+        };
         const TableButton* button = Table.Pressed(tableCase);
         for (const TableSet& set : button->sets) {
             press.expected.emplace_back();
@@ -634,11 +687,11 @@ void TablePlay::RunSteps(TForm& form, const std::string& dialog, const TableCase
                     if (part.kind == InstancePart::Number) {
                         coded = part.number;
                     } else if (part.kind == InstancePart::Coded) {
-                        coded = CodedKey(part.coding, shown(part.value).value_or(""));
+                        coded = CodedKey(part.coding, keyValue(part.value));
                     } else {
                         for (const TableKey& key : Table.keys) {
-                            const std::string value = shown({ShownValue::Row, key.column}).value_or("");
-                            coded += (coded.empty() ? "" : ".") + CodedKey(key.coding, value);
+                            coded += (coded.empty() ? "" : ".") +
+                                     CodedKey(key.coding, keyValue({ShownValue::Row, key.column}));
                         }
                     }
                     instance += (instance.empty() ? "" : ".") + coded;
@@ -680,6 +733,7 @@ void TablePlay::RunSteps(TForm& form, const std::string& dialog, const TableCase
         vcl::testing::click(control);
         vcl::testing::clearModalActions();
         WaitQuiet(form);
+        press.dialogClosed = &form != &Window && form.ModalResult() != mrNone;
         return;
     }
 }
@@ -773,47 +827,35 @@ void TablePlay::Judge(const TableCase& tableCase, const TableButton* button, con
         else
             boxes.erase(boxes.begin());
     }
+    // Every box the press brought is one the case expects, in order.
+    std::vector<std::string> expectedBoxes;
+    for (const CaseExpectation& expectation : tableCase.expectations)
+        if (expectation.kind == CaseExpectation::Refused || expectation.kind == CaseExpectation::Box)
+            expectedBoxes.push_back(expectation.args[0]);
+    if (boxes != expectedBoxes) {
+        const auto list = [](const std::vector<std::string>& texts) {
+            std::string text;
+            for (const std::string& box : texts)
+                text += " " + Quote(box);
+            return text.empty() ? std::string(" none") : text;
+        };
+        Problem("the boxes were" + list(boxes) + ", not" + list(expectedBoxes) + "; status " + Quote(press.status));
+    }
     for (const CaseExpectation& expectation : tableCase.expectations) {
         switch (expectation.kind) {
         case CaseExpectation::Writes:
             JudgeWrites(tableCase, *button, press);
-            for (const std::string& box : boxes)
-                Problem("a box " + Quote(box));
             break;
         case CaseExpectation::Refused:
         case CaseExpectation::Nothing:
             if (!press.sets.empty())
                 Problem("SETs were sent:" + SetsText(press.sets));
-            if (expectation.kind == CaseExpectation::Refused &&
-                (boxes.size() != 1 || boxes.front() != expectation.args[0])) {
-                std::string shown;
-                for (const std::string& box : boxes)
-                    shown += " " + Quote(box);
-                Problem("expected the box " + Quote(expectation.args[0]) + ", the boxes were" +
-                        (shown.empty() ? " none" : shown) + "; status " + Quote(press.status));
-            }
-            if (expectation.kind == CaseExpectation::Nothing) {
-                for (const std::string& box : boxes)
-                    Problem("a box " + Quote(box));
-                // What follows a write, but its read, follows a press that
-                // wrote nothing as well.
-                if (button)
-                    JudgeFollowUps(*button, press, false);
-            }
-            break;
-        case CaseExpectation::Enabled:
-        case CaseExpectation::Disabled:
-            for (const std::string& name : expectation.args) {
-                std::string why;
-                if (TControl* control = FindControl(Window, name, why); !control)
-                    Problem(why);
-                else if (control->Enabled() != (expectation.kind == CaseExpectation::Enabled))
-                    Problem(Quote(name) + (control->Enabled() ? " is enabled" : " is disabled"));
-            }
+            // What follows a write, but its read, follows a press that
+            // wrote nothing as well.
+            if (expectation.kind == CaseExpectation::Nothing && button)
+                JudgeFollowUps(*button, press, false);
             break;
         case CaseExpectation::Box:
-            if (std::find(press.boxes.begin(), press.boxes.end(), expectation.args[0]) == press.boxes.end())
-                Problem("no box " + Quote(expectation.args[0]));
             break;
         case CaseExpectation::Status:
             if (press.status.find(expectation.args[0]) == std::string::npos)
@@ -828,6 +870,16 @@ void TablePlay::Judge(const TableCase& tableCase, const TableButton* button, con
                         Quote(expectation.args[1]));
             break;
         }
+        case CaseExpectation::Enabled:
+        case CaseExpectation::Disabled:
+            for (const std::string& name : expectation.args) {
+                std::string why;
+                if (TControl* control = FindControl(Window, name, why); !control)
+                    Problem(why);
+                else if (control->Enabled() != (expectation.kind == CaseExpectation::Enabled))
+                    Problem(Quote(name) + (control->Enabled() ? " is enabled" : " is disabled"));
+            }
+            break;
         }
     }
 }
@@ -875,8 +927,8 @@ void TablePlay::JudgeFollowUps(const TableButton& button, const Press& press, bo
             break;
         }
         case FollowUp::Close:
-            if (open)
-                Problem("the window stayed open");
+            if (button.dialog.empty() ? open : !press.dialogClosed)
+                Problem(button.dialog.empty() ? "the window stayed open" : "the dialog stayed open");
             break;
         case FollowUp::KeepsRow:
             if (list && (!list->Selected() || list->Selected()->Caption() != press.selectedBefore))
