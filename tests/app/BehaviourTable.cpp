@@ -462,7 +462,7 @@ private:
         CaseExpectation expectation;
         expectation.line = lineNumber;
         const std::string word =
-            reader.WordOf({"writes", "refused", "nothing", "box", "status", "shows", "enabled", "disabled"});
+            reader.WordOf({"writes", "refused", "nothing", "box", "status", "shows", "enabled", "disabled", "cell"});
         if (word == "writes") {
             expectation.kind = CaseExpectation::Writes;
         } else if (word == "nothing") {
@@ -470,6 +470,9 @@ private:
         } else if (word == "shows") {
             expectation.kind = CaseExpectation::Shows;
             expectation.args = {reader.Text(), reader.Text()};
+        } else if (word == "cell") {
+            expectation.kind = CaseExpectation::Cell;
+            expectation.args = {reader.Value(), reader.Text(), reader.Text()};
         } else if (word == "enabled" || word == "disabled") {
             expectation.kind = word == "enabled" ? CaseExpectation::Enabled : CaseExpectation::Disabled;
             expectation.args = reader.Texts();
@@ -521,6 +524,7 @@ private:
                 if (presses || std::any_of(tableCase.expectations.begin(), tableCase.expectations.end(),
                                            [](const CaseExpectation& expectation) {
                                                return expectation.kind != CaseExpectation::Shows &&
+                                                      expectation.kind != CaseExpectation::Cell &&
                                                       expectation.kind != CaseExpectation::Enabled &&
                                                       expectation.kind != CaseExpectation::Disabled;
                                            }))

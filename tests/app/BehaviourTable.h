@@ -132,7 +132,7 @@ struct CaseStep {
 };
 
 struct CaseExpectation {
-    enum Kind { Writes, Refused, Nothing, Box, Status, Shows, Enabled, Disabled };
+    enum Kind { Writes, Refused, Nothing, Box, Status, Shows, Enabled, Disabled, Cell };
     Kind kind = Writes;
     std::vector<std::string> args;
     int line = 0;

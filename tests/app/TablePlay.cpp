@@ -26,17 +26,19 @@ std::string WithoutAccelerator(std::string caption) {
 }
 
 bool IsField(const TControl& control) {
-    return dynamic_cast<const TEdit*>(&control) || dynamic_cast<const TComboBox*>(&control);
+    return dynamic_cast<const TEdit*>(&control) || dynamic_cast<const TComboBox*>(&control) ||
+           dynamic_cast<const TStaticText*>(&control);
 }
 
-// The field on the control's line nearest to its right, if any.
-const TControl* FieldRightOf(const TControl& control) {
+// The field on the control's line nearest to it, on either side, if any.
+const TControl* FieldOnLineOf(const TControl& control) {
     const TWinControl* parent = control.Parent();
     const TControl* nearest = nullptr;
+    const auto distance = [&control](const TControl* other) { return std::abs(other->Left() - control.Left()); };
     for (int i = 0; parent && i < parent->ControlCount(); ++i) {
         const TControl* other = parent->Controls(i);
-        if (IsField(*other) && std::abs(other->Top() - control.Top()) <= 8 && other->Left() > control.Left() &&
-            (!nearest || other->Left() < nearest->Left()))
+        if (IsField(*other) && other->Visible() && std::abs(other->Top() - control.Top()) <= 8 &&
+            (!nearest || distance(other) < distance(nearest)))
             nearest = other;
     }
     return nearest;
@@ -44,8 +46,8 @@ const TControl* FieldRightOf(const TControl& control) {
 
 // The names the window gives the control: its caption (buttons, boxes,
 // radio buttons), the caption beside it (fields), and the names of the
-// objects bound to it; a box before a field on its line is also "box of"
-// the field.
+// objects bound to it; a box on a field's line is also "box of" the
+// field nearest to it.
 std::vector<std::string> NamesOf(const TControl& control, const std::vector<MxSNMPRequest2Edits*>& binders) {
     std::vector<std::string> names;
     if (IsField(control)) {
@@ -60,7 +62,7 @@ std::vector<std::string> NamesOf(const TControl& control, const std::vector<MxSN
         if (std::string caption = WithoutAccelerator(control.Caption()); !caption.empty())
             names.push_back(caption);
         if (dynamic_cast<const TCheckBox*>(&control))
-            if (const TControl* field = FieldRightOf(control))
+            if (const TControl* field = FieldOnLineOf(control))
                 for (const std::string& name : NamesOf(*field, binders))
                     names.push_back("box of " + name);
     }
@@ -123,7 +125,10 @@ TControl* FindControl(const TWinControl& parent, const std::string& name, std::s
     if (found.size() == 1)
         return found.front();
     if (!found.empty()) {
-        why = "the window shows " + std::to_string(found.size()) + " controls named " + Quote(name);
+        why = "the window shows " + std::to_string(found.size()) + " controls named " + Quote(name) + ":";
+        for (const TControl* control : found)
+            why += " " + std::string(IsField(*control) ? "a field" : "a box or button") + " showing " +
+                   Quote(control->Text());
         return nullptr;
     }
     // The names it does show, for the table's writer.
@@ -204,6 +209,27 @@ TListView* ListOf(const TForm& form) {
             list = view;
     });
     return list;
+}
+
+// The row the case names: by its first cell, or else by its number from 1.
+TListItem* RowOf(const TListView& list, const std::string& name) {
+    for (int i = 0; i < list.Items()->Count(); ++i)
+        if (list.Items()->Item(i)->Caption() == name)
+            return list.Items()->Item(i);
+    if (!name.empty() &&
+        std::all_of(name.begin(), name.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); })) {
+        const int row = std::stoi(name) - 1;
+        return row >= 0 && row < list.Items()->Count() ? list.Items()->Item(row) : nullptr;
+    }
+    return nullptr;
+}
+
+// Lets go of the selected row as the user does: a click below the rows,
+// or, where the rows fill the list, a click on the row with Ctrl held.
+bool LetGoOfRow(TListView* list) {
+    if (!vcl::testing::clickBelowRows(list) && list->Selected())
+        vcl::testing::clickRow(list, list->ItemIndex(), ssCtrl);
+    return !list->Selected();
 }
 
 int ColumnIndex(const TListView& list, const std::string& caption) {
@@ -442,8 +468,8 @@ void TablePlay::CheckRows() {
     }
     if (Table.withoutRow.given || rows > 0) {
         Where = "no row selected";
-        if (rows > 0 && !vcl::testing::clickBelowRows(list)) {
-            Problem("the rows fill the list: nowhere to let go of a row");
+        if (rows > 0 && !LetGoOfRow(list)) {
+            Problem("the row could not be let go of");
             return;
         }
         WaitQuiet(Window);
@@ -748,23 +774,20 @@ void TablePlay::Step(TForm& form, const CaseStep& step) {
             return;
         }
         if (step.kind == CaseStep::LetGoOfRow) {
-            if (!vcl::testing::clickBelowRows(list) && list->Selected())
-                Problem("the rows fill the list: nowhere to let go of a row");
+            if (!LetGoOfRow(list))
+                Problem("the row could not be let go of");
             WaitQuiet(form);
             return;
         }
-        int row = -1;
-        if (AllDigits(step.args[0]))
-            row = std::stoi(step.args[0]) - 1;
-        else
+        TListItem* row = RowOf(*list, step.args[0]);
+        if (!row) {
+            std::string rows;
             for (int i = 0; i < list->Items()->Count(); ++i)
-                if (list->Items()->Item(i)->Caption() == step.args[0])
-                    row = i;
-        if (row < 0 || row >= list->Items()->Count()) {
-            Problem("the list shows no row " + Quote(step.args[0]));
+                rows += " " + Quote(list->Items()->Item(i)->Caption());
+            Problem("the list shows no row " + Quote(step.args[0]) + "; its rows:" + rows);
             return;
         }
-        vcl::testing::selectItem(list, row);
+        vcl::testing::selectItem(list, row->Index());
         if (step.kind == CaseStep::DoubleClickRow)
             vcl::testing::doubleClick(list);
         WaitQuiet(form);
@@ -868,6 +891,18 @@ void TablePlay::Judge(const TableCase& tableCase, const TableButton* button, con
             else if (ShownText(*field) != expectation.args[1])
                 Problem(Quote(expectation.args[0]) + " shows " + Quote(ShownText(*field)) + ", not " +
                         Quote(expectation.args[1]));
+            break;
+        }
+        case CaseExpectation::Cell: {
+            const TListView* list = ListOf(Window);
+            const int column = list ? ColumnIndex(*list, expectation.args[1]) : -1;
+            TListItem* row = list ? RowOf(*list, expectation.args[0]) : nullptr;
+            if (!row || column < 0)
+                Problem("the list shows no row " + Quote(expectation.args[0]) + " with a column " +
+                        Quote(expectation.args[1]));
+            else if (CellText(*row, column) != expectation.args[2])
+                Problem("the row " + Quote(expectation.args[0]) + " shows " + Quote(CellText(*row, column)) +
+                        " under " + Quote(expectation.args[1]) + ", not " + Quote(expectation.args[2]));
             break;
         }
         case CaseExpectation::Enabled:
