@@ -143,7 +143,8 @@ KeyCoding CodingOf(const std::string& word) {
 
 ShownValue ReadShownValue(LineReader& reader) {
     ShownValue value;
-    value.kind = reader.WordOf({"field", "row"}) == "field" ? ShownValue::Field : ShownValue::Row;
+    const std::string kind = reader.WordOf({"field", "row", "ports"});
+    value.kind = kind == "field" ? ShownValue::Field : kind == "row" ? ShownValue::Row : ShownValue::Ports;
     value.name = reader.Text();
     return value;
 }
@@ -337,7 +338,9 @@ private:
             reader.Expect("from");
             binding.source = ReadSource(reader);
             if (reader.Accept("if"))
-                binding.condition = ReadCondition(reader);
+                do
+                    binding.conditions.push_back(ReadCondition(reader));
+                while (reader.Accept("and"));
             button.sets.back().bindings.push_back(binding);
             return;
         }
@@ -419,6 +422,8 @@ private:
             reader.Expect("row");
             step.kind = CaseStep::SelectRow;
             step.args = {reader.Value()};
+            while (!reader.AtEnd())
+                step.args.push_back(reader.Text());
         } else if (word == "let") {
             reader.Expect("go");
             reader.Expect("of");
@@ -445,7 +450,12 @@ private:
             return;
         } else if (word == "given") {
             std::string object = reader.Text();
-            tableCase.given[object] = reader.Value();
+            if (reader.Accept("left")) {
+                reader.Expect("out");
+                tableCase.leftOut.push_back(object);
+            } else {
+                tableCase.given[object] = reader.Value();
+            }
             return;
         } else if (word == "expect") {
             tableCase.expectations.push_back(ReadExpectation(reader));
@@ -540,7 +550,9 @@ private:
                 if (expectation.kind == CaseExpectation::Writes)
                     for (const TableSet& set : button->sets)
                         for (const TableBinding& binding : set.bindings)
-                            if (binding.source.kind == ValueSource::Given && !tableCase.given.count(binding.object))
+                            if (binding.source.kind == ValueSource::Given && !tableCase.given.count(binding.object) &&
+                                std::find(tableCase.leftOut.begin(), tableCase.leftOut.end(), binding.object) ==
+                                    tableCase.leftOut.end())
                                 Error("the case gives no value of \"" + binding.object + "\"");
             }
         }

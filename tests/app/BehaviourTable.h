@@ -15,10 +15,10 @@ namespace apptest {
 enum class KeyCoding { Int, String, Implied, Ip, Mac };
 
 // Something the window shows: a field (an edit, a drop-down list, a box, by
-// the caption beside it or on it) or a cell of the selected row (by its
-// column's caption).
+// the caption beside it or on it), a cell of the selected row (by its
+// column's caption) or the ticked boxes of a port picker (by its tab).
 struct ShownValue {
-    enum Kind { Field, Row };
+    enum Kind { Field, Row, Ports };
     Kind kind = Field;
     std::string name;
 };
@@ -77,7 +77,7 @@ struct TableBinding {
     std::string object;
     std::vector<InstancePart> instance;
     ValueSource source;
-    BindingCondition condition;
+    std::vector<BindingCondition> conditions; // all must hold
     int line = 0;
 };
 
@@ -144,6 +144,7 @@ struct TableCase {
     std::string answer; // to the pressed button's question; empty: the one that goes on
     std::vector<CaseExpectation> expectations;
     std::map<std::string, std::string> given; // object, value
+    std::vector<std::string> leftOut;         // objects of "given" bindings the case leaves out
     int line = 0;
 };
 

@@ -119,6 +119,10 @@ TControl* FindControl(const TWinControl& parent, const std::string& name, std::s
         if (IsKind(control, want) && std::find(names.begin(), names.end(), name) != names.end())
             (vcl::testing::onScreen(&control) ? shown : hidden).push_back(&control);
     });
+    // Of the controls on a tab not in front, those the window shows there
+    // (a picker's boxes of the units present, not of the others).
+    if (shown.empty() && std::count_if(hidden.begin(), hidden.end(), [](const TControl* c) { return c->Visible(); }))
+        std::erase_if(hidden, [](const TControl* control) { return !control->Visible(); });
     std::vector<TControl*> found = shown.empty() ? hidden : shown;
     if (found.size() > 1 && want == Want::Any)
         std::erase_if(found, [](const TControl* control) { return !IsField(*control); });
@@ -175,9 +179,9 @@ std::string TickedPorts(const TWinControl& picker) {
     std::vector<bool> bits;
     EachControl(picker, [&](TControl& control) {
         const auto* box = dynamic_cast<const TCheckBox*>(&control);
-        if (box && !box->Caption().empty() && std::all_of(box->Caption().begin(), box->Caption().end(), [](char c) {
-                return std::isdigit(static_cast<unsigned char>(c));
-            }))
+        const std::string caption = box ? box->Caption() : "";
+        if (!caption.empty() && std::all_of(caption.begin(), caption.end(),
+                                            [](char c) { return std::isdigit(static_cast<unsigned char>(c)); }))
             bits.push_back(box->Checked());
     });
     return PortListHex(bits);
@@ -211,19 +215,6 @@ TListView* ListOf(const TForm& form) {
     return list;
 }
 
-// The row the case names: by its first cell, or else by its number from 1.
-TListItem* RowOf(const TListView& list, const std::string& name) {
-    for (int i = 0; i < list.Items()->Count(); ++i)
-        if (list.Items()->Item(i)->Caption() == name)
-            return list.Items()->Item(i);
-    if (!name.empty() &&
-        std::all_of(name.begin(), name.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); })) {
-        const int row = std::stoi(name) - 1;
-        return row >= 0 && row < list.Items()->Count() ? list.Items()->Item(row) : nullptr;
-    }
-    return nullptr;
-}
-
 // Lets go of the selected row as the user does: a click below the rows,
 // or, where the rows fill the list, a click on the row with Ctrl held.
 bool LetGoOfRow(TListView* list) {
@@ -243,6 +234,25 @@ std::string CellText(TListItem& row, int column) {
     if (column == 0)
         return row.Caption();
     return column - 1 < row.SubItems()->Count() ? row.SubItems()->Strings(column - 1) : std::string();
+}
+
+// The row the case names: by its first cells, or else by its number from 1.
+TListItem* RowOf(const TListView& list, const std::vector<std::string>& cells) {
+    for (int i = 0; i < list.Items()->Count(); ++i) {
+        TListItem* row = list.Items()->Item(i);
+        bool same = true;
+        for (size_t cell = 0; same && cell < cells.size(); ++cell)
+            same = CellText(*row, static_cast<int>(cell)) == cells[cell];
+        if (same)
+            return row;
+    }
+    const std::string& name = cells.front();
+    if (cells.size() == 1 && !name.empty() &&
+        std::all_of(name.begin(), name.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); })) {
+        const int row = std::stoi(name) - 1;
+        return row >= 0 && row < list.Items()->Count() ? list.Items()->Item(row) : nullptr;
+    }
+    return nullptr;
 }
 
 // What a field shows: an edit's or a drop-down list's text, "ticked" or
@@ -672,6 +682,12 @@ void TablePlay::RunSteps(TForm& form, const std::string& dialog, const TableCase
         press.rowBefore = selected != nullptr;
         press.selectedBefore = selected ? selected->Caption() : "";
         const auto shown = [&](const ShownValue& value, Want want = Want::Field) -> std::optional<std::string> {
+            if (value.kind == ShownValue::Ports) {
+                const TWinControl* picker = ContainerOf(form, value.name);
+                if (!picker)
+                    Problem("the window shows no ports " + Quote(value.name));
+                return picker ? std::optional(TickedPorts(*picker)) : std::nullopt;
+            }
             if (value.kind == ShownValue::Field) {
                 TControl* field = FindControl(form, value.name, why, want);
                 if (!field)
@@ -698,13 +714,22 @@ void TablePlay::RunSteps(TForm& form, const std::string& dialog, const TableCase
         for (const TableSet& set : button->sets) {
             press.expected.emplace_back();
             for (const TableBinding& binding : set.bindings) {
-                const BindingCondition& condition = binding.condition;
-                if ((condition.kind == BindingCondition::Ticked &&
-                     shown(condition.shown, Want::Box).value_or("") != "ticked") ||
-                    (condition.kind == BindingCondition::Shows &&
-                     shown(condition.shown).value_or("") != condition.text) ||
-                    (condition.kind == BindingCondition::DoesNotShow &&
-                     shown(condition.shown).value_or("") == condition.text))
+                const auto holds = [&](const BindingCondition& condition) {
+                    switch (condition.kind) {
+                    case BindingCondition::Ticked:
+                        return shown(condition.shown, Want::Box).value_or("") == "ticked";
+                    case BindingCondition::Shows:
+                        return shown(condition.shown).value_or("") == ValueOfConstant(condition.text);
+                    case BindingCondition::DoesNotShow:
+                        return shown(condition.shown).value_or("") != ValueOfConstant(condition.text);
+                    case BindingCondition::Always:
+                        break;
+                    }
+                    return true;
+                };
+                if (!std::all_of(binding.conditions.begin(), binding.conditions.end(), holds) ||
+                    std::find(tableCase.leftOut.begin(), tableCase.leftOut.end(), binding.object) !=
+                        tableCase.leftOut.end())
                     continue;
                 const TableObject* object = Table.Object(binding.object);
                 std::string instance;
@@ -733,10 +758,7 @@ void TablePlay::RunSteps(TForm& form, const std::string& dialog, const TableCase
                         value = ValueOfConstant(given->second);
                     break;
                 case ValueSource::Ports:
-                    if (const TWinControl* picker = ContainerOf(form, binding.source.shown.name))
-                        value = TickedPorts(*picker);
-                    else
-                        Problem("the window shows no ports " + Quote(binding.source.shown.name));
+                    value = shown({ShownValue::Ports, binding.source.shown.name}).value_or("");
                     break;
                 case ValueSource::Shown:
                     value = ValueOfText(object, shown(binding.source.shown).value_or(""));
@@ -779,7 +801,7 @@ void TablePlay::Step(TForm& form, const CaseStep& step) {
             WaitQuiet(form);
             return;
         }
-        TListItem* row = RowOf(*list, step.args[0]);
+        TListItem* row = RowOf(*list, step.args);
         if (!row) {
             std::string rows;
             for (int i = 0; i < list->Items()->Count(); ++i)
@@ -896,7 +918,7 @@ void TablePlay::Judge(const TableCase& tableCase, const TableButton* button, con
         case CaseExpectation::Cell: {
             const TListView* list = ListOf(Window);
             const int column = list ? ColumnIndex(*list, expectation.args[1]) : -1;
-            TListItem* row = list ? RowOf(*list, expectation.args[0]) : nullptr;
+            TListItem* row = list ? RowOf(*list, {expectation.args[0]}) : nullptr;
             if (!row || column < 0)
                 Problem("the list shows no row " + Quote(expectation.args[0]) + " with a column " +
                         Quote(expectation.args[1]));

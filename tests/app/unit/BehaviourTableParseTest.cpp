@@ -38,7 +38,7 @@ button "Add"
     write "State" at string(field "Name").7 from field "State"
     write "Status" at 3.string(row "Name ") from 4
   set
-    write "Status" at row from ticked "Up" 1 2
+    write "Status" at row from ticked "Up" 1 2 if ticked "Up" and field "State" is not "0"
   then reread
   then empties "Name" "State"
   refused while reading "Get data not complete"
@@ -88,6 +88,9 @@ TEST(BehaviourTableParse, ReadsEveryPartOfATable) {
     EXPECT_EQ(up.source.kind, ValueSource::Ticked);
     EXPECT_EQ(up.source.ticked, "1");
     EXPECT_EQ(up.source.unticked, "2");
+    ASSERT_EQ(up.conditions.size(), 2U);
+    EXPECT_EQ(up.conditions[1].kind, BindingCondition::DoesNotShow);
+    EXPECT_EQ(up.conditions[1].text, "0");
     ASSERT_EQ(add.then.size(), 2U);
     EXPECT_EQ(add.then[1].names, (std::vector<std::string>{"Name", "State"}));
     EXPECT_EQ(add.whileReading, "Get data not complete");
