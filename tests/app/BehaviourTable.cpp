@@ -130,14 +130,12 @@ private:
 };
 
 KeyCoding CodingOf(const std::string& word) {
-    static const std::map<std::string, KeyCoding> codings = {{"int", KeyCoding::Int},
-                                                             {"string", KeyCoding::String},
-                                                             {"implied", KeyCoding::Implied},
-                                                             {"ip", KeyCoding::Ip},
-                                                             {"mac", KeyCoding::Mac}};
+    static const std::map<std::string, KeyCoding> codings = {
+        {"int", KeyCoding::Int}, {"string", KeyCoding::String}, {"implied", KeyCoding::Implied},
+        {"ip", KeyCoding::Ip},   {"mac", KeyCoding::Mac},       {"ipv6", KeyCoding::Ipv6}};
     const auto coding = codings.find(word);
     if (coding == codings.end())
-        throw LineError("\"" + word + "\" is no key coding (int, string, implied, ip, mac)");
+        throw LineError("\"" + word + "\" is no key coding (int, string, implied, ip, mac, ipv6)");
     return coding->second;
 }
 
@@ -550,7 +548,8 @@ private:
                 if (expectation.kind == CaseExpectation::Writes)
                     for (const TableSet& set : button->sets)
                         for (const TableBinding& binding : set.bindings)
-                            if (binding.source.kind == ValueSource::Given && !tableCase.given.count(binding.object) &&
+                            if (binding.source.kind == ValueSource::Given && binding.conditions.empty() &&
+                                !tableCase.given.count(binding.object) &&
                                 std::find(tableCase.leftOut.begin(), tableCase.leftOut.end(), binding.object) ==
                                     tableCase.leftOut.end())
                                 Error("the case gives no value of \"" + binding.object + "\"");
@@ -637,7 +636,8 @@ std::string CodedKey(KeyCoding coding, const std::string& value) {
         for (unsigned char c : value)
             add(c);
         return coded;
-    case KeyCoding::Mac: {
+    case KeyCoding::Mac:
+    case KeyCoding::Ipv6: {
         std::string hex;
         for (char c : value)
             if (std::isxdigit(static_cast<unsigned char>(c)))

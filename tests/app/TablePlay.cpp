@@ -69,6 +69,16 @@ std::vector<std::string> NamesOf(const TControl& control, const std::vector<MxSN
     return names;
 }
 
+// Whether the user can change or press the control: enabled, and no text
+// shown for reading only (a static text, a read-only edit).
+bool TakesInput(const TControl& control) {
+    if (dynamic_cast<const TStaticText*>(&control))
+        return false;
+    if (const auto* edit = dynamic_cast<const TEdit*>(&control); edit && edit->ReadOnly())
+        return false;
+    return control.Enabled();
+}
+
 // The kinds of control a name may mean.
 enum class Want { Any, Field, Box, Button };
 
@@ -97,6 +107,8 @@ TWinControl* ContainerOf(const TWinControl& parent, const std::string& caption) 
     return found;
 }
 
+TControl* NthOf(const TWinControl& parent, const std::string& name, size_t nth, std::string& why, Want want);
+
 // The control the user knows by the name, shown ones before hidden ones; a
 // name "Tab/Name" looks in the tab sheet or group box of that caption.
 // Where a name means a box and a field (the box's caption beside the
@@ -110,6 +122,12 @@ TControl* FindControl(const TWinControl& parent, const std::string& name, std::s
         }
         return FindControl(*container, name.substr(slash + 1), why, want);
     }
+    // "Name#2": the second, from the left, of the controls named so (the
+    // parts of one field).
+    if (const size_t hash = name.rfind('#'); hash != std::string::npos && hash > 0 && hash + 1 < name.size() &&
+                                             std::all_of(name.begin() + static_cast<long>(hash) + 1, name.end(),
+                                                         [](char c) { return std::isdigit(c) != 0; }))
+        return NthOf(parent, name.substr(0, hash), std::stoul(name.substr(hash + 1)), why, want);
     const TForm* form = dynamic_cast<const TForm*>(&parent) ? static_cast<const TForm*>(&parent) : parent.ParentForm();
     const std::vector<MxSNMPRequest2Edits*> binders = form ? BindersOf(*form) : std::vector<MxSNMPRequest2Edits*>{};
     std::vector<TControl*> shown;
@@ -142,6 +160,27 @@ TControl* FindControl(const TWinControl& parent, const std::string& name, std::s
             for (const std::string& shownName : NamesOf(control, binders))
                 why += " " + Quote(shownName);
     });
+    return nullptr;
+}
+
+TControl* NthOf(const TWinControl& parent, const std::string& name, size_t nth, std::string& why, Want want) {
+    const TForm* form = dynamic_cast<const TForm*>(&parent) ? static_cast<const TForm*>(&parent) : parent.ParentForm();
+    const std::vector<MxSNMPRequest2Edits*> binders = form ? BindersOf(*form) : std::vector<MxSNMPRequest2Edits*>{};
+    std::vector<TControl*> found;
+    EachControl(parent, [&](TControl& control) {
+        const std::vector<std::string> names = NamesOf(control, binders);
+        if (IsKind(control, want) && std::find(names.begin(), names.end(), name) != names.end())
+            found.push_back(&control);
+    });
+    // A field's parts, not the box of its row that bears its name.
+    if (want == Want::Any && std::any_of(found.begin(), found.end(), [](const TControl* c) { return IsField(*c); }))
+        std::erase_if(found, [](const TControl* control) { return !IsField(*control); });
+    std::stable_sort(found.begin(), found.end(),
+                     [](const TControl* a, const TControl* b) { return a->Left() < b->Left(); });
+    if (nth >= 1 && nth <= found.size())
+        return found[nth - 1];
+    why = "the window shows " + std::to_string(found.size()) + " controls named " + Quote(name) + ", not " +
+          std::to_string(nth);
     return nullptr;
 }
 
@@ -428,14 +467,14 @@ void TablePlay::CheckRows() {
             std::string why;
             if (TControl* control = FindControl(Window, name, why); !control)
                 Problem(why);
-            else if (!control->Enabled())
+            else if (!TakesInput(*control))
                 Problem(Quote(name) + " is disabled");
         }
         for (const std::string& name : rules.disables) {
             std::string why;
             if (TControl* control = FindControl(Window, name, why); !control)
                 Problem(why);
-            else if (control->Enabled())
+            else if (TakesInput(*control))
                 Problem(Quote(name) + " is enabled");
         }
         for (const std::string& name : rules.empties) {
@@ -472,7 +511,7 @@ void TablePlay::CheckRows() {
             for (const TableButton& button : Table.buttons)
                 if (button.dialog.empty() && button.enabled == TableButton::Enabled::WithoutRow)
                     if (std::string why; TControl* control = FindControl(Window, button.caption, why))
-                        if (control->Enabled())
+                        if (TakesInput(*control))
                             Problem(Quote(button.caption) + " is enabled");
         }
     }
@@ -487,7 +526,7 @@ void TablePlay::CheckRows() {
         for (const TableButton& button : Table.buttons)
             if (button.dialog.empty() && button.enabled == TableButton::Enabled::WithRow)
                 if (std::string why; TControl* control = FindControl(Window, button.caption, why))
-                    if (control->Enabled())
+                    if (TakesInput(*control))
                         Problem(Quote(button.caption) + " is enabled");
     }
 }
@@ -933,8 +972,8 @@ void TablePlay::Judge(const TableCase& tableCase, const TableButton* button, con
                 std::string why;
                 if (TControl* control = FindControl(Window, name, why); !control)
                     Problem(why);
-                else if (control->Enabled() != (expectation.kind == CaseExpectation::Enabled))
-                    Problem(Quote(name) + (control->Enabled() ? " is enabled" : " is disabled"));
+                else if (TakesInput(*control) != (expectation.kind == CaseExpectation::Enabled))
+                    Problem(Quote(name) + (TakesInput(*control) ? " takes input" : " takes no input"));
             }
             break;
         }
@@ -1011,9 +1050,9 @@ void TablePlay::JudgeFollowUps(const TableButton& button, const Press& press, bo
                     Problem(why);
                 else if (follow.kind == FollowUp::Empties && !ShowsEmpty(*control))
                     Problem(Quote(name) + " shows " + Quote(ShownText(*control)) + " after the write");
-                else if (follow.kind == FollowUp::Enables && !control->Enabled())
+                else if (follow.kind == FollowUp::Enables && !TakesInput(*control))
                     Problem(Quote(name) + " is disabled after the write");
-                else if (follow.kind == FollowUp::Disables && control->Enabled())
+                else if (follow.kind == FollowUp::Disables && TakesInput(*control))
                     Problem(Quote(name) + " is enabled after the write");
             }
             break;

@@ -113,7 +113,7 @@ const BrokenCase Broken[] = {
      "x.table:6: \"b\" is none of the checks of \"Add\""},
     {"case \"c\"\n  press \"Set\"\n  expect nothing", "x.table:3: the case \"c\" presses no button of the table"},
     {"object \"A\" 1.3 values 1", "x.table:3: a text in double quotes was expected"},
-    {"key \"A\" octets", "x.table:3: \"octets\" is no key coding (int, string, implied, ip, mac)"},
+    {"key \"A\" octets", "x.table:3: \"octets\" is no key coding (int, string, implied, ip, mac, ipv6)"},
 };
 
 TEST(BehaviourTableParse, NamesTheLineOfEachMistake) {
@@ -130,6 +130,8 @@ TEST(BehaviourTableParse, CodesKeysAsTheAgentIndexesRows) {
     EXPECT_EQ(CodedKey(KeyCoding::Int, "12"), "12");
     EXPECT_EQ(CodedKey(KeyCoding::Ip, "10.0.0.1"), "10.0.0.1");
     EXPECT_EQ(CodedKey(KeyCoding::Mac, "00-1B-7a-43-01-20"), "0.27.122.67.1.32");
+    EXPECT_EQ(CodedKey(KeyCoding::Ipv6, "FE80:0000:0000:0000:021B:7AFF:FE43:0201"),
+              "254.128.0.0.0.0.0.0.2.27.122.255.254.67.2.1");
 }
 
 } // namespace
