@@ -61,6 +61,11 @@ public:
         if (Word() != word)
             throw LineError("\"" + word + "\" was expected");
     }
+    // The words in turn: the rest of a statement of several words.
+    void ExpectWords(std::initializer_list<const char*> words) {
+        for (const char* word : words)
+            Expect(word);
+    }
     bool Accept(const std::string& word) {
         SkipBlanks();
         const size_t saved = pos;
@@ -372,13 +377,11 @@ private:
         } else if (word == "then") {
             button.then.push_back(ReadFollowUp(reader));
         } else if (word == "refused") {
-            reader.Expect("while");
-            reader.Expect("reading");
+            reader.ExpectWords({"while", "reading"});
             button.refusedWhileReading = true;
             button.whileReading = reader.Text();
         } else if (word == "ignored") {
-            reader.Expect("while");
-            reader.Expect("reading");
+            reader.ExpectWords({"while", "reading"});
             button.ignoredWhileReading = true;
         } else {
             throw LineError("\"" + word + "\" is no statement of a button");
@@ -397,9 +400,7 @@ private:
             reader.Expect("row");
             follow.kind = FollowUp::KeepsRow;
         } else if (word == "lets") {
-            reader.Expect("go");
-            reader.Expect("of");
-            reader.Expect("row");
+            reader.ExpectWords({"go", "of", "row"});
             follow.kind = FollowUp::LetsGoOfRow;
         } else if (word == "status") {
             follow.kind = FollowUp::Status;
@@ -423,9 +424,7 @@ private:
             while (!reader.AtEnd())
                 step.args.push_back(reader.Text());
         } else if (word == "let") {
-            reader.Expect("go");
-            reader.Expect("of");
-            reader.Expect("row");
+            reader.ExpectWords({"go", "of", "row"});
             step.kind = CaseStep::LetGoOfRow;
         } else if (word == "type") {
             step.kind = CaseStep::Type;
