@@ -209,9 +209,8 @@ void TTimeRangeForm::btnGetClick(TObject*) {
     if (!Ready())
         return;
     Readiness->Read();
-    // The read empties the list: Edit and Delete have no row until one is
-    // selected again.
-    SelectionChanged();
+    // The read empties the list: a row left selected would keep Add locked.
+    ResetEntry();
 }
 
 void TTimeRangeForm::btnAddClick(TObject*) {
