@@ -11,6 +11,7 @@
 #include "framework/MxDeviceSettings.h"
 #include "framework/MxFieldCaption.h"
 #include "framework/MxSNMPRequest2Edits.h"
+#include "gui/ScopeExit.h"
 #include "vcl/ComCtrls.h"
 #include "vcl/StdCtrls.h"
 
@@ -20,13 +21,19 @@ namespace {
 
 // A silent agent is given up at once (hundredths of a second).
 constexpr int32_t SilentTimeout = 10;
-constexpr int QuietMs = 15000;
+// Longer than a write and the read after it can take where a window sets a
+// request's time-out of its own as it writes (5 s, tried twice, each).
+constexpr int QuietMs = 30000;
 // Texts no field of a number, an address or a name should take as they are.
 const char* const BadTexts[] = {"", "15o0", "-", "99999999999", "a b", "0.0.0.300"};
+// How often a write pressed while another request is out comes between two
+// steps, in percent, and the seed of the stream it comes from.
+constexpr int SecondPressPercent = 4;
+constexpr uint64_t ExtraStream = 0x5EC0D9E55ULL;
 // The buttons that write what the view shows, or delete its row, unless
 // they open a dialog.
 const std::initializer_list<const char*> WriteCaptions = {"Set",  "Apply",  "Set Checked", "OK",  "Add",
-                                                           "Save", "Update", "Delete",      "Edit"};
+                                                          "Save", "Update", "Delete",      "Edit"};
 
 std::string Unmarked(const std::string& caption) {
     std::string bare;
@@ -78,7 +85,7 @@ std::string UserNameOf(const TControl& control) {
 } // namespace
 
 UserScenario::UserScenario(uint64_t seed, int steps, const ScenarioAgent& agent)
-    : Random(seed), Left(steps), Agent(agent) {
+    : Random(seed), Extra(seed ^ ExtraStream), Left(steps), Agent(agent) {
     Boxes.choose([this](const vcl::testing::MessageBoxRecord& box) {
         std::vector<std::string> buttons;
         for (std::size_t start = 0; start <= box.buttons.size();) {
@@ -239,7 +246,28 @@ void UserScenario::Check(StepOutcome& step) {
     }
 }
 
+bool UserScenario::SecondPressBetweenSteps(TForm& view) {
+    if (std::uniform_int_distribution<int>(0, 99)(Extra) >= SecondPressPercent)
+        return false;
+    std::vector<Action> presses;
+    for (TButton* button : ActionableOf<TButton>(view))
+        if (CaptionIn(button->Caption(), WriteCaptions))
+            AddSecondPress(presses, view, button);
+    if (presses.empty())
+        return false;
+    Stream = &Extra;
+    const ScopeExit scenariosOwn([this] { Stream = &Random; });
+    Action& action = Pick(presses);
+    StepOutcome step;
+    Begin(step, view, *action.mood, action.text);
+    action.run(step);
+    Finish(step);
+    return true;
+}
+
 void UserScenario::Step(TForm& view) {
+    if (SecondPressBetweenSteps(view))
+        return;
     std::vector<Action> actions = ActionsIn(view);
     if (actions.empty()) {
         // A dialog that offers nothing (a progress shown for a while) is
@@ -315,13 +343,12 @@ std::vector<UserScenario::Action> UserScenario::ActionsIn(TForm& view) {
     for (TPageControl* pages : ActionableOf<TPageControl>(view))
         for (int i = 0; i < pages->PageCount(); ++i)
             if (TTabSheet* sheet = pages->Pages(i); sheet->TabVisible() && pages->ActivePageIndex() != i)
-                kinds[3].second.push_back(
-                    {"switched to the tab " + InQuotes(sheet->Caption()), std::nullopt, false, false,
-                     [pages, sheet](StepOutcome& step) {
-                         // Leaving a tab stops its read.
-                         step.stopsReads = true;
-                         vcl::testing::selectTab(pages, sheet->TabIndex());
-                     }});
+                kinds[3].second.push_back({"switched to the tab " + InQuotes(sheet->Caption()), std::nullopt, false,
+                                           false, [pages, sheet](StepOutcome& step) {
+                                               // Leaving a tab stops its read.
+                                               step.stopsReads = true;
+                                               vcl::testing::selectTab(pages, sheet->TabIndex());
+                                           }});
     kinds[4].first = 36;
     kinds[5].first = 2;
     for (TButton* button : ActionableOf<TButton>(view)) {
@@ -333,10 +360,6 @@ std::vector<UserScenario::Action> UserScenario::ActionsIn(TForm& view) {
     for (TButton* button : ActionableOf<TButton>(view))
         if (CaptionIn(button->Caption(), {"Refresh", "Get", "Refresh All"}))
             AddReadAction(kinds[6].second, view, button);
-    kinds.emplace_back(4, std::vector<Action>{});
-    for (TButton* button : ActionableOf<TButton>(view))
-        if (CaptionIn(button->Caption(), WriteCaptions))
-            AddSecondPress(kinds.back().second, view, button);
     int total = 0;
     for (const auto& [weight, actions] : kinds)
         total += actions.empty() ? 0 : weight;
@@ -406,16 +429,19 @@ void UserScenario::AddFieldActions(std::vector<Action>& actions, TForm& view) {
 void UserScenario::AddPress(std::vector<Action>& actions, TForm& view, TButton* button, bool close) {
     const std::string caption = Unmarked(button->Caption());
     const bool dialog = &view != Views.front();
-    actions.push_back(
-        {"pressed " + InQuotes(caption), std::nullopt, false, false,
-         [this, &view, button, caption, dialog, close](StepOutcome& step) {
-             step.button = caption;
-             step.writes =
-                 !close && (CaptionIn(caption, {"Set", "Apply", "Set Checked", "OK", "Add", "Save", "Update"}) ||
-                            (dialog && CaptionIn(caption, {"Edit"})));
-             step.adds = caption.find("Add") != std::string::npos || view.Caption().find("(Add") != std::string::npos;
-             Click(step, [button] { vcl::testing::click(button); });
-         }});
+    actions.push_back({"pressed " + InQuotes(caption), std::nullopt, false, false,
+                       [this, &view, button, caption, dialog, close](StepOutcome& step) {
+                           step.button = caption;
+                           // A press while another one's request is out adds to what that one did.
+                           step.writes =
+                               step.writes ||
+                               (!close &&
+                                (CaptionIn(caption, {"Set", "Apply", "Set Checked", "OK", "Add", "Save", "Update"}) ||
+                                 (dialog && CaptionIn(caption, {"Edit"}))));
+                           step.adds = step.adds || caption.find("Add") != std::string::npos ||
+                                       view.Caption().find("(Add") != std::string::npos;
+                           Click(step, [button] { vcl::testing::click(button); });
+                       }});
 }
 
 bool UserScenario::RequestOut() const {
@@ -429,7 +455,7 @@ AgentMood UserScenario::LateOrSlow() {
     // Later than a second in one such step of eight (each costs that time):
     // past every wait of the window's own, which a reply a moment late never
     // meets.
-    mood.kind = Roll(8) == 0 ? AgentMood::Late : AgentMood::Slow;
+    mood.kind = std::uniform_int_distribution<int>(0, 7)(Extra) == 0 ? AgentMood::Late : AgentMood::Slow;
     return mood;
 }
 
@@ -466,11 +492,12 @@ void UserScenario::AddReadAction(std::vector<Action>& actions, TForm& view, TBut
 }
 
 void UserScenario::AddSecondPress(std::vector<Action>& actions, TForm& view, TButton* button) {
-    const std::string caption = Unmarked(button->Caption());
-    actions.push_back({"pressed " + InQuotes(caption) + " and, while its request was out,", LateOrSlow(), false, false,
-                       [this, &view, button, caption](StepOutcome& step) {
-                           step.button = caption;
-                           if (Click(step, [button] { vcl::testing::click(button); }))
+    std::vector<Action> first;
+    AddPress(first, view, button, false);
+    actions.push_back({first.front().text + " and, while its request was out,", LateOrSlow(), false, false,
+                       [this, &view, press = first.front().run](StepOutcome& step) {
+                           press(step);
+                           if (Opened)
                                return;
                            // A press that opened no dialog wrote, or was refused.
                            step.writePresses = 1;

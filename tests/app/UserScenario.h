@@ -97,12 +97,20 @@ private:
     void RestoreTimeouts();
     std::vector<MxSNMPRequest2Edits*> Binders() const;
     bool WindowOpen() const;
+    // Now and then, before a step, a write pressed while another request is
+    // out; true when one was played. It comes from a stream of its own: the
+    // steps of the scenario are those it had without it.
+    bool SecondPressBetweenSteps(TForm& view);
     template <class T> T& Pick(std::vector<T>& items) {
-        return items[std::uniform_int_distribution<std::size_t>(0, items.size() - 1)(Random)];
+        return items[std::uniform_int_distribution<std::size_t>(0, items.size() - 1)(*Stream)];
     }
-    int Roll(int below) { return std::uniform_int_distribution<int>(0, below - 1)(Random); }
+    int Roll(int below) { return std::uniform_int_distribution<int>(0, below - 1)(*Stream); }
 
     std::mt19937_64 Random;
+    // The stream of the presses while a request is out and of their moods.
+    std::mt19937_64 Extra;
+    // The stream the current step draws from.
+    std::mt19937_64* Stream = &Random;
     int Left;
     ScenarioAgent Agent;
     std::vector<TForm*> Views;
