@@ -165,11 +165,35 @@ bool PageReadiness::ShowUnsent() {
     return true;
 }
 
+bool PageReadiness::CollectAndWait(const std::function<void()>& collect) {
+    MxSNMPVarList& list = Binder->Request.VarList;
+    collect();
+    std::vector<std::string> pressed;
+    for (int i = 0; i < list.GetCount(); ++i)
+        pressed.push_back(*list.GetVar(i)->Value);
+    if (!Idle())
+        return false;
+    for (int i = 0; i < list.GetCount(); ++i)
+        *list.GetVar(i)->Value = pressed[static_cast<std::size_t>(i)];
+    return true;
+}
+
 bool PageReadiness::Write(std::vector<WriteStage> stages, bool prepare, bool reread) {
     Unsent.clear();
     UnsentShown = false;
-    if (!Idle())
+    try {
+        if (!CollectAndWait([&] {
+                if (prepare)
+                    Binder->PrepareSet();
+            }))
+            return false;
+    } catch (const std::exception& e) {
+        // Nothing is sent; a request still out goes on.
+        Unsent = e.what();
+        Binder->Operation = WriteOperation;
+        Binder->ShowStatus(Unsent);
         return false;
+    }
     Ready = false;
     Stages = std::move(stages);
     Stage = 0;
@@ -177,8 +201,6 @@ bool PageReadiness::Write(std::vector<WriteStage> stages, bool prepare, bool rer
     EarlierRefusal = {};
     Reread = reread;
     try {
-        if (prepare)
-            Binder->PrepareSet();
         CheckStages();
     } catch (const std::exception& e) {
         Stages.clear();

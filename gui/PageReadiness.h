@@ -58,12 +58,13 @@ public:
 
     // Starts a read; false when nothing was started (the reason is shown).
     bool Read();
-    // Starts a staged write. With prepare the binder collects the values
-    // from its selected row and controls once, before the first stage. A
-    // stage that carries no column is not sent; when no stage carries one,
+    // Starts a staged write, once a request still out has ended. With
+    // prepare the binder collects the values from its selected row and
+    // controls once, as the user pressed, before the first stage. A stage
+    // that carries no column is not sent; when no stage carries one,
     // "Nothing to set." is shown and nothing is sent. With reread the
-    // binder reads again after the last stage has been written or after
-    // the agent refused one.
+    // binder reads again after the last stage has been written, after the
+    // agent refused one or after its reply was lost.
     bool Write(std::vector<WriteStage> stages, bool prepare, bool reread);
     // Makes the request inactive: a running walk ends at its next reply, and
     // the window takes presses at once (they wait for that reply).
@@ -77,9 +78,11 @@ public:
     // write pressed meanwhile: says so in a box, the fields keep what was
     // typed, and returns true. False when nothing is out.
     bool RefusedWhileOut() const;
-    // Reads again a walk that Idle stopped for a write that was then refused
-    // before sending; the refusal stays in the status line after that read.
-    void Resume(const std::string& refusal);
+    // Collects the values of a write as the user pressed, then waits as Idle
+    // does and puts them back over what the end of a request still out left
+    // (a walk's replies, the window's reset after an earlier write); false
+    // when the wait failed. An exception of the collection goes on at once.
+    bool CollectAndWait(const std::function<void()>& collect);
     // When the last write was refused for a value before anything was sent,
     // says why in a box as well (over the dialog the write came from, which
     // keeps what the user entered) and returns true; once.
@@ -110,6 +113,9 @@ private:
     void Refused(int operation, const std::string& message);
     // Says in a box that the press was not taken.
     void Unanswered(const char* text);
+    // Reads again a walk that Idle stopped for a write that was then refused
+    // before sending; the refusal stays in the status line after that read.
+    void Resume(const std::string& refusal);
 
     MxSNMPRequest2Controls* Binder;
     bool Ready = true;

@@ -459,14 +459,18 @@ AgentMood UserScenario::LateOrSlow() {
     return mood;
 }
 
-void UserScenario::PressWhileOut(StepOutcome& step, TForm& view, bool rows) {
+void UserScenario::PressWhileOut(StepOutcome& step, TForm& view, bool rows, TButton* again) {
     std::vector<Action> during;
     if (rows)
         for (TListView* list : ActionableOf<TListView>(view))
             AddRowActions(during, view, list);
-    for (TButton* button : ActionableOf<TButton>(view))
-        if (!CaptionIn(button->Caption(), {"Close", "Cancel", "Exit", "Quit"}))
-            AddPress(during, view, button, false);
+    // Half the time the same button once more, as an impatient user does.
+    if (again && Actionable(again) && Roll(2) == 0)
+        AddPress(during, view, again, false);
+    else
+        for (TButton* button : ActionableOf<TButton>(view))
+            if (!CaptionIn(button->Caption(), {"Close", "Cancel", "Exit", "Quit"}))
+                AddPress(during, view, button, false);
     if (during.empty())
         return;
     Action& next = Pick(during);
@@ -495,7 +499,7 @@ void UserScenario::AddSecondPress(std::vector<Action>& actions, TForm& view, TBu
     std::vector<Action> first;
     AddPress(first, view, button, false);
     actions.push_back({first.front().text + " and, while its request was out,", LateOrSlow(), false, false,
-                       [this, &view, press = first.front().run](StepOutcome& step) {
+                       [this, &view, button, press = first.front().run](StepOutcome& step) {
                            press(step);
                            if (Opened)
                                return;
@@ -505,7 +509,7 @@ void UserScenario::AddSecondPress(std::vector<Action>& actions, TForm& view, TBu
                                Lines.back() += " (its request had ended)";
                                return;
                            }
-                           PressWhileOut(step, view, false);
+                           PressWhileOut(step, view, false, button);
                        }});
 }
 

@@ -70,9 +70,10 @@ private:
     void AddReadAction(std::vector<Action>& actions, TForm& view, TButton* refresh);
     // A write pressed, and while its request is out another button.
     void AddSecondPress(std::vector<Action>& actions, TForm& view, TButton* button);
-    // A button of the view (or a row, with rows) pressed while a request is
-    // out; a write pressed so is counted in the step.
-    void PressWhileOut(StepOutcome& step, TForm& view, bool rows);
+    // A button of the view (or a row, with rows; or again the button given)
+    // pressed while a request is out; a write pressed so is counted in the
+    // step.
+    void PressWhileOut(StepOutcome& step, TForm& view, bool rows, TButton* again = nullptr);
     // The agent answers the step a moment late, or later than the window's
     // own waits.
     AgentMood LateOrSlow();
