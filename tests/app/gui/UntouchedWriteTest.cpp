@@ -45,7 +45,7 @@
 #include "AgentValues.h"
 #include "BinaryShown.h"
 #include "EveryWindowRun.h"
-#include "HighIndexRows.h"
+#include "RowVariants.h"
 #include "WindowWrites.h"
 #include "framework/MxDeviceSettings.h"
 #include "framework/MxEditConstraint.h"

@@ -44,6 +44,32 @@ protected:
                    });
         ASSERT_TRUE(WaitReady());
     }
+    // Types the path cost of port 4 in the dialog and presses Set: refused
+    // before anything is sent, the dialog left open, said in a box and in
+    // the status line.
+    void ExpectPathCostRefused(const std::string& typed) {
+        const std::string refusal = "External Path Cost: Please enter a number between 0 and 2147483647!";
+        form->Show();
+        selectItem(form->lvMSTPPortState, Port4);
+        bool closed = false;
+        whileModal([&] { click(form->btnEdit); },
+                   [&](TForm&) {
+                       Retype(Dialog()->edtExtPathCost, typed);
+                       {
+                           MessageBoxResponder boxes;
+                           boxes.expect(refusal);
+                           click(Dialog()->btnEdit);
+                       }
+                       closed = Dialog()->ModalResult() != mrNone;
+                       if (!closed)
+                           Dialog()->Close();
+                   });
+        EXPECT_FALSE(closed);
+        ASSERT_TRUE(WaitReady());
+        EXPECT_NE(Panel().find("Please enter a number between 0 and 2147483647!"), std::string::npos) << Panel();
+        agent.Settle();
+        EXPECT_TRUE(Written().empty());
+    }
     static void Retype(TEdit* edit, const std::string& text) {
         edit->Clear();
         typeText(edit, text);
@@ -80,27 +106,12 @@ TEST_F(MstpPortStateTest, UnderRstpTheHelloTimeIsLeftOut) {
 
 // An emptied number, which the write refuses before anything is sent,
 // keeps the dialog open with the entry and is said there, naming the field.
-TEST_F(MstpPortStateTest, ARefusedNumberKeepsTheDialogOpenAndIsNamed) {
-    form->Show();
-    selectItem(form->lvMSTPPortState, Port4);
-    bool closed = false;
-    whileModal([&] { click(form->btnEdit); },
-               [&](TForm&) {
-                   Retype(Dialog()->edtExtPathCost, "");
-                   {
-                       MessageBoxResponder boxes;
-                       boxes.expect("External Path Cost: Please enter a number between 0 and 2147483647!");
-                       click(Dialog()->btnEdit);
-                   }
-                   closed = Dialog()->ModalResult() != mrNone;
-                   if (!closed)
-                       Dialog()->Close();
-               });
-    EXPECT_FALSE(closed);
-    ASSERT_TRUE(WaitReady());
-    EXPECT_NE(Panel().find("Please enter a number between 0 and 2147483647!"), std::string::npos) << Panel();
-    agent.Settle();
-    EXPECT_TRUE(Written().empty());
+TEST_F(MstpPortStateTest, ARefusedNumberKeepsTheDialogOpenAndIsNamed) { ExpectPathCostRefused(""); }
+
+// A number the column's signed type cannot hold is refused the same way,
+// with the numbers it takes, not with a range that holds the number typed.
+TEST_F(MstpPortStateTest, ANumberBeyondTheSignedTypeIsRefusedWithTheNumbersItTakes) {
+    ExpectPathCostRefused("2147483648");
 }
 
 // Numbers a switch may hold at the ends of their type: port 4's path cost
@@ -153,29 +164,6 @@ TEST_F(SignedMstpPortStateTest, NumbersKeepTheirSignAndThePortItsInstance) {
     EXPECT_EQ(Written(), (Texts{"4.4=1 5.4=-1 6.4=2 7.4=3 9.4=2 12.4=3 13.4=2 14.4=2",
                                 "4.4294967295=1 5.4294967295=-1 6.4294967295=2 7.4294967295=3 9.4294967295=2 "
                                 "12.4294967295=3 13.4294967295=2 14.4294967295=2"}));
-}
-
-// A number the column's type cannot hold is refused with the numbers it
-// takes, not with a range that holds the number typed.
-TEST_F(MstpPortStateTest, ANumberBeyondTheSignedTypeIsRefusedWithTheRangeItTakes) {
-    selectItem(form->lvMSTPPortState, Port4);
-    bool closed = false;
-    whileModal([&] { click(form->btnEdit); },
-               [&](TForm&) {
-                   Retype(Dialog()->edtExtPathCost, "2147483648");
-                   {
-                       MessageBoxResponder boxes;
-                       boxes.expect("External Path Cost: Please enter a number between 0 and 2147483647!");
-                       click(Dialog()->btnEdit);
-                   }
-                   closed = Dialog()->ModalResult() != mrNone;
-                   if (!closed)
-                       Dialog()->Close();
-               });
-    EXPECT_FALSE(closed);
-    ASSERT_TRUE(WaitReady());
-    agent.Settle();
-    EXPECT_TRUE(Written().empty());
 }
 
 TEST_F(MstpPortStateTest, ADoubleClickOnARowOpensTheDialog) {
