@@ -7,6 +7,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "support/TestProcess.h"
+
 namespace apptest {
 
 namespace behaviour_table {
@@ -366,6 +368,12 @@ private:
             reader.Expect("says");
             check.message = reader.Text();
             button.checks.push_back(check);
+        } else if (word == "notice") {
+            TableCheck notice;
+            notice.when = reader.Text();
+            reader.Expect("says");
+            notice.message = reader.Text();
+            button.notices.push_back(notice);
         } else if (word == "asks") {
             button.question = reader.Text();
             reader.Expect("goes");
@@ -619,6 +627,22 @@ std::vector<BehaviourTable> LoadBehaviourTables(const std::string& folder, std::
         tables.push_back(ParseBehaviourTable(text.str(), path.lexically_relative(folder).string(), errors));
     }
     return tables;
+}
+
+const WindowTables& ProjectTables() {
+    static const WindowTables read = [] {
+        WindowTables tables;
+        tables.tables = LoadBehaviourTables(testsupport::sourceDir() + "/tests/app/tables", tables.errors);
+        return tables;
+    }();
+    return read;
+}
+
+const BehaviourTable* TableOfWindow(const std::string& handler) {
+    for (const BehaviourTable& table : ProjectTables().tables)
+        if (table.handler == handler)
+            return &table;
+    return nullptr;
 }
 
 std::string CodedKey(KeyCoding coding, const std::string& value) {

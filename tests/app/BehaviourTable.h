@@ -105,6 +105,8 @@ struct TableButton {
     std::string opens; // the caption of the dialog the button opens
     bool reads = false;
     std::vector<TableCheck> checks;
+    // Messages that tell the user something and let the press go on.
+    std::vector<TableCheck> notices;
     std::string question;
     std::string goesOn; // the answer that goes on
     std::vector<TableSet> sets;
@@ -171,6 +173,16 @@ BehaviourTable ParseBehaviourTable(const std::string& text, const std::string& f
 
 // Every table (*.table) below the folder, in the order of their paths.
 std::vector<BehaviourTable> LoadBehaviourTables(const std::string& folder, std::vector<std::string>& errors);
+
+// The project's tables (tests/app/tables below KSW_SOURCE_DIR), read once,
+// with the problems found reading them.
+struct WindowTables {
+    std::vector<BehaviourTable> tables;
+    std::vector<std::string> errors;
+};
+const WindowTables& ProjectTables();
+// The table of the window the menu command opens; none where it has none.
+const BehaviourTable* TableOfWindow(const std::string& handler);
 
 // The instance text of a key's value: "3.97.98.99" for the string "abc".
 std::string CodedKey(KeyCoding coding, const std::string& value);

@@ -466,7 +466,10 @@ void TablePlay::RunSteps(TForm& form, const std::string& dialog, const TableCase
         const TListItem* selected = list ? list->Selected() : nullptr;
         press.rowBefore = selected != nullptr;
         press.selectedBefore = selected ? selected->Caption() : "";
-        press.expected = ExpectedSets(form, tableCase);
+        // Only a case that expects the write reads its values.
+        if (std::any_of(tableCase.expectations.begin(), tableCase.expectations.end(),
+                        [](const CaseExpectation& expectation) { return expectation.kind == CaseExpectation::Writes; }))
+            press.expected = ExpectedSets(form, tableCase);
         press.pressed = true;
         // A dialog the press opens is looked at by the case's expectations
         // no further: it is closed.
