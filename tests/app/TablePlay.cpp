@@ -211,7 +211,10 @@ void TablePlay::CheckWhileReading() {
     if (reading == Table.buttons.end())
         return;
     for (const TableButton& button : Table.buttons) {
-        if (!button.refusedWhileReading && !button.ignoredWhileReading)
+        // A read empties the list: a button of the selected row has no row
+        // to be pressed for while it runs (the scenarios press it so).
+        if ((!button.refusedWhileReading && !button.ignoredWhileReading) ||
+            button.enabled == TableButton::Enabled::WithRow)
             continue;
         Where = QuoteText(button.caption) + (button.dialog.empty() ? "" : " of " + QuoteText(button.dialog)) +
                 " while a read runs";
