@@ -254,9 +254,8 @@ std::string ShownText(const TControl& control) {
 }
 
 bool ShowsEmpty(const TControl& control) {
-    if (const auto* combo = dynamic_cast<const TComboBox*>(&control))
-        return combo->Text().empty();
-    const std::string text = ShownText(control);
+    std::string text = ShownText(control);
+    std::erase(text, ' ');
     return text.empty() || text == "unticked";
 }
 

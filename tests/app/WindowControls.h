@@ -45,7 +45,7 @@ bool TakesInput(const TControl& control);
 // What a field shows: an edit's, a drop-down list's or a text's text,
 // "ticked" or "unticked" for a box or radio button.
 std::string ShownText(const TControl& control);
-// It shows no value: an empty text, no choice, an unticked box.
+// It shows no value: a text of blanks or none, no choice, an unticked box.
 bool ShowsEmpty(const TControl& control);
 
 // The port list of a picker's ticked boxes (numbered captions, in port
