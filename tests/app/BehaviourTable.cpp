@@ -376,9 +376,10 @@ private:
             button.notices.push_back(notice);
         } else if (word == "asks") {
             button.question = reader.Text();
-            reader.Expect("goes");
-            reader.Expect("on");
+            reader.ExpectWords({"goes", "on"});
             button.goesOn = reader.Text();
+            if (reader.Accept("if"))
+                button.askedIf = reader.Text();
         } else if (word == "set") {
             button.sets.emplace_back();
             block = Block::Set;
@@ -476,10 +477,12 @@ private:
     CaseExpectation ReadExpectation(LineReader& reader) {
         CaseExpectation expectation;
         expectation.line = lineNumber;
-        const std::string word =
-            reader.WordOf({"writes", "refused", "nothing", "box", "status", "shows", "enabled", "disabled", "cell"});
+        const std::string word = reader.WordOf(
+            {"writes", "refused", "nothing", "box", "status", "shows", "enabled", "disabled", "cell", "asked"});
         if (word == "writes") {
             expectation.kind = CaseExpectation::Writes;
+        } else if (word == "asked") {
+            expectation.kind = CaseExpectation::Asked;
         } else if (word == "nothing") {
             expectation.kind = CaseExpectation::Nothing;
         } else if (word == "shows") {

@@ -108,7 +108,8 @@ struct TableButton {
     // Messages that tell the user something and let the press go on.
     std::vector<TableCheck> notices;
     std::string question;
-    std::string goesOn; // the answer that goes on
+    std::string goesOn;  // the answer that goes on
+    std::string askedIf; // the condition of a question not always asked, in words
     std::vector<TableSet> sets;
     std::vector<FollowUp> then;
     bool refusedWhileReading = false;
@@ -134,7 +135,7 @@ struct CaseStep {
 };
 
 struct CaseExpectation {
-    enum Kind { Writes, Refused, Nothing, Box, Status, Shows, Enabled, Disabled, Cell };
+    enum Kind { Writes, Refused, Nothing, Box, Status, Shows, Enabled, Disabled, Cell, Asked };
     Kind kind = Writes;
     std::vector<std::string> args;
     int line = 0;

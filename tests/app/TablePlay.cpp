@@ -564,13 +564,18 @@ void TablePlay::Step(TForm& form, const CaseStep& step) {
 
 void TablePlay::Judge(const TableCase& tableCase, const TableButton* button, const Press& press) {
     std::vector<std::string> boxes = press.boxes;
-    // The question comes first where the button asks one.
-    if (button && !button->question.empty()) {
-        if (boxes.empty() || boxes.front() != button->question)
-            Problem("no question " + QuoteText(button->question));
-        else
-            boxes.erase(boxes.begin());
-    }
+    // The question comes first where the button asks one; one asked only
+    // at times, where the case expects it.
+    const bool asked = !boxes.empty() && button && boxes.front() == button->question;
+    const bool expected =
+        button && !button->question.empty() &&
+        (button->askedIf.empty() ||
+         std::any_of(tableCase.expectations.begin(), tableCase.expectations.end(),
+                     [](const CaseExpectation& expectation) { return expectation.kind == CaseExpectation::Asked; }));
+    if (expected && !asked)
+        Problem("no question " + QuoteText(button->question));
+    if (asked && (expected || !button->askedIf.empty()))
+        boxes.erase(boxes.begin());
     // Every box the press brought is one the case expects, in order.
     std::vector<std::string> expectedBoxes;
     for (const CaseExpectation& expectation : tableCase.expectations)
@@ -600,6 +605,7 @@ void TablePlay::Judge(const TableCase& tableCase, const TableButton* button, con
                 JudgeFollowUps(*button, press, false);
             break;
         case CaseExpectation::Box:
+        case CaseExpectation::Asked:
             break;
         case CaseExpectation::Status:
             if (press.status.find(expectation.args[0]) == std::string::npos)
