@@ -6,8 +6,9 @@
 // the dialog it opens and open it again, press a button while a read
 // runs), the agent answering each step at random as usual, late, with a
 // refusal of any error status, or not at all. After every step the window
-// is held to the scenario rules (tests/app/ScenarioRules.h). A failure
-// prints the seed, the steps and what to run to replay it.
+// is held to the scenario rules (tests/app/ScenarioRules.h), and each press
+// of a window with a behaviour table to that table (tests/app/TableJudge.h).
+// A failure prints the seed, the steps and what to run to replay it.
 //
 // KSW_SCENARIOS=N plays N scenarios on each window (a fixed number in CI);
 // KSW_SCENARIO_STEPS=N plays N steps in each; KSW_SCENARIO_SEED=handler/seed
@@ -147,7 +148,8 @@ protected:
             const uint64_t seed = replay ? replay->seed : SeedOf(handler, k);
             SCOPED_TRACE(handler + "/" + std::to_string(seed));
             moods->Reset();
-            apptest::UserScenario scenario(seed, steps, {port, &*moods, &*log, loaded});
+            apptest::UserScenario scenario(seed, steps,
+                                           {port, &*moods, &*log, loaded, apptest::TableOfWindow(handler)});
             Open(item, [&](TForm& window) { scenario.Play(window); });
             ++tally.scenarios;
             tally.steps += scenario.Played();
