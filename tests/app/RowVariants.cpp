@@ -2,8 +2,8 @@
 
 #include <cstdint>
 #include <iterator>
-#include <optional>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "catalogue/Catalogue.h"
