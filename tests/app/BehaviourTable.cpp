@@ -463,6 +463,9 @@ private:
                 tableCase.given[object] = reader.Value();
             }
             return;
+        } else if (word == "order") {
+            tableCase.order = reader.Texts();
+            return;
         } else if (word == "expect") {
             tableCase.expectations.push_back(ReadExpectation(reader));
             return;
