@@ -6,6 +6,7 @@
 #include <iterator>
 #include <utility>
 
+#include "TableJudge.h"
 #include "TypedFields.h"
 #include "WindowWrites.h"
 #include "framework/MxDeviceSettings.h"
@@ -221,6 +222,8 @@ void UserScenario::Check(StepOutcome& step) {
     report(Rules.Told(step));
     report(Rules.RefusalKeepsDialog(step));
     report(Rules.PressesAnswered(step));
+    if (Agent.table && !step.button.empty())
+        report(JudgeByTable(*Agent.table, step, step.view != Views.front()));
     if (WindowOpen())
         report(Rules.NoLimitBoxes());
     const bool written = std::any_of(step.requests.begin(), step.requests.end(), [](const LoggedRequest& request) {
