@@ -222,7 +222,8 @@ void UserScenario::Check(StepOutcome& step) {
     report(Rules.Told(step));
     report(Rules.RefusalKeepsDialog(step));
     report(Rules.PressesAnswered(step));
-    if (Agent.table && !step.button.empty())
+    // A window's table speaks of one press at a time.
+    if (Agent.table && !step.button.empty() && !step.afterWrite)
         report(JudgeByTable(*Agent.table, step, step.view != Views.front()));
     if (WindowOpen())
         report(Rules.NoLimitBoxes());
@@ -512,6 +513,7 @@ void UserScenario::AddSecondPress(std::vector<Action>& actions, TForm& view, TBu
                                Lines.back() += " (its request had ended)";
                                return;
                            }
+                           step.afterWrite = true;
                            PressWhileOut(step, view, false, button);
                        }});
 }
