@@ -107,6 +107,8 @@ const struct MulticastPorts {
     {"MLD snooping group members", "1.3.6.1.4.1.64223.12.73.2.2.2.1.3"},
     {"IGMP snooping group router ports", "1.3.6.1.4.1.64223.12.73.2.1.2.1.5"},
     {"MLD snooping group router ports", "1.3.6.1.4.1.64223.12.73.2.2.2.1.5"},
+    {"802.1Q multicast filtering egress", "1.3.6.1.2.1.17.7.1.2.3.1.2"},
+    {"802.1Q multicast filtering learnt", "1.3.6.1.2.1.17.7.1.2.3.1.3"},
 };
 
 // A group of a VLAN goes to ports whose link is up and that the VLAN's
@@ -129,6 +131,43 @@ TEST_P(ShippedJoins, MulticastGroupsGoToPortsUpInTheirVlans) {
             }
         }
     EXPECT_GT(ports, 5);
+}
+
+// The addresses the switch learnt, by VLAN (the first index) and MAC
+// address: the port, and the status column and value of the entries it
+// learnt. (The security modules' entries are not among them: the VLANs
+// their authentication assigns are no static VLANs of the port.)
+const struct LearntAddresses {
+    const char* what;
+    const char* port;
+    const char* status;
+    int64_t learnt;
+} LearntAddressTables[] = {
+    {"802.1Q forwarding database", "1.3.6.1.2.1.17.7.1.2.2.1.2", "1.3.6.1.2.1.17.7.1.2.2.1.3", 3},
+};
+
+// An address is learnt on a port whose link is up and that is a member of
+// the address's VLAN.
+TEST_P(ShippedJoins, AddressesAreLearntOnPortsUpInTheirVlans) {
+    int learnt = 0;
+    for (const LearntAddresses& table : LearntAddressTables)
+        for (const auto& [instance, port] : Objects().Under(ParsedOid(table.port))) {
+            const SimValue* status = Cell(table.status, instance);
+            if (!status || status->number != table.learnt)
+                continue;
+            ++learnt;
+            const uint32_t vlan = instance.front();
+            const SimValue* egress = Cell(StaticEgress, {vlan});
+            const std::vector<uint32_t> members = egress ? PortsOfList(egress->octets) : std::vector<uint32_t>{};
+            const std::string where = std::string(table.what) + " " + table.port + "." + kswsim::oidText(instance) +
+                                      " learnt on port " + std::to_string(port.number);
+            EXPECT_TRUE(Objects().LinkUp(static_cast<uint32_t>(port.number)))
+                << where << ", ifOperStatus." << port.number << " reads down";
+            EXPECT_NE(std::find(members.begin(), members.end(), port.number), members.end())
+                << where << ", VLAN " << vlan << " (" << StaticEgress << "." << vlan << ") has ports "
+                << PortsText(members);
+        }
+    EXPECT_GT(learnt, 2);
 }
 
 // A table column and where the port lies in its rows' index.
