@@ -36,18 +36,22 @@ protected:
     }
 };
 
-std::string PortsText(const std::vector<uint32_t>& ports) {
+// "1,5,25": the ports or VLANs, as the messages name them.
+std::string NumbersText(const std::vector<uint32_t>& numbers) {
     std::string text;
-    for (const uint32_t port : ports)
-        text += (text.empty() ? "" : ",") + std::to_string(port);
+    for (const uint32_t number : numbers)
+        text += (text.empty() ? "" : ",") + std::to_string(number);
     return text;
 }
 
-// The static VLANs: their egress and untagged ports; the current VLANs
-// (index: time mark, VLAN) the same.
+std::string NumbersText(const std::set<uint32_t>& numbers) {
+    return NumbersText(std::vector<uint32_t>(numbers.begin(), numbers.end()));
+}
+
+// The static VLANs' egress and untagged ports, the current VLANs' (index:
+// time mark, VLAN) untagged ports, and the ports' PVIDs.
 const std::string StaticEgress = "1.3.6.1.2.1.17.7.1.4.3.1.2";
 const std::string StaticUntagged = "1.3.6.1.2.1.17.7.1.4.3.1.4";
-const std::string CurrentEgress = "1.3.6.1.2.1.17.7.1.4.2.1.4";
 const std::string CurrentUntagged = "1.3.6.1.2.1.17.7.1.4.2.1.5";
 const std::string Pvid = "1.3.6.1.2.1.17.7.1.4.5.1.1";
 
@@ -61,10 +65,6 @@ std::set<uint32_t> VlansListing(const apptest::ShippedObjects& objects, const st
             vlans.insert(instance.back());
     }
     return vlans;
-}
-
-std::string VlansText(const std::set<uint32_t>& vlans) {
-    return PortsText(std::vector<uint32_t>(vlans.begin(), vlans.end()));
 }
 
 // Other tables that give a port's PVID, by the port.
@@ -85,7 +85,7 @@ TEST_P(ShippedJoins, PortVlanIdsAreTheVlansTheirPortsLeaveUntagged) {
             EXPECT_EQ(VlansListing(Objects(), column, port), pvidOnly)
                 << "port " << port << " has PVID " << pvid.number << " (" << Pvid << "." << port
                 << "), the untagged lists of " << column << " name it in VLANs "
-                << VlansText(VlansListing(Objects(), column, port));
+                << NumbersText(VlansListing(Objects(), column, port));
         for (const char* column : OtherPvidColumns)
             if (const SimValue* other = Cell(column, instance)) {
                 EXPECT_EQ(other->number, pvid.number)
@@ -127,7 +127,7 @@ TEST_P(ShippedJoins, MulticastGroupsGoToPortsUpInTheirVlans) {
                 EXPECT_TRUE(Objects().LinkUp(port)) << where << ", ifOperStatus." << port << " reads down";
                 EXPECT_NE(std::find(members.begin(), members.end(), port), members.end())
                     << where << ", VLAN " << vlan << " (" << StaticEgress << "." << vlan << ") has ports "
-                    << PortsText(members);
+                    << NumbersText(members);
             }
         }
     EXPECT_GT(ports, 5);
@@ -165,7 +165,7 @@ TEST_P(ShippedJoins, AddressesAreLearntOnPortsUpInTheirVlans) {
                 << where << ", ifOperStatus." << port.number << " reads down";
             EXPECT_NE(std::find(members.begin(), members.end(), port.number), members.end())
                 << where << ", VLAN " << vlan << " (" << StaticEgress << "." << vlan << ") has ports "
-                << PortsText(members);
+                << NumbersText(members);
         }
     EXPECT_GT(learnt, 2);
 }
@@ -217,16 +217,16 @@ TEST_P(ShippedJoins, PerPortTablesListThePortsOfTheirSiblings) {
         const PortColumn& first = siblings.every.front();
         const std::set<uint32_t> ports = PortsOf(Objects(), first);
         EXPECT_FALSE(ports.empty()) << siblings.what;
-        for (const PortColumn& other : siblings.every)
-            EXPECT_EQ(PortsOf(Objects(), other), ports)
-                << siblings.what << ": " << other.column << " lists ports "
-                << PortsText({PortsOf(Objects(), other).begin(), PortsOf(Objects(), other).end()}) << ", "
-                << first.column << " ports " << PortsText({ports.begin(), ports.end()});
+        for (const PortColumn& other : siblings.every) {
+            const std::set<uint32_t> listed = PortsOf(Objects(), other);
+            EXPECT_EQ(listed, ports) << siblings.what << ": " << other.column << " lists ports " << NumbersText(listed)
+                                     << ", " << first.column << " ports " << NumbersText(ports);
+        }
         for (const PortColumn& some : siblings.some)
             for (const uint32_t port : PortsOf(Objects(), some))
                 EXPECT_TRUE(ports.contains(port))
                     << siblings.what << ": " << some.column << " has a row of port " << port << ", " << first.column
-                    << " lists ports " << PortsText({ports.begin(), ports.end()});
+                    << " lists ports " << NumbersText(ports);
     }
 }
 

@@ -1,7 +1,10 @@
 // What the shipped agent data says of a port agrees with itself: a port's
 // type names its medium and its interface's speed, its link state is its
-// interface's, the speed and duplex it runs at are ones its type can, and
-// a cable test finds whole the pairs that a link runs on.
+// interface's, the speed and duplex it runs at are ones its type can, a
+// cable test finds whole the pairs that a link runs on, a port that is down
+// carries no traffic, the front panel lights a port with its link on the
+// side of its medium, and a port delivers power to a device on its link,
+// as much as its unit consumes.
 
 #include <gtest/gtest.h>
 
