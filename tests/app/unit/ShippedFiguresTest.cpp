@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "PageColumnReadings.h"
+#include "ShippedFileTest.h"
 #include "ShippedObjects.h"
 
 namespace shipped_figures_test {
@@ -31,10 +32,8 @@ using kswsim::Oid;
 using kswsim::SimValue;
 using kswsim::SmiType;
 
-class ShippedFigures : public testing::TestWithParam<const char*> {
+class ShippedFigures : public apptest::ShippedFileTest {
 protected:
-    static const apptest::ShippedObjects& Objects() { return apptest::Shipped(GetParam()); }
-
     int64_t Number(const std::string& oid) const {
         const SimValue* value = Objects().Find(oid);
         EXPECT_TRUE(value) << oid;
@@ -476,9 +475,7 @@ TEST_P(ShippedFigures, RoundTripsTakeLessThanASecond) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, ShippedFigures, testing::ValuesIn(apptest::ShippedFiles),
-                         [](const testing::TestParamInfo<const char*>& info) {
-                             return apptest::ShippedFileTestName(info.param);
-                         });
+                         apptest::ShippedFileParamName);
 
 } // namespace
 

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "ShippedFileTest.h"
 #include "ShippedObjects.h"
 #include "simulator/Options.h"
 
@@ -27,14 +28,7 @@ using apptest::PortsOfList;
 using kswsim::Oid;
 using kswsim::SimValue;
 
-class ShippedJoins : public testing::TestWithParam<const char*> {
-protected:
-    static const apptest::ShippedObjects& Objects() { return apptest::Shipped(GetParam()); }
-
-    static const SimValue* Cell(const std::string& column, const Oid& instance) {
-        return Objects().Find(Joined(ParsedOid(column), instance));
-    }
-};
+class ShippedJoins : public apptest::ShippedFileTest {};
 
 // "1,5,25": the ports or VLANs, as the messages name them.
 std::string NumbersText(const std::vector<uint32_t>& numbers) {
@@ -332,9 +326,7 @@ TEST_P(ShippedJoins, TheAgentAnswersTheCommunitiesItsCommunityTableLists) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, ShippedJoins, testing::ValuesIn(apptest::ShippedFiles),
-                         [](const testing::TestParamInfo<const char*>& info) {
-                             return apptest::ShippedFileTestName(info.param);
-                         });
+                         apptest::ShippedFileParamName);
 
 } // namespace
 

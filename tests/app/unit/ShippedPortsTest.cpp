@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "ShippedFileTest.h"
 #include "ShippedObjects.h"
 
 namespace shipped_ports_test {
@@ -27,13 +28,8 @@ using apptest::ParsedOid;
 using kswsim::Oid;
 using kswsim::SimValue;
 
-class ShippedPorts : public testing::TestWithParam<const char*> {
+class ShippedPorts : public apptest::ShippedFileTest {
 protected:
-    static const apptest::ShippedObjects& Objects() { return apptest::Shipped(GetParam()); }
-
-    static const SimValue* Cell(const std::string& column, const Oid& instance) {
-        return Objects().Find(Joined(ParsedOid(column), instance));
-    }
     static int64_t Number(const std::string& column, const Oid& instance) {
         const SimValue* value = Cell(column, instance);
         return value ? value->number : -1;
@@ -442,9 +438,7 @@ TEST_P(ShippedPorts, PanelsShowEachPortsLinkOnItsMedium) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, ShippedPorts, testing::ValuesIn(apptest::ShippedFiles),
-                         [](const testing::TestParamInfo<const char*>& info) {
-                             return apptest::ShippedFileTestName(info.param);
-                         });
+                         apptest::ShippedFileParamName);
 
 } // namespace
 
