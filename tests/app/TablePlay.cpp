@@ -277,6 +277,16 @@ void TablePlay::PlayCases() {
 
 void TablePlay::PlayCase(const TableCase& tableCase) {
     const TableButton* button = Table.Pressed(tableCase);
+    // A table read with errors fails on them; its cases are not played.
+    const bool looksOnly = std::all_of(
+        tableCase.expectations.begin(), tableCase.expectations.end(), [](const CaseExpectation& expectation) {
+            return expectation.kind == CaseExpectation::Shows || expectation.kind == CaseExpectation::Enabled ||
+                   expectation.kind == CaseExpectation::Disabled || expectation.kind == CaseExpectation::Cell;
+        });
+    if (!button && !looksOnly) {
+        Problem("the case presses no button of the table");
+        return;
+    }
     // The last press is the one whose outcome the case expects; a case
     // without one looks at what its steps show.
     size_t last = tableCase.steps.size();
