@@ -99,9 +99,9 @@ bool CarriesExpected(const guitest::LoggedBinding& binding, const std::string& e
         }
     if (const std::string quad = QuadHex(expected); !quad.empty() && quad == binding.Hex)
         return true;
+    // Octets shown as hex digits, with or without separators (a MAC address).
     const std::string hex = UpperHex(expected);
-    return !binding.Hex.empty() && hex.size() == binding.Hex.size() && hex.size() >= 12 && hex == binding.Hex &&
-           expected.find_first_of("-:") != std::string::npos;
+    return !hex.empty() && hex == binding.Hex;
 }
 
 } // namespace apptest
