@@ -616,9 +616,9 @@ void TablePlay::Judge(const TableCase& tableCase, const TableButton* button, con
         case CaseExpectation::Nothing:
             if (!press.sets.empty())
                 Problem("SETs were sent:" + SetsText(press.sets));
-            // What follows a write, but its read, follows a press that
-            // wrote nothing as well.
-            if (expectation.kind == CaseExpectation::Nothing && button)
+            // What follows a press of a button that never writes (Clear
+            // Checked) follows it here; a writing button's follow a write.
+            if (expectation.kind == CaseExpectation::Nothing && button && button->sets.empty())
                 JudgeFollowUps(*button, press, false);
             break;
         case CaseExpectation::Box:
