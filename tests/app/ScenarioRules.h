@@ -44,9 +44,9 @@ struct StepOutcome {
     int writePresses = 0;
     // The step stops a read by design: a row selected, a tab left, Stop.
     bool stopsReads = false;
-    // The press in button came while the write of an earlier press of the
+    // The press in button came while a request of an earlier press of the
     // step was out.
-    bool afterWrite = false;
+    bool whileOut = false;
     AgentMood mood;
     std::vector<vcl::testing::MessageBoxRecord> boxes;
     std::vector<LoggedRequest> requests;

@@ -222,8 +222,9 @@ void UserScenario::Check(StepOutcome& step) {
     report(Rules.Told(step));
     report(Rules.RefusalKeepsDialog(step));
     report(Rules.PressesAnswered(step));
-    // A window's table speaks of one press at a time.
-    if (Agent.table && !step.button.empty() && !step.afterWrite)
+    // A window's table speaks of one press at a time (its check plays what a
+    // press while a read runs says).
+    if (Agent.table && !step.button.empty() && !step.whileOut)
         report(JudgeByTable(*Agent.table, step, step.view != Views.front()));
     if (WindowOpen())
         report(Rules.NoLimitBoxes());
@@ -479,6 +480,7 @@ void UserScenario::PressWhileOut(StepOutcome& step, TForm& view, bool rows, TBut
         return;
     Action& next = Pick(during);
     Lines.back() += " " + next.text;
+    step.whileOut = true;
     next.run(step);
     Selected = next.selects ? &view : nullptr;
     step.stopsReads = step.stopsReads || next.selects;
@@ -513,7 +515,6 @@ void UserScenario::AddSecondPress(std::vector<Action>& actions, TForm& view, TBu
                                Lines.back() += " (its request had ended)";
                                return;
                            }
-                           step.afterWrite = true;
                            PressWhileOut(step, view, false, button);
                        }});
 }
