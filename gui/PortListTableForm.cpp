@@ -60,6 +60,9 @@ TPortListTableForm::TPortListTableForm(TComponent* owner, const PortListTableDes
     ResetEntry();
     Readiness->Read();
     ReadScalar();
+    // The rows may have been read while the scalar was.
+    if (Readiness->DataComplete())
+        ShowScalarFailure();
 }
 
 TPortListTableForm::~TPortListTableForm() {
@@ -278,7 +281,11 @@ void TPortListTableForm::Bind() {
     if (Descriptor.StatusColumn >= 0)
         Binder->BindComboBox(Descriptor.StatusColumn, StatusCombo);
     Readiness = std::make_unique<PageReadiness>(Binder, StatusBar1);
-    Readiness->OnReadDone = [this](const MxSNMPError&) {
+    Readiness->OnReadDone = [this](const MxSNMPError& error) {
+        // The rows' "Ok!" must not stand for a scalar that was not read.
+        if (error.Code == 0)
+            ShowScalarFailure();
+        ScalarFailure.clear();
         ShowRowCount();
         if (Descriptor.FittedColumnMax > 0)
             FitColumnsToCells();
@@ -302,10 +309,18 @@ void TPortListTableForm::ReadScalar() {
         return;
     try {
         ScalarBinder->Request.Active = 1;
-        ScalarBinder->GetValues();
+        if (!ScalarBinder->GetValues())
+            ScalarFailure = std::string(Descriptor.Scalar->Caption) + " not read: " + ScalarBinder->Request.LastFailure;
     } catch (const std::exception& error) {
         StatusBar1->Panels()->Items(0)->SetText(error.what());
     }
+}
+
+void TPortListTableForm::ShowScalarFailure() {
+    if (ScalarFailure.empty())
+        return;
+    Binder->Operation = 0;
+    Binder->ShowStatus(std::exchange(ScalarFailure, std::string()));
 }
 
 void TPortListTableForm::ShowRowCount() { Counter->SetCaption(std::to_string(ListView1->Items()->Count())); }
@@ -566,6 +581,7 @@ bool TPortListTableForm::FieldsValid(bool set) {
             return false;
     return true;
 }
+
 
 void TPortListTableForm::DeleteBtnClick(TObject*) {
     if (!ListView1->Selected() || Descriptor.StatusColumn < 0 || Refuses(Descriptor.WhileBusy.Delete) ||

@@ -204,6 +204,8 @@ public:
     MxSNMPRequest2Edits* Binder = nullptr;
     // Reads the scalar, synchronously.
     MxSNMPRequest2Edits* ScalarBinder = nullptr;
+    // Why the last read of the scalar failed, until the rows' read ends.
+    std::string ScalarFailure;
     std::unique_ptr<PageReadiness> Readiness;
     // What the window shows and writes: its columns, keys, stages, texts.
     const PortListTableDescriptor& Descriptor;
@@ -245,7 +247,10 @@ private:
     static void ShowGrey(TWinControl* control, bool grey);
     void Bind();
     void BindScalar();
+    // Reads the scalar; a failure is kept for the end of the rows' read.
     void ReadScalar();
+    // Says which scalar was not read, and why; once.
+    void ShowScalarFailure();
     void BuildBitsTab(const PortListBitsTab& tab);
     // Whether the field is edited where a row is selected: Set writes it.
     bool SetEdits(const PortListField& field) const;

@@ -216,6 +216,25 @@ TEST_F(VlanStaticFormTest, ARefusedCreationStopsTheAdd) {
     EXPECT_FALSE(Box(Forbidden, 7)->Checked());
 }
 
+// The agent does not give the next free VLAN index shown beside the rows.
+class UnreadIndexVlanStaticFormTest : public VlanStaticFormTest {
+protected:
+    UnreadIndexVlanStaticFormTest() : VlanStaticFormTest("fault error:genErr@1.3.6.1.2.1.17.7.1.4.4\n") {}
+};
+
+// The rows were read, the index was not: the status line names it and never
+// says "Ok!" over it.
+TEST_F(UnreadIndexVlanStaticFormTest, TheStatusLineSaysTheIndexWasNotRead) {
+    for (int read = 0; read < 2; ++read) {
+        SCOPED_TRACE(read);
+        EXPECT_GT(form->ListView1->Items()->Count(), 0);
+        EXPECT_NE(Panel().find("Next Free Local VLAN Index not read: "), std::string::npos) << Panel();
+        EXPECT_EQ(Panel().find("Ok!"), std::string::npos) << Panel();
+        click(form->RefreshBtn);
+        ASSERT_TRUE(WaitReady());
+    }
+}
+
 // While the agent holds, the replies about the VLAN names after the first
 // wait for the test, so that a read is still out.
 class SlowVlanStaticFormTest : public VlanStaticFormTest {

@@ -152,6 +152,26 @@ TEST_F(VoiceVlanTest, TheVlanIdEditTakes1To4094) {
 }
 
 // The voice VLAN starts disabled; the agent refuses VLAN 4000.
+// The agent does not give the port lists of the enabled voice VLAN.
+class UnreadPortsVoiceVlanTest : public VoiceVlanTest {
+protected:
+    UnreadPortsVoiceVlanTest() : VoiceVlanTest("fault error:genErr@1.3.6.1.4.1.64223.12.74.2.1\n") {}
+};
+
+// The settings were read, the ports were not: the status line names the
+// part that failed and never says "Ok!" over it.
+TEST_F(UnreadPortsVoiceVlanTest, TheStatusLineSaysThePortsWereNotRead) {
+    for (int read = 0; read < 2; ++read) {
+        SCOPED_TRACE(read);
+        EXPECT_EQ(form->tepVIDEdit->Text(), "100");
+        EXPECT_FALSE((*form->MemberPorts->PortBoxes)[4]->Checked());
+        EXPECT_NE(Panel().find("Ports not read: "), std::string::npos) << Panel();
+        EXPECT_EQ(Panel().find("Ok!"), std::string::npos) << Panel();
+        click(form->btnGet);
+        ASSERT_TRUE(WaitReady());
+    }
+}
+
 class DisabledVoiceVlanTest : public VoiceVlanTest {
 protected:
     DisabledVoiceVlanTest()
