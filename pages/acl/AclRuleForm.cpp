@@ -279,6 +279,7 @@ void TAclRuleForm::Select(int column, const char* text) {
 }
 
 void TAclRuleForm::ResetInputs() {
+    ActionApplies = true;
     for (int column = 0; column < VarCount; ++column) {
         if (TEdit* edit = Edit(column))
             edit->SetText("");
@@ -315,7 +316,7 @@ void TAclRuleForm::FollowInputs() {
         return choice && choice->Enabled() && choice->Text() == text;
     };
     const std::string action = Choice(roles.permit) ? Choice(roles.permit)->Text() : std::string();
-    const bool permit = action != "deny" && action != "mirror";
+    const bool permit = !ActionApplies || (action != "deny" && action != "mirror");
     for (const RuleField& field : Layout.fields) {
         if (field.priorityGroup == RuleGroup::Both)
             both(field.column, permit);
@@ -366,6 +367,8 @@ void TAclRuleForm::FollowInputs() {
 }
 
 void TAclRuleForm::ChoiceChanged(int column) {
+    if (column == Layout.roles.permit)
+        ActionApplies = true;
     for (const RuleField& field : Layout.fields)
         if (field.clearedByChoice && field.whenColumn == column) {
             Tick(field.column)->SetChecked(false);
@@ -416,6 +419,7 @@ void TAclRuleForm::RowClicked() {
         return;
     }
     EditState();
+    ActionApplies = Layout.rowClickAppliesAction;
     FollowInputs();
     // The cells of the VLAN-based ID, port or port group say what the rule
     // applies to; a cell that is no number (a value the agent did not give)
