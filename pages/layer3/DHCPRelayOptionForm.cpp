@@ -1,5 +1,8 @@
 #include "pages/layer3/DHCPRelayOptionForm.h"
 
+#include "framework/MxSNMPVarList.h"
+#include "gui/PageReadiness.h"
+
 TDHCPRelayOptionForm::TDHCPRelayOptionForm(TComponent* owner, const DhcpRelayOptionDescriptor& descriptor)
     : TScalarSettingsForm(owner, descriptor.Settings), Controlling(Combo(descriptor.ControllingRow)),
       Dependent(Edit(descriptor.DependentRow)), DependentTick(Tick(descriptor.DependentRow)), Option(descriptor) {
@@ -33,9 +36,14 @@ void TDHCPRelayOptionForm::ReadDone(bool) { ControllingChange(nullptr); }
 
 void TDHCPRelayOptionForm::WriteSettings() {
     const auto check = Option.Settings.Rows[static_cast<std::size_t>(Option.DependentRow)].Check;
-    if (check && DependentUsed() && DependentTick->Checked() && !check(Dependent)) {
+    if (check && DependentUsed() && !check(Dependent)) {
         Dependent->SetFocus();
         return;
     }
-    TScalarSettingsForm::WriteSettings();
+    const int dependent = Option.Settings.Rows[static_cast<std::size_t>(Option.DependentRow)].Column;
+    const auto leaveOutUnused = [this, dependent](MxSNMPVarList& list) {
+        if (!DependentUsed())
+            list.GetVar(dependent)->Access |= ACC_INVALID;
+    };
+    Readiness->Write({{"Settings", {}, leaveOutUnused}}, true, Option.Settings.ReadAfterSet);
 }

@@ -1,7 +1,7 @@
 // The DHCP relay option 82 and option 61 windows against kswsim with the
-// Layer 3 data: the settings read, Set writing exactly the ticked rows in
-// one request and leaving out the edit that the controlling list does not
-// use, the relay address checked before anything is sent, the settings
+// Layer 3 data: the settings read, Set writing every setting in one request
+// whatever the row boxes show and leaving out the edit that the controlling
+// list does not use, the relay address checked before anything is sent, the settings
 // read again after a write, a refused write and a silent agent.
 #include <gtest/gtest.h>
 
@@ -72,7 +72,7 @@ struct SetCase {
     Texts sent;
 };
 
-TEST_F(Option82Test, SetWritesTheTickedSettingsThatAreUsed) {
+TEST_F(Option82Test, SetWritesEverySettingThatIsUsed) {
     const SetCase cases[] = {
         {"default type leaves the content out",
          [](TDHCPOption82Form& f) { Pick(f.ComboBoxPolicy, "keep"); },
@@ -86,14 +86,16 @@ TEST_F(Option82Test, SetWritesTheTickedSettingsThatAreUsed) {
              typeOver(f.EditContent, "edge-07");
          },
          {"1.0=1 2.0=2 3.0=3 4.0=2 5.0=edge-07"}},
-        {"unticked rows are left out",
+        // The boxes carry the captions; Set does not read them.
+        {"unticked rows are written all the same",
          [](TDHCPOption82Form& f) {
              Pick(f.ComboBoxState, "disabled");
              f.Tick(0)->SetChecked(false);
              f.Tick(2)->SetChecked(false);
+             f.DependentTick->SetChecked(false);
              Pick(f.ComboBoxCheckState, "enabled");
          },
-         {"2.0=1 4.0=2 5.0=edge-07"}},
+         {"1.0=2 2.0=1 3.0=3 4.0=2 5.0=edge-07"}},
     };
     for (const SetCase& c : cases) {
         SCOPED_TRACE(c.name);
