@@ -527,7 +527,7 @@ void TPortListTableForm::WriteStages(std::vector<WriteStage> stages) {
 void TPortListTableForm::WriteSelectedRow() {
     std::vector<int> leftOut;
     for (std::size_t i = 0; i < FieldControls.size(); ++i)
-        if (Descriptor.Fields[i].LeftOutWhenEmpty && Empty(FieldControls[i]))
+        if (LeftOut(i))
             leftOut.push_back(Descriptor.Fields[i].Column);
     Write(Descriptor.SetStages, leftOut);
 }
@@ -562,7 +562,7 @@ void TPortListTableForm::AddBtnClick(TObject*) {
 void TPortListTableForm::WriteNewRow() {
     std::vector<int> leftOut;
     for (std::size_t i = 0; i < FieldControls.size(); ++i)
-        if (Empty(FieldControls[i]))
+        if (Empty(FieldControls[i]) || LeftOut(i))
             leftOut.push_back(Descriptor.Fields[i].Column);
     Write(Descriptor.AddStages, leftOut);
 }
@@ -577,11 +577,15 @@ void TPortListTableForm::SetBtnClick(TObject*) {
 
 bool TPortListTableForm::FieldsValid(bool set) {
     for (std::size_t i = 0; i < FieldControls.size(); ++i)
-        if ((!set || SetEdits(Descriptor.Fields[i])) && !Passes(Descriptor.Fields[i], FieldControls[i]))
+        if ((!set || SetEdits(Descriptor.Fields[i])) && !LeftOut(i) && !Passes(Descriptor.Fields[i], FieldControls[i]))
             return false;
     return true;
 }
 
+bool TPortListTableForm::LeftOut(std::size_t field) const {
+    const TWinControl* control = FieldControls[field];
+    return Descriptor.Fields[field].LeftOutWhenEmpty && (Empty(control) || !control->Enabled());
+}
 
 void TPortListTableForm::DeleteBtnClick(TObject*) {
     if (!ListView1->Selected() || Descriptor.StatusColumn < 0 || Refuses(Descriptor.WhileBusy.Delete) ||
