@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "PageFixture.h"
+#include "StatusTexts.h"
 #include "VlanAgent.h"
 #include "WindowFixture.h"
 #include "pages/layer2/MSTPPortStateEditForm.h"
@@ -209,14 +210,11 @@ protected:
 // The table's "Ok!" never stands over the version's failure, which names
 // the part that was not read.
 TEST_F(UnreadVersionTest, TheStatusLineSaysTheVersionWasNotRead) {
-    for (int read = 0; read < 2; ++read) {
-        SCOPED_TRACE(read);
-        EXPECT_EQ(form->lvMSTPPortState->Items()->Count(), 10);
-        EXPECT_NE(Panel().find("STP version not read: "), std::string::npos) << Panel();
-        EXPECT_EQ(Panel().find("Ok!"), std::string::npos) << Panel();
-        click(form->btnRefresh);
-        ASSERT_TRUE(WaitReady());
-    }
+    EXPECT_EQ(form->lvMSTPPortState->Items()->Count(), 10);
+    EXPECT_EQ(TimeBlanked(Panel()), PartNotRead("STP version"));
+    click(form->btnRefresh);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(TimeBlanked(Panel()), PartNotRead("STP version"));
 }
 
 TEST_F(UnreadVersionTest, NoHelloTimeIsWrittenWhenTheVersionReadFailed) {

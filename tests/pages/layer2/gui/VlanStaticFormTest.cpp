@@ -11,6 +11,7 @@
 
 #include "FakeMainServices.h"
 #include "PageFixture.h"
+#include "StatusTexts.h"
 #include "SwitchWindowTest.h"
 #include "VlanAgent.h"
 #include "framework/MxSNMPRequest2Edits.h"
@@ -225,14 +226,11 @@ protected:
 // The rows were read, the index was not: the status line names it and never
 // says "Ok!" over it.
 TEST_F(UnreadIndexVlanStaticFormTest, TheStatusLineSaysTheIndexWasNotRead) {
-    for (int read = 0; read < 2; ++read) {
-        SCOPED_TRACE(read);
-        EXPECT_GT(form->ListView1->Items()->Count(), 0);
-        EXPECT_NE(Panel().find("Next Free Local VLAN Index not read: "), std::string::npos) << Panel();
-        EXPECT_EQ(Panel().find("Ok!"), std::string::npos) << Panel();
-        click(form->RefreshBtn);
-        ASSERT_TRUE(WaitReady());
-    }
+    EXPECT_GT(form->ListView1->Items()->Count(), 0);
+    EXPECT_EQ(TimeBlanked(Panel()), PartNotRead("Next Free Local VLAN Index"));
+    click(form->RefreshBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(TimeBlanked(Panel()), PartNotRead("Next Free Local VLAN Index"));
 }
 
 // While the agent holds, the replies about the VLAN names after the first

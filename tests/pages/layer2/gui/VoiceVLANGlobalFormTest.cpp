@@ -11,6 +11,7 @@
 #include "FakeMainServices.h"
 #include "PageFixture.h"
 #include "ShownWindow.h"
+#include "StatusTexts.h"
 #include "VlanAgent.h"
 #include "framework/MxSNMPRequest2Edits.h"
 #include "gui/PageReadiness.h"
@@ -161,15 +162,12 @@ protected:
 // The settings were read, the ports were not: the status line names the
 // part that failed and never says "Ok!" over it.
 TEST_F(UnreadPortsVoiceVlanTest, TheStatusLineSaysThePortsWereNotRead) {
-    for (int read = 0; read < 2; ++read) {
-        SCOPED_TRACE(read);
-        EXPECT_EQ(form->tepVIDEdit->Text(), "100");
-        EXPECT_FALSE((*form->MemberPorts->PortBoxes)[4]->Checked());
-        EXPECT_NE(Panel().find("Ports not read: "), std::string::npos) << Panel();
-        EXPECT_EQ(Panel().find("Ok!"), std::string::npos) << Panel();
-        click(form->btnGet);
-        ASSERT_TRUE(WaitReady());
-    }
+    EXPECT_EQ(form->tepVIDEdit->Text(), "100");
+    EXPECT_FALSE((*form->MemberPorts->PortBoxes)[4]->Checked());
+    EXPECT_EQ(TimeBlanked(Panel()), PartNotRead("Ports"));
+    click(form->btnGet);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(TimeBlanked(Panel()), PartNotRead("Ports"));
 }
 
 class DisabledVoiceVlanTest : public VoiceVlanTest {
