@@ -20,16 +20,12 @@ bool TDHCPRelayOptionForm::DependentUsed() const {
 
 void TDHCPRelayOptionForm::ControllingChange(TObject*) {
     // The edit keeps the value read, so that choosing the other item again
-    // shows it; it is not written while the edit is unused. A used edit is
-    // written, ticked again however the choice came back to it: what is
-    // typed into it next must not be dropped by a tick nobody set.
+    // shows it; it is not written while the edit is unused.
     Dependent->SetEnabled(DependentUsed());
-    if (DependentUsed()) {
+    if (DependentUsed())
         EnableCtrl(DependentTick);
-        DependentTick->SetChecked(true);
-    } else {
+    else
         DisableCtrl(DependentTick);
-    }
 }
 
 void TDHCPRelayOptionForm::ReadDone(bool) { ControllingChange(nullptr); }
@@ -40,10 +36,13 @@ void TDHCPRelayOptionForm::WriteSettings() {
         Dependent->SetFocus();
         return;
     }
+    // Every setting in use goes, whatever the row boxes show.
     const int dependent = Option.Settings.Rows[static_cast<std::size_t>(Option.DependentRow)].Column;
-    const auto leaveOutUnused = [this, dependent](MxSNMPVarList& list) {
-        if (!DependentUsed())
-            list.GetVar(dependent)->Access |= ACC_INVALID;
-    };
-    Readiness->Write({{"Settings", {}, leaveOutUnused}}, true, Option.Settings.ReadAfterSet);
+    Readiness->Write({{"Settings",
+                       {},
+                       [this, dependent](MxSNMPVarList& list) {
+                           if (!DependentUsed())
+                               list.GetVar(dependent)->Access |= ACC_INVALID;
+                       }}},
+                     true, Option.Settings.ReadAfterSet);
 }
