@@ -220,6 +220,26 @@ TEST_P(ShippedJoins, BlockedHostsSitInVlansOfTheirPorts) {
     }
 }
 
+// The VLANs LLDP names to a port's neighbours, by port and VLAN: those it
+// is set to name, and those it names.
+const char* const LldpVlanNameColumns[] = {
+    "1.0.8802.1.1.2.1.5.32962.1.1.2.1.1",
+    "1.0.8802.1.1.2.1.5.32962.1.2.3.1.2",
+};
+
+// LLDP tells a port's neighbours the names of VLANs the port is a member of.
+TEST_P(ShippedJoins, LldpNamesTheVlansOfItsPorts) {
+    int named = 0;
+    for (const char* column : LldpVlanNameColumns)
+        for (const auto& [instance, value] : Objects().Under(ParsedOid(column))) {
+            ++named;
+            EXPECT_TRUE(IsVlanMember(Objects(), instance.at(1), instance.at(0)))
+                << column << "." << kswsim::oidText(instance) << " names VLAN " << instance.at(1) << " to port "
+                << instance.at(0) << "'s neighbours";
+        }
+    EXPECT_GT(named, 4);
+}
+
 // A table column and where the port lies in its rows' index.
 struct PortColumn {
     const char* column;
@@ -228,7 +248,7 @@ struct PortColumn {
 
 // Per-port tables that belong together: those that list every port the
 // feature runs on, and those that list some of them (a port's sessions,
-// supplicants and hosts).
+// supplicants, hosts, neighbours and what it tells them).
 const struct SiblingTables {
     const char* what;
     std::vector<PortColumn> every;
@@ -250,6 +270,26 @@ const struct SiblingTables {
       {"1.3.6.1.4.1.64223.12.3.6.8.1.1", 0},
       {"1.3.6.1.4.1.64223.12.3.6.4.1.1", 6}}},
     {"PoE", {{"1.3.6.1.4.1.64223.12.24.3.1.1.2", 0}, {"1.3.6.1.4.1.64223.12.24.4.1.1.3", 0}}, {}},
+    {"LLDP",
+     {{"1.0.8802.1.1.2.1.1.6.1.2", 0},
+      {"1.0.8802.1.1.2.1.2.6.1.2", 0},
+      {"1.0.8802.1.1.2.1.2.7.1.4", 0},
+      {"1.0.8802.1.1.2.1.3.7.1.2", 0},
+      {"1.0.8802.1.1.2.1.5.32962.1.1.1.1.1", 0},
+      {"1.0.8802.1.1.2.1.5.32962.1.2.1.1.1", 0},
+      {"1.0.8802.1.1.2.1.5.4623.1.1.1.1.1", 0},
+      {"1.0.8802.1.1.2.1.5.4623.1.2.1.1.1", 0},
+      {"1.0.8802.1.1.2.1.5.4623.1.2.3.1.1", 0},
+      {"1.0.8802.1.1.2.1.5.4623.1.2.4.1.1", 0},
+      {"1.0.8802.1.1.2.1.5.4795.1.1.2.1.1", 0}},
+     {{"1.0.8802.1.1.2.1.4.1.1.5", 1},
+      {"1.0.8802.1.1.2.1.5.32962.1.1.2.1.1", 0},
+      {"1.0.8802.1.1.2.1.5.32962.1.1.3.1.1", 0},
+      {"1.0.8802.1.1.2.1.5.32962.1.1.4.1.1", 0},
+      {"1.0.8802.1.1.2.1.5.32962.1.2.2.1.2", 0},
+      {"1.0.8802.1.1.2.1.5.32962.1.2.3.1.2", 0},
+      {"1.0.8802.1.1.2.1.5.32962.1.2.4.1.2", 0},
+      {"1.0.8802.1.1.2.1.5.4795.1.2.1.1.2", 0}}},
 };
 
 std::set<uint32_t> PortsOf(const apptest::ShippedObjects& objects, const PortColumn& table) {
