@@ -155,6 +155,28 @@ TEST_F(EgressEthernetRuleTest, DenyEmptiesTheTimeRange) {
     EXPECT_TRUE(Written().empty());
 }
 
+// The second rule denies, with a time range.
+class DenyRuleWithTimeRangeTest : public EgressEthernetRuleTest {
+public:
+    DenyRuleWithTimeRangeTest() : EgressEthernetRuleTest(std::string(Rules) + "20.1.2 OctetString \"nights\"\n") {}
+};
+
+// A row click shows a "deny" rule's time range and priority choices as the
+// rule has them; the action greys them again once it is chosen.
+TEST_F(DenyRuleWithTimeRangeTest, ARowClickLeavesTheActionsFieldsAsTheRuleHasThem) {
+    selectItem(form->ListView1, 1);
+    ASSERT_EQ(form->Choice(14)->Text(), "deny");
+    EXPECT_EQ(form->Edit(19)->Text(), "nights");
+    EXPECT_TRUE(form->Choice(15)->Enabled());
+    EXPECT_TRUE(form->Choice(17)->Enabled());
+    EXPECT_EQ(form->Choice(15)->Text(), "disabled");
+    EXPECT_FALSE(Enabled(16)) << "the priority follows its own choice";
+    Choose(14, 1);
+    Choose(14, 0);
+    EXPECT_FALSE(form->Choice(15)->Enabled() || form->Choice(17)->Enabled() || Enabled(19));
+    EXPECT_TRUE(form->Edit(19)->Text().empty());
+}
+
 TEST_F(EgressEthernetRuleTest, DeleteWritesTheRowStatusAlone) {
     selectItem(form->ListView1, 1);
     click(form->DeleteButton);
