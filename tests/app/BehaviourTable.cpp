@@ -138,11 +138,12 @@ private:
 
 KeyCoding CodingOf(const std::string& word) {
     static const std::map<std::string, KeyCoding> codings = {
-        {"int", KeyCoding::Int}, {"string", KeyCoding::String}, {"implied", KeyCoding::Implied}, {"ip", KeyCoding::Ip},
-        {"mac", KeyCoding::Mac}, {"ipv6", KeyCoding::Ipv6},     {"hex", KeyCoding::Hex}};
+        {"int", KeyCoding::Int}, {"string", KeyCoding::String}, {"implied", KeyCoding::Implied},
+        {"ip", KeyCoding::Ip},   {"mac", KeyCoding::Mac},       {"ipv6", KeyCoding::Ipv6},
+        {"hex", KeyCoding::Hex}, {"inet", KeyCoding::Inet}};
     const auto coding = codings.find(word);
     if (coding == codings.end())
-        throw LineError("\"" + word + "\" is no key coding (int, string, implied, ip, mac, ipv6, hex)");
+        throw LineError("\"" + word + "\" is no key coding (int, string, implied, ip, mac, ipv6, hex, inet)");
     return coding->second;
 }
 
@@ -668,6 +669,10 @@ std::string CodedKey(KeyCoding coding, const std::string& value) {
             start = dot + 1;
         }
         return coded;
+    case KeyCoding::Inet: {
+        // An IPv4 address as octets of a length of their own: 4 first.
+        return "4." + CodedKey(KeyCoding::Ip, value);
+    }
     case KeyCoding::String:
         add(static_cast<unsigned>(value.size()));
         [[fallthrough]];
