@@ -375,7 +375,13 @@ void TListView::columnsChanged() {
   QTreeWidget* t = tree(this);
   const int count = std::max(columns_->Count(), 1);
   t->setColumnCount(count);
-  t->header()->setVisible(columns_->Count() > 0);
+  // A header never hidden shows with its list; shown explicitly while the
+  // list is not, it would measure every caption at once for its size
+  // (the main window's unit list, never shown, paid 4 M instructions).
+  QHeaderView* header = t->header();
+  const bool headed = columns_->Count() > 0;
+  if (!headed || (header->isHidden() && header->testAttribute(Qt::WA_WState_ExplicitShowHide)))
+    header->setVisible(headed);
   // A last column sized to its header also takes the width the others leave,
   // as the native list does, with room kept for a vertical scroll bar.
   int left = t->width() - 2 * t->frameWidth() - t->verticalScrollBar()->sizeHint().width();

@@ -243,7 +243,9 @@ QPalette shownPalette(const TControl* control) {
   QPalette inherited = !parent                  ? QApplication::palette()
                        : parent->data()->widget ? parent->data()->container->palette()
                                                 : shownPalette(parent);
-  QPalette palette = control->data()->palette.resolve(inherited);
+  QPalette palette = inherited;
+  if (control->data()->colorSet) setBackgroundRoles(palette, control->Color());
+  if (control->data()->textColorSet) setTextRoles(palette, control->Font()->Color());
   const bool active = !drawing || drawing->isActiveWindow();
   palette.setCurrentColorGroup(!shownEnabled(control) ? QPalette::Disabled
                                : active               ? QPalette::Active
