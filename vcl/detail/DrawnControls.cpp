@@ -36,7 +36,24 @@ MouseHold& mouseHold() {
 // its area: windowed ones drawn by parent with their own such controls.
 // What lies under the last opaque control that covers the whole region is
 // not drawn: a changed LED repaints its holder and itself alone.
+void paintDrawnIn(TWinControl* parent, QPainter& painter, const QRegion& region);
+
+// Each rectangle of the region on its own: the LEDs that changed on a
+// panel, apart, are each covered by their holder, where their region's
+// bounds are covered only by the panel's picture, which was then drawn
+// again (in segments handed to the toolkit's threads, each tick of the
+// blink waiting for them) under every LED.
 void paintDrawn(TWinControl* parent, QPainter& painter, const QRegion& region) {
+  if (region.rectCount() <= 1) return paintDrawnIn(parent, painter, region);
+  for (const QRect& rect : region) {
+    painter.save();
+    painter.setClipRect(rect, Qt::IntersectClip);
+    paintDrawnIn(parent, painter, QRegion(rect));
+    painter.restore();
+  }
+}
+
+void paintDrawnIn(TWinControl* parent, QPainter& painter, const QRegion& region) {
   const std::vector<TControl*>& children = Access::controls(parent);
   const QRect bounds = region.boundingRect();
   size_t first = 0;
