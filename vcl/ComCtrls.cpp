@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QProgressBar>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QTabBar>
 #include <QTreeWidget>
 #include <algorithm>
@@ -386,6 +387,9 @@ void TListView::columnsChanged() {
   // as the native list does, with room kept for a vertical scroll bar.
   int left = t->width() - 2 * t->frameWidth() - t->verticalScrollBar()->sizeHint().width();
   std::vector<vcl::detail::ColumnFit::Column> fit;
+  // The header hears of all captions at once: told of each caption and
+  // alignment apart, it laid its sections out again each time.
+  QSignalBlocker quiet(t->model());
   for (int i = 0; i < columns_->Count(); ++i) {
     TListColumn* c = columns_->Items(i);
     const QString caption = toQt(this, c->Caption());
@@ -407,6 +411,8 @@ void TListView::columnsChanged() {
     left -= t->isColumnHidden(i) ? 0 : t->columnWidth(i);
     fit.push_back({given, w == ColumnHeaderWidth && last, c->Key()});
   }
+  quiet.unblock();
+  if (columns_->Count() > 0) header->headerDataChanged(Qt::Horizontal, 0, columns_->Count() - 1);
   columnFit(this)->setColumns(std::move(fit));
 }
 

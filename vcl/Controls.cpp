@@ -218,8 +218,12 @@ void TControl::ColorChanged() {
     Invalidate();
     return;
   }
-  QPalette pal = d_->widget->palette();
+  const QPalette before = d_->widget->palette();
+  QPalette pal = before;
   vcl::detail::setBackgroundRoles(pal, color_);
+  // A page sets the colour its fields have already (read-only again for
+  // each row it reads): nothing changes, nothing is drawn again.
+  if (pal == before && pal.resolveMask() == before.resolveMask()) return;
   d_->widget->setPalette(pal);
   d_->widget->update();
 }
