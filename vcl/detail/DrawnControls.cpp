@@ -8,6 +8,9 @@
 #include <QPointer>
 #include <QToolTip>
 #include <QWidget>
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "vcl/detail/EventFilter.h"
 #include "vcl/detail/Private.h"
@@ -34,40 +37,34 @@ MouseHold& mouseHold() {
 
 // Draws the parent's controls drawn by it that meet the region, each in
 // its area: windowed ones drawn by parent with their own such controls.
-// What lies under the last opaque control that covers the whole region is
-// not drawn: a changed LED repaints its holder and itself alone.
-void paintDrawnIn(TWinControl* parent, QPainter& painter, const QRegion& region);
-
-// Each rectangle of the region on its own: the LEDs that changed on a
-// panel, apart, are each covered by their holder, where their region's
-// bounds are covered only by the panel's picture, which was then drawn
-// again (in segments handed to the toolkit's threads, each tick of the
-// blink waiting for them) under every LED.
+// What lies under an opaque control that covers a rectangle of the region
+// is not drawn there: a changed LED repaints its holder and itself alone,
+// and LEDs changing apart on a panel do not draw the panel's picture under
+// them again (which the toolkit drew in segments handed to its threads,
+// each tick of the blink waiting for them).
 void paintDrawn(TWinControl* parent, QPainter& painter, const QRegion& region) {
-  if (region.rectCount() <= 1) return paintDrawnIn(parent, painter, region);
+  std::vector<TControl*> meeting;
+  for (TControl* c : Access::controls(parent))
+    if (c->Visible() && drawnByParent(c) && region.intersects(areaOf(c))) meeting.push_back(c);
+  // Each rectangle with the first of them drawn in it: the last opaque one
+  // that covers it.
+  std::vector<std::pair<QRect, size_t>> rects;
   for (const QRect& rect : region) {
-    painter.save();
-    painter.setClipRect(rect, Qt::IntersectClip);
-    paintDrawnIn(parent, painter, QRegion(rect));
-    painter.restore();
+    size_t first = 0;
+    for (size_t i = meeting.size(); i-- > 0;)
+      if (meeting[i]->data()->opaque && areaOf(meeting[i]).contains(rect)) {
+        first = i;
+        break;
+      }
+    rects.emplace_back(rect, first);
   }
-}
-
-void paintDrawnIn(TWinControl* parent, QPainter& painter, const QRegion& region) {
-  const std::vector<TControl*>& children = Access::controls(parent);
-  const QRect bounds = region.boundingRect();
-  size_t first = 0;
-  for (size_t i = children.size(); i-- > 0;) {
-    const TControl* c = children[i];
-    if (c->Visible() && c->data()->opaque && drawnByParent(c) && areaOf(c).contains(bounds)) {
-      first = i;
-      break;
-    }
-  }
-  for (size_t i = first; i < children.size(); ++i) {
-    TControl* c = children[i];
+  for (size_t i = 0; i < meeting.size(); ++i) {
+    TControl* c = meeting[i];
     const QRect area = areaOf(c);
-    if (!c->Visible() || !drawnByParent(c) || !region.intersects(area)) continue;
+    const auto shows = [&](const std::pair<QRect, size_t>& rect) {
+      return i >= rect.second && area.intersects(rect.first);
+    };
+    if (std::none_of(rects.begin(), rects.end(), shows)) continue;
     painter.save();
     painter.translate(area.topLeft());
     const QRect inside(QPoint(), area.size());
