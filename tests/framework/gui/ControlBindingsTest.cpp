@@ -587,6 +587,17 @@ TEST_F(ControlBindingsTest, ListViewColumnsRowsAndSelection) {
     EXPECT_EQ(Value(3), "12");
     EXPECT_TRUE(binder->Request.VarList.IsWritten(3));
     EXPECT_EQ(view->Columns()->Items(0)->Caption(), "Mask") << "columns left out keep their place";
+
+    // A write that leaves a shown column out (invalid, so hidden) reads the
+    // selected row's cells into the variables they were listed for.
+    selectItem(view, 0);
+    binder->Request.VarList.GetVar(1)->Access |= ACC_INVALID;
+    binder->PrepareSet();
+    binder->Request.VarList.GetVar(1)->Access &= ~ACC_INVALID;
+    EXPECT_EQ(Value(0), "1");
+    EXPECT_EQ(Value(1), "one");
+    EXPECT_EQ(Value(2), "7");
+    EXPECT_EQ(Value(4), "F2000000");
 }
 
 // A row selected while the rows come in keeps its controls enabled when
