@@ -442,6 +442,8 @@ TEST_F(ControlBindingsTest, AnEditsTextThatCannotBeWrittenAsItStandsIsRefused) {
         {PREFIX, "%h{l32f}", nullptr, std::string(31, 'a'), "Prefix: Please enter a hex string whose length is 32!"},
         {PREFIX, "%s{Z}", IsValidIPv6AddressEdit, std::string(32, 'a'), ""},
         {MAC, "%s{M}", nullptr, "00-11-22-33-44-5G", "Mac: Please enter a valid MAC address!"},
+        // A plain text edit over an address: the text is no address.
+        {MAC, "%s{l12}", nullptr, "a b", "Mac: Bad value of the associated SNMP variable's (partial) data!"},
         {FLAGS, "%s{l4}", nullptr, "12G4", badValue},
         {FLAGS, "%h{l4}", nullptr, "FFF", ""},
         // A signed number in an unsigned edit: the refusal names the numbers both take.
