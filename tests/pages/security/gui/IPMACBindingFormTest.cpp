@@ -170,8 +170,7 @@ TEST_F(IPv4BindingTest, DeleteIsNotStoppedByAnotherFieldsText) {
     typeOver(form->edtMacAddr, "a b");
     click(form->DeleteBtn);
     ASSERT_TRUE(WaitReady());
-    EXPECT_EQ(Sets(), (std::vector<std::string>{"3.192.168.10.8=6"}))
-        << form->StatusBar1->Panels()->Items(0)->Text() << "|" << form->edtMacAddr->Text();
+    EXPECT_EQ(Sets(), (std::vector<std::string>{"3.192.168.10.8=6"})) << form->StatusBar1->Panels()->Items(0)->Text();
     EXPECT_EQ(form->ListView1->Items()->Count(), 2);
 }
 
