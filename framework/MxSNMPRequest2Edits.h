@@ -174,6 +174,10 @@ private:
     std::set<int> WindowEncoded;
     std::vector<int> RowsOrder; // the column order of the rows listed by the last read
     MxEventGuard Events;
+    // What a bound check box, radio group or combo box runs on a change,
+    // made once: a port picker binds some 3,000 boxes.
+    const TNotifyEvent ControlChangeHook =
+        Events.Guard(TNotifyEvent(BindMethod(this, &MxSNMPRequest2Edits::OnControlChange)));
 };
 
 // The number of edits a format takes: one per "%" followed by one of the
