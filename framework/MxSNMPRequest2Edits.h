@@ -114,6 +114,11 @@ public:
 
     // The variables in list-view column order: hidden ones, then shown ones.
     std::vector<int> ColumnOrder() const;
+    // The variables in the order the listed rows hold their cells: the
+    // column order when the rows were read, whatever a write has left out
+    // since (a column marked invalid would move to the hidden ones and shift
+    // every cell after it onto another variable).
+    std::vector<int> ListedOrder() const;
     // A variable whose edit shows another form of its value (a VLAN list for
     // a bitmap, names for bits), which the window turns into the value itself
     // before the write: the edit's text is not refused for the syntax.
@@ -167,6 +172,7 @@ private:
     // that refuses it; refused by CheckWrite when they are to be written.
     std::map<int, std::string> Refusals;
     std::set<int> WindowEncoded;
+    std::vector<int> RowsOrder; // the column order of the rows listed by the last read
     MxEventGuard Events;
     // What a bound check box, radio group or combo box runs on a change,
     // made once: a port picker binds some 3,000 boxes.

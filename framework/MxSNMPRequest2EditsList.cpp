@@ -1,4 +1,6 @@
 // The list view of table pages and the driver's hooks.
+#include <algorithm>
+
 #include "framework/MxPortList.h"
 #include "framework/MxSNMPRequest2Edits.h"
 #include "vcl/ComCtrls.h"
@@ -46,10 +48,20 @@ void MxSNMPRequest2Edits::BuildColumns() {
     columns->EndUpdate();
 }
 
+std::vector<int> MxSNMPRequest2Edits::ListedOrder() const {
+    // The order kept by the last read holds while it fits the variables: a
+    // page may have given the binder another list since.
+    const int count = Request.VarList.GetCount();
+    const std::vector<int> current = ColumnOrder();
+    const bool fits =
+        RowsOrder.size() == current.size() && std::ranges::all_of(RowsOrder, [count](int var) { return var < count; });
+    return fits ? RowsOrder : current;
+}
+
 void MxSNMPRequest2Edits::AddListRow() {
     TListItem* item = ListView->Items()->Add();
     bool first = true;
-    for (int var : ColumnOrder()) {
+    for (int var : ListedOrder()) {
         const MxSNMPVarDef* def = Request.VarList.GetVar(var);
         const std::string cell =
             def->Syntax == SYN_BITLIST && *def->Value != NotDone ? BitListToRanges(*def->Value, true) : *def->Value;
@@ -66,7 +78,7 @@ void MxSNMPRequest2Edits::ReadSelectedRow() {
     if (!item)
         return;
     int column = 0;
-    for (int var : ColumnOrder()) {
+    for (int var : ListedOrder()) {
         const int sub = column - 1;
         const std::string cell = column == 0                       ? item->Caption()
                                  : sub < item->SubItems()->Count() ? item->SubItems()->Get(sub)
@@ -98,6 +110,7 @@ void MxSNMPRequest2Edits::BeforeGet() {
     if (ListView) {
         BuildColumns();
         ListView->Items()->Clear();
+        RowsOrder = ColumnOrder();
     }
     if (BeforeGetHook)
         BeforeGetHook();

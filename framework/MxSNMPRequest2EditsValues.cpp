@@ -233,13 +233,14 @@ void MxSNMPRequest2Edits::ReadVariable(int var) {
     // unread unless a control gives it a value.
     const bool notDone = *def.Value == NotDone;
     OctetStr octets = def.Syntax == SYN_DISPLAYSTR || notDone ? OctetStr() : TextToOctets(ValueOf(def), def.Syntax);
-    bool contributed = false;
+    const MxControlBinding* giver = nullptr;
     bool unchosen = false;
     for (const auto& binding : Bindings) {
         if (binding->VarIndex != var)
             continue;
         const Contribution read = ReadBinding(*binding, octets);
-        contributed = contributed || read == Contribution::Value;
+        if (read == Contribution::Value)
+            giver = binding.get();
         unchosen = unchosen || read == Contribution::Unchosen;
     }
     // A refused text gives no value: the window sees it empty, as typed.
@@ -255,9 +256,21 @@ void MxSNMPRequest2Edits::ReadVariable(int var) {
         *def.Value = NotDone;
         return;
     }
-    if (notDone && !contributed)
+    if (notDone && !giver)
         return;
-    std::string value = OctetsToText(octets, def.Syntax);
+    std::string value;
+    try {
+        value = OctetsToText(octets, def.Syntax);
+    } catch (const MxException& e) {
+        // A text that is no value of the variable is refused like any other
+        // typed text: only a write of this variable stops for it, and the
+        // refusal names the field.
+        if (!giver)
+            throw;
+        Refusals[var] = FieldRefusal(*giver->Controls.front(), def, e.what());
+        def.Value->clear();
+        return;
+    }
     if (def.Options)
         value = def.Options->ValueToText(value);
     // A key the window showed (the row's, or what the window held before the

@@ -254,7 +254,7 @@ void TSNMPListViewPanel::RunRowDialog(DialogKind kind) {
     });
 
     if (adding) {
-        AddingColumns = EditCtrl->ColumnOrder();
+        AddingColumns = EditCtrl->ListedOrder();
         PrepareAddRows();
     } else {
         set->SetEnabled(false);

@@ -81,7 +81,7 @@ template <class Visit> void EachTable(const std::string& dataFile, const Visit& 
 
 } // namespace
 
-std::string HighIndexRows(const std::string& dataFile) {
+std::string HighIndexRows(const std::string& dataFile, size_t kept) {
     std::string lines;
     EachTable(dataFile, [&](const kswsim::TableDecl& table, const Rows& rows) {
         if (table.index.empty() || table.index.front() != kswsim::IndexForm::Integer)
@@ -89,7 +89,7 @@ std::string HighIndexRows(const std::string& dataFile) {
         size_t row = 0;
         for (const auto& [instance, objects] : rows) {
             const bool last = ++row == rows.size();
-            if (row == 1 || instance.front() >= LowestHigh)
+            if (row <= kept || instance.front() >= LowestHigh)
                 continue;
             kswsim::Oid moved = instance;
             moved.front() = last ? Highest : LowestHigh + instance.front();

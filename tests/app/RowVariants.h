@@ -3,16 +3,17 @@
 // data lines to be served after a shipped file (below simulator/data of
 // the sources).
 
+#include <cstddef>
 #include <string>
 
 namespace apptest {
 
 // Rows at instances of 2^31 and more: in every table whose first index is
-// an integer, each row but the first moved to such an instance (the last
-// to 2^32-1, the others to 2^31 plus their index). The rows left behind
-// are absent from reads (kswsim's absent fault), so that the table reads as
-// its first row followed by the moved ones.
-std::string HighIndexRows(const std::string& dataFile);
+// an integer, each row after the first `kept` moved to such an instance
+// (the last to 2^32-1, the others to 2^31 plus their index). The rows left
+// behind are absent from reads (kswsim's absent fault), so that the table
+// reads as its kept rows followed by the moved ones.
+std::string HighIndexRows(const std::string& dataFile, size_t kept = 1);
 
 // The second row of every table varied, cell by cell in turn: missing (the
 // walk reads "(NULL)" there, or "(NOTDONE)" where no later row has the

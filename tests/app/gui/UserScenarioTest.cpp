@@ -113,11 +113,11 @@ class UserScenarios : public apptest::EveryWindowRun {
 protected:
     // The agent serves the shipped switch with rows a switch may hold too:
     // second rows that lack cells or hold numbers at the ends of their type
-    // and binary octets.
+    // and binary octets, and the rows after them at indexes of 2^31 and more.
     void Start() {
         const std::string rows = dir.file("varied-rows.data");
         const apptest::AgentData data;
-        testsupport::writeFile(rows, apptest::VariedSecondRows(data.file));
+        testsupport::writeFile(rows, apptest::VariedSecondRows(data.file) + apptest::HighIndexRows(data.file, 2));
         StartAgent({"--control", dir.file("control"), "--data", rows}, data);
         ASSERT_NE(port, 0);
         moods.emplace(agent, dir.file("control"));

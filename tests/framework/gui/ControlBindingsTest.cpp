@@ -442,6 +442,8 @@ TEST_F(ControlBindingsTest, AnEditsTextThatCannotBeWrittenAsItStandsIsRefused) {
         {PREFIX, "%h{l32f}", nullptr, std::string(31, 'a'), "Prefix: Please enter a hex string whose length is 32!"},
         {PREFIX, "%s{Z}", IsValidIPv6AddressEdit, std::string(32, 'a'), ""},
         {MAC, "%s{M}", nullptr, "00-11-22-33-44-5G", "Mac: Please enter a valid MAC address!"},
+        // A plain text edit over an address: the text is no address.
+        {MAC, "%s{l12}", nullptr, "a b", "Mac: Bad value of the associated SNMP variable's (partial) data!"},
         {FLAGS, "%s{l4}", nullptr, "12G4", badValue},
         {FLAGS, "%h{l4}", nullptr, "FFF", ""},
         // A signed number in an unsigned edit: the refusal names the numbers both take.
@@ -587,6 +589,17 @@ TEST_F(ControlBindingsTest, ListViewColumnsRowsAndSelection) {
     EXPECT_EQ(Value(3), "12");
     EXPECT_TRUE(binder->Request.VarList.IsWritten(3));
     EXPECT_EQ(view->Columns()->Items(0)->Caption(), "Mask") << "columns left out keep their place";
+
+    // A write that leaves a shown column out (invalid, so hidden) reads the
+    // selected row's cells into the variables they were listed for.
+    selectItem(view, 0);
+    binder->Request.VarList.GetVar(1)->Access |= ACC_INVALID;
+    binder->PrepareSet();
+    binder->Request.VarList.GetVar(1)->Access &= ~ACC_INVALID;
+    EXPECT_EQ(Value(0), "1");
+    EXPECT_EQ(Value(1), "one");
+    EXPECT_EQ(Value(2), "7");
+    EXPECT_EQ(Value(4), "F2000000");
 }
 
 // A row selected while the rows come in keeps its controls enabled when

@@ -193,6 +193,33 @@ TEST_F(RouteRedistributFormTest, DeleteAsksAndWritesDestroyAlone) {
     EXPECT_EQ(Rows(), 3);
 }
 
+// A rule whose source protocol is held at an index of 2^31 and more, a
+// number no protocol of the list names.
+class HighSourceRouteRedistributTest : public RouteRedistributFormTest {
+protected:
+    HighSourceRouteRedistributTest()
+        : RouteRedistributFormTest("1.3.6.1.4.1.64223.11.118.3.3.5.1.3.2147483651.2 Integer 2\n"
+                                   "1.3.6.1.4.1.64223.11.118.3.3.5.1.4.2147483651.2 Gauge32 5\n"
+                                   "1.3.6.1.4.1.64223.11.118.3.3.5.1.5.2147483651.2 Integer 1\n"
+                                   "1.3.6.1.4.1.64223.11.118.3.3.5.1.6.2147483651.2 String \"\"\n") {}
+};
+
+TEST_F(HighSourceRouteRedistributTest, SetAndDeleteWriteAtTheSelectedRulesProtocols) {
+    ASSERT_EQ(Rows(), 5);
+    selectItem(form->ListView1, 4);
+    typeOver(form->MetricEdit, "7");
+    click(form->EditBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Sets(), Texts{"3.2147483651.2=2 4.2147483651.2=7 5.2147483651.2=1"});
+    selectItem(form->ListView1, 4);
+    MessageBoxResponder boxes;
+    boxes.expect("Are you sure to delete it?");
+    click(form->DeleteBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Sets().back(), "5.2147483651.2=6");
+    EXPECT_EQ(Rows(), 4);
+}
+
 class SilentRouteRedistributTest : public RouteRedistributFormTest {
 protected:
     SilentRouteRedistributTest() : RouteRedistributFormTest("fault drop:1\n") {}
