@@ -1,10 +1,12 @@
 #include "pages/layer3/EntryListForm.h"
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 #include <utility>
 
 #include "framework/MxSNMPRequest2Edits.h"
+#include "framework/MxText.h"
 #include "gui/ListColumns.h"
 #include "gui/PageHelpers.h"
 #include "gui/PageReadiness.h"
@@ -172,7 +174,12 @@ void TEntryListForm::DeleteButtonClick(TObject*) {
     std::vector<int> columns;
     for (int i = 0; i < Descriptor.KeyCount; ++i)
         columns.push_back(i);
-    columns.insert(columns.end(), Descriptor.DeleteCarries.begin(), Descriptor.DeleteCarries.end());
+    // A carried cell the row lacks is left out: a value the switch does not
+    // hold would be refused for its type and stop the delete.
+    std::ranges::copy_if(Descriptor.DeleteCarries, std::back_inserter(columns), [&](int column) {
+        const std::string& cell = *Binder->Request.VarList.GetVar(column)->Value;
+        return !cell.empty() && cell != NotDone && cell != NullValueText;
+    });
     std::vector<std::string> values;
     for (int column : columns)
         values.push_back(*Binder->Request.VarList.GetVar(column)->Value);

@@ -153,11 +153,25 @@ TEST_F(LateIpv6StaticRouteFormTest, ARouteSetWhileTheListIsReadIsWrittenAndTheLi
     EXPECT_EQ(Rows(), 5);
 }
 
+// The instance of the list's third route.
+const std::string Route2 =
+    OctetIndex("20010DB8002000000000000000000000") + ".48." + StringIndex("ip_core") + "." + OctetIndex(Hop);
+
 TEST_F(Ipv6StaticRouteFormTest, DeleteWritesDestroyWithTheRoutesBackupState) {
     Delete(2);
-    const std::string route =
-        "." + OctetIndex("20010DB8002000000000000000000000") + ".48." + StringIndex("ip_core") + "." + OctetIndex(Hop);
-    EXPECT_EQ(agent.SetTexts(Entry), Texts{"8" + route + "=6 9" + route + "=2"});
+    EXPECT_EQ(agent.SetTexts(Entry), Texts{"8." + Route2 + "=6 9." + Route2 + "=2"});
+    ASSERT_TRUE(waitUntil([&] { return Rows() == 3; }));
+}
+
+// The third route as the agent lists it, without its backup state.
+class RouteWithoutBackupTest : public Ipv6StaticRouteFormTest {
+protected:
+    RouteWithoutBackupTest() : Ipv6StaticRouteFormTest("fault absent@" + std::string(Entry) + "9." + Route2 + "\n") {}
+};
+
+TEST_F(RouteWithoutBackupTest, DeleteWritesDestroyAloneWhereTheRouteShowsNoBackupState) {
+    Delete(2);
+    EXPECT_EQ(agent.SetTexts(Entry), Texts{"8." + Route2 + "=6"});
     ASSERT_TRUE(waitUntil([&] { return Rows() == 3; }));
 }
 
