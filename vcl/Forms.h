@@ -3,6 +3,8 @@
 
 #include <exception>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "vcl/Controls.h"
 
@@ -83,6 +85,8 @@ class TForm : public TWinControl {
  private:
   friend struct vcl::detail::Access;
   void placeOnScreen();
+  void placeView(int width, int height);
+  void followWindow(int viewWidth, int viewHeight);
   void applyWindowFlags();
   void closeModal();
   void doClose(TCloseAction& action);
@@ -96,6 +100,15 @@ class TForm : public TWinControl {
   TMainMenu* menu_ = nullptr;
   bool keyPreview_ = false;
   TWinControl* activeControl_ = nullptr;
+  // The client area's size as the program last set it: the window's view
+  // may be smaller (the client area then scrolls), the client area never.
+  int designedClientWidth_ = 0;
+  int designedClientHeight_ = 0;
+  bool followingWindow_ = false;
+  // The sizes the program asked the window system to give the window's
+  // view since the user last sized it, the latest last: the window system
+  // reports each a moment later, also after the program asked for another.
+  std::vector<std::pair<int, int>> askedViews_;
 };
 
 // Posts a window message to the form; it reaches Dispatch from the event

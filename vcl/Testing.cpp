@@ -26,6 +26,7 @@
 #include <utility>
 
 #include "vcl/detail/DrawnControls.h"
+#include "vcl/detail/FormView.h"
 #include "vcl/detail/ListCellDelegate.h"
 #include "vcl/detail/MenuImpl.h"
 #include "vcl/detail/PaintWidget.h"
@@ -287,8 +288,31 @@ void whenMessageBox(std::function<void(const std::string& text)> action) {
 
 FocusTrail::FocusTrail() : connection_(std::make_unique<QObject>()) {
   QObject::connect(qApp, &QApplication::focusChanged, connection_.get(), [this](QWidget*, QWidget* now) {
-    if (auto* control = dynamic_cast<TWinControl*>(detail::controlOf(now))) controls_.push_back(control);
+    auto* control = dynamic_cast<TWinControl*>(detail::controlOf(now));
+    if (!control) return;
+    controls_.push_back(control);
+    if (!inView(control)) outOfView_.push_back(control);
   });
+}
+
+bool inView(const TControl* control) {
+  const QWidget* w = control->data()->widget;
+  if (!w || !w->isVisible()) return false;
+  // What the control's parents and the screen's work area leave room for,
+  // on the screen, and what of the control shows there.
+  const TRect area = Screen->WorkAreaRect();
+  QRect room(area.Left, area.Top, area.Width(), area.Height());
+  for (const QWidget* c = w->parentWidget(); c; c = c->parentWidget())
+    room &= QRect(c->mapToGlobal(QPoint(0, 0)), c->size());
+  const QRect whole(w->mapToGlobal(QPoint(0, 0)), w->size());
+  const QRect shown = whole & room;
+  return shown.width() >= std::min(whole.width(), room.width()) &&
+         shown.height() >= std::min(whole.height(), room.height());
+}
+
+bool scrolledIntoView(const TControl* control) {
+  detail::scrollIntoView(control->data()->widget);
+  return inView(control);
 }
 
 FocusTrail::~FocusTrail() = default;
@@ -485,6 +509,13 @@ bool screenshotScreen(const std::string& path) {
 TRect shownFrame(const TForm* form) {
   const QRect frame = form->data()->widget->frameGeometry();
   return {frame.left(), frame.top(), frame.left() + frame.width(), frame.top() + frame.height()};
+}
+
+TRect shownClientArea(const TForm* form) {
+  const QWidget* window = form->data()->widget;
+  const int menu = form->Menu() ? form->Menu()->impl()->bar->height() : 0;
+  const QPoint at = window->mapToGlobal(QPoint(0, menu));
+  return {at.x(), at.y(), at.x() + window->width(), at.y() + window->height() - menu};
 }
 
 namespace {

@@ -93,7 +93,8 @@ inline bool whileModal(const std::function<void()>& open, const std::function<vo
 // actions.
 void whenMessageBox(std::function<void(const std::string& text)> action);
 
-// Every control that takes the keyboard focus while it lives, in order.
+// Every control that takes the keyboard focus while it lives, in order, and
+// those of them that were not in view (inView) as they took it.
 class FocusTrail {
  public:
   FocusTrail();
@@ -101,11 +102,21 @@ class FocusTrail {
   FocusTrail(const FocusTrail&) = delete;
   FocusTrail& operator=(const FocusTrail&) = delete;
   const std::vector<TWinControl*>& controls() const { return controls_; }
+  const std::vector<TWinControl*>& outOfView() const { return outOfView_; }
 
  private:
   std::vector<TWinControl*> controls_;
+  std::vector<TWinControl*> outOfView_;
   std::unique_ptr<QObject> connection_;
 };
+
+// The control shows within its window and the window's part that shows it
+// within the screen's work area: whole, or, where it is larger than the
+// area its window has for it, filling that area.
+bool inView(const TControl* control);
+// The control's window scrolls it into view as the focus would, without
+// giving it the focus (a mouse user scrolling to it); then inView.
+bool scrolledIntoView(const TControl* control);
 
 // Handles every event the window system has sent so far: input sent from
 // outside (another program's keys) has reached the windows when it returns.
@@ -239,6 +250,10 @@ bool screenshotScreen(const std::string& path);
 // The window's frame on the screen, title bar and borders included, where
 // the window system shows it; without a window manager, the window itself.
 TRect shownFrame(const TForm* form);
+// The part of the window that shows its client area (below its menu bar),
+// on the screen: all of the client area, or, where the window is smaller
+// than its client area, the part it scrolls in.
+TRect shownClientArea(const TForm* form);
 int beepCount();
 // How often a drawn control (panel, shape, image) or the rows of a list
 // view have been painted so far; -1 for other controls.
