@@ -633,11 +633,15 @@ void focusMoved(TForm* form, TWinControl* control) {
     if (control && (refused || modalRuns() != runs)) refusePress(control);
     if (refused) {
       active = redirect;
+      if (redirect) scrollIntoView(redirect->data()->widget);
       if (redirect && redirect != old) fire(redirect, redirect->OnEnter, redirect);
       return;
     }
   }
   active = control;
+  // Whatever takes the focus is scrolled into view: Tab reaches no control
+  // that the user cannot see.
+  if (control) scrollIntoView(control->data()->widget);
   if (control) fire(control, control->OnEnter, control);
 }
 

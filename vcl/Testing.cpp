@@ -14,6 +14,7 @@
 #include <QPixmap>
 #include <QProxyStyle>
 #include <QRegion>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
@@ -308,6 +309,12 @@ bool inView(const TControl* control) {
   const QRect shown = whole & room;
   return shown.width() >= std::min(whole.width(), room.width()) &&
          shown.height() >= std::min(whole.height(), room.height());
+}
+
+void reportWindowSize(TForm* form, int width, int height) {
+  QWidget* window = form->data()->widget;
+  QResizeEvent report(QSize(width, height), window->size());
+  QApplication::sendEvent(window, &report);
 }
 
 bool scrolledIntoView(const TControl* control) {

@@ -114,6 +114,10 @@ class FocusTrail {
 // within the screen's work area: whole, or, where it is larger than the
 // area its window has for it, filling that area.
 bool inView(const TControl* control);
+// The window system reports the window's size, client area and menu bar
+// (the user or the window manager sized it, or a report of a size the
+// program asked for earlier comes late), without sizing the window.
+void reportWindowSize(TForm* form, int width, int height);
 // The control's window scrolls it into view as the focus would, without
 // giving it the focus (a mouse user scrolling to it); then inView.
 bool scrolledIntoView(const TControl* control);

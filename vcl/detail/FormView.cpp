@@ -37,13 +37,14 @@ void FormView::keyPressEvent(QKeyEvent* event) { event->ignore(); }
 
 QSize frameExtent(const TForm* form, const TForm* reference) {
   if (form->BorderStyle() == bsNone) return {0, 0};
+  const QSize guessed(kGuessedFrameWidth, kGuessedFrameHeight);
   for (const TForm* framed : {form, reference, static_cast<const TForm*>(Application->MainForm())}) {
     const QWindow* window = framed ? framed->data()->widget->windowHandle() : nullptr;
     if (!window || window->frameMargins().isNull()) continue;
     const QMargins margins = window->frameMargins();
-    return {margins.left() + margins.right(), margins.top() + margins.bottom()};
+    return guessed.expandedTo({margins.left() + margins.right(), margins.top() + margins.bottom()});
   }
-  return {kGuessedFrameWidth, kGuessedFrameHeight};
+  return guessed;
 }
 
 QSize viewSize(const TForm* form, QSize client, int menu) {

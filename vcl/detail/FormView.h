@@ -25,7 +25,8 @@ class FormView : public QScrollArea {
 
 // The size of a window's frame beyond its client area (menu bar left out):
 // as the window manager frames this window, or else the window it is placed
-// by, or the main window; without any framed yet, the program's own guess.
+// by, or the main window, and at least the program's own guess, which is
+// all there is before any is framed.
 QSize frameExtent(const TForm* form, const TForm* reference);
 
 // The size of the view for a client area of the size given: the client

@@ -8,7 +8,6 @@
 #include <QPalette>
 
 #include "vcl/detail/EventFilter.h"
-#include "vcl/detail/FormView.h"
 #include "vcl/detail/ModuleStyle.h"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -50,9 +49,6 @@ void startApp(int& argc, char** argv) {
     // Every control marks the focus, however it came there: a keyboard user
     // must see where Tab went, also after a click or on opening.
     if (now) now->window()->setAttribute(Qt::WA_KeyboardFocusChange);
-    // Whatever takes the focus is scrolled into view: Tab reaches no
-    // control that the user cannot see.
-    scrollIntoView(now);
     TControl* control = controlOf(now);
     if (!control || control->Destroying()) return;
     auto* windowed = dynamic_cast<TWinControl*>(control);
