@@ -6,6 +6,7 @@
 #include <QDeadlineTimer>
 #include <QFont>
 #include <QFontMetrics>
+#include <QGlyphRun>
 #include <QHeaderView>
 #include <QImage>
 #include <QKeyEvent>
@@ -20,6 +21,7 @@
 #include <QStyle>
 #include <QStyleOption>
 #include <QTabBar>
+#include <QTextLayout>
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -309,6 +311,18 @@ bool inView(const TControl* control) {
   const QRect shown = whole & room;
   return shown.width() >= std::min(whole.width(), room.width()) &&
          shown.height() >= std::min(whole.height(), room.height());
+}
+
+int missingGlyphs(const TControl* control, const std::string& text) {
+  const QWidget* w = control->data()->widget;
+  QTextLayout layout(detail::toQt(control, text), w ? w->font() : detail::toQFont(*control->Font()));
+  layout.beginLayout();
+  layout.createLine();
+  layout.endLayout();
+  int missing = 0;
+  for (const QGlyphRun& run : layout.glyphRuns())
+    for (const quint32 glyph : run.glyphIndexes()) missing += glyph == 0 ? 1 : 0;
+  return missing;
 }
 
 void reportWindowSize(TForm* form, int width, int height) {

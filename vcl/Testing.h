@@ -114,6 +114,9 @@ class FocusTrail {
 // within the screen's work area: whole, or, where it is larger than the
 // area its window has for it, filling that area.
 bool inView(const TControl* control);
+// The characters of the text, as the control shows it in its font, that no
+// font of the system has a glyph for (drawn as boxes).
+int missingGlyphs(const TControl* control, const std::string& text);
 // The window system reports the window's size, client area and menu bar
 // (the user or the window manager sized it, or a report of a size the
 // program asked for earlier comes late), without sizing the window.
