@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QFontMetrics>
 #include <QMenuBar>
 #include <QPointer>
 #include <QScreen>
@@ -61,14 +62,19 @@ class FormWindowFilter : public QObject {
 constexpr int kFrameWidth = 16;   // left and right borders together
 constexpr int kFrameHeight = 39;  // caption bar and borders together
 constexpr int kMenuHeight = 20;
+// What a title bar holds beside the caption: the window's icon, its three
+// buttons, the spaces between them and the frame's borders.
+constexpr int kTitleBarBeside = 120;
 // The sizes asked for that a report may still come for: hosting a stack's
 // panels sizes the main window a few times per panel.
 constexpr std::size_t kAskedViewsKept = 64;
+constexpr int kOffscreenModalLimitMs = 90000;
 
+// The view of the form's client area: the client area is its widget, in
+// its viewport.
 vcl::detail::FormView* viewOf(const TForm* form) {
   return static_cast<vcl::detail::FormView*>(form->data()->container->parentWidget()->parentWidget());
 }
-constexpr int kOffscreenModalLimitMs = 90000;
 
 std::vector<TForm*>& pendingFrees() {
   static std::vector<TForm*> list;
@@ -123,6 +129,12 @@ void TForm::SetText(const std::string& text) {
 }
 
 std::string TForm::Text() const { return text_; }
+
+int TForm::CaptionFrameWidth() const {
+  QFont font = QApplication::font();
+  font.setBold(true);
+  return QFontMetrics(font).horizontalAdvance(vcl::detail::toQt(this, text_)) + kTitleBarBeside;
+}
 
 int TForm::ClientWidth() const { return Width() - (framed(this) ? kFrameWidth : 0); }
 

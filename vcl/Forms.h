@@ -47,6 +47,10 @@ class TForm : public TWinControl {
   void SetClientHeight(int v) override;
   TRect AlignRect() const override;
 
+  // The window's width, frame included, at which a window manager's title
+  // bar shows the caption whole beside the window's icon and buttons.
+  int CaptionFrameWidth() const;
+
   TWinControl* ActiveControl() const;
   void SetActiveControl(TWinControl* control);
   TPosition Position() const { return position_; }

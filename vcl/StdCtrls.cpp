@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
+#include <QStyleOption>
 #include <utility>
 
 #include "vcl/Forms.h"
@@ -241,6 +242,18 @@ int TEdit::SelLength() const { return static_cast<int>(widgetOf<QLineEdit>(this)
 void TEdit::SetSelLength(int length) {
   auto* edit = widgetOf<QLineEdit>(this);
   edit->setSelection(edit->cursorPosition(), length);
+}
+
+int TEdit::WidthShowingWhole() const {
+  const auto* line = widgetOf<QLineEdit>(this);
+  QStyleOptionFrame option;
+  option.initFrom(line);
+  option.rect = line->rect();
+  option.lineWidth = line->hasFrame() ? line->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, line) : 0;
+  // The edit keeps a margin of two pixels on either side of its text.
+  const QRect room = line->style()->subElementRect(QStyle::SE_LineEditContents, &option, line) - line->textMargins();
+  const int around = line->width() - room.width() + 4;
+  return line->fontMetrics().horizontalAdvance(line->text()) + around;
 }
 
 void TEdit::FontChanged() {

@@ -83,6 +83,9 @@ class TEdit : public TWinControl {
   void SetSelStart(int start);
   int SelLength() const;
   void SetSelLength(int length);
+  // The width at which the edit shows its text whole, its frame and the
+  // margins beside the text included.
+  int WidthShowingWhole() const;
   bool Modified() const { return modified_; }
   void SetModified(bool modified) { modified_ = modified; }
   // While OnChange runs: the change is the user's typing, not a text that

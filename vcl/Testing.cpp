@@ -17,6 +17,7 @@
 #include <QRegion>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOption>
@@ -569,7 +570,7 @@ bool drawnDisabled(const TControl* control) {
   return !w->isEnabled() && palette.color(QPalette::Disabled, text) != palette.color(QPalette::Active, text);
 }
 
-bool editShowsWholeText(const TEdit* edit) {
+bool editTextFits(const TEdit* edit) {
   const auto* line = static_cast<const QLineEdit*>(widgetOf(const_cast<TEdit*>(edit)));
   QStyleOptionFrame option;
   option.initFrom(line);
@@ -577,8 +578,19 @@ bool editShowsWholeText(const TEdit* edit) {
   option.lineWidth = line->hasFrame() ? line->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, line) : 0;
   // The edit keeps a margin of two pixels on either side of its text.
   const QRect room = line->style()->subElementRect(QStyle::SE_LineEditContents, &option, line) - line->textMargins();
-  return line->fontMetrics().horizontalAdvance(line->text()) <= room.width() - 4 &&
-         line->visibleRegion() == QRegion(line->rect());
+  return line->fontMetrics().horizontalAdvance(line->text()) <= room.width() - 4;
+}
+
+bool inAreaScrollingAcross(const TControl* control) {
+  for (const QWidget* w = control->data()->widget; w && !w->isWindow(); w = w->parentWidget())
+    if (const auto* area = qobject_cast<const QScrollArea*>(w))
+      if (area->widget() && area->widget()->width() > area->viewport()->width()) return true;
+  return false;
+}
+
+bool editShowsWholeText(const TEdit* edit) {
+  const QWidget* line = widgetOf(const_cast<TEdit*>(edit));
+  return editTextFits(edit) && line->visibleRegion() == QRegion(line->rect());
 }
 
 std::string shownHint(const TControl* control) {

@@ -206,6 +206,11 @@ bool waitUntil(const std::function<bool()>& condition, int timeoutMs = ReplyLimi
 // input: it is disabled, and its colour differs from an enabled one's.
 bool drawnDisabled(const TControl* control);
 
+// The edit is wide enough for its whole text.
+bool editTextFits(const TEdit* edit);
+// The control lies in an area that scrolls across: its window, or a
+// scrolling box within it, is wider than it shows.
+bool inAreaScrollingAcross(const TControl* control);
 // The edit shows its whole text at once: it is wide enough for it, and no
 // part of it is cut off by the window around it.
 bool editShowsWholeText(const TEdit* edit);

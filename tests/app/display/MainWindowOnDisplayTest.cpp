@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "MainWindowFixture.h"
@@ -61,6 +62,12 @@ void ExpectShownAsMade(const TMainForm& main, const char* when) {
     EXPECT_EQ(main.ClientHeight(), made.Height()) << when;
     std::printf("the main window at %dx%d %s: client area %dx%d shown, %dx%d made\n", Screen->Width(), Screen->Height(),
                 when, client.Width(), client.Height(), main.ClientWidth(), main.ClientHeight());
+    // With KSW_FOCUS_PICTURES naming a folder, the screen as it shows.
+    if (const char* folder = std::getenv("KSW_FOCUS_PICTURES")) {
+        runFor(300);
+        EXPECT_TRUE(screenshotScreen(std::string(folder) + "/" + std::to_string(Screen->Width()) + "x" +
+                                     std::to_string(Screen->Height()) + "-main-window.png"));
+    }
 }
 
 TEST_F(MainWindowOnDisplay, ShowsTheSizeItMadeItself) {
