@@ -35,6 +35,16 @@ constexpr EditsPanelSyntaxFormat EditsPanelDefaultFormats[] = {
     {SYN_IPV6ADDRESS, "%s{I6}"},
 };
 
+// The width at which a row's control shows its value whole: an edit the
+// text the program put in, a drop-down list each of its options.
+int EditsPanelWholeWidth(const TControl& control) {
+    if (const auto* edit = dynamic_cast<const TEdit*>(&control))
+        return edit->WidthShowingWhole();
+    if (const auto* combo = dynamic_cast<const TComboBox*>(&control))
+        return combo->WidthShowingWhole();
+    return 0;
+}
+
 std::string EditsPanelDefaultFormat(int32_t syntax) {
     for (const EditsPanelSyntaxFormat& entry : EditsPanelDefaultFormats)
         if (entry.Syntax == syntax)
@@ -106,8 +116,7 @@ void TEditsPanel::ParentRows(TScrollBox* box) {
 void TEditsPanel::ArrangeCtrls(int, bool resize) {
     int widestLabel = 0;
     for (UISnmpVar& row : UIVars) {
-        const auto* edit = dynamic_cast<const TEdit*>(row.Control);
-        row.Control->SetWidth(edit ? std::max(CtrlWidth, edit->WidthShowingWhole()) : CtrlWidth);
+        row.Control->SetWidth(std::max(CtrlWidth, EditsPanelWholeWidth(*row.Control)));
         widestLabel = std::max(widestLabel, row.Label->Width());
     }
     int previousTop = -1;

@@ -55,7 +55,7 @@ public:
     // Arrangement 2: one row per line; with resize the panel takes the
     // size of its rows plus 40 pixels each way. Every control is
     // `CtrlWidth` wide, an edit wider where the text the program put in
-    // needs it.
+    // needs it, a drop-down list where one of its options does.
     void ArrangeCtrls(int arrangement, bool resize);
     void SetCtrlWidth(int width, int arrangement);
     void ResetVars(bool checked);

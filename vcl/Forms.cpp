@@ -150,6 +150,7 @@ void TForm::SetBounds(int left, int top, int width, int height) {
   width = std::max(width, 0);
   height = std::max(height, 0);
   const bool resized = width != Width() || height != Height();
+  const bool moved = left != Left() || top != Top();
   Access::setBoundsRaw(this, left, top, width, height);
   const QSize client(std::max(ClientWidth(), 0), std::max(ClientHeight(), 0));
   data()->container->resize(client);
@@ -165,7 +166,10 @@ void TForm::SetBounds(int left, int top, int width, int height) {
     if (w->isWindow()) {
       if (askedViews_.size() == kAskedViewsKept) askedViews_.erase(askedViews_.begin());
       askedViews_.emplace_back(view.width(), view.height());
-      w->move(left, top);
+      // A shown window that only changes its size stays where the window
+      // manager put it: moving it to the position it had would shift it by
+      // the frame the window manager reckons that position with.
+      if (moved || !w->isVisible()) w->move(left, top);
       w->resize(view.width(), view.height() + menu);
     } else {
       w->setGeometry(left, top, view.width(), view.height() + menu);

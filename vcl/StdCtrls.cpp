@@ -463,6 +463,17 @@ void TRadioButton::SetChecked(bool checked) {
 // ---- TComboBox
 struct TComboBox::ItemsImpl : vcl::detail::SyncedStrings {};
 
+int TComboBox::WidthShowingWhole() const {
+  const auto* combo = widgetOf<QComboBox>(this);
+  const QFontMetrics metrics = combo->fontMetrics();
+  int widest = metrics.horizontalAdvance(combo->currentText());
+  for (int i = 0; i < combo->count(); ++i) widest = std::max(widest, metrics.horizontalAdvance(combo->itemText(i)));
+  QStyleOptionComboBox option;
+  option.initFrom(combo);
+  option.editable = combo->isEditable();
+  return combo->style()->sizeFromContents(QStyle::CT_ComboBox, &option, QSize(widest, metrics.height()), combo).width();
+}
+
 TComboBox::TComboBox(TComponent* AOwner, TComboBoxStyle style)
     : TWinControl(AOwner), items_(std::make_unique<ItemsImpl>()), style_(style) {
   auto* combo = new QComboBox();

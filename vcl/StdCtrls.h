@@ -229,6 +229,9 @@ class TComboBox : public TWinControl {
   bool Sorted() const { return sorted_; }
   void SetSorted(bool sorted) { sorted_ = sorted; }
   bool DroppedDown() const;
+  // The width at which the box shows each of its items, and its text,
+  // whole beside its arrow.
+  int WidthShowingWhole() const;
 
   // OnChange: the user's choice or typing; a choice also raises OnClick and
   // OnSelect (after OnChange).

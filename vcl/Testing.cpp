@@ -581,6 +581,15 @@ bool editTextFits(const TEdit* edit) {
   return line->fontMetrics().horizontalAdvance(line->text()) <= room.width() - 4;
 }
 
+bool comboTextFits(const TComboBox* combo) {
+  const auto* box = static_cast<const QComboBox*>(widgetOf(const_cast<TComboBox*>(combo)));
+  QStyleOptionComboBox option;
+  option.initFrom(box);
+  option.editable = box->isEditable();
+  const QRect field = box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box);
+  return box->fontMetrics().horizontalAdvance(box->currentText()) <= field.width();
+}
+
 bool inAreaScrollingAcross(const TControl* control) {
   for (const QWidget* w = control->data()->widget; w && !w->isWindow(); w = w->parentWidget())
     if (const auto* area = qobject_cast<const QScrollArea*>(w))

@@ -353,6 +353,8 @@ TEST_F(RefusalOnDisplay, TheBoxTakesTheKeysTypedRightAfterLeavingTheField) {
                        Xdotool("key Return");
                    });
                    ASSERT_TRUE(Xdotool("key --delay 0 Tab Return"));
+                   // The refusal puts a text back into the field.
+                   EXPECT_TRUE(waitUntil([&] { return field->Text() != "5000"; }, KeyLimitMs));
                    EXPECT_TRUE(waitUntil([&] { return focusedControl() == field; }, KeyLimitMs));
                    run.pictures.Take(window);
                    EXPECT_FALSE(answeredByTheTest) << "the Return typed after leaving the field did not reach the box";

@@ -6,10 +6,10 @@
 // column while the list has room on the right of its last column, is wide
 // enough to show the column whole, scrolling to it, or the texts are at most
 // forty digits wide (an address). The columns still cut, of longer texts
-// (octets in hex, port lists), are printed. Every edit shows the value it
-// holds whole, unless the window (or the scrolling box it lies in) is at
-// its widest and scrolls across: the edit then keeps the width the window
-// was designed with, and those are printed.
+// (octets in hex, port lists), are printed. Every edit and drop-down list
+// shows the value it holds whole, unless the window (or the scrolling box
+// it lies in) is at its widest and scrolls across: the field then keeps the
+// width the window was designed with, and those are printed.
 
 #include <gtest/gtest.h>
 
@@ -138,17 +138,17 @@ void CollectCutsOf(const TForm& window, TListView& view, Looked& looked) {
     }
 }
 
-// An edit that holds a value and cannot show it whole.
-void LookAtEdit(const TEdit& edit, Looked& looked) {
-    if (edit.Text().empty())
+// An edit or drop-down list that holds a value and cannot show it whole.
+void LookAtField(const TWinControl& field, bool fits, Looked& looked) {
+    if (field.Text().empty())
         return;
     ++looked.edits;
-    if (editTextFits(&edit))
+    if (fits)
         return;
-    const std::string text = (edit.Name().empty() ? "an edit" : edit.Name()) + " at " + std::to_string(edit.Left()) +
-                             "," + std::to_string(edit.Top()) + " (" + std::to_string(edit.Width()) + " px) cuts \"" +
-                             edit.Text() + "\"";
-    (inAreaScrollingAcross(&edit) ? looked.cutInScrollingAreas : looked.cutEdits).push_back(text);
+    const std::string text = (field.Name().empty() ? "a field" : field.Name()) + " at " + std::to_string(field.Left()) +
+                             "," + std::to_string(field.Top()) + " (" + std::to_string(field.Width()) + " px) cuts \"" +
+                             field.Text() + "\"";
+    (inAreaScrollingAcross(&field) ? looked.cutInScrollingAreas : looked.cutEdits).push_back(text);
 }
 
 void CollectCutsUnder(const TForm& window, const TWinControl& parent, Looked& looked) {
@@ -157,7 +157,9 @@ void CollectCutsUnder(const TForm& window, const TWinControl& parent, Looked& lo
         if (!child || !onScreen(child))
             continue;
         if (auto* edit = dynamic_cast<TEdit*>(child))
-            LookAtEdit(*edit, looked);
+            LookAtField(*edit, editTextFits(edit), looked);
+        if (auto* combo = dynamic_cast<TComboBox*>(child))
+            LookAtField(*combo, comboTextFits(combo), looked);
         if (auto* view = dynamic_cast<TListView*>(child); view && view->Columns()->Count() > 0)
             CollectCutsOf(window, *view, looked);
         CollectCutsUnder(window, *child, looked);
@@ -213,7 +215,7 @@ TEST_P(EveryListColumn, CutsNoTextTheWindowCouldShowWhole) {
             looked.cutEdits.clear();
             LookAtListsOf(window, looked);
             for (const std::string& cut : looked.cutEdits)
-                ADD_FAILURE() << "an edit cuts the value it holds: " << cut;
+                ADD_FAILURE() << "an edit or drop-down list cuts the value it holds: " << cut;
             for (const std::string& cut : looked.cutInScrollingAreas)
                 widerThanTheList.push_back(handler + ": " + cut + ", in an area scrolling across");
             looked.cutInScrollingAreas.clear();
@@ -226,7 +228,8 @@ TEST_P(EveryListColumn, CutsNoTextTheWindowCouldShowWhole) {
             }
         });
     }
-    std::printf("%s: %zu windows opened; %d lists, %d columns, %d cells, %d edits holding a value looked at\n",
+    std::printf("%s: %zu windows opened; %d lists, %d columns, %d cells, %d edits and drop-down lists holding a value "
+                "looked at\n",
                 GetParam().c_str(), windows.size(), looked.lists, looked.columns, looked.cells, looked.edits);
     for (const std::string& cut : widerThanTheList)
         std::printf("  a text wider than its list or edit: %s\n", cut.c_str());
