@@ -1,8 +1,6 @@
 #include "vcl/Dialogs.h"
 
 #include <QApplication>
-#include <QDeadlineTimer>
-#include <QEventLoop>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -45,28 +43,6 @@ const ButtonKind kButtonKinds[] = {
     {mbHelp, mrNone, QMessageBox::Help},
     {mbClose, mrClose, QMessageBox::Close},
 };
-
-// How long a box waits for the window manager to give it the keyboard.
-constexpr int kActivationLimitMs = 2000;
-constexpr int kActivationPollMs = 5;
-
-// The box comes up and takes the keyboard before any more of the user's
-// input is read: the keys typed meanwhile (after leaving a field whose
-// text the box refuses) would otherwise go to the window the box blocks,
-// which drops them; now they reach the box, as the user meant them to.
-void takeTheKeyboard(QMessageBox& box) {
-  box.setWindowModality(Qt::ApplicationModal);
-  box.show();
-  box.activateWindow();
-  const QDeadlineTimer limit(kActivationLimitMs);
-  QEventLoop wait;
-  QTimer poll;
-  QObject::connect(&poll, &QTimer::timeout, &wait, [&] {
-    if (box.isActiveWindow() || limit.hasExpired()) wait.quit();
-  });
-  poll.start(kActivationPollMs);
-  if (!box.isActiveWindow()) wait.exec(QEventLoop::ExcludeUserInputEvents);
-}
 
 int cancelResult(unsigned buttons) {
   if (buttons & mbCancel) return mrCancel;
@@ -116,7 +92,6 @@ int showMessageBox(const std::string& caption, const std::string& text, unsigned
     });
     shown.start(10);
   }
-  takeTheKeyboard(box);
   box.exec();
   for (const ButtonKind& kind : kButtonKinds)
     if (box.clickedButton() && box.standardButton(box.clickedButton()) == kind.standard) return kind.result;

@@ -166,11 +166,16 @@ void TForm::SetBounds(int left, int top, int width, int height) {
     if (w->isWindow()) {
       if (askedViews_.size() == kAskedViewsKept) askedViews_.erase(askedViews_.begin());
       askedViews_.emplace_back(view.width(), view.height());
-      // A shown window that only changes its size stays where the window
-      // manager put it: moving it to the position it had would shift it by
-      // the frame the window manager reckons that position with.
-      if (moved || !w->isVisible()) w->move(left, top);
-      w->resize(view.width(), view.height() + menu);
+      const QSize size(view.width(), view.height() + menu);
+      if (moved || !w->isVisible()) {
+        w->move(left, top);
+        w->resize(size);
+      } else {
+        // A shown window that only changes its size keeps its client area
+        // where it is: Qt would resize it from the position it was moved
+        // to, frame included, and take the frame off that once more.
+        w->setGeometry(QRect(w->geometry().topLeft(), size));
+      }
     } else {
       w->setGeometry(left, top, view.width(), view.height() + menu);
     }

@@ -1,5 +1,4 @@
-// A handful of windows on a real X display, used with the keyboard alone
-// (and a refusal's box that takes the keys typed as it comes up):
+// A handful of windows on a real X display, used with the keyboard alone:
 // each is opened from its menu item, and from the focus it gives itself the
 // keys go through the X server (xdotool) to whatever has the focus, as a
 // user's do: Tab to a field, tick it or a port's box, type a value, Tab to
@@ -323,46 +322,6 @@ const DisplayCase Cases[] = {
 };
 
 std::string CaseName(const ::testing::TestParamInfo<DisplayCase>& info) { return info.param.handler; }
-
-class RefusalOnDisplay : public apptest::MainWindowFixture {};
-
-// A number the field refuses, and a key typed at once after leaving the
-// field: the refusal's box has the keyboard before the key is read, so
-// that a Return typed then answers the box; the focus is back in the
-// field, which holds what the refusal rule of the edits puts back (the
-// switch's value the window showed), and nothing is written.
-TEST_F(RefusalOnDisplay, TheBoxTakesTheKeysTypedRightAfterLeavingTheField) {
-    guitest::PageAgent agent(guitest::SwitchData());
-    ASSERT_TRUE(agent.Running());
-    TMainForm& main = Show(agent.Port());
-    ASSERT_TRUE(waitUntil([] { return snmpMessageQueue().GetCount() == 0; }, ReadLimitMs));
-    TMenuItem* item = main.FindMenuItem(ItemOf("GlobalSettings9Click"));
-    ASSERT_TRUE(item);
-    KeyRun run{agent, Pictures("GlobalSettings9Click-refusal")};
-    whileModal([&] { click(item); },
-               [&](TForm& window) {
-                   run.window = &window;
-                   ASSERT_TRUE(apptest::WaitQuiet(window, ReadLimitMs));
-                   ASSERT_TRUE(waitUntil([&] { return FocusIn(window); }, KeyLimitMs));
-                   ASSERT_TRUE(TabTo("3328").act(run));
-                   TWinControl* const field = focusedControl();
-                   ASSERT_TRUE(Type("5000").act(run));
-                   bool answeredByTheTest = false;
-                   whenMessageBox([&](const std::string&) {
-                       answeredByTheTest = true;
-                       Xdotool("key Return");
-                   });
-                   ASSERT_TRUE(Xdotool("key --delay 0 Tab Return"));
-                   // The refusal puts a text back into the field.
-                   EXPECT_TRUE(waitUntil([&] { return field->Text() != "5000"; }, KeyLimitMs));
-                   EXPECT_TRUE(waitUntil([&] { return focusedControl() == field; }, KeyLimitMs));
-                   run.pictures.Take(window);
-                   EXPECT_FALSE(answeredByTheTest) << "the Return typed after leaving the field did not reach the box";
-                   EXPECT_EQ(field->Text(), "3328");
-                   window.Close();
-               });
-    EXPECT_EQ(agent.Count("set"), 0);
-}
 
 INSTANTIATE_TEST_SUITE_P(Window, KeyboardOnDisplay, ::testing::ValuesIn(Cases), &CaseName);
 
