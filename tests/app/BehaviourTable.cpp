@@ -7,6 +7,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "support/TestProcess.h"
+
 namespace apptest {
 
 namespace behaviour_table {
@@ -366,11 +368,18 @@ private:
             reader.Expect("says");
             check.message = reader.Text();
             button.checks.push_back(check);
+        } else if (word == "notice") {
+            TableCheck notice;
+            notice.when = reader.Text();
+            reader.Expect("says");
+            notice.message = reader.Text();
+            button.notices.push_back(notice);
         } else if (word == "asks") {
             button.question = reader.Text();
-            reader.Expect("goes");
-            reader.Expect("on");
+            reader.ExpectWords({"goes", "on"});
             button.goesOn = reader.Text();
+            if (reader.Accept("if"))
+                button.askedIf = reader.Text();
         } else if (word == "set") {
             button.sets.emplace_back();
             block = Block::Set;
@@ -454,6 +463,9 @@ private:
                 tableCase.given[object] = reader.Value();
             }
             return;
+        } else if (word == "order") {
+            tableCase.order = reader.Texts();
+            return;
         } else if (word == "expect") {
             tableCase.expectations.push_back(ReadExpectation(reader));
             return;
@@ -468,10 +480,12 @@ private:
     CaseExpectation ReadExpectation(LineReader& reader) {
         CaseExpectation expectation;
         expectation.line = lineNumber;
-        const std::string word =
-            reader.WordOf({"writes", "refused", "nothing", "box", "status", "shows", "enabled", "disabled", "cell"});
+        const std::string word = reader.WordOf(
+            {"writes", "refused", "nothing", "box", "status", "shows", "enabled", "disabled", "cell", "asked"});
         if (word == "writes") {
             expectation.kind = CaseExpectation::Writes;
+        } else if (word == "asked") {
+            expectation.kind = CaseExpectation::Asked;
         } else if (word == "nothing") {
             expectation.kind = CaseExpectation::Nothing;
         } else if (word == "shows") {
@@ -621,13 +635,39 @@ std::vector<BehaviourTable> LoadBehaviourTables(const std::string& folder, std::
     return tables;
 }
 
+const WindowTables& ProjectTables() {
+    static const WindowTables read = [] {
+        WindowTables tables;
+        tables.tables = LoadBehaviourTables(testsupport::sourceDir() + "/tests/app/tables", tables.errors);
+        return tables;
+    }();
+    return read;
+}
+
+const BehaviourTable* TableOfWindow(const std::string& handler) {
+    for (const BehaviourTable& table : ProjectTables().tables)
+        if (table.handler == handler)
+            return &table;
+    return nullptr;
+}
+
 std::string CodedKey(KeyCoding coding, const std::string& value) {
     std::string coded;
     const auto add = [&coded](unsigned number) { coded += (coded.empty() ? "" : ".") + std::to_string(number); };
     switch (coding) {
     case KeyCoding::Int:
-    case KeyCoding::Ip:
         return value;
+    case KeyCoding::Ip:
+        // Each group as its number: "010.1.1.1" is 10.1.1.1.
+        for (size_t start = 0; start <= value.size();) {
+            const size_t dot = std::min(value.find('.', start), value.size());
+            const std::string group = value.substr(start, dot - start);
+            if (group.empty() || !std::all_of(group.begin(), group.end(), [](char c) { return std::isdigit(c) != 0; }))
+                return value;
+            add(static_cast<unsigned>(std::stoul(group)));
+            start = dot + 1;
+        }
+        return coded;
     case KeyCoding::String:
         add(static_cast<unsigned>(value.size()));
         [[fallthrough]];

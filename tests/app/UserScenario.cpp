@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <iterator>
 
+#include "TableJudge.h"
 #include "TypedFields.h"
 #include "WindowWrites.h"
 #include "framework/MxDeviceSettings.h"
@@ -201,6 +202,8 @@ void UserScenario::Check(StepOutcome& step) {
     report(Rules.Writes(step, *Held));
     report(Rules.Told(step));
     report(Rules.RefusalKeepsDialog(step));
+    if (Agent.table && !step.button.empty())
+        report(JudgeByTable(*Agent.table, step, step.view != Views.front()));
     if (WindowOpen())
         report(Rules.NoLimitBoxes());
     const bool written = std::any_of(step.requests.begin(), step.requests.end(), [](const LoggedRequest& request) {

@@ -9,7 +9,9 @@
 // (octets in hex, port lists), are printed. Every edit and drop-down list
 // shows the value it holds whole, unless the window (or the scrolling box
 // it lies in) is at its widest and scrolls across: the field then keeps the
-// width the window was designed with, and those are printed.
+// width the window was designed with, and those are printed. A cell or an
+// edit whose octets are no text (an OUI, a binary value) shows them in
+// hexadecimal.
 
 #include <gtest/gtest.h>
 
@@ -19,6 +21,7 @@
 #include <utility>
 #include <vector>
 
+#include "BinaryShown.h"
 #include "EveryWindowRun.h"
 #include "framework/MxSNMPRequest2Controls.h"
 #include "framework/MxSNMPRequest2Edits.h"
@@ -51,6 +54,7 @@ struct Looked {
     int edits = 0;
     std::vector<std::string> cutEdits;
     std::vector<std::string> cutInScrollingAreas;
+    std::vector<std::string> binaryNotInHex;
 };
 
 bool WindowIdle(const TForm& window) {
@@ -175,10 +179,16 @@ void CollectPageControls(const TWinControl& parent, std::vector<TPageControl*>& 
         }
 }
 
-// The window's lists, tab by tab as the user opens them.
+void CollectBinaryNotInHex(const TWinControl& parent, Looked& looked) {
+    for (std::string& problem : apptest::BinaryNotShownInHex(parent))
+        looked.binaryNotInHex.push_back(std::move(problem));
+}
+
+// The window's lists and edits, tab by tab as the user opens them.
 void LookAtListsOf(TForm& window, Looked& looked) {
     WaitIdle(window);
     CollectCutsUnder(window, window, looked);
+    CollectBinaryNotInHex(window, looked);
     std::vector<TPageControl*> pageControls;
     CollectPageControls(window, pageControls);
     for (TPageControl* pages : pageControls) {
@@ -189,6 +199,7 @@ void LookAtListsOf(TForm& window, Looked& looked) {
             selectTab(pages, pages->Pages(tab)->TabIndex());
             WaitIdle(window);
             CollectCutsUnder(window, *pages->Pages(tab), looked);
+            CollectBinaryNotInHex(*pages->Pages(tab), looked);
         }
     }
 }
@@ -213,9 +224,12 @@ TEST_P(EveryListColumn, CutsNoTextTheWindowCouldShowWhole) {
         Open(item, [&, handler = handler](TForm& window) {
             looked.cuts.clear();
             looked.cutEdits.clear();
+            looked.binaryNotInHex.clear();
             LookAtListsOf(window, looked);
             for (const std::string& cut : looked.cutEdits)
                 ADD_FAILURE() << "an edit or drop-down list cuts the value it holds: " << cut;
+            for (const std::string& problem : looked.binaryNotInHex)
+                ADD_FAILURE() << problem;
             for (const std::string& cut : looked.cutInScrollingAreas)
                 widerThanTheList.push_back(handler + ": " + cut + ", in an area scrolling across");
             looked.cutInScrollingAreas.clear();

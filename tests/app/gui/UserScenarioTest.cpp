@@ -1,13 +1,14 @@
 // Seeded random user scenarios on every dedicated window and every generic
 // page, each opened from its menu item against kswsim serving the shipped
-// single switch: a few dozen steps of a user (select a row, let go of it,
+// single switch with varied rows (tests/app/RowVariants.h): a few dozen steps of a user (select a row, let go of it,
 // type a value or a text no field takes, empty a field, tick, choose,
 // switch tabs, press each button, answer its question either way, work in
 // the dialog it opens and open it again, press a button while a read
 // runs), the agent answering each step at random as usual, late, with a
 // refusal of any error status, or not at all. After every step the window
-// is held to the scenario rules (tests/app/ScenarioRules.h). A failure
-// prints the seed, the steps and what to run to replay it.
+// is held to the scenario rules (tests/app/ScenarioRules.h), and each press
+// of a window with a behaviour table to that table (tests/app/TableJudge.h).
+// A failure prints the seed, the steps and what to run to replay it.
 //
 // KSW_SCENARIOS=N plays N scenarios on each window (a fixed number in CI);
 // KSW_SCENARIO_STEPS=N plays N steps in each; KSW_SCENARIO_SEED=handler/seed
@@ -29,6 +30,7 @@
 #include "AgentMoods.h"
 #include "AgentValues.h"
 #include "EveryWindowRun.h"
+#include "RowVariants.h"
 #include "UserScenario.h"
 #include "vcl/Testing.h"
 
@@ -109,8 +111,14 @@ struct Tally {
 
 class UserScenarios : public apptest::EveryWindowRun {
 protected:
+    // The agent serves the shipped switch with rows a switch may hold too:
+    // second rows that lack cells or hold numbers at the ends of their type
+    // and binary octets.
     void Start() {
-        StartAgent({"--control", dir.file("control")});
+        const std::string rows = dir.file("varied-rows.data");
+        const apptest::AgentData data;
+        testsupport::writeFile(rows, apptest::VariedSecondRows(data.file));
+        StartAgent({"--control", dir.file("control"), "--data", rows}, data);
         ASSERT_NE(port, 0);
         moods.emplace(agent, dir.file("control"));
         log.emplace(LogFile());
@@ -140,7 +148,8 @@ protected:
             const uint64_t seed = replay ? replay->seed : SeedOf(handler, k);
             SCOPED_TRACE(handler + "/" + std::to_string(seed));
             moods->Reset();
-            apptest::UserScenario scenario(seed, steps, {port, &*moods, &*log, loaded});
+            apptest::UserScenario scenario(seed, steps,
+                                           {port, &*moods, &*log, loaded, apptest::TableOfWindow(handler)});
             Open(item, [&](TForm& window) { scenario.Play(window); });
             ++tally.scenarios;
             tally.steps += scenario.Played();
@@ -151,7 +160,8 @@ protected:
                 problems += "  " + problem + "\n";
             ADD_FAILURE() << handler << ", seed " << seed << ":\n"
                           << problems << "steps:\n"
-                          << scenario.Steps() << "replay: KSW_SCENARIO_SEED=" << handler << "/" << seed << " " << ThisTestCommand();
+                          << scenario.Steps() << "replay: KSW_SCENARIO_SEED=" << handler << "/" << seed << " "
+                          << ThisTestCommand();
         }
     }
 

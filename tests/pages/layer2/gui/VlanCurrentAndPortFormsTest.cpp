@@ -46,7 +46,7 @@ TEST_F(VlanCurrentTableTest, ShowsTheVlansInEffectAndWritesNothing) {
     EXPECT_TRUE(egress[24]->Checked());
     EXPECT_FALSE(egress[24]->Enabled());
     EXPECT_FALSE(untagged[24]->Checked());
-    EXPECT_TRUE(untagged[8]->Checked());
+    EXPECT_TRUE(untagged[9]->Checked());
     form->Show();
     EXPECT_TRUE(screenshot(form.get(), ShotPath("VLanCurrentTableForm")));
     click(form->RefreshBtn);
@@ -102,7 +102,7 @@ TEST_F(VlanPortTest, SetWritesTheSelectedPortsSettings) {
     EXPECT_FALSE(form->SetBtn->Enabled());
     selectItem(form->ListView1, 2);
     EXPECT_TRUE(pvid->Enabled());
-    EXPECT_EQ(pvid->Text(), "10");
+    EXPECT_EQ(pvid->Text(), "20");
     EXPECT_EQ(frames->Text(), "admitAll");
     EXPECT_EQ(static_cast<TComboBox*>(form->FieldControls[2])->Text(), "false");
     EXPECT_EQ(static_cast<TComboBox*>(form->FieldControls[3])->Text(), "disabled");
@@ -170,6 +170,22 @@ TEST_F(SlowVlanPortTest, SetWhileReadingSaysSoAndWritesNothing) {
     agent.Release();
     ASSERT_TRUE(WaitReady());
     EXPECT_TRUE(agent.Requests("set").empty());
+}
+
+// The agent holds no port VLAN ID for port 27: the walk reads "(NULL)" there.
+class PortWithoutVlanIdTest : public VlanPortTest {
+protected:
+    PortWithoutVlanIdTest() : VlanPortTest("fault absent@1.3.6.1.2.1.17.7.1.4.5.1.1.27\n") {}
+};
+
+// A port VLAN ID the agent did not give is not written, as a NULL least of
+// all: Set writes the port's other settings alone.
+TEST_F(PortWithoutVlanIdTest, SetLeavesOutThePortVlanIdTheAgentDidNotGive) {
+    selectItem(form->ListView1, 26);
+    EXPECT_EQ(static_cast<TEdit*>(form->FieldControls[0])->Text(), "(NULL)");
+    click(form->SetBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Sets(agent, PortEntry), Texts{"2.27=1 3.27=1 4.27=2"});
 }
 
 TEST_F(VlanPortTest, APortVlanIdOutside1To4094IsRefused) {
