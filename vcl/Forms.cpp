@@ -27,7 +27,19 @@ using vcl::detail::Access;
 
 namespace {
 
-// Window-level events of a form: the user's resizing and closing, activation.
+// A shown window sized again before Qt learnt where the window manager
+// framed it is placed by its client area at the spot meant for its frame:
+// the title bar then lies above the work area, where the user cannot reach
+// it to move the window. Once the frame is known the window goes down.
+void keepTitleBarInWorkArea(QWidget* window) {
+  if (!window->isVisible() || !window->screen()) return;
+  const QRect frame = window->frameGeometry();
+  const QRect area = window->screen()->availableGeometry();
+  if (frame.top() < area.top()) window->move(frame.left(), area.top());
+}
+
+// Window-level events of a form: the user's resizing and closing, moving,
+// activation.
 class FormWindowFilter : public QObject {
  public:
   FormWindowFilter(TForm* form, QObject* parent) : QObject(parent), form_(form) {}
@@ -43,6 +55,9 @@ class FormWindowFilter : public QObject {
         Access::followWindow(form_, s.width(), std::max(s.height() - menuHeight(), 0));
         return false;
       }
+      case QEvent::Move:
+        if (form_->data()->widget->isWindow()) keepTitleBarInWorkArea(form_->data()->widget);
+        return false;
       case QEvent::WindowActivate:
         vcl::detail::setFormActive(form_, true);
         return false;

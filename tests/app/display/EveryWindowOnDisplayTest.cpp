@@ -301,8 +301,10 @@ protected:
 };
 
 // The window's frame as the window manager placed it lies inside the
-// screen's available area.
+// screen's available area (a window whose frame was placed above it is
+// moved down as soon as its frame is known).
 void ExpectInsideTheScreen(TForm& window, const char* kind) {
+    waitUntil([&] { return OutsideOf(PlacedFrame(window), Screen->WorkAreaRect()).empty(); }, FrameLimitMs);
     EXPECT_EQ(OutsideOf(PlacedFrame(window), Screen->WorkAreaRect()), "") << kind << " \"" << window.Caption() << "\"";
 }
 
