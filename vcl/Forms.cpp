@@ -30,7 +30,9 @@ namespace {
 // A shown window sized again before Qt learnt where the window manager
 // framed it is placed by its client area at the spot meant for its frame:
 // the title bar then lies above the work area, where the user cannot reach
-// it to move the window. Once the frame is known the window goes down.
+// it to move the window. Once the frame is known the window goes down: as
+// the window is moved, sized or activated (the window manager framing it
+// moves no client area that stays where it was).
 void keepTitleBarInWorkArea(QWidget* window) {
   if (!window->isVisible() || !window->screen()) return;
   const QRect frame = window->frameGeometry();
@@ -53,6 +55,7 @@ class FormWindowFilter : public QObject {
         if (!form_->data()->widget->isWindow()) return false;
         const QSize s = static_cast<QResizeEvent*>(event)->size();
         Access::followWindow(form_, s.width(), std::max(s.height() - menuHeight(), 0));
+        keepTitleBarInWorkArea(form_->data()->widget);
         return false;
       }
       case QEvent::Move:
@@ -60,6 +63,7 @@ class FormWindowFilter : public QObject {
         return false;
       case QEvent::WindowActivate:
         vcl::detail::setFormActive(form_, true);
+        if (form_->data()->widget->isWindow()) keepTitleBarInWorkArea(form_->data()->widget);
         return false;
       case QEvent::WindowDeactivate:
         vcl::detail::setFormActive(form_, false);
