@@ -27,19 +27,6 @@ using vcl::detail::Access;
 
 namespace {
 
-// A shown window sized again before Qt learnt where the window manager
-// framed it is placed by its client area at the spot meant for its frame:
-// the title bar then lies above the work area, where the user cannot reach
-// it to move the window. Once the frame is known the window goes down: as
-// the window is moved, sized or activated (the window manager framing it
-// moves no client area that stays where it was).
-void keepTitleBarInWorkArea(QWidget* window) {
-  if (!window->isVisible() || !window->screen()) return;
-  const QRect frame = window->frameGeometry();
-  const QRect area = window->screen()->availableGeometry();
-  if (frame.top() < area.top()) window->move(frame.left(), area.top());
-}
-
 // Window-level events of a form: the user's resizing and closing, moving,
 // activation.
 class FormWindowFilter : public QObject {
@@ -55,15 +42,15 @@ class FormWindowFilter : public QObject {
         if (!form_->data()->widget->isWindow()) return false;
         const QSize s = static_cast<QResizeEvent*>(event)->size();
         Access::followWindow(form_, s.width(), std::max(s.height() - menuHeight(), 0));
-        keepTitleBarInWorkArea(form_->data()->widget);
+        Access::keepTitleBarInWorkArea(form_);
         return false;
       }
       case QEvent::Move:
-        if (form_->data()->widget->isWindow()) keepTitleBarInWorkArea(form_->data()->widget);
+        Access::keepTitleBarInWorkArea(form_);
         return false;
       case QEvent::WindowActivate:
         vcl::detail::setFormActive(form_, true);
-        if (form_->data()->widget->isWindow()) keepTitleBarInWorkArea(form_->data()->widget);
+        Access::keepTitleBarInWorkArea(form_);
         return false;
       case QEvent::WindowDeactivate:
         vcl::detail::setFormActive(form_, false);
@@ -232,6 +219,23 @@ void TForm::followWindow(int viewWidth, int viewHeight) {
   SetClientWidth(client.width());
   SetClientHeight(client.height());
   followingWindow_ = false;
+}
+
+// A shown window sized again before Qt learnt where the window manager
+// framed it is placed by its client area at the spot meant for its frame:
+// the title bar then lies above the work area, where the user cannot reach
+// it to move the window. Once the frame is known the window goes down: as
+// the window is moved, sized or activated (the window manager framing it
+// moves no client area that stays where it was). The move carries the size
+// the window showed last: the size asked for last is asked for again.
+void TForm::keepTitleBarInWorkArea() {
+  QWidget* w = data()->widget;
+  if (!w->isWindow() || !w->isVisible() || !w->screen()) return;
+  const QRect frame = w->frameGeometry();
+  const QRect area = w->screen()->availableGeometry();
+  if (frame.top() >= area.top()) return;
+  w->move(frame.left(), area.top());
+  if (!askedViews_.empty()) w->resize(askedViews_.back().first, askedViews_.back().second + formMenuHeight(this));
 }
 
 void TForm::SetParent(TWinControl* parent) {

@@ -91,6 +91,7 @@ class TForm : public TWinControl {
   void placeOnScreen();
   void placeView(int width, int height);
   void followWindow(int viewWidth, int viewHeight);
+  void keepTitleBarInWorkArea();
   void applyWindowFlags();
   void closeModal();
   void doClose(TCloseAction& action);
