@@ -196,8 +196,10 @@ function(ksw_tests layer)
     if(label STREQUAL "display")
       # The tests run on the two screens users have most, each test's name
       # starting with its screen's size; Tab takes the same way through a
-      # window on either, so the every-window Tab checks run on the larger,
-      # in the same opening of each window as its placement check.
+      # window on either, so the every-window checks that every control is
+      # within reach run on the smaller, where the windows larger than the
+      # screen scroll, in the same opening of each window as its placement
+      # check.
       # The every-window check of the largest menu takes half a minute on
       # an idle machine and five on a fifth of a core (the test program,
       # its X server and its window manager waiting their turns): the
@@ -206,13 +208,13 @@ function(ksw_tests layer)
         DISCOVERY_MODE PRE_TEST
         DISCOVERY_TIMEOUT 120
         TEST_PREFIX 1024x768.
-        TEST_FILTER -*.OpensInsideTheScreenAndTabReachesEveryButton/*
+        TEST_FILTER -*.OpensInsideTheScreen/*
         PROPERTIES LABELS ${label} TIMEOUT 1200 ENVIRONMENT KSW_SCREEN=1024x768)
       gtest_discover_tests(${target}
         DISCOVERY_MODE PRE_TEST
         DISCOVERY_TIMEOUT 120
         TEST_PREFIX 1280x1024.
-        TEST_FILTER -*.OpensInsideTheScreen/*
+        TEST_FILTER -*.OpensInsideTheScreenAndEveryControlIsReachable/*
         PROPERTIES LABELS ${label} TIMEOUT 1200 ENVIRONMENT KSW_SCREEN=1280x1024)
     elseif(KSW_TEST_SHARDS)
       set(shards ${KSW_TEST_SHARDS_${label}})

@@ -37,6 +37,16 @@ constexpr EditsPanelSyntaxFormat EditsPanelDefaultFormats[] = {
     {SYN_IPV6ADDRESS, "%s{I6}"},
 };
 
+// The width at which a row's control shows its value whole: an edit the
+// text the program put in, a drop-down list each of its options.
+int EditsPanelWholeWidth(const TControl& control) {
+    if (const auto* edit = dynamic_cast<const TEdit*>(&control))
+        return edit->WidthShowingWhole();
+    if (const auto* combo = dynamic_cast<const TComboBox*>(&control))
+        return combo->WidthShowingWhole();
+    return 0;
+}
+
 std::string EditsPanelDefaultFormat(int32_t syntax) {
     for (const EditsPanelSyntaxFormat& entry : EditsPanelDefaultFormats)
         if (entry.Syntax == syntax)
@@ -87,6 +97,9 @@ void TEditsPanel::SetEditCtrl(MxSNMPRequest2Edits* binder) {
             auto* edit = new TEdit(this);
             edit->SetParent(this);
             edit->Tag = i;
+            // Before the binding, which keeps it and calls it after its own
+            // filter: each value the switch holds shows whole.
+            edit->OnChange = [this, edit](TObject*) { ShowValueWhole(edit); };
             row.Control = edit;
             EditCtrl->BindEdits(i, row.Kind == UIK_OPTION_TEXT ? "%s" : row.Format, edit);
         }
@@ -105,7 +118,7 @@ void TEditsPanel::ParentRows(TScrollBox* box) {
 void TEditsPanel::ArrangeCtrls(int, bool resize) {
     int widestLabel = 0;
     for (UISnmpVar& row : UIVars) {
-        row.Control->SetWidth(CtrlWidth);
+        row.Control->SetWidth(std::max(CtrlWidth, EditsPanelWholeWidth(*row.Control)));
         widestLabel = std::max(widestLabel, row.Label->Width());
     }
     int previousTop = -1;
@@ -128,13 +141,27 @@ void TEditsPanel::ArrangeCtrls(int, bool resize) {
         const int labelLeft = row.CheckBox->Left() + row.CheckBox->Width() + 5;
         row.Label->SetBounds(labelLeft, top + (height - row.Label->Height()) / 2, row.Label->Width(),
                              row.Label->Height());
-        row.Control->SetBounds(labelLeft + widestLabel + 5, top, CtrlWidth, height);
+        row.Control->SetBounds(labelLeft + widestLabel + 5, top, row.Control->Width(), height);
         right = std::max(right, row.Control->Left() + row.Control->Width());
         bottom = std::max(bottom, top + height);
     }
     if (resize) {
         SetAlign(alNone);
         SetBounds(Left(), Top(), right + 40, bottom + 40);
+    }
+}
+
+void TEditsPanel::ShowValueWhole(TEdit* edit) {
+    if (edit->Typed() || edit->WidthShowingWhole() <= edit->Width())
+        return;
+    // A page that is the grid's window grows up to its largest size (past
+    // which the grid scrolls); on a tab the grid scrolls to the wider row.
+    TSNMPPanel* host = HostPanel();
+    const bool ownWindow = host && host->ClientCtrl == this && host->OwnerForm && host->Parent() == host->OwnerForm;
+    ArrangeCtrls(2, ownWindow);
+    if (ownWindow) {
+        host->SetClientCtrl(this);
+        host->FitForm(host->OwnerForm);
     }
 }
 

@@ -53,7 +53,9 @@ public:
     void BuildUIVars();
     void ParentRows(TScrollBox* box);
     // Arrangement 2: one row per line; with resize the panel takes the
-    // size of its rows plus 40 pixels each way.
+    // size of its rows plus 40 pixels each way. Every control is
+    // `CtrlWidth` wide, an edit wider where the text the program put in
+    // needs it, a drop-down list where one of its options does.
     void ArrangeCtrls(int arrangement, bool resize);
     void SetCtrlWidth(int width, int arrangement);
     void ResetVars(bool checked);
@@ -98,5 +100,8 @@ public:
 
 private:
     bool ValidRow(int row) const { return row >= 0 && row < RowCount(); }
+    // A value the program put into the edit that it cannot show whole: the
+    // rows are arranged again with the edit as wide as the value.
+    void ShowValueWhole(TEdit* edit);
     void HookOctetEdit(int row);
 };

@@ -36,6 +36,16 @@ void TConfigForm::GrowClientTo(int width, int height) {
         SetClientHeight(height);
 }
 
+void TConfigForm::SetVisible(bool visible) {
+    if (visible && !Visible()) {
+        const int frame = Width() - ClientWidth();
+        const int widest = std::min(TSNMPPanel::MaxFormWidth + frame, Screen->WorkAreaRect().Width());
+        if (Width() < std::min(CaptionFrameWidth(), widest))
+            SetWidth(std::min(CaptionFrameWidth(), widest));
+    }
+    TForm::SetVisible(visible);
+}
+
 TSNMPEditorPanel* TConfigForm::NewEditorPanel(TWinControl* parent, MxSNMPRequest2Edits* binder) {
     Requests.push_back(binder);
     auto* panel = new TSNMPEditorPanel(parent, binder);

@@ -40,6 +40,9 @@ public:
     void PagesChange(TObject* sender);
     void WMConfigRefresh(TMessage& message);
     void Dispatch(TMessage& message) override;
+    // Opening, the page takes the width its caption needs in the title
+    // bar, within the largest width of a page and the screen's work area.
+    void SetVisible(bool visible) override;
     void FormClose(TObject* sender, TCloseAction& action);
 
     uint8_t FormType = NoType;

@@ -3,21 +3,23 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QFontMetrics>
 #include <QMenuBar>
 #include <QPointer>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
-#include <QWindow>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <utility>
 
 #include "vcl/Dialogs.h"
 #include "vcl/Menus.h"
 #include "vcl/SysUtils.h"
 #include "vcl/detail/EventFilter.h"
+#include "vcl/detail/FormView.h"
 #include "vcl/detail/MenuImpl.h"
 #include "vcl/detail/Private.h"
 
@@ -25,7 +27,8 @@ using vcl::detail::Access;
 
 namespace {
 
-// Window-level events of a form: the user's resizing and closing, activation.
+// Window-level events of a form: the user's resizing and closing, moving,
+// activation.
 class FormWindowFilter : public QObject {
  public:
   FormWindowFilter(TForm* form, QObject* parent) : QObject(parent), form_(form) {}
@@ -36,17 +39,18 @@ class FormWindowFilter : public QObject {
         vcl::detail::guarded(form_, [this] { form_->Close(); });
         return true;
       case QEvent::Resize: {
-        QWidget* w = form_->data()->widget;
-        if (!w->isWindow()) return false;
+        if (!form_->data()->widget->isWindow()) return false;
         const QSize s = static_cast<QResizeEvent*>(event)->size();
-        if (s.width() != form_->ClientWidth() || s.height() != form_->ClientHeight() + menuHeight()) {
-          form_->SetClientWidth(s.width());
-          form_->SetClientHeight(s.height() - menuHeight());
-        }
+        Access::followWindow(form_, s.width(), std::max(s.height() - menuHeight(), 0));
+        Access::keepTitleBarInWorkArea(form_);
         return false;
       }
+      case QEvent::Move:
+        Access::keepTitleBarInWorkArea(form_);
+        return false;
       case QEvent::WindowActivate:
         vcl::detail::setFormActive(form_, true);
+        Access::keepTitleBarInWorkArea(form_);
         return false;
       case QEvent::WindowDeactivate:
         vcl::detail::setFormActive(form_, false);
@@ -64,7 +68,19 @@ class FormWindowFilter : public QObject {
 constexpr int kFrameWidth = 16;   // left and right borders together
 constexpr int kFrameHeight = 39;  // caption bar and borders together
 constexpr int kMenuHeight = 20;
+// What a title bar holds beside the caption: the window's icon, its three
+// buttons, the spaces between them and the frame's borders.
+constexpr int kTitleBarBeside = 120;
+// The sizes asked for that a report may still come for: hosting a stack's
+// panels sizes the main window a few times per panel.
+constexpr std::size_t kAskedViewsKept = 64;
 constexpr int kOffscreenModalLimitMs = 90000;
+
+// The view of the form's client area: the client area is its widget, in
+// its viewport.
+vcl::detail::FormView* viewOf(const TForm* form) {
+  return static_cast<vcl::detail::FormView*>(form->data()->container->parentWidget()->parentWidget());
+}
 
 std::vector<TForm*>& pendingFrees() {
   static std::vector<TForm*> list;
@@ -82,7 +98,8 @@ bool framed(const TForm* form) { return form->Parent() == nullptr && form->Borde
 TForm::TForm(TComponent* AOwner) : TWinControl(AOwner) {
   data()->form = true;
   auto* window = new QWidget(nullptr, Qt::Window);
-  auto* client = new QWidget(window);
+  auto* client = new QWidget();
+  (new vcl::detail::FormView(window))->setWidget(client);
   window->setAttribute(Qt::WA_DeleteOnClose, false);
   window->installEventFilter(new FormWindowFilter(this, window));
   vcl::detail::attachWidget(this, window, client);
@@ -119,6 +136,12 @@ void TForm::SetText(const std::string& text) {
 
 std::string TForm::Text() const { return text_; }
 
+int TForm::CaptionFrameWidth() const {
+  QFont font = QApplication::font();
+  font.setBold(true);
+  return QFontMetrics(font).horizontalAdvance(vcl::detail::toQt(this, text_)) + kTitleBarBeside;
+}
+
 int TForm::ClientWidth() const { return Width() - (framed(this) ? kFrameWidth : 0); }
 
 int TForm::ClientHeight() const { return Height() - (framed(this) ? kFrameHeight : 0) - formMenuHeight(this); }
@@ -133,23 +156,86 @@ void TForm::SetBounds(int left, int top, int width, int height) {
   width = std::max(width, 0);
   height = std::max(height, 0);
   const bool resized = width != Width() || height != Height();
+  const bool moved = left != Left() || top != Top();
   Access::setBoundsRaw(this, left, top, width, height);
-  QWidget* w = data()->widget;
-  const int menu = formMenuHeight(this);
-  const int cw = std::max(ClientWidth(), 0), ch = std::max(ClientHeight(), 0);
-  data()->container->setGeometry(0, menu, cw, ch);
-  if (menu_) menu_->impl()->bar->setGeometry(0, 0, cw, menu);
-  if (w->isWindow()) {
-    w->move(left, top);
-    w->resize(cw, ch + menu);
-  } else {
-    w->setGeometry(left, top, cw, ch + menu);
+  const QSize client(std::max(ClientWidth(), 0), std::max(ClientHeight(), 0));
+  data()->container->resize(client);
+  // The size the program gives is the window's designed size; the size
+  // the client area takes from the window's (followWindow) is not.
+  if (!followingWindow_) {
+    designedClientWidth_ = client.width();
+    designedClientHeight_ = client.height();
+    QWidget* w = data()->widget;
+    const int menu = formMenuHeight(this);
+    const QSize view = w->isWindow() ? vcl::detail::viewSize(this, client, menu) : client;
+    placeView(view.width(), view.height());
+    if (w->isWindow()) {
+      if (askedViews_.size() == kAskedViewsKept) askedViews_.erase(askedViews_.begin());
+      askedViews_.emplace_back(view.width(), view.height());
+      const QSize size(view.width(), view.height() + menu);
+      if (moved || !w->isVisible()) {
+        w->move(left, top);
+        w->resize(size);
+      } else {
+        // A shown window that only changes its size keeps its client area
+        // where it is: Qt would resize it from the position it was moved
+        // to, frame included, and take the frame off that once more.
+        w->setGeometry(QRect(w->geometry().topLeft(), size));
+      }
+    } else {
+      w->setGeometry(left, top, view.width(), view.height() + menu);
+    }
   }
   if (resized) {
     Realign();
     vcl::detail::fire(this, OnResize, this);
   }
   if (Parent() && Align() != alNone) Parent()->Realign();
+}
+
+void TForm::placeView(int width, int height) {
+  const int menu = formMenuHeight(this);
+  viewOf(this)->setGeometry(0, menu, width, height);
+  if (menu_) menu_->impl()->bar->setGeometry(0, 0, width, menu);
+}
+
+// The window system reports the window's size. A size the program asked for
+// before its latest changes nothing: the window takes the latest a moment
+// later, and taking the earlier one for the user's would size the window
+// back to it. Otherwise the user (or the window manager) gave the window a
+// size: the client area fills it, never smaller than the program made it,
+// and scrolls where the window is smaller.
+void TForm::followWindow(int viewWidth, int viewHeight) {
+  placeView(viewWidth, viewHeight);
+  const auto asked = std::find(askedViews_.begin(), askedViews_.end(), std::pair(viewWidth, viewHeight));
+  if (asked == askedViews_.end())
+    askedViews_.clear();
+  else if (std::next(asked) != askedViews_.end())
+    return;
+  const QSize client =
+      vcl::detail::clientInView({viewWidth, viewHeight}, {designedClientWidth_, designedClientHeight_});
+  if (client.width() == ClientWidth() && client.height() == ClientHeight()) return;
+  followingWindow_ = true;
+  SetClientWidth(client.width());
+  SetClientHeight(client.height());
+  followingWindow_ = false;
+}
+
+// A shown window sized again before Qt learnt where the window manager
+// framed it is placed by its client area at the spot meant for its frame:
+// the title bar then lies above the work area, where the user cannot reach
+// it to move the window. Once the frame is known the window goes down: as
+// the window is moved, sized or activated (the window manager framing it
+// moves no client area that stays where it was). The move carries the size
+// the window showed last: the size asked for last is asked for again.
+void TForm::keepTitleBarInWorkArea() {
+  QWidget* w = data()->widget;
+  if (!w->isWindow() || !w->isVisible() || !w->screen()) return;
+  const QRect frame = w->frameGeometry();
+  const QRect area = w->screen()->availableGeometry();
+  if (frame.top() >= area.top()) return;
+  w->move(frame.left(), area.top());
+  if (!askedViews_.empty()) w->resize(askedViews_.back().first, askedViews_.back().second + formMenuHeight(this));
 }
 
 void TForm::SetParent(TWinControl* parent) {
@@ -165,34 +251,21 @@ void TForm::SetParent(TWinControl* parent) {
 namespace {
 
 // Where a window lies: where it shows on the screen (a window manager or
-// the user may have put it elsewhere than the program did), as large as the
-// program made it.
+// the user may have put it elsewhere than the program did), as large as it
+// shows with its frame.
 TRect placedBounds(const TForm* form) {
   const QWidget* w = form->data()->widget;
   const QPoint at = w->isVisible() ? w->frameGeometry().topLeft() : QPoint(form->Left(), form->Top());
-  return {at.x(), at.y(), at.x() + form->Width(), at.y() + form->Height()};
-}
-
-// The size of the form's frame on the screen: the window manager frames it
-// as it framed the window it is placed by (or the main window), which may
-// take more room than the frame the form's size allows for.
-std::pair<int, int> frameSize(const TForm* form, const TForm* reference) {
-  int width = form->Width(), height = form->Height();
-  for (const TForm* framed : {reference, static_cast<const TForm*>(Application->MainForm())}) {
-    const QWindow* window = framed ? framed->data()->widget->windowHandle() : nullptr;
-    if (!window || window->frameMargins().isNull()) continue;
-    const QMargins margins = window->frameMargins();
-    const int menu = formMenuHeight(form);
-    width = std::max(width, form->ClientWidth() + margins.left() + margins.right());
-    height = std::max(height, form->ClientHeight() + menu + margins.top() + margins.bottom());
-    break;
-  }
-  return {width, height};
+  const QSize frame = vcl::detail::frameExtent(form, nullptr);
+  return {at.x(), at.y(), at.x() + w->width() + frame.width(), at.y() + w->height() + frame.height()};
 }
 
 }  // namespace
 
 void TForm::placeOnScreen() {
+  // The work area and the window manager's frame may have changed since
+  // the window was last sized.
+  SetBounds(Left(), Top(), Width(), Height());
   TRect around = {0, 0, Screen->Width(), Screen->Height()};
   TForm* reference = nullptr;
   if (position_ == poMainFormCenter) reference = Application->MainForm();
@@ -208,7 +281,8 @@ void TForm::placeOnScreen() {
   // the screen's work area: a window above the screen's top could not even
   // be dragged down by its title bar. One larger than the area keeps its
   // top-left corner in it.
-  const auto [width, height] = frameSize(this, reference);
+  const QSize frame = vcl::detail::frameExtent(this, reference);
+  const int width = data()->widget->width() + frame.width(), height = data()->widget->height() + frame.height();
   const TRect area = Screen->WorkAreaRect();
   const int left = std::max(area.Left, std::min(around.Left + (around.Width() - width) / 2, area.Right - width));
   const int top = std::max(area.Top, std::min(around.Top + (around.Height() - height) / 2, area.Bottom - height));
@@ -603,11 +677,15 @@ void focusMoved(TForm* form, TWinControl* control) {
     if (control && (refused || modalRuns() != runs)) refusePress(control);
     if (refused) {
       active = redirect;
+      if (redirect) scrollIntoView(redirect->data()->widget);
       if (redirect && redirect != old) fire(redirect, redirect->OnEnter, redirect);
       return;
     }
   }
   active = control;
+  // Whatever takes the focus is scrolled into view: Tab reaches no control
+  // that the user cannot see.
+  if (control) scrollIntoView(control->data()->widget);
   if (control) fire(control, control->OnEnter, control);
 }
 

@@ -3,6 +3,8 @@
 
 #include <exception>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "vcl/Controls.h"
 
@@ -45,6 +47,10 @@ class TForm : public TWinControl {
   void SetClientHeight(int v) override;
   TRect AlignRect() const override;
 
+  // The window's width, frame included, at which a window manager's title
+  // bar shows the caption whole beside the window's icon and buttons.
+  int CaptionFrameWidth() const;
+
   TWinControl* ActiveControl() const;
   void SetActiveControl(TWinControl* control);
   TPosition Position() const { return position_; }
@@ -83,6 +89,9 @@ class TForm : public TWinControl {
  private:
   friend struct vcl::detail::Access;
   void placeOnScreen();
+  void placeView(int width, int height);
+  void followWindow(int viewWidth, int viewHeight);
+  void keepTitleBarInWorkArea();
   void applyWindowFlags();
   void closeModal();
   void doClose(TCloseAction& action);
@@ -96,6 +105,15 @@ class TForm : public TWinControl {
   TMainMenu* menu_ = nullptr;
   bool keyPreview_ = false;
   TWinControl* activeControl_ = nullptr;
+  // The client area's size as the program last set it: the window's view
+  // may be smaller (the client area then scrolls), the client area never.
+  int designedClientWidth_ = 0;
+  int designedClientHeight_ = 0;
+  bool followingWindow_ = false;
+  // The sizes the program asked the window system to give the window's
+  // view since the user last sized it, the latest last: the window system
+  // reports each a moment later, also after the program asked for another.
+  std::vector<std::pair<int, int>> askedViews_;
 };
 
 // Posts a window message to the form; it reaches Dispatch from the event

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
+#include <QStyleOption>
 #include <utility>
 
 #include "vcl/Forms.h"
@@ -243,6 +244,18 @@ void TEdit::SetSelLength(int length) {
   edit->setSelection(edit->cursorPosition(), length);
 }
 
+int TEdit::WidthShowingWhole() const {
+  const auto* line = widgetOf<QLineEdit>(this);
+  QStyleOptionFrame option;
+  option.initFrom(line);
+  option.rect = line->rect();
+  option.lineWidth = line->hasFrame() ? line->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, line) : 0;
+  // The edit keeps a margin of two pixels on either side of its text.
+  const QRect room = line->style()->subElementRect(QStyle::SE_LineEditContents, &option, line) - line->textMargins();
+  const int around = line->width() - room.width() + 4;
+  return line->fontMetrics().horizontalAdvance(line->text()) + around;
+}
+
 void TEdit::FontChanged() {
   TWinControl::FontChanged();
   // The octets as they were, shown in the new character set.
@@ -449,6 +462,17 @@ void TRadioButton::SetChecked(bool checked) {
 
 // ---- TComboBox
 struct TComboBox::ItemsImpl : vcl::detail::SyncedStrings {};
+
+int TComboBox::WidthShowingWhole() const {
+  const auto* combo = widgetOf<QComboBox>(this);
+  const QFontMetrics metrics = combo->fontMetrics();
+  int widest = metrics.horizontalAdvance(combo->currentText());
+  for (int i = 0; i < combo->count(); ++i) widest = std::max(widest, metrics.horizontalAdvance(combo->itemText(i)));
+  QStyleOptionComboBox option;
+  option.initFrom(combo);
+  option.editable = combo->isEditable();
+  return combo->style()->sizeFromContents(QStyle::CT_ComboBox, &option, QSize(widest, metrics.height()), combo).width();
+}
 
 TComboBox::TComboBox(TComponent* AOwner, TComboBoxStyle style)
     : TWinControl(AOwner), items_(std::make_unique<ItemsImpl>()), style_(style) {

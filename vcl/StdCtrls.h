@@ -83,6 +83,9 @@ class TEdit : public TWinControl {
   void SetSelStart(int start);
   int SelLength() const;
   void SetSelLength(int length);
+  // The width at which the edit shows its text whole, its frame and the
+  // margins beside the text included.
+  int WidthShowingWhole() const;
   bool Modified() const { return modified_; }
   void SetModified(bool modified) { modified_ = modified; }
   // While OnChange runs: the change is the user's typing, not a text that
@@ -226,6 +229,9 @@ class TComboBox : public TWinControl {
   bool Sorted() const { return sorted_; }
   void SetSorted(bool sorted) { sorted_ = sorted; }
   bool DroppedDown() const;
+  // The width at which the box shows each of its items, and its text,
+  // whole beside its arrow.
+  int WidthShowingWhole() const;
 
   // OnChange: the user's choice or typing; a choice also raises OnClick and
   // OnSelect (after OnChange).

@@ -6,6 +6,7 @@
 #include <QDeadlineTimer>
 #include <QFont>
 #include <QFontMetrics>
+#include <QGlyphRun>
 #include <QHeaderView>
 #include <QImage>
 #include <QKeyEvent>
@@ -14,11 +15,14 @@
 #include <QPixmap>
 #include <QProxyStyle>
 #include <QRegion>
+#include <QResizeEvent>
 #include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOption>
 #include <QTabBar>
+#include <QTextLayout>
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -26,6 +30,7 @@
 #include <utility>
 
 #include "vcl/detail/DrawnControls.h"
+#include "vcl/detail/FormView.h"
 #include "vcl/detail/ListCellDelegate.h"
 #include "vcl/detail/MenuImpl.h"
 #include "vcl/detail/PaintWidget.h"
@@ -292,8 +297,49 @@ void whenMessageBox(std::function<void(const std::string& text)> action) {
 
 FocusTrail::FocusTrail() : connection_(std::make_unique<QObject>()) {
   QObject::connect(qApp, &QApplication::focusChanged, connection_.get(), [this](QWidget*, QWidget* now) {
-    if (auto* control = dynamic_cast<TWinControl*>(detail::controlOf(now))) controls_.push_back(control);
+    auto* control = dynamic_cast<TWinControl*>(detail::controlOf(now));
+    if (!control) return;
+    controls_.push_back(control);
+    if (!inView(control)) outOfView_.push_back(control);
   });
+}
+
+bool inView(const TControl* control) {
+  const QWidget* w = control->data()->widget;
+  if (!w || !w->isVisible()) return false;
+  // What the control's parents and the screen's work area leave room for,
+  // on the screen, and what of the control shows there.
+  const TRect area = Screen->WorkAreaRect();
+  QRect room(area.Left, area.Top, area.Width(), area.Height());
+  for (const QWidget* c = w->parentWidget(); c; c = c->parentWidget())
+    room &= QRect(c->mapToGlobal(QPoint(0, 0)), c->size());
+  const QRect whole(w->mapToGlobal(QPoint(0, 0)), w->size());
+  const QRect shown = whole & room;
+  return shown.width() >= std::min(whole.width(), room.width()) &&
+         shown.height() >= std::min(whole.height(), room.height());
+}
+
+int missingGlyphs(const TControl* control, const std::string& text) {
+  const QWidget* w = control->data()->widget;
+  QTextLayout layout(detail::toQt(control, text), w ? w->font() : detail::toQFont(*control->Font()));
+  layout.beginLayout();
+  layout.createLine();
+  layout.endLayout();
+  int missing = 0;
+  for (const QGlyphRun& run : layout.glyphRuns())
+    for (const quint32 glyph : run.glyphIndexes()) missing += glyph == 0 ? 1 : 0;
+  return missing;
+}
+
+void reportWindowSize(TForm* form, int width, int height) {
+  QWidget* window = form->data()->widget;
+  QResizeEvent report(QSize(width, height), window->size());
+  QApplication::sendEvent(window, &report);
+}
+
+bool scrolledIntoView(const TControl* control) {
+  detail::scrollIntoView(control->data()->widget);
+  return inView(control);
 }
 
 FocusTrail::~FocusTrail() = default;
@@ -492,6 +538,13 @@ TRect shownFrame(const TForm* form) {
   return {frame.left(), frame.top(), frame.left() + frame.width(), frame.top() + frame.height()};
 }
 
+TRect shownClientArea(const TForm* form) {
+  const QWidget* window = form->data()->widget;
+  const int menu = form->Menu() ? form->Menu()->impl()->bar->height() : 0;
+  const QPoint at = window->mapToGlobal(QPoint(0, menu));
+  return {at.x(), at.y(), at.x() + window->width(), at.y() + window->height() - menu};
+}
+
 namespace {
 // What the parent drew of the control holds text in the disabled colour
 // and none in the enabled one.
@@ -522,7 +575,7 @@ bool drawnDisabled(const TControl* control) {
   return !w->isEnabled() && palette.color(QPalette::Disabled, text) != palette.color(QPalette::Active, text);
 }
 
-bool editShowsWholeText(const TEdit* edit) {
+bool editTextFits(const TEdit* edit) {
   const auto* line = static_cast<const QLineEdit*>(widgetOf(const_cast<TEdit*>(edit)));
   QStyleOptionFrame option;
   option.initFrom(line);
@@ -530,8 +583,28 @@ bool editShowsWholeText(const TEdit* edit) {
   option.lineWidth = line->hasFrame() ? line->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, line) : 0;
   // The edit keeps a margin of two pixels on either side of its text.
   const QRect room = line->style()->subElementRect(QStyle::SE_LineEditContents, &option, line) - line->textMargins();
-  return line->fontMetrics().horizontalAdvance(line->text()) <= room.width() - 4 &&
-         line->visibleRegion() == QRegion(line->rect());
+  return line->fontMetrics().horizontalAdvance(line->text()) <= room.width() - 4;
+}
+
+bool comboTextFits(const TComboBox* combo) {
+  const auto* box = static_cast<const QComboBox*>(widgetOf(const_cast<TComboBox*>(combo)));
+  QStyleOptionComboBox option;
+  option.initFrom(box);
+  option.editable = box->isEditable();
+  const QRect field = box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box);
+  return box->fontMetrics().horizontalAdvance(box->currentText()) <= field.width();
+}
+
+bool inAreaScrollingAcross(const TControl* control) {
+  for (const QWidget* w = control->data()->widget; w && !w->isWindow(); w = w->parentWidget())
+    if (const auto* area = qobject_cast<const QScrollArea*>(w))
+      if (area->widget() && area->widget()->width() > area->viewport()->width()) return true;
+  return false;
+}
+
+bool editShowsWholeText(const TEdit* edit) {
+  const QWidget* line = widgetOf(const_cast<TEdit*>(edit));
+  return editTextFits(edit) && line->visibleRegion() == QRegion(line->rect());
 }
 
 std::string shownHint(const TControl* control) {

@@ -93,7 +93,8 @@ inline bool whileModal(const std::function<void()>& open, const std::function<vo
 // actions.
 void whenMessageBox(std::function<void(const std::string& text)> action);
 
-// Every control that takes the keyboard focus while it lives, in order.
+// Every control that takes the keyboard focus while it lives, in order, and
+// those of them that were not in view (inView) as they took it.
 class FocusTrail {
  public:
   FocusTrail();
@@ -101,11 +102,28 @@ class FocusTrail {
   FocusTrail(const FocusTrail&) = delete;
   FocusTrail& operator=(const FocusTrail&) = delete;
   const std::vector<TWinControl*>& controls() const { return controls_; }
+  const std::vector<TWinControl*>& outOfView() const { return outOfView_; }
 
  private:
   std::vector<TWinControl*> controls_;
+  std::vector<TWinControl*> outOfView_;
   std::unique_ptr<QObject> connection_;
 };
+
+// The control shows within its window and the window's part that shows it
+// within the screen's work area: whole, or, where it is larger than the
+// area its window has for it, filling that area.
+bool inView(const TControl* control);
+// The characters of the text, as the control shows it in its font, that no
+// font of the system has a glyph for (drawn as boxes).
+int missingGlyphs(const TControl* control, const std::string& text);
+// The window system reports the window's size, client area and menu bar
+// (the user or the window manager sized it, or a report of a size the
+// program asked for earlier comes late), without sizing the window.
+void reportWindowSize(TForm* form, int width, int height);
+// The control's window scrolls it into view as the focus would, without
+// giving it the focus (a mouse user scrolling to it); then inView.
+bool scrolledIntoView(const TControl* control);
 
 // Handles every event the window system has sent so far: input sent from
 // outside (another program's keys) has reached the windows when it returns.
@@ -188,6 +206,13 @@ bool waitUntil(const std::function<bool()>& condition, int timeoutMs = ReplyLimi
 // input: it is disabled, and its colour differs from an enabled one's.
 bool drawnDisabled(const TControl* control);
 
+// The edit is wide enough for its whole text.
+bool editTextFits(const TEdit* edit);
+// The drop-down list shows the text it holds whole beside its arrow.
+bool comboTextFits(const TComboBox* combo);
+// The control lies in an area that scrolls across: its window, or a
+// scrolling box within it, is wider than it shows.
+bool inAreaScrollingAcross(const TControl* control);
 // The edit shows its whole text at once: it is wide enough for it, and no
 // part of it is cut off by the window around it.
 bool editShowsWholeText(const TEdit* edit);
@@ -239,6 +264,10 @@ bool screenshotScreen(const std::string& path);
 // The window's frame on the screen, title bar and borders included, where
 // the window system shows it; without a window manager, the window itself.
 TRect shownFrame(const TForm* form);
+// The part of the window that shows its client area (below its menu bar),
+// on the screen: all of the client area, or, where the window is smaller
+// than its client area, the part it scrolls in.
+TRect shownClientArea(const TForm* form);
 int beepCount();
 // How often a drawn control (panel, shape, image) or the rows of a list
 // view have been painted so far; -1 for other controls.

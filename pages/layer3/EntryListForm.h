@@ -143,7 +143,9 @@ public:
     void CloseButtonClick(TObject* sender);
 
     // What the checks look at: the text of a column's control, the focus
-    // moved to it (when it is enabled), the switch's own address.
+    // moved to it (when it is enabled), the switch's own address. The
+    // window's own text, its caption, stays reachable beside it.
+    using TBasicForm::Text;
     std::string Text(int column) const;
     void Focus(int column) const;
     std::string DeviceAddress() const;

@@ -60,7 +60,7 @@ const MxSNMPVarDef EnableListColumns[] = {
     {nullptr},
 };
 
-const char* const NameMissing = "Name must be set.";
+constexpr const char* NameMissing = "Name must be set.";
 
 const PortListField Keys[] = {{Name, "Name", "%s{l15}"}};
 const PortListField Fields[] = {

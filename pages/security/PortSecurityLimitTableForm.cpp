@@ -23,7 +23,7 @@ TPortSecurityLimitTableForm::TPortSecurityLimitTableForm(TComponent* owner,
       Nolimit(this, MaxLearnAddressEdit, port_security_limit_table_form::PortNoLimit,
               MaxLearnAddressEdit->Left() + MaxLearnAddressEdit->Width() + port_security_limit_table_form::BoxGap,
               MaxLearnAddressEdit->Top() + 2, 90),
-      CBoxNolimit(Nolimit.Box), Limits(descriptor) {
+      CBoxNolimit(Nolimit.Box) {
     Guard(RefreshBtn, descriptor.RefreshNotReady);
     Guard(AddBtn, nullptr);
     Guard(SetBtn, descriptor.SetNotReady);

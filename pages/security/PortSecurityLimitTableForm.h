@@ -32,6 +32,4 @@ protected:
 private:
     // The button's own click runs once the window is ready and has a limit.
     void Guard(TButton* button, const char* notReady);
-
-    const PortSecurityLimitDescriptor& Limits;
 };

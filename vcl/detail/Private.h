@@ -132,6 +132,8 @@ struct Access {
   static TWinControl*& activeControl(TForm* f) { return f->activeControl_; }
   static void widgetShown(TControl* c) { c->widgetShown(); }
   static bool& activated(TForm* f) { return f->activated_; }
+  static void followWindow(TForm* f, int viewWidth, int viewHeight) { f->followWindow(viewWidth, viewHeight); }
+  static void keepTitleBarInWorkArea(TForm* f) { f->keepTitleBarInWorkArea(); }
 };
 
 // Applies a control's stored geometry and visibility to its widget.

@@ -7,8 +7,12 @@
 //   available area, or, where it is larger than the area, its top-left
 //   corner;
 // - Tab, pressed through the X server from where the window puts the focus,
-//   reaches every button that it shows enabled (on the larger screen, in
-//   the same opening).
+//   reaches every button that it shows enabled, and each control it reaches
+//   is in view, inside the window's visible area and the screen's, as it
+//   takes the focus; every control the window shows enabled can be
+//   scrolled into view, as a mouse user scrolls to it (on the smaller
+//   screen, where windows larger than the screen scroll, in the same
+//   opening).
 
 #include <gtest/gtest.h>
 
@@ -19,6 +23,7 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -66,8 +71,8 @@ std::string OutsideOf(const TRect& frame, const TRect& area) {
 
 // The window once the window manager has framed and placed it.
 TRect PlacedFrame(const TForm& window) {
-    const int clientHeight = window.ClientHeight();
-    EXPECT_TRUE(waitUntil([&] { return shownFrame(&window).Height() > clientHeight; }, FrameLimitMs))
+    EXPECT_TRUE(
+        waitUntil([&] { return shownFrame(&window).Height() > shownClientArea(&window).Height(); }, FrameLimitMs))
         << "the window manager did not frame \"" << window.Caption() << "\"";
     syncWithWindowSystem();
     return shownFrame(&window);
@@ -100,19 +105,37 @@ void Collect(const TWinControl& parent, std::vector<const TWinControl*>& acted, 
 struct TabRun {
     int stops = 0;
     int buttons = 0;
+    int controls = 0;
     std::string missed;
+    std::string outOfView;
+    std::string beyondReach;
 };
+
+// The control as a failure names it: its name or kind, its text, where it lies.
+std::string Named(const TWinControl& control) {
+    std::string name = control.Name().empty() ? typeid(control).name() : control.Name();
+    if (!control.Text().empty())
+        name += " \"" + control.Text() + "\"";
+    return " " + name + " at " + std::to_string(control.Left()) + "," + std::to_string(control.Top()) + " (" +
+           std::to_string(control.Width()) + "x" + std::to_string(control.Height()) + ")";
+}
 
 // Tab pressed through the X server from the window's own focus, once more
 // than there are controls to visit (each press moves the focus on where
-// there are two or more): the buttons shown enabled that no Tab reached.
+// there are two or more): the buttons shown enabled that no Tab reached,
+// the controls that took the focus out of view, and those that no
+// scrolling brings into view.
 TabRun TabThrough(TForm& window) {
     std::vector<const TWinControl*> acted;
     std::vector<const TButton*> buttons;
     Collect(window, acted, buttons);
+    TabRun run;
     std::set<const TWinControl*> reached;
-    if (TWinControl* first = focusedControl())
+    if (TWinControl* first = focusedControl()) {
         reached.insert(first);
+        if (!inView(first))
+            run.outOfView += Named(*first);
+    }
     if (acted.size() > 1) {
         const FocusTrail trail;
         const std::size_t presses = acted.size() + 1;
@@ -124,11 +147,20 @@ TabRun TabThrough(TForm& window) {
         for (TWinControl* control : trail.controls())
             if (Within(control, window))
                 reached.insert(control);
+        std::set<const TWinControl*> told;
+        for (TWinControl* control : trail.outOfView())
+            if (Within(control, window) && told.insert(control).second)
+                run.outOfView += Named(*control);
     }
-    TabRun run{static_cast<int>(reached.size()), static_cast<int>(buttons.size()), ""};
+    run.stops = static_cast<int>(reached.size());
+    run.buttons = static_cast<int>(buttons.size());
+    run.controls = static_cast<int>(acted.size());
     for (const TButton* button : buttons)
         if (!reached.contains(button))
             run.missed += " \"" + button->Caption() + "\"";
+    for (const TWinControl* control : acted)
+        if (!scrolledIntoView(control))
+            run.beyondReach += Named(*control);
     return run;
 }
 
@@ -197,6 +229,7 @@ struct Tally {
     int dialogs = 0;
     int stops = 0;
     int buttons = 0;
+    int controls = 0;
 };
 
 class EveryWindowOnDisplay : public apptest::MainWindowFixture, public ::testing::WithParamInterface<std::string> {
@@ -268,25 +301,33 @@ protected:
 };
 
 // The window's frame as the window manager placed it lies inside the
-// screen's available area.
+// screen's available area (a window whose frame was placed above it is
+// moved down as soon as its frame is known).
 void ExpectInsideTheScreen(TForm& window, const char* kind) {
+    waitUntil([&] { return OutsideOf(PlacedFrame(window), Screen->WorkAreaRect()).empty(); }, FrameLimitMs);
     EXPECT_EQ(OutsideOf(PlacedFrame(window), Screen->WorkAreaRect()), "") << kind << " \"" << window.Caption() << "\"";
 }
 
-// Tab reaches every button the window shows enabled, once its reads ended.
-void ExpectTabReachesEveryButton(TForm& window, const char* kind, Tally& tally) {
+// Once the window's reads ended, Tab reaches every button the window shows
+// enabled and shows each control it reaches, and the mouse can reach every
+// control the window shows enabled.
+void ExpectEveryControlReachable(TForm& window, const char* kind, Tally& tally) {
     SCOPED_TRACE(std::string(kind) + " \"" + window.Caption() + "\"");
     EXPECT_TRUE(apptest::WaitQuiet(window, ReadLimitMs)) << "still reading";
     ASSERT_TRUE(waitActive(&window));
     const TabRun run = TabThrough(window);
     EXPECT_EQ(run.missed, "") << "Tab never reaches these buttons";
+    EXPECT_EQ(run.outOfView, "") << "these controls take the focus out of view";
+    EXPECT_EQ(run.beyondReach, "") << "no scrolling brings these controls into view";
     tally.stops += run.stops;
     tally.buttons += run.buttons;
+    tally.controls += run.controls;
 }
 
-// Tab takes the same way through a window on either screen: the smaller
-// one checks where the windows open, the larger one both that and Tab, in
-// one opening of each window.
+// Tab takes the same way through a window on either screen: the larger one
+// checks where the windows open, the smaller one, where the windows larger
+// than the screen scroll, both that and that every control can be reached,
+// in one opening of each window.
 TEST_P(EveryWindowOnDisplay, OpensInsideTheScreen) {
     EveryWindow([&](TForm& window, const char* kind) {
         ExpectInsideTheScreen(window, kind);
@@ -296,15 +337,16 @@ TEST_P(EveryWindowOnDisplay, OpensInsideTheScreen) {
                 ScreenSize().c_str(), tally.windows, tally.dialogs);
 }
 
-TEST_P(EveryWindowOnDisplay, OpensInsideTheScreenAndTabReachesEveryButton) {
+TEST_P(EveryWindowOnDisplay, OpensInsideTheScreenAndEveryControlIsReachable) {
     EveryWindow([&](TForm& window, const char* kind) {
         ExpectInsideTheScreen(window, kind);
         Picture(window);
-        ExpectTabReachesEveryButton(window, kind, tally);
+        ExpectEveryControlReachable(window, kind, tally);
     });
-    std::printf("%s at %s: %d windows and %d dialogs opened inside the screen, %d Tab stops visited, %d buttons "
-                "reached\n",
-                GetParam().c_str(), ScreenSize().c_str(), tally.windows, tally.dialogs, tally.stops, tally.buttons);
+    std::printf("%s at %s: %d windows and %d dialogs opened inside the screen, %d Tab stops visited in view, %d "
+                "buttons reached, %d controls within reach\n",
+                GetParam().c_str(), ScreenSize().c_str(), tally.windows, tally.dialogs, tally.stops, tally.buttons,
+                tally.controls);
 }
 
 std::vector<std::string> Menus() {

@@ -6,8 +6,12 @@
 // column while the list has room on the right of its last column, is wide
 // enough to show the column whole, scrolling to it, or the texts are at most
 // forty digits wide (an address). The columns still cut, of longer texts
-// (octets in hex, port lists), are printed. A cell or an edit whose octets
-// are no text (an OUI, a binary value) shows them in hexadecimal.
+// (octets in hex, port lists), are printed. Every edit and drop-down list
+// shows the value it holds whole, unless the window (or the scrolling box
+// it lies in) is at its widest and scrolls across: the field then keeps the
+// width the window was designed with, and those are printed. A cell or an
+// edit whose octets are no text (an OUI, a binary value) shows them in
+// hexadecimal.
 
 #include <gtest/gtest.h>
 
@@ -40,12 +44,16 @@ struct Cut {
     bool couldShowWhole = false;
 };
 
-// What the lists of one menu's windows showed, and the columns they cut.
+// What the lists of one menu's windows showed, and the columns they cut;
+// the edits that held a value, and those that cut it.
 struct Looked {
     int lists = 0;
     int columns = 0;
     int cells = 0;
     std::vector<Cut> cuts;
+    int edits = 0;
+    std::vector<std::string> cutEdits;
+    std::vector<std::string> cutInScrollingAreas;
     std::vector<std::string> binaryNotInHex;
 };
 
@@ -134,11 +142,28 @@ void CollectCutsOf(const TForm& window, TListView& view, Looked& looked) {
     }
 }
 
+// An edit or drop-down list that holds a value and cannot show it whole.
+void LookAtField(const TWinControl& field, bool fits, Looked& looked) {
+    if (field.Text().empty())
+        return;
+    ++looked.edits;
+    if (fits)
+        return;
+    const std::string text = (field.Name().empty() ? "a field" : field.Name()) + " at " + std::to_string(field.Left()) +
+                             "," + std::to_string(field.Top()) + " (" + std::to_string(field.Width()) + " px) cuts \"" +
+                             field.Text() + "\"";
+    (inAreaScrollingAcross(&field) ? looked.cutInScrollingAreas : looked.cutEdits).push_back(text);
+}
+
 void CollectCutsUnder(const TForm& window, const TWinControl& parent, Looked& looked) {
     for (int i = 0; i < parent.ControlCount(); ++i) {
         auto* child = dynamic_cast<TWinControl*>(parent.Controls(i));
         if (!child || !onScreen(child))
             continue;
+        if (auto* edit = dynamic_cast<TEdit*>(child))
+            LookAtField(*edit, editTextFits(edit), looked);
+        if (auto* combo = dynamic_cast<TComboBox*>(child))
+            LookAtField(*combo, comboTextFits(combo), looked);
         if (auto* view = dynamic_cast<TListView*>(child); view && view->Columns()->Count() > 0)
             CollectCutsOf(window, *view, looked);
         CollectCutsUnder(window, *child, looked);
@@ -185,7 +210,7 @@ bool HasWindows(const std::string& menu) {
 
 using EveryListColumn = apptest::EveryWindowRun;
 
-TEST_P(EveryListColumn, CutsNoTextTheListCouldShowWhole) {
+TEST_P(EveryListColumn, CutsNoTextTheWindowCouldShowWhole) {
     std::vector<std::pair<std::string, std::string>> windows;
     for (const auto& [entry, item] : apptest::CommandsOf<GenericPageEntry>(GetParam(), &apptest::GenericOf))
         windows.emplace_back(entry->handler, item);
@@ -198,10 +223,16 @@ TEST_P(EveryListColumn, CutsNoTextTheListCouldShowWhole) {
         SCOPED_TRACE(handler);
         Open(item, [&, handler = handler](TForm& window) {
             looked.cuts.clear();
+            looked.cutEdits.clear();
             looked.binaryNotInHex.clear();
             LookAtListsOf(window, looked);
+            for (const std::string& cut : looked.cutEdits)
+                ADD_FAILURE() << "an edit or drop-down list cuts the value it holds: " << cut;
             for (const std::string& problem : looked.binaryNotInHex)
                 ADD_FAILURE() << problem;
+            for (const std::string& cut : looked.cutInScrollingAreas)
+                widerThanTheList.push_back(handler + ": " + cut + ", in an area scrolling across");
+            looked.cutInScrollingAreas.clear();
             for (const Cut& cut : looked.cuts) {
                 EXPECT_FALSE(cut.key) << "the key column is cut: " << cut.text;
                 EXPECT_FALSE(!cut.key && cut.couldShowWhole)
@@ -211,10 +242,11 @@ TEST_P(EveryListColumn, CutsNoTextTheListCouldShowWhole) {
             }
         });
     }
-    std::printf("%s: %zu windows opened; %d lists, %d columns, %d cells looked at\n", GetParam().c_str(),
-                windows.size(), looked.lists, looked.columns, looked.cells);
+    std::printf("%s: %zu windows opened; %d lists, %d columns, %d cells, %d edits and drop-down lists holding a value "
+                "looked at\n",
+                GetParam().c_str(), windows.size(), looked.lists, looked.columns, looked.cells, looked.edits);
     for (const std::string& cut : widerThanTheList)
-        std::printf("  a text wider than its list: %s\n", cut.c_str());
+        std::printf("  a text wider than its list or edit: %s\n", cut.c_str());
 }
 
 INSTANTIATE_TEST_SUITE_P(Menu, EveryListColumn, ::testing::ValuesIn(apptest::MenusWith(&HasWindows)),

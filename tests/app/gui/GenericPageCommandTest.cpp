@@ -267,7 +267,7 @@ TEST_F(GenericPageCommand, WindowMakersPassTheirArguments) {
                  {"UnitsWindow1Click", "127.0.0.1 U3"}};
     for (const auto& [handler, caption] : cases) {
         std::string shown;
-        whenModal([&](TForm& window) {
+        whenModal([&shown, &handler = handler, &caption = caption](TForm& window) {
             shown = window.Caption();
             EXPECT_EQ(KeptFlagWindow, caption == "K7" ? &window : nullptr) << handler;
             window.Close();

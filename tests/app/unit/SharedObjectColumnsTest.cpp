@@ -109,9 +109,10 @@ TEST(SharedObjectColumns, EveryPageReadsObjectsOfItsOwnGroupsAgentData) {
             const std::string& menu = menuOf[use.handler];
             const auto data = groupData.find(menu);
             ASSERT_NE(data, groupData.end()) << "no agent data named for the menu " << menu;
-            const bool declared = switchData.Declares(oid) ||
-                                  std::any_of(data->second.begin(), data->second.end(),
-                                              [&](const apptest::DeclaredObjects& d) { return d.Declares(oid); });
+            const bool declared =
+                switchData.Declares(oid) ||
+                std::any_of(data->second.begin(), data->second.end(),
+                            [&oid = oid](const apptest::DeclaredObjects& d) { return d.Declares(oid); });
             EXPECT_TRUE(declared) << use.handler << " reads " << oid << " (\"" << use.column->Name
                                   << "\"), which the agent data of " << menu << " does not declare";
         }

@@ -366,7 +366,7 @@ TEST_P(ShippedDataPlausibility, OtherAndUnknownOnlyWhereTheColumnMeansThem) {
             IsAddressType(oid))
             continue;
         const bool meant = std::any_of(std::begin(UnnamedStates), std::end(UnnamedStates),
-                                       [&oid](const UnnamedState& state) { return oid == state.column; });
+                                       [&oid = oid](const UnnamedState& state) { return oid == state.column; });
         for (const auto& [instance, value] : Objects().Under(ParsedOid(oid))) {
             ++checked;
             const std::string text = column.Options->ValueToText(std::to_string(value.number));

@@ -138,8 +138,9 @@ TEST_P(ShippedFigures, MeasuresDoNotGrowEvenlyWithTheRowsNumber) {
         if (rows.size() < TypedRows)
             continue;
         ++columns;
-        const auto [i0, v0] = rows[0];
-        const auto [i1, v1] = rows[1];
+        // Plain names, not bindings: a lambda captures them under every compiler.
+        const int64_t i0 = rows[0].first, v0 = rows[0].second;
+        const int64_t i1 = rows[1].first, v1 = rows[1].second;
         const bool onOneLine = std::all_of(rows.begin(), rows.end(), [&](const std::pair<int64_t, int64_t>& row) {
             return (row.second - v0) * (i1 - i0) == (v1 - v0) * (row.first - i0);
         });

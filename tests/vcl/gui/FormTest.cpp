@@ -325,7 +325,7 @@ TEST(Form, CentredWindowIsKeptInsideTheWorkArea) {
 TEST(Form, TabVisitsTheFieldsInReadingOrderThenTheButtons) {
   TForm form(nullptr);
   form.SetBounds(0, 0, 400, 240);
-  auto place = [&form](TWinControl* control, TWinControl* parent, const char* name, int left, int top) {
+  auto place = [](TWinControl* control, TWinControl* parent, const char* name, int left, int top) {
     control->SetParent(parent);
     control->SetName(name);
     control->SetBounds(left, top, 80, 21);

@@ -55,4 +55,19 @@ TEST(WidgetFonts, AControlKeepsItsOwnFontWhenItsParentsChanges) {
 
 }  // namespace
 
+// The Japanese texts a switch holds (Shift-JIS, as the VPAC pages show
+// them) show in letters, not boxes: the system has a font for them.
+TEST(WidgetFonts, ShiftJisTextsShowInGlyphs) {
+  TForm form(nullptr);
+  auto* edit = new TEdit(&form);
+  edit->SetParent(&form);
+  edit->Font()->SetCharset(SHIFTJIS_CHARSET);
+  // "ウェブ認証", "ユーザー名" and "パスワード".
+  for (const char* text : {"\x83\x45\x83\x46\x83\x75\x94\x46\x8F\xD8", "\x83\x86\x81\x5B\x83\x55\x81\x5B\x96\xBC",
+                           "\x83\x70\x83\x58\x83\x8F\x81\x5B\x83\x68"}) {
+    edit->SetText(text);
+    EXPECT_EQ(vcl::testing::missingGlyphs(edit, edit->Text()), 0) << edit->Text();
+  }
+}
+
 }  // namespace widget_fonts_test

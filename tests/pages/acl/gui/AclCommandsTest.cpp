@@ -55,6 +55,7 @@ TEST(AclWindows, CaptionsAndOwners) {
         {"IPv6Profile1Click", "Egress ACL IPv6 Profile Table", " ", WindowOwner::Application},
         {"RuleOfEthernetInformation1Click", "ACL Ethernet Rule Table", ": ", WindowOwner::Application},
         {"PayloadRule1Click", "ACL Packet Content Rule Table", ": ", WindowOwner::Application},
+        {"IPv6Rule1Click", "ACL IPv6 Rule Table", ": ", WindowOwner::Application},
         {"IPv6Rule2Click", "Egress ACL IPv6 Rule Table", ": ", WindowOwner::Application},
         {"EthernetRuleCPUFilter1Click", "CPU ACL Ethernet Rule Table", ": ", WindowOwner::MainWindow},
         {"IPRuleCPUFilter1Click", "CPU ACL IPv4 Rule Table", ": ", WindowOwner::MainWindow},

@@ -1,0 +1,82 @@
+// A window's client area in its view: a window that fits the screen's work
+// area shows it whole at its designed size; a larger one opens no larger
+// than the area and its client area scrolls, every control coming into
+// view as it takes the focus; the window system's reports of a size follow
+// the user's sizing, never an earlier size of the program's.
+// (Offscreen, the work area is the platform's screen, 800 x 600.)
+
+#include <gtest/gtest.h>
+
+#include "vcl/Testing.h"
+
+namespace form_view_test {
+
+using namespace vcl::testing;
+
+namespace {
+
+TEdit* EditAt(TForm& form, int left, int top) {
+  auto* edit = new TEdit(&form);
+  edit->SetParent(&form);
+  edit->SetBounds(left, top, 120, 21);
+  return edit;
+}
+
+TEST(FormView, AWindowThatFitsShowsItsClientAreaWhole) {
+  TForm form(nullptr);
+  form.SetClientWidth(400);
+  form.SetClientHeight(300);
+  TEdit* corner = EditAt(form, 270, 270);
+  form.Show();
+  const TRect shown = shownClientArea(&form);
+  EXPECT_EQ(shown.Width(), 400);
+  EXPECT_EQ(shown.Height(), 300);
+  EXPECT_TRUE(inView(corner));
+}
+
+TEST(FormView, AWindowLargerThanTheWorkAreaOpensWithinItAndScrollsToEachFocusedControl) {
+  const TRect area = Screen->WorkAreaRect();
+  TForm form(nullptr);
+  form.SetClientWidth(area.Width() + 400);
+  form.SetClientHeight(area.Height() + 300);
+  TEdit* first = EditAt(form, 10, 10);
+  TEdit* far = EditAt(form, area.Width() + 250, area.Height() + 250);
+  form.Show();
+  const TRect shown = shownClientArea(&form);
+  EXPECT_LE(shown.Width(), area.Width());
+  EXPECT_LE(shown.Height(), area.Height());
+  EXPECT_EQ(form.ClientWidth(), area.Width() + 400);
+  EXPECT_EQ(form.ClientHeight(), area.Height() + 300);
+  EXPECT_TRUE(inView(first));
+  EXPECT_FALSE(inView(far));
+  pressKey(first, VK_TAB);
+  EXPECT_EQ(form.ActiveControl(), far);
+  EXPECT_TRUE(inView(far));
+  EXPECT_FALSE(inView(first));
+  pressKey(far, VK_TAB);
+  EXPECT_TRUE(inView(first));
+}
+
+TEST(FormView, TheClientAreaFollowsTheUsersSizesNeverAnEarlierOneOfTheProgram) {
+  TForm form(nullptr);
+  form.SetClientWidth(300);
+  form.SetClientHeight(200);
+  form.Show();
+  form.SetClientWidth(400);
+  // The report of the size asked for first comes after the second.
+  reportWindowSize(&form, 300, 200);
+  EXPECT_EQ(form.ClientWidth(), 400);
+  EXPECT_EQ(form.ClientHeight(), 200);
+  // The user makes the window larger: the client area fills it.
+  reportWindowSize(&form, 500, 260);
+  EXPECT_EQ(form.ClientWidth(), 500);
+  EXPECT_EQ(form.ClientHeight(), 260);
+  // Smaller than the program made it: the client area keeps its size.
+  reportWindowSize(&form, 250, 150);
+  EXPECT_EQ(form.ClientWidth(), 400);
+  EXPECT_EQ(form.ClientHeight(), 200);
+}
+
+}  // namespace
+
+}  // namespace form_view_test
