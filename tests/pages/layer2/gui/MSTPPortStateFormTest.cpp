@@ -78,8 +78,8 @@ protected:
 };
 
 TEST_F(MstpPortStateTest, ListsThePortsAndFillsTheDialogFromTheSelectedOne) {
-    EXPECT_EQ(form->lvMSTPPortState->Items()->Count(), 10);
-    EXPECT_EQ(form->StaticText1->Caption(), "10");
+    EXPECT_EQ(form->lvMSTPPortState->Items()->Count(), 12);
+    EXPECT_EQ(form->StaticText1->Caption(), "12");
     EXPECT_FALSE(form->btnEdit->Enabled());
     EXPECT_EQ(form->lblSTPVersion->Caption(), "rstp");
     selectItem(form->lvMSTPPortState, Port4);
@@ -217,7 +217,7 @@ protected:
 };
 
 TEST_F(UnreadVersionTest, NoHelloTimeIsWrittenWhenTheVersionReadFailed) {
-    EXPECT_EQ(form->lvMSTPPortState->Items()->Count(), 10);
+    EXPECT_EQ(form->lvMSTPPortState->Items()->Count(), 12);
     EditPort4();
     EXPECT_EQ(Written(), Texts{"4.4=1 5.4=30000 6.4=2 7.4=3 9.4=2 12.4=2 13.4=2 14.4=2"});
 }
