@@ -216,7 +216,7 @@ TEST_F(RefusingMstpPortStateTest, TheRefusalStaysInTheStatusLine) {
         EditPort4();
     }
     ASSERT_TRUE(WaitReady());
-    EXPECT_EQ(form->lvMSTPPortState->Items()->Count(), 10);
+    EXPECT_EQ(form->lvMSTPPortState->Items()->Count(), 12);
     EXPECT_NE(Panel().find("Port settings not written: "), std::string::npos) << Panel();
     constexpr int PathCostCell = 3;
     EXPECT_EQ(form->lvMSTPPortState->Items()->Item(Port4)->SubItems()->Strings(PathCostCell), "20000");
@@ -235,7 +235,7 @@ TEST_F(SlowMstpPortStateTest, TheCounterFollowsTheRowsDuringTheWalk) {
     ASSERT_FALSE(form->Readiness->DataComplete());
     EXPECT_EQ(form->StaticText1->Caption(), std::to_string(form->lvMSTPPortState->Items()->Count()));
     ASSERT_TRUE(WaitReady());
-    EXPECT_EQ(form->StaticText1->Caption(), "10");
+    EXPECT_EQ(form->StaticText1->Caption(), "12");
 }
 
 TEST_F(SlowMstpPortStateTest, ClosingDuringTheWalkIsRefusedUntilStop) {
@@ -274,7 +274,7 @@ protected:
 // The table's "Ok!" never stands over the version's failure, which names
 // the part that was not read.
 TEST_F(UnreadVersionTest, TheStatusLineSaysTheVersionWasNotRead) {
-    EXPECT_EQ(form->lvMSTPPortState->Items()->Count(), 10);
+    EXPECT_EQ(form->lvMSTPPortState->Items()->Count(), 12);
     EXPECT_EQ(TimeBlanked(Panel()), PartNotRead("STP version"));
     click(form->btnRefresh);
     ASSERT_TRUE(WaitReady());
