@@ -270,6 +270,9 @@ const struct SiblingTables {
       {"1.3.6.1.4.1.64223.12.3.6.8.1.1", 0},
       {"1.3.6.1.4.1.64223.12.3.6.4.1.1", 6}}},
     {"PoE", {{"1.3.6.1.4.1.64223.12.24.3.1.1.2", 0}, {"1.3.6.1.4.1.64223.12.24.4.1.1.3", 0}}, {}},
+    {"spanning tree",
+     {{"1.3.6.1.2.1.17.2.15.1.3", 0}, {"1.3.6.1.4.1.64223.12.15.2.4.1.4", 0}},
+     {{"1.3.6.1.4.1.64223.12.15.2.5.1.3", 0}}},
     {"LLDP",
      {{"1.0.8802.1.1.2.1.1.6.1.2", 0},
       {"1.0.8802.1.1.2.1.2.6.1.2", 0},
@@ -317,6 +320,36 @@ TEST_P(ShippedJoins, PerPortTablesListThePortsOfTheirSiblings) {
                 EXPECT_TRUE(ports.contains(port))
                     << siblings.what << ": " << some.column << " has a row of port " << port << ", " << first.column
                     << " lists ports " << NumbersText(ports);
+    }
+}
+
+// The bridge's spanning tree ports (by port): their state and whether the
+// tree runs on them; and the MSTP port settings' switch of the same.
+const std::string StpPortState = "1.3.6.1.2.1.17.2.15.1.3";
+const std::string StpPortEnable = "1.3.6.1.2.1.17.2.15.1.4";
+const std::string MstpPortEnable = "1.3.6.1.4.1.64223.12.15.2.4.1.4";
+constexpr int64_t StpStateDisabled = 1;
+constexpr int64_t StpPortDisabled = 2;
+
+// The tree runs on a port as the MSTP port settings say, and leaves out
+// (state disabled) exactly the ports it does not run on or whose link is
+// down.
+TEST_P(ShippedJoins, SpanningTreePortsFollowTheirSettingsAndLinks) {
+    const auto enables = Objects().Under(ParsedOid(StpPortEnable));
+    ASSERT_FALSE(enables.empty());
+    for (const auto& [instance, enable] : enables) {
+        const uint32_t port = instance.front();
+        const std::string where = "port " + std::to_string(port) + " (" + StpPortEnable + "." + std::to_string(port) +
+                                  " reads " + std::to_string(enable.number) + ")";
+        const SimValue* mstp = Cell(MstpPortEnable, instance);
+        ASSERT_TRUE(mstp) << where << " has no MSTP port settings row";
+        EXPECT_EQ(mstp->number, enable.number) << where << ", " << MstpPortEnable << "." << port;
+        const SimValue* state = Cell(StpPortState, instance);
+        ASSERT_TRUE(state) << where;
+        const bool leftOut = enable.number == StpPortDisabled || !Objects().LinkUp(port);
+        EXPECT_EQ(state->number == StpStateDisabled, leftOut)
+            << where << ", link " << (Objects().LinkUp(port) ? "up" : "down") << ", state " << state->number << " ("
+            << StpPortState << "." << port << ")";
     }
 }
 

@@ -79,8 +79,8 @@ protected:
 };
 
 TEST_F(MstpPortStateTest, ListsThePortsAndFillsTheDialogFromTheSelectedOne) {
-    EXPECT_EQ(form->lvMSTPPortState->Items()->Count(), 10);
-    EXPECT_EQ(form->StaticText1->Caption(), "10");
+    EXPECT_EQ(form->lvMSTPPortState->Items()->Count(), 12);
+    EXPECT_EQ(form->StaticText1->Caption(), "12");
     EXPECT_FALSE(form->btnEdit->Enabled());
     EXPECT_EQ(form->lblSTPVersion->Caption(), "rstp");
     selectItem(form->lvMSTPPortState, Port4);
@@ -216,7 +216,7 @@ TEST_F(RefusingMstpPortStateTest, TheRefusalStaysInTheStatusLine) {
         EditPort4();
     }
     ASSERT_TRUE(WaitReady());
-    EXPECT_EQ(form->lvMSTPPortState->Items()->Count(), 10);
+    EXPECT_EQ(form->lvMSTPPortState->Items()->Count(), 12);
     EXPECT_NE(Panel().find("Port settings not written: "), std::string::npos) << Panel();
     constexpr int PathCostCell = 3;
     EXPECT_EQ(form->lvMSTPPortState->Items()->Item(Port4)->SubItems()->Strings(PathCostCell), "20000");
@@ -235,7 +235,7 @@ TEST_F(SlowMstpPortStateTest, TheCounterFollowsTheRowsDuringTheWalk) {
     ASSERT_FALSE(form->Readiness->DataComplete());
     EXPECT_EQ(form->StaticText1->Caption(), std::to_string(form->lvMSTPPortState->Items()->Count()));
     ASSERT_TRUE(WaitReady());
-    EXPECT_EQ(form->StaticText1->Caption(), "10");
+    EXPECT_EQ(form->StaticText1->Caption(), "12");
 }
 
 TEST_F(SlowMstpPortStateTest, ClosingDuringTheWalkIsRefusedUntilStop) {
@@ -274,7 +274,7 @@ protected:
 // The table's "Ok!" never stands over the version's failure, which names
 // the part that was not read.
 TEST_F(UnreadVersionTest, TheStatusLineSaysTheVersionWasNotRead) {
-    EXPECT_EQ(form->lvMSTPPortState->Items()->Count(), 10);
+    EXPECT_EQ(form->lvMSTPPortState->Items()->Count(), 12);
     EXPECT_EQ(TimeBlanked(Panel()), PartNotRead("STP version"));
     click(form->btnRefresh);
     ASSERT_TRUE(WaitReady());
@@ -282,7 +282,7 @@ TEST_F(UnreadVersionTest, TheStatusLineSaysTheVersionWasNotRead) {
 }
 
 TEST_F(UnreadVersionTest, NoHelloTimeIsWrittenWhenTheVersionReadFailed) {
-    EXPECT_EQ(form->lvMSTPPortState->Items()->Count(), 10);
+    EXPECT_EQ(form->lvMSTPPortState->Items()->Count(), 12);
     EditPort4();
     EXPECT_EQ(Written(), Texts{"4.4=1 5.4=30000 6.4=2 7.4=3 9.4=2 12.4=2 13.4=2 14.4=2"});
 }
