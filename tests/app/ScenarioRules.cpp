@@ -1,11 +1,16 @@
 #include "ScenarioRules.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
+#include <map>
+#include <optional>
 #include <set>
 
 #include "BinderDataCheck.h"
+#include "ComposedFields.h"
 #include "WindowWrites.h"
+#include "framework/MxIndexCoding.h"
 #include "framework/MxOptionList.h"
 #include "framework/MxSNMPRequest2Edits.h"
 #include "vcl/StdCtrls.h"
@@ -84,6 +89,13 @@ bool ShowsCell(const MxSNMPRequest2Edits& binder, int var, const ShownField& sho
 
 std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
 
+// Scalars that a window empties while it greys them out, whatever the
+// agent holds, and why.
+const std::map<std::string, const char*> EmptiedWhileGreyed = {
+    {"1.3.6.1.4.1.64223.12.15.1.4", "the hello time means nothing to MSTP: the STP information window empties it while "
+                                    "the version shown is mstp, and writes it only for the other versions"},
+};
+
 std::string ValuesOf(const std::vector<const ShownField*>& fields) {
     std::string values;
     for (const ShownField* field : fields)
@@ -117,12 +129,62 @@ TEdit* EditBeside(const TCheckBox& box) {
     return nearest;
 }
 
+// Fields that keep what they show when the user lets go of a row, and why.
+const std::map<std::string, const char*> KeptAfterLetGo = {};
+
+// A key as the list shows it and as the row's instance codes it: the same
+// text, the same option, or the same digits and letters (an address
+// with or without its separators).
+bool SameKey(const MxSNMPVarDef& def, const std::string& coded, const std::string& cell) {
+    if (coded == cell)
+        return true;
+    if (def.Options) {
+        const int item = def.Options->IndexOfText(cell);
+        if (item >= 0 && def.Options->GetItem(item).ValueText == coded)
+            return true;
+    }
+    const auto bare = [](const std::string& text) {
+        std::string kept;
+        for (unsigned char c : text)
+            if (std::isalnum(c))
+                kept += static_cast<char>(std::toupper(c));
+        return kept;
+    };
+    return !bare(coded).empty() && bare(coded) == bare(cell);
+}
+
+// The keys of the binder's row at the instance, as the list would show
+// them (index positions); none where the instance codes no row.
+std::optional<std::vector<std::string>> KeysAt(const MxSNMPRequest2Edits& binder, const std::string& instance) {
+    MxSNMPVarList keys = binder.Request.VarList;
+    try {
+        SetRowInstance(keys, instance);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+    binder.ListTexts(keys);
+    std::vector<std::string> values;
+    for (int k = 0; k < keys.KeyCount; ++k)
+        values.push_back(*keys.GetVar(k)->Value);
+    return values;
+}
+
 } // namespace
+
+std::vector<std::string> RowCells(TListItem& row) {
+    std::vector<std::string> cells;
+    for (std::size_t position = 0; position <= static_cast<std::size_t>(row.SubItems()->Count()); ++position)
+        cells.push_back(ListCell(row, position));
+    return cells;
+}
 
 std::vector<ShownField> ShownFields(const std::vector<MxSNMPRequest2Edits*>& binders, const TForm& view) {
     std::vector<ShownField> shown;
     std::vector<std::string> notDriven;
-    for (TypedField& field : TypedFieldsOf(binders, view, notDriven, Typing::Valid, FieldControls::Shown)) {
+    std::vector<TypedField> fields = TypedFieldsOf(binders, view, notDriven, Typing::Valid, FieldControls::Shown);
+    std::vector<TypedField> composed = ComposedFieldsOf(binders, view);
+    fields.insert(fields.end(), composed.begin(), composed.end());
+    for (TypedField& field : fields) {
         std::string value = field.shown();
         shown.push_back({std::move(field), std::move(value)});
     }
@@ -136,7 +198,8 @@ const MxSNMPRequest2Edits* ScenarioRules::BinderOf(const std::string& oid, int& 
         const MxSNMPVarList& vars = binder->Request.VarList;
         for (int i = 0; i < vars.GetCount(); ++i) {
             const std::string column = vars.GetVar(i)->Oid;
-            if (!column.empty() && column[0] != ' ' && oid.rfind(column + ".", 0) == 0) {
+            // A variable may name its instance itself (a row's counters read as a group).
+            if (!column.empty() && column[0] != ' ' && (oid == column || oid.rfind(column + ".", 0) == 0)) {
                 var = i;
                 return binder;
             }
@@ -191,7 +254,8 @@ std::vector<std::string> ScenarioRules::Writes(const StepOutcome& step, const Ag
             }
             const MxSNMPVarList& vars = binder->Request.VarList;
             const MxSNMPVarDef& def = *vars.GetVar(var);
-            const std::string instance = binding.Oid.substr(std::string(def.Oid).size() + 1);
+            const std::string instance =
+                binding.Oid.substr(std::min(binding.Oid.size(), std::string(def.Oid).size() + 1));
             if (!step.adds && vars.IsTable()) {
                 bool rowHeld = false;
                 for (int i = 0; i < vars.GetCount() && !rowHeld; ++i)
@@ -209,7 +273,7 @@ std::vector<std::string> ScenarioRules::Writes(const StepOutcome& step, const Ag
                     fields.push_back(&shown);
             const bool shownValue =
                 !fields.empty() &&
-                (IsBitField(fields.front()->field)
+                (fields.front()->field.part
                      ? std::all_of(fields.begin(), fields.end(),
                                    [&](const ShownField* shown) { return shown->field.holds(binding, shown->value); })
                      : std::any_of(fields.begin(), fields.end(),
@@ -225,6 +289,109 @@ std::vector<std::string> ScenarioRules::Writes(const StepOutcome& step, const Ag
             problems.push_back("a SET of \"" + std::string(def.Name) + "\" writes " + written + "; the agent held " +
                                (value ? Quoted(value->value) : std::string("nothing")) + " and the field showed " +
                                ValuesOf(fields));
+        }
+    }
+    return problems;
+}
+
+std::vector<std::string> ScenarioRules::WritesAtSelectedRow(const StepOutcome& step, const AgentValues& held) const {
+    std::vector<std::string> problems;
+    if (step.adds)
+        return problems;
+    std::set<std::string> judged;
+    for (const LoggedRequest& request : step.requests) {
+        if (request.pdu != "set")
+            continue;
+        for (const guitest::LoggedBinding& binding : request.bindings) {
+            int var = 0;
+            const MxSNMPRequest2Edits* binder = BinderOf(binding.Oid, var);
+            const auto last = binder ? step.selected.find(binder) : step.selected.end();
+            if (last == step.selected.end())
+                continue;
+            const MxSNMPVarList& vars = binder->Request.VarList;
+            const std::string column = vars.GetVar(var)->Oid;
+            const std::string instance = binding.Oid.substr(std::min(binding.Oid.size(), column.size() + 1));
+            if (!judged.insert(instance).second || !held.Find(binding.Oid))
+                continue;
+            const std::optional<std::vector<std::string>> keys = KeysAt(*binder, instance);
+            if (!keys)
+                continue;
+            // The row selected, or the keys the entry shows.
+            bool selected = !last->second.empty(), typed = true;
+            std::string written;
+            for (int k = 0; k < vars.KeyCount; ++k) {
+                const MxSNMPVarDef& key = *vars.GetVar(k);
+                written += (written.empty() ? "" : ", ") + Quoted((*keys)[static_cast<std::size_t>(k)]);
+                const int position = ListColumnOf(*binder, k);
+                if (selected && position >= 0 && static_cast<std::size_t>(position) < last->second.size())
+                    selected = selected && SameKey(key, (*keys)[static_cast<std::size_t>(k)],
+                                                   last->second[static_cast<std::size_t>(position)]);
+                const guitest::LoggedBinding coded{key.Oid, (*keys)[static_cast<std::size_t>(k)], ""};
+                const auto shows = [&](const ShownField& shown) {
+                    return shown.field.var == k && shown.field.oid == key.Oid &&
+                           (shown.field.holds(coded, shown.value) ||
+                            SameKey(key, (*keys)[static_cast<std::size_t>(k)], shown.value));
+                };
+                typed = typed && std::any_of(step.before.begin(), step.before.end(), shows);
+            }
+            if (!selected && !typed)
+                problems.push_back(
+                    "a SET writes " + binding.Oid + " at the row of " + written + ", while " +
+                    (last->second.empty() ? std::string("no row") : "the row " + Quoted(last->second.front())) +
+                    " was selected and the entry names another");
+        }
+    }
+    return problems;
+}
+
+std::vector<std::string> ScenarioRules::WrittenShown(const StepOutcome& step, const TForm& view,
+                                                     const AgentValues& held) const {
+    std::vector<std::string> problems;
+    const auto lastSet = std::find_if(step.requests.rbegin(), step.requests.rend(),
+                                      [](const LoggedRequest& request) { return request.pdu == "set"; });
+    if (lastSet == step.requests.rend() ||
+        std::any_of(step.requests.rbegin(), lastSet,
+                    [this](const LoggedRequest& request) { return IsRead(request) && IsWindows(request); }))
+        return problems;
+    for (const ShownField& shown : ShownFields(Binders(), view)) {
+        if (Unread(shown.value))
+            continue;
+        std::vector<const guitest::LoggedBinding*> written;
+        for (const LoggedRequest& request : step.requests)
+            if (request.pdu == "set")
+                for (const guitest::LoggedBinding& binding : request.bindings)
+                    if (binding.Oid.rfind(shown.field.oid + ".", 0) == 0)
+                        written.push_back(&binding);
+        if (written.empty())
+            continue;
+        const bool shows = std::any_of(written.begin(), written.end(), [&](const guitest::LoggedBinding* binding) {
+            const HeldValue* value = held.Find(binding->Oid);
+            return shown.field.holds(*binding, shown.value) ||
+                   (value && shown.field.holds(HeldBinding(binding->Oid, *value), shown.value));
+        });
+        if (!shows)
+            problems.push_back("after the write, with no read, \"" + shown.field.name + "\" shows " +
+                               Quoted(shown.value) + ", neither what was written (" +
+                               guitest::ReadableValue(*written.front()) + ") nor what the agent holds");
+    }
+    return problems;
+}
+
+std::vector<std::string> ScenarioRules::LetGoEntry(const StepOutcome& step, const TForm& view,
+                                                   const std::set<std::pair<std::string, std::string>>& opening) const {
+    std::vector<std::string> problems;
+    if (!step.letGo)
+        return problems;
+    for (MxSNMPRequest2Edits* binder : Binders()) {
+        const auto before = step.selected.find(binder);
+        if (before == step.selected.end() || before->second.empty() || binder->ListView->Selected())
+            continue;
+        for (const ShownField& shown : ShownFields({binder}, view)) {
+            const bool none = Unread(shown.value) || (IsBitField(shown.field) && shown.value == "cleared");
+            if (none || opening.contains({shown.field.name, shown.value}) || KeptAfterLetGo.contains(shown.field.oid))
+                continue;
+            problems.push_back("after letting go of the row, \"" + shown.field.name + "\" shows " +
+                               Quoted(shown.value));
         }
     }
     return problems;
@@ -304,7 +471,7 @@ std::vector<std::string> ScenarioRules::NoLimitBoxes() {
     return problems;
 }
 
-std::vector<std::string> ScenarioRules::SelectedRowShown(const TForm& view) const {
+std::vector<std::string> ScenarioRules::SelectedRowShown(const TForm& view, bool unread) const {
     std::vector<std::string> problems;
     for (MxSNMPRequest2Edits* binder : Binders()) {
         const MxSNMPVarList& vars = binder->Request.VarList;
@@ -317,7 +484,7 @@ std::vector<std::string> ScenarioRules::SelectedRowShown(const TForm& view) cons
             if (position < 0)
                 continue;
             const std::string cell = ListCell(row, static_cast<std::size_t>(position));
-            if (!ShowsCell(*binder, var, shown, cell))
+            if (!ShowsCell(*binder, var, shown, cell) && !(unread && Unread(shown.value)))
                 problems.push_back("row " + Quoted(row.Caption()) + " is selected, and \"" + shown.field.name +
                                    "\" shows " + Quoted(shown.value) + " where the row has " + Quoted(cell));
         }
@@ -349,7 +516,10 @@ std::vector<std::string> ScenarioRules::ReadShown(const StepOutcome& step, const
                     vars.ItemType == SVT_SV ? (vars.Instance.empty() ? "" : vars.Instance + ".") + "0" : vars.Instance;
                 const std::string oid = std::string(def.Oid) + "." + instance;
                 const HeldValue* value = held.Find(oid);
-                if (!Shows(shown, def, value ? HeldBinding(oid, *value) : guitest::LoggedBinding{}, value != nullptr))
+                const bool emptied =
+                    !shown.field.control->Enabled() && Unread(shown.value) && EmptiedWhileGreyed.contains(def.Oid);
+                if (!emptied &&
+                    !Shows(shown, def, value ? HeldBinding(oid, *value) : guitest::LoggedBinding{}, value != nullptr))
                     problems.push_back("after the read \"" + shown.field.name + "\" shows " + Quoted(shown.value) +
                                        " where the agent holds " +
                                        (value ? Quoted(value->value) : std::string("nothing")));

@@ -20,6 +20,7 @@
 
 class MxSNMPRequest2Edits;
 class TCheckBox;
+class TListItem;
 
 namespace apptest {
 
@@ -44,7 +45,14 @@ struct StepOutcome {
     std::vector<LoggedRequest> requests;
     std::vector<ShownField> before; // what the user saw on the view and the window before the step
     std::string status;             // the status lines of the window and the view after the step
+    bool letGo = false;             // the user let go of the selected row
+    // The cells of the row selected in each table binder's list as the
+    // step began; none where no row was.
+    std::map<const MxSNMPRequest2Edits*, std::vector<std::string>> selected;
 };
+
+// The cells of the list's row, in the list's columns.
+std::vector<std::string> RowCells(TListItem& row);
 
 class ScenarioRules {
 public:
@@ -65,6 +73,19 @@ public:
     // anew is one the agent holds.
     // An agent that answers as usual refuses no SET for its syntax.
     std::vector<std::string> Writes(const StepOutcome& step, const AgentValues& held) const;
+    // A SET at a row the agent holds, of a step that makes no row, writes
+    // the row selected as the step began, or the row whose keys the entry
+    // shows.
+    std::vector<std::string> WritesAtSelectedRow(const StepOutcome& step, const AgentValues& held) const;
+    // After a write that the window did not follow with a read: each field
+    // of an object it wrote shows what was written there, what the agent
+    // holds, or nothing.
+    std::vector<std::string> WrittenShown(const StepOutcome& step, const TForm& view, const AgentValues& held) const;
+    // After the user let go of a row, each field of its binder shows
+    // nothing, what it showed as the window opened, or (for a field the
+    // window keeps, listed with the reason) anything.
+    std::vector<std::string> LetGoEntry(const StepOutcome& step, const TForm& view,
+                                        const std::set<std::pair<std::string, std::string>>& opening) const;
     // A refused or unanswered request of the window is told: a box for a
     // write, a box or a status line for a read; never a success line.
     std::vector<std::string> Told(const StepOutcome& step) const;
@@ -73,8 +94,9 @@ public:
     std::vector<std::string> RefusalKeepsDialog(const StepOutcome& step) const;
     // A "No Limit" box is ticked only over the number it stands for.
     std::vector<std::string> NoLimitBoxes();
-    // The fields of each table binder with a selected row show that row.
-    std::vector<std::string> SelectedRowShown(const TForm& view) const;
+    // The fields of each table binder with a selected row show that row;
+    // after a failed read they may show nothing.
+    std::vector<std::string> SelectedRowShown(const TForm& view, bool unread = false) const;
     // After a read of the step has ended: a scalar field shows the agent's
     // value (none where the agent gives none); a table field with no row
     // selected shows nothing, a value of its column, or what it showed as

@@ -36,6 +36,10 @@ struct TypedField {
     std::function<std::string()> shown;
     // Whether a binding (of the field's object) carries a value in that form.
     std::function<bool(const guitest::LoggedBinding&, const std::string& value)> holds;
+    // The field shows a part of its object's value (one bit, or a number
+    // in a few of its octets): a binding carries what the user saw only
+    // where it holds every part.
+    bool part = false;
 };
 
 // What the user types: another valid value, or an IPv4 address cut short
@@ -59,6 +63,9 @@ std::vector<TypedField> TypedFieldsOf(const std::vector<MxSNMPRequest2Edits*>& b
 
 // The user replaces the edit's text and leaves it.
 void TypeInto(TEdit* edit, const std::string& text);
+
+// Whether bit n of the octets in hex is set: bit 7 - n % 8 of octet n / 8.
+bool BitSet(const std::string& hex, int bit);
 
 // The text's octets in hex (upper case), as the request log gives them.
 std::string HexOf(const std::string& text);

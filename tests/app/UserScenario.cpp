@@ -41,7 +41,7 @@ bool Actionable(const TControl* control) { return control->Showing() && control-
 template <class T> std::vector<T*> ActionableOf(TForm& view) {
     std::vector<T*> found;
     EachControl(view, [&](TControl& control) {
-        if (auto* typed = dynamic_cast<T*>(&control); typed && Actionable(typed) && typed->ParentForm() == &view)
+        if (auto* typed = dynamic_cast<T*>(&control); typed && Actionable(typed) && WindowOf(*typed) == &view)
             found.push_back(typed);
     });
     return found;
@@ -68,6 +68,20 @@ std::string UserNameOf(const TControl& control) {
     if (std::string words = FieldCaption(control); !words.empty())
         return words;
     return control.Name();
+}
+
+// A request as KSW_SCENARIO_TRACE shows it: its kind, its first binding
+// (with the value a SET carries), how many more, and the agent's answer.
+std::string Traced(const LoggedRequest& request) {
+    std::string line = request.pdu;
+    if (!request.bindings.empty()) {
+        line += " " + request.bindings.front().Oid;
+        if (request.pdu == "set")
+            line += " = " + guitest::ReadableValue(request.bindings.front());
+        if (request.bindings.size() > 1)
+            line += " and " + std::to_string(request.bindings.size() - 1) + " more";
+    }
+    return line + ": " + request.errorStatus;
 }
 
 } // namespace
@@ -162,6 +176,10 @@ void UserScenario::Begin(StepOutcome& step, TForm& view, const AgentMood& mood, 
         BlankStatusLines(*shown);
     BoxesBefore = Boxes.boxes().size();
     const std::vector<MxSNMPRequest2Edits*> binders = Binders();
+    for (MxSNMPRequest2Edits* binder : binders)
+        if (binder->Request.VarList.IsTable() && binder->ListView)
+            step.selected[binder] =
+                binder->ListView->Selected() ? RowCells(*binder->ListView->Selected()) : std::vector<std::string>{};
     step.before = ShownFields(binders, *Views.front());
     if (&view != Views.front()) {
         std::vector<ShownField> dialog = ShownFields(binders, view);
@@ -172,8 +190,15 @@ void UserScenario::Begin(StepOutcome& step, TForm& view, const AgentMood& mood, 
         ShortenTimeouts(true);
 }
 
+int UserScenario::QuietLimitMs() const {
+    int32_t longest = DeviceSettings.Timeout * 2;
+    for (const MxSNMPRequest2Edits* binder : Binders())
+        longest = std::max(longest, binder->Request.Timeout * (binder->Request.Retries + 1));
+    return QuietMs + 10 * longest;
+}
+
 void UserScenario::Finish(StepOutcome& step) {
-    if (!WaitQuiet(*Views.front(), QuietMs)) {
+    if (!WaitQuiet(*Views.front(), QuietLimitMs())) {
         Problem("the window's requests did not end");
         Stuck = true;
     }
@@ -181,7 +206,14 @@ void UserScenario::Finish(StepOutcome& step) {
     ShortenTimeouts(false);
     Agent.moods->Set(AgentMood{});
     WaitQuiet(*Views.front(), QuietMs);
+    // The check's own reads of what the agent holds are no requests of the window.
     step.requests = Agent.log->New();
+    std::erase_if(step.requests, [](const LoggedRequest& request) {
+        return request.pdu != "set" && request.community == CheckCommunity;
+    });
+    if (std::getenv("KSW_SCENARIO_TRACE"))
+        for (const LoggedRequest& request : step.requests)
+            std::fprintf(stderr, "   %s\n", Traced(request).c_str());
     const auto& boxes = Boxes.boxes();
     step.boxes.assign(boxes.begin() + static_cast<long>(std::min(BoxesBefore, boxes.size())), boxes.end());
     for (const auto& box : step.boxes)
@@ -199,6 +231,7 @@ void UserScenario::Check(StepOutcome& step) {
             Problem(problem);
     };
     report(Rules.Writes(step, *Held));
+    report(Rules.WritesAtSelectedRow(step, *Held));
     report(Rules.Told(step));
     report(Rules.RefusalKeepsDialog(step));
     if (WindowOpen())
@@ -211,16 +244,22 @@ void UserScenario::Check(StepOutcome& step) {
     const bool read = std::any_of(step.requests.begin(), step.requests.end(), [this](const LoggedRequest& request) {
         return request.pdu != "set" && Rules.IsWindows(request);
     });
+    if (read)
+        RowUnread = !step.mood.Answers();
     if (!WindowOpen() || Stuck)
         return;
     for (TForm* view : Views) {
-        if (view->ModalResult() != mrNone)
+        // A dialog of a new row shows the row's presets and what the user
+        // typed, not the agent's values nor the selected row's.
+        if (view->ModalResult() != mrNone || NewRowDialogs.contains(view))
             continue;
         report(Rules.ReadShown(step, *view, *Held, Opening));
+        report(Rules.WrittenShown(step, *view, *Held));
+        report(Rules.LetGoEntry(step, *view, Opening));
         if (read)
             Clean[view] = true;
         if (Clean[view])
-            report(Rules.SelectedRowShown(*view));
+            report(Rules.SelectedRowShown(*view, RowUnread));
     }
 }
 
@@ -251,7 +290,7 @@ void UserScenario::Step(TForm& view) {
 void UserScenario::SelectedDuringRead(TForm& view) {
     for (MxSNMPRequest2Edits* binder : Binders()) {
         TListView* list = binder->ListView;
-        if (!list || !list->Selected() || list->ParentForm() != &view || !list->Showing())
+        if (!list || !list->Selected() || WindowOf(*list) != &view || !list->Showing())
             continue;
         const int row = list->Selected()->Index();
         const auto enabled = [&] {
@@ -344,7 +383,8 @@ void UserScenario::AddRowActions(std::vector<Action>& actions, TForm& view, TLis
                        }});
     if (TListItem* selected = list->Selected())
         actions.push_back(
-            {"let go of row " + InQuotes(selected->Caption()), std::nullopt, false, true, [list](StepOutcome&) {
+            {"let go of row " + InQuotes(selected->Caption()), std::nullopt, false, true, [list](StepOutcome& step) {
+                 step.letGo = true;
                  if (!vcl::testing::clickBelowRows(list) && list->Selected())
                      vcl::testing::clickRow(list, list->Selected()->Index(), ssCtrl);
              }});
@@ -434,12 +474,14 @@ void UserScenario::Click(StepOutcome& step, const std::function<void()>& click) 
 
 void UserScenario::PlayDialog(StepOutcome& step, TForm& dialog) {
     Views.push_back(&dialog);
+    // A dialog of a new row shows the new row's presets, not the selected one.
+    const bool adds = step.adds || dialog.Caption().find("Add") != std::string::npos;
+    if (adds)
+        NewRowDialogs.insert(&dialog);
     try {
         Finish(step);
         Lines.push_back("   dialog " + InQuotes(dialog.Caption()) + " opened");
         Clean[&dialog] = true;
-        // A dialog of a new row shows the new row's presets, not the selected one.
-        const bool adds = step.adds || dialog.Caption().find("Add") != std::string::npos;
         if (!Stuck && !adds)
             for (const std::string& problem : Rules.SelectedRowShown(dialog))
                 Problem("the dialog opened on the selected row, yet " + problem);
@@ -459,6 +501,7 @@ void UserScenario::PlayDialog(StepOutcome& step, TForm& dialog) {
         dialog.Close();
     Views.pop_back();
     Clean.erase(&dialog);
+    NewRowDialogs.erase(&dialog);
     // The rest of the step that opened the dialog: no step of its own.
     Begin(step, *Views.back(), AgentMood{}, "(the dialog has closed)");
     --Number;

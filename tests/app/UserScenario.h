@@ -80,6 +80,11 @@ private:
     void Begin(StepOutcome& step, TForm& view, const AgentMood& mood, const std::string& text);
     // Waits for the window, reads what reached the agent, checks the rules.
     void Finish(StepOutcome& step);
+    // How long the window may take to end its requests: a while, and the
+    // longest its binders wait for a reply by their own time-outs (a slow
+    // write that the window covers with a progress dialog waits longer
+    // than a silent agent's shortened wait).
+    int QuietLimitMs() const;
     void Check(StepOutcome& step);
     void Problem(const std::string& problem);
     void ReadHeld();
@@ -103,6 +108,12 @@ private:
     // Whether the fields of the view show what the window put there since
     // the last selection or read, no change of the user's.
     std::map<const TForm*, bool> Clean;
+    // The window's last read failed (the agent refused it or did not
+    // answer): a window may empty the entry of the selected row it could
+    // not read, once it has said so.
+    bool RowUnread = false;
+    // The dialogs open for a new row.
+    std::set<const TForm*> NewRowDialogs;
     // What the window's fields showed as it opened (field name and value).
     std::set<std::pair<std::string, std::string>> Opening;
     // The view where the step selected a row while a read ran.
