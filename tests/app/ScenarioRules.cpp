@@ -129,6 +129,27 @@ TEdit* EditBeside(const TCheckBox& box) {
     return nearest;
 }
 
+// Whether the variable's boxes are all greyed and ticked: a port list that
+// the window shows so stands for every port (a rule that takes every port
+// of its VLAN), whatever the rows hold.
+bool EveryBitGreyedAndTicked(const std::vector<ShownField>& fields, int var) {
+    bool bits = false;
+    for (const ShownField& shown : fields)
+        if (shown.field.var == var && IsBitField(shown.field)) {
+            if (shown.field.control->Enabled() || shown.value != "ticked")
+                return false;
+            bits = true;
+        }
+    return bits;
+}
+
+// Whether the field is a drop-down list showing its first option: where a
+// window resets its entry, each list goes back to its first item.
+bool FirstOption(const ShownField& shown) {
+    const auto* list = dynamic_cast<const TComboBox*>(shown.field.control);
+    return list && list->ItemIndex() == 0;
+}
+
 // Fields that keep what they show when the user lets go of a row, and why.
 const std::map<std::string, const char*> KeptAfterLetGo = {};
 
@@ -345,7 +366,7 @@ std::vector<std::string> ScenarioRules::WritesAtSelectedRow(const StepOutcome& s
 }
 
 std::vector<std::string> ScenarioRules::WrittenShown(const StepOutcome& step, const TForm& view,
-                                                     const AgentValues& held) const {
+                                                     const AgentValues& held, const OpeningFields& opening) const {
     std::vector<std::string> problems;
     const auto lastSet = std::find_if(step.requests.rbegin(), step.requests.rend(),
                                       [](const LoggedRequest& request) { return request.pdu == "set"; });
@@ -353,32 +374,37 @@ std::vector<std::string> ScenarioRules::WrittenShown(const StepOutcome& step, co
         std::any_of(step.requests.rbegin(), lastSet,
                     [this](const LoggedRequest& request) { return IsRead(request) && IsWindows(request); }))
         return problems;
-    for (const ShownField& shown : ShownFields(Binders(), view)) {
-        if (Unread(shown.value))
-            continue;
-        std::vector<const guitest::LoggedBinding*> written;
-        for (const LoggedRequest& request : step.requests)
-            if (request.pdu == "set")
-                for (const guitest::LoggedBinding& binding : request.bindings)
-                    if (binding.Oid.rfind(shown.field.oid + ".", 0) == 0)
-                        written.push_back(&binding);
-        if (written.empty())
-            continue;
-        const bool shows = std::any_of(written.begin(), written.end(), [&](const guitest::LoggedBinding* binding) {
-            const HeldValue* value = held.Find(binding->Oid);
-            return shown.field.holds(*binding, shown.value) ||
-                   (value && shown.field.holds(HeldBinding(binding->Oid, *value), shown.value));
-        });
-        if (!shows)
-            problems.push_back("after the write, with no read, \"" + shown.field.name + "\" shows " +
-                               Quoted(shown.value) + ", neither what was written (" +
-                               guitest::ReadableValue(*written.front()) + ") nor what the agent holds");
-    }
+    for (MxSNMPRequest2Edits* binder : Binders())
+        for (const ShownField& shown : ShownFields({binder}, view)) {
+            // With no row selected a table's entry is for a new row: the
+            // window may empty it for the next one, or show its presets.
+            const bool entry = binder->Request.VarList.IsTable() && binder->ListView && !binder->ListView->Selected();
+            const bool none = Unread(shown.value) || (entry && IsBitField(shown.field) && shown.value == "cleared");
+            if (none || (entry && opening.contains({shown.field.name, shown.value})))
+                continue;
+            std::vector<const guitest::LoggedBinding*> written;
+            for (const LoggedRequest& request : step.requests)
+                if (request.pdu == "set")
+                    for (const guitest::LoggedBinding& binding : request.bindings)
+                        if (binding.Oid.rfind(shown.field.oid + ".", 0) == 0)
+                            written.push_back(&binding);
+            if (written.empty())
+                continue;
+            const bool shows = std::any_of(written.begin(), written.end(), [&](const guitest::LoggedBinding* binding) {
+                const HeldValue* value = held.Find(binding->Oid);
+                return shown.field.holds(*binding, shown.value) ||
+                       (value && shown.field.holds(HeldBinding(binding->Oid, *value), shown.value));
+            });
+            if (!shows)
+                problems.push_back("after the write, with no read, \"" + shown.field.name + "\" shows " +
+                                   Quoted(shown.value) + ", neither what was written (" +
+                                   guitest::ReadableValue(*written.front()) + ") nor what the agent holds");
+        }
     return problems;
 }
 
 std::vector<std::string> ScenarioRules::LetGoEntry(const StepOutcome& step, const TForm& view,
-                                                   const std::set<std::pair<std::string, std::string>>& opening) const {
+                                                   const OpeningFields& opening) const {
     std::vector<std::string> problems;
     if (!step.letGo)
         return problems;
@@ -388,7 +414,8 @@ std::vector<std::string> ScenarioRules::LetGoEntry(const StepOutcome& step, cons
             continue;
         for (const ShownField& shown : ShownFields({binder}, view)) {
             const bool none = Unread(shown.value) || (IsBitField(shown.field) && shown.value == "cleared");
-            if (none || opening.contains({shown.field.name, shown.value}) || KeptAfterLetGo.contains(shown.field.oid))
+            if (none || FirstOption(shown) || opening.contains({shown.field.name, shown.value}) ||
+                KeptAfterLetGo.contains(shown.field.oid))
                 continue;
             problems.push_back("after letting go of the row, \"" + shown.field.name + "\" shows " +
                                Quoted(shown.value));
@@ -493,7 +520,7 @@ std::vector<std::string> ScenarioRules::SelectedRowShown(const TForm& view, bool
 }
 
 std::vector<std::string> ScenarioRules::ReadShown(const StepOutcome& step, const TForm& view, const AgentValues& held,
-                                                  const std::set<std::pair<std::string, std::string>>& opening) const {
+                                                  const OpeningFields& opening) const {
     std::vector<std::string> problems;
     if (!step.mood.Answers())
         return problems;
@@ -506,9 +533,10 @@ std::vector<std::string> ScenarioRules::ReadShown(const StepOutcome& step, const
         });
         if (!read || binder->Busy || (vars.IsTable() && binder->ListView && binder->ListView->Selected()))
             continue;
-        for (const ShownField& shown : ShownFields({binder}, view)) {
+        const std::vector<ShownField> fields = ShownFields({binder}, view);
+        for (const ShownField& shown : fields) {
             const int var = shown.field.var;
-            if (var < 0)
+            if (var < 0 || EveryBitGreyedAndTicked(fields, var))
                 continue;
             const MxSNMPVarDef& def = *vars.GetVar(var);
             if (!vars.IsTable()) {

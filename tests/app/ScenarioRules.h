@@ -54,6 +54,9 @@ struct StepOutcome {
 // The cells of the list's row, in the list's columns.
 std::vector<std::string> RowCells(TListItem& row);
 
+// What the window's fields showed as it opened: field name and value.
+using OpeningFields = std::set<std::pair<std::string, std::string>>;
+
 class ScenarioRules {
 public:
     // The views: the window, then the dialogs open on it, as the scenario
@@ -79,13 +82,15 @@ public:
     std::vector<std::string> WritesAtSelectedRow(const StepOutcome& step, const AgentValues& held) const;
     // After a write that the window did not follow with a read: each field
     // of an object it wrote shows what was written there, what the agent
-    // holds, or nothing.
-    std::vector<std::string> WrittenShown(const StepOutcome& step, const TForm& view, const AgentValues& held) const;
+    // holds, or nothing; a table's entry with no row selected may show
+    // what it showed as the window opened.
+    std::vector<std::string> WrittenShown(const StepOutcome& step, const TForm& view, const AgentValues& held,
+                                          const OpeningFields& opening) const;
     // After the user let go of a row, each field of its binder shows
-    // nothing, what it showed as the window opened, or (for a field the
-    // window keeps, listed with the reason) anything.
-    std::vector<std::string> LetGoEntry(const StepOutcome& step, const TForm& view,
-                                        const std::set<std::pair<std::string, std::string>>& opening) const;
+    // nothing, what it showed as the window opened, a drop-down list's
+    // first option (where the window resets its entry), or (for a field
+    // the window keeps, listed with the reason) anything.
+    std::vector<std::string> LetGoEntry(const StepOutcome& step, const TForm& view, const OpeningFields& opening) const;
     // A refused or unanswered request of the window is told: a box for a
     // write, a box or a status line for a read; never a success line.
     std::vector<std::string> Told(const StepOutcome& step) const;
@@ -102,7 +107,7 @@ public:
     // selected shows nothing, a value of its column, or what it showed as
     // the window opened (field name and value in opening).
     std::vector<std::string> ReadShown(const StepOutcome& step, const TForm& view, const AgentValues& held,
-                                       const std::set<std::pair<std::string, std::string>>& opening) const;
+                                       const OpeningFields& opening) const;
 
 private:
     // The binders of the window and of its open dialogs.

@@ -254,7 +254,7 @@ void UserScenario::Check(StepOutcome& step) {
         if (view->ModalResult() != mrNone || NewRowDialogs.contains(view))
             continue;
         report(Rules.ReadShown(step, *view, *Held, Opening));
-        report(Rules.WrittenShown(step, *view, *Held));
+        report(Rules.WrittenShown(step, *view, *Held, Opening));
         report(Rules.LetGoEntry(step, *view, Opening));
         if (read)
             Clean[view] = true;

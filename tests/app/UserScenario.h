@@ -115,7 +115,7 @@ private:
     // The dialogs open for a new row.
     std::set<const TForm*> NewRowDialogs;
     // What the window's fields showed as it opened (field name and value).
-    std::set<std::pair<std::string, std::string>> Opening;
+    OpeningFields Opening;
     // The view where the step selected a row while a read ran.
     const TForm* Selected = nullptr;
     std::vector<std::string> Lines;
