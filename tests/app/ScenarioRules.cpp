@@ -150,8 +150,19 @@ bool FirstOption(const ShownField& shown) {
     return list && list->ItemIndex() == 0;
 }
 
-// Fields that keep what they show when the user lets go of a row, and why.
-const std::map<std::string, const char*> KeptAfterLetGo = {};
+// Drop-down lists that keep their choice when the user lets go of a row,
+// by the table entry whose columns they show, and why.
+const std::map<std::string, const char*> ListsKeptAfterLetGo = {
+    {"1.3.6.1.4.1.64223.12.9.2.1.1", "the ACL Ethernet profile window empties its edits only"},
+    {"1.3.6.1.4.1.64223.12.9.2.2.1", "the ACL IPv4 profile window presets some lists and keeps the protocol options"},
+    {"1.3.6.1.4.1.64223.12.9.2.8.1", "the ACL packet content profile window keeps the chunk states"},
+};
+
+bool KeptAfterLetGo(const ShownField& shown) {
+    const std::string& oid = shown.field.oid;
+    return dynamic_cast<const TComboBox*>(shown.field.control) &&
+           ListsKeptAfterLetGo.contains(oid.substr(0, oid.rfind('.')));
+}
 
 // A key as the list shows it and as the row's instance codes it: the same
 // text, the same option, or the same digits and letters (an address
@@ -190,7 +201,29 @@ std::optional<std::vector<std::string>> KeysAt(const MxSNMPRequest2Edits& binder
     return values;
 }
 
+// Whether the keys the entry shows name the row of the keys.
+bool EntryNames(const MxSNMPRequest2Edits& binder, const std::vector<std::string>& keys,
+                const std::vector<std::string>& entry) {
+    const MxSNMPVarList& vars = binder.Request.VarList;
+    for (int k = 0; k < vars.KeyCount; ++k) {
+        const std::size_t at = static_cast<std::size_t>(k);
+        if (at >= keys.size() || at >= entry.size() || entry[at].empty() ||
+            !SameKey(*vars.GetVar(k), keys[at], entry[at]))
+            return false;
+    }
+    return vars.KeyCount > 0;
+}
+
 } // namespace
+
+std::vector<std::string> EntryKeys(const MxSNMPRequest2Edits& binder) {
+    std::vector<std::string> keys(static_cast<std::size_t>(std::max(0, binder.Request.VarList.KeyCount)));
+    for (const auto& binding : binder.Bindings)
+        if (binding->VarIndex < binder.Request.VarList.KeyCount && !binding->Controls.empty() &&
+            binding->BitNumbers.empty())
+            keys[static_cast<std::size_t>(binding->VarIndex)] = binding->Controls.front()->Text();
+    return keys;
+}
 
 std::vector<std::string> RowCells(TListItem& row) {
     std::vector<std::string> cells;
@@ -282,7 +315,10 @@ std::vector<std::string> ScenarioRules::Writes(const StepOutcome& step, const Ag
                 for (int i = 0; i < vars.GetCount() && !rowHeld; ++i)
                     rowHeld = vars.GetVar(i)->Oid[0] != ' ' &&
                               held.Find(std::string(vars.GetVar(i)->Oid) + "." + instance) != nullptr;
-                if (!rowHeld)
+                const auto entry = step.entryKeys.find(binder);
+                const std::optional<std::vector<std::string>> keys = KeysAt(*binder, instance);
+                const bool named = entry != step.entryKeys.end() && keys && EntryNames(*binder, *keys, entry->second);
+                if (!rowHeld && !named)
                     problems.push_back("a SET of \"" + std::string(def.Name) + "\" writes " + written +
                                        ", at a row the agent does not hold");
             }
@@ -338,7 +374,9 @@ std::vector<std::string> ScenarioRules::WritesAtSelectedRow(const StepOutcome& s
             if (!keys)
                 continue;
             // The row selected, or the keys the entry shows.
-            bool selected = !last->second.empty(), typed = true;
+            bool selected = !last->second.empty();
+            const auto entry = step.entryKeys.find(binder);
+            const bool typed = entry != step.entryKeys.end() && EntryNames(*binder, *keys, entry->second);
             std::string written;
             for (int k = 0; k < vars.KeyCount; ++k) {
                 const MxSNMPVarDef& key = *vars.GetVar(k);
@@ -347,13 +385,6 @@ std::vector<std::string> ScenarioRules::WritesAtSelectedRow(const StepOutcome& s
                 if (selected && position >= 0 && static_cast<std::size_t>(position) < last->second.size())
                     selected = selected && SameKey(key, (*keys)[static_cast<std::size_t>(k)],
                                                    last->second[static_cast<std::size_t>(position)]);
-                const guitest::LoggedBinding coded{key.Oid, (*keys)[static_cast<std::size_t>(k)], ""};
-                const auto shows = [&](const ShownField& shown) {
-                    return shown.field.var == k && shown.field.oid == key.Oid &&
-                           (shown.field.holds(coded, shown.value) ||
-                            SameKey(key, (*keys)[static_cast<std::size_t>(k)], shown.value));
-                };
-                typed = typed && std::any_of(step.before.begin(), step.before.end(), shows);
             }
             if (!selected && !typed)
                 problems.push_back(
@@ -415,7 +446,7 @@ std::vector<std::string> ScenarioRules::LetGoEntry(const StepOutcome& step, cons
         for (const ShownField& shown : ShownFields({binder}, view)) {
             const bool none = Unread(shown.value) || (IsBitField(shown.field) && shown.value == "cleared");
             if (none || FirstOption(shown) || opening.contains({shown.field.name, shown.value}) ||
-                KeptAfterLetGo.contains(shown.field.oid))
+                KeptAfterLetGo(shown))
                 continue;
             problems.push_back("after letting go of the row, \"" + shown.field.name + "\" shows " +
                                Quoted(shown.value));

@@ -49,7 +49,13 @@ struct StepOutcome {
     // The cells of the row selected in each table binder's list as the
     // step began; none where no row was.
     std::map<const MxSNMPRequest2Edits*, std::vector<std::string>> selected;
+    // The keys each table binder's entry showed as the step began.
+    std::map<const MxSNMPRequest2Edits*, std::vector<std::string>> entryKeys;
 };
+
+// The texts of the controls bound to the binder's keys, in key order;
+// empty for a key with none.
+std::vector<std::string> EntryKeys(const MxSNMPRequest2Edits& binder);
 
 // The cells of the list's row, in the list's columns.
 std::vector<std::string> RowCells(TListItem& row);
@@ -73,7 +79,7 @@ public:
     // there before, or what the field showed the user before the press; an
     // option of a list the user could not change is the window's own
     // choice (a row status, an action). A row that the step does not make
-    // anew is one the agent holds.
+    // anew is one the agent holds, or the one whose keys the entry shows.
     // An agent that answers as usual refuses no SET for its syntax.
     std::vector<std::string> Writes(const StepOutcome& step, const AgentValues& held) const;
     // A SET at a row the agent holds, of a step that makes no row, writes

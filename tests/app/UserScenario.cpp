@@ -176,10 +176,13 @@ void UserScenario::Begin(StepOutcome& step, TForm& view, const AgentMood& mood, 
         BlankStatusLines(*shown);
     BoxesBefore = Boxes.boxes().size();
     const std::vector<MxSNMPRequest2Edits*> binders = Binders();
-    for (MxSNMPRequest2Edits* binder : binders)
+    for (MxSNMPRequest2Edits* binder : binders) {
+        if (binder->Request.VarList.IsTable())
+            step.entryKeys[binder] = EntryKeys(*binder);
         if (binder->Request.VarList.IsTable() && binder->ListView)
             step.selected[binder] =
                 binder->ListView->Selected() ? RowCells(*binder->ListView->Selected()) : std::vector<std::string>{};
+    }
     step.before = ShownFields(binders, *Views.front());
     if (&view != Views.front()) {
         std::vector<ShownField> dialog = ShownFields(binders, view);
@@ -248,6 +251,23 @@ void UserScenario::Check(StepOutcome& step) {
         RowUnread = !step.mood.Answers();
     if (!WindowOpen() || Stuck)
         return;
+    // A press that changed the entry without reading (Check All, Clear
+    // Checks) leaves it showing the user's choice, no longer the row's.
+    if (!read && !step.button.empty() && step.view->ModalResult() == mrNone) {
+        std::vector<ShownField> after = ShownFields(Binders(), *Views.front());
+        if (step.view != Views.front()) {
+            std::vector<ShownField> dialog = ShownFields(Binders(), *step.view);
+            after.insert(after.end(), dialog.begin(), dialog.end());
+        }
+        const auto values = [](const std::vector<ShownField>& fields) {
+            std::vector<std::pair<std::string, std::string>> shown;
+            for (const ShownField& field : fields)
+                shown.emplace_back(field.field.name, field.value);
+            return shown;
+        };
+        if (values(after) != values(step.before))
+            Clean[step.view] = false;
+    }
     for (TForm* view : Views) {
         // A dialog of a new row shows the row's presets and what the user
         // typed, not the agent's values nor the selected row's.
