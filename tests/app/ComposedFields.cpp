@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "WindowWrites.h"
@@ -13,43 +14,93 @@ namespace apptest {
 
 namespace {
 
-// A BITS value shown as one "disabled"/"enabled" list per named bit, each
-// list found by the words beside it, bit 0 first.
-struct ChoicesOfBits {
-    const char* oid;
-    std::vector<const char*> bits;
+// How the window shows the value: a BITS value as one "disabled"/"enabled"
+// list per bit, bit 0 first, each list found by the words beside it; or a
+// text of names joined by commas as one box per name, each box found by
+// its caption.
+enum class Shape { ListPerBit, BoxPerName };
+
+struct Part {
+    const char* words; // beside the list, or the box's caption
+    const char* name;  // the name a ticked box puts in the text
 };
 
-const ChoicesOfBits BitsChoices[] = {
+struct Composed {
+    const char* oid;
+    Shape shape;
+    std::vector<Part> parts;
+};
+
+const Composed ComposedObjects[] = {
     // SSL cipher suites
     {"1.3.6.1.4.1.64223.12.7.1.2",
-     {"RSA-with-RC4-128-MD5", "RSA-with-3DES-EDE-CBC-SHA", "DHE-DSS-with-3DES-EDE-CBC-SHA",
-      "RSA-EXPORT-with-RC4-40-MD5"}},
+     Shape::ListPerBit,
+     {{"RSA-with-RC4-128-MD5", ""},
+      {"RSA-with-3DES-EDE-CBC-SHA", ""},
+      {"DHE-DSS-with-3DES-EDE-CBC-SHA", ""},
+      {"RSA-EXPORT-with-RC4-40-MD5", ""}}},
+    // a time range's week days
+    {"1.3.6.1.4.1.64223.12.50.3.1.1.2",
+     Shape::BoxPerName,
+     {{"Monday", "Mon"},
+      {"Tuesday", "Tue"},
+      {"Wednesday", "Wed"},
+      {"Thursday", "Thu"},
+      {"Friday", "Fri"},
+      {"Saturday", "Sat"},
+      {"Sunday", "Sun"}}},
 };
 
-// The list that the view shows beside the words.
-TComboBox* ListBeside(const TForm& view, const std::string& words) {
-    TComboBox* found = nullptr;
+// The control of the kind that the view shows with the words: beside it,
+// or as its caption.
+template <class Control> Control* ControlOf(const TForm& view, const std::string& words) {
+    Control* found = nullptr;
     EachControl(view, [&](TControl& control) {
-        auto* combo = dynamic_cast<TComboBox*>(&control);
-        if (combo && !found && InView(*combo) && WindowOf(*combo) == &view && FieldCaption(*combo) == words)
-            found = combo;
+        auto* typed = dynamic_cast<Control*>(&control);
+        if (typed && !found && InView(*typed) && WindowOf(*typed) == &view &&
+            (FieldCaption(*typed) == words || typed->Caption() == words))
+            found = typed;
     });
     return found;
 }
 
-// The field of the bits: its value one digit per bit, "1" for "enabled",
-// empty while a list shows no choice.
-TypedField BitsField(const MxSNMPVarDef& var, int index, std::vector<TComboBox*> lists) {
+// The names of a text of names joined by commas.
+std::set<std::string> NamesOf(const std::string& text) {
+    std::set<std::string> names;
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t comma = std::min(text.find(',', start), text.size());
+        if (comma > start)
+            names.insert(text.substr(start, comma - start));
+        start = comma + 1;
+    }
+    return names;
+}
+
+std::string TextOfHex(const std::string& hex) {
+    std::string text;
+    for (std::size_t at = 0; at + 1 < hex.size(); at += 2)
+        text += static_cast<char>(std::stoi(hex.substr(at, 2), nullptr, 16));
+    return text;
+}
+
+TypedField FieldOf(const MxSNMPVarDef& var, int index, TControl* first) {
     TypedField field;
     field.name = var.Name;
     field.oid = var.Oid;
     field.var = index;
-    field.control = lists.front();
+    field.control = first;
     field.typed = std::make_shared<const std::string>();
-    field.shown = [lists] {
+    return field;
+}
+
+// The bits' field: its value one digit per bit, "1" for "enabled", empty
+// while a list shows no choice.
+TypedField BitsField(const MxSNMPVarDef& var, int index, const std::vector<TControl*>& controls) {
+    TypedField field = FieldOf(var, index, controls.front());
+    field.shown = [controls] {
         std::string bits;
-        for (const TComboBox* list : lists) {
+        for (const TControl* control : controls) {
+            const auto* list = static_cast<const TComboBox*>(control);
             if (list->ItemIndex() < 0)
                 return std::string();
             bits += list->Text() == "enabled" ? '1' : '0';
@@ -65,6 +116,24 @@ TypedField BitsField(const MxSNMPVarDef& var, int index, std::vector<TComboBox*>
     return field;
 }
 
+// The names' field: the names of the ticked boxes joined by commas, in the
+// boxes' order; a binding holds it with the same names in any order.
+TypedField NamesField(const MxSNMPVarDef& var, int index, const std::vector<TControl*>& controls,
+                      const std::vector<Part>& parts) {
+    TypedField field = FieldOf(var, index, controls.front());
+    field.shown = [controls, parts] {
+        std::string names;
+        for (std::size_t i = 0; i < controls.size(); ++i)
+            if (static_cast<const TCheckBox*>(controls[i])->Checked())
+                names += (names.empty() ? "" : ",") + std::string(parts[i].name);
+        return names;
+    };
+    field.holds = [](const guitest::LoggedBinding& binding, const std::string& names) {
+        return NamesOf(TextOfHex(binding.Hex)) == NamesOf(names);
+    };
+    return field;
+}
+
 } // namespace
 
 std::vector<TypedField> ComposedFieldsOf(const std::vector<MxSNMPRequest2Edits*>& binders, const TForm& view) {
@@ -72,15 +141,20 @@ std::vector<TypedField> ComposedFieldsOf(const std::vector<MxSNMPRequest2Edits*>
     for (const MxSNMPRequest2Edits* binder : binders) {
         const MxSNMPVarList& vars = binder->Request.VarList;
         for (int i = 0; i < vars.GetCount(); ++i)
-            for (const ChoicesOfBits& composed : BitsChoices) {
+            for (const Composed& composed : ComposedObjects) {
                 if (std::string(vars.GetVar(i)->Oid) != composed.oid)
                     continue;
-                std::vector<TComboBox*> lists;
-                for (const char* bit : composed.bits)
-                    if (TComboBox* list = ListBeside(view, bit))
-                        lists.push_back(list);
-                if (lists.size() == composed.bits.size())
-                    fields.push_back(BitsField(*vars.GetVar(i), i, lists));
+                std::vector<TControl*> controls;
+                for (const Part& part : composed.parts)
+                    if (TControl* control = composed.shape == Shape::ListPerBit
+                                                ? static_cast<TControl*>(ControlOf<TComboBox>(view, part.words))
+                                                : ControlOf<TCheckBox>(view, part.words))
+                        controls.push_back(control);
+                if (controls.size() != composed.parts.size())
+                    continue;
+                fields.push_back(composed.shape == Shape::ListPerBit
+                                     ? BitsField(*vars.GetVar(i), i, controls)
+                                     : NamesField(*vars.GetVar(i), i, controls, composed.parts));
             }
     }
     return fields;

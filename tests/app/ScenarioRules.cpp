@@ -156,6 +156,9 @@ const std::map<std::string, const char*> ListsKeptAfterLetGo = {
     {"1.3.6.1.4.1.64223.12.9.2.1.1", "the ACL Ethernet profile window empties its edits only"},
     {"1.3.6.1.4.1.64223.12.9.2.2.1", "the ACL IPv4 profile window presets some lists and keeps the protocol options"},
     {"1.3.6.1.4.1.64223.12.9.2.8.1", "the ACL packet content profile window keeps the chunk states"},
+    {"1.3.6.1.4.1.64223.12.89.2.1.1", "the egress Ethernet profile window empties its edits only, as its twin"},
+    {"1.3.6.1.4.1.64223.12.89.2.2.1", "the egress IPv4 profile window keeps the protocol options, as its twin"},
+    {"1.3.6.1.4.1.64223.12.32.3.1.1", "the policy route window empties its edits and keeps the state list"},
 };
 
 bool KeptAfterLetGo(const ShownField& shown) {
@@ -502,9 +505,13 @@ std::vector<std::string> ScenarioRules::RefusalKeepsDialog(const StepOutcome& st
     }
     const bool sent = std::any_of(step.requests.begin(), step.requests.end(),
                                   [](const LoggedRequest& request) { return request.pdu == "set"; });
-    const bool refused = step.status.find("Set: ") != std::string::npos &&
-                         step.status.find("Set: Ok!") == std::string::npos &&
-                         step.status.find(NothingToSet) == std::string::npos;
+    // A refusal in the status line, or in a box that asks nothing.
+    const bool refused = (step.status.find("Set: ") != std::string::npos &&
+                          step.status.find("Set: Ok!") == std::string::npos &&
+                          step.status.find(NothingToSet) == std::string::npos) ||
+                         std::any_of(step.boxes.begin(), step.boxes.end(), [](const auto& box) {
+                             return box.buttons == "OK" && box.text.find(NothingToSet) == std::string::npos;
+                         });
     if (step.writes && step.closedView && !sent && refused)
         problems.push_back("a value was refused before anything was sent, and the dialog closed with the entry: \"" +
                            step.status + "\"");

@@ -100,8 +100,9 @@ public:
     // A refused or unanswered request of the window is told: a box for a
     // write, a box or a status line for a read; never a success line.
     std::vector<std::string> Told(const StepOutcome& step) const;
-    // A value refused before anything was sent leaves the dialog open and
-    // names the field it refuses.
+    // A value refused before anything was sent (in the status line or a
+    // box that asks nothing) leaves the dialog open and names the field it
+    // refuses.
     std::vector<std::string> RefusalKeepsDialog(const StepOutcome& step) const;
     // A "No Limit" box is ticked only over the number it stands for.
     std::vector<std::string> NoLimitBoxes();
