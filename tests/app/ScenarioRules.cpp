@@ -440,7 +440,7 @@ std::vector<std::string> ScenarioRules::WrittenShown(const StepOutcome& step, co
 std::vector<std::string> ScenarioRules::LetGoEntry(const StepOutcome& step, const TForm& view,
                                                    const OpeningFields& opening) const {
     std::vector<std::string> problems;
-    if (!step.letGo)
+    if (step.changes)
         return problems;
     for (MxSNMPRequest2Edits* binder : Binders()) {
         const auto before = step.selected.find(binder);
@@ -451,8 +451,8 @@ std::vector<std::string> ScenarioRules::LetGoEntry(const StepOutcome& step, cons
             if (none || FirstOption(shown) || opening.contains({shown.field.name, shown.value}) ||
                 KeptAfterLetGo(shown))
                 continue;
-            problems.push_back("after letting go of the row, \"" + shown.field.name + "\" shows " +
-                               Quoted(shown.value));
+            problems.push_back("with the row " + Quoted(before->second.front()) + " no longer selected, \"" +
+                               shown.field.name + "\" shows " + Quoted(shown.value));
         }
     }
     return problems;
@@ -506,12 +506,12 @@ std::vector<std::string> ScenarioRules::RefusalKeepsDialog(const StepOutcome& st
     const bool sent = std::any_of(step.requests.begin(), step.requests.end(),
                                   [](const LoggedRequest& request) { return request.pdu == "set"; });
     // A refusal in the status line, or in a box that asks nothing.
-    const bool refused = (step.status.find("Set: ") != std::string::npos &&
-                          step.status.find("Set: Ok!") == std::string::npos &&
-                          step.status.find(NothingToSet) == std::string::npos) ||
-                         std::any_of(step.boxes.begin(), step.boxes.end(), [](const auto& box) {
-                             return box.buttons == "OK" && box.text.find(NothingToSet) == std::string::npos;
-                         });
+    const bool refused =
+        (step.status.find("Set: ") != std::string::npos && step.status.find("Set: Ok!") == std::string::npos &&
+         step.status.find(NothingToSet) == std::string::npos) ||
+        std::any_of(step.boxes.begin(), step.boxes.end(), [](const auto& box) {
+            return box.buttons == "OK" && box.text.find(NothingToSet) == std::string::npos;
+        });
     if (step.writes && step.closedView && !sent && refused)
         problems.push_back("a value was refused before anything was sent, and the dialog closed with the entry: \"" +
                            step.status + "\"");

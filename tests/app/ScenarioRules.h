@@ -45,7 +45,7 @@ struct StepOutcome {
     std::vector<LoggedRequest> requests;
     std::vector<ShownField> before; // what the user saw on the view and the window before the step
     std::string status;             // the status lines of the window and the view after the step
-    bool letGo = false;             // the user let go of the selected row
+    bool changes = false;           // the user changed what a field shows
     // The cells of the row selected in each table binder's list as the
     // step began; none where no row was.
     std::map<const MxSNMPRequest2Edits*, std::vector<std::string>> selected;
@@ -92,10 +92,12 @@ public:
     // what it showed as the window opened.
     std::vector<std::string> WrittenShown(const StepOutcome& step, const TForm& view, const AgentValues& held,
                                           const OpeningFields& opening) const;
-    // After the user let go of a row, each field of its binder shows
-    // nothing, what it showed as the window opened, a drop-down list's
-    // first option (where the window resets its entry), or (for a field
-    // the window keeps, listed with the reason) anything.
+    // After a step that left no row selected where one was (the user let
+    // go of it, Refresh, Delete), unless the user changed a field in it,
+    // each field of the binder shows nothing, what it showed as the window
+    // opened, a drop-down list's first option (where the window resets its
+    // entry), or (for a field the window keeps, listed with the reason)
+    // anything.
     std::vector<std::string> LetGoEntry(const StepOutcome& step, const TForm& view, const OpeningFields& opening) const;
     // A refused or unanswered request of the window is told: a box for a
     // write, a box or a status line for a read; never a success line.

@@ -299,6 +299,7 @@ void UserScenario::Step(TForm& view) {
     StepOutcome step;
     Begin(step, view, action.mood ? *action.mood : RandomMood(Random), action.text);
     Selected = nullptr;
+    step.changes = action.changes;
     if (action.changes)
         Clean[&view] = false;
     action.run(step);
@@ -403,8 +404,7 @@ void UserScenario::AddRowActions(std::vector<Action>& actions, TForm& view, TLis
                        }});
     if (TListItem* selected = list->Selected())
         actions.push_back(
-            {"let go of row " + InQuotes(selected->Caption()), std::nullopt, false, true, [list](StepOutcome& step) {
-                 step.letGo = true;
+            {"let go of row " + InQuotes(selected->Caption()), std::nullopt, false, true, [list](StepOutcome&) {
                  if (!vcl::testing::clickBelowRows(list) && list->Selected())
                      vcl::testing::clickRow(list, list->Selected()->Index(), ssCtrl);
              }});
