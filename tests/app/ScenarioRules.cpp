@@ -161,6 +161,16 @@ const std::map<std::string, const char*> ListsKeptAfterLetGo = {
     {"1.3.6.1.4.1.64223.12.32.3.1.1", "the policy route window empties its edits and keeps the state list"},
 };
 
+// Table entries whose windows keep the entry as the user had it after a
+// write, though the read after it leaves no row selected, and why.
+const std::map<std::string, const char*> EntriesKeptAfterWrite = {
+    {"1.3.6.1.4.1.64223.12.9.3.1.1", "the ACL Ethernet rule window keeps the edited rule in the entry"},
+    {"1.3.6.1.4.1.64223.12.9.3.4.1", "the ACL IPv6 rule window keeps the edited rule in the entry"},
+    {"1.3.6.1.4.1.64223.12.89.3.1.1", "the egress ACL Ethernet rule window keeps the edited rule in the entry"},
+    {"1.3.6.1.4.1.64223.12.89.3.2.1", "the egress ACL IPv4 rule window keeps the edited rule in the entry"},
+    {"1.3.6.1.4.1.64223.12.89.3.3.1", "the egress ACL IPv6 rule window keeps the edited rule in the entry"},
+};
+
 bool KeptAfterLetGo(const ShownField& shown) {
     const std::string& oid = shown.field.oid;
     return dynamic_cast<const TComboBox*>(shown.field.control) &&
@@ -446,10 +456,19 @@ std::vector<std::string> ScenarioRules::LetGoEntry(const StepOutcome& step, cons
         const auto before = step.selected.find(binder);
         if (before == step.selected.end() || before->second.empty() || binder->ListView->Selected())
             continue;
-        for (const ShownField& shown : ShownFields({binder}, view)) {
+        const std::vector<ShownField> fields = ShownFields({binder}, view);
+        const std::string entry = binder->Request.VarList.GetVar(0)->Oid;
+        const bool wrote = EntriesKeptAfterWrite.contains(entry.substr(0, entry.rfind('.'))) &&
+                           std::any_of(step.requests.begin(), step.requests.end(),
+                                       [](const LoggedRequest& request) { return request.pdu == "set"; });
+        for (const ShownField& shown : fields) {
             const bool none = Unread(shown.value) || (IsBitField(shown.field) && shown.value == "cleared");
-            if (none || FirstOption(shown) || opening.contains({shown.field.name, shown.value}) ||
-                KeptAfterLetGo(shown))
+            // A write of such a window leaves the entry as the user had it.
+            const bool kept = wrote && std::any_of(step.before.begin(), step.before.end(), [&](const ShownField& was) {
+                                  return was.field.name == shown.field.name && was.value == shown.value;
+                              });
+            if (none || kept || FirstOption(shown) || opening.contains({shown.field.name, shown.value}) ||
+                KeptAfterLetGo(shown) || EveryBitGreyedAndTicked(fields, shown.field.var))
                 continue;
             problems.push_back("with the row " + Quoted(before->second.front()) + " no longer selected, \"" +
                                shown.field.name + "\" shows " + Quoted(shown.value));

@@ -96,7 +96,8 @@ public:
     // go of it, Refresh, Delete), unless the user changed a field in it,
     // each field of the binder shows nothing, what it showed as the window
     // opened, a drop-down list's first option (where the window resets its
-    // entry), or (for a field the window keeps, listed with the reason)
+    // entry), every port greyed and ticked, or (for a field or, after a
+    // write, an entry that the window keeps, listed with the reason)
     // anything.
     std::vector<std::string> LetGoEntry(const StepOutcome& step, const TForm& view, const OpeningFields& opening) const;
     // A refused or unanswered request of the window is told: a box for a
