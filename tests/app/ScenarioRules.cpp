@@ -537,21 +537,47 @@ std::vector<std::string> ScenarioRules::RefusalKeepsDialog(const StepOutcome& st
     return problems;
 }
 
-std::vector<std::string> ScenarioRules::NoLimitBoxes() {
+std::vector<std::string> ScenarioRules::NoLimitBoxes(bool shownByWindow) {
     std::vector<std::string> problems;
     for (const TForm* view : Views)
         EachControl(*view, [&](TControl& control) {
             auto* box = dynamic_cast<TCheckBox*>(&control);
-            if (!box || !box->Showing() || box->Caption() != "No Limit" || !box->Checked())
+            if (!box || !box->Showing() || box->Caption() != "No Limit")
                 return;
             const TEdit* edit = EditBeside(*box);
             if (!edit)
                 return;
+            if (!box->Checked()) {
+                // What the window shows of its own (a read, a row) ticks the
+                // box over the number it stands for.
+                const auto number = NoLimitNumbers.find(box);
+                if (shownByWindow && number != NoLimitNumbers.end() && number->second == edit->Text())
+                    problems.push_back("\"No Limit\" is clear over " + Quoted(edit->Text()) +
+                                       ", the number it stands for");
+                return;
+            }
             const auto [number, first] = NoLimitNumbers.emplace(box, edit->Text());
             if (!first && number->second != edit->Text())
                 problems.push_back("\"No Limit\" is ticked over " + Quoted(edit->Text()) + ", while it stands for " +
                                    Quoted(number->second));
         });
+    return problems;
+}
+
+std::vector<std::string> ScenarioRules::LookAsOpened(const TForm& view, const OpeningLook& opening) const {
+    std::vector<std::string> problems;
+    const std::vector<ShownField> fields = ShownFields(Binders(), view);
+    const auto same = [&](const ShownField& shown) {
+        const auto was = opening.find(shown.field.name);
+        return was != opening.end() && was->second.first == shown.value;
+    };
+    if (fields.empty() || !std::all_of(fields.begin(), fields.end(), same))
+        return problems;
+    for (const ShownField& shown : fields)
+        if (const bool enabled = shown.field.control->Enabled(); enabled != opening.at(shown.field.name).second)
+            problems.push_back("every field shows what it showed as the window opened, yet \"" + shown.field.name +
+                               "\" is " + (enabled ? "enabled" : "greyed") + " where it was " +
+                               (enabled ? "greyed" : "enabled"));
     return problems;
 }
 

@@ -46,6 +46,7 @@ struct StepOutcome {
     std::vector<ShownField> before; // what the user saw on the view and the window before the step
     std::string status;             // the status lines of the window and the view after the step
     bool changes = false;           // the user changed what a field shows
+    bool selects = false;           // the user selected a row or let go of one
     // The cells of the row selected in each table binder's list as the
     // step began; none where no row was.
     std::map<const MxSNMPRequest2Edits*, std::vector<std::string>> selected;
@@ -62,6 +63,8 @@ std::vector<std::string> RowCells(TListItem& row);
 
 // What the window's fields showed as it opened: field name and value.
 using OpeningFields = std::set<std::pair<std::string, std::string>>;
+// The same with each field's value and whether it was enabled, by name.
+using OpeningLook = std::map<std::string, std::pair<std::string, bool>>;
 
 class ScenarioRules {
 public:
@@ -107,8 +110,13 @@ public:
     // box that asks nothing) leaves the dialog open and names the field it
     // refuses.
     std::vector<std::string> RefusalKeepsDialog(const StepOutcome& step) const;
-    // A "No Limit" box is ticked only over the number it stands for.
-    std::vector<std::string> NoLimitBoxes();
+    // A "No Limit" box is ticked only over the number it stands for, and,
+    // where the window shows what it read or a row's values, ticked over
+    // that number.
+    std::vector<std::string> NoLimitBoxes(bool shownByWindow);
+    // Where every field shows what it showed as the window opened, each is
+    // enabled or greyed as it was then.
+    std::vector<std::string> LookAsOpened(const TForm& view, const OpeningLook& opening) const;
     // The fields of each table binder with a selected row show that row;
     // after a failed read they may show nothing.
     std::vector<std::string> SelectedRowShown(const TForm& view, bool unread = false) const;

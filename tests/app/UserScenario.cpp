@@ -140,8 +140,10 @@ void UserScenario::ShortenTimeouts(bool shorten) {
 void UserScenario::Play(TForm& window) {
     Views = {&window};
     WaitQuiet(window, QuietMs);
-    for (const ShownField& shown : ShownFields(Binders(), window))
+    for (const ShownField& shown : ShownFields(Binders(), window)) {
         Opening.emplace(shown.field.name, shown.value);
+        OpeningLooks.emplace(shown.field.name, std::make_pair(shown.value, shown.field.control->Enabled()));
+    }
     const std::vector<LoggedRequest> opened = Agent.log->New();
     if (Agent.loaded &&
         std::none_of(opened.begin(), opened.end(), [](const LoggedRequest& request) { return request.pdu == "set"; }))
@@ -237,8 +239,6 @@ void UserScenario::Check(StepOutcome& step) {
     report(Rules.WritesAtSelectedRow(step, *Held));
     report(Rules.Told(step));
     report(Rules.RefusalKeepsDialog(step));
-    if (WindowOpen())
-        report(Rules.NoLimitBoxes());
     const bool written = std::any_of(step.requests.begin(), step.requests.end(), [](const LoggedRequest& request) {
         return request.pdu == "set" && !request.Refused();
     });
@@ -276,15 +276,21 @@ void UserScenario::Check(StepOutcome& step) {
         report(Rules.ReadShown(step, *view, *Held, Opening));
         report(Rules.WrittenShown(step, *view, *Held, Opening));
         report(Rules.LetGoEntry(step, *view, Opening));
-        if (read)
+        // A read, or a row the user selected, shows what the window holds.
+        if (read || step.selects)
             Clean[view] = true;
         if (Clean[view])
             report(Rules.SelectedRowShown(*view, RowUnread));
+        if (view == Views.front())
+            report(Rules.LookAsOpened(*view, OpeningLooks));
     }
+    report(Rules.NoLimitBoxes(Clean[Views.back()]));
 }
 
 void UserScenario::Step(TForm& view) {
-    std::vector<Action> actions = ActionsIn(view);
+    std::vector<Action> actions = DeleteAgainActions(view);
+    if (actions.empty())
+        actions = ActionsIn(view);
     if (actions.empty()) {
         // A dialog that offers nothing (a progress shown for a while) is
         // closed; a window that offers nothing ends the scenario.
@@ -300,6 +306,7 @@ void UserScenario::Step(TForm& view) {
     Begin(step, view, action.mood ? *action.mood : RandomMood(Random), action.text);
     Selected = nullptr;
     step.changes = action.changes;
+    step.selects = action.selects;
     if (action.changes)
         Clean[&view] = false;
     action.run(step);
@@ -335,6 +342,27 @@ void UserScenario::SelectedDuringRead(TForm& view) {
                             InQuotes(during[i].first) + " was " + (during[i].second ? "enabled" : "disabled") +
                             "; selected again it is " + (enabled()[i].second ? "enabled" : "disabled"));
     }
+}
+
+std::vector<UserScenario::Action> UserScenario::DeleteAgainActions(TForm& view) {
+    std::vector<Action> actions;
+    if (DeleteAgainSteps == 0 || &view != Views.front())
+        return actions;
+    const std::vector<TButton*> buttons = ActionableOf<TButton>(view);
+    if (std::find(buttons.begin(), buttons.end(), DeleteAgain) == buttons.end()) {
+        DeleteAgainSteps = 0;
+        return actions;
+    }
+    if (--DeleteAgainSteps == 1) {
+        for (TListView* list : ActionableOf<TListView>(view))
+            AddRowActions(actions, view, list);
+        std::erase_if(actions, [](const Action& action) { return action.text.rfind("clicked row", 0) != 0; });
+        if (actions.empty())
+            DeleteAgainSteps = 0;
+    } else {
+        AddPress(actions, view, DeleteAgain, false);
+    }
+    return actions;
 }
 
 std::vector<UserScenario::Action> UserScenario::ActionsIn(TForm& view) {
@@ -450,6 +478,10 @@ void UserScenario::AddPress(std::vector<Action>& actions, TForm& view, TButton* 
                             (dialog && CaptionIn(caption, {"Edit"})));
              step.adds = caption.find("Add") != std::string::npos || view.Caption().find("(Add") != std::string::npos;
              Click(step, [button] { vcl::testing::click(button); });
+             if (!dialog && CaptionIn(caption, {"Delete"}) && DeleteAgainSteps == 0) {
+                 DeleteAgain = button;
+                 DeleteAgainSteps = 2;
+             }
          }});
 }
 

@@ -64,6 +64,9 @@ private:
     void PlayIn(TForm& view);
     void Step(TForm& view);
     std::vector<Action> ActionsIn(TForm& view);
+    // After a Delete: a click on a row, then Delete again (a window that
+    // remembers the row it deleted first writes that one again).
+    std::vector<Action> DeleteAgainActions(TForm& view);
     void AddPress(std::vector<Action>& actions, TForm& view, TButton* button, bool close);
     void AddRowActions(std::vector<Action>& actions, TForm& view, TListView* list);
     void AddFieldActions(std::vector<Action>& actions, TForm& view);
@@ -116,12 +119,16 @@ private:
     std::set<const TForm*> NewRowDialogs;
     // What the window's fields showed as it opened (field name and value).
     OpeningFields Opening;
+    OpeningLook OpeningLooks;
     // The view where the step selected a row while a read ran.
     const TForm* Selected = nullptr;
     std::vector<std::string> Lines;
     std::vector<std::string> Found;
     int Number = 0;
     bool Stuck = false;
+    // The Delete to press again, and the steps left before it is pressed.
+    TButton* DeleteAgain = nullptr;
+    int DeleteAgainSteps = 0;
 };
 
 } // namespace apptest
