@@ -209,7 +209,8 @@ void TTimeRangeForm::btnGetClick(TObject*) {
     if (!Ready())
         return;
     Readiness->Read();
-    ClearEdits();
+    // The read empties the list: a row left selected would keep Add locked.
+    ResetEntry();
 }
 
 void TTimeRangeForm::btnAddClick(TObject*) {

@@ -140,6 +140,20 @@ TEST_F(TimeRangeFormTest, EditRewritesTheSelectedRow) {
     EXPECT_EQ(Written(), Texts{"2" + row + "=Mon,Sun 3" + row + "=21:30:00 4" + row + "=23:59:59 5" + row + "=1"});
 }
 
+// The read empties the list: the entry is a new row's again, whose Add
+// is usable and whose Edit and Delete are not.
+TEST_F(TimeRangeFormTest, RefreshWithARowSelectedLeavesTheEntryToAdd) {
+    selectItem(form->ListView1, 0);
+    click(form->btnGet);
+    EXPECT_TRUE(form->btnAdd->Enabled());
+    EXPECT_TRUE(form->edtName->Enabled());
+    EXPECT_FALSE(form->btnSet->Enabled());
+    EXPECT_FALSE(form->btnDelete->Enabled());
+    EXPECT_EQ(form->edtName->Text(), "");
+    ASSERT_TRUE(WaitReady());
+    EXPECT_TRUE(form->btnAdd->Enabled());
+}
+
 TEST_F(TimeRangeFormTest, DeleteWritesTheRowStatusAlone) {
     selectItem(form->ListView1, 0);
     click(form->btnDelete);

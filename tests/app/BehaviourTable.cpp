@@ -1,0 +1,652 @@
+#include "BehaviourTable.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace apptest {
+
+namespace behaviour_table {
+namespace {
+
+// A problem on the line being read.
+struct LineError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// Reads one line: words, quoted texts ("..." with \" and \\), numbers,
+// and the punctuation of instances.
+class LineReader {
+public:
+    explicit LineReader(std::string line) : text(std::move(line)) {}
+
+    bool AtEnd() {
+        SkipBlanks();
+        return pos >= text.size();
+    }
+    bool PeekText() {
+        SkipBlanks();
+        return pos < text.size() && text[pos] == '"';
+    }
+    bool PeekChar(char c) {
+        SkipBlanks();
+        return pos < text.size() && text[pos] == c;
+    }
+    // A word: letters, digits, '-', '_', '.' and ':' (OIDs, numbers, hex).
+    std::string Word() {
+        SkipBlanks();
+        const size_t start = pos;
+        while (pos < text.size() && (std::isalnum(static_cast<unsigned char>(text[pos])) ||
+                                     std::string_view("-_.:").find(text[pos]) != std::string_view::npos))
+            ++pos;
+        if (start == pos)
+            throw LineError("a word was expected at \"" + text.substr(start) + "\"");
+        return text.substr(start, pos - start);
+    }
+    // The next word, which must be one of these.
+    std::string WordOf(std::initializer_list<const char*> words) {
+        const std::string word = Word();
+        for (const char* allowed : words)
+            if (word == allowed)
+                return word;
+        std::string list;
+        for (const char* allowed : words)
+            list += (list.empty() ? "" : ", ") + std::string(allowed);
+        throw LineError("\"" + word + "\" is none of " + list);
+    }
+    void Expect(const std::string& word) {
+        if (Word() != word)
+            throw LineError("\"" + word + "\" was expected");
+    }
+    // The words in turn: the rest of a statement of several words.
+    void ExpectWords(std::initializer_list<const char*> words) {
+        for (const char* word : words)
+            Expect(word);
+    }
+    bool Accept(const std::string& word) {
+        SkipBlanks();
+        const size_t saved = pos;
+        if (!AtEnd() && !PeekText() && std::isalpha(static_cast<unsigned char>(text[pos])) && Word() == word)
+            return true;
+        pos = saved;
+        return false;
+    }
+    bool PeekDigit() {
+        SkipBlanks();
+        return pos < text.size() && std::isdigit(static_cast<unsigned char>(text[pos]));
+    }
+    std::string Number() {
+        SkipBlanks();
+        const size_t start = pos;
+        while (pos < text.size() && std::isdigit(static_cast<unsigned char>(text[pos])))
+            ++pos;
+        return text.substr(start, pos - start);
+    }
+    bool AcceptChar(char c) {
+        if (!PeekChar(c))
+            return false;
+        ++pos;
+        return true;
+    }
+    void ExpectChar(char c) {
+        if (!PeekChar(c))
+            throw LineError(std::string("\"") + c + "\" was expected");
+        ++pos;
+    }
+    std::string Text() {
+        if (!PeekText())
+            throw LineError("a text in double quotes was expected");
+        ++pos;
+        std::string out;
+        while (pos < text.size() && text[pos] != '"') {
+            if (text[pos] == '\\' && pos + 1 < text.size())
+                ++pos;
+            out += text[pos++];
+        }
+        if (pos >= text.size())
+            throw LineError("a text is not closed");
+        ++pos;
+        return out;
+    }
+    // Texts up to the end of the line, at least one.
+    std::vector<std::string> Texts() {
+        std::vector<std::string> texts{Text()};
+        while (!AtEnd())
+            texts.push_back(Text());
+        return texts;
+    }
+    // A text, or a word (a number, 0x octets).
+    std::string Value() { return PeekText() ? Text() : Word(); }
+    void End() {
+        if (!AtEnd())
+            throw LineError("more than expected: \"" + text.substr(pos) + "\"");
+    }
+
+private:
+    void SkipBlanks() {
+        while (pos < text.size() && (text[pos] == ' ' || text[pos] == '\t'))
+            ++pos;
+    }
+    std::string text;
+    size_t pos = 0;
+};
+
+KeyCoding CodingOf(const std::string& word) {
+    static const std::map<std::string, KeyCoding> codings = {
+        {"int", KeyCoding::Int}, {"string", KeyCoding::String}, {"implied", KeyCoding::Implied},
+        {"ip", KeyCoding::Ip},   {"mac", KeyCoding::Mac},       {"ipv6", KeyCoding::Ipv6}};
+    const auto coding = codings.find(word);
+    if (coding == codings.end())
+        throw LineError("\"" + word + "\" is no key coding (int, string, implied, ip, mac, ipv6)");
+    return coding->second;
+}
+
+ShownValue ReadShownValue(LineReader& reader) {
+    ShownValue value;
+    const std::string kind = reader.WordOf({"field", "row", "ports"});
+    value.kind = kind == "field" ? ShownValue::Field : kind == "row" ? ShownValue::Row : ShownValue::Ports;
+    value.name = reader.Text();
+    return value;
+}
+
+// at 0 | at row | at string(field "Name") | at int(row "Port").1 ...
+std::vector<InstancePart> ReadInstance(LineReader& reader) {
+    std::vector<InstancePart> parts;
+    do {
+        InstancePart part;
+        if (reader.PeekDigit()) {
+            part.number = reader.Number();
+        } else if (reader.Accept("row")) {
+            part.kind = InstancePart::Row;
+        } else {
+            part.kind = InstancePart::Coded;
+            part.coding = CodingOf(reader.Word());
+            reader.ExpectChar('(');
+            part.value = ReadShownValue(reader);
+            reader.ExpectChar(')');
+        }
+        parts.push_back(part);
+    } while (reader.AcceptChar('.'));
+    return parts;
+}
+
+// given | field "X" | row "X" | ticked "X" <ticked> <unticked> | ports "X" | a constant
+ValueSource ReadSource(LineReader& reader) {
+    ValueSource source;
+    if (reader.Accept("given")) {
+        source.kind = ValueSource::Given;
+    } else if (reader.Accept("ticked")) {
+        source.kind = ValueSource::Ticked;
+        source.shown.name = reader.Text();
+        source.ticked = reader.Value();
+        source.unticked = reader.Value();
+    } else if (reader.Accept("ports")) {
+        source.kind = ValueSource::Ports;
+        source.shown.name = reader.Text();
+    } else if (reader.Accept("field")) {
+        source.kind = ValueSource::Shown;
+        source.shown.name = reader.Text();
+    } else if (reader.Accept("row")) {
+        source.kind = ValueSource::Shown;
+        source.shown = {ShownValue::Row, reader.Text()};
+    } else {
+        source.constant = reader.Value();
+    }
+    return source;
+}
+
+// ticked "Box" | field "X" is "text" | field "X" is not "text" (also row "X")
+BindingCondition ReadCondition(LineReader& reader) {
+    BindingCondition condition;
+    if (reader.Accept("ticked")) {
+        condition.kind = BindingCondition::Ticked;
+        condition.shown.name = reader.Text();
+        return condition;
+    }
+    condition.shown = ReadShownValue(reader);
+    reader.Expect("is");
+    condition.kind = reader.Accept("not") ? BindingCondition::DoesNotShow : BindingCondition::Shows;
+    condition.text = reader.Text();
+    return condition;
+}
+
+class Parser {
+public:
+    Parser(std::string fileName, std::vector<std::string>& errorList) : file(std::move(fileName)), errors(errorList) {
+        table.file = file;
+    }
+
+    void Line(const std::string& text, int number) {
+        lineNumber = number;
+        LineReader reader(text);
+        if (reader.AtEnd())
+            return;
+        try {
+            Statement(reader);
+        } catch (const LineError& error) {
+            Error(error.what());
+        }
+    }
+
+    BehaviourTable Finish() {
+        lineNumber = 0;
+        if (table.window.empty())
+            Error("no window");
+        if (table.handler.empty())
+            Error("no handler");
+        Validate();
+        return std::move(table);
+    }
+
+private:
+    enum class Block { None, WithRow, WithoutRow, Button, Set, Case };
+
+    void Error(const std::string& what) {
+        errors.push_back(file + ":" + (lineNumber ? std::to_string(lineNumber) + ":" : "") + " " + what);
+    }
+
+    void Statement(LineReader& reader) {
+        const std::string word = reader.Word();
+        if (word == "window") {
+            table.window = reader.Text();
+            block = Block::None;
+        } else if (word == "handler") {
+            table.handler = reader.Word();
+            block = Block::None;
+        } else if (word == "object") {
+            TableObject object{reader.Text(), reader.Word(), {}};
+            if (reader.Accept("values"))
+                while (!reader.AtEnd()) {
+                    std::string value = reader.Word();
+                    object.values.emplace_back(value, reader.Text());
+                }
+            table.objects.push_back(object);
+            block = Block::None;
+        } else if (word == "column") {
+            TableColumn column{reader.Text(), {}};
+            if (!reader.Accept("none"))
+                column.object = reader.Text();
+            table.columns.push_back(column);
+            block = Block::None;
+        } else if (word == "key") {
+            std::string column = reader.Text();
+            table.keys.push_back({column, CodingOf(reader.Word())});
+            block = Block::None;
+        } else if (word == "when") {
+            if (reader.Accept("no")) {
+                reader.Expect("row");
+                block = Block::WithoutRow;
+                table.withoutRow.given = true;
+            } else {
+                reader.Expect("row");
+                reader.Expect("selected");
+                block = Block::WithRow;
+                table.withRow.given = true;
+            }
+        } else if (word == "button") {
+            TableButton button;
+            button.caption = reader.Text();
+            button.line = lineNumber;
+            if (reader.Accept("in")) {
+                reader.Expect("dialog");
+                button.dialog = reader.Text();
+            }
+            table.buttons.push_back(button);
+            block = Block::Button;
+        } else if (word == "case") {
+            TableCase tableCase;
+            tableCase.title = reader.Text();
+            tableCase.line = lineNumber;
+            table.cases.push_back(tableCase);
+            block = Block::Case;
+        } else if (block == Block::WithRow || block == Block::WithoutRow) {
+            RowStatement(word, reader, block == Block::WithRow ? table.withRow : table.withoutRow);
+        } else if (block == Block::Button || block == Block::Set) {
+            ButtonStatement(word, reader, table.buttons.back());
+        } else if (block == Block::Case) {
+            CaseStatement(word, reader, table.cases.back());
+        } else {
+            throw LineError("\"" + word + "\" is no statement here");
+        }
+        reader.End();
+    }
+
+    void RowStatement(const std::string& word, LineReader& reader, RowRules& rules) {
+        if (word == "shows") {
+            std::string field = reader.Text();
+            rules.shows.emplace_back(field, reader.Text());
+        } else if (word == "enables") {
+            Append(rules.enables, reader.Texts());
+        } else if (word == "disables") {
+            Append(rules.disables, reader.Texts());
+        } else if (word == "empties") {
+            Append(rules.empties, reader.Texts());
+        } else {
+            throw LineError("\"" + word + "\" is no statement of a row's rules");
+        }
+    }
+
+    void ButtonStatement(const std::string& word, LineReader& reader, TableButton& button) {
+        if (word == "write") {
+            if (block != Block::Set)
+                throw LineError("a write outside a set");
+            TableBinding binding;
+            binding.line = lineNumber;
+            binding.object = reader.Text();
+            reader.Expect("at");
+            binding.instance = ReadInstance(reader);
+            reader.Expect("from");
+            binding.source = ReadSource(reader);
+            if (reader.Accept("if"))
+                do
+                    binding.conditions.push_back(ReadCondition(reader));
+                while (reader.Accept("and"));
+            button.sets.back().bindings.push_back(binding);
+            return;
+        }
+        block = Block::Button;
+        if (word == "enabled") {
+            const std::string when = reader.WordOf({"always", "with", "without"});
+            if (when != "always")
+                reader.Expect("row");
+            button.enabled = when == "always" ? TableButton::Enabled::Always
+                             : when == "with" ? TableButton::Enabled::WithRow
+                                              : TableButton::Enabled::WithoutRow;
+        } else if (word == "opens") {
+            reader.Expect("dialog");
+            button.opens = reader.Text();
+        } else if (word == "reads") {
+            button.reads = true;
+        } else if (word == "check") {
+            TableCheck check;
+            check.when = reader.Text();
+            reader.Expect("says");
+            check.message = reader.Text();
+            button.checks.push_back(check);
+        } else if (word == "asks") {
+            button.question = reader.Text();
+            reader.Expect("goes");
+            reader.Expect("on");
+            button.goesOn = reader.Text();
+        } else if (word == "set") {
+            button.sets.emplace_back();
+            block = Block::Set;
+        } else if (word == "then") {
+            button.then.push_back(ReadFollowUp(reader));
+        } else if (word == "refused") {
+            reader.ExpectWords({"while", "reading"});
+            button.refusedWhileReading = true;
+            button.whileReading = reader.Text();
+        } else if (word == "ignored") {
+            reader.ExpectWords({"while", "reading"});
+            button.ignoredWhileReading = true;
+        } else {
+            throw LineError("\"" + word + "\" is no statement of a button");
+        }
+    }
+
+    FollowUp ReadFollowUp(LineReader& reader) {
+        FollowUp follow;
+        const std::string word =
+            reader.WordOf({"reread", "close", "keeps", "lets", "empties", "status", "enables", "disables"});
+        if (word == "reread") {
+            follow.kind = FollowUp::Reread;
+        } else if (word == "close") {
+            follow.kind = FollowUp::Close;
+        } else if (word == "keeps") {
+            reader.Expect("row");
+            follow.kind = FollowUp::KeepsRow;
+        } else if (word == "lets") {
+            reader.ExpectWords({"go", "of", "row"});
+            follow.kind = FollowUp::LetsGoOfRow;
+        } else if (word == "status") {
+            follow.kind = FollowUp::Status;
+            follow.names = {reader.Text()};
+        } else {
+            follow.kind = word == "empties"   ? FollowUp::Empties
+                          : word == "enables" ? FollowUp::Enables
+                                              : FollowUp::Disables;
+            follow.names = reader.Texts();
+        }
+        return follow;
+    }
+
+    void CaseStatement(const std::string& word, LineReader& reader, TableCase& tableCase) {
+        CaseStep step;
+        step.line = lineNumber;
+        if (word == "select") {
+            reader.Expect("row");
+            step.kind = CaseStep::SelectRow;
+            step.args = {reader.Value()};
+            while (!reader.AtEnd())
+                step.args.push_back(reader.Text());
+        } else if (word == "let") {
+            reader.ExpectWords({"go", "of", "row"});
+            step.kind = CaseStep::LetGoOfRow;
+        } else if (word == "type") {
+            step.kind = CaseStep::Type;
+            step.args = {reader.Text(), reader.Text()};
+        } else if (word == "choose") {
+            step.kind = CaseStep::Choose;
+            step.args = {reader.Text(), reader.Text()};
+        } else if (word == "tick" || word == "untick") {
+            step.kind = word == "tick" ? CaseStep::Tick : CaseStep::Untick;
+            step.args = reader.Texts();
+        } else if (word == "press") {
+            step.kind = CaseStep::Press;
+            step.args = {reader.Text()};
+        } else if (word == "double-click") {
+            reader.Expect("row");
+            step.kind = CaseStep::DoubleClickRow;
+            step.args = {reader.Value()};
+        } else if (word == "answer") {
+            tableCase.answer = reader.Text();
+            return;
+        } else if (word == "given") {
+            std::string object = reader.Text();
+            if (reader.Accept("left")) {
+                reader.Expect("out");
+                tableCase.leftOut.push_back(object);
+            } else {
+                tableCase.given[object] = reader.Value();
+            }
+            return;
+        } else if (word == "expect") {
+            tableCase.expectations.push_back(ReadExpectation(reader));
+            return;
+        } else {
+            throw LineError("\"" + word + "\" is no step of a case");
+        }
+        if (!tableCase.expectations.empty())
+            throw LineError("a step after the case's expectations");
+        tableCase.steps.push_back(step);
+    }
+
+    CaseExpectation ReadExpectation(LineReader& reader) {
+        CaseExpectation expectation;
+        expectation.line = lineNumber;
+        const std::string word =
+            reader.WordOf({"writes", "refused", "nothing", "box", "status", "shows", "enabled", "disabled", "cell"});
+        if (word == "writes") {
+            expectation.kind = CaseExpectation::Writes;
+        } else if (word == "nothing") {
+            expectation.kind = CaseExpectation::Nothing;
+        } else if (word == "shows") {
+            expectation.kind = CaseExpectation::Shows;
+            expectation.args = {reader.Text(), reader.Text()};
+        } else if (word == "cell") {
+            expectation.kind = CaseExpectation::Cell;
+            expectation.args = {reader.Value(), reader.Text(), reader.Text()};
+        } else if (word == "enabled" || word == "disabled") {
+            expectation.kind = word == "enabled" ? CaseExpectation::Enabled : CaseExpectation::Disabled;
+            expectation.args = reader.Texts();
+        } else {
+            expectation.kind = word == "refused" ? CaseExpectation::Refused
+                               : word == "box"   ? CaseExpectation::Box
+                                                 : CaseExpectation::Status;
+            expectation.args = {reader.Text()};
+        }
+        return expectation;
+    }
+
+    static void Append(std::vector<std::string>& to, const std::vector<std::string>& more) {
+        to.insert(to.end(), more.begin(), more.end());
+    }
+
+    // What can be checked once the whole table is read: names that name
+    // something the table declares, cases that press a button it has and
+    // expect one outcome.
+    void Validate() {
+        for (const TableColumn& column : table.columns)
+            if (!column.object.empty() && !table.Object(column.object))
+                Error("the column \"" + column.caption + "\" shows the undeclared object \"" + column.object + "\"");
+        for (const TableKey& key : table.keys)
+            if (std::none_of(table.columns.begin(), table.columns.end(),
+                             [&](const TableColumn& column) { return column.caption == key.column; }))
+                Error("the key \"" + key.column + "\" is no column");
+        for (const TableButton& button : table.buttons) {
+            lineNumber = button.line;
+            for (const TableSet& set : button.sets) {
+                if (set.bindings.empty())
+                    Error("an empty set of \"" + button.caption + "\"");
+                for (const TableBinding& binding : set.bindings)
+                    if (!table.Object(binding.object)) {
+                        lineNumber = binding.line;
+                        Error("the undeclared object \"" + binding.object + "\"");
+                    }
+            }
+        }
+        for (const TableCase& tableCase : table.cases) {
+            lineNumber = tableCase.line;
+            if (tableCase.expectations.empty())
+                Error("the case \"" + tableCase.title + "\" expects nothing");
+            const TableButton* button = table.Pressed(tableCase);
+            const bool presses = std::any_of(tableCase.steps.begin(), tableCase.steps.end(),
+                                             [](const CaseStep& step) { return step.kind == CaseStep::Press; });
+            if (!button) {
+                // A case without a press looks at what its steps show.
+                if (presses || std::any_of(tableCase.expectations.begin(), tableCase.expectations.end(),
+                                           [](const CaseExpectation& expectation) {
+                                               return expectation.kind != CaseExpectation::Shows &&
+                                                      expectation.kind != CaseExpectation::Cell &&
+                                                      expectation.kind != CaseExpectation::Enabled &&
+                                                      expectation.kind != CaseExpectation::Disabled;
+                                           }))
+                    Error("the case \"" + tableCase.title + "\" presses no button of the table");
+                continue;
+            }
+            for (const CaseExpectation& expectation : tableCase.expectations) {
+                lineNumber = expectation.line;
+                if (expectation.kind == CaseExpectation::Refused &&
+                    std::none_of(button->checks.begin(), button->checks.end(),
+                                 [&](const TableCheck& check) { return check.message == expectation.args[0]; }))
+                    Error("\"" + expectation.args[0] + "\" is none of the checks of \"" + button->caption + "\"");
+                if (expectation.kind == CaseExpectation::Writes)
+                    for (const TableSet& set : button->sets)
+                        for (const TableBinding& binding : set.bindings)
+                            if (binding.source.kind == ValueSource::Given && binding.conditions.empty() &&
+                                !tableCase.given.count(binding.object) &&
+                                std::find(tableCase.leftOut.begin(), tableCase.leftOut.end(), binding.object) ==
+                                    tableCase.leftOut.end())
+                                Error("the case gives no value of \"" + binding.object + "\"");
+            }
+        }
+    }
+
+    std::string file;
+    std::vector<std::string>& errors;
+    BehaviourTable table;
+    Block block = Block::None;
+    int lineNumber = 0;
+};
+
+} // namespace
+} // namespace behaviour_table
+
+const TableObject* BehaviourTable::Object(const std::string& name) const {
+    for (const TableObject& object : objects)
+        if (object.name == name)
+            return &object;
+    return nullptr;
+}
+
+const TableButton* BehaviourTable::Button(const std::string& caption, const std::string& dialog) const {
+    for (const TableButton& button : buttons)
+        if (button.caption == caption && button.dialog == dialog)
+            return &button;
+    return nullptr;
+}
+
+const TableButton* BehaviourTable::Pressed(const TableCase& tableCase) const {
+    std::string dialog;
+    const TableButton* pressed = nullptr;
+    for (const CaseStep& step : tableCase.steps) {
+        if (step.kind != CaseStep::Press)
+            continue;
+        pressed = Button(step.args[0], dialog);
+        if (pressed && !pressed->opens.empty())
+            dialog = pressed->opens;
+    }
+    return pressed;
+}
+
+BehaviourTable ParseBehaviourTable(const std::string& text, const std::string& file, std::vector<std::string>& errors) {
+    behaviour_table::Parser parser(file, errors);
+    std::istringstream lines(text);
+    std::string line;
+    for (int number = 1; std::getline(lines, line); ++number) {
+        if (const size_t start = line.find_first_not_of(" \t"); start != std::string::npos && line[start] == '#')
+            continue;
+        parser.Line(line, number);
+    }
+    return parser.Finish();
+}
+
+std::vector<BehaviourTable> LoadBehaviourTables(const std::string& folder, std::vector<std::string>& errors) {
+    std::vector<std::filesystem::path> paths;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+        if (entry.is_regular_file() && entry.path().extension() == ".table")
+            paths.push_back(entry.path());
+    std::sort(paths.begin(), paths.end());
+    std::vector<BehaviourTable> tables;
+    for (const auto& path : paths) {
+        std::ifstream in(path);
+        std::stringstream text;
+        text << in.rdbuf();
+        tables.push_back(ParseBehaviourTable(text.str(), path.lexically_relative(folder).string(), errors));
+    }
+    return tables;
+}
+
+std::string CodedKey(KeyCoding coding, const std::string& value) {
+    std::string coded;
+    const auto add = [&coded](unsigned number) { coded += (coded.empty() ? "" : ".") + std::to_string(number); };
+    switch (coding) {
+    case KeyCoding::Int:
+    case KeyCoding::Ip:
+        return value;
+    case KeyCoding::String:
+        add(static_cast<unsigned>(value.size()));
+        [[fallthrough]];
+    case KeyCoding::Implied:
+        for (unsigned char c : value)
+            add(c);
+        return coded;
+    case KeyCoding::Mac:
+    case KeyCoding::Ipv6: {
+        std::string hex;
+        for (char c : value)
+            if (std::isxdigit(static_cast<unsigned char>(c)))
+                hex += c;
+        for (size_t i = 0; i + 1 < hex.size(); i += 2)
+            add(static_cast<unsigned>(std::stoul(hex.substr(i, 2), nullptr, 16)));
+        return coded;
+    }
+    }
+    return coded;
+}
+
+} // namespace apptest

@@ -1,0 +1,178 @@
+#pragma once
+// A dedicated window's behaviour table: what its list shows, what a row
+// click shows and enables, what each button checks, asks, writes and does
+// afterwards, what Refresh empties and what is refused while a read runs;
+// and the cases that play it as a user does. Written as plain text (see
+// tests/app/tables/README.md), one file per window, parsed here.
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace apptest {
+
+// How a key's value is coded in a row's instance.
+enum class KeyCoding { Int, String, Implied, Ip, Mac, Ipv6 };
+
+// Something the window shows: a field (an edit, a drop-down list, a box, by
+// the caption beside it or on it), a cell of the selected row (by its
+// column's caption) or the ticked boxes of a port picker (by its tab).
+struct ShownValue {
+    enum Kind { Field, Row, Ports };
+    Kind kind = Field;
+    std::string name;
+};
+
+struct TableObject {
+    std::string name;
+    std::string oid;
+    // The object's values and their texts, as the window shows them.
+    std::vector<std::pair<std::string, std::string>> values;
+};
+
+struct TableColumn {
+    std::string caption;
+    std::string object; // empty: the column shows no object of its own
+};
+
+struct TableKey {
+    std::string column;
+    KeyCoding coding = KeyCoding::Int;
+};
+
+// One part of an instance: a number, the selected row's keys, or a shown
+// value coded as a key.
+struct InstancePart {
+    enum Kind { Number, Row, Coded };
+    Kind kind = Number;
+    std::string number;
+    KeyCoding coding = KeyCoding::Int;
+    ShownValue value;
+};
+
+// Where a written value comes from.
+struct ValueSource {
+    enum Kind { Constant, Shown, Ticked, Given, Ports };
+    Kind kind = Constant;
+    // A number, a text, octets as 0x and hex digits, or a port list as
+    // "ports:" and the ports ("ports:1,3-5").
+    std::string constant;
+    // Shown; Ticked (a box: the ticked and unticked values); Ports (the
+    // tab or group of a port picker: its ticked ports).
+    ShownValue shown;
+    std::string ticked;
+    std::string unticked;
+};
+
+// When a binding goes into its SET: always, while a box is ticked, or
+// while a field shows (or does not show) a text.
+struct BindingCondition {
+    enum Kind { Always, Ticked, Shows, DoesNotShow };
+    Kind kind = Always;
+    ShownValue shown;
+    std::string text;
+};
+
+struct TableBinding {
+    std::string object;
+    std::vector<InstancePart> instance;
+    ValueSource source;
+    std::vector<BindingCondition> conditions; // all must hold
+    int line = 0;
+};
+
+struct TableSet {
+    std::vector<TableBinding> bindings;
+};
+
+// What follows a press that wrote, or a read.
+struct FollowUp {
+    enum Kind { Reread, Close, KeepsRow, LetsGoOfRow, Empties, Status, Enables, Disables };
+    Kind kind = Reread;
+    std::vector<std::string> names; // fields or buttons; the status text
+};
+
+struct TableCheck {
+    std::string when;
+    std::string message;
+};
+
+struct TableButton {
+    std::string caption;
+    std::string dialog; // a button of the dialog with this caption; empty: of the window
+    enum class Enabled { Always, WithRow, WithoutRow };
+    Enabled enabled = Enabled::Always;
+    std::string opens; // the caption of the dialog the button opens
+    bool reads = false;
+    std::vector<TableCheck> checks;
+    std::string question;
+    std::string goesOn; // the answer that goes on
+    std::vector<TableSet> sets;
+    std::vector<FollowUp> then;
+    bool refusedWhileReading = false;
+    bool ignoredWhileReading = false;
+    std::string whileReading; // the refusal's text
+    int line = 0;
+};
+
+// What the window shows with a row selected, or with none.
+struct RowRules {
+    std::vector<std::pair<std::string, std::string>> shows; // field, column
+    std::vector<std::string> enables;
+    std::vector<std::string> disables;
+    std::vector<std::string> empties;
+    bool given = false;
+};
+
+struct CaseStep {
+    enum Kind { SelectRow, LetGoOfRow, Type, Choose, Tick, Untick, Press, DoubleClickRow };
+    Kind kind = Press;
+    std::vector<std::string> args;
+    int line = 0;
+};
+
+struct CaseExpectation {
+    enum Kind { Writes, Refused, Nothing, Box, Status, Shows, Enabled, Disabled, Cell };
+    Kind kind = Writes;
+    std::vector<std::string> args;
+    int line = 0;
+};
+
+struct TableCase {
+    std::string title;
+    std::vector<CaseStep> steps;
+    std::string answer; // to the pressed button's question; empty: the one that goes on
+    std::vector<CaseExpectation> expectations;
+    std::map<std::string, std::string> given; // object, value
+    std::vector<std::string> leftOut;         // objects of "given" bindings the case leaves out
+    int line = 0;
+};
+
+struct BehaviourTable {
+    std::string file;
+    std::string window;
+    std::string handler;
+    std::vector<TableObject> objects;
+    std::vector<TableColumn> columns;
+    std::vector<TableKey> keys;
+    RowRules withRow;
+    RowRules withoutRow;
+    std::vector<TableButton> buttons;
+    std::vector<TableCase> cases;
+
+    const TableObject* Object(const std::string& name) const;
+    const TableButton* Button(const std::string& caption, const std::string& dialog = {}) const;
+    // The button a case presses last: the one whose outcome it expects.
+    const TableButton* Pressed(const TableCase& tableCase) const;
+};
+
+// Parses a table; each problem goes to errors as "file:line: what".
+BehaviourTable ParseBehaviourTable(const std::string& text, const std::string& file, std::vector<std::string>& errors);
+
+// Every table (*.table) below the folder, in the order of their paths.
+std::vector<BehaviourTable> LoadBehaviourTables(const std::string& folder, std::vector<std::string>& errors);
+
+// The instance text of a key's value: "3.97.98.99" for the string "abc".
+std::string CodedKey(KeyCoding coding, const std::string& value);
+
+} // namespace apptest

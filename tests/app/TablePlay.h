@@ -1,0 +1,64 @@
+#pragma once
+// Holds an open window to its behaviour table: the list's columns and the
+// objects read for them, what a row click shows and enables, what the
+// reading button empties and what the buttons answer while a read runs,
+// and every case played as a user plays it (rows selected, fields typed
+// and chosen, boxes ticked, buttons pressed, questions answered), compared
+// with the table: the SETs in the agent's log (objects, instances, values,
+// order), the message boxes and status lines (literal) and what follows.
+
+#include <string>
+#include <vector>
+
+#include "AgentLog.h"
+#include "AgentMoods.h"
+#include "BehaviourTable.h"
+#include "vcl/Forms.h"
+
+namespace apptest {
+
+class TablePlay {
+public:
+    TablePlay(const BehaviourTable& table, TForm& window, const std::string& agentLog, AgentMoods& moods);
+
+    // The list's captions in order; each column's object read while the
+    // window opened (the requests logged meanwhile).
+    void CheckColumns(const std::vector<LoggedRequest>& opening);
+    // What the window shows and enables with a row selected (the first,
+    // and a later one with other cells) and with none.
+    void CheckRows();
+    // What the reading button empties.
+    void CheckRefresh();
+    // The buttons pressed while a read is held: refused with their text,
+    // or ignored; nothing written.
+    void CheckWhileReading();
+    // Every case, in order; stops when the window has closed.
+    void PlayCases();
+
+    const std::vector<std::string>& Problems() const { return Found; }
+    int CasesPlayed() const { return Played; }
+
+private:
+    struct Press;
+
+    void PlayCase(const TableCase& tableCase);
+    // Plays the steps from the one given in the form, the window or a dialog
+    // (named as the table names it).
+    void RunSteps(TForm& form, const std::string& dialog, const TableCase& tableCase, size_t from, size_t last,
+                  Press& press);
+    void Step(TForm& form, const CaseStep& step);
+    void Judge(const TableCase& tableCase, const TableButton* button, const Press& press);
+    void JudgeWrites(const TableCase& tableCase, const TableButton& button, const Press& press);
+    void JudgeFollowUps(const TableButton& button, const Press& press, bool wrote);
+    void Problem(const std::string& problem);
+
+    const BehaviourTable& Table;
+    TForm& Window;
+    std::string AgentLog;
+    AgentMoods& Moods;
+    std::vector<std::string> Found;
+    std::string Where; // the case or check being played, for the problems
+    int Played = 0;
+};
+
+} // namespace apptest
