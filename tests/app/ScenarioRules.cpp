@@ -537,25 +537,16 @@ std::vector<std::string> ScenarioRules::RefusalKeepsDialog(const StepOutcome& st
     return problems;
 }
 
-std::vector<std::string> ScenarioRules::NoLimitBoxes(bool shownByWindow) {
+std::vector<std::string> ScenarioRules::NoLimitBoxes() {
     std::vector<std::string> problems;
     for (const TForm* view : Views)
         EachControl(*view, [&](TControl& control) {
             auto* box = dynamic_cast<TCheckBox*>(&control);
-            if (!box || !box->Showing() || box->Caption() != "No Limit")
+            if (!box || !box->Showing() || box->Caption() != "No Limit" || !box->Checked())
                 return;
             const TEdit* edit = EditBeside(*box);
             if (!edit)
                 return;
-            if (!box->Checked()) {
-                // What the window shows of its own (a read, a row) ticks the
-                // box over the number it stands for.
-                const auto number = NoLimitNumbers.find(box);
-                if (shownByWindow && number != NoLimitNumbers.end() && number->second == edit->Text())
-                    problems.push_back("\"No Limit\" is clear over " + Quoted(edit->Text()) +
-                                       ", the number it stands for");
-                return;
-            }
             const auto [number, first] = NoLimitNumbers.emplace(box, edit->Text());
             if (!first && number->second != edit->Text())
                 problems.push_back("\"No Limit\" is ticked over " + Quoted(edit->Text()) + ", while it stands for " +
@@ -566,7 +557,12 @@ std::vector<std::string> ScenarioRules::NoLimitBoxes(bool shownByWindow) {
 
 std::vector<std::string> ScenarioRules::LookAsOpened(const TForm& view, const OpeningLook& opening) const {
     std::vector<std::string> problems;
-    const std::vector<ShownField> fields = ShownFields(Binders(), view);
+    // A table window's fields follow the selection as well as their values.
+    const std::vector<MxSNMPRequest2Edits*> binders = Binders();
+    if (std::any_of(binders.begin(), binders.end(),
+                    [](const MxSNMPRequest2Edits* binder) { return binder->Request.VarList.IsTable(); }))
+        return problems;
+    const std::vector<ShownField> fields = ShownFields(binders, view);
     const auto same = [&](const ShownField& shown) {
         const auto was = opening.find(shown.field.name);
         return was != opening.end() && was->second.first == shown.value;

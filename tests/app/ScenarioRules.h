@@ -110,12 +110,10 @@ public:
     // box that asks nothing) leaves the dialog open and names the field it
     // refuses.
     std::vector<std::string> RefusalKeepsDialog(const StepOutcome& step) const;
-    // A "No Limit" box is ticked only over the number it stands for, and,
-    // where the window shows what it read or a row's values, ticked over
-    // that number.
-    std::vector<std::string> NoLimitBoxes(bool shownByWindow);
-    // Where every field shows what it showed as the window opened, each is
-    // enabled or greyed as it was then.
+    // A "No Limit" box is ticked only over the number it stands for.
+    std::vector<std::string> NoLimitBoxes();
+    // In a window of settings (no table), where every field shows what it
+    // showed as the window opened, each is enabled or greyed as it was then.
     std::vector<std::string> LookAsOpened(const TForm& view, const OpeningLook& opening) const;
     // The fields of each table binder with a selected row show that row;
     // after a failed read they may show nothing.

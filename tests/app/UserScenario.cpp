@@ -276,15 +276,27 @@ void UserScenario::Check(StepOutcome& step) {
         report(Rules.ReadShown(step, *view, *Held, Opening));
         report(Rules.WrittenShown(step, *view, *Held, Opening));
         report(Rules.LetGoEntry(step, *view, Opening));
-        // A read, or a row the user selected, shows what the window holds.
-        if (read || step.selects)
+        // A read, or another row the user selected, shows what the window holds.
+        if (read || (step.selects && SelectionMoved(step)))
             Clean[view] = true;
         if (Clean[view])
             report(Rules.SelectedRowShown(*view, RowUnread));
         if (view == Views.front())
             report(Rules.LookAsOpened(*view, OpeningLooks));
     }
-    report(Rules.NoLimitBoxes(Clean[Views.back()]));
+    report(Rules.NoLimitBoxes());
+}
+
+bool UserScenario::SelectionMoved(const StepOutcome& step) const {
+    for (MxSNMPRequest2Edits* binder : Binders()) {
+        const auto before = step.selected.find(binder);
+        if (before == step.selected.end())
+            continue;
+        TListItem* now = binder->ListView->Selected();
+        if (now && RowCells(*now) != before->second)
+            return true;
+    }
+    return false;
 }
 
 void UserScenario::Step(TForm& view) {

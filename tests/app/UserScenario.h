@@ -89,6 +89,9 @@ private:
     // than a silent agent's shortened wait).
     int QuietLimitMs() const;
     void Check(StepOutcome& step);
+    // Whether the step left a row selected other than the one selected as
+    // it began (a click on the row already selected shows nothing anew).
+    bool SelectionMoved(const StepOutcome& step) const;
     void Problem(const std::string& problem);
     void ReadHeld();
     void ShortenTimeouts(bool shorten);
