@@ -11,7 +11,8 @@
 //
 // The seeds change with the commit the sources are at (its id, read from
 // git; fixed outside git), so that every commit plays other scenarios; the
-// run prints the seeds it played. KSW_SCENARIOS=N plays N scenarios on each
+// run prints the seeds it played (KSW_SCENARIO_COMMIT=id plays those of
+// another commit). KSW_SCENARIOS=N plays N scenarios on each
 // window; KSW_SCENARIO_STEPS=N plays N steps in each;
 // KSW_SCENARIO_SEED=handler/seed replays one scenario alone.
 
@@ -75,7 +76,10 @@ uint64_t HashOf(const std::string& text) {
 }
 
 // The commit the sources are at, as git names it; empty outside git.
+// KSW_SCENARIO_COMMIT names another, to play the seeds a run of it played.
 std::string SourceCommit() {
+    if (const char* asked = std::getenv("KSW_SCENARIO_COMMIT"); asked && *asked)
+        return asked;
     const char* source = std::getenv("KSW_SOURCE_DIR");
     const std::string command = "git -C '" + std::string(source ? source : ".") + "' rev-parse HEAD 2>/dev/null";
     std::string commit;
