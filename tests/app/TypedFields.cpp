@@ -239,6 +239,17 @@ std::optional<TypedField> EditField(const MxSNMPRequest2Edits& binder, const MxS
     }
 }
 
+// The user chooses the list's next option; false where it offers no other.
+bool ChooseNext(TComboBox* combo, const MxOptionList& options, std::string& chosen) {
+    const int count = combo->Items()->Count();
+    if (count < 2 && combo->ItemIndex() >= 0)
+        return false;
+    const int next = (combo->ItemIndex() + 1) % count;
+    chosen = options.GetItem(next).ValueText;
+    vcl::testing::selectItem(combo, next);
+    return true;
+}
+
 std::optional<TypedField> ComboField(const MxControlBinding& binding, const MxSNMPVarDef& var, TComboBox* combo) {
     const MxOptionList* options = binding.OptionList ? binding.OptionList : var.Options;
     if (!options || options->GetCount() != combo->Items()->Count())
@@ -250,15 +261,7 @@ std::optional<TypedField> ComboField(const MxControlBinding& binding, const MxSN
             return combo->ItemIndex() < 0 ? std::string() : options->GetItem(combo->ItemIndex()).ValueText;
         },
         [](const guitest::LoggedBinding& binding, const std::string& value) { return binding.Value == value; });
-    field.change = [combo, options, expected] {
-        const int count = combo->Items()->Count();
-        if (count < 2 && combo->ItemIndex() >= 0)
-            return false;
-        const int next = (combo->ItemIndex() + 1) % count;
-        *expected = options->GetItem(next).ValueText;
-        vcl::testing::selectItem(combo, next);
-        return true;
-    };
+    field.change = [combo, options, expected] { return ChooseNext(combo, *options, *expected); };
     return field;
 }
 
@@ -310,13 +313,7 @@ std::optional<TypedField> PartField(const MxControlBinding& binding, const MxSNM
             TypeInto(edit, *typed);
             return true;
         }
-        const int count = combo->Items()->Count();
-        if (count < 2 && combo->ItemIndex() >= 0)
-            return false;
-        const int next = (combo->ItemIndex() + 1) % count;
-        *typed = options->GetItem(next).ValueText;
-        vcl::testing::selectItem(combo, next);
-        return true;
+        return ChooseNext(combo, *options, *typed);
     };
     return field;
 }
