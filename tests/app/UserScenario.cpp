@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iterator>
+#include <utility>
 
 #include "TypedFields.h"
 #include "WindowWrites.h"
@@ -301,6 +302,11 @@ bool UserScenario::SelectionMoved(const StepOutcome& step) const {
 
 void UserScenario::Step(TForm& view) {
     std::vector<Action> actions = DeleteAgainActions(view);
+    // A user who selected a row often acts on it next.
+    if (actions.empty() && std::exchange(RowJustSelected, false) && &view == Views.front() && Roll(2) == 0)
+        for (TButton* button : ActionableOf<TButton>(view))
+            if (CaptionIn(button->Caption(), {"Set", "Edit", "Delete", "Apply", "Set Checked"}))
+                AddPress(actions, view, button, false);
     if (actions.empty())
         actions = ActionsIn(view);
     if (actions.empty()) {
@@ -323,6 +329,7 @@ void UserScenario::Step(TForm& view) {
         Clean[&view] = false;
     action.run(step);
     Finish(step);
+    RowJustSelected = action.selects && SelectionMoved(step);
     if (Selected == &view && !Stuck && WindowOpen() && view.ModalResult() == mrNone)
         SelectedDuringRead(view);
 }
@@ -432,7 +439,11 @@ void UserScenario::AddRowActions(std::vector<Action>& actions, TForm& view, TLis
     const int rows = list->Items()->Count();
     if (rows == 0)
         return;
-    const int row = Roll(rows);
+    // Another row than the one selected, where the list has one.
+    const int selectedRow = list->Selected() && rows > 1 ? list->Selected()->Index() : -1;
+    int row = Roll(selectedRow >= 0 ? rows - 1 : rows);
+    if (selectedRow >= 0 && row >= selectedRow)
+        ++row;
     const std::string name = InQuotes(list->Items()->Item(row)->Caption());
     actions.push_back(
         {"clicked row " + std::to_string(row + 1) + " (" + name + ")", std::nullopt, false, true,

@@ -129,6 +129,8 @@ private:
     std::vector<std::string> Found;
     int Number = 0;
     bool Stuck = false;
+    // The last step selected another row.
+    bool RowJustSelected = false;
     // The Delete to press again, and the steps left before it is pressed.
     TButton* DeleteAgain = nullptr;
     int DeleteAgainSteps = 0;
