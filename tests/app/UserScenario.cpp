@@ -196,15 +196,18 @@ void UserScenario::Begin(StepOutcome& step, TForm& view, const AgentMood& mood, 
         ShortenTimeouts(true);
 }
 
-int UserScenario::QuietLimitMs() const {
-    int32_t longest = DeviceSettings.Timeout * 2;
-    for (const MxSNMPRequest2Edits* binder : Binders())
-        longest = std::max(longest, binder->Request.Timeout * (binder->Request.Retries + 1));
-    return QuietMs + 10 * longest;
-}
-
 void UserScenario::Finish(StepOutcome& step) {
-    if (!WaitQuiet(*Views.front(), QuietLimitMs())) {
+    bool quiet = WaitQuiet(*Views.front(), QuietMs);
+    // A window that waits longer than a silent agent's shortened wait by a
+    // time-out of its own (a slow write under a progress dialog) gets the
+    // replies late instead: the step is one of a late agent.
+    if (!quiet && step.mood.kind == AgentMood::Silent) {
+        Agent.moods->EndHold();
+        step.mood.kind = AgentMood::Slow;
+        Lines.back() += " (the window waited longer: its replies came late)";
+        quiet = WaitQuiet(*Views.front(), QuietMs);
+    }
+    if (!quiet) {
         Problem("the window's requests did not end");
         Stuck = true;
     }

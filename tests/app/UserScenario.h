@@ -83,11 +83,6 @@ private:
     void Begin(StepOutcome& step, TForm& view, const AgentMood& mood, const std::string& text);
     // Waits for the window, reads what reached the agent, checks the rules.
     void Finish(StepOutcome& step);
-    // How long the window may take to end its requests: a while, and the
-    // longest its binders wait for a reply by their own time-outs (a slow
-    // write that the window covers with a progress dialog waits longer
-    // than a silent agent's shortened wait).
-    int QuietLimitMs() const;
     void Check(StepOutcome& step);
     // Whether the step left a row selected other than the one selected as
     // it began (a click on the row already selected shows nothing anew).
