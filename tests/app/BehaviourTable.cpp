@@ -7,6 +7,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "support/TestProcess.h"
+
 namespace apptest {
 
 namespace behaviour_table {
@@ -366,11 +368,18 @@ private:
             reader.Expect("says");
             check.message = reader.Text();
             button.checks.push_back(check);
+        } else if (word == "notice") {
+            TableCheck notice;
+            notice.when = reader.Text();
+            reader.Expect("says");
+            notice.message = reader.Text();
+            button.notices.push_back(notice);
         } else if (word == "asks") {
             button.question = reader.Text();
-            reader.Expect("goes");
-            reader.Expect("on");
+            reader.ExpectWords({"goes", "on"});
             button.goesOn = reader.Text();
+            if (reader.Accept("if"))
+                button.askedIf = reader.Text();
         } else if (word == "set") {
             button.sets.emplace_back();
             block = Block::Set;
@@ -468,10 +477,12 @@ private:
     CaseExpectation ReadExpectation(LineReader& reader) {
         CaseExpectation expectation;
         expectation.line = lineNumber;
-        const std::string word =
-            reader.WordOf({"writes", "refused", "nothing", "box", "status", "shows", "enabled", "disabled", "cell"});
+        const std::string word = reader.WordOf(
+            {"writes", "refused", "nothing", "box", "status", "shows", "enabled", "disabled", "cell", "asked"});
         if (word == "writes") {
             expectation.kind = CaseExpectation::Writes;
+        } else if (word == "asked") {
+            expectation.kind = CaseExpectation::Asked;
         } else if (word == "nothing") {
             expectation.kind = CaseExpectation::Nothing;
         } else if (word == "shows") {
@@ -619,6 +630,22 @@ std::vector<BehaviourTable> LoadBehaviourTables(const std::string& folder, std::
         tables.push_back(ParseBehaviourTable(text.str(), path.lexically_relative(folder).string(), errors));
     }
     return tables;
+}
+
+const WindowTables& ProjectTables() {
+    static const WindowTables read = [] {
+        WindowTables tables;
+        tables.tables = LoadBehaviourTables(testsupport::sourceDir() + "/tests/app/tables", tables.errors);
+        return tables;
+    }();
+    return read;
+}
+
+const BehaviourTable* TableOfWindow(const std::string& handler) {
+    for (const BehaviourTable& table : ProjectTables().tables)
+        if (table.handler == handler)
+            return &table;
+    return nullptr;
 }
 
 std::string CodedKey(KeyCoding coding, const std::string& value) {

@@ -105,8 +105,11 @@ struct TableButton {
     std::string opens; // the caption of the dialog the button opens
     bool reads = false;
     std::vector<TableCheck> checks;
+    // Messages that tell the user something and let the press go on.
+    std::vector<TableCheck> notices;
     std::string question;
-    std::string goesOn; // the answer that goes on
+    std::string goesOn;  // the answer that goes on
+    std::string askedIf; // the condition of a question not always asked, in words
     std::vector<TableSet> sets;
     std::vector<FollowUp> then;
     bool refusedWhileReading = false;
@@ -132,7 +135,7 @@ struct CaseStep {
 };
 
 struct CaseExpectation {
-    enum Kind { Writes, Refused, Nothing, Box, Status, Shows, Enabled, Disabled, Cell };
+    enum Kind { Writes, Refused, Nothing, Box, Status, Shows, Enabled, Disabled, Cell, Asked };
     Kind kind = Writes;
     std::vector<std::string> args;
     int line = 0;
@@ -171,6 +174,16 @@ BehaviourTable ParseBehaviourTable(const std::string& text, const std::string& f
 
 // Every table (*.table) below the folder, in the order of their paths.
 std::vector<BehaviourTable> LoadBehaviourTables(const std::string& folder, std::vector<std::string>& errors);
+
+// The project's tables (tests/app/tables below KSW_SOURCE_DIR), read once,
+// with the problems found reading them.
+struct WindowTables {
+    std::vector<BehaviourTable> tables;
+    std::vector<std::string> errors;
+};
+const WindowTables& ProjectTables();
+// The table of the window the menu command opens; none where it has none.
+const BehaviourTable* TableOfWindow(const std::string& handler);
 
 // The instance text of a key's value: "3.97.98.99" for the string "abc".
 std::string CodedKey(KeyCoding coding, const std::string& value);

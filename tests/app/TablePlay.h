@@ -7,12 +7,15 @@
 // with the table: the SETs in the agent's log (objects, instances, values,
 // order), the message boxes and status lines (literal) and what follows.
 
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "AgentLog.h"
 #include "AgentMoods.h"
 #include "BehaviourTable.h"
+#include "WindowControls.h"
 #include "vcl/Forms.h"
 
 namespace apptest {
@@ -47,6 +50,16 @@ private:
     void RunSteps(TForm& form, const std::string& dialog, const TableCase& tableCase, size_t from, size_t last,
                   Press& press);
     void Step(TForm& form, const CaseStep& step);
+    // What the window shows as a button is pressed, and the SETs the table
+    // expects of the press from it: per SET, each binding's OID and value.
+    std::optional<std::string> Shown(const TForm& form, const ShownValue& value, Want want = Want::Field);
+    // A shown key as its object's value for the text.
+    std::string KeyValue(const TForm& form, const ShownValue& value);
+    bool Holds(const TForm& form, const BindingCondition& condition);
+    std::string InstanceOf(const TForm& form, const TableBinding& binding);
+    std::string ValueOf(const TForm& form, const TableCase& tableCase, const TableBinding& binding);
+    std::vector<std::vector<std::pair<std::string, std::string>>> ExpectedSets(const TForm& form,
+                                                                               const TableCase& tableCase);
     void Judge(const TableCase& tableCase, const TableButton* button, const Press& press);
     void JudgeWrites(const TableCase& tableCase, const TableButton& button, const Press& press);
     void JudgeFollowUps(const TableButton& button, const Press& press, bool wrote);

@@ -6,6 +6,7 @@
 #include <iterator>
 #include <utility>
 
+#include "TableJudge.h"
 #include "TypedFields.h"
 #include "WindowWrites.h"
 #include "framework/MxDeviceSettings.h"
@@ -243,6 +244,8 @@ void UserScenario::Check(StepOutcome& step) {
     report(Rules.WritesAtSelectedRow(step, *Held));
     report(Rules.Told(step));
     report(Rules.RefusalKeepsDialog(step));
+    if (Agent.table && !step.button.empty())
+        report(JudgeByTable(*Agent.table, step, step.view != Views.front()));
     const bool written = std::any_of(step.requests.begin(), step.requests.end(), [](const LoggedRequest& request) {
         return request.pdu == "set" && !request.Refused();
     });

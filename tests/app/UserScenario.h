@@ -21,6 +21,7 @@
 #include "AgentLog.h"
 #include "AgentMoods.h"
 #include "AgentValues.h"
+#include "BehaviourTable.h"
 #include "ScenarioRules.h"
 #include "vcl/Testing.h"
 
@@ -35,6 +36,9 @@ struct ScenarioAgent {
     // begins after the agent's reset, with nothing written since, starts
     // from them instead of a walk of its own.
     std::shared_ptr<const AgentValues> loaded;
+    // The window's behaviour table, which judges its presses as well; none
+    // where it has none.
+    const BehaviourTable* table = nullptr;
 };
 
 class UserScenario {

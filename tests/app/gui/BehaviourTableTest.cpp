@@ -42,44 +42,21 @@ constexpr size_t Share = 3;
 constexpr size_t Share = 1;
 #endif
 
-std::string TableFolder() { return testsupport::sourceDir() + "/tests/app/tables"; }
-
-struct LoadedTables {
-    std::vector<BehaviourTable> tables;
-    std::vector<std::string> errors;
-};
-
-const LoadedTables& Tables() {
-    static const LoadedTables loaded = [] {
-        LoadedTables tables;
-        tables.tables = apptest::LoadBehaviourTables(TableFolder(), tables.errors);
-        return tables;
-    }();
-    return loaded;
-}
-
 // KSW_TABLE=<part of a table's file name> plays that table alone.
 std::string Chosen() {
     const char* chosen = std::getenv("KSW_TABLE");
     return chosen ? chosen : "";
 }
 
-const BehaviourTable* TableOf(const std::string& handler) {
-    for (const BehaviourTable& table : Tables().tables)
-        if (table.handler == handler)
-            return &table;
-    return nullptr;
-}
-
 TEST(BehaviourTableFiles, AreReadWithoutErrorsAndNameOneWindowEach) {
-    for (const std::string& error : Tables().errors)
+    for (const std::string& error : apptest::ProjectTables().errors)
         ADD_FAILURE() << error;
     std::map<std::string, std::string> handlers;
     for (const std::string& menu : apptest::MenusWith(&apptest::HasDedicatedWindows))
         for (const auto& [entry, item] : CommandsOf<DedicatedPageEntry>(menu, &apptest::DedicatedOf))
             handlers.emplace(entry->handler, item);
     std::map<std::string, std::string> seen;
-    for (const BehaviourTable& table : Tables().tables) {
+    for (const BehaviourTable& table : apptest::ProjectTables().tables) {
         EXPECT_TRUE(handlers.count(table.handler))
             << table.file << ": " << table.handler << " opens no dedicated window of the menus";
         const auto [other, fresh] = seen.emplace(table.handler, table.file);
@@ -101,7 +78,7 @@ TEST_P(BehaviourTables, EveryWindowFollowsItsTable) {
     int cases = 0;
     size_t tabled = 0;
     for (const auto& [entry, item] : commands) {
-        const BehaviourTable* table = TableOf(entry->handler);
+        const BehaviourTable* table = apptest::TableOfWindow(entry->handler);
         if (!table) {
             withoutTable.push_back(std::string(entry->handler) + " (" + item + ")");
             continue;

@@ -6,8 +6,9 @@
 // the dialog it opens and open it again, press a button while a read
 // runs), the agent answering each step at random as usual, late, with a
 // refusal of any error status, or not at all. After every step the window
-// is held to the scenario rules (tests/app/ScenarioRules.h). A failure
-// prints the seed, the steps and what to run to replay it.
+// is held to the scenario rules (tests/app/ScenarioRules.h), and each press
+// of a window with a behaviour table to that table (tests/app/TableJudge.h).
+// A failure prints the seed, the steps and what to run to replay it.
 //
 // The seeds change with the commit the sources are at (its id, read from
 // git; fixed outside git), so that every commit plays other scenarios; the
@@ -178,7 +179,8 @@ protected:
             tally.seeds += " " + std::to_string(seed) + (k + 1 < scenarios ? "" : "\n");
             SCOPED_TRACE(handler + "/" + std::to_string(seed));
             moods->Reset();
-            apptest::UserScenario scenario(seed, steps, {port, &*moods, &*log, loaded});
+            apptest::UserScenario scenario(seed, steps,
+                                           {port, &*moods, &*log, loaded, apptest::TableOfWindow(handler)});
             Open(item, [&](TForm& window) { scenario.Play(window); });
             ++tally.scenarios;
             tally.steps += scenario.Played();

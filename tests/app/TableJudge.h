@@ -1,0 +1,21 @@
+#pragma once
+// A user's press in a random scenario judged by the window's behaviour
+// table, beside the general rules: the SETs it sent write only objects the
+// table's button writes (none where the button writes nothing), and, with
+// the agent answering, every message box is one the table names for the
+// button (a check, its question, its refusal while a read runs) or one of
+// the edit checks' own messages.
+
+#include <string>
+#include <vector>
+
+#include "BehaviourTable.h"
+#include "ScenarioRules.h"
+
+namespace apptest {
+
+// The problems of the step's press; none where the table has no button of
+// the caption (in a dialog when the press was in one).
+std::vector<std::string> JudgeByTable(const BehaviourTable& table, const StepOutcome& step, bool inDialog);
+
+} // namespace apptest

@@ -1,0 +1,107 @@
+#include "TableValues.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace apptest {
+
+namespace {
+
+bool AllDigits(const std::string& text) {
+    return !text.empty() && std::all_of(text.begin(), text.end(),
+                                        [](char c) { return std::isdigit(static_cast<unsigned char>(c)) || c == '-'; });
+}
+
+std::string UpperHex(const std::string& text) {
+    std::string hex;
+    for (char c : text) {
+        if (std::isxdigit(static_cast<unsigned char>(c)))
+            hex += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        else if (std::string_view("-:. ").find(c) == std::string_view::npos)
+            return {};
+    }
+    return hex;
+}
+
+// The octets of a dotted quad ("10.90.90.1") in hex; empty for any other text.
+std::string QuadHex(const std::string& text) {
+    std::string hex;
+    size_t start = 0;
+    for (int part = 0; part < 4; ++part) {
+        const size_t end = part < 3 ? text.find('.', start) : text.size();
+        const std::string number = end == std::string::npos ? "" : text.substr(start, end - start);
+        if (number.empty() || number.size() > 3 ||
+            !std::all_of(number.begin(), number.end(),
+                         [](char c) { return std::isdigit(static_cast<unsigned char>(c)); }) ||
+            std::stoi(number) > 255)
+            return {};
+        static const char Digits[] = "0123456789ABCDEF";
+        const int value = std::stoi(number);
+        hex += Digits[value >> 4];
+        hex += Digits[value & 15];
+        start = end + 1;
+    }
+    return hex;
+}
+
+} // namespace
+
+std::string PortListHex(const std::vector<bool>& bits) {
+    static const char Digits[] = "0123456789ABCDEF";
+    std::string hex = "0x";
+    for (size_t octet = 0; octet < 96; ++octet) {
+        unsigned value = 0;
+        for (size_t bit = 0; bit < 8; ++bit)
+            if (const size_t index = octet * 8 + bit; index < bits.size() && bits[index])
+                value |= 0x80U >> bit;
+        hex += Digits[value >> 4];
+        hex += Digits[value & 15];
+    }
+    return hex;
+}
+
+std::string ValueOfConstant(const std::string& constant) {
+    if (constant.rfind("ports:", 0) != 0)
+        return constant;
+    std::vector<bool> bits(96 * 8);
+    const std::string list = constant.substr(6);
+    for (size_t start = 0; start < list.size();) {
+        const size_t comma = std::min(list.find(',', start), list.size());
+        const std::string part = list.substr(start, comma - start);
+        const size_t dash = part.find('-');
+        const int first = std::stoi(part.substr(0, dash));
+        const int last = dash == std::string::npos ? first : std::stoi(part.substr(dash + 1));
+        for (int port = std::max(first, 1); port <= last && port <= 96 * 8; ++port)
+            bits[static_cast<size_t>(port - 1)] = true;
+        start = comma + 1;
+    }
+    return PortListHex(bits);
+}
+
+std::string ValueOfText(const TableObject* object, const std::string& text) {
+    if (object)
+        for (const auto& [value, valueText] : object->values)
+            if (valueText == text)
+                return value;
+    return text;
+}
+
+bool CarriesExpected(const guitest::LoggedBinding& binding, const std::string& expected) {
+    if (binding.Value == expected)
+        return true;
+    if (expected.rfind("0x", 0) == 0)
+        return !binding.Hex.empty() && binding.Hex == UpperHex(expected.substr(2));
+    if (AllDigits(expected) && AllDigits(binding.Value))
+        try {
+            return std::stoll(expected) == std::stoll(binding.Value);
+        } catch (const std::exception&) {
+            return false;
+        }
+    if (const std::string quad = QuadHex(expected); !quad.empty() && quad == binding.Hex)
+        return true;
+    const std::string hex = UpperHex(expected);
+    return !binding.Hex.empty() && hex.size() == binding.Hex.size() && hex.size() >= 12 && hex == binding.Hex &&
+           expected.find_first_of("-:") != std::string::npos;
+}
+
+} // namespace apptest
