@@ -308,10 +308,12 @@ bool UserScenario::SelectionMoved(const StepOutcome& step) const {
 
 void UserScenario::Step(TForm& view) {
     std::vector<Action> actions = DeleteAgainActions(view);
-    // A user who selected a row often acts on it next.
-    if (actions.empty() && std::exchange(RowJustSelected, false) && &view == Views.front() && Roll(2) == 0)
+    // A user who selected a row often acts on it next, one who changed a
+    // field writes it.
+    if (actions.empty() && std::exchange(Follows, FollowUp::None) != FollowUp::None && Roll(2) == 0)
         for (TButton* button : ActionableOf<TButton>(view))
-            if (CaptionIn(button->Caption(), {"Set", "Edit", "Delete", "Apply", "Set Checked"}))
+            if (CaptionIn(button->Caption(), {"Set", "Edit", "Apply", "Set Checked", "OK", "Add"}) ||
+                (CaptionIn(button->Caption(), {"Delete"}) && &view == Views.front()))
                 AddPress(actions, view, button, false);
     if (actions.empty())
         actions = ActionsIn(view);
@@ -335,7 +337,9 @@ void UserScenario::Step(TForm& view) {
         Clean[&view] = false;
     action.run(step);
     Finish(step);
-    RowJustSelected = action.selects && SelectionMoved(step);
+    Follows = action.changes                           ? FollowUp::Write
+              : action.selects && SelectionMoved(step) ? FollowUp::ActOnRow
+                                                       : FollowUp::None;
     if (Selected == &view && !Stuck && WindowOpen() && view.ModalResult() == mrNone)
         SelectedDuringRead(view);
 }

@@ -128,8 +128,9 @@ private:
     std::vector<std::string> Found;
     int Number = 0;
     bool Stuck = false;
-    // The last step selected another row.
-    bool RowJustSelected = false;
+    // What the last step makes a user likely to do next.
+    enum class FollowUp : uint8_t { None, ActOnRow, Write };
+    FollowUp Follows = FollowUp::None;
     // The Delete to press again, and the steps left before it is pressed.
     TButton* DeleteAgain = nullptr;
     int DeleteAgainSteps = 0;
