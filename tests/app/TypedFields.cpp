@@ -221,6 +221,25 @@ std::optional<TypedField> EditField(const MxSNMPRequest2Edits& binder, const MxS
         });
         field->change = typeWith(one([record](const std::string& shown) { return OtherName(shown, record); }));
         return field;
+    case SYN_BITSTR:
+    case SYN_OCTETSTR:
+        // Octets typed as hex digits: a binding holds them with the zeros
+        // that make whole octets, or fill the value's size, before them.
+        if (var.Syntax == SYN_OCTETSTR && (!record || record->Type != 'h'))
+            return std::nullopt;
+        field = Field(var, edit, expected, shown, [](const guitest::LoggedBinding& binding, const std::string& value) {
+            std::string digits;
+            for (char c : value)
+                if (std::isxdigit(static_cast<unsigned char>(c)))
+                    digits += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+            return !digits.empty() && binding.Hex.size() >= digits.size() &&
+                   binding.Hex == std::string(binding.Hex.size() - digits.size(), '0') + digits;
+        });
+        field->change = typeWith(one([](const std::string& shown) {
+            return shown.empty() ? std::string("00")
+                                 : shown.substr(0, shown.size() - 1) + (shown.back() == '1' ? "2" : "1");
+        }));
+        return field;
     case SYN_BITLIST:
         field = Field(var, edit, expected, shown, [](const guitest::LoggedBinding& binding, const std::string& value) {
             const std::optional<std::set<int>> ports = PortsOf(value == "0" ? "" : value);

@@ -19,6 +19,9 @@ namespace apptest {
 
 namespace {
 
+// A subtree the agent holds nothing under, read to know that the agent has
+// answered every request before it.
+const char* const SettleSubtree = "1.3.6.1.4.1.99.98";
 // A silent agent is given up at once (hundredths of a second).
 constexpr int32_t SilentTimeout = 10;
 constexpr int QuietMs = 15000;
@@ -216,6 +219,11 @@ void UserScenario::Finish(StepOutcome& step) {
     ShortenTimeouts(false);
     Agent.moods->Set(AgentMood{});
     WaitQuiet(*Views.front(), QuietMs);
+    // The replies a silent agent kept go out as the hold ends, after the
+    // window has given them up: a read of the check's own, which the agent
+    // answers after them, waits until they are in its log.
+    if (step.mood.kind == AgentMood::Silent)
+        AgentValues(Agent.port, {SettleSubtree});
     // The check's own reads of what the agent holds are no requests of the window.
     step.requests = Agent.log->New();
     std::erase_if(step.requests, [](const LoggedRequest& request) {
