@@ -159,6 +159,7 @@ const std::map<std::string, const char*> ListsKeptAfterLetGo = {
     {"1.3.6.1.4.1.64223.12.89.2.1.1", "the egress Ethernet profile window empties its edits only, as its twin"},
     {"1.3.6.1.4.1.64223.12.89.2.2.1", "the egress IPv4 profile window keeps the protocol options, as its twin"},
     {"1.3.6.1.4.1.64223.12.32.3.1.1", "the policy route window empties its edits and keeps the state list"},
+    {"1.3.6.1.4.1.64223.12.5.9.1", "the AAC server group window empties the addresses and keeps the protocol lists"},
 };
 
 // Table entries whose windows keep the entry as the user had it after a
@@ -590,7 +591,8 @@ std::vector<std::string> ScenarioRules::SelectedRowShown(const TForm& view, bool
             if (position < 0)
                 continue;
             const std::string cell = ListCell(row, static_cast<std::size_t>(position));
-            if (!ShowsCell(*binder, var, shown, cell) && !(unread && Unread(shown.value)))
+            const bool none = Unread(shown.value) || (IsBitField(shown.field) && shown.value == "cleared");
+            if (!ShowsCell(*binder, var, shown, cell) && !(unread && none))
                 problems.push_back("row " + Quoted(row.Caption()) + " is selected, and \"" + shown.field.name +
                                    "\" shows " + Quoted(shown.value) + " where the row has " + Quoted(cell));
         }
@@ -638,7 +640,7 @@ std::vector<std::string> ScenarioRules::ReadShown(const StepOutcome& step, const
             const int position = binder->ListView ? ListColumnOf(*binder, var) : -1;
             // A greyed box left clear shows no value.
             const bool none = Unread(shown.value) || (IsBitField(shown.field) && shown.value == "cleared");
-            if (position < 0 || shown.field.control->Enabled() || none ||
+            if (position < 0 || shown.field.control->Enabled() || none || KeptAfterLetGo(shown) ||
                 opening.contains({shown.field.name, shown.value}))
                 continue;
             bool ofAColumn = false;

@@ -418,7 +418,10 @@ std::vector<TypedField> TypedFieldsOf(const std::vector<MxSNMPRequest2Edits*>& b
         const MxSNMPVarList& vars = binder->Request.VarList;
         for (const auto& binding : binder->Bindings) {
             const MxSNMPVarDef& var = *vars.GetVar(binding->VarIndex);
-            if (!Writable(vars, *binding))
+            // What the user sees includes the columns only shown (not the keys).
+            const bool shownOnly = which == FieldControls::Shown && *var.Oid != ' ' && !(var.Access & ACC_DERIVED) &&
+                                   !(vars.IsTable() && binding->VarIndex < vars.KeyCount);
+            if (!Writable(vars, *binding) && !shownOnly)
                 continue;
             if (std::none_of(binding->Controls.begin(), binding->Controls.end(), usableHere))
                 continue;

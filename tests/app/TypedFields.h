@@ -50,11 +50,13 @@ enum class Typing { Valid, ShortAddress, LongAddress };
 
 // Which controls make fields: those the user can change now (shown,
 // enabled, taking input; one box of a bitmap), or every one the user sees
-// (disabled ones too, each box of a bitmap a field of its own).
+// (disabled ones too, each box of a bitmap a field of its own, and those of
+// columns the window only shows).
 enum class FieldControls { Changeable, Shown };
 
-// The fields of the binders on the window: the variable is writable and
-// its controls are on the window as `which` says. Bindings of a kind that
+// The fields of the binders on the window: the variable is writable (or,
+// for the controls shown, a column other than a key) and its controls are
+// on the window as `which` says. Bindings of a kind that
 // no valid change here knows are named in notDriven; a malformed typing
 // drives the address fields only.
 std::vector<TypedField> TypedFieldsOf(const std::vector<MxSNMPRequest2Edits*>& binders, const TForm& window,

@@ -53,12 +53,14 @@ using apptest::CommandsOf;
 constexpr int DedicatedSteps = 4;
 constexpr int GenericSteps = 2;
 constexpr int WindowsPerScenario = 2;
-constexpr int ScenariosPerWindow = 1;
+constexpr int DedicatedScenarios = 1;
+constexpr int GenericScenarios = 1;
 #else
 constexpr int DedicatedSteps = 24;
 constexpr int GenericSteps = 5;
 constexpr int WindowsPerScenario = 1;
-constexpr int ScenariosPerWindow = 2;
+constexpr int DedicatedScenarios = 3;
+constexpr int GenericScenarios = 2;
 #endif
 
 // Windows the scenarios cannot drive, and why.
@@ -159,7 +161,7 @@ protected:
     void SyntaxRefused(const apptest::LoggedSet&) override {}
 
     // Plays the window's scenarios, or the one asked for alone.
-    void PlayOn(const std::string& handler, const std::string& item, int steps) {
+    void PlayOn(const std::string& handler, const std::string& item, int steps, int scenariosPerWindow) {
         if (const auto skipped = NotDriven.find(handler); skipped != NotDriven.end()) {
             tally.notDriven.push_back(handler + ": " + skipped->second);
             return;
@@ -170,7 +172,7 @@ protected:
         const int asked = FromEnvironment("KSW_SCENARIOS", 0);
         if (!replay && asked == 0 && (met++ + HashOf(RunCommit())) % WindowsPerScenario != 0)
             return;
-        const int scenarios = replay ? 1 : asked > 0 ? asked : ScenariosPerWindow;
+        const int scenarios = replay ? 1 : asked > 0 ? asked : scenariosPerWindow;
         steps = FromEnvironment("KSW_SCENARIO_STEPS", steps);
         ++tally.windows;
         tally.seeds += "  " + handler + ":";
@@ -218,7 +220,7 @@ TEST_P(UserScenariosInDedicatedWindows, KeepTheWindowToTheRules) {
     const auto commands = CommandsOf<DedicatedPageEntry>(GetParam(), &apptest::DedicatedOf);
     Start();
     for (const auto& [entry, item] : commands)
-        PlayOn(entry->handler, item, DedicatedSteps);
+        PlayOn(entry->handler, item, DedicatedSteps, DedicatedScenarios);
     Report("dedicated windows");
 }
 
@@ -226,7 +228,7 @@ TEST_P(UserScenariosInGenericPages, KeepThePageToTheRules) {
     const auto commands = CommandsOf<GenericPageEntry>(GetParam(), &apptest::GenericOf);
     Start();
     for (const auto& [entry, item] : commands)
-        PlayOn(entry->handler, item, GenericSteps);
+        PlayOn(entry->handler, item, GenericSteps, GenericScenarios);
     Report("generic pages");
 }
 
