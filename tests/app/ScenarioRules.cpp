@@ -617,7 +617,9 @@ std::vector<std::string> ScenarioRules::ReadShown(const StepOutcome& step, const
         const std::vector<ShownField> fields = ShownFields({binder}, view);
         for (const ShownField& shown : fields) {
             const int var = shown.field.var;
-            if (var < 0 || EveryBitGreyedAndTicked(fields, var))
+            // What the window only shows may change by itself (a test's
+            // status, a counter) between its read and the check's.
+            if (var < 0 || shown.field.shownOnly || EveryBitGreyedAndTicked(fields, var))
                 continue;
             const MxSNMPVarDef& def = *vars.GetVar(var);
             if (!vars.IsTable()) {

@@ -434,8 +434,10 @@ std::vector<TypedField> TypedFieldsOf(const std::vector<MxSNMPRequest2Edits*>& b
                     field = MalformedField(var, static_cast<TEdit*>(binding->Controls[0]), typing);
             } else if (!binding->BitNumbers.empty()) {
                 std::vector<TypedField> boxes = BitFields(*binding, var, which);
-                for (TypedField& box : boxes)
+                for (TypedField& box : boxes) {
                     box.var = binding->VarIndex;
+                    box.shownOnly = !Writable(vars, *binding);
+                }
                 if (!boxes.empty()) {
                     fields.insert(fields.end(), boxes.begin(), boxes.end());
                     continue;
@@ -448,6 +450,7 @@ std::vector<TypedField> TypedFieldsOf(const std::vector<MxSNMPRequest2Edits*>& b
                 field = EditField(*binder, var, static_cast<TEdit*>(binding->Controls[0]));
             if (field) {
                 field->var = binding->VarIndex;
+                field->shownOnly = !Writable(vars, *binding);
                 fields.push_back(std::move(*field));
             } else if (typing == Typing::Valid)
                 notDriven.push_back(std::string(var.Name) + " (syntax " + std::to_string(var.Syntax) + ", " +

@@ -40,6 +40,8 @@ struct TypedField {
     // in a few of its octets): a binding carries what the user saw only
     // where it holds every part.
     bool part = false;
+    // The window only shows the field's object: no write carries it.
+    bool shownOnly = false;
 };
 
 // What the user types: another valid value, or an IPv4 address cut short
