@@ -184,7 +184,7 @@ std::size_t FirstRejected(const _EditConstraint_s& record, const std::string& te
             admitted = HexDigitValue(c) >= 0;
             break;
         case 'u':
-            admitted = IsDigit(c);
+            admitted = IsDigit(c) || (c == '-' && i == 0 && !typed);
             break;
         case 'i':
             admitted = IsDigit(c) || (c == '-' && i == 0 && minusAdmitted);
@@ -422,9 +422,7 @@ void MxEditConstraint::OnEditChange(TObject* sender) {
 namespace {
 bool IsNumberType(char type) { return type == 'i' || type == 'u' || type == 'f'; }
 
-std::string NumberRangeMessage(const _EditConstraint_s& record) {
-    return Message(CM_NUMBER_RANGE, {{"[MIN]", FormatGeneral(record.Min)}, {"[MAX]", FormatGeneral(record.Max)}});
-}
+std::string RecordRangeMessage(const _EditConstraint_s& record) { return NumberRangeMessage(record.Min, record.Max); }
 } // namespace
 
 namespace {
@@ -489,7 +487,7 @@ std::string MxEditConstraint::RefusalMessage(const TEdit* edit) const {
         return function && *function == IsValidIPAddressEdit ? InvalidIPMessage : SilentCheckMessage(record->Check);
     }
     if (IsNumberType(record->Type))
-        return NumberRangeMessage(*record);
+        return RecordRangeMessage(*record);
     if (record->AddressKind != AK_NONE && record->AddressKind < std::size(AddressChecks)) {
         const int message = AddressChecks[record->AddressKind].Message;
         return message ? CommonMessages[static_cast<std::size_t>(message)] : InvalidIPMessage;
@@ -497,6 +495,17 @@ std::string MxEditConstraint::RefusalMessage(const TEdit* edit) const {
     // A fixed length says what the text must be; a longest length says nothing of a wrong character.
     const bool fixed = record->MaxLength > 0 && (record->LengthFlags & LF_FIXED) && record->Type != 'n';
     return fixed ? LengthMessage(*record) : std::string();
+}
+
+std::string NumberRangeMessage(double low, double high) {
+    return Message(CM_NUMBER_RANGE, {{"[MIN]", FormatGeneral(low)}, {"[MAX]", FormatGeneral(high)}});
+}
+
+std::string MxEditConstraint::RefusalMessage(const TEdit* edit, double low, double high) const {
+    const _EditConstraint_s* record = FindConstraint(this, edit);
+    if (record && !record->HasCheck && IsNumberType(record->Type) && record->Min <= high && record->Max >= low)
+        return NumberRangeMessage(std::max(low, record->Min), std::min(high, record->Max));
+    return RefusalMessage(edit);
 }
 
 bool MxEditConstraint::CheckText(_EditConstraint_s& record, std::string& message) {
@@ -512,7 +521,7 @@ bool MxEditConstraint::CheckText(_EditConstraint_s& record, std::string& message
         const double value = LeadingDouble(text);
         if (number && value >= record.Min && value <= record.Max)
             return true;
-        message = NumberRangeMessage(record);
+        message = RecordRangeMessage(record);
         return false;
     }
     case 'n': {

@@ -81,6 +81,10 @@ public:
     // kind's, its number range, its length. Empty for an edit without a
     // constraint or one whose check has no message to give.
     std::string RefusalMessage(const TEdit* edit) const;
+    // The same for a number that must also lie from low to high (the
+    // numbers its object's type holds): a number edit names the numbers
+    // both allow, never a range that holds the number refused.
+    std::string RefusalMessage(const TEdit* edit, double low, double high) const;
 
     // The change filter and the exit check installed on every constrained edit.
     void OnEditChange(TObject* sender);
@@ -126,4 +130,7 @@ private:
 };
 
 // The first record of the set that constrains the control, or NULL.
+// " Please enter a number between [MIN] and [MAX]!" for the two bounds.
+std::string NumberRangeMessage(double low, double high);
+
 _EditConstraint_s* FindConstraint(const MxEditConstraint* set, const TObject* control);

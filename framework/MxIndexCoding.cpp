@@ -258,6 +258,11 @@ SubIds EncodeBySyntax(const MxSNMPVarList& list, int k) {
         ids.push_back(t == "true" ? 1 : 0);
         break;
     case SYN_INTEGER:
+        // A negative Integer32 is what an instance of 2^31 or more decodes
+        // to: it codes back to that instance, so the row is written at its own.
+        ids.push_back(static_cast<uint32_t>(
+            DecimalInRange(t, std::numeric_limits<int32_t>::min(), std::numeric_limits<uint32_t>::max())));
+        break;
     case SYN_COUNTER:
     case SYN_GUAGE:
     case SYN_UINTEGER:

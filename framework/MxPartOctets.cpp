@@ -225,8 +225,12 @@ OctetStr MxSNMPRequest2Controls::TextToOctets(const std::string& text, int32_t s
 
 bool MxSNMPRequest2Controls::EncodesExactly(const std::string& text, int32_t syntax) {
     ShapeOf(syntax);
-    if (syntax == SYN_NULL || text == NullValueText)
+    // "(NULL)" stands for no value: written, it would send a NULL where the
+    // object takes a value of its syntax.
+    if (syntax == SYN_NULL)
         return true;
+    if (text == NullValueText)
+        return false;
     const auto whole = [&text](int64_t low, int64_t high) {
         const std::optional<int64_t> number = ParseInt64(text);
         return number && *number >= low && *number <= high;

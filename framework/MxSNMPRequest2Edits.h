@@ -153,6 +153,15 @@ private:
     // half an octet of an address, a date that names no moment. The edit's
     // own message where its check has one. Empty for a value that may be written.
     std::string TypedTextRefusal(int32_t syntax, const std::string& value, const TEdit* edit) const;
+    // The refusal of a key's value that its edit gives and no row's instance
+    // codes (a negative number), naming the field; empty for one that may be written.
+    std::string TypedKeyRefusal(int var, const std::string& value) const;
+    // A hexadecimal edit of a field of fixed width (its longest text) holds
+    // a number: a text typed shorter is that number, written with leading
+    // zeros to the field's width, never as fewer octets. The text the agent
+    // holds (held) stays as it is.
+    std::string FixedWidthHex(const TEdit& edit, int32_t syntax, const std::string& text,
+                              const std::string& held) const;
     std::vector<std::string> ValuesBeforeSet; // the values held before the running write's collection
     // The variables whose controls hold a text that must not be written, with the message
     // that refuses it; refused by CheckWrite when they are to be written.

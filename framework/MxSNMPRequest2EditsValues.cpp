@@ -1,7 +1,10 @@
 // Showing value texts in the bound controls and reading them back.
 #include <algorithm>
+#include <limits>
+#include <optional>
 #include <utility>
 
+#include "framework/MxEditConstraint.h"
 #include "framework/MxException.h"
 #include "framework/MxFieldCaption.h"
 #include "framework/MxMessages.h"
@@ -53,6 +56,32 @@ void CopyPart(OctetStr& whole, const OctetStr& part, int offset) {
 
 std::string ValueOf(const MxSNMPVarDef& var) { return var.Options ? var.Options->TextToValue(*var.Value) : *var.Value; }
 
+// The numbers a whole-number syntax holds.
+std::optional<std::pair<double, double>> NumberRange(int32_t syntax) {
+    switch (syntax) {
+    case SYN_INTEGER:
+        return std::pair<double, double>{std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()};
+    case SYN_COUNTER:
+    case SYN_GUAGE:
+    case SYN_UINTEGER:
+        return std::pair<double, double>{0, std::numeric_limits<uint32_t>::max()};
+    default:
+        return std::nullopt;
+    }
+}
+
+// The values a row's instance codes for a key of a number syntax: its
+// sub-identifier, never negative (an agent's own instance of 2^31 or more
+// reads back as a negative Integer32, which the index coding takes as the
+// row's own).
+std::optional<std::pair<double, double>> KeyRange(int32_t syntax) {
+    if (syntax == SYN_INTEGER)
+        return std::pair<double, double>{0, std::numeric_limits<int32_t>::max()};
+    return NumberRange(syntax);
+}
+
+bool IsHexSyntax(int32_t syntax) { return syntax == SYN_OCTETSTR || syntax == SYN_BITSTR || syntax == SYN_OPAQUE; }
+
 // A refusal of the text in a field names the field: a window with several
 // fields says which one holds the text.
 std::string FieldRefusal(const TControl& field, const MxSNMPVarDef& var, const std::string& message) {
@@ -74,7 +103,9 @@ void MxSNMPRequest2Edits::ShowValues(int var) {
 void MxSNMPRequest2Edits::ShowBinding(const MxControlBinding& binding) {
     const MxSNMPVarDef& def = *Request.VarList.GetVar(binding.VarIndex);
     const std::string value = ValueOf(def);
-    OctetStr octets = TextToOctets(value, def.Syntax);
+    // A value the agent did not give has no octets: its marker read as hex
+    // would tick boxes the switch never named.
+    OctetStr octets = *def.Value == NotDone ? OctetStr() : TextToOctets(value, def.Syntax);
     std::string text = value;
     const MxOptionList* list = binding.OptionList;
     if (CoversWholeValue(binding)) {
@@ -134,8 +165,38 @@ std::string MxSNMPRequest2Edits::TypedTextRefusal(int32_t syntax, const std::str
     // the edit's range, and a value the agent holds need not pass it.
     if (EncodesExactly(value, syntax))
         return "";
-    const std::string message = Constraints->RefusalMessage(edit);
+    const auto range = NumberRange(syntax);
+    const std::string message =
+        range ? Constraints->RefusalMessage(edit, range->first, range->second) : Constraints->RefusalMessage(edit);
     return message.empty() ? FrameworkMessages[MXE_BAD_PART_VALUE] : message;
+}
+
+std::string MxSNMPRequest2Edits::TypedKeyRefusal(int var, const std::string& value) const {
+    const MxSNMPVarDef& def = *Request.VarList.GetVar(var);
+    const auto range = KeyRange(def.Syntax);
+    const std::optional<int64_t> number = ParseInt64(def.Options ? def.Options->TextToValue(value) : value);
+    if (!range || (number && *number >= range->first && *number <= range->second))
+        return "";
+    for (const auto& binding : Bindings)
+        if (binding->VarIndex == var && binding->ControlCount == 1)
+            if (const auto* edit = dynamic_cast<const TEdit*>(binding->Controls.front())) {
+                const std::string message = Constraints->RefusalMessage(edit, range->first, range->second);
+                return FieldRefusal(*edit, def,
+                                    message.empty() ? NumberRangeMessage(range->first, range->second) : message);
+            }
+    return "";
+}
+
+std::string MxSNMPRequest2Edits::FixedWidthHex(const TEdit& edit, int32_t syntax, const std::string& text,
+                                               const std::string& held) const {
+    const _EditConstraint_s* record = FindConstraint(Constraints.get(), &edit);
+    if (!record || record->Type != 'h' || record->MaxLength <= 0 || (record->LengthFlags & LF_FIXED) ||
+        !IsHexSyntax(syntax) || text.empty() || SameTextNoCase(text, held))
+        return text;
+    const auto width = static_cast<std::size_t>((record->MaxLength + 1) / 2 * 2);
+    if (text.size() >= width || !std::all_of(text.begin(), text.end(), [](char c) { return HexDigitValue(c) >= 0; }))
+        return text;
+    return std::string(width - text.size(), '0') + text;
 }
 
 void MxSNMPRequest2Edits::CheckWrite() const {
@@ -153,6 +214,18 @@ void MxSNMPRequest2Edits::ReadControls(int var) {
 void MxSNMPRequest2Edits::ReadVariable(int var) {
     Refusals.erase(var);
     MxSNMPVarDef& def = *Request.VarList.GetVar(var);
+    // Neither marker is a value the agent gave (without a list of rows, the
+    // held value is the one the write's collection started from): both stay
+    // out of the write unless a control gives a value, never going out as a
+    // NULL or a zero.
+    const auto ungiven = [&def](const std::string& text) {
+        return text == NotDone || (text == NullValueText && def.Syntax != SYN_NULL);
+    };
+    const std::string before =
+        static_cast<std::size_t>(var) < ValuesBeforeSet.size() ? ValuesBeforeSet[static_cast<std::size_t>(var)] : "";
+    if (ungiven(*def.Value) || (def.Value->empty() && !ListView && ungiven(before)))
+        *def.Value = NotDone;
+    const std::string held = def.Value->empty() ? before : *def.Value;
     const bool bound = std::any_of(Bindings.begin(), Bindings.end(), [&](const auto& b) { return b->VarIndex == var; });
     if (!bound)
         return;
@@ -187,6 +260,14 @@ void MxSNMPRequest2Edits::ReadVariable(int var) {
     std::string value = OctetsToText(octets, def.Syntax);
     if (def.Options)
         value = def.Options->ValueToText(value);
+    // A key the window showed (the row's, or what the window held before the
+    // write) names a row the agent holds; only another one is the user's.
+    if (key && value != held && value != before)
+        if (std::string refusal = TypedKeyRefusal(var, value); !refusal.empty()) {
+            Refusals[var] = std::move(refusal);
+            def.Value->clear();
+            return;
+        }
     *def.Value = value;
 }
 
@@ -210,10 +291,16 @@ MxSNMPRequest2Edits::Contribution MxSNMPRequest2Edits::ReadBinding(const MxContr
     } else if (auto* box = dynamic_cast<TCheckBox*>(first)) {
         if (!binding.BitNumbers.empty()) {
             OctetStr part;
+            bool ticked = false;
             for (int i = 0; i < binding.ControlCount; ++i) {
                 auto* bitBox = dynamic_cast<TCheckBox*>(binding.Controls[static_cast<std::size_t>(i)]);
+                ticked = ticked || (bitBox && bitBox->Checked());
                 SetBit(part, binding.BitNumbers[static_cast<std::size_t>(i)], bitBox && bitBox->Checked());
             }
+            // Boxes of a value the agent did not give show no tick; left so,
+            // they give no value either.
+            if (!ticked && *def.Value == NotDone)
+                return Contribution::None;
             CopyPart(octets, part, binding.ByteOffset);
             return Contribution::Value;
         }
@@ -237,8 +324,11 @@ MxSNMPRequest2Edits::Contribution MxSNMPRequest2Edits::ReadBinding(const MxContr
         text = group->Items()->Get(group->ItemIndex());
     } else if (dynamic_cast<TEdit*>(first)) {
         text = binding.ControlCount == 1 ? first->Text() : ReadMultiEdits(EditsOf(binding), binding.PartSyntax);
-        if (text == NotDone)
+        if (text == NotDone || text == NullValueText)
             return Contribution::None;
+        if (binding.ControlCount == 1 && whole)
+            text =
+                FixedWidthHex(static_cast<const TEdit&>(*first), binding.PartSyntax, text, HeldValue(binding.VarIndex));
         if (list)
             text = list->TextToValue(text);
         if (def.Syntax == SYN_BITLIST && whole && binding.ControlCount == 1) {

@@ -144,7 +144,11 @@ OctetStr AddressOctets(const std::string& text) {
 
 void StoreVb(MxSNMPVarDef& var, const Vb& vb) {
     std::string text = RawText(var.Syntax, vb);
-    if (IsEmptyValue(var.Syntax, vb))
+    // An object the agent does not hold has no value of any syntax: an
+    // empty text or octets in its place would be written back as a value.
+    if (vb.get_exception_status() != 0)
+        text = NullValueText;
+    else if (IsEmptyValue(var.Syntax, vb))
         text = var.Syntax == SYN_DISPLAYSTR ? std::string() : NullValueText;
     if (var.Options)
         text = var.Options->ValueToText(text);

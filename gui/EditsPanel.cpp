@@ -4,6 +4,8 @@
 #include <exception>
 
 #include "framework/MxSNMPRequest2Edits.h"
+#include "framework/MxSNMPVarList.h"
+#include "framework/MxText.h"
 #include "gui/CtrlBtnPanel.h"
 #include "gui/SNMPPanel.h"
 #include "vcl/Dialogs.h"
@@ -264,9 +266,12 @@ bool TEditsPanel::IsVarEmpty(int row) const {
     // an emptied number there must not go out as 0.
     if (var.Control->Tag == TagNeverEmpty || (!var.CheckBox->Visible() && !IsVarTypable(row)))
         return false;
+    // A value the agent did not give is no value to write either.
     if (dynamic_cast<TEdit*>(var.Control) || dynamic_cast<TComboBox*>(var.Control) ||
-        dynamic_cast<TPanel*>(var.Control))
-        return var.Control->Text().empty();
+        dynamic_cast<TPanel*>(var.Control)) {
+        const std::string text = var.Control->Text();
+        return text.empty() || text == NotDone || text == NullValueText;
+    }
     return true;
 }
 

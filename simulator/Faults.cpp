@@ -68,6 +68,8 @@ void Faults::add(const std::string& spec) {
         copies = parts.arg.empty() ? 2 : number<unsigned>(parts.arg, spec);
     } else if (parts.name == "oversize") {
         oversize = parts.arg.empty() ? 4096 : number<size_t>(parts.arg, spec);
+    } else if (parts.name == "absent") {
+        absent.push_back(needOid());
     } else if (parts.name == "counter") {
         counters.push_back({needOid(), parts.arg.empty() ? 1 : number<uint64_t>(parts.arg, spec)});
     } else {
@@ -89,6 +91,10 @@ std::chrono::milliseconds Faults::delayFor(const std::vector<Oid>& oids, bool is
         if ((isSet || !fault.setsOnly) && (fault.prefix.empty() || touches(oids, fault.prefix)))
             longest = std::max(longest, fault.delay);
     return longest;
+}
+
+bool Faults::isAbsent(const Oid& oid) const {
+    return std::any_of(absent.begin(), absent.end(), [&](const Oid& prefix) { return startsWith(oid, prefix); });
 }
 
 bool Faults::holdCovers(size_t index, const std::vector<Oid>& oids, bool isSet) const {

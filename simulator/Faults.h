@@ -13,6 +13,8 @@
 //   duplicate[:N]       send every reply N times (2 when not given)
 //   oversize[:BYTES]    pad every reply to at least BYTES (4096), past any size limit
 //   counter[:STEP]@OID  every read of an instance under OID first adds STEP (1) to it
+//   absent@OID          reads find no object under OID (a get answers noSuchInstance, a walk
+//                       passes them by), as a switch whose row lacks a column; sets are as usual
 
 #include <chrono>
 #include <stdexcept>
@@ -54,6 +56,7 @@ struct Faults {
     std::vector<DelayFault> delays;
     std::vector<HoldFault> holds;
     std::vector<Counter> counters;
+    std::vector<Oid> absent;
     unsigned dropEvery = 0;
     unsigned copies = 1;
     size_t oversize = 0;
@@ -66,6 +69,8 @@ struct Faults {
     std::chrono::milliseconds delayFor(const std::vector<Oid>& oids, bool isSet) const;
     // Whether hold fault `index` covers a request of these OIDs.
     bool holdCovers(size_t index, const std::vector<Oid>& oids, bool isSet) const;
+    // Whether reads find no object at the OID.
+    bool isAbsent(const Oid& oid) const;
 };
 
 } // namespace kswsim

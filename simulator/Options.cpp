@@ -75,7 +75,7 @@ std::string usageText() {
            "A simulated KSW-7430 agent on UDP. AUTH is none, md5 or sha; PRIV none, des or idea.\n"
            "FAULT SPECs: error:STATUS@OID, seterror:STATUS@OID, delay:MS[@OID], setdelay:MS@OID,\n"
            "             hold[:N]@OID, sethold[:N]@OID, drop:N, duplicate[:N], oversize[:BYTES],\n"
-           "             counter[:STEP]@OID\n"
+           "             counter[:STEP]@OID, absent@OID\n"
            "SIGUSR1 (or SIGRTMIN+1) mutes and unmutes the agent; SIGRTMIN begins and ends a hold;\n"
            "SIGRTMIN+2 reads the control FILE again: fault SPECs and \"reset\", one a line.\n";
 }

@@ -118,7 +118,7 @@ AgentPdu Responder::get(const AgentPdu& request, SnmpVersion version, size_t lim
     BoundedReply reply(request, limit);
     for (size_t i = 0; i < request.bindings.size(); ++i) {
         const Oid& oid = request.bindings[i].oid;
-        SimValue value = store_.get(oid);
+        SimValue value = faults_.isAbsent(oid) ? SimValue::exception(SmiType::NoSuchInstance) : store_.get(oid);
         if (version == SnmpVersion::V1 && (value.isException() || value.type == SmiType::Counter64))
             return errorReply(request, ErrorStatus::noSuchName, static_cast<int>(i + 1));
         if (!reply.add({oid, std::move(value)}))
@@ -127,8 +127,15 @@ AgentPdu Responder::get(const AgentPdu& request, SnmpVersion version, size_t lim
     return reply.take();
 }
 
+std::optional<Binding> Responder::presentAfter(const Oid& oid, bool skipCounter64) {
+    std::optional<Binding> found = store_.next(oid, skipCounter64);
+    while (found && faults_.isAbsent(found->oid))
+        found = store_.next(found->oid, skipCounter64);
+    return found;
+}
+
 Binding Responder::nextOf(const Oid& oid) {
-    if (auto found = store_.next(oid, false))
+    if (auto found = presentAfter(oid, false))
         return *found;
     return {oid, SimValue::exception(SmiType::EndOfMibView)};
 }
@@ -137,7 +144,7 @@ AgentPdu Responder::getNext(const AgentPdu& request, SnmpVersion version, size_t
     BoundedReply reply(request, limit);
     for (size_t i = 0; i < request.bindings.size(); ++i) {
         const Oid& oid = request.bindings[i].oid;
-        std::optional<Binding> found = version == SnmpVersion::V1 ? store_.next(oid, true) : nextOf(oid);
+        std::optional<Binding> found = version == SnmpVersion::V1 ? presentAfter(oid, true) : nextOf(oid);
         if (!found)
             return errorReply(request, ErrorStatus::noSuchName, static_cast<int>(i + 1));
         if (!reply.add(std::move(*found)))

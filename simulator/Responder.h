@@ -28,6 +28,8 @@ private:
     AgentPdu getNext(const AgentPdu& request, SnmpVersion version, size_t limit);
     AgentPdu getBulk(const AgentPdu& request, size_t limit);
     AgentPdu set(const AgentPdu& request, SnmpVersion version, size_t limit, const SizeOf& sizeOf);
+    // The next object after the OID that reads find (none at the end).
+    std::optional<Binding> presentAfter(const Oid& oid, bool skipCounter64);
     Binding nextOf(const Oid& oid);
     void fitInto(AgentPdu& reply, const AgentPdu& request, SnmpVersion version, size_t maxSize,
                  const SizeOf& sizeOf) const;

@@ -205,8 +205,13 @@ QWidget* keyTarget(TWinControl* control) {
 void typeText(TWinControl* control, const std::string& text) {
   if (!control->Focused()) control->SetFocus();
   QWidget* w = keyTarget(control);
-  for (const QChar c : detail::toQt(control, text)) {
-    if (c == '\r' || c == '\n')
+  const QString typed = detail::toQt(control, text);
+  for (qsizetype i = 0; i < typed.size(); ++i) {
+    const QChar c = typed[i];
+    // A character beyond the 16-bit plane comes as one key, as a keyboard sends it.
+    if (c.isHighSurrogate() && i + 1 < typed.size() && typed[i + 1].isLowSurrogate())
+      sendKey(w, Qt::Key_unknown, typed.mid(i++, 2), Qt::NoModifier);
+    else if (c == '\r' || c == '\n')
       sendKey(w, Qt::Key_Return, "\r", Qt::NoModifier);
     else if (c == '\b')
       sendKey(w, Qt::Key_Backspace, "\b", Qt::NoModifier);

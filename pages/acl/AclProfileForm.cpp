@@ -33,18 +33,6 @@ int CellWidth(const AclProfileLayout& layout) { return LabelWidth + layout.contr
 
 bool IsShown(const ProfileField& field) { return field.kind != FieldKind::Status; }
 
-// The masks of the columns written given their column's width: "FF" typed
-// into a mask of two octets is 00 FF, never the one octet FF.
-void WidenMasks(const AclProfileLayout& layout, MxSNMPVarList& list, const std::vector<int>& columns) {
-    for (const ProfileField& field : layout.fields) {
-        std::string& value = *list.GetVar(field.column)->Value;
-        const auto digits = static_cast<std::size_t>(2 * field.octets);
-        if (field.octets > 0 && std::find(columns.begin(), columns.end(), field.column) != columns.end() &&
-            !value.empty() && value != NotDone && value.size() < digits)
-            value.insert(0, digits - value.size(), '0');
-    }
-}
-
 int FieldsIn(const AclProfileLayout& layout, ProfileBox box) {
     return static_cast<int>(std::count_if(layout.fields.begin(), layout.fields.end(),
                                           [box](const ProfileField& f) { return f.box == box && IsShown(f); }));
@@ -367,7 +355,6 @@ bool TAclProfileForm::Write(const std::vector<int>& columns, bool deletes) {
     });
     try {
         Binder->PrepareSet();
-        acl_profile_form::WidenMasks(Layout, list, columns);
     } catch (const std::exception& e) {
         Binder->Operation = acl_profile_form::WriteOperation;
         Binder->ShowStatus(e.what());

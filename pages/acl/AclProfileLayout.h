@@ -49,9 +49,6 @@ struct ProfileField {
     // Enabled when any of these holds; a field without one is always enabled.
     EnableWhen when = {};
     EnableWhen orWhen = {};
-    // A hexadecimal mask of this many octets (0: none): a shorter text is the
-    // number it shows, written with leading zeros to the column's width.
-    int octets = 0;
 };
 
 enum class CheckKind : uint8_t {

@@ -1,5 +1,8 @@
 #include "pages/layer3/DHCPRelayOptionForm.h"
 
+#include "framework/MxSNMPVarList.h"
+#include "gui/PageReadiness.h"
+
 TDHCPRelayOptionForm::TDHCPRelayOptionForm(TComponent* owner, const DhcpRelayOptionDescriptor& descriptor)
     : TScalarSettingsForm(owner, descriptor.Settings), Controlling(Combo(descriptor.ControllingRow)),
       Dependent(Edit(descriptor.DependentRow)), DependentTick(Tick(descriptor.DependentRow)), Option(descriptor) {
@@ -17,25 +20,29 @@ bool TDHCPRelayOptionForm::DependentUsed() const {
 
 void TDHCPRelayOptionForm::ControllingChange(TObject*) {
     // The edit keeps the value read, so that choosing the other item again
-    // shows it; it is not written while the edit is unused. A used edit is
-    // written, ticked again however the choice came back to it: what is
-    // typed into it next must not be dropped by a tick nobody set.
+    // shows it; it is not written while the edit is unused.
     Dependent->SetEnabled(DependentUsed());
-    if (DependentUsed()) {
+    if (DependentUsed())
         EnableCtrl(DependentTick);
-        DependentTick->SetChecked(true);
-    } else {
+    else
         DisableCtrl(DependentTick);
-    }
 }
 
 void TDHCPRelayOptionForm::ReadDone(bool) { ControllingChange(nullptr); }
 
 void TDHCPRelayOptionForm::WriteSettings() {
     const auto check = Option.Settings.Rows[static_cast<std::size_t>(Option.DependentRow)].Check;
-    if (check && DependentUsed() && DependentTick->Checked() && !check(Dependent)) {
+    if (check && DependentUsed() && !check(Dependent)) {
         Dependent->SetFocus();
         return;
     }
-    TScalarSettingsForm::WriteSettings();
+    // Every setting in use goes, whatever the row boxes show.
+    const int dependent = Option.Settings.Rows[static_cast<std::size_t>(Option.DependentRow)].Column;
+    Readiness->Write({{"Settings",
+                       {},
+                       [this, dependent](MxSNMPVarList& list) {
+                           if (!DependentUsed())
+                               list.GetVar(dependent)->Access |= ACC_INVALID;
+                       }}},
+                     true, Option.Settings.ReadAfterSet);
 }

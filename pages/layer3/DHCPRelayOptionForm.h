@@ -12,10 +12,10 @@ struct DhcpRelayOptionDescriptor {
 };
 
 // A global DHCP relay option: one drop-down list per setting and one edit
-// that is used only with some choice of another list. The tick box of
-// each row says whether Set writes it; every box starts ticked. An unused
-// edit is disabled and unticked, so it is never written; a used one is
-// ticked and checked before anything is sent.
+// that is used only with some choice of another list. Set writes every
+// setting in use whatever the row boxes show; every box starts ticked. An
+// unused edit is disabled, its box unticked, and never written; a used one
+// is checked before anything is sent.
 class TDHCPRelayOptionForm : public TScalarSettingsForm {
 public:
     TDHCPRelayOptionForm(TComponent* owner, const DhcpRelayOptionDescriptor& descriptor);

@@ -119,6 +119,7 @@ void TGuestVlanNameForm::Bind() {
     Readiness->OnReadDone = [this](const MxSNMPError& error) {
         if (error.Code != 0)
             return;
+        GuestVlanRead = true;
         DeviceName = edtName->Text();
         if (PasswordEdit)
             DevicePassword = PasswordEdit->Text();
@@ -128,8 +129,10 @@ void TGuestVlanNameForm::Bind() {
 std::vector<int> TGuestVlanNameForm::GuestVlanColumns() const {
     const std::string name = edtName->Text();
     const bool kept = !DeviceName.empty() && name == DeviceName;
-    // Without a guest VLAN, a method whose name is fixed creates none from an empty name.
-    if (Descriptor.RenameRefused && DeviceName.empty() && name.empty())
+    // Without a guest VLAN, a method whose name is fixed creates none from an
+    // empty name; nor is the guest VLAN erased by a write of what a read that
+    // never came back left empty.
+    if ((Descriptor.RenameRefused || !GuestVlanRead) && DeviceName.empty() && name.empty())
         return {};
     if (kept)
         return {Descriptor.PortsColumn};

@@ -85,5 +85,8 @@ private:
     TEdit* PasswordEdit = nullptr;
     // What the agent held at the last read.
     std::string DeviceName;
+    // Whether a read has given the guest VLAN: until then an empty name
+    // and unticked ports are no values of the switch's.
+    bool GuestVlanRead = false;
     std::string DevicePassword;
 };

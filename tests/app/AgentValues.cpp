@@ -117,6 +117,11 @@ void AgentValues::Take(const std::vector<AgentChange>& changes) {
             found->second.value = change.value;
 }
 
+void AgentValues::Forget(const std::vector<std::string>& oids) {
+    for (const std::string& oid : oids)
+        values_.erase(oid);
+}
+
 bool AgentValues::Apply(const LoggedSet& set) {
     if (!set.Taken())
         return true;

@@ -42,6 +42,8 @@ public:
     const HeldValue* Find(const std::string& oid) const;
     // The changes the agent took, as it now holds them.
     void Take(const std::vector<AgentChange>& changes);
+    // The objects the agent's reads no longer find.
+    void Forget(const std::vector<std::string>& oids);
     // The values of a set the agent took, as it now holds them. False where
     // the set changed more than its values (it made or ended a row, or
     // wrote an action object, whose effects reach other objects): only a

@@ -463,6 +463,9 @@ private:
                 tableCase.given[object] = reader.Value();
             }
             return;
+        } else if (word == "order") {
+            tableCase.order = reader.Texts();
+            return;
         } else if (word == "expect") {
             tableCase.expectations.push_back(ReadExpectation(reader));
             return;
@@ -653,8 +656,18 @@ std::string CodedKey(KeyCoding coding, const std::string& value) {
     const auto add = [&coded](unsigned number) { coded += (coded.empty() ? "" : ".") + std::to_string(number); };
     switch (coding) {
     case KeyCoding::Int:
-    case KeyCoding::Ip:
         return value;
+    case KeyCoding::Ip:
+        // Each group as its number: "010.1.1.1" is 10.1.1.1.
+        for (size_t start = 0; start <= value.size();) {
+            const size_t dot = std::min(value.find('.', start), value.size());
+            const std::string group = value.substr(start, dot - start);
+            if (group.empty() || !std::all_of(group.begin(), group.end(), [](char c) { return std::isdigit(c) != 0; }))
+                return value;
+            add(static_cast<unsigned>(std::stoul(group)));
+            start = dot + 1;
+        }
+        return coded;
     case KeyCoding::String:
         add(static_cast<unsigned>(value.size()));
         [[fallthrough]];

@@ -148,6 +148,9 @@ struct TableCase {
     std::vector<CaseExpectation> expectations;
     std::map<std::string, std::string> given; // object, value
     std::vector<std::string> leftOut;         // objects of "given" bindings the case leaves out
+    // The order of the button's SETs in this case, by the first object each
+    // writes, where the button's order depends on what the switch holds.
+    std::vector<std::string> order;
     int line = 0;
 };
 

@@ -398,7 +398,14 @@ std::string TablePlay::ValueOf(const TForm& form, const TableCase& tableCase, co
 std::vector<std::vector<std::pair<std::string, std::string>>> TablePlay::ExpectedSets(const TForm& form,
                                                                                       const TableCase& tableCase) {
     std::vector<std::vector<std::pair<std::string, std::string>>> sets;
-    for (const TableSet& set : Table.Pressed(tableCase)->sets) {
+    std::vector<TableSet> ordered = Table.Pressed(tableCase)->sets;
+    const auto rank = [&](const TableSet& set) {
+        const auto found = std::find(tableCase.order.begin(), tableCase.order.end(), set.bindings.front().object);
+        return found - tableCase.order.begin();
+    };
+    std::stable_sort(ordered.begin(), ordered.end(),
+                     [&](const TableSet& a, const TableSet& b) { return rank(a) < rank(b); });
+    for (const TableSet& set : ordered) {
         sets.emplace_back();
         for (const TableBinding& binding : set.bindings) {
             const bool leftOut = std::find(tableCase.leftOut.begin(), tableCase.leftOut.end(), binding.object) !=

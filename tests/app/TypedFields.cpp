@@ -68,6 +68,27 @@ std::string OtherAddress(const std::string& shown) {
            std::to_string(parts[3] % 254 + 1);
 }
 
+// The digits of a hexadecimal field of a width (in digits) as the field
+// writes them: upper case, with leading zeros up to the width.
+std::string FieldHex(std::string digits, int width) {
+    std::transform(digits.begin(), digits.end(), digits.begin(), [](unsigned char c) { return std::toupper(c); });
+    if (static_cast<int>(digits.size()) < width)
+        digits.insert(0, static_cast<size_t>(width - static_cast<int>(digits.size())), '0');
+    return digits;
+}
+
+// Another number of a hexadecimal field of a width: shorter than the field
+// where its text may be ("1", or "2" where it shows 1), so that the write
+// shows it goes out at the field's width; else its last digit changed.
+std::string OtherHex(const std::string& shown, const _EditConstraint_s& record) {
+    const int width = (record.MaxLength + 1) / 2 * 2;
+    if (!(record.LengthFlags & LF_FIXED))
+        return FieldHex(shown, width) == FieldHex("1", width) ? "2" : "1";
+    std::string other = FieldHex(shown, record.MaxLength).substr(0, static_cast<size_t>(record.MaxLength));
+    other.back() = other.back() == '1' ? '2' : '1';
+    return other;
+}
+
 // Another name of the same length: its last character changed; a name
 // that is not plain ASCII gives way to one that is.
 std::string OtherName(const std::string& shown, const _EditConstraint_s* record) {
@@ -222,23 +243,25 @@ std::optional<TypedField> EditField(const MxSNMPRequest2Edits& binder, const MxS
         field->change = typeWith(one([record](const std::string& shown) { return OtherName(shown, record); }));
         return field;
     case SYN_BITSTR:
-    case SYN_OCTETSTR:
-        // Octets typed as hex digits: a binding holds them with the zeros
-        // that make whole octets, or fill the value's size, before them.
-        if (var.Syntax == SYN_OCTETSTR && (!record || record->Type != 'h'))
-            return std::nullopt;
+        // Bits typed as hex digits: a binding holds them with the zero that
+        // makes whole octets before them.
         field = Field(var, edit, expected, shown, [](const guitest::LoggedBinding& binding, const std::string& value) {
-            std::string digits;
-            for (char c : value)
-                if (std::isxdigit(static_cast<unsigned char>(c)))
-                    digits += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-            return !digits.empty() && binding.Hex.size() >= digits.size() &&
-                   binding.Hex == std::string(binding.Hex.size() - digits.size(), '0') + digits;
+            return !value.empty() && binding.Hex == FieldHex(value, static_cast<int>(value.size() + 1) / 2 * 2);
         });
         field->change = typeWith(one([](const std::string& shown) {
             return shown.empty() ? std::string("00")
                                  : shown.substr(0, shown.size() - 1) + (shown.back() == '1' ? "2" : "1");
         }));
+        return field;
+    case SYN_OCTETSTR:
+        // A hexadecimal field of a width: typed shorter, it goes out at its width.
+        if (!record || record->Type != 'h' || record->MaxLength <= 0 || record->MaxLength % 2)
+            return std::nullopt;
+        field = Field(var, edit, expected, shown,
+                      [width = record->MaxLength](const guitest::LoggedBinding& binding, const std::string& value) {
+                          return binding.Hex == FieldHex(value, 0) || binding.Hex == FieldHex(value, width);
+                      });
+        field->change = typeWith(one([record](const std::string& shown) { return OtherHex(shown, *record); }));
         return field;
     case SYN_BITLIST:
         field = Field(var, edit, expected, shown, [](const guitest::LoggedBinding& binding, const std::string& value) {

@@ -90,6 +90,24 @@ protected:
     // "column.instance=value" of every logged set of the table entry.
     std::vector<std::string> Sets(const std::string& entry) const { return agent.SetTexts(entry + ".", ReadableValue); }
 
+    // Adds a row of the handler's page with the key typed into the first
+    // row and the rest filled in: refused with the message, the dialog left
+    // open, and nothing written to the table entry.
+    void ExpectAddRefused(const std::string& handler, const std::string& entry, const std::string& key,
+                          const std::string& refusal, const std::function<void()>& fillTheRest) {
+        vcl::testing::MessageBoxResponder boxes;
+        boxes.expect(refusal);
+        Open(handler, [&] {
+            EXPECT_FALSE(Add([&] {
+                vcl::testing::focus(EditOf(0));
+                Type(0, key);
+                fillTheRest();
+            }));
+        });
+        EXPECT_EQ(boxes.texts(), std::vector<std::string>{refusal});
+        EXPECT_TRUE(Sets(entry).empty());
+    }
+
     PageGroup group;
     FakeMainServices main;
     PageAgent agent;

@@ -50,15 +50,7 @@ std::size_t utf8Sequence(const std::string& octets, std::size_t at, char32_t& co
   return length;
 }
 
-// Tabs and line breaks lay the text out; other controls would show nothing.
-char32_t pictureOf(char32_t code) {
-  if (code == u'\t' || code == u'\n' || code == u'\r') return code;
-  if (code < 0x20) return 0x2400 + code;
-  return code == 0x7F ? 0x2421 : code;
-}
-
-void append(ShownOctets& shown, char32_t code, std::size_t start, bool pictures) {
-  if (pictures) code = pictureOf(code);
+void append(ShownOctets& shown, char32_t code, std::size_t start) {
   if (QChar::requiresSurrogates(code)) {
     shown.text += QChar(QChar::highSurrogate(code));
     shown.text += QChar(QChar::lowSurrogate(code));
@@ -69,6 +61,26 @@ void append(ShownOctets& shown, char32_t code, std::size_t start, bool pictures)
   shown.starts.push_back(start);
 }
 
+// Octets that hold a control other than a tab or a line break are no
+// text of any character set: a value of them shows in hexadecimal.
+bool isBinary(const std::string& octets) {
+  return std::any_of(octets.begin(), octets.end(), [](char c) {
+    const auto octet = static_cast<unsigned char>(c);
+    return (octet < 0x20 && octet != '\t' && octet != '\n' && octet != '\r') || octet == 0x7F;
+  });
+}
+
+// Two upper-case hexadecimal digits per octet, both standing for it.
+void showHex(const std::string& octets, ShownOctets& shown) {
+  static constexpr char kDigits[] = "0123456789ABCDEF";
+  for (std::size_t at = 0; at < octets.size(); ++at) {
+    const auto octet = static_cast<unsigned char>(octets[at]);
+    shown.text += QChar(kDigits[octet >> 4]);
+    shown.text += QChar(kDigits[octet & 0x0F]);
+    shown.starts.insert(shown.starts.end(), 2, at);
+  }
+}
+
 // Printable ASCII, which shows as itself, one character per octet.
 bool isPlainAscii(const std::string& octets) {
   return std::all_of(octets.begin(), octets.end(), [](char octet) { return octet >= 0x20 && octet < 0x7F; });
@@ -76,7 +88,7 @@ bool isPlainAscii(const std::string& octets) {
 
 // Whole Shift-JIS text, one character per lead octet and its trail or per
 // single octet; false where some octets are no Shift-JIS.
-bool showShiftJis(const std::string& octets, bool pictures, ShownOctets& shown) {
+bool showShiftJis(const std::string& octets, ShownOctets& shown) {
   QString text;
   if (!decodeShiftJis(octets, text)) return false;
   std::vector<std::size_t> starts;
@@ -86,8 +98,7 @@ bool showShiftJis(const std::string& octets, bool pictures, ShownOctets& shown) 
     at += (lead >= 0x81 && lead <= 0x9F) || (lead >= 0xE0 && lead <= 0xFC) ? 2 : 1;
   }
   if (starts.size() != static_cast<std::size_t>(text.size())) return false;
-  for (std::size_t i = 0; i < starts.size(); ++i)
-    append(shown, text[static_cast<qsizetype>(i)].unicode(), starts[i], pictures);
+  for (std::size_t i = 0; i < starts.size(); ++i) append(shown, text[static_cast<qsizetype>(i)].unicode(), starts[i]);
   return true;
 }
 
@@ -135,9 +146,11 @@ std::string encodeFor(const TControl* control, const QString& text) {
   return convert("CP932", "UTF-8", text.toStdString(), false, complete);
 }
 
-ShownOctets showOctets(const TControl* control, const std::string& octets, bool pictures) {
+ShownOctets showOctets(const TControl* control, const std::string& octets, bool value) {
   ShownOctets shown;
-  if (!control || control->Font()->Charset() != SHIFTJIS_CHARSET || !showShiftJis(octets, pictures, shown)) {
+  if (value && isBinary(octets)) {
+    showHex(octets, shown);
+  } else if (!control || control->Font()->Charset() != SHIFTJIS_CHARSET || !showShiftJis(octets, shown)) {
     shown = {};
     shown.text.reserve(static_cast<qsizetype>(octets.size()));
     shown.starts.reserve(octets.size() + 1);
@@ -148,7 +161,7 @@ ShownOctets showOctets(const TControl* control, const std::string& octets, bool 
         code = windows1252(static_cast<unsigned char>(octets[at]));
         length = 1;
       }
-      append(shown, code, at, pictures);
+      append(shown, code, at);
       at += length;
     }
   }

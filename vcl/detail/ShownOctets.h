@@ -24,10 +24,10 @@ struct ShownOctets {
 // all of them are Shift-JIS, otherwise each UTF-8 sequence as its character
 // and every other octet as its Windows-1252 character (one that code page
 // leaves out as its C1 control), so that no two octet strings look alike.
-// With `pictures`, as in the controls that hold values, control octets other
-// than tabs and line breaks show as their control pictures (U+2400 on)
-// instead of nothing.
-ShownOctets showOctets(const TControl* control, const std::string& octets, bool pictures);
+// A `value` (what edits, combo boxes and list cells hold) whose octets
+// hold a control other than a tab or a line break is no text: it shows as
+// two upper-case hexadecimal digits per octet.
+ShownOctets showOctets(const TControl* control, const std::string& octets, bool value);
 
 // A value's octets as an edit, a combo box or a list cell shows them.
 QString showValue(const TControl* control, const std::string& octets);

@@ -6,7 +6,8 @@
 // column while the list has room on the right of its last column, is wide
 // enough to show the column whole, scrolling to it, or the texts are at most
 // forty digits wide (an address). The columns still cut, of longer texts
-// (octets in hex, port lists), are printed.
+// (octets in hex, port lists), are printed. A cell or an edit whose octets
+// are no text (an OUI, a binary value) shows them in hexadecimal.
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "BinaryShown.h"
 #include "EveryWindowRun.h"
 #include "framework/MxSNMPRequest2Controls.h"
 #include "framework/MxSNMPRequest2Edits.h"
@@ -44,6 +46,7 @@ struct Looked {
     int columns = 0;
     int cells = 0;
     std::vector<Cut> cuts;
+    std::vector<std::string> binaryNotInHex;
 };
 
 bool WindowIdle(const TForm& window) {
@@ -151,10 +154,16 @@ void CollectPageControls(const TWinControl& parent, std::vector<TPageControl*>& 
         }
 }
 
-// The window's lists, tab by tab as the user opens them.
+void CollectBinaryNotInHex(const TWinControl& parent, Looked& looked) {
+    for (std::string& problem : apptest::BinaryNotShownInHex(parent))
+        looked.binaryNotInHex.push_back(std::move(problem));
+}
+
+// The window's lists and edits, tab by tab as the user opens them.
 void LookAtListsOf(TForm& window, Looked& looked) {
     WaitIdle(window);
     CollectCutsUnder(window, window, looked);
+    CollectBinaryNotInHex(window, looked);
     std::vector<TPageControl*> pageControls;
     CollectPageControls(window, pageControls);
     for (TPageControl* pages : pageControls) {
@@ -165,6 +174,7 @@ void LookAtListsOf(TForm& window, Looked& looked) {
             selectTab(pages, pages->Pages(tab)->TabIndex());
             WaitIdle(window);
             CollectCutsUnder(window, *pages->Pages(tab), looked);
+            CollectBinaryNotInHex(*pages->Pages(tab), looked);
         }
     }
 }
@@ -188,7 +198,10 @@ TEST_P(EveryListColumn, CutsNoTextTheListCouldShowWhole) {
         SCOPED_TRACE(handler);
         Open(item, [&, handler = handler](TForm& window) {
             looked.cuts.clear();
+            looked.binaryNotInHex.clear();
             LookAtListsOf(window, looked);
+            for (const std::string& problem : looked.binaryNotInHex)
+                ADD_FAILURE() << problem;
             for (const Cut& cut : looked.cuts) {
                 EXPECT_FALSE(cut.key) << "the key column is cut: " << cut.text;
                 EXPECT_FALSE(!cut.key && cut.couldShowWhole)

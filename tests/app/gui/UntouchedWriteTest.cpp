@@ -6,7 +6,16 @@
 // Latin-1 and Shift-JIS and binary octets; numbers at the low end of their
 // edit's range and octet strings empty; numbers at the high end and texts
 // as long as their edit takes (the changed values in every row of a table
-// but its first). With the first row selected where there are rows, and
+// but its first); numbers at the ends of their object's type, whatever the
+// edit's range (the lowest Integer32 and -1 in every signed column, 2^31
+// and 2^32-1 in every unsigned one); binary octets in every octet string
+// that is no bitmap, each list cell and edit that shows them showing them in
+// hexadecimal; cells that the agent's rows lack (in every row but the
+// first, a column missing from a row that later rows have, and one
+// missing from that row on, so that "(NULL)" and "(NOTDONE)" meet every
+// binding; every other scalar missing); rows at indexes of 2^31 and more
+// (every row but the first of a table whose first index is an integer). With
+// the first row selected where there are rows, and
 // then a second row with other values, each write button is pressed
 // without anything typed:
 // - every value of every set equals the value the agent held at its OID,
@@ -24,6 +33,7 @@
 
 #include <algorithm>
 #include <compare>
+#include <csignal>
 #include <cstdio>
 #include <functional>
 #include <limits>
@@ -33,7 +43,9 @@
 #include <vector>
 
 #include "AgentValues.h"
+#include "BinaryShown.h"
 #include "EveryWindowRun.h"
+#include "RowVariants.h"
 #include "WindowWrites.h"
 #include "framework/MxDeviceSettings.h"
 #include "framework/MxEditConstraint.h"
@@ -64,7 +76,11 @@ enum class Variant {
     FirstReadUnanswered,
     ForeignOctets,
     LowestValues,
-    HighestValues
+    HighestValues,
+    TypeEnds,
+    BinaryOctets,
+    MissingCells,
+    HighIndexes
 };
 
 const std::map<Variant, std::string> VariantNames = {{Variant::Shipped, "Shipped"},
@@ -73,10 +89,17 @@ const std::map<Variant, std::string> VariantNames = {{Variant::Shipped, "Shipped
                                                      {Variant::FirstReadUnanswered, "FirstReadUnanswered"},
                                                      {Variant::ForeignOctets, "ForeignOctets"},
                                                      {Variant::LowestValues, "LowestValues"},
-                                                     {Variant::HighestValues, "HighestValues"}};
+                                                     {Variant::HighestValues, "HighestValues"},
+                                                     {Variant::TypeEnds, "TypeEnds"},
+                                                     {Variant::BinaryOctets, "BinaryOctets"},
+                                                     {Variant::MissingCells, "MissingCells"},
+                                                     {Variant::HighIndexes, "HighIndexes"}};
 
 // The variants whose values the agent holds before the window opens.
-bool ChangesValues(Variant variant) { return variant != Variant::Shipped && variant != Variant::FirstReadUnanswered; }
+bool ChangesValues(Variant variant) {
+    return variant != Variant::Shipped && variant != Variant::FirstReadUnanswered && variant != Variant::MissingCells &&
+           variant != Variant::HighIndexes;
+}
 
 // Octets a switch may hold in a text that are not UTF-8, taken in turn:
 // "L\xE4b" in Latin-1, a word in Shift-JIS, and binary octets.
@@ -149,6 +172,25 @@ std::string RangeEnd(double end, char type) {
     return std::to_string(static_cast<long long>(std::clamp(end, low, high)));
 }
 
+// The ends of a number's type, in turn: the lowest Integer32 and -1 of a
+// signed one, 2^31 and 2^32-1 of an unsigned one.
+std::string TypeEnd(char type, int turn) {
+    if (type == 'u')
+        return turn % 2 ? "4294967295" : "2147483648";
+    return turn % 2 ? "-1" : "-2147483648";
+}
+
+// Binary octets of the held value's length (three where it holds none),
+// each one a control or beyond ASCII as an OUI's are: no text of any
+// character set.
+std::string BinaryOctetsOf(size_t octets) {
+    static const std::string pattern = "001B7A80FF0A";
+    std::string hex;
+    for (size_t i = 0; i < std::max<size_t>(octets, 3); ++i)
+        hex += pattern.substr((2 * i) % pattern.size(), 2);
+    return hex;
+}
+
 // A text of the length of W's, in hex.
 std::string LongestText(int length) {
     std::string hex;
@@ -191,6 +233,14 @@ std::optional<apptest::AgentChange> VariantChange(Variant variant, const MxSNMPV
         if (text && edit && edit->MaxLength > 0)
             return apptest::AgentChange{oid, 'x', LongestText(edit->MaxLength)};
         break;
+    case Variant::TypeEnds:
+        if (IsNumber(value) && !var.Options)
+            return apptest::AgentChange{oid, numberType, TypeEnd(numberType, count++)};
+        break;
+    case Variant::BinaryOctets:
+        if (text)
+            return apptest::AgentChange{oid, 'x', BinaryOctetsOf(value.value.size() / 2)};
+        break;
     default:
         break;
     }
@@ -223,9 +273,49 @@ std::vector<apptest::AgentChange> VariantChanges(Variant variant, const std::vec
     return changes;
 }
 
+// The cells the agent's rows lack under the variant: in every table row but
+// the first, every other column misses that row alone (a later row has it,
+// so that the window's walk reads "(NULL)" there, or "(NOTDONE)" in the last
+// row), and the rest miss it and every row after it ("(NOTDONE)"); every
+// other scalar is missing ("(NULL)").
+std::vector<std::string> MissingCells(const std::vector<MxSNMPRequest2Edits*>& binders,
+                                      const apptest::AgentValues& held) {
+    std::vector<std::string> missing;
+    int turn = 0;
+    for (const MxSNMPRequest2Edits* binder : binders) {
+        const MxSNMPVarList& vars = binder->Request.VarList;
+        for (int i = 0; i < vars.GetCount(); ++i) {
+            const MxSNMPVarDef& var = *vars.GetVar(i);
+            if (*var.Oid == ' ' || !*var.Oid || (var.Access & ACC_DERIVED) || (var.Access & ACC_READONLY) == 0)
+                continue;
+            const std::vector<std::string> instances = InstancesOf(vars, var, held);
+            const bool alone = turn++ % 2 == 0;
+            if (!vars.IsTable()) {
+                if (alone && !instances.empty() && held.Find(std::string(var.Oid) + "." + instances[0]))
+                    missing.push_back(std::string(var.Oid) + "." + instances[0]);
+                continue;
+            }
+            for (size_t row = 1; row < instances.size() && (row == 1 || !alone); ++row)
+                missing.push_back(std::string(var.Oid) + "." + instances[row]);
+        }
+    }
+    return missing;
+}
+
 // Windows that write what nobody chose under a variant, until their
 // mends land.
-const std::map<std::pair<std::string, Variant>, std::string> KnownFaults = {};
+const std::map<std::pair<std::string, Variant>, std::string> KnownFaults = {
+    {{"StaticGroupTable1Click", Variant::MissingCells},
+     "Set writes Row Status \"active\" with the ports, also where the row lacks its status"},
+    {{"StaticGroupTable2Click", Variant::MissingCells},
+     "Set writes Row Status \"active\" with the ports, also where the row lacks its status"},
+    {{"PIMInformationManagement1Click", Variant::MissingCells},
+     "a suppression time the agent did not give is refused with the number conversion's message"},
+    {{"CoSBandwidthControlSettings1Click", Variant::MissingCells},
+     "Edit of a queue whose rates the agent did not give sends nothing and says nothing"},
+    {{"Test1Click", Variant::MissingCells},
+     "a mode the agent did not give shows a choice that Set does not write (\"Nothing to set.\")"},
+};
 
 // Windows the check cannot drive under a variant, and why.
 const std::map<std::pair<std::string, Variant>, std::string> NotDriven = {
@@ -290,6 +380,25 @@ const std::map<VariantStop, std::string> StoppedByTheVariant = {
     {{"InterfaceTable3Click", Variant::ForeignOctets, "Edit, Set"}, BadValueOf("Local Inet Address")},
     {{"PingControlTable1Click", Variant::ForeignOctets, "Edit, Set"}, BadValueOf("Target Address")},
     {{"ControlTable7Click", Variant::ForeignOctets, "Edit, Set"}, BadValueOf("Target Address")},
+    // Numbers at the ends of their type lie outside what the window's own
+    // checks take: a syslog port, a master port, a rate, a mirror group.
+    {{"SystemLogServerTable1Click", Variant::TypeEnds, "Edit, write button 1"},
+     "The range of UDP Port for syslog is 514 or 6000-65535."},
+    {{"PortTrunk2Click", Variant::TypeEnds, "Set"}, "set valid master port"},
+    {{"CoSBandwidthControlSettings1Click", Variant::TypeEnds, "Edit, write button 1"},
+     "Please input a number between 64 and 10240000."},
+    {{"RSPANTable1Click", Variant::TypeEnds, "Set"}, "Please input a number between 1-4."},
+    // Binary octets name no weekday and no moment.
+    {{"TimeRange1Click", Variant::BinaryOctets, "Edit, write button 1"}, "Please input the weekdays"},
+    {{"Time1Click", Variant::BinaryOctets, "Set"}, ""},
+    // A server's index of 2^31 or more is none the window's list of indexes offers.
+    {{"SystemLogServerTable1Click", Variant::HighIndexes, "Edit, write button 1"}, "Index is needed."},
+    // A cell the row lacks leaves a field the window's own check wants.
+    {{"TimeRange1Click", Variant::MissingCells, "Edit, write button 1"},
+     "Please input the daily start time as hh:mm:ss"},
+    {{"IGMPMulticastVLANTable1Click", Variant::MissingCells, "Set"}, "Please input a valid IP"},
+    {{"MulticastVLANTable1Click", Variant::MissingCells, "Set"}, "Invalid Ipv6 Address value"},
+    {{"Option611Click", Variant::MissingCells, "Set"}, "Please input a valid IP."},
 };
 
 std::string Joined(const std::vector<std::string>& names) {
@@ -327,7 +436,8 @@ protected:
     void OpenVaried(const std::string& item, const std::function<void(TForm&)>& look) {
         const Variant variant = VariantOf(GetParam());
         std::vector<apptest::AgentChange> back;
-        if (ChangesValues(variant)) {
+        std::vector<std::string> missing;
+        if (ChangesValues(variant) || variant == Variant::MissingCells) {
             bool writes = false;
             std::vector<apptest::AgentChange> changes;
             Open(item, [&](TForm& window) {
@@ -339,11 +449,15 @@ protected:
                     return;
                 if (!held)
                     held.emplace(port);
-                changes = VariantChanges(variant, apptest::BindersOf(window), *held);
+                if (variant == Variant::MissingCells)
+                    missing = MissingCells(apptest::BindersOf(window), *held);
+                else
+                    changes = VariantChanges(variant, apptest::BindersOf(window), *held);
             });
             // A window without a button that writes has nothing to press.
             if (!writes)
                 return;
+            LeaveOut(missing);
             const std::vector<apptest::AgentChange> taken = apptest::ChangeAgent(port, changes);
             for (const apptest::AgentChange& change : taken)
                 back.push_back(apptest::ChangeBack(change.oid, *held->Find(change.oid)));
@@ -371,12 +485,27 @@ protected:
             }
             if (!apptest::WaitQuiet(window))
                 problems.push_back("the window's reads did not end");
+            if (variant == Variant::BinaryOctets)
+                ExpectBinaryShownInHex(window);
             look(window);
         });
         DeviceSettings.Timeout = timeout;
+        // The agent's next windows meet whole rows again; what the walk of
+        // the agent's values knows of the cells left out stays out of date.
+        if (!missing.empty()) {
+            LeaveOut({});
+            held.reset();
+        }
         const std::vector<apptest::AgentChange> restored = apptest::ChangeAgent(port, back);
         if (held)
             held->Take(restored);
+    }
+
+    // Every list cell and edit of the window whose octets are no text shows
+    // them in hexadecimal.
+    void ExpectBinaryShownInHex(const TForm& window) {
+        for (std::string& problem : apptest::BinaryNotShownInHex(window))
+            problems.push_back(std::move(problem));
     }
 
     void SyntaxRefused(const apptest::LoggedSet& set) override {
@@ -505,11 +634,35 @@ protected:
     }
 
     // The agent of a variant that holds values outside the options takes
-    // them: it is newer than the catalogue.
+    // them: it is newer than the catalogue. One that leaves cells out of its
+    // rows reads the cells to leave out from its control file; one that
+    // holds rows at indexes of 2^31 and more serves them after its data.
     void StartVariantAgent() {
         apptest::AgentData data;
         data.enumerations = VariantOf(GetParam()) != Variant::OutsideOptions;
-        StartAgent({}, data);
+        if (VariantOf(GetParam()) == Variant::MissingCells) {
+            StartAgent({"--control", ControlFile()}, data);
+        } else if (VariantOf(GetParam()) == Variant::HighIndexes) {
+            const std::string rows = dir.file("high-indexes.data");
+            testsupport::writeFile(rows, apptest::HighIndexRows(data.file));
+            StartAgent({"--data", rows}, data);
+        } else {
+            StartAgent({}, data);
+        }
+    }
+
+    std::string ControlFile() const { return dir.file("control"); }
+
+    // The agent's reads find none of the cells from now on (none: every cell again).
+    void LeaveOut(const std::vector<std::string>& cells) {
+        std::string lines;
+        for (const std::string& cell : cells)
+            lines += "absent@" + cell + "\n";
+        testsupport::writeFile(ControlFile(), lines);
+        agent.signal(SIGRTMIN + 2);
+        if (held)
+            held->Forget(cells);
+        tally.changed += static_cast<int>(cells.size());
     }
 
     void Report(const char* what) const {
@@ -545,6 +698,8 @@ TEST_P(UntouchedWriteInDedicatedWindows, WritesWhatTheAgentHolds) {
         SCOPED_TRACE(entry->handler);
         Visit(entry->handler, item, [&, entry = entry](TForm& window) {
             apptest::SelectSecondRows(window);
+            if (VariantOf(GetParam()) == Variant::BinaryOctets)
+                ExpectBinaryShownInHex(window);
             const std::vector<TButton*> buttons = apptest::WriteButtons(window);
             if (buttons.empty() && apptest::EditButtons(window).empty())
                 tally.withoutButton.push_back(entry->handler);
@@ -606,14 +761,16 @@ INSTANTIATE_TEST_SUITE_P(Menu, UntouchedWriteInDedicatedWindows,
                                                      {Variant::Shipped, Variant::OutsideOptions,
                                                       Variant::ShortPortLists, Variant::FirstReadUnanswered,
                                                       Variant::ForeignOctets, Variant::LowestValues,
-                                                      Variant::HighestValues})),
+                                                      Variant::HighestValues, Variant::TypeEnds, Variant::BinaryOctets,
+                                                      Variant::MissingCells, Variant::HighIndexes})),
                          &apptest::MenuName);
 // A generic table whose first read went unanswered shows no row to edit.
 INSTANTIATE_TEST_SUITE_P(Menu, UntouchedWriteInEditDialogs,
-                         ::testing::ValuesIn(CasesOf(apptest::MenusWith(&apptest::HasGenericPages),
-                                                     {Variant::Shipped, Variant::OutsideOptions,
-                                                      Variant::ShortPortLists, Variant::ForeignOctets,
-                                                      Variant::LowestValues, Variant::HighestValues})),
+                         ::testing::ValuesIn(CasesOf(
+                             apptest::MenusWith(&apptest::HasGenericPages),
+                             {Variant::Shipped, Variant::OutsideOptions, Variant::ShortPortLists,
+                              Variant::ForeignOctets, Variant::LowestValues, Variant::HighestValues, Variant::TypeEnds,
+                              Variant::BinaryOctets, Variant::MissingCells, Variant::HighIndexes})),
                          &apptest::MenuName);
 
 } // namespace

@@ -1,6 +1,6 @@
 // Seeded random user scenarios on every dedicated window and every generic
 // page, each opened from its menu item against kswsim serving the shipped
-// single switch: a few dozen steps of a user (select a row, let go of it,
+// single switch with varied rows (tests/app/RowVariants.h): a few dozen steps of a user (select a row, let go of it,
 // type a value or a text no field takes, empty a field, tick, choose,
 // switch tabs, press each button, answer its question either way, work in
 // the dialog it opens and open it again, press a button while a read
@@ -33,6 +33,7 @@
 #include "AgentMoods.h"
 #include "AgentValues.h"
 #include "EveryWindowRun.h"
+#include "RowVariants.h"
 #include "UserScenario.h"
 #include "vcl/Testing.h"
 
@@ -148,8 +149,14 @@ struct Tally {
 
 class UserScenarios : public apptest::EveryWindowRun {
 protected:
+    // The agent serves the shipped switch with rows a switch may hold too:
+    // second rows that lack cells or hold numbers at the ends of their type
+    // and binary octets.
     void Start() {
-        StartAgent({"--control", dir.file("control")});
+        const std::string rows = dir.file("varied-rows.data");
+        const apptest::AgentData data;
+        testsupport::writeFile(rows, apptest::VariedSecondRows(data.file));
+        StartAgent({"--control", dir.file("control"), "--data", rows}, data);
         ASSERT_NE(port, 0);
         moods.emplace(agent, dir.file("control"));
         log.emplace(LogFile());

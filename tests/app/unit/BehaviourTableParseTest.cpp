@@ -129,6 +129,7 @@ TEST(BehaviourTableParse, CodesKeysAsTheAgentIndexesRows) {
     EXPECT_EQ(CodedKey(KeyCoding::Implied, "ab"), "97.98");
     EXPECT_EQ(CodedKey(KeyCoding::Int, "12"), "12");
     EXPECT_EQ(CodedKey(KeyCoding::Ip, "10.0.0.1"), "10.0.0.1");
+    EXPECT_EQ(CodedKey(KeyCoding::Ip, "010.20.0.0"), "10.20.0.0");
     EXPECT_EQ(CodedKey(KeyCoding::Mac, "00-1B-7a-43-01-20"), "0.27.122.67.1.32");
     EXPECT_EQ(CodedKey(KeyCoding::Ipv6, "FE80:0000:0000:0000:021B:7AFF:FE43:0201"),
               "254.128.0.0.0.0.0.0.2.27.122.255.254.67.2.1");

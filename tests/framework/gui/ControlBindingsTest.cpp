@@ -2,6 +2,7 @@
 // controls and come back, whole values, parts, bits, port lists, options.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <utility>
@@ -153,6 +154,50 @@ TEST_F(ControlBindingsTest, APortListOfAnyLengthTicksEveryBoxFromItsValue) {
         binder->ReadControls();
         EXPECT_EQ(Value(PORTS), c.written);
     }
+}
+
+// A port list the agent did not give ("(NOTDONE)" from a walk whose
+// column ended, "(NULL)" from one that skipped the row) ticks no box, and
+// boxes left so give no value: the write leaves the port list out.
+TEST_F(ControlBindingsTest, APortListTheAgentDidNotGiveTicksNoBoxAndIsNotWritten) {
+    const std::vector<TControl*> boxes = BindPortBoxes();
+    for (const char* held : {"(NOTDONE)", "(NULL)"}) {
+        SCOPED_TRACE(held);
+        for (TControl* control : boxes)
+            static_cast<TCheckBox*>(control)->SetChecked(true);
+        Value(PORTS) = held;
+        binder->ShowValues();
+        EXPECT_TRUE(std::none_of(boxes.begin(), boxes.end(),
+                                 [](TControl* box) { return static_cast<TCheckBox*>(box)->Checked(); }));
+        binder->ReadControls();
+        EXPECT_EQ(Value(PORTS), "(NOTDONE)");
+        EXPECT_FALSE(binder->Request.VarList.IsWritten(PORTS));
+        static_cast<TCheckBox*>(boxes[8])->SetChecked(true);
+        binder->ReadControls();
+        EXPECT_EQ(Value(PORTS), "0080" + std::string(188, '0'));
+    }
+}
+
+// An edit showing that the agent gave no value is left out of the write,
+// never sent as a NULL of another syntax.
+TEST_F(ControlBindingsTest, AnEditShowingNoValueOfTheAgentsIsNotWritten) {
+    TEdit* truth = Make<TEdit>();
+    TEdit* address = Make<TEdit>();
+    binder->BindEdits(TRUTH, "%i{n1x4094}", truth);
+    binder->BindEdits(ADDRESS, "%s{I}", address);
+    for (const char* held : {"(NULL)", "(NOTDONE)"}) {
+        SCOPED_TRACE(held);
+        Value(TRUTH) = held;
+        Value(ADDRESS) = held;
+        binder->ShowValues();
+        EXPECT_EQ(truth->Text(), held);
+        EXPECT_EQ(WriteRefusal(), "");
+        EXPECT_FALSE(binder->Request.VarList.IsWritten(TRUTH));
+        EXPECT_FALSE(binder->Request.VarList.IsWritten(ADDRESS));
+    }
+    truth->SetText("7");
+    EXPECT_EQ(WriteRefusal(), "");
+    EXPECT_EQ(Value(TRUTH), "7");
 }
 
 TEST_F(ControlBindingsTest, APortListEditShowsRangesAndRefusesTextsItCannotConvert) {
@@ -399,6 +444,8 @@ TEST_F(ControlBindingsTest, AnEditsTextThatCannotBeWrittenAsItStandsIsRefused) {
         {MAC, "%s{M}", nullptr, "00-11-22-33-44-5G", "Mac: Please enter a valid MAC address!"},
         {FLAGS, "%s{l4}", nullptr, "12G4", badValue},
         {FLAGS, "%h{l4}", nullptr, "FFF", ""},
+        // A signed number in an unsigned edit: the refusal names the numbers both take.
+        {TRUTH, "%u", nullptr, "3000000000", "Truth: Please enter a number between 0 and 2147483647!"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -425,6 +472,71 @@ const MxSNMPVarDef Rows[] = {
     {"1.3.6.1.4.1.99.6.1.5", "Members", SYN_BITLIST, ACC_READWRITE},
     {nullptr},
 };
+
+// A hexadecimal field of a fixed width holds a number: typed shorter, it is
+// written with leading zeros to its width; the agent's own value, or a field
+// whose text must have its whole length, stays as it is.
+TEST_F(ControlBindingsTest, HexTypedShorterThanItsFieldIsWrittenAtTheFieldsWidth) {
+    struct Case {
+        const char* format;
+        const char* held;
+        const char* typed;
+        const char* written;
+    };
+    const Case cases[] = {
+        {"%h{l4}", "0FFF", "10", "0010"}, {"%h{l4}", "0FFF", "8", "0008"},    {"%h{l8}", "", "ABCDE", "000ABCDE"},
+        {"%h{l4}", "10", "10", "10"},     {"%h{l4}", "0FFF", "0FFF", "0FFF"}, {"%h", "0FFF", "10", "10"},
+        {"%h{l8f}", "0FFF", "10", "10"},  {"%s{l4}", "0FFF", "10", "10"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.format) + " " + c.typed);
+        TEdit* edit = Make<TEdit>();
+        binder->BindEdits(FLAGS, c.format, edit);
+        Value(FLAGS) = c.held;
+        binder->ShowValues();
+        edit->SetText(c.typed);
+        binder->PrepareSet();
+        EXPECT_EQ(Value(FLAGS), c.written);
+        binder->Unbind(FLAGS);
+    }
+}
+
+// A key typed for a new row is a sub-identifier of its instance: a negative
+// number is refused, naming the field, while the key of a row the agent
+// holds at 2^31 or more (which reads as a negative number) is the row's own.
+TEST_F(ControlBindingsTest, ANegativeKeyTypedIsRefusedAndAHeldOneIsTheRowsOwn) {
+    const MxSNMPVarDef rows[] = {
+        {"1.3.6.1.4.1.99.8.1", "VLAN ID", SYN_INTEGER, ACC_NOTACCESS},
+        {"1.3.6.1.4.1.99.8.2", "Index", SYN_GUAGE, ACC_NOTACCESS},
+        {"1.3.6.1.4.1.99.8.3", "Name", SYN_DISPLAYSTR, ACC_READWRITE},
+        {nullptr},
+    };
+    binder->Request.VarList = MxSNMPVarList(rows, MVT_UMV, 2);
+    TEdit* vlan = Make<TEdit>();
+    TEdit* index = Make<TEdit>();
+    binder->BindEdits(0, "%s", vlan);
+    binder->BindEdits(1, "%u", index);
+    struct Case {
+        const char* heldVlan;
+        const char* vlan;
+        const char* index;
+        std::string refusal;
+    };
+    const Case cases[] = {
+        {"", "-1", "3", "VLAN ID: Please enter a number between 0 and 2147483647!"},
+        {"", "5", "-1", "Index: Please enter a number between 0 and 4294967295!"},
+        {"", "5", "4294967295", ""},
+        {"-1", "-1", "3", ""},
+        {"7", "-2", "3", "VLAN ID: Please enter a number between 0 and 2147483647!"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.vlan) + " " + c.index);
+        Value(0) = c.heldVlan;
+        vlan->SetText(c.vlan);
+        index->SetText(c.index);
+        EXPECT_EQ(WriteRefusal(), c.refusal);
+    }
+}
 
 TEST_F(ControlBindingsTest, ListViewColumnsRowsAndSelection) {
     binder->Request.VarList = MxSNMPVarList(Rows, MVT_FMV, 1);

@@ -109,8 +109,8 @@ TEST_F(EditConstraintTest, AttachingSetsLengthWidthAndHandlers) {
 
 // The program's texts and the user's typing are filtered alike, but for a
 // leading minus: the user types one only where the range has negative
-// numbers, while a number the program puts in keeps it (the switch's -1 for
-// "no limit" stays -1).
+// numbers, while a number the program puts in keeps it, in a signed edit or
+// an unsigned one (the switch's -1 for "no limit" stays -1).
 TEST_F(EditConstraintTest, TheChangeFilterRemovesEachRejectedCharacterWithOneBeep) {
     const struct {
         const char* Format;
@@ -123,7 +123,10 @@ TEST_F(EditConstraintTest, TheChangeFilterRemovesEachRejectedCharacterWithOneBee
         {"%h{l8}", "1g", false, "1", 1},
         {"%h{l8}", "1x2y", false, "12", 2},
         {"%h", "aF09", false, "aF09", 0},
-        {"%u", "-5", false, "5", 1},
+        {"%u", "-5", false, "-5", 0},
+        {"%u", "-2147483648", false, "-2147483648", 0},
+        {"%u", "-5", true, "5", 1},
+        {"%u", "5-", false, "5", 1},
         {"%i", "-5", false, "-5", 0},
         {"%i", "5-", false, "5", 1},
         {"%i{n-1x7l2}", "-1", false, "-1", 0},
@@ -153,6 +156,28 @@ TEST_F(EditConstraintTest, TheChangeFilterRemovesEachRejectedCharacterWithOneBee
         EXPECT_EQ(beepCount() - before, c.Beeps);
         set->Remove(edits[0]);
         edits[0]->SetText("");
+    }
+}
+
+// A write that refuses a number its object's type cannot hold names the
+// numbers it takes: those of the edit's range that the type holds too.
+TEST_F(EditConstraintTest, ARefusalForTheTypeNamesTheNumbersBothTake) {
+    const struct {
+        const char* Format;
+        double Low;
+        double High;
+        const char* Message;
+    } cases[] = {
+        {"%u", -2147483648.0, 2147483647.0, " Please enter a number between 0 and 2147483647!"},
+        {"%i{n1x4094}", 0, 4294967295.0, " Please enter a number between 1 and 4094!"},
+        {"%i", 0, 2147483647.0, " Please enter a number between 0 and 2147483647!"},
+        {"%s{l4}", 0, 4294967295.0, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Format);
+        set->Add(c.Format, edits[0]);
+        EXPECT_EQ(set->RefusalMessage(edits[0], c.Low, c.High), c.Message);
+        set->Remove(edits[0]);
     }
 }
 

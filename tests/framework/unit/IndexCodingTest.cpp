@@ -50,6 +50,10 @@ TEST(IndexCoding, DecodeAndEncodeEveryKind) {
         {{{SYN_INTEGER, ACC_NOTACCESS, &EnabledList}}, "2", {"disabled"}, ""},
         {{{SYN_BOOLEAN}}, "1", {"true"}, ""},
         {{{SYN_GUAGE}}, "4294967295", {"4294967295"}, ""},
+        // An instance of 2^31 or more reads as a negative Integer32 and
+        // codes back to itself, so that its row is written at its own.
+        {{{SYN_INTEGER}}, "4294967295", {"-1"}, ""},
+        {{{SYN_INTEGER}, {SYN_INTEGER}}, "2147483648.2147483647", {"-2147483648", "2147483647"}, ""},
         {{{SYN_TIMETICKS}}, "100", {"0:00:01.00"}, ""},
         {{{SYN_COUNTER64}}, "1.5", {"4294967301"}, ""},
         {{{SYN_DOUBLE}}, "0.1073217536", {"1.5"}, ""},
@@ -133,11 +137,17 @@ TEST(IndexCoding, ValuesThatCannotBeCodedAreErrors) {
     struct Case {
         int32_t syntax;
         const char* value;
-    } cases[] = {{SYN_INTEGER, "-1"},       {SYN_GUAGE, "4294967296"},
-                 {SYN_MACADDRESS, "0011"},  {SYN_IPV6ADDRESS, "FE80"},
-                 {SYN_IPADDRESS, "10.0.0"}, {SYN_INETADDRESS, "abc"},
-                 {SYN_OBJECTID, "1..3"},    {SYN_BCDATETIME, "never"},
-                 {SYN_UINT16, "1"},         {SYN_INETADDRESS, (const char*)nullptr}};
+    } cases[] = {{SYN_INTEGER, "-2147483649"},
+                 {SYN_GUAGE, "-1"},
+                 {SYN_GUAGE, "4294967296"},
+                 {SYN_MACADDRESS, "0011"},
+                 {SYN_IPV6ADDRESS, "FE80"},
+                 {SYN_IPADDRESS, "10.0.0"},
+                 {SYN_INETADDRESS, "abc"},
+                 {SYN_OBJECTID, "1..3"},
+                 {SYN_BCDATETIME, "never"},
+                 {SYN_UINT16, "1"},
+                 {SYN_INETADDRESS, (const char*)nullptr}};
     for (const Case& c : cases) {
         MxSNMPVarList list = Keys({{c.syntax}});
         std::string zoned = Hex32 + "%ab12";

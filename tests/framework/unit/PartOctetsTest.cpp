@@ -122,7 +122,9 @@ TEST(PartOctetsTest, ATextEncodesExactlyOnlyWhereItNamesItsOctets) {
         {SYN_INETADDRESS, "10.1.1.1", true},
         {SYN_INETADDRESS, "ff0e::", false},
         {SYN_DISPLAYSTR, std::string("\0\xFF", 2), true},
-        {SYN_INTEGER, "(NULL)", true},
+        {SYN_INTEGER, "(NULL)", false},
+        {SYN_DISPLAYSTR, "(NULL)", false},
+        {SYN_NULL, "(NULL)", true},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Driver::EncodesExactly(c.text, c.syntax), c.exact) << c.syntax << " \"" << c.text << '"';

@@ -203,7 +203,10 @@ TEST(ResponseTest, AScalarTheAgentDoesNotHaveReadsAsNoValueAndTheOthersAreStored
         std::vector<std::string> values;
         for (int i = 0; i < 5; ++i)
             values.push_back(*request.VarList.GetVar(i)->Value);
-        EXPECT_EQ(values, (std::vector<std::string>{"3", "", "(NULL)", "", TimeTicks(100UL).get_printable()}));
+        // No value of any syntax, a text's and octets' included: an empty one
+        // would be written back as a value the agent never held.
+        EXPECT_EQ(values,
+                  (std::vector<std::string>{"3", "(NULL)", "(NULL)", "(NULL)", TimeTicks(100UL).get_printable()}));
     }
 }
 

@@ -80,6 +80,10 @@ TEST(StoreVb, TextBySyntax) {
         {SYN_MACADDRESS, Octets({0, 0x11, 0x22, 0x33, 0x44, 0x55}), "001122334455"},
         {SYN_INTEGER, Vb(), "(NULL)"},
         {SYN_INTEGER, exception, "(NULL)"},
+        // An object the agent does not hold gives no text and no octets.
+        {SYN_DISPLAYSTR, exception, "(NULL)"},
+        {SYN_OCTETSTR, exception, "(NULL)"},
+        {SYN_BITLIST, exception, "(NULL)"},
         {SYN_DISPLAYSTR, Vb(), ""},
         {SYN_DISPLAYSTR, Octets({'a', 'b', 'c'}), "abc"},
         // A text is its octets: no character set, a zero first or within.

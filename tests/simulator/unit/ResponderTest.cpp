@@ -215,4 +215,24 @@ TEST_F(ResponderTest, FaultsAnswerErrorsAndPadReplies) {
     EXPECT_GE(fakeSize(reply) + reply.bindings.back().value.octets.size(), 3000u);
 }
 
+// An absent object is not read, as a row that lacks a column, but a set
+// still reaches it.
+TEST_F(ResponderTest, AnAbsentObjectIsPassedByInReadsAndStillSet) {
+    faults.add("absent@1.3.6.1.2.1.1.5");
+    AgentPdu reply = ask(request(PduType::Get, {"1.3.6.1.2.1.1.5.0"}), SnmpVersion::V2c);
+    EXPECT_EQ(reply.bindings.at(0).value.type, SmiType::NoSuchInstance);
+    EXPECT_EQ(static_cast<ErrorStatus>(ask(request(PduType::Get, {"1.3.6.1.2.1.1.5.0"}), SnmpVersion::V1).errorStatus),
+              ErrorStatus::noSuchName);
+    for (SnmpVersion version : {SnmpVersion::V1, SnmpVersion::V2c})
+        EXPECT_EQ(oidTextsOf(ask(request(PduType::GetNext, {"1.3.6.1.2.1.1.1.0"}), version)),
+                  std::vector<std::string>{version == SnmpVersion::V1 ? "1.3.6.1.2.1.1.9.0" : "1.3.6.1.2.1.1.8.0"});
+    EXPECT_EQ(oidTextsOf(ask(request(PduType::GetBulk, {"1.3.6.1.2.1.1.1.0"}, 0, 2), SnmpVersion::V2c)),
+              (std::vector<std::string>{"1.3.6.1.2.1.1.8.0", "1.3.6.1.2.1.1.9.0"}));
+    AgentPdu set = request(PduType::Set, {"1.3.6.1.2.1.1.5.0"});
+    set.bindings[0].value = SimValue::string("other");
+    EXPECT_EQ(ask(set, SnmpVersion::V2c).errorStatus, 0);
+    faults.absent.clear();
+    EXPECT_EQ(ask(request(PduType::Get, {"1.3.6.1.2.1.1.5.0"}), SnmpVersion::V2c).bindings.at(0).value.octets, "other");
+}
+
 } // namespace responder_test

@@ -451,8 +451,13 @@ TEST_F(Edit, OctetsOfAnyKindShowWithoutLossAndComeBackAsTheyWere) {
        "X\u0192"
        "g"},
       {"Shift-JIS on a Japanese page", "\x83\x65\x83\x58\x83\x67", SHIFTJIS_CHARSET, ""},
-      {"binary", std::string("\x00\x01\xFF\x7F\x81", 5), DEFAULT_CHARSET, "\u2400\u2401\u00FF\u2421\u0081"},
-      {"UTF-8 ending in a zero", std::string("B\xC3\xBCro\x00", 6), DEFAULT_CHARSET, "B\u00FCro\u2400"},
+      // Octets holding a control are no text: they show in hexadecimal.
+      {"binary", std::string("\x00\x01\xFF\x7F\x81", 5), DEFAULT_CHARSET, "0001FF7F81"},
+      {"an OUI", std::string("\x00\x1B\x7A", 3), DEFAULT_CHARSET, "001B7A"},
+      {"UTF-8 ending in a zero", std::string("B\xC3\xBCro\x00", 6), DEFAULT_CHARSET, "42C3BC726F00"},
+      {"a control octet before a continuation octet", "\x1B\x85", DEFAULT_CHARSET, "1B85"},
+      {"a control octet on a Japanese page", "\x83\x65\x01", SHIFTJIS_CHARSET, "836501"},
+      {"tabs and line breaks in a text", "a\tb\r\nc", DEFAULT_CHARSET, "a\tb\r\nc"},
       {"no Shift-JIS on a Japanese page",
        "\x83"
        "A\xFC",
@@ -476,7 +481,7 @@ TEST_F(Edit, OctetsOfAnyKindShowWithoutLossAndComeBackAsTheyWere) {
     EXPECT_EQ(edit->Text(), c.octets);
     EXPECT_EQ(combo->Text(), c.octets);
     EXPECT_EQ(list->Text(), c.octets);
-    if (c.charset == DEFAULT_CHARSET) {
+    if (c.charset == DEFAULT_CHARSET || !c.shown.empty()) {
       EXPECT_EQ(shownText(edit), c.shown);
       EXPECT_EQ(shownText(combo), c.shown);
       EXPECT_EQ(paintedCellText(view, 0, 0), c.shown);
@@ -492,6 +497,42 @@ TEST_F(Edit, OctetsOfAnyKindShowWithoutLossAndComeBackAsTheyWere) {
     delete list;
     delete view;
   }
+}
+
+// Octets shown in hexadecimal are the agent's where the user leaves them;
+// what the user types among them is characters, as in any value.
+TEST_F(Edit, WhatIsTypedAmongOctetsShownInHexadecimalIsCharacters) {
+  auto* edit = make<TEdit>();
+  edit->SetText(std::string("\x00\x1B\x7A", 3));
+  pressKey(edit, VK_END);
+  typeText(edit, "4");
+  EXPECT_EQ(edit->Text(), std::string("\x00\x1B\x7A"
+                                      "4",
+                                      4));
+  EXPECT_EQ(shownText(edit), "001B7A34");
+  typeOver(edit, "Acme");
+  EXPECT_EQ(edit->Text(), "Acme");
+  EXPECT_EQ(shownText(edit), "Acme");
+}
+
+// A character beyond the 16-bit plane shows as two halves: a change that
+// replaces it by one sharing its first half keeps both halves together.
+TEST_F(Edit, ACharacterReplacedByOneSharingItsFirstHalfIsWrittenWhole) {
+  auto* edit = make<TEdit>();
+  edit->SetText(
+      "a\xF0\x9F\x98\x80"
+      "b");
+  edit->SetFocus();
+  edit->SetSelStart(1);
+  edit->SetSelLength(2);
+  typeText(edit, "\xF0\x9F\x98\x81");
+  EXPECT_EQ(edit->Text(),
+            "a\xF0\x9F\x98\x81"
+            "b");
+  pressKey(edit, VK_END);
+  pressKey(edit, VK_LEFT);
+  pressKey(edit, VK_BACK);
+  EXPECT_EQ(edit->Text(), "ab");
 }
 
 // A changed character goes out in the control's character set; the octets

@@ -73,6 +73,32 @@ TEST_F(CpuIPv4RuleTest, ATickedEmptyCodeIsRefused) {
     EXPECT_TRUE(Written().empty());
 }
 
+// The agent holds no port list for the second rule (a later rule has one:
+// the walk reads "(NULL)") nor for the third (the column ended: "(NOTDONE)").
+class CpuIPv4RuleWithoutPortsTest : public CpuIPv4RuleTest {
+protected:
+    CpuIPv4RuleWithoutPortsTest()
+        : CpuIPv4RuleTest(std::string("fault absent@") + IPv4Rules + "17.1.3\nfault absent@" + IPv4Rules + "17.3.1\n") {
+    }
+};
+
+// A port list the agent did not give ticks no port, so no ports nobody
+// chose are written: an Edit of another field asks for the ports.
+TEST_F(CpuIPv4RuleWithoutPortsTest, ARuleWithoutPortsTicksNoneAndWritesNone) {
+    for (const int row : {1, 2}) {
+        SCOPED_TRACE(row);
+        selectItem(form->ListView1, row);
+        for (int port = 1; port <= 64; ++port)
+            EXPECT_FALSE(Port(port)->Checked()) << "port " << port;
+        Tick(14);
+        MessageBoxResponder boxes;
+        boxes.expect("You must choose at least 1 port!");
+        click(form->EditButton);
+        ASSERT_TRUE(WaitReady());
+    }
+    EXPECT_TRUE(Written().empty());
+}
+
 class RefusingCpuIPv4RuleTest : public CpuIPv4RuleTest {
 protected:
     RefusingCpuIPv4RuleTest()

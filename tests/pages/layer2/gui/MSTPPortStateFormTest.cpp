@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "PageFixture.h"
@@ -43,6 +44,32 @@ protected:
                    });
         ASSERT_TRUE(WaitReady());
     }
+    // Types the path cost of port 4 in the dialog and presses Set: refused
+    // before anything is sent, the dialog left open, said in a box and in
+    // the status line.
+    void ExpectPathCostRefused(const std::string& typed) {
+        const std::string refusal = "External Path Cost: Please enter a number between 0 and 2147483647!";
+        form->Show();
+        selectItem(form->lvMSTPPortState, Port4);
+        bool closed = false;
+        whileModal([&] { click(form->btnEdit); },
+                   [&](TForm&) {
+                       Retype(Dialog()->edtExtPathCost, typed);
+                       {
+                           MessageBoxResponder boxes;
+                           boxes.expect(refusal);
+                           click(Dialog()->btnEdit);
+                       }
+                       closed = Dialog()->ModalResult() != mrNone;
+                       if (!closed)
+                           Dialog()->Close();
+                   });
+        EXPECT_FALSE(closed);
+        ASSERT_TRUE(WaitReady());
+        EXPECT_NE(Panel().find("Please enter a number between 0 and 2147483647!"), std::string::npos) << Panel();
+        agent.Settle();
+        EXPECT_TRUE(Written().empty());
+    }
     static void Retype(TEdit* edit, const std::string& text) {
         edit->Clear();
         typeText(edit, text);
@@ -79,27 +106,64 @@ TEST_F(MstpPortStateTest, UnderRstpTheHelloTimeIsLeftOut) {
 
 // An emptied number, which the write refuses before anything is sent,
 // keeps the dialog open with the entry and is said there, naming the field.
-TEST_F(MstpPortStateTest, ARefusedNumberKeepsTheDialogOpenAndIsNamed) {
-    form->Show();
-    selectItem(form->lvMSTPPortState, Port4);
-    bool closed = false;
-    whileModal([&] { click(form->btnEdit); },
-               [&](TForm&) {
-                   Retype(Dialog()->edtExtPathCost, "");
-                   {
-                       MessageBoxResponder boxes;
-                       boxes.expect("External Path Cost: Please enter a number between 0 and 4294967295!");
+TEST_F(MstpPortStateTest, ARefusedNumberKeepsTheDialogOpenAndIsNamed) { ExpectPathCostRefused(""); }
+
+// A number the column's signed type cannot hold is refused the same way,
+// with the numbers it takes, not with a range that holds the number typed.
+TEST_F(MstpPortStateTest, ANumberBeyondTheSignedTypeIsRefusedWithTheNumbersItTakes) {
+    ExpectPathCostRefused("2147483648");
+}
+
+// Numbers a switch may hold at the ends of their type: port 4's path cost
+// -1 and hello time the lowest Integer32, and a port whose index reads -1
+// (the instance 2^32-1) with the same settings.
+class SignedMstpPortStateTest : public MstpPortStateTest {
+protected:
+    SignedMstpPortStateTest()
+        : MstpPortStateTest(std::string(Ports) + "2.4 Integer -2147483648\n" + Ports + "5.4 Integer -1\n" +
+                            PortRow("4294967295")) {}
+    // A row at the instance with port 4's settings.
+    static std::string PortRow(const std::string& instance) {
+        std::string lines;
+        for (const auto& [column, value] : std::vector<std::pair<int, int>>{{2, 100},
+                                                                            {3, 100},
+                                                                            {4, 1},
+                                                                            {5, -1},
+                                                                            {6, 2},
+                                                                            {7, 3},
+                                                                            {8, 1},
+                                                                            {9, 2},
+                                                                            {10, 1},
+                                                                            {12, 2},
+                                                                            {13, 2},
+                                                                            {14, 2}})
+            lines += Ports + std::to_string(column) + "." + instance + " Integer " + std::to_string(value) + "\n";
+        return lines;
+    }
+    // Changes the selected port's BPDU filtering alone in the dialog, and Set.
+    void SetBpduFilteringOf(int row) {
+        selectItem(form->lvMSTPPortState, row);
+        whileModal([&] { click(form->btnEdit); },
+                   [&](TForm&) {
+                       EXPECT_EQ(Dialog()->edtExtPathCost->Text(), "-1");
+                       selectItem(Dialog()->cbxBPDUFlt, 1);
                        click(Dialog()->btnEdit);
-                   }
-                   closed = Dialog()->ModalResult() != mrNone;
-                   if (!closed)
-                       Dialog()->Close();
-               });
-    EXPECT_FALSE(closed);
-    ASSERT_TRUE(WaitReady());
-    EXPECT_NE(Panel().find("Please enter a number between 0 and 4294967295!"), std::string::npos) << Panel();
-    agent.Settle();
-    EXPECT_TRUE(Written().empty());
+                   });
+        ASSERT_TRUE(WaitReady());
+    }
+};
+
+// A signed number keeps its sign and size in the dialog and goes back as
+// the switch holds it; a port whose index reads -1 is written at its own
+// instance, never at port 1's.
+TEST_F(SignedMstpPortStateTest, NumbersKeepTheirSignAndThePortItsInstance) {
+    selectItem(form->lvMSTPPortState, Port4);
+    EXPECT_EQ(Dialog()->edtAdminHelloTime->Text(), "-2147483648");
+    SetBpduFilteringOf(Port4);
+    SetBpduFilteringOf(form->lvMSTPPortState->Items()->Count() - 1);
+    EXPECT_EQ(Written(), (Texts{"4.4=1 5.4=-1 6.4=2 7.4=3 9.4=2 12.4=3 13.4=2 14.4=2",
+                                "4.4294967295=1 5.4294967295=-1 6.4294967295=2 7.4294967295=3 9.4294967295=2 "
+                                "12.4294967295=3 13.4294967295=2 14.4294967295=2"}));
 }
 
 TEST_F(MstpPortStateTest, ADoubleClickOnARowOpensTheDialog) {

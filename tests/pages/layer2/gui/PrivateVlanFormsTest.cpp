@@ -120,7 +120,7 @@ TEST_F(OctetNamesPrivateVlanTest, EditWritesTheNameAsTheAgentHoldsIt) {
         {1, "200", "836583588367",
          "\u0192"
          "e\u0192X\u0192g"},
-        {2, "300", "00FF01", "\u2400\u00FF\u2401"},
+        {2, "300", "00FF01", "00FF01"},
     };
     selectItem(form->ListView1, 0);
     form->Show();

@@ -172,6 +172,22 @@ TEST_F(SlowVlanPortTest, SetWhileReadingSaysSoAndWritesNothing) {
     EXPECT_TRUE(agent.Requests("set").empty());
 }
 
+// The agent holds no port VLAN ID for port 27: the walk reads "(NULL)" there.
+class PortWithoutVlanIdTest : public VlanPortTest {
+protected:
+    PortWithoutVlanIdTest() : VlanPortTest("fault absent@1.3.6.1.2.1.17.7.1.4.5.1.1.27\n") {}
+};
+
+// A port VLAN ID the agent did not give is not written, as a NULL least of
+// all: Set writes the port's other settings alone.
+TEST_F(PortWithoutVlanIdTest, SetLeavesOutThePortVlanIdTheAgentDidNotGive) {
+    selectItem(form->ListView1, 26);
+    EXPECT_EQ(static_cast<TEdit*>(form->FieldControls[0])->Text(), "(NULL)");
+    click(form->SetBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Sets(agent, PortEntry), Texts{"2.27=1 3.27=1 4.27=2"});
+}
+
 TEST_F(VlanPortTest, APortVlanIdOutside1To4094IsRefused) {
     selectItem(form->ListView1, 0);
     auto* pvid = static_cast<TEdit*>(form->FieldControls[0]);

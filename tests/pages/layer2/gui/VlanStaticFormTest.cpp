@@ -148,7 +148,7 @@ TEST_F(OctetNamesVlanStaticFormTest, SetAfterAPortChangeWritesTheNameAsTheAgentH
         std::string name;
         const char* shown;
     } cases[] = {
-        {0, "1", "0001FEFF", "\u2400\u2401\u00FE\u00FF"},
+        {0, "1", "0001FEFF", "0001FEFF"},
         {1, "10", "4CE462",
          "L\u00E4"
          "b"},

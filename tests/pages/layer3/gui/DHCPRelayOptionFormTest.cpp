@@ -1,8 +1,9 @@
 // The DHCP relay option 82 and option 61 windows against kswsim with the
-// Layer 3 data: the settings read, Set writing exactly the ticked rows in
-// one request and leaving out the edit that the controlling list does not
-// use, the relay address checked before anything is sent, the settings
-// read again after a write, a refused write and a silent agent.
+// Layer 3 data: the settings read, Set writing every setting in use in one
+// request whatever the row boxes show and leaving out the edit that the
+// controlling list does not use, the relay address checked before anything
+// is sent, the settings read again after a write, a refused write and a
+// silent agent.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -72,28 +73,26 @@ struct SetCase {
     Texts sent;
 };
 
-TEST_F(Option82Test, SetWritesTheTickedSettingsThatAreUsed) {
+TEST_F(Option82Test, SetWritesEverySettingInUse) {
     const SetCase cases[] = {
         {"default type leaves the content out",
          [](TDHCPOption82Form& f) { Pick(f.ComboBoxPolicy, "keep"); },
          {"1.0=1 2.0=2 3.0=3 4.0=1"}},
-        // Choosing the type that uses the content ticks it: what is typed next is written.
         {"user-defined content is written",
          [](TDHCPOption82Form& f) {
              Pick(f.ComboBoxRemoteID, "user-define");
              EXPECT_TRUE(f.EditContent->Enabled());
-             EXPECT_TRUE(f.DependentTick->Checked());
              typeOver(f.EditContent, "edge-07");
          },
          {"1.0=1 2.0=2 3.0=3 4.0=2 5.0=edge-07"}},
-        {"unticked rows are left out",
+        {"unticked rows are written all the same",
          [](TDHCPOption82Form& f) {
              Pick(f.ComboBoxState, "disabled");
-             f.Tick(0)->SetChecked(false);
-             f.Tick(2)->SetChecked(false);
+             for (int row = 0; row < 5; ++row)
+                 f.Tick(row)->SetChecked(false);
              Pick(f.ComboBoxCheckState, "enabled");
          },
-         {"2.0=1 4.0=2 5.0=edge-07"}},
+         {"1.0=2 2.0=1 3.0=3 4.0=2 5.0=edge-07"}},
     };
     for (const SetCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -135,15 +134,24 @@ TEST_F(Option61Test, DropModeLeavesTheRelayAddressOut) {
     EXPECT_FALSE(form->EditRelayIP->Enabled()) << "the edit follows the mode read after the write";
 }
 
-// Relay, drop and relay again: the address typed then is written.
+// Relay, drop and relay again: the address typed then is written,
+// whatever its box shows.
 TEST_F(Option61Test, AnAddressTypedAfterTheModeCameBackIsWritten) {
     Pick(form->ComboBoxDefaultMode, "drop");
     Pick(form->ComboBoxDefaultMode, "relay");
-    EXPECT_TRUE(form->DependentTick->Checked());
+    EXPECT_TRUE(form->DependentTick->Enabled());
     typeOver(form->EditRelayIP, "10.1.1.9");
     Set();
     EXPECT_EQ(agent.SetTexts(Option61), Texts{"1.0=1 2.0=1 3.0=10.1.1.9"});
     EXPECT_EQ(form->EditRelayIP->Text(), "10.1.1.9");
+}
+
+TEST_F(Option61Test, UntickedRowsAreWrittenAllTheSame) {
+    for (int row = 0; row < 3; ++row)
+        form->Tick(row)->SetChecked(false);
+    Pick(form->ComboBoxState, "disabled");
+    Set();
+    EXPECT_EQ(agent.SetTexts(Option61), Texts{"1.0=2 2.0=1 3.0=10.90.90.200"});
 }
 
 TEST_F(Option61Test, RelayModeWritesOnlyAValidAddress) {

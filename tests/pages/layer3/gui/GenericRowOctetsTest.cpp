@@ -38,7 +38,7 @@ TEST_F(LoopbackDialog, EditWritesAtTheInstanceTheAgentSent) {
         const char* shown;
         const char* instance;
     } cases[] = {
-        {0, "\u2400\u2401\u00FF", "3.0.1.255"},
+        {0, "0001FF", "3.0.1.255"},
         {1, "lo\u00E9", "3.108.111.233"},
         {2, "\u0192e\u0192X\u0192g", "6.131.101.131.88.131.103"},
     };

@@ -116,6 +116,24 @@ TEST_F(RefusingDot1xGuestVlanTest, ARefusedWriteIsShownAndTheWindowStaysUsable) 
     EXPECT_TRUE(form->CloseQuery());
 }
 
+class SilentDot1xGuestVlanTest : public Dot1xGuestVlanTest {
+protected:
+    SilentDot1xGuestVlanTest() : Dot1xGuestVlanTest("fault drop:1\n") {}
+};
+
+// A read that never came back gave no name and no ports: Set without a
+// name typed writes neither, so the guest VLAN is never erased by what the
+// window never read.
+TEST_F(SilentDot1xGuestVlanTest, SetAfterAnUnansweredReadWritesNothingTheUserDidNotType) {
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(form->edtName->Text(), "");
+    click(form->SetBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Written(), Texts{});
+    EXPECT_NE(Panel().find(PageReadiness::NothingToSet), std::string::npos) << Panel();
+    EXPECT_TRUE(form->CloseQuery());
+}
+
 class MbaControlTest : public GuestVlanTest<TMBAControlForm> {
 protected:
     MbaControlTest() : GuestVlanTest("1.3.6.1.4.1.64223.12.35.1.", "") {}
