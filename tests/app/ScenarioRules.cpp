@@ -538,16 +538,24 @@ std::vector<std::string> ScenarioRules::RefusalKeepsDialog(const StepOutcome& st
     return problems;
 }
 
-std::vector<std::string> ScenarioRules::NoLimitBoxes() {
+std::vector<std::string> ScenarioRules::NoLimitBoxes(bool rowSelected) {
     std::vector<std::string> problems;
     for (const TForm* view : Views)
         EachControl(*view, [&](TControl& control) {
             auto* box = dynamic_cast<TCheckBox*>(&control);
-            if (!box || !box->Showing() || box->Caption() != "No Limit" || !box->Checked())
+            if (!box || !box->Showing() || box->Caption() != "No Limit")
                 return;
             const TEdit* edit = EditBeside(*box);
             if (!edit)
                 return;
+            if (!box->Checked()) {
+                // A row's number that the box stands for ticks it.
+                const auto number = NoLimitNumbers.find(box);
+                if (rowSelected && number != NoLimitNumbers.end() && number->second == edit->Text())
+                    problems.push_back("the row selected holds " + Quoted(edit->Text()) +
+                                       ", the number \"No Limit\" stands for, and the box is clear");
+                return;
+            }
             const auto [number, first] = NoLimitNumbers.emplace(box, edit->Text());
             if (!first && number->second != edit->Text())
                 problems.push_back("\"No Limit\" is ticked over " + Quoted(edit->Text()) + ", while it stands for " +

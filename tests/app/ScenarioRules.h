@@ -110,8 +110,9 @@ public:
     // box that asks nothing) leaves the dialog open and names the field it
     // refuses.
     std::vector<std::string> RefusalKeepsDialog(const StepOutcome& step) const;
-    // A "No Limit" box is ticked only over the number it stands for.
-    std::vector<std::string> NoLimitBoxes();
+    // A "No Limit" box is ticked only over the number it stands for, and
+    // ticked where the user has just selected a row holding that number.
+    std::vector<std::string> NoLimitBoxes(bool rowSelected);
     // In a window of settings (no table), where every field shows what it
     // showed as the window opened, each is enabled or greyed as it was then.
     std::vector<std::string> LookAsOpened(const TForm& view, const OpeningLook& opening) const;

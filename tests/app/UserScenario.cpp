@@ -299,7 +299,7 @@ void UserScenario::Check(StepOutcome& step) {
         if (view == Views.front())
             report(Rules.LookAsOpened(*view, OpeningLooks));
     }
-    report(Rules.NoLimitBoxes());
+    report(Rules.NoLimitBoxes(step.selects && SelectionMoved(step)));
 }
 
 bool UserScenario::SelectionMoved(const StepOutcome& step) const {
