@@ -1,6 +1,8 @@
 #include "ShippedObjects.h"
 
 #include <algorithm>
+#include <chrono>
+#include <cstdio>
 
 #include "PagesWithoutData.h"
 #include "app/PageGroups.h"
@@ -85,6 +87,12 @@ std::map<uint32_t, int64_t> ShippedObjects::PresentUnits() const {
     return units;
 }
 
+bool ShippedObjects::LinkUp(uint32_t port) const {
+    constexpr int64_t IfOperUp = 1;
+    const SimValue* status = Find(Joined(ParsedOid("1.3.6.1.2.1.2.2.1.8"), {port}));
+    return status && status->number == IfOperUp;
+}
+
 std::string ShippedFileTestName(const std::string& file) {
     std::string name = file.substr(0, file.find('.'));
     std::erase(name, '-');
@@ -97,6 +105,49 @@ const ShippedObjects& Shipped(const std::string& file) {
 }
 
 Oid ParsedOid(const std::string& text) { return kswsim::parseOid(text).value(); }
+
+std::vector<uint32_t> PortsOfList(const std::string& octets) {
+    std::vector<uint32_t> ports;
+    for (size_t bit = 0; bit < octets.size() * 8; ++bit)
+        if (static_cast<uint8_t>(octets[bit / 8]) & (0x80 >> (bit % 8)))
+            ports.push_back(static_cast<uint32_t>(bit + 1));
+    return ports;
+}
+
+namespace {
+
+int DateOctet(const std::string& octets, size_t index) {
+    return index < octets.size() ? static_cast<uint8_t>(octets[index]) : 0;
+}
+
+} // namespace
+
+int64_t UtcSeconds(const std::string& dateAndTime) {
+    using namespace std::chrono;
+    const auto& d = dateAndTime;
+    const year_month_day date{year{DateOctet(d, 0) << 8 | DateOctet(d, 1)},
+                              month{static_cast<unsigned>(DateOctet(d, 2))},
+                              day{static_cast<unsigned>(DateOctet(d, 3))}};
+    int64_t seconds = duration_cast<std::chrono::seconds>(sys_days{date}.time_since_epoch()).count() +
+                      (DateOctet(d, 4) * 60 + DateOctet(d, 5)) * 60 + DateOctet(d, 6);
+    const int64_t zone = (DateOctet(d, 9) * 60 + DateOctet(d, 10)) * 60;
+    if (d.size() >= 11)
+        seconds += d[8] == '-' ? zone : -zone;
+    return seconds;
+}
+
+std::string DateAndTimeText(const std::string& dateAndTime) {
+    const auto& d = dateAndTime;
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", DateOctet(d, 0) << 8 | DateOctet(d, 1),
+                  DateOctet(d, 2), DateOctet(d, 3), DateOctet(d, 4), DateOctet(d, 5), DateOctet(d, 6));
+    std::string result = text;
+    if (d.size() >= 11) {
+        std::snprintf(text, sizeof text, " %c%02d:%02d", d[8], DateOctet(d, 9), DateOctet(d, 10));
+        result += text;
+    }
+    return result;
+}
 
 Oid Joined(const Oid& a, const Oid& b) {
     Oid joined = a;

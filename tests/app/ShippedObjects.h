@@ -30,6 +30,9 @@ public:
     // The units the unit table holds (its model is not "NOT_EXIST"), with
     // their port counts.
     std::map<uint32_t, int64_t> PresentUnits() const;
+    // The interface of the port (numbered as interfaces are, 64 to a unit)
+    // has its link up.
+    bool LinkUp(uint32_t port) const;
     // The objects that read back a value of their own once the action a
     // set starts is done, with that value.
     const std::map<kswsim::Oid, kswsim::SimValue>& DoneValues() const { return doneValues_; }
@@ -56,6 +59,16 @@ std::string ShippedFileTestName(const std::string& file);
 const ShippedObjects& Shipped(const std::string& file);
 
 kswsim::Oid ParsedOid(const std::string& text);
+// The ports a port list names: bit 0 of the first octet is port 1, and a
+// unit has 64 bits.
+std::vector<uint32_t> PortsOfList(const std::string& octets);
+// A DateAndTime (year in two octets, month, day, hour, minutes, seconds,
+// deciseconds, and its zone: '+' or '-', hours, minutes) as seconds since
+// 1970 in UTC; a value without a zone is taken as UTC.
+int64_t UtcSeconds(const std::string& dateAndTime);
+// "2026-12-08 09:30:00 +01:00"
+std::string DateAndTimeText(const std::string& dateAndTime);
+
 kswsim::Oid Joined(const kswsim::Oid& a, const kswsim::Oid& b);
 
 // A panel of a generic page whose data the agent holds.

@@ -277,6 +277,16 @@ void TablePlay::PlayCases() {
 
 void TablePlay::PlayCase(const TableCase& tableCase) {
     const TableButton* button = Table.Pressed(tableCase);
+    // A table read with errors fails on them; its cases are not played.
+    const bool looksOnly = std::all_of(
+        tableCase.expectations.begin(), tableCase.expectations.end(), [](const CaseExpectation& expectation) {
+            return expectation.kind == CaseExpectation::Shows || expectation.kind == CaseExpectation::Enabled ||
+                   expectation.kind == CaseExpectation::Disabled || expectation.kind == CaseExpectation::Cell;
+        });
+    if (!button && !looksOnly) {
+        Problem("the case presses no button of the table");
+        return;
+    }
     // The last press is the one whose outcome the case expects; a case
     // without one looks at what its steps show.
     size_t last = tableCase.steps.size();
@@ -606,9 +616,9 @@ void TablePlay::Judge(const TableCase& tableCase, const TableButton* button, con
         case CaseExpectation::Nothing:
             if (!press.sets.empty())
                 Problem("SETs were sent:" + SetsText(press.sets));
-            // What follows a write, but its read, follows a press that
-            // wrote nothing as well.
-            if (expectation.kind == CaseExpectation::Nothing && button)
+            // What follows a press of a button that never writes (Clear
+            // Checked) follows it here; a writing button's follow a write.
+            if (expectation.kind == CaseExpectation::Nothing && button && button->sets.empty())
                 JudgeFollowUps(*button, press, false);
             break;
         case CaseExpectation::Box:

@@ -99,9 +99,12 @@ bool CarriesExpected(const guitest::LoggedBinding& binding, const std::string& e
         }
     if (const std::string quad = QuadHex(expected); !quad.empty() && quad == binding.Hex)
         return true;
-    const std::string hex = UpperHex(expected);
-    return !binding.Hex.empty() && hex.size() == binding.Hex.size() && hex.size() >= 12 && hex == binding.Hex &&
-           expected.find_first_of("-:") != std::string::npos;
+    // Octets shown as hex digits, with or without separators (a MAC address);
+    // an odd count of digits fills its first octet from the left ("FFF").
+    std::string hex = UpperHex(expected);
+    if (hex.size() % 2 != 0)
+        hex.insert(hex.begin(), '0');
+    return !hex.empty() && hex == binding.Hex;
 }
 
 } // namespace apptest

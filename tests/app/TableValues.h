@@ -24,8 +24,8 @@ std::string ValueOfText(const TableObject* object, const std::string& text);
 
 // Whether a logged binding carries the expected value: the same text or
 // number, the same octets where the expectation is octets in hex
-// ("0x0011AB", or with separators as a MAC address is shown), or the
-// octets of a dotted quad.
+// ("0x0011AB", or as a MAC address is shown, with separators or without),
+// or the octets of a dotted quad.
 bool CarriesExpected(const guitest::LoggedBinding& binding, const std::string& expected);
 
 } // namespace apptest

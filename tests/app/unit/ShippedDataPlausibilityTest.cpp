@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "PageColumnReadings.h"
+#include "ShippedFileTest.h"
 #include "ShippedObjects.h"
 #include "framework/MxEditConstraint.h"
 #include "framework/MxEditValidators.h"
@@ -39,10 +40,7 @@ using kswsim::Oid;
 using kswsim::SimValue;
 using kswsim::SmiType;
 
-class ShippedDataPlausibility : public testing::TestWithParam<const char*> {
-protected:
-    static const apptest::ShippedObjects& Objects() { return apptest::Shipped(GetParam()); }
-};
+class ShippedDataPlausibility : public apptest::ShippedFileTest {};
 
 // A table page lists the rows of any of its columns; each of its columns
 // has a cell in each of them. A scalar page finds each of its objects.
@@ -723,9 +721,7 @@ TEST_P(ShippedDataPlausibility, OctetsHoldNoFillerWords) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, ShippedDataPlausibility, testing::ValuesIn(apptest::ShippedFiles),
-                         [](const testing::TestParamInfo<const char*>& info) {
-                             return apptest::ShippedFileTestName(info.param);
-                         });
+                         apptest::ShippedFileParamName);
 
 } // namespace
 

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "PageColumnReadings.h"
+#include "ShippedFileTest.h"
 #include "ShippedObjects.h"
 
 namespace shipped_figures_test {
@@ -31,10 +32,8 @@ using kswsim::Oid;
 using kswsim::SimValue;
 using kswsim::SmiType;
 
-class ShippedFigures : public testing::TestWithParam<const char*> {
+class ShippedFigures : public apptest::ShippedFileTest {
 protected:
-    static const apptest::ShippedObjects& Objects() { return apptest::Shipped(GetParam()); }
-
     int64_t Number(const std::string& oid) const {
         const SimValue* value = Objects().Find(oid);
         EXPECT_TRUE(value) << oid;
@@ -294,6 +293,20 @@ TEST_P(ShippedFigures, PeriodsEndAfterTheyStart) {
         EXPECT_LE(time.number, upTime) << "discontinuity time of interface " << kswsim::oidText(instance);
 }
 
+// A period the switch counted has ended by its clock: its end, in UTC, is
+// no later than the clock's.
+TEST_P(ShippedFigures, PeriodsEndByTheSwitchsClock) {
+    const SimValue* clock = Objects().Find(ParsedOid("1.3.6.1.4.1.64223.12.10.2.0"));
+    ASSERT_TRUE(clock);
+    const int64_t now = apptest::UtcSeconds(clock->octets);
+    for (const Period& period : Periods)
+        for (const auto& [instance, end] : Objects().Under(ParsedOid(period.end)))
+            EXPECT_LE(apptest::UtcSeconds(end.octets), now)
+                << period.what << " " << period.end << "." << kswsim::oidText(instance) << " ends "
+                << apptest::DateAndTimeText(end.octets) << ", the switch's clock reads "
+                << apptest::DateAndTimeText(clock->octets);
+}
+
 // Words that name the two sides of one count: a column whose name has the
 // first where a column of its row has the second counts the same thing the
 // other way (received and sent, in and out) or of the other class (low and
@@ -462,9 +475,7 @@ TEST_P(ShippedFigures, RoundTripsTakeLessThanASecond) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, ShippedFigures, testing::ValuesIn(apptest::ShippedFiles),
-                         [](const testing::TestParamInfo<const char*>& info) {
-                             return apptest::ShippedFileTestName(info.param);
-                         });
+                         apptest::ShippedFileParamName);
 
 } // namespace
 

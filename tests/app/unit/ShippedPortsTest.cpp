@@ -1,14 +1,22 @@
 // What the shipped agent data says of a port agrees with itself: a port's
 // type names its medium and its interface's speed, its link state is its
-// interface's, the speed and duplex it runs at are ones its type can, and
-// a cable test finds whole the pairs that a link runs on.
+// interface's, the speed and duplex it runs at are ones its type can, a
+// cable test finds whole the pairs that a link runs on, a port that is down
+// carries no traffic, the front panel lights a port with its link on the
+// side of its medium, and a port delivers power to a device on its link,
+// as much as its unit consumes.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "ShippedFileTest.h"
 #include "ShippedObjects.h"
 
 namespace shipped_ports_test {
@@ -20,13 +28,8 @@ using apptest::ParsedOid;
 using kswsim::Oid;
 using kswsim::SimValue;
 
-class ShippedPorts : public testing::TestWithParam<const char*> {
+class ShippedPorts : public apptest::ShippedFileTest {
 protected:
-    static const apptest::ShippedObjects& Objects() { return apptest::Shipped(GetParam()); }
-
-    static const SimValue* Cell(const std::string& column, const Oid& instance) {
-        return Objects().Find(Joined(ParsedOid(column), instance));
-    }
     static int64_t Number(const std::string& column, const Oid& instance) {
         const SimValue* value = Cell(column, instance);
         return value ? value->number : -1;
@@ -160,10 +163,282 @@ TEST_P(ShippedPorts, CablePairsAgreeWithTheLink) {
     }
 }
 
+// The tables of what ports carried since the switch started: the port is
+// the first index of their rows, and their counters count the frames the
+// port sent or received (and their octets).
+const struct PortTraffic {
+    const char* what;
+    const char* entry;
+} PortTrafficTables[] = {
+    {"interfaces", "1.3.6.1.2.1.2.2.1"},
+    {"interface extensions", "1.3.6.1.2.1.31.1.1.1"},
+    {"bridge port frames", "1.3.6.1.2.1.17.4.4.1"},
+    {"Ethernet statistics", "1.3.6.1.2.1.10.7.2.1"},
+    {"LLDP frames sent", "1.0.8802.1.1.2.1.2.6.1"},
+    {"LLDP frames received", "1.0.8802.1.1.2.1.2.7.1"},
+    {"EAPOL frames", "1.0.8802.1.1.1.1.2.2.1"},
+    {"802.1X authentications", "1.0.8802.1.1.1.1.2.3.1"},
+    {"802.1X sessions", "1.0.8802.1.1.1.1.2.4.1"},
+    {"OAM PDUs", "1.3.6.1.2.1.158.1.4.1"},
+};
+
+// What a port carries now: rates and shares of its speed, by column.
+const char* const PortRateColumns[] = {
+    "1.3.6.1.4.1.64223.12.1.1.8.1.2", // TX per second
+    "1.3.6.1.4.1.64223.12.1.1.8.1.3", // RX per second
+    "1.3.6.1.4.1.64223.12.1.1.8.1.4", // utilisation
+};
+
+// The histories of what ports carried: the port is the first index; a row
+// counts the period that ends at its end column's DateAndTime.
+const struct PortHistory {
+    const char* what;
+    const char* entry;
+    uint32_t end;
+} PortHistories[] = {
+    {"historical packets", "1.3.6.1.4.1.64223.12.66.2.1.1.1", 18},
+    {"historical errors", "1.3.6.1.4.1.64223.12.66.2.1.2.1", 10},
+};
+
+const std::string IfLastChange = "1.3.6.1.2.1.2.2.1.9";
+const std::string SysUpTime = "1.3.6.1.2.1.1.3.0";
+const std::string SwitchClock = "1.3.6.1.4.1.64223.12.10.2.0";
+
+bool IsCounter(const SimValue& value) {
+    return value.type == kswsim::SmiType::Counter32 || value.type == kswsim::SmiType::Counter64;
+}
+
+// The counters of a table's rows, by row (the instance after the column).
+std::map<Oid, std::vector<std::pair<uint32_t, int64_t>>> CountersByRow(const apptest::ShippedObjects& objects,
+                                                                       const std::string& entry) {
+    std::map<Oid, std::vector<std::pair<uint32_t, int64_t>>> rows;
+    for (const auto& [oid, value] : objects.Under(ParsedOid(entry)))
+        if (IsCounter(value) && oid.size() > 1)
+            rows[Oid(oid.begin() + 1, oid.end())].emplace_back(oid.front(), value.number);
+    return rows;
+}
+
+// The counters that count something, as "column N: count" texts.
+std::string CountsText(const std::vector<std::pair<uint32_t, int64_t>>& counters) {
+    std::string text;
+    for (const auto& [column, count] : counters)
+        if (count != 0)
+            text += (text.empty() ? "" : ", ") + ("column " + std::to_string(column) + ": " + std::to_string(count));
+    return text;
+}
+
+// A port whose link is down carries nothing after its link went down (its
+// interface's last change after the switch's start, which is its clock less
+// its up time): counters since the start are 0 when the link has been down
+// since then, rates are 0, and no history period that ends after the link
+// went down counts anything.
+TEST_P(ShippedPorts, PortsThatAreDownCarryNoTrafficSinceTheirLastChange) {
+    const SimValue* clock = Objects().Find(SwitchClock);
+    const SimValue* upTime = Objects().Find(SysUpTime);
+    ASSERT_TRUE(clock && upTime);
+    const int64_t started = apptest::UtcSeconds(clock->octets) - upTime->number / 100;
+    int down = 0;
+    for (const auto& [instance, status] : Objects().Under(ParsedOid(IfOperStatus))) {
+        if (status.number == IfUp)
+            continue;
+        ++down;
+        const int64_t lastChange = Number(IfLastChange, instance);
+        const int64_t wentDown = started + lastChange / 100;
+        const std::string where = "port " + kswsim::oidText(instance) + " (ifOperStatus down, ifLastChange " +
+                                  std::to_string(lastChange) + ")";
+        for (const PortTraffic& table : PortTrafficTables)
+            for (const auto& [row, counters] : CountersByRow(Objects(), table.entry)) {
+                if (row.front() != instance.front() || lastChange != 0)
+                    continue;
+                EXPECT_EQ(CountsText(counters), "") << where << ": " << table.what << " " << table.entry << " row "
+                                                    << kswsim::oidText(row) << " counts since the start";
+            }
+        for (const char* column : PortRateColumns)
+            EXPECT_LE(Number(column, instance), 0) << where << ": " << column << "." << kswsim::oidText(instance);
+        for (const PortHistory& history : PortHistories)
+            for (const auto& [row, counters] : CountersByRow(Objects(), history.entry)) {
+                const SimValue* end = Objects().Find(Joined(ParsedOid(history.entry), Joined({history.end}, row)));
+                if (row.front() != instance.front() || !end || apptest::UtcSeconds(end->octets) <= wentDown)
+                    continue;
+                EXPECT_EQ(CountsText(counters), "")
+                    << where << ": " << history.what << " " << history.entry << " row " << kswsim::oidText(row)
+                    << " in the period ending " << apptest::DateAndTimeText(end->octets);
+            }
+    }
+    EXPECT_GT(down, 0);
+}
+
+// Power over Ethernet: a unit's consumption, what remains and its limit, in
+// watts; a port's power in milliwatts, its voltage in volts, its current in
+// milliamperes and its state as the agent words it.
+const std::string PoeUnitEntry = "1.3.6.1.4.1.64223.12.24.2.1.1.";
+const std::string PoePortEntry = "1.3.6.1.4.1.64223.12.24.4.1.1.";
+const std::string PoePortSettingsEntry = "1.3.6.1.4.1.64223.12.24.3.1.1.";
+const std::string DeliveringPower = "Delivering power";
+constexpr int64_t PoeEnabled = 2;
+constexpr int64_t MilliwattsInAWatt = 1000;
+
+// A unit consumes what its ports deliver (to the watt) and has the rest of
+// its limit left; a port delivers power while its state says so, with its
+// link up to the device it powers and its PoE enabled, at its voltage
+// times its current (to two percent).
+TEST_P(ShippedPorts, PoweredPortsAddUpToTheirUnitsConsumption) {
+    std::map<int64_t, int64_t> delivered; // milliwatts by unit
+    const auto powers = Objects().Under(ParsedOid(PoePortEntry + "3"));
+    ASSERT_FALSE(powers.empty());
+    for (const auto& [instance, power] : powers) {
+        const uint32_t port = instance.front();
+        const std::string where = "PoE port " + std::to_string(port) + " (unit " + std::to_string(UnitOf(port)) +
+                                  " port " + std::to_string((port - 1) % PortsPerUnit + 1) + ")";
+        delivered[UnitOf(port)] += power.number;
+        const SimValue* state = Cell(PoePortEntry + "6", instance);
+        const bool delivering = state && state->octets == DeliveringPower;
+        EXPECT_EQ(delivering, power.number > 0)
+            << where << ": " << power.number << " mW, state \"" << (state ? state->octets : "") << "\"";
+        if (!delivering)
+            continue;
+        EXPECT_TRUE(Objects().LinkUp(port)) << where << " delivers power, ifOperStatus." << port << " reads down";
+        EXPECT_EQ(Number(PoePortSettingsEntry + "2", instance), PoeEnabled)
+            << where << " delivers power, its PoE settings row does not enable it";
+        const int64_t product = Number(PoePortEntry + "4", instance) * Number(PoePortEntry + "5", instance);
+        EXPECT_LE(std::abs(product - power.number) * 50, power.number)
+            << where << ": " << power.number << " mW at " << Number(PoePortEntry + "4", instance) << " V and "
+            << Number(PoePortEntry + "5", instance) << " mA";
+    }
+    const auto consumed = Objects().Under(ParsedOid(PoeUnitEntry + "2"));
+    ASSERT_FALSE(consumed.empty());
+    for (const auto& [instance, watts] : consumed) {
+        const int64_t unit = instance.front();
+        const int64_t milliwatts = delivered[unit];
+        EXPECT_LE(std::abs(watts.number * MilliwattsInAWatt - milliwatts), MilliwattsInAWatt / 2)
+            << "PoE unit " << unit << " consumes " << watts.number << " W, its ports in the PoE port table deliver "
+            << milliwatts << " mW";
+        EXPECT_EQ(watts.number + Number(PoeUnitEntry + "3", instance), Number(PoeUnitEntry + "4", instance))
+            << "PoE unit " << unit << ": consumed and remaining power make its limit";
+        delivered.erase(unit);
+    }
+    for (const auto& [unit, milliwatts] : delivered)
+        EXPECT_EQ(milliwatts, 0) << "unit " << unit << " has powered ports and no PoE unit row";
+}
+
+// The unit table: a unit's model and the LED octets its front panel shows,
+// which the panel's poll reads again from the LED status object.
+const std::string UnitEntry = "1.3.6.1.4.1.64223.12.11.1.9.4.1.";
+const std::string LedStatus = "1.3.6.1.4.1.64223.11.118.3.4.1.1.1.2";
+const std::string StackingMode = "1.3.6.1.4.1.64223.12.11.1.9.6.0";
+constexpr int64_t StackingEnabled = 1;
+constexpr size_t StackingOctet = 7;
+constexpr size_t FirstPortOctet = 31; // port N's octet is 31 + N
+constexpr int64_t Uplinks = 4;        // the last ports of every model
+
+// The two sides of a combo port (ports 21 to 24 of the 28-port models): its
+// copper jack (the "T" pictures) and its SFP cage. The octet's bits pick one:
+// 0x03 under mask 0x37 the model's first side, 0x23 its second, 0x62 or
+// 0x61 its second (in orange), no bit 1 neither, anything else its first.
+enum class Side { Dark, Copper, Fibre };
+
+struct ComboModel {
+    const char* model;
+    Side first;
+    Side second;
+};
+
+const ComboModel ComboModels[] = {
+    {"KSW-7430-28DE", Side::Copper, Side::Fibre},    {"KSW-7430-28DE-DC", Side::Copper, Side::Fibre},
+    {"KSW-7430-28DU", Side::Copper, Side::Fibre},    {"KSW-7430-28RU", Side::Fibre, Side::Copper},
+    {"KSW-7430-28RU-DC", Side::Fibre, Side::Copper},
+};
+constexpr uint32_t FirstCombo = 21;
+constexpr uint32_t LastCombo = 24;
+
+Side ComboSide(const ComboModel& model, uint8_t octet) {
+    if ((octet & 0x37) == 0x03)
+        return model.first;
+    if ((octet & 0x37) == 0x23 || (octet & 0x62) == 0x62 || (octet & 0x61) == 0x61)
+        return model.second;
+    return (octet & 0x02) == 0 ? Side::Dark : model.first;
+}
+
+const char* SideName(Side side) {
+    return side == Side::Dark ? "dark" : side == Side::Copper ? "lit on its copper jack" : "lit on its SFP cage";
+}
+
+bool IsCombo(const std::string& model, uint32_t port) {
+    return port >= FirstCombo && port <= LastCombo &&
+           std::any_of(std::begin(ComboModels), std::end(ComboModels),
+                       [&model](const ComboModel& combo) { return model == combo.model; });
+}
+
+// The medium of a port that is no combo port: the uplinks are fibre cages,
+// the others copper jacks.
+Side PanelMedium(int64_t ports, uint32_t port) {
+    return static_cast<int64_t>(port) > ports - Uplinks ? Side::Fibre : Side::Copper;
+}
+
+// What the front panel shows of a port: dark, or lit on the side of its
+// medium. Ordinary ports are copper jacks lit by bits 0 and 1, uplinks
+// fibre cages lit by bits 0 to 2; with stacking the third and fourth
+// uplinks show the stacking links of octet 7 (bit 1 and bit 0).
+Side PanelSide(const std::string& leds, const std::string& model, int64_t ports, bool stacking, uint32_t port) {
+    const auto octet = [&leds](size_t index) {
+        return index < leds.size() ? static_cast<uint8_t>(leds[index]) : uint8_t{0};
+    };
+    const uint8_t own = octet(FirstPortOctet + port);
+    const int64_t uplink = static_cast<int64_t>(port) - (ports - Uplinks);
+    if (uplink > 0) {
+        if (stacking && uplink >= 3)
+            return octet(StackingOctet) & (uplink == 3 ? 0x02 : 0x01) ? Side::Fibre : Side::Dark;
+        return own & 0x07 ? Side::Fibre : Side::Dark;
+    }
+    for (const ComboModel& combo : ComboModels)
+        if (IsCombo(model, port) && model == combo.model)
+            return ComboSide(combo, own);
+    return own & 0x03 ? Side::Copper : Side::Dark;
+}
+
+// Each present unit's panel shows the LED octets of its unit row; a port
+// is lit while its interface's link is up, on the side of the medium that
+// the port information table gives the port's link (or its only medium).
+TEST_P(ShippedPorts, PanelsShowEachPortsLinkOnItsMedium) {
+    const SimValue* mode = Objects().Find(StackingMode);
+    const bool stacking = mode && mode->number == StackingEnabled;
+    const auto units = Objects().PresentUnits();
+    ASSERT_FALSE(units.empty());
+    for (const auto& [unit, ports] : units) {
+        const Oid instance = {unit};
+        const SimValue* model = Cell(UnitEntry + "9", instance);
+        const SimValue* rowLeds = Cell(UnitEntry + "5", instance);
+        const SimValue* polled = Cell(LedStatus, instance);
+        ASSERT_TRUE(model && rowLeds && polled) << "unit " << unit;
+        EXPECT_EQ(rowLeds->octets, polled->octets)
+            << "unit " << unit << ": the unit table's LED octets " << kswsim::hexText(rowLeds->octets)
+            << " and the LED status object's " << kswsim::hexText(polled->octets);
+        for (uint32_t port = 1; port <= static_cast<uint32_t>(ports); ++port) {
+            const uint32_t interface = (unit - 1) * PortsPerUnit + port;
+            const Side shown = PanelSide(polled->octets, model->octets, ports, stacking, port);
+            const bool up = Objects().LinkUp(interface);
+            const std::string where = "unit " + std::to_string(unit) + " port " + std::to_string(port) + " (" +
+                                      model->octets + ", interface " + std::to_string(interface) + ")";
+            EXPECT_EQ(shown != Side::Dark, up) << where << ": the panel shows it " << SideName(shown)
+                                               << ", ifOperStatus." << interface << " reads " << (up ? "up" : "down");
+            for (const Side medium : {Side::Copper, Side::Fibre}) {
+                const Oid row = {interface, static_cast<uint32_t>(medium == Side::Copper ? Copper : Fiber)};
+                const int64_t link = Number(PortInformationEntry + "5", row);
+                if (link < 0)
+                    continue;
+                EXPECT_TRUE(shown == Side::Dark || link != LinkPass || shown == medium)
+                    << where << ": the panel shows it " << SideName(shown) << ", the port information row "
+                    << kswsim::oidText(row) << " has the link on " << (medium == Side::Copper ? "copper" : "fibre");
+                EXPECT_TRUE(IsCombo(model->octets, port) || medium == PanelMedium(ports, port))
+                    << where << ": the panel has no " << (medium == Side::Copper ? "copper jack" : "SFP cage")
+                    << " for the port information row " << kswsim::oidText(row);
+            }
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Shipped, ShippedPorts, testing::ValuesIn(apptest::ShippedFiles),
-                         [](const testing::TestParamInfo<const char*>& info) {
-                             return apptest::ShippedFileTestName(info.param);
-                         });
+                         apptest::ShippedFileParamName);
 
 } // namespace
 

@@ -88,8 +88,8 @@ TEST_P(GroupTest, ASelectedGroupShowsItsPortsAndTimersFixed) {
     EXPECT_EQ(form->KeyEdit(3)->Text(), "255");
     for (std::size_t key = 0; key < 4; ++key)
         EXPECT_TRUE(form->KeyEdit(key)->ReadOnly()) << key;
-    EXPECT_TRUE(Box(0, 3)->Checked());
-    EXPECT_TRUE(Box(1, 4)->Checked());
+    EXPECT_TRUE(Box(0, 2)->Checked());
+    EXPECT_TRUE(Box(1, 5)->Checked());
     EXPECT_TRUE(Box(2, 25)->Checked());
     for (int picker = 0; picker < 3; ++picker)
         EXPECT_FALSE(Box(picker, 3)->Enabled()) << picker;
@@ -132,9 +132,9 @@ TEST_P(ForwardingTest, ASelectedEntryShowsItsKeysAndMemberPortsFixed) {
     EXPECT_EQ(form->KeyEdit(1)->Text(), GetParam().source);
     EXPECT_EQ(form->KeyEdit(2)->Text(), GetParam().group);
     EXPECT_TRUE(form->KeyEdit(2)->ReadOnly());
-    EXPECT_TRUE(Box(0, 3)->Checked());
+    EXPECT_TRUE(Box(0, 2)->Checked());
     EXPECT_TRUE(Box(0, 25)->Checked());
-    EXPECT_FALSE(Box(0, 3)->Enabled());
+    EXPECT_FALSE(Box(0, 2)->Enabled());
     form->Show();
     EXPECT_TRUE(screenshot(form.get(), guitest::ShotPath(std::string(GetParam().name) + "SnoopingForwardingForm")));
 }

@@ -46,7 +46,7 @@ TEST_F(VlanCurrentTableTest, ShowsTheVlansInEffectAndWritesNothing) {
     EXPECT_TRUE(egress[24]->Checked());
     EXPECT_FALSE(egress[24]->Enabled());
     EXPECT_FALSE(untagged[24]->Checked());
-    EXPECT_TRUE(untagged[8]->Checked());
+    EXPECT_TRUE(untagged[9]->Checked());
     form->Show();
     EXPECT_TRUE(screenshot(form.get(), ShotPath("VLanCurrentTableForm")));
     click(form->RefreshBtn);
@@ -102,7 +102,7 @@ TEST_F(VlanPortTest, SetWritesTheSelectedPortsSettings) {
     EXPECT_FALSE(form->SetBtn->Enabled());
     selectItem(form->ListView1, 2);
     EXPECT_TRUE(pvid->Enabled());
-    EXPECT_EQ(pvid->Text(), "10");
+    EXPECT_EQ(pvid->Text(), "20");
     EXPECT_EQ(frames->Text(), "admitAll");
     EXPECT_EQ(static_cast<TComboBox*>(form->FieldControls[2])->Text(), "false");
     EXPECT_EQ(static_cast<TComboBox*>(form->FieldControls[3])->Text(), "disabled");

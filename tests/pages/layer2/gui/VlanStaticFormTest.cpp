@@ -52,9 +52,9 @@ TEST_F(VlanStaticFormTest, ShowsTheVlansAndTheSelectedOnesPorts) {
     EXPECT_TRUE(form->SetBtn->Enabled());
     EXPECT_FALSE(form->AddBtn->Enabled());
     EXPECT_TRUE(Box(Egress, 26)->Checked());
-    EXPECT_FALSE(Box(Egress, 5)->Checked());
-    EXPECT_TRUE(Box(Forbidden, 5)->Checked());
-    EXPECT_TRUE(Box(Untagged, 4)->Checked());
+    EXPECT_FALSE(Box(Egress, 13)->Checked());
+    EXPECT_TRUE(Box(Forbidden, 13)->Checked());
+    EXPECT_TRUE(Box(Untagged, 5)->Checked());
     EXPECT_FALSE(Box(Untagged, 25)->Checked());
     form->Show();
     // The egress ports alone are shown, on the first tab.
@@ -68,17 +68,17 @@ TEST_F(VlanStaticFormTest, SetWritesEachColumnInASetOfItsOwnInOrder) {
     selectItem(form->ListView1, 1);
     // A VLAN ID typed over the selected row's changes nothing.
     typeText(form->KeyEdit(0), "20");
-    Box(Egress, 7)->SetChecked(true);
+    Box(Egress, 9)->SetChecked(true);
     Name()->Clear();
     typeText(Name(), "sales2");
     click(form->SetBtn);
     ASSERT_TRUE(WaitReady());
-    EXPECT_EQ(Written(), (Texts{"2.10=" + Ports({1, 2, 3, 4, 7, 25, 26}), "3.10=" + Ports({5}),
-                                "4.10=" + Ports({1, 2, 3, 4}), "5.10=1", "1.10=" + Hex("sales2")}));
+    EXPECT_EQ(Written(), (Texts{"2.10=" + Ports({2, 5, 6, 7, 8, 9, 25, 26}), "3.10=" + Ports({13}),
+                                "4.10=" + Ports({2, 5, 6, 7, 8}), "5.10=1", "1.10=" + Hex("sales2")}));
     ASSERT_EQ(Rows(), 4);
     selectItem(form->ListView1, 1);
     EXPECT_EQ(Name()->Text(), "sales2");
-    EXPECT_TRUE(Box(Egress, 7)->Checked());
+    EXPECT_TRUE(Box(Egress, 9)->Checked());
 }
 
 TEST_F(VlanStaticFormTest, AddCreatesTheVlanBeforeItsForbiddenPorts) {
