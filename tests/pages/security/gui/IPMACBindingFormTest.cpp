@@ -163,6 +163,17 @@ TEST_F(IPv4BindingTest, EditWritesTheRowAndDeleteAsksNothing) {
     EXPECT_EQ(form->Counter->Caption(), "2");
 }
 
+// A Delete writes the row status alone: a text in another field that could
+// not be written does not stop it.
+TEST_F(IPv4BindingTest, DeleteIsNotStoppedByAnotherFieldsText) {
+    Select(2);
+    typeOver(form->edtMacAddr, "a b");
+    click(form->DeleteBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Sets(), (std::vector<std::string>{"3.192.168.10.8=6"}));
+    EXPECT_EQ(form->ListView1->Items()->Count(), 2);
+}
+
 // The agent creates no binding.
 class RefusingBindingTest : public IPv4BindingTest {
 protected:
