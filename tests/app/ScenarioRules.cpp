@@ -79,6 +79,9 @@ bool ShowsCell(const MxSNMPRequest2Edits& binder, int var, const ShownField& sho
     const MxSNMPVarDef& def = *binder.Request.VarList.GetVar(var);
     if (Shows(shown, def, CellBinding(def, cell), !Unread(cell)))
         return true;
+    // A port list the walk did not deliver ticks no port.
+    if (Unread(cell) && IsBitField(shown.field) && shown.value == "cleared")
+        return true;
     if (Unread(shown.value) && !shown.field.control->Enabled())
         return true;
     MxSNMPVarList texts = binder.Request.VarList;
