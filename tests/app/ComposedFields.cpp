@@ -6,6 +6,7 @@
 #include <string>
 
 #include "WindowWrites.h"
+#include "framework/MxBitsText.h"
 #include "framework/MxFieldCaption.h"
 #include "framework/MxSNMPRequest2Edits.h"
 #include "vcl/StdCtrls.h"
@@ -15,13 +16,14 @@ namespace apptest {
 namespace {
 
 // How the window shows the value: a BITS value as one "disabled"/"enabled"
-// list per bit, bit 0 first, each list found by the words beside it; or a
+// list per bit, bit 0 first, each list found by the words beside it; a
 // text of names joined by commas as one box per name, each box found by
-// its caption.
-enum class Shape { ListPerBit, BoxPerName };
+// its caption; or a BITS value as the names of its set bits (bit 0 first)
+// joined by commas in the edit bound to it.
+enum class Shape { ListPerBit, BoxPerName, NamesInEdit };
 
 struct Part {
-    const char* words; // beside the list, or the box's caption
+    const char* words; // beside the list, the box's caption, or the bit's name
     const char* name;  // the name a ticked box puts in the text
 };
 
@@ -49,6 +51,14 @@ const Composed ComposedObjects[] = {
       {"Friday", "Fri"},
       {"Saturday", "Sat"},
       {"Sunday", "Sun"}}},
+    // the LLDP TLVs a port sends
+    {"1.0.8802.1.1.2.1.1.6.1.4",
+     Shape::NamesInEdit,
+     {{"Port Description", ""}, {"System Name", ""}, {"System Description", ""}, {"System Capabilities", ""}}},
+    // the IEEE 802.3 LLDP TLVs a port sends
+    {"1.0.8802.1.1.2.1.5.4623.1.1.1.1.1",
+     Shape::NamesInEdit,
+     {{"macPhyConfigStatus", ""}, {"powerViaMDI", ""}, {"linkAggregation", ""}, {"maxFrameSize", ""}}},
 };
 
 // The control of the kind that the view shows with the words: beside it,
@@ -64,13 +74,14 @@ template <class Control> Control* ControlOf(const TForm& view, const std::string
     return found;
 }
 
-// The names of a text of names joined by commas.
+// The names of a text of names joined by commas, blanks around them left out.
 std::set<std::string> NamesOf(const std::string& text) {
     std::set<std::string> names;
     for (std::size_t start = 0; start < text.size();) {
         const std::size_t comma = std::min(text.find(',', start), text.size());
-        if (comma > start)
-            names.insert(text.substr(start, comma - start));
+        const std::size_t first = text.find_first_not_of(' ', start);
+        if (first < comma)
+            names.insert(text.substr(first, text.find_last_not_of(' ', comma - 1) + 1 - first));
         start = comma + 1;
     }
     return names;
@@ -134,6 +145,32 @@ TypedField NamesField(const MxSNMPVarDef& var, int index, const std::vector<TCon
     return field;
 }
 
+// The bits' field of an edit of names: the edit's text; a binding holds it
+// where its set bits are the names (a list's cell shows the names already).
+TypedField NamedBitsField(const MxSNMPVarDef& var, int index, TEdit* edit, const std::vector<Part>& parts) {
+    TypedField field = FieldOf(var, index, edit);
+    field.shown = [edit] { return edit->Text(); };
+    std::vector<const char*> names;
+    for (const Part& part : parts)
+        names.push_back(part.words);
+    field.holds = [names](const guitest::LoggedBinding& binding, const std::string& text) {
+        const bool octets =
+            !binding.Hex.empty() && binding.Hex.find_first_not_of("0123456789ABCDEFabcdef") == std::string::npos;
+        return NamesOf(octets ? BitsToNames(binding.Hex, names) : binding.Value) == NamesOf(text);
+    };
+    return field;
+}
+
+// The edit bound to the whole variable that the view shows.
+TEdit* BoundEdit(const MxSNMPRequest2Edits& binder, int var, const TForm& view) {
+    for (const auto& binding : binder.Bindings)
+        if (binding->VarIndex == var && binding->Controls.size() == 1)
+            if (auto* edit = dynamic_cast<TEdit*>(binding->Controls[0]);
+                edit && InView(*edit) && WindowOf(*edit) == &view)
+                return edit;
+    return nullptr;
+}
+
 } // namespace
 
 std::vector<TypedField> ComposedFieldsOf(const std::vector<MxSNMPRequest2Edits*>& binders, const TForm& view) {
@@ -144,6 +181,11 @@ std::vector<TypedField> ComposedFieldsOf(const std::vector<MxSNMPRequest2Edits*>
             for (const Composed& composed : ComposedObjects) {
                 if (std::string(vars.GetVar(i)->Oid) != composed.oid)
                     continue;
+                if (composed.shape == Shape::NamesInEdit) {
+                    if (TEdit* edit = BoundEdit(*binder, i, view))
+                        fields.push_back(NamedBitsField(*vars.GetVar(i), i, edit, composed.parts));
+                    continue;
+                }
                 std::vector<TControl*> controls;
                 for (const Part& part : composed.parts)
                     if (TControl* control = composed.shape == Shape::ListPerBit
