@@ -1,6 +1,7 @@
 // What one table of the shipped agent data says of a port, a VLAN, a
 // protocol or a community, the others say too: a port's PVID is a VLAN it
 // leaves untagged, multicast goes to ports that are up in the group's VLAN,
+// addresses and hosts sit on ports that are up (and in their VLANs),
 // a per-port table lists the ports of its sibling tables, a protocol that
 // is disabled has heard nobody, and the agent answers the communities its
 // community table lists.
@@ -10,6 +11,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -59,6 +61,16 @@ std::set<uint32_t> VlansListing(const apptest::ShippedObjects& objects, const st
             vlans.insert(instance.back());
     }
     return vlans;
+}
+
+// The port is a member of the VLAN: its static egress list names it.
+testing::AssertionResult IsVlanMember(const apptest::ShippedObjects& objects, uint32_t vlan, int64_t port) {
+    const SimValue* egress = objects.Find(Joined(ParsedOid(StaticEgress), {vlan}));
+    const std::vector<uint32_t> members = egress ? PortsOfList(egress->octets) : std::vector<uint32_t>{};
+    if (std::find(members.begin(), members.end(), port) != members.end())
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "VLAN " << vlan << " (" << StaticEgress << "." << vlan << ") has ports "
+                                       << NumbersText(members);
 }
 
 // Other tables that give a port's PVID, by the port.
@@ -112,16 +124,12 @@ TEST_P(ShippedJoins, MulticastGroupsGoToPortsUpInTheirVlans) {
     for (const MulticastPorts& table : MulticastPortColumns)
         for (const auto& [instance, list] : Objects().Under(ParsedOid(table.column))) {
             const uint32_t vlan = instance.front();
-            const SimValue* egress = Cell(StaticEgress, {vlan});
-            const std::vector<uint32_t> members = egress ? PortsOfList(egress->octets) : std::vector<uint32_t>{};
             for (const uint32_t port : PortsOfList(list.octets)) {
                 ++ports;
                 const std::string where = std::string(table.what) + " " + table.column + "." +
                                           kswsim::oidText(instance) + " names port " + std::to_string(port);
                 EXPECT_TRUE(Objects().LinkUp(port)) << where << ", ifOperStatus." << port << " reads down";
-                EXPECT_NE(std::find(members.begin(), members.end(), port), members.end())
-                    << where << ", VLAN " << vlan << " (" << StaticEgress << "." << vlan << ") has ports "
-                    << NumbersText(members);
+                EXPECT_TRUE(IsVlanMember(Objects(), vlan, port)) << where;
             }
         }
     EXPECT_GT(ports, 5);
@@ -151,17 +159,85 @@ TEST_P(ShippedJoins, AddressesAreLearntOnPortsUpInTheirVlans) {
                 continue;
             ++learnt;
             const uint32_t vlan = instance.front();
-            const SimValue* egress = Cell(StaticEgress, {vlan});
-            const std::vector<uint32_t> members = egress ? PortsOfList(egress->octets) : std::vector<uint32_t>{};
             const std::string where = std::string(table.what) + " " + table.port + "." + kswsim::oidText(instance) +
                                       " learnt on port " + std::to_string(port.number);
             EXPECT_TRUE(Objects().LinkUp(static_cast<uint32_t>(port.number)))
                 << where << ", ifOperStatus." << port.number << " reads down";
-            EXPECT_NE(std::find(members.begin(), members.end(), port.number), members.end())
-                << where << ", VLAN " << vlan << " (" << StaticEgress << "." << vlan << ") has ports "
-                << NumbersText(members);
+            EXPECT_TRUE(IsVlanMember(Objects(), vlan, port.number)) << where;
         }
     EXPECT_GT(learnt, 2);
+}
+
+// The hosts the security features saw on a port: a column of their tables,
+// and where the port lies in its rows' index (none: the cell is the port).
+const struct HostPorts {
+    const char* what;
+    const char* column;
+    std::optional<size_t> portIndex;
+} HostPortColumns[] = {
+    {"MAC-based 802.1X hosts", "1.3.6.1.4.1.64223.12.3.6.5.1.4", 0},
+    {"web authentication hosts", "1.3.6.1.4.1.64223.12.27.2.2.1.5", 0},
+    {"MAC-based access control hosts", "1.3.6.1.4.1.64223.12.35.2.2.1.4", 0},
+    {"VPAC hosts", "1.3.6.1.4.1.64223.12.39.4.4.1.5", 0},
+    {"IP-MAC-port binding blocked hosts", "1.3.6.1.4.1.64223.12.23.4.2.1.4", std::nullopt},
+};
+
+// A host authenticates, or is blocked, on a port whose link is up.
+TEST_P(ShippedJoins, HostsSitOnPortsWhoseLinkIsUp) {
+    int hosts = 0;
+    for (const HostPorts& table : HostPortColumns)
+        for (const auto& [instance, value] : Objects().Under(ParsedOid(table.column))) {
+            ++hosts;
+            const int64_t port = table.portIndex ? instance.at(*table.portIndex) : value.number;
+            EXPECT_TRUE(Objects().LinkUp(static_cast<uint32_t>(port)))
+                << table.what << " " << table.column << "." << kswsim::oidText(instance) << " on port " << port
+                << ", ifOperStatus." << port << " reads down";
+        }
+    EXPECT_GT(hosts, 10);
+}
+
+// The hosts IP-MAC-port binding blocked, by VLAN (the first index) and MAC
+// address: the VLAN's name and the port; and the static VLANs' names.
+const std::string BlockedVlanName = "1.3.6.1.4.1.64223.12.23.4.2.1.3";
+const std::string BlockedPort = "1.3.6.1.4.1.64223.12.23.4.2.1.4";
+const std::string StaticName = "1.3.6.1.2.1.17.7.1.4.3.1.1";
+
+// A host is blocked in a VLAN of the switch, named as the VLAN table names
+// it, on a port that is a member of that VLAN.
+TEST_P(ShippedJoins, BlockedHostsSitInVlansOfTheirPorts) {
+    const auto ports = Objects().Under(ParsedOid(BlockedPort));
+    ASSERT_FALSE(ports.empty());
+    for (const auto& [instance, port] : ports) {
+        const uint32_t vlan = instance.front();
+        const std::string where = "blocked host " + BlockedPort + "." + kswsim::oidText(instance) + " on port " +
+                                  std::to_string(port.number) + " in VLAN " + std::to_string(vlan);
+        const SimValue* name = Cell(BlockedVlanName, instance);
+        const SimValue* staticName = Cell(StaticName, {vlan});
+        ASSERT_TRUE(name) << where << " has no VLAN name (" << BlockedVlanName << ")";
+        ASSERT_TRUE(staticName) << where << ": " << StaticName << "." << vlan << " names no such VLAN";
+        EXPECT_EQ(name->octets, staticName->octets) << where << " (" << BlockedVlanName << ")";
+        EXPECT_TRUE(IsVlanMember(Objects(), vlan, port.number)) << where;
+    }
+}
+
+// The VLANs LLDP names to a port's neighbours, by port and VLAN: those it
+// is set to name, and those it names.
+const char* const LldpVlanNameColumns[] = {
+    "1.0.8802.1.1.2.1.5.32962.1.1.2.1.1",
+    "1.0.8802.1.1.2.1.5.32962.1.2.3.1.2",
+};
+
+// LLDP tells a port's neighbours the names of VLANs the port is a member of.
+TEST_P(ShippedJoins, LldpNamesTheVlansOfItsPorts) {
+    int named = 0;
+    for (const char* column : LldpVlanNameColumns)
+        for (const auto& [instance, value] : Objects().Under(ParsedOid(column))) {
+            ++named;
+            EXPECT_TRUE(IsVlanMember(Objects(), instance.at(1), instance.at(0)))
+                << column << "." << kswsim::oidText(instance) << " names VLAN " << instance.at(1) << " to port "
+                << instance.at(0) << "'s neighbours";
+        }
+    EXPECT_GT(named, 4);
 }
 
 // A table column and where the port lies in its rows' index.
@@ -172,7 +248,7 @@ struct PortColumn {
 
 // Per-port tables that belong together: those that list every port the
 // feature runs on, and those that list some of them (a port's sessions,
-// supplicants and hosts).
+// supplicants, hosts, neighbours and what it tells them).
 const struct SiblingTables {
     const char* what;
     std::vector<PortColumn> every;
@@ -194,6 +270,26 @@ const struct SiblingTables {
       {"1.3.6.1.4.1.64223.12.3.6.8.1.1", 0},
       {"1.3.6.1.4.1.64223.12.3.6.4.1.1", 6}}},
     {"PoE", {{"1.3.6.1.4.1.64223.12.24.3.1.1.2", 0}, {"1.3.6.1.4.1.64223.12.24.4.1.1.3", 0}}, {}},
+    {"LLDP",
+     {{"1.0.8802.1.1.2.1.1.6.1.2", 0},
+      {"1.0.8802.1.1.2.1.2.6.1.2", 0},
+      {"1.0.8802.1.1.2.1.2.7.1.4", 0},
+      {"1.0.8802.1.1.2.1.3.7.1.2", 0},
+      {"1.0.8802.1.1.2.1.5.32962.1.1.1.1.1", 0},
+      {"1.0.8802.1.1.2.1.5.32962.1.2.1.1.1", 0},
+      {"1.0.8802.1.1.2.1.5.4623.1.1.1.1.1", 0},
+      {"1.0.8802.1.1.2.1.5.4623.1.2.1.1.1", 0},
+      {"1.0.8802.1.1.2.1.5.4623.1.2.3.1.1", 0},
+      {"1.0.8802.1.1.2.1.5.4623.1.2.4.1.1", 0},
+      {"1.0.8802.1.1.2.1.5.4795.1.1.2.1.1", 0}},
+     {{"1.0.8802.1.1.2.1.4.1.1.5", 1},
+      {"1.0.8802.1.1.2.1.5.32962.1.1.2.1.1", 0},
+      {"1.0.8802.1.1.2.1.5.32962.1.1.3.1.1", 0},
+      {"1.0.8802.1.1.2.1.5.32962.1.1.4.1.1", 0},
+      {"1.0.8802.1.1.2.1.5.32962.1.2.2.1.2", 0},
+      {"1.0.8802.1.1.2.1.5.32962.1.2.3.1.2", 0},
+      {"1.0.8802.1.1.2.1.5.32962.1.2.4.1.2", 0},
+      {"1.0.8802.1.1.2.1.5.4795.1.2.1.1.2", 0}}},
 };
 
 std::set<uint32_t> PortsOf(const apptest::ShippedObjects& objects, const PortColumn& table) {

@@ -43,7 +43,7 @@ const Dot1Case Cases[] = {
      "Protocol TX not written: (SNMP) Cannot create/set variable, Inconsistent Value!"},
     {"ProtocolVlan", &LldpDot1ProtocolVlanTx, "1.0.8802.1.1.2.1.5.32962.1.1.3.1.1.", "VLAN ID", 4, 2, "3.20",
      "Protocol VLAN TX not written: (SNMP) Cannot create/set variable, Inconsistent Value!"},
-    {"VlanName", &LldpDot1VlanNameTx, "1.0.8802.1.1.2.1.5.32962.1.1.2.1.1.", "VLAN ID", 5, 3, "3.20",
+    {"VlanName", &LldpDot1VlanNameTx, "1.0.8802.1.1.2.1.5.32962.1.1.2.1.1.", "VLAN ID", 5, 2, "3.20",
      "VLAN Name TX not written: (SNMP) Cannot create/set variable, Inconsistent Value!"},
 };
 

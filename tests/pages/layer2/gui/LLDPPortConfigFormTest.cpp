@@ -68,11 +68,11 @@ TEST_F(LldpPortConfigTest, ListsTheTlvsAsNames) {
         {3, " "},
         {4, " System Name,System Capabilities"},
     };
-    ASSERT_EQ(form->ListView1->Items()->Count(), 8);
+    ASSERT_EQ(form->ListView1->Items()->Count(), 12);
     for (const auto& c : cases)
         EXPECT_EQ(Cell(c.row, 3), c.names) << c.row;
     EXPECT_EQ(Cell(0, 1), "txAndrx");
-    EXPECT_EQ(form->Counter->Caption(), "8");
+    EXPECT_EQ(form->Counter->Caption(), "12");
 }
 
 TEST_F(LldpPortConfigTest, SetWritesTheChosenTlvsAsOneOctetAndReadsAgain) {

@@ -33,8 +33,8 @@ TEST_F(BlockedTableTest, DeleteReleasesEachHostUntilNoneIsLeft) {
     // The list ends above the status line.
     EXPECT_LE(form->ListView1->Top() + form->ListView1->Height(), form->StatusBar1->Top());
     EXPECT_TRUE(screenshot(form.get(), guitest::ShotPath("BindingBlocked")));
-    // Rows by VLAN: 1, 10, 200.
-    for (const char* instance : {"1.0.13.75.96.25.162", "10.0.160.201.68.122.1", "200.60.82.130.93.16.238"}) {
+    // Rows by VLAN: 1, 10, 20.
+    for (const char* instance : {"1.0.13.75.96.25.162", "10.0.160.201.68.122.1", "20.60.82.130.93.16.238"}) {
         Select(0);
         EXPECT_TRUE(form->DeleteBtn->Enabled());
         click(form->DeleteBtn);
