@@ -60,6 +60,9 @@ TPortListTableForm::TPortListTableForm(TComponent* owner, const PortListTableDes
     ResetEntry();
     Readiness->Read();
     ReadScalar();
+    // The rows may have been read while the scalar was.
+    if (Readiness->DataComplete())
+        ShowScalarFailure();
 }
 
 TPortListTableForm::~TPortListTableForm() {
@@ -278,7 +281,11 @@ void TPortListTableForm::Bind() {
     if (Descriptor.StatusColumn >= 0)
         Binder->BindComboBox(Descriptor.StatusColumn, StatusCombo);
     Readiness = std::make_unique<PageReadiness>(Binder, StatusBar1);
-    Readiness->OnReadDone = [this](const MxSNMPError&) {
+    Readiness->OnReadDone = [this](const MxSNMPError& error) {
+        // The rows' "Ok!" must not stand for a scalar that was not read.
+        if (error.Code == 0)
+            ShowScalarFailure();
+        ScalarFailure.clear();
         ShowRowCount();
         if (Descriptor.FittedColumnMax > 0)
             FitColumnsToCells();
@@ -302,10 +309,18 @@ void TPortListTableForm::ReadScalar() {
         return;
     try {
         ScalarBinder->Request.Active = 1;
-        ScalarBinder->GetValues();
+        if (!ScalarBinder->GetValues())
+            ScalarFailure = std::string(Descriptor.Scalar->Caption) + " not read: " + ScalarBinder->Request.LastFailure;
     } catch (const std::exception& error) {
         StatusBar1->Panels()->Items(0)->SetText(error.what());
     }
+}
+
+void TPortListTableForm::ShowScalarFailure() {
+    if (ScalarFailure.empty())
+        return;
+    Binder->Operation = 0;
+    Binder->ShowStatus(std::exchange(ScalarFailure, std::string()));
 }
 
 void TPortListTableForm::ShowRowCount() { Counter->SetCaption(std::to_string(ListView1->Items()->Count())); }
@@ -512,7 +527,7 @@ void TPortListTableForm::WriteStages(std::vector<WriteStage> stages, const std::
 void TPortListTableForm::WriteSelectedRow() {
     std::vector<int> leftOut;
     for (std::size_t i = 0; i < FieldControls.size(); ++i)
-        if (Descriptor.Fields[i].LeftOutWhenEmpty && Empty(FieldControls[i]))
+        if (LeftOut(i))
             leftOut.push_back(Descriptor.Fields[i].Column);
     Write(Descriptor.SetStages, leftOut);
 }
@@ -547,7 +562,7 @@ void TPortListTableForm::AddBtnClick(TObject*) {
 void TPortListTableForm::WriteNewRow() {
     std::vector<int> leftOut;
     for (std::size_t i = 0; i < FieldControls.size(); ++i)
-        if (Empty(FieldControls[i]))
+        if (Empty(FieldControls[i]) || LeftOut(i))
             leftOut.push_back(Descriptor.Fields[i].Column);
     Write(Descriptor.AddStages, leftOut);
 }
@@ -562,9 +577,14 @@ void TPortListTableForm::SetBtnClick(TObject*) {
 
 bool TPortListTableForm::FieldsValid(bool set) {
     for (std::size_t i = 0; i < FieldControls.size(); ++i)
-        if ((!set || SetEdits(Descriptor.Fields[i])) && !Passes(Descriptor.Fields[i], FieldControls[i]))
+        if ((!set || SetEdits(Descriptor.Fields[i])) && !LeftOut(i) && !Passes(Descriptor.Fields[i], FieldControls[i]))
             return false;
     return true;
+}
+
+bool TPortListTableForm::LeftOut(std::size_t field) const {
+    const TWinControl* control = FieldControls[field];
+    return Descriptor.Fields[field].LeftOutWhenEmpty && (Empty(control) || !control->Enabled());
 }
 
 void TPortListTableForm::DeleteBtnClick(TObject*) {

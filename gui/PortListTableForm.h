@@ -39,7 +39,8 @@ struct PortListField {
     // (so is a field that no Set stage writes), and not asked for by Set.
     bool AddOnly = false;
     // Set leaves the column out, as the switch holds it, where the field
-    // shows nothing (an address a row may lack).
+    // shows nothing (an address a row may lack) or is greyed (an address its
+    // type does not take); an Add leaves a greyed one out too, unchecked.
     bool LeftOutWhenEmpty = false;
 };
 
@@ -204,6 +205,8 @@ public:
     MxSNMPRequest2Edits* Binder = nullptr;
     // Reads the scalar, synchronously.
     MxSNMPRequest2Edits* ScalarBinder = nullptr;
+    // Why the last read of the scalar failed, until the rows' read ends.
+    std::string ScalarFailure;
     std::unique_ptr<PageReadiness> Readiness;
     // What the window shows and writes: its columns, keys, stages, texts.
     const PortListTableDescriptor& Descriptor;
@@ -227,6 +230,8 @@ protected:
     void Write(std::span<const PortListStage> stages, const std::vector<int>& leftOut = {});
     // The text of a column of a row in the list.
     std::string CellText(TListItem* item, int column) const;
+    // Disabled and grey, or enabled in the window colour; the text stays.
+    static void ShowGrey(TWinControl* control, bool grey);
 
 private:
     void BuildControls(MainServices& main);
@@ -242,16 +247,19 @@ private:
     static void ClearEntry(TWinControl* control);
     // A control that shows its value and takes no input.
     void ShowReadOnly(TWinControl* control) const;
-    // Disabled and grey, or enabled in the window colour.
-    static void ShowGrey(TWinControl* control, bool grey);
     void Bind();
     void BindScalar();
+    // Reads the scalar; a failure is kept for the end of the rows' read.
     void ReadScalar();
+    // Says which scalar was not read, and why; once.
+    void ShowScalarFailure();
     void BuildBitsTab(const PortListBitsTab& tab);
     // Whether the field is edited where a row is selected: Set writes it.
     bool SetEdits(const PortListField& field) const;
     // The fields' checks before an Add, or before a Set (of the fields it edits).
     bool FieldsValid(bool set);
+    // A field left out of the write as it shows nothing or is greyed.
+    bool LeftOut(std::size_t field) const;
     // Every field that must be given holds a value; otherwise its message.
     bool FieldsGiven(bool set);
     // The entry's check on its control, which takes the focus on failure.

@@ -64,10 +64,6 @@ TButton* PlaceButton(TWinControl* parent, const char* caption, int left, int top
 
 bool IsNoneOrOther(const std::string& text) { return text == "none" || text == "other"; }
 
-void ShowPreset(TComboBox* choice, const ProfileField& field) {
-    choice->SetItemIndex(std::min(field.preset, choice->Items()->Count() - 1));
-}
-
 } // namespace
 } // namespace acl_profile_form
 
@@ -180,7 +176,7 @@ void TAclProfileForm::Bind() {
 void TAclProfileForm::Preset() {
     for (const ProfileField& field : Layout.fields)
         if (auto* choice = Choice(field.column); choice && field.kind != FieldKind::Status)
-            acl_profile_form::ShowPreset(choice, field);
+            choice->SetItemIndex(std::min(field.preset, choice->Items()->Count() - 1));
     SelectStatus("createAndGo");
 }
 
@@ -209,11 +205,6 @@ void TAclProfileForm::ResetEditor() {
             choice->SetItemIndex(field.reset);
     SelectStatus("createAndGo");
     ApplyFieldRules();
-    // A greyed option would go on showing the last selected profile's
-    // value, a deleted one's too: it shows its preset, as on opening.
-    for (const ProfileField& field : Layout.fields)
-        if (TComboBox* choice = Choice(field.column); choice && field.kind == FieldKind::Choice && !choice->Enabled())
-            acl_profile_form::ShowPreset(choice, field);
     ClearEdits();
 }
 
@@ -385,7 +376,10 @@ void TAclProfileForm::BT_DeleteClick(TObject*) {
     if (!ListView1->Selected())
         return;
     SelectStatus("destroy");
-    Write({Layout.statusColumn}, true);
+    std::vector<int> columns = {Layout.statusColumn};
+    if (Layout.deleteNamesProfile)
+        columns.push_back(Layout.nameColumn);
+    Write(columns, true);
 }
 
 void TAclProfileForm::CloseButtonClick(TObject*) { Close(); }

@@ -43,8 +43,8 @@ struct ProfileField {
     // The item a choice stands on when the window opens.
     int preset = 0;
     // The item a reset of the editor (a read, letting go of a row) puts the
-    // choice back on; KeepOnReset leaves what it shows while the reset
-    // leaves it enabled (a greyed choice goes back to its preset).
+    // choice back on; KeepOnReset leaves what it shows, greyed or not, so
+    // that a protocol's options come back with their protocol.
     int reset = KeepOnReset;
     // Enabled when any of these holds; a field without one is always enabled.
     EnableWhen when = {};
@@ -84,6 +84,8 @@ struct AclProfileLayout {
     bool checksFirst = false;
     // An enabled choice on "none" or "other" is left out of an Add.
     bool skipNoneOther = false;
+    // Delete writes the profile's name with the row status.
+    bool deleteNamesProfile = false;
     const char* optionsCaption = "Options";
     // Fields per line in the options box.
     int optionsPerLine = 2;

@@ -38,11 +38,16 @@ constexpr RuleBox Boxes[] = {RuleBox::Rule, RuleBox::Option, RuleBox::Permit, Ru
 
 bool IsShown(const RuleField& field) { return field.input != RuleInput::Ports && field.input != RuleInput::Status; }
 
+// The access ID has the note "0 = auto_assign" in the cell under it.
+bool HasNote(const RuleField& field) { return field.column == 1; }
+
 int CellsIn(const AclRuleLayout& layout, RuleBox box) {
     const auto cells = std::count_if(layout.fields.begin(), layout.fields.end(),
                                      [box](const RuleField& f) { return f.box == box && IsShown(f); });
+    const auto notes = std::count_if(layout.fields.begin(), layout.fields.end(),
+                                     [box](const RuleField& f) { return f.box == box && IsShown(f) && HasNote(f); });
     // The "VLAN" box heads the options.
-    return static_cast<int>(cells) + (box == RuleBox::Option && layout.vlanBox ? 1 : 0);
+    return static_cast<int>(cells + notes * PerLine) + (box == RuleBox::Option && layout.vlanBox ? 1 : 0);
 }
 
 int BoxHeight(const AclRuleLayout& layout, RuleBox box) {
@@ -202,7 +207,8 @@ int TAclRuleForm::BuildBox(RuleBox box, const char* caption, int top) {
             control = Place<TEdit>(group, left + TickWidth, line, Layout.controlWidth, 21);
         }
         RowCtrls[static_cast<std::size_t>(field.column)] = control;
-        if (field.column == 1) {
+        if (HasNote(field)) {
+            cell += PerLine - 1;
             next(left, line);
             auto* note = Place<TLabel>(group, left, line + 3, TickWidth - 6, 16);
             note->SetCaption("0 = auto_assign");
@@ -279,6 +285,7 @@ void TAclRuleForm::Select(int column, const char* text) {
 }
 
 void TAclRuleForm::ResetInputs() {
+    ActionApplies = true;
     for (int column = 0; column < VarCount; ++column) {
         if (TEdit* edit = Edit(column))
             edit->SetText("");
@@ -315,7 +322,7 @@ void TAclRuleForm::FollowInputs() {
         return choice && choice->Enabled() && choice->Text() == text;
     };
     const std::string action = Choice(roles.permit) ? Choice(roles.permit)->Text() : std::string();
-    const bool permit = action != "deny" && action != "mirror";
+    const bool permit = !ActionApplies || (action != "deny" && action != "mirror");
     for (const RuleField& field : Layout.fields) {
         if (field.priorityGroup == RuleGroup::Both)
             both(field.column, permit);
@@ -366,6 +373,8 @@ void TAclRuleForm::FollowInputs() {
 }
 
 void TAclRuleForm::ChoiceChanged(int column) {
+    if (column == Layout.roles.permit)
+        ActionApplies = true;
     for (const RuleField& field : Layout.fields)
         if (field.clearedByChoice && field.whenColumn == column) {
             Tick(field.column)->SetChecked(false);
@@ -416,6 +425,7 @@ void TAclRuleForm::RowClicked() {
         return;
     }
     EditState();
+    ActionApplies = Layout.rowClickAppliesAction;
     FollowInputs();
     // The cells of the VLAN-based ID, port or port group say what the rule
     // applies to; a cell that is no number (a value the agent did not give)

@@ -83,6 +83,9 @@ private:
     // A row is being shown: the boxes that choose the rule's ports follow
     // the row without changing its ports, port group or VLAN ID.
     bool ShowingRow = false;
+    // The action greys or frees the priority group; a row click of a window
+    // that leaves the action alone lifts this until the next choice or reset.
+    bool ActionApplies = true;
     // Add and Delete leave a new rule to type; Edit keeps the edited one.
     bool ResetAfterWrite = false;
 };

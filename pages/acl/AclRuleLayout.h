@@ -123,6 +123,9 @@ struct AclRuleLayout {
     bool addLeavesInputs = false;
     // A new rule to type keeps the tick of the "VLAN" box.
     bool resetKeepsVlanTick = false;
+    // A row click greys or frees the priority group by the rule's action;
+    // without it the group shows as the row has it until an action is chosen.
+    bool rowClickAppliesAction = true;
     // Refresh, Add and Edit answer "Get data not complete." while a read or
     // write is out; without the flag a new request stops a running walk.
     bool readyFlag = true;

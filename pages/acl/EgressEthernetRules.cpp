@@ -153,6 +153,7 @@ const AclRuleLayout EgressEthernetRule = {
     .checks = egress_ethernet_rules::EgressChecks,
     .sameKeyMessage = "Has already a record with the same Profile ID and Access ID. Please change eithor of them.",
     .permitMessage = "'Permit' option must be checked.",
+    .rowClickAppliesAction = false,
     .portsPerRow = 0,
     .samples = SamplesLabel::None,
     .formCaption = "Egress Ethernet Rule",

@@ -103,6 +103,7 @@ const AclProfileLayout PacketContentProfile = {
     .nameColumn = 16,
     .fields = packet_content_profile::Fields,
     .checks = packet_content_profile::Checks,
+    .deleteNamesProfile = true,
     .optionsCaption = "Option",
     .optionsPerLine = 3,
     .formCaption = "Packet Content Mask",

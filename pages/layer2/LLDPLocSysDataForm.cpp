@@ -1,6 +1,7 @@
 #include "pages/layer2/LLDPLocSysDataForm.h"
 
 #include <string>
+#include <vector>
 
 #include "catalogue/Catalogue.h"
 #include "framework/MxBitsText.h"
@@ -62,10 +63,23 @@ const ScalarSettingsDescriptor WindowDescriptor{
 
 std::string HintLines(const std::string& text) {
     constexpr std::size_t LineLength = 99;
+    // Where each character of the UTF-8 text starts: a line never ends
+    // inside a character.
+    std::vector<std::size_t> starts;
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80)
+            starts.push_back(i);
+    // One break for each whole hundred of characters, each after 99 more:
+    // the last line holds the rest.
+    const std::size_t breaks = starts.size() / (LineLength + 1);
     std::string lines;
-    for (std::size_t start = 0; start < text.size(); start += LineLength)
-        lines += (start ? "\n" : "") + text.substr(start, LineLength);
-    return lines;
+    std::size_t from = 0;
+    for (std::size_t line = 1; line <= breaks; ++line) {
+        const std::size_t to = starts[line * LineLength];
+        lines += text.substr(from, to - from) + "\n";
+        from = to;
+    }
+    return lines + text.substr(from);
 }
 
 TLLDPLocSysDataForm::TLLDPLocSysDataForm(TComponent* owner)

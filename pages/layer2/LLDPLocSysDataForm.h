@@ -19,5 +19,6 @@ protected:
 
 extern TLLDPLocSysDataForm* LLDPLocSysDataForm;
 
-// The text in lines of at most 99 characters, for a hint.
+// The text in lines of 99 characters for a hint, the last holding the rest:
+// one break for each whole hundred of characters.
 std::string HintLines(const std::string& text);

@@ -1,6 +1,7 @@
 #include "pages/layer2/MSTPPortStateForm.h"
 
 #include <exception>
+#include <utility>
 #include <vector>
 
 #include "catalogue/Catalogue.h"
@@ -69,7 +70,7 @@ TMSTPPortStateForm::TMSTPPortStateForm(TComponent* owner) : TBasicForm(owner, 54
     try {
         Bind();
         ReadVersion();
-        Readiness->Read();
+        StartRead();
     } catch (const std::exception& error) {
         StatusBar1->Panels()->Items(0)->SetText(error.what());
     }
@@ -91,6 +92,7 @@ void TMSTPPortStateForm::BuildControls() {
     lvMSTPPortState->SetParent(this);
     lvMSTPPortState->SetBounds(Margin, Margin, right - 2 * Margin, ClientHeight() - StatusBar1->Height() - 2 * Margin);
     lvMSTPPortState->OnDblClick = BindMethod(this, &TMSTPPortStateForm::btnEditClick);
+    lvMSTPPortState->OnChange = [this](TObject*, TListItem*, TItemChange) { ShowRowCount(); };
 
     StaticText1 = WindowParts(this).Counter(right, Margin, ButtonWidth);
 
@@ -115,7 +117,6 @@ void TMSTPPortStateForm::Bind() {
     VersionBinder->Asynchronous = 0;
     VersionBinder->Request.VarList = MxSNMPVarList(VersionColumns, SVT_SV, 0);
     VersionBinder->BindControl(0, lblSTPVersion);
-    VersionBinder->SetStatusTarget(StatusBar1->Panels()->Items(0));
 
     Binder = new MxSNMPRequest2Edits(this);
     Binder->Request.VarList = MxSNMPVarList(PortColumns, MVT_UMV, 1);
@@ -134,22 +135,39 @@ void TMSTPPortStateForm::Bind() {
             Binder->BindEdits(column, "%u", static_cast<TEdit*>(controls[static_cast<std::size_t>(column)]));
     }
     Readiness = std::make_unique<PageReadiness>(Binder, StatusBar1);
-    Readiness->OnReadDone = [this](const MxSNMPError&) {
+    Readiness->OnReadDone = [this](const MxSNMPError& error) {
         ShowRowCount();
         btnEdit->SetEnabled(lvMSTPPortState->Selected() != nullptr);
+        // The table's "Ok!" must not hide that the version was not read; a
+        // refused write keeps its own line.
+        if (error.Code == 0 && !std::exchange(WriteRefused, false))
+            ShowVersionFailure();
     };
+    Readiness->OnWriteDone = [this](const MxSNMPError& error) { WriteRefused = error.Code != 0; };
+}
+
+void TMSTPPortStateForm::ShowVersionFailure() {
+    if (VersionFailure.empty())
+        return;
+    Binder->Operation = 0;
+    Binder->ShowStatus(VersionNotRead + VersionFailure);
+}
+
+void TMSTPPortStateForm::StartRead() {
+    WriteRefused = false;
+    Readiness->Read();
+    ShowRowCount();
 }
 
 void TMSTPPortStateForm::ReadVersion() {
     if (VersionBinder->Busy)
         return;
-    // Only a failure replaces the status line: the outcome of a write made
-    // in the dialog stays in sight.
-    TStatusPanel* line = StatusBar1->Panels()->Items(0);
-    const std::string shown = line->Text();
-    const bool read = ReadShowingFailure(VersionBinder);
-    if (read)
-        line->SetText(shown);
+    // The version binder has no status line of its own: a success leaves the
+    // line to the table and to the outcome of a write made in the dialog.
+    VersionBinder->Request.Active = 1;
+    const bool read = VersionBinder->GetValues();
+    VersionFailure = read ? std::string() : VersionBinder->Request.LastFailure;
+    ShowVersionFailure();
     const std::string version = lblSTPVersion->Caption();
     VersionKnown = read && (version == "stp" || version == "rstp" || version == "mstp");
 }
@@ -161,7 +179,7 @@ void TMSTPPortStateForm::btnRefreshClick(TObject*) {
         return;
     try {
         ReadVersion();
-        Readiness->Read();
+        StartRead();
     } catch (const std::exception& error) {
         StatusBar1->Panels()->Items(0)->SetText(error.what());
     }
@@ -174,6 +192,9 @@ void TMSTPPortStateForm::btnEditClick(TObject*) {
         ShowMessage(NotComplete);
         return;
     }
+    // A dialog closed without Set keeps what was typed in its controls: it
+    // would show, and Set would write, values the user gave up.
+    Binder->ShowSelectedRow();
     MSTPPortStateEditForm->SetCaption("Port State Information: " + DeviceSettings.Address + " (Edit)");
     MSTPPortStateEditForm->ShowModal();
     btnEdit->SetEnabled(false);

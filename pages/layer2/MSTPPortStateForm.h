@@ -44,6 +44,7 @@ public:
     std::unique_ptr<PageReadiness> Readiness;
 
     static constexpr const char* NotComplete = "Get data not complete";
+    static constexpr const char* VersionNotRead = "STP version not read: ";
 
 private:
     void BuildControls();
@@ -51,11 +52,19 @@ private:
     // Reads the version again; the result is known only when the read
     // succeeded and gave a version.
     void ReadVersion();
+    // Starts the table's walk; the counter follows the emptied list at once.
+    void StartRead();
+    // The failure of the last version read, in the status line.
+    void ShowVersionFailure();
     void ShowRowCount();
     void FormCloseQuery(TObject* sender, bool& canClose);
     void FormClose(TObject* sender, TCloseAction& action);
 
     bool VersionKnown = false;
+    // Why the last version read failed; empty after a good one.
+    std::string VersionFailure;
+    // The last write was refused: the read after it leaves its line alone.
+    bool WriteRefused = false;
 };
 
 extern TMSTPPortStateForm* MSTPPortStateForm;

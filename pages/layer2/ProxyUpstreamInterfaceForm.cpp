@@ -44,7 +44,7 @@ const PortListField IGMPFields[] = {
     {.Column = SourceAddress,
      .Caption = "Source IP ",
      .Format = "%s{l16}",
-     .Check = CheckOptionalIPv4Address,
+     .Check = CheckOptionalStrictIPv4Address,
      .LeftOutWhenEmpty = true},
 };
 const PortListField MLDFields[] = {

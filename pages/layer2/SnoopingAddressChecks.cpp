@@ -17,7 +17,7 @@ int Checked(bool valid, const char* message) {
 } // namespace snooping_address_checks
 
 int CheckIPv4Address(TControl* control) {
-    return snooping_address_checks::Checked(IsValidStrictDottedQuad(control), "IP Address in not valid.");
+    return snooping_address_checks::Checked(IsValidDottedQuad(control), "IP Address in not valid.");
 }
 
 int CheckIPv6Address(TControl* control) {
@@ -27,3 +27,9 @@ int CheckIPv6Address(TControl* control) {
 int CheckOptionalIPv4Address(TControl* control) { return control->Text().empty() ? 1 : CheckIPv4Address(control); }
 
 int CheckOptionalIPv6Address(TControl* control) { return control->Text().empty() ? 1 : CheckIPv6Address(control); }
+
+int CheckOptionalStrictIPv4Address(TControl* control) {
+    return control->Text().empty()
+               ? 1
+               : snooping_address_checks::Checked(IsValidStrictDottedQuad(control), "IP Address in not valid.");
+}

@@ -5,9 +5,10 @@
 
 class TControl;
 
-// A dotted IPv4 address as the device writes it; otherwise "IP Address in
-// not valid." after the check's message. Leading zeros and characters past
-// the fifteenth are refused: they would reach the switch as typed.
+// A dotted IPv4 address as the snooping windows take it: four parts of 0 to
+// 255, leading zeros allowed (a switch may hold "10.90.01.1"), nothing
+// after the last part; otherwise "IP Address in not valid." after the
+// check's message.
 int CheckIPv4Address(TControl* control);
 // 32 hexadecimal digits; otherwise "IPv6 Address in not valid." after the
 // check's message.
@@ -15,3 +16,7 @@ int CheckIPv6Address(TControl* control);
 // The same for an address that may be left empty (then not written).
 int CheckOptionalIPv4Address(TControl* control);
 int CheckOptionalIPv6Address(TControl* control);
+// An address that may be left empty, else as the device writes it: leading
+// zeros and characters past the fifteenth are refused, as they would reach
+// the switch as typed.
+int CheckOptionalStrictIPv4Address(TControl* control);

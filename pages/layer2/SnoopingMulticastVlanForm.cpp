@@ -78,7 +78,7 @@ const PortListField IGMPFields[] = {
     {1, "VLAN Name", "%s{l32}"},
     {6, "State", nullptr},
     {AddressType, "Replace Source Address Type", nullptr},
-    // An address left empty, or emptied with its type taken away, is not
+    // An address left empty, or greyed with its type taken away, is not
     // written: an empty IPv6 address would go out as a value without octets.
     {.Column = Address,
      .Caption = "Replace Source IP",
@@ -154,6 +154,7 @@ const PortListTableDescriptor IGMPMulticastVlans{
     .Fields = snooping_multicast_vlan_form::IGMPFields,
     .WhileBusy = {.Add = "Get data not complete", .Set = "Get data not complete", .Delete = "Get data not complete"},
     .GreyWhileSelected = true,
+    .SetBeforeAdd = true,
     .FittedColumnMax = snooping_multicast_vlan_form::ListColumnMaxWidth,
 };
 
@@ -174,6 +175,7 @@ const PortListTableDescriptor MLDMulticastVlans{
     .Fields = snooping_multicast_vlan_form::MLDFields,
     .WhileBusy = {.Add = "Get data not complete", .Set = "Get data not complete", .Delete = "Get data not complete"},
     .GreyWhileSelected = true,
+    .SetBeforeAdd = true,
     .FittedColumnMax = snooping_multicast_vlan_form::ListColumnMaxWidth,
 };
 
@@ -203,20 +205,21 @@ void TSnoopingMulticastVlanForm::SelectionChanged() {
 void TSnoopingMulticastVlanForm::AddressTypeChange(TObject*) {
     using namespace snooping_multicast_vlan_form;
 
-    TControl* address = FieldControls[AddressField];
-    if (static_cast<TComboBox*>(FieldControls[AddressTypeField])->ItemIndex() > 0)
-        EnableCtrl(address);
-    else
-        DisableCtrl(address);
+    // Greyed, the address still shows what the VLAN holds, as its row does.
+    ShowGrey(FieldControls[AddressField], static_cast<TComboBox*>(FieldControls[AddressTypeField])->ItemIndex() <= 0);
 }
 
 void TSnoopingMulticastVlanForm::WriteSelectedRow() {
     using namespace snooping_multicast_vlan_form;
 
-    // A port is a source port tagged or untagged, never both.
-    if (PortPickers[SourcePicker]->CountCheckedPorts() > 0 && PortPickers[UntagSourcePicker]->CountCheckedPorts() > 0) {
-        ShowMessage("The Source Ports and Untag Source Ports can't be Choose at the same time");
-        return;
-    }
+    // Source and untagged source ports may stand side by side; one port in
+    // both would be sent to the switch as tagged and untagged at once.
+    const std::vector<TCheckBox*>& source = *PortPickers[SourcePicker]->PortBoxes;
+    const std::vector<TCheckBox*>& untagged = *PortPickers[UntagSourcePicker]->PortBoxes;
+    for (std::size_t port = 0; port < source.size() && port < untagged.size(); ++port)
+        if (source[port]->Checked() && untagged[port]->Checked()) {
+            ShowMessage("The Source Ports and Untag Source Ports can't be Choose at the same time");
+            return;
+        }
     TPortListTableForm::WriteSelectedRow();
 }

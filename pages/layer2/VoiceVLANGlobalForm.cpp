@@ -159,7 +159,11 @@ void TVoiceVLANGlobalForm::SettingsRead() {
         return;
     try {
         Ports->Request.Active = 1;
-        Ports->GetValues();
+        // The settings' "Ok!" must not stand for ports that were not read.
+        if (!Ports->GetValues()) {
+            Ports->Operation = 0;
+            Ports->ShowStatus(PortsNotRead + Ports->Request.LastFailure);
+        }
     } catch (const std::exception& error) {
         StatusBar1->Panels()->Items(0)->SetText(error.what());
     }

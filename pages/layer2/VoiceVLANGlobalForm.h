@@ -43,6 +43,7 @@ public:
     std::unique_ptr<PageReadiness> Readiness;
 
     static constexpr const char* IdLocked = "Voice VLAN ID cannot be changed as it is enabled.";
+    static constexpr const char* PortsNotRead = "Ports not read: ";
 
 private:
     void BuildControls(MainServices& main);

@@ -30,7 +30,7 @@ const EntryField Fields[] = {
 EntryCheck CheckHost(TEntryDialog& dialog) {
     const EntryRule rules[] = {
         {dialog.Text(Name).empty(), "Please input a Domain Name.", Name},
-        {!IsDottedQuadText(dialog.Text(Address)), "Please input a valid IP", Address},
+        {!IsDottedQuadText(dialog.Text(Address)), "Please input a valid IP.", Address},
     };
     return FirstFailure(dialog, rules);
 }

@@ -169,17 +169,23 @@ void TEntryListForm::DeleteButtonClick(TObject*) {
     // The selected row's keys as they are now, never what the dialog last
     // held nor what a read stopped for the write left behind.
     Binder->ReadSelectedRow();
-    std::vector<std::string> keys;
+    std::vector<int> columns;
     for (int i = 0; i < Descriptor.KeyCount; ++i)
-        keys.push_back(*Binder->Request.VarList.GetVar(i)->Value);
+        columns.push_back(i);
+    columns.insert(columns.end(), Descriptor.DeleteCarries.begin(), Descriptor.DeleteCarries.end());
+    std::vector<std::string> values;
+    for (int column : columns)
+        values.push_back(*Binder->Request.VarList.GetVar(column)->Value);
     const int status = Descriptor.StatusColumn;
     const std::string value = Descriptor.DeleteStatus;
+    std::vector<int> written(columns.begin() + Descriptor.KeyCount, columns.end());
+    written.insert(written.begin(), status);
     Readiness->Write({{.Name = Descriptor.EntryName,
-                       .Columns = {status},
+                       .Columns = written,
                        .Adjust =
-                           [keys, status, value](MxSNMPVarList& list) {
-                               for (std::size_t i = 0; i < keys.size(); ++i)
-                                   *list.GetVar(static_cast<int>(i))->Value = keys[i];
+                           [columns, values, status, value](MxSNMPVarList& list) {
+                               for (std::size_t i = 0; i < columns.size(); ++i)
+                                   *list.GetVar(columns[i])->Value = values[i];
                                *list.GetVar(status)->Value = value;
                            },
                        .Deletes = true}},

@@ -63,6 +63,8 @@ struct EntryListDescriptor {
     int StatusColumn;
     const char* CreateStatus;
     const char* DeleteStatus;
+    // Columns Delete writes with the row status, as the selected row has them.
+    std::span<const int> DeleteCarries = {};
     // Names the entry in the status line when a write is refused.
     const char* EntryName;
     // The dialog's caption starts with this title, ": " and the device address.

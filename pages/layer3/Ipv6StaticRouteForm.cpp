@@ -82,12 +82,16 @@ const EntryMode Modes[] = {
     {"Add", " (Add)", AddPresets, CheckRoute},
 };
 
+// A delete writes the selected route's backup state with the destroy.
+const int DeleteCarries[] = {Backup};
+
 const EntryListDescriptor Routes = {
     .Columns = Columns,
     .KeyCount = 4,
     .StatusColumn = Status,
     .CreateStatus = "createAndGo",
     .DeleteStatus = "destroy",
+    .DeleteCarries = DeleteCarries,
     .EntryName = "Route",
     .DialogTitle = "IPv6 Static Route",
     .DialogButton = "Set",

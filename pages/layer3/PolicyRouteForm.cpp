@@ -214,7 +214,7 @@ bool TPolicyRouteForm::SettingsFilled() {
             edit->SetFocus();
             return false;
         }
-    return IsValidDottedQuad(HopEdit);
+    return CheckIpText(HopEdit);
 }
 
 void TPolicyRouteForm::SetButtonClick(TObject*) {

@@ -74,7 +74,7 @@ void TSMTPControlForm::WriteSettings() {
         return;
     }
     // A server address that is no dotted quad cannot be written as typed.
-    if (!IsValidDottedQuad(Ed_SourceAddress))
+    if (!CheckIpText(Ed_SourceAddress))
         return;
     const std::string order = CB_SendTest->Text();
     if (order == "send") {

@@ -127,7 +127,13 @@ void TCoSBrandwidthctrlForm::Bind() {
     Binder->BindEdits(MinimumColumn, "%s", MinEdit);
     Binder->BindEdits(MaximumColumn, "%s", MaxEdit);
     Readiness = std::make_unique<PageReadiness>(Binder, StatusBar1);
-    Readiness->OnReadDone = [this](const MxSNMPError&) { ShowRowCount(); };
+    Readiness->OnReadDone = [this](const MxSNMPError&) {
+        ShowRowCount();
+        // A read after a write lists the rows afresh with none selected: Edit
+        // must not keep the rates of a row that is no longer chosen.
+        if (!ListView1->Selected())
+            ClearEntry();
+    };
     ClearEntry();
     Readiness->Read();
     ShowRowCount();

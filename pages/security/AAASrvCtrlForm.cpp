@@ -100,7 +100,7 @@ bool TAAASrvCtrlForm::EntryComplete() const {
     if (cbxOper->ItemIndex() < 0)
         return missing("Please choose Operate.");
     // An address that is none would name a server row nobody typed.
-    return IsValidDottedQuad(edtSrvIP);
+    return CheckIpText(edtSrvIP);
 }
 
 void TAAASrvCtrlForm::btnSetClick(TObject*) {

@@ -30,7 +30,7 @@ const MxSNMPVarDef Columns[] = {
 };
 
 // An address that is none would name a server row nobody typed.
-int DottedQuadCheck(TControl* edit) { return IsValidDottedQuad(edit) ? 1 : 0; }
+int DottedQuadCheck(TControl* edit) { return CheckIpText(edit) ? 1 : 0; }
 
 const PortListField Keys[] = {
     {Address, "IP Address", "%s{l16}", DottedQuadCheck, "Server IP must be set."},

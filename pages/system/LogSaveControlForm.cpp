@@ -58,12 +58,9 @@ bool TLogSaveControlForm::IntervalSaved() const {
     return cbxLogSaveMethod->ItemIndex() == log_save_control_form::TimeInterval;
 }
 
-void TLogSaveControlForm::cbxLogSaveMethodChange(TObject*) {
-    if (IntervalSaved())
-        EnableCtrl(EdLogSavetimeInterval);
-    else
-        DisableCtrl(EdLogSavetimeInterval);
-}
+// Greyed, the interval keeps what the switch holds, to be written again
+// when the method goes back to "time-interval".
+void TLogSaveControlForm::cbxLogSaveMethodChange(TObject*) { EdLogSavetimeInterval->SetEnabled(IntervalSaved()); }
 
 void TLogSaveControlForm::ReadDone(bool) { cbxLogSaveMethodChange(nullptr); }
 

@@ -143,6 +143,9 @@ void TSystemLogHostForm::EditButtonClick(TObject*) { ShowEditDialog(); }
 void TSystemLogHostForm::ShowEditDialog() {
     if (!ListView1->Selected())
         return;
+    // A dialog closed without Set keeps what was chosen in it: it would show,
+    // and Set would write, values the user gave up.
+    Edits->ShowSelectedRow();
     LogHostEditForm->Prepare(TLogHostEditForm::EditRow);
     LogHostEditForm->SetCaption(Caption() + " (Edit)");
     LogHostEditForm->ShowModal();

@@ -13,6 +13,7 @@
 #include "framework/MxIndexCoding.h"
 #include "framework/MxOptionList.h"
 #include "framework/MxSNMPRequest2Edits.h"
+#include "pages/acl/AclProfileForm.h"
 #include "vcl/StdCtrls.h"
 
 namespace apptest {
@@ -55,6 +56,17 @@ guitest::LoggedBinding CellBinding(const MxSNMPVarDef& var, const std::string& c
 
 guitest::LoggedBinding HeldBinding(const std::string& oid, const HeldValue& held) {
     return {oid, held.value, held.Octets() ? held.value : std::string()};
+}
+
+// The ACL profile windows keep a protocol's greyed options over a reset of
+// their entry, so that the options come back with their protocol; greyed,
+// nothing writes them.
+bool KeptGreyedOption(const TForm& view, const StepOutcome& step, const ShownField& shown) {
+    if (!dynamic_cast<const TAclProfileForm*>(&view) || !dynamic_cast<const TComboBox*>(shown.field.control))
+        return false;
+    return std::any_of(step.before.begin(), step.before.end(), [&](const ShownField& before) {
+        return before.field.control == shown.field.control && before.value == shown.value;
+    });
 }
 
 bool Unread(const std::string& value) {
@@ -654,7 +666,7 @@ std::vector<std::string> ScenarioRules::ReadShown(const StepOutcome& step, const
             // A greyed box left clear shows no value.
             const bool none = Unread(shown.value) || (IsBitField(shown.field) && shown.value == "cleared");
             if (position < 0 || shown.field.control->Enabled() || none || KeptAfterLetGo(shown) ||
-                opening.contains({shown.field.name, shown.value}))
+                opening.contains({shown.field.name, shown.value}) || KeptGreyedOption(view, step, shown))
                 continue;
             bool ofAColumn = false;
             for (int row = 0; row < binder->ListView->Items()->Count() && !ofAColumn; ++row)

@@ -14,5 +14,9 @@ inline std::string TimeBlanked(const std::string& line) {
 // A read the agent never answered, and one it refused with genErr.
 inline const std::string ReadTimedOut = "Get: (SNMPClass) SNMP request timed out! Receive at [TIME].";
 inline const std::string ReadGeneralError = "Get: (SNMP) Cannot perform operation, General Error! Receive at [TIME].";
+// A part of a window's reads that the agent refused with genErr, named.
+inline std::string PartNotRead(const std::string& part) {
+    return "Get: " + part + " not read: (SNMP) Cannot perform operation, General Error! Receive at [TIME].";
+}
 
 } // namespace guitest

@@ -123,6 +123,13 @@ const std::map<std::string, std::vector<std::string>> KeptFromTheRow = {
     {"ACL Ethernet Profile Table", {"drop-down lists"}},
     {"Egress ACL Ethernet Profile Table", {"drop-down lists"}},
     {"ACL Packet Content Profile Table", {"drop-down lists"}},
+    // The protocol's own options come back with their protocol type.
+    {"ACL IPv4 Profile Table",
+     {"\"ICMP Option\"", "\"IGMP Option\"", "\"TCP Option\"", "\"UDP Option\"", "\"TCP Flag Bit\"",
+      "\"Protocol ID Option\""}},
+    {"Egress ACL IPv4 Profile Table",
+     {"\"ICMP Option\"", "\"IGMP Option\"", "\"TCP Optio\"", "\"UDP Optio\"", "\"TCP Flag Bit\"",
+      "\"Protocol ID Option\""}},
     // Add writes its own "createAndGo" whatever the list shows.
     {"Policy Route Table", {"\"Status\""}},
     // The slots' protocols are shown only, disabled without a row.

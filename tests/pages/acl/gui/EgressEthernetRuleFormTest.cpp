@@ -28,7 +28,7 @@ constexpr const char* Rules = "1.3.6.1.4.1.64223.12.89.3.1.1.";
 // 19 time range.
 class EgressEthernetRuleTest : public RuleWindowTest {
 public:
-    EgressEthernetRuleTest() : RuleWindowTest(EgressEthernetRule, Rules) {}
+    explicit EgressEthernetRuleTest(const std::string& extra = "") : RuleWindowTest(EgressEthernetRule, Rules, extra) {}
     void NewPermitRule() {
         Type(0, "1");
         Type(1, "0");
@@ -153,6 +153,28 @@ TEST_F(EgressEthernetRuleTest, DenyEmptiesTheTimeRange) {
     boxes.expect("Some check field is empty.");
     click(form->AddButton);
     EXPECT_TRUE(Written().empty());
+}
+
+// The second rule denies, with a time range.
+class DenyRuleWithTimeRangeTest : public EgressEthernetRuleTest {
+public:
+    DenyRuleWithTimeRangeTest() : EgressEthernetRuleTest(std::string(Rules) + "20.1.2 OctetString \"nights\"\n") {}
+};
+
+// A row click shows a "deny" rule's time range and priority choices as the
+// rule has them; the action greys them again once it is chosen.
+TEST_F(DenyRuleWithTimeRangeTest, ARowClickLeavesTheActionsFieldsAsTheRuleHasThem) {
+    selectItem(form->ListView1, 1);
+    ASSERT_EQ(form->Choice(14)->Text(), "deny");
+    EXPECT_EQ(form->Edit(19)->Text(), "nights");
+    EXPECT_TRUE(form->Choice(15)->Enabled());
+    EXPECT_TRUE(form->Choice(17)->Enabled());
+    EXPECT_EQ(form->Choice(15)->Text(), "disabled");
+    EXPECT_FALSE(Enabled(16)) << "the priority follows its own choice";
+    Choose(14, 1);
+    Choose(14, 0);
+    EXPECT_FALSE(form->Choice(15)->Enabled() || form->Choice(17)->Enabled() || Enabled(19));
+    EXPECT_TRUE(form->Edit(19)->Text().empty());
 }
 
 TEST_F(EgressEthernetRuleTest, DeleteWritesTheRowStatusAlone) {

@@ -1,9 +1,8 @@
 // The IPv4 profile windows against kswsim with the ACL data: the protocol
 // type and its options enabling their fields, Add writing only the enabled
 // fields and no choice on "none" or "other", the address mask checks, the
-// duplicate tests after the checks, a reset showing the greyed protocol
-// options at their presets, and Delete writing the row status alone and
-// saying when it is refused.
+// duplicate tests after the checks, a reset keeping the protocol options,
+// and Delete writing the row status alone and saying when it is refused.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -171,10 +170,10 @@ TEST_F(IPv4ProfileTest, AddChecksComeBeforeTheDuplicateTests) {
 
 // A reset of the editor (letting go of a row, every read, the read after
 // a Delete) puts VLAN, the mask state, DSCP and the protocol type back;
-// the protocol's own options, greyed then, show their presets rather than
-// the last selected profile's values (a deleted profile's too), and so
-// they come back with their protocol.
-TEST_F(IPv4ProfileTest, AResetShowsTheGreyedProtocolOptionsAtTheirPresets) {
+// the protocol's own options keep what they showed, greyed (a deleted
+// profile's too, which nothing writes while they are greyed), and come
+// back with their protocol.
+TEST_F(IPv4ProfileTest, AResetKeepsTheProtocolOptions) {
     form->Show();
     const struct {
         const char* path;
@@ -206,15 +205,13 @@ TEST_F(IPv4ProfileTest, AResetShowsTheGreyedProtocolOptionsAtTheirPresets) {
         EXPECT_EQ(form->Choice(6)->Text(), "none");
         EXPECT_EQ(form->Choice(19)->Text(), "acl");
         EXPECT_FALSE(Enabled(9) || Enabled(13) || Enabled(15));
-        EXPECT_EQ((Texts{form->Choice(7)->Text(), form->Choice(8)->Text(), form->Choice(9)->Text(),
-                         form->Choice(10)->Text(), form->Choice(13)->Text(), form->Choice(15)->Text()}),
-                  (Texts{"none", "disabled", "other", "other", "disabled", "disabled"}));
+        EXPECT_EQ(form->Choice(9)->Text(), "dst-src-addr");
         Choose(6, 3);
-        EXPECT_EQ(form->Choice(9)->Text(), "other");
-        EXPECT_EQ(form->Choice(13)->Text(), "disabled");
-        EXPECT_FALSE(Enabled(11) || Enabled(12) || Enabled(14));
+        EXPECT_EQ(form->Choice(9)->Text(), "dst-src-addr");
+        EXPECT_EQ(form->Choice(13)->Text(), "enabled");
+        EXPECT_TRUE(Enabled(11) && Enabled(12) && Enabled(14));
         Choose(6, 5);
-        EXPECT_EQ(form->Choice(15)->Text(), "disabled");
+        EXPECT_EQ(form->Choice(15)->Text(), "enabled");
         Choose(6, 0);
     }
 }

@@ -1,8 +1,8 @@
 // The packet content profile window against kswsim with the ACL data: a
 // chunk's state enabling its value and mask, Add writing every state and
 // the value and mask of the enabled chunks, the chunk checks in order, and
-// Delete writing the row status alone and leaving the editor ready for a
-// new profile.
+// Delete writing the row status with the profile's name and leaving the
+// editor ready for a new profile.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -95,13 +95,13 @@ TEST_F(PacketContentProfileTest, ChunkChecksStopAtTheFirstFailure) {
     EXPECT_TRUE(Written().empty());
 }
 
-// The row status alone: no profile name travels with the destroy, and the
-// editor is ready for a new profile, not for a second Delete of nothing.
-TEST_F(PacketContentProfileTest, DeleteWritesTheRowStatusAloneAndResetsTheEditor) {
+// The destroy carries the selected profile's name, and the editor is ready
+// for a new profile, not for a second Delete of nothing.
+TEST_F(PacketContentProfileTest, DeleteWritesTheRowStatusWithTheNameAndResetsTheEditor) {
     selectItem(form->ListView1, 0);
     click(form->BT_Delete);
     ASSERT_TRUE(WaitReady());
-    EXPECT_EQ(Written(), Texts{"14.6=6"});
+    EXPECT_EQ(Written(), Texts{"14.6=6 17.6=tos-byte"});
     EXPECT_EQ(Rows(), 0);
     EXPECT_FALSE(form->BT_Delete->Enabled());
     EXPECT_TRUE(form->AddBtn->Enabled());

@@ -65,6 +65,30 @@ TEST(LldpHintLines, ShortTextsStayOneLine) {
     EXPECT_EQ(HintLines(std::string(100, 'a')), std::string(99, 'a') + "\na");
 }
 
+// Lines count characters, not octets: a letter of two octets is never cut
+// in two, and a break comes for each whole hundred of characters only.
+TEST(LldpHintLines, LinesHold99CharactersAndTheLastTheRest) {
+    const auto repeated = [](const std::string& letter, std::size_t count) {
+        std::string text;
+        for (std::size_t i = 0; i < count; ++i)
+            text += letter;
+        return text;
+    };
+    struct Case {
+        std::string text;
+        std::string hint;
+    };
+    const std::string e = "\xC3\xA9";
+    for (const Case& c :
+         {Case{repeated(e, 99), repeated(e, 99)}, Case{repeated(e, 150), repeated(e, 99) + "\n" + repeated(e, 51)},
+          Case{std::string(199, 'a'), std::string(99, 'a') + "\n" + std::string(100, 'a')},
+          Case{std::string(200, 'a'), std::string(99, 'a') + "\n" + std::string(99, 'a') + "\naa"},
+          Case{"a" + repeated(e, 120), "a" + repeated(e, 98) + "\n" + repeated(e, 22)}}) {
+        SCOPED_TRACE(c.text.size());
+        EXPECT_EQ(HintLines(c.text), c.hint);
+    }
+}
+
 class LldpRemoteTest : public UnitWindowFixture<TLLDPRemoteForm> {
 protected:
     LldpRemoteTest() : UnitWindowFixture<TLLDPRemoteForm>(SwitchData()) {}

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "PageFixture.h"
+#include "StatusTexts.h"
 #include "VlanAgent.h"
 #include "WindowFixture.h"
 #include "pages/layer2/MSTPPortStateEditForm.h"
@@ -177,11 +178,65 @@ TEST_F(MstpPortStateTest, ADoubleClickOnARowOpensTheDialog) {
     EXPECT_EQ(agent.Count("set"), 0);
 }
 
+// The controls keep what a dialog closed without Set left in them; opened
+// again, on the row still selected, the dialog shows the port as read.
+TEST_F(MstpPortStateTest, ADialogClosedWithoutSetOpensAgainOnTheRow) {
+    selectItem(form->lvMSTPPortState, Port4);
+    whileModal([&] { click(form->btnEdit); },
+               [&](TForm&) {
+                   Retype(Dialog()->edtExtPathCost, "30000");
+                   selectItem(Dialog()->cbxPortEnable, Dialog()->cbxPortEnable->Items()->IndexOf("disabled"));
+                   click(Dialog()->btnClose);
+               });
+    ASSERT_EQ(form->lvMSTPPortState->ItemIndex(), Port4);
+    EXPECT_TRUE(whileModal([&] { doubleClick(form->lvMSTPPortState); },
+                           [&](TForm&) {
+                               EXPECT_EQ(Dialog()->edtExtPathCost->Text(), "20000");
+                               EXPECT_EQ(Dialog()->cbxPortEnable->Text(), "enabled");
+                               click(Dialog()->btnEdit);
+                           }));
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Written(), Texts{"4.4=1 5.4=20000 6.4=2 7.4=3 9.4=2 12.4=2 13.4=2 14.4=2"});
+}
+
+// The agent refuses a path cost above port 3's, and reads the version slowly: the
+// version read after the dialog closes outlasts the refusal and the read
+// that follows it, and leaves their line alone.
+class RefusingMstpPortStateTest : public MstpPortStateTest {
+protected:
+    RefusingMstpPortStateTest()
+        : MstpPortStateTest(std::string("rule ") + Ports + "5.4 <= " + Ports + "5.3\n" +
+                            "fault delay:300@1.3.6.1.4.1.64223.12.15.1.2\n") {}
+};
+
+TEST_F(RefusingMstpPortStateTest, TheRefusalStaysInTheStatusLine) {
+    {
+        MessageBoxResponder boxes;
+        boxes.expect("Port settings not written: (SNMP) Cannot create/set variable, Inconsistent Value!");
+        EditPort4();
+    }
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(form->lvMSTPPortState->Items()->Count(), 10);
+    EXPECT_NE(Panel().find("Port settings not written: "), std::string::npos) << Panel();
+    constexpr int PathCostCell = 3;
+    EXPECT_EQ(form->lvMSTPPortState->Items()->Item(Port4)->SubItems()->Strings(PathCostCell), "20000");
+}
+
 // The port table answers slowly.
 class SlowMstpPortStateTest : public MstpPortStateTest {
 protected:
     SlowMstpPortStateTest() : MstpPortStateTest("fault delay:100@1.3.6.1.4.1.64223.12.15.2.4.1.3\n") {}
 };
+
+TEST_F(SlowMstpPortStateTest, TheCounterFollowsTheRowsDuringTheWalk) {
+    click(form->btnRefresh);
+    EXPECT_EQ(form->StaticText1->Caption(), "0");
+    ASSERT_TRUE(waitUntil([&] { return form->lvMSTPPortState->Items()->Count() > 1; }, vcl::testing::ReplyLimitMs));
+    ASSERT_FALSE(form->Readiness->DataComplete());
+    EXPECT_EQ(form->StaticText1->Caption(), std::to_string(form->lvMSTPPortState->Items()->Count()));
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(form->StaticText1->Caption(), "10");
+}
 
 TEST_F(SlowMstpPortStateTest, ClosingDuringTheWalkIsRefusedUntilStop) {
     click(form->btnRefresh);
@@ -215,6 +270,16 @@ class UnreadVersionTest : public MstpPortStateTest {
 protected:
     UnreadVersionTest() : MstpPortStateTest("fault error:genErr@1.3.6.1.4.1.64223.12.15.1.2\n") {}
 };
+
+// The table's "Ok!" never stands over the version's failure, which names
+// the part that was not read.
+TEST_F(UnreadVersionTest, TheStatusLineSaysTheVersionWasNotRead) {
+    EXPECT_EQ(form->lvMSTPPortState->Items()->Count(), 10);
+    EXPECT_EQ(TimeBlanked(Panel()), PartNotRead("STP version"));
+    click(form->btnRefresh);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(TimeBlanked(Panel()), PartNotRead("STP version"));
+}
 
 TEST_F(UnreadVersionTest, NoHelloTimeIsWrittenWhenTheVersionReadFailed) {
     EXPECT_EQ(form->lvMSTPPortState->Items()->Count(), 10);

@@ -1,10 +1,11 @@
 // The IGMP and MLD multicast VLAN windows against kswsim with the switch's
 // data: Add creating a VLAN with what was given (priority replacement off
 // unless chosen), Set completing the selected VLAN with its port lists, state
-// and the address type as chosen, the replacement address checked strictly,
-// source and untagged source ports refused together, Delete writing the row
-// status alone, a minus alone refused as a number, and port boxes that look
-// as they act.
+// and the address type as chosen, the replacement address checked as the
+// switch may hold it, a greyed address still shown, a port refused as both
+// source and untagged source, Delete writing the row status alone, a minus
+// alone refused as a number, port boxes that look as they act, and the
+// buttons in their order.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -64,7 +65,7 @@ const Family Families[] = {
      "10.90.4.1",
      Hex("10.90.4.1"),
      "1",
-     {"10.090.4.1", "10.90.4.1x", "10.90.4"},
+     {"10.00.4.1", "10.90.4.1x", "10.90.4"},
      "Please input a valid IP",
      "IP Address in not valid."},
     {"MLD",
@@ -245,9 +246,11 @@ TEST_P(MulticastVlanTest, SetWritesTheAddressTypeAsChosen) {
     }
 }
 
-TEST_P(MulticastVlanTest, SetRefusesSourceAndUntaggedSourcePortsTogether) {
+// Source and untagged source ports may stand side by side (the VLAN can be
+// renamed); one port in both is refused.
+TEST_P(MulticastVlanTest, SetRefusesAPortAsBothSourceAndUntaggedSource) {
     selectItem(form->ListView1, 0);
-    Box(UntagSource, 9)->SetChecked(true);
+    Box(UntagSource, 1)->SetChecked(true);
     {
         MessageBoxResponder boxes;
         boxes.expect("The Source Ports and Untag Source Ports can't be Choose at the same time");
@@ -256,6 +259,21 @@ TEST_P(MulticastVlanTest, SetRefusesSourceAndUntaggedSourcePortsTogether) {
     ASSERT_TRUE(WaitReady());
     EXPECT_TRUE(Written().empty());
     EXPECT_TRUE(form->SetBtn->Enabled());
+    Box(UntagSource, 1)->SetChecked(false);
+    Box(UntagSource, 9)->SetChecked(true);
+    typeOver(Edit(Name), "iptv-west");
+    click(form->SetBtn);
+    ASSERT_TRUE(WaitReady());
+    ASSERT_EQ(Written().size(), 1U);
+    EXPECT_NE(Written()[0].find("2.100=" + Hex("iptv-west") + " 3.100=" + Ports({1, 2})), std::string::npos)
+        << Written()[0];
+    EXPECT_NE(Written()[0].find(" 6.100=" + Ports({9}) + " "), std::string::npos) << Written()[0];
+}
+
+TEST_P(MulticastVlanTest, TheButtonsStandRefreshSetAddDeleteClose) {
+    const TButton* order[] = {form->RefreshBtn, form->SetBtn, form->AddBtn, form->DeleteBtn, form->CloseBtn};
+    for (std::size_t i = 1; i < std::size(order); ++i)
+        EXPECT_LT(order[i - 1]->Top(), order[i]->Top()) << order[i]->Caption();
 }
 
 TEST_P(MulticastVlanTest, SetChecksTheAddress) {
@@ -304,6 +322,54 @@ TEST_P(ForeignAddressTypeTest, SetLeavesAnAddressTypeNotOfferedAlone) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Families, ForeignAddressTypeTest, ::testing::ValuesIn(Families),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// VLAN 200 holds an address under the type "unknown".
+class UnknownTypeAddressTest : public MulticastVlanTest {
+protected:
+    UnknownTypeAddressTest() : MulticastVlanTest(GetParam().entry + "9.200 OctetString " + HeldAddress() + "\n") {}
+    static std::string HeldAddress() {
+        return GetParam().descriptor == &IGMPMulticastVlans ? "\"10.90.2.1\"" : "0x20010DB8000000000000000000900002";
+    }
+};
+
+// The entry shows the address greyed, as the list row does; Set leaves it
+// as the switch holds it.
+TEST_P(UnknownTypeAddressTest, TheAddressShowsGreyedAndIsLeftOut) {
+    selectItem(form->ListView1, 1);
+    EXPECT_EQ(Combo(AddressType)->Text(), "unknown");
+    EXPECT_FALSE(Edit(Address)->Enabled());
+    const std::string shown =
+        GetParam().descriptor == &IGMPMulticastVlans ? "10.90.2.1" : "20010DB8000000000000000000900002";
+    EXPECT_EQ(Edit(Address)->Text(), shown);
+    constexpr int AddressCell = 7;
+    EXPECT_EQ(form->ListView1->Selected()->SubItems()->Strings(AddressCell), shown);
+    click(form->SetBtn);
+    ASSERT_TRUE(WaitReady());
+    ASSERT_EQ(Written().size(), 1U);
+    EXPECT_EQ(AddressBindings(), Texts{"8.200=0"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, UnknownTypeAddressTest, ::testing::ValuesIn(Families),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The switch holds VLAN 100's replacement address with a leading zero.
+class LeadingZeroAddressTest : public MulticastVlanTest {
+protected:
+    LeadingZeroAddressTest() : MulticastVlanTest(GetParam().entry + "9.100 OctetString \"10.90.01.1\"\n") {}
+};
+
+// Changing the state alone writes the VLAN with the address as held.
+TEST_P(LeadingZeroAddressTest, AHeldAddressWithALeadingZeroIsWrittenBack) {
+    selectItem(form->ListView1, 0);
+    ASSERT_EQ(Edit(Address)->Text(), "10.90.01.1");
+    selectItem(Combo(State), 1);
+    click(form->SetBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(AddressBindings(), (Texts{"8.100=1", "9.100=" + Hex("10.90.01.1")}));
+}
+
+INSTANTIATE_TEST_SUITE_P(IGMP, LeadingZeroAddressTest, ::testing::Values(Families[0]),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // While the agent holds, the replies about the VLAN names after the first

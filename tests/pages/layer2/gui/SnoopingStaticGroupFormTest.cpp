@@ -53,7 +53,7 @@ const Family Families[] = {
      "10.239.1.1.1",
      "224.1.1.1",
      "30.224.1.1.1",
-     {"10.01.1.1", "192.168.100.1011", "224.1.1", "224.1.1.256"},
+     {"10.00.1.1", "192.168.100.1011", "224.1.1", "224.1.1.256"},
      "Please input a valid IP",
      "IP Address in not valid.",
      "Multicast Group IP Address need to input.",
@@ -103,6 +103,21 @@ TEST_P(StaticGroupTest, AddCreatesTheGroupWithItsPortsInOneWrite) {
     EXPECT_EQ(Written(), Texts{"2." + GetParam().added + "=" + Ports({3, 4}) + " 100." + GetParam().added + "=4"});
     ASSERT_TRUE(waitUntil([&] { return Rows() == 4; }));
 }
+
+// An IPv4 group typed with a leading zero names the same group.
+using LeadingZeroStaticGroupTest = StaticGroupTest;
+
+TEST_P(LeadingZeroStaticGroupTest, AnAddressWithALeadingZeroIsTaken) {
+    typeText(form->KeyEdit(0), "30");
+    typeText(form->KeyEdit(1), "224.01.1.1");
+    Box(0, 3)->SetChecked(true);
+    click(form->AddBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Written(), Texts{"2." + GetParam().added + "=" + Ports({3}) + " 100." + GetParam().added + "=4"});
+}
+
+INSTANTIATE_TEST_SUITE_P(IGMP, LeadingZeroStaticGroupTest, ::testing::Values(Families[0]),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_P(StaticGroupTest, AddChecksTheKeysFirst) {
     struct Case {

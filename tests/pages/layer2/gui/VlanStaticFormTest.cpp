@@ -11,6 +11,7 @@
 
 #include "FakeMainServices.h"
 #include "PageFixture.h"
+#include "StatusTexts.h"
 #include "SwitchWindowTest.h"
 #include "VlanAgent.h"
 #include "framework/MxSNMPRequest2Edits.h"
@@ -214,6 +215,22 @@ TEST_F(VlanStaticFormTest, ARefusedCreationStopsTheAdd) {
     selectItem(form->ListView1, 1);
     EXPECT_EQ(form->KeyEdit(0)->Text(), "10");
     EXPECT_FALSE(Box(Forbidden, 7)->Checked());
+}
+
+// The agent does not give the next free VLAN index shown beside the rows.
+class UnreadIndexVlanStaticFormTest : public VlanStaticFormTest {
+protected:
+    UnreadIndexVlanStaticFormTest() : VlanStaticFormTest("fault error:genErr@1.3.6.1.2.1.17.7.1.4.4\n") {}
+};
+
+// The rows were read, the index was not: the status line names it and never
+// says "Ok!" over it.
+TEST_F(UnreadIndexVlanStaticFormTest, TheStatusLineSaysTheIndexWasNotRead) {
+    EXPECT_GT(form->ListView1->Items()->Count(), 0);
+    EXPECT_EQ(TimeBlanked(Panel()), PartNotRead("Next Free Local VLAN Index"));
+    click(form->RefreshBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(TimeBlanked(Panel()), PartNotRead("Next Free Local VLAN Index"));
 }
 
 // While the agent holds, the replies about the VLAN names after the first

@@ -11,6 +11,7 @@
 #include "FakeMainServices.h"
 #include "PageFixture.h"
 #include "ShownWindow.h"
+#include "StatusTexts.h"
 #include "VlanAgent.h"
 #include "framework/MxSNMPRequest2Edits.h"
 #include "gui/PageReadiness.h"
@@ -152,6 +153,23 @@ TEST_F(VoiceVlanTest, TheVlanIdEditTakes1To4094) {
 }
 
 // The voice VLAN starts disabled; the agent refuses VLAN 4000.
+// The agent does not give the port lists of the enabled voice VLAN.
+class UnreadPortsVoiceVlanTest : public VoiceVlanTest {
+protected:
+    UnreadPortsVoiceVlanTest() : VoiceVlanTest("fault error:genErr@1.3.6.1.4.1.64223.12.74.2.1\n") {}
+};
+
+// The settings were read, the ports were not: the status line names the
+// part that failed and never says "Ok!" over it.
+TEST_F(UnreadPortsVoiceVlanTest, TheStatusLineSaysThePortsWereNotRead) {
+    EXPECT_EQ(form->tepVIDEdit->Text(), "100");
+    EXPECT_FALSE((*form->MemberPorts->PortBoxes)[4]->Checked());
+    EXPECT_EQ(TimeBlanked(Panel()), PartNotRead("Ports"));
+    click(form->btnGet);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(TimeBlanked(Panel()), PartNotRead("Ports"));
+}
+
 class DisabledVoiceVlanTest : public VoiceVlanTest {
 protected:
     DisabledVoiceVlanTest()

@@ -45,9 +45,9 @@ TEST_F(DNSCtrlFormTest, AnEntryNeedsANameAndAnAddress) {
         const char* message;
     } cases[] = {
         {"", "10.90.90.80", "Please input a Domain Name."},
-        {"www.example.com", "", "Please input a valid IP"},
-        {"www.example.com", "10.90.90", "Please input a valid IP"},
-        {"www.example.com", "10.90.90.256", "Please input a valid IP"},
+        {"www.example.com", "", "Please input a valid IP."},
+        {"www.example.com", "10.90.90", "Please input a valid IP."},
+        {"www.example.com", "10.90.90.256", "Please input a valid IP."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);

@@ -1,7 +1,8 @@
 // The IPv6 static route window against kswsim with the Layer 3 data: Add
 // and Add Default writing the route with "createAndGo" at destination,
 // prefix length, interface name and next hop, the dialog's checks (an
-// interface name required), and Delete writing "destroy" alone.
+// interface name required), and Delete writing "destroy" with the route's
+// backup state.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -116,11 +117,11 @@ TEST_F(Ipv6StaticRouteFormTest, AnEditThatRefusesItsTextHoldsTheWrite) {
     EXPECT_TRUE(agent.SetTexts(Entry).empty());
 }
 
-TEST_F(Ipv6StaticRouteFormTest, DeleteWritesDestroyAlone) {
+TEST_F(Ipv6StaticRouteFormTest, DeleteWritesDestroyWithTheRoutesBackupState) {
     Delete(2);
     const std::string route =
         "." + OctetIndex("20010DB8002000000000000000000000") + ".48." + StringIndex("ip_core") + "." + OctetIndex(Hop);
-    EXPECT_EQ(agent.SetTexts(Entry), Texts{"8" + route + "=6"});
+    EXPECT_EQ(agent.SetTexts(Entry), Texts{"8" + route + "=6 9" + route + "=2"});
     ASSERT_TRUE(waitUntil([&] { return Rows() == 3; }));
 }
 

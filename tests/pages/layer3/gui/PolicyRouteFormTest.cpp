@@ -116,8 +116,8 @@ TEST_F(PolicyRouteFormTest, EntriesNeedANameAndCompleteSettings) {
     } cases[] = {
         {0, "", "Please input the Profile ID."},
         {1, "", "Please input the Access ID."},
-        {2, "", "Please input a valid IP"},
-        {2, "10.1.1", "Please input a valid IP"},
+        {2, "", "Please input a valid IP."},
+        {2, "10.1.1", "Please input a valid IP."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);

@@ -113,8 +113,8 @@ TEST_F(SmtpWindowTest, TheServerAddressAndPortAreChecked) {
     const AddressCase cases[] = {
         {"", "25", "", "Please Input Value!"},
         {"10.90.90.25", "", "", "Please Input Value!"},
-        {"10.90.300.25", "25", "Please input a valid IP", ""},
-        {"mail.example.net", "25", "Please input a valid IP", ""},
+        {"10.90.300.25", "25", "Please input a valid IP.", ""},
+        {"mail.example.net", "25", "Please input a valid IP.", ""},
     };
     for (const AddressCase& c : cases) {
         form->StatusBar1->Panels()->Items(0)->SetText("");

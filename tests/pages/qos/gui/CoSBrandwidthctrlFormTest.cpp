@@ -29,6 +29,7 @@ using Texts = std::vector<std::string>;
 
 class CoSBrandwidthctrlFormTest : public ::testing::Test {
 protected:
+    explicit CoSBrandwidthctrlFormTest(const std::string& extra = "") : agent(QosData(extra)) {}
     void SetUp() override {
         ASSERT_TRUE(agent.Running());
         form = std::make_unique<TCoSBrandwidthctrlForm>(nullptr);
@@ -53,7 +54,7 @@ protected:
             typeOver(form->MaxEdit, maximum);
     }
 
-    PageAgent agent{QosData()};
+    PageAgent agent;
     std::unique_ptr<TCoSBrandwidthctrlForm> form;
 };
 
@@ -164,6 +165,49 @@ TEST_F(CoSBrandwidthctrlFormTest, RatesAreCheckedBeforeAnythingIsWritten) {
     EXPECT_NE(Panel().find("'abc' is not a valid integer value"), std::string::npos) << Panel();
     ASSERT_TRUE(WaitReady());
     EXPECT_EQ(agent.Count("set"), 0);
+}
+
+// The list read again after a write has no row selected: Edit goes grey and
+// the entry empties, whether the agent took the rates or refused them.
+void ExpectEntryCleared(const TCoSBrandwidthctrlForm& form) {
+    EXPECT_EQ(form.ListView1->Selected(), nullptr);
+    EXPECT_FALSE(form.EditButton->Enabled());
+    EXPECT_EQ(form.PortText->Caption(), " ");
+    EXPECT_EQ(form.ClassIDText->Caption(), " ");
+    EXPECT_EQ(form.MinEdit->Text(), " ");
+    EXPECT_FALSE(form.MinEdit->Enabled());
+    EXPECT_EQ(form.MaxEdit->Text(), " ");
+    EXPECT_FALSE(form.CheckBox1->Checked());
+}
+
+TEST_F(CoSBrandwidthctrlFormTest, TheEntryEmptiesWhenTheListIsReadAgainAfterEdit) {
+    Choose(1, "200", "");
+    click(form->EditButton);
+    ASSERT_TRUE(WaitReady());
+    ASSERT_EQ(form->ListView1->Items()->Count(), 24);
+    EXPECT_EQ(Cell(1, 2), "200");
+    ExpectEntryCleared(*form);
+}
+
+class RefusingCoSBrandwidthctrlFormTest : public CoSBrandwidthctrlFormTest {
+protected:
+    // A minimum above the maximum breaks the rule.
+    RefusingCoSBrandwidthctrlFormTest()
+        : CoSBrandwidthctrlFormTest(std::string("rule ") + RateEntry + "3.1.1 <= " + RateEntry + "4.1.1\n") {}
+};
+
+TEST_F(RefusingCoSBrandwidthctrlFormTest, TheEntryEmptiesWhenTheListIsReadAgainAfterARefusal) {
+    Choose(1, "2000", "");
+    {
+        MessageBoxResponder boxes;
+        boxes.expect("Queue rates not written: (SNMP) Cannot create/set variable, Inconsistent Value!");
+        click(form->EditButton);
+        ASSERT_TRUE(WaitReady());
+    }
+    ASSERT_EQ(form->ListView1->Items()->Count(), 24);
+    EXPECT_EQ(Cell(1, 2), "64");
+    ExpectEntryCleared(*form);
+    EXPECT_NE(Panel().find("Queue rates not written: "), std::string::npos) << Panel();
 }
 
 TEST_F(CoSBrandwidthctrlFormTest, ASilentAgentIsShownAndTheWindowCloses) {

@@ -165,8 +165,8 @@ TEST_F(ServerSettingsTest, EachMissingValueIsNamedAndNothingSent) {
         {"tac-ops", "10.1.1.7", -1, 0, "Please choose Server Authentication Protocol."},
         {"tac-ops", "10.1.1.7", 2, -1, "Please choose Operate."},
         // the address is checked before it is written
-        {"tac-ops", "10.1.1", 2, 0, "Please input a valid IP"},
-        {"tac-ops", "10.1.1.300", 2, 0, "Please input a valid IP"},
+        {"tac-ops", "10.1.1", 2, 0, "Please input a valid IP."},
+        {"tac-ops", "10.1.1.300", 2, 0, "Please input a valid IP."},
     };
     for (const MissingCase& c : cases) {
         Fill(c.group, c.ip, c.protocol, c.operate);

@@ -67,8 +67,8 @@ TEST_F(ServerInformationTest, AddRefusesWhatIsMissingWrongOrListed) {
     const RefusedCase cases[] = {
         {"", TacacsPlus, "Server IP must be set."},
         {"10.1.1.9", -1, "Protocol must be set."},
-        {"10.1.1", TacacsPlus, "Please input a valid IP"},
-        {"10.1.1.256", TacacsPlus, "Please input a valid IP"},
+        {"10.1.1", TacacsPlus, "Please input a valid IP."},
+        {"10.1.1.256", TacacsPlus, "Please input a valid IP."},
         {"10.1.1.5", TacacsPlus,
          "Has already a record with the same Server IP and Protocol. Please Change Server IP or Protocol."},
     };

@@ -71,6 +71,20 @@ TEST_F(LogSaveControlFormTest, TheMethodDecidesWhatIsWritten) {
     }
 }
 
+// Another method greys the interval without emptying it: back on
+// "time-interval" it shows, and Set writes, what the switch holds.
+TEST_F(LogSaveControlFormTest, AGreyedIntervalKeepsTheSwitchsValue) {
+    selectItem(form->cbxLogSaveMethod, 1);
+    EXPECT_FALSE(form->EdLogSavetimeInterval->Enabled());
+    EXPECT_EQ(form->EdLogSavetimeInterval->Text(), "60");
+    selectItem(form->cbxLogSaveMethod, 0);
+    EXPECT_TRUE(form->EdLogSavetimeInterval->Enabled());
+    EXPECT_EQ(form->EdLogSavetimeInterval->Text(), "60");
+    click(form->SetButton);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Sets(agent, Group), Texts{"1.0=1 2.0=60"}) << Panel();
+}
+
 // An emptied interval is refused with its range, never written as 0.
 TEST_F(LogSaveControlFormTest, AnEmptiedIntervalIsRefused) {
     selectItem(form->cbxLogSaveMethod, 0);

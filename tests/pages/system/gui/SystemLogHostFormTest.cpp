@@ -123,6 +123,26 @@ TEST_F(SystemLogHostFormTest, ADoubleClickedRowOpensTheEditDialog) {
     EXPECT_TRUE(Written().empty());
 }
 
+// What a dialog closed without Set left in its controls is gone when it
+// opens again on the row still selected.
+TEST_F(SystemLogHostFormTest, ADialogClosedWithoutSetOpensAgainOnTheRow) {
+    selectItem(form->ListView1, 1);
+    whileModal([&] { click(form->EditButton); },
+               [&](TForm&) {
+                   selectItem(dialog->FacComboBox, dialog->FacComboBox->Items()->IndexOf("local0"));
+                   typeOver(dialog->PortEdit, "6100");
+                   click(dialog->CloseButton);
+               });
+    ASSERT_EQ(form->ListView1->ItemIndex(), 1);
+    EXPECT_TRUE(whileModal([&] { doubleClick(form->ListView1); },
+                           [&](TForm&) {
+                               EXPECT_EQ(dialog->FacComboBox->Text(), "local1");
+                               EXPECT_EQ(dialog->PortEdit->Text(), "6000");
+                               click(dialog->CloseButton);
+                           }));
+    EXPECT_TRUE(Written().empty());
+}
+
 // Every server is read whole, its address included, without scrolling
 // sideways.
 TEST_F(SystemLogHostFormTest, EveryColumnIsReadWholeWithoutScrolling) {
