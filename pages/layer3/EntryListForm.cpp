@@ -5,6 +5,8 @@
 #include <utility>
 
 #include "framework/MxSNMPRequest2Edits.h"
+#include "framework/MxSNMPVarList.h"
+#include "framework/MxText.h"
 #include "gui/ListColumns.h"
 #include "gui/PageHelpers.h"
 #include "gui/PageReadiness.h"
@@ -172,7 +174,11 @@ void TEntryListForm::DeleteButtonClick(TObject*) {
     std::vector<int> columns;
     for (int i = 0; i < Descriptor.KeyCount; ++i)
         columns.push_back(i);
-    columns.insert(columns.end(), Descriptor.DeleteCarries.begin(), Descriptor.DeleteCarries.end());
+    // Prevents a carried column the row lacks from going out empty, which the agent would refuse.
+    for (int column : Descriptor.DeleteCarries)
+        if (const std::string& held = *Binder->Request.VarList.GetVar(column)->Value;
+            !held.empty() && held != NotDone && held != NullValueText)
+            columns.push_back(column);
     std::vector<std::string> values;
     for (int column : columns)
         values.push_back(*Binder->Request.VarList.GetVar(column)->Value);

@@ -125,6 +125,25 @@ TEST_F(Ipv6StaticRouteFormTest, DeleteWritesDestroyWithTheRoutesBackupState) {
     ASSERT_TRUE(waitUntil([&] { return Rows() == 3; }));
 }
 
+// The agent gives no backup state for the second route.
+class RouteWithoutBackupStateTest : public Ipv6StaticRouteFormTest {
+protected:
+    RouteWithoutBackupStateTest()
+        : Ipv6StaticRouteFormTest(std::string("fault absent@") + Entry + "9." +
+                                  OctetIndex("20010DB8002000000000000000000000") + ".48." + StringIndex("ip_core") +
+                                  "." + OctetIndex(Hop) + "\n") {}
+};
+
+// A route read without its backup state is deleted with destroy alone:
+// an empty backup state is no value the agent could take.
+TEST_F(RouteWithoutBackupStateTest, DeleteWritesDestroyAlone) {
+    Delete(2);
+    const std::string route =
+        "." + OctetIndex("20010DB8002000000000000000000000") + ".48." + StringIndex("ip_core") + "." + OctetIndex(Hop);
+    EXPECT_EQ(agent.SetTexts(Entry), Texts{"8" + route + "=6"});
+    ASSERT_TRUE(waitUntil([&] { return Rows() == 3; }));
+}
+
 } // namespace
 
 } // namespace ipv6_static_route_form_test
