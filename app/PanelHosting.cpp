@@ -204,7 +204,8 @@ void TMainForm::FormClose(TObject*, TCloseAction& action) {
     if (UnitInfoRequest) {
         // A request that never completes cannot hold the window open: the
         // binder's destructor waits its own bounded time for what is left.
-        StopWalkAndWait(UnitInfoRequest.get(), MxSNMPRequest::WaitLimitMs);
+        UnitInfoRequest->Request.Active = 0;
+        WaitWhileBusy(UnitInfoRequest.get(), MxSNMPRequest::WaitLimitMs);
         UnitInfoRequest.reset();
     }
     ClosePanelForms();

@@ -144,23 +144,22 @@ void MxSNMPRequest2Edits::BindEditsPart(int var, int offset, int32_t partSyntax,
 void MxSNMPRequest2Edits::HookControl(MxControlBinding& binding, int control) {
     TControl* c = binding.Controls[static_cast<std::size_t>(control)];
     TNotifyEvent& saved = binding.SavedHandlers[static_cast<std::size_t>(control)];
-    const TNotifyEvent hook = Events.Guard(TNotifyEvent(BindMethod(this, &MxSNMPRequest2Edits::OnControlChange)));
-    if (auto* combo = dynamic_cast<TComboBox*>(c)) {
-        saved = combo->OnChange;
-        combo->OnChange = hook;
-    } else if (dynamic_cast<TRadioGroup*>(c) || dynamic_cast<TCheckBox*>(c)) {
+    if (dynamic_cast<TCheckBox*>(c) || dynamic_cast<TRadioGroup*>(c)) {
         saved = c->OnClick;
-        c->OnClick = hook;
+        c->OnClick = ControlChangeHook;
+    } else if (auto* combo = dynamic_cast<TComboBox*>(c)) {
+        saved = combo->OnChange;
+        combo->OnChange = ControlChangeHook;
     }
 }
 
 void MxSNMPRequest2Edits::UnhookControl(MxControlBinding& binding, int control) {
     TControl* c = binding.Controls[static_cast<std::size_t>(control)];
     const TNotifyEvent& saved = binding.SavedHandlers[static_cast<std::size_t>(control)];
-    if (auto* combo = dynamic_cast<TComboBox*>(c))
-        combo->OnChange = saved;
-    else if (dynamic_cast<TRadioGroup*>(c) || dynamic_cast<TCheckBox*>(c))
+    if (dynamic_cast<TCheckBox*>(c) || dynamic_cast<TRadioGroup*>(c))
         c->OnClick = saved;
+    else if (auto* combo = dynamic_cast<TComboBox*>(c))
+        combo->OnChange = saved;
 }
 
 void MxSNMPRequest2Edits::Unbind(int var) {

@@ -168,6 +168,10 @@ private:
     std::map<int, std::string> Refusals;
     std::set<int> WindowEncoded;
     MxEventGuard Events;
+    // What a bound check box, radio group or combo box runs on a change,
+    // made once: a port picker binds some 3,000 boxes.
+    const TNotifyEvent ControlChangeHook =
+        Events.Guard(TNotifyEvent(BindMethod(this, &MxSNMPRequest2Edits::OnControlChange)));
 };
 
 // The number of edits a format takes: one per "%" followed by one of the

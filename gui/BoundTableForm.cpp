@@ -11,7 +11,7 @@ TBoundTableForm::TBoundTableForm(TComponent* owner, int designWidth, int designH
     OnClose = BindMethod(this, &TBoundTableForm::FormClose);
 }
 
-bool TBoundTableForm::Ready() const { return Readiness->DataComplete() && !Edits->Busy; }
+bool TBoundTableForm::Ready() const { return Readiness->DataComplete(); }
 
 void TBoundTableForm::ReleaseTable() {
     Readiness.reset();

@@ -1,5 +1,6 @@
 #include "gui/PageHelpers.h"
 
+#include <algorithm>
 #include <chrono>
 #include <exception>
 #include <thread>
@@ -10,20 +11,45 @@
 #include "vcl/Dialogs.h"
 #include "vcl/Forms.h"
 
-bool WaitWhileBusy(const MxSNMPRequest2Controls* binder, int timeoutMs) {
+namespace page_helpers {
+namespace {
+
+// Beyond the request's own time-out: the event timer's period and the
+// completion that the reply runs.
+constexpr int CompletionMarginMs = 1000;
+// How long a closing window waits for each of its binders before it frees
+// them (each request waits once more as it is freed).
+constexpr int CloseWaitMs = 1000;
+
+} // namespace
+} // namespace page_helpers
+
+int ReplyWaitMs(const MxSNMPRequest2Controls* binder) {
+    const MxSNMPRequest& request = binder->Request;
+    const int tries = std::max(request.Retries, 0) + 1;
+    return std::max(request.Timeout, 0) * 10 * tries + page_helpers::CompletionMarginMs;
+}
+
+bool WaitWhile(const std::function<bool()>& pending, int timeoutMs) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-    while (binder->Busy && std::chrono::steady_clock::now() < deadline) {
+    while (pending() && std::chrono::steady_clock::now() < deadline) {
         Application->ProcessMessages();
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
-    return !binder->Busy;
+    return !pending();
 }
 
-bool StopWalkAndWait(MxSNMPRequest2Controls* binder, int timeoutMs) {
+bool WaitWhileBusy(const MxSNMPRequest2Controls* binder, int timeoutMs) {
+    return WaitWhile([binder] { return binder->Busy != 0; }, timeoutMs);
+}
+
+bool StopWalkAndWait(MxSNMPRequest2Controls* binder, bool* stopped) {
+    if (stopped)
+        *stopped = binder->Busy != 0;
     if (!binder->Busy)
         return true;
     binder->Request.Active = 0;
-    return WaitWhileBusy(binder, timeoutMs);
+    return WaitWhileBusy(binder, ReplyWaitMs(binder));
 }
 
 void ReleaseBindersAndPickers(const std::vector<MxSNMPRequest2Controls*>& binders,
@@ -31,7 +57,7 @@ void ReleaseBindersAndPickers(const std::vector<MxSNMPRequest2Controls*>& binder
     for (MxSNMPRequest2Controls* binder : binders)
         if (binder) {
             binder->Request.Active = 0;
-            WaitWhileBusy(binder, WalkStopWaitMs);
+            WaitWhileBusy(binder, page_helpers::CloseWaitMs);
         }
     for (MxSNMPRequest2Controls* binder : binders)
         delete binder;
@@ -79,14 +105,19 @@ bool WriteRowStatus(MxSNMPRequest2Edits* binder, int statusIndex, const std::str
 void DeleteTableRow(MxSNMPRequest2Edits* binder, int statusIndex, const std::string& value) {
     if (!HasSelectedRow(binder))
         return;
-    if (!StopWalkAndWait(binder)) {
-        binder->ShowStatus(StillReadingText);
+    bool stopped = false;
+    if (!StopWalkAndWait(binder, &stopped)) {
+        ShowMessage(StillReadingText);
         return;
     }
-    if (MessageDlg("Are you sure to delete it?", mtConfirmation, mbOK | mbCancel) != mrOk)
+    // A walk stopped for the delete is read again whatever the answer: the
+    // list is never left half read.
+    const bool deletes = MessageDlg("Are you sure to delete it?", mtConfirmation, mbOK | mbCancel) == mrOk;
+    if (deletes)
+        WriteRowStatus(binder, statusIndex, value, false);
+    else if (!stopped)
         return;
-    if (!WriteRowStatus(binder, statusIndex, value, false))
-        return;
+    binder->Request.Active = 1;
     try {
         binder->GetValues();
     } catch (const std::exception& e) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -6,10 +7,18 @@ class MxSNMPRequest2Controls;
 class MxSNMPRequest2Edits;
 class TComponent;
 
-// How long a write waits for a running walk of its binder to end.
-constexpr int WalkStopWaitMs = 1000;
-// The answer when that wait has not been long enough.
+// The answer when a request of the binder is still out after the wait for it.
 constexpr const char* StillReadingText = "The table is still being read; try again when the read has ended.";
+
+// How long a wait for one request of the binder lasts at most: as long as
+// the request itself waits for its reply over all its tries, and a moment
+// for its completion to run. A reply that comes later than any shorter
+// wait would otherwise find the press that waited for it given up.
+int ReplyWaitMs(const MxSNMPRequest2Controls* binder);
+
+// Processes window messages while the condition holds, at most timeoutMs;
+// true when it no longer holds.
+bool WaitWhile(const std::function<bool()>& pending, int timeoutMs);
 
 // Processes window messages while the binder is busy, at most timeoutMs;
 // true when it is idle. A completion that holds the binder busy while it
@@ -18,8 +27,9 @@ constexpr const char* StillReadingText = "The table is still being read; try aga
 bool WaitWhileBusy(const MxSNMPRequest2Controls* binder, int timeoutMs);
 
 // Stops a running walk of the binder and processes window messages until
-// the binder is idle, at most timeoutMs; true when it is idle.
-bool StopWalkAndWait(MxSNMPRequest2Controls* binder, int timeoutMs = WalkStopWaitMs);
+// the binder is idle, for as long as its request may take; true when it is
+// idle. stopped (when given) tells whether a walk was stopped.
+bool StopWalkAndWait(MxSNMPRequest2Controls* binder, bool* stopped = nullptr);
 
 // Frees a closing window's requests and pickers in the order that frees
 // nothing still in use: every binder made inactive and waited for (bounded),

@@ -69,11 +69,44 @@ PageReadiness::~PageReadiness() {
 }
 
 bool PageReadiness::Idle() {
-    if (StopWalkAndWait(Binder))
-        return true;
-    Binder->Operation = ReadOperation;
-    Binder->ShowStatus(StillReadingText);
-    return false;
+    // Each request out is waited for as long as it may take: a reply later
+    // than any shorter wait would find the press given up and the walk it
+    // stopped half read.
+    while (Writing() || Binder->Busy) {
+        const bool writing = Writing();
+        if (!writing && Binder->Request.Active) {
+            Binder->Request.Active = 0;
+            StoppedRead = true;
+        }
+        const std::size_t stage = Stage;
+        const auto pending = [&] { return writing ? Writing() && Stage == stage : Binder->Busy != 0; };
+        if (!WaitWhile(pending, ReplyWaitMs(Binder))) {
+            Unanswered(writing ? StillWaiting : StillReadingText);
+            return false;
+        }
+    }
+    return true;
+}
+
+void PageReadiness::Unanswered(const char* text) {
+    Unsent = text;
+    UnsentShown = true;
+    ShowMessage(text);
+}
+
+bool PageReadiness::RefusedWhileOut() const {
+    if (Ready)
+        return false;
+    ShowMessage(StillWaiting);
+    return true;
+}
+
+void PageReadiness::Resume(const std::string& refusal) {
+    if (!std::exchange(StoppedRead, false))
+        return;
+    Refusal = refusal;
+    if (!Read())
+        Refusal.clear();
 }
 
 void PageReadiness::Refused(int operation, const std::string& message) {
@@ -84,8 +117,9 @@ void PageReadiness::Refused(int operation, const std::string& message) {
 
 bool PageReadiness::Read() {
     Unsent.clear();
-    if (Writing() || !Idle())
+    if (!Idle())
         return false;
+    StoppedRead = false;
     Ready = false;
     Binder->Request.Active = 1;
     try {
@@ -114,19 +148,52 @@ void PageReadiness::ReadDone(const MxSNMPError& error) {
         OnReadDone(error);
 }
 
-void PageReadiness::Stop() { Binder->Request.Active = 0; }
+void PageReadiness::Stop() {
+    Binder->Request.Active = 0;
+    // A stopped walk holds no button back: the next press waits for its
+    // last reply. A write's stages go on.
+    if (!Writing())
+        Ready = true;
+}
 
 bool PageReadiness::ShowUnsent() {
     if (Unsent.empty())
         return false;
-    ShowMessage(std::exchange(Unsent, std::string()));
+    const std::string unsent = std::exchange(Unsent, std::string());
+    if (!std::exchange(UnsentShown, false))
+        ShowMessage(unsent);
+    return true;
+}
+
+bool PageReadiness::CollectAndWait(const std::function<void()>& collect) {
+    MxSNMPVarList& list = Binder->Request.VarList;
+    collect();
+    std::vector<std::string> pressed;
+    for (int i = 0; i < list.GetCount(); ++i)
+        pressed.push_back(*list.GetVar(i)->Value);
+    if (!Idle())
+        return false;
+    for (int i = 0; i < list.GetCount(); ++i)
+        *list.GetVar(i)->Value = pressed[static_cast<std::size_t>(i)];
     return true;
 }
 
 bool PageReadiness::Write(std::vector<WriteStage> stages, bool prepare, bool reread) {
     Unsent.clear();
-    if (Writing() || !Idle())
+    UnsentShown = false;
+    try {
+        if (!CollectAndWait([&] {
+                if (prepare)
+                    Binder->PrepareSet();
+            }))
+            return false;
+    } catch (const std::exception& e) {
+        // Nothing is sent; a request still out goes on.
+        Unsent = e.what();
+        Binder->Operation = WriteOperation;
+        Binder->ShowStatus(Unsent);
         return false;
+    }
     Ready = false;
     Stages = std::move(stages);
     Stage = 0;
@@ -134,13 +201,12 @@ bool PageReadiness::Write(std::vector<WriteStage> stages, bool prepare, bool rer
     EarlierRefusal = {};
     Reread = reread;
     try {
-        if (prepare)
-            Binder->PrepareSet();
         CheckStages();
     } catch (const std::exception& e) {
         Stages.clear();
         Unsent = e.what();
         Refused(WriteOperation, Unsent);
+        Resume(Unsent);
         return false;
     }
     SendFrom(0);
@@ -234,10 +300,10 @@ void PageReadiness::WriteDone(const MxSNMPError& error) {
 }
 
 void PageReadiness::EndWrite(const MxSNMPError& error) {
-    // After a refusal the agent may hold part of the write, or none of it:
-    // the window shows again what it holds. An agent that did not answer
-    // would not answer the read either.
-    const bool reread = Sent && Reread && (error.Code == 0 || RefusedByAgent(error));
+    // After a refusal, or a reply that was lost, the agent may hold all of
+    // the write, part of it or none: the window shows again what it holds.
+    // A walk the write stopped is read again, so the list is whole.
+    const bool reread = (Sent && Reread) || std::exchange(StoppedRead, false);
     Stages.clear();
     Stage = 0;
     Ready = true;

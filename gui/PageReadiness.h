@@ -34,11 +34,14 @@ struct WriteStage {
 // sends each stage from the completion of the one before, stops at the first
 // refusal (unless the stage lets the others go on) and names it; the read
 // after a write starts from the write's completion, after a refused one as
-// well (its refusal stays in the status line). A walk still running is stopped and waited for before a new
-// read or write. A refused or failed write is shown in a message box
-// captioned with the application title and stays in the status line; a
-// success, a failed read and a value the window refuses before sending go
-// to the status line.
+// well (its refusal stays in the status line), after a lost reply too. A
+// read or write pressed while another request is out waits for it, as long
+// as that request may take: a write out ends first, a walk is stopped at
+// its next reply and read again after the new request, so the list is
+// whole. A refused or failed write is shown in a message box captioned
+// with the application title and stays in the status line; a success, a
+// failed read and a value the window refuses before sending go to the
+// status line.
 class PageReadiness {
 public:
     // The binder's status line is the bar: its first panel when it shows
@@ -48,22 +51,38 @@ public:
     PageReadiness(const PageReadiness&) = delete;
     PageReadiness& operator=(const PageReadiness&) = delete;
 
-    // 1 while no read or write is outstanding.
+    // 1 while no read or write is outstanding, or the read out has been stopped.
     bool DataComplete() const { return Ready; }
     // A write sequence has been started and has not ended.
     bool Writing() const { return Stage < Stages.size(); }
 
     // Starts a read; false when nothing was started (the reason is shown).
     bool Read();
-    // Starts a staged write. With prepare the binder collects the values
-    // from its selected row and controls once, before the first stage. A
-    // stage that carries no column is not sent; when no stage carries one,
+    // Starts a staged write, once a request still out has ended. With
+    // prepare the binder collects the values from its selected row and
+    // controls once, as the user pressed, before the first stage. A stage
+    // that carries no column is not sent; when no stage carries one,
     // "Nothing to set." is shown and nothing is sent. With reread the
-    // binder reads again after the last stage has been written or after
-    // the agent refused one.
+    // binder reads again after the last stage has been written, after the
+    // agent refused one or after its reply was lost.
     bool Write(std::vector<WriteStage> stages, bool prepare, bool reread);
-    // Makes the request inactive: a running walk ends at its next reply.
+    // Makes the request inactive: a running walk ends at its next reply, and
+    // the window takes presses at once (they wait for that reply).
     void Stop();
+    // Waits until no request of the binder is out: a write's stages and the
+    // read after it end, a running walk is stopped at its next reply (and
+    // read again after the next request). False, said in a box, when one is
+    // still out after all its time-out.
+    bool Idle();
+    // A window whose fields a read still out would overwrite refuses a
+    // write pressed meanwhile: says so in a box, the fields keep what was
+    // typed, and returns true. False when nothing is out.
+    bool RefusedWhileOut() const;
+    // Collects the values of a write as the user pressed, then waits as Idle
+    // does and puts them back over what the end of a request still out left
+    // (a walk's replies, the window's reset after an earlier write); false
+    // when the wait failed. An exception of the collection goes on at once.
+    bool CollectAndWait(const std::function<void()>& collect);
     // When the last write was refused for a value before anything was sent,
     // says why in a box as well (over the dialog the write came from, which
     // keeps what the user entered) and returns true; once.
@@ -78,6 +97,8 @@ public:
 
     static constexpr const char* NothingToSet = "Nothing to set.";
     static constexpr const char* NotSent = "The request could not be sent.";
+    static constexpr const char* StillWaiting = "An earlier request is still waiting for the switch; try again when "
+                                                "it has been answered.";
 
 private:
     // Raises the refusal of a value that one of the stages would write, so
@@ -90,8 +111,11 @@ private:
     void EndWrite(const MxSNMPError& error);
     // Ends a request that was not started or raised: message shown, ready.
     void Refused(int operation, const std::string& message);
-    // Stops a walk of the binder and waits (bounded); false when it still runs.
-    bool Idle();
+    // Says in a box that the press was not taken.
+    void Unanswered(const char* text);
+    // Reads again a walk that Idle stopped for a write that was then refused
+    // before sending; the refusal stays in the status line after that read.
+    void Resume(const std::string& refusal);
 
     MxSNMPRequest2Controls* Binder;
     bool Ready = true;
@@ -99,10 +123,14 @@ private:
     std::size_t Stage = 0;
     bool Sent = false;
     bool Reread = false;
+    // A walk was stopped for the request being started: it is read again after it.
+    bool StoppedRead = false;
     // The status line of a refused write, shown again after the read that follows it.
     std::string Refusal;
     // Why the last write sent nothing: a value it could not send.
     std::string Unsent;
+    // That reason has been shown in a box already.
+    bool UnsentShown = false;
     // The last refusal of a write that went on after it (Code 0: none).
     MxSNMPError EarlierRefusal;
 };

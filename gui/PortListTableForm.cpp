@@ -537,7 +537,7 @@ std::string TPortListTableForm::CellText(TListItem* item, int column) const {
 }
 
 bool TPortListTableForm::Refuses(const char* busyText) const {
-    if (!busyText || (Readiness->DataComplete() && !Binder->Busy))
+    if (!busyText || Readiness->DataComplete())
         return false;
     ShowMessage(busyText);
     return true;

@@ -92,10 +92,10 @@ void TSNMPListViewPanel::RefreshBtnClick(TObject* sender) {
     UpdateCounter();
 }
 
-bool TSNMPListViewPanel::StopWalkAndWait() {
-    if (::StopWalkAndWait(EditCtrl, IdleWaitMs))
+bool TSNMPListViewPanel::StopWalkAndWait(bool* stopped) {
+    if (::StopWalkAndWait(EditCtrl, stopped))
         return true;
-    StatusBar()->SetSimpleText("The table is still being read; try again when the read has ended.");
+    Application->MessageBox(StillReadingText, Application->Title(), MB_OK);
     return false;
 }
 
@@ -295,11 +295,16 @@ void TSNMPListViewPanel::RunRowDialog(DialogKind kind) {
 void TSNMPListViewPanel::DeleteBtnClick(TObject*) {
     if (Closing || !ListViewPanel->ListView->Selected() || !ListViewPanel->HasDeleteStatus())
         return;
-    if (!StopWalkAndWait())
+    bool stopped = false;
+    if (!StopWalkAndWait(&stopped))
         return;
-    if (MessageDlg("Are you sure to delete it?", mtConfirmation, mbOK | mbCancel) != mrOk)
+    // A walk stopped for the question is read again whatever the answer.
+    const bool deletes = MessageDlg("Are you sure to delete it?", mtConfirmation, mbOK | mbCancel) == mrOk;
+    if (!deletes && !stopped)
         return;
-    WriteRowStatus(EditCtrl, ListViewPanel->DeleteStatusIndex, ListViewPanel->DeleteStatusValue, true);
+    if (deletes)
+        WriteRowStatus(EditCtrl, ListViewPanel->DeleteStatusIndex, ListViewPanel->DeleteStatusValue, true);
+    EditCtrl->Request.Active = 1;
     const uint8_t asynchronous = EditCtrl->Asynchronous;
     EditCtrl->Asynchronous = 0;
     const ScopeExit restore([&] { EditCtrl->Asynchronous = asynchronous; });

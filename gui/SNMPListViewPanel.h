@@ -31,9 +31,6 @@ public:
     void ListViewChange(TObject* sender, TListItem* item, TItemChange change);
     void ListViewMouseMove(TObject* sender, TShiftState shift, int x, int y);
 
-    // How long Add, Edit and Delete wait for a running walk to end.
-    static constexpr int IdleWaitMs = 1000;
-
     TListViewPanel* ListViewPanel;
 
 protected:
@@ -43,9 +40,10 @@ protected:
 
 private:
     enum class DialogKind { Add, Edit };
-    // Stops a running walk and waits (bounded) until the binder is idle;
-    // false, with a status line, when it is still busy.
-    bool StopWalkAndWait();
+    // Stops a running walk and waits until the binder is idle, as long as
+    // its request may take; false, said in a box, when it is still busy.
+    // stopped (when given) tells whether a walk was stopped.
+    bool StopWalkAndWait(bool* stopped = nullptr);
     void CheckStatusValue(int index, const std::string& value, const char* message) const;
     TComboBox* StatusCombo(int index) const;
     std::string DialogCaption(const char* suffix) const;

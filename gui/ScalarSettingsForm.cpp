@@ -191,7 +191,7 @@ void TScalarSettingsForm::GetButtonClick(TObject*) {
 }
 
 void TScalarSettingsForm::SetButtonClick(TObject*) {
-    if (SetButton && Readiness->DataComplete())
+    if (SetButton && !Readiness->RefusedWhileOut())
         WriteSettings();
 }
 

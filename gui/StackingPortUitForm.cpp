@@ -51,13 +51,17 @@ void TStackingPortUitForm::AddUnit(const std::string& caption, int firstPort, in
     auto* sheet = new TTabSheet(this);
     if (UnitSheets)
         UnitSheets->push_back(sheet);
-    ScrollBox = new TScrollBox(this);
-    sheet->SetPageControl(UnitPageControl);
+    // A picker shows one unit at a time, most never: a unit's scrolling area
+    // makes its widgets when its page is first shown.
+    ScrollBox = new TScrollBox(this, wcWhenShown);
+    // Captioned and without its tab before it joins the tabs, which are laid
+    // out again at each change.
     sheet->SetCaption(caption);
+    sheet->SetTabVisible(false);
+    sheet->SetPageControl(UnitPageControl);
     ScrollBox->SetParent(sheet);
     ScrollBox->SetAlign(alClient);
     CreatePortBoxes(ScrollBox, count, firstPort, perRow);
-    sheet->SetTabVisible(false);
 }
 
 void TStackingPortUitForm::CreatePortBoxes(TWinControl* parent, int count, int, int perRow) {

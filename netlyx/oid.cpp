@@ -1,15 +1,17 @@
 #include "netlyx/oid.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <charconv>
 #include <cstring>
 
 namespace {
 
+// Every value read prints its OID: std::to_chars takes a few dozen
+// instructions a sub-identifier where snprintf took some seven hundred.
 void append_decimal(std::string& out, uint32_t value) {
   char digits[12];
-  const int n = std::snprintf(digits, sizeof digits, "%u", value);
-  out.append(digits, static_cast<size_t>(n));
+  const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+  out.append(digits, end);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "panels/FrontPanelForm.h"
 
+#include <algorithm>
+#include <cctype>
 #include <stdexcept>
 
 #include "panels/PanelPictures.h"
@@ -14,6 +16,12 @@ const ModelLayout& layoutOf(const std::string& modelText) {
     if (!layout)
         throw std::invalid_argument("No front panel for model \"" + modelText + "\"");
     return *layout;
+}
+
+std::string lowerCase(std::string name) {
+    std::transform(name.begin(), name.end(), name.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return name;
 }
 
 // Placeholders look like the dark LED holes of the picture until their
@@ -37,6 +45,7 @@ TFrontPanelForm::~TFrontPanelForm() { FormDestroy(this); }
 TImage* TFrontPanelForm::addImage(const std::string& name, const Box& box, const std::string& file, bool visible) {
     auto* image = new TImage(this);
     image->SetName(name);
+    named_[lowerCase(name)] = image;
     image->SetParent(this);
     image->SetBounds(box.Left, box.Top, box.Width, box.Height);
     if (!file.empty())
@@ -50,6 +59,7 @@ TPanel* TFrontPanelForm::addPlaceholder(const std::string& name, const Box& box)
     // panel, none of which needs a widget of its own.
     auto* panel = new TPanel(this, wcWhenNeeded);
     panel->SetName(name);
+    named_[lowerCase(name)] = panel;
     panel->SetParent(this);
     panel->SetCaption("");
     panel->SetColor(PlaceholderColor);
@@ -79,6 +89,9 @@ void TFrontPanelForm::buildComponents() {
     portspeedled->SetName("portspeedled");
     portspeedled->SetParent(this);
     portspeedled->SetVisible(false);
+    // Never shown, it only holds the LED status text: sizing it to that text
+    // measured some 250 characters at every reading.
+    portspeedled->SetAutoSize(false);
 
     // Created stopped: it runs only after a click on the PoE button, and a
     // tick must not start a pass while the set-up is still reading.
@@ -101,13 +114,14 @@ void TFrontPanelForm::buildComponents() {
     }
 }
 
-TPanel* TFrontPanelForm::Placeholder(const std::string& name) const {
-    return dynamic_cast<TPanel*>(FindComponent(name));
+TControl* TFrontPanelForm::named(const std::string& name) const {
+    const auto found = named_.find(lowerCase(name));
+    return found == named_.end() ? nullptr : found->second;
 }
 
-TImage* TFrontPanelForm::PictureNamed(const std::string& name) const {
-    return dynamic_cast<TImage*>(FindComponent(name));
-}
+TPanel* TFrontPanelForm::Placeholder(const std::string& name) const { return dynamic_cast<TPanel*>(named(name)); }
+
+TImage* TFrontPanelForm::PictureNamed(const std::string& name) const { return dynamic_cast<TImage*>(named(name)); }
 
 PanelMode TFrontPanelForm::Mode() const {
     // Any mode but "normal" shows the PoE display, as the unit reports it.

@@ -5,6 +5,7 @@
 // the port LEDs between link and PoE display. Every model builds it from its
 // layout; the model classes only choose the layout.
 
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -62,6 +63,7 @@ public:
 
 private:
     void buildComponents();
+    TControl* named(const std::string& name) const;
     TPanel* addPlaceholder(const std::string& name, const panels::Box& box);
     TImage* addImage(const std::string& name, const panels::Box& box, const std::string& file, bool visible);
     void readLedMode();
@@ -70,6 +72,9 @@ private:
 
     const panels::ModelLayout& layout_;
     panels::PanelHost& host_;
+    // The named pictures and placeholders by their names in lower case: a
+    // set-up looks them up some 130 times, among some 170 components.
+    std::map<std::string, TControl*> named_;
     std::unique_ptr<panels::PanelDevice> device_;
     std::unique_ptr<panels::PanelLedPoller> poller_;
     std::set<TPanel*> shaped_;

@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QProgressBar>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QTabBar>
 #include <QTreeWidget>
 #include <algorithm>
@@ -375,11 +376,20 @@ void TListView::columnsChanged() {
   QTreeWidget* t = tree(this);
   const int count = std::max(columns_->Count(), 1);
   t->setColumnCount(count);
-  t->header()->setVisible(columns_->Count() > 0);
+  // A header never hidden shows with its list; shown explicitly while the
+  // list is not, it would measure every caption at once for its size
+  // (the main window's unit list, never shown, paid 4 M instructions).
+  QHeaderView* header = t->header();
+  const bool headed = columns_->Count() > 0;
+  if (!headed || (header->isHidden() && header->testAttribute(Qt::WA_WState_ExplicitShowHide)))
+    header->setVisible(headed);
   // A last column sized to its header also takes the width the others leave,
   // as the native list does, with room kept for a vertical scroll bar.
   int left = t->width() - 2 * t->frameWidth() - t->verticalScrollBar()->sizeHint().width();
   std::vector<vcl::detail::ColumnFit::Column> fit;
+  // The header hears of all captions at once: told of each caption and
+  // alignment apart, it laid its sections out again each time.
+  QSignalBlocker quiet(t->model());
   for (int i = 0; i < columns_->Count(); ++i) {
     TListColumn* c = columns_->Items(i);
     const QString caption = toQt(this, c->Caption());
@@ -401,6 +411,8 @@ void TListView::columnsChanged() {
     left -= t->isColumnHidden(i) ? 0 : t->columnWidth(i);
     fit.push_back({given, w == ColumnHeaderWidth && last, c->Key()});
   }
+  quiet.unblock();
+  if (columns_->Count() > 0) header->headerDataChanged(Qt::Horizontal, 0, columns_->Count() - 1);
   columnFit(this)->setColumns(std::move(fit));
 }
 

@@ -18,7 +18,9 @@ bool shownContainer(const TWinControl* parent) {
   return parent && parent->data()->container && parent->data()->container->isVisible();
 }
 
-// The colours a control's colour sets, and those its font's colour sets.
+}  // namespace
+
+namespace vcl::detail {
 void setBackgroundRoles(QPalette& palette, TColor color) {
   const QColor c = vcl::detail::toQColor(color);
   palette.setColor(QPalette::Window, c);
@@ -34,7 +36,7 @@ void setTextRoles(QPalette& palette, TColor color) {
     for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
       palette.setColor(group, role, c);
 }
-}  // namespace
+}  // namespace vcl::detail
 
 TControl::TControl(TComponent* AOwner) : TComponent(AOwner), d_(std::make_unique<ControlData>()) {
   vcl::detail::ensureApp();
@@ -212,24 +214,28 @@ void TControl::SetColor(TColor color) {
 
 void TControl::ColorChanged() {
   if (!d_->widget) {
-    setBackgroundRoles(d_->palette, color_);
+    d_->colorSet = true;
     Invalidate();
     return;
   }
-  QPalette pal = d_->widget->palette();
-  setBackgroundRoles(pal, color_);
+  const QPalette before = d_->widget->palette();
+  QPalette pal = before;
+  vcl::detail::setBackgroundRoles(pal, color_);
+  // A page sets the colour its fields have already (read-only again for
+  // each row it reads): nothing changes, nothing is drawn again.
+  if (pal == before && pal.resolveMask() == before.resolveMask()) return;
   d_->widget->setPalette(pal);
   d_->widget->update();
 }
 
 void TControl::FontChanged() {
   if (!d_->widget) {
-    setTextRoles(d_->palette, font_.Color());
+    d_->textColorSet = true;
     Invalidate();
     return;
   }
   QPalette pal = d_->widget->palette();
-  setTextRoles(pal, font_.Color());
+  vcl::detail::setTextRoles(pal, font_.Color());
   d_->widget->setPalette(pal);
 }
 

@@ -177,9 +177,11 @@ extern TScreen* const Screen;
 void Beep();
 
 // A scrolling area: children are placed on a canvas as large as their extent.
+// Made by the dozen (a port picker's unit pages, of which one shows), it
+// may make its widget when first shown (wcWhenShown).
 class TScrollBox : public TWinControl {
  public:
-  explicit TScrollBox(TComponent* AOwner);
+  explicit TScrollBox(TComponent* AOwner, TWidgetCreation creation = wcAtOnce);
   TFormBorderStyle BorderStyle() const { return borderStyle_; }
   void SetBorderStyle(TFormBorderStyle style);
   // Without automatic scroll bars the children beyond the client area are cut off.
@@ -197,9 +199,11 @@ class TScrollBox : public TWinControl {
 
  protected:
   void ChildrenChanged() override { updateRange(); }
+  void CreateWidget() override;
 
  private:
   void updateRange();
+  void applyBorderStyle();
   TFormBorderStyle borderStyle_ = bsSingle;
   bool autoScroll_ = true;
   int clientWidth_ = 0, clientHeight_ = 0;

@@ -10,22 +10,34 @@ namespace {
 QScrollArea* area(const TScrollBox* box) { return vcl::detail::widgetOf<QScrollArea>(box); }
 }  // namespace
 
-TScrollBox::TScrollBox(TComponent* AOwner) : TWinControl(AOwner) {
+TScrollBox::TScrollBox(TComponent* AOwner, TWidgetCreation creation) : TWinControl(AOwner) {
+  data()->clickOnMouse = true;
+  if (creation == wcAtOnce)
+    CreateWidget();
+  else
+    DeferWidget(creation);
+  SetBounds(0, 0, 185, 41);
+}
+
+void TScrollBox::CreateWidget() {
   auto* scroll = new QScrollArea();
   auto* canvas = new QWidget();
   canvas->setAutoFillBackground(true);
   scroll->setWidget(canvas);
   scroll->setWidgetResizable(false);
   vcl::detail::attachWidget(this, scroll, canvas);
-  data()->clickOnMouse = true;
-  SetBorderStyle(bsSingle);
-  SetBounds(0, 0, 185, 41);
+  applyBorderStyle();
 }
 
 void TScrollBox::SetBorderStyle(TFormBorderStyle style) {
   borderStyle_ = style;
+  applyBorderStyle();
+}
+
+void TScrollBox::applyBorderStyle() {
   QScrollArea* s = area(this);
-  if (style == bsNone) {
+  if (!s) return;
+  if (borderStyle_ == bsNone) {
     s->setFrameStyle(QFrame::NoFrame);
   } else {
     s->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -79,11 +91,19 @@ void TScrollBox::updateRange() {
 }
 
 void TScrollBox::ScrollInView(TControl* control) {
+  HandleNeeded();
   area(this)->ensureVisible(control->Left() + control->Width() / 2, control->Top() + control->Height() / 2,
                             control->Width() / 2, control->Height() / 2);
 }
 
-int TScrollBox::HorzPosition() const { return area(this)->horizontalScrollBar()->value(); }
-void TScrollBox::SetHorzPosition(int position) { area(this)->horizontalScrollBar()->setValue(position); }
-int TScrollBox::VertPosition() const { return area(this)->verticalScrollBar()->value(); }
-void TScrollBox::SetVertPosition(int position) { area(this)->verticalScrollBar()->setValue(position); }
+// Without its widget the area shows its top left.
+int TScrollBox::HorzPosition() const { return area(this) ? area(this)->horizontalScrollBar()->value() : 0; }
+void TScrollBox::SetHorzPosition(int position) {
+  HandleNeeded();
+  area(this)->horizontalScrollBar()->setValue(position);
+}
+int TScrollBox::VertPosition() const { return area(this) ? area(this)->verticalScrollBar()->value() : 0; }
+void TScrollBox::SetVertPosition(int position) {
+  HandleNeeded();
+  area(this)->verticalScrollBar()->setValue(position);
+}

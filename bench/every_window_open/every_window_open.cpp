@@ -15,8 +15,9 @@
 // A maximum over hundreds of medians picks whichever window a burst of the
 // machine's load hit, so the five slowest are opened again, each in turn
 // with its floors, many times: the slowest is the one with the highest
-// median there, and its ratio the median of its rounds' ratios. Prints the
-// ratios against the goals.
+// median there, and its ratio the median of its rounds' ratios to the
+// dialog of its controls with a widget. Prints the ratios against the
+// goals.
 //
 // Usage: every_window_open [rounds] [data file] [handler]
 //        (default 3, ksw7430-28du.data, every window; a handler opens
@@ -259,18 +260,22 @@ int main(int argc, char** argv) {
 
     const std::vector<Contender> contenders = Rematch(windows, Contenders, ContenderRounds);
     std::printf("the %zu slowest opened again, each in turn with its floors, %d times (median ms: window; bare dialog "
-                "of its controls; of those with a widget; median ratio window / dialog):\n",
+                "of its controls with a widget; of all its controls; median ratios window / dialog of those with a "
+                "widget, of all):\n",
                 contenders.size(), ContenderRounds);
     for (const Contender& contender : contenders)
-        std::printf("  %7.1f %6.1f %6.1f %5.2f  \"%s\" %s (%d controls, %zu rows; %d with a widget)\n",
-                    contender.ours.Median(), contender.dialog.Median(), contender.shown.Median(),
-                    contender.dialogRatios.Median(), contender.window->title.c_str(), contender.window->handler,
-                    contender.window->controls.Total(), RowsShown(contender.window->controls),
-                    contender.window->widgets.Total());
+        std::printf("  %7.1f %6.1f %6.1f %5.2f %5.2f  \"%s\" %s (%d with a widget of %d controls, %zu rows)\n",
+                    contender.ours.Median(), contender.shown.Median(), contender.dialog.Median(),
+                    contender.shownRatios.Median(), contender.dialogRatios.Median(), contender.window->title.c_str(),
+                    contender.window->handler, contender.window->widgets.Total(), contender.window->controls.Total(),
+                    RowsShown(contender.window->controls));
+    // The floor a Qt programmer would write holds a widget for each control
+    // the window shows with one: a port picker draws its boxes of the units
+    // not shown as no widget at all.
     const Contender& slowest = contenders.front();
-    std::printf("ratio slowest / floor (median of the rounds' ratios) %.2f (goal <= %.1f; to the dialog of the "
-                "controls with a widget %.2f)\n",
-                slowest.dialogRatios.Median(), SlowestGoalRatio, slowest.shownRatios.Median());
+    std::printf("ratio slowest / floor of its controls with a widget (median of the rounds' ratios) %.2f (goal <= "
+                "%.1f; to the dialog of all its controls %.2f)\n",
+                slowest.shownRatios.Median(), SlowestGoalRatio, slowest.dialogRatios.Median());
     std::printf("the slowest %zu of the first runs:\n", std::min(SlowestNamed, windows.size()));
     for (size_t i = 0; i < SlowestNamed && i < windows.size(); ++i)
         PrintWindow(windows[i]);

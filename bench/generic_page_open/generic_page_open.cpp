@@ -36,7 +36,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 constexpr int Rows = 100;
-constexpr double GoalRatio = 1.5;
+constexpr double GoalRatio = 1.3;
 constexpr const char* Entry = "1.3.6.1.4.1.99.8.1";
 
 const MxSNMPVarDef PortRows[] = {

@@ -31,7 +31,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 constexpr int Units = 12;
-constexpr double GoalRatio = 1.5;
+constexpr double GoalRatio = 1.3;
 constexpr const char* ShownLine = "panels shown";
 
 const char* const Models[] = {"KSW-7430-28DU", "KSW-7430-52Z",     "KSW-7430-28DE",   "KSW-7430-52R",

@@ -169,7 +169,7 @@ void TACLCounterForm::RefreshButtonClick(TObject*) {
 void TACLCounterForm::SetButtonClick(TObject*) {
     if (!ListView1->Selected() || !Binder)
         return;
-    if (!Readiness->DataComplete() || Binder->Busy) {
+    if (!Readiness->DataComplete()) {
         ShowMessage(WriteNotComplete);
         return;
     }

@@ -359,7 +359,12 @@ void TAclProfileForm::WriteProfile() {
     Write(WrittenColumns(), false);
 }
 
-void TAclProfileForm::BT_GetClick(TObject*) { Readiness->Read(); }
+void TAclProfileForm::BT_GetClick(TObject*) {
+    Readiness->Read();
+    // The read empties the list: Delete has no profile to delete until one
+    // is selected again.
+    SelectionChanged();
+}
 
 void TAclProfileForm::AddBtnClick(TObject*) {
     // The duplicate tests need the whole list.

@@ -523,38 +523,33 @@ std::vector<int> TAclRuleForm::WrittenColumns() const {
 bool TAclRuleForm::Write(std::vector<int> columns, const std::string& status) {
     using namespace acl_rule_form;
 
-    // A walk still running would write its replies over the collected
-    // values, and a stopped one empties the bound edits: the rule's keys
-    // are put back.
+    if (TComboBox* choice = Choice(Layout.roles.status))
+        choice->SetItemIndex(choice->Items()->IndexOf(status));
+    // The values are collected as the user pressed, with every column the
+    // write leaves out marked (an empty or disabled field is never read),
+    // before a request still out ends; a stopped walk empties the bound
+    // edits: the rule's keys are put back.
     const std::string keys[] = {Edit(0)->Text(), Edit(1)->Text()};
-    if (!StopWalkAndWait(Binder)) {
+    MxSNMPVarList& list = Binder->Request.VarList;
+    try {
+        if (!Readiness->CollectAndWait([&] {
+                for (int column = KeyCount; column < list.GetCount(); ++column)
+                    if (std::find(columns.begin(), columns.end(), column) == columns.end())
+                        list.GetVar(column)->Access |= ACC_INVALID;
+                const ScopeExit unmark([&] {
+                    for (int column = KeyCount; column < list.GetCount(); ++column)
+                        list.GetVar(column)->Access &= ~ACC_INVALID;
+                });
+                Binder->PrepareSet();
+            }))
+            return false;
+    } catch (const std::exception& e) {
         Binder->Operation = WriteOperation;
-        Binder->ShowStatus(StillReadingText);
+        Binder->ShowStatus(e.what());
         return false;
     }
     Edit(0)->SetText(keys[0]);
     Edit(1)->SetText(keys[1]);
-    if (TComboBox* choice = Choice(Layout.roles.status))
-        choice->SetItemIndex(choice->Items()->IndexOf(status));
-    // The values are collected with every column the write leaves out
-    // marked: an empty or disabled field is never read.
-    MxSNMPVarList& list = Binder->Request.VarList;
-    for (int column = KeyCount; column < list.GetCount(); ++column)
-        if (std::find(columns.begin(), columns.end(), column) == columns.end())
-            list.GetVar(column)->Access |= ACC_INVALID;
-    {
-        const ScopeExit unmark([&] {
-            for (int column = KeyCount; column < list.GetCount(); ++column)
-                list.GetVar(column)->Access &= ~ACC_INVALID;
-        });
-        try {
-            Binder->PrepareSet();
-        } catch (const std::exception& e) {
-            Binder->Operation = WriteOperation;
-            Binder->ShowStatus(e.what());
-            return false;
-        }
-    }
     // Only a Delete writes "destroy".
     const bool deletes = status == "destroy";
     return Readiness->Write({{.Name = "Rule", .Columns = std::move(columns), .Deletes = deletes}}, false, true);

@@ -183,12 +183,14 @@ void TMSTPPortStateForm::btnRefreshClick(TObject*) {
     } catch (const std::exception& error) {
         StatusBar1->Panels()->Items(0)->SetText(error.what());
     }
+    // The read empties the list: Edit has no port until one is selected again.
+    btnEdit->SetEnabled(lvMSTPPortState->Selected() != nullptr);
 }
 
 void TMSTPPortStateForm::btnEditClick(TObject*) {
     if (!lvMSTPPortState->Selected())
         return;
-    if (!Readiness->DataComplete() || Binder->Busy) {
+    if (!Readiness->DataComplete()) {
         ShowMessage(NotComplete);
         return;
     }
@@ -208,8 +210,6 @@ void TMSTPPortStateForm::btnEditClick(TObject*) {
 bool TMSTPPortStateForm::WritePort() {
     using namespace mstp_port_state_form;
 
-    if (!Readiness->DataComplete() || Binder->Busy)
-        return false;
     std::vector<int> columns = PortSettings;
     if (VersionKnown && lblSTPVersion->Caption() == "mstp")
         columns.push_back(AdminHelloTime);

@@ -263,7 +263,7 @@ void TMSTPVLANUnitForm::GetButtonClick(TObject*) {
 }
 
 void TMSTPVLANUnitForm::AddButtonClick(TObject*) {
-    if (!Readiness->DataComplete())
+    if (Readiness->RefusedWhileOut())
         return;
     if (VIDEdit->Text().empty()) {
         StatusBar1->Panels()->Items(0)->SetText(PageReadiness::NothingToSet);
@@ -274,7 +274,7 @@ void TMSTPVLANUnitForm::AddButtonClick(TObject*) {
 }
 
 void TMSTPVLANUnitForm::EditButtonClick(TObject*) {
-    if (!Readiness->DataComplete() || !ListView1->Selected())
+    if (!ListView1->Selected() || Readiness->RefusedWhileOut())
         return;
     std::vector<int> columns;
     for (std::size_t k = 0; k < cbxVlanRanges.size(); ++k) {
@@ -297,7 +297,7 @@ void TMSTPVLANUnitForm::EditButtonClick(TObject*) {
 }
 
 void TMSTPVLANUnitForm::DeleteButtonClick(TObject*) {
-    if (!Readiness->DataComplete() || !ListView1->Selected())
+    if (!ListView1->Selected() || Readiness->RefusedWhileOut())
         return;
     // Cancel writes nothing and, as every answer, leaves the page without
     // a selection.

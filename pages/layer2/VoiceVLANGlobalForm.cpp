@@ -177,7 +177,7 @@ void TVoiceVLANGlobalForm::btnGetClick(TObject*) {
 void TVoiceVLANGlobalForm::btnSetClick(TObject*) {
     using namespace voice_vlan_global_form;
 
-    if (!Readiness->DataComplete())
+    if (Readiness->RefusedWhileOut())
         return;
     const bool enable = tempGlobalComboBox->ItemIndex() == EnabledItem;
     const WriteStage state{"Global State", {GlobalState}, nullptr};

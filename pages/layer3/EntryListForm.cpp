@@ -111,7 +111,7 @@ void TEntryListForm::Bind() {
     };
 }
 
-bool TEntryListForm::Ready() const { return Readiness->DataComplete() && !Binder->Busy; }
+bool TEntryListForm::Ready() const { return Readiness->DataComplete(); }
 
 void TEntryListForm::ShowRowCount() { StaticText1->SetCaption(std::to_string(ListView1->Items()->Count())); }
 

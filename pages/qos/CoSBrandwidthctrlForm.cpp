@@ -191,7 +191,7 @@ void TCoSBrandwidthctrlForm::ListView1Click(TObject*) {
 }
 
 void TCoSBrandwidthctrlForm::GetButtonClick(TObject*) {
-    if (!Readiness->DataComplete() || Binder->Busy) {
+    if (!Readiness->DataComplete()) {
         ShowMessage(NotComplete);
         return;
     }
@@ -213,7 +213,7 @@ void TCoSBrandwidthctrlForm::EditButtonClick(TObject*) {
 
     if (!ListView1->Selected())
         return;
-    if (!Readiness->DataComplete() || Binder->Busy) {
+    if (!Readiness->DataComplete()) {
         ShowMessage(NotComplete);
         return;
     }

@@ -116,7 +116,7 @@ void TGARPForm::RefreshBtnClick(TObject*) {
 }
 
 void TGARPForm::SetBtnClick(TObject*) {
-    if (!Readiness->DataComplete())
+    if (Readiness->RefusedWhileOut())
         return;
     TListItem* row = LV_dot1dPortGarpEntry->Selected();
     if (!row) {

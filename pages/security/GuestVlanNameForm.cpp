@@ -145,7 +145,7 @@ void TGuestVlanNameForm::BT_GetClick(TObject*) {
 }
 
 void TGuestVlanNameForm::SetBtnClick(TObject*) {
-    if (!Readiness->DataComplete())
+    if (Readiness->RefusedWhileOut())
         return;
     // Refused before the settings are written, so that a refused Set has changed nothing.
     if (Descriptor.RenameRefused && !DeviceName.empty() && edtName->Text() != DeviceName) {
@@ -167,7 +167,7 @@ void TGuestVlanNameForm::SetBtnClick(TObject*) {
 }
 
 void TGuestVlanNameForm::DelBtnClick(TObject*) {
-    if (!Readiness->DataComplete())
+    if (Readiness->RefusedWhileOut())
         return;
     const int column = Descriptor.DeleteColumn;
     Readiness->Write(

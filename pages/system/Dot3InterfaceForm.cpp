@@ -129,7 +129,7 @@ void TDot3InterfaceForm::ResetDisplay() {
 }
 
 void TDot3InterfaceForm::btnGetClick(TObject*) {
-    if (!Readiness->DataComplete() || TableEdits->Busy)
+    if (!Readiness->DataComplete())
         return;
     ResetDisplay();
     ListView1->SetSelected(nullptr);

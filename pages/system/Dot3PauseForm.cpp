@@ -80,7 +80,7 @@ void Tdot3PauseForm::RowChosen() { btnSet->SetEnabled(true); }
 void Tdot3PauseForm::btnSetClick(TObject*) {
     if (!ListView1->Selected())
         return;
-    if (!Readiness->DataComplete() || TableEdits->Busy) {
+    if (!Readiness->DataComplete()) {
         ShowMessage(NotComplete);
         return;
     }

@@ -25,8 +25,6 @@ constexpr int ActionColumn = 1;
 // Hundredths of a second: the switch answers slowly while it works on a
 // configuration.
 constexpr int32_t ReplyTimeout = 300;
-// Longer than a request with its retry can take.
-constexpr int AnswerWaitMs = 10000;
 
 } // namespace
 } // namespace multiple_config_control_form
@@ -84,7 +82,7 @@ bool TMultipleConfigControlForm::WriteAction() {
     Written = false;
     if (!Readiness->Write({{"Action", {ActionColumn}, nullptr}}, true, false))
         return false;
-    WaitWhileBusy(Edits, AnswerWaitMs);
+    WaitWhileBusy(Edits, ReplyWaitMs(Edits));
     return Written;
 }
 

@@ -356,7 +356,7 @@ void TSummerTimeForm::RefreshClick(TObject*) {
 void TSummerTimeForm::SetClick(TObject*) {
     using namespace summer_time_form;
 
-    if (!Readiness->DataComplete() || !ValidateInput())
+    if (Readiness->RefusedWhileOut() || !ValidateInput())
         return;
     std::vector<int> state;
     if (Taking(StateRow))

@@ -25,6 +25,8 @@ std::string AgentMood::Text() const {
         return "answers";
     case Slow:
         return "answers late";
+    case Late:
+        return "answers later than a second";
     case RefusesSets:
         return "refuses SETs with " + status;
     case RefusesAll:
@@ -69,12 +71,13 @@ void AgentMoods::Set(const AgentMood& mood) {
         Write("");
         break;
     case AgentMood::Slow:
+    case AgentMood::Late:
         Write("hold@1\n");
         Agent.signal(HoldSignal);
         // Ended from another thread: a window that waits for its reply
         // without running its event loop gets it all the same.
-        Release = std::thread([&agent = Agent] {
-            std::this_thread::sleep_for(SlowReply);
+        Release = std::thread([&agent = Agent, after = mood.kind == AgentMood::Late ? LateReply : SlowReply] {
+            std::this_thread::sleep_for(after);
             agent.signal(HoldSignal);
         });
         break;

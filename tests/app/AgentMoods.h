@@ -1,8 +1,10 @@
 #pragma once
 // How kswsim answers during one step of a user's scenario: as usual, late,
+// later than any wait of the module's own (within the request's time-out),
 // refusing SETs or every request with an error status, or not at all. The
 // agent reads its control file again at each change (kswsim --control).
 
+#include <chrono>
 #include <cstdint>
 #include <random>
 #include <string>
@@ -13,13 +15,20 @@
 namespace apptest {
 
 struct AgentMood {
-    enum Kind : uint8_t { Normal, Slow, RefusesSets, RefusesAll, Silent };
+    enum Kind : uint8_t { Normal, Slow, Late, RefusesSets, RefusesAll, Silent };
     Kind kind = Normal;
     std::string status; // the refusals' error status
     std::string Text() const;
     // Whether the agent answers every request of the step without an error.
-    bool Answers() const { return kind == Normal || kind == Slow; }
+    bool Answers() const { return kind == Normal || kind == Slow || kind == Late; }
 };
+
+// How long a late agent keeps its replies: past every wait of the module's
+// own that is shorter than a request's time-out (the longest, a second).
+constexpr std::chrono::milliseconds LateReply{1200};
+// The requests' time-out during a late agent's step (hundredths of a
+// second): a late reply comes well within it, however loaded the machine.
+constexpr int32_t LateTimeout = 500;
 
 // Mostly normal; a refusal with any error status a SET can get.
 AgentMood RandomMood(std::mt19937_64& random);
@@ -32,7 +41,8 @@ public:
     AgentMoods& operator=(const AgentMoods&) = delete;
 
     // The agent answers in the mood from now on; a slow one keeps every
-    // reply for a moment, however long the window waits for it.
+    // reply for a moment, however long the window waits for it, a late one
+    // longer than the window's own waits.
     void Set(const AgentMood& mood);
     // The agent's objects back as it loaded them, and it answers as usual,
     // from its next request on (before a mood set after it takes effect).

@@ -139,10 +139,11 @@ private:
 KeyCoding CodingOf(const std::string& word) {
     static const std::map<std::string, KeyCoding> codings = {
         {"int", KeyCoding::Int}, {"string", KeyCoding::String}, {"implied", KeyCoding::Implied},
-        {"ip", KeyCoding::Ip},   {"mac", KeyCoding::Mac},       {"ipv6", KeyCoding::Ipv6}};
+        {"ip", KeyCoding::Ip},   {"mac", KeyCoding::Mac},       {"ipv6", KeyCoding::Ipv6},
+        {"hex", KeyCoding::Hex}, {"inet", KeyCoding::Inet}};
     const auto coding = codings.find(word);
     if (coding == codings.end())
-        throw LineError("\"" + word + "\" is no key coding (int, string, implied, ip, mac, ipv6)");
+        throw LineError("\"" + word + "\" is no key coding (int, string, implied, ip, mac, ipv6, hex, inet)");
     return coding->second;
 }
 
@@ -668,6 +669,10 @@ std::string CodedKey(KeyCoding coding, const std::string& value) {
             start = dot + 1;
         }
         return coded;
+    case KeyCoding::Inet: {
+        // An IPv4 address as octets of a length of their own: 4 first.
+        return "4." + CodedKey(KeyCoding::Ip, value);
+    }
     case KeyCoding::String:
         add(static_cast<unsigned>(value.size()));
         [[fallthrough]];
@@ -676,11 +681,15 @@ std::string CodedKey(KeyCoding coding, const std::string& value) {
             add(c);
         return coded;
     case KeyCoding::Mac:
-    case KeyCoding::Ipv6: {
+    case KeyCoding::Ipv6:
+    case KeyCoding::Hex: {
         std::string hex;
-        for (char c : value)
+        for (char c : value.starts_with("0x") ? value.substr(2) : value)
             if (std::isxdigit(static_cast<unsigned char>(c)))
                 hex += c;
+        // Octets of a length of their own: the count first.
+        if (coding == KeyCoding::Hex)
+            add(static_cast<unsigned>(hex.size() / 2));
         for (size_t i = 0; i + 1 < hex.size(); i += 2)
             add(static_cast<unsigned>(std::stoul(hex.substr(i, 2), nullptr, 16)));
         return coded;

@@ -12,7 +12,7 @@
 namespace apptest {
 
 // How a key's value is coded in a row's instance.
-enum class KeyCoding { Int, String, Implied, Ip, Mac, Ipv6 };
+enum class KeyCoding { Int, String, Implied, Ip, Mac, Ipv6, Hex, Inet };
 
 // Something the window shows: a field (an edit, a drop-down list, a box, by
 // the caption beside it or on it), a cell of the selected row (by its

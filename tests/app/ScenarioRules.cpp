@@ -111,6 +111,30 @@ const std::map<std::string, const char*> EmptiedWhileGreyed = {
                                     "the version shown is mstp, and writes it only for the other versions"},
 };
 
+// The sub-identifiers of a dotted OID or instance, for comparing in OID order.
+std::vector<unsigned long> SubIdentifiers(const std::string& dotted) {
+    std::vector<unsigned long> numbers;
+    for (std::size_t start = 0; start < dotted.size();) {
+        const std::size_t dot = std::min(dotted.find('.', start), dotted.size());
+        numbers.push_back(std::strtoul(dotted.substr(start, dot - start).c_str(), nullptr, 10));
+        start = dot + 1;
+    }
+    return numbers;
+}
+
+// Whether a status line tells the user something other than a success: a
+// refusal of a write, or a window's own words, never a read's line.
+bool SaysRefusal(const std::string& status) {
+    for (std::size_t start = 0; start <= status.size();) {
+        const std::size_t end = std::min(status.find(" | ", start), status.size());
+        const std::string line = status.substr(start, end - start);
+        if (!line.empty() && line.find("Ok!") == std::string::npos && line.rfind("Get: ", 0) != 0)
+            return true;
+        start = end + 3;
+    }
+    return false;
+}
+
 std::string ValuesOf(const std::vector<const ShownField*>& fields) {
     std::string values;
     for (const ShownField* field : fields)
@@ -550,6 +574,65 @@ std::vector<std::string> ScenarioRules::RefusalKeepsDialog(const StepOutcome& st
     if (step.writes && step.closedView && !sent && refused)
         problems.push_back("a value was refused before anything was sent, and the dialog closed with the entry: \"" +
                            step.status + "\"");
+    return problems;
+}
+
+std::vector<std::string> ScenarioRules::PressesAnswered(const StepOutcome& step) const {
+    if (step.writePresses == 0)
+        return {};
+    const auto sets = std::count_if(step.requests.begin(), step.requests.end(), [this](const LoggedRequest& request) {
+        return request.pdu == "set" && IsWindows(request);
+    });
+    if (sets >= step.writePresses || !step.boxes.empty() || SaysRefusal(step.status))
+        return {};
+    return {std::to_string(step.writePresses) + " writes were pressed, one while another request was out, " +
+            std::to_string(sets) + " went out, and nothing said why (status \"" + step.status + "\")"};
+}
+
+std::vector<std::string> ScenarioRules::ListsReadWhole(const StepOutcome& step, const AgentValues& held) const {
+    std::vector<std::string> problems;
+    // A dialog open on the window may have stopped its read, to read again
+    // as it closes.
+    if (Views.size() > 1 || step.stopsReads || step.button == "Stop" ||
+        !(step.mood.Answers() || step.mood.kind == AgentMood::RefusesSets))
+        return problems;
+    for (const MxSNMPRequest2Edits* binder : Binders()) {
+        const MxSNMPVarList& vars = binder->Request.VarList;
+        if (!vars.IsTable())
+            continue;
+        // The column the OID lies in (with the list's instance), or none.
+        const auto column = [&](const std::string& oid) {
+            for (int i = 0; i < vars.GetCount(); ++i) {
+                const std::string base =
+                    std::string(vars.GetVar(i)->Oid) + (vars.Instance.empty() ? "" : "." + vars.Instance);
+                if (vars.GetVar(i)->Oid[0] != ' ' && (oid == base || oid.rfind(base + ".", 0) == 0))
+                    return base;
+            }
+            return std::string();
+        };
+        const LoggedRequest* last = nullptr;
+        for (const LoggedRequest& request : step.requests)
+            if (request.pdu == "get-next" && !request.bindings.empty() && !column(request.bindings[0].Oid).empty())
+                last = &request;
+        if (!last || last->Refused())
+            continue;
+        for (const guitest::LoggedBinding& binding : last->bindings) {
+            const std::string base = column(binding.Oid);
+            if (base.empty())
+                continue;
+            const std::vector<unsigned long> asked =
+                binding.Oid == base ? std::vector<unsigned long>{} : SubIdentifiers(binding.Oid.substr(base.size() + 1));
+            const std::vector<std::string> rows = held.InstancesUnder(base);
+            const auto beyond = std::count_if(rows.begin(), rows.end(),
+                                              [&](const std::string& row) { return SubIdentifiers(row) > asked; });
+            if (beyond == 0)
+                continue;
+            problems.push_back("the read of " + Quoted(vars.Description.empty() ? base : vars.Description) +
+                               " ended before the table's end: its last request asked for what follows " +
+                               binding.Oid + ", and the agent holds " + std::to_string(beyond) + " rows after it");
+            break;
+        }
+    }
     return problems;
 }
 

@@ -40,6 +40,14 @@ struct StepOutcome {
     bool writes = false;   // the button writes what the view shows (Set, Add, Apply, OK, a dialog's Edit)
     bool adds = false;     // it makes a new row: an Add button, or the write of an Add dialog
     bool closedView = false;
+    // Writes pressed one while the request of another press was out; each
+    // is to go out or be refused where the user sees it.
+    int writePresses = 0;
+    // The step stops a read by design: a row selected, a tab left, Stop.
+    bool stopsReads = false;
+    // The press in button came while a request of an earlier press of the
+    // step was out.
+    bool whileOut = false;
     AgentMood mood;
     std::vector<vcl::testing::MessageBoxRecord> boxes;
     std::vector<LoggedRequest> requests;
@@ -110,6 +118,15 @@ public:
     // box that asks nothing) leaves the dialog open and names the field it
     // refuses.
     std::vector<std::string> RefusalKeepsDialog(const StepOutcome& step) const;
+    // Each write pressed while another request was out went out, or was
+    // refused in a box or a status line: none is dropped in silence, and
+    // none is shown as done.
+    std::vector<std::string> PressesAnswered(const StepOutcome& step) const;
+    // Unless the step stopped a read by design, or a dialog is open on the
+    // window, each table the window read in the step was read to its end:
+    // the last walk request of its columns asked past every row the agent
+    // holds, so the list is whole.
+    std::vector<std::string> ListsReadWhole(const StepOutcome& step, const AgentValues& held) const;
     // A "No Limit" box is ticked only over the number it stands for, and
     // ticked where the user has just selected a row holding that number.
     std::vector<std::string> NoLimitBoxes(bool rowSelected);

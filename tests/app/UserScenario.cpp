@@ -12,6 +12,7 @@
 #include "framework/MxDeviceSettings.h"
 #include "framework/MxFieldCaption.h"
 #include "framework/MxSNMPRequest2Edits.h"
+#include "gui/ScopeExit.h"
 #include "vcl/ComCtrls.h"
 #include "vcl/StdCtrls.h"
 
@@ -24,9 +25,19 @@ namespace {
 const char* const SettleSubtree = "1.3.6.1.4.1.99.98";
 // A silent agent is given up at once (hundredths of a second).
 constexpr int32_t SilentTimeout = 10;
-constexpr int QuietMs = 15000;
+// Longer than a write and the read after it can take where a window sets a
+// request's time-out of its own as it writes (5 s, tried twice, each).
+constexpr int QuietMs = 30000;
 // Texts no field of a number, an address or a name should take as they are.
 const char* const BadTexts[] = {"", "15o0", "-", "99999999999", "a b", "0.0.0.300"};
+// How often a write pressed while another request is out comes between two
+// steps, in percent, and the seed of the stream it comes from.
+constexpr int SecondPressPercent = 4;
+constexpr uint64_t ExtraStream = 0x5EC0D9E55ULL;
+// The buttons that write what the view shows, or delete its row, unless
+// they open a dialog.
+const std::initializer_list<const char*> WriteCaptions = {"Set",  "Apply",  "Set Checked", "OK",  "Add",
+                                                          "Save", "Update", "Delete",      "Edit"};
 
 std::string Unmarked(const std::string& caption) {
     std::string bare;
@@ -92,7 +103,7 @@ std::string Traced(const LoggedRequest& request) {
 } // namespace
 
 UserScenario::UserScenario(uint64_t seed, int steps, const ScenarioAgent& agent)
-    : Random(seed), Left(steps), Agent(agent) {
+    : Random(seed), Extra(seed ^ ExtraStream), Left(steps), Agent(agent) {
     Boxes.choose([this](const vcl::testing::MessageBoxRecord& box) {
         std::vector<std::string> buttons;
         for (std::size_t start = 0; start <= box.buttons.size();) {
@@ -120,20 +131,24 @@ void UserScenario::Problem(const std::string& problem) {
     Found.push_back("step " + std::to_string(Number) + ": " + problem);
 }
 
-void UserScenario::ReadHeld() { Held = std::make_shared<const AgentValues>(Agent.port, Rules.Subtrees()); }
+void UserScenario::ReadHeld() {
+    Held = std::make_shared<const AgentValues>(Agent.port, Rules.Subtrees());
+    // The walk's own requests are no step's.
+    Agent.log->SkipToEnd();
+}
 
-void UserScenario::ShortenTimeouts(bool shorten) {
-    static int32_t deviceTimeout = DeviceSettings.Timeout;
-    if (shorten) {
-        deviceTimeout = DeviceSettings.Timeout;
-        DeviceSettings.Timeout = SilentTimeout;
-        for (MxSNMPRequest2Edits* binder : Binders()) {
-            Timeouts.emplace_back(binder, binder->Request.Timeout);
-            binder->Request.Timeout = SilentTimeout;
-        }
-        return;
+void UserScenario::UseTimeouts(const std::function<int32_t(int32_t)>& timeout) {
+    DeviceTimeout = DeviceSettings.Timeout;
+    DeviceSettings.Timeout = timeout(DeviceSettings.Timeout);
+    for (MxSNMPRequest2Edits* binder : Binders()) {
+        Timeouts.emplace_back(binder, binder->Request.Timeout);
+        binder->Request.Timeout = timeout(binder->Request.Timeout);
     }
-    DeviceSettings.Timeout = deviceTimeout;
+}
+
+void UserScenario::RestoreTimeouts() {
+    if (DeviceTimeout)
+        DeviceSettings.Timeout = *std::exchange(DeviceTimeout, std::nullopt);
     // A binder freed meanwhile (its window closed) is not touched.
     const std::vector<MxSNMPRequest2Edits*> live = Binders();
     for (const auto& [binder, timeout] : Timeouts)
@@ -197,7 +212,10 @@ void UserScenario::Begin(StepOutcome& step, TForm& view, const AgentMood& mood, 
     }
     Agent.moods->Set(mood);
     if (mood.kind == AgentMood::Silent)
-        ShortenTimeouts(true);
+        UseTimeouts([](int32_t) { return SilentTimeout; });
+    // A late reply comes within the request's own time-out.
+    if (mood.kind == AgentMood::Late)
+        UseTimeouts([](int32_t timeout) { return std::max(timeout, LateTimeout); });
 }
 
 void UserScenario::Finish(StepOutcome& step) {
@@ -216,7 +234,7 @@ void UserScenario::Finish(StepOutcome& step) {
         Stuck = true;
     }
     Agent.moods->EndHold();
-    ShortenTimeouts(false);
+    RestoreTimeouts();
     Agent.moods->Set(AgentMood{});
     WaitQuiet(*Views.front(), QuietMs);
     // The replies a silent agent kept go out as the hold ends, after the
@@ -252,13 +270,18 @@ void UserScenario::Check(StepOutcome& step) {
     report(Rules.WritesAtSelectedRow(step, *Held));
     report(Rules.Told(step));
     report(Rules.RefusalKeepsDialog(step));
-    if (Agent.table && !step.button.empty())
+    report(Rules.PressesAnswered(step));
+    // A window's table speaks of one press at a time (its check plays what a
+    // press while a read runs says).
+    if (Agent.table && !step.button.empty() && !step.whileOut)
         report(JudgeByTable(*Agent.table, step, step.view != Views.front()));
     const bool written = std::any_of(step.requests.begin(), step.requests.end(), [](const LoggedRequest& request) {
         return request.pdu == "set" && !request.Refused();
     });
     if (written)
         ReadHeld();
+    if (WindowOpen() && !Stuck)
+        report(Rules.ListsReadWhole(step, *Held));
     const bool read = std::any_of(step.requests.begin(), step.requests.end(), [this](const LoggedRequest& request) {
         return request.pdu != "set" && Rules.IsWindows(request);
     });
@@ -314,7 +337,28 @@ bool UserScenario::SelectionMoved(const StepOutcome& step) const {
     return false;
 }
 
+bool UserScenario::SecondPressBetweenSteps(TForm& view) {
+    if (std::uniform_int_distribution<int>(0, 99)(Extra) >= SecondPressPercent)
+        return false;
+    std::vector<Action> presses;
+    for (TButton* button : ActionableOf<TButton>(view))
+        if (CaptionIn(button->Caption(), WriteCaptions))
+            AddSecondPress(presses, view, button);
+    if (presses.empty())
+        return false;
+    Stream = &Extra;
+    const ScopeExit scenariosOwn([this] { Stream = &Random; });
+    Action& action = Pick(presses);
+    StepOutcome step;
+    Begin(step, view, *action.mood, action.text);
+    action.run(step);
+    Finish(step);
+    return true;
+}
+
 void UserScenario::Step(TForm& view) {
+    if (SecondPressBetweenSteps(view))
+        return;
     std::vector<Action> actions = DeleteAgainActions(view);
     // A user who selected a row often acts on it next, one who changed a
     // field writes it.
@@ -343,6 +387,7 @@ void UserScenario::Step(TForm& view) {
     step.selects = action.selects;
     if (action.changes)
         Clean[&view] = false;
+    step.stopsReads = action.selects;
     action.run(step);
     Finish(step);
     Follows = action.changes                           ? FollowUp::Write
@@ -367,6 +412,7 @@ void UserScenario::SelectedDuringRead(TForm& view) {
         const auto during = enabled();
         StepOutcome again;
         Begin(again, view, AgentMood{}, "let go of the row and clicked it again, to compare its fields");
+        again.stopsReads = true;
         if (!vcl::testing::clickBelowRows(list))
             vcl::testing::clickRow(list, row, ssCtrl);
         if (row < list->Items()->Count())
@@ -423,9 +469,12 @@ std::vector<UserScenario::Action> UserScenario::ActionsIn(TForm& view) {
     for (TPageControl* pages : ActionableOf<TPageControl>(view))
         for (int i = 0; i < pages->PageCount(); ++i)
             if (TTabSheet* sheet = pages->Pages(i); sheet->TabVisible() && pages->ActivePageIndex() != i)
-                kinds[3].second.push_back(
-                    {"switched to the tab " + InQuotes(sheet->Caption()), std::nullopt, false, false,
-                     [pages, sheet](StepOutcome&) { vcl::testing::selectTab(pages, sheet->TabIndex()); }});
+                kinds[3].second.push_back({"switched to the tab " + InQuotes(sheet->Caption()), std::nullopt, false,
+                                           false, [pages, sheet](StepOutcome& step) {
+                                               // Leaving a tab stops its read.
+                                               step.stopsReads = true;
+                                               vcl::testing::selectTab(pages, sheet->TabIndex());
+                                           }});
     kinds[4].first = 36;
     kinds[5].first = 2;
     for (TButton* button : ActionableOf<TButton>(view)) {
@@ -510,51 +559,96 @@ void UserScenario::AddFieldActions(std::vector<Action>& actions, TForm& view) {
 void UserScenario::AddPress(std::vector<Action>& actions, TForm& view, TButton* button, bool close) {
     const std::string caption = Unmarked(button->Caption());
     const bool dialog = &view != Views.front();
-    actions.push_back(
-        {"pressed " + InQuotes(caption), std::nullopt, false, false,
-         [this, &view, button, caption, dialog, close](StepOutcome& step) {
-             step.button = caption;
-             step.writes =
-                 !close && (CaptionIn(caption, {"Set", "Apply", "Set Checked", "OK", "Add", "Save", "Update"}) ||
-                            (dialog && CaptionIn(caption, {"Edit"})));
-             step.adds = caption.find("Add") != std::string::npos || view.Caption().find("(Add") != std::string::npos;
-             Click(step, [button] { vcl::testing::click(button); });
-             if (!dialog && CaptionIn(caption, {"Delete"}) && DeleteAgainSteps == 0) {
-                 DeleteAgain = button;
-                 DeleteAgainSteps = 2;
-             }
-         }});
+    actions.push_back({"pressed " + InQuotes(caption), std::nullopt, false, false,
+                       [this, &view, button, caption, dialog, close](StepOutcome& step) {
+                           step.button = caption;
+                           // A press while another one's request is out adds to what that one did.
+                           step.writes =
+                               step.writes ||
+                               (!close &&
+                                (CaptionIn(caption, {"Set", "Apply", "Set Checked", "OK", "Add", "Save", "Update"}) ||
+                                 (dialog && CaptionIn(caption, {"Edit"}))));
+                           step.adds = step.adds || caption.find("Add") != std::string::npos ||
+                                       view.Caption().find("(Add") != std::string::npos;
+                           Click(step, [button] { vcl::testing::click(button); });
+                           if (!dialog && CaptionIn(caption, {"Delete"}) && DeleteAgainSteps == 0) {
+                               DeleteAgain = button;
+                               DeleteAgainSteps = 2;
+                           }
+                       }});
+}
+
+bool UserScenario::RequestOut() const {
+    const std::vector<MxSNMPRequest2Edits*> binders = Binders();
+    return std::any_of(binders.begin(), binders.end(),
+                       [](const MxSNMPRequest2Edits* binder) { return binder->Busy != 0; });
+}
+
+AgentMood UserScenario::LateOrSlow() {
+    AgentMood mood;
+    // Later than a second in one such step of eight (each costs that time):
+    // past every wait of the window's own, which a reply a moment late never
+    // meets.
+    mood.kind = std::uniform_int_distribution<int>(0, 7)(Extra) == 0 ? AgentMood::Late : AgentMood::Slow;
+    return mood;
+}
+
+void UserScenario::PressWhileOut(StepOutcome& step, TForm& view, bool rows, TButton* again) {
+    std::vector<Action> during;
+    if (rows)
+        for (TListView* list : ActionableOf<TListView>(view))
+            AddRowActions(during, view, list);
+    // Half the time the same button once more, as an impatient user does.
+    if (again && Actionable(again) && Roll(2) == 0)
+        AddPress(during, view, again, false);
+    else
+        for (TButton* button : ActionableOf<TButton>(view))
+            if (!CaptionIn(button->Caption(), {"Close", "Cancel", "Exit", "Quit"}))
+                AddPress(during, view, button, false);
+    if (during.empty())
+        return;
+    Action& next = Pick(during);
+    Lines.back() += " " + next.text;
+    step.whileOut = true;
+    next.run(step);
+    Selected = next.selects ? &view : nullptr;
+    step.stopsReads = step.stopsReads || next.selects;
+    if (!next.selects && !Opened && CaptionIn(step.button, WriteCaptions))
+        ++step.writePresses;
 }
 
 void UserScenario::AddReadAction(std::vector<Action>& actions, TForm& view, TButton* refresh) {
     const std::string caption = Unmarked(refresh->Caption());
-    AgentMood slow;
-    slow.kind = AgentMood::Slow;
-    actions.push_back({"pressed " + InQuotes(caption) + " and, while it read,", slow, false, false,
+    actions.push_back({"pressed " + InQuotes(caption) + " and, while it read,", LateOrSlow(), false, false,
                        [this, &view, refresh](StepOutcome& step) {
                            vcl::testing::click(refresh);
-                           const std::vector<MxSNMPRequest2Edits*> binders = Binders();
-                           if (std::none_of(binders.begin(), binders.end(),
-                                            [](const MxSNMPRequest2Edits* binder) { return binder->Busy != 0; })) {
+                           if (!RequestOut()) {
                                Lines.back() += " (the read had ended)";
                                return;
                            }
-                           std::vector<Action> during;
-                           for (TListView* list : ActionableOf<TListView>(view))
-                               AddRowActions(during, view, list);
-                           for (TButton* button : ActionableOf<TButton>(view))
-                               if (!CaptionIn(button->Caption(), {"Close", "Cancel", "Exit", "Quit"}))
-                                   AddPress(during, view, button, false);
-                           if (during.empty())
-                               return;
-                           Action& next = Pick(during);
-                           Lines.back() += " " + next.text;
-                           next.run(step);
-                           Selected = next.selects ? &view : nullptr;
+                           PressWhileOut(step, view, true);
                        }});
 }
 
-void UserScenario::Click(StepOutcome& step, const std::function<void()>& click) {
+void UserScenario::AddSecondPress(std::vector<Action>& actions, TForm& view, TButton* button) {
+    std::vector<Action> first;
+    AddPress(first, view, button, false);
+    actions.push_back({first.front().text + " and, while its request was out,", LateOrSlow(), false, false,
+                       [this, &view, button, press = first.front().run](StepOutcome& step) {
+                           press(step);
+                           if (Opened)
+                               return;
+                           // A press that opened no dialog wrote, or was refused.
+                           step.writePresses = 1;
+                           if (!WindowOpen() || view.ModalResult() != mrNone || !RequestOut()) {
+                               Lines.back() += " (its request had ended)";
+                               return;
+                           }
+                           PressWhileOut(step, view, false, button);
+                       }});
+}
+
+bool UserScenario::Click(StepOutcome& step, const std::function<void()>& click) {
     bool opened = false;
     vcl::testing::whenModal([this, &step, &opened](TForm& dialog) {
         opened = true;
@@ -563,6 +657,8 @@ void UserScenario::Click(StepOutcome& step, const std::function<void()>& click) 
     click();
     if (!opened)
         vcl::testing::clearModalActions();
+    Opened = opened;
+    return opened;
 }
 
 void UserScenario::PlayDialog(StepOutcome& step, TForm& dialog) {

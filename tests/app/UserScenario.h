@@ -75,9 +75,19 @@ private:
     void AddRowActions(std::vector<Action>& actions, TForm& view, TListView* list);
     void AddFieldActions(std::vector<Action>& actions, TForm& view);
     void AddReadAction(std::vector<Action>& actions, TForm& view, TButton* refresh);
+    // A write pressed, and while its request is out another button.
+    void AddSecondPress(std::vector<Action>& actions, TForm& view, TButton* button);
+    // A button of the view (or a row, with rows; or again the button given)
+    // pressed while a request is out; a write pressed so is counted in the
+    // step.
+    void PressWhileOut(StepOutcome& step, TForm& view, bool rows, TButton* again = nullptr);
+    // The agent answers the step a moment late, or later than the window's
+    // own waits.
+    AgentMood LateOrSlow();
+    bool RequestOut() const;
     // Runs the click; a dialog it opens is played in, the step that opened
-    // it ending as the dialog shows.
-    void Click(StepOutcome& step, const std::function<void()>& click);
+    // it ending as the dialog shows. True when a dialog opened.
+    bool Click(StepOutcome& step, const std::function<void()>& click);
     void PlayDialog(StepOutcome& step, TForm& dialog);
     // A row selected while the rows were read leaves its fields, once the
     // read has ended, as a selection of the row when nothing runs does: the
@@ -93,15 +103,25 @@ private:
     bool SelectionMoved(const StepOutcome& step) const;
     void Problem(const std::string& problem);
     void ReadHeld();
-    void ShortenTimeouts(bool shorten);
+    // The requests' time-outs for one step: the function of each one's own.
+    void UseTimeouts(const std::function<int32_t(int32_t)>& timeout);
+    void RestoreTimeouts();
     std::vector<MxSNMPRequest2Edits*> Binders() const;
     bool WindowOpen() const;
+    // Now and then, before a step, a write pressed while another request is
+    // out; true when one was played. It comes from a stream of its own: the
+    // steps of the scenario are those it had without it.
+    bool SecondPressBetweenSteps(TForm& view);
     template <class T> T& Pick(std::vector<T>& items) {
-        return items[std::uniform_int_distribution<std::size_t>(0, items.size() - 1)(Random)];
+        return items[std::uniform_int_distribution<std::size_t>(0, items.size() - 1)(*Stream)];
     }
-    int Roll(int below) { return std::uniform_int_distribution<int>(0, below - 1)(Random); }
+    int Roll(int below) { return std::uniform_int_distribution<int>(0, below - 1)(*Stream); }
 
     std::mt19937_64 Random;
+    // The stream of the presses while a request is out and of their moods.
+    std::mt19937_64 Extra;
+    // The stream the current step draws from.
+    std::mt19937_64* Stream = &Random;
     int Left;
     ScenarioAgent Agent;
     std::vector<TForm*> Views;
@@ -110,6 +130,7 @@ private:
     vcl::testing::MessageBoxResponder Boxes;
     std::size_t BoxesBefore = 0;
     std::vector<std::pair<MxSNMPRequest2Edits*, int32_t>> Timeouts;
+    std::optional<int32_t> DeviceTimeout;
     // Whether the fields of the view show what the window put there since
     // the last selection or read, no change of the user's.
     std::map<const TForm*, bool> Clean;
@@ -134,6 +155,8 @@ private:
     // The Delete to press again, and the steps left before it is pressed.
     TButton* DeleteAgain = nullptr;
     int DeleteAgainSteps = 0;
+    // The last click opened a dialog.
+    bool Opened = false;
 };
 
 } // namespace apptest

@@ -103,14 +103,11 @@ TWinControl* ContainerOf(const TWinControl& parent, const std::string& caption) 
 }
 
 TControl* FindControl(const TWinControl& parent, const std::string& name, std::string& why, Want want) {
-    if (const size_t slash = name.find('/'); slash != std::string::npos && slash > 0) {
-        const TWinControl* container = ContainerOf(parent, name.substr(0, slash));
-        if (!container) {
-            why = "the window shows no tab or group " + QuoteText(name.substr(0, slash));
-            return nullptr;
-        }
-        return FindControl(*container, name.substr(slash + 1), why, want);
-    }
+    // "Tab/Name"; without such a tab or group the slash is the caption's own
+    // ("TCP/UDP Source Port Mask").
+    if (const size_t slash = name.find('/'); slash != std::string::npos && slash > 0)
+        if (const TWinControl* container = ContainerOf(parent, name.substr(0, slash)))
+            return FindControl(*container, name.substr(slash + 1), why, want);
     // "Name#2": the second, from the left, of the controls named so (the
     // parts of one field).
     if (const size_t hash = name.rfind('#'); hash != std::string::npos && hash > 0 && hash + 1 < name.size() &&

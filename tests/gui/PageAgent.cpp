@@ -107,6 +107,23 @@ void PageAgent::Release() {
     holding = false;
 }
 
+void PageAgent::ReleaseAfter(std::chrono::milliseconds after) {
+    ASSERT_TRUE(holding) << "no hold lasts";
+    JoinRelease();
+    holding = false;
+    releaser = std::thread([this, after] {
+        std::this_thread::sleep_for(after);
+        process.signal(SIGRTMIN);
+    });
+}
+
+void PageAgent::JoinRelease() {
+    if (releaser.joinable())
+        releaser.join();
+}
+
+PageAgent::~PageAgent() { JoinRelease(); }
+
 bool PageAgent::Settle() const {
     const auto settled = [&] {
         return testsupport::readFile(dir.file("requests.log")).find(std::string("\"") + SettleOid + "\"") !=

@@ -1,9 +1,11 @@
 #pragma once
 // A kswsim agent for the page tests: the data of a scalar group and two
 // tables, the global session pointed at it, and its request log.
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "framework/MxSNMPVarDef.h"
@@ -18,6 +20,10 @@ struct LoggedBinding {
     // The value's octets in hex, where the log gives them.
     std::string Hex;
 };
+
+// A hold ended this long after a press: the reply comes later than any
+// wait of the module's own that is shorter than the request's time-out.
+constexpr std::chrono::milliseconds LateReply{1500};
 
 class PageAgent {
 public:
@@ -50,6 +56,14 @@ public:
     // given up while the test looks.
     void Hold();
     void Release();
+    // Ends the hold from another thread once the time has passed, while
+    // the test waits inside a press that waits for the held reply. The
+    // test joins it (JoinRelease, or the agent's end) before it looks.
+    void ReleaseAfter(std::chrono::milliseconds after);
+    void JoinRelease();
+    ~PageAgent();
+    PageAgent(const PageAgent&) = delete;
+    PageAgent& operator=(const PageAgent&) = delete;
     // "OID=value" of every binding of every logged set, one text per set,
     // OIDs shortened by the prefix.
     std::vector<std::string> SetTexts(const std::string& prefix) const;
@@ -62,6 +76,7 @@ private:
     testsupport::TestProcess process;
     uint16_t port = 0;
     bool holding = false;
+    std::thread releaser;
 };
 
 // A scalar group: read-only description, writable name, writable level,

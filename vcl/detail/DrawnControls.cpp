@@ -8,6 +8,9 @@
 #include <QPointer>
 #include <QToolTip>
 #include <QWidget>
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "vcl/detail/EventFilter.h"
 #include "vcl/detail/Private.h"
@@ -34,23 +37,34 @@ MouseHold& mouseHold() {
 
 // Draws the parent's controls drawn by it that meet the region, each in
 // its area: windowed ones drawn by parent with their own such controls.
-// What lies under the last opaque control that covers the whole region is
-// not drawn: a changed LED repaints its holder and itself alone.
+// What lies under an opaque control that covers a rectangle of the region
+// is not drawn there: a changed LED repaints its holder and itself alone,
+// and LEDs changing apart on a panel do not draw the panel's picture under
+// them again (which the toolkit drew in segments handed to its threads,
+// each tick of the blink waiting for them).
 void paintDrawn(TWinControl* parent, QPainter& painter, const QRegion& region) {
-  const std::vector<TControl*>& children = Access::controls(parent);
-  const QRect bounds = region.boundingRect();
-  size_t first = 0;
-  for (size_t i = children.size(); i-- > 0;) {
-    const TControl* c = children[i];
-    if (c->Visible() && c->data()->opaque && drawnByParent(c) && areaOf(c).contains(bounds)) {
-      first = i;
-      break;
-    }
+  std::vector<TControl*> meeting;
+  for (TControl* c : Access::controls(parent))
+    if (c->Visible() && drawnByParent(c) && region.intersects(areaOf(c))) meeting.push_back(c);
+  // Each rectangle with the first of them drawn in it: the last opaque one
+  // that covers it.
+  std::vector<std::pair<QRect, size_t>> rects;
+  for (const QRect& rect : region) {
+    size_t first = 0;
+    for (size_t i = meeting.size(); i-- > 0;)
+      if (meeting[i]->data()->opaque && areaOf(meeting[i]).contains(rect)) {
+        first = i;
+        break;
+      }
+    rects.emplace_back(rect, first);
   }
-  for (size_t i = first; i < children.size(); ++i) {
-    TControl* c = children[i];
+  for (size_t i = 0; i < meeting.size(); ++i) {
+    TControl* c = meeting[i];
     const QRect area = areaOf(c);
-    if (!c->Visible() || !drawnByParent(c) || !region.intersects(area)) continue;
+    const auto shows = [&](const std::pair<QRect, size_t>& rect) {
+      return i >= rect.second && area.intersects(rect.first);
+    };
+    if (std::none_of(rects.begin(), rects.end(), shows)) continue;
     painter.save();
     painter.translate(area.topLeft());
     const QRect inside(QPoint(), area.size());
@@ -243,7 +257,9 @@ QPalette shownPalette(const TControl* control) {
   QPalette inherited = !parent                  ? QApplication::palette()
                        : parent->data()->widget ? parent->data()->container->palette()
                                                 : shownPalette(parent);
-  QPalette palette = control->data()->palette.resolve(inherited);
+  QPalette palette = inherited;
+  if (control->data()->colorSet) setBackgroundRoles(palette, control->Color());
+  if (control->data()->textColorSet) setTextRoles(palette, control->Font()->Color());
   const bool active = !drawing || drawing->isActiveWindow();
   palette.setCurrentColorGroup(!shownEnabled(control) ? QPalette::Disabled
                                : active               ? QPalette::Active

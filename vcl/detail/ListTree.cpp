@@ -52,6 +52,27 @@ void ListTree::currentChanged(const QModelIndex& current, const QModelIndex& pre
   }
 }
 
+bool ListTree::hiddenOnPurpose() const { return isHidden() && testAttribute(Qt::WA_WState_ExplicitShowHide); }
+
+// Laying rows out and sizing the scroll bars to them measures every row:
+// the main window's unit list, never shown, spent 5 M instructions of the
+// start-up on it.
+void ListTree::doItemsLayout() {
+  layoutDeferred_ = hiddenOnPurpose();
+  if (!layoutDeferred_) QTreeWidget::doItemsLayout();
+}
+
+void ListTree::updateGeometries() {
+  geometriesDeferred_ = hiddenOnPurpose();
+  if (!geometriesDeferred_) QTreeWidget::updateGeometries();
+}
+
+void ListTree::showEvent(QShowEvent* event) {
+  if (layoutDeferred_) doItemsLayout();
+  if (geometriesDeferred_) updateGeometries();
+  QTreeWidget::showEvent(event);
+}
+
 void ListTree::rowsInserted(const QModelIndex& parent, int start, int end) {
   QTreeWidget::rowsInserted(parent, start, end);
   if (hasFocus() && !currentIndex().isValid())

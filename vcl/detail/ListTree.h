@@ -5,7 +5,8 @@
 // Space selects) with a dotted line, also when that row is not selected.
 // Rows that arrive while the list has the focus and marks no row (read
 // after it took the focus, or after a refresh emptied it) mark their first,
-// as taking the focus does.
+// as taking the focus does. A list hidden on purpose (one the program keeps
+// its data in) lays its rows out and sizes its parts when it is first shown.
 
 #include <QTreeWidget>
 
@@ -14,10 +15,13 @@ namespace vcl::detail {
 class ListTree : public QTreeWidget {
  public:
   using QTreeWidget::QTreeWidget;
+  void doItemsLayout() override;
 
  protected:
+  void updateGeometries() override;
   bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
+  void showEvent(QShowEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
   void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
@@ -25,6 +29,10 @@ class ListTree : public QTreeWidget {
 
  private:
   QRect currentRowRect() const;
+  bool hiddenOnPurpose() const;
+
+  bool layoutDeferred_ = false;
+  bool geometriesDeferred_ = false;
 };
 
 }  // namespace vcl::detail

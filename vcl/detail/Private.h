@@ -27,8 +27,12 @@ struct ControlData {
   // set for the controls that their parent draws while they have no widget
   // (graphic controls, windowed ones made wcWhenNeeded).
   std::function<void(QPainter&)> paint;
-  QPalette palette;  // the colours set on a control drawn by its parent
-  int paints = 0;    // times drawn by its parent, for tests
+  // Whether its colour and its font's colour were set while its parent
+  // draws it: they then take the place of its parent's in what it shows
+  // (applied when drawn, where most such controls never need them).
+  bool colorSet = false;
+  bool textColorSet = false;
+  int paints = 0;  // times drawn by its parent, for tests
   TWidgetCreation creation = wcAtOnce;
   bool clickOnMouse = false;   // a mouse click raises OnClick (no click signal)
   bool opaque = false;         // what it draws covers its whole area
@@ -77,6 +81,9 @@ QString toQt(const std::string& utf8);
 std::string fromQt(const QString& text);
 
 QColor toQColor(TColor color);
+// The colours a control's colour sets, and those its font's colour sets.
+void setBackgroundRoles(QPalette& palette, TColor color);
+void setTextRoles(QPalette& palette, TColor color);
 QFont toQFont(const TFont& font);
 
 // Focus bookkeeping: makes `control` the active control of its form and

@@ -4,7 +4,9 @@
 // words, refuses or ignores Refresh while the read goes on to its end, and
 // refuses closing only where its rules say so; so do the hand-made table
 // windows that keep a ready flag.
-// A settings window ignores Refresh and Set until its read has ended.
+// A settings window ignores Refresh until its read has ended and refuses
+// Set meanwhile with a box, its fields keeping what was typed (the read's
+// end would put the switch's values over what a later write collects).
 // Nothing is written meanwhile.
 #include <gtest/gtest.h>
 
@@ -395,10 +397,13 @@ protected:
     }
 };
 
-TEST_P(SettingsWindowTest, RefreshAndSetDuringTheReadAreIgnored) {
+TEST_P(SettingsWindowTest, RefreshDuringTheReadIsIgnoredAndSetRefusedWithABox) {
     const int alone = GetsOfARead([] {});
-    // No message box comes up: the window test main fails any box not expected.
     const int pressed = GetsOfARead([&] {
+        MessageBoxResponder boxes;
+        // A window that shows its settings only has no Set.
+        if (form->SetButton)
+            boxes.expect(PageReadiness::StillWaiting);
         form->GetButtonClick(nullptr);
         form->SetButtonClick(nullptr);
     });

@@ -262,33 +262,101 @@ protected:
     SlowAgentTest() : PageReadinessTest("fault hold@1.3.6.1.4.1.99.4.1.2\n") {}
 };
 
-TEST_F(SlowAgentTest, AWalkIsStoppedAndWaitedForBeforeAWrite) {
+WriteStage Rename() {
+    return {"Name", {1}, [](MxSNMPVarList& list) {
+                *list.GetVar(0)->Value = "2";
+                *list.GetVar(1)->Value = "renamed";
+            }};
+}
+
+TEST_F(SlowAgentTest, AWalkIsStoppedAndWaitedForBeforeAWriteAndReadAgainAfterIt) {
     binder->Request.VarList = MxSNMPVarList(EntryTable, MVT_FMV, 1);
-    int reads = 0;
-    int setsWhenReadEnded = -1;
-    readiness->OnReadDone = [&](const MxSNMPError&) {
-        ++reads;
-        setsWhenReadEnded = agent.Count("set");
-    };
+    std::vector<int> setsWhenReadsEnded;
+    readiness->OnReadDone = [&](const MxSNMPError&) { setsWhenReadsEnded.push_back(agent.Count("set")); };
     agent.Hold();
     ASSERT_TRUE(readiness->Read());
     ASSERT_TRUE(agent.Settle());
     ASSERT_TRUE(binder->Busy);
     // The reply comes while the write waits for the walk it stops.
     agent.Release();
-    const WriteStage rename{"Name", {1}, [](MxSNMPVarList& list) {
-                                *list.GetVar(0)->Value = "2";
-                                *list.GetVar(1)->Value = "renamed";
-                            }};
-    ASSERT_TRUE(readiness->Write({rename}, false, false));
+    ASSERT_TRUE(readiness->Write({Rename()}, false, false));
     ASSERT_TRUE(WaitReady());
-    EXPECT_EQ(reads, 1);
-    EXPECT_EQ(setsWhenReadEnded, 0);
-    const auto sets = agent.Requests("set");
-    ASSERT_EQ(sets.size(), 1u);
-    ASSERT_EQ(sets[0].size(), 1u);
-    EXPECT_EQ(sets[0][0].Oid, "1.3.6.1.4.1.99.4.1.2.2");
-    EXPECT_EQ(sets[0][0].Value, "renamed");
+    // The walk the write stopped is read again after it, whole.
+    EXPECT_EQ(setsWhenReadsEnded, (std::vector<int>{0, 1}));
+    EXPECT_EQ(binder->RowCount, 2);
+    EXPECT_EQ(agent.SetTexts("1.3.6.1.4.1.99.4.1."), std::vector<std::string>{"2.2=renamed"});
+}
+
+// A press while a request is out whose reply comes later than a second:
+// it waits for that reply, as long as the request may take, and goes out
+// after it; nothing is refused or lost.
+TEST_F(SlowAgentTest, AWriteWaitsForAReadWhoseReplyIsLate) {
+    binder->Request.VarList = MxSNMPVarList(EntryTable, MVT_FMV, 1);
+    agent.Hold();
+    ASSERT_TRUE(readiness->Read());
+    ASSERT_TRUE(agent.Settle());
+    agent.ReleaseAfter(LateReply);
+    EXPECT_TRUE(readiness->Write({Rename()}, false, false));
+    agent.JoinRelease();
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(agent.SetTexts("1.3.6.1.4.1.99.4.1."), std::vector<std::string>{"2.2=renamed"});
+    EXPECT_EQ(binder->RowCount, 2);
+    EXPECT_EQ(Panel().rfind("Get: Ok!", 0), 0u) << Panel();
+}
+
+TEST_F(SlowAgentTest, AReadAfterStopStartsAtOnceAndEndsWhole) {
+    binder->Request.VarList = MxSNMPVarList(EntryTable, MVT_FMV, 1);
+    agent.Hold();
+    ASSERT_TRUE(readiness->Read());
+    ASSERT_TRUE(agent.Settle());
+    readiness->Stop();
+    // Stop frees the window at once: the reply still out holds nothing back.
+    EXPECT_TRUE(readiness->DataComplete());
+    agent.ReleaseAfter(LateReply);
+    EXPECT_TRUE(readiness->Read());
+    agent.JoinRelease();
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(binder->RowCount, 2);
+    EXPECT_EQ(Panel().rfind("Get: Ok!", 0), 0u) << Panel();
+}
+
+// The agent holds the answers to SETs of the level while the test looks.
+class SlowWriteAgentTest : public PageReadinessTest {
+protected:
+    SlowWriteAgentTest() : PageReadinessTest(std::string("fault sethold@") + LevelOid + "\n") {}
+};
+
+TEST_F(SlowWriteAgentTest, ASecondWriteWaitsForTheFirstAndIsSentAfterIt) {
+    Value(2, "7");
+    agent.Hold();
+    ASSERT_TRUE(readiness->Write({{"Level", {2}, nullptr}}, false, false));
+    ASSERT_TRUE(agent.Settle());
+    agent.ReleaseAfter(LateReply);
+    Value(2, "8");
+    EXPECT_TRUE(readiness->Write({{"Level", {2}, nullptr}}, false, false));
+    agent.JoinRelease();
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(agent.SetTexts("1.3.6.1.4.1.99.10."), (std::vector<std::string>{"1.0=7", "1.0=8"}));
+}
+
+// A write whose reply is lost may have been done all the same: the window
+// reads again what the agent holds.
+TEST_F(SlowWriteAgentTest, AWriteWhoseReplyIsLostIsFollowedByARead) {
+    vcl::testing::MessageBoxResponder boxes;
+    boxes.expect("Level not written: (SNMPClass) SNMP request timed out!");
+    binder->Request.Timeout = 10;
+    Value(2, "7");
+    bool read = false;
+    readiness->OnReadDone = [&](const MxSNMPError&) { read = true; };
+    agent.Hold();
+    ASSERT_TRUE(readiness->Write({{"Level", {2}, nullptr}}, false, true));
+    ASSERT_TRUE(waitUntil([&] { return read; }, vcl::testing::ReplyLimitMs));
+    ASSERT_TRUE(WaitReady());
+    agent.Release();
+    EXPECT_EQ(agent.Count("get"), 1);
+    EXPECT_EQ(boxes.count(), 1);
+    // The read does not hide the failure.
+    EXPECT_EQ(Panel().rfind("Set: Level not written: ", 0), 0u) << Panel();
 }
 
 TEST(StatusBarLine, AOnePanelBarShowsTheLineInItsPanel) {

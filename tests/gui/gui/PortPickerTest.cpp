@@ -133,6 +133,34 @@ TEST(PortPicker, BasicFormEmbedsAStackOfThree) {
     EXPECT_TRUE(screenshot(&p.page, ::testing::TempDir() + "gui_port_picker_stack.png"));
 }
 
+// A unit's scrolling area and boxes get their widgets when its page is
+// first shown; a box of a unit never shown still takes a click.
+TEST(PortPicker, AUnitMakesItsWidgetsWhenItsPageIsFirstShown) {
+    FakeMainServices main;
+    main.AddUnit("1", "1", "master", "KSW-7430-28DU");
+    main.AddUnit("2", "65", "slave", "KSW-7430-52Z");
+    main.AddUnit("3", "129", "slave", "KSW-7430-28DE");
+    PortPage p(main);
+    p.page.Show();
+    Application->ProcessMessages();
+    const auto area = [&](int n) { return p.Sheet(n)->Controls(0); };
+    const auto box = [&](int k) { return (*p.page.PortForm->PortBoxes)[k]; };
+    EXPECT_TRUE(area(0)->HandleAllocated());
+    EXPECT_TRUE(box(0)->HandleAllocated());
+    EXPECT_FALSE(area(1)->HandleAllocated());
+    EXPECT_FALSE(box(64)->HandleAllocated());
+
+    p.page.PortForm->UnitPageControl->SetActivePageIndex(1);
+    Application->ProcessMessages();
+    EXPECT_TRUE(area(1)->HandleAllocated());
+    EXPECT_TRUE(onScreen(box(64)));
+    EXPECT_FALSE(area(2)->HandleAllocated());
+
+    click(box(130));
+    EXPECT_TRUE(box(130)->Checked());
+    EXPECT_TRUE(area(2)->HandleAllocated());
+}
+
 // Ticks that a port list left where nobody can see them (beyond a unit's
 // usable ports, on an absent unit) choose no port.
 TEST(PortPicker, OnlyTicksOnTheShownPortsCount) {

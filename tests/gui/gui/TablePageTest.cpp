@@ -364,24 +364,34 @@ TEST_F(TablePage, CloseDuringAWalkWaitsForIt) {
     click(Column()->CloseBtn);
 }
 
-TEST_F(TablePage, EditWaitsForTheWalkAndRefusesWhenItGoesOn) {
-    Build(EntryTable, "createAndGo", "destroy", "fault delay:2500@1.3.6.1.4.1.99.4.1\n");
-    DeviceSettings.Timeout = 1000;
-    binder->Request.Timeout = 1000;
+// A row click stops the walk after the reply in flight, which comes later
+// than a second: Edit waits for it and opens its dialog, and the list is
+// read whole after the dialog.
+TEST_F(TablePage, EditWaitsForALateReplyOfTheWalkAndTheListIsReadWholeAfter) {
+    Build(EntryTable, "createAndGo", "destroy", "fault hold:1@1.3.6.1.4.1.99.4.1.2\n");
+    agent->Hold();
+    bool opened = false;
     whenModal([&](TForm& form) {
-        if (waitUntil([&] { return View()->Items()->Count() >= 1; }, 20000) && binder->Busy) {
-            // A click in the list stops the walk after the reply in flight,
-            // which takes longer than Edit waits.
+        if (waitUntil([&] { return View()->Items()->Count() >= 1; }, ReplyLimitMs) && agent->Settle() &&
+            binder->Busy) {
             selectItem(View(), 0);
+            agent->ReleaseAfter(std::chrono::milliseconds(1500));
+            whenModal([&](TForm& dialog) {
+                opened = true;
+                dialog.Close();
+            });
             click(Column()->EditBtn);
-            EXPECT_EQ(panel->MsgPanel->StatusBar->SimpleText(),
-                      "The table is still being read; try again when the read has ended.");
+            agent->JoinRelease();
+            EXPECT_TRUE(waitUntil([&] { return !binder->Busy && View()->Items()->Count() == 2; }, ReplyLimitMs));
         } else {
             ADD_FAILURE() << "the walk did not deliver a row while running";
+            agent->Release();
         }
         form.Close();
     });
     page->ShowModal();
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(Captions(), (Texts{"1", "2"}));
     EXPECT_EQ(agent->Count("set"), 0);
 }
 

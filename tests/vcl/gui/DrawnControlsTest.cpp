@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "vcl/Testing.h"
 
 namespace drawn_controls_test {
@@ -111,6 +113,49 @@ TEST(DrawnControls, AHolderGetsItsWidgetForAWindowedControl) {
   EXPECT_TRUE(vcl::testing::onScreen(edit));
   EXPECT_EQ(pixelOf(&w.form, 14, 14), clLime);
   EXPECT_EQ(pixelOf(&w.form, 20, 20), clNavy);
+}
+
+// Two LEDs far apart change together: each is drawn again with its holder,
+// and the panel under both, which the area between them would take in, is
+// left as it was.
+TEST(DrawnControls, LedsThatChangeApartRepaintTheirHoldersAlone) {
+  TForm form{nullptr};
+  form.SetBorderStyle(bsNone);
+  form.SetClientWidth(200);
+  form.SetClientHeight(40);
+  auto* picture = new TPanel(&form, wcWhenNeeded);
+  picture->SetParent(&form);
+  picture->SetColor(clSilver);
+  picture->SetBounds(0, 0, 200, 40);
+  std::vector<TPanel*> holders;
+  std::vector<TShape*> leds;
+  for (const int left : {10, 170}) {
+    auto* holder = new TPanel(&form, wcWhenNeeded);
+    holder->SetParent(&form);
+    holder->SetBevelOuter(bvNone);
+    holder->SetColor(clNavy);
+    holder->SetBounds(left, 10, 20, 12);
+    auto* led = new TShape(&form);
+    led->SetParent(holder);
+    led->SetBounds(2, 2, 8, 6);
+    holders.push_back(holder);
+    leds.push_back(led);
+  }
+  form.Show();
+  vcl::testing::runFor(20);
+  const int picturePaints = vcl::testing::paintCount(picture);
+  const int holderPaints = vcl::testing::paintCount(holders[1]);
+
+  for (TShape* led : leds) {
+    led->Brush()->SetColor(clRed);
+    led->Pen()->SetColor(clRed);
+  }
+  vcl::testing::runFor(20);
+  EXPECT_EQ(vcl::testing::paintCount(picture), picturePaints);
+  EXPECT_GT(vcl::testing::paintCount(holders[1]), holderPaints);
+  EXPECT_EQ(pixelOf(&form, 14, 14), clRed);
+  EXPECT_EQ(pixelOf(&form, 174, 14), clRed);
+  EXPECT_EQ(pixelOf(&form, 100, 20), clSilver);
 }
 
 }  // namespace

@@ -169,20 +169,29 @@ TEST_F(RefusingCounterTest, ARefusedSetReadsTheTableAgain) {
     EXPECT_TRUE(form->RefreshButton->Enabled());
 }
 
-// A Set the agent does not answer is told, and no read follows it: the
-// rule is let go of with its editors emptied, never left selected with an
-// empty state.
-TEST_F(CounterTest, AnUnansweredSetLetsGoOfTheRule) {
-    form->Binder->Request.Device.Port = 9;
+// The agent keeps its answers to SETs of the counter states while the test holds.
+class LostReplyCounterTest : public CounterTest {
+protected:
+    LostReplyCounterTest() : CounterTest("fault sethold@1.3.6.1.4.1.64223.12.9.3.8.1\n") {}
+};
+
+// A Set whose answer is lost is told, and the table is read again, since
+// the agent may have done it: the rule is let go of with its editors
+// emptied, never left selected with an empty state.
+TEST_F(LostReplyCounterTest, AnUnansweredSetIsToldAndTheTableReadAgain) {
     form->Binder->Request.Timeout = 10;
     selectItem(form->ListView1, 1);
     selectItem(form->StateCBX, 0);
+    const int walks = agent.Walks();
+    agent.Hold();
     {
         MessageBoxResponder boxes;
         boxes.expect("Counter State not written: (SNMPClass) SNMP request timed out!");
         click(form->SetButton);
         ASSERT_TRUE(WaitReady());
     }
+    agent.Release();
+    EXPECT_GT(agent.Walks(), walks);
     EXPECT_EQ(Rows(), 3);
     EXPECT_EQ(form->ListView1->Selected(), nullptr);
     EXPECT_EQ((Texts{form->ProfileIDEdit->Text(), form->AccessIDEdit->Text(), form->StateCBX->Text()}),

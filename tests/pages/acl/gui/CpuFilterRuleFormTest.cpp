@@ -131,6 +131,44 @@ TEST_F(SlowCpuIPv4RuleTest, RefreshIsNeverRefused) {
     EXPECT_EQ(Rows(), 3);
 }
 
+// The agent keeps its answers about the rules after the first while the
+// test holds, and ends the hold later than a second.
+class LateCpuIPv4RuleTest : public CpuIPv4RuleTest {
+protected:
+    LateCpuIPv4RuleTest() : CpuIPv4RuleTest(std::string("fault hold:1@") + IPv4Rules + "18\n") {}
+    // Refresh pressed and the first rule of the read shown, the next reply held.
+    void ReadHeld() {
+        agent.Hold();
+        click(form->GetButton);
+        ASSERT_TRUE(waitUntil([&] { return Rows() >= 1; }));
+        ASSERT_TRUE(agent.Settle());
+        agent.ReleaseAfter(LateReply);
+    }
+};
+
+// Refresh and Add are never refused: pressed while a reply of the read is
+// later than a second, they wait for it; the list is read whole.
+TEST_F(LateCpuIPv4RuleTest, ASecondRefreshWaitsForTheLateReplyAndReadsTheListWhole) {
+    ReadHeld();
+    click(form->GetButton);
+    agent.JoinRelease();
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Rows(), 3);
+    EXPECT_EQ(Panel().rfind("Get: Ok!", 0), 0u) << Panel();
+}
+
+TEST_F(LateCpuIPv4RuleTest, AnAddDuringALateReplyIsWrittenAndTheListReadWhole) {
+    ReadHeld();
+    NewRule();
+    // After a Refresh a new rule is denied until the user says otherwise.
+    ASSERT_EQ(form->Choice(14)->Text(), "deny");
+    click(form->AddButton);
+    agent.JoinRelease();
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Written(), Texts{"15.3.0=1 16.3.0=4 17.3.0=" + PortList("20")});
+    EXPECT_EQ(Rows(), 4);
+}
+
 constexpr const char* EthernetRules = "1.3.6.1.4.1.64223.12.9.5.1.1.";
 
 // Columns: 2 VLAN name, 3 source MAC, 5 802.1p, 7 permit, 10 VLAN ID.

@@ -184,6 +184,48 @@ TEST_F(EgressEthernetRuleTest, DeleteWritesTheRowStatusAlone) {
     EXPECT_EQ(Written(), Texts{"3.1.2=6"});
 }
 
+// The agent keeps its answers about the rules' states, and to SETs of
+// them, while the test holds.
+class LateEgressEthernetRuleTest : public EgressEthernetRuleTest {
+protected:
+    LateEgressEthernetRuleTest() : EgressEthernetRuleTest(std::string("fault hold@") + Rules + "3\n") {}
+};
+
+// Stop frees the buttons at once: a Refresh right after it waits for the
+// reply still out and reads the list whole; nothing asks the user to wait.
+TEST_F(LateEgressEthernetRuleTest, RefreshRightAfterStopReadsTheListWhole) {
+    agent.Hold();
+    click(form->GetButton);
+    ASSERT_TRUE(agent.Settle());
+    click(form->StopButton);
+    agent.ReleaseAfter(LateReply);
+    {
+        MessageBoxResponder boxes;
+        click(form->GetButton);
+    }
+    agent.JoinRelease();
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Rows(), 3);
+    EXPECT_EQ(Panel().rfind("Get: Ok!", 0), 0u) << Panel();
+}
+
+// Delete is never refused: pressed right after an Edit whose answer comes
+// later than a second, it waits for it and is sent after it.
+TEST_F(LateEgressEthernetRuleTest, DeleteRightAfterAnEditIsSentAfterIt) {
+    selectItem(form->ListView1, 1);
+    agent.Hold();
+    click(form->EditButton);
+    ASSERT_TRUE(agent.Settle());
+    agent.ReleaseAfter(LateReply);
+    click(form->DeleteButton);
+    agent.JoinRelease();
+    ASSERT_TRUE(WaitReady());
+    const Texts written = Written();
+    ASSERT_EQ(written.size(), 2u);
+    EXPECT_EQ(written[1], "3.1.2=6");
+    EXPECT_EQ(Rows(), 2);
+}
+
 } // namespace
 
 } // namespace egress_ethernet_rule_form_test

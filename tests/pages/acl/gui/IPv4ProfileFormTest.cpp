@@ -28,7 +28,7 @@ constexpr const char* Egress = "1.3.6.1.4.1.64223.12.89.2.2.1.";
 // 17 user mask, 18 row status, 22 name, 23 VLAN mask.
 class IPv4ProfileTest : public ProfileWindowTest {
 protected:
-    IPv4ProfileTest() : ProfileWindowTest(IPv4Profile, Ingress) {}
+    explicit IPv4ProfileTest(const std::string& extra = "") : ProfileWindowTest(IPv4Profile, Ingress, extra) {}
     void Name(const std::string& id, const std::string& name) {
         Type(0, id);
         Type(22, name);
@@ -250,6 +250,34 @@ TEST_P(RefusedDeleteTest, ARefusedDeleteSaysTheProfileWasNotDeleted) {
 INSTANTIATE_TEST_SUITE_P(Tables, RefusedDeleteTest,
                          ::testing::Values(std::pair{&IPv4Profile, Ingress}, std::pair{&EgressIPv4Profile, Egress}),
                          [](const auto& info) { return info.index == 0 ? "Ingress" : "Egress"; });
+
+// The agent does what the window writes but keeps its answers to SETs
+// while the test holds.
+class LostSetReplyTest : public IPv4ProfileTest {
+protected:
+    LostSetReplyTest() : IPv4ProfileTest(std::string("fault sethold@") + Ingress + "19\n") {}
+};
+
+// A Delete whose reply is lost may have been done all the same: the list is
+// read again, and a profile the switch no longer holds is not left selected
+// to be deleted a second time.
+TEST_F(LostSetReplyTest, ADeleteWhoseReplyIsLostIsFollowedByARead) {
+    form->Binder->Request.Timeout = 10;
+    form->Binder->Request.Retries = 0;
+    agent.Hold();
+    selectItem(form->ListView1, 1);
+    {
+        MessageBoxResponder boxes;
+        boxes.expect("Profile not deleted: (SNMPClass) SNMP request timed out!");
+        click(form->BT_Delete);
+        ASSERT_TRUE(WaitReady());
+    }
+    agent.Release();
+    EXPECT_EQ(Written(), Texts{"19.5=6"});
+    EXPECT_EQ(Rows(), 1);
+    EXPECT_FALSE(form->BT_Delete->Enabled());
+    EXPECT_EQ(Panel().rfind("Set: Profile not deleted: ", 0), 0u) << Panel();
+}
 
 // Egress columns: 1 row status, 2 name, 3 VLAN, 4 VLAN mask, 5 mask state,
 // 6 source, 7 destination, 8 DSCP, 9 protocol type, 10 ICMP, 11 IGMP,

@@ -23,7 +23,8 @@ constexpr const char* Entry = "1.3.6.1.4.1.64223.12.9.2.8.1.";
 // mask at 3n; 13 row status, 16 name.
 class PacketContentProfileTest : public ProfileWindowTest {
 protected:
-    PacketContentProfileTest() : ProfileWindowTest(PacketContentProfile, Entry) {}
+    explicit PacketContentProfileTest(const std::string& extra = "")
+        : ProfileWindowTest(PacketContentProfile, Entry, extra) {}
     void Chunk(int chunk, const std::string& value, const std::string& mask) {
         Choose(3 * chunk - 2, 0);
         Type(3 * chunk - 1, value);
@@ -108,6 +109,26 @@ TEST_F(PacketContentProfileTest, DeleteWritesTheRowStatusWithTheNameAndResetsThe
     EXPECT_TRUE(Enabled(0) && Enabled(16));
     click(form->BT_Delete);
     EXPECT_EQ(agent.Count("set"), 1);
+}
+
+// The agent keeps its answers about the profiles while the test holds.
+class LatePacketContentProfileTest : public PacketContentProfileTest {
+protected:
+    LatePacketContentProfileTest() : PacketContentProfileTest(std::string("fault hold@") + Entry + "16\n") {}
+};
+
+// Refresh is never refused: pressed again while the reply of the read is
+// later than a second, it waits for it and reads the list to its end.
+TEST_F(LatePacketContentProfileTest, ASecondRefreshWaitsForTheLateReplyAndReadsToTheEnd) {
+    agent.Hold();
+    click(form->BT_Get);
+    ASSERT_TRUE(agent.Settle());
+    agent.ReleaseAfter(LateReply);
+    click(form->BT_Get);
+    agent.JoinRelease();
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Rows(), 1);
+    EXPECT_EQ(Panel().rfind("Get: Ok!", 0), 0u) << Panel();
 }
 
 } // namespace

@@ -26,7 +26,10 @@ enum Column { Destination, Prefix, Interface, NextHop, Metric, Protocol, Status,
 const std::string Net = "20010DB8003000000000000000000000";
 const std::string Hop = "20010DB8000200000000000000000002";
 
-using Ipv6StaticRouteFormTest = EntryWindowTest<TIpv6StaticRouteForm>;
+class Ipv6StaticRouteFormTest : public EntryWindowTest<TIpv6StaticRouteForm> {
+protected:
+    explicit Ipv6StaticRouteFormTest(const std::string& extra = "") : EntryWindowTest(extra) {}
+};
 
 TEST_F(Ipv6StaticRouteFormTest, ShowsTheRoutesAndAddsOnlyWithoutASelection) {
     EXPECT_EQ(Rows(), 4);
@@ -115,6 +118,39 @@ TEST_F(Ipv6StaticRouteFormTest, AnEditThatRefusesItsTextHoldsTheWrite) {
         EXPECT_FALSE(Enter(Add, texts));
     }
     EXPECT_TRUE(agent.SetTexts(Entry).empty());
+}
+
+// The agent keeps its answers about next hops after the first while
+// the test holds.
+class LateIpv6StaticRouteFormTest : public Ipv6StaticRouteFormTest {
+protected:
+    LateIpv6StaticRouteFormTest() : Ipv6StaticRouteFormTest(std::string("fault hold:1@") + Entry + "4\n") {}
+};
+
+// A route set in the dialog while the list is read, one reply of the read
+// later than a second: the write waits for it, is sent, and the list is
+// read again whole.
+TEST_F(LateIpv6StaticRouteFormTest, ARouteSetWhileTheListIsReadIsWrittenAndTheListReadWhole) {
+    agent.Hold();
+    click(form->GetButton);
+    ASSERT_TRUE(waitUntil([&] { return Rows() >= 1; }));
+    ASSERT_TRUE(agent.Settle());
+    bool closed = false;
+    whileModal([&] { click(form->ModeButtons[Add]); },
+               [&](TForm& dialog) {
+                   Fill({{Destination, Net}, {Prefix, "48"}, {Interface, "ip_core"}, {NextHop, Hop}});
+                   agent.ReleaseAfter(LateReply);
+                   click(form->Dialog->SetButton);
+                   closed = dialog.ModalResult() != mrNone;
+                   if (!closed)
+                       click(form->Dialog->CloseButton);
+               });
+    agent.JoinRelease();
+    EXPECT_TRUE(closed);
+    ASSERT_TRUE(WaitReady());
+    const std::string route = "." + OctetIndex(Net) + ".48." + StringIndex("ip_core") + "." + OctetIndex(Hop);
+    EXPECT_EQ(agent.SetTexts(Entry), (Texts{"8" + route + "=4 9" + route + "=3"}));
+    EXPECT_EQ(Rows(), 5);
 }
 
 TEST_F(Ipv6StaticRouteFormTest, DeleteWritesDestroyWithTheRoutesBackupState) {

@@ -192,6 +192,28 @@ TEST_F(ServerSettingsTest, SetWritesTheRowStateOfGroupAddressAndProtocol) {
     EXPECT_TRUE(screenshot(form.get(), guitest::ShotPath("ServerSettings")));
 }
 
+// The agent keeps its answers to SETs of the row state while the test holds.
+class LateServerSettingsTest : public ServerSettingsTest {
+protected:
+    LateServerSettingsTest() : ServerSettingsTest("fault sethold@" + ServerEntry + ".4\n") {}
+};
+
+// A second Set pressed while the first is out, whose answer comes later
+// than a second: it waits for that answer and is sent after it.
+TEST_F(LateServerSettingsTest, ASecondSetWhileTheFirstIsOutIsSentAfterIt) {
+    agent.Hold();
+    Fill("tac-ops", "10.1.1.7", 2, 0);
+    click(form->btnSet);
+    ASSERT_TRUE(agent.Settle());
+    agent.ReleaseAfter(guitest::LateReply);
+    Fill("tac-ops", "10.1.1.5", 2, 0);
+    click(form->btnSet);
+    agent.JoinRelease();
+    ASSERT_TRUE(WaitReady());
+    const std::string group = Instance("tac-ops");
+    EXPECT_EQ(Sets(), (std::vector<std::string>{"4." + group + ".10.1.1.7.3=1", "4." + group + ".10.1.1.5.3=1"}));
+}
+
 class RefusingServerSettingsTest : public ServerSettingsTest {
 protected:
     RefusingServerSettingsTest() : ServerSettingsTest("fault error:noCreation@" + ServerEntry + ".4\n") {}

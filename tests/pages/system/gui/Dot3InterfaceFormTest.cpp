@@ -176,7 +176,13 @@ TEST_F(Dot3PauseFormTest, FailuresAreShownAndTheWindowCloses) {
     }
     const std::string notWritten =
         "Set: Administration mode not written: (SNMPClass) SNMP request timed out! Receive at [TIME].";
+    // The agent may have done the write: the read that follows it met the
+    // same silence, and the refusal stays in sight.
     EXPECT_EQ(guitest::TimeBlanked(Panel()), notWritten);
+    form->TableEdits->Request.Device.Port = static_cast<uint16_t>(agent.Port());
+    click(form->btnGet);
+    ASSERT_TRUE(WaitReady());
+    const std::string read = guitest::TimeBlanked(Panel());
     form->Counters->Binder->Request.Device.Port = 9;
     form->Counters->Binder->Request.Timeout = 10;
     {
@@ -184,7 +190,7 @@ TEST_F(Dot3PauseFormTest, FailuresAreShownAndTheWindowCloses) {
         boxes.expect("Get data not completed!");
         selectItem(form->ListView1, 0);
     }
-    EXPECT_EQ(guitest::TimeBlanked(Panel()), notWritten) << "the counters' failure is told in its box";
+    EXPECT_EQ(guitest::TimeBlanked(Panel()), read) << "the counters' failure is told in its box";
     EXPECT_TRUE(form->CloseQuery());
 }
 
