@@ -503,6 +503,10 @@ void TPortListTableForm::Write(std::span<const PortListStage> stages, const std:
             };
         staged.push_back(std::move(next));
     }
+    WriteStages(std::move(staged), leftOut);
+}
+
+void TPortListTableForm::WriteStages(std::vector<WriteStage> stages, const std::vector<int>& leftOut) {
     // The values are collected once for every stage: a field left out is
     // not read either, so that its empty text (an address, say) cannot
     // refuse the write.
@@ -517,10 +521,6 @@ void TPortListTableForm::Write(std::span<const PortListStage> stages, const std:
         for (int column : marked)
             list.GetVar(column)->Access &= ~ACC_INVALID;
     });
-    WriteStages(std::move(staged));
-}
-
-void TPortListTableForm::WriteStages(std::vector<WriteStage> stages) {
     Readiness->Write(std::move(stages), true, true);
 }
 
@@ -598,11 +598,17 @@ void TPortListTableForm::DeleteBtnClick(TObject*) {
         return;
     }
     const std::string status = Descriptor.DeleteStatus;
+    // Prevents a text in a field, which a Delete does not write, from refusing it.
+    std::vector<int> fields;
+    for (const PortListField& field : Descriptor.Fields)
+        if (field.Column != Descriptor.StatusColumn)
+            fields.push_back(field.Column);
     WriteStages({{.Name = "Row",
                   .Columns = {Descriptor.StatusColumn},
                   .Adjust = [column = Descriptor.StatusColumn,
                              status](MxSNMPVarList& list) { *list.GetVar(column)->Value = status; },
-                  .Deletes = true}});
+                  .Deletes = true}},
+                fields);
 }
 
 void TPortListTableForm::StopBtnClick(TObject*) { Readiness->Stop(); }

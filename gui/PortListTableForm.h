@@ -223,8 +223,9 @@ protected:
     virtual void WriteNewRow();
     // Whether Delete may remove the row; a refusal says why.
     virtual bool MayDelete(TListItem*) { return true; }
-    // Sends the stages and reads again from the last one's completion.
-    void WriteStages(std::vector<WriteStage> stages);
+    // Sends the stages and reads again from the last one's completion; the
+    // columns left out are not collected from their controls.
+    void WriteStages(std::vector<WriteStage> stages, const std::vector<int>& leftOut = {});
     // The stages with the columns left out dropped from each.
     void Write(std::span<const PortListStage> stages, const std::vector<int>& leftOut = {});
     // The text of a column of a row in the list.

@@ -60,3 +60,14 @@ void TTCPWEBForm::FollowState(TComboBox* state, TEdit* port, TCheckBox* tick) {
 void TTCPWEBForm::TCPcbxChange(TObject*) { FollowState(TCPcbx, TCPPortEdit, Tick(1)); }
 
 void TTCPWEBForm::WEBcbxChange(TObject*) { FollowState(WEBcbx, WebPortEdit, Tick(3)); }
+
+void TTCPWEBForm::ReadDone(bool succeeded) {
+    // A port greyed by a pick of "disabled" would stay greyed under a state
+    // read back as "enabled", and could not be changed.
+    if (!succeeded)
+        return;
+    if (TCPcbx->Text() == "enabled")
+        EnableCtrls({TCPPortEdit, Tick(1)});
+    if (WEBcbx->Text() == "enabled")
+        EnableCtrls({WebPortEdit, Tick(3)});
+}

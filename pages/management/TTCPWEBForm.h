@@ -16,6 +16,9 @@ public:
     TComboBox* WEBcbx;
     TEdit* WebPortEdit;
 
+protected:
+    void ReadDone(bool succeeded) override;
+
 private:
     // Follows the chosen state of a server on its port field.
     static void FollowState(TComboBox* state, TEdit* port, TCheckBox* tick);

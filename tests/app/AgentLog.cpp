@@ -83,7 +83,7 @@ std::vector<LoggedRequest> RequestLog::New() {
         const std::string pdu = Field(line, "pdu");
         if (pdu.empty())
             return;
-        LoggedRequest request{pdu, {}, Field(line, "error_status")};
+        LoggedRequest request{pdu, Field(line, "community"), {}, Field(line, "error_status")};
         for (std::sregex_iterator it(line.begin(), line.end(), BindingPattern()), last; it != last; ++it)
             request.bindings.push_back({(*it)[1], (*it)[3], (*it)[4]});
         requests.push_back(std::move(request));

@@ -50,7 +50,8 @@ private:
 };
 
 struct LoggedRequest {
-    std::string pdu; // "get", "get-next", "get-bulk", "set"
+    std::string pdu;       // "get", "get-next", "get-bulk", "set"
+    std::string community; // empty for an SNMPv3 user
     std::vector<guitest::LoggedBinding> bindings;
     std::string errorStatus; // "noError" when answered without one
     bool Refused() const { return errorStatus != "noError"; }

@@ -69,7 +69,7 @@ bool Set(int port, const std::vector<AgentChange>& changes) {
         values.push_back(change.value.c_str());
     }
     const std::string peer = "127.0.0.1:" + std::to_string(port);
-    return netsnmp_set(peer.c_str(), "lantern", 5, static_cast<int>(changes.size()), oids.data(), types.c_str(),
+    return netsnmp_set(peer.c_str(), CheckCommunity, 5, static_cast<int>(changes.size()), oids.data(), types.c_str(),
                        values.data()) == 0;
 }
 
@@ -85,8 +85,8 @@ AgentValues::AgentValues(int port, const std::vector<std::string>& subtrees) {
 void AgentValues::Walk(int port, const std::string& root) {
     testsupport::TestProcess walk;
     // Numeric OIDs, enumerations and time ticks, octet strings in hex.
-    if (!walk.start({"snmpbulkwalk", "-v2c", "-c", "quiver", "-On", "-Oe", "-Ox", "-Ot", "-Cr50", "-t", "5", "-r", "1",
-                     "127.0.0.1:" + std::to_string(port), "." + root},
+    if (!walk.start({"snmpbulkwalk", "-v2c", "-c", CheckCommunity, "-On", "-Oe", "-Ox", "-Ot", "-Cr50", "-t", "5", "-r",
+                     "1", "127.0.0.1:" + std::to_string(port), "." + root},
                     NoMibs))
         return;
     HeldValue* open = nullptr; // a hex string that may go on over further lines

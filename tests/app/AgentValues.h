@@ -14,6 +14,11 @@
 
 namespace apptest {
 
+// The community of these reads: the agent's write community, with which
+// the program never reads, so that the agent's log tells them from the
+// program's own.
+constexpr const char* CheckCommunity = "lantern";
+
 struct HeldValue {
     std::string type;  // net-snmp's type word: "INTEGER", "Hex-STRING", "IpAddress", ...
     std::string value; // octets in hex without spaces for strings; numbers, addresses and OIDs as they read

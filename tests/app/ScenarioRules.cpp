@@ -1,11 +1,16 @@
 #include "ScenarioRules.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
+#include <map>
+#include <optional>
 #include <set>
 
 #include "BinderDataCheck.h"
+#include "ComposedFields.h"
 #include "WindowWrites.h"
+#include "framework/MxIndexCoding.h"
 #include "framework/MxOptionList.h"
 #include "framework/MxSNMPRequest2Edits.h"
 #include "pages/acl/AclProfileForm.h"
@@ -86,6 +91,9 @@ bool ShowsCell(const MxSNMPRequest2Edits& binder, int var, const ShownField& sho
     const MxSNMPVarDef& def = *binder.Request.VarList.GetVar(var);
     if (Shows(shown, def, CellBinding(def, cell), !Unread(cell)))
         return true;
+    // A port list the walk did not deliver ticks no port.
+    if (Unread(cell) && IsBitField(shown.field) && shown.value == "cleared")
+        return true;
     if (Unread(shown.value) && !shown.field.control->Enabled())
         return true;
     MxSNMPVarList texts = binder.Request.VarList;
@@ -95,6 +103,13 @@ bool ShowsCell(const MxSNMPRequest2Edits& binder, int var, const ShownField& sho
 }
 
 std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
+
+// Scalars that a window empties while it greys them out, whatever the
+// agent holds, and why.
+const std::map<std::string, const char*> EmptiedWhileGreyed = {
+    {"1.3.6.1.4.1.64223.12.15.1.4", "the hello time means nothing to MSTP: the STP information window empties it while "
+                                    "the version shown is mstp, and writes it only for the other versions"},
+};
 
 // The sub-identifiers of a dotted OID or instance, for comparing in OID order.
 std::vector<unsigned long> SubIdentifiers(const std::string& dotted) {
@@ -153,12 +168,130 @@ TEdit* EditBeside(const TCheckBox& box) {
     return nearest;
 }
 
+// Whether the variable's boxes are all greyed and ticked: a port list that
+// the window shows so stands for every port (a rule that takes every port
+// of its VLAN), whatever the rows hold.
+bool EveryBitGreyedAndTicked(const std::vector<ShownField>& fields, int var) {
+    bool bits = false;
+    for (const ShownField& shown : fields)
+        if (shown.field.var == var && IsBitField(shown.field)) {
+            if (shown.field.control->Enabled() || shown.value != "ticked")
+                return false;
+            bits = true;
+        }
+    return bits;
+}
+
+// Whether the field is a drop-down list showing its first option: where a
+// window resets its entry, each list goes back to its first item.
+bool FirstOption(const ShownField& shown) {
+    const auto* list = dynamic_cast<const TComboBox*>(shown.field.control);
+    return list && list->ItemIndex() == 0;
+}
+
+// Drop-down lists that keep their choice when the user lets go of a row,
+// by the table entry whose columns they show, and why.
+const std::map<std::string, const char*> ListsKeptAfterLetGo = {
+    {"1.3.6.1.4.1.64223.12.9.2.1.1", "the ACL Ethernet profile window empties its edits only"},
+    {"1.3.6.1.4.1.64223.12.9.2.2.1", "the ACL IPv4 profile window presets some lists and keeps the protocol options"},
+    {"1.3.6.1.4.1.64223.12.9.2.8.1", "the ACL packet content profile window keeps the chunk states"},
+    {"1.3.6.1.4.1.64223.12.89.2.1.1", "the egress Ethernet profile window empties its edits only, as its twin"},
+    {"1.3.6.1.4.1.64223.12.89.2.2.1", "the egress IPv4 profile window keeps the protocol options, as its twin"},
+    {"1.3.6.1.4.1.64223.12.32.3.1.1", "the policy route window empties its edits and keeps the state list"},
+    {"1.3.6.1.4.1.64223.12.5.9.1", "the AAC server group window empties the addresses and keeps the protocol lists"},
+};
+
+// Table entries whose windows keep the entry as the user had it after a
+// write, though the read after it leaves no row selected, and why.
+const std::map<std::string, const char*> EntriesKeptAfterWrite = {
+    {"1.3.6.1.4.1.64223.12.9.3.1.1", "the ACL Ethernet rule window keeps the edited rule in the entry"},
+    {"1.3.6.1.4.1.64223.12.9.3.4.1", "the ACL IPv6 rule window keeps the edited rule in the entry"},
+    {"1.3.6.1.4.1.64223.12.89.3.1.1", "the egress ACL Ethernet rule window keeps the edited rule in the entry"},
+    {"1.3.6.1.4.1.64223.12.89.3.2.1", "the egress ACL IPv4 rule window keeps the edited rule in the entry"},
+    {"1.3.6.1.4.1.64223.12.89.3.3.1", "the egress ACL IPv6 rule window keeps the edited rule in the entry"},
+};
+
+bool KeptAfterLetGo(const ShownField& shown) {
+    const std::string& oid = shown.field.oid;
+    return dynamic_cast<const TComboBox*>(shown.field.control) &&
+           ListsKeptAfterLetGo.contains(oid.substr(0, oid.rfind('.')));
+}
+
+// A key as the list shows it and as the row's instance codes it: the same
+// text, the same option, or the same digits and letters (an address
+// with or without its separators).
+bool SameKey(const MxSNMPVarDef& def, const std::string& coded, const std::string& cell) {
+    if (coded == cell)
+        return true;
+    if (def.Options) {
+        const int item = def.Options->IndexOfText(cell);
+        if (item >= 0 && def.Options->GetItem(item).ValueText == coded)
+            return true;
+    }
+    const auto bare = [](const std::string& text) {
+        std::string kept;
+        for (unsigned char c : text)
+            if (std::isalnum(c))
+                kept += static_cast<char>(std::toupper(c));
+        return kept;
+    };
+    return !bare(coded).empty() && bare(coded) == bare(cell);
+}
+
+// The keys of the binder's row at the instance, as the list would show
+// them (index positions); none where the instance codes no row.
+std::optional<std::vector<std::string>> KeysAt(const MxSNMPRequest2Edits& binder, const std::string& instance) {
+    MxSNMPVarList keys = binder.Request.VarList;
+    try {
+        SetRowInstance(keys, instance);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+    binder.ListTexts(keys);
+    std::vector<std::string> values;
+    for (int k = 0; k < keys.KeyCount; ++k)
+        values.push_back(*keys.GetVar(k)->Value);
+    return values;
+}
+
+// Whether the keys the entry shows name the row of the keys.
+bool EntryNames(const MxSNMPRequest2Edits& binder, const std::vector<std::string>& keys,
+                const std::vector<std::string>& entry) {
+    const MxSNMPVarList& vars = binder.Request.VarList;
+    for (int k = 0; k < vars.KeyCount; ++k) {
+        const std::size_t at = static_cast<std::size_t>(k);
+        if (at >= keys.size() || at >= entry.size() || entry[at].empty() ||
+            !SameKey(*vars.GetVar(k), keys[at], entry[at]))
+            return false;
+    }
+    return vars.KeyCount > 0;
+}
+
 } // namespace
+
+std::vector<std::string> EntryKeys(const MxSNMPRequest2Edits& binder) {
+    std::vector<std::string> keys(static_cast<std::size_t>(std::max(0, binder.Request.VarList.KeyCount)));
+    for (const auto& binding : binder.Bindings)
+        if (binding->VarIndex < binder.Request.VarList.KeyCount && !binding->Controls.empty() &&
+            binding->BitNumbers.empty())
+            keys[static_cast<std::size_t>(binding->VarIndex)] = binding->Controls.front()->Text();
+    return keys;
+}
+
+std::vector<std::string> RowCells(TListItem& row) {
+    std::vector<std::string> cells;
+    for (std::size_t position = 0; position <= static_cast<std::size_t>(row.SubItems()->Count()); ++position)
+        cells.push_back(ListCell(row, position));
+    return cells;
+}
 
 std::vector<ShownField> ShownFields(const std::vector<MxSNMPRequest2Edits*>& binders, const TForm& view) {
     std::vector<ShownField> shown;
     std::vector<std::string> notDriven;
-    for (TypedField& field : TypedFieldsOf(binders, view, notDriven, Typing::Valid, FieldControls::Shown)) {
+    std::vector<TypedField> fields = TypedFieldsOf(binders, view, notDriven, Typing::Valid, FieldControls::Shown);
+    std::vector<TypedField> composed = ComposedFieldsOf(binders, view);
+    fields.insert(fields.end(), composed.begin(), composed.end());
+    for (TypedField& field : fields) {
         std::string value = field.shown();
         shown.push_back({std::move(field), std::move(value)});
     }
@@ -172,7 +305,8 @@ const MxSNMPRequest2Edits* ScenarioRules::BinderOf(const std::string& oid, int& 
         const MxSNMPVarList& vars = binder->Request.VarList;
         for (int i = 0; i < vars.GetCount(); ++i) {
             const std::string column = vars.GetVar(i)->Oid;
-            if (!column.empty() && column[0] != ' ' && oid.rfind(column + ".", 0) == 0) {
+            // A variable may name its instance itself (a row's counters read as a group).
+            if (!column.empty() && column[0] != ' ' && (oid == column || oid.rfind(column + ".", 0) == 0)) {
                 var = i;
                 return binder;
             }
@@ -227,13 +361,17 @@ std::vector<std::string> ScenarioRules::Writes(const StepOutcome& step, const Ag
             }
             const MxSNMPVarList& vars = binder->Request.VarList;
             const MxSNMPVarDef& def = *vars.GetVar(var);
-            const std::string instance = binding.Oid.substr(std::string(def.Oid).size() + 1);
+            const std::string instance =
+                binding.Oid.substr(std::min(binding.Oid.size(), std::string(def.Oid).size() + 1));
             if (!step.adds && vars.IsTable()) {
                 bool rowHeld = false;
                 for (int i = 0; i < vars.GetCount() && !rowHeld; ++i)
                     rowHeld = vars.GetVar(i)->Oid[0] != ' ' &&
                               held.Find(std::string(vars.GetVar(i)->Oid) + "." + instance) != nullptr;
-                if (!rowHeld)
+                const auto entry = step.entryKeys.find(binder);
+                const std::optional<std::vector<std::string>> keys = KeysAt(*binder, instance);
+                const bool named = entry != step.entryKeys.end() && keys && EntryNames(*binder, *keys, entry->second);
+                if (!rowHeld && !named)
                     problems.push_back("a SET of \"" + std::string(def.Name) + "\" writes " + written +
                                        ", at a row the agent does not hold");
             }
@@ -245,7 +383,7 @@ std::vector<std::string> ScenarioRules::Writes(const StepOutcome& step, const Ag
                     fields.push_back(&shown);
             const bool shownValue =
                 !fields.empty() &&
-                (IsBitField(fields.front()->field)
+                (fields.front()->field.part
                      ? std::all_of(fields.begin(), fields.end(),
                                    [&](const ShownField* shown) { return shown->field.holds(binding, shown->value); })
                      : std::any_of(fields.begin(), fields.end(),
@@ -261,6 +399,119 @@ std::vector<std::string> ScenarioRules::Writes(const StepOutcome& step, const Ag
             problems.push_back("a SET of \"" + std::string(def.Name) + "\" writes " + written + "; the agent held " +
                                (value ? Quoted(value->value) : std::string("nothing")) + " and the field showed " +
                                ValuesOf(fields));
+        }
+    }
+    return problems;
+}
+
+std::vector<std::string> ScenarioRules::WritesAtSelectedRow(const StepOutcome& step, const AgentValues& held) const {
+    std::vector<std::string> problems;
+    if (step.adds)
+        return problems;
+    std::set<std::string> judged;
+    for (const LoggedRequest& request : step.requests) {
+        if (request.pdu != "set")
+            continue;
+        for (const guitest::LoggedBinding& binding : request.bindings) {
+            int var = 0;
+            const MxSNMPRequest2Edits* binder = BinderOf(binding.Oid, var);
+            const auto last = binder ? step.selected.find(binder) : step.selected.end();
+            if (last == step.selected.end())
+                continue;
+            const MxSNMPVarList& vars = binder->Request.VarList;
+            const std::string column = vars.GetVar(var)->Oid;
+            const std::string instance = binding.Oid.substr(std::min(binding.Oid.size(), column.size() + 1));
+            if (!judged.insert(instance).second || !held.Find(binding.Oid))
+                continue;
+            const std::optional<std::vector<std::string>> keys = KeysAt(*binder, instance);
+            if (!keys)
+                continue;
+            // The row selected, or the keys the entry shows.
+            bool selected = !last->second.empty();
+            const auto entry = step.entryKeys.find(binder);
+            const bool typed = entry != step.entryKeys.end() && EntryNames(*binder, *keys, entry->second);
+            std::string written;
+            for (int k = 0; k < vars.KeyCount; ++k) {
+                const MxSNMPVarDef& key = *vars.GetVar(k);
+                written += (written.empty() ? "" : ", ") + Quoted((*keys)[static_cast<std::size_t>(k)]);
+                const int position = ListColumnOf(*binder, k);
+                if (selected && position >= 0 && static_cast<std::size_t>(position) < last->second.size())
+                    selected = selected && SameKey(key, (*keys)[static_cast<std::size_t>(k)],
+                                                   last->second[static_cast<std::size_t>(position)]);
+            }
+            if (!selected && !typed)
+                problems.push_back(
+                    "a SET writes " + binding.Oid + " at the row of " + written + ", while " +
+                    (last->second.empty() ? std::string("no row") : "the row " + Quoted(last->second.front())) +
+                    " was selected and the entry names another");
+        }
+    }
+    return problems;
+}
+
+std::vector<std::string> ScenarioRules::WrittenShown(const StepOutcome& step, const TForm& view,
+                                                     const AgentValues& held, const OpeningFields& opening) const {
+    std::vector<std::string> problems;
+    const auto lastSet = std::find_if(step.requests.rbegin(), step.requests.rend(),
+                                      [](const LoggedRequest& request) { return request.pdu == "set"; });
+    if (lastSet == step.requests.rend() ||
+        std::any_of(step.requests.rbegin(), lastSet,
+                    [this](const LoggedRequest& request) { return IsRead(request) && IsWindows(request); }))
+        return problems;
+    for (MxSNMPRequest2Edits* binder : Binders())
+        for (const ShownField& shown : ShownFields({binder}, view)) {
+            // With no row selected a table's entry is for a new row: the
+            // window may empty it for the next one, or show its presets.
+            const bool entry = binder->Request.VarList.IsTable() && binder->ListView && !binder->ListView->Selected();
+            const bool none = Unread(shown.value) || (entry && IsBitField(shown.field) && shown.value == "cleared");
+            if (none || (entry && opening.contains({shown.field.name, shown.value})))
+                continue;
+            std::vector<const guitest::LoggedBinding*> written;
+            for (const LoggedRequest& request : step.requests)
+                if (request.pdu == "set")
+                    for (const guitest::LoggedBinding& binding : request.bindings)
+                        if (binding.Oid.rfind(shown.field.oid + ".", 0) == 0)
+                            written.push_back(&binding);
+            if (written.empty())
+                continue;
+            const bool shows = std::any_of(written.begin(), written.end(), [&](const guitest::LoggedBinding* binding) {
+                const HeldValue* value = held.Find(binding->Oid);
+                return shown.field.holds(*binding, shown.value) ||
+                       (value && shown.field.holds(HeldBinding(binding->Oid, *value), shown.value));
+            });
+            if (!shows)
+                problems.push_back("after the write, with no read, \"" + shown.field.name + "\" shows " +
+                                   Quoted(shown.value) + ", neither what was written (" +
+                                   guitest::ReadableValue(*written.front()) + ") nor what the agent holds");
+        }
+    return problems;
+}
+
+std::vector<std::string> ScenarioRules::LetGoEntry(const StepOutcome& step, const TForm& view,
+                                                   const OpeningFields& opening) const {
+    std::vector<std::string> problems;
+    if (step.changes)
+        return problems;
+    for (MxSNMPRequest2Edits* binder : Binders()) {
+        const auto before = step.selected.find(binder);
+        if (before == step.selected.end() || before->second.empty() || binder->ListView->Selected())
+            continue;
+        const std::vector<ShownField> fields = ShownFields({binder}, view);
+        const std::string entry = binder->Request.VarList.GetVar(0)->Oid;
+        const bool wrote = EntriesKeptAfterWrite.contains(entry.substr(0, entry.rfind('.'))) &&
+                           std::any_of(step.requests.begin(), step.requests.end(),
+                                       [](const LoggedRequest& request) { return request.pdu == "set"; });
+        for (const ShownField& shown : fields) {
+            const bool none = Unread(shown.value) || (IsBitField(shown.field) && shown.value == "cleared");
+            // A write of such a window leaves the entry as the user had it.
+            const bool kept = wrote && std::any_of(step.before.begin(), step.before.end(), [&](const ShownField& was) {
+                                  return was.field.name == shown.field.name && was.value == shown.value;
+                              });
+            if (none || kept || FirstOption(shown) || opening.contains({shown.field.name, shown.value}) ||
+                KeptAfterLetGo(shown) || EveryBitGreyedAndTicked(fields, shown.field.var))
+                continue;
+            problems.push_back("with the row " + Quoted(before->second.front()) + " no longer selected, \"" +
+                               shown.field.name + "\" shows " + Quoted(shown.value));
         }
     }
     return problems;
@@ -313,9 +564,13 @@ std::vector<std::string> ScenarioRules::RefusalKeepsDialog(const StepOutcome& st
     }
     const bool sent = std::any_of(step.requests.begin(), step.requests.end(),
                                   [](const LoggedRequest& request) { return request.pdu == "set"; });
-    const bool refused = step.status.find("Set: ") != std::string::npos &&
-                         step.status.find("Set: Ok!") == std::string::npos &&
-                         step.status.find(NothingToSet) == std::string::npos;
+    // A refusal in the status line, or in a box that asks nothing.
+    const bool refused =
+        (step.status.find("Set: ") != std::string::npos && step.status.find("Set: Ok!") == std::string::npos &&
+         step.status.find(NothingToSet) == std::string::npos) ||
+        std::any_of(step.boxes.begin(), step.boxes.end(), [](const auto& box) {
+            return box.buttons == "OK" && box.text.find(NothingToSet) == std::string::npos;
+        });
     if (step.writes && step.closedView && !sent && refused)
         problems.push_back("a value was refused before anything was sent, and the dialog closed with the entry: \"" +
                            step.status + "\"");
@@ -381,16 +636,24 @@ std::vector<std::string> ScenarioRules::ListsReadWhole(const StepOutcome& step, 
     return problems;
 }
 
-std::vector<std::string> ScenarioRules::NoLimitBoxes() {
+std::vector<std::string> ScenarioRules::NoLimitBoxes(bool rowSelected) {
     std::vector<std::string> problems;
     for (const TForm* view : Views)
         EachControl(*view, [&](TControl& control) {
             auto* box = dynamic_cast<TCheckBox*>(&control);
-            if (!box || !box->Showing() || box->Caption() != "No Limit" || !box->Checked())
+            if (!box || !box->Showing() || box->Caption() != "No Limit")
                 return;
             const TEdit* edit = EditBeside(*box);
             if (!edit)
                 return;
+            if (!box->Checked()) {
+                // A row's number that the box stands for ticks it.
+                const auto number = NoLimitNumbers.find(box);
+                if (rowSelected && number != NoLimitNumbers.end() && number->second == edit->Text())
+                    problems.push_back("the row selected holds " + Quoted(edit->Text()) +
+                                       ", the number \"No Limit\" stands for, and the box is clear");
+                return;
+            }
             const auto [number, first] = NoLimitNumbers.emplace(box, edit->Text());
             if (!first && number->second != edit->Text())
                 problems.push_back("\"No Limit\" is ticked over " + Quoted(edit->Text()) + ", while it stands for " +
@@ -399,7 +662,29 @@ std::vector<std::string> ScenarioRules::NoLimitBoxes() {
     return problems;
 }
 
-std::vector<std::string> ScenarioRules::SelectedRowShown(const TForm& view) const {
+std::vector<std::string> ScenarioRules::LookAsOpened(const TForm& view, const OpeningLook& opening) const {
+    std::vector<std::string> problems;
+    // A table window's fields follow the selection as well as their values.
+    const std::vector<MxSNMPRequest2Edits*> binders = Binders();
+    if (std::any_of(binders.begin(), binders.end(),
+                    [](const MxSNMPRequest2Edits* binder) { return binder->Request.VarList.IsTable(); }))
+        return problems;
+    const std::vector<ShownField> fields = ShownFields(binders, view);
+    const auto same = [&](const ShownField& shown) {
+        const auto was = opening.find(shown.field.name);
+        return was != opening.end() && was->second.first == shown.value;
+    };
+    if (fields.empty() || !std::all_of(fields.begin(), fields.end(), same))
+        return problems;
+    for (const ShownField& shown : fields)
+        if (const bool enabled = shown.field.control->Enabled(); enabled != opening.at(shown.field.name).second)
+            problems.push_back("every field shows what it showed as the window opened, yet \"" + shown.field.name +
+                               "\" is " + (enabled ? "enabled" : "greyed") + " where it was " +
+                               (enabled ? "greyed" : "enabled"));
+    return problems;
+}
+
+std::vector<std::string> ScenarioRules::SelectedRowShown(const TForm& view, bool unread) const {
     std::vector<std::string> problems;
     for (MxSNMPRequest2Edits* binder : Binders()) {
         const MxSNMPVarList& vars = binder->Request.VarList;
@@ -412,7 +697,8 @@ std::vector<std::string> ScenarioRules::SelectedRowShown(const TForm& view) cons
             if (position < 0)
                 continue;
             const std::string cell = ListCell(row, static_cast<std::size_t>(position));
-            if (!ShowsCell(*binder, var, shown, cell))
+            const bool none = Unread(shown.value) || (IsBitField(shown.field) && shown.value == "cleared");
+            if (!ShowsCell(*binder, var, shown, cell) && !(unread && none))
                 problems.push_back("row " + Quoted(row.Caption()) + " is selected, and \"" + shown.field.name +
                                    "\" shows " + Quoted(shown.value) + " where the row has " + Quoted(cell));
         }
@@ -421,7 +707,7 @@ std::vector<std::string> ScenarioRules::SelectedRowShown(const TForm& view) cons
 }
 
 std::vector<std::string> ScenarioRules::ReadShown(const StepOutcome& step, const TForm& view, const AgentValues& held,
-                                                  const std::set<std::pair<std::string, std::string>>& opening) const {
+                                                  const OpeningFields& opening) const {
     std::vector<std::string> problems;
     if (!step.mood.Answers())
         return problems;
@@ -434,9 +720,12 @@ std::vector<std::string> ScenarioRules::ReadShown(const StepOutcome& step, const
         });
         if (!read || binder->Busy || (vars.IsTable() && binder->ListView && binder->ListView->Selected()))
             continue;
-        for (const ShownField& shown : ShownFields({binder}, view)) {
+        const std::vector<ShownField> fields = ShownFields({binder}, view);
+        for (const ShownField& shown : fields) {
             const int var = shown.field.var;
-            if (var < 0)
+            // What the window only shows may change by itself (a test's
+            // status, a counter) between its read and the check's.
+            if (var < 0 || shown.field.shownOnly || EveryBitGreyedAndTicked(fields, var))
                 continue;
             const MxSNMPVarDef& def = *vars.GetVar(var);
             if (!vars.IsTable()) {
@@ -444,7 +733,10 @@ std::vector<std::string> ScenarioRules::ReadShown(const StepOutcome& step, const
                     vars.ItemType == SVT_SV ? (vars.Instance.empty() ? "" : vars.Instance + ".") + "0" : vars.Instance;
                 const std::string oid = std::string(def.Oid) + "." + instance;
                 const HeldValue* value = held.Find(oid);
-                if (!Shows(shown, def, value ? HeldBinding(oid, *value) : guitest::LoggedBinding{}, value != nullptr))
+                const bool emptied =
+                    !shown.field.control->Enabled() && Unread(shown.value) && EmptiedWhileGreyed.contains(def.Oid);
+                if (!emptied &&
+                    !Shows(shown, def, value ? HeldBinding(oid, *value) : guitest::LoggedBinding{}, value != nullptr))
                     problems.push_back("after the read \"" + shown.field.name + "\" shows " + Quoted(shown.value) +
                                        " where the agent holds " +
                                        (value ? Quoted(value->value) : std::string("nothing")));
@@ -456,7 +748,7 @@ std::vector<std::string> ScenarioRules::ReadShown(const StepOutcome& step, const
             const int position = binder->ListView ? ListColumnOf(*binder, var) : -1;
             // A greyed box left clear shows no value.
             const bool none = Unread(shown.value) || (IsBitField(shown.field) && shown.value == "cleared");
-            if (position < 0 || shown.field.control->Enabled() || none ||
+            if (position < 0 || shown.field.control->Enabled() || none || KeptAfterLetGo(shown) ||
                 opening.contains({shown.field.name, shown.value}) || KeptGreyedOption(view, step, shown))
                 continue;
             bool ofAColumn = false;

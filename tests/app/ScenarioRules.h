@@ -20,6 +20,7 @@
 
 class MxSNMPRequest2Edits;
 class TCheckBox;
+class TListItem;
 
 namespace apptest {
 
@@ -52,7 +53,26 @@ struct StepOutcome {
     std::vector<LoggedRequest> requests;
     std::vector<ShownField> before; // what the user saw on the view and the window before the step
     std::string status;             // the status lines of the window and the view after the step
+    bool changes = false;           // the user changed what a field shows
+    bool selects = false;           // the user selected a row or let go of one
+    // The cells of the row selected in each table binder's list as the
+    // step began; none where no row was.
+    std::map<const MxSNMPRequest2Edits*, std::vector<std::string>> selected;
+    // The keys each table binder's entry showed as the step began.
+    std::map<const MxSNMPRequest2Edits*, std::vector<std::string>> entryKeys;
 };
+
+// The texts of the controls bound to the binder's keys, in key order;
+// empty for a key with none.
+std::vector<std::string> EntryKeys(const MxSNMPRequest2Edits& binder);
+
+// The cells of the list's row, in the list's columns.
+std::vector<std::string> RowCells(TListItem& row);
+
+// What the window's fields showed as it opened: field name and value.
+using OpeningFields = std::set<std::pair<std::string, std::string>>;
+// The same with each field's value and whether it was enabled, by name.
+using OpeningLook = std::map<std::string, std::pair<std::string, bool>>;
 
 class ScenarioRules {
 public:
@@ -70,14 +90,33 @@ public:
     // there before, or what the field showed the user before the press; an
     // option of a list the user could not change is the window's own
     // choice (a row status, an action). A row that the step does not make
-    // anew is one the agent holds.
+    // anew is one the agent holds, or the one whose keys the entry shows.
     // An agent that answers as usual refuses no SET for its syntax.
     std::vector<std::string> Writes(const StepOutcome& step, const AgentValues& held) const;
+    // A SET at a row the agent holds, of a step that makes no row, writes
+    // the row selected as the step began, or the row whose keys the entry
+    // shows.
+    std::vector<std::string> WritesAtSelectedRow(const StepOutcome& step, const AgentValues& held) const;
+    // After a write that the window did not follow with a read: each field
+    // of an object it wrote shows what was written there, what the agent
+    // holds, or nothing; a table's entry with no row selected may show
+    // what it showed as the window opened.
+    std::vector<std::string> WrittenShown(const StepOutcome& step, const TForm& view, const AgentValues& held,
+                                          const OpeningFields& opening) const;
+    // After a step that left no row selected where one was (the user let
+    // go of it, Refresh, Delete), unless the user changed a field in it,
+    // each field of the binder shows nothing, what it showed as the window
+    // opened, a drop-down list's first option (where the window resets its
+    // entry), every port greyed and ticked, or (for a field or, after a
+    // write, an entry that the window keeps, listed with the reason)
+    // anything.
+    std::vector<std::string> LetGoEntry(const StepOutcome& step, const TForm& view, const OpeningFields& opening) const;
     // A refused or unanswered request of the window is told: a box for a
     // write, a box or a status line for a read; never a success line.
     std::vector<std::string> Told(const StepOutcome& step) const;
-    // A value refused before anything was sent leaves the dialog open and
-    // names the field it refuses.
+    // A value refused before anything was sent (in the status line or a
+    // box that asks nothing) leaves the dialog open and names the field it
+    // refuses.
     std::vector<std::string> RefusalKeepsDialog(const StepOutcome& step) const;
     // Each write pressed while another request was out went out, or was
     // refused in a box or a status line: none is dropped in silence, and
@@ -88,16 +127,21 @@ public:
     // the last walk request of its columns asked past every row the agent
     // holds, so the list is whole.
     std::vector<std::string> ListsReadWhole(const StepOutcome& step, const AgentValues& held) const;
-    // A "No Limit" box is ticked only over the number it stands for.
-    std::vector<std::string> NoLimitBoxes();
-    // The fields of each table binder with a selected row show that row.
-    std::vector<std::string> SelectedRowShown(const TForm& view) const;
+    // A "No Limit" box is ticked only over the number it stands for, and
+    // ticked where the user has just selected a row holding that number.
+    std::vector<std::string> NoLimitBoxes(bool rowSelected);
+    // In a window of settings (no table), where every field shows what it
+    // showed as the window opened, each is enabled or greyed as it was then.
+    std::vector<std::string> LookAsOpened(const TForm& view, const OpeningLook& opening) const;
+    // The fields of each table binder with a selected row show that row;
+    // after a failed read they may show nothing.
+    std::vector<std::string> SelectedRowShown(const TForm& view, bool unread = false) const;
     // After a read of the step has ended: a scalar field shows the agent's
     // value (none where the agent gives none); a table field with no row
     // selected shows nothing, a value of its column, or what it showed as
     // the window opened (field name and value in opening).
     std::vector<std::string> ReadShown(const StepOutcome& step, const TForm& view, const AgentValues& held,
-                                       const std::set<std::pair<std::string, std::string>>& opening) const;
+                                       const OpeningFields& opening) const;
 
 private:
     // The binders of the window and of its open dialogs.

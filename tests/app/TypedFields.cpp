@@ -99,6 +99,8 @@ std::string OtherName(const std::string& shown, const _EditConstraint_s* record)
     return record && record->MaxLength > 0 && static_cast<int>(name.size()) > record->MaxLength ? "" : name;
 }
 
+} // namespace
+
 bool BitSet(const std::string& hex, int bit) {
     const size_t digit = static_cast<size_t>(bit / 4);
     if (digit >= hex.size() || !std::isxdigit(static_cast<unsigned char>(hex[digit])))
@@ -106,6 +108,8 @@ bool BitSet(const std::string& hex, int bit) {
     const int nibble = std::stoi(hex.substr(digit, 1), nullptr, 16);
     return (nibble >> (3 - bit % 4)) & 1;
 }
+
+namespace {
 
 // The ports of a text of port ranges ("1-4,7"); none for a text that is
 // no such list ("0" names none).
@@ -146,7 +150,8 @@ using Holds = std::function<bool(const guitest::LoggedBinding&, const std::strin
 // The field with its change's carrying made from the way it holds a value.
 TypedField Field(const MxSNMPVarDef& var, TControl* control, const Expected& typed, std::function<std::string()> shown,
                  Holds holds) {
-    TypedField field{var.Name, var.Oid, -1, control, nullptr, typed, nullptr, std::move(shown), std::move(holds)};
+    TypedField field{var.Name,         var.Oid,          -1,   control, nullptr, typed, nullptr,
+                     std::move(shown), std::move(holds), false};
     field.carries = [holds = field.holds, typed](const guitest::LoggedBinding& binding) {
         return holds(binding, *typed);
     };
@@ -237,6 +242,17 @@ std::optional<TypedField> EditField(const MxSNMPRequest2Edits& binder, const MxS
         });
         field->change = typeWith(one([record](const std::string& shown) { return OtherName(shown, record); }));
         return field;
+    case SYN_BITSTR:
+        // Bits typed as hex digits: a binding holds them with the zero that
+        // makes whole octets before them.
+        field = Field(var, edit, expected, shown, [](const guitest::LoggedBinding& binding, const std::string& value) {
+            return !value.empty() && binding.Hex == FieldHex(value, static_cast<int>(value.size() + 1) / 2 * 2);
+        });
+        field->change = typeWith(one([](const std::string& shown) {
+            return shown.empty() ? std::string("00")
+                                 : shown.substr(0, shown.size() - 1) + (shown.back() == '1' ? "2" : "1");
+        }));
+        return field;
     case SYN_OCTETSTR:
         // A hexadecimal field of a width: typed shorter, it goes out at its width.
         if (!record || record->Type != 'h' || record->MaxLength <= 0 || record->MaxLength % 2)
@@ -265,6 +281,17 @@ std::optional<TypedField> EditField(const MxSNMPRequest2Edits& binder, const MxS
     }
 }
 
+// The user chooses the list's next option; false where it offers no other.
+bool ChooseNext(TComboBox* combo, const MxOptionList& options, std::string& chosen) {
+    const int count = combo->Items()->Count();
+    if (count < 2 && combo->ItemIndex() >= 0)
+        return false;
+    const int next = (combo->ItemIndex() + 1) % count;
+    chosen = options.GetItem(next).ValueText;
+    vcl::testing::selectItem(combo, next);
+    return true;
+}
+
 std::optional<TypedField> ComboField(const MxControlBinding& binding, const MxSNMPVarDef& var, TComboBox* combo) {
     const MxOptionList* options = binding.OptionList ? binding.OptionList : var.Options;
     if (!options || options->GetCount() != combo->Items()->Count())
@@ -276,14 +303,59 @@ std::optional<TypedField> ComboField(const MxControlBinding& binding, const MxSN
             return combo->ItemIndex() < 0 ? std::string() : options->GetItem(combo->ItemIndex()).ValueText;
         },
         [](const guitest::LoggedBinding& binding, const std::string& value) { return binding.Value == value; });
-    field.change = [combo, options, expected] {
-        const int count = combo->Items()->Count();
-        if (count < 2 && combo->ItemIndex() >= 0)
-            return false;
-        const int next = (combo->ItemIndex() + 1) % count;
-        *expected = options->GetItem(next).ValueText;
-        vcl::testing::selectItem(combo, next);
-        return true;
+    field.change = [combo, options, expected] { return ChooseNext(combo, *options, *expected); };
+    return field;
+}
+
+// The octets a number of the syntax takes as a part of a value; 0 for a
+// part of another kind.
+std::size_t PartOctets(int32_t syntax) {
+    switch (syntax) {
+    case SYN_INT8:
+    case SYN_UINT8:
+        return 1;
+    case SYN_INT16:
+    case SYN_UINT16:
+        return 2;
+    default:
+        return 0;
+    }
+}
+
+// A number in a few octets of a value, shown in a drop-down list (as its
+// option's value) or an edit (as the number).
+std::optional<TypedField> PartField(const MxControlBinding& binding, const MxSNMPVarDef& var, TControl* control) {
+    const std::size_t octets = PartOctets(binding.PartSyntax);
+    auto* combo = dynamic_cast<TComboBox*>(control);
+    auto* edit = dynamic_cast<TEdit*>(control);
+    const MxOptionList* options = binding.OptionList;
+    if (octets == 0 || (!edit && !(combo && options && options->GetCount() == combo->Items()->Count())))
+        return std::nullopt;
+    const std::size_t start = 2 * static_cast<std::size_t>(binding.ByteOffset);
+    const Expected typed = std::make_shared<std::string>();
+    TypedField field = Field(
+        var, control, typed,
+        [combo, edit, options] {
+            if (edit)
+                return edit->Text();
+            return combo->ItemIndex() < 0 ? std::string() : options->GetItem(combo->ItemIndex()).ValueText;
+        },
+        [start, octets](const guitest::LoggedBinding& logged, const std::string& value) {
+            const std::string digits = logged.Hex.substr(std::min(start, logged.Hex.size()), 2 * octets);
+            return digits.size() == 2 * octets && IsNumber(value) &&
+                   std::stoll(digits, nullptr, 16) == std::stoll(value);
+        });
+    field.name = std::string(var.Name) + " (octet " + std::to_string(binding.ByteOffset) + ")";
+    field.part = true;
+    field.change = [combo, edit, options, typed] {
+        if (edit) {
+            // One less, or one more from none: inside every part's range.
+            const long shown = IsNumber(edit->Text()) ? std::stol(edit->Text()) : 0;
+            *typed = std::to_string(shown > 0 ? shown - 1 : shown + 1);
+            TypeInto(edit, *typed);
+            return true;
+        }
+        return ChooseNext(combo, *options, *typed);
     };
     return field;
 }
@@ -298,6 +370,7 @@ TypedField BitField(const MxControlBinding& binding, const MxSNMPVarDef& var, si
             return BitSet(logged.Hex, bit) == (value == "ticked");
         });
     field.name = std::string(var.Name) + " (bit " + std::to_string(bit) + ")";
+    field.part = true;
     field.change = [box, typed] {
         *typed = box->Checked() ? "cleared" : "ticked";
         vcl::testing::click(box);
@@ -312,7 +385,7 @@ std::vector<TypedField> BitFields(const MxControlBinding& binding, const MxSNMPV
     std::vector<TypedField> fields;
     for (size_t i = 0; i < binding.Controls.size() && i < binding.BitNumbers.size(); ++i) {
         auto* box = dynamic_cast<TCheckBox*>(binding.Controls[i]);
-        if (!box || !(which == FieldControls::Shown ? box->Showing() : Usable(box)))
+        if (!box || !(which == FieldControls::Shown ? InView(*box) : Usable(box)))
             continue;
         fields.push_back(BitField(binding, var, i, box));
         if (which == FieldControls::Changeable)
@@ -362,14 +435,16 @@ std::vector<TypedField> TypedFieldsOf(const std::vector<MxSNMPRequest2Edits*>& b
                                       std::vector<std::string>& notDriven, Typing typing, FieldControls which) {
     std::vector<TypedField> fields;
     const auto usableHere = [&window, which](const TControl* control) {
-        return (which == FieldControls::Shown ? control->Showing() : Usable(control)) &&
-               control->ParentForm() == &window;
+        return (which == FieldControls::Shown ? InView(*control) : Usable(control)) && WindowOf(*control) == &window;
     };
     for (MxSNMPRequest2Edits* binder : binders) {
         const MxSNMPVarList& vars = binder->Request.VarList;
         for (const auto& binding : binder->Bindings) {
             const MxSNMPVarDef& var = *vars.GetVar(binding->VarIndex);
-            if (!Writable(vars, *binding))
+            // What the user sees includes the columns only shown (not the keys).
+            const bool shownOnly = which == FieldControls::Shown && *var.Oid != ' ' && !(var.Access & ACC_DERIVED) &&
+                                   !(vars.IsTable() && binding->VarIndex < vars.KeyCount);
+            if (!Writable(vars, *binding) && !shownOnly)
                 continue;
             if (std::none_of(binding->Controls.begin(), binding->Controls.end(), usableHere))
                 continue;
@@ -382,18 +457,23 @@ std::vector<TypedField> TypedFieldsOf(const std::vector<MxSNMPRequest2Edits*>& b
                     field = MalformedField(var, static_cast<TEdit*>(binding->Controls[0]), typing);
             } else if (!binding->BitNumbers.empty()) {
                 std::vector<TypedField> boxes = BitFields(*binding, var, which);
-                for (TypedField& box : boxes)
+                for (TypedField& box : boxes) {
                     box.var = binding->VarIndex;
+                    box.shownOnly = !Writable(vars, *binding);
+                }
                 if (!boxes.empty()) {
                     fields.insert(fields.end(), boxes.begin(), boxes.end());
                     continue;
                 }
-            } else if (whole && binding->Controls.size() == 1 && dynamic_cast<TComboBox*>(binding->Controls[0]))
+            } else if (!whole && binding->Controls.size() == 1)
+                field = PartField(*binding, var, binding->Controls[0]);
+            else if (whole && binding->Controls.size() == 1 && dynamic_cast<TComboBox*>(binding->Controls[0]))
                 field = ComboField(*binding, var, static_cast<TComboBox*>(binding->Controls[0]));
             else if (edit)
                 field = EditField(*binder, var, static_cast<TEdit*>(binding->Controls[0]));
             if (field) {
                 field->var = binding->VarIndex;
+                field->shownOnly = !Writable(vars, *binding);
                 fields.push_back(std::move(*field));
             } else if (typing == Typing::Valid)
                 notDriven.push_back(std::string(var.Name) + " (syntax " + std::to_string(var.Syntax) + ", " +
@@ -420,7 +500,7 @@ void TypeInto(TEdit* edit, const std::string& text) {
 
 std::vector<std::string> LockedFieldsOf(const std::vector<MxSNMPRequest2Edits*>& binders, const TForm& window) {
     std::vector<std::string> locked;
-    const auto here = [&window](const TControl* control) { return control && control->ParentForm() == &window; };
+    const auto here = [&window](const TControl* control) { return control && WindowOf(*control) == &window; };
     for (MxSNMPRequest2Edits* binder : binders) {
         const MxSNMPVarList& vars = binder->Request.VarList;
         for (const auto& binding : binder->Bindings) {
@@ -487,7 +567,7 @@ ButtonFields FieldsOfButton(const std::vector<MxSNMPRequest2Edits*>& binders, co
                 continue;
             std::vector<const TControl*> usable;
             for (const TControl* control : binding->Controls)
-                if (Usable(control) && control->ParentForm() == &window)
+                if (Usable(control) && WindowOf(*control) == &window)
                     usable.push_back(control);
             if (usable.empty() || NearestWriteButton(window, *usable.front()) != &button)
                 continue;

@@ -36,6 +36,12 @@ struct TypedField {
     std::function<std::string()> shown;
     // Whether a binding (of the field's object) carries a value in that form.
     std::function<bool(const guitest::LoggedBinding&, const std::string& value)> holds;
+    // The field shows a part of its object's value (one bit, or a number
+    // in a few of its octets): a binding carries what the user saw only
+    // where it holds every part.
+    bool part = false;
+    // The window only shows the field's object: no write carries it.
+    bool shownOnly = false;
 };
 
 // What the user types: another valid value, or an IPv4 address cut short
@@ -46,11 +52,13 @@ enum class Typing { Valid, ShortAddress, LongAddress };
 
 // Which controls make fields: those the user can change now (shown,
 // enabled, taking input; one box of a bitmap), or every one the user sees
-// (disabled ones too, each box of a bitmap a field of its own).
+// (disabled ones too, each box of a bitmap a field of its own, and those of
+// columns the window only shows).
 enum class FieldControls { Changeable, Shown };
 
-// The fields of the binders on the window: the variable is writable and
-// its controls are on the window as `which` says. Bindings of a kind that
+// The fields of the binders on the window: the variable is writable (or,
+// for the controls shown, a column other than a key) and its controls are
+// on the window as `which` says. Bindings of a kind that
 // no valid change here knows are named in notDriven; a malformed typing
 // drives the address fields only.
 std::vector<TypedField> TypedFieldsOf(const std::vector<MxSNMPRequest2Edits*>& binders, const TForm& window,
@@ -59,6 +67,9 @@ std::vector<TypedField> TypedFieldsOf(const std::vector<MxSNMPRequest2Edits*>& b
 
 // The user replaces the edit's text and leaves it.
 void TypeInto(TEdit* edit, const std::string& text);
+
+// Whether bit n of the octets in hex is set: bit 7 - n % 8 of octet n / 8.
+bool BitSet(const std::string& hex, int bit);
 
 // The text's octets in hex (upper case), as the request log gives them.
 std::string HexOf(const std::string& text);

@@ -20,6 +20,9 @@ namespace apptest {
 
 namespace {
 
+// A subtree the agent holds nothing under, read to know that the agent has
+// answered every request before it.
+const char* const SettleSubtree = "1.3.6.1.4.1.99.98";
 // A silent agent is given up at once (hundredths of a second).
 constexpr int32_t SilentTimeout = 10;
 // Longer than a write and the read after it can take where a window sets a
@@ -54,7 +57,7 @@ bool Actionable(const TControl* control) { return control->Showing() && control-
 template <class T> std::vector<T*> ActionableOf(TForm& view) {
     std::vector<T*> found;
     EachControl(view, [&](TControl& control) {
-        if (auto* typed = dynamic_cast<T*>(&control); typed && Actionable(typed) && typed->ParentForm() == &view)
+        if (auto* typed = dynamic_cast<T*>(&control); typed && Actionable(typed) && WindowOf(*typed) == &view)
             found.push_back(typed);
     });
     return found;
@@ -81,6 +84,20 @@ std::string UserNameOf(const TControl& control) {
     if (std::string words = FieldCaption(control); !words.empty())
         return words;
     return control.Name();
+}
+
+// A request as KSW_SCENARIO_TRACE shows it: its kind, its first binding
+// (with the value a SET carries), how many more, and the agent's answer.
+std::string Traced(const LoggedRequest& request) {
+    std::string line = request.pdu;
+    if (!request.bindings.empty()) {
+        line += " " + request.bindings.front().Oid;
+        if (request.pdu == "set")
+            line += " = " + guitest::ReadableValue(request.bindings.front());
+        if (request.bindings.size() > 1)
+            line += " and " + std::to_string(request.bindings.size() - 1) + " more";
+    }
+    return line + ": " + request.errorStatus;
 }
 
 } // namespace
@@ -143,8 +160,10 @@ void UserScenario::RestoreTimeouts() {
 void UserScenario::Play(TForm& window) {
     Views = {&window};
     WaitQuiet(window, QuietMs);
-    for (const ShownField& shown : ShownFields(Binders(), window))
+    for (const ShownField& shown : ShownFields(Binders(), window)) {
         Opening.emplace(shown.field.name, shown.value);
+        OpeningLooks.emplace(shown.field.name, std::make_pair(shown.value, shown.field.control->Enabled()));
+    }
     const std::vector<LoggedRequest> opened = Agent.log->New();
     if (Agent.loaded &&
         std::none_of(opened.begin(), opened.end(), [](const LoggedRequest& request) { return request.pdu == "set"; }))
@@ -179,6 +198,13 @@ void UserScenario::Begin(StepOutcome& step, TForm& view, const AgentMood& mood, 
         BlankStatusLines(*shown);
     BoxesBefore = Boxes.boxes().size();
     const std::vector<MxSNMPRequest2Edits*> binders = Binders();
+    for (MxSNMPRequest2Edits* binder : binders) {
+        if (binder->Request.VarList.IsTable())
+            step.entryKeys[binder] = EntryKeys(*binder);
+        if (binder->Request.VarList.IsTable() && binder->ListView)
+            step.selected[binder] =
+                binder->ListView->Selected() ? RowCells(*binder->ListView->Selected()) : std::vector<std::string>{};
+    }
     step.before = ShownFields(binders, *Views.front());
     if (&view != Views.front()) {
         std::vector<ShownField> dialog = ShownFields(binders, view);
@@ -193,7 +219,17 @@ void UserScenario::Begin(StepOutcome& step, TForm& view, const AgentMood& mood, 
 }
 
 void UserScenario::Finish(StepOutcome& step) {
-    if (!WaitQuiet(*Views.front(), QuietMs)) {
+    bool quiet = WaitQuiet(*Views.front(), QuietMs);
+    // A window that waits longer than a silent agent's shortened wait by a
+    // time-out of its own (a slow write under a progress dialog) gets the
+    // replies late instead: the step is one of a late agent.
+    if (!quiet && step.mood.kind == AgentMood::Silent) {
+        Agent.moods->EndHold();
+        step.mood.kind = AgentMood::Slow;
+        Lines.back() += " (the window waited longer: its replies came late)";
+        quiet = WaitQuiet(*Views.front(), QuietMs);
+    }
+    if (!quiet) {
         Problem("the window's requests did not end");
         Stuck = true;
     }
@@ -201,7 +237,19 @@ void UserScenario::Finish(StepOutcome& step) {
     RestoreTimeouts();
     Agent.moods->Set(AgentMood{});
     WaitQuiet(*Views.front(), QuietMs);
+    // The replies a silent agent kept go out as the hold ends, after the
+    // window has given them up: a read of the check's own, which the agent
+    // answers after them, waits until they are in its log.
+    if (step.mood.kind == AgentMood::Silent)
+        AgentValues(Agent.port, {SettleSubtree});
+    // The check's own reads of what the agent holds are no requests of the window.
     step.requests = Agent.log->New();
+    std::erase_if(step.requests, [](const LoggedRequest& request) {
+        return request.pdu != "set" && request.community == CheckCommunity;
+    });
+    if (std::getenv("KSW_SCENARIO_TRACE"))
+        for (const LoggedRequest& request : step.requests)
+            std::fprintf(stderr, "   %s\n", Traced(request).c_str());
     const auto& boxes = Boxes.boxes();
     step.boxes.assign(boxes.begin() + static_cast<long>(std::min(BoxesBefore, boxes.size())), boxes.end());
     for (const auto& box : step.boxes)
@@ -219,6 +267,7 @@ void UserScenario::Check(StepOutcome& step) {
             Problem(problem);
     };
     report(Rules.Writes(step, *Held));
+    report(Rules.WritesAtSelectedRow(step, *Held));
     report(Rules.Told(step));
     report(Rules.RefusalKeepsDialog(step));
     report(Rules.PressesAnswered(step));
@@ -226,8 +275,6 @@ void UserScenario::Check(StepOutcome& step) {
     // press while a read runs says).
     if (Agent.table && !step.button.empty() && !step.whileOut)
         report(JudgeByTable(*Agent.table, step, step.view != Views.front()));
-    if (WindowOpen())
-        report(Rules.NoLimitBoxes());
     const bool written = std::any_of(step.requests.begin(), step.requests.end(), [](const LoggedRequest& request) {
         return request.pdu == "set" && !request.Refused();
     });
@@ -238,17 +285,56 @@ void UserScenario::Check(StepOutcome& step) {
     const bool read = std::any_of(step.requests.begin(), step.requests.end(), [this](const LoggedRequest& request) {
         return request.pdu != "set" && Rules.IsWindows(request);
     });
+    if (read)
+        RowUnread = !step.mood.Answers();
     if (!WindowOpen() || Stuck)
         return;
+    // A press that changed the entry without reading (Check All, Clear
+    // Checks) leaves it showing the user's choice, no longer the row's.
+    if (!read && !step.button.empty() && step.view->ModalResult() == mrNone) {
+        std::vector<ShownField> after = ShownFields(Binders(), *Views.front());
+        if (step.view != Views.front()) {
+            std::vector<ShownField> dialog = ShownFields(Binders(), *step.view);
+            after.insert(after.end(), dialog.begin(), dialog.end());
+        }
+        const auto values = [](const std::vector<ShownField>& fields) {
+            std::vector<std::pair<std::string, std::string>> shown;
+            for (const ShownField& field : fields)
+                shown.emplace_back(field.field.name, field.value);
+            return shown;
+        };
+        if (values(after) != values(step.before))
+            Clean[step.view] = false;
+    }
     for (TForm* view : Views) {
-        if (view->ModalResult() != mrNone)
+        // A dialog of a new row shows the row's presets and what the user
+        // typed, not the agent's values nor the selected row's.
+        if (view->ModalResult() != mrNone || NewRowDialogs.contains(view))
             continue;
         report(Rules.ReadShown(step, *view, *Held, Opening));
-        if (read)
+        report(Rules.WrittenShown(step, *view, *Held, Opening));
+        report(Rules.LetGoEntry(step, *view, Opening));
+        // A read, or another row the user selected, shows what the window holds.
+        if (read || (step.selects && SelectionMoved(step)))
             Clean[view] = true;
         if (Clean[view])
-            report(Rules.SelectedRowShown(*view));
+            report(Rules.SelectedRowShown(*view, RowUnread));
+        if (view == Views.front())
+            report(Rules.LookAsOpened(*view, OpeningLooks));
     }
+    report(Rules.NoLimitBoxes(step.selects && SelectionMoved(step)));
+}
+
+bool UserScenario::SelectionMoved(const StepOutcome& step) const {
+    for (MxSNMPRequest2Edits* binder : Binders()) {
+        const auto before = step.selected.find(binder);
+        if (before == step.selected.end())
+            continue;
+        TListItem* now = binder->ListView->Selected();
+        if (now && RowCells(*now) != before->second)
+            return true;
+    }
+    return false;
 }
 
 bool UserScenario::SecondPressBetweenSteps(TForm& view) {
@@ -273,7 +359,16 @@ bool UserScenario::SecondPressBetweenSteps(TForm& view) {
 void UserScenario::Step(TForm& view) {
     if (SecondPressBetweenSteps(view))
         return;
-    std::vector<Action> actions = ActionsIn(view);
+    std::vector<Action> actions = DeleteAgainActions(view);
+    // A user who selected a row often acts on it next, one who changed a
+    // field writes it.
+    if (actions.empty() && std::exchange(Follows, FollowUp::None) != FollowUp::None && Roll(2) == 0)
+        for (TButton* button : ActionableOf<TButton>(view))
+            if (CaptionIn(button->Caption(), {"Set", "Edit", "Apply", "Set Checked", "OK", "Add"}) ||
+                (CaptionIn(button->Caption(), {"Delete"}) && &view == Views.front()))
+                AddPress(actions, view, button, false);
+    if (actions.empty())
+        actions = ActionsIn(view);
     if (actions.empty()) {
         // A dialog that offers nothing (a progress shown for a while) is
         // closed; a window that offers nothing ends the scenario.
@@ -288,11 +383,16 @@ void UserScenario::Step(TForm& view) {
     StepOutcome step;
     Begin(step, view, action.mood ? *action.mood : RandomMood(Random), action.text);
     Selected = nullptr;
+    step.changes = action.changes;
+    step.selects = action.selects;
     if (action.changes)
         Clean[&view] = false;
     step.stopsReads = action.selects;
     action.run(step);
     Finish(step);
+    Follows = action.changes                           ? FollowUp::Write
+              : action.selects && SelectionMoved(step) ? FollowUp::ActOnRow
+                                                       : FollowUp::None;
     if (Selected == &view && !Stuck && WindowOpen() && view.ModalResult() == mrNone)
         SelectedDuringRead(view);
 }
@@ -300,7 +400,7 @@ void UserScenario::Step(TForm& view) {
 void UserScenario::SelectedDuringRead(TForm& view) {
     for (MxSNMPRequest2Edits* binder : Binders()) {
         TListView* list = binder->ListView;
-        if (!list || !list->Selected() || list->ParentForm() != &view || !list->Showing())
+        if (!list || !list->Selected() || WindowOf(*list) != &view || !list->Showing())
             continue;
         const int row = list->Selected()->Index();
         const auto enabled = [&] {
@@ -325,6 +425,27 @@ void UserScenario::SelectedDuringRead(TForm& view) {
                             InQuotes(during[i].first) + " was " + (during[i].second ? "enabled" : "disabled") +
                             "; selected again it is " + (enabled()[i].second ? "enabled" : "disabled"));
     }
+}
+
+std::vector<UserScenario::Action> UserScenario::DeleteAgainActions(TForm& view) {
+    std::vector<Action> actions;
+    if (DeleteAgainSteps == 0 || &view != Views.front())
+        return actions;
+    const std::vector<TButton*> buttons = ActionableOf<TButton>(view);
+    if (std::find(buttons.begin(), buttons.end(), DeleteAgain) == buttons.end()) {
+        DeleteAgainSteps = 0;
+        return actions;
+    }
+    if (--DeleteAgainSteps == 1) {
+        for (TListView* list : ActionableOf<TListView>(view))
+            AddRowActions(actions, view, list);
+        std::erase_if(actions, [](const Action& action) { return action.text.rfind("clicked row", 0) != 0; });
+        if (actions.empty())
+            DeleteAgainSteps = 0;
+    } else {
+        AddPress(actions, view, DeleteAgain, false);
+    }
+    return actions;
 }
 
 std::vector<UserScenario::Action> UserScenario::ActionsIn(TForm& view) {
@@ -385,7 +506,11 @@ void UserScenario::AddRowActions(std::vector<Action>& actions, TForm& view, TLis
     const int rows = list->Items()->Count();
     if (rows == 0)
         return;
-    const int row = Roll(rows);
+    // Another row than the one selected, where the list has one.
+    const int selectedRow = list->Selected() && rows > 1 ? list->Selected()->Index() : -1;
+    int row = Roll(selectedRow >= 0 ? rows - 1 : rows);
+    if (selectedRow >= 0 && row >= selectedRow)
+        ++row;
     const std::string name = InQuotes(list->Items()->Item(row)->Caption());
     actions.push_back(
         {"clicked row " + std::to_string(row + 1) + " (" + name + ")", std::nullopt, false, true,
@@ -446,6 +571,10 @@ void UserScenario::AddPress(std::vector<Action>& actions, TForm& view, TButton* 
                            step.adds = step.adds || caption.find("Add") != std::string::npos ||
                                        view.Caption().find("(Add") != std::string::npos;
                            Click(step, [button] { vcl::testing::click(button); });
+                           if (!dialog && CaptionIn(caption, {"Delete"}) && DeleteAgainSteps == 0) {
+                               DeleteAgain = button;
+                               DeleteAgainSteps = 2;
+                           }
                        }});
 }
 
@@ -534,12 +663,14 @@ bool UserScenario::Click(StepOutcome& step, const std::function<void()>& click) 
 
 void UserScenario::PlayDialog(StepOutcome& step, TForm& dialog) {
     Views.push_back(&dialog);
+    // A dialog of a new row shows the new row's presets, not the selected one.
+    const bool adds = step.adds || dialog.Caption().find("Add") != std::string::npos;
+    if (adds)
+        NewRowDialogs.insert(&dialog);
     try {
         Finish(step);
         Lines.push_back("   dialog " + InQuotes(dialog.Caption()) + " opened");
         Clean[&dialog] = true;
-        // A dialog of a new row shows the new row's presets, not the selected one.
-        const bool adds = step.adds || dialog.Caption().find("Add") != std::string::npos;
         if (!Stuck && !adds)
             for (const std::string& problem : Rules.SelectedRowShown(dialog))
                 Problem("the dialog opened on the selected row, yet " + problem);
@@ -559,6 +690,7 @@ void UserScenario::PlayDialog(StepOutcome& step, TForm& dialog) {
         dialog.Close();
     Views.pop_back();
     Clean.erase(&dialog);
+    NewRowDialogs.erase(&dialog);
     // The rest of the step that opened the dialog: no step of its own.
     Begin(step, *Views.back(), AgentMood{}, "(the dialog has closed)");
     --Number;

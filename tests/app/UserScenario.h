@@ -68,6 +68,9 @@ private:
     void PlayIn(TForm& view);
     void Step(TForm& view);
     std::vector<Action> ActionsIn(TForm& view);
+    // After a Delete: a click on a row, then Delete again (a window that
+    // remembers the row it deleted first writes that one again).
+    std::vector<Action> DeleteAgainActions(TForm& view);
     void AddPress(std::vector<Action>& actions, TForm& view, TButton* button, bool close);
     void AddRowActions(std::vector<Action>& actions, TForm& view, TListView* list);
     void AddFieldActions(std::vector<Action>& actions, TForm& view);
@@ -95,6 +98,9 @@ private:
     // Waits for the window, reads what reached the agent, checks the rules.
     void Finish(StepOutcome& step);
     void Check(StepOutcome& step);
+    // Whether the step left a row selected other than the one selected as
+    // it began (a click on the row already selected shows nothing anew).
+    bool SelectionMoved(const StepOutcome& step) const;
     void Problem(const std::string& problem);
     void ReadHeld();
     // The requests' time-outs for one step: the function of each one's own.
@@ -128,14 +134,27 @@ private:
     // Whether the fields of the view show what the window put there since
     // the last selection or read, no change of the user's.
     std::map<const TForm*, bool> Clean;
+    // The window's last read failed (the agent refused it or did not
+    // answer): a window may empty the entry of the selected row it could
+    // not read, once it has said so.
+    bool RowUnread = false;
+    // The dialogs open for a new row.
+    std::set<const TForm*> NewRowDialogs;
     // What the window's fields showed as it opened (field name and value).
-    std::set<std::pair<std::string, std::string>> Opening;
+    OpeningFields Opening;
+    OpeningLook OpeningLooks;
     // The view where the step selected a row while a read ran.
     const TForm* Selected = nullptr;
     std::vector<std::string> Lines;
     std::vector<std::string> Found;
     int Number = 0;
     bool Stuck = false;
+    // What the last step makes a user likely to do next.
+    enum class FollowUp : uint8_t { None, ActOnRow, Write };
+    FollowUp Follows = FollowUp::None;
+    // The Delete to press again, and the steps left before it is pressed.
+    TButton* DeleteAgain = nullptr;
+    int DeleteAgainSteps = 0;
     // The last click opened a dialog.
     bool Opened = false;
 };

@@ -33,6 +33,25 @@ std::vector<TButton*> ButtonsNamed(const TWinControl& window, const std::vector<
 
 } // namespace
 
+const TForm* WindowOf(const TControl& control) {
+    const TForm* form = control.ParentForm();
+    while (form && form->Parent() && !form->Modal())
+        form = form->Parent()->ParentForm();
+    return form;
+}
+
+bool InView(const TControl& control) {
+    for (const TControl* shown = &control; shown->Parent(); shown = shown->Parent()) {
+        const auto* sheet = dynamic_cast<const TTabSheet*>(shown);
+        // A sheet is in view while it shows, or while its tab does.
+        if (!shown->Visible() && !(sheet && sheet->TabVisible()))
+            return false;
+        if (!shown->Parent()->Parent())
+            return shown->Parent()->Showing();
+    }
+    return control.Showing();
+}
+
 void EachControl(const TWinControl& parent, const std::function<void(TControl&)>& visit) {
     for (int i = 0; i < parent.ControlCount(); ++i) {
         TControl* control = parent.Controls(i);

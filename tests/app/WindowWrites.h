@@ -24,6 +24,14 @@ std::vector<MxSNMPRequest2Edits*> BindersOf(const TForm& window);
 // Every binder the windows own (a window and the dialogs open on it), each once.
 std::vector<MxSNMPRequest2Edits*> BindersOf(const std::vector<TForm*>& windows);
 
+// The window the user sees the control on: its form, or the window that
+// hosts its form (a port picker placed on a tab of the window); a modal
+// dialog is a window of its own.
+const TForm* WindowOf(const TControl& control);
+
+// Whether the user sees the control, or would on choosing the tab it is on.
+bool InView(const TControl& control);
+
 // Visits every control below the parent, depth first.
 void EachControl(const TWinControl& parent, const std::function<void(TControl&)>& visit);
 // The window's status lines, joined; and emptied.

@@ -333,6 +333,8 @@ const std::map<std::string, std::vector<std::string>> StoppedByAnUnchosenList = 
     {"GlobalSettings9Click", {"1.3.6.1.4.1.64223.12.63.1.1"}},
     // "Some items are empty."
     {"SSLManagement1Click", {"1.3.6.1.4.1.64223.12.7.1.1"}},
+    // "Please selecct VLAN Type."
+    {"mniSecondaryVlanSettings1Click", {"1.3.6.1.4.1.64223.12.69.3.2.1.2"}},
 };
 
 // Windows whose write stops on a check of their own that the variant's

@@ -10,9 +10,12 @@
 // of a window with a behaviour table to that table (tests/app/TableJudge.h).
 // A failure prints the seed, the steps and what to run to replay it.
 //
-// KSW_SCENARIOS=N plays N scenarios on each window (a fixed number in CI);
-// KSW_SCENARIO_STEPS=N plays N steps in each; KSW_SCENARIO_SEED=handler/seed
-// replays one scenario alone.
+// The seeds change with the commit the sources are at (its id, read from
+// git; fixed outside git), so that every commit plays other scenarios; the
+// run prints the seeds it played (KSW_SCENARIO_COMMIT=id plays those of
+// another commit). KSW_SCENARIOS=N plays N scenarios on each
+// window; KSW_SCENARIO_STEPS=N plays N steps in each;
+// KSW_SCENARIO_SEED=handler/seed replays one scenario alone.
 
 #include <gtest/gtest.h>
 
@@ -40,21 +43,26 @@ namespace {
 
 using apptest::CommandsOf;
 
-// Steps per scenario in CI: a dedicated window has its own code, a generic
-// page the code of every other. Under the sanitizers opening a window costs
-// as much as a few steps: a scenario of fewer steps is played on one window
-// in two there, and the generic pages are left out (CMakePresets.json).
-// KSW_SCENARIOS plays its number of scenarios on every window.
+// Scenarios per window and steps per scenario in CI, as many as fit its
+// time: a dedicated window has its own code, a generic page the code of
+// every other. Under the sanitizers opening a window costs as much as a few
+// steps: a scenario of fewer steps is played on one window in two there
+// (which half changes with the commit too), and the generic pages are left
+// out (CMakePresets.json). KSW_SCENARIOS plays its number of scenarios on
+// every window.
 #if defined(__SANITIZE_ADDRESS__)
 constexpr int DedicatedSteps = 4;
 constexpr int GenericSteps = 2;
 constexpr int WindowsPerScenario = 2;
+constexpr int DedicatedScenarios = 1;
+constexpr int GenericScenarios = 1;
 #else
 constexpr int DedicatedSteps = 24;
 constexpr int GenericSteps = 5;
 constexpr int WindowsPerScenario = 1;
+constexpr int DedicatedScenarios = 3;
+constexpr int GenericScenarios = 2;
 #endif
-constexpr int ScenariosPerWindow = 1;
 
 // Windows the scenarios cannot drive, and why.
 const std::map<std::string, std::string> NotDriven = {};
@@ -64,12 +72,41 @@ int FromEnvironment(const char* name, int fallback) {
     return value && *value ? std::atoi(value) : fallback;
 }
 
-// The seed of a window's scenario: the same in every run.
-uint64_t SeedOf(const std::string& handler, int scenario) {
+uint64_t HashOf(const std::string& text) {
     uint64_t hash = 1469598103934665603ULL;
-    for (unsigned char c : handler)
+    for (unsigned char c : text)
         hash = (hash ^ c) * 1099511628211ULL;
-    return hash ^ (static_cast<uint64_t>(scenario) * 0x9E3779B97F4A7C15ULL);
+    return hash;
+}
+
+// The commit the sources are at, as git names it; empty outside git.
+// KSW_SCENARIO_COMMIT names another, to play the seeds a run of it played.
+std::string SourceCommit() {
+    if (const char* asked = std::getenv("KSW_SCENARIO_COMMIT"); asked && *asked)
+        return asked;
+    const char* source = std::getenv("KSW_SOURCE_DIR");
+    const std::string command = "git -C '" + std::string(source ? source : ".") + "' rev-parse HEAD 2>/dev/null";
+    std::string commit;
+    if (FILE* git = popen(command.c_str(), "r")) {
+        char line[128] = {};
+        if (std::fgets(line, sizeof line, git))
+            commit = line;
+        pclose(git);
+    }
+    while (!commit.empty() && (commit.back() == '\n' || commit.back() == ' '))
+        commit.pop_back();
+    return commit;
+}
+
+// What the run's seeds derive from: the commit, read once.
+const std::string& RunCommit() {
+    static const std::string commit = SourceCommit();
+    return commit;
+}
+
+// The seed of a window's scenario: the same in every run of one commit.
+uint64_t SeedOf(const std::string& handler, int scenario) {
+    return HashOf(RunCommit() + handler) ^ (static_cast<uint64_t>(scenario) * 0x9E3779B97F4A7C15ULL);
 }
 
 // The scenario to replay alone: "handler/seed".
@@ -106,6 +143,7 @@ struct Tally {
     int windows = 0;
     int scenarios = 0;
     int steps = 0;
+    std::string seeds; // one line a window: its handler and the seeds played
     std::vector<std::string> notDriven;
 };
 
@@ -130,7 +168,7 @@ protected:
     void SyntaxRefused(const apptest::LoggedSet&) override {}
 
     // Plays the window's scenarios, or the one asked for alone.
-    void PlayOn(const std::string& handler, const std::string& item, int steps) {
+    void PlayOn(const std::string& handler, const std::string& item, int steps, int scenariosPerWindow) {
         if (const auto skipped = NotDriven.find(handler); skipped != NotDriven.end()) {
             tally.notDriven.push_back(handler + ": " + skipped->second);
             return;
@@ -139,13 +177,15 @@ protected:
         if (replay && replay->handler != handler)
             return;
         const int asked = FromEnvironment("KSW_SCENARIOS", 0);
-        if (!replay && asked == 0 && met++ % WindowsPerScenario != 0)
+        if (!replay && asked == 0 && (met++ + HashOf(RunCommit())) % WindowsPerScenario != 0)
             return;
-        const int scenarios = replay ? 1 : asked > 0 ? asked : ScenariosPerWindow;
+        const int scenarios = replay ? 1 : asked > 0 ? asked : scenariosPerWindow;
         steps = FromEnvironment("KSW_SCENARIO_STEPS", steps);
         ++tally.windows;
+        tally.seeds += "  " + handler + ":";
         for (int k = 0; k < scenarios; ++k) {
             const uint64_t seed = replay ? replay->seed : SeedOf(handler, k);
+            tally.seeds += " " + std::to_string(seed) + (k + 1 < scenarios ? "" : "\n");
             SCOPED_TRACE(handler + "/" + std::to_string(seed));
             moods->Reset();
             apptest::UserScenario scenario(seed, steps,
@@ -166,8 +206,8 @@ protected:
     }
 
     void Report(const char* what) const {
-        std::printf("%s: %d %s, %d scenarios, %d steps\n", GetParam().c_str(), tally.windows, what, tally.scenarios,
-                    tally.steps);
+        std::printf("%s: %d %s, %d scenarios, %d steps, seeds of commit \"%s\":\n%s", GetParam().c_str(), tally.windows,
+                    what, tally.scenarios, tally.steps, RunCommit().c_str(), tally.seeds.c_str());
         for (const std::string& window : tally.notDriven)
             std::printf("  not driven: %s\n", window.c_str());
     }
@@ -187,7 +227,7 @@ TEST_P(UserScenariosInDedicatedWindows, KeepTheWindowToTheRules) {
     const auto commands = CommandsOf<DedicatedPageEntry>(GetParam(), &apptest::DedicatedOf);
     Start();
     for (const auto& [entry, item] : commands)
-        PlayOn(entry->handler, item, DedicatedSteps);
+        PlayOn(entry->handler, item, DedicatedSteps, DedicatedScenarios);
     Report("dedicated windows");
 }
 
@@ -195,7 +235,7 @@ TEST_P(UserScenariosInGenericPages, KeepThePageToTheRules) {
     const auto commands = CommandsOf<GenericPageEntry>(GetParam(), &apptest::GenericOf);
     Start();
     for (const auto& [entry, item] : commands)
-        PlayOn(entry->handler, item, GenericSteps);
+        PlayOn(entry->handler, item, GenericSteps, GenericScenarios);
     Report("generic pages");
 }
 

@@ -67,7 +67,7 @@ protected:
                    [&](TForm& dialog) {
                        fill();
                        click(Dialog()->btnSet);
-                       if (dialog.Visible())
+                       if (dialog.ModalResult() == mrNone)
                            click(Dialog()->btnClose);
                    });
         ASSERT_TRUE(WaitReady());
@@ -218,7 +218,9 @@ TEST_F(IpCtrlFormTest, AnMtuThatIsNoNumberKeepsTheDialogOpen) {
                                "IP Interface MTU: Bad value of the associated SNMP variable's (partial) data!");
                            click(Dialog()->btnSet);
                        }
-                       EXPECT_TRUE(dialog.Visible());
+                       // A modal dialog stays visible until its loop ends: only its
+                       // result tells whether it was closed.
+                       EXPECT_EQ(dialog.ModalResult(), mrNone);
                        EXPECT_EQ(Control(IfName)->Text(), "ip_new");
                        EXPECT_EQ(mtu()->Text(), text);
                        click(Dialog()->btnClose);
@@ -235,7 +237,7 @@ TEST_F(IpCtrlFormTest, AnMtuThatIsNoNumberKeepsTheDialogOpen) {
                            boxes.expect("IP Interface MTU: ");
                            click(Dialog()->btnSet);
                        }
-                       EXPECT_TRUE(dialog.Visible());
+                       EXPECT_EQ(dialog.ModalResult(), mrNone);
                        EXPECT_EQ(mtu()->Text(), text);
                        click(Dialog()->btnClose);
                    });

@@ -2,7 +2,8 @@
 // the rules read, Add writing the chosen type, metric and map name with
 // "createAndGo" at the two protocols, Add refused without two different
 // protocols, the metric bound of each destination protocol, Set on the
-// selected rule, Delete after asking, and a refused write.
+// selected rule, Delete after asking (twice: each its own rule), and a
+// refused write.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -191,6 +192,13 @@ TEST_F(RouteRedistributFormTest, DeleteAsksAndWritesDestroyAlone) {
     ASSERT_TRUE(WaitReady());
     EXPECT_EQ(Sets(), Texts{"5.4.3=6"});
     EXPECT_EQ(Rows(), 3);
+    // A second Delete writes its own rule, not the one deleted before.
+    selectItem(form->ListView1, OspfToRip);
+    boxes.expect("Are you sure to delete it?");
+    click(form->DeleteBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Sets(), (Texts{"5.4.3=6", "5.3.2=6"}));
+    EXPECT_EQ(Rows(), 2);
 }
 
 // A rule whose source protocol is held at an index of 2^31 and more, a

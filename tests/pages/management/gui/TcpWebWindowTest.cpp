@@ -122,6 +122,20 @@ TEST_F(TcpWebWindowTest, ADisabledServerLeavesItsPortOut) {
     EXPECT_FALSE(form->Tick(1)->Checked()) << "enabling the server leaves its port unticked";
 }
 
+// A state picked "disabled" and read back as "enabled" leaves its port
+// editable, with the port the switch holds.
+TEST_F(TcpWebWindowTest, AReadOfAnEnabledServerFreesItsPort) {
+    Pick(form->WEBcbx, "disabled");
+    ASSERT_FALSE(form->WebPortEdit->Enabled());
+    click(form->GetButton);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(form->WEBcbx->Text(), "enabled");
+    EXPECT_EQ(form->WebPortEdit->Text(), "80");
+    EXPECT_TRUE(form->WebPortEdit->Enabled());
+    EXPECT_TRUE(form->Tick(3)->Enabled());
+    EXPECT_FALSE(form->Tick(3)->Checked());
+}
+
 class RefusingTcpWebTest : public TcpWebWindowTest {
 protected:
     RefusingTcpWebTest() : TcpWebWindowTest(std::string("fault error:wrongValue@") + WebPort + "\n") {}

@@ -308,6 +308,26 @@ TEST_F(RspanWindowTest, SetWritesWhatTheRulesLeave) {
     }
 }
 
+// VLAN 400's redirect list holds port 30 alone, a port the 28-port unit
+// does not show: no redirect port the user sees is ticked, so its source
+// ports go instead.
+class HiddenRedirectRspanTest : public RspanWindowTest {
+protected:
+    HiddenRedirectRspanTest()
+        : RspanWindowTest(RspanEntry + ".2.400 OctetString 0x00\n" + RspanEntry + ".3.400 OctetString 0x00\n" +
+                          RspanEntry + ".4.400 OctetString 0x00000004\n" + RspanEntry + ".5.400 Integer 1\n" +
+                          RspanEntry + ".6.400 Integer 0\n") {}
+};
+
+TEST_F(HiddenRedirectRspanTest, ARedirectPortThatIsNotShownCountsAsNone) {
+    Select("400");
+    ASSERT_FALSE(Box(Redirect, 30)->Visible());
+    typeOver(form->MirrorIDEdit, "0");
+    click(form->SetBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Sets(), std::vector<std::string>{"2.400=- 3.400=-"});
+}
+
 TEST_F(RspanWindowTest, AMirrorGroupOutsideOneToFourIsRefused) {
     Select("200");
     typeOver(form->MirrorIDEdit, "5");

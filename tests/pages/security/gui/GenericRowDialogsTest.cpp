@@ -1,7 +1,8 @@
 // The generic pages' Add and Edit dialogs on the access control pages of the
 // shipped data: keys are written as typed and compared by value, no empty
-// key or number goes out, a refused number gives way to the switch's value,
-// and a dialog that writes nothing says why.
+// key or number goes out (also when the write starts from the edit), a
+// refused number gives way to the switch's value, and a dialog that writes
+// nothing says why.
 
 #include <functional>
 #include <string>
@@ -165,6 +166,28 @@ TEST_F(RowDialogs, RefusedNumberGivesWayToTheSwitchsValue) {
         }));
     });
     EXPECT_EQ(Sets(MacDatabase), (std::vector<std::string>{"5.0.64.140.162.23.110=20"}));
+}
+
+// A write started while the focus is still in the edit (a key that presses
+// the button, not a click that takes the focus first) meets the dialog's
+// own check of the typed number: nothing is sent and the dialog stays open.
+TEST_F(RowDialogs, NumberTypedIsCheckedWhenTheWriteStartsFromTheEdit) {
+    MessageBoxResponder boxes;
+    boxes.expect(" Please enter a number between 1 and 4094!");
+    Open("DatabaseTable1Click", [&] {
+        selectItem(Table()->ListViewPanel->ListView, 1);
+        whileModal([&] { click(Table()->CtrlBtnPanel->EditBtn); },
+                   [&](TForm& dialog) {
+                       focus(EditOf(1));
+                       Type(1, "4095");
+                       ASSERT_TRUE(EditOf(1)->Focused());
+                       panel->EditsPanel->HostPanel()->CtrlBtnPanel->SetCheckedBtn->Click();
+                       EXPECT_EQ(dialog.ModalResult(), mrNone);
+                       dialog.Close();
+                   });
+        EXPECT_TRUE(WaitRead());
+    });
+    EXPECT_TRUE(Sets(MacDatabase).empty());
 }
 
 TEST_F(RowDialogs, RefusedNumberOnAScalarPageGivesWayToTheSwitchsValue) {
