@@ -113,7 +113,7 @@ const BrokenCase Broken[] = {
      "x.table:6: \"b\" is none of the checks of \"Add\""},
     {"case \"c\"\n  press \"Set\"\n  expect nothing", "x.table:3: the case \"c\" presses no button of the table"},
     {"object \"A\" 1.3 values 1", "x.table:3: a text in double quotes was expected"},
-    {"key \"A\" octets", "x.table:3: \"octets\" is no key coding (int, string, implied, ip, mac, ipv6)"},
+    {"key \"A\" octets", "x.table:3: \"octets\" is no key coding (int, string, implied, ip, mac, ipv6, hex, inet)"},
 };
 
 TEST(BehaviourTableParse, NamesTheLineOfEachMistake) {
