@@ -98,6 +98,19 @@ void AgentMoods::Set(const AgentMood& mood) {
     }
 }
 
+void AgentMoods::Faults(const std::vector<std::string>& specs) {
+    EndHold();
+    std::string lines;
+    for (const std::string& spec : specs) {
+        lines += spec + "\n";
+        const std::string name = spec.substr(0, spec.find_first_of(":@"));
+        Holding = Holding || name == "hold" || name == "sethold";
+    }
+    Write(lines);
+    if (Holding)
+        Agent.signal(HoldSignal);
+}
+
 void AgentMoods::Reset() {
     EndHold();
     Write("reset\n");

@@ -9,6 +9,7 @@
 #include <random>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "support/TestProcess.h"
 
@@ -44,6 +45,10 @@ public:
     // reply for a moment, however long the window waits for it, a late one
     // longer than the window's own waits.
     void Set(const AgentMood& mood);
+    // The agent shows these faults (kswsim's fault specs) from its next
+    // request on; a hold among them keeps its replies until the mood is set
+    // again or the hold ended.
+    void Faults(const std::vector<std::string>& specs);
     // The agent's objects back as it loaded them, and it answers as usual,
     // from its next request on (before a mood set after it takes effect).
     void Reset();

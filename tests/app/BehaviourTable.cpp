@@ -452,6 +452,13 @@ private:
             reader.Expect("row");
             step.kind = CaseStep::DoubleClickRow;
             step.args = {reader.Value()};
+            if (reader.Accept("opens")) {
+                reader.Expect("dialog");
+                step.args.push_back(reader.Text());
+            }
+        } else if (word == "agent") {
+            step.kind = CaseStep::Agent;
+            step.args = {reader.Text(), reader.Accept("at") ? reader.Text() : std::string()};
         } else if (word == "answer") {
             tableCase.answer = reader.Text();
             return;
@@ -535,6 +542,11 @@ private:
             }
         }
         for (const TableCase& tableCase : table.cases) {
+            for (const CaseStep& step : tableCase.steps)
+                if (step.kind == CaseStep::Agent && !step.args[1].empty() && !table.Object(step.args[1])) {
+                    lineNumber = step.line;
+                    Error("the undeclared object \"" + step.args[1] + "\"");
+                }
             lineNumber = tableCase.line;
             if (tableCase.expectations.empty())
                 Error("the case \"" + tableCase.title + "\" expects nothing");

@@ -128,8 +128,11 @@ struct RowRules {
 };
 
 struct CaseStep {
-    enum Kind { SelectRow, LetGoOfRow, Type, Choose, Tick, Untick, Press, DoubleClickRow };
+    enum Kind { SelectRow, LetGoOfRow, Type, Choose, Tick, Untick, Press, DoubleClickRow, Agent };
     Kind kind = Press;
+    // DoubleClickRow: the row, and the dialog the double-click opens, if
+    // it opens one. Agent: the agent's fault from this step to the case's end, and the
+    // object it touches (empty: every request).
     std::vector<std::string> args;
     int line = 0;
 };

@@ -56,7 +56,8 @@ struct TablePlay::Press {
     std::vector<LoggedRequest> requests;
     std::vector<std::string> boxes;
     std::string status;
-    bool dialogClosed = false; // the dialog the button was pressed in closed by itself
+    bool dialogClosed = false;   // the dialog the button was pressed in closed by itself
+    bool lookedInDialog = false; // the case's looks were at the dialog its last step opened
 };
 
 TablePlay::TablePlay(const BehaviourTable& table, TForm& window, const std::string& agentLog, AgentMoods& moods)
@@ -307,17 +308,23 @@ void TablePlay::PlayCase(const TableCase& tableCase) {
     BlankStatusLines(Window);
     Press press;
     RunSteps(Window, "", tableCase, 0, last, press);
-    WaitQuiet(Window);
+    if (!Held())
+        WaitQuiet(Window);
     press.sets = sets.New();
     press.requests = requests.New();
     press.boxes = boxes.texts();
     if (Window.ModalResult() == mrNone)
         press.status = StatusLines(Window);
-    if (button && !press.pressed) {
+    if (button && !press.pressed)
         Problem("the case's button was not pressed");
-        return;
+    else
+        Judge(tableCase, button, press);
+    // The agent's faults last to the case's end.
+    if (!Faults.empty()) {
+        Faults.clear();
+        Moods.Set({});
+        WaitQuiet(Window);
     }
-    Judge(tableCase, button, press);
 }
 
 std::optional<std::string> TablePlay::Shown(const TForm& form, const ShownValue& value, Want want) {
@@ -437,28 +444,49 @@ void TablePlay::RunSteps(TForm& form, const std::string& dialog, const TableCase
                          Press& press) {
     for (size_t i = from; i < tableCase.steps.size(); ++i) {
         const CaseStep& step = tableCase.steps[i];
-        if (step.kind != CaseStep::Press || i != last) {
-            const TableButton* pressed = step.kind == CaseStep::Press ? Table.Button(step.args[0], dialog) : nullptr;
-            if (pressed && !pressed->opens.empty()) {
+        const TableButton* pressed = step.kind == CaseStep::Press ? Table.Button(step.args[0], dialog) : nullptr;
+        const std::string opens = pressed                                                         ? pressed->opens
+                                  : step.kind == CaseStep::DoubleClickRow && step.args.size() > 1 ? step.args[1]
+                                                                                                  : "";
+        if (!opens.empty()) {
+            TControl* control = nullptr;
+            if (pressed) {
                 std::string why;
-                TControl* control = FindControl(form, step.args[0], why, Want::Button);
-                if (!control) {
+                if (!(control = FindControl(form, step.args[0], why, Want::Button))) {
                     Problem(why);
                     return;
                 }
-                // The steps after a press that opens a dialog play in it.
-                const bool opened =
-                    vcl::testing::whileModal([&] { vcl::testing::click(control); },
-                                             [&](TForm& shown) {
-                                                 WaitQuiet(shown);
-                                                 RunSteps(shown, pressed->opens, tableCase, i + 1, last, press);
-                                                 if (shown.ModalResult() == mrNone)
-                                                     shown.Close();
-                                             });
-                if (!opened)
-                    Problem(QuoteText(step.args[0]) + " opened no dialog");
-                return;
+                if (i == last)
+                    RecordPress(form, tableCase, press);
             }
+            // The steps after a step that opens a dialog play in it; where no
+            // press follows, the case's looks are at the dialog.
+            const bool looksHere =
+                std::none_of(tableCase.steps.begin() + static_cast<long>(i) + 1, tableCase.steps.end(),
+                             [](const CaseStep& later) { return later.kind == CaseStep::Press; });
+            const bool opened = vcl::testing::whileModal(
+                [&] {
+                    if (control)
+                        vcl::testing::click(control);
+                    else
+                        Step(form, step);
+                },
+                [&](TForm& shown) {
+                    WaitQuiet(shown);
+                    RunSteps(shown, opens, tableCase, i + 1, last, press);
+                    if (looksHere && shown.ModalResult() == mrNone) {
+                        for (const CaseExpectation& expectation : tableCase.expectations)
+                            Look(shown, expectation);
+                        press.lookedInDialog = true;
+                    }
+                    if (shown.ModalResult() == mrNone)
+                        shown.Close();
+                });
+            if (!opened)
+                Problem(QuoteText(step.args[0]) + " opened no dialog");
+            return;
+        }
+        if (step.kind != CaseStep::Press || i != last) {
             if (step.kind == CaseStep::Press) {
                 std::string why;
                 if (TControl* control = FindControl(form, step.args[0], why, Want::Button))
@@ -481,29 +509,47 @@ void TablePlay::RunSteps(TForm& form, const std::string& dialog, const TableCase
             Problem(QuoteText(step.args[0]) + " is disabled");
             return;
         }
-        // What the window shows just before the press decides the values.
-        const TListView* list = ListOf(Window);
-        const TListItem* selected = list ? list->Selected() : nullptr;
-        press.rowBefore = selected != nullptr;
-        press.selectedBefore = selected ? selected->Caption() : "";
-        // Only a case that expects the write reads its values.
-        if (std::any_of(tableCase.expectations.begin(), tableCase.expectations.end(),
-                        [](const CaseExpectation& expectation) { return expectation.kind == CaseExpectation::Writes; }))
-            press.expected = ExpectedSets(form, tableCase);
-        press.pressed = true;
-        // A dialog the press opens is looked at by the case's expectations
-        // no further: it is closed.
+        RecordPress(form, tableCase, press);
+        // A dialog the table does not say the button opens is closed.
         vcl::testing::whenModal([](TForm& dialog) { dialog.Close(); });
         vcl::testing::click(control);
         vcl::testing::clearModalActions();
-        WaitQuiet(form);
+        // A held read is looked at while the agent keeps its replies.
+        if (!Held())
+            WaitQuiet(form);
         press.dialogClosed = &form != &Window && form.ModalResult() != mrNone;
         return;
     }
 }
 
+void TablePlay::RecordPress(const TForm& form, const TableCase& tableCase, Press& press) {
+    // What the window shows just before the press decides the values.
+    const TListView* list = ListOf(Window);
+    const TListItem* selected = list ? list->Selected() : nullptr;
+    press.rowBefore = selected != nullptr;
+    press.selectedBefore = selected ? selected->Caption() : "";
+    // Only a case that expects the write reads its values.
+    if (std::any_of(tableCase.expectations.begin(), tableCase.expectations.end(),
+                    [](const CaseExpectation& expectation) { return expectation.kind == CaseExpectation::Writes; }))
+        press.expected = ExpectedSets(form, tableCase);
+    press.pressed = true;
+}
+
+bool TablePlay::Held() const {
+    return std::any_of(Faults.begin(), Faults.end(), [](const std::string& fault) {
+        const std::string name = fault.substr(0, fault.find_first_of(":@"));
+        return name == "hold" || name == "sethold";
+    });
+}
+
 void TablePlay::Step(TForm& form, const CaseStep& step) {
     std::string why;
+    if (step.kind == CaseStep::Agent) {
+        const TableObject* object = Table.Object(step.args[1]);
+        Faults.push_back(step.args[0] + (object ? "@" + object->oid : ""));
+        Moods.Faults(Faults);
+        return;
+    }
     if (step.kind == CaseStep::SelectRow || step.kind == CaseStep::DoubleClickRow ||
         step.kind == CaseStep::LetGoOfRow) {
         TListView* list = ListOf(form);
@@ -517,7 +563,10 @@ void TablePlay::Step(TForm& form, const CaseStep& step) {
             WaitQuiet(form);
             return;
         }
-        TListItem* row = ListRowOf(*list, step.args);
+        // A double-click's row is its first argument; the dialog it opens
+        // follows.
+        TListItem* row = ListRowOf(*list, step.kind == CaseStep::DoubleClickRow ? std::vector<std::string>{step.args[0]}
+                                                                                : step.args);
         if (!row) {
             std::string rows;
             for (int i = 0; i < list->Items()->Count(); ++i)
@@ -628,15 +677,12 @@ void TablePlay::Judge(const TableCase& tableCase, const TableButton* button, con
             if (press.status.find(expectation.args[0]) == std::string::npos)
                 Problem("the status line says " + QuoteText(press.status) + ", not " + QuoteText(expectation.args[0]));
             break;
-        case CaseExpectation::Shows: {
-            std::string why;
-            if (TControl* field = FindControl(Window, expectation.args[0], why); !field)
-                Problem(why);
-            else if (ShownText(*field) != expectation.args[1])
-                Problem(QuoteText(expectation.args[0]) + " shows " + QuoteText(ShownText(*field)) + ", not " +
-                        QuoteText(expectation.args[1]));
+        case CaseExpectation::Shows:
+        case CaseExpectation::Enabled:
+        case CaseExpectation::Disabled:
+            if (!press.lookedInDialog)
+                Look(Window, expectation);
             break;
-        }
         case CaseExpectation::Cell: {
             const TListView* list = ListOf(Window);
             const int column = list ? ColumnIndex(*list, expectation.args[1]) : -1;
@@ -649,16 +695,24 @@ void TablePlay::Judge(const TableCase& tableCase, const TableButton* button, con
                         " under " + QuoteText(expectation.args[1]) + ", not " + QuoteText(expectation.args[2]));
             break;
         }
-        case CaseExpectation::Enabled:
-        case CaseExpectation::Disabled:
-            for (const std::string& name : expectation.args) {
-                std::string why;
-                if (TControl* control = FindControl(Window, name, why); !control)
-                    Problem(why);
-                else if (TakesInput(*control) != (expectation.kind == CaseExpectation::Enabled))
-                    Problem(QuoteText(name) + (TakesInput(*control) ? " takes input" : " takes no input"));
-            }
-            break;
+        }
+    }
+}
+
+void TablePlay::Look(const TForm& form, const CaseExpectation& expectation) {
+    std::string why;
+    if (expectation.kind == CaseExpectation::Shows) {
+        if (TControl* field = FindControl(form, expectation.args[0], why); !field)
+            Problem(why);
+        else if (ShownText(*field) != expectation.args[1])
+            Problem(QuoteText(expectation.args[0]) + " shows " + QuoteText(ShownText(*field)) + ", not " +
+                    QuoteText(expectation.args[1]));
+    } else if (expectation.kind == CaseExpectation::Enabled || expectation.kind == CaseExpectation::Disabled) {
+        for (const std::string& name : expectation.args) {
+            if (TControl* control = FindControl(form, name, why); !control)
+                Problem(why);
+            else if (TakesInput(*control) != (expectation.kind == CaseExpectation::Enabled))
+                Problem(QuoteText(name) + (TakesInput(*control) ? " takes input" : " takes no input"));
         }
     }
 }

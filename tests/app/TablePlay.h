@@ -50,6 +50,10 @@ private:
     void RunSteps(TForm& form, const std::string& dialog, const TableCase& tableCase, size_t from, size_t last,
                   Press& press);
     void Step(TForm& form, const CaseStep& step);
+    // What the window shows just before the press, and the SETs expected.
+    void RecordPress(const TForm& form, const TableCase& tableCase, Press& press);
+    // Whether the case's faults hold the agent's replies.
+    bool Held() const;
     // What the window shows as a button is pressed, and the SETs the table
     // expects of the press from it: per SET, each binding's OID and value.
     std::optional<std::string> Shown(const TForm& form, const ShownValue& value, Want want = Want::Field);
@@ -61,6 +65,8 @@ private:
     std::vector<std::vector<std::pair<std::string, std::string>>> ExpectedSets(const TForm& form,
                                                                                const TableCase& tableCase);
     void Judge(const TableCase& tableCase, const TableButton* button, const Press& press);
+    // An expectation of what a form shows or lets the user change.
+    void Look(const TForm& form, const CaseExpectation& expectation);
     void JudgeWrites(const TableCase& tableCase, const TableButton& button, const Press& press);
     void JudgeFollowUps(const TableButton& button, const Press& press, bool wrote);
     void Problem(const std::string& problem);
@@ -70,6 +76,8 @@ private:
     std::string AgentLog;
     AgentMoods& Moods;
     std::vector<std::string> Found;
+    // The agent's faults from the case's agent steps so far.
+    std::vector<std::string> Faults;
     std::string Where; // the case or check being played, for the problems
     int Played = 0;
 };

@@ -34,8 +34,23 @@ const TControl* FieldOnLineOf(const TControl& control) {
     return nearest;
 }
 
+// The caption of the label standing right above the control, as over a
+// row counter ("Samples"); empty when there is none.
+std::string CaptionAbove(const TControl& control) {
+    const TWinControl* parent = control.Parent();
+    for (int i = 0; parent && i < parent->ControlCount(); ++i) {
+        const TControl* other = parent->Controls(i);
+        const int gap = control.Top() - (other->Top() + other->Height());
+        if (dynamic_cast<const TLabel*>(other) && other->Visible() && gap >= 0 && gap <= 8 &&
+            other->Left() < control.Left() + control.Width() && control.Left() < other->Left() + other->Width())
+            return WithoutAccelerator(other->Caption());
+    }
+    return {};
+}
+
 // The names the window gives the control: its caption (buttons, boxes,
-// radio buttons), the caption beside it (fields), and the names of the
+// radio buttons), the caption beside it (fields; a text without one, the
+// caption above it), and the names of the
 // objects bound to it; a box on a field's line is also "box of" the
 // field nearest to it.
 std::vector<std::string> NamesOf(const TControl& control, const std::vector<MxSNMPRequest2Edits*>& binders) {
@@ -43,6 +58,9 @@ std::vector<std::string> NamesOf(const TControl& control, const std::vector<MxSN
     if (IsField(control)) {
         if (std::string caption = FieldCaption(control); !caption.empty())
             names.push_back(caption);
+        else if (dynamic_cast<const TStaticText*>(&control))
+            if (std::string above = CaptionAbove(control); !above.empty())
+                names.push_back(above);
         for (const MxSNMPRequest2Edits* binder : binders)
             for (const auto& binding : binder->Bindings)
                 if (std::find(binding->Controls.begin(), binding->Controls.end(), &control) != binding->Controls.end())
