@@ -49,6 +49,12 @@ case "Add without a name"
   press "Add"
   answer "No"
   expect refused "Please input a \"name\""
+
+case "the dialog shows the row, the agent slow"
+  agent "delay:300" at "State"
+  agent "drop:2"
+  double-click row "b" opens dialog "Thing Edit"
+  expect shows "Name" "b"
 )";
 
 TEST(BehaviourTableParse, ReadsEveryPartOfATable) {
@@ -94,10 +100,18 @@ TEST(BehaviourTableParse, ReadsEveryPartOfATable) {
     ASSERT_EQ(add.then.size(), 2U);
     EXPECT_EQ(add.then[1].names, (std::vector<std::string>{"Name", "State"}));
     EXPECT_EQ(add.whileReading, "Get data not complete");
-    ASSERT_EQ(table.cases.size(), 1U);
+    ASSERT_EQ(table.cases.size(), 2U);
     EXPECT_EQ(table.cases[0].steps.size(), 3U);
     EXPECT_EQ(table.cases[0].answer, "No");
     EXPECT_EQ(table.Pressed(table.cases[0]), &add);
+    const std::vector<CaseStep>& steps = table.cases[1].steps;
+    ASSERT_EQ(steps.size(), 3U);
+    EXPECT_EQ(steps[0].kind, CaseStep::Agent);
+    EXPECT_EQ(steps[0].args, (std::vector<std::string>{"delay:300", "State"}));
+    EXPECT_EQ(steps[1].args, (std::vector<std::string>{"drop:2", ""}));
+    EXPECT_EQ(steps[2].kind, CaseStep::DoubleClickRow);
+    EXPECT_EQ(steps[2].args, (std::vector<std::string>{"b", "Thing Edit"}));
+    EXPECT_EQ(table.Pressed(table.cases[1]), nullptr);
 }
 
 struct BrokenCase {
@@ -113,6 +127,8 @@ const BrokenCase Broken[] = {
      "x.table:6: \"b\" is none of the checks of \"Add\""},
     {"case \"c\"\n  press \"Set\"\n  expect nothing", "x.table:3: the case \"c\" presses no button of the table"},
     {"object \"A\" 1.3 values 1", "x.table:3: a text in double quotes was expected"},
+    {"case \"c\"\n  agent \"hold\" at \"Nothing\"\n  expect shows \"A\" \"\"",
+     "x.table:4: the undeclared object \"Nothing\""},
     {"key \"A\" octets", "x.table:3: \"octets\" is no key coding (int, string, implied, ip, mac, ipv6, hex, inet)"},
 };
 
