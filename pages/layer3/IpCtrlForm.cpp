@@ -199,10 +199,14 @@ bool TIpCtrlForm::CanDeleteIpInterface() {
 }
 
 void TIpCtrlForm::btnDelClick(TObject*) {
-    if (!ListView1->Selected())
-        return;
+    // A read still out has emptied the list: the press is refused in a box,
+    // not dropped because no row is selected.
     if (!Ready()) {
         ShowMessage(NotComplete);
+        return;
+    }
+    if (!ListView1->Selected()) {
+        btnDel->SetEnabled(false);
         return;
     }
     if (!CanDeleteIpInterface())

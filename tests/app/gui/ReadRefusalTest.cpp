@@ -41,6 +41,7 @@
 #include "pages/layer3/DHCPOption82Form.h"
 #include "pages/layer3/DHCPRelayOption61Form.h"
 #include "pages/layer3/EntryListForm.h"
+#include "pages/layer3/IpCtrlForm.h"
 #include "pages/layer3/IpStaticRouteForm.h"
 #include "pages/layer3/Ipv6StaticRouteForm.h"
 #include "pages/layer3/PIMmgmtInform.h"
@@ -293,6 +294,10 @@ const HandMadeCase HandMadeWindows[] = {
     HandMade<TIpv6StaticRouteForm>("Ipv6StaticRoute", "1.3.6.1.4.1.64223.12.26.3.1.1.4",
                                    {{Press<TEntryListForm>(&TEntryListForm::DeleteButtonClick), true, NotComplete}},
                                    false),
+    // A Delete pressed while the read has emptied the list, so that no row
+    // is selected, is refused in a box all the same.
+    HandMade<TIpCtrlForm>("IpControl", "1.3.6.1.4.1.64223.11.118.3.3.2.1.3.1.3",
+                          {{Press(&TIpCtrlForm::btnDelClick), false, NotComplete}}, true),
     HandMade<TARPIPV6ControlForm>("Ipv6Neighbour", "1.3.6.1.4.1.64223.12.26.4.1.1.3",
                                   {{Press<TEntryListForm>(&TEntryListForm::DeleteButtonClick), true, NotComplete}},
                                   false),
