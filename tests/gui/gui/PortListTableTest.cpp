@@ -42,7 +42,8 @@ std::string AgentData(const std::string& faults = "", const std::string& rows = 
            "1.3.6.1.4.1.99.7.1.2.20 OctetString 0x" +
            none +
            "\n"
-           "1.3.6.1.4.1.99.7.1.3.20 Integer 1\n" + rows;
+           "1.3.6.1.4.1.99.7.1.3.20 Integer 1\n" +
+           rows;
 }
 
 const MxSNMPVarDef Columns[] = {
