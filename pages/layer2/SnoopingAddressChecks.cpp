@@ -26,10 +26,8 @@ int CheckIPv6Address(TControl* control) {
 
 int CheckOptionalIPv4Address(TControl* control) { return control->Text().empty() ? 1 : CheckIPv4Address(control); }
 
-int CheckOptionalIPv6Address(TControl* control) { return control->Text().empty() ? 1 : CheckIPv6Address(control); }
+int CheckOptionalIPv6Address(TControl* control) { return control->Text().empty() || IsValidIPv6Text(control) ? 1 : 0; }
 
 int CheckOptionalStrictIPv4Address(TControl* control) {
-    return control->Text().empty()
-               ? 1
-               : snooping_address_checks::Checked(IsValidStrictDottedQuad(control), "IP Address in not valid.");
+    return control->Text().empty() || IsValidStrictDottedQuad(control) ? 1 : 0;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The address checks of the snooping windows' edits, as check functions of
-// their key and field descriptors: each shows the check's own message and
-// then the window's.
+// their key and field descriptors: a required address shows the check's own
+// message and then the window's; an optional one shows the check's alone.
 
 class TControl;
 
@@ -13,10 +13,12 @@ int CheckIPv4Address(TControl* control);
 // 32 hexadecimal digits; otherwise "IPv6 Address in not valid." after the
 // check's message.
 int CheckIPv6Address(TControl* control);
-// The same for an address that may be left empty (then not written).
+// The same for an IPv4 address that may be left empty (then not written).
 int CheckOptionalIPv4Address(TControl* control);
+// An IPv6 address that may be left empty, else 32 hexadecimal digits;
+// otherwise "Invalid Ipv6 Address value" alone: one box for one bad address.
 int CheckOptionalIPv6Address(TControl* control);
 // An address that may be left empty, else as the device writes it: leading
 // zeros and characters past the fifteenth are refused, as they would reach
-// the switch as typed.
+// the switch as typed; otherwise "Please input a valid IP" alone.
 int CheckOptionalStrictIPv4Address(TControl* control);

@@ -27,7 +27,7 @@ using namespace vcl::testing;
 
 constexpr const char* Entry = "1.3.6.1.4.1.99.7.1";
 
-std::string AgentData(const std::string& faults = "") {
+std::string AgentData(const std::string& faults = "", const std::string& rows = "") {
     // VLAN 10 holds ports 1 and 3, VLAN 20 none.
     const std::string ports10 = "A0" + std::string(190, '0');
     const std::string none(192, '0');
@@ -42,7 +42,8 @@ std::string AgentData(const std::string& faults = "") {
            "1.3.6.1.4.1.99.7.1.2.20 OctetString 0x" +
            none +
            "\n"
-           "1.3.6.1.4.1.99.7.1.3.20 Integer 1\n";
+           "1.3.6.1.4.1.99.7.1.3.20 Integer 1\n" +
+           rows;
 }
 
 const MxSNMPVarDef Columns[] = {
@@ -83,8 +84,9 @@ const PortListTableDescriptor ClosingDescriptor = [] {
 
 class PortListTableTest : public ::testing::Test {
 protected:
-    explicit PortListTableTest(const std::string& faults = "", const PortListTableDescriptor& descriptor = Descriptor)
-        : agent(AgentData(faults)), descriptor(descriptor) {
+    explicit PortListTableTest(const std::string& faults = "", const PortListTableDescriptor& descriptor = Descriptor,
+                               const std::string& rows = "")
+        : agent(AgentData(faults, rows)), descriptor(descriptor) {
         main.AddUnit("1", "1", "master", "KSW-7430-28DU");
     }
     void SetUp() override {
@@ -206,6 +208,28 @@ TEST_F(PortListTableTest, AddWithoutAKeySaysSoAndSendsNothing) {
     boxes.expect("Please input VLAN ID.");
     click(form->AddBtn);
     EXPECT_TRUE(Sets().empty());
+}
+
+// VLAN 40 is listed without its member ports: the agent gave none.
+class RowWithoutPortsTest : public PortListTableTest {
+protected:
+    RowWithoutPortsTest() : PortListTableTest("", Descriptor, "1.3.6.1.4.1.99.7.1.3.40 Integer 1\n") {}
+};
+
+// The ports the switch did not give are not written as none: a Set that
+// ticks nothing leaves them out; ticked ones are the user's and go out.
+TEST_F(RowWithoutPortsTest, SetWritesNoPortsTheSwitchDidNotGive) {
+    ASSERT_EQ(form->ListView1->Items()->Count(), 3);
+    selectItem(form->ListView1, 2);
+    ASSERT_EQ(form->KeyEdit(0)->Text(), "40");
+    click(form->SetBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Sets(), std::vector<std::string>{"3.40=1"}) << Panel();
+    selectItem(form->ListView1, 2);
+    Boxes()[1]->SetChecked(true);
+    click(form->SetBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Sets(), (std::vector<std::string>{"3.40=1", R"(2.40=@\u0000\ 3.40=1)"})) << Panel();
 }
 
 class RefusingPortsTest : public PortListTableTest {

@@ -28,7 +28,7 @@ using Texts = std::vector<std::string>;
 
 class MstpInstanceTest : public WindowFixture<TMSTPVLANUnitForm> {
 protected:
-    MstpInstanceTest() : WindowFixture<TMSTPVLANUnitForm>(SwitchData()) {}
+    explicit MstpInstanceTest(const std::string& faults = "") : WindowFixture<TMSTPVLANUnitForm>(SwitchData(faults)) {}
     int Rows() const { return form->ListView1->Items()->Count(); }
     Texts Written() const { return vlantest::Sets(agent, Instances); }
     static void Retype(TEdit* edit, const std::string& text) {
@@ -141,6 +141,27 @@ TEST_F(MstpInstanceTest, DeleteAsksFirst) {
     EXPECT_EQ(Written(), Texts{"24.2=6"});
     EXPECT_EQ(Rows(), 2);
     EXPECT_FALSE(form->DeleteButton->Enabled());
+}
+
+// The instance table answers slowly.
+class SlowMstpInstanceTest : public MstpInstanceTest {
+protected:
+    SlowMstpInstanceTest() : MstpInstanceTest("fault delay:300@1.3.6.1.4.1.64223.12.15.2.3.1.24\n") {}
+};
+
+// The walk empties the list at once: Edit and Delete, which act on a
+// selected row, are not offered while none is.
+TEST_F(SlowMstpInstanceTest, RefreshLetsGoOfTheRowAtOnce) {
+    selectItem(form->ListView1, Instance2);
+    ASSERT_TRUE(form->EditButton->Enabled());
+    click(form->GetButton);
+    ASSERT_FALSE(form->Readiness->DataComplete());
+    EXPECT_EQ(form->ListView1->Selected(), nullptr);
+    EXPECT_FALSE(form->EditButton->Enabled());
+    EXPECT_FALSE(form->DeleteButton->Enabled());
+    EXPECT_TRUE(form->AddButton->Enabled());
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Rows(), 3);
 }
 
 } // namespace

@@ -38,17 +38,17 @@ struct UpstreamFamily {
     const char* source;
     std::string sourceWritten;
     const char* refused;
+    // The one box a refused source address gives.
     const char* checkMessage;
-    const char* invalidMessage;
 };
 
 void PrintTo(const UpstreamFamily& family, std::ostream* out) { *out << family.name; }
 
 const UpstreamFamily Upstream[] = {
     {"IGMP", &IGMPProxyUpstreamInterfaces, "1.3.6.1.4.1.64223.12.80.3.1.1.1.", "10.90.0.1", "10.90.0.1", "10.90.0.01",
-     "Please input a valid IP", "IP Address in not valid."},
+     "Please input a valid IP"},
     {"MLD", &MLDProxyUpstreamInterfaces, "1.3.6.1.4.1.64223.12.80.3.2.1.1.", "20010DB8000000000000000000000001",
-     "20010DB8000000000000000000000001", "2001:db8::1", "Invalid Ipv6 Address value", "IPv6 Address in not valid."},
+     "20010DB8000000000000000000000001", "2001:db8::1", "Invalid Ipv6 Address value"},
 };
 
 class UpstreamTest : public MulticastWindowTest<TProxyUpstreamInterfaceForm, PortListTableDescriptor>,
@@ -93,7 +93,6 @@ TEST_P(UpstreamTest, SetChecksTheSourceAddress) {
     {
         MessageBoxResponder boxes;
         boxes.expect(GetParam().checkMessage);
-        boxes.expect(GetParam().invalidMessage);
         click(form->SetBtn);
     }
     EXPECT_TRUE(Written().empty());

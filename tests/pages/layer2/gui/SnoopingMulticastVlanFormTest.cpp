@@ -52,6 +52,7 @@ struct Family {
     // Addresses refused, with the check's message.
     std::vector<std::string> refused;
     const char* checkMessage;
+    // The window's own message after the check's (nullptr: the check's box alone).
     const char* invalidMessage;
 };
 
@@ -77,7 +78,7 @@ const Family Families[] = {
      "2",
      {"2001:db8::90:4", "20010db800000000000000000090000"},
      "Invalid Ipv6 Address value",
-     "IPv6 Address in not valid."},
+     nullptr},
 };
 
 class MulticastVlanTest : public MulticastWindowTest<TSnoopingMulticastVlanForm, PortListTableDescriptor>,
@@ -161,7 +162,8 @@ TEST_P(MulticastVlanTest, AddChecksTheVlanAndTheAddressFirst) {
         typeOver(Edit(Address), address);
         MessageBoxResponder boxes;
         boxes.expect(GetParam().checkMessage);
-        boxes.expect(GetParam().invalidMessage);
+        if (GetParam().invalidMessage)
+            boxes.expect(GetParam().invalidMessage);
         form->AddBtnClick(nullptr);
     }
     EXPECT_TRUE(Written().empty());
@@ -282,7 +284,8 @@ TEST_P(MulticastVlanTest, SetChecksTheAddress) {
     {
         MessageBoxResponder boxes;
         boxes.expect(GetParam().checkMessage);
-        boxes.expect(GetParam().invalidMessage);
+        if (GetParam().invalidMessage)
+            boxes.expect(GetParam().invalidMessage);
         click(form->SetBtn);
     }
     EXPECT_TRUE(Written().empty());
