@@ -17,6 +17,13 @@ constexpr auto SlowReply = std::chrono::milliseconds(150);
 const int HoldSignal = SIGRTMIN;
 const int ControlSignal = SIGRTMIN + 2;
 
+// Any error status a SET or a read may get: tooBig to inconsistentName.
+std::string AnyErrorStatus(std::mt19937_64& random) {
+    std::uniform_int_distribution<int32_t> status(static_cast<int32_t>(kswsim::ErrorStatus::tooBig),
+                                                  static_cast<int32_t>(kswsim::ErrorStatus::inconsistentName));
+    return kswsim::errorStatusName(static_cast<kswsim::ErrorStatus>(status(random)));
+}
+
 } // namespace
 
 std::string AgentMood::Text() const {
@@ -47,12 +54,11 @@ AgentMood RandomMood(std::mt19937_64& random) {
                 : roll < 82 ? AgentMood::RefusesSets
                 : roll < 92 ? AgentMood::RefusesAll
                             : AgentMood::Silent;
-    // Any error status a SET or a read may get: tooBig to inconsistentName.
-    std::uniform_int_distribution<int32_t> status(static_cast<int32_t>(kswsim::ErrorStatus::tooBig),
-                                                  static_cast<int32_t>(kswsim::ErrorStatus::inconsistentName));
-    mood.status = kswsim::errorStatusName(static_cast<kswsim::ErrorStatus>(status(random)));
+    mood.status = AnyErrorStatus(random);
     return mood;
 }
+
+AgentMood RefusingSetsMood(std::mt19937_64& random) { return {AgentMood::RefusesSets, AnyErrorStatus(random)}; }
 
 AgentMoods::AgentMoods(const testsupport::TestProcess& agent, std::string controlFile)
     : Agent(agent), ControlFile(std::move(controlFile)) {}

@@ -33,6 +33,8 @@ constexpr int32_t LateTimeout = 500;
 
 // Mostly normal; a refusal with any error status a SET can get.
 AgentMood RandomMood(std::mt19937_64& random);
+// Refusing SETs with any error status.
+AgentMood RefusingSetsMood(std::mt19937_64& random);
 
 class AgentMoods {
 public:

@@ -636,7 +636,7 @@ std::vector<std::string> ScenarioRules::ListsReadWhole(const StepOutcome& step, 
     return problems;
 }
 
-std::vector<std::string> ScenarioRules::NoLimitBoxes(bool rowSelected) {
+std::vector<std::string> ScenarioRules::NoLimitBoxes(bool rowShown) {
     std::vector<std::string> problems;
     for (const TForm* view : Views)
         EachControl(*view, [&](TControl& control) {
@@ -649,8 +649,8 @@ std::vector<std::string> ScenarioRules::NoLimitBoxes(bool rowSelected) {
             if (!box->Checked()) {
                 // A row's number that the box stands for ticks it.
                 const auto number = NoLimitNumbers.find(box);
-                if (rowSelected && number != NoLimitNumbers.end() && number->second == edit->Text())
-                    problems.push_back("the row selected holds " + Quoted(edit->Text()) +
+                if (rowShown && number != NoLimitNumbers.end() && number->second == edit->Text())
+                    problems.push_back("the row shown holds " + Quoted(edit->Text()) +
                                        ", the number \"No Limit\" stands for, and the box is clear");
                 return;
             }

@@ -128,8 +128,10 @@ public:
     // holds, so the list is whole.
     std::vector<std::string> ListsReadWhole(const StepOutcome& step, const AgentValues& held) const;
     // A "No Limit" box is ticked only over the number it stands for, and
-    // ticked where the user has just selected a row holding that number.
-    std::vector<std::string> NoLimitBoxes(bool rowSelected);
+    // ticked where a row holding that number has just been shown: selected
+    // by the user, or listed again by the read after a write (with the
+    // number written, the box shows what was written).
+    std::vector<std::string> NoLimitBoxes(bool rowShown);
     // In a window of settings (no table), where every field shows what it
     // showed as the window opened, each is enabled or greyed as it was then.
     std::vector<std::string> LookAsOpened(const TForm& view, const OpeningLook& opening) const;

@@ -322,7 +322,18 @@ void UserScenario::Check(StepOutcome& step) {
         if (view == Views.front())
             report(Rules.LookAsOpened(*view, OpeningLooks));
     }
-    report(Rules.NoLimitBoxes(step.selects && SelectionMoved(step)));
+    // A table window shows the selected row anew as the user selects it,
+    // and as the read after a write lists it again.
+    const bool wroteAndRead = read && std::any_of(step.requests.begin(), step.requests.end(),
+                                                  [](const LoggedRequest& request) { return request.pdu == "set"; });
+    report(Rules.NoLimitBoxes((step.selects && SelectionMoved(step)) || (wroteAndRead && RowSelected())));
+}
+
+bool UserScenario::RowSelected() const {
+    const std::vector<MxSNMPRequest2Edits*> binders = Binders();
+    return std::any_of(binders.begin(), binders.end(), [](const MxSNMPRequest2Edits* binder) {
+        return binder->Request.VarList.IsTable() && binder->ListView && binder->ListView->Selected();
+    });
 }
 
 bool UserScenario::SelectionMoved(const StepOutcome& step) const {
@@ -362,7 +373,9 @@ void UserScenario::Step(TForm& view) {
     std::vector<Action> actions = DeleteAgainActions(view);
     // A user who selected a row often acts on it next, one who changed a
     // field writes it.
-    if (actions.empty() && std::exchange(Follows, FollowUp::None) != FollowUp::None && Roll(2) == 0)
+    const FollowUp follows = actions.empty() ? std::exchange(Follows, FollowUp::None) : FollowUp::None;
+    const bool followsUp = follows != FollowUp::None && Roll(2) == 0;
+    if (followsUp)
         for (TButton* button : ActionableOf<TButton>(view))
             if (CaptionIn(button->Caption(), {"Set", "Edit", "Apply", "Set Checked", "OK", "Add"}) ||
                 (CaptionIn(button->Caption(), {"Delete"}) && &view == Views.front()))
@@ -380,8 +393,16 @@ void UserScenario::Step(TForm& view) {
     }
     --Left;
     Action& action = Pick(actions);
+    // The write of what the user has just changed is refused more often
+    // than other steps: only a refusal shows whether the window then shows
+    // what the agent kept rather than what the user typed.
+    const bool refuseChange = !action.mood && followsUp && follows == FollowUp::Write && Roll(2) == 0;
     StepOutcome step;
-    Begin(step, view, action.mood ? *action.mood : RandomMood(Random), action.text);
+    Begin(step, view,
+          action.mood    ? *action.mood
+          : refuseChange ? RefusingSetsMood(Random)
+                         : RandomMood(Random),
+          action.text);
     Selected = nullptr;
     step.changes = action.changes;
     step.selects = action.selects;

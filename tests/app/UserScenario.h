@@ -101,6 +101,8 @@ private:
     // Whether the step left a row selected other than the one selected as
     // it began (a click on the row already selected shows nothing anew).
     bool SelectionMoved(const StepOutcome& step) const;
+    // Whether a table binder's list has a row selected.
+    bool RowSelected() const;
     void Problem(const std::string& problem);
     void ReadHeld();
     // The requests' time-outs for one step: the function of each one's own.
