@@ -6,7 +6,8 @@
 // that are up (and in their VLANs), snooped bindings are active where their
 // port is up, a per-port table lists the ports of its sibling tables, LLDP
 // tells what the port has (its VLANs, its trunk) and has a setting for each
-// thing it tells, an MSTP instance's root port has the root role, a
+// thing it tells, rings run on ports of their VLANs and fail where the link
+// is down, an MSTP instance's root port has the root role, a
 // protocol that is disabled has heard nobody, and the agent answers the
 // communities its community table lists.
 
@@ -656,7 +657,8 @@ constexpr uint8_t AggCapable = 0x80;
 constexpr uint8_t AggEnabled = 0x40;
 
 // LLDP tells a port aggregated exactly where it is a member of an enabled
-// trunk group; a port aggregated is capable of it and names its aggregation.
+// trunk group and its link is up; a port aggregated is capable of it and
+// names its aggregation.
 TEST_P(ShippedJoins, LldpTellsTheTrunksOfItsPorts) {
     std::set<uint32_t> trunked;
     for (const auto& [instance, list] : Objects().Under(ParsedOid(TrunkMembers))) {
@@ -675,12 +677,99 @@ TEST_P(ShippedJoins, LldpTellsTheTrunksOfItsPorts) {
                                   " bits " + std::to_string(bits) + ", trunk group members " + NumbersText(trunked) +
                                   ")";
         const bool enabled = (bits & AggEnabled) != 0;
-        EXPECT_EQ(enabled, trunked.contains(port)) << where;
+        EXPECT_EQ(enabled, trunked.contains(port) && Objects().LinkUp(port)) << where;
         EXPECT_TRUE(!enabled || (bits & AggCapable)) << where << " is aggregated without being capable of it";
         ASSERT_TRUE(aggPort) << where;
         EXPECT_EQ(aggPort->number != 0, enabled)
             << where << ", " << LldpAggPort << "." << port << " reads " << aggPort->number;
     }
+}
+
+// The trunk groups' type (3 LACP); the 802.3ad aggregation ports (by
+// port): the aggregator each is attached to (0 none) and its operational
+// LACP state bits; and each aggregator's ports.
+const std::string TrunkType = "1.3.6.1.4.1.64223.11.118.3.2.9.3.1.6";
+const std::string AttachedAggregator = "1.2.840.802.10006.300.43.1.2.1.1.13";
+const std::string ActorOperState = "1.2.840.802.10006.300.43.1.2.1.1.21";
+const std::string AggregatorPorts = "1.2.840.802.10006.300.43.1.1.2.1.1";
+constexpr int64_t TrunkLacp = 3;
+constexpr uint8_t InSync = 0x10;
+constexpr uint8_t CollectingAndDistributing = 0x0C;
+
+// LACP attaches to an aggregator the ports of enabled LACP trunk groups
+// whose link is up, and only they carry frames (in sync, collecting and
+// distributing); an aggregator lists the ports attached to it.
+TEST_P(ShippedJoins, LacpAggregatesTheLinksOfItsTrunks) {
+    std::set<uint32_t> lacpMembers;
+    for (const auto& [instance, list] : Objects().Under(ParsedOid(TrunkMembers))) {
+        const SimValue* state = Cell(TrunkState, instance);
+        const SimValue* type = Cell(TrunkType, instance);
+        if (state && type && state->number == TrunkEnabled && type->number == TrunkLacp)
+            for (const uint32_t port : PortsOfList(list.octets))
+                lacpMembers.insert(port);
+    }
+    std::map<uint32_t, std::set<uint32_t>> attached; // aggregator, ports
+    const auto aggregators = Objects().Under(ParsedOid(AttachedAggregator));
+    ASSERT_FALSE(aggregators.empty());
+    for (const auto& [instance, aggregator] : aggregators) {
+        const uint32_t port = instance.front();
+        const SimValue* state = Cell(ActorOperState, instance);
+        ASSERT_TRUE(state && !state->octets.empty()) << ActorOperState << "." << port;
+        const auto bits = static_cast<uint8_t>(state->octets.front());
+        const bool shouldAttach = lacpMembers.contains(port) && Objects().LinkUp(port);
+        const std::string where =
+            "port " + std::to_string(port) + " (" + AttachedAggregator + "." + std::to_string(port) + " reads " +
+            std::to_string(aggregator.number) + ", state bits " + std::to_string(bits) + ", link " +
+            (Objects().LinkUp(port) ? "up" : "down") + ", LACP trunk members " + NumbersText(lacpMembers) + ")";
+        EXPECT_EQ(aggregator.number != 0, shouldAttach) << where;
+        EXPECT_EQ((bits & (InSync | CollectingAndDistributing)) == (InSync | CollectingAndDistributing),
+                  aggregator.number != 0)
+            << where;
+        if (aggregator.number != 0)
+            attached[static_cast<uint32_t>(aggregator.number)].insert(port);
+    }
+    std::map<uint32_t, std::set<uint32_t>> listed;
+    for (const auto& [instance, list] : Objects().Under(ParsedOid(AggregatorPorts)))
+        for (const uint32_t port : PortsOfList(list.octets))
+            listed[instance.front()].insert(port);
+    for (const auto& [aggregator, ports] : listed)
+        EXPECT_EQ(ports, attached[aggregator])
+            << "aggregator " << aggregator << " (" << AggregatorPorts << "." << aggregator << ") lists ports "
+            << NumbersText(ports) << ", the ports attached to it are " << NumbersText(attached[aggregator]);
+    for (const auto& [aggregator, ports] : attached)
+        EXPECT_TRUE(listed.contains(aggregator)) << "ports " << NumbersText(ports) << " are attached to aggregator "
+                                                 << aggregator << ", which " << AggregatorPorts << " does not list";
+}
+
+// The rings of ERPS (by R-APS VLAN): their west and east ports, and the
+// state of each (1 forwarding, 2 blocking, 3 signal failed).
+const struct RingPorts {
+    const char* port;
+    const char* state;
+} RingPortColumns[] = {
+    {"1.3.6.1.4.1.64223.12.78.3.1.1.2", "1.3.6.1.4.1.64223.12.78.3.1.1.3"},
+    {"1.3.6.1.4.1.64223.12.78.3.1.1.4", "1.3.6.1.4.1.64223.12.78.3.1.1.5"},
+};
+constexpr int64_t RingSignalFail = 3;
+
+// A ring's messages travel in its R-APS VLAN, so its ports are members of
+// that VLAN; a ring port's signal fails exactly where its link is down.
+TEST_P(ShippedJoins, RingsRunOnPortsOfTheirVlans) {
+    int rings = 0;
+    for (const RingPorts& side : RingPortColumns)
+        for (const auto& [instance, port] : Objects().Under(ParsedOid(side.port))) {
+            ++rings;
+            const uint32_t vlan = instance.front();
+            const std::string where = "the ring of R-APS VLAN " + std::to_string(vlan) + " runs on port " +
+                                      std::to_string(port.number) + " (" + side.port + "." + std::to_string(vlan) + ")";
+            EXPECT_TRUE(IsVlanMember(Objects(), vlan, port.number)) << where;
+            const SimValue* state = Cell(side.state, instance);
+            ASSERT_TRUE(state) << where;
+            const bool up = Objects().LinkUp(static_cast<uint32_t>(port.number));
+            EXPECT_EQ(state->number == RingSignalFail, !up) << where << ", its link is " << (up ? "up" : "down") << ", "
+                                                            << side.state << "." << vlan << " reads " << state->number;
+        }
+    EXPECT_GT(rings, 3);
 }
 
 // The MSTP instances (by instance): designated bridge and root port (0
