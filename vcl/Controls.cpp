@@ -275,6 +275,13 @@ TForm* TControl::ParentForm() const {
 
 TWinControl::TWinControl(TComponent* AOwner) : TControl(AOwner) { data()->windowed = this; }
 
+void TWinControl::CreateWidgetOrDefer(TWidgetCreation creation) {
+  if (creation == wcAtOnce)
+    CreateWidget();
+  else
+    DeferWidget(creation);
+}
+
 TWinControl::~TWinControl() {
   MarkDestroying();
   // Children placed here die with this control (they unlink from their owners).

@@ -182,6 +182,10 @@ class TWinControl : public TControl {
  protected:
   // A child was moved, resized, shown, hidden, added or removed.
   virtual void ChildrenChanged() {}
+  // Called by the constructor of a control that can make its widget later:
+  // makes it now (wcAtOnce) or defers it as creation says. The widget made
+  // is the constructing class's own (its CreateWidget).
+  void CreateWidgetOrDefer(TWidgetCreation creation);
 
  private:
   friend class TControl;

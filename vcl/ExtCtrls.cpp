@@ -49,10 +49,7 @@ TPanel::TPanel(TComponent* AOwner, TWidgetCreation creation) : TWinControl(AOwne
   // then repaints this panel alone, not every panel it lies on.
   data()->opaque = true;
   data()->clickOnMouse = true;
-  if (creation == wcAtOnce)
-    CreateWidget();
-  else
-    DeferWidget(creation);
+  CreateWidgetOrDefer(creation);
   SetBounds(0, 0, 185, 41);
 }
 

@@ -12,10 +12,7 @@ QScrollArea* area(const TScrollBox* box) { return vcl::detail::widgetOf<QScrollA
 
 TScrollBox::TScrollBox(TComponent* AOwner, TWidgetCreation creation) : TWinControl(AOwner) {
   data()->clickOnMouse = true;
-  if (creation == wcAtOnce)
-    CreateWidget();
-  else
-    DeferWidget(creation);
+  CreateWidgetOrDefer(creation);
   SetBounds(0, 0, 185, 41);
 }
 

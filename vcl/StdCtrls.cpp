@@ -321,10 +321,7 @@ void TMemo::SetScrollBars(TScrollStyle style) {
 
 // ---- TButton
 TButton::TButton(TComponent* AOwner, TWidgetCreation creation) : TWinControl(AOwner) {
-  if (creation == wcWhenShown)
-    DeferWidget(wcWhenShown);
-  else
-    TButton::CreateWidget();
+  CreateWidgetOrDefer(creation);
   SetBounds(0, 0, 75, 25);
 }
 
@@ -369,10 +366,7 @@ TCheckBoxState checkBoxState(Qt::CheckState state) {
 }  // namespace
 
 TCheckBox::TCheckBox(TComponent* AOwner, TWidgetCreation creation) : TWinControl(AOwner) {
-  if (creation == wcWhenShown)
-    DeferWidget(wcWhenShown);
-  else
-    CreateWidget();
+  CreateWidgetOrDefer(creation);
   SetBounds(0, 0, 97, 17);
 }
 
