@@ -156,7 +156,7 @@ private:
         table->rowStatusColumn = number;
         table->states.clear();
         table->required.clear();
-        table->columns[number] = ColumnDecl{SmiType::Integer, true, std::nullopt};
+        table->columns[number] = ColumnDecl{SmiType::Integer, true, std::nullopt, std::nullopt};
         return *table;
     }
 
@@ -225,14 +225,29 @@ private:
 
     void column(const std::vector<std::string>& words) {
         if (words.size() < 4 || words.size() > 5)
-            fail("expected: column ENTRY-OID.N TYPE ro|rw [DEFAULT]");
+            fail("expected: column ENTRY-OID.N TYPE ro|rw [DEFAULT|free=LOW-HIGH]");
         auto [table, number] = columnOf(oidWord(words[1]));
         ColumnDecl column;
         column.type = typeWord(words[2]);
         column.writable = accessWord(words[3]);
-        if (words.size() == 5)
+        if (words.size() == 5 && words[4].starts_with("free=")) {
+            if (column.type != SmiType::Integer)
+                fail("a column of free values holds Integer values");
+            column.freeValue = rangeWord(words[4].substr(5));
+        } else if (words.size() == 5) {
             column.defaultValue = valueWord(column.type, words[4]);
+        }
         table->columns[number] = column;
+    }
+
+    // "LOW-HIGH", with 1 <= LOW <= HIGH.
+    ValueRange rangeWord(const std::string& word) {
+        size_t dash = word.find('-');
+        auto low = parseNumber<int32_t>(word.substr(0, dash));
+        auto high = dash == std::string::npos ? std::nullopt : parseNumber<int32_t>(word.substr(dash + 1));
+        if (!low || !high || *low < 1 || *high < *low)
+            fail("bad range '" + word + "'");
+        return ValueRange{*low, *high};
     }
 
     void rowStatus(const std::vector<std::string>& words) {
@@ -287,12 +302,9 @@ private:
         if (!position || *position < 1 || *position > table->index.size() ||
             table->index[*position - 1] != IndexForm::Integer)
             fail("index value " + words[2] + " of table " + words[1] + " is no integer");
-        size_t dash = words[3].find('-');
-        auto low = parseNumber<int32_t>(words[3].substr(0, dash));
-        auto high = dash == std::string::npos ? std::nullopt : parseNumber<int32_t>(words[3].substr(dash + 1));
-        if (!low || !high || *low < 1 || *high < *low)
-            fail("bad range '" + words[3] + "'");
-        table->autoIndex = AutoIndex{*position - 1, static_cast<uint32_t>(*low), static_cast<uint32_t>(*high)};
+        const ValueRange range = rangeWord(words[3]);
+        table->autoIndex =
+            AutoIndex{*position - 1, static_cast<uint32_t>(range.low), static_cast<uint32_t>(range.high)};
     }
 
     void action(const std::vector<std::string>& words) {

@@ -1,6 +1,7 @@
 #include "simulator/MibStore.h"
 
 #include <algorithm>
+#include <set>
 
 namespace kswsim {
 
@@ -25,6 +26,20 @@ bool rowExists(const StoreCells& cells, const TableDecl& table, const Oid& insta
 bool requiredPresent(const StoreCells& cells, const TableDecl& table, const Oid& instance) {
     return std::all_of(table.required.begin(), table.required.end(),
                        [&](uint32_t column) { return cells.count(cellOid(table, column, instance)) > 0; });
+}
+
+// The lowest value of the range that no row of the table holds in the column.
+std::optional<int32_t> freeValue(const StoreCells& cells, const TableDecl& table, uint32_t column,
+                                 const ValueRange& range) {
+    Oid prefix = table.entry;
+    prefix.push_back(column);
+    std::set<int64_t> held;
+    for (auto it = cells.lower_bound(prefix); it != cells.end() && startsWith(it->first, prefix); ++it)
+        held.insert(it->second.value.number);
+    for (int64_t value = range.low; value <= range.high; ++value)
+        if (!held.contains(value))
+            return static_cast<int32_t>(value);
+    return std::nullopt;
 }
 
 bool creates(StateRole role) { return role == StateRole::Create || role == StateRole::Wait || role == StateRole::Put; }
@@ -184,8 +199,16 @@ SetOutcome MibStore::applyRowAction(CellJournal& cells, const RowAction& action)
     if (action.creates) {
         for (const auto& [number, column] : table.columns) {
             Oid oid = cellOid(table, number, action.instance);
-            if (column.defaultValue && !cells.find(oid))
+            if (cells.find(oid))
+                continue;
+            if (column.defaultValue)
                 cells.put(oid, Cell{*column.defaultValue, column.writable});
+            if (column.freeValue) {
+                std::optional<int32_t> free = freeValue(cells.cells(), table, number, *column.freeValue);
+                if (!free)
+                    return refuse(ErrorStatus::resourceUnavailable, action.index);
+                cells.put(oid, Cell{SimValue::integer(*free), column.writable});
+            }
         }
     }
     bool complete = requiredPresent(cells.cells(), table, action.instance);

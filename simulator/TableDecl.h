@@ -76,10 +76,19 @@ struct AutoIndex {
     uint32_t high = 1;
 };
 
+// The integers a column may take, from `low` to `high`.
+struct ValueRange {
+    int32_t low = 1;
+    int32_t high = 1;
+};
+
 struct ColumnDecl {
     SmiType type = SmiType::Integer;
     bool writable = false;
     std::optional<SimValue> defaultValue; // given to a new row that does not set it
+    // A new row that does not set it gets the lowest value of the range that
+    // no other row holds (a number the agent assigns, such as an interface's).
+    std::optional<ValueRange> freeValue;
 };
 
 struct TableDecl {

@@ -23,6 +23,7 @@ ShippedObjects::ShippedObjects(const std::string& file) {
     kswsim::MibStore store(data);
     for (auto next = store.next({}, false); next; next = store.next(next->oid, false))
         objects_.emplace(next->oid, next->value);
+    tables_ = data.tables;
     for (const kswsim::TableDecl& table : data.tables) {
         entries_.push_back(table.entry);
         if (table.rowStatusColumn)
@@ -34,6 +35,12 @@ ShippedObjects::ShippedObjects(const std::string& file) {
         if (action.readsBack)
             doneValues_.emplace(action.oid, *action.readsBack);
     }
+}
+
+const kswsim::TableDecl* ShippedObjects::TableAt(const Oid& entry) const {
+    const auto table = std::find_if(tables_.begin(), tables_.end(),
+                                    [&](const kswsim::TableDecl& declared) { return declared.entry == entry; });
+    return table == tables_.end() ? nullptr : &*table;
 }
 
 bool ShippedObjects::ChangesOthers(const std::string& oid, const std::string& value) const {

@@ -24,6 +24,8 @@ public:
     const kswsim::SimValue* Find(const kswsim::Oid& oid) const;
     const kswsim::SimValue* Find(const std::string& oid) const;
     const std::map<kswsim::Oid, kswsim::SimValue>& All() const { return objects_; }
+    // The table declared at the entry, or none.
+    const kswsim::TableDecl* TableAt(const kswsim::Oid& entry) const;
     // The row an object belongs to: its table entry and instance, or the
     // group of a scalar and no instance.
     std::pair<kswsim::Oid, kswsim::Oid> RowOf(const kswsim::Oid& oid) const;
@@ -43,6 +45,7 @@ public:
 private:
     std::map<kswsim::Oid, kswsim::SimValue> objects_;
     std::vector<kswsim::Oid> entries_;
+    std::vector<kswsim::TableDecl> tables_;
     std::map<kswsim::Oid, kswsim::SimValue> doneValues_;
     std::multimap<std::string, int32_t> actions_; // the values that start them
     // The status columns (dotted, a "." after each) and the values a set

@@ -70,6 +70,33 @@ TEST_P(ShippedDataPlausibility, EveryColumnHasACellInEveryRowAPageShows) {
     }
 }
 
+// The columns that give the interface a new row makes (a tunnel, a
+// loopback interface): read-only, numbered by the agent.
+const char* const AgentNumberedColumns[] = {
+    "1.3.6.1.2.1.10.131.1.1.3.1.6",
+    "1.3.6.1.4.1.64223.11.118.3.3.2.1.8.1.2",
+};
+
+// A new row's interface gets a number of its own, one that no other row's
+// has (a fixed default would give every new row the same, and none leaves
+// the cell empty); the rows there already hold numbers of that range.
+TEST_P(ShippedDataPlausibility, NewRowsGetAnInterfaceNumberOfTheirOwn) {
+    for (const char* column : AgentNumberedColumns) {
+        const Oid oid = ParsedOid(column);
+        const kswsim::TableDecl* table = Objects().TableAt(Oid(oid.begin(), oid.end() - 1));
+        ASSERT_TRUE(table && table->rowStatusColumn) << column << " is no column of a table rows are made in";
+        const kswsim::ColumnDecl& declared = table->columns.at(oid.back());
+        ASSERT_TRUE(declared.freeValue) << column << " gives a new row no number of its own";
+        std::set<int64_t> held;
+        for (const auto& [instance, value] : Objects().Under(oid)) {
+            EXPECT_TRUE(held.insert(value.number).second)
+                << column << "." << kswsim::oidText(instance) << " repeats " << value.number;
+            EXPECT_GE(value.number, declared.freeValue->low) << column << "." << kswsim::oidText(instance);
+            EXPECT_LE(value.number, declared.freeValue->high) << column << "." << kswsim::oidText(instance);
+        }
+    }
+}
+
 // An integer column with options holds one of their values in every row.
 TEST_P(ShippedDataPlausibility, EnumerationsHoldValuesTheirColumnsOffer) {
     int checked = 0;

@@ -1,10 +1,15 @@
 // What one table of the shipped agent data says of a port, a VLAN, a
 // protocol or a community, the others say too: a port's PVID is a VLAN it
-// leaves untagged, multicast goes to ports that are up in the group's VLAN,
-// addresses and hosts sit on ports that are up (and in their VLANs),
-// a per-port table lists the ports of its sibling tables, a protocol that
-// is disabled has heard nobody, and the agent answers the communities its
-// community table lists.
+// leaves untagged, the VLAN tables list the same VLANs and features name
+// only those, the voice VLAN's members are its phones' ports, multicast goes
+// to ports that are up in the group's VLAN, addresses and hosts sit on ports
+// that are up (and in their VLANs), snooped bindings are active where their
+// port is up, a per-port table lists the ports of its sibling tables, LLDP
+// tells what the port has (its VLANs, its trunk) and has a setting for each
+// thing it tells, rings run on ports of their VLANs and fail where the link
+// is down, an MSTP instance's root port has the root role, a
+// protocol that is disabled has heard nobody, and the agent answers the
+// communities its community table lists.
 
 #include <gtest/gtest.h>
 
@@ -50,6 +55,7 @@ const std::string StaticEgress = "1.3.6.1.2.1.17.7.1.4.3.1.2";
 const std::string StaticUntagged = "1.3.6.1.2.1.17.7.1.4.3.1.4";
 const std::string CurrentUntagged = "1.3.6.1.2.1.17.7.1.4.2.1.5";
 const std::string Pvid = "1.3.6.1.2.1.17.7.1.4.5.1.1";
+const std::string StaticName = "1.3.6.1.2.1.17.7.1.4.3.1.1";
 
 // The VLANs whose list in the column names the port: the VLAN is the last
 // index of the column's rows.
@@ -99,6 +105,115 @@ TEST_P(ShippedJoins, PortVlanIdsAreTheVlansTheirPortsLeaveUntagged) {
                     << "." << port << " gives " << other->number;
             }
     }
+}
+
+// The static VLANs (by VLAN), as the current VLAN table (index: time mark,
+// VLAN) and the static VLAN management settings list them, and their count.
+const std::string CurrentEgress = "1.3.6.1.2.1.17.7.1.4.2.1.4";
+const std::string VlanAdvertisement = "1.3.6.1.4.1.64223.11.118.3.2.2.1.1.2";
+const std::string NumberOfVlans = "1.3.6.1.2.1.17.7.1.1.4.0";
+
+// The VLANs a column lists: the last index of its rows.
+std::set<uint32_t> VlansOf(const apptest::ShippedObjects& objects, const std::string& column) {
+    std::set<uint32_t> vlans;
+    for (const auto& [instance, value] : objects.Under(ParsedOid(column)))
+        vlans.insert(instance.back());
+    return vlans;
+}
+
+// The ports of the VLAN's list in the column (the VLAN the last index).
+std::vector<uint32_t> VlanPorts(const apptest::ShippedObjects& objects, const std::string& column, uint32_t vlan) {
+    for (const auto& [instance, list] : objects.Under(ParsedOid(column)))
+        if (instance.back() == vlan)
+            return PortsOfList(list.octets);
+    return {};
+}
+
+bool Lists(const std::vector<uint32_t>& ports, uint32_t port) {
+    return std::find(ports.begin(), ports.end(), port) != ports.end();
+}
+
+// Every table of the switch's VLANs lists the static VLANs, and counts them.
+TEST_P(ShippedJoins, VlanTablesListTheStaticVlans) {
+    const std::set<uint32_t> vlans = VlansOf(Objects(), StaticName);
+    ASSERT_FALSE(vlans.empty());
+    for (const std::string& column : {CurrentEgress, VlanAdvertisement})
+        EXPECT_EQ(VlansOf(Objects(), column), vlans)
+            << column << " lists VLANs " << NumbersText(VlansOf(Objects(), column)) << ", " << StaticName
+            << " the static VLANs " << NumbersText(vlans);
+    const SimValue* count = Objects().Find(NumberOfVlans);
+    ASSERT_TRUE(count) << NumberOfVlans;
+    EXPECT_EQ(count->number, static_cast<int64_t>(vlans.size()))
+        << NumberOfVlans << " counts the static VLANs " << NumbersText(vlans);
+}
+
+// The VLAN IDs the switch's features put frames into: the voice VLAN, and
+// the VLAN LLDP-MED's media policies (by port and application) give.
+const std::string VoiceVlanId = "1.3.6.1.4.1.64223.12.74.1.1.0";
+const char* const FeatureVlanColumns[] = {
+    "1.3.6.1.4.1.64223.12.74.1.1",
+    "1.0.8802.1.1.2.1.5.4795.1.2.1.1.2",
+};
+
+// A feature puts frames into a VLAN the switch has (0: none).
+TEST_P(ShippedJoins, FeaturesNameVlansOfTheSwitch) {
+    const std::set<uint32_t> vlans = VlansOf(Objects(), StaticName);
+    int named = 0;
+    for (const char* column : FeatureVlanColumns)
+        for (const auto& [instance, vlan] : Objects().Under(ParsedOid(column))) {
+            ++named;
+            EXPECT_TRUE(vlan.number == 0 || vlans.contains(static_cast<uint32_t>(vlan.number)))
+                << column << "." << kswsim::oidText(instance) << " names VLAN " << vlan.number << ", " << StaticName
+                << " lists VLANs " << NumbersText(vlans);
+        }
+    EXPECT_GT(named, 2);
+}
+
+// The voice VLAN's member and dynamic member ports, the voice VLAN state
+// (1 enabled) and mode (1 auto, 2 manual) of the ports, and the phones it
+// found, by port and MAC address.
+const std::string VoiceMembers = "1.3.6.1.4.1.64223.12.74.2.1.0";
+const std::string VoiceDynamicMembers = "1.3.6.1.4.1.64223.12.74.2.2.0";
+const std::string VoicePortState = "1.3.6.1.4.1.64223.12.74.3.2.1.2";
+const std::string VoicePortMode = "1.3.6.1.4.1.64223.12.74.3.2.1.3";
+const std::string VoicePhones = "1.3.6.1.4.1.64223.12.74.2.3.1.3";
+constexpr int64_t VoiceEnabled = 1;
+constexpr int64_t VoiceAuto = 1;
+
+// The voice VLAN's members are ports it is enabled on: the ports of its
+// phones, those in auto mode joined when their phone was found (dynamic
+// members, which the current VLAN table lists and the static one does
+// not), and those in manual mode, static members.
+TEST_P(ShippedJoins, VoiceVlanMembersAreThePortsOfItsPhones) {
+    const SimValue* vlan = Objects().Find(VoiceVlanId);
+    const SimValue* memberList = Objects().Find(VoiceMembers);
+    const SimValue* dynamicList = Objects().Find(VoiceDynamicMembers);
+    ASSERT_TRUE(vlan && memberList && dynamicList);
+    const auto voiceVlan = static_cast<uint32_t>(vlan->number);
+    const std::vector<uint32_t> members = PortsOfList(memberList->octets);
+    const std::vector<uint32_t> dynamic = PortsOfList(dynamicList->octets);
+    const std::vector<uint32_t> current = VlanPorts(Objects(), CurrentEgress, voiceVlan);
+    const std::vector<uint32_t> fixed = VlanPorts(Objects(), StaticEgress, voiceVlan);
+    for (const uint32_t port : members) {
+        const std::string where = "voice VLAN " + std::to_string(voiceVlan) + " member port " + std::to_string(port) +
+                                  (Lists(dynamic, port) ? " (dynamic)" : "");
+        const SimValue* state = Cell(VoicePortState, {port});
+        const SimValue* mode = Cell(VoicePortMode, {port});
+        ASSERT_TRUE(state && mode) << where << " has no row in " << VoicePortState;
+        EXPECT_EQ(state->number, VoiceEnabled) << where << ", " << VoicePortState << "." << port;
+        EXPECT_EQ(mode->number == VoiceAuto, Lists(dynamic, port)) << where << ", mode " << mode->number;
+        EXPECT_TRUE(Lists(current, port))
+            << where << ", the current VLAN table " << CurrentEgress << " lists ports " << NumbersText(current);
+        EXPECT_NE(Lists(fixed, port), Lists(dynamic, port))
+            << where << ", the static VLAN table " << StaticEgress << " lists ports " << NumbersText(fixed);
+    }
+    for (const uint32_t port : dynamic)
+        EXPECT_TRUE(Lists(members, port)) << "dynamic voice VLAN member port " << port << " is no member ("
+                                          << VoiceMembers << ": " << NumbersText(members) << ")";
+    for (const auto& [instance, found] : Objects().Under(ParsedOid(VoicePhones)))
+        EXPECT_TRUE(Lists(members, instance.front()))
+            << "the phone " << VoicePhones << "." << kswsim::oidText(instance) << " is on port " << instance.front()
+            << ", the voice VLAN's members are ports " << NumbersText(members);
 }
 
 // Multicast forwarding and membership by VLAN (the first index): the ports
@@ -196,11 +311,47 @@ TEST_P(ShippedJoins, HostsSitOnPortsWhoseLinkIsUp) {
     EXPECT_GT(hosts, 10);
 }
 
+// The bindings IP-MAC-port binding learnt by snooping DHCP and neighbour
+// discovery (by address): their lease time left, port and state.
+const struct SnoopedBindings {
+    const char* what;
+    const char* entry;
+} SnoopedBindingTables[] = {
+    {"DHCP snooping", "1.3.6.1.4.1.64223.12.23.4.3.1"},
+    {"DHCPv6 snooping", "1.3.6.1.4.1.64223.12.23.4.5.1"},
+    {"ND snooping", "1.3.6.1.4.1.64223.12.23.4.6.1"},
+};
+constexpr uint32_t SnoopedLease = 3;
+constexpr uint32_t SnoopedPort = 4;
+constexpr uint32_t SnoopedState = 5;
+constexpr int64_t SnoopedActive = 2;
+
+// A binding is active while its host's port is up and kept, inactive, while
+// it is down; the lease it holds has time left (one that ran out is gone).
+TEST_P(ShippedJoins, SnoopedBindingsAreActiveWhereTheirPortIsUp) {
+    int bindings = 0;
+    for (const SnoopedBindings& table : SnoopedBindingTables) {
+        const Oid entry = ParsedOid(table.entry);
+        for (const auto& [instance, port] : Objects().Under(Joined(entry, {SnoopedPort}))) {
+            ++bindings;
+            const SimValue* lease = Objects().Find(Joined(Joined(entry, {SnoopedLease}), instance));
+            const SimValue* state = Objects().Find(Joined(Joined(entry, {SnoopedState}), instance));
+            const std::string where = std::string(table.what) + " binding " + table.entry + ".*." +
+                                      kswsim::oidText(instance) + " on port " + std::to_string(port.number);
+            ASSERT_TRUE(lease && state) << where;
+            const bool up = Objects().LinkUp(static_cast<uint32_t>(port.number));
+            EXPECT_EQ(state->number == SnoopedActive, up)
+                << where << " reads state " << state->number << ", its link is " << (up ? "up" : "down");
+            EXPECT_GT(lease->number, 0) << where << " holds a lease that ran out";
+        }
+    }
+    EXPECT_GT(bindings, 5);
+}
+
 // The hosts IP-MAC-port binding blocked, by VLAN (the first index) and MAC
 // address: the VLAN's name and the port; and the static VLANs' names.
 const std::string BlockedVlanName = "1.3.6.1.4.1.64223.12.23.4.2.1.3";
 const std::string BlockedPort = "1.3.6.1.4.1.64223.12.23.4.2.1.4";
-const std::string StaticName = "1.3.6.1.2.1.17.7.1.4.3.1.1";
 
 // A host is blocked in a VLAN of the switch, named as the VLAN table names
 // it, on a port that is a member of that VLAN.
@@ -220,24 +371,63 @@ TEST_P(ShippedJoins, BlockedHostsSitInVlansOfTheirPorts) {
     }
 }
 
-// The VLANs LLDP names to a port's neighbours, by port and VLAN: those it
-// is set to name, and those it names.
-const char* const LldpVlanNameColumns[] = {
+// The VLANs LLDP names to a port's neighbours, by port and VLAN: those whose
+// names it is set to tell and tells, and its protocol VLANs, likewise.
+const char* const LldpPortVlanColumns[] = {
     "1.0.8802.1.1.2.1.5.32962.1.1.2.1.1",
     "1.0.8802.1.1.2.1.5.32962.1.2.3.1.2",
+    "1.0.8802.1.1.2.1.5.32962.1.1.3.1.1",
+    "1.0.8802.1.1.2.1.5.32962.1.2.2.1.2",
 };
 
-// LLDP tells a port's neighbours the names of VLANs the port is a member of.
+// LLDP tells a port's neighbours of VLANs the port is a member of.
 TEST_P(ShippedJoins, LldpNamesTheVlansOfItsPorts) {
     int named = 0;
-    for (const char* column : LldpVlanNameColumns)
+    for (const char* column : LldpPortVlanColumns)
         for (const auto& [instance, value] : Objects().Under(ParsedOid(column))) {
             ++named;
             EXPECT_TRUE(IsVlanMember(Objects(), instance.at(1), instance.at(0)))
                 << column << "." << kswsim::oidText(instance) << " names VLAN " << instance.at(1) << " to port "
                 << instance.at(0) << "'s neighbours";
         }
-    EXPECT_GT(named, 4);
+    EXPECT_GT(named, 8);
+}
+
+// LLDP's settings of what a port tells (by port and VLAN or protocol), and
+// what it tells: a setting belongs to a thing told, one row to one row.
+const struct LldpSettingRows {
+    const char* setting;
+    const char* told;
+} LldpSettingsOfWhatIsTold[] = {
+    {"1.0.8802.1.1.2.1.5.32962.1.1.2.1.1", "1.0.8802.1.1.2.1.5.32962.1.2.3.1.2"},
+    {"1.0.8802.1.1.2.1.5.32962.1.1.3.1.1", "1.0.8802.1.1.2.1.5.32962.1.2.2.1.2"},
+    {"1.0.8802.1.1.2.1.5.32962.1.1.4.1.1", "1.0.8802.1.1.2.1.5.32962.1.2.4.1.2"},
+};
+
+std::set<Oid> InstancesOf(const apptest::ShippedObjects& objects, const std::string& column) {
+    std::set<Oid> instances;
+    for (const auto& [instance, value] : objects.Under(ParsedOid(column)))
+        instances.insert(instance);
+    return instances;
+}
+
+std::string InstancesText(const std::set<Oid>& instances) {
+    std::string text;
+    for (const Oid& instance : instances)
+        text += (text.empty() ? "" : ", ") + kswsim::oidText(instance);
+    return text;
+}
+
+// Each VLAN name, protocol VLAN and protocol LLDP tells has its setting
+// (whether it is told), and each setting a thing to tell.
+TEST_P(ShippedJoins, LldpSettingsHaveTheRowsOfWhatTheyTell) {
+    for (const LldpSettingRows& table : LldpSettingsOfWhatIsTold) {
+        const std::set<Oid> settings = InstancesOf(Objects(), table.setting);
+        const std::set<Oid> told = InstancesOf(Objects(), table.told);
+        EXPECT_FALSE(told.empty()) << table.told;
+        EXPECT_EQ(settings, told) << table.setting << " has rows " << InstancesText(settings) << ", " << table.told
+                                  << " rows " << InstancesText(told);
+    }
 }
 
 // A table column and where the port lies in its rows' index.
@@ -451,6 +641,173 @@ TEST_P(ShippedJoins, TheAgentAnswersTheCommunitiesItsCommunityTableLists) {
                 << "community \"" << community << "\" (security name \"" << securityName->octets << "\", model "
                 << model << ") has the write view \"" << write << "\"";
         }
+    }
+}
+
+// The trunk groups' member ports (in the stack's numbering) and state (1
+// enabled), and the link aggregation LLDP tells of a port: its status bits
+// (aggregation capable, then enabled, the most significant first) and the
+// aggregation's port, 0 where it has none.
+const std::string TrunkMembers = "1.3.6.1.4.1.64223.11.118.3.2.9.3.1.4";
+const std::string TrunkState = "1.3.6.1.4.1.64223.11.118.3.2.9.3.1.7";
+const std::string LldpAggStatus = "1.0.8802.1.1.2.1.5.4623.1.2.3.1.1";
+const std::string LldpAggPort = "1.0.8802.1.1.2.1.5.4623.1.2.3.1.2";
+constexpr int64_t TrunkEnabled = 1;
+constexpr uint8_t AggCapable = 0x80;
+constexpr uint8_t AggEnabled = 0x40;
+
+// LLDP tells a port aggregated exactly where it is a member of an enabled
+// trunk group and its link is up; a port aggregated is capable of it and
+// names its aggregation.
+TEST_P(ShippedJoins, LldpTellsTheTrunksOfItsPorts) {
+    std::set<uint32_t> trunked;
+    for (const auto& [instance, list] : Objects().Under(ParsedOid(TrunkMembers))) {
+        const SimValue* state = Cell(TrunkState, instance);
+        if (state && state->number == TrunkEnabled)
+            for (const uint32_t port : PortsOfList(list.octets))
+                trunked.insert(port);
+    }
+    const auto statuses = Objects().Under(ParsedOid(LldpAggStatus));
+    ASSERT_FALSE(statuses.empty());
+    for (const auto& [instance, status] : statuses) {
+        const uint32_t port = instance.front();
+        const uint8_t bits = status.octets.empty() ? 0 : static_cast<uint8_t>(status.octets.front());
+        const SimValue* aggPort = Cell(LldpAggPort, instance);
+        const std::string where = "port " + std::to_string(port) + " (" + LldpAggStatus + "." + std::to_string(port) +
+                                  " bits " + std::to_string(bits) + ", trunk group members " + NumbersText(trunked) +
+                                  ")";
+        const bool enabled = (bits & AggEnabled) != 0;
+        EXPECT_EQ(enabled, trunked.contains(port) && Objects().LinkUp(port)) << where;
+        EXPECT_TRUE(!enabled || (bits & AggCapable)) << where << " is aggregated without being capable of it";
+        ASSERT_TRUE(aggPort) << where;
+        EXPECT_EQ(aggPort->number != 0, enabled)
+            << where << ", " << LldpAggPort << "." << port << " reads " << aggPort->number;
+    }
+}
+
+// The trunk groups' type (3 LACP); the 802.3ad aggregation ports (by
+// port): the aggregator each is attached to (0 none) and its operational
+// LACP state bits; and each aggregator's ports.
+const std::string TrunkType = "1.3.6.1.4.1.64223.11.118.3.2.9.3.1.6";
+const std::string AttachedAggregator = "1.2.840.802.10006.300.43.1.2.1.1.13";
+const std::string ActorOperState = "1.2.840.802.10006.300.43.1.2.1.1.21";
+const std::string AggregatorPorts = "1.2.840.802.10006.300.43.1.1.2.1.1";
+constexpr int64_t TrunkLacp = 3;
+constexpr uint8_t InSync = 0x10;
+constexpr uint8_t CollectingAndDistributing = 0x0C;
+
+// LACP attaches to an aggregator the ports of enabled LACP trunk groups
+// whose link is up, and only they carry frames (in sync, collecting and
+// distributing); an aggregator lists the ports attached to it.
+TEST_P(ShippedJoins, LacpAggregatesTheLinksOfItsTrunks) {
+    std::set<uint32_t> lacpMembers;
+    for (const auto& [instance, list] : Objects().Under(ParsedOid(TrunkMembers))) {
+        const SimValue* state = Cell(TrunkState, instance);
+        const SimValue* type = Cell(TrunkType, instance);
+        if (state && type && state->number == TrunkEnabled && type->number == TrunkLacp)
+            for (const uint32_t port : PortsOfList(list.octets))
+                lacpMembers.insert(port);
+    }
+    std::map<uint32_t, std::set<uint32_t>> attached; // aggregator, ports
+    const auto aggregators = Objects().Under(ParsedOid(AttachedAggregator));
+    ASSERT_FALSE(aggregators.empty());
+    for (const auto& [instance, aggregator] : aggregators) {
+        const uint32_t port = instance.front();
+        const SimValue* state = Cell(ActorOperState, instance);
+        ASSERT_TRUE(state && !state->octets.empty()) << ActorOperState << "." << port;
+        const auto bits = static_cast<uint8_t>(state->octets.front());
+        const bool shouldAttach = lacpMembers.contains(port) && Objects().LinkUp(port);
+        const std::string where =
+            "port " + std::to_string(port) + " (" + AttachedAggregator + "." + std::to_string(port) + " reads " +
+            std::to_string(aggregator.number) + ", state bits " + std::to_string(bits) + ", link " +
+            (Objects().LinkUp(port) ? "up" : "down") + ", LACP trunk members " + NumbersText(lacpMembers) + ")";
+        EXPECT_EQ(aggregator.number != 0, shouldAttach) << where;
+        EXPECT_EQ((bits & (InSync | CollectingAndDistributing)) == (InSync | CollectingAndDistributing),
+                  aggregator.number != 0)
+            << where;
+        if (aggregator.number != 0)
+            attached[static_cast<uint32_t>(aggregator.number)].insert(port);
+    }
+    std::map<uint32_t, std::set<uint32_t>> listed;
+    for (const auto& [instance, list] : Objects().Under(ParsedOid(AggregatorPorts)))
+        for (const uint32_t port : PortsOfList(list.octets))
+            listed[instance.front()].insert(port);
+    for (const auto& [aggregator, ports] : listed)
+        EXPECT_EQ(ports, attached[aggregator])
+            << "aggregator " << aggregator << " (" << AggregatorPorts << "." << aggregator << ") lists ports "
+            << NumbersText(ports) << ", the ports attached to it are " << NumbersText(attached[aggregator]);
+    for (const auto& [aggregator, ports] : attached)
+        EXPECT_TRUE(listed.contains(aggregator)) << "ports " << NumbersText(ports) << " are attached to aggregator "
+                                                 << aggregator << ", which " << AggregatorPorts << " does not list";
+}
+
+// The rings of ERPS (by R-APS VLAN): their west and east ports, and the
+// state of each (1 forwarding, 2 blocking, 3 signal failed).
+const struct RingPorts {
+    const char* port;
+    const char* state;
+} RingPortColumns[] = {
+    {"1.3.6.1.4.1.64223.12.78.3.1.1.2", "1.3.6.1.4.1.64223.12.78.3.1.1.3"},
+    {"1.3.6.1.4.1.64223.12.78.3.1.1.4", "1.3.6.1.4.1.64223.12.78.3.1.1.5"},
+};
+constexpr int64_t RingSignalFail = 3;
+
+// A ring's messages travel in its R-APS VLAN, so its ports are members of
+// that VLAN; a ring port's signal fails exactly where its link is down.
+TEST_P(ShippedJoins, RingsRunOnPortsOfTheirVlans) {
+    int rings = 0;
+    for (const RingPorts& side : RingPortColumns)
+        for (const auto& [instance, port] : Objects().Under(ParsedOid(side.port))) {
+            ++rings;
+            const uint32_t vlan = instance.front();
+            const std::string where = "the ring of R-APS VLAN " + std::to_string(vlan) + " runs on port " +
+                                      std::to_string(port.number) + " (" + side.port + "." + std::to_string(vlan) + ")";
+            EXPECT_TRUE(IsVlanMember(Objects(), vlan, port.number)) << where;
+            const SimValue* state = Cell(side.state, instance);
+            ASSERT_TRUE(state) << where;
+            const bool up = Objects().LinkUp(static_cast<uint32_t>(port.number));
+            EXPECT_EQ(state->number == RingSignalFail, !up) << where << ", its link is " << (up ? "up" : "down") << ", "
+                                                            << side.state << "." << vlan << " reads " << state->number;
+        }
+    EXPECT_GT(rings, 3);
+}
+
+// The MSTP instances (by instance): designated bridge and root port (0
+// where the switch is the root); and their ports (by port and instance):
+// designated bridge and role.
+const std::string InstanceDesignatedBridge = "1.3.6.1.4.1.64223.12.15.2.3.1.17";
+const std::string InstanceRootPort = "1.3.6.1.4.1.64223.12.15.2.3.1.18";
+const std::string InstancePortDesignatedBridge = "1.3.6.1.4.1.64223.12.15.2.5.1.3";
+const std::string InstancePortRole = "1.3.6.1.4.1.64223.12.15.2.5.1.7";
+constexpr int64_t RootRole = 3;
+
+// An instance reaches its root through one port, its root port, which the
+// instance's ports list with the root role and the same designated bridge;
+// an instance whose root is the switch itself has no root port.
+TEST_P(ShippedJoins, InstancesReachTheirRootThroughTheirRootPort) {
+    const auto rootPorts = Objects().Under(ParsedOid(InstanceRootPort));
+    ASSERT_FALSE(rootPorts.empty());
+    for (const auto& [instance, rootPort] : rootPorts) {
+        const uint32_t id = instance.front();
+        std::set<uint32_t> rootRoles;
+        for (const auto& [portInstance, role] : Objects().Under(ParsedOid(InstancePortRole)))
+            if (portInstance.at(1) == id && role.number == RootRole)
+                rootRoles.insert(portInstance.at(0));
+        const std::set<uint32_t> expected =
+            rootPort.number == 0 ? std::set<uint32_t>{} : std::set<uint32_t>{static_cast<uint32_t>(rootPort.number)};
+        EXPECT_EQ(rootRoles, expected) << "instance " << id << " has root port " << rootPort.number << " ("
+                                       << InstanceRootPort << "." << id << "), " << InstancePortRole
+                                       << " gives the root role to ports " << NumbersText(rootRoles);
+        if (rootPort.number == 0)
+            continue;
+        const Oid row = {static_cast<uint32_t>(rootPort.number), id};
+        const SimValue* portBridge = Cell(InstancePortDesignatedBridge, row);
+        const SimValue* bridge = Cell(InstanceDesignatedBridge, instance);
+        ASSERT_TRUE(portBridge && bridge) << "instance " << id << " root port " << rootPort.number << ": "
+                                          << InstancePortDesignatedBridge << "." << kswsim::oidText(row);
+        EXPECT_EQ(portBridge->octets, bridge->octets)
+            << "instance " << id << " root port " << rootPort.number << ": " << InstancePortDesignatedBridge << "."
+            << kswsim::oidText(row) << " and " << InstanceDesignatedBridge << "." << id;
     }
 }
 

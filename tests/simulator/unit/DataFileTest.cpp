@@ -55,6 +55,7 @@ TEST(DataFile, ReadsTableDeclarations) {
 table 1.3.6.1.4.1.1.5.1 ipaddress,string
 column 1.3.6.1.4.1.1.5.1.3 Integer rw 7
 column 1.3.6.1.4.1.1.5.1.4 OctetString ro
+column 1.3.6.1.4.1.1.5.1.5 Integer ro free=1101-1199
 rowstatus 1.3.6.1.4.1.1.5.1.9 allow=createAndGo,destroy require=3,4
 1.3.6.1.4.1.1.5.1.4.10.0.0.1.2.65.66 OctetString "x"
 fault error:genErr@1.3.6.1.4.1.1.6
@@ -68,6 +69,10 @@ fault error:genErr@1.3.6.1.4.1.1.6
     EXPECT_EQ(table.required, (std::vector<uint32_t>{3, 4}));
     EXPECT_EQ(table.columns.at(3).defaultValue->number, 7);
     EXPECT_FALSE(table.columns.at(4).writable);
+    ASSERT_TRUE(table.columns.at(5).freeValue);
+    EXPECT_EQ(table.columns.at(5).freeValue->low, 1101);
+    EXPECT_EQ(table.columns.at(5).freeValue->high, 1199);
+    EXPECT_FALSE(table.columns.at(5).defaultValue);
     EXPECT_EQ(data.faults, std::vector<std::string>{"error:genErr@1.3.6.1.4.1.1.6"});
 }
 
@@ -169,6 +174,9 @@ TEST(DataFile, BadLinesNameFileAndLine) {
          "test.data:2: index value 2 of table 1.3.6.1 is no integer"},
         {"table 1.3.6.1 integer\nautoindex 1.3.6.1 1 9-1\n", "test.data:2: bad range '9-1'"},
         {"table 1.3.6.1 integer\nautoindex 1.3.6.1 1 0-8\n", "test.data:2: bad range '0-8'"},
+        {"table 1.3.6.1 integer\ncolumn 1.3.6.1.2 OctetString ro free=1-9\n",
+         "test.data:2: a column of free values holds Integer values"},
+        {"table 1.3.6.1 integer\ncolumn 1.3.6.1.2 Integer ro free=9\n", "test.data:2: bad range '9'"},
         {"autoindex 1.3.6.2 1 1-8\n", "test.data:1: no table declared at 1.3.6.2"},
         {"action 1.3.6 2 reads=1\n", "test.data:1: action of an undeclared object 1.3.6"},
         {"1.3.6 OctetString \"\" rw\naction 1.3.6 2 reads=1\n", "test.data:2: an action object holds Integer values"},

@@ -221,6 +221,27 @@ TEST(MibStorePolicy, StatusesOutsideTheTablePolicyAreWrongValues) {
     EXPECT_EQ(store.set({B("1.3.6.1.4.1.9.2.1.3.1", I(NotInService))}).status, ErrorStatus::wrongValue);
 }
 
+TEST(MibStoreFreeValues, NewRowsTakeTheLowestValueNoRowHolds) {
+    MibData data;
+    parseDataText("table 1.3.6.1.4.1.9.3.1 integer\n"
+                  "column 1.3.6.1.4.1.9.3.1.2 Integer ro free=101-103\n"
+                  "rowstatus 1.3.6.1.4.1.9.3.1.3\n"
+                  "1.3.6.1.4.1.9.3.1.2.1 Integer 101\n"
+                  "1.3.6.1.4.1.9.3.1.3.1 Integer 1\n"
+                  "1.3.6.1.4.1.9.3.1.2.2 Integer 103\n"
+                  "1.3.6.1.4.1.9.3.1.3.2 Integer 1\n",
+                  "free.data", data);
+    MibStore store(data);
+    ASSERT_EQ(store.set({B("1.3.6.1.4.1.9.3.1.3.7", I(CreateAndGo))}).status, ErrorStatus::noError);
+    EXPECT_EQ(store.get(O("1.3.6.1.4.1.9.3.1.2.7")), I(102));
+    EXPECT_EQ(store.set({B("1.3.6.1.4.1.9.3.1.3.8", I(CreateAndGo))}).status, ErrorStatus::resourceUnavailable)
+        << "every value of the range is held";
+    EXPECT_EQ(store.get(O("1.3.6.1.4.1.9.3.1.3.8")).type, SmiType::NoSuchInstance);
+    ASSERT_EQ(store.set({B("1.3.6.1.4.1.9.3.1.3.1", I(Destroy))}).status, ErrorStatus::noError);
+    ASSERT_EQ(store.set({B("1.3.6.1.4.1.9.3.1.3.8", I(CreateAndWait))}).status, ErrorStatus::noError);
+    EXPECT_EQ(store.get(O("1.3.6.1.4.1.9.3.1.2.8")), I(101)) << "a value freed by a destroyed row";
+}
+
 TEST_F(MibStoreTest, AdvancingCountersGrowOnEveryRead) {
     store.advanceOnRead(O("1.3.6.1.4.1.9.1.1.4"), 5);
     EXPECT_EQ(store.get(O("1.3.6.1.4.1.9.1.1.4.1")).number, 15);

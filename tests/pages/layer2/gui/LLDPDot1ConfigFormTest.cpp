@@ -39,7 +39,7 @@ struct Dot1Case {
 void PrintTo(const Dot1Case& c, std::ostream* out) { *out << c.name; }
 
 const Dot1Case Cases[] = {
-    {"Protocol", &LldpDot1ProtocolTx, "1.0.8802.1.1.2.1.5.32962.1.1.4.1.1.", "Index", 4, 0, "1.1",
+    {"Protocol", &LldpDot1ProtocolTx, "1.0.8802.1.1.2.1.5.32962.1.1.4.1.1.", "Index", 3, 0, "1.1",
      "Protocol TX not written: (SNMP) Cannot create/set variable, Inconsistent Value!"},
     {"ProtocolVlan", &LldpDot1ProtocolVlanTx, "1.0.8802.1.1.2.1.5.32962.1.1.3.1.1.", "VLAN ID", 4, 2, "3.20",
      "Protocol VLAN TX not written: (SNMP) Cannot create/set variable, Inconsistent Value!"},

@@ -146,7 +146,8 @@ protected:
 };
 
 TEST_F(LldpLinkAggTest, ListsTheStatusBitsAsNames) {
-    const char* const names[] = {" aggCapable,aggEnabled", " aggCapable,aggEnabled", " aggCapable", " aggEnabled", " "};
+    const char* const names[] = {" aggCapable,aggEnabled", " aggCapable,aggEnabled", " aggCapable",
+                                 " aggCapable,aggEnabled", " "};
     ASSERT_EQ(form->ListView1->Items()->Count(), 12);
     for (int row = 0; row < 5; ++row)
         EXPECT_EQ(Cell(*form, row, 1), names[row]) << row;

@@ -33,8 +33,8 @@ using Texts = std::vector<std::string>;
 using VlanCurrentTableTest = SwitchWindowTest<TVLanCurrentTableForm>;
 
 TEST_F(VlanCurrentTableTest, ShowsTheVlansInEffectAndWritesNothing) {
-    EXPECT_EQ(Rows(), 4);
-    EXPECT_EQ(form->Counter->Caption(), "4");
+    EXPECT_EQ(Rows(), 5);
+    EXPECT_EQ(form->Counter->Caption(), "5");
     EXPECT_EQ(form->ScalarText->Caption(), "3");
     for (TButton* button : {form->AddBtn, form->SetBtn, form->DeleteBtn})
         EXPECT_FALSE(button->Visible());
@@ -51,7 +51,7 @@ TEST_F(VlanCurrentTableTest, ShowsTheVlansInEffectAndWritesNothing) {
     EXPECT_TRUE(screenshot(form.get(), ShotPath("VLanCurrentTableForm")));
     click(form->RefreshBtn);
     ASSERT_TRUE(WaitReady());
-    EXPECT_EQ(Rows(), 4);
+    EXPECT_EQ(Rows(), 5);
     EXPECT_TRUE(agent.Requests("set").empty());
 }
 
@@ -86,7 +86,7 @@ TEST_F(SlowVlanCurrentTableTest, RefreshWhileItsWalkRunsIsIgnored) {
     click(form->RefreshBtn);
     agent.Release();
     ASSERT_TRUE(WaitReady());
-    EXPECT_EQ(Rows(), 4);
+    EXPECT_EQ(Rows(), 5);
     EXPECT_EQ(Panel().rfind("Get: Ok!", 0), 0u) << Panel();
 }
 

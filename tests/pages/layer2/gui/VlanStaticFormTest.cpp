@@ -42,8 +42,8 @@ protected:
 };
 
 TEST_F(VlanStaticFormTest, ShowsTheVlansAndTheSelectedOnesPorts) {
-    EXPECT_EQ(Rows(), 4);
-    EXPECT_EQ(form->Counter->Caption(), "4");
+    EXPECT_EQ(Rows(), 5);
+    EXPECT_EQ(form->Counter->Caption(), "5");
     EXPECT_EQ(form->ScalarText->Caption(), "independent");
     EXPECT_FALSE(form->SetBtn->Enabled());
     selectItem(form->ListView1, 1);
@@ -74,9 +74,9 @@ TEST_F(VlanStaticFormTest, SetWritesEachColumnInASetOfItsOwnInOrder) {
     typeText(Name(), "sales2");
     click(form->SetBtn);
     ASSERT_TRUE(WaitReady());
-    EXPECT_EQ(Written(), (Texts{"2.10=" + Ports({2, 5, 6, 7, 8, 9, 25, 26}), "3.10=" + Ports({13}),
+    EXPECT_EQ(Written(), (Texts{"2.10=" + Ports({2, 5, 6, 7, 8, 9, 18, 19, 25, 26}), "3.10=" + Ports({13}),
                                 "4.10=" + Ports({2, 5, 6, 7, 8}), "5.10=1", "1.10=" + Hex("sales2")}));
-    ASSERT_EQ(Rows(), 4);
+    ASSERT_EQ(Rows(), 5);
     selectItem(form->ListView1, 1);
     EXPECT_EQ(Name()->Text(), "sales2");
     EXPECT_TRUE(Box(Egress, 9)->Checked());
@@ -110,7 +110,7 @@ TEST_F(VlanStaticFormTest, AddCreatesTheVlanBeforeItsForbiddenPorts) {
         EXPECT_EQ(Texts(written.begin() + static_cast<long>(before), written.end()), c.written);
         before = written.size();
     }
-    ASSERT_TRUE(waitUntil([&] { return Rows() == 6; }));
+    ASSERT_TRUE(waitUntil([&] { return Rows() == 7; }));
 }
 
 TEST_F(VlanStaticFormTest, AddWithoutAVlanIdSaysSoAndWritesNothing) {
@@ -127,7 +127,7 @@ TEST_F(VlanStaticFormTest, DeleteWritesTheRowStatusAloneWithoutAQuestion) {
     click(form->DeleteBtn);
     ASSERT_TRUE(WaitReady());
     EXPECT_EQ(Written(), Texts{"5.20=6"});
-    ASSERT_TRUE(waitUntil([&] { return Rows() == 3; }));
+    ASSERT_TRUE(waitUntil([&] { return Rows() == 4; }));
 }
 
 // Names a switch may hold that are no UTF-8: binary octets, Latin-1 and
@@ -181,7 +181,7 @@ TEST_F(RefusingVlanStaticFormTest, ARefusedSetIsNamedAndTheFollowingSetsAreSent)
     // The refusal comes in a box as well as in the status line.
     vcl::testing::MessageBoxResponder boxes;
     boxes.expect("Row Status not written: (SNMP) Cannot create/set variable, Wrong Value!");
-    selectItem(form->ListView1, 3);
+    selectItem(form->ListView1, 4);
     EXPECT_EQ(form->KeyEdit(0)->Text(), "4000");
     Name()->Clear();
     typeText(Name(), "voice2");
@@ -193,7 +193,7 @@ TEST_F(RefusingVlanStaticFormTest, ARefusedSetIsNamedAndTheFollowingSetsAreSent)
     EXPECT_EQ(written[4], "1.4000=" + Hex("voice2"));
     EXPECT_EQ(boxes.count(), 1);
     EXPECT_NE(Panel().find("Row Status not written: "), std::string::npos) << Panel();
-    selectItem(form->ListView1, 3);
+    selectItem(form->ListView1, 4);
     EXPECT_EQ(Name()->Text(), "voice2");
     EXPECT_TRUE(form->CloseQuery());
 }

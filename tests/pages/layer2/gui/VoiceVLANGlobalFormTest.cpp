@@ -68,10 +68,10 @@ TEST_F(VoiceVlanTest, ShowsTheSettingsAndThePortsOfTheEnabledVoiceVlan) {
     EXPECT_EQ(form->agTimeEdit->Text(), "1440");
     EXPECT_EQ(form->logComboBox->Text(), "disabled");
     const std::vector<TCheckBox*>& members = *form->MemberPorts->PortBoxes;
-    EXPECT_TRUE(members[4]->Checked());
-    EXPECT_FALSE(members[4]->Enabled());
-    EXPECT_FALSE(members[3]->Checked());
-    EXPECT_TRUE((*form->DynamicPorts->PortBoxes)[7]->Checked());
+    EXPECT_TRUE(members[9]->Checked());
+    EXPECT_FALSE(members[9]->Enabled());
+    EXPECT_FALSE(members[10]->Checked());
+    EXPECT_TRUE((*form->DynamicPorts->PortBoxes)[9]->Checked());
     form->Show();
     EXPECT_TRUE(screenshot(form.get(), ShotPath("VoiceVLANGlobalForm")));
 }
@@ -163,7 +163,7 @@ protected:
 // part that failed and never says "Ok!" over it.
 TEST_F(UnreadPortsVoiceVlanTest, TheStatusLineSaysThePortsWereNotRead) {
     EXPECT_EQ(form->tepVIDEdit->Text(), "100");
-    EXPECT_FALSE((*form->MemberPorts->PortBoxes)[4]->Checked());
+    EXPECT_FALSE((*form->MemberPorts->PortBoxes)[9]->Checked());
     EXPECT_EQ(TimeBlanked(Panel()), PartNotRead("Ports"));
     click(form->btnGet);
     ASSERT_TRUE(WaitReady());
@@ -179,13 +179,13 @@ protected:
 };
 
 TEST_F(DisabledVoiceVlanTest, TheVlanIdIsWrittenBeforeTheStateThatEnablesIt) {
-    EXPECT_FALSE((*form->MemberPorts->PortBoxes)[4]->Checked());
+    EXPECT_FALSE((*form->MemberPorts->PortBoxes)[9]->Checked());
     Retype(form->tepVIDEdit, "200");
     selectItem(form->tempGlobalComboBox, 0);
     click(form->btnSet);
     ASSERT_TRUE(WaitReady());
     EXPECT_EQ(Written(), (Texts{"1.0=200", "2.0=1", "3.0=6 4.0=1440 5.0=2"}));
-    EXPECT_TRUE((*form->MemberPorts->PortBoxes)[4]->Checked());
+    EXPECT_TRUE((*form->MemberPorts->PortBoxes)[9]->Checked());
 }
 
 TEST_F(DisabledVoiceVlanTest, ARefusedVlanIdStopsTheRestAndIsNamed) {
