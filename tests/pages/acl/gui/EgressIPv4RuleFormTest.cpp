@@ -130,6 +130,27 @@ TEST_F(EgressIPv4RuleTest, ATickedEmptyDestinationOrPortMaskIsRefused) {
     EXPECT_TRUE(Written().empty());
 }
 
+// Clear Checks unticks the VLAN-based box, which empties its edit; ticked
+// again, the box stands over the empty edit, and Edit refuses it rather
+// than writing a VLAN-based ID the user did not type.
+TEST_F(EgressIPv4RuleTest, ClearChecksEmptiesTheVlanBasedIdAndEditRefusesItEmpty) {
+    form->Show();
+    selectItem(form->ListView1, 2);
+    ASSERT_TRUE(form->Tick(21)->Checked());
+    EXPECT_EQ(form->Edit(21)->Text(), "100");
+    click(form->CleanCheButton);
+    EXPECT_FALSE(form->Tick(21)->Checked());
+    EXPECT_EQ(form->Edit(21)->Text(), "");
+    Tick(21);
+    EXPECT_TRUE(Enabled(21));
+    EXPECT_EQ(form->Edit(21)->Text(), "");
+    MessageBoxResponder boxes;
+    boxes.expect("Some check field is empty.");
+    click(form->EditButton);
+    EXPECT_EQ(form->ActiveControl(), form->Control(21));
+    EXPECT_TRUE(Written().empty());
+}
+
 } // namespace
 
 } // namespace egress_ipv4_rule_form_test
