@@ -93,9 +93,13 @@ TMenuItem* MenuCommands::AddItem(TMenuItem* parent, const MenuEntry& entry) {
     item->SetCaption(entry.caption);
     item->SetVisible(!entry.hidden);
     if (entry.handler) {
-        item->OnClick = Resolve(entry.handler, entry.caption);
-        if (!HasHandler(entry.handler))
+        const auto bound = handlers_.find(entry.handler);
+        if (bound != handlers_.end()) {
+            item->OnClick = bound->second;
+        } else {
+            item->OnClick = Resolve(entry.handler, entry.caption);
             unbound_.push_back(item);
+        }
     }
     parent->Add(item);
     // Items are found by their designer names, so a name given twice

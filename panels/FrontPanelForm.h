@@ -5,10 +5,10 @@
 // the port LEDs between link and PoE display. Every model builds it from its
 // layout; the model classes only choose the layout.
 
-#include <map>
 #include <memory>
 #include <set>
 #include <string>
+#include <unordered_map>
 
 #include "panels/PanelHost.h"
 #include "panels/PanelLayout.h"
@@ -74,7 +74,7 @@ private:
     panels::PanelHost& host_;
     // The named pictures and placeholders by their names in lower case: a
     // set-up looks them up some 130 times, among some 170 components.
-    std::map<std::string, TControl*> named_;
+    std::unordered_map<std::string, TControl*> named_;
     std::unique_ptr<panels::PanelDevice> device_;
     std::unique_ptr<panels::PanelLedPoller> poller_;
     std::set<TPanel*> shaped_;

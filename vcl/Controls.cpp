@@ -43,7 +43,7 @@ TControl::TControl(TComponent* AOwner) : TComponent(AOwner), d_(std::make_unique
   font_.OnChanged = [this] {
     if (d_->widget) {
       vcl::detail::applyFont(this);
-      if (auto* windowed = dynamic_cast<TWinControl*>(this)) vcl::detail::applyFontsWithin(windowed);
+      if (auto* windowed = data()->windowed) vcl::detail::applyFontsWithin(windowed);
     }
     FontChanged();
   };
@@ -110,7 +110,7 @@ void TControl::SetBounds(int left, int top, int width, int height) {
   vcl::detail::applyGeometry(this);
   if (drawn) vcl::detail::drawAgain(this);
   if (resized) {
-    if (auto* self = dynamic_cast<TWinControl*>(this)) self->Realign();
+    if (auto* self = data()->windowed) self->Realign();
   }
   if (parent_ && align_ != alNone) parent_->Realign();
   if (parent_) parent_->ChildrenChanged();
@@ -180,7 +180,7 @@ void TControl::HandleNeeded() {
   if (font_.Color() != clWindowText) FontChanged();
   if (parent_) vcl::detail::placeInParent(this);
   // The controls drawn on it so far by its parent are drawn by it now.
-  if (auto* windowed = dynamic_cast<TWinControl*>(this)) {
+  if (auto* windowed = data()->windowed) {
     const auto& children = windowed->controls_;
     if (std::any_of(children.begin(), children.end(), drawnByParent)) vcl::detail::hostDrawn(windowed);
   }
@@ -273,12 +273,13 @@ TForm* TControl::ParentForm() const {
   return nullptr;
 }
 
-TWinControl::TWinControl(TComponent* AOwner) : TControl(AOwner) {}
+TWinControl::TWinControl(TComponent* AOwner) : TControl(AOwner) { data()->windowed = this; }
 
 TWinControl::~TWinControl() {
   MarkDestroying();
   // Children placed here die with this control (they unlink from their owners).
   while (!controls_.empty()) delete controls_.back();
+  data()->windowed = nullptr;
 }
 
 void TWinControl::SetFocus() {
@@ -368,12 +369,12 @@ void applyGeometry(TControl* control) {
 // under the windowed ones of the same parent.
 void stackInParent(TControl* control) {
   QWidget* w = control->data()->widget;
-  if (dynamic_cast<TWinControl*>(control)) {
+  if (control->data()->windowed) {
     w->raise();
     return;
   }
   for (TControl* sibling : Access::controls(control->Parent())) {
-    if (sibling != control && dynamic_cast<TWinControl*>(sibling) && sibling->data()->widget) {
+    if (sibling != control && sibling->data()->windowed && sibling->data()->widget) {
       w->stackUnder(sibling->data()->widget);
       return;
     }

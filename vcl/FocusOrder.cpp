@@ -32,7 +32,7 @@ bool takesTab(const TWinControl* control) {
 std::vector<TWinControl*> tabChildren(const TWinControl* parent) {
   std::vector<TWinControl*> children;
   for (int i = 0; i < parent->ControlCount(); ++i)
-    if (auto* child = dynamic_cast<TWinControl*>(parent->Controls(i))) children.push_back(child);
+    if (auto* child = parent->Controls(i)->data()->windowed) children.push_back(child);
   return children;
 }
 

@@ -73,7 +73,7 @@ void paintDrawn(TWinControl* parent, QPainter& painter, const QRegion& region) {
     d->paint(painter);
     ++d->paints;
     d->drawPending = false;
-    if (auto* windowed = dynamic_cast<TWinControl*>(c))
+    if (auto* windowed = c->data()->windowed)
       paintDrawn(windowed, painter, region.translated(-area.topLeft()) & inside);
     painter.restore();
   }
@@ -86,7 +86,7 @@ TControl* drawnControlAt(TWinControl* parent, QPoint at) {
   for (auto it = children.rbegin(); it != children.rend(); ++it) {
     TControl* c = *it;
     if (!c->Visible() || !drawnByParent(c) || !areaOf(c).contains(at)) continue;
-    if (auto* windowed = dynamic_cast<TWinControl*>(c))
+    if (auto* windowed = c->data()->windowed)
       if (TControl* inner = drawnControlAt(windowed, at - areaOf(c).topLeft())) return inner;
     return c;
   }
@@ -109,7 +109,8 @@ class DrawingFilter : public QObject {
         return false;
     }
     auto* widget = static_cast<QWidget*>(watched);
-    auto* host = dynamic_cast<TWinControl*>(controlOf(widget));
+    TControl* control = controlOf(widget);
+    TWinControl* host = control ? control->data()->windowed : nullptr;
     if (!host || host->data()->container != widget) return false;
     if (event->type() == QEvent::Paint) {
       // The widget's own drawing first, then the controls on it.

@@ -90,7 +90,7 @@ void applyFontsWithin(TWinControl* parent) {
   for (TControl* child : Access::controls(parent)) {
     if (!child->data()->widget) continue;
     applyFont(child);
-    if (auto* windowed = dynamic_cast<TWinControl*>(child)) applyFontsWithin(windowed);
+    if (auto* windowed = child->data()->windowed) applyFontsWithin(windowed);
   }
 }
 

@@ -39,6 +39,9 @@ struct ControlData {
   bool drawPending = false;    // asked to be drawn by its parent, not drawn yet
   bool drawsChildren = false;  // its container draws the controls drawn by parent on it
   bool form = false;           // the control is a TForm (found without a cast)
+  // The control as a windowed one, or null: the layout and drawing ask it
+  // thousands of times while a window is built, where a cast costs.
+  TWinControl* windowed = nullptr;
 };
 
 // Starts the Qt application on first use (startApp with the program's
