@@ -151,6 +151,26 @@ TEST_F(EgressIPv4RuleTest, ClearChecksEmptiesTheVlanBasedIdAndEditRefusesItEmpty
     EXPECT_TRUE(Written().empty());
 }
 
+// A rule the agent lists without its DSCP.
+class EgressIPv4RuleWithoutDscpTest : public RuleWindowTest {
+public:
+    EgressIPv4RuleWithoutDscpTest()
+        : RuleWindowTest(EgressIPv4Rule, Rules, "fault absent@1.3.6.1.4.1.64223.12.89.3.2.1.10.2.3\n") {}
+};
+
+// A DSCP the agent did not give is no value to write back, after an Edit
+// of the rule as before it.
+TEST_F(EgressIPv4RuleWithoutDscpTest, AnEditWritesNoDscpTheAgentDidNotGive) {
+    form->Show();
+    selectItem(form->ListView1, 1);
+    click(form->EditButton);
+    ASSERT_TRUE(WaitReady());
+    Tick(9);
+    click(form->EditButton);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Written(), (Texts{"3.2.3=1 24.2.3=64", "3.2.3=1 24.2.3=64"}));
+}
+
 } // namespace
 
 } // namespace egress_ipv4_rule_form_test
