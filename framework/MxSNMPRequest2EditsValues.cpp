@@ -256,8 +256,13 @@ void MxSNMPRequest2Edits::ReadVariable(int var) {
         *def.Value = NotDone;
         return;
     }
-    if (notDone && !giver)
+    // A control showing a marker gives nothing either where no row was read
+    // into the variable: what it holds then is the last row the walk listed
+    // (another rule's value), or nothing, which would go out as a zero.
+    if (!giver && (notDone || held.empty() || (ListView && def.Value->empty()))) {
+        *def.Value = NotDone;
         return;
+    }
     std::string value;
     try {
         value = OctetsToText(octets, def.Syntax);

@@ -392,7 +392,7 @@ std::vector<std::string> ScenarioRules::Writes(const StepOutcome& step, const Ag
             // status, an action), and so is a row status that Add or Delete
             // writes, whatever the field shows.
             const bool option = def.Options && def.Options->IndexOfValue(binding.Value) >= 0;
-            const bool rowAction = step.adds || step.button.find("Del") != std::string::npos;
+            const bool rowAction = step.adds || step.deletes;
             const bool windowsChoice = option && (fields.empty() || (rowAction && IsRowStatus(def)));
             if (shownValue || windowsChoice)
                 continue;

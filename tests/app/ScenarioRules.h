@@ -39,6 +39,7 @@ struct StepOutcome {
     std::string button;    // the caption of the button pressed; empty for no press
     bool writes = false;   // the button writes what the view shows (Set, Add, Apply, OK, a dialog's Edit)
     bool adds = false;     // it makes a new row: an Add button, or the write of an Add dialog
+    bool deletes = false;  // a Delete was pressed, first or while another press's request was out
     bool closedView = false;
     // Writes pressed one while the request of another press was out; each
     // is to go out or be refused where the user sees it.

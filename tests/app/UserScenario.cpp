@@ -591,6 +591,7 @@ void UserScenario::AddPress(std::vector<Action>& actions, TForm& view, TButton* 
                                  (dialog && CaptionIn(caption, {"Edit"}))));
                            step.adds = step.adds || caption.find("Add") != std::string::npos ||
                                        view.Caption().find("(Add") != std::string::npos;
+                           step.deletes = step.deletes || caption.find("Del") != std::string::npos;
                            Click(step, [button] { vcl::testing::click(button); });
                            if (!dialog && CaptionIn(caption, {"Delete"}) && DeleteAgainSteps == 0) {
                                DeleteAgain = button;

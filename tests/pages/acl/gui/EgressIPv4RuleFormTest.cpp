@@ -130,6 +130,47 @@ TEST_F(EgressIPv4RuleTest, ATickedEmptyDestinationOrPortMaskIsRefused) {
     EXPECT_TRUE(Written().empty());
 }
 
+// Clear Checks unticks the VLAN-based box, which empties its edit; ticked
+// again, the box stands over the empty edit, and Edit refuses it rather
+// than writing a VLAN-based ID the user did not type.
+TEST_F(EgressIPv4RuleTest, ClearChecksEmptiesTheVlanBasedIdAndEditRefusesItEmpty) {
+    form->Show();
+    selectItem(form->ListView1, 2);
+    ASSERT_TRUE(form->Tick(21)->Checked());
+    EXPECT_EQ(form->Edit(21)->Text(), "100");
+    click(form->CleanCheButton);
+    EXPECT_FALSE(form->Tick(21)->Checked());
+    EXPECT_EQ(form->Edit(21)->Text(), "");
+    Tick(21);
+    EXPECT_TRUE(Enabled(21));
+    EXPECT_EQ(form->Edit(21)->Text(), "");
+    MessageBoxResponder boxes;
+    boxes.expect("Some check field is empty.");
+    click(form->EditButton);
+    EXPECT_EQ(form->ActiveControl(), form->Control(21));
+    EXPECT_TRUE(Written().empty());
+}
+
+// A rule the agent lists without its DSCP.
+class EgressIPv4RuleWithoutDscpTest : public RuleWindowTest {
+public:
+    EgressIPv4RuleWithoutDscpTest()
+        : RuleWindowTest(EgressIPv4Rule, Rules, "fault absent@1.3.6.1.4.1.64223.12.89.3.2.1.10.2.3\n") {}
+};
+
+// A DSCP the agent did not give is no value to write back, after an Edit
+// of the rule as before it.
+TEST_F(EgressIPv4RuleWithoutDscpTest, AnEditWritesNoDscpTheAgentDidNotGive) {
+    form->Show();
+    selectItem(form->ListView1, 1);
+    click(form->EditButton);
+    ASSERT_TRUE(WaitReady());
+    Tick(9);
+    click(form->EditButton);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Written(), (Texts{"3.2.3=1 24.2.3=64", "3.2.3=1 24.2.3=64"}));
+}
+
 } // namespace
 
 } // namespace egress_ipv4_rule_form_test
