@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "vcl/Forms.h"
+#include "vcl/detail/KeysTypedAhead.h"
 #include "vcl/detail/Private.h"
 #include "vcl/detail/TestHooks.h"
 
@@ -92,6 +93,7 @@ int showMessageBox(const std::string& caption, const std::string& text, unsigned
     });
     shown.start(10);
   }
+  const KeysWaitAfterBox keysWait(box);
   box.exec();
   for (const ButtonKind& kind : kButtonKinds)
     if (box.clickedButton() && box.standardButton(box.clickedButton()) == kind.standard) return kind.result;

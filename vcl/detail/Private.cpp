@@ -8,6 +8,7 @@
 #include <QPalette>
 
 #include "vcl/detail/EventFilter.h"
+#include "vcl/detail/KeysTypedAhead.h"
 #include "vcl/detail/ModuleStyle.h"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -44,6 +45,7 @@ void startApp(int& argc, char** argv) {
   QApplication* app = newApplication(argc, argv);
   app->setStyle(new ModuleStyle());
   app->setQuitOnLastWindowClosed(false);
+  handKeysTypedAhead(app);
   // The user's focus changes make the control its form's active control.
   QObject::connect(app, &QApplication::focusChanged, app, [](QWidget*, QWidget* now) {
     // Every control marks the focus, however it came there: a keyboard user

@@ -325,6 +325,49 @@ std::string CaseName(const ::testing::TestParamInfo<DisplayCase>& info) { return
 
 INSTANTIATE_TEST_SUITE_P(Window, KeyboardOnDisplay, ::testing::ValuesIn(Cases), &CaseName);
 
+// A user who types a value out of range, Tab, Return and the next value in
+// one go, faster than the window system shows the refusal box: the Return
+// reaches the box, which the keys typed before it showed were addressed
+// past, and the next value the edit, once the refusal has given it the
+// focus back.
+class RefusalOnDisplay : public apptest::MainWindowFixture {};
+
+TEST_F(RefusalOnDisplay, KeysTypedWithTheTabThatBringsUpTheBoxAnswerItAndThenReachTheEdit) {
+    guitest::PageAgent agent(guitest::SwitchData());
+    ASSERT_TRUE(agent.Running());
+    TMainForm& main = Show(agent.Port());
+    ASSERT_TRUE(waitUntil([] { return snmpMessageQueue().GetCount() == 0; }, ReadLimitMs));
+    TMenuItem* item = main.FindMenuItem(ItemOf("GlobalSettings9Click"));
+    ASSERT_TRUE(item);
+    KeyRun run{agent, Pictures("refusal")};
+    const TWinControl* edit = nullptr;
+    bool stillOpen = false;
+    whileModal([&] { click(item); },
+               [&](TForm& window) {
+                   ASSERT_TRUE(UseTheKeyboard(window, {TabTo("3328")}, run));
+                   edit = focusedControl();
+                   // Runs if the box becomes the active window before the
+                   // Return typed for it closed it; once closed, the focus
+                   // is on a control of the window again. A box still open
+                   // then lost the Return: it is closed as the user would.
+                   whenMessageBox([&](const std::string&) {
+                       stillOpen = !waitUntil([] { return focusedControl() != nullptr; }, KeyLimitMs);
+                       if (stillOpen)
+                           Xdotool("key Return");
+                   });
+                   ASSERT_TRUE(Xdotool("key ctrl+a") && Xdotool("type --delay 0 5000") &&
+                               Xdotool("key Tab Return ctrl+a") && Xdotool("type --delay 0 400"));
+                   EXPECT_TRUE(waitUntil([&] { return focusedControl() == edit && edit->Text() == "400"; }, KeyLimitMs))
+                       << "the focus is on \"" << FocusedText() << "\", the edit shows \"" << edit->Text() << "\"";
+                   EXPECT_EQ(pendingModalActions(), 0u) << "no refusal box came up";
+                   clearModalActions();
+                   run.pictures.Take(window);
+                   window.Close();
+               });
+    EXPECT_FALSE(stillOpen) << "the Return typed with the Tab did not reach the refusal box";
+    EXPECT_EQ(agent.Count("set"), 0);
+}
+
 } // namespace
 
 } // namespace keyboard_on_display_test
