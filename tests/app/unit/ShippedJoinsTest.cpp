@@ -35,7 +35,12 @@ using apptest::PortsOfList;
 using kswsim::Oid;
 using kswsim::SimValue;
 
-class ShippedJoins : public apptest::ShippedFileTest {};
+class ShippedJoins : public apptest::ShippedFileTest {
+protected:
+    // The member ports of the enabled trunk groups; of one type only when
+    // a type is given.
+    static std::set<uint32_t> EnabledTrunkPorts(std::optional<int64_t> type = std::nullopt);
+};
 
 // "1,5,25": the ports or VLANs, as the messages name them.
 std::string NumbersText(const std::vector<uint32_t>& numbers) {
@@ -660,13 +665,7 @@ constexpr uint8_t AggEnabled = 0x40;
 // trunk group and its link is up; a port aggregated is capable of it and
 // names its aggregation.
 TEST_P(ShippedJoins, LldpTellsTheTrunksOfItsPorts) {
-    std::set<uint32_t> trunked;
-    for (const auto& [instance, list] : Objects().Under(ParsedOid(TrunkMembers))) {
-        const SimValue* state = Cell(TrunkState, instance);
-        if (state && state->number == TrunkEnabled)
-            for (const uint32_t port : PortsOfList(list.octets))
-                trunked.insert(port);
-    }
+    const std::set<uint32_t> trunked = EnabledTrunkPorts();
     const auto statuses = Objects().Under(ParsedOid(LldpAggStatus));
     ASSERT_FALSE(statuses.empty());
     for (const auto& [instance, status] : statuses) {
@@ -696,18 +695,24 @@ constexpr int64_t TrunkLacp = 3;
 constexpr uint8_t InSync = 0x10;
 constexpr uint8_t CollectingAndDistributing = 0x0C;
 
+std::set<uint32_t> ShippedJoins::EnabledTrunkPorts(std::optional<int64_t> type) {
+    std::set<uint32_t> ports;
+    for (const auto& [instance, list] : Objects().Under(ParsedOid(TrunkMembers))) {
+        const SimValue* state = Cell(TrunkState, instance);
+        const SimValue* groupType = Cell(TrunkType, instance);
+        if (!state || state->number != TrunkEnabled || (type && (!groupType || groupType->number != *type)))
+            continue;
+        for (const uint32_t port : PortsOfList(list.octets))
+            ports.insert(port);
+    }
+    return ports;
+}
+
 // LACP attaches to an aggregator the ports of enabled LACP trunk groups
 // whose link is up, and only they carry frames (in sync, collecting and
 // distributing); an aggregator lists the ports attached to it.
 TEST_P(ShippedJoins, LacpAggregatesTheLinksOfItsTrunks) {
-    std::set<uint32_t> lacpMembers;
-    for (const auto& [instance, list] : Objects().Under(ParsedOid(TrunkMembers))) {
-        const SimValue* state = Cell(TrunkState, instance);
-        const SimValue* type = Cell(TrunkType, instance);
-        if (state && type && state->number == TrunkEnabled && type->number == TrunkLacp)
-            for (const uint32_t port : PortsOfList(list.octets))
-                lacpMembers.insert(port);
-    }
+    const std::set<uint32_t> lacpMembers = EnabledTrunkPorts(TrunkLacp);
     std::map<uint32_t, std::set<uint32_t>> attached; // aggregator, ports
     const auto aggregators = Objects().Under(ParsedOid(AttachedAggregator));
     ASSERT_FALSE(aggregators.empty());
