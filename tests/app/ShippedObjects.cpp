@@ -100,6 +100,19 @@ bool ShippedObjects::LinkUp(uint32_t port) const {
     return status && status->number == IfOperUp;
 }
 
+std::set<uint32_t> ShippedObjects::StackingLinks() const {
+    constexpr int64_t StackingEnabled = 1;
+    constexpr uint32_t PortsPerUnit = 64;
+    const SimValue* mode = Find("1.3.6.1.4.1.64223.12.11.1.9.6.0");
+    std::set<uint32_t> links;
+    if (!mode || mode->number != StackingEnabled)
+        return links;
+    for (const auto& [unit, ports] : PresentUnits())
+        for (const int64_t port : {ports - 1, ports})
+            links.insert((unit - 1) * PortsPerUnit + static_cast<uint32_t>(port));
+    return links;
+}
+
 std::string ShippedFileTestName(const std::string& file) {
     std::string name = file.substr(0, file.find('.'));
     std::erase(name, '-');
@@ -119,6 +132,17 @@ std::vector<uint32_t> PortsOfList(const std::string& octets) {
         if (static_cast<uint8_t>(octets[bit / 8]) & (0x80 >> (bit % 8)))
             ports.push_back(static_cast<uint32_t>(bit + 1));
     return ports;
+}
+
+std::string NumbersText(const std::vector<uint32_t>& numbers) {
+    std::string text;
+    for (const uint32_t number : numbers)
+        text += (text.empty() ? "" : ",") + std::to_string(number);
+    return text;
+}
+
+std::string NumbersText(const std::set<uint32_t>& numbers) {
+    return NumbersText(std::vector<uint32_t>(numbers.begin(), numbers.end()));
 }
 
 namespace {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -35,6 +36,10 @@ public:
     // The interface of the port (numbered as interfaces are, 64 to a unit)
     // has its link up.
     bool LinkUp(uint32_t port) const;
+    // The ports (numbered as interfaces are) that link the units of a stack:
+    // with stacking on, the last two ports of each present unit; none with
+    // it off.
+    std::set<uint32_t> StackingLinks() const;
     // The objects that read back a value of their own once the action a
     // set starts is done, with that value.
     const std::map<kswsim::Oid, kswsim::SimValue>& DoneValues() const { return doneValues_; }
@@ -62,6 +67,9 @@ std::string ShippedFileTestName(const std::string& file);
 const ShippedObjects& Shipped(const std::string& file);
 
 kswsim::Oid ParsedOid(const std::string& text);
+// "1,5,25": ports or VLANs as the checks' messages name them.
+std::string NumbersText(const std::vector<uint32_t>& numbers);
+std::string NumbersText(const std::set<uint32_t>& numbers);
 // The ports a port list names: bit 0 of the first octet is port 1, and a
 // unit has 64 bits.
 std::vector<uint32_t> PortsOfList(const std::string& octets);

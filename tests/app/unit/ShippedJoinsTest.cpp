@@ -30,6 +30,7 @@ namespace shipped_joins_test {
 namespace {
 
 using apptest::Joined;
+using apptest::NumbersText;
 using apptest::ParsedOid;
 using apptest::PortsOfList;
 using kswsim::Oid;
@@ -41,18 +42,6 @@ protected:
     // a type is given.
     static std::set<uint32_t> EnabledTrunkPorts(std::optional<int64_t> type = std::nullopt);
 };
-
-// "1,5,25": the ports or VLANs, as the messages name them.
-std::string NumbersText(const std::vector<uint32_t>& numbers) {
-    std::string text;
-    for (const uint32_t number : numbers)
-        text += (text.empty() ? "" : ",") + std::to_string(number);
-    return text;
-}
-
-std::string NumbersText(const std::set<uint32_t>& numbers) {
-    return NumbersText(std::vector<uint32_t>(numbers.begin(), numbers.end()));
-}
 
 // The static VLANs' egress and untagged ports, the current VLANs' (index:
 // time mark, VLAN) untagged ports, and the ports' PVIDs.
@@ -92,11 +81,15 @@ const char* const OtherPvidColumns[] = {
 // A port sends untagged the frames of one VLAN, the one it puts untagged
 // frames into: its PVID is the one VLAN whose static and current untagged
 // lists name it, and every table that gives the port's PVID gives that one.
+// A stacking link keeps its PVID setting unused: it carries no VLAN's frames.
 TEST_P(ShippedJoins, PortVlanIdsAreTheVlansTheirPortsLeaveUntagged) {
     const auto pvids = Objects().Under(ParsedOid(Pvid));
     ASSERT_FALSE(pvids.empty());
+    const std::set<uint32_t> stackingLinks = Objects().StackingLinks();
     for (const auto& [instance, pvid] : pvids) {
         const uint32_t port = instance.front();
+        if (stackingLinks.contains(port))
+            continue;
         const std::set<uint32_t> pvidOnly = {static_cast<uint32_t>(pvid.number)};
         for (const std::string& column : {StaticUntagged, CurrentUntagged})
             EXPECT_EQ(VlansListing(Objects(), column, port), pvidOnly)
@@ -813,6 +806,30 @@ TEST_P(ShippedJoins, InstancesReachTheirRootThroughTheirRootPort) {
         EXPECT_EQ(portBridge->octets, bridge->octets)
             << "instance " << id << " root port " << rootPort.number << ": " << InstancePortDesignatedBridge << "."
             << kswsim::oidText(row) << " and " << InstanceDesignatedBridge << "." << id;
+    }
+}
+
+// The capabilities of the 802.1X ports (by port; the most significant bit
+// of the first octet: authenticator), and the capability MAC-based
+// authentication gives the same ports (1 none, 2 authenticator).
+const std::string PaeCapabilities = "1.0.8802.1.1.1.1.1.2.1.3";
+const std::string MbaCapability = "1.3.6.1.4.1.64223.12.3.8.1.1.2";
+constexpr uint8_t AuthenticatorCapable = 0x80;
+constexpr int64_t MbaAuthenticator = 2;
+
+// A port is an authenticator in every table that says what its PAE can
+// be, or in none.
+TEST_P(ShippedJoins, PortsAreAuthenticatorsInEveryTableOrNone) {
+    const auto capabilities = Objects().Under(ParsedOid(MbaCapability));
+    ASSERT_FALSE(capabilities.empty());
+    for (const auto& [instance, capability] : capabilities) {
+        const SimValue* bits = Cell(PaeCapabilities, instance);
+        ASSERT_TRUE(bits) << "port " << instance.front() << " has no 802.1X port row (" << PaeCapabilities << ")";
+        const bool authenticator = !bits->octets.empty() && (bits->octets.front() & AuthenticatorCapable);
+        EXPECT_EQ(capability.number == MbaAuthenticator, authenticator)
+            << "port " << instance.front() << ": " << MbaCapability << "." << instance.front() << " reads "
+            << capability.number << ", " << PaeCapabilities << "." << instance.front() << " "
+            << kswsim::hexText(bits->octets);
     }
 }
 

@@ -437,6 +437,55 @@ TEST_P(ShippedPorts, PanelsShowEachPortsLinkOnItsMedium) {
     }
 }
 
+// The loop detection state of the ports (by port; 2 loop) and the traffic
+// each port sends and receives now, in packets a second.
+const std::string LoopState = "1.3.6.1.4.1.64223.12.41.3.1.1.4";
+const std::string UtilizationTx = "1.3.6.1.4.1.64223.12.1.1.8.1.2";
+const std::string UtilizationRx = "1.3.6.1.4.1.64223.12.1.1.8.1.3";
+constexpr int64_t Looped = 2;
+
+// Loop detection finds a loop on a port whose link is up and shuts the
+// port: it sends and receives nothing while the loop state stands.
+TEST_P(ShippedPorts, LoopedPortsCarryNoTraffic) {
+    const auto states = Objects().Under(ParsedOid(LoopState));
+    ASSERT_FALSE(states.empty());
+    for (const auto& [instance, state] : states) {
+        if (state.number != Looped)
+            continue;
+        const uint32_t port = instance.front();
+        const std::string where =
+            "port " + std::to_string(port) + " is in a loop (" + LoopState + "." + std::to_string(port) + ")";
+        EXPECT_TRUE(Objects().LinkUp(port)) << where << ", ifOperStatus." << port << " reads down";
+        for (const std::string& column : {UtilizationTx, UtilizationRx})
+            EXPECT_EQ(Number(column, instance), 0) << where << ", " << column << "." << port << " shows traffic";
+    }
+}
+
+// The trunk groups (by group): their master port and member ports, numbered
+// as the interfaces are.
+const std::string TrunkMaster = "1.3.6.1.4.1.64223.11.118.3.2.9.3.1.3";
+const std::string TrunkMembers = "1.3.6.1.4.1.64223.11.118.3.2.9.3.1.4";
+
+// A trunk group joins ports of the units the switch has.
+TEST_P(ShippedPorts, TrunkGroupsJoinPortsOfPresentUnits) {
+    const auto units = Objects().PresentUnits();
+    const auto present = [&units](uint32_t port) {
+        const auto unit = units.find(static_cast<uint32_t>(UnitOf(port)));
+        return unit != units.end() && (port - 1) % PortsPerUnit < static_cast<uint32_t>(unit->second);
+    };
+    const auto members = Objects().Under(ParsedOid(TrunkMembers));
+    ASSERT_FALSE(members.empty());
+    for (const auto& [instance, list] : members) {
+        const std::string where = "trunk group " + kswsim::oidText(instance);
+        const int64_t master = Number(TrunkMaster, instance);
+        EXPECT_TRUE(master > 0 && present(static_cast<uint32_t>(master)))
+            << where << ": master port " << master << " (" << TrunkMaster << ") is no port of a present unit";
+        for (const uint32_t port : apptest::PortsOfList(list.octets))
+            EXPECT_TRUE(present(port)) << where << ": member port " << port << " (" << TrunkMembers
+                                       << ") is no port of a present unit";
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Shipped, ShippedPorts, testing::ValuesIn(apptest::ShippedFiles),
                          apptest::ShippedFileParamName);
 

@@ -29,9 +29,19 @@ constexpr int EnableItem = 0;
 
 using Texts = std::vector<std::string>;
 
+// The single switch's groups, and on the second unit group 3 of ports 3
+// to 5 (67 to 69), an LACP group enabled.
+const std::string SecondUnitGroup = "1.3.6.1.4.1.64223.11.118.3.2.9.3.1.3.3 Integer 67\n"
+                                    "1.3.6.1.4.1.64223.11.118.3.2.9.3.1.4.3 OctetString 0x000000000000000038" +
+                                    std::string(174, '0') +
+                                    "\n"
+                                    "1.3.6.1.4.1.64223.11.118.3.2.9.3.1.5.3 Integer 67\n"
+                                    "1.3.6.1.4.1.64223.11.118.3.2.9.3.1.6.3 Integer 3\n"
+                                    "1.3.6.1.4.1.64223.11.118.3.2.9.3.1.7.3 Integer 1\n";
+
 class PortTrunkTest : public ::testing::Test {
 protected:
-    explicit PortTrunkTest(const std::string& extra = "") : agent(SwitchData(extra)) {
+    explicit PortTrunkTest(const std::string& extra = "") : agent(SwitchData(SecondUnitGroup + extra)) {
         main.AddUnit("1", "1", "master", "KSW-7430-28DU");
         main.AddUnit("2", "65", "slave", "KSW-7430-28DU");
     }

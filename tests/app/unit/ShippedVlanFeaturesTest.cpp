@@ -1,0 +1,214 @@
+// The VLANs that the switch's features and links name in the shipped agent
+// data are its own: super VLANs and their sub-VLANs are static VLANs, a
+// sub-VLAN reaches the network through its super VLAN's interface (no IP
+// interface of its own, its hosts and queriers in the super VLAN's
+// network), the VLANs a port authenticates into are VLANs of the port, and
+// the stacking links carry the stack's own traffic, in no VLAN.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "ShippedFileTest.h"
+#include "ShippedObjects.h"
+
+namespace shipped_vlan_features_test {
+
+namespace {
+
+using apptest::Joined;
+using apptest::NumbersText;
+using apptest::ParsedOid;
+using apptest::PortsOfList;
+using kswsim::Oid;
+using kswsim::SimValue;
+
+class ShippedVlanFeatures : public apptest::ShippedFileTest {};
+
+// The static VLANs' names and egress lists, and the current VLANs' (index:
+// time mark, VLAN) egress lists.
+const std::string StaticName = "1.3.6.1.2.1.17.7.1.4.3.1.1";
+const std::string StaticEgress = "1.3.6.1.2.1.17.7.1.4.3.1.2";
+const std::string CurrentEgress = "1.3.6.1.2.1.17.7.1.4.2.1.4";
+
+std::set<uint32_t> StaticVlans(const apptest::ShippedObjects& objects) {
+    std::set<uint32_t> vlans;
+    for (const auto& [instance, name] : objects.Under(ParsedOid(StaticName)))
+        vlans.insert(instance.back());
+    return vlans;
+}
+
+// The super VLANs (by VLAN): their interface's address and mask, and their
+// sub-VLAN lists, eight of 64 octets, the first VLAN of each list in the
+// most significant bit of its first octet.
+const std::string SuperVlanAddress = "1.3.6.1.4.1.64223.12.91.1.1.1.2";
+const std::string SuperVlanMask = "1.3.6.1.4.1.64223.12.91.1.1.1.3";
+const std::string SuperVlanEntry = "1.3.6.1.4.1.64223.12.91.1.1.1";
+constexpr uint32_t FirstSubVlanList = 4;
+constexpr uint32_t SubVlanLists = 8;
+constexpr uint32_t VlansPerList = 512;
+// The sub-VLANs (by VLAN), and their address ranges (by sub-VLAN, first and
+// last address).
+const std::string SubVlanState = "1.3.6.1.4.1.64223.12.91.1.2.1.2";
+const std::string SubVlanRange = "1.3.6.1.4.1.64223.12.91.1.3.1.100";
+// The IP interfaces (by name) and the VLAN each is on, by the VLAN's name;
+// the querier IGMP snooping heard in a VLAN (by VLAN).
+const std::string InterfaceVlanName = "1.3.6.1.4.1.64223.11.118.3.3.2.1.3.1.5";
+const std::string SnoopingQuerier = "1.3.6.1.4.1.64223.12.73.3.1.1.1.35";
+
+uint32_t Address(const std::string& octets) {
+    uint32_t address = 0;
+    for (const char octet : octets)
+        address = address << 8 | static_cast<uint8_t>(octet);
+    return address;
+}
+
+std::string AddressText(uint32_t address) {
+    return std::to_string(address >> 24) + "." + std::to_string(address >> 16 & 255) + "." +
+           std::to_string(address >> 8 & 255) + "." + std::to_string(address & 255);
+}
+
+struct Network {
+    uint32_t address = 0;
+    uint32_t mask = 0;
+    bool Holds(uint32_t other) const { return (other & mask) == (address & mask); }
+    std::string Text() const { return AddressText(address) + "/" + AddressText(mask); }
+};
+
+// The sub-VLANs of each super VLAN, as its lists name them.
+std::map<uint32_t, std::set<uint32_t>> SubVlansOfSuperVlans(const apptest::ShippedObjects& objects) {
+    std::map<uint32_t, std::set<uint32_t>> subVlans;
+    const Oid entry = ParsedOid(SuperVlanEntry);
+    for (uint32_t list = 0; list < SubVlanLists; ++list)
+        for (const auto& [instance, octets] : objects.Under(Joined(entry, {FirstSubVlanList + list}))) {
+            std::set<uint32_t>& named = subVlans[instance.back()];
+            for (const uint32_t bit : PortsOfList(octets.octets))
+                named.insert(list * VlansPerList + bit);
+        }
+    return subVlans;
+}
+
+// A super VLAN and its sub-VLANs are VLANs of the switch; the sub-VLAN
+// table lists the sub-VLANs the super VLANs name. A sub-VLAN has no IP
+// interface of its own: its hosts reach the network through the super
+// VLAN's, so the querier heard in it and its address ranges lie in the
+// super VLAN's network.
+TEST_P(ShippedVlanFeatures, SuperVlansAggregateStaticVlansWithoutInterfacesOfTheirOwn) {
+    const std::set<uint32_t> vlans = StaticVlans(Objects());
+    const auto subVlans = SubVlansOfSuperVlans(Objects());
+    ASSERT_FALSE(subVlans.empty());
+    std::map<uint32_t, uint32_t> superOf;
+    std::map<uint32_t, Network> networks;
+    for (const auto& [superVlan, members] : subVlans) {
+        const std::string where = "super VLAN " + std::to_string(superVlan) + " (" + SuperVlanEntry + ".*." +
+                                  std::to_string(superVlan) + ", sub-VLANs " + NumbersText(members) + ")";
+        EXPECT_TRUE(vlans.contains(superVlan))
+            << where << " is no static VLAN (" << StaticName << " lists " << NumbersText(vlans) << ")";
+        const SimValue* address = Cell(SuperVlanAddress, {superVlan});
+        const SimValue* mask = Cell(SuperVlanMask, {superVlan});
+        ASSERT_TRUE(address && mask) << where;
+        networks[superVlan] = {Address(address->octets), Address(mask->octets)};
+        for (const uint32_t subVlan : members) {
+            EXPECT_TRUE(vlans.contains(subVlan)) << where << ": sub-VLAN " << subVlan << " is no static VLAN";
+            EXPECT_TRUE(superOf.emplace(subVlan, superVlan).second)
+                << where << ": sub-VLAN " << subVlan << " is also one of super VLAN " << superOf[subVlan];
+        }
+    }
+    std::set<uint32_t> listed;
+    for (const auto& [instance, state] : Objects().Under(ParsedOid(SubVlanState)))
+        listed.insert(instance.back());
+    std::set<uint32_t> named;
+    for (const auto& [subVlan, superVlan] : superOf)
+        named.insert(subVlan);
+    EXPECT_EQ(listed, named) << SubVlanState << " lists sub-VLANs " << NumbersText(listed) << ", the super VLANs name "
+                             << NumbersText(named);
+    for (const auto& [subVlan, superVlan] : superOf) {
+        const Network& network = networks[superVlan];
+        const std::string where = "sub-VLAN " + std::to_string(subVlan) + " of super VLAN " +
+                                  std::to_string(superVlan) + " (network " + network.Text() + ")";
+        if (const SimValue* name = Cell(StaticName, {subVlan})) {
+            for (const auto& [interface, vlanName] : Objects().Under(ParsedOid(InterfaceVlanName)))
+                EXPECT_NE(vlanName.octets, name->octets)
+                    << where << " has the IP interface " << InterfaceVlanName << "." << kswsim::oidText(interface);
+        }
+        if (const SimValue* querier = Cell(SnoopingQuerier, {subVlan})) {
+            EXPECT_TRUE(Address(querier->octets) == 0 || network.Holds(Address(querier->octets)))
+                << where << ": IGMP snooping hears the querier " << AddressText(Address(querier->octets)) << " there ("
+                << SnoopingQuerier << "." << subVlan << ")";
+        }
+    }
+    for (const auto& [instance, status] : Objects().Under(ParsedOid(SubVlanRange))) {
+        const uint32_t subVlan = instance.at(0);
+        const std::string where = "the address range " + SubVlanRange + "." + kswsim::oidText(instance);
+        ASSERT_EQ(instance.size(), 9u) << where;
+        ASSERT_TRUE(superOf.contains(subVlan)) << where << " is of VLAN " << subVlan << ", no sub-VLAN";
+        const Network& network = networks[superOf[subVlan]];
+        for (const size_t at : {size_t{1}, size_t{5}}) {
+            const uint32_t address =
+                instance[at] << 24 | instance[at + 1] << 16 | instance[at + 2] << 8 | instance[at + 3];
+            EXPECT_TRUE(network.Holds(address)) << where << ": " << AddressText(address) << " lies outside super VLAN "
+                                                << superOf[subVlan] << "'s network " << network.Text();
+        }
+    }
+}
+
+// The compound authentication settings of the ports (by port): the VLANs
+// a port's hosts may be authenticated into, as "1,10" or "1-3".
+const std::string AuthenticationVlans = "1.3.6.1.4.1.64223.12.3.11.1.1.4";
+
+std::set<uint32_t> VlanListNumbers(const std::string& text) {
+    std::set<uint32_t> vlans;
+    std::istringstream items(text);
+    for (std::string item; std::getline(items, item, ',');) {
+        const size_t dash = item.find('-');
+        const uint32_t first = static_cast<uint32_t>(std::stoul(item.substr(0, dash)));
+        const uint32_t last =
+            dash == std::string::npos ? first : static_cast<uint32_t>(std::stoul(item.substr(dash + 1)));
+        for (uint32_t vlan = first; vlan <= last; ++vlan)
+            vlans.insert(vlan);
+    }
+    return vlans;
+}
+
+// A port's hosts are authenticated into VLANs the port is a member of.
+TEST_P(ShippedVlanFeatures, PortsAuthenticateIntoTheirOwnVlans) {
+    int named = 0;
+    for (const auto& [instance, text] : Objects().Under(ParsedOid(AuthenticationVlans))) {
+        const uint32_t port = instance.front();
+        for (const uint32_t vlan : VlanListNumbers(text.octets)) {
+            ++named;
+            const SimValue* egress = Cell(StaticEgress, {vlan});
+            const std::vector<uint32_t> members = egress ? PortsOfList(egress->octets) : std::vector<uint32_t>{};
+            EXPECT_TRUE(std::find(members.begin(), members.end(), port) != members.end())
+                << AuthenticationVlans << "." << port << " (\"" << text.octets << "\") names VLAN " << vlan
+                << ", whose static egress ports " << StaticEgress << "." << vlan << " leave port " << port << " out";
+        }
+    }
+    EXPECT_GT(named, 0);
+}
+
+// A stacking link carries the stack's own traffic: no VLAN lists it.
+TEST_P(ShippedVlanFeatures, StackingLinksAreMembersOfNoVlan) {
+    const std::set<uint32_t> links = Objects().StackingLinks();
+    if (links.empty())
+        GTEST_SKIP() << "stacking is off: the uplinks are ports like the others";
+    for (const std::string& column : {StaticEgress, CurrentEgress})
+        for (const auto& [instance, list] : Objects().Under(ParsedOid(column)))
+            for (const uint32_t port : PortsOfList(list.octets))
+                EXPECT_FALSE(links.contains(port))
+                    << column << "." << kswsim::oidText(instance) << " lists port " << port
+                    << ", a stacking link (stacking links " << NumbersText(links) << ")";
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, ShippedVlanFeatures, testing::ValuesIn(apptest::ShippedFiles),
+                         apptest::ShippedFileParamName);
+
+} // namespace
+
+} // namespace shipped_vlan_features_test
