@@ -258,13 +258,8 @@ void TMSTPVLANUnitForm::ListView1Click(TObject*) {
 void TMSTPVLANUnitForm::ShowRowCount() { StaticText1->SetCaption(std::to_string(ListView1->Items()->Count())); }
 
 void TMSTPVLANUnitForm::GetButtonClick(TObject*) {
-    if (!Readiness->DataComplete())
-        return;
-    // Prevents Edit and Delete from staying offered, and doing nothing,
-    // while the walk has emptied the list of the selected row.
-    ListView1->SetSelected(nullptr);
-    ShowNoSelection();
-    Readiness->Read();
+    if (Readiness->DataComplete())
+        Readiness->Read();
 }
 
 void TMSTPVLANUnitForm::AddButtonClick(TObject*) {
