@@ -278,7 +278,9 @@ void TMSTPVLANUnitForm::EditButtonClick(TObject*) {
         return;
     std::vector<int> columns;
     for (std::size_t k = 0; k < cbxVlanRanges.size(); ++k) {
-        const bool ticked = cbxVlanRanges[k]->Checked() && cbxVlanRanges[k]->Enabled();
+        // A range the switch did not give is left out, never written as the VLANs its marker spells.
+        const bool ticked = cbxVlanRanges[k]->Checked() && cbxVlanRanges[k]->Enabled() &&
+                            MSTPNewRequestEdits::ShowsRange(VLANRangeEdits[k]->Text());
         Binder->WrittenRanges[k] = ticked;
         if (!ticked)
             continue;
