@@ -186,6 +186,42 @@ std::optional<TypedField> MalformedField(const MxSNMPVarDef& var, TEdit* edit, T
     return field;
 }
 
+// The number of the syntax just beyond what its type holds; a key's -1,
+// which no row's instance codes. Empty for a syntax of no number.
+std::string BeyondType(int32_t syntax, bool key) {
+    switch (syntax) {
+    case SYN_INTEGER:
+        return key ? "-1" : "2147483648";
+    case SYN_UINTEGER:
+    case SYN_GUAGE:
+        return key ? "-1" : "4294967296";
+    default:
+        return "";
+    }
+}
+
+// A number field typed beyond its type: any binding carries it but one of
+// the value shown before.
+std::optional<TypedField> BeyondTypeField(const MxSNMPVarDef& var, TEdit* edit, bool key) {
+    const std::string number = BeyondType(var.Syntax, key);
+    if (number.empty() || var.Options)
+        return std::nullopt;
+    const Expected expected = std::make_shared<std::string>(number);
+    const auto before = std::make_shared<std::string>();
+    TypedField field = Field(
+        var, edit, expected, [edit] { return edit->Text(); },
+        [before](const guitest::LoggedBinding& binding, const std::string&) { return binding.Value != *before; });
+    field.key = key;
+    // An edit that does not keep the number (its filter, its length or its
+    // own check refuses it) offers no such value to write.
+    field.change = [edit, expected, before] {
+        *before = edit->Text();
+        TypeInto(edit, *expected);
+        return edit->Text() == *expected;
+    };
+    return field;
+}
+
 // A field of one edit bound to the whole value.
 std::optional<TypedField> EditField(const MxSNMPRequest2Edits& binder, const MxSNMPVarDef& var, TEdit* edit) {
     const _EditConstraint_s* record = FindConstraint(binder.Constraints.get(), edit);
@@ -464,7 +500,8 @@ std::vector<TypedField> TypedFieldsOf(const std::vector<MxSNMPRequest2Edits*>& b
             // What the user sees includes the columns only shown (not the keys).
             const bool shownOnly = which == FieldControls::Shown && *var.Oid != ' ' && !(var.Access & ACC_DERIVED) &&
                                    !(vars.IsTable() && binding->VarIndex < vars.KeyCount);
-            if (!Writable(vars, *binding) && !shownOnly)
+            const bool key = vars.IsTable() && binding->VarIndex < vars.KeyCount;
+            if (!Writable(vars, *binding) && !shownOnly && !(typing == Typing::BeyondType && key))
                 continue;
             if (std::none_of(binding->Controls.begin(), binding->Controls.end(), usableHere))
                 continue;
@@ -472,7 +509,10 @@ std::vector<TypedField> TypedFieldsOf(const std::vector<MxSNMPRequest2Edits*>& b
             const bool whole = binding->ByteOffset == 0 && binding->PartSyntax == var.Syntax;
             const bool edit =
                 whole && binding->Controls.size() == 1 && dynamic_cast<TEdit*>(binding->Controls[0]) != nullptr;
-            if (typing != Typing::Valid) {
+            if (typing == Typing::BeyondType) {
+                if (edit && binding->BitNumbers.empty())
+                    field = BeyondTypeField(var, static_cast<TEdit*>(binding->Controls[0]), key);
+            } else if (typing != Typing::Valid) {
                 if (edit && binding->BitNumbers.empty())
                     field = MalformedField(var, static_cast<TEdit*>(binding->Controls[0]), typing);
             } else if (!binding->BitNumbers.empty()) {
