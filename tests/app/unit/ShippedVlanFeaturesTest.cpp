@@ -193,8 +193,17 @@ TEST_P(ShippedVlanFeatures, PortsAuthenticateIntoTheirOwnVlans) {
     EXPECT_GT(named, 0);
 }
 
-// A stacking link carries the stack's own traffic: no VLAN lists it.
-TEST_P(ShippedVlanFeatures, StackingLinksAreMembersOfNoVlan) {
+// Of the ports (by port): the VLAN trunk state (a VLAN trunk joins every
+// VLAN), and whether the spanning tree runs on them, as the bridge and the
+// MSTP port settings say.
+const std::string VlanTrunkState = "1.3.6.1.4.1.64223.11.118.3.2.9.6.1.2";
+const std::string StpPortEnable = "1.3.6.1.2.1.17.2.15.1.4";
+const std::string MstpPortEnable = "1.3.6.1.4.1.64223.12.15.2.4.1.4";
+constexpr int64_t Enabled = 1;
+
+// A stacking link carries the stack's own traffic: no VLAN lists it, it is
+// no VLAN trunk, and the spanning tree does not run on it.
+TEST_P(ShippedVlanFeatures, StackingLinksJoinNoVlanNorSpanningTree) {
     const std::set<uint32_t> links = Objects().StackingLinks();
     if (links.empty())
         GTEST_SKIP() << "stacking is off: the uplinks are ports like the others";
@@ -204,6 +213,12 @@ TEST_P(ShippedVlanFeatures, StackingLinksAreMembersOfNoVlan) {
                 EXPECT_FALSE(links.contains(port))
                     << column << "." << kswsim::oidText(instance) << " lists port " << port
                     << ", a stacking link (stacking links " << NumbersText(links) << ")";
+    for (const uint32_t port : links)
+        for (const std::string& column : {VlanTrunkState, StpPortEnable, MstpPortEnable})
+            if (const SimValue* state = Cell(column, {port})) {
+                EXPECT_NE(state->number, Enabled)
+                    << "port " << port << " is a stacking link, " << column << "." << port << " reads enabled";
+            }
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, ShippedVlanFeatures, testing::ValuesIn(apptest::ShippedFiles),
