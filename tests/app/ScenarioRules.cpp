@@ -610,6 +610,25 @@ std::vector<std::string> ScenarioRules::PressesAnswered(const StepOutcome& step)
             std::to_string(sets) + " went out, and nothing said why (status \"" + step.status + "\")"};
 }
 
+std::vector<std::string> ScenarioRules::FreedByStop(const StepOutcome& step) const {
+    if (!step.afterStop)
+        return {};
+    // The windows' words for a read that has not ended.
+    const auto stillReading = [](const std::string& text) {
+        return text.find("Get data not complet") != std::string::npos ||
+               text.find("still being read") != std::string::npos;
+    };
+    std::vector<std::string> said;
+    for (const auto& box : step.boxes)
+        said.push_back(box.text);
+    said.push_back(step.status);
+    for (const std::string& text : said)
+        if (stillReading(text))
+            return {"after Stop, \"" + step.button + "\" was refused with \"" + text +
+                    "\" while the read's last reply was out: Stop did not free the buttons"};
+    return {};
+}
+
 std::vector<std::string> ScenarioRules::ListsReadWhole(const StepOutcome& step, const AgentValues& held) const {
     std::vector<std::string> problems;
     // A dialog open on the window may have stopped its read, to read again

@@ -49,6 +49,8 @@ struct StepOutcome {
     // The press in button came while a request of an earlier press of the
     // step was out.
     bool whileOut = false;
+    // It came after Stop, while the last reply of the read stopped was out.
+    bool afterStop = false;
     AgentMood mood;
     std::vector<vcl::testing::MessageBoxRecord> boxes;
     std::vector<LoggedRequest> requests;
@@ -124,6 +126,9 @@ public:
     // refused in a box or a status line: none is dropped in silence, and
     // none is shown as done.
     std::vector<std::string> PressesAnswered(const StepOutcome& step) const;
+    // Stop frees the buttons at once: a press after it is never refused
+    // for the read it stopped, however late that read's last reply.
+    std::vector<std::string> FreedByStop(const StepOutcome& step) const;
     // Unless the step stopped a read by design, or a dialog is open on the
     // window, each table the window read in the step was read to its end:
     // the last walk request of its columns asked past every row the agent

@@ -271,6 +271,7 @@ void UserScenario::Check(StepOutcome& step) {
     report(Rules.Told(step));
     report(Rules.RefusalKeepsDialog(step));
     report(Rules.PressesAnswered(step));
+    report(Rules.FreedByStop(step));
     // A window's table speaks of one press at a time (its check plays what a
     // press while a read runs says).
     if (Agent.table && !step.button.empty() && !step.whileOut)
@@ -625,7 +626,8 @@ void UserScenario::PressWhileOut(StepOutcome& step, TForm& view, bool rows, TBut
         AddPress(during, view, again, false);
     else
         for (TButton* button : ActionableOf<TButton>(view))
-            if (!CaptionIn(button->Caption(), {"Close", "Cancel", "Exit", "Quit"}))
+            if (!CaptionIn(button->Caption(), {"Close", "Cancel", "Exit", "Quit"}) &&
+                !(step.afterStop && CaptionIn(button->Caption(), {"Stop"})))
                 AddPress(during, view, button, false);
     if (during.empty())
         return;
@@ -641,15 +643,34 @@ void UserScenario::PressWhileOut(StepOutcome& step, TForm& view, bool rows, TBut
 
 void UserScenario::AddReadAction(std::vector<Action>& actions, TForm& view, TButton* refresh) {
     const std::string caption = Unmarked(refresh->Caption());
+    const std::vector<TButton*> buttons = ActionableOf<TButton>(view);
+    const auto stop = std::find_if(buttons.begin(), buttons.end(),
+                                   [](const TButton* button) { return CaptionIn(button->Caption(), {"Stop"}); });
     actions.push_back({"pressed " + InQuotes(caption) + " and, while it read,", LateOrSlow(), false, false,
-                       [this, &view, refresh](StepOutcome& step) {
+                       [this, &view, refresh, stop = stop == buttons.end() ? nullptr : *stop](StepOutcome& step) {
                            vcl::testing::click(refresh);
                            if (!RequestOut()) {
                                Lines.back() += " (the read had ended)";
                                return;
                            }
-                           PressWhileOut(step, view, true);
+                           // Half the time in a window with Stop, the user stops the read first.
+                           if (stop && std::uniform_int_distribution<int>(0, 1)(Extra) == 0)
+                               PressAfterStop(step, view, stop);
+                           else
+                               PressWhileOut(step, view, true);
                        }});
+}
+
+void UserScenario::PressAfterStop(StepOutcome& step, TForm& view, TButton* stop) {
+    Lines.back() += " pressed \"Stop\" and, while the read's last reply was out,";
+    vcl::testing::click(stop);
+    step.stopsReads = true;
+    if (!RequestOut()) {
+        Lines.back() += " (the read had ended)";
+        return;
+    }
+    step.afterStop = true;
+    PressWhileOut(step, view, false);
 }
 
 void UserScenario::AddSecondPress(std::vector<Action>& actions, TForm& view, TButton* button) {

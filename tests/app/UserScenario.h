@@ -75,6 +75,9 @@ private:
     void AddRowActions(std::vector<Action>& actions, TForm& view, TListView* list);
     void AddFieldActions(std::vector<Action>& actions, TForm& view);
     void AddReadAction(std::vector<Action>& actions, TForm& view, TButton* refresh);
+    // Stop pressed while a read runs and, while the read's last reply is
+    // out, another button.
+    void PressAfterStop(StepOutcome& step, TForm& view, TButton* stop);
     // A write pressed, and while its request is out another button.
     void AddSecondPress(std::vector<Action>& actions, TForm& view, TButton* button);
     // A button of the view (or a row, with rows; or again the button given)
