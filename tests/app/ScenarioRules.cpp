@@ -340,24 +340,29 @@ std::vector<std::string> ScenarioRules::Subtrees() const {
     return subtrees;
 }
 
-bool ScenarioRules::TypedOfUnknownSize(const LoggedRequest& request, const StepOutcome& step,
-                                       const AgentValues& held) const {
-    bool typed = false;
+bool ScenarioRules::OnlyTheSwitchJudges(const LoggedRequest& request, const StepOutcome& step,
+                                        const AgentValues& held) const {
+    bool chosen = false;
     for (const guitest::LoggedBinding& binding : request.bindings) {
         const HeldValue* value = held.Find(binding.Oid);
         if (value && Carries(binding, *value))
             continue;
         int var = 0;
         const MxSNMPRequest2Edits* binder = BinderOf(binding.Oid, var);
-        const std::string column = binder ? binder->Request.VarList.GetVar(var)->Oid : "";
-        const bool shown = std::any_of(step.before.begin(), step.before.end(), [&](const ShownField& field) {
-            return field.field.oid == column && field.field.sizeUnknown && field.field.holds(binding, field.value);
-        });
-        if (!shown)
+        if (!binder)
             return false;
-        typed = true;
+        const MxSNMPVarDef& def = *binder->Request.VarList.GetVar(var);
+        // A row's state the list offers because the switch shows it: no
+        // manager may write it, and only the switch says so.
+        const bool rowState = IsRowStatus(def) && def.Options->ValueToText(binding.Value) == "notReady";
+        const bool typedHex = std::any_of(step.before.begin(), step.before.end(), [&](const ShownField& field) {
+            return field.field.oid == def.Oid && field.field.sizeUnknown && field.field.holds(binding, field.value);
+        });
+        if (!rowState && !typedHex)
+            return false;
+        chosen = true;
     }
-    return typed;
+    return chosen;
 }
 
 std::vector<std::string> ScenarioRules::Writes(const StepOutcome& step, const AgentValues& held) const {
@@ -367,8 +372,9 @@ std::vector<std::string> ScenarioRules::Writes(const StepOutcome& step, const Ag
             continue;
         // A value that does not fit its object is for the window's own checks
         // to refuse: an agent that answers as usual refuses no other, but a
-        // value typed where the window knows no size.
-        if (step.mood.Answers() && RefusedForSyntax(request.errorStatus) && !TypedOfUnknownSize(request, step, held))
+        // value typed where the window knows no size or a row state offered
+        // because the switch shows it.
+        if (step.mood.Answers() && RefusedForSyntax(request.errorStatus) && !OnlyTheSwitchJudges(request, step, held))
             problems.push_back("the agent refused a SET with " + request.errorStatus + " for its values");
         for (const guitest::LoggedBinding& binding : request.bindings) {
             const std::string written = binding.Oid + " = " + guitest::ReadableValue(binding);
