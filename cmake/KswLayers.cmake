@@ -115,7 +115,7 @@ endfunction()
 function(ksw_page_tests)
   get_filename_component(folder ${CMAKE_CURRENT_SOURCE_DIR} NAME)
   # The window tests of a group start kswsim through the page tests' agent.
-  ksw_tests(pages/${folder} DEPS pages_${folder} app pageagent)
+  ksw_tests(pages/${folder} DEPS pages_${folder} app pageagent RUNS kswsim)
 endfunction()
 
 # ksw_test_code_flags(<target>)
@@ -134,19 +134,21 @@ endfunction()
 # leave out.
 set(KSW_TESTS_LEFT_OUT "" CACHE STRING "Test files (relative to tests/) that are not built")
 
-# ksw_tests(<layer> [DEPS <targets>...] [GUI_SHARDS <count>])
+# ksw_tests(<layer> [DEPS <targets>...] [RUNS <programs>...] [GUI_SHARDS <count>])
 # One GoogleTest executable per label folder under tests/<layer>/:
 # unit/, interop/ and gui/ give <layer>_unit_tests and so on, each test
 # carrying its folder's name as CTest label. Sources directly in
 # tests/<layer>/ are shared by that layer's executables: compiled once, as
 # the library <layer>_test_support, and linked into each. Tests find the
 # build's programs (kswsim, ksw7430) through KSW_BIN_DIR and their
-# fixtures through KSW_SOURCE_DIR. The gui/ executables start from the
+# fixtures through KSW_SOURCE_DIR; the programs named by RUNS are built
+# with the layer's test programs, so that a test program built on its own
+# (--target) finds them. The gui/ executables start from the
 # window test main (tests/support/gui/). With KSW_TEST_SHARDS each
 # executable but the display one is a few CTest tests (GUI_SHARDS for the
 # gui/ one) instead of one per test.
 function(ksw_tests layer)
-  cmake_parse_arguments(ARG "" "GUI_SHARDS" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "GUI_SHARDS" "DEPS;RUNS" ${ARGN})
   string(REPLACE "/" "_" stem ${layer})
   file(GLOB support CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   set(common ${ARG_DEPS} testsupport GTest::gmock)
@@ -172,6 +174,9 @@ function(ksw_tests layer)
       set(main windowtestmain)
     endif()
     target_link_libraries(${target} PRIVATE ${common} ${main})
+    if(ARG_RUNS)
+      add_dependencies(${target} ${ARG_RUNS})
+    endif()
     target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
     ksw_test_code_flags(${target})
     set(env "KSW_BIN_DIR=${CMAKE_BINARY_DIR}/bin;KSW_SOURCE_DIR=${CMAKE_SOURCE_DIR}")

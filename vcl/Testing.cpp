@@ -315,8 +315,19 @@ bool inView(const TControl* control) {
     room &= QRect(c->mapToGlobal(QPoint(0, 0)), c->size());
   const QRect whole(w->mapToGlobal(QPoint(0, 0)), w->size());
   const QRect shown = whole & room;
-  return shown.width() >= std::min(whole.width(), room.width()) &&
-         shown.height() >= std::min(whole.height(), room.height());
+  // A control larger than the room fills it, but for the margin a window
+  // keeps before a control it scrolls to.
+  const auto fills = [](int shown, int whole, int room) {
+    return shown >= (whole <= room ? whole : room - detail::kViewMargin);
+  };
+  return fills(shown.width(), whole.width(), room.width()) && fills(shown.height(), whole.height(), room.height());
+}
+
+std::pair<int, int> scrollPosition(const TForm* form) {
+  for (const QWidget* w = form->data()->container; w; w = w->parentWidget())
+    if (const auto* view = qobject_cast<const QScrollArea*>(w))
+      return {view->horizontalScrollBar()->value(), view->verticalScrollBar()->value()};
+  return {0, 0};
 }
 
 int missingGlyphs(const TControl* control, const std::string& text) {

@@ -112,8 +112,12 @@ class FocusTrail {
 
 // The control shows within its window and the window's part that shows it
 // within the screen's work area: whole, or, where it is larger than the
-// area its window has for it, filling that area.
+// area its window has for it, filling that area (but for the margin a
+// window keeps before a control it scrolls to).
 bool inView(const TControl* control);
+// How far the window's client area is scrolled across and down in the
+// window: (0, 0) where it shows its top-left corner.
+std::pair<int, int> scrollPosition(const TForm* form);
 // The characters of the text, as the control shows it in its font, that no
 // font of the system has a glyph for (drawn as boxes).
 int missingGlyphs(const TControl* control, const std::string& text);

@@ -18,8 +18,6 @@ namespace {
 // above and below, of a window not framed yet.
 constexpr int kGuessedFrameWidth = 16;
 constexpr int kGuessedFrameHeight = 39;
-// The room kept beside a control brought into view, where its label is.
-constexpr int kViewMargin = 50;
 
 int scrollBarExtent() { return QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent); }
 
@@ -75,10 +73,16 @@ namespace {
 
 // The scroll position that shows the part from `start` of `length` pixels
 // in a view of `view` pixels now at `value`: unchanged where it shows, else
-// the nearest that shows it with a margin beside it; a part larger than the
-// view fills it, centred.
+// the nearest that shows it with a margin beside it. A part larger than the
+// view shows where it fills the view but the margin, else from its start,
+// the margin before it: a window opening with the focus on a list wider
+// than the window stays at its top-left corner, where the list's first
+// columns are.
 int positionShowing(int start, int length, int value, int view) {
-  if (length >= view) return start + length / 2 - view / 2;
+  if (length >= view) {
+    const int covered = std::min(start + length, value + view) - std::max(start, value);
+    return covered >= view - kViewMargin ? value : start - kViewMargin;
+  }
   const int margin = std::min(kViewMargin, (view - length) / 2);
   if (start - margin < value) return start - margin;
   if (start + length + margin > value + view) return start + length + margin - view;

@@ -40,6 +40,11 @@ QSize viewSize(const TForm* form, QSize client, int menu);
 // the client area (`designed`), which then scrolls.
 QSize clientInView(QSize view, QSize designed);
 
+// The room kept beside a control brought into view, where its label is; a
+// control larger than the view is in view where it fills all of the view
+// but this much.
+inline constexpr int kViewMargin = 50;
+
 // The focused widget is brought into view in every scrolling area around
 // it, the innermost first.
 void scrollIntoView(QWidget* focused);

@@ -6,6 +6,9 @@
 //   opens with its whole frame, title bar included, inside the screen's
 //   available area, or, where it is larger than the area, its top-left
 //   corner;
+// - each shows the top-left corner of its client area once its reads
+//   ended, where a window larger than the screen scrolls (its focus there
+//   in view);
 // - Tab, pressed through the X server from where the window puts the focus,
 //   reaches every button that it shows enabled, and each control it reaches
 //   is in view, inside the window's visible area and the screen's, as it
@@ -308,6 +311,18 @@ void ExpectInsideTheScreen(TForm& window, const char* kind) {
     EXPECT_EQ(OutsideOf(PlacedFrame(window), Screen->WorkAreaRect()), "") << kind << " \"" << window.Caption() << "\"";
 }
 
+// Once the window's reads ended, before any key, the window shows the
+// top-left corner of its client area, with the control it put the focus on.
+void ExpectAtTheTopLeftCorner(TForm& window, const char* kind) {
+    EXPECT_TRUE(apptest::WaitQuiet(window, ReadLimitMs)) << "still reading";
+    const auto [across, down] = scrollPosition(&window);
+    std::string focus;
+    if (const TWinControl* focused = focusedControl(); focused && Within(focused, window))
+        focus = Named(*focused);
+    EXPECT_EQ(std::to_string(across) + "," + std::to_string(down), "0,0")
+        << kind << " \"" << window.Caption() << "\" opens scrolled, its focus on" << focus;
+}
+
 // Once the window's reads ended, Tab reaches every button the window shows
 // enabled and shows each control it reaches, and the mouse can reach every
 // control the window shows enabled.
@@ -332,6 +347,7 @@ TEST_P(EveryWindowOnDisplay, OpensInsideTheScreen) {
     EveryWindow([&](TForm& window, const char* kind) {
         ExpectInsideTheScreen(window, kind);
         Picture(window);
+        ExpectAtTheTopLeftCorner(window, kind);
     });
     std::printf("%s at %s: %d windows and %d dialogs opened inside the screen\n", GetParam().c_str(),
                 ScreenSize().c_str(), tally.windows, tally.dialogs);
@@ -341,6 +357,7 @@ TEST_P(EveryWindowOnDisplay, OpensInsideTheScreenAndEveryControlIsReachable) {
     EveryWindow([&](TForm& window, const char* kind) {
         ExpectInsideTheScreen(window, kind);
         Picture(window);
+        ExpectAtTheTopLeftCorner(window, kind);
         ExpectEveryControlReachable(window, kind, tally);
     });
     std::printf("%s at %s: %d windows and %d dialogs opened inside the screen, %d Tab stops visited in view, %d "

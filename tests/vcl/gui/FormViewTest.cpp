@@ -57,6 +57,33 @@ TEST(FormView, AWindowLargerThanTheWorkAreaOpensWithinItAndScrollsToEachFocusedC
   EXPECT_TRUE(inView(first));
 }
 
+// A window wider than the work area whose focus opens on a list as wide as
+// the window (at its left edge, or a few pixels in) opens at its top-left
+// corner, the list's first column in view, not scrolled across to the
+// list's middle.
+class WideListFirst : public ::testing::TestWithParam<int> {};
+
+TEST_P(WideListFirst, TheWindowOpensAtItsTopLeftCorner) {
+  const TRect area = Screen->WorkAreaRect();
+  TForm form(nullptr);
+  form.SetClientWidth(area.Width() + 300);
+  form.SetClientHeight(300);
+  auto* list = new TListView(&form);
+  list->SetParent(&form);
+  list->SetViewStyle(vsReport);
+  list->SetBounds(GetParam(), 0, form.ClientWidth() - 2 * GetParam(), 150);
+  TEdit* below = EditAt(form, 10, 200);
+  form.Show();
+  form.SetActiveControl(list);
+  EXPECT_EQ(scrollPosition(&form), std::make_pair(0, 0));
+  EXPECT_TRUE(inView(list));
+  pressKey(list, VK_TAB);
+  EXPECT_EQ(form.ActiveControl(), below);
+  EXPECT_EQ(scrollPosition(&form), std::make_pair(0, 0));
+}
+
+INSTANTIATE_TEST_SUITE_P(ListLeft, WideListFirst, ::testing::Values(0, 8));
+
 TEST(FormView, TheClientAreaFollowsTheUsersSizesNeverAnEarlierOneOfTheProgram) {
   TForm form(nullptr);
   form.SetClientWidth(300);
