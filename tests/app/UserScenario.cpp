@@ -381,6 +381,13 @@ void UserScenario::Step(TForm& view) {
             if (CaptionIn(button->Caption(), {"Set", "Edit", "Apply", "Set Checked", "OK", "Add"}) ||
                 (CaptionIn(button->Caption(), {"Delete"}) && &view == Views.front()))
                 AddPress(actions, view, button, false);
+    // One who did not act on the row often looks at another row next,
+    // comparing them: whatever the row before left in a field shows then.
+    if (follows == FollowUp::ActOnRow && !followsUp && Roll(2) == 0) {
+        for (TListView* list : ActionableOf<TListView>(view))
+            AddRowActions(actions, view, list);
+        std::erase_if(actions, [](const Action& action) { return action.text.rfind("let go", 0) == 0; });
+    }
     if (actions.empty())
         actions = ActionsIn(view);
     if (actions.empty()) {
