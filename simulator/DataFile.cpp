@@ -156,7 +156,7 @@ private:
         table->rowStatusColumn = number;
         table->states.clear();
         table->required.clear();
-        table->columns[number] = ColumnDecl{SmiType::Integer, true, std::nullopt, std::nullopt};
+        table->columns[number] = ColumnDecl{SmiType::Integer, true, std::nullopt, std::nullopt, std::nullopt};
         return *table;
     }
 
@@ -225,7 +225,7 @@ private:
 
     void column(const std::vector<std::string>& words) {
         if (words.size() < 4 || words.size() > 5)
-            fail("expected: column ENTRY-OID.N TYPE ro|rw [DEFAULT|free=LOW-HIGH]");
+            fail("expected: column ENTRY-OID.N TYPE ro|rw [DEFAULT|free=LOW-HIGH|index=N]");
         auto [table, number] = columnOf(oidWord(words[1]));
         ColumnDecl column;
         column.type = typeWord(words[2]);
@@ -234,6 +234,13 @@ private:
             if (column.type != SmiType::Integer)
                 fail("a column of free values holds Integer values");
             column.freeValue = rangeWord(words[4].substr(5));
+        } else if (words.size() == 5 && words[4].starts_with("index=")) {
+            auto position = parseNumber<size_t>(words[4].substr(6));
+            if (!position || *position < 1 || *position > table->index.size() ||
+                !indexFormGives(table->index[*position - 1], column.type))
+                fail("index value " + words[4].substr(6) + " of table " + oidText(table->entry) + " gives no " +
+                     smiTypeName(column.type) + " value");
+            column.indexValue = *position - 1;
         } else if (words.size() == 5) {
             column.defaultValue = valueWord(column.type, words[4]);
         }

@@ -5,7 +5,8 @@
 //   OID TYPE VALUE [ro|rw]                      an object (read-only unless rw)
 //   table ENTRY-OID FORM[,FORM...]              a table and its index form
 //   column ENTRY-OID.N TYPE ro|rw [DEFAULT]     a column, with a default for new rows
-//                                               (free=LOW-HIGH: the lowest value no row holds)
+//                                               (free=LOW-HIGH: the lowest value no row holds;
+//                                               index=N: the row's index value N)
 //   rowstatus ENTRY-OID.N [allow=S,...] [require=N,...]
 //   rowstate ENTRY-OID.N VALUE:ROLE[=STORED]... [require=N,...]
 //   autoindex ENTRY-OID POSITION LOW-HIGH       index value POSITION chosen by the agent when 0

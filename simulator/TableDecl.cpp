@@ -111,6 +111,49 @@ std::optional<size_t> indexOffset(const std::vector<IndexForm>& forms, std::span
     return pos;
 }
 
+bool indexFormGives(IndexForm form, SmiType type) {
+    switch (form) {
+    case IndexForm::Integer:
+        return type == SmiType::Integer || type == SmiType::Gauge32;
+    case IndexForm::IpAddress:
+        return type == SmiType::IpAddress || type == SmiType::OctetString;
+    case IndexForm::MacAddress:
+    case IndexForm::Ipv6Address:
+    case IndexForm::String:
+    case IndexForm::ImpliedString:
+        return type == SmiType::OctetString;
+    case IndexForm::ObjectId:
+    case IndexForm::ImpliedObjectId:
+        return type == SmiType::ObjectId;
+    }
+    return false;
+}
+
+std::optional<SimValue> indexValueAs(const std::vector<IndexForm>& forms, std::span<const uint32_t> instance,
+                                     size_t position, SmiType type) {
+    if (position >= forms.size() || !indexFormGives(forms[position], type))
+        return std::nullopt;
+    const std::optional<size_t> from = indexOffset(forms, instance, position);
+    const std::optional<size_t> length = from ? valueLength(forms[position], instance, *from) : std::nullopt;
+    if (!length)
+        return std::nullopt;
+    std::span<const uint32_t> parts = instance.subspan(*from, *length);
+    if (forms[position] == IndexForm::String || forms[position] == IndexForm::ObjectId)
+        parts = parts.subspan(1); // the length before the value
+    SimValue value;
+    value.type = type;
+    if (type == SmiType::Integer)
+        value.number = static_cast<int32_t>(parts.front());
+    else if (type == SmiType::Gauge32)
+        value.number = parts.front();
+    else if (type == SmiType::ObjectId)
+        value.oid.assign(parts.begin(), parts.end());
+    else
+        for (const uint32_t octet : parts)
+            value.octets.push_back(static_cast<char>(octet));
+    return value;
+}
+
 std::optional<StateValue> TableDecl::stateOf(const SimValue& value) const {
     if (value.type != SmiType::Integer)
         return std::nullopt;

@@ -35,6 +35,13 @@ bool instanceMatches(const std::vector<IndexForm>& forms, std::span<const uint32
 // Where the index value at `position` (0-based) starts in a matching instance.
 std::optional<size_t> indexOffset(const std::vector<IndexForm>& forms, std::span<const uint32_t> instance,
                                   size_t position);
+// The index value at `position` (0-based) of a matching instance as a value
+// of the type (a number, octets or sub-identifiers), or nothing where the
+// form gives no value of that type.
+std::optional<SimValue> indexValueAs(const std::vector<IndexForm>& forms, std::span<const uint32_t> instance,
+                                     size_t position, SmiType type);
+// An index value of the form can be read as a value of the type.
+bool indexFormGives(IndexForm form, SmiType type);
 
 // The RowStatus values (textual convention RowStatus).
 enum RowStatus : int32_t {
@@ -89,6 +96,9 @@ struct ColumnDecl {
     // A new row that does not set it gets the lowest value of the range that
     // no other row holds (a number the agent assigns, such as an interface's).
     std::optional<ValueRange> freeValue;
+    // A new row that does not set it gets its own index value at this
+    // position (0-based), as a column that repeats an index reads.
+    std::optional<size_t> indexValue;
 };
 
 struct TableDecl {

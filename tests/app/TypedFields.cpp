@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <optional>
 #include <set>
+#include <typeinfo>
 #include <utility>
 
 #include "WindowWrites.h"
@@ -254,6 +255,25 @@ std::optional<TypedField> EditField(const MxSNMPRequest2Edits& binder, const MxS
         }));
         return field;
     case SYN_OCTETSTR:
+        // Hex digits of no width the window knows (a binder of its own
+        // shows octets its own way): they go out as typed, a zero before an
+        // odd count making whole octets. The switch alone knows the
+        // object's size, so the user changes a value in place.
+        if (typeid(binder) == typeid(MxSNMPRequest2Edits) &&
+            (!record || ((record->Type == 'h' || record->Type == 's') && record->MaxLength <= 0 &&
+                         record->AddressKind == AK_NONE))) {
+            field =
+                Field(var, edit, expected, shown, [](const guitest::LoggedBinding& binding, const std::string& value) {
+                    return !value.empty() && binding.Hex == FieldHex(value, static_cast<int>(value.size() + 1) / 2 * 2);
+                });
+            field->change = typeWith(one([](const std::string& shown) {
+                const bool hex = !shown.empty() && std::all_of(shown.begin(), shown.end(),
+                                                               [](unsigned char c) { return std::isxdigit(c) != 0; });
+                return hex ? shown.substr(0, shown.size() - 1) + (shown.back() == '1' ? "2" : "1") : std::string();
+            }));
+            field->sizeUnknown = true;
+            return field;
+        }
         // A hexadecimal field of a width: typed shorter, it goes out at its width.
         if (!record || record->Type != 'h' || record->MaxLength <= 0 || record->MaxLength % 2)
             return std::nullopt;

@@ -42,6 +42,9 @@ struct TypedField {
     bool part = false;
     // The window only shows the field's object: no write carries it.
     bool shownOnly = false;
+    // The window knows no size for the field's value: only the switch can
+    // refuse a typed value of another length.
+    bool sizeUnknown = false;
 };
 
 // What the user types: another valid value, or an IPv4 address cut short

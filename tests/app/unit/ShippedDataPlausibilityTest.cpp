@@ -97,6 +97,38 @@ TEST_P(ShippedDataPlausibility, NewRowsGetAnInterfaceNumberOfTheirOwn) {
     }
 }
 
+// A row that a page adds shows a value in each column the page reads and
+// cannot write: the agent fills it (a state, a counter from 0, a number of
+// its own, the index repeated), or the new row reads "(NULL)" there.
+TEST_P(ShippedDataPlausibility, NewRowsHaveEveryColumnTheirPageCannotWrite) {
+    int checked = 0;
+    for (const PagePanel& use : PanelsWithData()) {
+        if (use.panel->kind != PanelKind::Table || use.panel->add.position < 0)
+            continue;
+        for (const MxSNMPVarDef* column : AgentColumns(*use.panel)) {
+            if (column->Access & ACC_WRITEONLY)
+                continue;
+            const Oid oid = ParsedOid(column->Oid);
+            const kswsim::TableDecl* table = Objects().TableAt(Oid(oid.begin(), oid.end() - 1));
+            if (!table || !table->rowStatusColumn || !table->columns.contains(oid.back()))
+                continue;
+            const kswsim::ColumnDecl& declared = table->columns.at(oid.back());
+            ++checked;
+            EXPECT_TRUE(declared.defaultValue || declared.freeValue || declared.indexValue)
+                << use.page->handler << ": \"" << column->Name << "\" " << column->Oid
+                << " is read-only and a new row gets no value there";
+            if (!declared.indexValue)
+                continue;
+            // A column that repeats an index in new rows repeats it in the rows there already.
+            for (const auto& [instance, value] : Objects().Under(oid))
+                EXPECT_EQ(kswsim::indexValueAs(table->index, instance, *declared.indexValue, declared.type), value)
+                    << column->Oid << "." << kswsim::oidText(instance) << " is not the row's index value "
+                    << *declared.indexValue + 1;
+        }
+    }
+    EXPECT_GT(checked, 0);
+}
+
 // An integer column with options holds one of their values in every row.
 TEST_P(ShippedDataPlausibility, EnumerationsHoldValuesTheirColumnsOffer) {
     int checked = 0;

@@ -56,6 +56,7 @@ table 1.3.6.1.4.1.1.5.1 ipaddress,string
 column 1.3.6.1.4.1.1.5.1.3 Integer rw 7
 column 1.3.6.1.4.1.1.5.1.4 OctetString ro
 column 1.3.6.1.4.1.1.5.1.5 Integer ro free=1101-1199
+column 1.3.6.1.4.1.1.5.1.6 OctetString ro index=2
 rowstatus 1.3.6.1.4.1.1.5.1.9 allow=createAndGo,destroy require=3,4
 1.3.6.1.4.1.1.5.1.4.10.0.0.1.2.65.66 OctetString "x"
 fault error:genErr@1.3.6.1.4.1.1.6
@@ -73,6 +74,7 @@ fault error:genErr@1.3.6.1.4.1.1.6
     EXPECT_EQ(table.columns.at(5).freeValue->low, 1101);
     EXPECT_EQ(table.columns.at(5).freeValue->high, 1199);
     EXPECT_FALSE(table.columns.at(5).defaultValue);
+    EXPECT_EQ(table.columns.at(6).indexValue, 1u);
     EXPECT_EQ(data.faults, std::vector<std::string>{"error:genErr@1.3.6.1.4.1.1.6"});
 }
 
@@ -177,6 +179,10 @@ TEST(DataFile, BadLinesNameFileAndLine) {
         {"table 1.3.6.1 integer\ncolumn 1.3.6.1.2 OctetString ro free=1-9\n",
          "test.data:2: a column of free values holds Integer values"},
         {"table 1.3.6.1 integer\ncolumn 1.3.6.1.2 Integer ro free=9\n", "test.data:2: bad range '9'"},
+        {"table 1.3.6.1 integer\ncolumn 1.3.6.1.2 Integer ro index=2\n",
+         "test.data:2: index value 2 of table 1.3.6.1 gives no Integer value"},
+        {"table 1.3.6.1 mac\ncolumn 1.3.6.1.2 Integer ro index=1\n",
+         "test.data:2: index value 1 of table 1.3.6.1 gives no Integer value"},
         {"autoindex 1.3.6.2 1 1-8\n", "test.data:1: no table declared at 1.3.6.2"},
         {"action 1.3.6 2 reads=1\n", "test.data:1: action of an undeclared object 1.3.6"},
         {"1.3.6 OctetString \"\" rw\naction 1.3.6 2 reads=1\n", "test.data:2: an action object holds Integer values"},

@@ -242,6 +242,27 @@ TEST(MibStoreFreeValues, NewRowsTakeTheLowestValueNoRowHolds) {
     EXPECT_EQ(store.get(O("1.3.6.1.4.1.9.3.1.2.8")), I(101)) << "a value freed by a destroyed row";
 }
 
+TEST(MibStoreIndexValues, NewRowsRepeatTheirIndexWhereAColumnShowsIt) {
+    MibData data;
+    parseDataText("table 1.3.6.1.4.1.9.4.1 integer,ipaddress,string\n"
+                  "column 1.3.6.1.4.1.9.4.1.1 Gauge32 ro index=1\n"
+                  "column 1.3.6.1.4.1.9.4.1.2 IpAddress ro index=2\n"
+                  "column 1.3.6.1.4.1.9.4.1.3 OctetString ro index=3\n"
+                  "column 1.3.6.1.4.1.9.4.1.4 OctetString rw index=3\n"
+                  "rowstatus 1.3.6.1.4.1.9.4.1.5\n",
+                  "index.data", data);
+    MibStore store(data);
+    const auto cell = [](int column) {
+        return "1.3.6.1.4.1.9.4.1." + std::to_string(column) + ".4000000000.10.0.0.2.2.65.66";
+    };
+    ASSERT_EQ(store.set({B(cell(5).c_str(), I(CreateAndGo)), B(cell(4).c_str(), SimValue::string("typed"))}).status,
+              ErrorStatus::noError);
+    EXPECT_EQ(store.get(O(cell(1).c_str())), SimValue::unsignedOf(SmiType::Gauge32, 4000000000));
+    EXPECT_EQ(store.get(O(cell(2).c_str())), (SimValue{SmiType::IpAddress, 0, std::string("\x0a\0\0\x02", 4), {}}));
+    EXPECT_EQ(store.get(O(cell(3).c_str())), SimValue::string("AB"));
+    EXPECT_EQ(store.get(O(cell(4).c_str())), SimValue::string("typed")) << "a value the set gave";
+}
+
 TEST_F(MibStoreTest, AdvancingCountersGrowOnEveryRead) {
     store.advanceOnRead(O("1.3.6.1.4.1.9.1.1.4"), 5);
     EXPECT_EQ(store.get(O("1.3.6.1.4.1.9.1.1.4.1")).number, 15);
