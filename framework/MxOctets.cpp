@@ -25,14 +25,30 @@ std::vector<uint8_t> HexToOctets(std::string_view text) {
 
 std::optional<std::vector<uint8_t>> ExactHexOctets(std::string_view text, bool oddFirst) {
     std::size_t digits = 0;
+    // Digits of the blank-separated group being read, and whether a group
+    // came before it.
+    std::size_t group = 0;
+    bool later = false;
+    // A blank stands between octets, never inside one: "a b" is no octet AB.
+    const auto groupEnds = [&] {
+        if (group % 2 && later)
+            return false;
+        later = later || group > 0;
+        group = 0;
+        return true;
+    };
     for (char c : text) {
-        if (c == ' ')
+        if (c == ' ') {
+            if (!groupEnds())
+                return std::nullopt;
             continue;
+        }
         if (HexDigitValue(c) < 0)
             return std::nullopt;
         ++digits;
+        ++group;
     }
-    if (digits % 2 && !oddFirst)
+    if (!groupEnds() || (digits % 2 && !oddFirst))
         return std::nullopt;
     return HexToOctets(text);
 }

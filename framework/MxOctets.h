@@ -14,7 +14,8 @@
 std::vector<uint8_t> HexToOctets(std::string_view text);
 
 // The octets a hexadecimal text names without reading anything into it:
-// blanks are dropped and every other character is a hexadecimal digit. An
+// blanks stand between octets (never between the two digits of one) and
+// every other character is a hexadecimal digit. An
 // odd count gives the first digit an octet of its own where `oddFirst`
 // allows it (an octet string), and names nothing otherwise (an address of
 // whole octets). Nothing for any other text.

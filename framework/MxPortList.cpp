@@ -30,8 +30,15 @@ void AppendRun(std::string& text, std::size_t firstPort, std::size_t lastPort) {
         text += '-' + std::to_string(lastPort);
 }
 
-// A port number read the way atol reads it, or nothing outside 1..bitCount.
+// A port number, blanks around it allowed, or nothing outside 1..bitCount.
+// A number followed by anything else (a typo such as "15o0") is no port: it
+// would otherwise be written as the port its leading digits name.
 std::optional<std::size_t> PortNumber(std::string_view text, std::size_t bitCount) {
+    const std::size_t first = text.find_first_not_of(' ');
+    const std::size_t last = text.find_last_not_of(' ');
+    if (first == std::string_view::npos ||
+        text.substr(first, last - first + 1).find_first_not_of("0123456789") != std::string_view::npos)
+        return std::nullopt;
     int64_t number = LeadingInteger(text);
     if (number < 1 || static_cast<uint64_t>(number) > bitCount)
         return std::nullopt;

@@ -258,11 +258,21 @@ TListItem* TListItems::Insert(int index) {
 
 void TListItems::Delete(int index) {
   if (index < 0 || index >= Count()) throw Exception("List index out of bounds (" + std::to_string(index) + ")");
+  // The window hears that its row is gone while the row is still listed,
+  // as when the user lets go of it. Nor does the removal choose another
+  // row, as Qt would for the row it took as current.
+  TListItem* leaving = items_[index].get();
+  if (leaving->Selected()) leaving->SetSelected(false);
+  if (leaving->Focused()) tree(view_)->selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
   std::unique_ptr<TListItem> item = std::move(items_[index]);
   items_.erase(items_.begin() + index);
 }
 
 void TListItems::Clear() {
+  // A list emptied (a read starting again, say) lets go of its selection
+  // with the events of a click beside the rows: a window that went on
+  // offering the buttons of a row no longer listed would act on nothing.
+  view_->ClearSelection();
   QSignalBlocker block(tree(view_));
   items_.clear();
   columnFit(view_)->rowsCleared();

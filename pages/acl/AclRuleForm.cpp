@@ -616,10 +616,25 @@ bool TAclRuleForm::LeftByCheckAll(const TCheckBox* tick) const {
                        [this, tick](int column) { return Tick(column) == tick; });
 }
 
+bool TAclRuleForm::TickedByChoice(const TCheckBox* tick) const {
+    return std::any_of(
+        Layout.checkAllByChoice.begin(), Layout.checkAllByChoice.end(),
+        [this, tick](const RuleChoiceValue& pair) { return Tick(pair.choice) == tick || Tick(pair.value) == tick; });
+}
+
 void TAclRuleForm::AddCheckButtonClick(TObject*) {
     for (TCheckBox* tick : Ticks)
-        if (tick && tick->Enabled() && !LeftByCheckAll(tick))
+        if (tick && tick->Enabled() && !LeftByCheckAll(tick) && !TickedByChoice(tick))
             tick->SetChecked(true);
+    for (const RuleChoiceValue& pair : Layout.checkAllByChoice) {
+        if (Choice(pair.choice)->Text() != "enabled")
+            continue;
+        for (int column : {pair.choice, pair.value}) {
+            EnableCtrl(Tick(column));
+            EnableCtrl(Control(column));
+            Tick(column)->SetChecked(true);
+        }
+    }
     if (RuleVLANcbx)
         RuleVLANcbx->SetChecked(true);
     for (int column : Layout.checkAllTicks)

@@ -70,6 +70,8 @@ private:
     bool IsListedKey() const;
     bool Ticked(int column) const;
     bool LeftByCheckAll(const TCheckBox* tick) const;
+    // The box is a choice's or its value's that Check All ticks by the choice.
+    bool TickedByChoice(const TCheckBox* tick) const;
     // The columns of the write: the ticked and enabled fields and either
     // the port list or the VLAN-based ID.
     std::vector<int> WrittenColumns() const;

@@ -102,6 +102,12 @@ struct RuleCheck {
     int other = -1;
 };
 
+// A choice and the field that gives its value.
+struct RuleChoiceValue {
+    int choice = -1;
+    int value = -1;
+};
+
 struct AclRuleLayout {
     const MxSNMPVarDef* columns = nullptr;
     std::span<const RuleField> fields;
@@ -115,6 +121,9 @@ struct AclRuleLayout {
     std::span<const int> checkAllTicks = {};
     // Boxes that Check All and Clear Checks leave as they are.
     std::span<const int> checkAllLeaves = {};
+    // Choices that Check All ticks with their value's box, freeing both, only
+    // while the choice shows "enabled"; otherwise it leaves the two alone.
+    std::span<const RuleChoiceValue> checkAllByChoice = {};
     // Replace DSCP and Replace ToS switch each other off.
     bool dscpExcludesTos = true;
     // An Edit, like an Add, leaves a new rule to type.

@@ -141,6 +141,10 @@ const RuleCheck RuleChecks[] = {
 // Check All and Clear Checks leave the VLAN-based VID and the mirror group.
 constexpr int LeftByCheckAll[] = {21, 22};
 
+// Check All ticks a replacement only where the rule replaces: both ticked at
+// "disabled" would refuse every Add and Edit after it.
+constexpr RuleChoiceValue TickedByChoice[] = {{.choice = 13, .value = 14}, {.choice = 19, .value = 20}};
+
 } // namespace
 } // namespace packet_content_rules
 
@@ -164,6 +168,7 @@ const AclRuleLayout PacketContentRule = {
     .permitMessage = "Permit option must be checked.",
     .vlanBox = false,
     .checkAllLeaves = packet_content_rules::LeftByCheckAll,
+    .checkAllByChoice = packet_content_rules::TickedByChoice,
     .dscpExcludesTos = false,
     .resetAfterEdit = true,
     .portsPerRow = 12,

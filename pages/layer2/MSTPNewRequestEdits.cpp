@@ -1,6 +1,8 @@
 #include "pages/layer2/MSTPNewRequestEdits.h"
 
 #include "framework/MxException.h"
+#include "framework/MxSNMPVarList.h"
+#include "framework/MxText.h"
 #include "gui/VlanListBitmap.h"
 #include "vcl/Controls.h"
 
@@ -9,9 +11,13 @@ MSTPNewRequestEdits::MSTPNewRequestEdits(TForm* owner) : MxSNMPRequest2Edits(own
 void MSTPNewRequestEdits::ListTexts(MxSNMPVarList& row) const {
     for (int k = 0; k < Bitmaps; ++k) {
         std::string& value = *row.GetVar(FirstBitmap + k)->Value;
-        value = HexToVlanList(value, k, false);
+        if (ShowsRange(value))
+            value = HexToVlanList(value, k, false);
     }
 }
+
+// A marker read as a bitmap named VLANs the switch never gave.
+bool MSTPNewRequestEdits::ShowsRange(const std::string& text) { return text != NotDone && text != NullValueText; }
 
 void MSTPNewRequestEdits::PrepareSet() {
     MxSNMPRequest2Edits::PrepareSet();

@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "framework/MxSNMPRequest2Edits.h"
 
 // The binder of the MSTP instance table: shows each of the eight VLAN
@@ -12,6 +14,9 @@ public:
 
     void ListTexts(MxSNMPVarList& row) const override;
     void PrepareSet() override;
+    // Whether a range's text is a VLAN list, not the marker of a range
+    // the switch did not give.
+    static bool ShowsRange(const std::string& text);
 
     // Set before each write: what PrepareSet makes of the values.
     Write Mode = Write::Edit;

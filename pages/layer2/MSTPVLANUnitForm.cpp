@@ -258,13 +258,8 @@ void TMSTPVLANUnitForm::ListView1Click(TObject*) {
 void TMSTPVLANUnitForm::ShowRowCount() { StaticText1->SetCaption(std::to_string(ListView1->Items()->Count())); }
 
 void TMSTPVLANUnitForm::GetButtonClick(TObject*) {
-    if (!Readiness->DataComplete())
-        return;
-    // Prevents Edit and Delete from staying offered, and doing nothing,
-    // while the walk has emptied the list of the selected row.
-    ListView1->SetSelected(nullptr);
-    ShowNoSelection();
-    Readiness->Read();
+    if (Readiness->DataComplete())
+        Readiness->Read();
 }
 
 void TMSTPVLANUnitForm::AddButtonClick(TObject*) {
@@ -283,7 +278,9 @@ void TMSTPVLANUnitForm::EditButtonClick(TObject*) {
         return;
     std::vector<int> columns;
     for (std::size_t k = 0; k < cbxVlanRanges.size(); ++k) {
-        const bool ticked = cbxVlanRanges[k]->Checked() && cbxVlanRanges[k]->Enabled();
+        // A range the switch did not give is left out, never written as the VLANs its marker spells.
+        const bool ticked = cbxVlanRanges[k]->Checked() && cbxVlanRanges[k]->Enabled() &&
+                            MSTPNewRequestEdits::ShowsRange(VLANRangeEdits[k]->Text());
         Binder->WrittenRanges[k] = ticked;
         if (!ticked)
             continue;

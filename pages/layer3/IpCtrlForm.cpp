@@ -199,14 +199,10 @@ bool TIpCtrlForm::CanDeleteIpInterface() {
 }
 
 void TIpCtrlForm::btnDelClick(TObject*) {
-    // A read still out has emptied the list: the press is refused in a box,
-    // not dropped because no row is selected.
+    if (!ListView1->Selected())
+        return;
     if (!Ready()) {
         ShowMessage(NotComplete);
-        return;
-    }
-    if (!ListView1->Selected()) {
-        btnDel->SetEnabled(false);
         return;
     }
     if (!CanDeleteIpInterface())

@@ -340,14 +340,35 @@ std::vector<std::string> ScenarioRules::Subtrees() const {
     return subtrees;
 }
 
+bool ScenarioRules::TypedOfUnknownSize(const LoggedRequest& request, const StepOutcome& step,
+                                       const AgentValues& held) const {
+    bool typed = false;
+    for (const guitest::LoggedBinding& binding : request.bindings) {
+        const HeldValue* value = held.Find(binding.Oid);
+        if (value && Carries(binding, *value))
+            continue;
+        int var = 0;
+        const MxSNMPRequest2Edits* binder = BinderOf(binding.Oid, var);
+        const std::string column = binder ? binder->Request.VarList.GetVar(var)->Oid : "";
+        const bool shown = std::any_of(step.before.begin(), step.before.end(), [&](const ShownField& field) {
+            return field.field.oid == column && field.field.sizeUnknown && field.field.holds(binding, field.value);
+        });
+        if (!shown)
+            return false;
+        typed = true;
+    }
+    return typed;
+}
+
 std::vector<std::string> ScenarioRules::Writes(const StepOutcome& step, const AgentValues& held) const {
     std::vector<std::string> problems;
     for (const LoggedRequest& request : step.requests) {
         if (request.pdu != "set")
             continue;
         // A value that does not fit its object is for the window's own checks
-        // to refuse: an agent that answers as usual refuses no other.
-        if (step.mood.Answers() && RefusedForSyntax(request.errorStatus))
+        // to refuse: an agent that answers as usual refuses no other, but a
+        // value typed where the window knows no size.
+        if (step.mood.Answers() && RefusedForSyntax(request.errorStatus) && !TypedOfUnknownSize(request, step, held))
             problems.push_back("the agent refused a SET with " + request.errorStatus + " for its values");
         for (const guitest::LoggedBinding& binding : request.bindings) {
             const std::string written = binding.Oid + " = " + guitest::ReadableValue(binding);
@@ -620,16 +641,17 @@ std::vector<std::string> ScenarioRules::ListsReadWhole(const StepOutcome& step, 
             const std::string base = column(binding.Oid);
             if (base.empty())
                 continue;
-            const std::vector<unsigned long> asked =
-                binding.Oid == base ? std::vector<unsigned long>{} : SubIdentifiers(binding.Oid.substr(base.size() + 1));
+            const std::vector<unsigned long> asked = binding.Oid == base
+                                                         ? std::vector<unsigned long>{}
+                                                         : SubIdentifiers(binding.Oid.substr(base.size() + 1));
             const std::vector<std::string> rows = held.InstancesUnder(base);
             const auto beyond = std::count_if(rows.begin(), rows.end(),
                                               [&](const std::string& row) { return SubIdentifiers(row) > asked; });
             if (beyond == 0)
                 continue;
             problems.push_back("the read of " + Quoted(vars.Description.empty() ? base : vars.Description) +
-                               " ended before the table's end: its last request asked for what follows " +
-                               binding.Oid + ", and the agent holds " + std::to_string(beyond) + " rows after it");
+                               " ended before the table's end: its last request asked for what follows " + binding.Oid +
+                               ", and the agent holds " + std::to_string(beyond) + " rows after it");
             break;
         }
     }

@@ -92,7 +92,8 @@ public:
     // option of a list the user could not change is the window's own
     // choice (a row status, an action). A row that the step does not make
     // anew is one the agent holds, or the one whose keys the entry shows.
-    // An agent that answers as usual refuses no SET for its syntax.
+    // An agent that answers as usual refuses no SET for its syntax, but
+    // one of values typed where the window knows no size.
     std::vector<std::string> Writes(const StepOutcome& step, const AgentValues& held) const;
     // A SET at a row the agent holds, of a step that makes no row, writes
     // the row selected as the step began, or the row whose keys the entry
@@ -152,6 +153,9 @@ private:
     // The binder that reads the object (an instance under a column or
     // scalar of it), with the variable's index; nullptr for none.
     const MxSNMPRequest2Edits* BinderOf(const std::string& oid, int& var) const;
+    // Every value of the SET that the agent did not hold is one the user
+    // typed into a field of no size the window knows.
+    bool TypedOfUnknownSize(const LoggedRequest& request, const StepOutcome& step, const AgentValues& held) const;
 
     const std::vector<TForm*>& Views;
     // For each "No Limit" box seen ticked, the number its edit showed then.

@@ -514,10 +514,12 @@ void TablePlay::RunSteps(TForm& form, const std::string& dialog, const TableCase
         vcl::testing::whenModal([](TForm& dialog) { dialog.Close(); });
         vcl::testing::click(control);
         vcl::testing::clearModalActions();
-        // A held read is looked at while the agent keeps its replies.
-        if (!Held())
-            WaitQuiet(form);
         press.dialogClosed = &form != &Window && form.ModalResult() != mrNone;
+        // A held read is looked at while the agent keeps its replies. A
+        // dialog the press closed goes at once, as the user sees it go: the
+        // replies to its requests come in while the window goes on after it.
+        if (!Held() && !press.dialogClosed)
+            WaitQuiet(form);
         return;
     }
 }
@@ -702,7 +704,9 @@ void TablePlay::Judge(const TableCase& tableCase, const TableButton* button, con
 void TablePlay::Look(const TForm& form, const CaseExpectation& expectation) {
     std::string why;
     if (expectation.kind == CaseExpectation::Shows) {
-        if (TControl* field = FindControl(form, expectation.args[0], why); !field)
+        // A tick is a box's: the box beside a field that bears its caption.
+        const bool tick = expectation.args[1] == "ticked" || expectation.args[1] == "unticked";
+        if (TControl* field = FindControl(form, expectation.args[0], why, tick ? Want::Box : Want::Any); !field)
             Problem(why);
         else if (ShownText(*field) != expectation.args[1])
             Problem(QuoteText(expectation.args[0]) + " shows " + QuoteText(ShownText(*field)) + ", not " +

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <optional>
 #include <set>
+#include <typeinfo>
 #include <utility>
 
 #include "WindowWrites.h"
@@ -185,6 +186,42 @@ std::optional<TypedField> MalformedField(const MxSNMPVarDef& var, TEdit* edit, T
     return field;
 }
 
+// The number of the syntax just beyond what its type holds; a key's -1,
+// which no row's instance codes. Empty for a syntax of no number.
+std::string BeyondType(int32_t syntax, bool key) {
+    switch (syntax) {
+    case SYN_INTEGER:
+        return key ? "-1" : "2147483648";
+    case SYN_UINTEGER:
+    case SYN_GUAGE:
+        return key ? "-1" : "4294967296";
+    default:
+        return "";
+    }
+}
+
+// A number field typed beyond its type: any binding carries it but one of
+// the value shown before.
+std::optional<TypedField> BeyondTypeField(const MxSNMPVarDef& var, TEdit* edit, bool key) {
+    const std::string number = BeyondType(var.Syntax, key);
+    if (number.empty() || var.Options)
+        return std::nullopt;
+    const Expected expected = std::make_shared<std::string>(number);
+    const auto before = std::make_shared<std::string>();
+    TypedField field = Field(
+        var, edit, expected, [edit] { return edit->Text(); },
+        [before](const guitest::LoggedBinding& binding, const std::string&) { return binding.Value != *before; });
+    field.key = key;
+    // An edit that does not keep the number (its filter, its length or its
+    // own check refuses it) offers no such value to write.
+    field.change = [edit, expected, before] {
+        *before = edit->Text();
+        TypeInto(edit, *expected);
+        return edit->Text() == *expected;
+    };
+    return field;
+}
+
 // A field of one edit bound to the whole value.
 std::optional<TypedField> EditField(const MxSNMPRequest2Edits& binder, const MxSNMPVarDef& var, TEdit* edit) {
     const _EditConstraint_s* record = FindConstraint(binder.Constraints.get(), edit);
@@ -254,6 +291,25 @@ std::optional<TypedField> EditField(const MxSNMPRequest2Edits& binder, const MxS
         }));
         return field;
     case SYN_OCTETSTR:
+        // Hex digits of no width the window knows (a binder of its own
+        // shows octets its own way): they go out as typed, a zero before an
+        // odd count making whole octets. The switch alone knows the
+        // object's size, so the user changes a value in place.
+        if (typeid(binder) == typeid(MxSNMPRequest2Edits) &&
+            (!record || ((record->Type == 'h' || record->Type == 's') && record->MaxLength <= 0 &&
+                         record->AddressKind == AK_NONE))) {
+            field =
+                Field(var, edit, expected, shown, [](const guitest::LoggedBinding& binding, const std::string& value) {
+                    return !value.empty() && binding.Hex == FieldHex(value, static_cast<int>(value.size() + 1) / 2 * 2);
+                });
+            field->change = typeWith(one([](const std::string& shown) {
+                const bool hex = !shown.empty() && std::all_of(shown.begin(), shown.end(),
+                                                               [](unsigned char c) { return std::isxdigit(c) != 0; });
+                return hex ? shown.substr(0, shown.size() - 1) + (shown.back() == '1' ? "2" : "1") : std::string();
+            }));
+            field->sizeUnknown = true;
+            return field;
+        }
         // A hexadecimal field of a width: typed shorter, it goes out at its width.
         if (!record || record->Type != 'h' || record->MaxLength <= 0 || record->MaxLength % 2)
             return std::nullopt;
@@ -444,7 +500,8 @@ std::vector<TypedField> TypedFieldsOf(const std::vector<MxSNMPRequest2Edits*>& b
             // What the user sees includes the columns only shown (not the keys).
             const bool shownOnly = which == FieldControls::Shown && *var.Oid != ' ' && !(var.Access & ACC_DERIVED) &&
                                    !(vars.IsTable() && binding->VarIndex < vars.KeyCount);
-            if (!Writable(vars, *binding) && !shownOnly)
+            const bool key = vars.IsTable() && binding->VarIndex < vars.KeyCount;
+            if (!Writable(vars, *binding) && !shownOnly && !(typing == Typing::BeyondType && key))
                 continue;
             if (std::none_of(binding->Controls.begin(), binding->Controls.end(), usableHere))
                 continue;
@@ -452,7 +509,10 @@ std::vector<TypedField> TypedFieldsOf(const std::vector<MxSNMPRequest2Edits*>& b
             const bool whole = binding->ByteOffset == 0 && binding->PartSyntax == var.Syntax;
             const bool edit =
                 whole && binding->Controls.size() == 1 && dynamic_cast<TEdit*>(binding->Controls[0]) != nullptr;
-            if (typing != Typing::Valid) {
+            if (typing == Typing::BeyondType) {
+                if (edit && binding->BitNumbers.empty())
+                    field = BeyondTypeField(var, static_cast<TEdit*>(binding->Controls[0]), key);
+            } else if (typing != Typing::Valid) {
                 if (edit && binding->BitNumbers.empty())
                     field = MalformedField(var, static_cast<TEdit*>(binding->Controls[0]), typing);
             } else if (!binding->BitNumbers.empty()) {

@@ -42,13 +42,20 @@ struct TypedField {
     bool part = false;
     // The window only shows the field's object: no write carries it.
     bool shownOnly = false;
+    // The window knows no size for the field's value: only the switch can
+    // refuse a typed value of another length.
+    bool sizeUnknown = false;
+    // The field is a key of a table: what it holds names the row written.
+    bool key = false;
 };
 
 // What the user types: another valid value, or an IPv4 address cut short
 // ("172.16.5") or with extra digits ("172.16.5.3256"), which the window
-// must refuse. A field typed so carries a binding that writes anything
-// but the address shown before.
-enum class Typing { Valid, ShortAddress, LongAddress };
+// must refuse, or a number its object's type cannot hold (2^31 in an
+// Integer32, 2^32 in an unsigned one, -1 in a table's key, which no row's
+// instance codes), which the window must refuse as well. A field typed so
+// carries a binding that writes anything but the value shown before.
+enum class Typing { Valid, ShortAddress, LongAddress, BeyondType };
 
 // Which controls make fields: those the user can change now (shown,
 // enabled, taking input; one box of a bitmap), or every one the user sees
@@ -60,7 +67,8 @@ enum class FieldControls { Changeable, Shown };
 // for the controls shown, a column other than a key) and its controls are
 // on the window as `which` says. Bindings of a kind that
 // no valid change here knows are named in notDriven; a malformed typing
-// drives the address fields only.
+// drives the address fields only, a typing beyond the type the number
+// fields only (a table's keys among them).
 std::vector<TypedField> TypedFieldsOf(const std::vector<MxSNMPRequest2Edits*>& binders, const TForm& window,
                                       std::vector<std::string>& notDriven, Typing typing = Typing::Valid,
                                       FieldControls which = FieldControls::Changeable);

@@ -294,10 +294,8 @@ const HandMadeCase HandMadeWindows[] = {
     HandMade<TIpv6StaticRouteForm>("Ipv6StaticRoute", "1.3.6.1.4.1.64223.12.26.3.1.1.4",
                                    {{Press<TEntryListForm>(&TEntryListForm::DeleteButtonClick), true, NotComplete}},
                                    false),
-    // A Delete pressed while the read has emptied the list, so that no row
-    // is selected, is refused in a box all the same.
     HandMade<TIpCtrlForm>("IpControl", "1.3.6.1.4.1.64223.11.118.3.3.2.1.3.1.3",
-                          {{Press(&TIpCtrlForm::btnDelClick), false, NotComplete}}, true),
+                          {{Press(&TIpCtrlForm::btnDelClick), true, NotComplete}}, true),
     HandMade<TARPIPV6ControlForm>("Ipv6Neighbour", "1.3.6.1.4.1.64223.12.26.4.1.1.3",
                                   {{Press<TEntryListForm>(&TEntryListForm::DeleteButtonClick), true, NotComplete}},
                                   false),

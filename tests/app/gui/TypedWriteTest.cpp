@@ -1,5 +1,6 @@
 // Every writable field of every dedicated window and of every generic
-// page's Edit dialog, opened from its menu item against kswsim serving the
+// page's Edit dialog (and, typed beyond its type, every number key of its
+// Add dialog), opened from its menu item against kswsim serving the
 // shipped single switch: with the first row selected where there are
 // rows (and, for the fields the first row does not let the user change, a
 // second row with other values selected after it), the field gets a valid
@@ -16,7 +17,11 @@
 // row, but for the fields listed with the reason.
 // Every IPv4 address field is also typed cut short and with extra digits:
 // the window refuses it, and no set carries anything but the address
-// shown before.
+// shown before. Every number field that keeps what is typed is also typed
+// a number its object's type cannot hold (2^31 in an Integer32, 2^32 in an
+// unsigned one, -1 in a table's key): nothing is written (at a key's, no
+// set at all), and the window says why naming the field or the numbers it
+// takes, never a range that holds the number typed.
 
 #include <gtest/gtest.h>
 
@@ -24,13 +29,16 @@
 #include <cstdio>
 #include <functional>
 #include <map>
+#include <regex>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "EveryWindowRun.h"
 #include "TypedFields.h"
 #include "WindowWrites.h"
+#include "framework/MxFieldCaption.h"
 #include "framework/MxSNMPRequest2Edits.h"
 #include "gui/CtrlBtnPanel.h"
 #include "gui/GUIConfigForm.h"
@@ -44,10 +52,18 @@ namespace {
 
 using apptest::CommandsOf;
 
-// Fields whose typed value the window does not write yet, until their
-// mends land: their problems are printed, not failed; a listed field that
-// is written fails, so that the list only shrinks.
-const std::map<std::pair<std::string, std::string>, std::string> KnownFaults = {};
+// Fields whose typed value the window does not write, or does not refuse
+// as it should, yet, by handler, field and typing, until their mends land:
+// their problems are printed, not failed; a listed field that is written
+// or refused as it should be fails, so that the list only shrinks.
+const std::map<std::tuple<std::string, std::string, apptest::Typing>, std::string> KnownFaults = {
+    {{"CoSBandwidthControlSettings1Click", "Minimum Rate", apptest::Typing::BeyondType},
+     "a rate beyond its type sends nothing and says nothing"},
+    {{"CoSBandwidthControlSettings1Click", "Maximum Rate", apptest::Typing::BeyondType},
+     "a rate beyond its type sends nothing and says nothing"},
+    {{"PortStateInformation1Click", "Administration Hello Time", apptest::Typing::BeyondType},
+     "a hello time beyond its type, typed after a refused Set, sends nothing and says nothing"},
+};
 
 // Writable fields that a window with no Add and no Edit shows without
 // taking typing on its first and its second row, in the shipped data, and
@@ -57,6 +73,15 @@ const std::map<std::pair<std::string, std::string>, std::string> LockedByDesign 
     {{"PortConfig1Click", "TLVs TX Enable"}, "chosen in the window's boxes of TLV names; the edit shows them"},
     {{"Option821Click", "Remote ID Content"}, "typed only while the remote ID type is not \"default\""},
 };
+
+// The ranges "between A and B" that a message states.
+std::vector<std::pair<long long, long long>> StatedRanges(const std::string& text) {
+    static const std::regex between(R"(between (-?\d+) and (-?\d+))");
+    std::vector<std::pair<long long, long long>> ranges;
+    for (auto match = std::sregex_iterator(text.begin(), text.end(), between); match != std::sregex_iterator(); ++match)
+        ranges.emplace_back(std::stoll((*match)[1]), std::stoll((*match)[2]));
+    return ranges;
+}
 
 struct Tally {
     int windows = 0;
@@ -91,7 +116,7 @@ protected:
             for (const guitest::LoggedBinding& binding : set)
                 if (binding.Oid.rfind(field.oid + ".", 0) == 0 && field.carries(binding)) {
                     ++tally.written;
-                    EXPECT_EQ(KnownFaults.count({handler, field.name}), 0U)
+                    EXPECT_EQ(KnownFaults.count({handler, field.name, typing}), 0U)
                         << "\"" << field.name << "\" is listed with a fault, yet written: take it off the list";
                     return;
                 }
@@ -113,22 +138,62 @@ protected:
     }
 
     // A malformed address must not reach the agent as anything but the
-    // address shown before it was typed.
+    // address shown before it was typed; a number beyond its type not at
+    // all, nor anything at the row a key beyond its type would name.
     void ExpectRefused(const std::string& handler, const apptest::WritePress& result,
                        const apptest::TypedField& field) {
+        const char* what =
+            typing == apptest::Typing::BeyondType ? "the number beyond its type \"" : "the malformed address \"";
         for (const auto& set : result.sets)
             for (const guitest::LoggedBinding& binding : set)
-                if (binding.Oid.rfind(field.oid + ".", 0) == 0 && field.carries(binding)) {
+                if (field.key || (binding.Oid.rfind(field.oid + ".", 0) == 0 && field.carries(binding))) {
                     Problem(handler, field.name,
-                            "the malformed address \"" + *field.typed + "\" of \"" + field.name + "\" (" + field.oid +
-                                ") went out as " + guitest::ReadableValue(binding));
+                            what + *field.typed + "\" of \"" + field.name + "\" (" + field.oid +
+                                ") went out: " + binding.Oid + " = " + guitest::ReadableValue(binding));
                     return;
                 }
+        if (typing == apptest::Typing::BeyondType) {
+            if (!ExpectRefusalNamed(handler, result, field))
+                return;
+            EXPECT_EQ(KnownFaults.count({handler, field.name, typing}), 0U)
+                << "\"" << field.name << "\" is listed with a fault, yet refused as it should be: take it off the list";
+        }
         ++tally.refusals;
     }
 
+    // The refusal of a number beyond its type is said; where it speaks of
+    // the value (the framework's "Bad ..." messages), it names the field;
+    // a range it states never holds the number.
+    bool ExpectRefusalNamed(const std::string& handler, const apptest::WritePress& result,
+                            const apptest::TypedField& field) {
+        const std::string typed = "\"" + *field.typed + "\" typed into \"" + field.name + "\"";
+        if (!result.SaidWhy()) {
+            Problem(handler, field.name,
+                    typed + " was not written, and nothing said why (status \"" + result.status + "\")");
+            return false;
+        }
+        std::vector<std::string> said = result.boxes;
+        said.push_back(result.status);
+        const long long number = std::stoll(*field.typed);
+        const std::string caption = FieldCaption(*field.control);
+        for (const std::string& text : said) {
+            for (const auto& [low, high] : StatedRanges(text))
+                if (number >= low && number <= high) {
+                    Problem(handler, field.name, typed + " was refused with \"" + text + "\", a range that holds it");
+                    return false;
+                }
+            const bool named = (!caption.empty() && text.find(caption) != std::string::npos) ||
+                               text.find(field.name) != std::string::npos;
+            if (!named && text.find("Bad ") != std::string::npos) {
+                Problem(handler, field.name, typed + " was refused with \"" + text + "\", which names no field");
+                return false;
+            }
+        }
+        return true;
+    }
+
     void Problem(const std::string& handler, const std::string& field, const std::string& problem) {
-        const auto known = KnownFaults.find({handler, field});
+        const auto known = KnownFaults.find({handler, field, typing});
         if (known == KnownFaults.end()) {
             ADD_FAILURE() << problem;
             return;
@@ -251,12 +316,12 @@ protected:
     // and checks what its write sends.
     void InDedicatedWindows();
     void InEditDialogs();
-    // Each malformed address typed in turn through the windows `run` opens.
-    void TypingMalformedAddresses(const std::function<void()>& run) {
+    // Each typing in turn through the windows `run` opens.
+    void TypingEach(std::initializer_list<apptest::Typing> typings, const std::function<void()>& run) {
         StartAgent();
         ASSERT_NE(port, 0);
-        for (apptest::Typing malformed : {apptest::Typing::ShortAddress, apptest::Typing::LongAddress}) {
-            typing = malformed;
+        for (apptest::Typing each : typings) {
+            typing = each;
             tally = {};
             run();
         }
@@ -277,9 +342,11 @@ void TypedWrite::InDedicatedWindows() {
             apptest::SelectFirstRows(window);
             apptest::WaitQuiet(window);
             std::vector<std::string> kinds;
+            // A dialog may show fields of the window's own binders.
             const auto fieldsOf = [&](TForm& view) {
                 kinds.clear();
-                return apptest::TypedFieldsOf(apptest::BindersOf(view), view, kinds, typing);
+                return apptest::TypedFieldsOf(apptest::BindersOf(std::vector<TForm*>{&window, &view}), view, kinds,
+                                              typing);
             };
             if (typing == apptest::Typing::Valid && !adds && apptest::EditButtons(window).empty() &&
                 !apptest::WriteButtons(window).empty())
@@ -307,13 +374,8 @@ void TypedWrite::InEditDialogs() {
             auto& page = static_cast<TConfigForm&>(window);
             for (size_t index = 0; index < page.Requests.size(); ++index) {
                 auto* table = dynamic_cast<TSNMPListViewPanel*>(PanelOfRequest(page, index));
-                if (!table || !table->CtrlBtnPanel->EditBtn->Showing() ||
-                    table->ListViewPanel->ListView->Items()->Count() == 0)
+                if (!table)
                     continue;
-                vcl::testing::selectItem(table->ListViewPanel->ListView, 0);
-                if (!table->CtrlBtnPanel->EditBtn->Enabled())
-                    continue;
-                edited = true;
                 std::vector<std::string> kinds;
                 const auto fieldsOf = [&](TForm& view) {
                     kinds.clear();
@@ -325,9 +387,29 @@ void TypedWrite::InEditDialogs() {
                             row.CheckBox->Enabled() && !row.CheckBox->Checked())
                             vcl::testing::click(row.CheckBox);
                 };
-                EachField(window, handler, table->CtrlBtnPanel->EditBtn, fieldsOf, tick);
-                for (const std::string& kind : kinds)
-                    tally.notDriven.push_back(handler + ": " + kind);
+                TButton* edit = table->CtrlBtnPanel->EditBtn;
+                if (edit->Showing() && table->ListViewPanel->ListView->Items()->Count() > 0) {
+                    vcl::testing::selectItem(table->ListViewPanel->ListView, 0);
+                    if (edit->Enabled()) {
+                        edited = true;
+                        EachField(window, handler, edit, fieldsOf, tick);
+                        for (const std::string& kind : kinds)
+                            tally.notDriven.push_back(handler + ": " + kind);
+                    }
+                }
+                // A key is typed in the Add dialog, where it names the new row.
+                TButton* add = table->CtrlBtnPanel->AddBtn;
+                if (typing == apptest::Typing::BeyondType && add->Showing() && add->Enabled()) {
+                    edited = true;
+                    EachField(
+                        window, handler, add,
+                        [&](TForm& view) {
+                            std::vector<apptest::TypedField> keys = fieldsOf(view);
+                            std::erase_if(keys, [](const apptest::TypedField& field) { return !field.key; });
+                            return keys;
+                        },
+                        tick);
+                }
             }
         });
         if (edited)
@@ -352,11 +434,19 @@ TEST_P(TypedWriteInEditDialogs, WritesTheTypedValue) {
 }
 
 TEST_P(TypedWriteInDedicatedWindows, RefusesMalformedAddresses) {
-    TypingMalformedAddresses([this] { InDedicatedWindows(); });
+    TypingEach({apptest::Typing::ShortAddress, apptest::Typing::LongAddress}, [this] { InDedicatedWindows(); });
 }
 
 TEST_P(TypedWriteInEditDialogs, RefusesMalformedAddresses) {
-    TypingMalformedAddresses([this] { InEditDialogs(); });
+    TypingEach({apptest::Typing::ShortAddress, apptest::Typing::LongAddress}, [this] { InEditDialogs(); });
+}
+
+TEST_P(TypedWriteInDedicatedWindows, RefusesNumbersBeyondTheirType) {
+    TypingEach({apptest::Typing::BeyondType}, [this] { InDedicatedWindows(); });
+}
+
+TEST_P(TypedWriteInEditDialogs, RefusesNumbersBeyondTheirType) {
+    TypingEach({apptest::Typing::BeyondType}, [this] { InEditDialogs(); });
 }
 
 INSTANTIATE_TEST_SUITE_P(Menu, TypedWriteInDedicatedWindows,

@@ -2,8 +2,8 @@
 // its menu item against kswsim serving the shipped single switch and
 // variants of it for the window's own objects: an integer outside its
 // option list; every port list and bitmap cut to its first octet; the
-// window's first read left unanswered; octet strings holding texts in
-// Latin-1 and Shift-JIS and binary octets; numbers at the low end of their
+// window's first read left unanswered on all its tries; octet strings
+// holding texts in Latin-1 and Shift-JIS and binary octets; numbers at the low end of their
 // edit's range and octet strings empty; numbers at the high end and texts
 // as long as their edit takes (the changed values in every row of a table
 // but its first); numbers at the ends of their object's type, whatever the
@@ -64,10 +64,24 @@ namespace {
 using apptest::CommandsOf;
 
 // The time a request of the variant without answers waits for its answer,
-// in hundredths of a second, and how long the test waits for the first
-// read to give up.
+// in hundredths of a second, and how long the test waits at least for the
+// first read to give up.
 constexpr int32_t UnansweredTimeout = 5;
 constexpr int UnansweredReadMs = 1500;
+// Beyond the tries of the window's slowest request: their completion.
+constexpr int UnansweredMarginMs = 1000;
+
+// How long the window's first read may wait for its answers over all its
+// tries: a window that sets a longer time-out of its own than the
+// shortened one is left unanswered until it has given up on every try.
+int UnansweredWaitMs(const TForm& window) {
+    int longest = UnansweredReadMs;
+    for (const MxSNMPRequest2Edits* binder : apptest::BindersOf(window)) {
+        const MxSNMPRequest& request = binder->Request;
+        longest = std::max(longest, request.Timeout * 10 * (std::max(request.Retries, 0) + 1) + UnansweredMarginMs);
+    }
+    return longest;
+}
 
 enum class Variant {
     Shipped,
@@ -472,8 +486,8 @@ protected:
         Open(item, [&](TForm& window) {
             if (variant == Variant::FirstReadUnanswered) {
                 // A window that waits longer for its read than the
-                // shortened time has its next try answered.
-                apptest::WaitQuiet(window, UnansweredReadMs);
+                // shortened time meets no answer on any of its tries either.
+                apptest::WaitQuiet(window, UnansweredWaitMs(window));
                 apptest::ToggleAnswers(agent);
                 // Only the first read goes unanswered: what the window and
                 // its dialogs send from now on waits as long as ever, however

@@ -31,7 +31,9 @@ TEST(PortList, RangesToBitList) {
                  {"-5", "", false},       {"1,,2", "c000", true},
                  {"0,1", "", false},      {"x", "", false},
                  {"--3-4", "3000", true}, {"1-99999999999999999999", "", false},
-                 {"-", "", false},        {"2-2", "4000", true}};
+                 {"-", "", false},        {"2-2", "4000", true},
+                 {"15o0", "", false},     {"1-4x", "", false},
+                 {" 3 ,1", "a000", true}};
     for (const Case& c : cases) {
         std::string result = "untouched";
         EXPECT_EQ(RangesToBitList(c.ranges, "0000", result), c.ok) << c.ranges;

@@ -2,7 +2,8 @@
 // end of a request makes the window ready, a refused stage stops the write
 // and is named in a box captioned with the application title and in the
 // status line, the read after a write follows its completion, nothing is
-// sent when nothing is to be written, and failures show on a one-panel bar.
+// sent when nothing is to be written, failures show on a one-panel bar, and
+// a read that empties the list lets go of the selected row.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -15,6 +16,7 @@
 #include "gui/PageReadiness.h"
 #include "vcl/ComCtrls.h"
 #include "vcl/Forms.h"
+#include "vcl/StdCtrls.h"
 #include "vcl/Testing.h"
 
 namespace page_readiness_test {
@@ -318,6 +320,39 @@ TEST_F(SlowAgentTest, AReadAfterStopStartsAtOnceAndEndsWhole) {
     ASSERT_TRUE(WaitReady());
     EXPECT_EQ(binder->RowCount, 2);
     EXPECT_EQ(Panel().rfind("Get: Ok!", 0), 0u) << Panel();
+}
+
+// A read that empties a list the user had selected a row of lets go of the
+// row as a click beside the rows does: the window's buttons of the row,
+// which follow the selection, are not left offered with no row to act on.
+TEST_F(SlowAgentTest, AReadThatEmptiesTheListLetsGoOfTheSelectedRowAndItsButtons) {
+    binder->Request.VarList = MxSNMPVarList(EntryTable, MVT_FMV, 1);
+    auto* list = new TListView(form.get());
+    list->SetParent(form.get());
+    binder->SetListView(list, true);
+    auto* edit = new TButton(form.get());
+    edit->SetParent(form.get());
+    edit->SetEnabled(false);
+    const TLVSelectItemEvent shown = list->OnSelectItem;
+    list->OnSelectItem = [&](TObject* sender, TListItem* item, bool selected) {
+        shown(sender, item, selected);
+        edit->SetEnabled(list->Selected() != nullptr);
+    };
+    form->Show();
+    ASSERT_TRUE(readiness->Read());
+    ASSERT_TRUE(WaitReady());
+    vcl::testing::selectItem(list, 1);
+    ASSERT_TRUE(edit->Enabled());
+    agent.Hold();
+    ASSERT_TRUE(readiness->Read());
+    ASSERT_TRUE(agent.Settle());
+    EXPECT_EQ(list->Items()->Count(), 0);
+    EXPECT_EQ(list->Selected(), nullptr);
+    EXPECT_FALSE(edit->Enabled());
+    agent.Release();
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(list->Items()->Count(), 2);
+    EXPECT_FALSE(edit->Enabled());
 }
 
 // The agent holds the answers to SETs of the level while the test looks.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -161,6 +162,43 @@ TEST_F(ListViewTest, SpaceChoosesTheFirstRowOfRowsThatCameAfterTheFocus) {
     pressKeyAtFocus(VK_SPACE);
     EXPECT_EQ(view->Selected(), view->Items()->Item(0));
   }
+}
+
+// A list that loses its selected row, emptied or the row deleted, tells the
+// window as a click beside the rows does, while the row is still listed.
+TEST_F(ListViewTest, EmptyingTheListOrDeletingTheSelectedRowLetsGoOfIt) {
+  struct Case {
+    const char* what;
+    std::function<void()> remove;
+  };
+  const Case cases[] = {
+      {"list emptied", [&] { view->Items()->Clear(); }},
+      {"selected row deleted", [&] { view->Items()->Delete(1); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    view->Clear();
+    addRow("1", "a");
+    addRow("2", "b");
+    selectItem(view, 1);
+    std::vector<std::string> log;
+    view->OnSelectItem = [&](TObject*, TListItem* item, bool selected) {
+      log.push_back(item->Caption() + (selected ? " on, " : " off, ") + std::to_string(view->Items()->Count()) +
+                    " rows, " + (view->Selected() ? "one" : "none") + " selected");
+    };
+    c.remove();
+    view->OnSelectItem = nullptr;
+    EXPECT_EQ(log, std::vector<std::string>{"2 off, 2 rows, none selected"});
+    EXPECT_EQ(view->Selected(), nullptr);
+  }
+  // A row deleted that was not selected leaves the selection alone.
+  selectItem(view, 0);
+  addRow("3", "c");
+  int events = 0;
+  view->OnSelectItem = [&](TObject*, TListItem*, bool) { ++events; };
+  view->Items()->Delete(1);
+  EXPECT_EQ(events, 0);
+  EXPECT_EQ(view->Selected(), view->Items()->Item(0));
 }
 
 TEST_F(ListViewTest, DeletingAndClearingItems) {

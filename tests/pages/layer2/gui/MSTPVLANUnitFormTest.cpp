@@ -143,6 +143,25 @@ TEST_F(MstpInstanceTest, DeleteAsksFirst) {
     EXPECT_FALSE(form->DeleteButton->Enabled());
 }
 
+// The switch lists instance 7 with its first VLAN range and its status only.
+class MstpInstanceWithoutRangesTest : public MstpInstanceTest {
+protected:
+    MstpInstanceWithoutRangesTest()
+        : MstpInstanceTest("1.3.6.1.4.1.64223.12.15.2.3.1.2.7 OctetString 0x02\n"
+                           "1.3.6.1.4.1.64223.12.15.2.3.1.24.7 Integer 1\n") {}
+};
+
+// Check All ticks every range; a range the switch did not give shows no
+// list and is left out, never written as a range without VLANs.
+TEST_F(MstpInstanceWithoutRangesTest, EditWritesNoRangeTheSwitchDidNotGive) {
+    selectItem(form->ListView1, 3);
+    ASSERT_EQ(form->VLANRangeEdits[0]->Text(), "7");
+    click(form->CheckButton);
+    click(form->EditButton);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Written(), Texts{"2.7=" + Bitmap("7") + " 24.7=1"});
+}
+
 // The instance table answers slowly.
 class SlowMstpInstanceTest : public MstpInstanceTest {
 protected:
