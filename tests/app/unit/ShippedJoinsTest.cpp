@@ -23,16 +23,23 @@
 
 #include "ShippedFileTest.h"
 #include "ShippedObjects.h"
+#include "ShippedVlanColumns.h"
 #include "simulator/Options.h"
 
 namespace shipped_joins_test {
 
 namespace {
 
+using apptest::CurrentEgress;
+using apptest::CurrentUntagged;
 using apptest::Joined;
 using apptest::NumbersText;
 using apptest::ParsedOid;
 using apptest::PortsOfList;
+using apptest::Pvid;
+using apptest::StaticEgress;
+using apptest::StaticName;
+using apptest::StaticUntagged;
 using kswsim::Oid;
 using kswsim::SimValue;
 
@@ -42,14 +49,6 @@ protected:
     // a type is given.
     static std::set<uint32_t> EnabledTrunkPorts(std::optional<int64_t> type = std::nullopt);
 };
-
-// The static VLANs' egress and untagged ports, the current VLANs' (index:
-// time mark, VLAN) untagged ports, and the ports' PVIDs.
-const std::string StaticEgress = "1.3.6.1.2.1.17.7.1.4.3.1.2";
-const std::string StaticUntagged = "1.3.6.1.2.1.17.7.1.4.3.1.4";
-const std::string CurrentUntagged = "1.3.6.1.2.1.17.7.1.4.2.1.5";
-const std::string Pvid = "1.3.6.1.2.1.17.7.1.4.5.1.1";
-const std::string StaticName = "1.3.6.1.2.1.17.7.1.4.3.1.1";
 
 // The VLANs whose list in the column names the port: the VLAN is the last
 // index of the column's rows.
@@ -105,9 +104,8 @@ TEST_P(ShippedJoins, PortVlanIdsAreTheVlansTheirPortsLeaveUntagged) {
     }
 }
 
-// The static VLANs (by VLAN), as the current VLAN table (index: time mark,
-// VLAN) and the static VLAN management settings list them, and their count.
-const std::string CurrentEgress = "1.3.6.1.2.1.17.7.1.4.2.1.4";
+// The static VLANs (by VLAN), as the static VLAN management settings list
+// them, and their count.
 const std::string VlanAdvertisement = "1.3.6.1.4.1.64223.11.118.3.2.2.1.1.2";
 const std::string NumberOfVlans = "1.3.6.1.2.1.17.7.1.1.4.0";
 

@@ -17,25 +17,23 @@
 
 #include "ShippedFileTest.h"
 #include "ShippedObjects.h"
+#include "ShippedVlanColumns.h"
 
 namespace shipped_vlan_features_test {
 
 namespace {
 
+using apptest::CurrentEgress;
 using apptest::Joined;
 using apptest::NumbersText;
 using apptest::ParsedOid;
 using apptest::PortsOfList;
+using apptest::StaticEgress;
+using apptest::StaticName;
 using kswsim::Oid;
 using kswsim::SimValue;
 
 class ShippedVlanFeatures : public apptest::ShippedFileTest {};
-
-// The static VLANs' names and egress lists, and the current VLANs' (index:
-// time mark, VLAN) egress lists.
-const std::string StaticName = "1.3.6.1.2.1.17.7.1.4.3.1.1";
-const std::string StaticEgress = "1.3.6.1.2.1.17.7.1.4.3.1.2";
-const std::string CurrentEgress = "1.3.6.1.2.1.17.7.1.4.2.1.4";
 
 std::set<uint32_t> StaticVlans(const apptest::ShippedObjects& objects) {
     std::set<uint32_t> vlans;
