@@ -156,7 +156,8 @@ private:
         table->rowStatusColumn = number;
         table->states.clear();
         table->required.clear();
-        table->columns[number] = ColumnDecl{SmiType::Integer, true, std::nullopt, std::nullopt, std::nullopt};
+        table->columns[number] =
+            ColumnDecl{SmiType::Integer, true, std::nullopt, std::nullopt, std::nullopt, std::nullopt};
         return *table;
     }
 
@@ -225,7 +226,7 @@ private:
 
     void column(const std::vector<std::string>& words) {
         if (words.size() < 4 || words.size() > 5)
-            fail("expected: column ENTRY-OID.N TYPE ro|rw [DEFAULT|free=LOW-HIGH|index=N]");
+            fail("expected: column ENTRY-OID.N TYPE ro|rw [DEFAULT|free=LOW-HIGH|index=N[:PREFIX]]");
         auto [table, number] = columnOf(oidWord(words[1]));
         ColumnDecl column;
         column.type = typeWord(words[2]);
@@ -235,11 +236,19 @@ private:
                 fail("a column of free values holds Integer values");
             column.freeValue = rangeWord(words[4].substr(5));
         } else if (words.size() == 5 && words[4].starts_with("index=")) {
-            auto position = parseNumber<size_t>(words[4].substr(6));
-            if (!position || *position < 1 || *position > table->index.size() ||
-                !indexFormGives(table->index[*position - 1], column.type))
-                fail("index value " + words[4].substr(6) + " of table " + oidText(table->entry) + " gives no " +
+            const std::string value = words[4].substr(6);
+            const size_t colon = value.find(':');
+            auto position = parseNumber<size_t>(value.substr(0, colon));
+            if (colon != std::string::npos) {
+                column.indexPrefix = valueWord(SmiType::OctetString, value.substr(colon + 1)).octets;
+                if (!position || *position < 1 || *position > table->index.size() ||
+                    table->index[*position - 1] != IndexForm::Integer || column.type != SmiType::OctetString)
+                    fail("an octet after a prefix needs an integer index value and an OctetString column");
+            } else if (!position || *position < 1 || *position > table->index.size() ||
+                       !indexFormGives(table->index[*position - 1], column.type)) {
+                fail("index value " + value + " of table " + oidText(table->entry) + " gives no " +
                      smiTypeName(column.type) + " value");
+            }
             column.indexValue = *position - 1;
         } else if (words.size() == 5) {
             column.defaultValue = valueWord(column.type, words[4]);

@@ -6,7 +6,8 @@
 //   table ENTRY-OID FORM[,FORM...]              a table and its index form
 //   column ENTRY-OID.N TYPE ro|rw [DEFAULT]     a column, with a default for new rows
 //                                               (free=LOW-HIGH: the lowest value no row holds;
-//                                               index=N: the row's index value N)
+//                                               index=N: the row's index value N;
+//                                               index=N:PREFIX: PREFIX's octets, then N as an octet)
 //   rowstatus ENTRY-OID.N [allow=S,...] [require=N,...]
 //   rowstate ENTRY-OID.N VALUE:ROLE[=STORED]... [require=N,...]
 //   autoindex ENTRY-OID POSITION LOW-HIGH       index value POSITION chosen by the agent when 0

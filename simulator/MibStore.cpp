@@ -209,10 +209,8 @@ SetOutcome MibStore::applyRowAction(CellJournal& cells, const RowAction& action)
                     return refuse(ErrorStatus::resourceUnavailable, action.index);
                 cells.put(oid, Cell{SimValue::integer(*free), column.writable});
             }
-            if (column.indexValue)
-                if (std::optional<SimValue> value =
-                        indexValueAs(table.index, action.instance, *column.indexValue, column.type))
-                    cells.put(oid, Cell{*value, column.writable});
+            if (std::optional<SimValue> value = indexCell(table.index, action.instance, column))
+                cells.put(oid, Cell{*value, column.writable});
         }
     }
     bool complete = requiredPresent(cells.cells(), table, action.instance);

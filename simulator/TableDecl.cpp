@@ -154,6 +154,18 @@ std::optional<SimValue> indexValueAs(const std::vector<IndexForm>& forms, std::s
     return value;
 }
 
+std::optional<SimValue> indexCell(const std::vector<IndexForm>& forms, std::span<const uint32_t> instance,
+                                  const ColumnDecl& column) {
+    if (!column.indexValue)
+        return std::nullopt;
+    if (!column.indexPrefix)
+        return indexValueAs(forms, instance, *column.indexValue, column.type);
+    const std::optional<SimValue> number = indexValueAs(forms, instance, *column.indexValue, SmiType::Gauge32);
+    if (!number || number->number > 255)
+        return std::nullopt;
+    return SimValue::string(*column.indexPrefix + static_cast<char>(number->number));
+}
+
 std::optional<StateValue> TableDecl::stateOf(const SimValue& value) const {
     if (value.type != SmiType::Integer)
         return std::nullopt;

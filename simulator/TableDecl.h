@@ -99,7 +99,16 @@ struct ColumnDecl {
     // A new row that does not set it gets its own index value at this
     // position (0-based), as a column that repeats an index reads.
     std::optional<size_t> indexValue;
+    // With it, that index value (an integer up to 255) is one octet after
+    // these octets, as an address derived from a row's number.
+    std::optional<std::string> indexPrefix;
 };
+
+// What a new row of a matching instance reads in a column that shows its
+// index value, or nothing where the column shows none or the value does not
+// fit.
+std::optional<SimValue> indexCell(const std::vector<IndexForm>& forms, std::span<const uint32_t> instance,
+                                  const ColumnDecl& column);
 
 struct TableDecl {
     Oid entry; // the conceptual row, e.g. ifEntry

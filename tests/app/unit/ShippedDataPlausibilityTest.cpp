@@ -15,6 +15,7 @@
 #include <functional>
 #include <initializer_list>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <tuple>
@@ -121,12 +122,35 @@ TEST_P(ShippedDataPlausibility, NewRowsHaveEveryColumnTheirPageCannotWrite) {
                 continue;
             // A column that repeats an index in new rows repeats it in the rows there already.
             for (const auto& [instance, value] : Objects().Under(oid))
-                EXPECT_EQ(kswsim::indexValueAs(table->index, instance, *declared.indexValue, declared.type), value)
+                EXPECT_EQ(kswsim::indexCell(table->index, instance, declared), value)
                     << column->Oid << "." << kswsim::oidText(instance) << " is not the row's index value "
                     << *declared.indexValue + 1;
         }
     }
     EXPECT_GT(checked, 0);
+}
+
+// A virtual router (by interface and number) answers on the MAC address its
+// number gives, 00-00-5E-00-01-VRID: in the rows the switch holds and in a
+// row a manager adds.
+TEST_P(ShippedDataPlausibility, VirtualRoutersAnswerOnTheMacTheirNumberGives) {
+    const std::string vrrpEntry = "1.3.6.1.4.1.64223.11.118.3.3.14.1.1";
+    constexpr uint32_t virtualMac = 3;
+    const auto macOf = [](uint32_t vrid) { return std::string("\0\0\x5e\0\x01", 5) + static_cast<char>(vrid); };
+    const kswsim::TableDecl* table = Objects().TableAt(ParsedOid(vrrpEntry));
+    ASSERT_TRUE(table && table->columns.contains(virtualMac)) << vrrpEntry;
+    int rows = 0;
+    for (const auto& [instance, value] : Objects().Under(apptest::Joined(ParsedOid(vrrpEntry), {virtualMac}))) {
+        ++rows;
+        EXPECT_EQ(value.octets, macOf(instance.back()))
+            << vrrpEntry << "." << virtualMac << "." << kswsim::oidText(instance) << " is no MAC of VRID "
+            << instance.back();
+    }
+    EXPECT_GT(rows, 0);
+    const Oid added{2, 9};
+    const std::optional<SimValue> derived = kswsim::indexCell(table->index, added, table->columns.at(virtualMac));
+    EXPECT_EQ(derived ? derived->octets : "(no value)", macOf(9))
+        << "a row added at " << vrrpEntry << "." << virtualMac << ".2.9 reads another virtual MAC";
 }
 
 // An integer column with options holds one of their values in every row.

@@ -156,6 +156,153 @@ TEST_P(ShippedVlanFeatures, SuperVlansAggregateStaticVlansWithoutInterfacesOfThe
     }
 }
 
+// The IP interfaces (by name): their address and mask, and whether each is a
+// secondary interface of its VLAN.
+const std::string InterfaceAddress = "1.3.6.1.4.1.64223.11.118.3.3.2.1.3.1.3";
+const std::string InterfaceMask = "1.3.6.1.4.1.64223.11.118.3.3.2.1.3.1.4";
+const std::string InterfaceSecondary = "1.3.6.1.4.1.64223.11.118.3.3.2.1.3.1.7";
+constexpr int64_t True = 1;
+
+std::string InterfaceText(const Oid& interface) { return InterfaceVlanName + "." + kswsim::oidText(interface); }
+
+struct IpInterface {
+    Oid name;
+    Network network;
+    bool secondary = false;
+};
+
+// The IP interfaces on each static VLAN, by VLAN.
+std::map<uint32_t, std::vector<IpInterface>> InterfacesByVlan(const apptest::ShippedObjects& objects) {
+    std::map<std::string, uint32_t> vlanNamed;
+    for (const auto& [instance, name] : objects.Under(ParsedOid(StaticName)))
+        vlanNamed[name.octets] = instance.back();
+    std::map<uint32_t, std::vector<IpInterface>> interfaces;
+    for (const auto& [interface, vlanName] : objects.Under(ParsedOid(InterfaceVlanName))) {
+        const auto vlan = vlanNamed.find(vlanName.octets);
+        if (vlan == vlanNamed.end())
+            continue;
+        const SimValue* address = objects.Find(Joined(ParsedOid(InterfaceAddress), interface));
+        const SimValue* mask = objects.Find(Joined(ParsedOid(InterfaceMask), interface));
+        const SimValue* secondary = objects.Find(Joined(ParsedOid(InterfaceSecondary), interface));
+        interfaces[vlan->second].push_back({interface,
+                                            {address ? Address(address->octets) : 0, mask ? Address(mask->octets) : 0},
+                                            secondary && secondary->number == True});
+    }
+    return interfaces;
+}
+
+// An IP interface sits on a static VLAN, and a VLAN has at most one
+// interface that is not secondary; the querier IGMP snooping hears in a VLAN
+// with interfaces lies in one of their networks.
+TEST_P(ShippedVlanFeatures, IpInterfacesSitOnStaticVlansOfTheirNetworks) {
+    std::set<std::string> vlanNames;
+    for (const auto& [instance, name] : Objects().Under(ParsedOid(StaticName)))
+        vlanNames.insert(name.octets);
+    for (const auto& [interface, vlanName] : Objects().Under(ParsedOid(InterfaceVlanName)))
+        EXPECT_TRUE(vlanNames.contains(vlanName.octets))
+            << "the IP interface " << InterfaceText(interface) << " sits on \"" << vlanName.octets
+            << "\", which no static VLAN " << StaticName << " is named";
+    const auto interfaces = InterfacesByVlan(Objects());
+    ASSERT_FALSE(interfaces.empty());
+    for (const auto& [vlan, onIt] : interfaces) {
+        std::vector<std::string> primaries;
+        std::string networks;
+        bool heardInOne = false;
+        const SimValue* querier = Cell(SnoopingQuerier, {vlan});
+        for (const IpInterface& interface : onIt) {
+            if (!interface.secondary)
+                primaries.push_back(InterfaceText(interface.name));
+            networks += " " + interface.network.Text();
+            heardInOne = heardInOne || (querier && interface.network.Holds(Address(querier->octets)));
+        }
+        EXPECT_LE(primaries.size(), 1u) << "VLAN " << vlan << " has " << primaries.size()
+                                        << " interfaces that are not secondary, " << primaries.front() << " and "
+                                        << primaries.back();
+        if (querier && Address(querier->octets) != 0) {
+            EXPECT_TRUE(heardInOne) << "IGMP snooping hears the querier " << AddressText(Address(querier->octets))
+                                    << " in VLAN " << vlan << " (" << SnoopingQuerier << "." << vlan
+                                    << "), outside the networks of its interfaces:" << networks;
+        }
+    }
+}
+
+// A super VLAN's interface is the gateway its sub-VLANs route through: an
+// IP interface on the super VLAN holds the address and mask the super VLAN
+// table gives.
+TEST_P(ShippedVlanFeatures, SuperVlansHaveTheInterfaceTheirSubVlansRouteThrough) {
+    const auto interfaces = InterfacesByVlan(Objects());
+    const auto subVlans = SubVlansOfSuperVlans(Objects());
+    ASSERT_FALSE(subVlans.empty());
+    for (const auto& [superVlan, members] : subVlans) {
+        const SimValue* address = Cell(SuperVlanAddress, {superVlan});
+        const SimValue* mask = Cell(SuperVlanMask, {superVlan});
+        ASSERT_TRUE(address && mask) << "super VLAN " << superVlan;
+        const Network gateway{Address(address->octets), Address(mask->octets)};
+        std::string found;
+        bool matches = false;
+        if (const auto onIt = interfaces.find(superVlan); onIt != interfaces.end())
+            for (const IpInterface& interface : onIt->second) {
+                found += " " + InterfaceText(interface.name) + " " + interface.network.Text();
+                matches =
+                    matches || (interface.network.address == gateway.address && interface.network.mask == gateway.mask);
+            }
+        EXPECT_TRUE(matches) << "super VLAN " << superVlan << " routes for " << NumbersText(members) << " through "
+                             << gateway.Text() << " (" << SuperVlanAddress << "." << superVlan << ", " << SuperVlanMask
+                             << "." << superVlan << "), its IP interfaces:" << (found.empty() ? " none" : found);
+    }
+}
+
+// The VLANs the switch's features name, by number (the first index value of
+// a table) or by name (a column's value): the guest VLANs of 802.1X, MAC-based
+// access control and compound authentication, the VLANs of the spanning
+// tree's forwarding entries, of the hosts IP-MAC-port binding blocks and of
+// the hosts MAC-based access control let in, and the IP interfaces' VLANs.
+const std::string StpFdbVlanName = "1.3.6.1.4.1.64223.12.70.1.1.1.3";
+const std::string BlockedHostVlanName = "1.3.6.1.4.1.64223.12.23.4.2.1.3";
+const std::vector<std::string> VlansByNumber = {
+    "1.3.6.1.4.1.64223.12.3.11.2.1.2", // compound authentication guest VLANs' ports
+    StpFdbVlanName,
+    BlockedHostVlanName,
+};
+const std::vector<std::string> VlansByName = {
+    "1.3.6.1.4.1.64223.12.30.1.1",     // the 802.1X guest VLAN
+    "1.3.6.1.4.1.64223.12.35.1.4",     // the MAC-based access control guest VLAN
+    "1.3.6.1.4.1.64223.12.35.2.1.1.4", // the VLAN a MAC-based host was let into
+    StpFdbVlanName,
+    BlockedHostVlanName,
+    InterfaceVlanName,
+};
+
+// Every VLAN a feature names is a static VLAN of the switch, and a table that
+// names a VLAN by number and name gives the name the static VLAN has.
+TEST_P(ShippedVlanFeatures, EveryVlanAFeatureNamesIsAStaticVlan) {
+    std::map<std::string, uint32_t> vlanNamed;
+    for (const auto& [instance, name] : Objects().Under(ParsedOid(StaticName)))
+        vlanNamed[name.octets] = instance.back();
+    int named = 0;
+    for (const std::string& column : VlansByNumber)
+        for (const auto& [instance, value] : Objects().Under(ParsedOid(column))) {
+            ++named;
+            const SimValue* name = Cell(StaticName, {instance.front()});
+            EXPECT_TRUE(name) << column << "." << kswsim::oidText(instance) << " names VLAN " << instance.front()
+                              << ", no static VLAN " << StaticName;
+        }
+    for (const std::string& column : VlansByName)
+        for (const auto& [instance, value] : Objects().Under(ParsedOid(column))) {
+            ++named;
+            const auto vlan = vlanNamed.find(value.octets);
+            EXPECT_TRUE(vlan != vlanNamed.end()) << column << "." << kswsim::oidText(instance) << " names the VLAN \""
+                                                 << value.octets << "\", no static VLAN's name " << StaticName;
+            if (vlan != vlanNamed.end() &&
+                std::find(VlansByNumber.begin(), VlansByNumber.end(), column) != VlansByNumber.end()) {
+                EXPECT_EQ(vlan->second, instance.front())
+                    << column << "." << kswsim::oidText(instance) << " gives VLAN " << instance.front()
+                    << " the name \"" << value.octets << "\" of static VLAN " << vlan->second;
+            }
+        }
+    EXPECT_GT(named, 0);
+}
+
 // The compound authentication settings of the ports (by port): the VLANs
 // a port's hosts may be authenticated into, as "1,10" or "1-3".
 const std::string AuthenticationVlans = "1.3.6.1.4.1.64223.12.3.11.1.1.4";

@@ -263,6 +263,20 @@ TEST(MibStoreIndexValues, NewRowsRepeatTheirIndexWhereAColumnShowsIt) {
     EXPECT_EQ(store.get(O(cell(4).c_str())), SimValue::string("typed")) << "a value the set gave";
 }
 
+TEST(MibStoreIndexValues, NewRowsDeriveAnAddressFromTheirNumberAfterAPrefix) {
+    MibData data;
+    parseDataText("table 1.3.6.1.4.1.9.4.1 integer,integer\n"
+                  "column 1.3.6.1.4.1.9.4.1.3 OctetString ro index=2:0x00005E0001\n"
+                  "rowstatus 1.3.6.1.4.1.9.4.1.5\n",
+                  "prefix.data", data);
+    MibStore store(data);
+    ASSERT_EQ(store.set({B("1.3.6.1.4.1.9.4.1.5.4.7", I(CreateAndGo))}).status, ErrorStatus::noError);
+    EXPECT_EQ(store.get(O("1.3.6.1.4.1.9.4.1.3.4.7")), SimValue::string(std::string("\0\0\x5e\0\x01\x07", 6)));
+    ASSERT_EQ(store.set({B("1.3.6.1.4.1.9.4.1.5.4.256", I(CreateAndGo))}).status, ErrorStatus::noError);
+    EXPECT_EQ(store.get(O("1.3.6.1.4.1.9.4.1.3.4.256")).type, SmiType::NoSuchInstance)
+        << "a number past one octet gives no address";
+}
+
 TEST_F(MibStoreTest, AdvancingCountersGrowOnEveryRead) {
     store.advanceOnRead(O("1.3.6.1.4.1.9.1.1.4"), 5);
     EXPECT_EQ(store.get(O("1.3.6.1.4.1.9.1.1.4.1")).number, 15);

@@ -29,9 +29,10 @@ namespace {
 constexpr const char* Entry = "1.3.6.1.4.1.64223.11.118.3.3.2.1.3.1.";
 constexpr const char* Table = "1.3.6.1.4.1.64223.11.118.3.3.2.1.3.1";
 // The rows in the agent's order.
-constexpr int IpCore = 1;
-constexpr int IpMgmt = 2;
 constexpr int SystemRow = 0;
+constexpr int IpCore = 2;
+constexpr int IpMgmt = 3;
+constexpr int Interfaces = 5;
 
 using Texts = std::vector<std::string>;
 
@@ -89,8 +90,8 @@ protected:
 };
 
 TEST_F(IpCtrlFormTest, ShowsTheInterfacesAndSparesTheSystemOne) {
-    EXPECT_EQ(Rows(), 4);
-    EXPECT_EQ(form->StaticText1->Caption(), "4");
+    EXPECT_EQ(Rows(), Interfaces);
+    EXPECT_EQ(form->StaticText1->Caption(), std::to_string(Interfaces));
     selectItem(form->ListView1, SystemRow);
     EXPECT_EQ(Control(IfName)->Text(), "System");
     EXPECT_FALSE(form->btnDel->Enabled());
@@ -131,7 +132,7 @@ TEST_F(IpCtrlFormTest, AddWritesTheTickedRowsWithCreateAndGo) {
     EXPECT_EQ(agent.SetTexts(Entry),
               (Texts{"3" + row + "=10.1.1.1 4" + row + "=255.255.255.0 5" + row + "=v10 9" + row + "=2 16" + row + "=4",
                      "5" + bare + "=v20 16" + bare + "=4"}));
-    ASSERT_TRUE(waitUntil([&] { return Rows() == 6; }));
+    ASSERT_TRUE(waitUntil([&] { return Rows() == Interfaces + 2; }));
 }
 
 TEST_F(IpCtrlFormTest, TheAddChecksStopTheWriteWithTheirMessages) {
@@ -147,7 +148,7 @@ TEST_F(IpCtrlFormTest, TheAddChecksStopTheWriteWithTheirMessages) {
         {{"", "10.1.1.1", "255.255.255.0", "v10"}, "Please input Interface Name."},
         {{"ip_mgmt", "10.1.1.1", "255.255.255.0", "v10"}, "Please input different Interface Name."},
         {{"ip_x", "10.1.1.1", "255.255.255.0", ""}, "Please input a VLAN name."},
-        {{"ip_x", "10.1.1.1", "255.255.255.0", "mgmt"}, "The VLAN already has a IP Interface!"},
+        {{"ip_x", "10.1.1.1", "255.255.255.0", "engineering"}, "The VLAN already has a IP Interface!"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
@@ -158,7 +159,7 @@ TEST_F(IpCtrlFormTest, TheAddChecksStopTheWriteWithTheirMessages) {
     EXPECT_TRUE(agent.SetTexts(Entry).empty());
     // A name that differs only in case, and a secondary interface on a VLAN
     // that has one, pass.
-    Add({"IP_MGMT", "10.1.1.1", "255.255.255.0", "mgmt", "true"});
+    Add({"IP_MGMT", "10.1.1.1", "255.255.255.0", "engineering", "true"});
     EXPECT_EQ(agent.SetTexts(Entry).size(), 1U);
 }
 
@@ -251,7 +252,7 @@ TEST_F(IpCtrlFormTest, DeleteWritesDestroyAloneForTheSelectedInterface) {
     click(form->btnDel);
     ASSERT_TRUE(WaitReady());
     EXPECT_EQ(agent.SetTexts(Entry), Texts{"16." + StringIndex("ip_core") + "=6"});
-    ASSERT_TRUE(waitUntil([&] { return Rows() == 3; }));
+    ASSERT_TRUE(waitUntil([&] { return Rows() == Interfaces - 1; }));
 }
 
 // An interface of the names given as octets, in the cells of the agent's data.
@@ -334,7 +335,7 @@ TEST_F(RefusingIpCtrlTest, ARefusedOrUnansweredWriteSaysSoAndTheWindowCloses) {
     boxes.expect("Interface not written: (SNMP) Cannot create/set variable, Wrong Value!");
     Add({"ip_new", "10.1.1.1", "255.255.255.0", "v10"});
     EXPECT_NE(Panel().find("Interface not written: "), std::string::npos) << Panel();
-    EXPECT_EQ(Rows(), 4);
+    EXPECT_EQ(Rows(), Interfaces);
     form->Edits->Request.Device.Port = 9;
     form->Edits->Request.Timeout = 10;
     click(form->btnRefresh);
@@ -358,7 +359,7 @@ TEST_F(UndeletableIpCtrlTest, ARefusedDeleteSaysTheInterfaceWasNotDeleted) {
         ASSERT_TRUE(WaitReady());
     }
     EXPECT_NE(Panel().find("Interface not deleted: "), std::string::npos) << Panel();
-    EXPECT_EQ(Rows(), 4);
+    EXPECT_EQ(Rows(), Interfaces);
 }
 
 // The window opens while the agent holds the replies about its table: its

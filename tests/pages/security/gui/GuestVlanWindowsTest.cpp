@@ -318,7 +318,7 @@ TEST_F(RefusingCompoundGuestVlanTest, AnExistingVlanKeepsItsPortsWhenItsCreation
     EXPECT_EQ(Written(), Texts{"3.200=4"});
     EXPECT_NE(Panel().find("Guest VLAN not written: "), std::string::npos) << Panel();
     selectItem(form->ListView1, 1);
-    EXPECT_TRUE(Box(27)->Checked());
+    EXPECT_TRUE(Box(5)->Checked());
     EXPECT_FALSE(Box(1)->Checked());
 }
 
