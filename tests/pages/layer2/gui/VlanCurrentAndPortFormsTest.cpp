@@ -31,10 +31,12 @@ const std::string VlanIdRange = " Please enter a number between 1 and 4094!";
 using Texts = std::vector<std::string>;
 
 using VlanCurrentTableTest = SwitchWindowTest<TVLanCurrentTableForm>;
+// The VLANs in effect: the static VLANs 1, 10, 20, 100, 250, 350 and 4000.
+constexpr int Vlans = 7;
 
 TEST_F(VlanCurrentTableTest, ShowsTheVlansInEffectAndWritesNothing) {
-    EXPECT_EQ(Rows(), 5);
-    EXPECT_EQ(form->Counter->Caption(), "5");
+    EXPECT_EQ(Rows(), Vlans);
+    EXPECT_EQ(form->Counter->Caption(), std::to_string(Vlans));
     EXPECT_EQ(form->ScalarText->Caption(), "3");
     for (TButton* button : {form->AddBtn, form->SetBtn, form->DeleteBtn})
         EXPECT_FALSE(button->Visible());
@@ -51,7 +53,7 @@ TEST_F(VlanCurrentTableTest, ShowsTheVlansInEffectAndWritesNothing) {
     EXPECT_TRUE(screenshot(form.get(), ShotPath("VLanCurrentTableForm")));
     click(form->RefreshBtn);
     ASSERT_TRUE(WaitReady());
-    EXPECT_EQ(Rows(), 5);
+    EXPECT_EQ(Rows(), Vlans);
     EXPECT_TRUE(agent.Requests("set").empty());
 }
 
@@ -86,7 +88,7 @@ TEST_F(SlowVlanCurrentTableTest, RefreshWhileItsWalkRunsIsIgnored) {
     click(form->RefreshBtn);
     agent.Release();
     ASSERT_TRUE(WaitReady());
-    EXPECT_EQ(Rows(), 5);
+    EXPECT_EQ(Rows(), Vlans);
     EXPECT_EQ(Panel().rfind("Get: Ok!", 0), 0u) << Panel();
 }
 

@@ -31,6 +31,10 @@ constexpr const char* Entry = "1.3.6.1.2.1.17.7.1.4.3.1.";
 constexpr int Egress = 0;
 constexpr int Forbidden = 1;
 constexpr int Untagged = 2;
+// The switch's static VLANs: 1, 10, 20, 100, the guest VLANs 250 and 350,
+// and 4000 last.
+constexpr int Vlans = 7;
+constexpr int Vlan4000Row = Vlans - 1;
 
 using Texts = std::vector<std::string>;
 
@@ -42,8 +46,8 @@ protected:
 };
 
 TEST_F(VlanStaticFormTest, ShowsTheVlansAndTheSelectedOnesPorts) {
-    EXPECT_EQ(Rows(), 5);
-    EXPECT_EQ(form->Counter->Caption(), "5");
+    EXPECT_EQ(Rows(), Vlans);
+    EXPECT_EQ(form->Counter->Caption(), std::to_string(Vlans));
     EXPECT_EQ(form->ScalarText->Caption(), "independent");
     EXPECT_FALSE(form->SetBtn->Enabled());
     selectItem(form->ListView1, 1);
@@ -76,7 +80,7 @@ TEST_F(VlanStaticFormTest, SetWritesEachColumnInASetOfItsOwnInOrder) {
     ASSERT_TRUE(WaitReady());
     EXPECT_EQ(Written(), (Texts{"2.10=" + Ports({2, 5, 6, 7, 8, 9, 18, 19, 25, 26}), "3.10=" + Ports({13}),
                                 "4.10=" + Ports({2, 5, 6, 7, 8}), "5.10=1", "1.10=" + Hex("sales2")}));
-    ASSERT_EQ(Rows(), 5);
+    ASSERT_EQ(Rows(), Vlans);
     selectItem(form->ListView1, 1);
     EXPECT_EQ(Name()->Text(), "sales2");
     EXPECT_TRUE(Box(Egress, 9)->Checked());
@@ -110,7 +114,7 @@ TEST_F(VlanStaticFormTest, AddCreatesTheVlanBeforeItsForbiddenPorts) {
         EXPECT_EQ(Texts(written.begin() + static_cast<long>(before), written.end()), c.written);
         before = written.size();
     }
-    ASSERT_TRUE(waitUntil([&] { return Rows() == 7; }));
+    ASSERT_TRUE(waitUntil([&] { return Rows() == Vlans + 2; }));
 }
 
 TEST_F(VlanStaticFormTest, AddWithoutAVlanIdSaysSoAndWritesNothing) {
@@ -127,7 +131,7 @@ TEST_F(VlanStaticFormTest, DeleteWritesTheRowStatusAloneWithoutAQuestion) {
     click(form->DeleteBtn);
     ASSERT_TRUE(WaitReady());
     EXPECT_EQ(Written(), Texts{"5.20=6"});
-    ASSERT_TRUE(waitUntil([&] { return Rows() == 4; }));
+    ASSERT_TRUE(waitUntil([&] { return Rows() == Vlans - 1; }));
 }
 
 // Names a switch may hold that are no UTF-8: binary octets, Latin-1 and
@@ -181,7 +185,7 @@ TEST_F(RefusingVlanStaticFormTest, ARefusedSetIsNamedAndTheFollowingSetsAreSent)
     // The refusal comes in a box as well as in the status line.
     vcl::testing::MessageBoxResponder boxes;
     boxes.expect("Row Status not written: (SNMP) Cannot create/set variable, Wrong Value!");
-    selectItem(form->ListView1, 4);
+    selectItem(form->ListView1, Vlan4000Row);
     EXPECT_EQ(form->KeyEdit(0)->Text(), "4000");
     Name()->Clear();
     typeText(Name(), "voice2");
@@ -193,7 +197,7 @@ TEST_F(RefusingVlanStaticFormTest, ARefusedSetIsNamedAndTheFollowingSetsAreSent)
     EXPECT_EQ(written[4], "1.4000=" + Hex("voice2"));
     EXPECT_EQ(boxes.count(), 1);
     EXPECT_NE(Panel().find("Row Status not written: "), std::string::npos) << Panel();
-    selectItem(form->ListView1, 4);
+    selectItem(form->ListView1, Vlan4000Row);
     EXPECT_EQ(Name()->Text(), "voice2");
     EXPECT_TRUE(form->CloseQuery());
 }

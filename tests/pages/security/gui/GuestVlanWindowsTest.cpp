@@ -276,7 +276,7 @@ protected:
 };
 
 TEST_F(CompoundGuestVlanTest, AddCreatesTheRowThenWritesItsPorts) {
-    EXPECT_EQ(Rows(), 3);
+    EXPECT_EQ(Rows(), 2);
     EXPECT_EQ(form->SetBtn->Caption(), "Edit");
     form->Show();
     EXPECT_TRUE(screenshot(form.get(), ShotPath("MultpAuthGuestVlanForm")));
@@ -286,7 +286,7 @@ TEST_F(CompoundGuestVlanTest, AddCreatesTheRowThenWritesItsPorts) {
     click(form->AddBtn);
     ASSERT_TRUE(WaitReady());
     EXPECT_EQ(Written(), (Texts{"3.10=4", "2.10=" + Ports({1, 2, 3})}));
-    EXPECT_EQ(Rows(), 4);
+    EXPECT_EQ(Rows(), 3);
 }
 
 TEST_F(CompoundGuestVlanTest, EditWritesThePortsAndDeleteAsksNothing) {
@@ -297,13 +297,13 @@ TEST_F(CompoundGuestVlanTest, EditWritesThePortsAndDeleteAsksNothing) {
     selectItem(form->ListView1, 1);
     click(form->DeleteBtn);
     ASSERT_TRUE(WaitReady());
-    EXPECT_EQ(Written(), (Texts{"2.100=" + Ports({1, 2, 3, 4}), "3.200=6"}));
-    EXPECT_EQ(Rows(), 2);
+    EXPECT_EQ(Written(), (Texts{"2.250=" + Ports({1, 2, 4}), "3.350=6"}));
+    EXPECT_EQ(Rows(), 1);
 }
 
 class RefusingCompoundGuestVlanTest : public CompoundGuestVlanTest {
 protected:
-    // The agent refuses to create VLAN 200's row again while it exists.
+    // The agent refuses to create VLAN 250's row again while it exists.
     RefusingCompoundGuestVlanTest() : CompoundGuestVlanTest() {}
 };
 
@@ -311,15 +311,15 @@ TEST_F(RefusingCompoundGuestVlanTest, AnExistingVlanKeepsItsPortsWhenItsCreation
     // The refusal comes in a box as well as in the status line.
     vcl::testing::MessageBoxResponder boxes;
     boxes.expect("Guest VLAN not written: (SNMP) Cannot create/set variable, Inconsistent Value!");
-    typeText(form->KeyEdit(0), "200");
-    Box(1)->SetChecked(true);
+    typeText(form->KeyEdit(0), "250");
+    Box(3)->SetChecked(true);
     click(form->AddBtn);
     ASSERT_TRUE(WaitReady());
-    EXPECT_EQ(Written(), Texts{"3.200=4"});
+    EXPECT_EQ(Written(), Texts{"3.250=4"});
     EXPECT_NE(Panel().find("Guest VLAN not written: "), std::string::npos) << Panel();
-    selectItem(form->ListView1, 1);
-    EXPECT_TRUE(Box(5)->Checked());
-    EXPECT_FALSE(Box(1)->Checked());
+    selectItem(form->ListView1, 0);
+    EXPECT_TRUE(Box(1)->Checked());
+    EXPECT_FALSE(Box(3)->Checked());
 }
 
 } // namespace
