@@ -252,6 +252,75 @@ TEST_P(ShippedVlanFeatures, SuperVlansHaveTheInterfaceTheirSubVlansRouteThrough)
     }
 }
 
+// The networks a VLAN's hosts have addresses in: those of its IP
+// interfaces, or of its super VLAN's for a sub-VLAN; none for a VLAN the
+// switch does not route.
+std::map<uint32_t, std::vector<Network>> NetworksByVlan(const apptest::ShippedObjects& objects) {
+    std::map<uint32_t, std::vector<Network>> networks;
+    const auto interfaces = InterfacesByVlan(objects);
+    for (const auto& [vlan, onIt] : interfaces)
+        for (const IpInterface& interface : onIt)
+            networks[vlan].push_back(interface.network);
+    for (const auto& [superVlan, members] : SubVlansOfSuperVlans(objects))
+        for (const uint32_t subVlan : members)
+            if (const auto gateway = networks.find(superVlan); gateway != networks.end())
+                networks[subVlan] = gateway->second;
+    return networks;
+}
+
+// Where a table gives a host's (or a subnet's) VLAN and address: the VLAN
+// is the first index value or a column of the row, the address the value
+// of a column or, for a subnet, its first index values with the mask after
+// them.
+struct HostAddresses {
+    const char* what;
+    std::string address; // the column of the address or, with subnet, any column of the row
+    std::string vlan;    // the column of the VLAN, or "" where the first index value is the VLAN
+    bool subnet = false;
+};
+
+const HostAddresses HostTables[] = {
+    {"IGMP snooping host", "1.3.6.1.4.1.64223.12.73.2.1.5.1.4", ""},
+    {"VPAC host", "1.3.6.1.4.1.64223.12.39.4.1.1.11", "1.3.6.1.4.1.64223.12.39.4.1.1.4"},
+    {"web authentication host", "1.3.6.1.4.1.64223.12.39.4.4.1.20", "1.3.6.1.4.1.64223.12.39.4.4.1.7"},
+    {"subnet-based VLAN", "1.3.6.1.4.1.64223.12.75.3.2.1.3", "1.3.6.1.4.1.64223.12.75.3.2.1.3", true},
+};
+
+// A host the switch lists in a VLAN it routes has an address in one of the
+// VLAN's networks, and a subnet it assigns to a VLAN lies inside one.
+TEST_P(ShippedVlanFeatures, HostsAndSubnetsLieInTheNetworksOfTheirVlans) {
+    const auto networks = NetworksByVlan(Objects());
+    int placed = 0;
+    for (const HostAddresses& table : HostTables)
+        for (const auto& [instance, value] : Objects().Under(ParsedOid(table.address))) {
+            uint32_t vlan = instance.front();
+            if (!table.vlan.empty()) {
+                const SimValue* cell = Cell(table.vlan, instance);
+                ASSERT_TRUE(cell) << table.vlan << "." << kswsim::oidText(instance);
+                vlan = static_cast<uint32_t>(cell->number);
+            }
+            Network host{Address(value.octets), 0xFFFFFFFFu};
+            if (table.subnet) {
+                ASSERT_GE(instance.size(), 8u) << table.address << "." << kswsim::oidText(instance);
+                host = {instance[0] << 24 | instance[1] << 16 | instance[2] << 8 | instance[3],
+                        instance[4] << 24 | instance[5] << 16 | instance[6] << 8 | instance[7]};
+            }
+            const auto routed = networks.find(vlan);
+            if (host.address == 0 || routed == networks.end())
+                continue;
+            ++placed;
+            std::string names;
+            bool inside = false;
+            for (const Network& network : routed->second) {
+                names += " " + network.Text();
+                inside = inside || (network.Holds(host.address) && (host.mask & network.mask) == network.mask);
+            }
+            EXPECT_TRUE(inside) << "the " << table.what << " " << table.address << "." << kswsim::oidText(instance)
+                                << " has " << host.Text() << " in VLAN " << vlan << ", whose networks are" << names;
+        }
+    EXPECT_GT(placed, 0);
+}
+
 // The VLANs the switch's features name, by number (the first index value of
 // a table) or by name (a column's value): the guest VLANs of 802.1X, MAC-based
 // access control and compound authentication, the VLANs of the spanning
@@ -301,6 +370,30 @@ TEST_P(ShippedVlanFeatures, EveryVlanAFeatureNamesIsAStaticVlan) {
             }
         }
     EXPECT_GT(named, 0);
+}
+
+// The multicast VLANs of IGMP and MLD snooping (by VLAN), by their names.
+const std::string IgmpMulticastVlanName = "1.3.6.1.4.1.64223.12.64.3.1.1.2";
+const std::string MldMulticastVlanName = "1.3.6.1.4.1.64223.12.64.3.4.1.2";
+
+// A multicast VLAN is a VLAN of its own: its number is no static VLAN's, and
+// IGMP and MLD snooping give a multicast VLAN of the same number one name.
+TEST_P(ShippedVlanFeatures, MulticastVlansAreNoStaticVlans) {
+    std::map<uint32_t, std::string> named;
+    for (const std::string& column : {IgmpMulticastVlanName, MldMulticastVlanName})
+        for (const auto& [instance, name] : Objects().Under(ParsedOid(column))) {
+            const uint32_t vlan = instance.back();
+            if (const SimValue* staticName = Cell(StaticName, {vlan})) {
+                ADD_FAILURE() << "the multicast VLAN " << column << "." << vlan << " (\"" << name.octets
+                              << "\") is static VLAN " << vlan << " \"" << staticName->octets << "\" (" << StaticName
+                              << "." << vlan << ")";
+            }
+            const auto [known, added] = named.emplace(vlan, name.octets);
+            EXPECT_EQ(known->second, name.octets)
+                << "multicast VLAN " << vlan << " is \"" << known->second << "\" and \"" << name.octets << "\" ("
+                << column << "." << vlan << ")";
+        }
+    EXPECT_FALSE(named.empty());
 }
 
 // The compound authentication settings of the ports (by port): the VLANs

@@ -110,7 +110,7 @@ TEST_P(MulticastVlanTest, ASelectedVlanShowsItsSettingsAndPorts) {
     EXPECT_TRUE(Edit(Address)->Enabled());
     EXPECT_FALSE(Box(Source, 1)->Enabled());
     selectItem(form->ListView1, 0);
-    EXPECT_EQ(form->KeyEdit(0)->Text(), "100");
+    EXPECT_EQ(form->KeyEdit(0)->Text(), "2100");
     EXPECT_FALSE(form->KeyEdit(0)->Enabled());
     EXPECT_EQ(Edit(Name)->Text(), "iptv-east");
     EXPECT_EQ(Edit(Address)->Text(), GetParam().firstAddress);
@@ -213,9 +213,9 @@ TEST_P(MulticastVlanTest, SetCompletesTheSelectedVlan) {
                                     ? Hex("10.90.1.1")
                                     : std::string("20010DB8000000000000000000900001");
     EXPECT_EQ(Written(),
-              Texts{"2.100=" + Hex("iptv-east") + " 3.100=" + Ports({1, 2}) + " 4.100=" + Ports({3, 4, 5, 6}) +
-                    " 5.100=" + Ports({}) + " 6.100=" + Ports({}) + " 7.100=2 8.100=" + GetParam().addressType +
-                    " 9.100=" + address + " 10.100=3 11.100=1 12.100=" + Hex("1,2") + " 13.100=1"});
+              Texts{"2.2100=" + Hex("iptv-east") + " 3.2100=" + Ports({1, 2}) + " 4.2100=" + Ports({3, 4, 5, 6}) +
+                    " 5.2100=" + Ports({}) + " 6.2100=" + Ports({}) + " 7.2100=2 8.2100=" + GetParam().addressType +
+                    " 9.2100=" + address + " 10.2100=3 11.2100=1 12.2100=" + Hex("1,2") + " 13.2100=1"});
 }
 
 // The address type goes as chosen, with the address only where the type
@@ -229,9 +229,9 @@ TEST_P(MulticastVlanTest, SetWritesTheAddressTypeAsChosen) {
         bool typeAddress;
         Texts written; // the address type and address bindings
     } cases[] = {
-        {"a VLAN without a type, left so", 1, -1, false, {"8.200=0"}},
-        {"a VLAN given the family's type", 1, 1, true, {"8.200=" + family, "9.200=" + GetParam().newAddressWritten}},
-        {"a VLAN's type taken away", 0, 0, false, {"8.100=0"}},
+        {"a VLAN without a type, left so", 1, -1, false, {"8.2200=0"}},
+        {"a VLAN given the family's type", 1, 1, true, {"8.2200=" + family, "9.2200=" + GetParam().newAddressWritten}},
+        {"a VLAN's type taken away", 0, 0, false, {"8.2100=0"}},
     };
     std::size_t sets = 0;
     for (const auto& c : cases) {
@@ -267,9 +267,9 @@ TEST_P(MulticastVlanTest, SetRefusesAPortAsBothSourceAndUntaggedSource) {
     click(form->SetBtn);
     ASSERT_TRUE(WaitReady());
     ASSERT_EQ(Written().size(), 1U);
-    EXPECT_NE(Written()[0].find("2.100=" + Hex("iptv-west") + " 3.100=" + Ports({1, 2})), std::string::npos)
+    EXPECT_NE(Written()[0].find("2.2100=" + Hex("iptv-west") + " 3.2100=" + Ports({1, 2})), std::string::npos)
         << Written()[0];
-    EXPECT_NE(Written()[0].find(" 6.100=" + Ports({9}) + " "), std::string::npos) << Written()[0];
+    EXPECT_NE(Written()[0].find(" 6.2100=" + Ports({9}) + " "), std::string::npos) << Written()[0];
 }
 
 TEST_P(MulticastVlanTest, TheButtonsStandRefreshSetAddDeleteClose) {
@@ -298,7 +298,7 @@ TEST_P(MulticastVlanTest, DeleteWritesTheRowStatusAlone) {
         click(form->DeleteBtn);
     }
     ASSERT_TRUE(WaitReady());
-    EXPECT_EQ(Written(), Texts{"13.300=6"});
+    EXPECT_EQ(Written(), Texts{"13.2300=6"});
     ASSERT_TRUE(waitUntil([&] { return Rows() == 2; }));
 }
 
@@ -309,7 +309,7 @@ INSTANTIATE_TEST_SUITE_P(Families, MulticastVlanTest, ::testing::ValuesIn(Famili
 // does not offer.
 class ForeignAddressTypeTest : public MulticastVlanTest {
 protected:
-    ForeignAddressTypeTest() : MulticastVlanTest(GetParam().entry + "8.300 Integer 3\n") {}
+    ForeignAddressTypeTest() : MulticastVlanTest(GetParam().entry + "8.2300 Integer 3\n") {}
 };
 
 // The type shows no choice and takes no address; Set leaves both as the
@@ -330,7 +330,7 @@ INSTANTIATE_TEST_SUITE_P(Families, ForeignAddressTypeTest, ::testing::ValuesIn(F
 // VLAN 200 holds an address under the type "unknown".
 class UnknownTypeAddressTest : public MulticastVlanTest {
 protected:
-    UnknownTypeAddressTest() : MulticastVlanTest(GetParam().entry + "9.200 OctetString " + HeldAddress() + "\n") {}
+    UnknownTypeAddressTest() : MulticastVlanTest(GetParam().entry + "9.2200 OctetString " + HeldAddress() + "\n") {}
     static std::string HeldAddress() {
         return GetParam().descriptor == &IGMPMulticastVlans ? "\"10.90.2.1\"" : "0x20010DB8000000000000000000900002";
     }
@@ -350,7 +350,7 @@ TEST_P(UnknownTypeAddressTest, TheAddressShowsGreyedAndIsLeftOut) {
     click(form->SetBtn);
     ASSERT_TRUE(WaitReady());
     ASSERT_EQ(Written().size(), 1U);
-    EXPECT_EQ(AddressBindings(), Texts{"8.200=0"});
+    EXPECT_EQ(AddressBindings(), Texts{"8.2200=0"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Families, UnknownTypeAddressTest, ::testing::ValuesIn(Families),
@@ -359,7 +359,7 @@ INSTANTIATE_TEST_SUITE_P(Families, UnknownTypeAddressTest, ::testing::ValuesIn(F
 // The switch holds VLAN 100's replacement address with a leading zero.
 class LeadingZeroAddressTest : public MulticastVlanTest {
 protected:
-    LeadingZeroAddressTest() : MulticastVlanTest(GetParam().entry + "9.100 OctetString \"10.90.01.1\"\n") {}
+    LeadingZeroAddressTest() : MulticastVlanTest(GetParam().entry + "9.2100 OctetString \"10.90.01.1\"\n") {}
 };
 
 // Changing the state alone writes the VLAN with the address as held.
@@ -369,7 +369,7 @@ TEST_P(LeadingZeroAddressTest, AHeldAddressWithALeadingZeroIsWrittenBack) {
     selectItem(Combo(State), 1);
     click(form->SetBtn);
     ASSERT_TRUE(WaitReady());
-    EXPECT_EQ(AddressBindings(), (Texts{"8.100=1", "9.100=" + Hex("10.90.01.1")}));
+    EXPECT_EQ(AddressBindings(), (Texts{"8.2100=1", "9.2100=" + Hex("10.90.01.1")}));
 }
 
 INSTANTIATE_TEST_SUITE_P(IGMP, LeadingZeroAddressTest, ::testing::Values(Families[0]),
