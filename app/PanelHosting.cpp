@@ -104,9 +104,9 @@ void TMainForm::EnlargeForManyUnits() {
         return;
     // ScrollBox1 keeps filling the client area between menu and status bar.
     ScrollBox1->SetAutoScroll(true);
-    SetTop(EnlargedTop);
-    SetHeight(EnlargedHeight);
-    SetWidth(Width() + EnlargedExtraWidth);
+    // One move and resize: each change of the window's bounds lays out its
+    // menu bar, scroll box and panels again.
+    SetBounds(Left(), EnlargedTop, Width() + EnlargedExtraWidth, EnlargedHeight);
 }
 
 void TMainForm::HostPanelForms() {

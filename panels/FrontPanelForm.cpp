@@ -31,7 +31,8 @@ constexpr TColor PlaceholderColor = 0x3C3934;
 } // namespace
 
 TFrontPanelForm::TFrontPanelForm(TComponent* owner, const std::string& modelText, PanelHost& host)
-    : TForm(owner), layout_(layoutOf(modelText)), host_(host) {
+    // Always placed in the main window's scroll box, which scrolls it.
+    : TForm(owner, fvFixed), layout_(layoutOf(modelText)), host_(host) {
     SetBorderStyle(bsNone);
     SetColor(PanelColor);
     SetClientWidth(PanelWidth);

@@ -169,15 +169,21 @@ struct TListItem::Impl {
 TListItem::TListItem(TListView* view) : view_(view), impl_(std::make_unique<Impl>()) {
   impl_->row = new QTreeWidgetItem();
   impl_->row->setData(0, Qt::UserRole, QVariant::fromValue(reinterpret_cast<quintptr>(this)));
-  auto update = [this](int, const std::string&) {
-    for (int i = 0; i < impl_->subItems.Count(); ++i)
+  // Only the cells from the changed sub-item on move: a row filled one
+  // sub-item at a time would otherwise set every cell before it again.
+  impl_->subItems.inserted = [this](int index, const std::string&) {
+    for (int i = index; i < impl_->subItems.Count(); ++i)
       impl_->row->setText(i + 1, showValue(view_, impl_->subItems.Get(i)));
     view_->itemChanged(this, ctText);
   };
-  impl_->subItems.inserted = update;
-  impl_->subItems.replaced = update;
-  impl_->subItems.deleted = [this](int) {
-    for (int i = 0; i < impl_->row->columnCount(); ++i)
+  impl_->subItems.replaced = [this](int index, const std::string& text) {
+    impl_->row->setText(index + 1, showValue(view_, text));
+    view_->itemChanged(this, ctText);
+  };
+  impl_->subItems.deleted = [this](int index) {
+    // Sub-item i is in column i + 1; setting a column beyond the row's last
+    // would add one, and this loop would never end.
+    for (int i = index; i + 1 < impl_->row->columnCount(); ++i)
       impl_->row->setText(i + 1, i < impl_->subItems.Count() ? showValue(view_, impl_->subItems.Get(i)) : QString());
     view_->itemChanged(this, ctText);
   };

@@ -76,12 +76,6 @@ constexpr int kTitleBarBeside = 120;
 constexpr std::size_t kAskedViewsKept = 64;
 constexpr int kOffscreenModalLimitMs = 90000;
 
-// The view of the form's client area: the client area is its widget, in
-// its viewport.
-vcl::detail::FormView* viewOf(const TForm* form) {
-  return static_cast<vcl::detail::FormView*>(form->data()->container->parentWidget()->parentWidget());
-}
-
 std::vector<TForm*>& pendingFrees() {
   static std::vector<TForm*> list;
   return list;
@@ -95,11 +89,14 @@ bool framed(const TForm* form) { return form->Parent() == nullptr && form->Borde
 
 }  // namespace
 
-TForm::TForm(TComponent* AOwner) : TWinControl(AOwner) {
+TForm::TForm(TComponent* AOwner, TFormView view) : TWinControl(AOwner), view_(view) {
   data()->form = true;
   auto* window = new QWidget(nullptr, Qt::Window);
   auto* client = new QWidget();
-  (new vcl::detail::FormView(window))->setWidget(client);
+  if (view == fvScrolling)
+    (new vcl::detail::FormView(window))->setWidget(client);
+  else
+    client->setParent(window);
   window->setAttribute(Qt::WA_DeleteOnClose, false);
   window->installEventFilter(new FormWindowFilter(this, window));
   vcl::detail::attachWidget(this, window, client);
@@ -195,7 +192,12 @@ void TForm::SetBounds(int left, int top, int width, int height) {
 
 void TForm::placeView(int width, int height) {
   const int menu = formMenuHeight(this);
-  viewOf(this)->setGeometry(0, menu, width, height);
+  QWidget* client = data()->container;
+  if (view_ == fvFixed)
+    client->move(0, menu);
+  else
+    // The scrolling view: the client area is its widget, in its viewport.
+    client->parentWidget()->parentWidget()->setGeometry(0, menu, width, height);
   if (menu_) menu_->impl()->bar->setGeometry(0, 0, width, menu);
 }
 

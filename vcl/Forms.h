@@ -13,9 +13,15 @@ class TMainMenu;
 enum TBorderIcon : unsigned { biSystemMenu = 1, biMinimize = 2, biMaximize = 4, biHelp = 8 };
 using TBorderIcons = unsigned;
 
+// How a window shows its client area: in a view that scrolls it when the
+// window is larger than the screen's work area, or as it is, for a window
+// that is always placed inside a control which scrolls it (a scroll view
+// of its own would be one more widget and layout for every such window).
+enum TFormView { fvScrolling, fvFixed };
+
 class TForm : public TWinControl {
  public:
-  explicit TForm(TComponent* AOwner);
+  explicit TForm(TComponent* AOwner, TFormView view = fvScrolling);
   ~TForm() override;
 
   // Shows the window and runs a nested event loop until ModalResult is set
@@ -110,6 +116,7 @@ class TForm : public TWinControl {
   int designedClientWidth_ = 0;
   int designedClientHeight_ = 0;
   bool followingWindow_ = false;
+  TFormView view_ = fvScrolling;
   // The sizes the program asked the window system to give the window's
   // view since the user last sized it, the latest last: the window system
   // reports each a moment later, also after the program asked for another.

@@ -236,6 +236,37 @@ TEST(Form, ModalDialogPlacedInsideAnotherWindow) {
   EXPECT_EQ(page.ControlCount(), 0);
 }
 
+// A window always placed inside another control shows its controls in
+// place, drawn and reachable, without a scrolling view of its own.
+TEST(Form, AFixedWindowInsideAnotherShowsItsControls) {
+  TForm host(nullptr);
+  host.SetClientWidth(400);
+  host.SetClientHeight(200);
+  host.Show();
+  auto* inner = new TForm(&host, fvFixed);
+  inner->SetBorderStyle(bsNone);
+  inner->SetClientWidth(300);
+  inner->SetClientHeight(60);
+  auto* panel = new TPanel(inner);
+  panel->SetParent(inner);
+  panel->SetBounds(100, 10, 50, 25);
+  auto* button = new TButton(inner);
+  button->SetParent(inner);
+  button->SetBounds(10, 10, 80, 25);
+  int clicks = 0;
+  button->OnClick = [&](TObject*) { ++clicks; };
+  inner->SetParent(&host);
+  inner->SetBounds(0, 120, inner->Width(), inner->Height());
+  inner->Show();
+  EXPECT_TRUE(waitUntil([&] { return paintCount(panel) > 0; }));
+  EXPECT_TRUE(inView(panel));
+  EXPECT_TRUE(inView(button));
+  EXPECT_EQ(inner->ClientWidth(), 300);
+  EXPECT_EQ(inner->ClientHeight(), 60);
+  click(button);
+  EXPECT_EQ(clicks, 1);
+}
+
 TEST(Form, PositionPlacesTheWindowWhenItShows) {
   TForm owner(nullptr);
   owner.SetBounds(100, 50, 400, 300);

@@ -61,6 +61,33 @@ TEST_F(ListViewTest, OnChangeFollowsTheRowsAsTheyAreAdded) {
   EXPECT_EQ(view->Columns()->Items(2)->Width(), 0);
 }
 
+// Each change of a row's sub-items shows in the cells it moves, whichever
+// sub-item it touches, and leaves the cells before it as they were.
+TEST_F(ListViewTest, SubItemsChangedAnywhereShowInTheirCells) {
+  view->Columns()->Items(2)->SetWidth(80);
+  view->Columns()->Add()->SetCaption("Port");
+  view->SetBounds(0, 0, 400, 100);
+  TListItem* row = addRow("1", "b");
+  TStrings* cells = row->SubItems();
+  struct Step {
+    std::function<void()> change;
+    std::vector<std::string> shown;
+  };
+  const std::vector<Step> steps = {
+      {[&] { cells->Add("c"); }, {"b", "c", ""}},     {[&] { cells->Insert(0, "a"); }, {"a", "b", "c"}},
+      {[&] { cells->Put(1, "B"); }, {"a", "B", "c"}}, {[&] { cells->Delete(0); }, {"B", "c", ""}},
+      {[&] { cells->Delete(1); }, {"B", "", ""}},     {[&] { cells->Insert(1, "x"); }, {"B", "x", ""}},
+      {[&] { cells->Clear(); }, {"", "", ""}},
+  };
+  for (size_t step = 0; step < steps.size(); ++step) {
+    steps[step].change();
+    Application->ProcessMessages();
+    for (int column = 1; column <= 3; ++column)
+      EXPECT_EQ(paintedCellText(view, 0, column), steps[step].shown[column - 1])
+          << "step " << step << ", column " << column;
+  }
+}
+
 // A value of thousands of characters is painted from what its column can
 // show, and looks as it would whole; the cell keeps the whole value.
 TEST_F(ListViewTest, AHugeCellIsPaintedFromWhatItsColumnCanShow) {
