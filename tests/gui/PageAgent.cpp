@@ -5,6 +5,7 @@
 #include <chrono>
 #include <csignal>
 #include <regex>
+#include <set>
 
 #include "catalogue/Catalogue.h"
 #include "framework/MxDeviceSettings.h"
@@ -158,12 +159,18 @@ std::vector<std::string> PageAgent::SetTexts(const std::string& prefix,
 std::vector<std::vector<LoggedBinding>> LoggedRequests(const std::string& logFile, const std::string& pdu) {
     static const std::regex binding(
         R"re(\{"oid":"([0-9.]+)"(?:,"type":"[^"]*")?(?:,"value":"((?:[^"\\]|\\.)*)")?(?:,"hex":"([0-9A-F]*)")?)re");
+    static const std::regex requestId(R"re("request_id":([0-9]+))re");
     std::vector<std::vector<LoggedBinding>> requests;
+    // A request sent again after its time-out keeps its id: the window asked once.
+    std::set<std::string> ids;
     const std::string text = testsupport::readFile(logFile);
     size_t start = 0;
     for (size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
         const std::string line = text.substr(start, end - start);
         if (line.find("\"pdu\":\"" + pdu + "\"") == std::string::npos)
+            continue;
+        std::smatch id;
+        if (std::regex_search(line, id, requestId) && !ids.insert(id[1]).second)
             continue;
         std::vector<LoggedBinding> bindings;
         for (std::sregex_iterator it(line.begin(), line.end(), binding), last; it != last; ++it)
