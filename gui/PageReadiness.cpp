@@ -102,11 +102,36 @@ bool PageReadiness::RefusedWhileOut() const {
 }
 
 void PageReadiness::Resume(const std::string& refusal) {
-    if (!std::exchange(StoppedRead, false))
-        return;
+    if (std::exchange(StoppedRead, false))
+        ReadKeeping(refusal);
+}
+
+bool PageReadiness::ReadKeeping(const std::string& refusal) {
+    // A request still out ends first, and its end says the refusal as well.
     Refusal = refusal;
-    if (!Read())
-        Refusal.clear();
+    if (Idle()) {
+        Refusal = refusal;
+        if (StartRead())
+            return true;
+    }
+    Refusal.clear();
+    return false;
+}
+
+void PageReadiness::ShowWriteLine(const std::string& line) {
+    Binder->Operation = WriteOperation;
+    Binder->ShowStatus(line);
+}
+
+void PageReadiness::Refuse(const std::string& why) {
+    ShowWriteLine(why);
+    if (!Ready || Writing() || Binder->Busy)
+        Refusal = why;
+}
+
+bool PageReadiness::RefuseAndRead(const std::string& why) {
+    ShowWriteLine(why);
+    return ReadKeeping(why);
 }
 
 void PageReadiness::Refused(int operation, const std::string& message) {
@@ -117,6 +142,10 @@ void PageReadiness::Refused(int operation, const std::string& message) {
 
 bool PageReadiness::Read() {
     Unsent.clear();
+    return StartRead();
+}
+
+bool PageReadiness::StartRead() {
     if (!Idle())
         return false;
     StoppedRead = false;
@@ -136,9 +165,7 @@ void PageReadiness::ReadDone(const MxSNMPError& error) {
     // The closure stands in for the framework's own error report.
     if (!Refusal.empty()) {
         // The read after a refused write must not hide the refusal.
-        Binder->Operation = WriteOperation;
-        Binder->ShowStatus(Refusal);
-        Refusal.clear();
+        ShowWriteLine(std::exchange(Refusal, std::string()));
     } else if (error.Code != 0) {
         Binder->Operation = ReadOperation;
         Binder->ShowStatus(error.Message);
@@ -190,8 +217,7 @@ bool PageReadiness::Write(std::vector<WriteStage> stages, bool prepare, bool rer
     } catch (const std::exception& e) {
         // Nothing is sent; a request still out goes on.
         Unsent = e.what();
-        Binder->Operation = WriteOperation;
-        Binder->ShowStatus(Unsent);
+        Refuse(Unsent);
         return false;
     }
     Ready = false;
@@ -309,6 +335,9 @@ void PageReadiness::EndWrite(const MxSNMPError& error) {
     Ready = true;
     if (OnWriteDone)
         OnWriteDone(error);
-    if (!reread || !Read())
-        Refusal.clear();
+    if (reread && StartRead())
+        return;
+    // A press refused while the write was out is said last.
+    if (!Refusal.empty())
+        ShowWriteLine(std::exchange(Refusal, std::string()));
 }

@@ -41,7 +41,7 @@ struct WriteStage {
 // whole. A refused or failed write is shown in a message box captioned
 // with the application title and stays in the status line; a success, a
 // failed read and a value the window refuses before sending go to the
-// status line.
+// status line, a refusal staying there over the end of a request still out.
 class PageReadiness {
 public:
     // The binder's status line is the bar: its first panel when it shows
@@ -83,6 +83,14 @@ public:
     // (a walk's replies, the window's reset after an earlier write); false
     // when the wait failed. An exception of the collection goes on at once.
     bool CollectAndWait(const std::function<void()>& collect);
+    // A write the window refuses before sending anything (a check of its
+    // own): said in the status line, where it stays over the end of a
+    // request still out, which would otherwise put its own line ("Get:
+    // Ok!") over it at once.
+    void Refuse(const std::string& why);
+    // The same, and the window reads again; the refusal stays in the status
+    // line after that read. False when no read was started.
+    bool RefuseAndRead(const std::string& why);
     // When the last write was refused for a value before anything was sent,
     // says why in a box as well (over the dialog the write came from, which
     // keeps what the user entered) and returns true; once.
@@ -104,6 +112,12 @@ private:
     // Raises the refusal of a value that one of the stages would write, so
     // that such a write sends nothing at all.
     void CheckStages();
+    // Starts a read, as Read does, keeping why the last write sent nothing.
+    bool StartRead();
+    // Starts a read after which the refusal stays in the status line.
+    bool ReadKeeping(const std::string& refusal);
+    // A line of a write in the status line.
+    void ShowWriteLine(const std::string& line);
     void ReadDone(const MxSNMPError& error);
     void WriteDone(const MxSNMPError& error);
     // Sends the next stage that carries a column; ends the write when none is left.
@@ -125,7 +139,8 @@ private:
     bool Reread = false;
     // A walk was stopped for the request being started: it is read again after it.
     bool StoppedRead = false;
-    // The status line of a refused write, shown again after the read that follows it.
+    // The status line of a refused write or press, shown again after the
+    // request that ends next (the read that follows it, or one still out).
     std::string Refusal;
     // Why the last write sent nothing: a value it could not send.
     std::string Unsent;

@@ -24,9 +24,6 @@ constexpr int BoxTitle = 20;
 constexpr int ButtonWidth = 96;
 constexpr int StatusHeight = 24;
 
-// The status-line template of a write.
-constexpr int32_t WriteOperation = 1;
-
 constexpr ProfileBox Boxes[] = {ProfileBox::Profile, ProfileBox::Options, ProfileBox::Other};
 
 int CellWidth(const AclProfileLayout& layout) { return LabelWidth + layout.controlWidth + 16; }
@@ -347,8 +344,7 @@ bool TAclProfileForm::Write(const std::vector<int>& columns, bool deletes) {
     try {
         Binder->PrepareSet();
     } catch (const std::exception& e) {
-        Binder->Operation = acl_profile_form::WriteOperation;
-        Binder->ShowStatus(e.what());
+        Readiness->Refuse(e.what());
         return false;
     }
     return Readiness->Write({{.Name = "Profile", .Columns = columns, .Deletes = deletes}}, false, true);

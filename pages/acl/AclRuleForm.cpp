@@ -31,9 +31,6 @@ constexpr int ButtonWidth = 96;
 constexpr int ButtonHeight = 25;
 constexpr int StatusHeight = 24;
 
-// The status-line template of a write.
-constexpr int32_t WriteOperation = 1;
-
 constexpr RuleBox Boxes[] = {RuleBox::Rule, RuleBox::Option, RuleBox::Permit, RuleBox::Other};
 
 bool IsShown(const RuleField& field) { return field.input != RuleInput::Ports && field.input != RuleInput::Status; }
@@ -544,8 +541,7 @@ bool TAclRuleForm::Write(std::vector<int> columns, const std::string& status) {
             }))
             return false;
     } catch (const std::exception& e) {
-        Binder->Operation = WriteOperation;
-        Binder->ShowStatus(e.what());
+        Readiness->Refuse(e.what());
         return false;
     }
     Edit(0)->SetText(keys[0]);

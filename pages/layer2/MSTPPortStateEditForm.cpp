@@ -79,6 +79,10 @@ void TMSTPPortStateEditForm::FormActivate(TObject*) {
     for (TControl* shown : {static_cast<TControl*>(edtPortIndex), static_cast<TControl*>(edtOperHelloTime),
                             static_cast<TControl*>(cbxOperEdgePort), static_cast<TControl*>(cbxOperP2P)})
         shown->SetEnabled(false);
+    // A hello time the write leaves out would be typed in vain: the dialog
+    // would close as written while the switch kept its own.
+    if (!List.WritesHelloTime())
+        edtAdminHelloTime->SetEnabled(false);
 }
 
 void TMSTPPortStateEditForm::btnEditClick(TObject*) {

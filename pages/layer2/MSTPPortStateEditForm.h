@@ -7,7 +7,8 @@ class TMSTPPortStateForm;
 
 // The settings of the port selected in the MSTP port list, bound to the
 // list's binder: Set writes them and closes (also when the write refuses a
-// value, which the list's status line then names), Close leaves them.
+// value, which the list's status line then names), Close leaves them. The
+// port's hello time takes typing only while the list writes it.
 class TMSTPPortStateEditForm : public TBasicForm {
 public:
     TMSTPPortStateEditForm(TComponent* owner, TMSTPPortStateForm& list);

@@ -211,10 +211,12 @@ bool TMSTPPortStateForm::WritePort() {
     using namespace mstp_port_state_form;
 
     std::vector<int> columns = PortSettings;
-    if (VersionKnown && lblSTPVersion->Caption() == "mstp")
+    if (WritesHelloTime())
         columns.push_back(AdminHelloTime);
     return Readiness->Write({{"Port settings", columns, nullptr}}, true, true) || !Readiness->ShowUnsent();
 }
+
+bool TMSTPPortStateForm::WritesHelloTime() const { return VersionKnown && lblSTPVersion->Caption() == "mstp"; }
 
 void TMSTPPortStateForm::btnStopClick(TObject*) { Readiness->Stop(); }
 

@@ -27,6 +27,9 @@ public:
     // is refused before anything is sent: that is said in a box over the
     // dialog, which keeps what the user entered.
     bool WritePort();
+    // Whether a write carries the port's hello time: only while the switch
+    // reports MSTP.
+    bool WritesHelloTime() const;
 
     TListView* lvMSTPPortState = nullptr;
     TStaticText* StaticText1 = nullptr;

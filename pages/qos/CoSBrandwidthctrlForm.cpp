@@ -227,8 +227,11 @@ void TCoSBrandwidthctrlForm::EditButtonClick(TObject*) {
             return;
         }
     } catch (const std::exception& e) {
-        Binder->ShowStatus(e.what());
-        GetButtonClick(nullptr);
+        // A rate that is no number: the read that follows must not put its
+        // "Ok!" over why nothing was written.
+        ClearEntry();
+        Readiness->RefuseAndRead(e.what());
+        ShowRowCount();
         return;
     }
     Readiness->Write({{"Queue rates", {MinimumColumn, MaximumColumn}, nullptr}}, true, true);

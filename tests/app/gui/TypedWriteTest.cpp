@@ -56,14 +56,7 @@ using apptest::CommandsOf;
 // as it should, yet, by handler, field and typing, until their mends land:
 // their problems are printed, not failed; a listed field that is written
 // or refused as it should be fails, so that the list only shrinks.
-const std::map<std::tuple<std::string, std::string, apptest::Typing>, std::string> KnownFaults = {
-    {{"CoSBandwidthControlSettings1Click", "Minimum Rate", apptest::Typing::BeyondType},
-     "a rate beyond its type sends nothing and says nothing"},
-    {{"CoSBandwidthControlSettings1Click", "Maximum Rate", apptest::Typing::BeyondType},
-     "a rate beyond its type sends nothing and says nothing"},
-    {{"PortStateInformation1Click", "Administration Hello Time", apptest::Typing::BeyondType},
-     "a hello time beyond its type, typed after a refused Set, sends nothing and says nothing"},
-};
+const std::map<std::tuple<std::string, std::string, apptest::Typing>, std::string> KnownFaults = {};
 
 // Writable fields that a window with no Add and no Edit shows without
 // taking typing on its first and its second row, in the shipped data, and

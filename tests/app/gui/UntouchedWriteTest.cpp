@@ -325,8 +325,6 @@ const std::map<std::pair<std::string, Variant>, std::string> KnownFaults = {
      "Set writes Row Status \"active\" with the ports, also where the row lacks its status"},
     {{"PIMInformationManagement1Click", Variant::MissingCells},
      "a suppression time the agent did not give is refused with the number conversion's message"},
-    {{"CoSBandwidthControlSettings1Click", Variant::MissingCells},
-     "Edit of a queue whose rates the agent did not give sends nothing and says nothing"},
     {{"Test1Click", Variant::MissingCells},
      "a mode the agent did not give shows a choice that Set does not write (\"Nothing to set.\")"},
 };

@@ -2,8 +2,9 @@
 // end of a request makes the window ready, a refused stage stops the write
 // and is named in a box captioned with the application title and in the
 // status line, the read after a write follows its completion, nothing is
-// sent when nothing is to be written, failures show on a one-panel bar, and
-// a read that empties the list lets go of the selected row.
+// sent when nothing is to be written, failures show on a one-panel bar, a
+// refusal before sending stays in the status line over the end of a request
+// still out, and a read that empties the list lets go of the selected row.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -28,7 +29,7 @@ using vcl::testing::waitUntil;
 
 const char LevelOid[] = "1.3.6.1.4.1.99.10.1";
 
-// A binder whose rows can be made to fail.
+// A binder whose rows, or the collection of a write, can be made to fail.
 class RowBinder : public MxSNMPRequest2Edits {
 public:
     using MxSNMPRequest2Edits::MxSNMPRequest2Edits;
@@ -37,7 +38,14 @@ public:
             throw std::runtime_error("row refused");
         MxSNMPRequest2Edits::OnRow();
     }
+    void PrepareSet() override {
+        if (FailCollection)
+            throw std::runtime_error(CollectionRefused);
+        MxSNMPRequest2Edits::PrepareSet();
+    }
     bool FailRows = false;
+    bool FailCollection = false;
+    static constexpr const char* CollectionRefused = "Name: refused";
 };
 
 class PageReadinessTest : public ::testing::Test {
@@ -322,6 +330,42 @@ TEST_F(SlowAgentTest, AReadAfterStopStartsAtOnceAndEndsWhole) {
     EXPECT_EQ(Panel().rfind("Get: Ok!", 0), 0u) << Panel();
 }
 
+// A write refused as it is collected, while a read is out: the read goes on,
+// and its end leaves the refusal in the status line.
+TEST_F(SlowAgentTest, ARefusalWhileAReadIsOutStaysOverTheEndOfTheRead) {
+    binder->Request.VarList = MxSNMPVarList(EntryTable, MVT_FMV, 1);
+    agent.Hold();
+    ASSERT_TRUE(readiness->Read());
+    ASSERT_TRUE(agent.Settle());
+    binder->FailCollection = true;
+    EXPECT_FALSE(readiness->Write({Rename()}, true, true));
+    agent.Release();
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(binder->RowCount, 2);
+    EXPECT_EQ(Panel().rfind(std::string("Set: ") + RowBinder::CollectionRefused, 0), 0u) << Panel();
+    EXPECT_EQ(agent.Count("set"), 0);
+}
+
+// A write refused before sending, once it had stopped a walk: the walk is
+// read again, the refusal stays in the status line after it, and the
+// window can still say it in a box over the dialog that keeps the entry.
+TEST_F(SlowAgentTest, ARefusalAfterStoppingAWalkIsSaidOnceTheListIsReadAgain) {
+    binder->Request.VarList = MxSNMPVarList(EntryTable, MVT_FMV, 1);
+    agent.Hold();
+    ASSERT_TRUE(readiness->Read());
+    ASSERT_TRUE(agent.Settle());
+    agent.Release();
+    const WriteStage refused = {"Name", {1}, [](MxSNMPVarList&) { throw std::runtime_error("Name: out of range"); }};
+    EXPECT_FALSE(readiness->Write({refused}, false, true));
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(binder->RowCount, 2);
+    EXPECT_EQ(Panel().rfind("Set: Name: out of range", 0), 0u) << Panel();
+    vcl::testing::MessageBoxResponder boxes;
+    boxes.expect("Name: out of range");
+    EXPECT_TRUE(readiness->ShowUnsent());
+    EXPECT_EQ(agent.Count("set"), 0);
+}
+
 // A read that empties a list the user had selected a row of lets go of the
 // row as a click beside the rows does: the window's buttons of the row,
 // which follow the selection, are not left offered with no row to act on.
@@ -372,6 +416,21 @@ TEST_F(SlowWriteAgentTest, ASecondWriteWaitsForTheFirstAndIsSentAfterIt) {
     agent.JoinRelease();
     ASSERT_TRUE(WaitReady());
     EXPECT_EQ(agent.SetTexts("1.3.6.1.4.1.99.10."), (std::vector<std::string>{"1.0=7", "1.0=8"}));
+}
+
+// A write refused as it is collected, while another write is out: the
+// end of that write does not put its "Ok!" over the refusal.
+TEST_F(SlowWriteAgentTest, ARefusalWhileAWriteIsOutIsSaidAfterItsEnd) {
+    Value(2, "7");
+    agent.Hold();
+    ASSERT_TRUE(readiness->Write({{"Level", {2}, nullptr}}, false, false));
+    ASSERT_TRUE(agent.Settle());
+    binder->FailCollection = true;
+    EXPECT_FALSE(readiness->Write({{"Level", {2}, nullptr}}, true, false));
+    agent.Release();
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(agent.SetTexts("1.3.6.1.4.1.99.10."), std::vector<std::string>{"1.0=7"});
+    EXPECT_EQ(Panel().rfind(std::string("Set: ") + RowBinder::CollectionRefused, 0), 0u) << Panel();
 }
 
 // A write whose reply is lost may have been done all the same: the window

@@ -49,13 +49,16 @@ protected:
     // before anything is sent, the dialog left open, said in a box and in
     // the status line.
     void ExpectPathCostRefused(const std::string& typed) {
-        const std::string refusal = "External Path Cost: Please enter a number between 0 and 2147483647!";
+        ExpectRefused(&TMSTPPortStateEditForm::edtExtPathCost, typed,
+                      "External Path Cost: Please enter a number between 0 and 2147483647!");
+    }
+    void ExpectRefused(TEdit* TMSTPPortStateEditForm::*field, const std::string& typed, const std::string& refusal) {
         form->Show();
         selectItem(form->lvMSTPPortState, Port4);
         bool closed = false;
         whileModal([&] { click(form->btnEdit); },
                    [&](TForm&) {
-                       Retype(Dialog()->edtExtPathCost, typed);
+                       Retype(Dialog()->*field, typed);
                        {
                            MessageBoxResponder boxes;
                            boxes.expect(refusal);
@@ -67,7 +70,7 @@ protected:
                    });
         EXPECT_FALSE(closed);
         ASSERT_TRUE(WaitReady());
-        EXPECT_NE(Panel().find("Please enter a number between 0 and 2147483647!"), std::string::npos) << Panel();
+        EXPECT_NE(Panel().find(refusal), std::string::npos) << Panel();
         agent.Settle();
         EXPECT_TRUE(Written().empty());
     }
@@ -103,6 +106,19 @@ TEST_F(MstpPortStateTest, UnderRstpTheHelloTimeIsLeftOut) {
     selectItem(form->lvMSTPPortState, Port4);
     EXPECT_EQ(Dialog()->edtExtPathCost->Text(), "30000");
     EXPECT_EQ(Dialog()->edtAdminHelloTime->Text(), "100");
+}
+
+// The write leaves the hello time out under RSTP: the dialog takes no
+// typing there, which Set would drop while the port reads as written.
+TEST_F(MstpPortStateTest, UnderRstpTheHelloTimeTakesNoTyping) {
+    selectItem(form->lvMSTPPortState, Port4);
+    EXPECT_TRUE(whileModal([&] { click(form->btnEdit); },
+                           [&](TForm&) {
+                               EXPECT_FALSE(Dialog()->edtAdminHelloTime->Enabled());
+                               EXPECT_EQ(Dialog()->edtAdminHelloTime->Text(), "100");
+                               EXPECT_TRUE(Dialog()->edtExtPathCost->Enabled());
+                               click(Dialog()->btnClose);
+                           }));
 }
 
 // An emptied number, which the write refuses before anything is sent,
@@ -262,6 +278,13 @@ protected:
 TEST_F(MstpVersionTest, UnderMstpTheHelloTimeIsWrittenWithTheRest) {
     EditPort4();
     EXPECT_EQ(Written(), Texts{"2.4=150 4.4=1 5.4=30000 6.4=2 7.4=3 9.4=2 12.4=2 13.4=2 14.4=2"});
+}
+
+// Under MSTP the hello time takes typing, and one beyond its type is
+// refused with the numbers it takes.
+TEST_F(MstpVersionTest, AHelloTimeBeyondItsTypeIsRefusedWithTheNumbersItTakes) {
+    ExpectRefused(&TMSTPPortStateEditForm::edtAdminHelloTime, "2147483648",
+                  "Admin Hello Time: Please enter a number between 0 and 2147483647!");
 }
 
 // The version cannot be read: no hello time is chosen from a version

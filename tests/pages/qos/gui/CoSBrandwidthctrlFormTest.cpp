@@ -159,11 +159,26 @@ TEST_F(CoSBrandwidthctrlFormTest, RatesAreCheckedBeforeAnythingIsWritten) {
             typeOver(form->MinEdit, "");
         click(form->EditButton);
     }
-    selectItem(form->ListView1, 1);
-    typeOver(form->MinEdit, "abc");
-    click(form->EditButton);
-    EXPECT_NE(Panel().find("'abc' is not a valid integer value"), std::string::npos) << Panel();
-    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(agent.Count("set"), 0);
+}
+
+// A rate that is no number, or none that a rate can hold, is named in the
+// status line, where it stays after the read that follows; nothing is written.
+TEST_F(CoSBrandwidthctrlFormTest, ARateThatIsNoNumberStaysNamedAfterTheReadThatFollows) {
+    struct Case {
+        bool minimum;
+        const char* typed;
+    };
+    for (const Case& c : {Case{true, "abc"}, Case{true, "2147483648"}, Case{false, "2147483648"}}) {
+        SCOPED_TRACE(c.typed);
+        selectItem(form->ListView1, 1);
+        typeOver(c.minimum ? form->MinEdit : form->MaxEdit, c.typed);
+        click(form->EditButton);
+        ASSERT_TRUE(WaitReady());
+        EXPECT_EQ(form->ListView1->Items()->Count(), 24);
+        EXPECT_NE(Panel().find(std::string("'") + c.typed + "' is not a valid integer value"), std::string::npos)
+            << Panel();
+    }
     EXPECT_EQ(agent.Count("set"), 0);
 }
 
