@@ -696,12 +696,17 @@ std::vector<std::string> ScenarioRules::NoLimitBoxes(bool rowShown) {
             if (!box->Checked()) {
                 // A row's number that the box stands for ticks it.
                 const auto number = NoLimitNumbers.find(box);
+                if (rowShown && number == NoLimitNumbers.end())
+                    ClearOverRows[box].insert(edit->Text());
                 if (rowShown && number != NoLimitNumbers.end() && number->second == edit->Text())
                     problems.push_back("the row shown holds " + Quoted(edit->Text()) +
                                        ", the number \"No Limit\" stands for, and the box is clear");
                 return;
             }
             const auto [number, first] = NoLimitNumbers.emplace(box, edit->Text());
+            if (first && ClearOverRows[box].contains(edit->Text()))
+                problems.push_back("a row holding " + Quoted(edit->Text()) +
+                                   ", the number \"No Limit\" stands for, was shown earlier with the box clear");
             if (!first && number->second != edit->Text())
                 problems.push_back("\"No Limit\" is ticked over " + Quoted(edit->Text()) + ", while it stands for " +
                                    Quoted(number->second));
