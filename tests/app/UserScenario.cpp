@@ -389,9 +389,10 @@ void UserScenario::Step(TForm& view) {
     // the row's own values and the change, at the row selected.
     if (followsUp && follows == FollowUp::ActOnRow && Roll(2) == 0)
         actions = ChangeThenWriteActions(view, actions);
-    // One who did not act on the row often looks at another row next,
-    // comparing them: whatever the row before left in a field shows then.
-    if (follows == FollowUp::ActOnRow && !followsUp && Roll(2) == 0) {
+    // One who did not act on the row, or did not write a change, often
+    // looks at another row next, comparing them: whatever the row before or
+    // the change left in a field shows then.
+    if (follows != FollowUp::None && !followsUp && Roll(2) == 0) {
         for (TListView* list : ActionableOf<TListView>(view))
             AddRowActions(actions, view, list);
         std::erase_if(actions, [](const Action& action) { return action.text.rfind("let go", 0) == 0; });
@@ -469,20 +470,18 @@ std::vector<UserScenario::Action> UserScenario::DeleteAgainActions(TForm& view) 
     std::vector<Action> actions;
     if (DeleteAgainSteps == 0 || &view != Views.front())
         return actions;
-    const std::vector<TButton*> buttons = ActionableOf<TButton>(view);
-    if (std::find(buttons.begin(), buttons.end(), DeleteAgain) == buttons.end()) {
-        DeleteAgainSteps = 0;
-        return actions;
-    }
+    // A window may grey Delete until a row is selected: the click gives it back.
     if (--DeleteAgainSteps == 1) {
         for (TListView* list : ActionableOf<TListView>(view))
             AddRowActions(actions, view, list);
         std::erase_if(actions, [](const Action& action) { return action.text.rfind("clicked row", 0) != 0; });
         if (actions.empty())
             DeleteAgainSteps = 0;
-    } else {
-        AddPress(actions, view, DeleteAgain, false);
+        return actions;
     }
+    const std::vector<TButton*> buttons = ActionableOf<TButton>(view);
+    if (std::find(buttons.begin(), buttons.end(), DeleteAgain) != buttons.end())
+        AddPress(actions, view, DeleteAgain, false);
     return actions;
 }
 
