@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cstdlib>
 #include <map>
 #include <optional>
 #include <set>
+#include <system_error>
 
 #include "BinderDataCheck.h"
 #include "ComposedFields.h"
@@ -217,6 +219,14 @@ bool KeptAfterLetGo(const ShownField& shown) {
            ListsKeptAfterLetGo.contains(oid.substr(0, oid.rfind('.')));
 }
 
+// The text as a whole number; none for any other text.
+std::optional<long long> WholeNumber(const std::string& text) {
+    long long number = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, number);
+    return !text.empty() && error == std::errc{} && stop == end ? std::optional(number) : std::nullopt;
+}
+
 // A key as the list shows it and as the row's instance codes it: the same
 // text, the same option, or the same digits and letters (an address
 // with or without its separators).
@@ -228,6 +238,9 @@ bool SameKey(const MxSNMPVarDef& def, const std::string& coded, const std::strin
         if (item >= 0 && def.Options->GetItem(item).ValueText == coded)
             return true;
     }
+    // Numbers differ by their sign too ("-1" is no key "1").
+    if (const auto number = WholeNumber(coded), shown = WholeNumber(cell); number && shown)
+        return *number == *shown;
     const auto bare = [](const std::string& text) {
         std::string kept;
         for (unsigned char c : text)
