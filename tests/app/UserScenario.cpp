@@ -376,10 +376,10 @@ void UserScenario::Step(TForm& view) {
     if (SecondPressBetweenSteps(view))
         return;
     std::vector<Action> actions = DeleteAgainActions(view);
-    // A user who selected a row often acts on it next, one who changed a
+    // A user who selected a row mostly acts on it next, one who changed a
     // field writes it.
     const FollowUp follows = actions.empty() ? std::exchange(Follows, FollowUp::None) : FollowUp::None;
-    const bool followsUp = follows != FollowUp::None && Roll(2) == 0;
+    const bool followsUp = follows != FollowUp::None && Roll(3) != 0;
     if (followsUp)
         for (TButton* button : ActionableOf<TButton>(view))
             if (CaptionIn(button->Caption(), {"Set", "Edit", "Apply", "Set Checked", "OK", "Add"}) ||
