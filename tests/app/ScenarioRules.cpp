@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cstdlib>
 #include <map>
 #include <optional>
 #include <set>
+#include <system_error>
 
 #include "BinderDataCheck.h"
 #include "ComposedFields.h"
@@ -217,6 +219,14 @@ bool KeptAfterLetGo(const ShownField& shown) {
            ListsKeptAfterLetGo.contains(oid.substr(0, oid.rfind('.')));
 }
 
+// The text as a whole number; none for any other text.
+std::optional<long long> WholeNumber(const std::string& text) {
+    long long number = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, number);
+    return !text.empty() && error == std::errc{} && stop == end ? std::optional(number) : std::nullopt;
+}
+
 // A key as the list shows it and as the row's instance codes it: the same
 // text, the same option, or the same digits and letters (an address
 // with or without its separators).
@@ -228,6 +238,9 @@ bool SameKey(const MxSNMPVarDef& def, const std::string& coded, const std::strin
         if (item >= 0 && def.Options->GetItem(item).ValueText == coded)
             return true;
     }
+    // Numbers differ by their sign too ("-1" is no key "1").
+    if (const auto number = WholeNumber(coded), shown = WholeNumber(cell); number && shown)
+        return *number == *shown;
     const auto bare = [](const std::string& text) {
         std::string kept;
         for (unsigned char c : text)
@@ -696,12 +709,17 @@ std::vector<std::string> ScenarioRules::NoLimitBoxes(bool rowShown) {
             if (!box->Checked()) {
                 // A row's number that the box stands for ticks it.
                 const auto number = NoLimitNumbers.find(box);
+                if (rowShown && number == NoLimitNumbers.end())
+                    ClearOverRows[box].insert(edit->Text());
                 if (rowShown && number != NoLimitNumbers.end() && number->second == edit->Text())
                     problems.push_back("the row shown holds " + Quoted(edit->Text()) +
                                        ", the number \"No Limit\" stands for, and the box is clear");
                 return;
             }
             const auto [number, first] = NoLimitNumbers.emplace(box, edit->Text());
+            if (first && ClearOverRows[box].contains(edit->Text()))
+                problems.push_back("a row holding " + Quoted(edit->Text()) +
+                                   ", the number \"No Limit\" stands for, was shown earlier with the box clear");
             if (!first && number->second != edit->Text())
                 problems.push_back("\"No Limit\" is ticked over " + Quoted(edit->Text()) + ", while it stands for " +
                                    Quoted(number->second));

@@ -137,7 +137,8 @@ public:
     // A "No Limit" box is ticked only over the number it stands for, and
     // ticked where a row holding that number has just been shown: selected
     // by the user, or listed again by the read after a write (with the
-    // number written, the box shows what was written).
+    // number written, the box shows what was written). A row shown with the
+    // box clear before the box was first seen ticked is judged once it is.
     std::vector<std::string> NoLimitBoxes(bool rowShown);
     // In a window of settings (no table), where every field shows what it
     // showed as the window opened, each is enabled or greyed as it was then.
@@ -166,6 +167,9 @@ private:
     const std::vector<TForm*>& Views;
     // For each "No Limit" box seen ticked, the number its edit showed then.
     std::map<const TCheckBox*, std::string> NoLimitNumbers;
+    // For each "No Limit" box, the numbers of the rows shown while it was
+    // clear and its number not yet known.
+    std::map<const TCheckBox*, std::set<std::string>> ClearOverRows;
 };
 
 } // namespace apptest

@@ -197,6 +197,16 @@ void UserScenario::Begin(StepOutcome& step, TForm& view, const AgentMood& mood, 
     for (const TForm* shown : Views)
         BlankStatusLines(*shown);
     BoxesBefore = Boxes.boxes().size();
+    Snapshot(step, view);
+    Agent.moods->Set(mood);
+    if (mood.kind == AgentMood::Silent)
+        UseTimeouts([](int32_t) { return SilentTimeout; });
+    // A late reply comes within the request's own time-out.
+    if (mood.kind == AgentMood::Late)
+        UseTimeouts([](int32_t timeout) { return std::max(timeout, LateTimeout); });
+}
+
+void UserScenario::Snapshot(StepOutcome& step, TForm& view) {
     const std::vector<MxSNMPRequest2Edits*> binders = Binders();
     for (MxSNMPRequest2Edits* binder : binders) {
         if (binder->Request.VarList.IsTable())
@@ -210,12 +220,6 @@ void UserScenario::Begin(StepOutcome& step, TForm& view, const AgentMood& mood, 
         std::vector<ShownField> dialog = ShownFields(binders, view);
         step.before.insert(step.before.end(), dialog.begin(), dialog.end());
     }
-    Agent.moods->Set(mood);
-    if (mood.kind == AgentMood::Silent)
-        UseTimeouts([](int32_t) { return SilentTimeout; });
-    // A late reply comes within the request's own time-out.
-    if (mood.kind == AgentMood::Late)
-        UseTimeouts([](int32_t timeout) { return std::max(timeout, LateTimeout); });
 }
 
 void UserScenario::Finish(StepOutcome& step) {
@@ -372,18 +376,23 @@ void UserScenario::Step(TForm& view) {
     if (SecondPressBetweenSteps(view))
         return;
     std::vector<Action> actions = DeleteAgainActions(view);
-    // A user who selected a row often acts on it next, one who changed a
+    // A user who selected a row mostly acts on it next, one who changed a
     // field writes it.
     const FollowUp follows = actions.empty() ? std::exchange(Follows, FollowUp::None) : FollowUp::None;
-    const bool followsUp = follows != FollowUp::None && Roll(2) == 0;
+    const bool followsUp = follows != FollowUp::None && Roll(3) != 0;
     if (followsUp)
         for (TButton* button : ActionableOf<TButton>(view))
             if (CaptionIn(button->Caption(), {"Set", "Edit", "Apply", "Set Checked", "OK", "Add"}) ||
                 (CaptionIn(button->Caption(), {"Delete"}) && &view == Views.front()))
                 AddPress(actions, view, button, false);
-    // One who did not act on the row often looks at another row next,
-    // comparing them: whatever the row before left in a field shows then.
-    if (follows == FollowUp::ActOnRow && !followsUp && Roll(2) == 0) {
+    // Half of those change the selected row first: the write then carries
+    // the row's own values and the change, at the row selected.
+    if (followsUp && follows == FollowUp::ActOnRow && Roll(2) == 0)
+        actions = ChangeThenWriteActions(view, actions);
+    // One who did not act on the row, or did not write a change, often
+    // looks at another row next, comparing them: whatever the row before or
+    // the change left in a field shows then.
+    if (follows != FollowUp::None && !followsUp && Roll(2) == 0) {
         for (TListView* list : ActionableOf<TListView>(view))
             AddRowActions(actions, view, list);
         std::erase_if(actions, [](const Action& action) { return action.text.rfind("let go", 0) == 0; });
@@ -404,7 +413,8 @@ void UserScenario::Step(TForm& view) {
     // The write of what the user has just changed is refused more often
     // than other steps: only a refusal shows whether the window then shows
     // what the agent kept rather than what the user typed.
-    const bool refuseChange = !action.mood && followsUp && follows == FollowUp::Write && Roll(2) == 0;
+    const bool refuseChange =
+        !action.mood && followsUp && (follows == FollowUp::Write || action.changes) && Roll(2) == 0;
     StepOutcome step;
     Begin(step, view,
           action.mood    ? *action.mood
@@ -460,20 +470,18 @@ std::vector<UserScenario::Action> UserScenario::DeleteAgainActions(TForm& view) 
     std::vector<Action> actions;
     if (DeleteAgainSteps == 0 || &view != Views.front())
         return actions;
-    const std::vector<TButton*> buttons = ActionableOf<TButton>(view);
-    if (std::find(buttons.begin(), buttons.end(), DeleteAgain) == buttons.end()) {
-        DeleteAgainSteps = 0;
-        return actions;
-    }
+    // A window may grey Delete until a row is selected: the click gives it back.
     if (--DeleteAgainSteps == 1) {
         for (TListView* list : ActionableOf<TListView>(view))
             AddRowActions(actions, view, list);
         std::erase_if(actions, [](const Action& action) { return action.text.rfind("clicked row", 0) != 0; });
         if (actions.empty())
             DeleteAgainSteps = 0;
-    } else {
-        AddPress(actions, view, DeleteAgain, false);
+        return actions;
     }
+    const std::vector<TButton*> buttons = ActionableOf<TButton>(view);
+    if (std::find(buttons.begin(), buttons.end(), DeleteAgain) != buttons.end())
+        AddPress(actions, view, DeleteAgain, false);
     return actions;
 }
 
@@ -583,6 +591,28 @@ void UserScenario::AddFieldActions(std::vector<Action>& actions, TForm& view) {
                            std::nullopt, true, false,
                            [combo, item](StepOutcome&) { vcl::testing::selectItem(combo, item); }});
     }
+}
+
+std::vector<UserScenario::Action> UserScenario::ChangeThenWriteActions(TForm& view,
+                                                                       const std::vector<Action>& presses) {
+    std::vector<Action> changes;
+    AddFieldActions(changes, view);
+    if (changes.empty())
+        return presses;
+    std::vector<Action> actions;
+    for (const Action& press : presses) {
+        if (press.text == "pressed \"Delete\"" || press.text == "pressed \"Add\"")
+            continue;
+        const Action& change = Pick(changes);
+        actions.push_back({change.text + " and " + press.text, std::nullopt, true, false,
+                           [this, &view, change = change.run, press = press.run](StepOutcome& step) {
+                               change(step);
+                               // The press writes what the fields show now.
+                               Snapshot(step, view);
+                               press(step);
+                           }});
+    }
+    return actions.empty() ? presses : actions;
 }
 
 void UserScenario::AddPress(std::vector<Action>& actions, TForm& view, TButton* button, bool close) {

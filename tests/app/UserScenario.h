@@ -72,6 +72,9 @@ private:
     // remembers the row it deleted first writes that one again).
     std::vector<Action> DeleteAgainActions(TForm& view);
     void AddPress(std::vector<Action>& actions, TForm& view, TButton* button, bool close);
+    // Each write press of the presses (no Add, no Delete) after a change of
+    // a field, as one step; the presses themselves where there is none.
+    std::vector<Action> ChangeThenWriteActions(TForm& view, const std::vector<Action>& presses);
     void AddRowActions(std::vector<Action>& actions, TForm& view, TListView* list);
     void AddFieldActions(std::vector<Action>& actions, TForm& view);
     void AddReadAction(std::vector<Action>& actions, TForm& view, TButton* refresh);
@@ -98,6 +101,9 @@ private:
     void SelectedDuringRead(TForm& view);
 
     void Begin(StepOutcome& step, TForm& view, const AgentMood& mood, const std::string& text);
+    // What the step judges the view by: the rows selected, the keys and
+    // the fields it shows.
+    void Snapshot(StepOutcome& step, TForm& view);
     // Waits for the window, reads what reached the agent, checks the rules.
     void Finish(StepOutcome& step);
     void Check(StepOutcome& step);
