@@ -93,9 +93,10 @@ void TDot3InterfaceForm::Bind() {
     TableEdits->SetListView(ListView1, true);
     // A row chosen with the keys raises no click: its counters are read on
     // its selection, or the counters of the row before stay on show.
-    const TLVSelectItemEvent shown = ListView1->OnSelectItem;
-    ListView1->OnSelectItem = [this, shown](TObject* sender, TListItem* item, bool selected) {
-        shown(sender, item, selected);
+    ShowRow = ListView1->OnSelectItem;
+    ListView1->OnSelectItem = [this](TObject* sender, TListItem* item, bool selected) {
+        ShowRow(sender, item, selected);
+        DisplayReset = false;
         if (selected) {
             ReadOnSelect = true;
             ChooseRow(item);
@@ -126,6 +127,7 @@ void TDot3InterfaceForm::ResetDisplay() {
     for (int i = 0; i < ListView2->Items()->Count(); ++i)
         ListView2->Items()->Item(i)->SubItems()->Put(0, "");
     AreaReset();
+    DisplayReset = true;
 }
 
 void TDot3InterfaceForm::btnGetClick(TObject*) {
@@ -153,8 +155,13 @@ void TDot3InterfaceForm::ListView1Click(TObject*) {
         return;
     }
     // The click that selected the row follows its selection, which has read.
-    if (!std::exchange(ReadOnSelect, false))
-        ChooseRow(row);
+    if (std::exchange(ReadOnSelect, false))
+        return;
+    // A click on the row already selected shows its values again where a
+    // failed counter read emptied them; a choice not yet written stays.
+    if (std::exchange(DisplayReset, false))
+        ShowRow(ListView1, row, true);
+    ChooseRow(row);
 }
 
 void TDot3InterfaceForm::ChooseRow(TListItem* row) {

@@ -162,6 +162,29 @@ TEST_F(Dot3PauseFormTest, SetStaysRefusedUntilTheTableIsReadAgain) {
     EXPECT_EQ(agent.Count("set"), 1);
 }
 
+// A counter read that fails empties the mode; a click on the same row shows
+// it again, while a mode chosen and not yet written stays as chosen.
+TEST_F(Dot3PauseFormTest, AClickOnTheSelectedRowShowsItsModeAgainAfterAFailedCounterRead) {
+    clickRow(form->ListView1, 1);
+    const std::string held = form->ListView1->Items()->Item(1)->SubItems()->Strings(0);
+    ASSERT_EQ(form->cbxAdminMode->Text(), held);
+    form->Counters->Binder->Request.Device.Port = 9;
+    form->Counters->Binder->Request.Timeout = 10;
+    {
+        MessageBoxResponder boxes;
+        boxes.expect("Get data not completed!");
+        clickRow(form->ListView1, 1);
+    }
+    EXPECT_EQ(form->cbxAdminMode->Text(), "");
+    form->Counters->Binder->Request.Device.Port = static_cast<uint16_t>(agent.Port());
+    clickRow(form->ListView1, 1);
+    EXPECT_EQ(form->cbxAdminMode->Text(), held);
+    const int other = form->cbxAdminMode->ItemIndex() == 0 ? 1 : 0;
+    selectItem(form->cbxAdminMode, other);
+    clickRow(form->ListView1, 1);
+    EXPECT_EQ(form->cbxAdminMode->ItemIndex(), other);
+}
+
 // A silent agent is shown, for the write and for the counters; the window
 // stays usable.
 TEST_F(Dot3PauseFormTest, FailuresAreShownAndTheWindowCloses) {
