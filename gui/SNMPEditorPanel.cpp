@@ -89,12 +89,19 @@ void TSNMPEditorPanel::ClearWriteMarks() {
     }
 }
 
-bool TSNMPEditorPanel::AnyRowToWrite() const {
+bool TSNMPEditorPanel::AnyRowToWrite(bool collected) const {
     MxSNMPVarList& list = EditCtrl->Request.VarList;
     for (int i = list.KeyCount; i < EditsPanel->RowCount(); ++i)
-        if (!(list.GetVar(i)->Access & ACC_INVALID) && list.IsSettable(i))
+        if (collected ? list.IsWritten(i) : list.IsSettable(i))
             return true;
     return false;
+}
+
+void TSNMPEditorPanel::SayNothingToSet() {
+    // The page reads again when the dialog closes, which would wipe a
+    // status line alone.
+    EditCtrl->ShowStatus(PageReadiness::NothingToSet);
+    Application->MessageBox(PageReadiness::NothingToSet, Application->Title(), MB_OK);
 }
 
 std::string TSNMPEditorPanel::WriteRefusal() const { return {}; }
@@ -106,15 +113,18 @@ bool TSNMPEditorPanel::WriteCheckedRows() {
     }
     if (!EditsPanel->CheckTypedVars())
         return false;
-    if (!AnyRowToWrite()) {
-        // The page reads again when the dialog closes, which would wipe a
-        // status line alone.
-        EditCtrl->ShowStatus(PageReadiness::NothingToSet);
-        Application->MessageBox(PageReadiness::NothingToSet, Application->Title(), MB_OK);
+    if (!AnyRowToWrite(false)) {
+        SayNothingToSet();
         return false;
     }
     try {
         EditCtrl->PrepareSet();
+        // A ticked item that holds no value the switch gave, nor one typed,
+        // is left out: a SET of nothing would be reported as written.
+        if (!AnyRowToWrite(true)) {
+            SayNothingToSet();
+            return false;
+        }
         if (const std::string refusal = WriteRefusal(); !refusal.empty()) {
             MessageDlg(refusal, mtWarning, mbOK);
             return false;

@@ -42,6 +42,9 @@ private:
     // takes part is empty.
     bool MarkRowsForWrite();
     void ClearWriteMarks();
-    // Some settable row past the keys is left to write.
-    bool AnyRowToWrite() const;
+    // Some settable row past the keys is left to write; once the values are
+    // collected, with a value (not one the switch did not give).
+    bool AnyRowToWrite(bool collected) const;
+    // Says in the status line and in a box that nothing is written.
+    void SayNothingToSet();
 };

@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <iterator>
 #include <regex>
 
 namespace apptest {
@@ -41,9 +40,14 @@ std::string Field(const std::string& line, const std::string& name) {
 // Visits the whole lines the log gained past `read`, and moves it past them.
 void EachNewLine(const std::string& path, size_t& read, const std::function<void(const std::string&)>& visit) {
     // The log holds every request: only what it gained is read again.
-    std::ifstream file(path, std::ios::binary);
+    std::ifstream file(path, std::ios::binary | std::ios::ate);
+    const std::streamoff size = file.tellg();
+    if (size <= static_cast<std::streamoff>(read))
+        return;
+    std::string text(static_cast<size_t>(size) - read, '\0');
     file.seekg(static_cast<std::streamoff>(read));
-    const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    file.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<size_t>(file.gcount()));
     size_t start = 0;
     for (size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
         visit(text.substr(start, end - start));
@@ -89,6 +93,11 @@ std::vector<LoggedRequest> RequestLog::New() {
         requests.push_back(std::move(request));
     });
     return requests;
+}
+
+// Only whole lines are passed over, as New() reads them, without the parsing.
+void RequestLog::SkipToEnd() {
+    EachNewLine(path_, read_, [](const std::string&) {});
 }
 
 void SetLog::SkipToEnd() {

@@ -63,7 +63,7 @@ public:
     // The requests logged since the last call (or since the log began).
     std::vector<LoggedRequest> New();
     // Passes over what the log holds now.
-    void SkipToEnd() { New(); }
+    void SkipToEnd();
 
 private:
     std::string path_;

@@ -3,12 +3,10 @@
 #include <signal.h>
 
 #include <algorithm>
-#include <chrono>
 #include <optional>
 
 #include "ShippedObjects.h"
-#include "netsnmp/netsnmp_set.h"
-#include "support/TestProcess.h"
+#include "netsnmp/netsnmp_client.h"
 
 namespace apptest {
 
@@ -26,8 +24,6 @@ HeldValue HeldOf(const SetBinding& binding) {
         return {"Timeticks", binding.value};
     return {binding.type, binding.value};
 }
-
-const std::vector<std::string> NoMibs{"MIBS=", "MIBDIRS=/nonexistent"};
 
 std::string WithoutSpaces(const std::string& text) {
     std::string bare;
@@ -83,25 +79,26 @@ AgentValues::AgentValues(int port, const std::vector<std::string>& subtrees) {
 }
 
 void AgentValues::Walk(int port, const std::string& root) {
-    testsupport::TestProcess walk;
     // Numeric OIDs, enumerations and time ticks, octet strings in hex.
-    if (!walk.start({"snmpbulkwalk", "-v2c", "-c", CheckCommunity, "-On", "-Oe", "-Ox", "-Ot", "-Cr50", "-t", "5", "-r",
-                     "1", "127.0.0.1:" + std::to_string(port), "." + root},
-                    NoMibs))
-        return;
+    std::string printed;
+    const std::string peer = "127.0.0.1:" + std::to_string(port);
+    netsnmp_walk(
+        peer.c_str(), CheckCommunity, 5, 1, ("." + root).c_str(),
+        [](const char* text, void* into) { *static_cast<std::string*>(into) += std::string(text) + "\n"; }, &printed);
     HeldValue* open = nullptr; // a hex string that may go on over further lines
-    while (const auto line = walk.readLine(std::chrono::seconds(60))) {
-        if (line->size() > 1 && (*line)[0] == '.' && (*line)[1] >= '0' && (*line)[1] <= '9') {
+    for (size_t start = 0, end; (end = printed.find('\n', start)) != std::string::npos; start = end + 1) {
+        const std::string line = printed.substr(start, end - start);
+        if (line.size() > 1 && line[0] == '.' && line[1] >= '0' && line[1] <= '9') {
             open = nullptr;
-            const size_t space = line->find(' ');
+            const size_t space = line.find(' ');
             if (space == std::string::npos)
                 continue;
-            if (const auto held = ParseHeld(line->substr(space + 1))) {
-                HeldValue& stored = values_[line->substr(1, space - 1)] = *held;
+            if (const auto held = ParseHeld(line.substr(space + 1))) {
+                HeldValue& stored = values_[line.substr(1, space - 1)] = *held;
                 open = stored.Octets() ? &stored : nullptr;
             }
-        } else if (open && IsHex(*line)) {
-            open->value += WithoutSpaces(*line);
+        } else if (open && IsHex(line)) {
+            open->value += WithoutSpaces(line);
         }
     }
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The values an agent holds, exactly as a set would carry them (octet
-// strings as their octets in hex), read with one walk of net-snmp's
-// snmpbulkwalk; and changes of them made from outside the program, with
-// net-snmp's library.
+// strings as their octets in hex), read with the walk net-snmp's
+// snmpbulkwalk makes; and changes of them made from outside the program;
+// both with net-snmp's library.
 
 #include <map>
 #include <string>

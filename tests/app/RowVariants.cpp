@@ -104,6 +104,26 @@ std::string HighIndexRows(const std::string& dataFile, size_t kept) {
     return lines;
 }
 
+std::string MoreRows(const std::string& dataFile, size_t count) {
+    std::string lines;
+    EachTable(dataFile, [&](const kswsim::TableDecl& table, const Rows& rows) {
+        if (table.index.empty() || table.index.front() != kswsim::IndexForm::Integer || rows.empty())
+            return;
+        const auto& [instance, objects] = *rows.rbegin();
+        if (instance.front() > Highest - count)
+            return;
+        for (uint32_t added = 1; added <= count; ++added)
+            for (const kswsim::Binding& object : objects) {
+                kswsim::Oid oid(object.oid.begin(), object.oid.end() - static_cast<long>(instance.size()));
+                kswsim::Oid copy = instance;
+                copy.front() += added;
+                oid.insert(oid.end(), copy.begin(), copy.end());
+                lines += Line(oid, object.value);
+            }
+    });
+    return lines;
+}
+
 std::string VariedSecondRows(const std::string& dataFile) {
     std::string lines;
     int turn = 0;

@@ -15,6 +15,11 @@ namespace apptest {
 // reads as its kept rows followed by the moved ones.
 std::string HighIndexRows(const std::string& dataFile, size_t kept = 1);
 
+// More rows in every table whose first index is an integer: `count` copies
+// of its last row at the integers after its index, so that every such list
+// is longer than the rows a read stopped at its first row still brings.
+std::string MoreRows(const std::string& dataFile, size_t count = 2);
+
 // The second row of every table varied, cell by cell in turn: missing (the
 // walk reads "(NULL)" there, or "(NOTDONE)" where no later row has the
 // column), a number at an end of its type (the lowest Integer32 or -1,

@@ -78,6 +78,18 @@ std::string FieldHex(std::string digits, int width) {
     return digits;
 }
 
+// Hex digits typed as the whole value: a binding holds them with the zero
+// that makes whole octets before an odd count.
+bool HoldsHexDigits(const guitest::LoggedBinding& binding, const std::string& typed) {
+    return !typed.empty() && binding.Hex == FieldHex(typed, static_cast<int>(typed.size() + 1) / 2 * 2);
+}
+
+// The digits with their last one changed: "1" becomes "2", any other "1".
+std::string LastDigitChanged(std::string digits) {
+    digits.back() = digits.back() == '1' ? '2' : '1';
+    return digits;
+}
+
 // Another number of a hexadecimal field of a width: shorter than the field
 // where its text may be ("1", or "2" where it shows 1), so that the write
 // shows it goes out at the field's width; else its last digit changed.
@@ -85,9 +97,7 @@ std::string OtherHex(const std::string& shown, const _EditConstraint_s& record) 
     const int width = (record.MaxLength + 1) / 2 * 2;
     if (!(record.LengthFlags & LF_FIXED))
         return FieldHex(shown, width) == FieldHex("1", width) ? "2" : "1";
-    std::string other = FieldHex(shown, record.MaxLength).substr(0, static_cast<size_t>(record.MaxLength));
-    other.back() = other.back() == '1' ? '2' : '1';
-    return other;
+    return LastDigitChanged(FieldHex(shown, record.MaxLength).substr(0, static_cast<size_t>(record.MaxLength)));
 }
 
 // Another name of the same length: its last character changed; a name
@@ -280,15 +290,10 @@ std::optional<TypedField> EditField(const MxSNMPRequest2Edits& binder, const MxS
         field->change = typeWith(one([record](const std::string& shown) { return OtherName(shown, record); }));
         return field;
     case SYN_BITSTR:
-        // Bits typed as hex digits: a binding holds them with the zero that
-        // makes whole octets before them.
-        field = Field(var, edit, expected, shown, [](const guitest::LoggedBinding& binding, const std::string& value) {
-            return !value.empty() && binding.Hex == FieldHex(value, static_cast<int>(value.size() + 1) / 2 * 2);
-        });
-        field->change = typeWith(one([](const std::string& shown) {
-            return shown.empty() ? std::string("00")
-                                 : shown.substr(0, shown.size() - 1) + (shown.back() == '1' ? "2" : "1");
-        }));
+        // Bits typed as hex digits.
+        field = Field(var, edit, expected, shown, &HoldsHexDigits);
+        field->change = typeWith(
+            one([](const std::string& shown) { return shown.empty() ? std::string("00") : LastDigitChanged(shown); }));
         return field;
     case SYN_OCTETSTR:
         // Hex digits of no width the window knows (a binder of its own
@@ -298,14 +303,11 @@ std::optional<TypedField> EditField(const MxSNMPRequest2Edits& binder, const MxS
         if (typeid(binder) == typeid(MxSNMPRequest2Edits) &&
             (!record || ((record->Type == 'h' || record->Type == 's') && record->MaxLength <= 0 &&
                          record->AddressKind == AK_NONE))) {
-            field =
-                Field(var, edit, expected, shown, [](const guitest::LoggedBinding& binding, const std::string& value) {
-                    return !value.empty() && binding.Hex == FieldHex(value, static_cast<int>(value.size() + 1) / 2 * 2);
-                });
+            field = Field(var, edit, expected, shown, &HoldsHexDigits);
             field->change = typeWith(one([](const std::string& shown) {
                 const bool hex = !shown.empty() && std::all_of(shown.begin(), shown.end(),
                                                                [](unsigned char c) { return std::isxdigit(c) != 0; });
-                return hex ? shown.substr(0, shown.size() - 1) + (shown.back() == '1' ? "2" : "1") : std::string();
+                return hex ? LastDigitChanged(shown) : std::string();
             }));
             field->sizeUnknown = true;
             return field;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <map>
+#include <vector>
 
 #include "TableValues.h"
 #include "WindowWrites.h"
@@ -20,17 +22,24 @@ std::string WithoutAccelerator(std::string caption) {
     return caption;
 }
 
+// The visible fields of each parent, gathered once per search: a window of
+// port boxes asks for the field on the line of each of its boxes.
+using LineFields = std::map<const TWinControl*, std::vector<const TControl*>>;
+
 // The field on the control's line nearest to it, on either side, if any.
-const TControl* FieldOnLineOf(const TControl& control) {
+const TControl* FieldOnLineOf(const TControl& control, LineFields& fields) {
     const TWinControl* parent = control.Parent();
+    if (!parent)
+        return nullptr;
+    const auto [siblings, fresh] = fields.try_emplace(parent);
+    for (int i = 0; fresh && i < parent->ControlCount(); ++i)
+        if (const TControl* other = parent->Controls(i); IsField(*other) && other->Visible())
+            siblings->second.push_back(other);
     const TControl* nearest = nullptr;
     const auto distance = [&control](const TControl* other) { return std::abs(other->Left() - control.Left()); };
-    for (int i = 0; parent && i < parent->ControlCount(); ++i) {
-        const TControl* other = parent->Controls(i);
-        if (IsField(*other) && other->Visible() && std::abs(other->Top() - control.Top()) <= 8 &&
-            (!nearest || distance(other) < distance(nearest)))
+    for (const TControl* other : siblings->second)
+        if (std::abs(other->Top() - control.Top()) <= 8 && (!nearest || distance(other) < distance(nearest)))
             nearest = other;
-    }
     return nearest;
 }
 
@@ -53,7 +62,8 @@ std::string CaptionAbove(const TControl& control) {
 // caption above it), and the names of the
 // objects bound to it; a box on a field's line is also "box of" the
 // field nearest to it.
-std::vector<std::string> NamesOf(const TControl& control, const std::vector<MxSNMPRequest2Edits*>& binders) {
+std::vector<std::string> NamesOf(const TControl& control, const std::vector<MxSNMPRequest2Edits*>& binders,
+                                 LineFields& fields) {
     std::vector<std::string> names;
     if (IsField(control)) {
         if (std::string caption = FieldCaption(control); !caption.empty())
@@ -70,8 +80,8 @@ std::vector<std::string> NamesOf(const TControl& control, const std::vector<MxSN
         if (std::string caption = WithoutAccelerator(control.Caption()); !caption.empty())
             names.push_back(caption);
         if (dynamic_cast<const TCheckBox*>(&control))
-            if (const TControl* field = FieldOnLineOf(control))
-                for (const std::string& name : NamesOf(*field, binders))
+            if (const TControl* field = FieldOnLineOf(control, fields))
+                for (const std::string& name : NamesOf(*field, binders, fields))
                     names.push_back("box of " + name);
     }
     return names;
@@ -134,10 +144,11 @@ TControl* FindControl(const TWinControl& parent, const std::string& name, std::s
         return NthOf(parent, name.substr(0, hash), std::stoul(name.substr(hash + 1)), why, want);
     const TForm* form = dynamic_cast<const TForm*>(&parent) ? static_cast<const TForm*>(&parent) : parent.ParentForm();
     const std::vector<MxSNMPRequest2Edits*> binders = form ? BindersOf(*form) : std::vector<MxSNMPRequest2Edits*>{};
+    LineFields fields;
     std::vector<TControl*> shown;
     std::vector<TControl*> hidden;
     EachControl(parent, [&](TControl& control) {
-        const std::vector<std::string> names = NamesOf(control, binders);
+        const std::vector<std::string> names = NamesOf(control, binders, fields);
         if (IsKind(control, want) && std::find(names.begin(), names.end(), name) != names.end())
             (vcl::testing::onScreen(&control) ? shown : hidden).push_back(&control);
     });
@@ -161,7 +172,7 @@ TControl* FindControl(const TWinControl& parent, const std::string& name, std::s
     why = "the window shows nothing named " + QuoteText(name) + "; it shows";
     EachControl(parent, [&](TControl& control) {
         if (vcl::testing::onScreen(&control))
-            for (const std::string& shownName : NamesOf(control, binders))
+            for (const std::string& shownName : NamesOf(control, binders, fields))
                 why += " " + QuoteText(shownName);
     });
     return nullptr;
@@ -172,9 +183,10 @@ namespace {
 TControl* NthOf(const TWinControl& parent, const std::string& name, size_t nth, std::string& why, Want want) {
     const TForm* form = dynamic_cast<const TForm*>(&parent) ? static_cast<const TForm*>(&parent) : parent.ParentForm();
     const std::vector<MxSNMPRequest2Edits*> binders = form ? BindersOf(*form) : std::vector<MxSNMPRequest2Edits*>{};
+    LineFields fields;
     std::vector<TControl*> found;
     EachControl(parent, [&](TControl& control) {
-        const std::vector<std::string> names = NamesOf(control, binders);
+        const std::vector<std::string> names = NamesOf(control, binders, fields);
         if (IsKind(control, want) && std::find(names.begin(), names.end(), name) != names.end())
             found.push_back(&control);
     });

@@ -10,7 +10,8 @@
 // the SETs the table gives (objects, instances, values, order), shows its
 // message boxes and status texts to the letter and is followed by what
 // the table says. The windows without a table are listed.
-// Under the sanitizers a share of the windows is played.
+// Under the sanitizers a share of the windows is played, another for every
+// commit.
 
 #include <gtest/gtest.h>
 
@@ -25,6 +26,7 @@
 #include "AgentMoods.h"
 #include "BehaviourTable.h"
 #include "EveryWindowRun.h"
+#include "RunCommit.h"
 #include "TablePlay.h"
 #include "WindowWrites.h"
 
@@ -36,7 +38,8 @@ using apptest::BehaviourTable;
 using apptest::CommandsOf;
 
 #if defined(__SANITIZE_ADDRESS__)
-// Under the sanitizers every third window with a table is played.
+// Under the sanitizers every third window with a table is played; which
+// third changes with the commit the run plays.
 constexpr size_t Share = 3;
 #else
 constexpr size_t Share = 1;
@@ -83,7 +86,8 @@ TEST_P(BehaviourTables, EveryWindowFollowsItsTable) {
             withoutTable.push_back(std::string(entry->handler) + " (" + item + ")");
             continue;
         }
-        if (tabled++ % Share != 0 || table->file.find(Chosen()) == std::string::npos)
+        if ((tabled++ + apptest::HashOf(apptest::RunCommit())) % Share != 0 ||
+            table->file.find(Chosen()) == std::string::npos)
             continue;
         SCOPED_TRACE(table->file);
         moods.Reset();

@@ -34,6 +34,7 @@
 #include "AgentValues.h"
 #include "EveryWindowRun.h"
 #include "RowVariants.h"
+#include "RunCommit.h"
 #include "UserScenario.h"
 #include "vcl/Testing.h"
 
@@ -42,6 +43,8 @@ namespace user_scenario_test {
 namespace {
 
 using apptest::CommandsOf;
+using apptest::HashOf;
+using apptest::RunCommit;
 
 // Scenarios per window and steps per scenario in CI, as many as fit its
 // time: a dedicated window has its own code, a generic page the code of
@@ -70,38 +73,6 @@ const std::map<std::string, std::string> NotDriven = {};
 int FromEnvironment(const char* name, int fallback) {
     const char* value = std::getenv(name);
     return value && *value ? std::atoi(value) : fallback;
-}
-
-uint64_t HashOf(const std::string& text) {
-    uint64_t hash = 1469598103934665603ULL;
-    for (unsigned char c : text)
-        hash = (hash ^ c) * 1099511628211ULL;
-    return hash;
-}
-
-// The commit the sources are at, as git names it; empty outside git.
-// KSW_SCENARIO_COMMIT names another, to play the seeds a run of it played.
-std::string SourceCommit() {
-    if (const char* asked = std::getenv("KSW_SCENARIO_COMMIT"); asked && *asked)
-        return asked;
-    const char* source = std::getenv("KSW_SOURCE_DIR");
-    const std::string command = "git -C '" + std::string(source ? source : ".") + "' rev-parse HEAD 2>/dev/null";
-    std::string commit;
-    if (FILE* git = popen(command.c_str(), "r")) {
-        char line[128] = {};
-        if (std::fgets(line, sizeof line, git))
-            commit = line;
-        pclose(git);
-    }
-    while (!commit.empty() && (commit.back() == '\n' || commit.back() == ' '))
-        commit.pop_back();
-    return commit;
-}
-
-// What the run's seeds derive from: the commit, read once.
-const std::string& RunCommit() {
-    static const std::string commit = SourceCommit();
-    return commit;
 }
 
 // The seed of a window's scenario: the same in every run of one commit.

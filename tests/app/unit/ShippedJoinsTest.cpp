@@ -19,6 +19,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ShippedFileTest.h"
@@ -829,6 +830,40 @@ TEST_P(ShippedJoins, PortsAreAuthenticatorsInEveryTableOrNone) {
             << capability.number << ", " << PaeCapabilities << "." << instance.front() << " "
             << kswsim::hexText(bits->octets);
     }
+}
+
+// The IP interfaces (by name): their interface index, address and mask; the
+// RMON probe's interfaces (by interface index): their address and mask.
+const std::string InterfaceIndex = "1.3.6.1.4.1.64223.11.118.3.3.2.1.3.1.2";
+const std::string InterfaceAddress = "1.3.6.1.4.1.64223.11.118.3.3.2.1.3.1.3";
+const std::string InterfaceMask = "1.3.6.1.4.1.64223.11.118.3.3.2.1.3.1.4";
+const std::string ProbeAddress = "1.3.6.1.2.1.16.19.11.1.1";
+const std::string ProbeMask = "1.3.6.1.2.1.16.19.11.1.2";
+
+// The RMON probe listens on the switch's IP interfaces: its net
+// configuration has a row for each, at its index, with its address and mask.
+TEST_P(ShippedJoins, TheProbeListensOnEveryIpInterface) {
+    std::set<uint32_t> indexes;
+    for (const auto& [interface, index] : Objects().Under(ParsedOid(InterfaceIndex))) {
+        const uint32_t at = static_cast<uint32_t>(index.number);
+        indexes.insert(at);
+        const std::string where = "the IP interface " + InterfaceIndex + "." + kswsim::oidText(interface) + " (index " +
+                                  std::to_string(at) + ")";
+        for (const auto& [own, probe] :
+             {std::pair{InterfaceAddress, ProbeAddress}, std::pair{InterfaceMask, ProbeMask}}) {
+            const SimValue* value = Cell(own, interface);
+            const SimValue* listed = Cell(probe, {at});
+            ASSERT_TRUE(value) << where << " has no " << own;
+            EXPECT_TRUE(listed && listed->octets == value->octets)
+                << where << " reads " << kswsim::valueText(*value) << " at " << own << ", the probe's " << probe << "."
+                << at << " " << (listed ? kswsim::valueText(*listed) : "nothing");
+        }
+    }
+    std::set<uint32_t> probed;
+    for (const auto& [instance, address] : Objects().Under(ParsedOid(ProbeAddress)))
+        probed.insert(instance.front());
+    EXPECT_EQ(probed, indexes) << ProbeAddress << " lists interfaces " << NumbersText(probed) << ", " << InterfaceIndex
+                               << " the IP interfaces " << NumbersText(indexes);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, ShippedJoins, testing::ValuesIn(apptest::ShippedFiles),

@@ -162,6 +162,7 @@ const std::string InterfaceAddress = "1.3.6.1.4.1.64223.11.118.3.3.2.1.3.1.3";
 const std::string InterfaceMask = "1.3.6.1.4.1.64223.11.118.3.3.2.1.3.1.4";
 const std::string InterfaceSecondary = "1.3.6.1.4.1.64223.11.118.3.3.2.1.3.1.7";
 constexpr int64_t True = 1;
+constexpr int64_t Enabled = 1;
 
 std::string InterfaceText(const Oid& interface) { return InterfaceVlanName + "." + kswsim::oidText(interface); }
 
@@ -431,13 +432,50 @@ TEST_P(ShippedVlanFeatures, PortsAuthenticateIntoTheirOwnVlans) {
     EXPECT_GT(named, 0);
 }
 
+// A guest VLAN (the port lists of its ports) and the ports that run its
+// authentication: those its port table lists, or those it lists with
+// their state column enabled.
+struct GuestVlanPorts {
+    const char* what;
+    std::string guestPorts;
+    std::string portState; // any column of the port table, or the state column
+    bool byState = false;
+};
+
+const GuestVlanPorts GuestVlans[] = {
+    {"802.1X", "1.3.6.1.4.1.64223.12.30.1.2", "1.0.8802.1.1.1.1.1.2.1.2"},
+    {"MAC-based access control", "1.3.6.1.4.1.64223.12.35.1.5", "1.3.6.1.4.1.64223.12.35.3.1.1.2", true},
+    {"compound authentication", "1.3.6.1.4.1.64223.12.3.11.2.1.2", "1.3.6.1.4.1.64223.12.3.11.1.1.2", true},
+};
+
+// A port joins a guest VLAN while its host has not authenticated: the
+// guest VLAN's ports are ports that run its authentication.
+TEST_P(ShippedVlanFeatures, GuestVlanPortsRunTheirAuthentication) {
+    int ports = 0;
+    for (const GuestVlanPorts& guest : GuestVlans) {
+        std::set<uint32_t> running;
+        for (const auto& [instance, state] : Objects().Under(ParsedOid(guest.portState)))
+            if (!guest.byState || state.number == Enabled)
+                running.insert(instance.front());
+        for (const auto& [instance, list] : Objects().Under(ParsedOid(guest.guestPorts)))
+            for (const uint32_t port : PortsOfList(list.octets)) {
+                ++ports;
+                EXPECT_TRUE(running.contains(port))
+                    << "the " << guest.what << " guest VLAN's ports " << guest.guestPorts << "."
+                    << kswsim::oidText(instance) << " hold port " << port << ", which runs no " << guest.what << " ("
+                    << guest.portState << " " << (guest.byState ? "enabled on " : "lists ") << NumbersText(running)
+                    << ")";
+            }
+    }
+    EXPECT_GT(ports, 0);
+}
+
 // Of the ports (by port): the VLAN trunk state (a VLAN trunk joins every
 // VLAN), and whether the spanning tree runs on them, as the bridge and the
 // MSTP port settings say.
 const std::string VlanTrunkState = "1.3.6.1.4.1.64223.11.118.3.2.9.6.1.2";
 const std::string StpPortEnable = "1.3.6.1.2.1.17.2.15.1.4";
 const std::string MstpPortEnable = "1.3.6.1.4.1.64223.12.15.2.4.1.4";
-constexpr int64_t Enabled = 1;
 
 // A stacking link carries the stack's own traffic: no VLAN lists it, it is
 // no VLAN trunk, and the spanning tree does not run on it.

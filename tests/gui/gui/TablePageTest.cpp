@@ -229,6 +229,28 @@ TEST_F(TablePage, EditOfTheOnlyWritableRowWritesTheChosenStatus) {
     }
 }
 
+// A ticked item that may be written empty, whose value the switch did not
+// give, has nothing to write: the dialog says so instead of sending an
+// empty set that the status line would report as written.
+TEST_F(TablePage, EditOfAnItemTheSwitchDidNotGiveWritesNothing) {
+    Build(EntryTable, "createAndGo", "destroy", "fault absent@1.3.6.1.4.1.99.4.1.2.1\n");
+    MessageBoxResponder boxes;
+    boxes.expect("Nothing to set.");
+    Run([&] {
+        selectItem(View(), 0);
+        whenModal([&](TForm& dialog) {
+            Row(1).Control->Tag = TagNeverEmpty;
+            Row(1).CheckBox->SetChecked(true);
+            click(panel->EditsPanel->HostPanel()->CtrlBtnPanel->SetCheckedBtn);
+            EXPECT_TRUE(dialog.Visible());
+            dialog.Close();
+        });
+        click(Column()->EditBtn);
+        EXPECT_TRUE(WaitForRead(binder, panel));
+    });
+    EXPECT_EQ(agent->Count("set"), 0);
+}
+
 TEST_F(TablePage, DeleteAnsweredCancelWritesNothing) {
     Build(EntryTable, "createAndGo", "destroy");
     Run([&] {
@@ -372,8 +394,7 @@ TEST_F(TablePage, EditWaitsForALateReplyOfTheWalkAndTheListIsReadWholeAfter) {
     agent->Hold();
     bool opened = false;
     whenModal([&](TForm& form) {
-        if (waitUntil([&] { return View()->Items()->Count() >= 1; }, ReplyLimitMs) && agent->Settle() &&
-            binder->Busy) {
+        if (waitUntil([&] { return View()->Items()->Count() >= 1; }, ReplyLimitMs) && agent->Settle() && binder->Busy) {
             selectItem(View(), 0);
             agent->ReleaseAfter(std::chrono::milliseconds(1500));
             whenModal([&](TForm& dialog) {

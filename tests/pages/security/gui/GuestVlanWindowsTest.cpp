@@ -72,18 +72,18 @@ protected:
 
 TEST_F(Dot1xGuestVlanTest, SetWritesTheNameOnlyWhenItChanged) {
     EXPECT_EQ(form->edtName->Text(), "guest-lab");
-    EXPECT_TRUE(Box(9)->Checked());
-    EXPECT_FALSE(Box(8)->Checked());
+    EXPECT_TRUE(Box(1)->Checked());
+    EXPECT_FALSE(Box(5)->Checked());
     form->Show();
     EXPECT_TRUE(screenshot(form.get(), ShotPath("GuestVlanForm")));
-    Box(13)->SetChecked(true);
+    Box(5)->SetChecked(true);
     click(form->SetBtn);
     ASSERT_TRUE(WaitReady());
     Rename("guest-new");
     click(form->SetBtn);
     ASSERT_TRUE(WaitReady());
-    EXPECT_EQ(Written(), (Texts{"2.0=" + Ports({9, 10, 11, 12, 13}),
-                                "1.0=" + Hex("guest-new") + " 2.0=" + Ports({9, 10, 11, 12, 13})}));
+    EXPECT_EQ(Written(),
+              (Texts{"2.0=" + Ports({1, 2, 3, 4, 5}), "1.0=" + Hex("guest-new") + " 2.0=" + Ports({1, 2, 3, 4, 5})}));
     EXPECT_EQ(form->edtName->Text(), "guest-new");
 }
 
@@ -92,7 +92,7 @@ TEST_F(Dot1xGuestVlanTest, DeleteStartsTheDeleteActionWithoutAskingAndReadsAgain
     ASSERT_TRUE(WaitReady());
     EXPECT_EQ(Written(), Texts{"3.0=2"});
     EXPECT_EQ(form->edtName->Text(), "");
-    EXPECT_FALSE(Box(9)->Checked());
+    EXPECT_FALSE(Box(1)->Checked());
     // Without a guest VLAN the name is always written.
     Box(1)->SetChecked(true);
     click(form->SetBtn);
@@ -158,8 +158,8 @@ TEST_F(MbaControlTest, SetWritesTheSettingsThenTheMemberPortsOfTheKeptName) {
     typeText(Password(), "new-pass");
     click(form->SetBtn);
     ASSERT_TRUE(WaitReady());
-    EXPECT_EQ(Written(), (Texts{"1.0=2 2.0=2 8.0=1", "5.0=" + Ports({20, 21, 22, 23}),
-                                "1.0=2 2.0=2 3.0=" + Hex("new-pass") + " 8.0=1", "5.0=" + Ports({20, 21, 22, 23})}));
+    EXPECT_EQ(Written(), (Texts{"1.0=2 2.0=2 8.0=1", "5.0=" + Ports({5, 7, 8, 23}),
+                                "1.0=2 2.0=2 3.0=" + Hex("new-pass") + " 8.0=1", "5.0=" + Ports({5, 7, 8, 23})}));
 }
 
 TEST_F(MbaControlTest, ANewNameForAnExistingGuestVlanIsRefusedBeforeAnythingIsWritten) {
@@ -207,7 +207,7 @@ const Held HeldValues[] = {
      0,
      nullptr,
      nullptr,
-     {"2.0=1 8.0=1", "5.0=" + Ports({20, 21, 22})},
+     {"2.0=1 8.0=1", "5.0=" + Ports({5, 7, 8})},
      nullptr},
     // A first read refused leaves every list without a choice.
     {"FirstReadRefused",
@@ -219,18 +219,18 @@ const Held HeldValues[] = {
      "Set: Nothing to set. Receive at [TIME]."},
     // A member list as short as its last port is read whole, the guest VLAN's
     // name with it.
-    {"ShortMemberList", "1.3.6.1.4.1.64223.12.35.1.5.0 OctetString 0x00001C rw\n", 0, nullptr, nullptr,
-     Texts{"1.0=2 2.0=1 8.0=1", "5.0=" + Ports({20, 21, 22})}, nullptr},
+    {"ShortMemberList", "1.3.6.1.4.1.64223.12.35.1.5.0 OctetString 0x0B rw\n", 0, nullptr, nullptr,
+     Texts{"1.0=2 2.0=1 8.0=1", "5.0=" + Ports({5, 7, 8})}, nullptr},
     // Settings the switch refuses keep the guest VLAN's ports from nothing.
     {"SettingsRefused",
      "1.3.6.1.4.1.64223.12.35.1.2.0 Integer 1\n",
      0,
      nullptr,
      "Settings not written: (SNMP) Cannot create/set variable, Not Writable!",
-     {"1.0=2 2.0=1 8.0=1", "5.0=" + Ports({20, 21, 22})},
+     {"1.0=2 2.0=1 8.0=1", "5.0=" + Ports({5, 7, 8})},
      nullptr},
     {"ShortMemberListRenamed",
-     "1.3.6.1.4.1.64223.12.35.1.5.0 OctetString 0x00001C rw\n",
+     "1.3.6.1.4.1.64223.12.35.1.5.0 OctetString 0x0B rw\n",
      0,
      "mba-other",
      TMBAControlForm::RenameRefused,
