@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <string_view>
 
 #include "support/TestProcess.h"
 
@@ -569,7 +570,7 @@ private:
                 lineNumber = expectation.line;
                 if (expectation.kind == CaseExpectation::Refused &&
                     std::none_of(button->checks.begin(), button->checks.end(),
-                                 [&](const TableCheck& check) { return check.message == expectation.args[0]; }))
+                                 [&](const TableCheck& check) { return MessageSays(check.message, expectation.args[0]); }))
                     Error("\"" + expectation.args[0] + "\" is none of the checks of \"" + button->caption + "\"");
                 if (expectation.kind == CaseExpectation::Writes)
                     for (const TableSet& set : button->sets)
@@ -655,6 +656,15 @@ const WindowTables& ProjectTables() {
         return tables;
     }();
     return read;
+}
+
+bool MessageSays(const std::string& message, const std::string& text) {
+    const std::size_t star = message.find('*');
+    if (star == std::string::npos)
+        return message == text;
+    const std::string_view before(message.data(), star);
+    const std::string_view after(message.data() + star + 1, message.size() - star - 1);
+    return text.size() >= before.size() + after.size() && text.starts_with(before) && text.ends_with(after);
 }
 
 const BehaviourTable* TableOfWindow(const std::string& handler) {

@@ -97,6 +97,10 @@ struct TableCheck {
     std::string message;
 };
 
+// A table's message stands for a box's text to the letter; a "*" in it
+// stands for what the user typed (a message quoting the typed text).
+bool MessageSays(const std::string& message, const std::string& text);
+
 struct TableButton {
     std::string caption;
     std::string dialog; // a button of the dialog with this caption; empty: of the window

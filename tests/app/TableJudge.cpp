@@ -1,24 +1,8 @@
 #include "TableJudge.h"
 
 #include <algorithm>
-#include <string_view>
 
 namespace apptest {
-
-namespace {
-
-// A table's message stands for the box's text to the letter; a "*" in it
-// stands for what the user typed (a message quoting the typed text).
-bool Says(const std::string& message, const std::string& text) {
-    const std::size_t star = message.find('*');
-    if (star == std::string::npos)
-        return message == text;
-    const std::string_view before(message.data(), star);
-    const std::string_view after(message.data() + star + 1, message.size() - star - 1);
-    return text.size() >= before.size() + after.size() && text.starts_with(before) && text.ends_with(after);
-}
-
-} // namespace
 
 std::vector<std::string> JudgeByTable(const BehaviourTable& table, const StepOutcome& step, bool inDialog) {
     std::vector<std::string> problems;
@@ -61,7 +45,7 @@ std::vector<std::string> JudgeByTable(const BehaviourTable& table, const StepOut
     if (step.mood.Answers() && !refused)
         for (const vcl::testing::MessageBoxRecord& box : step.boxes)
             if (!box.text.starts_with(" ") && std::none_of(messages.begin(), messages.end(), [&](const std::string& message) {
-                    return Says(message, box.text);
+                    return MessageSays(message, box.text);
                 }))
                 problems.push_back("the table's " + pressed + " says no \"" + box.text + "\"");
     return problems;
