@@ -71,6 +71,11 @@ class FakeAgent {
   std::atomic<int> seen_{0};
 };
 
-// A community target for the agent with a short timeout.
-CTarget agentTarget(const FakeAgent& agent, snmp_version version = version2c, unsigned long timeout = 20,
-                    int retries = 1);
+// Time-out, in hundredths of a second, for requests the agent answers: long
+// enough that a loaded machine never turns an answer into a time-out, and no
+// cost to a test, whose answer ends the wait.
+constexpr unsigned long kAnsweredTimeout = 300;
+
+// A community target for the agent.
+CTarget agentTarget(const FakeAgent& agent, snmp_version version = version2c,
+                    unsigned long timeout = kAnsweredTimeout, int retries = 1);

@@ -87,7 +87,7 @@ TEST(Inform, TheResponseGivesItsHeaderToTheNotificationFields) {
   ASSERT_EQ(status, 0);
   FakeAgent receiver;
   receiver.serve([](FakeAgent& a, const FakeAgent::Request& r) { a.echo(r); });
-  CTarget target = agentTarget(receiver, version2c, 50, 0);
+  CTarget target = agentTarget(receiver, version2c, kAnsweredTimeout, 0);
   Pdu pdu = notification(kLinkDown);
   pdu.set_notify_timestamp(TimeTicks(4242));
   ASSERT_EQ(session.inform(pdu, target), 0);

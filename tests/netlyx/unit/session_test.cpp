@@ -201,7 +201,7 @@ TEST_F(SessionTest, OnlyAResponseAnswersARequest) {
 TEST_F(SessionTest, AReplyTooLargeToUseEndsTheRequestAsTooBig) {
   agent.serve(
       [](FakeAgent& a, const FakeAgent::Request& r) { a.send(r, FakeAgent::oversizedResponse(r, 3000, true)); });
-  CTarget target = agentTarget(agent, version2c, 50, 0);
+  CTarget target = agentTarget(agent, version2c, kAnsweredTimeout, 0);
   Pdu pdu = pduOf("1.3.6.1.2.1.1.1.0");
   EXPECT_EQ(session->get(pdu, target), SNMP_ERROR_TOO_BIG);
 
@@ -241,7 +241,7 @@ TEST_F(SessionTest, AReplyThatDoesNotDecodeEndsTheRequestAsMalformed) {
     a.send(r, FakeAgent::responseCarrying(r, integerOf9Octets));
     a.reply(r);
   });
-  CTarget target = agentTarget(agent, version2c, 20, 0);
+  CTarget target = agentTarget(agent, version2c, kAnsweredTimeout, 0);
   Pdu pdu = pduOf("1.3.6.1.2.1.1.1.0");
   EXPECT_EQ(session->get(pdu, target), 0);
   EXPECT_EQ(pdu.get_type(), PDU_RESPONSE);
@@ -251,7 +251,7 @@ TEST_F(SessionTest, RepliesLargerThanAMessageBufferAreReceived) {
   agent.serve([](FakeAgent& a, const FakeAgent::Request& r) {
     a.send(r, FakeAgent::oversizedResponse(r, r.pdu.get_vb_count() == 1 ? 3600 : 60000));
   });
-  CTarget target = agentTarget(agent, version2c, 50, 0);
+  CTarget target = agentTarget(agent, version2c, kAnsweredTimeout, 0);
   for (int bindings : {1, 2}) {
     Pdu pdu;
     for (int i = 0; i < bindings; ++i) {
@@ -322,7 +322,7 @@ void sendNextFromCallback(int, Snmp* session, Pdu&, SnmpTarget&, void* data) {
 
 TEST_F(SessionTest, ACallbackMaySendTheNextRequestOrWaitForABlockingOne) {
   agent.serve([](FakeAgent& a, const FakeAgent::Request& r) { a.reply(r); });
-  CTarget target = agentTarget(agent, version2c, 50, 0);
+  CTarget target = agentTarget(agent, version2c, kAnsweredTimeout, 0);
   for (bool blocking : {false, true}) {
     Chain chain{session.get(), &target, {}, 1, blocking, 0};
     Pdu first = pduOf("1.3.6.1.2.1.1.5.0");
@@ -490,7 +490,7 @@ TEST(SessionDescriptors, ASocketNumberedAbove1024IsWaitedOnAndServed) {
   Snmp session(status, 0);
   ASSERT_EQ(status, 0);
   EXPECT_GT(session.get_socket(), 1024);
-  CTarget target = agentTarget(agent, version2c, 50, 0);
+  CTarget target = agentTarget(agent, version2c, kAnsweredTimeout, 0);
   Pdu blocking = pduOf("1.3.6.1.2.1.1.5.0");
   EXPECT_EQ(session.get(blocking, target), 0);
   Completion done;
