@@ -9,17 +9,11 @@ namespace apptest {
 
 namespace {
 
-const std::regex& BindingPattern() {
-    static const std::regex binding(
-        R"re(\{"oid":"([0-9.]+)"(?:,"type":"([^"]*)")?(?:,"value":"((?:[^"\\]|\\.)*)")?(?:,"hex":"([0-9A-F]*)")?)re");
-    return binding;
-}
-
 LoggedSet ParsedSet(const std::string& line) {
     static const std::regex status(R"re("error_status":"([A-Za-z]+)","error_index":([0-9]+))re");
     LoggedSet set;
-    for (std::sregex_iterator it(line.begin(), line.end(), BindingPattern()), last; it != last; ++it)
-        set.bindings.push_back({(*it)[1], (*it)[2], (*it)[3], (*it)[4]});
+    for (const guitest::LoggedBinding& binding : guitest::LoggedBindings(line))
+        set.bindings.push_back({binding.Oid, binding.Type, binding.Value, binding.Hex});
     if (std::smatch found; std::regex_search(line, found, status)) {
         set.status = found[1];
         set.index = std::stoi(found[2]);
@@ -87,10 +81,8 @@ std::vector<LoggedRequest> RequestLog::New() {
         const std::string pdu = Field(line, "pdu");
         if (pdu.empty())
             return;
-        LoggedRequest request{pdu, Field(line, "community"), {}, Field(line, "error_status")};
-        for (std::sregex_iterator it(line.begin(), line.end(), BindingPattern()), last; it != last; ++it)
-            request.bindings.push_back({(*it)[1], (*it)[3], (*it)[4]});
-        requests.push_back(std::move(request));
+        // Each request as the agent saw it: one sent again after its time-out is a request of its own here.
+        requests.push_back({pdu, Field(line, "community"), guitest::LoggedBindings(line), Field(line, "error_status")});
     });
     return requests;
 }

@@ -156,9 +156,16 @@ std::vector<std::string> PageAgent::SetTexts(const std::string& prefix,
     return sets;
 }
 
-std::vector<std::vector<LoggedBinding>> LoggedRequests(const std::string& logFile, const std::string& pdu) {
+std::vector<LoggedBinding> LoggedBindings(const std::string& line) {
     static const std::regex binding(
-        R"re(\{"oid":"([0-9.]+)"(?:,"type":"[^"]*")?(?:,"value":"((?:[^"\\]|\\.)*)")?(?:,"hex":"([0-9A-F]*)")?)re");
+        R"re(\{"oid":"([0-9.]+)"(?:,"type":"([^"]*)")?(?:,"value":"((?:[^"\\]|\\.)*)")?(?:,"hex":"([0-9A-F]*)")?)re");
+    std::vector<LoggedBinding> bindings;
+    for (std::sregex_iterator it(line.begin(), line.end(), binding), last; it != last; ++it)
+        bindings.push_back({(*it)[1], (*it)[3], (*it)[4], (*it)[2]});
+    return bindings;
+}
+
+std::vector<std::vector<LoggedBinding>> LoggedRequests(const std::string& logFile, const std::string& pdu) {
     static const std::regex requestId(R"re("request_id":([0-9]+))re");
     std::vector<std::vector<LoggedBinding>> requests;
     // A request sent again after its time-out keeps its id: the window asked once.
@@ -172,10 +179,7 @@ std::vector<std::vector<LoggedBinding>> LoggedRequests(const std::string& logFil
         std::smatch id;
         if (std::regex_search(line, id, requestId) && !ids.insert(id[1]).second)
             continue;
-        std::vector<LoggedBinding> bindings;
-        for (std::sregex_iterator it(line.begin(), line.end(), binding), last; it != last; ++it)
-            bindings.push_back({(*it)[1], (*it)[2], (*it)[3]});
-        requests.push_back(bindings);
+        requests.push_back(LoggedBindings(line));
     }
     return requests;
 }

@@ -19,7 +19,12 @@ struct LoggedBinding {
     std::string Value;
     // The value's octets in hex, where the log gives them.
     std::string Hex;
+    // The agent's type name ("Integer", "OctetString", ...), where the log gives it.
+    std::string Type = {};
 };
+
+// The bindings of one line of kswsim's request log, in order.
+std::vector<LoggedBinding> LoggedBindings(const std::string& line);
 
 // A hold ended this long after a press: the reply comes later than any
 // wait of the module's own that is shorter than the request's time-out.
