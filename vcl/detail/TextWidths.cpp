@@ -9,10 +9,6 @@ namespace vcl::detail {
 
 namespace {
 
-constexpr qsizetype LongestKeptText = 256;
-constexpr qsizetype KeptTextsPerFont = 4096;
-constexpr size_t KeptFonts = 16;
-
 // The widths measured in one font: the advances and the whole pixels apart,
 // as the two metrics round differently.
 struct FontWidths {
@@ -23,6 +19,7 @@ struct FontWidths {
 
 // The program shows its lists in a few fonts.
 FontWidths& widthsIn(const QFont& font) {
+  constexpr size_t KeptFonts = 16;
   static std::vector<FontWidths> fonts;
   for (FontWidths& known : fonts)
     if (known.font == font) return known;
@@ -33,6 +30,11 @@ FontWidths& widthsIn(const QFont& font) {
 
 template <class Width, class Measure>
 Width kept(QHash<QString, Width>& known, const QString& text, Measure measure) {
+  // Captions and short cells are kept; a cell of octets in hex or a port
+  // list is measured again rather than held as a key. The bound is one no
+  // window's lists reach: beyond it the widths start afresh.
+  constexpr qsizetype LongestKeptText = 256;
+  constexpr qsizetype KeptTextsPerFont = 4096;
   if (text.size() > LongestKeptText) return measure();
   const auto found = known.constFind(text);
   if (found != known.cend()) return *found;
