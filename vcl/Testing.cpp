@@ -427,6 +427,10 @@ bool headerShownWhole(const TListView* view, int column) {
   return QFontMetricsF(header->font()).horizontalAdvance(section.text) <= label.width();
 }
 
+int shownHeaderHeight(const TListView* view) {
+  return static_cast<QTreeWidget*>(view->data()->widget)->header()->height();
+}
+
 int shownColumnWidth(const TListView* view, int column) {
   auto* tree = static_cast<QTreeWidget*>(view->data()->widget);
   return tree->isColumnHidden(column) ? 0 : tree->columnWidth(column);

@@ -239,6 +239,8 @@ std::string paintedCellText(const TListView* view, int row, int column);
 bool cellShownWhole(const TListView* view, int row, int column);
 // Whether the column is wide enough for its header's text.
 bool headerShownWhole(const TListView* view, int column);
+// The height of the list's header as shown, in pixels.
+int shownHeaderHeight(const TListView* view);
 // The width the column is shown with, in pixels; 0 for a hidden one.
 int shownColumnWidth(const TListView* view, int column);
 // The width inside the list for its columns, room for a vertical scroll bar

@@ -12,6 +12,8 @@
 #include <numeric>
 #include <utility>
 
+#include "vcl/detail/TextWidths.h"
+
 namespace vcl::detail {
 
 namespace {
@@ -71,7 +73,6 @@ bool ColumnFit::eventFilter(QObject*, QEvent* event) {
       if (need != Unmeasured) need = 0;
     for (int i = 0; i < view_->topLevelItemCount(); ++i) pending_.insert(view_->topLevelItem(i));
     headers_.assign(headers_.size(), {});
-    captionWidths_.clear();
     wholeDigitsWidth_ = 0;
   }
   if (event->type() == QEvent::Resize || event->type() == QEvent::Show || event->type() == QEvent::FontChange)
@@ -81,12 +82,12 @@ bool ColumnFit::eventFilter(QObject*, QEvent* event) {
 
 void ColumnFit::measure(QTreeWidgetItem* row, const std::vector<int>& columns) {
   // The text as it is laid out to be painted, in fractions of a pixel.
-  const QFontMetricsF fm(view_->font());
+  const QFont font = view_->font();
   const int margins = cellMargins();
   for (int i : columns) {
     const QString text = row->text(i);
     if (text.isEmpty()) continue;
-    int need = qCeil(fm.horizontalAdvance(text)) + margins;
+    int need = qCeil(textAdvance(font, text)) + margins;
     if (i == 0 && row->data(0, Qt::CheckStateRole).isValid())
       need += view_->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, view_) + margins;
     cellNeeds_[static_cast<size_t>(i)] = std::max(cellNeeds_[static_cast<size_t>(i)], need);
@@ -102,13 +103,7 @@ void ColumnFit::measurePending() {
   pending_.clear();
 }
 
-int ColumnFit::captionWidth(const QString& caption) {
-  const auto known = captionWidths_.constFind(caption);
-  if (known != captionWidths_.cend()) return *known;
-  const int width = QFontMetrics(view_->header()->font()).horizontalAdvance(caption);
-  captionWidths_.insert(caption, width);
-  return width;
-}
+int ColumnFit::captionWidth(const QString& caption) { return textWidth(view_->header()->font(), caption); }
 
 int ColumnFit::cellMargins() const {
   // The cell's margins, as its text is painted, and the right grid line.
@@ -130,7 +125,7 @@ int ColumnFit::headerNeed(int column) {
   section.state |= QStyle::State_Horizontal;
   const int margins =
       section.rect.width() - header->style()->subElementRect(QStyle::SE_HeaderLabel, &section, header).width();
-  known = {text, header->size(), qCeil(QFontMetricsF(header->font()).horizontalAdvance(text)) + margins};
+  known = {text, header->size(), qCeil(textAdvance(header->font(), text)) + margins};
   return known.need;
 }
 

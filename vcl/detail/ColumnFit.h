@@ -11,10 +11,10 @@
 // The texts are measured once per pass of the message loop, and only
 // those of the rows added or changed since the last pass; a change of the
 // columns measures only the columns that were not measured (a text's width
-// does not depend on its column's), and a header's text once. A list hidden
-// on purpose is measured and sized when it is shown.
+// does not depend on its column's), and a header's text once; a text's
+// width in a font is measured once for the program (TextWidths.h). A list
+// hidden on purpose is measured and sized when it is shown.
 
-#include <QHash>
 #include <QObject>
 #include <QSet>
 #include <QSize>
@@ -48,7 +48,7 @@ class ColumnFit : public QObject {
   // Sizes the columns now rather than at the next pass (a list hidden on
   // purpose: when it is shown).
   void fit();
-  // The width of a header's text in the header's font, measured once.
+  // The width of a header's text in the header's font.
   int captionWidth(const QString& caption);
 
  protected:
@@ -72,7 +72,6 @@ class ColumnFit : public QObject {
     int need = 0;
   };
   std::vector<Header> headers_;
-  QHash<QString, int> captionWidths_;
   int wholeDigitsWidth_ = 0;  // forty digits in the list's font
   QSet<QTreeWidgetItem*> pending_;
   QTimer pass_;

@@ -3,7 +3,8 @@
 // size hint at each layout of its rows, which it does for every row added,
 // and the header measures every caption for it each time a column's width
 // has changed; the hint is kept instead until a shown caption, the font or
-// the style changes.
+// the style changes, and shared with every list of the same captions, font
+// and style (a window opened again makes its lists anew).
 
 #include <QFont>
 #include <QHeaderView>
@@ -21,6 +22,7 @@ class ListHeader : public QHeaderView {
 
  private:
   QStringList shownCaptions() const;
+  QSize sharedHint(const QStringList& captions) const;
 
   mutable QSize hint_;
   mutable QStringList captions_;

@@ -182,4 +182,20 @@ TEST_F(ListColumnFit, TheLastColumnSizedToItsHeaderTakesWhatTheOthersLeave) {
   EXPECT_LE(columnsWidth(), 350);
 }
 
+// A caption measured for one list is measured again for a list in another
+// font, and a header of the same captions is as tall as its own font needs.
+TEST_F(ListColumnFit, TheSameCaptionsInALargerFontAreFittedToThatFont) {
+  open(350, {{"Port", 40}, {"ACL State", 10}});
+  addRow("1", {"Enabled"});
+  settle();
+  TListView* small = view;
+  open(350, {{"Port", 40}, {"ACL State", 10}});
+  view->Font()->SetHeight(-24);
+  addRow("1", {"Enabled"});
+  settle();
+  EXPECT_TRUE(headerShownWhole(view, 1));
+  EXPECT_GT(shownColumnWidth(view, 1), shownColumnWidth(small, 1));
+  EXPECT_GT(shownHeaderHeight(view), shownHeaderHeight(small));
+}
+
 }  // namespace list_column_fit_test
