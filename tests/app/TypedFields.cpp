@@ -312,8 +312,11 @@ std::optional<TypedField> EditField(const MxSNMPRequest2Edits& binder, const MxS
             field->sizeUnknown = true;
             return field;
         }
-        // A hexadecimal field of a width: typed shorter, it goes out at its width.
-        if (!record || record->Type != 'h' || record->MaxLength <= 0 || record->MaxLength % 2)
+        // A hexadecimal field of a width: typed shorter, it goes out at its
+        // width. A text field of a fixed width on octets shows them as hex
+        // digits as well, and the window's own check takes no other text.
+        if (!record || record->MaxLength <= 0 || record->MaxLength % 2 ||
+            (record->Type != 'h' && !(record->Type == 's' && (record->LengthFlags & LF_FIXED))))
             return std::nullopt;
         field = Field(var, edit, expected, shown,
                       [width = record->MaxLength](const guitest::LoggedBinding& binding, const std::string& value) {
