@@ -597,6 +597,53 @@ TEST_P(ShippedVlanFeatures, PrivateAndRspanVlansAreStaticVlansOfTheirOwn) {
     }
 }
 
+// The IP-MAC-port bindings (by address): the ports the host may use; the
+// bindings DHCP snooping learnt (by address): the port the host uses.
+const std::string BindingPorts = "1.3.6.1.4.1.64223.12.23.4.1.1.4";
+const std::string SnoopedBindingPort = "1.3.6.1.4.1.64223.12.23.4.3.1.4";
+
+// The VLANs the port is a member of.
+std::set<uint32_t> VlansOfPort(const apptest::ShippedObjects& objects, uint32_t port) {
+    std::set<uint32_t> vlans;
+    for (const auto& [instance, list] : objects.Under(ParsedOid(StaticEgress))) {
+        const std::vector<uint32_t> members = PortsOfList(list.octets);
+        if (std::find(members.begin(), members.end(), port) != members.end())
+            vlans.insert(instance.back());
+    }
+    return vlans;
+}
+
+// A host bound to a port reaches the switch in a VLAN of that port: its
+// address lies in the network of an IP interface of one of the port's VLANs
+// (not judged where the switch routes none of them).
+TEST_P(ShippedVlanFeatures, BoundHostsHaveAddressesOfTheirPortsVlans) {
+    const auto networks = NetworksByVlan(Objects());
+    int judged = 0;
+    for (const std::string& column : {BindingPorts, SnoopedBindingPort})
+        for (const auto& [instance, value] : Objects().Under(ParsedOid(column))) {
+            ASSERT_EQ(instance.size(), 4u) << column << "." << kswsim::oidText(instance);
+            const uint32_t address = instance[0] << 24 | instance[1] << 16 | instance[2] << 8 | instance[3];
+            const std::vector<uint32_t> ports =
+                column == BindingPorts ? PortsOfList(value.octets) : std::vector{static_cast<uint32_t>(value.number)};
+            for (const uint32_t port : ports) {
+                std::string names;
+                bool inside = false;
+                for (const uint32_t vlan : VlansOfPort(Objects(), port))
+                    if (const auto routed = networks.find(vlan); routed != networks.end())
+                        for (const Network& network : routed->second) {
+                            names += " " + network.Text() + " (VLAN " + std::to_string(vlan) + ")";
+                            inside = inside || network.Holds(address);
+                        }
+                if (names.empty())
+                    continue;
+                ++judged;
+                EXPECT_TRUE(inside) << column << "." << kswsim::oidText(instance) << " binds " << AddressText(address)
+                                    << " to port " << port << ", whose VLANs' networks are" << names;
+            }
+        }
+    EXPECT_GT(judged, 3);
+}
+
 INSTANTIATE_TEST_SUITE_P(Shipped, ShippedVlanFeatures, testing::ValuesIn(apptest::ShippedFiles),
                          apptest::ShippedFileParamName);
 
