@@ -4,12 +4,13 @@
 // only those, the voice VLAN's members are its phones' ports, multicast goes
 // to ports that are up in the group's VLAN, addresses and hosts sit on ports
 // that are up (and in their VLANs), snooped bindings are active where their
-// port is up, a per-port table lists the ports of its sibling tables, LLDP
-// tells what the port has (its VLANs, its trunk) and has a setting for each
-// thing it tells, rings run on ports of their VLANs and fail where the link
-// is down, an MSTP instance's root port has the root role, a
-// protocol that is disabled has heard nobody, and the agent answers the
-// communities its community table lists.
+// port is up and hold the leases the switch's DHCP server gave, a per-port
+// table lists the ports of its sibling tables, LLDP tells what the port has
+// (its VLANs, its trunk) and has a setting for each thing it tells, rings
+// run on ports of their VLANs and fail where the link is down, an MSTP
+// instance's root port has the root role, a protocol that is disabled has
+// heard nobody, and the agent answers the communities its community table
+// lists.
 
 #include <gtest/gtest.h>
 
@@ -343,6 +344,44 @@ TEST_P(ShippedJoins, SnoopedBindingsAreActiveWhereTheirPortIsUp) {
         }
     }
     EXPECT_GT(bindings, 5);
+}
+
+// The switch's DHCP server's leases (by pool name and address): the host's
+// MAC address and the lease's life time in seconds; the DHCP snooping
+// bindings (by address): the host's MAC address and the seconds its lease
+// has left.
+const std::string LeasedMac = "1.3.6.1.4.1.64223.12.38.3.4.1.3";
+const std::string LeaseLifeTime = "1.3.6.1.4.1.64223.12.38.3.4.1.6";
+const std::string SnoopedMac = "1.3.6.1.4.1.64223.12.23.4.3.1.2";
+const std::string SnoopedLeaseLeft = "1.3.6.1.4.1.64223.12.23.4.3.1.3";
+
+// A host the switch's own DHCP server leased an address to is snooped with
+// that address, and its lease has no more time left than the server gave it.
+TEST_P(ShippedJoins, SnoopedHostsHoldTheLeasesTheServerGaveThem) {
+    std::map<std::string, Oid> leases;
+    for (const auto& [instance, mac] : Objects().Under(ParsedOid(LeasedMac)))
+        leases[mac.octets] = instance;
+    int joined = 0;
+    for (const auto& [address, mac] : Objects().Under(ParsedOid(SnoopedMac))) {
+        const auto lease = leases.find(mac.octets);
+        if (lease == leases.end())
+            continue;
+        ++joined;
+        const Oid& leased = lease->second;
+        ASSERT_GE(leased.size(), 4u) << LeasedMac << "." << kswsim::oidText(leased);
+        const Oid leasedAddress(leased.end() - 4, leased.end());
+        const std::string where = "the DHCP snooping binding " + SnoopedMac + "." + kswsim::oidText(address) +
+                                  ", the host of the server's lease " + LeasedMac + "." + kswsim::oidText(leased);
+        EXPECT_EQ(kswsim::oidText(address), kswsim::oidText(leasedAddress)) << where;
+        const SimValue* left = Cell(SnoopedLeaseLeft, address);
+        const SimValue* lifeTime = Cell(LeaseLifeTime, leased);
+        ASSERT_TRUE(left && lifeTime) << where;
+        EXPECT_LE(left->number, lifeTime->number)
+            << where << ": " << SnoopedLeaseLeft << "." << kswsim::oidText(address) << " leaves " << left->number
+            << " s of a lease of " << lifeTime->number << " s (" << LeaseLifeTime << "." << kswsim::oidText(leased)
+            << ")";
+    }
+    EXPECT_GT(joined, 0);
 }
 
 // The hosts IP-MAC-port binding blocked, by VLAN (the first index) and MAC
