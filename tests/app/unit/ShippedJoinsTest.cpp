@@ -215,7 +215,8 @@ TEST_P(ShippedJoins, VoiceVlanMembersAreThePortsOfItsPhones) {
 }
 
 // Multicast forwarding and membership by VLAN (the first index): the ports
-// a group is forwarded to, and those that joined it.
+// a group is forwarded to, those that joined it, and the router ports
+// snooping learnt where it heard a querier.
 const struct MulticastPorts {
     const char* what;
     const char* column;
@@ -228,6 +229,8 @@ const struct MulticastPorts {
     {"MLD snooping group router ports", "1.3.6.1.4.1.64223.12.73.2.2.2.1.5"},
     {"802.1Q multicast filtering egress", "1.3.6.1.2.1.17.7.1.2.3.1.2"},
     {"802.1Q multicast filtering learnt", "1.3.6.1.2.1.17.7.1.2.3.1.3"},
+    {"IGMP snooping dynamic router ports", "1.3.6.1.4.1.64223.12.73.3.1.4.1.10"},
+    {"MLD snooping dynamic router ports", "1.3.6.1.4.1.64223.12.73.3.2.4.1.10"},
 };
 
 // A group of a VLAN goes to ports whose link is up and that the VLAN's
@@ -246,6 +249,44 @@ TEST_P(ShippedJoins, MulticastGroupsGoToPortsUpInTheirVlans) {
             }
         }
     EXPECT_GT(ports, 5);
+}
+
+// The router ports IGMP and MLD snooping give each group (by VLAN, source
+// and group), and the router ports of each VLAN (by VLAN): set by hand and
+// learnt.
+const struct RouterPorts {
+    const char* what;
+    const char* ofGroups;
+    const char* fixed;
+    const char* learnt;
+} RouterPortTables[] = {
+    {"IGMP", "1.3.6.1.4.1.64223.12.73.2.1.2.1.5", "1.3.6.1.4.1.64223.12.73.3.1.4.1.5",
+     "1.3.6.1.4.1.64223.12.73.3.1.4.1.10"},
+    {"MLD", "1.3.6.1.4.1.64223.12.73.2.2.2.1.5", "1.3.6.1.4.1.64223.12.73.3.2.4.1.5",
+     "1.3.6.1.4.1.64223.12.73.3.2.4.1.10"},
+};
+
+// A group goes to the multicast routers of its VLAN: its router ports are
+// router ports of the VLAN, set by hand or learnt.
+TEST_P(ShippedJoins, GroupsGoToTheRouterPortsOfTheirVlans) {
+    int ports = 0;
+    for (const RouterPorts& table : RouterPortTables)
+        for (const auto& [instance, list] : Objects().Under(ParsedOid(table.ofGroups))) {
+            const uint32_t vlan = instance.front();
+            std::set<uint32_t> routers;
+            for (const char* column : {table.fixed, table.learnt})
+                if (const SimValue* vlanPorts = Cell(column, {vlan}))
+                    for (const uint32_t port : PortsOfList(vlanPorts->octets))
+                        routers.insert(port);
+            for (const uint32_t port : PortsOfList(list.octets)) {
+                ++ports;
+                EXPECT_TRUE(routers.contains(port))
+                    << table.what << " snooping sends the group " << table.ofGroups << "." << kswsim::oidText(instance)
+                    << " to router port " << port << ", VLAN " << vlan << "'s router ports " << table.fixed << "."
+                    << vlan << " and " << table.learnt << "." << vlan << " are " << NumbersText(routers);
+            }
+        }
+    EXPECT_GT(ports, 1);
 }
 
 // The addresses the switch learnt, by VLAN (the first index) and MAC
