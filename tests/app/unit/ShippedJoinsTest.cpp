@@ -4,13 +4,13 @@
 // only those, the voice VLAN's members are its phones' ports, multicast goes
 // to ports that are up in the group's VLAN, addresses and hosts sit on ports
 // that are up (and in their VLANs), snooped bindings are active where their
-// port is up and hold the leases the switch's DHCP server gave, a per-port
-// table lists the ports of its sibling tables, LLDP tells what the port has
-// (its VLANs, its trunk) and has a setting for each thing it tells, rings
-// run on ports of their VLANs and fail where the link is down, an MSTP
-// instance's root port has the root role, a protocol that is disabled has
-// heard nobody, and the agent answers the communities its community table
-// lists.
+// port is up, hosts have the addresses the switch's DHCP server leased
+// them, a per-port table lists the ports of its sibling tables, LLDP tells
+// what the port has (its VLANs, its trunk) and has a setting for each thing
+// it tells, rings run on ports of their VLANs and fail where the link is
+// down, an MSTP instance's root port has the root role, a protocol that is
+// disabled has heard nobody, and the agent answers the communities its
+// community table lists.
 
 #include <gtest/gtest.h>
 
@@ -396,32 +396,78 @@ const std::string LeaseLifeTime = "1.3.6.1.4.1.64223.12.38.3.4.1.6";
 const std::string SnoopedMac = "1.3.6.1.4.1.64223.12.23.4.3.1.2";
 const std::string SnoopedLeaseLeft = "1.3.6.1.4.1.64223.12.23.4.3.1.3";
 
-// A host the switch's own DHCP server leased an address to is snooped with
-// that address, and its lease has no more time left than the server gave it.
-TEST_P(ShippedJoins, SnoopedHostsHoldTheLeasesTheServerGaveThem) {
+// Where a table gives a host's MAC address and IPv4 address: the column
+// of the address, or none where the row's index is the address; the column
+// of the MAC address, or none where the index ends in it.
+const struct HostAddressColumns {
+    const char* what;
+    const char* address;
+    const char* mac;
+} HostAddressTables[] = {
+    {"DHCP snooping binding", nullptr, "1.3.6.1.4.1.64223.12.23.4.3.1.2"},
+    {"VPAC host", "1.3.6.1.4.1.64223.12.39.4.1.1.11", nullptr},
+    {"web authentication host", "1.3.6.1.4.1.64223.12.39.4.4.1.20", nullptr},
+};
+
+// The leases of the switch's DHCP server (their instance: pool name and
+// address), by the host's MAC address.
+std::map<std::string, Oid> LeasesByMac(const apptest::ShippedObjects& objects) {
     std::map<std::string, Oid> leases;
-    for (const auto& [instance, mac] : Objects().Under(ParsedOid(LeasedMac)))
+    for (const auto& [instance, mac] : objects.Under(ParsedOid(LeasedMac)))
         leases[mac.octets] = instance;
+    return leases;
+}
+
+std::string AddressText(const std::string& octets) {
+    Oid numbers;
+    for (const char octet : octets)
+        numbers.push_back(static_cast<uint8_t>(octet));
+    return kswsim::oidText(numbers);
+}
+
+std::string AddressOf(const Oid& instance) {
+    return instance.size() < 4 ? "" : kswsim::oidText(Oid(instance.end() - 4, instance.end()));
+}
+
+// A host the switch's own DHCP server leased an address to has that
+// address wherever the switch lists the host.
+TEST_P(ShippedJoins, HostsHaveTheAddressesTheServerLeasedThem) {
+    const std::map<std::string, Oid> leases = LeasesByMac(Objects());
     int joined = 0;
-    for (const auto& [address, mac] : Objects().Under(ParsedOid(SnoopedMac))) {
-        const auto lease = leases.find(mac.octets);
-        if (lease == leases.end())
-            continue;
-        ++joined;
-        const Oid& leased = lease->second;
-        ASSERT_GE(leased.size(), 4u) << LeasedMac << "." << kswsim::oidText(leased);
-        const Oid leasedAddress(leased.end() - 4, leased.end());
-        const std::string where = "the DHCP snooping binding " + SnoopedMac + "." + kswsim::oidText(address) +
-                                  ", the host of the server's lease " + LeasedMac + "." + kswsim::oidText(leased);
-        EXPECT_EQ(kswsim::oidText(address), kswsim::oidText(leasedAddress)) << where;
-        const SimValue* left = Cell(SnoopedLeaseLeft, address);
-        const SimValue* lifeTime = Cell(LeaseLifeTime, leased);
-        ASSERT_TRUE(left && lifeTime) << where;
-        EXPECT_LE(left->number, lifeTime->number)
-            << where << ": " << SnoopedLeaseLeft << "." << kswsim::oidText(address) << " leaves " << left->number
-            << " s of a lease of " << lifeTime->number << " s (" << LeaseLifeTime << "." << kswsim::oidText(leased)
-            << ")";
-    }
+    for (const HostAddressColumns& table : HostAddressTables)
+        for (const auto& [instance, value] : Objects().Under(ParsedOid(table.mac ? table.mac : table.address))) {
+            const std::string mac =
+                table.mac ? value.octets
+                          : std::string(instance.end() - std::min<size_t>(6, instance.size()), instance.end());
+            const std::string address = table.address ? AddressText(value.octets) : kswsim::oidText(instance);
+            const auto lease = leases.find(mac);
+            if (lease == leases.end() || address == "0.0.0.0")
+                continue;
+            ++joined;
+            EXPECT_EQ(address, AddressOf(lease->second))
+                << "the " << table.what << " " << (table.mac ? table.mac : table.address) << "."
+                << kswsim::oidText(instance) << " is the host of the server's lease " << LeasedMac << "."
+                << kswsim::oidText(lease->second);
+        }
+    EXPECT_GT(joined, 2);
+}
+
+// A lease DHCP snooping holds for a host of the switch's own DHCP server
+// has no more time left than the server leased it for.
+TEST_P(ShippedJoins, SnoopedLeasesRunNoLongerThanTheServerGaveThem) {
+    const std::map<std::string, Oid> leases = LeasesByMac(Objects());
+    int joined = 0;
+    for (const auto& [address, mac] : Objects().Under(ParsedOid(SnoopedMac)))
+        if (const auto lease = leases.find(mac.octets); lease != leases.end()) {
+            ++joined;
+            const SimValue* left = Cell(SnoopedLeaseLeft, address);
+            const SimValue* lifeTime = Cell(LeaseLifeTime, lease->second);
+            ASSERT_TRUE(left && lifeTime) << SnoopedMac << "." << kswsim::oidText(address);
+            EXPECT_LE(left->number, lifeTime->number)
+                << SnoopedLeaseLeft << "." << kswsim::oidText(address) << " leaves " << left->number
+                << " s of a lease of " << lifeTime->number << " s (" << LeaseLifeTime << "."
+                << kswsim::oidText(lease->second) << ")";
+        }
     EXPECT_GT(joined, 0);
 }
 
