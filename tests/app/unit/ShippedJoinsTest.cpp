@@ -42,6 +42,7 @@ using apptest::Pvid;
 using apptest::StaticEgress;
 using apptest::StaticName;
 using apptest::StaticUntagged;
+using apptest::VlansListing;
 using kswsim::Oid;
 using kswsim::SimValue;
 
@@ -51,18 +52,6 @@ protected:
     // a type is given.
     static std::set<uint32_t> EnabledTrunkPorts(std::optional<int64_t> type = std::nullopt);
 };
-
-// The VLANs whose list in the column names the port: the VLAN is the last
-// index of the column's rows.
-std::set<uint32_t> VlansListing(const apptest::ShippedObjects& objects, const std::string& column, uint32_t port) {
-    std::set<uint32_t> vlans;
-    for (const auto& [instance, list] : objects.Under(ParsedOid(column))) {
-        const std::vector<uint32_t> ports = PortsOfList(list.octets);
-        if (std::find(ports.begin(), ports.end(), port) != ports.end())
-            vlans.insert(instance.back());
-    }
-    return vlans;
-}
 
 // The port is a member of the VLAN: its static egress list names it.
 testing::AssertionResult IsVlanMember(const apptest::ShippedObjects& objects, uint32_t vlan, int64_t port) {

@@ -602,17 +602,6 @@ TEST_P(ShippedVlanFeatures, PrivateAndRspanVlansAreStaticVlansOfTheirOwn) {
 const std::string BindingPorts = "1.3.6.1.4.1.64223.12.23.4.1.1.4";
 const std::string SnoopedBindingPort = "1.3.6.1.4.1.64223.12.23.4.3.1.4";
 
-// The VLANs the port is a member of.
-std::set<uint32_t> VlansOfPort(const apptest::ShippedObjects& objects, uint32_t port) {
-    std::set<uint32_t> vlans;
-    for (const auto& [instance, list] : objects.Under(ParsedOid(StaticEgress))) {
-        const std::vector<uint32_t> members = PortsOfList(list.octets);
-        if (std::find(members.begin(), members.end(), port) != members.end())
-            vlans.insert(instance.back());
-    }
-    return vlans;
-}
-
 // A host bound to a port reaches the switch in a VLAN of that port: its
 // address lies in the network of an IP interface of one of the port's VLANs
 // (not judged where the switch routes none of them).
@@ -628,7 +617,7 @@ TEST_P(ShippedVlanFeatures, BoundHostsHaveAddressesOfTheirPortsVlans) {
             for (const uint32_t port : ports) {
                 std::string names;
                 bool inside = false;
-                for (const uint32_t vlan : VlansOfPort(Objects(), port))
+                for (const uint32_t vlan : apptest::VlansListing(Objects(), StaticEgress, port))
                     if (const auto routed = networks.find(vlan); routed != networks.end())
                         for (const Network& network : routed->second) {
                             names += " " + network.Text() + " (VLAN " + std::to_string(vlan) + ")";
