@@ -134,6 +134,16 @@ std::vector<uint32_t> PortsOfList(const std::string& octets) {
     return ports;
 }
 
+std::set<uint32_t> VlansListing(const ShippedObjects& objects, const std::string& column, uint32_t port) {
+    std::set<uint32_t> vlans;
+    for (const auto& [instance, list] : objects.Under(ParsedOid(column))) {
+        const std::vector<uint32_t> ports = PortsOfList(list.octets);
+        if (std::find(ports.begin(), ports.end(), port) != ports.end())
+            vlans.insert(instance.back());
+    }
+    return vlans;
+}
+
 std::string NumbersText(const std::vector<uint32_t>& numbers) {
     std::string text;
     for (const uint32_t number : numbers)

@@ -73,6 +73,9 @@ std::string NumbersText(const std::set<uint32_t>& numbers);
 // The ports a port list names: bit 0 of the first octet is port 1, and a
 // unit has 64 bits.
 std::vector<uint32_t> PortsOfList(const std::string& octets);
+// The VLANs whose port list in the column names the port: the VLAN is the
+// last index of the column's rows.
+std::set<uint32_t> VlansListing(const ShippedObjects& objects, const std::string& column, uint32_t port);
 // A DateAndTime (year in two octets, month, day, hour, minutes, seconds,
 // deciseconds, and its zone: '+' or '-', hours, minutes) as seconds since
 // 1970 in UTC; a value without a zone is taken as UTC.

@@ -308,6 +308,22 @@ TEST_P(ShippedFigures, PeriodsEndByTheSwitchsClock) {
                 << apptest::DateAndTimeText(clock->octets);
 }
 
+// A period the switch counted began once it had started: its start, in UTC,
+// is no earlier than the clock less the time the switch has been up.
+TEST_P(ShippedFigures, PeriodsStartOnceTheSwitchWasUp) {
+    const SimValue* clock = Objects().Find(ParsedOid("1.3.6.1.4.1.64223.12.10.2.0"));
+    ASSERT_TRUE(clock);
+    const int64_t upTime = Number("1.3.6.1.2.1.1.3.0");
+    const int64_t started = apptest::UtcSeconds(clock->octets) - upTime / 100;
+    for (const Period& period : Periods)
+        for (const auto& [instance, start] : Objects().Under(ParsedOid(period.start)))
+            EXPECT_GE(apptest::UtcSeconds(start.octets), started)
+                << period.what << " " << period.start << "." << kswsim::oidText(instance) << " starts "
+                << apptest::DateAndTimeText(start.octets) << ", before the switch started: its clock reads "
+                << apptest::DateAndTimeText(clock->octets) << " after " << upTime
+                << " hundredths of a second up (1.3.6.1.2.1.1.3.0)";
+}
+
 // Words that name the two sides of one count: a column whose name has the
 // first where a column of its row has the second counts the same thing the
 // other way (received and sent, in and out) or of the other class (low and

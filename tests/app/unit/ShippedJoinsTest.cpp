@@ -4,12 +4,13 @@
 // only those, the voice VLAN's members are its phones' ports, multicast goes
 // to ports that are up in the group's VLAN, addresses and hosts sit on ports
 // that are up (and in their VLANs), snooped bindings are active where their
-// port is up, a per-port table lists the ports of its sibling tables, LLDP
-// tells what the port has (its VLANs, its trunk) and has a setting for each
-// thing it tells, rings run on ports of their VLANs and fail where the link
-// is down, an MSTP instance's root port has the root role, a
-// protocol that is disabled has heard nobody, and the agent answers the
-// communities its community table lists.
+// port is up, hosts have the addresses the switch's DHCP server leased
+// them, a per-port table lists the ports of its sibling tables, LLDP tells
+// what the port has (its VLANs, its trunk) and has a setting for each thing
+// it tells, rings run on ports of their VLANs and fail where the link is
+// down, an MSTP instance's root port has the root role, a protocol that is
+// disabled has heard nobody, and the agent answers the communities its
+// community table lists.
 
 #include <gtest/gtest.h>
 
@@ -41,6 +42,7 @@ using apptest::Pvid;
 using apptest::StaticEgress;
 using apptest::StaticName;
 using apptest::StaticUntagged;
+using apptest::VlansListing;
 using kswsim::Oid;
 using kswsim::SimValue;
 
@@ -50,18 +52,6 @@ protected:
     // a type is given.
     static std::set<uint32_t> EnabledTrunkPorts(std::optional<int64_t> type = std::nullopt);
 };
-
-// The VLANs whose list in the column names the port: the VLAN is the last
-// index of the column's rows.
-std::set<uint32_t> VlansListing(const apptest::ShippedObjects& objects, const std::string& column, uint32_t port) {
-    std::set<uint32_t> vlans;
-    for (const auto& [instance, list] : objects.Under(ParsedOid(column))) {
-        const std::vector<uint32_t> ports = PortsOfList(list.octets);
-        if (std::find(ports.begin(), ports.end(), port) != ports.end())
-            vlans.insert(instance.back());
-    }
-    return vlans;
-}
 
 // The port is a member of the VLAN: its static egress list names it.
 testing::AssertionResult IsVlanMember(const apptest::ShippedObjects& objects, uint32_t vlan, int64_t port) {
@@ -214,7 +204,8 @@ TEST_P(ShippedJoins, VoiceVlanMembersAreThePortsOfItsPhones) {
 }
 
 // Multicast forwarding and membership by VLAN (the first index): the ports
-// a group is forwarded to, and those that joined it.
+// a group is forwarded to, those that joined it, and the router ports
+// snooping learnt where it heard a querier.
 const struct MulticastPorts {
     const char* what;
     const char* column;
@@ -227,6 +218,8 @@ const struct MulticastPorts {
     {"MLD snooping group router ports", "1.3.6.1.4.1.64223.12.73.2.2.2.1.5"},
     {"802.1Q multicast filtering egress", "1.3.6.1.2.1.17.7.1.2.3.1.2"},
     {"802.1Q multicast filtering learnt", "1.3.6.1.2.1.17.7.1.2.3.1.3"},
+    {"IGMP snooping dynamic router ports", "1.3.6.1.4.1.64223.12.73.3.1.4.1.10"},
+    {"MLD snooping dynamic router ports", "1.3.6.1.4.1.64223.12.73.3.2.4.1.10"},
 };
 
 // A group of a VLAN goes to ports whose link is up and that the VLAN's
@@ -245,6 +238,44 @@ TEST_P(ShippedJoins, MulticastGroupsGoToPortsUpInTheirVlans) {
             }
         }
     EXPECT_GT(ports, 5);
+}
+
+// The router ports IGMP and MLD snooping give each group (by VLAN, source
+// and group), and the router ports of each VLAN (by VLAN): set by hand and
+// learnt.
+const struct RouterPorts {
+    const char* what;
+    const char* ofGroups;
+    const char* fixed;
+    const char* learnt;
+} RouterPortTables[] = {
+    {"IGMP", "1.3.6.1.4.1.64223.12.73.2.1.2.1.5", "1.3.6.1.4.1.64223.12.73.3.1.4.1.5",
+     "1.3.6.1.4.1.64223.12.73.3.1.4.1.10"},
+    {"MLD", "1.3.6.1.4.1.64223.12.73.2.2.2.1.5", "1.3.6.1.4.1.64223.12.73.3.2.4.1.5",
+     "1.3.6.1.4.1.64223.12.73.3.2.4.1.10"},
+};
+
+// A group goes to the multicast routers of its VLAN: its router ports are
+// router ports of the VLAN, set by hand or learnt.
+TEST_P(ShippedJoins, GroupsGoToTheRouterPortsOfTheirVlans) {
+    int ports = 0;
+    for (const RouterPorts& table : RouterPortTables)
+        for (const auto& [instance, list] : Objects().Under(ParsedOid(table.ofGroups))) {
+            const uint32_t vlan = instance.front();
+            std::set<uint32_t> routers;
+            for (const char* column : {table.fixed, table.learnt})
+                if (const SimValue* vlanPorts = Cell(column, {vlan}))
+                    for (const uint32_t port : PortsOfList(vlanPorts->octets))
+                        routers.insert(port);
+            for (const uint32_t port : PortsOfList(list.octets)) {
+                ++ports;
+                EXPECT_TRUE(routers.contains(port))
+                    << table.what << " snooping sends the group " << table.ofGroups << "." << kswsim::oidText(instance)
+                    << " to router port " << port << ", VLAN " << vlan << "'s router ports " << table.fixed << "."
+                    << vlan << " and " << table.learnt << "." << vlan << " are " << NumbersText(routers);
+            }
+        }
+    EXPECT_GT(ports, 1);
 }
 
 // The addresses the switch learnt, by VLAN (the first index) and MAC
@@ -343,6 +374,90 @@ TEST_P(ShippedJoins, SnoopedBindingsAreActiveWhereTheirPortIsUp) {
         }
     }
     EXPECT_GT(bindings, 5);
+}
+
+// The switch's DHCP server's leases (by pool name and address): the host's
+// MAC address and the lease's life time in seconds; the DHCP snooping
+// bindings (by address): the host's MAC address and the seconds its lease
+// has left.
+const std::string LeasedMac = "1.3.6.1.4.1.64223.12.38.3.4.1.3";
+const std::string LeaseLifeTime = "1.3.6.1.4.1.64223.12.38.3.4.1.6";
+const std::string SnoopedMac = "1.3.6.1.4.1.64223.12.23.4.3.1.2";
+const std::string SnoopedLeaseLeft = "1.3.6.1.4.1.64223.12.23.4.3.1.3";
+
+// Where a table gives a host's MAC address and IPv4 address: the column
+// of the address, or none where the row's index is the address; the column
+// of the MAC address, or none where the index ends in it.
+const struct HostAddressColumns {
+    const char* what;
+    const char* address;
+    const char* mac;
+} HostAddressTables[] = {
+    {"DHCP snooping binding", nullptr, "1.3.6.1.4.1.64223.12.23.4.3.1.2"},
+    {"VPAC host", "1.3.6.1.4.1.64223.12.39.4.1.1.11", nullptr},
+    {"web authentication host", "1.3.6.1.4.1.64223.12.39.4.4.1.20", nullptr},
+};
+
+// The leases of the switch's DHCP server (their instance: pool name and
+// address), by the host's MAC address.
+std::map<std::string, Oid> LeasesByMac(const apptest::ShippedObjects& objects) {
+    std::map<std::string, Oid> leases;
+    for (const auto& [instance, mac] : objects.Under(ParsedOid(LeasedMac)))
+        leases[mac.octets] = instance;
+    return leases;
+}
+
+std::string AddressText(const std::string& octets) {
+    Oid numbers;
+    for (const char octet : octets)
+        numbers.push_back(static_cast<uint8_t>(octet));
+    return kswsim::oidText(numbers);
+}
+
+std::string AddressOf(const Oid& instance) {
+    return instance.size() < 4 ? "" : kswsim::oidText(Oid(instance.end() - 4, instance.end()));
+}
+
+// A host the switch's own DHCP server leased an address to has that
+// address wherever the switch lists the host.
+TEST_P(ShippedJoins, HostsHaveTheAddressesTheServerLeasedThem) {
+    const std::map<std::string, Oid> leases = LeasesByMac(Objects());
+    int joined = 0;
+    for (const HostAddressColumns& table : HostAddressTables)
+        for (const auto& [instance, value] : Objects().Under(ParsedOid(table.mac ? table.mac : table.address))) {
+            const std::string mac =
+                table.mac ? value.octets
+                          : std::string(instance.end() - std::min<size_t>(6, instance.size()), instance.end());
+            const std::string address = table.address ? AddressText(value.octets) : kswsim::oidText(instance);
+            const auto lease = leases.find(mac);
+            if (lease == leases.end() || address == "0.0.0.0")
+                continue;
+            ++joined;
+            EXPECT_EQ(address, AddressOf(lease->second))
+                << "the " << table.what << " " << (table.mac ? table.mac : table.address) << "."
+                << kswsim::oidText(instance) << " is the host of the server's lease " << LeasedMac << "."
+                << kswsim::oidText(lease->second);
+        }
+    EXPECT_GT(joined, 2);
+}
+
+// A lease DHCP snooping holds for a host of the switch's own DHCP server
+// has no more time left than the server leased it for.
+TEST_P(ShippedJoins, SnoopedLeasesRunNoLongerThanTheServerGaveThem) {
+    const std::map<std::string, Oid> leases = LeasesByMac(Objects());
+    int joined = 0;
+    for (const auto& [address, mac] : Objects().Under(ParsedOid(SnoopedMac)))
+        if (const auto lease = leases.find(mac.octets); lease != leases.end()) {
+            ++joined;
+            const SimValue* left = Cell(SnoopedLeaseLeft, address);
+            const SimValue* lifeTime = Cell(LeaseLifeTime, lease->second);
+            ASSERT_TRUE(left && lifeTime) << SnoopedMac << "." << kswsim::oidText(address);
+            EXPECT_LE(left->number, lifeTime->number)
+                << SnoopedLeaseLeft << "." << kswsim::oidText(address) << " leaves " << left->number
+                << " s of a lease of " << lifeTime->number << " s (" << LeaseLifeTime << "."
+                << kswsim::oidText(lease->second) << ")";
+        }
+    EXPECT_GT(joined, 0);
 }
 
 // The hosts IP-MAC-port binding blocked, by VLAN (the first index) and MAC

@@ -3,8 +3,8 @@
 // interface's, the speed and duplex it runs at are ones its type can, a
 // cable test finds whole the pairs that a link runs on, a port that is down
 // carries no traffic, the front panel lights a port with its link on the
-// side of its medium, and a port delivers power to a device on its link,
-// as much as its unit consumes.
+// side of its medium, a port delivers power to a device on its link, as
+// much as its unit consumes, and a mirror group copies to a port that is up.
 
 #include <gtest/gtest.h>
 
@@ -484,6 +484,37 @@ TEST_P(ShippedPorts, TrunkGroupsJoinPortsOfPresentUnits) {
             EXPECT_TRUE(present(port)) << where << ": member port " << port << " (" << TrunkMembers
                                        << ") is no port of a present unit";
     }
+}
+
+// The mirror groups (by group): their state (3 enabled), the port their
+// copies go out of and the ports whose received and sent frames they copy.
+const std::string MirrorState = "1.3.6.1.4.1.64223.11.118.3.2.10.5.1.3";
+const std::string MirrorTarget = "1.3.6.1.4.1.64223.11.118.3.2.10.5.1.4";
+const std::string MirrorSources[] = {"1.3.6.1.4.1.64223.11.118.3.2.10.5.1.5", "1.3.6.1.4.1.64223.11.118.3.2.10.5.1.6"};
+constexpr int64_t MirrorEnabled = 3;
+
+// An enabled mirror group sends its copies out of a target port whose link
+// is up, and copies no frames of that port itself.
+TEST_P(ShippedPorts, EnabledMirrorGroupsCopyToATargetPortThatIsUp) {
+    int enabled = 0;
+    for (const auto& [instance, state] : Objects().Under(ParsedOid(MirrorState))) {
+        if (state.number != MirrorEnabled)
+            continue;
+        ++enabled;
+        const int64_t target = Number(MirrorTarget, instance);
+        const std::string where = "mirror group " + kswsim::oidText(instance) + " is enabled (" + MirrorState + "." +
+                                  kswsim::oidText(instance) + "), its target port " + std::to_string(target) + " (" +
+                                  MirrorTarget + "." + kswsim::oidText(instance) + ")";
+        EXPECT_TRUE(target > 0 && Objects().LinkUp(static_cast<uint32_t>(target)))
+            << where << " reads down (" << IfOperStatus << "." << target << ")";
+        for (const std::string& column : MirrorSources)
+            if (const SimValue* list = Cell(column, instance)) {
+                const std::vector<uint32_t> sources = apptest::PortsOfList(list->octets);
+                EXPECT_TRUE(std::find(sources.begin(), sources.end(), target) == sources.end())
+                    << where << " is one of its source ports " << column << "." << kswsim::oidText(instance);
+            }
+    }
+    EXPECT_GT(enabled, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, ShippedPorts, testing::ValuesIn(apptest::ShippedFiles),

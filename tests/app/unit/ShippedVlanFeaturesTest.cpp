@@ -329,14 +329,16 @@ TEST_P(ShippedVlanFeatures, HostsAndSubnetsLieInTheNetworksOfTheirVlans) {
 // the hosts MAC-based access control let in, and the IP interfaces' VLANs.
 const std::string StpFdbVlanName = "1.3.6.1.4.1.64223.12.70.1.1.1.3";
 const std::string BlockedHostVlanName = "1.3.6.1.4.1.64223.12.23.4.2.1.3";
+const std::string DotXGuestVlanName = "1.3.6.1.4.1.64223.12.30.1.1";
+const std::string MacGuestVlanName = "1.3.6.1.4.1.64223.12.35.1.4";
 const std::vector<std::string> VlansByNumber = {
     "1.3.6.1.4.1.64223.12.3.11.2.1.2", // compound authentication guest VLANs' ports
     StpFdbVlanName,
     BlockedHostVlanName,
 };
 const std::vector<std::string> VlansByName = {
-    "1.3.6.1.4.1.64223.12.30.1.1",     // the 802.1X guest VLAN
-    "1.3.6.1.4.1.64223.12.35.1.4",     // the MAC-based access control guest VLAN
+    DotXGuestVlanName,
+    MacGuestVlanName,
     "1.3.6.1.4.1.64223.12.35.2.1.1.4", // the VLAN a MAC-based host was let into
     StpFdbVlanName,
     BlockedHostVlanName,
@@ -495,6 +497,140 @@ TEST_P(ShippedVlanFeatures, StackingLinksJoinNoVlanNorSpanningTree) {
                 EXPECT_NE(state->number, Enabled)
                     << "port " << port << " is a stacking link, " << column << "." << port << " reads enabled";
             }
+}
+
+// The private VLANs (by VLAN): their promiscuous and trunk ports; the
+// secondary VLANs (by private and secondary VLAN): their ports; the RSPAN
+// VLANs (by VLAN): the redirect port that carries the mirrored frames on to
+// the remote switch; and the voice VLAN.
+const std::string PrivateVlanPromiscuous = "1.3.6.1.4.1.64223.12.69.3.1.1.3";
+const std::string PrivateVlanTrunks = "1.3.6.1.4.1.64223.12.69.3.1.1.4";
+const std::string SecondaryVlanPorts = "1.3.6.1.4.1.64223.12.69.3.2.1.3";
+const std::string RspanRedirectPort = "1.3.6.1.4.1.64223.12.68.3.1.1.4";
+const std::string VoiceVlanId = "1.3.6.1.4.1.64223.12.74.1.1.0";
+
+// A VLAN a feature keeps to itself: the row that names it and the ports
+// the feature sends the VLAN's frames through.
+struct DedicatedVlan {
+    uint32_t vlan = 0;
+    std::string row;
+    std::vector<uint32_t> ports;
+};
+
+std::vector<DedicatedVlan> DedicatedVlans(const apptest::ShippedObjects& objects) {
+    std::vector<DedicatedVlan> dedicated;
+    for (const auto& [instance, promiscuous] : objects.Under(ParsedOid(PrivateVlanPromiscuous))) {
+        std::vector<uint32_t> ports = PortsOfList(promiscuous.octets);
+        if (const SimValue* trunks = objects.Find(Joined(ParsedOid(PrivateVlanTrunks), instance))) {
+            const std::vector<uint32_t> trunkPorts = PortsOfList(trunks->octets);
+            ports.insert(ports.end(), trunkPorts.begin(), trunkPorts.end());
+        }
+        dedicated.push_back(
+            {instance.back(), "private VLAN " + PrivateVlanPromiscuous + "." + kswsim::oidText(instance), ports});
+    }
+    for (const auto& [instance, ports] : objects.Under(ParsedOid(SecondaryVlanPorts)))
+        dedicated.push_back({instance.back(), "secondary VLAN " + SecondaryVlanPorts + "." + kswsim::oidText(instance),
+                             PortsOfList(ports.octets)});
+    for (const auto& [instance, redirect] : objects.Under(ParsedOid(RspanRedirectPort)))
+        dedicated.push_back({instance.back(), "RSPAN VLAN " + RspanRedirectPort + "." + kswsim::oidText(instance),
+                             PortsOfList(redirect.octets)});
+    return dedicated;
+}
+
+// The VLANs the other features put frames into, each with the object that
+// names it: the voice VLAN, the super VLANs and their sub-VLANs, the guest
+// VLANs and the multicast VLANs.
+std::multimap<uint32_t, std::string> OtherFeaturesVlans(const apptest::ShippedObjects& objects) {
+    std::multimap<uint32_t, std::string> uses;
+    if (const SimValue* voice = objects.Find(VoiceVlanId))
+        uses.emplace(static_cast<uint32_t>(voice->number), "the voice VLAN " + VoiceVlanId);
+    for (const auto& [superVlan, members] : SubVlansOfSuperVlans(objects)) {
+        uses.emplace(superVlan, "super VLAN " + SuperVlanEntry + ".*." + std::to_string(superVlan));
+        for (const uint32_t subVlan : members)
+            uses.emplace(subVlan, "a sub-VLAN of super VLAN " + std::to_string(superVlan));
+    }
+    std::map<std::string, uint32_t> vlanNamed;
+    for (const auto& [instance, name] : objects.Under(ParsedOid(StaticName)))
+        vlanNamed[name.octets] = instance.back();
+    for (const GuestVlanPorts& guest : GuestVlans)
+        for (const auto& [instance, list] : objects.Under(ParsedOid(guest.guestPorts))) {
+            const std::string what =
+                std::string("the ") + guest.what + " guest VLAN " + guest.guestPorts + "." + kswsim::oidText(instance);
+            if (instance.size() > 1 || instance.front() != 0)
+                uses.emplace(instance.front(), what);
+        }
+    for (const std::string& column : {DotXGuestVlanName, MacGuestVlanName})
+        for (const auto& [instance, name] : objects.Under(ParsedOid(column)))
+            if (const auto vlan = vlanNamed.find(name.octets); vlan != vlanNamed.end())
+                uses.emplace(vlan->second, "the guest VLAN \"" + name.octets + "\" " + column);
+    for (const std::string& column : {IgmpMulticastVlanName, MldMulticastVlanName})
+        for (const auto& [instance, name] : objects.Under(ParsedOid(column)))
+            uses.emplace(instance.back(), "the multicast VLAN " + column + "." + kswsim::oidText(instance));
+    return uses;
+}
+
+// A private VLAN, a secondary VLAN and an RSPAN VLAN are static VLANs kept
+// to that one use: no other of them and no other feature's VLAN has the
+// number, and the ports the feature sends their frames through are members
+// of the static VLAN.
+TEST_P(ShippedVlanFeatures, PrivateAndRspanVlansAreStaticVlansOfTheirOwn) {
+    const std::vector<DedicatedVlan> dedicated = DedicatedVlans(Objects());
+    ASSERT_FALSE(dedicated.empty());
+    std::multimap<uint32_t, std::string> uses = OtherFeaturesVlans(Objects());
+    for (const DedicatedVlan& one : dedicated)
+        uses.emplace(one.vlan, one.row);
+    const std::set<uint32_t> vlans = StaticVlans(Objects());
+    for (const DedicatedVlan& one : dedicated) {
+        const std::string where = "VLAN " + std::to_string(one.vlan) + ", the " + one.row;
+        EXPECT_TRUE(vlans.contains(one.vlan))
+            << where << ", is no static VLAN (" << StaticName << " lists " << NumbersText(vlans) << ")";
+        const auto [first, last] = uses.equal_range(one.vlan);
+        for (auto use = first; use != last; ++use)
+            if (use->second != one.row)
+                ADD_FAILURE() << where << ", is also " << use->second;
+        const SimValue* egress = Cell(StaticEgress, {one.vlan});
+        const std::vector<uint32_t> members = egress ? PortsOfList(egress->octets) : std::vector<uint32_t>{};
+        for (const uint32_t port : one.ports)
+            EXPECT_TRUE(std::find(members.begin(), members.end(), port) != members.end())
+                << where << ", goes through port " << port << ", which the static VLAN's egress ports " << StaticEgress
+                << "." << one.vlan << " (" << NumbersText(members) << ") leave out";
+    }
+}
+
+// The IP-MAC-port bindings (by address): the ports the host may use; the
+// bindings DHCP snooping learnt (by address): the port the host uses.
+const std::string BindingPorts = "1.3.6.1.4.1.64223.12.23.4.1.1.4";
+const std::string SnoopedBindingPort = "1.3.6.1.4.1.64223.12.23.4.3.1.4";
+
+// A host bound to a port reaches the switch in a VLAN of that port: its
+// address lies in the network of an IP interface of one of the port's VLANs
+// (not judged where the switch routes none of them).
+TEST_P(ShippedVlanFeatures, BoundHostsHaveAddressesOfTheirPortsVlans) {
+    const auto networks = NetworksByVlan(Objects());
+    int judged = 0;
+    for (const std::string& column : {BindingPorts, SnoopedBindingPort})
+        for (const auto& [instance, value] : Objects().Under(ParsedOid(column))) {
+            ASSERT_EQ(instance.size(), 4u) << column << "." << kswsim::oidText(instance);
+            const uint32_t address = instance[0] << 24 | instance[1] << 16 | instance[2] << 8 | instance[3];
+            const std::vector<uint32_t> ports =
+                column == BindingPorts ? PortsOfList(value.octets) : std::vector{static_cast<uint32_t>(value.number)};
+            for (const uint32_t port : ports) {
+                std::string names;
+                bool inside = false;
+                for (const uint32_t vlan : apptest::VlansListing(Objects(), StaticEgress, port))
+                    if (const auto routed = networks.find(vlan); routed != networks.end())
+                        for (const Network& network : routed->second) {
+                            names += " " + network.Text() + " (VLAN " + std::to_string(vlan) + ")";
+                            inside = inside || network.Holds(address);
+                        }
+                if (names.empty())
+                    continue;
+                ++judged;
+                EXPECT_TRUE(inside) << column << "." << kswsim::oidText(instance) << " binds " << AddressText(address)
+                                    << " to port " << port << ", whose VLANs' networks are" << names;
+            }
+        }
+    EXPECT_GT(judged, 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, ShippedVlanFeatures, testing::ValuesIn(apptest::ShippedFiles),

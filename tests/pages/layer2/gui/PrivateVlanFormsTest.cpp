@@ -44,11 +44,11 @@ TEST_F(PrivateVlanTest, ANewPrivateVlanHasNoPortsUntilEdited) {
     // A private VLAN keeps the ID and the name it was created with.
     EXPECT_FALSE(form->KeyEdit(0)->Enabled());
     EXPECT_FALSE(form->FieldControls[0]->Enabled());
-    EXPECT_TRUE(Box(1, 27)->Checked());
-    EXPECT_TRUE(Box(1, 27)->Enabled());
+    EXPECT_TRUE(Box(1, 25)->Checked());
+    EXPECT_TRUE(Box(1, 25)->Enabled());
     form->Show();
     EXPECT_TRUE(screenshot(form.get(), ShotPath("PrivateVLANForm")));
-    Box(1, 26)->SetChecked(true);
+    Box(1, 24)->SetChecked(true);
     click(form->SetBtn);
     ASSERT_TRUE(WaitReady());
     EXPECT_FALSE(Box(0, 1)->Enabled());
@@ -56,8 +56,8 @@ TEST_F(PrivateVlanTest, ANewPrivateVlanHasNoPortsUntilEdited) {
     typeText(static_cast<TEdit*>(form->FieldControls[0]), "lab");
     click(form->AddBtn);
     ASSERT_TRUE(WaitReady());
-    EXPECT_EQ(Written(), (Texts{"1.1.2.100=" + Hex("pvlan-servers") + " 1.1.3.100=" + Ports({1}) +
-                                    " 1.1.4.100=" + Ports({26, 27, 28}) + " 1.1.5.100=1",
+    EXPECT_EQ(Written(), (Texts{"1.1.2.500=" + Hex("pvlan-servers") + " 1.1.3.500=" + Ports({1}) +
+                                    " 1.1.4.500=" + Ports({24, 25, 26}) + " 1.1.5.500=1",
                                 "1.1.2.300=" + Hex("lab") + " 1.1.5.300=4"}));
     ASSERT_TRUE(waitUntil([&] { return Rows() == 3; }));
 }
@@ -91,7 +91,7 @@ TEST_F(PrivateVlanTest, DeleteWritesDestroyWithoutAQuestion) {
     MessageBoxResponder boxes;
     click(form->DeleteBtn);
     ASSERT_TRUE(WaitReady());
-    EXPECT_EQ(Written(), Texts{"1.1.5.200=6"});
+    EXPECT_EQ(Written(), Texts{"1.1.5.600=6"});
 }
 
 // Private VLANs named in Latin-1, in Shift-JIS and in binary octets, as a
@@ -99,12 +99,12 @@ TEST_F(PrivateVlanTest, DeleteWritesDestroyWithoutAQuestion) {
 class OctetNamesPrivateVlanTest : public PrivateWindowTest<TPrivateVLANForm> {
 protected:
     OctetNamesPrivateVlanTest()
-        : PrivateWindowTest("1.3.6.1.4.1.64223.12.69.3.1.1.2.100 OctetString 0x42FC726F\n"
-                            "1.3.6.1.4.1.64223.12.69.3.1.1.2.200 OctetString 0x836583588367\n"
-                            "1.3.6.1.4.1.64223.12.69.3.1.1.2.300 OctetString 0x00FF01\n"
-                            "1.3.6.1.4.1.64223.12.69.3.1.1.3.300 OctetString 0x00\n"
-                            "1.3.6.1.4.1.64223.12.69.3.1.1.4.300 OctetString 0x00\n"
-                            "1.3.6.1.4.1.64223.12.69.3.1.1.5.300 Integer 1\n") {}
+        : PrivateWindowTest("1.3.6.1.4.1.64223.12.69.3.1.1.2.500 OctetString 0x42FC726F\n"
+                            "1.3.6.1.4.1.64223.12.69.3.1.1.2.600 OctetString 0x836583588367\n"
+                            "1.3.6.1.4.1.64223.12.69.3.1.1.2.700 OctetString 0x00FF01\n"
+                            "1.3.6.1.4.1.64223.12.69.3.1.1.3.700 OctetString 0x00\n"
+                            "1.3.6.1.4.1.64223.12.69.3.1.1.4.700 OctetString 0x00\n"
+                            "1.3.6.1.4.1.64223.12.69.3.1.1.5.700 Integer 1\n") {}
 };
 
 // The list shows each name without losing an octet, and Edit writes it back
@@ -116,11 +116,11 @@ TEST_F(OctetNamesPrivateVlanTest, EditWritesTheNameAsTheAgentHoldsIt) {
         std::string name;
         const char* shown;
     } cases[] = {
-        {0, "100", "42FC726F", "B\u00FCro"},
-        {1, "200", "836583588367",
+        {0, "500", "42FC726F", "B\u00FCro"},
+        {1, "600", "836583588367",
          "\u0192"
          "e\u0192X\u0192g"},
-        {2, "300", "00FF01", "00FF01"},
+        {2, "700", "00FF01", "00FF01"},
     };
     selectItem(form->ListView1, 0);
     form->Show();
@@ -138,10 +138,10 @@ TEST_F(OctetNamesPrivateVlanTest, EditWritesTheNameAsTheAgentHoldsIt) {
     }
 }
 
-// The switch holds private VLAN 200 without a name.
+// The switch holds private VLAN 600 without a name.
 class NamelessPrivateVlanTest : public PrivateWindowTest<TPrivateVLANForm> {
 protected:
-    NamelessPrivateVlanTest() : PrivateWindowTest("1.3.6.1.4.1.64223.12.69.3.1.1.2.200 OctetString \"\"\n") {}
+    NamelessPrivateVlanTest() : PrivateWindowTest("1.3.6.1.4.1.64223.12.69.3.1.1.2.600 OctetString \"\"\n") {}
 };
 
 // Edit asks nothing of the name, which only Add gives: the ports of a
@@ -152,7 +152,7 @@ TEST_F(NamelessPrivateVlanTest, EditWritesThePortsOfAVlanWithoutAName) {
     Box(0, 3)->SetChecked(true);
     click(form->SetBtn);
     ASSERT_TRUE(WaitReady());
-    EXPECT_EQ(Written(), Texts{"1.1.2.200= 1.1.3.200=" + Ports({2, 3}) + " 1.1.4.200=" + Ports({27}) + " 1.1.5.200=1"});
+    EXPECT_EQ(Written(), Texts{"1.1.2.600= 1.1.3.600=" + Ports({2, 3}) + " 1.1.4.600=" + Ports({26}) + " 1.1.5.600=1"});
 }
 
 using SecondaryVlanTest = PrivateWindowTest<TSecondaryVlanForm>;
@@ -164,8 +164,8 @@ TEST_F(SecondaryVlanTest, AddChecksInOrderThenWritesTypeAndPorts) {
         const char* key;
         const char* message;
     } steps[] = {
-        {"100", "Please input Private VLAN ID first."},
-        {"103", "Please input Second VLAN ID."},
+        {"500", "Please input Private VLAN ID first."},
+        {"503", "Please input Second VLAN ID."},
         {nullptr, "Please selecct VLAN Type."},
     };
     for (std::size_t step = 0; step < std::size(steps); ++step) {
@@ -182,7 +182,7 @@ TEST_F(SecondaryVlanTest, AddChecksInOrderThenWritesTypeAndPorts) {
     Box(0, 10)->SetChecked(true);
     click(form->AddBtn);
     ASSERT_TRUE(WaitReady());
-    EXPECT_EQ(Written(), Texts{"2.1.2.100.103=2 2.1.3.100.103=" + Ports({10}) + " 2.1.4.100.103=4"});
+    EXPECT_EQ(Written(), Texts{"2.1.2.500.503=2 2.1.3.500.503=" + Ports({10}) + " 2.1.4.500.503=4"});
     ASSERT_TRUE(waitUntil([&] { return Rows() == 4; }));
 }
 
@@ -197,7 +197,7 @@ TEST_F(SecondaryVlanTest, EditWritesTheSelectedVlansTypeAndPorts) {
     Box(0, 6)->SetChecked(true);
     click(form->SetBtn);
     ASSERT_TRUE(WaitReady());
-    EXPECT_EQ(Written(), Texts{"2.1.2.100.101=2 2.1.3.100.101=" + Ports({3, 4, 5, 6}) + " 2.1.4.100.101=1"});
+    EXPECT_EQ(Written(), Texts{"2.1.2.500.501=2 2.1.3.500.501=" + Ports({3, 4, 5, 6}) + " 2.1.4.500.501=1"});
 }
 
 } // namespace

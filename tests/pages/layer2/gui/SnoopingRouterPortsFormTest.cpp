@@ -54,8 +54,8 @@ TEST_P(RouterPortsTest, ASelectedVlanShowsItsPortsTheDynamicOnesFixed) {
     EXPECT_EQ(form->KeyEdit(0)->Text(), "1");
     EXPECT_TRUE(form->KeyEdit(0)->ReadOnly());
     EXPECT_TRUE(Box(Static, 1)->Checked());
-    EXPECT_TRUE(Box(Dynamic, 2)->Checked());
-    EXPECT_TRUE(Box(Dynamic, 3)->Checked());
+    EXPECT_FALSE(Box(Dynamic, 2)->Checked());
+    EXPECT_TRUE(Box(Dynamic, 25)->Checked());
     EXPECT_FALSE(Box(Forbidden, 1)->Checked());
     EXPECT_TRUE(Box(Static, 4)->Enabled());
     EXPECT_TRUE(Box(Forbidden, 4)->Enabled());

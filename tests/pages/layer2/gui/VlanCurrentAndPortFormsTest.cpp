@@ -31,8 +31,9 @@ const std::string VlanIdRange = " Please enter a number between 1 and 4094!";
 using Texts = std::vector<std::string>;
 
 using VlanCurrentTableTest = SwitchWindowTest<TVLanCurrentTableForm>;
-// The VLANs in effect: the static VLANs 1, 10, 20, 100, 250, 350 and 4000.
-constexpr int Vlans = 7;
+// The VLANs in effect: the static VLANs 1, 10, 20, 100, 250, 350, 500, 501,
+// 502, 600, 601, 900, 910, 920 and 4000.
+constexpr int Vlans = 15;
 
 TEST_F(VlanCurrentTableTest, ShowsTheVlansInEffectAndWritesNothing) {
     EXPECT_EQ(Rows(), Vlans);

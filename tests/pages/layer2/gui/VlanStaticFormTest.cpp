@@ -32,8 +32,9 @@ constexpr int Egress = 0;
 constexpr int Forbidden = 1;
 constexpr int Untagged = 2;
 // The switch's static VLANs: 1, 10, 20, 100, the guest VLANs 250 and 350,
-// and 4000 last.
-constexpr int Vlans = 7;
+// the private VLANs 500, 501, 502, 600 and 601, the RSPAN VLANs 900, 910 and
+// 920, and 4000 last.
+constexpr int Vlans = 15;
 constexpr int Vlan4000Row = Vlans - 1;
 
 using Texts = std::vector<std::string>;

@@ -245,7 +245,7 @@ TEST_F(RspanWindowTest, OnlyTheBoundVlanHasEditableSourcePorts) {
     ASSERT_EQ(form->ListView1->Items()->Count(), 3);
     EXPECT_EQ(Buttons(), (std::vector<std::string>{"Refresh", "Set", "Add", "Delete", "Close"}));
     EXPECT_FALSE(form->MirrorIDEdit->Enabled());
-    Select("200");
+    Select("910");
     EXPECT_EQ(form->MirrorIDEdit->Text(), "2");
     EXPECT_TRUE(form->MirrorIDEdit->Enabled());
     EXPECT_TRUE(Box(Ingress, 1)->Enabled());
@@ -253,7 +253,7 @@ TEST_F(RspanWindowTest, OnlyTheBoundVlanHasEditableSourcePorts) {
     EXPECT_TRUE(Box(Redirect, 25)->Checked());
     form->Show();
     EXPECT_TRUE(screenshot(form.get(), ShotPath("RspanTable")));
-    Select("100");
+    Select("900");
     EXPECT_FALSE(form->MirrorIDEdit->Enabled());
     EXPECT_FALSE(Box(Ingress, 1)->Enabled());
     EXPECT_FALSE(Box(Egress, 1)->Enabled());
@@ -268,7 +268,7 @@ struct RspanCase {
 };
 
 TEST_F(RspanWindowTest, RefreshEmptiesTheEntryAndOffersAdd) {
-    Select("200");
+    Select("910");
     ASSERT_EQ(form->MirrorIDEdit->Text(), "2");
     click(form->RefreshBtn);
     ASSERT_TRUE(WaitReady());
@@ -284,13 +284,13 @@ TEST_F(RspanWindowTest, RefreshEmptiesTheEntryAndOffersAdd) {
 TEST_F(RspanWindowTest, SetWritesWhatTheRulesLeave) {
     const RspanCase cases[] = {
         // a redirect port alone for a VLAN without source ports
-        {"100", "0", {26}, "4.100=26"},
-        {"300", "", {5}, "4.300=5"},
-        {"300", "00", {5}, "4.300=5"},
+        {"900", "0", {26}, "4.900=26"},
+        {"920", "", {5}, "4.920=5"},
+        {"920", "00", {5}, "4.920=5"},
         // no redirect port: the source ports go instead
-        {"300", "0", {}, "2.300=- 3.300=-"},
-        {"200", "3", {25}, "2.200=1,2 3.200=3 4.200=25 6.200=3"},
-        {"200", "02", {25}, "2.200=1,2 3.200=3 4.200=25 6.200=2"},
+        {"920", "0", {}, "2.920=- 3.920=-"},
+        {"910", "3", {25}, "2.910=1,2 3.910=3 4.910=25 6.910=3"},
+        {"910", "02", {25}, "2.910=1,2 3.910=3 4.910=25 6.910=2"},
     };
     for (const RspanCase& c : cases) {
         const std::size_t before = Sets().size();
@@ -329,7 +329,7 @@ TEST_F(HiddenRedirectRspanTest, ARedirectPortThatIsNotShownCountsAsNone) {
 }
 
 TEST_F(RspanWindowTest, AMirrorGroupOutsideOneToFourIsRefused) {
-    Select("200");
+    Select("910");
     typeOver(form->MirrorIDEdit, "5");
     {
         MessageBoxResponder boxes;
@@ -340,23 +340,23 @@ TEST_F(RspanWindowTest, AMirrorGroupOutsideOneToFourIsRefused) {
     EXPECT_TRUE(Sets().empty());
 }
 
-// VLAN 200 may not take a mirror group above VLAN 100's: the refusal is
+// VLAN 910 may not take a mirror group above VLAN 900's: the refusal is
 // named and the list shows what the switch holds.
 class RefusingRspanTest : public RspanWindowTest {
 protected:
-    RefusingRspanTest() : RspanWindowTest("rule " + RspanEntry + ".6.200 <= " + RspanEntry + ".6.100\n") {}
+    RefusingRspanTest() : RspanWindowTest("rule " + RspanEntry + ".6.910 <= " + RspanEntry + ".6.900\n") {}
 };
 
 TEST_F(RefusingRspanTest, ARefusedSetIsNamedAndTheListKeepsTheSwitchsValue) {
     // The refusal comes in a box as well as in the status line.
     vcl::testing::MessageBoxResponder boxes;
     boxes.expect("Ports and mirror group not written: (SNMP) Cannot create/set variable, Inconsistent Value!");
-    Select("200");
+    Select("910");
     typeOver(form->MirrorIDEdit, "3");
     click(form->SetBtn);
     ASSERT_TRUE(WaitReady());
     EXPECT_NE(Panel().find("Ports and mirror group not written: "), std::string::npos) << Panel();
-    Select("200");
+    Select("910");
     EXPECT_EQ(form->MirrorIDEdit->Text(), "2");
     EXPECT_TRUE(form->CloseQuery());
 }

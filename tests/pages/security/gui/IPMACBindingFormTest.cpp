@@ -61,8 +61,8 @@ TEST_F(IPv4BindingTest, TheRowsAndTheSelectedBinding) {
     EXPECT_FALSE(form->edtIpAddr->Enabled());
     EXPECT_EQ(form->edtMacAddr->Text(), "3CD92B5A102E");
     EXPECT_TRUE(Box(1)->Checked());
-    EXPECT_TRUE(Box(2)->Checked());
-    EXPECT_FALSE(Box(3)->Checked());
+    EXPECT_FALSE(Box(2)->Checked());
+    EXPECT_TRUE(Box(9)->Checked());
     EXPECT_TRUE(form->SetBtn->Enabled());
     EXPECT_TRUE(form->DeleteBtn->Enabled());
     form->Show();
@@ -157,8 +157,8 @@ TEST_F(IPv4BindingTest, EditWritesTheRowAndDeleteAsksNothing) {
     Select(2);
     click(form->DeleteBtn);
     ASSERT_TRUE(WaitReady());
-    EXPECT_EQ(Sets(), (std::vector<std::string>{"2.10.90.1.35=0x001B7A4301A4 4.10.90.1.35=5,6 3.10.90.1.35=1",
-                                                "2.10.90.1.35=0x001B7A4301A4 3.10.90.1.35=1", "3.192.168.10.8=6"}));
+    EXPECT_EQ(Sets(), (std::vector<std::string>{"2.172.16.6.35=0x001B7A4301A4 4.172.16.6.35=5,6 3.172.16.6.35=1",
+                                                "2.172.16.6.35=0x001B7A4301A4 3.172.16.6.35=1", "3.192.168.1.8=6"}));
     EXPECT_EQ(form->ListView1->Items()->Count(), 2);
     EXPECT_EQ(form->Counter->Caption(), "2");
 }
@@ -170,7 +170,7 @@ TEST_F(IPv4BindingTest, DeleteIsNotStoppedByAnotherFieldsText) {
     typeOver(form->edtMacAddr, "a b");
     click(form->DeleteBtn);
     ASSERT_TRUE(WaitReady());
-    EXPECT_EQ(Sets(), (std::vector<std::string>{"3.192.168.10.8=6"})) << form->StatusBar1->Panels()->Items(0)->Text();
+    EXPECT_EQ(Sets(), (std::vector<std::string>{"3.192.168.1.8=6"})) << form->StatusBar1->Panels()->Items(0)->Text();
     EXPECT_EQ(form->ListView1->Items()->Count(), 2);
 }
 
