@@ -15,30 +15,10 @@ namespace {
 // Handlers that do nothing.
 const char* const EmptyCommands[] = {"BasicInfo1Click", "PingTest1Click", "PortErrorTable1Click"};
 
-// The menu's names hold ASCII letters alone.
-unsigned char MenuNameFoldedByte(char c) {
-    const auto byte = static_cast<unsigned char>(c);
-    return byte >= 'A' && byte <= 'Z' ? static_cast<unsigned char>(byte - 'A' + 'a') : byte;
-}
-
 // Entries of the registry's tables: every handler and item, and room to spare.
 constexpr size_t MenuRegistrySize = 1024;
 
 } // namespace
-
-size_t CaseInsensitiveHash::operator()(std::string_view name) const {
-    // FNV-1a over the folded bytes.
-    size_t hash = 14695981039346656037ULL;
-    for (char c : name)
-        hash = (hash ^ MenuNameFoldedByte(c)) * 1099511628211ULL;
-    return hash;
-}
-
-bool CaseInsensitiveEqual::operator()(std::string_view a, std::string_view b) const {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return MenuNameFoldedByte(x) == MenuNameFoldedByte(y);
-           });
-}
 
 std::string PageNotAvailableText(const std::string& caption) {
     return "The page \"" + caption + "\" is not available in this version of the module yet.";

@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "gui/CaseInsensitiveNames.h"
 #include "vcl/SysUtils.h"
 
 class TMainForm;
@@ -23,16 +24,6 @@ using MenuHandler = std::function<void(TObject* sender)>;
 // Orders names without regard to letter case.
 struct CaseInsensitiveLess {
     bool operator()(const std::string& a, const std::string& b) const { return CompareText(a, b) < 0; }
-};
-
-// Hashes and matches names without regard to the case of A to Z: the
-// registry finds each of its names once, where an ordered map would
-// compare it with a dozen others.
-struct CaseInsensitiveHash {
-    size_t operator()(std::string_view name) const;
-};
-struct CaseInsensitiveEqual {
-    bool operator()(std::string_view a, std::string_view b) const;
 };
 
 // The text shown by a command whose page is not part of the module yet.

@@ -21,15 +21,19 @@ template <class Item> std::vector<MxOptionItem> ItemTable(std::span<const Item> 
 
 } // namespace
 
+// The tables are constant and live for the whole run, so a list reads its
+// items from them when it is first used.
 MxOptionList MakeOptionList(std::span<const EnumItem> items) {
-    return MxOptionList(ItemTable(items).data(), MxOptionList::IntegerValues, IgnoreCase);
+    return MxOptionList([items] { return ItemTable(items); }, MxOptionList::IntegerValues, IgnoreCase);
 }
 
 std::unique_ptr<MxOptionList> MakeOptionList(const EnumListTable& table) {
     if (!table.OidItems.empty()) {
-        return std::make_unique<MxOptionList>(ItemTable(table.OidItems).data(), MxOptionList::StringValues, IgnoreCase);
+        return std::make_unique<MxOptionList>([&table] { return ItemTable(table.OidItems); },
+                                              MxOptionList::StringValues, IgnoreCase);
     }
-    return std::make_unique<MxOptionList>(ItemTable(table.Items).data(), MxOptionList::IntegerValues, IgnoreCase);
+    return std::make_unique<MxOptionList>([&table] { return ItemTable(table.Items); }, MxOptionList::IntegerValues,
+                                          IgnoreCase);
 }
 
 } // namespace catalogue

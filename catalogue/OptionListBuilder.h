@@ -9,7 +9,8 @@
 namespace catalogue {
 
 // Every catalogue list is case-insensitive: a text typed in another letter
-// case still finds its value.
+// case still finds its value. The items are read when the list is first
+// used, so they must live as long as the list (constant tables do).
 MxOptionList MakeOptionList(std::span<const EnumItem> items);
 
 // The list of one table: integer values, or object-identifier values when the

@@ -1,6 +1,7 @@
 #include "framework/MxOptionList.h"
 
 #include <string>
+#include <utility>
 
 #include "framework/MxException.h"
 #include "framework/MxText.h"
@@ -8,6 +9,17 @@
 MxOptionList::MxOptionList(const MxOptionItem* items, uint32_t kind, uint8_t caseSensitive)
     : Kind(kind), CaseSensitive(caseSensitive) {
     AddItems(items);
+}
+
+MxOptionList::MxOptionList(ItemSource source, uint32_t kind, uint8_t caseSensitive)
+    : Kind(kind), CaseSensitive(caseSensitive), Source(std::move(source)) {}
+
+const std::vector<MxOptionEntry>& MxOptionList::Entries() const {
+    if (Source) {
+        const ItemSource source = std::exchange(Source, nullptr);
+        AppendItems(source().data());
+    }
+    return Items;
 }
 
 int MxOptionList::CountItems(const MxOptionItem* items) {
@@ -19,7 +31,14 @@ int MxOptionList::CountItems(const MxOptionItem* items) {
 }
 
 void MxOptionList::AddItems(const MxOptionItem* items) {
+    Entries();
+    AppendItems(items);
+}
+
+void MxOptionList::AppendItems(const MxOptionItem* items) const {
     int count = CountItems(items);
+    if (Items.empty())
+        Items.reserve(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) {
         MxOptionEntry entry;
         entry.Text = items[i].Text;
@@ -33,12 +52,15 @@ void MxOptionList::AddItems(const MxOptionItem* items) {
     }
 }
 
-void MxOptionList::Clear() { Items.clear(); }
+void MxOptionList::Clear() {
+    Source = nullptr;
+    Items.clear();
+}
 
 const MxOptionEntry& MxOptionList::GetItem(int index) const {
     if (index < 0 || index >= GetCount())
         ThrowCommonError(MXC_OUT_OF_RANGE);
-    return Items[static_cast<std::size_t>(index)];
+    return Entries()[static_cast<std::size_t>(index)];
 }
 
 bool MxOptionList::SameText(std::string_view a, std::string_view b) const {
@@ -50,8 +72,9 @@ bool MxOptionList::StartsWith(std::string_view text, std::string_view prefix) co
 }
 
 int MxOptionList::IndexOfPrefix(std::string_view text, std::string MxOptionEntry::*field) const {
-    for (std::size_t i = 0; i < Items.size(); ++i) {
-        const std::string& candidate = Items[i].*field;
+    const std::vector<MxOptionEntry>& items = Entries();
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const std::string& candidate = items[i].*field;
         if (Kind == PrefixValues ? StartsWith(text, candidate) : SameText(text, candidate))
             return static_cast<int>(i);
     }
@@ -65,8 +88,9 @@ int MxOptionList::IndexOfValue(std::string_view value) const {
         std::optional<int32_t> number = ParseInt32(value);
         if (!number)
             return -1;
-        for (std::size_t i = 0; i < Items.size(); ++i)
-            if (Items[i].Value == *number)
+        const std::vector<MxOptionEntry>& items = Entries();
+        for (std::size_t i = 0; i < items.size(); ++i)
+            if (items[i].Value == *number)
                 return static_cast<int>(i);
         return -1;
     }
@@ -79,7 +103,7 @@ std::string MxOptionList::ValueToText(std::string_view value) const {
     int i = IndexOfValue(value);
     if (i < 0)
         return std::string(value);
-    const MxOptionEntry& item = Items[static_cast<std::size_t>(i)];
+    const MxOptionEntry& item = Entries()[static_cast<std::size_t>(i)];
     if (Kind == PrefixValues)
         return item.Text + std::string(value.substr(item.ValueText.size()));
     return item.Text;
@@ -89,7 +113,7 @@ std::string MxOptionList::TextToValue(std::string_view text) const {
     int i = IndexOfText(text);
     if (i < 0)
         return std::string(text);
-    const MxOptionEntry& item = Items[static_cast<std::size_t>(i)];
+    const MxOptionEntry& item = Entries()[static_cast<std::size_t>(i)];
     if (Kind == PrefixValues)
         return item.ValueText + std::string(text.substr(item.Text.size()));
     return item.ValueText;

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,11 +38,16 @@ public:
 
     MxOptionList(const MxOptionItem* items, uint32_t kind, uint8_t caseSensitive);
 
+    // A list that takes its items from `source` when they are first asked
+    // for: the program holds hundreds of lists, of which a session uses few.
+    using ItemSource = std::function<std::vector<MxOptionItem>()>;
+    MxOptionList(ItemSource source, uint32_t kind, uint8_t caseSensitive);
+
     void AddItems(const MxOptionItem* items);
     void Clear();
     static int CountItems(const MxOptionItem* items);
 
-    int GetCount() const { return static_cast<int>(Items.size()); }
+    int GetCount() const { return static_cast<int>(Entries().size()); }
     // The item at index 0 to GetCount() - 1; any other index raises the
     // common "out of range" error.
     const MxOptionEntry& GetItem(int index) const;
@@ -73,13 +79,17 @@ public:
 private:
     template <class Control> void FillItems(Control* control) const {
         control->Items()->Clear();
-        for (const MxOptionEntry& item : Items)
+        for (const MxOptionEntry& item : Entries())
             control->Items()->Add(item.Text);
     }
 
     bool SameText(std::string_view a, std::string_view b) const;
     bool StartsWith(std::string_view text, std::string_view prefix) const;
     int IndexOfPrefix(std::string_view text, std::string MxOptionEntry::*field) const;
+    // The items, taken from the source first if it has not been read yet.
+    const std::vector<MxOptionEntry>& Entries() const;
+    void AppendItems(const MxOptionItem* items) const;
 
-    std::vector<MxOptionEntry> Items;
+    mutable ItemSource Source;
+    mutable std::vector<MxOptionEntry> Items;
 };

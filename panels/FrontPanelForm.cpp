@@ -1,7 +1,5 @@
 #include "panels/FrontPanelForm.h"
 
-#include <algorithm>
-#include <cctype>
 #include <stdexcept>
 
 #include "panels/PanelPictures.h"
@@ -18,10 +16,13 @@ const ModelLayout& layoutOf(const std::string& modelText) {
     return *layout;
 }
 
-std::string lowerCase(std::string name) {
-    std::transform(name.begin(), name.end(), name.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return name;
+// The pictures and placeholders a panel of the layout finds by name: the
+// panel picture, Image2 and the PoE button besides the ports' and LEDs' own.
+size_t NamedPartCount(const ModelLayout& layout) {
+    size_t count = 3 + layout.FixedLeds.size() + layout.StatusPictures.size();
+    for (const auto& port : layout.Ports)
+        count += port.Kind == PortKind::Combo ? 6 : 3;
+    return count;
 }
 
 // Placeholders look like the dark LED holes of the picture until their
@@ -46,7 +47,7 @@ TFrontPanelForm::~TFrontPanelForm() { FormDestroy(this); }
 TImage* TFrontPanelForm::addImage(const std::string& name, const Box& box, const std::string& file, bool visible) {
     auto* image = new TImage(this);
     image->SetName(name);
-    named_[lowerCase(name)] = image;
+    named_[image->Name()] = image;
     image->SetParent(this);
     image->SetBounds(box.Left, box.Top, box.Width, box.Height);
     if (!file.empty())
@@ -60,7 +61,7 @@ TPanel* TFrontPanelForm::addPlaceholder(const std::string& name, const Box& box)
     // panel, none of which needs a widget of its own.
     auto* panel = new TPanel(this, wcWhenNeeded);
     panel->SetName(name);
-    named_[lowerCase(name)] = panel;
+    named_[panel->Name()] = panel;
     panel->SetParent(this);
     panel->SetCaption("");
     panel->SetColor(PlaceholderColor);
@@ -69,6 +70,7 @@ TPanel* TFrontPanelForm::addPlaceholder(const std::string& name, const Box& box)
 }
 
 void TFrontPanelForm::buildComponents() {
+    named_.reserve(NamedPartCount(layout_));
     Image1 = addImage("Image1", {0, 0, PanelWidth, PanelHeight}, layout_.PanelPicture, true);
     for (const auto& port : layout_.Ports) {
         addPlaceholder(port.LedPanel, port.Led);
@@ -116,7 +118,7 @@ void TFrontPanelForm::buildComponents() {
 }
 
 TControl* TFrontPanelForm::named(const std::string& name) const {
-    const auto found = named_.find(lowerCase(name));
+    const auto found = named_.find(name);
     return found == named_.end() ? nullptr : found->second;
 }
 

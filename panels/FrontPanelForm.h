@@ -8,8 +8,10 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
+#include "gui/CaseInsensitiveNames.h"
 #include "panels/PanelHost.h"
 #include "panels/PanelLayout.h"
 #include "panels/PanelRules.h"
@@ -72,9 +74,10 @@ private:
 
     const panels::ModelLayout& layout_;
     panels::PanelHost& host_;
-    // The named pictures and placeholders by their names in lower case: a
-    // set-up looks them up some 130 times, among some 170 components.
-    std::unordered_map<std::string, TControl*> named_;
+    // The named pictures and placeholders by their own names, letter case
+    // ignored: a set-up looks them up some 130 times, among some 170
+    // components.
+    std::unordered_map<std::string_view, TControl*, CaseInsensitiveHash, CaseInsensitiveEqual> named_;
     std::unique_ptr<panels::PanelDevice> device_;
     std::unique_ptr<panels::PanelLedPoller> poller_;
     std::set<TPanel*> shaped_;

@@ -65,27 +65,33 @@ void TPanel::SetText(const std::string& text) {
   Invalidate();
 }
 
+// A setter that changes nothing draws and lays out nothing again: an LED
+// holder is given its bevels once for each shape placed on it.
 void TPanel::restyle() {
   Invalidate();
   Realign();
 }
 
 void TPanel::SetBevelOuter(TBevelCut cut) {
+  if (bevelOuter_ == cut) return;
   bevelOuter_ = cut;
   restyle();
 }
 
 void TPanel::SetBevelInner(TBevelCut cut) {
+  if (bevelInner_ == cut) return;
   bevelInner_ = cut;
   restyle();
 }
 
 void TPanel::SetBevelWidth(int width) {
+  if (bevelWidth_ == width) return;
   bevelWidth_ = width;
   restyle();
 }
 
 void TPanel::SetBorderWidth(int width) {
+  if (borderWidth_ == width) return;
   borderWidth_ = width;
   restyle();
 }

@@ -213,12 +213,15 @@ QWidget* drawingWidget(const TControl* control, QRect* area) {
   return parent ? parent->data()->container : nullptr;
 }
 
+// A widget not shown draws nothing (Qt drops the update) and draws all of
+// itself when it is shown: the panels' thousands of parts are placed, shown
+// and coloured before their window is.
 void drawAgain(const TControl* control) {
   QRect area;
-  if (QWidget* widget = drawingWidget(control, &area)) {
-    control->data()->drawPending = true;
-    widget->update(area);
-  }
+  QWidget* widget = drawingWidget(control, &area);
+  if (!widget || !widget->isVisible()) return;
+  control->data()->drawPending = true;
+  widget->update(area);
 }
 
 void drawAgainOnce(const TControl* control) {

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <iterator>
+#include <vector>
+
 #include "framework/MxCodeNames.h"
 #include "framework/MxException.h"
 #include "framework/MxOptionList.h"
@@ -81,6 +85,37 @@ TEST(OptionList, TablesAndItems) {
     EXPECT_THROW(list.GetItem(-1), MxException);
     list.Clear();
     EXPECT_EQ(list.GetCount(), 0);
+}
+
+// A list given a source reads it once, when it is first used, and then
+// answers as a list made from the same table.
+TEST(OptionList, SourceIsReadOnceWhenFirstUsed) {
+    struct Use {
+        const char* what;
+        std::function<void(MxOptionList&)> use;
+        int count;
+    } uses[] = {
+        {"count", [](MxOptionList& list) { EXPECT_EQ(list.GetCount(), 2); }, 2},
+        {"item", [](MxOptionList& list) { EXPECT_EQ(list.GetItem(1).ValueText, "2"); }, 2},
+        {"value to text", [](MxOptionList& list) { EXPECT_EQ(list.ValueToText("1"), "enabled"); }, 2},
+        {"text to value", [](MxOptionList& list) { EXPECT_EQ(list.TextToValue("DISABLED"), "2"); }, 2},
+        {"added items follow", [](MxOptionList& list) { list.AddItems(EnabledDisabled); }, 4},
+        {"cleared", [](MxOptionList& list) { list.Clear(); }, 0},
+    };
+    for (const Use& use : uses) {
+        int reads = 0;
+        MxOptionList list(
+            [&reads] {
+                ++reads;
+                return std::vector<MxOptionItem>(std::begin(EnabledDisabled), std::end(EnabledDisabled));
+            },
+            MxOptionList::IntegerValues, 0);
+        EXPECT_EQ(reads, 0) << use.what;
+        use.use(list);
+        EXPECT_EQ(list.GetCount(), use.count) << use.what;
+        EXPECT_EQ(list.SelectionIndex("enabled"), use.count == 0 ? -1 : 0) << use.what;
+        EXPECT_LE(reads, 1) << use.what;
+    }
 }
 
 TEST(OptionList, ControlsAreFilledAndSelectedByTextThenValue) {

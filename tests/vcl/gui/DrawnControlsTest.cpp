@@ -20,14 +20,14 @@ TColor pixelOf(TControl* control, int x, int y) {
   return drawn.Pixel(x, y);
 }
 
-// A shown window with an LED holder (a panel made when needed) at 10,10
-// holding a lime shape at 2,2 of it.
+// A window, shown unless asked otherwise, with an LED holder (a panel made
+// when needed) at 10,10 holding a lime shape at 2,2 of it.
 struct LedWindow {
   TForm form{nullptr};
   TPanel* holder = nullptr;
   TShape* led = nullptr;
 
-  LedWindow() {
+  explicit LedWindow(bool shown = true) {
     form.SetBorderStyle(bsNone);
     form.SetClientWidth(60);
     form.SetClientHeight(40);
@@ -41,7 +41,7 @@ struct LedWindow {
     led->SetBounds(2, 2, 8, 6);
     led->Brush()->SetColor(clLime);
     led->Pen()->SetColor(clLime);
-    form.Show();
+    if (shown) form.Show();
   }
 };
 
@@ -60,6 +60,29 @@ TEST(DrawnControls, AHolderAndItsShapeAreDrawnByTheWindow) {
   w.holder->Hide();
   EXPECT_FALSE(vcl::testing::onScreen(w.led));
   EXPECT_NE(pixelOf(&w.form, 14, 14), clRed);
+}
+
+// Changes made before the window shows are drawn when it does, and the
+// first change after it asks for a paint again.
+TEST(DrawnControls, AShapeChangedBeforeItsWindowShowsIsDrawnWithIt) {
+  LedWindow w(false);
+  for (const TColor colour : {clRed, clYellow, clBlue}) {
+    w.led->Brush()->SetColor(colour);
+    w.led->Pen()->SetColor(colour);
+  }
+  w.holder->SetBevelOuter(bvNone);
+  vcl::testing::runFor(20);
+  EXPECT_EQ(vcl::testing::paintCount(w.led), 0);
+
+  w.form.Show();
+  vcl::testing::runFor(20);
+  const int shownPaints = vcl::testing::paintCount(w.led);
+  EXPECT_GE(shownPaints, 1);
+  EXPECT_EQ(pixelOf(&w.form, 14, 14), clBlue);
+
+  w.led->Brush()->SetColor(clRed);
+  vcl::testing::runFor(20);
+  EXPECT_GT(vcl::testing::paintCount(w.led), shownPaints);
 }
 
 TEST(DrawnControls, ClicksAndHintsReachTheShapeUnderTheMouse) {
