@@ -77,6 +77,20 @@ int AnswerOf(const std::string& button) {
 
 std::string InQuotes(const std::string& text) { return "\"" + text + "\""; }
 
+// The box at the start of the field's line that says whether the field is
+// written, the nearest one before it; none where the line has none.
+TCheckBox* WriteBoxOf(const TControl& field) {
+    TCheckBox* nearest = nullptr;
+    const TWinControl* parent = field.Parent();
+    for (int i = 0; parent && i < parent->ControlCount(); ++i) {
+        auto* box = dynamic_cast<TCheckBox*>(parent->Controls(i));
+        if (box && box->Caption() != "No Limit" && std::abs(box->Top() - field.Top()) <= 8 &&
+            box->Left() < field.Left() && (!nearest || box->Left() > nearest->Left()))
+            nearest = box;
+    }
+    return nearest;
+}
+
 // What the user calls the control: its caption, else the words the window
 // shows for it, else the name the window gives it.
 std::string UserNameOf(const TControl& control) {
@@ -606,12 +620,21 @@ void UserScenario::AddRowActions(std::vector<Action>& actions, TForm& view, TLis
     (void)view;
 }
 
+void UserScenario::TickWriteBox(TControl& field) {
+    TCheckBox* box = WritesChange ? WriteBoxOf(field) : nullptr;
+    if (!box || !Actionable(box) || box->Checked())
+        return;
+    vcl::testing::click(box);
+    Lines.back() += " (ticked the box of " + InQuotes(UserNameOf(field)) + ")";
+}
+
 void UserScenario::AddFieldActions(std::vector<Action>& actions, TForm& view) {
     // A box beside a field ("No Limit") changes what the field stands for.
     AddTickActions(actions, view);
     std::vector<std::string> notDriven;
     for (TypedField& field : TypedFieldsOf(Binders(), view, notDriven))
         actions.push_back({"changed " + InQuotes(field.name), std::nullopt, true, false, [this, field](StepOutcome&) {
+                               TickWriteBox(*field.control);
                                if (field.change())
                                    Lines.back() += " to " + InQuotes(*field.typed);
                                else
@@ -622,7 +645,10 @@ void UserScenario::AddFieldActions(std::vector<Action>& actions, TForm& view) {
             continue;
         const std::string text = BadTexts[Roll(static_cast<int>(std::size(BadTexts)))];
         actions.push_back({"typed " + InQuotes(text) + " into " + InQuotes(UserNameOf(*edit)), std::nullopt, true,
-                           false, [edit, text](StepOutcome&) { TypeInto(edit, text); }});
+                           false, [this, edit, text](StepOutcome&) {
+                               TickWriteBox(*edit);
+                               TypeInto(edit, text);
+                           }});
     }
     for (TComboBox* combo : ActionableOf<TComboBox>(view)) {
         const int count = combo->Items()->Count();
@@ -630,8 +656,10 @@ void UserScenario::AddFieldActions(std::vector<Action>& actions, TForm& view) {
             continue;
         const int item = Roll(count);
         actions.push_back({"chose " + InQuotes(combo->Items()->Get(item)) + " in " + InQuotes(UserNameOf(*combo)),
-                           std::nullopt, true, false,
-                           [combo, item](StepOutcome&) { vcl::testing::selectItem(combo, item); }});
+                           std::nullopt, true, false, [this, combo, item](StepOutcome&) {
+                               TickWriteBox(*combo);
+                               vcl::testing::selectItem(combo, item);
+                           }});
     }
 }
 
@@ -654,11 +682,13 @@ std::vector<UserScenario::Action> UserScenario::ChangeThenWriteActions(TForm& vi
         std::erase_if(edits, [](const TEdit* edit) { return edit->ReadOnly(); });
         // Every field emptied may be nothing changed.
         const std::string text = BadTexts[1 + Roll(static_cast<int>(std::size(BadTexts)) - 1)];
-        refused = {
-            {"typed " + InQuotes(text) + " into every field", std::nullopt, true, false, [edits, text](StepOutcome&) {
-                 for (TEdit* edit : edits)
-                     TypeInto(edit, text);
-             }}};
+        refused = {{"typed " + InQuotes(text) + " into every field", std::nullopt, true, false,
+                    [this, edits, text](StepOutcome&) {
+                        for (TEdit* edit : edits) {
+                            TickWriteBox(*edit);
+                            TypeInto(edit, text);
+                        }
+                    }}};
     }
     std::vector<Action> actions;
     for (const Action& press : presses) {
@@ -667,7 +697,10 @@ std::vector<UserScenario::Action> UserScenario::ChangeThenWriteActions(TForm& vi
         const Action& change = Pick(refuses ? refused : changes);
         actions.push_back({change.text + " and " + press.text, std::nullopt, true, false,
                            [this, &view, change = change.run, press = press.run](StepOutcome& step) {
+                               // A field written only with its box ticked is ticked first.
+                               WritesChange = true;
                                change(step);
+                               WritesChange = false;
                                // The press writes what the fields show now.
                                Snapshot(step, view);
                                press(step);

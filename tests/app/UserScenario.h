@@ -80,6 +80,9 @@ private:
     std::vector<Action> ChangeThenWriteActions(TForm& view, const std::vector<Action>& presses);
     void AddRowActions(std::vector<Action>& actions, TForm& view, TListView* list);
     void AddFieldActions(std::vector<Action>& actions, TForm& view);
+    // Before a change that is written at once, ticks the box on the field's
+    // line that says whether the field is written.
+    void TickWriteBox(TControl& field);
     void AddReadAction(std::vector<Action>& actions, TForm& view, TButton* refresh);
     // Stop pressed while a read runs and, while the read's last reply is
     // out, another button.
@@ -175,6 +178,8 @@ private:
     int DeleteAgainSteps = 0;
     // The last click opened a dialog.
     bool Opened = false;
+    // The change being played is written at once.
+    bool WritesChange = false;
 };
 
 } // namespace apptest
