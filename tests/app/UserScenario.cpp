@@ -395,9 +395,10 @@ void UserScenario::Step(TForm& view) {
     // A user who selected a row mostly acts on it next, one who changed a
     // field writes it half the time.
     const FollowUp follows = actions.empty() ? std::exchange(Follows, FollowUp::None) : FollowUp::None;
-    // One who closed a dialog opens it again half the time: it shows the
-    // row anew, nothing of what was given up in it.
-    if (follows == FollowUp::Reopen && Roll(2) == 0)
+    // One who closed a dialog opens it again half the time, and always
+    // after giving up a change in it: it shows the row anew, nothing of
+    // what was given up.
+    if (follows == FollowUp::Reopen && (Roll(2) == 0 || GaveUpChange))
         for (TButton* button : ActionableOf<TButton>(view))
             if (Unmarked(button->Caption()) == OpenedBy)
                 AddPress(actions, view, button, false);
@@ -868,6 +869,7 @@ void UserScenario::PlayDialog(StepOutcome& step, TForm& dialog) {
     if (dialog.ModalResult() == mrNone)
         dialog.Close();
     Views.pop_back();
+    GaveUpChange = !Clean[&dialog];
     Clean.erase(&dialog);
     NewRowDialogs.erase(&dialog);
     // The rest of the step that opened the dialog: no step of its own.

@@ -173,6 +173,9 @@ private:
     std::string OpenedBy;
     // The last dialog opened was one of a new row.
     bool NewRowOpened = false;
+    // The last dialog closed with a change of the user's neither written
+    // nor read over.
+    bool GaveUpChange = false;
     // The Delete to press again, and the steps left before it is pressed.
     TButton* DeleteAgain = nullptr;
     int DeleteAgainSteps = 0;
