@@ -30,6 +30,8 @@ constexpr int32_t SilentTimeout = 10;
 constexpr int QuietMs = 30000;
 // Texts no field of a number, an address or a name should take as they are.
 const char* const BadTexts[] = {"", "15o0", "-", "99999999999", "a b", "0.0.0.300"};
+// More boxes than this on one panel are a port list's.
+constexpr std::size_t PortGridBoxes = 12;
 // How often a write pressed while another request is out comes between two
 // steps, in percent, and the seed of the stream it comes from.
 constexpr int SecondPressPercent = 4;
@@ -74,6 +76,20 @@ int AnswerOf(const std::string& button) {
 }
 
 std::string InQuotes(const std::string& text) { return "\"" + text + "\""; }
+
+// The box at the start of the field's line that says whether the field is
+// written, the nearest one before it; none where the line has none.
+TCheckBox* WriteBoxOf(const TControl& field) {
+    TCheckBox* nearest = nullptr;
+    const TWinControl* parent = field.Parent();
+    for (int i = 0; parent && i < parent->ControlCount(); ++i) {
+        auto* box = dynamic_cast<TCheckBox*>(parent->Controls(i));
+        if (box && box->Caption() != "No Limit" && std::abs(box->Top() - field.Top()) <= 8 &&
+            box->Left() < field.Left() && (!nearest || box->Left() > nearest->Left()))
+            nearest = box;
+    }
+    return nearest;
+}
 
 // What the user calls the control: its caption, else the words the window
 // shows for it, else the name the window gives it.
@@ -377,22 +393,34 @@ void UserScenario::Step(TForm& view) {
         return;
     std::vector<Action> actions = DeleteAgainActions(view);
     // A user who selected a row mostly acts on it next, one who changed a
-    // field writes it.
+    // field writes it half the time.
     const FollowUp follows = actions.empty() ? std::exchange(Follows, FollowUp::None) : FollowUp::None;
-    const bool followsUp = follows != FollowUp::None && Roll(3) != 0;
+    // One who closed a dialog opens it again half the time, and always
+    // after giving up a change in it: it shows the row anew, nothing of
+    // what was given up.
+    if (follows == FollowUp::Reopen && (Roll(2) == 0 || GaveUpChange))
+        for (TButton* button : ActionableOf<TButton>(view))
+            if (Unmarked(button->Caption()) == OpenedBy)
+                AddPress(actions, view, button, false);
+    const bool acts = follows == FollowUp::ActOnRow || follows == FollowUp::Write;
+    const bool followsUp = acts && Roll(follows == FollowUp::Write ? 2 : 3) != 0;
+    // A new row is no act on the selected one.
+    const bool front = &view == Views.front();
     if (followsUp)
         for (TButton* button : ActionableOf<TButton>(view))
-            if (CaptionIn(button->Caption(), {"Set", "Edit", "Apply", "Set Checked", "OK", "Add"}) ||
-                (CaptionIn(button->Caption(), {"Delete"}) && &view == Views.front()))
+            if (CaptionIn(button->Caption(), {"Set", "Edit", "Apply", "Set Checked", "OK"}) ||
+                (CaptionIn(button->Caption(), {"Add"}) && !(front && follows == FollowUp::ActOnRow)) ||
+                (CaptionIn(button->Caption(), {"Delete"}) && front))
                 AddPress(actions, view, button, false);
-    // Half of those change the selected row first: the write then carries
-    // the row's own values and the change, at the row selected.
-    if (followsUp && follows == FollowUp::ActOnRow && Roll(2) == 0)
+    // Half of those change the selected row first, and all in a dialog
+    // opened on a row: the write then carries the row's own values and the
+    // change, at the row selected.
+    if (followsUp && follows == FollowUp::ActOnRow && (&view != Views.front() || Roll(2) == 0))
         actions = ChangeThenWriteActions(view, actions);
-    // One who did not act on the row, or did not write a change, often
-    // looks at another row next, comparing them: whatever the row before or
-    // the change left in a field shows then.
-    if (follows != FollowUp::None && !followsUp && Roll(2) == 0) {
+    // One who did not act on the row often looks at another row next, and
+    // one who did not write a change always, comparing them: whatever the
+    // row before or the change left in a field (a box ticked) shows then.
+    if (acts && !followsUp && (follows == FollowUp::Write || Roll(2) == 0)) {
         for (TListView* list : ActionableOf<TListView>(view))
             AddRowActions(actions, view, list);
         std::erase_if(actions, [](const Action& action) { return action.text.rfind("let go", 0) == 0; });
@@ -427,10 +455,12 @@ void UserScenario::Step(TForm& view) {
     if (action.changes)
         Clean[&view] = false;
     step.stopsReads = action.selects;
+    OpenedBy.clear();
     action.run(step);
     Finish(step);
     Follows = action.changes                           ? FollowUp::Write
               : action.selects && SelectionMoved(step) ? FollowUp::ActOnRow
+              : !OpenedBy.empty()                      ? FollowUp::Reopen
                                                        : FollowUp::None;
     if (Selected == &view && !Stuck && WindowOpen() && view.ModalResult() == mrNone)
         SelectedDuringRead(view);
@@ -485,6 +515,33 @@ std::vector<UserScenario::Action> UserScenario::DeleteAgainActions(TForm& view) 
     return actions;
 }
 
+std::vector<TCheckBox*> UserScenario::BoxesToTick(TForm& view) {
+    // The boxes of a port list (a grid of many on one panel) count as one
+    // box: the window's own boxes ("No Limit", a week day) are as likely as
+    // a port.
+    std::vector<std::pair<const TWinControl*, std::vector<TCheckBox*>>> byParent;
+    for (TCheckBox* box : ActionableOf<TCheckBox>(view)) {
+        const auto same = [box](const auto& group) { return group.first == box->Parent(); };
+        if (std::none_of(byParent.begin(), byParent.end(), same))
+            byParent.emplace_back(box->Parent(), std::vector<TCheckBox*>{});
+        std::find_if(byParent.begin(), byParent.end(), same)->second.push_back(box);
+    }
+    std::vector<TCheckBox*> boxes;
+    for (auto& [parent, siblings] : byParent) {
+        if (siblings.size() > PortGridBoxes)
+            boxes.push_back(Pick(siblings));
+        else
+            boxes.insert(boxes.end(), siblings.begin(), siblings.end());
+    }
+    return boxes;
+}
+
+void UserScenario::AddTickActions(std::vector<Action>& actions, TForm& view) {
+    for (TCheckBox* box : BoxesToTick(view))
+        actions.push_back({(box->Checked() ? "unticked " : "ticked ") + InQuotes(UserNameOf(*box)), std::nullopt, true,
+                           false, [box](StepOutcome&) { vcl::testing::click(box); }});
+}
+
 std::vector<UserScenario::Action> UserScenario::ActionsIn(TForm& view) {
     // Each kind of action is as likely as the window allows, however many
     // controls of the kind it has (a port picker has hundreds of boxes).
@@ -495,9 +552,7 @@ std::vector<UserScenario::Action> UserScenario::ActionsIn(TForm& view) {
     kinds[1].first = 20;
     AddFieldActions(kinds[1].second, view);
     kinds[2].first = 8;
-    for (TCheckBox* box : ActionableOf<TCheckBox>(view))
-        kinds[2].second.push_back({(box->Checked() ? "unticked " : "ticked ") + InQuotes(UserNameOf(*box)),
-                                   std::nullopt, true, false, [box](StepOutcome&) { vcl::testing::click(box); }});
+    AddTickActions(kinds[2].second, view);
     for (TRadioButton* radio : ActionableOf<TRadioButton>(view))
         if (!radio->Checked())
             kinds[2].second.push_back({"chose " + InQuotes(UserNameOf(*radio)), std::nullopt, true, false,
@@ -566,10 +621,21 @@ void UserScenario::AddRowActions(std::vector<Action>& actions, TForm& view, TLis
     (void)view;
 }
 
+void UserScenario::TickWriteBox(TControl& field) {
+    TCheckBox* box = WritesChange ? WriteBoxOf(field) : nullptr;
+    if (!box || !Actionable(box) || box->Checked())
+        return;
+    vcl::testing::click(box);
+    Lines.back() += " (ticked the box of " + InQuotes(UserNameOf(field)) + ")";
+}
+
 void UserScenario::AddFieldActions(std::vector<Action>& actions, TForm& view) {
+    // A box beside a field ("No Limit") changes what the field stands for.
+    AddTickActions(actions, view);
     std::vector<std::string> notDriven;
     for (TypedField& field : TypedFieldsOf(Binders(), view, notDriven))
         actions.push_back({"changed " + InQuotes(field.name), std::nullopt, true, false, [this, field](StepOutcome&) {
+                               TickWriteBox(*field.control);
                                if (field.change())
                                    Lines.back() += " to " + InQuotes(*field.typed);
                                else
@@ -580,7 +646,10 @@ void UserScenario::AddFieldActions(std::vector<Action>& actions, TForm& view) {
             continue;
         const std::string text = BadTexts[Roll(static_cast<int>(std::size(BadTexts)))];
         actions.push_back({"typed " + InQuotes(text) + " into " + InQuotes(UserNameOf(*edit)), std::nullopt, true,
-                           false, [edit, text](StepOutcome&) { TypeInto(edit, text); }});
+                           false, [this, edit, text](StepOutcome&) {
+                               TickWriteBox(*edit);
+                               TypeInto(edit, text);
+                           }});
     }
     for (TComboBox* combo : ActionableOf<TComboBox>(view)) {
         const int count = combo->Items()->Count();
@@ -588,8 +657,10 @@ void UserScenario::AddFieldActions(std::vector<Action>& actions, TForm& view) {
             continue;
         const int item = Roll(count);
         actions.push_back({"chose " + InQuotes(combo->Items()->Get(item)) + " in " + InQuotes(UserNameOf(*combo)),
-                           std::nullopt, true, false,
-                           [combo, item](StepOutcome&) { vcl::testing::selectItem(combo, item); }});
+                           std::nullopt, true, false, [this, combo, item](StepOutcome&) {
+                               TickWriteBox(*combo);
+                               vcl::testing::selectItem(combo, item);
+                           }});
     }
 }
 
@@ -599,14 +670,38 @@ std::vector<UserScenario::Action> UserScenario::ChangeThenWriteActions(TForm& vi
     AddFieldActions(changes, view);
     if (changes.empty())
         return presses;
+    // In a dialog the change is half the time a text no field takes, in one
+    // field or, as often, in every field (the window's first check then
+    // meets it, whichever field that check is of): only a refusal shows
+    // whether the dialog keeps the entry.
+    std::vector<Action> refused;
+    std::copy_if(changes.begin(), changes.end(), std::back_inserter(refused),
+                 [](const Action& change) { return change.text.rfind("typed ", 0) == 0; });
+    const bool refuses = &view != Views.front() && !refused.empty() && Roll(2) == 0;
+    if (refuses && refused.size() > 1 && Roll(2) == 0) {
+        std::vector<TEdit*> edits = ActionableOf<TEdit>(view);
+        std::erase_if(edits, [](const TEdit* edit) { return edit->ReadOnly(); });
+        // Every field emptied may be nothing changed.
+        const std::string text = BadTexts[1 + Roll(static_cast<int>(std::size(BadTexts)) - 1)];
+        refused = {{"typed " + InQuotes(text) + " into every field", std::nullopt, true, false,
+                    [this, edits, text](StepOutcome&) {
+                        for (TEdit* edit : edits) {
+                            TickWriteBox(*edit);
+                            TypeInto(edit, text);
+                        }
+                    }}};
+    }
     std::vector<Action> actions;
     for (const Action& press : presses) {
         if (press.text == "pressed \"Delete\"" || press.text == "pressed \"Add\"")
             continue;
-        const Action& change = Pick(changes);
+        const Action& change = Pick(refuses ? refused : changes);
         actions.push_back({change.text + " and " + press.text, std::nullopt, true, false,
                            [this, &view, change = change.run, press = press.run](StepOutcome& step) {
+                               // A field written only with its box ticked is ticked first.
+                               WritesChange = true;
                                change(step);
+                               WritesChange = false;
                                // The press writes what the fields show now.
                                Snapshot(step, view);
                                press(step);
@@ -630,7 +725,8 @@ void UserScenario::AddPress(std::vector<Action>& actions, TForm& view, TButton* 
                            step.adds = step.adds || caption.find("Add") != std::string::npos ||
                                        view.Caption().find("(Add") != std::string::npos;
                            step.deletes = step.deletes || caption.find("Del") != std::string::npos;
-                           Click(step, [button] { vcl::testing::click(button); });
+                           if (Click(step, [button] { vcl::testing::click(button); }) && !dialog && !NewRowOpened)
+                               OpenedBy = caption;
                            if (!dialog && CaptionIn(caption, {"Delete"}) && DeleteAgainSteps == 0) {
                                DeleteAgain = button;
                                DeleteAgainSteps = 2;
@@ -745,6 +841,7 @@ void UserScenario::PlayDialog(StepOutcome& step, TForm& dialog) {
     Views.push_back(&dialog);
     // A dialog of a new row shows the new row's presets, not the selected one.
     const bool adds = step.adds || dialog.Caption().find("Add") != std::string::npos;
+    NewRowOpened = adds;
     if (adds)
         NewRowDialogs.insert(&dialog);
     try {
@@ -754,6 +851,9 @@ void UserScenario::PlayDialog(StepOutcome& step, TForm& dialog) {
         if (!Stuck && !adds)
             for (const std::string& problem : Rules.SelectedRowShown(dialog))
                 Problem("the dialog opened on the selected row, yet " + problem);
+        // A dialog opened on a row is there to change the row.
+        if (!adds)
+            Follows = FollowUp::ActOnRow;
         PlayIn(dialog);
         if (dialog.ModalResult() == mrNone) {
             StepOutcome closing;
@@ -769,6 +869,7 @@ void UserScenario::PlayDialog(StepOutcome& step, TForm& dialog) {
     if (dialog.ModalResult() == mrNone)
         dialog.Close();
     Views.pop_back();
+    GaveUpChange = !Clean[&dialog];
     Clean.erase(&dialog);
     NewRowDialogs.erase(&dialog);
     // The rest of the step that opened the dialog: no step of its own.

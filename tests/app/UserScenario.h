@@ -68,6 +68,9 @@ private:
     void PlayIn(TForm& view);
     void Step(TForm& view);
     std::vector<Action> ActionsIn(TForm& view);
+    // The boxes the user may tick or untick, a port list's as one box.
+    std::vector<TCheckBox*> BoxesToTick(TForm& view);
+    void AddTickActions(std::vector<Action>& actions, TForm& view);
     // After a Delete: a click on a row, then Delete again (a window that
     // remembers the row it deleted first writes that one again).
     std::vector<Action> DeleteAgainActions(TForm& view);
@@ -77,6 +80,9 @@ private:
     std::vector<Action> ChangeThenWriteActions(TForm& view, const std::vector<Action>& presses);
     void AddRowActions(std::vector<Action>& actions, TForm& view, TListView* list);
     void AddFieldActions(std::vector<Action>& actions, TForm& view);
+    // Before a change that is written at once, ticks the box on the field's
+    // line that says whether the field is written.
+    void TickWriteBox(TControl& field);
     void AddReadAction(std::vector<Action>& actions, TForm& view, TButton* refresh);
     // Stop pressed while a read runs and, while the read's last reply is
     // out, another button.
@@ -161,13 +167,22 @@ private:
     int Number = 0;
     bool Stuck = false;
     // What the last step makes a user likely to do next.
-    enum class FollowUp : uint8_t { None, ActOnRow, Write };
+    enum class FollowUp : uint8_t { None, ActOnRow, Write, Reopen };
     FollowUp Follows = FollowUp::None;
+    // The button whose press opened the dialog of the last step on a row.
+    std::string OpenedBy;
+    // The last dialog opened was one of a new row.
+    bool NewRowOpened = false;
+    // The last dialog closed with a change of the user's neither written
+    // nor read over.
+    bool GaveUpChange = false;
     // The Delete to press again, and the steps left before it is pressed.
     TButton* DeleteAgain = nullptr;
     int DeleteAgainSteps = 0;
     // The last click opened a dialog.
     bool Opened = false;
+    // The change being played is written at once.
+    bool WritesChange = false;
 };
 
 } // namespace apptest
