@@ -517,6 +517,32 @@ TEST_P(ShippedPorts, EnabledMirrorGroupsCopyToATargetPortThatIsUp) {
     EXPECT_GT(enabled, 0);
 }
 
+// The RSPAN VLANs (by VLAN): the mirror group whose copies they carry to
+// the remote switch (0: none).
+const std::string RspanMirrorGroup = "1.3.6.1.4.1.64223.12.68.3.1.1.6";
+
+// An RSPAN VLAN carries the copies of a mirror group that makes some: the
+// group it is bound to is enabled and has a target port.
+TEST_P(ShippedPorts, RspanVlansCarryTheCopiesOfEnabledMirrorGroups) {
+    int bound = 0;
+    for (const auto& [instance, group] : Objects().Under(ParsedOid(RspanMirrorGroup))) {
+        if (group.number == 0)
+            continue;
+        ++bound;
+        const uint32_t number = static_cast<uint32_t>(group.number);
+        const std::string where = "RSPAN VLAN " + kswsim::oidText(instance) + " is bound to mirror group " +
+                                  std::to_string(number) + " (" + RspanMirrorGroup + "." + kswsim::oidText(instance) +
+                                  ")";
+        const SimValue* state = Cell(MirrorState, {number});
+        ASSERT_TRUE(state) << where << ", which " << MirrorState << " does not list";
+        EXPECT_EQ(state->number, MirrorEnabled)
+            << where << ", which is not enabled (" << MirrorState << "." << number << " reads " << state->number << ")";
+        EXPECT_GT(Number(MirrorTarget, {number}), 0)
+            << where << ", which has no target port (" << MirrorTarget << "." << number << ")";
+    }
+    EXPECT_GT(bound, 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Shipped, ShippedPorts, testing::ValuesIn(apptest::ShippedFiles),
                          apptest::ShippedFileParamName);
 

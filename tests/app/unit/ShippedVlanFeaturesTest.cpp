@@ -2,8 +2,9 @@
 // data are its own: super VLANs and their sub-VLANs are static VLANs, a
 // sub-VLAN reaches the network through its super VLAN's interface (no IP
 // interface of its own, its hosts and queriers in the super VLAN's
-// network), the VLANs a port authenticates into are VLANs of the port, and
-// the stacking links carry the stack's own traffic, in no VLAN.
+// network), the VLANs a port authenticates into or translates are VLANs of
+// the port, and the stacking links carry the stack's own traffic, in no
+// VLAN.
 
 #include <gtest/gtest.h>
 
@@ -631,6 +632,27 @@ TEST_P(ShippedVlanFeatures, BoundHostsHaveAddressesOfTheirPortsVlans) {
             }
         }
     EXPECT_GT(judged, 3);
+}
+
+// The VLAN translations of the ports (by port and CVID): the SVID the
+// port's frames of the CVID are given.
+const std::string TranslatedSvid = "1.3.6.1.4.1.64223.12.57.3.3.1.3";
+
+// A port translates the frames of its own VLANs: a translated CVID is a
+// VLAN whose static egress ports name the port.
+TEST_P(ShippedVlanFeatures, PortsTranslateTheirOwnVlans) {
+    const auto translations = Objects().Under(ParsedOid(TranslatedSvid));
+    ASSERT_FALSE(translations.empty());
+    for (const auto& [instance, svid] : translations) {
+        ASSERT_EQ(instance.size(), 2u) << TranslatedSvid << "." << kswsim::oidText(instance);
+        const uint32_t port = instance[0];
+        const uint32_t cvid = instance[1];
+        const std::set<uint32_t> vlans = apptest::VlansListing(Objects(), StaticEgress, port);
+        EXPECT_TRUE(vlans.contains(cvid))
+            << TranslatedSvid << "." << kswsim::oidText(instance) << " translates CVID " << cvid << " of port " << port
+            << " to SVID " << svid.number << ", the static egress ports " << StaticEgress << " name port " << port
+            << " in VLANs " << NumbersText(vlans);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, ShippedVlanFeatures, testing::ValuesIn(apptest::ShippedFiles),

@@ -50,6 +50,9 @@ TEST_F(VlanCurrentTableTest, ShowsTheVlansInEffectAndWritesNothing) {
     EXPECT_FALSE(egress[24]->Enabled());
     EXPECT_FALSE(untagged[24]->Checked());
     EXPECT_TRUE(untagged[9]->Checked());
+    // Port 9 joined VLAN 20 when web authentication let its host in.
+    EXPECT_TRUE(egress[8]->Checked());
+    EXPECT_FALSE(untagged[8]->Checked());
     form->Show();
     EXPECT_TRUE(screenshot(form.get(), ShotPath("VLanCurrentTableForm")));
     click(form->RefreshBtn);

@@ -246,7 +246,7 @@ TEST_F(RspanWindowTest, OnlyTheBoundVlanHasEditableSourcePorts) {
     EXPECT_EQ(Buttons(), (std::vector<std::string>{"Refresh", "Set", "Add", "Delete", "Close"}));
     EXPECT_FALSE(form->MirrorIDEdit->Enabled());
     Select("910");
-    EXPECT_EQ(form->MirrorIDEdit->Text(), "2");
+    EXPECT_EQ(form->MirrorIDEdit->Text(), "1");
     EXPECT_TRUE(form->MirrorIDEdit->Enabled());
     EXPECT_TRUE(Box(Ingress, 1)->Enabled());
     EXPECT_TRUE(Box(Ingress, 1)->Checked());
@@ -269,7 +269,7 @@ struct RspanCase {
 
 TEST_F(RspanWindowTest, RefreshEmptiesTheEntryAndOffersAdd) {
     Select("910");
-    ASSERT_EQ(form->MirrorIDEdit->Text(), "2");
+    ASSERT_EQ(form->MirrorIDEdit->Text(), "1");
     click(form->RefreshBtn);
     ASSERT_TRUE(WaitReady());
     EXPECT_EQ(form->ListView1->Selected(), nullptr);
@@ -357,7 +357,7 @@ TEST_F(RefusingRspanTest, ARefusedSetIsNamedAndTheListKeepsTheSwitchsValue) {
     ASSERT_TRUE(WaitReady());
     EXPECT_NE(Panel().find("Ports and mirror group not written: "), std::string::npos) << Panel();
     Select("910");
-    EXPECT_EQ(form->MirrorIDEdit->Text(), "2");
+    EXPECT_EQ(form->MirrorIDEdit->Text(), "1");
     EXPECT_TRUE(form->CloseQuery());
 }
 
