@@ -334,6 +334,19 @@ bool ScenarioRules::IsWindows(const LoggedRequest& request) const {
                        [&](const guitest::LoggedBinding& binding) { return BinderOf(binding.Oid, var) != nullptr; });
 }
 
+bool ScenarioRules::ReadsFieldsShownIn(const LoggedRequest& request, const TForm& view) const {
+    if (request.pdu == "set")
+        return false;
+    int var = 0;
+    return std::any_of(request.bindings.begin(), request.bindings.end(), [&](const guitest::LoggedBinding& binding) {
+        const MxSNMPRequest2Edits* reader = BinderOf(binding.Oid, var);
+        for (MxSNMPRequest2Edits* binder : Binders())
+            if (binder == reader && !ShownFields({binder}, view).empty())
+                return true;
+        return false;
+    });
+}
+
 std::vector<std::string> ScenarioRules::Subtrees() const {
     std::set<std::string> roots;
     for (const MxSNMPRequest2Edits* binder : Binders()) {

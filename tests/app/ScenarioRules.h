@@ -85,6 +85,10 @@ public:
 
     // Whether the request reads or writes an object of the window's binders.
     bool IsWindows(const LoggedRequest& request) const;
+    // Whether the request reads an object of a binder with a field shown in
+    // the view: such a read shows the binder's values anew, where a read of
+    // other objects (a row's counters) leaves the fields as they were.
+    bool ReadsFieldsShownIn(const LoggedRequest& request, const TForm& view) const;
     // The subtrees that hold the window's objects, for a walk of what the
     // agent holds.
     std::vector<std::string> Subtrees() const;

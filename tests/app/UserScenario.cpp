@@ -335,8 +335,13 @@ void UserScenario::Check(StepOutcome& step) {
         report(Rules.ReadShown(step, *view, *Held, Opening));
         report(Rules.WrittenShown(step, *view, *Held, Opening));
         report(Rules.LetGoEntry(step, *view, Opening));
-        // A read, or another row the user selected, shows what the window holds.
-        if (read || (step.selects && SelectionMoved(step)))
+        // A read of the fields' own objects, or another row the user
+        // selected, shows what the window holds; a change the user left in
+        // a field stays over a read of other objects (a row's counters).
+        const bool fieldsRead =
+            std::any_of(step.requests.begin(), step.requests.end(),
+                        [&](const LoggedRequest& request) { return Rules.ReadsFieldsShownIn(request, *view); });
+        if (fieldsRead || (step.selects && SelectionMoved(step)))
             Clean[view] = true;
         if (Clean[view])
             report(Rules.SelectedRowShown(*view, RowUnread));
