@@ -15,6 +15,8 @@
 #include "framework/MxSNMPRequest2Edits.h"
 #include "gui/BasicForm.h"
 #include "gui/EditsPanel.h"
+#include "gui/VlanListBitmap.h"
+#include "pages/layer2/MSTPNewRequestEdits.h"
 #include "vcl/ExtCtrls.h"
 #include "vcl/StdCtrls.h"
 #include "vcl/Testing.h"
@@ -232,6 +234,18 @@ std::optional<TypedField> BeyondTypeField(const MxSNMPVarDef& var, TEdit* edit, 
     return field;
 }
 
+// The range (0 to 7) of a VLAN-list column of the MSTP instance window's
+// binder, which shows each 64-octet bitmap as a list of VLANs; -1 for any
+// other column.
+int VlanRangeOf(const MxSNMPRequest2Edits& binder, const MxSNMPVarDef& var) {
+    if (!dynamic_cast<const MSTPNewRequestEdits*>(&binder))
+        return -1;
+    for (int k = 0; k < MSTPNewRequestEdits::Bitmaps; ++k)
+        if (binder.Request.VarList.GetVar(MSTPNewRequestEdits::FirstBitmap + k) == &var)
+            return k;
+    return -1;
+}
+
 // A field of one edit bound to the whole value.
 std::optional<TypedField> EditField(const MxSNMPRequest2Edits& binder, const MxSNMPVarDef& var, TEdit* edit) {
     const _EditConstraint_s* record = FindConstraint(binder.Constraints.get(), edit);
@@ -296,6 +310,20 @@ std::optional<TypedField> EditField(const MxSNMPRequest2Edits& binder, const MxS
             one([](const std::string& shown) { return shown.empty() ? std::string("00") : LastDigitChanged(shown); }));
         return field;
     case SYN_OCTETSTR:
+        // A list of VLANs goes out as its range's bitmap; "0" and an empty
+        // list stand for no VLAN of the range.
+        if (const int range = VlanRangeOf(binder, var); range >= 0) {
+            field =
+                Field(var, edit, expected, shown, [](const guitest::LoggedBinding& binding, const std::string& value) {
+                    // A list cell holds the list as the field shows it.
+                    std::string bitmap = value;
+                    return binding.Value == value || (VlanListToHex(bitmap) && binding.Hex == bitmap);
+                });
+            field->change = typeWith(one([range](const std::string& shown) {
+                return shown.empty() || shown == "0" ? std::to_string(VlanColumnBits * range + 1) : std::string("0");
+            }));
+            return field;
+        }
         // Hex digits of no width the window knows (a binder of its own
         // shows octets its own way): they go out as typed, a zero before an
         // odd count making whole octets. The switch alone knows the
