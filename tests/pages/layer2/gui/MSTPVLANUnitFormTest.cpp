@@ -81,6 +81,17 @@ TEST_F(MstpInstanceTest, EditWritesTheTickedRangesAndPriority) {
     EXPECT_EQ(form->PriorityEdit->Text(), "4096");
 }
 
+// A list the user empties is the user's change: the range goes out
+// without VLANs.
+TEST_F(MstpInstanceTest, EditWritesAnEmptiedListAsNoVlans) {
+    selectItem(form->ListView1, Instance2);
+    ASSERT_NE(form->VLANRangeEdits[1]->Text(), "");
+    TypeRange(1, "");
+    click(form->EditButton);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Written(), Texts{"3.2=" + std::string(128, '0') + " 24.2=1"});
+}
+
 TEST_F(MstpInstanceTest, EditWithNothingTickedWritesOnlyTheRowStatus) {
     selectItem(form->ListView1, Instance2);
     click(form->EditButton);
