@@ -77,7 +77,7 @@ std::unique_ptr<MxSNMPRequest2Edits> SynchronousBinder(TForm* owner, const MxSNM
 } // namespace
 
 void TMainForm::CreateHolders() {
-    UnitListView = new TListView(this);
+    UnitListView = new TListView(this, wcWhenShown);
     UnitListView->SetParent(ScrollBox1);
     UnitListView->SetVisible(false);
     ST_StackMode = new TLabel(this);

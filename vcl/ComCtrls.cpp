@@ -151,9 +151,13 @@ void TStatusBar::redraw() { Invalidate(); }
 
 // ---- TListView
 namespace {
-QTreeWidget* tree(const TListView* view) { return widgetOf<QTreeWidget>(view); }
-vcl::detail::ColumnFit* columnFit(const TListView* view) {
-  return tree(view)->findChild<vcl::detail::ColumnFit*>(QString(), Qt::FindDirectChildrenOnly);
+// The list's widget if it has one yet (a list made wcWhenShown may not).
+QTreeWidget* made(const TListView* view) { return widgetOf<QTreeWidget>(view); }
+vcl::detail::ColumnFit* columnFit(const QTreeWidget* tree) {
+  return tree->findChild<vcl::detail::ColumnFit*>(QString(), Qt::FindDirectChildrenOnly);
+}
+vcl::detail::RowPaintThrottle* rowPaint(const QTreeWidget* tree) {
+  return tree->findChild<vcl::detail::RowPaintThrottle*>(QString(), Qt::FindDirectChildrenOnly);
 }
 TListItem* itemOf(QTreeWidgetItem* item) {
   return item ? reinterpret_cast<TListItem*>(item->data(0, Qt::UserRole).value<quintptr>()) : nullptr;
@@ -198,7 +202,7 @@ TListItem::~TListItem() {
   impl_->subItems.replaced = nullptr;
   impl_->subItems.deleted = nullptr;
   impl_->subItems.cleared = nullptr;
-  columnFit(view_)->rowRemoved(impl_->row);
+  if (QTreeWidget* t = made(view_)) columnFit(t)->rowRemoved(impl_->row);
   delete impl_->row;
 }
 
@@ -214,10 +218,11 @@ bool TListItem::Selected() const { return impl_->row->isSelected(); }
 
 void TListItem::SetSelected(bool selected) {
   {
-    QSignalBlocker block(tree(view_));
+    QTreeWidget* t = view_->tree();
+    QSignalBlocker block(t);
     if (selected && !view_->MultiSelect()) {
-      tree(view_)->clearSelection();
-      tree(view_)->setCurrentItem(impl_->row, 0, QItemSelectionModel::NoUpdate);
+      t->clearSelection();
+      t->setCurrentItem(impl_->row, 0, QItemSelectionModel::NoUpdate);
     }
     impl_->row->setSelected(selected);
   }
@@ -228,12 +233,16 @@ bool TListItem::Checked() const { return impl_->row->checkState(0) == Qt::Checke
 
 void TListItem::SetChecked(bool checked) { impl_->row->setCheckState(0, checked ? Qt::Checked : Qt::Unchecked); }
 
-bool TListItem::Focused() const { return tree(view_)->currentItem() == impl_->row; }
+bool TListItem::Focused() const {
+  QTreeWidget* t = made(view_);
+  return t && t->currentItem() == impl_->row;
+}
 
 void TListItem::SetFocused(bool focused) {
   if (focused) {
-    QSignalBlocker block(tree(view_)->selectionModel());
-    tree(view_)->setCurrentItem(impl_->row, 0, QItemSelectionModel::NoUpdate);
+    QTreeWidget* t = view_->tree();
+    QSignalBlocker block(t->selectionModel());
+    t->setCurrentItem(impl_->row, 0, QItemSelectionModel::NoUpdate);
   }
 }
 
@@ -241,11 +250,13 @@ int TListItem::Index() const { return view_->Items()->IndexOf(this); }
 
 void TListItem::Delete() { view_->Items()->Delete(Index()); }
 
-void TListItem::MakeVisible(bool) { tree(view_)->scrollToItem(impl_->row); }
+void TListItem::MakeVisible(bool) { view_->tree()->scrollToItem(impl_->row); }
 
 void TListView::PaintAddedRows() {
-  columnFit(this)->fit();
-  tree(this)->findChild<vcl::detail::RowPaintThrottle*>(QString(), Qt::FindDirectChildrenOnly)->release();
+  QTreeWidget* t = made(this);
+  if (!t) return;
+  columnFit(t)->fit();
+  rowPaint(t)->release();
 }
 
 TListItem* TListItems::Add() { return Insert(Count()); }
@@ -255,9 +266,10 @@ TListItem* TListItems::Insert(int index) {
   auto* item = new TListItem(view_);
   if (view_->Checkboxes()) item->impl()->row->setCheckState(0, Qt::Unchecked);
   items_.insert(items_.begin() + index, std::unique_ptr<TListItem>(item));
-  QTreeWidget* t = tree(view_);
-  t->insertTopLevelItem(index, item->impl()->row);
-  t->findChild<vcl::detail::RowPaintThrottle*>(QString(), Qt::FindDirectChildrenOnly)->rowAdded();
+  if (QTreeWidget* t = made(view_)) {
+    t->insertTopLevelItem(index, item->impl()->row);
+    rowPaint(t)->rowAdded();
+  }
   view_->itemChanged(item, ctState);
   return item;
 }
@@ -269,7 +281,7 @@ void TListItems::Delete(int index) {
   // row, as Qt would for the row it took as current.
   TListItem* leaving = items_[index].get();
   if (leaving->Selected()) leaving->SetSelected(false);
-  if (leaving->Focused()) tree(view_)->selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+  if (leaving->Focused()) made(view_)->selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
   std::unique_ptr<TListItem> item = std::move(items_[index]);
   items_.erase(items_.begin() + index);
 }
@@ -279,9 +291,10 @@ void TListItems::Clear() {
   // with the events of a click beside the rows: a window that went on
   // offering the buttons of a row no longer listed would act on nothing.
   view_->ClearSelection();
-  QSignalBlocker block(tree(view_));
+  QTreeWidget* t = made(view_);
+  QSignalBlocker block(t);
   items_.clear();
-  columnFit(view_)->rowsCleared();
+  if (t) columnFit(t)->rowsCleared();
 }
 
 int TListItems::IndexOf(const TListItem* item) const {
@@ -297,7 +310,7 @@ void TListColumn::SetCaption(const std::string& caption) {
 
 int TListColumn::Width() const {
   if (width_ >= 0) return width_;
-  return tree(view_)->header()->sectionSize(Index());
+  return view_->tree()->header()->sectionSize(Index());
 }
 
 void TListColumn::SetWidth(int width) {
@@ -342,8 +355,15 @@ void TListColumns::EndUpdate() {
   if (updating_ > 0 && --updating_ == 0) view_->columnsChanged();
 }
 
-TListView::TListView(TComponent* AOwner)
+TListView::TListView(TComponent* AOwner, TWidgetCreation creation)
     : TWinControl(AOwner), columns_(new TListColumns(this)), items_(new TListItems(this)) {
+  data()->clickOnMouse = true;
+  SetColor(clWindow);
+  SetBounds(0, 0, 250, 150);
+  CreateWidgetOrDefer(creation);
+}
+
+void TListView::CreateWidget() {
   auto* t = new vcl::detail::ListTree();
   new vcl::detail::ListHeader(t);
   t->setRootIsDecorated(false);
@@ -364,8 +384,7 @@ TListView::TListView(TComponent* AOwner)
   static_cast<vcl::detail::EventFilter*>(data()->filter)->watch(t->viewport());
   // Installed after the control's filter, so that it runs before it.
   t->viewport()->installEventFilter(new PressLetsGoOfTheRow(this, t));
-  data()->clickOnMouse = true;
-  SetColor(clWindow);
+  ColorChanged();
   // The header keeps the face of buttons whatever colour the rows get, so
   // that it does not read as one more row.
   QPalette header = t->header()->palette();
@@ -373,23 +392,35 @@ TListView::TListView(TComponent* AOwner)
     header.setColor(role, QApplication::palette().color(QPalette::Active, QPalette::Button));
   t->header()->setPalette(header);
   t->header()->setAutoFillBackground(true);
-  SetHideSelection(true);
-  SetBounds(0, 0, 250, 150);
+  applyRowSelect();
+  applyGridLines();
+  applyHideSelection();
+  applyMultiSelect();
+  // What the list took before it had its widget.
+  if (columns_->Count() > 0) columnsChanged();
+  for (auto& item : items_->items_) {
+    t->addTopLevelItem(item->impl()->row);
+    columnFit(t)->rowChanged(item->impl()->row);
+  }
   QObject::connect(t, &QTreeWidget::itemSelectionChanged, t, [this] { selectionChanged(); });
   QObject::connect(t->header(), &QHeaderView::sectionClicked, t, [this](int index) {
     if (columnClick_ && index < columns_->Count()) fire(this, OnColumnClick, this, columns_->Items(index));
   });
 }
 
+QTreeWidget* TListView::tree() const {
+  const_cast<TListView*>(this)->HandleNeeded();
+  return made(this);
+}
+
 TListView::~TListView() {
-  QTreeWidget* t = tree(this);
-  t->blockSignals(true);
+  if (QTreeWidget* t = made(this)) t->blockSignals(true);
   items_->items_.clear();
 }
 
 void TListView::columnsChanged() {
-  if (columns_->updating_ > 0) return;
-  QTreeWidget* t = tree(this);
+  QTreeWidget* t = made(this);
+  if (columns_->updating_ > 0 || !t) return;
   const int count = std::max(columns_->Count(), 1);
   t->setColumnCount(count);
   // A header never hidden shows with its list; shown explicitly while the
@@ -416,7 +447,7 @@ void TListView::columnsChanged() {
     t->headerItem()->setTextAlignment(i, Qt::Alignment(align) | Qt::AlignVCenter);
     const int w = c->width_;
     const bool last = i + 1 == columns_->Count();
-    const int given = w == ColumnHeaderWidth ? columnFit(this)->captionWidth(caption) + 16 : w;
+    const int given = w == ColumnHeaderWidth ? columnFit(t)->captionWidth(caption) + 16 : w;
     t->setColumnHidden(i, w == 0);
     if (w > 0)
       t->setColumnWidth(i, w);
@@ -429,7 +460,7 @@ void TListView::columnsChanged() {
   }
   quiet.unblock();
   if (columns_->Count() > 0) header->headerDataChanged(Qt::Horizontal, 0, columns_->Count() - 1);
-  columnFit(this)->setColumns(std::move(fit));
+  columnFit(t)->setColumns(std::move(fit));
 }
 
 // Raises the selection events for every item whose selection changed.
@@ -452,7 +483,8 @@ void TListView::selectionChanged() {
 }
 
 void TListView::itemChanged(TListItem* item, TItemChange change) {
-  if (change == ctText) columnFit(this)->rowChanged(item->impl()->row);
+  QTreeWidget* t = made(this);
+  if (change == ctText && t) columnFit(t)->rowChanged(item->impl()->row);
   fire(this, OnChange, this, item, change);
 }
 
@@ -488,15 +520,16 @@ int TListView::SelCount() const {
 }
 
 void TListView::ClearSelection() {
-  {
-    QSignalBlocker block(tree(this));
-    tree(this)->clearSelection();
+  // A list without its widget has no row selected.
+  if (QTreeWidget* t = made(this)) {
+    QSignalBlocker block(t);
+    t->clearSelection();
   }
   selectionChanged();
 }
 
 TListItem* TListView::GetItemAt(int x, int y) const {
-  QTreeWidget* t = tree(this);
+  QTreeWidget* t = tree();
   const QPoint p = t->viewport()->mapFrom(t, QPoint(x, y));
   if (!t->viewport()->rect().contains(p)) return nullptr;
   return itemOf(t->itemAt(p));
@@ -504,30 +537,53 @@ TListItem* TListView::GetItemAt(int x, int y) const {
 
 void TListView::SetRowSelect(bool rowSelect) {
   rowSelect_ = rowSelect;
-  tree(this)->setSelectionBehavior(rowSelect ? QAbstractItemView::SelectRows : QAbstractItemView::SelectItems);
+  applyRowSelect();
+}
+
+void TListView::applyRowSelect() {
+  if (QTreeWidget* t = made(this))
+    t->setSelectionBehavior(rowSelect_ ? QAbstractItemView::SelectRows : QAbstractItemView::SelectItems);
 }
 
 void TListView::SetGridLines(bool gridLines) {
   gridLines_ = gridLines;
-  auto* cells = static_cast<vcl::detail::ListCellDelegate*>(tree(this)->itemDelegate());
-  cells->setGridLines(gridLines);
+  applyGridLines();
+}
+
+void TListView::applyGridLines() {
+  QTreeWidget* t = made(this);
+  if (!t) return;
+  auto* cells = static_cast<vcl::detail::ListCellDelegate*>(t->itemDelegate());
+  cells->setGridLines(gridLines_);
   emit cells->sizeHintChanged(QModelIndex());
 }
 
 void TListView::SetHideSelection(bool hide) {
   hideSelection_ = hide;
-  QPalette pal = tree(this)->palette();
+  applyHideSelection();
+}
+
+void TListView::applyHideSelection() {
+  QTreeWidget* t = made(this);
+  if (!t) return;
+  QPalette pal = t->palette();
   pal.setColor(QPalette::Inactive, QPalette::Highlight,
-               hide ? pal.color(QPalette::Inactive, QPalette::Base) : pal.color(QPalette::Active, QPalette::Highlight));
-  pal.setColor(
-      QPalette::Inactive, QPalette::HighlightedText,
-      hide ? pal.color(QPalette::Inactive, QPalette::Text) : pal.color(QPalette::Active, QPalette::HighlightedText));
-  tree(this)->setPalette(pal);
+               hideSelection_ ? pal.color(QPalette::Inactive, QPalette::Base)
+                              : pal.color(QPalette::Active, QPalette::Highlight));
+  pal.setColor(QPalette::Inactive, QPalette::HighlightedText,
+               hideSelection_ ? pal.color(QPalette::Inactive, QPalette::Text)
+                              : pal.color(QPalette::Active, QPalette::HighlightedText));
+  t->setPalette(pal);
 }
 
 void TListView::SetMultiSelect(bool multi) {
   multiSelect_ = multi;
-  tree(this)->setSelectionMode(multi ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
+  applyMultiSelect();
+}
+
+void TListView::applyMultiSelect() {
+  if (QTreeWidget* t = made(this))
+    t->setSelectionMode(multiSelect_ ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
 }
 
 void TListView::SetCheckboxes(bool checkboxes) {

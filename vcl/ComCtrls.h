@@ -7,6 +7,7 @@
 
 #include "vcl/Controls.h"
 
+class QTreeWidget;
 class TStatusBar;
 
 class TStatusPanel : public TObject {
@@ -181,7 +182,10 @@ enum TViewStyle { vsIcon, vsSmallIcon, vsList, vsReport };
 
 class TListView : public TWinControl {
  public:
-  explicit TListView(TComponent* AOwner);
+  // A list made wcWhenShown, such as a hidden list that only holds rows
+  // for others to read, keeps its rows and columns without a widget until
+  // it is shown or acted on (selected, scrolled, measured).
+  explicit TListView(TComponent* AOwner, TWidgetCreation creation = wcAtOnce);
   ~TListView() override;
   TListColumns* Columns() const { return columns_.get(); }
   TListItems* Items() const { return items_.get(); }
@@ -222,6 +226,7 @@ class TListView : public TWinControl {
 
  protected:
   void FontChanged() override;
+  void CreateWidget() override;
 
  private:
   friend class TListItem;
@@ -231,6 +236,12 @@ class TListView : public TWinControl {
   friend struct vcl::detail::Access;
   void columnsChanged();
   void selectionChanged();
+  // The list's widget, made now if it was not yet.
+  QTreeWidget* tree() const;
+  void applyRowSelect();
+  void applyGridLines();
+  void applyHideSelection();
+  void applyMultiSelect();
   void itemChanged(TListItem* item, TItemChange change);
   std::unique_ptr<TListColumns> columns_;
   std::unique_ptr<TListItems> items_;

@@ -53,11 +53,17 @@ void sendMouse(QWidget* w, QEvent::Type type, QPoint at, Qt::KeyboardModifiers m
   QApplication::sendEvent(w, &e);
 }
 
+// The list's widget, made now for a list that makes it when first shown.
+QTreeWidget* treeOf(const TListView* view) {
+  const_cast<TListView*>(view)->HandleNeeded();
+  return static_cast<QTreeWidget*>(view->data()->widget);
+}
+
 // A press and release at the point of the list's viewport, the focus
 // moving to the list first as the mouse's does.
 void clickViewport(TListView* view, QPoint at, Qt::KeyboardModifiers modifiers) {
   if (view->CanFocus()) view->SetFocus();
-  QWidget* viewport = static_cast<QTreeWidget*>(view->data()->widget)->viewport();
+  QWidget* viewport = treeOf(view)->viewport();
   sendMouse(viewport, QEvent::MouseButtonPress, at, modifiers);
   sendMouse(viewport, QEvent::MouseButtonRelease, at, modifiers);
 }
@@ -371,7 +377,7 @@ void selectItem(TListView* view, int index) {
 }
 
 void clickRow(TListView* view, int index, TShiftState shift) {
-  auto* tree = static_cast<QTreeWidget*>(view->data()->widget);
+  auto* tree = treeOf(view);
   QTreeWidgetItem* row = tree->topLevelItem(index);
   tree->scrollToItem(row);
   Qt::KeyboardModifiers modifiers;
@@ -382,7 +388,7 @@ void clickRow(TListView* view, int index, TShiftState shift) {
 }
 
 bool clickBelowRows(TListView* view) {
-  auto* tree = static_cast<QTreeWidget*>(view->data()->widget);
+  auto* tree = treeOf(view);
   const int count = tree->topLevelItemCount();
   const int bottom = count ? tree->visualItemRect(tree->topLevelItem(count - 1)).bottom() : -1;
   if (bottom < 0 || bottom + 4 >= tree->viewport()->height()) return false;
@@ -391,13 +397,13 @@ bool clickBelowRows(TListView* view) {
 }
 
 std::string paintedCellText(const TListView* view, int row, int column) {
-  auto* tree = static_cast<QTreeWidget*>(view->data()->widget);
+  auto* tree = treeOf(view);
   const QString text = tree->topLevelItem(row)->text(column);
   return detail::fromQt(view, detail::ListCellDelegate::paintedText(text, tree->columnWidth(column)));
 }
 
 bool cellShownWhole(const TListView* view, int row, int column) {
-  auto* tree = static_cast<QTreeWidget*>(view->data()->widget);
+  auto* tree = treeOf(view);
   const QTreeWidgetItem* item = tree->topLevelItem(row);
   // The cell as the style lays it out, less the grid line on its right.
   QStyleOptionViewItem cell;
@@ -413,7 +419,7 @@ bool cellShownWhole(const TListView* view, int row, int column) {
 }
 
 bool headerShownWhole(const TListView* view, int column) {
-  auto* tree = static_cast<QTreeWidget*>(view->data()->widget);
+  auto* tree = treeOf(view);
   QHeaderView* header = tree->header();
   QStyleOptionHeaderV2 section;
   section.initFrom(header);
@@ -428,25 +434,25 @@ bool headerShownWhole(const TListView* view, int column) {
 }
 
 int shownHeaderHeight(const TListView* view) {
-  return static_cast<QTreeWidget*>(view->data()->widget)->header()->height();
+  return treeOf(view)->header()->height();
 }
 
 int shownColumnWidth(const TListView* view, int column) {
-  auto* tree = static_cast<QTreeWidget*>(view->data()->widget);
+  auto* tree = treeOf(view);
   return tree->isColumnHidden(column) ? 0 : tree->columnWidth(column);
 }
 
 int columnRoom(const TListView* view) {
-  auto* tree = static_cast<QTreeWidget*>(view->data()->widget);
+  auto* tree = treeOf(view);
   return tree->width() - 2 * tree->frameWidth() - tree->verticalScrollBar()->sizeHint().width();
 }
 
 int freeColumnSpace(const TListView* view) {
-  return columnRoom(view) - static_cast<QTreeWidget*>(view->data()->widget)->header()->length();
+  return columnRoom(view) - treeOf(view)->header()->length();
 }
 
 int listTextWidth(const TListView* view, const std::string& text) {
-  auto* tree = static_cast<QTreeWidget*>(view->data()->widget);
+  auto* tree = treeOf(view);
   return qCeil(QFontMetricsF(tree->font()).horizontalAdvance(detail::showValue(view, text)));
 }
 

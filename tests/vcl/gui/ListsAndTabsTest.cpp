@@ -239,6 +239,68 @@ TEST_F(ListViewTest, DeletingAndClearingItems) {
   EXPECT_EQ(view->Items()->Count(), 0);
 }
 
+// A list that only holds rows for others to read (the main window's unit
+// list) is made wcWhenShown: it keeps its rows, columns and settings
+// without a widget, and shows them all once it is shown.
+struct HiddenListTest : ::testing::Test {
+  HiddenListTest() {
+    form.Show();
+    view = new TListView(&form, wcWhenShown);
+    view->SetVisible(false);
+    view->SetParent(&form);
+    view->SetRowSelect(true);
+    view->SetGridLines(true);
+    for (const char* caption : {"ID", "Model", "Hidden"}) view->Columns()->Add()->SetCaption(caption);
+    view->Columns()->Items(2)->SetWidth(0);
+    for (const char* unit : {"1", "2", "3"}) {
+      TListItem* item = view->Items()->Add();
+      item->SetCaption(unit);
+      item->SubItems()->Add(std::string("KSW-7430-28DU/") + unit);
+      item->SubItems()->Add("x");
+    }
+  }
+  TForm form{nullptr};
+  TListView* view;
+};
+
+TEST_F(HiddenListTest, HoldsItsRowsWithoutAWidgetUntilShown) {
+  EXPECT_FALSE(view->HandleAllocated());
+  EXPECT_EQ(view->Items()->Count(), 3);
+  EXPECT_EQ(view->Items()->Item(2)->SubItems()->Strings(0), "KSW-7430-28DU/3");
+  EXPECT_EQ(view->ItemIndex(), -1);
+  view->Items()->Item(1)->SubItems()->Put(0, "KSW-7430-52Z");
+  view->Items()->Delete(0);
+  EXPECT_FALSE(view->HandleAllocated());
+
+  view->SetVisible(true);
+  ASSERT_TRUE(view->HandleAllocated());
+  EXPECT_EQ(paintedCellText(view, 0, 1), "KSW-7430-52Z");
+  EXPECT_EQ(paintedCellText(view, 1, 0), "3");
+  EXPECT_EQ(shownColumnWidth(view, 2), 0);
+  EXPECT_GT(shownColumnWidth(view, 1), 0);
+  clickRow(view, 1);
+  EXPECT_EQ(view->ItemIndex(), 1);
+}
+
+TEST_F(HiddenListTest, EmptiedAndFilledAgainItStaysWithoutAWidget) {
+  int changes = 0;
+  view->OnChange = [&](TObject*, TListItem*, TItemChange) { ++changes; };
+  view->Items()->Clear();
+  view->Items()->Add()->SetCaption("4");
+  EXPECT_GT(changes, 0);
+  EXPECT_EQ(view->Items()->Count(), 1);
+  EXPECT_FALSE(view->HandleAllocated());
+}
+
+TEST_F(HiddenListTest, SelectingARowGivesItItsWidget) {
+  int selected = 0;
+  view->OnSelectItem = [&](TObject*, TListItem*, bool on) { selected += on; };
+  view->SetItemIndex(2);
+  EXPECT_TRUE(view->HandleAllocated());
+  EXPECT_EQ(view->ItemIndex(), 2);
+  EXPECT_EQ(selected, 1);
+}
+
 TEST(PageControl, OnChangeOnlyOnTheUsersTabChange) {
   TForm form(nullptr);
   auto* pages = new TPageControl(&form);
