@@ -183,6 +183,25 @@ bool menuOverflowShowsStyleIcon(TMainMenu* menu) {
   return !own.isNull() && shown == own;
 }
 
+bool scrollBarsDrawnAsTheirStyle(const TControl* control) {
+  const auto* style = qobject_cast<const QProxyStyle*>(QApplication::style());
+  QWidget* widget = control->data()->widget;
+  if (!style || !widget) return false;
+  bool tall = false;
+  for (QScrollBar* bar : widget->findChildren<QScrollBar*>()) {
+    if (!bar->isVisible()) continue;
+    tall = tall || std::max(bar->width(), bar->height()) > 95;
+    QImage shown(bar->size(), QImage::Format_ARGB32_Premultiplied);
+    bar->render(&shown);
+    bar->setStyle(style->baseStyle());
+    QImage whole(bar->size(), QImage::Format_ARGB32_Premultiplied);
+    bar->render(&whole);
+    bar->setStyle(nullptr);
+    if (shown != whole) return false;
+  }
+  return tall;
+}
+
 void doubleClick(TControl* control) {
   QRect area;
   QWidget* w = mouseTarget(control, area);

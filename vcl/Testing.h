@@ -146,6 +146,10 @@ std::vector<std::string> shownSubMenu(TMenuItem* item);
 // Whether the menu bar shows its overflow button (its items do not fit the
 // window) and the button shows the platform style's own overflow icon.
 bool menuOverflowShowsStyleIcon(TMainMenu* menu);
+// Whether the control shows a scroll bar longer than a piece of the style's
+// drawing (95 pixels), and every shown scroll bar in it has the pixels the
+// platform style draws for it whole.
+bool scrollBarsDrawnAsTheirStyle(const TControl* control);
 void doubleClick(TControl* control);
 // Presses the left button in the control's centre, moves by (dx, dy) with
 // the button held and releases it there.

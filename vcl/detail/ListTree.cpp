@@ -62,8 +62,11 @@ void ListTree::doItemsLayout() {
   if (!layoutDeferred_) QTreeWidget::doItemsLayout();
 }
 
+// The header's and the scroll bars' geometry follow every resize, column
+// change and layout of the rows: a list not on the screen yet (its window
+// being built, its tab not chosen) sizes them once, as it is shown.
 void ListTree::updateGeometries() {
-  geometriesDeferred_ = hiddenOnPurpose();
+  geometriesDeferred_ = !isVisible();
   if (!geometriesDeferred_) QTreeWidget::updateGeometries();
 }
 

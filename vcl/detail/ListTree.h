@@ -6,7 +6,8 @@
 // Rows that arrive while the list has the focus and marks no row (read
 // after it took the focus, or after a refresh emptied it) mark their first,
 // as taking the focus does. A list hidden on purpose (one the program keeps
-// its data in) lays its rows out and sizes its parts when it is first shown.
+// its data in) lays its rows out when it is first shown; a list not shown
+// yet sizes its header and scroll bars then.
 
 #include <QTreeWidget>
 

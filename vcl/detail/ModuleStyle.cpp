@@ -3,12 +3,14 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QIconEngine>
+#include <QImage>
 #include <QPainter>
 #include <QPen>
 #include <QPointer>
 #include <QRadioButton>
 #include <QStyleOption>
 
+#include <algorithm>
 #include <optional>
 
 namespace vcl::detail {
@@ -82,6 +84,44 @@ void ModuleStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* op
   // as the widget reaches.
   const QRect box = option->rect.adjusted(-3, -3, 3, 3).intersected(widget->rect().adjusted(0, 0, -1, -1));
   drawFocusDots(*painter, box, option->palette.color(QPalette::Active, QPalette::WindowText));
+}
+
+// The raster engine hands a fill or a line of 96 spans or more (lines of a
+// rectangle, pixels of a line) to its pool of threads in parts and waits
+// for them; a window's scroll bars took some 200 such parts at each first
+// paint, each a switch between threads, which on one processor cost more
+// than the drawing. A long scroll bar is drawn in pieces of up to 95
+// pixels along it instead, each into a picture of the piece's size that is
+// then put in place: the same pixels, all in the painting thread. (A clip
+// to each piece would not do: the style's lines drawn across the pieces
+// came out darker where they were drawn again.)
+void ModuleStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                                     const QWidget* widget) const {
+  constexpr int kPiece = 95;
+  const QRect bar = option->rect;
+  const bool across = bar.width() > bar.height();
+  const int length = across ? bar.width() : bar.height();
+  const bool plain = painter->device()->devicePixelRatio() == 1.0 &&
+                     painter->transform().type() <= QTransform::TxTranslate;
+  if (control != CC_ScrollBar || length <= kPiece || !plain) {
+    QProxyStyle::drawComplexControl(control, option, painter, widget);
+    return;
+  }
+  for (int start = 0; start < length; start += kPiece) {
+    const int size = std::min(kPiece, length - start);
+    const QRect piece = across ? QRect(bar.left() + start, bar.top(), size, bar.height())
+                               : QRect(bar.left(), bar.top() + start, bar.width(), size);
+    QImage drawn(piece.size(), QImage::Format_ARGB32_Premultiplied);
+    drawn.fill(Qt::transparent);
+    {
+      QPainter part(&drawn);
+      part.setRenderHints(painter->renderHints());
+      part.setFont(painter->font());
+      part.translate(-piece.topLeft());
+      QProxyStyle::drawComplexControl(control, option, &part, widget);
+    }
+    painter->drawImage(piece.topLeft(), drawn);
+  }
 }
 
 QIcon ModuleStyle::standardIcon(StandardPixmap which, const QStyleOption* option, const QWidget* widget) const {

@@ -3,7 +3,8 @@
 // radio box without a caption marks the keyboard focus with a dotted frame
 // around its box, as plain as the frame around a caption, where the style
 // would only tint the box's edge; and that the icons of the bars' overflow
-// buttons are loaded when first drawn (see ModuleStyle.cpp).
+// buttons are loaded when first drawn (see ModuleStyle.cpp); and that a long
+// scroll bar is drawn in pieces (see ModuleStyle.cpp).
 
 #include <QProxyStyle>
 
@@ -19,8 +20,11 @@ void drawFocusDots(QPainter& painter, const QRect& rect, const QColor& color);
 
 class ModuleStyle : public QProxyStyle {
  public:
+  using QProxyStyle::QProxyStyle;
   void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget) const override;
+  void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                          const QWidget* widget) const override;
   QIcon standardIcon(StandardPixmap which, const QStyleOption* option, const QWidget* widget) const override;
 };
 

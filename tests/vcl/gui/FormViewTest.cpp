@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "vcl/Testing.h"
 
 namespace form_view_test {
@@ -55,6 +57,21 @@ TEST(FormView, AWindowLargerThanTheWorkAreaOpensWithinItAndScrollsToEachFocusedC
   EXPECT_FALSE(inView(first));
   pressKey(far, VK_TAB);
   EXPECT_TRUE(inView(first));
+}
+
+TEST(FormView, ItsScrollBarsShowWhatTheStyleDrawsForThem) {
+  const TRect area = Screen->WorkAreaRect();
+  TForm form(nullptr);
+  form.SetClientWidth(area.Width() + 400);
+  form.SetClientHeight(area.Height() + 301);
+  auto* list = new TListView(&form);
+  list->SetParent(&form);
+  list->SetBounds(10, 10, 300, 197);
+  list->SetViewStyle(vsReport);
+  list->Columns()->Add()->SetCaption("Port");
+  for (int row = 1; row <= 52; ++row) list->Items()->Add()->SetCaption(std::to_string(row));
+  form.Show();
+  EXPECT_TRUE(scrollBarsDrawnAsTheirStyle(&form));
 }
 
 // A window wider than the work area whose focus opens on a list as wide as
