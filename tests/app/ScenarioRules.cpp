@@ -282,6 +282,8 @@ bool EntryNames(const MxSNMPRequest2Edits& binder, const std::vector<std::string
 
 } // namespace
 
+bool IsConversionRefusal(const std::string& text) { return text.find(BadValue) != std::string::npos; }
+
 std::vector<std::string> EntryKeys(const MxSNMPRequest2Edits& binder) {
     std::vector<std::string> keys(static_cast<std::size_t>(std::max(0, binder.Request.VarList.KeyCount)));
     for (const auto& binding : binder.Bindings)

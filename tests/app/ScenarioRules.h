@@ -69,6 +69,11 @@ struct StepOutcome {
 // empty for a key with none.
 std::vector<std::string> EntryKeys(const MxSNMPRequest2Edits& binder);
 
+// Whether the text tells the framework's refusal of a value it cannot
+// convert (a number emptied or too large for its field), which the general
+// rules judge: it must name the field and send nothing.
+bool IsConversionRefusal(const std::string& text);
+
 // The cells of the list's row, in the list's columns.
 std::vector<std::string> RowCells(TListItem& row);
 

@@ -38,13 +38,14 @@ std::vector<std::string> JudgeByTable(const BehaviourTable& table, const StepOut
                                    " yet the press wrote " + binding.Oid + "=" + binding.Value);
     }
     // A refused write is told in a box of its own, which the general rules
-    // judge; the edit checks' own messages (" Please enter ...") begin with
-    // a blank.
+    // judge, as they judge the framework's refusal of a value it cannot
+    // convert; the edit checks' own messages (" Please enter ...") begin
+    // with a blank.
     const bool refused = std::any_of(step.requests.begin(), step.requests.end(),
                                      [](const LoggedRequest& request) { return request.Refused(); });
     if (step.mood.Answers() && !refused)
         for (const vcl::testing::MessageBoxRecord& box : step.boxes)
-            if (!box.text.starts_with(" ") && std::none_of(messages.begin(), messages.end(), [&](const std::string& message) {
+            if (!box.text.starts_with(" ") && !IsConversionRefusal(box.text) && std::none_of(messages.begin(), messages.end(), [&](const std::string& message) {
                     return MessageSays(message, box.text);
                 }))
                 problems.push_back("the table's " + pressed + " says no \"" + box.text + "\"");

@@ -3,8 +3,9 @@
 // table, beside the general rules: the SETs it sent write only objects the
 // table's button writes (none where the button writes nothing), and, with
 // the agent answering, every message box is one the table names for the
-// button (a check, its question, its refusal while a read runs) or one of
-// the edit checks' own messages.
+// button (a check, its question, its refusal while a read runs), one of
+// the edit checks' own messages or the framework's refusal of a value it
+// cannot convert.
 
 #include <string>
 #include <vector>
