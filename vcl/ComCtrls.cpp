@@ -413,6 +413,8 @@ QTreeWidget* TListView::tree() const {
   return made(this);
 }
 
+QTreeWidget* vcl::detail::Access::listTree(const TListView* view) { return view->tree(); }
+
 TListView::~TListView() {
   if (QTreeWidget* t = made(this)) t->blockSignals(true);
   items_->items_.clear();

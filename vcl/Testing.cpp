@@ -27,12 +27,14 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QtMath>
+#include <algorithm>
 #include <utility>
 
 #include "vcl/detail/DrawnControls.h"
 #include "vcl/detail/FormView.h"
 #include "vcl/detail/ListCellDelegate.h"
 #include "vcl/detail/MenuImpl.h"
+#include "vcl/detail/ModuleStyle.h"
 #include "vcl/detail/PaintWidget.h"
 #include "vcl/detail/Private.h"
 #include "vcl/detail/RowPaintThrottle.h"
@@ -53,11 +55,7 @@ void sendMouse(QWidget* w, QEvent::Type type, QPoint at, Qt::KeyboardModifiers m
   QApplication::sendEvent(w, &e);
 }
 
-// The list's widget, made now for a list that makes it when first shown.
-QTreeWidget* treeOf(const TListView* view) {
-  const_cast<TListView*>(view)->HandleNeeded();
-  return static_cast<QTreeWidget*>(view->data()->widget);
-}
+QTreeWidget* treeOf(const TListView* view) { return detail::Access::listTree(view); }
 
 // A press and release at the point of the list's viewport, the focus
 // moving to the list first as the mouse's does.
@@ -190,7 +188,7 @@ bool scrollBarsDrawnAsTheirStyle(const TControl* control) {
   bool tall = false;
   for (QScrollBar* bar : widget->findChildren<QScrollBar*>()) {
     if (!bar->isVisible()) continue;
-    tall = tall || std::max(bar->width(), bar->height()) > 95;
+    tall = tall || std::max(bar->width(), bar->height()) > detail::kScrollBarPiece;
     QImage shown(bar->size(), QImage::Format_ARGB32_Premultiplied);
     bar->render(&shown);
     bar->setStyle(style->baseStyle());

@@ -147,7 +147,7 @@ std::vector<std::string> shownSubMenu(TMenuItem* item);
 // window) and the button shows the platform style's own overflow icon.
 bool menuOverflowShowsStyleIcon(TMainMenu* menu);
 // Whether the control shows a scroll bar longer than a piece of the style's
-// drawing (95 pixels), and every shown scroll bar in it has the pixels the
+// drawing, and every shown scroll bar in it has the pixels the
 // platform style draws for it whole.
 bool scrollBarsDrawnAsTheirStyle(const TControl* control);
 void doubleClick(TControl* control);

@@ -526,10 +526,11 @@ std::vector<TCheckBox*> UserScenario::BoxesToTick(TForm& view) {
     // a port.
     std::vector<std::pair<const TWinControl*, std::vector<TCheckBox*>>> byParent;
     for (TCheckBox* box : ActionableOf<TCheckBox>(view)) {
-        const auto same = [box](const auto& group) { return group.first == box->Parent(); };
-        if (std::none_of(byParent.begin(), byParent.end(), same))
-            byParent.emplace_back(box->Parent(), std::vector<TCheckBox*>{});
-        std::find_if(byParent.begin(), byParent.end(), same)->second.push_back(box);
+        auto group = std::find_if(byParent.begin(), byParent.end(),
+                                  [box](const auto& entry) { return entry.first == box->Parent(); });
+        if (group == byParent.end())
+            group = byParent.emplace(byParent.end(), box->Parent(), std::vector<TCheckBox*>{});
+        group->second.push_back(box);
     }
     std::vector<TCheckBox*> boxes;
     for (auto& [parent, siblings] : byParent) {

@@ -97,18 +97,18 @@ void ModuleStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* op
 // came out darker where they were drawn again.)
 void ModuleStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
                                      const QWidget* widget) const {
-  constexpr int kPiece = 95;
   const QRect bar = option->rect;
   const bool across = bar.width() > bar.height();
   const int length = across ? bar.width() : bar.height();
-  const bool plain = painter->device()->devicePixelRatio() == 1.0 &&
-                     painter->transform().type() <= QTransform::TxTranslate;
-  if (control != CC_ScrollBar || length <= kPiece || !plain) {
+  const bool pieces = control == CC_ScrollBar && length > kScrollBarPiece &&
+                      painter->device()->devicePixelRatio() == 1.0 &&
+                      painter->transform().type() <= QTransform::TxTranslate;
+  if (!pieces) {
     QProxyStyle::drawComplexControl(control, option, painter, widget);
     return;
   }
-  for (int start = 0; start < length; start += kPiece) {
-    const int size = std::min(kPiece, length - start);
+  for (int start = 0; start < length; start += kScrollBarPiece) {
+    const int size = std::min(kScrollBarPiece, length - start);
     const QRect piece = across ? QRect(bar.left() + start, bar.top(), size, bar.height())
                                : QRect(bar.left(), bar.top() + start, bar.width(), size);
     QImage drawn(piece.size(), QImage::Format_ARGB32_Premultiplied);

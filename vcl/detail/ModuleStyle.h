@@ -18,9 +18,11 @@ namespace vcl::detail {
 // rect in the given colour.
 void drawFocusDots(QPainter& painter, const QRect& rect, const QColor& color);
 
+// The longest piece of a scroll bar drawn at once, in pixels along it.
+inline constexpr int kScrollBarPiece = 95;
+
 class ModuleStyle : public QProxyStyle {
  public:
-  using QProxyStyle::QProxyStyle;
   void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget) const override;
   void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,

@@ -16,6 +16,9 @@
 #include "vcl/Forms.h"
 #include "vcl/detail/ShownOctets.h"
 
+class QTreeWidget;
+class TListView;
+
 namespace vcl::detail {
 
 // What a control keeps of its widget, or of its drawing by its parent.
@@ -137,6 +140,8 @@ struct Access {
   static bool& activated(TForm* f) { return f->activated_; }
   static void followWindow(TForm* f, int viewWidth, int viewHeight) { f->followWindow(viewWidth, viewHeight); }
   static void keepTitleBarInWorkArea(TForm* f) { f->keepTitleBarInWorkArea(); }
+  // A list view's widget, made now for a list that makes it when shown.
+  static QTreeWidget* listTree(const TListView* view);
 };
 
 // Applies a control's stored geometry and visibility to its widget.
