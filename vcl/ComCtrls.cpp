@@ -105,10 +105,11 @@ TStatusBar::TStatusBar(TComponent* AOwner) : TWinControl(AOwner), panels_(new TS
   w->paint = [this](QPainter& p) {
     const QRect all = data()->widget->rect();
     p.fillRect(all, toQColor(Color()));
-    p.setFont(vcl::detail::toQFont(*Font()));
+    const TFont* font = std::as_const(*this).Font();
+    p.setFont(vcl::detail::toQFont(*font));
     auto cell = [&](QRect r, const std::string& text, TAlignment a) {
       const QRect inner = vcl::detail::drawEdge(p, r.adjusted(0, 2, -2, -1), false, 1);
-      p.setPen(toQColor(Font()->Color()));
+      p.setPen(toQColor(font->Color()));
       const int h = a == taCenter ? Qt::AlignHCenter : a == taRightJustify ? Qt::AlignRight : Qt::AlignLeft;
       p.drawText(inner.adjusted(2, 0, -2, 0), h | Qt::AlignVCenter, toQt(this, text));
     };

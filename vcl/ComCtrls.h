@@ -222,7 +222,7 @@ class TListView : public TWinControl {
   // Fires when an item is added or its texts or state change.
   TLVChangeEvent OnChange;
   TLVSelectItemEvent OnSelectItem;
-  std::function<void(TObject* Sender, TListColumn* Column)> OnColumnClick;
+  TEvent<void(TObject* Sender, TListColumn* Column)> OnColumnClick;
 
  protected:
   void FontChanged() override;

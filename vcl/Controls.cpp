@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QWidget>
 #include <algorithm>
+#include <utility>
 
 #include "vcl/Forms.h"
 #include "vcl/detail/DrawnControls.h"
@@ -40,13 +41,25 @@ void setTextRoles(QPalette& palette, TColor color) {
 
 TControl::TControl(TComponent* AOwner) : TComponent(AOwner), d_(std::make_unique<ControlData>()) {
   vcl::detail::ensureApp();
-  font_.OnChanged = [this] {
-    if (d_->widget) {
-      vcl::detail::applyFont(this);
-      if (auto* windowed = data()->windowed) vcl::detail::applyFontsWithin(windowed);
-    }
-    FontChanged();
-  };
+}
+
+TFont* TControl::Font() {
+  if (!font_) {
+    font_ = std::make_unique<TFont>();
+    font_->OnChanged = [this] {
+      if (d_->widget) {
+        vcl::detail::applyFont(this);
+        if (auto* windowed = data()->windowed) vcl::detail::applyFontsWithin(windowed);
+      }
+      FontChanged();
+    };
+  }
+  return font_.get();
+}
+
+const TFont* TControl::Font() const {
+  static const TFont unchanged;
+  return font_ ? font_.get() : &unchanged;
 }
 
 TControl::~TControl() {
@@ -177,7 +190,7 @@ void TControl::HandleNeeded() {
   if (!enabled_) d_->widget->setEnabled(false);
   if (showHint_) SetHint(hint_);
   if (color_ != clBtnFace) ColorChanged();
-  if (font_.Color() != clWindowText) FontChanged();
+  if (font_ && font_->Color() != clWindowText) FontChanged();
   if (parent_) vcl::detail::placeInParent(this);
   // The controls drawn on it so far by its parent are drawn by it now.
   if (auto* windowed = data()->windowed) {
@@ -235,7 +248,7 @@ void TControl::FontChanged() {
     return;
   }
   QPalette pal = d_->widget->palette();
-  vcl::detail::setTextRoles(pal, font_.Color());
+  vcl::detail::setTextRoles(pal, std::as_const(*this).Font()->Color());
   d_->widget->setPalette(pal);
 }
 

@@ -77,8 +77,11 @@ class TControl : public TComponent {
 
   TColor Color() const { return color_; }
   void SetColor(TColor color);
-  TFont* Font() { return &font_; }
-  const TFont* Font() const { return &font_; }
+  // The control's font, made when first asked for to be changed; until
+  // then it is the default font, which most controls (pictures, shapes)
+  // never change.
+  TFont* Font();
+  const TFont* Font() const;
 
   void BringToFront();
   void SendToBack();
@@ -131,7 +134,7 @@ class TControl : public TComponent {
   std::string hint_;
   bool showHint_ = false;
   TColor color_ = clBtnFace;
-  TFont font_;
+  std::unique_ptr<TFont> font_;
 };
 
 // A control without a widget of its own (a label, shape, image or bevel):

@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QRadioButton>
 #include <QTimer>
+#include <utility>
 
 #include "vcl/detail/DrawnControls.h"
 #include "vcl/detail/PaintWidget.h"
@@ -37,8 +38,9 @@ TPanel::TPanel(TComponent* AOwner, TWidgetCreation creation) : TWinControl(AOwne
     r.adjust(borderWidth_, borderWidth_, -borderWidth_, -borderWidth_);
     if (bevelInner_ != bvNone) r = vcl::detail::drawEdge(p, r, bevelInner_ == bvRaised, bevelWidth_);
     if (text_.empty()) return;
-    p.setPen(toQColor(Font()->Color()));
-    p.setFont(vcl::detail::toQFont(*Font()));
+    const TFont* font = std::as_const(*this).Font();
+    p.setPen(toQColor(font->Color()));
+    p.setFont(vcl::detail::toQFont(*font));
     const int h = alignment_ == taCenter         ? Qt::AlignHCenter
                   : alignment_ == taRightJustify ? Qt::AlignRight
                                                  : Qt::AlignLeft;

@@ -129,7 +129,7 @@ void PostMessage(TForm* form, unsigned message, uintptr_t wParam = 0, intptr_t l
 // Delivers a window message at once; returns its Result.
 intptr_t SendMessage(TForm* form, unsigned message, uintptr_t wParam = 0, intptr_t lParam = 0);
 
-using TExceptionEvent = std::function<void(TObject* Sender, const std::exception& e)>;
+using TExceptionEvent = TEvent<void(TObject* Sender, const std::exception& e)>;
 
 class TApplication : public TComponent {
  public:

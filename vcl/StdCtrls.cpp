@@ -36,7 +36,7 @@ Qt::Alignment qtAlignment(TAlignment a) {
 
 // Fits a label-like control that sizes itself around its text and frame.
 void fitAround(TControl* control, const QString& text, int frame) {
-  QFontMetrics fm(vcl::detail::toQFont(*control->Font()));
+  QFontMetrics fm(vcl::detail::toQFont(*std::as_const(*control).Font()));
   control->SetBounds(control->Left(), control->Top(), std::max(fm.horizontalAdvance(text), 3) + frame,
                      fm.height() + frame);
 }
@@ -63,7 +63,7 @@ TLabel::TLabel(TComponent* AOwner) : TGraphicControl(AOwner) {
     const Qt::Alignment align = QStyle::visualAlignment(direction, qtAlignment(alignment_) | Qt::AlignTop);
     const int flags = static_cast<int>(align) | (wordWrap_ ? Qt::TextWordWrap : 0) |
                       (direction == Qt::LeftToRight ? Qt::TextForceLeftToRight : Qt::TextForceRightToLeft);
-    p.setFont(vcl::detail::toQFont(*Font()));
+    p.setFont(vcl::detail::toQFont(*std::as_const(*this).Font()));
     QApplication::style()->drawItemText(&p, area, flags, palette, vcl::detail::shownEnabled(this), text,
                                         QPalette::WindowText);
   };

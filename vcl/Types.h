@@ -4,7 +4,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
+#include <type_traits>
 #include <utility>
 
 class TObject;
@@ -75,17 +77,55 @@ struct TMessage {
 };
 
 // Events are closures: assign, read, save and chain them like any value.
-using TNotifyEvent = std::function<void(TObject* Sender)>;
-using TKeyPressEvent = std::function<void(TObject* Sender, char& Key)>;
-using TKeyEvent = std::function<void(TObject* Sender, uint16_t& Key, TShiftState Shift)>;
-using TMouseEvent = std::function<void(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y)>;
-using TMouseMoveEvent = std::function<void(TObject* Sender, TShiftState Shift, int X, int Y)>;
-using TCloseEvent = std::function<void(TObject* Sender, TCloseAction& Action)>;
-using TCloseQueryEvent = std::function<void(TObject* Sender, bool& CanClose)>;
-using TTabChangingEvent = std::function<void(TObject* Sender, bool& AllowChange)>;
+// An event keeps its closure on the heap and takes a pointer's room in its
+// object while empty, as most events of most controls stay: a window holds
+// thousands of controls with a dozen events each.
+template <class Signature>
+class TEvent;
+template <class... Args>
+class TEvent<void(Args...)> {
+ public:
+  using Function = std::function<void(Args...)>;
+
+  TEvent() = default;
+  TEvent(std::nullptr_t) {}
+  template <class F>
+    requires(!std::is_same_v<std::remove_cvref_t<F>, TEvent> && std::is_constructible_v<Function, F>)
+  TEvent(F&& f) : TEvent(Function(std::forward<F>(f)), 0) {}
+  TEvent(const TEvent& other) : function_(other.function_ ? std::make_unique<Function>(*other.function_) : nullptr) {}
+  TEvent(TEvent&&) noexcept = default;
+  TEvent& operator=(const TEvent& other) {
+    if (this != &other) function_ = other.function_ ? std::make_unique<Function>(*other.function_) : nullptr;
+    return *this;
+  }
+  TEvent& operator=(TEvent&&) noexcept = default;
+  ~TEvent() = default;
+
+  explicit operator bool() const { return function_ != nullptr; }
+  friend bool operator==(const TEvent& event, std::nullptr_t) { return !event; }
+  // Calls the closure; an empty event does nothing.
+  void operator()(Args... args) const {
+    if (function_) (*function_)(std::forward<Args>(args)...);
+  }
+
+ private:
+  TEvent(Function function, int) {
+    if (function) function_ = std::make_unique<Function>(std::move(function));
+  }
+  std::unique_ptr<Function> function_;
+};
+
+using TNotifyEvent = TEvent<void(TObject* Sender)>;
+using TKeyPressEvent = TEvent<void(TObject* Sender, char& Key)>;
+using TKeyEvent = TEvent<void(TObject* Sender, uint16_t& Key, TShiftState Shift)>;
+using TMouseEvent = TEvent<void(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y)>;
+using TMouseMoveEvent = TEvent<void(TObject* Sender, TShiftState Shift, int X, int Y)>;
+using TCloseEvent = TEvent<void(TObject* Sender, TCloseAction& Action)>;
+using TCloseQueryEvent = TEvent<void(TObject* Sender, bool& CanClose)>;
+using TTabChangingEvent = TEvent<void(TObject* Sender, bool& AllowChange)>;
 enum TItemChange { ctText, ctImage, ctState };
-using TLVChangeEvent = std::function<void(TObject* Sender, TListItem* Item, TItemChange Change)>;
-using TLVSelectItemEvent = std::function<void(TObject* Sender, TListItem* Item, bool Selected)>;
+using TLVChangeEvent = TEvent<void(TObject* Sender, TListItem* Item, TItemChange Change)>;
+using TLVSelectItemEvent = TEvent<void(TObject* Sender, TListItem* Item, bool Selected)>;
 
 // BindMethod(this, &TPage::btnCloseClick): an event bound to an object's member function.
 template <class C, class R, class... A>

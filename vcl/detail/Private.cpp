@@ -82,7 +82,7 @@ void attachWidget(TControl* control, QWidget* widget, QWidget* container) {
 // dearly for one (a combo box builds its drop-down list), so a widget gets
 // its control's font only where the font it inherits differs. Once set,
 // the font stays set: a later change of a parent's font does not reach it.
-void applyFont(TControl* control) {
+void applyFont(const TControl* control) {
   QWidget* widget = control->data()->widget;
   const QFont font = toQFont(*control->Font());
   if (widget->testAttribute(Qt::WA_SetFont) || widget->font() != font) widget->setFont(font);

@@ -59,7 +59,7 @@ void attachWidget(TControl* control, QWidget* widget, QWidget* container = nullp
 // Gives the control's widget its font where the inherited one differs;
 // applyFontsWithin does so for the descendants of a control whose font
 // changed, which would otherwise inherit it.
-void applyFont(TControl* control);
+void applyFont(const TControl* control);
 void applyFontsWithin(TWinControl* parent);
 // The control that owns a widget (or one of its ancestors), or nullptr.
 TControl* controlOf(QWidget* widget);
