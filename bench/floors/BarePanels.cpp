@@ -1,7 +1,7 @@
 // The floor of the module's start-up: a bare Qt program that starts, shows
 // a main window with the given panel pictures one below the other in a
 // scrolling area, and says "panels shown" once the window has painted them,
-// then exits. panels_shown starts it in turn with the module, on the same
+// with the moment on the steady clock, then exits. panels_shown starts it in turn with the module, on the same
 // core, and divides the module's time by this one's.
 //
 // Usage: bare_panels <width> <height> <picture>...
@@ -13,6 +13,7 @@
 #include <QScrollArea>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 
@@ -29,7 +30,8 @@ protected:
             seen_ = true;
             // Queued, so that the paint itself is done when the line goes out.
             QTimer::singleShot(0, [] {
-                std::printf("panels shown\n");
+                std::printf("panels shown %lld\n",
+                            static_cast<long long>(std::chrono::steady_clock::now().time_since_epoch().count()));
                 std::fflush(stdout);
                 QApplication::quit();
             });

@@ -6,6 +6,9 @@
 // colour. Its floor, measured in turn with it on the same core: the bare
 // Qt program bare_panels, which starts, shows a main window of the
 // module's size with the twelve panel pictures and says so once painted.
+// Each program ends its line with the moment it wrote it on the steady
+// clock, which every process shares, so that neither is charged with the
+// time the harness waits for the core while the program tears down.
 // Prints the best and the median of each and the median of the runs'
 // ratios (module / floor) against the goal.
 //
@@ -46,7 +49,7 @@ std::vector<apptest::StackUnit> MixedStack() {
 }
 
 // The module's side: the main window against the agent's port. Its line
-// gives the window's size, which the floor's window takes.
+// gives the window's size, which the floor's window takes, and the moment.
 int RunModule(int argc, char** argv, const std::string& port) {
     if (!StartMainWindow(argc, argv, {"/I127.0.0.1", "/v3", "/t" + port, "/v1"}))
         return 1;
@@ -55,14 +58,16 @@ int RunModule(int argc, char** argv, const std::string& port) {
         std::fprintf(stderr, "the panels were not all shown with their LEDs\n");
         return 1;
     }
-    std::printf("%s %d %d\n", ShownLine, MainForm->Width(), MainForm->Height());
+    std::printf("%s %d %d %lld\n", ShownLine, MainForm->Width(), MainForm->Height(),
+                static_cast<long long>(Clock::now().time_since_epoch().count()));
     std::fflush(stdout);
     delete MainForm;
     return 0;
 }
 
 // Starts the program and waits for its line; the milliseconds from the
-// start to the line, or a negative number when it did not come.
+// start to the moment the line gives as its last word, or a negative
+// number when it did not come.
 // With `errorFile` its standard error goes there (the toolkit's remarks on the
 // offscreen platform). The program has ended when this returns, so that
 // the next one has the core to itself.
@@ -73,13 +78,13 @@ double MsToShown(const std::vector<std::string>& argv, const std::vector<std::st
     if (!program.start(argv, environment, errorFile))
         return -1;
     const auto shown = program.waitForLine(ShownLine, std::chrono::seconds(30));
-    const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
     // A program run under a profiler may take long to write its profile.
     program.stop(std::chrono::seconds(120));
     if (!shown)
         return -1;
     line = *shown;
-    return ms;
+    const Clock::time_point written{Clock::duration{std::atoll(line.c_str() + line.rfind(' ') + 1)}};
+    return std::chrono::duration<double, std::milli>(written - start).count();
 }
 
 // The floor's command line: the module's window size and the pictures of
