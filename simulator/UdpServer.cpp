@@ -71,14 +71,12 @@ void UdpServer::run(Agent& agent, const volatile std::sig_atomic_t& stop) {
 }
 
 void UdpServer::receive(Agent& agent) {
-    Bytes datagram(kMaxDatagram + 1);
     sockaddr_in from{};
     socklen_t length = sizeof from;
-    ssize_t size =
-        ::recvfrom(socket_, datagram.data(), datagram.size(), 0, reinterpret_cast<sockaddr*>(&from), &length);
+    ssize_t size = ::recvfrom(socket_, inbox_.data(), inbox_.size(), 0, reinterpret_cast<sockaddr*>(&from), &length);
     if (size < 0)
         return;
-    datagram.resize(static_cast<size_t>(size));
+    const Bytes datagram(inbox_.begin(), inbox_.begin() + size);
     Handled handled = agent.handle(datagram, peerText(from));
     auto due = std::chrono::steady_clock::now() + handled.delay;
     for (auto& reply : handled.replies)

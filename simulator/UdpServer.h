@@ -43,6 +43,9 @@ private:
     int socket_ = -1;
     uint16_t port_ = 0;
     std::vector<Pending> pending_;
+    // Room for the largest datagram and one octet more, which shows one
+    // too large; kept, as each request would otherwise clear 64 KB.
+    Bytes inbox_ = Bytes(kMaxDatagram + 1);
 };
 
 } // namespace kswsim
