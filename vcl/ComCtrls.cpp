@@ -21,7 +21,7 @@
 #include "vcl/detail/ListTree.h"
 #include "vcl/detail/PaintWidget.h"
 #include "vcl/detail/Private.h"
-#include "vcl/detail/RowPaintThrottle.h"
+#include "vcl/detail/PaintThrottle.h"
 #include "vcl/detail/SyncedStrings.h"
 #include "vcl/detail/TabStrip.h"
 
@@ -157,8 +157,8 @@ QTreeWidget* made(const TListView* view) { return widgetOf<QTreeWidget>(view); }
 vcl::detail::ColumnFit* columnFit(const QTreeWidget* tree) {
   return tree->findChild<vcl::detail::ColumnFit*>(QString(), Qt::FindDirectChildrenOnly);
 }
-vcl::detail::RowPaintThrottle* rowPaint(const QTreeWidget* tree) {
-  return tree->findChild<vcl::detail::RowPaintThrottle*>(QString(), Qt::FindDirectChildrenOnly);
+vcl::detail::PaintThrottle* rowPaint(const QTreeWidget* tree) {
+  return tree->findChild<vcl::detail::PaintThrottle*>(QString(), Qt::FindDirectChildrenOnly);
 }
 TListItem* itemOf(QTreeWidgetItem* item) {
   return item ? reinterpret_cast<TListItem*>(item->data(0, Qt::UserRole).value<quintptr>()) : nullptr;
@@ -269,7 +269,7 @@ TListItem* TListItems::Insert(int index) {
   items_.insert(items_.begin() + index, std::unique_ptr<TListItem>(item));
   if (QTreeWidget* t = made(view_)) {
     t->insertTopLevelItem(index, item->impl()->row);
-    rowPaint(t)->rowAdded();
+    rowPaint(t)->changed();
   }
   view_->itemChanged(item, ctState);
   return item;
@@ -379,7 +379,7 @@ void TListView::CreateWidget() {
   t->setMouseTracking(true);
   t->viewport()->setMouseTracking(true);
   t->setItemDelegate(new vcl::detail::ListCellDelegate(t));
-  new vcl::detail::RowPaintThrottle(t, t->viewport());
+  new vcl::detail::PaintThrottle(t, t->viewport());
   new vcl::detail::ColumnFit(t);
   vcl::detail::attachWidget(this, t);
   static_cast<vcl::detail::EventFilter*>(data()->filter)->watch(t->viewport());

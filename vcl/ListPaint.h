@@ -1,6 +1,7 @@
 #pragma once
-// How long a list view holds the paint of rows added in quick succession
-// (one per answer of a walk): they are painted together, at most this long
-// after the first of them.
+// How long a widget that changes in quick succession (a list view getting
+// one row per answer of a walk, the static text counting them) holds its
+// paint: the changes are painted together, at most this long after the
+// first of them.
 
-constexpr int ListRowPaintHoldMs = 30;
+constexpr int PaintHoldMs = 30;

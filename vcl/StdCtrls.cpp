@@ -19,6 +19,7 @@
 #include "vcl/Forms.h"
 #include "vcl/detail/DrawnControls.h"
 #include "vcl/detail/EventFilter.h"
+#include "vcl/detail/PaintThrottle.h"
 #include "vcl/detail/Private.h"
 #include "vcl/detail/SyncedStrings.h"
 
@@ -125,6 +126,7 @@ std::string TStaticText::Text() const { return text_; }
 void TStaticText::SetText(const std::string& text) {
   text_ = text;
   fitText();
+  vcl::detail::PaintThrottle::of(widgetOf<QLabel>(this))->changed();
 }
 
 void TStaticText::fitText() { showText(this, text_, autoSize_, borderStyle_ == sbsNone ? 0 : 4); }

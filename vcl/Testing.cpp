@@ -37,7 +37,7 @@
 #include "vcl/detail/ModuleStyle.h"
 #include "vcl/detail/PaintWidget.h"
 #include "vcl/detail/Private.h"
-#include "vcl/detail/RowPaintThrottle.h"
+#include "vcl/detail/PaintThrottle.h"
 
 namespace vcl::testing {
 
@@ -561,7 +561,7 @@ bool screenshot(TControl* control, const std::string& path) {
   QRect area;
   QWidget* w = mouseTarget(control, area);
   if (!w) return false;
-  for (detail::RowPaintThrottle* rows : w->findChildren<detail::RowPaintThrottle*>()) rows->release();
+  for (detail::PaintThrottle* held : w->findChildren<detail::PaintThrottle*>()) held->release();
   const QPixmap picture = detail::drawnByParent(control) ? w->grab(area) : w->grab();
   return picture.save(QString::fromStdString(path), "PNG");
 }
@@ -662,7 +662,7 @@ int paintCount(const TControl* control) {
   if (detail::drawnByParent(control)) return control->data()->paints;
   QWidget* widget = control->data()->widget;
   if (const auto* drawn = dynamic_cast<const detail::PaintWidget*>(widget)) return drawn->paints;
-  const auto* rows = widget->findChild<detail::RowPaintThrottle*>(QString(), Qt::FindDirectChildrenOnly);
+  const auto* rows = widget->findChild<detail::PaintThrottle*>(QString(), Qt::FindDirectChildrenOnly);
   return rows ? rows->paints() : -1;
 }
 

@@ -2,7 +2,8 @@
 // pass of the message loop as a walk delivers them, paints them together
 // rather than once per row, and paints the last of them all the same, at
 // the next pass when told that no more are coming; a picture of it taken
-// meanwhile shows its rows.
+// meanwhile shows its rows. A static text that counts the rows as they
+// come paints its count the same way.
 
 #include <gtest/gtest.h>
 
@@ -25,34 +26,49 @@ struct ListRowPaint : ::testing::Test {
     view->Columns()->Add()->SetCaption("Port");
   }
   // Adds the rows as a walk does, each but the last followed by a pass;
-  // the paint count after the last row.
-  int addRowsButTheLastPass() {
+  // the paint count of `watched` after the last row.
+  int addRowsButTheLastPass(const TControl* watched) {
     for (int row = 1; row <= Rows; ++row) {
       if (row > 1) Application->ProcessMessages();
       view->Items()->Add()->SetCaption(std::to_string(row));
+      if (counter) counter->SetText(std::to_string(row));
     }
-    return paintCount(view);
+    return paintCount(watched);
   }
-  int addRows() {
-    const int beforeLastPass = addRowsButTheLastPass();
+  int addRows(const TControl* watched) {
+    const int beforeLastPass = addRowsButTheLastPass(watched);
     Application->ProcessMessages();
     return beforeLastPass;
   }
   TForm form{nullptr};
   TListView* view;
+  TStaticText* counter = nullptr;
 };
 
 TEST_F(ListRowPaint, RowsInQuickSuccessionArePaintedTogether) {
   ASSERT_TRUE(waitUntil([this] { return paintCount(view) > 0; }, 5000));
   const int shown = paintCount(view);
-  const int beforeLastPass = addRows();
+  const int beforeLastPass = addRows(view);
   EXPECT_LT(paintCount(view) - shown, Rows / 2) << "painted once per row";
   EXPECT_TRUE(waitUntil([&] { return paintCount(view) > beforeLastPass; }, 5000)) << "the last rows were not painted";
 }
 
+TEST_F(ListRowPaint, ACounterOfTheRowsPaintsItsCountsTogetherAndTheLastOfThem) {
+  counter = new TStaticText(&form);
+  counter->SetParent(&form);
+  counter->SetLeft(view->Width() + 10);
+  counter->SetText("0");
+  ASSERT_TRUE(waitUntil([this] { return paintCount(counter) > 0; }, 5000));
+  const int shown = paintCount(counter);
+  const int beforeLastPass = addRows(counter);
+  EXPECT_LT(paintCount(counter) - shown, Rows / 2) << "painted once per count";
+  EXPECT_TRUE(waitUntil([&] { return paintCount(counter) > beforeLastPass; }, 5000)) << "the last count was not painted";
+  EXPECT_EQ(counter->Text(), std::to_string(Rows));
+}
+
 TEST_F(ListRowPaint, TheAddedRowsArePaintedAtTheNextPassWhenNoMoreAreComing) {
   ASSERT_TRUE(waitUntil([this] { return paintCount(view) > 0; }, 5000));
-  const int afterLastRow = addRowsButTheLastPass();
+  const int afterLastRow = addRowsButTheLastPass(view);
   view->PaintAddedRows();
   Application->ProcessMessages();
   EXPECT_GT(paintCount(view), afterLastRow);
@@ -60,7 +76,7 @@ TEST_F(ListRowPaint, TheAddedRowsArePaintedAtTheNextPassWhenNoMoreAreComing) {
 
 TEST_F(ListRowPaint, APictureTakenMeanwhileShowsTheRows) {
   ASSERT_TRUE(waitUntil([this] { return paintCount(view) > 0; }, 5000));
-  addRows();
+  addRows(view);
   const std::string path = ::testing::TempDir() + "ListRowPaint.png";
   ASSERT_TRUE(screenshot(view, path));
   TPicture shot;
