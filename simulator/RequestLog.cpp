@@ -57,14 +57,14 @@ std::string RequestLog::json(const std::string& text) {
 }
 
 void RequestLog::write(const std::string& fields) {
-    if (path_.empty())
-        return;
     file_ << "{\"time\":" << json(timestamp()) << fields << "}\n";
     file_.flush();
 }
 
 void RequestLog::request(SnmpVersion version, const std::string& securityName, const AgentPdu& request,
                          const AgentPdu& reply) {
+    if (path_.empty())
+        return;
     std::string fields = ",\"version\":" + json(versionName(version));
     fields += version == SnmpVersion::V3 ? ",\"user\":" : ",\"community\":";
     fields += json(securityName);
@@ -86,6 +86,8 @@ void RequestLog::request(SnmpVersion version, const std::string& securityName, c
 }
 
 void RequestLog::refused(const std::string& peer, const std::string& reason) {
+    if (path_.empty())
+        return;
     write(",\"from\":" + json(peer) + ",\"refused\":" + json(reason));
 }
 
