@@ -21,6 +21,24 @@ constexpr int kGuessedFrameHeight = 39;
 
 int scrollBarExtent() { return QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent); }
 
+struct Bars {
+  bool across;
+  bool down;
+};
+
+// The scroll bars a view of the size given needs for a client area of the
+// size given: a bar along one side takes its room from the other.
+Bars barsFor(QSize client, QSize view) {
+  const int bar = scrollBarExtent();
+  bool across = client.width() > view.width();
+  bool down = client.height() > view.height();
+  down = down || (across && client.height() > view.height() - bar);
+  across = across || (down && client.width() > view.width() - bar);
+  return {across, down};
+}
+
+Qt::ScrollBarPolicy policyFor(bool needed) { return needed ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff; }
+
 }  // namespace
 
 FormView::FormView(QWidget* window) : QScrollArea(window) {
@@ -32,6 +50,25 @@ FormView::FormView(QWidget* window) : QScrollArea(window) {
 }
 
 void FormView::keyPressEvent(QKeyEvent* event) { event->ignore(); }
+
+// The bars are settled before the scroll area lays out its parts for the
+// new size: settled after, they would be laid out again from inside that.
+bool FormView::event(QEvent* event) {
+  if (event->type() == QEvent::Resize) showBarsWhereNeeded();
+  return QScrollArea::event(event);
+}
+
+bool FormView::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == widget() && event->type() == QEvent::Resize) showBarsWhereNeeded();
+  return QScrollArea::eventFilter(watched, event);
+}
+
+void FormView::showBarsWhereNeeded() {
+  if (!widget()) return;
+  const Bars bars = barsFor(widget()->size(), size());
+  if (horizontalScrollBarPolicy() != policyFor(bars.across)) setHorizontalScrollBarPolicy(policyFor(bars.across));
+  if (verticalScrollBarPolicy() != policyFor(bars.down)) setVerticalScrollBarPolicy(policyFor(bars.down));
+}
 
 QSize frameExtent(const TForm* form, const TForm* reference) {
   if (form->BorderStyle() == bsNone) return {0, 0};
@@ -51,22 +88,16 @@ QSize viewSize(const TForm* form, QSize client, int menu) {
   const int roomWidth = std::max(area.Width() - frame.width(), 0);
   const int roomHeight = std::max(area.Height() - frame.height() - menu, 0);
   const int bar = scrollBarExtent();
-  bool across = client.width() > roomWidth;
-  bool down = client.height() > roomHeight;
-  down = down || (across && client.height() + bar > roomHeight);
-  across = across || (down && client.width() + bar > roomWidth);
-  return {std::min(client.width() + (down ? bar : 0), roomWidth),
-          std::min(client.height() + (across ? bar : 0), roomHeight)};
+  const Bars bars = barsFor(client, {roomWidth, roomHeight});
+  return {std::min(client.width() + (bars.down ? bar : 0), roomWidth),
+          std::min(client.height() + (bars.across ? bar : 0), roomHeight)};
 }
 
 QSize clientInView(QSize view, QSize designed) {
   const int bar = scrollBarExtent();
-  bool across = designed.width() > view.width();
-  bool down = designed.height() > view.height();
-  down = down || (across && designed.height() > view.height() - bar);
-  across = across || (down && designed.width() > view.width() - bar);
-  return {std::max(designed.width(), view.width() - (down ? bar : 0)),
-          std::max(designed.height(), view.height() - (across ? bar : 0))};
+  const Bars bars = barsFor(designed, view);
+  return {std::max(designed.width(), view.width() - (bars.down ? bar : 0)),
+          std::max(designed.height(), view.height() - (bars.across ? bar : 0))};
 }
 
 namespace {

@@ -14,13 +14,22 @@ class QWidget;
 namespace vcl::detail {
 
 // The scrolling view of a window's client area: it takes neither the focus
-// nor keys, which go on to the window as they did without it.
+// nor keys, which go on to the window as they did without it. It shows a
+// scroll bar only where the client area does not fit: left to itself, a
+// scroll area that showed its bars at a smaller size can keep one once it
+// is again exactly as large as its widget, and the bar then covers the
+// widget's edge.
 class FormView : public QScrollArea {
  public:
   explicit FormView(QWidget* window);
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  bool event(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void showBarsWhereNeeded();
 };
 
 // The size of a window's frame beyond its client area (menu bar left out):

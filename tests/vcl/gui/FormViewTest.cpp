@@ -2,7 +2,8 @@
 // area shows it whole at its designed size; a larger one opens no larger
 // than the area and its client area scrolls, every control coming into
 // view as it takes the focus; the window system's reports of a size follow
-// the user's sizing, never an earlier size of the program's.
+// the user's sizing, never an earlier size of the program's, and a window
+// sized back to hold its client area whole shows no scroll bars.
 // (Offscreen, the work area is the platform's screen, 800 x 600.)
 
 #include <gtest/gtest.h>
@@ -119,6 +120,19 @@ TEST(FormView, TheClientAreaFollowsTheUsersSizesNeverAnEarlierOneOfTheProgram) {
   reportWindowSize(&form, 250, 150);
   EXPECT_EQ(form.ClientWidth(), 400);
   EXPECT_EQ(form.ClientHeight(), 200);
+}
+
+TEST(FormView, AWindowSizedBackToItsClientAreaShowsNoScrollBars) {
+  TForm form(nullptr);
+  form.SetClientWidth(400);
+  form.SetClientHeight(200);
+  TEdit* corner = EditAt(form, 270, 170);
+  form.Show();
+  // Smaller for a moment, as a window manager may size a window it frames:
+  // the client area scrolls. Then the window holds it whole again.
+  reportWindowSize(&form, 250, 150);
+  reportWindowSize(&form, 400, 200);
+  EXPECT_TRUE(inView(corner)) << "scroll bars left from the smaller size cover the corner";
 }
 
 }  // namespace
