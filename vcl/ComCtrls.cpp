@@ -19,9 +19,9 @@
 #include "vcl/detail/ListCellDelegate.h"
 #include "vcl/detail/ListHeader.h"
 #include "vcl/detail/ListTree.h"
+#include "vcl/detail/PaintThrottle.h"
 #include "vcl/detail/PaintWidget.h"
 #include "vcl/detail/Private.h"
-#include "vcl/detail/PaintThrottle.h"
 #include "vcl/detail/SyncedStrings.h"
 #include "vcl/detail/TabStrip.h"
 
@@ -157,9 +157,6 @@ QTreeWidget* made(const TListView* view) { return widgetOf<QTreeWidget>(view); }
 vcl::detail::ColumnFit* columnFit(const QTreeWidget* tree) {
   return tree->findChild<vcl::detail::ColumnFit*>(QString(), Qt::FindDirectChildrenOnly);
 }
-vcl::detail::PaintThrottle* rowPaint(const QTreeWidget* tree) {
-  return tree->findChild<vcl::detail::PaintThrottle*>(QString(), Qt::FindDirectChildrenOnly);
-}
 TListItem* itemOf(QTreeWidgetItem* item) {
   return item ? reinterpret_cast<TListItem*>(item->data(0, Qt::UserRole).value<quintptr>()) : nullptr;
 }
@@ -257,7 +254,7 @@ void TListView::PaintAddedRows() {
   QTreeWidget* t = made(this);
   if (!t) return;
   columnFit(t)->fit();
-  rowPaint(t)->release();
+  vcl::detail::PaintThrottle::on(t)->release();
 }
 
 TListItem* TListItems::Add() { return Insert(Count()); }
@@ -269,7 +266,7 @@ TListItem* TListItems::Insert(int index) {
   items_.insert(items_.begin() + index, std::unique_ptr<TListItem>(item));
   if (QTreeWidget* t = made(view_)) {
     t->insertTopLevelItem(index, item->impl()->row);
-    rowPaint(t)->changed();
+    vcl::detail::PaintThrottle::on(t)->changed();
   }
   view_->itemChanged(item, ctState);
   return item;

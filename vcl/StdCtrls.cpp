@@ -126,7 +126,8 @@ std::string TStaticText::Text() const { return text_; }
 void TStaticText::SetText(const std::string& text) {
   text_ = text;
   fitText();
-  vcl::detail::PaintThrottle::of(widgetOf<QLabel>(this))->changed();
+  // A text set while its window is being built is painted when shown.
+  if (QLabel* label = widgetOf<QLabel>(this); label->isVisible()) vcl::detail::PaintThrottle::of(label)->changed();
 }
 
 void TStaticText::fitText() { showText(this, text_, autoSize_, borderStyle_ == sbsNone ? 0 : 4); }

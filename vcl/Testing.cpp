@@ -35,9 +35,9 @@
 #include "vcl/detail/ListCellDelegate.h"
 #include "vcl/detail/MenuImpl.h"
 #include "vcl/detail/ModuleStyle.h"
+#include "vcl/detail/PaintThrottle.h"
 #include "vcl/detail/PaintWidget.h"
 #include "vcl/detail/Private.h"
-#include "vcl/detail/PaintThrottle.h"
 
 namespace vcl::testing {
 
@@ -662,8 +662,8 @@ int paintCount(const TControl* control) {
   if (detail::drawnByParent(control)) return control->data()->paints;
   QWidget* widget = control->data()->widget;
   if (const auto* drawn = dynamic_cast<const detail::PaintWidget*>(widget)) return drawn->paints;
-  const auto* rows = widget->findChild<detail::PaintThrottle*>(QString(), Qt::FindDirectChildrenOnly);
-  return rows ? rows->paints() : -1;
+  const auto* held = detail::PaintThrottle::on(widget);
+  return held ? held->paints() : -1;
 }
 
 }  // namespace vcl::testing

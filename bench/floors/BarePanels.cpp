@@ -1,8 +1,9 @@
 // The floor of the module's start-up: a bare Qt program that starts, shows
 // a main window with the given panel pictures one below the other in a
 // scrolling area, and says "panels shown" once the window has painted them,
-// with the moment on the steady clock, then exits. panels_shown starts it in turn with the module, on the same
-// core, and divides the module's time by this one's.
+// with the moment on the steady clock, then exits. panels_shown starts it
+// in turn with the module, on the same core, and divides the module's time
+// by this one's.
 //
 // Usage: bare_panels <width> <height> <picture>...
 

@@ -11,8 +11,12 @@ PaintThrottle::PaintThrottle(QWidget* widget, QWidget* paintedArea) : QObject(wi
   QObject::connect(&resume_, &QTimer::timeout, this, [this] { widget_->setUpdatesEnabled(true); });
 }
 
+PaintThrottle* PaintThrottle::on(const QWidget* widget) {
+  return widget->findChild<PaintThrottle*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
 PaintThrottle* PaintThrottle::of(QWidget* widget) {
-  if (auto* made = widget->findChild<PaintThrottle*>(QString(), Qt::FindDirectChildrenOnly)) return made;
+  if (auto* made = on(widget)) return made;
   return new PaintThrottle(widget, widget);
 }
 

@@ -62,7 +62,8 @@ TEST_F(ListRowPaint, ACounterOfTheRowsPaintsItsCountsTogetherAndTheLastOfThem) {
   const int shown = paintCount(counter);
   const int beforeLastPass = addRows(counter);
   EXPECT_LT(paintCount(counter) - shown, Rows / 2) << "painted once per count";
-  EXPECT_TRUE(waitUntil([&] { return paintCount(counter) > beforeLastPass; }, 5000)) << "the last count was not painted";
+  EXPECT_TRUE(waitUntil([&] { return paintCount(counter) > beforeLastPass; }, 5000))
+      << "the last count was not painted";
   EXPECT_EQ(counter->Text(), std::to_string(Rows));
 }
 
