@@ -18,11 +18,8 @@ constexpr const char* StopText = "Stop, SNMP Request is not active.";
 
 // A bar that shows panels would hide its simple text: the line goes into
 // its first panel there.
-void ShowOnBar(TStatusBar* bar, const std::string& line) {
-    if (!bar->SimplePanel() && bar->Panels()->Count() > 0)
-        bar->Panels()->Items(0)->SetText(line);
-    else
-        bar->SetSimpleText(line);
+TStatusPanel* LinePanel(const TStatusBar* bar) {
+    return !bar->SimplePanel() && bar->Panels()->Count() > 0 ? bar->Panels()->Items(0) : nullptr;
 }
 
 std::string TimeOfDay() {
@@ -325,10 +322,28 @@ void MxSNMPRequest2Controls::ShowStatus(const std::string& message) {
     }
     line = ReplaceAll(line, "[ERROR]", message);
     line = ReplaceAll(line, "[TIME]", TimeOfDay());
-    if (auto* memo = dynamic_cast<TMemo*>(target))
+    PutStatusLine(line);
+}
+
+std::string MxSNMPRequest2Controls::ShownStatus() const {
+    TObject* target = StatusLine();
+    if (auto* bar = dynamic_cast<TStatusBar*>(target))
+        return LinePanel(bar) ? LinePanel(bar)->Text() : bar->SimpleText();
+    if (auto* panel = dynamic_cast<TStatusPanel*>(target))
+        return panel->Text();
+    return {};
+}
+
+void MxSNMPRequest2Controls::PutStatusLine(const std::string& line) {
+    TObject* target = StatusLine();
+    if (auto* memo = dynamic_cast<TMemo*>(target)) {
         memo->Lines()->Add(line);
-    else if (auto* bar = dynamic_cast<TStatusBar*>(target))
-        ShowOnBar(bar, line);
-    else if (auto* panel = dynamic_cast<TStatusPanel*>(target))
+    } else if (auto* bar = dynamic_cast<TStatusBar*>(target)) {
+        if (TStatusPanel* panel = LinePanel(bar))
+            panel->SetText(line);
+        else
+            bar->SetSimpleText(line);
+    } else if (auto* panel = dynamic_cast<TStatusPanel*>(target)) {
         panel->SetText(line);
+    }
 }

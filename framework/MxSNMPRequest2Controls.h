@@ -50,6 +50,10 @@ public:
     void SetStatusControl(TStatusBar* bar);
     // Writes one line through the template of the current operation.
     void ShowStatus(const std::string& message);
+    // The line the status bar or panel shows ("" for a memo): a line to put back later.
+    std::string ShownStatus() const;
+    // Puts a whole line in the status target as it is.
+    void PutStatusLine(const std::string& line);
     std::string BuildFilterText();
 
     // The living drivers a window owns, in the order they were made: every

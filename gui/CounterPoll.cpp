@@ -29,6 +29,8 @@ void CounterPoll::Watch(const std::string& instance) {
         Binder->Request.VarList.AppendInstance(instance);
 }
 
+void CounterPoll::KeepFailureShown(bool keep) { KeptFailure = keep ? Binder->ShownStatus() : std::string(); }
+
 void CounterPoll::SetInterval(unsigned milliseconds) {
     Timer->SetEnabled(false);
     if (milliseconds == 0)
@@ -52,6 +54,8 @@ std::vector<std::string> CounterPoll::Read() {
     } catch (const std::exception& e) {
         Binder->ShowStatus(e.what());
     }
+    if (read && !KeptFailure.empty())
+        Binder->PutStatusLine(KeptFailure);
     const MxSNMPVarList& list = Binder->Request.VarList;
     for (int i = 0; read && i < list.GetCount(); ++i)
         values.push_back(*list.GetVar(i)->Value);

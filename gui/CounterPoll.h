@@ -36,6 +36,11 @@ public:
     // A tick: a read handed to OnPolled or OnEmpty.
     void Poll();
 
+    // Called as the window's other read ends: when it failed, its line (the
+    // one shown now) stays in the status line they share over the success of
+    // the polls until the next call; a failed poll still says so.
+    void KeepFailureShown(bool keep);
+
     std::function<void(const std::vector<std::string>& values)> OnPolled;
     std::function<void()> OnEmpty;
 
@@ -45,4 +50,5 @@ public:
 private:
     const MxSNMPVarDef* Columns;
     std::string Instance;
+    std::string KeptFailure;
 };

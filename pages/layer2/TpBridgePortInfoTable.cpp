@@ -209,7 +209,10 @@ void TTpBridgePortInfo_Table::Bind() {
     Counters->OnEmpty = [this] { Counters->Binder->ShowStatus(NoCounters); };
     Counters->Timer->OnTimer = BindMethod(this, &TTpBridgePortInfo_Table::Timer1Timer);
     Readiness = std::make_unique<PageReadiness>(PortList, StatusBar1);
-    Readiness->OnReadDone = [this](const MxSNMPError&) { PortListDone(); };
+    Readiness->OnReadDone = [this](const MxSNMPError& error) {
+        Counters->KeepFailureShown(error.Code != 0);
+        PortListDone();
+    };
     ResetHistory();
     Readiness->Read();
 }

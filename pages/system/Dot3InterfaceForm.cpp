@@ -112,7 +112,8 @@ void TDot3InterfaceForm::Bind() {
     Counters->OnPolled = [this](const std::vector<std::string>& values) { ShowValues(values); };
     Counters->OnEmpty = [this] { ShowNoCounters(); };
     Readiness = std::make_unique<PageReadiness>(TableEdits, StatusBar1);
-    Readiness->OnReadDone = [this](const MxSNMPError&) {
+    Readiness->OnReadDone = [this](const MxSNMPError& error) {
+        Counters->KeepFailureShown(error.Code != 0);
         StaticText1->SetCaption(std::to_string(ListView1->Items()->Count()));
         ListRead();
     };

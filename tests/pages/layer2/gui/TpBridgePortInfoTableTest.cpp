@@ -1,8 +1,8 @@
 // The bridge port counter window against kswsim with the switch's data: the
 // selected port's own counters polled with their increases, rates and
 // peaks, wraps counted right, entries of the interval and count checked,
-// an empty poll leaving what is shown, and polling that starts once a
-// later read finds ports.
+// an empty poll leaving what is shown, a failed read of the ports staying
+// said over the polls, and polling that starts once a later read finds ports.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -29,6 +29,7 @@ constexpr const char* PortEntry = "1.3.6.1.2.1.17.4.4.1.";
 
 class TpBridgePortInfoTableTest : public ::testing::Test {
 protected:
+    explicit TpBridgePortInfoTableTest(const std::string& extraData = "") : agent(SwitchData(extraData)) {}
     void SetUp() override { ASSERT_TRUE(agent.Running()); }
     void Open() {
         form = std::make_unique<TTpBridgePortInfo_Table>(nullptr);
@@ -61,7 +62,14 @@ protected:
         exitFocus(combo);
     }
 
-    PageAgent agent{SwitchData()};
+    // The read of the ports fails at once from now on.
+    void LoseThePorts() {
+        form->PortList->Request.Device.Port = 9;
+        form->PortList->Request.Timeout = 10;
+        form->PortList->Request.Retries = 0;
+    }
+
+    PageAgent agent;
     std::unique_ptr<TTpBridgePortInfo_Table> form;
 };
 
@@ -148,6 +156,46 @@ TEST_F(TpBridgePortInfoTableTest, AnEmptyPollKeepsWhatIsShownAndSaysSo) {
     EXPECT_EQ(form->CH_Utilization->Series(0)->YValue(9), 11.0);
     EXPECT_TRUE(form->Polling);
     EXPECT_TRUE(form->CloseQuery());
+}
+
+TEST_F(TpBridgePortInfoTableTest, AFailedRefreshStaysSaidWhileThePollsGoOn) {
+    Open();
+    Poll(2);
+    const uint16_t port = form->PortList->Request.Device.Port;
+    LoseThePorts();
+    click(form->BT_Refresh);
+    ASSERT_TRUE(WaitReady());
+    const std::string failure = Panel();
+    EXPECT_EQ(failure.find("Ok!"), std::string::npos) << failure;
+    Poll();
+    EXPECT_EQ(Panel(), failure) << "the counters' own success";
+    EXPECT_EQ(Cell(0, 2), "11") << "the counters still polled";
+    form->PortList->Request.Device.Port = port;
+    click(form->BT_Refresh);
+    ASSERT_TRUE(WaitReady());
+    Poll();
+    EXPECT_EQ(Panel().rfind("Get: Ok!", 0), 0u) << Panel();
+}
+
+// The counters' replies wait until the test lets them go.
+class LateCounterTest : public TpBridgePortInfoTableTest {
+protected:
+    LateCounterTest() : TpBridgePortInfoTableTest(std::string("fault hold@") + PortEntry + "3\n") {}
+};
+
+TEST_F(LateCounterTest, ARefreshFailingWhileAPollWaitsStaysSaid) {
+    Open();
+    Poll(2);
+    LoseThePorts();
+    agent.Hold();
+    click(form->BT_Refresh);
+    agent.ReleaseAfter(LateReply);
+    Poll();
+    agent.JoinRelease();
+    ASSERT_TRUE(WaitReady());
+    EXPECT_NE(Panel().find("Get: "), std::string::npos) << Panel();
+    EXPECT_EQ(Panel().find("Ok!"), std::string::npos) << Panel();
+    EXPECT_EQ(Cell(0, 2), "11") << "the poll that waited was taken";
 }
 
 TEST_F(TpBridgePortInfoTableTest, PollingStartsOnceARefreshFindsPorts) {
