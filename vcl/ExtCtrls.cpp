@@ -50,6 +50,7 @@ TPanel::TPanel(TComponent* AOwner, TWidgetCreation creation) : TWinControl(AOwne
   // drawn first: a change of a transparent control on it (a label's text)
   // then repaints this panel alone, not every panel it lies on.
   data()->opaque = true;
+  data()->drawsInside = true;
   data()->clickOnMouse = true;
   CreateWidgetOrDefer(creation);
   SetBounds(0, 0, 185, 41);
@@ -139,6 +140,7 @@ TBevel::TBevel(TComponent* AOwner) : TGraphicControl(AOwner) {
         break;
     }
   };
+  data()->drawsInside = true;
   SetBounds(0, 0, 50, 50);
 }
 
@@ -277,6 +279,7 @@ void TShape::SetShape(TShapeType shape) {
 // asks to be drawn once for both.
 void TShape::changed() {
   data()->opaque = coversItsArea();
+  data()->drawsInside = drawsInside();
   vcl::detail::drawAgainOnce(this);
 }
 
@@ -284,6 +287,12 @@ void TShape::changed() {
 // control: what lies beneath is then not drawn again when it changes
 // (front-panel LEDs change often).
 bool TShape::coversItsArea() const { return shape_ == stRectangle && brush_.Style() == bsSolid && pen_.Width() == 1; }
+
+// Without smoothing, an outline of at most a pixel lies on the area's
+// outermost pixels; a smoothed or wider one spills over them.
+bool TShape::drawsInside() const {
+  return pen_.Width() <= 1 && shape_ != stEllipse && shape_ != stCircle;
+}
 
 // The outline then lies on the outermost pixels of the area, in the fill's
 // colour: one fill draws both.

@@ -93,6 +93,7 @@ class TShape : public TGraphicControl {
  private:
   void changed();
   bool coversItsArea() const;
+  bool drawsInside() const;
   bool coversInOneColor() const;
   TShapeType shape_ = stRectangle;
   TBrush brush_;

@@ -68,6 +68,7 @@ TLabel::TLabel(TComponent* AOwner) : TGraphicControl(AOwner) {
     QApplication::style()->drawItemText(&p, area, flags, palette, vcl::detail::shownEnabled(this), text,
                                         QPalette::WindowText);
   };
+  data()->drawsInside = true;
   data()->clickOnMouse = true;
   SetBounds(0, 0, 3, 13);
   fitText();

@@ -7,8 +7,10 @@
 #include <QPainter>
 #include <QPointer>
 #include <QToolTip>
+#include <QVarLengthArray>
 #include <QWidget>
 #include <algorithm>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -35,47 +37,112 @@ MouseHold& mouseHold() {
   return hold;
 }
 
-// Draws the parent's controls drawn by it that meet the region, each in
+// What a control that draws within its area may change of the painter
+// (pen, brush, font, render hints), put back after it: a front panel's
+// blink draws some thousand LEDs a period, where the painter's whole state
+// saved, clipped and restored for each cost four times their drawing.
+class DrawingState {
+ public:
+  explicit DrawingState(QPainter& painter)
+      : painter_(painter),
+        pen_(painter.pen()),
+        brush_(painter.brush()),
+        font_(painter.font()),
+        hints_(painter.renderHints()) {}
+  ~DrawingState() {
+    painter_.setPen(pen_);
+    painter_.setBrush(brush_);
+    if (painter_.font() != font_) painter_.setFont(font_);
+    const QPainter::RenderHints now = painter_.renderHints();
+    if (now == hints_) return;
+    painter_.setRenderHints(now & ~hints_, false);
+    painter_.setRenderHints(hints_ & ~now, true);
+  }
+  DrawingState(const DrawingState&) = delete;
+  DrawingState& operator=(const DrawingState&) = delete;
+
+ private:
+  QPainter& painter_;
+  const QPen pen_;
+  const QBrush brush_;
+  const QFont font_;
+  const QPainter::RenderHints hints_;
+};
+
+// Rectangle tests inlined: a panel's paint tests its hundred controls
+// against each rectangle of the region.
+bool overlap(const QRect& a, const QRect& b) {
+  return a.left() <= b.right() && b.left() <= a.right() && a.top() <= b.bottom() && b.top() <= a.bottom();
+}
+
+bool holds(const QRect& outer, const QRect& inner) {
+  return outer.left() <= inner.left() && inner.right() <= outer.right() && outer.top() <= inner.top() &&
+         inner.bottom() <= outer.bottom();
+}
+
+// Draws the parent's controls drawn by it that meet the rectangles, each in
 // its area: windowed ones drawn by parent with their own such controls.
+// The rectangles are the paint's, cut to the part of the parent's client
+// area that shows (`shown`), in the parent's coordinates, where the
+// painter's origin lies. `clipped`: the painter is clipped to a rectangle
+// holding them all, so that a control that draws inside its area needs no
+// clip of its own; fills under the paint's own region of many rectangles
+// would cost several times their drawing.
 // What lies under an opaque control that covers a rectangle of the region
 // is not drawn there: a changed LED repaints its holder and itself alone,
 // and LEDs changing apart on a panel do not draw the panel's picture under
 // them again (which the toolkit drew in segments handed to its threads,
 // each tick of the blink waiting for them).
-void paintDrawn(TWinControl* parent, QPainter& painter, const QRegion& region) {
-  std::vector<TControl*> meeting;
+void paintDrawn(TWinControl* parent, QPainter& painter, std::span<const QRect> rects, QRect shown, bool clipped) {
+  QRect bounds;
+  for (const QRect& rect : rects) bounds |= rect;
+  const auto meets = [&](const QRect& area) {
+    return overlap(bounds, area) && std::any_of(rects.begin(), rects.end(), [&](const QRect& r) { return overlap(r, area); });
+  };
+  QVarLengthArray<TControl*, 32> meeting;
   for (TControl* c : Access::controls(parent))
-    if (c->Visible() && drawnByParent(c) && region.intersects(areaOf(c))) meeting.push_back(c);
-  // Each rectangle with the first of them drawn in it: the last opaque one
+    if (c->Visible() && drawnByParent(c) && meets(areaOf(c) & shown)) meeting.push_back(c);
+  // For each rectangle the first of them drawn in it: the last opaque one
   // that covers it.
-  std::vector<std::pair<QRect, size_t>> rects;
-  for (const QRect& rect : region) {
-    size_t first = 0;
-    for (size_t i = meeting.size(); i-- > 0;)
-      if (meeting[i]->data()->opaque && areaOf(meeting[i]).contains(rect)) {
-        first = i;
+  QVarLengthArray<qsizetype, 32> firsts(rects.size(), 0);
+  for (size_t k = 0; k < rects.size(); ++k)
+    for (qsizetype i = meeting.size(); i-- > 0;)
+      if (meeting[i]->data()->opaque && holds(areaOf(meeting[i]), rects[k])) {
+        firsts[k] = i;
         break;
       }
-    rects.emplace_back(rect, first);
-  }
-  for (size_t i = 0; i < meeting.size(); ++i) {
+  for (qsizetype i = 0; i < meeting.size(); ++i) {
     TControl* c = meeting[i];
     const QRect area = areaOf(c);
-    const auto shows = [&](const std::pair<QRect, size_t>& rect) {
-      return i >= rect.second && area.intersects(rect.first);
-    };
-    if (std::none_of(rects.begin(), rects.end(), shows)) continue;
-    painter.save();
-    painter.translate(area.topLeft());
-    const QRect inside(QPoint(), area.size());
-    painter.setClipRect(inside, Qt::IntersectClip);
+    const QRect visible = area & shown;
+    // Where it shows, in its own coordinates.
+    QVarLengthArray<QRect, 8> inside;
+    for (size_t k = 0; k < rects.size(); ++k)
+      if (i >= firsts[k] && overlap(rects[k], visible)) inside.push_back((rects[k] & visible).translated(-area.topLeft()));
+    if (inside.empty()) continue;
     ControlData* d = c->data();
-    d->paint(painter);
-    ++d->paints;
-    d->drawPending = false;
-    if (auto* windowed = c->data()->windowed)
-      paintDrawn(windowed, painter, region.translated(-area.topLeft()) & inside);
-    painter.restore();
+    const auto draw = [&] {
+      painter.translate(area.topLeft());
+      d->paint(painter);
+      ++d->paints;
+      d->drawPending = false;
+      if (auto* windowed = d->windowed)
+        paintDrawn(windowed, painter, {inside.begin(), inside.end()}, visible.translated(-area.topLeft()), true);
+      painter.translate(-area.topLeft());
+    };
+    if (d->drawsInside && visible == area) {
+      const DrawingState state(painter);
+      // Unclipped, the painter holds no clip of the window's: one to its
+      // area, then none again.
+      if (!clipped) painter.setClipRect(visible);
+      draw();
+      if (!clipped) painter.setClipping(false);
+    } else {
+      painter.save();
+      painter.setClipRect(visible, Qt::IntersectClip);
+      draw();
+      painter.restore();
+    }
   }
 }
 
@@ -116,7 +183,8 @@ class DrawingFilter : public QObject {
       // The widget's own drawing first, then the controls on it.
       static_cast<QObject*>(widget)->event(event);
       QPainter painter(widget);
-      paintDrawn(host, painter, static_cast<QPaintEvent*>(event)->region());
+      const QRegion& region = static_cast<QPaintEvent*>(event)->region();
+      paintDrawn(host, painter, {region.begin(), region.end()}, widget->rect(), region.rectCount() == 1);
       return true;
     }
     if (event->type() == QEvent::ToolTip) return showHint(widget, host, static_cast<QHelpEvent*>(event));

@@ -39,6 +39,9 @@ struct ControlData {
   TWidgetCreation creation = wcAtOnce;
   bool clickOnMouse = false;   // a mouse click raises OnClick (no click signal)
   bool opaque = false;         // what it draws covers its whole area
+  // What it draws stays within its area and changes no more of the painter
+  // than its pen, brush, font and render hints: drawn without a clip.
+  bool drawsInside = false;
   bool drawPending = false;    // asked to be drawn by its parent, not drawn yet
   bool drawsChildren = false;  // its container draws the controls drawn by parent on it
   bool form = false;           // the control is a TForm (found without a cast)

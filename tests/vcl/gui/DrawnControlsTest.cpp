@@ -85,6 +85,28 @@ TEST(DrawnControls, AShapeChangedBeforeItsWindowShowsIsDrawnWithIt) {
   EXPECT_GT(vcl::testing::paintCount(w.led), shownPaints);
 }
 
+// A shape shows inside its holder and its own area only: one placed across
+// the holder's edge, and a wide outline's outer half, are cut there.
+TEST(DrawnControls, AShapeShowsWithinItsHolderAndItsOwnArea) {
+  struct Case {
+    const char* what;
+    int left, width, penWidth;
+    int insideX, outsideX;
+    TColor outside;
+  };
+  for (const Case& c : {Case{"across the holder's right edge", 14, 12, 1, 27, 32, clWhite},
+                        Case{"with a wide outline", 2, 8, 4, 13, 11, clNavy}}) {
+    SCOPED_TRACE(c.what);
+    LedWindow w(false);
+    w.form.SetColor(clWhite);
+    w.led->SetBounds(c.left, 2, c.width, 6);
+    w.led->Pen()->SetWidth(c.penWidth);
+    w.form.Show();
+    EXPECT_EQ(pixelOf(&w.form, c.insideX, 14), clLime);
+    EXPECT_EQ(pixelOf(&w.form, c.outsideX, 14), c.outside);
+  }
+}
+
 TEST(DrawnControls, ClicksAndHintsReachTheShapeUnderTheMouse) {
   LedWindow w;
   int ledClicks = 0;
