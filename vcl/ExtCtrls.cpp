@@ -290,9 +290,7 @@ bool TShape::coversItsArea() const { return shape_ == stRectangle && brush_.Styl
 
 // Without smoothing, an outline of at most a pixel lies on the area's
 // outermost pixels; a smoothed or wider one spills over them.
-bool TShape::drawsInside() const {
-  return pen_.Width() <= 1 && shape_ != stEllipse && shape_ != stCircle;
-}
+bool TShape::drawsInside() const { return pen_.Width() <= 1 && shape_ != stEllipse && shape_ != stCircle; }
 
 // The outline then lies on the outermost pixels of the area, in the fill's
 // colour: one fill draws both.

@@ -97,7 +97,8 @@ void paintDrawn(TWinControl* parent, QPainter& painter, std::span<const QRect> r
   QRect bounds;
   for (const QRect& rect : rects) bounds |= rect;
   const auto meets = [&](const QRect& area) {
-    return overlap(bounds, area) && std::any_of(rects.begin(), rects.end(), [&](const QRect& r) { return overlap(r, area); });
+    return !area.isEmpty() && overlap(bounds, area) &&
+           std::any_of(rects.begin(), rects.end(), [&](const QRect& r) { return overlap(r, area); });
   };
   QVarLengthArray<TControl*, 32> meeting;
   for (TControl* c : Access::controls(parent))
@@ -118,7 +119,8 @@ void paintDrawn(TWinControl* parent, QPainter& painter, std::span<const QRect> r
     // Where it shows, in its own coordinates.
     QVarLengthArray<QRect, 8> inside;
     for (size_t k = 0; k < rects.size(); ++k)
-      if (i >= firsts[k] && overlap(rects[k], visible)) inside.push_back((rects[k] & visible).translated(-area.topLeft()));
+      if (i >= firsts[k] && overlap(rects[k], visible))
+        inside.push_back((rects[k] & visible).translated(-area.topLeft()));
     if (inside.empty()) continue;
     ControlData* d = c->data();
     const auto draw = [&] {
@@ -132,8 +134,8 @@ void paintDrawn(TWinControl* parent, QPainter& painter, std::span<const QRect> r
     };
     if (d->drawsInside && visible == area) {
       const DrawingState state(painter);
-      // Unclipped, the painter holds no clip of the window's: one to its
-      // area, then none again.
+      // Not yet clipped (among the window's own controls), the painter
+      // holds no clip: one to the control's area, then none again.
       if (!clipped) painter.setClipRect(visible);
       draw();
       if (!clipped) painter.setClipping(false);
