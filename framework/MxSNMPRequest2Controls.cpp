@@ -327,8 +327,10 @@ void MxSNMPRequest2Controls::ShowStatus(const std::string& message) {
 
 std::string MxSNMPRequest2Controls::ShownStatus() const {
     TObject* target = StatusLine();
-    if (auto* bar = dynamic_cast<TStatusBar*>(target))
-        return LinePanel(bar) ? LinePanel(bar)->Text() : bar->SimpleText();
+    if (auto* bar = dynamic_cast<TStatusBar*>(target)) {
+        const TStatusPanel* panel = LinePanel(bar);
+        return panel ? panel->Text() : bar->SimpleText();
+    }
     if (auto* panel = dynamic_cast<TStatusPanel*>(target))
         return panel->Text();
     return {};
