@@ -203,8 +203,14 @@ ValueSource ReadSource(LineReader& reader) {
 }
 
 // ticked "Box" | field "X" is "text" | field "X" is not "text" (also row "X")
+// | changes "Object"
 BindingCondition ReadCondition(LineReader& reader) {
     BindingCondition condition;
+    if (reader.Accept("changes")) {
+        condition.kind = BindingCondition::Changes;
+        condition.object = reader.Text();
+        return condition;
+    }
     if (reader.Accept("ticked")) {
         condition.kind = BindingCondition::Ticked;
         condition.shown.name = reader.Text();
@@ -215,6 +221,15 @@ BindingCondition ReadCondition(LineReader& reader) {
     condition.kind = reader.Accept("not") ? BindingCondition::DoesNotShow : BindingCondition::Shows;
     condition.text = reader.Text();
     return condition;
+}
+
+// The conditions after "if" or "when": one or more, joined by "and".
+std::vector<BindingCondition> ReadConditions(LineReader& reader) {
+    std::vector<BindingCondition> conditions;
+    do
+        conditions.push_back(ReadCondition(reader));
+    while (reader.Accept("and"));
+    return conditions;
 }
 
 class Parser {
@@ -345,9 +360,7 @@ private:
             reader.Expect("from");
             binding.source = ReadSource(reader);
             if (reader.Accept("if"))
-                do
-                    binding.conditions.push_back(ReadCondition(reader));
-                while (reader.Accept("and"));
+                binding.conditions = ReadConditions(reader);
             button.sets.back().bindings.push_back(binding);
             return;
         }
@@ -375,13 +388,18 @@ private:
             notice.when = reader.Text();
             reader.Expect("says");
             notice.message = reader.Text();
+            if (reader.Accept("when"))
+                notice.due = ReadConditions(reader);
             button.notices.push_back(notice);
         } else if (word == "asks") {
             button.question = reader.Text();
             reader.ExpectWords({"goes", "on"});
             button.goesOn = reader.Text();
-            if (reader.Accept("if"))
+            if (reader.Accept("if")) {
                 button.askedIf = reader.Text();
+                if (reader.Accept("when"))
+                    button.askedWhen = ReadConditions(reader);
+            }
         } else if (word == "set") {
             button.sets.emplace_back();
             block = Block::Set;
@@ -402,8 +420,15 @@ private:
     FollowUp ReadFollowUp(LineReader& reader) {
         FollowUp follow;
         const std::string word =
-            reader.WordOf({"reread", "close", "keeps", "lets", "empties", "status", "enables", "disables"});
-        if (word == "reread") {
+            reader.WordOf({"reread", "close", "keeps", "lets", "empties", "status", "enables", "disables", "shows"});
+        if (word == "shows") {
+            follow.kind = FollowUp::Shows;
+            follow.names = {reader.Text()};
+            if (reader.Accept("row"))
+                follow.column = reader.Text();
+            else
+                follow.names.push_back(reader.Text());
+        } else if (word == "reread") {
             follow.kind = FollowUp::Reread;
         } else if (word == "close") {
             follow.kind = FollowUp::Close;
@@ -440,6 +465,24 @@ private:
         } else if (word == "type") {
             step.kind = CaseStep::Type;
             step.args = {reader.Text(), reader.Text()};
+            if (reader.Accept("spelt")) {
+                reader.Expect("otherwise");
+                step.otherSpellings = true;
+            }
+        } else if (word == "release") {
+            step.kind = CaseStep::Release;
+            if (reader.Accept("late"))
+                step.args = {"late"};
+        } else if (word == "close") {
+            step.kind = CaseStep::Close;
+            reader.Expect("by");
+            if (reader.PeekText())
+                step.args = {"button", reader.Text()};
+            else
+                step.args = {reader.WordOf({"Escape", "box"})};
+        } else if (word == "poll") {
+            step.kind = CaseStep::Poll;
+            step.args = {reader.PeekDigit() ? reader.Number() : "1"};
         } else if (word == "choose") {
             step.kind = CaseStep::Choose;
             step.args = {reader.Text(), reader.Text()};
@@ -458,8 +501,20 @@ private:
                 step.args.push_back(reader.Text());
             }
         } else if (word == "agent") {
-            step.kind = CaseStep::Agent;
-            step.args = {reader.Text(), reader.Accept("at") ? reader.Text() : std::string()};
+            if (reader.Accept("answers")) {
+                step.kind = CaseStep::AgentAnswers;
+            } else if (reader.PeekText()) {
+                step.kind = CaseStep::Agent;
+                step.args = {reader.Text(), reader.Accept("at") ? reader.Text() : std::string()};
+            } else {
+                step.kind = reader.WordOf({"sets", "holds"}) == "sets" ? CaseStep::AgentSets : CaseStep::AgentHolds;
+                step.args = {reader.Text()};
+                InstancePart scalar;
+                scalar.number = "0";
+                step.instance = reader.Accept("at") ? ReadInstance(reader) : std::vector<InstancePart>{scalar};
+                reader.Expect("to");
+                step.args.push_back(reader.Value());
+            }
         } else if (word == "answer") {
             tableCase.answer = reader.Text();
             return;
@@ -489,10 +544,15 @@ private:
     CaseExpectation ReadExpectation(LineReader& reader) {
         CaseExpectation expectation;
         expectation.line = lineNumber;
-        const std::string word = reader.WordOf(
-            {"writes", "refused", "nothing", "box", "status", "shows", "enabled", "disabled", "cell", "asked"});
+        const std::string word = reader.WordOf({"writes", "refused", "nothing", "box", "status", "shows", "enabled",
+                                                "disabled", "cell", "asked", "closed", "open", "chart"});
         if (word == "writes") {
             expectation.kind = CaseExpectation::Writes;
+        } else if (word == "closed" || word == "open") {
+            expectation.kind = word == "closed" ? CaseExpectation::Closed : CaseExpectation::Open;
+        } else if (word == "chart") {
+            expectation.kind = CaseExpectation::Chart;
+            expectation.args = {reader.Text(), reader.Text()};
         } else if (word == "asked") {
             expectation.kind = CaseExpectation::Asked;
         } else if (word == "nothing") {
@@ -542,12 +602,28 @@ private:
                     }
             }
         }
+        for (const TableButton& button : table.buttons) {
+            std::vector<BindingCondition> conditions = button.askedWhen;
+            for (const TableCheck& notice : button.notices)
+                conditions.insert(conditions.end(), notice.due.begin(), notice.due.end());
+            for (const TableSet& set : button.sets)
+                for (const TableBinding& binding : set.bindings)
+                    conditions.insert(conditions.end(), binding.conditions.begin(), binding.conditions.end());
+            lineNumber = button.line;
+            for (const BindingCondition& condition : conditions)
+                if (condition.kind == BindingCondition::Changes && !table.Object(condition.object))
+                    Error("the undeclared object \"" + condition.object + "\"");
+        }
         for (const TableCase& tableCase : table.cases) {
-            for (const CaseStep& step : tableCase.steps)
-                if (step.kind == CaseStep::Agent && !step.args[1].empty() && !table.Object(step.args[1])) {
+            for (const CaseStep& step : tableCase.steps) {
+                const bool named = step.kind == CaseStep::AgentSets || step.kind == CaseStep::AgentHolds ||
+                                   (step.kind == CaseStep::Agent && !step.args[1].empty());
+                const std::string& object = step.kind == CaseStep::Agent ? step.args[1] : step.args.front();
+                if (named && !table.Object(object)) {
                     lineNumber = step.line;
-                    Error("the undeclared object \"" + step.args[1] + "\"");
+                    Error("the undeclared object \"" + object + "\"");
                 }
+            }
             lineNumber = tableCase.line;
             if (tableCase.expectations.empty())
                 Error("the case \"" + tableCase.title + "\" expects nothing");
@@ -557,20 +633,22 @@ private:
             if (!button) {
                 // A case without a press looks at what its steps show.
                 if (presses || std::any_of(tableCase.expectations.begin(), tableCase.expectations.end(),
-                                           [](const CaseExpectation& expectation) {
-                                               return expectation.kind != CaseExpectation::Shows &&
-                                                      expectation.kind != CaseExpectation::Cell &&
-                                                      expectation.kind != CaseExpectation::Enabled &&
-                                                      expectation.kind != CaseExpectation::Disabled;
-                                           }))
+                                           [](const CaseExpectation& expectation) { return !LooksOnly(expectation); }))
                     Error("the case \"" + tableCase.title + "\" presses no button of the table");
                 continue;
             }
+            for (const auto& [object, value] : tableCase.given)
+                if (std::none_of(button->sets.begin(), button->sets.end(), [&](const TableSet& set) {
+                        return std::any_of(set.bindings.begin(), set.bindings.end(),
+                                           [&](const TableBinding& binding) { return binding.object == object; });
+                    }))
+                    Error("\"" + button->caption + "\" writes no \"" + object + "\" for the case to give");
             for (const CaseExpectation& expectation : tableCase.expectations) {
                 lineNumber = expectation.line;
                 if (expectation.kind == CaseExpectation::Refused &&
-                    std::none_of(button->checks.begin(), button->checks.end(),
-                                 [&](const TableCheck& check) { return MessageSays(check.message, expectation.args[0]); }))
+                    std::none_of(button->checks.begin(), button->checks.end(), [&](const TableCheck& check) {
+                        return MessageSays(check.message, expectation.args[0]);
+                    }))
                     Error("\"" + expectation.args[0] + "\" is none of the checks of \"" + button->caption + "\"");
                 if (expectation.kind == CaseExpectation::Writes)
                     for (const TableSet& set : button->sets)
@@ -621,6 +699,18 @@ const TableButton* BehaviourTable::Pressed(const TableCase& tableCase) const {
     return pressed;
 }
 
+std::vector<const TableSet*> OrderedSets(const TableButton& button, const std::vector<std::string>& order) {
+    std::vector<const TableSet*> ordered;
+    for (const TableSet& set : button.sets)
+        ordered.push_back(&set);
+    const auto rank = [&](const TableSet* set) {
+        return std::find(order.begin(), order.end(), set->bindings.front().object) - order.begin();
+    };
+    std::stable_sort(ordered.begin(), ordered.end(),
+                     [&](const TableSet* a, const TableSet* b) { return rank(a) < rank(b); });
+    return ordered;
+}
+
 BehaviourTable ParseBehaviourTable(const std::string& text, const std::string& file, std::vector<std::string>& errors) {
     behaviour_table::Parser parser(file, errors);
     std::istringstream lines(text);
@@ -656,6 +746,23 @@ const WindowTables& ProjectTables() {
         return tables;
     }();
     return read;
+}
+
+bool LooksOnly(const CaseExpectation& expectation) {
+    switch (expectation.kind) {
+    case CaseExpectation::Shows:
+    case CaseExpectation::Cell:
+    case CaseExpectation::Enabled:
+    case CaseExpectation::Disabled:
+    case CaseExpectation::Chart:
+    case CaseExpectation::Closed:
+    case CaseExpectation::Open:
+    case CaseExpectation::Status:
+    case CaseExpectation::Box:
+        return true;
+    default:
+        return false;
+    }
 }
 
 bool MessageSays(const std::string& message, const std::string& text) {

@@ -64,13 +64,16 @@ struct ValueSource {
     std::string unticked;
 };
 
-// When a binding goes into its SET: always, while a box is ticked, or
-// while a field shows (or does not show) a text.
+// When a binding goes into its SET, or a notice or question is due:
+// always, while a box is ticked, while a field shows (or does not show) a
+// text, or where the press writes an object a value other than the one the
+// switch holds as it is pressed.
 struct BindingCondition {
-    enum Kind { Always, Ticked, Shows, DoesNotShow };
+    enum Kind { Always, Ticked, Shows, DoesNotShow, Changes };
     Kind kind = Always;
     ShownValue shown;
     std::string text;
+    std::string object; // Changes: the object written
 };
 
 struct TableBinding {
@@ -85,16 +88,24 @@ struct TableSet {
     std::vector<TableBinding> bindings;
 };
 
-// What follows a press that wrote, or a read.
+// What follows a press that wrote, or a read; of a button that opens a
+// dialog, what the dialog shows and enables as it opens.
 struct FollowUp {
-    enum Kind { Reread, Close, KeepsRow, LetsGoOfRow, Empties, Status, Enables, Disables };
+    enum Kind { Reread, Close, KeepsRow, LetsGoOfRow, Empties, Status, Enables, Disables, Shows };
     Kind kind = Reread;
-    std::vector<std::string> names; // fields or buttons; the status text
+    std::vector<std::string> names; // fields or buttons; the status text; Shows: the field and its text
+    // Shows: the text is the cell of this column of the row selected as the
+    // button was pressed.
+    std::string column;
 };
 
 struct TableCheck {
     std::string when;
     std::string message;
+    // Where given, when the notice is due, as the press finds the window
+    // and the switch (all must hold); a notice without is due as its words
+    // say, which only the table's own cases tell.
+    std::vector<BindingCondition> due;
 };
 
 // A table's message stands for a box's text to the letter; a "*" in it
@@ -114,6 +125,8 @@ struct TableButton {
     std::string question;
     std::string goesOn;  // the answer that goes on
     std::string askedIf; // the condition of a question not always asked, in words
+    // Where given, when such a question is due (all must hold).
+    std::vector<BindingCondition> askedWhen;
     std::vector<TableSet> sets;
     std::vector<FollowUp> then;
     bool refusedWhileReading = false;
@@ -132,27 +145,68 @@ struct RowRules {
 };
 
 struct CaseStep {
-    enum Kind { SelectRow, LetGoOfRow, Type, Choose, Tick, Untick, Press, DoubleClickRow, Agent };
+    enum Kind {
+        SelectRow,
+        LetGoOfRow,
+        Type,
+        Choose,
+        Tick,
+        Untick,
+        Press,
+        DoubleClickRow,
+        Agent,
+        // The agent's faults of the case end here: it answers as usual.
+        AgentAnswers,
+        // Another manager writes the object at the instance (args: the
+        // object, the value), between the window's read and the user's
+        // next step.
+        AgentSets,
+        // The switch comes to hold a value no manager may write (a row
+        // notReady): the object and the value.
+        AgentHolds,
+        // The replies the agent keeps go out: now, or (args {"late"}) from
+        // another thread a moment after the next step began, later than
+        // any wait of the window's own, for a step that waits for them.
+        Release,
+        // The user closes the form the steps play in: args {"button", its
+        // caption}, {"Escape"} or {"box"}.
+        Close,
+        // The window's timers fire (args: how many times), each poll waited for.
+        Poll
+    };
     Kind kind = Press;
     // DoubleClickRow: the row, and the dialog the double-click opens, if
     // it opens one. Agent: the agent's fault from this step to the case's end, and the
     // object it touches (empty: every request).
     std::vector<std::string> args;
+    // AgentSets, AgentHolds: where.
+    std::vector<InstancePart> instance;
+    // Type: the case is played again for each other spelling of the text
+    // (a part with leading zeros, another letter case), judged alike.
+    bool otherSpellings = false;
     int line = 0;
 };
 
 struct CaseExpectation {
-    enum Kind { Writes, Refused, Nothing, Box, Status, Shows, Enabled, Disabled, Cell, Asked };
+    enum Kind { Writes, Refused, Nothing, Box, Status, Shows, Enabled, Disabled, Cell, Asked, Closed, Open, Chart };
     Kind kind = Writes;
     std::vector<std::string> args;
     int line = 0;
 };
+
+// Whether the expectation only looks at the window (what a case without a
+// press may expect): a field, a list cell, a chart, what takes input,
+// whether the window closed, the status line, a box the steps brought up.
+bool LooksOnly(const CaseExpectation& expectation);
 
 struct TableCase {
     std::string title;
     std::vector<CaseStep> steps;
     std::string answer; // to the pressed button's question; empty: the one that goes on
     std::vector<CaseExpectation> expectations;
+    // The values of "given" bindings; of another binding, the value the
+    // case knows the press must write where the window shows otherwise (a
+    // second write with no read between starts from what the first left).
     std::map<std::string, std::string> given; // object, value
     std::vector<std::string> leftOut;         // objects of "given" bindings the case leaves out
     // The order of the button's SETs in this case, by the first object each
@@ -178,6 +232,11 @@ struct BehaviourTable {
     // The button a case presses last: the one whose outcome it expects.
     const TableButton* Pressed(const TableCase& tableCase) const;
 };
+
+// The button's SETs in the order a case states, by the first object each
+// writes (those it does not name after them, as the table lists them);
+// with no order stated, as the table lists them.
+std::vector<const TableSet*> OrderedSets(const TableButton& button, const std::vector<std::string>& order);
 
 // Parses a table; each problem goes to errors as "file:line: what".
 BehaviourTable ParseBehaviourTable(const std::string& text, const std::string& file, std::vector<std::string>& errors);

@@ -4,12 +4,15 @@
 #include <cctype>
 #include <cstdlib>
 #include <optional>
+#include <sstream>
 
+#include "AgentValues.h"
 #include "TableValues.h"
 #include "TypedFields.h"
 #include "WindowControls.h"
 #include "WindowWrites.h"
 #include "framework/MxSNMPRequest2Edits.h"
+#include "vcl/Chart.h"
 #include "vcl/ComCtrls.h"
 #include "vcl/ExtCtrls.h"
 #include "vcl/StdCtrls.h"
@@ -36,6 +39,28 @@ bool Reads(const LoggedRequest& request, const std::string& oid) {
            });
 }
 
+// How long a step waits for what it brought about while the agent holds
+// replies, which no wait would see end.
+constexpr int HeldStepMs = 200;
+
+// Every enabled timer the component owns, its own components' too.
+void EnabledTimers(const TComponent& owner, std::vector<TTimer*>& timers) {
+    for (int i = 0; i < owner.ComponentCount(); ++i) {
+        TComponent* owned = owner.Components(i);
+        if (auto* timer = dynamic_cast<TTimer*>(owned); timer && timer->Enabled())
+            timers.push_back(timer);
+        EnabledTimers(*owned, timers);
+    }
+}
+
+// A chart's points as "1 0 12" (whole numbers without a fraction).
+std::string PointsText(const TLineSeries& series) {
+    std::ostringstream text;
+    for (int i = 0; i < series.Count(); ++i)
+        text << (i ? " " : "") << series.YValue(i);
+    return text.str();
+}
+
 std::string SetsText(const std::vector<LoggedSet>& sets) {
     std::string text;
     for (const LoggedSet& set : sets)
@@ -51,17 +76,31 @@ struct TablePlay::Press {
     bool pressed = false;
     std::string selectedBefore; // the selected row's first cell; empty: none
     bool rowBefore = false;
+    // The selected row's cells by column caption as the button was pressed.
+    std::map<std::string, std::string> rowCells;
     std::vector<std::vector<std::pair<std::string, std::string>>> expected; // per set: OID, value
+    // Whether each question or notice with its own condition was due as
+    // the button was pressed, by its text.
+    std::map<std::string, bool> due;
     std::vector<LoggedSet> sets;
     std::vector<LoggedRequest> requests;
     std::vector<std::string> boxes;
     std::string status;
     bool dialogClosed = false;   // the dialog the button was pressed in closed by itself
     bool lookedInDialog = false; // the case's looks were at the dialog its last step opened
+    // A close step ran, and whether the form it closed was gone after it.
+    bool closeStep = false;
+    bool closed = false;
 };
 
-TablePlay::TablePlay(const BehaviourTable& table, TForm& window, const std::string& agentLog, AgentMoods& moods)
-    : Table(table), Window(window), AgentLog(agentLog), Moods(moods) {}
+TablePlay::TablePlay(const BehaviourTable& table, TForm& window, const std::string& agentLog, AgentMoods& moods,
+                     int port)
+    : Table(table), Window(window), AgentLog(agentLog), Moods(moods), Port(port) {}
+
+TablePlay::~TablePlay() {
+    if (LateRelease.joinable())
+        LateRelease.join();
+}
 
 void TablePlay::Problem(const std::string& problem) { Found.push_back(Where + ": " + problem); }
 
@@ -268,10 +307,30 @@ void TablePlay::CheckWhileReading() {
 
 void TablePlay::PlayCases() {
     for (const TableCase& tableCase : Table.cases) {
-        if (Window.ModalResult() != mrNone)
-            return;
-        Where = "case " + QuoteText(tableCase.title) + " (" + Table.file + ":" + std::to_string(tableCase.line) + ")";
-        PlayCase(tableCase);
+        const std::string where =
+            "case " + QuoteText(tableCase.title) + " (" + Table.file + ":" + std::to_string(tableCase.line) + ")";
+        // The case as written, then once for each other spelling of a text
+        // it types in every spelling.
+        std::vector<std::pair<TableCase, std::string>> plays{{tableCase, ""}};
+        for (size_t i = 0; i < tableCase.steps.size(); ++i) {
+            const CaseStep& step = tableCase.steps[i];
+            if (!step.otherSpellings)
+                continue;
+            const std::vector<std::string> spellings = OtherSpellings(step.args[1]);
+            if (spellings.empty())
+                Found.push_back(where + ": " + QuoteText(step.args[1]) + " has no other spelling");
+            for (const std::string& spelling : spellings) {
+                TableCase respelt = tableCase;
+                respelt.steps[i].args[1] = spelling;
+                plays.emplace_back(respelt, ", " + QuoteText(step.args[1]) + " typed as " + QuoteText(spelling));
+            }
+        }
+        for (const auto& [play, spelt] : plays) {
+            if (Window.ModalResult() != mrNone)
+                return;
+            Where = where + spelt;
+            PlayCase(play);
+        }
         ++Played;
     }
 }
@@ -279,11 +338,8 @@ void TablePlay::PlayCases() {
 void TablePlay::PlayCase(const TableCase& tableCase) {
     const TableButton* button = Table.Pressed(tableCase);
     // A table read with errors fails on them; its cases are not played.
-    const bool looksOnly = std::all_of(
-        tableCase.expectations.begin(), tableCase.expectations.end(), [](const CaseExpectation& expectation) {
-            return expectation.kind == CaseExpectation::Shows || expectation.kind == CaseExpectation::Enabled ||
-                   expectation.kind == CaseExpectation::Disabled || expectation.kind == CaseExpectation::Cell;
-        });
+    const bool looksOnly = std::all_of(tableCase.expectations.begin(), tableCase.expectations.end(),
+                                       [](const CaseExpectation& expectation) { return LooksOnly(expectation); });
     if (!button && !looksOnly) {
         Problem("the case presses no button of the table");
         return;
@@ -296,6 +352,7 @@ void TablePlay::PlayCase(const TableCase& tableCase) {
             last = i;
     SetLog sets(AgentLog);
     sets.SkipToEnd();
+    CaseSets = &sets;
     RequestLog requests(AgentLog);
     requests.SkipToEnd();
     vcl::testing::MessageBoxResponder boxes([this](const std::string& problem) { Problem(problem); });
@@ -308,10 +365,20 @@ void TablePlay::PlayCase(const TableCase& tableCase) {
     BlankStatusLines(Window);
     Press press;
     RunSteps(Window, "", tableCase, 0, last, press);
-    if (!Held())
+    if (LateRelease.joinable())
+        LateRelease.join();
+    if (!Held() && Window.ModalResult() == mrNone)
         WaitQuiet(Window);
-    press.sets = sets.New();
+    press.sets = std::move(KeptSets);
+    KeptSets.clear();
+    for (LoggedSet& set : sets.New())
+        press.sets.push_back(std::move(set));
+    CaseSets = nullptr;
+    // The check's own reads of what the agent holds are no requests of the window.
     press.requests = requests.New();
+    std::erase_if(press.requests, [](const LoggedRequest& request) {
+        return request.pdu != "set" && request.community == CheckCommunity;
+    });
     press.boxes = boxes.texts();
     if (Window.ModalResult() == mrNone)
         press.status = StatusLines(Window);
@@ -323,8 +390,10 @@ void TablePlay::PlayCase(const TableCase& tableCase) {
     if (!Faults.empty()) {
         Faults.clear();
         Moods.Set({});
-        WaitQuiet(Window);
+        if (Window.ModalResult() == mrNone)
+            WaitQuiet(Window);
     }
+    Released = false;
 }
 
 std::optional<std::string> TablePlay::Shown(const TForm& form, const ShownValue& value, Want want) {
@@ -360,7 +429,7 @@ std::string TablePlay::KeyValue(const TForm& form, const ShownValue& value) {
     return ValueOfText(object, Shown(form, value).value_or(""));
 }
 
-bool TablePlay::Holds(const TForm& form, const BindingCondition& condition) {
+bool TablePlay::Holds(const TForm& form, const TableCase& tableCase, const BindingCondition& condition) {
     switch (condition.kind) {
     case BindingCondition::Ticked:
         return Shown(form, condition.shown, Want::Box).value_or("") == "ticked";
@@ -368,39 +437,53 @@ bool TablePlay::Holds(const TForm& form, const BindingCondition& condition) {
         return Shown(form, condition.shown).value_or("") == ValueOfConstant(condition.text);
     case BindingCondition::DoesNotShow:
         return Shown(form, condition.shown).value_or("") != ValueOfConstant(condition.text);
+    case BindingCondition::Changes: {
+        // The value the button writes there, against the switch's now.
+        const TableButton* button = Table.Pressed(tableCase);
+        for (const TableSet& set : button ? button->sets : std::vector<TableSet>{})
+            for (const TableBinding& binding : set.bindings)
+                if (binding.object == condition.object) {
+                    const std::string oid = Table.Object(binding.object)->oid;
+                    const std::string instance = oid + "." + InstanceOf(form, binding.instance);
+                    const HeldValue* held = AgentValues(Port, {oid}).Find(instance);
+                    return !held || !HoldsExpected(*held, ValueOf(form, tableCase, binding));
+                }
+        Problem("the button writes no " + QuoteText(condition.object) + " to compare");
+        return false;
+    }
     case BindingCondition::Always:
         break;
     }
     return true;
 }
 
-std::string TablePlay::InstanceOf(const TForm& form, const TableBinding& binding) {
-    std::string instance;
-    for (const InstancePart& part : binding.instance) {
-        std::string coded;
+std::string TablePlay::InstanceOf(const TForm& form, const std::vector<InstancePart>& instance) {
+    std::string coded;
+    for (const InstancePart& part : instance) {
+        std::string text;
         if (part.kind == InstancePart::Number) {
-            coded = part.number;
+            text = part.number;
         } else if (part.kind == InstancePart::Coded) {
-            coded = CodedKey(part.coding, KeyValue(form, part.value));
+            text = CodedKey(part.coding, KeyValue(form, part.value));
         } else {
             for (const TableKey& key : Table.keys)
-                coded +=
-                    (coded.empty() ? "" : ".") + CodedKey(key.coding, KeyValue(form, {ShownValue::Row, key.column}));
+                text += (text.empty() ? "" : ".") + CodedKey(key.coding, KeyValue(form, {ShownValue::Row, key.column}));
         }
-        instance += (instance.empty() ? "" : ".") + coded;
+        coded += (coded.empty() ? "" : ".") + text;
     }
-    return instance;
+    return coded;
 }
 
 std::string TablePlay::ValueOf(const TForm& form, const TableCase& tableCase, const TableBinding& binding) {
     const ValueSource& source = binding.source;
+    // The case knows the value better than the fields where it gives one.
+    if (const auto given = tableCase.given.find(binding.object); given != tableCase.given.end())
+        return ValueOfConstant(given->second);
     switch (source.kind) {
     case ValueSource::Constant:
         return ValueOfConstant(source.constant);
     case ValueSource::Given:
         // Only a case that expects the write gives the value.
-        if (const auto given = tableCase.given.find(binding.object); given != tableCase.given.end())
-            return ValueOfConstant(given->second);
         break;
     case ValueSource::Ports:
         return Shown(form, {ShownValue::Ports, source.shown.name}).value_or("");
@@ -415,22 +498,16 @@ std::string TablePlay::ValueOf(const TForm& form, const TableCase& tableCase, co
 std::vector<std::vector<std::pair<std::string, std::string>>> TablePlay::ExpectedSets(const TForm& form,
                                                                                       const TableCase& tableCase) {
     std::vector<std::vector<std::pair<std::string, std::string>>> sets;
-    std::vector<TableSet> ordered = Table.Pressed(tableCase)->sets;
-    const auto rank = [&](const TableSet& set) {
-        const auto found = std::find(tableCase.order.begin(), tableCase.order.end(), set.bindings.front().object);
-        return found - tableCase.order.begin();
-    };
-    std::stable_sort(ordered.begin(), ordered.end(),
-                     [&](const TableSet& a, const TableSet& b) { return rank(a) < rank(b); });
-    for (const TableSet& set : ordered) {
+    for (const TableSet* set : OrderedSets(*Table.Pressed(tableCase), tableCase.order)) {
         sets.emplace_back();
-        for (const TableBinding& binding : set.bindings) {
+        for (const TableBinding& binding : set->bindings) {
             const bool leftOut = std::find(tableCase.leftOut.begin(), tableCase.leftOut.end(), binding.object) !=
                                  tableCase.leftOut.end();
-            if (leftOut || !std::all_of(binding.conditions.begin(), binding.conditions.end(),
-                                        [&](const BindingCondition& condition) { return Holds(form, condition); }))
+            if (leftOut ||
+                !std::all_of(binding.conditions.begin(), binding.conditions.end(),
+                             [&](const BindingCondition& condition) { return Holds(form, tableCase, condition); }))
                 continue;
-            sets.back().emplace_back(Table.Object(binding.object)->oid + "." + InstanceOf(form, binding),
+            sets.back().emplace_back(Table.Object(binding.object)->oid + "." + InstanceOf(form, binding.instance),
                                      ValueOf(form, tableCase, binding));
         }
         // A set whose bindings all stay out is not sent.
@@ -469,10 +546,12 @@ void TablePlay::RunSteps(TForm& form, const std::string& dialog, const TableCase
                     if (control)
                         vcl::testing::click(control);
                     else
-                        Step(form, step);
+                        Step(form, step, press);
                 },
                 [&](TForm& shown) {
                     WaitQuiet(shown);
+                    if (pressed)
+                        JudgeShown(shown, *pressed, SelectedCells(), " as " + QuoteText(opens) + " opened");
                     RunSteps(shown, opens, tableCase, i + 1, last, press);
                     if (looksHere && shown.ModalResult() == mrNone) {
                         for (const CaseExpectation& expectation : tableCase.expectations)
@@ -493,9 +572,9 @@ void TablePlay::RunSteps(TForm& form, const std::string& dialog, const TableCase
                     vcl::testing::click(control);
                 else
                     Problem(why);
-                WaitQuiet(form);
+                Settle(form);
             } else {
-                Step(form, step);
+                Step(form, step, press);
             }
             continue;
         }
@@ -520,6 +599,11 @@ void TablePlay::RunSteps(TForm& form, const std::string& dialog, const TableCase
         // replies to its requests come in while the window goes on after it.
         if (!Held() && !press.dialogClosed)
             WaitQuiet(form);
+        // The steps after the press: the agent's, a close, polls; in the
+        // window where the press closed its dialog.
+        TForm& after = press.dialogClosed ? Window : form;
+        for (size_t j = i + 1; j < tableCase.steps.size() && after.ModalResult() == mrNone; ++j)
+            Step(after, tableCase.steps[j], press);
         return;
     }
 }
@@ -527,61 +611,195 @@ void TablePlay::RunSteps(TForm& form, const std::string& dialog, const TableCase
 void TablePlay::RecordPress(const TForm& form, const TableCase& tableCase, Press& press) {
     // What the window shows just before the press decides the values.
     const TListView* list = ListOf(Window);
-    const TListItem* selected = list ? list->Selected() : nullptr;
+    TListItem* selected = list ? list->Selected() : nullptr;
     press.rowBefore = selected != nullptr;
     press.selectedBefore = selected ? selected->Caption() : "";
+    press.rowCells = SelectedCells();
     // Only a case that expects the write reads its values.
     if (std::any_of(tableCase.expectations.begin(), tableCase.expectations.end(),
                     [](const CaseExpectation& expectation) { return expectation.kind == CaseExpectation::Writes; }))
         press.expected = ExpectedSets(form, tableCase);
+    // Whether the question and the notices that say when they are due are.
+    const TableButton& button = *Table.Pressed(tableCase);
+    const auto due = [&](const std::vector<BindingCondition>& conditions) {
+        return std::all_of(conditions.begin(), conditions.end(),
+                           [&](const BindingCondition& condition) { return Holds(form, tableCase, condition); });
+    };
+    if (!button.askedWhen.empty())
+        press.due[button.question] = due(button.askedWhen);
+    for (const TableCheck& notice : button.notices)
+        if (!notice.due.empty())
+            press.due[notice.message] = due(notice.due);
     press.pressed = true;
 }
 
+std::map<std::string, std::string> TablePlay::SelectedCells() const {
+    std::map<std::string, std::string> cells;
+    const TListView* list = ListOf(Window);
+    TListItem* selected = list ? list->Selected() : nullptr;
+    for (int i = 0; selected && i < list->Columns()->Count(); ++i)
+        cells[list->Columns()->Items(i)->Caption()] = CellOf(*selected, i);
+    return cells;
+}
+
 bool TablePlay::Held() const {
-    return std::any_of(Faults.begin(), Faults.end(), [](const std::string& fault) {
+    return !Released && std::any_of(Faults.begin(), Faults.end(), [](const std::string& fault) {
         const std::string name = fault.substr(0, fault.find_first_of(":@"));
         return name == "hold" || name == "sethold";
     });
 }
 
-void TablePlay::Step(TForm& form, const CaseStep& step) {
-    std::string why;
-    if (step.kind == CaseStep::Agent) {
+void TablePlay::Settle(const TForm& form) { WaitQuiet(form, Held() ? HeldStepMs : vcl::testing::ReplyLimitMs); }
+
+void TablePlay::AgentStep(const TForm& form, const CaseStep& step) {
+    switch (step.kind) {
+    case CaseStep::Agent: {
         const TableObject* object = Table.Object(step.args[1]);
         Faults.push_back(step.args[0] + (object ? "@" + object->oid : ""));
         Moods.Faults(Faults);
+        Released = false;
+        break;
+    }
+    case CaseStep::AgentAnswers:
+        Faults.clear();
+        Moods.Set({});
+        break;
+    case CaseStep::AgentSets:
+    case CaseStep::AgentHolds: {
+        const std::string column = Table.Object(step.args[0])->oid;
+        const std::string oid = column + "." + InstanceOf(form, step.instance);
+        const AgentValues before(Port, {column});
+        const AgentChange change = ChangeTo(oid, before.Find(oid), step.args[1]);
+        if (step.kind == CaseStep::AgentHolds) {
+            // A value no manager may write: kswsim's control file gives it.
+            Faults.push_back(ValueLine(change));
+            Moods.Faults(Faults);
+            break;
+        }
+        // The window's own SETs so far are kept; the other manager's is none of them.
+        const std::vector<LoggedSet> sets = CaseSets->New();
+        KeptSets.insert(KeptSets.end(), sets.begin(), sets.end());
+        if (ChangeAgent(Port, {change}).empty())
+            Problem("the agent did not take " + oid + "=" + change.value + " from another manager");
+        CaseSets->New();
+        break;
+    }
+    case CaseStep::Release:
+        if (step.args.empty()) {
+            Moods.EndHold();
+        } else {
+            // A step that waits for the replies gets them, however it waits.
+            LateRelease = std::thread([this] {
+                std::this_thread::sleep_for(LateReply);
+                Moods.EndHold();
+            });
+        }
+        Released = true;
+        break;
+    default:
+        break;
+    }
+}
+
+void TablePlay::CloseStep(TForm& form, const CaseStep& step, Press& press) {
+    if (step.args[0] == "button") {
+        std::string why;
+        if (TControl* control = FindControl(form, step.args[1], why, Want::Button))
+            vcl::testing::click(control);
+        else
+            Problem(why);
+    } else if (step.args[0] == "Escape") {
+        vcl::testing::pressKey(&form, VK_ESCAPE);
+    } else {
+        form.Close();
+    }
+    if (form.ModalResult() != mrNone) {
+        // As the modal loop does right after the event that asked for it.
+        TCloseAction action = caHide;
+        if (!form.CloseQuery())
+            action = caNone;
+        else if (form.OnClose)
+            form.OnClose(&form, action);
+        if (action == caNone) {
+            form.SetModalResult(mrNone);
+        } else {
+            form.OnCloseQuery = nullptr;
+            form.OnClose = nullptr;
+        }
+    }
+    press.closeStep = true;
+    press.closed = form.ModalResult() != mrNone;
+}
+
+void TablePlay::Step(TForm& form, const CaseStep& step, Press& press) {
+    std::string why;
+    switch (step.kind) {
+    case CaseStep::Agent:
+    case CaseStep::AgentAnswers:
+    case CaseStep::AgentSets:
+    case CaseStep::AgentHolds:
+    case CaseStep::Release:
+        AgentStep(form, step);
+        return;
+    case CaseStep::Close:
+        CloseStep(form, step, press);
+        break;
+    case CaseStep::Poll:
+        for (int i = 0; i < std::stoi(step.args[0]); ++i) {
+            std::vector<TTimer*> timers;
+            EnabledTimers(form, timers);
+            if (timers.empty())
+                Problem("the window polls nothing: it runs no timer");
+            for (TTimer* timer : timers)
+                vcl::testing::tick(timer);
+            Settle(form);
+        }
+        break;
+    case CaseStep::SelectRow:
+    case CaseStep::DoubleClickRow:
+    case CaseStep::LetGoOfRow:
+        SelectStep(form, step);
+        break;
+    default:
+        FieldStep(form, step);
+        break;
+    }
+    // A step the agent's replies were let go of for has had them.
+    if (LateRelease.joinable())
+        LateRelease.join();
+}
+
+void TablePlay::SelectStep(TForm& form, const CaseStep& step) {
+    TListView* list = ListOf(form);
+    if (!list) {
+        Problem("the window shows no list");
         return;
     }
-    if (step.kind == CaseStep::SelectRow || step.kind == CaseStep::DoubleClickRow ||
-        step.kind == CaseStep::LetGoOfRow) {
-        TListView* list = ListOf(form);
-        if (!list) {
-            Problem("the window shows no list");
-            return;
-        }
-        if (step.kind == CaseStep::LetGoOfRow) {
-            if (!LetGoOfRow(list))
-                Problem("the row could not be let go of");
-            WaitQuiet(form);
-            return;
-        }
-        // A double-click's row is its first argument; the dialog it opens
-        // follows.
-        TListItem* row = ListRowOf(*list, step.kind == CaseStep::DoubleClickRow ? std::vector<std::string>{step.args[0]}
-                                                                                : step.args);
-        if (!row) {
-            std::string rows;
-            for (int i = 0; i < list->Items()->Count(); ++i)
-                rows += " " + QuoteText(list->Items()->Item(i)->Caption());
-            Problem("the list shows no row " + QuoteText(step.args[0]) + "; its rows:" + rows);
-            return;
-        }
-        vcl::testing::selectItem(list, row->Index());
-        if (step.kind == CaseStep::DoubleClickRow)
-            vcl::testing::doubleClick(list);
-        WaitQuiet(form);
+    if (step.kind == CaseStep::LetGoOfRow) {
+        if (!LetGoOfRow(list))
+            Problem("the row could not be let go of");
+        Settle(form);
         return;
     }
+    // A double-click's row is its first argument; the dialog it opens
+    // follows.
+    TListItem* row =
+        ListRowOf(*list, step.kind == CaseStep::DoubleClickRow ? std::vector<std::string>{step.args[0]} : step.args);
+    if (!row) {
+        std::string rows;
+        for (int i = 0; i < list->Items()->Count(); ++i)
+            rows += " " + QuoteText(list->Items()->Item(i)->Caption());
+        Problem("the list shows no row " + QuoteText(step.args[0]) + "; its rows:" + rows);
+        return;
+    }
+    vcl::testing::selectItem(list, row->Index());
+    if (step.kind == CaseStep::DoubleClickRow)
+        vcl::testing::doubleClick(list);
+    Settle(form);
+}
+
+void TablePlay::FieldStep(TForm& form, const CaseStep& step) {
+    std::string why;
     const bool box = step.kind == CaseStep::Tick || step.kind == CaseStep::Untick;
     for (const std::string& name : box ? step.args : std::vector<std::string>{step.args[0]}) {
         TControl* control = FindControl(form, name, why, box ? Want::Box : Want::Field);
@@ -596,10 +814,16 @@ void TablePlay::Step(TForm& form, const CaseStep& step) {
         }
         switch (step.kind) {
         case CaseStep::Type:
-            if (auto* edit = dynamic_cast<TEdit*>(control))
+            if (auto* edit = dynamic_cast<TEdit*>(control)) {
                 TypeInto(edit, step.args[1]);
-            else
+            } else if (auto* combo = dynamic_cast<TComboBox*>(control); combo && combo->Style() == csDropDown) {
+                // Over the box's own text, and the box left.
+                vcl::testing::pressKey(combo, VK_END);
+                vcl::testing::typeText(combo, std::string(combo->Text().size(), '\b') + step.args[1]);
+                vcl::testing::exitFocus(combo);
+            } else {
                 Problem(QuoteText(name) + " takes no typing");
+            }
             break;
         case CaseStep::Choose: {
             auto* combo = dynamic_cast<TComboBox*>(control);
@@ -627,23 +851,42 @@ void TablePlay::Step(TForm& form, const CaseStep& step) {
         }
         }
     }
-    WaitQuiet(form);
+    Settle(form);
+}
+
+void TablePlay::JudgeNotices(const TableCase& tableCase, const TableButton& button, const Press& press,
+                             std::vector<std::string>& boxes) {
+    // The question comes first where the button asks one; one asked only
+    // at times, where the case expects it or its condition holds.
+    const bool asked = !boxes.empty() && !button.question.empty() && boxes.front() == button.question;
+    const auto due = press.due.find(button.question);
+    const bool expected =
+        !button.question.empty() &&
+        (button.askedIf.empty() || (due != press.due.end() && due->second) ||
+         std::any_of(tableCase.expectations.begin(), tableCase.expectations.end(),
+                     [](const CaseExpectation& expectation) { return expectation.kind == CaseExpectation::Asked; }));
+    if (expected && !asked)
+        Problem("no question " + QuoteText(button.question));
+    if (asked && !expected)
+        Problem("the question " + QuoteText(button.question) + " was not due");
+    if (asked)
+        boxes.erase(boxes.begin());
+    // A notice that says when it is due comes then, and only then.
+    for (const TableCheck& notice : button.notices) {
+        const auto noticeDue = press.due.find(notice.message);
+        if (noticeDue == press.due.end())
+            continue;
+        const bool shown = std::find(boxes.begin(), boxes.end(), notice.message) != boxes.end();
+        if (shown != noticeDue->second)
+            Problem("the notice " + QuoteText(notice.message) + (shown ? " was not due (" : " was due (") +
+                    notice.when + ")");
+    }
 }
 
 void TablePlay::Judge(const TableCase& tableCase, const TableButton* button, const Press& press) {
     std::vector<std::string> boxes = press.boxes;
-    // The question comes first where the button asks one; one asked only
-    // at times, where the case expects it.
-    const bool asked = !boxes.empty() && button && boxes.front() == button->question;
-    const bool expected =
-        button && !button->question.empty() &&
-        (button->askedIf.empty() ||
-         std::any_of(tableCase.expectations.begin(), tableCase.expectations.end(),
-                     [](const CaseExpectation& expectation) { return expectation.kind == CaseExpectation::Asked; }));
-    if (expected && !asked)
-        Problem("no question " + QuoteText(button->question));
-    if (asked && (expected || !button->askedIf.empty()))
-        boxes.erase(boxes.begin());
+    if (button)
+        JudgeNotices(tableCase, *button, press, boxes);
     // Every box the press brought is one the case expects, in order.
     std::vector<std::string> expectedBoxes;
     for (const CaseExpectation& expectation : tableCase.expectations)
@@ -658,6 +901,8 @@ void TablePlay::Judge(const TableCase& tableCase, const TableButton* button, con
         };
         Problem("the boxes were" + list(boxes) + ", not" + list(expectedBoxes) + "; status " + QuoteText(press.status));
     }
+    // The form a close step closed, else the window.
+    const bool closed = press.closeStep ? press.closed : Window.ModalResult() != mrNone;
     for (const CaseExpectation& expectation : tableCase.expectations) {
         switch (expectation.kind) {
         case CaseExpectation::Writes:
@@ -675,6 +920,14 @@ void TablePlay::Judge(const TableCase& tableCase, const TableButton* button, con
         case CaseExpectation::Box:
         case CaseExpectation::Asked:
             break;
+        case CaseExpectation::Closed:
+        case CaseExpectation::Open:
+            if (closed != (expectation.kind == CaseExpectation::Closed))
+                Problem(closed ? "the window closed" : "the window stayed open");
+            break;
+        case CaseExpectation::Chart:
+            JudgeChart(expectation);
+            break;
         case CaseExpectation::Status:
             if (press.status.find(expectation.args[0]) == std::string::npos)
                 Problem("the status line says " + QuoteText(press.status) + ", not " + QuoteText(expectation.args[0]));
@@ -682,11 +935,17 @@ void TablePlay::Judge(const TableCase& tableCase, const TableButton* button, con
         case CaseExpectation::Shows:
         case CaseExpectation::Enabled:
         case CaseExpectation::Disabled:
-            if (!press.lookedInDialog)
+            if (!press.lookedInDialog && !closed)
                 Look(Window, expectation);
             break;
         case CaseExpectation::Cell: {
-            const TListView* list = ListOf(Window);
+            // The list that has the column, where the window shows several.
+            TListView* list = nullptr;
+            EachControl(Window, [&](TControl& control) {
+                if (auto* shown = dynamic_cast<TListView*>(&control);
+                    shown && !list && shown->Showing() && ColumnIndex(*shown, expectation.args[1]) >= 0)
+                    list = shown;
+            });
             const int column = list ? ColumnIndex(*list, expectation.args[1]) : -1;
             TListItem* row = list ? ListRowOf(*list, {expectation.args[0]}) : nullptr;
             if (!row || column < 0)
@@ -698,6 +957,28 @@ void TablePlay::Judge(const TableCase& tableCase, const TableButton* button, con
             break;
         }
         }
+    }
+}
+
+void TablePlay::JudgeChart(const CaseExpectation& expectation) {
+    std::vector<std::string> titles;
+    const TLineSeries* found = nullptr;
+    EachControl(Window, [&](TControl& control) {
+        if (auto* chart = dynamic_cast<TChart*>(&control))
+            for (int i = 0; i < chart->SeriesCount(); ++i) {
+                titles.push_back(chart->Series(i)->Title());
+                if (chart->Series(i)->Title() == expectation.args[0])
+                    found = chart->Series(i);
+            }
+    });
+    if (!found) {
+        std::string names;
+        for (const std::string& title : titles)
+            names += " " + QuoteText(title);
+        Problem("no chart shows " + QuoteText(expectation.args[0]) + "; its series:" + names);
+    } else if (PointsText(*found) != expectation.args[1]) {
+        Problem("the chart's " + QuoteText(expectation.args[0]) + " shows " + QuoteText(PointsText(*found)) + ", not " +
+                QuoteText(expectation.args[1]));
     }
 }
 
@@ -746,6 +1027,9 @@ void TablePlay::JudgeWrites(const TableCase&, const TableButton& button, const P
 }
 
 void TablePlay::JudgeFollowUps(const TableButton& button, const Press& press, bool wrote) {
+    // A button that opens a dialog says what the dialog shows as it opens.
+    if (!button.opens.empty())
+        return;
     const bool open = Window.ModalResult() == mrNone;
     const TListView* list = open ? ListOf(Window) : nullptr;
     for (const FollowUp& follow : button.then) {
@@ -782,21 +1066,46 @@ void TablePlay::JudgeFollowUps(const TableButton& button, const Press& press, bo
         case FollowUp::Empties:
         case FollowUp::Enables:
         case FollowUp::Disables:
-            for (const std::string& name : follow.names) {
-                if (!open)
-                    break;
-                std::string why;
-                TControl* control = FindControl(Window, name, why);
-                if (!control)
-                    Problem(why);
-                else if (follow.kind == FollowUp::Empties && !ShowsEmpty(*control))
-                    Problem(QuoteText(name) + " shows " + QuoteText(ShownText(*control)) + " after the write");
-                else if (follow.kind == FollowUp::Enables && !TakesInput(*control))
-                    Problem(QuoteText(name) + " is disabled after the write");
-                else if (follow.kind == FollowUp::Disables && TakesInput(*control))
-                    Problem(QuoteText(name) + " is enabled after the write");
-            }
+        case FollowUp::Shows:
             break;
+        }
+    }
+    if (open)
+        JudgeShown(Window, button, press.rowCells, wrote ? " after the write" : " after the press");
+}
+
+void TablePlay::JudgeShown(const TForm& form, const TableButton& button,
+                           const std::map<std::string, std::string>& rowCells, const std::string& after) {
+    for (const FollowUp& follow : button.then) {
+        if (follow.kind == FollowUp::Shows) {
+            std::string why;
+            const std::string& name = follow.names[0];
+            const auto cell = rowCells.find(follow.column);
+            const std::string expected = follow.column.empty()    ? follow.names[1]
+                                         : cell != rowCells.end() ? cell->second
+                                                                  : "";
+            if (!follow.column.empty() && cell == rowCells.end())
+                Problem("no row with a column " + QuoteText(follow.column) + " was selected" + after);
+            else if (TControl* control = FindControl(form, name, why); !control)
+                Problem(why);
+            else if (ShownText(*control) != expected)
+                Problem(QuoteText(name) + " shows " + QuoteText(ShownText(*control)) + after + ", not " +
+                        QuoteText(expected));
+            continue;
+        }
+        if (follow.kind != FollowUp::Empties && follow.kind != FollowUp::Enables && follow.kind != FollowUp::Disables)
+            continue;
+        for (const std::string& name : follow.names) {
+            std::string why;
+            TControl* control = FindControl(form, name, why);
+            if (!control)
+                Problem(why);
+            else if (follow.kind == FollowUp::Empties && !ShowsEmpty(*control))
+                Problem(QuoteText(name) + " shows " + QuoteText(ShownText(*control)) + after);
+            else if (follow.kind == FollowUp::Enables && !TakesInput(*control))
+                Problem(QuoteText(name) + " is disabled" + after);
+            else if (follow.kind == FollowUp::Disables && TakesInput(*control))
+                Problem(QuoteText(name) + " is enabled" + after);
         }
     }
 }

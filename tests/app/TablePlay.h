@@ -7,8 +7,10 @@
 // with the table: the SETs in the agent's log (objects, instances, values,
 // order), the message boxes and status lines (literal) and what follows.
 
+#include <map>
 #include <optional>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -22,7 +24,12 @@ namespace apptest {
 
 class TablePlay {
 public:
-    TablePlay(const BehaviourTable& table, TForm& window, const std::string& agentLog, AgentMoods& moods);
+    // The agent answers on the port (its write community changes what it
+    // holds, as another manager does).
+    TablePlay(const BehaviourTable& table, TForm& window, const std::string& agentLog, AgentMoods& moods, int port);
+    ~TablePlay();
+    TablePlay(const TablePlay&) = delete;
+    TablePlay& operator=(const TablePlay&) = delete;
 
     // The list's captions in order; each column's object read while the
     // window opened (the requests logged meanwhile).
@@ -35,7 +42,8 @@ public:
     // The buttons pressed while a read is held: refused with their text,
     // or ignored; nothing written.
     void CheckWhileReading();
-    // Every case, in order; stops when the window has closed.
+    // Every case, in order (a case that types a value in every spelling
+    // once for each); stops when the window has closed.
     void PlayCases();
 
     const std::vector<std::string>& Problems() const { return Found; }
@@ -46,10 +54,24 @@ private:
 
     void PlayCase(const TableCase& tableCase);
     // Plays the steps from the one given in the form, the window or a dialog
-    // (named as the table names it).
+    // (named as the table names it); after the case's last press, the steps
+    // that follow it.
     void RunSteps(TForm& form, const std::string& dialog, const TableCase& tableCase, size_t from, size_t last,
                   Press& press);
-    void Step(TForm& form, const CaseStep& step);
+    void Step(TForm& form, const CaseStep& step, Press& press);
+    // A row selected, double-clicked or let go of.
+    void SelectStep(TForm& form, const CaseStep& step);
+    // A field typed or chosen, boxes ticked or unticked.
+    void FieldStep(TForm& form, const CaseStep& step);
+    // The agent's part of a step: its faults, another manager's write, a
+    // value no manager may write, the end of its hold.
+    void AgentStep(const TForm& form, const CaseStep& step);
+    // The user closes the form as the step says; the window then does what
+    // its modal loop does at once: asks whether it may close, and closes.
+    void CloseStep(TForm& form, const CaseStep& step, Press& press);
+    // Waits for the form's requests; while the agent holds replies, only
+    // lets the form take in what the step brought about.
+    void Settle(const TForm& form);
     // What the window shows just before the press, and the SETs expected.
     void RecordPress(const TForm& form, const TableCase& tableCase, Press& press);
     // Whether the case's faults hold the agent's replies.
@@ -59,16 +81,26 @@ private:
     std::optional<std::string> Shown(const TForm& form, const ShownValue& value, Want want = Want::Field);
     // A shown key as its object's value for the text.
     std::string KeyValue(const TForm& form, const ShownValue& value);
-    bool Holds(const TForm& form, const BindingCondition& condition);
-    std::string InstanceOf(const TForm& form, const TableBinding& binding);
+    bool Holds(const TForm& form, const TableCase& tableCase, const BindingCondition& condition);
+    std::string InstanceOf(const TForm& form, const std::vector<InstancePart>& instance);
     std::string ValueOf(const TForm& form, const TableCase& tableCase, const TableBinding& binding);
     std::vector<std::vector<std::pair<std::string, std::string>>> ExpectedSets(const TForm& form,
                                                                                const TableCase& tableCase);
     void Judge(const TableCase& tableCase, const TableButton* button, const Press& press);
+    // The question and the notices of the press against when they are due.
+    void JudgeNotices(const TableCase& tableCase, const TableButton& button, const Press& press,
+                      std::vector<std::string>& boxes);
     // An expectation of what a form shows or lets the user change.
     void Look(const TForm& form, const CaseExpectation& expectation);
     void JudgeWrites(const TableCase& tableCase, const TableButton& button, const Press& press);
     void JudgeFollowUps(const TableButton& button, const Press& press, bool wrote);
+    // What the form shows, enables and empties as the button's "then"
+    // lines say (of a button that opens a dialog, the dialog as it opens).
+    void JudgeShown(const TForm& form, const TableButton& button, const std::map<std::string, std::string>& rowCells,
+                    const std::string& after);
+    // The window's selected row's cells by column caption; none without one.
+    std::map<std::string, std::string> SelectedCells() const;
+    void JudgeChart(const CaseExpectation& expectation);
     void Problem(const std::string& problem);
 
     const BehaviourTable& Table;
@@ -76,8 +108,17 @@ private:
     std::string AgentLog;
     AgentMoods& Moods;
     std::vector<std::string> Found;
+    int Port;
     // The agent's faults from the case's agent steps so far.
     std::vector<std::string> Faults;
+    // The SETs of the case being played, and those of the window's taken
+    // from them before another manager wrote.
+    SetLog* CaseSets = nullptr;
+    std::vector<LoggedSet> KeptSets;
+    // The case let the agent's held replies go.
+    bool Released = false;
+    // Lets them go a moment after the next step began.
+    std::thread LateRelease;
     std::string Where; // the case or check being played, for the problems
     int Played = 0;
 };

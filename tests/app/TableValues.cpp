@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "TypedFields.h"
+
 namespace apptest {
 
 namespace {
@@ -105,6 +107,75 @@ bool CarriesExpected(const guitest::LoggedBinding& binding, const std::string& e
     if (hex.size() % 2 != 0)
         hex.insert(hex.begin(), '0');
     return !hex.empty() && hex == binding.Hex;
+}
+
+bool HoldsExpected(const HeldValue& held, const std::string& expected) {
+    const std::string value = ValueOfConstant(expected);
+    guitest::LoggedBinding binding;
+    if (!held.Octets()) {
+        binding.Value = held.value;
+        return CarriesExpected(binding, value);
+    }
+    // A text held as its octets; a port list of 96 octets naming what a
+    // shorter one names.
+    if (!value.starts_with("0x")) {
+        if (HexOf(value) == held.value)
+            return true;
+        binding.Hex = held.value;
+        return CarriesExpected(binding, value);
+    }
+    binding.Hex = UpperHex(value.substr(2));
+    return Carries(binding, held);
+}
+
+AgentChange ChangeTo(const std::string& oid, const HeldValue* held, const std::string& value) {
+    const std::string constant = ValueOfConstant(value);
+    AgentChange change = ChangeBack(oid, held ? *held : HeldValue{"INTEGER", ""});
+    change.value = constant;
+    if (change.type == 'x')
+        change.value = constant.starts_with("0x") ? constant.substr(2) : HexOf(constant);
+    return change;
+}
+
+std::string ValueLine(const AgentChange& change) {
+    static const std::pair<char, const char*> Types[] = {{'x', "OctetString"}, {'a', "IpAddress"}, {'u', "Gauge32"},
+                                                         {'t', "TimeTicks"},   {'o', "ObjectId"},  {'i', "Integer"}};
+    const auto type =
+        std::find_if(std::begin(Types), std::end(Types), [&](const auto& known) { return known.first == change.type; });
+    const char* word = type == std::end(Types) ? "Integer" : type->second;
+    return "value " + change.oid + " " + word + " " + (change.type == 'x' ? "0x" : "") + change.value;
+}
+
+std::vector<std::string> OtherSpellings(const std::string& text) {
+    const auto digits = [](const std::string& part) {
+        return !part.empty() && std::all_of(part.begin(), part.end(),
+                                            [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+    };
+    if (digits(text))
+        return {"0" + text};
+    if (!QuadHex(text).empty()) {
+        const size_t last = text.rfind('.') + 1;
+        return {"0" + text, text.substr(0, last) + "0" + text.substr(last)};
+    }
+    std::vector<std::string> spellings;
+    const bool hex = !UpperHex(text).empty();
+    if (hex &&
+        std::any_of(text.begin(), text.end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)); })) {
+        std::string other = text;
+        const bool upper =
+            std::any_of(text.begin(), text.end(), [](char c) { return std::isupper(static_cast<unsigned char>(c)); });
+        for (char& c : other)
+            c = static_cast<char>(upper ? std::tolower(static_cast<unsigned char>(c))
+                                        : std::toupper(static_cast<unsigned char>(c)));
+        spellings.push_back(other);
+    }
+    // A MAC address with the other separator.
+    if (hex && text.size() == 17 && (text[2] == '-' || text[2] == ':')) {
+        std::string other = text;
+        std::replace(other.begin(), other.end(), text[2], text[2] == '-' ? ':' : '-');
+        spellings.push_back(other);
+    }
+    return spellings;
 }
 
 } // namespace apptest

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "AgentValues.h"
 #include "BehaviourTable.h"
 #include "tests/gui/PageAgent.h"
 
@@ -27,5 +28,22 @@ std::string ValueOfText(const TableObject* object, const std::string& text);
 // ("0x0011AB", or as a MAC address is shown, with separators or without),
 // or the octets of a dotted quad.
 bool CarriesExpected(const guitest::LoggedBinding& binding, const std::string& expected);
+
+// Whether the switch holds the expected value (a table's value: a number,
+// a text, 0x octets, a dotted quad, a port list).
+bool HoldsExpected(const HeldValue& held, const std::string& expected);
+
+// The change that gives the object the table's value, of the type the
+// switch holds there (an integer where it holds none).
+AgentChange ChangeTo(const std::string& oid, const HeldValue* held, const std::string& value);
+
+// kswsim's control line that gives the object the change's value as a
+// data file would, unchecked: "value OID TYPE VALUE".
+std::string ValueLine(const AgentChange& change);
+
+// The same value spelt otherwise, as a user may type it: a number or a
+// part of a dotted quad with a leading zero, hex digits in the other
+// letter case or with the other separator. None for a text of no such kind.
+std::vector<std::string> OtherSpellings(const std::string& text);
 
 } // namespace apptest

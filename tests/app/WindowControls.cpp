@@ -43,18 +43,27 @@ const TControl* FieldOnLineOf(const TControl& control, LineFields& fields) {
     return nearest;
 }
 
-// The caption of the label standing right above the control, as over a
-// row counter ("Samples"); empty when there is none.
-std::string CaptionAbove(const TControl& control) {
+// The label standing right above the control, as over a row counter
+// ("Samples"); none when there is none.
+const TControl* LabelAbove(const TControl& control) {
     const TWinControl* parent = control.Parent();
     for (int i = 0; parent && i < parent->ControlCount(); ++i) {
         const TControl* other = parent->Controls(i);
         const int gap = control.Top() - (other->Top() + other->Height());
         if (dynamic_cast<const TLabel*>(other) && other->Visible() && gap >= 0 && gap <= 8 &&
             other->Left() < control.Left() + control.Width() && control.Left() < other->Left() + other->Width())
-            return WithoutAccelerator(other->Caption());
+            return other;
     }
-    return {};
+    return nullptr;
+}
+
+// The captions of the labels stacked above the control, nearest first: a
+// box's caption and its range under it ("Count", "(10-120)").
+std::vector<std::string> CaptionsAbove(const TControl& control) {
+    std::vector<std::string> captions;
+    for (const TControl* label = LabelAbove(control); label; label = LabelAbove(*label))
+        captions.push_back(WithoutAccelerator(label->Caption()));
+    return captions;
 }
 
 // The names the window gives the control: its caption (buttons, boxes,
@@ -68,8 +77,8 @@ std::vector<std::string> NamesOf(const TControl& control, const std::vector<MxSN
     if (IsField(control)) {
         if (std::string caption = FieldCaption(control); !caption.empty())
             names.push_back(caption);
-        else if (dynamic_cast<const TStaticText*>(&control))
-            if (std::string above = CaptionAbove(control); !above.empty())
+        else if (dynamic_cast<const TStaticText*>(&control) || dynamic_cast<const TComboBox*>(&control))
+            for (const std::string& above : CaptionsAbove(control))
                 names.push_back(above);
         for (const MxSNMPRequest2Edits* binder : binders)
             for (const auto& binding : binder->Bindings)

@@ -95,7 +95,7 @@ TEST_P(BehaviourTables, EveryWindowFollowsItsTable) {
         log.SkipToEnd();
         Open(item, [&](TForm& window) {
             EXPECT_TRUE(apptest::WaitQuiet(window)) << "the window's reads did not end";
-            apptest::TablePlay play(*table, window, LogFile(), moods);
+            apptest::TablePlay play(*table, window, LogFile(), moods, port);
             play.CheckColumns(log.New());
             play.CheckRows();
             play.CheckRefresh();

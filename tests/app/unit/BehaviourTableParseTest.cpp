@@ -55,6 +55,45 @@ case "the dialog shows the row, the agent slow"
   agent "drop:2"
   double-click row "b" opens dialog "Thing Edit"
   expect shows "Name" "b"
+
+button "Edit"
+  enabled with row
+  opens dialog "Thing Edit"
+  then shows "Name" row "Name "
+  then shows "Comment" ""
+  then disables "Name"
+
+button "Set"
+  notice "the state changes" says "The Device will reboot." when changes "State" and field "State" is not "disabled"
+  asks "Send it now?" goes on "OK" if "send is chosen" when ticked "Send"
+  set
+    write "State" at 0 from field "State"
+  set
+    write "Status" at 0 from 1
+
+case "another manager enables it; closing waits for the held write"
+  agent sets "State" to 1
+  agent sets "Status" at string(row "Name ").2 to "ports:1-3"
+  agent holds "Status" at 5 to 3
+  agent "sethold" at "State"
+  type "Name" "255.255.255.255" spelt otherwise
+  press "Set"
+  release late
+  close by "Close"
+  given "State" 2
+  expect writes
+  expect closed
+
+case "Escape, the close box, polls and a release"
+  close by Escape
+  close by box
+  poll
+  poll 3
+  release
+  agent answers
+  expect open
+  expect chart "Input Frames" "0 0 11"
+  expect status "Get: Ok!"
 )";
 
 TEST(BehaviourTableParse, ReadsEveryPartOfATable) {
@@ -72,7 +111,7 @@ TEST(BehaviourTableParse, ReadsEveryPartOfATable) {
     ASSERT_EQ(table.keys.size(), 1U);
     EXPECT_EQ(table.keys[0].coding, KeyCoding::String);
     EXPECT_EQ(table.withRow.shows, (std::vector<std::pair<std::string, std::string>>{{"Name", "Name "}}));
-    ASSERT_EQ(table.buttons.size(), 1U);
+    ASSERT_EQ(table.buttons.size(), 3U);
     const TableButton& add = table.buttons[0];
     EXPECT_EQ(add.checks.size(), 1U);
     EXPECT_EQ(add.checks[0].message, "Please input a \"name\"");
@@ -100,7 +139,7 @@ TEST(BehaviourTableParse, ReadsEveryPartOfATable) {
     ASSERT_EQ(add.then.size(), 2U);
     EXPECT_EQ(add.then[1].names, (std::vector<std::string>{"Name", "State"}));
     EXPECT_EQ(add.whileReading, "Get data not complete");
-    ASSERT_EQ(table.cases.size(), 2U);
+    ASSERT_EQ(table.cases.size(), 4U);
     EXPECT_EQ(table.cases[0].steps.size(), 3U);
     EXPECT_EQ(table.cases[0].answer, "No");
     EXPECT_EQ(table.Pressed(table.cases[0]), &add);
@@ -112,6 +151,61 @@ TEST(BehaviourTableParse, ReadsEveryPartOfATable) {
     EXPECT_EQ(steps[2].kind, CaseStep::DoubleClickRow);
     EXPECT_EQ(steps[2].args, (std::vector<std::string>{"b", "Thing Edit"}));
     EXPECT_EQ(table.Pressed(table.cases[1]), nullptr);
+}
+
+TEST(BehaviourTableParse, ReadsWhatADialogShowsNoticesDueAndTheAgentsAndClosingSteps) {
+    std::vector<std::string> errors;
+    const BehaviourTable table = ParseBehaviourTable(Table, "things.table", errors);
+    EXPECT_TRUE(errors.empty()) << errors.front();
+    ASSERT_EQ(table.buttons.size(), 3U);
+    const TableButton& edit = table.buttons[1];
+    ASSERT_EQ(edit.then.size(), 3U);
+    EXPECT_EQ(edit.then[0].kind, FollowUp::Shows);
+    EXPECT_EQ(edit.then[0].names, std::vector<std::string>{"Name"});
+    EXPECT_EQ(edit.then[0].column, "Name ");
+    EXPECT_EQ(edit.then[1].names, (std::vector<std::string>{"Comment", ""}));
+    EXPECT_EQ(edit.then[1].column, "");
+    const TableButton& set = table.buttons[2];
+    ASSERT_EQ(set.notices.size(), 1U);
+    ASSERT_EQ(set.notices[0].due.size(), 2U);
+    EXPECT_EQ(set.notices[0].due[0].kind, BindingCondition::Changes);
+    EXPECT_EQ(set.notices[0].due[0].object, "State");
+    EXPECT_EQ(set.notices[0].due[1].kind, BindingCondition::DoesNotShow);
+    EXPECT_EQ(set.askedIf, "send is chosen");
+    ASSERT_EQ(set.askedWhen.size(), 1U);
+    EXPECT_EQ(set.askedWhen[0].kind, BindingCondition::Ticked);
+    ASSERT_EQ(table.cases.size(), 4U);
+    const TableCase& held = table.cases[2];
+    EXPECT_EQ(table.Pressed(held), &set);
+    const std::vector<CaseStep>& steps = held.steps;
+    ASSERT_EQ(steps.size(), 8U);
+    EXPECT_EQ(steps[0].kind, CaseStep::AgentSets);
+    EXPECT_EQ(steps[0].args, (std::vector<std::string>{"State", "1"}));
+    ASSERT_EQ(steps[0].instance.size(), 1U);
+    EXPECT_EQ(steps[0].instance[0].number, "0");
+    ASSERT_EQ(steps[1].instance.size(), 2U);
+    EXPECT_EQ(steps[1].instance[0].kind, InstancePart::Coded);
+    EXPECT_EQ(steps[1].args[1], "ports:1-3");
+    EXPECT_EQ(steps[2].kind, CaseStep::AgentHolds);
+    EXPECT_EQ(steps[2].instance[0].number, "5");
+    EXPECT_TRUE(steps[4].otherSpellings);
+    EXPECT_EQ(steps[6].kind, CaseStep::Release);
+    EXPECT_EQ(steps[6].args, std::vector<std::string>{"late"});
+    EXPECT_EQ(steps[7].kind, CaseStep::Close);
+    EXPECT_EQ(steps[7].args, (std::vector<std::string>{"button", "Close"}));
+    EXPECT_EQ(held.given.at("State"), "2");
+    EXPECT_EQ(held.expectations[1].kind, CaseExpectation::Closed);
+    const TableCase& looks = table.cases[3];
+    EXPECT_EQ(table.Pressed(looks), nullptr);
+    ASSERT_EQ(looks.steps.size(), 6U);
+    EXPECT_EQ(looks.steps[0].args, std::vector<std::string>{"Escape"});
+    EXPECT_EQ(looks.steps[1].args, std::vector<std::string>{"box"});
+    EXPECT_EQ(looks.steps[2].args, std::vector<std::string>{"1"});
+    EXPECT_EQ(looks.steps[3].args, std::vector<std::string>{"3"});
+    EXPECT_EQ(looks.steps[4].kind, CaseStep::Release);
+    EXPECT_TRUE(looks.steps[4].args.empty());
+    EXPECT_EQ(looks.steps[5].kind, CaseStep::AgentAnswers);
+    EXPECT_EQ(looks.expectations[1].args, (std::vector<std::string>{"Input Frames", "0 0 11"}));
 }
 
 struct BrokenCase {
@@ -130,6 +224,14 @@ const BrokenCase Broken[] = {
     {"case \"c\"\n  agent \"hold\" at \"Nothing\"\n  expect shows \"A\" \"\"",
      "x.table:4: the undeclared object \"Nothing\""},
     {"key \"A\" octets", "x.table:3: \"octets\" is no key coding (int, string, implied, ip, mac, ipv6, hex, inet)"},
+    {"case \"c\"\n  agent sets \"Nothing\" to 1\n  expect open", "x.table:4: the undeclared object \"Nothing\""},
+    {"button \"Set\"\n  notice \"a\" says \"b\" when changes \"Nothing\"",
+     "x.table:3: the undeclared object \"Nothing\""},
+    {"object \"A\" 1.3\nbutton \"Set\"\n  set\n    write \"A\" at 0 from 1\ncase \"c\"\n  press \"Set\"\n  given \"B\" "
+     "2\n  "
+     "expect writes",
+     "x.table:7: \"Set\" writes no \"B\" for the case to give"},
+    {"case \"c\"\n  close by Enter\n  expect closed", "x.table:4: \"Enter\" is none of Escape, box"},
 };
 
 TEST(BehaviourTableParse, NamesTheLineOfEachMistake) {
