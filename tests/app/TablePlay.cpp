@@ -82,6 +82,9 @@ struct TablePlay::Press {
     // Whether each question or notice with its own condition was due as
     // the button was pressed, by its text.
     std::map<std::string, bool> due;
+    // The SETs of the case's steps before the judged press, and those of
+    // the press.
+    std::vector<LoggedSet> earlierSets;
     std::vector<LoggedSet> sets;
     std::vector<LoggedRequest> requests;
     std::vector<std::string> boxes;
@@ -369,11 +372,20 @@ void TablePlay::PlayCase(const TableCase& tableCase) {
         LateRelease.join();
     if (!Held() && Window.ModalResult() == mrNone)
         WaitQuiet(Window);
-    press.sets = std::move(KeptSets);
+    std::vector<LoggedSet> sent = std::move(KeptSets);
     KeptSets.clear();
     for (LoggedSet& set : sets.New())
-        press.sets.push_back(std::move(set));
+        sent.push_back(std::move(set));
     CaseSets = nullptr;
+    // A SET sent again for a reply that came late is the one sent before:
+    // an earlier press's, or the press's own just before it.
+    for (LoggedSet& set : sent) {
+        const auto same = [&](const LoggedSet& other) { return other.Text() == set.Text(); };
+        if ((press.sets.empty() && std::any_of(press.earlierSets.begin(), press.earlierSets.end(), same)) ||
+            (!press.sets.empty() && same(press.sets.back())))
+            continue;
+        press.sets.push_back(std::move(set));
+    }
     // The check's own reads of what the agent holds are no requests of the window.
     press.requests = requests.New();
     std::erase_if(press.requests, [](const LoggedRequest& request) {
@@ -631,6 +643,11 @@ void TablePlay::RecordPress(const TForm& form, const TableCase& tableCase, Press
         if (!notice.due.empty())
             press.due[notice.message] = due(notice.due);
     press.pressed = true;
+    // The SETs so far were the steps' before the press.
+    press.earlierSets = std::move(KeptSets);
+    KeptSets.clear();
+    for (LoggedSet& set : CaseSets->New())
+        press.earlierSets.push_back(std::move(set));
 }
 
 std::map<std::string, std::string> TablePlay::SelectedCells() const {

@@ -75,9 +75,11 @@ std::vector<std::string> NamesOf(const TControl& control, const std::vector<MxSN
                                  LineFields& fields) {
     std::vector<std::string> names;
     if (IsField(control)) {
-        if (std::string caption = FieldCaption(control); !caption.empty())
+        const std::string caption = FieldCaption(control);
+        if (!caption.empty())
             names.push_back(caption);
-        else if (dynamic_cast<const TStaticText*>(&control) || dynamic_cast<const TComboBox*>(&control))
+        // A drop-down list may have its caption above it, beside another's.
+        if ((caption.empty() && dynamic_cast<const TStaticText*>(&control)) || dynamic_cast<const TComboBox*>(&control))
             for (const std::string& above : CaptionsAbove(control))
                 names.push_back(above);
         for (const MxSNMPRequest2Edits* binder : binders)
