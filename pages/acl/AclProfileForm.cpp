@@ -298,6 +298,10 @@ bool TAclProfileForm::CheckInput() {
                                   [this](int column) { return Control(column)->Enabled(); });
             control = nullptr;
             break;
+        case CheckKind::ReadEnded:
+            failed = !Readiness->DataComplete();
+            control = nullptr;
+            break;
         }
         if (failed)
             return Refuse(check.message, control);
@@ -363,11 +367,6 @@ void TAclProfileForm::BT_GetClick(TObject*) {
 }
 
 void TAclProfileForm::AddBtnClick(TObject*) {
-    // The duplicate tests need the whole list.
-    if (!Readiness->DataComplete()) {
-        ShowMessage(NotComplete);
-        return;
-    }
     if (Layout.checksFirst ? !CheckInput() || !CheckDuplicates() : !CheckDuplicates() || !CheckInput())
         return;
     WriteProfile();

@@ -28,9 +28,6 @@ public:
     TButton* BT_Delete = nullptr;
     TButton* CloseButton = nullptr;
 
-    // The answer to an Add while a read or write is still out.
-    static constexpr const char* NotComplete = "Get data not complet";
-
 private:
     void BuildControls();
     void BuildBox(ProfileBox box, const std::string& caption, int top, int width);

@@ -60,6 +60,9 @@ enum class CheckKind : uint8_t {
     ValidWhenEnabled,
     // One field at least of `columns` must be enabled.
     AnyEnabled,
+    // The window's read of the profiles has ended: the duplicate tests need
+    // the whole list, and no profile is written in the middle of the walk.
+    ReadEnded,
 };
 
 struct ProfileCheck {
@@ -69,6 +72,10 @@ struct ProfileCheck {
     bool (*valid)(TEdit* edit) = nullptr;
     std::span<const int> columns = {};
 };
+
+// The refusal while a read runs, after the checks of the profile's ID and
+// name: a profile without either is told so, read or not.
+inline constexpr ProfileCheck ReadEnded{.kind = CheckKind::ReadEnded, .message = "Get data not complet"};
 
 struct AclProfileLayout {
     const MxSNMPVarDef* columns = nullptr;

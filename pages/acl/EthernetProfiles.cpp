@@ -65,6 +65,7 @@ const ProfileField IngressFields[] = {
 const ProfileCheck IngressChecks[] = {
     {.kind = CheckKind::Filled, .column = 0, .message = "Profile ID must be set"},
     {.kind = CheckKind::Filled, .column = 10, .message = "Profile Name must be set"},
+    ReadEnded,
     {.kind = CheckKind::FilledWhenEnabled, .column = 4, .message = "Please enter a valid MAC address"},
     {.kind = CheckKind::FilledWhenEnabled, .column = 3, .message = "Please enter a valid MAC address"},
 };
@@ -114,6 +115,7 @@ const ProfileField EgressFields[] = {
 const ProfileCheck EgressChecks[] = {
     {.kind = CheckKind::Filled, .column = 0, .message = "Profile ID must be set"},
     {.kind = CheckKind::Filled, .column = 2, .message = "Profile Name must be set"},
+    ReadEnded,
     {.kind = CheckKind::FilledWhenEnabled, .column = 4, .message = "Please enter VLAN Mask."},
     {.kind = CheckKind::FilledWhenEnabled, .column = 9, .message = "Please enter a valid MAC address"},
     {.kind = CheckKind::FilledWhenEnabled, .column = 8, .message = "Please enter a valid MAC address"},

@@ -98,6 +98,7 @@ const ProfileField IngressFields[] = {
 const ProfileCheck IngressChecks[] = {
     {.kind = CheckKind::Filled, .column = 0, .message = "Profile ID must be set."},
     {.kind = CheckKind::Filled, .column = 22, .message = "Profile Name must be set."},
+    ReadEnded,
     {.kind = CheckKind::FilledWhenEnabled, .column = 23, .message = "Please enter VLAN Mask."},
     {.kind = CheckKind::ValidWhenEnabled,
      .column = 3,
@@ -180,6 +181,7 @@ const ProfileField EgressFields[] = {
 const ProfileCheck EgressChecks[] = {
     {.kind = CheckKind::Filled, .column = 0, .message = "Profile ID must be set."},
     {.kind = CheckKind::Filled, .column = 2, .message = "Profile Name must be set."},
+    ReadEnded,
     {.kind = CheckKind::FilledWhenEnabled, .column = 4, .message = "Please enter VLAN Mask."},
     {.kind = CheckKind::ValidWhenEnabled,
      .column = 6,

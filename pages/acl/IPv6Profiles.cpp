@@ -82,6 +82,7 @@ const ProfileField IngressFields[] = {
 const ProfileCheck IngressChecks[] = {
     {.kind = CheckKind::Filled, .column = 0, .message = "IPv6 Mask ID must be set."},
     {.kind = CheckKind::Filled, .column = 9, .message = "IPv6 Mask Name must be set."},
+    ReadEnded,
 };
 
 const MxSNMPVarDef EgressColumns[] = {
@@ -135,6 +136,7 @@ const ProfileField EgressFields[] = {
 const ProfileCheck EgressChecks[] = {
     {.kind = CheckKind::Filled, .column = 0, .message = "IPv6 Profile ID must be set."},
     {.kind = CheckKind::Filled, .column = 2, .message = "Profile Name must be set."},
+    ReadEnded,
 };
 
 } // namespace

@@ -79,6 +79,7 @@ constexpr int ValueColumns[] = {2, 5, 8, 11};
 const ProfileCheck Checks[] = {
     {.kind = CheckKind::Filled, .column = 0, .message = "Profile ID must be set."},
     {.kind = CheckKind::Filled, .column = 16, .message = "Profile Name must be set."},
+    ReadEnded,
     {.kind = CheckKind::FilledWhenEnabled, .column = 2, .message = "Please specify Chunk 1 Value."},
     {.kind = CheckKind::FilledWhenEnabled, .column = 3, .message = "Please specify Chunk 1 Offset."},
     {.kind = CheckKind::ValidWhenEnabled, .column = 3, .message = "Chunk 1 Offset error.", .valid = IsHexMaskText},

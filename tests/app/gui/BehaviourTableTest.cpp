@@ -2,7 +2,8 @@
 // file per window, written from what the window is to do and the captions
 // it shows, never from its code), opened from its menu item against kswsim
 // serving the shipped single switch, the agent's objects as loaded at each
-// window: the list shows the table's columns and reads their objects; a
+// window: its caption begins with the table's title; the
+// list shows the table's columns and reads their objects; a
 // row selected shows and enables what the table says, and so does letting
 // go of it; the reading button empties what the table says; the buttons
 // the table refuses or ignores while a read runs do so, writing nothing;
@@ -95,6 +96,9 @@ TEST_P(BehaviourTables, EveryWindowFollowsItsTable) {
         log.SkipToEnd();
         Open(item, [&](TForm& window) {
             EXPECT_TRUE(apptest::WaitQuiet(window)) << "the window's reads did not end";
+            // The menu command's title, then (as a rule, after ": ") the switch's address.
+            EXPECT_TRUE(window.Caption().starts_with(table->window))
+                << table->file << ": the window is captioned \"" << window.Caption() << "\"";
             apptest::TablePlay play(*table, window, LogFile(), moods, port);
             play.CheckColumns(log.New());
             play.CheckRows();

@@ -1,0 +1,83 @@
+// Every ACL profile window while its read of the profiles runs: Add asks
+// for the profile's ID and its name first, as it does with the read ended,
+// and only a profile that has both is refused for the read (the duplicate
+// tests need the whole list), with nothing written.
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+#include "ProfileWindowTest.h"
+
+namespace profile_read_refusal_test {
+
+using namespace acltest;
+using namespace guitest;
+using namespace vcl::testing;
+
+namespace {
+
+struct ProfileWindow {
+    const char* name;
+    const AclProfileLayout* layout;
+    const char* entry;
+    int nameColumn;
+};
+
+void PrintTo(const ProfileWindow& window, std::ostream* out) { *out << window.name; }
+
+const ProfileWindow Windows[] = {
+    {"Ethernet", &EthernetProfile, "1.3.6.1.4.1.64223.12.9.2.1.1.", 10},
+    {"EgressEthernet", &EgressEthernetProfile, "1.3.6.1.4.1.64223.12.89.2.1.1.", 2},
+    {"IPv4", &IPv4Profile, "1.3.6.1.4.1.64223.12.9.2.2.1.", 22},
+    {"EgressIPv4", &EgressIPv4Profile, "1.3.6.1.4.1.64223.12.89.2.2.1.", 2},
+    {"IPv6", &IPv6Profile, "1.3.6.1.4.1.64223.12.9.2.4.1.", 9},
+    {"EgressIPv6", &EgressIPv6Profile, "1.3.6.1.4.1.64223.12.89.2.3.1.", 2},
+    {"PacketContent", &PacketContentProfile, "1.3.6.1.4.1.64223.12.9.2.8.1.", 16},
+};
+
+// The agent keeps its answers to reads of the profiles' names while the
+// test looks.
+class ProfileReadRefusalTest : public ProfileWindowTest, public ::testing::WithParamInterface<ProfileWindow> {
+protected:
+    ProfileReadRefusalTest()
+        : ProfileWindowTest(*GetParam().layout, GetParam().entry,
+                            "fault hold@" + std::string(GetParam().entry) + std::to_string(GetParam().nameColumn + 1) +
+                                "\n") {}
+    // The message of the layout's check of the column's emptiness.
+    std::string Missing(int column) const {
+        for (const ProfileCheck& check : layout.checks)
+            if (check.kind == CheckKind::Filled && check.column == column)
+                return check.message;
+        return {};
+    }
+    // Presses Add with the ID and the name typed over what the edits showed;
+    // the box that came.
+    std::string Add(const std::string& id, const std::string& name) {
+        typeOver(form->Edit(0), id);
+        typeOver(form->Edit(GetParam().nameColumn), name);
+        MessageBoxResponder boxes([](const std::string&) {});
+        click(form->AddBtn);
+        return boxes.count() == 1 ? boxes.texts().front() : "";
+    }
+};
+
+TEST_P(ProfileReadRefusalTest, AddAsksForTheIdAndTheNameBeforeTheReadRefusesIt) {
+    agent.Hold();
+    click(form->BT_Get);
+    ASSERT_TRUE(agent.Settle());
+    ASSERT_FALSE(form->Readiness->DataComplete());
+    EXPECT_EQ(Add("", "lab"), Missing(0));
+    EXPECT_EQ(Add("3", ""), Missing(GetParam().nameColumn));
+    EXPECT_EQ(Add("3", "lab"), "Get data not complet");
+    agent.Release();
+    ASSERT_TRUE(WaitReady());
+    EXPECT_TRUE(Written().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, ProfileReadRefusalTest, ::testing::ValuesIn(Windows),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+
+} // namespace profile_read_refusal_test
