@@ -180,6 +180,11 @@ void TablePlay::CheckRows() {
                         QuoteText(column) + " is " + QuoteText(CellOf(*row, index)));
         }
     };
+    // As the window opened, before any row was selected.
+    if (Table.withoutRow.given && !list->Selected()) {
+        Where = "as the window opened";
+        checkRules(Table.withoutRow, nullptr);
+    }
     const int rows = list->Items()->Count();
     if (Table.withRow.given && rows > 0) {
         std::vector<int> picked{0};
@@ -237,14 +242,7 @@ void TablePlay::CheckRefresh() {
         const std::vector<LoggedRequest> requests = log.New();
         if (std::none_of(requests.begin(), requests.end(), [](const LoggedRequest& r) { return r.pdu != "set"; }))
             Problem("nothing was read");
-        for (const FollowUp& follow : button.then)
-            if (follow.kind == FollowUp::Empties)
-                for (const std::string& name : follow.names) {
-                    if (TControl* field = FindControl(Window, name, why); !field)
-                        Problem(why);
-                    else if (!ShowsEmpty(*field))
-                        Problem(QuoteText(name) + " shows " + QuoteText(ShownText(*field)));
-                }
+        JudgeShown(Window, button, {}, " after the read");
     }
 }
 
