@@ -185,6 +185,40 @@ TEST_F(Dot3PauseFormTest, AClickOnTheSelectedRowShowsItsModeAgainAfterAFailedCou
     EXPECT_EQ(form->cbxAdminMode->ItemIndex(), other);
 }
 
+// The switch leaves "Out Pause Frames" out of one auto-refresh's reply: its
+// row shows no value while the other counter goes on, and the next refresh
+// shows it again.
+TEST_F(Dot3PauseFormTest, ACounterMissingFromOneReadShowsNoValue) {
+    selectItem(form->ListView1, 0);
+    ASSERT_EQ(Counter(1), "980");
+    const int first = std::stoi(Counter(0));
+    selectItem(form->cbxInterval, 1);
+    agent.Faults({std::string("absent@") + PauseEntry + "4"});
+    tick(form->Counters->Timer);
+    EXPECT_EQ(Counter(0), std::to_string(first + 5));
+    EXPECT_EQ(Counter(1), "");
+    EXPECT_TRUE(form->Counters->Ticking());
+    agent.Faults({});
+    tick(form->Counters->Timer);
+    EXPECT_EQ(Counter(1), "980");
+}
+
+// The switch gives no value of the window's one counter: a read without
+// values, said as one and the display reset.
+TEST_F(Dot3ControlFormTest, ACounterMissingFromTheReadIsNoValue) {
+    selectItem(form->ListView1, 3);
+    ASSERT_EQ(Counter(0), "12");
+    selectItem(form->cbxInterval, 1);
+    agent.Faults({"absent@1.3.6.1.2.1.10.7.9.1.2"});
+    {
+        MessageBoxResponder boxes;
+        boxes.expect("Get data not completed!");
+        tick(form->Counters->Timer);
+    }
+    EXPECT_EQ(Counter(0), "");
+    EXPECT_FALSE(form->Counters->Ticking());
+}
+
 // A silent agent is shown, for the write and for the counters; the window
 // stays usable.
 TEST_F(Dot3PauseFormTest, FailuresAreShownAndTheWindowCloses) {
