@@ -141,6 +141,8 @@ void TScalarSettingsForm::Bind() {
         Binder->Request.Timeout = Descriptor.Timeout;
     for (std::size_t i = 0; i < Descriptor.Rows.size(); ++i) {
         const SettingRow& row = Descriptor.Rows[i];
+        if (row.Column < 0)
+            continue;
         switch (row.Kind) {
         case SettingKind::Combo:
             Binder->BindComboBox(row.Column, Combo(static_cast<int>(i)));

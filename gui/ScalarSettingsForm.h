@@ -25,7 +25,7 @@ enum class SettingKind : uint8_t {
 struct SettingRow {
     const char* Label;
     SettingKind Kind;
-    int Column;         // -1 for a fixed text
+    int Column;         // -1 for a fixed text, or a control the window binds itself
     const char* Format; // an edit's format, a fixed text's text
     // A tick box in front of the row says whether its value takes part in
     // a Set; the label is the box's caption.
@@ -70,7 +70,7 @@ public:
     TScalarSettingsForm(TComponent* owner, const ScalarSettingsDescriptor& descriptor);
     ~TScalarSettingsForm() override;
 
-    void GetButtonClick(TObject* sender);
+    virtual void GetButtonClick(TObject* sender);
     void SetButtonClick(TObject* sender);
     void ClearButtonClick(TObject* sender);
     void CheckAllButtonClick(TObject* sender);
