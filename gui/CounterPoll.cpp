@@ -66,14 +66,10 @@ std::vector<std::string> CounterPoll::Read() {
     if (read && !KeptFailure.empty())
         Binder->PutStatusLine(KeptFailure);
     const MxSNMPVarList& list = Binder->Request.VarList;
-    bool given = false;
     for (int i = 0; read && i < list.GetCount(); ++i) {
         const std::string& text = *list.GetVar(i)->Value;
-        given = given || GivenBySwitch(text);
         values.push_back(GivenBySwitch(text) ? text : std::string());
     }
-    if (!given)
-        values.clear();
     return values;
 }
 

@@ -32,8 +32,8 @@ public:
     bool Ticking() const;
 
     // Reads the counters of the row; the value texts of the columns in
-    // order, empty where the switch gave no value, or none when it gave no
-    // value at all (or no row is watched).
+    // order, empty where the switch gave no value, or none when the read
+    // failed (or no row is watched).
     std::vector<std::string> Read();
     // A tick: a read handed to OnPolled or OnEmpty.
     void Poll();
