@@ -230,6 +230,14 @@ TEST_F(PBridgeWithoutGmrpTest, TheTrafficClassesAreShownWithoutGmrp) {
     EXPECT_TRUE(form.CloseQuery());
 }
 
+// The fixed capabilities are shown whole: their text is as wide as it
+// needs, and the window grows for it.
+TEST_F(PBridgeConfigTest, TheDeviceCapabilitiesAreShownWhole) {
+    form->Show();
+    EXPECT_TRUE(staticTextFits(form->Edit_DeviceCapabilities));
+    EXPECT_LE(form->Edit_DeviceCapabilities->Left() + form->Edit_DeviceCapabilities->Width(), form->GetButton->Left());
+}
+
 // The design is too small for its rows beside the buttons: the window grows.
 TEST_F(PBridgeConfigTest, NoTwoControlsOverlap) {
     const std::vector<TControl*> controls = {form->Edit_DeviceCapabilities,
