@@ -155,6 +155,9 @@ struct PortListTableDescriptor {
     // The height a window without tabs keeps free under the entry lines for
     // controls of its own; the list takes the rest.
     int RoomBelowEntry = 0;
+    // The keys and fields are disabled while no row is selected, from the
+    // opening and after every read: the entry only shows the selected row.
+    bool EntryWaitsForRow = false;
 };
 
 // A table of rows keyed by index columns with port lists edited on unit and
