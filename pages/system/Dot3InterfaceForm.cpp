@@ -53,8 +53,8 @@ void TDot3InterfaceForm::BuildControls() {
     const WindowParts parts(this);
     RightColumn = ClientWidth() - 104;
     StatusBar1 = parts.StatusLine();
-    StaticText1 = parts.Counter(RightColumn, 8, 96);
-    NextButtonTop = 60;
+    StaticText1 = parts.RowCount(RightColumn, 8, 96);
+    NextButtonTop = 36;
     btnGet = RightButton("Refresh", BindMethod(this, &TDot3InterfaceForm::btnGetClick));
     btnClose = RightButton("Close", BindMethod(this, &TDot3InterfaceForm::btnCloseClick));
     BuildButtons();
@@ -124,6 +124,9 @@ MxSNMPRequest2Edits* TDot3InterfaceForm::MakeTableEdits() { return new MxSNMPReq
 
 void TDot3InterfaceForm::ResetDisplay() {
     Counters->SetInterval(0);
+    // Until a row is chosen again no row is read: an interval chosen after
+    // letting go of a row showed that row's counters with none selected.
+    Counters->Watch("");
     cbxInterval->SetItemIndex(0);
     for (int i = 0; i < ListView2->Items()->Count(); ++i)
         ListView2->Items()->Item(i)->SubItems()->Put(0, "");
