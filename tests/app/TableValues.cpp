@@ -151,11 +151,21 @@ std::vector<std::string> OtherSpellings(const std::string& text) {
         return !part.empty() && std::all_of(part.begin(), part.end(),
                                             [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
     };
+    // A leading zero before a number other than 0 ("00" is no number).
     if (digits(text))
-        return {"0" + text};
+        return text == "0" ? std::vector<std::string>{} : std::vector<std::string>{"0" + text};
     if (!QuadHex(text).empty()) {
-        const size_t last = text.rfind('.') + 1;
-        return {"0" + text, text.substr(0, last) + "0" + text.substr(last)};
+        std::vector<std::string> spellings;
+        std::vector<size_t> starts{0};
+        for (size_t dot = text.find('.'); dot != std::string::npos; dot = text.find('.', dot + 1))
+            starts.push_back(dot + 1);
+        // The first part within three digits, the last part however long.
+        const size_t firstDigits = starts[1] - 1;
+        if (text[0] != '0' && firstDigits < 3)
+            spellings.push_back("0" + text);
+        if (text[starts.back()] != '0')
+            spellings.push_back(text.substr(0, starts.back()) + "0" + text.substr(starts.back()));
+        return spellings;
     }
     std::vector<std::string> spellings;
     const bool hex = !UpperHex(text).empty();

@@ -41,9 +41,11 @@ AgentChange ChangeTo(const std::string& oid, const HeldValue* held, const std::s
 // data file would, unchecked: "value OID TYPE VALUE".
 std::string ValueLine(const AgentChange& change);
 
-// The same value spelt otherwise, as a user may type it: a number or a
-// part of a dotted quad with a leading zero, hex digits in the other
-// letter case or with the other separator. None for a text of no such kind.
+// The same value spelt otherwise, as a user may type it: a number with a
+// leading zero, a dotted quad with one before its first part (within three
+// digits) or its last (not before 0: "00" is no number), hex digits in the
+// other letter case, a MAC address with the other separator. None for a
+// text of no such kind.
 std::vector<std::string> OtherSpellings(const std::string& text);
 
 } // namespace apptest

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "BehaviourTable.h"
+#include "TableValues.h"
 
 namespace behaviour_table_parse_test {
 
@@ -251,6 +252,24 @@ TEST(BehaviourTableParse, CodesKeysAsTheAgentIndexesRows) {
     EXPECT_EQ(CodedKey(KeyCoding::Mac, "00-1B-7a-43-01-20"), "0.27.122.67.1.32");
     EXPECT_EQ(CodedKey(KeyCoding::Ipv6, "FE80:0000:0000:0000:021B:7AFF:FE43:0201"),
               "254.128.0.0.0.0.0.0.2.27.122.255.254.67.2.1");
+}
+
+// A value typed "spelt otherwise" is typed again in each other spelling a
+// user may give it.
+TEST(BehaviourTableParse, SpellsASpecialValueOtherwise) {
+    const std::pair<const char*, std::vector<std::string>> cases[] = {
+        {"255.255.255.255", {"255.255.255.0255"}},
+        {"10.90.90.1", {"010.90.90.1", "10.90.90.01"}},
+        {"127.0.0.1", {"127.0.0.01"}},
+        {"0.0.0.0", {}},
+        {"4094", {"04094"}},
+        {"0", {}},
+        {"00-1B-7A-43-01-20", {"00-1b-7a-43-01-20", "00:1B:7A:43:01:20"}},
+        {"ff02", {"FF02"}},
+        {"lab", {}},
+    };
+    for (const auto& [text, spellings] : cases)
+        EXPECT_EQ(OtherSpellings(text), spellings) << text;
 }
 
 } // namespace
