@@ -657,6 +657,18 @@ std::map<std::string, std::string> TablePlay::SelectedCells() const {
     return cells;
 }
 
+bool TablePlay::RefusedByCase(const LoggedSet& set) const {
+    return std::any_of(Faults.begin(), Faults.end(), [&](const std::string& fault) {
+        const size_t at = fault.find('@');
+        const std::string name = fault.substr(0, std::min(at, fault.find(':')));
+        const std::string oid = at == std::string::npos ? "" : fault.substr(at + 1);
+        return (name == "error" || name == "seterror") &&
+               std::any_of(set.bindings.begin(), set.bindings.end(), [&](const SetBinding& binding) {
+                   return oid.empty() || binding.oid == oid || binding.oid.starts_with(oid + ".");
+               });
+    });
+}
+
 bool TablePlay::Held() const {
     return !Released && std::any_of(Faults.begin(), Faults.end(), [](const std::string& fault) {
         const std::string name = fault.substr(0, fault.find_first_of(":@"));
@@ -880,7 +892,11 @@ void TablePlay::JudgeNotices(const TableCase& tableCase, const TableButton& butt
         (button.askedIf.empty() || (due != press.due.end() && due->second) ||
          std::any_of(tableCase.expectations.begin(), tableCase.expectations.end(),
                      [](const CaseExpectation& expectation) { return expectation.kind == CaseExpectation::Asked; }));
-    if (expected && !asked)
+    // A check that refused the press may come before the question.
+    const bool refused =
+        std::any_of(tableCase.expectations.begin(), tableCase.expectations.end(),
+                    [](const CaseExpectation& expectation) { return expectation.kind == CaseExpectation::Refused; });
+    if (expected && !asked && !refused)
         Problem("no question " + QuoteText(button.question));
     if (asked && !expected)
         Problem("the question " + QuoteText(button.question) + " was not due");
@@ -1036,7 +1052,7 @@ void TablePlay::JudgeWrites(const TableCase&, const TableButton& button, const P
     if (!same)
         Problem("expected the SETs" + expectedText + ", sent" + SetsText(press.sets));
     for (const LoggedSet& set : press.sets)
-        if (!set.Taken())
+        if (!set.Taken() && !RefusedByCase(set))
             Problem("the agent refused " + set.Text());
     JudgeFollowUps(button, press, true);
 }

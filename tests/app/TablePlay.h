@@ -76,6 +76,9 @@ private:
     void RecordPress(const TForm& form, const TableCase& tableCase, Press& press);
     // Whether the case's faults hold the agent's replies.
     bool Held() const;
+    // Whether the case has the agent refuse the SET (an error fault on an
+    // object it writes).
+    bool RefusedByCase(const LoggedSet& set) const;
     // What the window shows as a button is pressed, and the SETs the table
     // expects of the press from it: per SET, each binding's OID and value.
     std::optional<std::string> Shown(const TForm& form, const ShownValue& value, Want want = Want::Field);
