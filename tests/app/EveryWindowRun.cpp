@@ -22,6 +22,14 @@ const std::vector<HandlerItem>& MenuItems() {
     return items;
 }
 
+bool WindowChosen(const std::string& handler) {
+    const char* chosen = std::getenv("KSW_WINDOW");
+    if (!chosen || !*chosen)
+        return true;
+    const std::string list = std::string(",") + chosen + ",";
+    return list.find("," + handler + ",") != std::string::npos;
+}
+
 std::span<const GenericPageEntry> GenericOf(const PageGroup& group) { return group.genericPages; }
 std::span<const DedicatedPageEntry> DedicatedOf(const PageGroup& group) { return group.dedicatedPages; }
 

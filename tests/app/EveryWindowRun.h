@@ -32,6 +32,11 @@ template <class Entry> struct MenuCommand {
 // The handler items of the menu, read once.
 const std::vector<HandlerItem>& MenuItems();
 
+// Whether a run takes the command of the handler: every command, unless
+// KSW_WINDOW=<handler>[,<handler>...] names those to take alone (the runs
+// of one window that scripts/check-the-checks makes).
+bool WindowChosen(const std::string& handler);
+
 // The commands of the kind that the menu's items open, each with the first
 // item that names its handler.
 template <class Entry> std::vector<MenuCommand<Entry>> CommandsOf(const std::string& menu,
@@ -44,7 +49,7 @@ template <class Entry> std::vector<MenuCommand<Entry>> CommandsOf(const std::str
     for (const PageGroup& group : PageGroups())
         for (const Entry& entry : entries(group)) {
             const auto item = itemOf.find(entry.handler);
-            if (item != itemOf.end())
+            if (item != itemOf.end() && WindowChosen(entry.handler))
                 commands.push_back({&entry, item->second});
         }
     return commands;
