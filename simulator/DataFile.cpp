@@ -7,14 +7,15 @@
 #include <sstream>
 
 #include "simulator/Faults.h"
+#include "simulator/RowPattern.h"
 #include "simulator/ValueText.h"
 
 namespace kswsim {
 
 namespace {
 
-// Splits a line into words; a quoted string is one word that keeps its
-// quotes (escapes still in it), and '#' outside quotes ends the line. The
+// Splits a line into words; a quoted string is part of one word and keeps
+// its quotes (escapes still in it), and '#' outside quotes ends the line. The
 // words replace those of the line before, whose room they reuse.
 void splitWords(const std::string& line, std::vector<std::string>& words, bool& unterminated) {
     words.clear();
@@ -29,8 +30,9 @@ void splitWords(const std::string& line, std::vector<std::string>& words, bool& 
         if (c == '#')
             break;
         size_t start = i;
-        if (c == '"') {
-            ++i;
+        while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r') {
+            if (line[i++] != '"')
+                continue;
             while (i < line.size() && line[i] != '"')
                 i += line[i] == '\\' ? 2 : 1;
             if (i >= line.size()) {
@@ -38,9 +40,6 @@ void splitWords(const std::string& line, std::vector<std::string>& words, bool& 
                 return;
             }
             ++i;
-        } else {
-            while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r')
-                ++i;
         }
         words.emplace_back(line, start, i - start);
     }
@@ -104,6 +103,8 @@ public:
             return cycle(words);
         if (head == "include")
             return include(words);
+        if (head == "rows")
+            return rows(words);
         object(words);
     }
 
@@ -437,6 +438,54 @@ private:
         if (!text)
             fail("cannot read included file " + path.string());
         parseLines(*text, path.string(), data_, depth_ + 1);
+    }
+
+    RowPattern patternWord(const std::string& word) const {
+        auto pattern = RowPattern::parse(word);
+        if (!pattern)
+            fail("bad row pattern '" + word + "'");
+        return *pattern;
+    }
+
+    // rows N ENTRY-OID INSTANCE COLUMN=VALUE...: N rows of a declared table,
+    // each cell an object of its column's type, words by RowPattern.
+    void rows(const std::vector<std::string>& words) {
+        constexpr int64_t MaxRows = 1 << 20;
+        if (words.size() < 5)
+            fail("expected: rows N ENTRY-OID INSTANCE COLUMN=VALUE...");
+        const auto count = parseNumber<int64_t>(words[1]);
+        if (!count || *count < 1 || *count > MaxRows)
+            fail("bad number of rows '" + words[1] + "'");
+        const TableDecl* table = data_.tableWithEntry(oidWord(words[2]));
+        if (table == nullptr)
+            fail("no table declared at " + words[2]);
+        const RowPattern instance = patternWord(words[3]);
+        struct Cell {
+            std::string column;
+            std::string type;
+            RowPattern value;
+        };
+        std::vector<Cell> cells;
+        for (size_t i = 4; i < words.size(); ++i) {
+            const size_t equals = words[i].find('=');
+            const auto number = parseNumber<uint32_t>(std::string_view(words[i]).substr(0, equals));
+            const auto column = number ? table->columns.find(*number) : table->columns.end();
+            if (equals == std::string::npos || column == table->columns.end())
+                fail("expected a declared COLUMN=VALUE, not '" + words[i] + "'");
+            cells.push_back({words[2] + "." + std::to_string(*number), smiTypeName(column->second.type),
+                             patternWord(words[i].substr(equals + 1))});
+        }
+        for (int64_t n = 1; n <= *count; ++n) {
+            const auto index = instance.row(n);
+            if (!index)
+                fail("row " + std::to_string(n) + " has no instance '" + words[3] + "'");
+            for (const Cell& cell : cells) {
+                const auto value = cell.value.row(n);
+                if (!value)
+                    fail("row " + std::to_string(n) + " has no value for column " + cell.column);
+                object({cell.column + "." + *index, cell.type, *value});
+            }
+        }
     }
 
     void object(const std::vector<std::string>& words) {

@@ -15,6 +15,7 @@
 //   rule [N*]OID OP [N*]OID                     a comparison every set must keep
 //   syntax OID [size=N[-M],...] [values=N[-M],...]  what a set may write into a column or scalar
 //   cycle MS OID TYPE VALUE VALUE...            the object takes the next value every MS ms
+//   rows N ENTRY-OID INSTANCE COLUMN=VALUE...   N rows, {EXPR[:FORM]} made from the row number (RowPattern.h)
 //   fault SPEC                                  as --fault SPEC
 //   include FILE                                another data file (relative to this one)
 //

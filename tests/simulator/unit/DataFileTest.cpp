@@ -137,6 +137,42 @@ syntax 1.3.6.1.4.1.1.8.0 values=2,3
                              }));
 }
 
+TEST(DataFile, GeneratesRowsFromTheRowNumber) {
+    MibData data = parse(R"(
+table 1.3.6.1.4.1.9.9.1 integer,mac
+column 1.3.6.1.4.1.9.9.1.2 Integer ro
+column 1.3.6.1.4.1.9.9.1.3 OctetString rw
+column 1.3.6.1.4.1.9.9.1.4 IpAddress ro
+column 1.3.6.1.4.1.9.9.1.5 OctetString ro
+rows 3 1.3.6.1.4.1.9.9.1 {n*10}.{n+0x001B7A0000FE:octets=6} 2={n%2+1} 3="port {n}" 4={n+0x0A0000FE:octets=4} 5=0x00{n*256+n:hex=2}
+)");
+    std::vector<std::pair<std::string, SimValue>> cells;
+    for (const ObjectDecl& object : data.objects)
+        cells.emplace_back(oidText(object.oid), object.value);
+    const std::pair<const char*, const char*> expected[] = {
+        {"1.3.6.1.4.1.9.9.1.2.10.0.27.122.0.0.255", "2"},
+        {"1.3.6.1.4.1.9.9.1.3.10.0.27.122.0.0.255", "\"port 1\""},
+        {"1.3.6.1.4.1.9.9.1.4.10.0.27.122.0.0.255", "10.0.0.255"},
+        {"1.3.6.1.4.1.9.9.1.5.10.0.27.122.0.0.255", "0x000101"},
+        {"1.3.6.1.4.1.9.9.1.2.20.0.27.122.0.1.0", "1"},
+        {"1.3.6.1.4.1.9.9.1.3.20.0.27.122.0.1.0", "\"port 2\""},
+        {"1.3.6.1.4.1.9.9.1.4.20.0.27.122.0.1.0", "10.0.1.0"},
+        {"1.3.6.1.4.1.9.9.1.5.20.0.27.122.0.1.0", "0x000202"},
+        {"1.3.6.1.4.1.9.9.1.2.30.0.27.122.0.1.1", "2"},
+        {"1.3.6.1.4.1.9.9.1.3.30.0.27.122.0.1.1", "\"port 3\""},
+        {"1.3.6.1.4.1.9.9.1.4.30.0.27.122.0.1.1", "10.0.1.1"},
+        {"1.3.6.1.4.1.9.9.1.5.30.0.27.122.0.1.1", "0x000303"},
+    };
+    ASSERT_EQ(cells.size(), std::size(expected));
+    for (size_t i = 0; i < cells.size(); ++i) {
+        const auto& [oid, value] = cells[i];
+        EXPECT_EQ(oid, expected[i].first);
+        EXPECT_EQ(valueText(value), expected[i].second) << oid;
+    }
+    EXPECT_TRUE(data.objects[1].writable);
+    EXPECT_FALSE(data.objects[0].writable);
+}
+
 TEST(DataFile, BadLinesNameFileAndLine) {
     const std::pair<const char*, const char*> cases[] = {
         {"1.3.6.1 Integer 5\n1.3.6.1.2 Integer five\n", "test.data:2: bad Integer value 'five'"},
@@ -210,6 +246,27 @@ TEST(DataFile, BadLinesNameFileAndLine) {
         {"1.3.6 OctetString \"\" rw\nsyntax 1.3.6 size=6,\n", "test.data:2: bad list of values or ranges 'size=6,'"},
         {"1.3.6 Integer 1 rw\nsyntax 1.3.6 range=1-2\n", "test.data:2: unknown syntax option 'range=1-2'"},
         {"syntax\n", "test.data:1: expected: syntax OID [size=N[-M],...] [values=N[-M],...]"},
+        {"table 1.3.6.1 integer\ncolumn 1.3.6.1.2 Integer ro\nrows 2 1.3.6.1 {n}\n",
+         "test.data:3: expected: rows N ENTRY-OID INSTANCE COLUMN=VALUE..."},
+        {"table 1.3.6.1 integer\ncolumn 1.3.6.1.2 Integer ro\nrows 0 1.3.6.1 {n} 2=1\n",
+         "test.data:3: bad number of rows '0'"},
+        {"rows 2 1.3.6.1 {n} 2=1\n", "test.data:1: no table declared at 1.3.6.1"},
+        {"table 1.3.6.1 integer\ncolumn 1.3.6.1.2 Integer ro\nrows 2 1.3.6.1 {n} 3=1\n",
+         "test.data:3: expected a declared COLUMN=VALUE, not '3=1'"},
+        {"table 1.3.6.1 integer\ncolumn 1.3.6.1.2 Integer ro\nrows 2 1.3.6.1 {m} 2=1\n",
+         "test.data:3: bad row pattern '{m}'"},
+        {"table 1.3.6.1 integer\ncolumn 1.3.6.1.2 Integer ro\nrows 2 1.3.6.1 {n 2=1\n",
+         "test.data:3: bad row pattern '{n'"},
+        {"table 1.3.6.1 integer\ncolumn 1.3.6.1.2 Integer ro\nrows 2 1.3.6.1 {n:octets=9} 2=1\n",
+         "test.data:3: bad row pattern '{n:octets=9}'"},
+        {"table 1.3.6.1 integer\ncolumn 1.3.6.1.2 Integer ro\nrows 2 1.3.6.1 {n} 2={n%0}\n",
+         "test.data:3: row 1 has no value for column 1.3.6.1.2"},
+        {"table 1.3.6.1 integer\ncolumn 1.3.6.1.2 Integer ro\nrows 300 1.3.6.1 {n+1:octets=1} 2=1\n",
+         "test.data:3: row 255 has no instance '{n+1:octets=1}'"},
+        {"table 1.3.6.1 integer\ncolumn 1.3.6.1.2 Integer ro\nrows 2 1.3.6.1 {n}.{n} 2=1\n",
+         "test.data:3: instance 1.1 does not match the table's index"},
+        {"table 1.3.6.1 integer\ncolumn 1.3.6.1.2 Integer ro\nrows 2 1.3.6.1 {n} 2=\"{n}\"\n",
+         "test.data:3: bad Integer value '\"1\"'"},
     };
     for (const auto& [text, message] : cases)
         EXPECT_EQ(errorOf(text), message) << text;
