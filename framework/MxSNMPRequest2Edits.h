@@ -95,6 +95,14 @@ public:
     // The selected row's cells into the value texts; a binder that shows a
     // value in another form in its cells turns it back here.
     virtual void ReadSelectedRow();
+    // The listed row whose keys code the instance of the values' keys;
+    // nullptr for none (or a binder without a list).
+    TListItem* ListedRowOf(const MxSNMPVarList& values) const;
+    // Lists the values of the variables in the row as a read would list
+    // them (its list texts applied); the cells they replaced, by variable.
+    std::map<int, std::string> ListValues(TListItem* item, MxSNMPVarList values, const std::vector<int>& vars);
+    // Puts cells back into the row, by variable.
+    void SetListedCells(TListItem* item, const std::map<int, std::string>& cells);
     // The list view's selection handler.
     virtual void OnListSelect(TObject* sender, TListItem* item, bool selected);
     // The selected row into the bound controls again, as selecting it showed

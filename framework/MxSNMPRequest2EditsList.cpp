@@ -1,6 +1,10 @@
 // The list view of table pages and the driver's hooks.
 #include <algorithm>
+#include <exception>
+#include <map>
+#include <string>
 
+#include "framework/MxIndexCoding.h"
 #include "framework/MxPortList.h"
 #include "framework/MxSNMPRequest2Edits.h"
 #include "vcl/ComCtrls.h"
@@ -58,13 +62,44 @@ std::vector<int> MxSNMPRequest2Edits::ListedOrder() const {
     return fits ? RowsOrder : current;
 }
 
+namespace {
+
+// The cell a read lists for a variable's value.
+std::string CellOf(const MxSNMPVarDef& def) {
+    return def.Syntax == SYN_BITLIST && *def.Value != NotDone ? BitListToRanges(*def.Value, true) : *def.Value;
+}
+
+// The value a listed cell of the variable stands for.
+std::string ValueOfCell(const MxSNMPVarDef& def, const std::string& cell) {
+    return def.Syntax == SYN_BITLIST && cell != NotDone ? ExtractBracketedHex(cell) : cell;
+}
+
+// The text of a row's column; empty where the row has no such cell.
+std::string CellAt(const TListItem& item, int column) {
+    const int sub = column - 1;
+    return column == 0 ? item.Caption() : sub < item.SubItems()->Count() ? item.SubItems()->Get(sub) : std::string();
+}
+
+void SetCellAt(TListItem& item, int column, const std::string& cell) {
+    if (column == 0)
+        item.SetCaption(cell);
+    else if (column - 1 < item.SubItems()->Count())
+        item.SubItems()->Put(column - 1, cell);
+}
+
+// The list column of a variable; -1 where the list does not show it.
+int ColumnOf(const std::vector<int>& order, int var) {
+    const auto at = std::ranges::find(order, var);
+    return at == order.end() ? -1 : static_cast<int>(at - order.begin());
+}
+
+} // namespace
+
 void MxSNMPRequest2Edits::AddListRow() {
     TListItem* item = ListView->Items()->Add();
     bool first = true;
     for (int var : ListedOrder()) {
-        const MxSNMPVarDef* def = Request.VarList.GetVar(var);
-        const std::string cell =
-            def->Syntax == SYN_BITLIST && *def->Value != NotDone ? BitListToRanges(*def->Value, true) : *def->Value;
+        const std::string cell = CellOf(*Request.VarList.GetVar(var));
         if (first)
             item->SetCaption(cell);
         else
@@ -79,14 +114,58 @@ void MxSNMPRequest2Edits::ReadSelectedRow() {
         return;
     int column = 0;
     for (int var : ListedOrder()) {
-        const int sub = column - 1;
-        const std::string cell = column == 0                       ? item->Caption()
-                                 : sub < item->SubItems()->Count() ? item->SubItems()->Get(sub)
-                                                                   : std::string();
-        ++column;
         MxSNMPVarDef* def = Request.VarList.GetVar(var);
-        *def->Value = def->Syntax == SYN_BITLIST && cell != NotDone ? ExtractBracketedHex(cell) : cell;
+        *def->Value = ValueOfCell(*def, CellAt(*item, column++));
     }
+}
+
+TListItem* MxSNMPRequest2Edits::ListedRowOf(const MxSNMPVarList& values) const {
+    if (!ListView || !values.IsTable())
+        return nullptr;
+    const std::vector<int> order = ListedOrder();
+    MxSNMPVarList row = values;
+    std::string instance;
+    try {
+        instance = BuildInstance(values);
+    } catch (const std::exception&) {
+        return nullptr;
+    }
+    for (int i = 0; i < ListView->Items()->Count(); ++i) {
+        TListItem* item = ListView->Items()->Item(i);
+        for (int key = 0; key < values.KeyCount; ++key) {
+            const int column = ColumnOf(order, key);
+            if (column < 0)
+                return nullptr;
+            *row.GetVar(key)->Value = ValueOfCell(*row.GetVar(key), CellAt(*item, column));
+        }
+        // A key compares by the instance it codes, not by its spelling.
+        try {
+            if (BuildInstance(row) == instance)
+                return item;
+        } catch (const std::exception&) {
+        }
+    }
+    return nullptr;
+}
+
+std::map<int, std::string> MxSNMPRequest2Edits::ListValues(TListItem* item, MxSNMPVarList values,
+                                                           const std::vector<int>& vars) {
+    ListTexts(values);
+    const std::vector<int> order = ListedOrder();
+    std::map<int, std::string> replaced;
+    for (int var : vars)
+        if (const int column = ColumnOf(order, var); column >= 0) {
+            replaced.emplace(var, CellAt(*item, column));
+            SetCellAt(*item, column, CellOf(*values.GetVar(var)));
+        }
+    return replaced;
+}
+
+void MxSNMPRequest2Edits::SetListedCells(TListItem* item, const std::map<int, std::string>& cells) {
+    const std::vector<int> order = ListedOrder();
+    for (const auto& [var, cell] : cells)
+        if (const int column = ColumnOf(order, var); column >= 0)
+            SetCellAt(*item, column, cell);
 }
 
 void MxSNMPRequest2Edits::OnListSelect(TObject* sender, TListItem* item, bool selected) {

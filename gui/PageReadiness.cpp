@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <exception>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "framework/MxException.h"
 #include "framework/MxSNMPRequest2Controls.h"
@@ -55,9 +57,33 @@ std::vector<int32_t> MarkStage(MxSNMPVarList& list, const WriteStage& stage) {
     return saved;
 }
 
+std::vector<std::string> ValuesOf(const MxSNMPVarList& list) {
+    std::vector<std::string> values;
+    for (int i = 0; i < list.GetCount(); ++i)
+        values.push_back(*list.GetVar(i)->Value);
+    return values;
+}
+
+void PutValues(MxSNMPVarList& list, const std::vector<std::string>& values) {
+    for (int i = 0; i < list.GetCount() && i < static_cast<int>(values.size()); ++i)
+        *list.GetVar(i)->Value = values[static_cast<std::size_t>(i)];
+}
+
+// What a stage, marked, sends and a row lists: the values the user gave or
+// the row held, not those the stage's last changes made (a row status it
+// writes) nor the actions of a row status.
+WrittenRowCells::StageValues ListedValues(const MxSNMPVarList& list, const std::vector<std::string>& unchanged) {
+    WrittenRowCells::StageValues listed;
+    for (int i = list.KeyCount; i < list.GetCount(); ++i)
+        if (list.IsWritten(i) && *list.GetVar(i)->Value == unchanged[static_cast<std::size_t>(i)] &&
+            !WrittenRowCells::IsRowAction(list, i))
+            listed.emplace(i, *list.GetVar(i)->Value);
+    return listed;
+}
+
 } // namespace
 
-PageReadiness::PageReadiness(MxSNMPRequest2Controls* binder, TStatusBar* status) : Binder(binder) {
+PageReadiness::PageReadiness(MxSNMPRequest2Controls* binder, TStatusBar* status) : Binder(binder), Cells(binder) {
     Binder->SetStatusControl(status);
     Binder->OnGetComplete = [this](MxSNMPRequest2Controls*, const MxSNMPError& error) { ReadDone(error); };
     Binder->OnSetComplete = [this](MxSNMPRequest2Controls*, const MxSNMPError& error) { WriteDone(error); };
@@ -207,6 +233,7 @@ bool PageReadiness::Write(std::vector<WriteStage> stages, bool prepare, bool rer
                           const std::function<void()>& pressed) {
     Unsent.clear();
     UnsentShown = false;
+    std::vector<WrittenRowCells::StageValues> listed;
     try {
         // The values are collected and checked as the user pressed: a value
         // that cannot be sent is said at once, a request still out going on.
@@ -214,7 +241,7 @@ bool PageReadiness::Write(std::vector<WriteStage> stages, bool prepare, bool rer
                 [&] {
                     if (prepare)
                         Binder->PrepareSet();
-                    CheckStages(stages);
+                    listed = CheckStages(stages);
                 },
                 pressed))
             return false;
@@ -229,13 +256,17 @@ bool PageReadiness::Write(std::vector<WriteStage> stages, bool prepare, bool rer
     Sent = false;
     EarlierRefusal = {};
     Reread = reread;
+    WriteValues = ValuesOf(Binder->Request.VarList);
+    Cells.Show(std::move(listed));
     SendFrom(0);
     return Writing() || Sent;
 }
 
-void PageReadiness::CheckStages(const std::vector<WriteStage>& stages) {
+std::vector<WrittenRowCells::StageValues> PageReadiness::CheckStages(const std::vector<WriteStage>& stages) {
     MxSNMPVarList& list = Binder->Request.VarList;
+    std::vector<WrittenRowCells::StageValues> listed;
     for (const WriteStage& stage : stages) {
+        const std::vector<std::string> unchanged = ValuesOf(list);
         const std::vector<int32_t> saved = MarkStage(list, stage);
         try {
             Binder->CheckWrite();
@@ -243,14 +274,20 @@ void PageReadiness::CheckStages(const std::vector<WriteStage>& stages) {
             RestoreAccess(list, saved);
             throw;
         }
+        listed.push_back(stage.Deletes || !list.IsTable() ? WrittenRowCells::StageValues{}
+                                                          : ListedValues(list, unchanged));
         RestoreAccess(list, saved);
     }
+    return listed;
 }
 
 void PageReadiness::SendFrom(std::size_t stage) {
     MxSNMPVarList& list = Binder->Request.VarList;
     for (Stage = stage; Stage < Stages.size(); ++Stage) {
         const WriteStage& current = Stages[Stage];
+        // A row selected while the stage before was out put its cells in the binder.
+        PutValues(list, WriteValues);
+        StageOut = false;
         std::vector<int32_t> saved;
         bool ok = false;
         std::string failure;
@@ -268,8 +305,10 @@ void PageReadiness::SendFrom(std::size_t stage) {
         // The request is built when it is sent: the marks come back at once.
         if (!saved.empty())
             RestoreAccess(list, saved);
+        WriteValues = ValuesOf(list);
         if (ok) {
             Sent = true;
+            StageOut = true;
             return;
         }
         if (!failure.empty()) {
@@ -290,6 +329,8 @@ void PageReadiness::SendFrom(std::size_t stage) {
 void PageReadiness::WriteDone(const MxSNMPError& error) {
     if (!Writing())
         return;
+    // A SET the agent refused changed nothing; one whose reply was lost may have.
+    Cells.StageEnded(Stage, error.Code == 0 || (StageOut && !RefusedByAgent(error)));
     if (error.Code != 0) {
         const WriteStage& stage = Stages[Stage];
         Binder->Operation = WriteOperation;
@@ -324,6 +365,7 @@ void PageReadiness::EndWrite(const MxSNMPError& error) {
     // the write, part of it or none: the window shows again what it holds.
     // A walk the write stopped is read again, so the list is whole.
     const bool reread = (Sent && Reread) || std::exchange(StoppedRead, false);
+    Cells.End();
     Stages.clear();
     Stage = 0;
     Ready = true;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "framework/MxSNMPError.h"
+#include "gui/WrittenRowCells.h"
 
 class MxSNMPRequest2Controls;
 class MxSNMPVarList;
@@ -42,6 +43,9 @@ struct WriteStage {
 // with the application title and stays in the status line; a success, a
 // failed read and a value the window refuses before sending go to the
 // status line, a refusal staying there over the end of a request still out.
+// The row a write addresses lists what the write sends until the read after
+// it (WrittenRowCells), and each SET of a write carries the values the
+// write began with, whatever row the user selects while it is out.
 class PageReadiness {
 public:
     // The binder's status line is the bar: its first panel when it shows
@@ -118,8 +122,9 @@ public:
 
 private:
     // Raises the refusal of a value that one of the stages would write, so
-    // that such a write sends nothing at all.
-    void CheckStages(const std::vector<WriteStage>& stages);
+    // that such a write sends nothing at all; gives the values each stage
+    // lists in the written row.
+    std::vector<WrittenRowCells::StageValues> CheckStages(const std::vector<WriteStage>& stages);
     // Starts a read, as Read does, keeping why the last write sent nothing;
     // the read that follows a write says so.
     bool StartRead(bool afterWrite = false);
@@ -142,6 +147,12 @@ private:
     std::vector<WriteStage> Stages;
     std::size_t Stage = 0;
     bool Sent = false;
+    // The current stage's SET has gone out.
+    bool StageOut = false;
+    // The write's values as the last stage left them: the next stage starts
+    // from them, not from a row selected meanwhile.
+    std::vector<std::string> WriteValues;
+    WrittenRowCells Cells;
     bool Reread = false;
     // A walk was stopped for the request being started: it is read again after it.
     bool StoppedRead = false;

@@ -377,6 +377,12 @@ void TPortListTableForm::SelectionChanged() {
     for (const std::vector<TCheckBox*>& boxes : BitBoxes)
         for (TCheckBox* box : boxes)
             box->SetEnabled(selected);
+    if (Descriptor.EntryWaitsForRow && !selected) {
+        for (TWinControl* control : KeyControls)
+            control->SetEnabled(false);
+        for (TWinControl* control : FieldControls)
+            control->SetEnabled(false);
+    }
     AddBtn->SetEnabled(!selected || Descriptor.AddAlwaysEnabled);
     SetBtn->SetEnabled(selected);
     DeleteBtn->SetEnabled(selected);

@@ -159,6 +159,9 @@ struct PortListTableDescriptor {
     // The height a window without tabs keeps free under the entry lines for
     // controls of its own; the list takes the rest.
     int RoomBelowEntry = 0;
+    // The keys and fields are disabled while no row is selected, from the
+    // opening and after every read: the entry only shows the selected row.
+    bool EntryWaitsForRow = false;
     // Add, Set and Delete let go of the row and empty the entry as they are
     // pressed, once the write's values are collected, not when it ends.
     bool LetsGoAtPress = false;

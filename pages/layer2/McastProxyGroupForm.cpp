@@ -87,6 +87,7 @@ const PortListTableDescriptor MLDProxyGroups{
     .NotReady = nullptr,
     .Width = 700,
     .Height = 480,
+    .EntryWaitsForRow = true,
 };
 
 TMcastProxyGroupForm::TMcastProxyGroupForm(TComponent* owner, MainServices& main)

@@ -81,6 +81,7 @@ const PortListTableDescriptor IGMPDataDrivenGroups{
     .Height = 500,
     .Fields = snooping_data_driven_group_form::Fields,
     .StopButton = true,
+    .EntryWaitsForRow = true,
 };
 
 const PortListTableDescriptor MLDDataDrivenGroups{
@@ -99,6 +100,7 @@ const PortListTableDescriptor MLDDataDrivenGroups{
     .Height = 480,
     .Fields = snooping_data_driven_group_form::Fields,
     .StopButton = true,
+    .EntryWaitsForRow = true,
 };
 
 TSnoopingDataDrivenGroupForm::TSnoopingDataDrivenGroupForm(TComponent* owner, MainServices& main,

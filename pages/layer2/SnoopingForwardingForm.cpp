@@ -59,6 +59,7 @@ const PortListTableDescriptor IGMPSnoopingForwarding{
     // Wide enough for a row of twelve port boxes beside the buttons.
     .Width = 655,
     .Height = 438,
+    .EntryWaitsForRow = true,
 };
 
 const PortListTableDescriptor MLDSnoopingForwarding{
@@ -76,6 +77,7 @@ const PortListTableDescriptor MLDSnoopingForwarding{
     // Wide enough for a row of twelve port boxes beside the buttons.
     .Width = 655,
     .Height = 411,
+    .EntryWaitsForRow = true,
 };
 
 TSnoopingForwardingForm::TSnoopingForwardingForm(TComponent* owner, MainServices& main,

@@ -74,6 +74,7 @@ const PortListTableDescriptor IGMPSnoopingGroups{
     // Large enough for the four values above three rows of port boxes.
     .Width = 655,
     .Height = 470,
+    .EntryWaitsForRow = true,
 };
 
 const PortListTableDescriptor MLDSnoopingGroups{
@@ -90,6 +91,7 @@ const PortListTableDescriptor MLDSnoopingGroups{
     .NotReady = nullptr,
     .Width = 752,
     .Height = 446,
+    .EntryWaitsForRow = true,
 };
 
 TSnoopingGroupForm::TSnoopingGroupForm(TComponent* owner, MainServices& main, const PortListTableDescriptor* family)

@@ -7,6 +7,7 @@
 // still out, and a read that empties the list lets go of the selected row.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -466,6 +467,87 @@ TEST(StatusBarLine, AOnePanelBarShowsTheLineInItsPanel) {
     binder.SetStatusControl(simple);
     binder.ShowStatus("agent refused");
     EXPECT_NE(simple->SimpleText().find("agent refused"), std::string::npos);
+}
+
+// The entries listed in the window, shown by the binder; the agent keeps
+// its answers to SETs of the names while the test looks.
+class ListedEntriesTest : public PageReadinessTest {
+protected:
+    explicit ListedEntriesTest(const std::string& data = "fault sethold@1.3.6.1.4.1.99.4.1.2\n")
+        : PageReadinessTest(data) {}
+    void SetUp() override {
+        PageReadinessTest::SetUp();
+        binder->Request.VarList = MxSNMPVarList(EntryTable, MVT_FMV, 1);
+        list = new TListView(form.get());
+        list->SetParent(form.get());
+        binder->SetListView(list, true);
+        form->Show();
+        ASSERT_TRUE(readiness->Read());
+        ASSERT_TRUE(WaitReady());
+        ASSERT_EQ(list->Items()->Count(), 2);
+    }
+    // The cell of a variable in a listed row.
+    std::string Cell(int row, int var) const {
+        const std::vector<int> order = binder->ListedOrder();
+        const auto column = std::find(order.begin(), order.end(), var) - order.begin();
+        TListItem* item = list->Items()->Item(row);
+        return column == 0 ? item->Caption() : item->SubItems()->Strings(static_cast<int>(column - 1));
+    }
+    // The second entry selected and renamed, as the user leaves it before a write.
+    void RenameSecond() {
+        vcl::testing::selectItem(list, 1);
+        Value(1, "renamed");
+    }
+    static constexpr int Name = 1;
+    TListView* list = nullptr;
+};
+
+// With no read between two writes, the second starts from what the first
+// sent: the row lists the name sent while its write is out, so that showing
+// it again shows that name, and keeps it once the agent has taken it.
+TEST_F(ListedEntriesTest, ARowListsWhatItsWriteSentWhileTheReplyIsOut) {
+    RenameSecond();
+    agent.Hold();
+    ASSERT_TRUE(readiness->Write({{"Name", {Name}, nullptr}}, false, false));
+    ASSERT_TRUE(agent.Settle());
+    EXPECT_EQ(Cell(1, Name), "renamed");
+    EXPECT_EQ(Cell(0, Name), "first");
+    vcl::testing::selectItem(list, 0);
+    vcl::testing::selectItem(list, 1);
+    EXPECT_EQ(*binder->Request.VarList.GetVar(Name)->Value, "renamed");
+    agent.Release();
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Cell(1, Name), "renamed");
+    EXPECT_EQ(agent.SetTexts("1.3.6.1.4.1.99.4.1."), std::vector<std::string>{"2.2=renamed"});
+}
+
+// A row selected while a write of several SETs is out does not change what
+// the later SETs write, nor where.
+TEST_F(ListedEntriesTest, ARowSelectedDuringAStagedWriteLeavesItsLaterStagesAlone) {
+    RenameSecond();
+    agent.Hold();
+    ASSERT_TRUE(readiness->Write({{"Name", {Name}, nullptr}, {"Status", {2}, nullptr}}, false, false));
+    ASSERT_TRUE(agent.Settle());
+    vcl::testing::selectItem(list, 0);
+    agent.Release();
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(agent.SetTexts("1.3.6.1.4.1.99.4.1."), (std::vector<std::string>{"2.2=renamed", "3.2=1"}));
+}
+
+// The agent refuses the second entry's name.
+class RefusedNameTest : public ListedEntriesTest {
+protected:
+    RefusedNameTest() : ListedEntriesTest("fault error:wrongValue@1.3.6.1.4.1.99.4.1.2.2\n") {}
+};
+
+// A refused write leaves the switch as it was: the row lists what it holds.
+TEST_F(RefusedNameTest, ARefusedWriteListsTheRowAsTheAgentHoldsIt) {
+    vcl::testing::MessageBoxResponder boxes;
+    boxes.expect("Name not written: (SNMP) Cannot create/set variable, Wrong Value!");
+    RenameSecond();
+    ASSERT_TRUE(readiness->Write({{"Name", {Name}, nullptr}}, false, false));
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Cell(1, Name), "second");
 }
 
 } // namespace

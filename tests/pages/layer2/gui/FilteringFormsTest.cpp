@@ -168,6 +168,34 @@ TEST_F(MulticastForwardingTest, SetWritesTheSelectedVlansStaticAndForbiddenPorts
     EXPECT_EQ(Written(Forwarding), Texts{"2.10=" + Ports({3, 4}) + " 3.10=" + Ports({6})});
 }
 
+// The agent keeps its answers to SETs of the static ports while the test looks.
+class HeldForwardingSetTest : public MulticastForwardingTest {
+protected:
+    HeldForwardingSetTest() : MulticastForwardingTest("fault sethold@1.3.6.1.2.1.17.7.1.2.4.1.2\n") {}
+};
+
+// With no read between two Sets, the second starts from what the first
+// sent: VLAN 1 shown again while its first Set is out shows the static port
+// ticked then, and the second Set keeps it.
+TEST_F(HeldForwardingSetTest, ASecondSetKeepsThePortsTheFirstSent) {
+    selectItem(form->ListView1, 0);
+    ASSERT_EQ(form->ListView1->Selected()->Caption(), "1");
+    Box(1, 5)->SetChecked(true);
+    agent.Hold();
+    click(form->SetBtn);
+    ASSERT_TRUE(agent.Settle());
+    selectItem(form->ListView1, 1);
+    selectItem(form->ListView1, 0);
+    EXPECT_TRUE(Box(1, 5)->Checked());
+    Box(2, 6)->SetChecked(true);
+    agent.ReleaseAfter(LateReply);
+    click(form->SetBtn);
+    agent.JoinRelease();
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Written(Forwarding), (Texts{"2.1=" + Ports({1, 2, 5}) + " 3.1=" + Ports({28}),
+                                          "2.1=" + Ports({1, 2, 5}) + " 3.1=" + Ports({6, 28})}));
+}
+
 using TpGroupTest = FilteringWindowTest<TTpGroupDestinationForwardedForm>;
 
 TEST_F(TpGroupTest, ShowsTheLearntGroupsAndWritesNothing) {

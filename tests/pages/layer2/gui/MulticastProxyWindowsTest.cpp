@@ -54,7 +54,7 @@ const UpstreamFamily Upstream[] = {
 class UpstreamTest : public MulticastWindowTest<TProxyUpstreamInterfaceForm, PortListTableDescriptor>,
                      public ::testing::WithParamInterface<UpstreamFamily> {
 protected:
-    UpstreamTest() : MulticastWindowTest(GetParam().descriptor) {}
+    explicit UpstreamTest(const std::string& extra = "") : MulticastWindowTest(GetParam().descriptor, extra) {}
     Texts Written() const { return MulticastWindowTest::Written(GetParam().entry); }
     TEdit* Edit(std::size_t field) const { return static_cast<TEdit*>(form->FieldControls[field]); }
 };
@@ -147,6 +147,38 @@ TEST_P(UpstreamTest, NumbersOutsideTheirRangeOrEmptiedAreRefused) {
 INSTANTIATE_TEST_SUITE_P(Families, UpstreamTest, ::testing::ValuesIn(Upstream),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The agent keeps its answers to SETs of the interfaces while the test looks.
+class HeldUpstreamSetTest : public UpstreamTest {
+protected:
+    HeldUpstreamSetTest()
+        : UpstreamTest("fault sethold@" + GetParam().entry.substr(0, GetParam().entry.size() - 1) + "\n") {}
+};
+
+// With no read between two Sets, the second starts from what the first
+// sent: the interface shown again while its first Set is out shows the VLAN
+// written then, and the second Set does not put the old one back.
+TEST_P(HeldUpstreamSetTest, ASecondSetKeepsTheVlanTheFirstSent) {
+    selectItem(form->ListView1, 0);
+    typeOver(Edit(Vlan), "5");
+    agent.Hold();
+    click(form->SetBtn);
+    ASSERT_TRUE(agent.Settle());
+    selectItem(form->ListView1, 1);
+    selectItem(form->ListView1, 0);
+    EXPECT_EQ(Edit(Vlan)->Text(), "5");
+    typeOver(Edit(Interval), "20");
+    agent.ReleaseAfter(guitest::LateReply);
+    click(form->SetBtn);
+    agent.JoinRelease();
+    ASSERT_TRUE(WaitReady());
+    const std::string ports = " 4.1=" + Ports({26});
+    const std::string source = " 6.1=" + GetParam().sourceWritten;
+    EXPECT_EQ(Written(), (Texts{"2.1=5" + ports + " 5.1=10" + source, "2.1=5" + ports + " 5.1=20" + source}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, HeldUpstreamSetTest, ::testing::ValuesIn(Upstream),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // The switch holds the second MLD interface without a source address.
 class SourcelessUpstreamTest : public MulticastWindowTest<TProxyUpstreamInterfaceForm, PortListTableDescriptor> {
 protected:
@@ -173,13 +205,15 @@ struct GroupCommand {
     int row;
     const char* destination;
     const char* state;
+    // The entry is disabled until a row is selected, from the opening on.
+    bool entryWaitsForRow;
 };
 
 void PrintTo(const GroupCommand& command, std::ostream* out) { *out << command.handler; }
 
 const GroupCommand GroupCommands[] = {
-    {"GroupTable3Click", 1, 0, "232.1.1.1", "active"},
-    {"GroupTable4Click", 2, 2, "FF3E0000000000000000000000000001", "active"},
+    {"GroupTable3Click", 1, 0, "232.1.1.1", "active", false},
+    {"GroupTable4Click", 2, 2, "FF3E0000000000000000000000000001", "active", true},
 };
 
 WindowMaker MakerOf(const char* handler) {
@@ -223,6 +257,21 @@ TEST_P(ProxyGroupTest, ReadsTheGroupsOfTheProxyItsCommandNames) {
     form->Show();
     EXPECT_TRUE(screenshot(form.get(), guitest::ShotPath(std::string(GetParam().handler) + "ProxyGroupForm")));
     EXPECT_EQ(agent.Count("set"), 0);
+}
+
+TEST_P(ProxyGroupTest, TheEntryWaitsForARowWhereTheWindowSaysSo) {
+    const bool waits = GetParam().entryWaitsForRow;
+    const auto entryEnabled = [&](bool enabled) {
+        for (std::size_t key = 0; key < 3; ++key)
+            EXPECT_EQ(form->KeyEdit(key)->Enabled(), enabled) << key;
+    };
+    entryEnabled(!waits);
+    selectItem(form->ListView1, GetParam().row);
+    EXPECT_TRUE(form->KeyEdit(0)->Enabled());
+    EXPECT_TRUE(form->KeyEdit(0)->ReadOnly());
+    click(form->RefreshBtn);
+    ASSERT_TRUE(WaitReady());
+    entryEnabled(!waits);
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, ProxyGroupTest, ::testing::ValuesIn(GroupCommands),

@@ -66,6 +66,27 @@ protected:
         EXPECT_EQ(WalksOf(this->agent, column), before + 1);
         EXPECT_EQ(this->Rows(), 3);
     }
+
+    // The entry only shows a row: disabled from the opening and after every
+    // read until a row is selected, then shown for reading.
+    void ExpectEntryDisabledUntilARowIsSelected() {
+        const auto keysEnabled = [&](bool enabled) {
+            for (std::size_t key = 0; key < this->form->KeyControls.size(); ++key) {
+                if (TEdit* edit = this->form->KeyEdit(key)) {
+                    EXPECT_EQ(edit->Enabled(), enabled) << key;
+                }
+            }
+        };
+        keysEnabled(false);
+        for (TWinControl* field : this->form->FieldControls)
+            EXPECT_FALSE(field->Enabled());
+        selectItem(this->form->ListView1, 1);
+        keysEnabled(true);
+        EXPECT_TRUE(this->form->KeyEdit(0)->ReadOnly());
+        click(this->form->RefreshBtn);
+        ASSERT_TRUE(this->WaitReady());
+        keysEnabled(false);
+    }
 };
 
 // Group windows.
@@ -99,6 +120,8 @@ TEST_P(GroupTest, ASelectedGroupShowsItsPortsAndTimersFixed) {
     form->Show();
     EXPECT_TRUE(screenshot(form.get(), guitest::ShotPath(std::string(GetParam().name) + "SnoopingGroupForm")));
 }
+
+TEST_P(GroupTest, TheEntryIsDisabledUntilARowIsSelected) { ExpectEntryDisabledUntilARowIsSelected(); }
 
 INSTANTIATE_TEST_SUITE_P(Families, GroupTest, ::testing::ValuesIn(Groups),
                          [](const auto& info) { return std::string(info.param.name); });
@@ -138,6 +161,8 @@ TEST_P(ForwardingTest, ASelectedEntryShowsItsKeysAndMemberPortsFixed) {
     form->Show();
     EXPECT_TRUE(screenshot(form.get(), guitest::ShotPath(std::string(GetParam().name) + "SnoopingForwardingForm")));
 }
+
+TEST_P(ForwardingTest, TheEntryIsDisabledUntilARowIsSelected) { ExpectEntryDisabledUntilARowIsSelected(); }
 
 INSTANTIATE_TEST_SUITE_P(Families, ForwardingTest, ::testing::ValuesIn(Forwarding),
                          [](const auto& info) { return std::string(info.param.name); });
@@ -184,6 +209,8 @@ TEST_P(DataDrivenTest, SetWithClearWritesTheSelectedGroupsClearGroupAlone) {
     EXPECT_EQ(Written(GetParam().entry), Texts{"100." + GetParam().source + "=2"});
     ASSERT_TRUE(waitUntil([&] { return Rows() == 2; }));
 }
+
+TEST_P(DataDrivenTest, TheEntryIsDisabledUntilARowIsSelected) { ExpectEntryDisabledUntilARowIsSelected(); }
 
 INSTANTIATE_TEST_SUITE_P(Families, DataDrivenTest, ::testing::ValuesIn(DataDriven),
                          [](const auto& info) { return std::string(info.param.name); });
