@@ -3,9 +3,18 @@
 #include <exception>
 
 #include "framework/MxSNMPRequest2Edits.h"
+#include "framework/MxSNMPVarList.h"
+#include "framework/MxText.h"
 #include "vcl/ComCtrls.h"
 #include "vcl/ExtCtrls.h"
 #include "vcl/Forms.h"
+
+namespace {
+
+// The markers the binder leaves where an object had no value in the reply.
+bool GivenBySwitch(const std::string& text) { return text != NullValueText && text != NotDone; }
+
+} // namespace
 
 CounterPoll::CounterPoll(TForm* owner, const MxSNMPVarDef* columns, TStatusBar* status) : Columns(columns) {
     Binder = new MxSNMPRequest2Edits(owner);
@@ -57,8 +66,10 @@ std::vector<std::string> CounterPoll::Read() {
     if (read && !KeptFailure.empty())
         Binder->PutStatusLine(KeptFailure);
     const MxSNMPVarList& list = Binder->Request.VarList;
-    for (int i = 0; read && i < list.GetCount(); ++i)
-        values.push_back(*list.GetVar(i)->Value);
+    for (int i = 0; read && i < list.GetCount(); ++i) {
+        const std::string& text = *list.GetVar(i)->Value;
+        values.push_back(GivenBySwitch(text) ? text : std::string());
+    }
     return values;
 }
 

@@ -13,6 +13,7 @@ class TTimer;
 // read at once, again and again on a timer while an interval is chosen.
 // A poll skips a tick while the previous one still runs; a poll that
 // returns nothing is handed to OnEmpty, so what is shown can stay as it is.
+// A value the switch did not give is an empty text, never "(NULL)" or 0.
 class CounterPoll {
 public:
     // The owner frees the binder and the timer; failures of a read go to
@@ -31,7 +32,8 @@ public:
     bool Ticking() const;
 
     // Reads the counters of the row; the value texts of the columns in
-    // order, or none when the agent gave none (or no row is watched).
+    // order, empty where the switch gave no value, or none when the read
+    // failed (or no row is watched).
     std::vector<std::string> Read();
     // A tick: a read handed to OnPolled or OnEmpty.
     void Poll();

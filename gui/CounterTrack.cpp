@@ -2,29 +2,45 @@
 
 #include <utility>
 
+std::optional<uint32_t> CounterValue(std::string_view text) {
+    if (text.empty())
+        return std::nullopt;
+    // Unsigned arithmetic is modulo 2^32: the digits of a longer value
+    // leave its low 32 bits.
+    uint32_t value = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        value = value * 10 + static_cast<uint32_t>(c - '0');
+    }
+    return value;
+}
+
 void CounterTrack::Reset(int length) {
     Length = length > 0 ? static_cast<std::size_t>(length) : 0;
-    Current = Delta = Peak = 0;
+    Current.reset();
+    Delta.reset();
+    Peak = 0;
     PeakTime.clear();
-    Started = false;
     History.assign(Length, CounterSample{});
 }
 
-bool CounterTrack::Take(uint32_t value, const std::string& time) {
-    const uint32_t previous = Current;
-    Current = value;
-    if (!std::exchange(Started, true))
+bool CounterTrack::Take(std::optional<uint32_t> value, const std::string& time) {
+    const std::optional<uint32_t> previous = std::exchange(Current, value);
+    Delta.reset();
+    if (!previous || !value)
         return false;
     // Unsigned arithmetic is modulo 2^32: a wrap between polls comes out right.
-    Delta = value - previous;
+    const uint32_t delta = *value - *previous;
+    Delta = delta;
     if (Length > 0) {
         while (History.size() >= Length)
             History.pop_front();
-        History.push_back({Delta, time});
+        History.push_back({delta, time});
     }
-    if (Delta <= Peak)
+    if (delta <= Peak)
         return false;
-    Peak = Delta;
+    Peak = delta;
     PeakTime = time;
     return true;
 }

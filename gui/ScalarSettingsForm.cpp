@@ -11,6 +11,8 @@
 namespace {
 
 constexpr int RowHeight = 30;
+// The line of a label over its control.
+constexpr int LabelLine = 24;
 constexpr int ControlHeight = 23;
 constexpr int ButtonSpacing = 6;
 
@@ -26,9 +28,8 @@ TScalarSettingsForm::TScalarSettingsForm(TComponent* owner, const ScalarSettings
     SetCaption(descriptor.Caption);
     StatusBar1 = new TStatusBar(this);
     StatusBar1->SetParent(this);
-    FitContent();
+    FitContent(BuildRows());
     StatusBar1->Panels()->Add()->SetWidth(ClientWidth());
-    BuildRows();
     BuildButtons();
     OnClose = BindMethod(this, &TScalarSettingsForm::FormClose);
     Bind();
@@ -44,26 +45,27 @@ TComboBox* TScalarSettingsForm::Combo(int row) const { return dynamic_cast<TComb
 
 TEdit* TScalarSettingsForm::Edit(int row) const { return dynamic_cast<TEdit*>(Control(row)); }
 
-void TScalarSettingsForm::FitContent() {
-    const auto rows = std::count_if(Descriptor.Rows.begin(), Descriptor.Rows.end(),
-                                    [](const SettingRow& row) { return row.Kind != SettingKind::HiddenEdit; });
+void TScalarSettingsForm::FitContent(int rowsHeight) {
     const int buttons =
         2 + (Descriptor.SetCaption ? 1 : 0) + (Descriptor.CheckAllButton ? 1 : 0) + (Descriptor.ClearButton ? 1 : 0);
-    const int width =
-        3 * WindowMetrics::Margin + Descriptor.LabelWidth + Descriptor.ControlWidth + WindowMetrics::ButtonWidth;
-    const int height =
-        std::max(static_cast<int>(rows) * RowHeight, buttons * (WindowMetrics::ButtonHeight + ButtonSpacing)) +
-        2 * WindowMetrics::Margin + StatusBar1->Height();
+    int right = WindowMetrics::Margin + Descriptor.LabelWidth + Descriptor.ControlWidth;
+    for (const TWinControl* control : Controls)
+        if (control->Visible())
+            right = std::max(right, control->Left() + control->Width());
+    const int width = right + 2 * WindowMetrics::Margin + WindowMetrics::ButtonWidth;
+    const int height = std::max(rowsHeight, buttons * (WindowMetrics::ButtonHeight + ButtonSpacing)) +
+                       2 * WindowMetrics::Margin + StatusBar1->Height();
     if (ClientWidth() < width)
         SetClientWidth(width);
     if (ClientHeight() < height)
         SetClientHeight(height);
 }
 
-void TScalarSettingsForm::BuildRows() {
+int TScalarSettingsForm::BuildRows() {
     int top = WindowMetrics::Margin;
     for (const SettingRow& row : Descriptor.Rows) {
         TWinControl* control = nullptr;
+        int width = Descriptor.ControlWidth;
         switch (row.Kind) {
         case SettingKind::Combo:
             control = new TComboBox(this, csDropDownList);
@@ -76,9 +78,12 @@ void TScalarSettingsForm::BuildRows() {
         case SettingKind::FixedText: {
             auto* text = new TStaticText(this);
             text->SetBorderStyle(sbsSunken);
-            text->SetAutoSize(false);
-            if (row.Kind == SettingKind::FixedText)
+            // Cut at the control's width, the end of a fixed text would be shown nowhere.
+            if (row.Kind == SettingKind::FixedText) {
                 text->SetCaption(row.Format);
+                width = std::max(width, text->Width());
+            }
+            text->SetAutoSize(false);
             control = text;
             break;
         }
@@ -91,23 +96,32 @@ void TScalarSettingsForm::BuildRows() {
             Ticks.push_back(tick);
             continue;
         }
+        // A fixed text wider than the controls stands on a line of its own under its label.
+        const bool underLabel = width > Descriptor.ControlWidth;
+        const int labelWidth = underLabel ? width : Descriptor.LabelWidth;
         if (row.Tick) {
             tick = new TCheckBox(this);
             tick->SetParent(this);
             tick->SetCaption(row.Label);
-            tick->SetBounds(WindowMetrics::Margin, top + 3, Descriptor.LabelWidth, 17);
+            tick->SetBounds(WindowMetrics::Margin, top + 3, labelWidth, 17);
         } else {
             auto* label = new TLabel(this);
             label->SetParent(this);
             label->SetCaption(row.Label);
-            label->SetBounds(WindowMetrics::Margin, top + 4, Descriptor.LabelWidth, 16);
+            label->SetBounds(WindowMetrics::Margin, top + 4, labelWidth, 16);
         }
         Ticks.push_back(tick);
-        control->SetBounds(WindowMetrics::Margin + Descriptor.LabelWidth, top, Descriptor.ControlWidth, ControlHeight);
+        if (underLabel) {
+            top += LabelLine;
+            control->SetBounds(WindowMetrics::Margin, top, width, ControlHeight);
+        } else {
+            control->SetBounds(WindowMetrics::Margin + Descriptor.LabelWidth, top, width, ControlHeight);
+        }
         if (!row.Enabled)
             DisableCtrl(control);
         top += RowHeight;
     }
+    return top - WindowMetrics::Margin;
 }
 
 TButton* TScalarSettingsForm::NewButton(const char* caption, int top, void (TScalarSettingsForm::*click)(TObject*)) {
@@ -141,6 +155,8 @@ void TScalarSettingsForm::Bind() {
         Binder->Request.Timeout = Descriptor.Timeout;
     for (std::size_t i = 0; i < Descriptor.Rows.size(); ++i) {
         const SettingRow& row = Descriptor.Rows[i];
+        if (row.Column < 0)
+            continue;
         switch (row.Kind) {
         case SettingKind::Combo:
             Binder->BindComboBox(row.Column, Combo(static_cast<int>(i)));

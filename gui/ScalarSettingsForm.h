@@ -18,14 +18,14 @@ enum class SettingKind : uint8_t {
     Combo,      // a drop-down list of the column's options
     Edit,       // an edit with the row's format
     Text,       // a sunken text the value is shown in
-    FixedText,  // a sunken text showing the row's format text; bound to nothing
+    FixedText,  // a sunken text showing the row's format text whole; bound to nothing
     HiddenEdit, // read with the others and shown nowhere
 };
 
 struct SettingRow {
     const char* Label;
     SettingKind Kind;
-    int Column;         // -1 for a fixed text
+    int Column;         // -1 for a fixed text, or a control the window binds itself
     const char* Format; // an edit's format, a fixed text's text
     // A tick box in front of the row says whether its value takes part in
     // a Set; the label is the box's caption.
@@ -70,7 +70,7 @@ public:
     TScalarSettingsForm(TComponent* owner, const ScalarSettingsDescriptor& descriptor);
     ~TScalarSettingsForm() override;
 
-    void GetButtonClick(TObject* sender);
+    virtual void GetButtonClick(TObject* sender);
     void SetButtonClick(TObject* sender);
     void ClearButtonClick(TObject* sender);
     void CheckAllButtonClick(TObject* sender);
@@ -110,10 +110,12 @@ protected:
     const ScalarSettingsDescriptor& Descriptor;
 
 private:
-    // Grows the window where its design leaves the rows, the buttons beside
-    // them or the status line below them no room.
-    void FitContent();
-    void BuildRows();
+    // Grows the window where its design leaves the rows (a fixed text as
+    // wide as its text), the buttons beside them or the status line below
+    // them no room.
+    void FitContent(int rowsHeight);
+    // The height the rows take.
+    int BuildRows();
     void BuildButtons();
     TButton* NewButton(const char* caption, int top, void (TScalarSettingsForm::*click)(TObject*));
     void Bind();

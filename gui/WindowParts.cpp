@@ -60,10 +60,14 @@ TStatusBar* WindowParts::StatusLine() const {
 
 TStaticText* WindowParts::Counter(int left, int top, int width) const {
     Label("Samples", left, top, width);
-    auto* counter = Place<TStaticText>(left, top + 20, width, 20);
+    return RowCount(left, top + 20, width);
+}
+
+TStaticText* WindowParts::RowCount(int left, int top, int width) const {
+    auto* counter = Place<TStaticText>(left, top, width, 20);
     counter->SetBorderStyle(sbsSunken);
     counter->SetAutoSize(false);
-    counter->SetBounds(left, top + 20, width, 20);
+    counter->SetBounds(left, top, width, 20);
     counter->SetAlignment(taCenter);
     counter->SetCaption("0");
     return counter;

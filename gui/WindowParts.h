@@ -23,6 +23,8 @@ public:
     TStatusBar* StatusLine() const;
     // The row counter with its "Samples" label above it.
     TStaticText* Counter(int left, int top, int width) const;
+    // The row counter alone, for a window that gives it no label.
+    TStaticText* RowCount(int left, int top, int width) const;
 
 private:
     template <class Control, class... Made>

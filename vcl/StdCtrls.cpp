@@ -35,10 +35,14 @@ Qt::Alignment qtAlignment(TAlignment a) {
   return (a == taCenter ? Qt::AlignHCenter : a == taRightJustify ? Qt::AlignRight : Qt::AlignLeft);
 }
 
-// Fits a label-like control that sizes itself around its text and frame.
+// Fits a label-like control that sizes itself around its text and frame. A
+// framed label indents its text besides the frame (by half an "x"): the
+// width keeps a whole "x" for it, as the label's own size hint does, or the
+// end of the text would be cut.
 void fitAround(TControl* control, const QString& text, int frame) {
   QFontMetrics fm(vcl::detail::toQFont(*std::as_const(*control).Font()));
-  control->SetBounds(control->Left(), control->Top(), std::max(fm.horizontalAdvance(text), 3) + frame,
+  const int indent = frame > 0 ? fm.horizontalAdvance(QLatin1Char('x')) : 0;
+  control->SetBounds(control->Left(), control->Top(), std::max(fm.horizontalAdvance(text), 3) + frame + indent,
                      fm.height() + frame);
 }
 

@@ -10,6 +10,7 @@
 #include <QHeaderView>
 #include <QImage>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPixmap>
@@ -631,6 +632,19 @@ bool comboTextFits(const TComboBox* combo) {
   option.editable = box->isEditable();
   const QRect field = box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box);
   return box->fontMetrics().horizontalAdvance(box->currentText()) <= field.width();
+}
+
+bool staticTextFits(const TStaticText* text) {
+  const auto* label = static_cast<const QLabel*>(widgetOf(const_cast<TStaticText*>(text)));
+  const QFontMetrics metrics = label->fontMetrics();
+  // A framed label without an indent of its own indents its text by half an
+  // "x" on the side it is aligned to.
+  int indent = label->indent();
+  if (indent < 0)
+    indent = label->frameWidth() > 0 ? metrics.horizontalAdvance(QLatin1Char('x')) / 2 - label->margin() : 0;
+  if (label->alignment() & Qt::AlignHCenter) indent = 0;
+  const int room = label->contentsRect().width() - 2 * label->margin() - std::max(indent, 0);
+  return metrics.horizontalAdvance(label->text()) <= room;
 }
 
 bool inAreaScrollingAcross(const TControl* control) {

@@ -218,6 +218,8 @@ bool drawnDisabled(const TControl* control);
 bool editTextFits(const TEdit* edit);
 // The drop-down list shows the text it holds whole beside its arrow.
 bool comboTextFits(const TComboBox* combo);
+// The static text is wide enough for its whole text within its frame.
+bool staticTextFits(const TStaticText* text);
 // The control lies in an area that scrolls across: its window, or a
 // scrolling box within it, is wider than it shows.
 bool inAreaScrollingAcross(const TControl* control);

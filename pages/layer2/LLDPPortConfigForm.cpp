@@ -103,8 +103,9 @@ const LldpPortConfigDescriptor LldpDot3PortConfiguration{
             .DeleteStatus = nullptr,
             .KeysMissing = nullptr,
             .NotReady = nullptr,
-            // Wider than the designed 495, so that the names of all four TLVs fit in the edit.
-            .Width = 560,
+            // Wider than the designed 495: at that width the list could not show the port and the names of all
+            // four TLVs side by side, and would cut the names.
+            .Width = 620,
             .Height = 497,
             .Fields = lldp_port_config_form::Dot3Fields,
             .SetCaption = "Edit",

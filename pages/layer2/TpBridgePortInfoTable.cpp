@@ -1,9 +1,9 @@
 #include "pages/layer2/TpBridgePortInfoTable.h"
 
 #include <chrono>
-#include <cstdlib>
 #include <ctime>
 #include <exception>
+#include <optional>
 
 #include "framework/MxSNMPRequest2Edits.h"
 #include "gui/PageHelpers.h"
@@ -57,6 +57,9 @@ std::string TimeText() {
     std::strftime(text, sizeof text, "%H:%M:%S", &local);
     return text;
 }
+
+// A counter's number as shown; nothing where the switch gave no value.
+std::string NumberText(std::optional<uint32_t> number) { return number ? std::to_string(*number) : std::string(); }
 
 // A combo box's whole number in 1 to largest; 0 for any other text.
 int ChoiceIn(const TComboBox* combo, int largest) {
@@ -337,10 +340,8 @@ void TTpBridgePortInfo_Table::UpdatePortCounters(const std::vector<std::string>&
     const unsigned seconds = Counters->Interval() / 1000;
     for (std::size_t i = 0; i < Tracks.size(); ++i) {
         CounterTrack& track = Tracks[i];
-        const std::string& text = values.at(i + FirstCounterColumn);
-        // Kept to its low 32 bits, as the agent's counter is.
-        const auto value = static_cast<uint32_t>(std::strtoull(text.c_str(), nullptr, 10));
-        const bool peak = track.Take(value, now);
+        // A counter the switch left out of the reply is no 0: no value, no increase, no false peak.
+        const bool peak = track.Take(CounterValue(values.at(i + FirstCounterColumn)), now);
         if (PollCount == 0)
             continue;
         TStrings* cells = LV_TpBridge_Port_Info->Items()->Item(static_cast<int>(i))->SubItems();
@@ -348,9 +349,12 @@ void TTpBridgePortInfo_Table::UpdatePortCounters(const std::vector<std::string>&
             cells->Put(3, std::to_string(track.Peak));
             cells->Put(4, track.PeakTime);
         }
-        cells->Put(0, std::to_string(track.Current));
-        cells->Put(1, std::to_string(track.Delta));
-        cells->Put(2, std::to_string(seconds > 0 ? track.Delta / seconds : track.Delta));
+        std::optional<uint32_t> rate = track.Delta;
+        if (rate && seconds > 0)
+            *rate /= seconds;
+        cells->Put(0, NumberText(track.Current));
+        cells->Put(1, NumberText(track.Delta));
+        cells->Put(2, NumberText(rate));
     }
     RedrawChart();
     ++PollCount;

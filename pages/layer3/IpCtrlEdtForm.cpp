@@ -129,6 +129,11 @@ void TIPCtrlEdtForm::Open(TMode mode, const std::string& caption) {
     }
     Controls[IfName]->SetEnabled(adding);
     Controls[Secondary]->SetEnabled(adding);
+    // The switch's own values (index, link-local address) stay shown only,
+    // however the binder enabled its controls with the row.
+    for (const IpCtrlRow& row : Rows)
+        if (row.Disabled)
+            Controls[static_cast<std::size_t>(row.Column)]->SetEnabled(false);
     btnSet->SetCaption(adding ? "Add" : "Edit");
     ShowModal();
 }

@@ -53,8 +53,8 @@ void TDot3InterfaceForm::BuildControls() {
     const WindowParts parts(this);
     RightColumn = ClientWidth() - 104;
     StatusBar1 = parts.StatusLine();
-    StaticText1 = parts.Counter(RightColumn, 8, 96);
-    NextButtonTop = 60;
+    StaticText1 = parts.RowCount(RightColumn, 8, 96);
+    NextButtonTop = 36;
     btnGet = RightButton("Refresh", BindMethod(this, &TDot3InterfaceForm::btnGetClick));
     btnClose = RightButton("Close", BindMethod(this, &TDot3InterfaceForm::btnCloseClick));
     BuildButtons();

@@ -75,7 +75,7 @@ void UseAgent(uint16_t port, bool holdsReplies) {
 PageAgent::PageAgent(const std::string& extraData) {
     testsupport::writeFile(dir.file("agent.data"), PageData() + extraData);
     if (!process.start({testsupport::binDir() + "/kswsim", "--port", "0", "--data", dir.file("agent.data"), "--log",
-                        dir.file("requests.log")})) {
+                        dir.file("requests.log"), "--control", dir.file("control")})) {
         ADD_FAILURE() << "kswsim did not start";
         return;
     }
@@ -116,6 +116,16 @@ void PageAgent::ReleaseAfter(std::chrono::milliseconds after) {
         std::this_thread::sleep_for(after);
         process.signal(SIGRTMIN);
     });
+}
+
+void PageAgent::Faults(const std::vector<std::string>& specs) {
+    std::string lines;
+    for (const std::string& spec : specs)
+        lines += spec + "\n";
+    testsupport::writeFile(dir.file("control"), lines);
+    // kswsim reads its control file again at this signal, before it answers
+    // the next request: the signal is pending before any request sent after it.
+    ASSERT_TRUE(process.signal(SIGRTMIN + 2)) << "kswsim is not running";
 }
 
 void PageAgent::JoinRelease() {

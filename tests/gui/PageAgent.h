@@ -66,6 +66,10 @@ public:
     // test joins it (JoinRelease, or the agent's end) before it looks.
     void ReleaseAfter(std::chrono::milliseconds after);
     void JoinRelease();
+    // The agent shows these faults (kswsim's fault specs, such as
+    // "absent@OID") from its next request on, in place of those given here
+    // before; the data's faults stay. None: it answers as its data says.
+    void Faults(const std::vector<std::string>& specs);
     ~PageAgent();
     PageAgent(const PageAgent&) = delete;
     PageAgent& operator=(const PageAgent&) = delete;

@@ -1,7 +1,9 @@
 // A counter followed from poll to poll: increases across a wrap, the peak
-// and its time, and the history kept to its length.
+// and its time, the history kept to its length, and a poll without a value
+// making no increase, no peak and no sample.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,7 +16,7 @@ namespace {
 struct Case {
     const char* name;
     std::vector<uint32_t> values;
-    uint32_t delta;
+    std::optional<uint32_t> delta;
     uint32_t peak;
     const char* peakTime;
 };
@@ -33,11 +35,45 @@ TEST_P(CounterTrackDeltas, FollowThePolls) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Polls, CounterTrackDeltas,
-                         ::testing::Values(Case{"FirstPollOnlyStarts", {500}, 0, 0, ""},
+                         ::testing::Values(Case{"FirstPollOnlyStarts", {500}, std::nullopt, 0, ""},
                                            Case{"WrapGivesTheTrueIncrease", {4294967290u, 5}, 11, 11, "t1"},
                                            Case{"AnEqualDeltaKeepsThePeakTime", {0, 12, 24, 30}, 6, 12, "t1"},
                                            Case{"ALargerDeltaMovesIt", {0, 12, 40}, 28, 28, "t2"}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The switch gave no value in the third poll: no value, no increase, no
+// sample, the peak left; the fourth only starts again, the fifth increases.
+TEST(CounterTrack, APollWithoutAValueMakesNoIncrease) {
+    CounterTrack track;
+    track.Reset(3);
+    track.Take(1700, "t0");
+    track.Take(1744, "t1");
+    ASSERT_EQ(track.Delta, 44u);
+    EXPECT_FALSE(track.Take(std::nullopt, "t2"));
+    EXPECT_EQ(track.Current, std::nullopt);
+    EXPECT_EQ(track.Delta, std::nullopt);
+    EXPECT_EQ(track.Peak, 44u);
+    EXPECT_EQ(track.PeakTime, "t1");
+    ASSERT_EQ(track.History.size(), 3u);
+    EXPECT_EQ(track.History.back().Time, "t1");
+    EXPECT_FALSE(track.Take(1750, "t3"));
+    EXPECT_EQ(track.Current, 1750u);
+    EXPECT_EQ(track.Delta, std::nullopt) << "no increase from a poll without a value";
+    EXPECT_EQ(track.History.back().Time, "t1");
+    EXPECT_FALSE(track.Take(1760, "t4"));
+    EXPECT_EQ(track.Delta, 10u);
+    EXPECT_EQ(track.History.back().Delta, 10u);
+    EXPECT_EQ(track.Peak, 44u);
+}
+
+TEST(CounterTrack, OnlyNumbersAreCounterValues) {
+    EXPECT_EQ(CounterValue("1744"), 1744u);
+    EXPECT_EQ(CounterValue("0"), 0u);
+    EXPECT_EQ(CounterValue("4294967301"), 5u) << "kept to its low 32 bits";
+    EXPECT_EQ(CounterValue("18446744073709551615"), 4294967295u);
+    for (const char* text : {"", "(NULL)", "(NOTDONE)", "-1", "12a", " 12"})
+        EXPECT_EQ(CounterValue(text), std::nullopt) << text;
+}
 
 TEST(CounterTrack, KeepsTheLastSamplesOfItsLength) {
     CounterTrack track;

@@ -195,6 +195,21 @@ TEST_F(LldpDot3PortConfigTest, TheNamesEditStandsBetweenTheListAndTheStatusLine)
     ExpectTheNamesEditBetweenTheListAndTheStatusLine(*form);
 }
 
+// The list shows the names of all four TLVs whole, within its own width:
+// its columns take no more room than it has.
+TEST_F(LldpDot3PortConfigTest, TheListShowsTheNamesOfEveryTlvWhole) {
+    form->Show();
+    TListView* list = form->ListView1;
+    ASSERT_EQ(Cell(0, 1), " macPhyConfigStatus,powerViaMDI,linkAggregation,maxFrameSize");
+    EXPECT_GE(freeColumnSpace(list), 0) << "columns " << shownColumnWidth(list, 0) << " + " << shownColumnWidth(list, 1)
+                                        << " in " << columnRoom(list) << " text " << listTextWidth(list, Cell(0, 1))
+                                        << " header " << listTextWidth(list, "Port Number");
+    for (int row = 0; row < list->Items()->Count(); ++row)
+        for (int column = 0; column < 2; ++column)
+            EXPECT_TRUE(cellShownWhole(list, row, column)) << row << ", " << column;
+    EXPECT_LE(form->ClientWidth(), 800) << "wider than a small screen";
+}
+
 TEST_F(LldpDot3PortConfigTest, Screenshot) {
     selectItem(form->ListView1, 0);
     form->Show();

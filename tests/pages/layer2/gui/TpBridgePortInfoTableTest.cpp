@@ -1,7 +1,8 @@
 // The bridge port counter window against kswsim with the switch's data: the
 // selected port's own counters polled with their increases, rates and
 // peaks, wraps counted right, entries of the interval and count checked,
-// an empty poll leaving what is shown, a failed read of the ports staying
+// an empty poll leaving what is shown, a counter missing from one poll shown
+// as no number and making no increase, a failed read of the ports staying
 // said over the polls, and polling that starts once a later read finds ports.
 #include <gtest/gtest.h>
 
@@ -156,6 +157,47 @@ TEST_F(TpBridgePortInfoTableTest, AnEmptyPollKeepsWhatIsShownAndSaysSo) {
     EXPECT_EQ(form->CH_Utilization->Series(0)->YValue(9), 11.0);
     EXPECT_TRUE(form->Polling);
     EXPECT_TRUE(form->CloseQuery());
+}
+
+// The switch leaves the discard counter out of one poll's reply: the row
+// shows no value, no increase and no rate, the peak stays, the chart gets
+// no point; the next poll only starts the counter again.
+TEST_F(TpBridgePortInfoTableTest, ACounterMissingFromOnePollIsNoNumber) {
+    constexpr int Discards = 2;
+    Open();
+    Poll(2);
+    ASSERT_EQ(Cell(Discards, 2), "1");
+    ASSERT_EQ(Cell(Discards, 4), "1");
+    const std::string peakTime = Cell(Discards, 5);
+    TLineSeries* chart = form->CH_Utilization->Series(Discards);
+    const auto points = [chart] {
+        std::vector<double> values;
+        for (int i = 0; i < chart->Count(); ++i)
+            values.push_back(chart->YValue(i));
+        return values;
+    };
+    const std::vector<double> before = points();
+    agent.Faults({std::string("absent@") + PortEntry + "5"});
+    Poll();
+    for (int column : {1, 2, 3})
+        EXPECT_EQ(Cell(Discards, column), "") << "column " << column;
+    EXPECT_EQ(Cell(Discards, 4), "1") << "the peak of the increases the switch gave";
+    EXPECT_EQ(Cell(Discards, 5), peakTime);
+    EXPECT_EQ(points(), before) << "no point for a poll without a value";
+    EXPECT_EQ(Cell(0, 2), "11") << "the counters the switch gave go on";
+    agent.Faults({});
+    Poll();
+    EXPECT_FALSE(Cell(Discards, 1).empty());
+    EXPECT_EQ(Cell(Discards, 2), "") << "no increase from a poll without a value";
+    EXPECT_EQ(Cell(Discards, 4), "1");
+    EXPECT_EQ(points(), before);
+    Poll();
+    EXPECT_EQ(Cell(Discards, 2), "1");
+    EXPECT_EQ(Cell(Discards, 3), "1");
+    EXPECT_EQ(Cell(Discards, 4), "1");
+    EXPECT_EQ(points().back(), 1.0);
+    for (double point : points())
+        EXPECT_LE(point, 1.0);
 }
 
 TEST_F(TpBridgePortInfoTableTest, AFailedRefreshStaysSaidWhileThePollsGoOn) {

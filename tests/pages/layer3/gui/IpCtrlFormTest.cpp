@@ -118,6 +118,22 @@ TEST_F(IpCtrlFormTest, ShowsTheInterfacesAndSparesTheSystemOne) {
     EXPECT_TRUE(agent.SetTexts(Entry).empty());
 }
 
+// The index and the link-local address are the switch's: shown, never
+// typed into, in either mode and after a row has been selected.
+TEST_F(IpCtrlFormTest, TheSwitchsOwnValuesTakeNoInputInTheDialog) {
+    for (TButton* opener : {form->btnAdd, form->btnEdit}) {
+        selectItem(form->ListView1, IpCore);
+        if (opener == form->btnAdd)
+            form->ListView1->SetSelected(nullptr);
+        whileModal([&] { click(opener); },
+                   [&](TForm&) {
+                       for (int column : {IfIndex, LinkLocalAddress, LinkLocalPrefix})
+                           EXPECT_FALSE(Control(column)->Enabled()) << opener->Caption() << ", column " << column;
+                       click(Dialog()->btnClose);
+                   });
+    }
+}
+
 TEST_F(IpCtrlFormTest, AddWritesTheTickedRowsWithCreateAndGo) {
     const std::string row = "." + StringIndex("ip_new");
     Add({"ip_new", "10.1.1.1", "255.255.255.0", "v10"}, [&] {

@@ -45,6 +45,7 @@ using EquipmentWindowTest = WindowTest<TEquipmentBasicInfoForm>;
 TEST_F(EquipmentWindowTest, ShowsTheStackSettingsReadTwice) {
     EXPECT_EQ(agent.Count("get"), 2) << "the window reads its values twice when it opens";
     EXPECT_EQ(form->Edit1->Caption(), "Fan, Redundant Power and Stacking") << "whatever the agent holds";
+    EXPECT_TRUE(staticTextFits(form->Edit1));
     EXPECT_EQ(form->cbxTopology->Text(), "stand-alone");
     EXPECT_FALSE(form->cbxTopology->Enabled());
     EXPECT_EQ(form->cbxStackMode->Text(), "disabled");
@@ -127,6 +128,7 @@ using ProbeWindowTest = WindowTest<TProbeBasicInformationForm>;
 
 TEST_F(ProbeWindowTest, ShowsTheRevisionsAndTheFixedCapabilities) {
     EXPECT_EQ(form->stCap->Caption(), "etherStats,historyControl,etherHistory,alarm,event,probeConfig");
+    EXPECT_TRUE(staticTextFits(form->stCap));
     EXPECT_FALSE(form->edtCap->Visible());
     EXPECT_EQ(form->edtCap->Text(), "F0400002") << "read, shown nowhere";
     EXPECT_EQ(form->stSoftware->Caption(), "2.60.B012");

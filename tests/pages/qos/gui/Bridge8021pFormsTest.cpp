@@ -12,6 +12,7 @@
 #include "QosAgent.h"
 #include "ShownWindow.h"
 #include "StatusTexts.h"
+#include "framework/MxDeviceSettings.h"
 #include "framework/MxSNMPRequest2Edits.h"
 #include "gui/PageReadiness.h"
 #include "pages/qos/GARPForm.h"
@@ -185,6 +186,56 @@ TEST_F(PBridgeConfigTest, ShowsTheBasicInformationAndWritesNothing) {
     click(form->GetButton);
     ASSERT_TRUE(WaitReady());
     EXPECT_EQ(agent.Count("set"), 0);
+}
+
+// A switch without GMRP, read over SNMPv1: its agent refuses a read that
+// names the GMRP status (noSuchName for the whole request), so the window
+// reads the traffic classes apart and still shows them; the GMRP read's
+// failure stays said.
+class PBridgeWithoutGmrpTest : public ::testing::Test {
+protected:
+    PBridgeWithoutGmrpTest() : agent(QosData("fault absent@1.3.6.1.2.1.17.6.1.1.3\n")) {}
+    void SetUp() override {
+        ASSERT_TRUE(agent.Running());
+        DeviceSettings.Version = 0;
+    }
+    void TearDown() override { DeviceSettings.Version = 1; }
+    bool WaitReady(TPBridgeConfigForm& form) {
+        return waitUntil(
+            [&] {
+                return form.Readiness->DataComplete() && !form.Binder->Busy && form.GmrpReadiness->DataComplete() &&
+                       !form.GmrpBinder->Busy;
+            },
+            vcl::testing::ReplyLimitMs);
+    }
+
+    PageAgent agent;
+};
+
+TEST_F(PBridgeWithoutGmrpTest, TheTrafficClassesAreShownWithoutGmrp) {
+    TPBridgeConfigForm form(nullptr);
+    ShowWindow(form);
+    ASSERT_TRUE(WaitReady(form));
+    EXPECT_EQ(form.TrafficClassesState->Text(), "true");
+    EXPECT_EQ(form.GmrpStatus->Text(), "");
+    const std::string line = form.StatusBar1->Panels()->Items(0)->Text();
+    EXPECT_EQ(line.find("Ok!"), std::string::npos) << line;
+    click(form.GetButton);
+    ASSERT_TRUE(WaitReady(form));
+    EXPECT_EQ(form.TrafficClassesState->Text(), "true");
+    EXPECT_EQ(guitest::TimeBlanked(form.StatusBar1->Panels()->Items(0)->Text()), guitest::TimeBlanked(line));
+    for (const auto& request : agent.Requests("get"))
+        EXPECT_EQ(request.size(), 1u) << "each group read apart";
+    EXPECT_EQ(agent.Count("set"), 0);
+    EXPECT_TRUE(form.CloseQuery());
+}
+
+// The fixed capabilities are shown whole: their text is as wide as it
+// needs, and the window grows for it.
+TEST_F(PBridgeConfigTest, TheDeviceCapabilitiesAreShownWhole) {
+    form->Show();
+    EXPECT_TRUE(staticTextFits(form->Edit_DeviceCapabilities));
+    EXPECT_LE(form->Edit_DeviceCapabilities->Left() + form->Edit_DeviceCapabilities->Width(), form->GetButton->Left());
 }
 
 // The design is too small for its rows beside the buttons: the window grows.

@@ -53,6 +53,27 @@ protected:
 using Dot3ControlFormTest = Dot3Test<Tdot3ControlForm>;
 using Dot3PauseFormTest = Dot3Test<Tdot3PauseForm>;
 
+// The captions of the window's labels.
+Texts LabelCaptions(const TForm& form) {
+    Texts captions;
+    for (int i = 0; i < form.ComponentCount(); ++i)
+        if (const auto* label = dynamic_cast<const TLabel*>(form.Components(i)))
+            captions.push_back(label->Caption());
+    return captions;
+}
+
+// The row counter stands above the buttons without a caption; the one
+// label on the right names the interval's list.
+TEST_F(Dot3PauseFormTest, TheRowCounterHasNoCaption) {
+    EXPECT_EQ(LabelCaptions(*form), (Texts{"Admin Mode", "Interval Time"}));
+    EXPECT_EQ(form->StaticText1->Caption(), "6");
+    EXPECT_LT(form->StaticText1->Top() + form->StaticText1->Height(), form->btnGet->Top());
+}
+
+TEST_F(Dot3ControlFormTest, TheRowCounterHasNoCaption) {
+    EXPECT_EQ(LabelCaptions(*form), (Texts{"Function Support", "Interval Time"}));
+}
+
 TEST_F(Dot3ControlFormTest, ShowsTheFunctionsAndTheUnknownOpcodesOfTheSelectedInterface) {
     EXPECT_EQ(Rows(), 6);
     EXPECT_EQ(form->StaticText1->Caption(), "6");
@@ -183,6 +204,40 @@ TEST_F(Dot3PauseFormTest, AClickOnTheSelectedRowShowsItsModeAgainAfterAFailedCou
     selectItem(form->cbxAdminMode, other);
     clickRow(form->ListView1, 1);
     EXPECT_EQ(form->cbxAdminMode->ItemIndex(), other);
+}
+
+// The switch leaves "Out Pause Frames" out of one auto-refresh's reply: its
+// row shows no value while the other counter goes on, and the next refresh
+// shows it again.
+TEST_F(Dot3PauseFormTest, ACounterMissingFromOneReadShowsNoValue) {
+    selectItem(form->ListView1, 0);
+    ASSERT_EQ(Counter(1), "980");
+    const int first = std::stoi(Counter(0));
+    selectItem(form->cbxInterval, 1);
+    agent.Faults({std::string("absent@") + PauseEntry + "4"});
+    tick(form->Counters->Timer);
+    EXPECT_EQ(Counter(0), std::to_string(first + 5));
+    EXPECT_EQ(Counter(1), "");
+    EXPECT_TRUE(form->Counters->Ticking());
+    agent.Faults({});
+    tick(form->Counters->Timer);
+    EXPECT_EQ(Counter(1), "980");
+}
+
+// The switch gives no value of the window's one counter: its row shows
+// none, and the auto-refresh goes on with the interface still selected.
+TEST_F(Dot3ControlFormTest, ACounterMissingFromTheReadIsNoValue) {
+    selectItem(form->ListView1, 3);
+    ASSERT_EQ(Counter(0), "12");
+    selectItem(form->cbxInterval, 1);
+    agent.Faults({"absent@1.3.6.1.2.1.10.7.9.1.2"});
+    tick(form->Counters->Timer);
+    EXPECT_EQ(Counter(0), "");
+    EXPECT_TRUE(form->Counters->Ticking());
+    EXPECT_TRUE(form->FunctionBoxes[0]->Checked());
+    agent.Faults({});
+    tick(form->Counters->Timer);
+    EXPECT_EQ(Counter(0), "12");
 }
 
 // A silent agent is shown, for the write and for the counters; the window
