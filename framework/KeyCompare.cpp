@@ -11,30 +11,6 @@
 
 namespace {
 
-// Four dot-separated groups of decimal digits, each at most 255; leading
-// zeros are allowed, as users type them.
-std::optional<std::array<int, 4>> KeyCompareQuad(std::string_view text) {
-    std::array<int, 4> parts{};
-    std::size_t part = 0;
-    int digits = 0;
-    for (const char c : text) {
-        if (c == '.') {
-            if (digits == 0 || ++part == parts.size())
-                return std::nullopt;
-            digits = 0;
-        } else if (c >= '0' && c <= '9') {
-            parts[part] = parts[part] * 10 + (c - '0');
-            if (++digits > 3 || parts[part] > 255)
-                return std::nullopt;
-        } else {
-            return std::nullopt;
-        }
-    }
-    if (digits == 0 || part != parts.size() - 1)
-        return std::nullopt;
-    return parts;
-}
-
 std::optional<std::array<unsigned char, 16>> KeyCompareIPv6(std::string_view text) {
     std::array<unsigned char, 16> bytes{};
     if (IsIPv6HexText(text)) {
@@ -64,7 +40,7 @@ std::optional<std::string> KeyCompareMac(std::string_view text) {
 bool SameKeyValue(std::string_view typed, std::string_view listed) {
     if (const auto a = ParseInt64(typed), b = ParseInt64(listed); a && b)
         return *a == *b;
-    if (const auto a = KeyCompareQuad(typed), b = KeyCompareQuad(listed); a && b)
+    if (const auto a = DottedQuadParts(typed), b = DottedQuadParts(listed); a && b)
         return *a == *b;
     if (const auto a = KeyCompareMac(typed), b = KeyCompareMac(listed); a && b)
         return *a == *b;

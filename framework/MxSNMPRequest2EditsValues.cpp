@@ -82,6 +82,12 @@ std::optional<std::pair<double, double>> KeyRange(int32_t syntax) {
 
 bool IsHexSyntax(int32_t syntax) { return syntax == SYN_OCTETSTR || syntax == SYN_BITSTR || syntax == SYN_OPAQUE; }
 
+// The row state only an agent gives a row that misses columns it needs
+// (some lists spell it with a capital); it refuses it from a manager.
+bool IsAgentOnlyRowState(const MxSNMPVarDef& var, const std::string& text) {
+    return var.Options && SameTextNoCase(text, "notReady");
+}
+
 // A refusal of the text in a field names the field: a window with several
 // fields says which one holds the text.
 std::string FieldRefusal(const TControl& field, const MxSNMPVarDef& var, const std::string& message) {
@@ -227,8 +233,14 @@ void MxSNMPRequest2Edits::ReadVariable(int var) {
         *def.Value = NotDone;
     const std::string held = def.Value->empty() ? before : *def.Value;
     const bool bound = std::any_of(Bindings.begin(), Bindings.end(), [&](const auto& b) { return b->VarIndex == var; });
-    if (!bound)
+    // The row's own notReady is never written back: the agent would refuse
+    // the write every time, and the row could never be changed.
+    const bool heldAgentOnly = IsAgentOnlyRowState(def, held);
+    if (!bound) {
+        if (heldAgentOnly)
+            *def.Value = NotDone;
         return;
+    }
     // A column the walk did not deliver for this row starts empty and stays
     // unread unless a control gives it a value.
     const bool notDone = *def.Value == NotDone;
@@ -278,6 +290,10 @@ void MxSNMPRequest2Edits::ReadVariable(int var) {
     }
     if (def.Options)
         value = def.Options->ValueToText(value);
+    if (!key && heldAgentOnly && IsAgentOnlyRowState(def, value)) {
+        *def.Value = NotDone;
+        return;
+    }
     // A key the window showed (the row's, or what the window held before the
     // write) names a row the agent holds; only another one is the user's.
     if (key && value != held && value != before)

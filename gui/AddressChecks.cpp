@@ -39,31 +39,38 @@ bool CheckMaskText(TControl* control) {
     return Passes(edit && IsValidNetMaskEdit(edit), "Please enter a valid Mask address");
 }
 
-bool IsDottedQuadAsTyped(std::string_view text) {
-    int groups = 0;
+std::optional<std::array<int, 4>> DottedQuadAsTypedParts(std::string_view text) {
+    std::array<int, 4> parts{};
+    std::size_t groups = 0;
     while (true) {
         const std::size_t dot = text.find('.');
         const std::string_view group = text.substr(0, dot);
         const bool last = dot == std::string_view::npos;
         if (group.empty() || group.find_first_not_of("0123456789") != std::string_view::npos)
-            return false;
+            return std::nullopt;
         const std::size_t first = group.find_first_not_of('0');
+        int value = 0;
         if (first == std::string_view::npos) {
             if (group.size() != 1)
-                return false;
+                return std::nullopt;
         } else {
             const std::string_view digits = group.substr(first);
-            if ((!last && group.size() > 3) || digits.size() > 3 || std::stoi(std::string(digits)) > 255)
-                return false;
+            if ((!last && group.size() > 3) || digits.size() > 3)
+                return std::nullopt;
+            value = std::stoi(std::string(digits));
+            if (value > 255)
+                return std::nullopt;
         }
-        ++groups;
+        if (groups == parts.size())
+            return std::nullopt;
+        parts[groups++] = value;
         if (last)
-            return groups == 4;
-        if (groups == 4)
-            return false;
+            return groups == parts.size() ? std::optional(parts) : std::nullopt;
         text.remove_prefix(dot + 1);
     }
 }
+
+bool IsDottedQuadAsTyped(std::string_view text) { return DottedQuadAsTypedParts(text).has_value(); }
 
 bool IsValidDottedQuad(TControl* control) {
     return Passes(IsDottedQuadAsTyped(control->Text()), "Please input a valid IP");

@@ -1,4 +1,6 @@
 #pragma once
+#include <array>
+#include <optional>
 #include <string_view>
 
 class TControl;
@@ -22,6 +24,10 @@ bool CheckMaskText(TControl* control);
 // four groups of digits, each 1 to 255 or a lone "0"; the first three of at
 // most three digits, the last with any number of leading zeros. Silent.
 bool IsDottedQuadAsTyped(std::string_view text);
+// The four numbers of a text that IsDottedQuadAsTyped takes, so that its
+// spellings of one address compare as that address ("255.255.255.0255" is
+// 255.255.255.255); nothing for any other text.
+std::optional<std::array<int, 4>> DottedQuadAsTypedParts(std::string_view text);
 // IsDottedQuadAsTyped; otherwise "Please input a valid IP" and false.
 bool IsValidDottedQuad(TControl* control);
 // A dotted IPv4 address as the device writes it: four parts of 0 to 255

@@ -119,7 +119,7 @@ std::string HexToVlanList(const std::string& hex, int column, bool withHex) {
 }
 
 std::string ColumnVlanListProblem(const std::string& text, int column) {
-    if (text.empty() || text == "0")
+    if (text.empty() || ParseInt32(text) == 0)
         return "";
     const int32_t low = VlanColumnBits * column + 1;
     const int32_t high = std::min(VlanColumnBits * (column + 1), 4094);

@@ -29,6 +29,6 @@ std::string HexToVlanList(const std::string& hex, int column, bool withHex);
 
 // Why a list text cannot go into column c (VLANs 512 x c + 1 to 512 x c +
 // 512, 4094 at most): a part that is not a number or range, a range from
-// high to low, or a VLAN outside the column; "0" and an empty text stand for
-// no VLAN. Empty when the text fits the column.
+// high to low, or a VLAN outside the column; the number 0 ("0", "00") and an
+// empty text stand for no VLAN. Empty when the text fits the column.
 std::string ColumnVlanListProblem(const std::string& text, int column);

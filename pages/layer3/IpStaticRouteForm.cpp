@@ -1,7 +1,5 @@
 #include "pages/layer3/IpStaticRouteForm.h"
 
-#include <array>
-#include <optional>
 #include <string>
 
 #include "catalogue/Catalogue.h"
@@ -41,24 +39,12 @@ const EntryField Fields[] = {
     {Weight, "Weight", "%i{n0x4l1}", true},
 };
 
-// The four numbers of an address as the dialog takes it typed, so that
-// "10.90.90.01" and "10.90.90.1" name the same switch.
-std::optional<std::array<unsigned long, 4>> TypedRouteAddress(const std::string& text) {
-    if (!IsDottedQuadAsTyped(text))
-        return std::nullopt;
-    std::array<unsigned long, 4> numbers{};
-    std::size_t start = 0;
-    for (unsigned long& number : numbers) {
-        const std::size_t dot = text.find('.', start);
-        number = std::stoul(text.substr(start, dot - start));
-        start = dot + 1;
-    }
-    return numbers;
-}
-
-bool IsSwitchItself(const std::string& hop, const std::string& device) {
-    const auto typed = TypedRouteAddress(hop);
-    return hop == device || (typed && typed == TypedRouteAddress(device));
+// A typed address and another name the same address when their numbers
+// agree as the dialog reads them: "10.90.90.01" is the switch at
+// 10.90.90.1, and "255.255.255.0255" the broadcast address.
+bool IsRouteAddress(const std::string& typed, const std::string& address) {
+    const auto parts = DottedQuadAsTypedParts(typed);
+    return typed == address || (parts && parts == DottedQuadAsTypedParts(address));
 }
 
 // The checks of the next hop, shared by both modes; the metric edit checks
@@ -68,8 +54,8 @@ std::vector<EntryRule> NextHopRules(TEntryDialog& dialog) {
     return {
         {hop.empty(), "Next Hop should be Set", NextHop},
         {hop.size() > 16, "Next Hop should be 16 bit", NextHop},
-        {hop == "0.0.0.0", "Next Hop can not be 0.0.0.0", NextHop},
-        {IsSwitchItself(hop, dialog.DeviceAddress()), "Next Hop can not be itself", NextHop},
+        {IsRouteAddress(hop, "0.0.0.0"), "Next Hop can not be 0.0.0.0", NextHop},
+        {IsRouteAddress(hop, dialog.DeviceAddress()), "Next Hop can not be itself", NextHop},
         {!IsDottedQuadAsTyped(hop), "Please input a valid IP", NextHop},
     };
 }
@@ -87,7 +73,7 @@ EntryCheck CheckAddRoute(TEntryDialog& dialog) {
     };
     if (FirstFailure(dialog, destinationRules) != EntryCheck::Write)
         return EntryCheck::Stay;
-    if (destination == "0.0.0.0") {
+    if (IsRouteAddress(destination, "0.0.0.0")) {
         if (MessageDlg(DefaultRouteQuestion, mtConfirmation, mbOK | mbCancel) == mrOk)
             return EntryCheck::Close;
         dialog.Focus(Destination);
@@ -95,7 +81,7 @@ EntryCheck CheckAddRoute(TEntryDialog& dialog) {
     }
     const std::string mask = dialog.Text(Mask);
     std::vector<EntryRule> rules = {
-        {destination == "255.255.255.255", "Destination IP can not be 255.255.255.255", Destination},
+        {IsRouteAddress(destination, "255.255.255.255"), "Destination IP can not be 255.255.255.255", Destination},
         {!IsDottedQuadAsTyped(destination), "Please input a valid IP", Destination},
         {mask.empty(), "Mask should be Set", Mask},
         {mask.size() > 16, "IP should be 16 bit", Mask},

@@ -1,6 +1,5 @@
 #include "pages/layer3/RouteRedistributForm.h"
 
-#include <algorithm>
 #include <optional>
 #include <string>
 #include <utility>
@@ -39,10 +38,18 @@ enum Column { Source, Destination, Type, Metric, Status, MapName };
 
 constexpr const char* TypeCaptions[] = {"other",    "all",      "type-1",   "type-2",   "internal",
                                         "external", "inter+E1", "inter+E2", "extType1", "extType2"};
-// Type values (button numbers) by the pair of protocols.
+// Type values (button numbers) by the pair of protocols: ospf takes type-1
+// and type-2 alone; rip and bgp take "all", and from ospf the route kinds
+// after type-2 as well.
 constexpr int All = 2;
 constexpr int Type1 = 3;
 constexpr int Type2 = 4;
+
+bool TypeOffered(int type, const std::string& source, const std::string& destination) {
+    if (destination == "ospf")
+        return type == Type1 || type == Type2;
+    return type == All || (source == "ospf" && type > Type2);
+}
 
 // The metric a destination protocol accepts, with its label; bgp takes
 // whatever the edit's format lets through.
@@ -198,8 +205,11 @@ void TRouteRedistributForm::Bind() {
         ShowRowCount();
         FitColumnsToCells(ListView1);
         ListView1Click();
+        EntryKept = false;
     };
-    Readiness->OnWriteDone = [this](const MxSNMPError&) {
+    Readiness->OnWriteDone = [this](const MxSNMPError& error) {
+        // A refused Add keeps what the user entered, to be put right.
+        EntryKept = std::exchange(AddingRule, false) && error.Code != 0;
         ListView1->SetSelected(nullptr);
         ListView1Click();
     };
@@ -212,16 +222,33 @@ void TRouteRedistributForm::ResetEditors() {
     DST_ComboBox->SetItemIndex(-1);
     MetricEdit->SetText("");
     MapNameEdit->SetText("");
-    for (std::size_t i = 1; i < TypeButtons.size(); ++i) {
-        TypeButtons[i]->SetChecked(false);
+    UntickTypes();
+    for (std::size_t i = 1; i < TypeButtons.size(); ++i)
         TypeButtons[i]->SetEnabled(true);
-    }
+}
+
+void TRouteRedistributForm::UntickTypes() {
+    // The hidden "other" too: a rule of that type let go of would otherwise
+    // give its type to the next rule added.
+    for (TRadioButton* radio : TypeButtons)
+        radio->SetChecked(false);
+    ComboBox3->SetItemIndex(-1);
 }
 
 void TRouteRedistributForm::TickRowType() {
+    // A type the list does not name ticks nothing, never the last rule's type.
     const int type = ComboBox3->ItemIndex();
+    UntickTypes();
+    ComboBox3->SetItemIndex(type);
     if (type >= 0 && type < static_cast<int>(TypeButtons.size()))
         TypeButtons[static_cast<std::size_t>(type)]->SetChecked(true);
+}
+
+int TRouteRedistributForm::ChosenType() const {
+    for (std::size_t i = 0; i < TypeButtons.size(); ++i)
+        if (TypeButtons[i]->Checked() && TypeButtons[i]->Visible() && TypeButtons[i]->Enabled())
+            return static_cast<int>(i);
+    return -1;
 }
 
 void TRouteRedistributForm::ListView1Click() {
@@ -233,9 +260,11 @@ void TRouteRedistributForm::ListView1Click() {
     Src_ComboBox->SetEnabled(!selected);
     DST_ComboBox->SetEnabled(!selected);
     if (!selected) {
-        ResetEditors();
+        if (!EntryKept)
+            ResetEditors();
         return;
     }
+    EntryKept = false;
     TickRowType();
     Src_ComboBoxChange(nullptr);
 }
@@ -259,15 +288,11 @@ void TRouteRedistributForm::Src_ComboBoxChange(TObject*) {
     if (!bound)
         return;
     Label5->SetCaption(bound->Label);
-    for (std::size_t i = 1; i < TypeButtons.size(); ++i) {
-        const int type = static_cast<int>(i) + 1;
-        const bool offered =
-            destination == "ospf" ? (type == Type1 || type == Type2) : (source == "ospf" || type == All);
-        if (offered)
+    for (std::size_t i = 1; i < TypeButtons.size(); ++i)
+        if (TypeOffered(static_cast<int>(i) + 1, source, destination))
             EnableCtrl(TypeButtons[i]);
         else
             DisableCtrl(TypeButtons[i]);
-    }
 }
 
 void TRouteRedistributForm::RadioButton1Click(TObject* sender) {
@@ -292,25 +317,32 @@ bool TRouteRedistributForm::CheckRedistributionMetric() {
 }
 
 void TRouteRedistributForm::RefreshBtnClick(TObject*) {
+    EntryKept = false;
     if (Ready())
         Readiness->Read();
     ListView1->SetSelected(nullptr);
     ListView1Click();
 }
 
-void TRouteRedistributForm::WriteRule(bool creating) {
+bool TRouteRedistributForm::WriteRule(bool creating) {
     using namespace route_redistribut_form;
 
     std::vector<int> columns = {Status};
-    const bool typeTicked =
-        std::any_of(TypeButtons.begin(), TypeButtons.end(), [](const TRadioButton* radio) { return radio->Checked(); });
-    if (typeTicked || !creating)
+    // A new rule takes the type of a button the user sees and may tick; the
+    // selected rule keeps the type it holds unless another is ticked.
+    if (creating) {
+        const int type = ChosenType();
+        ComboBox3->SetItemIndex(type);
+        if (type >= 0)
+            columns.push_back(Type);
+    } else {
         columns.push_back(Type);
+    }
     if (!MetricEdit->Text().empty())
         columns.push_back(Metric);
     if (MapNameEdit->Enabled() && (!creating || !MapNameEdit->Text().empty()))
         columns.push_back(MapName);
-    WriteRowColumns(*Readiness, Edits, "Rule", columns, [creating](MxSNMPVarList& list) {
+    return WriteRowColumns(*Readiness, Edits, "Rule", columns, [creating](MxSNMPVarList& list) {
         if (creating)
             *list.GetVar(Status)->Value = "createAndGo";
     });
@@ -330,8 +362,12 @@ void TRouteRedistributForm::AddBtnClick(TObject*) {
         ShowMessage(SameProtocols);
         return;
     }
-    if (CheckRedistributionMetric())
-        WriteRule(true);
+    if (!CheckRedistributionMetric())
+        return;
+    AddingRule = true;
+    // A value refused before anything was sent keeps the entry as well.
+    if (!WriteRule(true) && std::exchange(AddingRule, false))
+        EntryKept = true;
 }
 
 void TRouteRedistributForm::EditBtnClick(TObject*) {

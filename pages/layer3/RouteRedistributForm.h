@@ -58,9 +58,18 @@ private:
     void ListView1Click();
     void ShowRowCount();
     void TickRowType();
+    void UntickTypes();
+    // The type button ticked among those shown and enabled; -1 for none.
+    int ChosenType() const;
     // The columns a write carries besides the row status: the ticked type,
-    // a typed metric, a usable map name.
-    void WriteRule(bool creating);
+    // a typed metric, a usable map name. False when nothing was started.
+    bool WriteRule(bool creating);
+
+    // An Add is out: its refusal keeps the entry.
+    bool AddingRule = false;
+    // With no row selected, the entry keeps what the user entered (after a
+    // refused Add) until the read that follows has ended.
+    bool EntryKept = false;
 };
 
 // The window while its command shows it.

@@ -62,12 +62,21 @@ void TTCPWEBForm::TCPcbxChange(TObject*) { FollowState(TCPcbx, TCPPortEdit, Tick
 void TTCPWEBForm::WEBcbxChange(TObject*) { FollowState(WEBcbx, WebPortEdit, Tick(3)); }
 
 void TTCPWEBForm::ReadDone(bool succeeded) {
-    // A port greyed by a pick of "disabled" would stay greyed under a state
-    // read back as "enabled", and could not be changed.
     if (!succeeded)
         return;
-    if (TCPcbx->Text() == "enabled")
-        EnableCtrls({TCPPortEdit, Tick(1)});
-    if (WEBcbx->Text() == "enabled")
-        EnableCtrls({WebPortEdit, Tick(3)});
+    FollowStateRead(TCPcbx, TCPPortEdit, Tick(1));
+    FollowStateRead(WEBcbx, WebPortEdit, Tick(3));
+}
+
+void TTCPWEBForm::FollowStateRead(TComboBox* state, TEdit* port, TCheckBox* tick) {
+    // A port greyed by a pick of "disabled" would stay greyed under a state
+    // read back as "enabled", and could not be changed; a server the switch
+    // holds disabled took a port typed and ticked as if it ran. The port the
+    // switch holds stays shown.
+    if (state->Text() == "enabled") {
+        EnableCtrls({port, tick});
+    } else if (state->Text() == "disabled") {
+        port->SetEnabled(false);
+        DisableCtrls({tick});
+    }
 }

@@ -22,4 +22,7 @@ protected:
 private:
     // Follows the chosen state of a server on its port field.
     static void FollowState(TComboBox* state, TEdit* port, TCheckBox* tick);
+    // Follows the state read: the port and its box taken only while the
+    // server runs, the port read still shown.
+    static void FollowStateRead(TComboBox* state, TEdit* port, TCheckBox* tick);
 };

@@ -124,6 +124,9 @@ MxSNMPRequest2Edits* TDot3InterfaceForm::MakeTableEdits() { return new MxSNMPReq
 
 void TDot3InterfaceForm::ResetDisplay() {
     Counters->SetInterval(0);
+    // Until a row is chosen again no row is read: an interval chosen after
+    // letting go of a row showed that row's counters with none selected.
+    Counters->Watch("");
     cbxInterval->SetItemIndex(0);
     for (int i = 0; i < ListView2->Items()->Count(); ++i)
         ListView2->Items()->Item(i)->SubItems()->Put(0, "");

@@ -1,5 +1,6 @@
 #include "pages/system/LogHostEditForm.h"
 
+#include <array>
 #include <string>
 #include <utility>
 
@@ -18,6 +19,10 @@ constexpr int IPv6 = 1;
 constexpr int CreateAndGo = 3;
 // The list's sub-item that shows a row's address.
 constexpr int AddressSubItem = AddressColumn - 1;
+
+// The address 0.0.0.0 however it is typed ("000.0.0.0" as well): an edited
+// row keeps its own address.
+bool IsZeroAddress(const std::string& text) { return DottedQuadParts(text) == std::array<int, 4>{}; }
 
 } // namespace
 } // namespace log_host_edit_form
@@ -132,7 +137,8 @@ std::vector<int> TLogHostEditForm::ColumnsToWrite() const {
         {PortColumn, !PortEdit->Text().empty()},
         {StateColumn, !StateComboBox->Text().empty()},
         {AddressTypeColumn, !AddressTypeComboBox->Text().empty()},
-        {AddressColumn, !IPAddrEdit->Text().empty() && (Mode == AddRow || IPAddrEdit->Text() != "0.0.0.0")},
+        {AddressColumn,
+         !IPAddrEdit->Text().empty() && (Mode == AddRow || !log_host_edit_form::IsZeroAddress(IPAddrEdit->Text()))},
         // An existing row is rewritten without its row status.
         {RowStatusColumn, Mode == AddRow},
     };

@@ -602,6 +602,54 @@ TEST_F(ControlBindingsTest, ListViewColumnsRowsAndSelection) {
     EXPECT_EQ(Value(4), "F2000000");
 }
 
+// notReady is the state an agent alone gives a row that misses columns it
+// needs, and it refuses it from a manager every time: a row holding it is
+// written without its state (as some lists spell it too), whether a list
+// shows the state or no control does; a state the user chooses is written.
+TEST_F(ControlBindingsTest, ARowsOwnNotReadyStateIsNeverWrittenBack) {
+    static const MxOptionItem StatusItems[] = {{1, "active"}, {2, "notInService"}, {3, "notReady"}, {}};
+    static const MxOptionList StatusList(StatusItems, MxOptionList::IntegerValues, 0);
+    static const MxSNMPVarDef Entries[] = {
+        {" ", "Index", SYN_INTEGER, ACC_NOTACCESS},
+        {"1.3.6.1.4.1.99.8.1.2", "Status", SYN_INTEGER, ACC_READWRITE, &StatusList},
+        {nullptr},
+    };
+    constexpr int Status = 1;
+    binder->Request.VarList = MxSNMPVarList(Entries, MVT_FMV, 1);
+    TListView* view = Make<TListView>();
+    TComboBox* combo = Make<TComboBox>();
+    binder->BindComboBox(Status, combo);
+    binder->SetListView(view, true);
+    binder->BeforeGet();
+    const std::pair<const char*, const char*> rows[] = {{"1", "notReady"}, {"2", "NotReady"}, {"3", "notInService"}};
+    for (const auto& [index, status] : rows) {
+        Value(0) = index;
+        Value(Status) = status;
+        binder->OnRow();
+    }
+    binder->AfterGet();
+    const auto written = [&](int row) {
+        selectItem(view, row);
+        binder->PrepareSet();
+        return binder->Request.VarList.IsWritten(Status) ? Value(Status) : std::string("(left out)");
+    };
+    EXPECT_EQ(written(0), "(left out)");
+    EXPECT_EQ(written(1), "(left out)");
+    EXPECT_EQ(written(2), "notInService");
+    selectItem(view, 0);
+    selectItem(combo, combo->Items()->IndexOf("active"));
+    binder->PrepareSet();
+    EXPECT_EQ(Value(Status), "active");
+    selectItem(view, 2);
+    selectItem(combo, combo->Items()->IndexOf("notReady"));
+    binder->PrepareSet();
+    EXPECT_EQ(Value(Status), "notReady") << "the user's choice, which the agent answers";
+    binder->Unbind(Status);
+    EXPECT_EQ(written(0), "(left out)");
+    EXPECT_EQ(written(1), "(left out)");
+    EXPECT_EQ(written(2), "notInService");
+}
+
 // A row selected while the rows come in keeps its controls enabled when
 // the read ends; a dialog of the row opens on the row's values again.
 TEST_F(ControlBindingsTest, ARowSelectedDuringTheReadKeepsItsControlsAndShowsAgain) {

@@ -150,6 +150,22 @@ TEST(AddressChecks, SnoopingAddressChecks) {
     }
 }
 
+// An address typed with leading zeros is the address its numbers make.
+TEST(AddressChecks, TypedDottedQuadsGiveTheirNumbers) {
+    using Parts = std::optional<std::array<int, 4>>;
+    const std::pair<const char*, Parts> cases[] = {
+        {"255.255.255.0255", std::array{255, 255, 255, 255}},
+        {"010.1.1.0013", std::array{10, 1, 1, 13}},
+        {"0.0.0.0", std::array{0, 0, 0, 0}},
+        {"10.00.0.1", std::nullopt},
+        {"0255.255.255.255", std::nullopt},
+        {"1.2.3", std::nullopt},
+        {"1.2.3.4.5", std::nullopt},
+    };
+    for (const auto& [text, parts] : cases)
+        EXPECT_EQ(DottedQuadAsTypedParts(text), parts) << text;
+}
+
 } // namespace
 
 } // namespace address_checks_test

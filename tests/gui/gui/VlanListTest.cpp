@@ -72,6 +72,7 @@ TEST(VlanList, ColumnListsStayInsideTheirColumn) {
     const Case cases[] = {
         {"513-515,600", 1, ""},
         {"0", 1, ""},
+        {"00", 1, ""},
         {"", 7, ""},
         {"3585,4094", 7, ""},
         {"5", 1, "VLAN 5 is not in 513-1024."},

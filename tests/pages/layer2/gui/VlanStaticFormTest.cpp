@@ -2,7 +2,8 @@
 // next free index read, a change written one column to a SET in its order,
 // a new VLAN created before its forbidden ports are written, Delete asking
 // without a question, a refused SET named and the rest of a Set sent, a
-// refused creation stopping the Add, and a silent agent.
+// refused creation stopping the Add, a VLAN held NotReady written without
+// its state, and a silent agent.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -172,6 +173,23 @@ TEST_F(OctetNamesVlanStaticFormTest, SetAfterAPortChangeWritesTheNameAsTheAgentH
         ASSERT_TRUE(WaitReady());
         EXPECT_EQ(Written().back(), "1." + c.vlan + "=" + c.name);
     }
+}
+
+// VLAN 10 waits for columns it needs: the switch holds it NotReady, a state
+// it refuses from a manager every time.
+class NotReadyVlanStaticFormTest : public VlanStaticFormTest {
+protected:
+    NotReadyVlanStaticFormTest() : VlanStaticFormTest("1.3.6.1.2.1.17.7.1.4.3.1.5.10 Integer 3\n") {}
+};
+
+TEST_F(NotReadyVlanStaticFormTest, SetWritesTheVlanWithoutItsNotReadyState) {
+    MessageBoxResponder boxes;
+    selectItem(form->ListView1, 1);
+    Box(Egress, 9)->SetChecked(true);
+    click(form->SetBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Written(), (Texts{"2.10=" + Ports({2, 5, 6, 7, 8, 9, 18, 19, 25, 26}), "3.10=" + Ports({13}),
+                                "4.10=" + Ports({2, 5, 6, 7, 8}), "1.10=" + Hex("sales")}));
 }
 
 // The agent refuses VLAN 4000's row status.

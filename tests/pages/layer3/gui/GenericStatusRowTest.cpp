@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "gui/PageReadiness.h"
 #include "pages/layer3/IgmpMldDvmrpPages.h"
 #include "pages/layer3/PimIpv6MulticastRoutePages.h"
 #include "tests/gui/RowDialogFixture.h"
@@ -57,5 +58,33 @@ TEST_P(StatusRow, EditShowsTheStatusAndWritesItWhenTicked) {
 
 INSTANTIATE_TEST_SUITE_P(Pages, StatusRow, ::testing::ValuesIn(Cases),
                          [](const ::testing::TestParamInfo<StatusRowCase>& info) { return info.param.name; });
+
+// The first DVMRP interface held as notReady: the agent refuses that state
+// from a manager every time, so the row's own state is never written back.
+class NotReadyStatusRow : public guitest::RowDialogFixture {
+protected:
+    NotReadyStatusRow() : RowDialogFixture(IgmpMldDvmrpPages(), "1.3.6.1.4.1.64223.11.118.3.3.12.1.6.1 Integer 3\n") {}
+};
+
+TEST_F(NotReadyStatusRow, EditWritesTheRowWithoutItsNotReadyState) {
+    const std::string entry = "1.3.6.1.4.1.64223.11.118.3.3.12.1";
+    constexpr int Metric = 2;
+    constexpr int Status = 5;
+    Open("DVMRPInterfaceTable1Click", [&] {
+        {
+            MessageBoxResponder boxes;
+            boxes.expect(PageReadiness::NothingToSet);
+            EXPECT_FALSE(Edit(0, [&] {
+                EXPECT_EQ(ComboOf(Status)->Text(), "notReady");
+                BoxOf(Status)->SetChecked(true);
+            }));
+        }
+        EXPECT_TRUE(Edit(0, [&] {
+            BoxOf(Status)->SetChecked(true);
+            TypeTicked(Metric, "2");
+        }));
+    });
+    EXPECT_EQ(Sets(entry), std::vector<std::string>{"3.1=2"});
+}
 
 } // namespace generic_status_row_test

@@ -83,6 +83,8 @@ TEST_F(IpStaticRouteFormTest, TheChecksStopTheWriteWithTheirMessages) {
     const Case cases[] = {
         {Add, "", "255.0.0.0", "10.1.1.1", "", "Destination IP should be Set!"},
         {Add, "255.255.255.255", "255.0.0.0", "10.1.1.1", "", "Destination IP can not be 255.255.255.255"},
+        // The broadcast address with leading zeros in its last group is still that address.
+        {Add, "255.255.255.0255", "255.0.0.0", "10.1.1.1", "", "Destination IP can not be 255.255.255.255"},
         {Add, "10.0.0.256", "255.0.0.0", "10.1.1.1", "", "Please input a valid IP"},
         {Add, "10.0.0.0", "", "10.1.1.1", "", "Mask should be Set"},
         {Add, "10.0.0.0", "255.0.255.0", "10.1.1.1", "", "Please input a valid Subnet Mask."},

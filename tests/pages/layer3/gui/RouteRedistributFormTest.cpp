@@ -1,11 +1,14 @@
 // The route redistribution window against kswsim with the Layer 3 data:
 // the rules read, Add writing the chosen type, metric and map name with
 // "createAndGo" at the two protocols, Add refused without two different
-// protocols, the metric bound of each destination protocol, Set on the
-// selected rule, Delete after asking (twice: each its own rule), and a
-// refused write.
+// protocols, the metric bound of each destination protocol, the types each
+// pair offers, Set on the selected rule, Delete after asking (twice: each
+// its own rule), a refused write keeping the entry, and rules the switch
+// may hold: of the hidden type "other", of a type the list does not name,
+// notInService and notReady.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -226,6 +229,121 @@ TEST_F(HighSourceRouteRedistributTest, SetAndDeleteWriteAtTheSelectedRulesProtoc
     ASSERT_TRUE(WaitReady());
     EXPECT_EQ(Sets().back(), "5.2147483651.2=6");
     EXPECT_EQ(Rows(), 4);
+}
+
+// The types each pair of protocols offers: ospf takes type-1 and type-2,
+// rip and bgp "all", and from ospf the route kinds as well.
+TEST_F(RouteRedistributFormTest, EachPairOfProtocolsOffersItsTypes) {
+    const struct {
+        const char* source;
+        const char* destination;
+        std::vector<std::size_t> offered; // the buttons enabled, by index
+    } cases[] = {
+        {"ospf", "rip", {1, 4, 5, 6, 7, 8, 9}},
+        {"ospf", "bgp", {1, 4, 5, 6, 7, 8, 9}},
+        {"static", "rip", {1}},
+        {"local", "bgp", {1}},
+        {"rip", "ospf", {2, 3}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.source) + " to " + c.destination);
+        click(form->RefreshBtn);
+        ASSERT_TRUE(WaitReady());
+        Fill({c.source, c.destination, 0, "", ""});
+        for (std::size_t i = 1; i < form->TypeButtons.size(); ++i)
+            EXPECT_EQ(form->TypeButtons[i]->Enabled(), std::ranges::count(c.offered, i) == 1)
+                << form->TypeButtons[i]->Caption();
+    }
+}
+
+// The agent refuses to create a rule it holds: the entry keeps what was
+// entered, to be put right.
+TEST_F(RouteRedistributFormTest, ARefusedAddKeepsWhatTheUserEntered) {
+    MessageBoxResponder boxes;
+    boxes.expect("Rule not written: (SNMP) Cannot create/set variable, Inconsistent Value!");
+    Fill({"ospf", "rip", 5, "5", ""});
+    click(form->AddBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Sets(), Texts{"3.3.2=5 4.3.2=5 5.3.2=4"});
+    EXPECT_EQ(boxes.count(), 1);
+    EXPECT_EQ(form->Src_ComboBox->Text(), "ospf");
+    EXPECT_EQ(form->DST_ComboBox->Text(), "rip");
+    EXPECT_EQ(form->MetricEdit->Text(), "5");
+    EXPECT_TRUE(form->TypeButtons[4]->Checked());
+    EXPECT_TRUE(form->AddBtn->Enabled());
+    EXPECT_TRUE(form->Src_ComboBox->Enabled());
+}
+
+// Rules the switch may hold beside the shipped ones: one of the type
+// "other" (rip to bgp), one of a type the list does not name (static to
+// rip), one notInService (rip to ospf) and one notReady (bgp to rip).
+class HeldRulesRouteRedistributTest : public RouteRedistributFormTest {
+protected:
+    HeldRulesRouteRedistributTest()
+        : RouteRedistributFormTest(Rule("2.6", 1, 1) + Rule("4.2", 11, 1) + Rule("2.3", 3, 2) + Rule("6.2", 2, 3)) {}
+    static std::string Rule(const std::string& protocols, int type, int status) {
+        return std::string(Entry) + "3." + protocols + " Integer " + std::to_string(type) + "\n" + Entry + "4." +
+               protocols + " Gauge32 4\n" + Entry + "5." + protocols + " Integer " + std::to_string(status) + "\n" +
+               Entry + "6." + protocols + " String \"\"\n";
+    }
+    void SelectRule(const std::string& source, const std::string& destination) {
+        for (int i = 0; i < Rows(); ++i) {
+            TListItem* row = form->ListView1->Items()->Item(i);
+            if (row->Caption() == source && row->SubItems()->Strings(0) == destination) {
+                selectItem(form->ListView1, i);
+                return;
+            }
+        }
+        ADD_FAILURE() << "no rule " << source << " to " << destination;
+    }
+    bool AnyTypeTicked() const {
+        return std::ranges::any_of(form->TypeButtons, [](const TRadioButton* radio) { return radio->Checked(); });
+    }
+};
+
+TEST_F(HeldRulesRouteRedistributTest, ARuleOfTheTypeOtherLetGoOfGivesNoTypeToTheNextRule) {
+    ASSERT_EQ(Rows(), 8);
+    SelectRule("rip", "bgp");
+    ASSERT_TRUE(clickBelowRows(form->ListView1));
+    EXPECT_FALSE(AnyTypeTicked());
+    Fill({"local", "ospf", 0, "3", ""});
+    click(form->AddBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Sets(), Texts{"4.5.3=3 5.5.3=4"});
+}
+
+TEST_F(HeldRulesRouteRedistributTest, ARuleOfATypeTheListDoesNotNameTicksNoType) {
+    SelectRule("ospf", "rip");
+    EXPECT_TRUE(form->TypeButtons[1]->Checked());
+    SelectRule("static", "rip");
+    EXPECT_FALSE(AnyTypeTicked());
+    typeOver(form->MetricEdit, "9");
+    click(form->EditBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Sets(), Texts{"4.4.2=9 5.4.2=1"}) << "the type the switch holds is not written over";
+}
+
+// notInService is the rule's own state, which a manager may write; notReady
+// only the agent sets, and it would refuse the write every time.
+TEST_F(HeldRulesRouteRedistributTest, SetWritesTheRulesOwnStateUnlessNotReady) {
+    const struct {
+        const char* source;
+        const char* destination;
+        const char* sent;
+    } cases[] = {
+        {"rip", "ospf", "3.2.3=3 4.2.3=8 5.2.3=2"},
+        {"bgp", "rip", "3.6.2=2 4.6.2=8"},
+    };
+    // No write is refused: no box comes.
+    MessageBoxResponder boxes;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sent);
+        SelectRule(c.source, c.destination);
+        typeOver(form->MetricEdit, "8");
+        click(form->EditBtn);
+        ASSERT_TRUE(WaitReady());
+        EXPECT_EQ(Sets().back(), c.sent);
+    }
 }
 
 class SilentRouteRedistributTest : public RouteRedistributFormTest {

@@ -58,18 +58,19 @@ struct TickCase {
 TEST_F(TcpWebWindowTest, SetCheckedWritesTheTickedFieldsAlone) {
     const TickCase cases[] = {
         {{3}, {std::string(WebPort) + "=8080"}},
-        {{0, 1}, {std::string(TelnetState) + "=2 " + TelnetPort + "=2323"}},
+        {{0, 1}, {std::string(TelnetState) + "=3 " + TelnetPort + "=2323"}},
         {{0, 1, 2, 3},
-         {std::string(TelnetState) + "=2 " + TelnetPort + "=2323 " + WebState + "=2 " + WebPort + "=8080"}},
+         {std::string(TelnetState) + "=3 " + TelnetPort + "=2323 " + WebState + "=1 " + WebPort + "=8080"}},
     };
     for (const TickCase& c : cases) {
         ASSERT_TRUE(WaitReady());
         const std::size_t before = Sets().size();
         const int reads = agent.Count("get");
-        // Every field changed; only the ticked ones may go out.
-        form->TCPcbx->SetItemIndex(form->TCPcbx->Items()->IndexOf("disabled"));
+        // Every field changed; only the ticked ones may go out. The servers
+        // stay running, so that their ports are taken after every read.
+        form->TCPcbx->SetItemIndex(form->TCPcbx->Items()->IndexOf("enabled"));
         typeOver(form->TCPPortEdit, "2323");
-        form->WEBcbx->SetItemIndex(form->WEBcbx->Items()->IndexOf("disabled"));
+        form->WEBcbx->SetItemIndex(form->WEBcbx->Items()->IndexOf("enabled"));
         typeOver(form->WebPortEdit, "8080");
         click(form->ClearButton);
         for (int row : c.ticked)
@@ -134,6 +135,25 @@ TEST_F(TcpWebWindowTest, AReadOfAnEnabledServerFreesItsPort) {
     EXPECT_TRUE(form->WebPortEdit->Enabled());
     EXPECT_TRUE(form->Tick(3)->Enabled());
     EXPECT_FALSE(form->Tick(3)->Checked());
+}
+
+class DisabledTelnetTest : public TcpWebWindowTest {
+protected:
+    DisabledTelnetTest() : TcpWebWindowTest(std::string(TelnetState) + " Integer 2 rw\n") {}
+};
+
+// A server the switch holds disabled takes no port, as one picked so: its
+// port, still shown, and its box are not taken; picked "enabled" they are.
+TEST_F(DisabledTelnetTest, AServerReadAsDisabledTakesNoPort) {
+    EXPECT_EQ(form->TCPcbx->Text(), "disabled");
+    EXPECT_EQ(form->TCPPortEdit->Text(), "23");
+    EXPECT_FALSE(form->TCPPortEdit->Enabled());
+    EXPECT_FALSE(form->Tick(1)->Enabled());
+    EXPECT_FALSE(form->Tick(1)->Checked());
+    EXPECT_TRUE(form->WebPortEdit->Enabled());
+    Pick(form->TCPcbx, "enabled");
+    EXPECT_TRUE(form->TCPPortEdit->Enabled());
+    EXPECT_TRUE(form->Tick(1)->Enabled());
 }
 
 class RefusingTcpWebTest : public TcpWebWindowTest {

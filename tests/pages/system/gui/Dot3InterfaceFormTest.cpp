@@ -156,6 +156,25 @@ TEST_F(Dot3PauseFormTest, AnIntervalWithoutAnInterfaceStopsAtItsFirstTick) {
     EXPECT_EQ(form->cbxInterval->Text(), "none");
 }
 
+// A row let go of is read no more: the interval's first tick then meets no
+// interface, as before any was selected, and never shows the counters of
+// the row let go of.
+TEST_F(Dot3PauseFormTest, AnIntervalAfterLettingGoOfTheRowReadsNoRow) {
+    selectItem(form->ListView1, 1);
+    ASSERT_EQ(Counter(1), "12");
+    ASSERT_TRUE(clickBelowRows(form->ListView1));
+    ASSERT_EQ(form->ListView1->Selected(), nullptr);
+    selectItem(form->cbxInterval, 1);
+    {
+        MessageBoxResponder boxes;
+        boxes.expect("Get data not completed!");
+        tick(form->Counters->Timer);
+    }
+    EXPECT_EQ(Counter(1), "");
+    EXPECT_FALSE(form->Counters->Ticking());
+    EXPECT_EQ(form->cbxInterval->Text(), "none");
+}
+
 TEST_F(Dot3PauseFormTest, SetWritesTheModeOfTheSelectedInterfaceAlone) {
     selectItem(form->ListView1, 1);
     selectItem(form->cbxAdminMode, 0);

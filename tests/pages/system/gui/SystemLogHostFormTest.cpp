@@ -217,11 +217,17 @@ TEST_F(SystemLogHostFormTest, EditRewritesTheRowWithoutItsRowStatus) {
     EXPECT_EQ(Written(), Texts{"3.2=1 4.2=7 5.2=6002 6.2=3 8.2=1 9.2=0x0A5A5A02"}) << "its own address is no clash";
 }
 
+// However the null address is spelt, it is that address.
 TEST_F(SystemLogHostFormTest, EditWithTheNullAddressLeavesTheAddressOut) {
-    selectItem(form->ListView1, 0);
-    Fill(form->EditButton, {.index = -1, .port = "", .addressType = -1, .address = "0.0.0.0"});
-    ASSERT_TRUE(WaitReady());
-    EXPECT_EQ(Written(), Texts{"3.1=0 4.1=3 5.1=514 6.1=3 8.1=1"});
+    Texts written;
+    for (const char* address : {"0.0.0.0", "000.000.000.000", "0.00.0.000"}) {
+        SCOPED_TRACE(address);
+        selectItem(form->ListView1, 0);
+        Fill(form->EditButton, {.index = -1, .port = "", .addressType = -1, .address = address});
+        ASSERT_TRUE(WaitReady());
+        written.push_back("3.1=0 4.1=3 5.1=514 6.1=3 8.1=1");
+        EXPECT_EQ(Written(), written);
+    }
 }
 
 TEST_F(SystemLogHostFormTest, DeleteWritesTheRowStatusAlone) {
