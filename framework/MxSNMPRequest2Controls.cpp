@@ -8,6 +8,7 @@
 #include "framework/MxException.h"
 #include "framework/MxExpression.h"
 #include "framework/MxMessages.h"
+#include "platform/Paths.h"
 #include "vcl/ComCtrls.h"
 #include "vcl/Forms.h"
 #include "vcl/StdCtrls.h"
@@ -272,13 +273,13 @@ void MxSNMPRequest2Controls::OnSetResult(const MxSNMPError& error) { ReportSetEr
 void MxSNMPRequest2Controls::ReportSetError(const MxSNMPError& error) {
     Operation = 1;
     if (error.Code != 0)
-        ShowMessageBox(error.Message);
+        ShowMessageBox(error.Message, WriteBoxNamesProgram ? ExecutableName() : std::string());
     else
         ReportToStatusOrBox(error.Message);
 }
 
-void MxSNMPRequest2Controls::ShowMessageBox(const std::string& text) {
-    Application->MessageBox(text, Application->Title(), MB_OK);
+void MxSNMPRequest2Controls::ShowMessageBox(const std::string& text, const std::string& caption) {
+    Application->MessageBox(text, caption.empty() ? Application->Title() : caption, MB_OK);
 }
 
 void MxSNMPRequest2Controls::ReportToStatusOrBox(const std::string& text) {

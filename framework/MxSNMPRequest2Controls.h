@@ -99,10 +99,14 @@ public:
     uint8_t RefreshAfterSet = 1;
     MxSNMPRequest* FilterSource = nullptr;
     std::string FilterTemplate;
+    // The box of a failed write is captioned with the file name of the
+    // running program instead of the application title.
+    bool WriteBoxNamesProgram = false;
 
 protected:
-    // A plain OK box captioned with the application title.
-    void ShowMessageBox(const std::string& text);
+    // A plain OK box captioned with the application title, or with the
+    // caption given.
+    void ShowMessageBox(const std::string& text, const std::string& caption = "");
     // The status line when there is a status target, else a message box.
     void ReportToStatusOrBox(const std::string& text);
 

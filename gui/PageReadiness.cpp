@@ -127,11 +127,6 @@ bool PageReadiness::RefusedWhileOut() const {
     return true;
 }
 
-void PageReadiness::Resume(const std::string& refusal) {
-    if (std::exchange(StoppedRead, false))
-        ReadKeeping(refusal);
-}
-
 bool PageReadiness::ReadKeeping(const std::string& refusal) {
     // A request still out ends first, and its end says the refusal as well.
     Refusal = refusal;
@@ -171,11 +166,12 @@ bool PageReadiness::Read() {
     return StartRead();
 }
 
-bool PageReadiness::StartRead() {
+bool PageReadiness::StartRead(bool afterWrite) {
     if (!Idle())
         return false;
     StoppedRead = false;
     Ready = false;
+    AfterWrite = afterWrite;
     Binder->Request.Active = 1;
     try {
         if (Binder->GetValues())
@@ -218,12 +214,14 @@ bool PageReadiness::ShowUnsent() {
     return true;
 }
 
-bool PageReadiness::CollectAndWait(const std::function<void()>& collect) {
+bool PageReadiness::CollectAndWait(const std::function<void()>& collect, const std::function<void()>& collected) {
     MxSNMPVarList& list = Binder->Request.VarList;
     collect();
     std::vector<std::string> pressed;
     for (int i = 0; i < list.GetCount(); ++i)
         pressed.push_back(*list.GetVar(i)->Value);
+    if (collected)
+        collected();
     if (!Idle())
         return false;
     for (int i = 0; i < list.GetCount(); ++i)
@@ -231,17 +229,23 @@ bool PageReadiness::CollectAndWait(const std::function<void()>& collect) {
     return true;
 }
 
-bool PageReadiness::Write(std::vector<WriteStage> stages, bool prepare, bool reread) {
+bool PageReadiness::Write(std::vector<WriteStage> stages, bool prepare, bool reread,
+                          const std::function<void()>& pressed) {
     Unsent.clear();
     UnsentShown = false;
+    std::vector<WrittenRowCells::StageValues> listed;
     try {
-        if (!CollectAndWait([&] {
-                if (prepare)
-                    Binder->PrepareSet();
-            }))
+        // The values are collected and checked as the user pressed: a value
+        // that cannot be sent is said at once, a request still out going on.
+        if (!CollectAndWait(
+                [&] {
+                    if (prepare)
+                        Binder->PrepareSet();
+                    listed = CheckStages(stages);
+                },
+                pressed))
             return false;
     } catch (const std::exception& e) {
-        // Nothing is sent; a request still out goes on.
         Unsent = e.what();
         Refuse(Unsent);
         return false;
@@ -252,26 +256,16 @@ bool PageReadiness::Write(std::vector<WriteStage> stages, bool prepare, bool rer
     Sent = false;
     EarlierRefusal = {};
     Reread = reread;
-    std::vector<WrittenRowCells::StageValues> listed;
-    try {
-        listed = CheckStages();
-    } catch (const std::exception& e) {
-        Stages.clear();
-        Unsent = e.what();
-        Refused(WriteOperation, Unsent);
-        Resume(Unsent);
-        return false;
-    }
     WriteValues = ValuesOf(Binder->Request.VarList);
     Cells.Show(std::move(listed));
     SendFrom(0);
     return Writing() || Sent;
 }
 
-std::vector<WrittenRowCells::StageValues> PageReadiness::CheckStages() {
+std::vector<WrittenRowCells::StageValues> PageReadiness::CheckStages(const std::vector<WriteStage>& stages) {
     MxSNMPVarList& list = Binder->Request.VarList;
     std::vector<WrittenRowCells::StageValues> listed;
-    for (const WriteStage& stage : Stages) {
+    for (const WriteStage& stage : stages) {
         const std::vector<std::string> unchanged = ValuesOf(list);
         const std::vector<int32_t> saved = MarkStage(list, stage);
         try {
@@ -377,7 +371,7 @@ void PageReadiness::EndWrite(const MxSNMPError& error) {
     Ready = true;
     if (OnWriteDone)
         OnWriteDone(error);
-    if (reread && StartRead())
+    if (reread && StartRead(true))
         return;
     // A press refused while the write was out is said last.
     if (!Refusal.empty())

@@ -59,6 +59,8 @@ public:
     bool DataComplete() const { return Ready; }
     // A write sequence has been started and has not ended.
     bool Writing() const { return Stage < Stages.size(); }
+    // A write is out, or the read that follows it.
+    bool WriteInProgress() const { return Writing() || (!Ready && AfterWrite); }
 
     // Starts a read; false when nothing was started (the reason is shown).
     bool Read();
@@ -68,8 +70,13 @@ public:
     // that carries no column is not sent; when no stage carries one,
     // "Nothing to set." is shown and nothing is sent. With reread the
     // binder reads again after the last stage has been written, after the
-    // agent refused one or after its reply was lost.
-    bool Write(std::vector<WriteStage> stages, bool prepare, bool reread);
+    // agent refused one or after its reply was lost. The values are checked
+    // as they are collected: a value that cannot be sent is said at once,
+    // and nothing is sent. `pressed` runs once the values are collected and
+    // checked, before a request still out is waited for (the window lets go
+    // of what it showed, say).
+    bool Write(std::vector<WriteStage> stages, bool prepare, bool reread,
+               const std::function<void()>& pressed = nullptr);
     // Makes the request inactive: a running walk ends at its next reply, and
     // the window takes presses at once (they wait for that reply).
     void Stop();
@@ -86,7 +93,8 @@ public:
     // does and puts them back over what the end of a request still out left
     // (a walk's replies, the window's reset after an earlier write); false
     // when the wait failed. An exception of the collection goes on at once.
-    bool CollectAndWait(const std::function<void()>& collect);
+    // `collected` runs between the collection and the wait.
+    bool CollectAndWait(const std::function<void()>& collect, const std::function<void()>& collected = nullptr);
     // A write the window refuses before sending anything (a check of its
     // own): said in the status line, where it stays over the end of a
     // request still out, which would otherwise put its own line ("Get:
@@ -116,9 +124,10 @@ private:
     // Raises the refusal of a value that one of the stages would write, so
     // that such a write sends nothing at all; gives the values each stage
     // lists in the written row.
-    std::vector<WrittenRowCells::StageValues> CheckStages();
-    // Starts a read, as Read does, keeping why the last write sent nothing.
-    bool StartRead();
+    std::vector<WrittenRowCells::StageValues> CheckStages(const std::vector<WriteStage>& stages);
+    // Starts a read, as Read does, keeping why the last write sent nothing;
+    // the read that follows a write says so.
+    bool StartRead(bool afterWrite = false);
     // Starts a read after which the refusal stays in the status line.
     bool ReadKeeping(const std::string& refusal);
     // A line of a write in the status line.
@@ -132,9 +141,6 @@ private:
     void Refused(int operation, const std::string& message);
     // Says in a box that the press was not taken.
     void Unanswered(const char* text);
-    // Reads again a walk that Idle stopped for a write that was then refused
-    // before sending; the refusal stays in the status line after that read.
-    void Resume(const std::string& refusal);
 
     MxSNMPRequest2Controls* Binder;
     bool Ready = true;
@@ -150,6 +156,8 @@ private:
     bool Reread = false;
     // A walk was stopped for the request being started: it is read again after it.
     bool StoppedRead = false;
+    // The read out (or the last one) follows a write.
+    bool AfterWrite = false;
     // The status line of a refused write or press, shown again after the
     // request that ends next (the read that follows it, or one still out).
     std::string Refusal;

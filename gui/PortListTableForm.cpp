@@ -1,6 +1,7 @@
 #include "gui/PortListTableForm.h"
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <utility>
 
@@ -527,7 +528,10 @@ void TPortListTableForm::WriteStages(std::vector<WriteStage> stages, const std::
         for (int column : marked)
             list.GetVar(column)->Access &= ~ACC_INVALID;
     });
-    Readiness->Write(std::move(stages), true, true);
+    std::function<void()> letGo;
+    if (Descriptor.LetsGoAtPress)
+        letGo = [this] { ResetEntry(); };
+    Readiness->Write(std::move(stages), true, true, letGo);
 }
 
 void TPortListTableForm::WriteSelectedRow() {
@@ -542,15 +546,20 @@ std::string TPortListTableForm::CellText(TListItem* item, int column) const {
     return column == 0 ? item->Caption() : item->SubItems()->Strings(column - 1);
 }
 
+bool TPortListTableForm::WaitsForWrite() const {
+    return Descriptor.WhileBusy.OnlyWhileReading && Readiness->WriteInProgress();
+}
+
 bool TPortListTableForm::Refuses(const char* busyText) const {
-    if (!busyText || Readiness->DataComplete())
+    if (!busyText || Readiness->DataComplete() || WaitsForWrite())
         return false;
     ShowMessage(busyText);
     return true;
 }
 
 void TPortListTableForm::RefreshBtnClick(TObject*) {
-    if (Refuses(Descriptor.WhileBusy.Refresh) || (!Descriptor.RefreshRestartsRead && !Readiness->DataComplete()))
+    if (Refuses(Descriptor.WhileBusy.Refresh) ||
+        (!Descriptor.RefreshRestartsRead && !Readiness->DataComplete() && !WaitsForWrite()))
         return;
     ResetEntry();
     ReadScalar();

@@ -86,6 +86,10 @@ struct PortListBusyTexts {
     const char* Add = nullptr;
     const char* Set = nullptr;
     const char* Delete = nullptr;
+    // The texts answer only the window's own read (opening, Refresh): a
+    // button pressed while a write, or the read after it, is out waits for
+    // it and goes on, Refresh included.
+    bool OnlyWhileReading = false;
 };
 
 // Where the window names its row counter (by `CounterCaption`): above the counter at
@@ -158,6 +162,9 @@ struct PortListTableDescriptor {
     // The keys and fields are disabled while no row is selected, from the
     // opening and after every read: the entry only shows the selected row.
     bool EntryWaitsForRow = false;
+    // Add, Set and Delete let go of the row and empty the entry as they are
+    // pressed, once the write's values are collected, not when it ends.
+    bool LetsGoAtPress = false;
 };
 
 // A table of rows keyed by index columns with port lists edited on unit and
@@ -243,8 +250,11 @@ private:
     // The labelled edit or combo box of a key or field at the row.
     TWinControl* NewEntryControl(const PortListField& entry, int top);
     void BindEntry(const PortListField& entry, TWinControl* control);
-    // Whether a read or write runs; then the text, where there is one, is shown.
+    // Whether a read or write runs that the button's text answers; then the
+    // text, where there is one, is shown.
     bool Refuses(const char* busyText) const;
+    // A write, or the read after it, is out, and the buttons wait for it.
+    bool WaitsForWrite() const;
     // Whether an entry control holds no value; emptying it.
     static bool Empty(const TWinControl* control);
     static void ClearEntry(TWinControl* control);

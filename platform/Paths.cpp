@@ -36,3 +36,9 @@ std::string ExecutableFolder() {
         return "./";
     return exe.parent_path().string() + "/";
 }
+
+std::string ExecutableName() {
+    std::error_code ec;
+    const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec ? std::string() : exe.filename().string();
+}

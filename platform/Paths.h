@@ -18,3 +18,6 @@ uint32_t GetCurrentDirectoryA(uint32_t size, char* buffer);
 
 // Folder of the running executable, with a trailing separator.
 std::string ExecutableFolder();
+
+// File name of the running executable, without its folder.
+std::string ExecutableName();

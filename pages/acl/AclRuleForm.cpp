@@ -403,7 +403,14 @@ void TAclRuleForm::FollowSelection() {
             continue;
         }
         usable ? EnableCtrl(tick) : DisableCtrl(tick);
-        chosen == field.column ? EnableCtrl(edit) : DisableCtrl(edit);
+        if (chosen == field.column) {
+            EnableCtrl(edit);
+        } else if (chosen < 0 && field.keepsNumberUnticked) {
+            edit->SetEnabled(false);
+            edit->SetColor(clMenu);
+        } else {
+            DisableCtrl(edit);
+        }
     }
     if (!PortForm)
         return;
@@ -548,25 +555,27 @@ bool TAclRuleForm::Write(std::vector<int> columns, const std::string& status) {
     Edit(1)->SetText(keys[1]);
     // Only a Delete writes "destroy".
     const bool deletes = status == "destroy";
+    Binder->WriteBoxNamesProgram = Layout.writeBoxNamesProgram && !deletes;
     return Readiness->Write({{.Name = "Rule", .Columns = std::move(columns), .Deletes = deletes}}, false, true);
 }
 
+bool TAclRuleForm::RefusedWhileReading() {
+    if (!Layout.readyFlag || Readiness->DataComplete())
+        return false;
+    ShowMessage(NotComplete);
+    return true;
+}
+
 void TAclRuleForm::GetButtonClick(TObject*) {
-    if (Layout.readyFlag && !Readiness->DataComplete()) {
-        ShowMessage(NotComplete);
+    if (RefusedWhileReading())
         return;
-    }
     NewRuleState();
     ResetInputs();
     Readiness->Read();
 }
 
 void TAclRuleForm::AddButtonClick(TObject*) {
-    if (Layout.readyFlag && !Readiness->DataComplete()) {
-        ShowMessage(NotComplete);
-        return;
-    }
-    if (!CheckInputs())
+    if (RefusedWhileReading() || !CheckInputs())
         return;
     if (IsListedKey()) {
         Refuse(Layout.sameKeyMessage, 0);
@@ -581,11 +590,8 @@ void TAclRuleForm::AddButtonClick(TObject*) {
 }
 
 void TAclRuleForm::EditButtonClick(TObject*) {
-    if (Layout.readyFlag && !Readiness->DataComplete()) {
-        ShowMessage(NotComplete);
-        return;
-    }
-    if (!CheckInputs())
+    if ((!Layout.editChecksFirst && RefusedWhileReading()) || !CheckInputs() ||
+        (Layout.editChecksFirst && RefusedWhileReading()))
         return;
     // The rule keeps the status it has; only the ticked fields change.
     const TComboBox* status = Choice(Layout.roles.status);

@@ -65,6 +65,8 @@ private:
     // Runs the rule of the boxes that choose the rule's ports.
     void FollowSelection();
     bool CheckInputs();
+    // The window's read runs where its ready flag refuses a press: says so.
+    bool RefusedWhileReading();
     bool Check(const RuleCheck& check);
     bool Refuse(const char* message, int column);
     bool IsListedKey() const;

@@ -58,6 +58,9 @@ struct RuleField {
     // whose cell lies in selectLow..selectHigh ticks this one.
     int selectLow = 0;
     int selectHigh = 0;
+    // Of those boxes: unticked while no other is ticked, its edit is
+    // disabled and keeps its number.
+    bool keepsNumberUnticked = false;
 };
 
 // The columns every rule window has; -1 where a window lacks one.
@@ -138,6 +141,11 @@ struct AclRuleLayout {
     // Refresh, Add and Edit answer "Get data not complete." while a read or
     // write is out; without the flag a new request stops a running walk.
     bool readyFlag = true;
+    // Edit checks the inputs before it answers "Get data not complete.".
+    bool editChecksFirst = false;
+    // A refused Add or Edit is said in a box captioned with the file name of
+    // the running program, not with the application title.
+    bool writeBoxNamesProgram = false;
     bool stopButton = true;
     // The action the window opens with; a new rule after that is "deny".
     const char* openingAction = nullptr;

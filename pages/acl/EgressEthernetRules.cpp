@@ -154,6 +154,7 @@ const AclRuleLayout EgressEthernetRule = {
     .sameKeyMessage = "Has already a record with the same Profile ID and Access ID. Please change eithor of them.",
     .permitMessage = "'Permit' option must be checked.",
     .rowClickAppliesAction = false,
+    .writeBoxNamesProgram = true,
     .portsPerRow = 0,
     .samples = SamplesLabel::None,
     .formCaption = "Egress Ethernet Rule",

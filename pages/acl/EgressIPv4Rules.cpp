@@ -203,6 +203,7 @@ const AclRuleLayout EgressIPv4Rule = {
     .checks = egress_ipv4_rules::EgressChecks,
     .sameKeyMessage = "Has already a record with the same Profile ID and Access ID. Please change eithor of them.",
     .permitMessage = "'Permit' option must be checked.",
+    .writeBoxNamesProgram = true,
     .portsPerRow = 0,
     .formCaption = "Egress IPv4 Rule",
 };

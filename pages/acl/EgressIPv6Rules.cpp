@@ -49,7 +49,9 @@ constexpr int Protocol = 8;
 constexpr uint32_t PortItems = Items({1, 2, 3});
 
 // In the order of the window's boxes. A rule applies to a VLAN, one port
-// or one port group.
+// or one port group. An edit whose box is unticked takes no typing (a
+// number typed there would not be written), though an unticked port or
+// port group keeps its number.
 const RuleField EgressFields[] = {
     {.column = 0, .box = RuleBox::Rule, .caption = "Profile ID (1-4)", .input = RuleInput::Key, .format = "%i{n1x4l1}"},
     {.column = 1,
@@ -111,13 +113,15 @@ const RuleField EgressFields[] = {
      .caption = "Port",
      .format = "%i{n1x768l3}",
      .selectLow = 1,
-     .selectHigh = 768},
+     .selectHigh = 768,
+     .keepsNumberUnticked = true},
     {.column = 17,
      .box = RuleBox::Other,
      .caption = "Port Group (1-64)",
      .format = "%i{n1x64l2}",
      .selectLow = 1,
-     .selectHigh = 64},
+     .selectHigh = 64,
+     .keepsNumberUnticked = true},
     {.column = 23,
      .box = RuleBox::Other,
      .caption = "Time Range",
@@ -183,6 +187,8 @@ const AclRuleLayout EgressIPv6Rule = {
     // Add is refused during a read, as Refresh and Edit are: a rule compared
     // with a half-read list could duplicate one the switch holds.
     .readyFlag = true,
+    .editChecksFirst = true,
+    .writeBoxNamesProgram = true,
     .portsPerRow = 0,
     .controlWidth = 270,
     .formCaption = "Egress IPv6 Rule",

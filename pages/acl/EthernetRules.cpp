@@ -161,6 +161,7 @@ const AclRuleLayout EthernetRule = {
     .checks = ethernet_rules::IngressChecks,
     .sameKeyMessage = "Has already a record with the same Profile ID and Access ID. Please change eithor of them.",
     .permitMessage = "'Permit' option must be checked.",
+    .writeBoxNamesProgram = true,
     .ownerPreset = "acl",
     .portsPerRow = 12,
     .formCaption = "Ethernet Information Rule",

@@ -213,6 +213,7 @@ const AclRuleLayout IPv4Rule = {
     // Add is refused during a read, as Refresh and Edit are: a rule compared
     // with a half-read list could duplicate one the switch holds.
     .readyFlag = true,
+    .writeBoxNamesProgram = true,
     .ownerPreset = "any",
     .portsPerRow = 14,
     .formCaption = "IP Rule",

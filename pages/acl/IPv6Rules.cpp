@@ -180,6 +180,8 @@ const AclRuleLayout IPv6Rule = {
     // Add is refused during a read, as Refresh and Edit are: a rule compared
     // with a half-read list could duplicate one the switch holds.
     .readyFlag = true,
+    .editChecksFirst = true,
+    .writeBoxNamesProgram = true,
     .ownerPreset = "any",
     .portsPerRow = 12,
     .controlWidth = 270,

@@ -171,6 +171,7 @@ const AclRuleLayout PacketContentRule = {
     .checkAllByChoice = packet_content_rules::TickedByChoice,
     .dscpExcludesTos = false,
     .resetAfterEdit = true,
+    .writeBoxNamesProgram = true,
     .portsPerRow = 12,
     .samples = SamplesLabel::BelowCount,
     .formCaption = "Packet Content Rule",

@@ -80,6 +80,7 @@ const PortListTableDescriptor Window{
     .GreyWhileSelected = true,
     // The server slots, one to a line.
     .RoomBelowEntry = static_cast<int>(TServerGroupForm::Slots) * SlotRowHeight + SlotGap,
+    .LetsGoAtPress = true,
 };
 
 } // namespace

@@ -34,7 +34,8 @@ const PortListTableDescriptor Window{
     .Width = 640,
     .Height = 480,
     .StopButton = true,
-    .WhileBusy = {.Refresh = "Refresh not complete", .Set = "Refresh not complete"},
+    .WhileBusy = {.Refresh = "Refresh not complete", .Set = "Refresh not complete", .OnlyWhileReading = true},
+    .LetsGoAtPress = true,
 };
 
 constexpr int PortsPerUnit = 64;

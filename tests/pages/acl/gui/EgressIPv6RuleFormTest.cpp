@@ -1,8 +1,8 @@
 // The egress IPv6 rule window against kswsim with the ACL data: the port
 // fields follow the protocol from the start and keep a selected rule's
-// ports, a rule of one port is written with its port alone, Add waits for
-// the read that is out and still writes after Stop, and the checks stop an
-// Add with the window's own messages.
+// ports, an unticked port keeps its number, a rule of one port is written
+// with its port alone, Add waits for the read that is out and still writes
+// after Stop, and the checks stop an Add with the window's own messages.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -135,6 +135,28 @@ TEST_F(EgressIPv6RuleTest, ChecksStopTheAddWithTheWindowsMessages) {
         {"Permit option must be checked.", [this] { Tick(18); }, 18},
     };
     ExpectChecksStopTheAdd(checks, [this] { NewRule(); });
+}
+
+// Unticking "Port" disables its edit, which keeps the number, and frees
+// the other two boxes; ticking another box empties it.
+TEST_F(EgressIPv6RuleTest, UntickingThePortKeepsItsNumberAndFreesTheOtherBoxes) {
+    Tick(16);
+    Type(16, "12");
+    EXPECT_FALSE(form->Tick(15)->Enabled() || form->Tick(17)->Enabled());
+    Tick(16);
+    EXPECT_FALSE(form->Tick(16)->Checked());
+    EXPECT_EQ(form->Edit(16)->Text(), "12");
+    EXPECT_FALSE(Enabled(16));
+    EXPECT_TRUE(form->Tick(15)->Enabled() && form->Tick(17)->Enabled());
+    Tick(17);
+    EXPECT_EQ(form->Edit(16)->Text(), "");
+    EXPECT_FALSE(form->Tick(16)->Enabled());
+    // Unticked, the VLAN-based ID is emptied.
+    Tick(17);
+    Tick(15);
+    Type(15, "100");
+    Tick(15);
+    EXPECT_EQ(form->Edit(15)->Text(), "");
 }
 
 class SlowEgressIPv6RuleTest : public EgressIPv6RuleTest {

@@ -175,6 +175,9 @@ TEST_F(PortCapabilitiesTest, ListsSixtyByNameAndEveryOtherValueInHex) {
 using PBridgeConfigTest = WindowTest<TPBridgeConfigForm>;
 
 TEST_F(PBridgeConfigTest, ShowsTheBasicInformationAndWritesNothing) {
+    // The GMRP status has a read of its own, which may end after the traffic classes'.
+    ASSERT_TRUE(waitUntil([&] { return form->GmrpReadiness->DataComplete() && !form->GmrpBinder->Busy; },
+                          vcl::testing::ReplyLimitMs));
     EXPECT_EQ(form->Edit_DeviceCapabilities->Caption(),
               "dot1dExtendedFilteringServices,dot1dTrafficClasses,dot1qIVLCapable,dot1qConfigurablePvidTagging");
     EXPECT_EQ(form->TrafficClassesState->Text(), "true");

@@ -112,6 +112,46 @@ TEST_F(ServerGroupTest, BuiltInGroupsAreKeptOthersDeletedWithoutAQuestion) {
     EXPECT_EQ(form->ListView1->Items()->Count(), 5);
 }
 
+// The agent keeps its answers to SETs of the row status while the test holds.
+class LateServerGroupTest : public securitytest::WindowTest<TServerGroupForm> {
+protected:
+    LateServerGroupTest() : WindowTest(GroupEntry, "fault sethold@" + GroupEntry + ".18\n") {}
+};
+
+// Add and Delete let go of the entry as they are pressed: a second press
+// while the first write is out has no name to create again and no row to
+// destroy again.
+TEST_F(LateServerGroupTest, ASecondPressWhileTheWriteIsOutWritesNothingMore) {
+    agent.Hold();
+    typeOver(form->edtServerName, "grp-new");
+    click(form->AddBtn);
+    ASSERT_TRUE(agent.Settle());
+    EXPECT_EQ(form->edtServerName->Text(), "");
+    EXPECT_TRUE(form->edtServerName->Enabled());
+    EXPECT_TRUE(form->AddBtn->Enabled());
+    EXPECT_FALSE(form->DeleteBtn->Enabled());
+    {
+        MessageBoxResponder boxes;
+        boxes.expect("Server Group Name can not be null.");
+        click(form->AddBtn);
+    }
+    agent.Release();
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Sets(), std::vector<std::string>{"18." + Instance("grp-new") + "=4"});
+
+    agent.Hold();
+    Select(Row("rad-east"));
+    click(form->DeleteBtn);
+    ASSERT_TRUE(agent.Settle());
+    EXPECT_EQ(form->ListView1->Selected(), nullptr);
+    EXPECT_FALSE(form->DeleteBtn->Enabled());
+    click(form->DeleteBtn);
+    agent.Release();
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Sets(),
+              (std::vector<std::string>{"18." + Instance("grp-new") + "=4", "18." + Instance("rad-east") + "=6"}));
+}
+
 class ServerSettingsTest : public ::testing::Test {
 protected:
     explicit ServerSettingsTest(const std::string& extra = "") : agent(guitest::SwitchData(extra)) {}

@@ -1,7 +1,8 @@
 // The traffic segmentation window against kswsim with the switch's data:
 // every port's forward ports, the selected port shown as unit and port
 // (64 numbers to a unit), Set writing the ticked ports of the selected row
-// alone, and Refresh and Set refused while the table is being read.
+// alone, Refresh and Set refused while the table is being read, and open
+// while a write is out.
 #include <gtest/gtest.h>
 
 #include <initializer_list>
@@ -118,19 +119,40 @@ protected:
     SlowTrafficSegmentationTest() : TrafficSegmentationTest(std::string("fault sethold@") + Forward + "\n") {}
 };
 
-TEST_F(SlowTrafficSegmentationTest, RefreshDuringAWriteStartsNoSecondWalk) {
+// Set lets go of the row as it is pressed: the picker unticked, unit and
+// port emptied, Set disabled while the write is out. Refresh and Set stay
+// open meanwhile: each waits for the write and then goes.
+TEST_F(SlowTrafficSegmentationTest, RefreshAndSetWhileAWriteIsOutWaitForIt) {
+    // No box comes up: neither press is refused.
+    MessageBoxResponder boxes;
     Select("10");
     Box(1)->SetChecked(true);
     agent.Hold();
     click(form->SetBtn);
-    {
-        MessageBoxResponder boxes;
-        boxes.expect("Refresh not complete");
-        click(form->RefreshBtn);
-    }
-    agent.Release();
+    ASSERT_TRUE(agent.Settle());
+    EXPECT_FALSE(form->SetBtn->Enabled());
+    EXPECT_EQ(form->Combo_Unit->Text(), "");
+    EXPECT_EQ(form->Combo_Port->Text(), "");
+    EXPECT_EQ(form->PortPickers[0]->CountCheckedPorts(), 0);
+    Select("3");
+    Box(9)->SetChecked(true);
+    const int reads = agent.Count("get-next") + agent.Count("get-bulk");
+    agent.ReleaseAfter(LateReply);
+    click(form->SetBtn);
+    agent.JoinRelease();
     ASSERT_TRUE(WaitReady());
-    EXPECT_EQ(Written().size(), 1u);
+    EXPECT_EQ(Written().size(), 2u);
+    EXPECT_EQ(Written().back(), "3=" + Ports({1, 2, 3, 4, 9, 25, 26}));
+    agent.Hold();
+    Select("5");
+    click(form->SetBtn);
+    ASSERT_TRUE(agent.Settle());
+    agent.ReleaseAfter(LateReply);
+    click(form->RefreshBtn);
+    agent.JoinRelease();
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Written().size(), 3u);
+    EXPECT_GT(agent.Count("get-next") + agent.Count("get-bulk"), reads);
     EXPECT_EQ(Rows(), 56);
     EXPECT_TRUE(form->CloseQuery());
 }
