@@ -199,7 +199,9 @@ void TMSTPPortStateForm::btnEditClick(TObject*) {
     Binder->ShowSelectedRow();
     MSTPPortStateEditForm->SetCaption("Port State Information: " + DeviceSettings.Address + " (Edit)");
     MSTPPortStateEditForm->ShowModal();
-    btnEdit->SetEnabled(false);
+    // A dialog closed without Set leaves the port selected: Edit stays taken
+    // (greyed, it would leave a selected port that cannot be edited).
+    btnEdit->SetEnabled(lvMSTPPortState->Selected() != nullptr);
     try {
         ReadVersion();
     } catch (const std::exception& error) {

@@ -283,16 +283,20 @@ void TPortTrunkForm::WriteRow(bool withState) {
 
     MxSNMPVarList& list = Binder->Request.VarList;
     const ScopeExit restore([&] { list.GetVar(StateColumn)->Access &= ~ACC_INVALID; });
+    bool written = true;
     try {
         Binder->PrepareSet();
         if (!withState)
             list.GetVar(StateColumn)->Access |= ACC_INVALID;
         Binder->Request.Active = 1;
-        Binder->SetValues(false, false);
+        written = Binder->SetValues(false, false);
     } catch (const std::exception& error) {
         StatusBar1->Panels()->Items(0)->SetText(error.what());
     }
     BT_GetClick(nullptr);
+    // The read's "Ok!" would say the group was written.
+    if (!written)
+        StatusBar1->Panels()->Items(0)->SetText(NotWritten);
 }
 
 void TPortTrunkForm::BT_SetClick(TObject*) {

@@ -54,6 +54,7 @@ public:
     static constexpr const char* MasterUnchecked = "Master port must be checked.";
     static constexpr const char* TooManyMembers = "The trunk member can't over eight.";
     static constexpr const char* TooFewMembers = "You must choose at least two members.";
+    static constexpr const char* NotWritten = "Trunk group not written.";
     static constexpr const char* NoGroup = "Please select trunk group.";
 
 private:

@@ -308,6 +308,9 @@ std::optional<TypedField> EditField(const MxSNMPRequest2Edits& binder, const MxS
         field = Field(var, edit, expected, shown, &HoldsHexDigits);
         field->change = typeWith(
             one([](const std::string& shown) { return shown.empty() ? std::string("00") : LastDigitChanged(shown); }));
+        // Without a width in its format the field cannot know how many
+        // octets the switch takes: its refusal of the length is the answer.
+        field->sizeUnknown = !record || record->MaxLength <= 0;
         return field;
     case SYN_OCTETSTR:
         // A list of VLANs goes out as its range's bitmap; "0" and an empty

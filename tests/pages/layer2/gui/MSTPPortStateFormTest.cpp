@@ -215,6 +215,20 @@ TEST_F(MstpPortStateTest, ADialogClosedWithoutSetOpensAgainOnTheRow) {
     EXPECT_EQ(Written(), Texts{"4.4=1 5.4=20000 6.4=2 7.4=3 9.4=2 12.4=2 13.4=2 14.4=2"});
 }
 
+// A dialog closed without Set leaves the port selected, and Edit with it:
+// the user edits the same port again without clicking another row first.
+TEST_F(MstpPortStateTest, EditStaysTakenWhileThePortStaysSelected) {
+    selectItem(form->lvMSTPPortState, Port4);
+    whileModal([&] { click(form->btnEdit); }, [&](TForm&) { click(Dialog()->btnClose); });
+    ASSERT_EQ(form->lvMSTPPortState->ItemIndex(), Port4);
+    EXPECT_TRUE(form->btnEdit->Enabled());
+    EXPECT_TRUE(whileModal([&] { click(form->btnEdit); },
+                           [&](TForm& shown) {
+                               EXPECT_EQ(&shown, Dialog());
+                               click(Dialog()->btnClose);
+                           }));
+}
+
 // The agent refuses a path cost above port 3's, and reads the version slowly: the
 // version read after the dialog closes outlasts the refusal and the read
 // that follows it, and leaves their line alone.

@@ -162,6 +162,25 @@ TEST_F(PortTrunkTest, DeleteWritesTheStateAlone) {
     EXPECT_EQ(Rows(), 2);
 }
 
+// The switch refuses every member list.
+class RefusingTrunkTest : public PortTrunkTest {
+protected:
+    RefusingTrunkTest() : PortTrunkTest(std::string("fault seterror:inconsistentValue@") + Trunks + "4\n") {}
+};
+
+// The refusal is told in a box and stays in the status line over the read
+// that follows it: "Ok!" there would say the group was written.
+TEST_F(RefusingTrunkTest, ARefusedGroupStaysNamedInTheStatusLine) {
+    EnterNewGroup("2", "5", {69, 70});
+    {
+        MessageBoxResponder boxes;
+        boxes.expect("(SNMP) Cannot create/set variable, Inconsistent Value!");
+        click(form->BT_Set);
+    }
+    EXPECT_EQ(Rows(), 3);
+    EXPECT_EQ(form->StatusBar1->Panels()->Items(0)->Text(), "Trunk group not written.");
+}
+
 // Group 2 reads a state that is neither enable nor disable.
 class UnknownStateTrunkTest : public PortTrunkTest {
 protected:
