@@ -454,7 +454,11 @@ QTreeWidget* TListView::tree() const {
 QTreeWidget* vcl::detail::Access::listTree(const TListView* view) { return view->tree(); }
 
 TListView::~TListView() {
-  if (QTreeWidget* t = made(this)) t->blockSignals(true);
+  if (QTreeWidget* t = made(this)) {
+    t->blockSignals(true);
+    // The widget outlives the list for a moment: the end of a hold finds no rows to add.
+    vcl::detail::PaintThrottle::on(t)->disconnect(t);
+  }
   items_->takeRowsOut();
   items_->items_.clear();
 }
