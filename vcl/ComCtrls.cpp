@@ -22,7 +22,6 @@
 #include "vcl/detail/PaintThrottle.h"
 #include "vcl/detail/PaintWidget.h"
 #include "vcl/detail/Private.h"
-#include "vcl/detail/SyncedStrings.h"
 #include "vcl/detail/TabStrip.h"
 
 using vcl::detail::fire;
@@ -157,62 +156,83 @@ QTreeWidget* made(const TListView* view) { return widgetOf<QTreeWidget>(view); }
 vcl::detail::ColumnFit* columnFit(const QTreeWidget* tree) {
   return tree->findChild<vcl::detail::ColumnFit*>(QString(), Qt::FindDirectChildrenOnly);
 }
-TListItem* itemOf(QTreeWidgetItem* item) {
-  return item ? reinterpret_cast<TListItem*>(item->data(0, Qt::UserRole).value<quintptr>()) : nullptr;
-}
 }  // namespace
 
-struct TListItem::Impl {
-  QTreeWidgetItem* row = nullptr;
-  vcl::detail::SyncedStrings subItems;
+// The item's row in the list's widget. It shows the item's texts rather than
+// keeping copies of them, and knows its item by its type rather than by a
+// value in its cells: a list of tens of thousands of rows held every text
+// twice, and a row was half a dozen heap blocks more than its item.
+struct TListItem::Impl : QTreeWidgetItem {
+  // The sub-items, each change of which the row shows.
+  class SubItems : public TStringList {
+   public:
+    explicit SubItems(TListItem* item) : item_(item) {}
+    void Put(int index, const std::string& s) override {
+      TStringList::Put(index, s);
+      item_->textsChanged();
+    }
+    void Insert(int index, const std::string& s) override {
+      TStringList::Insert(index, s);
+      item_->textsChanged();
+    }
+    void Delete(int index) override {
+      TStringList::Delete(index);
+      item_->textsChanged();
+    }
+    void Clear() override {
+      TStringList::Clear();
+      item_->textsChanged();
+    }
+
+   private:
+    TListItem* item_;
+  };
+
+  explicit Impl(TListItem* owner) : item(owner), subItems(owner) {}
+
+  QVariant data(int column, int role) const override {
+    if (role != Qt::DisplayRole && role != Qt::EditRole) return QTreeWidgetItem::data(column, role);
+    if (column == 0) return showValue(item->ListView(), item->Caption());
+    if (column > 0 && column <= subItems.Count()) return showValue(item->ListView(), subItems.Get(column - 1));
+    return {};
+  }
+
+  TListItem* item;
+  SubItems subItems;
   int index = 0;
 };
 
-TListItem::TListItem(TListView* view) : view_(view), impl_(std::make_unique<Impl>()) {
-  impl_->row = new QTreeWidgetItem();
-  impl_->row->setData(0, Qt::UserRole, QVariant::fromValue(reinterpret_cast<quintptr>(this)));
-  // Only the cells from the changed sub-item on move: a row filled one
-  // sub-item at a time would otherwise set every cell before it again.
-  impl_->subItems.inserted = [this](int index, const std::string&) {
-    for (int i = index; i < impl_->subItems.Count(); ++i)
-      impl_->row->setText(i + 1, showValue(view_, impl_->subItems.Get(i)));
-    view_->itemChanged(this, ctText);
-  };
-  impl_->subItems.replaced = [this](int index, const std::string& text) {
-    impl_->row->setText(index + 1, showValue(view_, text));
-    view_->itemChanged(this, ctText);
-  };
-  impl_->subItems.deleted = [this](int index) {
-    // Sub-item i is in column i + 1; setting a column beyond the row's last
-    // would add one, and this loop would never end.
-    for (int i = index; i + 1 < impl_->row->columnCount(); ++i)
-      impl_->row->setText(i + 1, i < impl_->subItems.Count() ? showValue(view_, impl_->subItems.Get(i)) : QString());
-    view_->itemChanged(this, ctText);
-  };
-  impl_->subItems.cleared = [this] {
-    for (int i = 1; i < impl_->row->columnCount(); ++i) impl_->row->setText(i, QString());
-    view_->itemChanged(this, ctText);
-  };
+namespace {
+TListItem* itemOf(QTreeWidgetItem* row) { return row ? static_cast<TListItem::Impl*>(row)->item : nullptr; }
+
+// The widget hears that the texts of a row it holds changed, from its first
+// column to its last.
+void showTexts(QTreeWidgetItem* row) {
+  QTreeWidget* t = row->treeWidget();
+  if (!t) return;
+  emit t->model()->dataChanged(t->indexFromItem(row, 0), t->indexFromItem(row, t->columnCount() - 1));
 }
+}  // namespace
+
+TListItem::TListItem(TListView* view) : view_(view), impl_(std::make_unique<Impl>(this)) {}
 
 TListItem::~TListItem() {
-  impl_->subItems.inserted = nullptr;
-  impl_->subItems.replaced = nullptr;
-  impl_->subItems.deleted = nullptr;
-  impl_->subItems.cleared = nullptr;
-  if (QTreeWidget* t = made(view_)) columnFit(t)->rowRemoved(impl_->row);
-  delete impl_->row;
+  if (QTreeWidget* t = made(view_)) columnFit(t)->rowRemoved(impl_.get());
+}
+
+void TListItem::textsChanged() {
+  showTexts(impl_.get());
+  view_->itemChanged(this, ctText);
 }
 
 void TListItem::SetCaption(const std::string& caption) {
   caption_ = caption;
-  impl_->row->setText(0, showValue(view_, caption));
-  view_->itemChanged(this, ctText);
+  textsChanged();
 }
 
 TStrings* TListItem::SubItems() const { return &impl_->subItems; }
 
-bool TListItem::Selected() const { return impl_->row->isSelected(); }
+bool TListItem::Selected() const { return impl_->isSelected(); }
 
 void TListItem::SetSelected(bool selected) {
   {
@@ -220,27 +240,27 @@ void TListItem::SetSelected(bool selected) {
     QSignalBlocker block(t);
     if (selected && !view_->MultiSelect()) {
       t->clearSelection();
-      t->setCurrentItem(impl_->row, 0, QItemSelectionModel::NoUpdate);
+      t->setCurrentItem(impl_.get(), 0, QItemSelectionModel::NoUpdate);
     }
-    impl_->row->setSelected(selected);
+    impl_->setSelected(selected);
   }
   view_->selectionChanged();
 }
 
-bool TListItem::Checked() const { return impl_->row->checkState(0) == Qt::Checked; }
+bool TListItem::Checked() const { return impl_->checkState(0) == Qt::Checked; }
 
-void TListItem::SetChecked(bool checked) { impl_->row->setCheckState(0, checked ? Qt::Checked : Qt::Unchecked); }
+void TListItem::SetChecked(bool checked) { impl_->setCheckState(0, checked ? Qt::Checked : Qt::Unchecked); }
 
 bool TListItem::Focused() const {
   QTreeWidget* t = made(view_);
-  return t && t->currentItem() == impl_->row;
+  return t && t->currentItem() == impl_.get();
 }
 
 void TListItem::SetFocused(bool focused) {
   if (focused) {
     QTreeWidget* t = view_->tree();
     QSignalBlocker block(t->selectionModel());
-    t->setCurrentItem(impl_->row, 0, QItemSelectionModel::NoUpdate);
+    t->setCurrentItem(impl_.get(), 0, QItemSelectionModel::NoUpdate);
   }
 }
 
@@ -248,7 +268,7 @@ int TListItem::Index() const { return impl_->index; }
 
 void TListItem::Delete() { view_->Items()->Delete(Index()); }
 
-void TListItem::MakeVisible(bool) { view_->tree()->scrollToItem(impl_->row); }
+void TListItem::MakeVisible(bool) { view_->tree()->scrollToItem(impl_.get()); }
 
 void TListView::PaintAddedRows() {
   QTreeWidget* t = made(this);
@@ -268,7 +288,7 @@ void TListView::addHeldRows() const {
   QList<QTreeWidgetItem*> rows;
   rows.reserve(items.Count() - items.inWidget_);
   for (auto item = items.items_.begin() + items.inWidget_; item != items.items_.end(); ++item)
-    rows.append((*item)->impl()->row);
+    rows.append((*item)->impl());
   t->insertTopLevelItems(items.inWidget_, rows);
   items.inWidget_ = items.Count();
 }
@@ -280,14 +300,14 @@ TListItem* TListItems::Insert(int index) {
   const bool appended = index == Count();
   if (!appended) view_->addHeldRows();
   auto* item = new TListItem(view_);
-  if (view_->Checkboxes()) item->impl()->row->setCheckState(0, Qt::Unchecked);
+  if (view_->Checkboxes()) item->impl()->setCheckState(0, Qt::Unchecked);
   items_.insert(items_.begin() + index, std::unique_ptr<TListItem>(item));
   numberFrom(index);
   if (QTreeWidget* t = made(view_)) {
     auto* paint = vcl::detail::PaintThrottle::on(t);
     paint->changed();
     if (!appended) {
-      t->insertTopLevelItem(index, item->impl()->row);
+      t->insertTopLevelItem(index, item->impl());
       ++inWidget_;
     } else if (!paint->holding()) {
       view_->addHeldRows();
@@ -468,7 +488,7 @@ void TListView::columnsChanged() {
   if (columns_->updating_ > 0 || !t) return;
   // The rows not in the widget yet are measured for the new columns too.
   for (auto item = items_->items_.begin() + items_->inWidget_; item != items_->items_.end(); ++item)
-    columnFit(t)->rowChanged((*item)->impl()->row);
+    columnFit(t)->rowChanged((*item)->impl());
   const int count = std::max(columns_->Count(), 1);
   t->setColumnCount(count);
   // A header never hidden shows with its list; shown explicitly while the
@@ -543,7 +563,7 @@ void TListView::selectionChanged() {
 
 void TListView::itemChanged(TListItem* item, TItemChange change) {
   QTreeWidget* t = made(this);
-  if (change == ctText && t) columnFit(t)->rowChanged(item->impl()->row);
+  if (change == ctText && t) columnFit(t)->rowChanged(item->impl());
   fire(this, OnChange, this, item, change);
 }
 
@@ -645,9 +665,9 @@ void TListView::SetCheckboxes(bool checkboxes) {
   checkboxes_ = checkboxes;
   for (auto& item : items_->items_) {
     if (checkboxes)
-      item->impl()->row->setCheckState(0, Qt::Unchecked);
+      item->impl()->setCheckState(0, Qt::Unchecked);
     else
-      item->impl()->row->setData(0, Qt::CheckStateRole, QVariant());
+      item->impl()->setData(0, Qt::CheckStateRole, QVariant());
   }
 }
 
@@ -655,11 +675,10 @@ void TListView::FontChanged() {
   // Measured again in the new font with the rows the widget holds.
   addHeldRows();
   TWinControl::FontChanged();
-  for (auto& item : items_->items_) {
-    item->impl()->row->setText(0, showValue(this, item->Caption()));
-    for (int i = 0; i < item->SubItems()->Count(); ++i)
-      item->impl()->row->setText(i + 1, showValue(this, item->SubItems()->Get(i)));
-  }
+  // The rows show their texts in the new font's character set.
+  if (QTreeWidget* t = made(this); t && t->topLevelItemCount() > 0)
+    emit t->model()->dataChanged(t->indexFromItem(t->topLevelItem(0), 0),
+                                 t->indexFromItem(t->topLevelItem(t->topLevelItemCount() - 1), t->columnCount() - 1));
   columnsChanged();
 }
 

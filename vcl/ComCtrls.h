@@ -99,6 +99,8 @@ class TListItem : public TObject {
  private:
   friend class TListItems;
   explicit TListItem(TListView* view);
+  // The row shows the caption and sub-items as they are now.
+  void textsChanged();
   TListView* view_;
   std::string caption_;
   std::unique_ptr<Impl> impl_;
