@@ -151,7 +151,8 @@ TEST_F(VoiceVlanTest, DisablingKeepsAPriorityChange) {
 }
 
 // An emptied priority or aging time is refused with its range before
-// anything is sent, never written as 0.
+// anything is sent, never written as 0; the switch is not even asked for
+// its state.
 TEST_F(VoiceVlanTest, AnEmptiedNumberIsRefusedAndNothingWritten) {
     const struct {
         TEdit* TVoiceVLANGlobalForm::*edit;
@@ -165,8 +166,12 @@ TEST_F(VoiceVlanTest, AnEmptiedNumberIsRefusedAndNothingWritten) {
         TEdit* edit = (*form).*c.edit;
         edit->SetFocus();
         edit->Clear();
+        ASSERT_TRUE(agent.Settle());
+        const int reads = agent.Count("get");
         click(form->btnSet);
         ASSERT_TRUE(WaitReady());
+        ASSERT_TRUE(agent.Settle());
+        EXPECT_EQ(agent.Count("get"), reads);
         EXPECT_TRUE(Written().empty());
         EXPECT_EQ(Panel().rfind(std::string("Set: ") + c.range, 0), 0u) << Panel();
         click(form->btnGet);
