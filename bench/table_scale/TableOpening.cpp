@@ -129,6 +129,8 @@ private:
         const auto pressed = Clock::now();
         WhenPainted([this, pressed] {
             result_.scrollMs = MsSince(pressed);
+            if (table_.view->ItemIndex() != table_.view->Items()->Count() - 1)
+                result_.failure = "End did not reach the last row";
             End();
         });
         vcl::testing::pressKey(table_.view, VK_END);

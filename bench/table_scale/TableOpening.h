@@ -12,7 +12,7 @@ struct Opening {
     double ms = -1;
     // The rows listed then, or at the limit.
     int rows = 0;
-    // The read's failure, when it failed.
+    // The read's failure, when it failed, or End's.
     std::string failure;
     // The process's processor time from the command to that moment.
     double cpuSeconds = 0;

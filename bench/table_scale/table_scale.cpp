@@ -188,7 +188,7 @@ void PrintHeader() {
 void PrintRow(const char* version, const Row& row, const Baseline& base, int limitMs) {
     const Opening& o = row.opening;
     if (o.ms < 0) {
-        std::printf("%-8s %6d %6d not finished after %d s (%.1f s of processor time, %.0f KB/row so far, longest "
+        std::printf("%-8s %6d %6d not finished after %d s (%.1f s of processor time, %.2f KB/row so far, longest "
                     "pause %.0f ms); snmpwalk %.0f ms, snmpbulkwalk %.0f ms\n",
                     version, row.generated, o.rows, limitMs / 1000, o.cpuSeconds, row.KbPerRow(base), o.longestPauseMs,
                     row.walkMs, row.bulkMs);
@@ -196,7 +196,7 @@ void PrintRow(const char* version, const Row& row, const Baseline& base, int lim
     }
     std::printf("%-8s %6d %6d %10.0f %11.0f %6.2f %10.0f %9.1f %7.2f %8.0f %7.1f%s%s\n", version, row.generated, o.rows,
                 o.ms, row.walkMs, o.ms / row.walkMs, row.bulkMs, row.UsPerRow(base), row.KbPerRow(base),
-                o.longestPauseMs, o.scrollMs, o.failure.empty() ? "" : "  read failed: ", o.failure.c_str());
+                o.longestPauseMs, o.scrollMs, o.failure.empty() ? "" : "  failed: ", o.failure.c_str());
 }
 
 const char* Met(bool met) { return met ? "met" : "NOT met"; }
@@ -212,17 +212,20 @@ void PrintGoals(const char* version, const std::vector<Row>& rows, const Baselin
                 Met(ratio), GoalPauseMs, Met(pause));
     const Row& first = rows.front();
     const Row& last = rows.back();
-    if (rows.size() > 1 && first.opening.ms >= 0 && last.opening.ms >= 0)
+    if (last.opening.ms < 0) {
+        std::printf("  %s: per row, End and sort at %d rows: the read did not end within the limit: NOT met\n", version,
+                    last.generated);
+        return;
+    }
+    if (rows.size() > 1 && first.opening.ms >= 0)
         std::printf("  %s: processor time per row at %d rows / at %d rows = %.2f (goal <= %.1f): %s\n", version,
                     last.generated, first.generated, last.UsPerRow(base) / first.UsPerRow(base), GoalLinear,
                     Met(last.UsPerRow(base) <= GoalLinear * first.UsPerRow(base)));
-    if (last.opening.ms >= 0) {
-        if (fourShortColumns)
-            std::printf("  %s: %.2f KB per row at %d rows (goal <= %.1f): %s\n", version, last.KbPerRow(base),
-                        last.generated, GoalKbPerRow, Met(last.KbPerRow(base) <= GoalKbPerRow));
-        std::printf("  %s: End at %d rows %.1f ms (goal <= %.0f): %s\n", version, last.generated, last.opening.scrollMs,
-                    GoalScrollMs, Met(last.opening.scrollMs >= 0 && last.opening.scrollMs <= GoalScrollMs));
-    }
+    if (fourShortColumns)
+        std::printf("  %s: %.2f KB per row at %d rows (goal <= %.1f): %s\n", version, last.KbPerRow(base),
+                    last.generated, GoalKbPerRow, Met(last.KbPerRow(base) <= GoalKbPerRow));
+    std::printf("  %s: End at %d rows %.1f ms (goal <= %.0f): %s\n", version, last.generated, last.opening.scrollMs,
+                GoalScrollMs, Met(last.opening.scrollMs >= 0 && last.opening.scrollMs <= GoalScrollMs));
 }
 
 } // namespace
