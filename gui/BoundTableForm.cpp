@@ -20,9 +20,11 @@ void TBoundTableForm::ReleaseTable() {
 }
 
 void TBoundTableForm::FormCloseQuery(TObject*, bool& canClose) {
-    canClose = Readiness->DataComplete() || (!NotReady && !Readiness->Writing());
+    // Without a refusal of its own the window closes at once: a read out is
+    // cut short, a write out finished before it goes (the readiness waits for its stages).
+    canClose = Readiness->DataComplete() || !NotReady;
     if (!canClose)
-        ShowMessage(NotReady ? NotReady : NotComplete);
+        ShowMessage(NotReady);
 }
 
 void TBoundTableForm::FormClose(TObject*, TCloseAction&) {

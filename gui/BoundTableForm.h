@@ -9,9 +9,9 @@ class PageReadiness;
 
 // A window showing one of the agent's tables through one binder: the rows,
 // a status line and the readiness of the read. Closing stops a read that
-// runs, or is refused with the window's own message while one runs where the
-// window has one; it is refused while a write is out, whose later stages
-// would otherwise never be sent. The binder is freed when the window closes.
+// runs and finishes a write that is out (its later stages sent and
+// answered), or is refused with the window's own message while either runs
+// where the window has one. The binder is freed when the window closes.
 class TBoundTableForm : public TBasicForm {
 public:
     TBoundTableForm(TComponent* owner, int designWidth, int designHeight, const char* notReady = nullptr);

@@ -11,6 +11,7 @@
 #include "gui/PageHelpers.h"
 #include "vcl/ComCtrls.h"
 #include "vcl/Dialogs.h"
+#include "vcl/Forms.h"
 
 namespace {
 
@@ -90,6 +91,7 @@ PageReadiness::PageReadiness(MxSNMPRequest2Controls* binder, TStatusBar* status)
 }
 
 PageReadiness::~PageReadiness() {
+    Finish();
     Binder->OnGetComplete = nullptr;
     Binder->OnSetComplete = nullptr;
 }
@@ -112,6 +114,27 @@ bool PageReadiness::Idle() {
         }
     }
     return true;
+}
+
+void PageReadiness::Finish() {
+    if (!Writing())
+        return;
+    Closing = true;
+    // A press meanwhile would reach a window whose readiness is going.
+    TForm* window = Binder->Owner;
+    const bool enabled = window && window->Enabled();
+    if (window)
+        window->SetEnabled(false);
+    while (Writing()) {
+        const std::size_t stage = Stage;
+        if (!WaitWhile([&] { return Writing() && Stage == stage; }, ReplyWaitMs(Binder))) {
+            const std::string unanswered = Stages[Stage].Name + ClosedUnanswered;
+            EndWrite({});
+            ShowMessage(unanswered);
+        }
+    }
+    if (window)
+        window->SetEnabled(enabled);
 }
 
 void PageReadiness::Unanswered(const char* text) {
@@ -262,6 +285,20 @@ bool PageReadiness::Write(std::vector<WriteStage> stages, bool prepare, bool rer
     return Writing() || Sent;
 }
 
+bool PageReadiness::CheckValues(const std::vector<WriteStage>& stages) {
+    Unsent.clear();
+    UnsentShown = false;
+    try {
+        Binder->PrepareSet();
+        CheckStages(stages);
+        return true;
+    } catch (const std::exception& e) {
+        Unsent = e.what();
+        Refuse(Unsent);
+        return false;
+    }
+}
+
 std::vector<WrittenRowCells::StageValues> PageReadiness::CheckStages(const std::vector<WriteStage>& stages) {
     MxSNMPVarList& list = Binder->Request.VarList;
     std::vector<WrittenRowCells::StageValues> listed;
@@ -364,11 +401,13 @@ void PageReadiness::EndWrite(const MxSNMPError& error) {
     // After a refusal, or a reply that was lost, the agent may hold all of
     // the write, part of it or none: the window shows again what it holds.
     // A walk the write stopped is read again, so the list is whole.
-    const bool reread = (Sent && Reread) || std::exchange(StoppedRead, false);
+    const bool reread = !Closing && ((Sent && Reread) || std::exchange(StoppedRead, false));
     Cells.End();
     Stages.clear();
     Stage = 0;
     Ready = true;
+    if (Closing)
+        return;
     if (OnWriteDone)
         OnWriteDone(error);
     if (reread && StartRead(true))

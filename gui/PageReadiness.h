@@ -45,12 +45,15 @@ struct WriteStage {
 // status line, a refusal staying there over the end of a request still out.
 // The row a write addresses lists what the write sends until the read after
 // it (WrittenRowCells), and each SET of a write carries the values the
-// write began with, whatever row the user selects while it is out.
+// write began with, whatever row the user selects while it is out. A
+// window closing while a write is out sends and waits for its stages
+// before it goes (Finish, from the destructor).
 class PageReadiness {
 public:
     // The binder's status line is the bar: its first panel when it shows
     // panels. The readiness takes the binder's completion closures.
     PageReadiness(MxSNMPRequest2Controls* binder, TStatusBar* status);
+    // Finishes a write still out.
     ~PageReadiness();
     PageReadiness(const PageReadiness&) = delete;
     PageReadiness& operator=(const PageReadiness&) = delete;
@@ -77,6 +80,11 @@ public:
     // of what it showed, say).
     bool Write(std::vector<WriteStage> stages, bool prepare, bool reread,
                const std::function<void()>& pressed = nullptr);
+    // Collects the values as Write does with prepare and checks those the
+    // stages would write, sending nothing: a value that cannot be sent is
+    // said as Write says it, and false returned. For a window that asks the
+    // switch something before it writes: a refused value asks nothing.
+    bool CheckValues(const std::vector<WriteStage>& stages);
     // Makes the request inactive: a running walk ends at its next reply, and
     // the window takes presses at once (they wait for that reply).
     void Stop();
@@ -119,8 +127,18 @@ public:
     static constexpr const char* NotSent = "The request could not be sent.";
     static constexpr const char* StillWaiting = "An earlier request is still waiting for the switch; try again when "
                                                 "it has been answered.";
+    // After a stage's name, when the window closed before its reply came.
+    static constexpr const char* ClosedUnanswered = " not written: the switch had not answered when the window closed.";
 
 private:
+    // Ends a write still out as its window closes: the stages not yet sent
+    // go out one after another, each reply waited for as long as it may
+    // take (a refusal named in a box as ever, and the stages after it kept
+    // back), the window taking no input meanwhile; no read follows and the
+    // completion closures are not run. A stage still unanswered after all
+    // its wait is said in a box. Dropped, the stages after the one out would
+    // leave the switch half-written without a word.
+    void Finish();
     // Raises the refusal of a value that one of the stages would write, so
     // that such a write sends nothing at all; gives the values each stage
     // lists in the written row.
@@ -154,6 +172,8 @@ private:
     std::vector<std::string> WriteValues;
     WrittenRowCells Cells;
     bool Reread = false;
+    // The window is closing: the write ends without a read or closures after it.
+    bool Closing = false;
     // A walk was stopped for the request being started: it is read again after it.
     bool StoppedRead = false;
     // The read out (or the last one) follows a write.

@@ -16,9 +16,6 @@
 
 namespace {
 
-// Why a window that closes during a read stays open during a staged write.
-constexpr const char* StagedWriteRunning = "Get data not complete";
-
 constexpr int Margin = 8;
 constexpr int ButtonWidth = 96;
 constexpr int ButtonHeight = 25;
@@ -631,11 +628,12 @@ void TPortListTableForm::StopBtnClick(TObject*) { Readiness->Stop(); }
 void TPortListTableForm::CloseBtnClick(TObject*) { Close(); }
 
 void TPortListTableForm::FormCloseQuery(TObject*, bool& canClose) {
-    // A read may be cut short where the window allows it; a staged write may
-    // not, since the stages not yet sent would be lost.
-    canClose = Readiness->DataComplete() || (!Descriptor.NotReady && !Readiness->Writing());
+    // Where the window lets itself close while a request runs, a read is cut
+    // short and a write out is finished before it goes (the readiness waits
+    // for its stages).
+    canClose = Readiness->DataComplete() || !Descriptor.NotReady;
     if (!canClose)
-        ShowMessage(Descriptor.NotReady ? Descriptor.NotReady : StagedWriteRunning);
+        ShowMessage(Descriptor.NotReady);
 }
 
 void TPortListTableForm::FormClose(TObject*, TCloseAction&) {

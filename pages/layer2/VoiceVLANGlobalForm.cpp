@@ -6,6 +6,7 @@
 
 #include "catalogue/Catalogue.h"
 #include "framework/KeyCompare.h"
+#include "framework/MxOptionList.h"
 #include "framework/MxSNMPRequest2Edits.h"
 #include "gui/MainServices.h"
 #include "gui/PageHelpers.h"
@@ -22,14 +23,21 @@ namespace {
 
 const catalogue::ConventionLists& Conventions = catalogue::Enums().Conventions;
 
+const MxSNMPVarDef VlanIdObject = {"1.3.6.1.4.1.64223.12.74.1.1", "VLAN ID", SYN_INTEGER, ACC_READWRITE};
+const MxSNMPVarDef GlobalStateObject = {"1.3.6.1.4.1.64223.12.74.1.2", "Global State", SYN_INTEGER, ACC_READWRITE,
+                                        &Conventions.EnabledDisabled};
+
 const MxSNMPVarDef SettingsGroup[] = {
-    {"1.3.6.1.4.1.64223.12.74.1.1", "VLAN ID", SYN_INTEGER, ACC_READWRITE},
-    {"1.3.6.1.4.1.64223.12.74.1.2", "Global State", SYN_INTEGER, ACC_READWRITE, &Conventions.EnabledDisabled},
+    VlanIdObject,
+    GlobalStateObject,
     {"1.3.6.1.4.1.64223.12.74.1.3", "Priority", SYN_INTEGER, ACC_READWRITE},
     {"1.3.6.1.4.1.64223.12.74.1.4", "Aging Time", SYN_INTEGER, ACC_READWRITE},
     {"1.3.6.1.4.1.64223.12.74.1.5", "Log State", SYN_INTEGER, ACC_READWRITE, &Conventions.EnabledDisabled},
     {nullptr},
 };
+
+// The voice VLAN's ID and state as the switch holds them when Set is pressed.
+const MxSNMPVarDef GlobalGroup[] = {VlanIdObject, GlobalStateObject, {nullptr}};
 
 const MxSNMPVarDef PortGroup[] = {
     {"1.3.6.1.4.1.64223.12.74.2.1", "Member Port list", SYN_BITLIST, ACC_READONLY},
@@ -41,6 +49,7 @@ constexpr int VlanId = 0;
 constexpr int GlobalState = 1;
 // The state combo lists the options in order: enabled, disabled.
 constexpr int EnabledItem = 0;
+constexpr const char* EnabledValue = "1";
 
 constexpr int Margin = 8;
 constexpr int ButtonWidth = 96;
@@ -72,7 +81,7 @@ TVoiceVLANGlobalForm::TVoiceVLANGlobalForm(TComponent* owner, MainServices& main
 
 TVoiceVLANGlobalForm::~TVoiceVLANGlobalForm() {
     Readiness.reset();
-    ReleaseBindersAndPickers({Settings, Ports}, {});
+    ReleaseBindersAndPickers({Settings, Global, Ports}, {});
 }
 
 void TVoiceVLANGlobalForm::BuildControls(MainServices& main) {
@@ -137,6 +146,11 @@ void TVoiceVLANGlobalForm::Bind(const std::string& portNumbers) {
             SettingsRead();
     };
 
+    Global = new MxSNMPRequest2Edits(this);
+    Global->Request.VarList = MxSNMPVarList(GlobalGroup, SVT_SV, 0);
+    Global->Asynchronous = 0;
+    Global->SetStatusTarget(StatusBar1->Panels()->Items(0));
+
     Ports = new MxSNMPRequest2Edits(this);
     Ports->Request.VarList = MxSNMPVarList(PortGroup, SVT_SV, 0);
     Ports->Asynchronous = 0;
@@ -151,16 +165,18 @@ void TVoiceVLANGlobalForm::Bind(const std::string& portNumbers) {
 }
 
 void TVoiceVLANGlobalForm::SettingsRead() {
-    AgentVlanId = tepVIDEdit->Text();
-    AgentEnabled = tempGlobalComboBox->ItemIndex() == voice_vlan_global_form::EnabledItem;
     MemberPorts->UncheckAllPorts();
     DynamicPorts->UncheckAllPorts();
-    if (!AgentEnabled)
+    if (tempGlobalComboBox->ItemIndex() != voice_vlan_global_form::EnabledItem)
         return;
     try {
+        // The settings' line stays: the ports' "Ok!" would hide a refused write before them.
+        const std::string settingsLine = Ports->ShownStatus();
         Ports->Request.Active = 1;
         // The settings' "Ok!" must not stand for ports that were not read.
-        if (!Ports->GetValues()) {
+        if (Ports->GetValues()) {
+            Ports->PutStatusLine(settingsLine);
+        } else {
             Ports->Operation = 0;
             Ports->ShowStatus(PortsNotRead + Ports->Request.LastFailure);
         }
@@ -179,24 +195,38 @@ void TVoiceVLANGlobalForm::btnSetClick(TObject*) {
 
     if (Readiness->RefusedWhileOut())
         return;
-    const bool enable = tempGlobalComboBox->ItemIndex() == EnabledItem;
+    // "0" is no VLAN: a disabled switch may hold it, and it is not written.
+    const bool vlanId = !tepVIDEdit->Text().empty() && !SameKeyValue(tepVIDEdit->Text(), "0");
+    const WriteStage id{"Voice VLAN ID", {VlanId}, nullptr};
     const WriteStage state{"Global State", {GlobalState}, nullptr};
     const WriteStage settings{"Priority, Aging Time and Log State", {2, 3, 4}, nullptr};
     std::vector<WriteStage> stages;
-    if (!AgentEnabled) {
-        // The VLAN ID first: the agent enables only a voice VLAN that has one.
-        if (!tepVIDEdit->Text().empty())
-            stages.push_back({"Voice VLAN ID", {VlanId}, nullptr});
-        stages.push_back(state);
-    } else if (!enable) {
-        // The settings follow the state: left out, a priority typed with it would be lost without a word.
-        stages.push_back(state);
-    } else if (!SameKeyValue(tepVIDEdit->Text(), AgentVlanId)) {
-        ShowMessage(IdLocked);
-        Readiness->Read();
-        return;
-    }
+    if (vlanId)
+        stages.push_back(id);
+    stages.push_back(state);
     stages.push_back(settings);
+    // A value refused as typed asks the switch nothing.
+    if (!Readiness->CheckValues(stages))
+        return;
+    // Another manager may have changed the voice VLAN since the last read:
+    // the switch's state as the press finds it decides what may be written.
+    if (!ReadShowingFailure(Global))
+        return;
+    const MxSNMPVarList& agent = Global->Request.VarList;
+    const MxSNMPVarDef* held = agent.GetVar(GlobalState);
+    const bool agentEnabled = held->Options->TextToValue(*held->Value) == EnabledValue;
+    const bool enable = tempGlobalComboBox->ItemIndex() == EnabledItem;
+    if (agentEnabled) {
+        if (enable && !SameKeyValue(tepVIDEdit->Text(), *agent.GetVar(VlanId)->Value)) {
+            ShowMessage(IdLocked);
+            Readiness->Read();
+            return;
+        }
+        // Kept enabled, the settings alone; disabled, the state before them
+        // (left out, a priority typed with it would be lost without a word).
+        stages = enable ? std::vector<WriteStage>{settings} : std::vector<WriteStage>{state, settings};
+    }
+    // Disabled, the VLAN ID goes first: the agent enables only a voice VLAN that has one.
     Readiness->Write(std::move(stages), true, true);
 }
 
@@ -204,8 +234,9 @@ void TVoiceVLANGlobalForm::btnCloseClick(TObject*) { Close(); }
 
 void TVoiceVLANGlobalForm::FormClose(TObject*, TCloseAction&) {
     Readiness.reset();
-    ReleaseBindersAndPickers({Settings, Ports}, {MemberPorts, DynamicPorts});
+    ReleaseBindersAndPickers({Settings, Global, Ports}, {MemberPorts, DynamicPorts});
     Settings = nullptr;
+    Global = nullptr;
     Ports = nullptr;
     MemberPorts = nullptr;
     DynamicPorts = nullptr;

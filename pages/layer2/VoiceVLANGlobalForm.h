@@ -38,6 +38,8 @@ public:
     TStatusBar* StatusBar1 = nullptr;
     // The voice VLAN settings, read and written through the readiness.
     MxSNMPRequest2Edits* Settings = nullptr;
+    // The VLAN ID and state the switch holds, read synchronously as Set is pressed.
+    MxSNMPRequest2Edits* Global = nullptr;
     // The port lists, read synchronously after the settings.
     MxSNMPRequest2Edits* Ports = nullptr;
     std::unique_ptr<PageReadiness> Readiness;
@@ -48,12 +50,9 @@ public:
 private:
     void BuildControls(MainServices& main);
     void Bind(const std::string& portNumbers);
-    // The agent's values as last read, then its port lists.
+    // The port lists of the voice VLAN the settings' read found enabled.
     void SettingsRead();
     void FormClose(TObject* sender, TCloseAction& action);
-
-    std::string AgentVlanId;
-    bool AgentEnabled = false;
 };
 
 extern TVoiceVLANGlobalForm* VoiceVLANGlobalForm;

@@ -267,6 +267,8 @@ const std::map<std::string, std::string> WindowsReadingOnAChoice = {
      "the chosen port's counters, read once a row is chosen (Dot3PauseFormTest.ReReadsTheCountersOnTheChosenInterval)"},
     {"PortCounters1Click", "the chosen port's counters, read once a row is chosen "
                            "(TpBridgePortInfoTableTest.PollsTheSelectedPortsOwnCounters)"},
+    {"GlobalSettings3Click", "the voice VLAN's ID and state as the switch holds them, read as Set is pressed "
+                             "(DisabledVoiceVlanTest.SetGoesByTheStateTheSwitchHoldsAtThePress)"},
 };
 
 TEST_P(EveryDedicatedWindow, ShowsTheAgentsData) {

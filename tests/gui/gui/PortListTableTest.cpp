@@ -255,21 +255,19 @@ protected:
     SlowAddTest() : PortListTableTest("fault delay:300@1.3.6.1.4.1.99.7.1.3.30\n", ClosingDescriptor) {}
 };
 
-TEST_F(SlowAddTest, ClosingDuringAStagedWriteWaitsUntilEveryStageIsSent) {
+// Closed while the row's creation is out, the window sends the member ports
+// after it and then closes: dropped, they would leave a row the user did not make.
+TEST_F(SlowAddTest, ClosingDuringAStagedWriteSendsEveryStageFirst) {
     typeText(form->KeyEdit(0), "30");
     click(form->AddBtn);
     ASSERT_TRUE(form->Readiness->Writing());
-    {
-        MessageBoxResponder boxes;
-        boxes.expect("Get data not complete");
-        EXPECT_FALSE(form->CloseQuery());
-    }
-    ASSERT_TRUE(WaitReady());
+    form->Close();
+    EXPECT_EQ(form->Binder, nullptr) << "the window did not close";
+    ASSERT_TRUE(agent.Settle());
     const std::vector<std::string> sets = Sets();
     ASSERT_EQ(sets.size(), 2u);
     EXPECT_EQ(sets[0], "3.30=4");
     EXPECT_EQ(sets[1].substr(0, 5), "2.30=");
-    EXPECT_TRUE(form->CloseQuery());
 }
 
 } // namespace

@@ -196,6 +196,23 @@ TEST_F(HeldForwardingSetTest, ASecondSetKeepsThePortsTheFirstSent) {
                                           "2.1=" + Ports({1, 2, 5}) + " 3.1=" + Ports({6, 28})}));
 }
 
+// Close while the Set is out waits for its answer and closes, without a word.
+TEST_F(HeldForwardingSetTest, ClosingWhileASetIsOutWaitsForItAndCloses) {
+    selectItem(form->ListView1, 0);
+    Box(1, 5)->SetChecked(true);
+    agent.Hold();
+    click(form->SetBtn);
+    ASSERT_TRUE(agent.Settle());
+    agent.ReleaseAfter(LateReply);
+    {
+        MessageBoxResponder boxes;
+        click(form->CloseBtn);
+    }
+    agent.JoinRelease();
+    EXPECT_EQ(form->Binder, nullptr) << "the window did not close";
+    EXPECT_EQ(Written(Forwarding), Texts{"2.1=" + Ports({1, 2, 5}) + " 3.1=" + Ports({28})});
+}
+
 using TpGroupTest = FilteringWindowTest<TTpGroupDestinationForwardedForm>;
 
 TEST_F(TpGroupTest, ShowsTheLearntGroupsAndWritesNothing) {

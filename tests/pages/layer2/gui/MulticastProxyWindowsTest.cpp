@@ -176,6 +176,23 @@ TEST_P(HeldUpstreamSetTest, ASecondSetKeepsTheVlanTheFirstSent) {
     EXPECT_EQ(Written(), (Texts{"2.1=5" + ports + " 5.1=10" + source, "2.1=5" + ports + " 5.1=20" + source}));
 }
 
+// Close while the Set is out waits for its answer and closes, without a word.
+TEST_P(HeldUpstreamSetTest, ClosingWhileASetIsOutWaitsForItAndCloses) {
+    selectItem(form->ListView1, 0);
+    typeOver(Edit(Vlan), "5");
+    agent.Hold();
+    click(form->SetBtn);
+    ASSERT_TRUE(agent.Settle());
+    agent.ReleaseAfter(guitest::LateReply);
+    {
+        MessageBoxResponder boxes;
+        click(form->CloseBtn);
+    }
+    agent.JoinRelease();
+    EXPECT_EQ(form->Binder, nullptr) << "the window did not close";
+    EXPECT_EQ(Written().size(), 1u);
+}
+
 INSTANTIATE_TEST_SUITE_P(Families, HeldUpstreamSetTest, ::testing::ValuesIn(Upstream),
                          [](const auto& info) { return std::string(info.param.name); });
 

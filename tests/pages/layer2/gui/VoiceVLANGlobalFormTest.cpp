@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,7 @@ const std::string VlanIdRange = " Please enter a number between 1 and 4094!";
 
 constexpr const char* Voice = "1.3.6.1.4.1.64223.12.74.1.";
 constexpr int Disabled = 1;
+const MxSNMPVarDef GlobalState = {"1.3.6.1.4.1.64223.12.74.1.2", "Global State", SYN_INTEGER, ACC_READWRITE};
 
 using Texts = std::vector<std::string>;
 
@@ -50,6 +52,16 @@ protected:
     }
     std::string Panel() const { return form->StatusBar1->Panels()->Items(0)->Text(); }
     Texts Written() const { return Sets(agent, Voice); }
+    // Another manager writes one of the voice VLAN's objects.
+    void SetElsewhere(const MxSNMPVarDef& object, const std::string& value) {
+        const MxSNMPVarDef objects[] = {object, {nullptr}};
+        MxSNMPRequest2Edits other(form.get());
+        other.Request.VarList = MxSNMPVarList(objects, SVT_SV, 0);
+        other.Asynchronous = 0;
+        other.Request.Active = 1;
+        *other.Request.VarList.GetVar(0)->Value = value;
+        ASSERT_TRUE(other.SetValues(false, false));
+    }
     static void Retype(TEdit* edit, const std::string& text) {
         edit->Clear();
         typeText(edit, text);
@@ -95,6 +107,27 @@ TEST_F(VoiceVlanTest, WhileEnabledTheVlanIdCannotChange) {
     EXPECT_EQ(form->tepVIDEdit->Text(), "100");
 }
 
+// The switch refuses every priority.
+class RefusingPriorityVoiceVlanTest : public VoiceVlanTest {
+protected:
+    RefusingPriorityVoiceVlanTest() : VoiceVlanTest(std::string("fault seterror:inconsistentValue@") + Voice + "3\n") {}
+};
+
+// The refusal stays in the status line over the reads after it, the port
+// lists' as well: "Ok!" there would say the settings were written.
+TEST_F(RefusingPriorityVoiceVlanTest, ARefusedSettingStaysInTheStatusLine) {
+    Retype(form->PriorityEdit, "5");
+    {
+        MessageBoxResponder boxes;
+        boxes.expect(
+            "Priority, Aging Time and Log State not written: (SNMP) Cannot create/set variable, Inconsistent Value!");
+        click(form->btnSet);
+        ASSERT_TRUE(WaitReady());
+    }
+    EXPECT_TRUE((*form->MemberPorts->PortBoxes)[9]->Checked());
+    EXPECT_NE(Panel().find("Priority, Aging Time and Log State not written: "), std::string::npos) << Panel();
+}
+
 // The VLAN ID typed with a leading zero is the same VLAN: no refusal, and
 // the settings are written.
 TEST_F(VoiceVlanTest, TheSameVlanIdTypedAnotherWayIsNoChange) {
@@ -118,7 +151,8 @@ TEST_F(VoiceVlanTest, DisablingKeepsAPriorityChange) {
 }
 
 // An emptied priority or aging time is refused with its range before
-// anything is sent, never written as 0.
+// anything is sent, never written as 0; the switch is not even asked for
+// its state.
 TEST_F(VoiceVlanTest, AnEmptiedNumberIsRefusedAndNothingWritten) {
     const struct {
         TEdit* TVoiceVLANGlobalForm::*edit;
@@ -132,8 +166,12 @@ TEST_F(VoiceVlanTest, AnEmptiedNumberIsRefusedAndNothingWritten) {
         TEdit* edit = (*form).*c.edit;
         edit->SetFocus();
         edit->Clear();
+        ASSERT_TRUE(agent.Settle());
+        const int reads = agent.Count("get");
         click(form->btnSet);
         ASSERT_TRUE(WaitReady());
+        ASSERT_TRUE(agent.Settle());
+        EXPECT_EQ(agent.Count("get"), reads);
         EXPECT_TRUE(Written().empty());
         EXPECT_EQ(Panel().rfind(std::string("Set: ") + c.range, 0), 0u) << Panel();
         click(form->btnGet);
@@ -200,6 +238,81 @@ TEST_F(DisabledVoiceVlanTest, ARefusedVlanIdStopsTheRestAndIsNamed) {
     EXPECT_NE(Panel().find("Voice VLAN ID not written: "), std::string::npos) << Panel();
     EXPECT_TRUE(form->CloseQuery());
 }
+
+// Another manager enables the voice VLAN after the window read it disabled:
+// Set goes by the state the switch holds at the press and refuses the new
+// VLAN ID of an enabled voice VLAN.
+TEST_F(DisabledVoiceVlanTest, SetGoesByTheStateTheSwitchHoldsAtThePress) {
+    SetElsewhere(GlobalState, "1");
+    Retype(form->tepVIDEdit, "200");
+    selectItem(form->tempGlobalComboBox, 0);
+    {
+        MessageBoxResponder boxes;
+        boxes.expect("Voice VLAN ID cannot be changed as it is enabled.");
+        click(form->btnSet);
+    }
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Written(), Texts{"2.0=1"}) << "only the other manager's";
+    EXPECT_EQ(form->tepVIDEdit->Text(), "100");
+    EXPECT_EQ(form->tempGlobalComboBox->Text(), "enabled");
+}
+
+// The switch holds the voice VLAN disabled with no VLAN, as "0".
+class NoVlanVoiceVlanTest : public VoiceVlanTest {
+protected:
+    NoVlanVoiceVlanTest()
+        : VoiceVlanTest("1.3.6.1.4.1.64223.12.74.1.1.0 Integer 0 rw\n"
+                        "1.3.6.1.4.1.64223.12.74.1.2.0 Integer 2 rw\n") {}
+};
+
+// "0" is no VLAN ID to write back; the state and the settings still are.
+TEST_F(NoVlanVoiceVlanTest, AVlanIdOfZeroIsNotWrittenAndTheRestIs) {
+    EXPECT_EQ(form->tepVIDEdit->Text(), "0");
+    Retype(form->PriorityEdit, "5");
+    click(form->btnSet);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Written(), (Texts{"2.0=2", "3.0=5 4.0=1440 5.0=2"}));
+}
+
+// A way the user closes the window.
+struct CloseWay {
+    const char* name;
+    void (*close)(TVoiceVLANGlobalForm& window);
+};
+
+void PrintTo(const CloseWay& way, std::ostream* out) { *out << way.name; }
+
+const CloseWay CloseWays[] = {
+    {"Close", [](TVoiceVLANGlobalForm& window) { click(window.btnClose); }},
+    {"CloseBox", [](TVoiceVLANGlobalForm& window) { window.Close(); }},
+};
+
+// The agent keeps its answers to SETs of the VLAN ID while the test looks.
+class HeldVlanIdVoiceVlanTest : public VoiceVlanTest, public ::testing::WithParamInterface<CloseWay> {
+protected:
+    HeldVlanIdVoiceVlanTest()
+        : VoiceVlanTest("1.3.6.1.4.1.64223.12.74.1.2.0 Integer 2 rw\n"
+                        "fault sethold@1.3.6.1.4.1.64223.12.74.1.1\n") {}
+};
+
+// Closed while the VLAN ID's SET is out, the window sends the state and the
+// settings after it, and then closes: dropped, they would leave a new VLAN
+// ID with the voice VLAN disabled while the user believes it enabled.
+TEST_P(HeldVlanIdVoiceVlanTest, ClosingWhileTheVlanIdIsWrittenSendsEveryStage) {
+    Retype(form->tepVIDEdit, "200");
+    selectItem(form->tempGlobalComboBox, 0);
+    agent.Hold();
+    click(form->btnSet);
+    ASSERT_TRUE(agent.Settle());
+    agent.ReleaseAfter(LateReply);
+    GetParam().close(*form);
+    agent.JoinRelease();
+    EXPECT_EQ(form->Settings, nullptr) << "the window did not close";
+    EXPECT_EQ(Written(), (Texts{"1.0=200", "2.0=1", "3.0=6 4.0=1440 5.0=2"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, HeldVlanIdVoiceVlanTest, ::testing::ValuesIn(CloseWays),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 

@@ -147,29 +147,25 @@ protected:
     SlowPolicyRouteTest() : PolicyRouteFormTest(std::string("fault sethold@") + Table + "\n") {}
 };
 
-// The window refuses to close, and its buttons refuse, while a write is
-// out; once the write has ended it closes and frees its binder.
-TEST_F(SlowPolicyRouteTest, AWriteThatIsOutKeepsTheWindowOpen) {
+// While a write is out the buttons refuse; Close waits for the write's
+// answer, then closes and frees its binder.
+TEST_F(SlowPolicyRouteTest, AWriteThatIsOutRefusesTheButtonsAndClosingWaitsForIt) {
     Select("pr-guest");
     agent.Hold();
     click(form->DeleteButton);
     ASSERT_FALSE(form->Ready());
     {
         MessageBoxResponder boxes;
-        boxes.expect("Get data not complete");
         boxes.expect("Get data not complete!");
         boxes.expect("Get data not complete");
-        EXPECT_FALSE(form->CloseQuery());
         click(form->RefreshButton);
         click(form->SetButton);
     }
-    agent.Release();
-    ASSERT_TRUE(WaitReady());
-    EXPECT_EQ(Sets(), Texts{"5." + StringIndex("pr-guest") + "=6"});
-    EXPECT_EQ(Rows(), 2);
-    EXPECT_TRUE(form->CloseQuery());
+    agent.ReleaseAfter(guitest::LateReply);
     form->Close();
+    agent.JoinRelease();
     EXPECT_EQ(form->Edits, nullptr);
+    EXPECT_EQ(Sets(), Texts{"5." + StringIndex("pr-guest") + "=6"});
 }
 
 // Stop during a write leaves the window ready again once the write has
