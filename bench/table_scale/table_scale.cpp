@@ -10,8 +10,8 @@
 // generated row (beyond an opening over the shipped data alone); the
 // longest pause of the event loop during the read; and the time from End
 // pressed in the list to the list painted at its last row. Then the goals.
-// The first size is opened once unmeasured: the first opening of many rows
-// grows the heap, which later ones reuse.
+// Each size is opened once unmeasured first: the first opening of that many
+// rows grows the process's heap, which later ones reuse.
 // Pin it to one core (`taskset -c N`): the agent and snmpwalk run there too.
 //
 // Usage: table_scale [--quick] [--limit SECONDS] [ROWS...]
@@ -267,10 +267,10 @@ int main(int argc, char** argv) {
             Agent agent;
             if (!agent.Start(dir, dir.file("rows.data")))
                 return 1;
-            // The heap's first growth to hold many rows falls on the first
-            // opening of that many: kept out of the figures of the first size.
-            if (rows[0].empty())
-                OpenTable(item, arguments.limitMs, false);
+            // The first opening of that many rows in the process also grows
+            // its heap, and costs as much again per row: kept out of the
+            // figures, which are those of a window opened again.
+            OpenTable(item, arguments.limitMs, false);
             for (bool v3 : {false, true}) {
                 benchuser::UseVersion(v3);
                 Row row{size, OpenTable(item, arguments.limitMs, true), 0, 0};
