@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/BenchUser.h"
 #include "bench/support/QuietRun.h"
 #include "framework/MxDeviceSettings.h"
 #include "framework/MxSNMPRequest2Controls.h"
@@ -26,9 +27,6 @@ namespace {
 using Clock = std::chrono::steady_clock;
 constexpr int Runs = 3;
 constexpr const char* Entry = "1.3.6.1.4.1.99.7.1";
-constexpr const char* User = "bench";
-constexpr const char* AuthPassword = "benchauth1";
-constexpr const char* PrivPassword = "benchpriv1";
 
 std::string Column(int c) { return std::string(Entry) + "." + std::to_string(c + 2); }
 
@@ -54,9 +52,10 @@ struct Agent {
         testsupport::writeFile(dir.file("bench.data"), TableData(rows));
         const std::string kswsim = std::filesystem::canonical("/proc/self/exe").parent_path() / "kswsim";
         // The agent logs every discovery of snmpwalk -v3: kept out of the results.
-        if (!process.start({kswsim, "--port", "0", "--data", dir.file("bench.data"), "--user",
-                            std::string(User) + ":sha:" + AuthPassword + ":des:" + PrivPassword},
-                           {}, dir.file("kswsim.err")))
+        std::vector<std::string> args{kswsim, "--port", "0", "--data", dir.file("bench.data")};
+        for (const std::string& arg : benchuser::AgentArguments())
+            args.push_back(arg);
+        if (!process.start(args, {}, dir.file("kswsim.err")))
             return false;
         const auto line = process.waitForLine("listening on", std::chrono::seconds(30));
         if (!line)
@@ -76,17 +75,6 @@ std::vector<MxSNMPVarDef> ColumnTable(int columns, std::vector<std::string>& oid
             {oids[static_cast<std::size_t>(c)].c_str(), "Column", c % 2 ? SYN_DISPLAYSTR : SYN_INTEGER, ACC_READONLY});
     table.push_back({nullptr});
     return table;
-}
-
-void UseVersion(bool v3) {
-    DeviceSettings.Version = v3 ? 3 : 1;
-    DeviceSettings.SecurityModel = 3;
-    DeviceSettings.SecurityLevel = 3;
-    DeviceSettings.SecurityName = User;
-    DeviceSettings.AuthProtocol = 3;
-    DeviceSettings.AuthPassword = AuthPassword;
-    DeviceSettings.PrivProtocol = 2;
-    DeviceSettings.PrivPassword = PrivPassword;
 }
 
 // One walk through the driver; returns seconds, or a negative number when
@@ -110,10 +98,7 @@ double Snmpwalk(uint16_t port, int columns, bool v3) {
     const auto start = Clock::now();
     for (int c = 0; c < columns; ++c) {
         std::vector<std::string> args{"snmpwalk", "-On", "-m", "", "-t", "5"};
-        const std::vector<std::string> security =
-            v3 ? std::vector<std::string>{"-v3", "-l",         "authPriv", "-u",  User, "-a",        "SHA",
-                                          "-A",  AuthPassword, "-x",       "DES", "-X", PrivPassword}
-               : std::vector<std::string>{"-v2c", "-c", "quiver"};
+        const std::vector<std::string> security = benchuser::ToolSecurity(v3);
         args.insert(args.end(), security.begin(), security.end());
         args.push_back("127.0.0.1:" + std::to_string(port));
         args.push_back(Column(c));
@@ -151,7 +136,7 @@ int main(int argc, char** argv) {
         DeviceSettings.Port = agent.port;
         for (bool v3 : {false, true})
             for (int columns : {1, 5, 20}) {
-                UseVersion(v3);
+                benchuser::UseVersion(v3);
                 DeviceSettings.EventProcessor.SetUseSocketNotifier(true);
                 const double ours = Best([&] { return OurWalk(rows, columns); });
                 const double theirs = Best([&] { return Snmpwalk(agent.port, columns, v3); });

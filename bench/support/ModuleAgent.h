@@ -6,19 +6,23 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "app/MainUnit.h"
 #include "support/TestProcess.h"
 
-// Starts kswsim serving `data`, makes `folder` the working folder (the
-// module keeps its SNMPv3 boot counter there) and gives the module the
-// agent's address and port. Returns the agent's port, or 0, with the reason
+// Starts kswsim serving `data` (with `more` arguments of its own, such as
+// more data files or users), makes `folder` the working folder (the module
+// keeps its SNMPv3 boot counter there) and gives the module the agent's
+// address and port. Returns the agent's port, or 0, with the reason
 // printed, when the agent does not come up.
 inline int StartAgentForTheModule(testsupport::TestProcess& agent, const std::string& data,
-                                  const testsupport::TempDir& folder) {
+                                  const testsupport::TempDir& folder, const std::vector<std::string>& more = {}) {
     const std::string kswsim = std::filesystem::canonical("/proc/self/exe").parent_path() / "kswsim";
+    std::vector<std::string> args{kswsim, "--port", "0", "--data", data};
+    args.insert(args.end(), more.begin(), more.end());
     // The agent's own log lines (refused datagrams) stay out of the results.
-    if (!agent.start({kswsim, "--port", "0", "--data", data}, {}, folder.file("kswsim.err"))) {
+    if (!agent.start(args, {}, folder.file("kswsim.err"))) {
         std::fprintf(stderr, "kswsim could not be started\n");
         return 0;
     }
