@@ -459,6 +459,32 @@ std::vector<std::string> ScenarioRules::Writes(const StepOutcome& step, const Ag
     return problems;
 }
 
+std::vector<std::string> ScenarioRules::ClosedDuringWrite(const StepOutcome& step, bool open) const {
+    std::vector<std::string> problems;
+    if (!step.closedWhileOut || !step.boxes.empty())
+        return problems;
+    if (open) {
+        if (step.closeButton && !SaysRefusal(step.status))
+            problems.push_back("Close, pressed while a write was out, left the window open and said nothing");
+        return problems;
+    }
+    if (!step.mood.Answers())
+        return problems;
+    for (const ShownField& shown : step.unwritten) {
+        const bool written = std::any_of(step.requests.begin(), step.requests.end(), [&](const LoggedRequest& request) {
+            return request.pdu == "set" && std::any_of(request.bindings.begin(), request.bindings.end(),
+                                                       [&](const guitest::LoggedBinding& binding) {
+                                                           return binding.Oid.rfind(shown.field.oid + ".", 0) == 0 &&
+                                                                  shown.field.holds(binding, shown.value);
+                                                       });
+        });
+        if (!written)
+            problems.push_back("the window closed during the write, and " + Quoted(shown.field.name) + ", changed to " +
+                               Quoted(shown.value) + ", was never written, nor was anything said");
+    }
+    return problems;
+}
+
 std::vector<std::string> ScenarioRules::WritesAtSelectedRow(const StepOutcome& step, const AgentValues& held) const {
     std::vector<std::string> problems;
     if (step.adds)

@@ -63,6 +63,13 @@ struct StepOutcome {
     std::map<const MxSNMPRequest2Edits*, std::vector<std::string>> selected;
     // The keys each table binder's entry showed as the step began.
     std::map<const MxSNMPRequest2Edits*, std::vector<std::string>> entryKeys;
+    // The user closed the view while the write of the step's press was
+    // out: with its Close button (else Escape).
+    bool closedWhileOut = false;
+    bool closeButton = false;
+    // The fields the user had changed, and the press writes, that no write
+    // or read had met as the press came.
+    std::vector<ShownField> unwritten;
 };
 
 // The texts of the controls bound to the binder's keys, in key order;
@@ -135,6 +142,12 @@ public:
     // refused in a box or a status line: none is dropped in silence, and
     // none is shown as done.
     std::vector<std::string> PressesAnswered(const StepOutcome& step) const;
+    // A Close (button or Escape) while a write is out: the window waits
+    // for the write and closes, or refuses where the user sees it (a Close
+    // button never does nothing without a word); once it closed, every
+    // field the user changed that the press writes went out in a SET, or a
+    // box said why (no stage of the write is dropped).
+    std::vector<std::string> ClosedDuringWrite(const StepOutcome& step, bool open) const;
     // Stop frees the buttons at once: a press after it is never refused
     // for the read it stopped, however late that read's last reply.
     std::vector<std::string> FreedByStop(const StepOutcome& step) const;

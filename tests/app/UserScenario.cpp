@@ -28,6 +28,9 @@ constexpr int32_t SilentTimeout = 10;
 // Longer than a write and the read after it can take where a window sets a
 // request's time-out of its own as it writes (5 s, tried twice, each).
 constexpr int QuietMs = 30000;
+// How long a view closed while its write was out is given to send what
+// followed the write's reply.
+constexpr int CloseSettleMs = 300;
 // Texts no field of a number, an address or a name should take as they are.
 const char* const BadTexts[] = {"", "15o0", "-", "99999999999", "a b", "0.0.0.300"};
 // More boxes than this on one panel are a port list's.
@@ -35,6 +38,8 @@ constexpr std::size_t PortGridBoxes = 12;
 // How often a write pressed while another request is out comes between two
 // steps, in percent, and the seed of the stream it comes from.
 constexpr int SecondPressPercent = 4;
+// How often another manager changes a setting between two steps, in percent.
+constexpr int OtherManagerPercent = 3;
 constexpr uint64_t ExtraStream = 0x5EC0D9E55ULL;
 // The buttons that write what the view shows, or delete its row, unless
 // they open a dialog.
@@ -231,11 +236,17 @@ void UserScenario::Snapshot(StepOutcome& step, TForm& view) {
             step.selected[binder] =
                 binder->ListView->Selected() ? RowCells(*binder->ListView->Selected()) : std::vector<std::string>{};
     }
-    step.before = ShownFields(binders, *Views.front());
+    step.before = ShownOn(view);
+}
+
+std::vector<ShownField> UserScenario::ShownOn(TForm& view) const {
+    const std::vector<MxSNMPRequest2Edits*> binders = Binders();
+    std::vector<ShownField> shown = ShownFields(binders, *Views.front());
     if (&view != Views.front()) {
         std::vector<ShownField> dialog = ShownFields(binders, view);
-        step.before.insert(step.before.end(), dialog.begin(), dialog.end());
+        shown.insert(shown.end(), dialog.begin(), dialog.end());
     }
+    return shown;
 }
 
 void UserScenario::Finish(StepOutcome& step) {
@@ -257,6 +268,15 @@ void UserScenario::Finish(StepOutcome& step) {
     RestoreTimeouts();
     Agent.moods->Set(AgentMood{});
     WaitQuiet(*Views.front(), QuietMs);
+    // A view closed while its write was out waits for nothing the check
+    // sees: the agent's own answer to a read of the check's comes after
+    // every reply it kept, and the window's next stage has had its turn.
+    if (step.closedWhileOut) {
+        AgentValues(Agent.port, {SettleSubtree});
+        vcl::testing::waitUntil([] { return false; }, CloseSettleMs);
+        WaitQuiet(*Views.front(), QuietMs);
+        AgentValues(Agent.port, {SettleSubtree});
+    }
     // The replies a silent agent kept go out as the hold ends, after the
     // window has given them up: a read of the check's own, which the agent
     // answers after them, waits until they are in its log.
@@ -286,11 +306,18 @@ void UserScenario::Check(StepOutcome& step) {
         for (const std::string& problem : problems)
             Problem(problem);
     };
-    report(Rules.Writes(step, *Held));
-    report(Rules.WritesAtSelectedRow(step, *Held));
+    // A view closed while its write was out may have let go of its
+    // binders: what it sent is judged by what the user changed and what the
+    // switch held.
+    const bool gone = step.closedWhileOut && (!WindowOpen() || step.view->ModalResult() != mrNone);
+    if (!gone) {
+        report(Rules.Writes(step, *Held));
+        report(Rules.WritesAtSelectedRow(step, *Held));
+        report(Rules.PressesAnswered(step));
+    }
+    report(History.PutBack(step, *Held, Number));
     report(Rules.Told(step));
     report(Rules.RefusalKeepsDialog(step));
-    report(Rules.PressesAnswered(step));
     report(Rules.FreedByStop(step));
     // A window's table speaks of one press at a time (its check plays what a
     // press while a read runs says).
@@ -299,8 +326,11 @@ void UserScenario::Check(StepOutcome& step) {
     const bool written = std::any_of(step.requests.begin(), step.requests.end(), [](const LoggedRequest& request) {
         return request.pdu == "set" && !request.Refused();
     });
-    if (written)
+    if (written) {
+        const std::shared_ptr<const AgentValues> before = Held;
         ReadHeld();
+        History.Took(step, *before, *Held, Number);
+    }
     if (WindowOpen() && !Stuck)
         report(Rules.ListsReadWhole(step, *Held));
     const bool read = std::any_of(step.requests.begin(), step.requests.end(), [this](const LoggedRequest& request) {
@@ -308,16 +338,20 @@ void UserScenario::Check(StepOutcome& step) {
     });
     if (read)
         RowUnread = !step.mood.Answers();
+    report(Rules.ClosedDuringWrite(step, WindowOpen() && step.view->ModalResult() == mrNone));
+    const bool sent = std::any_of(step.requests.begin(), step.requests.end(),
+                                  [](const LoggedRequest& request) { return request.pdu == "set"; });
+    if (read || sent)
+        LastSync = Number;
     if (!WindowOpen() || Stuck)
         return;
     // A press that changed the entry without reading (Check All, Clear
     // Checks) leaves it showing the user's choice, no longer the row's.
     if (!read && !step.button.empty() && step.view->ModalResult() == mrNone) {
-        std::vector<ShownField> after = ShownFields(Binders(), *Views.front());
-        if (step.view != Views.front()) {
-            std::vector<ShownField> dialog = ShownFields(Binders(), *step.view);
-            after.insert(after.end(), dialog.begin(), dialog.end());
-        }
+        const std::vector<ShownField> after = ShownOn(*step.view);
+        // The user's choice, as a press that writes nothing makes it.
+        if (!sent)
+            History.Typed(step.before, after, Number);
         const auto values = [](const std::vector<ShownField>& fields) {
             std::vector<std::pair<std::string, std::string>> shown;
             for (const ShownField& field : fields)
@@ -348,6 +382,8 @@ void UserScenario::Check(StepOutcome& step) {
         if (view == Views.front())
             report(Rules.LookAsOpened(*view, OpeningLooks));
     }
+    if (Agent.table && Views.size() == 1 && step.mood.Answers() && step.boxes.empty() && !step.closedWhileOut)
+        report(JudgeRowStates(*Agent.table, *Views.front(), step.selects));
     // A table window shows the selected row anew as the user selects it,
     // and as the read after a write lists it again.
     const bool wroteAndRead = read && std::any_of(step.requests.begin(), step.requests.end(),
@@ -390,10 +426,56 @@ bool UserScenario::SecondPressBetweenSteps(TForm& view) {
     Begin(step, view, *action.mood, action.text);
     action.run(step);
     Finish(step);
+    if (BackOnRow)
+        Follows = FollowUp::ActOnRow;
     return true;
 }
 
+void UserScenario::OtherManagerBetweenSteps(TForm& view) {
+    if (&view != Views.front() || std::uniform_int_distribution<int>(0, 99)(Extra) >= OtherManagerPercent)
+        return;
+    std::vector<std::pair<std::string, AgentChange>> changes;
+    for (MxSNMPRequest2Edits* binder : Binders()) {
+        const MxSNMPVarList& vars = binder->Request.VarList;
+        if (vars.IsTable())
+            continue;
+        for (const ShownField& shown : ShownFields({binder}, view)) {
+            const MxSNMPVarDef& def = *vars.GetVar(shown.field.var);
+            const std::string oid = shown.field.oid + ".0";
+            const HeldValue* held = Held->Find(oid);
+            if (!def.Options || def.Options->GetCount() < 2 || !held || held->type != "INTEGER" ||
+                !shown.field.control->Enabled())
+                continue;
+            const int at = def.Options->IndexOfValue(held->value);
+            if (at >= 0)
+                changes.push_back(
+                    {shown.field.name, {oid, 'i', def.Options->GetItem((at + 1) % def.Options->GetCount()).ValueText}});
+        }
+    }
+    if (changes.empty())
+        return;
+    const auto& [name, change] = changes[std::uniform_int_distribution<std::size_t>(0, changes.size() - 1)(Extra)];
+    const HeldValue before = *Held->Find(change.oid);
+    const bool taken = !ChangeAgent(Agent.port, {change}).empty();
+    // The other manager's requests are none of the window's.
+    Agent.log->SkipToEnd();
+    if (!taken)
+        return;
+    ReadHeld();
+    // Most windows write every field of their form as it shows, the value
+    // read before the other manager's too: until they write only what the
+    // user changed, that is judged where asked for (KSW_SCENARIO_OTHER_MANAGER=1).
+    const char* judged = std::getenv("KSW_SCENARIO_OTHER_MANAGER");
+    if (const HeldValue* now = Held->Find(change.oid); now && judged && std::string(judged) == "1")
+        History.Replaced(change.oid, before, *now, Number, "another manager's write");
+    Lines.push_back("   another manager set " + InQuotes(name) + " (" + change.oid + ") to " + change.value +
+                    " at the switch");
+    if (Follows == FollowUp::None)
+        Follows = FollowUp::Write;
+}
+
 void UserScenario::Step(TForm& view) {
+    OtherManagerBetweenSteps(view);
     if (SecondPressBetweenSteps(view))
         return;
     std::vector<Action> actions = DeleteAgainActions(view);
@@ -420,7 +502,8 @@ void UserScenario::Step(TForm& view) {
     // Half of those change the selected row first, and all in a dialog
     // opened on a row: the write then carries the row's own values and the
     // change, at the row selected.
-    if (followsUp && follows == FollowUp::ActOnRow && (&view != Views.front() || Roll(2) == 0))
+    if (followsUp && follows == FollowUp::ActOnRow &&
+        (std::exchange(BackOnRow, false) || &view != Views.front() || Roll(2) == 0))
         actions = ChangeThenWriteActions(view, actions);
     // One who did not act on the row often looks at another row next, and
     // one who did not write a change always, comparing them: whatever the
@@ -461,7 +544,10 @@ void UserScenario::Step(TForm& view) {
         Clean[&view] = false;
     step.stopsReads = action.selects;
     OpenedBy.clear();
+    const std::vector<ShownField> shownBefore = step.before;
     action.run(step);
+    if (action.changes && step.button.empty())
+        History.Typed(shownBefore, ShownOn(view), Number);
     Finish(step);
     Follows = action.changes                           ? FollowUp::Write
               : action.selects && SelectionMoved(step) ? FollowUp::ActOnRow
@@ -574,6 +660,7 @@ std::vector<UserScenario::Action> UserScenario::ActionsIn(TForm& view) {
                                                vcl::testing::selectTab(pages, sheet->TabIndex());
                                            }});
     kinds[4].first = 36;
+    AddEditClicks(kinds[4].second, view);
     kinds[5].first = 2;
     for (TButton* button : ActionableOf<TButton>(view)) {
         const bool closes = CaptionIn(button->Caption(), {"Close", "Cancel", "Exit", "Quit"});
@@ -708,6 +795,7 @@ std::vector<UserScenario::Action> UserScenario::ChangeThenWriteActions(TForm& vi
                                WritesChange = true;
                                change(step);
                                WritesChange = false;
+                               History.Typed(step.before, ShownOn(view), Number);
                                // The press writes what the fields show now.
                                Snapshot(step, view);
                                press(step);
@@ -817,6 +905,27 @@ void UserScenario::AddSecondPress(std::vector<Action>& actions, TForm& view, TBu
     AddPress(first, view, button, false);
     actions.push_back({first.front().text + " and, while its request was out,", LateOrSlow(), false, false,
                        [this, &view, button, press = first.front().run](StepOutcome& step) {
+                           // Half the time the user changes a field first: the write then
+                           // changes what the switch holds, and a later write must keep it.
+                           std::vector<Action> changes;
+                           if (Roll(2) == 0)
+                               AddFieldActions(changes, view);
+                           std::erase_if(changes, [](const Action& change) {
+                               return change.text.rfind("changed ", 0) != 0 && change.text.rfind("ticked ", 0) != 0 &&
+                                      change.text.rfind("unticked ", 0) != 0;
+                           });
+                           if (!changes.empty()) {
+                               const Action& change = Pick(changes);
+                               Lines.back() += " (first " + change.text;
+                               WritesChange = true;
+                               change.run(step);
+                               WritesChange = false;
+                               Lines.back() += ")";
+                               History.Typed(step.before, ShownOn(view), Number);
+                               step.changes = true;
+                               Clean[&view] = false;
+                               Snapshot(step, view);
+                           }
                            press(step);
                            if (Opened)
                                return;
@@ -826,8 +935,74 @@ void UserScenario::AddSecondPress(std::vector<Action>& actions, TForm& view, TBu
                                Lines.back() += " (its request had ended)";
                                return;
                            }
-                           PressWhileOut(step, view, false, button);
+                           const int roll = Roll(4);
+                           if (roll == 0 && AwayAndBack(step, view))
+                               return;
+                           if (roll == 1)
+                               CloseWhileOut(step, view, *button);
+                           else
+                               PressWhileOut(step, view, false, button);
                        }});
+}
+
+bool UserScenario::AwayAndBack(StepOutcome& step, TForm& view) {
+    for (TListView* list : ActionableOf<TListView>(view)) {
+        TListItem* selected = list->Selected();
+        const int rows = list->Items()->Count();
+        if (!selected || rows < 2)
+            continue;
+        const int back = selected->Index();
+        int other = Roll(rows - 1);
+        if (other >= back)
+            ++other;
+        Lines.back() += " clicked row " + std::to_string(other + 1) + " and back on row " + std::to_string(back + 1);
+        step.whileOut = true;
+        step.selects = true;
+        step.stopsReads = true;
+        Click(step, [list, other] { vcl::testing::clickRow(list, other); });
+        if (!Opened && back < list->Items()->Count())
+            Click(step, [list, back] { vcl::testing::clickRow(list, back); });
+        BackOnRow = !Opened;
+        return true;
+    }
+    return false;
+}
+
+void UserScenario::CloseWhileOut(StepOutcome& step, TForm& view, const TButton& pressed) {
+    std::vector<TButton*> closes = ActionableOf<TButton>(view);
+    std::erase_if(closes, [](const TButton* button) {
+        return !CaptionIn(button->Caption(), {"Close", "Cancel", "Exit", "Quit"});
+    });
+    for (const ShownField& shown : step.before) {
+        const std::string name = shown.field.name.substr(0, shown.field.name.rfind(" ("));
+        const std::vector<std::string> writes = FieldsOfButton(Binders(), view, pressed).filled;
+        if (History.TypedAfter(shown, LastSync) &&
+            std::find_if(writes.begin(), writes.end(), [&](const std::string& written) {
+                return written == shown.field.name || written == name;
+            }) != writes.end())
+            step.unwritten.push_back(shown);
+    }
+    step.whileOut = true;
+    step.closedWhileOut = true;
+    step.closeButton = !closes.empty() && Roll(2) == 0;
+    if (step.closeButton) {
+        Lines.back() += " pressed " + InQuotes(Unmarked(closes.front()->Caption()));
+        vcl::testing::click(closes.front());
+    } else {
+        Lines.back() += " pressed Escape";
+        vcl::testing::pressKey(&view, VK_ESCAPE);
+    }
+    CloseAsModalLoop(view);
+}
+
+void UserScenario::AddEditClicks(std::vector<Action>& actions, TForm& view) {
+    for (TEdit* edit : ActionableOf<TEdit>(view))
+        if (edit->ReadOnly() && edit->OnClick)
+            actions.push_back({"clicked the read-only " + InQuotes(UserNameOf(*edit)), std::nullopt, false, false,
+                               [this, edit](StepOutcome& step) {
+                                   if (Click(step, [edit] { vcl::testing::click(edit); }))
+                                       OpenedBy.clear();
+                               }});
 }
 
 bool UserScenario::Click(StepOutcome& step, const std::function<void()>& click) {

@@ -16,6 +16,10 @@
 // another commit). KSW_SCENARIOS=N plays N scenarios on each
 // window; KSW_SCENARIO_STEPS=N plays N steps in each;
 // KSW_SCENARIO_SEED=handler/seed replays one scenario alone.
+// KSW_SCENARIO_OTHER_MANAGER=1 holds the windows to the rule that a write
+// never puts back the value another manager replaced between the window's
+// read and the press, unless the user typed it (most windows still write
+// every field as their form shows it).
 
 #include <gtest/gtest.h>
 

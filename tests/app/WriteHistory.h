@@ -1,0 +1,59 @@
+#pragma once
+// What the switch held before each change it took (a SET of the window's
+// that it acknowledged, another manager's write) and which fields the user
+// changed since. A write that puts back a value the switch held before such
+// a change, where nobody typed that value since, undoes the change without
+// a word, however the window's field came to show the older value (a list
+// that kept the cells it read before the write, a read made before another
+// manager wrote).
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "AgentValues.h"
+#include "ScenarioRules.h"
+
+namespace apptest {
+
+class WriteHistory {
+public:
+    // The switch took a value over the one it held, at the step numbered.
+    void Replaced(const std::string& oid, const HeldValue& before, const HeldValue& now, int step,
+                  const std::string& by);
+    // The SETs of the step the switch acknowledged, in order, from what it
+    // held as the step began; afterwards, objects it no longer holds (a
+    // row deleted) are forgotten.
+    void Took(const StepOutcome& step, const AgentValues& before, const AgentValues& after, int number);
+    // The fields whose shown values differ between before and after, as the
+    // user changed them at the step numbered.
+    void Typed(const std::vector<ShownField>& before, const std::vector<ShownField>& after, int step);
+    // Whether the user changed the field after the step numbered.
+    bool TypedAfter(const ShownField& shown, int step) const;
+    // Each SET of the step that puts back a value the switch held before a
+    // change it took, at a part of the value (a port of a port list) or the
+    // whole of it, that nobody typed since; judged in the order sent, each
+    // acknowledged SET of the step a change of its own.
+    std::vector<std::string> PutBack(const StepOutcome& step, const AgentValues& held, int number) const;
+
+private:
+    struct Older {
+        HeldValue value;
+        int step = 0;
+        std::string by; // who made the change: "the window's write" or "another manager"
+    };
+    // Whether the user changed a field of the object since the step; of a
+    // port list's or bitmap's box, that of the bit (-1: any field).
+    bool TypedSince(const std::string& oid, int bit, int step) const;
+    // Why the binding puts back an older value, as a whole or (boxes) a
+    // box of it; empty where it does not.
+    std::string Undoes(const guitest::LoggedBinding& binding, const HeldValue& now, const Older& older,
+                       bool boxes) const;
+
+    std::map<std::string, std::vector<Older>> Earlier; // by the object's OID with its instance
+    // By the column's or scalar's OID, each field's name and the last step
+    // the user changed it.
+    std::map<std::string, std::map<std::string, int>> TypedAt;
+};
+
+} // namespace apptest
