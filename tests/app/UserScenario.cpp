@@ -82,6 +82,13 @@ int AnswerOf(const std::string& button) {
 
 std::string InQuotes(const std::string& text) { return "\"" + text + "\""; }
 
+std::vector<std::pair<std::string, std::string>> ShownValues(const std::vector<ShownField>& fields) {
+    std::vector<std::pair<std::string, std::string>> shown;
+    for (const ShownField& field : fields)
+        shown.emplace_back(field.field.name, field.value);
+    return shown;
+}
+
 // The box at the start of the field's line that says whether the field is
 // written, the nearest one before it; none where the line has none.
 TCheckBox* WriteBoxOf(const TControl& field) {
@@ -352,13 +359,7 @@ void UserScenario::Check(StepOutcome& step) {
         // The user's choice, as a press that writes nothing makes it.
         if (!sent)
             History.Typed(step.before, after, Number);
-        const auto values = [](const std::vector<ShownField>& fields) {
-            std::vector<std::pair<std::string, std::string>> shown;
-            for (const ShownField& field : fields)
-                shown.emplace_back(field.field.name, field.value);
-            return shown;
-        };
-        if (values(after) != values(step.before))
+        if (ShownValues(after) != ShownValues(step.before))
             Clean[step.view] = false;
     }
     for (TForm* view : Views) {
@@ -999,9 +1000,17 @@ void UserScenario::AddEditClicks(std::vector<Action>& actions, TForm& view) {
     for (TEdit* edit : ActionableOf<TEdit>(view))
         if (edit->ReadOnly() && edit->OnClick)
             actions.push_back({"clicked the read-only " + InQuotes(UserNameOf(*edit)), std::nullopt, false, false,
-                               [this, edit](StepOutcome& step) {
+                               [this, edit, &view](StepOutcome& step) {
+                                   const std::vector<ShownField> before = ShownFields(Binders(), view);
                                    if (Click(step, [edit] { vcl::testing::click(edit); }))
                                        OpenedBy.clear();
+                                   // What the dialog put in the view is the user's choice, no longer the row's.
+                                   const std::vector<ShownField> after = ShownFields(Binders(), view);
+                                   History.Typed(before, after, Number);
+                                   if (ShownValues(after) != ShownValues(before)) {
+                                       Clean[&view] = false;
+                                       step.changes = true;
+                                   }
                                }});
 }
 
