@@ -349,6 +349,12 @@ bool ScenarioRules::ReadsFieldsShownIn(const LoggedRequest& request, const TForm
     });
 }
 
+bool ScenarioRules::WritesRowState(const std::string& oid) const {
+    int var = 0;
+    const MxSNMPRequest2Edits* binder = BinderOf(oid, var);
+    return binder && IsRowStatus(*binder->Request.VarList.GetVar(var));
+}
+
 std::vector<std::string> ScenarioRules::Subtrees() const {
     std::set<std::string> roots;
     for (const MxSNMPRequest2Edits* binder : Binders()) {

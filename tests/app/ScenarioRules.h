@@ -58,6 +58,7 @@ struct StepOutcome {
     std::string status;             // the status lines of the window and the view after the step
     bool changes = false;           // the user changed what a field shows
     bool selects = false;           // the user selected a row or let go of one
+    bool letsGo = false;            // the user let go of the selected row (a click below the rows)
     // The cells of the row selected in each table binder's list as the
     // step began; none where no row was.
     std::map<const MxSNMPRequest2Edits*, std::vector<std::string>> selected;
@@ -101,6 +102,8 @@ public:
     // the view: such a read shows the binder's values anew, where a read of
     // other objects (a row's counters) leaves the fields as they were.
     bool ReadsFieldsShownIn(const LoggedRequest& request, const TForm& view) const;
+    // Whether the object is a row's state (its values make and end rows).
+    bool WritesRowState(const std::string& oid) const;
     // The subtrees that hold the window's objects, for a walk of what the
     // agent holds.
     std::vector<std::string> Subtrees() const;

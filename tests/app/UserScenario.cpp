@@ -384,7 +384,7 @@ void UserScenario::Check(StepOutcome& step) {
             report(Rules.LookAsOpened(*view, OpeningLooks));
     }
     if (Agent.table && Views.size() == 1 && step.mood.Answers() && step.boxes.empty() && !step.closedWhileOut)
-        report(JudgeRowStates(*Agent.table, *Views.front(), step.selects));
+        report(JudgeRowStates(*Agent.table, *Views.front(), step.letsGo));
     // A table window shows the selected row anew as the user selects it,
     // and as the read after a write lists it again.
     const bool wroteAndRead = read && std::any_of(step.requests.begin(), step.requests.end(),
@@ -467,8 +467,9 @@ void UserScenario::OtherManagerBetweenSteps(TForm& view) {
     // read before the other manager's too: until they write only what the
     // user changed, that is judged where asked for (KSW_SCENARIO_OTHER_MANAGER=1).
     const char* judged = std::getenv("KSW_SCENARIO_OTHER_MANAGER");
-    if (const HeldValue* now = Held->Find(change.oid); now && judged && std::string(judged) == "1")
-        History.Replaced(change.oid, before, *now, Number, "another manager's write");
+    if (const HeldValue* now = Held->Find(change.oid))
+        History.Replaced(change.oid, before, *now, Number, "another manager's write",
+                         judged && std::string(judged) == "1");
     Lines.push_back("   another manager set " + InQuotes(name) + " (" + change.oid + ") to " + change.value +
                     " at the switch");
     if (Follows == FollowUp::None)
@@ -708,7 +709,8 @@ void UserScenario::AddRowActions(std::vector<Action>& actions, TForm& view, TLis
                        }});
     if (TListItem* selected = list->Selected())
         actions.push_back(
-            {"let go of row " + InQuotes(selected->Caption()), std::nullopt, false, true, [list](StepOutcome&) {
+            {"let go of row " + InQuotes(selected->Caption()), std::nullopt, false, true, [list](StepOutcome& step) {
+                 step.letsGo = true;
                  if (!vcl::testing::clickBelowRows(list) && list->Selected())
                      vcl::testing::clickRow(list, list->Selected()->Index(), ssCtrl);
              }});

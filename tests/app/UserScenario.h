@@ -161,7 +161,7 @@ private:
     ScenarioRules Rules{Views};
     std::shared_ptr<const AgentValues> Held;
     // What the switch held before each change it took, and what the user typed since.
-    WriteHistory History;
+    WriteHistory History{[this](const std::string& oid) { return Rules.WritesRowState(oid); }};
     // The last step that wrote or read the window's objects.
     int LastSync = 0;
     // A click back on the row whose write was out: the user changes the

@@ -39,10 +39,11 @@ bool Acknowledged(const StepOutcome& step, const LoggedRequest& request) {
 } // namespace
 
 void WriteHistory::Replaced(const std::string& oid, const HeldValue& before, const HeldValue& now, int step,
-                            const std::string& by) {
+                            const std::string& by, bool kept) {
     std::vector<Older>& earlier = Earlier[oid];
     std::erase_if(earlier, [&](const Older& older) { return Same(older.value, now); });
-    earlier.push_back({before, step, by});
+    if (kept)
+        earlier.push_back({before, step, by});
 }
 
 void WriteHistory::Took(const StepOutcome& step, const AgentValues& before, const AgentValues& after, int number) {
@@ -53,7 +54,7 @@ void WriteHistory::Took(const StepOutcome& step, const AgentValues& before, cons
         for (const guitest::LoggedBinding& binding : request.bindings) {
             const auto known = current.find(binding.Oid);
             const HeldValue* now = known != current.end() ? &known->second : before.Find(binding.Oid);
-            if (!now || Carries(binding, *now))
+            if (!now || Carries(binding, *now) || WindowsOwn(binding.Oid))
                 continue;
             const HeldValue written = Written(binding, *now);
             Replaced(binding.Oid, *now, written, number, "the window's write");
@@ -123,7 +124,7 @@ std::vector<std::string> WriteHistory::PutBack(const StepOutcome& step, const Ag
         for (const guitest::LoggedBinding& binding : request.bindings) {
             const auto known = current.find(binding.Oid);
             const HeldValue* now = known != current.end() ? &known->second : held.Find(binding.Oid);
-            if (!now || Carries(binding, *now))
+            if (!now || Carries(binding, *now) || WindowsOwn(binding.Oid))
                 continue;
             std::vector<Older> olders = earlier[binding.Oid];
             if (const auto kept = Earlier.find(binding.Oid); kept != Earlier.end())

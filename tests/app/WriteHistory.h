@@ -7,8 +7,10 @@
 // that kept the cells it read before the write, a read made before another
 // manager wrote).
 
+#include <functional>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "AgentValues.h"
@@ -18,9 +20,14 @@ namespace apptest {
 
 class WriteHistory {
 public:
-    // The switch took a value over the one it held, at the step numbered.
+    // Objects whose values are the window's own, never typed (a row's
+    // state, which makes and ends rows), are left to the other rules.
+    explicit WriteHistory(std::function<bool(const std::string& oid)> windowsOwn) : WindowsOwn(std::move(windowsOwn)) {}
+
+    // The switch took a value over the one it held, at the step numbered;
+    // the one it held is kept as one not to put back where kept.
     void Replaced(const std::string& oid, const HeldValue& before, const HeldValue& now, int step,
-                  const std::string& by);
+                  const std::string& by, bool kept = true);
     // The SETs of the step the switch acknowledged, in order, from what it
     // held as the step began; afterwards, objects it no longer holds (a
     // row deleted) are forgotten.
@@ -50,6 +57,7 @@ private:
     std::string Undoes(const guitest::LoggedBinding& binding, const HeldValue& now, const Older& older,
                        bool boxes) const;
 
+    std::function<bool(const std::string& oid)> WindowsOwn;
     std::map<std::string, std::vector<Older>> Earlier; // by the object's OID with its instance
     // By the column's or scalar's OID, each field's name and the last step
     // the user changed it.
