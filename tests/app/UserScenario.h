@@ -50,6 +50,10 @@ public:
     // open, until the steps are played or the window is closed.
     void Play(TForm& window);
 
+    // Once the window has gone (it finishes a write still out as it goes):
+    // a Close while a write was out is judged with every request it sent.
+    void Gone();
+
     const std::vector<std::string>& Problems() const { return Found; }
     // The steps played, one a line, numbered, each with what it left.
     std::string Steps() const;
@@ -167,6 +171,9 @@ private:
     // A click back on the row whose write was out: the user changes the
     // row next and writes it again.
     bool BackOnRow = false;
+    // The step that closed the window while its write was out, judged once
+    // the window has gone.
+    std::optional<StepOutcome> ClosedStep;
     vcl::testing::MessageBoxResponder Boxes;
     std::size_t BoxesBefore = 0;
     std::vector<std::pair<MxSNMPRequest2Edits*, int32_t>> Timeouts;
