@@ -40,6 +40,9 @@ constexpr std::size_t PortGridBoxes = 12;
 constexpr int SecondPressPercent = 4;
 // How often another manager changes a setting between two steps, in percent.
 constexpr int OtherManagerPercent = 3;
+// How often, with a row selected, the user writes a change of it and looks
+// at another row and back while the write is out, in percent.
+constexpr int AwayAndBackPercent = 6;
 constexpr uint64_t ExtraStream = 0x5EC0D9E55ULL;
 // The buttons that write what the view shows, or delete its row, unless
 // they open a dialog.
@@ -436,12 +439,21 @@ bool UserScenario::SelectionMoved(const StepOutcome& step) const {
 }
 
 bool UserScenario::SecondPressBetweenSteps(TForm& view) {
-    if (std::uniform_int_distribution<int>(0, 99)(Extra) >= SecondPressPercent)
+    const int roll = std::uniform_int_distribution<int>(0, 99)(Extra);
+    const std::vector<TListView*> lists = ActionableOf<TListView>(view);
+    // With a row selected, the user changes it, writes it and, while the
+    // write is out, looks at another row and comes back to change it again.
+    const bool awayAndBack = roll >= SecondPressPercent && roll < SecondPressPercent + AwayAndBackPercent &&
+                             std::any_of(lists.begin(), lists.end(), [](TListView* list) {
+                                 return list->Selected() && list->Items()->Count() > 1;
+                             });
+    if (roll >= SecondPressPercent && !awayAndBack)
         return false;
     std::vector<Action> presses;
     for (TButton* button : ActionableOf<TButton>(view))
-        if (CaptionIn(button->Caption(), WriteCaptions))
-            AddSecondPress(presses, view, button);
+        if (CaptionIn(button->Caption(), WriteCaptions) &&
+            !(awayAndBack && CaptionIn(button->Caption(), {"Add", "Delete"})))
+            AddSecondPress(presses, view, button, awayAndBack);
     if (presses.empty())
         return false;
     Stream = &Extra;
@@ -516,7 +528,9 @@ void UserScenario::Step(TForm& view) {
             if (Unmarked(button->Caption()) == OpenedBy)
                 AddPress(actions, view, button, false);
     const bool acts = follows == FollowUp::ActOnRow || follows == FollowUp::Write;
-    const bool followsUp = acts && Roll(follows == FollowUp::Write ? 2 : 3) != 0;
+    // One who came back to a row whose write was out changes it and writes again.
+    const bool backOnRow = std::exchange(BackOnRow, false) && follows == FollowUp::ActOnRow;
+    const bool followsUp = acts && (backOnRow || Roll(follows == FollowUp::Write ? 2 : 3) != 0);
     // A new row is no act on the selected one.
     const bool front = &view == Views.front();
     if (followsUp)
@@ -528,8 +542,7 @@ void UserScenario::Step(TForm& view) {
     // Half of those change the selected row first, and all in a dialog
     // opened on a row: the write then carries the row's own values and the
     // change, at the row selected.
-    if (followsUp && follows == FollowUp::ActOnRow &&
-        (std::exchange(BackOnRow, false) || &view != Views.front() || Roll(2) == 0))
+    if (followsUp && follows == FollowUp::ActOnRow && (backOnRow || &view != Views.front() || Roll(2) == 0))
         actions = ChangeThenWriteActions(view, actions);
     // One who did not act on the row often looks at another row next, and
     // one who did not write a change always, comparing them: whatever the
@@ -927,15 +940,15 @@ void UserScenario::PressAfterStop(StepOutcome& step, TForm& view, TButton* stop)
     PressWhileOut(step, view, false);
 }
 
-void UserScenario::AddSecondPress(std::vector<Action>& actions, TForm& view, TButton* button) {
+void UserScenario::AddSecondPress(std::vector<Action>& actions, TForm& view, TButton* button, bool awayAndBack) {
     std::vector<Action> first;
     AddPress(first, view, button, false);
     actions.push_back({first.front().text + " and, while its request was out,", LateOrSlow(), false, false,
-                       [this, &view, button, press = first.front().run](StepOutcome& step) {
+                       [this, &view, button, awayAndBack, press = first.front().run](StepOutcome& step) {
                            // Half the time the user changes a field first: the write then
                            // changes what the switch holds, and a later write must keep it.
                            std::vector<Action> changes;
-                           if (Roll(2) == 0)
+                           if (awayAndBack || Roll(2) == 0)
                                AddFieldActions(changes, view);
                            std::erase_if(changes, [](const Action& change) {
                                return change.text.rfind("changed ", 0) != 0 && change.text.rfind("ticked ", 0) != 0 &&
@@ -962,7 +975,7 @@ void UserScenario::AddSecondPress(std::vector<Action>& actions, TForm& view, TBu
                                Lines.back() += " (its request had ended)";
                                return;
                            }
-                           const int roll = Roll(4);
+                           const int roll = awayAndBack ? 0 : Roll(4);
                            if (roll == 0 && AwayAndBack(step, view))
                                return;
                            if (roll == 1 && CloseDuringWritePlayed())

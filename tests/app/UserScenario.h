@@ -93,8 +93,9 @@ private:
     // out, another button.
     void PressAfterStop(StepOutcome& step, TForm& view, TButton* stop);
     // A write pressed, and while its request is out another button, a
-    // click on another row and back, or a Close.
-    void AddSecondPress(std::vector<Action>& actions, TForm& view, TButton* button);
+    // click on another row and back, or a Close; with awayAndBack, a change
+    // written and, while it is out, a click on another row and back.
+    void AddSecondPress(std::vector<Action>& actions, TForm& view, TButton* button, bool awayAndBack = false);
     // While a write is out, a click on another row and one back on the
     // row selected; false where the view has no such rows.
     bool AwayAndBack(StepOutcome& step, TForm& view);
