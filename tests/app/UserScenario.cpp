@@ -947,25 +947,8 @@ void UserScenario::AddSecondPress(std::vector<Action>& actions, TForm& view, TBu
                        [this, &view, button, awayAndBack, press = first.front().run](StepOutcome& step) {
                            // Half the time the user changes a field first: the write then
                            // changes what the switch holds, and a later write must keep it.
-                           std::vector<Action> changes;
                            if (awayAndBack || Roll(2) == 0)
-                               AddFieldActions(changes, view);
-                           std::erase_if(changes, [](const Action& change) {
-                               return change.text.rfind("changed ", 0) != 0 && change.text.rfind("ticked ", 0) != 0 &&
-                                      change.text.rfind("unticked ", 0) != 0;
-                           });
-                           if (!changes.empty()) {
-                               const Action& change = Pick(changes);
-                               Lines.back() += " (first " + change.text;
-                               WritesChange = true;
-                               change.run(step);
-                               WritesChange = false;
-                               Lines.back() += ")";
-                               History.Typed(step.before, ShownOn(view), Number);
-                               step.changes = true;
-                               Clean[&view] = false;
-                               Snapshot(step, view);
-                           }
+                               ChangeAField(step, view, "first ");
                            press(step);
                            if (Opened)
                                return;
@@ -976,7 +959,7 @@ void UserScenario::AddSecondPress(std::vector<Action>& actions, TForm& view, TBu
                                return;
                            }
                            const int roll = awayAndBack ? 0 : Roll(4);
-                           if (roll == 0 && AwayAndBack(step, view))
+                           if (roll == 0 && AwayAndBack(step, view, button))
                                return;
                            if (roll == 1 && CloseDuringWritePlayed())
                                CloseWhileOut(step, view, *button);
@@ -985,7 +968,30 @@ void UserScenario::AddSecondPress(std::vector<Action>& actions, TForm& view, TBu
                        }});
 }
 
-bool UserScenario::AwayAndBack(StepOutcome& step, TForm& view) {
+bool UserScenario::ChangeAField(StepOutcome& step, TForm& view, const std::string& when) {
+    std::vector<Action> changes;
+    AddFieldActions(changes, view);
+    std::erase_if(changes, [](const Action& change) {
+        return change.text.rfind("changed ", 0) != 0 && change.text.rfind("ticked ", 0) != 0 &&
+               change.text.rfind("unticked ", 0) != 0;
+    });
+    if (changes.empty())
+        return false;
+    const Action& change = Pick(changes);
+    Lines.back() += " (" + when + change.text;
+    WritesChange = true;
+    const std::vector<ShownField> before = ShownOn(view);
+    change.run(step);
+    WritesChange = false;
+    Lines.back() += ")";
+    History.Typed(before, ShownOn(view), Number);
+    step.changes = true;
+    Clean[&view] = false;
+    Snapshot(step, view);
+    return true;
+}
+
+bool UserScenario::AwayAndBack(StepOutcome& step, TForm& view, TButton* button) {
     for (TListView* list : ActionableOf<TListView>(view)) {
         TListItem* selected = list->Selected();
         const int rows = list->Items()->Count();
@@ -1002,6 +1008,17 @@ bool UserScenario::AwayAndBack(StepOutcome& step, TForm& view) {
         Click(step, [list, other] { vcl::testing::clickRow(list, other); });
         if (!Opened && back < list->Items()->Count())
             Click(step, [list, back] { vcl::testing::clickRow(list, back); });
+        // Back on the row while the write is still out, the user changes
+        // it again and writes it: the second write starts from the first.
+        if (!Opened && RequestOut() && Actionable(button) && ChangeAField(step, view, "then ")) {
+            std::vector<Action> again;
+            AddPress(again, view, button, false);
+            Lines.back() += " and pressed " + InQuotes(Unmarked(button->Caption())) + " again";
+            again.front().run(step);
+            if (!Opened)
+                ++step.writePresses;
+            return true;
+        }
         BackOnRow = !Opened;
         return true;
     }

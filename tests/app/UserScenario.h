@@ -96,9 +96,13 @@ private:
     // click on another row and back, or a Close; with awayAndBack, a change
     // written and, while it is out, a click on another row and back.
     void AddSecondPress(std::vector<Action>& actions, TForm& view, TButton* button, bool awayAndBack = false);
-    // While a write is out, a click on another row and one back on the
-    // row selected; false where the view has no such rows.
-    bool AwayAndBack(StepOutcome& step, TForm& view);
+    // While the button's write is out, a click on another row and one back
+    // on the row selected, and, with the write still out, a change written
+    // again; false where the view has no such rows.
+    bool AwayAndBack(StepOutcome& step, TForm& view, TButton* button);
+    // A valid change of a field (when: its words in the step), as a step
+    // that writes it next makes it; false where the view has none.
+    bool ChangeAField(StepOutcome& step, TForm& view, const std::string& when);
     // While the write of the button is out, the view closed with its Close
     // button or Escape, as its modal loop closes it.
     void CloseWhileOut(StepOutcome& step, TForm& view, const TButton& pressed);
