@@ -438,17 +438,22 @@ std::vector<std::string> ScenarioRules::Writes(const StepOutcome& step, const Ag
             }
             if (value && Carries(binding, *value))
                 continue;
-            std::vector<const ShownField*> fields;
-            for (const ShownField& shown : step.before)
-                if (shown.field.oid == def.Oid)
-                    fields.push_back(&shown);
-            const bool shownValue =
-                !fields.empty() &&
-                (fields.front()->field.part
-                     ? std::all_of(fields.begin(), fields.end(),
-                                   [&](const ShownField* shown) { return shown->field.holds(binding, shown->value); })
-                     : std::any_of(fields.begin(), fields.end(),
-                                   [&](const ShownField* shown) { return shown->field.holds(binding, shown->value); }));
+            const auto fieldsIn = [&](const std::vector<ShownField>& shownFields) {
+                std::vector<const ShownField*> fields;
+                for (const ShownField& shown : shownFields)
+                    if (shown.field.oid == def.Oid)
+                        fields.push_back(&shown);
+                return fields;
+            };
+            const auto shows = [&](const std::vector<const ShownField*>& fields) {
+                const auto holds = [&](const ShownField* shown) { return shown->field.holds(binding, shown->value); };
+                return !fields.empty() &&
+                       (fields.front()->field.part ? std::all_of(fields.begin(), fields.end(), holds)
+                                                   : std::any_of(fields.begin(), fields.end(), holds));
+            };
+            const std::vector<const ShownField*> fields = fieldsIn(step.before);
+            // A press earlier in the step wrote what the fields showed then.
+            const bool shownValue = shows(fields) || shows(fieldsIn(step.earlier));
             // An option the user could not choose is the window's own (a row
             // status, an action), and so is a row status that Add or Delete
             // writes, whatever the field shows.

@@ -55,10 +55,13 @@ struct StepOutcome {
     std::vector<vcl::testing::MessageBoxRecord> boxes;
     std::vector<LoggedRequest> requests;
     std::vector<ShownField> before; // what the user saw on the view and the window before the step
-    std::string status;             // the status lines of the window and the view after the step
-    bool changes = false;           // the user changed what a field shows
-    bool selects = false;           // the user selected a row or let go of one
-    bool letsGo = false;            // the user let go of the selected row (a click below the rows)
+    // What they saw at an earlier press of the step, where the user changed
+    // a field after it and pressed again.
+    std::vector<ShownField> earlier;
+    std::string status;   // the status lines of the window and the view after the step
+    bool changes = false; // the user changed what a field shows
+    bool selects = false; // the user selected a row or let go of one
+    bool letsGo = false;  // the user let go of the selected row (a click below the rows)
     // The cells of the row selected in each table binder's list as the
     // step began; none where no row was.
     std::map<const MxSNMPRequest2Edits*, std::vector<std::string>> selected;

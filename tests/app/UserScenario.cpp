@@ -987,6 +987,8 @@ bool UserScenario::ChangeAField(StepOutcome& step, TForm& view, const std::strin
     History.Typed(before, ShownOn(view), Number);
     step.changes = true;
     Clean[&view] = false;
+    if (!step.button.empty())
+        step.earlier = step.before;
     Snapshot(step, view);
     return true;
 }
