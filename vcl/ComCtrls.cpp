@@ -165,7 +165,7 @@ TListItem* itemOf(QTreeWidgetItem* item) {
 struct TListItem::Impl {
   QTreeWidgetItem* row = nullptr;
   vcl::detail::SyncedStrings subItems;
-  bool selected = false;
+  int index = 0;
 };
 
 TListItem::TListItem(TListView* view) : view_(view), impl_(std::make_unique<Impl>()) {
@@ -244,7 +244,7 @@ void TListItem::SetFocused(bool focused) {
   }
 }
 
-int TListItem::Index() const { return view_->Items()->IndexOf(this); }
+int TListItem::Index() const { return impl_->index; }
 
 void TListItem::Delete() { view_->Items()->Delete(Index()); }
 
@@ -257,19 +257,48 @@ void TListView::PaintAddedRows() {
   vcl::detail::PaintThrottle::on(t)->release();
 }
 
+// Rows added while the list's paint is held join its widget together as the
+// hold ends: the widget lays all its rows out again after each change of its
+// rows, and a walk that gave it its rows one by one, each followed by a pass
+// of the message loop, cost a layout of every row so far per row.
+void TListView::addHeldRows() const {
+  QTreeWidget* t = made(this);
+  TListItems& items = *items_;
+  if (!t || items.inWidget_ == items.Count()) return;
+  QList<QTreeWidgetItem*> rows;
+  rows.reserve(items.Count() - items.inWidget_);
+  for (auto item = items.items_.begin() + items.inWidget_; item != items.items_.end(); ++item)
+    rows.append((*item)->impl()->row);
+  t->insertTopLevelItems(items.inWidget_, rows);
+  items.inWidget_ = items.Count();
+}
+
 TListItem* TListItems::Add() { return Insert(Count()); }
 
 TListItem* TListItems::Insert(int index) {
   index = std::clamp(index, 0, Count());
+  const bool appended = index == Count();
+  if (!appended) view_->addHeldRows();
   auto* item = new TListItem(view_);
   if (view_->Checkboxes()) item->impl()->row->setCheckState(0, Qt::Unchecked);
   items_.insert(items_.begin() + index, std::unique_ptr<TListItem>(item));
+  numberFrom(index);
   if (QTreeWidget* t = made(view_)) {
-    t->insertTopLevelItem(index, item->impl()->row);
-    vcl::detail::PaintThrottle::on(t)->changed();
+    auto* paint = vcl::detail::PaintThrottle::on(t);
+    paint->changed();
+    if (!appended) {
+      t->insertTopLevelItem(index, item->impl()->row);
+      ++inWidget_;
+    } else if (!paint->holding()) {
+      view_->addHeldRows();
+    }
   }
   view_->itemChanged(item, ctState);
   return item;
+}
+
+void TListItems::numberFrom(int index) {
+  for (int i = index; i < Count(); ++i) items_[static_cast<size_t>(i)]->impl()->index = i;
 }
 
 void TListItems::Delete(int index) {
@@ -280,8 +309,11 @@ void TListItems::Delete(int index) {
   TListItem* leaving = items_[index].get();
   if (leaving->Selected()) leaving->SetSelected(false);
   if (leaving->Focused()) made(view_)->selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+  std::erase(view_->selected_, leaving);
   std::unique_ptr<TListItem> item = std::move(items_[index]);
   items_.erase(items_.begin() + index);
+  if (index < inWidget_) --inWidget_;
+  numberFrom(index);
 }
 
 void TListItems::Clear() {
@@ -291,14 +323,22 @@ void TListItems::Clear() {
   view_->ClearSelection();
   QTreeWidget* t = made(view_);
   QSignalBlocker block(t);
+  view_->selected_.clear();
+  takeRowsOut();
   items_.clear();
   if (t) columnFit(t)->rowsCleared();
 }
 
+// All at once: taken one by one, each row taken as current moved the
+// current row to the next, which laid every row out again.
+void TListItems::takeRowsOut() {
+  if (QTreeWidget* t = made(view_)) t->invisibleRootItem()->takeChildren();
+  inWidget_ = 0;
+}
+
 int TListItems::IndexOf(const TListItem* item) const {
-  for (size_t i = 0; i < items_.size(); ++i)
-    if (items_[i].get() == item) return static_cast<int>(i);
-  return -1;
+  const int index = item && item->ListView() == view_ ? item->impl()->index : -1;
+  return index >= 0 && index < Count() && items_[static_cast<size_t>(index)].get() == item ? index : -1;
 }
 
 void TListColumn::SetCaption(const std::string& caption) {
@@ -376,7 +416,8 @@ void TListView::CreateWidget() {
   t->setMouseTracking(true);
   t->viewport()->setMouseTracking(true);
   t->setItemDelegate(new vcl::detail::ListCellDelegate(t));
-  new vcl::detail::PaintThrottle(t, t->viewport());
+  auto* paint = new vcl::detail::PaintThrottle(t, t->viewport());
+  QObject::connect(paint, &vcl::detail::PaintThrottle::released, t, [this] { addHeldRows(); });
   new vcl::detail::ColumnFit(t);
   vcl::detail::attachWidget(this, t);
   static_cast<vcl::detail::EventFilter*>(data()->filter)->watch(t->viewport());
@@ -396,31 +437,38 @@ void TListView::CreateWidget() {
   applyMultiSelect();
   // What the list took before it had its widget.
   if (columns_->Count() > 0) columnsChanged();
-  for (auto& item : items_->items_) {
-    t->addTopLevelItem(item->impl()->row);
-    columnFit(t)->rowChanged(item->impl()->row);
-  }
+  addHeldRows();
   QObject::connect(t, &QTreeWidget::itemSelectionChanged, t, [this] { selectionChanged(); });
   QObject::connect(t->header(), &QHeaderView::sectionClicked, t, [this](int index) {
     if (columnClick_ && index < columns_->Count()) fire(this, OnColumnClick, this, columns_->Items(index));
   });
 }
 
+// Whoever asks for the widget finds every row in it.
 QTreeWidget* TListView::tree() const {
   const_cast<TListView*>(this)->HandleNeeded();
+  addHeldRows();
   return made(this);
 }
 
 QTreeWidget* vcl::detail::Access::listTree(const TListView* view) { return view->tree(); }
 
 TListView::~TListView() {
-  if (QTreeWidget* t = made(this)) t->blockSignals(true);
+  if (QTreeWidget* t = made(this)) {
+    t->blockSignals(true);
+    // The widget outlives the list for a moment: the end of a hold finds no rows to add.
+    vcl::detail::PaintThrottle::on(t)->disconnect(t);
+  }
+  items_->takeRowsOut();
   items_->items_.clear();
 }
 
 void TListView::columnsChanged() {
   QTreeWidget* t = made(this);
   if (columns_->updating_ > 0 || !t) return;
+  // The rows not in the widget yet are measured for the new columns too.
+  for (auto item = items_->items_.begin() + items_->inWidget_; item != items_->items_.end(); ++item)
+    columnFit(t)->rowChanged((*item)->impl()->row);
   const int count = std::max(columns_->Count(), 1);
   t->setColumnCount(count);
   // A header never hidden shows with its list; shown explicitly while the
@@ -463,15 +511,26 @@ void TListView::columnsChanged() {
   columnFit(t)->setColumns(std::move(fit));
 }
 
+namespace {
+// The selected items in list order, found from the selection rather than
+// by asking every row.
+std::vector<TListItem*> selectedItems(const TListView* view) {
+  std::vector<TListItem*> items;
+  if (QTreeWidget* t = made(view))
+    for (QTreeWidgetItem* row : t->selectedItems()) items.push_back(itemOf(row));
+  std::ranges::sort(items, {}, &TListItem::Index);
+  return items;
+}
+}  // namespace
+
 // Raises the selection events for every item whose selection changed.
 void TListView::selectionChanged() {
+  std::vector<TListItem*> now = selectedItems(this);
   std::vector<TListItem*> off, on;
-  for (auto& item : items_->items_) {
-    const bool now = item->impl()->row->isSelected();
-    if (now == item->impl()->selected) continue;
-    item->impl()->selected = now;
-    (now ? on : off).push_back(item.get());
-  }
+  const auto byIndex = [](const TListItem* a, const TListItem* b) { return a->Index() < b->Index(); };
+  std::ranges::set_difference(selected_, now, std::back_inserter(off), byIndex);
+  std::ranges::set_difference(now, selected_, std::back_inserter(on), byIndex);
+  selected_ = std::move(now);
   for (TListItem* item : off) {
     fire(this, OnChange, this, item, ctState);
     fire(this, OnSelectItem, this, item, false);
@@ -489,9 +548,8 @@ void TListView::itemChanged(TListItem* item, TItemChange change) {
 }
 
 TListItem* TListView::Selected() const {
-  for (auto& item : items_->items_)
-    if (item->Selected()) return item.get();
-  return nullptr;
+  const std::vector<TListItem*> items = selectedItems(this);
+  return items.empty() ? nullptr : items.front();
 }
 
 void TListView::SetSelected(TListItem* item) {
@@ -514,10 +572,7 @@ void TListView::SetItemIndex(int index) {
     items_->Item(index)->SetSelected(true);
 }
 
-int TListView::SelCount() const {
-  return static_cast<int>(
-      std::count_if(items_->items_.begin(), items_->items_.end(), [](auto& item) { return item->Selected(); }));
-}
+int TListView::SelCount() const { return static_cast<int>(selectedItems(this).size()); }
 
 void TListView::ClearSelection() {
   // A list without its widget has no row selected.
@@ -597,6 +652,8 @@ void TListView::SetCheckboxes(bool checkboxes) {
 }
 
 void TListView::FontChanged() {
+  // Measured again in the new font with the rows the widget holds.
+  addHeldRows();
   TWinControl::FontChanged();
   for (auto& item : items_->items_) {
     item->impl()->row->setText(0, showValue(this, item->Caption()));

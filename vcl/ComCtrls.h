@@ -121,8 +121,13 @@ class TListItems : public TObject {
   friend class TListView;
   friend class TListItem;
   explicit TListItems(TListView* view) : view_(view) {}
+  void numberFrom(int index);
+  void takeRowsOut();
   TListView* view_;
   std::vector<std::unique_ptr<TListItem>> items_;
+  // The first items, whose rows the list's widget holds; the rows of those
+  // after them, added while the list's paint is held, join at its end.
+  int inWidget_ = 0;
 };
 
 // Column widths: 0 hides a column, -1 fits the cells, -2 fits the header.
@@ -236,6 +241,8 @@ class TListView : public TWinControl {
   friend struct vcl::detail::Access;
   void columnsChanged();
   void selectionChanged();
+  // The rows added while the paint was held join the widget, all at once.
+  void addHeldRows() const;
   // The list's widget, made now if it was not yet.
   QTreeWidget* tree() const;
   void applyRowSelect();
@@ -254,6 +261,8 @@ class TListView : public TWinControl {
   bool checkboxes_ = false;
   bool columnClick_ = true;
   bool selecting_ = false;
+  // The items selected when the list last told of its selection, in order.
+  std::vector<TListItem*> selected_;
 };
 
 class TPageControl;

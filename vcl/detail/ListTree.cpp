@@ -1,14 +1,33 @@
 #include "vcl/detail/ListTree.h"
 
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QHeaderView>
 #include <QPainter>
 
 #include "vcl/detail/ModuleStyle.h"
+#include "vcl/detail/PaintThrottle.h"
 
 namespace vcl::detail {
 
+namespace {
+// The user acts on the rows: those held back from the list join it first.
+void endHoldOnInput(const ListTree* tree, const QEvent* event) {
+  switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+      if (auto* paint = PaintThrottle::on(tree)) paint->release();
+      break;
+    default:
+      break;
+  }
+}
+}  // namespace
+
 bool ListTree::event(QEvent* event) {
+  endHoldOnInput(this, event);
   const bool handled = QTreeWidget::event(event);
   // The list's own paint is its frame; the rows are painted on the viewport.
   if (event->type() == QEvent::Paint && hasFocus() && frameWidth() > 0) {
@@ -52,14 +71,24 @@ void ListTree::currentChanged(const QModelIndex& current, const QModelIndex& pre
   }
 }
 
+bool ListTree::viewportEvent(QEvent* event) {
+  endHoldOnInput(this, event);
+  return QTreeWidget::viewportEvent(event);
+}
+
 bool ListTree::hiddenOnPurpose() const { return isHidden() && testAttribute(Qt::WA_WState_ExplicitShowHide); }
 
 // Laying rows out and sizing the scroll bars to them measures every row:
 // the main window's unit list, never shown, spent 5 M instructions of the
-// start-up on it.
+// start-up on it. A list that grows holds its paint the longer, the longer
+// that takes (PaintThrottle.h).
 void ListTree::doItemsLayout() {
   layoutDeferred_ = hiddenOnPurpose();
-  if (!layoutDeferred_) QTreeWidget::doItemsLayout();
+  if (layoutDeferred_) return;
+  QElapsedTimer took;
+  took.start();
+  QTreeWidget::doItemsLayout();
+  if (auto* paint = PaintThrottle::on(this)) paint->laidOut(took.nsecsElapsed());
 }
 
 // The header's and the scroll bars' geometry follow every resize, column

@@ -7,7 +7,8 @@
 // after it took the focus, or after a refresh emptied it) mark their first,
 // as taking the focus does. A list hidden on purpose (one the program keeps
 // its data in) lays its rows out when it is first shown; a list not shown
-// yet sizes its header and scroll bars then.
+// yet sizes its header and scroll bars then. A key or a click on it ends
+// a hold of its paint, so that it acts on every row added so far.
 
 #include <QTreeWidget>
 
@@ -21,6 +22,7 @@ class ListTree : public QTreeWidget {
  protected:
   void updateGeometries() override;
   bool event(QEvent* event) override;
+  bool viewportEvent(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;

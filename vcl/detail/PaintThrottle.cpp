@@ -2,13 +2,22 @@
 
 #include <QEvent>
 #include <QWidget>
+#include <algorithm>
 
 namespace vcl::detail {
+
+namespace {
+// The hold is at least this many times the widget's last layout.
+constexpr qint64 HoldPerLayout = 10;
+}  // namespace
 
 PaintThrottle::PaintThrottle(QWidget* widget, QWidget* paintedArea) : QObject(widget), widget_(widget) {
   paintedArea->installEventFilter(this);
   resume_.setSingleShot(true);
-  QObject::connect(&resume_, &QTimer::timeout, this, [this] { widget_->setUpdatesEnabled(true); });
+  QObject::connect(&resume_, &QTimer::timeout, this, [this] {
+    emit released();
+    widget_->setUpdatesEnabled(true);
+  });
 }
 
 PaintThrottle* PaintThrottle::on(const QWidget* widget) {
@@ -23,6 +32,7 @@ PaintThrottle* PaintThrottle::of(QWidget* widget) {
 void PaintThrottle::release() {
   if (!resume_.isActive()) return;
   resume_.stop();
+  emit released();
   widget_->setUpdatesEnabled(true);
 }
 
@@ -30,9 +40,10 @@ void PaintThrottle::changed() {
   // A hidden widget paints nothing, and one held already is painted when
   // its hold ends.
   if (!widget_->isVisible() || resume_.isActive()) return;
-  if (!sincePaint_.isValid() || sincePaint_.elapsed() >= PaintHoldMs) return;
+  const qint64 hold = std::max<qint64>(PaintHoldMs, HoldPerLayout * layoutNs_ / 1'000'000);
+  if (!sincePaint_.isValid() || sincePaint_.elapsed() >= hold) return;
   widget_->setUpdatesEnabled(false);
-  resume_.start(static_cast<int>(PaintHoldMs - sincePaint_.elapsed()));
+  resume_.start(static_cast<int>(hold - sincePaint_.elapsed()));
 }
 
 bool PaintThrottle::eventFilter(QObject*, QEvent* event) {
