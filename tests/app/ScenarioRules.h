@@ -58,6 +58,9 @@ struct StepOutcome {
     // What they saw at an earlier press of the step, where the user changed
     // a field after it and pressed again.
     std::vector<ShownField> earlier;
+    // When the step's first press came, on the clock of the history of
+    // values (WriteHistory::Now); -1 for none.
+    int pressedAt = -1;
     std::string status;   // the status lines of the window and the view after the step
     bool changes = false; // the user changed what a field shows
     bool selects = false; // the user selected a row or let go of one

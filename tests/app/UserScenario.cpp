@@ -850,6 +850,8 @@ void UserScenario::AddPress(std::vector<Action>& actions, TForm& view, TButton* 
     actions.push_back({"pressed " + InQuotes(caption), std::nullopt, false, false,
                        [this, &view, button, caption, dialog, close](StepOutcome& step) {
                            step.button = caption;
+                           if (step.pressedAt < 0)
+                               step.pressedAt = History.Now();
                            // A press while another one's request is out adds to what that one did.
                            step.writes =
                                step.writes ||

@@ -42,8 +42,9 @@ void WriteHistory::Replaced(const std::string& oid, const HeldValue& before, con
                             const std::string& by, bool kept) {
     std::vector<Older>& earlier = Earlier[oid];
     std::erase_if(earlier, [&](const Older& older) { return Same(older.value, now); });
+    ++Clock;
     if (kept)
-        earlier.push_back({before, step, by});
+        earlier.push_back({before, step, by, Clock});
 }
 
 void WriteHistory::Took(const StepOutcome& step, const AgentValues& before, const AgentValues& after, int number) {
@@ -66,12 +67,13 @@ void WriteHistory::Took(const StepOutcome& step, const AgentValues& before, cons
 }
 
 void WriteHistory::Typed(const std::vector<ShownField>& before, const std::vector<ShownField>& after, int step) {
+    const int at = ++Clock;
     for (const ShownField& shown : after) {
         const auto was = std::find_if(before.begin(), before.end(), [&](const ShownField& earlier) {
             return earlier.field.control == shown.field.control && earlier.field.name == shown.field.name;
         });
         if (was != before.end() && was->value != shown.value)
-            TypedAt[shown.field.oid][shown.field.name] = step;
+            TypedAt[shown.field.oid][shown.field.name] = {step, at};
     }
 }
 
@@ -80,15 +82,16 @@ bool WriteHistory::TypedAfter(const ShownField& shown, int step) const {
     if (fields == TypedAt.end())
         return false;
     const auto at = fields->second.find(shown.field.name);
-    return at != fields->second.end() && at->second > step;
+    return at != fields->second.end() && at->second.first > step;
 }
 
-bool WriteHistory::TypedSince(const std::string& oid, int bit, int step) const {
+bool WriteHistory::TypedSince(const std::string& oid, int bit, int since) const {
     for (const auto& [object, fields] : TypedAt) {
         if (oid != object && oid.rfind(object + ".", 0) != 0)
             continue;
         for (const auto& [name, at] : fields)
-            if (at > step && (bit < 0 || !IsBitName(name) || EndsWith(name, " (bit " + std::to_string(bit) + ")")))
+            if (at.second > since &&
+                (bit < 0 || !IsBitName(name) || EndsWith(name, " (bit " + std::to_string(bit) + ")")))
                 return true;
     }
     return false;
@@ -99,7 +102,7 @@ std::string WriteHistory::Undoes(const guitest::LoggedBinding& binding, const He
     const std::string held = "; the switch held it before " + older.by + " of step " + std::to_string(older.step) +
                              " and nobody typed it since (the switch holds " + now.value + ")";
     if (!boxes || !now.Octets() || !older.value.Octets()) {
-        const bool back = Same(Written(binding, now), older.value) && !TypedSince(binding.Oid, -1, older.step);
+        const bool back = Same(Written(binding, now), older.value) && !TypedSince(binding.Oid, -1, older.at);
         return back ? "puts back " + older.value.value + held : "";
     }
     // A port list or bitmap: each box is a value of its own.
@@ -108,7 +111,7 @@ std::string WriteHistory::Undoes(const guitest::LoggedBinding& binding, const He
     for (int bit = 0; bit < static_cast<int>(digits) * 4; ++bit) {
         const bool written = BitSet(binding.Hex, bit);
         if (written != BitSet(now.value, bit) && written == BitSet(older.value.value, bit) &&
-            !TypedSince(binding.Oid, bit, older.step))
+            !TypedSince(binding.Oid, bit, older.at))
             parts += (parts.empty() ? "" : ",") + std::to_string(bit + 1);
     }
     return parts.empty() ? "" : "puts back bit(s) " + parts + " (from 1) as they were" + held;
@@ -141,7 +144,9 @@ std::vector<std::string> WriteHistory::PutBack(const StepOutcome& step, const Ag
             if (!Acknowledged(step, request))
                 continue;
             const HeldValue written = Written(binding, *now);
-            earlier[binding.Oid].push_back({*now, number, "an earlier SET of the step"});
+            // The user's changes after the step's first press come after that SET.
+            earlier[binding.Oid].push_back(
+                {*now, number, "an earlier SET of the step", step.pressedAt >= 0 ? step.pressedAt : Clock});
             current[binding.Oid] = written;
         }
     }

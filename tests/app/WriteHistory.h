@@ -37,6 +37,9 @@ public:
     void Typed(const std::vector<ShownField>& before, const std::vector<ShownField>& after, int step);
     // Whether the user changed the field after the step numbered.
     bool TypedAfter(const ShownField& shown, int step) const;
+    // The time on the history's clock: a press of a step notes it, so that
+    // a change the user makes after it is told from one before.
+    int Now() const { return Clock; }
     // Each SET of the step that puts back a value the switch held before a
     // change it took, at a part of the value (a port of a port list) or the
     // whole of it, that nobody typed since; judged in the order sent, each
@@ -48,10 +51,12 @@ private:
         HeldValue value;
         int step = 0;
         std::string by; // who made the change: "the window's write" or "another manager"
+        int at = 0;     // when, on the history's clock
     };
-    // Whether the user changed a field of the object since the step; of a
-    // port list's or bitmap's box, that of the bit (-1: any field).
-    bool TypedSince(const std::string& oid, int bit, int step) const;
+    // Whether the user changed a field of the object since the time on the
+    // history's clock; of a port list's or bitmap's box, that of the bit
+    // (-1: any field).
+    bool TypedSince(const std::string& oid, int bit, int at) const;
     // Why the binding puts back an older value, as a whole or (boxes) a
     // box of it; empty where it does not.
     std::string Undoes(const guitest::LoggedBinding& binding, const HeldValue& now, const Older& older,
@@ -60,8 +65,10 @@ private:
     std::function<bool(const std::string& oid)> WindowsOwn;
     std::map<std::string, std::vector<Older>> Earlier; // by the object's OID with its instance
     // By the column's or scalar's OID, each field's name and the last step
-    // the user changed it.
-    std::map<std::string, std::map<std::string, int>> TypedAt;
+    // the user changed it, and when on the history's clock.
+    std::map<std::string, std::map<std::string, std::pair<int, int>>> TypedAt;
+    // Orders the user's changes and the switch's, within a step too.
+    int Clock = 0;
 };
 
 } // namespace apptest
