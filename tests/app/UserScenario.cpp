@@ -973,9 +973,10 @@ void UserScenario::AddSecondPress(std::vector<Action>& actions, TForm& view, TBu
 bool UserScenario::ChangeAField(StepOutcome& step, TForm& view, const std::string& when) {
     std::vector<Action> changes;
     AddFieldActions(changes, view);
+    // A box unticked may be the one that has the field written: the press
+    // would then have nothing to write.
     std::erase_if(changes, [](const Action& change) {
-        return change.text.rfind("changed ", 0) != 0 && change.text.rfind("ticked ", 0) != 0 &&
-               change.text.rfind("unticked ", 0) != 0;
+        return change.text.rfind("changed ", 0) != 0 && change.text.rfind("ticked ", 0) != 0;
     });
     if (changes.empty())
         return false;
