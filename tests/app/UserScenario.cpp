@@ -410,7 +410,10 @@ void UserScenario::Check(StepOutcome& step) {
         if (view == Views.front())
             report(Rules.LookAsOpened(*view, OpeningLooks));
     }
-    if (Agent.table && Views.size() == 1 && step.mood.Answers() && step.boxes.empty() && !step.closedWhileOut)
+    // A row whose read failed may leave its writes greyed: the table's lines
+    // speak of rows the window has read.
+    if (Agent.table && Views.size() == 1 && step.mood.Answers() && step.boxes.empty() && !step.closedWhileOut &&
+        !RowUnread)
         report(JudgeRowStates(*Agent.table, *Views.front(), step.letsGo));
     // A table window shows the selected row anew as the user selects it,
     // and as the read after a write lists it again.
