@@ -442,6 +442,8 @@ bool UserScenario::SelectionMoved(const StepOutcome& step) const {
 }
 
 bool UserScenario::SecondPressBetweenSteps(TForm& view) {
+    if (PickerDialogs.contains(&view))
+        return false;
     const int roll = std::uniform_int_distribution<int>(0, 99)(Extra);
     const std::vector<TListView*> lists = ActionableOf<TListView>(view);
     // With a row selected, the user changes it, writes it and, while the
@@ -1066,6 +1068,8 @@ void UserScenario::AddEditClicks(std::vector<Action>& actions, TForm& view) {
             actions.push_back({"clicked the read-only " + InQuotes(UserNameOf(*edit)), std::nullopt, false, false,
                                [this, edit, &view](StepOutcome& step) {
                                    const std::vector<ShownField> before = ShownFields(Binders(), view);
+                                   OpeningPicker = true;
+                                   const ScopeExit opened([this] { OpeningPicker = false; });
                                    if (Click(step, [edit] { vcl::testing::click(edit); }))
                                        OpenedBy.clear();
                                    // What the dialog put in the view is the user's choice, no longer the row's.
@@ -1098,6 +1102,9 @@ void UserScenario::PlayDialog(StepOutcome& step, TForm& dialog) {
     NewRowOpened = adds;
     if (adds)
         NewRowDialogs.insert(&dialog);
+    if (OpeningPicker)
+        PickerDialogs.insert(&dialog);
+    OpeningPicker = false;
     try {
         Finish(step);
         Lines.push_back("   dialog " + InQuotes(dialog.Caption()) + " opened");
@@ -1126,6 +1133,7 @@ void UserScenario::PlayDialog(StepOutcome& step, TForm& dialog) {
     GaveUpChange = !Clean[&dialog];
     Clean.erase(&dialog);
     NewRowDialogs.erase(&dialog);
+    PickerDialogs.erase(&dialog);
     // The rest of the step that opened the dialog: no step of its own.
     Begin(step, *Views.back(), AgentMood{}, "(the dialog has closed)");
     --Number;

@@ -192,6 +192,10 @@ private:
     bool RowUnread = false;
     // The dialogs open for a new row.
     std::set<const TForm*> NewRowDialogs;
+    // Dialogs a read-only edit opened: pickers whose OK gives the edit a
+    // value and writes nothing.
+    std::set<const TForm*> PickerDialogs;
+    bool OpeningPicker = false;
     // What the window's fields showed as it opened (field name and value).
     OpeningFields Opening;
     OpeningLook OpeningLooks;
