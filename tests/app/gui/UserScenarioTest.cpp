@@ -16,6 +16,9 @@
 // another commit). KSW_SCENARIOS=N plays N scenarios on each
 // window; KSW_SCENARIO_STEPS=N plays N steps in each;
 // KSW_SCENARIO_SEED=handler/seed replays one scenario alone.
+// KSW_SCENARIO_NOT_READY=1 has the agent hold every table's second row
+// notReady as well: kept out of the normal runs while the egress ACL rule
+// windows still write such a row's state back on Edit.
 
 #include <gtest/gtest.h>
 
@@ -121,12 +124,18 @@ struct Tally {
 class UserScenarios : public apptest::EveryWindowRun {
 protected:
     // The agent serves the shipped switch with rows a switch may hold too:
-    // second rows that lack cells or hold numbers at the ends of their type
-    // and binary octets, and the rows after them at indexes of 2^31 and more.
+    // second rows that lack cells, hold numbers at the ends of their type or
+    // outside their options or binary octets, and the rows after them at
+    // indexes of 2^31 and more; last rows held notInService with the lowest
+    // of their options; and scalars at the ends of their type, outside their
+    // options, or texts longer than their edits take.
     void Start() {
         const std::string rows = dir.file("varied-rows.data");
         const apptest::AgentData data;
-        testsupport::writeFile(rows, apptest::VariedSecondRows(data.file) + apptest::HighIndexRows(data.file, 2));
+        testsupport::writeFile(
+            rows, apptest::VariedSecondRows(data.file) + apptest::HighIndexRows(data.file, 2) +
+                      apptest::HeldStatesAndOptions(data.file, 2, std::getenv("KSW_SCENARIO_NOT_READY") != nullptr) +
+                      apptest::VariedScalars(data.file));
         StartAgent({"--control", dir.file("control"), "--data", rows}, data);
         ASSERT_NE(port, 0);
         moods.emplace(agent, dir.file("control"));
