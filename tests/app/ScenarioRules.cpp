@@ -933,8 +933,9 @@ std::vector<std::string> ScenarioRules::HiddenWritten(const StepOutcome& step, c
                 continue;
             const MxSNMPVarDef& def = *binder->Request.VarList.GetVar(var);
             const HeldValue* value = held.Find(binding.Oid);
-            // A Delete writes a row's end in a column of its own choice.
-            const bool ending = step.deletes && def.Options && def.Options->IndexOfValue(binding.Value) >= 0;
+            // Delete (and a page's Add) writes a row's state of its own choice.
+            const bool ending = (step.deletes || (step.adds && RowActionColumns.contains(def.Oid))) && def.Options &&
+                                def.Options->IndexOfValue(binding.Value) >= 0;
             if (IsRowStatus(def) || ending || (value && Carries(binding, *value)) ||
                 std::any_of(step.before.begin(), step.before.end(),
                             [&](const ShownField& shown) { return shown.field.oid == def.Oid; }))

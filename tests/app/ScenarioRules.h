@@ -99,6 +99,10 @@ public:
     // keeps them.
     explicit ScenarioRules(const std::vector<TForm*>& views) : Views(views) {}
 
+    // The columns into which Add and Delete write a row's state of the
+    // window's own choice, by OID.
+    std::set<std::string> RowActionColumns;
+
     // Whether the request reads or writes an object of the window's binders.
     bool IsWindows(const LoggedRequest& request) const;
     // Whether the request reads an object of a binder with a field shown in
@@ -178,7 +182,7 @@ public:
     // No written value comes from a control the user cannot see (hidden,
     // or not in view), unless the agent held it there untouched, a radio
     // button or box the user saw ticked names it, or it is a row's state or
-    // the option a Delete writes.
+    // the option a Delete writes (or Add, in a column of RowActionColumns).
     std::vector<std::string> HiddenWritten(const StepOutcome& step, const AgentValues& held) const;
     // After polls with an object left out of one reply, no list shows a
     // number of 2^31 or more that the agent does not hold nor the list

@@ -139,6 +139,7 @@ std::string Traced(const LoggedRequest& request) {
 
 UserScenario::UserScenario(uint64_t seed, int steps, const ScenarioAgent& agent)
     : Random(seed), Extra(seed ^ ExtraStream), Left(steps), Agent(agent) {
+    Rules.RowActionColumns = agent.rowActionColumns;
     Boxes.choose([this](const vcl::testing::MessageBoxRecord& box) {
         std::vector<std::string> buttons;
         for (std::size_t start = 0; start <= box.buttons.size();) {

@@ -42,6 +42,9 @@ struct ScenarioAgent {
     // The window's behaviour table, which judges its presses as well; none
     // where it has none.
     const BehaviourTable* table = nullptr;
+    // The columns into which the page's Add and Delete write a row's state
+    // of the page's own choice (a generic page's), by OID.
+    std::set<std::string> rowActionColumns;
 };
 
 class UserScenario {

@@ -29,6 +29,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -113,6 +114,20 @@ std::string ThisTestCommand() {
            test.test_suite_name() + "." + test.name() + "'";
 }
 
+// The columns into which a generic page's Add and Delete write.
+std::set<std::string> RowActionColumns(const GenericPageEntry& entry) {
+    std::set<std::string> columns;
+    const auto take = [&](const PanelEntry& panel) {
+        for (const RowStatusWrite& write : {panel.add, panel.remove})
+            if (write.position >= 0 && panel.columns)
+                columns.insert(panel.columns[write.position].Oid);
+    };
+    take(entry.panel);
+    for (const PanelEntry& tab : entry.tabs)
+        take(tab);
+    return columns;
+}
+
 struct Tally {
     int windows = 0;
     int scenarios = 0;
@@ -148,7 +163,8 @@ protected:
     void SyntaxRefused(const apptest::LoggedSet&) override {}
 
     // Plays the window's scenarios, or the one asked for alone.
-    void PlayOn(const std::string& handler, const std::string& item, int steps, int scenariosPerWindow) {
+    void PlayOn(const std::string& handler, const std::string& item, int steps, int scenariosPerWindow,
+                const std::set<std::string>& rowActionColumns = {}) {
         if (const auto skipped = NotDriven.find(handler); skipped != NotDriven.end()) {
             tally.notDriven.push_back(handler + ": " + skipped->second);
             return;
@@ -168,8 +184,8 @@ protected:
             tally.seeds += " " + std::to_string(seed) + (k + 1 < scenarios ? "" : "\n");
             SCOPED_TRACE(handler + "/" + std::to_string(seed));
             moods->Reset();
-            apptest::UserScenario scenario(seed, steps,
-                                           {port, &*moods, &*log, loaded, apptest::TableOfWindow(handler)});
+            apptest::UserScenario scenario(
+                seed, steps, {port, &*moods, &*log, loaded, apptest::TableOfWindow(handler), rowActionColumns});
             Open(item, [&](TForm& window) { scenario.Play(window); });
             ++tally.scenarios;
             tally.steps += scenario.Played();
@@ -215,7 +231,7 @@ TEST_P(UserScenariosInGenericPages, KeepThePageToTheRules) {
     const auto commands = CommandsOf<GenericPageEntry>(GetParam(), &apptest::GenericOf);
     Start();
     for (const auto& [entry, item] : commands)
-        PlayOn(entry->handler, item, GenericSteps, GenericScenarios);
+        PlayOn(entry->handler, item, GenericSteps, GenericScenarios, RowActionColumns(*entry));
     Report("generic pages");
 }
 
