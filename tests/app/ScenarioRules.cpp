@@ -987,9 +987,11 @@ std::vector<std::string> ScenarioRules::NoFalseNumbers(const StepOutcome& step, 
             const std::vector<std::string> cells = RowCells(*list->Items()->Item(row));
             for (const std::string& cell : cells) {
                 const auto number = WholeNumber(cell);
-                if (!number || *number < Lowest || *number >= Beyond || given.contains(*number) ||
-                    std::any_of(listed.begin(), listed.end(),
-                                [&](long long near) { return std::llabs(near - *number) < Growth; }))
+                // A counter goes on from what the agent held or the list showed.
+                const auto goesOn = [&](long long from) { return from <= *number && *number - from < Growth; };
+                if (!number || *number < Lowest || *number >= Beyond ||
+                    std::any_of(given.begin(), given.end(), goesOn) ||
+                    std::any_of(listed.begin(), listed.end(), goesOn))
                     continue;
                 problems.push_back("polls left " + step.leftOut + " out of a reply, and row " +
                                    Quoted(list->Items()->Item(row)->Caption()) + " shows " + cell +

@@ -185,9 +185,9 @@ public:
     // the option a Delete writes (or Add, in a column of RowActionColumns).
     std::vector<std::string> HiddenWritten(const StepOutcome& step, const AgentValues& held) const;
     // After polls with an object left out of one reply, no list shows a
-    // number of 2^31 or more that the agent does not hold nor the list
-    // showed before (give or take a counter's growth): a value missing from
-    // a poll makes no false increase or peak (0 - n modulo 2^32).
+    // number of 2^31 or more that is no counter going on from what the
+    // agent held or the list showed before: a value missing from a poll
+    // makes no false increase or peak (0 - n modulo 2^32).
     std::vector<std::string> NoFalseNumbers(const StepOutcome& step, const TForm& view, const AgentValues& held) const;
     // After a read of the step has ended: a scalar field shows the agent's
     // value (none where the agent gives none); a table field with no row
