@@ -6,6 +6,7 @@
 
 #include "framework/KeyCompare.h"
 #include "framework/MxSNMPRequest2Edits.h"
+#include "framework/MxText.h"
 #include "gui/PageHelpers.h"
 #include "gui/PageReadiness.h"
 #include "gui/PortNumbering.h"
@@ -595,8 +596,15 @@ void TAclRuleForm::EditButtonClick(TObject*) {
         return;
     // The rule keeps the status it has; only the ticked fields change.
     const TComboBox* status = Choice(Layout.roles.status);
+    const std::string held = status ? status->Text() : std::string();
+    std::vector<int> columns = WrittenColumns();
+    // The switch's own notReady is never written back: it refuses it from a
+    // manager every time, and the rule could never be changed. A status the
+    // list does not show (its read failed) is none to write either.
+    if (held.empty() || SameTextNoCase(held, "notReady"))
+        std::erase(columns, Layout.roles.status);
     ResetAfterWrite = Layout.resetAfterEdit;
-    Write(WrittenColumns(), status ? status->Text() : std::string());
+    Write(columns, held);
 }
 
 void TAclRuleForm::DeleteButtonClick(TObject*) {

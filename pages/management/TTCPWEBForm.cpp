@@ -73,10 +73,12 @@ void TTCPWEBForm::FollowStateRead(TComboBox* state, TEdit* port, TCheckBox* tick
     // read back as "enabled", and could not be changed; a server the switch
     // holds disabled took a port typed and ticked as if it ran. The port the
     // switch holds stays shown.
-    if (state->Text() == "enabled") {
-        EnableCtrls({port, tick});
-    } else if (state->Text() == "disabled") {
+    if (state->Text() == "disabled") {
         port->SetEnabled(false);
         DisableCtrls({tick});
+    } else {
+        // A state the list does not name leaves the port open, as when the
+        // window opened: greyed by an earlier pick, it could not be changed.
+        EnableCtrls({port, tick});
     }
 }

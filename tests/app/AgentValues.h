@@ -51,6 +51,8 @@ public:
     bool Apply(const LoggedSet& set);
     // The instances held under the column, in walk order.
     std::vector<std::string> InstancesUnder(const std::string& column) const;
+    // Every object held, by dotted OID.
+    const std::map<std::string, HeldValue>& All() const { return values_; }
 
 private:
     void Walk(int port, const std::string& root);

@@ -1,15 +1,19 @@
 #include "RowVariants.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <iterator>
 #include <map>
 #include <optional>
+#include <type_traits>
 #include <vector>
 
 #include "catalogue/Catalogue.h"
 #include "framework/MxOptionList.h"
 #include "simulator/DataFile.h"
 #include "simulator/MibStore.h"
+#include "simulator/SetEffects.h"
 #include "support/TestProcess.h"
 
 namespace apptest {
@@ -38,24 +42,82 @@ std::string Line(const kswsim::Oid& oid, const kswsim::SimValue& value) {
     return kswsim::oidText(oid) + " " + kswsim::smiTypeName(value.type) + " " + kswsim::valueText(value) + "\n";
 }
 
-// Binary octets as long as the value, each one a control or beyond ASCII.
+// Binary octets as long as the value, each one a control or beyond ASCII,
+// among them C0 and C1 each followed by a continuation octet: the overlong
+// forms of '/' and DEL, which no decoder may take as one character.
 std::string BinaryOctets(size_t count) {
-    static const std::string pattern = {'\x00', '\x1B', '\x7A', '\x80', '\xFF', '\x0A'};
+    static const std::string pattern = {'\x00', '\xC0', '\xAF', '\x1B', '\x7A', '\xC1', '\xBF', '\x80', '\xFF', '\x0A'};
     std::string octets;
     for (size_t i = 0; i < count; ++i)
         octets += pattern[i % pattern.size()];
     return octets;
 }
 
-// The object's value at an end of its type, in turn, or nothing where it
-// has options or is no number or text.
+// A number the list does not name: one past the highest it names; none
+// where the list names no number.
+std::optional<int64_t> UnnamedBy(const MxOptionList& options) {
+    std::optional<int64_t> highest;
+    for (int i = 0; i < options.GetCount(); ++i) {
+        const std::string text = options.GetItem(i).ValueText;
+        char* end = nullptr;
+        const long long number = std::strtoll(text.c_str(), &end, 10);
+        if (text.empty() || *end != '\0')
+            return std::nullopt;
+        highest = std::max(highest.value_or(number), static_cast<int64_t>(number));
+    }
+    return highest ? std::optional<int64_t>(*highest + 1) : std::nullopt;
+}
+
+// Whether the column holds, in every row, one of the row's index values
+// (at the same place).
+bool RepeatsIndex(const Rows& rows, const kswsim::Oid& column) {
+    const auto cell = [&](const Rows::value_type& row) -> std::optional<int64_t> {
+        for (const kswsim::Binding& object : row.second)
+            if (kswsim::startsWith(object.oid, column) && object.oid.size() == column.size() + row.first.size())
+                return object.value.number;
+        return std::nullopt;
+    };
+    for (std::size_t place = 0; place < rows.begin()->first.size(); ++place)
+        if (std::all_of(rows.begin(), rows.end(), [&](const Rows::value_type& row) {
+                const auto value = cell(row);
+                return value && *value == row.first[place];
+            }))
+            return true;
+    return false;
+}
+
+// The lowest number the list names; none where it names no number.
+std::optional<int64_t> LowestNamed(const MxOptionList& options) {
+    const std::optional<int64_t> past = UnnamedBy(options);
+    if (!past)
+        return std::nullopt;
+    std::optional<int64_t> lowest;
+    for (int i = 0; i < options.GetCount(); ++i) {
+        const int64_t number = std::strtoll(options.GetItem(i).ValueText.c_str(), nullptr, 10);
+        lowest = std::min(lowest.value_or(number), number);
+    }
+    return lowest;
+}
+
+// The options of the column or scalar, where it has a list of them.
+const MxOptionList* OptionsOf(const kswsim::Oid& object) {
+    const MxOptionList* options = catalogue::OptionListOf(kswsim::oidText(object));
+    return options && options->GetCount() > 1 ? options : nullptr;
+}
+
+// The object's value at an end of its type, in turn, or one its list does
+// not name, or nothing where it is no number or text.
 std::optional<kswsim::SimValue> TypeEnd(const kswsim::Binding& object, const kswsim::Oid& column, int turn) {
     kswsim::SimValue value = object.value;
     switch (value.type) {
     case kswsim::SmiType::Integer:
-        if (const MxOptionList* options = catalogue::OptionListOf(kswsim::oidText(column));
-            options && options->GetCount() > 1)
-            return std::nullopt;
+        if (const MxOptionList* options = OptionsOf(column)) {
+            const std::optional<int64_t> unnamed = UnnamedBy(*options);
+            if (!unnamed || *unnamed > INT32_MAX)
+                return std::nullopt;
+            value.number = *unnamed;
+            return value;
+        }
         value.number = turn % 2 ? -1 : INT32_MIN;
         return value;
     case kswsim::SmiType::Gauge32:
@@ -71,12 +133,118 @@ std::optional<kswsim::SimValue> TypeEnd(const kswsim::Binding& object, const ksw
     }
 }
 
+// Whether the table's states are those of a RowStatus: createAndGo (4)
+// makes a row, destroy (6) ends one.
+bool HasRowStatus(const kswsim::TableDecl& table) {
+    const auto role = [&](int32_t value) {
+        const auto state = table.states.find(value);
+        return state == table.states.end() ? std::nullopt : std::optional(state->second.role);
+    };
+    return role(4) == kswsim::StateRole::Create || role(6) == kswsim::StateRole::Delete;
+}
+
+// The state of an active row that no manager made so; none for a row that
+// is not active or a table whose states are not a RowStatus's.
+std::optional<kswsim::SimValue> HeldState(const kswsim::Binding& status, const kswsim::TableDecl& table,
+                                          const char* state) {
+    const MxOptionList& states = catalogue::Enums().Conventions.RowStatus;
+    const int item = states.IndexOfText(state);
+    if (!HasRowStatus(table) || status.value.type != kswsim::SmiType::Integer || status.value.number != 1 || item < 0)
+        return std::nullopt;
+    kswsim::SimValue value = status.value;
+    value.number = std::strtoll(states.GetItem(item).ValueText.c_str(), nullptr, 10);
+    return value;
+}
+
+// Where the value is a number the object's options do not name, the
+// agent's syntax of it widened to take it: the switch is newer than the
+// catalogue, and takes its own value back.
+std::string Widened(const kswsim::Oid& object, const kswsim::SimValue& value, const char* instance = "") {
+    const MxOptionList* options = OptionsOf(object);
+    if (!options || value.type != kswsim::SmiType::Integer)
+        return "";
+    std::string values;
+    for (int i = 0; i < options->GetCount(); ++i)
+        values += options->GetItem(i).ValueText + ",";
+    return "syntax " + kswsim::oidText(object) + instance + " values=" + values + std::to_string(value.number) + "\n";
+}
+
+// A text longer than any edit of a name takes: the value's own characters
+// (or letters) over and over, to the longest an octet string's index holds.
+std::string LongText(const std::string& octets) {
+    constexpr size_t Longest = 255;
+    const std::string seed = octets.empty() ? std::string("W") : octets;
+    std::string text;
+    while (text.size() < Longest)
+        text += seed;
+    text.resize(Longest);
+    return text;
+}
+
+// The scalar's value at an end of its type, one its list does not name, a
+// text longer than its edit takes or binary octets; nothing where its type
+// has no such value.
+std::optional<kswsim::SimValue> ScalarEnd(const kswsim::ObjectDecl& object, int turn) {
+    const kswsim::Oid scalar(object.oid.begin(), object.oid.end() - 1);
+    kswsim::SimValue value = object.value;
+    switch (value.type) {
+    case kswsim::SmiType::Integer:
+        if (const MxOptionList* options = OptionsOf(scalar)) {
+            const std::optional<int64_t> unnamed = UnnamedBy(*options);
+            if (!unnamed || *unnamed > INT32_MAX)
+                return std::nullopt;
+            value.number = *unnamed;
+            return value;
+        }
+        value.number = turn % 2 ? INT32_MAX : INT32_MIN;
+        return value;
+    case kswsim::SmiType::Gauge32:
+        value.number = turn % 2 ? Highest : 0;
+        return value;
+    case kswsim::SmiType::OctetString:
+        if (value.octets.size() >= BitmapOctets)
+            return std::nullopt;
+        value.octets = turn % 2 || value.octets.empty() ? LongText(value.octets) : BinaryOctets(value.octets.size());
+        return value;
+    default:
+        return std::nullopt;
+    }
+}
+
+// Objects the agent's own declarations judge or change (syntaxes, rules,
+// actions, cycles): a value outside them is no switch's.
+std::vector<kswsim::Oid> JudgedObjects(const kswsim::MibData& data) {
+    std::vector<kswsim::Oid> judged;
+    for (const auto& [oid, syntax] : data.syntaxes)
+        judged.push_back(oid);
+    for (const kswsim::CycleDecl& cycle : data.cycles)
+        judged.push_back(cycle.oid);
+    for (const kswsim::ActionDecl& action : data.actions)
+        judged.push_back(action.oid);
+    for (const kswsim::RuleDecl& rule : data.rules) {
+        judged.push_back(rule.left.oid);
+        judged.push_back(rule.right.oid);
+    }
+    return judged;
+}
+
+bool IsJudged(const std::vector<kswsim::Oid>& judged, const kswsim::Oid& oid) {
+    return std::any_of(judged.begin(), judged.end(), [&](const kswsim::Oid& object) {
+        return kswsim::startsWith(oid, object) || kswsim::startsWith(object, oid);
+    });
+}
+
+// Visits each table with its rows, and the objects the agent judges.
 template <class Visit> void EachTable(const std::string& dataFile, const Visit& visit) {
     kswsim::MibData data;
     kswsim::loadDataFile(testsupport::sourceDir() + "/simulator/data/" + dataFile, data);
     kswsim::MibStore store(data);
+    const std::vector<kswsim::Oid> judged = JudgedObjects(data);
     for (const kswsim::TableDecl& table : data.tables)
-        visit(table, RowsOf(store, table.entry));
+        if constexpr (std::is_invocable_v<Visit, const kswsim::TableDecl&, const Rows&>)
+            visit(table, RowsOf(store, table.entry));
+        else
+            visit(table, RowsOf(store, table.entry), judged);
 }
 
 } // namespace
@@ -127,7 +295,7 @@ std::string MoreRows(const std::string& dataFile, size_t count) {
 std::string VariedSecondRows(const std::string& dataFile) {
     std::string lines;
     int turn = 0;
-    EachTable(dataFile, [&](const kswsim::TableDecl& table, const Rows& rows) {
+    EachTable(dataFile, [&](const kswsim::TableDecl& table, const Rows& rows, const std::vector<kswsim::Oid>& judged) {
         if (rows.size() < 2)
             return;
         const auto& [instance, objects] = *std::next(rows.begin());
@@ -137,9 +305,69 @@ std::string VariedSecondRows(const std::string& dataFile) {
                 continue;
             if (turn++ % 3 == 0)
                 lines += "fault absent@" + kswsim::oidText(object.oid) + "\n";
-            else if (const auto value = TypeEnd(object, column, turn))
-                lines += Line(object.oid, *value);
+            else if (const auto value =
+                         IsJudged(judged, column) && OptionsOf(column) ? std::nullopt : TypeEnd(object, column, turn))
+                lines += Line(object.oid, *value) + Widened(column, *value);
         }
+    });
+    return lines;
+}
+
+std::string VariedScalars(const std::string& dataFile) {
+    kswsim::MibData data;
+    kswsim::loadDataFile(testsupport::sourceDir() + "/simulator/data/" + dataFile, data);
+    const std::vector<kswsim::Oid> judged = JudgedObjects(data);
+    std::string lines;
+    int turn = 0;
+    for (const kswsim::ObjectDecl& object : data.objects) {
+        if (data.tableOf(object.oid) || object.oid.empty() || object.oid.back() != 0 || IsJudged(judged, object.oid))
+            continue;
+        if (const auto value = ScalarEnd(object, turn++)) {
+            std::string line = Line(object.oid, *value);
+            if (object.writable)
+                line.insert(line.size() - 1, " rw");
+            lines += line + Widened(kswsim::Oid(object.oid.begin(), object.oid.end() - 1), *value, ".0");
+        }
+    }
+    return lines;
+}
+
+std::string HeldStatesAndOptions(const std::string& dataFile, size_t kept, bool notReady) {
+    std::string lines;
+    EachTable(dataFile, [&](const kswsim::TableDecl& table, const Rows& rows, const std::vector<kswsim::Oid>& judged) {
+        if (rows.size() < 2)
+            return;
+        // The row's cells at the instance HighIndexRows moves it to.
+        const auto vary = [&](const Rows::value_type& row, bool moved, const char* state) {
+            kswsim::Oid instance = row.first;
+            if (moved)
+                instance.front() = Highest;
+            for (const kswsim::Binding& object : row.second) {
+                kswsim::Oid oid(object.oid.begin(), object.oid.end() - static_cast<long>(row.first.size()));
+                const kswsim::Oid column = oid;
+                oid.insert(oid.end(), instance.begin(), instance.end());
+                if (column.back() == table.rowStatusColumn) {
+                    if (const auto value = HeldState(object, table, state))
+                        lines += Line(oid, *value);
+                    continue;
+                }
+                if (!moved || object.value.type != kswsim::SmiType::Integer || RepeatsIndex(rows, column) ||
+                    IsJudged(judged, column))
+                    continue;
+                if (const MxOptionList* options = OptionsOf(column))
+                    if (const auto lowest = LowestNamed(*options); lowest && *lowest != object.value.number) {
+                        kswsim::SimValue value = object.value;
+                        value.number = *lowest;
+                        lines += Line(oid, value);
+                    }
+            }
+        };
+        if (notReady)
+            vary(*std::next(rows.begin()), false, "notReady");
+        const Rows::value_type& last = *rows.rbegin();
+        if (rows.size() >= 3 && !table.index.empty() && table.index.front() == kswsim::IndexForm::Integer &&
+            rows.size() > kept && last.first.front() < LowestHigh)
+            vary(last, true, "notInService");
     });
     return lines;
 }

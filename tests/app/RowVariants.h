@@ -23,8 +23,24 @@ std::string MoreRows(const std::string& dataFile, size_t count = 2);
 // The second row of every table varied, cell by cell in turn: missing (the
 // walk reads "(NULL)" there, or "(NOTDONE)" where no later row has the
 // column), a number at an end of its type (the lowest Integer32 or -1,
-// 2^31 or 2^32-1) where the catalogue names no options for it, or binary
-// octets in an octet string that is no bitmap. Row statuses stay.
+// 2^31 or 2^32-1), one past the highest its options name (right after a
+// first row holding one they name), or binary octets in an octet string
+// that is no bitmap (C0 and C1 among them, each before a continuation
+// octet). Row statuses stay.
 std::string VariedSecondRows(const std::string& dataFile);
+
+// States no manager wrote and options a window may not offer: in every
+// table of two rows or more, the last row that HighIndexRows(dataFile,
+// kept) moves (to 2^32-1) held notInService where it is an active row of a
+// RowStatus, and holding in each column of options the lowest number they
+// name (often "other", which windows hide), a cell that repeats an index
+// value left out; with notReady, the second row held notReady so.
+std::string HeldStatesAndOptions(const std::string& dataFile, size_t kept, bool notReady);
+
+// Every scalar varied, in turn, to the lowest or highest of its type, a
+// number its options do not name, a text longer than any edit takes, or
+// binary octets as above; scalars that the agent's own declarations judge
+// (syntaxes, rules, actions, cycles) stay.
+std::string VariedScalars(const std::string& dataFile);
 
 } // namespace apptest

@@ -16,6 +16,7 @@
 #include "framework/MxOptionList.h"
 #include "framework/MxSNMPRequest2Edits.h"
 #include "pages/acl/AclProfileForm.h"
+#include "vcl/ComCtrls.h"
 #include "vcl/StdCtrls.h"
 
 namespace apptest {
@@ -69,6 +70,16 @@ bool KeptGreyedOption(const TForm& view, const StepOutcome& step, const ShownFie
     return std::any_of(step.before.begin(), step.before.end(), [&](const ShownField& before) {
         return before.field.control == shown.field.control && before.value == shown.value;
     });
+}
+
+// Letters and digits alone, in small letters: a caption and an option's
+// text compared.
+std::string Bare(const std::string& text) {
+    std::string kept;
+    for (unsigned char c : text)
+        if (std::isalnum(c))
+            kept += static_cast<char>(std::tolower(c));
+    return kept;
 }
 
 bool Unread(const std::string& value) {
@@ -408,7 +419,8 @@ std::vector<std::string> ScenarioRules::Writes(const StepOutcome& step, const Ag
         // to refuse: an agent that answers as usual refuses no other, but a
         // value typed where the window knows no size or a row state offered
         // because the switch shows it.
-        if (step.mood.Answers() && RefusedForSyntax(request.errorStatus) && !OnlyTheSwitchJudges(request, step, held))
+        if (step.mood.Answers() && RefusedForSyntax(request.errorStatus) && !step.typedSingledOut &&
+            !OnlyTheSwitchJudges(request, step, held))
             problems.push_back("the agent refused a SET with " + request.errorStatus + " for its values");
         for (const guitest::LoggedBinding& binding : request.bindings) {
             const std::string written = binding.Oid + " = " + guitest::ReadableValue(binding);
@@ -878,6 +890,152 @@ std::vector<std::string> ScenarioRules::ReadShown(const StepOutcome& step, const
                                    Quoted(shown.value) + ", which no row of the list has");
         }
     }
+    return problems;
+}
+
+std::vector<std::string> ScenarioRules::RowStatesWritten(const StepOutcome& step, const AgentValues& held) const {
+    std::vector<std::string> problems;
+    for (const LoggedRequest& request : step.requests) {
+        if (request.pdu != "set")
+            continue;
+        for (const guitest::LoggedBinding& binding : request.bindings) {
+            int var = 0;
+            const MxSNMPRequest2Edits* binder = BinderOf(binding.Oid, var);
+            if (!binder)
+                continue;
+            const MxSNMPVarDef& def = *binder->Request.VarList.GetVar(var);
+            if (!IsRowStatus(def) || def.Options->ValueToText(binding.Value) != "notReady")
+                continue;
+            // The user chose it where a field showed it over another state the agent held.
+            const HeldValue* value = held.Find(binding.Oid);
+            const bool heldSo = value && Carries(binding, *value);
+            if (!heldSo && std::any_of(step.before.begin(), step.before.end(), [&](const ShownField& shown) {
+                    return shown.field.oid == def.Oid && shown.field.holds(binding, shown.value);
+                }))
+                continue;
+            problems.push_back("a SET writes " + binding.Oid +
+                               " = notReady, a row state no manager may write, which "
+                               "nobody chose (the agent held " +
+                               (value ? Quoted(def.Options->ValueToText(value->value)) : std::string("no row")) + ")");
+        }
+    }
+    return problems;
+}
+
+std::vector<std::string> ScenarioRules::UnnamedNotTicked(const TForm& view) const {
+    std::vector<std::string> problems;
+    for (MxSNMPRequest2Edits* binder : Binders()) {
+        const MxSNMPVarList& vars = binder->Request.VarList;
+        if (!vars.IsTable() || !binder->ListView || !binder->ListView->Selected())
+            continue;
+        TListItem& row = *binder->ListView->Selected();
+        for (int var = vars.KeyCount; var < vars.GetCount(); ++var) {
+            const MxSNMPVarDef& def = *vars.GetVar(var);
+            const int position = ListColumnOf(*binder, var);
+            if (!def.Options || IsRowStatus(def) || position < 0)
+                continue;
+            const std::string cell = ListCell(row, static_cast<std::size_t>(position));
+            if (Unread(cell) || def.Options->IndexOfText(cell) >= 0)
+                continue;
+            std::set<std::string> named;
+            for (int item = 0; item < def.Options->GetCount(); ++item)
+                named.insert(Bare(def.Options->GetItem(item).Text));
+            // A box beside a field says whether the field is written; a
+            // radio button names a value.
+            EachControl(view, [&](TControl& control) {
+                const auto* radio = dynamic_cast<const TRadioButton*>(&control);
+                if (radio && radio->Checked() && InView(control) && WindowOf(control) == &view &&
+                    named.contains(Bare(control.Caption())))
+                    problems.push_back("row " + Quoted(row.Caption()) + " holds " + Quoted(cell) + " in \"" + def.Name +
+                                       "\", which its list does not name, yet " + Quoted(control.Caption()) +
+                                       " is ticked");
+            });
+        }
+    }
+    return problems;
+}
+
+std::vector<std::string> ScenarioRules::HiddenWritten(const StepOutcome& step, const AgentValues& held) const {
+    std::vector<std::string> problems;
+    std::set<std::string> ticked;
+    for (const std::string& caption : step.ticked)
+        ticked.insert(Bare(caption));
+    for (const LoggedRequest& request : step.requests) {
+        if (request.pdu != "set")
+            continue;
+        for (const guitest::LoggedBinding& binding : request.bindings) {
+            int var = 0;
+            const MxSNMPRequest2Edits* binder = BinderOf(binding.Oid, var);
+            if (!binder)
+                continue;
+            const MxSNMPVarDef& def = *binder->Request.VarList.GetVar(var);
+            const HeldValue* value = held.Find(binding.Oid);
+            // Delete (and a page's Add) writes a row's state of its own choice.
+            const bool ending = (step.deletes || (step.adds && RowActionColumns.contains(def.Oid))) && def.Options &&
+                                def.Options->IndexOfValue(binding.Value) >= 0;
+            if (IsRowStatus(def) || ending || (value && Carries(binding, *value)) ||
+                std::any_of(step.before.begin(), step.before.end(),
+                            [&](const ShownField& shown) { return shown.field.oid == def.Oid; }))
+                continue;
+            std::vector<const TControl*> controls;
+            for (const auto& bound : binder->Bindings)
+                if (bound->VarIndex == var)
+                    controls.insert(controls.end(), bound->Controls.begin(), bound->Controls.end());
+            if (controls.empty() ||
+                std::any_of(controls.begin(), controls.end(), [](const TControl* control) { return InView(*control); }))
+                continue;
+            const std::string text = def.Options ? def.Options->ValueToText(binding.Value) : std::string();
+            if (!text.empty() && ticked.contains(Bare(text)))
+                continue;
+            problems.push_back("a SET of \"" + std::string(def.Name) + "\" writes " + binding.Oid + " = " +
+                               guitest::ReadableValue(binding) + " from a control the user cannot see (\"" +
+                               controls.front()->Name() + "\"); the agent held " +
+                               (value ? Quoted(value->value) : std::string("nothing")) + " there");
+        }
+    }
+    return problems;
+}
+
+std::vector<std::string> ScenarioRules::NoFalseNumbers(const StepOutcome& step, const TForm& view,
+                                                       const AgentValues& held) const {
+    std::vector<std::string> problems;
+    if (step.leftOut.empty())
+        return problems;
+    constexpr long long Lowest = 1LL << 31;
+    constexpr long long Beyond = 1LL << 32;
+    // How far a counter may grow over the check's polls.
+    constexpr long long Growth = 1LL << 20;
+    std::set<long long> given;
+    const std::vector<std::string> subtrees = Subtrees();
+    for (const auto& [oid, value] : held.All())
+        if (std::any_of(subtrees.begin(), subtrees.end(),
+                        [&](const std::string& root) { return oid.rfind(root + ".", 0) == 0; }))
+            if (const auto number = WholeNumber(value.value))
+                given.insert(*number);
+    std::vector<long long> listed;
+    for (const std::string& text : step.listed)
+        if (const auto number = WholeNumber(text))
+            listed.push_back(*number);
+    EachControl(view, [&](TControl& control) {
+        auto* list = dynamic_cast<TListView*>(&control);
+        if (!list || !list->Showing())
+            return;
+        for (int row = 0; row < list->Items()->Count(); ++row) {
+            const std::vector<std::string> cells = RowCells(*list->Items()->Item(row));
+            for (const std::string& cell : cells) {
+                const auto number = WholeNumber(cell);
+                // A counter goes on from what the agent held or the list showed.
+                const auto goesOn = [&](long long from) { return from <= *number && *number - from < Growth; };
+                if (!number || *number < Lowest || *number >= Beyond ||
+                    std::any_of(given.begin(), given.end(), goesOn) ||
+                    std::any_of(listed.begin(), listed.end(), goesOn))
+                    continue;
+                problems.push_back("polls left " + step.leftOut + " out of a reply, and row " +
+                                   Quoted(list->Items()->Item(row)->Caption()) + " shows " + cell +
+                                   ", a number the switch never gave");
+            }
+        }
+    });
     return problems;
 }
 

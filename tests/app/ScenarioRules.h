@@ -77,6 +77,17 @@ struct StepOutcome {
     // The fields the user had changed, and the press writes, that no write
     // or read had met as the press came.
     std::vector<ShownField> unwritten;
+    // The captions of the radio buttons and boxes the user saw ticked
+    // before the step.
+    std::set<std::string> ticked;
+    // The polls of the step left this object (or these) out of a reply;
+    // empty for none.
+    std::string leftOut;
+    // The user typed a value that checks single out (in two spellings):
+    // where the window knows no range for it, only the switch judges it.
+    bool typedSingledOut = false;
+    // The numbers the window's lists showed before the step.
+    std::set<std::string> listed;
 };
 
 // The texts of the controls bound to the binder's keys, in key order;
@@ -101,6 +112,10 @@ public:
     // The views: the window, then the dialogs open on it, as the scenario
     // keeps them.
     explicit ScenarioRules(const std::vector<TForm*>& views) : Views(views) {}
+
+    // The columns into which Add and Delete write a row's state of the
+    // window's own choice, by OID.
+    std::set<std::string> RowActionColumns;
 
     // Whether the request reads or writes an object of the window's binders.
     bool IsWindows(const LoggedRequest& request) const;
@@ -177,6 +192,25 @@ public:
     // The fields of each table binder with a selected row show that row;
     // after a failed read they may show nothing.
     std::vector<std::string> SelectedRowShown(const TForm& view, bool unread = false) const;
+    // No SET writes a row the state that no manager may write (notReady),
+    // unless the user chose it (a field showed it over another state the
+    // agent held): neither a row the agent holds so written back, nor a
+    // state no field showed.
+    std::vector<std::string> RowStatesWritten(const StepOutcome& step, const AgentValues& held) const;
+    // Where the selected row holds a value its list does not name, no
+    // radio button the user sees that names one of the list's options is
+    // ticked: none is left ticked from the row shown before.
+    std::vector<std::string> UnnamedNotTicked(const TForm& view) const;
+    // No written value comes from a control the user cannot see (hidden,
+    // or not in view), unless the agent held it there untouched, a radio
+    // button or box the user saw ticked names it, or it is a row's state or
+    // the option a Delete writes (or Add, in a column of RowActionColumns).
+    std::vector<std::string> HiddenWritten(const StepOutcome& step, const AgentValues& held) const;
+    // After polls with an object left out of one reply, no list shows a
+    // number of 2^31 or more that is no counter going on from what the
+    // agent held or the list showed before: a value missing from a poll
+    // makes no false increase or peak (0 - n modulo 2^32).
+    std::vector<std::string> NoFalseNumbers(const StepOutcome& step, const TForm& view, const AgentValues& held) const;
     // After a read of the step has ended: a scalar field shows the agent's
     // value (none where the agent gives none); a table field with no row
     // selected shows nothing, a value of its column, or what it showed as

@@ -1,11 +1,13 @@
 #include "UserScenario.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <iterator>
 #include <utility>
 
+#include "Spellings.h"
 #include "TableJudge.h"
 #include "TypedFields.h"
 #include "WindowWrites.h"
@@ -14,6 +16,7 @@
 #include "framework/MxSNMPRequest2Edits.h"
 #include "gui/ScopeExit.h"
 #include "vcl/ComCtrls.h"
+#include "vcl/ExtCtrls.h"
 #include "vcl/StdCtrls.h"
 
 namespace apptest {
@@ -100,6 +103,20 @@ std::vector<std::pair<std::string, std::string>> ShownValues(const std::vector<S
     return shown;
 }
 
+// The words with the typed text, where they name it whole (not within a
+// longer number or word), spelt as the plain text.
+std::string Respelt(std::string words, const std::string& typed, const std::string& plain) {
+    const auto inWord = [&](std::size_t at) {
+        return at < words.size() && std::isalnum(static_cast<unsigned char>(words[at]));
+    };
+    for (std::size_t at = words.find(typed); at != std::string::npos && typed != plain; at = words.find(typed, at + 1))
+        if (!(at > 0 && inWord(at - 1)) && !inWord(at + typed.size())) {
+            words.replace(at, typed.size(), plain);
+            at += plain.size() - 1;
+        }
+    return words;
+}
+
 // The box at the start of the field's line that says whether the field is
 // written, the nearest one before it; none where the line has none.
 TCheckBox* WriteBoxOf(const TControl& field) {
@@ -125,14 +142,16 @@ std::string UserNameOf(const TControl& control) {
     return control.Name();
 }
 
-// A request as KSW_SCENARIO_TRACE shows it: its kind, its first binding
-// (with the value a SET carries), how many more, and the agent's answer.
+// A request as KSW_SCENARIO_TRACE shows it: its kind, a SET's every
+// binding with its value, a read's first binding and how many more, and
+// the agent's answer.
 std::string Traced(const LoggedRequest& request) {
     std::string line = request.pdu;
-    if (!request.bindings.empty()) {
+    if (request.pdu == "set")
+        for (const guitest::LoggedBinding& binding : request.bindings)
+            line += " " + binding.Oid + " = " + guitest::ReadableValue(binding);
+    else if (!request.bindings.empty()) {
         line += " " + request.bindings.front().Oid;
-        if (request.pdu == "set")
-            line += " = " + guitest::ReadableValue(request.bindings.front());
         if (request.bindings.size() > 1)
             line += " and " + std::to_string(request.bindings.size() - 1) + " more";
     }
@@ -143,6 +162,7 @@ std::string Traced(const LoggedRequest& request) {
 
 UserScenario::UserScenario(uint64_t seed, int steps, const ScenarioAgent& agent)
     : Random(seed), Extra(seed ^ ExtraStream), Left(steps), Agent(agent) {
+    Rules.RowActionColumns = agent.rowActionColumns;
     Boxes.choose([this](const vcl::testing::MessageBoxRecord& box) {
         std::vector<std::string> buttons;
         for (std::size_t start = 0; start <= box.buttons.size();) {
@@ -150,7 +170,9 @@ UserScenario::UserScenario(uint64_t seed, int steps, const ScenarioAgent& agent)
             buttons.push_back(box.buttons.substr(start, comma - start));
             start = comma + 1;
         }
-        return AnswerOf(Pick(buttons));
+        // A question asked while a value is tried in two spellings is
+        // declined, so that both presses meet the same checks.
+        return AnswerOf(Declines ? buttons.back() : Pick(buttons));
     });
 }
 
@@ -268,6 +290,17 @@ void UserScenario::Snapshot(StepOutcome& step, TForm& view) {
                 binder->ListView->Selected() ? RowCells(*binder->ListView->Selected()) : std::vector<std::string>{};
     }
     step.before = ShownOn(view);
+    for (const TForm* shown : Views)
+        EachControl(*shown, [&](TControl& control) {
+            const auto* radio = dynamic_cast<const TRadioButton*>(&control);
+            const auto* box = dynamic_cast<const TCheckBox*>(&control);
+            if (((radio && radio->Checked()) || (box && box->Checked())) && InView(control))
+                step.ticked.insert(control.Caption());
+            if (auto* list = dynamic_cast<TListView*>(&control); list && list->Showing())
+                for (int row = 0; row < list->Items()->Count(); ++row)
+                    for (const std::string& cell : RowCells(*list->Items()->Item(row)))
+                        step.listed.insert(cell);
+        });
 }
 
 std::vector<ShownField> UserScenario::ShownOn(TForm& view) const {
@@ -314,7 +347,9 @@ void UserScenario::Finish(StepOutcome& step) {
     if (step.mood.kind == AgentMood::Silent)
         AgentValues(Agent.port, {SettleSubtree});
     // The check's own reads of what the agent holds are no requests of the window.
-    step.requests = Agent.log->New();
+    step.requests = std::exchange(Stashed, {});
+    const std::vector<LoggedRequest> logged = Agent.log->New();
+    step.requests.insert(step.requests.end(), logged.begin(), logged.end());
     std::erase_if(step.requests, [](const LoggedRequest& request) {
         return request.pdu != "set" && request.community == CheckCommunity;
     });
@@ -343,9 +378,13 @@ void UserScenario::Check(StepOutcome& step) {
     const bool gone = step.closedWhileOut && (!WindowOpen() || step.view->ModalResult() != mrNone);
     if (!gone) {
         report(Rules.Writes(step, *Held));
+        report(Rules.RowStatesWritten(step, *Held));
+        report(Rules.HiddenWritten(step, *Held));
         report(Rules.WritesAtSelectedRow(step, *Held));
         report(Rules.PressesAnswered(step));
     }
+    if (WindowOpen())
+        report(Rules.NoFalseNumbers(step, *Views.front(), *Held));
     report(History.PutBack(step, *Held, Number));
     report(Rules.Told(step));
     report(Rules.RefusalKeepsDialog(step));
@@ -405,8 +444,10 @@ void UserScenario::Check(StepOutcome& step) {
                         [&](const LoggedRequest& request) { return Rules.ReadsFieldsShownIn(request, *view); });
         if (fieldsRead || (step.selects && SelectionMoved(step)))
             Clean[view] = true;
-        if (Clean[view])
+        if (Clean[view]) {
             report(Rules.SelectedRowShown(*view, RowUnread));
+            report(Rules.UnnamedNotTicked(*view));
+        }
         if (view == Views.front())
             report(Rules.LookAsOpened(*view, OpeningLooks));
     }
@@ -715,6 +756,11 @@ std::vector<UserScenario::Action> UserScenario::ActionsIn(TForm& view) {
     for (TButton* button : ActionableOf<TButton>(view))
         if (CaptionIn(button->Caption(), {"Refresh", "Get", "Refresh All"}))
             AddReadAction(kinds[6].second, view, button);
+    // A user of a window that polls mostly watches its polls.
+    kinds.emplace_back(24, std::vector<Action>{});
+    AddPollAction(kinds.back().second, view);
+    kinds.emplace_back(6, std::vector<Action>{});
+    AddSpellingActions(kinds.back().second, view);
     int total = 0;
     for (const auto& [weight, actions] : kinds)
         total += actions.empty() ? 0 : weight;
@@ -933,6 +979,144 @@ void UserScenario::AddReadAction(std::vector<Action>& actions, TForm& view, TBut
                            else
                                PressWhileOut(step, view, true);
                        }});
+}
+
+std::vector<TTimer*> UserScenario::RunningTimers(const TForm& view) {
+    std::vector<TTimer*> timers;
+    for (int i = 0; i < view.ComponentCount(); ++i)
+        if (auto* timer = dynamic_cast<TTimer*>(view.Components(i)); timer && timer->Enabled())
+            timers.push_back(timer);
+    return timers;
+}
+
+void UserScenario::AddPollAction(std::vector<Action>& actions, TForm& view) {
+    if (RunningTimers(view).empty())
+        return;
+    actions.push_back({"waited for the polls, the agent leaving each object the first read out of one reply in turn",
+                       AgentMood{}, false, false, [this, &view](StepOutcome& step) {
+                           const auto poll = [&] {
+                               for (TTimer* timer : RunningTimers(view))
+                                   if (WindowOpen() && view.ModalResult() == mrNone)
+                                       vcl::testing::tick(timer);
+                               WaitQuiet(*Views.front(), QuietMs);
+                               const std::vector<LoggedRequest> logged = Agent.log->New();
+                               Stashed.insert(Stashed.end(), logged.begin(), logged.end());
+                               return logged;
+                           };
+                           std::vector<std::string> read;
+                           for (const LoggedRequest& request : poll())
+                               if (request.pdu != "set" && !request.Refused() && Rules.IsWindows(request))
+                                   for (const guitest::LoggedBinding& binding : request.bindings)
+                                       read.push_back(binding.Oid);
+                           if (read.empty()) {
+                               Lines.back() += " (the first poll read nothing)";
+                               return;
+                           }
+                           for (const std::string& oid : read) {
+                               Agent.moods->Faults({"absent@" + oid});
+                               poll();
+                               Agent.moods->Faults({});
+                               poll();
+                           }
+                           step.leftOut =
+                               read.size() == 1 ? read.front() : "each of " + std::to_string(read.size()) + " objects";
+                       }});
+}
+
+void UserScenario::AddSpellingActions(std::vector<Action>& actions, TForm& view) {
+    for (MxSNMPRequest2Edits* binder : Binders())
+        for (const auto& binding : binder->Bindings) {
+            const MxSNMPVarDef& var = *binder->Request.VarList.GetVar(binding->VarIndex);
+            auto* edit = binding->Controls.size() == 1 && binding->BitNumbers.empty() && binding->ByteOffset == 0
+                             ? dynamic_cast<TEdit*>(binding->Controls.front())
+                             : nullptr;
+            const bool address = var.Syntax == SYN_IPADDRESS;
+            const bool number =
+                !var.Options && (var.Syntax == SYN_INTEGER || var.Syntax == SYN_UINTEGER || var.Syntax == SYN_GUAGE ||
+                                 var.Syntax == SYN_INT16 || var.Syntax == SYN_UINT16);
+            if (!edit || edit->ReadOnly() || !Actionable(edit) || WindowOf(*edit) != &view || !(address || number))
+                continue;
+            auto* button = dynamic_cast<TButton*>(NearestWriteButton(view, *edit));
+            if (!button || !Actionable(button))
+                continue;
+            std::vector<Spelling> spellings = address ? AddressSpellings(DeviceSettings.Address) : NumberSpellings();
+            const Spelling spelling = Pick(spellings);
+            const std::string caption = Unmarked(button->Caption());
+            std::vector<Action> press;
+            AddPress(press, view, button, false);
+            actions.push_back({"typed " + InQuotes(spelling.plain) + " into " + InQuotes(UserNameOf(*edit)) +
+                                   " and pressed " + InQuotes(caption) + ", then its other spelling " +
+                                   InQuotes(spelling.other) + " and pressed it again",
+                               AgentMood{}, true, false,
+                               [this, &view, edit, spelling, press = press.front().run](StepOutcome& step) {
+                                   PlaySpellings(step, view, *edit, spelling, press);
+                               }});
+        }
+}
+
+void UserScenario::PlaySpellings(StepOutcome& step, TForm& view, TEdit& edit, const Spelling& spelling,
+                                 const std::function<void(StepOutcome&)>& press) {
+    struct Outcome {
+        bool taken = true; // the edit kept the text as typed
+        bool sent = false;
+        std::string said;
+    };
+    Declines = true;
+    const ScopeExit answers([this] { Declines = false; });
+    step.typedSingledOut = true;
+    // Types the text, presses, and tells what reached the agent and what the
+    // window said (the typed text named as the plain spelling); none where
+    // the press opened a dialog or closed the view.
+    const auto typeAndPress = [&](const std::string& text) -> std::optional<Outcome> {
+        if (!Actionable(&edit))
+            return std::nullopt;
+        TickWriteBox(edit);
+        TypeInto(&edit, text);
+        // An edit that cuts or refuses the text (its length, its own range
+        // check) never lets a check meet it.
+        if (edit.Text() != text)
+            return Outcome{.taken = false, .sent = false, .said = {}};
+        Snapshot(step, view);
+        for (const TForm* shown : Views)
+            BlankStatusLines(*shown);
+        const std::size_t boxes = Boxes.boxes().size();
+        press(step);
+        WaitQuiet(*Views.front(), QuietMs);
+        const std::vector<LoggedRequest> logged = Agent.log->New();
+        Stashed.insert(Stashed.end(), logged.begin(), logged.end());
+        Outcome outcome;
+        outcome.sent = std::any_of(logged.begin(), logged.end(), [this](const LoggedRequest& request) {
+            return request.pdu == "set" && Rules.IsWindows(request);
+        });
+        for (std::size_t i = boxes; i < Boxes.boxes().size(); ++i)
+            outcome.said += InQuotes(Boxes.boxes()[i].text) + " ";
+        if (!Opened && WindowOpen() && view.ModalResult() == mrNone)
+            outcome.said += InQuotes(StatusLines(view));
+        outcome.said = Respelt(outcome.said, text, spelling.plain);
+        if (Opened || !WindowOpen() || view.ModalResult() != mrNone)
+            return std::nullopt;
+        return outcome;
+    };
+    const std::string shown = edit.Text();
+    const std::optional<Outcome> plain = typeAndPress(spelling.plain);
+    if (!plain || !plain->taken || plain->sent) {
+        Lines.back() += !plain         ? " (the press left the view)"
+                        : plain->taken ? " (the plain spelling was written)"
+                                       : " (the edit did not keep it)";
+        return;
+    }
+    const std::optional<Outcome> other = typeAndPress(spelling.other);
+    // Both refused, the user puts back what the field showed.
+    if (other && !other->sent && Actionable(&edit))
+        TypeInto(&edit, shown);
+    if (other && !other->taken)
+        Lines.back() += " (the edit did not keep the other spelling)";
+    else if (!other)
+        Problem(InQuotes(spelling.plain) + " was refused with " + plain->said + ", and " + InQuotes(spelling.other) +
+                ", the same value, left the view");
+    else if (other->sent || other->said != plain->said)
+        Problem(InQuotes(spelling.plain) + " was refused with " + plain->said + ", and " + InQuotes(spelling.other) +
+                ", the same value, " + (other->sent ? "was written" : "met " + other->said));
 }
 
 void UserScenario::PressAfterStop(StepOutcome& step, TForm& view, TButton* stop) {

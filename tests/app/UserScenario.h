@@ -23,8 +23,11 @@
 #include "AgentValues.h"
 #include "BehaviourTable.h"
 #include "ScenarioRules.h"
+#include "Spellings.h"
 #include "WriteHistory.h"
 #include "vcl/Testing.h"
+
+class TTimer;
 
 namespace apptest {
 
@@ -40,6 +43,9 @@ struct ScenarioAgent {
     // The window's behaviour table, which judges its presses as well; none
     // where it has none.
     const BehaviourTable* table = nullptr;
+    // The columns into which the page's Add and Delete write a row's state
+    // of the page's own choice (a generic page's), by OID.
+    std::set<std::string> rowActionColumns;
 };
 
 class UserScenario {
@@ -89,6 +95,19 @@ private:
     // line that says whether the field is written.
     void TickWriteBox(TControl& field);
     void AddReadAction(std::vector<Action>& actions, TForm& view, TButton* refresh);
+    // The view's timers that run (its polls).
+    static std::vector<TTimer*> RunningTimers(const TForm& view);
+    // The user waits for the view's polls: after a first, the agent leaves
+    // each object it read out of one reply in turn, answering the poll
+    // after it as usual.
+    void AddPollAction(std::vector<Action>& actions, TForm& view);
+    // The user types a value that checks single out into an address or
+    // number field and presses its write, then the same value spelt
+    // otherwise and presses again: a refusal of the one is a refusal of
+    // the other, in the same words.
+    void AddSpellingActions(std::vector<Action>& actions, TForm& view);
+    void PlaySpellings(StepOutcome& step, TForm& view, TEdit& edit, const Spelling& spelling,
+                       const std::function<void(StepOutcome&)>& press);
     // Stop pressed while a read runs and, while the read's last reply is
     // out, another button.
     void PressAfterStop(StepOutcome& step, TForm& view, TButton* stop);
@@ -222,6 +241,11 @@ private:
     bool Opened = false;
     // The change being played is written at once.
     bool WritesChange = false;
+    // Questions are declined (a value tried in two spellings).
+    bool Declines = false;
+    // The requests of the step read from the log as they went (polls, a
+    // value's spellings).
+    std::vector<LoggedRequest> Stashed;
 };
 
 } // namespace apptest

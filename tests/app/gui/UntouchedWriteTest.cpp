@@ -3,7 +3,7 @@
 // variants of it for the window's own objects: an integer outside its
 // option list; every port list and bitmap cut to its first octet; the
 // window's first read left unanswered on all its tries; octet strings
-// holding texts in Latin-1 and Shift-JIS and binary octets; numbers at the low end of their
+// holding texts in Latin-1 and Shift-JIS, binary octets and overlong forms; numbers at the low end of their
 // edit's range and octet strings empty; numbers at the high end and texts
 // as long as their edit takes (the changed values in every row of a table
 // but its first); numbers at the ends of their object's type, whatever the
@@ -116,8 +116,10 @@ bool ChangesValues(Variant variant) {
 }
 
 // Octets a switch may hold in a text that are not UTF-8, taken in turn:
-// "L\xE4b" in Latin-1, a word in Shift-JIS, and binary octets.
-const std::vector<std::string> ForeignOctets = {"4CE462", "836583588367", "00017F80FF0A"};
+// "L\xE4b" in Latin-1, a word in Shift-JIS, binary octets, and C0 and C1
+// each followed by a continuation octet (the overlong forms of '/' and
+// DEL, which no decoder may take as one character).
+const std::vector<std::string> ForeignOctets = {"4CE462", "836583588367", "00017F80FF0A", "41C0AF42C1BF"};
 
 // A test's parameter: the top-level menu and the variant, joined by "_"
 // (the test's name).
@@ -195,10 +197,10 @@ std::string TypeEnd(char type, int turn) {
 }
 
 // Binary octets of the held value's length (three where it holds none),
-// each one a control or beyond ASCII as an OUI's are: no text of any
-// character set.
+// each one a control or beyond ASCII as an OUI's are, C0 and C1 before a
+// continuation octet among them: no text of any character set.
 std::string BinaryOctetsOf(size_t octets) {
-    static const std::string pattern = "001B7A80FF0A";
+    static const std::string pattern = "001BC0AF7A80C1BFFF0A";
     std::string hex;
     for (size_t i = 0; i < std::max<size_t>(octets, 3); ++i)
         hex += pattern.substr((2 * i) % pattern.size(), 2);

@@ -22,6 +22,9 @@
 // every field as their form shows it). KSW_SCENARIO_CLOSE_DURING_WRITE=1
 // has the user close a window while its write is out (its later stages, or
 // the write that follows a read of the switch, are still dropped by some).
+// KSW_SCENARIO_NOT_READY=1 has the agent hold every table's second row
+// notReady as well: kept out of the normal runs while the egress ACL rule
+// windows still write such a row's state back on Edit.
 
 #include <gtest/gtest.h>
 
@@ -32,6 +35,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -116,6 +120,20 @@ std::string ThisTestCommand() {
            test.test_suite_name() + "." + test.name() + "'";
 }
 
+// The columns into which a generic page's Add and Delete write.
+std::set<std::string> RowActionColumns(const GenericPageEntry& entry) {
+    std::set<std::string> columns;
+    const auto take = [&](const PanelEntry& panel) {
+        for (const RowStatusWrite& write : {panel.add, panel.remove})
+            if (write.position >= 0 && panel.columns)
+                columns.insert(panel.columns[write.position].Oid);
+    };
+    take(entry.panel);
+    for (const PanelEntry& tab : entry.tabs)
+        take(tab);
+    return columns;
+}
+
 struct Tally {
     int windows = 0;
     int scenarios = 0;
@@ -127,12 +145,18 @@ struct Tally {
 class UserScenarios : public apptest::EveryWindowRun {
 protected:
     // The agent serves the shipped switch with rows a switch may hold too:
-    // second rows that lack cells or hold numbers at the ends of their type
-    // and binary octets, and the rows after them at indexes of 2^31 and more.
+    // second rows that lack cells, hold numbers at the ends of their type or
+    // outside their options or binary octets, and the rows after them at
+    // indexes of 2^31 and more; last rows held notInService with the lowest
+    // of their options; and scalars at the ends of their type, outside their
+    // options, or texts longer than their edits take.
     void Start() {
         const std::string rows = dir.file("varied-rows.data");
         const apptest::AgentData data;
-        testsupport::writeFile(rows, apptest::VariedSecondRows(data.file) + apptest::HighIndexRows(data.file, 2));
+        testsupport::writeFile(
+            rows, apptest::VariedSecondRows(data.file) + apptest::HighIndexRows(data.file, 2) +
+                      apptest::HeldStatesAndOptions(data.file, 2, std::getenv("KSW_SCENARIO_NOT_READY") != nullptr) +
+                      apptest::VariedScalars(data.file));
         StartAgent({"--control", dir.file("control"), "--data", rows}, data);
         ASSERT_NE(port, 0);
         moods.emplace(agent, dir.file("control"));
@@ -145,7 +169,8 @@ protected:
     void SyntaxRefused(const apptest::LoggedSet&) override {}
 
     // Plays the window's scenarios, or the one asked for alone.
-    void PlayOn(const std::string& handler, const std::string& item, int steps, int scenariosPerWindow) {
+    void PlayOn(const std::string& handler, const std::string& item, int steps, int scenariosPerWindow,
+                const std::set<std::string>& rowActionColumns = {}) {
         if (const auto skipped = NotDriven.find(handler); skipped != NotDriven.end()) {
             tally.notDriven.push_back(handler + ": " + skipped->second);
             return;
@@ -165,8 +190,8 @@ protected:
             tally.seeds += " " + std::to_string(seed) + (k + 1 < scenarios ? "" : "\n");
             SCOPED_TRACE(handler + "/" + std::to_string(seed));
             moods->Reset();
-            apptest::UserScenario scenario(seed, steps,
-                                           {port, &*moods, &*log, loaded, apptest::TableOfWindow(handler)});
+            apptest::UserScenario scenario(
+                seed, steps, {port, &*moods, &*log, loaded, apptest::TableOfWindow(handler), rowActionColumns});
             Open(item, [&](TForm& window) { scenario.Play(window); });
             scenario.Gone();
             ++tally.scenarios;
@@ -213,7 +238,7 @@ TEST_P(UserScenariosInGenericPages, KeepThePageToTheRules) {
     const auto commands = CommandsOf<GenericPageEntry>(GetParam(), &apptest::GenericOf);
     Start();
     for (const auto& [entry, item] : commands)
-        PlayOn(entry->handler, item, GenericSteps, GenericScenarios);
+        PlayOn(entry->handler, item, GenericSteps, GenericScenarios, RowActionColumns(*entry));
     Report("generic pages");
 }
 

@@ -171,6 +171,25 @@ TEST_F(EgressIPv4RuleWithoutDscpTest, AnEditWritesNoDscpTheAgentDidNotGive) {
     EXPECT_EQ(Written(), (Texts{"3.2.3=1 24.2.3=64", "3.2.3=1 24.2.3=64"}));
 }
 
+// A rule the agent holds notReady (it lacks a column it needs).
+class EgressIPv4RuleNotReadyTest : public RuleWindowTest {
+public:
+    EgressIPv4RuleNotReadyTest()
+        : RuleWindowTest(EgressIPv4Rule, Rules, "1.3.6.1.4.1.64223.12.89.3.2.1.3.2.3 Integer 3\n") {}
+};
+
+// The rule's own notReady, which the switch refuses from a manager every
+// time, is left out of an Edit: the ticked fields are written alone.
+TEST_F(EgressIPv4RuleNotReadyTest, AnEditWritesNoNotReadyBack) {
+    form->Show();
+    selectItem(form->ListView1, 1);
+    click(form->EditButton);
+    ASSERT_TRUE(WaitReady());
+    click(form->EditButton);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Written(), (Texts{"24.2.3=64", "24.2.3=64"}));
+}
+
 } // namespace
 
 } // namespace egress_ipv4_rule_form_test

@@ -177,6 +177,23 @@ TEST_F(SlowEgressIPv6RuleTest, AddWaitsForTheRead) {
     EXPECT_TRUE(Written().empty());
 }
 
+// A rule the agent holds notReady (it lacks a column it needs).
+class EgressIPv6RuleNotReadyTest : public EgressIPv6RuleTest {
+public:
+    EgressIPv6RuleNotReadyTest() : EgressIPv6RuleTest("1.3.6.1.4.1.64223.12.89.3.3.1.3.4.2 Integer 3\n") {}
+};
+
+// The rule's own notReady, which the switch refuses from a manager every
+// time, is never written back by Edit.
+TEST_F(EgressIPv6RuleNotReadyTest, AnEditWritesNoNotReadyBack) {
+    form->Show();
+    selectItem(form->ListView1, 1);
+    click(form->EditButton);
+    ASSERT_TRUE(WaitReady());
+    for (const std::string& written : Written())
+        EXPECT_EQ(written.find("3.4.2=3"), std::string::npos) << written;
+}
+
 } // namespace
 
 } // namespace egress_ipv6_rule_form_test

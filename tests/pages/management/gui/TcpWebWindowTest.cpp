@@ -156,6 +156,27 @@ TEST_F(DisabledTelnetTest, AServerReadAsDisabledTakesNoPort) {
     EXPECT_TRUE(form->Tick(1)->Enabled());
 }
 
+class UnnamedWebStateTest : public TcpWebWindowTest {
+protected:
+    UnnamedWebStateTest() : TcpWebWindowTest(std::string(WebState) + " Integer 7 rw\n") {}
+};
+
+// A state the list does not name shows no choice and leaves the port
+// editable, as when the window opened: a port greyed by an earlier pick of
+// "disabled" is freed by the read that shows that state again.
+TEST_F(UnnamedWebStateTest, AReadOfAStateTheListDoesNotNameFreesItsPort) {
+    ASSERT_EQ(form->WEBcbx->ItemIndex(), -1);
+    ASSERT_TRUE(form->WebPortEdit->Enabled());
+    Pick(form->WEBcbx, "disabled");
+    ASSERT_FALSE(form->WebPortEdit->Enabled());
+    click(form->GetButton);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(form->WEBcbx->ItemIndex(), -1);
+    EXPECT_EQ(form->WebPortEdit->Text(), "80");
+    EXPECT_TRUE(form->WebPortEdit->Enabled());
+    EXPECT_TRUE(form->Tick(3)->Enabled());
+}
+
 class RefusingTcpWebTest : public TcpWebWindowTest {
 protected:
     RefusingTcpWebTest() : TcpWebWindowTest(std::string("fault error:wrongValue@") + WebPort + "\n") {}
