@@ -909,9 +909,10 @@ std::vector<std::string> ScenarioRules::RowStatesWritten(const StepOutcome& step
             // The user chose it where a field showed it over another state the agent held.
             const HeldValue* value = held.Find(binding.Oid);
             const bool heldSo = value && Carries(binding, *value);
-            if (!heldSo && std::any_of(step.before.begin(), step.before.end(), [&](const ShownField& shown) {
-                    return shown.field.oid == def.Oid && shown.field.holds(binding, shown.value);
-                }))
+            if (!heldSo && (step.chosen.contains("notReady") ||
+                            std::any_of(step.before.begin(), step.before.end(), [&](const ShownField& shown) {
+                                return shown.field.oid == def.Oid && shown.field.holds(binding, shown.value);
+                            })))
                 continue;
             problems.push_back("a SET writes " + binding.Oid +
                                " = notReady, a row state no manager may write, which "

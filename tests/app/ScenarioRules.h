@@ -88,6 +88,9 @@ struct StepOutcome {
     bool typedSingledOut = false;
     // The numbers the window's lists showed before the step.
     std::set<std::string> listed;
+    // The texts the combo boxes the user saw showed before the step (or its
+    // press): a row state chosen there is the user's.
+    std::set<std::string> chosen;
 };
 
 // The texts of the controls bound to the binder's keys, in key order;

@@ -296,6 +296,8 @@ void UserScenario::Snapshot(StepOutcome& step, TForm& view) {
             const auto* box = dynamic_cast<const TCheckBox*>(&control);
             if (((radio && radio->Checked()) || (box && box->Checked())) && InView(control))
                 step.ticked.insert(control.Caption());
+            if (const auto* combo = dynamic_cast<const TComboBox*>(&control); combo && InView(control))
+                step.chosen.insert(combo->Text());
             if (auto* list = dynamic_cast<TListView*>(&control); list && list->Showing())
                 for (int row = 0; row < list->Items()->Count(); ++row)
                     for (const std::string& cell : RowCells(*list->Items()->Item(row)))
