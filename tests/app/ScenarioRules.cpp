@@ -349,6 +349,12 @@ bool ScenarioRules::ReadsFieldsShownIn(const LoggedRequest& request, const TForm
     });
 }
 
+bool ScenarioRules::WritesRowState(const std::string& oid) const {
+    int var = 0;
+    const MxSNMPRequest2Edits* binder = BinderOf(oid, var);
+    return binder && IsRowStatus(*binder->Request.VarList.GetVar(var));
+}
+
 std::vector<std::string> ScenarioRules::Subtrees() const {
     std::set<std::string> roots;
     for (const MxSNMPRequest2Edits* binder : Binders()) {
@@ -432,17 +438,22 @@ std::vector<std::string> ScenarioRules::Writes(const StepOutcome& step, const Ag
             }
             if (value && Carries(binding, *value))
                 continue;
-            std::vector<const ShownField*> fields;
-            for (const ShownField& shown : step.before)
-                if (shown.field.oid == def.Oid)
-                    fields.push_back(&shown);
-            const bool shownValue =
-                !fields.empty() &&
-                (fields.front()->field.part
-                     ? std::all_of(fields.begin(), fields.end(),
-                                   [&](const ShownField* shown) { return shown->field.holds(binding, shown->value); })
-                     : std::any_of(fields.begin(), fields.end(),
-                                   [&](const ShownField* shown) { return shown->field.holds(binding, shown->value); }));
+            const auto fieldsIn = [&](const std::vector<ShownField>& shownFields) {
+                std::vector<const ShownField*> fields;
+                for (const ShownField& shown : shownFields)
+                    if (shown.field.oid == def.Oid)
+                        fields.push_back(&shown);
+                return fields;
+            };
+            const auto shows = [&](const std::vector<const ShownField*>& fields) {
+                const auto holds = [&](const ShownField* shown) { return shown->field.holds(binding, shown->value); };
+                return !fields.empty() &&
+                       (fields.front()->field.part ? std::all_of(fields.begin(), fields.end(), holds)
+                                                   : std::any_of(fields.begin(), fields.end(), holds));
+            };
+            const std::vector<const ShownField*> fields = fieldsIn(step.before);
+            // A press earlier in the step wrote what the fields showed then.
+            const bool shownValue = shows(fields) || shows(fieldsIn(step.earlier));
             // An option the user could not choose is the window's own (a row
             // status, an action), and so is a row status that Add or Delete
             // writes, whatever the field shows.
@@ -455,6 +466,32 @@ std::vector<std::string> ScenarioRules::Writes(const StepOutcome& step, const Ag
                                (value ? Quoted(value->value) : std::string("nothing")) + " and the field showed " +
                                ValuesOf(fields));
         }
+    }
+    return problems;
+}
+
+std::vector<std::string> ScenarioRules::ClosedDuringWrite(const StepOutcome& step, bool open) const {
+    std::vector<std::string> problems;
+    if (!step.closedWhileOut || !step.boxes.empty())
+        return problems;
+    if (open) {
+        if (step.closeButton && !SaysRefusal(step.status))
+            problems.push_back("Close, pressed while a write was out, left the window open and said nothing");
+        return problems;
+    }
+    if (!step.mood.Answers())
+        return problems;
+    for (const ShownField& shown : step.unwritten) {
+        const bool written = std::any_of(step.requests.begin(), step.requests.end(), [&](const LoggedRequest& request) {
+            return request.pdu == "set" && std::any_of(request.bindings.begin(), request.bindings.end(),
+                                                       [&](const guitest::LoggedBinding& binding) {
+                                                           return binding.Oid.rfind(shown.field.oid + ".", 0) == 0 &&
+                                                                  shown.field.holds(binding, shown.value);
+                                                       });
+        });
+        if (!written)
+            problems.push_back("the window closed during the write, and " + Quoted(shown.field.name) + ", changed to " +
+                               Quoted(shown.value) + ", was never written, nor was anything said");
     }
     return problems;
 }

@@ -55,14 +55,28 @@ struct StepOutcome {
     std::vector<vcl::testing::MessageBoxRecord> boxes;
     std::vector<LoggedRequest> requests;
     std::vector<ShownField> before; // what the user saw on the view and the window before the step
-    std::string status;             // the status lines of the window and the view after the step
-    bool changes = false;           // the user changed what a field shows
-    bool selects = false;           // the user selected a row or let go of one
+    // What they saw at an earlier press of the step, where the user changed
+    // a field after it and pressed again.
+    std::vector<ShownField> earlier;
+    // When the step's first press came, on the clock of the history of
+    // values (WriteHistory::Now); -1 for none.
+    int pressedAt = -1;
+    std::string status;   // the status lines of the window and the view after the step
+    bool changes = false; // the user changed what a field shows
+    bool selects = false; // the user selected a row or let go of one
+    bool letsGo = false;  // the user let go of the selected row (a click below the rows)
     // The cells of the row selected in each table binder's list as the
     // step began; none where no row was.
     std::map<const MxSNMPRequest2Edits*, std::vector<std::string>> selected;
     // The keys each table binder's entry showed as the step began.
     std::map<const MxSNMPRequest2Edits*, std::vector<std::string>> entryKeys;
+    // The user closed the view while the write of the step's press was
+    // out: with its Close button (else Escape).
+    bool closedWhileOut = false;
+    bool closeButton = false;
+    // The fields the user had changed, and the press writes, that no write
+    // or read had met as the press came.
+    std::vector<ShownField> unwritten;
 };
 
 // The texts of the controls bound to the binder's keys, in key order;
@@ -94,6 +108,8 @@ public:
     // the view: such a read shows the binder's values anew, where a read of
     // other objects (a row's counters) leaves the fields as they were.
     bool ReadsFieldsShownIn(const LoggedRequest& request, const TForm& view) const;
+    // Whether the object is a row's state (its values make and end rows).
+    bool WritesRowState(const std::string& oid) const;
     // The subtrees that hold the window's objects, for a walk of what the
     // agent holds.
     std::vector<std::string> Subtrees() const;
@@ -135,6 +151,12 @@ public:
     // refused in a box or a status line: none is dropped in silence, and
     // none is shown as done.
     std::vector<std::string> PressesAnswered(const StepOutcome& step) const;
+    // A Close (button or Escape) while a write is out: the window waits
+    // for the write and closes, or refuses where the user sees it (a Close
+    // button never does nothing without a word); once it closed, every
+    // field the user changed that the press writes went out in a SET, or a
+    // box said why (no stage of the write is dropped).
+    std::vector<std::string> ClosedDuringWrite(const StepOutcome& step, bool open) const;
     // Stop frees the buttons at once: a press after it is never refused
     // for the read it stopped, however late that read's last reply.
     std::vector<std::string> FreedByStop(const StepOutcome& step) const;

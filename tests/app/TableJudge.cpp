@@ -228,4 +228,25 @@ std::vector<std::string> JudgeByTable(const BehaviourTable& table, const StepOut
     return problems;
 }
 
+std::vector<std::string> JudgeRowStates(const BehaviourTable& table, const TForm& window, bool letGo) {
+    std::vector<std::string> problems;
+    const TListView* list = ListOf(window);
+    const bool row = list && list->Selected() != nullptr;
+    if (!list || (!row && !letGo))
+        return problems;
+    const RowRules& rules = row ? table.withRow : table.withoutRow;
+    const std::string where = row ? "with a row selected, " : "with no row selected, ";
+    const auto judge = [&](const std::vector<std::string>& names, bool enabled) {
+        for (const std::string& name : names) {
+            std::string why;
+            if (const TControl* control = FindControl(window, name, why); control && TakesInput(*control) != enabled)
+                problems.push_back(where + QuoteText(name) + " is " + (enabled ? "disabled" : "enabled") +
+                                   ", where the window's table says it is " + (enabled ? "enabled" : "disabled"));
+        }
+    };
+    judge(rules.enables, true);
+    judge(rules.disables, false);
+    return problems;
+}
+
 } // namespace apptest

@@ -25,4 +25,12 @@ namespace apptest {
 std::vector<std::string> JudgeByTable(const BehaviourTable& table, const StepOutcome& step, bool inDialog,
                                       const AgentValues* held = nullptr);
 
+// What the window enables and disables after a step that the agent
+// answered without a word of the window's, held to the table's lines for
+// a selected row whenever its list has one, and to those for no row where
+// the step let go of the row (letGo): the states of the window's controls
+// after every such step, writes with no read after them among them, not
+// only as the window opened.
+std::vector<std::string> JudgeRowStates(const BehaviourTable& table, const TForm& window, bool letGo);
+
 } // namespace apptest

@@ -740,20 +740,7 @@ void TablePlay::CloseStep(TForm& form, const CaseStep& step, Press& press) {
     } else {
         form.Close();
     }
-    if (form.ModalResult() != mrNone) {
-        // As the modal loop does right after the event that asked for it.
-        TCloseAction action = caHide;
-        if (!form.CloseQuery())
-            action = caNone;
-        else if (form.OnClose)
-            form.OnClose(&form, action);
-        if (action == caNone) {
-            form.SetModalResult(mrNone);
-        } else {
-            form.OnCloseQuery = nullptr;
-            form.OnClose = nullptr;
-        }
-    }
+    CloseAsModalLoop(form);
     press.closeStep = true;
     press.closed = form.ModalResult() != mrNone;
 }

@@ -28,6 +28,9 @@ constexpr int32_t SilentTimeout = 10;
 // Longer than a write and the read after it can take where a window sets a
 // request's time-out of its own as it writes (5 s, tried twice, each).
 constexpr int QuietMs = 30000;
+// How long a view closed while its write was out is given to send what
+// followed the write's reply.
+constexpr int CloseSettleMs = 300;
 // Texts no field of a number, an address or a name should take as they are.
 const char* const BadTexts[] = {"", "15o0", "-", "99999999999", "a b", "0.0.0.300"};
 // More boxes than this on one panel are a port list's.
@@ -35,6 +38,11 @@ constexpr std::size_t PortGridBoxes = 12;
 // How often a write pressed while another request is out comes between two
 // steps, in percent, and the seed of the stream it comes from.
 constexpr int SecondPressPercent = 4;
+// How often another manager changes a setting between two steps, in percent.
+constexpr int OtherManagerPercent = 3;
+// How often, with a row selected, the user writes a change of it and looks
+// at another row and back while the write is out, in percent.
+constexpr int AwayAndBackPercent = 6;
 constexpr uint64_t ExtraStream = 0x5EC0D9E55ULL;
 // The buttons that write what the view shows, or delete its row, unless
 // they open a dialog.
@@ -76,6 +84,21 @@ int AnswerOf(const std::string& button) {
 }
 
 std::string InQuotes(const std::string& text) { return "\"" + text + "\""; }
+
+// Whether a Close comes while a write is out: windows still drop a
+// write's later stages, or the write that follows a read of the switch,
+// when closed meanwhile; until they are mended, played where asked for.
+bool CloseDuringWritePlayed() {
+    const char* asked = std::getenv("KSW_SCENARIO_CLOSE_DURING_WRITE");
+    return asked && std::string(asked) == "1";
+}
+
+std::vector<std::pair<std::string, std::string>> ShownValues(const std::vector<ShownField>& fields) {
+    std::vector<std::pair<std::string, std::string>> shown;
+    for (const ShownField& field : fields)
+        shown.emplace_back(field.field.name, field.value);
+    return shown;
+}
 
 // The box at the start of the field's line that says whether the field is
 // written, the nearest one before it; none where the line has none.
@@ -195,6 +218,19 @@ void UserScenario::Play(TForm& window) {
     }
 }
 
+void UserScenario::Gone() {
+    if (!ClosedStep)
+        return;
+    // The agent answers the check's read after every request before it.
+    AgentValues(Agent.port, {SettleSubtree});
+    for (const LoggedRequest& request : Agent.log->New())
+        if (request.pdu == "set" || request.community != CheckCommunity)
+            ClosedStep->requests.push_back(request);
+    for (const std::string& problem : Rules.ClosedDuringWrite(*ClosedStep, false))
+        Problem(problem);
+    ClosedStep.reset();
+}
+
 void UserScenario::PlayIn(TForm& view) {
     while (Left > 0 && !Stuck && WindowOpen() && view.ModalResult() == mrNone)
         Step(view);
@@ -231,11 +267,17 @@ void UserScenario::Snapshot(StepOutcome& step, TForm& view) {
             step.selected[binder] =
                 binder->ListView->Selected() ? RowCells(*binder->ListView->Selected()) : std::vector<std::string>{};
     }
-    step.before = ShownFields(binders, *Views.front());
+    step.before = ShownOn(view);
+}
+
+std::vector<ShownField> UserScenario::ShownOn(TForm& view) const {
+    const std::vector<MxSNMPRequest2Edits*> binders = Binders();
+    std::vector<ShownField> shown = ShownFields(binders, *Views.front());
     if (&view != Views.front()) {
         std::vector<ShownField> dialog = ShownFields(binders, view);
-        step.before.insert(step.before.end(), dialog.begin(), dialog.end());
+        shown.insert(shown.end(), dialog.begin(), dialog.end());
     }
+    return shown;
 }
 
 void UserScenario::Finish(StepOutcome& step) {
@@ -257,6 +299,15 @@ void UserScenario::Finish(StepOutcome& step) {
     RestoreTimeouts();
     Agent.moods->Set(AgentMood{});
     WaitQuiet(*Views.front(), QuietMs);
+    // A view closed while its write was out waits for nothing the check
+    // sees: the agent's own answer to a read of the check's comes after
+    // every reply it kept, and the window's next stage has had its turn.
+    if (step.closedWhileOut) {
+        AgentValues(Agent.port, {SettleSubtree});
+        vcl::testing::waitUntil([] { return false; }, CloseSettleMs);
+        WaitQuiet(*Views.front(), QuietMs);
+        AgentValues(Agent.port, {SettleSubtree});
+    }
     // The replies a silent agent kept go out as the hold ends, after the
     // window has given them up: a read of the check's own, which the agent
     // answers after them, waits until they are in its log.
@@ -286,11 +337,18 @@ void UserScenario::Check(StepOutcome& step) {
         for (const std::string& problem : problems)
             Problem(problem);
     };
-    report(Rules.Writes(step, *Held));
-    report(Rules.WritesAtSelectedRow(step, *Held));
+    // A view closed while its write was out may have let go of its
+    // binders: what it sent is judged by what the user changed and what the
+    // switch held.
+    const bool gone = step.closedWhileOut && (!WindowOpen() || step.view->ModalResult() != mrNone);
+    if (!gone) {
+        report(Rules.Writes(step, *Held));
+        report(Rules.WritesAtSelectedRow(step, *Held));
+        report(Rules.PressesAnswered(step));
+    }
+    report(History.PutBack(step, *Held, Number));
     report(Rules.Told(step));
     report(Rules.RefusalKeepsDialog(step));
-    report(Rules.PressesAnswered(step));
     report(Rules.FreedByStop(step));
     // A window's table speaks of one press at a time (its check plays what a
     // press while a read runs says).
@@ -299,8 +357,11 @@ void UserScenario::Check(StepOutcome& step) {
     const bool written = std::any_of(step.requests.begin(), step.requests.end(), [](const LoggedRequest& request) {
         return request.pdu == "set" && !request.Refused();
     });
-    if (written)
+    if (written) {
+        const std::shared_ptr<const AgentValues> before = Held;
         ReadHeld();
+        History.Took(step, *before, *Held, Number);
+    }
     if (WindowOpen() && !Stuck)
         report(Rules.ListsReadWhole(step, *Held));
     const bool read = std::any_of(step.requests.begin(), step.requests.end(), [this](const LoggedRequest& request) {
@@ -308,23 +369,24 @@ void UserScenario::Check(StepOutcome& step) {
     });
     if (read)
         RowUnread = !step.mood.Answers();
+    if (step.closedWhileOut && WindowOpen() && step.view->ModalResult() == mrNone)
+        report(Rules.ClosedDuringWrite(step, true));
+    else if (step.closedWhileOut)
+        ClosedStep = step;
+    const bool sent = std::any_of(step.requests.begin(), step.requests.end(),
+                                  [](const LoggedRequest& request) { return request.pdu == "set"; });
+    if (read || sent)
+        LastSync = Number;
     if (!WindowOpen() || Stuck)
         return;
     // A press that changed the entry without reading (Check All, Clear
     // Checks) leaves it showing the user's choice, no longer the row's.
     if (!read && !step.button.empty() && step.view->ModalResult() == mrNone) {
-        std::vector<ShownField> after = ShownFields(Binders(), *Views.front());
-        if (step.view != Views.front()) {
-            std::vector<ShownField> dialog = ShownFields(Binders(), *step.view);
-            after.insert(after.end(), dialog.begin(), dialog.end());
-        }
-        const auto values = [](const std::vector<ShownField>& fields) {
-            std::vector<std::pair<std::string, std::string>> shown;
-            for (const ShownField& field : fields)
-                shown.emplace_back(field.field.name, field.value);
-            return shown;
-        };
-        if (values(after) != values(step.before))
+        const std::vector<ShownField> after = ShownOn(*step.view);
+        // The user's choice, as a press that writes nothing makes it.
+        if (!sent)
+            History.Typed(step.before, after, Number);
+        if (ShownValues(after) != ShownValues(step.before))
             Clean[step.view] = false;
     }
     for (TForm* view : Views) {
@@ -348,6 +410,11 @@ void UserScenario::Check(StepOutcome& step) {
         if (view == Views.front())
             report(Rules.LookAsOpened(*view, OpeningLooks));
     }
+    // A row whose read failed may leave its writes greyed: the table's lines
+    // speak of rows the window has read.
+    if (Agent.table && Views.size() == 1 && step.mood.Answers() && step.boxes.empty() && !step.closedWhileOut &&
+        !RowUnread)
+        report(JudgeRowStates(*Agent.table, *Views.front(), step.letsGo));
     // A table window shows the selected row anew as the user selects it,
     // and as the read after a write lists it again.
     const bool wroteAndRead = read && std::any_of(step.requests.begin(), step.requests.end(),
@@ -375,12 +442,21 @@ bool UserScenario::SelectionMoved(const StepOutcome& step) const {
 }
 
 bool UserScenario::SecondPressBetweenSteps(TForm& view) {
-    if (std::uniform_int_distribution<int>(0, 99)(Extra) >= SecondPressPercent)
+    const int roll = std::uniform_int_distribution<int>(0, 99)(Extra);
+    const std::vector<TListView*> lists = ActionableOf<TListView>(view);
+    // With a row selected, the user changes it, writes it and, while the
+    // write is out, looks at another row and comes back to change it again.
+    const bool awayAndBack = roll >= SecondPressPercent && roll < SecondPressPercent + AwayAndBackPercent &&
+                             std::any_of(lists.begin(), lists.end(), [](TListView* list) {
+                                 return list->Selected() && list->Items()->Count() > 1;
+                             });
+    if (roll >= SecondPressPercent && !awayAndBack)
         return false;
     std::vector<Action> presses;
     for (TButton* button : ActionableOf<TButton>(view))
-        if (CaptionIn(button->Caption(), WriteCaptions))
-            AddSecondPress(presses, view, button);
+        if (CaptionIn(button->Caption(), WriteCaptions) &&
+            !(awayAndBack && CaptionIn(button->Caption(), {"Add", "Delete"})))
+            AddSecondPress(presses, view, button, awayAndBack);
     if (presses.empty())
         return false;
     Stream = &Extra;
@@ -390,10 +466,57 @@ bool UserScenario::SecondPressBetweenSteps(TForm& view) {
     Begin(step, view, *action.mood, action.text);
     action.run(step);
     Finish(step);
+    if (BackOnRow)
+        Follows = FollowUp::ActOnRow;
     return true;
 }
 
+void UserScenario::OtherManagerBetweenSteps(TForm& view) {
+    if (&view != Views.front() || std::uniform_int_distribution<int>(0, 99)(Extra) >= OtherManagerPercent)
+        return;
+    std::vector<std::pair<std::string, AgentChange>> changes;
+    for (MxSNMPRequest2Edits* binder : Binders()) {
+        const MxSNMPVarList& vars = binder->Request.VarList;
+        if (vars.IsTable())
+            continue;
+        for (const ShownField& shown : ShownFields({binder}, view)) {
+            const MxSNMPVarDef& def = *vars.GetVar(shown.field.var);
+            const std::string oid = shown.field.oid + ".0";
+            const HeldValue* held = Held->Find(oid);
+            if (!def.Options || def.Options->GetCount() < 2 || !held || held->type != "INTEGER" ||
+                !shown.field.control->Enabled())
+                continue;
+            const int at = def.Options->IndexOfValue(held->value);
+            if (at >= 0)
+                changes.push_back(
+                    {shown.field.name, {oid, 'i', def.Options->GetItem((at + 1) % def.Options->GetCount()).ValueText}});
+        }
+    }
+    if (changes.empty())
+        return;
+    const auto& [name, change] = changes[std::uniform_int_distribution<std::size_t>(0, changes.size() - 1)(Extra)];
+    const HeldValue before = *Held->Find(change.oid);
+    const bool taken = !ChangeAgent(Agent.port, {change}).empty();
+    // The other manager's requests are none of the window's.
+    Agent.log->SkipToEnd();
+    if (!taken)
+        return;
+    ReadHeld();
+    // Most windows write every field of their form as it shows, the value
+    // read before the other manager's too: until they write only what the
+    // user changed, that is judged where asked for (KSW_SCENARIO_OTHER_MANAGER=1).
+    const char* judged = std::getenv("KSW_SCENARIO_OTHER_MANAGER");
+    if (const HeldValue* now = Held->Find(change.oid))
+        History.Replaced(change.oid, before, *now, Number, "another manager's write",
+                         judged && std::string(judged) == "1");
+    Lines.push_back("   another manager set " + InQuotes(name) + " (" + change.oid + ") to " + change.value +
+                    " at the switch");
+    if (Follows == FollowUp::None)
+        Follows = FollowUp::Write;
+}
+
 void UserScenario::Step(TForm& view) {
+    OtherManagerBetweenSteps(view);
     if (SecondPressBetweenSteps(view))
         return;
     std::vector<Action> actions = DeleteAgainActions(view);
@@ -408,7 +531,9 @@ void UserScenario::Step(TForm& view) {
             if (Unmarked(button->Caption()) == OpenedBy)
                 AddPress(actions, view, button, false);
     const bool acts = follows == FollowUp::ActOnRow || follows == FollowUp::Write;
-    const bool followsUp = acts && Roll(follows == FollowUp::Write ? 2 : 3) != 0;
+    // One who came back to a row whose write was out changes it and writes again.
+    const bool backOnRow = std::exchange(BackOnRow, false) && follows == FollowUp::ActOnRow;
+    const bool followsUp = acts && (backOnRow || Roll(follows == FollowUp::Write ? 2 : 3) != 0);
     // A new row is no act on the selected one.
     const bool front = &view == Views.front();
     if (followsUp)
@@ -420,7 +545,7 @@ void UserScenario::Step(TForm& view) {
     // Half of those change the selected row first, and all in a dialog
     // opened on a row: the write then carries the row's own values and the
     // change, at the row selected.
-    if (followsUp && follows == FollowUp::ActOnRow && (&view != Views.front() || Roll(2) == 0))
+    if (followsUp && follows == FollowUp::ActOnRow && (backOnRow || &view != Views.front() || Roll(2) == 0))
         actions = ChangeThenWriteActions(view, actions);
     // One who did not act on the row often looks at another row next, and
     // one who did not write a change always, comparing them: whatever the
@@ -461,7 +586,10 @@ void UserScenario::Step(TForm& view) {
         Clean[&view] = false;
     step.stopsReads = action.selects;
     OpenedBy.clear();
+    const std::vector<ShownField> shownBefore = step.before;
     action.run(step);
+    if (action.changes && step.button.empty())
+        History.Typed(shownBefore, ShownOn(view), Number);
     Finish(step);
     Follows = action.changes                           ? FollowUp::Write
               : action.selects && SelectionMoved(step) ? FollowUp::ActOnRow
@@ -574,6 +702,7 @@ std::vector<UserScenario::Action> UserScenario::ActionsIn(TForm& view) {
                                                vcl::testing::selectTab(pages, sheet->TabIndex());
                                            }});
     kinds[4].first = 36;
+    AddEditClicks(kinds[4].second, view);
     kinds[5].first = 2;
     for (TButton* button : ActionableOf<TButton>(view)) {
         const bool closes = CaptionIn(button->Caption(), {"Close", "Cancel", "Exit", "Quit"});
@@ -620,7 +749,8 @@ void UserScenario::AddRowActions(std::vector<Action>& actions, TForm& view, TLis
                        }});
     if (TListItem* selected = list->Selected())
         actions.push_back(
-            {"let go of row " + InQuotes(selected->Caption()), std::nullopt, false, true, [list](StepOutcome&) {
+            {"let go of row " + InQuotes(selected->Caption()), std::nullopt, false, true, [list](StepOutcome& step) {
+                 step.letsGo = true;
                  if (!vcl::testing::clickBelowRows(list) && list->Selected())
                      vcl::testing::clickRow(list, list->Selected()->Index(), ssCtrl);
              }});
@@ -708,6 +838,7 @@ std::vector<UserScenario::Action> UserScenario::ChangeThenWriteActions(TForm& vi
                                WritesChange = true;
                                change(step);
                                WritesChange = false;
+                               History.Typed(step.before, ShownOn(view), Number);
                                // The press writes what the fields show now.
                                Snapshot(step, view);
                                press(step);
@@ -722,6 +853,8 @@ void UserScenario::AddPress(std::vector<Action>& actions, TForm& view, TButton* 
     actions.push_back({"pressed " + InQuotes(caption), std::nullopt, false, false,
                        [this, &view, button, caption, dialog, close](StepOutcome& step) {
                            step.button = caption;
+                           if (step.pressedAt < 0)
+                               step.pressedAt = History.Now();
                            // A press while another one's request is out adds to what that one did.
                            step.writes =
                                step.writes ||
@@ -812,11 +945,15 @@ void UserScenario::PressAfterStop(StepOutcome& step, TForm& view, TButton* stop)
     PressWhileOut(step, view, false);
 }
 
-void UserScenario::AddSecondPress(std::vector<Action>& actions, TForm& view, TButton* button) {
+void UserScenario::AddSecondPress(std::vector<Action>& actions, TForm& view, TButton* button, bool awayAndBack) {
     std::vector<Action> first;
     AddPress(first, view, button, false);
     actions.push_back({first.front().text + " and, while its request was out,", LateOrSlow(), false, false,
-                       [this, &view, button, press = first.front().run](StepOutcome& step) {
+                       [this, &view, button, awayAndBack, press = first.front().run](StepOutcome& step) {
+                           // Half the time the user changes a field first: the write then
+                           // changes what the switch holds, and a later write must keep it.
+                           if (awayAndBack || Roll(2) == 0)
+                               ChangeAField(step, view, "first ");
                            press(step);
                            if (Opened)
                                return;
@@ -826,8 +963,119 @@ void UserScenario::AddSecondPress(std::vector<Action>& actions, TForm& view, TBu
                                Lines.back() += " (its request had ended)";
                                return;
                            }
-                           PressWhileOut(step, view, false, button);
+                           const int roll = awayAndBack ? 0 : Roll(4);
+                           if (roll == 0 && AwayAndBack(step, view, button))
+                               return;
+                           if (roll == 1 && CloseDuringWritePlayed())
+                               CloseWhileOut(step, view, *button);
+                           else
+                               PressWhileOut(step, view, false, button);
                        }});
+}
+
+bool UserScenario::ChangeAField(StepOutcome& step, TForm& view, const std::string& when) {
+    std::vector<Action> changes;
+    AddFieldActions(changes, view);
+    // A box unticked may be the one that has the field written: the press
+    // would then have nothing to write.
+    std::erase_if(changes, [](const Action& change) {
+        return change.text.rfind("changed ", 0) != 0 && change.text.rfind("ticked ", 0) != 0;
+    });
+    if (changes.empty())
+        return false;
+    const Action& change = Pick(changes);
+    Lines.back() += " (" + when + change.text;
+    WritesChange = true;
+    const std::vector<ShownField> before = ShownOn(view);
+    change.run(step);
+    WritesChange = false;
+    Lines.back() += ")";
+    History.Typed(before, ShownOn(view), Number);
+    step.changes = true;
+    Clean[&view] = false;
+    if (!step.button.empty())
+        step.earlier = step.before;
+    Snapshot(step, view);
+    return true;
+}
+
+bool UserScenario::AwayAndBack(StepOutcome& step, TForm& view, TButton* button) {
+    for (TListView* list : ActionableOf<TListView>(view)) {
+        TListItem* selected = list->Selected();
+        const int rows = list->Items()->Count();
+        if (!selected || rows < 2)
+            continue;
+        const int back = selected->Index();
+        int other = Roll(rows - 1);
+        if (other >= back)
+            ++other;
+        Lines.back() += " clicked row " + std::to_string(other + 1) + " and back on row " + std::to_string(back + 1);
+        step.whileOut = true;
+        step.selects = true;
+        step.stopsReads = true;
+        Click(step, [list, other] { vcl::testing::clickRow(list, other); });
+        if (!Opened && back < list->Items()->Count())
+            Click(step, [list, back] { vcl::testing::clickRow(list, back); });
+        // Back on the row while the write is still out, the user changes
+        // it again and writes it: the second write starts from the first.
+        if (!Opened && RequestOut() && Actionable(button) && ChangeAField(step, view, "then ")) {
+            std::vector<Action> again;
+            AddPress(again, view, button, false);
+            Lines.back() += " and pressed " + InQuotes(Unmarked(button->Caption())) + " again";
+            again.front().run(step);
+            if (!Opened)
+                ++step.writePresses;
+            return true;
+        }
+        BackOnRow = !Opened;
+        return true;
+    }
+    return false;
+}
+
+void UserScenario::CloseWhileOut(StepOutcome& step, TForm& view, const TButton& pressed) {
+    std::vector<TButton*> closes = ActionableOf<TButton>(view);
+    std::erase_if(closes, [](const TButton* button) {
+        return !CaptionIn(button->Caption(), {"Close", "Cancel", "Exit", "Quit"});
+    });
+    for (const ShownField& shown : step.before) {
+        const std::string name = shown.field.name.substr(0, shown.field.name.rfind(" ("));
+        const std::vector<std::string> writes = FieldsOfButton(Binders(), view, pressed).filled;
+        if (History.TypedAfter(shown, LastSync) &&
+            std::find_if(writes.begin(), writes.end(), [&](const std::string& written) {
+                return written == shown.field.name || written == name;
+            }) != writes.end())
+            step.unwritten.push_back(shown);
+    }
+    step.whileOut = true;
+    step.closedWhileOut = true;
+    step.closeButton = !closes.empty() && Roll(2) == 0;
+    if (step.closeButton) {
+        Lines.back() += " pressed " + InQuotes(Unmarked(closes.front()->Caption()));
+        vcl::testing::click(closes.front());
+    } else {
+        Lines.back() += " pressed Escape";
+        vcl::testing::pressKey(&view, VK_ESCAPE);
+    }
+    CloseAsModalLoop(view);
+}
+
+void UserScenario::AddEditClicks(std::vector<Action>& actions, TForm& view) {
+    for (TEdit* edit : ActionableOf<TEdit>(view))
+        if (edit->ReadOnly() && edit->OnClick)
+            actions.push_back({"clicked the read-only " + InQuotes(UserNameOf(*edit)), std::nullopt, false, false,
+                               [this, edit, &view](StepOutcome& step) {
+                                   const std::vector<ShownField> before = ShownFields(Binders(), view);
+                                   if (Click(step, [edit] { vcl::testing::click(edit); }))
+                                       OpenedBy.clear();
+                                   // What the dialog put in the view is the user's choice, no longer the row's.
+                                   const std::vector<ShownField> after = ShownFields(Binders(), view);
+                                   History.Typed(before, after, Number);
+                                   if (ShownValues(after) != ShownValues(before)) {
+                                       Clean[&view] = false;
+                                       step.changes = true;
+                                   }
+                               }});
 }
 
 bool UserScenario::Click(StepOutcome& step, const std::function<void()>& click) {

@@ -23,6 +23,7 @@
 #include "AgentValues.h"
 #include "BehaviourTable.h"
 #include "ScenarioRules.h"
+#include "WriteHistory.h"
 #include "vcl/Testing.h"
 
 namespace apptest {
@@ -48,6 +49,10 @@ public:
     // Plays on the window once it shows, and on the dialogs its buttons
     // open, until the steps are played or the window is closed.
     void Play(TForm& window);
+
+    // Once the window has gone (it finishes a write still out as it goes):
+    // a Close while a write was out is judged with every request it sent.
+    void Gone();
 
     const std::vector<std::string>& Problems() const { return Found; }
     // The steps played, one a line, numbered, each with what it left.
@@ -87,8 +92,24 @@ private:
     // Stop pressed while a read runs and, while the read's last reply is
     // out, another button.
     void PressAfterStop(StepOutcome& step, TForm& view, TButton* stop);
-    // A write pressed, and while its request is out another button.
-    void AddSecondPress(std::vector<Action>& actions, TForm& view, TButton* button);
+    // A write pressed, and while its request is out another button, a
+    // click on another row and back, or a Close; with awayAndBack, a change
+    // written and, while it is out, a click on another row and back.
+    void AddSecondPress(std::vector<Action>& actions, TForm& view, TButton* button, bool awayAndBack = false);
+    // While the button's write is out, a click on another row and one back
+    // on the row selected, and, with the write still out, a change written
+    // again; false where the view has no such rows.
+    bool AwayAndBack(StepOutcome& step, TForm& view, TButton* button);
+    // A valid change of a field (when: its words in the step), as a step
+    // that writes it next makes it; false where the view has none.
+    bool ChangeAField(StepOutcome& step, TForm& view, const std::string& when);
+    // While the write of the button is out, the view closed with its Close
+    // button or Escape, as its modal loop closes it.
+    void CloseWhileOut(StepOutcome& step, TForm& view, const TButton& pressed);
+    // A read-only edit the user clicks: it may open a dialog of its own.
+    void AddEditClicks(std::vector<Action>& actions, TForm& view);
+    // What the user sees on the view and, under a dialog, on the window.
+    std::vector<ShownField> ShownOn(TForm& view) const;
     // A button of the view (or a row, with rows; or again the button given)
     // pressed while a request is out; a write pressed so is counted in the
     // step.
@@ -129,6 +150,10 @@ private:
     // out; true when one was played. It comes from a stream of its own: the
     // steps of the scenario are those it had without it.
     bool SecondPressBetweenSteps(TForm& view);
+    // Now and then, before a step, another manager sets a setting the
+    // window shows to another of its options at the switch, between the
+    // window's read and the user's next press (from the stream of its own).
+    void OtherManagerBetweenSteps(TForm& view);
     template <class T> T& Pick(std::vector<T>& items) {
         return items[std::uniform_int_distribution<std::size_t>(0, items.size() - 1)(*Stream)];
     }
@@ -144,6 +169,16 @@ private:
     std::vector<TForm*> Views;
     ScenarioRules Rules{Views};
     std::shared_ptr<const AgentValues> Held;
+    // What the switch held before each change it took, and what the user typed since.
+    WriteHistory History{[this](const std::string& oid) { return Rules.WritesRowState(oid); }};
+    // The last step that wrote or read the window's objects.
+    int LastSync = 0;
+    // A click back on the row whose write was out: the user changes the
+    // row next and writes it again.
+    bool BackOnRow = false;
+    // The step that closed the window while its write was out, judged once
+    // the window has gone.
+    std::optional<StepOutcome> ClosedStep;
     vcl::testing::MessageBoxResponder Boxes;
     std::size_t BoxesBefore = 0;
     std::vector<std::pair<MxSNMPRequest2Edits*, int32_t>> Timeouts;

@@ -297,4 +297,20 @@ bool ShowsEmpty(const TControl& control) {
     return text.empty() || text == "unticked";
 }
 
+void CloseAsModalLoop(TForm& form) {
+    if (form.ModalResult() == mrNone)
+        return;
+    TCloseAction action = caHide;
+    if (!form.CloseQuery())
+        action = caNone;
+    else if (form.OnClose)
+        form.OnClose(&form, action);
+    if (action == caNone) {
+        form.SetModalResult(mrNone);
+    } else {
+        form.OnCloseQuery = nullptr;
+        form.OnClose = nullptr;
+    }
+}
+
 } // namespace apptest

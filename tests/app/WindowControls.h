@@ -52,6 +52,11 @@ bool ShowsEmpty(const TControl& control);
 // order: 64 boxes a unit), as "0x" and 96 octets in hex.
 std::string TickedPorts(const TWinControl& picker);
 
+// After the user asked the form to close (its Close button, Escape, the
+// close box), what its modal loop does at once: asks whether it may close
+// and closes, or stays open where it refuses.
+void CloseAsModalLoop(TForm& form);
+
 // The first list the window shows.
 TListView* ListOf(const TForm& form);
 // Lets go of the selected row as the user does: a click below the rows,

@@ -16,6 +16,12 @@
 // another commit). KSW_SCENARIOS=N plays N scenarios on each
 // window; KSW_SCENARIO_STEPS=N plays N steps in each;
 // KSW_SCENARIO_SEED=handler/seed replays one scenario alone.
+// KSW_SCENARIO_OTHER_MANAGER=1 holds the windows to the rule that a write
+// never puts back the value another manager replaced between the window's
+// read and the press, unless the user typed it (most windows still write
+// every field as their form shows it). KSW_SCENARIO_CLOSE_DURING_WRITE=1
+// has the user close a window while its write is out (its later stages, or
+// the write that follows a read of the switch, are still dropped by some).
 
 #include <gtest/gtest.h>
 
@@ -162,6 +168,7 @@ protected:
             apptest::UserScenario scenario(seed, steps,
                                            {port, &*moods, &*log, loaded, apptest::TableOfWindow(handler)});
             Open(item, [&](TForm& window) { scenario.Play(window); });
+            scenario.Gone();
             ++tally.scenarios;
             tally.steps += scenario.Played();
             if (scenario.Problems().empty())
