@@ -2,7 +2,10 @@
 
 #include <fstream>
 #include <iostream>
+#include <sstream>
 #include <utility>
+
+#include "simulator/ValueText.h"
 
 namespace kswsim {
 
@@ -15,6 +18,19 @@ void ControlFile::reset() {
         store_.advanceOnRead(counter.prefix, counter.step);
 }
 
+bool ControlFile::hold(const std::string& line) {
+    std::istringstream words(line.substr(ValueWord.size()));
+    std::string oidText;
+    std::string typeName;
+    std::string valueText;
+    words >> oidText >> typeName >> std::ws;
+    std::getline(words, valueText);
+    const auto oid = parseOid(oidText);
+    const auto type = smiTypeByName(typeName);
+    const auto value = type ? parseValue(*type, valueText) : std::nullopt;
+    return oid && value && store_.hold(*oid, *value);
+}
+
 void ControlFile::apply() {
     Faults faults = fixed_;
     std::ifstream file(path_);
@@ -23,6 +39,11 @@ void ControlFile::apply() {
             continue;
         if (line == "reset") {
             reset();
+            continue;
+        }
+        if (line.starts_with(ValueWord)) {
+            if (!hold(line))
+                std::cerr << "kswsim: " << path_ << ": no instance takes '" << line << "'\n";
             continue;
         }
         try {

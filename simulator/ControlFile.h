@@ -1,11 +1,14 @@
 #pragma once
 // Faults and commands a test changes while the agent runs (--control FILE):
 // at every SIGRTMIN+2 the agent reads the file again before it answers the
-// next request. Each line is a fault SPEC, or "reset", which puts every
-// object back as the data files gave it. The faults of the file replace
-// those it gave before; the faults of the command line and the data stay.
+// next request. Each line is a fault SPEC; "reset", which puts every
+// object back as the data files gave it; or "value OID TYPE VALUE", the
+// switch's own change of an instance it has, past every check a manager's
+// set meets (a row held notReady). The faults of the file replace those it
+// gave before; the faults of the command line and the data stay.
 
 #include <string>
+#include <string_view>
 
 #include "simulator/Faults.h"
 #include "simulator/MibStore.h"
@@ -23,7 +26,11 @@ public:
     void apply();
 
 private:
+    static constexpr std::string_view ValueWord = "value ";
+
     void reset();
+    // A "value" line; false when it names no instance or no value of its type.
+    bool hold(const std::string& line);
 
     std::string path_;
     const MibData& data_;

@@ -85,6 +85,14 @@ ErrorStatus MibStore::syntaxRefusal(const Binding& binding, const TableDecl* tab
     return (syntax == syntaxes_.end() ? ValueSyntax{} : syntax->second).refusal(binding.value);
 }
 
+bool MibStore::hold(const Oid& oid, SimValue value) {
+    const auto cell = cells_.find(oid);
+    if (cell == cells_.end())
+        return false;
+    cell->second.value = std::move(value);
+    return true;
+}
+
 void MibStore::advanceOnRead(const Oid& prefix, uint64_t step) { advancing_.emplace_back(prefix, step); }
 
 SimValue& MibStore::onRead(const Oid& oid, SimValue& value) {

@@ -36,6 +36,11 @@ public:
     // All bindings or none.
     SetOutcome set(const std::vector<Binding>& bindings);
 
+    // The switch's own change of an instance it has: the value is put in
+    // past every check a manager's set meets (a state no manager may
+    // write, a value outside the object's range). False for no instance.
+    bool hold(const Oid& oid, SimValue value);
+
     // Every read of an instance under `prefix` first adds `step` to it.
     void advanceOnRead(const Oid& prefix, uint64_t step);
 

@@ -84,6 +84,22 @@ TEST(Faults, ControlFileReadAgainOnEverySignal) {
     EXPECT_EQ(snmpget(agent, weight), weight + " 72\n") << "the data as loaded, a bad line skipped";
 }
 
+// A "value" line is the switch's own change: a row state no manager may
+// set (notReady) is put in; a line naming no instance changes nothing.
+TEST(Faults, ControlFileValueLinePutsWhatNoManagerMaySet) {
+    testsupport::TempDir dir;
+    const std::string control = dir.file("control");
+    const std::string state = ".1.3.6.1.4.1.64223.99.2.1.6.10.0.0.1.1.97";
+    Kswsim agent({"--data", fixture("rows.data"), "--control", control});
+    ASSERT_NE(agent.port(), 0);
+    EXPECT_NE(snmpset(agent, state, "3").find("wrongValue"), std::string::npos) << "a manager may not set notReady";
+    testsupport::writeFile(control,
+                           "value " + state.substr(1) + " Integer 3\nvalue 1.3.6.1.4.1.64223.99.9.0 Integer 1\n");
+    ASSERT_TRUE(agent.signal(SIGRTMIN + 2));
+    EXPECT_EQ(snmpget(agent, state), state + " 3\n");
+    EXPECT_NE(snmpget(agent, ".1.3.6.1.4.1.64223.99.9.0").find("No Such"), std::string::npos);
+}
+
 TEST(Faults, DataFileDirectiveAndDelay) {
     testsupport::TempDir dir;
     testsupport::writeFile(dir.file("slow.data"),
