@@ -117,7 +117,7 @@ bool PageReadiness::Idle() {
 }
 
 void PageReadiness::Finish() {
-    if (!Writing())
+    if (!Writing() && !Planned)
         return;
     Closing = true;
     // A press meanwhile would reach a window whose readiness is going.
@@ -125,6 +125,11 @@ void PageReadiness::Finish() {
     const bool enabled = window && window->Enabled();
     if (window)
         window->SetEnabled(false);
+    // Dropped, the read a write waits for would drop the write without a word.
+    if (Planned && !WaitWhile([&] { return Planned != nullptr; }, ReplyWaitMs(Binder))) {
+        Planned = nullptr;
+        ShowMessage(PlannedName + ClosedUnanswered);
+    }
     while (Writing()) {
         const std::size_t stage = Stage;
         if (!WaitWhile([&] { return Writing() && Stage == stage; }, ReplyWaitMs(Binder))) {
@@ -216,8 +221,34 @@ void PageReadiness::ReadDone(const MxSNMPError& error) {
         Binder->ShowStatus(error.Message);
     }
     Ready = true;
-    if (OnReadDone)
+    const auto plan = std::exchange(Planned, nullptr);
+    // A closing window's own handlers may be gone already.
+    if (OnReadDone && !Closing)
         OnReadDone(error);
+    if (!plan)
+        return;
+    if (Closing && error.Code != 0) {
+        ShowMessage(PlannedName + " not written: " + error.Message);
+        return;
+    }
+    std::vector<WriteStage> stages = plan(error.Code == 0);
+    if (!stages.empty())
+        Write(std::move(stages), PlannedPrepare, PlannedReread);
+}
+
+bool PageReadiness::ReadThenWrite(std::string name, std::function<std::vector<WriteStage>(bool succeeded)> plan,
+                                  bool prepare, bool reread) {
+    Unsent.clear();
+    if (!Idle())
+        return false;
+    PlannedName = std::move(name);
+    Planned = std::move(plan);
+    PlannedPrepare = prepare;
+    PlannedReread = reread;
+    if (StartRead())
+        return true;
+    Planned = nullptr;
+    return false;
 }
 
 void PageReadiness::Stop() {

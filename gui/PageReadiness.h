@@ -47,7 +47,8 @@ struct WriteStage {
 // it (WrittenRowCells), and each SET of a write carries the values the
 // write began with, whatever row the user selects while it is out. A
 // window closing while a write is out sends and waits for its stages
-// before it goes (Finish, from the destructor).
+// before it goes (Finish, from the destructor), and so does one closing
+// while the read a write depends on is out (ReadThenWrite).
 class PageReadiness {
 public:
     // The binder's status line is the bar: its first panel when it shows
@@ -85,6 +86,14 @@ public:
     // said as Write says it, and false returned. For a window that asks the
     // switch something before it writes: a refused value asks nothing.
     bool CheckValues(const std::vector<WriteStage>& stages);
+    // A write that depends on what the switch holds: reads first, and at
+    // the read's end (succeeded or not) `plan` gives the stages to write,
+    // none when it stops the write (it says why). The write goes as Write
+    // sends it. A window closing while the read is out waits for it and
+    // sends the write; a read that fails then is said in a box, the write
+    // named. False when no read was started.
+    bool ReadThenWrite(std::string name, std::function<std::vector<WriteStage>(bool succeeded)> plan, bool prepare,
+                       bool reread);
     // Makes the request inactive: a running walk ends at its next reply, and
     // the window takes presses at once (they wait for that reply).
     void Stop();
@@ -131,7 +140,8 @@ public:
     static constexpr const char* ClosedUnanswered = " not written: the switch had not answered when the window closed.";
 
 private:
-    // Ends a write still out as its window closes: the stages not yet sent
+    // Ends a write still out as its window closes, after the read it
+    // waits for (ReadThenWrite), if any: the stages not yet sent
     // go out one after another, each reply waited for as long as it may
     // take (a refusal named in a box as ever, and the stages after it kept
     // back), the window taking no input meanwhile; no read follows and the
@@ -172,6 +182,12 @@ private:
     std::vector<std::string> WriteValues;
     WrittenRowCells Cells;
     bool Reread = false;
+    // The write a read out is for (ReadThenWrite): its name, its stages
+    // given at the read's end, and how it is sent.
+    std::string PlannedName;
+    std::function<std::vector<WriteStage>(bool succeeded)> Planned;
+    bool PlannedPrepare = false;
+    bool PlannedReread = false;
     // The window is closing: the write ends without a read or closures after it.
     bool Closing = false;
     // A walk was stopped for the request being started: it is read again after it.

@@ -1,7 +1,9 @@
 #include "pages/layer3/PIMmgmtInform.h"
 
 #include <exception>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "framework/MxSNMPRequest2Edits.h"
 #include "framework/MxSNMPVarDef.h"
@@ -57,43 +59,43 @@ TPIMmgmtInform::TPIMmgmtInform(TComponent* owner)
 void TPIMmgmtInform::WriteSettings() { SetTimers(); }
 
 void TPIMmgmtInform::SetTimers() {
-    NewTimers timers{};
+    using namespace pim_mgmt_inform;
+
+    int64_t probe = 0;
+    int64_t suppression = 0;
     try {
-        timers = {StrToInt(ProtimeEdit->Text()), StrToInt(SuptimeEdit->Text())};
+        probe = StrToInt(ProtimeEdit->Text());
+        suppression = StrToInt(SuptimeEdit->Text());
     } catch (const std::exception& e) {
         ShowMessage(e.what());
         return;
     }
-    if (timers.Suppression <= 2 * timers.Probe) {
+    if (suppression <= 2 * probe) {
         ShowMessage(ProbeTooLong);
         return;
     }
-    // The order depends on the suppression time the switch holds now.
-    Pending = timers;
-    if (!Readiness->Read())
-        Pending.reset();
-}
-
-void TPIMmgmtInform::ReadDone(bool succeeded) {
-    using namespace pim_mgmt_inform;
-
-    if (!Pending)
-        return;
-    const NewTimers timers = *std::exchange(Pending, std::nullopt);
-    ProtimeEdit->SetText(std::to_string(timers.Probe));
-    SuptimeEdit->SetText(std::to_string(timers.Suppression));
-    const std::optional<int64_t> current = ParseInt64(*Binder->Request.VarList.GetVar(SuppressionTime)->Value);
-    if (!succeeded || !current) {
-        Binder->Operation = 1; // the status line of a write
-        Binder->ShowStatus(CurrentUnread);
-        return;
-    }
-    const WriteStage probe{"Probe time", {ProbeTime}, nullptr};
-    const WriteStage suppression{"Suppression time", {SuppressionTime}, nullptr};
-    // The new probe time suits the current suppression time: it goes
-    // first; otherwise the suppression time makes room for it.
-    if (*current > 2 * timers.Probe)
-        Readiness->Write({probe, suppression}, true, true);
-    else
-        Readiness->Write({suppression, probe}, true, true);
+    // The order depends on the suppression time the switch holds now. The
+    // plan may run as the window closes: it keeps to the controls and the
+    // binder, which outlive the readiness.
+    Readiness->ReadThenWrite(
+        "Timers",
+        [probeEdit = ProtimeEdit, suppressionEdit = SuptimeEdit, binder = Binder, probe,
+         suppression](bool succeeded) -> std::vector<WriteStage> {
+            probeEdit->SetText(std::to_string(probe));
+            suppressionEdit->SetText(std::to_string(suppression));
+            const std::optional<int64_t> current = ParseInt64(*binder->Request.VarList.GetVar(SuppressionTime)->Value);
+            if (!succeeded || !current) {
+                binder->Operation = 1; // the status line of a write
+                binder->ShowStatus(CurrentUnread);
+                return {};
+            }
+            const WriteStage probeStage{"Probe time", {ProbeTime}, nullptr};
+            const WriteStage suppressionStage{"Suppression time", {SuppressionTime}, nullptr};
+            // The new probe time suits the current suppression time: it goes
+            // first; otherwise the suppression time makes room for it.
+            if (*current > 2 * probe)
+                return {probeStage, suppressionStage};
+            return {suppressionStage, probeStage};
+        },
+        true, true);
 }

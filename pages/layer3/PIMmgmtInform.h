@@ -1,6 +1,4 @@
 #pragma once
-#include <optional>
-
 #include "gui/ScalarSettingsForm.h"
 
 // The PIM sparse-mode register timers: probe time and suppression time.
@@ -23,16 +21,6 @@ public:
 
 protected:
     void WriteSettings() override;
-    void ReadDone(bool succeeded) override;
-
-private:
-    struct NewTimers {
-        int64_t Probe;
-        int64_t Suppression;
-    };
-    // The timers typed, held while the current ones are read.
-    std::optional<NewTimers> Pending;
-    void WriteInOrder(const NewTimers& timers);
 };
 
 // The window while its command shows it.

@@ -68,6 +68,10 @@ void Tdot3PauseForm::BindArea() {
 void Tdot3PauseForm::ListRead() {
     if (!cbxAdminMode->Enabled())
         cbxAdminMode->SetEnabled(true);
+    // A read that leaves no interface selected (the one after a Set, with a
+    // row chosen while the write was out) would leave a Set that does nothing.
+    if (!ListView1->Selected())
+        btnSet->SetEnabled(false);
 }
 
 void Tdot3PauseForm::AreaReset() {

@@ -89,6 +89,30 @@ TEST_F(UnreadablePIMmgmtTest, AnUnreadableCurrentTimerStopsTheSet) {
     EXPECT_TRUE(form->CloseQuery());
 }
 
+class HeldPIMmgmtTest : public PIMmgmtInformTest {
+protected:
+    // The reads of the suppression time are held from Hold on.
+    HeldPIMmgmtTest() : PIMmgmtInformTest(std::string("fault hold@") + Timers + "2\n") {}
+};
+
+// Close while Set reads the current timers waits for that read, writes the
+// timers in their order and closes, without a word.
+TEST_F(HeldPIMmgmtTest, ClosingWhileSetReadsTheCurrentTimersStillWritesThem) {
+    typeOver(form->ProtimeEdit, "20");
+    typeOver(form->SuptimeEdit, "50");
+    agent.Hold();
+    click(form->SetButton);
+    ASSERT_TRUE(agent.Settle());
+    agent.ReleaseAfter(LateReply);
+    {
+        MessageBoxResponder boxes;
+        click(form->CloseButton);
+    }
+    agent.JoinRelease();
+    EXPECT_EQ(form->Binder, nullptr) << "the window did not close";
+    EXPECT_EQ(agent.SetTexts(Timers), (Texts{"1.0=20", "2.0=50"}));
+}
+
 class RefusingPIMmgmtTest : public PIMmgmtInformTest {
 protected:
     // A suppression time the switch will not change.

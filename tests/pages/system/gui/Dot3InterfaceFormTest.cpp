@@ -186,6 +186,27 @@ TEST_F(Dot3PauseFormTest, SetWritesTheModeOfTheSelectedInterfaceAlone) {
     EXPECT_EQ(form->ListView1->Items()->Item(1)->SubItems()->Strings(0), "disabled") << "read again";
 }
 
+class HeldDot3PauseSetTest : public Dot3Test<Tdot3PauseForm> {
+protected:
+    // The SETs of the mode are held from Hold on.
+    HeldDot3PauseSetTest() : Dot3Test(std::string("fault sethold@") + PauseEntry + "1\n") {}
+};
+
+// A row chosen while a Set is out enables Set again; the read after the
+// write leaves no interface selected, and Set goes disabled with it.
+TEST_F(HeldDot3PauseSetTest, SetIsDisabledWhenTheReadAfterASetLeavesNoInterfaceSelected) {
+    selectItem(form->ListView1, 1);
+    agent.Hold();
+    click(form->btnSet);
+    ASSERT_TRUE(agent.Settle());
+    clickRow(form->ListView1, 2);
+    agent.Release();
+    ASSERT_TRUE(WaitReady());
+    ASSERT_TRUE(waitUntil([&] { return Rows() == 6; }));
+    ASSERT_EQ(form->ListView1->Selected(), nullptr);
+    EXPECT_FALSE(form->btnSet->Enabled());
+}
+
 // The window is not ready again before the table has been read after a
 // write: a second Set meanwhile is refused and writes nothing.
 TEST_F(Dot3PauseFormTest, SetStaysRefusedUntilTheTableIsReadAgain) {
