@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iterator>
+#include <regex>
 #include <utility>
 
 #include "Spellings.h"
@@ -101,6 +102,13 @@ std::vector<std::pair<std::string, std::string>> ShownValues(const std::vector<S
     for (const ShownField& field : fields)
         shown.emplace_back(field.field.name, field.value);
     return shown;
+}
+
+// The words without the times of day they give ("Receive at 20:51:00."):
+// the clock is no part of what the window said.
+std::string WithoutTimes(const std::string& words) {
+    static const std::regex time("[0-9]{1,2}:[0-9]{2}:[0-9]{1,2}");
+    return std::regex_replace(words, time, "");
 }
 
 // The words with the typed text, where they name it whole (not within a
@@ -1073,7 +1081,9 @@ void UserScenario::PlaySpellings(StepOutcome& step, TForm& view, TEdit& edit, co
         if (!Actionable(&edit))
             return std::nullopt;
         TickWriteBox(edit);
+        const std::vector<ShownField> before = ShownOn(view);
         TypeInto(&edit, text);
+        History.Typed(before, ShownOn(view), Number);
         // An edit that cuts or refuses the text (its length, its own range
         // check) never lets a check meet it.
         if (edit.Text() != text)
@@ -1094,7 +1104,7 @@ void UserScenario::PlaySpellings(StepOutcome& step, TForm& view, TEdit& edit, co
             outcome.said += InQuotes(Boxes.boxes()[i].text) + " ";
         if (!Opened && WindowOpen() && view.ModalResult() == mrNone)
             outcome.said += InQuotes(StatusLines(view));
-        outcome.said = Respelt(outcome.said, text, spelling.plain);
+        outcome.said = Respelt(WithoutTimes(outcome.said), text, spelling.plain);
         if (Opened || !WindowOpen() || view.ModalResult() != mrNone)
             return std::nullopt;
         return outcome;
