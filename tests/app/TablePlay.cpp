@@ -455,7 +455,8 @@ bool TablePlay::Holds(const TForm& form, const TableCase& tableCase, const Bindi
                 if (binding.object == condition.object) {
                     const std::string oid = Table.Object(binding.object)->oid;
                     const std::string instance = oid + "." + InstanceOf(form, binding.instance);
-                    const HeldValue* held = AgentValues(Port, {oid}).Find(instance);
+                    const AgentValues now(Port, {oid});
+                    const HeldValue* held = now.Find(instance);
                     return !held || !HoldsExpected(*held, ValueOf(form, tableCase, binding));
                 }
         Problem("the button writes no " + QuoteText(condition.object) + " to compare");
