@@ -637,12 +637,14 @@ private:
                     Error("the case \"" + tableCase.title + "\" presses no button of the table");
                 continue;
             }
-            for (const auto& [object, value] : tableCase.given)
+            for (const auto& given : tableCase.given) {
+                const std::string& object = given.first;
                 if (std::none_of(button->sets.begin(), button->sets.end(), [&](const TableSet& set) {
                         return std::any_of(set.bindings.begin(), set.bindings.end(),
                                            [&](const TableBinding& binding) { return binding.object == object; });
                     }))
                     Error("\"" + button->caption + "\" writes no \"" + object + "\" for the case to give");
+            }
             for (const CaseExpectation& expectation : tableCase.expectations) {
                 lineNumber = expectation.line;
                 if (expectation.kind == CaseExpectation::Refused &&

@@ -1008,11 +1008,13 @@ std::vector<std::string> ScenarioRules::NoFalseNumbers(const StepOutcome& step, 
     constexpr long long Growth = 1LL << 20;
     std::set<long long> given;
     const std::vector<std::string> subtrees = Subtrees();
-    for (const auto& [oid, value] : held.All())
+    for (const auto& entry : held.All()) {
+        const std::string& oid = entry.first;
         if (std::any_of(subtrees.begin(), subtrees.end(),
                         [&](const std::string& root) { return oid.rfind(root + ".", 0) == 0; }))
-            if (const auto number = WholeNumber(value.value))
+            if (const auto number = WholeNumber(entry.second.value))
                 given.insert(*number);
+    }
     std::vector<long long> listed;
     for (const std::string& text : step.listed)
         if (const auto number = WholeNumber(text))
