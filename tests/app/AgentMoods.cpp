@@ -34,6 +34,8 @@ std::string AgentMood::Text() const {
         return "answers late";
     case Late:
         return "answers later than a second";
+    case Held:
+        return "answers once the user's next press waits for it";
     case RefusesSets:
         return "refuses SETs with " + status;
     case RefusesAll:
@@ -93,6 +95,21 @@ void AgentMoods::Set(const AgentMood& mood) {
     case AgentMood::RefusesAll:
         Write("error:" + mood.status + "@1\n");
         break;
+    case AgentMood::Held:
+        // Kept until the scenario lets them go (EndHold), as late as its
+        // clicks take, however loaded the machine; at most HeldReplyAtMost,
+        // for a window whose click itself waits for the reply.
+        Write("hold@1\n");
+        Agent.signal(HoldSignal);
+        Holding = true;
+        EndAsked = false;
+        Release = std::thread([this] {
+            std::unique_lock lock(Ending);
+            Ended.wait_for(lock, HeldReplyAtMost, [this] { return EndAsked; });
+            if (Holding.exchange(false))
+                Agent.signal(HoldSignal);
+        });
+        break;
     case AgentMood::Silent:
         // The replies are kept until the step has ended: the window meets
         // no answer, yet the agent has done what was asked, as when a reply
@@ -110,7 +127,8 @@ void AgentMoods::Faults(const std::vector<std::string>& specs) {
     for (const std::string& spec : specs) {
         lines += spec + "\n";
         const std::string name = spec.substr(0, spec.find_first_of(":@"));
-        Holding = Holding || name == "hold" || name == "sethold";
+        if (name == "hold" || name == "sethold")
+            Holding = true;
     }
     Write(lines);
     if (Holding)
@@ -123,11 +141,15 @@ void AgentMoods::Reset() {
 }
 
 void AgentMoods::EndHold() {
+    {
+        const std::lock_guard lock(Ending);
+        EndAsked = true;
+    }
+    Ended.notify_all();
     if (Release.joinable())
         Release.join();
-    if (Holding)
+    if (Holding.exchange(false))
         Agent.signal(HoldSignal);
-    Holding = false;
 }
 
 } // namespace apptest

@@ -1,11 +1,15 @@
 #pragma once
 // How kswsim answers during one step of a user's scenario: as usual, late,
 // later than any wait of the module's own (within the request's time-out),
-// refusing SETs or every request with an error status, or not at all. The
+// once the scenario lets its replies go, refusing SETs or every request with
+// an error status, or not at all. The
 // agent reads its control file again at each change (kswsim --control).
 
+#include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstdint>
+#include <mutex>
 #include <random>
 #include <string>
 #include <thread>
@@ -16,12 +20,12 @@
 namespace apptest {
 
 struct AgentMood {
-    enum Kind : uint8_t { Normal, Slow, Late, RefusesSets, RefusesAll, Silent };
+    enum Kind : uint8_t { Normal, Slow, Late, Held, RefusesSets, RefusesAll, Silent };
     Kind kind = Normal;
     std::string status; // the refusals' error status
     std::string Text() const;
     // Whether the agent answers every request of the step without an error.
-    bool Answers() const { return kind == Normal || kind == Slow || kind == Late; }
+    bool Answers() const { return kind == Normal || kind == Slow || kind == Late || kind == Held; }
 };
 
 // How long a late agent keeps its replies: past every wait of the module's
@@ -30,6 +34,10 @@ constexpr std::chrono::milliseconds LateReply{1200};
 // The requests' time-out during a late agent's step (hundredths of a
 // second): a late reply comes well within it, however loaded the machine.
 constexpr int32_t LateTimeout = 500;
+// How long a held agent keeps its replies at most: the scenario lets them go
+// itself, well before; this ends the hold only for a window that waits for
+// the reply within a click, and stays well within LateTimeout.
+constexpr std::chrono::milliseconds HeldReplyAtMost{2000};
 
 // Mostly normal; a refusal with any error status a SET can get.
 AgentMood RandomMood(std::mt19937_64& random);
@@ -45,7 +53,7 @@ public:
 
     // The agent answers in the mood from now on; a slow one keeps every
     // reply for a moment, however long the window waits for it, a late one
-    // longer than the window's own waits.
+    // longer than the window's own waits, a held one until EndHold.
     void Set(const AgentMood& mood);
     // The agent shows these faults (kswsim's fault specs) from its next
     // request on; a hold among them keeps its replies until the mood is set
@@ -63,10 +71,14 @@ private:
 
     const testsupport::TestProcess& Agent;
     const std::string ControlFile;
-    // Ends a slow agent's hold a moment after it began.
+    // Ends a slow agent's hold a moment after it began, a held one's at the latest.
     std::thread Release;
-    // A silent agent's hold lasts until the step ends.
-    bool Holding = false;
+    // A silent or held agent's hold lasts until it is ended, once: by
+    // EndHold or, for a held one, by Release.
+    std::atomic<bool> Holding = false;
+    std::mutex Ending;
+    std::condition_variable Ended;
+    bool EndAsked = false;
 };
 
 } // namespace apptest

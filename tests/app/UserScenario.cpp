@@ -47,6 +47,9 @@ constexpr int OtherManagerPercent = 3;
 // How often, with a row selected, the user writes a change of it and looks
 // at another row and back while the write is out, in percent.
 constexpr int AwayAndBackPercent = 6;
+// How many steps a scenario spends at most on the sequence it owes (a row
+// clicked for it, the sequence tried): a press may open a dialog instead.
+constexpr int AwayAndBackTriesAtMost = 4;
 constexpr uint64_t ExtraStream = 0x5EC0D9E55ULL;
 // The buttons that write what the view shows, or delete its row, unless
 // they open a dialog.
@@ -169,7 +172,8 @@ std::string Traced(const LoggedRequest& request) {
 } // namespace
 
 UserScenario::UserScenario(uint64_t seed, int steps, const ScenarioAgent& agent)
-    : Random(seed), Extra(seed ^ ExtraStream), Left(steps), Agent(agent) {
+    : Random(seed), Extra(seed ^ ExtraStream), Left(steps), Agent(agent),
+      AwayAndBackAt(std::uniform_int_distribution<int>(0, std::max(0, steps / 2))(Extra)) {
     Rules.RowActionColumns = agent.rowActionColumns;
     Boxes.choose([this](const vcl::testing::MessageBoxRecord& box) {
         std::vector<std::string> buttons;
@@ -283,8 +287,8 @@ void UserScenario::Begin(StepOutcome& step, TForm& view, const AgentMood& mood, 
     Agent.moods->Set(mood);
     if (mood.kind == AgentMood::Silent)
         UseTimeouts([](int32_t) { return SilentTimeout; });
-    // A late reply comes within the request's own time-out.
-    if (mood.kind == AgentMood::Late)
+    // A late or held reply comes within the request's own time-out.
+    if (mood.kind == AgentMood::Late || mood.kind == AgentMood::Held)
         UseTimeouts([](int32_t timeout) { return std::max(timeout, LateTimeout); });
 }
 
@@ -324,6 +328,9 @@ std::vector<ShownField> UserScenario::ShownOn(TForm& view) const {
 }
 
 void UserScenario::Finish(StepOutcome& step) {
+    // Replies the step held and did not let go of (its sequence ended early) go out now.
+    if (step.mood.kind == AgentMood::Held)
+        Agent.moods->EndHold();
     bool quiet = WaitQuiet(*Views.front(), QuietMs);
     // A window that waits longer than a silent agent's shortened wait by a
     // time-out of its own (a slow write under a progress dialog) gets the
@@ -500,11 +507,13 @@ bool UserScenario::SecondPressBetweenSteps(TForm& view) {
     const int roll = std::uniform_int_distribution<int>(0, 99)(Extra);
     const std::vector<TListView*> lists = ActionableOf<TListView>(view);
     // With a row selected, the user changes it, writes it and, while the
-    // write is out, looks at another row and comes back to change it again.
-    const bool awayAndBack = roll >= SecondPressPercent && roll < SecondPressPercent + AwayAndBackPercent &&
-                             std::any_of(lists.begin(), lists.end(), [](TListView* list) {
-                                 return list->Selected() && list->Items()->Count() > 1;
-                             });
+    // write is out, looks at another row and comes back to change it again;
+    // once in every scenario where the window offers it.
+    const bool rowSelected = std::any_of(
+        lists.begin(), lists.end(), [](TListView* list) { return list->Selected() && list->Items()->Count() > 1; });
+    const bool awayAndBack =
+        rowSelected && ((roll >= SecondPressPercent && roll < SecondPressPercent + AwayAndBackPercent) ||
+                        (AwayAndBackOwed(view) && !ValidChanges(view).empty()));
     if (roll >= SecondPressPercent && !awayAndBack)
         return false;
     std::vector<Action> presses;
@@ -517,6 +526,8 @@ bool UserScenario::SecondPressBetweenSteps(TForm& view) {
     Stream = &Extra;
     const ScopeExit scenariosOwn([this] { Stream = &Random; });
     Action& action = Pick(presses);
+    if (awayAndBack)
+        ++AwayAndBackTries;
     StepOutcome step;
     Begin(step, view, *action.mood, action.text);
     action.run(step);
@@ -575,6 +586,8 @@ void UserScenario::Step(TForm& view) {
     if (SecondPressBetweenSteps(view))
         return;
     std::vector<Action> actions = DeleteAgainActions(view);
+    if (actions.empty())
+        actions = RowForAwayAndBack(view);
     // A user who selected a row mostly acts on it next, one who changed a
     // field writes it half the time.
     const FollowUp follows = actions.empty() ? std::exchange(Follows, FollowUp::None) : FollowUp::None;
@@ -747,15 +760,7 @@ std::vector<UserScenario::Action> UserScenario::ActionsIn(TForm& view) {
             kinds[2].second.push_back({"chose " + InQuotes(UserNameOf(*radio)), std::nullopt, true, false,
                                        [radio](StepOutcome&) { vcl::testing::click(radio); }});
     kinds[3].first = 4;
-    for (TPageControl* pages : ActionableOf<TPageControl>(view))
-        for (int i = 0; i < pages->PageCount(); ++i)
-            if (TTabSheet* sheet = pages->Pages(i); sheet->TabVisible() && pages->ActivePageIndex() != i)
-                kinds[3].second.push_back({"switched to the tab " + InQuotes(sheet->Caption()), std::nullopt, false,
-                                           false, [pages, sheet](StepOutcome& step) {
-                                               // Leaving a tab stops its read.
-                                               step.stopsReads = true;
-                                               vcl::testing::selectTab(pages, sheet->TabIndex());
-                                           }});
+    AddTabActions(kinds[3].second, view);
     kinds[4].first = 36;
     AddEditClicks(kinds[4].second, view);
     kinds[5].first = 2;
@@ -1148,10 +1153,15 @@ void UserScenario::PressAfterStop(StepOutcome& step, TForm& view, TButton* stop)
 void UserScenario::AddSecondPress(std::vector<Action>& actions, TForm& view, TButton* button, bool awayAndBack) {
     std::vector<Action> first;
     AddPress(first, view, button, false);
-    actions.push_back({first.front().text + " and, while its request was out,", LateOrSlow(), false, false,
+    // Replies held until the user's second press waits for them: the clicks
+    // away and back and the change meet the first write out, however long
+    // they take.
+    const AgentMood mood = awayAndBack ? AgentMood{.kind = AgentMood::Held, .status = {}} : LateOrSlow();
+    actions.push_back({first.front().text + " and, while its request was out,", mood, false, false,
                        [this, &view, button, awayAndBack, press = first.front().run](StepOutcome& step) {
                            // Half the time the user changes a field first: the write then
                            // changes what the switch holds, and a later write must keep it.
+                           FirstChange.clear();
                            if (awayAndBack || Roll(2) == 0)
                                ChangeAField(step, view, "first ");
                            press(step);
@@ -1173,7 +1183,7 @@ void UserScenario::AddSecondPress(std::vector<Action>& actions, TForm& view, TBu
                        }});
 }
 
-bool UserScenario::ChangeAField(StepOutcome& step, TForm& view, const std::string& when) {
+std::vector<UserScenario::Action> UserScenario::ValidChanges(TForm& view) {
     std::vector<Action> changes;
     AddFieldActions(changes, view);
     // A box unticked may be the one that has the field written: the press
@@ -1181,9 +1191,20 @@ bool UserScenario::ChangeAField(StepOutcome& step, TForm& view, const std::strin
     std::erase_if(changes, [](const Action& change) {
         return change.text.rfind("changed ", 0) != 0 && change.text.rfind("ticked ", 0) != 0;
     });
+    return changes;
+}
+
+bool UserScenario::ChangeAField(StepOutcome& step, TForm& view, const std::string& when) {
+    std::vector<Action> changes = ValidChanges(view);
     if (changes.empty())
         return false;
+    // A second change of the step is of another field where there is one:
+    // a write that put the first back would otherwise go unseen.
+    if (changes.size() > 1 && !FirstChange.empty())
+        std::erase_if(changes, [this](const Action& change) { return change.text == FirstChange; });
     const Action& change = Pick(changes);
+    if (FirstChange.empty())
+        FirstChange = change.text;
     Lines.back() += " (" + when + change.text;
     WritesChange = true;
     const std::vector<ShownField> before = ShownOn(view);
@@ -1197,6 +1218,39 @@ bool UserScenario::ChangeAField(StepOutcome& step, TForm& view, const std::strin
         step.earlier = step.before;
     Snapshot(step, view);
     return true;
+}
+
+bool UserScenario::AwayAndBackOwed(const TForm& view) const {
+    return Agent.owesAwayAndBack && !AwayAndBackPlayed && AwayAndBackTries < AwayAndBackTriesAtMost &&
+           Number >= AwayAndBackAt && &view == Views.front();
+}
+
+std::vector<UserScenario::Action> UserScenario::RowForAwayAndBack(TForm& view) {
+    std::vector<Action> actions;
+    if (!AwayAndBackOwed(view))
+        return actions;
+    const std::vector<TButton*> buttons = ActionableOf<TButton>(view);
+    if (std::none_of(buttons.begin(), buttons.end(), [](const TButton* button) {
+            return CaptionIn(button->Caption(), WriteCaptions) && !CaptionIn(button->Caption(), {"Add", "Delete"});
+        }))
+        return actions;
+    const std::vector<TListView*> lists = ActionableOf<TListView>(view);
+    const bool selected = std::any_of(lists.begin(), lists.end(), [](const TListView* list) {
+        return list->Selected() && list->Items()->Count() > 1;
+    });
+    for (TListView* list : lists) {
+        if (selected || list->Items()->Count() < 2)
+            continue;
+        AddRowActions(actions, view, list);
+        std::erase_if(actions, [](const Action& action) { return action.text.rfind("clicked row", 0) != 0; });
+    }
+    // With a row selected and no field to change in sight, another tab.
+    if (selected && ValidChanges(view).empty())
+        AddTabActions(actions, view);
+    // Owed, the sequence counts a try for each step taken for it.
+    if (!actions.empty())
+        ++AwayAndBackTries;
+    return actions;
 }
 
 bool UserScenario::AwayAndBack(StepOutcome& step, TForm& view, TButton* button) {
@@ -1222,9 +1276,13 @@ bool UserScenario::AwayAndBack(StepOutcome& step, TForm& view, TButton* button) 
             std::vector<Action> again;
             AddPress(again, view, button, false);
             Lines.back() += " and pressed " + InQuotes(Unmarked(button->Caption())) + " again";
+            // The first write's reply goes out now: the press finds it still
+            // to be read and waits for it, as it would for a reply on its way.
+            Agent.moods->EndHold();
             again.front().run(step);
             if (!Opened)
                 ++step.writePresses;
+            AwayAndBackPlayed = !Opened;
             return true;
         }
         BackOnRow = !Opened;
@@ -1258,6 +1316,18 @@ void UserScenario::CloseWhileOut(StepOutcome& step, TForm& view, const TButton& 
         vcl::testing::pressKey(&view, VK_ESCAPE);
     }
     CloseAsModalLoop(view);
+}
+
+void UserScenario::AddTabActions(std::vector<Action>& actions, TForm& view) {
+    for (TPageControl* pages : ActionableOf<TPageControl>(view))
+        for (int i = 0; i < pages->PageCount(); ++i)
+            if (TTabSheet* sheet = pages->Pages(i); sheet->TabVisible() && pages->ActivePageIndex() != i)
+                actions.push_back({"switched to the tab " + InQuotes(sheet->Caption()), std::nullopt, false, false,
+                                   [pages, sheet](StepOutcome& step) {
+                                       // Leaving a tab stops its read.
+                                       step.stopsReads = true;
+                                       vcl::testing::selectTab(pages, sheet->TabIndex());
+                                   }});
 }
 
 void UserScenario::AddEditClicks(std::vector<Action>& actions, TForm& view) {

@@ -46,6 +46,9 @@ struct ScenarioAgent {
     // The columns into which the page's Add and Delete write a row's state
     // of the page's own choice (a generic page's), by OID.
     std::set<std::string> rowActionColumns;
+    // Whether the scenario owes the window, once, a change written while its
+    // write of another change is out, after a click on another row and back.
+    bool owesAwayAndBack = true;
 };
 
 class UserScenario {
@@ -119,12 +122,22 @@ private:
     // on the row selected, and, with the write still out, a change written
     // again; false where the view has no such rows.
     bool AwayAndBack(StepOutcome& step, TForm& view, TButton* button);
+    // Whether the scenario still owes the view that sequence (every scenario
+    // plays it once on a window that offers it, from a step of its first half).
+    bool AwayAndBackOwed(const TForm& view) const;
+    // Owed the sequence with no row selected, the user clicks a row first;
+    // with no field to change in sight, switches to another tab.
+    std::vector<Action> RowForAwayAndBack(TForm& view);
     // A valid change of a field (when: its words in the step), as a step
     // that writes it next makes it; false where the view has none.
     bool ChangeAField(StepOutcome& step, TForm& view, const std::string& when);
+    // The changes of a field to a valid value the view offers now.
+    std::vector<Action> ValidChanges(TForm& view);
     // While the write of the button is out, the view closed with its Close
     // button or Escape, as its modal loop closes it.
     void CloseWhileOut(StepOutcome& step, TForm& view, const TButton& pressed);
+    // Each other tab of the view's page controls, switched to.
+    void AddTabActions(std::vector<Action>& actions, TForm& view);
     // A read-only edit the user clicks: it may open a dialog of its own.
     void AddEditClicks(std::vector<Action>& actions, TForm& view);
     // What the user sees on the view and, under a dialog, on the window.
@@ -195,6 +208,13 @@ private:
     // A click back on the row whose write was out: the user changes the
     // row next and writes it again.
     bool BackOnRow = false;
+    // The step from which the scenario owes that sequence, whether it has
+    // played it, and the steps it spent on it.
+    int AwayAndBackAt;
+    bool AwayAndBackPlayed = false;
+    int AwayAndBackTries = 0;
+    // The first change of a step that changes fields twice.
+    std::string FirstChange;
     // The step that closed the window while its write was out, judged once
     // the window has gone.
     std::optional<StepOutcome> ClosedStep;

@@ -62,19 +62,24 @@ using apptest::RunCommit;
 // steps: a scenario of fewer steps is played on one window in two there
 // (which half changes with the commit too), and the generic pages are left
 // out (CMakePresets.json). KSW_SCENARIOS plays its number of scenarios on
-// every window.
+// every window. Outside the sanitizers every scenario on a table that writes
+// plays once a change written again while the write of another is out, after
+// a click on another row and back (the second write must not put the first
+// change back): a few steps, too many for the shorter scenarios there.
 #if defined(__SANITIZE_ADDRESS__)
 constexpr int DedicatedSteps = 4;
 constexpr int GenericSteps = 2;
 constexpr int WindowsPerScenario = 2;
 constexpr int DedicatedScenarios = 1;
 constexpr int GenericScenarios = 1;
+constexpr bool OwesAwayAndBack = false;
 #else
 constexpr int DedicatedSteps = 24;
 constexpr int GenericSteps = 5;
 constexpr int WindowsPerScenario = 1;
 constexpr int DedicatedScenarios = 3;
 constexpr int GenericScenarios = 2;
+constexpr bool OwesAwayAndBack = true;
 #endif
 
 // Windows the scenarios cannot drive, and why.
@@ -191,7 +196,8 @@ protected:
             SCOPED_TRACE(handler + "/" + std::to_string(seed));
             moods->Reset();
             apptest::UserScenario scenario(
-                seed, steps, {port, &*moods, &*log, loaded, apptest::TableOfWindow(handler), rowActionColumns});
+                seed, steps,
+                {port, &*moods, &*log, loaded, apptest::TableOfWindow(handler), rowActionColumns, OwesAwayAndBack});
             Open(item, [&](TForm& window) { scenario.Play(window); });
             scenario.Gone();
             ++tally.scenarios;
