@@ -389,7 +389,8 @@ void UserScenario::Check(StepOutcome& step) {
     if (!gone) {
         report(Rules.Writes(step, *Held));
         report(Rules.RowStatesWritten(step, *Held));
-        report(Rules.HiddenWritten(step, *Held));
+        report(Rules.HiddenWritten(step, *Held,
+                                   Agent.table ? Agent.table->OwnValuesWritten(step.button) : std::set<std::string>{}));
         report(Rules.WritesAtSelectedRow(step, *Held));
         report(Rules.PressesAnswered(step));
     }
