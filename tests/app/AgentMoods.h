@@ -2,8 +2,8 @@
 // How kswsim answers during one step of a user's scenario: as usual, late,
 // later than any wait of the module's own (within the request's time-out),
 // once the scenario lets its replies go, refusing SETs or every request with
-// an error status, or not at all. The
-// agent reads its control file again at each change (kswsim --control).
+// an error status, or not at all. The agent reads its control file again at
+// each change (kswsim --control).
 
 #include <atomic>
 #include <chrono>

@@ -11,6 +11,7 @@
 #include "Spellings.h"
 #include "TableJudge.h"
 #include "TypedFields.h"
+#include "WindowControls.h"
 #include "WindowWrites.h"
 #include "framework/MxDeviceSettings.h"
 #include "framework/MxFieldCaption.h"
