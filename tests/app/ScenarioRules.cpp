@@ -847,9 +847,7 @@ std::vector<std::string> ScenarioRules::SelectedRowShown(const TForm& view, bool
 std::vector<std::string> ScenarioRules::ReadShown(const StepOutcome& step, const TForm& view, const AgentValues& held,
                                                   const OpeningFields& opening) const {
     std::vector<std::string> problems;
-    // A read's reply that a loaded machine brings in during a step where the
-    // user changes a field, without a press, came before the change.
-    if (!step.mood.Answers() || (step.changes && step.button.empty()))
+    if (!step.mood.Answers())
         return problems;
     for (MxSNMPRequest2Edits* binder : Binders()) {
         const MxSNMPVarList& vars = binder->Request.VarList;
