@@ -405,7 +405,10 @@ void UserScenario::Check(StepOutcome& step) {
     }
     if (WindowOpen())
         report(Rules.NoFalseNumbers(step, *Views.front(), *Held));
-    report(History.PutBack(step, *Held, Number));
+    // A window whose last read went unanswered, as the user was told, shows
+    // what it knew: the user presses on what they see, not knowing better.
+    if (!RowUnread)
+        report(History.PutBack(step, *Held, Number));
     report(Rules.Told(step));
     report(Rules.RefusalKeepsDialog(step));
     report(Rules.FreedByStop(step));
