@@ -1086,6 +1086,8 @@ void UserScenario::PlaySpellings(StepOutcome& step, TForm& view, TEdit& edit, co
         bool taken = true; // the edit kept the text as typed
         bool sent = false;
         std::string said;
+        // What the other fields showed as the press came.
+        std::vector<std::pair<std::string, std::string>> others;
     };
     Declines = true;
     const ScopeExit answers([this] { Declines = false; });
@@ -1103,16 +1105,19 @@ void UserScenario::PlaySpellings(StepOutcome& step, TForm& view, TEdit& edit, co
         // An edit that cuts or refuses the text (its length, its own range
         // check) never lets a check meet it.
         if (edit.Text() != text)
-            return Outcome{.taken = false, .sent = false, .said = {}};
+            return Outcome{.taken = false, .sent = false, .said = {}, .others = {}};
         Snapshot(step, view);
         for (const TForm* shown : Views)
             BlankStatusLines(*shown);
+        Outcome outcome;
+        for (const ShownField& field : ShownOn(view))
+            if (field.field.control != &edit)
+                outcome.others.emplace_back(field.field.name, field.value);
         const std::size_t boxes = Boxes.boxes().size();
         press(step);
         WaitQuiet(*Views.front(), QuietMs);
         const std::vector<LoggedRequest> logged = Agent.log->New();
         Stashed.insert(Stashed.end(), logged.begin(), logged.end());
-        Outcome outcome;
         outcome.sent = std::any_of(logged.begin(), logged.end(), [this](const LoggedRequest& request) {
             return request.pdu == "set" && Rules.IsWindows(request);
         });
@@ -1139,6 +1144,11 @@ void UserScenario::PlaySpellings(StepOutcome& step, TForm& view, TEdit& edit, co
         TypeInto(&edit, shown);
     if (other && !other->taken)
         Lines.back() += " (the edit did not keep the other spelling)";
+    // The first press's refusal put the switch's values into other fields
+    // (a changed VLAN ID shown as the switch holds it): the second press
+    // writes more than another spelling.
+    else if (other && other->others != plain->others)
+        Lines.back() += " (the first press changed other fields)";
     else if (!other)
         Problem(InQuotes(spelling.plain) + " was refused with " + plain->said + ", and " + InQuotes(spelling.other) +
                 ", the same value, left the view");
