@@ -799,15 +799,13 @@ std::string CodedKey(KeyCoding coding, const std::string& value) {
     std::string coded;
     const auto add = [&coded](unsigned number) { coded += (coded.empty() ? "" : ".") + std::to_string(number); };
     switch (coding) {
-    case KeyCoding::Int: {
-        // A number typed with leading zeros ("020") is its value.
-        const size_t first = value.find_first_not_of('0');
-        const bool digits =
-            !value.empty() && std::all_of(value.begin(), value.end(), [](char c) { return std::isdigit(c) != 0; });
-        if (!digits)
-            return value;
-        return first == std::string::npos ? "0" : value.substr(first);
-    }
+    case KeyCoding::Int:
+        // A number by its value: "064" is 64.
+        if (!value.empty() && value.size() < 10 && std::all_of(value.begin(), value.end(), [](char c) {
+                return std::isdigit(static_cast<unsigned char>(c)) != 0;
+            }))
+            return std::to_string(std::stoul(value));
+        return value;
     case KeyCoding::Ip:
         // Each group as its number: "010.1.1.1" is 10.1.1.1.
         for (size_t start = 0; start <= value.size();) {
