@@ -604,8 +604,13 @@ bool MxEditConstraint::Validate(TEdit* edit) {
         return true;
     const Handling handling(*this, edit);
     if (text.empty()) {
-        if (!(record->LengthFlags & LF_NOT_EMPTY))
+        if (!(record->LengthFlags & LF_NOT_EMPTY)) {
+            // Kept as the last text left, so that a refused text later gives way to the emptied edit, not to a
+            // value the user erased since (which a write would then send).
+            if (SaveOnExit)
+                record->SavedText = text;
             return true;
+        }
         Reject(*record, CommonMessages[CM_EMPTY]);
         return false;
     }

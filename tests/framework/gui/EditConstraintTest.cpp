@@ -278,6 +278,17 @@ TEST_F(EditConstraintTest, ARejectedTextGivesWayToTheLastAcceptedOne) {
     EXPECT_EQ(edits[0]->Text(), "100");
 }
 
+// An edit the user emptied and left holds nothing to put back: a refused
+// text after it leaves the edit empty, never the value erased before.
+TEST_F(EditConstraintTest, ARejectedTextGivesWayToTheEditTheUserEmptied) {
+    set->Add("%i{n1x4094l4}", edits[0]);
+    EXPECT_TRUE(Leave(edits[0], "30").empty());
+    typeOver(edits[0], "");
+    focus(edits[2]);
+    EXPECT_EQ(Leave(edits[0], "0").size(), 1u);
+    EXPECT_EQ(edits[0]->Text(), "");
+}
+
 // A text the program puts in (a row shown, an entry emptied) is what a
 // refused text gives way to from then on: never an older one, such as the
 // value of a row shown before.
