@@ -68,13 +68,11 @@ bool StackAgent::Restart(const std::string& extra) {
 
 bool StackAgent::start(const std::string& extra, int port) {
     testsupport::writeFile(dir_.file("stack.data"), StackData(stacking_, units_, extra));
-    if (!process_.start(
-            {testsupport::binDir() + "/kswsim", "--port", std::to_string(port), "--data", dir_.file("stack.data")}))
+    const int listening =
+        testsupport::startKswsim(process_, {"--port", std::to_string(port), "--data", dir_.file("stack.data")});
+    if (listening == 0)
         return false;
-    const auto line = process_.waitForLine("listening on", std::chrono::seconds(60));
-    if (!line)
-        return false;
-    port_ = std::stoi(line->substr(line->rfind(':') + 1));
+    port_ = listening;
     return true;
 }
 

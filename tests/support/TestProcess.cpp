@@ -215,6 +215,15 @@ int TestProcess::stop(std::chrono::milliseconds grace) {
     return status;
 }
 
+int startKswsim(TestProcess& agent, const std::vector<std::string>& arguments) {
+    std::vector<std::string> argv{binDir() + "/kswsim"};
+    argv.insert(argv.end(), arguments.begin(), arguments.end());
+    if (!agent.start(argv))
+        return 0;
+    const auto line = agent.waitForLine("listening on", std::chrono::seconds(60));
+    return line ? std::stoi(line->substr(line->rfind(':') + 1)) : 0;
+}
+
 int freeUdpPort() {
     const int port = boundUdpPort(0);
     if (port == 0)

@@ -50,6 +50,11 @@ private:
     std::string buffer_;
 };
 
+// Starts the tests' kswsim with the arguments that follow its name and
+// waits until it says where it listens: its port, or 0 where it did not
+// start or did not say so.
+int startKswsim(TestProcess& agent, const std::vector<std::string>& arguments);
+
 // A UDP port on 127.0.0.1 that was free a moment ago.
 int freeUdpPort();
 
