@@ -961,7 +961,8 @@ std::vector<std::string> ScenarioRules::UnnamedNotTicked(const TForm& view) cons
     return problems;
 }
 
-std::vector<std::string> ScenarioRules::HiddenWritten(const StepOutcome& step, const AgentValues& held) const {
+std::vector<std::string> ScenarioRules::HiddenWritten(const StepOutcome& step, const AgentValues& held,
+                                                      const std::set<std::string>& ownValues) const {
     std::vector<std::string> problems;
     std::set<std::string> ticked;
     for (const std::string& caption : step.ticked)
@@ -977,7 +978,7 @@ std::vector<std::string> ScenarioRules::HiddenWritten(const StepOutcome& step, c
         // Delete (and a page's Add) writes a row's state of its own choice.
         const bool ending = (step.deletes || (step.adds && RowActionColumns.contains(def.Oid))) && def.Options &&
                             def.Options->IndexOfValue(binding.Value) >= 0;
-        if (IsRowStatus(def) || ending || (value && Carries(binding, *value)) ||
+        if (IsRowStatus(def) || ending || ownValues.contains(def.Oid) || (value && Carries(binding, *value)) ||
             std::any_of(step.before.begin(), step.before.end(),
                         [&](const ShownField& shown) { return shown.field.oid == def.Oid; }))
             continue;

@@ -207,8 +207,11 @@ public:
     // No written value comes from a control the user cannot see (hidden,
     // or not in view), unless the agent held it there untouched, a radio
     // button or box the user saw ticked names it, or it is a row's state or
-    // the option a Delete writes (or Add, in a column of RowActionColumns).
-    std::vector<std::string> HiddenWritten(const StepOutcome& step, const AgentValues& held) const;
+    // the option a Delete writes (or Add, in a column of RowActionColumns),
+    // or a value of the press's own (ownValues: the objects the window's
+    // table says the button writes a value of its own to).
+    std::vector<std::string> HiddenWritten(const StepOutcome& step, const AgentValues& held,
+                                           const std::set<std::string>& ownValues) const;
     // After polls with an object left out of one reply, no list shows a
     // number of 2^31 or more that is no counter going on from what the
     // agent held or the list showed before: a value missing from a poll
