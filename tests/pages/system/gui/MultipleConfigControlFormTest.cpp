@@ -159,14 +159,7 @@ protected:
 };
 
 TEST_F(SlowMultipleConfigControlFormTest, ClosingDuringAReadStopsItAndFreesTheBinder) {
-    click(form->btnGet);
-    ASSERT_FALSE(form->Readiness->DataComplete());
-    MessageBoxResponder boxes;
-    EXPECT_TRUE(form->CloseQuery());
-    form->Close();
-    EXPECT_EQ(form->Edits, nullptr);
-    form.reset();
-    EXPECT_EQ(agent.Count("set"), 0);
+    ExpectClosingDuringAReadFreesTheBinder(form->btnGet);
 }
 
 } // namespace

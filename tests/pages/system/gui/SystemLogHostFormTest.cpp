@@ -263,14 +263,7 @@ protected:
 };
 
 TEST_F(SlowSystemLogHostFormTest, ClosingDuringAReadStopsItAndFreesTheBinder) {
-    click(form->GetButton);
-    ASSERT_FALSE(form->Readiness->DataComplete());
-    MessageBoxResponder boxes;
-    EXPECT_TRUE(form->CloseQuery());
-    form->Close();
-    EXPECT_EQ(form->Edits, nullptr);
-    form.reset();
-    EXPECT_EQ(agent.Count("set"), 0);
+    ExpectClosingDuringAReadFreesTheBinder(form->GetButton);
 }
 
 } // namespace
