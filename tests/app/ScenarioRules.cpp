@@ -691,6 +691,15 @@ std::vector<std::string> ScenarioRules::RefusalKeepsDialog(const StepOutcome& st
     return problems;
 }
 
+std::vector<std::string> ScenarioRules::ObjectsNamed(const StepOutcome& step) {
+    std::vector<std::string> problems;
+    for (const LoggedRequest& request : step.requests)
+        for (const guitest::LoggedBinding& binding : request.bindings)
+            if (!binding.Oid.starts_with("1.") || std::count(binding.Oid.begin(), binding.Oid.end(), '.') < 3)
+                problems.push_back("a " + request.pdu + " names " + binding.Oid + ", no object of the switch");
+    return problems;
+}
+
 std::vector<std::string> ScenarioRules::PressesAnswered(const StepOutcome& step) const {
     if (step.writePresses == 0)
         return {};

@@ -169,6 +169,10 @@ public:
     // refused in a box or a status line: none is dropped in silence, and
     // none is shown as done.
     std::vector<std::string> PressesAnswered(const StepOutcome& step) const;
+    // Every object a request names is one below iso (the Internet's, the
+    // IEEE's): an OID built from a text that codes no instance ("0.0")
+    // names none.
+    static std::vector<std::string> ObjectsNamed(const StepOutcome& step);
     // A Close (button or Escape) while a write is out: the window waits
     // for the write and closes, or refuses where the user sees it (a Close
     // button never does nothing without a word); once it closed, every

@@ -393,6 +393,7 @@ void UserScenario::Check(StepOutcome& step) {
                                    Agent.table ? Agent.table->OwnValuesWritten(step.button) : std::set<std::string>{}));
         report(Rules.WritesAtSelectedRow(step, *Held));
         report(Rules.PressesAnswered(step));
+        report(ScenarioRules::ObjectsNamed(step));
     }
     if (WindowOpen())
         report(Rules.NoFalseNumbers(step, *Views.front(), *Held));
