@@ -26,18 +26,17 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
-#include <map>
 #include <string>
 #include <vector>
 
 #include "app/MainUnit.h"
 #include "app/MenuCommands.h"
 #include "app/PageGroups.h"
-#include "app/PageMenuItems.h"
 #include "bench/floors/BareWindows.h"
+#include "bench/support/Arguments.h"
 #include "bench/support/Figures.h"
 #include "bench/support/ModuleAgent.h"
+#include "bench/support/ModuleRun.h"
 #include "bench/support/Sights.h"
 #include "framework/MxSNMPRequest2Edits.h"
 #include "gui/GUIConfigForm.h"
@@ -78,15 +77,9 @@ double MsSince(Clock::time_point start) {
 // Every generic page and dedicated window with the first menu item that
 // names its handler.
 std::vector<Window> RegisteredWindows(TMainForm& form) {
-    std::map<std::string, std::string, CaseInsensitiveLess> itemOf;
-    for (const HandlerItem& named : HandlerItems())
-        itemOf.emplace(named.handler, named.item);
     std::vector<Window> windows;
     const auto add = [&](const GenericPageEntry* page, const char* handler, const char* title) {
-        const auto named = itemOf.find(handler);
-        if (named == itemOf.end())
-            return;
-        if (TMenuItem* item = form.FindMenuItem(named->second))
+        if (TMenuItem* item = MenuItemOf(form, handler))
             windows.push_back({page, handler, title ? title : "", item, {}, {}, {}, {}});
     };
     for (const PageGroup& group : PageGroups()) {
@@ -214,18 +207,15 @@ void PrintWindow(const Window& window) {
 } // namespace
 
 int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
+    const int rounds = CountArgument(argc, argv, 1, 3);
     const std::string data = argc > 2 ? argv[2] : "ksw7430-28du.data";
     testsupport::TempDir dir;
-    setenv("KSW_REGISTRY", dir.file("registry.ini").c_str(), 1);
+    PrepareModule(dir);
     testsupport::TestProcess agent;
     if (!StartAgentForTheModule(agent, data, dir))
         return 1;
     TMainForm form(Application);
-    vcl::testing::MessageBoxResponder boxes(
-        [](const std::string& problem) { std::fprintf(stderr, "%s\n", problem.c_str()); });
-    boxes.allow("", mrOk);
+    AnsweredBoxes boxes;
 
     std::vector<Window> windows = RegisteredWindows(form);
     if (argc > 3)

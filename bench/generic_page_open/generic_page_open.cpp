@@ -13,7 +13,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -21,8 +20,10 @@
 #include "app/MainUnit.h"
 #include "app/MenuCommands.h"
 #include "bench/floors/BareWindows.h"
+#include "bench/support/Arguments.h"
 #include "bench/support/Figures.h"
 #include "bench/support/ModuleAgent.h"
+#include "bench/support/ModuleRun.h"
 #include "bench/support/QuietRun.h"
 #include "bench/support/Sights.h"
 #include "framework/MxSNMPRequest2Edits.h"
@@ -117,10 +118,9 @@ double SnmpbulkwalkMs(int port, const std::string& emptyMibFolder) {
 } // namespace
 
 int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 20;
+    const int runs = CountArgument(argc, argv, 1, 20);
     testsupport::TempDir dir;
-    setenv("KSW_REGISTRY", dir.file("registry.ini").c_str(), 1);
+    PrepareModule(dir);
     testsupport::writeFile(dir.file("rows.data"), TableData());
     testsupport::TestProcess agent;
     const int port = StartAgentForTheModule(agent, dir.file("rows.data"), dir);

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/Arguments.h"
 #include "vcl/Testing.h"
 
 namespace {
@@ -55,7 +56,7 @@ double MedianPaintMs(const std::string& text, int runs) {
 
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 20;
+    const int runs = CountArgument(argc, argv, 1, 20);
     std::string huge;
     while (huge.size() < 32000)
         huge += "0123456789ABCDEF";

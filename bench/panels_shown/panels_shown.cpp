@@ -25,6 +25,7 @@
 #include "StackAgent.h"
 #include "app/MainUnit.h"
 #include "app/ModuleEntry.h"
+#include "bench/support/Arguments.h"
 #include "bench/support/Figures.h"
 #include "bench/support/PanelModule.h"
 #include "support/TestProcess.h"
@@ -103,7 +104,7 @@ std::vector<std::string> FloorCommand(const std::filesystem::path& folder, const
 int main(int argc, char** argv) {
     if (argc == 3 && std::string(argv[1]) == "--module")
         return RunModule(argc, argv, argv[2]);
-    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 10;
+    const int runs = CountArgument(argc, argv, 1, 10);
     const std::filesystem::path self = std::filesystem::canonical("/proc/self/exe");
     testsupport::TempDir dir;
     setenv("KSW_REGISTRY", dir.file("registry.ini").c_str(), 1);

@@ -17,8 +17,6 @@
 // Usage: table_scale [--quick] [--limit SECONDS] [ROWS...]
 //        (default 1000 4000 16384 65536 rows, 60 s; --quick: 1000 rows)
 
-#include <strings.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -26,15 +24,15 @@
 #include <vector>
 
 #include "app/MainUnit.h"
-#include "app/PageMenuItems.h"
+#include "bench/support/Arguments.h"
 #include "bench/support/BenchUser.h"
 #include "bench/support/Figures.h"
 #include "bench/support/ModuleAgent.h"
+#include "bench/support/ModuleRun.h"
 #include "bench/support/QuietRun.h"
 #include "bench/table_scale/TableOpening.h"
 #include "framework/MxDeviceSettings.h"
 #include "support/TestProcess.h"
-#include "vcl/Testing.h"
 
 namespace {
 
@@ -93,7 +91,7 @@ Arguments Parse(int argc, char** argv) {
         if (argument == "--quick")
             arguments.sizes = {1000};
         else if (argument == "--limit" && i + 1 < argc)
-            arguments.limitMs = std::max(1, std::atoi(argv[++i])) * 1000;
+            arguments.limitMs = CountOf(argv[++i]) * 1000;
         else if (std::atoi(argv[i]) > 0)
             arguments.sizes.push_back(std::atoi(argv[i]));
     }
@@ -109,13 +107,6 @@ std::vector<int> SizesOf(const Target& target, const std::vector<int>& sizes) {
         if (std::find(bounded.begin(), bounded.end(), std::min(size, target.maxRows)) == bounded.end())
             bounded.push_back(std::min(size, target.maxRows));
     return bounded;
-}
-
-TMenuItem* MenuItemOf(TMainForm& form, const char* handler) {
-    for (const HandlerItem& named : HandlerItems())
-        if (strcasecmp(named.handler.c_str(), handler) == 0)
-            return form.FindMenuItem(named.item);
-    return nullptr;
 }
 
 // An agent of its own for each data: a new engine ID each, so that the
@@ -233,17 +224,14 @@ void PrintGoals(const char* version, const std::vector<Row>& rows, const Baselin
 } // namespace
 
 int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
     const Arguments arguments = Parse(argc, argv);
     testsupport::TempDir dir;
-    setenv("KSW_REGISTRY", dir.file("registry.ini").c_str(), 1);
+    PrepareModule(dir);
     Agent shipped;
     if (!shipped.Start(dir, ""))
         return 1;
     TMainForm form(Application);
-    vcl::testing::MessageBoxResponder boxes(
-        [](const std::string& problem) { std::fprintf(stderr, "%s\n", problem.c_str()); });
-    boxes.allow("", mrOk);
+    AnsweredBoxes boxes;
 
     for (const Target& target : Targets) {
         TMenuItem* item = MenuItemOf(form, target.handler);

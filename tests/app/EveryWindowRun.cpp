@@ -51,18 +51,15 @@ void EveryWindowRun::TearDown() { unsetenv("KSW_REGISTRY"); }
 
 void EveryWindowRun::StartAgent(const std::vector<std::string>& extra, const AgentData& data) {
     setenv("KSW_REGISTRY", dir.file("registry.ini").c_str(), 1);
-    std::vector<std::string> command = {
-        testsupport::binDir() + "/kswsim", "--port", "0", "--data", data.file, "--log", LogFile()};
+    std::vector<std::string> command = {"--port", "0", "--data", data.file, "--log", LogFile()};
     if (data.enumerations) {
         const std::string syntax = dir.file("catalogue-syntax.data");
         testsupport::writeFile(syntax, CatalogueSyntax(data.file));
         command.insert(command.end(), {"--data", syntax});
     }
     command.insert(command.end(), extra.begin(), extra.end());
-    ASSERT_TRUE(agent.start(command));
-    const auto line = agent.waitForLine("listening on", std::chrono::seconds(60));
-    ASSERT_TRUE(line);
-    port = std::stoi(line->substr(line->rfind(':') + 1));
+    port = testsupport::startKswsim(agent, command);
+    ASSERT_NE(port, 0);
     TMainForm::SetCommandLine({"/I127.0.0.1", "/v3", "/t" + std::to_string(port), "/v1"});
     form = std::make_unique<TMainForm>(Application);
     // The main window reads the unit table and the stack's mode as it is

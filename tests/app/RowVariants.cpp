@@ -105,34 +105,6 @@ const MxOptionList* OptionsOf(const kswsim::Oid& object) {
     return options && options->GetCount() > 1 ? options : nullptr;
 }
 
-// The object's value at an end of its type, in turn, or one its list does
-// not name, or nothing where it is no number or text.
-std::optional<kswsim::SimValue> TypeEnd(const kswsim::Binding& object, const kswsim::Oid& column, int turn) {
-    kswsim::SimValue value = object.value;
-    switch (value.type) {
-    case kswsim::SmiType::Integer:
-        if (const MxOptionList* options = OptionsOf(column)) {
-            const std::optional<int64_t> unnamed = UnnamedBy(*options);
-            if (!unnamed || *unnamed > INT32_MAX)
-                return std::nullopt;
-            value.number = *unnamed;
-            return value;
-        }
-        value.number = turn % 2 ? -1 : INT32_MIN;
-        return value;
-    case kswsim::SmiType::Gauge32:
-        value.number = turn % 2 ? Highest : LowestHigh;
-        return value;
-    case kswsim::SmiType::OctetString:
-        if (value.octets.empty() || value.octets.size() >= BitmapOctets)
-            return std::nullopt;
-        value.octets = BinaryOctets(value.octets.size());
-        return value;
-    default:
-        return std::nullopt;
-    }
-}
-
 // Whether the table's states are those of a RowStatus: createAndGo (4)
 // makes a row, destroy (6) ends one.
 bool HasRowStatus(const kswsim::TableDecl& table) {
@@ -181,30 +153,44 @@ std::string LongText(const std::string& octets) {
     return text;
 }
 
-// The scalar's value at an end of its type, one its list does not name, a
-// text longer than its edit takes or binary octets; nothing where its type
-// has no such value.
-std::optional<kswsim::SimValue> ScalarEnd(const kswsim::ObjectDecl& object, int turn) {
-    const kswsim::Oid scalar(object.oid.begin(), object.oid.end() - 1);
-    kswsim::SimValue value = object.value;
+// The ends of the types a value takes in turn: a row's cells and scalars
+// are varied differently.
+struct TypeEnds {
+    int64_t integerOnOddTurns; // the other turns take the lowest Integer32
+    int64_t gaugeOnEvenTurns;  // the odd turns take the highest Gauge32
+    bool longTexts;            // a long text on odd turns and for an empty one
+};
+constexpr TypeEnds CellEnds{-1, LowestHigh, false};
+constexpr TypeEnds ScalarEnds{INT32_MAX, 0, true};
+
+// The object's value at an end of its type, in turn, one its list does not
+// name, a text longer than its edit takes or binary octets; nothing where
+// its type has no such value.
+std::optional<kswsim::SimValue> TypeEnd(kswsim::SimValue value, const kswsim::Oid& object, int turn,
+                                        const TypeEnds& ends) {
     switch (value.type) {
     case kswsim::SmiType::Integer:
-        if (const MxOptionList* options = OptionsOf(scalar)) {
+        if (const MxOptionList* options = OptionsOf(object)) {
             const std::optional<int64_t> unnamed = UnnamedBy(*options);
             if (!unnamed || *unnamed > INT32_MAX)
                 return std::nullopt;
             value.number = *unnamed;
             return value;
         }
-        value.number = turn % 2 ? INT32_MAX : INT32_MIN;
+        value.number = turn % 2 ? ends.integerOnOddTurns : INT32_MIN;
         return value;
     case kswsim::SmiType::Gauge32:
-        value.number = turn % 2 ? Highest : 0;
+        value.number = turn % 2 ? Highest : ends.gaugeOnEvenTurns;
         return value;
     case kswsim::SmiType::OctetString:
         if (value.octets.size() >= BitmapOctets)
             return std::nullopt;
-        value.octets = turn % 2 || value.octets.empty() ? LongText(value.octets) : BinaryOctets(value.octets.size());
+        if (ends.longTexts && (turn % 2 || value.octets.empty()))
+            value.octets = LongText(value.octets);
+        else if (value.octets.empty())
+            return std::nullopt;
+        else
+            value.octets = BinaryOctets(value.octets.size());
         return value;
     default:
         return std::nullopt;
@@ -305,8 +291,9 @@ std::string VariedSecondRows(const std::string& dataFile) {
                 continue;
             if (turn++ % 3 == 0)
                 lines += "fault absent@" + kswsim::oidText(object.oid) + "\n";
-            else if (const auto value =
-                         IsJudged(judged, column) && OptionsOf(column) ? std::nullopt : TypeEnd(object, column, turn))
+            else if (const auto value = IsJudged(judged, column) && OptionsOf(column)
+                                            ? std::nullopt
+                                            : TypeEnd(object.value, column, turn, CellEnds))
                 lines += Line(object.oid, *value) + Widened(column, *value);
         }
     });
@@ -322,11 +309,12 @@ std::string VariedScalars(const std::string& dataFile) {
     for (const kswsim::ObjectDecl& object : data.objects) {
         if (data.tableOf(object.oid) || object.oid.empty() || object.oid.back() != 0 || IsJudged(judged, object.oid))
             continue;
-        if (const auto value = ScalarEnd(object, turn++)) {
+        const kswsim::Oid scalar(object.oid.begin(), object.oid.end() - 1);
+        if (const auto value = TypeEnd(object.value, scalar, turn++, ScalarEnds)) {
             std::string line = Line(object.oid, *value);
             if (object.writable)
                 line.insert(line.size() - 1, " rw");
-            lines += line + Widened(kswsim::Oid(object.oid.begin(), object.oid.end() - 1), *value, ".0");
+            lines += line + Widened(scalar, *value, ".0");
         }
     }
     return lines;

@@ -341,6 +341,20 @@ const MxSNMPRequest2Edits* ScenarioRules::BinderOf(const std::string& oid, int& 
     return nullptr;
 }
 
+std::vector<ScenarioRules::SetBinding> ScenarioRules::SetBindings(const StepOutcome& step) const {
+    std::vector<SetBinding> bindings;
+    for (const LoggedRequest& request : step.requests) {
+        if (request.pdu != "set")
+            continue;
+        for (const guitest::LoggedBinding& binding : request.bindings) {
+            int var = 0;
+            const MxSNMPRequest2Edits* binder = BinderOf(binding.Oid, var);
+            bindings.push_back({binding, binder, var});
+        }
+    }
+    return bindings;
+}
+
 bool ScenarioRules::IsWindows(const LoggedRequest& request) const {
     int var = 0;
     return std::any_of(request.bindings.begin(), request.bindings.end(),
@@ -422,62 +436,61 @@ std::vector<std::string> ScenarioRules::Writes(const StepOutcome& step, const Ag
         if (step.mood.Answers() && RefusedForSyntax(request.errorStatus) && !step.typedSingledOut &&
             !OnlyTheSwitchJudges(request, step, held))
             problems.push_back("the agent refused a SET with " + request.errorStatus + " for its values");
-        for (const guitest::LoggedBinding& binding : request.bindings) {
-            const std::string written = binding.Oid + " = " + guitest::ReadableValue(binding);
-            const HeldValue* value = held.Find(binding.Oid);
-            int var = 0;
-            const MxSNMPRequest2Edits* binder = BinderOf(binding.Oid, var);
-            if (!binder) {
-                if (!value || !Carries(binding, *value))
-                    problems.push_back("a SET writes " + written + ", an object no field of the window shows");
-                continue;
-            }
-            const MxSNMPVarList& vars = binder->Request.VarList;
-            const MxSNMPVarDef& def = *vars.GetVar(var);
-            const std::string instance =
-                binding.Oid.substr(std::min(binding.Oid.size(), std::string(def.Oid).size() + 1));
-            if (!step.adds && vars.IsTable()) {
-                bool rowHeld = false;
-                for (int i = 0; i < vars.GetCount() && !rowHeld; ++i)
-                    rowHeld = vars.GetVar(i)->Oid[0] != ' ' &&
-                              held.Find(std::string(vars.GetVar(i)->Oid) + "." + instance) != nullptr;
-                const auto entry = step.entryKeys.find(binder);
-                const std::optional<std::vector<std::string>> keys = KeysAt(*binder, instance);
-                const bool named = entry != step.entryKeys.end() && keys && EntryNames(*binder, *keys, entry->second);
-                if (!rowHeld && !named)
-                    problems.push_back("a SET of \"" + std::string(def.Name) + "\" writes " + written +
-                                       ", at a row the agent does not hold");
-            }
-            if (value && Carries(binding, *value))
-                continue;
-            const auto fieldsIn = [&](const std::vector<ShownField>& shownFields) {
-                std::vector<const ShownField*> fields;
-                for (const ShownField& shown : shownFields)
-                    if (shown.field.oid == def.Oid)
-                        fields.push_back(&shown);
-                return fields;
-            };
-            const auto shows = [&](const std::vector<const ShownField*>& fields) {
-                const auto holds = [&](const ShownField* shown) { return shown->field.holds(binding, shown->value); };
-                return !fields.empty() &&
-                       (fields.front()->field.part ? std::all_of(fields.begin(), fields.end(), holds)
-                                                   : std::any_of(fields.begin(), fields.end(), holds));
-            };
-            const std::vector<const ShownField*> fields = fieldsIn(step.before);
-            // A press earlier in the step wrote what the fields showed then.
-            const bool shownValue = shows(fields) || shows(fieldsIn(step.earlier));
-            // An option the user could not choose is the window's own (a row
-            // status, an action), and so is a row status that Add or Delete
-            // writes, whatever the field shows.
-            const bool option = def.Options && def.Options->IndexOfValue(binding.Value) >= 0;
-            const bool rowAction = step.adds || step.deletes;
-            const bool windowsChoice = option && (fields.empty() || (rowAction && IsRowStatus(def)));
-            if (shownValue || windowsChoice)
-                continue;
-            problems.push_back("a SET of \"" + std::string(def.Name) + "\" writes " + written + "; the agent held " +
-                               (value ? Quoted(value->value) : std::string("nothing")) + " and the field showed " +
-                               ValuesOf(fields));
+    }
+    for (const SetBinding& set : SetBindings(step)) {
+        const guitest::LoggedBinding& binding = set.binding;
+        const MxSNMPRequest2Edits* binder = set.binder;
+        const int var = set.var;
+        const std::string written = binding.Oid + " = " + guitest::ReadableValue(binding);
+        const HeldValue* value = held.Find(binding.Oid);
+        if (!binder) {
+            if (!value || !Carries(binding, *value))
+                problems.push_back("a SET writes " + written + ", an object no field of the window shows");
+            continue;
         }
+        const MxSNMPVarList& vars = binder->Request.VarList;
+        const MxSNMPVarDef& def = *vars.GetVar(var);
+        const std::string instance = binding.Oid.substr(std::min(binding.Oid.size(), std::string(def.Oid).size() + 1));
+        if (!step.adds && vars.IsTable()) {
+            bool rowHeld = false;
+            for (int i = 0; i < vars.GetCount() && !rowHeld; ++i)
+                rowHeld = vars.GetVar(i)->Oid[0] != ' ' &&
+                          held.Find(std::string(vars.GetVar(i)->Oid) + "." + instance) != nullptr;
+            const auto entry = step.entryKeys.find(binder);
+            const std::optional<std::vector<std::string>> keys = KeysAt(*binder, instance);
+            const bool named = entry != step.entryKeys.end() && keys && EntryNames(*binder, *keys, entry->second);
+            if (!rowHeld && !named)
+                problems.push_back("a SET of \"" + std::string(def.Name) + "\" writes " + written +
+                                   ", at a row the agent does not hold");
+        }
+        if (value && Carries(binding, *value))
+            continue;
+        const auto fieldsIn = [&](const std::vector<ShownField>& shownFields) {
+            std::vector<const ShownField*> fields;
+            for (const ShownField& shown : shownFields)
+                if (shown.field.oid == def.Oid)
+                    fields.push_back(&shown);
+            return fields;
+        };
+        const auto shows = [&](const std::vector<const ShownField*>& fields) {
+            const auto holds = [&](const ShownField* shown) { return shown->field.holds(binding, shown->value); };
+            return !fields.empty() && (fields.front()->field.part ? std::all_of(fields.begin(), fields.end(), holds)
+                                                                  : std::any_of(fields.begin(), fields.end(), holds));
+        };
+        const std::vector<const ShownField*> fields = fieldsIn(step.before);
+        // A press earlier in the step wrote what the fields showed then.
+        const bool shownValue = shows(fields) || shows(fieldsIn(step.earlier));
+        // An option the user could not choose is the window's own (a row
+        // status, an action), and so is a row status that Add or Delete
+        // writes, whatever the field shows.
+        const bool option = def.Options && def.Options->IndexOfValue(binding.Value) >= 0;
+        const bool rowAction = step.adds || step.deletes;
+        const bool windowsChoice = option && (fields.empty() || (rowAction && IsRowStatus(def)));
+        if (shownValue || windowsChoice)
+            continue;
+        problems.push_back("a SET of \"" + std::string(def.Name) + "\" writes " + written + "; the agent held " +
+                           (value ? Quoted(value->value) : std::string("nothing")) + " and the field showed " +
+                           ValuesOf(fields));
     }
     return problems;
 }
@@ -513,42 +526,39 @@ std::vector<std::string> ScenarioRules::WritesAtSelectedRow(const StepOutcome& s
     if (step.adds)
         return problems;
     std::set<std::string> judged;
-    for (const LoggedRequest& request : step.requests) {
-        if (request.pdu != "set")
+    for (const SetBinding& set : SetBindings(step)) {
+        const guitest::LoggedBinding& binding = set.binding;
+        const MxSNMPRequest2Edits* binder = set.binder;
+        const int var = set.var;
+        const auto last = binder ? step.selected.find(binder) : step.selected.end();
+        if (last == step.selected.end())
             continue;
-        for (const guitest::LoggedBinding& binding : request.bindings) {
-            int var = 0;
-            const MxSNMPRequest2Edits* binder = BinderOf(binding.Oid, var);
-            const auto last = binder ? step.selected.find(binder) : step.selected.end();
-            if (last == step.selected.end())
-                continue;
-            const MxSNMPVarList& vars = binder->Request.VarList;
-            const std::string column = vars.GetVar(var)->Oid;
-            const std::string instance = binding.Oid.substr(std::min(binding.Oid.size(), column.size() + 1));
-            if (!judged.insert(instance).second || !held.Find(binding.Oid))
-                continue;
-            const std::optional<std::vector<std::string>> keys = KeysAt(*binder, instance);
-            if (!keys)
-                continue;
-            // The row selected, or the keys the entry shows.
-            bool selected = !last->second.empty();
-            const auto entry = step.entryKeys.find(binder);
-            const bool typed = entry != step.entryKeys.end() && EntryNames(*binder, *keys, entry->second);
-            std::string written;
-            for (int k = 0; k < vars.KeyCount; ++k) {
-                const MxSNMPVarDef& key = *vars.GetVar(k);
-                written += (written.empty() ? "" : ", ") + Quoted((*keys)[static_cast<std::size_t>(k)]);
-                const int position = ListColumnOf(*binder, k);
-                if (selected && position >= 0 && static_cast<std::size_t>(position) < last->second.size())
-                    selected = selected && SameKey(key, (*keys)[static_cast<std::size_t>(k)],
-                                                   last->second[static_cast<std::size_t>(position)]);
-            }
-            if (!selected && !typed)
-                problems.push_back(
-                    "a SET writes " + binding.Oid + " at the row of " + written + ", while " +
-                    (last->second.empty() ? std::string("no row") : "the row " + Quoted(last->second.front())) +
-                    " was selected and the entry names another");
+        const MxSNMPVarList& vars = binder->Request.VarList;
+        const std::string column = vars.GetVar(var)->Oid;
+        const std::string instance = binding.Oid.substr(std::min(binding.Oid.size(), column.size() + 1));
+        if (!judged.insert(instance).second || !held.Find(binding.Oid))
+            continue;
+        const std::optional<std::vector<std::string>> keys = KeysAt(*binder, instance);
+        if (!keys)
+            continue;
+        // The row selected, or the keys the entry shows.
+        bool selected = !last->second.empty();
+        const auto entry = step.entryKeys.find(binder);
+        const bool typed = entry != step.entryKeys.end() && EntryNames(*binder, *keys, entry->second);
+        std::string written;
+        for (int k = 0; k < vars.KeyCount; ++k) {
+            const MxSNMPVarDef& key = *vars.GetVar(k);
+            written += (written.empty() ? "" : ", ") + Quoted((*keys)[static_cast<std::size_t>(k)]);
+            const int position = ListColumnOf(*binder, k);
+            if (selected && position >= 0 && static_cast<std::size_t>(position) < last->second.size())
+                selected = selected && SameKey(key, (*keys)[static_cast<std::size_t>(k)],
+                                               last->second[static_cast<std::size_t>(position)]);
         }
+        if (!selected && !typed)
+            problems.push_back(
+                "a SET writes " + binding.Oid + " at the row of " + written + ", while " +
+                (last->second.empty() ? std::string("no row") : "the row " + Quoted(last->second.front())) +
+                " was selected and the entry names another");
     }
     return problems;
 }
@@ -904,30 +914,25 @@ std::vector<std::string> ScenarioRules::ReadShown(const StepOutcome& step, const
 
 std::vector<std::string> ScenarioRules::RowStatesWritten(const StepOutcome& step, const AgentValues& held) const {
     std::vector<std::string> problems;
-    for (const LoggedRequest& request : step.requests) {
-        if (request.pdu != "set")
+    for (const SetBinding& set : SetBindings(step)) {
+        const guitest::LoggedBinding& binding = set.binding;
+        if (!set.binder)
             continue;
-        for (const guitest::LoggedBinding& binding : request.bindings) {
-            int var = 0;
-            const MxSNMPRequest2Edits* binder = BinderOf(binding.Oid, var);
-            if (!binder)
-                continue;
-            const MxSNMPVarDef& def = *binder->Request.VarList.GetVar(var);
-            if (!IsRowStatus(def) || def.Options->ValueToText(binding.Value) != "notReady")
-                continue;
-            // The user chose it where a field showed it over another state the agent held.
-            const HeldValue* value = held.Find(binding.Oid);
-            const bool heldSo = value && Carries(binding, *value);
-            if (!heldSo && (step.chosen.contains("notReady") ||
-                            std::any_of(step.before.begin(), step.before.end(), [&](const ShownField& shown) {
-                                return shown.field.oid == def.Oid && shown.field.holds(binding, shown.value);
-                            })))
-                continue;
-            problems.push_back("a SET writes " + binding.Oid +
-                               " = notReady, a row state no manager may write, which "
-                               "nobody chose (the agent held " +
-                               (value ? Quoted(def.Options->ValueToText(value->value)) : std::string("no row")) + ")");
-        }
+        const MxSNMPVarDef& def = *set.binder->Request.VarList.GetVar(set.var);
+        if (!IsRowStatus(def) || def.Options->ValueToText(binding.Value) != "notReady")
+            continue;
+        // The user chose it where a field showed it over another state the agent held.
+        const HeldValue* value = held.Find(binding.Oid);
+        const bool heldSo = value && Carries(binding, *value);
+        if (!heldSo && (step.chosen.contains("notReady") ||
+                        std::any_of(step.before.begin(), step.before.end(), [&](const ShownField& shown) {
+                            return shown.field.oid == def.Oid && shown.field.holds(binding, shown.value);
+                        })))
+            continue;
+        problems.push_back("a SET writes " + binding.Oid +
+                           " = notReady, a row state no manager may write, which "
+                           "nobody chose (the agent held " +
+                           (value ? Quoted(def.Options->ValueToText(value->value)) : std::string("no row")) + ")");
     }
     return problems;
 }
@@ -971,38 +976,35 @@ std::vector<std::string> ScenarioRules::HiddenWritten(const StepOutcome& step, c
     std::set<std::string> ticked;
     for (const std::string& caption : step.ticked)
         ticked.insert(Bare(caption));
-    for (const LoggedRequest& request : step.requests) {
-        if (request.pdu != "set")
+    for (const SetBinding& set : SetBindings(step)) {
+        const guitest::LoggedBinding& binding = set.binding;
+        const MxSNMPRequest2Edits* binder = set.binder;
+        const int var = set.var;
+        if (!binder)
             continue;
-        for (const guitest::LoggedBinding& binding : request.bindings) {
-            int var = 0;
-            const MxSNMPRequest2Edits* binder = BinderOf(binding.Oid, var);
-            if (!binder)
-                continue;
-            const MxSNMPVarDef& def = *binder->Request.VarList.GetVar(var);
-            const HeldValue* value = held.Find(binding.Oid);
-            // Delete (and a page's Add) writes a row's state of its own choice.
-            const bool ending = (step.deletes || (step.adds && RowActionColumns.contains(def.Oid))) && def.Options &&
-                                def.Options->IndexOfValue(binding.Value) >= 0;
-            if (IsRowStatus(def) || ending || ownValues.contains(def.Oid) || (value && Carries(binding, *value)) ||
-                std::any_of(step.before.begin(), step.before.end(),
-                            [&](const ShownField& shown) { return shown.field.oid == def.Oid; }))
-                continue;
-            std::vector<const TControl*> controls;
-            for (const auto& bound : binder->Bindings)
-                if (bound->VarIndex == var)
-                    controls.insert(controls.end(), bound->Controls.begin(), bound->Controls.end());
-            if (controls.empty() ||
-                std::any_of(controls.begin(), controls.end(), [](const TControl* control) { return InView(*control); }))
-                continue;
-            const std::string text = def.Options ? def.Options->ValueToText(binding.Value) : std::string();
-            if (!text.empty() && ticked.contains(Bare(text)))
-                continue;
-            problems.push_back("a SET of \"" + std::string(def.Name) + "\" writes " + binding.Oid + " = " +
-                               guitest::ReadableValue(binding) + " from a control the user cannot see (\"" +
-                               controls.front()->Name() + "\"); the agent held " +
-                               (value ? Quoted(value->value) : std::string("nothing")) + " there");
-        }
+        const MxSNMPVarDef& def = *binder->Request.VarList.GetVar(var);
+        const HeldValue* value = held.Find(binding.Oid);
+        // Delete (and a page's Add) writes a row's state of its own choice.
+        const bool ending = (step.deletes || (step.adds && RowActionColumns.contains(def.Oid))) && def.Options &&
+                            def.Options->IndexOfValue(binding.Value) >= 0;
+        if (IsRowStatus(def) || ending || ownValues.contains(def.Oid) || (value && Carries(binding, *value)) ||
+            std::any_of(step.before.begin(), step.before.end(),
+                        [&](const ShownField& shown) { return shown.field.oid == def.Oid; }))
+            continue;
+        std::vector<const TControl*> controls;
+        for (const auto& bound : binder->Bindings)
+            if (bound->VarIndex == var)
+                controls.insert(controls.end(), bound->Controls.begin(), bound->Controls.end());
+        if (controls.empty() ||
+            std::any_of(controls.begin(), controls.end(), [](const TControl* control) { return InView(*control); }))
+            continue;
+        const std::string text = def.Options ? def.Options->ValueToText(binding.Value) : std::string();
+        if (!text.empty() && ticked.contains(Bare(text)))
+            continue;
+        problems.push_back("a SET of \"" + std::string(def.Name) + "\" writes " + binding.Oid + " = " +
+                           guitest::ReadableValue(binding) + " from a control the user cannot see (\"" +
+                           controls.front()->Name() + "\"); the agent held " +
+                           (value ? Quoted(value->value) : std::string("nothing")) + " there");
     }
     return problems;
 }

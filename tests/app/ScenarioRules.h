@@ -234,6 +234,15 @@ private:
     // The binder that reads the object (an instance under a column or
     // scalar of it), with the variable's index; nullptr for none.
     const MxSNMPRequest2Edits* BinderOf(const std::string& oid, int& var) const;
+    // A binding a SET of the step carries, with the binder that reads its
+    // object and the variable's index (binder nullptr for none).
+    struct SetBinding {
+        const guitest::LoggedBinding& binding;
+        const MxSNMPRequest2Edits* binder;
+        int var;
+    };
+    // Every binding of the step's SETs, in the order they were sent.
+    std::vector<SetBinding> SetBindings(const StepOutcome& step) const;
     // Every value of the SET that the agent did not hold is one the user
     // typed into a field of no size the window knows, or a row state that
     // only the switch may set.

@@ -11,6 +11,7 @@ namespace {
 constexpr const char* UnitEntry = "1.3.6.1.4.1.64223.12.11.1.9.4.1";
 constexpr const char* LedStatusOid = "1.3.6.1.4.1.64223.11.118.3.4.1.1.1.2";
 constexpr const char* LedModeOid = "1.3.6.1.4.1.64223.12.24.1.11.1.5";
+constexpr int StartAttempts = 3;
 
 std::string cell(int column, const std::string& id, const std::string& typeAndValue) {
     return std::string(UnitEntry) + "." + std::to_string(column) + "." + id + " " + typeAndValue + "\n";
@@ -52,7 +53,12 @@ std::string StackData(bool stacking, const std::vector<StackUnit>& units, const 
 }
 
 StackAgent::StackAgent(bool stacking, std::vector<StackUnit> units) : stacking_(stacking), units_(std::move(units)) {
-    start("", 0);
+    // A port outside the system's range, which no other socket takes while
+    // the agent restarts; another of the kind, where one was taken between
+    // its check and the agent's start.
+    for (int attempt = 0; attempt < StartAttempts && port_ == 0; ++attempt)
+        if (!start("", testsupport::keptUdpPort()))
+            process_.stop();
 }
 
 bool StackAgent::Restart(const std::string& extra) {
@@ -62,13 +68,11 @@ bool StackAgent::Restart(const std::string& extra) {
 
 bool StackAgent::start(const std::string& extra, int port) {
     testsupport::writeFile(dir_.file("stack.data"), StackData(stacking_, units_, extra));
-    if (!process_.start(
-            {testsupport::binDir() + "/kswsim", "--port", std::to_string(port), "--data", dir_.file("stack.data")}))
+    const int listening =
+        testsupport::startKswsim(process_, {"--port", std::to_string(port), "--data", dir_.file("stack.data")});
+    if (listening == 0)
         return false;
-    const auto line = process_.waitForLine("listening on", std::chrono::seconds(60));
-    if (!line)
-        return false;
-    port_ = std::stoi(line->substr(line->rfind(':') + 1));
+    port_ = listening;
     return true;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // kswsim serving a stack of our own making: the stacking mode, one unit-table
-// row per unit and each present unit's LED status, on a free port or on a
-// given one (to stand in for an agent that was restarted).
+// row per unit and each present unit's LED status, on a free port outside
+// the system's range, where it can be restarted.
 
 #include <string>
 #include <vector>

@@ -74,17 +74,13 @@ void UseAgent(uint16_t port, bool holdsReplies) {
 
 PageAgent::PageAgent(const std::string& extraData) {
     testsupport::writeFile(dir.file("agent.data"), PageData() + extraData);
-    if (!process.start({testsupport::binDir() + "/kswsim", "--port", "0", "--data", dir.file("agent.data"), "--log",
-                        dir.file("requests.log"), "--control", dir.file("control")})) {
-        ADD_FAILURE() << "kswsim did not start";
+    port = static_cast<uint16_t>(
+        testsupport::startKswsim(process, {"--port", "0", "--data", dir.file("agent.data"), "--log",
+                                           dir.file("requests.log"), "--control", dir.file("control")}));
+    if (port == 0) {
+        ADD_FAILURE() << "kswsim did not come up";
         return;
     }
-    const auto line = process.waitForLine("listening on", std::chrono::seconds(60));
-    if (!line) {
-        ADD_FAILURE() << "kswsim did not say where it listens";
-        return;
-    }
-    port = static_cast<uint16_t>(std::stoi(line->substr(line->rfind(':') + 1)));
     UseAgent(port, HoldsReplies(extraData));
 }
 

@@ -31,9 +31,16 @@ public:
         ASSERT_TRUE(WaitReady());
     }
     bool WaitReady() {
-        return vcl::testing::waitUntil(
-            [&] { return form->Readiness && form->Readiness->DataComplete() && !form->Binder->Busy; },
-            vcl::testing::ReplyLimitMs);
+        return vcl::testing::waitUntil([&] { return form->Readiness && form->Readiness->DataComplete() && !Busy(); },
+                                       vcl::testing::ReplyLimitMs);
+    }
+    // Whether the window's binder (`Binder`, or `Edits` in the windows that
+    // name it so) has a request out.
+    bool Busy() const {
+        if constexpr (requires { form->Binder; })
+            return form->Binder->Busy;
+        else
+            return form->Edits->Busy;
     }
     std::string Panel() const { return form->StatusBar1->Panels()->Items(0)->Text(); }
 

@@ -12,12 +12,15 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <stdexcept>
 #include <string_view>
+#include <utility>
 
 extern char** environ;
 
@@ -51,7 +54,32 @@ namespace {
     return pid;
 }
 
-}  // namespace
+constexpr int FirstUnprivileged = 1024;
+constexpr int LastPort = 65535;
+
+// Binds a UDP socket on 127.0.0.1 to the port (0: one the system picks) and
+// closes it again: the port it had, or 0 where the port was taken.
+int boundUdpPort(int port) {
+    const int fd = socket(AF_INET, SOCK_DGRAM, 0);
+    if (fd < 0)
+        throw std::runtime_error("socket");
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    addr.sin_port = htons(static_cast<uint16_t>(port));
+    socklen_t len = sizeof addr;
+    const bool bound = bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0 &&
+                       getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len) == 0;
+    close(fd);
+    return bound ? ntohs(addr.sin_port) : 0;
+}
+
+std::mt19937& randomEngine() {
+    static std::mt19937 engine(std::random_device{}());
+    return engine;
+}
+
+} // namespace
 
 TestProcess::~TestProcess() { stop(); }
 
@@ -187,22 +215,41 @@ int TestProcess::stop(std::chrono::milliseconds grace) {
     return status;
 }
 
+int startKswsim(TestProcess& agent, const std::vector<std::string>& arguments) {
+    std::vector<std::string> argv{binDir() + "/kswsim"};
+    argv.insert(argv.end(), arguments.begin(), arguments.end());
+    if (!agent.start(argv))
+        return 0;
+    const auto line = agent.waitForLine("listening on", std::chrono::seconds(60));
+    return line ? std::stoi(line->substr(line->rfind(':') + 1)) : 0;
+}
+
 int freeUdpPort() {
-    int fd = socket(AF_INET, SOCK_DGRAM, 0);
-    if (fd < 0)
-        throw std::runtime_error("socket");
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    addr.sin_port = 0;
-    socklen_t len = sizeof addr;
-    if (bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 ||
-        getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len) != 0) {
-        close(fd);
+    const int port = boundUdpPort(0);
+    if (port == 0)
         throw std::runtime_error("bind");
-    }
-    close(fd);
-    return ntohs(addr.sin_port);
+    return port;
+}
+
+std::pair<int, int> systemPortRange() {
+    int low = 32768, high = 60999;
+    std::ifstream("/proc/sys/net/ipv4/ip_local_port_range") >> low >> high;
+    return {low, high};
+}
+
+int keptUdpPort() {
+    const auto [low, high] = systemPortRange();
+    // The wider of the stretches below and above the system's range, from
+    // a place of chance in it, so that tests side by side rarely meet.
+    const int below = low - FirstUnprivileged;
+    const int above = LastPort - high;
+    const int first = below >= above ? FirstUnprivileged : high + 1;
+    const int count = std::max(below, above);
+    const int start = count > 0 ? std::uniform_int_distribution<int>(0, count - 1)(randomEngine()) : 0;
+    for (int i = 0; i < count; ++i)
+        if (const int port = boundUdpPort(first + (start + i) % count))
+            return port;
+    throw std::runtime_error("no UDP port outside the system's range is free");
 }
 
 TempDir::TempDir() {

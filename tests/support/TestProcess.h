@@ -6,6 +6,7 @@
 #include <chrono>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace testsupport {
@@ -49,8 +50,23 @@ private:
     std::string buffer_;
 };
 
+// Starts the tests' kswsim with the arguments that follow its name and
+// waits until it says where it listens: its port, or 0 where it did not
+// start or did not say so.
+int startKswsim(TestProcess& agent, const std::vector<std::string>& arguments);
+
 // A UDP port on 127.0.0.1 that was free a moment ago.
 int freeUdpPort();
+
+// The ports the system hands out to sockets bound to port 0 (its ephemeral
+// range), first and last.
+std::pair<int, int> systemPortRange();
+
+// A UDP port on 127.0.0.1 that was free a moment ago, outside the system's
+// range: no socket takes it unless told to, so that an agent stopped there
+// can start there again (a port of the range may be taken in between by any
+// socket bound to port 0).
+int keptUdpPort();
 
 // A fresh folder under the system's temporary folder, removed with its
 // contents when the object goes away.

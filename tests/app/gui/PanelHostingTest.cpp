@@ -155,6 +155,14 @@ TEST_F(PanelHostingTest, FailedUnitReadOnRefreshKeepsThePanels) {
         EXPECT_TRUE(watch->Alive());
 }
 
+// The agent restarts on its port: one that the system hands out to no
+// socket bound to port 0 while the agent is down.
+TEST(StackAgentPort, IsOutsideTheSystemsRange) {
+    StackAgent agent(true, ThreeUnits);
+    const auto [low, high] = testsupport::systemPortRange();
+    EXPECT_TRUE(agent.Port() < low || agent.Port() > high) << agent.Port() << " in " << low << " to " << high;
+}
+
 TEST_F(PanelHostingTest, FiveUnitsEnlargeTheWindowWithAScrollingArea) {
     Host(true, {{"1", "KSW-7430-28DE"},
                 {"2", "KSW-7430-52R"},

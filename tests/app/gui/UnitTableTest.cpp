@@ -21,10 +21,9 @@ class UnitTableTest : public ::testing::TestWithParam<const char*> {
 protected:
     void SetUp() override {
         setenv("KSW_REGISTRY", dir_.file("registry.ini").c_str(), 1);
-        ASSERT_TRUE(agent_.start({testsupport::binDir() + "/kswsim", "--port", "0", "--data", GetParam()}));
-        auto line = agent_.waitForLine("listening on", std::chrono::seconds(60));
-        ASSERT_TRUE(line);
-        port_ = line->substr(line->rfind(':') + 1);
+        const int port = testsupport::startKswsim(agent_, {"--port", "0", "--data", GetParam()});
+        ASSERT_NE(port, 0);
+        port_ = std::to_string(port);
         TMainForm::SetCommandLine({"/I127.0.0.1", "/v3", "/t" + port_, "/v1"});
         form_ = std::make_unique<TMainForm>(Application);
     }
@@ -99,12 +98,10 @@ TEST(UnitTableV3Settings, AFailedReadCarriesTheLibrarysReason) {
     TempDir dir;
     setenv("KSW_REGISTRY", dir.file("registry.ini").c_str(), 1);
     TestProcess agent;
-    ASSERT_TRUE(
-        agent.start({testsupport::binDir() + "/kswsim", "--port", "0", "--user", "alice:md5:alicepass:none:none"}));
-    auto line = agent.waitForLine("listening on", std::chrono::seconds(60));
-    ASSERT_TRUE(line);
-    TMainForm::SetCommandLine({"/I127.0.0.1", "/v3", "/t" + line->substr(line->rfind(':') + 1), "/m1", "/l2", "/nalice",
-                               "/a2", "/Aalicepass"});
+    const int port = testsupport::startKswsim(agent, {"--port", "0", "--user", "alice:md5:alicepass:none:none"});
+    ASSERT_NE(port, 0);
+    TMainForm::SetCommandLine(
+        {"/I127.0.0.1", "/v3", "/t" + std::to_string(port), "/m1", "/l2", "/nalice", "/a2", "/Aalicepass"});
     TMainForm form(Application);
     form.DoCreate();
     EXPECT_EQ(form.StatusBar->Panels()->Items(0)->Text(),

@@ -11,20 +11,11 @@ namespace fwtest {
 
 KswsimAgent::KswsimAgent(const std::string& data, const std::vector<std::string>& arguments) {
     testsupport::writeFile(dir.file("agent.data"), data);
-    std::vector<std::string> argv{
-        testsupport::binDir() + "/kswsim", "--port", "0", "--data", dir.file("agent.data"), "--log",
-        dir.file("requests.log")};
+    std::vector<std::string> argv{"--port", "0", "--data", dir.file("agent.data"), "--log", dir.file("requests.log")};
     argv.insert(argv.end(), arguments.begin(), arguments.end());
-    if (!process.start(argv)) {
-        ADD_FAILURE() << "kswsim did not start";
-        return;
-    }
-    const auto line = process.waitForLine("listening on", std::chrono::seconds(60));
-    if (!line) {
-        ADD_FAILURE() << "kswsim did not say where it listens";
-        return;
-    }
-    port = static_cast<uint16_t>(std::stoi(line->substr(line->rfind(':') + 1)));
+    port = static_cast<uint16_t>(testsupport::startKswsim(process, argv));
+    if (port == 0)
+        ADD_FAILURE() << "kswsim did not come up";
 }
 
 std::vector<std::string> KswsimAgent::Log() const {

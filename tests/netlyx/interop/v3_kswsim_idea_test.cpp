@@ -40,16 +40,15 @@ class KswsimIdea : public ::testing::Test {
 
   // Starts the agent with the IDEA users and any further options.
   void startAgent(const std::vector<std::string>& options = {}) {
-    std::vector<std::string> argv{testsupport::binDir() + "/kswsim", "--address", "127.0.0.1", "--port", "0"};
+    std::vector<std::string> argv{"--address", "127.0.0.1", "--port", "0"};
     for (const IdeaUser& user : kIdeaUsers) {
       argv.push_back("--user");
       argv.push_back(std::string(user.name) + ":" + user.auth + ":authpass123:idea:privpass123");
     }
     argv.insert(argv.end(), options.begin(), options.end());
-    ASSERT_TRUE(agent.start(argv));
-    const auto line = agent.waitForLine("listening on ", std::chrono::seconds(60));
-    ASSERT_TRUE(line);
-    address = "127.0.0.1/" + line->substr(line->rfind(':') + 1);
+    const int port = testsupport::startKswsim(agent, argv);
+    ASSERT_NE(port, 0);
+    address = "127.0.0.1/" + std::to_string(port);
   }
   void TearDown() override { mpFinish(); }
 

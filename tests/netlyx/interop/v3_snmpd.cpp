@@ -25,7 +25,7 @@ V3Snmpd::V3Snmpd() {
 
 bool V3Snmpd::start() {
   for (int attempt = 0; attempt < 3; ++attempt) {
-    if (port_ == 0 || attempt > 0) port_ = static_cast<unsigned short>(testsupport::freeUdpPort());
+    if (port_ == 0 || attempt > 0) port_ = static_cast<unsigned short>(testsupport::keptUdpPort());
     if (!process_.start(
             {"snmpd", "-f", "-Lo", "-C", "-c", dir_.file("snmpd.conf") + "," + dir_.file("persist/snmpd.conf"),
              "--persistentDir=" + dir_.file("persist"), "udp:127.0.0.1:" + std::to_string(port_)},

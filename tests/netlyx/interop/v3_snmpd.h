@@ -1,7 +1,8 @@
 #pragma once
 // net-snmp's snmpd with SNMPv3 users of its own configuration, on
-// 127.0.0.1 and a free port, restartable on the same persistent folder (so
-// that its engine ID stays and its boot count grows).
+// 127.0.0.1 and a free port outside the system's range, restartable there on
+// the same persistent folder (so that its engine ID stays and its boot count
+// grows).
 
 #include "support/TestProcess.h"
 

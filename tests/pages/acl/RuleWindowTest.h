@@ -65,6 +65,20 @@ public:
         }
         EXPECT_TRUE(Written().empty());
     }
+    // A rule added right after Refresh, while the list is still read, which
+    // Add would check it against: Add says it waits for the read and
+    // nothing is written.
+    void ExpectAddWaitsForTheRead(const std::function<void()>& addRule) {
+        vcl::testing::click(form->GetButton);
+        ASSERT_FALSE(form->Readiness->DataComplete());
+        {
+            vcl::testing::MessageBoxResponder boxes;
+            boxes.expect("Get data not complete.");
+            addRule();
+        }
+        ASSERT_TRUE(WaitReady());
+        EXPECT_TRUE(Written().empty());
+    }
 
     const AclRuleLayout& layout;
     FakeMainServices main;

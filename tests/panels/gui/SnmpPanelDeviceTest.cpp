@@ -28,12 +28,8 @@ public:
                                  octets.ToHex() + " rw\n" + LedModeOid + "." + std::to_string(unit) + " Integer " +
                                  std::to_string(ledMode) + " rw\n";
         testsupport::writeFile(dir_.file("agent.data"), data);
-        if (!process_.start({testsupport::binDir() + "/kswsim", "--port", "0", "--data", dir_.file("agent.data"),
-                             "--log", dir_.file("requests.log")}))
-            return;
-        const auto line = process_.waitForLine("listening on", std::chrono::seconds(60));
-        if (line)
-            port_ = std::stoi(line->substr(line->rfind(':') + 1));
+        port_ = testsupport::startKswsim(
+            process_, {"--port", "0", "--data", dir_.file("agent.data"), "--log", dir_.file("requests.log")});
     }
     int Port() const { return port_; }
     std::string Log() const { return testsupport::readFile(dir_.file("requests.log")); }

@@ -207,7 +207,7 @@ TEST(NetSnmpPeer, DefaultDataServesVersion3Walks) {
 }
 
 TEST(NetSnmpPeer, GivenAddressPortEngineIdAndShippedFileName) {
-    int port = testsupport::freeUdpPort();
+    const int port = testsupport::keptUdpPort();
     Kswsim agent({"--address", "127.0.0.1", "--port", std::to_string(port), "--engine-id", "0x8000FADF0461626364",
                   "--data", "ksw7430-stack.data", "--user", "walker:sha:authpass1:des:privpass1"});
     ASSERT_EQ(agent.port(), port);

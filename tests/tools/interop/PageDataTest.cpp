@@ -98,13 +98,12 @@ TEST(PageData, KswsimServesTheDraft) {
     testsupport::TempDir dir;
     testsupport::writeFile(dir.file("draft.data"), draft.Page(PortsPage) + draft.Page(HostsPage));
     testsupport::TestProcess agent;
-    ASSERT_TRUE(agent.start({testsupport::binDir() + "/kswsim", "--port", "0", "--data", dir.file("draft.data")}));
-    const auto line = agent.waitForLine("listening on", std::chrono::seconds(60));
-    ASSERT_TRUE(line) << "kswsim refused the draft";
+    const int port = testsupport::startKswsim(agent, {"--port", "0", "--data", dir.file("draft.data")});
+    ASSERT_NE(port, 0) << "kswsim refused the draft";
     testsupport::TestProcess walk;
-    ASSERT_TRUE(walk.start({"snmpbulkwalk", "-v2c", "-c", "quiver", "-On", "-Oq",
-                            "127.0.0.1:" + line->substr(line->rfind(':') + 1), ".1.3.6.1.4.1.99"},
-                           {"MIBS="}));
+    ASSERT_TRUE(walk.start(
+        {"snmpbulkwalk", "-v2c", "-c", "quiver", "-On", "-Oq", "127.0.0.1:" + std::to_string(port), ".1.3.6.1.4.1.99"},
+        {"MIBS="}));
     // The walk's end is printed with the last OID again.
     std::set<std::string> oids;
     while (const auto reply = walk.readLine(std::chrono::seconds(10)))

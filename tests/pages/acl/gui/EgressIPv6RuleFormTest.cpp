@@ -166,15 +166,7 @@ protected:
 
 // An Add while the list is still read would miss its duplicate.
 TEST_F(SlowEgressIPv6RuleTest, AddWaitsForTheRead) {
-    click(form->GetButton);
-    ASSERT_FALSE(form->Readiness->DataComplete());
-    {
-        MessageBoxResponder boxes;
-        boxes.expect("Get data not complete.");
-        AddPortRule("12");
-    }
-    ASSERT_TRUE(WaitReady());
-    EXPECT_TRUE(Written().empty());
+    ExpectAddWaitsForTheRead([this] { AddPortRule("12"); });
 }
 
 // A rule the agent holds notReady (it lacks a column it needs).

@@ -126,16 +126,10 @@ protected:
 
 // An Add while the list is still read would miss its duplicate.
 TEST_F(SlowIPv6RuleTest, AddWaitsForTheRead) {
-    click(form->GetButton);
-    ASSERT_FALSE(form->Readiness->DataComplete());
-    NewRule();
-    {
-        MessageBoxResponder boxes;
-        boxes.expect("Get data not complete.");
+    ExpectAddWaitsForTheRead([this] {
+        NewRule();
         click(form->AddButton);
-    }
-    ASSERT_TRUE(WaitReady());
-    EXPECT_TRUE(Written().empty());
+    });
 }
 
 } // namespace

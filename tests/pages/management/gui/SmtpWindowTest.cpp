@@ -29,16 +29,27 @@ const std::string Smtp = "1.3.6.1.4.1.64223.12.29.1.";
 
 std::string GroupData(const std::string& faults) { return SimulatorData("groups/management.data", faults); }
 
+const std::string Settings = "1.0=3 2.0=10.90.90.26 3.0=2525 4.0=ksw7430@example.net 5.0=KSW-7430 test mail "
+                             "6.0=A test mail from the switch.";
+
 class SmtpWindowTest : public WindowFixture<TSMTPControlForm> {
 protected:
     explicit SmtpWindowTest(const std::string& faults = "") : WindowFixture(GroupData(faults)) {}
     // Each logged set as "column=value ...", columns under the SMTP settings.
     std::vector<std::string> Sets() const { return agent.SetTexts(Smtp); }
     void Choose(TComboBox* combo, const std::string& text) { combo->SetItemIndex(combo->Items()->IndexOf(text)); }
+    // Another server address and port, and Set: the settings are written
+    // without an order, and read again after the answer.
+    void ExpectSetWritesTheSettingsAlone() {
+        typeOver(form->Ed_SourceAddress, "10.90.90.26");
+        typeOver(form->Ed_SourcePort, "2525");
+        const int reads = agent.Count("get");
+        click(form->SetButton);
+        ASSERT_TRUE(WaitReady());
+        EXPECT_EQ(Sets(), std::vector<std::string>{Settings});
+        EXPECT_GT(agent.Count("get"), reads);
+    }
 };
-
-const std::string Settings = "1.0=3 2.0=10.90.90.26 3.0=2525 4.0=ksw7430@example.net 5.0=KSW-7430 test mail "
-                             "6.0=A test mail from the switch.";
 
 TEST_F(SmtpWindowTest, ShowsTheSettings) {
     EXPECT_EQ(form->Caption(), "SMTP Control Table");
@@ -53,27 +64,13 @@ TEST_F(SmtpWindowTest, ShowsTheSettings) {
     EXPECT_TRUE(screenshot(form.get(), ShotPath("SmtpControl")));
 }
 
-TEST_F(SmtpWindowTest, NoActionWritesTheSettingsWithoutTheOrder) {
-    typeOver(form->Ed_SourceAddress, "10.90.90.26");
-    typeOver(form->Ed_SourcePort, "2525");
-    const int reads = agent.Count("get");
-    click(form->SetButton);
-    ASSERT_TRUE(WaitReady());
-    EXPECT_EQ(Sets(), std::vector<std::string>{Settings});
-    EXPECT_GT(agent.Count("get"), reads);
-}
+TEST_F(SmtpWindowTest, NoActionWritesTheSettingsWithoutTheOrder) { ExpectSetWritesTheSettingsAlone(); }
 
 // The switch may hold an order the list does not name: the box shows no
 // choice, and what the user typed is written all the same.
 TEST_F(SmtpWindowTest, WithoutAnOrderSetWritesTheSettingsWithoutIt) {
     form->CB_SendTest->SetItemIndex(-1);
-    typeOver(form->Ed_SourceAddress, "10.90.90.26");
-    typeOver(form->Ed_SourcePort, "2525");
-    const int reads = agent.Count("get");
-    click(form->SetButton);
-    ASSERT_TRUE(WaitReady());
-    EXPECT_EQ(Sets(), std::vector<std::string>{Settings});
-    EXPECT_GT(agent.Count("get"), reads);
+    ExpectSetWritesTheSettingsAlone();
 }
 
 TEST_F(SmtpWindowTest, ATestMailIsAskedForAndCancelWritesNothing) {

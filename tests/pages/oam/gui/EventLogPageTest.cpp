@@ -32,11 +32,10 @@ TEST_P(EventLogPage, ShowsItsRowsWithTheirCounters) {
     testsupport::TempDir dir;
     const testsupport::ScopedEnv registry("KSW_REGISTRY", dir.file("registry.ini"));
     testsupport::TestProcess agent;
-    ASSERT_TRUE(agent.start({testsupport::binDir() + "/kswsim", "--port", "0", "--data", "ksw7430-28du.data"}));
-    const auto line = agent.waitForLine("listening on", std::chrono::seconds(60));
-    ASSERT_TRUE(line);
+    const int port = testsupport::startKswsim(agent, {"--port", "0", "--data", "ksw7430-28du.data"});
+    ASSERT_NE(port, 0);
     // The agent's port is taken under SNMPv3; the version follows.
-    TMainForm::SetCommandLine({"/I127.0.0.1", "/v3", "/t" + line->substr(line->rfind(':') + 1), GetParam().version});
+    TMainForm::SetCommandLine({"/I127.0.0.1", "/v3", "/t" + std::to_string(port), GetParam().version});
     TMainForm form(Application);
 
     int rows = 0;

@@ -27,12 +27,9 @@ public:
     ControlAgent(const std::string& value, const std::vector<std::string>& extra = {}) {
         const std::string data = dir_.file("dot1x.data");
         std::ofstream(data) << "1.0.8802.1.1.1.1.1.1.0 Integer " << value << " rw\n";
-        std::vector<std::string> argv{testsupport::binDir() + "/kswsim", "--port", "0", "--data", data};
+        std::vector<std::string> argv{"--port", "0", "--data", data};
         argv.insert(argv.end(), extra.begin(), extra.end());
-        if (!process_.start(argv))
-            return;
-        if (const auto line = process_.waitForLine("listening on", std::chrono::seconds(60)))
-            port = static_cast<uint16_t>(std::stoi(line->substr(line->rfind(':') + 1)));
+        port = static_cast<uint16_t>(testsupport::startKswsim(process_, argv));
     }
     uint16_t port = 0;
 

@@ -27,10 +27,9 @@ TEST(MauTablePage, TypeListBitsOpenAGridOfFiftySixBoxes) {
     testsupport::TempDir dir;
     const testsupport::ScopedEnv registry("KSW_REGISTRY", dir.file("registry.ini"));
     testsupport::TestProcess agent;
-    ASSERT_TRUE(agent.start({testsupport::binDir() + "/kswsim", "--port", "0", "--data", "ksw7430-28du.data"}));
-    const auto line = agent.waitForLine("listening on", std::chrono::seconds(60));
-    ASSERT_TRUE(line);
-    TMainForm::SetCommandLine({"/I127.0.0.1", "/v3", "/t" + line->substr(line->rfind(':') + 1), "/v1"});
+    const int port = testsupport::startKswsim(agent, {"--port", "0", "--data", "ksw7430-28du.data"});
+    ASSERT_NE(port, 0);
+    TMainForm::SetCommandLine({"/I127.0.0.1", "/v3", "/t" + std::to_string(port), "/v1"});
     TMainForm form(Application);
 
     std::string caption, label;

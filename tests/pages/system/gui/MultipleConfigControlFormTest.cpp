@@ -9,10 +9,8 @@
 #include <vector>
 
 #include "PageFixture.h"
-#include "ShownWindow.h"
 #include "SystemAgent.h"
-#include "framework/MxSNMPRequest2Edits.h"
-#include "gui/PageReadiness.h"
+#include "SystemWindowTest.h"
 #include "gui/ProgressForm2.h"
 #include "pages/system/MultiConfigControlEditForm.h"
 #include "pages/system/MultipleConfigControlForm.h"
@@ -29,22 +27,14 @@ constexpr const char* Entry = "1.3.6.1.4.1.64223.12.1.2.8.4.1.";
 
 using Texts = std::vector<std::string>;
 
-class MultipleConfigControlFormTest : public ::testing::Test {
+class MultipleConfigControlFormTest : public WindowTest<TMultipleConfigControlForm> {
 protected:
-    explicit MultipleConfigControlFormTest(const std::string& extra = "") : agent(SystemData(extra)) {}
+    explicit MultipleConfigControlFormTest(const std::string& extra = "") : WindowTest(extra) {}
     void SetUp() override {
-        ASSERT_TRUE(agent.Running());
-        form = std::make_unique<TMultipleConfigControlForm>(nullptr);
-        guitest::ShowWindow(*form);
-        dialog = form->MultiConfigControlEditForm;
-        ASSERT_TRUE(WaitReady());
+        WindowTest::SetUp();
+        if (form)
+            dialog = form->MultiConfigControlEditForm;
     }
-    bool WaitReady() {
-        return waitUntil([&] { return form->Readiness->DataComplete() && !form->Edits->Busy; },
-                         vcl::testing::ReplyLimitMs);
-    }
-    int Rows() const { return form->ListView1->Items()->Count(); }
-    std::string Panel() const { return form->StatusBar1->Panels()->Items(0)->Text(); }
     // Chooses the action for the row in the dialog and presses Set; true
     // when a progress dialog showed.
     bool SetAction(int row, int action) {
@@ -69,8 +59,6 @@ protected:
         return progressed;
     }
 
-    PageAgent agent;
-    std::unique_ptr<TMultipleConfigControlForm> form;
     TMultiConfigControlEditForm* dialog = nullptr;
 };
 
@@ -171,14 +159,7 @@ protected:
 };
 
 TEST_F(SlowMultipleConfigControlFormTest, ClosingDuringAReadStopsItAndFreesTheBinder) {
-    click(form->btnGet);
-    ASSERT_FALSE(form->Readiness->DataComplete());
-    MessageBoxResponder boxes;
-    EXPECT_TRUE(form->CloseQuery());
-    form->Close();
-    EXPECT_EQ(form->Edits, nullptr);
-    form.reset();
-    EXPECT_EQ(agent.Count("set"), 0);
+    ExpectClosingDuringAReadFreesTheBinder(form->btnGet);
 }
 
 } // namespace

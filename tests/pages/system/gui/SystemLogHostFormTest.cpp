@@ -11,10 +11,8 @@
 
 #include "ListChecks.h"
 #include "PageFixture.h"
-#include "ShownWindow.h"
 #include "SystemAgent.h"
-#include "framework/MxSNMPRequest2Edits.h"
-#include "gui/PageReadiness.h"
+#include "SystemWindowTest.h"
 #include "pages/system/LogHostEditForm.h"
 #include "pages/system/SystemLogHostForm.h"
 
@@ -39,22 +37,14 @@ struct DialogEntry {
     std::string address;
 };
 
-class SystemLogHostFormTest : public ::testing::Test {
+class SystemLogHostFormTest : public WindowTest<TSystemLogHostForm> {
 protected:
-    explicit SystemLogHostFormTest(const std::string& extra = "") : agent(SystemData(extra)) {}
+    explicit SystemLogHostFormTest(const std::string& extra = "") : WindowTest(extra) {}
     void SetUp() override {
-        ASSERT_TRUE(agent.Running());
-        form = std::make_unique<TSystemLogHostForm>(nullptr);
-        guitest::ShowWindow(*form);
-        dialog = form->LogHostEditForm;
-        ASSERT_TRUE(WaitReady());
+        WindowTest::SetUp();
+        if (form)
+            dialog = form->LogHostEditForm;
     }
-    bool WaitReady() {
-        return waitUntil([&] { return form->Readiness->DataComplete() && !form->Edits->Busy; },
-                         vcl::testing::ReplyLimitMs);
-    }
-    int Rows() const { return form->ListView1->Items()->Count(); }
-    std::string Panel() const { return form->StatusBar1->Panels()->Items(0)->Text(); }
     Texts Written() const { return Sets(agent, Entry); }
     static void Enter(TEdit* edit, const std::string& text) {
         if (text.empty())
@@ -81,8 +71,6 @@ protected:
                    });
     }
 
-    PageAgent agent;
-    std::unique_ptr<TSystemLogHostForm> form;
     TLogHostEditForm* dialog = nullptr;
 };
 
@@ -275,14 +263,7 @@ protected:
 };
 
 TEST_F(SlowSystemLogHostFormTest, ClosingDuringAReadStopsItAndFreesTheBinder) {
-    click(form->GetButton);
-    ASSERT_FALSE(form->Readiness->DataComplete());
-    MessageBoxResponder boxes;
-    EXPECT_TRUE(form->CloseQuery());
-    form->Close();
-    EXPECT_EQ(form->Edits, nullptr);
-    form.reset();
-    EXPECT_EQ(agent.Count("set"), 0);
+    ExpectClosingDuringAReadFreesTheBinder(form->GetButton);
 }
 
 } // namespace

@@ -10,10 +10,8 @@
 
 #include "ListChecks.h"
 #include "PageFixture.h"
-#include "ShownWindow.h"
 #include "SystemAgent.h"
-#include "framework/MxSNMPRequest2Edits.h"
-#include "gui/PageReadiness.h"
+#include "SystemWindowTest.h"
 #include "pages/system/TimeRangeForm.h"
 
 namespace time_range_form_test {
@@ -31,21 +29,9 @@ constexpr const char* Night = "5.110.105.103.104.116";
 
 using Texts = std::vector<std::string>;
 
-class TimeRangeFormTest : public ::testing::Test {
+class TimeRangeFormTest : public WindowTest<TTimeRangeForm> {
 protected:
-    explicit TimeRangeFormTest(const std::string& extra = "") : agent(SystemData(extra)) {}
-    void SetUp() override {
-        ASSERT_TRUE(agent.Running());
-        form = std::make_unique<TTimeRangeForm>(nullptr);
-        guitest::ShowWindow(*form);
-        ASSERT_TRUE(WaitReady());
-    }
-    bool WaitReady() {
-        return waitUntil([&] { return form->Readiness->DataComplete() && !form->Edits->Busy; },
-                         vcl::testing::ReplyLimitMs);
-    }
-    int Rows() const { return form->ListView1->Items()->Count(); }
-    std::string Panel() const { return form->StatusBar1->Panels()->Items(0)->Text(); }
+    explicit TimeRangeFormTest(const std::string& extra = "") : WindowTest(extra) {}
     Texts Written() const { return Sets(agent, Entry); }
     void Tick(std::initializer_list<int> days) {
         for (int day : days)
@@ -56,9 +42,6 @@ protected:
         typeText(form->edtStart, start);
         typeText(form->edtEnd, end);
     }
-
-    PageAgent agent;
-    std::unique_ptr<TTimeRangeForm> form;
 };
 
 TEST_F(TimeRangeFormTest, ASelectedRowTicksItsDaysAndLocksItsName) {
