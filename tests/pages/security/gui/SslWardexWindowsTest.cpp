@@ -1,7 +1,7 @@
 // The SSL global settings and Wardex control settings windows against
 // kswsim with the switch's data: the cipher suites shown one by one from
 // their BITS octet, in their frame, and written back as one, the checks before a write, the
-// Wardex thresholds written one SET each in the order that keeps rising at
+// Wardex thresholds written (when changed) one SET each in the order that keeps rising at
 // or above falling, and failures shown in the window.
 #include <gtest/gtest.h>
 
@@ -141,7 +141,8 @@ TEST_F(WardexWindowTest, AFallingThresholdThatGoesDownIsWrittenFirst) {
     form->Tick(1)->SetChecked(true);
     click(form->SetButton);
     ASSERT_TRUE(WaitReady());
-    EXPECT_EQ(Written(), (Texts{"2.0=30", "1.0=40", "3.0=2", "4.0=3", "1.0=90", "2.0=70"}));
+    // The mode and the alarm state, ticked as read, stay out.
+    EXPECT_EQ(Written(), (Texts{"2.0=30", "1.0=40", "1.0=90", "2.0=70"}));
 }
 
 TEST_F(WardexWindowTest, ThresholdsAreCheckedBeforeAnythingIsWritten) {
