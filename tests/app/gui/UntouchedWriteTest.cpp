@@ -341,7 +341,7 @@ const std::map<std::pair<std::string, Variant>, std::string> NotDriven = {
 const std::set<std::string> WriteChangesAlone = {
     "Information2Click",    "Test1Click",       "ProbeBasicInformation1Click",
     "Option611Click",       "Option821Click",   "GlobalSettings10Click",
-    "ProtectControl1Click", "SummerTime1Click",
+    "ProtectControl1Click", "SummerTime1Click", "SSLManagement1Click",
 };
 constexpr const char* NothingChanged = "Nothing to set.";
 
