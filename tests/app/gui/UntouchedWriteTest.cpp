@@ -339,9 +339,17 @@ const std::map<std::pair<std::string, Variant>, std::string> NotDriven = {
 // Windows that write only the fields the user changed since they read the
 // switch: pressed untouched, they send nothing and say so.
 const std::set<std::string> WriteChangesAlone = {
-    "Information2Click",    "Test1Click",       "ProbeBasicInformation1Click",
-    "Option611Click",       "Option821Click",   "GlobalSettings10Click",
-    "ProtectControl1Click", "SummerTime1Click", "SSLManagement1Click",
+    "Information2Click",
+    "Test1Click",
+    "ProbeBasicInformation1Click",
+    "Option611Click",
+    "Option821Click",
+    "GlobalSettings10Click",
+    "ProtectControl1Click",
+    "SummerTime1Click",
+    "SSLManagement1Click",
+    "GlobalSettings3Click",
+    "SpanningTreeAlgorithm1Click",
 };
 constexpr const char* NothingChanged = "Nothing to set.";
 
