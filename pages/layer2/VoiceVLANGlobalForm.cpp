@@ -228,6 +228,12 @@ void TVoiceVLANGlobalForm::btnSetClick(TObject*) {
         // (left out, a priority typed with it would be lost without a word).
         stages = enable ? std::vector<WriteStage>{settings} : std::vector<WriteStage>{state, settings};
     }
+    // Nothing changed: the window shows what the switch holds now, another
+    // manager's change included, rather than what it read before.
+    if (!Readiness->AnyToWrite(stages)) {
+        Readiness->RefuseAndRead(PageReadiness::NothingToSet);
+        return;
+    }
     // Disabled, the VLAN ID goes first: the agent enables only a voice VLAN that has one.
     Readiness->Write(std::move(stages), true, true);
 }
