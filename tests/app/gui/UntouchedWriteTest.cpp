@@ -350,6 +350,7 @@ const std::set<std::string> WriteChangesAlone = {
     "SSLManagement1Click",
     "GlobalSettings3Click",
     "SpanningTreeAlgorithm1Click",
+    "SystemLogSaveControl1Click",
 };
 constexpr const char* NothingChanged = "Nothing to set.";
 
