@@ -800,6 +800,11 @@ std::string CodedKey(KeyCoding coding, const std::string& value) {
     const auto add = [&coded](unsigned number) { coded += (coded.empty() ? "" : ".") + std::to_string(number); };
     switch (coding) {
     case KeyCoding::Int:
+        // A number by its value: "064" is 64.
+        if (!value.empty() && value.size() < 10 && std::all_of(value.begin(), value.end(), [](char c) {
+                return std::isdigit(static_cast<unsigned char>(c)) != 0;
+            }))
+            return std::to_string(std::stoul(value));
         return value;
     case KeyCoding::Ip:
         // Each group as its number: "010.1.1.1" is 10.1.1.1.

@@ -57,6 +57,20 @@ const TControl* LabelAbove(const TControl& control) {
     return nullptr;
 }
 
+// The label standing right below the control, as under a row counter
+// ("Samples"); none when there is none.
+const TControl* LabelBelow(const TControl& control) {
+    const TWinControl* parent = control.Parent();
+    for (int i = 0; parent && i < parent->ControlCount(); ++i) {
+        const TControl* other = parent->Controls(i);
+        const int gap = other->Top() - (control.Top() + control.Height());
+        if (dynamic_cast<const TLabel*>(other) && other->Visible() && gap >= 0 && gap <= 8 &&
+            other->Left() < control.Left() + control.Width() && control.Left() < other->Left() + other->Width())
+            return other;
+    }
+    return nullptr;
+}
+
 // The captions of the labels stacked above the control, nearest first: a
 // box's caption and its range under it ("Count", "(10-120)").
 std::vector<std::string> CaptionsAbove(const TControl& control) {
@@ -68,7 +82,7 @@ std::vector<std::string> CaptionsAbove(const TControl& control) {
 
 // The names the window gives the control: its caption (buttons, boxes,
 // radio buttons), the caption beside it (fields; a text without one, the
-// caption above it), and the names of the
+// caption above it, else the one right below), and the names of the
 // objects bound to it; a box on a field's line is also "box of" the
 // field nearest to it.
 std::vector<std::string> NamesOf(const TControl& control, const std::vector<MxSNMPRequest2Edits*>& binders,
@@ -82,6 +96,10 @@ std::vector<std::string> NamesOf(const TControl& control, const std::vector<MxSN
         if ((caption.empty() && dynamic_cast<const TStaticText*>(&control)) || dynamic_cast<const TComboBox*>(&control))
             for (const std::string& above : CaptionsAbove(control))
                 names.push_back(above);
+        // A row counter may stand above its caption instead.
+        if (caption.empty() && dynamic_cast<const TStaticText*>(&control) && !LabelAbove(control))
+            if (const TControl* below = LabelBelow(control))
+                names.push_back(WithoutAccelerator(below->Caption()));
         for (const MxSNMPRequest2Edits* binder : binders)
             for (const auto& binding : binder->Bindings)
                 if (std::find(binding->Controls.begin(), binding->Controls.end(), &control) != binding->Controls.end())

@@ -247,6 +247,8 @@ TEST(BehaviourTableParse, CodesKeysAsTheAgentIndexesRows) {
     EXPECT_EQ(CodedKey(KeyCoding::String, "abc"), "3.97.98.99");
     EXPECT_EQ(CodedKey(KeyCoding::Implied, "ab"), "97.98");
     EXPECT_EQ(CodedKey(KeyCoding::Int, "12"), "12");
+    EXPECT_EQ(CodedKey(KeyCoding::Int, "064"), "64");
+    EXPECT_EQ(CodedKey(KeyCoding::Int, "-1"), "-1");
     EXPECT_EQ(CodedKey(KeyCoding::Ip, "10.0.0.1"), "10.0.0.1");
     EXPECT_EQ(CodedKey(KeyCoding::Ip, "010.20.0.0"), "10.20.0.0");
     EXPECT_EQ(CodedKey(KeyCoding::Mac, "00-1B-7a-43-01-20"), "0.27.122.67.1.32");
