@@ -351,6 +351,7 @@ const std::set<std::string> WriteChangesAlone = {
     "GlobalSettings3Click",
     "SpanningTreeAlgorithm1Click",
     "SystemLogSaveControl1Click",
+    "GlobalSettings9Click",
 };
 constexpr const char* NothingChanged = "Nothing to set.";
 
