@@ -120,6 +120,8 @@ public:
     // The message of the last failure counted, for callers that report a
     // failed synchronous read in their own words.
     std::string LastFailure;
+    // The variables the last SET carried.
+    const std::vector<MxWrittenVar>& LastWritten() const { return Written; }
 
 private:
     friend void SnmpCallbackTrampoline(int, Snmp*, Pdu&, SnmpTarget&, void*);

@@ -232,6 +232,8 @@ bool MxSNMPRequest2Controls::WriteSynchronously(const std::string& columns, MxVa
     MxSNMPError error;
     Request.Write(ok, error, false, columns, provider);
     Busy = 0;
+    if (ok)
+        SetTaken();
     AfterSet();
     if (ok && !StatusLine())
         return true;
@@ -247,8 +249,10 @@ bool MxSNMPRequest2Controls::WriteSynchronously(const std::string& columns, MxVa
 void MxSNMPRequest2Controls::OnSetDone(const MxSNMPError& error) {
     Busy = 0;
     const bool refresh = error.Code == 0 && IsTableRead() && RefreshAfterSet;
-    if (error.Code == 0)
+    if (error.Code == 0) {
+        SetTaken();
         AfterSet();
+    }
     Operation = 1;
     if (OnSetComplete)
         OnSetComplete(this, error);

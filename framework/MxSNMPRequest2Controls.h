@@ -87,6 +87,8 @@ public:
     virtual void OnSetResult(const MxSNMPError& error);
     virtual void AfterGet() {}
     virtual void AfterSet() {}
+    // The switch took the last SET: it holds what the SET carried.
+    virtual void SetTaken() {}
 
     MxSNMPRequest Request;
     MxRequestDoneEvent OnGetComplete;

@@ -119,6 +119,15 @@ public:
     void PrepareSet() override;
     void AfterGet() override;
     void AfterSet() override;
+    void SetTaken() override;
+
+    // Of a scalar group's variables, marks those whose collected value is
+    // the one the switch held at the last read or took at the last SET as
+    // left out of the write: a field the user left as it was read is not
+    // written, so that a change another manager made since is not undone.
+    // A group the switch takes only together is written whole once one of
+    // its variables changed. Nothing is left out before a read.
+    void LeaveOutUnchanged(MxSNMPVarList& list, const std::vector<std::vector<int>>& groups = {}) const;
 
     // The variables in list-view column order: hidden ones, then shown ones.
     std::vector<int> ColumnOrder() const;
@@ -176,6 +185,9 @@ private:
     std::string FixedWidthHex(const TEdit& edit, int32_t syntax, const std::string& text,
                               const std::string& held) const;
     std::vector<std::string> ValuesBeforeSet; // the values held before the running write's collection
+    // A scalar group's values as the switch held them at the last read,
+    // with those of each SET it took since.
+    std::vector<std::string> HeldBySwitch;
     // The variables whose controls hold a text that must not be written, with the message
     // that refuses it; refused by CheckWrite when they are to be written.
     std::map<int, std::string> Refusals;

@@ -208,6 +208,9 @@ void MxSNMPRequest2Edits::OnRow() {
         AddListRow();
         Application->ProcessMessages();
     } else {
+        HeldBySwitch.clear();
+        for (int i = 0; i < Request.VarList.GetCount(); ++i)
+            HeldBySwitch.push_back(*Request.VarList.GetVar(i)->Value);
         ShowValues(-1);
     }
 }
@@ -243,4 +246,28 @@ void MxSNMPRequest2Edits::AfterGet() {
 void MxSNMPRequest2Edits::AfterSet() {
     if (AfterSetHook)
         AfterSetHook();
+}
+
+void MxSNMPRequest2Edits::SetTaken() {
+    for (const MxWrittenVar& written : Request.LastWritten())
+        if (static_cast<std::size_t>(written.Index) < HeldBySwitch.size())
+            HeldBySwitch[static_cast<std::size_t>(written.Index)] = *Request.VarList.GetVar(written.Index)->Value;
+}
+
+void MxSNMPRequest2Edits::LeaveOutUnchanged(MxSNMPVarList& list, const std::vector<std::vector<int>>& groups) const {
+    if (list.IsTable() || HeldBySwitch.size() != static_cast<std::size_t>(list.GetCount()))
+        return;
+    const auto changed = [&](int var) {
+        return list.IsWritten(var) && *list.GetVar(var)->Value != HeldBySwitch[static_cast<std::size_t>(var)];
+    };
+    std::vector<bool> kept;
+    for (int i = 0; i < list.GetCount(); ++i)
+        kept.push_back(changed(i));
+    for (const std::vector<int>& group : groups)
+        if (std::any_of(group.begin(), group.end(), changed))
+            for (int var : group)
+                kept[static_cast<std::size_t>(var)] = true;
+    for (int i = 0; i < list.GetCount(); ++i)
+        if (!kept[static_cast<std::size_t>(i)])
+            list.GetVar(i)->Access |= ACC_INVALID;
 }

@@ -330,6 +330,20 @@ bool PageReadiness::CheckValues(const std::vector<WriteStage>& stages) {
     }
 }
 
+bool PageReadiness::AnyToWrite(const std::vector<WriteStage>& stages) {
+    MxSNMPVarList& list = Binder->Request.VarList;
+    const std::vector<std::string> values = ValuesOf(list);
+    for (const WriteStage& stage : stages) {
+        const std::vector<int32_t> saved = MarkStage(list, stage);
+        const bool carries = CountWritten(list) > 0;
+        RestoreAccess(list, saved);
+        PutValues(list, values);
+        if (carries)
+            return true;
+    }
+    return false;
+}
+
 std::vector<WrittenRowCells::StageValues> PageReadiness::CheckStages(const std::vector<WriteStage>& stages) {
     MxSNMPVarList& list = Binder->Request.VarList;
     std::vector<WrittenRowCells::StageValues> listed;

@@ -86,6 +86,9 @@ public:
     // said as Write says it, and false returned. For a window that asks the
     // switch something before it writes: a refused value asks nothing.
     bool CheckValues(const std::vector<WriteStage>& stages);
+    // After CheckValues: whether any of the stages carries a value to write
+    // (its marks and last changes applied to the values collected).
+    bool AnyToWrite(const std::vector<WriteStage>& stages);
     // A write that depends on what the switch holds: reads first, and at
     // the read's end (succeeded or not) `plan` gives the stages to write,
     // none when it stops the write (it says why). The write goes as Write

@@ -119,6 +119,8 @@ bool TSNMPEditorPanel::WriteCheckedRows() {
     }
     try {
         EditCtrl->PrepareSet();
+        // A ticked setting left as read is left out: it would undo another manager's change.
+        EditCtrl->LeaveOutUnchanged(EditCtrl->Request.VarList);
         // A ticked item that holds no value the switch gave, nor one typed,
         // is left out: a SET of nothing would be reported as written.
         if (!AnyRowToWrite(true)) {

@@ -197,8 +197,14 @@ void TScalarSettingsForm::MarkUnticked(MxSNMPVarList& list) const {
 }
 
 void TScalarSettingsForm::WriteSettings() {
-    Readiness->Write({{"Settings", {}, [this](MxSNMPVarList& list) { MarkUnticked(list); }}}, true,
-                     Descriptor.ReadAfterSet);
+    Readiness->Write({{"Settings",
+                       {},
+                       [this](MxSNMPVarList& list) {
+                           MarkUnticked(list);
+                           if (Descriptor.ChangedOnly)
+                               Binder->LeaveOutUnchanged(list);
+                       }}},
+                     true, Descriptor.ReadAfterSet);
 }
 
 void TScalarSettingsForm::GetButtonClick(TObject*) {

@@ -57,6 +57,10 @@ struct ScalarSettingsDescriptor {
     bool CheckAllButton = false;
     // A window without a Close button closes by its title bar alone.
     bool CloseButtonShown = true;
+    // Set writes only the rows the user changed since the last read (or the
+    // last write the switch took): a row left as read would undo another
+    // manager's change since the read.
+    bool ChangedOnly = false;
 };
 
 // A window of one group of scalars: a label and a control per row, a status
@@ -96,8 +100,9 @@ public:
 
 protected:
     // The write of a Set: by default every row whose tick box is ticked (or,
-    // without tick boxes, every writable column) in one SET; the binder leaves
-    // out lists with nothing chosen.
+    // without tick boxes, every writable column), of those only the changed
+    // ones where the window says so, in one SET; the binder leaves out lists
+    // with nothing chosen.
     virtual void WriteSettings();
     // Marks the columns of rows with an unticked or disabled tick box as left
     // out of the write.

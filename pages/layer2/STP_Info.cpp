@@ -1,5 +1,6 @@
 #include "pages/layer2/STP_Info.h"
 
+#include <cstdint>
 #include <exception>
 #include <utility>
 
@@ -7,6 +8,8 @@
 #include "framework/MxSNMPRequest2Edits.h"
 #include "gui/MainServices.h"
 #include "gui/PageHelpers.h"
+#include "gui/PageReadiness.h"
+#include "gui/ScopeExit.h"
 #include "gui/TextNumbers.h"
 #include "gui/WindowParts.h"
 #include "gui/WriteProgress.h"
@@ -54,6 +57,13 @@ constexpr int ButtonWidth = 96;
 // The hello time a version other than MSTP starts from when the switch
 // reports none.
 constexpr const char* DefaultHelloTime = "200";
+
+bool AnyWritten(const MxSNMPVarList& list) {
+    for (int i = 0; i < list.GetCount(); ++i)
+        if (list.IsWritten(i))
+            return true;
+    return false;
+}
 
 } // namespace
 } // namespace stp_info
@@ -232,15 +242,32 @@ bool TSTP_Info::WriteStages() {
         stages.emplace_back("Hello Time", Hello);
     stages.emplace_back("Bridge parameters", Timers);
     stages.emplace_back("STP Version", Version);
+    bool sent = false;
     for (const auto& [name, binder] : stages) {
+        MxSNMPVarList& list = binder->Request.VarList;
+        std::vector<int32_t> access;
+        for (int i = 0; i < list.GetCount(); ++i)
+            access.push_back(list.GetVar(i)->Access);
+        const ScopeExit restore([&] {
+            for (int i = 0; i < list.GetCount(); ++i)
+                list.GetVar(i)->Access = access[static_cast<std::size_t>(i)];
+        });
         binder->Request.Active = 1;
-        if (!binder->SetValues(true, true)) {
+        binder->PrepareSet();
+        // A setting left as read is left out: it would undo another manager's change.
+        binder->LeaveOutUnchanged(list);
+        if (!stp_info::AnyWritten(list))
+            continue;
+        sent = true;
+        if (!binder->SetValues(true, false)) {
             BT_GetClick(nullptr);
             Status(std::string(name) + NotWritten);
             return false;
         }
     }
-    return true;
+    if (!sent)
+        Status(PageReadiness::NothingToSet);
+    return sent;
 }
 
 void TSTP_Info::BT_SetClick(TObject*) {

@@ -14,7 +14,8 @@ class MxSNMPRequest2Edits;
 // timers, maximum hops, transmit hold count, BPDU forwarding and the NNI
 // BPDU address. Set checks the timer rules first, then writes hello time
 // (not under MSTP, where the hello time is per port), timers and version,
-// each in a SET of its own; a refused SET stops the rest and is named.
+// each in a SET of its own and each only with the settings the user changed;
+// a refused SET stops the rest and is named.
 // All requests are synchronous, so the window opens with its values.
 class TSTP_Info : public TBasicForm {
 public:
@@ -65,8 +66,9 @@ private:
     void ApplyVersionRule();
     // The input checks of Set; false after showing what is wrong.
     bool InputValid();
-    // Writes hello time (not under MSTP), timers and version in that order;
-    // false after naming the first one refused.
+    // Writes hello time (not under MSTP), timers and version in that order,
+    // the changed settings of each; false after naming the first one
+    // refused, or saying that nothing changed.
     bool WriteStages();
     void Status(const std::string& text);
     void FormClose(TObject* sender, TCloseAction& action);

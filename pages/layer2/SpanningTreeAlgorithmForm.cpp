@@ -34,8 +34,6 @@ const ScalarSettingsDescriptor Window{
     .ControlWidth = 150,
 };
 
-const WriteStage StateStage{"State", {0}, nullptr};
-
 } // namespace
 } // namespace spanning_tree_algorithm_form
 
@@ -47,7 +45,7 @@ TSpanningTreeAlgorithmForm::TSpanningTreeAlgorithmForm(TComponent* owner)
 void TSpanningTreeAlgorithmForm::WriteSettings() {
     const std::string state = ComboBox1->ItemIndex() < 0 ? std::string() : ComboBox1->Text();
     if (state == "disabled") {
-        Readiness->Write({spanning_tree_algorithm_form::StateStage}, true, true);
+        Readiness->Write({StateStage()}, true, true);
     } else if (state == "enabled") {
         if (MessageDlg(EnableQuestion, mtConfirmation, mbOK | mbCancel) == mrOk)
             Enable();
@@ -59,11 +57,16 @@ void TSpanningTreeAlgorithmForm::WriteSettings() {
     }
 }
 
+WriteStage TSpanningTreeAlgorithmForm::StateStage() {
+    // A state left as read is left out: it would undo another manager's change.
+    return {"State", {0}, [this](MxSNMPVarList& list) { Binder->LeaveOutUnchanged(list); }};
+}
+
 void TSpanningTreeAlgorithmForm::Enable() {
     WriteProgress progress(this, ProgressCaption, ProgressPrompt);
     Binder->Request.Timeout = EnableTimeout;
     Readiness->OnWriteDone = [&progress](const MxSNMPError&) { progress.Finish(); };
-    if (Readiness->Write({spanning_tree_algorithm_form::StateStage}, true, true))
+    if (Readiness->Write({StateStage()}, true, true))
         progress.Show();
     Readiness->OnWriteDone = nullptr;
 }

@@ -1,11 +1,13 @@
 #pragma once
 #include <cstdint>
 
+#include "gui/PageReadiness.h"
 #include "gui/ScalarSettingsForm.h"
 
 // Spanning tree switched on or off for the whole switch. Switching it off
 // is written at once; switching it on asks first, allows the agent 40 s
-// and shows a progress dialog until the write has completed.
+// and shows a progress dialog until the write has completed. A state left
+// as read is not written.
 class TSpanningTreeAlgorithmForm : public TScalarSettingsForm {
 public:
     explicit TSpanningTreeAlgorithmForm(TComponent* owner);
@@ -24,6 +26,8 @@ protected:
 
 private:
     void Enable();
+    // The write of the state, when the user changed it.
+    WriteStage StateStage();
 };
 
 extern TSpanningTreeAlgorithmForm* SpanningTreeAlgorithmForm;

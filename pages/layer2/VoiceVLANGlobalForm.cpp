@@ -197,9 +197,11 @@ void TVoiceVLANGlobalForm::btnSetClick(TObject*) {
         return;
     // "0" is no VLAN: a disabled switch may hold it, and it is not written.
     const bool vlanId = !tepVIDEdit->Text().empty() && !SameKeyValue(tepVIDEdit->Text(), "0");
-    const WriteStage id{"Voice VLAN ID", {VlanId}, nullptr};
-    const WriteStage state{"Global State", {GlobalState}, nullptr};
-    const WriteStage settings{"Priority, Aging Time and Log State", {2, 3, 4}, nullptr};
+    // A setting left as read is left out: it would undo another manager's change.
+    const auto changed = [this](MxSNMPVarList& list) { Settings->LeaveOutUnchanged(list); };
+    const WriteStage id{"Voice VLAN ID", {VlanId}, changed};
+    const WriteStage state{"Global State", {GlobalState}, changed};
+    const WriteStage settings{"Priority, Aging Time and Log State", {2, 3, 4}, changed};
     std::vector<WriteStage> stages;
     if (vlanId)
         stages.push_back(id);
@@ -225,6 +227,12 @@ void TVoiceVLANGlobalForm::btnSetClick(TObject*) {
         // Kept enabled, the settings alone; disabled, the state before them
         // (left out, a priority typed with it would be lost without a word).
         stages = enable ? std::vector<WriteStage>{settings} : std::vector<WriteStage>{state, settings};
+    }
+    // Nothing changed: the window shows what the switch holds now, another
+    // manager's change included, rather than what it read before.
+    if (!Readiness->AnyToWrite(stages)) {
+        Readiness->RefuseAndRead(PageReadiness::NothingToSet);
+        return;
     }
     // Disabled, the VLAN ID goes first: the agent enables only a voice VLAN that has one.
     Readiness->Write(std::move(stages), true, true);

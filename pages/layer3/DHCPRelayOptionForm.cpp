@@ -1,5 +1,6 @@
 #include "pages/layer3/DHCPRelayOptionForm.h"
 
+#include "framework/MxSNMPRequest2Edits.h"
 #include "framework/MxSNMPVarList.h"
 #include "gui/PageReadiness.h"
 
@@ -36,13 +37,15 @@ void TDHCPRelayOptionForm::WriteSettings() {
         Dependent->SetFocus();
         return;
     }
-    // Every setting in use goes, whatever the row boxes show.
+    // Every setting in use that the user changed goes, whatever the row boxes
+    // show; one left as read would undo another manager's change since the read.
     const int dependent = Option.Settings.Rows[static_cast<std::size_t>(Option.DependentRow)].Column;
     Readiness->Write({{"Settings",
                        {},
                        [this, dependent](MxSNMPVarList& list) {
                            if (!DependentUsed())
                                list.GetVar(dependent)->Access |= ACC_INVALID;
+                           Binder->LeaveOutUnchanged(list);
                        }}},
                      true, Option.Settings.ReadAfterSet);
 }

@@ -13,9 +13,9 @@ struct DhcpRelayOptionDescriptor {
 
 // A global DHCP relay option: one drop-down list per setting and one edit
 // that is used only with some choice of another list. Set writes every
-// setting in use whatever the row boxes show; every box starts ticked. An
-// unused edit is disabled, its box unticked, and never written; a used one
-// is checked before anything is sent.
+// setting in use that the user changed, whatever the row boxes show; every
+// box starts ticked. An unused edit is disabled, its box unticked, and never
+// written; a used one is checked before anything is sent.
 class TDHCPRelayOptionForm : public TScalarSettingsForm {
 public:
     TDHCPRelayOptionForm(TComponent* owner, const DhcpRelayOptionDescriptor& descriptor);

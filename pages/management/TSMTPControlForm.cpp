@@ -89,18 +89,26 @@ void TSMTPControlForm::WriteSettings() {
     } else if (order == "noAction" || CB_SendTest->ItemIndex() < 0) {
         // An order the switch holds without a name in the list is no order
         // the user chose: the settings go without it rather than not at all.
-        Readiness->Write(
-            {{"Settings",
-              {},
-              [](MxSNMPVarList& list) { list.GetVar(smtp_control_form::SendTestColumn)->Access |= ACC_INVALID; }}},
-            true, true);
+        Readiness->Write({{"Settings",
+                           {},
+                           [this](MxSNMPVarList& list) {
+                               // A setting left as read is left out: it would undo another manager's change.
+                               Binder->LeaveOutUnchanged(list);
+                               list.GetVar(smtp_control_form::SendTestColumn)->Access |= ACC_INVALID;
+                           }}},
+                         true, true);
         return;
     }
     Readiness->Read();
 }
 
 void TSMTPControlForm::SendTestMail() {
-    if (!Readiness->Write({{"Settings", {}, nullptr}}, true, true))
+    // The order goes whatever the switch last held: sending is an act, not a setting.
+    const auto withOrder = [this](MxSNMPVarList& list) {
+        Binder->LeaveOutUnchanged(list);
+        list.GetVar(smtp_control_form::SendTestColumn)->Access &= ~ACC_INVALID;
+    };
+    if (!Readiness->Write({{"Settings", {}, withOrder}}, true, true))
         return;
     auto progress = std::make_unique<TProgressForm2>(Application, nullptr);
     progress->SetCaption("Send the mail Progress");

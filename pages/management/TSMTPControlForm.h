@@ -3,9 +3,10 @@
 
 // The switch's SMTP client: whether it is enabled, the mail server's
 // address and port, the switch's own mail address and a test message that
-// the switch can be told to send. Sending the test mail takes long: the
-// window asks first and covers the wait with a progress dialog; the values
-// are read again once the write has been answered.
+// the switch can be told to send. Set writes only the settings the user
+// changed. Sending the test mail takes long: the window asks first and covers
+// the wait with a progress dialog; the values are read again once the write
+// has been answered.
 class TSMTPControlForm : public TScalarSettingsForm {
 public:
     explicit TSMTPControlForm(TComponent* owner);
@@ -27,6 +28,6 @@ protected:
     void WriteSettings() override;
 
 private:
-    // Writes every setting and the order to send the test mail.
+    // Writes the settings the user changed and the order to send the test mail.
     void SendTestMail();
 };

@@ -80,9 +80,11 @@ void TEquipmentBasicInfoForm::WriteSettings() {
     Binder->Request.Timeout = SetTimeout;
     Readiness->Write({{"Settings",
                        {},
-                       [modeChanged](MxSNMPVarList& list) {
+                       [this, modeChanged](MxSNMPVarList& list) {
                            if (!modeChanged)
                                list.GetVar(ModeColumn)->Access |= ACC_INVALID;
+                           // A setting left as read is left out: it would undo another manager's change.
+                           Binder->LeaveOutUnchanged(list);
                        }}},
                      true, true);
 }

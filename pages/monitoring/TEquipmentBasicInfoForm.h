@@ -5,7 +5,8 @@
 
 // The stack's topology, its force-master-role setting and its stacking
 // mode. Changing the stacking mode reboots the switch: Set asks first and
-// writes the mode only when it differs from the one last read.
+// writes the mode only when it differs from the one last read. Set writes
+// only the settings the user changed.
 class TEquipmentBasicInfoForm : public TScalarSettingsForm {
 public:
     explicit TEquipmentBasicInfoForm(TComponent* owner);

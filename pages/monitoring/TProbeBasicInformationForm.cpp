@@ -37,6 +37,7 @@ const ScalarSettingsDescriptor Window{
     .Scaled = true,
     .LabelWidth = 120,
     .ControlWidth = 420,
+    .ChangedOnly = true,
 };
 
 } // namespace

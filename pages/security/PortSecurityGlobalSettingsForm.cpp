@@ -36,6 +36,7 @@ const ScalarSettingsDescriptor Window{
     .Scaled = false,
     .LabelWidth = LabelWidth,
     .ControlWidth = FieldWidth,
+    .ChangedOnly = true,
 };
 
 } // namespace

@@ -50,6 +50,7 @@ const ScalarSettingsDescriptor Window{
     .Scaled = true,
     .LabelWidth = LabelWidth,
     .ControlWidth = FieldWidth,
+    .ChangedOnly = true,
 };
 
 int HexDigit(char digit) {

@@ -5,6 +5,7 @@
 
 #include "catalogue/Catalogue.h"
 #include "catalogue/OptionListBuilder.h"
+#include "framework/MxSNMPRequest2Edits.h"
 #include "framework/MxSNMPVarDef.h"
 #include "framework/MxText.h"
 #include "gui/PageReadiness.h"
@@ -132,9 +133,13 @@ void TWardexCtrlForm::WriteSettings() {
                               Threshold(edtFalling->Text()) < *oldFalling;
     const Column order[] = {fallingFirst ? Falling : Rising, fallingFirst ? Rising : Falling, Mode, Alarm};
     std::vector<WriteStage> stages;
+    // A setting left as read is left out: it would undo another manager's change.
     for (Column column : order)
         if (Tick(column)->Checked())
-            stages.push_back({.Name = Rows[column].Label, .Columns = {column}, .GoesOnAfterRefusal = true});
+            stages.push_back({.Name = Rows[column].Label,
+                              .Columns = {column},
+                              .Adjust = [this](MxSNMPVarList& list) { Binder->LeaveOutUnchanged(list); },
+                              .GoesOnAfterRefusal = true});
     // A refused first threshold of two stops the write: the second, sent
     // alone, could cross the threshold the switch kept.
     if (Tick(Rising)->Checked() && Tick(Falling)->Checked())

@@ -5,7 +5,7 @@
 
 // The thresholds (percent of CPU, 20 to 100), mode and alarm state of the
 // Wardex CPU-protection engine, and its current state. Set writes the
-// ticked items one SET each; the thresholds go in the order that keeps the
+// ticked items the user changed, one SET each; the thresholds go in the order that keeps the
 // rising threshold at or above the falling one after every single write.
 class TWardexCtrlForm : public TScalarSettingsForm {
 public:

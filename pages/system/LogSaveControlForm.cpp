@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "catalogue/Catalogue.h"
+#include "framework/MxSNMPRequest2Edits.h"
 #include "framework/MxSNMPVarDef.h"
 #include "gui/PageReadiness.h"
 #include "vcl/Dialogs.h"
@@ -76,5 +77,7 @@ void TLogSaveControlForm::WriteSettings() {
     std::vector<int> columns = {MethodColumn};
     if (IntervalSaved())
         columns.push_back(IntervalColumn);
-    Readiness->Write({{"Log save", columns, nullptr}}, true, true);
+    // A setting left as read is left out: it would undo another manager's change.
+    const auto changed = [this](MxSNMPVarList& list) { Binder->LeaveOutUnchanged(list); };
+    Readiness->Write({{"Log save", columns, changed}}, true, true);
 }

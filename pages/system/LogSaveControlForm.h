@@ -3,7 +3,7 @@
 
 // How the switch saves its log: at a time interval, on demand or when a
 // log is triggered. The interval is edited and written only with the
-// method "time-interval".
+// method "time-interval"; a setting the user left as read is not written.
 class TLogSaveControlForm : public TScalarSettingsForm {
 public:
     explicit TLogSaveControlForm(TComponent* owner);

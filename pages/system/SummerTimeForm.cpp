@@ -365,12 +365,17 @@ void TSummerTimeForm::SetClick(TObject*) {
     for (int row = OffsetRow; row <= AnnualEnd; ++row)
         if (Taking(row))
             settings.push_back(row);
+    // Only the rows the user changed go (one left as read would undo another
+    // manager's change since the read); a rule's start and end go together.
+    const auto changed = [this](MxSNMPVarList& list) {
+        SummerTimeEdits->LeaveOutUnchanged(list, {{RepeatStart, RepeatEnd}, {AnnualStart, AnnualEnd}});
+    };
     // The state first, so that the agent takes the points of its rule.
     std::vector<WriteStage> stages;
     if (!state.empty())
-        stages.push_back({"State", state, nullptr});
+        stages.push_back({"State", state, changed});
     if (!settings.empty())
-        stages.push_back({"Offset and dates", settings, nullptr});
+        stages.push_back({"Offset and dates", settings, changed});
     Readiness->Write(std::move(stages), true, true);
 }
 

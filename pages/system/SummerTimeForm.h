@@ -14,8 +14,9 @@ class PageReadiness;
 // "annual"), an offset in minutes and the start and end of the rule of the
 // state. A weekly rule names month, week, weekday and time; a date rule
 // day, month and time. Each point is one octet string whose octets are
-// edited as separate fields. Set writes the ticked rows: first the state,
-// then the offset and the points, and only once every check has passed.
+// edited as separate fields. Set writes the ticked rows the user changed (a
+// rule's start and end together): first the state, then the offset and the
+// points, and only once every check has passed.
 class TSummerTimeForm : public TBasicForm {
 public:
     explicit TSummerTimeForm(TComponent* owner);

@@ -577,13 +577,8 @@ void UserScenario::OtherManagerBetweenSteps(TForm& view) {
     if (!taken)
         return;
     ReadHeld();
-    // Most windows write every field of their form as it shows, the value
-    // read before the other manager's too: until they write only what the
-    // user changed, that is judged where asked for (KSW_SCENARIO_OTHER_MANAGER=1).
-    const char* judged = std::getenv("KSW_SCENARIO_OTHER_MANAGER");
     if (const HeldValue* now = Held->Find(change.oid))
-        History.Replaced(change.oid, before, *now, Number, "another manager's write",
-                         judged && std::string(judged) == "1");
+        History.Replaced(change.oid, before, *now, Number, "another manager's write");
     Lines.push_back("   another manager set " + InQuotes(name) + " (" + change.oid + ") to " + change.value +
                     " at the switch");
     if (Follows == FollowUp::None)

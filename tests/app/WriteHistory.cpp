@@ -39,12 +39,10 @@ bool Acknowledged(const StepOutcome& step, const LoggedRequest& request) {
 } // namespace
 
 void WriteHistory::Replaced(const std::string& oid, const HeldValue& before, const HeldValue& now, int step,
-                            const std::string& by, bool kept) {
+                            const std::string& by) {
     std::vector<Older>& earlier = Earlier[oid];
     std::erase_if(earlier, [&](const Older& older) { return Same(older.value, now); });
-    ++Clock;
-    if (kept)
-        earlier.push_back({before, step, by, Clock});
+    earlier.push_back({before, step, by, ++Clock});
 }
 
 void WriteHistory::Took(const StepOutcome& step, const AgentValues& before, const AgentValues& after, int number) {

@@ -25,9 +25,9 @@ public:
     explicit WriteHistory(std::function<bool(const std::string& oid)> windowsOwn) : WindowsOwn(std::move(windowsOwn)) {}
 
     // The switch took a value over the one it held, at the step numbered;
-    // the one it held is kept as one not to put back where kept.
+    // the one it held is kept as one not to put back.
     void Replaced(const std::string& oid, const HeldValue& before, const HeldValue& now, int step,
-                  const std::string& by, bool kept = true);
+                  const std::string& by);
     // The SETs of the step the switch acknowledged, in order, from what it
     // held as the step began; afterwards, objects it no longer holds (a
     // row deleted) are forgotten.

@@ -16,12 +16,9 @@
 // another commit). KSW_SCENARIOS=N plays N scenarios on each
 // window; KSW_SCENARIO_STEPS=N plays N steps in each;
 // KSW_SCENARIO_SEED=handler/seed replays one scenario alone.
-// KSW_SCENARIO_OTHER_MANAGER=1 holds the windows to the rule that a write
-// never puts back the value another manager replaced between the window's
-// read and the press, unless the user typed it (most windows still write
-// every field as their form shows it). KSW_SCENARIO_CLOSE_DURING_WRITE=1
-// has the user close a window while its write is out (its later stages, or
-// the write that follows a read of the switch, are still dropped by some).
+// KSW_SCENARIO_CLOSE_DURING_WRITE=1 has the user close a window while its
+// write is out (its later stages, or the write that follows a read of the
+// switch, are still dropped by some).
 // KSW_SCENARIO_NOT_READY=1 has the agent hold every table's second row
 // notReady as well: kept out of the normal runs while the egress ACL rule
 // windows still write such a row's state back on Edit.

@@ -2,8 +2,10 @@
 // selected and written back, and a scalar group with option controls.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "KswsimAgent.h"
 #include "framework/MxOptionList.h"
@@ -180,6 +182,57 @@ TEST_F(BindingsAgentTest, AScalarGroupRoundTripsThroughItsControls) {
     ASSERT_TRUE(binder->GetValues());
     EXPECT_EQ(contact->Text(), "ops");
     EXPECT_EQ(state->ItemIndex(), 0);
+}
+
+// Each case from where the one before left the switch: a value the user left
+// as the switch held it at the read, or as it took it at the last SET, stays
+// out of the write, unless a value of its group changed.
+TEST_F(BindingsAgentTest, AWriteOfTheChangedValuesLeavesOutWhatTheSwitchHolds) {
+    binder->Request.VarList = MxSNMPVarList(Settings, SVT_SV, 0);
+    TRadioGroup* state = Make<TRadioGroup>(10, 10, 150, 80);
+    TEdit* contact = Make<TEdit>(10, 100, 150, 24);
+    TEdit* address = Make<TEdit>(10, 130, 150, 24);
+    binder->BindControl(0, state);
+    binder->BindEdits(1, "%s", contact);
+    binder->BindEdits(2, "%s", address);
+    binder->Asynchronous = 0;
+    ASSERT_TRUE(binder->GetValues());
+    const struct {
+        const char* name;
+        std::function<void()> change;
+        std::vector<std::vector<int>> groups;
+        std::vector<std::string> sent; // the OIDs written, none: nothing sent
+    } cases[] = {
+        {"one value changed", [&] { contact->SetText("ops"); }, {}, {"1.3.6.1.4.1.99.21.2.0"}},
+        {"the value read before, now that the switch holds another",
+         [&] { contact->SetText("noc"); },
+         {},
+         {"1.3.6.1.4.1.99.21.2.0"}},
+        {"nothing changed", [] {}, {}, {}},
+        {"a changed value takes its group along",
+         [&] { address->SetText("10.0.0.9"); },
+         {{1, 2}},
+         {"1.3.6.1.4.1.99.21.2.0", "1.3.6.1.4.1.99.21.3.0"}},
+        {"a choice", [&] { state->SetItemIndex(0); }, {{1, 2}}, {"1.3.6.1.4.1.99.21.1.0"}},
+    };
+    MxSNMPVarList& list = binder->Request.VarList;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.change();
+        binder->PrepareSet();
+        binder->LeaveOutUnchanged(list, c.groups);
+        std::vector<std::string> written;
+        for (int i = 0; i < list.GetCount(); ++i)
+            if (list.IsWritten(i))
+                written.push_back(std::string(list.GetVar(i)->Oid) + ".0");
+        EXPECT_EQ(written, c.sent);
+        if (!written.empty()) {
+            ASSERT_TRUE(binder->SetValues(false, false));
+        }
+        for (int i = 0; i < list.GetCount(); ++i)
+            list.GetVar(i)->Access &= ~ACC_INVALID;
+    }
+    EXPECT_EQ(SetField("1.3.6.1.4.1.99.21.1.0"), "1");
 }
 
 } // namespace

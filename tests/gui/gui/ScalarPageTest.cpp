@@ -101,6 +101,21 @@ TEST_F(ScalarPage, SetCheckedWritesOnlyTheTickedRows) {
     EXPECT_EQ(sets[0][0].Value, "9");
 }
 
+// Every row ticked, one changed: the rows left as read stay out, so that a
+// change another manager made since the read is not undone.
+TEST_F(ScalarPage, SetCheckedLeavesOutTheTickedRowsLeftAsRead) {
+    Run([&] {
+        click(panel->CtrlBtnPanel->CheckAllBtn);
+        typeOver(static_cast<TEdit*>(Row(2).Control), "9");
+        click(panel->CtrlBtnPanel->SetCheckedBtn);
+    });
+    const auto sets = agent.Requests("set");
+    ASSERT_EQ(sets.size(), 1u);
+    ASSERT_EQ(sets[0].size(), 1u);
+    EXPECT_EQ(sets[0][0].Oid, "1.3.6.1.4.1.99.10.1.0");
+    EXPECT_EQ(sets[0][0].Value, "9");
+}
+
 TEST_F(ScalarPage, CheckAllAndClearChecks) {
     Run([&] {
         click(panel->CtrlBtnPanel->CheckAllBtn);

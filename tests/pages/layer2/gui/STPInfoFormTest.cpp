@@ -1,6 +1,7 @@
 // The bridge-wide spanning tree settings against kswsim with the switch's
 // data: the timer rules checked before anything is written, the hello time
-// following the version, the three SETs in their order, a refused one
+// following the version, the three SETs in their order, each carrying only
+// the settings the user changed, a refused one
 // stopping the rest and named, and the progress shown while a changed
 // version settles.
 #include <gtest/gtest.h>
@@ -103,15 +104,21 @@ TEST_F(StpInfoTest, TheTimerRulesAreCheckedBeforeAnythingIsWritten) {
     EXPECT_EQ(agent.Count("set"), 0);
 }
 
-// Hello time, timers and version, each in a SET of its own; the bounds of
-// both rules are accepted.
-TEST_F(StpInfoTest, WritesHelloTimeTimersAndVersionInThatOrder) {
+// Hello time, then timers, each in a SET of its own with the settings the
+// user changed alone; the bounds of both rules are accepted.
+TEST_F(StpInfoTest, WritesTheChangedHelloTimeThenTheChangedTimers) {
     Retype(form->ET_ForwardDelay, "400");
     Retype(form->ET_AgingTime, "600");
-    Retype(form->ET_HelloTime, "200");
+    Retype(form->ET_HelloTime, "150");
     click(form->BT_Set);
-    EXPECT_EQ(Written(), (Texts{"4.0=200", "3.0=600 5.0=400 6.0=20 7.0=6 8.0=2 11.0=1", "2.0=1"}));
+    EXPECT_EQ(Written(), (Texts{"4.0=150", "3.0=600 5.0=400"}));
     EXPECT_EQ(form->ET_AgingTime->Text(), "600");
+}
+
+TEST_F(StpInfoTest, NothingChangedWritesNothing) {
+    click(form->BT_Set);
+    EXPECT_EQ(agent.Count("set"), 0);
+    EXPECT_EQ(Panel(), "Nothing to set.");
 }
 
 TEST_F(StpInfoTest, UnderMstpTheHelloTimeIsNeitherCheckedNorWritten) {
@@ -120,7 +127,7 @@ TEST_F(StpInfoTest, UnderMstpTheHelloTimeIsNeitherCheckedNorWritten) {
     EXPECT_EQ(form->ET_HelloTime->Text(), "");
     main.StpVersion = "mstp";
     click(form->BT_Set);
-    EXPECT_EQ(Written(), (Texts{"3.0=2000 5.0=1500 6.0=20 7.0=6 8.0=2 11.0=1", "2.0=2"}));
+    EXPECT_EQ(Written(), (Texts{"2.0=2"}));
     EXPECT_EQ(form->Combo_STPVersion->Text(), "mstp");
     EXPECT_FALSE(form->ET_HelloTime->Enabled());
 }

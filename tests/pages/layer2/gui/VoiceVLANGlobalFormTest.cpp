@@ -1,7 +1,8 @@
 // The voice VLAN window against kswsim with the switch's data: the VLAN ID
 // changed only while the voice VLAN is disabled and written before the
-// state that enables it, each part in a SET of its own, a refused VLAN ID
-// stopping the rest, and a priority change kept when the user disables.
+// state that enables it, each part in a SET of its own with what the user
+// changed, a refused VLAN ID stopping the rest, and a priority change kept
+// when the user disables.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -92,7 +93,7 @@ TEST_F(VoiceVlanTest, WhileEnabledOnlyTheSettingsAreWritten) {
     Retype(form->PriorityEdit, "5");
     click(form->btnSet);
     ASSERT_TRUE(WaitReady());
-    EXPECT_EQ(Written(), Texts{"3.0=5 4.0=1440 5.0=2"});
+    EXPECT_EQ(Written(), Texts{"3.0=5"}) << "the settings as read stay out";
 }
 
 TEST_F(VoiceVlanTest, WhileEnabledTheVlanIdCannotChange) {
@@ -135,7 +136,18 @@ TEST_F(VoiceVlanTest, TheSameVlanIdTypedAnotherWayIsNoChange) {
     Retype(form->PriorityEdit, "5");
     click(form->btnSet);
     ASSERT_TRUE(WaitReady());
-    EXPECT_EQ(Written(), Texts{"3.0=5 4.0=1440 5.0=2"});
+    EXPECT_EQ(Written(), Texts{"3.0=5"}) << "the settings as read stay out";
+}
+
+// Another manager disables the voice VLAN after the window read it enabled:
+// a Set of the priority leaves the state the user did not touch as it is.
+TEST_F(VoiceVlanTest, AnotherManagersStateStaysWhenThePriorityIsWritten) {
+    SetElsewhere(GlobalState, "2");
+    Retype(form->PriorityEdit, "5");
+    click(form->btnSet);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Written(), (Texts{"2.0=2", "3.0=5"})) << "the other manager's, then the priority alone";
+    EXPECT_EQ(form->tempGlobalComboBox->Text(), "disabled");
 }
 
 // Disabling goes alone before the settings, and the priority typed with it
@@ -145,7 +157,7 @@ TEST_F(VoiceVlanTest, DisablingKeepsAPriorityChange) {
     Retype(form->PriorityEdit, "5");
     click(form->btnSet);
     ASSERT_TRUE(WaitReady());
-    EXPECT_EQ(Written(), (Texts{"2.0=2", "3.0=5 4.0=1440 5.0=2"}));
+    EXPECT_EQ(Written(), (Texts{"2.0=2", "3.0=5"}));
     EXPECT_EQ(form->PriorityEdit->Text(), "5");
     EXPECT_EQ(form->tempGlobalComboBox->Text(), "disabled");
 }
@@ -220,9 +232,10 @@ TEST_F(DisabledVoiceVlanTest, TheVlanIdIsWrittenBeforeTheStateThatEnablesIt) {
     EXPECT_FALSE((*form->MemberPorts->PortBoxes)[9]->Checked());
     Retype(form->tepVIDEdit, "200");
     selectItem(form->tempGlobalComboBox, 0);
+    Retype(form->PriorityEdit, "5");
     click(form->btnSet);
     ASSERT_TRUE(WaitReady());
-    EXPECT_EQ(Written(), (Texts{"1.0=200", "2.0=1", "3.0=6 4.0=1440 5.0=2"}));
+    EXPECT_EQ(Written(), (Texts{"1.0=200", "2.0=1", "3.0=5"}));
     EXPECT_TRUE((*form->MemberPorts->PortBoxes)[9]->Checked());
 }
 
@@ -265,13 +278,13 @@ protected:
                         "1.3.6.1.4.1.64223.12.74.1.2.0 Integer 2 rw\n") {}
 };
 
-// "0" is no VLAN ID to write back; the state and the settings still are.
+// "0" is no VLAN ID to write back; the changed priority still is.
 TEST_F(NoVlanVoiceVlanTest, AVlanIdOfZeroIsNotWrittenAndTheRestIs) {
     EXPECT_EQ(form->tepVIDEdit->Text(), "0");
     Retype(form->PriorityEdit, "5");
     click(form->btnSet);
     ASSERT_TRUE(WaitReady());
-    EXPECT_EQ(Written(), (Texts{"2.0=2", "3.0=5 4.0=1440 5.0=2"}));
+    EXPECT_EQ(Written(), (Texts{"3.0=5"}));
 }
 
 // A way the user closes the window.
@@ -301,6 +314,7 @@ protected:
 TEST_P(HeldVlanIdVoiceVlanTest, ClosingWhileTheVlanIdIsWrittenSendsEveryStage) {
     Retype(form->tepVIDEdit, "200");
     selectItem(form->tempGlobalComboBox, 0);
+    Retype(form->PriorityEdit, "5");
     agent.Hold();
     click(form->btnSet);
     ASSERT_TRUE(agent.Settle());
@@ -308,7 +322,7 @@ TEST_P(HeldVlanIdVoiceVlanTest, ClosingWhileTheVlanIdIsWrittenSendsEveryStage) {
     GetParam().close(*form);
     agent.JoinRelease();
     EXPECT_EQ(form->Settings, nullptr) << "the window did not close";
-    EXPECT_EQ(Written(), (Texts{"1.0=200", "2.0=1", "3.0=6 4.0=1440 5.0=2"}));
+    EXPECT_EQ(Written(), (Texts{"1.0=200", "2.0=1", "3.0=5"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, HeldVlanIdVoiceVlanTest, ::testing::ValuesIn(CloseWays),

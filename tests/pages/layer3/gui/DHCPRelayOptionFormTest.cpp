@@ -1,6 +1,7 @@
 // The DHCP relay option 82 and option 61 windows against kswsim with the
-// Layer 3 data: the settings read, Set writing every setting in use in one
-// request whatever the row boxes show and leaving out the edit that the
+// Layer 3 data: the settings read, Set writing the settings in use that the
+// user changed in one request whatever the row boxes show (another manager's
+// change since the read stays) and leaving out the edit that the
 // controlling list does not use, the relay address checked before anything
 // is sent, the settings read again after a write, a refused write and a
 // silent agent.
@@ -73,18 +74,16 @@ struct SetCase {
     Texts sent;
 };
 
-TEST_F(Option82Test, SetWritesEverySettingInUse) {
+TEST_F(Option82Test, SetWritesTheChangedSettingsInUse) {
     const SetCase cases[] = {
-        {"default type leaves the content out",
-         [](TDHCPOption82Form& f) { Pick(f.ComboBoxPolicy, "keep"); },
-         {"1.0=1 2.0=2 3.0=3 4.0=1"}},
+        {"the policy alone", [](TDHCPOption82Form& f) { Pick(f.ComboBoxPolicy, "keep"); }, {"3.0=3"}},
         {"user-defined content is written",
          [](TDHCPOption82Form& f) {
              Pick(f.ComboBoxRemoteID, "user-define");
              EXPECT_TRUE(f.EditContent->Enabled());
              typeOver(f.EditContent, "edge-07");
          },
-         {"1.0=1 2.0=2 3.0=3 4.0=2 5.0=edge-07"}},
+         {"4.0=2 5.0=edge-07"}},
         {"unticked rows are written all the same",
          [](TDHCPOption82Form& f) {
              Pick(f.ComboBoxState, "disabled");
@@ -92,7 +91,7 @@ TEST_F(Option82Test, SetWritesEverySettingInUse) {
                  f.Tick(row)->SetChecked(false);
              Pick(f.ComboBoxCheckState, "enabled");
          },
-         {"1.0=2 2.0=1 3.0=3 4.0=2 5.0=edge-07"}},
+         {"1.0=2 2.0=1"}},
     };
     for (const SetCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -129,7 +128,7 @@ TEST_F(Option61Test, DropModeLeavesTheRelayAddressOut) {
     EXPECT_FALSE(form->EditRelayIP->Enabled());
     EXPECT_FALSE(form->DependentTick->Checked());
     Set();
-    EXPECT_EQ(agent.SetTexts(Option61), Texts{"1.0=1 2.0=2"});
+    EXPECT_EQ(agent.SetTexts(Option61), Texts{"2.0=2"});
     EXPECT_EQ(form->ComboBoxDefaultMode->Text(), "drop");
     EXPECT_FALSE(form->EditRelayIP->Enabled()) << "the edit follows the mode read after the write";
 }
@@ -142,7 +141,7 @@ TEST_F(Option61Test, AnAddressTypedAfterTheModeCameBackIsWritten) {
     EXPECT_TRUE(form->DependentTick->Enabled());
     typeOver(form->EditRelayIP, "10.1.1.9");
     Set();
-    EXPECT_EQ(agent.SetTexts(Option61), Texts{"1.0=1 2.0=1 3.0=10.1.1.9"});
+    EXPECT_EQ(agent.SetTexts(Option61), Texts{"3.0=10.1.1.9"});
     EXPECT_EQ(form->EditRelayIP->Text(), "10.1.1.9");
 }
 
@@ -151,7 +150,7 @@ TEST_F(Option61Test, UntickedRowsAreWrittenAllTheSame) {
         form->Tick(row)->SetChecked(false);
     Pick(form->ComboBoxState, "disabled");
     Set();
-    EXPECT_EQ(agent.SetTexts(Option61), Texts{"1.0=2 2.0=1 3.0=10.90.90.200"});
+    EXPECT_EQ(agent.SetTexts(Option61), Texts{"1.0=2"});
 }
 
 TEST_F(Option61Test, RelayModeWritesOnlyAValidAddress) {
@@ -170,7 +169,7 @@ TEST_F(Option61Test, RelayModeWritesOnlyAValidAddress) {
     typeOver(form->EditRelayIP, "");
     typeText(form->EditRelayIP, "10.1.1.9");
     Set();
-    EXPECT_EQ(agent.SetTexts(Option61), Texts{"1.0=1 2.0=1 3.0=10.1.1.9"});
+    EXPECT_EQ(agent.SetTexts(Option61), Texts{"3.0=10.1.1.9"});
     // The box that comes up as the focus leaves the edit swallows the click
     // on Set, the edit keeps the focus, and nothing more is written.
     for (const char* bad : {"10.90.90.256", " 10.1.1.9", "1.2.3"}) {
@@ -207,7 +206,7 @@ TEST_F(RefusingOption61Test, ARefusedWriteIsShownAndTheWindowStaysUsable) {
     EXPECT_EQ(form->EditRelayIP->Text(), "10.90.90.200") << "Refresh shows what the switch kept";
     Pick(form->ComboBoxDefaultMode, "drop");
     Set();
-    EXPECT_EQ(agent.SetTexts(Option61), (Texts{"1.0=1 2.0=1 3.0=10.1.1.9", "1.0=1 2.0=2"}));
+    EXPECT_EQ(agent.SetTexts(Option61), (Texts{"3.0=10.1.1.9", "2.0=2"}));
     EXPECT_TRUE(form->CloseQuery());
 }
 

@@ -1,7 +1,8 @@
 // The SMTP Control Table window against kswsim with the Management data:
-// what Set writes for each choice of the test-mail order and without one, the question and
-// the progress dialog before a test mail, the read that follows the write's
-// answer, and the checks of the server's address and port.
+// what Set writes (the settings the user changed) for each choice of the
+// test-mail order and without one, the question and the progress dialog
+// before a test mail, the read that follows the write's answer, and the
+// checks of the server's address and port.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -29,8 +30,8 @@ const std::string Smtp = "1.3.6.1.4.1.64223.12.29.1.";
 
 std::string GroupData(const std::string& faults) { return SimulatorData("groups/management.data", faults); }
 
-const std::string Settings = "1.0=3 2.0=10.90.90.26 3.0=2525 4.0=ksw7430@example.net 5.0=KSW-7430 test mail "
-                             "6.0=A test mail from the switch.";
+// The settings typed; those left as read are not written.
+const std::string Settings = "2.0=10.90.90.26 3.0=2525";
 
 class SmtpWindowTest : public WindowFixture<TSMTPControlForm> {
 protected:
@@ -151,6 +152,7 @@ TEST_F(SmtpWindowTest, AnUnansweredWriteIsShownAndTheWindowCloses) {
     // The refusal comes in a box as well as in the status line.
     vcl::testing::MessageBoxResponder boxes;
     boxes.expect("Settings not written: (SNMPClass) SNMP request timed out!");
+    typeOver(form->Ed_SourcePort, "2525");
     form->Binder->Request.Device.Port = 9;
     form->Binder->Request.Timeout = 10;
     click(form->SetButton);
@@ -186,8 +188,7 @@ TEST_F(SlowSmtpTest, TheTestMailIsReadBackOnceTheSwitchHasAnswered) {
     }
     EXPECT_TRUE(shown);
     ASSERT_TRUE(WaitReady());
-    EXPECT_EQ(Sets(), std::vector<std::string>{"1.0=3 2.0=10.90.90.25 3.0=25 4.0=ksw7430@example.net "
-                                               "5.0=KSW-7430 test mail 6.0=A test mail from the switch. 7.0=1"});
+    EXPECT_EQ(Sets(), std::vector<std::string>{"7.0=1"}) << "the order goes alone, the settings as read stay out";
     EXPECT_GT(agent.Count("get"), reads);
     EXPECT_EQ(form->CB_SendTestStatus->Text(), "in-processing");
     click(form->GetButton);

@@ -78,15 +78,14 @@ TEST_F(EquipmentWindowTest, AChangedModeIsWrittenOnlyWhenTheRebootIsAccepted) {
         click(form->SetButton);
     }
     ASSERT_TRUE(WaitReady());
-    EXPECT_EQ(Sets(agent), std::vector<std::string>{ForceMasterRole + "=2 " + StackMode + "=1"});
+    EXPECT_EQ(Sets(agent), std::vector<std::string>{StackMode + "=1"}) << "the master role as read is left out";
     EXPECT_EQ(form->cbxStackMode->Text(), "enabled");
     // The mode now read is the one compared with: a second Set neither asks
-    // nor writes the mode again.
+    // nor writes the mode again, and with nothing else changed writes nothing.
     click(form->SetButton);
     ASSERT_TRUE(WaitReady());
-    const std::vector<std::string> sets = Sets(agent);
-    ASSERT_EQ(sets.size(), 2u);
-    EXPECT_EQ(sets[1], ForceMasterRole + "=2");
+    EXPECT_EQ(Sets(agent).size(), 1u);
+    EXPECT_NE(Panel().find("Nothing to set."), std::string::npos) << Panel();
 }
 
 // The master role cannot be forced while stacking is disabled.

@@ -74,7 +74,7 @@ TEST_F(GlobalSettingsTest, ARefreshShowsTheSwitchsLimitWithNoLimitUnticked) {
     EXPECT_TRUE(form->EdSystemMaxLearnAddress->Enabled());
     click(form->SetButton);
     ASSERT_TRUE(WaitReady());
-    EXPECT_EQ(Written(), Texts{"1.1.0=1 1.2.0=3328"});
+    EXPECT_TRUE(Written().empty()) << "nothing changed since the Refresh";
 }
 
 class RefusedGlobalSettingsTest : public WindowFixture<TPortSecurityGlobalSettingsForm> {

@@ -1,8 +1,9 @@
 // The SSL global settings and Wardex control settings windows against
 // kswsim with the switch's data: the cipher suites shown one by one from
-// their BITS octet, in their frame, and written back as one, the checks before a write, the
-// Wardex thresholds written one SET each in the order that keeps rising at
-// or above falling, and failures shown in the window.
+// their BITS octet, in their frame, and written back as one, the checks
+// before a write, the Wardex thresholds written one SET each in the order
+// that keeps rising at or above falling, only what the user changed written,
+// and failures shown in the window.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -67,7 +68,7 @@ TEST_F(SslWindowTest, TheSuitesAreShownOneByOneAndWrittenAsOneOctet) {
     selectItem(form->cbxciphersuites[3], 1);
     click(form->SetButton);
     ASSERT_TRUE(WaitReady());
-    EXPECT_EQ(Written(), Texts{"1.0=3 2.0=10 3.0=600"});
+    EXPECT_EQ(Written(), Texts{"2.0=10"}) << "the state and the timeout as read stay out";
     EXPECT_EQ(form->cbxciphersuites[3]->Text(), "enabled");
 }
 
@@ -141,7 +142,8 @@ TEST_F(WardexWindowTest, AFallingThresholdThatGoesDownIsWrittenFirst) {
     form->Tick(1)->SetChecked(true);
     click(form->SetButton);
     ASSERT_TRUE(WaitReady());
-    EXPECT_EQ(Written(), (Texts{"2.0=30", "1.0=40", "3.0=2", "4.0=3", "1.0=90", "2.0=70"}));
+    // The mode and the alarm state, ticked as read, stay out.
+    EXPECT_EQ(Written(), (Texts{"2.0=30", "1.0=40", "1.0=90", "2.0=70"}));
 }
 
 TEST_F(WardexWindowTest, ThresholdsAreCheckedBeforeAnythingIsWritten) {

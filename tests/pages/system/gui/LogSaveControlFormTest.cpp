@@ -72,7 +72,8 @@ TEST_F(LogSaveControlFormTest, TheMethodDecidesWhatIsWritten) {
 }
 
 // Another method greys the interval without emptying it: back on
-// "time-interval" it shows, and Set writes, what the switch holds.
+// "time-interval" it shows what the switch holds, and Set, with nothing
+// changed, writes nothing.
 TEST_F(LogSaveControlFormTest, AGreyedIntervalKeepsTheSwitchsValue) {
     selectItem(form->cbxLogSaveMethod, 1);
     EXPECT_FALSE(form->EdLogSavetimeInterval->Enabled());
@@ -82,7 +83,8 @@ TEST_F(LogSaveControlFormTest, AGreyedIntervalKeepsTheSwitchsValue) {
     EXPECT_EQ(form->EdLogSavetimeInterval->Text(), "60");
     click(form->SetButton);
     ASSERT_TRUE(WaitReady());
-    EXPECT_EQ(Sets(agent, Group), Texts{"1.0=1 2.0=60"}) << Panel();
+    EXPECT_TRUE(Sets(agent, Group).empty()) << Panel();
+    EXPECT_NE(Panel().find("Nothing to set."), std::string::npos) << Panel();
 }
 
 // An emptied interval is refused with its range, never written as 0.

@@ -1,6 +1,7 @@
 // The summer time window against kswsim with the System data: the points
 // of the rule shown field by field, the rows following the state, Set
-// writing the state and then the offset and points, every check made
+// writing the changed state and then the changed offset and points (a
+// rule's start and end together), every check made
 // before anything is written, and typed values kept after a message.
 #include <gtest/gtest.h>
 
@@ -90,13 +91,23 @@ TEST_F(SummerTimeFormTest, ShowsTheRuleOfTheStateFieldByField) {
         EXPECT_FALSE(RowShown(row));
 }
 
-TEST_F(SummerTimeFormTest, SetWritesTheStateThenTheOffsetAndThePoints) {
-    Choose(RepeatStart, 0, 3);
-    Type(RepeatEnd, 3, "3");
+// Every row ticked: the offset as read stays out.
+TEST_F(SummerTimeFormTest, SetWritesTheStateThenTheChangedPoints) {
+    ChooseState(2);
+    Type(AnnualStart, 0, "2");
     click(form->CheckAllBtn);
     click(form->SetCheckedBtn);
     ASSERT_TRUE(WaitReady());
-    EXPECT_EQ(Written(), (Texts{"1.0=1", "2.0=60 3.0=0x020001040200 4.0=0x0100010B0300"}));
+    EXPECT_EQ(Written(), (Texts{"1.0=2", "5.0=0x02040200 6.0=0x1E090300"}));
+    EXPECT_EQ(Shown(AnnualStart), "2 Apr 2 0") << "read again";
+}
+
+TEST_F(SummerTimeFormTest, AChangedStartGoesWithItsEnd) {
+    Choose(RepeatStart, 0, 3);
+    click(form->CheckAllBtn);
+    click(form->SetCheckedBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Written(), (Texts{"3.0=0x020001040200 4.0=0x0100010B0200"}));
     EXPECT_EQ(Shown(RepeatStart), "Apr 2nd Sun 2 0") << "read again";
 }
 
@@ -219,6 +230,7 @@ TEST_F(RefusingSummerTimeTest, ARefusedSecondSetIsNamedAndTheWindowCloses) {
     // The refusal comes in a box as well as in the status line.
     vcl::testing::MessageBoxResponder boxes;
     boxes.expect("Offset and dates not written: (SNMP) Cannot create/set variable, Inconsistent Value!");
+    ChooseState(0);
     click(form->CheckAllBtn);
     typeOver(form->OffsetEdit, "90");
     click(form->SetCheckedBtn);
