@@ -36,6 +36,7 @@ const ScalarSettingsDescriptor Window{
     .Scaled = true,
     .LabelWidth = 110,
     .ControlWidth = 150,
+    .ChangedOnly = true,
 };
 
 } // namespace

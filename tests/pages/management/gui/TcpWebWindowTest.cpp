@@ -52,26 +52,29 @@ TEST_F(TcpWebWindowTest, ShowsTheFourSettings) {
 
 struct TickCase {
     std::vector<int> ticked;
+    std::string telnetPort;
+    std::string webPort;
     std::vector<std::string> sent;
 };
 
 TEST_F(TcpWebWindowTest, SetCheckedWritesTheTickedFieldsAlone) {
     const TickCase cases[] = {
-        {{3}, {std::string(WebPort) + "=8080"}},
-        {{0, 1}, {std::string(TelnetState) + "=3 " + TelnetPort + "=2323"}},
-        {{0, 1, 2, 3},
-         {std::string(TelnetState) + "=3 " + TelnetPort + "=2323 " + WebState + "=1 " + WebPort + "=8080"}},
+        {{3}, "2323", "8080", {std::string(WebPort) + "=8080"}},
+        {{0, 1}, "2323", "8081", {std::string(TelnetPort) + "=2323"}},
+        {{0, 1, 2, 3}, "2424", "8082", {std::string(TelnetPort) + "=2424 " + WebPort + "=8082"}},
     };
     for (const TickCase& c : cases) {
         ASSERT_TRUE(WaitReady());
         const std::size_t before = Sets().size();
         const int reads = agent.Count("get");
-        // Every field changed; only the ticked ones may go out. The servers
-        // stay running, so that their ports are taken after every read.
+        // The ports changed; only the ticked ones may go out, and of those
+        // not the states the switch already holds (another manager's change
+        // since the read would be undone). The servers stay running, so
+        // that their ports are taken after every read.
         form->TCPcbx->SetItemIndex(form->TCPcbx->Items()->IndexOf("enabled"));
-        typeOver(form->TCPPortEdit, "2323");
+        typeOver(form->TCPPortEdit, c.telnetPort);
         form->WEBcbx->SetItemIndex(form->WEBcbx->Items()->IndexOf("enabled"));
-        typeOver(form->WebPortEdit, "8080");
+        typeOver(form->WebPortEdit, c.webPort);
         click(form->ClearButton);
         for (int row : c.ticked)
             form->Tick(row)->SetChecked(true);
