@@ -96,6 +96,14 @@ const char* BoxCaption(RuleBox box) {
     return "";
 }
 
+// Marks the non-key columns a write leaves out, so that neither the values
+// collected nor the SET carry them.
+void MarkLeftOut(MxSNMPVarList& list, const std::vector<int>& columns) {
+    for (int column = list.KeyCount; column < list.GetCount(); ++column)
+        if (std::find(columns.begin(), columns.end(), column) == columns.end())
+            list.GetVar(column)->Access |= ACC_INVALID;
+}
+
 } // namespace
 } // namespace acl_rule_form
 
@@ -538,9 +546,7 @@ bool TAclRuleForm::Write(std::vector<int> columns, const std::string& status) {
     MxSNMPVarList& list = Binder->Request.VarList;
     try {
         if (!Readiness->CollectAndWait([&] {
-                for (int column = KeyCount; column < list.GetCount(); ++column)
-                    if (std::find(columns.begin(), columns.end(), column) == columns.end())
-                        list.GetVar(column)->Access |= ACC_INVALID;
+                MarkLeftOut(list, columns);
                 const ScopeExit unmark([&] {
                     for (int column = KeyCount; column < list.GetCount(); ++column)
                         list.GetVar(column)->Access &= ~ACC_INVALID;
@@ -557,7 +563,13 @@ bool TAclRuleForm::Write(std::vector<int> columns, const std::string& status) {
     // Only a Delete writes "destroy".
     const bool deletes = status == "destroy";
     Binder->WriteBoxNamesProgram = Layout.writeBoxNamesProgram && !deletes;
-    return Readiness->Write({{.Name = "Rule", .Columns = std::move(columns), .Deletes = deletes}}, false, true);
+    // The SET leaves out the same columns, an empty list of them included:
+    // prevents an Edit with nothing ticked writing the whole row back, its
+    // own notReady state with it. With none left, nothing is sent.
+    return Readiness->Write({{.Name = "Rule",
+                              .Adjust = [columns](MxSNMPVarList& marked) { MarkLeftOut(marked, columns); },
+                              .Deletes = deletes}},
+                            false, true);
 }
 
 bool TAclRuleForm::RefusedWhileReading() {

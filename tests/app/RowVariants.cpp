@@ -320,7 +320,7 @@ std::string VariedScalars(const std::string& dataFile) {
     return lines;
 }
 
-std::string HeldStatesAndOptions(const std::string& dataFile, size_t kept, bool notReady) {
+std::string HeldStatesAndOptions(const std::string& dataFile, size_t kept) {
     std::string lines;
     EachTable(dataFile, [&](const kswsim::TableDecl& table, const Rows& rows, const std::vector<kswsim::Oid>& judged) {
         if (rows.size() < 2)
@@ -350,8 +350,7 @@ std::string HeldStatesAndOptions(const std::string& dataFile, size_t kept, bool 
                     }
             }
         };
-        if (notReady)
-            vary(*std::next(rows.begin()), false, "notReady");
+        vary(*std::next(rows.begin()), false, "notReady");
         const Rows::value_type& last = *rows.rbegin();
         if (rows.size() >= 3 && !table.index.empty() && table.index.front() == kswsim::IndexForm::Integer &&
             rows.size() > kept && last.first.front() < LowestHigh)

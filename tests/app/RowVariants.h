@@ -34,8 +34,9 @@ std::string VariedSecondRows(const std::string& dataFile);
 // kept) moves (to 2^32-1) held notInService where it is an active row of a
 // RowStatus, and holding in each column of options the lowest number they
 // name (often "other", which windows hide), a cell that repeats an index
-// value left out; with notReady, the second row held notReady so.
-std::string HeldStatesAndOptions(const std::string& dataFile, size_t kept, bool notReady);
+// value left out; and the second row held notReady, the state an agent
+// alone gives a row that misses a column it needs.
+std::string HeldStatesAndOptions(const std::string& dataFile, size_t kept);
 
 // Every scalar varied, in turn, to the lowest or highest of its type, a
 // number its options do not name, a text longer than any edit takes, or

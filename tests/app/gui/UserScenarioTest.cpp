@@ -1,6 +1,8 @@
 // Seeded random user scenarios on every dedicated window and every generic
 // page, each opened from its menu item against kswsim serving the shipped
-// single switch with varied rows (tests/app/RowVariants.h): a few dozen steps of a user (select a row, let go of it,
+// single switch with varied rows (tests/app/RowVariants.h; among them
+// second rows held notReady and last rows held notInService, states no
+// manager wrote): a few dozen steps of a user (select a row, let go of it,
 // type a value or a text no field takes, empty a field, tick, choose,
 // switch tabs, press each button, answer its question either way, work in
 // the dialog it opens and open it again, press a button while a read
@@ -16,12 +18,6 @@
 // another commit). KSW_SCENARIOS=N plays N scenarios on each
 // window; KSW_SCENARIO_STEPS=N plays N steps in each;
 // KSW_SCENARIO_SEED=handler/seed replays one scenario alone.
-// KSW_SCENARIO_CLOSE_DURING_WRITE=1 has the user close a window while its
-// write is out (its later stages, or the write that follows a read of the
-// switch, are still dropped by some).
-// KSW_SCENARIO_NOT_READY=1 has the agent hold every table's second row
-// notReady as well: kept out of the normal runs while the egress ACL rule
-// windows still write such a row's state back on Edit.
 
 #include <gtest/gtest.h>
 
@@ -149,16 +145,16 @@ protected:
     // The agent serves the shipped switch with rows a switch may hold too:
     // second rows that lack cells, hold numbers at the ends of their type or
     // outside their options or binary octets, and the rows after them at
-    // indexes of 2^31 and more; last rows held notInService with the lowest
-    // of their options; and scalars at the ends of their type, outside their
-    // options, or texts longer than their edits take.
+    // indexes of 2^31 and more; second rows held notReady; last rows held
+    // notInService with the lowest of their options; and scalars at the
+    // ends of their type, outside their options, or texts longer than their
+    // edits take.
     void Start() {
         const std::string rows = dir.file("varied-rows.data");
         const apptest::AgentData data;
-        testsupport::writeFile(
-            rows, apptest::VariedSecondRows(data.file) + apptest::HighIndexRows(data.file, 2) +
-                      apptest::HeldStatesAndOptions(data.file, 2, std::getenv("KSW_SCENARIO_NOT_READY") != nullptr) +
-                      apptest::VariedScalars(data.file));
+        testsupport::writeFile(rows, apptest::VariedSecondRows(data.file) + apptest::HighIndexRows(data.file, 2) +
+                                         apptest::HeldStatesAndOptions(data.file, 2) +
+                                         apptest::VariedScalars(data.file));
         StartAgent({"--control", dir.file("control"), "--data", rows}, data);
         ASSERT_NE(port, 0);
         moods.emplace(agent, dir.file("control"));

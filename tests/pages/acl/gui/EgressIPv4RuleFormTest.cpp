@@ -190,6 +190,19 @@ TEST_F(EgressIPv4RuleNotReadyTest, AnEditWritesNoNotReadyBack) {
     EXPECT_EQ(Written(), (Texts{"24.2.3=64", "24.2.3=64"}));
 }
 
+// With nothing ticked, an Edit of that rule has nothing to write: it sends
+// no SET at all, neither the state nor the rule's other cells.
+TEST_F(EgressIPv4RuleNotReadyTest, AnEditWithNothingTickedWritesNothing) {
+    form->Show();
+    selectItem(form->ListView1, 1);
+    click(form->CleanCheButton);
+    click(form->EditButton);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Written(), Texts{});
+    const std::string status = form->StatusBar1->Panels()->Items(0)->Text();
+    EXPECT_NE(status.find("Nothing to set."), std::string::npos) << status;
+}
+
 } // namespace
 
 } // namespace egress_ipv4_rule_form_test
