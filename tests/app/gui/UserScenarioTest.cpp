@@ -4,8 +4,10 @@
 // type a value or a text no field takes, empty a field, tick, choose,
 // switch tabs, press each button, answer its question either way, work in
 // the dialog it opens and open it again, press a button while a read
-// runs), the agent answering each step at random as usual, late, with a
-// refusal of any error status, or not at all. After every step the window
+// runs, close the window with Close or Escape while a write is out, which
+// must send every stage of the write first or say why), the agent
+// answering each step at random as usual, late, with a refusal of any
+// error status, or not at all. After every step the window
 // is held to the scenario rules (tests/app/ScenarioRules.h), and each press
 // of a window with a behaviour table to that table (tests/app/TableJudge.h).
 // A failure prints the seed, the steps and what to run to replay it.
@@ -19,12 +21,10 @@
 // KSW_SCENARIO_OTHER_MANAGER=1 holds the windows to the rule that a write
 // never puts back the value another manager replaced between the window's
 // read and the press, unless the user typed it (most windows still write
-// every field as their form shows it). KSW_SCENARIO_CLOSE_DURING_WRITE=1
-// has the user close a window while its write is out (its later stages, or
-// the write that follows a read of the switch, are still dropped by some).
-// KSW_SCENARIO_NOT_READY=1 has the agent hold every table's second row
-// notReady as well: kept out of the normal runs while the egress ACL rule
-// windows still write such a row's state back on Edit.
+// every field as their form shows it). KSW_SCENARIO_NOT_READY=1 has the
+// agent hold every table's second row notReady as well: kept out of the
+// normal runs while the egress ACL rule windows still write such a row's
+// state back on Edit.
 
 #include <gtest/gtest.h>
 
