@@ -45,3 +45,7 @@ int ListRowWithKeys(const MxSNMPRequest2Edits& binder, const std::vector<int>& c
             return row;
     return -1;
 }
+
+std::string InstanceOfListRow(const MxSNMPRequest2Edits& binder, TListItem* row) {
+    return InstanceOfKeys(KeysOfListRow(binder, binder.ListedOrder(), row)).value_or(std::string());
+}

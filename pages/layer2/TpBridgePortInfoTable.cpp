@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "framework/MxSNMPRequest2Edits.h"
+#include "gui/ListRowKeys.h"
 #include "gui/PageHelpers.h"
 #include "gui/PageReadiness.h"
 #include "gui/TextNumbers.h"
@@ -255,7 +256,7 @@ void TTpBridgePortInfo_Table::BT_ResetClick(TObject*) {
     BT_StopClick(nullptr);
     PollCount = 0;
     // The selected port's own row: its counters and no other port's.
-    Counters->Watch(port->Caption());
+    Counters->Watch(InstanceOfListRow(*PortList, port));
     LV_TpBridge_Port_Info->Items()->Clear();
     ResetHistory();
     if (!Counters->Ticking())

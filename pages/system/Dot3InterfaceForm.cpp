@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "framework/MxSNMPRequest2Edits.h"
+#include "gui/ListRowKeys.h"
 #include "gui/PageHelpers.h"
 #include "gui/PageReadiness.h"
 #include "gui/WindowParts.h"
@@ -170,7 +171,7 @@ void TDot3InterfaceForm::ListView1Click(TObject*) {
 
 void TDot3InterfaceForm::ChooseRow(TListItem* row) {
     RowChosen();
-    Counters->Watch(row->Caption());
+    Counters->Watch(InstanceOfListRow(*TableEdits, row));
     ShowCounters();
 }
 

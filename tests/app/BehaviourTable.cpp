@@ -688,6 +688,18 @@ const TableButton* BehaviourTable::Button(const std::string& caption, const std:
     return nullptr;
 }
 
+std::set<std::string> BehaviourTable::OwnValuesWritten(const std::string& caption) const {
+    std::set<std::string> oids;
+    for (const TableButton& button : buttons)
+        if (button.caption == caption)
+            for (const TableSet& set : button.sets)
+                for (const TableBinding& binding : set.bindings)
+                    if (const TableObject* object = Object(binding.object);
+                        object && binding.source.kind == ValueSource::Constant)
+                        oids.insert(object->oid);
+    return oids;
+}
+
 const TableButton* BehaviourTable::Pressed(const TableCase& tableCase) const {
     std::string dialog;
     const TableButton* pressed = nullptr;

@@ -6,6 +6,7 @@
 // tests/app/tables/README.md), one file per window, parsed here.
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -231,6 +232,10 @@ struct BehaviourTable {
     const TableButton* Button(const std::string& caption, const std::string& dialog = {}) const;
     // The button a case presses last: the one whose outcome it expects.
     const TableButton* Pressed(const TableCase& tableCase) const;
+    // The OIDs of the objects a button of the caption (of the window or a
+    // dialog) writes a value of its own to, not one the window shows: an
+    // Add's "add" beside the row it makes.
+    std::set<std::string> OwnValuesWritten(const std::string& caption) const;
 };
 
 // The button's SETs in the order a case states, by the first object each

@@ -701,6 +701,15 @@ std::vector<std::string> ScenarioRules::RefusalKeepsDialog(const StepOutcome& st
     return problems;
 }
 
+std::vector<std::string> ScenarioRules::ObjectsNamed(const StepOutcome& step) {
+    std::vector<std::string> problems;
+    for (const LoggedRequest& request : step.requests)
+        for (const guitest::LoggedBinding& binding : request.bindings)
+            if (!binding.Oid.starts_with("1.") || std::count(binding.Oid.begin(), binding.Oid.end(), '.') < 3)
+                problems.push_back("a " + request.pdu + " names " + binding.Oid + ", no object of the switch");
+    return problems;
+}
+
 std::vector<std::string> ScenarioRules::PressesAnswered(const StepOutcome& step) const {
     if (step.writePresses == 0)
         return {};
@@ -976,7 +985,8 @@ std::vector<std::string> ScenarioRules::UnnamedNotTicked(const TForm& view) cons
     return problems;
 }
 
-std::vector<std::string> ScenarioRules::HiddenWritten(const StepOutcome& step, const AgentValues& held) const {
+std::vector<std::string> ScenarioRules::HiddenWritten(const StepOutcome& step, const AgentValues& held,
+                                                      const std::set<std::string>& ownValues) const {
     std::vector<std::string> problems;
     std::set<std::string> ticked;
     for (const std::string& caption : step.ticked)
@@ -994,7 +1004,7 @@ std::vector<std::string> ScenarioRules::HiddenWritten(const StepOutcome& step, c
             // Delete (and a page's Add) writes a row's state of its own choice.
             const bool ending = (step.deletes || (step.adds && RowActionColumns.contains(def.Oid))) && def.Options &&
                                 def.Options->IndexOfValue(binding.Value) >= 0;
-            if (IsRowStatus(def) || ending || (value && Carries(binding, *value)) ||
+            if (IsRowStatus(def) || ending || ownValues.contains(def.Oid) || (value && Carries(binding, *value)) ||
                 std::any_of(step.before.begin(), step.before.end(),
                             [&](const ShownField& shown) { return shown.field.oid == def.Oid; }))
                 continue;

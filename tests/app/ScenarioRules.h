@@ -169,6 +169,10 @@ public:
     // refused in a box or a status line: none is dropped in silence, and
     // none is shown as done.
     std::vector<std::string> PressesAnswered(const StepOutcome& step) const;
+    // Every object a request names is one below iso (the Internet's, the
+    // IEEE's): an OID built from a text that codes no instance ("0.0")
+    // names none.
+    static std::vector<std::string> ObjectsNamed(const StepOutcome& step);
     // A Close (button or Escape) while a write is out: the window waits
     // for the write and closes, or refuses where the user sees it (a Close
     // button never does nothing without a word); once it closed, every
@@ -207,8 +211,11 @@ public:
     // No written value comes from a control the user cannot see (hidden,
     // or not in view), unless the agent held it there untouched, a radio
     // button or box the user saw ticked names it, or it is a row's state or
-    // the option a Delete writes (or Add, in a column of RowActionColumns).
-    std::vector<std::string> HiddenWritten(const StepOutcome& step, const AgentValues& held) const;
+    // the option a Delete writes (or Add, in a column of RowActionColumns),
+    // or a value of the press's own (ownValues: the objects the window's
+    // table says the button writes a value of its own to).
+    std::vector<std::string> HiddenWritten(const StepOutcome& step, const AgentValues& held,
+                                           const std::set<std::string>& ownValues) const;
     // After polls with an object left out of one reply, no list shows a
     // number of 2^31 or more that is no counter going on from what the
     // agent held or the list showed before: a value missing from a poll

@@ -381,9 +381,11 @@ void UserScenario::Check(StepOutcome& step) {
     if (!gone) {
         report(Rules.Writes(step, *Held));
         report(Rules.RowStatesWritten(step, *Held));
-        report(Rules.HiddenWritten(step, *Held));
+        report(Rules.HiddenWritten(step, *Held,
+                                   Agent.table ? Agent.table->OwnValuesWritten(step.button) : std::set<std::string>{}));
         report(Rules.WritesAtSelectedRow(step, *Held));
         report(Rules.PressesAnswered(step));
+        report(ScenarioRules::ObjectsNamed(step));
     }
     if (WindowOpen())
         report(Rules.NoFalseNumbers(step, *Views.front(), *Held));
@@ -454,11 +456,14 @@ void UserScenario::Check(StepOutcome& step) {
             report(Rules.LookAsOpened(*view, OpeningLooks));
     }
     // A row whose read failed may leave its writes greyed: the table's lines
-    // speak of rows the window has read. After a press the button's own
-    // lines say what it leaves enabled (a Set that greys itself until a row
-    // is chosen again), which its table judges.
+    // speak of rows the window has read, and of the steps from a selection up
+    // to the next press.
+    if (step.selects)
+        PressedSinceSelection = false;
+    if (!step.button.empty())
+        PressedSinceSelection = true;
     if (Agent.table && Views.size() == 1 && step.mood.Answers() && step.boxes.empty() && !step.closedWhileOut &&
-        !RowUnread && step.button.empty())
+        !RowUnread && !PressedSinceSelection)
         report(JudgeRowStates(*Agent.table, *Views.front(), step.letsGo));
     // A table window shows the selected row anew as the user selects it,
     // and as the read after a write lists it again.

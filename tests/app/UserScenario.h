@@ -209,6 +209,10 @@ private:
     // answer): a window may empty the entry of the selected row it could
     // not read, once it has said so.
     bool RowUnread = false;
+    // A press came since the user last selected a row or let go of one: what
+    // it left enabled (a Set greying itself until a row is chosen again) is
+    // its table's to judge, not the lines for a selected row.
+    bool PressedSinceSelection = false;
     // The dialogs open for a new row.
     std::set<const TForm*> NewRowDialogs;
     // Dialogs a read-only edit opened: pickers whose OK gives the edit a

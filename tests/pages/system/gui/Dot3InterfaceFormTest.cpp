@@ -121,6 +121,25 @@ TEST_F(Dot3ControlFormTest, ARowChosenByKeyShowsItsOwnCounters) {
     EXPECT_FALSE(form->FunctionBoxes[0]->Checked());
 }
 
+// An interface whose index is 2^31 or more: its index shows as the
+// negative number it decodes to, and its counters are read at its own row.
+class HighIndexDot3PauseTest : public Dot3Test<Tdot3PauseForm> {
+protected:
+    HighIndexDot3PauseTest()
+        : Dot3Test("1.3.6.1.2.1.10.7.10.1.1.2147483652 Integer 4\n"
+                   "1.3.6.1.2.1.10.7.10.1.2.2147483652 Integer 4\n"
+                   "1.3.6.1.2.1.10.7.10.1.3.2147483652 Counter 77\n"
+                   "1.3.6.1.2.1.10.7.10.1.4.2147483652 Counter 88\n") {}
+};
+
+TEST_F(HighIndexDot3PauseTest, TheCountersOfAnIndexAboveTwoToThe31AreItsOwn) {
+    ASSERT_EQ(Rows(), 7);
+    ASSERT_EQ(form->ListView1->Items()->Item(6)->Caption(), "-2147483644");
+    selectItem(form->ListView1, 6);
+    EXPECT_NE(Counter(0), "");
+    EXPECT_EQ(Counter(1), "88");
+}
+
 TEST_F(Dot3PauseFormTest, ReReadsTheCountersOnTheChosenInterval) {
     EXPECT_EQ(Rows(), 6);
     EXPECT_FALSE(form->btnSet->Enabled());
