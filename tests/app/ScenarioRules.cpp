@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <map>
 #include <optional>
+#include <regex>
 #include <set>
 #include <system_error>
 
@@ -291,6 +292,23 @@ bool EntryNames(const MxSNMPRequest2Edits& binder, const std::vector<std::string
     return vars.KeyCount > 0;
 }
 
+// Whether the OID is of the key's table entry with an instance that codes
+// the key: a number or an address as its own arcs (leading zeros as typed
+// left out), a text as its octets (after its length or not).
+bool InstanceCarriesKey(const std::string& oid, const ShownField& key) {
+    const std::string entry = key.field.oid.substr(0, key.field.oid.rfind('.') + 1);
+    if (oid.rfind(entry, 0) != 0 || key.value.empty())
+        return false;
+    static const std::regex leadingZeros("(^|\\.)0+([0-9])");
+    const bool numeric = key.value.find_first_not_of("0123456789.") == std::string::npos;
+    std::string arcs = numeric ? std::regex_replace(key.value, leadingZeros, "$1$2") : "";
+    for (unsigned char octet : numeric ? std::string() : key.value)
+        arcs += (arcs.empty() ? "" : ".") + std::to_string(octet);
+    const std::string column = oid.substr(entry.size());
+    const std::string instance = "." + column.substr(std::min(column.size(), column.find('.') + 1)) + ".";
+    return instance.find("." + arcs + ".") != std::string::npos;
+}
+
 } // namespace
 
 bool IsConversionRefusal(const std::string& text) { return text.find(BadValue) != std::string::npos; }
@@ -508,11 +526,13 @@ std::vector<std::string> ScenarioRules::ClosedDuringWrite(const StepOutcome& ste
         return problems;
     for (const ShownField& shown : step.unwritten) {
         const bool written = std::any_of(step.requests.begin(), step.requests.end(), [&](const LoggedRequest& request) {
-            return request.pdu == "set" && std::any_of(request.bindings.begin(), request.bindings.end(),
-                                                       [&](const guitest::LoggedBinding& binding) {
-                                                           return binding.Oid.rfind(shown.field.oid + ".", 0) == 0 &&
-                                                                  shown.field.holds(binding, shown.value);
-                                                       });
+            return request.pdu == "set" &&
+                   std::any_of(request.bindings.begin(), request.bindings.end(),
+                               [&](const guitest::LoggedBinding& binding) {
+                                   return shown.field.key ? InstanceCarriesKey(binding.Oid, shown)
+                                                          : binding.Oid.rfind(shown.field.oid + ".", 0) == 0 &&
+                                                                shown.field.holds(binding, shown.value);
+                               });
         });
         if (!written)
             problems.push_back("the window closed during the write, and " + Quoted(shown.field.name) + ", changed to " +

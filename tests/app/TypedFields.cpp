@@ -569,6 +569,9 @@ std::vector<TypedField> TypedFieldsOf(const std::vector<MxSNMPRequest2Edits*>& b
                 field = EditField(*binder, var, static_cast<TEdit*>(binding->Controls[0]));
             if (field) {
                 field->var = binding->VarIndex;
+                // A valid key names the row written; a malformed one is judged by its column's bindings.
+                if (typing == Typing::Valid)
+                    field->key = key;
                 field->shownOnly = !Writable(vars, *binding);
                 fields.push_back(std::move(*field));
             } else if (typing == Typing::Valid)

@@ -93,14 +93,6 @@ int AnswerOf(const std::string& button) {
 
 std::string InQuotes(const std::string& text) { return "\"" + text + "\""; }
 
-// Whether a Close comes while a write is out: windows still drop a
-// write's later stages, or the write that follows a read of the switch,
-// when closed meanwhile; until they are mended, played where asked for.
-bool CloseDuringWritePlayed() {
-    const char* asked = std::getenv("KSW_SCENARIO_CLOSE_DURING_WRITE");
-    return asked && std::string(asked) == "1";
-}
-
 std::vector<std::pair<std::string, std::string>> ShownValues(const std::vector<ShownField>& fields) {
     std::vector<std::pair<std::string, std::string>> shown;
     for (const ShownField& field : fields)
@@ -1190,7 +1182,7 @@ void UserScenario::AddSecondPress(std::vector<Action>& actions, TForm& view, TBu
                            const int roll = awayAndBack ? 0 : Roll(4);
                            if (roll == 0 && AwayAndBack(step, view, button))
                                return;
-                           if (roll == 1 && CloseDuringWritePlayed())
+                           if (roll == 1)
                                CloseWhileOut(step, view, *button);
                            else
                                PressWhileOut(step, view, false, button);

@@ -6,9 +6,11 @@
 // type a value or a text no field takes, empty a field, tick, choose,
 // switch tabs, press each button, answer its question either way, work in
 // the dialog it opens and open it again, press a button while a read
-// runs), the agent answering each step at random as usual, late, with a
-// refusal of any error status, or not at all. After every step the window
-// is held to the scenario rules (tests/app/ScenarioRules.h), and each press
+// runs, close the window with Close or Escape while a write is out, which
+// must send every stage of the write first or say why), the agent
+// answering each step at random as usual, late, with a refusal of any
+// error status, or not at all, another manager changing a value between
+// steps. After every step the window is held to the scenario rules (tests/app/ScenarioRules.h), and each press
 // of a window with a behaviour table to that table (tests/app/TableJudge.h).
 // A failure prints the seed, the steps and what to run to replay it.
 //
