@@ -65,6 +65,9 @@ struct StepOutcome {
     bool changes = false; // the user changed what a field shows
     bool selects = false; // the user selected a row or let go of one
     bool letsGo = false;  // the user let go of the selected row (a click below the rows)
+    // After selecting a row the user changed a field of it (and wrote it
+    // again while an earlier write was out): what the field shows is theirs.
+    bool changedAfterSelecting = false;
     // The cells of the row selected in each table binder's list as the
     // step began; none where no row was.
     std::map<const MxSNMPRequest2Edits*, std::vector<std::string>> selected;

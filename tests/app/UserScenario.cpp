@@ -457,7 +457,7 @@ void UserScenario::Check(StepOutcome& step) {
         const bool fieldsRead =
             std::any_of(step.requests.begin(), step.requests.end(),
                         [&](const LoggedRequest& request) { return Rules.ReadsFieldsShownIn(request, *view); });
-        if (fieldsRead || (step.selects && SelectionMoved(step)))
+        if (!step.changedAfterSelecting && (fieldsRead || (step.selects && SelectionMoved(step))))
             Clean[view] = true;
         if (Clean[view]) {
             report(Rules.SelectedRowShown(*view, RowUnread));
@@ -1279,6 +1279,7 @@ bool UserScenario::AwayAndBack(StepOutcome& step, TForm& view, TButton* button) 
         // Back on the row while the write is still out, the user changes
         // it again and writes it: the second write starts from the first.
         if (!Opened && RequestOut() && Actionable(button) && ChangeAField(step, view, "then ")) {
+            step.changedAfterSelecting = true;
             std::vector<Action> again;
             AddPress(again, view, button, false);
             Lines.back() += " and pressed " + InQuotes(Unmarked(button->Caption())) + " again";

@@ -39,10 +39,10 @@ bool Acknowledged(const StepOutcome& step, const LoggedRequest& request) {
 } // namespace
 
 void WriteHistory::Replaced(const std::string& oid, const HeldValue& before, const HeldValue& now, int step,
-                            const std::string& by) {
+                            const std::string& by, int at) {
     std::vector<Older>& earlier = Earlier[oid];
     std::erase_if(earlier, [&](const Older& older) { return Same(older.value, now); });
-    earlier.push_back({before, step, by, ++Clock});
+    earlier.push_back({before, step, by, at >= 0 ? at : ++Clock});
 }
 
 void WriteHistory::Took(const StepOutcome& step, const AgentValues& before, const AgentValues& after, int number) {
@@ -56,7 +56,7 @@ void WriteHistory::Took(const StepOutcome& step, const AgentValues& before, cons
             if (!now || Carries(binding, *now) || WindowsOwn(binding.Oid))
                 continue;
             const HeldValue written = Written(binding, *now);
-            Replaced(binding.Oid, *now, written, number, "the window's write");
+            Replaced(binding.Oid, *now, written, number, "the window's write", step.pressedAt);
             current[binding.Oid] = written;
         }
     }

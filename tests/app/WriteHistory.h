@@ -24,12 +24,14 @@ public:
     // state, which makes and ends rows), are left to the other rules.
     explicit WriteHistory(std::function<bool(const std::string& oid)> windowsOwn) : WindowsOwn(std::move(windowsOwn)) {}
 
-    // The switch took a value over the one it held, at the step numbered;
-    // the one it held is kept as one not to put back.
+    // The switch took a value over the one it held, at the step numbered
+    // and at the time on the history's clock (-1: now); the one it held is
+    // kept as one not to put back.
     void Replaced(const std::string& oid, const HeldValue& before, const HeldValue& now, int step,
-                  const std::string& by);
+                  const std::string& by, int at = -1);
     // The SETs of the step the switch acknowledged, in order, from what it
-    // held as the step began; afterwards, objects it no longer holds (a
+    // held as the step began, at the time of the step's first press (a
+    // change the user makes after it, while the write is out, is later); afterwards, objects it no longer holds (a
     // row deleted) are forgotten.
     void Took(const StepOutcome& step, const AgentValues& before, const AgentValues& after, int number);
     // The fields whose shown values differ between before and after, as the
