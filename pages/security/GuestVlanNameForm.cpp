@@ -158,8 +158,13 @@ void TGuestVlanNameForm::SetBtnClick(TObject*) {
         for (const SettingRow& row : Descriptor.Settings)
             if (row.Column != Descriptor.PasswordColumn || PasswordEdit->Text() != DevicePassword)
                 settings.push_back(row.Column);
-        // The guest VLAN is written whether the switch took the settings or not.
-        stages.push_back({.Name = SettingsStage, .Columns = settings, .GoesOnAfterRefusal = true});
+        // The guest VLAN is written whether the switch took the settings or
+        // not; a setting left as read is left out: it would undo another
+        // manager's change since the read.
+        stages.push_back({.Name = SettingsStage,
+                          .Columns = settings,
+                          .Adjust = [this](MxSNMPVarList& list) { Binder->LeaveOutUnchanged(list); },
+                          .GoesOnAfterRefusal = true});
     }
     if (std::vector<int> guestVlan = GuestVlanColumns(); !guestVlan.empty())
         stages.push_back({GuestVlanStage, std::move(guestVlan), nullptr});

@@ -760,9 +760,13 @@ std::vector<UserScenario::Action> UserScenario::ActionsIn(TForm& view) {
     kinds[4].first = 36;
     AddEditClicks(kinds[4].second, view);
     kinds[5].first = 2;
+    // The window's own Close ends the scenario: seldom chosen, and not
+    // before the write again after a click away and back, where owed.
+    const bool closable = !AwayAndBackOffered(view);
     for (TButton* button : ActionableOf<TButton>(view)) {
         const bool closes = CaptionIn(button->Caption(), {"Close", "Cancel", "Exit", "Quit"});
-        // The window's own Close ends the scenario: seldom chosen.
+        if (closes && &view == Views.front() && !closable)
+            continue;
         AddPress(kinds[closes && &view == Views.front() ? 5 : 4].second, view, button, closes);
     }
     kinds[6].first = 8;
@@ -1229,6 +1233,20 @@ bool UserScenario::ChangeAField(StepOutcome& step, TForm& view, const std::strin
 bool UserScenario::AwayAndBackOwed(const TForm& view) const {
     return Agent.owesAwayAndBack && !AwayAndBackPlayed && AwayAndBackTries < AwayAndBackTriesAtMost &&
            Number >= AwayAndBackAt && &view == Views.front();
+}
+
+bool UserScenario::AwayAndBackOffered(TForm& view) const {
+    if (!Agent.owesAwayAndBack || AwayAndBackPlayed || AwayAndBackTries >= AwayAndBackTriesAtMost ||
+        &view != Views.front())
+        return false;
+    const std::vector<TButton*> buttons = ActionableOf<TButton>(view);
+    const std::vector<TListView*> lists = ActionableOf<TListView>(view);
+    return std::any_of(buttons.begin(), buttons.end(),
+                       [](const TButton* button) {
+                           return CaptionIn(button->Caption(), WriteCaptions) &&
+                                  !CaptionIn(button->Caption(), {"Add", "Delete"});
+                       }) &&
+           std::any_of(lists.begin(), lists.end(), [](const TListView* list) { return list->Items()->Count() > 1; });
 }
 
 std::vector<UserScenario::Action> UserScenario::RowForAwayAndBack(TForm& view) {

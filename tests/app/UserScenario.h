@@ -125,6 +125,9 @@ private:
     // Whether the scenario still owes the view that sequence (every scenario
     // plays it once on a window that offers it, from a step of its first half).
     bool AwayAndBackOwed(const TForm& view) const;
+    // Owed now or later in the scenario, and the window offers it: a list of
+    // two rows or more and a button that writes a row.
+    bool AwayAndBackOffered(TForm& view) const;
     // Owed the sequence with no row selected, the user clicks a row first;
     // with no field to change in sight, switches to another tab.
     std::vector<Action> RowForAwayAndBack(TForm& view);

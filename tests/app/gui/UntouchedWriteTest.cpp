@@ -352,6 +352,7 @@ const std::set<std::string> WriteChangesAlone = {
     "SpanningTreeAlgorithm1Click",
     "SystemLogSaveControl1Click",
     "GlobalSettings9Click",
+    "ControlTable2Click",
 };
 constexpr const char* NothingChanged = "Nothing to set.";
 

@@ -158,8 +158,10 @@ TEST_F(MbaControlTest, SetWritesTheSettingsThenTheMemberPortsOfTheKeptName) {
     typeText(Password(), "new-pass");
     click(form->SetBtn);
     ASSERT_TRUE(WaitReady());
-    EXPECT_EQ(Written(), (Texts{"1.0=2 2.0=2 8.0=1", "5.0=" + Ports({5, 7, 8, 23}),
-                                "1.0=2 2.0=2 3.0=" + Hex("new-pass") + " 8.0=1", "5.0=" + Ports({5, 7, 8, 23})}));
+    // The settings the user changed alone: one left as read would undo
+    // another manager's change since the read.
+    EXPECT_EQ(Written(),
+              (Texts{"2.0=2", "5.0=" + Ports({5, 7, 8, 23}), "3.0=" + Hex("new-pass"), "5.0=" + Ports({5, 7, 8, 23})}));
 }
 
 TEST_F(MbaControlTest, ANewNameForAnExistingGuestVlanIsRefusedBeforeAnythingIsWritten) {
@@ -181,8 +183,7 @@ TEST_F(MbaControlTest, DeleteThenANameCreatesTheGuestVlanAndNoNameWritesNone) {
     Box(2)->SetChecked(true);
     click(form->SetBtn);
     ASSERT_TRUE(WaitReady());
-    EXPECT_EQ(Written(), (Texts{"7.0=2", "1.0=2 2.0=1 8.0=1", "1.0=2 2.0=1 8.0=1",
-                                "4.0=" + Hex("mba-new") + " 5.0=" + Ports({2})}));
+    EXPECT_EQ(Written(), (Texts{"7.0=2", "4.0=" + Hex("mba-new") + " 5.0=" + Ports({2})}));
 }
 
 // What a switch may hold on the MAC settings window, and Set pressed with
@@ -207,7 +208,7 @@ const Held HeldValues[] = {
      0,
      nullptr,
      nullptr,
-     {"2.0=1 8.0=1", "5.0=" + Ports({5, 7, 8})},
+     {"5.0=" + Ports({5, 7, 8})},
      nullptr},
     // A first read refused leaves every list without a choice.
     {"FirstReadRefused",
@@ -220,14 +221,15 @@ const Held HeldValues[] = {
     // A member list as short as its last port is read whole, the guest VLAN's
     // name with it.
     {"ShortMemberList", "1.3.6.1.4.1.64223.12.35.1.5.0 OctetString 0x0B rw\n", 0, nullptr, nullptr,
-     Texts{"1.0=2 2.0=1 8.0=1", "5.0=" + Ports({5, 7, 8})}, nullptr},
-    // Settings the switch refuses keep the guest VLAN's ports from nothing.
-    {"SettingsRefused",
+     Texts{"5.0=" + Ports({5, 7, 8})}, nullptr},
+    // A setting the switch would refuse, left as read, is not written: the
+    // guest VLAN's ports go alone.
+    {"UnwritableSettingLeftAsRead",
      "1.3.6.1.4.1.64223.12.35.1.2.0 Integer 1\n",
      0,
      nullptr,
-     "Settings not written: (SNMP) Cannot create/set variable, Not Writable!",
-     {"1.0=2 2.0=1 8.0=1", "5.0=" + Ports({5, 7, 8})},
+     nullptr,
+     {"5.0=" + Ports({5, 7, 8})},
      nullptr},
     {"ShortMemberListRenamed",
      "1.3.6.1.4.1.64223.12.35.1.5.0 OctetString 0x0B rw\n",
