@@ -513,6 +513,13 @@ std::vector<std::string> ScenarioRules::Writes(const StepOutcome& step, const Ag
     return problems;
 }
 
+bool ScenarioRules::HeldAsShown(const ShownField& shown, const AgentValues& held) {
+    for (const std::string& oid : {shown.field.oid, shown.field.oid + ".0"})
+        if (const HeldValue* value = held.Find(oid); value && !shown.field.key)
+            return shown.field.holds(HeldBinding(oid, *value), shown.value);
+    return false;
+}
+
 std::vector<std::string> ScenarioRules::ClosedDuringWrite(const StepOutcome& step, bool open) const {
     std::vector<std::string> problems;
     if (!step.closedWhileOut || !step.boxes.empty())

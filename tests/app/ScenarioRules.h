@@ -182,6 +182,9 @@ public:
     // field the user changed that the press writes went out in a SET, or a
     // box said why (no stage of the write is dropped).
     std::vector<std::string> ClosedDuringWrite(const StepOutcome& step, bool open) const;
+    // Whether the agent holds the scalar the field shows, as it shows it: a
+    // change back to what the switch holds leaves nothing to write.
+    static bool HeldAsShown(const ShownField& shown, const AgentValues& held);
     // Stop frees the buttons at once: a press after it is never refused
     // for the read it stopped, however late that read's last reply.
     std::vector<std::string> FreedByStop(const StepOutcome& step) const;

@@ -1324,7 +1324,9 @@ void UserScenario::CloseWhileOut(StepOutcome& step, TForm& view, const TButton& 
     for (const ShownField& shown : step.before) {
         const std::string name = shown.field.name.substr(0, shown.field.name.rfind(" ("));
         const std::vector<std::string> writes = FieldsOfButton(Binders(), view, pressed).filled;
-        if (History.TypedAfter(shown, LastSync) &&
+        // A field the user changed back to what the switch holds is left
+        // out of a write that sends only changes.
+        if (History.TypedAfter(shown, LastSync) && !ScenarioRules::HeldAsShown(shown, *Held) &&
             std::find_if(writes.begin(), writes.end(), [&](const std::string& written) {
                 return written == shown.field.name || written == name;
             }) != writes.end())
