@@ -93,6 +93,15 @@ int AnswerOf(const std::string& button) {
 
 std::string InQuotes(const std::string& text) { return "\"" + text + "\""; }
 
+// Whether the view has a button that writes the selected row (no Add, no
+// Delete).
+bool WritesARow(TForm& view) {
+    const std::vector<TButton*> buttons = ActionableOf<TButton>(view);
+    return std::any_of(buttons.begin(), buttons.end(), [](const TButton* button) {
+        return CaptionIn(button->Caption(), WriteCaptions) && !CaptionIn(button->Caption(), {"Add", "Delete"});
+    });
+}
+
 std::vector<std::pair<std::string, std::string>> ShownValues(const std::vector<ShownField>& fields) {
     std::vector<std::pair<std::string, std::string>> shown;
     for (const ShownField& field : fields)
@@ -1230,33 +1239,22 @@ bool UserScenario::ChangeAField(StepOutcome& step, TForm& view, const std::strin
     return true;
 }
 
-bool UserScenario::AwayAndBackOwed(const TForm& view) const {
+bool UserScenario::AwayAndBackLeft(const TForm& view) const {
     return Agent.owesAwayAndBack && !AwayAndBackPlayed && AwayAndBackTries < AwayAndBackTriesAtMost &&
-           Number >= AwayAndBackAt && &view == Views.front();
+           &view == Views.front();
 }
 
+bool UserScenario::AwayAndBackOwed(const TForm& view) const { return AwayAndBackLeft(view) && Number >= AwayAndBackAt; }
+
 bool UserScenario::AwayAndBackOffered(TForm& view) const {
-    if (!Agent.owesAwayAndBack || AwayAndBackPlayed || AwayAndBackTries >= AwayAndBackTriesAtMost ||
-        &view != Views.front())
-        return false;
-    const std::vector<TButton*> buttons = ActionableOf<TButton>(view);
     const std::vector<TListView*> lists = ActionableOf<TListView>(view);
-    return std::any_of(buttons.begin(), buttons.end(),
-                       [](const TButton* button) {
-                           return CaptionIn(button->Caption(), WriteCaptions) &&
-                                  !CaptionIn(button->Caption(), {"Add", "Delete"});
-                       }) &&
+    return AwayAndBackLeft(view) && WritesARow(view) &&
            std::any_of(lists.begin(), lists.end(), [](const TListView* list) { return list->Items()->Count() > 1; });
 }
 
 std::vector<UserScenario::Action> UserScenario::RowForAwayAndBack(TForm& view) {
     std::vector<Action> actions;
-    if (!AwayAndBackOwed(view))
-        return actions;
-    const std::vector<TButton*> buttons = ActionableOf<TButton>(view);
-    if (std::none_of(buttons.begin(), buttons.end(), [](const TButton* button) {
-            return CaptionIn(button->Caption(), WriteCaptions) && !CaptionIn(button->Caption(), {"Add", "Delete"});
-        }))
+    if (!AwayAndBackOwed(view) || !WritesARow(view))
         return actions;
     const std::vector<TListView*> lists = ActionableOf<TListView>(view);
     const bool selected = std::any_of(lists.begin(), lists.end(), [](const TListView* list) {

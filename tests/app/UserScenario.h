@@ -125,6 +125,8 @@ private:
     // Whether the scenario still owes the view that sequence (every scenario
     // plays it once on a window that offers it, from a step of its first half).
     bool AwayAndBackOwed(const TForm& view) const;
+    // Still owed, now or at a later step of the scenario.
+    bool AwayAndBackLeft(const TForm& view) const;
     // Owed now or later in the scenario, and the window offers it: a list of
     // two rows or more and a button that writes a row.
     bool AwayAndBackOffered(TForm& view) const;
