@@ -639,8 +639,8 @@ void TPortListTableForm::CloseBtnClick(TObject*) {
 void TPortListTableForm::FormCloseQuery(TObject*, bool& canClose) {
     // Where the window lets itself close while a request runs, a read is cut
     // short and a write out is finished before it goes (the readiness waits
-    // for its stages).
-    // A modal window asks as its loop ends, after the button's press.
+    // for its stages). A modal window asks as its loop ends, after the press
+    // of a Close button that closes it all the same.
     const bool byButton = std::exchange(ClosingByButton, false);
     canClose = Readiness->DataComplete() || !Descriptor.NotReady || byButton;
     if (!canClose)
