@@ -5,6 +5,7 @@
 #include "framework/MxSNMPRequest2Edits.h"
 #include "framework/MxSNMPVarList.h"
 #include "framework/MxText.h"
+#include "gui/PollClock.h"
 #include "vcl/ComCtrls.h"
 #include "vcl/ExtCtrls.h"
 #include "vcl/Forms.h"
@@ -57,6 +58,7 @@ std::vector<std::string> CounterPoll::Read() {
     if (Instance.empty())
         return values;
     bool read = false;
+    LastReadAt = PollClockMs();
     try {
         Binder->Request.Active = 1;
         read = Binder->GetValues();

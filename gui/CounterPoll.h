@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -35,6 +36,9 @@ public:
     // order, empty where the switch gave no value, or none when the read
     // failed (or no row is watched).
     std::vector<std::string> Read();
+    // When the last read was sent, on the poll clock (gui/PollClock.h): a
+    // rate is taken over the time from one read to the next.
+    uint32_t ReadAt() const { return LastReadAt; }
     // A tick: a read handed to OnPolled or OnEmpty.
     void Poll();
 
@@ -53,4 +57,5 @@ private:
     const MxSNMPVarDef* Columns;
     std::string Instance;
     std::string KeptFailure;
+    uint32_t LastReadAt = 0;
 };

@@ -555,12 +555,15 @@ bool TPortListTableForm::Refuses(const char* busyText) const {
 }
 
 void TPortListTableForm::RefreshBtnClick(TObject*) {
-    if (Refuses(Descriptor.WhileBusy.Refresh) ||
-        (!Descriptor.RefreshRestartsRead && !Readiness->DataComplete() && !WaitsForWrite()))
+    if (Refuses(Descriptor.WhileBusy.Refresh))
+        return;
+    const bool readRuns = !Descriptor.RefreshRestartsRead && !Readiness->DataComplete() && !WaitsForWrite();
+    if (readRuns && !Descriptor.RefreshReadsScalarWhileReading)
         return;
     ResetEntry();
     ReadScalar();
-    Readiness->Read();
+    if (!readRuns)
+        Readiness->Read();
 }
 
 void TPortListTableForm::AddBtnClick(TObject*) {
@@ -625,13 +628,21 @@ void TPortListTableForm::DeleteBtnClick(TObject*) {
 
 void TPortListTableForm::StopBtnClick(TObject*) { Readiness->Stop(); }
 
-void TPortListTableForm::CloseBtnClick(TObject*) { Close(); }
+void TPortListTableForm::CloseBtnClick(TObject*) {
+    if (Descriptor.CloseButtonStops) {
+        Readiness->Stop();
+        ClosingByButton = true;
+    }
+    Close();
+}
 
 void TPortListTableForm::FormCloseQuery(TObject*, bool& canClose) {
     // Where the window lets itself close while a request runs, a read is cut
     // short and a write out is finished before it goes (the readiness waits
-    // for its stages).
-    canClose = Readiness->DataComplete() || !Descriptor.NotReady;
+    // for its stages). A modal window asks as its loop ends, after the press
+    // of a Close button that closes it all the same.
+    const bool byButton = std::exchange(ClosingByButton, false);
+    canClose = Readiness->DataComplete() || !Descriptor.NotReady || byButton;
     if (!canClose)
         ShowMessage(Descriptor.NotReady);
 }

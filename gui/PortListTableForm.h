@@ -143,6 +143,9 @@ struct PortListTableDescriptor {
     // Refresh during a read stops it and reads anew (where no busy text
     // answers it); otherwise it is ignored.
     bool RefreshRestartsRead = false;
+    // Refresh during the rows' read empties the entry and reads the scalar
+    // again, and leaves the running read alone.
+    bool RefreshReadsScalarWhileReading = false;
     // The window's size grows by a quarter on a screen that is not at 96
     // pixels per inch.
     bool Scaled = true;
@@ -165,6 +168,10 @@ struct PortListTableDescriptor {
     // Add, Set and Delete let go of the row and empty the entry as they are
     // pressed, once the write's values are collected, not when it ends.
     bool LetsGoAtPress = false;
+    // Where the window's own close is refused while a request runs
+    // (NotReady), its Close button stops a read as Stop does and closes all
+    // the same; a write out is sent to its end as the window goes.
+    bool CloseButtonStops = false;
 };
 
 // A table of rows keyed by index columns with port lists edited on unit and
@@ -296,4 +303,8 @@ private:
     void FitColumnsToCells();
     void FormCloseQuery(TObject* sender, bool& canClose);
     void FormClose(TObject* sender, TCloseAction& action);
+
+    // The Close button was pressed: the window closes where its own close
+    // would be refused, until the question whether it may.
+    bool ClosingByButton = false;
 };

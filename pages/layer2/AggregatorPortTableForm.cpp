@@ -81,6 +81,7 @@ const PortListTableDescriptor WindowDescriptor{
     .BitsTabs = BitsTabs,
     .StopButton = true,
     .WhileBusy = {.Set = "Get data not complete"},
+    .CloseButtonStops = true,
 };
 
 } // namespace

@@ -206,6 +206,13 @@ void TTpBridgePortInfo_Table::Bind() {
     PortList->Request.VarList = MxSNMPVarList(PortColumns, MVT_FMV, 1);
     PortList->Request.Retries = 5;
     PortList->SetListView(LV_TpBridge_Port_Index, true);
+    // A port chosen with the keys raises no click: without this the old port stayed polled under the new number.
+    const TLVSelectItemEvent showRow = LV_TpBridge_Port_Index->OnSelectItem;
+    LV_TpBridge_Port_Index->OnSelectItem = [this, showRow](TObject* sender, TListItem* item, bool selected) {
+        showRow(sender, item, selected);
+        if (selected)
+            BT_ResetClick(nullptr);
+    };
     PortList->BindStaticText(0, ST_Index);
     PortList->BindStaticText(1, ST_Descr);
     Counters = std::make_unique<CounterPoll>(this, CounterColumns, StatusBar1);
@@ -223,11 +230,10 @@ void TTpBridgePortInfo_Table::Bind() {
 
 void TTpBridgePortInfo_Table::PortListDone() {
     BT_Refresh->SetEnabled(true);
-    // Whatever the first read gave, the first port found later is watched.
-    if (LV_TpBridge_Port_Index->Items()->Count() > 0 && !LV_TpBridge_Port_Index->Selected()) {
+    // Whatever the first read gave, the first port found later is watched
+    // (its selection starts the counters over).
+    if (LV_TpBridge_Port_Index->Items()->Count() > 0 && !LV_TpBridge_Port_Index->Selected())
         LV_TpBridge_Port_Index->SetSelected(LV_TpBridge_Port_Index->Items()->Item(0));
-        BT_ResetClick(nullptr);
-    }
     if (LV_TpBridge_Port_Index->Selected()) {
         ST_Index->SetEnabled(true);
         ST_Descr->SetEnabled(true);
@@ -243,6 +249,7 @@ void TTpBridgePortInfo_Table::BT_RefreshClick(TObject*) {
 }
 
 void TTpBridgePortInfo_Table::LV_TpBridge_Port_IndexClick(TObject*) {
+    // A click on the row selected starts it over; the click that selected it repeats its selection's start.
     if (LV_TpBridge_Port_Index->Selected())
         BT_ResetClick(nullptr);
 }
@@ -337,12 +344,12 @@ void TTpBridgePortInfo_Table::UpdatePortCounters(const std::vector<std::string>&
 
     if (LV_TpBridge_Port_Info->Items()->Count() == 0)
         BuildCounterRows();
-    const std::string now = TimeText();
-    const unsigned seconds = Counters->Interval() / 1000;
+    // The rate is over the time since the value before: over one period, a refused or paused poll multiplied it.
+    const PollMoment moment{Counters->ReadAt(), Counters->Interval(), TimeText()};
     for (std::size_t i = 0; i < Tracks.size(); ++i) {
         CounterTrack& track = Tracks[i];
         // A counter the switch left out of the reply is no 0: no value, no increase, no false peak.
-        const bool peak = track.Take(CounterValue(values.at(i + FirstCounterColumn)), now);
+        const bool peak = track.Take(CounterValue(values.at(i + FirstCounterColumn)), moment);
         if (PollCount == 0)
             continue;
         TStrings* cells = LV_TpBridge_Port_Info->Items()->Item(static_cast<int>(i))->SubItems();
@@ -350,12 +357,9 @@ void TTpBridgePortInfo_Table::UpdatePortCounters(const std::vector<std::string>&
             cells->Put(3, std::to_string(track.Peak));
             cells->Put(4, track.PeakTime);
         }
-        std::optional<uint32_t> rate = track.Delta;
-        if (rate && seconds > 0)
-            *rate /= seconds;
         cells->Put(0, NumberText(track.Current));
         cells->Put(1, NumberText(track.Delta));
-        cells->Put(2, NumberText(rate));
+        cells->Put(2, NumberText(track.Rate));
     }
     RedrawChart();
     ++PollCount;

@@ -48,6 +48,7 @@ const PortListTableDescriptor WindowDescriptor{
     .Height = 462,
     .Fields = {},
     .Scalar = &Scalar,
+    .RefreshReadsScalarWhileReading = true,
 };
 
 } // namespace

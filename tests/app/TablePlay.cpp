@@ -765,6 +765,10 @@ void TablePlay::Step(TForm& form, const CaseStep& step, Press& press) {
             EnabledTimers(form, timers);
             if (timers.empty())
                 Problem("the window polls nothing: it runs no timer");
+            unsigned period = 0;
+            for (const TTimer* timer : timers)
+                period = std::max(period, timer->Interval());
+            PollClock.Advance(period);
             for (TTimer* timer : timers)
                 vcl::testing::tick(timer);
             Settle(form);

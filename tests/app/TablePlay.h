@@ -17,6 +17,7 @@
 #include "AgentLog.h"
 #include "AgentMoods.h"
 #include "BehaviourTable.h"
+#include "DrivenPollClock.h"
 #include "WindowControls.h"
 #include "vcl/Forms.h"
 
@@ -124,6 +125,9 @@ private:
     std::thread LateRelease;
     std::string Where; // the case or check being played, for the problems
     int Played = 0;
+    // A poll step is a period of the window's timers passing: the rates it
+    // shows are over the polls the case makes, however long the case took.
+    guitest::DrivenPollClock PollClock;
 };
 
 } // namespace apptest

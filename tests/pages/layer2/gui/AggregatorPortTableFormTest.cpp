@@ -1,6 +1,8 @@
 // The 802.3ad aggregation port window against kswsim with the switch's
 // data: the selected port's admin keys, partner system ID and LACP state
-// bits written in one SET, the partner ID only as twelve hex digits.
+// bits written in one SET, the partner ID only as twelve hex digits; the
+// Close button stopping a walk and closing where the window's own close is
+// refused.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -31,7 +33,9 @@ using Texts = std::vector<std::string>;
 
 class AggregatorPortTableTest : public ::testing::Test {
 protected:
-    AggregatorPortTableTest() : agent(SwitchData()) { main.AddUnit("1", "1", "master", "KSW-7430-28DU"); }
+    explicit AggregatorPortTableTest(const std::string& extraData = "") : agent(SwitchData(extraData)) {
+        main.AddUnit("1", "1", "master", "KSW-7430-28DU");
+    }
     void SetUp() override {
         ASSERT_TRUE(agent.Running());
         form = std::make_unique<TAggregatorPortTableForm>(nullptr, main);
@@ -115,6 +119,60 @@ TEST_F(AggregatorPortTableTest, AnEmptiedAdminKeyIsRefusedAndNothingWritten) {
     }
     agent.Settle();
     EXPECT_TRUE(Written().empty());
+}
+
+// While the agent holds, the replies of a walk after its first wait for the
+// test, so that the walk is still out.
+class SlowAggregatorPortTableTest : public AggregatorPortTableTest {
+protected:
+    SlowAggregatorPortTableTest() : AggregatorPortTableTest(std::string("fault hold:1@") + Entry + "2\n") {}
+    void ReadHeld() {
+        agent.Hold();
+        click(form->RefreshBtn);
+        ASSERT_TRUE(waitUntil([&] { return form->ListView1->Items()->Count() > 0; }, vcl::testing::ReplyLimitMs));
+        ASSERT_FALSE(form->Readiness->DataComplete()) << "the walk is no longer out";
+    }
+};
+
+// The window's own close is refused during the walk; its Close button
+// stops the walk, as Stop does, and closes.
+TEST_F(SlowAggregatorPortTableTest, TheCloseButtonStopsTheWalkAndCloses) {
+    ReadHeld();
+    {
+        MessageBoxResponder boxes;
+        boxes.expect("Get data not complete");
+        form->Close();
+    }
+    EXPECT_TRUE(form->Visible());
+    // The walk's held reply comes while the closing window waits for it.
+    agent.ReleaseAfter(LateReply);
+    click(form->CloseBtn);
+    agent.JoinRelease();
+    EXPECT_FALSE(form->Visible());
+    EXPECT_EQ(form->Binder, nullptr) << "the window did not close";
+    EXPECT_TRUE(Written().empty());
+}
+
+// Shown modally, as the menu shows it: the loop's question whether the
+// window may close (after Escape or its close box) is refused during the
+// walk; after the Close button it closes.
+TEST_F(SlowAggregatorPortTableTest, TheCloseButtonClosesTheModalWindowDuringTheWalk) {
+    form->Hide();
+    bool closed = false;
+    whileModal([&] { closed = form->ShowModal() != mrNone; },
+               [&](TForm&) {
+                   ReadHeld();
+                   {
+                       MessageBoxResponder boxes;
+                       boxes.expect("Get data not complete");
+                       EXPECT_FALSE(form->CloseQuery());
+                   }
+                   agent.ReleaseAfter(LateReply);
+                   click(form->CloseBtn);
+               });
+    agent.JoinRelease();
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(form->Binder, nullptr) << "the window did not close";
 }
 
 } // namespace

@@ -3,13 +3,17 @@
 // peaks, wraps counted right, entries of the interval and count checked,
 // an empty poll leaving what is shown, a counter missing from one poll shown
 // as no number and making no increase, a failed read of the ports staying
-// said over the polls, and polling that starts once a later read finds ports.
+// said over the polls, polling that starts once a later read finds ports, a
+// rate taken over the time that passed since the value before (a refused
+// poll or a pause in between), and a port chosen with the keys polled as one
+// clicked.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "DrivenPollClock.h"
 #include "PageAgent.h"
 #include "PageFixture.h"
 #include "ShownWindow.h"
@@ -41,7 +45,26 @@ protected:
         return waitUntil([&] { return form->Readiness->DataComplete() && !form->PortList->Busy; },
                          vcl::testing::ReplyLimitMs);
     }
-    void Poll(int times = 1) { tick(form->Counters->Timer, times); }
+    // Each poll a period after the one before.
+    void Poll(int times = 1) {
+        for (int i = 0; i < times; ++i) {
+            clock.Advance(form->Counters->Interval());
+            tick(form->Counters->Timer);
+        }
+    }
+    // The switch counts the input frames of port 1 on by so many beyond the
+    // read's own step (11).
+    void CountInputFramesOn(uint32_t frames) {
+        const uint32_t shown = static_cast<uint32_t>(std::stoul(Cell(0, 1)));
+        agent.Faults({std::string("value ") + PortEntry + "3.1 Counter32 " + std::to_string(shown + frames)});
+    }
+    std::vector<double> ChartPoints(int counter) const {
+        std::vector<double> values;
+        TLineSeries* series = form->CH_Utilization->Series(counter);
+        for (int i = 0; i < series->Count(); ++i)
+            values.push_back(series->YValue(i));
+        return values;
+    }
     std::string Cell(int counter, int column) const {
         return form->LV_TpBridge_Port_Info->Items()->Item(counter)->SubItems()->Strings(column - 1);
     }
@@ -70,6 +93,7 @@ protected:
         form->PortList->Request.Retries = 0;
     }
 
+    DrivenPollClock clock;
     PageAgent agent;
     std::unique_ptr<TTpBridgePortInfo_Table> form;
 };
@@ -112,6 +136,62 @@ TEST_F(TpBridgePortInfoTableTest, TheRateIsTheIncreasePerSecond) {
     Poll(2);
     EXPECT_EQ(Cell(1, 2), "12");
     EXPECT_EQ(Cell(1, 3), "2");
+}
+
+// The port counts 11 input frames a second; one poll in between is
+// refused: the next shows the increase of two seconds, its rate per second,
+// and neither a peak nor a point of two seconds' increase.
+TEST_F(TpBridgePortInfoTableTest, ARateAfterARefusedPollIsOverTheTimeThatPassed) {
+    Open();
+    Poll(2);
+    ASSERT_EQ(Cell(0, 3), "11");
+    agent.Faults({std::string("error:genErr@") + PortEntry + "3"});
+    Poll();
+    EXPECT_NE(Panel().find(TTpBridgePortInfo_Table::NoCounters), std::string::npos) << Panel();
+    CountInputFramesOn(11);
+    Poll();
+    EXPECT_EQ(Cell(0, 2), "22");
+    EXPECT_EQ(Cell(0, 3), "11");
+    EXPECT_EQ(Cell(0, 4), "11") << "no peak of two seconds";
+    EXPECT_EQ(ChartPoints(0), (std::vector<double>{0, 0, 0, 0, 0, 0, 0, 0, 0, 11}));
+    Poll();
+    EXPECT_EQ(Cell(0, 2), "11");
+    EXPECT_EQ(Cell(0, 3), "11");
+    EXPECT_EQ(ChartPoints(0), (std::vector<double>{0, 0, 0, 0, 0, 0, 0, 0, 11, 11}));
+}
+
+// Pause, five seconds, Start: the first poll's rate is over the six seconds
+// since the value before.
+TEST_F(TpBridgePortInfoTableTest, ARateAfterAPauseIsOverTheTimeThatPassed) {
+    Open();
+    Poll(2);
+    click(form->BT_Stop);
+    Poll(5);
+    CountInputFramesOn(55);
+    click(form->BT_Start);
+    Poll();
+    EXPECT_EQ(Cell(0, 2), "66");
+    EXPECT_EQ(Cell(0, 3), "11");
+    EXPECT_EQ(Cell(0, 4), "11") << "no peak of six seconds";
+    EXPECT_EQ(Cell(1, 3), "2") << "12 output frames in six seconds";
+    EXPECT_EQ(ChartPoints(0), (std::vector<double>{0, 0, 0, 0, 0, 0, 0, 0, 0, 11}));
+}
+
+// The arrow keys choose port 2, then 3: the window polls the port shown
+// under "Port Number", as after a click.
+TEST_F(TpBridgePortInfoTableTest, APortChosenWithTheKeysIsPolled) {
+    Open();
+    Poll(2);
+    form->Show();
+    form->LV_TpBridge_Port_Index->SetFocus();
+    pressKey(form->LV_TpBridge_Port_Index, VK_DOWN);
+    EXPECT_EQ(form->ST_Index->Caption(), "2");
+    pressKey(form->LV_TpBridge_Port_Index, VK_DOWN);
+    EXPECT_EQ(form->ST_Index->Caption(), "3");
+    EXPECT_EQ(form->LV_TpBridge_Port_Info->Items()->Count(), 0) << "another port starts over";
+    Poll(2);
+    EXPECT_EQ(CounterReads().back(), "5.3");
+    EXPECT_EQ(Cell(0, 2), "11");
 }
 
 TEST_F(TpBridgePortInfoTableTest, EntriesOutsideTheirRangeAreRefused) {

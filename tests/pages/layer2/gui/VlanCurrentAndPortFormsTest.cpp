@@ -96,6 +96,33 @@ TEST_F(SlowVlanCurrentTableTest, RefreshWhileItsWalkRunsIsIgnored) {
     EXPECT_EQ(Panel().rfind("Get: Ok!", 0), 0u) << Panel();
 }
 
+// Refresh while the walk runs reads the count of deleted VLANs again and
+// lets go of the selected VLAN; the walk goes on to its end, not started
+// again.
+TEST_F(SlowVlanCurrentTableTest, RefreshWhileItsWalkRunsReadsTheDeletedCount) {
+    const int reads = agent.Count("get-next");
+    agent.Hold();
+    click(form->RefreshBtn);
+    ASSERT_TRUE(waitUntil([&] { return agent.Count("get-next") > reads; }));
+    ASSERT_FALSE(form->Readiness->DataComplete()) << "the walk is no longer out";
+    agent.Faults({"value 1.3.6.1.2.1.17.7.1.4.1.0 Counter32 7"});
+    const int gets = agent.Count("get");
+    click(form->RefreshBtn);
+    EXPECT_EQ(form->ScalarText->Caption(), "7");
+    EXPECT_EQ(agent.Count("get"), gets + 1);
+    EXPECT_EQ(form->KeyEdit(0)->Text(), "");
+    agent.Release();
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Rows(), Vlans);
+    EXPECT_EQ(Panel().rfind("Get: Ok!", 0), 0u) << Panel();
+    agent.Settle();
+    // A walk starts at the first column's OID without an instance.
+    int walks = 0;
+    for (const auto& request : agent.Requests("get-next"))
+        walks += !request.empty() && request.front().Oid == "1.3.6.1.2.1.17.7.1.4.2.1.3";
+    EXPECT_EQ(walks, 2) << "the opening's walk and the first Refresh's, none for the second";
+}
+
 using VlanPortTest = SwitchWindowTest<TVLanPortInfomationForm>;
 
 constexpr const char* PortEntry = "1.3.6.1.2.1.17.7.1.4.5.1.";

@@ -1,0 +1,26 @@
+#pragma once
+#include <cstdint>
+
+#include "gui/PollClock.h"
+
+namespace guitest {
+
+// The counter windows' poll clock while it lives: it stands still until the
+// test moves it on, as the polls it makes say how much time passed between
+// them, however long the machine took.
+class DrivenPollClock {
+public:
+    DrivenPollClock() {
+        SetPollClock([this] { return Now; });
+    }
+    ~DrivenPollClock() { SetPollClock(nullptr); }
+    DrivenPollClock(const DrivenPollClock&) = delete;
+    DrivenPollClock& operator=(const DrivenPollClock&) = delete;
+
+    void Advance(uint32_t ms) { Now += ms; }
+
+private:
+    uint32_t Now = 0;
+};
+
+} // namespace guitest
