@@ -338,6 +338,34 @@ TEST_F(SessionTest, ACallbackMaySendTheNextRequestOrWaitForABlockingOne) {
   }
 }
 
+// The loop that drives the library found the session's socket readable:
+// one pass takes the reply in and the callback's next request leaves in it;
+// a socket found empty after all (another pass read it) holds no pass up.
+TEST_F(SessionTest, APassForASocketFoundReadableTakesItsReplyAndSendsTheNextRequest) {
+  CTarget target = agentTarget(agent, version2c, kAnsweredTimeout, 0);
+  Chain chain{session.get(), &target, {}, 1, false, 0};
+  Pdu first = pduOf("1.3.6.1.2.1.1.5.0");
+  ASSERT_EQ(session->get(first, target, sendNextFromCallback, &chain), 0);
+  SnmpPollSet fds;
+  fds.add(session->get_socket(), POLLIN);
+  FakeAgent::Request request;
+  ASSERT_TRUE(agent.receive(request));
+  agent.reply(request);
+  ASSERT_EQ(fds.wait(2000), 1);
+  SNMPProcessReadable(session->get_socket());
+  EXPECT_EQ(chain.outerCalls, 1);
+  FakeAgent::Request next;
+  ASSERT_TRUE(agent.receive(next)) << "the next request did not leave in the pass";
+  SNMPProcessReadable(session->get_socket());
+  EXPECT_EQ(chain.inner.calls, 0);
+  agent.reply(next);
+  ASSERT_EQ(fds.wait(2000), 1);
+  SNMPProcessReadable(session->get_socket());
+  EXPECT_EQ(chain.inner.calls, 1);
+  EXPECT_EQ(chain.inner.reason, SNMP_STATUS_RESPONSE);
+  EXPECT_EQ(snmpMessageQueue().GetCount(), 0);
+}
+
 TEST_F(SessionTest, BulkGoesAsGetNextToVersion1AndCarriesItsCountsToVersion2c) {
   struct Case {
     snmp_version version;
