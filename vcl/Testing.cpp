@@ -665,6 +665,7 @@ std::string shownHint(const TControl* control) {
 std::string shownText(const TControl* control) {
   QWidget* w = widgetOf(const_cast<TControl*>(control));
   if (auto* combo = qobject_cast<QComboBox*>(w)) return detail::fromQt(control, combo->currentText());
+  if (auto* label = qobject_cast<QLabel*>(w)) return detail::fromQt(control, label->text());
   return detail::fromQt(control, qobject_cast<QLineEdit*>(w) ? static_cast<QLineEdit*>(w)->text() : QString());
 }
 
