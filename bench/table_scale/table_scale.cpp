@@ -229,27 +229,32 @@ void PrintCalls(const Row& row, const Baseline& base) {
 const char* Met(bool met) { return met ? "met" : "NOT met"; }
 
 // Per row beyond its request's sendto and recvfrom: at most one wait, no
-// write or read (the loop's wake-up descriptor), no futex.
-bool CallsMet(const Row& row, const Baseline& base) {
-    return row.PollsPerRow(base) <= GoalPollsPerRow + CallsMargin && row.NamedPerRow("write", base) <= CallsMargin &&
-           row.NamedPerRow("read", base) <= CallsMargin && row.NamedPerRow("futex", base) <= CallsMargin;
-}
+// write or read (the loop's wake-up descriptor), no futex; each apart.
+struct CallsMet {
+    bool polls = true, wakeUps = true, futexes = true;
+    void Add(const Row& row, const Baseline& base) {
+        polls = polls && row.PollsPerRow(base) <= GoalPollsPerRow + CallsMargin;
+        wakeUps =
+            wakeUps && row.NamedPerRow("write", base) <= CallsMargin && row.NamedPerRow("read", base) <= CallsMargin;
+        futexes = futexes && row.NamedPerRow("futex", base) <= CallsMargin;
+    }
+};
 
-// The goals over one target's and version's sizes.
 void PrintGoals(const char* version, const std::vector<Row>& rows, const Baseline& base, bool fourShortColumns,
                 bool counted) {
-    bool ratio = true, pause = true, calls = true;
+    bool ratio = true, pause = true;
+    CallsMet calls;
     for (const Row& row : rows) {
         ratio = ratio && row.opening.ms >= 0 && row.opening.ms <= GoalRatio * row.walkMs;
         pause = pause && row.opening.longestPauseMs <= GoalPauseMs;
-        calls = calls && CallsMet(row, base);
+        calls.Add(row, base);
     }
     std::printf("  %s: page / snmpwalk <= %.1f at every size: %s; no pause > %.0f ms: %s\n", version, GoalRatio,
                 Met(ratio), GoalPauseMs, Met(pause));
     if (counted)
-        std::printf("  %s: per row beyond sendto and recvfrom at most %.0f poll, no write, read or futex at every "
-                    "size: %s\n",
-                    version, GoalPollsPerRow, Met(calls));
+        std::printf("  %s: per row beyond sendto and recvfrom, at every size: at most %.0f poll: %s; no write or "
+                    "read: %s; no futex: %s\n",
+                    version, GoalPollsPerRow, Met(calls.polls), Met(calls.wakeUps), Met(calls.futexes));
     else
         std::printf("  %s: system calls not counted (no right to read the kernel's tracepoints)\n", version);
     const Row& first = rows.front();
