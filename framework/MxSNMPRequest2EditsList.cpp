@@ -206,7 +206,11 @@ void MxSNMPRequest2Edits::OnRow() {
     if (ListView) {
         ListTexts(Request.VarList);
         AddListRow();
-        Application->ProcessMessages();
+        // A synchronous walk lets the list repaint and the user act between
+        // two rows. An asynchronous one returns to the event loop between
+        // them anyway, and its completion sends the next request at once.
+        if (!Asynchronous)
+            Application->ProcessMessages();
     } else {
         HeldBySwitch.clear();
         for (int i = 0; i < Request.VarList.GetCount(); ++i)

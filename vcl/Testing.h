@@ -230,9 +230,9 @@ bool editShowsWholeText(const TEdit* edit);
 // The hint the user sees over the control: empty unless ShowHint is on.
 std::string shownHint(const TControl* control);
 
-// The characters an edit or a combo box shows, in the control's character
-// set (empty for another control); Text() gives the octets it holds, which
-// may be in none.
+// The characters an edit, a combo box or a static text shows, in the
+// control's character set (empty for another control); Text() gives the
+// octets it holds, which may be in none.
 std::string shownText(const TControl* control);
 
 // The text a list view's cell is painted from, for the column's width: its
