@@ -309,6 +309,23 @@ TEST_F(ReadOnlyFallingWardexWindowTest, ARefusedFirstThresholdKeepsTheSecondBack
     EXPECT_EQ(boxes.texts().size(), 2u);
 }
 
+// Raised together, the rising threshold goes first; refused, it keeps back
+// a falling threshold that would rise above the rising one it kept, by name.
+TEST_F(ReadOnlyRisingWardexWindowTest, ARefusedRisingThresholdKeepsACrossingFallingOneBackByName) {
+    vcl::testing::MessageBoxResponder boxes;
+    boxes.expect("Rising Threshold not written: (SNMP) Cannot create/set variable, Not Writable!");
+    boxes.expect(
+        "Falling Threshold not written: Rising Threshold should be greater than or equal to Falling Threshold");
+    form->Tick(0)->SetChecked(true);
+    form->Tick(1)->SetChecked(true);
+    Enter(form->edtRising, "90");
+    Enter(form->edtFalling, "85");
+    click(form->SetButton);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Written(), Texts{"1.0=90"});
+    EXPECT_EQ(boxes.texts().size(), 2u);
+}
+
 // Raised together, the rising threshold goes first; refused, it leaves a
 // falling threshold that stays below it to be written, and the rest.
 TEST_F(ReadOnlyRisingWardexWindowTest, ARefusedFirstThresholdLetsTheRestGoOn) {
