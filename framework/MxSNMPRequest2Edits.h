@@ -128,6 +128,10 @@ public:
     // A group the switch takes only together is written whole once one of
     // its variables changed. Nothing is left out before a read.
     void LeaveOutUnchanged(MxSNMPVarList& list, const std::vector<std::vector<int>>& groups = {}) const;
+    // The value text a scalar group's variable had at the last read, or took
+    // at a SET the switch acknowledged since: what the switch holds as far as
+    // the window knows, also after a read that failed. Empty before a read.
+    std::string SwitchHolds(int var) const;
 
     // The variables in list-view column order: hidden ones, then shown ones.
     std::vector<int> ColumnOrder() const;

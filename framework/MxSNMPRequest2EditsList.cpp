@@ -258,6 +258,12 @@ void MxSNMPRequest2Edits::SetTaken() {
             HeldBySwitch[static_cast<std::size_t>(written.Index)] = *Request.VarList.GetVar(written.Index)->Value;
 }
 
+std::string MxSNMPRequest2Edits::SwitchHolds(int var) const {
+    if (var < 0 || static_cast<std::size_t>(var) >= HeldBySwitch.size())
+        return {};
+    return HeldBySwitch[static_cast<std::size_t>(var)];
+}
+
 void MxSNMPRequest2Edits::LeaveOutUnchanged(MxSNMPVarList& list, const std::vector<std::vector<int>>& groups) const {
     if (list.IsTable() || HeldBySwitch.size() != static_cast<std::size_t>(list.GetCount()))
         return;
