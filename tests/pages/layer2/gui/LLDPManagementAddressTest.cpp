@@ -130,6 +130,13 @@ protected:
 // none shows as another, none is refused, and no other row is written.
 TEST_F(HeldAddressesOfEveryLengthTest, EachAddressIsListedAndSetAtItsOwnInstance) {
     ASSERT_EQ(Rows(), 3 + static_cast<int>(std::size(HeldAddresses))) << Panel();
+    form->Show();
+    // The key columns show each address whole, the longest (twenty octets) too.
+    for (int row = 0; row < Rows(); ++row)
+        for (int column : {0, 1})
+            EXPECT_TRUE(cellShownWhole(form->ListView1, row, column))
+                << guitest::CellText(form->ListView1, row, column);
+    EXPECT_TRUE(screenshot(form.get(), ShotPath("LLDP_Management_Address_held")));
     for (const HeldAddress& address : HeldAddresses) {
         SCOPED_TRACE(address.shape);
         const int row = RowOf(address.listed);
