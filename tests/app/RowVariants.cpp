@@ -292,36 +292,38 @@ std::string ShortAddressRows(const std::string& dataFile) {
         if (rows.empty())
             return;
         const auto& [instance, objects] = *rows.rbegin();
-        kswsim::Oid shorter;
-        // The octets of each address index and what they become, for the
-        // cells that repeat them.
-        std::map<std::string, std::string> repeated;
-        for (size_t position = 0; position < table.index.size(); ++position) {
-            const auto from = kswsim::indexOffset(table.index, instance, position);
-            const auto to = kswsim::indexOffset(table.index, instance, position + 1);
-            if (!from || !to)
-                return;
-            const auto begin = instance.begin() + static_cast<long>(*from);
-            const auto end = instance.begin() + static_cast<long>(*to);
-            if (isAddress(position)) {
-                shorter.push_back(*begin - 1);
-                shorter.insert(shorter.end(), begin + 1, end - 1);
-                const std::string octets(begin + 1, end);
-                repeated[octets] = octets.substr(0, octets.size() - 1);
-            } else {
-                shorter.insert(shorter.end(), begin, end);
+        for (const uint32_t fewer : {1u, 2u}) {
+            kswsim::Oid shorter;
+            // The octets of each address index and what they become, for the
+            // cells that repeat them.
+            std::map<std::string, std::string> repeated;
+            for (size_t position = 0; position < table.index.size(); ++position) {
+                const auto from = kswsim::indexOffset(table.index, instance, position);
+                const auto to = kswsim::indexOffset(table.index, instance, position + 1);
+                if (!from || !to)
+                    return;
+                const auto begin = instance.begin() + static_cast<long>(*from);
+                const auto end = instance.begin() + static_cast<long>(*to);
+                if (isAddress(position)) {
+                    shorter.push_back(*begin - fewer);
+                    shorter.insert(shorter.end(), begin + 1, end - fewer);
+                    const std::string octets(begin + 1, end);
+                    repeated[octets] = octets.substr(0, octets.size() - fewer);
+                } else {
+                    shorter.insert(shorter.end(), begin, end);
+                }
             }
-        }
-        if (repeated.empty())
-            return;
-        for (const kswsim::Binding& object : objects) {
-            kswsim::Oid oid(object.oid.begin(), object.oid.end() - static_cast<long>(instance.size()));
-            oid.insert(oid.end(), shorter.begin(), shorter.end());
-            kswsim::SimValue value = object.value;
-            if (const auto cell = repeated.find(value.octets);
-                value.type == kswsim::SmiType::OctetString && cell != repeated.end())
-                value.octets = cell->second;
-            lines += Line(oid, value);
+            if (repeated.empty())
+                return;
+            for (const kswsim::Binding& object : objects) {
+                kswsim::Oid oid(object.oid.begin(), object.oid.end() - static_cast<long>(instance.size()));
+                oid.insert(oid.end(), shorter.begin(), shorter.end());
+                kswsim::SimValue value = object.value;
+                if (const auto cell = repeated.find(value.octets);
+                    value.type == kswsim::SmiType::OctetString && cell != repeated.end())
+                    value.octets = cell->second;
+                lines += Line(oid, value);
+            }
         }
     });
     return lines;

@@ -40,9 +40,10 @@ std::string HeldStatesAndOptions(const std::string& dataFile, size_t kept);
 
 // Addresses a switch holds at another length than an address's: in every
 // table with an index of octets (length first) that holds four or sixteen
-// octets in each row, a copy of its last row at the instance where each
-// such index holds one octet fewer (three, fifteen), a length that no typed
-// address has and that must be listed and written back as it stands.
+// octets in each row, two copies of its last row at the instances where
+// each such index holds one and two octets fewer (three or two, fifteen or
+// fourteen), lengths that no typed address has and that must be listed and
+// written back as they stand.
 std::string ShortAddressRows(const std::string& dataFile);
 
 // Every scalar varied, in turn, to the lowest or highest of its type, a

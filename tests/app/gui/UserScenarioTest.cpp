@@ -149,7 +149,7 @@ protected:
     // outside their options or binary octets, and the rows after them at
     // indexes of 2^31 and more; second rows held notReady; last rows held
     // notInService with the lowest of their options; rows whose address
-    // index is an octet shorter than an address; and scalars at the
+    // index is an octet or two shorter than an address; and scalars at the
     // ends of their type, outside their options, or texts longer than their
     // edits take.
     void Start() {
