@@ -148,7 +148,8 @@ protected:
     // second rows that lack cells, hold numbers at the ends of their type or
     // outside their options or binary octets, and the rows after them at
     // indexes of 2^31 and more; second rows held notReady; last rows held
-    // notInService with the lowest of their options; and scalars at the
+    // notInService with the lowest of their options; rows whose address
+    // index is an octet or two shorter than an address; and scalars at the
     // ends of their type, outside their options, or texts longer than their
     // edits take.
     void Start() {
@@ -156,7 +157,7 @@ protected:
         const apptest::AgentData data;
         testsupport::writeFile(rows, apptest::VariedSecondRows(data.file) + apptest::HighIndexRows(data.file, 2) +
                                          apptest::HeldStatesAndOptions(data.file, 2) +
-                                         apptest::VariedScalars(data.file));
+                                         apptest::ShortAddressRows(data.file) + apptest::VariedScalars(data.file));
         StartAgent({"--control", dir.file("control"), "--data", rows}, data);
         ASSERT_NE(port, 0);
         moods.emplace(agent, dir.file("control"));
