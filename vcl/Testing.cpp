@@ -301,6 +301,14 @@ void pressKey(TWinControl* control, uint16_t key, TShiftState shift) {
   sendKey(keyTarget(control), stroke.qtKey, stroke.text, stroke.modifiers);
 }
 
+bool tabInto(TWinControl* control) {
+  pressKey(control, VK_TAB, ssShift);
+  TWinControl* before = focusedControl();
+  if (!before || before == control) return false;
+  pressKey(before, VK_TAB);
+  return focusedControl() == control;
+}
+
 bool pressKeyAtFocus(uint16_t key, TShiftState shift) {
   QWidget* w = QApplication::focusWidget();
   if (!w) return false;
@@ -451,9 +459,7 @@ bool headerShownWhole(const TListView* view, int column) {
   return QFontMetricsF(header->font()).horizontalAdvance(section.text) <= label.width();
 }
 
-int shownHeaderHeight(const TListView* view) {
-  return treeOf(view)->header()->height();
-}
+int shownHeaderHeight(const TListView* view) { return treeOf(view)->header()->height(); }
 
 int shownColumnWidth(const TListView* view, int column) {
   auto* tree = treeOf(view);
@@ -465,9 +471,7 @@ int columnRoom(const TListView* view) {
   return tree->width() - 2 * tree->frameWidth() - tree->verticalScrollBar()->sizeHint().width();
 }
 
-int freeColumnSpace(const TListView* view) {
-  return columnRoom(view) - treeOf(view)->header()->length();
-}
+int freeColumnSpace(const TListView* view) { return columnRoom(view) - treeOf(view)->header()->length(); }
 
 int listTextWidth(const TListView* view, const std::string& text) {
   auto* tree = treeOf(view);
