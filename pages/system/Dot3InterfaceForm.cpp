@@ -92,11 +92,18 @@ void TDot3InterfaceForm::Bind() {
     TableEdits = MakeTableEdits();
     TableEdits->Request.VarList = MxSNMPVarList(Descriptor.TableColumns, MVT_FMV, 1);
     TableEdits->SetListView(ListView1, true);
+    // A row's counters are read as it is selected, by the mouse or the
+    // keys; the click that follows finds them read.
     ShowRow = ListView1->OnSelectItem;
     ListView1->OnSelectItem = [this](TObject* sender, TListItem* item, bool selected) {
         ShowRow(sender, item, selected);
         DisplayReset = false;
+        if (selected) {
+            ReadOnSelect = true;
+            ChooseRow(item);
+        }
     };
+    ListView1->OnMouseDown = [this](TObject*, TMouseButton, TShiftState, int, int) { ReadOnSelect = false; };
     ListView1->OnClick = BindMethod(this, &TDot3InterfaceForm::ListView1Click);
     ListView1->OnChange = [this](TObject*, TListItem*, TItemChange) {
         StaticText1->SetCaption(std::to_string(ListView1->Items()->Count()));
@@ -152,6 +159,9 @@ void TDot3InterfaceForm::ListView1Click(TObject*) {
         ResetDisplay();
         return;
     }
+    // The click that selected the row follows its selection, which has read.
+    if (std::exchange(ReadOnSelect, false))
+        return;
     // A click on the row already selected shows its values again where a
     // failed counter read emptied them; a choice not yet written stays.
     if (std::exchange(DisplayReset, false))

@@ -94,6 +94,8 @@ private:
     void ShowNoCounters();
     void FormClose(TObject* sender, TCloseAction& action);
 
+    // The row was read on its selection since the last press of the mouse.
+    bool ReadOnSelect = false;
     // Shows a row's values in the bound controls, as its selection does.
     TLVSelectItemEvent ShowRow;
     // The display was reset since a row's values were last shown.

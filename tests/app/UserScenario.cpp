@@ -478,7 +478,7 @@ void UserScenario::Check(StepOutcome& step) {
     // A row whose read failed may leave its writes greyed: the table's lines
     // speak of rows the window has read, and of the steps from a selection up
     // to the next press.
-    if (step.selects)
+    if (step.selects && !step.otherRows)
         PressedSinceSelection = false;
     if (!step.button.empty())
         PressedSinceSelection = true;
@@ -807,6 +807,7 @@ void UserScenario::AddRowActions(std::vector<Action>& actions, TForm& view, TLis
     const int rows = list->Items()->Count();
     if (rows == 0)
         return;
+    const std::size_t first = actions.size();
     // Another row than the one selected, where the list has one.
     const int selectedRow = list->Selected() && rows > 1 ? list->Selected()->Index() : -1;
     int row = Roll(selectedRow >= 0 ? rows - 1 : rows);
@@ -838,6 +839,14 @@ void UserScenario::AddRowActions(std::vector<Action>& actions, TForm& view, TLis
                  if (!vcl::testing::clickBelowRows(list) && list->Selected())
                      vcl::testing::clickRow(list, list->Selected()->Index(), ssCtrl);
              }});
+    const std::vector<MxSNMPRequest2Edits*> binders = Binders();
+    if (std::any_of(binders.begin(), binders.end(), [list](const auto* binder) { return binder->ListView == list; }))
+        return;
+    for (std::size_t i = first; i < actions.size(); ++i)
+        actions[i].run = [run = std::move(actions[i].run)](StepOutcome& step) {
+            step.otherRows = true;
+            run(step);
+        };
     (void)view;
 }
 
