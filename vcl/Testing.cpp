@@ -301,6 +301,14 @@ void pressKey(TWinControl* control, uint16_t key, TShiftState shift) {
   sendKey(keyTarget(control), stroke.qtKey, stroke.text, stroke.modifiers);
 }
 
+bool tabInto(TWinControl* control) {
+  pressKey(control, VK_TAB, ssShift);
+  TWinControl* before = focusedControl();
+  if (!before || before == control) return false;
+  pressKey(before, VK_TAB);
+  return focusedControl() == control;
+}
+
 bool pressKeyAtFocus(uint16_t key, TShiftState shift) {
   QWidget* w = QApplication::focusWidget();
   if (!w) return false;

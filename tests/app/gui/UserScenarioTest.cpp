@@ -2,8 +2,9 @@
 // page, each opened from its menu item against kswsim serving the shipped
 // single switch with varied rows (tests/app/RowVariants.h; among them
 // second rows held notReady and last rows held notInService, states no
-// manager wrote): a few dozen steps of a user (select a row, let go of it,
-// type a value or a text no field takes, empty a field, tick, choose,
+// manager wrote): a few dozen steps of a user (select a row, by a click or
+// an arrow key, let go of it, type a value or a text no field takes, reach
+// a field by Tab and type over it, empty a field, tick, choose,
 // switch tabs, press each button, answer its question either way, work in
 // the dialog it opens and open it again, press a button while a read
 // runs, close the window with Close or Escape while a write is out, which
