@@ -42,6 +42,9 @@ struct PortListField {
     // shows nothing (an address a row may lack) or is greyed (an address its
     // type does not take); an Add leaves a greyed one out too, unchecked.
     bool LeftOutWhenEmpty = false;
+    // A key that keeps its text when the entry is emptied (Refresh, a
+    // write, letting go of a row).
+    bool KeepsText = false;
 };
 
 // A scalar shown beside the rows (its first variable), read with them.
@@ -80,7 +83,8 @@ struct PortListStage {
 // What each button says when it is pressed while a read or write runs, and
 // then writes nothing: an Add beside a half-read list would miss the rows
 // its checks compare with. A button without a text: Refresh does nothing;
-// Add, Set and Delete stop the walk, wait for it and write.
+// Add waits for the read to end, then checks its keys against the whole
+// list and writes; Set and Delete stop the walk, wait for it and write.
 struct PortListBusyTexts {
     const char* Refresh = nullptr;
     const char* Add = nullptr;
@@ -165,6 +169,9 @@ struct PortListTableDescriptor {
     // Add, Set and Delete let go of the row and empty the entry as they are
     // pressed, once the write's values are collected, not when it ends.
     bool LetsGoAtPress = false;
+    // How long each request waits for its reply, in hundredths of a second;
+    // 0 keeps the device settings'.
+    int32_t ReplyTimeout = 0;
 };
 
 // A table of rows keyed by index columns with port lists edited on unit and
@@ -255,6 +262,10 @@ private:
     bool Refuses(const char* busyText) const;
     // A write, or the read after it, is out, and the buttons wait for it.
     bool WaitsForWrite() const;
+    // Waits until the read out has ended, so that an Add compares its keys
+    // with every row the switch holds, not with the rows read so far; false,
+    // said in a box, when a reply is still out after all its time-out.
+    bool ListWhole();
     // Whether an entry control holds no value; emptying it.
     static bool Empty(const TWinControl* control);
     static void ClearEntry(TWinControl* control);
