@@ -181,9 +181,9 @@ struct PortListTableDescriptor {
 // port-list column (fields and pickers edited only with a selected row where
 // an Add does not write their column), a hidden row-status combo, and
 // Refresh, Add, Set, Delete, Stop (where asked for) and Close. Refresh and
-// every write leave the entry empty with no row selected. Every write goes
-// through the readiness: staged, named on refusal, followed by a read from
-// its completion.
+// every write leave the entry empty (but for a key that keeps its text) with
+// no row selected. Every write goes through the readiness: staged, named on
+// refusal, followed by a read from its completion.
 class TPortListTableForm : public TBasicForm {
 public:
     TPortListTableForm(TComponent* owner, const PortListTableDescriptor& descriptor, MainServices& main);
