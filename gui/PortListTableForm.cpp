@@ -240,6 +240,8 @@ void TPortListTableForm::BuildBitsTab(const PortListBitsTab& tab) {
 void TPortListTableForm::Bind() {
     Binder = new ListRowBinder(this, Descriptor.ListRow);
     Binder->Request.VarList = MxSNMPVarList(Descriptor.Columns, Descriptor.ItemType, Descriptor.KeyCount);
+    if (Descriptor.ReplyTimeout > 0)
+        Binder->Request.Timeout = Descriptor.ReplyTimeout;
     Binder->SetListView(ListView1, true);
     // A MAC address is read whole in the list, wider than most captions.
     const std::vector<int> order = Binder->ColumnOrder();
@@ -404,8 +406,9 @@ void TPortListTableForm::ShowReadOnly(TWinControl* control) const {
 }
 
 void TPortListTableForm::ClearShownRow() {
-    for (TWinControl* control : KeyControls)
-        ClearEntry(control);
+    for (std::size_t i = 0; i < KeyControls.size(); ++i)
+        if (!Descriptor.Keys[i].KeepsText)
+            ClearEntry(KeyControls[i]);
     for (TWinControl* control : FieldControls)
         ClearEntry(control);
     for (TStackingPortUitForm* picker : PortPickers)
@@ -570,8 +573,26 @@ void TPortListTableForm::AddBtnClick(TObject*) {
     const bool adds = !ListView1->Selected() || Descriptor.AddAlwaysEnabled;
     if (Descriptor.AddChecksKeysFirst && adds && !KeysFilled())
         return;
-    if (!Refuses(Descriptor.WhileBusy.Add) && adds && EntryComplete())
+    if (!Refuses(Descriptor.WhileBusy.Add) && adds && EntryComplete() && ListWhole())
         WriteNewRow();
+}
+
+bool TPortListTableForm::ListWhole() {
+    // Each reply is waited for as long as it may take, the wait starting
+    // again with every row listed. A write out is left to the write's own
+    // wait, which collects the values as the user pressed before the reset
+    // at its end empties the entry.
+    while (!Readiness->DataComplete() && !Readiness->Writing()) {
+        const int rows = ListView1->Items()->Count();
+        const auto pending = [&] {
+            return !Readiness->DataComplete() && !Readiness->Writing() && ListView1->Items()->Count() == rows;
+        };
+        if (!WaitWhile(pending, ReplyWaitMs(Binder))) {
+            ShowMessage(StillReadingText);
+            return false;
+        }
+    }
+    return true;
 }
 
 void TPortListTableForm::WriteNewRow() {

@@ -42,6 +42,9 @@ struct PortListField {
     // shows nothing (an address a row may lack) or is greyed (an address its
     // type does not take); an Add leaves a greyed one out too, unchecked.
     bool LeftOutWhenEmpty = false;
+    // A key that keeps its text when the entry is emptied (Refresh, a
+    // write, letting go of a row).
+    bool KeepsText = false;
 };
 
 // A scalar shown beside the rows (its first variable), read with them.
@@ -80,7 +83,8 @@ struct PortListStage {
 // What each button says when it is pressed while a read or write runs, and
 // then writes nothing: an Add beside a half-read list would miss the rows
 // its checks compare with. A button without a text: Refresh does nothing;
-// Add, Set and Delete stop the walk, wait for it and write.
+// Add waits for the read to end, then checks its keys against the whole
+// list and writes; Set and Delete stop the walk, wait for it and write.
 struct PortListBusyTexts {
     const char* Refresh = nullptr;
     const char* Add = nullptr;
@@ -172,6 +176,9 @@ struct PortListTableDescriptor {
     // (NotReady), its Close button stops a read as Stop does and closes all
     // the same; a write out is sent to its end as the window goes.
     bool CloseButtonStops = false;
+    // How long each request waits for its reply, in hundredths of a second;
+    // 0 keeps the device settings'.
+    int32_t ReplyTimeout = 0;
 };
 
 // A table of rows keyed by index columns with port lists edited on unit and
@@ -181,9 +188,9 @@ struct PortListTableDescriptor {
 // port-list column (fields and pickers edited only with a selected row where
 // an Add does not write their column), a hidden row-status combo, and
 // Refresh, Add, Set, Delete, Stop (where asked for) and Close. Refresh and
-// every write leave the entry empty with no row selected. Every write goes
-// through the readiness: staged, named on refusal, followed by a read from
-// its completion.
+// every write leave the entry empty (but for a key that keeps its text) with
+// no row selected. Every write goes through the readiness: staged, named on
+// refusal, followed by a read from its completion.
 class TPortListTableForm : public TBasicForm {
 public:
     TPortListTableForm(TComponent* owner, const PortListTableDescriptor& descriptor, MainServices& main);
@@ -262,6 +269,10 @@ private:
     bool Refuses(const char* busyText) const;
     // A write, or the read after it, is out, and the buttons wait for it.
     bool WaitsForWrite() const;
+    // Waits until the read out has ended, so that an Add compares its keys
+    // with every row the switch holds, not with the rows read so far; false,
+    // said in a box, when a reply is still out after all its time-out.
+    bool ListWhole();
     // Whether an entry control holds no value; emptying it.
     static bool Empty(const TWinControl* control);
     static void ClearEntry(TWinControl* control);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <exception>
+#include <utility>
 
 #include "framework/KeyCompare.h"
 #include "framework/MxSNMPRequest2Edits.h"
@@ -116,10 +117,11 @@ TAclRuleForm::TAclRuleForm(TComponent* owner, MainServices& main, const AclRuleL
     OnClose = BindMethod(this, &TAclRuleForm::FormClose);
     Bind();
     ResetInputs();
-    if (Layout.openingAction) {
+    // The window opens with every field following its choice.
+    FreedByReset = false;
+    if (Layout.openingAction)
         Select(Layout.roles.permit, Layout.openingAction);
-        FollowInputs();
-    }
+    FollowInputs();
     NewRuleState();
     Readiness->Read();
 }
@@ -231,6 +233,9 @@ void TAclRuleForm::Bind() {
     // After the binder has shown the selected row in the controls.
     const TLVSelectItemEvent shown = ListView1->OnSelectItem;
     ListView1->OnSelectItem = [this, shown](TObject* sender, TListItem* item, bool selected) {
+        // The new rule the user typed, before the row's values cover it.
+        if (selected && !std::exchange(EntryShowsRow, true))
+            NewRuleKept = KeptFields();
         shown(sender, item, selected);
         if (selected)
             RowClicked();
@@ -290,8 +295,21 @@ void TAclRuleForm::Select(int column, const char* text) {
         choice->SetItemIndex(choice->Items()->IndexOf(text));
 }
 
+std::vector<std::pair<bool, std::string>> TAclRuleForm::KeptFields() const {
+    std::vector<std::pair<bool, std::string>> kept;
+    for (int column : Layout.resetKeeps)
+        kept.emplace_back(Tick(column)->Checked(), Control(column)->Text());
+    return kept;
+}
+
 void TAclRuleForm::ResetInputs() {
+    // A rule the entry showed leaves the kept fields as the new rule had them:
+    // prevents another rule's VLAN ID or mirror group being written into the next.
+    const std::vector<std::pair<bool, std::string>> kept = EntryShowsRow ? NewRuleKept : KeptFields();
+    EntryShowsRow = false;
     ActionApplies = true;
+    GreyingHeld = Layout.resetKeepsGreying && !AppliedAction.empty();
+    FreedByReset = true;
     for (int column = 0; column < VarCount; ++column) {
         if (TEdit* edit = Edit(column))
             edit->SetText("");
@@ -311,9 +329,17 @@ void TAclRuleForm::ResetInputs() {
     for (const RuleField& field : Layout.fields)
         if (field.input == RuleInput::ShownChoice)
             Select(field.column, Layout.ownerPreset);
+    for (std::size_t i = 0; i < Layout.resetKeeps.size() && i < kept.size(); ++i) {
+        Tick(Layout.resetKeeps[i])->SetChecked(kept[i].first);
+        Control(Layout.resetKeeps[i])->SetText(kept[i].second);
+    }
     FollowSelection();
     ShowCount();
     FollowInputs();
+}
+
+bool TAclRuleForm::FreedBox(const RuleField& field) const {
+    return FreedByReset && field.freedByReset != RuleFreed::No;
 }
 
 void TAclRuleForm::FollowInputs() {
@@ -327,7 +353,9 @@ void TAclRuleForm::FollowInputs() {
         const TComboBox* choice = Choice(column);
         return choice && choice->Enabled() && choice->Text() == text;
     };
-    const std::string action = Choice(roles.permit) ? Choice(roles.permit)->Text() : std::string();
+    if (!GreyingHeld)
+        AppliedAction = Choice(roles.permit) ? Choice(roles.permit)->Text() : std::string();
+    const std::string& action = AppliedAction;
     const bool permit = !ActionApplies || (action != "deny" && action != "mirror");
     for (const RuleField& field : Layout.fields) {
         if (field.priorityGroup == RuleGroup::Both)
@@ -361,11 +389,18 @@ void TAclRuleForm::FollowInputs() {
         if (field.whenColumn >= 0) {
             const TComboBox* choice = Choice(field.whenColumn);
             const int item = choice ? choice->ItemIndex() : -1;
-            both(field.column, item >= 0 && item < 32 && ((field.whenItems >> item) & 1u) != 0);
+            const bool chosen = item >= 0 && item < 32 && ((field.whenItems >> item) & 1u) != 0;
+            if (!FreedBox(field)) {
+                both(field.column, chosen);
+            } else {
+                EnableCtrl(Tick(field.column));
+                const bool editFree = chosen || field.freedByReset == RuleFreed::BoxAndEdit;
+                editFree ? EnableCtrl(Control(field.column)) : DisableCtrl(Control(field.column));
+            }
         }
         // Enabled state only: these fields keep their ticks and texts.
         const auto follow = [this, &field](bool enable) {
-            if (field.withTick != field.column && field.priorityGroup == RuleGroup::None)
+            if (field.withTick != field.column && field.priorityGroup == RuleGroup::None && !FreedBox(field))
                 Tick(field.column)->SetEnabled(enable);
             Control(field.column)->SetEnabled(enable);
         };
@@ -379,8 +414,13 @@ void TAclRuleForm::FollowInputs() {
 }
 
 void TAclRuleForm::ChoiceChanged(int column) {
-    if (column == Layout.roles.permit)
+    if (column == Layout.roles.permit) {
         ActionApplies = true;
+        GreyingHeld = false;
+    }
+    for (const RuleField& field : Layout.fields)
+        if (field.whenColumn == column)
+            FreedByReset = false;
     for (const RuleField& field : Layout.fields)
         if (field.clearedByChoice && field.whenColumn == column) {
             Tick(field.column)->SetChecked(false);
@@ -404,9 +444,11 @@ void TAclRuleForm::FollowSelection() {
         const bool usable = chosen < 0 || chosen == field.column;
         if (ShowingRow) {
             // The row's own values stay as the row has them, but for the
-            // fields of the boxes its chosen one excludes.
+            // fields of the boxes its chosen one excludes; the edit is drawn
+            // as it takes input or not.
             tick->SetEnabled(usable);
             edit->SetEnabled(chosen == field.column);
+            edit->SetColor(chosen == field.column ? clWindow : clMenu);
             if (!usable)
                 edit->SetText("");
             continue;
@@ -435,10 +477,15 @@ void TAclRuleForm::RowClicked() {
     if (!ListView1->Selected()) {
         NewRuleState();
         ResetInputs();
+        // Letting go of a row shows the new rule's action as it greys.
+        if (std::exchange(GreyingHeld, false))
+            FollowInputs();
         return;
     }
     EditState();
     ActionApplies = Layout.rowClickAppliesAction;
+    GreyingHeld = false;
+    FreedByReset = false;
     FollowInputs();
     // The cells of the VLAN-based ID, port or port group say what the rule
     // applies to; a cell that is no number (a value the agent did not give)

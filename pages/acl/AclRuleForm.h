@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "pages/acl/AclRuleLayout.h"
@@ -56,6 +57,11 @@ private:
     void NewRuleState();
     void EditState();
     void ResetInputs();
+    // The ticks and texts of the fields a new rule keeps, as they stand.
+    std::vector<std::pair<bool, std::string>> KeptFields() const;
+    // Whether a reset leaves the field's box (and, where it says so, its
+    // edit) free.
+    bool FreedBox(const RuleField& field) const;
     void Select(int column, const char* text);
     // Runs the action's, the priority fields' and the VLAN box's rules.
     void FollowInputs();
@@ -92,4 +98,15 @@ private:
     bool ActionApplies = true;
     // Add and Delete leave a new rule to type; Edit keeps the edited one.
     bool ResetAfterWrite = false;
+    // The entry shows a rule of the list, not a new rule the user types.
+    bool EntryShowsRow = false;
+    // The tick and text of each field a new rule keeps, as the user last
+    // had them for a new rule.
+    std::vector<std::pair<bool, std::string>> NewRuleKept;
+    // The last action whose greying the priority group shows, and whether
+    // a reset holds it over the action the entry shows.
+    std::string AppliedAction;
+    bool GreyingHeld = false;
+    // The fields freed by a reset stay free until their choice changes.
+    bool FreedByReset = false;
 };

@@ -32,6 +32,10 @@ enum class RuleInput : uint8_t {
 
 enum class RuleGroup : uint8_t { None, Both, Control };
 
+// What a new rule to type leaves free of a field that a choice enables
+// (the protocol's), whatever that choice shows, until it is changed.
+enum class RuleFreed : uint8_t { No, Box, BoxAndEdit };
+
 struct RuleField {
     int column = 0;
     RuleBox box = RuleBox::Option;
@@ -50,6 +54,7 @@ struct RuleField {
     uint32_t whenItems = 0;
     // A change of that choice by the user unticks the field and empties it.
     bool clearedByChoice = false;
+    RuleFreed freedByReset = RuleFreed::No;
     // Typed into only while the tick box of `withTick` is ticked: an
     // address and its mask follow the address's box.
     int withTick = -1;
@@ -135,6 +140,13 @@ struct AclRuleLayout {
     bool addLeavesInputs = false;
     // A new rule to type keeps the tick of the "VLAN" box.
     bool resetKeepsVlanTick = false;
+    // Fields whose ticks and texts a new rule to type keeps from the last
+    // new rule the user typed (never from a rule the entry showed).
+    std::span<const int> resetKeeps = {};
+    // A new rule to type leaves the priority group and the mirror group
+    // greyed or free as the last action applied left them, until an action
+    // is chosen or a row clicked.
+    bool resetKeepsGreying = false;
     // A row click greys or frees the priority group by the rule's action;
     // without it the group shows as the row has it until an action is chosen.
     bool rowClickAppliesAction = true;

@@ -35,7 +35,8 @@ const MxSNMPVarDef EgressColumns[] = {
 };
 
 // In the order of the window's boxes. A rule applies to a VLAN, one port
-// or one port group (1 to 64, as the egress port groups are numbered).
+// or one port group (1 to 64, as the egress port groups are numbered); an
+// unticked port or port group keeps its number.
 const RuleField EgressFields[] = {
     {.column = 0, .box = RuleBox::Rule, .caption = "Profile ID (1-4)", .input = RuleInput::Key, .format = "%i{n1x4l1}"},
     {.column = 1,
@@ -83,13 +84,15 @@ const RuleField EgressFields[] = {
      .caption = "Port",
      .format = "%i{n1x768l3}",
      .selectLow = 1,
-     .selectHigh = 768},
+     .selectHigh = 768,
+     .keepsNumberUnticked = true},
     {.column = 13,
      .box = RuleBox::Other,
      .caption = "Port Group (1-64)",
      .format = "%i{n1x64l2}",
      .selectLow = 1,
-     .selectHigh = 64},
+     .selectHigh = 64,
+     .keepsNumberUnticked = true},
     {.column = 19,
      .box = RuleBox::Other,
      .caption = "Time Range",

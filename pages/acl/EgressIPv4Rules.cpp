@@ -56,7 +56,8 @@ constexpr uint32_t FlagItems = Items({3});
 constexpr uint32_t ProtocolIdItems = Items({5});
 
 // In the order of the window's boxes. A rule applies to a VLAN, one port
-// or one port group.
+// or one port group; an unticked port or port group keeps its number. A new
+// rule leaves Type, Code and the "User" box free until a protocol is chosen.
 const RuleField EgressFields[] = {
     {.column = 0, .box = RuleBox::Rule, .caption = "Profile ID (1-4)", .input = RuleInput::Key, .format = "%i{n1x4l1}"},
     {.column = 1,
@@ -72,8 +73,18 @@ const RuleField EgressFields[] = {
     {.column = 8, .caption = "Destination IP Mask", .format = "%s", .withTick = 7},
     {.column = 9, .caption = "DSCP (0-63)", .format = "%i{n0x63l2}"},
     {.column = Protocol, .caption = "Protocol", .input = RuleInput::Choice},
-    {.column = 11, .caption = "Type", .format = "%i{n0x255}", .whenColumn = Protocol, .whenItems = TypeItems},
-    {.column = 12, .caption = "Code", .format = "%i{n0x255}", .whenColumn = Protocol, .whenItems = CodeItems},
+    {.column = 11,
+     .caption = "Type",
+     .format = "%i{n0x255}",
+     .whenColumn = Protocol,
+     .whenItems = TypeItems,
+     .freedByReset = RuleFreed::BoxAndEdit},
+    {.column = 12,
+     .caption = "Code",
+     .format = "%i{n0x255}",
+     .whenColumn = Protocol,
+     .whenItems = CodeItems,
+     .freedByReset = RuleFreed::BoxAndEdit},
     {.column = 13,
      .caption = "Source Port",
      .format = "%i{n0x65535l5}",
@@ -97,6 +108,7 @@ const RuleField EgressFields[] = {
      .format = "%h{l8f}",
      .whenColumn = Protocol,
      .whenItems = ProtocolIdItems,
+     .freedByReset = RuleFreed::Box,
      .withTick = 18},
     {.column = 20,
      .caption = "User Mask (0-FFFFFFFF)",
@@ -135,13 +147,15 @@ const RuleField EgressFields[] = {
      .caption = "Port",
      .format = "%i{n1x768l3}",
      .selectLow = 1,
-     .selectHigh = 768},
+     .selectHigh = 768,
+     .keepsNumberUnticked = true},
     {.column = 23,
      .box = RuleBox::Other,
      .caption = "Port Group (1-64)",
      .format = "%i{n1x64l2}",
      .selectLow = 1,
-     .selectHigh = 64},
+     .selectHigh = 64,
+     .keepsNumberUnticked = true},
     {.column = 29,
      .box = RuleBox::Other,
      .caption = "Time Range",

@@ -138,7 +138,8 @@ const RuleCheck RuleChecks[] = {
     {.kind = RuleCheckKind::VlanIdOrPorts, .column = 21},
 };
 
-// Check All and Clear Checks leave the VLAN-based VID and the mirror group.
+// Check All and Clear Checks leave the VLAN-based VID and the mirror group,
+// and so does a new rule.
 constexpr int LeftByCheckAll[] = {21, 22};
 
 // Check All ticks a replacement only where the rule replaces: both ticked at
@@ -171,6 +172,8 @@ const AclRuleLayout PacketContentRule = {
     .checkAllByChoice = packet_content_rules::TickedByChoice,
     .dscpExcludesTos = false,
     .resetAfterEdit = true,
+    .resetKeeps = packet_content_rules::LeftByCheckAll,
+    .resetKeepsGreying = true,
     .writeBoxNamesProgram = true,
     .portsPerRow = 12,
     .samples = SamplesLabel::BelowCount,

@@ -42,6 +42,8 @@ const PortListTableDescriptor Window{
     .SetCaption = "Edit",
     .DeleteAsks = false,
     .GreyWhileSelected = true,
+    // A switch answers this table slower than most.
+    .ReplyTimeout = 300,
 };
 
 } // namespace

@@ -34,7 +34,12 @@ int DottedQuadCheck(TControl* edit) { return CheckIpText(edit) ? 1 : 0; }
 
 const PortListField Keys[] = {
     {Address, "IP Address", "%s{l16}", DottedQuadCheck, "Server IP must be set."},
-    {Protocol, "Authentication Protocol", nullptr, nullptr, "Protocol must be set."},
+    // The protocol chosen stays for the next server.
+    {.Column = Protocol,
+     .Caption = "Authentication Protocol",
+     .Format = nullptr,
+     .Missing = "Protocol must be set.",
+     .KeepsText = true},
 };
 const PortListField Fields[] = {
     {Port, "Authentication Port", "%i{n1x65535l5}"},

@@ -213,6 +213,7 @@ const std::map<std::string, const char*> ListsKeptAfterLetGo = {
     {"1.3.6.1.4.1.64223.12.89.2.2.1", "the egress IPv4 profile window keeps the protocol options, as its twin"},
     {"1.3.6.1.4.1.64223.12.32.3.1.1", "the policy route window empties its edits and keeps the state list"},
     {"1.3.6.1.4.1.64223.12.5.9.1", "the AAC server group window empties the addresses and keeps the protocol lists"},
+    {"1.3.6.1.4.1.64223.12.5.10.1", "the AAC server information window empties its edits and keeps the protocol"},
 };
 
 // Table entries whose windows keep the entry as the user had it after a

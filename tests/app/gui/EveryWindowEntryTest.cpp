@@ -134,6 +134,8 @@ const std::map<std::string, std::vector<std::string>> KeptFromTheRow = {
     {"Policy Route Table", {"\"Status\""}},
     // The slots' protocols are shown only, disabled without a row.
     {"AAC Server Group Table", {"drop-down lists"}},
+    // The protocol chosen stays for the next server.
+    {"AAC Server Information Table", {"\"Authentication Protocol\""}},
 };
 
 void WaitIdle(TForm& window) {

@@ -70,6 +70,60 @@ TEST_F(EgressIPv4RuleTest, APortOrAPortGroupIsWrittenAlone) {
     ASSERT_TRUE(waitUntil([&] { return Rows() == 5; }));
 }
 
+// A new rule leaves Type, Code and the "User" box free, whatever protocol
+// the last rule had, until a protocol is chosen; a ticked Type is written.
+TEST_F(EgressIPv4RuleTest, ANewRuleLeavesTypeCodeAndUserFree) {
+    EXPECT_FALSE(Enabled(11) || Enabled(12) || form->Tick(19)->Enabled()) << "the protocol none, as it opens";
+    Tick(10);
+    Choose(10, 3);
+    EXPECT_FALSE(Enabled(11) || Enabled(12) || form->Tick(19)->Enabled());
+    click(form->GetButton);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(form->Choice(10)->Text(), "none");
+    EXPECT_TRUE(Enabled(11) && form->Tick(11)->Enabled());
+    EXPECT_TRUE(Enabled(12) && form->Tick(12)->Enabled());
+    EXPECT_TRUE(form->Tick(19)->Enabled());
+    EXPECT_FALSE(Enabled(19)) << "the user value follows the protocol ID box";
+    NewRule();
+    Tick(11);
+    Type(11, "8");
+    click(form->AddButton);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Written(), Texts{"3.2.0=4 12.2.0=8 25.2.0=1"});
+    Choose(10, 4);
+    EXPECT_FALSE(Enabled(11) || Enabled(12) || form->Tick(19)->Enabled());
+}
+
+// Unticking "Port" or "Port Group" disables its edit, which keeps its
+// number, and frees the other two boxes.
+TEST_F(EgressIPv4RuleTest, AnUntickedPortOrPortGroupKeepsItsNumber) {
+    for (int column : {22, 23}) {
+        Tick(column);
+        Type(column, "12");
+        Tick(column);
+        EXPECT_FALSE(form->Tick(column)->Checked());
+        EXPECT_EQ(form->Edit(column)->Text(), "12");
+        EXPECT_FALSE(Enabled(column));
+        for (int other : {21, 22, 23})
+            EXPECT_TRUE(form->Tick(other)->Enabled()) << other;
+    }
+}
+
+// The edit of the port, port group or VLAN-based VID of a selected rule
+// takes typing and is drawn so; the others are drawn disabled.
+TEST_F(EgressIPv4RuleTest, TheSelectedRulesPortGroupIsDrawnAsItTakesInput) {
+    form->Show();
+    selectItem(form->ListView1, 1);
+    ASSERT_TRUE(form->Tick(23)->Checked());
+    EXPECT_TRUE(Enabled(23));
+    EXPECT_EQ(form->Edit(23)->Color(), clWindow);
+    for (int other : {21, 22}) {
+        EXPECT_FALSE(Enabled(other));
+        EXPECT_EQ(form->Edit(other)->Color(), clMenu);
+    }
+    EXPECT_TRUE(screenshot(form.get(), ShotPath("EgressIPv4RuleFormPortGroup")));
+}
+
 TEST_F(EgressIPv4RuleTest, ChecksStopTheAddWithTheWindowsMessages) {
     const RuleCheck checks[] = {
         {"Profile ID must be set.", [this] { Type(0, "\b"); }, 0},

@@ -139,6 +139,66 @@ TEST_F(PacketContentRuleTest, EditLeavesANewRuleToType) {
     EXPECT_TRUE(form->AddButton->Enabled());
 }
 
+// A new rule keeps the "VLAN-based VID" and "Mirror Group ID" ticks and
+// numbers the user gave the last one, and the priority and mirror groups
+// greyed or free as the last action left them, the action showing "deny".
+TEST_F(PacketContentRuleTest, ANewRuleKeepsTheVlanBasedIdTheMirrorGroupAndTheGreying) {
+    NewRule();
+    Choose(15, 2);
+    Tick(22);
+    Type(22, "3");
+    Tick(21);
+    Type(21, "100");
+    click(form->AddButton);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Written().size(), 1u);
+    EXPECT_EQ(form->Edit(0)->Text(), "");
+    EXPECT_EQ(form->Choice(15)->Text(), "deny");
+    EXPECT_TRUE(form->Tick(21)->Checked() && Enabled(21));
+    EXPECT_EQ(form->Edit(21)->Text(), "100");
+    EXPECT_TRUE(form->Tick(22)->Checked() && Enabled(22));
+    EXPECT_EQ(form->Edit(22)->Text(), "3");
+    EXPECT_FALSE(form->Tick(10)->Enabled() || Enabled(10)) << "greyed by the mirror action";
+
+    Choose(15, 1);
+    click(form->GetButton);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(form->Choice(15)->Text(), "deny");
+    EXPECT_TRUE(form->Tick(10)->Enabled() && Enabled(10)) << "freed by the permit action";
+    EXPECT_FALSE(Enabled(11)) << "the priority follows Enable Priority's \"disabled\"";
+    EXPECT_FALSE(Enabled(22));
+    EXPECT_EQ(form->Edit(21)->Text(), "100");
+}
+
+// A rule the entry showed leaves no value of its own in the new rule:
+// letting go of it, or its Edit, gives back the new rule's own VLAN-based
+// VID and mirror group. Letting go shows the greying of the new rule's
+// action; after the Edit the greying stays as the rule's action left it.
+TEST_F(PacketContentRuleTest, ARuleShownLeavesTheNewRulesOwnKeptFields) {
+    Tick(21);
+    Type(21, "7");
+    selectItem(form->ListView1, 2);
+    EXPECT_EQ(form->Edit(21)->Text(), "200");
+    EXPECT_EQ(form->Edit(22)->Text(), "2");
+    ASSERT_TRUE(clickBelowRows(form->ListView1));
+    const auto ownFields = [this](bool mirrorFree) {
+        EXPECT_TRUE(form->Tick(21)->Checked());
+        EXPECT_EQ(form->Edit(21)->Text(), "7");
+        EXPECT_FALSE(form->Tick(22)->Checked());
+        EXPECT_EQ(form->Edit(22)->Text(), "");
+        EXPECT_EQ(form->Choice(15)->Text(), "deny");
+        EXPECT_EQ(Enabled(22), mirrorFree);
+        EXPECT_FALSE(Enabled(10));
+    };
+    ownFields(false);
+    selectItem(form->ListView1, 2);
+    Tick(5);
+    click(form->EditButton);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Written().size(), 1u);
+    ownFields(true);
+}
+
 class SlowPacketContentRuleTest : public PacketContentRuleTest {
 protected:
     SlowPacketContentRuleTest() : PacketContentRuleTest(std::string("fault delay:150@") + Rules + "24\n") {}

@@ -345,6 +345,19 @@ TEST_F(RefusingCompoundGuestVlanTest, AnExistingVlanKeepsItsPortsWhenItsCreation
     EXPECT_FALSE(Box(3)->Checked());
 }
 
+// The agent answers each request of the table in two and a half seconds.
+class SlowCompoundGuestVlanTest : public CompoundGuestVlanTest {
+protected:
+    SlowCompoundGuestVlanTest() : CompoundGuestVlanTest("fault delay:2500@1.3.6.1.4.1.64223.12.3.11.2.1\n") {}
+};
+
+// The window waits three seconds for each reply: a switch answering in 2.5
+// seconds is listed, not timed out.
+TEST_F(SlowCompoundGuestVlanTest, AReplyWithinThreeSecondsIsWaitedFor) {
+    EXPECT_EQ(Rows(), 2);
+    EXPECT_EQ(Panel().find("timed out"), std::string::npos) << Panel();
+}
+
 } // namespace
 
 } // namespace guest_vlan_windows_test

@@ -153,6 +153,33 @@ TEST_F(LoginListTest, AnExistingNameOrNoNameIsRefused) {
     EXPECT_TRUE(Sets().empty());
 }
 
+// The agent keeps its replies to the table's reads after the first while
+// the test holds.
+class SlowLoginListTest : public securitytest::WindowTest<TLoginMethodListForm, 1> {
+protected:
+    SlowLoginListTest() : WindowTest(LoginEntry, "fault hold:1@" + LoginEntry + "\n") {}
+};
+
+// Add pressed while Refresh reads waits for the whole list: the list
+// "default", read last, is refused by name, nothing written.
+TEST_F(SlowLoginListTest, AddDuringARefreshComparesWithTheWholeList) {
+    agent.Hold();
+    click(form->RefreshBtn);
+    ASSERT_TRUE(agent.Settle());
+    typeOver(form->ListnameEdit, "default");
+    agent.ReleaseAfter(guitest::LateReply);
+    {
+        MessageBoxResponder boxes;
+        boxes.expect(
+            "Has already a record with the same Login Method List Name. Please Change Login Method List Name.");
+        click(form->AddBtn);
+    }
+    agent.JoinRelease();
+    ASSERT_TRUE(WaitReady());
+    EXPECT_TRUE(Sets().empty());
+    EXPECT_EQ(form->ListView1->Items()->Count(), 3);
+}
+
 TEST_F(LoginListTest, EditWritesTheMethodsAndDeleteTheRowStatus) {
     const std::string netops = Instance("netops");
     const std::string remote = Instance("remote");

@@ -113,6 +113,59 @@ TEST_F(ServerInformationTest, EditWritesTheFilledValuesAndDeleteAsksFirst) {
     EXPECT_EQ(form->ListView1->Items()->Count(), 3);
 }
 
+// Refresh, a write and letting go of a row empty the edits; the protocol
+// keeps the one chosen.
+TEST_F(ServerInformationTest, TheProtocolChosenStaysForTheNextServer) {
+    const std::vector<TEdit*> edits{form->IPEdit, form->PortEdit, form->KeyEdit, form->TimeoutEdit, form->RetryCEdit};
+    const auto emptied = [&] {
+        for (TEdit* edit : edits)
+            EXPECT_EQ(edit->Text(), "");
+    };
+    Type("10.1.1.9", Xtacacs, {"49", "k", "5", "2"});
+    click(form->RefreshBtn);
+    ASSERT_TRUE(WaitReady());
+    emptied();
+    EXPECT_EQ(form->ProtocolComboBox->Text(), "xtacacs");
+    Type("10.1.1.9", Radius);
+    click(form->AddBtn);
+    ASSERT_TRUE(WaitReady());
+    emptied();
+    EXPECT_EQ(form->ProtocolComboBox->Text(), "radius");
+    Select(Row("10.1.1.5", "tacacs-plus"));
+    ASSERT_TRUE(clickBelowRows(form->ListView1));
+    emptied();
+    EXPECT_EQ(form->ProtocolComboBox->Text(), "tacacs-plus");
+    EXPECT_TRUE(form->ProtocolComboBox->Enabled());
+    EXPECT_EQ(Sets(), std::vector<std::string>{"7.10.1.1.9.4=4"});
+}
+
+// The agent keeps its replies to the table's reads after the first while
+// the test holds.
+class SlowServerInformationTest : public securitytest::WindowTest<TServerInformationForm> {
+protected:
+    SlowServerInformationTest() : WindowTest(HostEntry, "fault hold:1@" + HostEntry + "\n") {}
+};
+
+// Add pressed while Refresh reads waits for the whole list: a server listed
+// after the rows read so far is refused by name, nothing written.
+TEST_F(SlowServerInformationTest, AddDuringARefreshComparesWithTheWholeList) {
+    agent.Hold();
+    click(form->RefreshBtn);
+    ASSERT_TRUE(agent.Settle());
+    typeOver(form->IPEdit, "172.16.8.2");
+    form->ProtocolComboBox->SetItemIndex(Radius);
+    agent.ReleaseAfter(guitest::LateReply);
+    {
+        MessageBoxResponder boxes;
+        boxes.expect(TServerInformationForm::Listed);
+        click(form->AddBtn);
+    }
+    agent.JoinRelease();
+    ASSERT_TRUE(WaitReady());
+    EXPECT_TRUE(Sets().empty());
+    EXPECT_EQ(form->ListView1->Items()->Count(), 4);
+}
+
 } // namespace
 
 } // namespace server_information_form_test
