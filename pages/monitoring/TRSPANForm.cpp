@@ -79,8 +79,10 @@ const PortListTableDescriptor Window{
     .SetBeforeAdd = true,
 };
 
-// A port list cell of 96 octets without a port.
-bool EmptyPortList(const std::string& cell) { return cell == "0[" + std::string(192, '0') + "]"; }
+// A port list cell without a port, however many octets the switch holds:
+// a shorter empty list is no source port either, and writing it would send
+// source lists with a redirect port meant to go alone.
+bool EmptyPortList(const std::string& cell) { return cell.starts_with("0["); }
 
 } // namespace
 } // namespace rspan_form

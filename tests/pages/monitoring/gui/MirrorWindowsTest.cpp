@@ -328,6 +328,25 @@ TEST_F(HiddenRedirectRspanTest, ARedirectPortThatIsNotShownCountsAsNone) {
     EXPECT_EQ(Sets(), std::vector<std::string>{"2.400=- 3.400=-"});
 }
 
+// VLAN 400's source lists are held shorter than the boxes and name no
+// port: they are as empty as 96 octets of zeros, so a redirect port ticked
+// alone is written alone.
+class ShortSourceListsRspanTest : public RspanWindowTest {
+protected:
+    ShortSourceListsRspanTest()
+        : RspanWindowTest(RspanEntry + ".2.400 OctetString 0x00\n" + RspanEntry + ".3.400 OctetString 0x0000\n" +
+                          RspanEntry + ".4.400 OctetString 0x00\n" + RspanEntry + ".5.400 Integer 1\n" +
+                          RspanEntry + ".6.400 Integer 0\n") {}
+};
+
+TEST_F(ShortSourceListsRspanTest, ARedirectPortAloneIsWrittenAloneForShortEmptySourceLists) {
+    Select("400");
+    Box(Redirect, 7)->SetChecked(true);
+    click(form->SetBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Sets(), std::vector<std::string>{"4.400=7"});
+}
+
 TEST_F(RspanWindowTest, AMirrorGroupOutsideOneToFourIsRefused) {
     Select("910");
     typeOver(form->MirrorIDEdit, "5");
