@@ -108,13 +108,16 @@ void TRSPANForm::SelectionChanged() {
     bool anyBound = false;
     for (int i = 0; i < ListView1->Items()->Count(); ++i)
         anyBound = anyBound || !Unbound(CellText(ListView1->Items()->Item(i), MirrorGroup));
+    // With no VLAN bound, every VLAN keeps its source ports to edit.
+    if (!anyBound)
+        return;
     const bool bound = !Unbound(CellText(selected, MirrorGroup));
     for (Picker picker : {IngressPicker, EgressPicker})
         if (bound)
             PortPickers[picker]->EnableAllPorts();
         else
             PortPickers[picker]->DisableAllPorts();
-    if (bound || !anyBound)
+    if (bound)
         EnableCtrl(MirrorIDEdit);
     else
         DisableCtrl(MirrorIDEdit);

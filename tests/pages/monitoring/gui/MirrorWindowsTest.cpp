@@ -347,6 +347,24 @@ TEST_F(ShortSourceListsRspanTest, ARedirectPortAloneIsWrittenAloneForShortEmptyS
     EXPECT_EQ(Sets(), std::vector<std::string>{"4.400=7"});
 }
 
+// No VLAN is bound to a mirror group: the source ports of each stay as
+// the selection left them, to be edited and written.
+class UnboundRspanTest : public RspanWindowTest {
+protected:
+    UnboundRspanTest() : RspanWindowTest(RspanEntry + ".6.910 Integer 0\n") {}
+};
+
+TEST_F(UnboundRspanTest, WithNoVlanBoundTheSourcePortsCanBeEdited) {
+    Select("920");
+    EXPECT_TRUE(form->MirrorIDEdit->Enabled());
+    EXPECT_TRUE(Box(Ingress, 1)->Enabled());
+    EXPECT_TRUE(Box(Egress, 1)->Enabled());
+    Box(Ingress, 6)->SetChecked(true);
+    click(form->SetBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Sets(), std::vector<std::string>{"2.920=6 3.920=-"});
+}
+
 TEST_F(RspanWindowTest, AMirrorGroupOutsideOneToFourIsRefused) {
     Select("910");
     typeOver(form->MirrorIDEdit, "5");
