@@ -335,8 +335,8 @@ class ShortSourceListsRspanTest : public RspanWindowTest {
 protected:
     ShortSourceListsRspanTest()
         : RspanWindowTest(RspanEntry + ".2.400 OctetString 0x00\n" + RspanEntry + ".3.400 OctetString 0x0000\n" +
-                          RspanEntry + ".4.400 OctetString 0x00\n" + RspanEntry + ".5.400 Integer 1\n" +
-                          RspanEntry + ".6.400 Integer 0\n") {}
+                          RspanEntry + ".4.400 OctetString 0x00\n" + RspanEntry + ".5.400 Integer 1\n" + RspanEntry +
+                          ".6.400 Integer 0\n") {}
 };
 
 TEST_F(ShortSourceListsRspanTest, ARedirectPortAloneIsWrittenAloneForShortEmptySourceLists) {
