@@ -248,6 +248,37 @@ TEST_F(CoSBrandwidthctrlFormTest, ASilentAgentIsShownAndTheWindowCloses) {
     EXPECT_TRUE(form->CloseQuery());
 }
 
+// The first read held after three rows: Stop ends it with the rows read so
+// far, and a queue among them can be edited at once.
+class HeldCoSReadTest : public ::testing::Test {
+protected:
+    HeldCoSReadTest() : agent(QosData(std::string("fault hold:3@") + "1.3.6.1.4.1.64223.12.61.3.9.1" + "\n")) {}
+    PageAgent agent;
+};
+
+TEST_F(HeldCoSReadTest, AStoppedReadLeavesTheRowsReadSoFarToEdit) {
+    ASSERT_TRUE(agent.Running());
+    agent.Hold();
+    auto form = std::make_unique<TCoSBrandwidthctrlForm>(nullptr);
+    guitest::ShowWindow(*form);
+    ASSERT_TRUE(waitUntil([&] { return form->ListView1->Items()->Count() >= 2; }));
+    click(form->StopButton);
+    agent.Release();
+    ASSERT_TRUE(
+        waitUntil([&] { return form->Readiness->DataComplete() && !form->Binder->Busy; }, vcl::testing::ReplyLimitMs));
+    const int rows = form->ListView1->Items()->Count();
+    EXPECT_LT(rows, 24);
+    EXPECT_EQ(form->StaticText1->Caption(), std::to_string(rows));
+    selectItem(form->ListView1, 1);
+    typeOver(form->MinEdit, "128");
+    click(form->EditButton);
+    ASSERT_TRUE(
+        waitUntil([&] { return form->Readiness->DataComplete() && !form->Binder->Busy; }, vcl::testing::ReplyLimitMs));
+    EXPECT_EQ(Sets(agent, RateEntry), Texts{"3.1.1=128 4.1.1=1024"});
+    EXPECT_EQ(form->ListView1->Items()->Count(), 24);
+    EXPECT_EQ(form->StaticText1->Caption(), "24");
+}
+
 } // namespace
 
 } // namespace co_s_brandwidthctrl_form_test
