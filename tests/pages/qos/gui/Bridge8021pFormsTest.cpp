@@ -147,6 +147,21 @@ TEST_F(GARPFormTest, SetWithoutASelectedPortWritesNothing) {
     EXPECT_EQ(agent.Count("set"), 0);
 }
 
+// Port 4's leave-all time is held longer than the edit's six digits.
+class LongGARPTimeTest : public WindowTest<TGARPForm> {
+protected:
+    LongGARPTimeTest() : WindowTest("1.3.6.1.2.1.17.6.1.3.1.1.3.4 Integer 1000000\n") {}
+};
+
+TEST_F(LongGARPTimeTest, ATimeHeldBeyondTheEditIsShownAndWrittenAsHeld) {
+    selectItem(form->LV_dot1dPortGarpEntry, 3);
+    EXPECT_EQ(form->GarpLeaveAllTime->Text(), "1000000");
+    typeOver(form->GarpJoinTime, "300");
+    click(form->SetBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Sets(agent, GarpEntry), Texts{"1.4=300 2.4=600 3.4=1000000"});
+}
+
 using PortCapabilitiesTest = WindowTest<TPortCapabilities8021dForm>;
 
 // Only 60 has a name; every other value shows its hex digits.

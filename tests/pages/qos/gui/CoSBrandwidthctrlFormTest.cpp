@@ -117,6 +117,17 @@ TEST_F(CoSBrandwidthctrlFormTest, TheBoxesFollowARowChosenByKey) {
     EXPECT_TRUE(form->EditButton->Enabled());
 }
 
+// A queue let go of with Ctrl+Space leaves no Edit and no "No Limit" tick
+// standing for no queue, as a click does.
+TEST_F(CoSBrandwidthctrlFormTest, AQueueLetGoOfByKeyEmptiesTheEntry) {
+    selectItem(form->ListView1, 3);
+    ASSERT_TRUE(form->CheckBox2->Checked());
+    pressKey(form->ListView1, VK_SPACE, ssCtrl);
+    EXPECT_EQ(form->ListView1->Selected(), nullptr);
+    EXPECT_FALSE(form->EditButton->Enabled());
+    EXPECT_FALSE(form->CheckBox2->Checked());
+}
+
 // A box that stays ticked from one row to the next raises no click; its
 // edit follows it all the same and Edit writes the queue's rates.
 TEST_F(CoSBrandwidthctrlFormTest, ANoLimitRowAfterAnotherKeepsItsEditLockedAtZero) {
