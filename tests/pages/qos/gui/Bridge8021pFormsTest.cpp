@@ -112,6 +112,24 @@ TEST_F(GARPFormTest, WithoutASelectedPortTheTimesAreEmpty) {
     EXPECT_TRUE(timesEmpty()) << "after Refresh the times are another port's";
 }
 
+// A port let go of with Ctrl+Space shows no times, as a click beside the
+// rows does, and Set then asks for a port.
+TEST_F(GARPFormTest, APortLetGoOfByKeyShowsNoTimes) {
+    selectItem(form->LV_dot1dPortGarpEntry, 2);
+    ASSERT_EQ(form->GarpJoinTime->Text(), "300");
+    pressKey(form->LV_dot1dPortGarpEntry, VK_SPACE, ssCtrl);
+    ASSERT_EQ(form->LV_dot1dPortGarpEntry->Selected(), nullptr);
+    EXPECT_EQ(form->GarpJoinTime->Text(), "");
+    EXPECT_EQ(form->GarpLeaveTime->Text(), "");
+    EXPECT_EQ(form->GarpLeaveAllTime->Text(), "");
+    {
+        MessageBoxResponder boxes;
+        boxes.expect("Please select a port first.");
+        click(form->SetBtn);
+    }
+    EXPECT_EQ(agent.Count("set"), 0);
+}
+
 // The first read is held after three rows: a port clicked then stops the
 // read, and its times can be changed once it has ended.
 class GARPFirstReadTest : public ::testing::Test {
