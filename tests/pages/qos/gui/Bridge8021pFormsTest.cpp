@@ -180,6 +180,27 @@ TEST_F(LongGARPTimeTest, ATimeHeldBeyondTheEditIsShownAndWrittenAsHeld) {
     EXPECT_EQ(Sets(agent, GarpEntry), Texts{"1.4=300 2.4=600 3.4=1000000"});
 }
 
+// Ports 101 to 220 added: more rows than one reply holds.
+class ManyGARPPortsTest : public WindowTest<TGARPForm> {
+protected:
+    ManyGARPPortsTest() : WindowTest("rows 120 1.3.6.1.2.1.17.6.1.3.1.1 {n+100} 1={n+200} 2=800 3=20000\n") {}
+};
+
+TEST_F(ManyGARPPortsTest, AllPortsListedAndOneFarDownWrittenAtItsOwnPort) {
+    TListView* ports = form->LV_dot1dPortGarpEntry;
+    ASSERT_EQ(ports->Items()->Count(), 128);
+    EXPECT_EQ(form->ST_Count->Caption(), "128");
+    EXPECT_EQ(ports->Items()->Item(127)->Caption(), "220");
+    selectItem(ports, 126);
+    EXPECT_EQ(form->GarpJoinTime->Text(), "319");
+    typeOver(form->GarpLeaveTime, "900");
+    click(form->SetBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Sets(agent, GarpEntry), Texts{"1.219=319 2.219=900 3.219=20000"});
+    ASSERT_NE(ports->Selected(), nullptr);
+    EXPECT_EQ(ports->Selected()->Caption(), "219");
+}
+
 using PortCapabilitiesTest = WindowTest<TPortCapabilities8021dForm>;
 
 // Only 60 has a name; every other value shows its hex digits.

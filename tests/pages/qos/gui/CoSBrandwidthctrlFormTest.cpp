@@ -259,6 +259,25 @@ TEST_F(CoSBrandwidthctrlFormTest, ASilentAgentIsShownAndTheWindowCloses) {
     EXPECT_TRUE(form->CloseQuery());
 }
 
+// Ports 101 to 400 add a queue each: more rows than one reply holds.
+class ManyQueuesTest : public CoSBrandwidthctrlFormTest {
+protected:
+    ManyQueuesTest() : CoSBrandwidthctrlFormTest("rows 300 1.3.6.1.4.1.64223.12.61.3.9.1 {n+100}.2 3={n+1000} 4=0\n") {}
+};
+
+TEST_F(ManyQueuesTest, AQueueFarDownIsEditedAtItsOwnPortAndQueue) {
+    ASSERT_EQ(form->ListView1->Items()->Count(), 324);
+    EXPECT_EQ(form->StaticText1->Caption(), "324");
+    selectItem(form->ListView1, 322);
+    EXPECT_EQ(form->PortText->Caption(), "399");
+    EXPECT_EQ(form->MinEdit->Text(), "1299");
+    EXPECT_TRUE(form->CheckBox2->Checked());
+    typeOver(form->MinEdit, "2000");
+    click(form->EditButton);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Sets(agent, RateEntry), Texts{"3.399.2=2000 4.399.2=0"});
+}
+
 // The first read held after three rows: Stop ends it with the rows read so
 // far, and a queue among them can be edited at once.
 class HeldCoSReadTest : public ::testing::Test {
