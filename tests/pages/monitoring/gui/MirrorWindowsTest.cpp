@@ -235,6 +235,27 @@ TEST_F(SlowMirrorTest, TheWindowStaysOpenWhileItsWriteRuns) {
     form->Close();
 }
 
+// The first read held after two rows: closing waits for it with a word.
+TEST(MirrorFirstReadTest, ClosingDuringTheFirstReadIsRefusedUntilItEnds) {
+    PageAgent agent(GroupData("fault hold:2@" + MirrorEntry + "\n"));
+    ASSERT_TRUE(agent.Running());
+    FakeMainServices main;
+    main.AddUnit("1", "1", "master", "KSW-7430-28DU");
+    agent.Hold();
+    TMirrorGroupForm form(nullptr, main);
+    guitest::ShowWindow(form);
+    {
+        MessageBoxResponder boxes;
+        boxes.expect("Get data not complete");
+        EXPECT_FALSE(form.CloseQuery());
+    }
+    agent.Release();
+    ASSERT_TRUE(
+        waitUntil([&] { return form.Readiness->DataComplete() && !form.Binder->Busy; }, vcl::testing::ReplyLimitMs));
+    EXPECT_EQ(form.ListView1->Items()->Count(), 3);
+    EXPECT_TRUE(form.CloseQuery());
+}
+
 class RspanWindowTest : public TableWindowTest<TRSPANForm> {
 protected:
     explicit RspanWindowTest(const std::string& extra = "") : TableWindowTest(RspanEntry, extra) {}
