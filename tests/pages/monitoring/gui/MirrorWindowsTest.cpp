@@ -235,6 +235,27 @@ TEST_F(SlowMirrorTest, TheWindowStaysOpenWhileItsWriteRuns) {
     form->Close();
 }
 
+// A stack of two units, the second's ports from 65: a port of unit 2 is
+// shown at its own box and written at its own bit.
+class StackedMirrorTest : public MirrorWindowTest {
+protected:
+    StackedMirrorTest() : MirrorWindowTest(MirrorEntry + ".5.3 OctetString 0x0000000000000000C0\n") {
+        main.AddUnit("2", "65", "slave", "KSW-7430-28DU");
+    }
+};
+
+TEST_F(StackedMirrorTest, APortOfTheSecondUnitIsShownAndWrittenAtItsOwnBit) {
+    Select("3");
+    EXPECT_TRUE(Box(0, 65)->Checked());
+    EXPECT_TRUE(Box(0, 66)->Checked());
+    EXPECT_FALSE(Box(0, 9)->Checked());
+    Box(1, 70)->SetChecked(true);
+    click(form->SetBtn);
+    ASSERT_TRUE(WaitReady());
+    ASSERT_EQ(Sets().size(), 2u);
+    EXPECT_EQ(Sets()[1], "5.3=65,66 6.3=65,70");
+}
+
 // The first read held after two rows: closing waits for it with a word.
 TEST(MirrorFirstReadTest, ClosingDuringTheFirstReadIsRefusedUntilItEnds) {
     PageAgent agent(GroupData("fault hold:2@" + MirrorEntry + "\n"));
