@@ -7,6 +7,7 @@
 
 #include "catalogue/Catalogue.h"
 #include "framework/MxSNMPVarDef.h"
+#include "framework/MxSNMPVarList.h"
 #include "framework/MxText.h"
 #include "gui/StackingPortUitForm.h"
 #include "vcl/Dialogs.h"
@@ -28,8 +29,12 @@ const MxSNMPVarDef Columns[] = {
     {nullptr},
 };
 
-// No mirror group: none typed, or 0 however spelt.
-bool Unbound(const std::string& group) { return group.empty() || ParseInt32(group) == 0; }
+// No mirror group: none typed, 0 however spelt, or none the switch gave (a
+// row without one counted as bound locked the others' source ports, and its
+// Set was refused for a group nobody typed).
+bool Unbound(const std::string& group) {
+    return group.empty() || group == NullValueText || group == NotDone || ParseInt32(group) == 0;
+}
 
 // 1 to 4, digits only.
 bool GroupInRange(const std::string& group) {

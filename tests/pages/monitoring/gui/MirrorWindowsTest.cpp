@@ -407,6 +407,28 @@ TEST_F(UnboundRspanTest, WithNoVlanBoundTheSourcePortsCanBeEdited) {
     EXPECT_EQ(Sets(), std::vector<std::string>{"2.920=6 3.920=-"});
 }
 
+// VLAN 400 is held without a mirror group: it is bound to none, so it
+// neither locks the other VLANs nor takes source ports while VLAN 910 is
+// bound, and its redirect port is written without a word about a group.
+class NoMirrorGroupRspanTest : public RspanWindowTest {
+protected:
+    NoMirrorGroupRspanTest()
+        : RspanWindowTest(RspanEntry + ".2.400 OctetString 0x00\n" + RspanEntry + ".3.400 OctetString 0x00\n" +
+                          RspanEntry + ".4.400 OctetString 0x00\n" + RspanEntry + ".5.400 Integer 1\n") {}
+};
+
+TEST_F(NoMirrorGroupRspanTest, AVlanHeldWithoutAGroupIsBoundToNone) {
+    Select("400");
+    EXPECT_FALSE(form->MirrorIDEdit->Enabled());
+    EXPECT_FALSE(Box(Ingress, 1)->Enabled());
+    Box(Redirect, 7)->SetChecked(true);
+    click(form->SetBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Sets(), std::vector<std::string>{"4.400=7"});
+    Select("900");
+    EXPECT_FALSE(Box(Ingress, 1)->Enabled()) << "VLAN 910 is still bound";
+}
+
 TEST_F(RspanWindowTest, AMirrorGroupOutsideOneToFourIsRefused) {
     Select("910");
     typeOver(form->MirrorIDEdit, "5");
