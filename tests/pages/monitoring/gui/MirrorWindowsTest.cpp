@@ -401,6 +401,7 @@ TEST_F(UnboundRspanTest, WithNoVlanBoundTheSourcePortsCanBeEdited) {
     EXPECT_TRUE(form->MirrorIDEdit->Enabled());
     EXPECT_TRUE(Box(Ingress, 1)->Enabled());
     EXPECT_TRUE(Box(Egress, 1)->Enabled());
+    EXPECT_TRUE(screenshot(form.get(), ShotPath("RspanTableUnbound")));
     Box(Ingress, 6)->SetChecked(true);
     click(form->SetBtn);
     ASSERT_TRUE(WaitReady());

@@ -126,6 +126,7 @@ TEST_F(CoSBrandwidthctrlFormTest, AQueueLetGoOfByKeyEmptiesTheEntry) {
     EXPECT_EQ(form->ListView1->Selected(), nullptr);
     EXPECT_FALSE(form->EditButton->Enabled());
     EXPECT_FALSE(form->CheckBox2->Checked());
+    EXPECT_TRUE(screenshot(form.get(), ShotPath("CoSBrandwidthctrlFormLetGo")));
 }
 
 // A box that stays ticked from one row to the next raises no click; its
