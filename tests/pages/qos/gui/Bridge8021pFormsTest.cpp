@@ -226,6 +226,21 @@ TEST_F(PortCapabilitiesTest, ListsSixtyByNameAndEveryOtherValueInHex) {
     EXPECT_TRUE(form->CloseQuery());
 }
 
+// Ports 101 to 220 added: more rows than one reply holds, each named or
+// in hex by its own value.
+class ManyPortCapabilitiesTest : public WindowTest<TPortCapabilities8021dForm> {
+protected:
+    ManyPortCapabilitiesTest() : WindowTest("rows 120 1.3.6.1.2.1.17.6.1.1.4.1 {n+100} 1=0x60\n") {}
+};
+
+TEST_F(ManyPortCapabilitiesTest, EveryPortIsListed) {
+    TListItems* rows = form->LV_dot1dPortCapabilitiesEntry->Items();
+    ASSERT_EQ(rows->Count(), 128);
+    EXPECT_EQ(form->ST_Count->Caption(), "128");
+    EXPECT_EQ(rows->Item(127)->Caption(), "220");
+    EXPECT_EQ(rows->Item(127)->SubItems()->Strings(0), "ConfigurableAcceptableFrameTypes,IngressFiltering");
+}
+
 using PBridgeConfigTest = WindowTest<TPBridgeConfigForm>;
 
 TEST_F(PBridgeConfigTest, ShowsTheBasicInformationAndWritesNothing) {
