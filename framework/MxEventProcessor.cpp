@@ -11,10 +11,10 @@
 
 namespace {
 
-// Whether the event list has a socket to watch or a deadline to keep: an
-// outstanding request, a listener, a user timer.
-bool SomethingWaits() {
-    if (!SNMPEventDescriptors().empty())
+// Whether the event list has a socket to watch (`watched`, those it has) or
+// a deadline to keep: an outstanding request, a listener, a user timer.
+bool SomethingWaits(const std::vector<int>& watched) {
+    if (!watched.empty())
         return true;
     msec deadline;
     snmpEventList().GetNextTimeout(deadline);
@@ -36,7 +36,7 @@ void _SnmpEventProcessor::Start() {
         Timer->OnTimer = [this](TObject* sender) { OnTimer(sender); };
     }
     if (UseNotifier && !Notifier && GlobalSession && GlobalSession->get_socket() >= 0)
-        Notifier = std::make_unique<TSocketNotifier>(GlobalSession->get_socket(), [this] { RunPass(); });
+        Notifier = std::make_unique<TSocketNotifier>(GlobalSession->get_socket(), [this] { RunPass(true); });
     Started = true;
     if (!InPass)
         Arm(true);
@@ -55,18 +55,20 @@ void _SnmpEventProcessor::SetUseSocketNotifier(bool use) {
         Start();
 }
 
-void _SnmpEventProcessor::OnTimer(TObject*) { RunPass(); }
+void _SnmpEventProcessor::OnTimer(TObject*) { RunPass(false); }
 
 void _SnmpEventProcessor::Arm(bool enabled) {
     // The tick rests while nothing waits in the event list (no request is
     // outstanding): an idle module then has no reason to wake up.
-    if (Timer)
-        Timer->SetEnabled(enabled && (!GlobalSession || SomethingWaits()));
     if (!enabled || !GlobalSession) {
+        if (Timer)
+            Timer->SetEnabled(enabled);
         Listen(false);
         return;
     }
     const std::vector<int> watched = SNMPEventDescriptors();
+    if (Timer)
+        Timer->SetEnabled(SomethingWaits(watched));
     Listen(std::find(watched.begin(), watched.end(), GlobalSession->get_socket()) != watched.end());
 }
 
@@ -85,11 +87,18 @@ void _SnmpEventProcessor::RequestSent() {
 
 bool _SnmpEventProcessor::Listening() const { return Notifier && Notifier->Enabled(); }
 
-void _SnmpEventProcessor::RunPass() {
-    if (InPass)
+// The timer and the notifier stay as they are through a pass: a reply
+// taken in and the next request of a walk sent leave them both as they
+// were, and turning them off and on again would cost the event loop a
+// wake-up of its own per reply. Only a message loop that a completion runs
+// can bring them back during the pass; they fall silent then, and the pass
+// holds every other back until it ends.
+void _SnmpEventProcessor::RunPass(bool readable) {
+    if (InPass) {
+        Arm(false);
         return;
+    }
     InPass = true;
-    Arm(false);
     struct Rearm {
         _SnmpEventProcessor& self;
         ~Rearm() {
@@ -98,6 +107,11 @@ void _SnmpEventProcessor::RunPass() {
                 self.Arm(true);
         }
     } rearm{*this};
-    if (GlobalSession)
+    if (!GlobalSession)
+        return;
+    // The notifier found the socket readable: the pass reads it at once.
+    if (readable)
+        SNMPProcessReadable(GlobalSession->get_socket());
+    else
         SNMPProcessPendingEvents();
 }

@@ -8,9 +8,11 @@ class TSocketNotifier;
 // Lets the protocol library deliver replies, time-outs and retries on the
 // GUI thread: a pass runs every 20 ms and, so that a walk is not bound to
 // the tick, also as soon as the global session's socket becomes readable
-// while requests wait on it. Passes never overlap; the timer and the
-// notifier are silent while a pass (and every completion it runs) is in
-// progress.
+// while requests wait on it: a readable socket runs one pass that takes
+// the reply in and lets its completion send the next request. Passes never
+// overlap: a tick or a readable socket during a pass (a completion that
+// runs a message loop of its own) silences the timer and the notifier
+// until the pass has ended.
 class _SnmpEventProcessor {
 public:
     static constexpr unsigned IntervalMs = 20;
@@ -41,7 +43,8 @@ public:
     TTimer* Timer = nullptr;
 
 private:
-    void RunPass();
+    // `readable`: the notifier found the session's socket readable.
+    void RunPass(bool readable);
     void Arm(bool enabled);
     void Listen(bool listen);
 

@@ -178,23 +178,13 @@ Decoded DecodeBySyntax(const MxSNMPVarList& list, int k, const std::string& inst
         return {JoinSubIds(s, 1, length + 1), length + 1};
     }
     case SYN_INETADDRESS: {
-        if (last || implied) {
-            if (n <= 5) {
-                Require(s, 4);
-                std::vector<uint8_t> octets = LowOctets(s, n - 4, n);
-                return {DottedQuad(octets.data()), n};
-            }
-            if (n < 18)
-                return {HexOf(s, 1, n), n};
-            return {HexOf(s, 1, 17) + "%" + instance.substr(instance.size() - 4), n};
-        }
-        if (n < 17) {
-            std::size_t b = (n >= 5 && n <= 15) || (list.KeyCount == 6 && n == 16) ? 2 : 1;
-            Require(s, b + 3);
-            std::vector<uint8_t> octets = LowOctets(s, b - 1, b + 3);
-            return {DottedQuad(octets.data()), b + 3};
-        }
-        return {HexOf(s, 1, 17), 17};
+        // Its octets, however many the switch holds: a row whose address is
+        // of another length than four or sixteen is listed as itself, not
+        // as some other row's address or not at all.
+        if (last && implied)
+            return {InetAddressText(LowOctets(s, 0, n)), n};
+        std::size_t length = PrefixedLength(s);
+        return {InetAddressText(LowOctets(s, 1, length + 1)), length + 1};
     }
     default:
         NotCodable();
@@ -326,24 +316,14 @@ SubIds EncodeBySyntax(const MxSNMPVarList& list, int k) {
     }
     case SYN_NULL:
         break;
-    case SYN_INETADDRESS:
-        if (t.size() <= 15) {
-            ids.push_back(4);
-            AppendQuad(ids, t);
-        } else if (t.size() >= 33 && t.size() <= 69) {
-            ids.push_back(17);
-            AppendOctets(ids, FixedOctets(t.substr(0, 32), 16));
-            if (t.size() > 34) {
-                std::size_t zone = t[32] == '%' ? 33 : 32;
-                std::optional<int32_t> number = ParseInt32(t.substr(zone, 4));
-                if (!number || *number < 0)
-                    NotCodable();
-                ids.push_back(static_cast<uint32_t>(*number));
-            }
-        } else {
-            AppendCounted(ids, NamedOctets(t, false), withLength);
-        }
+    case SYN_INETADDRESS: {
+        // Octet for octet, so that a held key is written at its own row.
+        const std::optional<std::vector<uint8_t>> octets = InetAddressOctets(TrimText(t));
+        if (!octets)
+            NotCodable();
+        AppendCounted(ids, *octets, withLength);
         break;
+    }
     default:
         NotCodable();
     }

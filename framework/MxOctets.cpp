@@ -79,6 +79,16 @@ std::string DottedQuad(const uint8_t* octets) {
            std::to_string(octets[3]);
 }
 
+std::string InetAddressText(const uint8_t* octets, std::size_t count) {
+    return count == 4 ? DottedQuad(octets) : OctetsToHex(octets, count);
+}
+
+std::optional<std::vector<uint8_t>> InetAddressOctets(std::string_view text) {
+    if (const std::optional<std::array<uint8_t, 4>> quad = ParseDottedQuad(text))
+        return std::vector<uint8_t>(quad->begin(), quad->end());
+    return ExactHexOctets(text, false);
+}
+
 std::array<uint8_t, 8> DoubleToOctets(double value) {
     auto bits = std::bit_cast<uint64_t>(value);
     std::array<uint8_t, 8> octets{};

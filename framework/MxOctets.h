@@ -32,6 +32,19 @@ std::optional<std::array<uint8_t, 4>> ParseDottedQuad(std::string_view text);
 // "a.b.c.d" of four octets.
 std::string DottedQuad(const uint8_t* octets);
 
+// The text of an InetAddress value or key: four octets as a dotted quad (an
+// IPv4 address), any other number of octets in hexadecimal (an IPv6 address,
+// one with its zone, or whatever a switch holds there, none at all
+// included), so that every value reads back as the octets it came from.
+std::string InetAddressText(const uint8_t* octets, std::size_t count);
+inline std::string InetAddressText(const std::vector<uint8_t>& octets) {
+    return InetAddressText(octets.data(), octets.size());
+}
+
+// The octets of such a text: a dotted quad's four, or whole octets in
+// hexadecimal (ExactHexOctets), of any number; nothing for any other text.
+std::optional<std::vector<uint8_t>> InetAddressOctets(std::string_view text);
+
 // The eight octets of a double, least significant first, and back (missing
 // octets of a shorter input read as 0).
 std::array<uint8_t, 8> DoubleToOctets(double value);

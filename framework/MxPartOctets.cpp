@@ -60,7 +60,7 @@ constexpr PartShape PartShapes[] = {
     {SYN_DISPLAYSTR, 0, RestOfValue},
     {SYN_IPV6ADDRESS, 16, 16},
     {SYN_BITLIST, 0, RestOfValue},
-    {SYN_INETADDRESS, 4, 16},
+    {SYN_INETADDRESS, 0, 16},
     {SYN_BOOL8, 0, 1},
     {SYN_INT8, 0, 1},
     {SYN_UINT8, 0, 1},
@@ -158,13 +158,6 @@ bool IsWholeDouble(const std::string& text) {
     return end == text.c_str() + text.size();
 }
 
-// An address as a window shows it: empty, a dotted quad for four octets, or
-// the octets in hexadecimal for any longer value.
-bool IsInetAddressText(const std::string& text) {
-    const bool hex = text.size() > 16 && ExactHexOctets(text, false).has_value();
-    return text.empty() || hex || IsDottedQuadText(text);
-}
-
 } // namespace
 
 OctetStr MxSNMPRequest2Controls::TextToOctets(const std::string& text, int32_t syntax) {
@@ -203,9 +196,7 @@ OctetStr MxSNMPRequest2Controls::TextToOctets(const std::string& text, int32_t s
     case SYN_DISPLAYSTR:
         return OctetStr(reinterpret_cast<const unsigned char*>(text.data()), text.size());
     case SYN_INETADDRESS:
-        if (text.empty())
-            return OctetStr();
-        return ToOctetStr(text.size() <= 16 ? DottedBytes(text) : HexToOctets(text));
+        return ToOctetStr(InetAddressOctets(text).value_or(HexToOctets(text)));
     case SYN_MACADDRESS:
         return ToOctetStr(MacValueOctets(text).value_or(Bytes{}));
     case SYN_BOOL8:
@@ -272,7 +263,7 @@ bool MxSNMPRequest2Controls::EncodesExactly(const std::string& text, int32_t syn
     case SYN_DISPLAYSTR:
         return true;
     case SYN_INETADDRESS:
-        return IsInetAddressText(text);
+        return InetAddressOctets(text).has_value();
     case SYN_MACADDRESS:
         return MacValueOctets(text).has_value();
     case SYN_IPV6ADDRESS:
@@ -280,6 +271,10 @@ bool MxSNMPRequest2Controls::EncodesExactly(const std::string& text, int32_t syn
     default:
         return ExactHexOctets(text, true).has_value(); // the hexadecimal syntaxes
     }
+}
+
+bool MxSNMPRequest2Controls::IsTypedForm(const std::string& text, int32_t syntax) {
+    return syntax != SYN_INETADDRESS || text.empty() || IsDottedQuadText(text) || IsIPv6HexText(text);
 }
 
 std::string MxSNMPRequest2Controls::OctetsToText(const OctetStr& octets, int32_t syntax) {
@@ -321,7 +316,7 @@ std::string MxSNMPRequest2Controls::OctetsToText(const OctetStr& octets, int32_t
     case SYN_DISPLAYSTR:
         return std::string(reinterpret_cast<const char*>(octets.data()), octets.len());
     case SYN_INETADDRESS:
-        return octets.len() < 16 ? DottedQuad(octets.data()) : OctetsToHex(octets.data(), octets.len());
+        return InetAddressText(octets.data(), octets.len());
     case SYN_BOOL8:
         return Truth(octets[0]);
     case SYN_INT8:

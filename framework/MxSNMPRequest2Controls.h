@@ -72,6 +72,12 @@ public:
     // wrapped or read as zero: a whole number within the syntax, an address
     // that is one, hexadecimal digits alone (whole octets of an address).
     static bool EncodesExactly(const std::string& text, int32_t syntax);
+    // Whether a text that the user typed, not one the switch holds, has a
+    // form a user gives a value of the syntax: an InetAddress is then empty,
+    // an IPv4 address or an IPv6 one, never the octets of another length that
+    // a switch may hold there (an IPv6 address typed a digit pair short or
+    // long is no address). Any text of every other syntax.
+    static bool IsTypedForm(const std::string& text, int32_t syntax);
     static std::string OctetsToText(const OctetStr& octets, int32_t syntax);
     static OctetStr ExtractPart(const OctetStr& whole, int offset, int32_t partSyntax);
 

@@ -128,6 +128,10 @@ public:
     // A group the switch takes only together is written whole once one of
     // its variables changed. Nothing is left out before a read.
     void LeaveOutUnchanged(MxSNMPVarList& list, const std::vector<std::vector<int>>& groups = {}) const;
+    // The value text a scalar group's variable had at the last read, or took
+    // at a SET the switch acknowledged since: what the switch holds as far as
+    // the window knows, also after a read that failed. Empty before a read.
+    std::string SwitchHolds(int var) const;
 
     // The variables in list-view column order: hidden ones, then shown ones.
     std::vector<int> ColumnOrder() const;
@@ -173,8 +177,10 @@ private:
     // does not fit the syntax (an emptied number is never written as 0), an
     // address that is none, hexadecimal digits with another character or
     // half an octet of an address, a date that names no moment. The edit's
-    // own message where its check has one. Empty for a value that may be written.
-    std::string TypedTextRefusal(int32_t syntax, const std::string& value, const TEdit* edit) const;
+    // own message where its check has one; a value other than the one held
+    // that has no typed form (IsTypedForm). Empty for a value that may be written.
+    std::string TypedTextRefusal(int32_t syntax, const std::string& value, const TEdit* edit,
+                                 const std::string& held) const;
     // The refusal of a key's value that its edit gives and no row's instance
     // codes (a negative number), naming the field; empty for one that may be written.
     std::string TypedKeyRefusal(int var, const std::string& value) const;

@@ -206,7 +206,11 @@ void MxSNMPRequest2Edits::OnRow() {
     if (ListView) {
         ListTexts(Request.VarList);
         AddListRow();
-        Application->ProcessMessages();
+        // A synchronous walk lets the list repaint and the user act between
+        // two rows. An asynchronous one returns to the event loop between
+        // them anyway, and its completion sends the next request at once.
+        if (!Asynchronous)
+            Application->ProcessMessages();
     } else {
         HeldBySwitch.clear();
         for (int i = 0; i < Request.VarList.GetCount(); ++i)
@@ -252,6 +256,12 @@ void MxSNMPRequest2Edits::SetTaken() {
     for (const MxWrittenVar& written : Request.LastWritten())
         if (static_cast<std::size_t>(written.Index) < HeldBySwitch.size())
             HeldBySwitch[static_cast<std::size_t>(written.Index)] = *Request.VarList.GetVar(written.Index)->Value;
+}
+
+std::string MxSNMPRequest2Edits::SwitchHolds(int var) const {
+    if (var < 0 || static_cast<std::size_t>(var) >= HeldBySwitch.size())
+        return {};
+    return HeldBySwitch[static_cast<std::size_t>(var)];
 }
 
 void MxSNMPRequest2Edits::LeaveOutUnchanged(MxSNMPVarList& list, const std::vector<std::vector<int>>& groups) const {

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "framework/MxEditConstraint.h"
+#include "framework/MxEditValidators.h"
 #include "framework/MxException.h"
 #include "framework/MxFieldCaption.h"
 #include "framework/MxMessages.h"
@@ -165,16 +166,23 @@ void MxSNMPRequest2Edits::ShowBinding(const MxControlBinding& binding) {
     }
 }
 
-std::string MxSNMPRequest2Edits::TypedTextRefusal(int32_t syntax, const std::string& value, const TEdit* edit) const {
+std::string MxSNMPRequest2Edits::TypedTextRefusal(int32_t syntax, const std::string& value, const TEdit* edit,
+                                                  const std::string& held) const {
     // The syntax decides, not the exit check: a number the window puts in
     // itself (such as the one that stands for "no limit") may lie outside
     // the edit's range, and a value the agent holds need not pass it.
-    if (EncodesExactly(value, syntax))
+    if (!EncodesExactly(value, syntax)) {
+        const auto range = NumberRange(syntax);
+        const std::string message =
+            range ? Constraints->RefusalMessage(edit, range->first, range->second) : Constraints->RefusalMessage(edit);
+        return message.empty() ? FrameworkMessages[MXE_BAD_PART_VALUE] : message;
+    }
+    // The held value goes back as the switch holds it, whatever its form;
+    // only an address has a typed form narrower than what it codes.
+    if (value == held || IsTypedForm(value, syntax))
         return "";
-    const auto range = NumberRange(syntax);
-    const std::string message =
-        range ? Constraints->RefusalMessage(edit, range->first, range->second) : Constraints->RefusalMessage(edit);
-    return message.empty() ? FrameworkMessages[MXE_BAD_PART_VALUE] : message;
+    const std::string message = Constraints->RefusalMessage(edit);
+    return message.empty() ? InvalidIPMessage : message;
 }
 
 std::string MxSNMPRequest2Edits::TypedKeyRefusal(int var, const std::string& value) const {
@@ -376,7 +384,8 @@ MxSNMPRequest2Edits::Contribution MxSNMPRequest2Edits::ReadBinding(const MxContr
         } else if (!WindowEncoded.contains(binding.VarIndex)) {
             // However the text came (typed, or put in by the program), what
             // cannot be written as it stands is refused, never changed.
-            if (std::string refusal = TypedTextRefusal(binding.PartSyntax, text, static_cast<const TEdit*>(first));
+            if (std::string refusal = TypedTextRefusal(binding.PartSyntax, text, static_cast<const TEdit*>(first),
+                                                       HeldValue(binding.VarIndex));
                 !refusal.empty()) {
                 Refusals[binding.VarIndex] = FieldRefusal(*first, def, refusal);
                 return Contribution::None;

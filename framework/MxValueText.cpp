@@ -87,11 +87,8 @@ std::string RawText(int32_t syntax, const Vb& vb) {
         std::vector<uint8_t> octets = OctetsOf(vb);
         return std::string(octets.begin(), octets.end());
     }
-    case SYN_INETADDRESS: {
-        // Four octets are an IPv4 address; any other length shows its octets.
-        std::vector<uint8_t> octets = OctetsOf(vb);
-        return octets.size() == 4 ? DottedQuad(octets.data()) : OctetsToHex(octets);
-    }
+    case SYN_INETADDRESS:
+        return InetAddressText(OctetsOf(vb));
     default:
         ThrowFrameworkError(MXE_BAD_SYNTAX);
     }
@@ -235,19 +232,10 @@ void BuildVb(const MxSNMPVarDef& var, Vb& vb) {
     case SYN_DISPLAYSTR:
         vb.set_value(Octets(reinterpret_cast<const uint8_t*>(t.data()), t.size()));
         break;
-    case SYN_INETADDRESS: {
-        if (t.size() >= 32) {
-            vb.set_value(AddressOctets(t));
-        } else if (t.empty()) {
-            vb.set_value(OctetStr());
-        } else {
-            std::optional<std::array<uint8_t, 4>> quad = ParseDottedQuad(t);
-            if (!quad)
-                ThrowFrameworkError(MXE_BAD_SYNTAX);
-            vb.set_value(Octets(quad->data(), quad->size()));
-        }
+    case SYN_INETADDRESS:
+        // The octets the text shows, of whatever length the switch holds.
+        vb.set_value(t.find('%') != std::string::npos ? AddressOctets(t) : Named(InetAddressOctets(t)));
         break;
-    }
     default:
         ThrowFrameworkError(MXE_BAD_SYNTAX);
     }

@@ -376,10 +376,14 @@ void PageReadiness::SendFrom(std::size_t stage) {
         try {
             saved = MarkStage(list, current);
             if (CountWritten(list) > 0) {
-                Binder->Request.Active = 1;
-                ok = Binder->SetValues(false, false, "", nullptr);
-                if (!ok)
-                    failure = NotSent;
+                failure = current.RefusedAsSent ? current.RefusedAsSent(list) : std::string();
+                RefusedUnsent = !failure.empty();
+                if (!RefusedUnsent) {
+                    Binder->Request.Active = 1;
+                    ok = Binder->SetValues(false, false, "", nullptr);
+                    if (!ok)
+                        failure = NotSent;
+                }
             }
         } catch (const std::exception& e) {
             failure = e.what();
@@ -424,7 +428,8 @@ void PageReadiness::WriteDone(const MxSNMPError& error) {
         shown.Message = Refusal;
         Binder->OnSetResult(shown);
         // An agent that did not answer would not answer the next stage either.
-        if (stage.GoesOnAfterRefusal && RefusedByAgent(error) && Stage + 1 < Stages.size()) {
+        const bool answered = RefusedByAgent(error) || std::exchange(RefusedUnsent, false);
+        if (stage.GoesOnAfterRefusal && answered && Stage + 1 < Stages.size()) {
             EarlierRefusal = error;
             SendFrom(Stage + 1);
             return;

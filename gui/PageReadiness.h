@@ -26,6 +26,12 @@ struct WriteStage {
     // The stages after this one are still sent when the agent refuses it
     // (each refusal is named); they do not depend on it.
     bool GoesOnAfterRefusal = false;
+    // Run as the stage is about to go out, once the stages before it have
+    // ended (what the switch took of them is in the binder's kept values):
+    // a text refuses the stage unsent, named as a refusal of the switch's
+    // is, and the stages after it go on where this one lets them. Empty:
+    // the stage is sent.
+    std::function<std::string(const MxSNMPVarList& list)> RefusedAsSent = nullptr;
 };
 
 // The ready state of a window and the order of the requests of its binder
@@ -180,6 +186,8 @@ private:
     bool Sent = false;
     // The current stage's SET has gone out.
     bool StageOut = false;
+    // The current stage was refused by the window as it was to go out.
+    bool RefusedUnsent = false;
     // The write's values as the last stage left them: the next stage starts
     // from them, not from a row selected meanwhile.
     std::vector<std::string> WriteValues;

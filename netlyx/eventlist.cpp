@@ -37,15 +37,25 @@ struct Waited {
   unsigned long passEdges = 0;
 };
 
+// Whether the earliest deadline of the event list has come.
+bool deadlinePassed(CEventList& events) {
+  msec deadline;
+  events.GetNextTimeout(deadline);
+  return deadline <= msec();
+}
+
 // One pass. Its first round takes what `waited` found instead of looking
-// again, when no other pass has begun or ended since that wait began.
-int runPass(Waited* waited) {
+// again, when no other pass has begun or ended since that wait began; it
+// reads `rounds` rounds, and more while a deadline has come: a reply that
+// has arrived is taken in before its request is re-sent or ended.
+int runPass(Waited* waited, int rounds = kMaxReadRounds) {
   SnmpSynchronize pass(eventLoopLock());
   const bool waitIsFresh = waited && waited->ready >= 0 && waited->passEdges == passEdges.load();
   ++passEdges;
   CEventList& events = snmpEventList();
   SnmpPollSet fds;
   for (int round = 0; round < kMaxReadRounds; ++round) {
+    if (round >= rounds && !deadlinePassed(events)) break;
     int ready;
     if (round == 0 && waitIsFresh) {
       fds = std::move(waited->fds);
@@ -143,6 +153,14 @@ CEventList& snmpEventList() {
 CSNMPMessageQueue& snmpMessageQueue() { return snmpEventList().messageQueue(); }
 
 int SNMPProcessPendingEvents() { return runPass(nullptr); }
+
+int SNMPProcessReadable(int socket) {
+  Waited waited;
+  waited.passEdges = passEdges.load();
+  waited.fds.found(socket, POLLIN);
+  waited.ready = 1;
+  return runPass(&waited, 1);
+}
 
 int SNMPProcessEvents(int max_wait_ms) {
   CEventList& events = snmpEventList();

@@ -86,6 +86,14 @@ CSNMPMessageQueue& snmpMessageQueue();
 // result of the retry walk (0, or -22 when a re-send failed).
 int SNMPProcessPendingEvents();
 
+// A pass for a socket that the caller's own wait found readable (a socket
+// notifier of the event loop that drives the library): reads what waits on
+// it, hands the replies over and runs their callbacks (which may send the
+// next requests) without looking at the sockets first, and looks no
+// further: what comes next wakes the caller's wait again. Then the retries.
+// A socket found empty after all (another pass read it) is left as it is.
+int SNMPProcessReadable(int socket);
+
 // Waits until a watched socket is readable or the earliest deadline has
 // come, at most `max_wait_ms` (-1: no limit), then runs a pass.
 int SNMPProcessEvents(int max_wait_ms = -1);

@@ -29,6 +29,12 @@ int SnmpPollSet::wait(int timeout_ms) {
   return rc;
 }
 
+void SnmpPollSet::found(int fd, short revents) {
+  add(fd, revents);
+  for (auto& p : fds_)
+    if (p.fd == fd) p.revents = revents;
+}
+
 bool SnmpPollSet::ready(int fd, short events) const {
   short mask = events;
   if (events & POLLIN) mask |= POLLERR | POLLHUP;

@@ -19,6 +19,11 @@ class SnmpPollSet {
   // poll()'s result, retrying when a signal interrupted it.
   int wait(int timeout_ms);
 
+  // Takes `fd` as found with `revents` by a wait of the caller's own (a
+  // socket notifier of the event loop that drives the library), as if this
+  // set's wait had found it.
+  void found(int fd, short revents);
+
   // Whether `fd` reported any of `events` in the last wait (errors and
   // hang-ups count as readable, so that the reader sees them).
   bool ready(int fd, short events) const;

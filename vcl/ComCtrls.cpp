@@ -459,6 +459,9 @@ void TListView::CreateWidget() {
   if (columns_->Count() > 0) columnsChanged();
   addHeldRows();
   QObject::connect(t, &QTreeWidget::itemSelectionChanged, t, [this] { selectionChanged(); });
+  // A row chosen with the keyboard is chosen as by a click on it: a window
+  // that acts on the clicked row acts on it too.
+  t->rowsChosenByKey = [this] { fire(this, OnClick, this); };
   QObject::connect(t->header(), &QHeaderView::sectionClicked, t, [this](int index) {
     if (columnClick_ && index < columns_->Count()) fire(this, OnColumnClick, this, columns_->Items(index));
   });

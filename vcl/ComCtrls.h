@@ -226,6 +226,10 @@ class TListView : public TWinControl {
   // the end of a hold of their paint: a read that has ended adds no more.
   void PaintAddedRows();
 
+  // OnClick: a click on the list, and a key that changes its selected rows
+  // (after the selection events, as a click's): the row chosen with the
+  // keyboard is acted on as a clicked one. A row the program selects
+  // raises no click.
   // Fires when an item is added or its texts or state change.
   TLVChangeEvent OnChange;
   TLVSelectItemEvent OnSelectItem;

@@ -1,6 +1,8 @@
 #include "vcl/Controls.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QWidget>
 #include <algorithm>
 #include <utility>
@@ -17,6 +19,13 @@ namespace {
 // makes its widget when shown makes it.
 bool shownContainer(const TWinControl* parent) {
   return parent && parent->data()->container && parent->data()->container->isVisible();
+}
+
+// The edit, or the edit line of a combo box, that the widget is; nullptr
+// for another widget.
+QLineEdit* lineEditOf(QWidget* widget) {
+  if (auto* combo = qobject_cast<QComboBox*>(widget)) return combo->lineEdit();
+  return qobject_cast<QLineEdit*>(widget);
 }
 
 }  // namespace
@@ -302,13 +311,21 @@ TWinControl::~TWinControl() {
   data()->windowed = nullptr;
 }
 
-void TWinControl::SetFocus() {
-  HandleNeeded();
-  const int moves = vcl::detail::focusMoves();
-  if (data()->widget) data()->widget->setFocus(Qt::OtherFocusReason);
+void TWinControl::SetFocus() { vcl::detail::giveFocus(this, Qt::OtherFocusReason); }
+
+void vcl::detail::giveFocus(TWinControl* control, Qt::FocusReason reason) {
+  control->HandleNeeded();
+  const int moves = focusMoves();
+  QWidget* widget = control->data()->widget;
+  if (widget) widget->setFocus(reason);
   // In the active window Qt has reported the change already; reporting it
   // again would make a change that the previous control's OnExit refused.
-  if (vcl::detail::focusMoves() == moves) vcl::detail::focusMoved(ParentForm(), this);
+  if (focusMoves() == moves) focusMoved(control->ParentForm(), control);
+  // Tab and Shift+Tab select the whole text of the edit they reach, as the
+  // platform's edits do, so that typing replaces the value rather than
+  // going before it; Qt does so itself only in the active window.
+  const bool tabbed = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason;
+  if (QLineEdit* line = tabbed && control->Focused() ? lineEditOf(widget) : nullptr) line->selectAll();
 }
 
 bool TWinControl::Focused() const {

@@ -112,5 +112,5 @@ void TForm::SelectNext(TWinControl* current, bool forward) {
   const auto count = static_cast<std::ptrdiff_t>(stops.size());
   std::ptrdiff_t next = forward ? 0 : count - 1;
   if (at != stops.end()) next = ((at - stops.begin()) + (forward ? 1 : count - 1)) % count;
-  stops[static_cast<std::size_t>(next)]->SetFocus();
+  vcl::detail::giveFocus(stops[static_cast<std::size_t>(next)], forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
 }

@@ -76,6 +76,7 @@ class TForm : public TWinControl {
   virtual void Dispatch(TMessage& message);
   // Focuses the control after (or before) `current` in tab order, wrapping
   // around; from the first (last) control when `current` is not on the form.
+  // As Tab does: an edit reached has its whole text selected.
   void SelectNext(TWinControl* current, bool forward = true);
   // Focuses the active control, else the first control of the tab order.
   void SelectFirst();

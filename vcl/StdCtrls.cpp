@@ -130,9 +130,28 @@ std::string TStaticText::Text() const { return text_; }
 
 void TStaticText::SetText(const std::string& text) {
   text_ = text;
-  fitText();
+  QLabel* label = widgetOf<QLabel>(this);
   // A text set while its window is being built is painted when shown.
-  if (QLabel* label = widgetOf<QLabel>(this); label->isVisible()) vcl::detail::PaintThrottle::of(label)->changed();
+  auto* paint = label->isVisible() ? vcl::detail::PaintThrottle::of(label) : nullptr;
+  // While its paint is held the label takes its latest text as the hold
+  // ends: each text taken at once (a walk's count of its rows, one per
+  // reply) would post its window a layout and its label a paint, each a
+  // wake-up of the event loop.
+  if (paint && paint->holding()) {
+    if (!textHeld_) {
+      textHeld_ = true;
+      QObject::connect(
+          paint, &vcl::detail::PaintThrottle::released, label,
+          [this] {
+            textHeld_ = false;
+            fitText();
+          },
+          Qt::SingleShotConnection);
+    }
+    return;
+  }
+  fitText();
+  if (paint) paint->changed();
 }
 
 void TStaticText::fitText() { showText(this, text_, autoSize_, borderStyle_ == sbsNone ? 0 : 4); }

@@ -58,6 +58,8 @@ class TStaticText : public TWinControl {
   bool autoSize_ = true;
   TAlignment alignment_ = taLeftJustify;
   TStaticBorderStyle borderStyle_ = sbsNone;
+  // The text waits for the label's paint hold to end.
+  bool textHeld_ = false;
 };
 
 enum TEditCharCase { ecNormal, ecUpperCase, ecLowerCase };

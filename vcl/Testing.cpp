@@ -301,6 +301,14 @@ void pressKey(TWinControl* control, uint16_t key, TShiftState shift) {
   sendKey(keyTarget(control), stroke.qtKey, stroke.text, stroke.modifiers);
 }
 
+bool tabInto(TWinControl* control) {
+  pressKey(control, VK_TAB, ssShift);
+  TWinControl* before = focusedControl();
+  if (!before || before == control) return false;
+  pressKey(before, VK_TAB);
+  return focusedControl() == control;
+}
+
 bool pressKeyAtFocus(uint16_t key, TShiftState shift) {
   QWidget* w = QApplication::focusWidget();
   if (!w) return false;
@@ -451,9 +459,7 @@ bool headerShownWhole(const TListView* view, int column) {
   return QFontMetricsF(header->font()).horizontalAdvance(section.text) <= label.width();
 }
 
-int shownHeaderHeight(const TListView* view) {
-  return treeOf(view)->header()->height();
-}
+int shownHeaderHeight(const TListView* view) { return treeOf(view)->header()->height(); }
 
 int shownColumnWidth(const TListView* view, int column) {
   auto* tree = treeOf(view);
@@ -465,9 +471,7 @@ int columnRoom(const TListView* view) {
   return tree->width() - 2 * tree->frameWidth() - tree->verticalScrollBar()->sizeHint().width();
 }
 
-int freeColumnSpace(const TListView* view) {
-  return columnRoom(view) - treeOf(view)->header()->length();
-}
+int freeColumnSpace(const TListView* view) { return columnRoom(view) - treeOf(view)->header()->length(); }
 
 int listTextWidth(const TListView* view, const std::string& text) {
   auto* tree = treeOf(view);
@@ -636,6 +640,8 @@ bool comboTextFits(const TComboBox* combo) {
 
 bool staticTextFits(const TStaticText* text) {
   const auto* label = static_cast<const QLabel*>(widgetOf(const_cast<TStaticText*>(text)));
+  // A text held with the label's paint joins it first.
+  if (auto* held = detail::PaintThrottle::on(label)) held->release();
   const QFontMetrics metrics = label->fontMetrics();
   // A framed label without an indent of its own indents its text by half an
   // "x" on the side it is aligned to.
@@ -667,6 +673,7 @@ std::string shownHint(const TControl* control) {
 std::string shownText(const TControl* control) {
   QWidget* w = widgetOf(const_cast<TControl*>(control));
   if (auto* combo = qobject_cast<QComboBox*>(w)) return detail::fromQt(control, combo->currentText());
+  if (auto* label = qobject_cast<QLabel*>(w)) return detail::fromQt(control, label->text());
   return detail::fromQt(control, qobject_cast<QLineEdit*>(w) ? static_cast<QLineEdit*>(w)->text() : QString());
 }
 

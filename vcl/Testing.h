@@ -160,6 +160,11 @@ void typeText(TWinControl* control, const std::string& text);
 // it). The focus stays in the edit.
 void typeOver(TEdit* edit, const std::string& text);
 void pressKey(TWinControl* control, uint16_t key, TShiftState shift = 0);
+// The focus comes to the control as a keyboard user brings it: Shift+Tab
+// from the control to the one before it in the window's tab order, then
+// Tab back. False where it did not come back (the control is the only
+// stop, or a check on leaving one of them kept the focus).
+bool tabInto(TWinControl* control);
 // The key pressed where the keyboard focus is, whichever widget has it;
 // false when nothing has the focus.
 bool pressKeyAtFocus(uint16_t key, TShiftState shift = 0);
@@ -230,9 +235,9 @@ bool editShowsWholeText(const TEdit* edit);
 // The hint the user sees over the control: empty unless ShowHint is on.
 std::string shownHint(const TControl* control);
 
-// The characters an edit or a combo box shows, in the control's character
-// set (empty for another control); Text() gives the octets it holds, which
-// may be in none.
+// The characters an edit, a combo box or a static text shows, in the
+// control's character set (empty for another control); Text() gives the
+// octets it holds, which may be in none.
 std::string shownText(const TControl* control);
 
 // The text a list view's cell is painted from, for the column's width: its

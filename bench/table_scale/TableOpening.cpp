@@ -50,13 +50,16 @@ TTimer* NewTimer(TForm& form, int intervalMs, std::function<void()> tick) {
 // Watches the shown window through its read, from its modal loop.
 class Watch {
 public:
-    Watch(Opening& result, bool scrollToEnd) : result_(result), scrollToEnd_(scrollToEnd) {}
+    Watch(Opening& result, bool scrollToEnd, SystemCalls* calls)
+        : result_(result), scrollToEnd_(scrollToEnd), calls_(calls) {}
 
     // Before the command.
     void Start() {
         heapBefore_ = processuse::HeapInUseKb();
         cpuBefore_ = processuse::CpuSeconds();
         start_ = Clock::now();
+        if (calls_)
+            calls_->Start();
     }
 
     // In the window's modal loop.
@@ -146,6 +149,8 @@ private:
     void LookAtHeap() { result_.peakKb = std::max(result_.peakKb, processuse::HeapInUseKb() - heapBefore_); }
 
     void Measure(double ms) {
+        if (calls_)
+            result_.calls = calls_->Stop();
         result_.ms = ms;
         result_.rows = table_.view->Items()->Count();
         result_.cpuSeconds = processuse::CpuSeconds() - cpuBefore_;
@@ -161,6 +166,7 @@ private:
 
     Opening& result_;
     bool scrollToEnd_;
+    SystemCalls* calls_;
     double heapBefore_ = 0;
     double cpuBefore_ = 0;
     Clock::time_point start_;
@@ -180,9 +186,9 @@ private:
 
 } // namespace
 
-Opening OpenTable(TMenuItem* item, int limitMs, bool scrollToEnd) {
+Opening OpenTable(TMenuItem* item, int limitMs, bool scrollToEnd, SystemCalls* calls) {
     Opening result;
-    Watch watch(result, scrollToEnd);
+    Watch watch(result, scrollToEnd, calls);
     vcl::testing::whenModal([&watch, limitMs](TForm& form) { watch.Begin(form, limitMs); });
     watch.Start();
     vcl::testing::click(item);

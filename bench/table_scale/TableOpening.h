@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "bench/table_scale/SystemCalls.h"
+
 class TMenuItem;
 
 struct Opening {
@@ -25,8 +27,12 @@ struct Opening {
     // End pressed in the list to the list painted again (when asked for);
     // negative when that did not come within the limit.
     double scrollMs = -1;
+    // The process's system calls from the command to the read's end (when
+    // asked for).
+    SystemCalls::Counts calls;
 };
 
 // Opens the window of `item` (shown in a modal loop), waits at most
-// `limitMs` for its rows, presses End in its list when asked and closes it.
-Opening OpenTable(TMenuItem* item, int limitMs, bool scrollToEnd);
+// `limitMs` for its rows, presses End in its list when asked and closes it;
+// counts its system calls on `calls` when given.
+Opening OpenTable(TMenuItem* item, int limitMs, bool scrollToEnd, SystemCalls* calls = nullptr);

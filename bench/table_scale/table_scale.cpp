@@ -8,8 +8,11 @@
 // module sends) and, for reference, snmpbulkwalk of the same columns from
 // the same agent; the module's processor time and peak memory per
 // generated row (beyond an opening over the shipped data alone); the
-// longest pause of the event loop during the read; and the time from End
-// pressed in the list to the list painted at its last row. Then the goals.
+// longest pause of the event loop during the read; the time from End
+// pressed in the list to the list painted at its last row; and the
+// module's system calls per generated row (all its threads, counted by the
+// kernel, beyond an opening over the shipped data alone), those of a
+// reply's way named. Then the goals.
 // Each size is opened once unmeasured first: the first opening of that many
 // rows grows the process's heap, which later ones reuse.
 // Pin it to one core (`taskset -c N`): the agent and snmpwalk run there too.
@@ -18,6 +21,7 @@
 //        (default 1000 4000 16384 65536 rows, 60 s; --quick: 1000 rows)
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -43,6 +47,12 @@ constexpr double GoalLinear = 1.2;
 constexpr double GoalKbPerRow = 1.0;
 constexpr double GoalPauseMs = 50;
 constexpr double GoalScrollMs = 100;
+// Per row beyond the sendto and recvfrom of its request: the event loop's
+// one wait, no wake-up descriptor written or read, no other thread woken.
+// The margin is the window's own timers (its paints, the 5 ms ticks that
+// look for pauses), which wake the loop a few hundred times a second.
+constexpr double GoalPollsPerRow = 1.0;
+constexpr double CallsMargin = 0.05;
 
 struct Target {
     const char* title;
@@ -142,17 +152,19 @@ struct Baseline {
     int rows = 0;
     double cpuSeconds = 0;
     double peakKb = 0;
+    SystemCalls::Counts calls;
 };
 
-Baseline MeasureBaseline(TMenuItem* item, int limitMs) {
+Baseline MeasureBaseline(TMenuItem* item, int limitMs, SystemCalls& calls) {
     OpenTable(item, limitMs, false); // the toolkit's first window and the agent's first answers
     Figures cpu, peak;
     Baseline baseline;
     for (int run = 0; run < BaselineRuns; ++run) {
-        const Opening opening = OpenTable(item, limitMs, false);
+        const Opening opening = OpenTable(item, limitMs, false, &calls);
         baseline.rows = opening.rows;
         cpu.Add(opening.cpuSeconds);
         peak.Add(opening.peakKb);
+        baseline.calls = opening.calls; // the last run's: they differ by a few timer ticks
     }
     baseline.cpuSeconds = cpu.Median();
     baseline.peakKb = peak.Median();
@@ -171,6 +183,21 @@ struct Row {
     double KbPerRow(const Baseline& base) const {
         return (opening.peakKb - base.peakKb) / std::max(1, opening.rows - base.rows);
     }
+    double PerRow(uint64_t calls, uint64_t baseCalls, const Baseline& base) const {
+        return (static_cast<double>(calls) - static_cast<double>(baseCalls)) / std::max(1, opening.rows - base.rows);
+    }
+    double CallsPerRow(const Baseline& base) const { return PerRow(opening.calls.total, base.calls.total, base); }
+    double NamedPerRow(std::size_t call, const Baseline& base) const {
+        return PerRow(opening.calls.named[call], base.calls.named[call], base);
+    }
+    double NamedPerRow(const char* name, const Baseline& base) const {
+        for (std::size_t call = 0; call < SystemCalls::Named.size(); ++call)
+            if (std::string(SystemCalls::Named[call]) == name)
+                return NamedPerRow(call, base);
+        return 0;
+    }
+    // The waits of the event loop and of the protocol library per row.
+    double PollsPerRow(const Baseline& base) const { return NamedPerRow("poll", base) + NamedPerRow("ppoll", base); }
 };
 
 void PrintHeader() {
@@ -192,17 +219,44 @@ void PrintRow(const char* version, const Row& row, const Baseline& base, int lim
                 o.longestPauseMs, o.scrollMs, o.failure.empty() ? "" : "  failed: ", o.failure.c_str());
 }
 
+void PrintCalls(const Row& row, const Baseline& base) {
+    std::printf("%-8s %6s system calls per row %.2f:", "", "", row.CallsPerRow(base));
+    for (std::size_t call = 0; call < SystemCalls::Named.size(); ++call)
+        std::printf(" %s %.2f", SystemCalls::Named[call], row.NamedPerRow(call, base));
+    std::printf("\n");
+}
+
 const char* Met(bool met) { return met ? "met" : "NOT met"; }
 
-// The goals over one target's and version's sizes.
-void PrintGoals(const char* version, const std::vector<Row>& rows, const Baseline& base, bool fourShortColumns) {
+// Per row beyond its request's sendto and recvfrom: at most one wait, no
+// write or read (the loop's wake-up descriptor), no futex; each apart.
+struct CallsMet {
+    bool polls = true, wakeUps = true, futexes = true;
+    void Add(const Row& row, const Baseline& base) {
+        polls = polls && row.PollsPerRow(base) <= GoalPollsPerRow + CallsMargin;
+        wakeUps =
+            wakeUps && row.NamedPerRow("write", base) <= CallsMargin && row.NamedPerRow("read", base) <= CallsMargin;
+        futexes = futexes && row.NamedPerRow("futex", base) <= CallsMargin;
+    }
+};
+
+void PrintGoals(const char* version, const std::vector<Row>& rows, const Baseline& base, bool fourShortColumns,
+                bool counted) {
     bool ratio = true, pause = true;
+    CallsMet calls;
     for (const Row& row : rows) {
         ratio = ratio && row.opening.ms >= 0 && row.opening.ms <= GoalRatio * row.walkMs;
         pause = pause && row.opening.longestPauseMs <= GoalPauseMs;
+        calls.Add(row, base);
     }
     std::printf("  %s: page / snmpwalk <= %.1f at every size: %s; no pause > %.0f ms: %s\n", version, GoalRatio,
                 Met(ratio), GoalPauseMs, Met(pause));
+    if (counted)
+        std::printf("  %s: per row beyond sendto and recvfrom, at every size: at most %.0f poll: %s; no write or "
+                    "read: %s; no futex: %s\n",
+                    version, GoalPollsPerRow, Met(calls.polls), Met(calls.wakeUps), Met(calls.futexes));
+    else
+        std::printf("  %s: system calls not counted (no right to read the kernel's tracepoints)\n", version);
     const Row& first = rows.front();
     const Row& last = rows.back();
     if (last.opening.ms < 0) {
@@ -232,6 +286,9 @@ int main(int argc, char** argv) {
         return 1;
     TMainForm form(Application);
     AnsweredBoxes boxes;
+    // Every thread the process has by now; those it starts later are
+    // counted with the thread that starts them.
+    SystemCalls calls;
 
     for (const Target& target : Targets) {
         TMenuItem* item = MenuItemOf(form, target.handler);
@@ -243,7 +300,7 @@ int main(int argc, char** argv) {
         DeviceSettings.Port = static_cast<uint16_t>(shipped.port);
         for (bool v3 : {false, true}) {
             benchuser::UseVersion(v3);
-            base[v3] = MeasureBaseline(item, arguments.limitMs);
+            base[v3] = MeasureBaseline(item, arguments.limitMs, calls);
         }
         std::printf("%s: the shipped data's %d rows plus N generated; v3 is authPriv (SHA, DES)\n", target.title,
                     base[0].rows);
@@ -261,17 +318,19 @@ int main(int argc, char** argv) {
             OpenTable(item, arguments.limitMs, false);
             for (bool v3 : {false, true}) {
                 benchuser::UseVersion(v3);
-                Row row{size, OpenTable(item, arguments.limitMs, true), 0, 0};
+                Row row{size, OpenTable(item, arguments.limitMs, true, &calls), 0, 0};
                 row.walkMs = PeerMs("snmpwalk", target, agent.port, v3, dir.path());
                 row.bulkMs = PeerMs("snmpbulkwalk", target, agent.port, v3, dir.path());
                 PrintRow(v3 ? "v3 aP" : "v2c", row, base[v3], arguments.limitMs);
+                if (calls.Available())
+                    PrintCalls(row, base[v3]);
                 std::fflush(stdout);
                 rows[v3].push_back(row);
             }
         }
         std::printf("goals, %s:\n", target.title);
         for (bool v3 : {false, true})
-            PrintGoals(v3 ? "v3 aP" : "v2c", rows[v3], base[v3], target.fourShortColumns);
+            PrintGoals(v3 ? "v3 aP" : "v2c", rows[v3], base[v3], target.fourShortColumns, calls.Available());
         std::printf("  sorting a list: the lists have no sort in this build\n");
         std::fflush(stdout);
     }

@@ -7,6 +7,8 @@ TLLDP_Management_Address* LLDP_Management_Address = nullptr;
 namespace lldp_management_address {
 namespace {
 
+// The address key codes octet for octet at any length: one of two or three
+// octets no longer ends the read or names another row's address.
 const MxSNMPVarDef Columns[] = {
     {"", "Management Address Subtype", SYN_INTEGER, ACC_NOTACCESS},
     {"", "Management Address", SYN_INETADDRESS, ACC_NOTACCESS},

@@ -206,7 +206,8 @@ void TTpBridgePortInfo_Table::Bind() {
     PortList->Request.VarList = MxSNMPVarList(PortColumns, MVT_FMV, 1);
     PortList->Request.Retries = 5;
     PortList->SetListView(LV_TpBridge_Port_Index, true);
-    // A port chosen with the keys raises no click: without this the old port stayed polled under the new number.
+    // Every change of the selected port (mouse, keys, the first port after a read) starts its counters over:
+    // otherwise the old port stays polled under the new number.
     const TLVSelectItemEvent showRow = LV_TpBridge_Port_Index->OnSelectItem;
     LV_TpBridge_Port_Index->OnSelectItem = [this, showRow](TObject* sender, TListItem* item, bool selected) {
         showRow(sender, item, selected);

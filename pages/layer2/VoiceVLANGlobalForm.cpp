@@ -219,7 +219,10 @@ void TVoiceVLANGlobalForm::btnSetClick(TObject*) {
     const bool agentEnabled = held->Options->TextToValue(*held->Value) == EnabledValue;
     const bool enable = tempGlobalComboBox->ItemIndex() == EnabledItem;
     if (agentEnabled) {
-        if (enable && !SameKeyValue(tepVIDEdit->Text(), *agent.GetVar(VlanId)->Value)) {
+        // A VLAN ID the user typed is refused by name with the state chosen
+        // "disabled" as well: disabling is written alone, so that ID would be lost unseen.
+        const bool idTyped = vlanId && Readiness->AnyToWrite({id});
+        if ((enable || idTyped) && !SameKeyValue(tepVIDEdit->Text(), *agent.GetVar(VlanId)->Value)) {
             ShowMessage(IdLocked);
             Readiness->Read();
             return;

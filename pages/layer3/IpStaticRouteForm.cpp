@@ -85,6 +85,7 @@ EntryCheck CheckAddRoute(TEntryDialog& dialog) {
         {!IsDottedQuadAsTyped(destination), "Please input a valid IP", Destination},
         {mask.empty(), "Mask should be Set", Mask},
         {mask.size() > 16, "IP should be 16 bit", Mask},
+        // Said, not silent: a Set refused without a word would look like a button that does nothing.
         {!IsValidNetMaskEdit(static_cast<TEdit*>(dialog.Control(Mask))), "Please input a valid Subnet Mask.", Mask},
     };
     const std::vector<EntryRule> hop = NextHopRules(dialog);

@@ -60,20 +60,18 @@ TEquipmentBasicInfoForm::TEquipmentBasicInfoForm(TComponent* owner)
 
 void TEquipmentBasicInfoForm::ReadDone(bool succeeded) {
     const bool opening = !std::exchange(Opened, true);
-    if (!succeeded)
-        return;
-    // Kept from every read, so that a mode written once is not taken as
-    // changed again and the switch not rebooted a second time.
-    SavedStackMode = cbxStackMode->Text();
     // The page reads its values twice when it opens.
-    if (opening)
+    if (succeeded && opening)
         Readiness->Read();
 }
 
 void TEquipmentBasicInfoForm::WriteSettings() {
     using namespace equipment_basic_info_form;
 
-    const bool modeChanged = cbxStackMode->Text() != SavedStackMode;
+    // Against what the switch holds, a mode it took since the read included:
+    // a mode written once is not taken as changed again after a read that
+    // failed, and the switch not rebooted a second time.
+    const bool modeChanged = cbxStackMode->Text() != Binder->SwitchHolds(ModeColumn);
     // The notice lets the user call the reboot off instead of only telling it.
     if (modeChanged && MessageDlg(RebootNotice, mtInformation, mbOK | mbCancel) != mrOk)
         return;

@@ -1,12 +1,11 @@
 #pragma once
-#include <string>
-
 #include "gui/ScalarSettingsForm.h"
 
 // The stack's topology, its force-master-role setting and its stacking
 // mode. Changing the stacking mode reboots the switch: Set asks first and
-// writes the mode only when it differs from the one last read. Set writes
-// only the settings the user changed.
+// writes the mode only when it differs from the one the switch holds (as
+// read, or as a write since left it). Set writes only the settings the user
+// changed.
 class TEquipmentBasicInfoForm : public TScalarSettingsForm {
 public:
     explicit TEquipmentBasicInfoForm(TComponent* owner);
@@ -23,7 +22,5 @@ protected:
     void ReadDone(bool succeeded) override;
 
 private:
-    // The stacking mode as last read from the switch.
-    std::string SavedStackMode;
     bool Opened = false;
 };

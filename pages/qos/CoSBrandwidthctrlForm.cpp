@@ -114,16 +114,6 @@ void TCoSBrandwidthctrlForm::Bind() {
     Binder = new CoSBrandWidthNewRequest2Edits(this);
     Binder->Request.VarList = MxSNMPVarList(Columns, MVT_UMV, 2);
     Binder->SetListView(ListView1, true);
-    // A row chosen or let go of with the keys raises no click: the entry
-    // follows its selection too, once the binder has shown the row, and
-    // empties once none is selected (Edit and a "No Limit" tick were left
-    // standing for no row).
-    const TLVSelectItemEvent shown = ListView1->OnSelectItem;
-    ListView1->OnSelectItem = [this, shown](TObject* sender, TListItem* item, bool selected) {
-        shown(sender, item, selected);
-        if (selected || !ListView1->Selected())
-            ListView1Click(nullptr);
-    };
     Binder->BindStaticText(0, PortText);
     Binder->BindStaticText(1, ClassIDText);
     Binder->BindEdits(MinimumColumn, "%s", MinEdit);

@@ -78,14 +78,6 @@ void TGARPForm::Bind() {
     Binder->BindEdits(1, TimeFormat, GarpJoinTime);
     Binder->BindEdits(2, TimeFormat, GarpLeaveTime);
     Binder->BindEdits(3, TimeFormat, GarpLeaveAllTime);
-    // A port let go of with the keys raises no click: its times go all the
-    // same (they stood for no port).
-    const TLVSelectItemEvent shown = LV_dot1dPortGarpEntry->OnSelectItem;
-    LV_dot1dPortGarpEntry->OnSelectItem = [this, shown](TObject* sender, TListItem* item, bool selected) {
-        shown(sender, item, selected);
-        if (!selected)
-            ShowNoPort();
-    };
     Readiness = std::make_unique<PageReadiness>(Binder, StatusBar1);
     Readiness->OnReadDone = [this](const MxSNMPError&) { ReadDone(); };
     Readiness->Read();

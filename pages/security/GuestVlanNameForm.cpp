@@ -117,22 +117,21 @@ void TGuestVlanNameForm::Bind() {
                             std::vector<TControl*>(boxes.begin(), boxes.end()));
     Readiness = std::make_unique<PageReadiness>(Binder, StatusBar1);
     Readiness->OnReadDone = [this](const MxSNMPError& error) {
-        if (error.Code != 0)
-            return;
-        GuestVlanRead = true;
-        DeviceName = edtName->Text();
-        if (PasswordEdit)
-            DevicePassword = PasswordEdit->Text();
+        if (error.Code == 0)
+            GuestVlanRead = true;
     };
 }
 
+std::string TGuestVlanNameForm::HeldName() const { return Binder->SwitchHolds(Descriptor.NameColumn); }
+
 std::vector<int> TGuestVlanNameForm::GuestVlanColumns() const {
     const std::string name = edtName->Text();
-    const bool kept = !DeviceName.empty() && name == DeviceName;
+    const std::string held = HeldName();
+    const bool kept = !held.empty() && name == held;
     // Without a guest VLAN, a method whose name is fixed creates none from an
     // empty name; nor is the guest VLAN erased by a write of what a read that
     // never came back left empty.
-    if ((Descriptor.RenameRefused || !GuestVlanRead) && DeviceName.empty() && name.empty())
+    if ((Descriptor.RenameRefused || !GuestVlanRead) && held.empty() && name.empty())
         return {};
     if (kept)
         return {Descriptor.PortsColumn};
@@ -148,7 +147,7 @@ void TGuestVlanNameForm::SetBtnClick(TObject*) {
     if (Readiness->RefusedWhileOut())
         return;
     // Refused before the settings are written, so that a refused Set has changed nothing.
-    if (Descriptor.RenameRefused && !DeviceName.empty() && edtName->Text() != DeviceName) {
+    if (Descriptor.RenameRefused && !HeldName().empty() && edtName->Text() != HeldName()) {
         ShowMessage(Descriptor.RenameRefused);
         return;
     }
@@ -156,7 +155,8 @@ void TGuestVlanNameForm::SetBtnClick(TObject*) {
     if (!Descriptor.Settings.empty()) {
         std::vector<int> settings;
         for (const SettingRow& row : Descriptor.Settings)
-            if (row.Column != Descriptor.PasswordColumn || PasswordEdit->Text() != DevicePassword)
+            if (row.Column != Descriptor.PasswordColumn ||
+                PasswordEdit->Text() != Binder->SwitchHolds(Descriptor.PasswordColumn))
                 settings.push_back(row.Column);
         // The guest VLAN is written whether the switch took the settings or
         // not; a setting left as read is left out: it would undo another

@@ -81,12 +81,13 @@ private:
     std::vector<int> GuestVlanColumns() const;
     void FormClose(TObject* sender, TCloseAction& action);
 
+    // The guest VLAN's name as the switch holds it: as read, or as a write
+    // since left it (a read after it may have failed).
+    std::string HeldName() const;
+
     const GuestVlanNameDescriptor& Descriptor;
     TEdit* PasswordEdit = nullptr;
-    // What the agent held at the last read.
-    std::string DeviceName;
     // Whether a read has given the guest VLAN: until then an empty name
     // and unticked ports are no values of the switch's.
     bool GuestVlanRead = false;
-    std::string DevicePassword;
 };

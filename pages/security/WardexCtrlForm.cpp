@@ -89,13 +89,6 @@ void TWardexCtrlForm::ChangeSetState(TObject*) {
     SetButton->SetEnabled(ticked);
 }
 
-void TWardexCtrlForm::ReadDone(bool succeeded) {
-    if (!succeeded)
-        return;
-    DeviceRising = edtRising->Text();
-    DeviceFalling = edtFalling->Text();
-}
-
 bool TWardexCtrlForm::ThresholdsValid() const {
     using namespace wardex_ctrl_form;
 
@@ -112,9 +105,9 @@ bool TWardexCtrlForm::ThresholdsValid() const {
     if (!rising && !falling)
         return true;
     // A rising threshold below the falling one would leave the engine with crossed thresholds.
-    // An unticked threshold stays as the agent holds it.
-    const std::optional<int32_t> newRising = ParseInt32(rising ? edtRising->Text() : DeviceRising);
-    const std::optional<int32_t> newFalling = ParseInt32(falling ? edtFalling->Text() : DeviceFalling);
+    // An unticked threshold stays as the switch holds it, a write it took since the read included.
+    const std::optional<int32_t> newRising = ParseInt32(rising ? edtRising->Text() : Binder->SwitchHolds(Rising));
+    const std::optional<int32_t> newFalling = ParseInt32(falling ? edtFalling->Text() : Binder->SwitchHolds(Falling));
     if (newRising && newFalling && *newRising < *newFalling) {
         ShowMessage(RisingBelowFalling);
         return false;
@@ -122,27 +115,42 @@ bool TWardexCtrlForm::ThresholdsValid() const {
     return true;
 }
 
+std::string TWardexCtrlForm::CrossesHeld(const MxSNMPVarList& list, int threshold) const {
+    using namespace wardex_ctrl_form;
+
+    const bool rising = threshold == Rising;
+    const std::optional<int32_t> written = ParseInt32(*list.GetVar(threshold)->Value);
+    const std::optional<int32_t> other = ParseInt32(Binder->SwitchHolds(rising ? Falling : Rising));
+    if (!written || !other || (rising ? *written >= *other : *written <= *other))
+        return {};
+    return RisingBelowFalling;
+}
+
 void TWardexCtrlForm::WriteSettings() {
     using namespace wardex_ctrl_form;
 
     if (!ThresholdsValid())
         return;
-    // A falling threshold that goes down is written before the rising one.
-    const std::optional<int32_t> oldFalling = ParseInt32(DeviceFalling);
-    const bool fallingFirst = Tick(Rising)->Checked() && Tick(Falling)->Checked() && oldFalling &&
-                              Threshold(edtFalling->Text()) < *oldFalling;
+    // A falling threshold that goes down from the one the switch holds (as
+    // read, or as a write since left it) is written before the rising one.
+    const bool both = Tick(Rising)->Checked() && Tick(Falling)->Checked();
+    const std::optional<int32_t> oldFalling = ParseInt32(Binder->SwitchHolds(Falling));
+    const bool fallingFirst = both && oldFalling && Threshold(edtFalling->Text()) < *oldFalling;
     const Column order[] = {fallingFirst ? Falling : Rising, fallingFirst ? Rising : Falling, Mode, Alarm};
     std::vector<WriteStage> stages;
-    // A setting left as read is left out: it would undo another manager's change.
+    // A setting left as read is left out: it would undo another manager's
+    // change. A refused item is named and the items after it go on.
     for (Column column : order)
         if (Tick(column)->Checked())
             stages.push_back({.Name = Rows[column].Label,
                               .Columns = {column},
                               .Adjust = [this](MxSNMPVarList& list) { Binder->LeaveOutUnchanged(list); },
                               .GoesOnAfterRefusal = true});
-    // A refused first threshold of two stops the write: the second, sent
-    // alone, could cross the threshold the switch kept.
-    if (Tick(Rising)->Checked() && Tick(Falling)->Checked())
-        stages.front().GoesOnAfterRefusal = false;
+    // The second threshold, after a first the switch refused, could cross
+    // the one the switch kept: it is then refused by name.
+    if (both)
+        stages[1].RefusedAsSent = [this, second = order[1]](const MxSNMPVarList& list) {
+            return CrossesHeld(list, second);
+        };
     Readiness->Write(std::move(stages), true, true);
 }

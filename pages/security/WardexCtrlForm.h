@@ -26,13 +26,12 @@ public:
 
 protected:
     void WriteSettings() override;
-    void ReadDone(bool succeeded) override;
 
 private:
-    // The thresholds the ticked rows give are in range and in order.
+    // The thresholds the ticked rows give are in range and in order with
+    // what the switch holds.
     bool ThresholdsValid() const;
-
-    // The thresholds as the agent held them at the last read; empty before one.
-    std::string DeviceRising;
-    std::string DeviceFalling;
+    // Why the threshold written in the list would cross the other one as
+    // the switch holds it; empty where it would not.
+    std::string CrossesHeld(const MxSNMPVarList& list, int threshold) const;
 };

@@ -92,8 +92,8 @@ void TDot3InterfaceForm::Bind() {
     TableEdits = MakeTableEdits();
     TableEdits->Request.VarList = MxSNMPVarList(Descriptor.TableColumns, MVT_FMV, 1);
     TableEdits->SetListView(ListView1, true);
-    // A row chosen with the keys raises no click: its counters are read on
-    // its selection, or the counters of the row before stay on show.
+    // A row's counters are read as it is selected, by the mouse or the
+    // keys; the click that follows finds them read.
     ShowRow = ListView1->OnSelectItem;
     ListView1->OnSelectItem = [this](TObject* sender, TListItem* item, bool selected) {
         ShowRow(sender, item, selected);

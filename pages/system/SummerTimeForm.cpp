@@ -111,6 +111,7 @@ bool DayFitsMonth(int day, int monthIndex) {
     constexpr int LastDays[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     if (monthIndex < 0 || monthIndex > 11)
         return false;
+    // Day 0 is refused: it names no date, and the switch would hold a rule that starts or ends on none.
     return day >= 1 && day <= LastDays[monthIndex];
 }
 

@@ -14,6 +14,7 @@
 #include "simulator/DataFile.h"
 #include "simulator/MibStore.h"
 #include "simulator/SetEffects.h"
+#include "simulator/TableDecl.h"
 #include "support/TestProcess.h"
 
 namespace apptest {
@@ -274,6 +275,56 @@ std::string MoreRows(const std::string& dataFile, size_t count) {
                 oid.insert(oid.end(), copy.begin(), copy.end());
                 lines += Line(oid, object.value);
             }
+    });
+    return lines;
+}
+
+std::string ShortAddressRows(const std::string& dataFile) {
+    std::string lines;
+    EachTable(dataFile, [&](const kswsim::TableDecl& table, const Rows& rows) {
+        const auto isAddress = [&](size_t position) {
+            return table.index[position] == kswsim::IndexForm::String &&
+                   std::all_of(rows.begin(), rows.end(), [&](const Rows::value_type& row) {
+                       const auto from = kswsim::indexOffset(table.index, row.first, position);
+                       return from && *from < row.first.size() && (row.first[*from] == 4 || row.first[*from] == 16);
+                   });
+        };
+        if (rows.empty())
+            return;
+        const auto& [instance, objects] = *rows.rbegin();
+        for (const uint32_t fewer : {1u, 2u}) {
+            kswsim::Oid shorter;
+            // The octets of each address index and what they become, for the
+            // cells that repeat them.
+            std::map<std::string, std::string> repeated;
+            for (size_t position = 0; position < table.index.size(); ++position) {
+                const auto from = kswsim::indexOffset(table.index, instance, position);
+                const auto to = kswsim::indexOffset(table.index, instance, position + 1);
+                if (!from || !to)
+                    return;
+                const auto begin = instance.begin() + static_cast<long>(*from);
+                const auto end = instance.begin() + static_cast<long>(*to);
+                if (isAddress(position)) {
+                    shorter.push_back(*begin - fewer);
+                    shorter.insert(shorter.end(), begin + 1, end - fewer);
+                    const std::string octets(begin + 1, end);
+                    repeated[octets] = octets.substr(0, octets.size() - fewer);
+                } else {
+                    shorter.insert(shorter.end(), begin, end);
+                }
+            }
+            if (repeated.empty())
+                return;
+            for (const kswsim::Binding& object : objects) {
+                kswsim::Oid oid(object.oid.begin(), object.oid.end() - static_cast<long>(instance.size()));
+                oid.insert(oid.end(), shorter.begin(), shorter.end());
+                kswsim::SimValue value = object.value;
+                if (const auto cell = repeated.find(value.octets);
+                    value.type == kswsim::SmiType::OctetString && cell != repeated.end())
+                    value.octets = cell->second;
+                lines += Line(oid, value);
+            }
+        }
     });
     return lines;
 }

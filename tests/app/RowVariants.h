@@ -38,6 +38,14 @@ std::string VariedSecondRows(const std::string& dataFile);
 // alone gives a row that misses a column it needs.
 std::string HeldStatesAndOptions(const std::string& dataFile, size_t kept);
 
+// Addresses a switch holds at another length than an address's: in every
+// table with an index of octets (length first) that holds four or sixteen
+// octets in each row, two copies of its last row at the instances where
+// each such index holds one and two octets fewer (three or two, fifteen or
+// fourteen), lengths that no typed address has and that must be listed and
+// written back as they stand.
+std::string ShortAddressRows(const std::string& dataFile);
+
 // Every scalar varied, in turn, to the lowest or highest of its type, a
 // number its options do not name, a text longer than any edit takes, or
 // binary octets as above; scalars that the agent's own declarations judge

@@ -65,6 +65,9 @@ struct StepOutcome {
     bool changes = false; // the user changed what a field shows
     bool selects = false; // the user selected a row or let go of one
     bool letsGo = false;  // the user let go of the selected row (a click below the rows)
+    // The rows selected or let go of are of a list that no table binder
+    // fills (a window's counters): none of the window's rows was chosen.
+    bool otherRows = false;
     // After selecting a row the user changed a field of it (and wrote it
     // again while an earlier write was out): what the field shows is theirs.
     bool changedAfterSelecting = false;

@@ -478,7 +478,7 @@ void UserScenario::Check(StepOutcome& step) {
     // A row whose read failed may leave its writes greyed: the table's lines
     // speak of rows the window has read, and of the steps from a selection up
     // to the next press.
-    if (step.selects)
+    if (step.selects && !step.otherRows)
         PressedSinceSelection = false;
     if (!step.button.empty())
         PressedSinceSelection = true;
@@ -807,6 +807,7 @@ void UserScenario::AddRowActions(std::vector<Action>& actions, TForm& view, TLis
     const int rows = list->Items()->Count();
     if (rows == 0)
         return;
+    const std::size_t first = actions.size();
     // Another row than the one selected, where the list has one.
     const int selectedRow = list->Selected() && rows > 1 ? list->Selected()->Index() : -1;
     int row = Roll(selectedRow >= 0 ? rows - 1 : rows);
@@ -821,6 +822,16 @@ void UserScenario::AddRowActions(std::vector<Action>& actions, TForm& view, TLis
                            vcl::testing::clickRow(list, row);
                            Click(step, [list] { vcl::testing::doubleClick(list); });
                        }});
+    // A keyboard user moves to the next row (the one before, from the last)
+    // with the arrow keys: the row chosen so is judged as a clicked one.
+    if (TListItem* selected = list->Selected(); selected && rows > 1) {
+        const bool down = selected->Index() + 1 < rows;
+        actions.push_back({std::string("pressed ") + (down ? "Down" : "Up") + " in the list from row " +
+                               std::to_string(selected->Index() + 1),
+                           std::nullopt, false, true, [this, list, down](StepOutcome& step) {
+                               Click(step, [list, down] { vcl::testing::pressKey(list, down ? VK_DOWN : VK_UP); });
+                           }});
+    }
     if (TListItem* selected = list->Selected())
         actions.push_back(
             {"let go of row " + InQuotes(selected->Caption()), std::nullopt, false, true, [list](StepOutcome& step) {
@@ -828,6 +839,14 @@ void UserScenario::AddRowActions(std::vector<Action>& actions, TForm& view, TLis
                  if (!vcl::testing::clickBelowRows(list) && list->Selected())
                      vcl::testing::clickRow(list, list->Selected()->Index(), ssCtrl);
              }});
+    const std::vector<MxSNMPRequest2Edits*> binders = Binders();
+    if (std::any_of(binders.begin(), binders.end(), [list](const auto* binder) { return binder->ListView == list; }))
+        return;
+    for (std::size_t i = first; i < actions.size(); ++i)
+        actions[i].run = [run = std::move(actions[i].run)](StepOutcome& step) {
+            step.otherRows = true;
+            run(step);
+        };
     (void)view;
 }
 
@@ -860,6 +879,30 @@ void UserScenario::AddFieldActions(std::vector<Action>& actions, TForm& view) {
                                TickWriteBox(*edit);
                                TypeInto(edit, text);
                            }});
+    }
+    // A keyboard user reaches an edit with Tab and types over its value:
+    // Tab selects the whole text, so what is typed replaces it. Typed here
+    // is the value it shows, in characters that any of its filters took
+    // when the value came; typing that went before or after the old value
+    // would leave the edit longer than it.
+    for (TEdit* edit : ActionableOf<TEdit>(view)) {
+        const std::string text = edit->Text();
+        const bool plain = std::all_of(text.begin(), text.end(), [](char c) { return c > ' ' && c < 0x7f; });
+        if (edit->ReadOnly() || text.empty() || !plain || edit->PasswordChar() || edit->CharCase() != ecNormal)
+            continue;
+        actions.push_back(
+            {"tabbed into " + InQuotes(UserNameOf(*edit)) + " and typed its " + InQuotes(text) + " over it",
+             std::nullopt, true, false, [this, edit, text](StepOutcome&) {
+                 if (!vcl::testing::tabInto(edit)) {
+                     Lines.back() += " (Tab did not bring the focus back to it)";
+                     return;
+                 }
+                 vcl::testing::typeText(edit, text);
+                 if (edit->Text().size() > text.size())
+                     Problem("Tab into " + InQuotes(UserNameOf(*edit)) + " left its text unselected: typing " +
+                             InQuotes(text) + " over it gave " + InQuotes(edit->Text()));
+                 vcl::testing::exitFocus(edit);
+             }});
     }
     for (TComboBox* combo : ActionableOf<TComboBox>(view)) {
         const int count = combo->Items()->Count();

@@ -1,7 +1,8 @@
 #pragma once
 // A user's scenario on one window, from a seed: a few dozen steps chosen at
-// random among what the window offers at each moment (select a row, let go
-// of it, type a value or a text no field takes, empty a field, tick,
+// random among what the window offers at each moment (select a row, by a
+// click or an arrow key, let go of it, type a value or a text no field
+// takes, reach a field by Tab and type over it, empty a field, tick,
 // choose, switch tabs, press a button, answer its question either way,
 // work in the dialog it opens, press a button while a read runs), the agent
 // answering each step at random as usual, late, with a refusal or not at

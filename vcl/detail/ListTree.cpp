@@ -4,6 +4,8 @@
 #include <QEvent>
 #include <QHeaderView>
 #include <QPainter>
+#include <QPointer>
+#include <QSet>
 
 #include "vcl/detail/ModuleStyle.h"
 #include "vcl/detail/PaintThrottle.h"
@@ -36,6 +38,16 @@ bool ListTree::event(QEvent* event) {
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
   }
   return handled;
+}
+
+void ListTree::keyPressEvent(QKeyEvent* event) {
+  const QList<QTreeWidgetItem*> before = selectedItems();
+  const QPointer<ListTree> alive(this);
+  QTreeWidget::keyPressEvent(event);
+  if (!alive || !rowsChosenByKey) return;
+  const QList<QTreeWidgetItem*> after = selectedItems();
+  if (QSet<QTreeWidgetItem*>(after.begin(), after.end()) != QSet<QTreeWidgetItem*>(before.begin(), before.end()))
+    rowsChosenByKey();
 }
 
 void ListTree::paintEvent(QPaintEvent* event) {

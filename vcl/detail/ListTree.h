@@ -8,9 +8,11 @@
 // as taking the focus does. A list hidden on purpose (one the program keeps
 // its data in) lays its rows out when it is first shown; a list not shown
 // yet sizes its header and scroll bars then. A key or a click on it ends
-// a hold of its paint, so that it acts on every row added so far.
+// a hold of its paint, so that it acts on every row added so far. A key
+// that changes the selected rows tells so once it has been handled.
 
 #include <QTreeWidget>
+#include <functional>
 
 namespace vcl::detail {
 
@@ -18,8 +20,13 @@ class ListTree : public QTreeWidget {
  public:
   using QTreeWidget::QTreeWidget;
   void doItemsLayout() override;
+  // Runs after a key changed the selected rows (an arrow, Home, End,
+  // Page Up or Down, Space, a row's first letters), the selection's own
+  // signals sent.
+  std::function<void()> rowsChosenByKey;
 
  protected:
+  void keyPressEvent(QKeyEvent* event) override;
   void updateGeometries() override;
   bool event(QEvent* event) override;
   bool viewportEvent(QEvent* event) override;

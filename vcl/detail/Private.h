@@ -37,8 +37,8 @@ struct ControlData {
   bool textColorSet = false;
   int paints = 0;  // times drawn by its parent, for tests
   TWidgetCreation creation = wcAtOnce;
-  bool clickOnMouse = false;   // a mouse click raises OnClick (no click signal)
-  bool opaque = false;         // what it draws covers its whole area
+  bool clickOnMouse = false;  // a mouse click raises OnClick (no click signal)
+  bool opaque = false;        // what it draws covers its whole area
   // What it draws stays within its area and changes no more of the painter
   // than its pen, brush, font and render hints: drawn without a clip.
   bool drawsInside = false;
@@ -95,6 +95,10 @@ void setBackgroundRoles(QPalette& palette, TColor color);
 void setTextRoles(QPalette& palette, TColor color);
 QFont toQFont(const TFont& font);
 
+// Moves the keyboard focus to the control (SetFocus: for no reason of the
+// keyboard's); Tab and Shift+Tab (Qt::TabFocusReason,
+// Qt::BacktabFocusReason) select the whole text of the edit they reach.
+void giveFocus(TWinControl* control, Qt::FocusReason reason);
 // Focus bookkeeping: makes `control` the active control of its form and
 // raises OnExit / OnEnter (control may be nullptr: focus leaves the form's
 // controls).

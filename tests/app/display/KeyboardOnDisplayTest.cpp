@@ -171,6 +171,21 @@ Step Type(const std::string& text) {
             }};
 }
 
+// Typed into the focused field as it stands: the field that Tab reached
+// has its whole text selected, and what is typed replaces it.
+Step TypeOverAfterTab(const std::string& text) {
+    return {"type \"" + text + "\" over the text Tab selected", [text](KeyRun&) {
+                return Xdotool("type --delay 0 " + text) &&
+                       waitUntil([&] { return FocusedText() == text; }, KeyLimitMs);
+            }};
+}
+
+// Tab until a list has the focus.
+Step TabToList() {
+    return TabTo("a list",
+                 [](const TWinControl& focused) { return dynamic_cast<const TListView*>(&focused) != nullptr; });
+}
+
 // Space on the focused check box ticks it.
 Step Tick() {
     return {"tick with Space", [](KeyRun&) {
@@ -293,6 +308,7 @@ const std::string VlanEntry = "1.3.6.1.2.1.17.7.1.4.3.1.";
 const std::string HostEntry = "1.3.6.1.4.1.64223.12.85.1.4.1.1.";
 
 const std::string PortGroupEntry = "1.3.6.1.4.1.64223.12.53.22.1.";
+const std::string UpstreamEntry = "1.3.6.1.4.1.64223.12.80.3.1.1.1.";
 
 const DisplayCase Cases[] = {
     {"TelnetSettings1Click",
@@ -314,6 +330,12 @@ const DisplayCase Cases[] = {
      {TabTo("Add"), InDialog({TabToEdit(), Type("4"), Tab(), Tick(), Tab(), Type("ns.example.net"), Tab(), Tick(),
                               Tab(), Type("10.90.90.53"), TabTo("Set Checked"), Write(), TabTo("Close"), Close()})},
      {HostEntry + "2.4=4 " + HostEntry + "3.4=ns.example.net " + HostEntry + "4.4=10.90.90.53"}},
+    // A row chosen with the keys and a value typed over after Tab: the
+    // typed interval is written, not the digit before the old value.
+    {"UpstreamInterfaceTable1Click",
+     {TabToList(), ChooseTheFirstRow(), TabTo("10"), TypeOverAfterTab("2"), TabTo("Set"), Write()},
+     {UpstreamEntry + "2.1=1 " + UpstreamEntry + "4.1=" + PortList("00000040") + " " + UpstreamEntry + "5.1=2 " +
+      UpstreamEntry + "6.1=10.90.0.1"}},
     // A generic table's row deleted with the keyboard alone: the row chosen
     // in the list the page opens on, Delete reached by Tab.
     {"IPv6PortGroupTable1Click",

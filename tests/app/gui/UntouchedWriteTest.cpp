@@ -379,12 +379,6 @@ struct VariantStop {
     auto operator<=>(const VariantStop&) const = default;
 };
 
-// The generic dialogs' refusal of an address column's octets that are no
-// address of its type.
-std::string BadValueOf(const std::string& field) {
-    return field + ": Bad value of the associated SNMP variable's (partial) data!";
-}
-
 const std::map<VariantStop, std::string> StoppedByTheVariant = {
     // A trunk's members cut to the first octet leave out its master port.
     {{"PortTrunk2Click", Variant::ShortPortLists, "Set"}, "Master port must be checked."},
@@ -406,13 +400,6 @@ const std::map<VariantStop, std::string> StoppedByTheVariant = {
     // A mirror group at an end of its edit's range is none of 1 to 4.
     {{"RSPANTable1Click", Variant::LowestValues, "Set"}, "Please input a number between 1-4."},
     {{"RSPANTable1Click", Variant::HighestValues, "Set"}, "Please input a number between 1-4."},
-    // Address columns holding foreign octets.
-    {{"FileSystemTable1Click", Variant::ForeignOctets, "Edit, Set"}, BadValueOf("Server Address")},
-    {{"ServerConfigurationTable1Click", Variant::ForeignOctets, "Edit, Set"}, BadValueOf("Address")},
-    {{"TrustHostTable1Click", Variant::ForeignOctets, "Edit, Set"}, BadValueOf("Address")},
-    {{"InterfaceTable3Click", Variant::ForeignOctets, "Edit, Set"}, BadValueOf("Local Inet Address")},
-    {{"PingControlTable1Click", Variant::ForeignOctets, "Edit, Set"}, BadValueOf("Target Address")},
-    {{"ControlTable7Click", Variant::ForeignOctets, "Edit, Set"}, BadValueOf("Target Address")},
     // Numbers at the ends of their type lie outside what the window's own
     // checks take: a syslog port, a master port, a rate, a mirror group.
     {{"SystemLogServerTable1Click", Variant::TypeEnds, "Edit, write button 1"},

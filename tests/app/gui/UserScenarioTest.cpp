@@ -2,8 +2,9 @@
 // page, each opened from its menu item against kswsim serving the shipped
 // single switch with varied rows (tests/app/RowVariants.h; among them
 // second rows held notReady and last rows held notInService, states no
-// manager wrote): a few dozen steps of a user (select a row, let go of it,
-// type a value or a text no field takes, empty a field, tick, choose,
+// manager wrote): a few dozen steps of a user (select a row, by a click or
+// an arrow key, let go of it, type a value or a text no field takes, reach
+// a field by Tab and type over it, empty a field, tick, choose,
 // switch tabs, press each button, answer its question either way, work in
 // the dialog it opens and open it again, press a button while a read
 // runs, close the window with Close or Escape while a write is out, which
@@ -148,7 +149,8 @@ protected:
     // second rows that lack cells, hold numbers at the ends of their type or
     // outside their options or binary octets, and the rows after them at
     // indexes of 2^31 and more; second rows held notReady; last rows held
-    // notInService with the lowest of their options; and scalars at the
+    // notInService with the lowest of their options; rows whose address
+    // index is an octet or two shorter than an address; and scalars at the
     // ends of their type, outside their options, or texts longer than their
     // edits take.
     void Start() {
@@ -156,7 +158,7 @@ protected:
         const apptest::AgentData data;
         testsupport::writeFile(rows, apptest::VariedSecondRows(data.file) + apptest::HighIndexRows(data.file, 2) +
                                          apptest::HeldStatesAndOptions(data.file, 2) +
-                                         apptest::VariedScalars(data.file));
+                                         apptest::ShortAddressRows(data.file) + apptest::VariedScalars(data.file));
         StartAgent({"--control", dir.file("control"), "--data", rows}, data);
         ASSERT_NE(port, 0);
         moods.emplace(agent, dir.file("control"));

@@ -299,20 +299,31 @@ TEST_F(RequestAgentTest, TheTickAndTheSocketWakePassesOnlyWhileARequestWaits) {
 }
 
 // What the event processor's timer and socket notifier were doing while a
-// completion ran.
+// completion ran, and after a tick came during it (as one does in a message
+// loop that a completion runs).
 struct PassState {
     int Count = 0;
-    bool TimerEnabled = true;
-    bool Listening = true;
+    bool TimerEnabled = false;
+    bool Listening = false;
+    bool TimerAfterTick = true;
+    bool ListeningAfterTick = true;
     static void Done(void* self, MxSNMPError*, MxSNMPVarList*) {
         auto* state = static_cast<PassState*>(self);
+        _SnmpEventProcessor& processor = DeviceSettings.EventProcessor;
         ++state->Count;
-        state->TimerEnabled = DeviceSettings.EventProcessor.Timer->Enabled();
-        state->Listening = DeviceSettings.EventProcessor.Listening();
+        state->TimerEnabled = processor.Timer->Enabled();
+        state->Listening = processor.Listening();
+        processor.OnTimer(processor.Timer);
+        state->TimerAfterTick = processor.Timer->Enabled();
+        state->ListeningAfterTick = processor.Listening();
     }
 };
 
-TEST_F(RequestAgentTest, APassSilencesTheTimerAndTheSocketUntilItsCompletionsHaveRun) {
+// A pass leaves the timer and the notifier as they are: turned off and on
+// again around every reply, they cost the event loop a wake-up each. A tick
+// during the pass runs no pass of its own and silences both until the pass
+// has ended.
+TEST_F(RequestAgentTest, APassLeavesTheTimerAndTheSocketAloneUntilATickComesDuringIt) {
     _SnmpEventProcessor& processor = DeviceSettings.EventProcessor;
     ASSERT_NE(processor.Timer, nullptr);
     EXPECT_EQ(processor.Timer->Interval(), 20u);
@@ -322,8 +333,10 @@ TEST_F(RequestAgentTest, APassSilencesTheTimerAndTheSocketUntilItsCompletionsHav
     request->ReadAsync(ok, &PassState::Done, &state, true);
     ASSERT_TRUE(ok);
     EXPECT_TRUE(vcl::testing::waitUntil([&] { return state.Count == 1; }));
-    EXPECT_FALSE(state.TimerEnabled);
-    EXPECT_FALSE(state.Listening);
+    EXPECT_TRUE(state.TimerEnabled);
+    EXPECT_TRUE(state.Listening);
+    EXPECT_FALSE(state.TimerAfterTick);
+    EXPECT_FALSE(state.ListeningAfterTick);
     EXPECT_FALSE(processor.Timer->Enabled()) << "nothing waits after the pass";
     // The next request wakes the tick again.
     request->ReadAsync(ok, &PassState::Done, &state, true);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "ErrorCode.h"
 #include "framework/MxIndexCoding.h"
 #include "framework/MxOptionList.h"
@@ -73,7 +75,6 @@ TEST(IndexCoding, DecodeAndEncodeEveryKind) {
         {{{SYN_INETADDRESS}}, "4.10.0.0.1", {"10.0.0.1"}, ""},
         {{{SYN_INETADDRESS}, {SYN_INTEGER}}, "4.10.0.0.1.3", {"10.0.0.1", "3"}, ""},
         {{{SYN_INETADDRESS}, {SYN_INTEGER}}, "16." + Ipv6Ids + ".3", {Hex32, "3"}, ""},
-        {{{SYN_INETADDRESS}, {SYN_INTEGER}}, "17." + Ipv6Ids + ".3", {Hex32, "3"}, "16." + Ipv6Ids + ".3"},
         {{{SYN_INETADDRESS}}, "16." + Ipv6Ids, {Hex32}, ""},
     };
     for (const Case& c : cases) {
@@ -85,14 +86,90 @@ TEST(IndexCoding, DecodeAndEncodeEveryKind) {
     }
 }
 
-TEST(IndexCoding, ZonedInetAddressAndRest) {
-    MxSNMPVarList list = Keys({{SYN_INETADDRESS}, {SYN_INTEGER}});
-    *list.GetVar(0)->Value = Hex32 + "%1234";
-    *list.GetVar(1)->Value = "2";
-    EXPECT_EQ(BuildInstance(list), "17." + Ipv6Ids + ".1234.2");
-    MxSNMPVarList last = Keys({{SYN_INETADDRESS}});
-    SetRowInstance(last, "20." + Ipv6Ids + ".0.0.4.210");
-    EXPECT_EQ(*last.GetVar(0)->Value, Hex32 + "%.210");
+// An InetAddress key of any length is listed as the octets the switch
+// holds and codes back to its own instance, octet for octet: a length that
+// is neither four nor sixteen is neither cut, nor padded, nor read as some
+// other row's address, and the key after it keeps its own sub-identifiers.
+TEST(IndexCoding, InetAddressKeysOfEveryLengthCodeBackToTheirOwnInstance) {
+    struct Case {
+        const char* shape;
+        std::string octets; // the instance's sub-identifiers after the length
+        std::string text;
+    } cases[] = {
+        {"IPv4", "10.0.0.1", "10.0.0.1"},
+        {"IPv6", Ipv6Ids, Hex32},
+        {"none", "", ""},
+        {"2 octets", "10.20", "0A14"},
+        {"3 octets", "10.20.30", "0A141E"},
+        {"5 octets", "1.2.3.4.5", "0102030405"},
+        {"MAC", "0.27.122.67.1.32", "001B7A430120"},
+        {"15 octets", "254.128.0.0.0.0.0.0.0.0.0.0.0.0.1",
+         "FE80000000000000000000000000"
+         "01"},
+        {"17 octets", Ipv6Ids + ".7", Hex32 + "07"},
+        {"20 octets (zone)", Ipv6Ids + ".0.0.4.210", Hex32 + "000004D2"},
+        {"name", "115.119.49.46.101.120", "7377312E6578"},
+        {"octets of no character set", "192.175.255", "C0AFFF"},
+    };
+    for (const Case& c : cases) {
+        const std::size_t count = c.octets.empty() ? 0 : std::count(c.octets.begin(), c.octets.end(), '.') + 1;
+        const std::string key = std::to_string(count) + (c.octets.empty() ? "" : "." + c.octets);
+        MxSNMPVarList last = Keys({{SYN_INETADDRESS}});
+        SetRowInstance(last, key);
+        EXPECT_EQ(Values(last), std::vector<std::string>{c.text}) << c.shape;
+        EXPECT_EQ(BuildInstance(last), key) << c.shape;
+        MxSNMPVarList before = Keys({{SYN_INTEGER}, {SYN_INETADDRESS}});
+        SetRowInstance(before, "6." + key);
+        EXPECT_EQ(Values(before), (std::vector<std::string>{"6", c.text})) << c.shape;
+        EXPECT_EQ(BuildInstance(before), "6." + key) << c.shape;
+        MxSNMPVarList after = Keys({{SYN_INETADDRESS}, {SYN_INTEGER}});
+        SetRowInstance(after, key + ".9");
+        EXPECT_EQ(Values(after), (std::vector<std::string>{c.text, "9"})) << c.shape;
+        EXPECT_EQ(BuildInstance(after), key + ".9") << c.shape;
+        if (count == 0)
+            continue;
+        MxSNMPVarList implied = Keys({{SYN_INETADDRESS, ACC_NOTACCESS | ACC_IMPLIED}});
+        SetRowInstance(implied, c.octets);
+        EXPECT_EQ(Values(implied), std::vector<std::string>{c.text}) << c.shape;
+        EXPECT_EQ(BuildInstance(implied), c.octets) << c.shape;
+    }
+}
+
+// A typed InetAddress key codes as the octets it names or not at all: no
+// digit pair cut off or left over, no length that says more than it
+// carries, no zone read into a number.
+TEST(IndexCoding, TypedInetAddressKeysCodeExactlyOrNotAtAll) {
+    struct Case {
+        std::string typed;
+        const char* instance; // nullptr: cannot be coded
+    } cases[] = {
+        {"10.0.0.1", "4.10.0.0.1"},
+        {"010.000.090.002", "4.10.0.90.2"},
+        {Hex32, "16.254.128.0.0.0.0.0.0.0.0.0.0.0.0.0.1"},
+        {"fe800000000000000000000000000001", "16.254.128.0.0.0.0.0.0.0.0.0.0.0.0.0.1"},
+        {Hex32.substr(0, 30), "15.254.128.0.0.0.0.0.0.0.0.0.0.0.0.0"},
+        {Hex32 + "07", "17.254.128.0.0.0.0.0.0.0.0.0.0.0.0.0.1.7"},
+        {"0A14", "2.10.20"},
+        {"", "0"},
+        {Hex32.substr(0, 31), nullptr},
+        {Hex32 + "0", nullptr},
+        {Hex32 + "%1234", nullptr},
+        {"FE80::1", nullptr},
+        {"10.0.0", nullptr},
+        {"10.0.0.256", nullptr},
+        {"sw1.example", nullptr},
+    };
+    for (const Case& c : cases) {
+        MxSNMPVarList list = Keys({{SYN_INETADDRESS}});
+        *list.GetVar(0)->Value = c.typed;
+        if (c.instance)
+            EXPECT_EQ(BuildInstance(list), c.instance) << c.typed;
+        else
+            EXPECT_EQ(CodeOf([&] { BuildInstance(list); }), -511) << c.typed;
+    }
+}
+
+TEST(IndexCoding, DecodeIndexLeavesTheRestOfTheInstance) {
     MxSNMPVarList two = Keys({{SYN_INTEGER}, {SYN_INTEGER}});
     EXPECT_EQ(DecodeIndex(two, 0, "5.6.7"), "6.7");
     EXPECT_EQ(*two.GetVar(0)->Value, "5");

@@ -134,6 +134,43 @@ TEST(PartOctetsTest, ATextEncodesExactlyOnlyWhereItNamesItsOctets) {
         EXPECT_EQ(Driver::EncodesExactly(c.text, c.syntax), c.exact) << c.syntax << " \"" << c.text << '"';
 }
 
+// An address a switch holds, of whatever length, reads as a text that gives
+// its octets back unchanged: four as a dotted quad, any other number in
+// hexadecimal (a name and octets of no character set too). A typed address
+// is an IPv4 or an IPv6 one; the others are held, never typed.
+TEST(PartOctetsTest, InetAddressesOfEveryLengthReadBackAsTheirOctets) {
+    struct Case {
+        const char* shape;
+        std::string octets; // hexadecimal
+        std::string text;
+        bool typed;
+    };
+    const std::string ipv6 = "FF0E0000000000000000000000000101";
+    const Case cases[] = {
+        {"IPv4", "EF090901", "239.9.9.1", true},
+        {"IPv6", ipv6, ipv6, true},
+        {"none", "", "", true},
+        {"2 octets", "0A14", "0A14", false},
+        {"3 octets", "0A141E", "0A141E", false},
+        {"5 octets", "0102030405", "0102030405", false},
+        {"MAC", "001B7A430120", "001B7A430120", false},
+        {"15 octets", ipv6.substr(0, 30), ipv6.substr(0, 30), false},
+        {"17 octets", ipv6 + "01", ipv6 + "01", false},
+        {"20 octets", ipv6 + "000004D2", ipv6 + "000004D2", false},
+        {"name", "7377312E6578", "7377312E6578", false},
+        {"octets of no character set", "C0AFFF", "C0AFFF", false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Driver::OctetsToText(FromHex(c.octets), SYN_INETADDRESS), c.text) << c.shape;
+        EXPECT_EQ(Hex(Driver::TextToOctets(c.text, SYN_INETADDRESS)), c.octets) << c.shape;
+        EXPECT_TRUE(Driver::EncodesExactly(c.text, SYN_INETADDRESS)) << c.shape;
+        EXPECT_EQ(Driver::IsTypedForm(c.text, SYN_INETADDRESS), c.typed) << c.shape;
+    }
+    for (const std::string& text : {ipv6.substr(0, 31), ipv6 + "0", std::string("ff0e::"), std::string("10.0.0")})
+        EXPECT_FALSE(Driver::EncodesExactly(text, SYN_INETADDRESS)) << text;
+    EXPECT_TRUE(Driver::IsTypedForm(ipv6.substr(0, 30), SYN_OCTETSTR));
+}
+
 TEST(PartOctetsTest, FaultsRaiseTheirFrameworkErrors) {
     const OctetStr whole = FromHex("0011223344");
     EXPECT_EQ(CodeOf([&] { Driver::ExtractPart(whole, 4, SYN_UINT16); }), -519);

@@ -271,6 +271,13 @@ TEST(ValueTexts, RoundTripEverySyntax) {
                  {SYN_BITLIST, "F2000000"},
                  {SYN_INETADDRESS, "10.1.2.3"},
                  {SYN_INETADDRESS, "20010DB8000000000000000000000001"},
+                 // Addresses of other lengths, as a switch may hold them.
+                 {SYN_INETADDRESS, "0A14"},
+                 {SYN_INETADDRESS, "0A141E"},
+                 {SYN_INETADDRESS, "001B7A430120"},
+                 {SYN_INETADDRESS, "20010DB800000000000000000000000107"},
+                 {SYN_INETADDRESS, "20010DB8000000000000000000000001000004D2"},
+                 {SYN_INETADDRESS, "C0AFFF"},
                  {SYN_NULL, "(NULL)"},
                  {SYN_INTEGER, "(NULL)"}};
     for (const Case& c : cases)

@@ -1,6 +1,8 @@
 // A table generic page over kswsim: the walk and its counter, Add, Edit,
 // Delete, Stop and closing during a walk.
 
+#include <functional>
+
 #include "PageFixture.h"
 #include "framework/MxDeviceSettings.h"
 #include "gui/PageHelpers.h"
@@ -356,6 +358,35 @@ TEST_F(TablePage, StopEndsASlowWalk) {
     page->ShowModal();
     EXPECT_LT(View()->Items()->Count(), 40);
     EXPECT_LT(agent->Count("get-next"), 40);
+}
+
+// A row chosen while the walk runs ends the walk after the reply in flight,
+// whether the user clicks it or moves to it with the keys in the list.
+TEST_F(TablePage, ARowChosenWithTheKeysDuringTheWalkStopsItAsAClickDoes) {
+    struct Case {
+        const char* what;
+        std::function<void(TListView*)> choose;
+    };
+    const Case cases[] = {
+        {"a click on the row", [](TListView* view) { clickRow(view, 1); }},
+        {"Down in the list", [](TListView* view) { pressKey(view, VK_DOWN); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Build(CounterRows, nullptr, nullptr, "fault delay:150@1.3.6.1.4.1.99.2.1\n");
+        whenModal([&](TForm& form) {
+            EXPECT_TRUE(waitUntil([&] { return View()->Items()->Count() >= 2; }, vcl::testing::ReplyLimitMs));
+            c.choose(View());
+            EXPECT_NE(View()->Selected(), nullptr);
+            EXPECT_TRUE(waitUntil([&] { return !binder->Busy; }, vcl::testing::ReplyLimitMs));
+            form.Close();
+        });
+        page->ShowModal();
+        EXPECT_LT(View()->Items()->Count(), 40);
+        EXPECT_LT(agent->Count("get-next"), 40);
+        delete page;
+        page = nullptr;
+    }
 }
 
 // Records whether it was still busy when the page deleted it.

@@ -338,6 +338,54 @@ TEST_F(SessionTest, ACallbackMaySendTheNextRequestOrWaitForABlockingOne) {
   }
 }
 
+// The loop that drives the library found the session's socket readable:
+// one pass takes the reply in and the callback's next request leaves in it;
+// a socket found empty after all (another pass read it) holds no pass up.
+TEST_F(SessionTest, APassForASocketFoundReadableTakesItsReplyAndSendsTheNextRequest) {
+  CTarget target = agentTarget(agent, version2c, kAnsweredTimeout, 0);
+  Chain chain{session.get(), &target, {}, 1, false, 0};
+  Pdu first = pduOf("1.3.6.1.2.1.1.5.0");
+  ASSERT_EQ(session->get(first, target, sendNextFromCallback, &chain), 0);
+  SnmpPollSet fds;
+  fds.add(session->get_socket(), POLLIN);
+  FakeAgent::Request request;
+  ASSERT_TRUE(agent.receive(request));
+  agent.reply(request);
+  ASSERT_EQ(fds.wait(2000), 1);
+  SNMPProcessReadable(session->get_socket());
+  EXPECT_EQ(chain.outerCalls, 1);
+  FakeAgent::Request next;
+  ASSERT_TRUE(agent.receive(next)) << "the next request did not leave in the pass";
+  SNMPProcessReadable(session->get_socket());
+  EXPECT_EQ(chain.inner.calls, 0);
+  agent.reply(next);
+  ASSERT_EQ(fds.wait(2000), 1);
+  SNMPProcessReadable(session->get_socket());
+  EXPECT_EQ(chain.inner.calls, 1);
+  EXPECT_EQ(chain.inner.reason, SNMP_STATUS_RESPONSE);
+  EXPECT_EQ(snmpMessageQueue().GetCount(), 0);
+}
+
+// A reply that has arrived is taken in before its request's deadline sends
+// it again, also when the round for the socket found readable read
+// something else first.
+TEST_F(SessionTest, AReplyInTheSocketIsTakenInBeforeItsRequestIsSentAgain) {
+  CTarget target = agentTarget(agent, version2c, 10, 1);
+  Completion done;
+  Pdu pdu = pduOf("1.3.6.1.2.1.1.5.0");
+  ASSERT_EQ(session->get(pdu, target, record, &done), 0);
+  FakeAgent::Request request;
+  ASSERT_TRUE(agent.receive(request));
+  agent.send(request, {0x01, 0x02, 0x03});
+  agent.reply(request);
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));  // the deadline passes
+  SNMPProcessReadable(session->get_socket());
+  EXPECT_EQ(done.calls, 1);
+  EXPECT_EQ(done.reason, SNMP_STATUS_RESPONSE);
+  FakeAgent::Request again;
+  EXPECT_FALSE(agent.receive(again, 100)) << "the answered request was sent again";
+}
+
 TEST_F(SessionTest, BulkGoesAsGetNextToVersion1AndCarriesItsCountsToVersion2c) {
   struct Case {
     snmp_version version;

@@ -322,6 +322,48 @@ TEST_F(Edit, OnExitMayKeepTheFocusAfterAFailedCheck) {
   EXPECT_EQ(entered, 1);
 }
 
+// Tab and Shift+Tab into an edit, or into the edit line of a combo box,
+// select its whole text, as the platform's edits do: what a keyboard user
+// types replaces the value, never goes before it ("7" over "100" giving
+// "7100").
+TEST_F(Edit, TabAndShiftTabIntoAnEditSelectItsWholeTextSoTypingReplacesIt) {
+  struct Case {
+    const char* what;
+    TShiftState shift;
+    bool combo;
+  };
+  const Case cases[] = {
+      {"Tab into an edit", 0, false},
+      {"Shift+Tab into an edit", ssShift, false},
+      {"Tab into a combo box's edit line", 0, true},
+      {"Shift+Tab into a combo box's edit line", ssShift, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TForm window(nullptr);
+    window.SetBounds(0, 0, 300, 200);
+    const auto place = [&window](TWinControl* control, int top) {
+      control->SetParent(&window);
+      control->SetBounds(10, top, 120, 21);
+      return control;
+    };
+    auto* before = static_cast<TEdit*>(place(new TEdit(&window), 10));
+    TWinControl* target = c.combo ? place(new TComboBox(&window), 40) : place(new TEdit(&window), 40);
+    auto* after = static_cast<TEdit*>(place(new TEdit(&window), 70));
+    target->SetText("100");
+    window.Show();
+    ASSERT_TRUE(waitActive(&window));
+    // The edit had the focus before, its caret left at the end of its value.
+    target->SetFocus();
+    TWinControl* from = c.shift ? static_cast<TWinControl*>(after) : before;
+    from->SetFocus();
+    pressKey(from, VK_TAB, c.shift);
+    ASSERT_EQ(focusedControl(), target);
+    typeText(target, "7");
+    EXPECT_EQ(target->Text(), "7");
+  }
+}
+
 TEST_F(Edit, ClickingAButtonAfterTypingRunsOnExitFirst) {
   auto* edit = make<TEdit>();
   auto* button = make<TButton>();

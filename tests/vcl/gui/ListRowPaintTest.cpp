@@ -65,6 +65,7 @@ TEST_F(ListRowPaint, ACounterOfTheRowsPaintsItsCountsTogetherAndTheLastOfThem) {
   EXPECT_TRUE(waitUntil([&] { return paintCount(counter) > beforeLastPass; }, 5000))
       << "the last count was not painted";
   EXPECT_EQ(counter->Text(), std::to_string(Rows));
+  EXPECT_EQ(shownText(counter), std::to_string(Rows)) << "the label kept a count it held";
 }
 
 TEST_F(ListRowPaint, TheAddedRowsArePaintedAtTheNextPassWhenNoMoreAreComing) {

@@ -142,6 +142,52 @@ TEST_F(ListViewTest, SelectionEventsAndClick) {
   EXPECT_EQ(view->Selected(), nullptr);
 }
 
+// A key that changes the selected row acts as a click on the row it
+// chooses: the selection events, then OnClick, which finds the new row
+// selected (or none, where Ctrl+Space let go of it, as Ctrl+click does). A
+// key that leaves the selection as it was raises nothing, and nor does a
+// row selected by the program.
+TEST_F(ListViewTest, AKeyThatChoosesARowRaisesTheEventsOfAClickOnIt) {
+  for (const char* caption : {"1", "2", "3", "4", "5"}) addRow(caption, "x");
+  std::vector<std::string> log;
+  view->OnSelectItem = [&](TObject*, TListItem* item, bool selected) {
+    log.push_back(item->Caption() + (selected ? " on" : " off"));
+  };
+  view->OnClick = [&](TObject*) {
+    log.push_back("click on " + (view->Selected() ? view->Selected()->Caption() : std::string("none")));
+  };
+  ASSERT_TRUE(waitActive(&form));
+  selectItem(view, 1);
+  struct Case {
+    const char* what;
+    uint16_t key;
+    TShiftState shift;
+    std::vector<std::string> events;
+  };
+  const Case cases[] = {
+      {"Down", VK_DOWN, 0, {"2 off", "3 on", "click on 3"}},
+      {"Up", VK_UP, 0, {"3 off", "2 on", "click on 2"}},
+      {"End", VK_END, 0, {"2 off", "5 on", "click on 5"}},
+      {"Down on the last row", VK_DOWN, 0, {}},
+      {"Home", VK_HOME, 0, {"5 off", "1 on", "click on 1"}},
+      {"Page Down", VK_NEXT, 0, {"1 off", "5 on", "click on 5"}},
+      {"Page Up", VK_PRIOR, 0, {"5 off", "1 on", "click on 1"}},
+      {"Ctrl+Space on the row selected", VK_SPACE, ssCtrl, {"1 off", "click on none"}},
+      {"Space on the row marked", VK_SPACE, 0, {"1 on", "click on 1"}},
+      {"Space on the row selected", VK_SPACE, 0, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    log.clear();
+    pressKey(view, c.key, c.shift);
+    EXPECT_EQ(log, c.events);
+  }
+  log.clear();
+  view->SetSelected(view->Items()->Item(3));
+  view->ClearSelection();
+  EXPECT_EQ(log, (std::vector<std::string>{"1 off", "4 on", "4 off"}));
+}
+
 // The mouse lets go of the selected row by a click beside the rows, or
 // by Ctrl+click on the row; OnClick finds no row selected either way.
 TEST_F(ListViewTest, AClickBesideTheRowsOrCtrlClickOnTheRowLetsGo) {

@@ -87,6 +87,30 @@ TEST_P(UpstreamTest, SetChangesTheSelectedInterfaceInOneSet) {
     EXPECT_EQ(Written(), Texts{"2.1=5 4.1=" + Ports({23, 26}) + " 5.1=20 6.1=" + GetParam().sourceWritten});
 }
 
+// A keyboard user reaches the interval and the VLAN with Tab and Shift+Tab
+// and types over what they show: the values typed are written, not the
+// typed digit before the old value ("2" over interval 10 is no "210", "7"
+// over VLAN 1 no "71").
+TEST_P(UpstreamTest, ValuesTypedAfterTabReplaceTheOldOnesAndAreWritten) {
+    form->Show();
+    ASSERT_TRUE(waitActive(form.get()));
+    selectItem(form->ListView1, 0);
+    ASSERT_EQ(Edit(Vlan)->Text(), "1");
+    ASSERT_EQ(Edit(Interval)->Text(), "10");
+    focus(Edit(Vlan));
+    pressKey(Edit(Vlan), VK_TAB);
+    ASSERT_EQ(focusedControl(), Edit(Interval));
+    typeText(Edit(Interval), "2");
+    EXPECT_EQ(Edit(Interval)->Text(), "2");
+    pressKey(Edit(Interval), VK_TAB, ssShift);
+    ASSERT_EQ(focusedControl(), Edit(Vlan));
+    typeText(Edit(Vlan), "7");
+    EXPECT_EQ(Edit(Vlan)->Text(), "7");
+    click(form->SetBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Written(), Texts{"2.1=7 4.1=" + Ports({26}) + " 5.1=2 6.1=" + GetParam().sourceWritten});
+}
+
 TEST_P(UpstreamTest, SetChecksTheSourceAddress) {
     selectItem(form->ListView1, 0);
     typeOver(Edit(Source), GetParam().refused);

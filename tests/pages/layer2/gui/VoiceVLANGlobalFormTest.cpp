@@ -108,6 +108,22 @@ TEST_F(VoiceVlanTest, WhileEnabledTheVlanIdCannotChange) {
     EXPECT_EQ(form->tepVIDEdit->Text(), "100");
 }
 
+// A VLAN ID typed with "disabled" chosen is refused by name as well:
+// disabling goes alone, and the new ID would be lost without a word.
+TEST_F(VoiceVlanTest, AVlanIdTypedWithDisabledChosenIsRefusedByName) {
+    Retype(form->tepVIDEdit, "200");
+    selectItem(form->tempGlobalComboBox, Disabled);
+    {
+        MessageBoxResponder boxes;
+        boxes.expect("Voice VLAN ID cannot be changed as it is enabled.");
+        click(form->btnSet);
+    }
+    ASSERT_TRUE(WaitReady());
+    EXPECT_TRUE(Written().empty());
+    EXPECT_EQ(form->tepVIDEdit->Text(), "100");
+    EXPECT_EQ(form->tempGlobalComboBox->Text(), "enabled");
+}
+
 // The switch refuses every priority.
 class RefusingPriorityVoiceVlanTest : public VoiceVlanTest {
 protected:
@@ -259,6 +275,22 @@ TEST_F(DisabledVoiceVlanTest, SetGoesByTheStateTheSwitchHoldsAtThePress) {
     SetElsewhere(GlobalState, "1");
     Retype(form->tepVIDEdit, "200");
     selectItem(form->tempGlobalComboBox, 0);
+    {
+        MessageBoxResponder boxes;
+        boxes.expect("Voice VLAN ID cannot be changed as it is enabled.");
+        click(form->btnSet);
+    }
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Written(), Texts{"2.0=1"}) << "only the other manager's";
+    EXPECT_EQ(form->tepVIDEdit->Text(), "100");
+    EXPECT_EQ(form->tempGlobalComboBox->Text(), "enabled");
+}
+
+// Enabled by another manager with the state left as read ("disabled"): the
+// VLAN ID typed is refused by name, not "Nothing to set.".
+TEST_F(DisabledVoiceVlanTest, AVlanIdTypedUnderTheStateAsReadIsRefusedByName) {
+    SetElsewhere(GlobalState, "1");
+    Retype(form->tepVIDEdit, "200");
     {
         MessageBoxResponder boxes;
         boxes.expect("Voice VLAN ID cannot be changed as it is enabled.");

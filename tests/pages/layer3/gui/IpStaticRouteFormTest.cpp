@@ -111,6 +111,20 @@ TEST_F(IpStaticRouteFormTest, TheChecksStopTheWriteWithTheirMessages) {
     EXPECT_TRUE(agent.SetTexts(Entry).empty());
 }
 
+// A mask with holes, of zeros or ending in 1 is refused by name with the
+// focus on the mask: refused in silence, Set would look like a button that
+// does nothing.
+TEST_F(IpStaticRouteFormTest, AMaskThatIsNoSubnetMaskIsRefusedByNameAtTheMask) {
+    for (const char* mask : {"255.0.255.0", "0.0.0.0", "255.255.255.1"}) {
+        SCOPED_TRACE(mask);
+        MessageBoxResponder boxes;
+        boxes.expect("Please input a valid Subnet Mask.");
+        EXPECT_FALSE(Enter(Add, {{Destination, "10.0.0.0"}, {Mask, mask}, {NextHop, "10.1.1.1"}}, nullptr,
+                           [&](TForm& dialog) { EXPECT_EQ(dialog.ActiveControl(), Edit(Mask)); }));
+    }
+    EXPECT_TRUE(agent.SetTexts(Entry).empty());
+}
+
 // A lone "-" is no number, and the weight's range has no negatives: its
 // edit does not take the "-" typed, and the route goes out without a
 // weight rather than with one nobody chose.

@@ -88,6 +88,28 @@ TEST_F(EquipmentWindowTest, AChangedModeIsWrittenOnlyWhenTheRebootIsAccepted) {
     EXPECT_NE(Panel().find("Nothing to set."), std::string::npos) << Panel();
 }
 
+// The switch took the new mode and the read after it failed: the mode it
+// took is the one compared with, so a second Set neither asks again nor
+// writes the mode again.
+TEST_F(EquipmentWindowTest, AModeTakenBeforeAFailedReadIsNoChangeAgain) {
+    Pick(form->cbxStackMode, "enabled");
+    // The read after the write fails on the capacity, which no SET touches.
+    agent.Faults({"error:genErr@1.3.6.1.4.1.64223.12.11.1.1"});
+    {
+        MessageBoxResponder boxes;
+        boxes.expect("The Device will reboot.", mrOk);
+        click(form->SetButton);
+        ASSERT_TRUE(WaitReady());
+    }
+    agent.Faults({});
+    ASSERT_EQ(Sets(agent), std::vector<std::string>{StackMode + "=1"});
+    EXPECT_EQ(form->cbxStackMode->Text(), "enabled");
+    Pick(form->ForceMasterRoleComboBox, "enabled");
+    click(form->SetButton);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Sets(agent), (std::vector<std::string>{StackMode + "=1", ForceMasterRole + "=1"}));
+}
+
 // The master role cannot be forced while stacking is disabled.
 class RefusingEquipmentTest : public EquipmentWindowTest {
 protected:

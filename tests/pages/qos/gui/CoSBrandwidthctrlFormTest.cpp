@@ -99,8 +99,8 @@ TEST_F(CoSBrandwidthctrlFormTest, TheBoxesFollowEachSelectedRow) {
     EXPECT_EQ(agent.Count("set"), 0);
 }
 
-// A row chosen with the arrow keys raises no click: the boxes, the edits and
-// Edit follow it all the same.
+// A row chosen with the arrow keys: the boxes, the edits and Edit follow it
+// as they follow a clicked row.
 TEST_F(CoSBrandwidthctrlFormTest, TheBoxesFollowARowChosenByKey) {
     selectItem(form->ListView1, 0);
     pressKey(form->ListView1, VK_DOWN);

@@ -186,6 +186,27 @@ TEST_F(MbaControlTest, DeleteThenANameCreatesTheGuestVlanAndNoNameWritesNone) {
     EXPECT_EQ(Written(), (Texts{"7.0=2", "4.0=" + Hex("mba-new") + " 5.0=" + Ports({2})}));
 }
 
+// The switch took the new guest VLAN and the read after it failed: the
+// name it took is fixed as well, and another one is refused by name.
+TEST_F(MbaControlTest, ANameTakenBeforeAFailedReadIsFixed) {
+    click(form->DelBtn);
+    ASSERT_TRUE(WaitReady());
+    Rename("mba-new");
+    // The read after the write fails on the state, which this Set does not write.
+    agent.Faults({"error:genErr@1.3.6.1.4.1.64223.12.35.1.1"});
+    click(form->SetBtn);
+    ASSERT_TRUE(WaitReady());
+    agent.Faults({});
+    ASSERT_EQ(Written().size(), 2u);
+    ASSERT_EQ(Written()[1].rfind("4.0=" + Hex("mba-new") + " 5.0=", 0), 0u) << Written()[1];
+    Rename("mba-other");
+    MessageBoxResponder boxes;
+    boxes.expect("Can't change the VLAN name,delete previous name first.");
+    click(form->SetBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Written().size(), 2u);
+}
+
 // What a switch may hold on the MAC settings window, and Set pressed with
 // nothing or the name changed: nothing is written that the agent does not
 // hold, or the window says why.

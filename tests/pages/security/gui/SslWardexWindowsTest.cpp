@@ -186,6 +186,44 @@ TEST_F(WardexWindowTest, ThresholdsAreCheckedBeforeAnythingIsWritten) {
     EXPECT_TRUE(Written().empty());
 }
 
+// The switch takes both thresholds of a write and the read after it fails:
+// what the switch took decides the next Set, not the read before the write.
+class WardexAfterAnUnreadWriteTest : public WardexWindowTest {
+protected:
+    void SetUp() override {
+        WardexWindowTest::SetUp();
+        form->Tick(0)->SetChecked(true);
+        form->Tick(1)->SetChecked(true);
+        Enter(form->edtRising, "90");
+        Enter(form->edtFalling, "70");
+        // The read after the write fails on the current state, which no SET touches.
+        agent.Faults({"error:genErr@1.3.6.1.4.1.64223.12.19.2.5"});
+        click(form->SetButton);
+        ASSERT_TRUE(WaitReady());
+        agent.Faults({});
+        ASSERT_EQ(Written(), (Texts{"1.0=90", "2.0=70"}));
+    }
+};
+
+// 90/70 to 60/55: the falling threshold goes down from the 70 the switch
+// took, so it goes first (the rising 60 first would be below the 70).
+TEST_F(WardexAfterAnUnreadWriteTest, TheOrderGoesByTheThresholdsTheSwitchTook) {
+    Enter(form->edtRising, "60");
+    Enter(form->edtFalling, "55");
+    click(form->SetButton);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Written(), (Texts{"1.0=90", "2.0=70", "2.0=55", "1.0=60"}));
+}
+
+// A falling threshold alone is checked against the rising 90 the switch took.
+TEST_F(WardexAfterAnUnreadWriteTest, ALoneThresholdIsCheckedAgainstTheOneTheSwitchTook) {
+    form->Tick(0)->SetChecked(false);
+    Enter(form->edtFalling, "85");
+    click(form->SetButton);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Written(), (Texts{"1.0=90", "2.0=70", "2.0=85"}));
+}
+
 TEST_F(WardexWindowTest, OnlyModeTickedWritesModeAlone) {
     form->Tick(2)->SetChecked(true);
     selectItem(form->cbxMode, form->cbxMode->Items()->IndexOf("strict"));
@@ -253,18 +291,54 @@ protected:
 };
 
 // Lowered together, the falling threshold goes first; when it is refused
-// the rising one is not sent: alone it would fall below the falling
-// threshold the switch kept.
-TEST_F(ReadOnlyFallingWardexWindowTest, ARefusedFirstThresholdKeepsTheSecondBack) {
+// the rising one is not sent, and says why: alone it would fall below the
+// falling threshold the switch kept. The ticked mode and alarm state are
+// still written.
+TEST_F(ReadOnlyFallingWardexWindowTest, ARefusedFirstThresholdKeepsTheSecondBackByName) {
     vcl::testing::MessageBoxResponder boxes;
     boxes.expect("Falling Threshold not written: (SNMP) Cannot create/set variable, Not Writable!");
-    form->Tick(0)->SetChecked(true);
-    form->Tick(1)->SetChecked(true);
+    boxes.expect("Rising Threshold not written: Rising Threshold should be greater than or equal to Falling Threshold");
+    click(form->CheckAllButton);
     Enter(form->edtRising, "50");
     Enter(form->edtFalling, "40");
+    selectItem(form->cbxMode, form->cbxMode->Items()->IndexOf("strict"));
+    selectItem(form->cbxAlarm, form->cbxAlarm->Items()->IndexOf("disabled"));
     click(form->SetButton);
     ASSERT_TRUE(WaitReady());
-    EXPECT_EQ(Written(), Texts{"2.0=40"});
+    EXPECT_EQ(Written(), (Texts{"2.0=40", "3.0=1", "4.0=2"}));
+    EXPECT_EQ(boxes.texts().size(), 2u);
+}
+
+// Raised together, the rising threshold goes first; refused, it keeps back
+// a falling threshold that would rise above the rising one it kept, by name.
+TEST_F(ReadOnlyRisingWardexWindowTest, ARefusedRisingThresholdKeepsACrossingFallingOneBackByName) {
+    vcl::testing::MessageBoxResponder boxes;
+    boxes.expect("Rising Threshold not written: (SNMP) Cannot create/set variable, Not Writable!");
+    boxes.expect(
+        "Falling Threshold not written: Rising Threshold should be greater than or equal to Falling Threshold");
+    form->Tick(0)->SetChecked(true);
+    form->Tick(1)->SetChecked(true);
+    Enter(form->edtRising, "90");
+    Enter(form->edtFalling, "85");
+    click(form->SetButton);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Written(), Texts{"1.0=90"});
+    EXPECT_EQ(boxes.texts().size(), 2u);
+}
+
+// Raised together, the rising threshold goes first; refused, it leaves a
+// falling threshold that stays below it to be written, and the rest.
+TEST_F(ReadOnlyRisingWardexWindowTest, ARefusedFirstThresholdLetsTheRestGoOn) {
+    vcl::testing::MessageBoxResponder boxes;
+    boxes.expect("Rising Threshold not written: (SNMP) Cannot create/set variable, Not Writable!");
+    click(form->CheckAllButton);
+    Enter(form->edtRising, "90");
+    Enter(form->edtFalling, "60");
+    selectItem(form->cbxMode, form->cbxMode->Items()->IndexOf("strict"));
+    selectItem(form->cbxAlarm, form->cbxAlarm->Items()->IndexOf("disabled"));
+    click(form->SetButton);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Written(), (Texts{"1.0=90", "2.0=60", "3.0=1", "4.0=2"}));
 }
 
 } // namespace
