@@ -26,7 +26,8 @@ const PortListField Fields[] = {
     {State, "Group State", nullptr},
 };
 const PortListPickerTab Pickers[] = {{Ingress, "Ingress Ports", true}, {Egress, "Egress Ports", true}};
-// A target port of 0 (or none typed) leaves the group's target as it is.
+// A target port of 0 leaves the group's target as it is; so does an emptied
+// one, which written would be a target nobody typed.
 void KeepTarget(MxSNMPVarList& list) {
     const std::string& target = *list.GetVar(TargetPort)->Value;
     if (target.empty() || target == "0")

@@ -7,6 +7,7 @@
 
 #include "catalogue/Catalogue.h"
 #include "framework/MxSNMPVarDef.h"
+#include "framework/MxSNMPVarList.h"
 #include "framework/MxText.h"
 #include "gui/StackingPortUitForm.h"
 #include "vcl/Dialogs.h"
@@ -28,8 +29,12 @@ const MxSNMPVarDef Columns[] = {
     {nullptr},
 };
 
-// No mirror group: none typed, or 0 however spelt.
-bool Unbound(const std::string& group) { return group.empty() || ParseInt32(group) == 0; }
+// No mirror group: none typed, 0 however spelt, or none the switch gave (a
+// row without one counted as bound locked the others' source ports, and its
+// Set was refused for a group nobody typed).
+bool Unbound(const std::string& group) {
+    return group.empty() || group == NullValueText || group == NotDone || ParseInt32(group) == 0;
+}
 
 // 1 to 4, digits only.
 bool GroupInRange(const std::string& group) {
@@ -79,8 +84,10 @@ const PortListTableDescriptor Window{
     .SetBeforeAdd = true,
 };
 
-// A port list cell of 96 octets without a port.
-bool EmptyPortList(const std::string& cell) { return cell == "0[" + std::string(192, '0') + "]"; }
+// A port list cell without a port, however many octets the switch holds:
+// a shorter empty list is no source port either, and writing it would send
+// source lists with a redirect port meant to go alone.
+bool EmptyPortList(const std::string& cell) { return cell.starts_with("0["); }
 
 } // namespace
 } // namespace rspan_form
@@ -106,13 +113,16 @@ void TRSPANForm::SelectionChanged() {
     bool anyBound = false;
     for (int i = 0; i < ListView1->Items()->Count(); ++i)
         anyBound = anyBound || !Unbound(CellText(ListView1->Items()->Item(i), MirrorGroup));
+    // With no VLAN bound, every VLAN keeps its source ports to edit.
+    if (!anyBound)
+        return;
     const bool bound = !Unbound(CellText(selected, MirrorGroup));
     for (Picker picker : {IngressPicker, EgressPicker})
         if (bound)
             PortPickers[picker]->EnableAllPorts();
         else
             PortPickers[picker]->DisableAllPorts();
-    if (bound || !anyBound)
+    if (bound)
         EnableCtrl(MirrorIDEdit);
     else
         DisableCtrl(MirrorIDEdit);

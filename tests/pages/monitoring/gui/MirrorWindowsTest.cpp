@@ -235,6 +235,48 @@ TEST_F(SlowMirrorTest, TheWindowStaysOpenWhileItsWriteRuns) {
     form->Close();
 }
 
+// A stack of two units, the second's ports from 65: a port of unit 2 is
+// shown at its own box and written at its own bit.
+class StackedMirrorTest : public MirrorWindowTest {
+protected:
+    StackedMirrorTest() : MirrorWindowTest(MirrorEntry + ".5.3 OctetString 0x0000000000000000C0\n") {
+        main.AddUnit("2", "65", "slave", "KSW-7430-28DU");
+    }
+};
+
+TEST_F(StackedMirrorTest, APortOfTheSecondUnitIsShownAndWrittenAtItsOwnBit) {
+    Select("3");
+    EXPECT_TRUE(Box(0, 65)->Checked());
+    EXPECT_TRUE(Box(0, 66)->Checked());
+    EXPECT_FALSE(Box(0, 9)->Checked());
+    Box(1, 70)->SetChecked(true);
+    click(form->SetBtn);
+    ASSERT_TRUE(WaitReady());
+    ASSERT_EQ(Sets().size(), 2u);
+    EXPECT_EQ(Sets()[1], "5.3=65,66 6.3=65,70");
+}
+
+// The first read held after two rows: closing waits for it with a word.
+TEST(MirrorFirstReadTest, ClosingDuringTheFirstReadIsRefusedUntilItEnds) {
+    PageAgent agent(GroupData("fault hold:2@" + MirrorEntry + "\n"));
+    ASSERT_TRUE(agent.Running());
+    FakeMainServices main;
+    main.AddUnit("1", "1", "master", "KSW-7430-28DU");
+    agent.Hold();
+    TMirrorGroupForm form(nullptr, main);
+    guitest::ShowWindow(form);
+    {
+        MessageBoxResponder boxes;
+        boxes.expect("Get data not complete");
+        EXPECT_FALSE(form.CloseQuery());
+    }
+    agent.Release();
+    ASSERT_TRUE(
+        waitUntil([&] { return form.Readiness->DataComplete() && !form.Binder->Busy; }, vcl::testing::ReplyLimitMs));
+    EXPECT_EQ(form.ListView1->Items()->Count(), 3);
+    EXPECT_TRUE(form.CloseQuery());
+}
+
 class RspanWindowTest : public TableWindowTest<TRSPANForm> {
 protected:
     explicit RspanWindowTest(const std::string& extra = "") : TableWindowTest(RspanEntry, extra) {}
@@ -326,6 +368,66 @@ TEST_F(HiddenRedirectRspanTest, ARedirectPortThatIsNotShownCountsAsNone) {
     click(form->SetBtn);
     ASSERT_TRUE(WaitReady());
     EXPECT_EQ(Sets(), std::vector<std::string>{"2.400=- 3.400=-"});
+}
+
+// VLAN 400's source lists are held shorter than the boxes and name no
+// port: they are as empty as 96 octets of zeros, so a redirect port ticked
+// alone is written alone.
+class ShortSourceListsRspanTest : public RspanWindowTest {
+protected:
+    ShortSourceListsRspanTest()
+        : RspanWindowTest(RspanEntry + ".2.400 OctetString 0x00\n" + RspanEntry + ".3.400 OctetString 0x0000\n" +
+                          RspanEntry + ".4.400 OctetString 0x00\n" + RspanEntry + ".5.400 Integer 1\n" + RspanEntry +
+                          ".6.400 Integer 0\n") {}
+};
+
+TEST_F(ShortSourceListsRspanTest, ARedirectPortAloneIsWrittenAloneForShortEmptySourceLists) {
+    Select("400");
+    Box(Redirect, 7)->SetChecked(true);
+    click(form->SetBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Sets(), std::vector<std::string>{"4.400=7"});
+}
+
+// No VLAN is bound to a mirror group: the source ports of each stay as
+// the selection left them, to be edited and written.
+class UnboundRspanTest : public RspanWindowTest {
+protected:
+    UnboundRspanTest() : RspanWindowTest(RspanEntry + ".6.910 Integer 0\n") {}
+};
+
+TEST_F(UnboundRspanTest, WithNoVlanBoundTheSourcePortsCanBeEdited) {
+    Select("920");
+    EXPECT_TRUE(form->MirrorIDEdit->Enabled());
+    EXPECT_TRUE(Box(Ingress, 1)->Enabled());
+    EXPECT_TRUE(Box(Egress, 1)->Enabled());
+    EXPECT_TRUE(screenshot(form.get(), ShotPath("RspanTableUnbound")));
+    Box(Ingress, 6)->SetChecked(true);
+    click(form->SetBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Sets(), std::vector<std::string>{"2.920=6 3.920=-"});
+}
+
+// VLAN 400 is held without a mirror group: it is bound to none, so it
+// neither locks the other VLANs nor takes source ports while VLAN 910 is
+// bound, and its redirect port is written without a word about a group.
+class NoMirrorGroupRspanTest : public RspanWindowTest {
+protected:
+    NoMirrorGroupRspanTest()
+        : RspanWindowTest(RspanEntry + ".2.400 OctetString 0x00\n" + RspanEntry + ".3.400 OctetString 0x00\n" +
+                          RspanEntry + ".4.400 OctetString 0x00\n" + RspanEntry + ".5.400 Integer 1\n") {}
+};
+
+TEST_F(NoMirrorGroupRspanTest, AVlanHeldWithoutAGroupIsBoundToNone) {
+    Select("400");
+    EXPECT_FALSE(form->MirrorIDEdit->Enabled());
+    EXPECT_FALSE(Box(Ingress, 1)->Enabled());
+    Box(Redirect, 7)->SetChecked(true);
+    click(form->SetBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Sets(), std::vector<std::string>{"4.400=7"});
+    Select("900");
+    EXPECT_FALSE(Box(Ingress, 1)->Enabled()) << "VLAN 910 is still bound";
 }
 
 TEST_F(RspanWindowTest, AMirrorGroupOutsideOneToFourIsRefused) {

@@ -112,6 +112,24 @@ TEST_F(GARPFormTest, WithoutASelectedPortTheTimesAreEmpty) {
     EXPECT_TRUE(timesEmpty()) << "after Refresh the times are another port's";
 }
 
+// A port let go of with Ctrl+Space shows no times, as a click beside the
+// rows does, and Set then asks for a port.
+TEST_F(GARPFormTest, APortLetGoOfByKeyShowsNoTimes) {
+    selectItem(form->LV_dot1dPortGarpEntry, 2);
+    ASSERT_EQ(form->GarpJoinTime->Text(), "300");
+    pressKey(form->LV_dot1dPortGarpEntry, VK_SPACE, ssCtrl);
+    ASSERT_EQ(form->LV_dot1dPortGarpEntry->Selected(), nullptr);
+    EXPECT_EQ(form->GarpJoinTime->Text(), "");
+    EXPECT_EQ(form->GarpLeaveTime->Text(), "");
+    EXPECT_EQ(form->GarpLeaveAllTime->Text(), "");
+    {
+        MessageBoxResponder boxes;
+        boxes.expect("Please select a port first.");
+        click(form->SetBtn);
+    }
+    EXPECT_EQ(agent.Count("set"), 0);
+}
+
 // The first read is held after three rows: a port clicked then stops the
 // read, and its times can be changed once it has ended.
 class GARPFirstReadTest : public ::testing::Test {
@@ -147,6 +165,42 @@ TEST_F(GARPFormTest, SetWithoutASelectedPortWritesNothing) {
     EXPECT_EQ(agent.Count("set"), 0);
 }
 
+// Port 4's leave-all time is held longer than the edit's six digits.
+class LongGARPTimeTest : public WindowTest<TGARPForm> {
+protected:
+    LongGARPTimeTest() : WindowTest("1.3.6.1.2.1.17.6.1.3.1.1.3.4 Integer 1000000\n") {}
+};
+
+TEST_F(LongGARPTimeTest, ATimeHeldBeyondTheEditIsShownAndWrittenAsHeld) {
+    selectItem(form->LV_dot1dPortGarpEntry, 3);
+    EXPECT_EQ(form->GarpLeaveAllTime->Text(), "1000000");
+    typeOver(form->GarpJoinTime, "300");
+    click(form->SetBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Sets(agent, GarpEntry), Texts{"1.4=300 2.4=600 3.4=1000000"});
+}
+
+// Ports 101 to 220 added: more rows than one reply holds.
+class ManyGARPPortsTest : public WindowTest<TGARPForm> {
+protected:
+    ManyGARPPortsTest() : WindowTest("rows 120 1.3.6.1.2.1.17.6.1.3.1.1 {n+100} 1={n+200} 2=800 3=20000\n") {}
+};
+
+TEST_F(ManyGARPPortsTest, AllPortsListedAndOneFarDownWrittenAtItsOwnPort) {
+    TListView* ports = form->LV_dot1dPortGarpEntry;
+    ASSERT_EQ(ports->Items()->Count(), 128);
+    EXPECT_EQ(form->ST_Count->Caption(), "128");
+    EXPECT_EQ(ports->Items()->Item(127)->Caption(), "220");
+    selectItem(ports, 126);
+    EXPECT_EQ(form->GarpJoinTime->Text(), "319");
+    typeOver(form->GarpLeaveTime, "900");
+    click(form->SetBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Sets(agent, GarpEntry), Texts{"1.219=319 2.219=900 3.219=20000"});
+    ASSERT_NE(ports->Selected(), nullptr);
+    EXPECT_EQ(ports->Selected()->Caption(), "219");
+}
+
 using PortCapabilitiesTest = WindowTest<TPortCapabilities8021dForm>;
 
 // Only 60 has a name; every other value shows its hex digits.
@@ -170,6 +224,21 @@ TEST_F(PortCapabilitiesTest, ListsSixtyByNameAndEveryOtherValueInHex) {
     ASSERT_TRUE(WaitReady());
     EXPECT_EQ(guitest::TimeBlanked(Panel()), guitest::ReadTimedOut);
     EXPECT_TRUE(form->CloseQuery());
+}
+
+// Ports 101 to 220 added: more rows than one reply holds, each named or
+// in hex by its own value.
+class ManyPortCapabilitiesTest : public WindowTest<TPortCapabilities8021dForm> {
+protected:
+    ManyPortCapabilitiesTest() : WindowTest("rows 120 1.3.6.1.2.1.17.6.1.1.4.1 {n+100} 1=0x60\n") {}
+};
+
+TEST_F(ManyPortCapabilitiesTest, EveryPortIsListed) {
+    TListItems* rows = form->LV_dot1dPortCapabilitiesEntry->Items();
+    ASSERT_EQ(rows->Count(), 128);
+    EXPECT_EQ(form->ST_Count->Caption(), "128");
+    EXPECT_EQ(rows->Item(127)->Caption(), "220");
+    EXPECT_EQ(rows->Item(127)->SubItems()->Strings(0), "ConfigurableAcceptableFrameTypes,IngressFiltering");
 }
 
 using PBridgeConfigTest = WindowTest<TPBridgeConfigForm>;

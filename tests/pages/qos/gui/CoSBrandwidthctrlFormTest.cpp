@@ -117,6 +117,18 @@ TEST_F(CoSBrandwidthctrlFormTest, TheBoxesFollowARowChosenByKey) {
     EXPECT_TRUE(form->EditButton->Enabled());
 }
 
+// A queue let go of with Ctrl+Space leaves no Edit and no "No Limit" tick
+// standing for no queue, as a click does.
+TEST_F(CoSBrandwidthctrlFormTest, AQueueLetGoOfByKeyEmptiesTheEntry) {
+    selectItem(form->ListView1, 3);
+    ASSERT_TRUE(form->CheckBox2->Checked());
+    pressKey(form->ListView1, VK_SPACE, ssCtrl);
+    EXPECT_EQ(form->ListView1->Selected(), nullptr);
+    EXPECT_FALSE(form->EditButton->Enabled());
+    EXPECT_FALSE(form->CheckBox2->Checked());
+    EXPECT_TRUE(screenshot(form.get(), ShotPath("CoSBrandwidthctrlFormLetGo")));
+}
+
 // A box that stays ticked from one row to the next raises no click; its
 // edit follows it all the same and Edit writes the queue's rates.
 TEST_F(CoSBrandwidthctrlFormTest, ANoLimitRowAfterAnotherKeepsItsEditLockedAtZero) {
@@ -246,6 +258,56 @@ TEST_F(CoSBrandwidthctrlFormTest, ASilentAgentIsShownAndTheWindowCloses) {
     EXPECT_EQ(guitest::TimeBlanked(Panel()), guitest::ReadTimedOut);
     EXPECT_EQ(agent.Count("set"), 0);
     EXPECT_TRUE(form->CloseQuery());
+}
+
+// Ports 101 to 400 add a queue each: more rows than one reply holds.
+class ManyQueuesTest : public CoSBrandwidthctrlFormTest {
+protected:
+    ManyQueuesTest() : CoSBrandwidthctrlFormTest("rows 300 1.3.6.1.4.1.64223.12.61.3.9.1 {n+100}.2 3={n+1000} 4=0\n") {}
+};
+
+TEST_F(ManyQueuesTest, AQueueFarDownIsEditedAtItsOwnPortAndQueue) {
+    ASSERT_EQ(form->ListView1->Items()->Count(), 324);
+    EXPECT_EQ(form->StaticText1->Caption(), "324");
+    selectItem(form->ListView1, 322);
+    EXPECT_EQ(form->PortText->Caption(), "399");
+    EXPECT_EQ(form->MinEdit->Text(), "1299");
+    EXPECT_TRUE(form->CheckBox2->Checked());
+    typeOver(form->MinEdit, "2000");
+    click(form->EditButton);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Sets(agent, RateEntry), Texts{"3.399.2=2000 4.399.2=0"});
+}
+
+// The first read held after three rows: Stop ends it with the rows read so
+// far, and a queue among them can be edited at once.
+class HeldCoSReadTest : public ::testing::Test {
+protected:
+    HeldCoSReadTest() : agent(QosData(std::string("fault hold:3@") + "1.3.6.1.4.1.64223.12.61.3.9.1" + "\n")) {}
+    PageAgent agent;
+};
+
+TEST_F(HeldCoSReadTest, AStoppedReadLeavesTheRowsReadSoFarToEdit) {
+    ASSERT_TRUE(agent.Running());
+    agent.Hold();
+    auto form = std::make_unique<TCoSBrandwidthctrlForm>(nullptr);
+    guitest::ShowWindow(*form);
+    ASSERT_TRUE(waitUntil([&] { return form->ListView1->Items()->Count() >= 2; }));
+    click(form->StopButton);
+    agent.Release();
+    ASSERT_TRUE(
+        waitUntil([&] { return form->Readiness->DataComplete() && !form->Binder->Busy; }, vcl::testing::ReplyLimitMs));
+    const int rows = form->ListView1->Items()->Count();
+    EXPECT_LT(rows, 24);
+    EXPECT_EQ(form->StaticText1->Caption(), std::to_string(rows));
+    selectItem(form->ListView1, 1);
+    typeOver(form->MinEdit, "128");
+    click(form->EditButton);
+    ASSERT_TRUE(
+        waitUntil([&] { return form->Readiness->DataComplete() && !form->Binder->Busy; }, vcl::testing::ReplyLimitMs));
+    EXPECT_EQ(Sets(agent, RateEntry), Texts{"3.1.1=128 4.1.1=1024"});
+    EXPECT_EQ(form->ListView1->Items()->Count(), 24);
+    EXPECT_EQ(form->StaticText1->Caption(), "24");
 }
 
 } // namespace
