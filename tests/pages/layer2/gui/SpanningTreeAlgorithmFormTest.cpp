@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "OtherManager.h"
 #include "PageFixture.h"
 #include "VlanAgent.h"
 #include "WindowFixture.h"
@@ -92,6 +93,28 @@ TEST_F(SpanningTreeAlgorithmTest, EnablingShowsProgressUntilTheWriteCompletes) {
     EXPECT_EQ(Written(), (Texts{"1.0=2", "1.0=3"}));
     EXPECT_EQ(form->ComboBox1->Text(), "enabled");
     EXPECT_EQ(form->Binder->Request.Timeout, TSpanningTreeAlgorithmForm::EnableTimeout);
+}
+
+// Another manager turned spanning tree off after the read: Set with the
+// state as read, answered OK, has nothing to write, says so and reads
+// again, so the window shows the state the switch holds.
+TEST_F(SpanningTreeAlgorithmTest, NothingToSetReadsTheStateAgain) {
+    ASSERT_EQ(form->ComboBox1->Text(), "enabled");
+    const MxSNMPVarDef state{"1.3.6.1.4.1.64223.12.15.1.1", "State", SYN_INTEGER, ACC_READWRITE};
+    ASSERT_TRUE(WriteAsAnotherManager(form.get(), state, "2"));
+    const int sets = agent.Count("set");
+    const int reads = agent.Count("get");
+    {
+        MessageBoxResponder boxes;
+        boxes.expect(TSpanningTreeAlgorithmForm::EnableQuestion, mrOk);
+        click(form->SetButton);
+    }
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(agent.Count("set"), sets);
+    EXPECT_GT(agent.Count("get"), reads);
+    EXPECT_EQ(form->ComboBox1->Text(), "disabled");
+    EXPECT_EQ(Panel().rfind("Set: Nothing to set.", 0), 0u) << Panel();
+    EXPECT_EQ(pendingModalActions(), 0u);
 }
 
 // The state cannot be read: Set has no choice to write.
