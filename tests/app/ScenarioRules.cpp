@@ -667,6 +667,16 @@ std::vector<std::string> ScenarioRules::Told(const StepOutcome& step) const {
     }
     std::vector<std::string> problems;
     const std::string how = "the agent " + step.mood.Text();
+    // A write the agent left unanswered may have been taken: its outcome is
+    // unknown, and no word says that it was not made.
+    if (failedWrite && step.mood.kind == AgentMood::Silent) {
+        std::vector<std::string> said = {step.status};
+        for (const auto& box : step.boxes)
+            said.push_back(box.text);
+        for (const std::string& text : said)
+            if (text.find(" not written") != std::string::npos || text.find(" not deleted") != std::string::npos)
+                problems.push_back(how + ", and the window says the write was not made: \"" + text + "\"");
+    }
     if (failedWrite && step.boxes.empty())
         problems.push_back(how + ", and no box said that the write failed (status \"" + step.status + "\")");
     if (failedWrite && step.status.find("Set: Ok!") != std::string::npos)

@@ -162,7 +162,9 @@ public:
     // anything.
     std::vector<std::string> LetGoEntry(const StepOutcome& step, const TForm& view, const OpeningFields& opening) const;
     // A refused or unanswered request of the window is told: a box for a
-    // write, a box or a status line for a read; never a success line.
+    // write, a box or a status line for a read; never a success line. An
+    // unanswered write, which the switch may have taken, is never said as
+    // not written or not deleted.
     std::vector<std::string> Told(const StepOutcome& step) const;
     // A value refused before anything was sent (in the status line or a
     // box that asks nothing) leaves the dialog open and names the field it

@@ -117,6 +117,34 @@ TEST_F(SpanningTreeAlgorithmTest, NothingToSetReadsTheStateAgain) {
     EXPECT_EQ(pendingModalActions(), 0u);
 }
 
+// The switch takes SETs of the state and keeps their replies while the
+// test holds.
+class LostStateTest : public SpanningTreeAlgorithmTest {
+protected:
+    LostStateTest() : SpanningTreeAlgorithmTest("fault sethold@1.3.6.1.4.1.64223.12.15.1.1\n") {}
+};
+
+// A state whose reply is lost is said as unanswered, in a box and in the
+// status line, whole: the line is not cut at the window's width.
+TEST_F(LostStateTest, AnUnansweredStateIsSaidWholeInTheStatusLine) {
+    const std::string unanswered =
+        "State: the switch did not answer ((SNMPClass) SNMP request timed out!); the window shows what it holds now.";
+    form->Binder->Request.Timeout = 10;
+    selectItem(form->ComboBox1, DisabledItem);
+    agent.Hold();
+    {
+        MessageBoxResponder boxes;
+        boxes.expect(unanswered);
+        click(form->SetButton);
+        ASSERT_TRUE(WaitReady());
+    }
+    agent.Release();
+    EXPECT_EQ(Panel().rfind("Set: " + unanswered, 0), 0u) << Panel();
+    form->Show();
+    EXPECT_TRUE(form->StatusBar1->TextShownWhole(0));
+    EXPECT_TRUE(screenshot(form.get(), ShotPath("SpanningTreeAlgorithmUnanswered")));
+}
+
 // The state cannot be read: Set has no choice to write.
 class UnreadStateTest : public SpanningTreeAlgorithmTest {
 protected:
