@@ -209,6 +209,11 @@ bool PageReadiness::StartRead(bool afterWrite) {
 
 void PageReadiness::ReadDone(const MxSNMPError& error) {
     // The closure stands in for the framework's own error report.
+    // A read after a lost reply that failed as well shows nothing of what
+    // the switch holds.
+    if (error.Code != 0 && AfterWrite && !UnknownOutcome.empty())
+        Refusal = UnknownOutcome;
+    UnknownOutcome.clear();
     if (!Refusal.empty()) {
         // The read after a refused write must not hide the refusal.
         ShowWriteLine(std::exchange(Refusal, std::string()));
@@ -304,6 +309,7 @@ bool PageReadiness::Write(std::vector<WriteStage> stages, bool prepare, bool rer
     Stages = std::move(stages);
     Stage = 0;
     Sent = false;
+    UnknownOutcome.clear();
     EarlierRefusal = {};
     Reread = reread;
     WriteValues = ValuesOf(Binder->Request.VarList);
@@ -415,9 +421,10 @@ void PageReadiness::WriteDone(const MxSNMPError& error) {
         const WriteStage& stage = Stages[Stage];
         Binder->Operation = WriteOperation;
         // A SET whose reply was lost may have been taken: it is no refusal.
-        if (StageOut && ReplyLost(error))
+        if (StageOut && ReplyLost(error)) {
             Refusal = UnansweredWrite(stage.Name, error.Message, Reread && !Closing);
-        else
+            UnknownOutcome = UnansweredWrite(stage.Name, error.Message, false);
+        } else
             Refusal = stage.Name + (stage.Deletes ? " not deleted: " : " not written: ") + error.Message;
         Binder->ShowStatus(Refusal);
         // A refusal in the status line alone is easily missed: the

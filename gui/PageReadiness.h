@@ -205,6 +205,9 @@ private:
     // The status line of a refused write or press, shown again after the
     // request that ends next (the read that follows it, or one still out).
     std::string Refusal;
+    // The status line of the last write's stage whose reply was lost, for
+    // a read after it that fails too: what the switch holds is unknown.
+    std::string UnknownOutcome;
     // Why the last write sent nothing: a value it could not send.
     std::string Unsent;
     // That reason has been shown in a box already.
