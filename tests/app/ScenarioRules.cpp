@@ -910,7 +910,8 @@ std::vector<std::string> ScenarioRules::ReadShown(const StepOutcome& step, const
             const int var = shown.field.var;
             // What the window only shows may change by itself (a test's
             // status, a counter) between its read and the check's.
-            if (var < 0 || shown.field.shownOnly || EveryBitGreyedAndTicked(fields, var))
+            if (var < 0 || shown.field.shownOnly || EveryBitGreyedAndTicked(fields, var) ||
+                step.typedAfterReads.contains(shown.field.name))
                 continue;
             const MxSNMPVarDef& def = *vars.GetVar(var);
             if (!vars.IsTable()) {

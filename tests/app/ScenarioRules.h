@@ -94,6 +94,10 @@ struct StepOutcome {
     // The texts the combo boxes the user saw showed before the step (or its
     // press): a row state chosen there is the user's.
     std::set<std::string> chosen;
+    // The fields the user typed into after the step's presses and the reads
+    // that followed them (a text put back after two spellings of it were
+    // refused): they show the user's text, not the read's.
+    std::set<std::string> typedAfterReads;
 };
 
 // The texts of the controls bound to the binder's keys, in key order;

@@ -1139,9 +1139,14 @@ void UserScenario::PlaySpellings(StepOutcome& step, TForm& view, TEdit& edit, co
         return;
     }
     const std::optional<Outcome> other = typeAndPress(spelling.other);
-    // Both refused, the user puts back what the field showed.
-    if (other && !other->sent && Actionable(&edit))
+    // Both refused (or neither had anything to write), the user puts back
+    // what the field showed, after the reads the presses made.
+    if (other && !other->sent && Actionable(&edit)) {
         TypeInto(&edit, shown);
+        for (const ShownField& field : ShownOn(view))
+            if (field.field.control == &edit)
+                step.typedAfterReads.insert(field.field.name);
+    }
     if (other && !other->taken)
         Lines.back() += " (the edit did not keep the other spelling)";
     // The first press's refusal put the switch's values into other fields
