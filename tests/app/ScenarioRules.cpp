@@ -639,9 +639,11 @@ std::vector<std::string> ScenarioRules::LetGoEntry(const StepOutcome& step, cons
             continue;
         const std::vector<ShownField> fields = ShownFields({binder}, view);
         const std::string entry = binder->Request.VarList.GetVar(0)->Oid;
+        // A write with nothing to send reads again as one sent does.
         const bool wrote = EntriesKeptAfterWrite.contains(entry.substr(0, entry.rfind('.'))) &&
-                           std::any_of(step.requests.begin(), step.requests.end(),
-                                       [](const LoggedRequest& request) { return request.pdu == "set"; });
+                           (std::any_of(step.requests.begin(), step.requests.end(),
+                                        [](const LoggedRequest& request) { return request.pdu == "set"; }) ||
+                            step.status.find(NothingToSet) != std::string::npos);
         for (const ShownField& shown : fields) {
             const bool none = Unread(shown.value) || (IsBitField(shown.field) && shown.value == "cleared");
             // A write of such a window leaves the entry as the user had it.
