@@ -263,13 +263,11 @@ std::string TSTP_Info::WriteStages() {
         sent = true;
         if (binder->SetValues(true, false))
             continue;
+        // The settings after a failed one do not depend on it: they go on. A
+        // SET whose reply was lost may have been taken: it is no refusal.
         const MxSNMPError& failure = binder->LastWrite;
-        // A SET whose reply was lost may have been taken; the settings
-        // after it would meet the same silence.
-        if (ReplyLost(failure))
-            return UnansweredWrite(name, failure.Message, true);
-        // The settings after a refused one do not depend on it: they go on.
-        said = std::string(name) + NotWritten + failure.Message;
+        said = ReplyLost(failure) ? UnansweredWrite(name, failure.Message, true)
+                                  : std::string(name) + NotWritten + failure.Message;
     }
     return sent ? said : PageReadiness::NothingToSet;
 }

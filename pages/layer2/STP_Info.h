@@ -15,9 +15,9 @@ class MxSNMPRequest2Edits;
 // BPDU address. Set checks the timer rules first, then writes hello time
 // (not under MSTP, where the hello time is per port), timers and version,
 // each in a SET of its own and each only with the settings the user changed;
-// a refused SET is named and the others go on; one whose reply was lost
-// stops the rest. The window reads again after every Set, one with nothing
-// to write as well.
+// a refused SET is named and the others go on, as after one whose reply
+// was lost, which is said as unanswered. The window reads again after every
+// Set, one with nothing to write as well.
 // All requests are synchronous, so the window opens with its values.
 class TSTP_Info : public TBasicForm {
 public:
@@ -69,10 +69,9 @@ private:
     // The input checks of Set; false after showing what is wrong.
     bool InputValid();
     // Writes hello time (not under MSTP), timers and version in that order,
-    // the changed settings of each, a refused one not stopping the others;
-    // gives the line to show after the read that follows: the last
-    // refusal, the SET left unanswered (the rest not sent), "Nothing to
-    // set.", or none.
+    // the changed settings of each, a failed one not stopping the others;
+    // gives the line to show after the read that follows: the last SET
+    // refused or left unanswered, "Nothing to set.", or none.
     std::string WriteStages();
     void Status(const std::string& text);
     void FormClose(TObject* sender, TCloseAction& action);

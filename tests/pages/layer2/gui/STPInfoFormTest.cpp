@@ -2,11 +2,12 @@
 // data: the timer rules checked before anything is written, the hello time
 // following the version, the three SETs in their order, each carrying only
 // the settings the user changed, a refused one named and the others going
-// on, one whose reply is lost said as unanswered, a read after every Set
+// on, as after one whose reply is lost, said as unanswered, a read after every Set
 // (one with nothing to write too), and the progress shown while a changed
 // version settles.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -233,8 +234,8 @@ protected:
 };
 
 // A SET whose reply is lost may have been taken: it is said as unanswered,
-// never as not written, the settings after it are not sent, and the fields
-// show what the switch holds.
+// never as not written, the settings after it go on, and the fields show
+// what the switch holds.
 TEST_F(LostHelloStpInfoTest, AHelloTimeSetWhoseReplyIsLostIsSaidUnanswered) {
     form->Hello->Request.Timeout = 10;
     Retype(form->ET_HelloTime, "150");
@@ -247,13 +248,14 @@ TEST_F(LostHelloStpInfoTest, AHelloTimeSetWhoseReplyIsLostIsSaidUnanswered) {
     }
     agent.Release();
     const Texts written = Written();
-    EXPECT_FALSE(written.empty());
-    for (const std::string& set : written)
-        EXPECT_EQ(set, "4.0=150");
+    ASSERT_FALSE(written.empty());
+    EXPECT_EQ(written.back(), "3.0=1800");
+    for (std::size_t i = 0; i + 1 < written.size(); ++i)
+        EXPECT_EQ(written[i], "4.0=150");
     EXPECT_EQ(Panel(), "Hello Time: the switch did not answer ((SNMPClass) SNMP request timed out!); the window "
                        "shows what it holds now.");
     EXPECT_EQ(form->ET_HelloTime->Text(), "150");
-    EXPECT_EQ(form->ET_AgingTime->Text(), "2000");
+    EXPECT_EQ(form->ET_AgingTime->Text(), "1800");
     EXPECT_TRUE(form->CloseQuery());
 }
 
