@@ -1191,8 +1191,9 @@ void UserScenario::AddSecondPress(std::vector<Action>& actions, TForm& view, TBu
                            press(step);
                            if (Opened)
                                return;
-                           // A press that opened no dialog wrote, or was refused.
-                           step.writePresses = 1;
+                           // A press that opened no dialog wrote, or was refused, or had
+                           // nothing to write: it said so, and reads again as a write does.
+                           step.writePresses = StatusLines(view).find("Nothing to set.") == std::string::npos ? 1 : 0;
                            if (!WindowOpen() || view.ModalResult() != mrNone || !RequestOut()) {
                                Lines.back() += " (its request had ended)";
                                return;
