@@ -6,6 +6,8 @@
 
 namespace {
 constexpr int FrameworkUnknownError = 28;
+// A session status's code.
+constexpr int32_t SessionCode(int status) { return status - 400; }
 } // namespace
 
 void MapSnmpStatus(int status, int32_t& code, std::string& message) {
@@ -22,12 +24,18 @@ void MapSnmpStatus(int status, int32_t& code, std::string& message) {
         code = -100 - status;
         message = AgentErrorMessages[status - 1];
     } else if (status >= SNMP_STATUS_MALFORMED_REPLY && status <= -1) {
-        code = status - 400;
+        code = SessionCode(status);
         message = SessionMessages[-1 - status];
     } else {
         code = -500 - FrameworkUnknownError;
         message = FrameworkMessages[FrameworkUnknownError];
     }
+}
+
+bool RefusedByAgent(const MxSNMPError& error) { return error.Code <= -101 && error.Code >= -118; }
+
+bool ReplyLost(const MxSNMPError& error) {
+    return error.Code == SessionCode(SNMP_STATUS_TIMEOUT) || error.Code == SessionCode(SNMP_STATUS_MALFORMED_REPLY);
 }
 
 void ThrowSnmpStatus(int status) {

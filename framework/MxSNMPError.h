@@ -21,6 +21,14 @@ struct MxSNMPError {
 // success values 0, 1400 and -1401 give 0 and anything else -528.
 void MapSnmpStatus(int status, int32_t& code, std::string& message);
 
+// Whether the agent answered with an error status (1 to 18): it refused
+// the request, and took nothing of a refused SET.
+bool RefusedByAgent(const MxSNMPError& error);
+
+// Whether no reply the request could read came within its time-out and
+// tries: whether the agent took a SET so ended is unknown.
+bool ReplyLost(const MxSNMPError& error);
+
 // Raises the failure that MapSnmpStatus gives for status, as an MxException
 // carrying the text and the code.
 [[noreturn]] void ThrowSnmpStatus(int status);

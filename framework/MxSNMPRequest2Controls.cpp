@@ -204,6 +204,7 @@ bool MxSNMPRequest2Controls::SetValues(bool refreshAfterSet, bool prepare, const
                                        MxValueProvider* provider) {
     Operation = 1;
     RefreshAfterSet = refreshAfterSet;
+    LastWrite = {};
     BeforeSet();
     if (prepare)
         PrepareSet();
@@ -231,6 +232,7 @@ bool MxSNMPRequest2Controls::WriteSynchronously(const std::string& columns, MxVa
     bool ok = false;
     MxSNMPError error;
     Request.Write(ok, error, false, columns, provider);
+    LastWrite = error;
     Busy = 0;
     if (ok)
         SetTaken();

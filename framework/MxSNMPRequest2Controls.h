@@ -105,6 +105,9 @@ public:
     int32_t RowCount = 0;
     int32_t Operation = 0; // 0 read, 1 write: selects the status-line template
     uint8_t RefreshAfterSet = 1;
+    // How the last write sent synchronously ended (Code 0: taken, or none
+    // sent): a refusal, or a reply that never came.
+    MxSNMPError LastWrite;
     MxSNMPRequest* FilterSource = nullptr;
     std::string FilterTemplate;
     // The box of a failed write is captioned with the file name of the

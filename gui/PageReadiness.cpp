@@ -9,6 +9,7 @@
 #include "framework/MxException.h"
 #include "framework/MxSNMPRequest2Controls.h"
 #include "gui/PageHelpers.h"
+#include "gui/UnansweredWrite.h"
 #include "vcl/ComCtrls.h"
 #include "vcl/Dialogs.h"
 #include "vcl/Forms.h"
@@ -17,9 +18,6 @@ namespace {
 
 constexpr int ReadOperation = 0;
 constexpr int WriteOperation = 1;
-// The codes of an agent's error statuses (1 to 18).
-constexpr int32_t AgentErrorFirst = -101;
-constexpr int32_t AgentErrorLast = -118;
 
 // The columns a stage's SET would carry.
 int CountWritten(const MxSNMPVarList& list) {
@@ -29,8 +27,6 @@ int CountWritten(const MxSNMPVarList& list) {
             ++count;
     return count;
 }
-
-bool RefusedByAgent(const MxSNMPError& error) { return error.Code <= AgentErrorFirst && error.Code >= AgentErrorLast; }
 
 void RestoreAccess(MxSNMPVarList& list, const std::vector<int32_t>& saved) {
     for (int i = 0; i < list.GetCount(); ++i)
@@ -128,12 +124,12 @@ void PageReadiness::Finish() {
     // Dropped, the read a write waits for would drop the write without a word.
     if (Planned && !WaitWhile([&] { return Planned != nullptr; }, ReplyWaitMs(Binder))) {
         Planned = nullptr;
-        ShowMessage(PlannedName + ClosedUnanswered);
+        ShowMessage(PlannedName + ClosedBeforeRead);
     }
     while (Writing()) {
         const std::size_t stage = Stage;
         if (!WaitWhile([&] { return Writing() && Stage == stage; }, ReplyWaitMs(Binder))) {
-            const std::string unanswered = Stages[Stage].Name + ClosedUnanswered;
+            const std::string unanswered = ClosedUnanswered(Stages[Stage].Name);
             EndWrite({});
             ShowMessage(unanswered);
         }
@@ -213,6 +209,11 @@ bool PageReadiness::StartRead(bool afterWrite) {
 
 void PageReadiness::ReadDone(const MxSNMPError& error) {
     // The closure stands in for the framework's own error report.
+    // A read after a lost reply that failed as well shows nothing of what
+    // the switch holds.
+    if (error.Code != 0 && AfterWrite && !UnknownOutcome.empty())
+        Refusal = UnknownOutcome;
+    UnknownOutcome.clear();
     if (!Refusal.empty()) {
         // The read after a refused write must not hide the refusal.
         ShowWriteLine(std::exchange(Refusal, std::string()));
@@ -308,6 +309,7 @@ bool PageReadiness::Write(std::vector<WriteStage> stages, bool prepare, bool rer
     Stages = std::move(stages);
     Stage = 0;
     Sent = false;
+    UnknownOutcome.clear();
     EarlierRefusal = {};
     Reread = reread;
     WriteValues = ValuesOf(Binder->Request.VarList);
@@ -408,6 +410,8 @@ void PageReadiness::SendFrom(std::size_t stage) {
     if (!Sent) {
         Binder->Operation = WriteOperation;
         Binder->ShowStatus(NothingToSet);
+        // The read that follows does not hide it.
+        Refusal = NothingToSet;
     }
     EndWrite(EarlierRefusal);
 }
@@ -420,7 +424,12 @@ void PageReadiness::WriteDone(const MxSNMPError& error) {
     if (error.Code != 0) {
         const WriteStage& stage = Stages[Stage];
         Binder->Operation = WriteOperation;
-        Refusal = stage.Name + (stage.Deletes ? " not deleted: " : " not written: ") + error.Message;
+        // A SET whose reply was lost may have been taken: it is no refusal.
+        if (StageOut && ReplyLost(error)) {
+            Refusal = UnansweredWrite(stage.Name, error.Message, Reread && !Closing);
+            UnknownOutcome = UnansweredWrite(stage.Name, error.Message, false);
+        } else
+            Refusal = stage.Name + (stage.Deletes ? " not deleted: " : " not written: ") + error.Message;
         Binder->ShowStatus(Refusal);
         // A refusal in the status line alone is easily missed: the
         // framework's box says it, captioned with the application title.
@@ -450,8 +459,12 @@ void PageReadiness::WriteDone(const MxSNMPError& error) {
 void PageReadiness::EndWrite(const MxSNMPError& error) {
     // After a refusal, or a reply that was lost, the agent may hold all of
     // the write, part of it or none: the window shows again what it holds.
-    // A walk the write stopped is read again, so the list is whole.
-    const bool reread = !Closing && ((Sent && Reread) || std::exchange(StoppedRead, false));
+    // A write with nothing to send reads again as well, as after a Set: the
+    // window keeps no value another manager has changed since. A write that
+    // failed before sending anything keeps what the user entered. A walk
+    // the write stopped is read again, so the list is whole.
+    const bool nothingToSet = !Sent && error.Code == 0;
+    const bool reread = !Closing && (((Sent || nothingToSet) && Reread) || std::exchange(StoppedRead, false));
     Cells.End();
     Stages.clear();
     Stage = 0;

@@ -41,12 +41,15 @@ struct WriteStage {
 // sends each stage from the completion of the one before, stops at the first
 // refusal (unless the stage lets the others go on) and names it; the read
 // after a write starts from the write's completion, after a refused one as
-// well (its refusal stays in the status line), after a lost reply too. A
-// read or write pressed while another request is out waits for it, as long
-// as that request may take: a write out ends first, a walk is stopped at
-// its next reply and read again after the new request, so the list is
-// whole. A refused or failed write is shown in a message box captioned
-// with the application title and stays in the status line; a success, a
+// well (its refusal stays in the status line), after a lost reply too, and
+// after a write with nothing to send ("Nothing to set." stays in the status
+// line). A read or write pressed while another request is out waits for
+// it, as long as that request may take: a write out ends first, a walk is
+// stopped at its next reply and read again after the new request, so the
+// list is whole. A refused or failed write is shown in a message box
+// captioned with the application title and stays in the status line; a
+// stage whose reply was lost is said there as unanswered, its outcome
+// unknown, never as not written (UnansweredWrite); a success, a
 // failed read and a value the window refuses before sending go to the
 // status line, a refusal staying there over the end of a request still out.
 // The row a write addresses lists what the write sends until the read after
@@ -80,7 +83,8 @@ public:
     // that carries no column is not sent; when no stage carries one,
     // "Nothing to set." is shown and nothing is sent. With reread the
     // binder reads again after the last stage has been written, after the
-    // agent refused one or after its reply was lost. The values are checked
+    // agent refused one, after its reply was lost, or after "Nothing to
+    // set." (false is returned then: nothing was sent). The values are checked
     // as they are collected: a value that cannot be sent is said at once,
     // and nothing is sent. `pressed` runs once the values are collected and
     // checked, before a request still out is waited for (the window lets go
@@ -145,8 +149,9 @@ public:
     static constexpr const char* NotSent = "The request could not be sent.";
     static constexpr const char* StillWaiting = "An earlier request is still waiting for the switch; try again when "
                                                 "it has been answered.";
-    // After a stage's name, when the window closed before its reply came.
-    static constexpr const char* ClosedUnanswered = " not written: the switch had not answered when the window closed.";
+    // After a write's name, when the window closed before the read the
+    // write waited for had been answered: the write was not sent.
+    static constexpr const char* ClosedBeforeRead = " not written: the switch had not answered when the window closed.";
 
 private:
     // Ends a write still out as its window closes, after the read it
@@ -208,6 +213,9 @@ private:
     // The status line of a refused write or press, shown again after the
     // request that ends next (the read that follows it, or one still out).
     std::string Refusal;
+    // The status line of the last write's stage whose reply was lost, for
+    // a read after it that fails too: what the switch holds is unknown.
+    std::string UnknownOutcome;
     // Why the last write sent nothing: a value it could not send.
     std::string Unsent;
     // That reason has been shown in a box already.

@@ -28,6 +28,7 @@ TScalarSettingsForm::TScalarSettingsForm(TComponent* owner, const ScalarSettings
     SetCaption(descriptor.Caption);
     StatusBar1 = new TStatusBar(this);
     StatusBar1->SetParent(this);
+    StatusBar1->SetLines(descriptor.StatusLines);
     FitContent(BuildRows());
     StatusBar1->Panels()->Add()->SetWidth(ClientWidth());
     BuildButtons();

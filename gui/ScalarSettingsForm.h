@@ -57,6 +57,9 @@ struct ScalarSettingsDescriptor {
     bool CheckAllButton = false;
     // A window without a Close button closes by its title bar alone.
     bool CloseButtonShown = true;
+    // The lines of text the status line is tall enough for: a failure
+    // longer than the window is wide goes on over them instead of being cut.
+    int StatusLines = 1;
     // Set writes only the rows the user changed since the last read (or the
     // last write the switch took): a row left as read would undo another
     // manager's change since the read.

@@ -99,6 +99,40 @@ void TStatusPanels::Delete(int index) {
   bar_->redraw();
 }
 
+namespace {
+// A text of the bar: where it is drawn, within its sunken cell.
+struct StatusCell {
+  QRect cell;
+  QRect text;
+  const std::string* shown;
+  TAlignment alignment;
+};
+
+std::vector<StatusCell> statusCells(const TStatusBar& bar, QRect all) {
+  const auto cell = [](QRect r, const std::string& text, TAlignment a) {
+    const QRect edged = r.adjusted(0, 2, -2, -1);
+    // Within the cell's sunken edge of one pixel, two pixels from each side.
+    return StatusCell{edged, edged.adjusted(1, 1, -1, -1).adjusted(2, 0, -2, 0), &text, a};
+  };
+  if (bar.SimplePanel() || bar.Panels()->Count() == 0) return {cell(all, bar.SimpleText(), taLeftJustify)};
+  std::vector<StatusCell> cells;
+  int x = 0;
+  for (int i = 0; i < bar.Panels()->Count(); ++i) {
+    TStatusPanel* panel = bar.Panels()->Items(i);
+    const bool last = i == bar.Panels()->Count() - 1;
+    const int width = last ? std::max(all.width() - x, panel->Width()) : panel->Width();
+    cells.push_back(cell(QRect(x, 0, width, all.height()), panel->Text(), panel->Alignment()));
+    x += width;
+  }
+  return cells;
+}
+
+int statusTextFlags(TAlignment a, bool wrap) {
+  const int h = a == taCenter ? Qt::AlignHCenter : a == taRightJustify ? Qt::AlignRight : Qt::AlignLeft;
+  return h | Qt::AlignVCenter | (wrap ? Qt::TextWordWrap : 0);
+}
+}  // namespace
+
 TStatusBar::TStatusBar(TComponent* AOwner) : TWinControl(AOwner), panels_(new TStatusPanels(this)) {
   auto* w = new vcl::detail::PaintWidget();
   w->paint = [this](QPainter& p) {
@@ -106,23 +140,10 @@ TStatusBar::TStatusBar(TComponent* AOwner) : TWinControl(AOwner), panels_(new TS
     p.fillRect(all, toQColor(Color()));
     const TFont* font = std::as_const(*this).Font();
     p.setFont(vcl::detail::toQFont(*font));
-    auto cell = [&](QRect r, const std::string& text, TAlignment a) {
-      const QRect inner = vcl::detail::drawEdge(p, r.adjusted(0, 2, -2, -1), false, 1);
+    for (const StatusCell& cell : statusCells(*this, all)) {
+      vcl::detail::drawEdge(p, cell.cell, false, 1);
       p.setPen(toQColor(font->Color()));
-      const int h = a == taCenter ? Qt::AlignHCenter : a == taRightJustify ? Qt::AlignRight : Qt::AlignLeft;
-      p.drawText(inner.adjusted(2, 0, -2, 0), h | Qt::AlignVCenter, toQt(this, text));
-    };
-    if (simplePanel_ || panels_->Count() == 0) {
-      cell(all, simpleText_, taLeftJustify);
-      return;
-    }
-    int x = 0;
-    for (int i = 0; i < panels_->Count(); ++i) {
-      TStatusPanel* panel = panels_->Items(i);
-      const bool last = i == panels_->Count() - 1;
-      const int width = last ? std::max(all.width() - x, panel->Width()) : panel->Width();
-      cell(QRect(x, 0, width, all.height()), panel->Text(), panel->Alignment());
-      x += width;
+      p.drawText(cell.text, statusTextFlags(cell.alignment, lines_ > 1), toQt(this, *cell.shown));
     }
   };
   // Filled edge to edge: nothing under the bar is drawn first.
@@ -145,6 +166,22 @@ void TStatusBar::SetSimpleText(const std::string& text) {
 void TStatusBar::SetSimplePanel(bool simple) {
   simplePanel_ = simple;
   redraw();
+}
+
+void TStatusBar::SetLines(int lines) {
+  const int spacing = QFontMetrics(vcl::detail::toQFont(*std::as_const(*this).Font())).lineSpacing();
+  SetHeight(Height() + (lines - lines_) * spacing);
+  lines_ = lines;
+  redraw();
+}
+
+bool TStatusBar::TextShownWhole(int panel) const {
+  const std::vector<StatusCell> cells = statusCells(*this, data()->widget->rect());
+  const StatusCell& cell = cells.at(cells.size() == 1 ? 0 : static_cast<std::size_t>(panel));
+  const QFontMetrics metrics(vcl::detail::toQFont(*std::as_const(*this).Font()));
+  const QRect needed =
+      metrics.boundingRect(cell.text, statusTextFlags(cell.alignment, lines_ > 1), toQt(this, *cell.shown));
+  return needed.width() <= cell.text.width() && needed.height() <= cell.text.height();
 }
 
 void TStatusBar::redraw() { Invalidate(); }

@@ -61,6 +61,14 @@ class TStatusBar : public TWinControl {
   void SetSizeGrip(bool grip) { sizeGrip_ = grip; }
   std::string Text() const override { return SimpleText(); }
   void SetText(const std::string& text) override { SetSimpleText(text); }
+  // The lines of text the bar is tall enough for: with more than one, a
+  // text longer than its panel goes on over the lines below instead of
+  // being cut at its end.
+  int Lines() const { return lines_; }
+  void SetLines(int lines);
+  // Whether the panel's text (the simple text, where the bar shows it)
+  // shows whole as the bar draws it.
+  bool TextShownWhole(int panel) const;
 
  private:
   friend class TStatusPanel;
@@ -70,6 +78,7 @@ class TStatusBar : public TWinControl {
   std::string simpleText_;
   bool simplePanel_ = false;
   bool sizeGrip_ = true;
+  int lines_ = 1;
 };
 
 class TListView;

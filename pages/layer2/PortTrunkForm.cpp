@@ -15,6 +15,7 @@
 #include "gui/ScopeExit.h"
 #include "gui/StackingPortUitForm.h"
 #include "gui/TextNumbers.h"
+#include "gui/UnansweredWrite.h"
 #include "gui/UnitRows.h"
 #include "gui/WindowParts.h"
 #include "vcl/Dialogs.h"
@@ -294,9 +295,12 @@ void TPortTrunkForm::WriteRow(bool withState) {
         StatusBar1->Panels()->Items(0)->SetText(error.what());
     }
     BT_GetClick(nullptr);
-    // The read's "Ok!" would say the group was written.
+    // The read's "Ok!" would say the group was written; a group whose reply
+    // was lost may have been.
     if (!written)
-        StatusBar1->Panels()->Items(0)->SetText(NotWritten);
+        StatusBar1->Panels()->Items(0)->SetText(ReplyLost(Binder->LastWrite)
+                                                    ? UnansweredWrite("Trunk group", Binder->LastWrite.Message, true)
+                                                    : NotWritten);
 }
 
 void TPortTrunkForm::BT_SetClick(TObject*) {

@@ -11,6 +11,7 @@
 #include "gui/PageReadiness.h"
 #include "gui/ScopeExit.h"
 #include "gui/TextNumbers.h"
+#include "gui/UnansweredWrite.h"
 #include "gui/WindowParts.h"
 #include "gui/WriteProgress.h"
 
@@ -236,13 +237,14 @@ bool TSTP_Info::InputValid() {
     return true;
 }
 
-bool TSTP_Info::WriteStages() {
+std::string TSTP_Info::WriteStages() {
     std::vector<std::pair<const char*, MxSNMPRequest2Edits*>> stages;
     if (Combo_STPVersion->Text() != "mstp")
         stages.emplace_back("Hello Time", Hello);
     stages.emplace_back("Bridge parameters", Timers);
     stages.emplace_back("STP Version", Version);
     bool sent = false;
+    std::string said;
     for (const auto& [name, binder] : stages) {
         MxSNMPVarList& list = binder->Request.VarList;
         std::vector<int32_t> access;
@@ -259,31 +261,36 @@ bool TSTP_Info::WriteStages() {
         if (!stp_info::AnyWritten(list))
             continue;
         sent = true;
-        if (!binder->SetValues(true, false)) {
-            BT_GetClick(nullptr);
-            Status(std::string(name) + NotWritten);
-            return false;
-        }
+        if (binder->SetValues(true, false))
+            continue;
+        // The settings after a failed one do not depend on it: they go on. A
+        // SET whose reply was lost may have been taken: it is no refusal.
+        const MxSNMPError& failure = binder->LastWrite;
+        said = ReplyLost(failure) ? UnansweredWrite(name, failure.Message, true)
+                                  : std::string(name) + NotWritten + failure.Message;
     }
-    if (!sent)
-        Status(PageReadiness::NothingToSet);
-    return sent;
+    return sent ? said : PageReadiness::NothingToSet;
 }
 
 void TSTP_Info::BT_SetClick(TObject*) {
     try {
-        if (!InputValid() || !WriteStages())
+        if (!InputValid())
             return;
+        const std::string said = WriteStages();
+        const bool sent = said != PageReadiness::NothingToSet;
         if (Combo_STPVersion->Text() != "mstp") {
             HelloCopy->Request.Active = 1;
             Read({HelloCopy});
         }
         // A version change takes the switch a while once spanning tree runs.
-        if (Main.ReadStpVersion() != Combo_STPVersion->Text() && lbMSTPState->Caption() == "enabled") {
+        if (Main.ReadStpVersion() != Combo_STPVersion->Text() && lbMSTPState->Caption() == "enabled" && sent) {
             WriteProgress progress(this, ProgressCaption, ProgressPrompt);
             progress.Show();
         }
         BT_GetClick(nullptr);
+        // The read's own line would hide what became of the write.
+        if (!said.empty())
+            Status(said);
     } catch (const std::exception& error) {
         Timers->ShowStatus(error.what());
     }

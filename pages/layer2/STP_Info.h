@@ -15,7 +15,9 @@ class MxSNMPRequest2Edits;
 // BPDU address. Set checks the timer rules first, then writes hello time
 // (not under MSTP, where the hello time is per port), timers and version,
 // each in a SET of its own and each only with the settings the user changed;
-// a refused SET stops the rest and is named.
+// a refused SET is named and the others go on, as after one whose reply
+// was lost, which is said as unanswered. The window reads again after every
+// Set, one with nothing to write as well.
 // All requests are synchronous, so the window opens with its values.
 class TSTP_Info : public TBasicForm {
 public:
@@ -52,8 +54,8 @@ public:
     static constexpr const char* EmptyFields = "Don't Leave Empty Fileds.";
     static constexpr const char* DataError = "Data Error.";
     static constexpr const char* HopsWrong = "Priority value is wrong.";
-    // After the name of the first SET refused; the agent's answer shows in a box.
-    static constexpr const char* NotWritten = " not written; the settings after it were not sent.";
+    // Between the name of a SET refused and the agent's answer, which a box shows as well.
+    static constexpr const char* NotWritten = " not written: ";
     static constexpr const char* ProgressCaption = "Set STP Progress";
     static constexpr const char* ProgressPrompt = "Change STP Version is processing...";
 
@@ -67,9 +69,10 @@ private:
     // The input checks of Set; false after showing what is wrong.
     bool InputValid();
     // Writes hello time (not under MSTP), timers and version in that order,
-    // the changed settings of each; false after naming the first one
-    // refused, or saying that nothing changed.
-    bool WriteStages();
+    // the changed settings of each, a failed one not stopping the others;
+    // gives the line to show after the read that follows: the last SET
+    // refused or left unanswered, "Nothing to set.", or none.
+    std::string WriteStages();
     void Status(const std::string& text);
     void FormClose(TObject* sender, TCloseAction& action);
     std::vector<MxSNMPRequest2Controls*> Binders() const;

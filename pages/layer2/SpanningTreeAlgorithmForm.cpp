@@ -32,6 +32,8 @@ const ScalarSettingsDescriptor Window{
     .Scaled = true,
     .LabelWidth = 60,
     .ControlWidth = 150,
+    // A refusal or an unanswered write said whole, not cut at 361 pixels.
+    .StatusLines = 3,
 };
 
 } // namespace

@@ -640,9 +640,11 @@ std::vector<std::string> ScenarioRules::LetGoEntry(const StepOutcome& step, cons
             continue;
         const std::vector<ShownField> fields = ShownFields({binder}, view);
         const std::string entry = binder->Request.VarList.GetVar(0)->Oid;
+        // A write with nothing to send reads again as one sent does.
         const bool wrote = EntriesKeptAfterWrite.contains(entry.substr(0, entry.rfind('.'))) &&
-                           std::any_of(step.requests.begin(), step.requests.end(),
-                                       [](const LoggedRequest& request) { return request.pdu == "set"; });
+                           (std::any_of(step.requests.begin(), step.requests.end(),
+                                        [](const LoggedRequest& request) { return request.pdu == "set"; }) ||
+                            step.status.find(NothingToSet) != std::string::npos);
         for (const ShownField& shown : fields) {
             const bool none = Unread(shown.value) || (IsBitField(shown.field) && shown.value == "cleared");
             // A write of such a window leaves the entry as the user had it.
@@ -668,6 +670,16 @@ std::vector<std::string> ScenarioRules::Told(const StepOutcome& step) const {
     }
     std::vector<std::string> problems;
     const std::string how = "the agent " + step.mood.Text();
+    // A write the agent left unanswered may have been taken: its outcome is
+    // unknown, and no word says that it was not made.
+    if (failedWrite && step.mood.kind == AgentMood::Silent) {
+        std::vector<std::string> said = {step.status};
+        for (const auto& box : step.boxes)
+            said.push_back(box.text);
+        for (const std::string& text : said)
+            if (text.find(" not written") != std::string::npos || text.find(" not deleted") != std::string::npos)
+                problems.push_back(how + ", and the window says the write was not made: \"" + text + "\"");
+    }
     if (failedWrite && step.boxes.empty())
         problems.push_back(how + ", and no box said that the write failed (status \"" + step.status + "\")");
     if (failedWrite && step.status.find("Set: Ok!") != std::string::npos)
@@ -901,7 +913,8 @@ std::vector<std::string> ScenarioRules::ReadShown(const StepOutcome& step, const
             const int var = shown.field.var;
             // What the window only shows may change by itself (a test's
             // status, a counter) between its read and the check's.
-            if (var < 0 || shown.field.shownOnly || EveryBitGreyedAndTicked(fields, var))
+            if (var < 0 || shown.field.shownOnly || EveryBitGreyedAndTicked(fields, var) ||
+                step.typedAfterReads.contains(shown.field.name))
                 continue;
             const MxSNMPVarDef& def = *vars.GetVar(var);
             if (!vars.IsTable()) {

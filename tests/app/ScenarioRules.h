@@ -97,6 +97,10 @@ struct StepOutcome {
     // The texts the combo boxes the user saw showed before the step (or its
     // press): a row state chosen there is the user's.
     std::set<std::string> chosen;
+    // The fields the user typed into after the step's presses and the reads
+    // that followed them (a text put back after two spellings of it were
+    // refused): they show the user's text, not the read's.
+    std::set<std::string> typedAfterReads;
 };
 
 // The texts of the controls bound to the binder's keys, in key order;
@@ -165,7 +169,9 @@ public:
     // anything.
     std::vector<std::string> LetGoEntry(const StepOutcome& step, const TForm& view, const OpeningFields& opening) const;
     // A refused or unanswered request of the window is told: a box for a
-    // write, a box or a status line for a read; never a success line.
+    // write, a box or a status line for a read; never a success line. An
+    // unanswered write, which the switch may have taken, is never said as
+    // not written or not deleted.
     std::vector<std::string> Told(const StepOutcome& step) const;
     // A value refused before anything was sent (in the status line or a
     // box that asks nothing) leaves the dialog open and names the field it

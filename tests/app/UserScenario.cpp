@@ -1182,9 +1182,14 @@ void UserScenario::PlaySpellings(StepOutcome& step, TForm& view, TEdit& edit, co
         return;
     }
     const std::optional<Outcome> other = typeAndPress(spelling.other);
-    // Both refused, the user puts back what the field showed.
-    if (other && !other->sent && Actionable(&edit))
+    // Both refused (or neither had anything to write), the user puts back
+    // what the field showed, after the reads the presses made.
+    if (other && !other->sent && Actionable(&edit)) {
         TypeInto(&edit, shown);
+        for (const ShownField& field : ShownOn(view))
+            if (field.field.control == &edit)
+                step.typedAfterReads.insert(field.field.name);
+    }
     if (other && !other->taken)
         Lines.back() += " (the edit did not keep the other spelling)";
     // The first press's refusal put the switch's values into other fields
@@ -1229,8 +1234,9 @@ void UserScenario::AddSecondPress(std::vector<Action>& actions, TForm& view, TBu
                            press(step);
                            if (Opened)
                                return;
-                           // A press that opened no dialog wrote, or was refused.
-                           step.writePresses = 1;
+                           // A press that opened no dialog wrote, or was refused, or had
+                           // nothing to write: it said so, and reads again as a write does.
+                           step.writePresses = StatusLines(view).find("Nothing to set.") == std::string::npos ? 1 : 0;
                            if (!WindowOpen() || view.ModalResult() != mrNone || !RequestOut()) {
                                Lines.back() += " (its request had ended)";
                                return;

@@ -226,12 +226,26 @@ TEST_F(PageReadinessTest, NothingToWriteSendsNoSet) {
     };
     for (const Case& c : cases) {
         bar->Panels()->Items(0)->SetText("");
-        EXPECT_FALSE(readiness->Write(c.stages, false, true)) << c.what;
+        EXPECT_FALSE(readiness->Write(c.stages, false, false)) << c.what;
         EXPECT_TRUE(readiness->DataComplete()) << c.what;
         EXPECT_NE(Panel().find("Nothing to set."), std::string::npos) << c.what << ": " << Panel();
     }
     EXPECT_EQ(agent.Count("set"), 0);
     EXPECT_EQ(agent.Count("get"), 0);
+}
+
+// A window that reads after a write reads after a Set with nothing to write
+// as well: it shows no value another manager has changed since its read,
+// and the read does not hide "Nothing to set.".
+TEST_F(PageReadinessTest, NothingToWriteReadsAgainWhereAWriteWould) {
+    int reads = 0;
+    readiness->OnReadDone = [&](const MxSNMPError&) { ++reads; };
+    EXPECT_FALSE(readiness->Write({{"Description", {0}, nullptr}}, false, true));
+    ASSERT_TRUE(waitUntil([&] { return reads == 1; }, vcl::testing::ReplyLimitMs));
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(agent.Count("set"), 0);
+    EXPECT_EQ(agent.Count("get"), 1);
+    EXPECT_EQ(Panel().rfind("Set: Nothing to set.", 0), 0u) << Panel();
 }
 
 TEST_F(PageReadinessTest, AFailedReadLeavesTheWindowReadyWithItsMessage) {
@@ -437,8 +451,10 @@ TEST_F(SlowWriteAgentTest, ARefusalWhileAWriteIsOutIsSaidAfterItsEnd) {
 // A write whose reply is lost may have been done all the same: the window
 // reads again what the agent holds.
 TEST_F(SlowWriteAgentTest, AWriteWhoseReplyIsLostIsFollowedByARead) {
+    const std::string unanswered =
+        "Level: the switch did not answer ((SNMPClass) SNMP request timed out!); the window shows what it holds now.";
     vcl::testing::MessageBoxResponder boxes;
-    boxes.expect("Level not written: (SNMPClass) SNMP request timed out!");
+    boxes.expect(unanswered);
     binder->Request.Timeout = 10;
     Value(2, "7");
     bool read = false;
@@ -451,7 +467,43 @@ TEST_F(SlowWriteAgentTest, AWriteWhoseReplyIsLostIsFollowedByARead) {
     EXPECT_EQ(agent.Count("get"), 1);
     EXPECT_EQ(boxes.count(), 1);
     // The read does not hide the failure.
-    EXPECT_EQ(Panel().rfind("Set: Level not written: ", 0), 0u) << Panel();
+    EXPECT_EQ(Panel().rfind("Set: " + unanswered, 0), 0u) << Panel();
+}
+
+// Without a read after it, the window does not say that it shows what the
+// switch holds.
+TEST_F(SlowWriteAgentTest, AWriteWhoseReplyIsLostWithoutAReadIsSaidAsUnknown) {
+    const std::string unanswered =
+        "Level: the switch did not answer ((SNMPClass) SNMP request timed out!); whether it took the write is unknown.";
+    vcl::testing::MessageBoxResponder boxes;
+    boxes.expect(unanswered);
+    binder->Request.Timeout = 10;
+    Value(2, "7");
+    agent.Hold();
+    ASSERT_TRUE(readiness->Write({{"Level", {2}, nullptr}}, false, false));
+    ASSERT_TRUE(WaitReady());
+    agent.Release();
+    EXPECT_EQ(agent.Count("get"), 0);
+    EXPECT_EQ(boxes.count(), 1);
+    EXPECT_EQ(Panel().rfind("Set: " + unanswered, 0), 0u) << Panel();
+}
+
+// A window closing while a stage is out waits for its reply; a reply
+// lost, the stage is said as of unknown outcome, not as unwritten, and no
+// read follows.
+TEST_F(SlowWriteAgentTest, AStageUnansweredWhenTheWindowClosesIsSaidAsUnknown) {
+    vcl::testing::MessageBoxResponder boxes;
+    boxes.expect("Level: the switch did not answer ((SNMPClass) SNMP request timed out!); whether it took the write is "
+                 "unknown.");
+    binder->Request.Timeout = 10;
+    Value(2, "7");
+    agent.Hold();
+    ASSERT_TRUE(readiness->Write({{"Level", {2}, nullptr}}, false, true));
+    ASSERT_TRUE(agent.Settle());
+    readiness.reset();
+    agent.Release();
+    EXPECT_EQ(boxes.count(), 1);
+    EXPECT_EQ(agent.Count("get"), 0);
 }
 
 TEST(StatusBarLine, AOnePanelBarShowsTheLineInItsPanel) {

@@ -186,7 +186,8 @@ TEST_F(LostReplyCounterTest, AnUnansweredSetIsToldAndTheTableReadAgain) {
     agent.Hold();
     {
         MessageBoxResponder boxes;
-        boxes.expect("Counter State not written: (SNMPClass) SNMP request timed out!");
+        boxes.expect("Counter State: the switch did not answer ((SNMPClass) SNMP request timed out!); the window shows "
+                     "what it holds now.");
         click(form->SetButton);
         ASSERT_TRUE(WaitReady());
     }

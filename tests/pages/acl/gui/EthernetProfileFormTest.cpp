@@ -203,7 +203,8 @@ TEST_F(RefusingEthernetProfileTest, ARefusedOrUnansweredRequestSaysSoAndTheWindo
     // The refusal comes in a box as well as in the status line.
     vcl::testing::MessageBoxResponder boxes;
     boxes.expect("Profile not written: (SNMP) Cannot create/set variable, Inconsistent Value!");
-    boxes.expect("Profile not written: (SNMPClass) SNMP request timed out!");
+    boxes.expect("Profile: the switch did not answer ((SNMPClass) SNMP request timed out!); the window shows what it "
+                 "holds now.");
     Type(0, "3");
     Type(10, "lab");
     click(form->AddBtn);
@@ -217,7 +218,7 @@ TEST_F(RefusingEthernetProfileTest, ARefusedOrUnansweredRequestSaysSoAndTheWindo
     Type(10, "lab");
     click(form->AddBtn);
     ASSERT_TRUE(WaitReady());
-    EXPECT_NE(Panel().find("Profile not written: "), std::string::npos) << Panel();
+    EXPECT_NE(Panel().find("Profile: the switch did not answer "), std::string::npos) << Panel();
     EXPECT_EQ(agent.Count("set"), 1);
     // A read the agent leaves unanswered ends too, and the editor is usable.
     const std::string written = Panel();

@@ -268,7 +268,8 @@ TEST_F(LostSetReplyTest, ADeleteWhoseReplyIsLostIsFollowedByARead) {
     selectItem(form->ListView1, 1);
     {
         MessageBoxResponder boxes;
-        boxes.expect("Profile not deleted: (SNMPClass) SNMP request timed out!");
+        boxes.expect("Profile: the switch did not answer ((SNMPClass) SNMP request timed out!); the window shows what "
+                     "it holds now.");
         click(form->BT_Delete);
         ASSERT_TRUE(WaitReady());
     }
@@ -276,7 +277,7 @@ TEST_F(LostSetReplyTest, ADeleteWhoseReplyIsLostIsFollowedByARead) {
     EXPECT_EQ(Written(), Texts{"19.5=6"});
     EXPECT_EQ(Rows(), 1);
     EXPECT_FALSE(form->BT_Delete->Enabled());
-    EXPECT_EQ(Panel().rfind("Set: Profile not deleted: ", 0), 0u) << Panel();
+    EXPECT_EQ(Panel().rfind("Set: Profile: the switch did not answer ", 0), 0u) << Panel();
 }
 
 // Egress columns: 1 row status, 2 name, 3 VLAN, 4 VLAN mask, 5 mask state,

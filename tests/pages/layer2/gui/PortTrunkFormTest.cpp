@@ -181,6 +181,32 @@ TEST_F(RefusingTrunkTest, ARefusedGroupStaysNamedInTheStatusLine) {
     EXPECT_EQ(form->StatusBar1->Panels()->Items(0)->Text(), "Trunk group not written.");
 }
 
+// The switch takes every member list and keeps the replies while the test
+// holds.
+class LostReplyTrunkTest : public PortTrunkTest {
+protected:
+    LostReplyTrunkTest() : PortTrunkTest(std::string("fault sethold@") + Trunks + "4\n") {}
+};
+
+// A group whose reply is lost may have been made: the window says that the
+// switch did not answer, not that the group was not written, and the read
+// after it lists the group the switch made.
+TEST_F(LostReplyTrunkTest, AGroupWhoseReplyIsLostIsSaidUnanswered) {
+    form->Binder->Request.Timeout = 10;
+    EnterNewGroup("2", "5", {69, 70});
+    agent.Hold();
+    {
+        MessageBoxResponder boxes;
+        boxes.expect("(SNMPClass) SNMP request timed out!");
+        click(form->BT_Set);
+    }
+    agent.Release();
+    EXPECT_EQ(Rows(), 4);
+    EXPECT_EQ(form->StatusBar1->Panels()->Items(0)->Text(),
+              "Trunk group: the switch did not answer ((SNMPClass) SNMP request timed out!); the window shows what it "
+              "holds now.");
+}
+
 // Group 2 reads a state that is neither enable nor disable.
 class UnknownStateTrunkTest : public PortTrunkTest {
 protected:

@@ -1,16 +1,19 @@
 // The bridge-wide spanning tree settings against kswsim with the switch's
 // data: the timer rules checked before anything is written, the hello time
 // following the version, the three SETs in their order, each carrying only
-// the settings the user changed, a refused one
-// stopping the rest and named, and the progress shown while a changed
+// the settings the user changed, a refused one named and the others going
+// on, as after one whose reply is lost, said as unanswered, a read after every Set
+// (one with nothing to write too), and the progress shown while a changed
 // version settles.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "FakeMainServices.h"
+#include "OtherManager.h"
 #include "PageAgent.h"
 #include "PageFixture.h"
 #include "ShownWindow.h"
@@ -115,10 +118,17 @@ TEST_F(StpInfoTest, WritesTheChangedHelloTimeThenTheChangedTimers) {
     EXPECT_EQ(form->ET_AgingTime->Text(), "600");
 }
 
-TEST_F(StpInfoTest, NothingChangedWritesNothing) {
+// Another manager changed the max age after the read: Set with the fields
+// as read has nothing to write, says so and reads again, so the window
+// shows what the switch holds.
+TEST_F(StpInfoTest, NothingChangedWritesNothingAndReadsAgain) {
+    const MxSNMPVarDef maxAge{"1.3.6.1.4.1.64223.12.15.1.3", "Max Age", SYN_INTEGER, ACC_READWRITE};
+    ASSERT_TRUE(WriteAsAnotherManager(form.get(), maxAge, "1800"));
+    const int sets = agent.Count("set");
     click(form->BT_Set);
-    EXPECT_EQ(agent.Count("set"), 0);
+    EXPECT_EQ(agent.Count("set"), sets);
     EXPECT_EQ(Panel(), "Nothing to set.");
+    EXPECT_EQ(form->ET_AgingTime->Text(), "1800");
 }
 
 TEST_F(StpInfoTest, UnderMstpTheHelloTimeIsNeitherCheckedNorWritten) {
@@ -175,7 +185,7 @@ protected:
     }
 };
 
-TEST_F(RefusingStpInfoTest, ARefusedSetStopsTheRestAndIsNamed) {
+TEST_F(RefusingStpInfoTest, ARefusedSetIsNamedAndTheWindowReadsAgain) {
     Retype(form->ET_ForwardDelay, "1000");
     Retype(form->ET_AgingTime, "700");
     {
@@ -186,8 +196,66 @@ TEST_F(RefusingStpInfoTest, ARefusedSetStopsTheRestAndIsNamed) {
         EXPECT_EQ(boxes.texts(), std::vector<std::string>{refused});
     }
     EXPECT_EQ(agent.Count("set"), 1);
-    EXPECT_EQ(Panel(), "Bridge parameters not written; the settings after it were not sent.");
+    EXPECT_EQ(Panel(), "Bridge parameters not written: (SNMP) Cannot create/set variable, Inconsistent Value!");
     EXPECT_EQ(form->ET_AgingTime->Text(), "2000");
+    EXPECT_TRUE(form->CloseQuery());
+}
+
+// The switch refuses every SET of the transmit hold count.
+class RefusedTimersStpInfoTest : public StpInfoTest {
+protected:
+    RefusedTimersStpInfoTest() : StpInfoTest("fault seterror:inconsistentValue@1.3.6.1.4.1.64223.12.15.1.7\n") {}
+};
+
+// The settings after a refused one do not depend on it: the version is
+// written after the refused timers, and the refusal is named.
+TEST_F(RefusedTimersStpInfoTest, ARefusedSetDoesNotStopTheLaterSteps) {
+    Retype(form->ED_TxHoldCount, "5");
+    selectItem(form->Combo_STPVersion, StpItem);
+    main.StpVersion = "stp";
+    {
+        const std::string refused = "(SNMP) Cannot create/set variable, Inconsistent Value!";
+        MessageBoxResponder boxes;
+        boxes.expect(refused);
+        click(form->BT_Set);
+        EXPECT_EQ(boxes.texts(), std::vector<std::string>{refused});
+    }
+    EXPECT_EQ(Written(), (Texts{"7.0=5", "2.0=0"}));
+    EXPECT_EQ(Panel(), "Bridge parameters not written: (SNMP) Cannot create/set variable, Inconsistent Value!");
+    EXPECT_EQ(form->ED_TxHoldCount->Text(), "6");
+    EXPECT_EQ(form->Combo_STPVersion->Text(), "stp");
+}
+
+// The switch takes SETs of the hello time and keeps their replies while
+// the test holds.
+class LostHelloStpInfoTest : public StpInfoTest {
+protected:
+    LostHelloStpInfoTest() : StpInfoTest("fault sethold@1.3.6.1.4.1.64223.12.15.1.4\n") {}
+};
+
+// A SET whose reply is lost may have been taken: it is said as unanswered,
+// never as not written, the settings after it go on, and the fields show
+// what the switch holds.
+TEST_F(LostHelloStpInfoTest, AHelloTimeSetWhoseReplyIsLostIsSaidUnanswered) {
+    form->Hello->Request.Timeout = 10;
+    Retype(form->ET_HelloTime, "150");
+    Retype(form->ET_AgingTime, "1800");
+    agent.Hold();
+    {
+        MessageBoxResponder boxes;
+        boxes.expect("(SNMPClass) SNMP request timed out!");
+        click(form->BT_Set);
+    }
+    agent.Release();
+    const Texts written = Written();
+    ASSERT_FALSE(written.empty());
+    EXPECT_EQ(written.back(), "3.0=1800");
+    for (std::size_t i = 0; i + 1 < written.size(); ++i)
+        EXPECT_EQ(written[i], "4.0=150");
+    EXPECT_EQ(Panel(), "Hello Time: the switch did not answer ((SNMPClass) SNMP request timed out!); the window "
+                       "shows what it holds now.");
+    EXPECT_EQ(form->ET_HelloTime->Text(), "150");
+    EXPECT_EQ(form->ET_AgingTime->Text(), "1800");
     EXPECT_TRUE(form->CloseQuery());
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "OtherManager.h"
 #include "PageFixture.h"
 #include "VlanAgent.h"
 #include "WindowFixture.h"
@@ -92,6 +93,56 @@ TEST_F(SpanningTreeAlgorithmTest, EnablingShowsProgressUntilTheWriteCompletes) {
     EXPECT_EQ(Written(), (Texts{"1.0=2", "1.0=3"}));
     EXPECT_EQ(form->ComboBox1->Text(), "enabled");
     EXPECT_EQ(form->Binder->Request.Timeout, TSpanningTreeAlgorithmForm::EnableTimeout);
+}
+
+// Another manager turned spanning tree off after the read: Set with the
+// state as read, answered OK, has nothing to write, says so and reads
+// again, so the window shows the state the switch holds.
+TEST_F(SpanningTreeAlgorithmTest, NothingToSetReadsTheStateAgain) {
+    ASSERT_EQ(form->ComboBox1->Text(), "enabled");
+    const MxSNMPVarDef state{"1.3.6.1.4.1.64223.12.15.1.1", "State", SYN_INTEGER, ACC_READWRITE};
+    ASSERT_TRUE(WriteAsAnotherManager(form.get(), state, "2"));
+    const int sets = agent.Count("set");
+    const int reads = agent.Count("get");
+    {
+        MessageBoxResponder boxes;
+        boxes.expect(TSpanningTreeAlgorithmForm::EnableQuestion, mrOk);
+        click(form->SetButton);
+    }
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(agent.Count("set"), sets);
+    EXPECT_GT(agent.Count("get"), reads);
+    EXPECT_EQ(form->ComboBox1->Text(), "disabled");
+    EXPECT_EQ(Panel().rfind("Set: Nothing to set.", 0), 0u) << Panel();
+    EXPECT_EQ(pendingModalActions(), 0u);
+}
+
+// The switch takes SETs of the state and keeps their replies while the
+// test holds.
+class LostStateTest : public SpanningTreeAlgorithmTest {
+protected:
+    LostStateTest() : SpanningTreeAlgorithmTest("fault sethold@1.3.6.1.4.1.64223.12.15.1.1\n") {}
+};
+
+// A state whose reply is lost is said as unanswered, in a box and in the
+// status line, whole: the line is not cut at the window's width.
+TEST_F(LostStateTest, AnUnansweredStateIsSaidWholeInTheStatusLine) {
+    const std::string unanswered =
+        "State: the switch did not answer ((SNMPClass) SNMP request timed out!); the window shows what it holds now.";
+    form->Binder->Request.Timeout = 10;
+    selectItem(form->ComboBox1, DisabledItem);
+    agent.Hold();
+    {
+        MessageBoxResponder boxes;
+        boxes.expect(unanswered);
+        click(form->SetButton);
+        ASSERT_TRUE(WaitReady());
+    }
+    agent.Release();
+    EXPECT_EQ(Panel().rfind("Set: " + unanswered, 0), 0u) << Panel();
+    form->Show();
+    EXPECT_TRUE(form->StatusBar1->TextShownWhole(0));
+    EXPECT_TRUE(screenshot(form.get(), ShotPath("SpanningTreeAlgorithmUnanswered")));
 }
 
 // The state cannot be read: Set has no choice to write.

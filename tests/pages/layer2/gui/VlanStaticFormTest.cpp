@@ -297,13 +297,14 @@ TEST_F(SlowVlanStaticFormTest, AReadRefusesWritesAndClosingUntilStopped) {
 TEST_F(VlanStaticFormTest, ASilentAgentLeavesTheWindowClosable) {
     // The refusal comes in a box as well as in the status line.
     vcl::testing::MessageBoxResponder boxes;
-    boxes.expect("Egress Ports not written: (SNMPClass) SNMP request timed out!");
+    boxes.expect("Egress Ports: the switch did not answer ((SNMPClass) SNMP request timed out!); the window shows what "
+                 "it holds now.");
     selectItem(form->ListView1, 1);
     form->Binder->Request.Device.Port = 9;
     form->Binder->Request.Timeout = 10;
     click(form->SetBtn);
     ASSERT_TRUE(WaitReady());
-    EXPECT_NE(Panel().find("Egress Ports not written: "), std::string::npos) << Panel();
+    EXPECT_NE(Panel().find("Egress Ports: the switch did not answer "), std::string::npos) << Panel();
     EXPECT_TRUE(Written().empty());
     EXPECT_TRUE(form->CloseQuery());
 }

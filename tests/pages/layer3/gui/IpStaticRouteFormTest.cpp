@@ -173,7 +173,8 @@ TEST_F(RefusingIpStaticRouteTest, ARefusedOrUnansweredWriteSaysSoAndTheWindowClo
     vcl::testing::MessageBoxResponder boxes;
     boxes.expect("Route not written: (SNMP) Cannot create/set variable, Wrong Value!");
     boxes.expect("Route not deleted: (SNMP) Cannot create/set variable, Wrong Value!");
-    boxes.expect("Route not written: (SNMPClass) SNMP request timed out!");
+    boxes.expect(
+        "Route: the switch did not answer ((SNMPClass) SNMP request timed out!); the window shows what it holds now.");
     Enter(Add, {{Destination, "10.20.0.0"}, {Mask, "255.255.0.0"}, {NextHop, "10.90.90.2"}});
     EXPECT_NE(Panel().find("Route not written: "), std::string::npos) << Panel();
     EXPECT_EQ(Rows(), 5);
@@ -186,7 +187,7 @@ TEST_F(RefusingIpStaticRouteTest, ARefusedOrUnansweredWriteSaysSoAndTheWindowClo
     form->Binder->Request.Device.Port = 9;
     form->Binder->Request.Timeout = 10;
     Enter(Add, {{Destination, "10.21.0.0"}, {Mask, "255.255.0.0"}, {NextHop, "10.90.90.2"}});
-    EXPECT_NE(Panel().find("Route not written: "), std::string::npos) << Panel();
+    EXPECT_NE(Panel().find("Route: the switch did not answer "), std::string::npos) << Panel();
     click(form->GetButton);
     ASSERT_TRUE(WaitReady());
     EXPECT_EQ(agent.Count("set"), 2);

@@ -193,12 +193,14 @@ protected:
 TEST_F(SilentPolicyRouteTest, AnUnansweredWriteIsShownAndTheWindowStaysClosable) {
     // The refusal comes in a box as well as in the status line.
     vcl::testing::MessageBoxResponder boxes;
-    boxes.expect("Policy route not written: (SNMPClass) SNMP request timed out!");
+    boxes.expect("Policy route: the switch did not answer ((SNMPClass) SNMP request timed out!); the window shows what "
+                 "it holds now.");
     EXPECT_FALSE(form->StatusBar1->Panels()->Items(0)->Text().empty()) << "the failed read is shown";
     typeText(form->NameEdit, "pr-video");
     click(form->AddButton);
     ASSERT_TRUE(WaitReady());
-    EXPECT_NE(form->StatusBar1->Panels()->Items(0)->Text().find("Policy route not written: "), std::string::npos)
+    EXPECT_NE(form->StatusBar1->Panels()->Items(0)->Text().find("Policy route: the switch did not answer "),
+              std::string::npos)
         << form->StatusBar1->Panels()->Items(0)->Text();
     EXPECT_TRUE(form->CloseQuery());
 }

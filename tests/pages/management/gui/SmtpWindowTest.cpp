@@ -151,14 +151,16 @@ TEST_F(RefusingSmtpTest, ARefusedWriteIsShownAndTheSwitchsValuesComeBack) {
 TEST_F(SmtpWindowTest, AnUnansweredWriteIsShownAndTheWindowCloses) {
     // The refusal comes in a box as well as in the status line.
     vcl::testing::MessageBoxResponder boxes;
-    boxes.expect("Settings not written: (SNMPClass) SNMP request timed out!");
+    boxes.expect("Settings: the switch did not answer ((SNMPClass) SNMP request timed out!); the window shows what it "
+                 "holds now.");
     typeOver(form->Ed_SourcePort, "2525");
     form->Binder->Request.Device.Port = 9;
     form->Binder->Request.Timeout = 10;
     click(form->SetButton);
     ASSERT_TRUE(WaitReady());
     EXPECT_EQ(guitest::TimeBlanked(Panel()),
-              "Set: Settings not written: (SNMPClass) SNMP request timed out! Receive at [TIME].");
+              "Set: Settings: the switch did not answer ((SNMPClass) SNMP request timed out!); whether it took the "
+              "write is unknown. Receive at [TIME].");
     EXPECT_TRUE(form->SetButton->Enabled());
     EXPECT_TRUE(form->CloseQuery());
 }

@@ -109,6 +109,23 @@ TEST_F(TcpWebWindowTest, SetWithNothingTickedSaysSoAndSendsNothing) {
     EXPECT_NE(Panel().find("Nothing to set."), std::string::npos) << Panel();
 }
 
+// A port emptied by picking "disabled" and then "enabled" again leaves
+// nothing to write: Set Checked says so and reads the four values again,
+// so the port the switch holds is shown again.
+TEST_F(TcpWebWindowTest, SetWithNothingToWriteReadsThePortsAgain) {
+    form->Tick(0)->SetChecked(true);
+    Pick(form->TCPcbx, "disabled");
+    Pick(form->TCPcbx, "enabled");
+    ASSERT_EQ(form->TCPPortEdit->Text(), "");
+    const int reads = agent.Count("get");
+    click(form->SetButton);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_TRUE(Sets().empty());
+    EXPECT_GT(agent.Count("get"), reads);
+    EXPECT_EQ(form->TCPPortEdit->Text(), "23");
+    EXPECT_NE(Panel().find("Nothing to set."), std::string::npos) << Panel();
+}
+
 TEST_F(TcpWebWindowTest, ADisabledServerLeavesItsPortOut) {
     form->Tick(0)->SetChecked(true);
     form->Tick(1)->SetChecked(true);

@@ -243,11 +243,12 @@ TEST_F(CoSBrandwidthctrlFormTest, ASilentAgentIsShownAndTheWindowCloses) {
     form->Binder->Request.Timeout = 10;
     {
         MessageBoxResponder boxes;
-        boxes.expect("Queue rates not written: (SNMPClass) SNMP request timed out!");
+        boxes.expect("Queue rates: the switch did not answer ((SNMPClass) SNMP request timed out!); the window shows "
+                     "what it holds now.");
         click(form->EditButton);
         ASSERT_TRUE(WaitReady());
     }
-    EXPECT_NE(Panel().find("Queue rates not written: "), std::string::npos) << Panel();
+    EXPECT_NE(Panel().find("Queue rates: the switch did not answer "), std::string::npos) << Panel();
     click(form->GetButton);
     {
         MessageBoxResponder boxes;

@@ -307,15 +307,16 @@ TEST_F(Dot3PauseFormTest, FailuresAreShownAndTheWindowCloses) {
     form->TableEdits->Request.Timeout = 10;
     {
         MessageBoxResponder boxes;
-        boxes.expect("Administration mode not written: (SNMPClass) SNMP request timed out!");
+        boxes.expect("Administration mode: the switch did not answer ((SNMPClass) SNMP request timed out!); the window "
+                     "shows what it holds now.");
         click(form->btnSet);
         ASSERT_TRUE(WaitReady());
     }
-    const std::string notWritten =
-        "Set: Administration mode not written: (SNMPClass) SNMP request timed out! Receive at [TIME].";
+    const std::string unknown = "Set: Administration mode: the switch did not answer ((SNMPClass) SNMP request "
+                                "timed out!); whether it took the write is unknown. Receive at [TIME].";
     // The agent may have done the write: the read that follows it met the
-    // same silence, and the refusal stays in sight.
-    EXPECT_EQ(guitest::TimeBlanked(Panel()), notWritten);
+    // same silence, and the outcome stays unknown, in sight.
+    EXPECT_EQ(guitest::TimeBlanked(Panel()), unknown);
     form->TableEdits->Request.Device.Port = static_cast<uint16_t>(agent.Port());
     click(form->btnGet);
     ASSERT_TRUE(WaitReady());

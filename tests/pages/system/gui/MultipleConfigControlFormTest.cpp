@@ -143,11 +143,12 @@ TEST_F(MultipleConfigControlFormTest, ActivationShowsTheProgressOnceTaken) {
 TEST_F(MultipleConfigControlFormTest, AnUnansweredActivationShowsNoProgress) {
     // The refusal comes in a box as well as in the status line.
     vcl::testing::MessageBoxResponder boxes;
-    boxes.expect("Action not written: (SNMPClass) SNMP request timed out!");
+    boxes.expect("Action: the switch did not answer ((SNMPClass) SNMP request timed out!); whether it took the write "
+                 "is unknown.");
     form->Edits->Request.Device.Port = 9;
     form->Edits->Request.Timeout = 10;
     EXPECT_FALSE(SetAction(0, 0));
-    EXPECT_NE(Panel().find("Action not written: "), std::string::npos) << Panel();
+    EXPECT_NE(Panel().find("Action: the switch did not answer "), std::string::npos) << Panel();
     EXPECT_TRUE(form->CloseQuery());
 }
 

@@ -240,7 +240,8 @@ TEST_F(RefusingLogHostTest, ARefusedOrUnansweredDeleteSaysSoAndTheWindowCloses) 
     // The refusal comes in a box as well as in the status line.
     vcl::testing::MessageBoxResponder boxes;
     boxes.expect("Log server not written: (SNMP) Cannot create/set variable, Wrong Value!");
-    boxes.expect("Log server not written: (SNMPClass) SNMP request timed out!");
+    boxes.expect("Log server: the switch did not answer ((SNMPClass) SNMP request timed out!); the window shows what "
+                 "it holds now.");
     selectItem(form->ListView1, 2);
     click(form->DeleteButton);
     ASSERT_TRUE(WaitReady());
@@ -251,7 +252,7 @@ TEST_F(RefusingLogHostTest, ARefusedOrUnansweredDeleteSaysSoAndTheWindowCloses) 
     selectItem(form->ListView1, 0);
     click(form->DeleteButton);
     ASSERT_TRUE(WaitReady());
-    EXPECT_NE(Panel().find("Log server not written: "), std::string::npos) << Panel();
+    EXPECT_NE(Panel().find("Log server: the switch did not answer "), std::string::npos) << Panel();
     EXPECT_EQ(agent.Count("set"), 1);
     EXPECT_TRUE(form->CloseQuery());
 }

@@ -176,7 +176,8 @@ TEST_F(RefusingTimeRangeTest, ARefusedOrUnansweredWriteSaysSoAndTheWindowCloses)
     // The refusal comes in a box as well as in the status line.
     vcl::testing::MessageBoxResponder boxes;
     boxes.expect("Time range not written: (SNMP) Cannot create/set variable, Wrong Value!");
-    boxes.expect("Time range not written: (SNMPClass) SNMP request timed out!");
+    boxes.expect("Time range: the switch did not answer ((SNMPClass) SNMP request timed out!); the window shows what "
+                 "it holds now.");
     Tick({0});
     Fill("lunch", "12:00:00", "13:00:00");
     click(form->btnAdd);
@@ -188,7 +189,7 @@ TEST_F(RefusingTimeRangeTest, ARefusedOrUnansweredWriteSaysSoAndTheWindowCloses)
     form->Edits->Request.Timeout = 10;
     click(form->btnAdd);
     ASSERT_TRUE(WaitReady());
-    EXPECT_NE(Panel().find("Time range not written: "), std::string::npos) << Panel();
+    EXPECT_NE(Panel().find("Time range: the switch did not answer "), std::string::npos) << Panel();
     EXPECT_EQ(agent.Count("set"), 1);
     EXPECT_TRUE(form->CloseQuery());
 }
