@@ -206,3 +206,30 @@ TEST_F(SilentPolicyRouteTest, AnUnansweredWriteIsShownAndTheWindowStaysClosable)
 } // namespace
 
 } // namespace policy_route_form_test
+
+namespace policy_route_form_test {
+namespace {
+
+// The keyboard alone: an arrow key in the list selects the next entry as a
+// click does (its settings in the editors, Set enabled), and Set pressed by
+// Space writes that entry's settings as shown.
+TEST_F(PolicyRouteFormTest, AnArrowKeyInTheListSelectsTheEntrySetWrites) {
+    Select("pr-guest");
+    focus(form->ListView1);
+    pressKeyAtFocus(VK_DOWN);
+    ASSERT_NE(form->ListView1->Selected(), nullptr);
+    ASSERT_EQ(form->ListView1->Selected()->Caption(), "pr-voice");
+    EXPECT_EQ(form->NameEdit->Text(), "pr-voice");
+    EXPECT_EQ(form->PIDEdit->Text(), "3");
+    EXPECT_EQ(form->AIDEdit->Text(), "10");
+    EXPECT_TRUE(form->SetButton->Enabled());
+    typeOver(form->AIDEdit, "11");
+    focus(form->SetButton);
+    pressKeyAtFocus(VK_SPACE);
+    ASSERT_TRUE(WaitReady());
+    const std::string at = "." + StringIndex("pr-voice");
+    EXPECT_EQ(Sets(), Texts{"2" + at + "=3 3" + at + "=11 4" + at + "=10.90.90.1 5" + at + "=1"});
+}
+
+} // namespace
+} // namespace policy_route_form_test

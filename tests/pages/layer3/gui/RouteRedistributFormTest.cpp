@@ -361,3 +361,28 @@ TEST_F(SilentRouteRedistributTest, AnUnansweredReadLeavesTheWindowUsableAndClosa
 } // namespace
 
 } // namespace route_redistribut_form_test
+
+namespace route_redistribut_form_test {
+namespace {
+
+// The type chosen by the keyboard alone: an arrow key in the type buttons
+// ticks the next one as a click does, and Set writes the type shown ticked.
+TEST_F(RouteRedistributFormTest, AnArrowKeyInTheTypesChoosesTheTypeWritten) {
+    selectItem(form->ListView1, OspfToBgp);
+    TRadioButton* ticked = form->TypeButtons[6];
+    ASSERT_TRUE(ticked->Checked());
+    focus(ticked);
+    pressKeyAtFocus(VK_DOWN);
+    std::size_t chosen = 0;
+    for (std::size_t i = 0; i < form->TypeButtons.size(); ++i)
+        if (form->TypeButtons[i]->Checked())
+            chosen = i;
+    ASSERT_NE(chosen, 6U) << "the arrow key ticked no other type";
+    click(form->EditBtn);
+    ASSERT_TRUE(WaitReady());
+    ASSERT_EQ(Sets().size(), 1U);
+    EXPECT_EQ(Sets()[0].substr(0, Sets()[0].find(' ')), "3.3.6=" + std::to_string(chosen + 1));
+}
+
+} // namespace
+} // namespace route_redistribut_form_test
