@@ -413,3 +413,28 @@ TEST_F(SlowIpCtrlTest, StopEndsTheReadAndFreesTheWindow) {
 } // namespace
 
 } // namespace ip_ctrl_form_test
+
+namespace ip_ctrl_form_test {
+namespace {
+
+// An interface whose MTU the switch holds in five digits, one more than the
+// edit takes.
+class WideMtuIpCtrlTest : public IpCtrlFormTest {
+protected:
+    WideMtuIpCtrlTest() : IpCtrlFormTest(std::string(Entry) + "19." + StringIndex("ip_mgmt") + " Integer 12000\n") {}
+};
+
+// The MTU is shown as held and, its row ticked, written as held: never a
+// number cut short.
+TEST_F(WideMtuIpCtrlTest, AnMtuHeldBeyondTheEditIsShownAndWrittenWhole) {
+    selectItem(form->ListView1, IpMgmt);
+    Run(form->btnEdit, [&] {
+        EXPECT_EQ(Control(IpMtu)->Text(), "12000");
+        click(Box(IpMtu));
+    });
+    const std::string row = "." + StringIndex("ip_mgmt");
+    EXPECT_EQ(agent.SetTexts(Entry), Texts{"19" + row + "=12000 16" + row + "=1"});
+}
+
+} // namespace
+} // namespace ip_ctrl_form_test
