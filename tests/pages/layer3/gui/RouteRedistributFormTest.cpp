@@ -386,3 +386,37 @@ TEST_F(RouteRedistributFormTest, AnArrowKeyInTheTypesChoosesTheTypeWritten) {
 
 } // namespace
 } // namespace route_redistribut_form_test
+
+namespace route_redistribut_form_test {
+namespace {
+
+// The agent keeps its answers about the rules' metrics after the first
+// while the test holds.
+class LateRouteRedistributTest : public RouteRedistributFormTest {
+protected:
+    LateRouteRedistributTest() : RouteRedistributFormTest(std::string("fault hold:1@") + Entry + "4\n") {}
+};
+
+// A rule selected while the list is still read: Set and Delete say the
+// read is not complete and write nothing; once it ends, Set writes.
+TEST_F(LateRouteRedistributTest, SetAndDeleteDuringAReadAreRefused) {
+    agent.Hold();
+    click(form->RefreshBtn);
+    ASSERT_TRUE(waitUntil([&] { return Rows() >= 1; }));
+    ASSERT_TRUE(agent.Settle());
+    ASSERT_FALSE(form->Ready());
+    selectItem(form->ListView1, OspfToRip);
+    typeOver(form->MetricEdit, "9");
+    {
+        MessageBoxResponder boxes;
+        boxes.expect("Get data not complete", mrOk, 2);
+        click(form->EditBtn);
+        click(form->DeleteBtn);
+    }
+    agent.Release();
+    ASSERT_TRUE(WaitReady());
+    EXPECT_TRUE(Sets().empty());
+}
+
+} // namespace
+} // namespace route_redistribut_form_test
