@@ -159,6 +159,8 @@ TEST_F(IpCtrlFormTest, TheAddChecksStopTheWriteWithTheirMessages) {
     const Case cases[] = {
         {{"ip_x", "", "255.255.255.0", "v10"}, "Please input a valid IP."},
         {{"ip_x", "300.1.1.1", "255.255.255.0", "v10"}, "Please input a valid IP."},
+        // The address comes before the name.
+        {{"", "300.1.1.1", "255.255.255.0", "v10"}, "Please input a valid IP."},
         {{"ip_x", "10.1.1.1", "", "v10"}, "Please input a valid Subnet Mask."},
         {{"ip_x", "10.1.1.1", "255.0.255.0", "v10"}, "Please input a valid Subnet Mask."},
         {{"", "10.1.1.1", "255.255.255.0", "v10"}, "Please input Interface Name."},
