@@ -184,3 +184,33 @@ TEST_F(HeldWriteDNSCtrlTest, ClosingWhileADeleteIsOutWaitsForIt) {
 
 } // namespace
 } // namespace dns_ctrl_form_test
+
+namespace dns_ctrl_form_test {
+namespace {
+
+// The agent keeps its answers about the hosts' states after the first
+// while the test holds.
+class LateDNSCtrlTest : public DNSCtrlFormTest {
+protected:
+    LateDNSCtrlTest() : DNSCtrlFormTest(std::string("fault hold:1@") + Entry + "3\n") {}
+};
+
+// Delete pressed while the list is still read is not refused: the walk is
+// stopped, the selected host deleted and the list read again whole.
+TEST_F(LateDNSCtrlTest, DeleteWhileTheListIsReadStillDeletes) {
+    agent.Hold();
+    vcl::testing::click(form->GetButton);
+    ASSERT_TRUE(vcl::testing::waitUntil([&] { return Rows() >= 1; }));
+    ASSERT_TRUE(agent.Settle());
+    ASSERT_FALSE(form->Ready());
+    vcl::testing::selectItem(form->ListView1, 0);
+    agent.ReleaseAfter(guitest::LateReply);
+    vcl::testing::click(form->DeleteButton);
+    agent.JoinRelease();
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(agent.SetTexts(Entry), Texts{"3." + StringIndex("ntp.example.com") + ".192.168.1.123=2"});
+    EXPECT_EQ(Rows(), 2);
+}
+
+} // namespace
+} // namespace dns_ctrl_form_test
