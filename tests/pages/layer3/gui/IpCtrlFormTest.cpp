@@ -440,3 +440,22 @@ TEST_F(WideMtuIpCtrlTest, AnMtuHeldBeyondTheEditIsShownAndWrittenWhole) {
 
 } // namespace
 } // namespace ip_ctrl_form_test
+
+namespace ip_ctrl_form_test {
+namespace {
+
+// The link-local address, 32 hex digits the user cannot scroll through in
+// its fixed edit, is shown whole.
+TEST_F(IpCtrlFormTest, TheLinkLocalAddressIsShownWhole) {
+    selectItem(form->ListView1, IpMgmt);
+    whileModal([&] { click(form->btnEdit); },
+               [&](TForm&) {
+                   auto* address = static_cast<TEdit*>(Control(LinkLocalAddress));
+                   EXPECT_EQ(address->Text().size(), 32U);
+                   EXPECT_TRUE(editShowsWholeText(address)) << address->Width() << " pixels";
+                   click(Dialog()->btnClose);
+               });
+}
+
+} // namespace
+} // namespace ip_ctrl_form_test

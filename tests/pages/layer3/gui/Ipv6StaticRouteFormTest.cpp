@@ -201,3 +201,18 @@ TEST_F(RouteWithOtherBackupTest, DeleteOfARouteWithABackupStateOutsideTheListDes
 
 } // namespace
 } // namespace ipv6_static_route_form_test
+
+namespace ipv6_static_route_form_test {
+namespace {
+
+// The addresses, 32 hex digits, are shown whole as typed.
+TEST_F(Ipv6StaticRouteFormTest, TheDialogShowsTheAddressesWhole) {
+    Look(Add, [&](TForm&) {
+        Fill({{Destination, "FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFF"}, {NextHop, "FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFF"}});
+        EXPECT_TRUE(editShowsWholeText(Edit(Destination))) << Edit(Destination)->Width() << " pixels";
+        EXPECT_TRUE(editShowsWholeText(Edit(NextHop))) << Edit(NextHop)->Width() << " pixels";
+    });
+}
+
+} // namespace
+} // namespace ipv6_static_route_form_test
