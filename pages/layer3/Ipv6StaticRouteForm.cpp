@@ -104,7 +104,8 @@ const EntryListDescriptor Routes = {
     .AddOnlyWithoutSelection = true,
     .Width = 554,
     .Height = 356,
-    .DialogWidth = 437,
+    // Wider than designed: 32 hex digits of an address are shown whole in this font.
+    .DialogWidth = 500,
     .DialogHeight = 280,
 };
 

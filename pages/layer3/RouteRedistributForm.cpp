@@ -371,6 +371,7 @@ void TRouteRedistributForm::AddBtnClick(TObject*) {
 }
 
 void TRouteRedistributForm::EditBtnClick(TObject*) {
+    // As Add and Delete: no write goes out beside the walk still filling the list.
     if (!Ready()) {
         ShowMessage(NotComplete);
         return;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <typeinfo>
 
 #include "EntryWindowFixture.h"
 #include "ShownWindow.h"
@@ -123,4 +124,93 @@ TEST_F(SlowDNSCtrlTest, AddWhileTheFirstReadRunsStopsItAndWrites) {
 
 } // namespace
 
+} // namespace dns_ctrl_form_test
+
+namespace dns_ctrl_form_test {
+namespace {
+
+// The dialog by the keyboard alone: the focus starts in the domain name,
+// Tab goes on to the address and past the fixed state to Add, and Space
+// presses it.
+TEST_F(DNSCtrlFormTest, TheDialogTakesAnEntryFromTheKeyboardAlone) {
+    bool closed = false;
+    const auto name = [](TWinControl* control) {
+        return control ? std::string(typeid(*control).name()) + " " + control->Text() : std::string("none");
+    };
+    whileModal([&] { click(form->ModeButtons[0]); },
+               [&](TForm& dialog) {
+                   EXPECT_TRUE(waitActive(&dialog));
+                   EXPECT_EQ(focusedControl(), Edit(Name)) << name(focusedControl());
+                   typeText(Edit(Name), "kb.example.com");
+                   pressKeyAtFocus(VK_TAB);
+                   EXPECT_EQ(focusedControl(), Edit(Address)) << name(focusedControl());
+                   typeText(Edit(Address), "10.90.90.81");
+                   pressKeyAtFocus(VK_TAB);
+                   EXPECT_EQ(focusedControl(), form->Dialog->SetButton) << name(focusedControl());
+                   pressKeyAtFocus(VK_SPACE);
+                   closed = dialog.ModalResult() != mrNone;
+                   if (!closed)
+                       click(form->Dialog->CloseButton);
+               });
+    ASSERT_TRUE(WaitReady());
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(agent.SetTexts(Entry), Texts{"3." + StringIndex("kb.example.com") + ".10.90.90.81=3"});
+}
+
+} // namespace
+} // namespace dns_ctrl_form_test
+
+namespace dns_ctrl_form_test {
+namespace {
+
+class HeldWriteDNSCtrlTest : public DNSCtrlFormTest {
+protected:
+    HeldWriteDNSCtrlTest() : DNSCtrlFormTest(std::string("fault sethold@") + Table + "\n") {}
+};
+
+// Closing while a Delete's reply is out: the window waits for the reply,
+// then closes; the entry is deleted, nothing else written.
+TEST_F(HeldWriteDNSCtrlTest, ClosingWhileADeleteIsOutWaitsForIt) {
+    vcl::testing::selectItem(form->ListView1, 1);
+    agent.Hold();
+    vcl::testing::click(form->DeleteButton);
+    ASSERT_FALSE(form->Ready());
+    agent.ReleaseAfter(guitest::LateReply);
+    form->Close();
+    agent.JoinRelease();
+    EXPECT_EQ(form->Binder, nullptr);
+    EXPECT_EQ(agent.SetTexts(Entry), Texts{"3." + StringIndex("mail.example.com") + ".10.90.90.25=2"});
+}
+
+} // namespace
+} // namespace dns_ctrl_form_test
+
+namespace dns_ctrl_form_test {
+namespace {
+
+// The agent keeps its answers about the hosts' states after the first
+// while the test holds.
+class LateDNSCtrlTest : public DNSCtrlFormTest {
+protected:
+    LateDNSCtrlTest() : DNSCtrlFormTest(std::string("fault hold:1@") + Entry + "3\n") {}
+};
+
+// Delete pressed while the list is still read is not refused: the walk is
+// stopped, the selected host deleted and the list read again whole.
+TEST_F(LateDNSCtrlTest, DeleteWhileTheListIsReadStillDeletes) {
+    agent.Hold();
+    vcl::testing::click(form->GetButton);
+    ASSERT_TRUE(vcl::testing::waitUntil([&] { return Rows() >= 1; }));
+    ASSERT_TRUE(agent.Settle());
+    ASSERT_FALSE(form->Ready());
+    vcl::testing::selectItem(form->ListView1, 0);
+    agent.ReleaseAfter(guitest::LateReply);
+    vcl::testing::click(form->DeleteButton);
+    agent.JoinRelease();
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(agent.SetTexts(Entry), Texts{"3." + StringIndex("ntp.example.com") + ".192.168.1.123=2"});
+    EXPECT_EQ(Rows(), 2);
+}
+
+} // namespace
 } // namespace dns_ctrl_form_test

@@ -159,6 +159,8 @@ TEST_F(IpCtrlFormTest, TheAddChecksStopTheWriteWithTheirMessages) {
     const Case cases[] = {
         {{"ip_x", "", "255.255.255.0", "v10"}, "Please input a valid IP."},
         {{"ip_x", "300.1.1.1", "255.255.255.0", "v10"}, "Please input a valid IP."},
+        // The address comes before the name.
+        {{"", "300.1.1.1", "255.255.255.0", "v10"}, "Please input a valid IP."},
         {{"ip_x", "10.1.1.1", "", "v10"}, "Please input a valid Subnet Mask."},
         {{"ip_x", "10.1.1.1", "255.0.255.0", "v10"}, "Please input a valid Subnet Mask."},
         {{"", "10.1.1.1", "255.255.255.0", "v10"}, "Please input Interface Name."},
@@ -412,4 +414,48 @@ TEST_F(SlowIpCtrlTest, StopEndsTheReadAndFreesTheWindow) {
 
 } // namespace
 
+} // namespace ip_ctrl_form_test
+
+namespace ip_ctrl_form_test {
+namespace {
+
+// An interface whose MTU the switch holds in five digits, one more than the
+// edit takes.
+class WideMtuIpCtrlTest : public IpCtrlFormTest {
+protected:
+    WideMtuIpCtrlTest() : IpCtrlFormTest(std::string(Entry) + "19." + StringIndex("ip_mgmt") + " Integer 12000\n") {}
+};
+
+// The MTU is shown as held and, its row ticked, written as held: never a
+// number cut short.
+TEST_F(WideMtuIpCtrlTest, AnMtuHeldBeyondTheEditIsShownAndWrittenWhole) {
+    selectItem(form->ListView1, IpMgmt);
+    Run(form->btnEdit, [&] {
+        EXPECT_EQ(Control(IpMtu)->Text(), "12000");
+        click(Box(IpMtu));
+    });
+    const std::string row = "." + StringIndex("ip_mgmt");
+    EXPECT_EQ(agent.SetTexts(Entry), Texts{"19" + row + "=12000 16" + row + "=1"});
+}
+
+} // namespace
+} // namespace ip_ctrl_form_test
+
+namespace ip_ctrl_form_test {
+namespace {
+
+// The link-local address, 32 hex digits the user cannot scroll through in
+// its fixed edit, is shown whole.
+TEST_F(IpCtrlFormTest, TheLinkLocalAddressIsShownWhole) {
+    selectItem(form->ListView1, IpMgmt);
+    whileModal([&] { click(form->btnEdit); },
+               [&](TForm&) {
+                   auto* address = static_cast<TEdit*>(Control(LinkLocalAddress));
+                   EXPECT_EQ(address->Text().size(), 32U);
+                   EXPECT_TRUE(editShowsWholeText(address)) << address->Width() << " pixels";
+                   click(Dialog()->btnClose);
+               });
+}
+
+} // namespace
 } // namespace ip_ctrl_form_test

@@ -178,3 +178,41 @@ TEST_F(RouteWithoutBackupTest, DeleteWritesDestroyAloneWhereTheRouteShowsNoBacku
 } // namespace
 
 } // namespace ipv6_static_route_form_test
+
+namespace ipv6_static_route_form_test {
+namespace {
+
+// The third route with a backup state the list does not name.
+class RouteWithOtherBackupTest : public Ipv6StaticRouteFormTest {
+protected:
+    RouteWithOtherBackupTest() : Ipv6StaticRouteFormTest(std::string(Entry) + "9." + Route2 + " Integer 7\n") {}
+};
+
+// The route is deleted all the same: destroy, with the state as held.
+TEST_F(RouteWithOtherBackupTest, DeleteOfARouteWithABackupStateOutsideTheListDestroysIt) {
+    MessageBoxResponder boxes;
+    boxes.allow("");
+    Delete(2);
+    for (const std::string& text : boxes.texts())
+        ADD_FAILURE() << "box: " << text;
+    EXPECT_EQ(agent.SetTexts(Entry), Texts{"8." + Route2 + "=6 9." + Route2 + "=7"});
+    ASSERT_TRUE(waitUntil([&] { return Rows() == 3; }));
+}
+
+} // namespace
+} // namespace ipv6_static_route_form_test
+
+namespace ipv6_static_route_form_test {
+namespace {
+
+// The addresses, 32 hex digits, are shown whole as typed.
+TEST_F(Ipv6StaticRouteFormTest, TheDialogShowsTheAddressesWhole) {
+    Look(Add, [&](TForm&) {
+        Fill({{Destination, "FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFF"}, {NextHop, "FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFF"}});
+        EXPECT_TRUE(editShowsWholeText(Edit(Destination))) << Edit(Destination)->Width() << " pixels";
+        EXPECT_TRUE(editShowsWholeText(Edit(NextHop))) << Edit(NextHop)->Width() << " pixels";
+    });
+}
+
+} // namespace
+} // namespace ipv6_static_route_form_test

@@ -208,3 +208,63 @@ TEST_F(SilentPolicyRouteTest, AnUnansweredWriteIsShownAndTheWindowStaysClosable)
 } // namespace
 
 } // namespace policy_route_form_test
+
+namespace policy_route_form_test {
+namespace {
+
+// The keyboard alone: an arrow key in the list selects the next entry as a
+// click does (its settings in the editors, Set enabled), and Set pressed by
+// Space writes that entry's settings as shown.
+TEST_F(PolicyRouteFormTest, AnArrowKeyInTheListSelectsTheEntrySetWrites) {
+    Select("pr-guest");
+    focus(form->ListView1);
+    pressKeyAtFocus(VK_DOWN);
+    ASSERT_NE(form->ListView1->Selected(), nullptr);
+    ASSERT_EQ(form->ListView1->Selected()->Caption(), "pr-voice");
+    EXPECT_EQ(form->NameEdit->Text(), "pr-voice");
+    EXPECT_EQ(form->PIDEdit->Text(), "3");
+    EXPECT_EQ(form->AIDEdit->Text(), "10");
+    EXPECT_TRUE(form->SetButton->Enabled());
+    typeOver(form->AIDEdit, "11");
+    focus(form->SetButton);
+    pressKeyAtFocus(VK_SPACE);
+    ASSERT_TRUE(WaitReady());
+    const std::string at = "." + StringIndex("pr-voice");
+    EXPECT_EQ(Sets(), Texts{"2" + at + "=3 3" + at + "=11 4" + at + "=10.90.90.1 5" + at + "=1"});
+}
+
+} // namespace
+} // namespace policy_route_form_test
+
+namespace policy_route_form_test {
+namespace {
+
+// An entry whose profile and access IDs the switch holds beyond what the
+// edits take (three and four digits).
+class WideIdsPolicyRouteTest : public PolicyRouteFormTest {
+protected:
+    WideIdsPolicyRouteTest()
+        : PolicyRouteFormTest(std::string(Entry) + "2." + StringIndex("pr-voice") + " Integer 100\n" + Entry + "3." +
+                              StringIndex("pr-voice") + " Integer 1000\n") {}
+};
+
+// The editors never show a part of what the switch holds: Set with the
+// next hop changed writes the IDs as held or refuses, never a number cut
+// short.
+TEST_F(WideIdsPolicyRouteTest, IdsHeldBeyondTheEditsAreNotCutShort) {
+    Select("pr-voice");
+    EXPECT_EQ(form->PIDEdit->Text(), "100");
+    EXPECT_EQ(form->AIDEdit->Text(), "1000");
+    typeOver(form->HopEdit, "10.90.90.2");
+    MessageBoxResponder boxes;
+    boxes.allow("");
+    click(form->SetButton);
+    ASSERT_TRUE(WaitReady());
+    for (const std::string& text : boxes.texts())
+        ADD_FAILURE() << "box: " << text;
+    const std::string at = "." + StringIndex("pr-voice");
+    EXPECT_EQ(Sets(), Texts{"2" + at + "=100 3" + at + "=1000 4" + at + "=10.90.90.2 5" + at + "=1"});
+}
+
+} // namespace
+} // namespace policy_route_form_test

@@ -361,3 +361,62 @@ TEST_F(SilentRouteRedistributTest, AnUnansweredReadLeavesTheWindowUsableAndClosa
 } // namespace
 
 } // namespace route_redistribut_form_test
+
+namespace route_redistribut_form_test {
+namespace {
+
+// The type chosen by the keyboard alone: an arrow key in the type buttons
+// ticks the next one as a click does, and Set writes the type shown ticked.
+TEST_F(RouteRedistributFormTest, AnArrowKeyInTheTypesChoosesTheTypeWritten) {
+    selectItem(form->ListView1, OspfToBgp);
+    TRadioButton* ticked = form->TypeButtons[6];
+    ASSERT_TRUE(ticked->Checked());
+    focus(ticked);
+    pressKeyAtFocus(VK_DOWN);
+    std::size_t chosen = 0;
+    for (std::size_t i = 0; i < form->TypeButtons.size(); ++i)
+        if (form->TypeButtons[i]->Checked())
+            chosen = i;
+    ASSERT_NE(chosen, 6U) << "the arrow key ticked no other type";
+    click(form->EditBtn);
+    ASSERT_TRUE(WaitReady());
+    ASSERT_EQ(Sets().size(), 1U);
+    EXPECT_EQ(Sets()[0].substr(0, Sets()[0].find(' ')), "3.3.6=" + std::to_string(chosen + 1));
+}
+
+} // namespace
+} // namespace route_redistribut_form_test
+
+namespace route_redistribut_form_test {
+namespace {
+
+// The agent keeps its answers about the rules' metrics after the first
+// while the test holds.
+class LateRouteRedistributTest : public RouteRedistributFormTest {
+protected:
+    LateRouteRedistributTest() : RouteRedistributFormTest(std::string("fault hold:1@") + Entry + "4\n") {}
+};
+
+// A rule selected while the list is still read: Set and Delete say the
+// read is not complete and write nothing; once it ends, Set writes.
+TEST_F(LateRouteRedistributTest, SetAndDeleteDuringAReadAreRefused) {
+    agent.Hold();
+    click(form->RefreshBtn);
+    ASSERT_TRUE(waitUntil([&] { return Rows() >= 1; }));
+    ASSERT_TRUE(agent.Settle());
+    ASSERT_FALSE(form->Ready());
+    selectItem(form->ListView1, OspfToRip);
+    typeOver(form->MetricEdit, "9");
+    {
+        MessageBoxResponder boxes;
+        boxes.expect("Get data not complete", mrOk, 2);
+        click(form->EditBtn);
+        click(form->DeleteBtn);
+    }
+    agent.Release();
+    ASSERT_TRUE(WaitReady());
+    EXPECT_TRUE(Sets().empty());
+}
+
+} // namespace
+} // namespace route_redistribut_form_test
