@@ -17,7 +17,9 @@ const MxSNMPVarDef Columns[] = {
     {nullptr},
 };
 
-// The capacities from the most significant bit of the first octet on.
+// The capacities from the most significant bit of the first octet on, joined
+// by commas between the names alone: a comma before the first name, when
+// systemTime is clear, would read as a name missing.
 constexpr const char* CapacityNames[] = {"systemTime", "SNTP", "SummerTime", "realTimeClock"};
 
 const SettingRow Rows[] = {

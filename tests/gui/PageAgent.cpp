@@ -72,11 +72,13 @@ void UseAgent(uint16_t port, bool holdsReplies) {
 
 } // namespace
 
-PageAgent::PageAgent(const std::string& extraData) {
+PageAgent::PageAgent(const std::string& extraData, const std::vector<std::string>& moreArguments) {
     testsupport::writeFile(dir.file("agent.data"), PageData() + extraData);
-    port = static_cast<uint16_t>(
-        testsupport::startKswsim(process, {"--port", "0", "--data", dir.file("agent.data"), "--log",
-                                           dir.file("requests.log"), "--control", dir.file("control")}));
+    std::vector<std::string> arguments = {
+        "--port",           "0", "--data", dir.file("agent.data"), "--log", dir.file("requests.log"), "--control",
+        dir.file("control")};
+    arguments.insert(arguments.end(), moreArguments.begin(), moreArguments.end());
+    port = static_cast<uint16_t>(testsupport::startKswsim(process, arguments));
     if (port == 0) {
         ADD_FAILURE() << "kswsim did not come up";
         return;

@@ -33,8 +33,9 @@ constexpr std::chrono::milliseconds LateReply{1500};
 class PageAgent {
 public:
     // Starts kswsim with the page data plus extra data lines; the test
-    // fails when it does not come up. The session is pointed at it.
-    explicit PageAgent(const std::string& extraData = "");
+    // fails when it does not come up. The session is pointed at it. More
+    // arguments of kswsim follow the data (SNMPv3 users, say).
+    explicit PageAgent(const std::string& extraData = "", const std::vector<std::string>& moreArguments = {});
     bool Running() const { return port != 0; }
     int Port() const { return port; }
 

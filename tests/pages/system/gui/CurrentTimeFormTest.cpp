@@ -12,6 +12,7 @@
 #include "StatusTexts.h"
 #include "SystemAgent.h"
 #include "WindowFixture.h"
+#include "framework/MxDeviceSettings.h"
 #include "framework/MxSNMPRequest2Edits.h"
 #include "gui/PageReadiness.h"
 #include "pages/system/CurrentTimeForm.h"
@@ -123,6 +124,55 @@ TEST_F(FailingCurrentTimeTest, FailuresAreShownAndTheWindowCloses) {
     click(form->GetButton);
     ASSERT_TRUE(WaitReady());
     EXPECT_EQ(guitest::TimeBlanked(Panel()), guitest::ReadTimedOut);
+    EXPECT_TRUE(form->CloseQuery());
+}
+
+// The clock over SNMPv3, a user with keys for authentication and privacy:
+// read and written as over v2c; a wrong password is said as such.
+class V3CurrentTimeTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(agent.Running());
+        DeviceSettings.Version = 3;
+        DeviceSettings.SecurityModel = 3;
+        DeviceSettings.SecurityLevel = 3;
+        DeviceSettings.SecurityName = "operator";
+        DeviceSettings.AuthProtocol = 3;
+        DeviceSettings.AuthPassword = "authentic8";
+        DeviceSettings.PrivProtocol = 2;
+        DeviceSettings.PrivPassword = "private88";
+    }
+    bool WaitReady() {
+        return waitUntil([&] { return form->Readiness->DataComplete() && !form->Binder->Busy; }, ReplyLimitMs);
+    }
+    std::string Panel() const { return form->StatusBar1->Panels()->Items(0)->Text(); }
+    void Open() {
+        form = std::make_unique<TCurrentTimeForm>(nullptr);
+        ShowWindow(*form);
+        ASSERT_TRUE(WaitReady());
+    }
+
+    PageAgent agent{SystemData(), {"--user", "operator:sha:authentic8:des:private88"}};
+    std::unique_ptr<TCurrentTimeForm> form;
+};
+
+TEST_F(V3CurrentTimeTest, TheClockIsReadAndWrittenAsOverV2c) {
+    Open();
+    EXPECT_EQ(form->timecapacityEdit->Caption(), " systemTime,SNTP,SummerTime,realTimeClock");
+    EXPECT_EQ(form->currentclockEdit->Text(), "2026-12-8,10:5:24.0,+1:0");
+    typeOver(form->currentclockEdit, "2027-1-2,3:04:05.0");
+    click(form->SetButton);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Sets(agent, ""), Texts{std::string(Clock) + "=0x07EB0102030405002B0000"});
+    EXPECT_EQ(Panel().find("not written"), std::string::npos) << Panel();
+}
+
+TEST_F(V3CurrentTimeTest, AWrongPasswordIsSaidAsSuch) {
+    DeviceSettings.AuthPassword = "not-the-password";
+    DeviceSettings.Timeout = 30;
+    Open();
+    EXPECT_NE(Panel().find("(SNMPv3USM) Authentication failure!"), std::string::npos) << Panel();
+    EXPECT_EQ(form->currentclockEdit->Text(), "");
     EXPECT_TRUE(form->CloseQuery());
 }
 

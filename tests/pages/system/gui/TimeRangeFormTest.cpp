@@ -194,6 +194,51 @@ TEST_F(RefusingTimeRangeTest, ARefusedOrUnansweredWriteSaysSoAndTheWindowCloses)
     EXPECT_TRUE(form->CloseQuery());
 }
 
+// The time ranges are read slowly.
+class SlowTimeRangeTest : public TimeRangeFormTest {
+protected:
+    SlowTimeRangeTest() : TimeRangeFormTest(std::string("fault delay:300@") + Entry + "2\n") {}
+};
+
+// The window does not close while the table is read: it says so, and closes
+// once Stop has ended the read.
+TEST_F(SlowTimeRangeTest, ClosingDuringAReadIsRefusedUntilStopEndsIt) {
+    click(form->btnGet);
+    ASSERT_FALSE(form->Readiness->DataComplete());
+    {
+        MessageBoxResponder boxes;
+        boxes.expect("Get data not complete");
+        EXPECT_FALSE(form->CloseQuery());
+    }
+    EXPECT_NE(form->Edits, nullptr);
+    click(form->btnStop);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_TRUE(form->CloseQuery());
+    EXPECT_EQ(agent.Count("set"), 0);
+}
+
+// The switch answers a new range's write slowly.
+class SlowWriteTimeRangeTest : public TimeRangeFormTest {
+protected:
+    SlowWriteTimeRangeTest() : TimeRangeFormTest(std::string("fault setdelay:300@") + Entry + "5." + Lunch + "\n") {}
+};
+
+// Nor while a write is out: the write is answered and read back first.
+TEST_F(SlowWriteTimeRangeTest, ClosingDuringAWriteIsRefusedUntilItIsReadBack) {
+    Tick({0});
+    Fill("lunch", "12:00:00", "13:00:00");
+    click(form->btnAdd);
+    ASSERT_TRUE(form->Readiness->WriteInProgress());
+    {
+        MessageBoxResponder boxes;
+        boxes.expect("Get data not complete");
+        EXPECT_FALSE(form->CloseQuery());
+    }
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Rows(), 4);
+    EXPECT_TRUE(form->CloseQuery());
+}
+
 } // namespace
 
 } // namespace time_range_form_test
