@@ -432,6 +432,8 @@ void UserScenario::Check(StepOutcome& step) {
     });
     if (read)
         RowUnread = !step.mood.Answers();
+    if (read && step.mood.Answers())
+        History.Read(step);
     if (step.closedWhileOut && WindowOpen() && step.view->ModalResult() == mrNone)
         report(Rules.ClosedDuringWrite(step, true));
     else if (step.closedWhileOut)
