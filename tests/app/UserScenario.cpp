@@ -656,10 +656,18 @@ bool UserScenario::RowsChangeBetweenSteps(TForm& view) {
 void UserScenario::RemovedRowWritten(const StepOutcome& step) {
     if (!Removed || step.adds)
         return;
+    // A row made at its place since (by the user, or by another manager) is
+    // another row.
+    const auto& held = Held->All();
+    for (auto cell = held.lower_bound(Removed->entry + ".");
+         cell != held.end() && cell->first.starts_with(Removed->entry + "."); ++cell)
+        if (CellOfRow(cell->first, Removed->entry, Removed->removed)) {
+            Removed.reset();
+            return;
+        }
     for (const LoggedRequest& request : step.requests)
         for (const guitest::LoggedBinding& binding : request.bindings)
-            if (request.pdu == "set" && !Held->Find(binding.Oid) &&
-                CellOfRow(binding.Oid, Removed->entry, Removed->removed))
+            if (request.pdu == "set" && CellOfRow(binding.Oid, Removed->entry, Removed->removed))
                 Problem("a SET writes " + binding.Oid + " at the row another manager removed before step " +
                         std::to_string(RemovedAt + 1) + ", which the window no longer lists");
 }
