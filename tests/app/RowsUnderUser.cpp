@@ -75,12 +75,16 @@ std::optional<RowsChange> ChangeOfRows(const MxSNMPRequest2Edits& binder, const 
                                        std::mt19937_64& random) {
     TListView* list = binder.ListView;
     const MxSNMPVarList& vars = binder.Request.VarList;
-    if (!list || !list->Selected() || vars.GetCount() == 0)
+    if (!list || !list->Selected())
         return std::nullopt;
-    const std::string column = vars.GetVar(0)->Oid;
-    const std::string entry = column.substr(0, column.rfind('.'));
     const std::string selected = InstanceOfListRow(binder, list->Selected());
-    if (selected.empty() || !Held(binder, held, selected))
+    // The table of the first column the switch holds at the selected row (an
+    // index column may be of no table the switch answers for).
+    std::string entry;
+    for (int i = 0; i < vars.GetCount() && entry.empty() && !selected.empty(); ++i)
+        if (const std::string column = vars.GetVar(i)->Oid; held.Find(column + "." + selected))
+            entry = column.substr(0, column.rfind('.'));
+    if (entry.empty())
         return std::nullopt;
     const std::string selectedName = "\"" + list->Selected()->Caption() + "\"";
     std::vector<RowsChange> changes;

@@ -54,7 +54,7 @@ constexpr int AwayAndBackTriesAtMost = 4;
 constexpr uint64_t ExtraStream = 0x5EC0D9E55ULL;
 // How often another manager changes a table's rows under the selected row
 // between two steps, in percent, and the seed of the stream it comes from.
-constexpr int RowsChangePercent = 6;
+constexpr int RowsChangePercent = 4;
 constexpr uint64_t RowsChangeStream = 0x0A3C5E17ULL;
 // The buttons that write what the view shows, or delete its row, unless
 // they open a dialog.
