@@ -1,5 +1,6 @@
 #include "RowsUnderUser.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "framework/MxSNMPRequest2Edits.h"
