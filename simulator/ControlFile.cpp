@@ -31,6 +31,23 @@ bool ControlFile::hold(const std::string& line) {
     return oid && value && store_.hold(*oid, *value);
 }
 
+bool ControlFile::changeRows(const std::string& line) {
+    const bool copy = line.starts_with(CopyWord);
+    std::istringstream words(line.substr(copy ? CopyWord.size() : RemoveWord.size()));
+    std::string entryText;
+    std::string fromText;
+    std::string toText;
+    words >> entryText >> fromText >> toText;
+    const auto entry = parseOid(entryText);
+    const auto from = parseOid(fromText);
+    if (!entry || !from)
+        return false;
+    if (!copy)
+        return toText.empty() && store_.removeRow(*entry, *from);
+    const auto to = parseOid(toText);
+    return to && store_.copyRow(*entry, *from, *to);
+}
+
 void ControlFile::apply() {
     Faults faults = fixed_;
     std::ifstream file(path_);
@@ -44,6 +61,11 @@ void ControlFile::apply() {
         if (line.starts_with(ValueWord)) {
             if (!hold(line))
                 std::cerr << "kswsim: " << path_ << ": no instance takes '" << line << "'\n";
+            continue;
+        }
+        if (line.starts_with(CopyWord) || line.starts_with(RemoveWord)) {
+            if (!changeRows(line))
+                std::cerr << "kswsim: " << path_ << ": no rows change by '" << line << "'\n";
             continue;
         }
         try {

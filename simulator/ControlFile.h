@@ -4,8 +4,11 @@
 // next request. Each line is a fault SPEC; "reset", which puts every
 // object back as the data files gave it; or "value OID TYPE VALUE", the
 // switch's own change of an instance it has, past every check a manager's
-// set meets (a row held notReady). The faults of the file replace those it
-// gave before; the faults of the command line and the data stay.
+// set meets (a row held notReady); "copy ENTRY FROM TO", the switch's own
+// new row at instance TO of the table entry, a copy of the row at FROM; or
+// "remove ENTRY INSTANCE", the switch's own removal of a row. The faults of
+// the file replace those it gave before; the faults of the command line and
+// the data stay.
 
 #include <string>
 #include <string_view>
@@ -27,10 +30,15 @@ public:
 
 private:
     static constexpr std::string_view ValueWord = "value ";
+    static constexpr std::string_view CopyWord = "copy ";
+    static constexpr std::string_view RemoveWord = "remove ";
 
     void reset();
     // A "value" line; false when it names no instance or no value of its type.
     bool hold(const std::string& line);
+    // A "copy" or "remove" line; false when it names no row to copy or
+    // remove, or a row already at the copy's place.
+    bool changeRows(const std::string& line);
 
     std::string path_;
     const MibData& data_;

@@ -93,6 +93,35 @@ bool MibStore::hold(const Oid& oid, SimValue value) {
     return true;
 }
 
+std::vector<std::pair<uint32_t, MibStore::Cells::iterator>> MibStore::rowCells(const Oid& entry, const Oid& instance) {
+    std::vector<std::pair<uint32_t, Cells::iterator>> row;
+    for (auto it = cells_.lower_bound(entry); it != cells_.end() && startsWith(it->first, entry); ++it)
+        if (it->first.size() == entry.size() + 1 + instance.size() &&
+            std::equal(instance.begin(), instance.end(), it->first.begin() + static_cast<long>(entry.size()) + 1))
+            row.emplace_back(it->first[entry.size()], it);
+    return row;
+}
+
+bool MibStore::copyRow(const Oid& entry, const Oid& from, const Oid& to) {
+    const auto source = rowCells(entry, from);
+    if (source.empty() || !rowCells(entry, to).empty())
+        return false;
+    for (const auto& [column, cell] : source) {
+        Oid oid = entry;
+        oid.push_back(column);
+        oid.insert(oid.end(), to.begin(), to.end());
+        cells_[oid] = cell->second;
+    }
+    return true;
+}
+
+bool MibStore::removeRow(const Oid& entry, const Oid& instance) {
+    const auto row = rowCells(entry, instance);
+    for (const auto& [column, cell] : row)
+        cells_.erase(cell);
+    return !row.empty();
+}
+
 void MibStore::advanceOnRead(const Oid& prefix, uint64_t step) { advancing_.emplace_back(prefix, step); }
 
 SimValue& MibStore::onRead(const Oid& oid, SimValue& value) {

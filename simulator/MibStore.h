@@ -40,6 +40,13 @@ public:
     // past every check a manager's set meets (a state no manager may
     // write, a value outside the object's range). False for no instance.
     bool hold(const Oid& oid, SimValue value);
+    // The switch's own new row: the cells of the row at `from` under the
+    // table entry copied to the row at `to`. False where no row is at `from`
+    // or one is at `to`.
+    bool copyRow(const Oid& entry, const Oid& from, const Oid& to);
+    // The switch's own removal of the row at `instance` under the table
+    // entry. False where no row is there.
+    bool removeRow(const Oid& entry, const Oid& instance);
 
     // Every read of an instance under `prefix` first adds `step` to it.
     void advanceOnRead(const Oid& prefix, uint64_t step);
@@ -74,6 +81,8 @@ private:
     static SetOutcome applyRowAction(CellJournal& cells, const RowAction& action);
     // The actions the bindings trigger, then the rules they touch.
     SetOutcome applyEffects(const std::vector<Binding>& bindings, CellJournal& cells, StepQueues& steps) const;
+    // The cells of the row at `instance` under the table entry, by column.
+    std::vector<std::pair<uint32_t, Cells::iterator>> rowCells(const Oid& entry, const Oid& instance);
     // The value a read sees, after counters, cycles and steps have moved it.
     SimValue& onRead(const Oid& oid, SimValue& value);
 

@@ -52,6 +52,10 @@ constexpr int AwayAndBackPercent = 6;
 // clicked for it, the sequence tried): a press may open a dialog instead.
 constexpr int AwayAndBackTriesAtMost = 4;
 constexpr uint64_t ExtraStream = 0x5EC0D9E55ULL;
+// How often another manager changes a table's rows under the selected row
+// between two steps, in percent, and the seed of the stream it comes from.
+constexpr int RowsChangePercent = 4;
+constexpr uint64_t RowsChangeStream = 0x0A3C5E17ULL;
 // The buttons that write what the view shows, or delete its row, unless
 // they open a dialog.
 const std::initializer_list<const char*> WriteCaptions = {"Set",  "Apply",  "Set Checked", "OK",  "Add",
@@ -174,7 +178,7 @@ std::string Traced(const LoggedRequest& request) {
 } // namespace
 
 UserScenario::UserScenario(uint64_t seed, int steps, const ScenarioAgent& agent)
-    : Random(seed), Extra(seed ^ ExtraStream), Left(steps), Agent(agent),
+    : Random(seed), Extra(seed ^ ExtraStream), RowsStream(seed ^ RowsChangeStream), Left(steps), Agent(agent),
       AwayAndBackAt(std::uniform_int_distribution<int>(0, std::max(0, steps / 2))(Extra)) {
     Rules.RowActionColumns = agent.rowActionColumns;
     Boxes.choose([this](const vcl::testing::MessageBoxRecord& box) {
@@ -410,6 +414,7 @@ void UserScenario::Check(StepOutcome& step) {
     // what it knew: the user presses on what they see, not knowing better.
     if (!RowUnread)
         report(History.PutBack(step, *Held, Number));
+    RemovedRowWritten(step);
     report(Rules.Told(step));
     report(Rules.RefusalKeepsDialog(step));
     report(Rules.FreedByStop(step));
@@ -432,6 +437,8 @@ void UserScenario::Check(StepOutcome& step) {
     });
     if (read)
         RowUnread = !step.mood.Answers();
+    if (read && step.mood.Answers())
+        History.Read(step);
     if (step.closedWhileOut && WindowOpen() && step.view->ModalResult() == mrNone)
         report(Rules.ClosedDuringWrite(step, true));
     else if (step.closedWhileOut)
@@ -586,9 +593,88 @@ void UserScenario::OtherManagerBetweenSteps(TForm& view) {
         Follows = FollowUp::Write;
 }
 
+bool UserScenario::RowsChangeBetweenSteps(TForm& view) {
+    if (&view != Views.front() || std::uniform_int_distribution<int>(0, 99)(RowsStream) >= RowsChangePercent)
+        return false;
+    std::vector<TButton*> actOnRow;
+    TButton* refresh = nullptr;
+    for (TButton* button : ActionableOf<TButton>(view)) {
+        if (CaptionIn(button->Caption(), {"Edit", "Delete"}))
+            actOnRow.push_back(button);
+        if (CaptionIn(button->Caption(), {"Refresh", "Get", "Refresh All"}))
+            refresh = button;
+    }
+    const bool polls = !RunningTimers(view).empty();
+    if (actOnRow.empty() || (!refresh && !polls))
+        return false;
+    std::optional<RowsChange> change;
+    for (MxSNMPRequest2Edits* binder : Binders())
+        if (binder->Request.VarList.IsTable() && binder->ListView && Actionable(binder->ListView) &&
+            WindowOf(*binder->ListView) == &view && !change)
+            change = ChangeOfRows(*binder, *Held, RowsStream);
+    if (!change)
+        return false;
+    Agent.moods->Faults(change->lines);
+    ReadHeld();
+    Agent.moods->Faults({});
+    if (!change->removed.empty()) {
+        Removed = change;
+        RemovedAt = Number;
+    }
+    Lines.push_back("   another manager " + change->text + " at the switch");
+    if (std::getenv("KSW_SCENARIO_TRACE"))
+        std::fprintf(stderr, "%s\n", Lines.back().c_str());
+    // The user reads again, by Refresh or by waiting for a poll.
+    StepOutcome read;
+    const bool byRefresh = refresh && (!polls || std::uniform_int_distribution<int>(0, 1)(RowsStream) == 0);
+    Begin(read, view, AgentMood{},
+          byRefresh ? "pressed " + InQuotes(Unmarked(refresh->Caption())) : "waited for a poll");
+    if (byRefresh) {
+        read.button = Unmarked(refresh->Caption());
+        Click(read, [refresh] { vcl::testing::click(refresh); });
+    } else
+        for (TTimer* timer : RunningTimers(view))
+            vcl::testing::tick(timer);
+    Finish(read);
+    if (!WindowOpen() || Stuck || view.ModalResult() != mrNone)
+        return true;
+    // Then Edit or Delete, on whatever row the window shows selected now.
+    std::vector<Action> presses;
+    for (TButton* button : actOnRow)
+        if (Actionable(button))
+            AddPress(presses, view, button, false);
+    if (presses.empty())
+        return true;
+    Action& press = presses[std::uniform_int_distribution<std::size_t>(0, presses.size() - 1)(RowsStream)];
+    StepOutcome step;
+    Begin(step, view, AgentMood{}, press.text);
+    press.run(step);
+    Finish(step);
+    return true;
+}
+
+void UserScenario::RemovedRowWritten(const StepOutcome& step) {
+    if (!Removed || step.adds)
+        return;
+    // A row made at its place since (by the user, or by another manager) is
+    // another row.
+    const auto& held = Held->All();
+    for (auto cell = held.lower_bound(Removed->entry + ".");
+         cell != held.end() && cell->first.starts_with(Removed->entry + "."); ++cell)
+        if (CellOfRow(cell->first, Removed->entry, Removed->removed)) {
+            Removed.reset();
+            return;
+        }
+    for (const LoggedRequest& request : step.requests)
+        for (const guitest::LoggedBinding& binding : request.bindings)
+            if (request.pdu == "set" && CellOfRow(binding.Oid, Removed->entry, Removed->removed))
+                Problem("a SET writes " + binding.Oid + " at the row another manager removed before step " +
+                        std::to_string(RemovedAt + 1) + ", which the window no longer lists");
+}
+
 void UserScenario::Step(TForm& view) {
     OtherManagerBetweenSteps(view);
-    if (SecondPressBetweenSteps(view))
+    if (RowsChangeBetweenSteps(view) || SecondPressBetweenSteps(view))
         return;
     std::vector<Action> actions = DeleteAgainActions(view);
     if (actions.empty())

@@ -23,6 +23,7 @@
 #include "AgentMoods.h"
 #include "AgentValues.h"
 #include "BehaviourTable.h"
+#include "RowsUnderUser.h"
 #include "ScenarioRules.h"
 #include "Spellings.h"
 #include "WriteHistory.h"
@@ -192,6 +193,15 @@ private:
     // window shows to another of its options at the switch, between the
     // window's read and the user's next press (from the stream of its own).
     void OtherManagerBetweenSteps(TForm& view);
+    // Now and then, before a step, with a row selected in a window with
+    // Edit or Delete, another manager changes the table's rows at the
+    // switch (RowsUnderUser.h), the user reads again (Refresh or a poll) and
+    // presses Edit or Delete: the row acted on is the one selected now.
+    // True when played (from a stream of its own).
+    bool RowsChangeBetweenSteps(TForm& view);
+    // Each SET of the step at the row another manager removed while the
+    // window listed it, unless the step makes a row.
+    void RemovedRowWritten(const StepOutcome& step);
     template <class T> T& Pick(std::vector<T>& items) {
         return items[std::uniform_int_distribution<std::size_t>(0, items.size() - 1)(*Stream)];
     }
@@ -200,6 +210,11 @@ private:
     std::mt19937_64 Random;
     // The stream of the presses while a request is out and of their moods.
     std::mt19937_64 Extra;
+    // The stream of another manager's changes of a table's rows.
+    std::mt19937_64 RowsStream;
+    // The row another manager removed from under the selection, and at which step.
+    std::optional<RowsChange> Removed;
+    int RemovedAt = 0;
     // The stream the current step draws from.
     std::mt19937_64* Stream = &Random;
     int Left;

@@ -36,6 +36,16 @@ bool Acknowledged(const StepOutcome& step, const LoggedRequest& request) {
     return request.pdu == "set" && !request.Refused() && step.mood.Answers();
 }
 
+// A SET the switch took without a word back: the window never learned its outcome.
+bool Unanswered(const StepOutcome& step, const LoggedRequest& request) {
+    return request.pdu == "set" && !request.Refused() && !step.mood.Answers();
+}
+
+// Whether the object lies at the OID or under it.
+bool AtOrUnder(const std::string& object, const std::string& oid) {
+    return object == oid || object.rfind(oid + ".", 0) == 0;
+}
+
 } // namespace
 
 void WriteHistory::Replaced(const std::string& oid, const HeldValue& before, const HeldValue& now, int step,
@@ -48,9 +58,13 @@ void WriteHistory::Replaced(const std::string& oid, const HeldValue& before, con
 void WriteHistory::Took(const StepOutcome& step, const AgentValues& before, const AgentValues& after, int number) {
     std::map<std::string, HeldValue> current;
     for (const LoggedRequest& request : step.requests) {
+        if (Unanswered(step, request))
+            for (const guitest::LoggedBinding& binding : request.bindings)
+                UnansweredSets[binding.Oid] = binding;
         if (!Acknowledged(step, request))
             continue;
         for (const guitest::LoggedBinding& binding : request.bindings) {
+            UnansweredSets.erase(binding.Oid);
             const auto known = current.find(binding.Oid);
             const HeldValue* now = known != current.end() ? &known->second : before.Find(binding.Oid);
             if (!now || Carries(binding, *now) || WindowsOwn(binding.Oid))
@@ -62,6 +76,14 @@ void WriteHistory::Took(const StepOutcome& step, const AgentValues& before, cons
     }
     // A row the switch no longer holds takes its history with it.
     std::erase_if(Earlier, [&](const auto& entry) { return after.Find(entry.first) == nullptr; });
+    std::erase_if(UnansweredSets, [&](const auto& entry) { return after.Find(entry.first) == nullptr; });
+}
+
+void WriteHistory::Read(const StepOutcome& step) {
+    for (const LoggedRequest& request : step.requests)
+        if (request.pdu != "set" && !request.Refused())
+            for (const guitest::LoggedBinding& binding : request.bindings)
+                std::erase_if(UnansweredSets, [&](const auto& entry) { return AtOrUnder(entry.first, binding.Oid); });
 }
 
 void WriteHistory::Typed(const std::vector<ShownField>& before, const std::vector<ShownField>& after, int step) {
@@ -70,8 +92,10 @@ void WriteHistory::Typed(const std::vector<ShownField>& before, const std::vecto
         const auto was = std::find_if(before.begin(), before.end(), [&](const ShownField& earlier) {
             return earlier.field.control == shown.field.control && earlier.field.name == shown.field.name;
         });
-        if (was != before.end() && was->value != shown.value)
+        if (was != before.end() && was->value != shown.value) {
             TypedAt[shown.field.oid][shown.field.name] = {step, at};
+            std::erase_if(UnansweredSets, [&](const auto& entry) { return AtOrUnder(entry.first, shown.field.oid); });
+        }
     }
 }
 
@@ -127,13 +151,17 @@ std::vector<std::string> WriteHistory::PutBack(const StepOutcome& step, const Ag
             const HeldValue* now = known != current.end() ? &known->second : held.Find(binding.Oid);
             if (!now || Carries(binding, *now) || WindowsOwn(binding.Oid))
                 continue;
+            // The user's choice that an unanswered SET carried, sent again.
+            const auto unanswered = UnansweredSets.find(binding.Oid);
+            const bool retried =
+                unanswered != UnansweredSets.end() && Same(Written(binding, *now), Written(unanswered->second, *now));
             std::vector<Older> olders = earlier[binding.Oid];
             if (const auto kept = Earlier.find(binding.Oid); kept != Earlier.end())
                 olders.insert(olders.begin(), kept->second.begin(), kept->second.end());
             // A value the user sees as a whole is judged as a whole.
             const bool boxes = ShownAsBoxes(step, binding.Oid);
             for (const Older& older : olders) {
-                if (const std::string why = Undoes(binding, *now, older, boxes); !why.empty()) {
+                if (const std::string why = Undoes(binding, *now, older, boxes); !why.empty() && !retried) {
                     problems.push_back("a SET writes " + binding.Oid + " = " + guitest::ReadableValue(binding) +
                                        ": it " + why);
                     break;

@@ -5,7 +5,10 @@
 // a change, where nobody typed that value since, undoes the change without
 // a word, however the window's field came to show the older value (a list
 // that kept the cells it read before the write, a read made before another
-// manager wrote).
+// manager wrote). A value the user chose that a SET of the window's
+// carried without an answer is still their choice, the switch's taking it
+// never shown to them: writing it again is no putting back, until a read
+// answered shows what the switch holds or the user changes the field.
 
 #include <functional>
 #include <map>
@@ -32,8 +35,12 @@ public:
     // The SETs of the step the switch acknowledged, in order, from what it
     // held as the step began, at the time of the step's first press (a
     // change the user makes after it, while the write is out, is later); afterwards, objects it no longer holds (a
-    // row deleted) are forgotten.
+    // row deleted) are forgotten. The values of its SETs the switch never
+    // answered are kept as the user's unconfirmed choices.
     void Took(const StepOutcome& step, const AgentValues& before, const AgentValues& after, int number);
+    // The window's reads of the step, answered: the objects they read are
+    // shown as the switch holds them, no choice of the user's unconfirmed.
+    void Read(const StepOutcome& step);
     // The fields whose shown values differ between before and after, as the
     // user changed them at the step numbered.
     void Typed(const std::vector<ShownField>& before, const std::vector<ShownField>& after, int step);
@@ -66,6 +73,9 @@ private:
 
     std::function<bool(const std::string& oid)> WindowsOwn;
     std::map<std::string, std::vector<Older>> Earlier; // by the object's OID with its instance
+    // The values of the window's SETs that the switch never answered, by the
+    // object's OID with its instance.
+    std::map<std::string, guitest::LoggedBinding> UnansweredSets;
     // By the column's or scalar's OID, each field's name and the last step
     // the user changed it, and when on the history's clock.
     std::map<std::string, std::map<std::string, std::pair<int, int>>> TypedAt;

@@ -100,6 +100,30 @@ TEST(Faults, ControlFileValueLinePutsWhatNoManagerMaySet) {
     EXPECT_NE(snmpget(agent, ".1.3.6.1.4.1.64223.99.9.0").find("No Such"), std::string::npos);
 }
 
+// "copy" and "remove" lines are the switch's own changes of a table's rows:
+// a row at another instance with the cells of one it has, a row gone; a
+// line naming no row, or a place a row holds, changes nothing.
+TEST(Faults, ControlFileCopiesAndRemovesRows) {
+    testsupport::TempDir dir;
+    const std::string control = dir.file("control");
+    const std::string entry = "1.3.6.1.4.1.64223.99.2.1";
+    const std::string row = "10.0.0.1.1.97";
+    const std::string before = "10.0.0.0.1.97";
+    Kswsim agent({"--data", fixture("rows.data"), "--control", control});
+    ASSERT_NE(agent.port(), 0);
+    testsupport::writeFile(control, "copy " + entry + " " + row + " " + before + "\ncopy " + entry + " 10.9 10.8\n");
+    ASSERT_TRUE(agent.signal(SIGRTMIN + 2));
+    EXPECT_EQ(snmpget(agent, "." + entry + ".3." + before), "." + entry + ".3." + before + " 161\n");
+    EXPECT_EQ(snmpget(agent, "." + entry + ".6." + before), "." + entry + ".6." + before + " 1\n");
+    EXPECT_NE(snmpget(agent, "." + entry + ".3.10.8").find("No Such"), std::string::npos);
+    testsupport::writeFile(control, "remove " + entry + " " + row + "\ncopy " + entry + " " + before + " " + before +
+                                        "\nremove " + entry + " 10.9\n");
+    ASSERT_TRUE(agent.signal(SIGRTMIN + 2));
+    EXPECT_NE(snmpget(agent, "." + entry + ".3." + row).find("No Such"), std::string::npos);
+    EXPECT_NE(snmpget(agent, "." + entry + ".6." + row).find("No Such"), std::string::npos);
+    EXPECT_EQ(snmpget(agent, "." + entry + ".4." + before), "." + entry + ".4." + before + " 10\n");
+}
+
 TEST(Faults, DataFileDirectiveAndDelay) {
     testsupport::TempDir dir;
     testsupport::writeFile(dir.file("slow.data"),
