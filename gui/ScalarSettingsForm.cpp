@@ -196,15 +196,27 @@ void TScalarSettingsForm::MarkUnticked(MxSNMPVarList& list) const {
             list.GetVar(Descriptor.Rows[i].Column)->Access |= ACC_INVALID;
 }
 
+void TScalarSettingsForm::WriteStages(std::vector<WriteStage> stages, bool reread) {
+    if (reread) {
+        if (!Readiness->CheckValues(stages))
+            return;
+        if (!Readiness->AnyToWrite(stages)) {
+            Readiness->RefuseAndRead(PageReadiness::NothingToSet);
+            return;
+        }
+    }
+    Readiness->Write(std::move(stages), true, reread);
+}
+
 void TScalarSettingsForm::WriteSettings() {
-    Readiness->Write({{"Settings",
-                       {},
-                       [this](MxSNMPVarList& list) {
-                           MarkUnticked(list);
-                           if (Descriptor.ChangedOnly)
-                               Binder->LeaveOutUnchanged(list);
-                       }}},
-                     true, Descriptor.ReadAfterSet);
+    WriteStages({{"Settings",
+                  {},
+                  [this](MxSNMPVarList& list) {
+                      MarkUnticked(list);
+                      if (Descriptor.ChangedOnly)
+                          Binder->LeaveOutUnchanged(list);
+                  }}},
+                Descriptor.ReadAfterSet);
 }
 
 void TScalarSettingsForm::GetButtonClick(TObject*) {

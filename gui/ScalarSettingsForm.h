@@ -12,6 +12,7 @@ struct MxSNMPVarDef;
 class MxSNMPVarList;
 class MxSNMPRequest2Edits;
 class PageReadiness;
+struct WriteStage;
 
 // How a row of a settings window shows its variable.
 enum class SettingKind : uint8_t {
@@ -104,6 +105,11 @@ protected:
     // ones where the window says so, in one SET; the binder leaves out lists
     // with nothing chosen.
     virtual void WriteSettings();
+    // Writes the stages with the values the user pressed with; a Set that
+    // reads again after its write and finds nothing to write reads again all
+    // the same, "Nothing to set." staying in the status line, so that the
+    // window shows what the switch holds now.
+    void WriteStages(std::vector<WriteStage> stages, bool reread);
     // Marks the columns of rows with an unticked or disabled tick box as left
     // out of the write.
     void MarkUnticked(MxSNMPVarList& list) const;

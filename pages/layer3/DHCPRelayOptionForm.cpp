@@ -40,12 +40,12 @@ void TDHCPRelayOptionForm::WriteSettings() {
     // Every setting in use that the user changed goes, whatever the row boxes
     // show; one left as read would undo another manager's change since the read.
     const int dependent = Option.Settings.Rows[static_cast<std::size_t>(Option.DependentRow)].Column;
-    Readiness->Write({{"Settings",
-                       {},
-                       [this, dependent](MxSNMPVarList& list) {
-                           if (!DependentUsed())
-                               list.GetVar(dependent)->Access |= ACC_INVALID;
-                           Binder->LeaveOutUnchanged(list);
-                       }}},
-                     true, Option.Settings.ReadAfterSet);
+    WriteStages({{"Settings",
+                  {},
+                  [this, dependent](MxSNMPVarList& list) {
+                      if (!DependentUsed())
+                          list.GetVar(dependent)->Access |= ACC_INVALID;
+                      Binder->LeaveOutUnchanged(list);
+                  }}},
+                Option.Settings.ReadAfterSet);
 }

@@ -89,14 +89,14 @@ void TSMTPControlForm::WriteSettings() {
     } else if (order == "noAction" || CB_SendTest->ItemIndex() < 0) {
         // An order the switch holds without a name in the list is no order
         // the user chose: the settings go without it rather than not at all.
-        Readiness->Write({{"Settings",
-                           {},
-                           [this](MxSNMPVarList& list) {
-                               // A setting left as read is left out: it would undo another manager's change.
-                               Binder->LeaveOutUnchanged(list);
-                               list.GetVar(smtp_control_form::SendTestColumn)->Access |= ACC_INVALID;
-                           }}},
-                         true, true);
+        WriteStages({{"Settings",
+                      {},
+                      [this](MxSNMPVarList& list) {
+                          // A setting left as read is left out: it would undo another manager's change.
+                          Binder->LeaveOutUnchanged(list);
+                          list.GetVar(smtp_control_form::SendTestColumn)->Access |= ACC_INVALID;
+                      }}},
+                    true);
         return;
     }
     Readiness->Read();
