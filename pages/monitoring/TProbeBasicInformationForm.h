@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "gui/ScalarSettingsForm.h"
 
 // The RMON probe's software and hardware revisions and its reset control.
@@ -12,4 +14,13 @@ public:
     TComboBox* cbxReset;
     // Holds the capabilities as read; the window shows its fixed list instead.
     TEdit* edtCap;
+
+protected:
+    void WriteSettings() override;
+    void ReadDone(bool succeeded) override;
+
+private:
+    // The reset control as last read: a boot chosen since then is ordered by
+    // every Set, also after it was written.
+    std::string ReadReset;
 };
