@@ -1,6 +1,4 @@
 #pragma once
-#include <string>
-
 #include "gui/ScalarSettingsForm.h"
 
 // The RMON probe's software and hardware revisions and its reset control.
@@ -14,13 +12,4 @@ public:
     TComboBox* cbxReset;
     // Holds the capabilities as read; the window shows its fixed list instead.
     TEdit* edtCap;
-
-protected:
-    void WriteSettings() override;
-    void ReadDone(bool succeeded) override;
-
-private:
-    // The reset control as last read: a boot chosen since then is ordered by
-    // every Set, also after it was written.
-    std::string ReadReset;
 };

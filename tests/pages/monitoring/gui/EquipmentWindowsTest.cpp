@@ -149,17 +149,6 @@ TEST_F(ProbeWindowTest, SetWritesTheResetControlAloneAndDoesNotReadAgain) {
     EXPECT_EQ(form->cbxReset->Text(), "coldBoot");
 }
 
-// A boot is an order, not a setting: Set with a boot still chosen after
-// it was written orders it again (the switch is back at "running" by then).
-TEST_F(ProbeWindowTest, ABootStillChosenIsOrderedAgain) {
-    Pick(form->cbxReset, "warmBoot");
-    click(form->SetButton);
-    ASSERT_TRUE(WaitReady());
-    click(form->SetButton);
-    ASSERT_TRUE(WaitReady());
-    EXPECT_EQ(Sets(agent), (std::vector<std::string>{ResetControl + "=2", ResetControl + "=2"}));
-}
-
 } // namespace
 
 } // namespace equipment_windows_test
