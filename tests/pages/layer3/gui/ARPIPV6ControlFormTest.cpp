@@ -86,6 +86,80 @@ TEST_F(ARPIPV6ControlFormTest, DeleteWritesDestroyAlone) {
     ASSERT_TRUE(waitUntil([&] { return Rows() == 3; }));
 }
 
+// Neighbours whose interface names the dialog's edit could not hold: longer
+// than its twelve characters, and octets that are not UTF-8. Each is deleted
+// at its own instance.
+const std::string LongInterface = "tunnel_interface_7";
+constexpr const char* OddInterfaceHex = "6970FF31";
+constexpr const char* OddInterfaceIndex = "4.105.112.255.49";
+
+std::string Neighbour(const std::string& addressHex, const std::string& macHex, const std::string& interfaceIndex,
+                      const std::string& interfaceValue) {
+    const std::string instance = OctetIndex(addressHex) + "." + OctetIndex(macHex) + "." + interfaceIndex;
+    return std::string(Entry) + "3." + instance + " OctetString " + interfaceValue + "\n" + Entry + "4." + instance +
+           " Integer 6\n" + Entry + "5." + instance + " Integer 1\n";
+}
+
+class OddKeyNeighbourTest : public ARPIPV6ControlFormTest {
+protected:
+    OddKeyNeighbourTest()
+        : ARPIPV6ControlFormTest(Neighbour("FE8000000000000000000000000000A1", "001B7A4300A1",
+                                           StringIndex(LongInterface), "\"" + LongInterface + "\"") +
+                                 Neighbour("FE8000000000000000000000000000A2", "001B7A4300A2", OddInterfaceIndex,
+                                           std::string("0x") + OddInterfaceHex)) {}
+    int RowOf(const std::string& mac) const {
+        for (int row = 0; row < Rows(); ++row)
+            if (form->ListView1->Items()->Item(row)->SubItems()->Strings(0) == mac)
+                return row;
+        return -1;
+    }
+};
+
+TEST_F(OddKeyNeighbourTest, ANeighbourWithALongInterfaceNameIsDeletedAtItsOwnInstance) {
+    ASSERT_EQ(Rows(), 6);
+    const int row = RowOf("001B7A4300A1");
+    ASSERT_GE(row, 0);
+    Delete(row);
+    EXPECT_EQ(agent.SetTexts(Entry), Texts{"5." + OctetIndex("FE8000000000000000000000000000A1") + "." +
+                                           OctetIndex("001B7A4300A1") + "." + StringIndex(LongInterface) + "=6"});
+    ASSERT_TRUE(waitUntil([&] { return Rows() == 5; }));
+}
+
+TEST_F(OddKeyNeighbourTest, ANeighbourWithAnInterfaceNameThatIsNoUtf8IsDeletedAtItsOwnInstance) {
+    const int row = RowOf("001B7A4300A2");
+    ASSERT_GE(row, 0);
+    Delete(row);
+    EXPECT_EQ(agent.SetTexts(Entry), Texts{"5." + OctetIndex("FE8000000000000000000000000000A2") + "." +
+                                           OctetIndex("001B7A4300A2") + "." + OddInterfaceIndex + "=6"});
+    ASSERT_TRUE(waitUntil([&] { return Rows() == 5; }));
+}
+
+// A neighbour cache larger than one reply: the last row, far down, is
+// deleted at its own instance; the arrow keys select as a click does.
+class LargeCacheTest : public ARPIPV6ControlFormTest {
+protected:
+    LargeCacheTest()
+        : ARPIPV6ControlFormTest(std::string("rows 300 ") + "1.3.6.1.4.1.64223.12.26.4.1.1 " +
+                                 "254.128.0.0.0.0.0.0.0.0.0.0.0.0.{n/256}.{n%256}.0.27.122.0.{n/256}.{n%256}."
+                                 "6.118.108.97.110.49.48 3=\"vlan10\" 4=2 5=1\n") {}
+};
+
+TEST_F(LargeCacheTest, TheLastRowIsDeletedAtItsOwnInstance) {
+    ASSERT_EQ(Rows(), 304);
+    focus(form->ListView1);
+    pressKey(form->ListView1, VK_END);
+    ASSERT_NE(form->ListView1->Selected(), nullptr);
+    EXPECT_TRUE(form->DeleteButton->Enabled()) << "the keyboard selects as a click does";
+    const int last = form->ListView1->Selected()->Index();
+    const std::string mac = form->ListView1->Items()->Item(last)->SubItems()->Strings(0);
+    click(form->DeleteButton);
+    ASSERT_TRUE(WaitReady());
+    const Texts sets = agent.SetTexts(Entry);
+    ASSERT_EQ(sets.size(), 1U);
+    EXPECT_NE(sets[0].find("." + OctetIndex(mac) + "."), std::string::npos) << sets[0];
+    EXPECT_EQ(Rows(), 303);
+}
+
 } // namespace
 
 } // namespace arpipv6_control_form_test

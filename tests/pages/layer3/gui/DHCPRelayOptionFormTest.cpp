@@ -226,6 +226,70 @@ TEST_F(SilentOption82Test, AnUnansweredReadLeavesTheWindowUsableAndClosable) {
     form->Close();
 }
 
+// The switch holds a user-defined remote ID the edit cannot show whole
+// (longer than its 32 characters) or whose octets are not UTF-8: another
+// setting's write leaves it as the switch holds it.
+struct HeldContentCase {
+    const char* name;
+    std::string value; // as a data file gives it
+};
+
+class HeldContentOption82Test : public Option82Test, public ::testing::WithParamInterface<HeldContentCase> {
+protected:
+    HeldContentOption82Test()
+        : Option82Test(std::string(Option82) + "4.0 Integer 2 rw\n" + Option82 + "5.0 String " + GetParam().value +
+                       " rw\n") {}
+};
+
+TEST_P(HeldContentOption82Test, AnotherSettingsWriteLeavesTheContentAsHeld) {
+    ASSERT_EQ(form->ComboBoxRemoteID->Text(), "user-define");
+    Pick(form->ComboBoxPolicy, "keep");
+    Set();
+    EXPECT_EQ(agent.SetTexts(Option82), Texts{"3.0=3"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Held, HeldContentOption82Test,
+                         ::testing::Values(HeldContentCase{"long", "\"abcdefghijklmnopqrstuvwxyz0123456789ABCD\""},
+                                           HeldContentCase{"not_utf8", "0x6564676590FF31"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The keyboard alone: Tab from the mode list past the address's row box
+// into the address edit, Home and Shift+End over its value, type, Tab on
+// to Set and Space on it.
+TEST_F(Option61Test, TheKeyboardAloneWritesATypedAddress) {
+    form->Show();
+    focus(form->ComboBoxDefaultMode);
+    ASSERT_TRUE(pressKeyAtFocus(VK_TAB));
+    EXPECT_EQ(focusedControl(), form->DependentTick);
+    ASSERT_TRUE(pressKeyAtFocus(VK_TAB));
+    ASSERT_EQ(focusedControl(), form->EditRelayIP);
+    ASSERT_TRUE(pressKeyAtFocus(VK_HOME));
+    ASSERT_TRUE(pressKeyAtFocus(VK_END, ssShift));
+    typeText(form->EditRelayIP, "10.1.1.7");
+    EXPECT_EQ(form->EditRelayIP->Text(), "10.1.1.7");
+    while (focusedControl() != form->SetButton)
+        ASSERT_TRUE(pressKeyAtFocus(VK_TAB));
+    const int reads = agent.Count("get");
+    ASSERT_TRUE(pressKeyAtFocus(VK_SPACE));
+    ASSERT_TRUE(WaitReady());
+    EXPECT_GT(agent.Count("get"), reads);
+    EXPECT_EQ(agent.SetTexts(Option61), Texts{"3.0=10.1.1.7"});
+}
+
+// Two writes with no read between them from the user: the second starts
+// from what the first left, and a Set with nothing changed writes nothing
+// and says so.
+TEST_F(Option61Test, ASecondSetStartsFromWhatTheFirstLeft) {
+    Pick(form->ComboBoxState, "disabled");
+    Set();
+    typeOver(form->EditRelayIP, "10.1.1.8");
+    Set();
+    SCOPED_TRACE("a Set with nothing changed");
+    Set();
+    EXPECT_EQ(agent.SetTexts(Option61), (Texts{"1.0=2", "3.0=10.1.1.8"}));
+    EXPECT_NE(Panel().find("Nothing to set."), std::string::npos) << Panel();
+}
+
 } // namespace
 
 } // namespace dhcp_relay_option_form_test

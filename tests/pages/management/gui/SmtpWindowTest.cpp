@@ -198,6 +198,43 @@ TEST_F(SlowSmtpTest, TheTestMailIsReadBackOnceTheSwitchHasAnswered) {
     EXPECT_EQ(form->CB_SendTestStatus->Text(), "success");
 }
 
+// The switch holds values the edits cannot show as they are (a subject
+// longer than its 128 characters, a port above 65535, a mail address whose
+// octets are not UTF-8): a write of another setting leaves them as held.
+struct HeldValueCase {
+    const char* name;
+    std::string line; // the data line after the SMTP settings' OID
+};
+
+class HeldValueSmtpTest : public SmtpWindowTest, public ::testing::WithParamInterface<HeldValueCase> {
+protected:
+    HeldValueSmtpTest() : SmtpWindowTest(Smtp + GetParam().line + " rw\n") {}
+};
+
+TEST_P(HeldValueSmtpTest, AnotherSettingsWriteLeavesThemAsHeld) {
+    typeOver(form->Ed_Content, "a new test mail");
+    click(form->SetButton);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Sets(), std::vector<std::string>{"6.0=a new test mail"});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Held, HeldValueSmtpTest,
+    ::testing::Values(HeldValueCase{"long_subject", "5.0 OctetString \"" + std::string(200, 's') + "\""},
+                      HeldValueCase{"port_above_the_edit", "3.0 Integer 70000"},
+                      HeldValueCase{"mail_not_utf8", "4.0 OctetString 0x6F7073FF406578616D706C652E6E6574"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A Set with nothing changed writes nothing, says so and reads again.
+TEST_F(SmtpWindowTest, ASetWithNothingChangedReadsAgain) {
+    const int reads = agent.Count("get");
+    click(form->SetButton);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_TRUE(Sets().empty());
+    EXPECT_GT(agent.Count("get"), reads);
+    EXPECT_NE(Panel().find("Nothing to set."), std::string::npos) << Panel();
+}
+
 } // namespace
 
 } // namespace smtp_window_test
