@@ -175,8 +175,7 @@ const PortListTableDescriptor FilterDHCPPermitWindow{
 };
 
 // Set writes the ports as they stand, none ticked included.
-// A write the switch took empties the entry as a refused one does: ports left ticked would show the typing, not what it
-// holds.
+// A write the switch took empties the entry too: ticked ports would show the typing, not what it holds.
 const PortListTableDescriptor ARPSpoofingPreventMgmtWindow{
     .Columns = ip_mac_binding_form::ARPSpoofingColumns,
     .ItemType = MVT_UMV,
