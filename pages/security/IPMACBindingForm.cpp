@@ -79,7 +79,9 @@ constexpr int WindowWidth = 640;
 constexpr int WindowHeight = 560;
 
 const PortListField IPv4BindingKeys[] = {{BindingAddress, "IP Address", "%s{l16}", DottedQuadCheck}};
-const PortListField IPv6BindingKeys[] = {{BindingAddress, "IP Address", "%s{l32}", IPv6Check}};
+// Wide enough to read an address of 32 digits whole.
+constexpr int IPv6EditWidth = 260;
+const PortListField IPv6BindingKeys[] = {{BindingAddress, "IP Address", "%s{l32}", IPv6Check, nullptr, IPv6EditWidth}};
 const PortListField BindingFields[] = {{BindingMac, "MAC Address", "%s{l12}", MacCheck}};
 const PortListPickerTab BindingPortsTab[] = {{BindingPorts, "Binding Ports", true}};
 
@@ -173,6 +175,7 @@ const PortListTableDescriptor FilterDHCPPermitWindow{
 };
 
 // Set writes the ports as they stand, none ticked included.
+// A write the switch took empties the entry too: ticked ports would show the typing, not what it holds.
 const PortListTableDescriptor ARPSpoofingPreventMgmtWindow{
     .Columns = ip_mac_binding_form::ARPSpoofingColumns,
     .ItemType = MVT_UMV,

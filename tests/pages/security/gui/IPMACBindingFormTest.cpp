@@ -225,6 +225,16 @@ TEST_F(IPv6BindingTest, AddressesAreThirtyTwoHexDigits) {
     EXPECT_EQ(Sets().back(), "6." + instance + "=6");
 }
 
+// An address of 32 hexadecimal digits is read whole in its edit, typed or
+// shown for the selected binding.
+TEST_F(IPv6BindingTest, TheWholeAddressShowsInItsEdit) {
+    typeOver(form->edtIpAddr, "FE800000000000000280770000000000");
+    EXPECT_TRUE(editTextFits(form->edtIpAddr)) << form->edtIpAddr->Width();
+    Select(1);
+    ASSERT_EQ(form->edtIpAddr->Text().size(), 32U);
+    EXPECT_TRUE(editTextFits(form->edtIpAddr)) << form->edtIpAddr->Width();
+}
+
 class PermitTest : public BindingWindowTest<&FilterDHCPPermitWindow> {
 protected:
     PermitTest() : BindingWindowTest(PermitEntry) {}
