@@ -12,7 +12,6 @@
 #include "gui/UnansweredWrite.h"
 #include "vcl/ComCtrls.h"
 #include "vcl/Dialogs.h"
-#include "vcl/ExtCtrls.h"
 #include "vcl/Forms.h"
 
 namespace {
@@ -93,39 +92,7 @@ PageReadiness::~PageReadiness() {
     Binder->OnSetComplete = nullptr;
 }
 
-void PageReadiness::OweRead() {
-    ReadOwed = true;
-    Ready = false;
-    AfterWrite = true;
-    if (!OwedRead) {
-        OwedRead = std::make_unique<TTimer>(nullptr);
-        OwedRead->SetEnabled(false);
-        OwedRead->SetInterval(1);
-        OwedRead->OnTimer = [this](TObject*) { StartOwedRead(); };
-    }
-    OwedRead->SetEnabled(true);
-}
-
-bool PageReadiness::StartOwedRead() {
-    if (!ReadOwed)
-        return false;
-    DropOwedRead();
-    if (StartRead(true))
-        return true;
-    if (!Refusal.empty())
-        ShowWriteLine(std::exchange(Refusal, std::string()));
-    return false;
-}
-
-void PageReadiness::DropOwedRead() {
-    if (!std::exchange(ReadOwed, false))
-        return;
-    OwedRead->SetEnabled(false);
-    Ready = true;
-}
-
 bool PageReadiness::Idle() {
-    DropOwedRead();
     // Each request out is waited for as long as it may take: a reply later
     // than any shorter wait would find the press given up and the walk it
     // stopped half read.
@@ -287,7 +254,6 @@ bool PageReadiness::ReadThenWrite(std::string name, std::function<std::vector<Wr
 
 void PageReadiness::Stop() {
     Binder->Request.Active = 0;
-    DropOwedRead();
     // A stopped walk holds no button back: the next press waits for its
     // last reply. A write's stages go on.
     if (!Writing())
@@ -507,10 +473,6 @@ void PageReadiness::EndWrite(const MxSNMPError& error) {
         return;
     if (OnWriteDone)
         OnWriteDone(error);
-    if (reread && nothingToSet) {
-        OweRead();
-        return;
-    }
     if (reread && StartRead(true))
         return;
     // A press refused while the write was out is said last.

@@ -1,7 +1,6 @@
 #pragma once
 #include <cstddef>
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,7 +10,6 @@
 class MxSNMPRequest2Controls;
 class MxSNMPVarList;
 class TStatusBar;
-class TTimer;
 
 // One SET of a write made of several: the stage's name tells the user which
 // part of the row the agent refused.
@@ -181,16 +179,6 @@ private:
     // Sends the next stage that carries a column; ends the write when none is left.
     void SendFrom(std::size_t stage);
     void EndWrite(const MxSNMPError& error);
-    // The read after a write that sent nothing starts once the press that
-    // asked for the write has ended, as the read after a SET does: a window
-    // that leaves columns out of its write marks them around the press, and
-    // a read started within it would walk without them.
-    void OweRead();
-    // Starts the read owed, if any; false when none was started.
-    bool StartOwedRead();
-    // Drops the read owed: the request being started reads or is followed
-    // by a read of its own.
-    void DropOwedRead();
     // Ends a request that was not started or raised: message shown, ready.
     void Refused(int operation, const std::string& message);
     // Says in a box that the press was not taken.
@@ -232,8 +220,6 @@ private:
     std::string Unsent;
     // That reason has been shown in a box already.
     bool UnsentShown = false;
-    bool ReadOwed = false;
-    std::unique_ptr<TTimer> OwedRead;
     // The last refusal of a write that went on after it (Code 0: none).
     MxSNMPError EarlierRefusal;
 };

@@ -248,22 +248,6 @@ TEST_F(PageReadinessTest, NothingToWriteReadsAgainWhereAWriteWould) {
     EXPECT_EQ(Panel().rfind("Set: Nothing to set.", 0), 0u) << Panel();
 }
 
-// A window that leaves a column out of its write marks it around the press;
-// the read after a write with nothing to send starts once the press has
-// ended, as the read after a SET does, and reads every column.
-TEST_F(PageReadinessTest, TheReadAfterNothingToWriteReadsTheColumnsThePressLeftOut) {
-    MxSNMPVarList& list = binder->Request.VarList;
-    const int all = list.GetCount();
-    list.GetVar(1)->Access |= ACC_INVALID;
-    EXPECT_FALSE(readiness->Write({{"Description", {0}, nullptr}}, false, true));
-    list.GetVar(1)->Access &= ~ACC_INVALID;
-    ASSERT_TRUE(WaitReady());
-    const auto gets = agent.Requests("get");
-    ASSERT_EQ(gets.size(), 1u);
-    EXPECT_EQ(static_cast<int>(gets[0].size()), all);
-    EXPECT_EQ(agent.Count("set"), 0);
-}
-
 TEST_F(PageReadinessTest, AFailedReadLeavesTheWindowReadyWithItsMessage) {
     struct Case {
         const char* what;
