@@ -15,10 +15,26 @@ bool WriteRowColumns(PageReadiness& readiness, MxSNMPRequest2Edits* binder, cons
             list.GetVar(i)->Access |= ACC_INVALID;
             marked.push_back(i);
         }
+    const auto unmark = [&] {
+        for (int i : marked)
+            list.GetVar(i)->Access &= ~ACC_INVALID;
+    };
+    std::vector<WriteStage> stages = {
+        {.Name = name, .Columns = columns, .Adjust = std::move(adjust), .Deletes = deletes}};
+    // With nothing to write the window reads again, as after a write; that
+    // read starts at once, so it must not walk without the columns marked
+    // here.
+    if (!readiness.CheckValues(stages)) {
+        unmark();
+        return false;
+    }
+    if (!readiness.AnyToWrite(stages)) {
+        unmark();
+        readiness.RefuseAndRead(PageReadiness::NothingToSet);
+        return false;
+    }
     // The write collects its values and sends its request before it returns.
-    const bool started = readiness.Write(
-        {{.Name = name, .Columns = columns, .Adjust = std::move(adjust), .Deletes = deletes}}, true, true);
-    for (int i : marked)
-        list.GetVar(i)->Access &= ~ACC_INVALID;
+    const bool started = readiness.Write(std::move(stages), true, true);
+    unmark();
     return started;
 }
