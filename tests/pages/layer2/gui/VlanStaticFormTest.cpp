@@ -119,6 +119,22 @@ TEST_F(VlanStaticFormTest, AddCreatesTheVlanBeforeItsForbiddenPorts) {
     ASSERT_TRUE(waitUntil([&] { return Rows() == Vlans + 2; }));
 }
 
+// The default VLAN's ID lies below what the VLAN ID edit takes for a new
+// VLAN; its ports are set all the same, at its own row.
+TEST_F(VlanStaticFormTest, SetWritesThePortsOfTheDefaultVlan) {
+    selectItem(form->ListView1, 0);
+    EXPECT_EQ(form->KeyEdit(0)->Text(), "1");
+    Box(Egress, 3)->SetChecked(false);
+    MessageBoxResponder boxes;
+    click(form->SetBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(boxes.count(), 0);
+    const Texts written = Written();
+    ASSERT_EQ(written.size(), 5u);
+    EXPECT_EQ(written[0].substr(0, 4), "2.1=");
+    EXPECT_EQ(written[4], "1.1=" + Hex("default"));
+}
+
 TEST_F(VlanStaticFormTest, AddWithoutAVlanIdSaysSoAndWritesNothing) {
     typeText(Name(), "guest");
     MessageBoxResponder boxes;
