@@ -256,6 +256,30 @@ TEST_F(VlanStaticFormTest, ARefusedCreationStopsTheAdd) {
     EXPECT_FALSE(Box(Forbidden, 7)->Checked());
 }
 
+// The agent keeps its answers to SETs of the forbidden ports while the test looks.
+class HeldForbiddenVlanStaticFormTest : public VlanStaticFormTest {
+protected:
+    HeldForbiddenVlanStaticFormTest() : VlanStaticFormTest("fault sethold@1.3.6.1.2.1.17.7.1.4.3.1.3\n") {}
+};
+
+// Stop in the middle of a Set ends no stage: the five columns are written,
+// the rows read again, and nothing is said but the write's success.
+TEST_F(HeldForbiddenVlanStaticFormTest, StopDuringASetLeavesNoColumnUnwritten) {
+    selectItem(form->ListView1, 1);
+    Box(Egress, 9)->SetChecked(true);
+    MessageBoxResponder boxes;
+    agent.Hold();
+    click(form->SetBtn);
+    ASSERT_TRUE(agent.Settle());
+    click(form->StopBtn);
+    agent.Release();
+    ASSERT_TRUE(WaitReady());
+    ASSERT_TRUE(waitUntil([&] { return Written().size() == 5u && Rows() == Vlans; }));
+    EXPECT_EQ(Written()[4], "1.10=" + Hex("sales"));
+    EXPECT_EQ(boxes.count(), 0);
+    EXPECT_TRUE(form->CloseQuery());
+}
+
 // The agent does not give the next free VLAN index shown beside the rows.
 class UnreadIndexVlanStaticFormTest : public VlanStaticFormTest {
 protected:

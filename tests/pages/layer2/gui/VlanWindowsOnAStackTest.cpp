@@ -90,6 +90,33 @@ TEST_F(TwelveUnitStaticVlanTest, PortsOfUnitsTwoToTwelveAreShownAndWrittenAtThei
     EXPECT_TRUE(screenshot(form.get(), ShotPath("VlanStaticFormTwelveUnits")));
 }
 
+// By the keyboard alone: arrow keys down the list, Space on a box of unit
+// twelve's tab, the name typed over after Tab.
+TEST_F(TwelveUnitStaticVlanTest, TheKeyboardAloneSetsAPortOfUnitTwelve) {
+    form->Show();
+    selectItem(form->ListView1, 0);
+    pressKey(form->ListView1, VK_DOWN);
+    pressKey(form->ListView1, VK_DOWN);
+    ASSERT_EQ(form->KeyEdit(0)->Text(), "20");
+    EXPECT_TRUE(Box(0, StackPort(2, 1))->Checked());
+    selectTab(form->PortPickers[0]->UnitPageControl, 11);
+    TCheckBox* box = Box(0, StackPort(12, 2));
+    ASSERT_TRUE(onScreen(box));
+    box->SetFocus();
+    pressKey(box, VK_SPACE);
+    EXPECT_TRUE(box->Checked());
+    auto* name = static_cast<TEdit*>(form->FieldControls[0]);
+    ASSERT_TRUE(tabInto(name));
+    typeOver(name, "eng-2");
+    click(form->SetBtn);
+    ASSERT_TRUE(WaitReady());
+    const Texts written = Sets(agent, "1.3.6.1.2.1.17.7.1.4.3.1.");
+    ASSERT_EQ(written.size(), 5u);
+    EXPECT_EQ(written[0], "2.20=" + Ports({3, 4, 10, 11, 12, 13, 23, 24, 25, 26, StackPort(2, 1), StackPort(2, 2),
+                                           StackPort(12, 2)}));
+    EXPECT_EQ(written[4], "1.20=" + Hex("eng-2"));
+}
+
 class SevenUnitPrivateVlanTest : public StackWindowTest<TPrivateVLANForm> {
 protected:
     SevenUnitPrivateVlanTest() : StackWindowTest("ksw7430-stack.data", 7) {}
