@@ -280,6 +280,39 @@ TEST_F(HeldForbiddenVlanStaticFormTest, StopDuringASetLeavesNoColumnUnwritten) {
     EXPECT_TRUE(form->CloseQuery());
 }
 
+// Four hundred VLANs more than the switch's own, many replies' worth, each
+// with a port list of one octet.
+class ManyVlansStaticFormTest : public VlanStaticFormTest {
+protected:
+    ManyVlansStaticFormTest()
+        : VlanStaticFormTest("rows 400 1.3.6.1.2.1.17.7.1.4.3.1 {n+1000} 1=\"VLAN {n}\" 2=0x80 3=0x00 4=0x80 5=1\n") {}
+    int RowOf(const std::string& vlan) const {
+        for (int row = 0; row < Rows(); ++row)
+            if (form->ListView1->Items()->Item(row)->Caption() == vlan)
+                return row;
+        return -1;
+    }
+};
+
+// The last of them and one far down the list are written at their own rows.
+TEST_F(ManyVlansStaticFormTest, RowsFarDownTheListAreSetAndDeletedAtTheirOwnRows) {
+    ASSERT_EQ(Rows(), Vlans + 400);
+    ASSERT_GE(RowOf("1399"), 0);
+    selectItem(form->ListView1, RowOf("1399"));
+    EXPECT_TRUE(Box(Egress, 1)->Checked());
+    Box(Egress, 2)->SetChecked(true);
+    click(form->SetBtn);
+    ASSERT_TRUE(WaitReady());
+    ASSERT_FALSE(Written().empty());
+    EXPECT_EQ(Written()[0], "2.1399=" + Ports({1, 2}));
+    ASSERT_TRUE(waitUntil([&] { return Rows() == Vlans + 400; }));
+    selectItem(form->ListView1, RowOf("1200"));
+    click(form->DeleteBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Written().back(), "5.1200=6");
+    ASSERT_TRUE(waitUntil([&] { return Rows() == Vlans + 399 && RowOf("1200") < 0; }));
+}
+
 // The agent does not give the next free VLAN index shown beside the rows.
 class UnreadIndexVlanStaticFormTest : public VlanStaticFormTest {
 protected:
