@@ -22,6 +22,8 @@ const PortListField Keys[] = {{0, "VLAN ID (2-4094)", "%i{n2x4094l4}", nullptr, 
 const PortListField Fields[] = {
     {1, "VLAN Name (Max:32 characters)", "%s{l32}", nullptr, "Please input VLAN Name.", 0, true},
 };
+// Greyed whenever no row is selected, after a write too: an Add creates the
+// VLAN without ports and would drop a tick unseen.
 const PortListPickerTab Pickers[] = {
     {2, "Promiscuous Ports", true},
     {3, "Trunk Ports", true},

@@ -155,6 +155,25 @@ TEST_F(NamelessPrivateVlanTest, EditWritesThePortsOfAVlanWithoutAName) {
     EXPECT_EQ(Written(), Texts{"1.1.2.600= 1.1.3.600=" + Ports({2, 3}) + " 1.1.4.600=" + Ports({26}) + " 1.1.5.600=1"});
 }
 
+// The switch holds private VLAN 600 with a name longer than the 32
+// characters the name edit takes.
+class LongNamePrivateVlanTest : public PrivateWindowTest<TPrivateVLANForm> {
+protected:
+    LongNamePrivateVlanTest()
+        : PrivateWindowTest("1.3.6.1.4.1.64223.12.69.3.1.1.2.600 OctetString \"" + std::string(LongName) + "\"\n") {}
+    static constexpr const char* LongName = "pvlan-guests-of-the-third-floor-east-wing";
+};
+
+// Edit of the ports writes the name the switch holds, every character of it.
+TEST_F(LongNamePrivateVlanTest, EditWritesALongNameWhole) {
+    selectItem(form->ListView1, 1);
+    Box(0, 3)->SetChecked(true);
+    click(form->SetBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Written(), Texts{"1.1.2.600=" + Hex(LongName) + " 1.1.3.600=" + Ports({2, 3}) +
+                               " 1.1.4.600=" + Ports({26}) + " 1.1.5.600=1"});
+}
+
 using SecondaryVlanTest = PrivateWindowTest<TSecondaryVlanForm>;
 
 TEST_F(SecondaryVlanTest, AddChecksInOrderThenWritesTypeAndPorts) {

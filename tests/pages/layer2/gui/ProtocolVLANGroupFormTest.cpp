@@ -30,7 +30,9 @@ using Texts = std::vector<std::string>;
 
 class ProtocolVlanGroupTest : public ::testing::Test {
 protected:
-    ProtocolVlanGroupTest() : agent(SwitchData()) { main.AddUnit("1", "1", "master", "KSW-7430-28DU"); }
+    explicit ProtocolVlanGroupTest(const std::string& extra = "") : agent(SwitchData(extra)) {
+        main.AddUnit("1", "1", "master", "KSW-7430-28DU");
+    }
     void SetUp() override {
         ASSERT_TRUE(agent.Running());
         form = std::make_unique<TProtocolVLANGroupForm>(nullptr, main);
@@ -109,6 +111,27 @@ TEST_F(ProtocolVlanGroupTest, DeleteWritesDestroyAloneWithoutAQuestion) {
     ASSERT_TRUE(WaitReady());
     EXPECT_EQ(Written(), Texts{"4.1.2.134.221=6"});
     ASSERT_TRUE(waitUntil([&] { return Rows() == 2; }));
+}
+
+// The switch holds a template of five octets (a SNAP header of another
+// frame type than the list names) beside those of two.
+class SnapTemplateTest : public ProtocolVlanGroupTest {
+protected:
+    SnapTemplateTest()
+        : ProtocolVlanGroupTest("1.3.6.1.2.1.17.7.1.5.1.1.3.4.5.0.0.12.32.0 Integer 5\n"
+                                "1.3.6.1.2.1.17.7.1.5.1.1.4.4.5.0.0.12.32.0 Integer 1\n") {}
+};
+
+// The template is shown with its five octets and deleted at its own row.
+TEST_F(SnapTemplateTest, AFiveOctetTemplateIsShownWholeAndDeletedAtItsRow) {
+    ASSERT_EQ(Rows(), 4);
+    selectItem(form->ListView1, 3);
+    EXPECT_EQ(form->KeyEdit(1)->Text(), "00000C2000");
+    EXPECT_EQ(Group()->Text(), "5");
+    MessageBoxResponder boxes;
+    click(form->DeleteBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Written(), Texts{"4.4.5.0.0.12.32.0=6"});
 }
 
 } // namespace

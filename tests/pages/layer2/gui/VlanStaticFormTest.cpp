@@ -119,6 +119,22 @@ TEST_F(VlanStaticFormTest, AddCreatesTheVlanBeforeItsForbiddenPorts) {
     ASSERT_TRUE(waitUntil([&] { return Rows() == Vlans + 2; }));
 }
 
+// The default VLAN's ID lies below what the VLAN ID edit takes for a new
+// VLAN; its ports are set all the same, at its own row.
+TEST_F(VlanStaticFormTest, SetWritesThePortsOfTheDefaultVlan) {
+    selectItem(form->ListView1, 0);
+    EXPECT_EQ(form->KeyEdit(0)->Text(), "1");
+    Box(Egress, 3)->SetChecked(false);
+    MessageBoxResponder boxes;
+    click(form->SetBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(boxes.count(), 0);
+    const Texts written = Written();
+    ASSERT_EQ(written.size(), 5u);
+    EXPECT_EQ(written[0].substr(0, 4), "2.1=");
+    EXPECT_EQ(written[4], "1.1=" + Hex("default"));
+}
+
 TEST_F(VlanStaticFormTest, AddWithoutAVlanIdSaysSoAndWritesNothing) {
     typeText(Name(), "guest");
     MessageBoxResponder boxes;
@@ -238,6 +254,63 @@ TEST_F(VlanStaticFormTest, ARefusedCreationStopsTheAdd) {
     selectItem(form->ListView1, 1);
     EXPECT_EQ(form->KeyEdit(0)->Text(), "10");
     EXPECT_FALSE(Box(Forbidden, 7)->Checked());
+}
+
+// The agent keeps its answers to SETs of the forbidden ports while the test looks.
+class HeldForbiddenVlanStaticFormTest : public VlanStaticFormTest {
+protected:
+    HeldForbiddenVlanStaticFormTest() : VlanStaticFormTest("fault sethold@1.3.6.1.2.1.17.7.1.4.3.1.3\n") {}
+};
+
+// Stop in the middle of a Set ends no stage: the five columns are written,
+// the rows read again, and nothing is said but the write's success.
+TEST_F(HeldForbiddenVlanStaticFormTest, StopDuringASetLeavesNoColumnUnwritten) {
+    selectItem(form->ListView1, 1);
+    Box(Egress, 9)->SetChecked(true);
+    MessageBoxResponder boxes;
+    agent.Hold();
+    click(form->SetBtn);
+    ASSERT_TRUE(agent.Settle());
+    click(form->StopBtn);
+    agent.Release();
+    ASSERT_TRUE(WaitReady());
+    ASSERT_TRUE(waitUntil([&] { return Written().size() == 5u && Rows() == Vlans; }));
+    EXPECT_EQ(Written()[4], "1.10=" + Hex("sales"));
+    EXPECT_EQ(boxes.count(), 0);
+    EXPECT_TRUE(form->CloseQuery());
+}
+
+// Four hundred VLANs more than the switch's own, many replies' worth, each
+// with a port list of one octet.
+class ManyVlansStaticFormTest : public VlanStaticFormTest {
+protected:
+    ManyVlansStaticFormTest()
+        : VlanStaticFormTest("rows 400 1.3.6.1.2.1.17.7.1.4.3.1 {n+1000} 1=\"VLAN {n}\" 2=0x80 3=0x00 4=0x80 5=1\n") {}
+    int RowOf(const std::string& vlan) const {
+        for (int row = 0; row < Rows(); ++row)
+            if (form->ListView1->Items()->Item(row)->Caption() == vlan)
+                return row;
+        return -1;
+    }
+};
+
+// The last of them and one far down the list are written at their own rows.
+TEST_F(ManyVlansStaticFormTest, RowsFarDownTheListAreSetAndDeletedAtTheirOwnRows) {
+    ASSERT_EQ(Rows(), Vlans + 400);
+    ASSERT_GE(RowOf("1399"), 0);
+    selectItem(form->ListView1, RowOf("1399"));
+    EXPECT_TRUE(Box(Egress, 1)->Checked());
+    Box(Egress, 2)->SetChecked(true);
+    click(form->SetBtn);
+    ASSERT_TRUE(WaitReady());
+    ASSERT_FALSE(Written().empty());
+    EXPECT_EQ(Written()[0], "2.1399=" + Ports({1, 2}));
+    ASSERT_TRUE(waitUntil([&] { return Rows() == Vlans + 400; }));
+    selectItem(form->ListView1, RowOf("1200"));
+    click(form->DeleteBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Written().back(), "5.1200=6");
+    ASSERT_TRUE(waitUntil([&] { return Rows() == Vlans + 399 && RowOf("1200") < 0; }));
 }
 
 // The agent does not give the next free VLAN index shown beside the rows.
