@@ -106,6 +106,7 @@ protected:
 
 TEST_F(SlowCounterTest, RefreshAndSetWaitForTheRequestThatIsOut) {
     selectItem(form->ListView1, 1);
+    selectItem(form->StateCBX, 0);
     click(form->SetButton);
     ASSERT_FALSE(form->Readiness->DataComplete());
     {
@@ -114,13 +115,14 @@ TEST_F(SlowCounterTest, RefreshAndSetWaitForTheRequestThatIsOut) {
         click(form->RefreshButton);
     }
     ASSERT_TRUE(WaitReady());
-    EXPECT_EQ(Written(), Texts{"3.1.2=2"});
+    EXPECT_EQ(Written(), Texts{"3.1.2=1"});
 }
 
 // The write is answered after the window has gone: nothing is left that
 // its completion could reach.
 TEST_F(SlowCounterTest, AWindowClosedWhileItsWriteIsOutClosesCleanly) {
     selectItem(form->ListView1, 0);
+    selectItem(form->StateCBX, 1);
     click(form->SetButton);
     EXPECT_TRUE(form->CloseQuery());
     form->Close();
@@ -199,6 +201,96 @@ TEST_F(LostReplyCounterTest, AnUnansweredSetIsToldAndTheTableReadAgain) {
               (Texts{"", "", ""}));
     EXPECT_FALSE(form->SetButton->Enabled());
     EXPECT_TRUE(form->RefreshButton->Enabled());
+}
+
+// A Set with the state as read writes nothing, which would undo another
+// manager's change since the read, and reads the table again.
+TEST_F(CounterTest, SetWithTheStateAsReadWritesNothingAndReadsAgain) {
+    selectItem(form->ListView1, 0);
+    const int walks = agent.Walks();
+    click(form->SetButton);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(agent.Count("set"), 0);
+    EXPECT_GT(agent.Walks(), walks);
+    EXPECT_NE(form->StatusBar1->Panels()->Items(0)->Text().find("Nothing to set."), std::string::npos)
+        << form->StatusBar1->Panels()->Items(0)->Text();
+}
+
+// Rules the switch holds with IDs beyond what the editors take, and one
+// whose state is neither of the list's.
+class WideIdsCounterTest : public CounterTest {
+protected:
+    WideIdsCounterTest()
+        : CounterTest(std::string(Ingress) + "3.300.70000 Integer 1\n" + Ingress + "4.300.70000 Counter64 7\n" +
+                      Ingress + "3.2.5 Integer 3\n") {}
+};
+
+TEST_F(WideIdsCounterTest, SetWritesTheStateOfARuleHeldBeyondTheEditorsAtItsOwnInstance) {
+    ASSERT_EQ(Rows(), 4);
+    selectItem(form->ListView1, 3);
+    EXPECT_EQ(form->ProfileIDEdit->Text(), "300");
+    EXPECT_EQ(form->AccessIDEdit->Text(), "70000");
+    selectItem(form->StateCBX, 1);
+    MessageBoxResponder boxes;
+    boxes.allow("");
+    click(form->SetButton);
+    ASSERT_TRUE(WaitReady());
+    for (const std::string& text : boxes.texts())
+        ADD_FAILURE() << "box: " << text;
+    EXPECT_EQ(Written(), Texts{"3.300.70000=2"});
+}
+
+// A state outside the list is shown as none, and Set without a choice
+// writes nothing that nobody chose.
+TEST_F(WideIdsCounterTest, AStateOutsideTheListIsNeverWrittenUnchosen) {
+    selectItem(form->ListView1, 2);
+    EXPECT_EQ(form->StateCBX->ItemIndex(), -1);
+    MessageBoxResponder boxes;
+    boxes.allow("");
+    click(form->SetButton);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(agent.Count("set"), 0);
+    selectItem(form->ListView1, 2);
+    selectItem(form->StateCBX, 0);
+    click(form->SetButton);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Written(), Texts{"3.2.5=1"});
+}
+
+// The keyboard alone: an arrow key selects the next rule as a click does,
+// and the state is chosen with the arrow keys in its list.
+TEST_F(CounterTest, TheKeyboardAloneSetsAState) {
+    form->Show();
+    clickRow(form->ListView1, 0);
+    pressKey(form->ListView1, VK_DOWN);
+    EXPECT_EQ(form->AccessIDEdit->Text(), "2");
+    EXPECT_TRUE(form->SetButton->Enabled());
+    form->StateCBX->SetFocus();
+    pressKey(form->StateCBX, form->StateCBX->ItemIndex() == 0 ? VK_DOWN : VK_UP);
+    const std::string chosen = form->StateCBX->Text();
+    click(form->SetButton);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Written(), Texts{std::string("3.1.2=") + (chosen == "enabled" ? "1" : "2")});
+}
+
+// A table of many replies: every rule listed, the last one written at its
+// own instance.
+class LongCounterTest : public CounterTest {
+protected:
+    LongCounterTest()
+        : CounterTest("rows 3000 1.3.6.1.4.1.64223.12.9.3.8.1 {n/100+3}.{n%100+1} 3=1 4={n} 5=0 6=0 7=0\n") {}
+};
+
+TEST_F(LongCounterTest, ALongTableIsReadWholeAndARuleFarDownIsSetAtItsOwnInstance) {
+    ASSERT_EQ(Rows(), 3003);
+    EXPECT_EQ(form->StaticText1->Caption(), "3003");
+    selectItem(form->ListView1, 3002);
+    EXPECT_EQ(form->ProfileIDEdit->Text(), "33");
+    EXPECT_EQ(form->AccessIDEdit->Text(), "1");
+    selectItem(form->StateCBX, 1);
+    click(form->SetButton);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Written(), Texts{"3.33.1=2"});
 }
 
 class EgressCounterTest : public CounterTest {
