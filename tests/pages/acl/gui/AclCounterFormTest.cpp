@@ -11,9 +11,13 @@
 #include "AclAgent.h"
 #include "PageFixture.h"
 #include "ShownWindow.h"
+#include "app/MainUnit.h"
+#include "framework/MxDeviceSettings.h"
 #include "framework/MxSNMPRequest2Edits.h"
 #include "gui/PageReadiness.h"
 #include "pages/acl/AclCounterForm.h"
+#include "tests/support/ScopedEnv.h"
+#include "tests/support/TestProcess.h"
 
 namespace acl_counter_form_test {
 
@@ -293,6 +297,45 @@ TEST_F(LongCounterTest, ALongTableIsReadWholeAndARuleFarDownIsSetAtItsOwnInstanc
     EXPECT_EQ(Written(), Texts{"3.33.1=2"});
 }
 
+// The walk held after its first replies: Set is refused while it runs, and
+// Stop keeps the rows read so far and takes presses again at once.
+class HeldCounterTest : public CounterTest {
+protected:
+    HeldCounterTest()
+        : CounterTest("rows 300 1.3.6.1.4.1.64223.12.9.3.8.1 {n/100+3}.{n%100+1} 3=1 4={n} 5=0 6=0 7=0\n"
+                      "fault hold:2@1.3.6.1.4.1.64223.12.9.3.8.1\n") {}
+    void SetUp() override {
+        ASSERT_TRUE(agent.Running());
+        agent.Hold();
+        form = std::make_unique<TACLCounterForm>(nullptr, columns);
+        guitest::ShowWindow(*form);
+    }
+};
+
+TEST_F(HeldCounterTest, StopKeepsTheRowsReadSoFarAndTakesPressesAgain) {
+    ASSERT_TRUE(waitUntil([&] { return Rows() > 0; }));
+    ASSERT_FALSE(form->Readiness->DataComplete());
+    selectItem(form->ListView1, 0);
+    selectItem(form->StateCBX, 1);
+    {
+        MessageBoxResponder boxes;
+        boxes.expect("Get data not complete");
+        click(form->SetButton);
+    }
+    const int read = Rows();
+    click(form->StopButton);
+    EXPECT_TRUE(form->Readiness->DataComplete());
+    agent.Release();
+    ASSERT_TRUE(WaitReady());
+    // The walk ends at the reply that was out when Stop was pressed.
+    EXPECT_GE(Rows(), read);
+    EXPECT_LT(Rows(), 303);
+    EXPECT_EQ(agent.Count("set"), 0);
+    click(form->RefreshButton);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Rows(), 303);
+}
+
 class EgressCounterTest : public CounterTest {
 protected:
     EgressCounterTest() : CounterTest(EgressAclCounterColumns, Egress) {}
@@ -306,6 +349,30 @@ TEST_F(EgressCounterTest, SetWritesTheStateOfTheEgressRule) {
     click(form->SetButton);
     ASSERT_TRUE(WaitReady());
     EXPECT_EQ(Written(), Texts{"3.2.3=1"});
+}
+
+// Opened from its menu with SNMPv1 configured: the counters are read over
+// SNMPv2c, which carries them, and the device keeps v1 afterwards.
+TEST(AclCounterWindows, CountersAreReadUnderSnmpv1) {
+    testsupport::TempDir dir;
+    const testsupport::ScopedEnv registry("KSW_REGISTRY", dir.file("registry.ini"));
+    testsupport::TestProcess kswsim;
+    const int port = testsupport::startKswsim(kswsim, {"--port", "0", "--data", "ksw7430-28du.data"});
+    ASSERT_NE(port, 0);
+    TMainForm::SetCommandLine({"/I127.0.0.1", "/v3", "/t" + std::to_string(port), "/v0"});
+    TMainForm main(Application);
+    std::string total;
+    whileModal([&] { click(main.FindMenuItem("ACLCounterTable1")); },
+               [&](TForm& window) {
+                   auto& page = static_cast<TACLCounterForm&>(window);
+                   EXPECT_TRUE(waitUntil([&] { return page.Readiness->DataComplete() && !page.Binder->Busy; },
+                                         vcl::testing::ReplyLimitMs));
+                   if (page.ListView1->Items()->Count() > 0)
+                       total = page.ListView1->Items()->Item(0)->SubItems()->Strings(2);
+                   window.Close();
+               });
+    EXPECT_EQ(total, "5010606141");
+    EXPECT_EQ(DeviceSettings.Version, 0);
 }
 
 TEST(AclCounterWindows, SwitchSnmpv1ToV2c) {
