@@ -336,6 +336,18 @@ TEST_F(HeldCounterTest, StopKeepsTheRowsReadSoFarAndTakesPressesAgain) {
     EXPECT_EQ(Rows(), 303);
 }
 
+// Closing while the first walk is held closes at once; the late replies
+// reach nothing.
+TEST_F(HeldCounterTest, ClosingDuringTheFirstReadClosesAtOnce) {
+    ASSERT_TRUE(waitUntil([&] { return Rows() > 0; }));
+    EXPECT_TRUE(form->CloseQuery());
+    form->Close();
+    EXPECT_EQ(form->Binder, nullptr);
+    agent.Release();
+    runFor(200);
+    EXPECT_EQ(agent.Count("set"), 0);
+}
+
 class EgressCounterTest : public CounterTest {
 protected:
     EgressCounterTest() : CounterTest(EgressAclCounterColumns, Egress) {}

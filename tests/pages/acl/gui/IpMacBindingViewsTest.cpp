@@ -160,7 +160,24 @@ TEST_F(WideMaskViewTest, AMaskHeldBeyondTheEditsIsShownAsHeld) {
     EXPECT_TRUE(screenshot(form.get(), ShotPath("IpMacBindingEthernetMasks")));
 }
 
-// The first read held: Refresh waits, and closing cuts the read short.
+// A mask the switch holds shorter than a MAC address is shown as held, in
+// the list and in the strip alike.
+class ShortMaskViewTest : public BindingViewTest {
+protected:
+    ShortMaskViewTest()
+        : BindingViewTest(IpMacBindingIPMasks, "1.3.6.1.4.1.64223.12.9.2.7.1.2.9 OctetString 0xFFFF00\n"
+                                               "1.3.6.1.4.1.64223.12.9.2.7.1.3.9 IpAddress 255.0.0.0\n") {}
+};
+
+TEST_F(ShortMaskViewTest, AShortMacMaskIsShownAsHeld) {
+    ASSERT_EQ(Rows(), 3);
+    selectItem(form->ListView1, 2);
+    EXPECT_EQ(FieldEdit(0)->Text(), form->ListView1->Items()->Item(2)->SubItems()->Strings(0));
+    EXPECT_EQ(FieldEdit(0)->Text(), "FFFF00");
+    EXPECT_EQ(FieldEdit(1)->Text(), "255.0.0.0");
+}
+
+// The first read held: Refresh leaves it running, and closing ends it.
 class HeldRuleViewTest : public BindingViewTest {
 protected:
     HeldRuleViewTest() : BindingViewTest(IpMacBindingEthernetRules, "fault hold:1@1.3.6.1.4.1.64223.12.9.3.5.1\n") {}
@@ -172,7 +189,7 @@ protected:
     }
 };
 
-TEST_F(HeldRuleViewTest, ClosingDuringTheFirstReadClosesAtOnce) {
+TEST_F(HeldRuleViewTest, ClosingDuringTheFirstReadEndsItAndWritesNothing) {
     EXPECT_FALSE(form->Readiness->DataComplete());
     click(form->RefreshBtn);
     EXPECT_TRUE(form->CloseQuery());
