@@ -254,6 +254,9 @@ TEST_F(WideIdsCounterTest, AStateOutsideTheListIsNeverWrittenUnchosen) {
     click(form->SetButton);
     ASSERT_TRUE(WaitReady());
     EXPECT_EQ(agent.Count("set"), 0);
+    EXPECT_TRUE(boxes.texts().empty());
+    EXPECT_NE(form->StatusBar1->Panels()->Items(0)->Text().find("Nothing to set."), std::string::npos)
+        << form->StatusBar1->Panels()->Items(0)->Text();
     selectItem(form->ListView1, 2);
     selectItem(form->StateCBX, 0);
     click(form->SetButton);
