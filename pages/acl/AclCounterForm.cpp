@@ -173,7 +173,11 @@ void TACLCounterForm::SetButtonClick(TObject*) {
         ShowMessage(WriteNotComplete);
         return;
     }
-    Readiness->Write({{"Counter State", {2}, nullptr}}, true, true);
+    // A state left as read is left out: it would undo another manager's change.
+    WriteStage state{"Counter State", {2}};
+    if (StateCBX->Text() == ListView1->Selected()->SubItems()->Strings(1))
+        state.Adjust = [](MxSNMPVarList& list) { list.GetVar(2)->Access |= ACC_INVALID; };
+    Readiness->Write({state}, true, true);
 }
 
 void TACLCounterForm::StopButtonClick(TObject*) { Readiness->Stop(); }

@@ -50,6 +50,8 @@ const PortListField IPMaskFields[] = {
 const PortListField RuleKeys[] = {{0, "Mask ID", "%i{n1x14}"}, {1, "Access ID", "%i{n1x128}"}};
 const PortListField EthernetRuleFields[] = {{2, "Rule Type", "%s"}, {3, "Permit", nullptr}};
 const PortListField IPRuleFields[] = {{2, "MAC Address", "%s"}, {3, "IP Address", "%s"}, {4, "Permit", nullptr}};
+// The ports of a rule take no ticks: a box ticked by hand would show ports the
+// switch does not hold, and nothing writes them.
 const PortListPickerTab EthernetRulePorts[] = {{4, "Ports", false}};
 const PortListPickerTab IPRulePorts[] = {{5, "Ports", false}};
 

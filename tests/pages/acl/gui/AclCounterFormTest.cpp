@@ -11,9 +11,13 @@
 #include "AclAgent.h"
 #include "PageFixture.h"
 #include "ShownWindow.h"
+#include "app/MainUnit.h"
+#include "framework/MxDeviceSettings.h"
 #include "framework/MxSNMPRequest2Edits.h"
 #include "gui/PageReadiness.h"
 #include "pages/acl/AclCounterForm.h"
+#include "tests/support/ScopedEnv.h"
+#include "tests/support/TestProcess.h"
 
 namespace acl_counter_form_test {
 
@@ -106,6 +110,7 @@ protected:
 
 TEST_F(SlowCounterTest, RefreshAndSetWaitForTheRequestThatIsOut) {
     selectItem(form->ListView1, 1);
+    selectItem(form->StateCBX, 0);
     click(form->SetButton);
     ASSERT_FALSE(form->Readiness->DataComplete());
     {
@@ -114,13 +119,14 @@ TEST_F(SlowCounterTest, RefreshAndSetWaitForTheRequestThatIsOut) {
         click(form->RefreshButton);
     }
     ASSERT_TRUE(WaitReady());
-    EXPECT_EQ(Written(), Texts{"3.1.2=2"});
+    EXPECT_EQ(Written(), Texts{"3.1.2=1"});
 }
 
 // The write is answered after the window has gone: nothing is left that
 // its completion could reach.
 TEST_F(SlowCounterTest, AWindowClosedWhileItsWriteIsOutClosesCleanly) {
     selectItem(form->ListView1, 0);
+    selectItem(form->StateCBX, 1);
     click(form->SetButton);
     EXPECT_TRUE(form->CloseQuery());
     form->Close();
@@ -201,6 +207,150 @@ TEST_F(LostReplyCounterTest, AnUnansweredSetIsToldAndTheTableReadAgain) {
     EXPECT_TRUE(form->RefreshButton->Enabled());
 }
 
+// A Set with the state as read writes nothing, which would undo another
+// manager's change since the read, and reads the table again.
+TEST_F(CounterTest, SetWithTheStateAsReadWritesNothingAndReadsAgain) {
+    selectItem(form->ListView1, 0);
+    const int walks = agent.Walks();
+    click(form->SetButton);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(agent.Count("set"), 0);
+    EXPECT_GT(agent.Walks(), walks);
+    EXPECT_NE(form->StatusBar1->Panels()->Items(0)->Text().find("Nothing to set."), std::string::npos)
+        << form->StatusBar1->Panels()->Items(0)->Text();
+}
+
+// Rules the switch holds with IDs beyond what the editors take, and one
+// whose state is neither of the list's.
+class WideIdsCounterTest : public CounterTest {
+protected:
+    WideIdsCounterTest()
+        : CounterTest(std::string(Ingress) + "3.300.70000 Integer 1\n" + Ingress + "4.300.70000 Counter64 7\n" +
+                      Ingress + "3.2.5 Integer 3\n") {}
+};
+
+TEST_F(WideIdsCounterTest, SetWritesTheStateOfARuleHeldBeyondTheEditorsAtItsOwnInstance) {
+    ASSERT_EQ(Rows(), 4);
+    selectItem(form->ListView1, 3);
+    EXPECT_EQ(form->ProfileIDEdit->Text(), "300");
+    EXPECT_EQ(form->AccessIDEdit->Text(), "70000");
+    selectItem(form->StateCBX, 1);
+    MessageBoxResponder boxes;
+    boxes.allow("");
+    click(form->SetButton);
+    ASSERT_TRUE(WaitReady());
+    for (const std::string& text : boxes.texts())
+        ADD_FAILURE() << "box: " << text;
+    EXPECT_EQ(Written(), Texts{"3.300.70000=2"});
+}
+
+// A state outside the list is shown as none, and Set without a choice
+// writes nothing that nobody chose.
+TEST_F(WideIdsCounterTest, AStateOutsideTheListIsNeverWrittenUnchosen) {
+    selectItem(form->ListView1, 2);
+    EXPECT_EQ(form->StateCBX->ItemIndex(), -1);
+    MessageBoxResponder boxes;
+    boxes.allow("");
+    click(form->SetButton);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(agent.Count("set"), 0);
+    EXPECT_TRUE(boxes.texts().empty());
+    EXPECT_NE(form->StatusBar1->Panels()->Items(0)->Text().find("Nothing to set."), std::string::npos)
+        << form->StatusBar1->Panels()->Items(0)->Text();
+    selectItem(form->ListView1, 2);
+    selectItem(form->StateCBX, 0);
+    click(form->SetButton);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Written(), Texts{"3.2.5=1"});
+}
+
+// The keyboard alone: an arrow key selects the next rule as a click does,
+// and the state is chosen with the arrow keys in its list.
+TEST_F(CounterTest, TheKeyboardAloneSetsAState) {
+    form->Show();
+    clickRow(form->ListView1, 0);
+    pressKey(form->ListView1, VK_DOWN);
+    EXPECT_EQ(form->AccessIDEdit->Text(), "2");
+    EXPECT_TRUE(form->SetButton->Enabled());
+    form->StateCBX->SetFocus();
+    pressKey(form->StateCBX, form->StateCBX->ItemIndex() == 0 ? VK_DOWN : VK_UP);
+    const std::string chosen = form->StateCBX->Text();
+    click(form->SetButton);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Written(), Texts{std::string("3.1.2=") + (chosen == "enabled" ? "1" : "2")});
+}
+
+// A table of many replies: every rule listed, the last one written at its
+// own instance.
+class LongCounterTest : public CounterTest {
+protected:
+    LongCounterTest()
+        : CounterTest("rows 3000 1.3.6.1.4.1.64223.12.9.3.8.1 {n/100+3}.{n%100+1} 3=1 4={n} 5=0 6=0 7=0\n") {}
+};
+
+TEST_F(LongCounterTest, ALongTableIsReadWholeAndARuleFarDownIsSetAtItsOwnInstance) {
+    ASSERT_EQ(Rows(), 3003);
+    EXPECT_EQ(form->StaticText1->Caption(), "3003");
+    selectItem(form->ListView1, 3002);
+    EXPECT_EQ(form->ProfileIDEdit->Text(), "33");
+    EXPECT_EQ(form->AccessIDEdit->Text(), "1");
+    selectItem(form->StateCBX, 1);
+    click(form->SetButton);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Written(), Texts{"3.33.1=2"});
+}
+
+// The walk held after its first replies: Set is refused while it runs, and
+// Stop keeps the rows read so far and takes presses again at once.
+class HeldCounterTest : public CounterTest {
+protected:
+    HeldCounterTest()
+        : CounterTest("rows 300 1.3.6.1.4.1.64223.12.9.3.8.1 {n/100+3}.{n%100+1} 3=1 4={n} 5=0 6=0 7=0\n"
+                      "fault hold:2@1.3.6.1.4.1.64223.12.9.3.8.1\n") {}
+    void SetUp() override {
+        ASSERT_TRUE(agent.Running());
+        agent.Hold();
+        form = std::make_unique<TACLCounterForm>(nullptr, columns);
+        guitest::ShowWindow(*form);
+    }
+};
+
+TEST_F(HeldCounterTest, StopKeepsTheRowsReadSoFarAndTakesPressesAgain) {
+    ASSERT_TRUE(waitUntil([&] { return Rows() > 0; }));
+    ASSERT_FALSE(form->Readiness->DataComplete());
+    selectItem(form->ListView1, 0);
+    selectItem(form->StateCBX, 1);
+    {
+        MessageBoxResponder boxes;
+        boxes.expect("Get data not complete");
+        click(form->SetButton);
+    }
+    const int read = Rows();
+    click(form->StopButton);
+    EXPECT_TRUE(form->Readiness->DataComplete());
+    agent.Release();
+    ASSERT_TRUE(WaitReady());
+    // The walk ends at the reply that was out when Stop was pressed.
+    EXPECT_GE(Rows(), read);
+    EXPECT_LT(Rows(), 303);
+    EXPECT_EQ(agent.Count("set"), 0);
+    click(form->RefreshButton);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Rows(), 303);
+}
+
+// Closing while the first walk is held closes at once; the late replies
+// reach nothing.
+TEST_F(HeldCounterTest, ClosingDuringTheFirstReadClosesAtOnce) {
+    ASSERT_TRUE(waitUntil([&] { return Rows() > 0; }));
+    EXPECT_TRUE(form->CloseQuery());
+    form->Close();
+    EXPECT_EQ(form->Binder, nullptr);
+    agent.Release();
+    runFor(200);
+    EXPECT_EQ(agent.Count("set"), 0);
+}
+
 class EgressCounterTest : public CounterTest {
 protected:
     EgressCounterTest() : CounterTest(EgressAclCounterColumns, Egress) {}
@@ -214,6 +364,30 @@ TEST_F(EgressCounterTest, SetWritesTheStateOfTheEgressRule) {
     click(form->SetButton);
     ASSERT_TRUE(WaitReady());
     EXPECT_EQ(Written(), Texts{"3.2.3=1"});
+}
+
+// Opened from its menu with SNMPv1 configured: the counters are read over
+// SNMPv2c, which carries them, and the device keeps v1 afterwards.
+TEST(AclCounterWindows, CountersAreReadUnderSnmpv1) {
+    testsupport::TempDir dir;
+    const testsupport::ScopedEnv registry("KSW_REGISTRY", dir.file("registry.ini"));
+    testsupport::TestProcess kswsim;
+    const int port = testsupport::startKswsim(kswsim, {"--port", "0", "--data", "ksw7430-28du.data"});
+    ASSERT_NE(port, 0);
+    TMainForm::SetCommandLine({"/I127.0.0.1", "/v3", "/t" + std::to_string(port), "/v0"});
+    TMainForm main(Application);
+    std::string total;
+    whileModal([&] { click(main.FindMenuItem("ACLCounterTable1")); },
+               [&](TForm& window) {
+                   auto& page = static_cast<TACLCounterForm&>(window);
+                   EXPECT_TRUE(waitUntil([&] { return page.Readiness->DataComplete() && !page.Binder->Busy; },
+                                         vcl::testing::ReplyLimitMs));
+                   if (page.ListView1->Items()->Count() > 0)
+                       total = page.ListView1->Items()->Item(0)->SubItems()->Strings(2);
+                   window.Close();
+               });
+    EXPECT_EQ(total, "5010606141");
+    EXPECT_EQ(DeviceSettings.Version, 0);
 }
 
 TEST(AclCounterWindows, SwitchSnmpv1ToV2c) {

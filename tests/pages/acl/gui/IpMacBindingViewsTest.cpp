@@ -102,6 +102,104 @@ TEST_F(SilentRuleViewTest, AFailedReadIsShownAndTheViewCloses) {
     EXPECT_TRUE(form->CloseQuery());
 }
 
+constexpr const char* IPRuleEntry = "1.3.6.1.4.1.64223.12.9.3.6.1.";
+constexpr const char* EthernetMaskEntry = "1.3.6.1.4.1.64223.12.9.2.6.1.";
+
+// A stack of two units, the second's ports from 65, and rules and masks
+// whose IDs the switch holds beyond what the edits take.
+class StackedRuleViewTest : public BindingViewTest {
+protected:
+    StackedRuleViewTest()
+        : BindingViewTest(IpMacBindingIPRules, std::string(IPRuleEntry) + "3.100.300 OctetString 0x001B7A4301FF\n" +
+                                                   IPRuleEntry + "4.100.300 IpAddress 10.9.8.7\n" + IPRuleEntry +
+                                                   "5.100.300 Integer 1\n" + IPRuleEntry +
+                                                   "6.100.300 OctetString 0x0000000000000000C0\n") {
+        main.AddUnit("2", "65", "slave", "KSW-7430-28DU");
+    }
+};
+
+TEST_F(StackedRuleViewTest, ARuleOfTheSecondUnitIsShownWholeAtItsOwnPorts) {
+    ASSERT_EQ(Rows(), 4);
+    selectItem(form->ListView1, 3);
+    EXPECT_EQ(form->KeyEdit(0)->Text(), "100");
+    EXPECT_EQ(form->KeyEdit(1)->Text(), "300");
+    EXPECT_EQ(FieldEdit(0)->Text(), "001B7A4301FF");
+    EXPECT_EQ(FieldEdit(1)->Text(), "10.9.8.7");
+    EXPECT_TRUE(Box(65)->Checked());
+    EXPECT_TRUE(Box(66)->Checked());
+    EXPECT_FALSE(Box(9)->Checked());
+    EXPECT_FALSE(Box(65)->Enabled());
+    form->Show();
+    EXPECT_TRUE(screenshot(form.get(), ShotPath("IpMacBindingIPRulesStacked")));
+    // The arrow key moves to the row above as a click does.
+    form->ListView1->SetFocus();
+    pressKey(form->ListView1, VK_UP);
+    EXPECT_EQ(form->KeyEdit(0)->Text(), "4");
+    EXPECT_FALSE(Box(65)->Checked());
+    EXPECT_EQ(agent.Count("set"), 0);
+}
+
+class WideMaskViewTest : public BindingViewTest {
+protected:
+    WideMaskViewTest()
+        : BindingViewTest(IpMacBindingEthernetMasks, std::string(EthernetMaskEntry) + "2.100 Integer 7\n") {}
+};
+
+// A mask the switch holds with an ID and a value beyond the view's: shown
+// as held, and nothing of another row.
+TEST_F(WideMaskViewTest, AMaskHeldBeyondTheEditsIsShownAsHeld) {
+    ASSERT_EQ(Rows(), 3);
+    selectItem(form->ListView1, 2);
+    EXPECT_EQ(form->KeyEdit(0)->Text(), "100");
+    auto* type = static_cast<TComboBox*>(form->FieldControls[0]);
+    EXPECT_EQ(type->ItemIndex(), -1);
+    EXPECT_FALSE(type->Enabled());
+    selectItem(form->ListView1, 0);
+    EXPECT_EQ(type->Text(), "enabled");
+    form->Show();
+    EXPECT_TRUE(screenshot(form.get(), ShotPath("IpMacBindingEthernetMasks")));
+}
+
+// A mask the switch holds shorter than a MAC address is shown as held, in
+// the list and in the strip alike.
+class ShortMaskViewTest : public BindingViewTest {
+protected:
+    ShortMaskViewTest()
+        : BindingViewTest(IpMacBindingIPMasks, "1.3.6.1.4.1.64223.12.9.2.7.1.2.9 OctetString 0xFFFF00\n"
+                                               "1.3.6.1.4.1.64223.12.9.2.7.1.3.9 IpAddress 255.0.0.0\n") {}
+};
+
+TEST_F(ShortMaskViewTest, AShortMacMaskIsShownAsHeld) {
+    ASSERT_EQ(Rows(), 3);
+    selectItem(form->ListView1, 2);
+    EXPECT_EQ(FieldEdit(0)->Text(), form->ListView1->Items()->Item(2)->SubItems()->Strings(0));
+    EXPECT_EQ(FieldEdit(0)->Text(), "FFFF00");
+    EXPECT_EQ(FieldEdit(1)->Text(), "255.0.0.0");
+}
+
+// The first read held: Refresh leaves it running, and closing ends it.
+class HeldRuleViewTest : public BindingViewTest {
+protected:
+    HeldRuleViewTest() : BindingViewTest(IpMacBindingEthernetRules, "fault hold:1@1.3.6.1.4.1.64223.12.9.3.5.1\n") {}
+    void SetUp() override {
+        ASSERT_TRUE(agent.Running());
+        agent.Hold();
+        form = open();
+        guitest::ShowWindow(*form);
+    }
+};
+
+TEST_F(HeldRuleViewTest, ClosingDuringTheFirstReadEndsItAndWritesNothing) {
+    EXPECT_FALSE(form->Readiness->DataComplete());
+    click(form->RefreshBtn);
+    EXPECT_TRUE(form->CloseQuery());
+    form->Close();
+    EXPECT_EQ(form->Binder, nullptr);
+    agent.Release();
+    runFor(200);
+    EXPECT_EQ(agent.Count("set"), 0);
+}
+
 } // namespace
 
 } // namespace ip_mac_binding_views_test
