@@ -197,11 +197,14 @@ void TScalarSettingsForm::MarkUnticked(MxSNMPVarList& list) const {
             list.GetVar(Descriptor.Rows[i].Column)->Access |= ACC_INVALID;
 }
 
+void TScalarSettingsForm::MarkLeftOut(MxSNMPVarList&) const {}
+
 void TScalarSettingsForm::WriteSettings() {
     Readiness->Write({{"Settings",
                        {},
                        [this](MxSNMPVarList& list) {
                            MarkUnticked(list);
+                           MarkLeftOut(list);
                            if (Descriptor.ChangedOnly)
                                Binder->LeaveOutUnchanged(list);
                        }}},

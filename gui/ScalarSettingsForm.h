@@ -110,6 +110,9 @@ protected:
     // Marks the columns of rows with an unticked or disabled tick box as left
     // out of the write.
     void MarkUnticked(MxSNMPVarList& list) const;
+    // Marks the columns the window's own choices leave out of the write,
+    // whatever their controls hold.
+    virtual void MarkLeftOut(MxSNMPVarList& list) const;
     // Runs the handler after the binder's own when the user picks an entry.
     static void FollowChoice(TComboBox* combo, const TNotifyEvent& handler);
     // After every end of a read, once the window is ready again.

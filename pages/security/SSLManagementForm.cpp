@@ -17,10 +17,12 @@ const MxSNMPVarDef Columns[] = {
     {nullptr},
 };
 
+constexpr int SuitesColumn = 1;
+
 const SettingRow Rows[] = {
     {"SSL State", SettingKind::Combo, 0, nullptr},
     {"Cache Timeout", SettingKind::Edit, 2, "%i{n60x86400l5}"},
-    {"Cipher Suites", SettingKind::HiddenEdit, 1, "%s{l2}"},
+    {"Cipher Suites", SettingKind::HiddenEdit, SuitesColumn, "%s{l2}"},
 };
 
 // Each suite's bit in the digit, in list order.
@@ -134,12 +136,28 @@ std::string TSSLManagementForm::TextOfSuites(const Suites& suites) {
     return std::string(1, "0123456789ABCDEF"[digit]) + "0";
 }
 
+std::array<int, TSSLManagementForm::SuiteCount> TSSLManagementForm::ShownChoices() const {
+    std::array<int, SuiteCount> choices{};
+    for (std::size_t suite = 0; suite < SuiteCount; ++suite)
+        choices[suite] = cbxciphersuites[suite]->ItemIndex();
+    return choices;
+}
+
 void TSSLManagementForm::ReadDone(bool succeeded) {
     if (!succeeded)
         return;
     if (const std::optional<Suites> suites = SuitesOfText(edtciphersuites->Text()))
         for (std::size_t suite = 0; suite < SuiteCount; ++suite)
             cbxciphersuites[suite]->SetItemIndex((*suites)[suite] ? 1 : 0);
+    ReadChoices = ShownChoices();
+}
+
+void TSSLManagementForm::MarkLeftOut(MxSNMPVarList& list) const {
+    // Suites nobody chose since the read keep the switch's octet, bits
+    // beyond the four and a value of another length included: packing the
+    // choices would put back or clear bits nobody asked to change.
+    if (ShownChoices() == ReadChoices)
+        list.GetVar(ssl_management_form::SuitesColumn)->Access |= ACC_INVALID;
 }
 
 void TSSLManagementForm::WriteSettings() {
@@ -153,6 +171,7 @@ void TSSLManagementForm::WriteSettings() {
         MessageDlg(ItemsEmpty, mtWarning, mbOK);
         return;
     }
-    edtciphersuites->SetText(TextOfSuites(suites));
+    if (ShownChoices() != ReadChoices)
+        edtciphersuites->SetText(TextOfSuites(suites));
     TScalarSettingsForm::WriteSettings();
 }

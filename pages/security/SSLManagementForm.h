@@ -31,8 +31,15 @@ protected:
     // timeout in one SET, once every choice is made.
     void WriteSettings() override;
     void ReadDone(bool succeeded) override;
+    // The suites stay out while nobody chose one since the read.
+    void MarkLeftOut(MxSNMPVarList& list) const override;
 
 private:
     // The settings and the suites each in a frame with its caption.
     void FrameGroups();
+    // The suites' choices (item indexes) as shown now.
+    std::array<int, SuiteCount> ShownChoices() const;
+
+    // The choices as the last read left them.
+    std::array<int, SuiteCount> ReadChoices{-1, -1, -1, -1};
 };

@@ -4,6 +4,7 @@
 // read shown.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -70,6 +71,46 @@ TEST_F(DiagnosticsViewTest, EveryMacAndPortIsListedWithItsCounters) {
     ASSERT_TRUE(WaitReady());
     EXPECT_EQ(Rows(), 3);
     EXPECT_EQ(agent.Count("set"), 0);
+}
+
+// More rows than one reply holds: 120 more MAC addresses, each at its own
+// port, every counter of a row its own number.
+std::string ManyDiagnosticsRows() {
+    std::string lines;
+    for (int row = 1; row <= 120; ++row)
+        for (int counter = 1; counter <= 18; ++counter)
+            lines += "1.3.6.1.4.1.64223.12.3.6.3.1." + std::to_string(counter) + ".2.0.0.0.0." + std::to_string(row) +
+                     "." + std::to_string(row) + " Counter32 " + std::to_string(row * 100 + counter) + "\n";
+    return lines;
+}
+
+class ManyDiagnosticsViewTest : public PerMacViewTest {
+protected:
+    ManyDiagnosticsViewTest() : PerMacViewTest(MbaDiagnosticsInformation, ManyDiagnosticsRows()) {}
+};
+
+TEST_F(ManyDiagnosticsViewTest, EveryRowIsListedToTheLast) {
+    ASSERT_EQ(Rows(), 123);
+    EXPECT_EQ(form->Counter->Caption(), "123");
+    int found = 0;
+    for (int row = 0; row < Rows(); ++row) {
+        if (Cell(row, 0).rfind("0200000000", 0) != 0)
+            continue;
+        ++found;
+        const int number = std::stoi(Cell(row, 1));
+        EXPECT_EQ(
+            Cell(row, 0).substr(10), (number < 16 ? "0" : "") + [&] {
+                char hex[8];
+                std::snprintf(hex, sizeof hex, "%X", number);
+                return std::string(hex);
+            }());
+        EXPECT_EQ(Cell(row, 2), std::to_string(number * 100 + 1));
+        EXPECT_EQ(Cell(row, 19), std::to_string(number * 100 + 18));
+    }
+    EXPECT_EQ(found, 120);
+    click(form->RefreshBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Rows(), 123);
 }
 
 class StatisticsViewTest : public PerMacViewTest {

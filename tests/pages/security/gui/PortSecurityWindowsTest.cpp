@@ -204,6 +204,26 @@ TEST_F(VlanTableTest, RefreshWhileReadingSaysSoUntilStopped) {
     EXPECT_EQ(Rows(), 4);
 }
 
+// The keyboard alone: the arrow keys move from row to row with "No Limit"
+// following each, and Space ticks it.
+TEST_F(VlanTableTest, TheKeyboardWalksTheRowsAndTicksNoLimit) {
+    Select("1");
+    ASSERT_TRUE(form->CBoxNolimit->Checked());
+    pressKey(form->ListView1, VK_DOWN);
+    ASSERT_EQ(form->ListView1->Selected()->Caption(), "10");
+    EXPECT_FALSE(form->CBoxNolimit->Checked());
+    EXPECT_TRUE(form->MaxLearnAddressEdit->Enabled());
+    EXPECT_EQ(form->MaxLearnAddressEdit->Text(), "64");
+    ASSERT_TRUE(tabInto(form->CBoxNolimit));
+    ASSERT_TRUE(pressKeyAtFocus(VK_SPACE));
+    EXPECT_TRUE(form->CBoxNolimit->Checked());
+    EXPECT_EQ(form->MaxLearnAddressEdit->Text(), "-1");
+    ASSERT_TRUE(tabInto(form->SetBtn));
+    ASSERT_TRUE(pressKeyAtFocus(VK_SPACE));
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Written(), Texts{"3.2.1.1.2.10=-1 3.2.1.1.3.10=1"}) << "the clear control as the row shows it";
+}
+
 class RefusingVlanTableTest : public LimitTableTest<TPortSecurityVLANTableForm> {
 protected:
     RefusingVlanTableTest() : LimitTableTest("fault error:wrongValue@1.3.6.1.4.1.64223.12.63.3.2.1.1.2.20\n") {}
@@ -294,6 +314,57 @@ TEST_F(VlanOnPortTest, SetWritesTheSelectedRowsLimitAndAddControl) {
     click(form->SetBtn);
     ASSERT_TRUE(WaitReady());
     EXPECT_EQ(Written(), Texts{"3.3.1.1.1.5.20=200 3.3.1.1.2.5.20=1"});
+}
+
+// A limit may be typed again for the next Add once "No Limit" has been
+// let go of by the window: after an Add with it ticked, and after letting
+// go of a row without a limit.
+TEST_F(VlanOnPortTest, TheLimitIsTypedAgainAfterAnAddWithNoLimit) {
+    click(form->CBoxNolimit);
+    typeText(form->PortEdit, "7");
+    typeText(form->VIDEdit, "30");
+    click(form->AddBtn);
+    ASSERT_TRUE(WaitReady());
+    ASSERT_TRUE(waitUntil([&] { return Rows() == 4; }));
+    EXPECT_FALSE(form->CBoxNolimit->Checked());
+    EXPECT_TRUE(form->MaxLearnAddressEdit->Enabled());
+    EXPECT_FALSE(drawnDisabled(form->MaxLearnAddressEdit));
+    typeText(form->MaxLearnAddressEdit, "8");
+    typeText(form->PortEdit, "8");
+    typeText(form->VIDEdit, "40");
+    click(form->AddBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Written(), (Texts{"3.3.1.1.1.7.30=-1 3.3.1.1.2.7.30=2", "3.3.1.1.1.8.40=8 3.3.1.1.2.8.40=2"}));
+}
+
+TEST_F(VlanOnPortTest, TheLimitIsTypedAgainAfterLettingGoOfARowWithoutLimit) {
+    Select("2");
+    ASSERT_TRUE(form->CBoxNolimit->Checked());
+    ASSERT_TRUE(clickBelowRows(form->ListView1));
+    EXPECT_FALSE(form->CBoxNolimit->Checked());
+    EXPECT_EQ(form->MaxLearnAddressEdit->Text(), "");
+    EXPECT_TRUE(form->MaxLearnAddressEdit->Enabled());
+    EXPECT_FALSE(drawnDisabled(form->MaxLearnAddressEdit));
+    typeText(form->MaxLearnAddressEdit, "9");
+    typeText(form->PortEdit, "9");
+    typeText(form->VIDEdit, "50");
+    click(form->AddBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Written(), Texts{"3.3.1.1.1.9.50=9 3.3.1.1.2.9.50=2"});
+}
+
+// A port number beyond what the edit can hold is refused as the edit is
+// left, and Add then asks for a port: nothing is added at another port.
+TEST_F(VlanOnPortTest, APortBeyondTheNumbersIsNotAddedElsewhere) {
+    MessageBoxResponder boxes;
+    boxes.expect(" Please enter a number between -2147483648 and 2147483647!");
+    boxes.expect("Please input Port number.");
+    typeText(form->MaxLearnAddressEdit, "10");
+    typeText(form->PortEdit, "99999999999");
+    typeText(form->VIDEdit, "30");
+    click(form->AddBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Written(), Texts{});
 }
 
 // The agent holds the replies about the limits after the first one.

@@ -91,6 +91,23 @@ TEST_F(SslWindowTest, TheSettingsAndTheSuitesStandInTheirFrames) {
     EXPECT_LE(frames[1].second->Top() + frames[1].second->Height(), form->StatusBar1->Top());
 }
 
+// The switch's octet holds bits beyond the four suites: a Set of the
+// timeout alone leaves the suites as the switch holds them.
+class SslWindowWithOtherBitsTest : public SslWindowTest {
+protected:
+    SslWindowWithOtherBitsTest() : SslWindowTest("1.3.6.1.4.1.64223.12.7.1.2.0 OctetString 0xA8 rw\n") {}
+};
+
+TEST_F(SslWindowWithOtherBitsTest, ATimeoutWrittenAloneLeavesTheSuitesAsHeld) {
+    EXPECT_EQ(form->cbxciphersuites[0]->Text(), "enabled");
+    EXPECT_EQ(form->cbxciphersuites[1]->Text(), "disabled");
+    tabInto(form->edtCacheTimeOut);
+    typeText(form->edtCacheTimeOut, "1200");
+    click(form->SetButton);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Written(), Texts{"3.0=1200"});
+}
+
 TEST_F(SslWindowTest, SetWithAnEmptyItemWritesNothing) {
     form->cbxciphersuites[1]->SetItemIndex(-1);
     MessageBoxResponder boxes;

@@ -5,7 +5,6 @@
 // while a write is out.
 #include <gtest/gtest.h>
 
-#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,7 +28,7 @@ using Texts = std::vector<std::string>;
 constexpr const char* Forward = "1.3.6.1.4.1.64223.11.118.3.2.14.1.1.2";
 
 // A port list of 96 octets in hex with the ports (from 1) set.
-std::string Ports(std::initializer_list<int> ports) {
+std::string Ports(const std::vector<int>& ports) {
     std::string octets(96, '\0');
     for (int port : ports)
         octets[static_cast<std::size_t>(port - 1) / 8] |= static_cast<char>(0x80 >> ((port - 1) % 8));
@@ -112,6 +111,52 @@ TEST_F(TrafficSegmentationTest, RefreshBeforeTheFirstReadHasEndedSaysSo) {
     ASSERT_TRUE(waitUntil([&] { return early->Readiness->DataComplete() && !early->Binder->Busy; },
                           vcl::testing::ReplyLimitMs));
     EXPECT_EQ(early->ListView1->Items()->Count(), 56);
+}
+
+// Row 3 forwards to the second unit's port 2 as well, on a switch that
+// shows one unit.
+class OtherUnitTrafficSegmentationTest : public TrafficSegmentationTest {
+protected:
+    OtherUnitTrafficSegmentationTest()
+        : TrafficSegmentationTest(std::string(Forward) + ".3 OctetString 0x" + Ports({1, 2, 3, 4, 25, 26, 66}) +
+                                  " rw\n") {}
+};
+
+TEST_F(OtherUnitTrafficSegmentationTest, PortsOfAUnitNotShownAreWrittenAsHeld) {
+    Select("3");
+    Box(7)->SetChecked(true);
+    click(form->SetBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Written(), Texts{"3=" + Ports({1, 2, 3, 4, 7, 25, 26, 66})});
+}
+
+// A stack of two units: the second unit's ports at their own bits.
+class StackTrafficSegmentationTest : public TrafficSegmentationTest {
+protected:
+    StackTrafficSegmentationTest() { main.AddUnit("2", "65", "slave", "KSW-7430-28DU"); }
+};
+
+TEST_F(StackTrafficSegmentationTest, TheSecondUnitsPortsAreShownAndWrittenAtTheirBits) {
+    Select("66");
+    EXPECT_EQ(form->Combo_Unit->Text(), "2");
+    EXPECT_EQ(form->Combo_Port->Text(), "2");
+    std::vector<int> held;
+    for (int port = 5; port <= 28; ++port)
+        held.push_back(port);
+    for (int port = 65; port <= 92; ++port)
+        held.push_back(port);
+    for (int port : held)
+        EXPECT_TRUE(Box(port)->Checked()) << port;
+    EXPECT_FALSE(Box(93)->Checked());
+    form->Show();
+    EXPECT_TRUE(screenshot(form.get(), ShotPath("TrafficSegmentationStack")));
+    Box(65)->SetChecked(false);
+    Box(1)->SetChecked(true);
+    click(form->SetBtn);
+    ASSERT_TRUE(WaitReady());
+    held.erase(held.begin() + 24);
+    held.push_back(1);
+    EXPECT_EQ(Written(), Texts{"66=" + Ports(held)});
 }
 
 class SlowTrafficSegmentationTest : public TrafficSegmentationTest {
