@@ -100,6 +100,8 @@ TEST_P(StaticGroupOnAStackTest, ASecondUnitsPortIsShownAndWrittenAtItsBit) {
     SelectRow("40");
     EXPECT_TRUE(Box(0, 2)->Checked());
     EXPECT_TRUE(Box(0, 66)->Checked());
+    form->Show();
+    EXPECT_TRUE(screenshot(form.get(), guitest::ShotPath(std::string(GetParam().name) + "StaticGroupFormOnAStack")));
     EXPECT_FALSE(Box(0, 67)->Checked());
     Box(0, 67)->SetChecked(true);
     click(form->SetBtn);
@@ -147,6 +149,8 @@ TEST_F(ProxyGroupOnAStackTest, ASecondUnitsPortIsShownAtItsBitAndEveryGroupListe
     EXPECT_EQ(form->KeyEdit(2)->Text(), "40");
     EXPECT_TRUE(Box(0, 66)->Checked());
     EXPECT_FALSE(Box(0, 2)->Checked());
+    form->Show();
+    EXPECT_TRUE(screenshot(form.get(), guitest::ShotPath("ProxyGroupFormOnAStack")));
     SelectRow("239.5.1.44");
     EXPECT_EQ(form->KeyEdit(2)->Text(), "300");
     EXPECT_TRUE(Box(0, 67)->Checked());
@@ -173,6 +177,8 @@ protected:
 TEST_F(MulticastVlanOnAStackTest, ASecondUnitsPortIsShownAndWrittenAtItsBit) {
     SelectRow("2100");
     EXPECT_TRUE(Box(0, 66)->Checked());
+    form->Show();
+    EXPECT_TRUE(screenshot(form.get(), guitest::ShotPath("MulticastVlanFormOnAStack")));
     Box(1, 68)->SetChecked(true);
     click(form->SetBtn);
     ASSERT_TRUE(WaitReady());
@@ -190,6 +196,7 @@ TEST_F(MulticastVlanOnAStackTest, EveryVlanOfALongTableIsListedAndTheLastIsDelet
     ASSERT_TRUE(WaitReady());
     EXPECT_EQ(Written(), Texts{"13.3300=6"});
 }
+
 
 // The forwarding of unregistered multicast: the switch's three VLANs, 10
 // with a static port of the second unit, and 300 more from VLAN 1001.
@@ -219,6 +226,8 @@ TEST_F(ForwardingOnAStackTest, ASecondUnitsPortIsShownAndWrittenAtItsBit) {
 TEST_F(ForwardingOnAStackTest, TheLastVlanOfALongTableIsWrittenAtItsInstance) {
     ASSERT_EQ(Rows(), 303);
     SelectRow("1300");
+    form->Show();
+    EXPECT_TRUE(screenshot(form.get(), guitest::ShotPath("ForwardingFormOnALongTable")));
     EXPECT_TRUE(Box(0, 67)->Checked());
     EXPECT_TRUE(Box(2, 68)->Checked());
     Box(1, 70)->SetChecked(true);
