@@ -126,6 +126,40 @@ TEST_P(StaticGroupOnAStackTest, EveryRowOfALongTableIsListedAndTheLastIsDeletedA
 INSTANTIATE_TEST_SUITE_P(Families, StaticGroupOnAStackTest, ::testing::ValuesIn(StaticFamilies),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A twelve-unit stack, each unit in its slot of 64 bits: the last unit's
+// ports are the last of a port list.
+class TwelveUnitStaticGroupTest : public StackWindowTest<TSnoopingStaticGroupForm>,
+                                  public ::testing::WithParamInterface<StaticFamily> {
+protected:
+    TwelveUnitStaticGroupTest()
+        : StackWindowTest(GetParam().entry + "2.40." + GetParam().instance + " OctetString 0x" + Ports({705, 730}) +
+                              "\n" + GetParam().entry + "100.40." + GetParam().instance + " Integer 1\n",
+                          [](FakeMainServices& main) {
+                              for (int unit = 3; unit <= 12; ++unit)
+                                  main.AddUnit(std::to_string(unit), std::to_string((unit - 1) * 64 + 1), "slave",
+                                               "KSW-7430-28DU");
+                              return std::make_unique<TSnoopingStaticGroupForm>(nullptr, main, GetParam().descriptor);
+                          }) {}
+};
+
+TEST_P(TwelveUnitStaticGroupTest, TheLastUnitsPortsAreShownAndWrittenAtTheirBits) {
+    SelectRow("40");
+    EXPECT_TRUE(Box(0, 705)->Checked());
+    EXPECT_TRUE(Box(0, 730)->Checked());
+    EXPECT_TRUE(Box(0, 706)->Enabled());
+    form->Show();
+    EXPECT_TRUE(screenshot(form.get(), guitest::ShotPath(std::string(GetParam().name) + "StaticGroupFormOn12Units")));
+    Box(0, 706)->SetChecked(true);
+    Box(0, 730)->SetChecked(false);
+    click(form->SetBtn);
+    ASSERT_TRUE(WaitReady());
+    const std::string row = "40." + GetParam().instance;
+    EXPECT_EQ(Sets(agent, GetParam().entry), Texts{"2." + row + "=" + Ports({705, 706}) + " 100." + row + "=1"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, TwelveUnitStaticGroupTest, ::testing::ValuesIn(StaticFamilies),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // The proxy's groups: the single switch's three, one to VLAN 40 with a port
 // of the second unit, and 300 more.
 const std::string ProxyEntry = "1.3.6.1.4.1.64223.12.80.2.1.1.1.";
@@ -196,7 +230,6 @@ TEST_F(MulticastVlanOnAStackTest, EveryVlanOfALongTableIsListedAndTheLastIsDelet
     ASSERT_TRUE(WaitReady());
     EXPECT_EQ(Written(), Texts{"13.3300=6"});
 }
-
 
 // The forwarding of unregistered multicast: the switch's three VLANs, 10
 // with a static port of the second unit, and 300 more from VLAN 1001.
