@@ -1,9 +1,10 @@
 // The multicast group, VLAN and forwarding windows on a stack and on tables
 // longer than one reply: ports of the second unit shown and written at
 // their own bit, a row far down the list written at its own instance, rows
-// at VLANs the entry's edit does not take written where they are, a chain
-// of Add, Set and Delete, what Refresh and deleting every row leave, and
-// the proxy's groups closed during a read.
+// at VLANs the entry's edit does not take written where they are, values
+// held beyond the edits written back as held, a chain of Add, Set and
+// Delete, what Refresh and deleting every row leave, and the proxy's groups
+// closed during a read.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -229,6 +230,33 @@ TEST_F(MulticastVlanOnAStackTest, EveryVlanOfALongTableIsListedAndTheLastIsDelet
     click(form->DeleteBtn);
     ASSERT_TRUE(WaitReady());
     EXPECT_EQ(Written(), Texts{"13.3300=6"});
+}
+
+// A VLAN holding what its edits would not take: a name longer than 32, a
+// remap priority beyond 7, a profile list that is not UTF-8.
+const std::string HeldBeyondTheEdits = VlanEntry + "2.2100 OctetString \"abcdefghijklmnopqrstuvwxyz0123456789ABCD\"\n" +
+                                       VlanEntry + "10.2100 Integer 9\n" + VlanEntry +
+                                       "12.2100 OctetString 0x93FA967B\n";
+
+class HeldBeyondTheEditsTest : public StackWindowTest<TSnoopingMulticastVlanForm> {
+protected:
+    HeldBeyondTheEditsTest()
+        : StackWindowTest(HeldBeyondTheEdits, [](FakeMainServices& main) {
+              return std::make_unique<TSnoopingMulticastVlanForm>(nullptr, main, &IGMPMulticastVlans);
+          }) {}
+};
+
+TEST_F(HeldBeyondTheEditsTest, SetWritesThemBackAsHeld) {
+    SelectRow("2100");
+    Box(1, 9)->SetChecked(true);
+    click(form->SetBtn);
+    ASSERT_TRUE(WaitReady());
+    const Texts written = Sets(agent, VlanEntry);
+    ASSERT_EQ(written.size(), 1u);
+    for (const std::string& binding :
+         {"2.2100=" + Hex("abcdefghijklmnopqrstuvwxyz0123456789ABCD"), std::string("10.2100=9"),
+          std::string("12.2100=93FA967B"), "4.2100=" + Ports({3, 4, 5, 9})})
+        EXPECT_NE(written[0].find(binding + " "), std::string::npos) << binding << " in " << written[0];
 }
 
 // The forwarding of unregistered multicast: the switch's three VLANs, 10
