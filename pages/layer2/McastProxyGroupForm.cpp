@@ -37,7 +37,8 @@ const MxSNMPVarDef MLDColumns[] = {
 constexpr int IPv6EditWidth = 270;
 
 // Every value is shown, none edited: the window adds nothing, so its keys
-// stay read-only.
+// stay read-only. Without a selected group the state shows nothing, not
+// the first state, which would be no group's.
 const PortListField IGMPShown[] = {
     {0, "Destination Address", "%s"},
     {1, "Source Address", "%s"},

@@ -112,7 +112,8 @@ const PortListPickerTab Pickers[] = {
 };
 
 // Add creates the VLAN with what it was given; state, address type and
-// port lists come with Set.
+// port lists come with Set. Its port boxes are greyed without a row, so no
+// tick is lost at Add and no source port clashes with an untagged one there.
 const int AddColumns[] = {1, Address, 9, ReplacePriority, 11, 12};
 const int SetColumns[] = {1, 2, 3, 4, 5, 6, AddressType, Address, 9, 10, 11, 12};
 
