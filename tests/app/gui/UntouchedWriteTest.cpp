@@ -353,6 +353,8 @@ const std::set<std::string> WriteChangesAlone = {
     "SystemLogSaveControl1Click",
     "GlobalSettings9Click",
     "ControlTable2Click",
+    "ACLCounterTable1Click",
+    "CounterTable1Click",
 };
 constexpr const char* NothingChanged = "Nothing to set.";
 
