@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "CatalogueSyntax.h"
+#include "framework/MxSNMPRequest2Controls.h"
 #include "gui/GUIConfigForm.h"
 #include "netlyx/msgqueue.h"
 #include "vcl/Testing.h"
@@ -97,5 +98,16 @@ void EveryWindowRun::SyntaxRefused(const LoggedSet& set) {
 }
 
 std::string MenuName(const ::testing::TestParamInfo<std::string>& info) { return info.param; }
+
+bool WindowIdle(const TForm& window) {
+    const std::vector<MxSNMPRequest2Controls*> binders = MxSNMPRequest2Controls::OwnedBy(&window);
+    return snmpMessageQueue().GetCount() == 0 &&
+           std::none_of(binders.begin(), binders.end(), [](const MxSNMPRequest2Controls* b) { return b->Busy != 0; });
+}
+
+void WaitWindowIdle(const TForm& window, int limitMs) {
+    EXPECT_TRUE(vcl::testing::waitUntil([&] { return WindowIdle(window); }, limitMs))
+        << "the window's requests did not end";
+}
 
 } // namespace apptest

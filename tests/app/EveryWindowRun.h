@@ -60,6 +60,11 @@ std::span<const DedicatedPageEntry> DedicatedOf(const PageGroup& group);
 
 // Top-level menus under which the registered groups bind a command of the kind.
 std::vector<std::string> MenusWith(bool (*has)(const std::string& menu));
+// No request is out and no binder the window owns is busy.
+bool WindowIdle(const TForm& window);
+// Waits until the window is idle; fails the test when it is not within limitMs.
+void WaitWindowIdle(const TForm& window, int limitMs);
+
 bool HasGenericPages(const std::string& menu);
 bool HasDedicatedWindows(const std::string& menu);
 

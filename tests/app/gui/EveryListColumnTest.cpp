@@ -57,14 +57,8 @@ struct Looked {
     std::vector<std::string> binaryNotInHex;
 };
 
-bool WindowIdle(const TForm& window) {
-    const std::vector<MxSNMPRequest2Controls*> binders = MxSNMPRequest2Controls::OwnedBy(&window);
-    return snmpMessageQueue().GetCount() == 0 &&
-           std::none_of(binders.begin(), binders.end(), [](const MxSNMPRequest2Controls* b) { return b->Busy != 0; });
-}
-
 void WaitIdle(const TForm& window) {
-    EXPECT_TRUE(waitUntil([&] { return WindowIdle(window); }, ReadLimitMs)) << "the window's requests did not end";
+    apptest::WaitWindowIdle(window, ReadLimitMs);
     // The lists size their columns at the next pass of the message loop.
     runFor(10);
 }

@@ -138,17 +138,6 @@ const std::map<std::string, std::vector<std::string>> KeptFromTheRow = {
     {"AAC Server Information Table", {"\"Authentication Protocol\""}},
 };
 
-void WaitIdle(TForm& window) {
-    const std::vector<MxSNMPRequest2Controls*> drivers = MxSNMPRequest2Controls::OwnedBy(&window);
-    EXPECT_TRUE(waitUntil(
-        [&] {
-            return snmpMessageQueue().GetCount() == 0 &&
-                   std::none_of(drivers.begin(), drivers.end(), [](const auto* driver) { return driver->Busy != 0; });
-        },
-        ReadLimitMs))
-        << "the window's requests did not end";
-}
-
 _EditConstraint_s* ConstraintOf(TForm& window, TEdit* edit) {
     for (MxSNMPRequest2Controls* driver : MxSNMPRequest2Controls::OwnedBy(&window))
         if (auto* binder = dynamic_cast<MxSNMPRequest2Edits*>(driver))
@@ -222,7 +211,7 @@ public:
     EntryCheck(TForm& window, const std::string& log, Tally& tally) : window_(window), log_(log), tally_(tally) {}
 
     void Run() {
-        WaitIdle(window_);
+        apptest::WaitWindowIdle(window_, ReadLimitMs);
         TListView* list = ListWithRows();
         if (!list)
             return NotDriven("no list with rows");
@@ -296,13 +285,13 @@ private:
         if (!refresh || !refresh->Enabled())
             return false;
         click(refresh);
-        WaitIdle(window_);
+        apptest::WaitWindowIdle(window_, ReadLimitMs);
         return true;
     }
 
     bool SelectRow(TListView* list, int row) {
         clickRow(list, row);
-        WaitIdle(window_);
+        apptest::WaitWindowIdle(window_, ReadLimitMs);
         if (list->Selected())
             return true;
         NotDriven("a click on a row selects nothing");
@@ -329,7 +318,7 @@ private:
     bool LetGo(TListView* list) {
         if (!clickBelowRows(list))
             clickRow(list, list->Selected()->Index(), ssCtrl);
-        WaitIdle(window_);
+        apptest::WaitWindowIdle(window_, ReadLimitMs);
         EXPECT_EQ(list->Selected(), nullptr) << "the row stays selected after a click below the rows";
         ++tally_.letGo;
         return list->Selected() == nullptr;
@@ -341,11 +330,11 @@ private:
         if (list->Items()->Count() == 0)
             return;
         selectItem(list, 0);
-        WaitIdle(window_);
+        apptest::WaitWindowIdle(window_, ReadLimitMs);
         list->ClearSelection();
         if (list->OnClick)
             list->OnClick(list);
-        WaitIdle(window_);
+        apptest::WaitWindowIdle(window_, ReadLimitMs);
         ExpectEmpty("after letting go through the list's calls");
     }
 
@@ -387,14 +376,14 @@ private:
         if (!remove)
             return;
         clickRow(list, 0);
-        WaitIdle(window_);
+        apptest::WaitWindowIdle(window_, ReadLimitMs);
         if (!remove->Enabled())
             return;
         const int sets = SetRequests(log_);
         MessageBoxResponder boxes;
         boxes.allow("", mrCancel);
         click(remove);
-        WaitIdle(window_);
+        apptest::WaitWindowIdle(window_, ReadLimitMs);
         const std::vector<std::string> texts = boxes.texts();
         if (std::find(texts.begin(), texts.end(), "Are you sure to delete it?") == texts.end())
             return;

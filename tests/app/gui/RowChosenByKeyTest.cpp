@@ -92,17 +92,6 @@ std::vector<std::string> ShownOn(TForm& window, const TListView* chosenIn) {
     return shown;
 }
 
-void WaitIdle(TForm& window) {
-    const std::vector<MxSNMPRequest2Controls*> drivers = MxSNMPRequest2Controls::OwnedBy(&window);
-    EXPECT_TRUE(waitUntil(
-        [&] {
-            return snmpMessageQueue().GetCount() == 0 &&
-                   std::none_of(drivers.begin(), drivers.end(), [](const auto* driver) { return driver->Busy != 0; });
-        },
-        ReplyLimitMs))
-        << "the window's requests did not end";
-}
-
 struct Visit {
     std::vector<std::string> shown;
     std::set<std::string> read; // the objects read, instances included
@@ -139,17 +128,17 @@ protected:
     // another row: what the window shows then, and what it read for it.
     Visit Chosen(TForm& window, TListView* list, int from, const std::function<void()>& choose) {
         clickRow(list, from);
-        WaitIdle(window);
+        apptest::WaitWindowIdle(window, ReplyLimitMs);
         reads.SkipToEnd();
         choose();
-        WaitIdle(window);
+        apptest::WaitWindowIdle(window, ReplyLimitMs);
         // The user waits for the window's polls.
         std::vector<TComponent*> components;
         CollectComponents(&window, components);
         for (TComponent* component : components)
             if (auto* timer = dynamic_cast<TTimer*>(component); timer && timer->Enabled())
                 tick(timer);
-        WaitIdle(window);
+        apptest::WaitWindowIdle(window, ReplyLimitMs);
         Visit visit{ShownOn(window, list), {}};
         for (const apptest::LoggedRequest& request : reads.New())
             if (request.pdu != "set")
@@ -166,7 +155,7 @@ TEST_P(RowChosenByKey, TheWindowShowsAndReadsTheRowAsAfterAClickOnIt) {
     ASSERT_NE(item, "") << "no menu item opens " << GetParam();
     StartAgent();
     Open(item, [&](TForm& window) {
-        WaitIdle(window);
+        apptest::WaitWindowIdle(window, ReplyLimitMs);
         TListView* list = apptest::ListOf(window);
         ASSERT_TRUE(list);
         const int rows = list->Items()->Count();
