@@ -51,8 +51,8 @@ std::string Ports(std::initializer_list<int> ports) {
 
 template <class Window> class GuestVlanTest : public UnitWindowFixture<Window> {
 protected:
-    GuestVlanTest(const char* prefix, const std::string& extra)
-        : UnitWindowFixture<Window>(SwitchData(extra)), prefix(prefix) {}
+    GuestVlanTest(const char* prefix, const std::string& extra, const char* data = "ksw7430-28du.data")
+        : UnitWindowFixture<Window>(SimulatorData(data, extra)), prefix(prefix) {}
     Texts Written() const {
         return this->agent.SetTexts(
             prefix, [](const LoggedBinding& binding) { return binding.Hex.empty() ? binding.Value : binding.Hex; });
@@ -98,6 +98,30 @@ TEST_F(Dot1xGuestVlanTest, DeleteStartsTheDeleteActionWithoutAskingAndReadsAgain
     click(form->SetBtn);
     ASSERT_TRUE(WaitReady());
     EXPECT_EQ(Written().back(), "1.0= 2.0=" + Ports({1}));
+}
+
+// On the shipped twelve-unit stack: a port of unit 12 ticked by the
+// keyboard (Space on its box) is written at its own bit, beside the ports
+// the switch holds.
+class StackDot1xGuestVlanTest : public GuestVlanTest<TGuestVlanForm> {
+protected:
+    StackDot1xGuestVlanTest() : GuestVlanTest("1.3.6.1.4.1.64223.12.30.1.", "", "ksw7430-stack12.data") {
+        for (int unit = 2; unit <= 12; ++unit)
+            main.AddUnit(std::to_string(unit), std::to_string((unit - 1) * TStackingPortUitForm::PortsPerUnitSlot + 1),
+                         "slave", unit % 2 ? "KSW-7430-28DE" : "KSW-7430-52Z");
+    }
+};
+
+TEST_F(StackDot1xGuestVlanTest, APortOfUnitTwelveIsWrittenAtItsBit) {
+    constexpr int Slot = TStackingPortUitForm::PortsPerUnitSlot;
+    const int port = 11 * Slot + 26;
+    TCheckBox* box = Box(port);
+    box->SetFocus();
+    pressKey(box, VK_SPACE);
+    EXPECT_TRUE(box->Checked());
+    click(form->SetBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Written(), Texts{"2.0=" + Ports({1, 2, 3, 4, port})});
 }
 
 class RefusingDot1xGuestVlanTest : public Dot1xGuestVlanTest {

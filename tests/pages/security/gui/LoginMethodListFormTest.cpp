@@ -35,7 +35,7 @@ template <int Flag> class MethodListTest : public securitytest::WindowTest<TLogi
 protected:
     using Base = securitytest::WindowTest<TLoginMethodListForm, Flag>;
     using Base::form;
-    explicit MethodListTest(std::string entry) : Base(std::move(entry)) {}
+    explicit MethodListTest(std::string entry, const std::string& extra = "") : Base(std::move(entry), extra) {}
     // Chooses the methods' types as the user does (the others stay as they are).
     void Choose(const std::vector<Type>& types) {
         for (std::size_t method = 0; method < types.size(); ++method)
@@ -235,6 +235,86 @@ TEST_F(EnableListTest, LocalEnabledEndsTheList) {
     ASSERT_TRUE(WaitReady());
     const std::string en2 = Instance("en2");
     EXPECT_EQ(Sets(), std::vector<std::string>{"2." + en2 + "=1 4." + en2 + "=7 10." + en2 + "=4"});
+}
+
+// The keyboard alone: the arrow keys in the list do what a click does, the
+// list "default" keeping its Delete greyed.
+TEST_F(EnableListTest, ArrowKeysInTheListKeepDefaultUndeletable) {
+    Select(Row("admin-en"));
+    EXPECT_TRUE(form->DeleteBtn->Enabled());
+    pressKey(form->ListView1, VK_UP);
+    ASSERT_EQ(form->ListView1->Selected(), form->ListView1->Items()->Item(Row("default")));
+    EXPECT_TRUE(form->SetBtn->Enabled());
+    EXPECT_FALSE(form->DeleteBtn->Enabled());
+    EXPECT_FALSE(form->AddBtn->Enabled());
+    EXPECT_EQ(form->ComboBoxType[0]->Text(), "local-enabled");
+    pressKey(form->ListView1, VK_DOWN);
+    EXPECT_TRUE(form->DeleteBtn->Enabled());
+    EXPECT_EQ(form->ComboBoxType[0]->Text(), "radius");
+}
+
+// Edit of an enable list: Yes to the question writes nothing and keeps
+// what was chosen; No writes the list up to local-enabled, the methods
+// after it left out.
+TEST_F(EnableListTest, EditAsksBeforeAMethodAfterLocalEnabled) {
+    const std::string admin = Instance("admin-en");
+    Select(Row("admin-en"));
+    form->Show();
+    EXPECT_TRUE(screenshot(form.get(), guitest::ShotPath("EnableMethodList")));
+    selectItem(form->ComboBoxType[3], Tacacs);
+    {
+        MessageBoxResponder boxes;
+        boxes.expect(
+            "Method(s) after method local and none is(are) ineffective. Do you want to change your configurations?",
+            mrYes);
+        click(form->SetBtn);
+    }
+    ASSERT_TRUE(WaitReady());
+    EXPECT_TRUE(Sets().empty());
+    EXPECT_EQ(form->ComboBoxType[3]->Text(), "tacacs");
+    {
+        MessageBoxResponder boxes;
+        boxes.expect(
+            "Method(s) after method local and none is(are) ineffective. Do you want to change your configurations?",
+            mrNo);
+        click(form->SetBtn);
+    }
+    ASSERT_TRUE(WaitReady());
+    EXPECT_TRUE(screenshot(form.get(), guitest::ShotPath("EnableMethodListAfterEdit")));
+    EXPECT_EQ(Sets(), std::vector<std::string>{"2." + admin + "=4 4." + admin + "=5 5." + admin + "=tac-ops 6." +
+                                               admin + "=7"});
+}
+
+// A name longer than the switch keeps stops at fifteen characters as it is
+// typed; what reaches the switch is the name shown.
+TEST_F(EnableListTest, AddWritesTheNameAsShown) {
+    typeOver(form->ListnameEdit, "abcdefghijklmnopq");
+    const std::string shown = form->ListnameEdit->Text();
+    EXPECT_EQ(shown, "abcdefghijklmno");
+    Choose({Radius});
+    click(form->AddBtn);
+    ASSERT_TRUE(WaitReady());
+    const std::string at = "." + Instance(shown);
+    EXPECT_EQ(Sets(),
+              std::vector<std::string>{"2" + at + "=4 4" + at + "=9 6" + at + "=9 8" + at + "=9 10" + at + "=4"});
+}
+
+// The switch holds a method type the enable lists have no item for: an
+// Edit that does not touch it leaves it as held.
+class EnableListHeldTypeTest : public MethodListTest<0> {
+protected:
+    EnableListHeldTypeTest()
+        : MethodListTest(EnableEntry, EnableEntry + ".8.8.97.100.109.105.110.45.101.110 Integer 6\n") {}
+};
+
+TEST_F(EnableListHeldTypeTest, AnEditLeavesATypeWithoutItemAsHeld) {
+    const std::string admin = Instance("admin-en");
+    Select(Row("admin-en"));
+    click(form->SetBtn);
+    ASSERT_TRUE(WaitReady());
+    const std::vector<std::string> sets = Sets();
+    ASSERT_EQ(sets.size(), 1u);
+    EXPECT_EQ(sets.back().find("8." + admin + "="), std::string::npos) << sets.back();
 }
 
 } // namespace

@@ -128,6 +128,31 @@ TEST_F(StatisticsViewTest, TheLastFrameSourceIsShownAsAnAddress) {
     EXPECT_TRUE(screenshot(form.get(), ShotPath("MbaFrameStatistics")));
 }
 
+// Counters past 2^31, the version a gauge at its top, and a row that lacks
+// its last frame's source: each shown as the switch holds it.
+class HeldStatisticsViewTest : public PerMacViewTest {
+protected:
+    static std::string Row(int column, const std::string& value) {
+        return "1.3.6.1.4.1.64223.12.3.6.2.1." + std::to_string(column) + ".2.0.0.0.0.1.9 " + value + "\n";
+    }
+    HeldStatisticsViewTest()
+        : PerMacViewTest(MbaFrameStatistics, Row(1, "Counter32 4294967295") + Row(2, "Counter32 2147483648") +
+                                                 Row(11, "Gauge32 4294967295")) {}
+};
+
+TEST_F(HeldStatisticsViewTest, LargeCountersAreShownAsHeld) {
+    ASSERT_EQ(Rows(), 4);
+    int row = 0;
+    while (row < Rows() && Cell(row, 0) != "020000000001")
+        ++row;
+    ASSERT_LT(row, Rows());
+    EXPECT_EQ(Cell(row, 1), "9");
+    EXPECT_EQ(Cell(row, 2), "4294967295");
+    EXPECT_EQ(Cell(row, 3), "2147483648");
+    EXPECT_EQ(Cell(row, 12), "4294967295");
+    EXPECT_EQ(form->Counter->Caption(), "4");
+}
+
 class SilentStatisticsViewTest : public PerMacViewTest {
 protected:
     SilentStatisticsViewTest() : PerMacViewTest(MbaFrameStatistics, "fault drop:1\n") {}

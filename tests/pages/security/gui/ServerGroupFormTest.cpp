@@ -112,6 +112,45 @@ TEST_F(ServerGroupTest, BuiltInGroupsAreKeptOthersDeletedWithoutAQuestion) {
     EXPECT_EQ(form->ListView1->Items()->Count(), 5);
 }
 
+// Groups whose names are built-in ones in other letters, and one that only
+// begins with one: the first kept, the second deleted.
+class CasedServerGroupTest : public securitytest::WindowTest<TServerGroupForm> {
+protected:
+    CasedServerGroupTest()
+        : WindowTest(GroupEntry, GroupEntry + ".18.6.82.65.68.73.85.83 Integer 1\n" + GroupEntry +
+                                     ".18.7.114.97.100.105.117.115.49 Integer 1\n") {}
+};
+
+TEST_F(CasedServerGroupTest, ABuiltInNameInCapitalsIsKeptALongerNameDeleted) {
+    Select(Row("RADIUS"));
+    {
+        MessageBoxResponder boxes;
+        boxes.expect("Default Server Group can not be deleted.");
+        click(form->DeleteBtn);
+    }
+    EXPECT_TRUE(Sets().empty());
+    Select(Row("radius1"));
+    click(form->DeleteBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Sets(), std::vector<std::string>{"18." + Instance("radius1") + "=6"});
+}
+
+// The keyboard alone: the arrow keys in the list show the row they come to
+// and Delete takes that row.
+TEST_F(ServerGroupTest, ArrowKeysChooseTheRowDeleteTakes) {
+    Select(Row("xtacacs"));
+    pressKey(form->ListView1, VK_DOWN);
+    TListItem* selected = form->ListView1->Selected();
+    ASSERT_NE(selected, nullptr);
+    const std::string name = selected->Caption();
+    EXPECT_EQ(form->edtServerName->Text(), name);
+    EXPECT_TRUE(form->DeleteBtn->Enabled());
+    EXPECT_FALSE(form->AddBtn->Enabled());
+    click(form->DeleteBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Sets(), std::vector<std::string>{"18." + Instance(name) + "=6"});
+}
+
 // The agent keeps its answers to SETs of the row status while the test holds.
 class LateServerGroupTest : public securitytest::WindowTest<TServerGroupForm> {
 protected:
@@ -230,6 +269,47 @@ TEST_F(ServerSettingsTest, SetWritesTheRowStateOfGroupAddressAndProtocol) {
         << form->stbResult->Panels()->Items(0)->Text();
     form->Show();
     EXPECT_TRUE(screenshot(form.get(), guitest::ShotPath("ServerSettings")));
+}
+
+// Addresses typed with leading zeros name the server they show: the row
+// state goes to the address's own numbers, never to another server.
+TEST_F(ServerSettingsTest, AnAddressWithLeadingZerosIsWrittenAtItsNumbers) {
+    Fill("tac-ops", "010.001.001.008", 2, 0);
+    click(form->btnSet);
+    ASSERT_TRUE(WaitReady());
+    const std::string group = Instance("tac-ops");
+    const std::vector<std::string> sets = Sets();
+    EXPECT_EQ(sets, std::vector<std::string>{"4." + group + ".10.1.1.8.3=1"});
+}
+
+// A group name longer than the switch keeps stops at fifteen characters
+// as it is typed; what reaches the switch is the name the edit shows.
+TEST_F(ServerSettingsTest, ALongGroupNameIsWrittenAsShown) {
+    Fill("abcdefghijklmnopq", "10.1.1.7", 2, 0);
+    const std::string shown = form->edtSrvGrpName->Text();
+    click(form->btnSet);
+    ASSERT_TRUE(WaitReady());
+    const std::vector<std::string> sets = Sets();
+    EXPECT_EQ(shown, "abcdefghijklmno");
+    EXPECT_EQ(sets, std::vector<std::string>{"4." + Instance(shown) + ".10.1.1.7.3=1"});
+}
+
+// The keyboard alone: Tab into each edit and type over it, Set by Space.
+TEST_F(ServerSettingsTest, TheKeyboardAloneSetsAServer) {
+    ASSERT_TRUE(tabInto(form->edtSrvGrpName));
+    typeOver(form->edtSrvGrpName, "tac-ops");
+    ASSERT_TRUE(tabInto(form->edtSrvIP));
+    typeOver(form->edtSrvIP, "10.1.1.9");
+    form->cbxAuthPtcl->SetFocus();
+    pressKey(form->cbxAuthPtcl, VK_DOWN);
+    form->cbxOper->SetFocus();
+    pressKey(form->cbxOper, VK_DOWN);
+    EXPECT_EQ(form->cbxAuthPtcl->ItemIndex(), 0);
+    EXPECT_EQ(form->cbxOper->ItemIndex(), 0);
+    form->btnSet->SetFocus();
+    pressKey(form->btnSet, VK_SPACE);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Sets(), std::vector<std::string>{"4." + Instance("tac-ops") + ".10.1.1.9.1=1"});
 }
 
 // The agent keeps its answers to SETs of the row state while the test holds.
