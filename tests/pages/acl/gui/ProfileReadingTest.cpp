@@ -85,6 +85,35 @@ TEST_F(IPv4ReadingTest, AMaskInEveryShapeIsWrittenAsTypedOrRefused) {
     }
 }
 
+class IPv6ReadingTest : public ProfileWindowTest {
+protected:
+    IPv6ReadingTest() : ProfileWindowTest(IPv6Profile, "1.3.6.1.4.1.64223.12.9.2.4.1.") {}
+};
+
+// Masks typed in lower case, or shorter than their column and Add pressed
+// at once: the mask written is the one typed, or none.
+TEST_F(IPv6ReadingTest, AMaskTypedShortOrInLowerCaseIsWrittenAsTypedOrNotAtAll) {
+    Type(0, "2");
+    Type(9, "v6");
+    Choose(3, 2);
+    Type(4, "ffff0000000000000000000000000000");
+    Choose(10, 1);
+    Choose(11, 1);
+    Type(14, "ff");
+    {
+        MessageBoxResponder boxes;
+        boxes.expect(" Please enter a hex string whose length is 4!");
+        click(form->AddBtn);
+    }
+    EXPECT_TRUE(Written().empty());
+    typeOver(form->Edit(14), "00ff");
+    click(form->AddBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(
+        Written(),
+        Texts{"2.2=2 3.2=2 4.2=3 5.2=0xFFFF0000000000000000000000000000 7.2=4 10.2=v6 11.2=2 12.2=2 15.2=0x00FF"});
+}
+
 class ContentReadingTest : public ProfileWindowTest {
 protected:
     ContentReadingTest() : ProfileWindowTest(PacketContentProfile, Content) {}
