@@ -39,6 +39,8 @@ TEST_F(EthernetReadingTest, TheKeyboardAloneAddsAndSelects) {
     EXPECT_FALSE(Enabled(0));
     EXPECT_TRUE(form->BT_Delete->Enabled());
     EXPECT_EQ(form->Edit(0)->Text(), form->ListView1->Selected()->Caption());
+    EXPECT_TRUE(form->Edit(9)->ReadOnly());
+    EXPECT_EQ(form->Edit(9)->Color(), clBtnFace);
 }
 
 class IPv4ReadingTest : public ProfileWindowTest {
