@@ -104,6 +104,7 @@ const AclProfileLayout PacketContentProfile = {
     .nameColumn = 16,
     .fields = packet_content_profile::Fields,
     .checks = packet_content_profile::Checks,
+    // The read after a Delete resets the editor: Delete is never left enabled with no profile selected to name.
     .deleteNamesProfile = true,
     .optionsCaption = "Option",
     .optionsPerLine = 3,
