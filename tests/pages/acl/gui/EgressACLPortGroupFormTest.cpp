@@ -128,6 +128,26 @@ TEST_F(EgressPortGroupTest, DeleteWritesTheRowStatusAloneWithoutAsking) {
     EXPECT_EQ(Rows(), 2);
 }
 
+// A stack of two units: a group's ports on the second unit are shown at
+// their boxes and written at their own bits.
+class StackPortGroupTest : public EgressPortGroupTest {
+protected:
+    StackPortGroupTest() { main.AddUnit("2", "65", "slave", "KSW-7430-28DU"); }
+};
+
+TEST_F(StackPortGroupTest, PortsOfTheSecondUnitAreShownAndWrittenAtTheirBits) {
+    selectItem(form->ListView1, 2);
+    EXPECT_EQ(form->ListView1->Selected()->Caption(), "64");
+    for (int port : {65, 66, 67})
+        EXPECT_TRUE(Box(port)->Checked()) << port;
+    EXPECT_FALSE(Box(1)->Checked());
+    Box(66)->SetChecked(false);
+    Box(90)->SetChecked(true);
+    click(form->SetBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Written(), Texts{"2.64=1 3.64=stack-2 4.64=" + Ports({65, 67, 90})});
+}
+
 class SilentEgressPortGroupTest : public EgressPortGroupTest {
 protected:
     SilentEgressPortGroupTest() : EgressPortGroupTest("fault drop:1\n") {}
