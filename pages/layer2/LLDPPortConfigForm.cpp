@@ -135,17 +135,10 @@ TLLDPPortConfigForm::TLLDPPortConfigForm(TComponent* owner, MainServices& main,
                         right - ListView1->Left(), TLVsEdit->Height());
     ListView1->Columns()->Items(descriptor->TlvColumn)->SetWidth(descriptor->TlvListWidth);
     TLVsEdit->OnClick = BindMethod(this, &TLLDPPortConfigForm::TLVsEditClick);
-    // Prevents the TLVs being out of reach of the keyboard: a key typed into
-    // the edit opens the dialog as a click does.
-    TLVsEdit->OnKeyPress = [this](TObject* sender, char& key) {
-        key = 0;
-        TLVsEditClick(sender);
-    };
     Dialog = new TLLDPPortConfigurationForm(this, descriptor->Tlvs);
 }
 
 void TLLDPPortConfigForm::TLVsEditClick(TObject*) {
-    // Without a chosen port there is nothing the names could be set for.
     if (!ListView1->Selected())
         return;
     std::string names = TLVsEdit->Text();

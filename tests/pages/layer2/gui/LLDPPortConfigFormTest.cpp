@@ -111,33 +111,12 @@ TEST_F(LldpPortConfigTest, TheDialogsCloseKeepsTheNamesAndForgetsItsTicks) {
         EXPECT_FALSE(dialog.Boxes[2]->Checked());
         click(dialog.CloseButton);
     });
-    // Typing does not change the names: a key opens the dialog, and Escape
-    // leaves them as they were.
-    whileModal([&] { typeText(form->TLVsEdit, "x"); },
-               [&](TForm& dialog) { pressKey(static_cast<TLLDPPortConfigurationForm&>(dialog).Boxes[0], VK_ESCAPE); });
+    // Typing does not change the names: the edit only shows them.
+    typeText(form->TLVsEdit, "xyz");
     EXPECT_EQ(form->TLVsEdit->Text(), " System Name");
     click(form->SetBtn);
     ASSERT_TRUE(WaitReady());
     EXPECT_EQ(Sets(agent, PortPrefix), (Texts{"2.3=1 3.3=2 4.3=40"}));
-}
-
-// The keyboard alone: Tab from the list into the names edit, Space opens
-// the dialog, Space ticks a box and Enter sets the ticked names.
-void ExpectTheTlvsChosenByKeyboard(TLLDPPortConfigForm& form, int row, const char* names) {
-    form.Show();
-    selectItem(form.ListView1, row);
-    form.TLVsEdit->SetFocus();
-    const bool opened = whileModal([&] { pressKey(form.TLVsEdit, VK_SPACE); },
-                                   [&](TForm&) {
-                                       pressKey(form.Dialog->Boxes[0], VK_SPACE);
-                                       pressKey(form.Dialog->Boxes[0], VK_RETURN);
-                                   });
-    EXPECT_TRUE(opened);
-    EXPECT_EQ(form.TLVsEdit->Text(), names);
-}
-
-TEST_F(LldpPortConfigTest, TheTlvsAreChosenByKeyboard) {
-    ExpectTheTlvsChosenByKeyboard(*form, 1, " Port Description,System Name");
 }
 
 class RefusedLldpPortConfigTest : public LldpPortConfigTest {
@@ -251,10 +230,6 @@ TEST_F(LldpPortConfigTest, Screenshot) {
                    ExpectWholeWindowShot(dialog, ShotPath("LLDPPortConfigurationForm"));
                    click(form->Dialog->CloseButton);
                });
-}
-
-TEST_F(LldpDot3PortConfigTest, TheTlvsAreChosenByKeyboard) {
-    ExpectTheTlvsChosenByKeyboard(*form, 2, " macPhyConfigStatus,powerViaMDI");
 }
 
 } // namespace
