@@ -147,6 +147,10 @@ void MxSNMPRequest2Edits::ShowBinding(const MxControlBinding& binding) {
         }
     } else if (auto* combo = dynamic_cast<TComboBox*>(first)) {
         list->SelectComboBox(combo, unreadPart ? std::string() : text);
+        // A held value none of the choices names is shown, not hidden behind
+        // an empty box; it stays unchosen, so a write leaves it out.
+        if (combo->ItemIndex() < 0 && binding.ControlCount == 1 && !unreadPart && *def.Value != NotDone)
+            combo->ShowUnlisted(text);
         if (binding.ControlCount > 1) {
             const int index = combo->ItemIndex();
             std::size_t cut = index >= 0 ? list->GetItem(index).Text.size() : 0;

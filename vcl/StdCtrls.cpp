@@ -526,6 +526,7 @@ TComboBox::TComboBox(TComponent* AOwner, TComboBoxStyle style)
     widgetOf<QComboBox>(this)->clear();
   };
   QObject::connect(combo, &QComboBox::activated, combo, [this](int) {
+    ShowUnlisted({});
     fire(this, OnChange, this);
     fire(this, OnClick, this);
     fire(this, OnSelect, this);
@@ -552,6 +553,7 @@ int TComboBox::ItemIndex() const {
 void TComboBox::SetItemIndex(int index) {
   auto* combo = widgetOf<QComboBox>(this);
   QSignalBlocker block(combo);
+  ShowUnlisted({});
   if (index < 0 || index >= combo->count()) {
     combo->setCurrentIndex(-1);
     if (combo->isEditable()) combo->setEditText(QString());
@@ -588,6 +590,11 @@ void TComboBox::SetText(const std::string& text) {
   }
   if (index >= 0 && items_->Get(index) == text) combo->setCurrentIndex(index);
   combo->setEditText(showValue(this, text));
+}
+
+void TComboBox::ShowUnlisted(const std::string& text) {
+  unlisted_ = text;
+  widgetOf<QComboBox>(this)->setPlaceholderText(text.empty() ? QString() : showValue(this, text));
 }
 
 void TComboBox::Clear() {

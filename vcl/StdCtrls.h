@@ -222,6 +222,11 @@ class TComboBox : public TWinControl {
   std::string Text() const override;
   void SetText(const std::string& text) override;
   void Clear();
+  // A drop-down list shows `text` greyed while none of its items is chosen
+  // (a value it holds that none of them names); an item index set from
+  // code or chosen by the user takes it away.
+  void ShowUnlisted(const std::string& text);
+  const std::string& Unlisted() const { return unlisted_; }
   TComboBoxStyle Style() const { return style_; }
   void SetStyle(TComboBoxStyle style);
   int DropDownCount() const { return dropDownCount_; }
@@ -251,6 +256,7 @@ class TComboBox : public TWinControl {
   void forwardTyping();
   // The octets of the edit line after the program's or the user's last change.
   std::string held_;
+  std::string unlisted_;
 };
 
 class TGroupBox : public TWinControl {

@@ -37,6 +37,8 @@ const ScalarSettingsDescriptor Window{
     .Scaled = true,
     .LabelWidth = 120,
     .ControlWidth = 420,
+    // A reset the switch took is not sent again by the next Set with the same
+    // choice still shown: it would restart the probe a second time unasked.
     .ChangedOnly = true,
 };
 

@@ -248,9 +248,10 @@ TEST_F(ControlBindingsTest, OptionControlsShowTextsAndReadValues) {
     EXPECT_EQ(Value(RECORD), "00020101");
 }
 
-// A value outside the list, or none read at all, shows no choice; a write
-// then leaves the variable out instead of sending what an empty choice
-// converts to (0), also where the value is a part or a row's cell.
+// A value outside the list, or none read at all, shows no choice (a combo
+// box shows a held value outside its list greyed); a write then leaves the
+// variable out instead of sending what an empty choice converts to (0),
+// also where the value is a part or a row's cell.
 TEST_F(ControlBindingsTest, AListShowingNoChoiceLeavesItsVariableOutOfTheWrite) {
     TComboBox* combo = Make<TComboBox>();
     binder->BindComboBox(STATE, combo);
@@ -262,6 +263,7 @@ TEST_F(ControlBindingsTest, AListShowingNoChoiceLeavesItsVariableOutOfTheWrite) 
         Value(RECORD) = std::string(held) == "3" ? "0009" : held;
         binder->ShowValues();
         EXPECT_EQ(combo->ItemIndex(), -1);
+        EXPECT_EQ(combo->Unlisted(), std::string(held) == "3" ? "3" : "");
         EXPECT_EQ(group->ItemIndex(), -1);
         binder->PrepareSet();
         EXPECT_EQ(Value(STATE), "(NOTDONE)");
@@ -275,6 +277,25 @@ TEST_F(ControlBindingsTest, AListShowingNoChoiceLeavesItsVariableOutOfTheWrite) 
     binder->PrepareSet();
     EXPECT_EQ(Value(STATE), "disabled");
     EXPECT_EQ(Value(RECORD), "0002");
+}
+
+// The held value is shown while the switch holds it: a value of the list
+// read after it, or the user's choice, takes it away.
+TEST_F(ControlBindingsTest, AHeldValueOutsideTheListIsShownUntilAChoiceIsMade) {
+    TComboBox* combo = Make<TComboBox>();
+    binder->BindComboBox(STATE, combo);
+    for (const auto& [held, unlisted] : std::vector<std::pair<std::string, std::string>>{
+             {"7", "7"}, {"9", "9"}, {"disabled", ""}, {"0", "0"}, {"enabled", ""}}) {
+        SCOPED_TRACE(held);
+        Value(STATE) = held;
+        binder->ShowValues();
+        EXPECT_EQ(combo->Unlisted(), unlisted);
+    }
+    Value(STATE) = "7";
+    binder->ShowValues();
+    selectItem(combo, 1);
+    EXPECT_EQ(combo->Unlisted(), "");
+    EXPECT_EQ(combo->Text(), "disabled");
 }
 
 TEST_F(ControlBindingsTest, SeveralEditsHoldTheFieldsOfOneValue) {

@@ -302,6 +302,21 @@ TEST_F(PBridgeWithoutGmrpTest, TheTrafficClassesAreShownWithoutGmrp) {
     EXPECT_TRUE(form.CloseQuery());
 }
 
+// A GMRP status none of the window's choices names is shown as the switch
+// holds it, not as an empty box.
+class PBridgeGmrpOutsideTest : public WindowTest<TPBridgeConfigForm> {
+protected:
+    PBridgeGmrpOutsideTest() : WindowTest("1.3.6.1.2.1.17.6.1.1.3.0 Integer 3 rw\n") {}
+};
+
+TEST_F(PBridgeGmrpOutsideTest, AStatusOutsideTheChoicesIsShownAsHeld) {
+    ASSERT_TRUE(waitUntil([&] { return form->GmrpReadiness->DataComplete() && !form->GmrpBinder->Busy; },
+                          vcl::testing::ReplyLimitMs));
+    EXPECT_EQ(form->GmrpStatus->ItemIndex(), -1);
+    EXPECT_EQ(form->GmrpStatus->Unlisted(), "3");
+    EXPECT_TRUE(screenshot(form.get(), ShotPath("PBridgeConfigFormGmrpOutside")));
+}
+
 // The fixed capabilities are shown whole: their text is as wide as it
 // needs, and the window grows for it.
 TEST_F(PBridgeConfigTest, TheDeviceCapabilitiesAreShownWhole) {
