@@ -418,6 +418,10 @@ INSTANTIATE_TEST_SUITE_P(Ways, HeldVlanIdVoiceVlanTest, ::testing::ValuesIn(Clos
 class V3VoiceVlanTest : public VoiceVlanTest {
 protected:
     void SetUp() override {
+        SetV3User();
+        VoiceVlanTest::SetUp();
+    }
+    static void SetV3User() {
         DeviceSettings.Version = 3;
         DeviceSettings.SecurityModel = 3;
         DeviceSettings.SecurityLevel = 3;
@@ -426,7 +430,6 @@ protected:
         DeviceSettings.AuthPassword = "authentic8";
         DeviceSettings.PrivProtocol = 2;
         DeviceSettings.PrivPassword = "private88";
-        VoiceVlanTest::SetUp();
     }
     V3VoiceVlanTest() : VoiceVlanTest("", {"--user", "operator:sha:authentic8:des:private88"}) {}
 };
@@ -441,6 +444,37 @@ TEST_F(V3VoiceVlanTest, IsReadAndWrittenAsOverV2c) {
     EXPECT_EQ(Written(), Texts{"3.0=5"});
     EXPECT_EQ(Panel().find("not written"), std::string::npos) << Panel();
     EXPECT_TRUE((*form->MemberPorts->PortBoxes)[9]->Checked());
+}
+
+// A wrong password: the read and the state read as Set is pressed say so,
+// and nothing is written.
+class WrongPasswordVoiceVlanTest : public V3VoiceVlanTest {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(agent.Running());
+        SetV3User();
+        DeviceSettings.AuthPassword = "not-the-password";
+        DeviceSettings.Timeout = 30;
+        form = std::make_unique<TVoiceVLANGlobalForm>(nullptr, main);
+        guitest::ShowWindow(*form);
+        ASSERT_TRUE(WaitReady());
+    }
+};
+
+TEST_F(WrongPasswordVoiceVlanTest, TheFailureIsSaidAsSuchAndNothingWritten) {
+    EXPECT_NE(Panel().find("(SNMPv3USM) Authentication failure!"), std::string::npos) << Panel();
+    EXPECT_EQ(form->tepVIDEdit->Text(), "");
+    // Nothing was read: every setting is typed.
+    Retype(form->tepVIDEdit, "100");
+    selectItem(form->tempGlobalComboBox, 0);
+    Retype(form->PriorityEdit, "5");
+    Retype(form->agTimeEdit, "1440");
+    selectItem(form->logComboBox, 1);
+    click(form->btnSet);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_NE(Panel().find("(SNMPv3USM) Authentication failure!"), std::string::npos) << Panel();
+    EXPECT_TRUE(agent.Requests("set").empty());
+    EXPECT_TRUE(form->CloseQuery());
 }
 
 } // namespace
