@@ -365,6 +365,27 @@ TEST_F(ManyPortsTest, TheLastPortOfALongListIsPolledAtItsOwnRow) {
     EXPECT_EQ(reads.back(), "5.401");
 }
 
+// The ports' replies wait until the test lets them go.
+class HeldPortListTest : public TpBridgePortInfoTableTest {
+protected:
+    HeldPortListTest() : TpBridgePortInfoTableTest(std::string("fault hold@") + PortEntry + "2\n") {}
+};
+
+// Closed while its first read of the ports is out, the window waits for
+// that read and closes; no poll starts on the way.
+TEST_F(HeldPortListTest, ClosesDuringItsFirstRead) {
+    agent.Hold();
+    form = std::make_unique<TTpBridgePortInfo_Table>(nullptr);
+    guitest::ShowWindow(*form);
+    ASSERT_TRUE(agent.Settle());
+    ASSERT_FALSE(form->Readiness->DataComplete()) << "the read is no longer out";
+    agent.ReleaseAfter(LateReply);
+    form->Close();
+    agent.JoinRelease();
+    EXPECT_EQ(form->PortList, nullptr) << "the window did not close";
+    EXPECT_TRUE(CounterReads().empty());
+}
+
 } // namespace
 
 } // namespace tp_bridge_port_info_table_test
