@@ -16,6 +16,7 @@
 #include "pages/layer2/NLBMulticastFDBForm.h"
 #include "pages/layer2/PrivateVLANForm.h"
 #include "pages/layer2/SecondaryVlanForm.h"
+#include "pages/layer2/UnicastFilterInformationForm.h"
 #include "pages/layer2/VLanCurrentTableForm.h"
 #include "pages/layer2/VlanStaticForm.h"
 
@@ -190,6 +191,31 @@ TEST_F(TwelveUnitCurrentVlanTest, AVlansPortsOfUnitsTwoToTwelveAreShownAtTheirBo
     EXPECT_TRUE(Box(1, StackPort(12, 3))->Checked());
     EXPECT_FALSE(Box(1, StackPort(7, 26))->Checked());
     EXPECT_TRUE(this->agent.Requests("set").empty());
+}
+
+class TwelveUnitUnicastFilterTest : public StackWindowTest<TUnicastFilterInformationForm> {
+protected:
+    TwelveUnitUnicastFilterTest() : StackWindowTest("ksw7430-stack12.data", 12) {}
+};
+
+// By the keyboard alone: the keys typed after Tab, Space on a box of unit
+// twelve's tab; the entry is added with that port at its bit.
+TEST_F(TwelveUnitUnicastFilterTest, TheKeyboardAloneAddsAnEntryAllowedOnUnitTwelve) {
+    form->Show();
+    ASSERT_TRUE(tabInto(form->KeyEdit(0)));
+    typeOver(form->KeyEdit(0), "30");
+    ASSERT_TRUE(tabInto(form->KeyEdit(1)));
+    typeOver(form->KeyEdit(1), "001B7A431004");
+    selectTab(form->PortPickers[0]->UnitPageControl, 11);
+    TCheckBox* box = Box(0, StackPort(12, 2));
+    ASSERT_TRUE(onScreen(box));
+    box->SetFocus();
+    pressKey(box, VK_SPACE);
+    EXPECT_TRUE(box->Checked());
+    click(form->AddBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Sets(agent, "1.3.6.1.2.1.17.7.1.3.1.1."),
+              Texts{"3.30.0.27.122.67.16.4.0=" + Ports({StackPort(12, 2)}) + " 4.30.0.27.122.67.16.4.0=3"});
 }
 
 } // namespace
