@@ -219,10 +219,12 @@ void TVoiceVLANGlobalForm::btnSetClick(TObject*) {
     const bool agentEnabled = held->Options->TextToValue(*held->Value) == EnabledValue;
     const bool enable = tempGlobalComboBox->ItemIndex() == EnabledItem;
     if (agentEnabled) {
-        // A VLAN ID the user typed is refused by name with the state chosen
+        // A VLAN ID the user changed is refused by name with the state chosen
         // "disabled" as well: disabling is written alone, so that ID would be lost unseen.
-        const bool idTyped = vlanId && Readiness->AnyToWrite({id});
-        if ((enable || idTyped) && !SameKeyValue(tepVIDEdit->Text(), *agent.GetVar(VlanId)->Value)) {
+        // Prevents refusing, and losing to the read after, the settings typed
+        // beside an ID that another manager changed since the read.
+        const bool idChanged = !SameKeyValue(tepVIDEdit->Text(), Settings->SwitchHolds(VlanId));
+        if (idChanged && !SameKeyValue(tepVIDEdit->Text(), *agent.GetVar(VlanId)->Value)) {
             ShowMessage(IdLocked);
             Readiness->Read();
             return;

@@ -228,6 +228,35 @@ TEST_F(TpGroupTest, ShowsTheLearntGroupsAndWritesNothing) {
     EXPECT_TRUE(agent.Requests("set").empty());
 }
 
+// The switch holds an entry of filtering database 5000, beyond any VLAN ID
+// the edit takes, on receive port 3.
+class FarFilteringDatabaseTest : public MulticastFilterTest {
+protected:
+    FarFilteringDatabaseTest()
+        : MulticastFilterTest("1.3.6.1.2.1.17.7.1.3.2.1.3.5000.1.0.94.1.1.9.3 OctetString 0x" + Ports({4}) +
+                              "\n1.3.6.1.2.1.17.7.1.3.2.1.5.5000.1.0.94.1.1.9.3 Integer 3\n") {}
+};
+
+// Its key is shown as held and the entry is written at its own instance:
+// its ports set, then the entry deleted.
+TEST_F(FarFilteringDatabaseTest, AnEntryBeyondTheEditsRangeIsSetAndDeletedAtItsInstance) {
+    ASSERT_EQ(Rows(), 4);
+    selectItem(form->ListView1, 3);
+    EXPECT_EQ(form->KeyEdit(0)->Text(), "5000");
+    EXPECT_TRUE(Box(0, 4)->Checked());
+    Box(0, 6)->SetChecked(true);
+    click(form->SetBtn);
+    ASSERT_TRUE(WaitReady());
+    selectItem(form->ListView1, 3);
+    MessageBoxResponder boxes;
+    boxes.expect("Are you sure to delete it?", mrOk);
+    click(form->DeleteBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Written(Multicast), (Texts{"3.5000.1.0.94.1.1.9.3=" + Ports({4, 6}), "5.5000.1.0.94.1.1.9.3=2"}))
+        << Panel();
+    EXPECT_EQ(Rows(), 3);
+}
+
 } // namespace
 
 } // namespace filtering_forms_test

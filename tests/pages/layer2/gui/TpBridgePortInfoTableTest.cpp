@@ -341,6 +341,51 @@ TEST_F(TpBridgePortInfoTableTest, PollingStartsOnceARefreshFindsPorts) {
     EXPECT_EQ(Cell(0, 2), "11");
 }
 
+// A bridge of 308 ports (the last 300 numbered 102 to 401): the list takes
+// several replies.
+class ManyPortsTest : public TpBridgePortInfoTableTest {
+protected:
+    ManyPortsTest()
+        : TpBridgePortInfoTableTest("rows 300 1.3.6.1.2.1.17.4.4.1 {n+101} 1={n+101} 2=1500 3={n*7} 4={n*5} 5={n}\n") {}
+};
+
+// The last port, reached with the keys far down the list, is polled at its
+// own instance.
+TEST_F(ManyPortsTest, TheLastPortOfALongListIsPolledAtItsOwnRow) {
+    Open();
+    TListView* ports = form->LV_TpBridge_Port_Index;
+    ASSERT_EQ(ports->Items()->Count(), 308);
+    ports->SetFocus();
+    pressKey(ports, VK_END);
+    ASSERT_EQ(ports->Selected(), ports->Items()->Item(307));
+    EXPECT_EQ(form->ST_Index->Caption(), "401");
+    Poll(2);
+    const std::vector<std::string> reads = CounterReads();
+    ASSERT_FALSE(reads.empty());
+    EXPECT_EQ(reads.back(), "5.401");
+}
+
+// The ports' replies wait until the test lets them go.
+class HeldPortListTest : public TpBridgePortInfoTableTest {
+protected:
+    HeldPortListTest() : TpBridgePortInfoTableTest(std::string("fault hold@") + PortEntry + "2\n") {}
+};
+
+// Closed while its first read of the ports is out, the window waits for
+// that read and closes; no poll starts on the way.
+TEST_F(HeldPortListTest, ClosesDuringItsFirstRead) {
+    agent.Hold();
+    form = std::make_unique<TTpBridgePortInfo_Table>(nullptr);
+    guitest::ShowWindow(*form);
+    ASSERT_TRUE(agent.Settle());
+    ASSERT_FALSE(form->Readiness->DataComplete()) << "the read is no longer out";
+    agent.ReleaseAfter(LateReply);
+    form->Close();
+    agent.JoinRelease();
+    EXPECT_EQ(form->PortList, nullptr) << "the window did not close";
+    EXPECT_TRUE(CounterReads().empty());
+}
+
 } // namespace
 
 } // namespace tp_bridge_port_info_table_test

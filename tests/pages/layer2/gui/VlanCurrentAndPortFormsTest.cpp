@@ -236,6 +236,67 @@ TEST_F(VlanPortTest, APortVlanIdOutside1To4094IsRefused) {
     }
 }
 
+// Port 3 admits frames by a value the window has no option for (a later
+// MIB's admitOnlyUntaggedAndPriority) and its PVID beyond any VLAN ID.
+class PortOutsideTheOptionsTest : public VlanPortTest {
+protected:
+    PortOutsideTheOptionsTest()
+        : VlanPortTest("1.3.6.1.2.1.17.7.1.4.5.1.2.3 Integer 3\n1.3.6.1.2.1.17.7.1.4.5.1.1.4 Gauge32 5000\n") {}
+};
+
+// A setting the switch holds outside the options shows nothing and is not
+// written over by a Set of another setting of the port.
+TEST_F(PortOutsideTheOptionsTest, AFrameTypeOutsideTheOptionsIsNotWrittenOver) {
+    selectItem(form->ListView1, 2);
+    EXPECT_EQ(static_cast<TComboBox*>(form->FieldControls[1])->ItemIndex(), -1);
+    auto* pvid = static_cast<TEdit*>(form->FieldControls[0]);
+    pvid->Clear();
+    typeText(pvid, "30");
+    exitFocus(pvid);
+    click(form->SetBtn);
+    ASSERT_TRUE(WaitReady());
+    const Texts written = Sets(agent, PortEntry);
+    ASSERT_EQ(written.size(), 1u) << form->StatusBar1->Panels()->Items(0)->Text();
+    EXPECT_NE(written[0].find("1.3=30"), std::string::npos) << written[0];
+    EXPECT_EQ(written[0].find("2.3="), std::string::npos) << written[0];
+}
+
+// A PVID the switch holds beyond 4094 keeps no other setting of the port
+// from being written.
+TEST_F(PortOutsideTheOptionsTest, APvidBeyondTheEditStopsNoOtherSetting) {
+    selectItem(form->ListView1, 3);
+    EXPECT_EQ(static_cast<TEdit*>(form->FieldControls[0])->Text(), "5000");
+    selectItem(static_cast<TComboBox*>(form->FieldControls[3]), 0);
+    click(form->SetBtn);
+    ASSERT_TRUE(WaitReady());
+    const Texts written = Sets(agent, PortEntry);
+    ASSERT_EQ(written.size(), 1u) << form->StatusBar1->Panels()->Items(0)->Text();
+    EXPECT_NE(written[0].find("4.4=1"), std::string::npos) << written[0];
+}
+
+// The bridge does not list port 5 among its base ports, while its VLAN
+// settings are there.
+class PortWithoutBasePortTest : public VlanPortTest {
+protected:
+    PortWithoutBasePortTest() : VlanPortTest("fault absent@1.3.6.1.2.1.17.1.4.1.1.5\n") {}
+};
+
+// Every row shows its own port's settings, and a Set writes at the port
+// whose settings the row shows.
+TEST_F(PortWithoutBasePortTest, EachRowShowsAndWritesItsOwnPort) {
+    ASSERT_EQ(Rows(), 28);
+    TListItem* fifth = form->ListView1->Items()->Item(4);
+    EXPECT_EQ(fifth->Caption(), "5");
+    EXPECT_EQ(fifth->SubItems()->Strings(0), "10");
+    selectItem(form->ListView1, 4);
+    selectItem(static_cast<TComboBox*>(form->FieldControls[3]), 0);
+    click(form->SetBtn);
+    ASSERT_TRUE(WaitReady());
+    const Texts written = Sets(agent, PortEntry);
+    ASSERT_EQ(written.size(), 1u) << form->StatusBar1->Panels()->Items(0)->Text();
+    EXPECT_NE(written[0].find("4.5=1"), std::string::npos) << written[0];
+}
+
 } // namespace
 
 } // namespace vlan_current_and_port_forms_test

@@ -16,6 +16,8 @@
 #include "pages/layer2/NLBMulticastFDBForm.h"
 #include "pages/layer2/PrivateVLANForm.h"
 #include "pages/layer2/SecondaryVlanForm.h"
+#include "pages/layer2/UnicastFilterInformationForm.h"
+#include "pages/layer2/VLanCurrentTableForm.h"
 #include "pages/layer2/VlanStaticForm.h"
 
 namespace vlan_windows_on_a_stack_test {
@@ -37,7 +39,8 @@ constexpr int StackPort(int unit, int port) { return (unit - 1) * Slot + port; }
 // window's unit table.
 template <class Window> class StackWindowTest : public UnitWindowFixture<Window> {
 protected:
-    StackWindowTest(const char* file, int units) : UnitWindowFixture<Window>(SimulatorData(file)) {
+    StackWindowTest(const char* file, int units, const std::string& extra = "")
+        : UnitWindowFixture<Window>(SimulatorData(file, extra)) {
         for (int unit = 2; unit <= units; ++unit)
             this->main.AddUnit(std::to_string(unit), std::to_string(StackPort(unit, 1)), "slave",
                                unit % 2 ? "KSW-7430-28DE" : "KSW-7430-52Z");
@@ -163,6 +166,56 @@ TEST_F(SevenUnitNlbTest, AnEntrysPortOfUnitTwoIsShownAndOneOfUnitSevenWritten) {
     EXPECT_EQ(
         Sets(agent, "1.3.6.1.4.1.64223.12.77.3.2.1."),
         Texts{"3.20.2.191.10.0.20.2=" + Ports({9, 10, StackPort(2, 2), StackPort(7, 26)}) + " 4.20.2.191.10.0.20.2=1"});
+}
+
+// VLAN 1 in effect on ports of units 2, 7 and 12, untagged on unit 12's.
+class TwelveUnitCurrentVlanTest : public StackWindowTest<TVLanCurrentTableForm> {
+protected:
+    TwelveUnitCurrentVlanTest()
+        : StackWindowTest("ksw7430-stack12.data", 12,
+                          "1.3.6.1.2.1.17.7.1.4.2.1.4.0.1 OctetString 0x" +
+                              Ports({1, StackPort(2, 1), StackPort(7, 26), StackPort(12, 3)}) +
+                              "\n1.3.6.1.2.1.17.7.1.4.2.1.5.0.1 OctetString 0x" + Ports({1, StackPort(12, 3)}) + "\n") {
+    }
+};
+
+TEST_F(TwelveUnitCurrentVlanTest, AVlansPortsOfUnitsTwoToTwelveAreShownAtTheirBoxes) {
+    selectItem(this->form->ListView1, 0);
+    EXPECT_EQ(this->form->KeyEdit(0)->Text(), "1");
+    for (int port : {1, StackPort(2, 1), StackPort(7, 26), StackPort(12, 3)}) {
+        SCOPED_TRACE(port);
+        EXPECT_TRUE(Box(0, port)->Checked());
+        EXPECT_FALSE(Box(0, port)->Enabled());
+    }
+    EXPECT_FALSE(Box(0, StackPort(12, 4))->Checked());
+    EXPECT_TRUE(Box(1, StackPort(12, 3))->Checked());
+    EXPECT_FALSE(Box(1, StackPort(7, 26))->Checked());
+    EXPECT_TRUE(this->agent.Requests("set").empty());
+}
+
+class TwelveUnitUnicastFilterTest : public StackWindowTest<TUnicastFilterInformationForm> {
+protected:
+    TwelveUnitUnicastFilterTest() : StackWindowTest("ksw7430-stack12.data", 12) {}
+};
+
+// By the keyboard alone: the keys typed after Tab, Space on a box of unit
+// twelve's tab; the entry is added with that port at its bit.
+TEST_F(TwelveUnitUnicastFilterTest, TheKeyboardAloneAddsAnEntryAllowedOnUnitTwelve) {
+    form->Show();
+    ASSERT_TRUE(tabInto(form->KeyEdit(0)));
+    typeOver(form->KeyEdit(0), "30");
+    ASSERT_TRUE(tabInto(form->KeyEdit(1)));
+    typeOver(form->KeyEdit(1), "001B7A431004");
+    selectTab(form->PortPickers[0]->UnitPageControl, 11);
+    TCheckBox* box = Box(0, StackPort(12, 2));
+    ASSERT_TRUE(onScreen(box));
+    box->SetFocus();
+    pressKey(box, VK_SPACE);
+    EXPECT_TRUE(box->Checked());
+    click(form->AddBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Sets(agent, "1.3.6.1.2.1.17.7.1.3.1.1."),
+              Texts{"3.30.0.27.122.67.16.4.0=" + Ports({StackPort(12, 2)}) + " 4.30.0.27.122.67.16.4.0=3"});
 }
 
 } // namespace

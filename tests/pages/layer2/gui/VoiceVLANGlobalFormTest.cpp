@@ -15,6 +15,7 @@
 #include "ShownWindow.h"
 #include "StatusTexts.h"
 #include "VlanAgent.h"
+#include "framework/MxDeviceSettings.h"
 #include "framework/MxSNMPRequest2Edits.h"
 #include "gui/PageReadiness.h"
 #include "gui/StackingPortUitForm.h"
@@ -32,13 +33,16 @@ const std::string VlanIdRange = " Please enter a number between 1 and 4094!";
 
 constexpr const char* Voice = "1.3.6.1.4.1.64223.12.74.1.";
 constexpr int Disabled = 1;
+const MxSNMPVarDef VlanId = {"1.3.6.1.4.1.64223.12.74.1.1", "VLAN ID", SYN_INTEGER, ACC_READWRITE};
 const MxSNMPVarDef GlobalState = {"1.3.6.1.4.1.64223.12.74.1.2", "Global State", SYN_INTEGER, ACC_READWRITE};
 
 using Texts = std::vector<std::string>;
 
 class VoiceVlanTest : public ::testing::Test {
 protected:
-    explicit VoiceVlanTest(const std::string& extra = "") : agent(SwitchData(extra)) {
+    explicit VoiceVlanTest(const std::string& extra = "", const std::vector<std::string>& arguments = {},
+                           const char* file = nullptr)
+        : agent(file ? SimulatorData(file, extra) : SwitchData(extra), arguments) {
         main.AddUnit("1", "1", "master", "KSW-7430-28DU");
     }
     void SetUp() override {
@@ -164,6 +168,19 @@ TEST_F(VoiceVlanTest, AnotherManagersStateStaysWhenThePriorityIsWritten) {
     ASSERT_TRUE(WaitReady());
     EXPECT_EQ(Written(), (Texts{"2.0=2", "3.0=5"})) << "the other manager's, then the priority alone";
     EXPECT_EQ(form->tempGlobalComboBox->Text(), "disabled");
+}
+
+// Another manager gives the enabled voice VLAN another ID after the window
+// read it: the user changed no ID, so the priority typed is written, not
+// refused as a change of the ID (and lost to the read after the refusal).
+TEST_F(VoiceVlanTest, AnotherManagersVlanIdRefusesNoSettingTheUserTyped) {
+    SetElsewhere(VlanId, "150");
+    Retype(form->PriorityEdit, "5");
+    click(form->btnSet);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Written(), (Texts{"1.0=150", "3.0=5"})) << "the other manager's, then the priority alone";
+    EXPECT_EQ(form->tepVIDEdit->Text(), "150");
+    EXPECT_EQ(form->PriorityEdit->Text(), "5");
 }
 
 // Disabling goes alone before the settings, and the priority typed with it
@@ -357,8 +374,108 @@ TEST_P(HeldVlanIdVoiceVlanTest, ClosingWhileTheVlanIdIsWrittenSendsEveryStage) {
     EXPECT_EQ(Written(), (Texts{"1.0=200", "2.0=1", "3.0=5"}));
 }
 
+// The voice VLAN of the shipped twelve-unit stack, its member and dynamic
+// ports on units 2 to 12 as well (64 bits to a unit).
+constexpr int Slot = TStackingPortUitForm::PortsPerUnitSlot;
+constexpr int StackPort(int unit, int port) { return (unit - 1) * Slot + port; }
+
+class TwelveUnitVoiceVlanTest : public VoiceVlanTest {
+protected:
+    TwelveUnitVoiceVlanTest()
+        : VoiceVlanTest("1.3.6.1.4.1.64223.12.74.2.1.0 OctetString 0x" +
+                            Ports({10, StackPort(2, 1), StackPort(7, 26), StackPort(12, 3)}) +
+                            "\n1.3.6.1.4.1.64223.12.74.2.2.0 OctetString 0x" + Ports({StackPort(12, 3)}) + "\n",
+                        {}, "ksw7430-stack12.data") {
+        for (int unit = 2; unit <= 12; ++unit)
+            main.AddUnit(std::to_string(unit), std::to_string(StackPort(unit, 1)), "slave",
+                         unit % 2 ? "KSW-7430-28DE" : "KSW-7430-52Z");
+    }
+    bool Member(int port) const {
+        return (*form->MemberPorts->PortBoxes)[static_cast<std::size_t>(port - 1)]->Checked();
+    }
+    bool Dynamic(int port) const {
+        return (*form->DynamicPorts->PortBoxes)[static_cast<std::size_t>(port - 1)]->Checked();
+    }
+};
+
+TEST_F(TwelveUnitVoiceVlanTest, ThePortsOfUnitsTwoToTwelveAreShownAtTheirOwnBoxes) {
+    EXPECT_TRUE(Member(10));
+    EXPECT_TRUE(Member(StackPort(2, 1)));
+    EXPECT_TRUE(Member(StackPort(7, 26)));
+    EXPECT_TRUE(Member(StackPort(12, 3)));
+    EXPECT_FALSE(Member(29));
+    EXPECT_FALSE(Member(StackPort(12, 4)));
+    EXPECT_TRUE(Dynamic(StackPort(12, 3)));
+    EXPECT_FALSE(Dynamic(10));
+}
+
 INSTANTIATE_TEST_SUITE_P(Ways, HeldVlanIdVoiceVlanTest, ::testing::ValuesIn(CloseWays),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The voice VLAN over SNMPv3, a user with keys for authentication and
+// privacy: the settings read, the ports read after them, the state read as
+// Set is pressed and the SET, all as over v2c.
+class V3VoiceVlanTest : public VoiceVlanTest {
+protected:
+    void SetUp() override {
+        SetV3User();
+        VoiceVlanTest::SetUp();
+    }
+    static void SetV3User() {
+        DeviceSettings.Version = 3;
+        DeviceSettings.SecurityModel = 3;
+        DeviceSettings.SecurityLevel = 3;
+        DeviceSettings.SecurityName = "operator";
+        DeviceSettings.AuthProtocol = 3;
+        DeviceSettings.AuthPassword = "authentic8";
+        DeviceSettings.PrivProtocol = 2;
+        DeviceSettings.PrivPassword = "private88";
+    }
+    V3VoiceVlanTest() : VoiceVlanTest("", {"--user", "operator:sha:authentic8:des:private88"}) {}
+};
+
+TEST_F(V3VoiceVlanTest, IsReadAndWrittenAsOverV2c) {
+    EXPECT_EQ(form->tepVIDEdit->Text(), "100");
+    EXPECT_EQ(form->PriorityEdit->Text(), "6");
+    EXPECT_TRUE((*form->MemberPorts->PortBoxes)[9]->Checked());
+    Retype(form->PriorityEdit, "5");
+    click(form->btnSet);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Written(), Texts{"3.0=5"});
+    EXPECT_EQ(Panel().find("not written"), std::string::npos) << Panel();
+    EXPECT_TRUE((*form->MemberPorts->PortBoxes)[9]->Checked());
+}
+
+// A wrong password: the read and the state read as Set is pressed say so,
+// and nothing is written.
+class WrongPasswordVoiceVlanTest : public V3VoiceVlanTest {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(agent.Running());
+        SetV3User();
+        DeviceSettings.AuthPassword = "not-the-password";
+        DeviceSettings.Timeout = 30;
+        form = std::make_unique<TVoiceVLANGlobalForm>(nullptr, main);
+        guitest::ShowWindow(*form);
+        ASSERT_TRUE(WaitReady());
+    }
+};
+
+TEST_F(WrongPasswordVoiceVlanTest, TheFailureIsSaidAsSuchAndNothingWritten) {
+    EXPECT_NE(Panel().find("(SNMPv3USM) Authentication failure!"), std::string::npos) << Panel();
+    EXPECT_EQ(form->tepVIDEdit->Text(), "");
+    // Nothing was read: every setting is typed.
+    Retype(form->tepVIDEdit, "100");
+    selectItem(form->tempGlobalComboBox, 0);
+    Retype(form->PriorityEdit, "5");
+    Retype(form->agTimeEdit, "1440");
+    selectItem(form->logComboBox, 1);
+    click(form->btnSet);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_NE(Panel().find("(SNMPv3USM) Authentication failure!"), std::string::npos) << Panel();
+    EXPECT_TRUE(agent.Requests("set").empty());
+    EXPECT_TRUE(form->CloseQuery());
+}
 
 } // namespace
 
