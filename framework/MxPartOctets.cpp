@@ -356,7 +356,7 @@ bool MxSNMPRequest2Controls::PartFits(const OctetStr& whole, int offset, int32_t
 }
 
 OctetStr MxSNMPRequest2Controls::ExtractPart(const OctetStr& whole, int offset, int32_t partSyntax) {
-    ShapeOf(partSyntax);
+    ShapeOf(partSyntax); // an unknown syntax raises, whatever the value
     if (whole.len() == 0)
         return OctetStr();
     const long width = PartWidth(whole, offset, partSyntax);
