@@ -333,17 +333,34 @@ std::string MxSNMPRequest2Controls::OctetsToText(const OctetStr& octets, int32_t
     }
 }
 
-OctetStr MxSNMPRequest2Controls::ExtractPart(const OctetStr& whole, int offset, int32_t partSyntax) {
-    const PartShape& shape = ShapeOf(partSyntax);
-    if (whole.len() == 0)
-        return OctetStr();
+namespace {
+
+// The octets a part of the syntax takes at the offset of the whole value;
+// -1 when the value ends before the part does.
+long PartWidth(const OctetStr& whole, int offset, int32_t partSyntax) {
     const auto length = static_cast<long>(whole.len());
-    long width = shape.Width;
+    long width = ShapeOf(partSyntax).Width;
     if (partSyntax == SYN_INETADDRESS)
         width = length > 15 ? 16 : 4;
     if (width == RestOfValue)
         width = length - offset;
     if (offset < 0 || offset >= length || width < 0 || length < offset + width)
+        return -1;
+    return width;
+}
+
+} // namespace
+
+bool MxSNMPRequest2Controls::PartFits(const OctetStr& whole, int offset, int32_t partSyntax) {
+    return PartWidth(whole, offset, partSyntax) >= 0;
+}
+
+OctetStr MxSNMPRequest2Controls::ExtractPart(const OctetStr& whole, int offset, int32_t partSyntax) {
+    ShapeOf(partSyntax); // an unknown syntax raises, whatever the value
+    if (whole.len() == 0)
+        return OctetStr();
+    const long width = PartWidth(whole, offset, partSyntax);
+    if (width < 0)
         ThrowFrameworkError(ERR_PART_OUT_OF_RANGE);
     return OctetStr(whole.data() + offset, static_cast<unsigned long>(width));
 }

@@ -80,6 +80,8 @@ public:
     static bool IsTypedForm(const std::string& text, int32_t syntax);
     static std::string OctetsToText(const OctetStr& octets, int32_t syntax);
     static OctetStr ExtractPart(const OctetStr& whole, int offset, int32_t partSyntax);
+    // Whether the value holds every octet of the part (an agent may hold fewer).
+    static bool PartFits(const OctetStr& whole, int offset, int32_t partSyntax);
 
     // Hooks.
     virtual void BeforeGet() {}

@@ -115,17 +115,22 @@ void MxSNMPRequest2Edits::ShowBinding(const MxControlBinding& binding) {
     OctetStr octets = *def.Value == NotDone ? OctetStr() : TextToOctets(value, def.Syntax);
     std::string text = value;
     const MxOptionList* list = binding.OptionList;
+    // A value shorter than its parts (the switch may hold fewer octets)
+    // shows the parts past its end empty: raised, the error left every
+    // field after it unshown.
+    bool partPastEnd = false;
     if (CoversWholeValue(binding)) {
         if (!list)
             list = def.Options;
     } else {
-        octets = ExtractPart(octets, binding.ByteOffset, binding.PartSyntax);
-        text = OctetsToText(octets, binding.PartSyntax);
+        partPastEnd = octets.len() > 0 && !PartFits(octets, binding.ByteOffset, binding.PartSyntax);
+        octets = partPastEnd ? OctetStr() : ExtractPart(octets, binding.ByteOffset, binding.PartSyntax);
+        text = partPastEnd ? std::string() : OctetsToText(octets, binding.PartSyntax);
     }
     if (list)
         text = list->ValueToText(text);
     // The zeros of a part of a value never read are no choice of its list.
-    const bool unreadPart = !CoversWholeValue(binding) && (def.Value->empty() || *def.Value == NotDone);
+    const bool unreadPart = !CoversWholeValue(binding) && (def.Value->empty() || *def.Value == NotDone || partPastEnd);
 
     TControl* first = binding.Controls.front();
     if (dynamic_cast<TLabel*>(first) || dynamic_cast<TStaticText*>(first)) {

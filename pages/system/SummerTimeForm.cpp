@@ -217,7 +217,14 @@ void TSummerTimeForm::Bind() {
         StateChange(sender);
     };
     Readiness = std::make_unique<PageReadiness>(SummerTimeEdits, StatusBar1);
-    Readiness->OnReadDone = [this](const MxSNMPError&) { ShowRowsForState(); };
+    Readiness->OnReadDone = [this](const MxSNMPError& error) {
+        // "repeating" lays the rows out before the first read; kept over a
+        // read that failed, it stood for a state the switch never gave, and
+        // a Set of the ticked state wrote it.
+        if (error.Code != 0 && SummerTimeEdits->SwitchHolds(summer_time_form::StateRow).empty())
+            StateCombo->SetItemIndex(-1);
+        ShowRowsForState();
+    };
 }
 
 bool TSummerTimeForm::Taking(int row) const {

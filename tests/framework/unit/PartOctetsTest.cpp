@@ -80,6 +80,17 @@ TEST(PartOctetsTest, ExtractPartTakesTheWidthOfTheSyntax) {
     EXPECT_EQ(Hex(Driver::ExtractPart(OctetStr(), 9, SYN_UINT8)), "");
 }
 
+// A value an agent holds shorter than its parts: the parts past its end do
+// not fit.
+TEST(PartOctetsTest, PartFitsWhereTheValueHoldsEveryOctetOfThePart) {
+    const OctetStr whole = FromHex("0200");
+    EXPECT_TRUE(Driver::PartFits(whole, 0, SYN_UINT8));
+    EXPECT_TRUE(Driver::PartFits(whole, 0, SYN_UINT16));
+    EXPECT_FALSE(Driver::PartFits(whole, 1, SYN_UINT16));
+    EXPECT_FALSE(Driver::PartFits(whole, 3, SYN_UINT8));
+    EXPECT_FALSE(Driver::PartFits(OctetStr(), 0, SYN_UINT8));
+}
+
 // What a bound control's text may be written as: the octets it names, with
 // nothing cut, wrapped or read as zero.
 TEST(PartOctetsTest, ATextEncodesExactlyOnlyWhereItNamesItsOctets) {

@@ -171,6 +171,25 @@ TEST_F(ProbeWindowTest, SetWritesTheResetControlAloneAndDoesNotReadAgain) {
     EXPECT_EQ(form->cbxReset->Text(), "coldBoot");
 }
 
+// The switch holds a stacking mode the list does not name: the list shows
+// no choice, so a Set of the master role alone writes no mode and says no
+// reboot is due.
+class OtherModeEquipmentTest : public EquipmentWindowTest {
+protected:
+    OtherModeEquipmentTest() : EquipmentWindowTest(StackMode + " Integer 3 rw\n") {}
+};
+
+TEST_F(OtherModeEquipmentTest, AModeTheListDoesNotNameIsNoChangeAndNoReboot) {
+    ASSERT_EQ(form->cbxStackMode->ItemIndex(), -1);
+    Pick(form->ForceMasterRoleComboBox, "enabled");
+    {
+        MessageBoxResponder boxes;
+        click(form->SetButton);
+        ASSERT_TRUE(WaitReady());
+    }
+    EXPECT_EQ(Sets(agent), std::vector<std::string>{ForceMasterRole + "=1"});
+}
+
 } // namespace
 
 } // namespace equipment_windows_test

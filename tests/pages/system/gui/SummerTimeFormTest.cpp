@@ -14,6 +14,7 @@
 #include "ShownWindow.h"
 #include "StatusTexts.h"
 #include "SystemAgent.h"
+#include "framework/MxDeviceSettings.h"
 #include "framework/MxSNMPRequest2Edits.h"
 #include "gui/PageReadiness.h"
 #include "pages/system/SummerTimeForm.h"
@@ -243,6 +244,68 @@ TEST_F(RefusingSummerTimeTest, ARefusedSecondSetIsNamedAndTheWindowCloses) {
     ASSERT_TRUE(WaitReady());
     EXPECT_EQ(guitest::TimeBlanked(Panel()), guitest::ReadTimedOut);
     EXPECT_TRUE(form->CloseQuery());
+}
+
+// The first read goes unanswered: the state laid out before it is no
+// state the switch gave.
+class UnansweredSummerTimeTest : public SummerTimeFormTest {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(agent.Running());
+        const uint16_t port = DeviceSettings.Port;
+        const int32_t timeout = DeviceSettings.Timeout;
+        DeviceSettings.Port = 9; // nobody answers there
+        DeviceSettings.Timeout = 5;
+        form = std::make_unique<TSummerTimeForm>(nullptr);
+        DeviceSettings.Port = port;
+        DeviceSettings.Timeout = timeout;
+        guitest::ShowWindow(*form);
+        ASSERT_TRUE(WaitReady());
+        form->SummerTimeEdits->Request.Device.Port = port;
+        form->SummerTimeEdits->Request.Timeout = timeout;
+    }
+};
+
+TEST_F(UnansweredSummerTimeTest, AStateNeverReadShowsNoChoiceAndIsNotWritten) {
+    EXPECT_EQ(form->StateCombo->ItemIndex(), -1);
+    for (int row = RepeatStart; row <= AnnualEnd; ++row)
+        EXPECT_FALSE(RowShown(row));
+    form->Rows[StateRow].Tick->SetChecked(true);
+    {
+        MessageBoxResponder boxes;
+        boxes.expect("Please choose Summer Time Status.");
+        click(form->SetCheckedBtn);
+    }
+    ASSERT_TRUE(WaitReady());
+    EXPECT_TRUE(Written().empty());
+}
+
+// The switch holds a start of two octets where the weekly rule takes six:
+// the fields past its end show empty, every other field what the switch
+// holds, and the start typed in full is written whole.
+class ShortPointSummerTimeTest : public SummerTimeFormTest {
+protected:
+    ShortPointSummerTimeTest() : SummerTimeFormTest(std::string(Group) + "3.0 OctetString 0x0200 rw\n") {}
+};
+
+TEST_F(ShortPointSummerTimeTest, AShortPointShowsEmptyFieldsAndTheOthersTheirValues) {
+    EXPECT_EQ(Part(RepeatStart, 0)->Text(), "") << "the month's octet is past the end";
+    EXPECT_EQ(Part(RepeatStart, 1)->Text(), "2nd") << "the week's octet is held";
+    EXPECT_EQ(Part(RepeatStart, 3)->Text(), "");
+    EXPECT_EQ(Shown(RepeatEnd), "Nov 1st Sun 2 0");
+    EXPECT_EQ(form->OffsetEdit->Text(), "60");
+    EXPECT_EQ(form->StateCombo->Text(), "repeating");
+    EXPECT_EQ(guitest::TimeBlanked(Panel()), "Get: Ok! Receive at [TIME].");
+    Choose(RepeatStart, 0, 3);
+    Choose(RepeatStart, 1, 0);
+    Choose(RepeatStart, 2, 0);
+    Type(RepeatStart, 3, "2");
+    Type(RepeatStart, 4, "0");
+    click(form->CheckAllBtn);
+    click(form->SetCheckedBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Written(), (Texts{"3.0=0x010001040200 4.0=0x0100010B0200"}));
+    EXPECT_EQ(Shown(RepeatStart), "Apr 1st Sun 2 0") << "read again";
 }
 
 } // namespace
