@@ -1,5 +1,9 @@
 #include "pages/layer2/SnoopingAddressChecks.h"
 
+#include <string>
+
+#include "framework/MxSNMPVarList.h"
+#include "framework/MxText.h"
 #include "gui/AddressChecks.h"
 #include "vcl/Controls.h"
 #include "vcl/Dialogs.h"
@@ -13,6 +17,13 @@ int Checked(bool valid, const char* message) {
     return valid ? 1 : 0;
 }
 
+// An optional address left empty, or showing the mark of a cell the switch
+// did not give, which the write leaves out as the switch holds it.
+bool NotGiven(const TControl* control) {
+    const std::string text = control->Text();
+    return text.empty() || text == NotDone || text == NullValueText;
+}
+
 } // namespace
 } // namespace snooping_address_checks
 
@@ -24,10 +35,14 @@ int CheckIPv6Address(TControl* control) {
     return snooping_address_checks::Checked(IsValidIPv6Text(control), "IPv6 Address in not valid.");
 }
 
-int CheckOptionalIPv4Address(TControl* control) { return control->Text().empty() ? 1 : CheckIPv4Address(control); }
+int CheckOptionalIPv4Address(TControl* control) {
+    return snooping_address_checks::NotGiven(control) ? 1 : CheckIPv4Address(control);
+}
 
-int CheckOptionalIPv6Address(TControl* control) { return control->Text().empty() || IsValidIPv6Text(control) ? 1 : 0; }
+int CheckOptionalIPv6Address(TControl* control) {
+    return snooping_address_checks::NotGiven(control) || IsValidIPv6Text(control) ? 1 : 0;
+}
 
 int CheckOptionalStrictIPv4Address(TControl* control) {
-    return control->Text().empty() || IsValidStrictDottedQuad(control) ? 1 : 0;
+    return snooping_address_checks::NotGiven(control) || IsValidStrictDottedQuad(control) ? 1 : 0;
 }

@@ -237,6 +237,50 @@ TEST_F(SourcelessUpstreamTest, AnInterfaceWithoutASourceAddressIsChangedWithoutO
     EXPECT_EQ(Written("1.3.6.1.4.1.64223.12.80.3.2.1.1."), Texts{"2.2=100 4.2=" + Ports({24}) + " 5.2=5"});
 }
 
+// The switch gives no source address for one interface: the first, whose
+// cell the walk reads as "(NULL)", or the last, "(NOTDONE)".
+struct UnreadSource {
+    const char* name;
+    int row;
+    std::string vlan;
+    std::string ports;
+};
+
+void PrintTo(const UnreadSource& unread, std::ostream* out) { *out << unread.name; }
+
+const UnreadSource UnreadSources[] = {
+    {"First", 0, "2.1=1", "4.1=" + Ports({26})},
+    {"Last", 1, "2.2=100", "4.2=" + Ports({24})},
+};
+
+class UnreadSourceUpstreamTest : public MulticastWindowTest<TProxyUpstreamInterfaceForm, PortListTableDescriptor>,
+                                 public ::testing::WithParamInterface<std::tuple<UpstreamFamily, UnreadSource>> {
+protected:
+    UnreadSourceUpstreamTest()
+        : MulticastWindowTest(Family().descriptor, "fault absent@" + Family().entry + "6." +
+                                                       std::to_string(std::get<1>(GetParam()).row + 1) + "\n") {}
+    static const UpstreamFamily& Family() { return std::get<0>(GetParam()); }
+};
+
+// The address the switch did not give is left out as an emptied one is,
+// and the interval typed is written with the rest: the marker the edit
+// shows is no address the user typed, to be refused.
+TEST_P(UnreadSourceUpstreamTest, AnIntervalIsSetWithoutTheAddressTheSwitchDidNotGive) {
+    const UnreadSource& unread = std::get<1>(GetParam());
+    selectItem(form->ListView1, unread.row);
+    typeOver(static_cast<TEdit*>(form->FieldControls[Interval]), "5");
+    click(form->SetBtn);
+    ASSERT_TRUE(WaitReady());
+    const std::string instance = std::to_string(unread.row + 1);
+    EXPECT_EQ(Written(Family().entry), Texts{unread.vlan + " " + unread.ports + " 5." + instance + "=5"}) << Panel();
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, UnreadSourceUpstreamTest,
+                         ::testing::Combine(::testing::ValuesIn(Upstream), ::testing::ValuesIn(UnreadSources)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name;
+                         });
+
 // The proxy group window made by its command.
 
 struct GroupCommand {
