@@ -65,6 +65,8 @@ const PortListPickerTab Pickers[] = {
     {3, "Static Router Ports", true},
 };
 
+// Both families read the interfaces again after a Set: a list left as it
+// was would show values the switch no longer holds.
 const int Writable[] = {1, 3, 4, SourceAddress};
 const PortListStage SetStages[] = {{"Upstream Interface", Writable, nullptr}};
 

@@ -87,6 +87,22 @@ TEST_P(UpstreamTest, SetChangesTheSelectedInterfaceInOneSet) {
     EXPECT_EQ(Written(), Texts{"2.1=5 4.1=" + Ports({23, 26}) + " 5.1=20 6.1=" + GetParam().sourceWritten});
 }
 
+// Both families read the interfaces again after a Set and let go of the
+// row: the list shows what the switch holds, never what it held before.
+TEST_P(UpstreamTest, ASetIsFollowedByAReadOfTheInterfaces) {
+    selectItem(form->ListView1, 1);
+    typeOver(Edit(Interval), "20");
+    const int walks = agent.Walks();
+    click(form->SetBtn);
+    ASSERT_TRUE(WaitReady());
+    ASSERT_EQ(Written().size(), 1u);
+    EXPECT_GT(agent.Walks(), walks);
+    EXPECT_EQ(form->ListView1->Selected(), nullptr);
+    EXPECT_FALSE(form->SetBtn->Enabled());
+    EXPECT_EQ(Edit(Interval)->Text(), "");
+    EXPECT_EQ(form->ListView1->Items()->Item(1)->SubItems()->Strings(3), "20");
+}
+
 // A keyboard user reaches the interval and the VLAN with Tab and Shift+Tab
 // and types over what they show: the values typed are written, not the
 // typed digit before the old value ("2" over interval 10 is no "210", "7"
