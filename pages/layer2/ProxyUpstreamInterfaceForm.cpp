@@ -36,8 +36,9 @@ constexpr int IPv6EditWidth = 270;
 
 const PortListField Keys[] = {{0, "Index", "%i"}};
 
-// An interface the switch holds without a source address keeps it so: the
-// VLAN, the interval and the ports are changed without inventing one.
+// An interface the switch holds without a source address, or whose address
+// was not read, keeps it so: the VLAN, the interval and the ports are
+// changed without inventing one.
 const PortListField IGMPFields[] = {
     {1, "VLAN ID", "%i{n1x4094l4}"},
     {4, "Unsolicited Report Interval", "%i{n1x25l2}"},
@@ -53,7 +54,7 @@ const PortListField MLDFields[] = {
     {.Column = SourceAddress,
      .Caption = "Source IP ",
      .Format = "%s",
-     .Check = CheckOptionalIPv6Address,
+     .Check = CheckUnreadOrIPv6Address,
      .Width = IPv6EditWidth,
      .LeftOutWhenEmpty = true},
 };
@@ -65,6 +66,8 @@ const PortListPickerTab Pickers[] = {
     {3, "Static Router Ports", true},
 };
 
+// Both families read the interfaces again after a Set: a list left as it
+// was would show values the switch no longer holds.
 const int Writable[] = {1, 3, 4, SourceAddress};
 const PortListStage SetStages[] = {{"Upstream Interface", Writable, nullptr}};
 

@@ -1,5 +1,9 @@
 #include "pages/layer2/SnoopingAddressChecks.h"
 
+#include <string>
+
+#include "framework/MxSNMPVarList.h"
+#include "framework/MxText.h"
 #include "gui/AddressChecks.h"
 #include "vcl/Controls.h"
 #include "vcl/Dialogs.h"
@@ -11,6 +15,13 @@ int Checked(bool valid, const char* message) {
     if (!valid)
         ShowMessage(message);
     return valid ? 1 : 0;
+}
+
+// An optional address left empty, or showing the mark of a cell the switch
+// did not give, which the write leaves out as the switch holds it.
+bool NotGiven(const TControl* control) {
+    const std::string text = control->Text();
+    return text.empty() || text == NotDone || text == NullValueText;
 }
 
 } // namespace
@@ -28,6 +39,10 @@ int CheckOptionalIPv4Address(TControl* control) { return control->Text().empty()
 
 int CheckOptionalIPv6Address(TControl* control) { return control->Text().empty() || IsValidIPv6Text(control) ? 1 : 0; }
 
+int CheckUnreadOrIPv6Address(TControl* control) {
+    return snooping_address_checks::NotGiven(control) || IsValidIPv6Text(control) ? 1 : 0;
+}
+
 int CheckOptionalStrictIPv4Address(TControl* control) {
-    return control->Text().empty() || IsValidStrictDottedQuad(control) ? 1 : 0;
+    return snooping_address_checks::NotGiven(control) || IsValidStrictDottedQuad(control) ? 1 : 0;
 }

@@ -32,6 +32,9 @@ const PortListPickerTab Pickers[] = {
     {2, "Dynamic Ports", false},
 };
 
+// In both families the pickers are disabled while no VLAN is selected:
+// Set writes the selected VLAN's ports, and ticks without one would be lost
+// without a word.
 const int StaticAndForbidden[] = {1, 3};
 const PortListStage SetStages[] = {{"Router Ports", StaticAndForbidden, nullptr}};
 
@@ -56,8 +59,6 @@ const PortListTableDescriptor IGMPRouterPorts{
     .WhileBusy = {.Set = "Get data not complete"},
 };
 
-// The pickers are disabled while no VLAN is selected: Set writes the selected
-// VLAN's ports, and ticks without one would be lost without a word.
 const PortListTableDescriptor MLDRouterPorts{
     .Columns = snooping_router_ports_form::MLDColumns,
     .ItemType = MVT_UMV,

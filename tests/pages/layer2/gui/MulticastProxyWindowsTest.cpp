@@ -87,6 +87,22 @@ TEST_P(UpstreamTest, SetChangesTheSelectedInterfaceInOneSet) {
     EXPECT_EQ(Written(), Texts{"2.1=5 4.1=" + Ports({23, 26}) + " 5.1=20 6.1=" + GetParam().sourceWritten});
 }
 
+// Both families read the interfaces again after a Set and let go of the
+// row: the list shows what the switch holds, never what it held before.
+TEST_P(UpstreamTest, ASetIsFollowedByAReadOfTheInterfaces) {
+    selectItem(form->ListView1, 1);
+    typeOver(Edit(Interval), "20");
+    const int walks = agent.Walks();
+    click(form->SetBtn);
+    ASSERT_TRUE(WaitReady());
+    ASSERT_EQ(Written().size(), 1u);
+    EXPECT_GT(agent.Walks(), walks);
+    EXPECT_EQ(form->ListView1->Selected(), nullptr);
+    EXPECT_FALSE(form->SetBtn->Enabled());
+    EXPECT_EQ(Edit(Interval)->Text(), "");
+    EXPECT_EQ(form->ListView1->Items()->Item(1)->SubItems()->Strings(3), "20");
+}
+
 // A keyboard user reaches the interval and the VLAN with Tab and Shift+Tab
 // and types over what they show: the values typed are written, not the
 // typed digit before the old value ("2" over interval 10 is no "210", "7"
@@ -236,6 +252,50 @@ TEST_F(SourcelessUpstreamTest, AnInterfaceWithoutASourceAddressIsChangedWithoutO
     ASSERT_TRUE(WaitReady());
     EXPECT_EQ(Written("1.3.6.1.4.1.64223.12.80.3.2.1.1."), Texts{"2.2=100 4.2=" + Ports({24}) + " 5.2=5"});
 }
+
+// The switch gives no source address for one interface: the first, whose
+// cell the walk reads as "(NULL)", or the last, "(NOTDONE)".
+struct UnreadSource {
+    const char* name;
+    int row;
+    std::string vlan;
+    std::string ports;
+};
+
+void PrintTo(const UnreadSource& unread, std::ostream* out) { *out << unread.name; }
+
+const UnreadSource UnreadSources[] = {
+    {"First", 0, "2.1=1", "4.1=" + Ports({26})},
+    {"Last", 1, "2.2=100", "4.2=" + Ports({24})},
+};
+
+class UnreadSourceUpstreamTest : public MulticastWindowTest<TProxyUpstreamInterfaceForm, PortListTableDescriptor>,
+                                 public ::testing::WithParamInterface<std::tuple<UpstreamFamily, UnreadSource>> {
+protected:
+    UnreadSourceUpstreamTest()
+        : MulticastWindowTest(Family().descriptor, "fault absent@" + Family().entry + "6." +
+                                                       std::to_string(std::get<1>(GetParam()).row + 1) + "\n") {}
+    static const UpstreamFamily& Family() { return std::get<0>(GetParam()); }
+};
+
+// The address the switch did not give is left out as an emptied one is,
+// and the interval typed is written with the rest: the marker the edit
+// shows is no address the user typed, to be refused.
+TEST_P(UnreadSourceUpstreamTest, AnIntervalIsSetWithoutTheAddressTheSwitchDidNotGive) {
+    const UnreadSource& unread = std::get<1>(GetParam());
+    selectItem(form->ListView1, unread.row);
+    typeOver(static_cast<TEdit*>(form->FieldControls[Interval]), "5");
+    click(form->SetBtn);
+    ASSERT_TRUE(WaitReady());
+    const std::string instance = std::to_string(unread.row + 1);
+    EXPECT_EQ(Written(Family().entry), Texts{unread.vlan + " " + unread.ports + " 5." + instance + "=5"}) << Panel();
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, UnreadSourceUpstreamTest,
+                         ::testing::Combine(::testing::ValuesIn(Upstream), ::testing::ValuesIn(UnreadSources)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name;
+                         });
 
 // The proxy group window made by its command.
 

@@ -245,6 +245,36 @@ TEST_P(SlowDataDrivenTest, RefreshWhileReadingIsIgnored) { ExpectRefreshIgnoredW
 INSTANTIATE_TEST_SUITE_P(Families, SlowDataDrivenTest, ::testing::ValuesIn(DataDriven),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Three hundred more IGMP groups, longer than a reply, whose replies the
+// agent holds after the first few while the test looks.
+class LongDataDrivenTest : public MulticastWindowTest<TSnoopingDataDrivenGroupForm, PortListTableDescriptor> {
+protected:
+    static constexpr const char* Table = "1.3.6.1.4.1.64223.12.73.3.1.3.1";
+    LongDataDrivenTest()
+        : MulticastWindowTest(&IGMPDataDrivenGroups, std::string("rows 300 ") + Table + " {n+100}.239.1.1.1 2=0x" +
+                                                         Ports({27}) + " 3=5 4=6 100=1\nfault hold:3@" + Table + "\n") {
+    }
+};
+
+// Stop during a long read ends it with the rows read so far listed and
+// counted, the window free again; Refresh then lists every group.
+TEST_F(LongDataDrivenTest, StopKeepsTheGroupsReadSoFar) {
+    ASSERT_EQ(Rows(), 303);
+    agent.Hold();
+    click(form->RefreshBtn);
+    ASSERT_TRUE(waitUntil([&] { return Rows() > 0; }));
+    click(form->StopBtn);
+    agent.Release();
+    ASSERT_TRUE(WaitReady());
+    EXPECT_GT(Rows(), 0);
+    EXPECT_LT(Rows(), 303);
+    EXPECT_EQ(form->Counter->Caption(), std::to_string(Rows()));
+    EXPECT_EQ(Panel().rfind("Get: Stop, SNMP Request is not active.", 0), 0u) << Panel();
+    click(form->RefreshBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Rows(), 303);
+}
+
 } // namespace
 
 } // namespace snooping_learnt_tables_test
