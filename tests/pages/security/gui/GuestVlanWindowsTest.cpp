@@ -210,6 +210,25 @@ TEST_F(MbaControlTest, DeleteThenANameCreatesTheGuestVlanAndNoNameWritesNone) {
     EXPECT_EQ(Written(), (Texts{"7.0=2", "4.0=" + Hex("mba-new") + " 5.0=" + Ports({2})}));
 }
 
+// Another manager gave the switch a guest VLAN after the window read none:
+// its name is fixed all the same, and a name typed for a new one is
+// refused by name rather than written over it.
+TEST_F(MbaControlTest, AnotherManagersGuestVlanSinceTheReadKeepsItsName) {
+    click(form->DelBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(form->edtName->Text(), "");
+    agent.Faults({"value 1.3.6.1.4.1.64223.12.35.1.4.0 OctetString 0x" + Hex("corp")});
+    Rename("gv");
+    Box(2)->SetChecked(true);
+    {
+        MessageBoxResponder boxes;
+        boxes.expect(TMBAControlForm::RenameRefused);
+        click(form->SetBtn);
+    }
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Written(), Texts{"7.0=2"});
+}
+
 // The switch took the new guest VLAN and the read after it failed: the
 // name it took is fixed as well, and another one is refused by name.
 TEST_F(MbaControlTest, ANameTakenBeforeAFailedReadIsFixed) {
@@ -255,14 +274,16 @@ const Held HeldValues[] = {
      nullptr,
      {"5.0=" + Ports({5, 7, 8})},
      nullptr},
-    // A first read refused leaves every list without a choice.
+    // A first read refused leaves every list without a choice, and the name
+    // empty: the guest VLAN the switch holds as Set is pressed keeps its
+    // name, and no setting is written.
     {"FirstReadRefused",
      "fault error:genErr@1.3.6.1.4.1.64223.12.35.1.7.0\n",
      2,
      nullptr,
-     nullptr,
+     TMBAControlForm::RenameRefused,
      {},
-     "Set: Nothing to set. Receive at [TIME]."},
+     nullptr},
     // A member list as short as its last port is read whole, the guest VLAN's
     // name with it.
     {"ShortMemberList", "1.3.6.1.4.1.64223.12.35.1.5.0 OctetString 0x0B rw\n", 0, nullptr, nullptr,
