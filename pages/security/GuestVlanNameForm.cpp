@@ -171,6 +171,8 @@ void TGuestVlanNameForm::SetBtnClick(TObject*) {
     // Refused before the settings are written, so that a refused Set has changed nothing.
     if (Descriptor.RenameRefused && !held.empty() && edtName->Text() != held) {
         ShowMessage(Descriptor.RenameRefused);
+        // The window shows what the switch holds now, another manager's guest VLAN included.
+        Readiness->Read();
         return;
     }
     std::vector<WriteStage> stages;

@@ -12,9 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "FakeMainServices.h"
 #include "PageFixture.h"
 #include "StatusTexts.h"
 #include "WindowFixture.h"
+#include "framework/MxDeviceSettings.h"
 #include "framework/MxSNMPRequest2Edits.h"
 #include "gui/PageReadiness.h"
 #include "gui/StackingPortUitForm.h"
@@ -227,6 +229,55 @@ TEST_F(MbaControlTest, AnotherManagersGuestVlanSinceTheReadKeepsItsName) {
     }
     ASSERT_TRUE(WaitReady());
     EXPECT_EQ(Written(), Texts{"7.0=2"});
+}
+
+// Over SNMPv3, a user with keys for authentication and privacy: the
+// settings and ports written as over v2c, and the name the switch holds as
+// Set is pressed read as well.
+class V3MbaControlTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(agent.Running());
+        DeviceSettings.Version = 3;
+        DeviceSettings.SecurityModel = 3;
+        DeviceSettings.SecurityLevel = 3;
+        DeviceSettings.SecurityName = "operator";
+        DeviceSettings.AuthProtocol = 3;
+        DeviceSettings.AuthPassword = "authentic8";
+        DeviceSettings.PrivProtocol = 2;
+        DeviceSettings.PrivPassword = "private88";
+        main.AddUnit("1", "1", "master", "KSW-7430-28DU");
+        form = std::make_unique<TMBAControlForm>(nullptr, main);
+        ShowWindow(*form);
+        ASSERT_TRUE(WaitReady());
+    }
+    void TearDown() override { form.reset(); }
+    bool WaitReady() {
+        return waitUntil([&] { return form->Readiness->DataComplete() && !form->Binder->Busy; }, ReplyLimitMs);
+    }
+    TCheckBox* Box(int port) const { return (*form->PortForm->PortBoxes)[static_cast<std::size_t>(port - 1)]; }
+
+    PageAgent agent{SimulatorData("ksw7430-28du.data"), {"--user", "operator:sha:authentic8:des:private88"}};
+    FakeMainServices main;
+    std::unique_ptr<TMBAControlForm> form;
+};
+
+TEST_F(V3MbaControlTest, TheNameAtThePressDecidesAsOverV2c) {
+    EXPECT_EQ(form->edtName->Text(), "mba-guest");
+    Box(23)->SetChecked(true);
+    click(form->SetBtn);
+    ASSERT_TRUE(WaitReady());
+    agent.Faults({"value 1.3.6.1.4.1.64223.12.35.1.4.0 OctetString 0x" + Hex("corp")});
+    Box(24)->SetChecked(true);
+    {
+        MessageBoxResponder boxes;
+        boxes.expect(TMBAControlForm::RenameRefused);
+        click(form->SetBtn);
+    }
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(agent.SetTexts("1.3.6.1.4.1.64223.12.35.1.",
+                             [](const LoggedBinding& binding) { return binding.Hex.empty() ? binding.Value : binding.Hex; }),
+              Texts{"5.0=" + Ports({5, 7, 8, 23})});
 }
 
 // The switch took the new guest VLAN and the read after it failed: the
