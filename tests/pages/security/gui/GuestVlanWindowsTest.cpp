@@ -229,6 +229,8 @@ TEST_F(MbaControlTest, AnotherManagersGuestVlanSinceTheReadKeepsItsName) {
     }
     ASSERT_TRUE(WaitReady());
     EXPECT_EQ(Written(), Texts{"7.0=2"});
+    // Read again after the refusal, the window shows the switch's guest VLAN.
+    EXPECT_EQ(form->edtName->Text(), "corp");
 }
 
 // Over SNMPv3, a user with keys for authentication and privacy: the
@@ -275,9 +277,12 @@ TEST_F(V3MbaControlTest, TheNameAtThePressDecidesAsOverV2c) {
         click(form->SetBtn);
     }
     ASSERT_TRUE(WaitReady());
-    EXPECT_EQ(agent.SetTexts("1.3.6.1.4.1.64223.12.35.1.",
-                             [](const LoggedBinding& binding) { return binding.Hex.empty() ? binding.Value : binding.Hex; }),
-              Texts{"5.0=" + Ports({5, 7, 8, 23})});
+    EXPECT_EQ(
+        agent.SetTexts("1.3.6.1.4.1.64223.12.35.1.",
+                       [](const LoggedBinding& binding) { return binding.Hex.empty() ? binding.Value : binding.Hex; }),
+        Texts{"5.0=" + Ports({5, 7, 8, 23})});
+    // Read again after the refusal, the window shows the switch's guest VLAN.
+    EXPECT_EQ(form->edtName->Text(), "corp");
 }
 
 // The switch took the new guest VLAN and the read after it failed: the

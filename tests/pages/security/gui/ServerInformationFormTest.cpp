@@ -145,7 +145,7 @@ class UnlistedProtocolServerInformationTest : public ServerInformationTest {
 protected:
     UnlistedProtocolServerInformationTest()
         : ServerInformationTest(HostEntry + ".3.10.9.9.9.5 Integer 49\n" + HostEntry + ".5.10.9.9.9.5 Integer 5\n" +
-                                    HostEntry + ".7.10.9.9.9.5 Integer 1\n") {}
+                                HostEntry + ".7.10.9.9.9.5 Integer 1\n") {}
 };
 
 TEST_F(UnlistedProtocolServerInformationTest, EditWritesAtTheRowsOwnProtocol) {
