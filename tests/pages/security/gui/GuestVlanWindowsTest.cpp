@@ -231,6 +231,8 @@ TEST_F(MbaControlTest, AnotherManagersGuestVlanSinceTheReadKeepsItsName) {
     EXPECT_EQ(Written(), Texts{"7.0=2"});
     // Read again after the refusal, the window shows the switch's guest VLAN.
     EXPECT_EQ(form->edtName->Text(), "corp");
+    form->Show();
+    EXPECT_TRUE(screenshot(form.get(), ShotPath("MBAControlFormAfterARefusedName")));
 }
 
 // Over SNMPv3, a user with keys for authentication and privacy: the
