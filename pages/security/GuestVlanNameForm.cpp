@@ -1,5 +1,6 @@
 #include "pages/security/GuestVlanNameForm.h"
 
+#include <exception>
 #include <utility>
 
 #include "framework/MxSNMPRequest2Edits.h"
