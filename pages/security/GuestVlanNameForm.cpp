@@ -145,6 +145,14 @@ std::string TGuestVlanNameForm::HeldNameAtPress() {
     return HeldName();
 }
 
+bool TGuestVlanNameForm::PortsWithoutName(const std::string& held) {
+    if (!Descriptor.PortsNeedName || !held.empty() || !edtName->Text().empty() || PortForm->CountCheckedPorts() == 0)
+        return false;
+    const std::vector<WriteStage> ports{
+        {GuestVlanStage, {Descriptor.PortsColumn}, [this](MxSNMPVarList& list) { Binder->LeaveOutUnchanged(list); }}};
+    return Readiness->CheckValues(ports) && Readiness->AnyToWrite(ports);
+}
+
 std::vector<int> TGuestVlanNameForm::GuestVlanColumns(const std::string& held) const {
     const std::string name = edtName->Text();
     const bool kept = !held.empty() && name == held;
@@ -174,6 +182,13 @@ void TGuestVlanNameForm::SetBtnClick(TObject*) {
         ShowMessage(Descriptor.RenameRefused);
         // The window shows what the switch holds now, another manager's guest VLAN included.
         Readiness->Read();
+        return;
+    }
+    // Without a guest VLAN the ports ticked would go unwritten: the name they
+    // need is asked for, and what the user entered stays for it.
+    if (PortsWithoutName(held)) {
+        ShowMessage(Descriptor.PortsNeedName);
+        edtName->SetFocus();
         return;
     }
     std::vector<WriteStage> stages;

@@ -39,6 +39,10 @@ struct GuestVlanNameDescriptor {
     const char* Caption;
     int Width;
     int Height;
+    // Where a name is fixed: member ports ticked while the switch holds no
+    // guest VLAN and no name is given are refused with this message before
+    // anything is written (nullptr: they go unwritten).
+    const char* PortsNeedName = nullptr;
 };
 
 // The single guest VLAN of an authentication method: its name and member
@@ -88,6 +92,9 @@ private:
     // Where a given name is fixed: the name the switch holds as Set is
     // pressed, read then; as far as the window knows where that read fails.
     std::string HeldNameAtPress();
+    // Member ports the user ticked for a guest VLAN that neither the switch
+    // holds nor the name gives.
+    bool PortsWithoutName(const std::string& held);
 
     const GuestVlanNameDescriptor& Descriptor;
     TEdit* PasswordEdit = nullptr;

@@ -212,6 +212,27 @@ TEST_F(MbaControlTest, DeleteThenANameCreatesTheGuestVlanAndNoNameWritesNone) {
     EXPECT_EQ(Written(), (Texts{"7.0=2", "4.0=" + Hex("mba-new") + " 5.0=" + Ports({2})}));
 }
 
+// Without a guest VLAN, ports ticked with no name given would go unwritten:
+// the name is asked for before anything is written, the ticks stay, and
+// the name typed then goes with them.
+TEST_F(MbaControlTest, PortsWithoutAGuestVlanOrANameAskForTheName) {
+    click(form->DelBtn);
+    ASSERT_TRUE(WaitReady());
+    Box(2)->SetChecked(true);
+    {
+        MessageBoxResponder boxes;
+        boxes.expect(TMBAControlForm::PortsNeedName);
+        click(form->SetBtn);
+    }
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Written(), Texts{"7.0=2"});
+    EXPECT_TRUE(Box(2)->Checked());
+    Rename("gv");
+    click(form->SetBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Written(), (Texts{"7.0=2", "4.0=" + Hex("gv") + " 5.0=" + Ports({2})}));
+}
+
 // Another manager gave the switch a guest VLAN after the window read none:
 // its name is fixed all the same, and a name typed for a new one is
 // refused by name rather than written over it.
