@@ -175,20 +175,23 @@ void TGuestVlanNameForm::SetBtnClick(TObject*) {
     if (Readiness->RefusedWhileOut())
         return;
     // Another manager may have given or removed the guest VLAN since the
-    // last read: the name the switch holds at the press decides.
-    const std::string held = Descriptor.RenameRefused ? HeldNameAtPress() : HeldName();
-    // Refused before the settings are written, so that a refused Set has changed nothing.
-    if (Descriptor.RenameRefused && !held.empty() && edtName->Text() != held) {
-        ShowMessage(Descriptor.RenameRefused);
-        // The window shows what the switch holds now, another manager's guest VLAN included.
-        Readiness->Read();
-        return;
-    }
-    // Without a guest VLAN the ports ticked would go unwritten: the name they
-    // need is asked for, and what the user entered stays for it.
-    if (PortsWithoutName(held)) {
+    // last read: the name the switch holds at the press decides. Without a
+    // guest VLAN the ports ticked would go unwritten: where a read showed
+    // none, the name they need is asked for first, and what the user entered
+    // stays for it.
+    if (GuestVlanRead && PortsWithoutName(HeldName())) {
         ShowMessage(Descriptor.PortsNeedName);
         edtName->SetFocus();
+        return;
+    }
+    const std::string held = Descriptor.RenameRefused ? HeldNameAtPress() : HeldName();
+    // Refused before the settings are written, so that a refused Set has
+    // changed nothing; the window then shows what the switch holds now,
+    // another manager's guest VLAN included.
+    const bool renamed = Descriptor.RenameRefused && !held.empty() && edtName->Text() != held;
+    if (renamed || PortsWithoutName(held)) {
+        ShowMessage(renamed ? Descriptor.RenameRefused : Descriptor.PortsNeedName);
+        Readiness->Read();
         return;
     }
     std::vector<WriteStage> stages;
