@@ -169,6 +169,28 @@ TEST_F(LateCpuIPv4RuleTest, AnAddDuringALateReplyIsWrittenAndTheListReadWhole) {
     EXPECT_EQ(Rows(), 4);
 }
 
+// The IDs of a rule listed after the held reply: Add waits for the list to
+// be read whole and says the rule is there; nothing is written and the rule
+// typed stays in the entry.
+TEST_F(LateCpuIPv4RuleTest, AnAddDuringALateReplyFindsARuleListedAfterIt) {
+    ReadHeld();
+    Type(0, "3");
+    Type(1, "1");
+    Tick(14);
+    click(Port(3));
+    {
+        MessageBoxResponder boxes;
+        boxes.expect("Has already a record with the same Profile ID and Access ID. Please change eithor of them.");
+        click(form->AddButton);
+    }
+    agent.JoinRelease();
+    ASSERT_TRUE(WaitReady());
+    EXPECT_TRUE(Written().empty());
+    EXPECT_EQ(Rows(), 3);
+    EXPECT_EQ(form->Edit(1)->Text(), "1");
+    EXPECT_EQ(form->ActiveControl(), form->Control(0));
+}
+
 constexpr const char* EthernetRules = "1.3.6.1.4.1.64223.12.9.5.1.1.";
 
 // Columns: 2 VLAN name, 3 source MAC, 5 802.1p, 7 permit, 10 VLAN ID.
