@@ -73,6 +73,30 @@ TEST_F(CpuIPv4RuleTest, ATickedEmptyCodeIsRefused) {
     EXPECT_TRUE(Written().empty());
 }
 
+// A stack of two units: a rule's port on the second unit is written at its
+// own bit and shown at its box when the rule is selected.
+class StackCpuIPv4RuleTest : public CpuIPv4RuleTest {
+protected:
+    StackCpuIPv4RuleTest() {
+        main.Mode = "enabled";
+        main.AddUnit("2", "65", "slave", "KSW-7430-28DU");
+    }
+};
+
+TEST_F(StackCpuIPv4RuleTest, APortOfTheSecondUnitIsWrittenAndShownAtItsBit) {
+    Type(0, "3");
+    Type(1, "0");
+    Tick(14);
+    Port(66)->SetChecked(true);
+    click(form->AddButton);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Written(), Texts{"15.3.0=2 16.3.0=4 17.3.0=" + PortList("000000000000000040")});
+    ASSERT_EQ(Rows(), 4);
+    selectItem(form->ListView1, 3);
+    EXPECT_TRUE(Port(66)->Checked());
+    EXPECT_FALSE(Port(2)->Checked() || Port(65)->Checked());
+}
+
 // The agent holds no port list for the second rule (a later rule has one:
 // the walk reads "(NULL)") nor for the third (the column ended: "(NOTDONE)").
 class CpuIPv4RuleWithoutPortsTest : public CpuIPv4RuleTest {
