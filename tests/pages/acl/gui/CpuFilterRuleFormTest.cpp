@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "RuleWindowTest.h"
+#include "ShownWindow.h"
+#include "framework/MxDeviceSettings.h"
 
 namespace cpu_filter_rule_form_test {
 
@@ -261,6 +263,67 @@ TEST_F(CpuIPv6RuleTest, EditWritesTheTickedFieldWithTheRowsStatusAndPorts) {
     EXPECT_EQ(form->Edit(3)->Text(), "");
     form->Show();
     EXPECT_TRUE(screenshot(form.get(), ShotPath("CpuIPv6RuleForm")));
+}
+
+// The IPv6 rules over SNMPv3, a user with keys for authentication and
+// privacy: read and written as over v2c; a wrong password is said as such.
+class V3CpuIPv6RuleTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(agent.Running());
+        DeviceSettings.Version = 3;
+        DeviceSettings.SecurityModel = 3;
+        DeviceSettings.SecurityLevel = 3;
+        DeviceSettings.SecurityName = "operator";
+        DeviceSettings.AuthProtocol = 3;
+        DeviceSettings.AuthPassword = "authentic8";
+        DeviceSettings.PrivProtocol = 2;
+        DeviceSettings.PrivPassword = "private88";
+        main.Mode = "disabled";
+        main.AddUnit("1", "1", "master", "KSW-7430-28DU");
+    }
+    void TearDown() override { form.reset(); }
+    bool WaitReady() {
+        return waitUntil([&] { return form->Readiness->DataComplete() && !form->Binder->Busy; }, ReplyLimitMs);
+    }
+    void Open() {
+        form = std::make_unique<TAclRuleForm>(nullptr, main, &CpuIPv6Rule);
+        ShowWindow(*form);
+        ASSERT_TRUE(WaitReady());
+    }
+    int Rows() const { return form->ListView1->Items()->Count(); }
+    std::string Panel() const { return form->StatusBar1->Panels()->Items(0)->Text(); }
+
+    PageAgent agent{AclData(), {"--user", "operator:sha:authentic8:des:private88"}};
+    FakeMainServices main;
+    std::unique_ptr<TAclRuleForm> form;
+};
+
+TEST_F(V3CpuIPv6RuleTest, RulesAreReadAddedAndDeletedAsOverV2c) {
+    Open();
+    ASSERT_EQ(Rows(), 2);
+    typeText(form->Edit(0), "5");
+    typeText(form->Edit(1), "0");
+    click(form->Tick(6));
+    click((*form->PortForm->PortBoxes)[8]);
+    click(form->AddButton);
+    ASSERT_TRUE(WaitReady());
+    ASSERT_EQ(Rows(), 3);
+    selectItem(form->ListView1, 0);
+    click(form->DeleteButton);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Sets(agent, IPv6Rules), (Texts{"7.5.0=2 8.5.0=4 9.5.0=" + PortList("0080"), "8.5.1=6"}));
+    EXPECT_EQ(Rows(), 2);
+    EXPECT_EQ(Panel().rfind("Get: Ok!", 0), 0u) << Panel();
+}
+
+TEST_F(V3CpuIPv6RuleTest, AWrongPasswordIsSaidAsSuch) {
+    DeviceSettings.AuthPassword = "not-the-password";
+    DeviceSettings.Timeout = 30;
+    Open();
+    EXPECT_NE(Panel().find("(SNMPv3USM) Authentication failure!"), std::string::npos) << Panel();
+    EXPECT_EQ(Rows(), 0);
+    EXPECT_TRUE(form->CloseQuery());
 }
 
 constexpr const char* PacketRules = "1.3.6.1.4.1.64223.12.9.5.3.1.";
