@@ -245,6 +245,57 @@ TEST_F(CpuEthernetRuleTest, PriorityIsANumberAndMacAddressesAreTypedInFull) {
     EXPECT_TRUE(form->Tick(7)->Checked());
 }
 
+// The first read's second reply later than any wait of the window's own:
+// closing ends the walk at that reply and the window goes; nothing is
+// written.
+class HeldFirstReadCpuEthernetRuleTest : public RuleWindowTest {
+protected:
+    HeldFirstReadCpuEthernetRuleTest()
+        : RuleWindowTest(CpuEthernetRule, EthernetRules, std::string("fault hold:1@") + EthernetRules + "11\n") {}
+    void SetUp() override {
+        ASSERT_TRUE(agent.Running());
+        agent.Hold();
+        form = open();
+        ShowWindow(*form);
+    }
+};
+
+TEST_F(HeldFirstReadCpuEthernetRuleTest, ClosingDuringTheFirstReadEndsItAndWritesNothing) {
+    ASSERT_TRUE(waitUntil([&] { return Rows() >= 1; }));
+    ASSERT_FALSE(form->Readiness->DataComplete());
+    ASSERT_TRUE(agent.Settle());
+    agent.ReleaseAfter(LateReply);
+    click(form->CloseButton);
+    agent.JoinRelease();
+    EXPECT_EQ(form->Binder, nullptr);
+    EXPECT_EQ(agent.Count("set"), 0);
+}
+
+// An Add's reply later than any wait of the window's own: closing waits for
+// it, and the rule is written once, whole.
+class LateWriteCpuEthernetRuleTest : public RuleWindowTest {
+protected:
+    LateWriteCpuEthernetRuleTest()
+        : RuleWindowTest(CpuEthernetRule, EthernetRules, std::string("fault sethold@") + EthernetRules + "9\n") {}
+};
+
+TEST_F(LateWriteCpuEthernetRuleTest, ClosingWhileAnAddIsOutWaitsForItsReply) {
+    Type(0, "2");
+    Type(1, "4");
+    Tick(5);
+    Type(5, "6");
+    Tick(7);
+    click(Port(7));
+    agent.Hold();
+    click(form->AddButton);
+    ASSERT_TRUE(form->Readiness->Writing());
+    agent.ReleaseAfter(LateReply);
+    click(form->CloseButton);
+    agent.JoinRelease();
+    EXPECT_EQ(form->Binder, nullptr);
+    EXPECT_EQ(Written(), Texts{"6.2.4=6 8.2.4=2 9.2.4=4 10.2.4=" + PortList("02")});
+}
+
 constexpr const char* IPv6Rules = "1.3.6.1.4.1.64223.12.9.5.4.1.";
 
 class CpuIPv6RuleTest : public RuleWindowTest {
