@@ -408,6 +408,39 @@ TEST_F(CpuPacketContentRuleTest, AnEmptyChunkIsRefusedAndDeleteWritesTheStatusAl
     EXPECT_TRUE(screenshot(form.get(), ShotPath("CpuPacketContentRuleForm")));
 }
 
+// A chain: a rule added, the new rule edited, then deleted; each write at
+// the new rule's own IDs, and the list ends as it began.
+TEST_F(CpuPacketContentRuleTest, ANewRuleIsEditedAndDeletedAtItsOwnIDs) {
+    Type(0, "4");
+    Type(1, "3");
+    Tick(7);
+    click(Port(2));
+    click(form->AddButton);
+    ASSERT_TRUE(WaitReady());
+    ASSERT_EQ(Rows(), 3);
+    const auto newRule = [&] {
+        for (int row = 0; row < Rows(); ++row)
+            if (form->ListView1->Items()->Item(row)->SubItems()->Strings(0) == "3")
+                return row;
+        return -1;
+    };
+    selectItem(form->ListView1, newRule());
+    Tick(6);
+    Type(6, "FFFF0000FFFF0000FFFF0000FFFF0000");
+    click(form->EditButton);
+    ASSERT_TRUE(WaitReady());
+    selectItem(form->ListView1, newRule());
+    click(form->DeleteButton);
+    ASSERT_TRUE(WaitReady());
+    click(form->GetButton);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Written(),
+              (Texts{"8.4.3=2 9.4.3=4 10.4.3=" + PortList("40"),
+                     "7.4.3=0xFFFF0000FFFF0000FFFF0000FFFF0000 9.4.3=1 10.4.3=" + PortList("40"), "9.4.3=6"}));
+    EXPECT_EQ(Rows(), 2);
+    EXPECT_EQ(newRule(), -1);
+}
+
 } // namespace
 
 } // namespace cpu_filter_rule_form_test
