@@ -637,6 +637,10 @@ void TAclRuleForm::GetButtonClick(TObject*) {
 void TAclRuleForm::AddButtonClick(TObject*) {
     if (RefusedWhileReading() || !CheckInputs())
         return;
+    // A read still out is waited for: a rule listed after the rows read so
+    // far is found, and not sent for the switch to refuse.
+    if (!Readiness->ReadEnded([this] { return ListView1->Items()->Count(); }))
+        return;
     if (IsListedKey()) {
         Refuse(Layout.sameKeyMessage, 0);
         return;
