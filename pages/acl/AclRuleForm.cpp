@@ -7,7 +7,6 @@
 
 #include "framework/KeyCompare.h"
 #include "framework/MxSNMPRequest2Edits.h"
-#include "framework/MxText.h"
 #include "gui/PageHelpers.h"
 #include "gui/PageReadiness.h"
 #include "gui/PortNumbering.h"
@@ -653,15 +652,14 @@ void TAclRuleForm::EditButtonClick(TObject*) {
     if ((!Layout.editChecksFirst && RefusedWhileReading()) || !CheckInputs() ||
         (Layout.editChecksFirst && RefusedWhileReading()))
         return;
-    // The rule keeps the status it has; only the ticked fields change.
+    // The rule keeps the status the switch holds; only the ticked fields
+    // change. Prevents the status the list showed being written back over a
+    // state the switch took since (a rule taken out of service put back in),
+    // and the switch's own notReady, which it refuses from a manager.
     const TComboBox* status = Choice(Layout.roles.status);
     const std::string held = status ? status->Text() : std::string();
     std::vector<int> columns = WrittenColumns();
-    // The switch's own notReady is never written back: it refuses it from a
-    // manager every time, and the rule could never be changed. A status the
-    // list does not show (its read failed) is none to write either.
-    if (held.empty() || SameTextNoCase(held, "notReady"))
-        std::erase(columns, Layout.roles.status);
+    std::erase(columns, Layout.roles.status);
     ResetAfterWrite = Layout.resetAfterEdit;
     Write(columns, held);
 }

@@ -222,7 +222,7 @@ TEST_F(EgressIPv4RuleWithoutDscpTest, AnEditWritesNoDscpTheAgentDidNotGive) {
     Tick(9);
     click(form->EditButton);
     ASSERT_TRUE(WaitReady());
-    EXPECT_EQ(Written(), (Texts{"3.2.3=1 24.2.3=64", "3.2.3=1 24.2.3=64"}));
+    EXPECT_EQ(Written(), (Texts{"24.2.3=64", "24.2.3=64"}));
 }
 
 // A rule the agent holds notReady (it lacks a column it needs).
