@@ -482,6 +482,9 @@ void TAclRuleForm::RowClicked() {
         return;
     }
     EditState();
+    RowShown.clear();
+    for (int column = 0; column < VarCount; ++column)
+        RowShown.push_back(*Binder->Request.VarList.GetVar(column)->Value);
     ActionApplies = Layout.rowClickAppliesAction;
     GreyingHeld = false;
     FreedByReset = false;
@@ -579,7 +582,7 @@ std::vector<int> TAclRuleForm::WrittenColumns() const {
     return columns;
 }
 
-bool TAclRuleForm::Write(std::vector<int> columns, const std::string& status) {
+bool TAclRuleForm::Write(std::vector<int> columns, const std::string& status, std::vector<int> keptIfShown) {
     using namespace acl_rule_form;
 
     if (TComboBox* choice = Choice(Layout.roles.status))
@@ -612,10 +615,19 @@ bool TAclRuleForm::Write(std::vector<int> columns, const std::string& status) {
     // The SET leaves out the same columns, an empty list of them included:
     // prevents an Edit with nothing ticked writing the whole row back, its
     // own notReady state with it. With none left, nothing is sent.
-    return Readiness->Write({{.Name = "Rule",
-                              .Adjust = [columns](MxSNMPVarList& marked) { MarkLeftOut(marked, columns); },
-                              .Deletes = deletes}},
-                            false, true);
+    // What the rule applies to is written only where it differs from what
+    // the row showed: prevents an Edit of another field putting the ports,
+    // port group or VLAN ID the list showed back over a change the switch
+    // took since.
+    const std::vector<std::string> shown = RowShown;
+    const auto adjust = [columns, keptIfShown, shown](MxSNMPVarList& marked) {
+        MarkLeftOut(marked, columns);
+        for (int column : keptIfShown)
+            if (static_cast<std::size_t>(column) < shown.size() &&
+                *marked.GetVar(column)->Value == shown[static_cast<std::size_t>(column)])
+                marked.GetVar(column)->Access |= ACC_INVALID;
+    };
+    return Readiness->Write({{.Name = "Rule", .Adjust = adjust, .Deletes = deletes}}, false, true);
 }
 
 bool TAclRuleForm::RefusedWhileReading() {
@@ -661,7 +673,17 @@ void TAclRuleForm::EditButtonClick(TObject*) {
     std::vector<int> columns = WrittenColumns();
     std::erase(columns, Layout.roles.status);
     ResetAfterWrite = Layout.resetAfterEdit;
-    Write(columns, held);
+    Write(columns, held, SelectionColumns());
+}
+
+std::vector<int> TAclRuleForm::SelectionColumns() const {
+    std::vector<int> columns;
+    if (Layout.roles.ports >= 0)
+        columns.push_back(Layout.roles.ports);
+    for (const RuleField& field : Layout.fields)
+        if (field.selectHigh > 0)
+            columns.push_back(field.column);
+    return columns;
 }
 
 void TAclRuleForm::DeleteButtonClick(TObject*) {
