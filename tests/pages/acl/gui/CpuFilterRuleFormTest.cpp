@@ -303,13 +303,14 @@ public:
     CpuIPv6RuleTest() : RuleWindowTest(CpuIPv6Rule, IPv6Rules) {}
 };
 
-// Columns: 3 flow label, 7 row status, 8 ports.
-TEST_F(CpuIPv6RuleTest, EditWritesTheTickedFieldWithTheRowsStatusAndPorts) {
+// Column 3: the flow label; the rule keeps the status and the ports the
+// switch holds.
+TEST_F(CpuIPv6RuleTest, EditWritesTheTickedFieldAlone) {
     selectItem(form->ListView1, 1);
     Tick(3);
     click(form->EditButton);
     ASSERT_TRUE(WaitReady());
-    EXPECT_EQ(Written(), Texts{"4.5.2=0x000ABCDE 8.5.2=1 9.5.2=" + PortList("0C")});
+    EXPECT_EQ(Written(), Texts{"4.5.2=0x000ABCDE"});
     EXPECT_FALSE(form->EditButton->Enabled());
     EXPECT_EQ(form->Edit(3)->Text(), "");
     form->Show();
