@@ -298,8 +298,11 @@ void TSTP_Info::BT_SetClick(TObject*) {
 
 void TSTP_Info::Combo_STPVersionChange(TObject*) {
     try {
+        // The copy is read with the edit: one kept from before another
+        // manager's change would show, and Set write, a hello time nobody typed.
         Hello->Request.Active = 1;
-        Read({Hello});
+        HelloCopy->Request.Active = 1;
+        Read({Hello, HelloCopy});
     } catch (const std::exception& error) {
         Timers->ShowStatus(error.what());
     }

@@ -220,6 +220,42 @@ TEST_F(UnknownStateTrunkTest, SetLeavesAStateNobodyChoseAsItIs) {
     EXPECT_EQ(Written(), Texts{"3.2=9 4.2=" + vlantest::Ports({9, 10}) + " 6.2=3"});
 }
 
+// Group 2 reads a trunk type that is neither static nor lacp.
+class UnknownTypeTrunkTest : public PortTrunkTest {
+protected:
+    UnknownTypeTrunkTest() : PortTrunkTest("1.3.6.1.4.1.64223.11.118.3.2.9.3.1.6.2 Integer 7\n") {}
+};
+
+// The trunk type shows nothing: Set writes the group without a type that
+// nobody chose.
+TEST_F(UnknownTypeTrunkTest, SetLeavesATypeNobodyChoseAsItIs) {
+    selectItem(form->LV_PortTrunk, 1);
+    EXPECT_EQ(form->Combo_Type->ItemIndex(), -1);
+    click(form->SetBtn);
+    EXPECT_EQ(Written(), Texts{"3.2=9 4.2=" + vlantest::Ports({9, 10}) + " 7.2=2"});
+}
+
+// The switch holds group 40, an index past those Add takes.
+class HighIndexTrunkTest : public PortTrunkTest {
+protected:
+    HighIndexTrunkTest()
+        : PortTrunkTest("1.3.6.1.4.1.64223.11.118.3.2.9.3.1.3.40 Integer 20\n"
+                        "1.3.6.1.4.1.64223.11.118.3.2.9.3.1.4.40 OctetString 0x00001800\n"
+                        "1.3.6.1.4.1.64223.11.118.3.2.9.3.1.5.40 Integer 20\n"
+                        "1.3.6.1.4.1.64223.11.118.3.2.9.3.1.6.40 Integer 2\n"
+                        "1.3.6.1.4.1.64223.11.118.3.2.9.3.1.7.40 Integer 1\n") {}
+};
+
+// The group is changed at its own index, as the switch holds it.
+TEST_F(HighIndexTrunkTest, SetWritesAGroupPastTheIndexesAddTakesAtItsOwnIndex) {
+    ASSERT_EQ(Rows(), 4);
+    selectItem(form->LV_PortTrunk, 3);
+    ASSERT_EQ(form->ED_Index->Text(), "40");
+    Box(22)->SetChecked(true);
+    click(form->SetBtn);
+    EXPECT_EQ(Written(), Texts{"3.40=20 4.40=" + vlantest::Ports({20, 21, 22}) + " 6.40=2 7.40=1"});
+}
+
 } // namespace
 
 } // namespace port_trunk_form_test

@@ -174,6 +174,30 @@ TEST_F(MstpStpInfoTest, LeavingMstpStartsFromTheDefaultHelloTime) {
     EXPECT_EQ(form->ET_HelloTime->Text(), "200");
 }
 
+// The switch runs MSTP with a hello time of 150.
+class HelloUnderMstpStpInfoTest : public StpInfoTest {
+protected:
+    HelloUnderMstpStpInfoTest()
+        : StpInfoTest("1.3.6.1.4.1.64223.12.15.1.2.0 Integer 2 rw\n"
+                      "1.3.6.1.4.1.64223.12.15.1.4.0 Integer 150 rw\n") {
+        main.StpVersion = "mstp";
+    }
+};
+
+// Another manager changed the hello time after the window opened: leaving
+// MSTP shows the hello time the switch holds now, and a Set that changes
+// only the version writes no hello time nobody typed.
+TEST_F(HelloUnderMstpStpInfoTest, LeavingMstpShowsTheHelloTimeTheSwitchHoldsNow) {
+    const MxSNMPVarDef hello{"1.3.6.1.4.1.64223.12.15.1.4", "swMSTPStpHelloTime", SYN_INTEGER, ACC_READWRITE};
+    ASSERT_TRUE(WriteAsAnotherManager(form.get(), hello, "120"));
+    selectItem(form->Combo_STPVersion, StpItem);
+    EXPECT_EQ(form->ET_HelloTime->Text(), "120");
+    main.StpVersion = "stp";
+    click(form->BT_Set);
+    EXPECT_EQ(Written(), (Texts{"4.0=120", "2.0=0"}));
+    EXPECT_EQ(form->ET_HelloTime->Text(), "120");
+}
+
 // The switch holds a hello time of 300 that the page never checks under
 // MSTP: the agent refuses a max age that breaks its rule.
 class RefusingStpInfoTest : public StpInfoTest {
