@@ -207,6 +207,49 @@ TEST_F(LostReplyTrunkTest, AGroupWhoseReplyIsLostIsSaidUnanswered) {
               "holds now.");
 }
 
+// The switch refuses every state.
+class RefusingDeleteTrunkTest : public PortTrunkTest {
+protected:
+    RefusingDeleteTrunkTest() : PortTrunkTest(std::string("fault seterror:inconsistentValue@") + Trunks + "7\n") {}
+};
+
+// A refused Delete is told in a box and stays in the status line over the
+// read that follows it: "Ok!" there would say the group was deleted.
+TEST_F(RefusingDeleteTrunkTest, ARefusedDeleteStaysNamedInTheStatusLine) {
+    selectItem(form->LV_PortTrunk, 0);
+    {
+        MessageBoxResponder boxes;
+        boxes.expect("(SNMP) Cannot create/set variable, Inconsistent Value!");
+        click(form->BT_Delete);
+    }
+    EXPECT_EQ(Rows(), 3);
+    EXPECT_EQ(form->StatusBar1->Panels()->Items(0)->Text(), "Trunk group not deleted.");
+}
+
+// The switch takes every state and keeps the replies while the test holds.
+class LostDeleteTrunkTest : public PortTrunkTest {
+protected:
+    LostDeleteTrunkTest() : PortTrunkTest(std::string("fault sethold@") + Trunks + "7\n") {}
+};
+
+// A Delete whose reply is lost may have been made: the window says that the
+// switch did not answer, and the read after it shows whether the group is gone.
+TEST_F(LostDeleteTrunkTest, ADeleteWhoseReplyIsLostIsSaidUnanswered) {
+    form->Binder->Request.Timeout = 10;
+    selectItem(form->LV_PortTrunk, 0);
+    agent.Hold();
+    {
+        MessageBoxResponder boxes;
+        boxes.expect("(SNMPClass) SNMP request timed out!");
+        click(form->BT_Delete);
+    }
+    agent.Release();
+    EXPECT_EQ(Rows(), 2);
+    EXPECT_EQ(form->StatusBar1->Panels()->Items(0)->Text(),
+              "Trunk group: the switch did not answer ((SNMPClass) SNMP request timed out!); the window shows what it "
+              "holds now.");
+}
+
 // Group 2 reads a state that is neither enable nor disable.
 class UnknownStateTrunkTest : public PortTrunkTest {
 protected:
