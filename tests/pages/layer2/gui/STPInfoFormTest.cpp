@@ -250,6 +250,34 @@ TEST_F(RefusedTimersStpInfoTest, ARefusedSetDoesNotStopTheLaterSteps) {
     EXPECT_EQ(form->Combo_STPVersion->Text(), "stp");
 }
 
+// The switch refuses every version.
+class RefusedVersionStpInfoTest : public StpInfoTest {
+protected:
+    RefusedVersionStpInfoTest() : StpInfoTest("fault seterror:inconsistentValue@1.3.6.1.4.1.64223.12.15.1.2\n") {}
+};
+
+// The switch keeps its version: no progress says that a change it refused
+// is under way.
+TEST_F(RefusedVersionStpInfoTest, ARefusedVersionShowsNoProgress) {
+    selectItem(form->Combo_STPVersion, StpItem);
+    std::string shown;
+    whenModal([&](TForm& progress) {
+        shown = progress.Caption();
+        tick(ProgressForm2->ProgressTimer, 41);
+    });
+    {
+        const std::string refused = "(SNMP) Cannot create/set variable, Inconsistent Value!";
+        MessageBoxResponder boxes;
+        boxes.expect(refused);
+        click(form->BT_Set);
+    }
+    clearModalActions();
+    EXPECT_EQ(shown, "");
+    EXPECT_EQ(Written(), (Texts{"2.0=0"}));
+    EXPECT_EQ(Panel(), "STP Version not written: (SNMP) Cannot create/set variable, Inconsistent Value!");
+    EXPECT_EQ(form->Combo_STPVersion->Text(), "rstp");
+}
+
 // The switch takes SETs of the hello time and keeps their replies while
 // the test holds.
 class LostHelloStpInfoTest : public StpInfoTest {
