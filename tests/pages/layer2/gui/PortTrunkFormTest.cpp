@@ -106,6 +106,27 @@ TEST_F(PortTrunkTest, AddWritesTheNewGroupInOneSet) {
     EXPECT_EQ(Rows(), 4);
 }
 
+// A stack of twelve units.
+class TwelveUnitTrunkTest : public PortTrunkTest {
+protected:
+    TwelveUnitTrunkTest() {
+        for (int unit = 3; unit <= 12; ++unit)
+            main.AddUnit(std::to_string(unit), std::to_string((unit - 1) * 64 + 1), "slave", "KSW-7430-28DU");
+    }
+};
+
+// The last unit's ports are the master and members of a group at their
+// own numbers, (unit - 1) x 64 + port.
+TEST_F(TwelveUnitTrunkTest, AGroupOnTheTwelfthUnitIsWrittenAtItsPorts) {
+    EnterNewGroup("12", "5", {709, 710});
+    click(form->BT_Set);
+    EXPECT_EQ(Written(), Texts{"3.4=709 4.4=" + vlantest::Ports({709, 710}) + " 6.4=2 7.4=4"});
+    selectItem(form->LV_PortTrunk, 3);
+    EXPECT_EQ(form->UnitEdit->Text(), "12");
+    EXPECT_EQ(form->UnitPortEdit->Text(), "5");
+    EXPECT_TRUE(Box(709)->Checked() && Box(710)->Checked());
+}
+
 // Unit 13 would read a box past port 768; a port past the unit's usable
 // ports, or of a unit that is not there, is no master port either.
 TEST_F(PortTrunkTest, TheMasterPortMustBeAUsablePortOfAPresentUnit) {
