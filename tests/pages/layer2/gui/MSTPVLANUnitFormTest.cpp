@@ -187,6 +187,21 @@ TEST_F(MstpInstanceWithoutRangesTest, EditWritesNoRangeTheSwitchDidNotGive) {
     EXPECT_EQ(Written(), Texts{"2.7=" + Bitmap("7") + " 24.7=1"});
 }
 
+// The switch holds instance 1 notReady.
+class NotReadyMstpInstanceTest : public MstpInstanceTest {
+protected:
+    NotReadyMstpInstanceTest() : MstpInstanceTest("1.3.6.1.4.1.64223.12.15.2.3.1.24.1 Integer 3\n") {}
+};
+
+TEST_F(NotReadyMstpInstanceTest, ATickedPriorityIsWrittenWithoutTheRowState) {
+    selectItem(form->ListView1, 1);
+    form->CheckBoxPriority->SetChecked(true);
+    Retype(form->PriorityEdit, "0");
+    click(form->EditButton);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Written(), Texts{"12.1=0"});
+}
+
 // The instance table answers slowly.
 class SlowMstpInstanceTest : public MstpInstanceTest {
 protected:
