@@ -18,6 +18,7 @@
 #include "PageFixture.h"
 #include "ShownWindow.h"
 #include "VlanAgent.h"
+#include "framework/MxDeviceSettings.h"
 #include "framework/MxSNMPRequest2Edits.h"
 #include "gui/ProgressForm2.h"
 #include "pages/layer2/STP_Info.h"
@@ -326,6 +327,44 @@ TEST_F(FailingStpInfoTest, AFailedReadIsNamed) {
     click(form->BT_Get);
     EXPECT_NE(Panel().find(form->Timers->Request.LastFailure), std::string::npos) << Panel();
     EXPECT_TRUE(form->CloseQuery());
+}
+
+// The settings over SNMPv3, a user with keys for authentication and
+// privacy: read and written as over v2c, each binder's synchronous
+// requests alike.
+class V3StpInfoTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(agent.Running());
+        DeviceSettings.Version = 3;
+        DeviceSettings.SecurityModel = 3;
+        DeviceSettings.SecurityLevel = 3;
+        DeviceSettings.SecurityName = "operator";
+        DeviceSettings.AuthProtocol = 3;
+        DeviceSettings.AuthPassword = "authentic8";
+        DeviceSettings.PrivProtocol = 2;
+        DeviceSettings.PrivPassword = "private88";
+        main.StpVersion = "rstp";
+        form = std::make_unique<TSTP_Info>(nullptr, main);
+        guitest::ShowWindow(*form);
+    }
+
+    FakeMainServices main;
+    PageAgent agent{SwitchData(), {"--user", "operator:sha:authentic8:des:private88"}};
+    std::unique_ptr<TSTP_Info> form;
+};
+
+TEST_F(V3StpInfoTest, TheSettingsAreReadAndWrittenAsOverV2c) {
+    EXPECT_EQ(form->ET_AgingTime->Text(), "2000");
+    EXPECT_EQ(form->ET_HelloTime->Text(), "200");
+    EXPECT_EQ(form->lbMSTPState->Caption(), "enabled");
+    form->ET_Priority->Clear();
+    typeText(form->ET_Priority, "25");
+    exitFocus(form->ET_Priority);
+    click(form->BT_Set);
+    EXPECT_EQ(vlantest::Sets(agent, Stp), (Texts{"6.0=25"}));
+    EXPECT_EQ(form->ET_Priority->Text(), "25");
+    EXPECT_EQ(form->StatusBar1->Panels()->Items(0)->Text().find("not written"), std::string::npos);
 }
 
 } // namespace
