@@ -435,9 +435,8 @@ TEST_F(CpuPacketContentRuleTest, ANewRuleIsEditedAndDeletedAtItsOwnIDs) {
     ASSERT_TRUE(WaitReady());
     click(form->GetButton);
     ASSERT_TRUE(WaitReady());
-    EXPECT_EQ(Written(),
-              (Texts{"8.4.3=2 9.4.3=4 10.4.3=" + PortList("40"),
-                     "7.4.3=0xFFFF0000FFFF0000FFFF0000FFFF0000 9.4.3=1 10.4.3=" + PortList("40"), "9.4.3=6"}));
+    EXPECT_EQ(Written(), (Texts{"8.4.3=2 9.4.3=4 10.4.3=" + PortList("40"), "7.4.3=0xFFFF0000FFFF0000FFFF0000FFFF0000",
+                                "9.4.3=6"}));
     EXPECT_EQ(Rows(), 2);
     EXPECT_EQ(newRule(), -1);
 }
