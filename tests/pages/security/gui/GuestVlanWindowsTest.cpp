@@ -82,9 +82,34 @@ TEST_F(Dot1xGuestVlanTest, SetWritesTheNameOnlyWhenItChanged) {
     Rename("guest-new");
     click(form->SetBtn);
     ASSERT_TRUE(WaitReady());
-    EXPECT_EQ(Written(),
-              (Texts{"2.0=" + Ports({1, 2, 3, 4, 5}), "1.0=" + Hex("guest-new") + " 2.0=" + Ports({1, 2, 3, 4, 5})}));
+    EXPECT_EQ(Written(), (Texts{"2.0=" + Ports({1, 2, 3, 4, 5}), "1.0=" + Hex("guest-new")}))
+        << "the ports left as the first Set wrote them";
     EXPECT_EQ(form->edtName->Text(), "guest-new");
+}
+
+// Another manager changes the guest VLAN's ports after the window read
+// them; the user then renames the guest VLAN alone: Set writes the name,
+// and the ports stay as the other manager left them.
+TEST_F(Dot1xGuestVlanTest, SetWritesOnlyWhatTheUserChanged) {
+    ASSERT_TRUE(Box(1)->Checked());
+    agent.Faults({"value 1.3.6.1.4.1.64223.12.30.1.2.0 OctetString 0x" + Ports({9})});
+    Rename("guest-new");
+    click(form->SetBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Written(), Texts{"1.0=" + Hex("guest-new")});
+    EXPECT_EQ(form->edtName->Text(), "guest-new");
+    EXPECT_FALSE(Box(1)->Checked());
+    EXPECT_TRUE(Box(9)->Checked());
+}
+
+// A Set with the guest VLAN left as read writes nothing, says so and reads again.
+TEST_F(Dot1xGuestVlanTest, SetWithNothingChangedWritesNothingAndReadsAgain) {
+    const int reads = agent.Count("get");
+    click(form->SetBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Written(), Texts{});
+    EXPECT_GT(agent.Count("get"), reads);
+    EXPECT_NE(Panel().find(PageReadiness::NothingToSet), std::string::npos) << Panel();
 }
 
 TEST_F(Dot1xGuestVlanTest, DeleteStartsTheDeleteActionWithoutAskingAndReadsAgain) {
@@ -126,7 +151,7 @@ TEST_F(StackDot1xGuestVlanTest, APortOfUnitTwelveIsWrittenAtItsBit) {
 
 class RefusingDot1xGuestVlanTest : public Dot1xGuestVlanTest {
 protected:
-    RefusingDot1xGuestVlanTest() : Dot1xGuestVlanTest("fault error:wrongValue@1.3.6.1.4.1.64223.12.30.1.2.0\n") {}
+    RefusingDot1xGuestVlanTest() : Dot1xGuestVlanTest("fault seterror:wrongValue@1.3.6.1.4.1.64223.12.30.1.1.0\n") {}
 };
 
 TEST_F(RefusingDot1xGuestVlanTest, ARefusedWriteIsShownAndTheWindowStaysUsable) {
@@ -184,8 +209,7 @@ TEST_F(MbaControlTest, SetWritesTheSettingsThenTheMemberPortsOfTheKeptName) {
     ASSERT_TRUE(WaitReady());
     // The settings the user changed alone: one left as read would undo
     // another manager's change since the read.
-    EXPECT_EQ(Written(),
-              (Texts{"2.0=2", "5.0=" + Ports({5, 7, 8, 23}), "3.0=" + Hex("new-pass"), "5.0=" + Ports({5, 7, 8, 23})}));
+    EXPECT_EQ(Written(), (Texts{"2.0=2", "5.0=" + Ports({5, 7, 8, 23}), "3.0=" + Hex("new-pass")}));
 }
 
 TEST_F(MbaControlTest, ANewNameForAnExistingGuestVlanIsRefusedBeforeAnythingIsWritten) {
