@@ -529,20 +529,28 @@ void TPortListTableForm::Send(std::vector<WriteStage> stages, const std::vector<
     // not read either, so that its empty text (an address, say) cannot
     // refuse the write.
     MxSNMPVarList& list = Binder->Request.VarList;
+    // A stage of this window names its columns: one left with none sends
+    // nothing (it would otherwise carry every column not marked).
+    std::erase_if(stages, [](const WriteStage& stage) { return stage.Columns.empty(); });
     std::vector<int> marked;
     for (int column : leftOut)
         if (!(list.GetVar(column)->Access & ACC_INVALID)) {
             list.GetVar(column)->Access |= ACC_INVALID;
             marked.push_back(column);
         }
-    const ScopeExit unmark([&] {
-        for (int column : marked)
+    const auto unmark = [&] {
+        for (int column : std::exchange(marked, {}))
             list.GetVar(column)->Access &= ~ACC_INVALID;
+    };
+    const ScopeExit unmarkAtEnd(unmark);
+    // Once collected, the stages name their columns: the marks go at once,
+    // before a read that a write with nothing to send starts at its end,
+    // which would otherwise walk the table without those columns.
+    Readiness->Write(std::move(stages), true, true, [&] {
+        unmark();
+        if (Descriptor.LetsGoAtPress)
+            ResetEntry();
     });
-    std::function<void()> letGo;
-    if (Descriptor.LetsGoAtPress)
-        letGo = [this] { ResetEntry(); };
-    Readiness->Write(std::move(stages), true, true, letGo);
 }
 
 void TPortListTableForm::WriteSelectedRow() {

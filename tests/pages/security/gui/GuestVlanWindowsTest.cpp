@@ -271,14 +271,15 @@ struct Held {
 void PrintTo(const Held& held, std::ostream* out) { *out << held.name; }
 
 const Held HeldValues[] = {
-    // A state outside the list shows no choice and is left out.
+    // A state outside the list shows no choice and is left out; so are the
+    // guest VLAN's ports, left as read.
     {"StateOutsideItsList",
      "1.3.6.1.4.1.64223.12.35.1.1.0 Integer 3 rw\n",
      0,
      nullptr,
      nullptr,
-     {"5.0=" + Ports({5, 7, 8})},
-     nullptr},
+     {},
+     "Set: Nothing to set. Receive at [TIME]."},
     // A first read refused leaves every list without a choice.
     {"FirstReadRefused",
      "fault error:genErr@1.3.6.1.4.1.64223.12.35.1.7.0\n",
@@ -291,15 +292,15 @@ const Held HeldValues[] = {
     // name with it.
     {"ShortMemberList", "1.3.6.1.4.1.64223.12.35.1.5.0 OctetString 0x0B rw\n", 0, nullptr, nullptr,
      Texts{"5.0=" + Ports({5, 7, 8})}, nullptr},
-    // A setting the switch would refuse, left as read, is not written: the
-    // guest VLAN's ports go alone.
+    // A setting the switch would refuse, left as read, is not written, nor
+    // are the guest VLAN's ports, left as read.
     {"UnwritableSettingLeftAsRead",
      "1.3.6.1.4.1.64223.12.35.1.2.0 Integer 1\n",
      0,
      nullptr,
      nullptr,
-     {"5.0=" + Ports({5, 7, 8})},
-     nullptr},
+     {},
+     "Set: Nothing to set. Receive at [TIME]."},
     {"ShortMemberListRenamed",
      "1.3.6.1.4.1.64223.12.35.1.5.0 OctetString 0x0B rw\n",
      0,
