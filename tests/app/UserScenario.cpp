@@ -1291,6 +1291,10 @@ void UserScenario::PlaySpellings(StepOutcome& step, TForm& view, TEdit& edit, co
     // writes more than another spelling.
     else if (other && other->others != plain->others)
         Lines.back() += " (the first press changed other fields)";
+    // A press with nothing to send ends as a write does: the window lets go
+    // of the row, and the other spelling has no field to go in.
+    else if (!other && plain->said.find("Nothing to set.") != std::string::npos)
+        Lines.back() += " (nothing to set: the window let go of the row)";
     else if (!other)
         Problem(InQuotes(spelling.plain) + " was refused with " + plain->said + ", and " + InQuotes(spelling.other) +
                 ", the same value, left the view");
