@@ -153,8 +153,7 @@ TEST_F(UnlistedProtocolServerInformationTest, EditWritesAtTheRowsOwnProtocol) {
     typeOver(form->PortEdit, "4949");
     click(form->SetBtn);
     ASSERT_TRUE(WaitReady());
-    ASSERT_EQ(Sets().size(), 1u);
-    EXPECT_EQ(Sets()[0].rfind("3.10.9.9.9.5=4949 ", 0), 0u) << Sets()[0];
+    EXPECT_EQ(Sets(), std::vector<std::string>{"3.10.9.9.9.5=4949"});
 }
 
 // The agent keeps its replies to the table's reads after the first while
