@@ -112,6 +112,39 @@ TEST_P(RefusedLldpDot1ConfigTest, ARefusedWriteIsShownAndTheWindowIsReadyAgain) 
 INSTANTIATE_TEST_SUITE_P(Windows, RefusedLldpDot1ConfigTest, ::testing::ValuesIn(Cases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// 300 more entries than the switch's, of a port of the twelfth unit and keys
+// up to 3300: far more than one reply holds.
+class LargeLldpDot1ConfigTest : public LldpDot1ConfigTest {
+protected:
+    LargeLldpDot1ConfigTest() : LldpDot1ConfigTest(Rows()) {}
+    static std::string Rows() {
+        std::string entry = GetParam().prefix;
+        entry.resize(entry.size() - 3);
+        return "rows 300 " + entry + " 620.{n+3000} 1=1\n";
+    }
+};
+
+// A keyboard user alone: End selects the last entry, Down in the box
+// chooses "false" and Space on Set writes it at the last entry's instance.
+TEST_P(LargeLldpDot1ConfigTest, TheLastEntryIsListedAndSetByKeyboard) {
+    const Dot1Case& c = GetParam();
+    form->Show();
+    ASSERT_EQ(form->ListView1->Items()->Count(), c.rows + 300);
+    EXPECT_EQ(form->Counter->Caption(), std::to_string(c.rows + 300));
+    pressKey(form->ListView1, VK_END);
+    EXPECT_EQ(form->KeyEdit(0)->Text() + "." + form->KeyEdit(1)->Text(), "620.3300");
+    ASSERT_TRUE(tabInto(Tx()));
+    pressKey(Tx(), VK_DOWN);
+    EXPECT_EQ(Tx()->Text(), "false");
+    pressKey(form->SetBtn, VK_SPACE);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Sets(agent, c.prefix), Texts{"620.3300=2"});
+    EXPECT_EQ(form->ListView1->Items()->Count(), c.rows + 300);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, LargeLldpDot1ConfigTest, ::testing::ValuesIn(Cases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 } // namespace
 
 } // namespace lldp_dot1_config_form_test
