@@ -1066,7 +1066,8 @@ void TablePlay::JudgeFollowUps(const TableButton& button, const Press& press, bo
     for (const FollowUp& follow : button.then) {
         switch (follow.kind) {
         case FollowUp::Reread: {
-            if (!wrote)
+            // A window closed while its write was out has no list left to read into.
+            if (!wrote || !open)
                 break;
             const auto lastSet = std::find_if(press.requests.rbegin(), press.requests.rend(),
                                               [](const LoggedRequest& request) { return request.pdu == "set"; });
