@@ -145,6 +145,32 @@ TEST_P(LargeLldpDot1ConfigTest, TheLastEntryIsListedAndSetByKeyboard) {
 INSTANTIATE_TEST_SUITE_P(Windows, LargeLldpDot1ConfigTest, ::testing::ValuesIn(Cases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The switch holds a TX value no option names (3) at the first entry.
+class HeldOutsideLldpDot1ConfigTest : public LldpDot1ConfigTest {
+protected:
+    HeldOutsideLldpDot1ConfigTest() : LldpDot1ConfigTest(std::string(GetParam().prefix) + "1.1 Integer 3\n") {}
+};
+
+// The list shows the value as held, the box no option, and Set writes
+// nothing the user did not choose; "false" chosen is written.
+TEST_P(HeldOutsideLldpDot1ConfigTest, IsListedAsHeldAndWrittenOnlyWhenChosen) {
+    selectItem(form->ListView1, 0);
+    EXPECT_EQ(form->ListView1->Items()->Item(0)->SubItems()->Strings(1), "3");
+    EXPECT_EQ(Tx()->Text(), "");
+    click(form->SetBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Sets(agent, GetParam().prefix), Texts{});
+    EXPECT_NE(Panel().find("Nothing to set."), std::string::npos) << Panel();
+    selectItem(form->ListView1, 0);
+    selectItem(Tx(), 1);
+    click(form->SetBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Sets(agent, GetParam().prefix), Texts{"1.1=2"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, HeldOutsideLldpDot1ConfigTest, ::testing::ValuesIn(Cases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 } // namespace
 
 } // namespace lldp_dot1_config_form_test
