@@ -13,6 +13,7 @@
 #include "PageFixture.h"
 #include "VlanAgent.h"
 #include "WindowFixture.h"
+#include "framework/MxDeviceSettings.h"
 #include "pages/layer2/LLDPDot1ConfigForm.h"
 
 namespace lldp_dot1_config_form_test {
@@ -170,6 +171,59 @@ TEST_P(HeldOutsideLldpDot1ConfigTest, IsListedAsHeldAndWrittenOnlyWhenChosen) {
 
 INSTANTIATE_TEST_SUITE_P(Windows, HeldOutsideLldpDot1ConfigTest, ::testing::ValuesIn(Cases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Over SNMPv3, a user with keys for authentication and privacy: the list
+// read and the TX switch written as over v2c.
+class V3LldpDot1ConfigTest : public WindowFixture<TLLDPDot1ConfigForm> {
+protected:
+    explicit V3LldpDot1ConfigTest(const char* password = "authentic8")
+        : WindowFixture<TLLDPDot1ConfigForm>(
+              SwitchData(),
+              [this] { return std::make_unique<TLLDPDot1ConfigForm>(nullptr, main, &LldpDot1VlanNameTx); },
+              {"--user", "operator:sha:authentic8:des:private88"}),
+          Password(password) {
+        main.AddUnit("1", "1", "master", "KSW-7430-28DU");
+    }
+    ~V3LldpDot1ConfigTest() override { form.reset(); }
+    void SetUp() override {
+        DeviceSettings.Version = 3;
+        DeviceSettings.SecurityModel = 3;
+        DeviceSettings.SecurityLevel = 3;
+        DeviceSettings.SecurityName = "operator";
+        DeviceSettings.AuthProtocol = 3;
+        DeviceSettings.AuthPassword = Password;
+        DeviceSettings.PrivProtocol = 2;
+        DeviceSettings.PrivPassword = "private88";
+        WindowFixture<TLLDPDot1ConfigForm>::SetUp();
+    }
+
+    FakeMainServices main;
+    const char* Password;
+};
+
+constexpr const char* VlanNamePrefix = "1.0.8802.1.1.2.1.5.32962.1.1.2.1.1.";
+
+TEST_F(V3LldpDot1ConfigTest, IsReadAndWrittenAsOverV2c) {
+    ASSERT_EQ(form->ListView1->Items()->Count(), 5) << Panel();
+    selectItem(form->ListView1, 2);
+    selectItem(static_cast<TComboBox*>(form->FieldControls[0]), 1);
+    click(form->SetBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Sets(agent, VlanNamePrefix), Texts{"3.20=2"});
+    EXPECT_EQ(Panel().find("not written"), std::string::npos) << Panel();
+}
+
+// A wrong password is said as such, and nothing is listed or written.
+class WrongPasswordLldpDot1ConfigTest : public V3LldpDot1ConfigTest {
+protected:
+    WrongPasswordLldpDot1ConfigTest() : V3LldpDot1ConfigTest("not-the-password") {}
+};
+
+TEST_F(WrongPasswordLldpDot1ConfigTest, IsSaidAsSuch) {
+    EXPECT_NE(Panel().find("(SNMPv3USM) Authentication failure!"), std::string::npos) << Panel();
+    EXPECT_EQ(form->ListView1->Items()->Count(), 0);
+    EXPECT_TRUE(agent.Requests("set").empty());
+}
 
 } // namespace
 
