@@ -2,6 +2,7 @@
 
 #include "catalogue/Catalogue.h"
 #include "framework/MxSNMPVarDef.h"
+#include "vcl/StdCtrls.h"
 
 TSnoopingDataDrivenGroupForm* IGMPSnoopingDataDrivenLearingGroupForm = nullptr;
 TSnoopingDataDrivenGroupForm* MLDSnoopingDataDrivenLearingGroupForm = nullptr;
@@ -52,13 +53,15 @@ const PortListField MLDShown[] = {
     {4, "Expiry Time", "%i"},
 };
 
-const PortListField Fields[] = {{5, "Clear Group", nullptr}};
+constexpr int ClearGroupColumn = 5;
+
+const PortListField Fields[] = {{ClearGroupColumn, "Clear Group", nullptr}};
 
 const PortListPickerTab Pickers[] = {{2, "Router Ports", false}};
 
 // Set reads the groups again: a cleared group left on the list would show
 // what the switch no longer holds.
-const int ClearGroup[] = {5};
+const int ClearGroup[] = {ClearGroupColumn};
 const PortListStage SetStages[] = {{"Clear Group", ClearGroup, nullptr}};
 
 } // namespace
@@ -106,3 +109,15 @@ const PortListTableDescriptor MLDDataDrivenGroups{
 TSnoopingDataDrivenGroupForm::TSnoopingDataDrivenGroupForm(TComponent* owner, MainServices& main,
                                                            const PortListTableDescriptor* family)
     : TPortListTableForm(owner, *family, main) {}
+
+void TSnoopingDataDrivenGroupForm::WriteSelectedRow() {
+    using namespace snooping_data_driven_group_form;
+
+    // The item shown after a selection is what the switch answered ("other"
+    // while no clear is pending), not a command the user gave.
+    const auto* clear = static_cast<const TComboBox*>(FieldControls[0]);
+    if (clear->Text() == CellText(ListView1->Selected(), ClearGroupColumn))
+        Write(Descriptor.SetStages, {ClearGroupColumn});
+    else
+        TPortListTableForm::WriteSelectedRow();
+}

@@ -8,8 +8,11 @@
 // buttons in their order.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "MulticastWindowTest.h"
 #include "PageFixture.h"
@@ -355,6 +358,72 @@ TEST_P(UnknownTypeAddressTest, TheAddressShowsGreyedAndIsLeftOut) {
 
 INSTANTIATE_TEST_SUITE_P(Families, UnknownTypeAddressTest, ::testing::ValuesIn(Families),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A cell the switch did not give for a VLAN: the first VLAN's, which the
+// walk reads as "(NULL)", or the last's, "(NOTDONE)".
+struct UnreadCell {
+    const char* name;
+    // The object's last sub-identifier and the row.
+    int object;
+    int row;
+    std::string vlan;
+};
+
+void PrintTo(const UnreadCell& unread, std::ostream* out) { *out << unread.name; }
+
+constexpr int AddressObject = 9;
+constexpr int RowStatusObject = 13;
+
+const UnreadCell UnreadCells[] = {
+    {"FirstAddress", AddressObject, 0, "2100"},
+    {"LastAddress", AddressObject, 2, "2300"},
+    {"FirstRowStatus", RowStatusObject, 0, "2100"},
+    {"LastRowStatus", RowStatusObject, 2, "2300"},
+};
+
+class UnreadCellTest : public MulticastWindowTest<TSnoopingMulticastVlanForm, PortListTableDescriptor>,
+                       public ::testing::WithParamInterface<std::tuple<Family, UnreadCell>> {
+protected:
+    UnreadCellTest()
+        : MulticastWindowTest(Vlans().descriptor, "fault absent@" + Vlans().entry + std::to_string(Unread().object) +
+                                                      "." + Unread().vlan + "\n") {}
+    static const Family& Vlans() { return std::get<0>(GetParam()); }
+    static const UnreadCell& Unread() { return std::get<1>(GetParam()); }
+    // The objects of the bindings of the last set, by their last sub-identifier.
+    std::vector<int> WrittenObjects() const {
+        const Texts written = Written(Vlans().entry);
+        std::vector<int> objects;
+        if (written.empty())
+            return objects;
+        std::istringstream set(written.back());
+        for (std::string binding; set >> binding;)
+            objects.push_back(std::stoi(binding.substr(0, binding.find('.'))));
+        return objects;
+    }
+};
+
+// The renamed VLAN is set with the rest of what the window shows, without
+// the cell the switch did not give: neither the marker the address edit
+// shows (no address the user typed, to be refused) nor a row status
+// "active" nobody chose over a state the read does not know.
+TEST_P(UnreadCellTest, ARenameIsSetWithoutTheCellTheSwitchDidNotGive) {
+    selectItem(form->ListView1, Unread().row);
+    typeOver(static_cast<TEdit*>(form->FieldControls[Name]), "renamed");
+    click(form->SetBtn);
+    ASSERT_TRUE(WaitReady());
+    ASSERT_EQ(Written(Vlans().entry).size(), 1U) << Panel();
+    const std::vector<int> objects = WrittenObjects();
+    EXPECT_NE(Written(Vlans().entry)[0].find("2." + Unread().vlan + "=" + Hex("renamed")), std::string::npos)
+        << Written(Vlans().entry)[0];
+    for (const int object : {3, 4, 5, 6, 7, 8, AddressObject, 10, 11, RowStatusObject})
+        EXPECT_EQ(std::count(objects.begin(), objects.end(), object), object == Unread().object ? 0 : 1) << object;
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, UnreadCellTest,
+                         ::testing::Combine(::testing::ValuesIn(Families), ::testing::ValuesIn(UnreadCells)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name;
+                         });
 
 // The switch holds VLAN 100's replacement address with a leading zero.
 class LeadingZeroAddressTest : public MulticastVlanTest {
