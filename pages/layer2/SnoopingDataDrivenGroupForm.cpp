@@ -114,10 +114,11 @@ void TSnoopingDataDrivenGroupForm::WriteSelectedRow() {
     using namespace snooping_data_driven_group_form;
 
     // The item shown after a selection is what the switch answered ("other"
-    // while no clear is pending), not a command the user gave.
+    // while no clear is pending), not a command the user gave: no stage is
+    // sent, and the groups are read again as after any Set.
     const auto* clear = static_cast<const TComboBox*>(FieldControls[0]);
     if (clear->Text() == CellText(ListView1->Selected(), ClearGroupColumn))
-        Write(Descriptor.SetStages, {ClearGroupColumn});
+        Write({});
     else
         TPortListTableForm::WriteSelectedRow();
 }

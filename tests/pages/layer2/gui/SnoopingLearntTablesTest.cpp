@@ -229,6 +229,7 @@ TEST_P(DataDrivenTest, SetWithTheItemTheGroupShowedWritesNothing) {
         EXPECT_TRUE(Written(GetParam().entry).empty());
         EXPECT_EQ(guitest::TimeBlanked(Panel()), "Set: Nothing to set. Receive at [TIME].");
         EXPECT_EQ(WalksOf(agent, GetParam().entry + "2"), walks + 1);
+        ASSERT_TRUE(waitUntil([&] { return Rows() == 3; }));
     }
 }
 
