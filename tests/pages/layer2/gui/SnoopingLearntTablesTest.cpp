@@ -231,6 +231,8 @@ TEST_P(DataDrivenTest, SetWithTheItemTheGroupShowedWritesNothing) {
         EXPECT_EQ(WalksOf(agent, GetParam().entry + "2"), walks + 1);
         ASSERT_TRUE(waitUntil([&] { return Rows() == 3; }));
     }
+    form->Show();
+    EXPECT_TRUE(screenshot(form.get(), guitest::ShotPath(std::string(GetParam().name) + "DataDrivenNothingToSet")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Families, DataDrivenTest, ::testing::ValuesIn(DataDriven),

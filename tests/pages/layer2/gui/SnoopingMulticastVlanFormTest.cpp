@@ -408,6 +408,8 @@ protected:
 // "active" nobody chose over a state the read does not know.
 TEST_P(UnreadCellTest, ARenameIsSetWithoutTheCellTheSwitchDidNotGive) {
     selectItem(form->ListView1, Unread().row);
+    form->Show();
+    EXPECT_TRUE(screenshot(form.get(), guitest::ShotPath(std::string(Vlans().name) + Unread().name + "UnreadVlan")));
     typeOver(static_cast<TEdit*>(form->FieldControls[Name]), "renamed");
     click(form->SetBtn);
     ASSERT_TRUE(WaitReady());
