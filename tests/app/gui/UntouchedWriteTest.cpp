@@ -355,6 +355,8 @@ const std::set<std::string> WriteChangesAlone = {
     "ControlTable2Click",
     "ACLCounterTable1Click",
     "CounterTable1Click",
+    "DataDrivenlearningGroupTable1Click",
+    "DataDrivenLearningGroupTable2Click",
 };
 constexpr const char* NothingChanged = "Nothing to set.";
 
