@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <tuple>
@@ -16,6 +17,7 @@
 
 #include "MulticastWindowTest.h"
 #include "PageFixture.h"
+#include "framework/MxDeviceSettings.h"
 #include "gui/PageReadiness.h"
 #include "pages/layer2/SnoopingMulticastVlanForm.h"
 #include "vcl/Testing.h"
@@ -426,6 +428,64 @@ INSTANTIATE_TEST_SUITE_P(Families, UnreadCellTest,
                          [](const auto& info) {
                              return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name;
                          });
+
+// The window over SNMPv3, as the user "operator" with authentication and
+// privacy; `password` is the authentication password the window is given.
+class V3MulticastVlanTest : public ::testing::TestWithParam<Family> {
+protected:
+    void Open(const std::string& password) {
+        ASSERT_TRUE(agent.Running());
+        DeviceSettings.Version = 3;
+        DeviceSettings.SecurityModel = 3;
+        DeviceSettings.SecurityLevel = 3;
+        DeviceSettings.SecurityName = "operator";
+        DeviceSettings.AuthProtocol = 3;
+        DeviceSettings.AuthPassword = password;
+        DeviceSettings.PrivProtocol = 2;
+        DeviceSettings.PrivPassword = "private88";
+        main.AddUnit("1", "1", "master", "KSW-7430-28DU");
+        form = std::make_unique<TSnoopingMulticastVlanForm>(nullptr, main, GetParam().descriptor);
+        guitest::ShowWindow(*form);
+        ASSERT_TRUE(WaitReady());
+    }
+    bool WaitReady() {
+        return waitUntil([&] { return form->Readiness->DataComplete() && !form->Binder->Busy; }, ReplyLimitMs);
+    }
+    std::string Panel() const { return form->StatusBar1->Panels()->Items(0)->Text(); }
+    ~V3MulticastVlanTest() override { form.reset(); }
+
+    guitest::PageAgent agent{guitest::SwitchData(""), {"--user", "operator:sha:authentic8:des:private88"}};
+    FakeMainServices main;
+    std::unique_ptr<TSnoopingMulticastVlanForm> form;
+};
+
+// The VLANs are read and a member port written as over SNMPv2c.
+TEST_P(V3MulticastVlanTest, IsReadAndWrittenAsOverV2c) {
+    Open("authentic8");
+    ASSERT_EQ(form->ListView1->Items()->Count(), 3);
+    selectItem(form->ListView1, 0);
+    (*form->PortPickers[Member]->PortBoxes)[5]->SetChecked(true);
+    click(form->SetBtn);
+    ASSERT_TRUE(WaitReady());
+    const Texts written = vlantest::Sets(agent, GetParam().entry);
+    ASSERT_EQ(written.size(), 1U) << Panel();
+    EXPECT_NE(written[0].find(" 4.2100=" + Ports({3, 4, 5, 6}) + " "), std::string::npos) << written[0];
+    EXPECT_EQ(Panel().find("not written"), std::string::npos) << Panel();
+}
+
+// A wrong password is said as such; the window lists nothing, writes
+// nothing and closes.
+TEST_P(V3MulticastVlanTest, AWrongPasswordIsSaidAsSuch) {
+    Open("not-the-password");
+    EXPECT_NE(Panel().find("(SNMPv3USM) Authentication failure!"), std::string::npos) << Panel();
+    EXPECT_EQ(form->ListView1->Items()->Count(), 0);
+    EXPECT_FALSE(form->SetBtn->Enabled());
+    EXPECT_TRUE(agent.Requests("set").empty());
+    EXPECT_TRUE(form->CloseQuery());
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, V3MulticastVlanTest, ::testing::ValuesIn(Families),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The switch holds VLAN 100's replacement address with a leading zero.
 class LeadingZeroAddressTest : public MulticastVlanTest {
