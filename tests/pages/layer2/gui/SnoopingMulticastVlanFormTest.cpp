@@ -4,8 +4,9 @@
 // and the address type as chosen, the replacement address checked as the
 // switch may hold it, a greyed address still shown, a port refused as both
 // source and untagged source, Delete writing the row status alone, a minus
-// alone refused as a number, port boxes that look as they act, and the
-// buttons in their order.
+// alone refused as a number, port boxes that look as they act, the
+// buttons in their order, a VLAN set without a cell the switch did not
+// give, a chain of Add, Set, Delete and Refresh, and the window over SNMPv3.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -305,6 +306,42 @@ TEST_P(MulticastVlanTest, DeleteWritesTheRowStatusAlone) {
     ASSERT_TRUE(WaitReady());
     EXPECT_EQ(Written(), Texts{"13.2300=6"});
     ASSERT_TRUE(waitUntil([&] { return Rows() == 2; }));
+}
+
+// Add, Set of the new VLAN, Delete of it and Refresh, each at VLAN 400:
+// the VLAN created with its name and address, its member port set, the VLAN
+// removed, the switch's three VLANs listed again.
+TEST_P(MulticastVlanTest, AChainOfAddSetDeleteAndRefresh) {
+    typeText(form->KeyEdit(0), "400");
+    typeText(Edit(Name), "iptv-new");
+    typeText(Edit(Address), GetParam().newAddress);
+    click(form->AddBtn);
+    ASSERT_TRUE(WaitReady());
+    ASSERT_TRUE(waitUntil([&] { return Rows() == 4; }));
+    int row = 0;
+    while (row < Rows() && form->ListView1->Items()->Item(row)->Caption() != "400")
+        ++row;
+    ASSERT_LT(row, Rows());
+    selectItem(form->ListView1, row);
+    EXPECT_EQ(Edit(Name)->Text(), "iptv-new");
+    Box(Member, 7)->SetChecked(true);
+    click(form->SetBtn);
+    ASSERT_TRUE(WaitReady());
+    selectItem(form->ListView1, row);
+    {
+        MessageBoxResponder boxes;
+        click(form->DeleteBtn);
+    }
+    ASSERT_TRUE(WaitReady());
+    click(form->RefreshBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Rows(), 3);
+    const Texts written = Written();
+    ASSERT_EQ(written.size(), 3U) << Panel();
+    EXPECT_EQ(written[0], "2.400=" + Hex("iptv-new") + " 9.400=" + GetParam().newAddressWritten + " 11.400=2 13.400=4");
+    EXPECT_NE(written[1].find(" 4.400=" + Ports({7}) + " "), std::string::npos) << written[1];
+    EXPECT_NE(written[1].find(" 13.400=1"), std::string::npos) << written[1];
+    EXPECT_EQ(written[2], "13.400=6");
 }
 
 INSTANTIATE_TEST_SUITE_P(Families, MulticastVlanTest, ::testing::ValuesIn(Families),
