@@ -1260,11 +1260,19 @@ void UserScenario::PlaySpellings(StepOutcome& step, TForm& view, TEdit& edit, co
         return outcome;
     };
     const std::string shown = edit.Text();
+    const bool rowSelected = RowSelected();
     const std::optional<Outcome> plain = typeAndPress(spelling.plain);
     if (!plain || !plain->taken || plain->sent) {
         Lines.back() += !plain         ? " (the press left the view)"
                         : plain->taken ? " (the plain spelling was written)"
                                        : " (the edit did not keep it)";
+        return;
+    }
+    // A window that lets go of its row after every press (its read after a
+    // write with nothing to send as well) leaves the row's field to no
+    // other spelling.
+    if (rowSelected && !RowSelected() && !Actionable(&edit)) {
+        Lines.back() += " (the press let go of the row and its field)";
         return;
     }
     const std::optional<Outcome> other = typeAndPress(spelling.other);
@@ -1283,6 +1291,10 @@ void UserScenario::PlaySpellings(StepOutcome& step, TForm& view, TEdit& edit, co
     // writes more than another spelling.
     else if (other && other->others != plain->others)
         Lines.back() += " (the first press changed other fields)";
+    // A press with nothing to send ends as a write does: the window lets go
+    // of the row, and the other spelling has no field to go in.
+    else if (!other && plain->said.find("Nothing to set.") != std::string::npos)
+        Lines.back() += " (nothing to set: the window let go of the row)";
     else if (!other)
         Problem(InQuotes(spelling.plain) + " was refused with " + plain->said + ", and " + InQuotes(spelling.other) +
                 ", the same value, left the view");

@@ -71,7 +71,7 @@ TEST_F(RefusedLldpManagementAddressTest, ARefusedWriteIsNamedAndTheWindowIsReady
     boxes.expect("Ports TX Enable not written: (SNMP) Cannot create/set variable, Not Writable!");
     ASSERT_EQ(Rows(), 3);
     selectItem(form->ListView1, 1);
-    Box(0, 1)->SetChecked(false);
+    Box(0, 1)->SetChecked(!Box(0, 1)->Checked());
     click(form->SetBtn);
     ASSERT_TRUE(WaitReady());
     EXPECT_NE(Panel().find("Ports TX Enable not written: "), std::string::npos) << Panel();

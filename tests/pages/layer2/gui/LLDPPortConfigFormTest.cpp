@@ -14,6 +14,7 @@
 #include "ShotChecks.h"
 #include "VlanAgent.h"
 #include "WindowFixture.h"
+#include "gui/PageReadiness.h"
 #include "pages/layer2/LLDPPortConfigForm.h"
 
 namespace lldp_port_config_form_test {
@@ -93,7 +94,7 @@ TEST_F(LldpPortConfigTest, SetWritesTheChosenTlvsAsOneOctetAndReadsAgain) {
     const int reads = agent.Count("get-next") + agent.Count("get-bulk");
     click(form->SetBtn);
     ASSERT_TRUE(WaitReady());
-    EXPECT_EQ(Sets(agent, PortPrefix), (Texts{"2.2=4 3.2=1 4.2=D0"}));
+    EXPECT_EQ(Sets(agent, PortPrefix), (Texts{"2.2=4 4.2=D0"})) << "the notification left as read";
     EXPECT_GT(agent.Count("get-next") + agent.Count("get-bulk"), reads);
     EXPECT_EQ(Cell(1, 3), " Port Description,System Name,System Capabilities");
     EXPECT_EQ(Cell(1, 1), "disabled");
@@ -116,7 +117,24 @@ TEST_F(LldpPortConfigTest, TheDialogsCloseKeepsTheNamesAndForgetsItsTicks) {
     EXPECT_EQ(form->TLVsEdit->Text(), " System Name");
     click(form->SetBtn);
     ASSERT_TRUE(WaitReady());
-    EXPECT_EQ(Sets(agent, PortPrefix), (Texts{"2.3=1 3.3=2 4.3=40"}));
+    EXPECT_EQ(Sets(agent, PortPrefix), Texts{}) << "nothing changed";
+    EXPECT_NE(Panel().find(PageReadiness::NothingToSet), std::string::npos) << Panel();
+}
+
+// Another manager turns port 2's notification off after the window read it;
+// the user then changes the port's administration state alone: Set writes
+// that, and the notification stays as the other manager left it.
+TEST_F(LldpPortConfigTest, SetWritesOnlyWhatTheUserChanged) {
+    selectItem(form->ListView1, 1);
+    ASSERT_EQ(Cell(1, 2), "true");
+    agent.Faults({"value 1.0.8802.1.1.2.1.1.6.1.3.2 Integer 2"});
+    auto* state = static_cast<TComboBox*>(form->FieldControls[0]);
+    selectItem(state, state->Items()->IndexOf("disabled"));
+    click(form->SetBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Sets(agent, PortPrefix), (Texts{"2.2=4"}));
+    EXPECT_EQ(Cell(1, 1), "disabled");
+    EXPECT_EQ(Cell(1, 2), "false");
 }
 
 class RefusedLldpPortConfigTest : public LldpPortConfigTest {
@@ -138,6 +156,7 @@ TEST_F(RefusedLldpPortConfigTest, ARefusedWriteIsNamedAndTheWindowStaysUsable) {
     EXPECT_NE(Panel().find("Port configuration not written: "), std::string::npos) << Panel();
     EXPECT_EQ(Cell(0, 1), "txAndrx");
     selectItem(form->ListView1, 1);
+    selectItem(static_cast<TComboBox*>(form->FieldControls[0]), 3);
     click(form->SetBtn);
     ASSERT_TRUE(WaitReady());
     EXPECT_EQ(Panel().find("not written"), std::string::npos) << Panel();
@@ -148,6 +167,22 @@ class LldpDot3PortConfigTest : public LldpPortWindowTest {
 protected:
     LldpDot3PortConfigTest() : LldpPortWindowTest(LldpDot3PortConfiguration, "") {}
 };
+
+// Another manager changes port 5's TLVs after the window read them; Edit
+// with the names left as shown writes nothing, says so and reads again: the
+// list then shows the other manager's TLVs.
+TEST_F(LldpDot3PortConfigTest, EditWithNothingChangedWritesNothingAndReadsAgain) {
+    selectItem(form->ListView1, 4);
+    ASSERT_EQ(Cell(4, 1), " macPhyConfigStatus,powerViaMDI");
+    agent.Faults({"value 1.0.8802.1.1.2.1.5.4623.1.1.1.1.1.5 OctetString 0x10"});
+    const int reads = agent.Count("get-next") + agent.Count("get-bulk");
+    click(form->SetBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Sets(agent, "1.0.8802.1.1.2.1.5.4623.1.1.1.1."), Texts{});
+    EXPECT_GT(agent.Count("get-next") + agent.Count("get-bulk"), reads);
+    EXPECT_NE(Panel().find(PageReadiness::NothingToSet), std::string::npos) << Panel();
+    EXPECT_EQ(Cell(4, 1), " maxFrameSize");
+}
 
 TEST_F(LldpDot3PortConfigTest, ThePowerTlvPassesThroughTheDialogAndEditWritesTheTlvsAlone) {
     EXPECT_EQ(form->SetBtn->Caption(), "Edit");

@@ -275,9 +275,8 @@ TEST_F(MulticastVlanOnAStackTest, ASecondUnitsPortIsShownAndWrittenAtItsBit) {
     click(form->SetBtn);
     ASSERT_TRUE(WaitReady());
     const Texts written = Written();
-    ASSERT_EQ(written.size(), 1u);
-    EXPECT_NE(written[0].find("3.2100=" + Ports({1, 66}) + " "), std::string::npos) << written[0];
-    EXPECT_NE(written[0].find("4.2100=" + Ports({3, 4, 5, 68}) + " "), std::string::npos) << written[0];
+    // The ports of the other list, left as read, stay out; the row status goes with the change.
+    EXPECT_EQ(written, Texts{"4.2100=" + Ports({3, 4, 5, 68}) + " 13.2100=1"});
 }
 
 TEST_F(MulticastVlanOnAStackTest, EveryVlanOfALongTableIsListedAndTheLastIsDeletedAtItsInstance) {
@@ -303,17 +302,13 @@ protected:
           }) {}
 };
 
-TEST_F(HeldBeyondTheEditsTest, SetWritesThemBackAsHeld) {
+// Left as read, they are not written: the switch keeps them as it holds them.
+TEST_F(HeldBeyondTheEditsTest, SetLeavesThemAsHeld) {
     SelectRow("2100");
     Box(1, 9)->SetChecked(true);
     click(form->SetBtn);
     ASSERT_TRUE(WaitReady());
-    const Texts written = Sets(agent, VlanEntry);
-    ASSERT_EQ(written.size(), 1u);
-    for (const std::string& binding :
-         {"2.2100=" + Hex("abcdefghijklmnopqrstuvwxyz0123456789ABCD"), std::string("10.2100=9"),
-          std::string("12.2100=93FA967B"), "4.2100=" + Ports({3, 4, 5, 9})})
-        EXPECT_NE(written[0].find(binding + " "), std::string::npos) << binding << " in " << written[0];
+    EXPECT_EQ(Sets(agent, VlanEntry), Texts{"4.2100=" + Ports({3, 4, 5, 9}) + " 13.2100=1"});
 }
 
 // The forwarding of unregistered multicast: the switch's three VLANs, 10
@@ -338,7 +333,7 @@ TEST_F(ForwardingOnAStackTest, ASecondUnitsPortIsShownAndWrittenAtItsBit) {
     Box(2, 69)->SetChecked(true);
     click(form->SetBtn);
     ASSERT_TRUE(WaitReady());
-    EXPECT_EQ(Written(), Texts{"2.10=" + Ports({3, 66}) + " 3.10=" + Ports({69})});
+    EXPECT_EQ(Written(), Texts{"3.10=" + Ports({69})}) << "the static ports left as read";
 }
 
 TEST_F(ForwardingOnAStackTest, TheLastVlanOfALongTableIsWrittenAtItsInstance) {
@@ -351,7 +346,7 @@ TEST_F(ForwardingOnAStackTest, TheLastVlanOfALongTableIsWrittenAtItsInstance) {
     Box(1, 70)->SetChecked(true);
     click(form->SetBtn);
     ASSERT_TRUE(WaitReady());
-    EXPECT_EQ(Written(), Texts{"2.1300=" + Ports({67, 70}) + " 3.1300=" + Ports({68})});
+    EXPECT_EQ(Written(), Texts{"2.1300=" + Ports({67, 70})}) << "the forbidden ports left as read";
 }
 
 // The switch's own rows alone.

@@ -97,7 +97,10 @@ protected:
     // The address type and address bindings of the last set.
     Texts AddressBindings() const {
         Texts bindings;
-        std::istringstream set(Written().back());
+        const Texts written = Written();
+        if (written.empty())
+            return bindings;
+        std::istringstream set(written.back());
         for (std::string binding; set >> binding;)
             if (binding.rfind("8.", 0) == 0 || binding.rfind("9.", 0) == 0)
                 bindings.push_back(binding);
@@ -208,20 +211,15 @@ TEST_P(MulticastVlanTest, PortBoxesLookAsTheyAct) {
         EXPECT_FALSE(drawnDisabled(Box(Source, port))) << port;
 }
 
-// Set writes the whole VLAN with its port lists and the address type shown.
-TEST_P(MulticastVlanTest, SetCompletesTheSelectedVlan) {
+// Set writes what was changed of the selected VLAN, with its row status;
+// what was left as read stays out.
+TEST_P(MulticastVlanTest, SetWritesWhatChangedOfTheSelectedVlan) {
     selectItem(form->ListView1, 0);
     Box(Member, 6)->SetChecked(true);
     selectItem(Combo(State), 1);
     click(form->SetBtn);
     ASSERT_TRUE(WaitReady());
-    const std::string address = GetParam().descriptor == &IGMPMulticastVlans
-                                    ? Hex("10.90.1.1")
-                                    : std::string("20010DB8000000000000000000900001");
-    EXPECT_EQ(Written(),
-              Texts{"2.2100=" + Hex("iptv-east") + " 3.2100=" + Ports({1, 2}) + " 4.2100=" + Ports({3, 4, 5, 6}) +
-                    " 5.2100=" + Ports({}) + " 6.2100=" + Ports({}) + " 7.2100=2 8.2100=" + GetParam().addressType +
-                    " 9.2100=" + address + " 10.2100=3 11.2100=1 12.2100=" + Hex("1,2") + " 13.2100=1"});
+    EXPECT_EQ(Written(), Texts{"4.2100=" + Ports({3, 4, 5, 6}) + " 7.2100=2 13.2100=1"});
 }
 
 // The address type goes as chosen, with the address only where the type
@@ -235,7 +233,7 @@ TEST_P(MulticastVlanTest, SetWritesTheAddressTypeAsChosen) {
         bool typeAddress;
         Texts written; // the address type and address bindings
     } cases[] = {
-        {"a VLAN without a type, left so", 1, -1, false, {"8.2200=0"}},
+        {"a VLAN without a type, left so", 1, -1, false, {}},
         {"a VLAN given the family's type", 1, 1, true, {"8.2200=" + family, "9.2200=" + GetParam().newAddressWritten}},
         {"a VLAN's type taken away", 0, 0, false, {"8.2100=0"}},
     };
@@ -249,7 +247,8 @@ TEST_P(MulticastVlanTest, SetWritesTheAddressTypeAsChosen) {
             typeText(Edit(Address), GetParam().newAddress);
         click(form->SetBtn);
         ASSERT_TRUE(WaitReady());
-        ASSERT_EQ(Written().size(), ++sets);
+        // Nothing changed, nothing is written.
+        ASSERT_EQ(Written().size(), c.written.empty() ? sets : ++sets);
         EXPECT_EQ(AddressBindings(), c.written);
     }
 }
@@ -272,10 +271,7 @@ TEST_P(MulticastVlanTest, SetRefusesAPortAsBothSourceAndUntaggedSource) {
     typeOver(Edit(Name), "iptv-west");
     click(form->SetBtn);
     ASSERT_TRUE(WaitReady());
-    ASSERT_EQ(Written().size(), 1U);
-    EXPECT_NE(Written()[0].find("2.2100=" + Hex("iptv-west") + " 3.2100=" + Ports({1, 2})), std::string::npos)
-        << Written()[0];
-    EXPECT_NE(Written()[0].find(" 6.2100=" + Ports({9}) + " "), std::string::npos) << Written()[0];
+    EXPECT_EQ(Written(), Texts{"2.2100=" + Hex("iptv-west") + " 6.2100=" + Ports({9}) + " 13.2100=1"});
 }
 
 TEST_P(MulticastVlanTest, TheButtonsStandRefreshSetAddDeleteClose) {
@@ -360,6 +356,7 @@ TEST_P(ForeignAddressTypeTest, SetLeavesAnAddressTypeNotOfferedAlone) {
     selectItem(form->ListView1, 2);
     EXPECT_EQ(Combo(AddressType)->ItemIndex(), -1);
     EXPECT_FALSE(Edit(Address)->Enabled());
+    Box(Member, 6)->SetChecked(!Box(Member, 6)->Checked());
     click(form->SetBtn);
     ASSERT_TRUE(WaitReady());
     ASSERT_EQ(Written().size(), 1U);
@@ -389,10 +386,11 @@ TEST_P(UnknownTypeAddressTest, TheAddressShowsGreyedAndIsLeftOut) {
     EXPECT_EQ(Edit(Address)->Text(), shown);
     constexpr int AddressCell = 7;
     EXPECT_EQ(form->ListView1->Selected()->SubItems()->Strings(AddressCell), shown);
+    Box(Member, 6)->SetChecked(!Box(Member, 6)->Checked());
     click(form->SetBtn);
     ASSERT_TRUE(WaitReady());
     ASSERT_EQ(Written().size(), 1U);
-    EXPECT_EQ(AddressBindings(), Texts{"8.2200=0"});
+    EXPECT_EQ(AddressBindings(), Texts{}) << "the type and address left as read";
 }
 
 INSTANTIATE_TEST_SUITE_P(Families, UnknownTypeAddressTest, ::testing::ValuesIn(Families),
@@ -530,14 +528,15 @@ protected:
     LeadingZeroAddressTest() : MulticastVlanTest(GetParam().entry + "9.2100 OctetString \"10.90.01.1\"\n") {}
 };
 
-// Changing the state alone writes the VLAN with the address as held.
-TEST_P(LeadingZeroAddressTest, AHeldAddressWithALeadingZeroIsWrittenBack) {
+// Changing the state alone leaves the address as held, leading zero and all.
+TEST_P(LeadingZeroAddressTest, AHeldAddressWithALeadingZeroIsLeftAsHeld) {
     selectItem(form->ListView1, 0);
     ASSERT_EQ(Edit(Address)->Text(), "10.90.01.1");
     selectItem(Combo(State), 1);
     click(form->SetBtn);
     ASSERT_TRUE(WaitReady());
-    EXPECT_EQ(AddressBindings(), (Texts{"8.2100=1", "9.2100=" + Hex("10.90.01.1")}));
+    ASSERT_EQ(Written().size(), 1U);
+    EXPECT_EQ(AddressBindings(), Texts{});
 }
 
 INSTANTIATE_TEST_SUITE_P(IGMP, LeadingZeroAddressTest, ::testing::Values(Families[0]),

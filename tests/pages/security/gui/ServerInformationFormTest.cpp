@@ -108,8 +108,7 @@ TEST_F(ServerInformationTest, EditWritesTheFilledValuesAndDeleteAsksFirst) {
         click(form->DeleteBtn);
     }
     ASSERT_TRUE(WaitReady());
-    EXPECT_EQ(Sets(),
-              (std::vector<std::string>{"3.172.16.8.2.4=1812 5.172.16.8.2.4=8 6.172.16.8.2.4=2", "7.172.16.8.2.1=6"}));
+    EXPECT_EQ(Sets(), (std::vector<std::string>{"5.172.16.8.2.4=8", "7.172.16.8.2.1=6"}));
     EXPECT_EQ(form->ListView1->Items()->Count(), 3);
 }
 
