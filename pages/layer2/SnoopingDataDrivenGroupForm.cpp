@@ -2,7 +2,6 @@
 
 #include "catalogue/Catalogue.h"
 #include "framework/MxSNMPVarDef.h"
-#include "vcl/StdCtrls.h"
 
 TSnoopingDataDrivenGroupForm* IGMPSnoopingDataDrivenLearingGroupForm = nullptr;
 TSnoopingDataDrivenGroupForm* MLDSnoopingDataDrivenLearingGroupForm = nullptr;
@@ -53,15 +52,13 @@ const PortListField MLDShown[] = {
     {4, "Expiry Time", "%i"},
 };
 
-constexpr int ClearGroupColumn = 5;
-
-const PortListField Fields[] = {{ClearGroupColumn, "Clear Group", nullptr}};
+const PortListField Fields[] = {{5, "Clear Group", nullptr}};
 
 const PortListPickerTab Pickers[] = {{2, "Router Ports", false}};
 
 // Set reads the groups again: a cleared group left on the list would show
 // what the switch no longer holds.
-const int ClearGroup[] = {ClearGroupColumn};
+const int ClearGroup[] = {5};
 const PortListStage SetStages[] = {{"Clear Group", ClearGroup, nullptr}};
 
 } // namespace
@@ -109,16 +106,3 @@ const PortListTableDescriptor MLDDataDrivenGroups{
 TSnoopingDataDrivenGroupForm::TSnoopingDataDrivenGroupForm(TComponent* owner, MainServices& main,
                                                            const PortListTableDescriptor* family)
     : TPortListTableForm(owner, *family, main) {}
-
-void TSnoopingDataDrivenGroupForm::WriteSelectedRow() {
-    using namespace snooping_data_driven_group_form;
-
-    // The item shown after a selection is what the switch answered ("other"
-    // while no clear is pending), not a command the user gave: no stage is
-    // sent, and the groups are read again as after any Set.
-    const auto* clear = static_cast<const TComboBox*>(FieldControls[0]);
-    if (clear->Text() == CellText(ListView1->Selected(), ClearGroupColumn))
-        Write({});
-    else
-        TPortListTableForm::WriteSelectedRow();
-}

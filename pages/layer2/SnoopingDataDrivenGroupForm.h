@@ -7,11 +7,6 @@
 class TSnoopingDataDrivenGroupForm : public TPortListTableForm {
 public:
     TSnoopingDataDrivenGroupForm(TComponent* owner, MainServices& main, const PortListTableDescriptor* family);
-
-protected:
-    // Clear Group goes only where the user chose another item than the
-    // group showed; otherwise "Nothing to set." and the groups read again.
-    void WriteSelectedRow() override;
 };
 
 extern const PortListTableDescriptor IGMPDataDrivenGroups;

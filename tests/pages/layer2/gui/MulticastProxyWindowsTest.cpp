@@ -257,15 +257,13 @@ TEST_F(SourcelessUpstreamTest, AnInterfaceWithoutASourceAddressIsChangedWithoutO
 struct UnreadSource {
     const char* name;
     int row;
-    std::string vlan;
-    std::string ports;
 };
 
 void PrintTo(const UnreadSource& unread, std::ostream* out) { *out << unread.name; }
 
 const UnreadSource UnreadSources[] = {
-    {"First", 0, "2.1=1", "4.1=" + Ports({26})},
-    {"Last", 1, "2.2=100", "4.2=" + Ports({24})},
+    {"First", 0},
+    {"Last", 1},
 };
 
 class UnreadSourceUpstreamTest : public MulticastWindowTest<TProxyUpstreamInterfaceForm, PortListTableDescriptor>,
@@ -278,8 +276,8 @@ protected:
 };
 
 // The address the switch did not give is left out as an emptied one is,
-// and the interval typed is written with the rest: the marker the edit
-// shows is no address the user typed, to be refused.
+// and the interval typed is written alone, the one field changed: the
+// marker the edit shows is no address the user typed, to be refused.
 TEST_P(UnreadSourceUpstreamTest, AnIntervalIsSetWithoutTheAddressTheSwitchDidNotGive) {
     const UnreadSource& unread = std::get<1>(GetParam());
     selectItem(form->ListView1, unread.row);
@@ -287,7 +285,7 @@ TEST_P(UnreadSourceUpstreamTest, AnIntervalIsSetWithoutTheAddressTheSwitchDidNot
     click(form->SetBtn);
     ASSERT_TRUE(WaitReady());
     const std::string instance = std::to_string(unread.row + 1);
-    EXPECT_EQ(Written(Family().entry), Texts{unread.vlan + " " + unread.ports + " 5." + instance + "=5"}) << Panel();
+    EXPECT_EQ(Written(Family().entry), Texts{"5." + instance + "=5"}) << Panel();
 }
 
 INSTANTIATE_TEST_SUITE_P(Families, UnreadSourceUpstreamTest,

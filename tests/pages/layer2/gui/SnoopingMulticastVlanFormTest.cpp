@@ -332,12 +332,9 @@ TEST_P(MulticastVlanTest, AChainOfAddSetDeleteAndRefresh) {
     click(form->RefreshBtn);
     ASSERT_TRUE(WaitReady());
     EXPECT_EQ(Rows(), 3);
-    const Texts written = Written();
-    ASSERT_EQ(written.size(), 3U) << Panel();
-    EXPECT_EQ(written[0], "2.400=" + Hex("iptv-new") + " 9.400=" + GetParam().newAddressWritten + " 11.400=2 13.400=4");
-    EXPECT_NE(written[1].find(" 4.400=" + Ports({7}) + " "), std::string::npos) << written[1];
-    EXPECT_NE(written[1].find(" 13.400=1"), std::string::npos) << written[1];
-    EXPECT_EQ(written[2], "13.400=6");
+    EXPECT_EQ(Written(),
+              (Texts{"2.400=" + Hex("iptv-new") + " 9.400=" + GetParam().newAddressWritten + " 11.400=2 13.400=4",
+                     "4.400=" + Ports({7}) + " 13.400=1", "13.400=6"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Families, MulticastVlanTest, ::testing::ValuesIn(Families),
@@ -450,12 +447,9 @@ TEST_P(UnreadCellTest, ARenameIsSetWithoutTheCellTheSwitchDidNotGive) {
     typeOver(static_cast<TEdit*>(form->FieldControls[Name]), "renamed");
     click(form->SetBtn);
     ASSERT_TRUE(WaitReady());
-    ASSERT_EQ(Written(Vlans().entry).size(), 1U) << Panel();
-    const std::vector<int> objects = WrittenObjects();
-    EXPECT_NE(Written(Vlans().entry)[0].find("2." + Unread().vlan + "=" + Hex("renamed")), std::string::npos)
-        << Written(Vlans().entry)[0];
-    for (const int object : {3, 4, 5, 6, 7, 8, AddressObject, 10, 11, RowStatusObject})
-        EXPECT_EQ(std::count(objects.begin(), objects.end(), object), object == Unread().object ? 0 : 1) << object;
+    const std::string vlan = Unread().vlan;
+    const std::string status = Unread().object == RowStatusObject ? "" : " 13." + vlan + "=1";
+    EXPECT_EQ(Written(Vlans().entry), Texts{"2." + vlan + "=" + Hex("renamed") + status}) << Panel();
 }
 
 INSTANTIATE_TEST_SUITE_P(Families, UnreadCellTest,
@@ -502,9 +496,7 @@ TEST_P(V3MulticastVlanTest, IsReadAndWrittenAsOverV2c) {
     (*form->PortPickers[Member]->PortBoxes)[5]->SetChecked(true);
     click(form->SetBtn);
     ASSERT_TRUE(WaitReady());
-    const Texts written = vlantest::Sets(agent, GetParam().entry);
-    ASSERT_EQ(written.size(), 1U) << Panel();
-    EXPECT_NE(written[0].find(" 4.2100=" + Ports({3, 4, 5, 6}) + " "), std::string::npos) << written[0];
+    EXPECT_EQ(vlantest::Sets(agent, GetParam().entry), Texts{"4.2100=" + Ports({3, 4, 5, 6}) + " 13.2100=1"});
     EXPECT_EQ(Panel().find("not written"), std::string::npos) << Panel();
 }
 
