@@ -466,8 +466,6 @@ const std::map<VariantStop, std::string> StoppedByTheVariant = {
     // A cell the row lacks leaves a field the window's own check wants.
     {{"TimeRange1Click", Variant::MissingCells, "Edit, write button 1"},
      "Please input the daily start time as hh:mm:ss"},
-    {{"IGMPMulticastVLANTable1Click", Variant::MissingCells, "Set"}, "Please input a valid IP"},
-    {{"MulticastVLANTable1Click", Variant::MissingCells, "Set"}, "Invalid Ipv6 Address value"},
     {{"Option611Click", Variant::MissingCells, "Set"}, "Please input a valid IP."},
 };
 

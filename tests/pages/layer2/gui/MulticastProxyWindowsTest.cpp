@@ -276,8 +276,8 @@ protected:
 };
 
 // The address the switch did not give is left out as an emptied one is,
-// and the interval typed is written: the marker the edit shows is no
-// address the user typed, to be refused.
+// and the interval typed is written alone, the one field changed: the
+// marker the edit shows is no address the user typed, to be refused.
 TEST_P(UnreadSourceUpstreamTest, AnIntervalIsSetWithoutTheAddressTheSwitchDidNotGive) {
     const UnreadSource& unread = std::get<1>(GetParam());
     selectItem(form->ListView1, unread.row);

@@ -4,15 +4,21 @@
 // and the address type as chosen, the replacement address checked as the
 // switch may hold it, a greyed address still shown, a port refused as both
 // source and untagged source, Delete writing the row status alone, a minus
-// alone refused as a number, port boxes that look as they act, and the
-// buttons in their order.
+// alone refused as a number, port boxes that look as they act, the
+// buttons in their order, a VLAN set without a cell the switch did not
+// give, a chain of Add, Set, Delete and Refresh, and the window over SNMPv3.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <sstream>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "MulticastWindowTest.h"
 #include "PageFixture.h"
+#include "framework/MxDeviceSettings.h"
 #include "gui/PageReadiness.h"
 #include "pages/layer2/SnoopingMulticastVlanForm.h"
 #include "vcl/Testing.h"
@@ -298,6 +304,39 @@ TEST_P(MulticastVlanTest, DeleteWritesTheRowStatusAlone) {
     ASSERT_TRUE(waitUntil([&] { return Rows() == 2; }));
 }
 
+// Add, Set of the new VLAN, Delete of it and Refresh, each at VLAN 400:
+// the VLAN created with its name and address, its member port set, the VLAN
+// removed, the switch's three VLANs listed again.
+TEST_P(MulticastVlanTest, AChainOfAddSetDeleteAndRefresh) {
+    typeText(form->KeyEdit(0), "400");
+    typeText(Edit(Name), "iptv-new");
+    typeText(Edit(Address), GetParam().newAddress);
+    click(form->AddBtn);
+    ASSERT_TRUE(WaitReady());
+    ASSERT_TRUE(waitUntil([&] { return Rows() == 4; }));
+    int row = 0;
+    while (row < Rows() && form->ListView1->Items()->Item(row)->Caption() != "400")
+        ++row;
+    ASSERT_LT(row, Rows());
+    selectItem(form->ListView1, row);
+    EXPECT_EQ(Edit(Name)->Text(), "iptv-new");
+    Box(Member, 7)->SetChecked(true);
+    click(form->SetBtn);
+    ASSERT_TRUE(WaitReady());
+    selectItem(form->ListView1, row);
+    {
+        MessageBoxResponder boxes;
+        click(form->DeleteBtn);
+    }
+    ASSERT_TRUE(WaitReady());
+    click(form->RefreshBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Rows(), 3);
+    EXPECT_EQ(Written(),
+              (Texts{"2.400=" + Hex("iptv-new") + " 9.400=" + GetParam().newAddressWritten + " 11.400=2 13.400=4",
+                     "4.400=" + Ports({7}) + " 13.400=1", "13.400=6"}));
+}
+
 INSTANTIATE_TEST_SUITE_P(Families, MulticastVlanTest, ::testing::ValuesIn(Families),
                          [](const auto& info) { return std::string(info.param.name); });
 
@@ -352,6 +391,127 @@ TEST_P(UnknownTypeAddressTest, TheAddressShowsGreyedAndIsLeftOut) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Families, UnknownTypeAddressTest, ::testing::ValuesIn(Families),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A cell the switch did not give for a VLAN: the first VLAN's, which the
+// walk reads as "(NULL)", or the last's, "(NOTDONE)".
+struct UnreadCell {
+    const char* name;
+    // The object's last sub-identifier and the row.
+    int object;
+    int row;
+    std::string vlan;
+};
+
+void PrintTo(const UnreadCell& unread, std::ostream* out) { *out << unread.name; }
+
+constexpr int AddressObject = 9;
+constexpr int RowStatusObject = 13;
+
+const UnreadCell UnreadCells[] = {
+    {"FirstAddress", AddressObject, 0, "2100"},
+    {"LastAddress", AddressObject, 2, "2300"},
+    {"FirstRowStatus", RowStatusObject, 0, "2100"},
+    {"LastRowStatus", RowStatusObject, 2, "2300"},
+};
+
+class UnreadCellTest : public MulticastWindowTest<TSnoopingMulticastVlanForm, PortListTableDescriptor>,
+                       public ::testing::WithParamInterface<std::tuple<Family, UnreadCell>> {
+protected:
+    UnreadCellTest()
+        : MulticastWindowTest(Vlans().descriptor, "fault absent@" + Vlans().entry + std::to_string(Unread().object) +
+                                                      "." + Unread().vlan + "\n") {}
+    static const Family& Vlans() { return std::get<0>(GetParam()); }
+    static const UnreadCell& Unread() { return std::get<1>(GetParam()); }
+    // The objects of the bindings of the last set, by their last sub-identifier.
+    std::vector<int> WrittenObjects() const {
+        const Texts written = Written(Vlans().entry);
+        std::vector<int> objects;
+        if (written.empty())
+            return objects;
+        std::istringstream set(written.back());
+        for (std::string binding; set >> binding;)
+            objects.push_back(std::stoi(binding.substr(0, binding.find('.'))));
+        return objects;
+    }
+};
+
+// The renamed VLAN is set with the rest of what the window shows, without
+// the cell the switch did not give: neither the marker the address edit
+// shows (no address the user typed, to be refused) nor a row status
+// "active" nobody chose over a state the read does not know.
+TEST_P(UnreadCellTest, ARenameIsSetWithoutTheCellTheSwitchDidNotGive) {
+    selectItem(form->ListView1, Unread().row);
+    form->Show();
+    EXPECT_TRUE(screenshot(form.get(), guitest::ShotPath(std::string(Vlans().name) + Unread().name + "UnreadVlan")));
+    typeOver(static_cast<TEdit*>(form->FieldControls[Name]), "renamed");
+    click(form->SetBtn);
+    ASSERT_TRUE(WaitReady());
+    const std::string vlan = Unread().vlan;
+    const std::string status = Unread().object == RowStatusObject ? "" : " 13." + vlan + "=1";
+    EXPECT_EQ(Written(Vlans().entry), Texts{"2." + vlan + "=" + Hex("renamed") + status}) << Panel();
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, UnreadCellTest,
+                         ::testing::Combine(::testing::ValuesIn(Families), ::testing::ValuesIn(UnreadCells)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name;
+                         });
+
+// The window over SNMPv3, as the user "operator" with authentication and
+// privacy; `password` is the authentication password the window is given.
+class V3MulticastVlanTest : public ::testing::TestWithParam<Family> {
+protected:
+    void Open(const std::string& password) {
+        ASSERT_TRUE(agent.Running());
+        DeviceSettings.Version = 3;
+        DeviceSettings.SecurityModel = 3;
+        DeviceSettings.SecurityLevel = 3;
+        DeviceSettings.SecurityName = "operator";
+        DeviceSettings.AuthProtocol = 3;
+        DeviceSettings.AuthPassword = password;
+        DeviceSettings.PrivProtocol = 2;
+        DeviceSettings.PrivPassword = "private88";
+        main.AddUnit("1", "1", "master", "KSW-7430-28DU");
+        form = std::make_unique<TSnoopingMulticastVlanForm>(nullptr, main, GetParam().descriptor);
+        guitest::ShowWindow(*form);
+        ASSERT_TRUE(WaitReady());
+    }
+    bool WaitReady() {
+        return waitUntil([&] { return form->Readiness->DataComplete() && !form->Binder->Busy; }, ReplyLimitMs);
+    }
+    std::string Panel() const { return form->StatusBar1->Panels()->Items(0)->Text(); }
+    ~V3MulticastVlanTest() override { form.reset(); }
+
+    guitest::PageAgent agent{guitest::SwitchData(""), {"--user", "operator:sha:authentic8:des:private88"}};
+    FakeMainServices main;
+    std::unique_ptr<TSnoopingMulticastVlanForm> form;
+};
+
+// The VLANs are read and a member port written as over SNMPv2c.
+TEST_P(V3MulticastVlanTest, IsReadAndWrittenAsOverV2c) {
+    Open("authentic8");
+    ASSERT_EQ(form->ListView1->Items()->Count(), 3);
+    selectItem(form->ListView1, 0);
+    (*form->PortPickers[Member]->PortBoxes)[5]->SetChecked(true);
+    click(form->SetBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(vlantest::Sets(agent, GetParam().entry), Texts{"4.2100=" + Ports({3, 4, 5, 6}) + " 13.2100=1"});
+    EXPECT_EQ(Panel().find("not written"), std::string::npos) << Panel();
+}
+
+// A wrong password is said as such; the window lists nothing, writes
+// nothing and closes.
+TEST_P(V3MulticastVlanTest, AWrongPasswordIsSaidAsSuch) {
+    Open("not-the-password");
+    EXPECT_NE(Panel().find("(SNMPv3USM) Authentication failure!"), std::string::npos) << Panel();
+    EXPECT_EQ(form->ListView1->Items()->Count(), 0);
+    EXPECT_FALSE(form->SetBtn->Enabled());
+    EXPECT_TRUE(agent.Requests("set").empty());
+    EXPECT_TRUE(form->CloseQuery());
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, V3MulticastVlanTest, ::testing::ValuesIn(Families),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The switch holds VLAN 100's replacement address with a leading zero.
