@@ -22,10 +22,17 @@
 // unsigned one, -1 in a table's key): nothing is written (at a key's, no
 // set at all), and the window says why naming the field or the numbers it
 // takes, never a range that holds the number typed.
+// A typed value lands at the object its field's caption names: a field
+// whose caption names another field's object, and not its own, shows and
+// writes the other's.
+// Where a window offers key edits with no row selected (an Add), the keys
+// of its last row listed are typed, and those of the row before it: the
+// window takes both alike (a write or none, the same words said).
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <functional>
 #include <map>
@@ -35,6 +42,7 @@
 #include <tuple>
 #include <vector>
 
+#include "BinderDataCheck.h"
 #include "EveryWindowRun.h"
 #include "TypedFields.h"
 #include "WindowWrites.h"
@@ -44,6 +52,7 @@
 #include "gui/GUIConfigForm.h"
 #include "gui/PageCells.h"
 #include "gui/SNMPListViewPanel.h"
+#include "vcl/ComCtrls.h"
 #include "vcl/Testing.h"
 
 namespace typed_write_test {
@@ -76,6 +85,45 @@ std::vector<std::pair<long long, long long>> StatedRanges(const std::string& tex
     return ranges;
 }
 
+// The words of a text, in lower case.
+std::vector<std::string> Words(const std::string& text) {
+    std::vector<std::string> words(1);
+    for (unsigned char c : text) {
+        if (std::isalnum(c))
+            words.back() += static_cast<char>(std::tolower(c));
+        else if (!words.back().empty())
+            words.emplace_back();
+    }
+    if (words.back().empty())
+        words.pop_back();
+    return words;
+}
+
+bool HasWords(const std::vector<std::string>& text, const std::vector<std::string>& words) {
+    return !words.empty() && std::search(text.begin(), text.end(), words.begin(), words.end()) != text.end();
+}
+
+// Empty where the field's caption names its own object or no other field's
+// of the view; otherwise the other field whose object it names.
+std::string CaptionNamesAnother(const apptest::TypedField& field, const std::vector<apptest::TypedField>& fields) {
+    const std::vector<std::string> caption = Words(FieldCaption(*field.control));
+    const std::vector<std::string> own = Words(field.name);
+    if (HasWords(caption, own))
+        return "";
+    for (const apptest::TypedField& other : fields)
+        if (other.oid != field.oid && HasWords(caption, Words(other.name)) && !HasWords(own, Words(other.name)))
+            return other.name + " (" + other.oid + ")";
+    return "";
+}
+
+// A listed row's key typed and its write pressed: what was typed where,
+// what came of it, the keys typed.
+struct KeyPress {
+    std::string typed;
+    std::string outcome;
+    std::vector<std::string> keys;
+};
+
 struct Tally {
     int windows = 0;
     int fields = 0;
@@ -92,7 +140,7 @@ protected:
     // Runs the press, which changes the field and presses its write button,
     // and checks what went to the agent.
     void ExpectTypedWrite(TForm& window, const std::string& handler, const std::function<void()>& press,
-                          apptest::TypedField& field, bool& changed, bool& again) {
+                          apptest::TypedField& field, bool& changed, bool& again, const std::string& captionNames) {
         const apptest::WritePress result = apptest::Press(LogFile(), window, nullptr, press);
         if (again)
             return;
@@ -109,6 +157,11 @@ protected:
             for (const guitest::LoggedBinding& binding : set)
                 if (binding.Oid.rfind(field.oid + ".", 0) == 0 && field.carries(binding)) {
                     ++tally.written;
+                    if (!captionNames.empty())
+                        Problem(handler, field.name,
+                                "\"" + *field.typed + "\" typed into the field captioned \"" +
+                                    FieldCaption(*field.control) + "\" was written at \"" + field.name + "\" (" +
+                                    field.oid + "), where the caption names " + captionNames);
                     EXPECT_EQ(KnownFaults.count({handler, field.name, typing}), 0U)
                         << "\"" << field.name << "\" is listed with a fault, yet written: take it off the list";
                     return;
@@ -239,6 +292,7 @@ protected:
                 apptest::TypedField field;
                 bool changed = false;
                 bool again = false;
+                std::string captionNames;
                 ExpectTypedWrite(
                     window, handler,
                     [&] {
@@ -247,6 +301,7 @@ protected:
                             if (i >= fields.size())
                                 return;
                             field = fields[i];
+                            captionNames = CaptionNamesAnother(field, fields);
                             again = !driven.insert(field.name).second;
                             if (again)
                                 return;
@@ -265,7 +320,7 @@ protected:
                             apptest::ClickClosingDialogs(button);
                         });
                     },
-                    field, changed, again);
+                    field, changed, again, captionNames);
             }
         }
     }
@@ -308,6 +363,12 @@ protected:
     // Opens every window of the menu, changes each field as typing says
     // and checks what its write sends.
     void InDedicatedWindows();
+    // Types the key of the row before the last, then in a window opened
+    // again the last row's key into the key edits that each binder offers with no row
+    // selected, pressing its Add (or its nearest write button) after each.
+    void ListedKeysInDedicatedWindows();
+    // The outcome of each press, binder by binder.
+    std::vector<KeyPress> ListedKeyPresses(TForm& window, bool lastRow);
     void InEditDialogs();
     // Each typing in turn through the windows `run` opens.
     void TypingEach(std::initializer_list<apptest::Typing> typings, const std::function<void()>& run) {
@@ -354,6 +415,120 @@ void TypedWrite::InDedicatedWindows() {
         ++tally.windows;
     }
     Report("dedicated windows");
+}
+
+// The text with each of the keys, where it stands as a word of its own,
+// put as "<key>".
+std::string KeysLeftOut(std::string text, const std::vector<std::string>& keys) {
+    for (const std::string& key : keys)
+        for (auto at = text.find(key); !key.empty() && at != std::string::npos; at = text.find(key, at + 1)) {
+            const auto end = at + key.size();
+            if ((at > 0 && std::isalnum(static_cast<unsigned char>(text[at - 1]))) ||
+                (end < text.size() && std::isalnum(static_cast<unsigned char>(text[end]))))
+                continue;
+            text.replace(at, key.size(), "<key>");
+        }
+    return text;
+}
+
+// What a press of a key's write brought: whether it wrote, and the words
+// said.
+std::string Outcome(const apptest::WritePress& result) {
+    std::string said = result.sets.empty() ? "nothing written" : "a write";
+    for (const std::string& box : result.boxes)
+        said += "; \"" + box + "\"";
+    if (!result.status.empty())
+        said += "; status \"" + result.status + "\"";
+    return said;
+}
+
+// The key edits of the binder's list: each index column bound to an edit
+// the user can type into now, with its place in the list's columns; empty
+// unless every index column is.
+std::vector<std::pair<TEdit*, size_t>> KeyEdits(const MxSNMPRequest2Edits& binder) {
+    const MxSNMPVarList& vars = binder.Request.VarList;
+    if (!vars.IsTable() || vars.KeyCount == 0 || !binder.ListView || binder.ListView->Items()->Count() < 2 ||
+        binder.ListView->Selected())
+        return {};
+    const std::vector<int> order = binder.ColumnOrder();
+    std::vector<std::pair<TEdit*, size_t>> edits;
+    for (int k = 0; k < vars.KeyCount; ++k) {
+        const auto position = std::find(order.begin(), order.end(), k) - order.begin();
+        const auto bound = std::find_if(binder.Bindings.begin(), binder.Bindings.end(), [&](const auto& binding) {
+            return binding->VarIndex == k && binding->Controls.size() == 1 &&
+                   dynamic_cast<TEdit*>(binding->Controls[0]) != nullptr;
+        });
+        if (position >= std::ssize(order) || bound == binder.Bindings.end())
+            return {};
+        auto* edit = static_cast<TEdit*>((*bound)->Controls[0]);
+        if (!edit->Showing() || !edit->Enabled())
+            return {};
+        edits.emplace_back(edit, static_cast<size_t>(position));
+    }
+    return edits;
+}
+
+std::vector<KeyPress> TypedWrite::ListedKeyPresses(TForm& window, bool lastRow) {
+    std::vector<KeyPress> presses;
+    for (MxSNMPRequest2Edits* binder : apptest::BindersOf(window)) {
+        const std::vector<std::pair<TEdit*, size_t>> edits = KeyEdits(*binder);
+        if (edits.empty())
+            continue;
+        TListItems& items = *binder->ListView->Items();
+        // The row before the last, which is not the first where that is
+        // one (such as a default VLAN) that no Add may name.
+        TListItem& row =
+            *items.Item(lastRow ? items.Count() - 1 : std::max(items.Count() - 2, items.Count() > 2 ? 1 : 0));
+        std::vector<std::string> keys;
+        for (const auto& [edit, position] : edits)
+            keys.push_back(apptest::ListCell(row, position));
+        std::vector<TButton*> adds = apptest::AddButtons(window);
+        std::erase_if(adds, [](TButton* add) { return !add->Enabled(); });
+        TControl* button = adds.size() == 1 ? adds[0] : apptest::NearestWriteButton(window, *edits[0].first);
+        if (!button)
+            continue;
+        const apptest::WritePress result = apptest::Press(LogFile(), window, nullptr, [&] {
+            for (size_t k = 0; k < edits.size(); ++k)
+                apptest::TypeInto(edits[k].first, keys[k]);
+            apptest::ClickClosingDialogs(button);
+        });
+        apptest::WaitQuiet(window);
+        std::string typed;
+        for (size_t k = 0; k < edits.size(); ++k)
+            typed += (k ? ", \"" : "\"") + keys[k] + "\" into \"" + FieldCaption(*edits[k].first) + "\"";
+        presses.push_back({typed, Outcome(result), keys});
+        ++tally.fields;
+    }
+    return presses;
+}
+
+void TypedWrite::ListedKeysInDedicatedWindows() {
+    const auto commands = CommandsOf<DedicatedPageEntry>(GetParam(), &apptest::DedicatedOf);
+    for (const auto& [entry, item] : commands) {
+        SCOPED_TRACE(entry->handler);
+        std::vector<KeyPress> first, last;
+        Open(item, [&](TForm& window) {
+            apptest::WaitQuiet(window);
+            first = ListedKeyPresses(window, false);
+        });
+        if (first.empty())
+            continue;
+        Open(item, [&](TForm& window) {
+            apptest::WaitQuiet(window);
+            last = ListedKeyPresses(window, true);
+        });
+        ++tally.windows;
+        ASSERT_EQ(first.size(), last.size());
+        for (size_t press = 0; press < first.size(); ++press) {
+            std::vector<std::string> keys = first[press].keys;
+            keys.insert(keys.end(), last[press].keys.begin(), last[press].keys.end());
+            EXPECT_EQ(KeysLeftOut(first[press].outcome, keys), KeysLeftOut(last[press].outcome, keys))
+                << "the key of the row before the last and the last's are taken otherwise: " << first[press].typed
+                << " against " << last[press].typed;
+        }
+    }
+    std::printf("%s: %d dedicated windows with key edits, %d typed with the last row's key and the one before it\n",
+                GetParam().c_str(), tally.windows, tally.fields);
 }
 
 void TypedWrite::InEditDialogs() {
@@ -424,6 +599,12 @@ TEST_P(TypedWriteInEditDialogs, WritesTheTypedValue) {
     StartAgent();
     ASSERT_NE(port, 0);
     InEditDialogs();
+}
+
+TEST_P(TypedWriteInDedicatedWindows, TakesTheLastListedKeyAsTheFirst) {
+    StartAgent();
+    ASSERT_NE(port, 0);
+    ListedKeysInDedicatedWindows();
 }
 
 TEST_P(TypedWriteInDedicatedWindows, RefusesMalformedAddresses) {
