@@ -25,6 +25,11 @@
 // A typed value lands at the object its field's caption names: a field
 // whose caption names another field's object, and not its own, shows and
 // writes the other's.
+// On the shipped stacks of seven and of twelve units, in every port list
+// bound to the stack's port picker, the first port of the last unit of each
+// model is ticked (or cleared where it is ticked) and written: the set
+// carries it at the unit's own bit, 64 bits to a unit, and the read after
+// the write shows it so.
 // Where a window offers key edits with no row selected (an Add), the keys
 // of its last row listed are typed, and those of the row before it: the
 // window takes both alike (a write or none, the same words said).
@@ -44,6 +49,7 @@
 
 #include "BinderDataCheck.h"
 #include "EveryWindowRun.h"
+#include "StackPortWrites.h"
 #include "TypedFields.h"
 #include "WindowWrites.h"
 #include "framework/MxFieldCaption.h"
@@ -367,6 +373,10 @@ protected:
     // again the last row's key into the key edits that each binder offers with no row
     // selected, pressing its Add (or its nearest write button) after each.
     void ListedKeysInDedicatedWindows();
+    // Ticks each stack port list's box of the first port of the last unit
+    // of each model, and writes it.
+    void StackPortsInDedicatedWindows();
+    void ExpectStackPortWritten(TForm& window, size_t list, int unit);
     // The outcome of each press, binder by binder.
     std::vector<KeyPress> ListedKeyPresses(TForm& window, bool lastRow);
     void InEditDialogs();
@@ -531,6 +541,72 @@ void TypedWrite::ListedKeysInDedicatedWindows() {
                 GetParam().c_str(), tally.windows, tally.fields);
 }
 
+void TypedWrite::ExpectStackPortWritten(TForm& window, size_t list, int unit) {
+    apptest::SelectFirstRows(window);
+    apptest::WaitQuiet(window);
+    const std::vector<apptest::StackPortList> lists = apptest::StackPortListsOf(window);
+    if (list >= lists.size())
+        return;
+    const apptest::StackPortList& ports = lists[list];
+    TCheckBox* box = apptest::FirstPortBox(ports, unit);
+    if (box)
+        apptest::ShowTabOf(*box);
+    TControl* button = box ? apptest::NearestWriteButton(window, *box) : nullptr;
+    if (!box || !box->Showing() || !box->Enabled() || !button)
+        return;
+    const bool ticked = !box->Checked();
+    const int bit = apptest::FirstPortBit(ports, unit);
+    const std::string what = "port 1 of unit " + std::to_string(unit) + (ticked ? " ticked" : " cleared") + " in \"" +
+                             FieldCaption(*box) + "\" (" + ports.oid + ")";
+    SCOPED_TRACE(what);
+    const apptest::WritePress result = apptest::Press(LogFile(), window, nullptr, [&] {
+        vcl::testing::click(box);
+        apptest::TickRowOf(window, *box);
+        apptest::ClickClosingDialogs(button);
+    });
+    ++tally.fields;
+    bool written = false;
+    for (const auto& set : result.sets)
+        for (const guitest::LoggedBinding& binding : set)
+            if (binding.Oid.rfind(ports.oid + ".", 0) == 0) {
+                written = true;
+                EXPECT_EQ(apptest::BitSet(binding.Hex, bit), ticked)
+                    << "written as " << binding.Oid << " = " << binding.Hex << ", not so at bit " << bit;
+            }
+    if (!written) {
+        EXPECT_TRUE(result.SaidWhy()) << "not written, and nothing said why (status \"" << result.status << "\")";
+        return;
+    }
+    ++tally.written;
+    apptest::WaitQuiet(window);
+    // A list of rows shows the port lists of its row selected again.
+    const std::vector<apptest::StackPortList> read = apptest::StackPortListsOf(window);
+    const TListView* rows = list < read.size() ? read[list].binder->ListView : nullptr;
+    if (TCheckBox* shown = list < read.size() ? apptest::FirstPortBox(read[list], unit) : nullptr;
+        shown && (!rows || (rows->Selected() && rows->Selected()->Index() == 0))) {
+        EXPECT_EQ(shown->Checked(), ticked) << "the read after the write shows the box otherwise";
+    }
+}
+
+void TypedWrite::StackPortsInDedicatedWindows() {
+    const std::vector<int> units = apptest::LastUnitOfEachModel(*form);
+    ASSERT_GT(units.size(), 1U) << "the stack lists one model";
+    const auto commands = CommandsOf<DedicatedPageEntry>(GetParam(), &apptest::DedicatedOf);
+    for (const auto& [entry, item] : commands) {
+        SCOPED_TRACE(entry->handler);
+        Open(item, [&](TForm& window) {
+            apptest::WaitQuiet(window);
+            const size_t lists = apptest::StackPortListsOf(window).size();
+            for (size_t list = 0; list < lists; ++list)
+                for (const int unit : units)
+                    ExpectStackPortWritten(window, list, unit);
+            tally.windows += lists > 0;
+        });
+    }
+    std::printf("%s: %d dedicated windows with stack port lists, %d boxes changed, %d written\n", GetParam().c_str(),
+                tally.windows, tally.fields, tally.written);
+}
+
 void TypedWrite::InEditDialogs() {
     const auto commands = CommandsOf<GenericPageEntry>(GetParam(), &apptest::GenericOf);
     for (const auto& [entry, item] : commands) {
@@ -605,6 +681,18 @@ TEST_P(TypedWriteInDedicatedWindows, TakesTheLastListedKeyAsTheFirst) {
     StartAgent();
     ASSERT_NE(port, 0);
     ListedKeysInDedicatedWindows();
+}
+
+TEST_P(TypedWriteInDedicatedWindows, WritesStackPortsAtTheirUnitsBitsOnSevenUnits) {
+    StartAgent({}, {.file = "ksw7430-stack.data"});
+    ASSERT_NE(port, 0);
+    StackPortsInDedicatedWindows();
+}
+
+TEST_P(TypedWriteInDedicatedWindows, WritesStackPortsAtTheirUnitsBitsOnTwelveUnits) {
+    StartAgent({}, {.file = "ksw7430-stack12.data"});
+    ASSERT_NE(port, 0);
+    StackPortsInDedicatedWindows();
 }
 
 TEST_P(TypedWriteInDedicatedWindows, RefusesMalformedAddresses) {
