@@ -405,6 +405,27 @@ std::string VariedScalars(const std::string& dataFile) {
     return lines;
 }
 
+std::string FirstPortOfEachUnit(const std::string& dataFile) {
+    constexpr size_t StackOctets = 96;
+    constexpr size_t UnitOctets = 8;
+    kswsim::MibData data;
+    kswsim::loadDataFile(testsupport::sourceDir() + "/simulator/data/" + dataFile, data);
+    std::string lines;
+    for (const kswsim::ObjectDecl& object : data.objects) {
+        if (object.value.type != kswsim::SmiType::OctetString || object.value.octets.size() != StackOctets)
+            continue;
+        kswsim::SimValue value = object.value;
+        value.octets.assign(StackOctets, '\0');
+        for (size_t unit = 0; unit < StackOctets / UnitOctets; ++unit)
+            value.octets[unit * UnitOctets] = '\x80';
+        std::string line = Line(object.oid, value);
+        if (object.writable)
+            line.insert(line.size() - 1, " rw");
+        lines += line;
+    }
+    return lines;
+}
+
 std::string HeldStatesAndOptions(const std::string& dataFile, size_t kept) {
     std::string lines;
     EachTable(dataFile, [&](const kswsim::TableDecl& table, const Rows& rows, const std::vector<kswsim::Oid>& judged) {

@@ -53,6 +53,10 @@ std::string ShortAddressRows(const std::string& dataFile);
 // back at its own instance.
 std::string AddressKeysOfEveryLength(const std::string& dataFile);
 
+// Every port list of a stack (an octet string of 96 octets, 64 bits to a
+// unit) holding the first port of each of the twelve units and no other.
+std::string FirstPortOfEachUnit(const std::string& dataFile);
+
 // Every scalar varied, in turn, to the lowest or highest of its type, a
 // number its options do not name, a text longer than any edit takes, or
 // binary octets as above; scalars that the agent's own declarations judge

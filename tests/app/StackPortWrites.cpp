@@ -39,10 +39,9 @@ std::vector<StackPortList> StackPortListsOf(const TForm& window) {
         const MxSNMPVarList& vars = binder->Request.VarList;
         for (const auto& binding : binder->Bindings) {
             const MxSNMPVarDef& var = *vars.GetVar(binding->VarIndex);
-            if (binding->Controls.size() == StackUnits * Slot && *var.Oid != ' ' &&
-                vars.IsSettable(binding->VarIndex) && !(var.Access & ACC_DERIVED) &&
+            if (binding->Controls.size() == StackUnits * Slot && *var.Oid != ' ' && !(var.Access & ACC_DERIVED) &&
                 dynamic_cast<TCheckBox*>(binding->Controls[0]))
-                lists.push_back({binder, binding.get(), var.Oid});
+                lists.push_back({binder, binding.get(), var.Oid, vars.IsSettable(binding->VarIndex)});
         }
     }
     return lists;
@@ -50,6 +49,10 @@ std::vector<StackPortList> StackPortListsOf(const TForm& window) {
 
 TCheckBox* FirstPortBox(const StackPortList& list, int unit) {
     return dynamic_cast<TCheckBox*>(list.binding->Controls[static_cast<size_t>((unit - 1) * Slot)]);
+}
+
+TCheckBox* SecondPortBox(const StackPortList& list, int unit) {
+    return dynamic_cast<TCheckBox*>(list.binding->Controls[static_cast<size_t>((unit - 1) * Slot + 1)]);
 }
 
 int FirstPortBit(const StackPortList& list, int unit) { return list.binding->ByteOffset * 8 + (unit - 1) * Slot; }

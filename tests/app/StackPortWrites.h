@@ -23,15 +23,17 @@ struct StackPortList {
     MxSNMPRequest2Edits* binder = nullptr;
     const MxControlBinding* binding = nullptr;
     std::string oid; // the list's object, without instance
+    bool writable = false;
 };
 
-// The writable port lists of the window's binders bound to the twelve
-// unit slots of a port picker.
+// The port lists of the window's binders bound to the twelve unit slots
+// of a port picker.
 std::vector<StackPortList> StackPortListsOf(const TForm& window);
 
 // The box of the unit's first port in the list, and the bit of the list's
 // object that a unit's slot gives that port: 64 bits to a unit.
 TCheckBox* FirstPortBox(const StackPortList& list, int unit);
+TCheckBox* SecondPortBox(const StackPortList& list, int unit);
 int FirstPortBit(const StackPortList& list, int unit);
 
 // Shows the tab that holds the control, as the user clicks it, in each
