@@ -135,6 +135,19 @@ struct KeyPress {
     std::vector<std::string> keys;
 };
 
+// Whether a panel of the page has a column of ports as a list (typed as
+// ranges in its Edit dialog).
+bool ListsPorts(const GenericPageEntry& entry) {
+    std::vector<const PanelEntry*> panels = {&entry.panel};
+    for (const PanelEntry& tab : entry.tabs)
+        panels.push_back(&tab);
+    for (const PanelEntry* panel : panels)
+        for (MxSNMPVarTable column = panel->columns; column && column->Oid; ++column)
+            if (column->Syntax == SYN_BITLIST)
+                return true;
+    return false;
+}
+
 struct Tally {
     int windows = 0;
     int fields = 0;
@@ -412,6 +425,15 @@ protected:
     // Opens every window of the menu, changes each field as typing says
     // and checks what its write sends.
     void InDedicatedWindows();
+    void InDedicatedWindow(TForm& window, const std::string& handler);
+    // The typings of one pass over the windows: those of ranges together,
+    // each window opened once for the four; else the typing alone.
+    std::vector<apptest::Typing> Passes() const {
+        if (apptest::TypesRanges(typing))
+            return {apptest::Typing::RangeUp, apptest::Typing::RangeList, apptest::Typing::RangeDown,
+                    apptest::Typing::RangeSpaced};
+        return {typing};
+    }
     // Types the key of the row before the last, then in a window opened
     // again the last row's key into the key edits that each binder offers with no row
     // selected, pressing its Add (or its nearest write button) after each.
@@ -444,30 +466,37 @@ void TypedWrite::InDedicatedWindows() {
         SCOPED_TRACE(entry->handler);
         const std::string handler = entry->handler;
         Open(item, [&](TForm& window) {
-            apptest::WaitQuiet(window);
-            const bool adds = !apptest::AddButtons(window).empty();
-            apptest::SelectFirstRows(window);
-            apptest::WaitQuiet(window);
-            std::vector<std::string> kinds;
-            // A dialog may show fields of the window's own binders.
-            const auto fieldsOf = [&](TForm& view) {
-                kinds.clear();
-                return apptest::TypedFieldsOf(apptest::BindersOf(std::vector<TForm*>{&window, &view}), view, kinds,
-                                              typing);
-            };
-            if (typing == apptest::Typing::Valid && !adds && apptest::EditButtons(window).empty() &&
-                !apptest::WriteButtons(window).empty())
-                ExpectNoFieldLocked(window, handler);
-            EachField(window, handler, nullptr, fieldsOf, &apptest::TickRowOf);
-            for (const std::string& kind : kinds)
-                tally.notDriven.push_back(handler + ": " + kind);
-            // Dialogs that an Edit button opens bind their own fields.
-            for (TButton* edit : apptest::EditButtons(window))
-                EachField(window, handler, edit, fieldsOf, &apptest::TickRowOf);
+            for (const apptest::Typing each : Passes()) {
+                typing = each;
+                InDedicatedWindow(window, handler);
+            }
+            typing = Passes().front();
         });
         ++tally.windows;
     }
     Report("dedicated windows");
+}
+
+void TypedWrite::InDedicatedWindow(TForm& window, const std::string& handler) {
+    apptest::WaitQuiet(window);
+    const bool adds = !apptest::AddButtons(window).empty();
+    apptest::SelectFirstRows(window);
+    apptest::WaitQuiet(window);
+    std::vector<std::string> kinds;
+    // A dialog may show fields of the window's own binders.
+    const auto fieldsOf = [&](TForm& view) {
+        kinds.clear();
+        return apptest::TypedFieldsOf(apptest::BindersOf(std::vector<TForm*>{&window, &view}), view, kinds, typing);
+    };
+    if (typing == apptest::Typing::Valid && !adds && apptest::EditButtons(window).empty() &&
+        !apptest::WriteButtons(window).empty())
+        ExpectNoFieldLocked(window, handler);
+    EachField(window, handler, nullptr, fieldsOf, &apptest::TickRowOf);
+    for (const std::string& kind : kinds)
+        tally.notDriven.push_back(handler + ": " + kind);
+    // Dialogs that an Edit button opens bind their own fields.
+    for (TButton* edit : apptest::EditButtons(window))
+        EachField(window, handler, edit, fieldsOf, &apptest::TickRowOf);
 }
 
 // The text with each of the keys, where it stands as a word of its own,
@@ -683,49 +712,55 @@ void TypedWrite::InEditDialogs() {
     for (const auto& [entry, item] : commands) {
         SCOPED_TRACE(std::string(entry->title) + " (" + entry->handler + ")");
         const std::string handler = entry->handler;
+        if (apptest::TypesRanges(typing) && !ListsPorts(*entry))
+            continue;
         bool edited = false;
         Open(item, [&](TForm& window) {
             apptest::WaitQuiet(window);
             auto& page = static_cast<TConfigForm&>(window);
-            for (size_t index = 0; index < page.Requests.size(); ++index) {
-                auto* table = dynamic_cast<TSNMPListViewPanel*>(PanelOfRequest(page, index));
-                if (!table)
-                    continue;
-                std::vector<std::string> kinds;
-                const auto fieldsOf = [&](TForm& view) {
-                    kinds.clear();
-                    return apptest::TypedFieldsOf({table->EditCtrl}, view, kinds, typing);
-                };
-                const auto tick = [&](TForm&, TControl& control) {
-                    for (const UISnmpVar& row : table->EditsPanel->UIVars)
-                        if (row.Control == &control && row.CheckBox && row.CheckBox->Showing() &&
-                            row.CheckBox->Enabled() && !row.CheckBox->Checked())
-                            vcl::testing::click(row.CheckBox);
-                };
-                TButton* edit = table->CtrlBtnPanel->EditBtn;
-                if (edit->Showing() && table->ListViewPanel->ListView->Items()->Count() > 0) {
-                    vcl::testing::selectItem(table->ListViewPanel->ListView, 0);
-                    if (edit->Enabled()) {
+            for (const apptest::Typing each : Passes()) {
+                typing = each;
+                for (size_t index = 0; index < page.Requests.size(); ++index) {
+                    auto* table = dynamic_cast<TSNMPListViewPanel*>(PanelOfRequest(page, index));
+                    if (!table)
+                        continue;
+                    std::vector<std::string> kinds;
+                    const auto fieldsOf = [&](TForm& view) {
+                        kinds.clear();
+                        return apptest::TypedFieldsOf({table->EditCtrl}, view, kinds, typing);
+                    };
+                    const auto tick = [&](TForm&, TControl& control) {
+                        for (const UISnmpVar& row : table->EditsPanel->UIVars)
+                            if (row.Control == &control && row.CheckBox && row.CheckBox->Showing() &&
+                                row.CheckBox->Enabled() && !row.CheckBox->Checked())
+                                vcl::testing::click(row.CheckBox);
+                    };
+                    TButton* edit = table->CtrlBtnPanel->EditBtn;
+                    if (edit->Showing() && table->ListViewPanel->ListView->Items()->Count() > 0) {
+                        vcl::testing::selectItem(table->ListViewPanel->ListView, 0);
+                        if (edit->Enabled()) {
+                            edited = true;
+                            EachField(window, handler, edit, fieldsOf, tick);
+                            for (const std::string& kind : kinds)
+                                tally.notDriven.push_back(handler + ": " + kind);
+                        }
+                    }
+                    // A key is typed in the Add dialog, where it names the new row.
+                    TButton* add = table->CtrlBtnPanel->AddBtn;
+                    if (typing == apptest::Typing::BeyondType && add->Showing() && add->Enabled()) {
                         edited = true;
-                        EachField(window, handler, edit, fieldsOf, tick);
-                        for (const std::string& kind : kinds)
-                            tally.notDriven.push_back(handler + ": " + kind);
+                        EachField(
+                            window, handler, add,
+                            [&](TForm& view) {
+                                std::vector<apptest::TypedField> keys = fieldsOf(view);
+                                std::erase_if(keys, [](const apptest::TypedField& field) { return !field.key; });
+                                return keys;
+                            },
+                            tick);
                     }
                 }
-                // A key is typed in the Add dialog, where it names the new row.
-                TButton* add = table->CtrlBtnPanel->AddBtn;
-                if (typing == apptest::Typing::BeyondType && add->Showing() && add->Enabled()) {
-                    edited = true;
-                    EachField(
-                        window, handler, add,
-                        [&](TForm& view) {
-                            std::vector<apptest::TypedField> keys = fieldsOf(view);
-                            std::erase_if(keys, [](const apptest::TypedField& field) { return !field.key; });
-                            return keys;
-                        },
-                        tick);
-                }
             }
+            typing = Passes().front();
         });
         if (edited)
             ++tally.windows;
@@ -779,15 +814,11 @@ TEST_P(TypedWriteInDedicatedWindows, RefusesNumbersBeyondTheirType) {
 }
 
 TEST_P(TypedWriteInDedicatedWindows, WritesTypedRangesWholeOrRefusesThem) {
-    TypingEach({apptest::Typing::RangeUp, apptest::Typing::RangeList, apptest::Typing::RangeDown,
-                apptest::Typing::RangeSpaced},
-               [this] { InDedicatedWindows(); });
+    TypingEach({apptest::Typing::RangeUp}, [this] { InDedicatedWindows(); });
 }
 
 TEST_P(TypedWriteInEditDialogs, WritesTypedRangesWholeOrRefusesThem) {
-    TypingEach({apptest::Typing::RangeUp, apptest::Typing::RangeList, apptest::Typing::RangeDown,
-                apptest::Typing::RangeSpaced},
-               [this] { InEditDialogs(); });
+    TypingEach({apptest::Typing::RangeUp}, [this] { InEditDialogs(); });
 }
 
 TEST_P(TypedWriteInEditDialogs, RefusesNumbersBeyondTheirType) {
