@@ -112,6 +112,18 @@ bool PageReadiness::Idle() {
     return true;
 }
 
+bool PageReadiness::ReadEnded(const std::function<int()>& listed) {
+    while (!Ready && !Writing()) {
+        const int rows = listed();
+        const auto pending = [&] { return !Ready && !Writing() && listed() == rows; };
+        if (!WaitWhile(pending, ReplyWaitMs(Binder))) {
+            ShowMessage(StillReadingText);
+            return false;
+        }
+    }
+    return true;
+}
+
 void PageReadiness::Finish() {
     if (!Writing() && !Planned)
         return;

@@ -115,6 +115,12 @@ public:
     // read again after the next request). False, said in a box, when one is
     // still out after all its time-out.
     bool Idle();
+    // Waits until a read still out has ended, so that a check against the
+    // rows it lists sees them all: each reply is waited for as long as it may
+    // take, the wait starting again with every row listed (`listed` counts
+    // them). A write out is left to the write's own wait. False, said in a
+    // box, when the read is still out after all that.
+    bool ReadEnded(const std::function<int()>& listed);
     // A window whose fields a read still out would overwrite refuses a
     // write pressed meanwhile: says so in a box, the fields keep what was
     // typed, and returns true. False when nothing is out.

@@ -573,26 +573,11 @@ void TPortListTableForm::AddBtnClick(TObject*) {
     const bool adds = !ListView1->Selected() || Descriptor.AddAlwaysEnabled;
     if (Descriptor.AddChecksKeysFirst && adds && !KeysFilled())
         return;
-    if (!Refuses(Descriptor.WhileBusy.Add) && adds && EntryComplete() && ListWhole())
+    // The keys are compared with every row the switch holds, not with the
+    // rows read so far.
+    if (!Refuses(Descriptor.WhileBusy.Add) && adds && EntryComplete() &&
+        Readiness->ReadEnded([this] { return ListView1->Items()->Count(); }))
         WriteNewRow();
-}
-
-bool TPortListTableForm::ListWhole() {
-    // Each reply is waited for as long as it may take, the wait starting
-    // again with every row listed. A write out is left to the write's own
-    // wait, which collects the values as the user pressed before the reset
-    // at its end empties the entry.
-    while (!Readiness->DataComplete() && !Readiness->Writing()) {
-        const int rows = ListView1->Items()->Count();
-        const auto pending = [&] {
-            return !Readiness->DataComplete() && !Readiness->Writing() && ListView1->Items()->Count() == rows;
-        };
-        if (!WaitWhile(pending, ReplyWaitMs(Binder))) {
-            ShowMessage(StillReadingText);
-            return false;
-        }
-    }
-    return true;
 }
 
 void TPortListTableForm::WriteNewRow() {

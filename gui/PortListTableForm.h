@@ -269,10 +269,6 @@ private:
     bool Refuses(const char* busyText) const;
     // A write, or the read after it, is out, and the buttons wait for it.
     bool WaitsForWrite() const;
-    // Waits until the read out has ended, so that an Add compares its keys
-    // with every row the switch holds, not with the rows read so far; false,
-    // said in a box, when a reply is still out after all its time-out.
-    bool ListWhole();
     // Whether an entry control holds no value; emptying it.
     static bool Empty(const TWinControl* control);
     static void ClearEntry(TWinControl* control);

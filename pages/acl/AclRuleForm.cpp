@@ -7,7 +7,6 @@
 
 #include "framework/KeyCompare.h"
 #include "framework/MxSNMPRequest2Edits.h"
-#include "framework/MxText.h"
 #include "gui/PageHelpers.h"
 #include "gui/PageReadiness.h"
 #include "gui/PortNumbering.h"
@@ -483,6 +482,9 @@ void TAclRuleForm::RowClicked() {
         return;
     }
     EditState();
+    RowShown.clear();
+    for (int column = 0; column < VarCount; ++column)
+        RowShown.push_back(*Binder->Request.VarList.GetVar(column)->Value);
     ActionApplies = Layout.rowClickAppliesAction;
     GreyingHeld = false;
     FreedByReset = false;
@@ -580,7 +582,7 @@ std::vector<int> TAclRuleForm::WrittenColumns() const {
     return columns;
 }
 
-bool TAclRuleForm::Write(std::vector<int> columns, const std::string& status) {
+bool TAclRuleForm::Write(std::vector<int> columns, const std::string& status, std::vector<int> keptIfShown) {
     using namespace acl_rule_form;
 
     if (TComboBox* choice = Choice(Layout.roles.status))
@@ -613,10 +615,19 @@ bool TAclRuleForm::Write(std::vector<int> columns, const std::string& status) {
     // The SET leaves out the same columns, an empty list of them included:
     // prevents an Edit with nothing ticked writing the whole row back, its
     // own notReady state with it. With none left, nothing is sent.
-    return Readiness->Write({{.Name = "Rule",
-                              .Adjust = [columns](MxSNMPVarList& marked) { MarkLeftOut(marked, columns); },
-                              .Deletes = deletes}},
-                            false, true);
+    // What the rule applies to is written only where it differs from what
+    // the row showed: prevents an Edit of another field putting the ports,
+    // port group or VLAN ID the list showed back over a change the switch
+    // took since.
+    const std::vector<std::string> shown = RowShown;
+    const auto adjust = [columns, keptIfShown, shown](MxSNMPVarList& marked) {
+        MarkLeftOut(marked, columns);
+        for (int column : keptIfShown)
+            if (static_cast<std::size_t>(column) < shown.size() &&
+                *marked.GetVar(column)->Value == shown[static_cast<std::size_t>(column)])
+                marked.GetVar(column)->Access |= ACC_INVALID;
+    };
+    return Readiness->Write({{.Name = "Rule", .Adjust = adjust, .Deletes = deletes}}, false, true);
 }
 
 bool TAclRuleForm::RefusedWhileReading() {
@@ -637,6 +648,10 @@ void TAclRuleForm::GetButtonClick(TObject*) {
 void TAclRuleForm::AddButtonClick(TObject*) {
     if (RefusedWhileReading() || !CheckInputs())
         return;
+    // A read still out is waited for: a rule listed after the rows read so
+    // far is found, and not sent for the switch to refuse.
+    if (!Readiness->ReadEnded([this] { return ListView1->Items()->Count(); }))
+        return;
     if (IsListedKey()) {
         Refuse(Layout.sameKeyMessage, 0);
         return;
@@ -653,17 +668,26 @@ void TAclRuleForm::EditButtonClick(TObject*) {
     if ((!Layout.editChecksFirst && RefusedWhileReading()) || !CheckInputs() ||
         (Layout.editChecksFirst && RefusedWhileReading()))
         return;
-    // The rule keeps the status it has; only the ticked fields change.
+    // The rule keeps the status the switch holds; only the ticked fields
+    // change. Prevents the status the list showed being written back over a
+    // state the switch took since (a rule taken out of service put back in),
+    // and the switch's own notReady, which it refuses from a manager.
     const TComboBox* status = Choice(Layout.roles.status);
     const std::string held = status ? status->Text() : std::string();
     std::vector<int> columns = WrittenColumns();
-    // The switch's own notReady is never written back: it refuses it from a
-    // manager every time, and the rule could never be changed. A status the
-    // list does not show (its read failed) is none to write either.
-    if (held.empty() || SameTextNoCase(held, "notReady"))
-        std::erase(columns, Layout.roles.status);
+    std::erase(columns, Layout.roles.status);
     ResetAfterWrite = Layout.resetAfterEdit;
-    Write(columns, held);
+    Write(columns, held, SelectionColumns());
+}
+
+std::vector<int> TAclRuleForm::SelectionColumns() const {
+    std::vector<int> columns;
+    if (Layout.roles.ports >= 0)
+        columns.push_back(Layout.roles.ports);
+    for (const RuleField& field : Layout.fields)
+        if (field.selectHigh > 0)
+            columns.push_back(field.column);
+    return columns;
 }
 
 void TAclRuleForm::DeleteButtonClick(TObject*) {

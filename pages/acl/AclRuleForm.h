@@ -83,9 +83,13 @@ private:
     // The columns of the write: the ticked and enabled fields and either
     // the port list or the VLAN-based ID.
     std::vector<int> WrittenColumns() const;
-    // Writes the row status and the columns at the keys' instance, then
-    // reads the table again; false when nothing was sent.
-    bool Write(std::vector<int> columns, const std::string& status);
+    // The columns that say what the rule applies to: its port list, or
+    // its VLAN-based ID, port or port group.
+    std::vector<int> SelectionColumns() const;
+    // Writes the row status and the columns at the keys' instance, leaving
+    // out those of `keptIfShown` that hold what the selected row showed,
+    // then reads the table again; false when nothing was sent.
+    bool Write(std::vector<int> columns, const std::string& status, std::vector<int> keptIfShown = {});
     void FormClose(TObject* sender, TCloseAction& action);
 
     const AclRuleLayout& Layout;
@@ -100,6 +104,8 @@ private:
     bool ResetAfterWrite = false;
     // The entry shows a rule of the list, not a new rule the user types.
     bool EntryShowsRow = false;
+    // The values of the row last clicked, as the list showed them.
+    std::vector<std::string> RowShown;
     // The tick and text of each field a new rule keeps, as the user last
     // had them for a new rule.
     std::vector<std::pair<bool, std::string>> NewRuleKept;

@@ -44,7 +44,9 @@ constexpr uint32_t FlagItems = Items({3});
 constexpr uint32_t ProtocolIdItems = Items({5});
 
 // In the order of the window's boxes; the "VLAN" box switches the VLAN ID
-// and name.
+// and name. A reset shows the protocol "none" again and its fields follow
+// it, as they follow any protocol shown: the fields of the rule shown before
+// never stand free beside a protocol that greys them.
 const RuleField RuleFields[] = {
     {.column = 0, .box = RuleBox::Rule, .caption = "Profile ID (1-5)", .input = RuleInput::Key, .format = "%i{n1x5l1}"},
     {.column = 1,

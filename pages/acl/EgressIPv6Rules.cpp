@@ -183,6 +183,8 @@ const AclRuleLayout EgressIPv6Rule = {
     .sameKeyMessage = "Has already a record with the same Profile ID and Access ID. Please change eithor of them.",
     .permitMessage = "Permit option must be checked.",
     .vlanBox = false,
+    // An Add after Stop is written and read again like any other: a press
+    // that sent nothing, leaving Refresh and Edit refused, would look done.
     .addLeavesInputs = true,
     // Add is refused during a read, as Refresh and Edit are: a rule compared
     // with a half-read list could duplicate one the switch holds.

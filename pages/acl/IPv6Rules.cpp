@@ -176,12 +176,15 @@ const AclRuleLayout IPv6Rule = {
     .sameKeyMessage = "Has already a record with the same Profile ID and Access ID. Please change eithor of them.",
     .permitMessage = "Permit option must be checked.",
     .vlanBox = false,
+    // An Add after Stop is written and read again like any other: a press
+    // that sent nothing, leaving Refresh and Edit refused, would look done.
     .addLeavesInputs = true,
     // Add is refused during a read, as Refresh and Edit are: a rule compared
     // with a half-read list could duplicate one the switch holds.
     .readyFlag = true,
     .editChecksFirst = true,
     .writeBoxNamesProgram = true,
+    // A new rule shows the owner "any", never the owner of the rule shown last.
     .ownerPreset = "any",
     .portsPerRow = 12,
     .controlWidth = 270,

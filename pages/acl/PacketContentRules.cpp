@@ -174,6 +174,9 @@ const AclRuleLayout PacketContentRule = {
     .resetAfterEdit = true,
     .resetKeeps = packet_content_rules::LeftByCheckAll,
     .resetKeepsGreying = true,
+    // Add is refused during a read, as Refresh and Edit are: a rule compared
+    // with a half-read list could duplicate one the switch holds.
+    .readyFlag = true,
     .writeBoxNamesProgram = true,
     .portsPerRow = 12,
     .samples = SamplesLabel::BelowCount,

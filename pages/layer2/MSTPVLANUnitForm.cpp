@@ -286,6 +286,7 @@ void TMSTPVLANUnitForm::EditButtonClick(TObject*) {
             continue;
         const std::string problem = ColumnVlanListProblem(VLANRangeEdits[k]->Text(), static_cast<int>(k));
         if (!problem.empty()) {
+            // Said, not swallowed: a press that writes nothing without a word reads as a write.
             ShowMessage(problem);
             return;
         }

@@ -7,6 +7,7 @@
 
 #include "catalogue/Catalogue.h"
 #include "framework/KeyCompare.h"
+#include "framework/MxSNMPError.h"
 #include "framework/MxSNMPRequest2Edits.h"
 #include "framework/MxText.h"
 #include "gui/MainServices.h"
@@ -294,13 +295,17 @@ void TPortTrunkForm::WriteRow(bool withState) {
     } catch (const std::exception& error) {
         StatusBar1->Panels()->Items(0)->SetText(error.what());
     }
+    const MxSNMPError failure = Binder->LastWrite;
     BT_GetClick(nullptr);
+    if (!written)
+        SayFailedWrite(failure, NotWritten);
+}
+
+void TPortTrunkForm::SayFailedWrite(const MxSNMPError& failure, const char* refused) {
     // The read's "Ok!" would say the group was written; a group whose reply
     // was lost may have been.
-    if (!written)
-        StatusBar1->Panels()->Items(0)->SetText(ReplyLost(Binder->LastWrite)
-                                                    ? UnansweredWrite("Trunk group", Binder->LastWrite.Message, true)
-                                                    : NotWritten);
+    StatusBar1->Panels()->Items(0)->SetText(ReplyLost(failure) ? UnansweredWrite("Trunk group", failure.Message, true)
+                                                               : refused);
 }
 
 void TPortTrunkForm::BT_SetClick(TObject*) {
@@ -352,12 +357,16 @@ void TPortTrunkForm::SetBtnClick(TObject*) {
 void TPortTrunkForm::BT_DeleteClick(TObject*) {
     if (!LV_PortTrunk->Selected() || ED_Index->Text().empty())
         return Refuse(NoGroup, ED_Index);
+    Binder->LastWrite = {};
     try {
         WriteRowStatus(Binder, port_trunk_form::StateColumn, "destroy", false);
     } catch (const std::exception& error) {
         StatusBar1->Panels()->Items(0)->SetText(error.what());
     }
+    const MxSNMPError failure = Binder->LastWrite;
     BT_GetClick(nullptr);
+    if (failure.Code != 0)
+        SayFailedWrite(failure, NotDeleted);
 }
 
 void TPortTrunkForm::BT_CloseClick(TObject*) { Close(); }

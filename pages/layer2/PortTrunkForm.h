@@ -5,6 +5,7 @@
 #include "vcl/ComCtrls.h"
 
 class MainServices;
+struct MxSNMPError;
 class MxSNMPRequest2Edits;
 class TStackingPortUitForm;
 
@@ -55,6 +56,7 @@ public:
     static constexpr const char* TooManyMembers = "The trunk member can't over eight.";
     static constexpr const char* TooFewMembers = "You must choose at least two members.";
     static constexpr const char* NotWritten = "Trunk group not written.";
+    static constexpr const char* NotDeleted = "Trunk group not deleted.";
     static constexpr const char* NoGroup = "Please select trunk group.";
 
 private:
@@ -72,6 +74,9 @@ private:
     // One synchronous SET of the row, the state left out unless chosen;
     // then the table read again.
     void WriteRow(bool withState);
+    // After the read that follows a write the switch refused or left
+    // unanswered, says so in the status line.
+    void SayFailedWrite(const MxSNMPError& failure, const char* refused);
     void Refuse(const char* message, TWinControl* focus);
     std::string CellText(TListItem* item, int column) const;
     void FormClose(TObject* sender, TCloseAction& action);

@@ -237,13 +237,14 @@ bool TSTP_Info::InputValid() {
     return true;
 }
 
-std::string TSTP_Info::WriteStages() {
+TSTP_Info::WriteOutcome TSTP_Info::WriteStages() {
     std::vector<std::pair<const char*, MxSNMPRequest2Edits*>> stages;
     if (Combo_STPVersion->Text() != "mstp")
         stages.emplace_back("Hello Time", Hello);
     stages.emplace_back("Bridge parameters", Timers);
     stages.emplace_back("STP Version", Version);
     bool sent = false;
+    bool versionSent = false;
     std::string said;
     for (const auto& [name, binder] : stages) {
         MxSNMPVarList& list = binder->Request.VarList;
@@ -261,29 +262,35 @@ std::string TSTP_Info::WriteStages() {
         if (!stp_info::AnyWritten(list))
             continue;
         sent = true;
-        if (binder->SetValues(true, false))
-            continue;
-        // The settings after a failed one do not depend on it: they go on. A
-        // SET whose reply was lost may have been taken: it is no refusal.
+        const bool written = binder->SetValues(true, false);
+        // A SET whose reply was lost may have been taken: it is no refusal.
         const MxSNMPError& failure = binder->LastWrite;
+        if (binder == Version)
+            versionSent = written || ReplyLost(failure);
+        if (written)
+            continue;
+        // The settings after a failed one do not depend on it: they go on.
         said = ReplyLost(failure) ? UnansweredWrite(name, failure.Message, true)
                                   : std::string(name) + NotWritten + failure.Message;
     }
-    return sent ? said : PageReadiness::NothingToSet;
+    return {sent ? said : PageReadiness::NothingToSet, versionSent};
 }
 
 void TSTP_Info::BT_SetClick(TObject*) {
     try {
         if (!InputValid())
             return;
-        const std::string said = WriteStages();
-        const bool sent = said != PageReadiness::NothingToSet;
+        const WriteOutcome outcome = WriteStages();
+        const std::string& said = outcome.Said;
         if (Combo_STPVersion->Text() != "mstp") {
             HelloCopy->Request.Active = 1;
             Read({HelloCopy});
         }
         // A version change takes the switch a while once spanning tree runs.
-        if (Main.ReadStpVersion() != Combo_STPVersion->Text() && lbMSTPState->Caption() == "enabled" && sent) {
+        // A version the switch refused is no change under way: progress
+        // would say that it is.
+        if (Main.ReadStpVersion() != Combo_STPVersion->Text() && lbMSTPState->Caption() == "enabled" &&
+            outcome.VersionSent) {
             WriteProgress progress(this, ProgressCaption, ProgressPrompt);
             progress.Show();
         }
@@ -298,8 +305,11 @@ void TSTP_Info::BT_SetClick(TObject*) {
 
 void TSTP_Info::Combo_STPVersionChange(TObject*) {
     try {
+        // The copy is read with the edit: one kept from before another
+        // manager's change would show, and Set write, a hello time nobody typed.
         Hello->Request.Active = 1;
-        Read({Hello});
+        HelloCopy->Request.Active = 1;
+        Read({Hello, HelloCopy});
     } catch (const std::exception& error) {
         Timers->ShowStatus(error.what());
     }

@@ -68,11 +68,16 @@ private:
     void ApplyVersionRule();
     // The input checks of Set; false after showing what is wrong.
     bool InputValid();
+    struct WriteOutcome {
+        // The line to show after the read that follows: the last SET
+        // refused or left unanswered, "Nothing to set.", or none.
+        std::string Said;
+        // The version went out and was not refused (its reply may be lost).
+        bool VersionSent = false;
+    };
     // Writes hello time (not under MSTP), timers and version in that order,
-    // the changed settings of each, a failed one not stopping the others;
-    // gives the line to show after the read that follows: the last SET
-    // refused or left unanswered, "Nothing to set.", or none.
-    std::string WriteStages();
+    // the changed settings of each, a failed one not stopping the others.
+    WriteOutcome WriteStages();
     void Status(const std::string& text);
     void FormClose(TObject* sender, TCloseAction& action);
     std::vector<MxSNMPRequest2Controls*> Binders() const;

@@ -1,5 +1,6 @@
 #include "pages/security/GuestVlanNameForm.h"
 
+#include <exception>
 #include <utility>
 
 #include "framework/MxSNMPRequest2Edits.h"
@@ -34,7 +35,7 @@ TGuestVlanNameForm::TGuestVlanNameForm(TComponent* owner, const GuestVlanNameDes
 
 TGuestVlanNameForm::~TGuestVlanNameForm() {
     Readiness.reset();
-    ReleaseBindersAndPickers({Binder}, {PortForm});
+    ReleaseBindersAndPickers({Binder, NameBinder}, {PortForm});
 }
 
 TButton* TGuestVlanNameForm::NewButton(const char* caption, int top, void (TGuestVlanNameForm::*click)(TObject*)) {
@@ -120,13 +121,40 @@ void TGuestVlanNameForm::Bind() {
         if (error.Code == 0)
             GuestVlanRead = true;
     };
+    if (!Descriptor.RenameRefused)
+        return;
+    NameColumn[0] = Descriptor.Columns[Descriptor.NameColumn];
+    NameBinder = new MxSNMPRequest2Edits(this);
+    NameBinder->Request.VarList = MxSNMPVarList(NameColumn.data(), SVT_SV, 0);
+    NameBinder->Request.Timeout = 300;
+    NameBinder->Asynchronous = 0;
+    NameBinder->SetStatusTarget(StatusBar1->Panels()->Items(0));
 }
 
 std::string TGuestVlanNameForm::HeldName() const { return Binder->SwitchHolds(Descriptor.NameColumn); }
 
-std::vector<int> TGuestVlanNameForm::GuestVlanColumns() const {
+std::string TGuestVlanNameForm::HeldNameAtPress() {
+    if (!NameBinder || NameBinder->Busy)
+        return HeldName();
+    try {
+        if (ReadShowingFailure(NameBinder))
+            return *NameBinder->Request.VarList.GetVar(0)->Value;
+    } catch (const std::exception& error) {
+        StatusBar1->Panels()->Items(0)->SetText(error.what());
+    }
+    return HeldName();
+}
+
+bool TGuestVlanNameForm::PortsWithoutName(const std::string& held) {
+    if (!Descriptor.PortsNeedName || !held.empty() || !edtName->Text().empty() || PortForm->CountCheckedPorts() == 0)
+        return false;
+    const std::vector<WriteStage> ports{
+        {GuestVlanStage, {Descriptor.PortsColumn}, [this](MxSNMPVarList& list) { Binder->LeaveOutUnchanged(list); }}};
+    return Readiness->CheckValues(ports) && Readiness->AnyToWrite(ports);
+}
+
+std::vector<int> TGuestVlanNameForm::GuestVlanColumns(const std::string& held) const {
     const std::string name = edtName->Text();
-    const std::string held = HeldName();
     const bool kept = !held.empty() && name == held;
     // Without a guest VLAN, a method whose name is fixed creates none from an
     // empty name; nor is the guest VLAN erased by a write of what a read that
@@ -146,9 +174,24 @@ void TGuestVlanNameForm::BT_GetClick(TObject*) {
 void TGuestVlanNameForm::SetBtnClick(TObject*) {
     if (Readiness->RefusedWhileOut())
         return;
-    // Refused before the settings are written, so that a refused Set has changed nothing.
-    if (Descriptor.RenameRefused && !HeldName().empty() && edtName->Text() != HeldName()) {
-        ShowMessage(Descriptor.RenameRefused);
+    // Another manager may have given or removed the guest VLAN since the
+    // last read: the name the switch holds at the press decides. Without a
+    // guest VLAN the ports ticked would go unwritten: where a read showed
+    // none, the name they need is asked for first, and what the user entered
+    // stays for it.
+    if (GuestVlanRead && PortsWithoutName(HeldName())) {
+        ShowMessage(Descriptor.PortsNeedName);
+        edtName->SetFocus();
+        return;
+    }
+    const std::string held = Descriptor.RenameRefused ? HeldNameAtPress() : HeldName();
+    // Refused before the settings are written, so that a refused Set has
+    // changed nothing; the window then shows what the switch holds now,
+    // another manager's guest VLAN included.
+    const bool renamed = Descriptor.RenameRefused && !held.empty() && edtName->Text() != held;
+    if (renamed || PortsWithoutName(held)) {
+        ShowMessage(renamed ? Descriptor.RenameRefused : Descriptor.PortsNeedName);
+        Readiness->Read();
         return;
     }
     std::vector<WriteStage> stages;
@@ -166,7 +209,7 @@ void TGuestVlanNameForm::SetBtnClick(TObject*) {
                           .Adjust = [this](MxSNMPVarList& list) { Binder->LeaveOutUnchanged(list); },
                           .GoesOnAfterRefusal = true});
     }
-    if (std::vector<int> guestVlan = GuestVlanColumns(); !guestVlan.empty())
+    if (std::vector<int> guestVlan = GuestVlanColumns(held); !guestVlan.empty())
         stages.push_back({GuestVlanStage, std::move(guestVlan), nullptr});
     Readiness->Write(std::move(stages), true, true);
 }
@@ -184,7 +227,8 @@ void TGuestVlanNameForm::BT_CloseClick(TObject*) { Close(); }
 
 void TGuestVlanNameForm::FormClose(TObject*, TCloseAction&) {
     Readiness.reset();
-    ReleaseBindersAndPickers({Binder}, {PortForm});
+    ReleaseBindersAndPickers({Binder, NameBinder}, {PortForm});
     Binder = nullptr;
+    NameBinder = nullptr;
     PortForm = nullptr;
 }

@@ -1,16 +1,17 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
 #include <vector>
 
+#include "framework/MxSNMPVarDef.h"
 #include "gui/BasicForm.h"
 #include "gui/ScalarSettingsForm.h"
 #include "vcl/ComCtrls.h"
 #include "vcl/StdCtrls.h"
 
-struct MxSNMPVarDef;
 class MainServices;
 class MxSNMPRequest2Edits;
 class PageReadiness;
@@ -38,6 +39,10 @@ struct GuestVlanNameDescriptor {
     const char* Caption;
     int Width;
     int Height;
+    // Where a name is fixed: member ports ticked while the switch holds no
+    // guest VLAN and no name is given are refused with this message before
+    // anything is written (nullptr: they go unwritten).
+    const char* PortsNeedName = nullptr;
 };
 
 // The single guest VLAN of an authentication method: its name and member
@@ -77,16 +82,26 @@ private:
     TButton* NewButton(const char* caption, int top, void (TGuestVlanNameForm::*click)(TObject*));
     int NewRow(const char* caption, TWinControl* control, int top);
     void Bind();
-    // The columns of the guest VLAN that Set writes.
-    std::vector<int> GuestVlanColumns() const;
+    // The columns of the guest VLAN that Set writes, by the name the switch holds.
+    std::vector<int> GuestVlanColumns(const std::string& held) const;
     void FormClose(TObject* sender, TCloseAction& action);
 
     // The guest VLAN's name as the switch holds it: as read, or as a write
     // since left it (a read after it may have failed).
     std::string HeldName() const;
+    // Where a given name is fixed: the name the switch holds as Set is
+    // pressed, read then; as far as the window knows where that read fails.
+    std::string HeldNameAtPress();
+    // Member ports the user ticked for a guest VLAN that neither the switch
+    // holds nor the name gives.
+    bool PortsWithoutName(const std::string& held);
 
     const GuestVlanNameDescriptor& Descriptor;
     TEdit* PasswordEdit = nullptr;
+    // Reads the guest VLAN's name alone, blocking, where a given name is
+    // fixed (nullptr otherwise).
+    std::array<MxSNMPVarDef, 2> NameColumn{};
+    MxSNMPRequest2Edits* NameBinder = nullptr;
     // Whether a read has given the guest VLAN: until then an empty name
     // and unticked ports are no values of the switch's.
     bool GuestVlanRead = false;

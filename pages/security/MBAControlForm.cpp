@@ -48,6 +48,7 @@ const GuestVlanNameDescriptor Window{
     .Caption = "MBAControlForm",
     .Width = 640,
     .Height = 520,
+    .PortsNeedName = TMBAControlForm::PortsNeedName,
 };
 
 } // namespace

@@ -9,4 +9,5 @@ public:
     TMBAControlForm(TComponent* owner, MainServices& main);
 
     static constexpr const char* RenameRefused = "Can't change the VLAN name,delete previous name first.";
+    static constexpr const char* PortsNeedName = "Guest VLAN Name must be set for its member ports.";
 };

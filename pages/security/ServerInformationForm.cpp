@@ -100,6 +100,8 @@ void TServerInformationForm::WriteNewRow() {
     TPortListTableForm::WriteNewRow();
 }
 
+// A row whose protocol the list does not name is written at its own
+// instance rather than refused for the empty protocol: it could never be edited.
 void TServerInformationForm::WriteSelectedRow() {
     using namespace server_information_form;
 

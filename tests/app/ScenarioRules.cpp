@@ -226,6 +226,13 @@ const std::map<std::string, const char*> EntriesKeptAfterWrite = {
     {"1.3.6.1.4.1.64223.12.89.3.3.1", "the egress ACL IPv6 rule window keeps the edited rule in the entry"},
 };
 
+// Fields whose windows give a new rule what the user last typed there for
+// a new rule, never the value of the row let go of, and why.
+const std::map<std::string, const char*> FieldsKeptForANewRow = {
+    {"1.3.6.1.4.1.64223.12.9.3.7.1.23", "the ACL packet content rule window keeps a new rule's VLAN-based ID"},
+    {"1.3.6.1.4.1.64223.12.9.3.7.1.24", "the ACL packet content rule window keeps a new rule's mirror group"},
+};
+
 bool KeptAfterLetGo(const ShownField& shown) {
     const std::string& oid = shown.field.oid;
     return dynamic_cast<const TComboBox*>(shown.field.control) &&
@@ -651,8 +658,13 @@ std::vector<std::string> ScenarioRules::LetGoEntry(const StepOutcome& step, cons
             const bool kept = wrote && std::any_of(step.before.begin(), step.before.end(), [&](const ShownField& was) {
                                   return was.field.name == shown.field.name && was.value == shown.value;
                               });
-            if (none || kept || FirstOption(shown) || opening.contains({shown.field.name, shown.value}) ||
-                KeptAfterLetGo(shown) || EveryBitGreyedAndTicked(fields, shown.field.var))
+            const int position = ListColumnOf(*binder, shown.field.var);
+            const bool keptForANewRow = FieldsKeptForANewRow.contains(shown.field.oid) &&
+                                        !(position >= 0 && static_cast<std::size_t>(position) < before->second.size() &&
+                                          before->second[static_cast<std::size_t>(position)] == shown.value);
+            if (none || kept || keptForANewRow || FirstOption(shown) ||
+                opening.contains({shown.field.name, shown.value}) || KeptAfterLetGo(shown) ||
+                EveryBitGreyedAndTicked(fields, shown.field.var))
                 continue;
             problems.push_back("with the row " + Quoted(before->second.front()) + " no longer selected, \"" +
                                shown.field.name + "\" shows " + Quoted(shown.value));
@@ -939,6 +951,11 @@ std::vector<std::string> ScenarioRules::ReadShown(const StepOutcome& step, const
             const bool none = Unread(shown.value) || (IsBitField(shown.field) && shown.value == "cleared");
             if (position < 0 || shown.field.control->Enabled() || none || KeptAfterLetGo(shown) ||
                 opening.contains({shown.field.name, shown.value}) || KeptGreyedOption(view, step, shown))
+                continue;
+            // A read the user stopped lists some rows only: a greyed field
+            // the window keeps (the rule an Edit wrote) may show a row not
+            // listed yet.
+            if (step.stopsReads || step.button == "Stop")
                 continue;
             bool ofAColumn = false;
             for (int row = 0; row < binder->ListView->Items()->Count() && !ofAColumn; ++row)

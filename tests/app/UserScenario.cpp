@@ -1260,11 +1260,19 @@ void UserScenario::PlaySpellings(StepOutcome& step, TForm& view, TEdit& edit, co
         return outcome;
     };
     const std::string shown = edit.Text();
+    const bool rowSelected = RowSelected();
     const std::optional<Outcome> plain = typeAndPress(spelling.plain);
     if (!plain || !plain->taken || plain->sent) {
         Lines.back() += !plain         ? " (the press left the view)"
                         : plain->taken ? " (the plain spelling was written)"
                                        : " (the edit did not keep it)";
+        return;
+    }
+    // A window that lets go of its row after every press (its read after a
+    // write with nothing to send as well) leaves the row's field to no
+    // other spelling.
+    if (rowSelected && !RowSelected() && !Actionable(&edit)) {
+        Lines.back() += " (the press let go of the row and its field)";
         return;
     }
     const std::optional<Outcome> other = typeAndPress(spelling.other);

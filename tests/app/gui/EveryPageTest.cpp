@@ -281,6 +281,8 @@ const std::map<std::string, std::string> WindowsReadingOnAChoice = {
                            "(TpBridgePortInfoTableTest.PollsTheSelectedPortsOwnCounters)"},
     {"GlobalSettings3Click", "the voice VLAN's ID and state as the switch holds them, read as Set is pressed "
                              "(DisabledVoiceVlanTest.SetGoesByTheStateTheSwitchHoldsAtThePress)"},
+    {"ControlTable2Click", "the guest VLAN's name as the switch holds it, read as Set is pressed "
+                           "(MbaControlTest.AnotherManagersGuestVlanSinceTheReadKeepsItsName)"},
 };
 
 TEST_P(EveryDedicatedWindow, ShowsTheAgentsData) {

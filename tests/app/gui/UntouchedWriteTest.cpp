@@ -355,6 +355,18 @@ const std::set<std::string> WriteChangesAlone = {
     "ControlTable2Click",
     "ACLCounterTable1Click",
     "CounterTable1Click",
+    // The ACL rule windows' Edit.
+    "RuleOfEthernetInformation1Click",
+    "IPRule1Click",
+    "PayloadRule1Click",
+    "IPv6Rule1Click",
+    "EthernetRule1Click",
+    "IPv4Rule1Click",
+    "IPv6Rule2Click",
+    "EthernetRuleCPUFilter1Click",
+    "IPRuleCPUFilter1Click",
+    "PacketContentRuleCPUFilter1Click",
+    "IPv6RuleCPUFilter1Click",
 };
 constexpr const char* NothingChanged = "Nothing to set.";
 

@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "RuleWindowTest.h"
+#include "ShownWindow.h"
+#include "framework/MxDeviceSettings.h"
 
 namespace cpu_filter_rule_form_test {
 
@@ -71,6 +73,30 @@ TEST_F(CpuIPv4RuleTest, ATickedEmptyCodeIsRefused) {
     click(form->AddButton);
     EXPECT_EQ(form->ActiveControl(), form->Control(8));
     EXPECT_TRUE(Written().empty());
+}
+
+// A stack of two units: a rule's port on the second unit is written at its
+// own bit and shown at its box when the rule is selected.
+class StackCpuIPv4RuleTest : public CpuIPv4RuleTest {
+protected:
+    StackCpuIPv4RuleTest() {
+        main.Mode = "enabled";
+        main.AddUnit("2", "65", "slave", "KSW-7430-28DU");
+    }
+};
+
+TEST_F(StackCpuIPv4RuleTest, APortOfTheSecondUnitIsWrittenAndShownAtItsBit) {
+    Type(0, "3");
+    Type(1, "0");
+    Tick(14);
+    Port(66)->SetChecked(true);
+    click(form->AddButton);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Written(), Texts{"15.3.0=2 16.3.0=4 17.3.0=" + PortList("000000000000000040")});
+    ASSERT_EQ(Rows(), 4);
+    selectItem(form->ListView1, 3);
+    EXPECT_TRUE(Port(66)->Checked());
+    EXPECT_FALSE(Port(2)->Checked() || Port(65)->Checked());
 }
 
 // The agent holds no port list for the second rule (a later rule has one:
@@ -169,6 +195,28 @@ TEST_F(LateCpuIPv4RuleTest, AnAddDuringALateReplyIsWrittenAndTheListReadWhole) {
     EXPECT_EQ(Rows(), 4);
 }
 
+// The IDs of a rule listed after the held reply: Add waits for the list to
+// be read whole and says the rule is there; nothing is written and the rule
+// typed stays in the entry.
+TEST_F(LateCpuIPv4RuleTest, AnAddDuringALateReplyFindsARuleListedAfterIt) {
+    ReadHeld();
+    Type(0, "3");
+    Type(1, "1");
+    Tick(14);
+    click(Port(3));
+    {
+        MessageBoxResponder boxes;
+        boxes.expect("Has already a record with the same Profile ID and Access ID. Please change eithor of them.");
+        click(form->AddButton);
+    }
+    agent.JoinRelease();
+    ASSERT_TRUE(WaitReady());
+    EXPECT_TRUE(Written().empty());
+    EXPECT_EQ(Rows(), 3);
+    EXPECT_EQ(form->Edit(1)->Text(), "1");
+    EXPECT_EQ(form->ActiveControl(), form->Control(0));
+}
+
 constexpr const char* EthernetRules = "1.3.6.1.4.1.64223.12.9.5.1.1.";
 
 // Columns: 2 VLAN name, 3 source MAC, 5 802.1p, 7 permit, 10 VLAN ID.
@@ -197,6 +245,57 @@ TEST_F(CpuEthernetRuleTest, PriorityIsANumberAndMacAddressesAreTypedInFull) {
     EXPECT_TRUE(form->Tick(7)->Checked());
 }
 
+// The first read's second reply later than any wait of the window's own:
+// closing ends the walk at that reply and the window goes; nothing is
+// written.
+class HeldFirstReadCpuEthernetRuleTest : public RuleWindowTest {
+protected:
+    HeldFirstReadCpuEthernetRuleTest()
+        : RuleWindowTest(CpuEthernetRule, EthernetRules, std::string("fault hold:1@") + EthernetRules + "11\n") {}
+    void SetUp() override {
+        ASSERT_TRUE(agent.Running());
+        agent.Hold();
+        form = open();
+        ShowWindow(*form);
+    }
+};
+
+TEST_F(HeldFirstReadCpuEthernetRuleTest, ClosingDuringTheFirstReadEndsItAndWritesNothing) {
+    ASSERT_TRUE(waitUntil([&] { return Rows() >= 1; }));
+    ASSERT_FALSE(form->Readiness->DataComplete());
+    ASSERT_TRUE(agent.Settle());
+    agent.ReleaseAfter(LateReply);
+    click(form->CloseButton);
+    agent.JoinRelease();
+    EXPECT_EQ(form->Binder, nullptr);
+    EXPECT_EQ(agent.Count("set"), 0);
+}
+
+// An Add's reply later than any wait of the window's own: closing waits for
+// it, and the rule is written once, whole.
+class LateWriteCpuEthernetRuleTest : public RuleWindowTest {
+protected:
+    LateWriteCpuEthernetRuleTest()
+        : RuleWindowTest(CpuEthernetRule, EthernetRules, std::string("fault sethold@") + EthernetRules + "9\n") {}
+};
+
+TEST_F(LateWriteCpuEthernetRuleTest, ClosingWhileAnAddIsOutWaitsForItsReply) {
+    Type(0, "2");
+    Type(1, "4");
+    Tick(5);
+    Type(5, "6");
+    Tick(7);
+    click(Port(7));
+    agent.Hold();
+    click(form->AddButton);
+    ASSERT_TRUE(form->Readiness->Writing());
+    agent.ReleaseAfter(LateReply);
+    click(form->CloseButton);
+    agent.JoinRelease();
+    EXPECT_EQ(form->Binder, nullptr);
+    EXPECT_EQ(Written(), Texts{"6.2.4=6 8.2.4=2 9.2.4=4 10.2.4=" + PortList("02")});
+}
+
 constexpr const char* IPv6Rules = "1.3.6.1.4.1.64223.12.9.5.4.1.";
 
 class CpuIPv6RuleTest : public RuleWindowTest {
@@ -204,17 +303,79 @@ public:
     CpuIPv6RuleTest() : RuleWindowTest(CpuIPv6Rule, IPv6Rules) {}
 };
 
-// Columns: 3 flow label, 7 row status, 8 ports.
-TEST_F(CpuIPv6RuleTest, EditWritesTheTickedFieldWithTheRowsStatusAndPorts) {
+// Column 3: the flow label; the rule keeps the status and the ports the
+// switch holds.
+TEST_F(CpuIPv6RuleTest, EditWritesTheTickedFieldAlone) {
     selectItem(form->ListView1, 1);
     Tick(3);
     click(form->EditButton);
     ASSERT_TRUE(WaitReady());
-    EXPECT_EQ(Written(), Texts{"4.5.2=0x000ABCDE 8.5.2=1 9.5.2=" + PortList("0C")});
+    EXPECT_EQ(Written(), Texts{"4.5.2=0x000ABCDE"});
     EXPECT_FALSE(form->EditButton->Enabled());
     EXPECT_EQ(form->Edit(3)->Text(), "");
     form->Show();
     EXPECT_TRUE(screenshot(form.get(), ShotPath("CpuIPv6RuleForm")));
+}
+
+// The IPv6 rules over SNMPv3, a user with keys for authentication and
+// privacy: read and written as over v2c; a wrong password is said as such.
+class V3CpuIPv6RuleTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(agent.Running());
+        DeviceSettings.Version = 3;
+        DeviceSettings.SecurityModel = 3;
+        DeviceSettings.SecurityLevel = 3;
+        DeviceSettings.SecurityName = "operator";
+        DeviceSettings.AuthProtocol = 3;
+        DeviceSettings.AuthPassword = "authentic8";
+        DeviceSettings.PrivProtocol = 2;
+        DeviceSettings.PrivPassword = "private88";
+        main.Mode = "disabled";
+        main.AddUnit("1", "1", "master", "KSW-7430-28DU");
+    }
+    void TearDown() override { form.reset(); }
+    bool WaitReady() {
+        return waitUntil([&] { return form->Readiness->DataComplete() && !form->Binder->Busy; }, ReplyLimitMs);
+    }
+    void Open() {
+        form = std::make_unique<TAclRuleForm>(nullptr, main, &CpuIPv6Rule);
+        ShowWindow(*form);
+        ASSERT_TRUE(WaitReady());
+    }
+    int Rows() const { return form->ListView1->Items()->Count(); }
+    std::string Panel() const { return form->StatusBar1->Panels()->Items(0)->Text(); }
+
+    PageAgent agent{AclData(), {"--user", "operator:sha:authentic8:des:private88"}};
+    FakeMainServices main;
+    std::unique_ptr<TAclRuleForm> form;
+};
+
+TEST_F(V3CpuIPv6RuleTest, RulesAreReadAddedAndDeletedAsOverV2c) {
+    Open();
+    ASSERT_EQ(Rows(), 2);
+    typeText(form->Edit(0), "5");
+    typeText(form->Edit(1), "0");
+    click(form->Tick(6));
+    click((*form->PortForm->PortBoxes)[8]);
+    click(form->AddButton);
+    ASSERT_TRUE(WaitReady());
+    ASSERT_EQ(Rows(), 3);
+    selectItem(form->ListView1, 0);
+    click(form->DeleteButton);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Sets(agent, IPv6Rules), (Texts{"7.5.0=2 8.5.0=4 9.5.0=" + PortList("0080"), "8.5.1=6"}));
+    EXPECT_EQ(Rows(), 2);
+    EXPECT_EQ(Panel().rfind("Get: Ok!", 0), 0u) << Panel();
+}
+
+TEST_F(V3CpuIPv6RuleTest, AWrongPasswordIsSaidAsSuch) {
+    DeviceSettings.AuthPassword = "not-the-password";
+    DeviceSettings.Timeout = 30;
+    Open();
+    EXPECT_NE(Panel().find("(SNMPv3USM) Authentication failure!"), std::string::npos) << Panel();
+    EXPECT_EQ(Rows(), 0);
+    EXPECT_TRUE(form->CloseQuery());
 }
 
 constexpr const char* PacketRules = "1.3.6.1.4.1.64223.12.9.5.3.1.";
@@ -246,6 +407,38 @@ TEST_F(CpuPacketContentRuleTest, AnEmptyChunkIsRefusedAndDeleteWritesTheStatusAl
     ASSERT_TRUE(waitUntil([&] { return Rows() == 1; }));
     form->Show();
     EXPECT_TRUE(screenshot(form.get(), ShotPath("CpuPacketContentRuleForm")));
+}
+
+// A chain: a rule added, the new rule edited, then deleted; each write at
+// the new rule's own IDs, and the list ends as it began.
+TEST_F(CpuPacketContentRuleTest, ANewRuleIsEditedAndDeletedAtItsOwnIDs) {
+    Type(0, "4");
+    Type(1, "3");
+    Tick(7);
+    click(Port(2));
+    click(form->AddButton);
+    ASSERT_TRUE(WaitReady());
+    ASSERT_EQ(Rows(), 3);
+    const auto newRule = [&] {
+        for (int row = 0; row < Rows(); ++row)
+            if (form->ListView1->Items()->Item(row)->SubItems()->Strings(0) == "3")
+                return row;
+        return -1;
+    };
+    selectItem(form->ListView1, newRule());
+    Tick(6);
+    Type(6, "FFFF0000FFFF0000FFFF0000FFFF0000");
+    click(form->EditButton);
+    ASSERT_TRUE(WaitReady());
+    selectItem(form->ListView1, newRule());
+    click(form->DeleteButton);
+    ASSERT_TRUE(WaitReady());
+    click(form->GetButton);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Written(), (Texts{"8.4.3=2 9.4.3=4 10.4.3=" + PortList("40"), "7.4.3=0xFFFF0000FFFF0000FFFF0000FFFF0000",
+                                "9.4.3=6"}));
+    EXPECT_EQ(Rows(), 2);
+    EXPECT_EQ(newRule(), -1);
 }
 
 } // namespace

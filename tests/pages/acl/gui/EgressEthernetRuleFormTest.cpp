@@ -213,6 +213,7 @@ TEST_F(LateEgressEthernetRuleTest, RefreshRightAfterStopReadsTheListWhole) {
 // later than a second, it waits for it and is sent after it.
 TEST_F(LateEgressEthernetRuleTest, DeleteRightAfterAnEditIsSentAfterIt) {
     selectItem(form->ListView1, 1);
+    Tick(14);
     agent.Hold();
     click(form->EditButton);
     ASSERT_TRUE(agent.Settle());

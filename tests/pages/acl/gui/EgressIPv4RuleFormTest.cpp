@@ -217,12 +217,13 @@ public:
 TEST_F(EgressIPv4RuleWithoutDscpTest, AnEditWritesNoDscpTheAgentDidNotGive) {
     form->Show();
     selectItem(form->ListView1, 1);
+    Tick(24);
     click(form->EditButton);
     ASSERT_TRUE(WaitReady());
     Tick(9);
     click(form->EditButton);
     ASSERT_TRUE(WaitReady());
-    EXPECT_EQ(Written(), (Texts{"3.2.3=1 24.2.3=64", "3.2.3=1 24.2.3=64"}));
+    EXPECT_EQ(Written(), (Texts{"25.2.3=2", "25.2.3=2"}));
 }
 
 // A rule the agent holds notReady (it lacks a column it needs).
@@ -237,11 +238,12 @@ public:
 TEST_F(EgressIPv4RuleNotReadyTest, AnEditWritesNoNotReadyBack) {
     form->Show();
     selectItem(form->ListView1, 1);
+    Tick(24);
     click(form->EditButton);
     ASSERT_TRUE(WaitReady());
     click(form->EditButton);
     ASSERT_TRUE(WaitReady());
-    EXPECT_EQ(Written(), (Texts{"24.2.3=64", "24.2.3=64"}));
+    EXPECT_EQ(Written(), (Texts{"25.2.3=2", "25.2.3=2"}));
 }
 
 // With nothing ticked, an Edit of that rule has nothing to write: it sends

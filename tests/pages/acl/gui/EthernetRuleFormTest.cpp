@@ -1,8 +1,8 @@
 // The Ethernet rule window against kswsim with the ACL data: rules read and
-// shown with their ports or VLAN, the fields the action enables, Add and
-// Edit writing the row status with the ticked fields and the port list or
-// the VLAN-based ID, Delete the row status alone, the checks of an Add, a
-// busy window, a refused write.
+// shown with their ports or VLAN, the fields the action enables, Add
+// writing the row status with the ticked fields and the port list or the
+// VLAN-based ID, Edit the ticked fields alone, Delete the row status
+// alone, the checks of an Add, a busy window, a refused write.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -128,14 +128,14 @@ TEST_F(EthernetRuleTest, AVlanBasedAddWritesItsVlanAndNoPorts) {
     EXPECT_EQ(Written(), Texts{"13.2.9=1 15.2.9=4 20.2.9=200"});
 }
 
-TEST_F(EthernetRuleTest, EditWritesTheTickedFieldsOfTheSelectedRuleWithItsStatus) {
+TEST_F(EthernetRuleTest, EditWritesTheTickedFieldsOfTheSelectedRule) {
     selectItem(form->ListView1, 1);
     Tick(9);
     typeOver(form->Edit(9), "");
     Type(9, "6");
     click(form->EditButton);
     ASSERT_TRUE(WaitReady());
-    EXPECT_EQ(Written(), Texts{"9.1.2=6 14.1.2=" + PortList("0F00000000000000C0") + " 15.1.2=1"});
+    EXPECT_EQ(Written(), Texts{"9.1.2=6"});
     EXPECT_TRUE(form->DeleteButton->Enabled()) << "the edited rule stays chosen";
     EXPECT_EQ(form->Edit(0)->Text() + "." + form->Edit(1)->Text(), "1.2");
     EXPECT_EQ(form->Edit(9)->Text(), "6");

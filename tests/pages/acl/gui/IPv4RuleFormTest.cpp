@@ -95,7 +95,7 @@ TEST_F(IPv4RuleTest, EditWritesTheTickedFieldsAndLeavesANewRule) {
     Type(16, "5");
     click(form->EditButton);
     ASSERT_TRUE(WaitReady());
-    EXPECT_EQ(Written(), Texts{"16.4.1=5 21.4.1=" + PortList("300000000000000080") + " 22.4.1=1"});
+    EXPECT_EQ(Written(), Texts{"16.4.1=5"});
     EXPECT_TRUE(form->AddButton->Enabled());
     EXPECT_FALSE(form->DeleteButton->Enabled());
 }

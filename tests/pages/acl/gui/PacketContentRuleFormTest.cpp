@@ -133,7 +133,7 @@ TEST_F(PacketContentRuleTest, EditLeavesANewRuleToType) {
     Tick(5);
     click(form->EditButton);
     ASSERT_TRUE(WaitReady());
-    EXPECT_EQ(Written(), Texts{"6.6.1=0x0000FFFF 17.6.1=" + PortList("F0") + " 18.6.1=1"});
+    EXPECT_EQ(Written(), Texts{"6.6.1=0x0000FFFF"});
     EXPECT_EQ(form->Edit(0)->Text(), "");
     EXPECT_FALSE(form->EditButton->Enabled());
     EXPECT_TRUE(form->AddButton->Enabled());

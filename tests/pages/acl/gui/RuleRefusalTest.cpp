@@ -66,6 +66,7 @@ TEST_F(RuleRefusalCaptionTest, ARefusedWriteIsCaptionedAsTheWindowSays) {
             waitUntil([&] { return opened->Readiness->DataComplete() && !opened->Binder->Busy; }, ReplyLimitMs));
         ASSERT_GT(opened->ListView1->Items()->Count(), 0);
         selectItem(opened->ListView1, 0);
+        click(opened->Tick(window.layout.roles.permit));
         EXPECT_EQ(RefusalCaption(*opened, opened->EditButton, "Rule not written: "),
                   window.namesProgram ? program : Application->Title());
         selectItem(opened->ListView1, 0);

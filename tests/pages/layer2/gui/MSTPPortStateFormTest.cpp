@@ -284,6 +284,28 @@ TEST_F(SlowMstpPortStateTest, ClosingDuringTheWalkIsRefusedUntilStop) {
     EXPECT_TRUE(form->CloseQuery());
 }
 
+// A stack's ports past the first unit, more than one reply holds.
+class LargeMstpPortStateTest : public MstpPortStateTest {
+protected:
+    LargeMstpPortStateTest()
+        : MstpPortStateTest("rows 300 1.3.6.1.4.1.64223.12.15.2.4.1 {n+64} 2=200 3=200 4=1 5=20000 6=2 7=3 8=1 9=2 "
+                            "10=0 12=2 13=2 14=2\n") {}
+};
+
+// The last port of the list is edited at its own instance.
+TEST_F(LargeMstpPortStateTest, TheLastPortOfALongListIsWrittenAtItsOwnInstance) {
+    ASSERT_EQ(form->lvMSTPPortState->Items()->Count(), 312);
+    selectItem(form->lvMSTPPortState, 311);
+    whileModal([&] { click(form->btnEdit); },
+               [&](TForm&) {
+                   EXPECT_EQ(Dialog()->edtPortIndex->Text(), "364");
+                   Retype(Dialog()->edtExtPathCost, "30000");
+                   click(Dialog()->btnEdit);
+               });
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Written(), Texts{"4.364=1 5.364=30000 6.364=2 7.364=3 9.364=2 12.364=2 13.364=2 14.364=2"});
+}
+
 class MstpVersionTest : public MstpPortStateTest {
 protected:
     MstpVersionTest() : MstpPortStateTest("1.3.6.1.4.1.64223.12.15.1.2.0 Integer 2 rw\n") {}

@@ -129,6 +129,20 @@ TEST_F(MstpInstanceTest, AddCreatesTheInstanceByItsIdAlone) {
     EXPECT_EQ(Rows(), 4);
 }
 
+// The common spanning tree is instance 0, below the IDs Add takes: its
+// priority and ranges are edited all the same, at its own instance.
+TEST_F(MstpInstanceTest, TheCommonTreeIsEditedAtInstanceZero) {
+    selectItem(form->ListView1, 0);
+    ASSERT_EQ(form->VIDEdit->Text(), "0");
+    form->CheckBoxPriority->SetChecked(true);
+    Retype(form->PriorityEdit, "4096");
+    click(form->EditButton);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Written(), Texts{"12.0=4096 24.0=1"});
+    selectItem(form->ListView1, 0);
+    EXPECT_EQ(form->PriorityEdit->Text(), "4096");
+}
+
 // Cancel writes nothing and, as every answer, leaves the page without a
 // selection: the entry emptied, only the ID edit open, Add available.
 TEST_F(MstpInstanceTest, DeleteAsksFirst) {
@@ -171,6 +185,21 @@ TEST_F(MstpInstanceWithoutRangesTest, EditWritesNoRangeTheSwitchDidNotGive) {
     click(form->EditButton);
     ASSERT_TRUE(WaitReady());
     EXPECT_EQ(Written(), Texts{"2.7=" + Bitmap("7") + " 24.7=1"});
+}
+
+// The switch holds instance 1 notReady.
+class NotReadyMstpInstanceTest : public MstpInstanceTest {
+protected:
+    NotReadyMstpInstanceTest() : MstpInstanceTest("1.3.6.1.4.1.64223.12.15.2.3.1.24.1 Integer 3\n") {}
+};
+
+TEST_F(NotReadyMstpInstanceTest, ATickedPriorityIsWrittenWithoutTheRowState) {
+    selectItem(form->ListView1, 1);
+    form->CheckBoxPriority->SetChecked(true);
+    Retype(form->PriorityEdit, "0");
+    click(form->EditButton);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Written(), Texts{"12.1=0"});
 }
 
 // The instance table answers slowly.

@@ -106,6 +106,27 @@ TEST_F(PortTrunkTest, AddWritesTheNewGroupInOneSet) {
     EXPECT_EQ(Rows(), 4);
 }
 
+// A stack of twelve units.
+class TwelveUnitTrunkTest : public PortTrunkTest {
+protected:
+    TwelveUnitTrunkTest() {
+        for (int unit = 3; unit <= 12; ++unit)
+            main.AddUnit(std::to_string(unit), std::to_string((unit - 1) * 64 + 1), "slave", "KSW-7430-28DU");
+    }
+};
+
+// The last unit's ports are the master and members of a group at their
+// own numbers, (unit - 1) x 64 + port.
+TEST_F(TwelveUnitTrunkTest, AGroupOnTheTwelfthUnitIsWrittenAtItsPorts) {
+    EnterNewGroup("12", "5", {709, 710});
+    click(form->BT_Set);
+    EXPECT_EQ(Written(), Texts{"3.4=709 4.4=" + vlantest::Ports({709, 710}) + " 6.4=2 7.4=4"});
+    selectItem(form->LV_PortTrunk, 3);
+    EXPECT_EQ(form->UnitEdit->Text(), "12");
+    EXPECT_EQ(form->UnitPortEdit->Text(), "5");
+    EXPECT_TRUE(Box(709)->Checked() && Box(710)->Checked());
+}
+
 // Unit 13 would read a box past port 768; a port past the unit's usable
 // ports, or of a unit that is not there, is no master port either.
 TEST_F(PortTrunkTest, TheMasterPortMustBeAUsablePortOfAPresentUnit) {
@@ -207,6 +228,49 @@ TEST_F(LostReplyTrunkTest, AGroupWhoseReplyIsLostIsSaidUnanswered) {
               "holds now.");
 }
 
+// The switch refuses every state.
+class RefusingDeleteTrunkTest : public PortTrunkTest {
+protected:
+    RefusingDeleteTrunkTest() : PortTrunkTest(std::string("fault seterror:inconsistentValue@") + Trunks + "7\n") {}
+};
+
+// A refused Delete is told in a box and stays in the status line over the
+// read that follows it: "Ok!" there would say the group was deleted.
+TEST_F(RefusingDeleteTrunkTest, ARefusedDeleteStaysNamedInTheStatusLine) {
+    selectItem(form->LV_PortTrunk, 0);
+    {
+        MessageBoxResponder boxes;
+        boxes.expect("(SNMP) Cannot create/set variable, Inconsistent Value!");
+        click(form->BT_Delete);
+    }
+    EXPECT_EQ(Rows(), 3);
+    EXPECT_EQ(form->StatusBar1->Panels()->Items(0)->Text(), "Trunk group not deleted.");
+}
+
+// The switch takes every state and keeps the replies while the test holds.
+class LostDeleteTrunkTest : public PortTrunkTest {
+protected:
+    LostDeleteTrunkTest() : PortTrunkTest(std::string("fault sethold@") + Trunks + "7\n") {}
+};
+
+// A Delete whose reply is lost may have been made: the window says that the
+// switch did not answer, and the read after it shows whether the group is gone.
+TEST_F(LostDeleteTrunkTest, ADeleteWhoseReplyIsLostIsSaidUnanswered) {
+    form->Binder->Request.Timeout = 10;
+    selectItem(form->LV_PortTrunk, 0);
+    agent.Hold();
+    {
+        MessageBoxResponder boxes;
+        boxes.expect("(SNMPClass) SNMP request timed out!");
+        click(form->BT_Delete);
+    }
+    agent.Release();
+    EXPECT_EQ(Rows(), 2);
+    EXPECT_EQ(form->StatusBar1->Panels()->Items(0)->Text(),
+              "Trunk group: the switch did not answer ((SNMPClass) SNMP request timed out!); the window shows what it "
+              "holds now.");
+}
+
 // Group 2 reads a state that is neither enable nor disable.
 class UnknownStateTrunkTest : public PortTrunkTest {
 protected:
@@ -218,6 +282,42 @@ TEST_F(UnknownStateTrunkTest, SetLeavesAStateNobodyChoseAsItIs) {
     EXPECT_EQ(form->ComboBox1->ItemIndex(), -1);
     click(form->SetBtn);
     EXPECT_EQ(Written(), Texts{"3.2=9 4.2=" + vlantest::Ports({9, 10}) + " 6.2=3"});
+}
+
+// Group 2 reads a trunk type that is neither static nor lacp.
+class UnknownTypeTrunkTest : public PortTrunkTest {
+protected:
+    UnknownTypeTrunkTest() : PortTrunkTest("1.3.6.1.4.1.64223.11.118.3.2.9.3.1.6.2 Integer 7\n") {}
+};
+
+// The trunk type shows nothing: Set writes the group without a type that
+// nobody chose.
+TEST_F(UnknownTypeTrunkTest, SetLeavesATypeNobodyChoseAsItIs) {
+    selectItem(form->LV_PortTrunk, 1);
+    EXPECT_EQ(form->Combo_Type->ItemIndex(), -1);
+    click(form->SetBtn);
+    EXPECT_EQ(Written(), Texts{"3.2=9 4.2=" + vlantest::Ports({9, 10}) + " 7.2=2"});
+}
+
+// The switch holds group 40, an index past those Add takes.
+class HighIndexTrunkTest : public PortTrunkTest {
+protected:
+    HighIndexTrunkTest()
+        : PortTrunkTest("1.3.6.1.4.1.64223.11.118.3.2.9.3.1.3.40 Integer 20\n"
+                        "1.3.6.1.4.1.64223.11.118.3.2.9.3.1.4.40 OctetString 0x00001800\n"
+                        "1.3.6.1.4.1.64223.11.118.3.2.9.3.1.5.40 Integer 20\n"
+                        "1.3.6.1.4.1.64223.11.118.3.2.9.3.1.6.40 Integer 2\n"
+                        "1.3.6.1.4.1.64223.11.118.3.2.9.3.1.7.40 Integer 1\n") {}
+};
+
+// The group is changed at its own index, as the switch holds it.
+TEST_F(HighIndexTrunkTest, SetWritesAGroupPastTheIndexesAddTakesAtItsOwnIndex) {
+    ASSERT_EQ(Rows(), 4);
+    selectItem(form->LV_PortTrunk, 3);
+    ASSERT_EQ(form->ED_Index->Text(), "40");
+    Box(22)->SetChecked(true);
+    click(form->SetBtn);
+    EXPECT_EQ(Written(), Texts{"3.40=20 4.40=" + vlantest::Ports({20, 21, 22}) + " 6.40=2 7.40=1"});
 }
 
 } // namespace

@@ -18,6 +18,7 @@
 #include "PageFixture.h"
 #include "ShownWindow.h"
 #include "VlanAgent.h"
+#include "framework/MxDeviceSettings.h"
 #include "framework/MxSNMPRequest2Edits.h"
 #include "gui/ProgressForm2.h"
 #include "pages/layer2/STP_Info.h"
@@ -174,6 +175,30 @@ TEST_F(MstpStpInfoTest, LeavingMstpStartsFromTheDefaultHelloTime) {
     EXPECT_EQ(form->ET_HelloTime->Text(), "200");
 }
 
+// The switch runs MSTP with a hello time of 150.
+class HelloUnderMstpStpInfoTest : public StpInfoTest {
+protected:
+    HelloUnderMstpStpInfoTest()
+        : StpInfoTest("1.3.6.1.4.1.64223.12.15.1.2.0 Integer 2 rw\n"
+                      "1.3.6.1.4.1.64223.12.15.1.4.0 Integer 150 rw\n") {
+        main.StpVersion = "mstp";
+    }
+};
+
+// Another manager changed the hello time after the window opened: leaving
+// MSTP shows the hello time the switch holds now, and a Set that changes
+// only the version writes no hello time nobody typed.
+TEST_F(HelloUnderMstpStpInfoTest, LeavingMstpShowsTheHelloTimeTheSwitchHoldsNow) {
+    const MxSNMPVarDef hello{"1.3.6.1.4.1.64223.12.15.1.4", "swMSTPStpHelloTime", SYN_INTEGER, ACC_READWRITE};
+    ASSERT_TRUE(WriteAsAnotherManager(form.get(), hello, "120"));
+    selectItem(form->Combo_STPVersion, StpItem);
+    EXPECT_EQ(form->ET_HelloTime->Text(), "120");
+    main.StpVersion = "stp";
+    click(form->BT_Set);
+    EXPECT_EQ(Written(), (Texts{"4.0=120", "2.0=0"}));
+    EXPECT_EQ(form->ET_HelloTime->Text(), "120");
+}
+
 // The switch holds a hello time of 300 that the page never checks under
 // MSTP: the agent refuses a max age that breaks its rule.
 class RefusingStpInfoTest : public StpInfoTest {
@@ -226,6 +251,34 @@ TEST_F(RefusedTimersStpInfoTest, ARefusedSetDoesNotStopTheLaterSteps) {
     EXPECT_EQ(form->Combo_STPVersion->Text(), "stp");
 }
 
+// The switch refuses every version.
+class RefusedVersionStpInfoTest : public StpInfoTest {
+protected:
+    RefusedVersionStpInfoTest() : StpInfoTest("fault seterror:inconsistentValue@1.3.6.1.4.1.64223.12.15.1.2\n") {}
+};
+
+// The switch keeps its version: no progress says that a change it refused
+// is under way.
+TEST_F(RefusedVersionStpInfoTest, ARefusedVersionShowsNoProgress) {
+    selectItem(form->Combo_STPVersion, StpItem);
+    std::string shown;
+    whenModal([&](TForm& progress) {
+        shown = progress.Caption();
+        tick(ProgressForm2->ProgressTimer, 41);
+    });
+    {
+        const std::string refused = "(SNMP) Cannot create/set variable, Inconsistent Value!";
+        MessageBoxResponder boxes;
+        boxes.expect(refused);
+        click(form->BT_Set);
+    }
+    clearModalActions();
+    EXPECT_EQ(shown, "");
+    EXPECT_EQ(Written(), (Texts{"2.0=0"}));
+    EXPECT_EQ(Panel(), "STP Version not written: (SNMP) Cannot create/set variable, Inconsistent Value!");
+    EXPECT_EQ(form->Combo_STPVersion->Text(), "rstp");
+}
+
 // The switch takes SETs of the hello time and keeps their replies while
 // the test holds.
 class LostHelloStpInfoTest : public StpInfoTest {
@@ -274,6 +327,44 @@ TEST_F(FailingStpInfoTest, AFailedReadIsNamed) {
     click(form->BT_Get);
     EXPECT_NE(Panel().find(form->Timers->Request.LastFailure), std::string::npos) << Panel();
     EXPECT_TRUE(form->CloseQuery());
+}
+
+// The settings over SNMPv3, a user with keys for authentication and
+// privacy: read and written as over v2c, each binder's synchronous
+// requests alike.
+class V3StpInfoTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(agent.Running());
+        DeviceSettings.Version = 3;
+        DeviceSettings.SecurityModel = 3;
+        DeviceSettings.SecurityLevel = 3;
+        DeviceSettings.SecurityName = "operator";
+        DeviceSettings.AuthProtocol = 3;
+        DeviceSettings.AuthPassword = "authentic8";
+        DeviceSettings.PrivProtocol = 2;
+        DeviceSettings.PrivPassword = "private88";
+        main.StpVersion = "rstp";
+        form = std::make_unique<TSTP_Info>(nullptr, main);
+        guitest::ShowWindow(*form);
+    }
+
+    FakeMainServices main;
+    PageAgent agent{SwitchData(), {"--user", "operator:sha:authentic8:des:private88"}};
+    std::unique_ptr<TSTP_Info> form;
+};
+
+TEST_F(V3StpInfoTest, TheSettingsAreReadAndWrittenAsOverV2c) {
+    EXPECT_EQ(form->ET_AgingTime->Text(), "2000");
+    EXPECT_EQ(form->ET_HelloTime->Text(), "200");
+    EXPECT_EQ(form->lbMSTPState->Caption(), "enabled");
+    form->ET_Priority->Clear();
+    typeText(form->ET_Priority, "25");
+    exitFocus(form->ET_Priority);
+    click(form->BT_Set);
+    EXPECT_EQ(vlantest::Sets(agent, Stp), (Texts{"6.0=25"}));
+    EXPECT_EQ(form->ET_Priority->Text(), "25");
+    EXPECT_EQ(form->StatusBar1->Panels()->Items(0)->Text().find("not written"), std::string::npos);
 }
 
 } // namespace

@@ -12,9 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "FakeMainServices.h"
 #include "PageFixture.h"
 #include "StatusTexts.h"
 #include "WindowFixture.h"
+#include "framework/MxDeviceSettings.h"
 #include "framework/MxSNMPRequest2Edits.h"
 #include "gui/PageReadiness.h"
 #include "gui/StackingPortUitForm.h"
@@ -210,6 +212,102 @@ TEST_F(MbaControlTest, DeleteThenANameCreatesTheGuestVlanAndNoNameWritesNone) {
     EXPECT_EQ(Written(), (Texts{"7.0=2", "4.0=" + Hex("mba-new") + " 5.0=" + Ports({2})}));
 }
 
+// Without a guest VLAN, ports ticked with no name given would go unwritten:
+// the name is asked for before anything is written, the ticks stay, and
+// the name typed then goes with them.
+TEST_F(MbaControlTest, PortsWithoutAGuestVlanOrANameAskForTheName) {
+    click(form->DelBtn);
+    ASSERT_TRUE(WaitReady());
+    Box(2)->SetChecked(true);
+    {
+        MessageBoxResponder boxes;
+        boxes.expect(TMBAControlForm::PortsNeedName);
+        click(form->SetBtn);
+    }
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Written(), Texts{"7.0=2"});
+    EXPECT_TRUE(Box(2)->Checked());
+    Rename("gv");
+    click(form->SetBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Written(), (Texts{"7.0=2", "4.0=" + Hex("gv") + " 5.0=" + Ports({2})}));
+}
+
+// Another manager gave the switch a guest VLAN after the window read none:
+// its name is fixed all the same, and a name typed for a new one is
+// refused by name rather than written over it.
+TEST_F(MbaControlTest, AnotherManagersGuestVlanSinceTheReadKeepsItsName) {
+    click(form->DelBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(form->edtName->Text(), "");
+    agent.Faults({"value 1.3.6.1.4.1.64223.12.35.1.4.0 OctetString 0x" + Hex("corp")});
+    Rename("gv");
+    Box(2)->SetChecked(true);
+    {
+        MessageBoxResponder boxes;
+        boxes.expect(TMBAControlForm::RenameRefused);
+        click(form->SetBtn);
+    }
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Written(), Texts{"7.0=2"});
+    // Read again after the refusal, the window shows the switch's guest VLAN.
+    EXPECT_EQ(form->edtName->Text(), "corp");
+    form->Show();
+    EXPECT_TRUE(screenshot(form.get(), ShotPath("MBAControlFormAfterARefusedName")));
+}
+
+// Over SNMPv3, a user with keys for authentication and privacy: the
+// settings and ports written as over v2c, and the name the switch holds as
+// Set is pressed read as well.
+class V3MbaControlTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(agent.Running());
+        DeviceSettings.Version = 3;
+        DeviceSettings.SecurityModel = 3;
+        DeviceSettings.SecurityLevel = 3;
+        DeviceSettings.SecurityName = "operator";
+        DeviceSettings.AuthProtocol = 3;
+        DeviceSettings.AuthPassword = "authentic8";
+        DeviceSettings.PrivProtocol = 2;
+        DeviceSettings.PrivPassword = "private88";
+        main.AddUnit("1", "1", "master", "KSW-7430-28DU");
+        form = std::make_unique<TMBAControlForm>(nullptr, main);
+        ShowWindow(*form);
+        ASSERT_TRUE(WaitReady());
+    }
+    void TearDown() override { form.reset(); }
+    bool WaitReady() {
+        return waitUntil([&] { return form->Readiness->DataComplete() && !form->Binder->Busy; }, ReplyLimitMs);
+    }
+    TCheckBox* Box(int port) const { return (*form->PortForm->PortBoxes)[static_cast<std::size_t>(port - 1)]; }
+
+    PageAgent agent{SimulatorData("ksw7430-28du.data"), {"--user", "operator:sha:authentic8:des:private88"}};
+    FakeMainServices main;
+    std::unique_ptr<TMBAControlForm> form;
+};
+
+TEST_F(V3MbaControlTest, TheNameAtThePressDecidesAsOverV2c) {
+    EXPECT_EQ(form->edtName->Text(), "mba-guest");
+    Box(23)->SetChecked(true);
+    click(form->SetBtn);
+    ASSERT_TRUE(WaitReady());
+    agent.Faults({"value 1.3.6.1.4.1.64223.12.35.1.4.0 OctetString 0x" + Hex("corp")});
+    Box(24)->SetChecked(true);
+    {
+        MessageBoxResponder boxes;
+        boxes.expect(TMBAControlForm::RenameRefused);
+        click(form->SetBtn);
+    }
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(
+        agent.SetTexts("1.3.6.1.4.1.64223.12.35.1.",
+                       [](const LoggedBinding& binding) { return binding.Hex.empty() ? binding.Value : binding.Hex; }),
+        Texts{"5.0=" + Ports({5, 7, 8, 23})});
+    // Read again after the refusal, the window shows the switch's guest VLAN.
+    EXPECT_EQ(form->edtName->Text(), "corp");
+}
+
 // The switch took the new guest VLAN and the read after it failed: the
 // name it took is fixed as well, and another one is refused by name.
 TEST_F(MbaControlTest, ANameTakenBeforeAFailedReadIsFixed) {
@@ -255,14 +353,16 @@ const Held HeldValues[] = {
      nullptr,
      {"5.0=" + Ports({5, 7, 8})},
      nullptr},
-    // A first read refused leaves every list without a choice.
+    // A first read refused leaves every list without a choice, and the name
+    // empty: the guest VLAN the switch holds as Set is pressed keeps its
+    // name, and no setting is written.
     {"FirstReadRefused",
      "fault error:genErr@1.3.6.1.4.1.64223.12.35.1.7.0\n",
      2,
      nullptr,
-     nullptr,
+     TMBAControlForm::RenameRefused,
      {},
-     "Set: Nothing to set. Receive at [TIME]."},
+     nullptr},
     // A member list as short as its last port is read whole, the guest VLAN's
     // name with it.
     {"ShortMemberList", "1.3.6.1.4.1.64223.12.35.1.5.0 OctetString 0x0B rw\n", 0, nullptr, nullptr,

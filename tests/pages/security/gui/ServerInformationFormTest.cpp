@@ -24,7 +24,7 @@ enum Protocol { Tacacs, Xtacacs, TacacsPlus, Radius };
 
 class ServerInformationTest : public securitytest::WindowTest<TServerInformationForm> {
 protected:
-    ServerInformationTest() : WindowTest(HostEntry) {}
+    explicit ServerInformationTest(const std::string& extra = "") : WindowTest(HostEntry, extra) {}
     int Row(const std::string& ip, const std::string& protocol) const {
         for (int i = 0; i < form->ListView1->Items()->Count(); ++i) {
             TListItem* row = form->ListView1->Items()->Item(i);
@@ -137,6 +137,25 @@ TEST_F(ServerInformationTest, TheProtocolChosenStaysForTheNextServer) {
     EXPECT_EQ(form->ProtocolComboBox->Text(), "tacacs-plus");
     EXPECT_TRUE(form->ProtocolComboBox->Enabled());
     EXPECT_EQ(Sets(), std::vector<std::string>{"7.10.1.1.9.4=4"});
+}
+
+// A server whose protocol the switch holds outside the list (5) shows no
+// protocol: Edit writes at the row's own address and protocol all the same.
+class UnlistedProtocolServerInformationTest : public ServerInformationTest {
+protected:
+    UnlistedProtocolServerInformationTest()
+        : ServerInformationTest(HostEntry + ".3.10.9.9.9.5 Integer 49\n" + HostEntry + ".5.10.9.9.9.5 Integer 5\n" +
+                                HostEntry + ".7.10.9.9.9.5 Integer 1\n") {}
+};
+
+TEST_F(UnlistedProtocolServerInformationTest, EditWritesAtTheRowsOwnProtocol) {
+    Select(Row("10.9.9.9", "5"));
+    EXPECT_EQ(form->ProtocolComboBox->Text(), "");
+    typeOver(form->PortEdit, "4949");
+    click(form->SetBtn);
+    ASSERT_TRUE(WaitReady());
+    ASSERT_EQ(Sets().size(), 1u);
+    EXPECT_EQ(Sets()[0].rfind("3.10.9.9.9.5=4949 ", 0), 0u) << Sets()[0];
 }
 
 // The agent keeps its replies to the table's reads after the first while
