@@ -426,12 +426,13 @@ protected:
     // and checks what its write sends.
     void InDedicatedWindows();
     void InDedicatedWindow(TForm& window, const std::string& handler);
-    // The typings of one pass over the windows: those of ranges together,
-    // each window opened once for the four; else the typing alone.
+    // The typings of one pass over the windows: valid values and then
+    // ranges in the lists, each window opened once for them; else the
+    // typing alone.
     std::vector<apptest::Typing> Passes() const {
-        if (apptest::TypesRanges(typing))
-            return {apptest::Typing::RangeUp, apptest::Typing::RangeList, apptest::Typing::RangeDown,
-                    apptest::Typing::RangeSpaced};
+        if (typing == apptest::Typing::Valid || apptest::TypesRanges(typing))
+            return {apptest::Typing::Valid, apptest::Typing::RangeUp, apptest::Typing::RangeList,
+                    apptest::Typing::RangeDown, apptest::Typing::RangeSpaced};
         return {typing};
     }
     // Types the key of the row before the last, then in a window opened
@@ -712,14 +713,14 @@ void TypedWrite::InEditDialogs() {
     for (const auto& [entry, item] : commands) {
         SCOPED_TRACE(std::string(entry->title) + " (" + entry->handler + ")");
         const std::string handler = entry->handler;
-        if (apptest::TypesRanges(typing) && !ListsPorts(*entry))
-            continue;
         bool edited = false;
         Open(item, [&](TForm& window) {
             apptest::WaitQuiet(window);
             auto& page = static_cast<TConfigForm&>(window);
             for (const apptest::Typing each : Passes()) {
                 typing = each;
+                if (apptest::TypesRanges(typing) && !ListsPorts(*entry))
+                    continue;
                 for (size_t index = 0; index < page.Requests.size(); ++index) {
                     auto* table = dynamic_cast<TSNMPListViewPanel*>(PanelOfRequest(page, index));
                     if (!table)
@@ -811,14 +812,6 @@ TEST_P(TypedWriteInEditDialogs, RefusesMalformedAddresses) {
 
 TEST_P(TypedWriteInDedicatedWindows, RefusesNumbersBeyondTheirType) {
     TypingEach({apptest::Typing::BeyondType}, [this] { InDedicatedWindows(); });
-}
-
-TEST_P(TypedWriteInDedicatedWindows, WritesTypedRangesWholeOrRefusesThem) {
-    TypingEach({apptest::Typing::RangeUp}, [this] { InDedicatedWindows(); });
-}
-
-TEST_P(TypedWriteInEditDialogs, WritesTypedRangesWholeOrRefusesThem) {
-    TypingEach({apptest::Typing::RangeUp}, [this] { InEditDialogs(); });
 }
 
 TEST_P(TypedWriteInEditDialogs, RefusesNumbersBeyondTheirType) {
