@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <exception>
 #include <map>
 #include <set>
 
 #include "AgentColumnReads.h"
 #include "CaptionObjects.h"
 #include "catalogue/Catalogue.h"
+#include "framework/MxIndexCoding.h"
 #include "framework/MxOptionList.h"
 #include "framework/MxSNMPRequest2Edits.h"
 #include "vcl/ComCtrls.h"
@@ -162,6 +164,23 @@ void BinderDataCheck::ExpectCatalogueOptions(const MxSNMPVarDef& var) {
         << "\"" << var.Name << "\" reads " << var.Oid << ", whose options the catalogue lists";
 }
 
+void BinderDataCheck::ExpectKeysNameTheRow(const MxSNMPVarList& vars, const std::string& instance) {
+    if (!vars.IsTable() || vars.KeyCount == 0 || !vars.Instance.empty())
+        return;
+    MxSNMPVarList keys = vars;
+    std::string coded;
+    try {
+        SetRowInstance(keys, instance);
+        coded = BuildInstance(keys);
+    } catch (const std::exception& error) {
+        ADD_FAILURE() << "the keys of the agent's row " << instance << " are not taken: " << error.what();
+        return;
+    }
+    const bool same =
+        instance.rfind(coded, 0) == 0 && (coded.size() == instance.size() || instance[coded.size()] == '.');
+    EXPECT_TRUE(same) << "the agent's row " << instance << " is shown by keys that name the row " << coded;
+}
+
 int BinderDataCheck::ExpectShowsAgentData(const MxSNMPRequest2Edits& binder) const {
     const MxSNMPVarList& vars = binder.Request.VarList;
     SCOPED_TRACE("binder of \"" + vars.Description + "\"");
@@ -193,6 +212,7 @@ int BinderDataCheck::ExpectRowsHeld(const MxSNMPRequest2Edits& binder, const std
     // The agent's rows as the list would show them.
     std::vector<std::vector<std::string>> held;
     for (const std::string& instance : agent_.InstancesUnder(bases)) {
+        ExpectKeysNameTheRow(vars, instance);
         const std::vector<std::string> values = ReadColumnsAt(binder.Request, columns, prefix + instance);
         if (values.size() != columns.size())
             continue;

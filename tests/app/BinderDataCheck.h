@@ -37,6 +37,11 @@ public:
     // An integer variable reading an object that the catalogue lists with
     // options offers that list's values.
     static void ExpectCatalogueOptions(const MxSNMPVarDef& var);
+    // The keys that the list's index columns take from a row the agent
+    // holds (every octet of an address key, however many) code that row's
+    // instance again: the row shown is the row held, and a write to it
+    // goes to its own instance.
+    static void ExpectKeysNameTheRow(const MxSNMPVarList& vars, const std::string& instance);
 
     // A binder of a dedicated window once its reads have ended: every row
     // of its list view equals a row the agent holds, changed as the binder

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <optional>
+#include <string>
 #include <type_traits>
 #include <vector>
 
@@ -279,7 +281,24 @@ std::string MoreRows(const std::string& dataFile, size_t count) {
     return lines;
 }
 
-std::string ShortAddressRows(const std::string& dataFile) {
+namespace {
+
+// The octets of an address made `length` long: its first ones, then
+// octets that go on counting from its last.
+std::string AtLength(const std::string& octets, size_t length) {
+    std::string made = octets.substr(0, std::min(length, octets.size()));
+    while (made.size() < length)
+        made += static_cast<char>(static_cast<unsigned char>(made.empty() ? 1 : made.back()) + 1);
+    return made;
+}
+
+// In every table with an index of octets (length first) that holds four or
+// sixteen octets in each row, copies of its last row at the instances where
+// each such index holds its octets made as long as lengthsOf(octets held)
+// says, one copy for each length it gives (as many for either); the cells
+// that repeat an address index hold the address so made.
+std::string AddressRowsAtLengths(const std::string& dataFile,
+                                 const std::function<std::vector<size_t>(size_t held)>& lengthsOf) {
     std::string lines;
     EachTable(dataFile, [&](const kswsim::TableDecl& table, const Rows& rows) {
         const auto isAddress = [&](size_t position) {
@@ -292,8 +311,9 @@ std::string ShortAddressRows(const std::string& dataFile) {
         if (rows.empty())
             return;
         const auto& [instance, objects] = *rows.rbegin();
-        for (const uint32_t fewer : {1u, 2u}) {
-            kswsim::Oid shorter;
+        const size_t copies = lengthsOf(4).size();
+        for (size_t copy = 0; copy < copies; ++copy) {
+            kswsim::Oid made;
             // The octets of each address index and what they become, for the
             // cells that repeat them.
             std::map<std::string, std::string> repeated;
@@ -305,19 +325,21 @@ std::string ShortAddressRows(const std::string& dataFile) {
                 const auto begin = instance.begin() + static_cast<long>(*from);
                 const auto end = instance.begin() + static_cast<long>(*to);
                 if (isAddress(position)) {
-                    shorter.push_back(*begin - fewer);
-                    shorter.insert(shorter.end(), begin + 1, end - fewer);
                     const std::string octets(begin + 1, end);
-                    repeated[octets] = octets.substr(0, octets.size() - fewer);
+                    const std::string changed = AtLength(octets, lengthsOf(octets.size())[copy]);
+                    made.push_back(static_cast<uint32_t>(changed.size()));
+                    for (unsigned char octet : changed)
+                        made.push_back(octet);
+                    repeated[octets] = changed;
                 } else {
-                    shorter.insert(shorter.end(), begin, end);
+                    made.insert(made.end(), begin, end);
                 }
             }
             if (repeated.empty())
                 return;
             for (const kswsim::Binding& object : objects) {
                 kswsim::Oid oid(object.oid.begin(), object.oid.end() - static_cast<long>(instance.size()));
-                oid.insert(oid.end(), shorter.begin(), shorter.end());
+                oid.insert(oid.end(), made.begin(), made.end());
                 kswsim::SimValue value = object.value;
                 if (const auto cell = repeated.find(value.octets);
                     value.type == kswsim::SmiType::OctetString && cell != repeated.end())
@@ -327,6 +349,18 @@ std::string ShortAddressRows(const std::string& dataFile) {
         }
     });
     return lines;
+}
+
+} // namespace
+
+std::string ShortAddressRows(const std::string& dataFile) {
+    return AddressRowsAtLengths(dataFile, [](size_t held) { return std::vector<size_t>{held - 1, held - 2}; });
+}
+
+std::string AddressKeysOfEveryLength(const std::string& dataFile) {
+    return AddressRowsAtLengths(dataFile, [](size_t held) {
+        return std::vector<size_t>{5, held == 16 ? size_t{17} : size_t{16}, 20};
+    });
 }
 
 std::string VariedSecondRows(const std::string& dataFile) {
@@ -367,6 +401,27 @@ std::string VariedScalars(const std::string& dataFile) {
                 line.insert(line.size() - 1, " rw");
             lines += line + Widened(scalar, *value, ".0");
         }
+    }
+    return lines;
+}
+
+std::string FirstPortOfEachUnit(const std::string& dataFile) {
+    constexpr size_t StackOctets = 96;
+    constexpr size_t UnitOctets = 8;
+    kswsim::MibData data;
+    kswsim::loadDataFile(testsupport::sourceDir() + "/simulator/data/" + dataFile, data);
+    std::string lines;
+    for (const kswsim::ObjectDecl& object : data.objects) {
+        if (object.value.type != kswsim::SmiType::OctetString || object.value.octets.size() != StackOctets)
+            continue;
+        kswsim::SimValue value = object.value;
+        value.octets.assign(StackOctets, '\0');
+        for (size_t unit = 0; unit < StackOctets / UnitOctets; ++unit)
+            value.octets[unit * UnitOctets] = '\x80';
+        std::string line = Line(object.oid, value);
+        if (object.writable)
+            line.insert(line.size() - 1, " rw");
+        lines += line;
     }
     return lines;
 }

@@ -46,6 +46,17 @@ std::string HeldStatesAndOptions(const std::string& dataFile, size_t kept);
 // written back as they stand.
 std::string ShortAddressRows(const std::string& dataFile);
 
+// Address keys of every length an octet string index codes: in the same
+// tables, three copies of the last row whose address index holds five,
+// sixteen (seventeen where the rows hold sixteen) and twenty octets, its
+// own first and then counting on; each must be listed as held and written
+// back at its own instance.
+std::string AddressKeysOfEveryLength(const std::string& dataFile);
+
+// Every port list of a stack (an octet string of 96 octets, 64 bits to a
+// unit) holding the first port of each of the twelve units and no other.
+std::string FirstPortOfEachUnit(const std::string& dataFile);
+
 // Every scalar varied, in turn, to the lowest or highest of its type, a
 // number its options do not name, a text longer than any edit takes, or
 // binary octets as above; scalars that the agent's own declarations judge

@@ -246,6 +246,50 @@ int VlanRangeOf(const MxSNMPRequest2Edits& binder, const MxSNMPVarDef& var) {
     return -1;
 }
 
+// The text typed for a typing of ranges, and the list it names, written
+// plainly.
+std::pair<std::string, std::string> RangesTyped(Typing typing) {
+    switch (typing) {
+    case Typing::RangeUp:
+        return {"1-8", "1-8"};
+    case Typing::RangeList:
+        return {"1-3,5", "1-3,5"};
+    case Typing::RangeDown:
+        return {"8-1", "1-8"};
+    default:
+        return {" 1 - 3 , 5 ", "1-3,5"};
+    }
+}
+
+// A list of ports or of VLANs typed as ranges: a binding carries the whole
+// list the ranges name, nothing more and nothing less.
+std::optional<TypedField> RangesField(const MxSNMPRequest2Edits& binder, const MxSNMPVarDef& var, TEdit* edit,
+                                      Typing typing) {
+    const bool vlans = var.Syntax == SYN_OCTETSTR && VlanRangeOf(binder, var) == 0;
+    if (var.Syntax != SYN_BITLIST && !vlans)
+        return std::nullopt;
+    const auto [typed, whole] = RangesTyped(typing);
+    const Expected expected = std::make_shared<std::string>(typed);
+    TypedField field = Field(
+        var, edit, expected, [edit] { return edit->Text(); },
+        [whole, vlans](const guitest::LoggedBinding& binding, const std::string&) {
+            if (vlans) {
+                std::string bitmap = whole;
+                return binding.Value == whole || (VlanListToHex(bitmap) && binding.Hex == bitmap);
+            }
+            const std::set<int> ports = *PortsOf(whole);
+            for (size_t bit = 0; bit < 4 * binding.Hex.size(); ++bit)
+                if (BitSet(binding.Hex, static_cast<int>(bit)) != ports.contains(static_cast<int>(bit) + 1))
+                    return false;
+            return *ports.rbegin() <= static_cast<int>(4 * binding.Hex.size());
+        });
+    field.change = [edit, expected] {
+        TypeInto(edit, *expected);
+        return true;
+    };
+    return field;
+}
+
 // A field of one edit bound to the whole value.
 std::optional<TypedField> EditField(const MxSNMPRequest2Edits& binder, const MxSNMPVarDef& var, TEdit* edit) {
     const _EditConstraint_s* record = FindConstraint(binder.Constraints.get(), edit);
@@ -548,6 +592,9 @@ std::vector<TypedField> TypedFieldsOf(const std::vector<MxSNMPRequest2Edits*>& b
             if (typing == Typing::BeyondType) {
                 if (edit && binding->BitNumbers.empty())
                     field = BeyondTypeField(var, static_cast<TEdit*>(binding->Controls[0]), key);
+            } else if (TypesRanges(typing)) {
+                if (edit && binding->BitNumbers.empty())
+                    field = RangesField(*binder, var, static_cast<TEdit*>(binding->Controls[0]), typing);
             } else if (typing != Typing::Valid) {
                 if (edit && binding->BitNumbers.empty())
                     field = MalformedField(var, static_cast<TEdit*>(binding->Controls[0]), typing);
@@ -580,6 +627,11 @@ std::vector<TypedField> TypedFieldsOf(const std::vector<MxSNMPRequest2Edits*>& b
         }
     }
     return fields;
+}
+
+bool TypesRanges(Typing typing) {
+    return typing == Typing::RangeUp || typing == Typing::RangeList || typing == Typing::RangeDown ||
+           typing == Typing::RangeSpaced;
 }
 
 std::string HexOf(const std::string& text) {

@@ -55,7 +55,13 @@ struct TypedField {
 // Integer32, 2^32 in an unsigned one, -1 in a table's key, which no row's
 // instance codes), which the window must refuse as well. A field typed so
 // carries a binding that writes anything but the value shown before.
-enum class Typing { Valid, ShortAddress, LongAddress, BeyondType };
+// Or, in a list of ports or VLANs, ranges: "1-8", "1-3,5", "8-1" and
+// " 1 - 3 , 5 ", which the window must write whole (the ports 1 to 8, or 1
+// to 3 and 5) or refuse.
+enum class Typing { Valid, ShortAddress, LongAddress, BeyondType, RangeUp, RangeList, RangeDown, RangeSpaced };
+
+// Whether the typing is one of ranges.
+bool TypesRanges(Typing typing);
 
 // Which controls make fields: those the user can change now (shown,
 // enabled, taking input; one box of a bitmap), or every one the user sees
@@ -68,7 +74,8 @@ enum class FieldControls { Changeable, Shown };
 // on the window as `which` says. Bindings of a kind that
 // no valid change here knows are named in notDriven; a malformed typing
 // drives the address fields only, a typing beyond the type the number
-// fields only (a table's keys among them).
+// fields only (a table's keys among them), a typing of ranges the edits of
+// port and VLAN lists only.
 std::vector<TypedField> TypedFieldsOf(const std::vector<MxSNMPRequest2Edits*>& binders, const TForm& window,
                                       std::vector<std::string>& notDriven, Typing typing = Typing::Valid,
                                       FieldControls which = FieldControls::Changeable);

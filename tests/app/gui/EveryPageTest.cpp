@@ -1,5 +1,7 @@
 // Every page of the registered page groups, opened one after another from
-// its menu item against one kswsim serving the shipped single switch: one
+// its menu item against one kswsim serving the shipped single switch (and,
+// in each table keyed by an address, rows whose address holds five,
+// sixteen or twenty octets, as a switch may hold them): one
 // test per top-level menu for the generic pages, one for the dedicated
 // windows. A generic page ends its read without an error; a table shows
 // as many rows as the agent holds for its columns, and each cell of a
@@ -26,6 +28,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <string>
 
 #include "AgentColumnReads.h"
 #include "AgentObjects.h"
@@ -33,6 +36,7 @@
 #include "EveryWindowRun.h"
 #include "PageColumnReadings.h"
 #include "PagesWithoutData.h"
+#include "RowVariants.h"
 #include "TabVisits.h"
 #include "app/PageGroups.h"
 #include "framework/MxMessages.h"
@@ -140,6 +144,7 @@ private:
         TListItems& items = *panel.EditCtrl->ListView->Items();
         const size_t rows = std::min<size_t>(instances.size(), items.Count());
         for (size_t row = 0; row < rows; ++row) {
+            apptest::BinderDataCheck::ExpectKeysNameTheRow(vars, instances[row]);
             const std::vector<std::string> held =
                 apptest::ReadColumnsAt(panel.EditCtrl->Request, columns, instances[row]);
             ASSERT_EQ(held.size(), columns.size()) << "the agent's row " << instances[row] << " could not be read";
@@ -193,12 +198,19 @@ private:
     Tally& tally_;
 };
 
+// The agent serves the shipped switch and its address keys of every length.
+void StartWithKeysOfEveryLength(apptest::EveryWindowRun& test) {
+    const std::string rows = test.dir.file("address-keys.data");
+    testsupport::writeFile(rows, apptest::AddressKeysOfEveryLength(apptest::AgentData().file));
+    test.StartAgent({"--data", rows});
+}
+
 using EveryGenericPage = apptest::EveryWindowRun;
 using EveryDedicatedWindow = apptest::EveryWindowRun;
 
 TEST_P(EveryGenericPage, ShowsTheAgentsData) {
     const auto commands = CommandsOf<GenericPageEntry>(GetParam(), &GenericOf);
-    StartAgent();
+    StartWithKeysOfEveryLength(*this);
     const apptest::AgentObjects agentObjects(port, "quiver");
     ASSERT_TRUE(agentObjects.Walked()) << "snmpbulkwalk found nothing";
     const auto withoutData = apptest::PagesWithoutData();
@@ -275,7 +287,7 @@ const std::map<std::string, std::string> WindowsReadingOnAChoice = {
 
 TEST_P(EveryDedicatedWindow, ShowsTheAgentsData) {
     const auto commands = CommandsOf<DedicatedPageEntry>(GetParam(), &DedicatedOf);
-    StartAgent();
+    StartWithKeysOfEveryLength(*this);
     const apptest::AgentObjects agentObjects(port, "quiver");
     ASSERT_TRUE(agentObjects.Walked()) << "snmpbulkwalk found nothing";
     const apptest::BinderDataCheck check(agentObjects);

@@ -22,10 +22,26 @@
 // unsigned one, -1 in a table's key): nothing is written (at a key's, no
 // set at all), and the window says why naming the field or the numbers it
 // takes, never a range that holds the number typed.
+// A typed value lands at the object its field's caption names: a field
+// whose caption names another field's object, and not its own, shows and
+// writes the other's.
+// On the shipped stacks of seven and of twelve units, in every port list
+// bound to the stack's port picker, the first port of the last unit of each
+// model shows what the agent holds, and is ticked (or cleared where it is
+// ticked) and written: the set
+// carries it at the unit's own bit, 64 bits to a unit, and the read after
+// the write shows it so.
+// Every list of ports or VLANs typed as ranges ("1-8", "1-3,5", "8-1",
+// " 1 - 3 , 5 ") goes out as the whole list they name, or is refused with a
+// reason.
+// Where a window offers key edits with no row selected (an Add), the keys
+// of its last row listed are typed, and those of the row before it: the
+// window takes both alike (a write or none, the same words said).
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <functional>
 #include <map>
@@ -35,7 +51,10 @@
 #include <tuple>
 #include <vector>
 
+#include "BinderDataCheck.h"
 #include "EveryWindowRun.h"
+#include "RowVariants.h"
+#include "StackPortWrites.h"
 #include "TypedFields.h"
 #include "WindowWrites.h"
 #include "framework/MxFieldCaption.h"
@@ -44,6 +63,7 @@
 #include "gui/GUIConfigForm.h"
 #include "gui/PageCells.h"
 #include "gui/SNMPListViewPanel.h"
+#include "vcl/ComCtrls.h"
 #include "vcl/Testing.h"
 
 namespace typed_write_test {
@@ -76,6 +96,58 @@ std::vector<std::pair<long long, long long>> StatedRanges(const std::string& tex
     return ranges;
 }
 
+// The words of a text, in lower case.
+std::vector<std::string> Words(const std::string& text) {
+    std::vector<std::string> words(1);
+    for (unsigned char c : text) {
+        if (std::isalnum(c))
+            words.back() += static_cast<char>(std::tolower(c));
+        else if (!words.back().empty())
+            words.emplace_back();
+    }
+    if (words.back().empty())
+        words.pop_back();
+    return words;
+}
+
+bool HasWords(const std::vector<std::string>& text, const std::vector<std::string>& words) {
+    return !words.empty() && std::search(text.begin(), text.end(), words.begin(), words.end()) != text.end();
+}
+
+// Empty where the field's caption names its own object or no other field's
+// of the view; otherwise the other field whose object it names.
+std::string CaptionNamesAnother(const apptest::TypedField& field, const std::vector<apptest::TypedField>& fields) {
+    const std::vector<std::string> caption = Words(FieldCaption(*field.control));
+    const std::vector<std::string> own = Words(field.name);
+    if (HasWords(caption, own))
+        return "";
+    for (const apptest::TypedField& other : fields)
+        if (other.oid != field.oid && HasWords(caption, Words(other.name)) && !HasWords(own, Words(other.name)))
+            return other.name + " (" + other.oid + ")";
+    return "";
+}
+
+// A listed row's key typed and its write pressed: what was typed where,
+// what came of it, the keys typed.
+struct KeyPress {
+    std::string typed;
+    std::string outcome;
+    std::vector<std::string> keys;
+};
+
+// Whether a panel of the page has a column of ports as a list (typed as
+// ranges in its Edit dialog).
+bool ListsPorts(const GenericPageEntry& entry) {
+    std::vector<const PanelEntry*> panels = {&entry.panel};
+    for (const PanelEntry& tab : entry.tabs)
+        panels.push_back(&tab);
+    for (const PanelEntry* panel : panels)
+        for (MxSNMPVarTable column = panel->columns; column && column->Oid; ++column)
+            if (column->Syntax == SYN_BITLIST)
+                return true;
+    return false;
+}
+
 struct Tally {
     int windows = 0;
     int fields = 0;
@@ -92,7 +164,7 @@ protected:
     // Runs the press, which changes the field and presses its write button,
     // and checks what went to the agent.
     void ExpectTypedWrite(TForm& window, const std::string& handler, const std::function<void()>& press,
-                          apptest::TypedField& field, bool& changed, bool& again) {
+                          apptest::TypedField& field, bool& changed, bool& again, const std::string& captionNames) {
         const apptest::WritePress result = apptest::Press(LogFile(), window, nullptr, press);
         if (again)
             return;
@@ -101,6 +173,10 @@ protected:
             return;
         }
         ++tally.fields;
+        if (apptest::TypesRanges(typing)) {
+            ExpectWholeOrRefused(handler, result, field);
+            return;
+        }
         if (typing != apptest::Typing::Valid) {
             ExpectRefused(handler, result, field);
             return;
@@ -109,6 +185,11 @@ protected:
             for (const guitest::LoggedBinding& binding : set)
                 if (binding.Oid.rfind(field.oid + ".", 0) == 0 && field.carries(binding)) {
                     ++tally.written;
+                    if (!captionNames.empty())
+                        Problem(handler, field.name,
+                                "\"" + *field.typed + "\" typed into the field captioned \"" +
+                                    FieldCaption(*field.control) + "\" was written at \"" + field.name + "\" (" +
+                                    field.oid + "), where the caption names " + captionNames);
                     EXPECT_EQ(KnownFaults.count({handler, field.name, typing}), 0U)
                         << "\"" << field.name << "\" is listed with a fault, yet written: take it off the list";
                     return;
@@ -128,6 +209,32 @@ protected:
                 "the typed value \"" + *field.typed + "\" of \"" + field.name + "\" (" + field.oid +
                     ") was not written; sets:" +
                     (sets.empty() ? std::string(" none, status \"") + result.status + "\"" : sets));
+    }
+
+    // Ranges typed into a list go out as the whole list they name, or the
+    // window refuses them and says why.
+    void ExpectWholeOrRefused(const std::string& handler, const apptest::WritePress& result,
+                              const apptest::TypedField& field) {
+        for (const auto& set : result.sets)
+            for (const guitest::LoggedBinding& binding : set)
+                if (binding.Oid.rfind(field.oid + ".", 0) == 0) {
+                    if (!field.carries(binding)) {
+                        Problem(handler, field.name,
+                                "the ranges \"" + *field.typed + "\" typed into \"" + field.name + "\" went out as " +
+                                    binding.Oid + " = " + guitest::ReadableValue(binding) +
+                                    ", not as their whole list");
+                        return;
+                    }
+                    ++tally.written;
+                    return;
+                }
+        if (!result.SaidWhy()) {
+            Problem(handler, field.name,
+                    "the ranges \"" + *field.typed + "\" typed into \"" + field.name +
+                        "\" were neither written nor refused (status \"" + result.status + "\")");
+            return;
+        }
+        ++tally.refusals;
     }
 
     // A malformed address must not reach the agent as anything but the
@@ -239,6 +346,7 @@ protected:
                 apptest::TypedField field;
                 bool changed = false;
                 bool again = false;
+                std::string captionNames;
                 ExpectTypedWrite(
                     window, handler,
                     [&] {
@@ -247,6 +355,7 @@ protected:
                             if (i >= fields.size())
                                 return;
                             field = fields[i];
+                            captionNames = CaptionNamesAnother(field, fields);
                             again = !driven.insert(field.name).second;
                             if (again)
                                 return;
@@ -265,7 +374,7 @@ protected:
                             apptest::ClickClosingDialogs(button);
                         });
                     },
-                    field, changed, again);
+                    field, changed, again, captionNames);
             }
         }
     }
@@ -305,9 +414,37 @@ protected:
             std::printf("  known fault: %s\n", field.c_str());
     }
 
+    // The agent serves the stack's data with the first port of each unit
+    // in every port list.
+    void StartOnStack(const std::string& file) {
+        const std::string ports = dir.file("first-ports.data");
+        testsupport::writeFile(ports, apptest::FirstPortOfEachUnit(file));
+        StartAgent({"--data", ports}, {.file = file});
+    }
+
     // Opens every window of the menu, changes each field as typing says
     // and checks what its write sends.
     void InDedicatedWindows();
+    void InDedicatedWindow(TForm& window, const std::string& handler);
+    // The typings of one pass over the windows: valid values and then
+    // ranges in the lists, each window opened once for them; else the
+    // typing alone.
+    std::vector<apptest::Typing> Passes() const {
+        if (typing == apptest::Typing::Valid || apptest::TypesRanges(typing))
+            return {apptest::Typing::Valid, apptest::Typing::RangeUp, apptest::Typing::RangeList,
+                    apptest::Typing::RangeDown, apptest::Typing::RangeSpaced};
+        return {typing};
+    }
+    // Types the key of the row before the last, then in a window opened
+    // again the last row's key into the key edits that each binder offers with no row
+    // selected, pressing its Add (or its nearest write button) after each.
+    void ListedKeysInDedicatedWindows();
+    // Ticks each stack port list's box of the first port of the last unit
+    // of each model, and writes it.
+    void StackPortsInDedicatedWindows();
+    void ExpectStackPortWritten(TForm& window, size_t list, int unit);
+    // The outcome of each press, binder by binder.
+    std::vector<KeyPress> ListedKeyPresses(TForm& window, bool lastRow);
     void InEditDialogs();
     // Each typing in turn through the windows `run` opens.
     void TypingEach(std::initializer_list<apptest::Typing> typings, const std::function<void()>& run) {
@@ -330,30 +467,245 @@ void TypedWrite::InDedicatedWindows() {
         SCOPED_TRACE(entry->handler);
         const std::string handler = entry->handler;
         Open(item, [&](TForm& window) {
-            apptest::WaitQuiet(window);
-            const bool adds = !apptest::AddButtons(window).empty();
-            apptest::SelectFirstRows(window);
-            apptest::WaitQuiet(window);
-            std::vector<std::string> kinds;
-            // A dialog may show fields of the window's own binders.
-            const auto fieldsOf = [&](TForm& view) {
-                kinds.clear();
-                return apptest::TypedFieldsOf(apptest::BindersOf(std::vector<TForm*>{&window, &view}), view, kinds,
-                                              typing);
-            };
-            if (typing == apptest::Typing::Valid && !adds && apptest::EditButtons(window).empty() &&
-                !apptest::WriteButtons(window).empty())
-                ExpectNoFieldLocked(window, handler);
-            EachField(window, handler, nullptr, fieldsOf, &apptest::TickRowOf);
-            for (const std::string& kind : kinds)
-                tally.notDriven.push_back(handler + ": " + kind);
-            // Dialogs that an Edit button opens bind their own fields.
-            for (TButton* edit : apptest::EditButtons(window))
-                EachField(window, handler, edit, fieldsOf, &apptest::TickRowOf);
+            for (const apptest::Typing each : Passes()) {
+                typing = each;
+                InDedicatedWindow(window, handler);
+            }
+            typing = Passes().front();
         });
         ++tally.windows;
     }
     Report("dedicated windows");
+}
+
+void TypedWrite::InDedicatedWindow(TForm& window, const std::string& handler) {
+    apptest::WaitQuiet(window);
+    const bool adds = !apptest::AddButtons(window).empty();
+    apptest::SelectFirstRows(window);
+    apptest::WaitQuiet(window);
+    std::vector<std::string> kinds;
+    // A dialog may show fields of the window's own binders.
+    const auto fieldsOf = [&](TForm& view) {
+        kinds.clear();
+        return apptest::TypedFieldsOf(apptest::BindersOf(std::vector<TForm*>{&window, &view}), view, kinds, typing);
+    };
+    if (typing == apptest::Typing::Valid && !adds && apptest::EditButtons(window).empty() &&
+        !apptest::WriteButtons(window).empty())
+        ExpectNoFieldLocked(window, handler);
+    EachField(window, handler, nullptr, fieldsOf, &apptest::TickRowOf);
+    for (const std::string& kind : kinds)
+        tally.notDriven.push_back(handler + ": " + kind);
+    // Dialogs that an Edit button opens bind their own fields.
+    for (TButton* edit : apptest::EditButtons(window))
+        EachField(window, handler, edit, fieldsOf, &apptest::TickRowOf);
+}
+
+// The text with each of the keys, where it stands as a word of its own,
+// put as "<key>".
+std::string KeysLeftOut(std::string text, const std::vector<std::string>& keys) {
+    for (const std::string& key : keys)
+        for (auto at = text.find(key); !key.empty() && at != std::string::npos; at = text.find(key, at + 1)) {
+            const auto end = at + key.size();
+            if ((at > 0 && std::isalnum(static_cast<unsigned char>(text[at - 1]))) ||
+                (end < text.size() && std::isalnum(static_cast<unsigned char>(text[end]))))
+                continue;
+            text.replace(at, key.size(), "<key>");
+        }
+    return text;
+}
+
+// What a press of a key's write brought: whether it wrote, and the words
+// said.
+std::string Outcome(const apptest::WritePress& result) {
+    std::string said = result.sets.empty() ? "nothing written" : "a write";
+    for (const std::string& box : result.boxes)
+        said += "; \"" + box + "\"";
+    if (!result.status.empty())
+        said += "; status \"" + result.status + "\"";
+    return said;
+}
+
+// The key edits of the binder's list: each index column bound to an edit
+// the user can type into now, with its place in the list's columns; empty
+// unless every index column is.
+std::vector<std::pair<TEdit*, size_t>> KeyEdits(const MxSNMPRequest2Edits& binder) {
+    const MxSNMPVarList& vars = binder.Request.VarList;
+    if (!vars.IsTable() || vars.KeyCount == 0 || !binder.ListView || binder.ListView->Items()->Count() < 2 ||
+        binder.ListView->Selected())
+        return {};
+    const std::vector<int> order = binder.ColumnOrder();
+    std::vector<std::pair<TEdit*, size_t>> edits;
+    for (int k = 0; k < vars.KeyCount; ++k) {
+        const auto position = std::find(order.begin(), order.end(), k) - order.begin();
+        const auto bound = std::find_if(binder.Bindings.begin(), binder.Bindings.end(), [&](const auto& binding) {
+            return binding->VarIndex == k && binding->Controls.size() == 1 &&
+                   dynamic_cast<TEdit*>(binding->Controls[0]) != nullptr;
+        });
+        if (position >= std::ssize(order) || bound == binder.Bindings.end())
+            return {};
+        auto* edit = static_cast<TEdit*>((*bound)->Controls[0]);
+        if (!edit->Showing() || !edit->Enabled())
+            return {};
+        edits.emplace_back(edit, static_cast<size_t>(position));
+    }
+    return edits;
+}
+
+std::vector<KeyPress> TypedWrite::ListedKeyPresses(TForm& window, bool lastRow) {
+    std::vector<KeyPress> presses;
+    for (MxSNMPRequest2Edits* binder : apptest::BindersOf(window)) {
+        const std::vector<std::pair<TEdit*, size_t>> edits = KeyEdits(*binder);
+        if (edits.empty())
+            continue;
+        TListItems& items = *binder->ListView->Items();
+        // The row before the last, which is not the first where that is
+        // one (such as a default VLAN) that no Add may name.
+        TListItem& row =
+            *items.Item(lastRow ? items.Count() - 1 : std::max(items.Count() - 2, items.Count() > 2 ? 1 : 0));
+        std::vector<std::string> keys;
+        for (const auto& [edit, position] : edits)
+            keys.push_back(apptest::ListCell(row, position));
+        std::vector<TButton*> adds = apptest::AddButtons(window);
+        std::erase_if(adds, [](TButton* add) { return !add->Enabled(); });
+        TControl* button = adds.size() == 1 ? adds[0] : apptest::NearestWriteButton(window, *edits[0].first);
+        if (!button)
+            continue;
+        const apptest::WritePress result = apptest::Press(LogFile(), window, nullptr, [&] {
+            for (size_t k = 0; k < edits.size(); ++k)
+                apptest::TypeInto(edits[k].first, keys[k]);
+            apptest::ClickClosingDialogs(button);
+        });
+        apptest::WaitQuiet(window);
+        std::string typed;
+        for (size_t k = 0; k < edits.size(); ++k)
+            typed += (k ? ", \"" : "\"") + keys[k] + "\" into \"" + FieldCaption(*edits[k].first) + "\"";
+        presses.push_back({typed, Outcome(result), keys});
+        ++tally.fields;
+    }
+    return presses;
+}
+
+void TypedWrite::ListedKeysInDedicatedWindows() {
+    const auto commands = CommandsOf<DedicatedPageEntry>(GetParam(), &apptest::DedicatedOf);
+    for (const auto& [entry, item] : commands) {
+        SCOPED_TRACE(entry->handler);
+        std::vector<KeyPress> first, last;
+        Open(item, [&](TForm& window) {
+            apptest::WaitQuiet(window);
+            first = ListedKeyPresses(window, false);
+        });
+        if (first.empty())
+            continue;
+        Open(item, [&](TForm& window) {
+            apptest::WaitQuiet(window);
+            last = ListedKeyPresses(window, true);
+        });
+        ++tally.windows;
+        ASSERT_EQ(first.size(), last.size());
+        for (size_t press = 0; press < first.size(); ++press) {
+            std::vector<std::string> keys = first[press].keys;
+            keys.insert(keys.end(), last[press].keys.begin(), last[press].keys.end());
+            EXPECT_EQ(KeysLeftOut(first[press].outcome, keys), KeysLeftOut(last[press].outcome, keys))
+                << "the key of the row before the last and the last's are taken otherwise: " << first[press].typed
+                << " against " << last[press].typed;
+        }
+    }
+    std::printf("%s: %d dedicated windows with key edits, %d typed with the last row's key and the one before it\n",
+                GetParam().c_str(), tally.windows, tally.fields);
+}
+
+void TypedWrite::ExpectStackPortWritten(TForm& window, size_t list, int unit) {
+    apptest::SelectFirstRows(window);
+    apptest::WaitQuiet(window);
+    const std::vector<apptest::StackPortList> lists = apptest::StackPortListsOf(window);
+    if (list >= lists.size())
+        return;
+    const apptest::StackPortList& ports = lists[list];
+    if (!ports.writable)
+        return;
+    TCheckBox* box = apptest::FirstPortBox(ports, unit);
+    if (box)
+        apptest::ShowTabOf(*box);
+    TControl* button = box ? apptest::NearestWriteButton(window, *box) : nullptr;
+    if (!box || !box->Showing() || !box->Enabled() || !button)
+        return;
+    const bool ticked = !box->Checked();
+    const int bit = apptest::FirstPortBit(ports, unit);
+    const std::string what = "port 1 of unit " + std::to_string(unit) + (ticked ? " ticked" : " cleared") + " in \"" +
+                             FieldCaption(*box) + "\" (" + ports.oid + ")";
+    SCOPED_TRACE(what);
+    const apptest::WritePress result = apptest::Press(LogFile(), window, nullptr, [&] {
+        vcl::testing::click(box);
+        apptest::TickRowOf(window, *box);
+        apptest::ClickClosingDialogs(button);
+    });
+    ++tally.fields;
+    bool written = false;
+    for (const auto& set : result.sets)
+        for (const guitest::LoggedBinding& binding : set)
+            if (binding.Oid.rfind(ports.oid + ".", 0) == 0) {
+                written = true;
+                EXPECT_EQ(apptest::BitSet(binding.Hex, bit), ticked)
+                    << "written as " << binding.Oid << " = " << binding.Hex << ", not so at bit " << bit;
+            }
+    if (!written) {
+        if (!result.SaidWhy())
+            tally.notDriven.push_back(what + ": not written, and nothing said why");
+        return;
+    }
+    ++tally.written;
+    apptest::WaitQuiet(window);
+    // A list of rows shows the port lists of its row selected again.
+    const std::vector<apptest::StackPortList> read = apptest::StackPortListsOf(window);
+    const TListView* rows = list < read.size() ? read[list].binder->ListView : nullptr;
+    if (TCheckBox* shown = list < read.size() ? apptest::FirstPortBox(read[list], unit) : nullptr;
+        shown && (!rows || (rows->Selected() && rows->Selected()->Index() == 0))) {
+        EXPECT_EQ(shown->Checked(), ticked) << "the read after the write shows the box otherwise";
+    }
+}
+
+// The agent holds the first port of each unit in every list: a scalar
+// list's box of each unit's first port shows it ticked, of its second
+// cleared.
+void ExpectFirstPortsShown(const TForm& window, const std::vector<int>& units) {
+    for (const apptest::StackPortList& list : apptest::StackPortListsOf(window))
+        for (const int unit : units) {
+            // A list of rows shows its selected row's ports by the row's own
+            // rules (a group's ports as its entry waits for the row): the
+            // scalar lists are compared.
+            if (list.binder->ListView)
+                continue;
+            const TCheckBox* first = apptest::FirstPortBox(list, unit);
+            const TCheckBox* second = apptest::SecondPortBox(list, unit);
+            EXPECT_TRUE(first && second && first->Checked() && !second->Checked())
+                << "\"" << list.oid << "\" holds port 1 of unit " << unit << " alone of its ports, "
+                << "shown as port 1 " << (first && first->Checked() ? "ticked" : "cleared") << " and port 2 "
+                << (second && second->Checked() ? "ticked" : "cleared");
+        }
+}
+
+void TypedWrite::StackPortsInDedicatedWindows() {
+    const std::vector<int> units = apptest::LastUnitOfEachModel(*form);
+    ASSERT_GT(units.size(), 1U) << "the stack lists one model";
+    const auto commands = CommandsOf<DedicatedPageEntry>(GetParam(), &apptest::DedicatedOf);
+    for (const auto& [entry, item] : commands) {
+        SCOPED_TRACE(entry->handler);
+        Open(item, [&](TForm& window) {
+            apptest::WaitQuiet(window);
+            apptest::SelectFirstRows(window);
+            apptest::WaitQuiet(window);
+            ExpectFirstPortsShown(window, units);
+            const size_t lists = apptest::StackPortListsOf(window).size();
+            for (size_t list = 0; list < lists; ++list)
+                for (const int unit : units)
+                    ExpectStackPortWritten(window, list, unit);
+            tally.windows += lists > 0;
+        });
+    }
+    std::printf("%s: %d dedicated windows with stack port lists, %d boxes changed, %d written\n", GetParam().c_str(),
+                tally.windows, tally.fields, tally.written);
+    for (const std::string& box : tally.notDriven)
+        std::printf("  %s\n", box.c_str());
 }
 
 void TypedWrite::InEditDialogs() {
@@ -365,45 +717,51 @@ void TypedWrite::InEditDialogs() {
         Open(item, [&](TForm& window) {
             apptest::WaitQuiet(window);
             auto& page = static_cast<TConfigForm&>(window);
-            for (size_t index = 0; index < page.Requests.size(); ++index) {
-                auto* table = dynamic_cast<TSNMPListViewPanel*>(PanelOfRequest(page, index));
-                if (!table)
+            for (const apptest::Typing each : Passes()) {
+                typing = each;
+                if (apptest::TypesRanges(typing) && !ListsPorts(*entry))
                     continue;
-                std::vector<std::string> kinds;
-                const auto fieldsOf = [&](TForm& view) {
-                    kinds.clear();
-                    return apptest::TypedFieldsOf({table->EditCtrl}, view, kinds, typing);
-                };
-                const auto tick = [&](TForm&, TControl& control) {
-                    for (const UISnmpVar& row : table->EditsPanel->UIVars)
-                        if (row.Control == &control && row.CheckBox && row.CheckBox->Showing() &&
-                            row.CheckBox->Enabled() && !row.CheckBox->Checked())
-                            vcl::testing::click(row.CheckBox);
-                };
-                TButton* edit = table->CtrlBtnPanel->EditBtn;
-                if (edit->Showing() && table->ListViewPanel->ListView->Items()->Count() > 0) {
-                    vcl::testing::selectItem(table->ListViewPanel->ListView, 0);
-                    if (edit->Enabled()) {
+                for (size_t index = 0; index < page.Requests.size(); ++index) {
+                    auto* table = dynamic_cast<TSNMPListViewPanel*>(PanelOfRequest(page, index));
+                    if (!table)
+                        continue;
+                    std::vector<std::string> kinds;
+                    const auto fieldsOf = [&](TForm& view) {
+                        kinds.clear();
+                        return apptest::TypedFieldsOf({table->EditCtrl}, view, kinds, typing);
+                    };
+                    const auto tick = [&](TForm&, TControl& control) {
+                        for (const UISnmpVar& row : table->EditsPanel->UIVars)
+                            if (row.Control == &control && row.CheckBox && row.CheckBox->Showing() &&
+                                row.CheckBox->Enabled() && !row.CheckBox->Checked())
+                                vcl::testing::click(row.CheckBox);
+                    };
+                    TButton* edit = table->CtrlBtnPanel->EditBtn;
+                    if (edit->Showing() && table->ListViewPanel->ListView->Items()->Count() > 0) {
+                        vcl::testing::selectItem(table->ListViewPanel->ListView, 0);
+                        if (edit->Enabled()) {
+                            edited = true;
+                            EachField(window, handler, edit, fieldsOf, tick);
+                            for (const std::string& kind : kinds)
+                                tally.notDriven.push_back(handler + ": " + kind);
+                        }
+                    }
+                    // A key is typed in the Add dialog, where it names the new row.
+                    TButton* add = table->CtrlBtnPanel->AddBtn;
+                    if (typing == apptest::Typing::BeyondType && add->Showing() && add->Enabled()) {
                         edited = true;
-                        EachField(window, handler, edit, fieldsOf, tick);
-                        for (const std::string& kind : kinds)
-                            tally.notDriven.push_back(handler + ": " + kind);
+                        EachField(
+                            window, handler, add,
+                            [&](TForm& view) {
+                                std::vector<apptest::TypedField> keys = fieldsOf(view);
+                                std::erase_if(keys, [](const apptest::TypedField& field) { return !field.key; });
+                                return keys;
+                            },
+                            tick);
                     }
                 }
-                // A key is typed in the Add dialog, where it names the new row.
-                TButton* add = table->CtrlBtnPanel->AddBtn;
-                if (typing == apptest::Typing::BeyondType && add->Showing() && add->Enabled()) {
-                    edited = true;
-                    EachField(
-                        window, handler, add,
-                        [&](TForm& view) {
-                            std::vector<apptest::TypedField> keys = fieldsOf(view);
-                            std::erase_if(keys, [](const apptest::TypedField& field) { return !field.key; });
-                            return keys;
-                        },
-                        tick);
-                }
             }
+            typing = Passes().front();
         });
         if (edited)
             ++tally.windows;
@@ -424,6 +782,24 @@ TEST_P(TypedWriteInEditDialogs, WritesTheTypedValue) {
     StartAgent();
     ASSERT_NE(port, 0);
     InEditDialogs();
+}
+
+TEST_P(TypedWriteInDedicatedWindows, TakesTheLastListedKeyAsTheFirst) {
+    StartAgent();
+    ASSERT_NE(port, 0);
+    ListedKeysInDedicatedWindows();
+}
+
+TEST_P(TypedWriteInDedicatedWindows, WritesStackPortsAtTheirUnitsBitsOnSevenUnits) {
+    StartOnStack("ksw7430-stack.data");
+    ASSERT_NE(port, 0);
+    StackPortsInDedicatedWindows();
+}
+
+TEST_P(TypedWriteInDedicatedWindows, WritesStackPortsAtTheirUnitsBitsOnTwelveUnits) {
+    StartOnStack("ksw7430-stack12.data");
+    ASSERT_NE(port, 0);
+    StackPortsInDedicatedWindows();
 }
 
 TEST_P(TypedWriteInDedicatedWindows, RefusesMalformedAddresses) {
