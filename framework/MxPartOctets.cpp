@@ -31,7 +31,10 @@ enum : int {
 constexpr int RestOfValue = -1;
 
 // Per syntax: the fewest bytes OctetsToText reads (0: any) and the width
-// of a part (RestOfValue: from the offset to the end).
+// of a part (RestOfValue: from the offset to the end). A MAC or IPv6
+// address reads as its octets in hexadecimal, however many the switch
+// holds: a held value of another length goes back as it was, never
+// refused as a value nobody typed.
 struct PartShape {
     int32_t Syntax;
     int MinBytes;
@@ -54,11 +57,11 @@ constexpr PartShape PartShapes[] = {
     {SYN_COUNTER64, 8, 8},
     {SYN_UINTEGER, 4, 4},
     {SYN_DOUBLE, 8, 8},
-    {SYN_MACADDRESS, 6, 6},
+    {SYN_MACADDRESS, 0, 6},
     {SYN_DATETIME, 11, 11},
     {SYN_BCDATETIME, 8, 8},
     {SYN_DISPLAYSTR, 0, RestOfValue},
-    {SYN_IPV6ADDRESS, 16, 16},
+    {SYN_IPV6ADDRESS, 0, 16},
     {SYN_BITLIST, 0, RestOfValue},
     {SYN_INETADDRESS, 0, 16},
     {SYN_BOOL8, 0, 1},

@@ -103,6 +103,13 @@ public:
     std::map<int, std::string> ListValues(TListItem* item, MxSNMPVarList values, const std::vector<int>& vars);
     // Puts cells back into the row, by variable.
     void SetListedCells(TListItem* item, const std::map<int, std::string>& cells);
+    // The selected row's cells, by variable: the row as read, or as a write
+    // since listed it. Empty without a selected row.
+    std::map<int, std::string> SelectedCells() const;
+    // Whether the variable's value in the values lists as the cell does: the
+    // row held it so (a port list compared by the ports it names, whatever
+    // octets of no port an agent left off its end or a picker added).
+    bool ListsAs(const MxSNMPVarList& values, int var, const std::string& cell) const;
     // The list view's selection handler.
     virtual void OnListSelect(TObject* sender, TListItem* item, bool selected);
     // The selected row into the bound controls again, as selecting it showed

@@ -168,6 +168,29 @@ void MxSNMPRequest2Edits::SetListedCells(TListItem* item, const std::map<int, st
             SetCellAt(*item, column, cell);
 }
 
+std::map<int, std::string> MxSNMPRequest2Edits::SelectedCells() const {
+    std::map<int, std::string> cells;
+    const TListItem* item = ListView ? ListView->Selected() : nullptr;
+    if (!item)
+        return cells;
+    int column = 0;
+    for (int var : ListedOrder())
+        cells.emplace(var, CellAt(*item, column++));
+    return cells;
+}
+
+bool MxSNMPRequest2Edits::ListsAs(const MxSNMPVarList& values, int var, const std::string& cell) const {
+    MxSNMPVarList listed = values;
+    ListTexts(listed);
+    const MxSNMPVarDef& def = *listed.GetVar(var);
+    const std::string text = CellOf(def);
+    if (text == cell)
+        return true;
+    if (def.Syntax != SYN_BITLIST || *def.Value == NotDone || cell == NotDone)
+        return false;
+    return BitListToRanges(*def.Value, false) == BitListToRanges(ExtractBracketedHex(cell), false);
+}
+
 void MxSNMPRequest2Edits::OnListSelect(TObject* sender, TListItem* item, bool selected) {
     if (SavedSelectHandler)
         SavedSelectHandler(sender, item, selected);

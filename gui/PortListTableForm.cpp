@@ -13,6 +13,7 @@
 #include "gui/PortNumbering.h"
 #include "gui/ScopeExit.h"
 #include "gui/StackingPortUitForm.h"
+#include "gui/UnchangedCells.h"
 #include "vcl/Dialogs.h"
 
 namespace {
@@ -542,6 +543,7 @@ bool TPortListTableForm::PortChosen(const char* message) const {
 }
 
 void TPortListTableForm::Write(std::span<const PortListStage> stages, const std::vector<int>& leftOut) {
+    const std::map<int, std::string> row = std::exchange(RowAtSet, {});
     std::vector<WriteStage> staged;
     for (const PortListStage& stage : stages) {
         WriteStage next{.Name = stage.Name, .GoesOnAfterRefusal = stage.GoesOnAfterRefusal};
@@ -559,30 +561,47 @@ void TPortListTableForm::Write(std::span<const PortListStage> stages, const std:
                 if (adjust)
                     adjust(list);
             };
+        if (!row.empty())
+            next.Adjust = LeavingOutUnchanged(*Binder, row, column, std::move(next.Adjust));
         staged.push_back(std::move(next));
     }
-    WriteStages(std::move(staged), leftOut);
+    Send(std::move(staged), leftOut);
 }
 
 void TPortListTableForm::WriteStages(std::vector<WriteStage> stages, const std::vector<int>& leftOut) {
+    if (const std::map<int, std::string> row = std::exchange(RowAtSet, {}); !row.empty())
+        for (WriteStage& stage : stages)
+            stage.Adjust = LeavingOutUnchanged(*Binder, row, -1, std::move(stage.Adjust));
+    Send(std::move(stages), leftOut);
+}
+
+void TPortListTableForm::Send(std::vector<WriteStage> stages, const std::vector<int>& leftOut) {
     // The values are collected once for every stage: a field left out is
     // not read either, so that its empty text (an address, say) cannot
     // refuse the write.
     MxSNMPVarList& list = Binder->Request.VarList;
+    // A stage of this window names its columns: one left with none sends
+    // nothing (it would otherwise carry every column not marked).
+    std::erase_if(stages, [](const WriteStage& stage) { return stage.Columns.empty(); });
     std::vector<int> marked;
     for (int column : leftOut)
         if (!(list.GetVar(column)->Access & ACC_INVALID)) {
             list.GetVar(column)->Access |= ACC_INVALID;
             marked.push_back(column);
         }
-    const ScopeExit unmark([&] {
-        for (int column : marked)
+    const auto unmark = [&] {
+        for (int column : std::exchange(marked, {}))
             list.GetVar(column)->Access &= ~ACC_INVALID;
+    };
+    const ScopeExit unmarkAtEnd(unmark);
+    // Once collected, the stages name their columns: the marks go at once,
+    // before a read that a write with nothing to send starts at its end,
+    // which would otherwise walk the table without those columns.
+    Readiness->Write(std::move(stages), true, true, [&] {
+        unmark();
+        if (Descriptor.LetsGoAtPress)
+            ResetEntry();
     });
-    std::function<void()> letGo;
-    if (Descriptor.LetsGoAtPress)
-        letGo = [this] { ResetEntry(); };
-    Readiness->Write(std::move(stages), true, true, letGo);
 }
 
 void TPortListTableForm::WriteSelectedRow() {
@@ -642,9 +661,12 @@ void TPortListTableForm::WriteNewRow() {
 void TPortListTableForm::SetBtnClick(TObject*) {
     // A field that must be given and shows nothing (a value outside its list,
     // say) is refused before anything is sent; any other is left out.
-    if (ListView1->Selected() && !Refuses(Descriptor.WhileBusy.Set) && FieldsGiven(true) && FieldsValid(true) &&
-        PortChosen(Descriptor.NoPortToSet))
-        WriteSelectedRow();
+    if (!ListView1->Selected() || Refuses(Descriptor.WhileBusy.Set) || !FieldsGiven(true) || !FieldsValid(true) ||
+        !PortChosen(Descriptor.NoPortToSet))
+        return;
+    RowAtSet = Binder->SelectedCells();
+    const ScopeExit forget([this] { RowAtSet.clear(); });
+    WriteSelectedRow();
 }
 
 bool TPortListTableForm::FieldsValid(bool set) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <span>
 #include <string>
@@ -252,7 +253,10 @@ protected:
     // Whether Delete may remove the row; a refusal says why.
     virtual bool MayDelete(TListItem*) { return true; }
     // Sends the stages and reads again from the last one's completion; the
-    // columns left out are not collected from their controls.
+    // columns left out are not collected from their controls. Of a Set, a
+    // column the user left as the selected row held it is not written
+    // (gui/UnchangedCells.h), and nothing changed writes nothing: "Nothing
+    // to set.", then the read a write is followed by.
     void WriteStages(std::vector<WriteStage> stages, const std::vector<int>& leftOut = {});
     // The stages with the columns left out dropped from each.
     void Write(std::span<const PortListStage> stages, const std::vector<int>& leftOut = {});
@@ -316,7 +320,12 @@ private:
     void FitColumnsToCells();
     void FormCloseQuery(TObject* sender, bool& canClose);
     void FormClose(TObject* sender, TCloseAction& action);
+    // Sends the stages as WriteStages says, as they stand.
+    void Send(std::vector<WriteStage> stages, const std::vector<int>& leftOut);
 
+    // The selected row's cells as Set was pressed, until its stages are
+    // made; empty outside a Set.
+    std::map<int, std::string> RowAtSet;
     // The Close button was pressed: the window closes where its own close
     // would be refused, until the question whether it may.
     bool ClosingByButton = false;

@@ -20,13 +20,13 @@ const MxSNMPVarDef Columns[] = {
 constexpr const char* EntryMissing = "Please input Port Group ID and Group Name.";
 
 const PortListField Keys[] = {{0, "Prot Group ID", "%i{n1x64l2}"}};
-// The name of a selected group is shown, not edited: Set writes it as read.
+// The name of a selected group is shown, not edited: Set leaves it as read.
 const PortListField Fields[] = {{2, "Name", "%s{l16}", nullptr, EntryMissing, 0, true}};
 const PortListPickerTab Pickers[] = {{3, "Ports", true}};
 
 const int Group[] = {1, 2, 3};
 const PortListStage AddStages[] = {{"Port group", Group, "createAndGo"}};
-// The selected group's status and name as shown, with the ports ticked now.
+// The selected group's ports ticked now; its status and name, shown as read, stay out.
 const PortListStage SetStages[] = {{"Port group", Group, nullptr}};
 
 const PortListTableDescriptor Window{

@@ -135,15 +135,26 @@ TLLDPPortConfigForm::TLLDPPortConfigForm(TComponent* owner, MainServices& main,
                         right - ListView1->Left(), TLVsEdit->Height());
     ListView1->Columns()->Items(descriptor->TlvColumn)->SetWidth(descriptor->TlvListWidth);
     TLVsEdit->OnClick = BindMethod(this, &TLLDPPortConfigForm::TLVsEditClick);
+    TLVsEdit->OnKeyDown = BindMethod(this, &TLLDPPortConfigForm::TLVsEditKeyDown);
     Dialog = new TLLDPPortConfigurationForm(this, descriptor->Tlvs);
 }
 
-void TLLDPPortConfigForm::TLVsEditClick(TObject*) {
+void TLLDPPortConfigForm::TLVsEditClick(TObject*) { ChooseTlvs(); }
+
+void TLLDPPortConfigForm::TLVsEditKeyDown(TObject*, uint16_t& key, TShiftState shift) {
+    // Keeps the TLVs within reach of the keyboard: Enter or Space in the
+    // edit opens the dialog as a click does; other keys only move in it.
+    if ((key == VK_RETURN || key == VK_SPACE) && !(shift & (ssCtrl | ssAlt)) && ChooseTlvs())
+        key = 0;
+}
+
+bool TLLDPPortConfigForm::ChooseTlvs() {
     if (!ListView1->Selected())
-        return;
+        return false;
     std::string names = TLVsEdit->Text();
     if (Dialog->Choose(names, Main.DeviceAddress()))
         TLVsEdit->SetText(names);
+    return true;
 }
 
 void TLLDPPortConfigForm::WriteSelectedRow() {

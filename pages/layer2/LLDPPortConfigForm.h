@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 
 #include "gui/PortListTableForm.h"
 #include "pages/layer2/LLDPPortConfigurationForm.h"
@@ -17,13 +18,14 @@ struct LldpPortConfigDescriptor {
 // The LLDP port configuration of each port: the list of ports with the TLVs
 // each transmits as names, and the selected port's settings written by Set.
 // The TLV names edit is read-only: it changes through the check-box dialog
-// that a click into it opens, so that what is written is always a set of
-// known TLVs.
+// that a click into it, or Enter or Space in it, opens, so that what is
+// written is always a set of known TLVs.
 class TLLDPPortConfigForm : public TPortListTableForm {
 public:
     TLLDPPortConfigForm(TComponent* owner, MainServices& main, const LldpPortConfigDescriptor* descriptor);
 
     void TLVsEditClick(TObject* sender);
+    void TLVsEditKeyDown(TObject* sender, uint16_t& key, TShiftState shift);
 
     TEdit* TLVsEdit = nullptr;
     TLLDPPortConfigurationForm* Dialog = nullptr;
@@ -32,6 +34,9 @@ protected:
     void WriteSelectedRow() override;
 
 private:
+    // Opens the dialog on the selected port's names; false without a port.
+    bool ChooseTlvs();
+
     const LldpPortConfigDescriptor& Tlvs;
     MainServices& Main;
 };

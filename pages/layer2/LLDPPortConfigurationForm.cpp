@@ -43,11 +43,14 @@ TLLDPPortConfigurationForm::TLLDPPortConfigurationForm(TComponent* owner, const 
     SetButton->SetCaption("Set Checked");
     SetButton->SetBounds(gap, buttonTop, ButtonWidth, ButtonHeight);
     SetButton->OnClick = BindMethod(this, &TLLDPPortConfigurationForm::SetButtonClick);
+    // Enter sets the ticked names, Escape closes: the dialog answers the keyboard alone.
+    SetButton->SetDefault(true);
     CloseButton = new TButton(this);
     CloseButton->SetParent(this);
     CloseButton->SetCaption("Close");
     CloseButton->SetBounds(2 * gap + ButtonWidth, buttonTop, ButtonWidth, ButtonHeight);
     CloseButton->OnClick = BindMethod(this, &TLLDPPortConfigurationForm::CloseButtonClick);
+    CloseButton->SetCancel(true);
 }
 
 bool TLLDPPortConfigurationForm::Choose(std::string& names, const std::string& deviceAddress) {

@@ -19,8 +19,8 @@ struct TlvChoice {
 };
 
 // The check-box dialog that builds a TLV names text: one box per TLV, ticked
-// from the text it is opened on; "Set Checked" gives back the text of the
-// ticked boxes, "Close" leaves it as it was.
+// from the text it is opened on; "Set Checked" (Enter) gives back the text
+// of the ticked boxes, "Close" (Escape) leaves it as it was.
 class TLLDPPortConfigurationForm : public TBasicForm {
 public:
     TLLDPPortConfigurationForm(TComponent* owner, const TlvChoice& choice);

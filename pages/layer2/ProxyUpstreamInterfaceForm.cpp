@@ -54,7 +54,7 @@ const PortListField MLDFields[] = {
     {.Column = SourceAddress,
      .Caption = "Source IP ",
      .Format = "%s",
-     .Check = CheckUnreadOrIPv6Address,
+     .Check = CheckOptionalIPv6Address,
      .Width = IPv6EditWidth,
      .LeftOutWhenEmpty = true},
 };

@@ -35,11 +35,11 @@ int CheckIPv6Address(TControl* control) {
     return snooping_address_checks::Checked(IsValidIPv6Text(control), "IPv6 Address in not valid.");
 }
 
-int CheckOptionalIPv4Address(TControl* control) { return control->Text().empty() ? 1 : CheckIPv4Address(control); }
+int CheckOptionalIPv4Address(TControl* control) {
+    return snooping_address_checks::NotGiven(control) ? 1 : CheckIPv4Address(control);
+}
 
-int CheckOptionalIPv6Address(TControl* control) { return control->Text().empty() || IsValidIPv6Text(control) ? 1 : 0; }
-
-int CheckUnreadOrIPv6Address(TControl* control) {
+int CheckOptionalIPv6Address(TControl* control) {
     return snooping_address_checks::NotGiven(control) || IsValidIPv6Text(control) ? 1 : 0;
 }
 

@@ -13,16 +13,15 @@ int CheckIPv4Address(TControl* control);
 // 32 hexadecimal digits; otherwise "IPv6 Address in not valid." after the
 // check's message.
 int CheckIPv6Address(TControl* control);
-// The same for an IPv4 address that may be left empty (then not written).
+// The checks below, of an address that may be left empty (then not
+// written), also pass one that shows the mark of a cell the switch did not
+// give: the write leaves it out, as it would an emptied one, and no value
+// the user never typed refuses it.
+// An IPv4 address as CheckIPv4Address takes it.
 int CheckOptionalIPv4Address(TControl* control);
-// An IPv6 address that may be left empty, else 32 hexadecimal digits;
-// otherwise "Invalid Ipv6 Address value" alone: one box for one bad address.
+// 32 hexadecimal digits; otherwise "Invalid Ipv6 Address value" alone: one
+// box for one bad address.
 int CheckOptionalIPv6Address(TControl* control);
-// The checks below, of an address that may be left empty, also pass one
-// that shows the mark of a cell the switch did not give: the write leaves
-// it out, as it would an emptied one, and no value the user never typed
-// refuses it. This one checks as CheckOptionalIPv6Address otherwise.
-int CheckUnreadOrIPv6Address(TControl* control);
 // An address that may be left empty, else as the device writes it: leading
 // zeros and characters past the fifteenth are refused, as they would reach
 // the switch as typed; otherwise "Please input a valid IP" alone.

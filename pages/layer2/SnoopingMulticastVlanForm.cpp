@@ -1,10 +1,12 @@
 #include "pages/layer2/SnoopingMulticastVlanForm.h"
 
+#include <string>
 #include <vector>
 
 #include "catalogue/Catalogue.h"
 #include "framework/MxSNMPVarDef.h"
 #include "framework/MxSNMPVarList.h"
+#include "framework/MxText.h"
 #include "gui/StackingPortUitForm.h"
 #include "pages/layer2/SnoopingAddressChecks.h"
 #include "vcl/Dialogs.h"
@@ -59,6 +61,7 @@ constexpr int UntagSourcePorts = 5;
 constexpr int AddressType = 7;
 constexpr int Address = 8;
 constexpr int ReplacePriority = 10;
+constexpr int RowStatus = 12;
 constexpr std::size_t StateField = 1;
 constexpr std::size_t AddressTypeField = 2;
 constexpr std::size_t AddressField = 3;
@@ -141,7 +144,7 @@ const PortListTableDescriptor IGMPMulticastVlans{
     .Columns = snooping_multicast_vlan_form::IGMPColumns,
     .ItemType = MVT_UMV,
     .KeyCount = 1,
-    .StatusColumn = 12,
+    .StatusColumn = snooping_multicast_vlan_form::RowStatus,
     .Keys = snooping_multicast_vlan_form::Keys,
     .Pickers = snooping_multicast_vlan_form::Pickers,
     .AddStages = snooping_multicast_vlan_form::AddStages,
@@ -163,7 +166,7 @@ const PortListTableDescriptor MLDMulticastVlans{
     .Columns = snooping_multicast_vlan_form::MLDColumns,
     .ItemType = MVT_UMV,
     .KeyCount = 1,
-    .StatusColumn = 12,
+    .StatusColumn = snooping_multicast_vlan_form::RowStatus,
     .Keys = snooping_multicast_vlan_form::Keys,
     .Pickers = snooping_multicast_vlan_form::Pickers,
     .AddStages = snooping_multicast_vlan_form::AddStages,
@@ -222,5 +225,15 @@ void TSnoopingMulticastVlanForm::WriteSelectedRow() {
             ShowMessage("The Source Ports and Untag Source Ports can't be Choose at the same time");
             return;
         }
-    TPortListTableForm::WriteSelectedRow();
+    // A VLAN whose row status the switch did not give is set without one:
+    // "active" there would be a value nobody chose, over a state not read.
+    const std::string status = CellText(ListView1->Selected(), RowStatus);
+    std::vector<int> leftOut;
+    if (status == NotDone || status == NullValueText)
+        leftOut.push_back(RowStatus);
+    // An empty or greyed address stays as the switch holds it.
+    const auto* address = static_cast<const TEdit*>(FieldControls[AddressField]);
+    if (address->Text().empty() || !address->Enabled())
+        leftOut.push_back(Address);
+    Write(Descriptor.SetStages, leftOut);
 }

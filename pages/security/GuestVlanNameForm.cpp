@@ -209,8 +209,14 @@ void TGuestVlanNameForm::SetBtnClick(TObject*) {
                           .Adjust = [this](MxSNMPVarList& list) { Binder->LeaveOutUnchanged(list); },
                           .GoesOnAfterRefusal = true});
     }
+    // Of the guest VLAN too, what was left as read is left out; one the switch
+    // does not hold yet takes its name with its ports.
+    std::vector<std::vector<int>> together;
+    if (held.empty())
+        together.push_back({Descriptor.NameColumn, Descriptor.PortsColumn});
     if (std::vector<int> guestVlan = GuestVlanColumns(held); !guestVlan.empty())
-        stages.push_back({GuestVlanStage, std::move(guestVlan), nullptr});
+        stages.push_back({GuestVlanStage, std::move(guestVlan),
+                          [this, together](MxSNMPVarList& list) { Binder->LeaveOutUnchanged(list, together); }});
     Readiness->Write(std::move(stages), true, true);
 }
 

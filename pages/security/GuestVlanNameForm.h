@@ -47,8 +47,8 @@ struct GuestVlanNameDescriptor {
 
 // The single guest VLAN of an authentication method: its name and member
 // ports on a unit and port picker, with settings of the method above them.
-// Set writes the settings and then the guest VLAN (its name only when it
-// changed), each stage named if refused; Delete starts the agent's delete
+// Set writes the settings and then the guest VLAN, each only as far as it
+// changed since the read, each stage named if refused; Delete starts the agent's delete
 // action without asking. Every write is followed by a read.
 class TGuestVlanNameForm : public TBasicForm {
 public:

@@ -22,7 +22,7 @@ const PortListField Keys[] = {
 };
 const PortListField Fields[] = {{2, "Max. Learn Address (0-3328)", "%i{n0x3328l4}"}};
 
-// A limit is added by writing add(2) into Add Control beside it; Set writes
+// A limit is added by writing add(2) into Add Control beside it; Set leaves
 // Add Control as the row shows it.
 const int Limit[] = {2, 3};
 const PortListStage AddStages[] = {{"Port VLAN limit", Limit, "add"}};

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "AgentValues.h"
+#include "ChoiceDialogs.h"
 #include "TableValues.h"
 #include "TypedFields.h"
 #include "WindowControls.h"
@@ -833,7 +834,9 @@ void TablePlay::FieldStep(TForm& form, const CaseStep& step) {
         }
         switch (step.kind) {
         case CaseStep::Type:
-            if (auto* edit = dynamic_cast<TEdit*>(control)) {
+            if (auto* edit = dynamic_cast<TEdit*>(control); edit && ChosenInDialog(*edit)) {
+                Problem(QuoteText(name) + " takes no typing: its value is chosen in its dialog (choose)");
+            } else if (auto* edit = dynamic_cast<TEdit*>(control)) {
                 TypeInto(edit, step.args[1]);
             } else if (auto* combo = dynamic_cast<TComboBox*>(control); combo && combo->Style() == csDropDown) {
                 // Over the box's own text, and the box left.
@@ -845,6 +848,11 @@ void TablePlay::FieldStep(TForm& form, const CaseStep& step) {
             }
             break;
         case CaseStep::Choose: {
+            if (auto* edit = dynamic_cast<TEdit*>(control); edit && ChosenInDialog(*edit)) {
+                if (const std::string problem = ChooseByKeyboard(*edit, ChoiceNames(step.args[1])); !problem.empty())
+                    Problem(QuoteText(name) + ": " + problem);
+                break;
+            }
             auto* combo = dynamic_cast<TComboBox*>(control);
             int item = -1;
             for (int i = 0; combo && i < combo->Items()->Count(); ++i)
@@ -1058,7 +1066,8 @@ void TablePlay::JudgeFollowUps(const TableButton& button, const Press& press, bo
     for (const FollowUp& follow : button.then) {
         switch (follow.kind) {
         case FollowUp::Reread: {
-            if (!wrote)
+            // A window closed while its write was out has no list left to read into.
+            if (!wrote || !open)
                 break;
             const auto lastSet = std::find_if(press.requests.rbegin(), press.requests.rend(),
                                               [](const LoggedRequest& request) { return request.pdu == "set"; });

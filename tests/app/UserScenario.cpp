@@ -8,6 +8,7 @@
 #include <regex>
 #include <utility>
 
+#include "ChoiceDialogs.h"
 #include "Spellings.h"
 #include "TableJudge.h"
 #include "TypedFields.h"
@@ -1291,6 +1292,10 @@ void UserScenario::PlaySpellings(StepOutcome& step, TForm& view, TEdit& edit, co
     // writes more than another spelling.
     else if (other && other->others != plain->others)
         Lines.back() += " (the first press changed other fields)";
+    // A press with nothing to send ends as a write does: the window lets go
+    // of the row, and the other spelling has no field to go in.
+    else if (!other && plain->said.find("Nothing to set.") != std::string::npos)
+        Lines.back() += " (nothing to set: the window let go of the row)";
     else if (!other)
         Problem(InQuotes(spelling.plain) + " was refused with " + plain->said + ", and " + InQuotes(spelling.other) +
                 ", the same value, left the view");
@@ -1499,23 +1504,41 @@ void UserScenario::AddTabActions(std::vector<Action>& actions, TForm& view) {
 }
 
 void UserScenario::AddEditClicks(std::vector<Action>& actions, TForm& view) {
+    // A read-only edit whose value comes from a dialog is reached by the
+    // mouse, or by the keyboard: Tab into it and Space (where the edit
+    // answers the mouse alone, Space opens nothing).
+    struct Opener {
+        const char* before;
+        const char* after;
+        void (*open)(TEdit* edit);
+    };
+    static const Opener openers[] = {
+        {"clicked the read-only ", "", [](TEdit* edit) { vcl::testing::click(edit); }},
+        {"tabbed into the read-only ", " and pressed Space",
+         [](TEdit* edit) {
+             if (!vcl::testing::tabInto(edit))
+                 vcl::testing::focus(edit);
+             vcl::testing::pressKey(edit, VK_SPACE);
+         }},
+    };
     for (TEdit* edit : ActionableOf<TEdit>(view))
-        if (edit->ReadOnly() && edit->OnClick)
-            actions.push_back({"clicked the read-only " + InQuotes(UserNameOf(*edit)), std::nullopt, false, false,
-                               [this, edit, &view](StepOutcome& step) {
-                                   const std::vector<ShownField> before = ShownFields(Binders(), view);
-                                   OpeningPicker = true;
-                                   const ScopeExit opened([this] { OpeningPicker = false; });
-                                   if (Click(step, [edit] { vcl::testing::click(edit); }))
-                                       OpenedBy.clear();
-                                   // What the dialog put in the view is the user's choice, no longer the row's.
-                                   const std::vector<ShownField> after = ShownFields(Binders(), view);
-                                   History.Typed(before, after, Number);
-                                   if (ShownValues(after) != ShownValues(before)) {
-                                       Clean[&view] = false;
-                                       step.changes = true;
-                                   }
-                               }});
+        for (const Opener& opener : openers)
+            if (ChosenInDialog(*edit))
+                actions.push_back({opener.before + InQuotes(UserNameOf(*edit)) + opener.after, std::nullopt, false,
+                                   false, [this, edit, &view, &opener](StepOutcome& step) {
+                                       const std::vector<ShownField> before = ShownFields(Binders(), view);
+                                       OpeningPicker = true;
+                                       const ScopeExit opened([this] { OpeningPicker = false; });
+                                       if (Click(step, [edit, &opener] { opener.open(edit); }))
+                                           OpenedBy.clear();
+                                       // What the dialog put in the view is the user's choice, no longer the row's.
+                                       const std::vector<ShownField> after = ShownFields(Binders(), view);
+                                       History.Typed(before, after, Number);
+                                       if (ShownValues(after) != ShownValues(before)) {
+                                           Clean[&view] = false;
+                                           step.changes = true;
+                                       }
+                                   }});
 }
 
 bool UserScenario::Click(StepOutcome& step, const std::function<void()>& click) {

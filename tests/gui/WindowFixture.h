@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "FakeMainServices.h"
 #include "PageAgent.h"
@@ -21,9 +22,11 @@ template <class Window> class WindowFixture : public ::testing::Test {
 public:
     explicit WindowFixture(const std::string& data)
         : WindowFixture(data, [] { return std::make_unique<Window>(nullptr); }) {}
-    // The window is opened by the given function.
-    WindowFixture(const std::string& data, std::function<std::unique_ptr<Window>()> open)
-        : open(std::move(open)), agent(data) {}
+    // The window is opened by the given function; the agent takes the
+    // arguments besides its data (users of SNMPv3).
+    WindowFixture(const std::string& data, std::function<std::unique_ptr<Window>()> open,
+                  const std::vector<std::string>& agentArguments = {})
+        : open(std::move(open)), agent(data, agentArguments) {}
     void SetUp() override {
         ASSERT_TRUE(agent.Running());
         form = open();

@@ -331,11 +331,10 @@ const DisplayCase Cases[] = {
                               Tab(), Type("10.90.90.53"), TabTo("Set Checked"), Write(), TabTo("Close"), Close()})},
      {HostEntry + "2.4=4 " + HostEntry + "3.4=ns.example.net " + HostEntry + "4.4=10.90.90.53"}},
     // A row chosen with the keys and a value typed over after Tab: the
-    // typed interval is written, not the digit before the old value.
+    // typed interval is written alone, not the digit before the old value.
     {"UpstreamInterfaceTable1Click",
      {TabToList(), ChooseTheFirstRow(), TabTo("10"), TypeOverAfterTab("2"), TabTo("Set"), Write()},
-     {UpstreamEntry + "2.1=1 " + UpstreamEntry + "4.1=" + PortList("00000040") + " " + UpstreamEntry + "5.1=2 " +
-      UpstreamEntry + "6.1=10.90.0.1"}},
+     {UpstreamEntry + "5.1=2"}},
     // A generic table's row deleted with the keyboard alone: the row chosen
     // in the list the page opens on, Delete reached by Tab.
     {"IPv6PortGroupTable1Click",

@@ -322,10 +322,6 @@ std::vector<std::string> MissingCells(const std::vector<MxSNMPRequest2Edits*>& b
 // Windows that write what nobody chose under a variant, until their
 // mends land.
 const std::map<std::pair<std::string, Variant>, std::string> KnownFaults = {
-    {{"StaticGroupTable1Click", Variant::MissingCells},
-     "Set writes Row Status \"active\" with the ports, also where the row lacks its status"},
-    {{"StaticGroupTable2Click", Variant::MissingCells},
-     "Set writes Row Status \"active\" with the ports, also where the row lacks its status"},
     {{"PIMInformationManagement1Click", Variant::MissingCells},
      "a suppression time the agent did not give is refused with the number conversion's message"},
 };
@@ -355,6 +351,58 @@ const std::set<std::string> WriteChangesAlone = {
     "ControlTable2Click",
     "ACLCounterTable1Click",
     "CounterTable1Click",
+    // The ACL rule windows' Edit.
+    "RuleOfEthernetInformation1Click",
+    "IPRule1Click",
+    "PayloadRule1Click",
+    "IPv6Rule1Click",
+    "EthernetRule1Click",
+    "IPv4Rule1Click",
+    "IPv6Rule2Click",
+    "EthernetRuleCPUFilter1Click",
+    "IPRuleCPUFilter1Click",
+    "PacketContentRuleCPUFilter1Click",
+    "IPv6RuleCPUFilter1Click",
+    // The windows on the shared port-list table window, and the 802.1X guest VLAN.
+    "ARPSpoofingPrevent1Click",
+    "AddressConfig1Click",
+    "AggreatorPortTable1Click",
+    "BindingTable1Click",
+    "DataDrivenLearningGroupTable2Click",
+    "DataDrivenlearningGroupTable1Click",
+    "EnableMethodControl1Click",
+    "GuestVLAN1Click",
+    "GuestVLANTable1Click",
+    "IGMPMulticastVLANTable1Click",
+    "IPV6Table2Click",
+    "LoginMethodControl1Click",
+    "MulticastForwardingInformation1Click",
+    "MulticastInformation1Click",
+    "MulticastVLANTable1Click",
+    "NLB1Click",
+    "PermitTable1Click",
+    "PortConfig1Click",
+    "PortConfigTable1Click",
+    "PortGroup1Click",
+    "PortMirrorTable1Click",
+    "PortsInfo1Click",
+    "Protocol1Click",
+    "ProtocolVLAN2Click",
+    "RSPANTable1Click",
+    "RouterPorts2Click",
+    "RouterPorts3Click",
+    "ServerInformation1Click",
+    "StaticForm1Click",
+    "StaticGroupTable1Click",
+    "StaticGroupTable2Click",
+    "TrafficSegmentationTable1Click",
+    "UpstreamInterfaceTable1Click",
+    "UpstreamInterfaceTable2Click",
+    "VLANName1Click",
+    "VLANOnPort1Click",
+    "VLANTable6Click",
+    "mniPrivateVLANSettings1Click",
+    "mniSecondaryVlanSettings1Click",
 };
 constexpr const char* NothingChanged = "Nothing to set.";
 
@@ -418,8 +466,6 @@ const std::map<VariantStop, std::string> StoppedByTheVariant = {
     // A cell the row lacks leaves a field the window's own check wants.
     {{"TimeRange1Click", Variant::MissingCells, "Edit, write button 1"},
      "Please input the daily start time as hh:mm:ss"},
-    {{"IGMPMulticastVLANTable1Click", Variant::MissingCells, "Set"}, "Please input a valid IP"},
-    {{"MulticastVLANTable1Click", Variant::MissingCells, "Set"}, "Invalid Ipv6 Address value"},
     {{"Option611Click", Variant::MissingCells, "Set"}, "Please input a valid IP."},
 };
 

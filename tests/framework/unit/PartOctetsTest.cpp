@@ -72,6 +72,26 @@ TEST(PartOctetsTest, SixteenBitPartsReadBigEndian) {
     EXPECT_EQ(Driver::OctetsToText(FromHex("61620063"), SYN_DISPLAYSTR), std::string("ab\0c", 4));
 }
 
+// A MAC or IPv6 address the switch holds at another length than its own
+// reads as its octets and is written back as the same octets.
+TEST(PartOctetsTest, AddressesOfAnyLengthReadAsTheirOctets) {
+    const std::string ipv6 = "20010DB80000FFFF0000000000000001";
+    const struct {
+        int32_t syntax;
+        std::string octets;
+    } cases[] = {
+        {SYN_MACADDRESS, "3CD92B5A10"},        {SYN_MACADDRESS, "3C"},    {SYN_MACADDRESS, "3CD92B5A102E11"},
+        {SYN_IPV6ADDRESS, ipv6.substr(0, 30)}, {SYN_IPV6ADDRESS, "FE80"}, {SYN_IPV6ADDRESS, ipv6 + "000004D2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.octets);
+        const std::string text = Driver::OctetsToText(FromHex(c.octets), c.syntax);
+        EXPECT_EQ(text, c.octets);
+        EXPECT_TRUE(Driver::EncodesExactly(text, c.syntax));
+        EXPECT_EQ(Hex(Driver::TextToOctets(text, c.syntax)), c.octets);
+    }
+}
+
 TEST(PartOctetsTest, ExtractPartTakesTheWidthOfTheSyntax) {
     const OctetStr whole = FromHex("0011223344");
     EXPECT_EQ(Hex(Driver::ExtractPart(whole, 3, SYN_UINT16)), "3344");

@@ -138,7 +138,7 @@ TEST_F(PortListTableTest, ASelectedRowLocksItsKeyAndSetWritesItsPorts) {
     Boxes()[1]->SetChecked(true);
     click(form->SetBtn);
     ASSERT_TRUE(WaitReady());
-    ASSERT_EQ(Sets(), std::vector<std::string>{R"(2.10=\u00e0\u 3.10=1)"});
+    ASSERT_EQ(Sets(), std::vector<std::string>{R"(2.10=\u00e0\u)"}) << "the column left as read stays out";
     EXPECT_FALSE(form->KeyEdit(0)->ReadOnly());
 }
 
@@ -224,12 +224,13 @@ TEST_F(RowWithoutPortsTest, SetWritesNoPortsTheSwitchDidNotGive) {
     ASSERT_EQ(form->KeyEdit(0)->Text(), "40");
     click(form->SetBtn);
     ASSERT_TRUE(WaitReady());
-    EXPECT_EQ(Sets(), std::vector<std::string>{"3.40=1"}) << Panel();
+    EXPECT_EQ(Sets(), std::vector<std::string>{}) << Panel();
+    EXPECT_NE(Panel().find(PageReadiness::NothingToSet), std::string::npos) << Panel();
     selectItem(form->ListView1, 2);
     Boxes()[1]->SetChecked(true);
     click(form->SetBtn);
     ASSERT_TRUE(WaitReady());
-    EXPECT_EQ(Sets(), (std::vector<std::string>{"3.40=1", R"(2.40=@\u0000\ 3.40=1)"})) << Panel();
+    EXPECT_EQ(Sets(), (std::vector<std::string>{R"(2.40=@\u0000\)"})) << Panel();
 }
 
 class RefusingPortsTest : public PortListTableTest {

@@ -95,11 +95,12 @@ TEST_F(EgressPortGroupTest, SetWritesTheNewPortsAndRefusesNone) {
     Box(9)->SetChecked(true);
     click(form->SetBtn);
     ASSERT_TRUE(WaitReady());
-    EXPECT_EQ(Written(), Texts{"2.2=1 3.2=servers 4.2=" + Ports({9})});
+    EXPECT_EQ(Written(), Texts{"4.2=" + Ports({9})}) << "the status and name left as read";
 }
 
-// A selected group's ID and name are disabled and grey, so Set writes the
-// name as read; letting go of the group gives both back in the window colour.
+// A selected group's ID and name are disabled and grey, so Set never writes
+// a name typed over the group's: with its ports as read, it writes nothing.
+// Letting go of the group gives both back in the window colour.
 TEST_F(EgressPortGroupTest, ASelectedGroupsIdAndNameAreDisabledAndGrey) {
     auto* name = static_cast<TEdit*>(form->FieldControls[0]);
     selectItem(form->ListView1, 0);
@@ -112,7 +113,7 @@ TEST_F(EgressPortGroupTest, ASelectedGroupsIdAndNameAreDisabledAndGrey) {
     EXPECT_TRUE(screenshot(form.get(), ShotPath("EgressACLPortGroupSelected")));
     click(form->SetBtn);
     ASSERT_TRUE(WaitReady());
-    EXPECT_EQ(Written(), Texts{"2.1=1 3.1=uplinks 4.1=" + Ports({25, 26, 27, 28})});
+    EXPECT_EQ(Written(), Texts{});
     form->ListView1->SetSelected(nullptr);
     for (TEdit* edit : {form->KeyEdit(0), name}) {
         EXPECT_TRUE(edit->Enabled());
@@ -145,7 +146,7 @@ TEST_F(StackPortGroupTest, PortsOfTheSecondUnitAreShownAndWrittenAtTheirBits) {
     Box(90)->SetChecked(true);
     click(form->SetBtn);
     ASSERT_TRUE(WaitReady());
-    EXPECT_EQ(Written(), Texts{"2.64=1 3.64=stack-2 4.64=" + Ports({65, 67, 90})});
+    EXPECT_EQ(Written(), Texts{"4.64=" + Ports({65, 67, 90})});
 }
 
 class SilentEgressPortGroupTest : public EgressPortGroupTest {

@@ -87,7 +87,7 @@ TEST_F(AggregatorPortTableTest, EditWritesTheSelectedPortsAdminColumnsInOneSet) 
     form->BitBoxes[Actor][1]->SetChecked(true);
     click(form->SetBtn);
     ASSERT_TRUE(WaitReady());
-    EXPECT_EQ(Written(), Texts{"4.1=1 8.1=001B7A4320FF 10.1=7 20.1=E2 22.1=02"});
+    EXPECT_EQ(Written(), Texts{"8.1=001B7A4320FF 10.1=7 20.1=E2"}) << "the columns left as read stay out";
 }
 
 TEST_F(AggregatorPortTableTest, APartnerIdOtherThanTwelveHexDigitsIsRefused) {

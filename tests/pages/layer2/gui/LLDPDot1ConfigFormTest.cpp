@@ -13,6 +13,7 @@
 #include "PageFixture.h"
 #include "VlanAgent.h"
 #include "WindowFixture.h"
+#include "framework/MxDeviceSettings.h"
 #include "pages/layer2/LLDPDot1ConfigForm.h"
 
 namespace lldp_dot1_config_form_test {
@@ -111,6 +112,118 @@ TEST_P(RefusedLldpDot1ConfigTest, ARefusedWriteIsShownAndTheWindowIsReadyAgain) 
 
 INSTANTIATE_TEST_SUITE_P(Windows, RefusedLldpDot1ConfigTest, ::testing::ValuesIn(Cases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// 300 more entries than the switch's, of a port of the twelfth unit and keys
+// up to 3300: far more than one reply holds.
+class LargeLldpDot1ConfigTest : public LldpDot1ConfigTest {
+protected:
+    LargeLldpDot1ConfigTest() : LldpDot1ConfigTest(Rows()) {}
+    static std::string Rows() {
+        std::string entry = GetParam().prefix;
+        entry.resize(entry.size() - 3);
+        return "rows 300 " + entry + " 620.{n+3000} 1=1\n";
+    }
+};
+
+// A keyboard user alone: End selects the last entry, Down in the box
+// chooses "false" and Space on Set writes it at the last entry's instance.
+TEST_P(LargeLldpDot1ConfigTest, TheLastEntryIsListedAndSetByKeyboard) {
+    const Dot1Case& c = GetParam();
+    form->Show();
+    ASSERT_EQ(form->ListView1->Items()->Count(), c.rows + 300);
+    EXPECT_EQ(form->Counter->Caption(), std::to_string(c.rows + 300));
+    pressKey(form->ListView1, VK_END);
+    EXPECT_EQ(form->KeyEdit(0)->Text() + "." + form->KeyEdit(1)->Text(), "620.3300");
+    ASSERT_TRUE(tabInto(Tx()));
+    pressKey(Tx(), VK_DOWN);
+    EXPECT_EQ(Tx()->Text(), "false");
+    pressKey(form->SetBtn, VK_SPACE);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Sets(agent, c.prefix), Texts{"620.3300=2"});
+    EXPECT_EQ(form->ListView1->Items()->Count(), c.rows + 300);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, LargeLldpDot1ConfigTest, ::testing::ValuesIn(Cases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The switch holds a TX value no option names (3) at the first entry.
+class HeldOutsideLldpDot1ConfigTest : public LldpDot1ConfigTest {
+protected:
+    HeldOutsideLldpDot1ConfigTest() : LldpDot1ConfigTest(std::string(GetParam().prefix) + "1.1 Integer 3\n") {}
+};
+
+// The list shows the value as held, the box no option, and Set writes
+// nothing the user did not choose; "false" chosen is written.
+TEST_P(HeldOutsideLldpDot1ConfigTest, IsListedAsHeldAndWrittenOnlyWhenChosen) {
+    selectItem(form->ListView1, 0);
+    EXPECT_EQ(form->ListView1->Items()->Item(0)->SubItems()->Strings(1), "3");
+    EXPECT_EQ(Tx()->Text(), "");
+    click(form->SetBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Sets(agent, GetParam().prefix), Texts{});
+    EXPECT_NE(Panel().find("Nothing to set."), std::string::npos) << Panel();
+    selectItem(form->ListView1, 0);
+    selectItem(Tx(), 1);
+    click(form->SetBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Sets(agent, GetParam().prefix), Texts{"1.1=2"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, HeldOutsideLldpDot1ConfigTest, ::testing::ValuesIn(Cases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Over SNMPv3, a user with keys for authentication and privacy: the list
+// read and the TX switch written as over v2c.
+class V3LldpDot1ConfigTest : public WindowFixture<TLLDPDot1ConfigForm> {
+protected:
+    explicit V3LldpDot1ConfigTest(const char* password = "authentic8")
+        : WindowFixture<TLLDPDot1ConfigForm>(
+              SwitchData(),
+              [this] { return std::make_unique<TLLDPDot1ConfigForm>(nullptr, main, &LldpDot1VlanNameTx); },
+              {"--user", "operator:sha:authentic8:des:private88"}),
+          Password(password) {
+        main.AddUnit("1", "1", "master", "KSW-7430-28DU");
+    }
+    ~V3LldpDot1ConfigTest() override { form.reset(); }
+    void SetUp() override {
+        DeviceSettings.Version = 3;
+        DeviceSettings.SecurityModel = 3;
+        DeviceSettings.SecurityLevel = 3;
+        DeviceSettings.SecurityName = "operator";
+        DeviceSettings.AuthProtocol = 3;
+        DeviceSettings.AuthPassword = Password;
+        DeviceSettings.PrivProtocol = 2;
+        DeviceSettings.PrivPassword = "private88";
+        WindowFixture<TLLDPDot1ConfigForm>::SetUp();
+    }
+
+    FakeMainServices main;
+    const char* Password;
+};
+
+constexpr const char* VlanNamePrefix = "1.0.8802.1.1.2.1.5.32962.1.1.2.1.1.";
+
+TEST_F(V3LldpDot1ConfigTest, IsReadAndWrittenAsOverV2c) {
+    ASSERT_EQ(form->ListView1->Items()->Count(), 5) << Panel();
+    selectItem(form->ListView1, 2);
+    selectItem(static_cast<TComboBox*>(form->FieldControls[0]), 1);
+    click(form->SetBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Sets(agent, VlanNamePrefix), Texts{"3.20=2"});
+    EXPECT_EQ(Panel().find("not written"), std::string::npos) << Panel();
+}
+
+// A wrong password is said as such, and nothing is listed or written.
+class WrongPasswordLldpDot1ConfigTest : public V3LldpDot1ConfigTest {
+protected:
+    WrongPasswordLldpDot1ConfigTest() : V3LldpDot1ConfigTest("not-the-password") {}
+};
+
+TEST_F(WrongPasswordLldpDot1ConfigTest, IsSaidAsSuch) {
+    EXPECT_NE(Panel().find("(SNMPv3USM) Authentication failure!"), std::string::npos) << Panel();
+    EXPECT_EQ(form->ListView1->Items()->Count(), 0);
+    EXPECT_TRUE(agent.Requests("set").empty());
+}
 
 } // namespace
 

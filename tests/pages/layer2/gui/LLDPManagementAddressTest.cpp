@@ -12,6 +12,7 @@
 #include "PageFixture.h"
 #include "SwitchWindowTest.h"
 #include "VlanAgent.h"
+#include "gui/StackingPortUitForm.h"
 #include "pages/layer2/LLDP_Management_Address.h"
 
 namespace lldp_management_address_test {
@@ -71,7 +72,7 @@ TEST_F(RefusedLldpManagementAddressTest, ARefusedWriteIsNamedAndTheWindowIsReady
     boxes.expect("Ports TX Enable not written: (SNMP) Cannot create/set variable, Not Writable!");
     ASSERT_EQ(Rows(), 3);
     selectItem(form->ListView1, 1);
-    Box(0, 1)->SetChecked(false);
+    Box(0, 1)->SetChecked(!Box(0, 1)->Checked());
     click(form->SetBtn);
     ASSERT_TRUE(WaitReady());
     EXPECT_NE(Panel().find("Ports TX Enable not written: "), std::string::npos) << Panel();
@@ -153,6 +154,41 @@ TEST_F(HeldAddressesOfEveryLengthTest, EachAddressIsListedAndSetAtItsOwnInstance
         ASSERT_EQ(sets.size(), before + 1) << Panel();
         EXPECT_EQ(sets.back(), address.key + "=" + Ports({1, address.port}));
     }
+}
+
+// A stack of twelve units: the first address advertised on a port of unit
+// seven besides port 1.
+constexpr int Slot = TStackingPortUitForm::PortsPerUnitSlot;
+constexpr int StackPort(int unit, int port) { return (unit - 1) * Slot + port; }
+
+class TwelveUnitLldpManagementAddressTest : public LldpManagementAddressTest {
+protected:
+    TwelveUnitLldpManagementAddressTest()
+        : LldpManagementAddressTest(Prefix + std::string("1.4.10.90.90.90 OctetString 0x") +
+                                    Ports({1, StackPort(7, 3)}) + "\n") {
+        for (int unit = 2; unit <= 12; ++unit)
+            main.AddUnit(std::to_string(unit), std::to_string(StackPort(unit, 1)), "slave", "KSW-7430-28DU");
+    }
+};
+
+// The port of unit seven is ticked on its unit's tab; a port of unit twelve
+// ticked by the keyboard is written at its own bit beside the others.
+TEST_F(TwelveUnitLldpManagementAddressTest, PortsOfOtherUnitsAreShownAndWrittenAtTheirBits) {
+    form->Show();
+    selectItem(form->ListView1, 1);
+    pressKey(form->ListView1, VK_UP);
+    ASSERT_EQ(form->KeyEdit(1)->Text(), "10.90.90.90");
+    EXPECT_TRUE(Box(0, 1)->Checked());
+    EXPECT_TRUE(Box(0, StackPort(7, 3))->Checked());
+    EXPECT_FALSE(Box(0, 9)->Checked());
+    selectTab(form->PortPickers[0]->UnitPageControl, 11);
+    TCheckBox* box = Box(0, StackPort(12, 26));
+    ASSERT_TRUE(onScreen(box));
+    pressKey(box, VK_SPACE);
+    EXPECT_TRUE(box->Checked());
+    pressKey(form->SetBtn, VK_SPACE);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Sets(agent, Prefix), Texts{"1.4.10.90.90.90=" + Ports({1, StackPort(7, 3), StackPort(12, 26)})});
 }
 
 } // namespace

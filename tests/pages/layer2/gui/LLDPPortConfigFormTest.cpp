@@ -6,7 +6,9 @@
 // status line.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,7 @@
 #include "ShotChecks.h"
 #include "VlanAgent.h"
 #include "WindowFixture.h"
+#include "gui/PageReadiness.h"
 #include "pages/layer2/LLDPPortConfigForm.h"
 
 namespace lldp_port_config_form_test {
@@ -93,7 +96,7 @@ TEST_F(LldpPortConfigTest, SetWritesTheChosenTlvsAsOneOctetAndReadsAgain) {
     const int reads = agent.Count("get-next") + agent.Count("get-bulk");
     click(form->SetBtn);
     ASSERT_TRUE(WaitReady());
-    EXPECT_EQ(Sets(agent, PortPrefix), (Texts{"2.2=4 3.2=1 4.2=D0"}));
+    EXPECT_EQ(Sets(agent, PortPrefix), (Texts{"2.2=4 4.2=D0"})) << "the notification left as read";
     EXPECT_GT(agent.Count("get-next") + agent.Count("get-bulk"), reads);
     EXPECT_EQ(Cell(1, 3), " Port Description,System Name,System Capabilities");
     EXPECT_EQ(Cell(1, 1), "disabled");
@@ -116,7 +119,24 @@ TEST_F(LldpPortConfigTest, TheDialogsCloseKeepsTheNamesAndForgetsItsTicks) {
     EXPECT_EQ(form->TLVsEdit->Text(), " System Name");
     click(form->SetBtn);
     ASSERT_TRUE(WaitReady());
-    EXPECT_EQ(Sets(agent, PortPrefix), (Texts{"2.3=1 3.3=2 4.3=40"}));
+    EXPECT_EQ(Sets(agent, PortPrefix), Texts{}) << "nothing changed";
+    EXPECT_NE(Panel().find(PageReadiness::NothingToSet), std::string::npos) << Panel();
+}
+
+// Another manager turns port 2's notification off after the window read it;
+// the user then changes the port's administration state alone: Set writes
+// that, and the notification stays as the other manager left it.
+TEST_F(LldpPortConfigTest, SetWritesOnlyWhatTheUserChanged) {
+    selectItem(form->ListView1, 1);
+    ASSERT_EQ(Cell(1, 2), "true");
+    agent.Faults({"value 1.0.8802.1.1.2.1.1.6.1.3.2 Integer 2"});
+    auto* state = static_cast<TComboBox*>(form->FieldControls[0]);
+    selectItem(state, state->Items()->IndexOf("disabled"));
+    click(form->SetBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Sets(agent, PortPrefix), (Texts{"2.2=4"}));
+    EXPECT_EQ(Cell(1, 1), "disabled");
+    EXPECT_EQ(Cell(1, 2), "false");
 }
 
 class RefusedLldpPortConfigTest : public LldpPortConfigTest {
@@ -138,6 +158,7 @@ TEST_F(RefusedLldpPortConfigTest, ARefusedWriteIsNamedAndTheWindowStaysUsable) {
     EXPECT_NE(Panel().find("Port configuration not written: "), std::string::npos) << Panel();
     EXPECT_EQ(Cell(0, 1), "txAndrx");
     selectItem(form->ListView1, 1);
+    selectItem(static_cast<TComboBox*>(form->FieldControls[0]), 3);
     click(form->SetBtn);
     ASSERT_TRUE(WaitReady());
     EXPECT_EQ(Panel().find("not written"), std::string::npos) << Panel();
@@ -148,6 +169,22 @@ class LldpDot3PortConfigTest : public LldpPortWindowTest {
 protected:
     LldpDot3PortConfigTest() : LldpPortWindowTest(LldpDot3PortConfiguration, "") {}
 };
+
+// Another manager changes port 5's TLVs after the window read them; Edit
+// with the names left as shown writes nothing, says so and reads again: the
+// list then shows the other manager's TLVs.
+TEST_F(LldpDot3PortConfigTest, EditWithNothingChangedWritesNothingAndReadsAgain) {
+    selectItem(form->ListView1, 4);
+    ASSERT_EQ(Cell(4, 1), " macPhyConfigStatus,powerViaMDI");
+    agent.Faults({"value 1.0.8802.1.1.2.1.5.4623.1.1.1.1.1.5 OctetString 0x10"});
+    const int reads = agent.Count("get-next") + agent.Count("get-bulk");
+    click(form->SetBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Sets(agent, "1.0.8802.1.1.2.1.5.4623.1.1.1.1."), Texts{});
+    EXPECT_GT(agent.Count("get-next") + agent.Count("get-bulk"), reads);
+    EXPECT_NE(Panel().find(PageReadiness::NothingToSet), std::string::npos) << Panel();
+    EXPECT_EQ(Cell(4, 1), " maxFrameSize");
+}
 
 TEST_F(LldpDot3PortConfigTest, ThePowerTlvPassesThroughTheDialogAndEditWritesTheTlvsAlone) {
     EXPECT_EQ(form->SetBtn->Caption(), "Edit");
@@ -230,6 +267,90 @@ TEST_F(LldpPortConfigTest, Screenshot) {
                    ExpectWholeWindowShot(dialog, ShotPath("LLDPPortConfigurationForm"));
                    click(form->Dialog->CloseButton);
                });
+}
+
+// A dialog the keys left open closes, so that the test goes on.
+void CloseLeftOpen(TForm& dialog) {
+    if (dialog.ModalResult() == mrNone)
+        dialog.SetModalResult(mrCancel);
+}
+
+// A keyboard user alone: arrow keys choose the port in the list, Tab brings
+// the focus to the names edit, the opener (Space or Enter) opens the
+// dialog, Down moves to the next box shown, Space ticks it and Enter sets
+// the names; Space on the write button writes them.
+void ChooseTheSecondBoxByKeyboard(TLLDPPortConfigForm& form, int row, uint16_t opener) {
+    form.Show();
+    pressKey(form.ListView1, VK_HOME);
+    for (int i = 0; i < row; ++i)
+        pressKey(form.ListView1, VK_DOWN);
+    ASSERT_TRUE(tabInto(form.TLVsEdit));
+    whileModal([&] { pressKey(form.TLVsEdit, opener); },
+               [&](TForm& dialog) {
+                   EXPECT_TRUE(waitActive(&dialog));
+                   pressKeyAtFocus(VK_DOWN);
+                   pressKeyAtFocus(VK_SPACE);
+                   pressKeyAtFocus(VK_RETURN);
+                   EXPECT_EQ(dialog.ModalResult(), mrOk) << "Enter did not set the names";
+                   CloseLeftOpen(dialog);
+               });
+}
+
+// The bindings of one column in the SETs sent, each SET's on a line.
+Texts ColumnBindings(const Texts& sets, const std::string& column) {
+    Texts found;
+    for (const std::string& set : sets) {
+        std::istringstream bindings(set);
+        std::string line;
+        for (std::string binding; bindings >> binding;)
+            if (binding.rfind(column, 0) == 0)
+                line += (line.empty() ? "" : " ") + binding;
+        found.push_back(line);
+    }
+    return found;
+}
+
+TEST_F(LldpPortConfigTest, TheTlvsAreChosenAndSetByKeyboard) {
+    ChooseTheSecondBoxByKeyboard(*form, 3, VK_SPACE);
+    EXPECT_EQ(form->TLVsEdit->Text(), " System Name");
+    pressKey(form->SetBtn, VK_SPACE);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(ColumnBindings(Sets(agent, PortPrefix), "4."), (Texts{"4.4=40"}));
+    EXPECT_EQ(Cell(3, 3), " System Name");
+}
+
+TEST_F(LldpDot3PortConfigTest, TheTlvsAreChosenAndEditedByKeyboard) {
+    // Down passes over the hidden power box.
+    ChooseTheSecondBoxByKeyboard(*form, 3, VK_RETURN);
+    EXPECT_EQ(form->TLVsEdit->Text(), " linkAggregation");
+    pressKey(form->SetBtn, VK_SPACE);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Sets(agent, "1.0.8802.1.1.2.1.5.4623.1.1.1.1."), (Texts{"1.4=20"}));
+}
+
+// Escape in the dialog, after a box was ticked, leaves the names, the
+// switch and the dialog's next opening as they were.
+TEST_F(LldpPortConfigTest, EscapeInTheDialogLeavesEverythingAsItWas) {
+    form->Show();
+    selectItem(form->ListView1, 1);
+    ASSERT_TRUE(tabInto(form->TLVsEdit));
+    whileModal([&] { pressKey(form->TLVsEdit, VK_SPACE); },
+               [&](TForm& dialog) {
+                   EXPECT_TRUE(waitActive(&dialog));
+                   pressKeyAtFocus(VK_SPACE);
+                   EXPECT_TRUE(form->Dialog->Boxes[0]->Checked());
+                   pressKeyAtFocus(VK_ESCAPE);
+                   EXPECT_EQ(dialog.ModalResult(), mrCancel) << "Escape did not close the dialog";
+                   CloseLeftOpen(dialog);
+               });
+    EXPECT_EQ(form->TLVsEdit->Text(), " System Name");
+    EXPECT_EQ(Cell(1, 3), " System Name");
+    EXPECT_EQ(Sets(agent, PortPrefix), Texts{});
+    InDialog([](TLLDPPortConfigurationForm& dialog) {
+        EXPECT_FALSE(dialog.Boxes[0]->Checked());
+        EXPECT_TRUE(dialog.Boxes[1]->Checked());
+        pressKey(dialog.Boxes[1], VK_ESCAPE);
+    });
 }
 
 } // namespace

@@ -50,35 +50,34 @@ TEST(LldpBasicSettingsPage, EachTimerRefusesAValueOutsideItsRangeAndATickedRowIs
     guitest::PageAgent agent(guitest::SwitchData());
     ASSERT_TRUE(agent.Running());
     FakeMainServices main;
-    EXPECT_TRUE(whileModal([&] { RunGenericPage(BasicSettingsPage(), main); },
-                           [&](TForm& window) {
-                               auto& page = static_cast<TConfigForm&>(window);
-                               ASSERT_TRUE(
-                                   waitUntil([&] { return !page.Requests.at(0)->Busy; }, vcl::testing::ReplyLimitMs));
-                               TSNMPEditorPanel* panel = PanelOfRequest(page, 0);
-                               ASSERT_NE(panel, nullptr);
-                               std::vector<UISnmpVar>& rows = panel->EditsPanel->UIVars;
-                               for (const OutOfRange& c : Cases) {
-                                   SCOPED_TRACE(c.typed);
-                                   auto* edit = static_cast<TEdit*>(rows.at(static_cast<std::size_t>(c.row)).Control);
-                                   const std::string shown = edit->Text();
-                                   edit->SelectAll();
-                                   typeText(edit, c.typed);
-                                   MessageBoxResponder boxes;
-                                   boxes.expect(c.message);
-                                   exitFocus(edit);
-                                   EXPECT_EQ(edit->Text(), shown);
-                               }
-                               auto* interval = static_cast<TEdit*>(rows.at(0).Control);
-                               interval->SelectAll();
-                               typeText(interval, "60");
-                               exitFocus(interval);
-                               rows.at(0).CheckBox->SetChecked(true);
-                               click(panel->CtrlBtnPanel->SetCheckedBtn);
-                               ASSERT_TRUE(
-                                   waitUntil([&] { return !page.Requests.at(0)->Busy; }, vcl::testing::ReplyLimitMs));
-                               window.Close();
-                           }));
+    EXPECT_TRUE(
+        whileModal([&] { RunGenericPage(BasicSettingsPage(), main); },
+                   [&](TForm& window) {
+                       auto& page = static_cast<TConfigForm&>(window);
+                       ASSERT_TRUE(waitUntil([&] { return !page.Requests.at(0)->Busy; }, vcl::testing::ReplyLimitMs));
+                       TSNMPEditorPanel* panel = PanelOfRequest(page, 0);
+                       ASSERT_NE(panel, nullptr);
+                       std::vector<UISnmpVar>& rows = panel->EditsPanel->UIVars;
+                       for (const OutOfRange& c : Cases) {
+                           SCOPED_TRACE(c.typed);
+                           auto* edit = static_cast<TEdit*>(rows.at(static_cast<std::size_t>(c.row)).Control);
+                           const std::string shown = edit->Text();
+                           edit->SelectAll();
+                           typeText(edit, c.typed);
+                           MessageBoxResponder boxes;
+                           boxes.expect(c.message);
+                           exitFocus(edit);
+                           EXPECT_EQ(edit->Text(), shown);
+                       }
+                       auto* interval = static_cast<TEdit*>(rows.at(0).Control);
+                       interval->SelectAll();
+                       typeText(interval, "60");
+                       exitFocus(interval);
+                       rows.at(0).CheckBox->SetChecked(true);
+                       click(panel->CtrlBtnPanel->SetCheckedBtn);
+                       ASSERT_TRUE(waitUntil([&] { return !page.Requests.at(0)->Busy; }, vcl::testing::ReplyLimitMs));
+                       window.Close();
+                   }));
     agent.Settle();
     EXPECT_EQ(vlantest::Sets(agent, "1.0.8802.1.1.2.1.1."), std::vector<std::string>{"1.0=60"});
 }

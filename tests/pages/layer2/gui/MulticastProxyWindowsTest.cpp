@@ -84,7 +84,7 @@ TEST_P(UpstreamTest, SetChangesTheSelectedInterfaceInOneSet) {
     Box(Static, 23)->SetChecked(true);
     click(form->SetBtn);
     ASSERT_TRUE(WaitReady());
-    EXPECT_EQ(Written(), Texts{"2.1=5 4.1=" + Ports({23, 26}) + " 5.1=20 6.1=" + GetParam().sourceWritten});
+    EXPECT_EQ(Written(), Texts{"2.1=5 4.1=" + Ports({23, 26}) + " 5.1=20"}) << "the source left as read";
 }
 
 // Both families read the interfaces again after a Set and let go of the
@@ -124,7 +124,7 @@ TEST_P(UpstreamTest, ValuesTypedAfterTabReplaceTheOldOnesAndAreWritten) {
     EXPECT_EQ(Edit(Vlan)->Text(), "7");
     click(form->SetBtn);
     ASSERT_TRUE(WaitReady());
-    EXPECT_EQ(Written(), Texts{"2.1=7 4.1=" + Ports({26}) + " 5.1=2 6.1=" + GetParam().sourceWritten});
+    EXPECT_EQ(Written(), Texts{"2.1=7 5.1=2"}) << "the ports and source left as read";
 }
 
 TEST_P(UpstreamTest, SetChecksTheSourceAddress) {
@@ -139,7 +139,7 @@ TEST_P(UpstreamTest, SetChecksTheSourceAddress) {
 }
 
 // An emptied source address is left as the switch holds it; the rest of
-// the interface is written.
+// the interface that changed is written.
 TEST_P(UpstreamTest, AnEmptySourceAddressIsLeftOut) {
     selectItem(form->ListView1, 0);
     Edit(Vlan)->SetText("5");
@@ -147,7 +147,7 @@ TEST_P(UpstreamTest, AnEmptySourceAddressIsLeftOut) {
     Edit(Source)->Clear();
     click(form->SetBtn);
     ASSERT_TRUE(WaitReady());
-    EXPECT_EQ(Written(), Texts{"2.1=5 4.1=" + Ports({26}) + " 5.1=10"}) << Panel();
+    EXPECT_EQ(Written(), Texts{"2.1=5"}) << Panel();
 }
 
 // An interval of 26 is refused on leaving its edit; an emptied number is
@@ -211,9 +211,8 @@ TEST_P(HeldUpstreamSetTest, ASecondSetKeepsTheVlanTheFirstSent) {
     click(form->SetBtn);
     agent.JoinRelease();
     ASSERT_TRUE(WaitReady());
-    const std::string ports = " 4.1=" + Ports({26});
-    const std::string source = " 6.1=" + GetParam().sourceWritten;
-    EXPECT_EQ(Written(), (Texts{"2.1=5" + ports + " 5.1=10" + source, "2.1=5" + ports + " 5.1=20" + source}));
+    // The VLAN the first Set sent is listed: the second leaves it out.
+    EXPECT_EQ(Written(), (Texts{"2.1=5", "5.1=20"}));
 }
 
 // Close while the Set is out waits for its answer and closes, without a word.
@@ -250,7 +249,7 @@ TEST_F(SourcelessUpstreamTest, AnInterfaceWithoutASourceAddressIsChangedWithoutO
     interval->SetText("5");
     click(form->SetBtn);
     ASSERT_TRUE(WaitReady());
-    EXPECT_EQ(Written("1.3.6.1.4.1.64223.12.80.3.2.1.1."), Texts{"2.2=100 4.2=" + Ports({24}) + " 5.2=5"});
+    EXPECT_EQ(Written("1.3.6.1.4.1.64223.12.80.3.2.1.1."), Texts{"5.2=5"}) << "the VLAN and ports left as read";
 }
 
 // The switch gives no source address for one interface: the first, whose
@@ -258,15 +257,13 @@ TEST_F(SourcelessUpstreamTest, AnInterfaceWithoutASourceAddressIsChangedWithoutO
 struct UnreadSource {
     const char* name;
     int row;
-    std::string vlan;
-    std::string ports;
 };
 
 void PrintTo(const UnreadSource& unread, std::ostream* out) { *out << unread.name; }
 
 const UnreadSource UnreadSources[] = {
-    {"First", 0, "2.1=1", "4.1=" + Ports({26})},
-    {"Last", 1, "2.2=100", "4.2=" + Ports({24})},
+    {"First", 0},
+    {"Last", 1},
 };
 
 class UnreadSourceUpstreamTest : public MulticastWindowTest<TProxyUpstreamInterfaceForm, PortListTableDescriptor>,
@@ -279,8 +276,8 @@ protected:
 };
 
 // The address the switch did not give is left out as an emptied one is,
-// and the interval typed is written with the rest: the marker the edit
-// shows is no address the user typed, to be refused.
+// and the interval typed is written alone, the one field changed: the
+// marker the edit shows is no address the user typed, to be refused.
 TEST_P(UnreadSourceUpstreamTest, AnIntervalIsSetWithoutTheAddressTheSwitchDidNotGive) {
     const UnreadSource& unread = std::get<1>(GetParam());
     selectItem(form->ListView1, unread.row);
@@ -288,7 +285,7 @@ TEST_P(UnreadSourceUpstreamTest, AnIntervalIsSetWithoutTheAddressTheSwitchDidNot
     click(form->SetBtn);
     ASSERT_TRUE(WaitReady());
     const std::string instance = std::to_string(unread.row + 1);
-    EXPECT_EQ(Written(Family().entry), Texts{unread.vlan + " " + unread.ports + " 5." + instance + "=5"}) << Panel();
+    EXPECT_EQ(Written(Family().entry), Texts{"5." + instance + "=5"}) << Panel();
 }
 
 INSTANTIATE_TEST_SUITE_P(Families, UnreadSourceUpstreamTest,

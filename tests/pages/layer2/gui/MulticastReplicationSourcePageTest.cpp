@@ -34,20 +34,20 @@ TEST(MulticastReplicationSourcePage, ListsAndDeletesRowsButAddsNone) {
     ASSERT_TRUE(agent.Running());
     FakeMainServices main;
     bool looked = false;
-    EXPECT_TRUE(whileModal([&] { RunGenericPage(SourcePage(), main); },
-                           [&](TForm& page) {
-                               TSNMPListViewPanel* table = dynamic_cast<TSNMPListViewPanel*>(
-                                   PanelOfRequest(static_cast<TConfigForm&>(page), 0));
-                               ASSERT_NE(table, nullptr);
-                               TListView* rows = table->ListViewPanel->ListView;
-                               EXPECT_TRUE(
-                                   waitUntil([&] { return rows->Items()->Count() > 0; }, vcl::testing::ReplyLimitMs));
-                               EXPECT_FALSE(table->CtrlBtnPanel->AddBtn->Visible());
-                               EXPECT_TRUE(table->CtrlBtnPanel->DeleteBtn->Visible());
-                               EXPECT_FALSE(table->CtrlBtnPanel->EditBtn->Visible());
-                               looked = true;
-                               page.Close();
-                           }));
+    EXPECT_TRUE(
+        whileModal([&] { RunGenericPage(SourcePage(), main); },
+                   [&](TForm& page) {
+                       TSNMPListViewPanel* table =
+                           dynamic_cast<TSNMPListViewPanel*>(PanelOfRequest(static_cast<TConfigForm&>(page), 0));
+                       ASSERT_NE(table, nullptr);
+                       TListView* rows = table->ListViewPanel->ListView;
+                       EXPECT_TRUE(waitUntil([&] { return rows->Items()->Count() > 0; }, vcl::testing::ReplyLimitMs));
+                       EXPECT_FALSE(table->CtrlBtnPanel->AddBtn->Visible());
+                       EXPECT_TRUE(table->CtrlBtnPanel->DeleteBtn->Visible());
+                       EXPECT_FALSE(table->CtrlBtnPanel->EditBtn->Visible());
+                       looked = true;
+                       page.Close();
+                   }));
     EXPECT_TRUE(looked);
     EXPECT_EQ(agent.Count("set"), 0);
 }

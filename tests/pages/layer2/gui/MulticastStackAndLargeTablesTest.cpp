@@ -1,4 +1,4 @@
-// The multicast group, VLAN and forwarding windows on a stack and on tables
+// The multicast group, VLAN, router ports and forwarding windows on a stack and on tables
 // longer than one reply: ports of the second unit shown and written at
 // their own bit, a row far down the list written at its own instance, rows
 // at VLANs the entry's edit does not take written where they are, values
@@ -20,6 +20,7 @@
 #include "pages/layer2/McastProxyGroupForm.h"
 #include "pages/layer2/MulticastForwardingInformationForm.h"
 #include "pages/layer2/SnoopingMulticastVlanForm.h"
+#include "pages/layer2/SnoopingRouterPortsForm.h"
 #include "pages/layer2/SnoopingStaticGroupForm.h"
 #include "vcl/Testing.h"
 
@@ -161,6 +162,62 @@ TEST_P(TwelveUnitStaticGroupTest, TheLastUnitsPortsAreShownAndWrittenAtTheirBits
 INSTANTIATE_TEST_SUITE_P(Families, TwelveUnitStaticGroupTest, ::testing::ValuesIn(StaticFamilies),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The router ports of VLAN 40 on a twelve-unit stack: a static port and a
+// forbidden port of the last unit, and a dynamic one of the eleventh.
+struct RouterFamily {
+    const char* name;
+    const PortListTableDescriptor* descriptor;
+    std::string entry;
+};
+
+void PrintTo(const RouterFamily& family, std::ostream* out) { *out << family.name; }
+
+const RouterFamily RouterFamilies[] = {
+    {"IGMP", &IGMPRouterPorts, "1.3.6.1.4.1.64223.12.73.3.1.4.1."},
+    {"MLD", &MLDRouterPorts, "1.3.6.1.4.1.64223.12.73.3.2.4.1."},
+};
+
+constexpr int StaticPorts = 0;
+constexpr int ForbiddenPorts = 1;
+constexpr int DynamicPorts = 2;
+
+class TwelveUnitRouterPortsTest : public StackWindowTest<TSnoopingRouterPortsForm>,
+                                  public ::testing::WithParamInterface<RouterFamily> {
+protected:
+    TwelveUnitRouterPortsTest()
+        : StackWindowTest(GetParam().entry + "5.40 OctetString 0x" + Ports({705}) + "\n" + GetParam().entry +
+                              "10.40 OctetString 0x" + Ports({641}) + "\n" + GetParam().entry + "15.40 OctetString 0x" +
+                              Ports({730}) + "\n",
+                          [](FakeMainServices& main) {
+                              for (int unit = 3; unit <= 12; ++unit)
+                                  main.AddUnit(std::to_string(unit), std::to_string((unit - 1) * 64 + 1), "slave",
+                                               "KSW-7430-28DU");
+                              return std::make_unique<TSnoopingRouterPortsForm>(nullptr, main, GetParam().descriptor);
+                          }) {}
+};
+
+// By the keyboard alone: a static and a forbidden port of the last unit
+// ticked with Space are written at their bits, the dynamic port of the
+// eleventh unit shown and never written.
+TEST_P(TwelveUnitRouterPortsTest, TheLastUnitsPortsAreShownAndWrittenAtTheirBits) {
+    SelectRow("40");
+    EXPECT_TRUE(Box(StaticPorts, 705)->Checked());
+    EXPECT_TRUE(Box(ForbiddenPorts, 730)->Checked());
+    EXPECT_TRUE(Box(DynamicPorts, 641)->Checked());
+    EXPECT_FALSE(Box(DynamicPorts, 641)->Enabled());
+    form->Show();
+    EXPECT_TRUE(screenshot(form.get(), guitest::ShotPath(std::string(GetParam().name) + "RouterPortsFormOn12Units")));
+    pressKey(Box(StaticPorts, 706), VK_SPACE);
+    pressKey(Box(ForbiddenPorts, 730), VK_SPACE);
+    pressKey(Box(ForbiddenPorts, 731), VK_SPACE);
+    click(form->SetBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Sets(agent, GetParam().entry), Texts{"5.40=" + Ports({705, 706}) + " 15.40=" + Ports({731})});
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, TwelveUnitRouterPortsTest, ::testing::ValuesIn(RouterFamilies),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // The proxy's groups: the single switch's three, one to VLAN 40 with a port
 // of the second unit, and 300 more.
 const std::string ProxyEntry = "1.3.6.1.4.1.64223.12.80.2.1.1.1.";
@@ -218,9 +275,8 @@ TEST_F(MulticastVlanOnAStackTest, ASecondUnitsPortIsShownAndWrittenAtItsBit) {
     click(form->SetBtn);
     ASSERT_TRUE(WaitReady());
     const Texts written = Written();
-    ASSERT_EQ(written.size(), 1u);
-    EXPECT_NE(written[0].find("3.2100=" + Ports({1, 66}) + " "), std::string::npos) << written[0];
-    EXPECT_NE(written[0].find("4.2100=" + Ports({3, 4, 5, 68}) + " "), std::string::npos) << written[0];
+    // The ports of the other list, left as read, stay out; the row status goes with the change.
+    EXPECT_EQ(written, Texts{"4.2100=" + Ports({3, 4, 5, 68}) + " 13.2100=1"});
 }
 
 TEST_F(MulticastVlanOnAStackTest, EveryVlanOfALongTableIsListedAndTheLastIsDeletedAtItsInstance) {
@@ -246,17 +302,13 @@ protected:
           }) {}
 };
 
-TEST_F(HeldBeyondTheEditsTest, SetWritesThemBackAsHeld) {
+// Left as read, they are not written: the switch keeps them as it holds them.
+TEST_F(HeldBeyondTheEditsTest, SetLeavesThemAsHeld) {
     SelectRow("2100");
     Box(1, 9)->SetChecked(true);
     click(form->SetBtn);
     ASSERT_TRUE(WaitReady());
-    const Texts written = Sets(agent, VlanEntry);
-    ASSERT_EQ(written.size(), 1u);
-    for (const std::string& binding :
-         {"2.2100=" + Hex("abcdefghijklmnopqrstuvwxyz0123456789ABCD"), std::string("10.2100=9"),
-          std::string("12.2100=93FA967B"), "4.2100=" + Ports({3, 4, 5, 9})})
-        EXPECT_NE(written[0].find(binding + " "), std::string::npos) << binding << " in " << written[0];
+    EXPECT_EQ(Sets(agent, VlanEntry), Texts{"4.2100=" + Ports({3, 4, 5, 9}) + " 13.2100=1"});
 }
 
 // The forwarding of unregistered multicast: the switch's three VLANs, 10
@@ -281,7 +333,7 @@ TEST_F(ForwardingOnAStackTest, ASecondUnitsPortIsShownAndWrittenAtItsBit) {
     Box(2, 69)->SetChecked(true);
     click(form->SetBtn);
     ASSERT_TRUE(WaitReady());
-    EXPECT_EQ(Written(), Texts{"2.10=" + Ports({3, 66}) + " 3.10=" + Ports({69})});
+    EXPECT_EQ(Written(), Texts{"3.10=" + Ports({69})}) << "the static ports left as read";
 }
 
 TEST_F(ForwardingOnAStackTest, TheLastVlanOfALongTableIsWrittenAtItsInstance) {
@@ -294,7 +346,7 @@ TEST_F(ForwardingOnAStackTest, TheLastVlanOfALongTableIsWrittenAtItsInstance) {
     Box(1, 70)->SetChecked(true);
     click(form->SetBtn);
     ASSERT_TRUE(WaitReady());
-    EXPECT_EQ(Written(), Texts{"2.1300=" + Ports({67, 70}) + " 3.1300=" + Ports({68})});
+    EXPECT_EQ(Written(), Texts{"2.1300=" + Ports({67, 70})}) << "the forbidden ports left as read";
 }
 
 // The switch's own rows alone.

@@ -90,7 +90,8 @@ TEST_F(NLBMulticastFDBFormTest, SetWritesTheSelectedEntrysPorts) {
     Box(11)->SetChecked(true);
     click(form->SetBtn);
     ASSERT_TRUE(WaitReady());
-    EXPECT_EQ(Written(), Texts{"3." + std::string(Second) + "=" + Ports({9, 10, 11, 66}) + " 4." + Second + "=1"});
+    EXPECT_EQ(Written(), Texts{"3." + std::string(Second) + "=" + Ports({9, 10, 11, 66})})
+        << "the row status left as read";
 }
 
 TEST_F(NLBMulticastFDBFormTest, DeleteWritesTheRowStatusAloneWithoutAQuestion) {
@@ -118,7 +119,8 @@ protected:
     }
 };
 
-TEST_F(ShortPortListTest, AShortPortListShowsItsPortsAloneAndSetWritesThem) {
+// Left as read, the short list is not written again at its full length.
+TEST_F(ShortPortListTest, AShortPortListShowsItsPortsAloneAndSetLeavesItAsHeld) {
     ASSERT_EQ(Rows(), 4);
     selectItem(form->ListView1, 2);
     EXPECT_EQ(Ticked(), (std::vector<int>{9, 10, 66}));
@@ -128,8 +130,8 @@ TEST_F(ShortPortListTest, AShortPortListShowsItsPortsAloneAndSetWritesThem) {
     EXPECT_FALSE(form->KeyEdit(0)->Enabled()) << "the selection's own state";
     click(form->SetBtn);
     ASSERT_TRUE(WaitReady());
-    const std::string entry = "30.2.191.10.0.30.1";
-    EXPECT_EQ(Written(), Texts{"3." + entry + "=" + Ports({3, 4}) + " 4." + entry + "=1"});
+    EXPECT_EQ(Written(), Texts{});
+    EXPECT_NE(Panel().find(PageReadiness::NothingToSet), std::string::npos) << Panel();
 }
 
 } // namespace

@@ -46,39 +46,38 @@ TEST(PoePortSettingsPage, TheUserDefinedPowerIsRefusedOutsideItsRangeAndATickedR
     ASSERT_TRUE(agent.Running());
     FakeMainServices main;
     bool edited = false;
-    EXPECT_TRUE(whileModal([&] { RunGenericPage(PortSettingsPage(), main); },
-                           [&](TForm& window) {
-                               auto& page = static_cast<TConfigForm&>(window);
-                               ASSERT_TRUE(
-                                   waitUntil([&] { return !page.Requests.at(0)->Busy; }, vcl::testing::ReplyLimitMs));
-                               TSNMPListViewPanel* table = dynamic_cast<TSNMPListViewPanel*>(PanelOfRequest(page, 0));
-                               ASSERT_NE(table, nullptr);
-                               selectItem(table->ListViewPanel->ListView, 1);
-                               whenModal([&](TForm&) {
-                                   UISnmpVar& row = RowCaptioned(table->EditsPanel->UIVars, "User Defined");
-                                   auto* edit = static_cast<TEdit*>(row.Control);
-                                   EXPECT_EQ(edit->Text(), "7000");
-                                   for (const char* typed : {"999", "35001"}) {
-                                       SCOPED_TRACE(typed);
-                                       edit->SelectAll();
-                                       typeText(edit, typed);
-                                       MessageBoxResponder boxes;
-                                       boxes.expect(" Please enter a number between 1000 and 35000!");
-                                       exitFocus(edit);
-                                       EXPECT_EQ(edit->Text(), "7000");
-                                   }
-                                   edit->SelectAll();
-                                   typeText(edit, "15400");
-                                   exitFocus(edit);
-                                   row.CheckBox->SetChecked(true);
-                                   click(table->EditsPanel->HostPanel()->CtrlBtnPanel->SetCheckedBtn);
-                                   edited = true;
-                               });
-                               click(table->CtrlBtnPanel->EditBtn);
-                               ASSERT_TRUE(
-                                   waitUntil([&] { return !page.Requests.at(0)->Busy; }, vcl::testing::ReplyLimitMs));
-                               window.Close();
-                           }));
+    EXPECT_TRUE(
+        whileModal([&] { RunGenericPage(PortSettingsPage(), main); },
+                   [&](TForm& window) {
+                       auto& page = static_cast<TConfigForm&>(window);
+                       ASSERT_TRUE(waitUntil([&] { return !page.Requests.at(0)->Busy; }, vcl::testing::ReplyLimitMs));
+                       TSNMPListViewPanel* table = dynamic_cast<TSNMPListViewPanel*>(PanelOfRequest(page, 0));
+                       ASSERT_NE(table, nullptr);
+                       selectItem(table->ListViewPanel->ListView, 1);
+                       whenModal([&](TForm&) {
+                           UISnmpVar& row = RowCaptioned(table->EditsPanel->UIVars, "User Defined");
+                           auto* edit = static_cast<TEdit*>(row.Control);
+                           EXPECT_EQ(edit->Text(), "7000");
+                           for (const char* typed : {"999", "35001"}) {
+                               SCOPED_TRACE(typed);
+                               edit->SelectAll();
+                               typeText(edit, typed);
+                               MessageBoxResponder boxes;
+                               boxes.expect(" Please enter a number between 1000 and 35000!");
+                               exitFocus(edit);
+                               EXPECT_EQ(edit->Text(), "7000");
+                           }
+                           edit->SelectAll();
+                           typeText(edit, "15400");
+                           exitFocus(edit);
+                           row.CheckBox->SetChecked(true);
+                           click(table->EditsPanel->HostPanel()->CtrlBtnPanel->SetCheckedBtn);
+                           edited = true;
+                       });
+                       click(table->CtrlBtnPanel->EditBtn);
+                       ASSERT_TRUE(waitUntil([&] { return !page.Requests.at(0)->Busy; }, vcl::testing::ReplyLimitMs));
+                       window.Close();
+                   }));
     EXPECT_TRUE(edited);
     agent.Settle();
     EXPECT_EQ(vlantest::Sets(agent, "1.3.6.1.4.1.64223.12.24.3.1.1."), std::vector<std::string>{"5.10=15400"});

@@ -56,9 +56,10 @@ TEST_F(PrivateVlanTest, ANewPrivateVlanHasNoPortsUntilEdited) {
     typeText(static_cast<TEdit*>(form->FieldControls[0]), "lab");
     click(form->AddBtn);
     ASSERT_TRUE(WaitReady());
-    EXPECT_EQ(Written(), (Texts{"1.1.2.500=" + Hex("pvlan-servers") + " 1.1.3.500=" + Ports({1}) +
-                                    " 1.1.4.500=" + Ports({24, 25, 26}) + " 1.1.5.500=1",
-                                "1.1.2.300=" + Hex("lab") + " 1.1.5.300=4"}));
+    // Edit writes the ports the user ticked, with the row status; the name
+    // and the other list, left as read, stay out.
+    EXPECT_EQ(Written(),
+              (Texts{"1.1.4.500=" + Ports({24, 25, 26}) + " 1.1.5.500=1", "1.1.2.300=" + Hex("lab") + " 1.1.5.300=4"}));
     ASSERT_TRUE(waitUntil([&] { return Rows() == 3; }));
 }
 
@@ -107,9 +108,9 @@ protected:
                             "1.3.6.1.4.1.64223.12.69.3.1.1.5.700 Integer 1\n") {}
 };
 
-// The list shows each name without losing an octet, and Edit writes it back
-// as the agent holds it.
-TEST_F(OctetNamesPrivateVlanTest, EditWritesTheNameAsTheAgentHoldsIt) {
+// The list shows each name without losing an octet, and Edit of the ports
+// leaves the name as the agent holds it: shown, it reads back as held.
+TEST_F(OctetNamesPrivateVlanTest, EditLeavesTheNameAsTheAgentHoldsIt) {
     const struct {
         int row;
         std::string vlan;
@@ -130,11 +131,12 @@ TEST_F(OctetNamesPrivateVlanTest, EditWritesTheNameAsTheAgentHoldsIt) {
         EXPECT_EQ(paintedCellText(form->ListView1, c.row, 1), c.shown);
         selectItem(form->ListView1, c.row);
         EXPECT_EQ(shownText(form->FieldControls[0]), c.shown);
-        Box(1, 26)->SetChecked(true);
+        Box(1, 26)->SetChecked(!Box(1, 26)->Checked());
         click(form->SetBtn);
         ASSERT_TRUE(WaitReady());
-        const std::string written = Written().back();
-        EXPECT_EQ(written.substr(0, written.find(' ')), "1.1.2." + c.vlan + "=" + c.name);
+        const Texts written = Written();
+        ASSERT_FALSE(written.empty());
+        EXPECT_EQ(written.back().find("1.1.2."), std::string::npos) << written.back() << " for " << c.name;
     }
 }
 
@@ -152,7 +154,7 @@ TEST_F(NamelessPrivateVlanTest, EditWritesThePortsOfAVlanWithoutAName) {
     Box(0, 3)->SetChecked(true);
     click(form->SetBtn);
     ASSERT_TRUE(WaitReady());
-    EXPECT_EQ(Written(), Texts{"1.1.2.600= 1.1.3.600=" + Ports({2, 3}) + " 1.1.4.600=" + Ports({26}) + " 1.1.5.600=1"});
+    EXPECT_EQ(Written(), Texts{"1.1.3.600=" + Ports({2, 3}) + " 1.1.5.600=1"}) << "the rest left as read";
 }
 
 // The switch holds private VLAN 600 with a name longer than the 32
@@ -164,14 +166,14 @@ protected:
     static constexpr const char* LongName = "pvlan-guests-of-the-third-floor-east-wing";
 };
 
-// Edit of the ports writes the name the switch holds, every character of it.
-TEST_F(LongNamePrivateVlanTest, EditWritesALongNameWhole) {
+// Edit of the ports leaves the name the switch holds, every character of it,
+// as it is: never cut to what the edit takes.
+TEST_F(LongNamePrivateVlanTest, EditLeavesALongNameWhole) {
     selectItem(form->ListView1, 1);
     Box(0, 3)->SetChecked(true);
     click(form->SetBtn);
     ASSERT_TRUE(WaitReady());
-    EXPECT_EQ(Written(), Texts{"1.1.2.600=" + Hex(LongName) + " 1.1.3.600=" + Ports({2, 3}) +
-                               " 1.1.4.600=" + Ports({26}) + " 1.1.5.600=1"});
+    EXPECT_EQ(Written(), Texts{"1.1.3.600=" + Ports({2, 3}) + " 1.1.5.600=1"});
 }
 
 using SecondaryVlanTest = PrivateWindowTest<TSecondaryVlanForm>;

@@ -212,6 +212,29 @@ TEST_P(DataDrivenTest, SetWithClearWritesTheSelectedGroupsClearGroupAlone) {
 
 TEST_P(DataDrivenTest, TheEntryIsDisabledUntilARowIsSelected) { ExpectEntryDisabledUntilARowIsSelected(); }
 
+// The item a selected group shows is what the switch answered: Set with it
+// left so, or chosen again, sends no command, says so and reads the groups
+// again.
+TEST_P(DataDrivenTest, SetWithTheItemTheGroupShowedWritesNothing) {
+    for (const bool choseAgain : {false, true}) {
+        SCOPED_TRACE(choseAgain ? "chosen again" : "left as shown");
+        selectItem(form->ListView1, 1);
+        auto* clear = static_cast<TComboBox*>(form->FieldControls[0]);
+        ASSERT_EQ(clear->Text(), "other");
+        if (choseAgain)
+            selectItem(clear, 0);
+        const int walks = WalksOf(agent, GetParam().entry + "2");
+        click(form->SetBtn);
+        ASSERT_TRUE(WaitReady());
+        EXPECT_TRUE(Written(GetParam().entry).empty());
+        EXPECT_EQ(guitest::TimeBlanked(Panel()), "Set: Nothing to set. Receive at [TIME].");
+        EXPECT_EQ(WalksOf(agent, GetParam().entry + "2"), walks + 1);
+        ASSERT_TRUE(waitUntil([&] { return Rows() == 3; }));
+    }
+    form->Show();
+    EXPECT_TRUE(screenshot(form.get(), guitest::ShotPath(std::string(GetParam().name) + "DataDrivenNothingToSet")));
+}
+
 INSTANTIATE_TEST_SUITE_P(Families, DataDrivenTest, ::testing::ValuesIn(DataDriven),
                          [](const auto& info) { return std::string(info.param.name); });
 

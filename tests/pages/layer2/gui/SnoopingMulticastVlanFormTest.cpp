@@ -4,15 +4,21 @@
 // and the address type as chosen, the replacement address checked as the
 // switch may hold it, a greyed address still shown, a port refused as both
 // source and untagged source, Delete writing the row status alone, a minus
-// alone refused as a number, port boxes that look as they act, and the
-// buttons in their order.
+// alone refused as a number, port boxes that look as they act, the
+// buttons in their order, a VLAN set without a cell the switch did not
+// give, a chain of Add, Set, Delete and Refresh, and the window over SNMPv3.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <sstream>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "MulticastWindowTest.h"
 #include "PageFixture.h"
+#include "framework/MxDeviceSettings.h"
 #include "gui/PageReadiness.h"
 #include "pages/layer2/SnoopingMulticastVlanForm.h"
 #include "vcl/Testing.h"
@@ -91,7 +97,10 @@ protected:
     // The address type and address bindings of the last set.
     Texts AddressBindings() const {
         Texts bindings;
-        std::istringstream set(Written().back());
+        const Texts written = Written();
+        if (written.empty())
+            return bindings;
+        std::istringstream set(written.back());
         for (std::string binding; set >> binding;)
             if (binding.rfind("8.", 0) == 0 || binding.rfind("9.", 0) == 0)
                 bindings.push_back(binding);
@@ -202,20 +211,15 @@ TEST_P(MulticastVlanTest, PortBoxesLookAsTheyAct) {
         EXPECT_FALSE(drawnDisabled(Box(Source, port))) << port;
 }
 
-// Set writes the whole VLAN with its port lists and the address type shown.
-TEST_P(MulticastVlanTest, SetCompletesTheSelectedVlan) {
+// Set writes what was changed of the selected VLAN, with its row status;
+// what was left as read stays out.
+TEST_P(MulticastVlanTest, SetWritesWhatChangedOfTheSelectedVlan) {
     selectItem(form->ListView1, 0);
     Box(Member, 6)->SetChecked(true);
     selectItem(Combo(State), 1);
     click(form->SetBtn);
     ASSERT_TRUE(WaitReady());
-    const std::string address = GetParam().descriptor == &IGMPMulticastVlans
-                                    ? Hex("10.90.1.1")
-                                    : std::string("20010DB8000000000000000000900001");
-    EXPECT_EQ(Written(),
-              Texts{"2.2100=" + Hex("iptv-east") + " 3.2100=" + Ports({1, 2}) + " 4.2100=" + Ports({3, 4, 5, 6}) +
-                    " 5.2100=" + Ports({}) + " 6.2100=" + Ports({}) + " 7.2100=2 8.2100=" + GetParam().addressType +
-                    " 9.2100=" + address + " 10.2100=3 11.2100=1 12.2100=" + Hex("1,2") + " 13.2100=1"});
+    EXPECT_EQ(Written(), Texts{"4.2100=" + Ports({3, 4, 5, 6}) + " 7.2100=2 13.2100=1"});
 }
 
 // The address type goes as chosen, with the address only where the type
@@ -229,7 +233,7 @@ TEST_P(MulticastVlanTest, SetWritesTheAddressTypeAsChosen) {
         bool typeAddress;
         Texts written; // the address type and address bindings
     } cases[] = {
-        {"a VLAN without a type, left so", 1, -1, false, {"8.2200=0"}},
+        {"a VLAN without a type, left so", 1, -1, false, {}},
         {"a VLAN given the family's type", 1, 1, true, {"8.2200=" + family, "9.2200=" + GetParam().newAddressWritten}},
         {"a VLAN's type taken away", 0, 0, false, {"8.2100=0"}},
     };
@@ -243,7 +247,8 @@ TEST_P(MulticastVlanTest, SetWritesTheAddressTypeAsChosen) {
             typeText(Edit(Address), GetParam().newAddress);
         click(form->SetBtn);
         ASSERT_TRUE(WaitReady());
-        ASSERT_EQ(Written().size(), ++sets);
+        // Nothing changed, nothing is written.
+        ASSERT_EQ(Written().size(), c.written.empty() ? sets : ++sets);
         EXPECT_EQ(AddressBindings(), c.written);
     }
 }
@@ -266,10 +271,7 @@ TEST_P(MulticastVlanTest, SetRefusesAPortAsBothSourceAndUntaggedSource) {
     typeOver(Edit(Name), "iptv-west");
     click(form->SetBtn);
     ASSERT_TRUE(WaitReady());
-    ASSERT_EQ(Written().size(), 1U);
-    EXPECT_NE(Written()[0].find("2.2100=" + Hex("iptv-west") + " 3.2100=" + Ports({1, 2})), std::string::npos)
-        << Written()[0];
-    EXPECT_NE(Written()[0].find(" 6.2100=" + Ports({9}) + " "), std::string::npos) << Written()[0];
+    EXPECT_EQ(Written(), Texts{"2.2100=" + Hex("iptv-west") + " 6.2100=" + Ports({9}) + " 13.2100=1"});
 }
 
 TEST_P(MulticastVlanTest, TheButtonsStandRefreshSetAddDeleteClose) {
@@ -302,6 +304,39 @@ TEST_P(MulticastVlanTest, DeleteWritesTheRowStatusAlone) {
     ASSERT_TRUE(waitUntil([&] { return Rows() == 2; }));
 }
 
+// Add, Set of the new VLAN, Delete of it and Refresh, each at VLAN 400:
+// the VLAN created with its name and address, its member port set, the VLAN
+// removed, the switch's three VLANs listed again.
+TEST_P(MulticastVlanTest, AChainOfAddSetDeleteAndRefresh) {
+    typeText(form->KeyEdit(0), "400");
+    typeText(Edit(Name), "iptv-new");
+    typeText(Edit(Address), GetParam().newAddress);
+    click(form->AddBtn);
+    ASSERT_TRUE(WaitReady());
+    ASSERT_TRUE(waitUntil([&] { return Rows() == 4; }));
+    int row = 0;
+    while (row < Rows() && form->ListView1->Items()->Item(row)->Caption() != "400")
+        ++row;
+    ASSERT_LT(row, Rows());
+    selectItem(form->ListView1, row);
+    EXPECT_EQ(Edit(Name)->Text(), "iptv-new");
+    Box(Member, 7)->SetChecked(true);
+    click(form->SetBtn);
+    ASSERT_TRUE(WaitReady());
+    selectItem(form->ListView1, row);
+    {
+        MessageBoxResponder boxes;
+        click(form->DeleteBtn);
+    }
+    ASSERT_TRUE(WaitReady());
+    click(form->RefreshBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Rows(), 3);
+    EXPECT_EQ(Written(),
+              (Texts{"2.400=" + Hex("iptv-new") + " 9.400=" + GetParam().newAddressWritten + " 11.400=2 13.400=4",
+                     "4.400=" + Ports({7}) + " 13.400=1", "13.400=6"}));
+}
+
 INSTANTIATE_TEST_SUITE_P(Families, MulticastVlanTest, ::testing::ValuesIn(Families),
                          [](const auto& info) { return std::string(info.param.name); });
 
@@ -318,6 +353,7 @@ TEST_P(ForeignAddressTypeTest, SetLeavesAnAddressTypeNotOfferedAlone) {
     selectItem(form->ListView1, 2);
     EXPECT_EQ(Combo(AddressType)->ItemIndex(), -1);
     EXPECT_FALSE(Edit(Address)->Enabled());
+    Box(Member, 6)->SetChecked(!Box(Member, 6)->Checked());
     click(form->SetBtn);
     ASSERT_TRUE(WaitReady());
     ASSERT_EQ(Written().size(), 1U);
@@ -347,13 +383,135 @@ TEST_P(UnknownTypeAddressTest, TheAddressShowsGreyedAndIsLeftOut) {
     EXPECT_EQ(Edit(Address)->Text(), shown);
     constexpr int AddressCell = 7;
     EXPECT_EQ(form->ListView1->Selected()->SubItems()->Strings(AddressCell), shown);
+    Box(Member, 6)->SetChecked(!Box(Member, 6)->Checked());
     click(form->SetBtn);
     ASSERT_TRUE(WaitReady());
     ASSERT_EQ(Written().size(), 1U);
-    EXPECT_EQ(AddressBindings(), Texts{"8.2200=0"});
+    EXPECT_EQ(AddressBindings(), Texts{}) << "the type and address left as read";
 }
 
 INSTANTIATE_TEST_SUITE_P(Families, UnknownTypeAddressTest, ::testing::ValuesIn(Families),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A cell the switch did not give for a VLAN: the first VLAN's, which the
+// walk reads as "(NULL)", or the last's, "(NOTDONE)".
+struct UnreadCell {
+    const char* name;
+    // The object's last sub-identifier and the row.
+    int object;
+    int row;
+    std::string vlan;
+};
+
+void PrintTo(const UnreadCell& unread, std::ostream* out) { *out << unread.name; }
+
+constexpr int AddressObject = 9;
+constexpr int RowStatusObject = 13;
+
+const UnreadCell UnreadCells[] = {
+    {"FirstAddress", AddressObject, 0, "2100"},
+    {"LastAddress", AddressObject, 2, "2300"},
+    {"FirstRowStatus", RowStatusObject, 0, "2100"},
+    {"LastRowStatus", RowStatusObject, 2, "2300"},
+};
+
+class UnreadCellTest : public MulticastWindowTest<TSnoopingMulticastVlanForm, PortListTableDescriptor>,
+                       public ::testing::WithParamInterface<std::tuple<Family, UnreadCell>> {
+protected:
+    UnreadCellTest()
+        : MulticastWindowTest(Vlans().descriptor, "fault absent@" + Vlans().entry + std::to_string(Unread().object) +
+                                                      "." + Unread().vlan + "\n") {}
+    static const Family& Vlans() { return std::get<0>(GetParam()); }
+    static const UnreadCell& Unread() { return std::get<1>(GetParam()); }
+    // The objects of the bindings of the last set, by their last sub-identifier.
+    std::vector<int> WrittenObjects() const {
+        const Texts written = Written(Vlans().entry);
+        std::vector<int> objects;
+        if (written.empty())
+            return objects;
+        std::istringstream set(written.back());
+        for (std::string binding; set >> binding;)
+            objects.push_back(std::stoi(binding.substr(0, binding.find('.'))));
+        return objects;
+    }
+};
+
+// The renamed VLAN is set with the rest of what the window shows, without
+// the cell the switch did not give: neither the marker the address edit
+// shows (no address the user typed, to be refused) nor a row status
+// "active" nobody chose over a state the read does not know.
+TEST_P(UnreadCellTest, ARenameIsSetWithoutTheCellTheSwitchDidNotGive) {
+    selectItem(form->ListView1, Unread().row);
+    form->Show();
+    EXPECT_TRUE(screenshot(form.get(), guitest::ShotPath(std::string(Vlans().name) + Unread().name + "UnreadVlan")));
+    typeOver(static_cast<TEdit*>(form->FieldControls[Name]), "renamed");
+    click(form->SetBtn);
+    ASSERT_TRUE(WaitReady());
+    const std::string vlan = Unread().vlan;
+    const std::string status = Unread().object == RowStatusObject ? "" : " 13." + vlan + "=1";
+    EXPECT_EQ(Written(Vlans().entry), Texts{"2." + vlan + "=" + Hex("renamed") + status}) << Panel();
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, UnreadCellTest,
+                         ::testing::Combine(::testing::ValuesIn(Families), ::testing::ValuesIn(UnreadCells)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name;
+                         });
+
+// The window over SNMPv3, as the user "operator" with authentication and
+// privacy; `password` is the authentication password the window is given.
+class V3MulticastVlanTest : public ::testing::TestWithParam<Family> {
+protected:
+    void Open(const std::string& password) {
+        ASSERT_TRUE(agent.Running());
+        DeviceSettings.Version = 3;
+        DeviceSettings.SecurityModel = 3;
+        DeviceSettings.SecurityLevel = 3;
+        DeviceSettings.SecurityName = "operator";
+        DeviceSettings.AuthProtocol = 3;
+        DeviceSettings.AuthPassword = password;
+        DeviceSettings.PrivProtocol = 2;
+        DeviceSettings.PrivPassword = "private88";
+        main.AddUnit("1", "1", "master", "KSW-7430-28DU");
+        form = std::make_unique<TSnoopingMulticastVlanForm>(nullptr, main, GetParam().descriptor);
+        guitest::ShowWindow(*form);
+        ASSERT_TRUE(WaitReady());
+    }
+    bool WaitReady() {
+        return waitUntil([&] { return form->Readiness->DataComplete() && !form->Binder->Busy; }, ReplyLimitMs);
+    }
+    std::string Panel() const { return form->StatusBar1->Panels()->Items(0)->Text(); }
+    ~V3MulticastVlanTest() override { form.reset(); }
+
+    guitest::PageAgent agent{guitest::SwitchData(""), {"--user", "operator:sha:authentic8:des:private88"}};
+    FakeMainServices main;
+    std::unique_ptr<TSnoopingMulticastVlanForm> form;
+};
+
+// The VLANs are read and a member port written as over SNMPv2c.
+TEST_P(V3MulticastVlanTest, IsReadAndWrittenAsOverV2c) {
+    Open("authentic8");
+    ASSERT_EQ(form->ListView1->Items()->Count(), 3);
+    selectItem(form->ListView1, 0);
+    (*form->PortPickers[Member]->PortBoxes)[5]->SetChecked(true);
+    click(form->SetBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(vlantest::Sets(agent, GetParam().entry), Texts{"4.2100=" + Ports({3, 4, 5, 6}) + " 13.2100=1"});
+    EXPECT_EQ(Panel().find("not written"), std::string::npos) << Panel();
+}
+
+// A wrong password is said as such; the window lists nothing, writes
+// nothing and closes.
+TEST_P(V3MulticastVlanTest, AWrongPasswordIsSaidAsSuch) {
+    Open("not-the-password");
+    EXPECT_NE(Panel().find("(SNMPv3USM) Authentication failure!"), std::string::npos) << Panel();
+    EXPECT_EQ(form->ListView1->Items()->Count(), 0);
+    EXPECT_FALSE(form->SetBtn->Enabled());
+    EXPECT_TRUE(agent.Requests("set").empty());
+    EXPECT_TRUE(form->CloseQuery());
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, V3MulticastVlanTest, ::testing::ValuesIn(Families),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The switch holds VLAN 100's replacement address with a leading zero.
@@ -362,14 +520,15 @@ protected:
     LeadingZeroAddressTest() : MulticastVlanTest(GetParam().entry + "9.2100 OctetString \"10.90.01.1\"\n") {}
 };
 
-// Changing the state alone writes the VLAN with the address as held.
-TEST_P(LeadingZeroAddressTest, AHeldAddressWithALeadingZeroIsWrittenBack) {
+// Changing the state alone leaves the address as held, leading zero and all.
+TEST_P(LeadingZeroAddressTest, AHeldAddressWithALeadingZeroIsLeftAsHeld) {
     selectItem(form->ListView1, 0);
     ASSERT_EQ(Edit(Address)->Text(), "10.90.01.1");
     selectItem(Combo(State), 1);
     click(form->SetBtn);
     ASSERT_TRUE(WaitReady());
-    EXPECT_EQ(AddressBindings(), (Texts{"8.2100=1", "9.2100=" + Hex("10.90.01.1")}));
+    ASSERT_EQ(Written().size(), 1U);
+    EXPECT_EQ(AddressBindings(), Texts{});
 }
 
 INSTANTIATE_TEST_SUITE_P(IGMP, LeadingZeroAddressTest, ::testing::Values(Families[0]),

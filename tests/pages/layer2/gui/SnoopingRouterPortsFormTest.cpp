@@ -112,6 +112,7 @@ TEST_P(RefusingRouterPortsTest, ARefusedSetIsNamedAndLeavesTheWindowUsable) {
     vcl::testing::MessageBoxResponder boxes;
     boxes.expect("Router Ports not written: (SNMP) Cannot create/set variable, Wrong Value!");
     selectItem(form->ListView1, 2);
+    Box(Forbidden, 4)->SetChecked(!Box(Forbidden, 4)->Checked());
     click(form->SetBtn);
     ASSERT_TRUE(WaitReady());
     EXPECT_NE(Panel().find("Router Ports not written: "), std::string::npos) << Panel();

@@ -172,6 +172,7 @@ TEST_P(StaticGroupTest, ASilentAgentLeavesTheWindowClosable) {
     boxes.expect("Member Ports: the switch did not answer ((SNMPClass) SNMP request timed out!); the window shows what "
                  "it holds now.");
     selectItem(form->ListView1, 0);
+    Box(0, 9)->SetChecked(!Box(0, 9)->Checked());
     form->Binder->Request.Device.Port = 9;
     form->Binder->Request.Timeout = 10;
     click(form->SetBtn);
@@ -193,6 +194,7 @@ protected:
 
 TEST_P(SlowStaticGroupTest, SetKeepsTheWindowBusyUntilWritten) {
     selectItem(form->ListView1, 0);
+    Box(0, 9)->SetChecked(!Box(0, 9)->Checked());
     agent.Hold();
     click(form->SetBtn);
     EXPECT_FALSE(form->Readiness->DataComplete());

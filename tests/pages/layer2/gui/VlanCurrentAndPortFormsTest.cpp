@@ -200,7 +200,7 @@ TEST_F(VlanPortTest, SetWritesTheSelectedPortsSettings) {
     selectItem(frames, 1);
     click(form->SetBtn);
     ASSERT_TRUE(WaitReady());
-    EXPECT_EQ(Sets(agent, PortEntry), Texts{"1.3=30 2.3=2 3.3=2 4.3=2"});
+    EXPECT_EQ(Sets(agent, PortEntry), Texts{"1.3=30 2.3=2"}) << "the rest left as read";
 }
 
 // The list takes the height the four entry lines leave: no empty band
@@ -271,7 +271,7 @@ TEST_F(PortWithoutVlanIdTest, SetLeavesOutThePortVlanIdTheAgentDidNotGive) {
     EXPECT_EQ(static_cast<TEdit*>(form->FieldControls[0])->Text(), "(NULL)");
     click(form->SetBtn);
     ASSERT_TRUE(WaitReady());
-    EXPECT_EQ(Sets(agent, PortEntry), Texts{"2.27=1 3.27=1 4.27=2"});
+    EXPECT_EQ(Sets(agent, PortEntry), Texts{}) << "nothing changed, the port VLAN ID no more than the rest";
 }
 
 TEST_F(VlanPortTest, APortVlanIdOutside1To4094IsRefused) {

@@ -80,8 +80,8 @@ TEST_F(VlanStaticFormTest, SetWritesEachColumnInASetOfItsOwnInOrder) {
     typeText(Name(), "sales2");
     click(form->SetBtn);
     ASSERT_TRUE(WaitReady());
-    EXPECT_EQ(Written(), (Texts{"2.10=" + Ports({2, 5, 6, 7, 8, 9, 18, 19, 25, 26}), "3.10=" + Ports({13}),
-                                "4.10=" + Ports({2, 5, 6, 7, 8}), "5.10=1", "1.10=" + Hex("sales2")}));
+    // The columns left as read are not written.
+    EXPECT_EQ(Written(), (Texts{"2.10=" + Ports({2, 5, 6, 7, 8, 9, 18, 19, 25, 26}), "1.10=" + Hex("sales2")}));
     ASSERT_EQ(Rows(), Vlans);
     selectItem(form->ListView1, 1);
     EXPECT_EQ(Name()->Text(), "sales2");
@@ -124,15 +124,14 @@ TEST_F(VlanStaticFormTest, AddCreatesTheVlanBeforeItsForbiddenPorts) {
 TEST_F(VlanStaticFormTest, SetWritesThePortsOfTheDefaultVlan) {
     selectItem(form->ListView1, 0);
     EXPECT_EQ(form->KeyEdit(0)->Text(), "1");
-    Box(Egress, 3)->SetChecked(false);
+    Box(Egress, 3)->SetChecked(!Box(Egress, 3)->Checked());
     MessageBoxResponder boxes;
     click(form->SetBtn);
     ASSERT_TRUE(WaitReady());
     EXPECT_EQ(boxes.count(), 0);
     const Texts written = Written();
-    ASSERT_EQ(written.size(), 5u);
+    ASSERT_EQ(written.size(), 1u) << "the rest left as read";
     EXPECT_EQ(written[0].substr(0, 4), "2.1=");
-    EXPECT_EQ(written[4], "1.1=" + Hex("default"));
 }
 
 TEST_F(VlanStaticFormTest, AddWithoutAVlanIdSaysSoAndWritesNothing) {
@@ -163,8 +162,8 @@ protected:
 };
 
 // The name is shown without losing an octet, and a Set after a port change
-// writes it back as the agent holds it.
-TEST_F(OctetNamesVlanStaticFormTest, SetAfterAPortChangeWritesTheNameAsTheAgentHoldsIt) {
+// leaves it as the agent holds it: shown, it reads back as held.
+TEST_F(OctetNamesVlanStaticFormTest, SetAfterAPortChangeLeavesTheNameAsTheAgentHoldsIt) {
     const struct {
         int row;
         std::string vlan;
@@ -184,10 +183,12 @@ TEST_F(OctetNamesVlanStaticFormTest, SetAfterAPortChangeWritesTheNameAsTheAgentH
         EXPECT_EQ(paintedCellText(form->ListView1, c.row, 1), c.shown);
         selectItem(form->ListView1, c.row);
         EXPECT_EQ(shownText(Name()), c.shown);
-        Box(Egress, 9)->SetChecked(true);
+        Box(Egress, 9)->SetChecked(!Box(Egress, 9)->Checked());
         click(form->SetBtn);
         ASSERT_TRUE(WaitReady());
-        EXPECT_EQ(Written().back(), "1." + c.vlan + "=" + c.name);
+        const Texts written = Written();
+        ASSERT_FALSE(written.empty());
+        EXPECT_EQ(written.back().rfind("2." + c.vlan + "=", 0), 0u) << written.back() << " for " << c.name;
     }
 }
 
@@ -204,34 +205,34 @@ TEST_F(NotReadyVlanStaticFormTest, SetWritesTheVlanWithoutItsNotReadyState) {
     Box(Egress, 9)->SetChecked(true);
     click(form->SetBtn);
     ASSERT_TRUE(WaitReady());
-    EXPECT_EQ(Written(), (Texts{"2.10=" + Ports({2, 5, 6, 7, 8, 9, 18, 19, 25, 26}), "3.10=" + Ports({13}),
-                                "4.10=" + Ports({2, 5, 6, 7, 8}), "1.10=" + Hex("sales")}));
+    EXPECT_EQ(Written(), (Texts{"2.10=" + Ports({2, 5, 6, 7, 8, 9, 18, 19, 25, 26})})) << "the rest left as read";
 }
 
-// The agent refuses VLAN 4000's row status.
+// The agent refuses VLAN 4000's egress ports.
 class RefusingVlanStaticFormTest : public VlanStaticFormTest {
 protected:
-    RefusingVlanStaticFormTest() : VlanStaticFormTest("fault error:wrongValue@1.3.6.1.2.1.17.7.1.4.3.1.5.4000\n") {}
+    RefusingVlanStaticFormTest() : VlanStaticFormTest("fault error:wrongValue@1.3.6.1.2.1.17.7.1.4.3.1.2.4000\n") {}
 };
 
-// The name is sent after the refused row status, each SET carrying a column
-// of its own, and the window says which part was refused.
+// The name is sent after the refused egress ports, each SET carrying a
+// column of its own, and the window says which part was refused.
 TEST_F(RefusingVlanStaticFormTest, ARefusedSetIsNamedAndTheFollowingSetsAreSent) {
     // The refusal comes in a box as well as in the status line.
     vcl::testing::MessageBoxResponder boxes;
-    boxes.expect("Row Status not written: (SNMP) Cannot create/set variable, Wrong Value!");
+    boxes.expect("Egress Ports not written: (SNMP) Cannot create/set variable, Wrong Value!");
     selectItem(form->ListView1, Vlan4000Row);
     EXPECT_EQ(form->KeyEdit(0)->Text(), "4000");
+    Box(Egress, 9)->SetChecked(!Box(Egress, 9)->Checked());
     Name()->Clear();
     typeText(Name(), "voice2");
     click(form->SetBtn);
     ASSERT_TRUE(WaitReady());
     const Texts written = Written();
-    ASSERT_EQ(written.size(), 5u);
-    EXPECT_EQ(written[3], "5.4000=1");
-    EXPECT_EQ(written[4], "1.4000=" + Hex("voice2"));
+    ASSERT_EQ(written.size(), 2u) << "the rest left as read";
+    EXPECT_EQ(written[0].rfind("2.4000=", 0), 0u);
+    EXPECT_EQ(written[1], "1.4000=" + Hex("voice2"));
     EXPECT_EQ(boxes.count(), 1);
-    EXPECT_NE(Panel().find("Row Status not written: "), std::string::npos) << Panel();
+    EXPECT_NE(Panel().find("Egress Ports not written: "), std::string::npos) << Panel();
     selectItem(form->ListView1, Vlan4000Row);
     EXPECT_EQ(Name()->Text(), "voice2");
     EXPECT_TRUE(form->CloseQuery());
@@ -262,11 +263,13 @@ protected:
     HeldForbiddenVlanStaticFormTest() : VlanStaticFormTest("fault sethold@1.3.6.1.2.1.17.7.1.4.3.1.3\n") {}
 };
 
-// Stop in the middle of a Set ends no stage: the five columns are written,
-// the rows read again, and nothing is said but the write's success.
+// Stop in the middle of a Set ends no stage: the columns changed are
+// written, the rows read again, and nothing is said but the write's success.
 TEST_F(HeldForbiddenVlanStaticFormTest, StopDuringASetLeavesNoColumnUnwritten) {
     selectItem(form->ListView1, 1);
     Box(Egress, 9)->SetChecked(true);
+    Box(Forbidden, 7)->SetChecked(true);
+    Box(Untagged, 9)->SetChecked(true);
     MessageBoxResponder boxes;
     agent.Hold();
     click(form->SetBtn);
@@ -274,8 +277,8 @@ TEST_F(HeldForbiddenVlanStaticFormTest, StopDuringASetLeavesNoColumnUnwritten) {
     click(form->StopBtn);
     agent.Release();
     ASSERT_TRUE(WaitReady());
-    ASSERT_TRUE(waitUntil([&] { return Written().size() == 5u && Rows() == Vlans; }));
-    EXPECT_EQ(Written()[4], "1.10=" + Hex("sales"));
+    ASSERT_TRUE(waitUntil([&] { return Written().size() == 3u && Rows() == Vlans; }));
+    EXPECT_EQ(Written()[2].rfind("4.10=", 0), 0u) << Written()[2];
     EXPECT_EQ(boxes.count(), 0);
     EXPECT_TRUE(form->CloseQuery());
 }
@@ -373,6 +376,7 @@ TEST_F(VlanStaticFormTest, ASilentAgentLeavesTheWindowClosable) {
     boxes.expect("Egress Ports: the switch did not answer ((SNMPClass) SNMP request timed out!); the window shows what "
                  "it holds now.");
     selectItem(form->ListView1, 1);
+    Box(Egress, 9)->SetChecked(!Box(Egress, 9)->Checked());
     form->Binder->Request.Device.Port = 9;
     form->Binder->Request.Timeout = 10;
     click(form->SetBtn);

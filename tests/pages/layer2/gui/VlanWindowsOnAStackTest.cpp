@@ -82,10 +82,10 @@ TEST_F(TwelveUnitStaticVlanTest, PortsOfUnitsTwoToTwelveAreShownAndWrittenAtThei
     click(form->SetBtn);
     ASSERT_TRUE(WaitReady());
     const Texts written = Sets(agent, "1.3.6.1.2.1.17.7.1.4.3.1.");
-    ASSERT_EQ(written.size(), 5u);
+    ASSERT_EQ(written.size(), 2u) << "the rest left as read";
     EXPECT_EQ(written[0], "2.20=" + Ports({3, 4, 10, 11, 12, 13, 23, 24, 25, 26, StackPort(2, 1), StackPort(2, 2),
                                            StackPort(7, 3), StackPort(12, 26)}));
-    EXPECT_EQ(written[2], "4.20=" + Ports({3, 4, 10, 11, 12, 13, StackPort(2, 1), StackPort(2, 2), StackPort(12, 1)}));
+    EXPECT_EQ(written[1], "4.20=" + Ports({3, 4, 10, 11, 12, 13, StackPort(2, 1), StackPort(2, 2), StackPort(12, 1)}));
     SelectRow("20");
     EXPECT_TRUE(Box(0, StackPort(12, 26))->Checked());
     EXPECT_TRUE(Box(2, StackPort(12, 1))->Checked());
@@ -114,10 +114,10 @@ TEST_F(TwelveUnitStaticVlanTest, TheKeyboardAloneSetsAPortOfUnitTwelve) {
     click(form->SetBtn);
     ASSERT_TRUE(WaitReady());
     const Texts written = Sets(agent, "1.3.6.1.2.1.17.7.1.4.3.1.");
-    ASSERT_EQ(written.size(), 5u);
+    ASSERT_EQ(written.size(), 2u) << "the rest left as read";
     EXPECT_EQ(written[0], "2.20=" + Ports({3, 4, 10, 11, 12, 13, 23, 24, 25, 26, StackPort(2, 1), StackPort(2, 2),
                                            StackPort(12, 2)}));
-    EXPECT_EQ(written[4], "1.20=" + Hex("eng-2"));
+    EXPECT_EQ(written[1], "1.20=" + Hex("eng-2"));
 }
 
 class SevenUnitPrivateVlanTest : public StackWindowTest<TPrivateVLANForm> {
@@ -132,8 +132,8 @@ TEST_F(SevenUnitPrivateVlanTest, EditWritesPortsOfUnitsTwoToSevenAtTheirBits) {
     click(form->SetBtn);
     ASSERT_TRUE(WaitReady());
     EXPECT_EQ(Sets(agent, "1.3.6.1.4.1.64223.12.69.3."),
-              Texts{"1.1.2.500=" + Hex("pvlan-servers") + " 1.1.3.500=" + Ports({1, StackPort(2, 50)}) +
-                    " 1.1.4.500=" + Ports({25, 26, StackPort(7, 1)}) + " 1.1.5.500=1"});
+              Texts{"1.1.3.500=" + Ports({1, StackPort(2, 50)}) + " 1.1.4.500=" + Ports({25, 26, StackPort(7, 1)}) +
+                    " 1.1.5.500=1"});
 }
 
 class TwelveUnitSecondaryVlanTest : public StackWindowTest<TSecondaryVlanForm> {
@@ -148,7 +148,7 @@ TEST_F(TwelveUnitSecondaryVlanTest, EditWritesAPortOfUnitTwelveAtItsBit) {
     click(form->SetBtn);
     ASSERT_TRUE(WaitReady());
     EXPECT_EQ(Sets(agent, "1.3.6.1.4.1.64223.12.69.3."),
-              Texts{"2.1.2.500.502=2 2.1.3.500.502=" + Ports({6, 7, StackPort(12, 1)}) + " 2.1.4.500.502=1"});
+              Texts{"2.1.3.500.502=" + Ports({6, 7, StackPort(12, 1)}) + " 2.1.4.500.502=1"});
 }
 
 class SevenUnitNlbTest : public StackWindowTest<TNLBMulticastFDBForm> {
@@ -163,9 +163,8 @@ TEST_F(SevenUnitNlbTest, AnEntrysPortOfUnitTwoIsShownAndOneOfUnitSevenWritten) {
     Tick(0, StackPort(7, 26));
     click(form->SetBtn);
     ASSERT_TRUE(WaitReady());
-    EXPECT_EQ(
-        Sets(agent, "1.3.6.1.4.1.64223.12.77.3.2.1."),
-        Texts{"3.20.2.191.10.0.20.2=" + Ports({9, 10, StackPort(2, 2), StackPort(7, 26)}) + " 4.20.2.191.10.0.20.2=1"});
+    EXPECT_EQ(Sets(agent, "1.3.6.1.4.1.64223.12.77.3.2.1."),
+              Texts{"3.20.2.191.10.0.20.2=" + Ports({9, 10, StackPort(2, 2), StackPort(7, 26)})});
 }
 
 // VLAN 1 in effect on ports of units 2, 7 and 12, untagged on unit 12's.

@@ -11,6 +11,7 @@
 #include "MonitoringAgent.h"
 #include "ShownWindow.h"
 #include "framework/MxSNMPRequest2Edits.h"
+#include "gui/PageReadiness.h"
 #include "gui/StackingPortUitForm.h"
 #include "pages/monitoring/TMirrorGroupForm.h"
 #include "pages/monitoring/TRSPANForm.h"
@@ -142,21 +143,26 @@ struct TargetCase {
     std::vector<std::string> sent;
 };
 
+// Each case turns the group's state and its ingress port 4 the other way
+// from the case before; what was left as read stays out.
 TEST_F(MirrorWindowTest, SetWritesStateAndTargetThenTheSourcePorts) {
     const TargetCase cases[] = {
-        {"12", {"3.1=2 4.1=12", "5.1=1,2,4 6.1=3"}},
+        {"12", {"3.1=2 4.1=12", "5.1=1,2,4"}},
         // 0 and an empty field keep the group's target
-        {"0", {"3.1=2", "5.1=1,2,4 6.1=3"}},
-        {"00", {"3.1=2", "5.1=1,2,4 6.1=3"}},
-        {"", {"3.1=2", "5.1=1,2,4 6.1=3"}},
-        {"012", {"3.1=2 4.1=12", "5.1=1,2,4 6.1=3"}},
+        {"0", {"3.1=3", "5.1=1,2"}},
+        {"00", {"3.1=2", "5.1=1,2,4"}},
+        {"", {"3.1=3", "5.1=1,2"}},
+        {"013", {"3.1=2 4.1=13", "5.1=1,2,4"}},
     };
+    bool turned = true;
     for (const TargetCase& c : cases) {
         const std::size_t before = Sets().size();
         Select("1");
-        form->groupStateComboBox->SetItemIndex(form->groupStateComboBox->Items()->IndexOf("disabled"));
+        form->groupStateComboBox->SetItemIndex(
+            form->groupStateComboBox->Items()->IndexOf(turned ? "disabled" : "enabled"));
         typeOver(form->TargetEdit, c.target);
-        Box(0, 4)->SetChecked(true);
+        Box(0, 4)->SetChecked(turned);
+        turned = !turned;
         click(form->SetBtn);
         ASSERT_TRUE(WaitReady());
         const std::vector<std::string> sets = Sets();
@@ -202,7 +208,7 @@ TEST_F(RefusingMirrorTest, ARefusedFirstSetStopsTheSecond) {
     Box(0, 4)->SetChecked(true);
     click(form->SetBtn);
     ASSERT_TRUE(WaitReady());
-    EXPECT_EQ(Sets(), std::vector<std::string>{"3.1=2 4.1=8"}) << "the source ports are not sent";
+    EXPECT_EQ(Sets(), std::vector<std::string>{"3.1=2"}) << "the source ports are not sent";
     EXPECT_NE(Panel().find("State and target port not written: "), std::string::npos) << Panel();
     const int walks = agent.Count("get-next") + agent.Count("get-bulk");
     click(form->RefreshBtn);
@@ -230,7 +236,7 @@ TEST_F(SlowMirrorTest, TheWindowStaysOpenWhileItsWriteRuns) {
     }
     agent.Release();
     ASSERT_TRUE(WaitReady());
-    EXPECT_EQ(Sets(), (std::vector<std::string>{"3.2=2 4.2=5", "5.2=- 6.2=-"}));
+    EXPECT_EQ(Sets(), (std::vector<std::string>{"4.2=5"})) << "the state and the ports left as read";
     EXPECT_TRUE(form->CloseQuery());
     form->Close();
 }
@@ -252,8 +258,7 @@ TEST_F(StackedMirrorTest, APortOfTheSecondUnitIsShownAndWrittenAtItsOwnBit) {
     Box(1, 70)->SetChecked(true);
     click(form->SetBtn);
     ASSERT_TRUE(WaitReady());
-    ASSERT_EQ(Sets().size(), 2u);
-    EXPECT_EQ(Sets()[1], "5.3=65,66 6.3=65,70");
+    EXPECT_EQ(Sets(), std::vector<std::string>{"6.3=65,70"}) << "the rest left as read";
 }
 
 // The first read held after two rows: closing waits for it with a word.
@@ -306,7 +311,7 @@ struct RspanCase {
     std::string vlan;
     std::string group;
     std::vector<int> redirect; // ports ticked, replacing the row's
-    std::string sent;
+    std::vector<std::string> sent;
 };
 
 TEST_F(RspanWindowTest, RefreshEmptiesTheEntryAndOffersAdd) {
@@ -323,16 +328,17 @@ TEST_F(RspanWindowTest, RefreshEmptiesTheEntryAndOffersAdd) {
     EXPECT_TRUE(form->AddBtn->Enabled());
 }
 
+// Of what the rules leave, what was changed since the read.
 TEST_F(RspanWindowTest, SetWritesWhatTheRulesLeave) {
     const RspanCase cases[] = {
         // a redirect port alone for a VLAN without source ports
-        {"900", "0", {26}, "4.900=26"},
-        {"920", "", {5}, "4.920=5"},
-        {"920", "00", {5}, "4.920=5"},
-        // no redirect port: the source ports go instead
-        {"920", "0", {}, "2.920=- 3.920=-"},
-        {"910", "3", {25}, "2.910=1,2 3.910=3 4.910=25 6.910=3"},
-        {"910", "02", {25}, "2.910=1,2 3.910=3 4.910=25 6.910=2"},
+        {"900", "0", {26}, {"4.900=26"}},
+        {"920", "", {5}, {"4.920=5"}},
+        {"920", "00", {6}, {"4.920=6"}},
+        // no redirect port: the source ports go instead, left as read
+        {"920", "0", {}, {}},
+        {"910", "3", {25}, {"6.910=3"}},
+        {"910", "02", {24}, {"4.910=24 6.910=2"}},
     };
     for (const RspanCase& c : cases) {
         const std::size_t before = Sets().size();
@@ -345,8 +351,7 @@ TEST_F(RspanWindowTest, SetWritesWhatTheRulesLeave) {
         click(form->SetBtn);
         ASSERT_TRUE(WaitReady());
         const std::vector<std::string> sets = Sets();
-        ASSERT_EQ(sets.size(), before + 1) << c.vlan;
-        EXPECT_EQ(sets.back(), c.sent) << c.vlan;
+        EXPECT_EQ(std::vector<std::string>(sets.begin() + static_cast<long>(before), sets.end()), c.sent) << c.vlan;
     }
 }
 
@@ -367,7 +372,9 @@ TEST_F(HiddenRedirectRspanTest, ARedirectPortThatIsNotShownCountsAsNone) {
     typeOver(form->MirrorIDEdit, "0");
     click(form->SetBtn);
     ASSERT_TRUE(WaitReady());
-    EXPECT_EQ(Sets(), std::vector<std::string>{"2.400=- 3.400=-"});
+    // The source ports that go instead are as read: nothing is written.
+    EXPECT_EQ(Sets(), std::vector<std::string>{});
+    EXPECT_NE(Panel().find(PageReadiness::NothingToSet), std::string::npos) << Panel();
 }
 
 // VLAN 400's source lists are held shorter than the boxes and name no
@@ -405,7 +412,7 @@ TEST_F(UnboundRspanTest, WithNoVlanBoundTheSourcePortsCanBeEdited) {
     Box(Ingress, 6)->SetChecked(true);
     click(form->SetBtn);
     ASSERT_TRUE(WaitReady());
-    EXPECT_EQ(Sets(), std::vector<std::string>{"2.920=6 3.920=-"});
+    EXPECT_EQ(Sets(), std::vector<std::string>{"2.920=6"}) << "the egress ports left as read";
 }
 
 // VLAN 400 is held without a mirror group: it is bound to none, so it

@@ -84,9 +84,34 @@ TEST_F(Dot1xGuestVlanTest, SetWritesTheNameOnlyWhenItChanged) {
     Rename("guest-new");
     click(form->SetBtn);
     ASSERT_TRUE(WaitReady());
-    EXPECT_EQ(Written(),
-              (Texts{"2.0=" + Ports({1, 2, 3, 4, 5}), "1.0=" + Hex("guest-new") + " 2.0=" + Ports({1, 2, 3, 4, 5})}));
+    EXPECT_EQ(Written(), (Texts{"2.0=" + Ports({1, 2, 3, 4, 5}), "1.0=" + Hex("guest-new")}))
+        << "the ports left as the first Set wrote them";
     EXPECT_EQ(form->edtName->Text(), "guest-new");
+}
+
+// Another manager changes the guest VLAN's ports after the window read
+// them; the user then renames the guest VLAN alone: Set writes the name,
+// and the ports stay as the other manager left them.
+TEST_F(Dot1xGuestVlanTest, SetWritesOnlyWhatTheUserChanged) {
+    ASSERT_TRUE(Box(1)->Checked());
+    agent.Faults({"value 1.3.6.1.4.1.64223.12.30.1.2.0 OctetString 0x" + Ports({9})});
+    Rename("guest-new");
+    click(form->SetBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Written(), Texts{"1.0=" + Hex("guest-new")});
+    EXPECT_EQ(form->edtName->Text(), "guest-new");
+    EXPECT_FALSE(Box(1)->Checked());
+    EXPECT_TRUE(Box(9)->Checked());
+}
+
+// A Set with the guest VLAN left as read writes nothing, says so and reads again.
+TEST_F(Dot1xGuestVlanTest, SetWithNothingChangedWritesNothingAndReadsAgain) {
+    const int reads = agent.Count("get");
+    click(form->SetBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Written(), Texts{});
+    EXPECT_GT(agent.Count("get"), reads);
+    EXPECT_NE(Panel().find(PageReadiness::NothingToSet), std::string::npos) << Panel();
 }
 
 TEST_F(Dot1xGuestVlanTest, DeleteStartsTheDeleteActionWithoutAskingAndReadsAgain) {
@@ -128,7 +153,7 @@ TEST_F(StackDot1xGuestVlanTest, APortOfUnitTwelveIsWrittenAtItsBit) {
 
 class RefusingDot1xGuestVlanTest : public Dot1xGuestVlanTest {
 protected:
-    RefusingDot1xGuestVlanTest() : Dot1xGuestVlanTest("fault error:wrongValue@1.3.6.1.4.1.64223.12.30.1.2.0\n") {}
+    RefusingDot1xGuestVlanTest() : Dot1xGuestVlanTest("fault seterror:wrongValue@1.3.6.1.4.1.64223.12.30.1.1.0\n") {}
 };
 
 TEST_F(RefusingDot1xGuestVlanTest, ARefusedWriteIsShownAndTheWindowStaysUsable) {
@@ -186,8 +211,7 @@ TEST_F(MbaControlTest, SetWritesTheSettingsThenTheMemberPortsOfTheKeptName) {
     ASSERT_TRUE(WaitReady());
     // The settings the user changed alone: one left as read would undo
     // another manager's change since the read.
-    EXPECT_EQ(Written(),
-              (Texts{"2.0=2", "5.0=" + Ports({5, 7, 8, 23}), "3.0=" + Hex("new-pass"), "5.0=" + Ports({5, 7, 8, 23})}));
+    EXPECT_EQ(Written(), (Texts{"2.0=2", "5.0=" + Ports({5, 7, 8, 23}), "3.0=" + Hex("new-pass")}));
 }
 
 TEST_F(MbaControlTest, ANewNameForAnExistingGuestVlanIsRefusedBeforeAnythingIsWritten) {
@@ -345,14 +369,15 @@ struct Held {
 void PrintTo(const Held& held, std::ostream* out) { *out << held.name; }
 
 const Held HeldValues[] = {
-    // A state outside the list shows no choice and is left out.
+    // A state outside the list shows no choice and is left out; so are the
+    // guest VLAN's ports, left as read.
     {"StateOutsideItsList",
      "1.3.6.1.4.1.64223.12.35.1.1.0 Integer 3 rw\n",
      0,
      nullptr,
      nullptr,
-     {"5.0=" + Ports({5, 7, 8})},
-     nullptr},
+     {},
+     "Set: Nothing to set. Receive at [TIME]."},
     // A first read refused leaves every list without a choice, and the name
     // empty: the guest VLAN the switch holds as Set is pressed keeps its
     // name, and no setting is written.
@@ -367,15 +392,15 @@ const Held HeldValues[] = {
     // name with it.
     {"ShortMemberList", "1.3.6.1.4.1.64223.12.35.1.5.0 OctetString 0x0B rw\n", 0, nullptr, nullptr,
      Texts{"5.0=" + Ports({5, 7, 8})}, nullptr},
-    // A setting the switch would refuse, left as read, is not written: the
-    // guest VLAN's ports go alone.
+    // A setting the switch would refuse, left as read, is not written, nor
+    // are the guest VLAN's ports, left as read.
     {"UnwritableSettingLeftAsRead",
      "1.3.6.1.4.1.64223.12.35.1.2.0 Integer 1\n",
      0,
      nullptr,
      nullptr,
-     {"5.0=" + Ports({5, 7, 8})},
-     nullptr},
+     {},
+     "Set: Nothing to set. Receive at [TIME]."},
     {"ShortMemberListRenamed",
      "1.3.6.1.4.1.64223.12.35.1.5.0 OctetString 0x0B rw\n",
      0,

@@ -157,8 +157,9 @@ TEST_F(IPv4BindingTest, EditWritesTheRowAndDeleteAsksNothing) {
     Select(2);
     click(form->DeleteBtn);
     ASSERT_TRUE(WaitReady());
-    EXPECT_EQ(Sets(), (std::vector<std::string>{"2.172.16.6.35=0x001B7A4301A4 4.172.16.6.35=5,6 3.172.16.6.35=1",
-                                                "2.172.16.6.35=0x001B7A4301A4 3.172.16.6.35=1", "3.192.168.1.8=6"}));
+    // The second Edit empties the ports, which leaves them as they are, and
+    // changes nothing else: it writes nothing.
+    EXPECT_EQ(Sets(), (std::vector<std::string>{"2.172.16.6.35=0x001B7A4301A4 4.172.16.6.35=5,6", "3.192.168.1.8=6"}));
     EXPECT_EQ(form->ListView1->Items()->Count(), 2);
     EXPECT_EQ(form->Counter->Caption(), "2");
 }
@@ -274,8 +275,8 @@ TEST_F(PermitTest, APermitNeedsPortsAndAddStaysAvailable) {
     ASSERT_TRUE(WaitReady());
     // The new permit sorts first.
     const std::string added = "10.0.0.7.0.27.122.0.0.7";
-    EXPECT_EQ(Sets(), (std::vector<std::string>{"3." + added + "=2,3 4." + added + "=4",
-                                                "3." + added + "=9 4." + added + "=1", "4." + added + "=6"}));
+    EXPECT_EQ(Sets(), (std::vector<std::string>{"3." + added + "=2,3 4." + added + "=4", "3." + added + "=9",
+                                                "4." + added + "=6"}));
 }
 
 // A permit whose only port, 100, lies in the second unit's range, which a
@@ -328,7 +329,7 @@ TEST_F(ArpSpoofingTest, AnEntryWithoutPortsIsWrittenWithoutAsking) {
     ASSERT_TRUE(WaitReady());
     const std::string added = "10.0.0.1.0.27.122.0.0.1";
     const std::string listed = "192.168.10.1.0.160.201.0.10.1";
-    EXPECT_EQ(Sets(), (std::vector<std::string>{"4." + added + "=4", "3." + listed + "=- 4." + listed + "=1"}));
+    EXPECT_EQ(Sets(), (std::vector<std::string>{"4." + added + "=4", "3." + listed + "=-"}));
 }
 
 // A gateway typed with leading zeros is the address its numbers give.
@@ -380,8 +381,8 @@ TEST_F(ArpSpoofingTest, AddSetAndDeleteWithItsQuestion) {
     }
     ASSERT_TRUE(WaitReady());
     const std::string entry = "10.0.0.1.0.27.122.0.0.1";
-    EXPECT_EQ(Sets(), (std::vector<std::string>{"3." + entry + "=1 4." + entry + "=4",
-                                                "3." + entry + "=4,5 4." + entry + "=1", "4." + entry + "=6"}));
+    EXPECT_EQ(Sets(), (std::vector<std::string>{"3." + entry + "=1 4." + entry + "=4", "3." + entry + "=4,5",
+                                                "4." + entry + "=6"}));
     EXPECT_EQ(form->ListView1->Items()->Count(), 2);
 }
 

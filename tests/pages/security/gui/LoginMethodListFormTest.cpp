@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "SecurityWindowTest.h"
+#include "gui/PageReadiness.h"
 #include "pages/security/LoginMethodListForm.h"
 #include "tests/gui/PageFixture.h"
 
@@ -205,12 +206,8 @@ TEST_F(LoginListTest, EditWritesTheMethodsAndDeleteTheRowStatus) {
         click(form->DeleteBtn);
     }
     ASSERT_TRUE(WaitReady());
-    EXPECT_EQ(Sets(), (std::vector<std::string>{
-                          "2." + netops + "=5 3." + netops + "=tac-ops 4." + netops + "=8",
-                          "2." + remote + "=3 4." + remote + "=5 5." + remote + "=rad-east 6." + remote + "=8 8." +
-                              remote + "=9",
-                          "10." + remote + "=6",
-                      }));
+    // The methods left as read are not written: the remote list's Edit writes nothing.
+    EXPECT_EQ(Sets(), (std::vector<std::string>{"4." + netops + "=8", "10." + remote + "=6"}));
     EXPECT_EQ(form->ListView1->Items()->Count(), 2);
 }
 
@@ -281,8 +278,10 @@ TEST_F(EnableListTest, EditAsksBeforeAMethodAfterLocalEnabled) {
     }
     ASSERT_TRUE(WaitReady());
     EXPECT_TRUE(screenshot(form.get(), guitest::ShotPath("EnableMethodListAfterEdit")));
-    EXPECT_EQ(Sets(), std::vector<std::string>{"2." + admin + "=4 4." + admin + "=5 5." + admin + "=tac-ops 6." +
-                                               admin + "=7"});
+    // The methods up to local-enabled are as read, and the one after it is
+    // left out: nothing is written.
+    EXPECT_TRUE(Sets().empty());
+    EXPECT_NE(Panel().find(PageReadiness::NothingToSet), std::string::npos) << Panel();
 }
 
 // A name longer than the switch keeps stops at fifteen characters as it is
@@ -310,6 +309,7 @@ protected:
 TEST_F(EnableListHeldTypeTest, AnEditLeavesATypeWithoutItemAsHeld) {
     const std::string admin = Instance("admin-en");
     Select(Row("admin-en"));
+    typeOver(form->ServerEdit[1], "tac-two");
     click(form->SetBtn);
     ASSERT_TRUE(WaitReady());
     const std::vector<std::string> sets = Sets();

@@ -221,7 +221,35 @@ TEST_F(VlanTableTest, TheKeyboardWalksTheRowsAndTicksNoLimit) {
     ASSERT_TRUE(tabInto(form->SetBtn));
     ASSERT_TRUE(pressKeyAtFocus(VK_SPACE));
     ASSERT_TRUE(WaitReady());
-    EXPECT_EQ(Written(), Texts{"3.2.1.1.2.10=-1 3.2.1.1.3.10=1"}) << "the clear control as the row shows it";
+    EXPECT_EQ(Written(), Texts{"3.2.1.1.2.10=-1"}) << "the clear control left as the row shows it";
+}
+
+// Another manager sets VLAN 20's limit after the window read it; the user
+// then starts the clear control alone: Set writes that, and the limit
+// stays as the other manager left it.
+TEST_F(VlanTableTest, SetWritesOnlyWhatTheUserChanged) {
+    Select("20");
+    ASSERT_EQ(form->MaxLearnAddressEdit->Text(), "128");
+    agent.Faults({"value 1.3.6.1.4.1.64223.12.63.3.2.1.1.2.20 Integer 500"});
+    auto* clear = static_cast<TComboBox*>(form->FieldControls[1]);
+    selectItem(clear, clear->Items()->IndexOf("start"));
+    click(form->SetBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Written(), Texts{"3.2.1.1.3.20=2"});
+    Select("20");
+    EXPECT_EQ(form->MaxLearnAddressEdit->Text(), "500");
+}
+
+// A Set of a row left as read writes nothing, says so and reads again.
+TEST_F(VlanTableTest, SetWithNothingChangedWritesNothingAndReadsAgain) {
+    Select("10");
+    const int walks = agent.Count("get-next") + agent.Count("get-bulk");
+    click(form->SetBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_TRUE(Written().empty());
+    EXPECT_GT(agent.Count("get-next") + agent.Count("get-bulk"), walks);
+    EXPECT_NE(Panel().find(PageReadiness::NothingToSet), std::string::npos) << Panel();
+    EXPECT_EQ(Rows(), 4);
 }
 
 class RefusingVlanTableTest : public LimitTableTest<TPortSecurityVLANTableForm> {
@@ -313,7 +341,7 @@ TEST_F(VlanOnPortTest, SetWritesTheSelectedRowsLimitAndAddControl) {
     typeText(form->MaxLearnAddressEdit, "200");
     click(form->SetBtn);
     ASSERT_TRUE(WaitReady());
-    EXPECT_EQ(Written(), Texts{"3.3.1.1.1.5.20=200 3.3.1.1.2.5.20=1"});
+    EXPECT_EQ(Written(), Texts{"3.3.1.1.1.5.20=200"}) << "the add control left as the row shows it";
 }
 
 // A limit may be typed again for the next Add once "No Limit" has been

@@ -108,8 +108,7 @@ TEST_F(ServerInformationTest, EditWritesTheFilledValuesAndDeleteAsksFirst) {
         click(form->DeleteBtn);
     }
     ASSERT_TRUE(WaitReady());
-    EXPECT_EQ(Sets(),
-              (std::vector<std::string>{"3.172.16.8.2.4=1812 5.172.16.8.2.4=8 6.172.16.8.2.4=2", "7.172.16.8.2.1=6"}));
+    EXPECT_EQ(Sets(), (std::vector<std::string>{"5.172.16.8.2.4=8", "7.172.16.8.2.1=6"}));
     EXPECT_EQ(form->ListView1->Items()->Count(), 3);
 }
 
@@ -154,8 +153,7 @@ TEST_F(UnlistedProtocolServerInformationTest, EditWritesAtTheRowsOwnProtocol) {
     typeOver(form->PortEdit, "4949");
     click(form->SetBtn);
     ASSERT_TRUE(WaitReady());
-    ASSERT_EQ(Sets().size(), 1u);
-    EXPECT_EQ(Sets()[0].rfind("3.10.9.9.9.5=4949 ", 0), 0u) << Sets()[0];
+    EXPECT_EQ(Sets(), std::vector<std::string>{"3.10.9.9.9.5=4949"});
 }
 
 // The agent keeps its replies to the table's reads after the first while

@@ -190,6 +190,7 @@ TEST_F(SlowTrafficSegmentationTest, RefreshAndSetWhileAWriteIsOutWaitForIt) {
     EXPECT_EQ(Written().back(), "3=" + Ports({1, 2, 3, 4, 9, 25, 26}));
     agent.Hold();
     Select("5");
+    Box(12)->SetChecked(!Box(12)->Checked());
     click(form->SetBtn);
     ASSERT_TRUE(agent.Settle());
     agent.ReleaseAfter(LateReply);
@@ -213,6 +214,7 @@ TEST_F(RefusingTrafficSegmentationTest, ARefusedWriteIsShownAndTheWindowStaysUsa
     vcl::testing::MessageBoxResponder boxes;
     boxes.expect("Forward ports not written: (SNMP) Cannot create/set variable, Wrong Value!");
     Select("10");
+    Box(12)->SetChecked(!Box(12)->Checked());
     click(form->SetBtn);
     ASSERT_TRUE(WaitReady());
     EXPECT_NE(Panel().find("Forward ports not written: "), std::string::npos) << Panel();
