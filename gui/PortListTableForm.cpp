@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "framework/MxSNMPRequest2Edits.h"
+#include "framework/MxText.h"
 #include "gui/ListColumns.h"
 #include "gui/PageHelpers.h"
 #include "gui/PageReadiness.h"
@@ -28,6 +29,8 @@ constexpr int MacColumnWidth = 110;
 // A port list's cell is its ports, then its octets in hex: a fitted column
 // shows the ports and leaves the octets cut.
 constexpr int PortListColumnMax = 140;
+// Why a scalar the switch answered without a value (no such object) was not read.
+constexpr const char* ScalarNotHeld = "the switch holds no such object";
 
 // The rows of the table, each turned into the list's texts before it is listed.
 class ListRowBinder : public MxSNMPRequest2Edits {
@@ -40,6 +43,19 @@ public:
 
 private:
     void (*ListRow)(MxSNMPVarList&);
+};
+
+// The scalar beside the rows. Its read ends with its own "Ok!"; the line it
+// replaced is kept so that the rows' line, which says how the window's read
+// went, can be put back.
+class ScalarReadBinder : public MxSNMPRequest2Edits {
+public:
+    using MxSNMPRequest2Edits::MxSNMPRequest2Edits;
+    void AfterGet() override {
+        MxSNMPRequest2Edits::AfterGet();
+        LineBefore = ShownStatus();
+    }
+    std::string LineBefore;
 };
 
 } // namespace
@@ -284,7 +300,8 @@ void TPortListTableForm::Bind() {
     Readiness = std::make_unique<PageReadiness>(Binder, StatusBar1);
     Readiness->OnReadDone = [this](const MxSNMPError& error) {
         // The rows' "Ok!" must not stand for a scalar that was not read.
-        if (error.Code == 0)
+        RowsReadOk = error.Code == 0;
+        if (RowsReadOk)
             ShowScalarFailure();
         ScalarFailure.clear();
         ShowRowCount();
@@ -298,16 +315,28 @@ void TPortListTableForm::Bind() {
 void TPortListTableForm::BindScalar() {
     if (!Descriptor.Scalar)
         return;
-    ScalarBinder = new MxSNMPRequest2Edits(this);
+    auto* binder = new ScalarReadBinder(this);
+    ScalarBinder = binder;
     ScalarBinder->Request.VarList = MxSNMPVarList(Descriptor.Scalar->Columns, SVT_SV, 0);
     ScalarBinder->BindStaticText(0, ScalarText);
     ScalarBinder->SetStatusTarget(StatusBar1->Panels()->Items(0));
-    ScalarBinder->Asynchronous = 0;
+    // Read asynchronously: a switch that does not answer the scalar would
+    // otherwise hang the window for the request's time-out.
+    ScalarBinder->OnGetComplete = [this, binder](MxSNMPRequest2Controls*, const MxSNMPError& error) {
+        ScalarReadDone(error, binder->LineBefore);
+    };
 }
 
 void TPortListTableForm::ReadScalar() {
-    if (!ScalarBinder || ScalarBinder->Busy)
+    if (!ScalarBinder)
         return;
+    // A read pressed while the last one is out follows it: the value shown
+    // is the one the switch held at the press, not an older one.
+    if (ScalarBinder->Busy) {
+        ScalarReadAgain = true;
+        return;
+    }
+    ScalarFailure.clear();
     try {
         ScalarBinder->Request.Active = 1;
         if (!ScalarBinder->GetValues())
@@ -315,6 +344,28 @@ void TPortListTableForm::ReadScalar() {
     } catch (const std::exception& error) {
         StatusBar1->Panels()->Items(0)->SetText(error.what());
     }
+}
+
+void TPortListTableForm::ScalarReadDone(const MxSNMPError& error, const std::string& lineBefore) {
+    // A reply that comes as the window closes has nothing left to show.
+    if (!Readiness)
+        return;
+    const std::string notRead = std::string(Descriptor.Scalar->Caption) + " not read: ";
+    if (error.Code != 0) {
+        ScalarFailure = notRead + error.Message;
+    } else {
+        ScalarBinder->PutStatusLine(lineBefore);
+        // A scalar the switch does not hold is no value to show.
+        if (ScalarText->Caption() == NullValueText) {
+            ScalarText->SetCaption("");
+            ScalarFailure = notRead + ScalarNotHeld;
+        }
+    }
+    // Once the rows are read, their "Ok!" must not stand over the scalar's failure.
+    if (Readiness->DataComplete() && RowsReadOk)
+        ShowScalarFailure();
+    if (std::exchange(ScalarReadAgain, false))
+        ReadScalar();
 }
 
 void TPortListTableForm::ShowScalarFailure() {

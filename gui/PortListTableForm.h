@@ -228,10 +228,14 @@ public:
     TButton* CloseBtn = nullptr;
     TStatusBar* StatusBar1 = nullptr;
     MxSNMPRequest2Edits* Binder = nullptr;
-    // Reads the scalar, synchronously.
+    // Reads the scalar, asynchronously.
     MxSNMPRequest2Edits* ScalarBinder = nullptr;
     // Why the last read of the scalar failed, until the rows' read ends.
     std::string ScalarFailure;
+    // Whether the rows' last read ended without a failure.
+    bool RowsReadOk = false;
+    // The scalar is read again once the read out has ended.
+    bool ScalarReadAgain = false;
     std::unique_ptr<PageReadiness> Readiness;
     // What the window shows and writes: its columns, keys, stages, texts.
     const PortListTableDescriptor& Descriptor;
@@ -282,6 +286,8 @@ private:
     void BindScalar();
     // Reads the scalar; a failure is kept for the end of the rows' read.
     void ReadScalar();
+    // The end of the scalar's read; the line its "Ok!" replaced.
+    void ScalarReadDone(const MxSNMPError& error, const std::string& lineBefore);
     // Says which scalar was not read, and why; once.
     void ShowScalarFailure();
     void BuildBitsTab(const PortListBitsTab& tab);

@@ -26,6 +26,8 @@ const MxSNMPVarDef Deletes[] = {
 };
 
 const PortListField Keys[] = {{1, "VLAN Index", "%i"}};
+// Read while the window stays live, and shown empty where the switch holds
+// none: prevents a hang at a switch that does not answer it, and "(NULL)".
 const PortListScalar Scalar{Deletes, "VLAN Delete Numbers"};
 const PortListPickerTab Pickers[] = {
     {3, "Egress Ports", false},

@@ -5,6 +5,8 @@
 #include "catalogue/Catalogue.h"
 #include "framework/MxSNMPRequest2Edits.h"
 #include "framework/MxSNMPVarDef.h"
+#include "framework/MxText.h"
+#include "gui/PageHelpers.h"
 #include "gui/PageReadiness.h"
 #include "vcl/Dialogs.h"
 
@@ -25,6 +27,9 @@ const MxSNMPVarDef Columns[] = {
      &catalogue::Enums().Conventions.EnabledDisabled},
     {nullptr},
 };
+
+// The mode alone, read as Set is pressed.
+const MxSNMPVarDef ModeAlone[] = {Columns[ModeColumn], {nullptr}};
 
 const SettingRow Rows[] = {
     {"Equipment Capacity", SettingKind::FixedText, -1, "Fan, Redundant Power and Stacking"},
@@ -56,6 +61,26 @@ TEquipmentBasicInfoForm::TEquipmentBasicInfoForm(TComponent* owner)
     : TScalarSettingsForm(owner, equipment_basic_info_form::Window), Edit1(static_cast<TStaticText*>(Control(0))),
       cbxStackMode(Combo(1)), cbxTopology(Combo(2)), ForceMasterRoleComboBox(Combo(3)) {
     SetName("EquipmentBasicInfoForm");
+    ModeBinder = std::make_unique<MxSNMPRequest2Edits>(this);
+    ModeBinder->Request.VarList = MxSNMPVarList(equipment_basic_info_form::ModeAlone, SVT_SV, 0);
+    ModeBinder->Asynchronous = 0;
+    ModeBinder->SetStatusTarget(StatusBar1->Panels()->Items(0));
+}
+
+TEquipmentBasicInfoForm::~TEquipmentBasicInfoForm() = default;
+
+std::string TEquipmentBasicInfoForm::ModeHeldAtPress() {
+    const std::string known = Binder->SwitchHolds(equipment_basic_info_form::ModeColumn);
+    try {
+        if (!ModeBinder->Busy && ReadShowingFailure(ModeBinder.get())) {
+            const std::string held = *ModeBinder->Request.VarList.GetVar(0)->Value;
+            if (held != NullValueText && held != NotDone)
+                return held;
+        }
+    } catch (const std::exception& error) {
+        StatusBar1->Panels()->Items(0)->SetText(error.what());
+    }
+    return known;
 }
 
 void TEquipmentBasicInfoForm::ReadDone(bool succeeded) {
@@ -68,12 +93,14 @@ void TEquipmentBasicInfoForm::ReadDone(bool succeeded) {
 void TEquipmentBasicInfoForm::WriteSettings() {
     using namespace equipment_basic_info_form;
 
-    // Against what the switch holds, a mode it took since the read included:
-    // a mode written once is not taken as changed again after a read that
-    // failed, and the switch not rebooted a second time.
+    // Against what the switch holds at the press: another manager may have
+    // set the mode since the read, and a mode the switch already holds is
+    // neither written nor a reboot. A read that fails falls back on the last
+    // known mode, one the switch took since the read included, so that a
+    // mode written once is not taken as changed again.
     // A mode the list does not name shows no choice: nothing of it is
     // written, and no reboot is due.
-    const bool modeChanged = cbxStackMode->ItemIndex() >= 0 && cbxStackMode->Text() != Binder->SwitchHolds(ModeColumn);
+    const bool modeChanged = cbxStackMode->ItemIndex() >= 0 && cbxStackMode->Text() != ModeHeldAtPress();
     // The notice lets the user call the reboot off instead of only telling it.
     if (modeChanged && MessageDlg(RebootNotice, mtInformation, mbOK | mbCancel) != mrOk)
         return;

@@ -1,14 +1,20 @@
 #pragma once
+#include <memory>
+#include <string>
+
 #include "gui/ScalarSettingsForm.h"
+
+class MxSNMPRequest2Edits;
 
 // The stack's topology, its force-master-role setting and its stacking
 // mode. Changing the stacking mode reboots the switch: Set asks first and
-// writes the mode only when it differs from the one the switch holds (as
-// read, or as a write since left it). Set writes only the settings the user
-// changed.
+// writes the mode only when it differs from the one the switch holds at the
+// press (read then; as last read or written where that read fails). Set
+// writes only the settings the user changed.
 class TEquipmentBasicInfoForm : public TScalarSettingsForm {
 public:
     explicit TEquipmentBasicInfoForm(TComponent* owner);
+    ~TEquipmentBasicInfoForm() override;
 
     TStaticText* Edit1;
     TComboBox* cbxStackMode;
@@ -22,5 +28,11 @@ protected:
     void ReadDone(bool succeeded) override;
 
 private:
+    // The mode the switch holds as Set is pressed; the last known one where
+    // it cannot be read.
+    std::string ModeHeldAtPress();
+
     bool Opened = false;
+    // Reads the mode alone, synchronously, at the press.
+    std::unique_ptr<MxSNMPRequest2Edits> ModeBinder;
 };

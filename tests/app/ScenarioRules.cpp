@@ -367,6 +367,26 @@ const MxSNMPRequest2Edits* ScenarioRules::BinderOf(const std::string& oid, int& 
     return nullptr;
 }
 
+const MxSNMPRequest2Edits* ScenarioRules::ReaderOf(const LoggedRequest& request) const {
+    const MxSNMPRequest2Edits* reader = nullptr;
+    for (const MxSNMPRequest2Edits* binder : Binders()) {
+        const MxSNMPVarList& vars = binder->Request.VarList;
+        const auto holds = [&](const guitest::LoggedBinding& binding) {
+            for (int i = 0; i < vars.GetCount(); ++i) {
+                const std::string column = vars.GetVar(i)->Oid;
+                if (!column.empty() && column[0] != ' ' &&
+                    (binding.Oid == column || binding.Oid.rfind(column + ".", 0) == 0))
+                    return true;
+            }
+            return false;
+        };
+        if (std::all_of(request.bindings.begin(), request.bindings.end(), holds) &&
+            (!reader || vars.GetCount() < reader->Request.VarList.GetCount()))
+            reader = binder;
+    }
+    return reader;
+}
+
 std::vector<ScenarioRules::SetBinding> ScenarioRules::SetBindings(const StepOutcome& step) const {
     std::vector<SetBinding> bindings;
     for (const LoggedRequest& request : step.requests) {
@@ -914,9 +934,7 @@ std::vector<std::string> ScenarioRules::ReadShown(const StepOutcome& step, const
     for (MxSNMPRequest2Edits* binder : Binders()) {
         const MxSNMPVarList& vars = binder->Request.VarList;
         const bool read = std::any_of(step.requests.begin(), step.requests.end(), [&](const LoggedRequest& request) {
-            int var = 0;
-            return IsRead(request) && !request.Refused() && !request.bindings.empty() &&
-                   BinderOf(request.bindings[0].Oid, var) == binder;
+            return IsRead(request) && !request.Refused() && !request.bindings.empty() && ReaderOf(request) == binder;
         });
         if (!read || binder->Busy || (vars.IsTable() && binder->ListView && binder->ListView->Selected()))
             continue;

@@ -249,6 +249,10 @@ private:
     // The binder that reads the object (an instance under a column or
     // scalar of it), with the variable's index; nullptr for none.
     const MxSNMPRequest2Edits* BinderOf(const std::string& oid, int& var) const;
+    // The binder a read came from: of those whose variables hold every
+    // object it read, the one with the fewest (a window's read of one of its
+    // values alone, at a press, is no read of its other fields).
+    const MxSNMPRequest2Edits* ReaderOf(const LoggedRequest& request) const;
     // A binding a SET of the step carries, with the binder that reads its
     // object and the variable's index (binder nullptr for none).
     struct SetBinding {

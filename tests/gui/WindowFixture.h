@@ -38,8 +38,11 @@ public:
                                        vcl::testing::ReplyLimitMs);
     }
     // Whether the window's binder (`Binder`, or `Edits` in the windows that
-    // name it so) has a request out.
+    // name it so), or the one of a scalar read beside it, has a request out.
     bool Busy() const {
+        if constexpr (requires { form->ScalarBinder; })
+            if (form->ScalarBinder && form->ScalarBinder->Busy)
+                return true;
         if constexpr (requires { form->Binder; })
             return form->Binder->Busy;
         else

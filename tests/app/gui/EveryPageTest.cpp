@@ -283,6 +283,8 @@ const std::map<std::string, std::string> WindowsReadingOnAChoice = {
                              "(DisabledVoiceVlanTest.SetGoesByTheStateTheSwitchHoldsAtThePress)"},
     {"ControlTable2Click", "the guest VLAN's name as the switch holds it, read as Set is pressed "
                            "(MbaControlTest.AnotherManagersGuestVlanSinceTheReadKeepsItsName)"},
+    {"Test1Click", "the stacking mode as the switch holds it, read as Set is pressed "
+                   "(EquipmentWindowTest.AModeAnotherManagerSetSinceTheReadIsNoChange)"},
 };
 
 TEST_P(EveryDedicatedWindow, ShowsTheAgentsData) {

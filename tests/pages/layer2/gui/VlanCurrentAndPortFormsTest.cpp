@@ -105,10 +105,12 @@ TEST_F(SlowVlanCurrentTableTest, RefreshWhileItsWalkRunsReadsTheDeletedCount) {
     click(form->RefreshBtn);
     ASSERT_TRUE(waitUntil([&] { return agent.Count("get-next") > reads; }));
     ASSERT_FALSE(form->Readiness->DataComplete()) << "the walk is no longer out";
+    // The count the first Refresh read has come in: a count still out is not read twice.
+    ASSERT_TRUE(waitUntil([&] { return !form->ScalarBinder->Busy; }));
     agent.Faults({"value 1.3.6.1.2.1.17.7.1.4.1.0 Counter32 7"});
     const int gets = agent.Count("get");
     click(form->RefreshBtn);
-    EXPECT_EQ(form->ScalarText->Caption(), "7");
+    EXPECT_TRUE(waitUntil([&] { return form->ScalarText->Caption() == "7"; })) << form->ScalarText->Caption();
     EXPECT_EQ(agent.Count("get"), gets + 1);
     EXPECT_EQ(form->KeyEdit(0)->Text(), "");
     agent.Release();
@@ -121,6 +123,57 @@ TEST_F(SlowVlanCurrentTableTest, RefreshWhileItsWalkRunsReadsTheDeletedCount) {
     for (const auto& request : agent.Requests("get-next"))
         walks += !request.empty() && request.front().Oid == "1.3.6.1.2.1.17.7.1.4.2.1.3";
     EXPECT_EQ(walks, 2) << "the opening's walk and the first Refresh's, none for the second";
+}
+
+// While the agent holds, the reply about the count of deleted VLANs waits
+// for the test: a switch that does not answer it.
+class SlowDeletedCountTest : public VlanCurrentTableTest {
+protected:
+    SlowDeletedCountTest() : VlanCurrentTableTest("fault hold@1.3.6.1.2.1.17.7.1.4.1\n") {}
+    bool CountOut() const { return form->ScalarBinder->Busy; }
+};
+
+// The window stays live while the count is out: the VLANs are read and
+// listed, and the count shows when its reply comes.
+TEST_F(SlowDeletedCountTest, TheVlansAreReadWhileTheCountIsOut) {
+    agent.Faults({"value 1.3.6.1.2.1.17.7.1.4.1.0 Counter32 7"});
+    agent.Hold();
+    click(form->RefreshBtn);
+    ASSERT_TRUE(CountOut()) << "Refresh waited for the count";
+    ASSERT_TRUE(waitUntil([&] { return form->Readiness->DataComplete() && Rows() == Vlans; }));
+    EXPECT_TRUE(CountOut());
+    agent.Release();
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(form->ScalarText->Caption(), "7");
+    EXPECT_EQ(Panel().rfind("Get: Ok!", 0), 0u) << Panel();
+}
+
+TEST_F(SlowDeletedCountTest, ClosesWhileTheCountIsOut) {
+    agent.Hold();
+    click(form->RefreshBtn);
+    ASSERT_TRUE(CountOut());
+    EXPECT_TRUE(form->CloseQuery());
+    agent.Release();
+    form->Close();
+    form.reset();
+}
+
+// A count the switch does not hold shows nothing, and the status line says
+// it was not read.
+class DeletedCountNotHeldTest : public VlanCurrentTableTest {
+protected:
+    DeletedCountNotHeldTest() : VlanCurrentTableTest("fault absent@1.3.6.1.2.1.17.7.1.4.1\n") {}
+    static constexpr const char* NotHeld = "Get: VLAN Delete Numbers not read: the switch holds no such object";
+};
+
+TEST_F(DeletedCountNotHeldTest, ShowsNothingAndSaysSo) {
+    EXPECT_EQ(Rows(), Vlans);
+    EXPECT_EQ(form->ScalarText->Caption(), "");
+    EXPECT_EQ(Panel().rfind(NotHeld, 0), 0u) << Panel();
+    click(form->RefreshBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(form->ScalarText->Caption(), "");
+    EXPECT_EQ(Panel().rfind(NotHeld, 0), 0u) << Panel();
 }
 
 using VlanPortTest = SwitchWindowTest<TVLanPortInfomationForm>;

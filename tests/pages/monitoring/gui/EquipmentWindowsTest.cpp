@@ -59,7 +59,7 @@ TEST_F(EquipmentWindowTest, AnUnchangedModeIsLeftOutWithoutAQuestion) {
     click(form->SetButton);
     ASSERT_TRUE(WaitReady());
     EXPECT_EQ(Sets(agent), std::vector<std::string>{ForceMasterRole + "=1"});
-    EXPECT_EQ(agent.Count("get"), 3) << "read again after the write";
+    EXPECT_EQ(agent.Count("get"), 4) << "the mode read at the press, and all read again after the write";
     EXPECT_EQ(form->ForceMasterRoleComboBox->Text(), "enabled");
 }
 
@@ -86,6 +86,31 @@ TEST_F(EquipmentWindowTest, AChangedModeIsWrittenOnlyWhenTheRebootIsAccepted) {
     ASSERT_TRUE(WaitReady());
     EXPECT_EQ(Sets(agent).size(), 1u);
     EXPECT_NE(Panel().find("Nothing to set."), std::string::npos) << Panel();
+}
+
+// Another manager set the mode the user chooses since the window's read:
+// the mode the switch holds at the press decides, so no reboot is due and
+// the mode is not written again.
+TEST_F(EquipmentWindowTest, AModeAnotherManagerSetSinceTheReadIsNoChange) {
+    agent.Faults({"value " + StackMode + " Integer 1"});
+    Pick(form->cbxStackMode, "enabled");
+    Pick(form->ForceMasterRoleComboBox, "enabled");
+    click(form->SetButton);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Sets(agent), std::vector<std::string>{ForceMasterRole + "=1"});
+}
+
+// The mode cannot be read at the press: the one last read decides.
+TEST_F(EquipmentWindowTest, AModeUnreadAtThePressIsComparedWithTheLastRead) {
+    agent.Faults({"error:genErr@" + StackMode});
+    Pick(form->cbxStackMode, "enabled");
+    {
+        MessageBoxResponder boxes;
+        boxes.expect("The Device will reboot.", mrCancel);
+        click(form->SetButton);
+    }
+    ASSERT_TRUE(WaitReady());
+    EXPECT_TRUE(Sets(agent).empty());
 }
 
 // The switch took the new mode and the read after it failed: the mode it
