@@ -411,9 +411,12 @@ MxSNMPRequest2Edits::Contribution MxSNMPRequest2Edits::ReadBinding(const MxContr
         } else if (!WindowEncoded.contains(binding.VarIndex) && !IsHeldHighKey(binding.VarIndex, text)) {
             // However the text came (typed, or put in by the program), what
             // cannot be written as it stands is refused, never changed.
-            if (std::string refusal = TypedTextRefusal(binding.PartSyntax, text, static_cast<const TEdit*>(first),
-                                                       HeldValue(binding.VarIndex));
-                !refusal.empty()) {
+            std::string refusal = TypedTextRefusal(binding.PartSyntax, text, static_cast<const TEdit*>(first),
+                                                   HeldValue(binding.VarIndex));
+            const bool key = Request.VarList.IsTable() && binding.VarIndex < Request.VarList.KeyCount;
+            if (refusal.empty() && whole && !key && !TravelsAsValue(text, binding.PartSyntax))
+                refusal = FrameworkMessages[MXE_BAD_PART_VALUE];
+            if (!refusal.empty()) {
                 Refusals[binding.VarIndex] = FieldRefusal(*first, def, refusal);
                 return Contribution::None;
             }
