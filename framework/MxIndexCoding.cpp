@@ -109,9 +109,9 @@ Decoded DecodeBySyntax(const MxSNMPVarList& list, int k, const std::string& inst
     case SYN_BOOLEAN:
         Require(s, 1);
         return {s[0] ? "true" : "false", 1};
+    // An integer key codes as its own sub-identifier, never as a negative
+    // number: a row the switch holds at 2^31 or more is shown as that row.
     case SYN_INTEGER:
-        Require(s, 1);
-        return {std::to_string(static_cast<int32_t>(s[0])), 1};
     case SYN_COUNTER:
     case SYN_GUAGE:
     case SYN_UINTEGER:
@@ -248,8 +248,8 @@ SubIds EncodeBySyntax(const MxSNMPVarList& list, int k) {
         ids.push_back(t == "true" ? 1 : 0);
         break;
     case SYN_INTEGER:
-        // A negative Integer32 is what an instance of 2^31 or more decodes
-        // to: it codes back to that instance, so the row is written at its own.
+        // A negative Integer32 is the value a key of 2^31 or more carries
+        // once written as an Integer32: it codes back to that instance.
         ids.push_back(static_cast<uint32_t>(
             DecimalInRange(t, std::numeric_limits<int32_t>::min(), std::numeric_limits<uint32_t>::max())));
         break;

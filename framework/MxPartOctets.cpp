@@ -153,6 +153,19 @@ bool IsDottedNumbers(const std::string& text) {
     }
 }
 
+// An object identifier that travels as typed: two arcs at least, the first
+// 0 to 2 and, under 2, the second under 40, as the first two travel as one
+// number (one arc alone would arrive as 0.0).
+bool TravelsAsTyped(const std::string& text) {
+    const std::size_t dot = text.find('.');
+    if (dot == std::string::npos)
+        return false;
+    const unsigned long long first = std::stoull(text.substr(0, dot));
+    const std::size_t next = text.find('.', dot + 1);
+    const unsigned long long second = std::stoull(text.substr(dot + 1, next - dot - 1));
+    return first <= 2 && (first == 2 || second < 40);
+}
+
 bool IsWholeDouble(const std::string& text) {
     if (text.empty() || std::isspace(static_cast<unsigned char>(text.front())))
         return false;
@@ -274,6 +287,10 @@ bool MxSNMPRequest2Controls::EncodesExactly(const std::string& text, int32_t syn
     default:
         return ExactHexOctets(text, true).has_value(); // the hexadecimal syntaxes
     }
+}
+
+bool MxSNMPRequest2Controls::TravelsAsValue(const std::string& text, int32_t syntax) {
+    return syntax != SYN_OBJECTID || !IsDottedNumbers(text) || TravelsAsTyped(text);
 }
 
 bool MxSNMPRequest2Controls::IsTypedForm(const std::string& text, int32_t syntax) {

@@ -72,6 +72,11 @@ public:
     // wrapped or read as zero: a whole number within the syntax, an address
     // that is one, hexadecimal digits alone (whole octets of an address).
     static bool EncodesExactly(const std::string& text, int32_t syntax);
+    // Whether the text, of a value (not of a key, which travels in an
+    // instance), reaches the switch as typed: an object identifier of one
+    // arc would arrive as 0.0, and one whose first two arcs make no single
+    // number cannot be sent.
+    static bool TravelsAsValue(const std::string& text, int32_t syntax);
     // Whether a text that the user typed, not one the switch holds, has a
     // form a user gives a value of the syntax: an InetAddress is then empty,
     // an IPv4 address or an IPv6 one, never the octets of another length that

@@ -179,6 +179,9 @@ private:
     // The value text the variable holds from the agent: the one a write
     // started from, or the current one; empty when none was read.
     std::string HeldValue(int var) const;
+    // The text is the number of an integer key of 2^31 or more that the
+    // window holds for the row: no Integer32 text, yet the row's own key.
+    bool IsHeldHighKey(int var, const std::string& text) const;
     // The refusal of an edit's value (its text, mapped through its option
     // list) that cannot be written as it stands: a number that is none or
     // does not fit the syntax (an emptied number is never written as 0), an

@@ -71,14 +71,22 @@ std::optional<std::pair<double, double>> NumberRange(int32_t syntax) {
     }
 }
 
-// The values a row's instance codes for a key of a number syntax: its
-// sub-identifier, never negative (an agent's own instance of 2^31 or more
-// reads back as a negative Integer32, which the index coding takes as the
-// row's own).
+// The values a user may type for a key of a number syntax: within its
+// type, never negative (no row's instance codes a negative number).
 std::optional<std::pair<double, double>> KeyRange(int32_t syntax) {
     if (syntax == SYN_INTEGER)
         return std::pair<double, double>{0, std::numeric_limits<int32_t>::max()};
     return NumberRange(syntax);
+}
+
+// An integer key names its row by its sub-identifier, 0 to 2^32-1: a row
+// the switch holds at 2^31 or more keeps that number, which the octets of
+// an Integer32 carry as a negative one.
+std::string KeyNumberText(const std::string& value) {
+    const std::optional<int64_t> number = ParseInt64(value);
+    if (!number || *number >= 0 || *number < std::numeric_limits<int32_t>::min())
+        return value;
+    return std::to_string(static_cast<uint32_t>(static_cast<int32_t>(*number)));
 }
 
 bool IsHexSyntax(int32_t syntax) { return syntax == SYN_OCTETSTR || syntax == SYN_BITSTR || syntax == SYN_OPAQUE; }
@@ -305,6 +313,8 @@ void MxSNMPRequest2Edits::ReadVariable(int var) {
         def.Value->clear();
         return;
     }
+    if (key && def.Syntax == SYN_INTEGER)
+        value = KeyNumberText(value);
     if (def.Options)
         value = def.Options->ValueToText(value);
     if (!key && heldAgentOnly && IsAgentOnlyRowState(def, value)) {
@@ -320,6 +330,14 @@ void MxSNMPRequest2Edits::ReadVariable(int var) {
             return;
         }
     *def.Value = value;
+}
+
+bool MxSNMPRequest2Edits::IsHeldHighKey(int var, const std::string& text) const {
+    const MxSNMPVarList& list = Request.VarList;
+    if (!list.IsTable() || var >= list.KeyCount || list.GetVar(var)->Syntax != SYN_INTEGER || text != HeldValue(var))
+        return false;
+    const std::optional<int64_t> number = ParseInt64(text);
+    return number && *number > std::numeric_limits<int32_t>::max() && *number <= std::numeric_limits<uint32_t>::max();
 }
 
 std::string MxSNMPRequest2Edits::HeldValue(int var) const {
@@ -390,12 +408,15 @@ MxSNMPRequest2Edits::Contribution MxSNMPRequest2Edits::ReadBinding(const MxContr
                 return Contribution::None;
             }
             text = bits;
-        } else if (!WindowEncoded.contains(binding.VarIndex)) {
+        } else if (!WindowEncoded.contains(binding.VarIndex) && !IsHeldHighKey(binding.VarIndex, text)) {
             // However the text came (typed, or put in by the program), what
             // cannot be written as it stands is refused, never changed.
-            if (std::string refusal = TypedTextRefusal(binding.PartSyntax, text, static_cast<const TEdit*>(first),
-                                                       HeldValue(binding.VarIndex));
-                !refusal.empty()) {
+            std::string refusal = TypedTextRefusal(binding.PartSyntax, text, static_cast<const TEdit*>(first),
+                                                   HeldValue(binding.VarIndex));
+            const bool key = Request.VarList.IsTable() && binding.VarIndex < Request.VarList.KeyCount;
+            if (refusal.empty() && whole && !key && !TravelsAsValue(text, binding.PartSyntax))
+                refusal = FrameworkMessages[MXE_BAD_PART_VALUE];
+            if (!refusal.empty()) {
                 Refusals[binding.VarIndex] = FieldRefusal(*first, def, refusal);
                 return Contribution::None;
             }

@@ -14,7 +14,8 @@
 // first, a column missing from a row that later rows have, and one
 // missing from that row on, so that "(NULL)" and "(NOTDONE)" meet every
 // binding; every other scalar missing); rows at indexes of 2^31 and more
-// (every row but the first of a table whose first index is an integer). With
+// (every row but the first of a table whose first index is an integer),
+// each integer key listed as that number, never a negative one. With
 // the first row selected where there are rows, and
 // then a second row with other values, each write button is pressed
 // without anything typed:
@@ -46,6 +47,7 @@
 #include "AgentValues.h"
 #include "BinaryShown.h"
 #include "EveryWindowRun.h"
+#include "KeysShown.h"
 #include "RowVariants.h"
 #include "WindowWrites.h"
 #include "framework/MxDeviceSettings.h"
@@ -555,6 +557,9 @@ protected:
                 problems.push_back("the window's reads did not end");
             if (variant == Variant::BinaryOctets)
                 ExpectBinaryShownInHex(window);
+            if (variant == Variant::HighIndexes)
+                for (std::string& problem : apptest::IntegerKeysShownNegative(window))
+                    problems.push_back(std::move(problem));
             look(window);
         });
         DeviceSettings.Timeout = timeout;

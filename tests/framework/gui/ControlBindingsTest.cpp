@@ -526,7 +526,8 @@ TEST_F(ControlBindingsTest, HexTypedShorterThanItsFieldIsWrittenAtTheFieldsWidth
 
 // A key typed for a new row is a sub-identifier of its instance: a negative
 // number is refused, naming the field, while the key of a row the agent
-// holds at 2^31 or more (which reads as a negative number) is the row's own.
+// holds at 2^31 or more (which reads as that number, beyond an Integer32)
+// is the row's own.
 TEST_F(ControlBindingsTest, ANegativeKeyTypedIsRefusedAndAHeldOneIsTheRowsOwn) {
     const MxSNMPVarDef rows[] = {
         {"1.3.6.1.4.1.99.8.1", "VLAN ID", SYN_INTEGER, ACC_NOTACCESS},
@@ -549,7 +550,9 @@ TEST_F(ControlBindingsTest, ANegativeKeyTypedIsRefusedAndAHeldOneIsTheRowsOwn) {
         {"", "-1", "3", "VLAN ID: Please enter a number between 0 and 2147483647!"},
         {"", "5", "-1", "Index: Please enter a number between 0 and 4294967295!"},
         {"", "5", "4294967295", ""},
-        {"-1", "-1", "3", ""},
+        {"4294967295", "4294967295", "3", ""},
+        {"3000000000", "3000000000", "3", ""},
+        {"3000000000", "3000000001", "3", "VLAN ID: Bad value of the associated SNMP variable's (partial) data!"},
         {"7", "-2", "3", "VLAN ID: Please enter a number between 0 and 2147483647!"},
     };
     for (const Case& c : cases) {

@@ -52,10 +52,11 @@ TEST(IndexCoding, DecodeAndEncodeEveryKind) {
         {{{SYN_INTEGER, ACC_NOTACCESS, &EnabledList}}, "2", {"disabled"}, ""},
         {{{SYN_BOOLEAN}}, "1", {"true"}, ""},
         {{{SYN_GUAGE}}, "4294967295", {"4294967295"}, ""},
-        // An instance of 2^31 or more reads as a negative Integer32 and
-        // codes back to itself, so that its row is written at its own.
-        {{{SYN_INTEGER}}, "4294967295", {"-1"}, ""},
-        {{{SYN_INTEGER}, {SYN_INTEGER}}, "2147483648.2147483647", {"-2147483648", "2147483647"}, ""},
+        // An instance of 2^31 or more reads as the number it is and codes
+        // back to itself, so that its row is shown and written as its own.
+        {{{SYN_INTEGER}}, "4294967295", {"4294967295"}, ""},
+        {{{SYN_INTEGER}}, "3000000000", {"3000000000"}, ""},
+        {{{SYN_INTEGER}, {SYN_INTEGER}}, "2147483648.2147483647", {"2147483648", "2147483647"}, ""},
         {{{SYN_TIMETICKS}}, "100", {"0:00:01.00"}, ""},
         {{{SYN_COUNTER64}}, "1.5", {"4294967301"}, ""},
         {{{SYN_DOUBLE}}, "0.1073217536", {"1.5"}, ""},

@@ -113,6 +113,20 @@ TEST(PartOctetsTest, PartFitsWhereTheValueHoldsEveryOctetOfThePart) {
 
 // What a bound control's text may be written as: the octets it names, with
 // nothing cut, wrapped or read as zero.
+// The first two arcs of an object identifier travel as one number: one arc
+// alone would arrive as 0.0, and a first arc above 2, or a second of 40 or
+// more under 0 and 1, cannot travel at all.
+TEST(PartOctetsTest, AnObjectIdentifierValueTravelsAsTypedOrIsNoValue) {
+    const struct {
+        const char* text;
+        bool travels;
+    } cases[] = {{"1.3.6.1", true}, {"0.39", true},  {"2.999.1", true}, {"1", false},
+                 {"3.1", false},    {"1.40", false}, {"0.40.1", false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(Driver::TravelsAsValue(c.text, SYN_OBJECTID), c.travels) << c.text;
+    EXPECT_TRUE(Driver::TravelsAsValue("1", SYN_INTEGER));
+}
+
 TEST(PartOctetsTest, ATextEncodesExactlyOnlyWhereItNamesItsOctets) {
     struct Case {
         int32_t syntax;

@@ -121,8 +121,8 @@ TEST_F(Dot3ControlFormTest, ARowChosenByKeyShowsItsOwnCounters) {
     EXPECT_FALSE(form->FunctionBoxes[0]->Checked());
 }
 
-// An interface whose index is 2^31 or more: its index shows as the
-// negative number it decodes to, and its counters are read at its own row.
+// An interface whose index is 2^31 or more: its index shows as that
+// number, and its counters are read at its own row.
 class HighIndexDot3PauseTest : public Dot3Test<Tdot3PauseForm> {
 protected:
     HighIndexDot3PauseTest()
@@ -134,7 +134,7 @@ protected:
 
 TEST_F(HighIndexDot3PauseTest, TheCountersOfAnIndexAboveTwoToThe31AreItsOwn) {
     ASSERT_EQ(Rows(), 7);
-    ASSERT_EQ(form->ListView1->Items()->Item(6)->Caption(), "-2147483644");
+    ASSERT_EQ(form->ListView1->Items()->Item(6)->Caption(), "2147483652");
     selectItem(form->ListView1, 6);
     EXPECT_NE(Counter(0), "");
     EXPECT_EQ(Counter(1), "88");
