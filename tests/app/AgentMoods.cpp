@@ -42,6 +42,10 @@ std::string AgentMood::Text() const {
         return "refuses everything with " + status;
     case Silent:
         return "answers nothing (its replies are lost)";
+    case LostReplies:
+        return "takes SETs and loses their replies, answering reads";
+    case FirstOnly:
+        return "answers the first request and loses the replies to the rest";
     }
     return "";
 }
@@ -111,13 +115,17 @@ void AgentMoods::Set(const AgentMood& mood) {
         });
         break;
     case AgentMood::Silent:
+    case AgentMood::LostReplies:
+    case AgentMood::FirstOnly: {
         // The replies are kept until the step has ended: the window meets
         // no answer, yet the agent has done what was asked, as when a reply
         // is lost on its way.
-        Write("hold@1\n");
+        const char* const holds[] = {"hold@1\n", "sethold@1\n", "hold:1@1\n"};
+        Write(holds[mood.kind == AgentMood::Silent ? 0 : mood.kind == AgentMood::LostReplies ? 1 : 2]);
         Agent.signal(HoldSignal);
         Holding = true;
         break;
+    }
     }
 }
 

@@ -662,17 +662,20 @@ std::vector<std::string> ScenarioRules::LetGoEntry(const StepOutcome& step, cons
 }
 
 std::vector<std::string> ScenarioRules::Told(const StepOutcome& step) const {
-    bool failedWrite = false, failedRead = false;
-    for (const LoggedRequest& request : step.requests) {
-        if (!IsWindows(request) || !(step.mood.kind == AgentMood::Silent || request.Refused()))
+    bool failedWrite = false, failedRead = false, lostWrite = false;
+    for (std::size_t i = 0; i < step.requests.size(); ++i) {
+        const LoggedRequest& request = step.requests[i];
+        const bool lost = !step.mood.Answers(request.pdu == "set", i);
+        if (!IsWindows(request) || !(lost || request.Refused()))
             continue;
         (IsRead(request) ? failedRead : failedWrite) = true;
+        lostWrite = lostWrite || (lost && !IsRead(request));
     }
     std::vector<std::string> problems;
     const std::string how = "the agent " + step.mood.Text();
     // A write the agent left unanswered may have been taken: its outcome is
     // unknown, and no word says that it was not made.
-    if (failedWrite && step.mood.kind == AgentMood::Silent) {
+    if (lostWrite) {
         std::vector<std::string> said = {step.status};
         for (const auto& box : step.boxes)
             said.push_back(box.text);
@@ -897,7 +900,8 @@ std::vector<std::string> ScenarioRules::SelectedRowShown(const TForm& view, bool
 std::vector<std::string> ScenarioRules::ReadShown(const StepOutcome& step, const TForm& view, const AgentValues& held,
                                                   const OpeningFields& opening) const {
     std::vector<std::string> problems;
-    if (!step.mood.Answers())
+    // The read after a write whose reply was lost is shown as any other.
+    if (!step.mood.Answers() && step.mood.kind != AgentMood::LostReplies)
         return problems;
     for (MxSNMPRequest2Edits* binder : Binders()) {
         const MxSNMPVarList& vars = binder->Request.VarList;

@@ -32,13 +32,22 @@ bool ShownAsBoxes(const StepOutcome& step, const std::string& oid) {
     });
 }
 
-bool Acknowledged(const StepOutcome& step, const LoggedRequest& request) {
-    return request.pdu == "set" && !request.Refused() && step.mood.Answers();
+// Whether the window learned the reply to the step's request at the index.
+bool ReplyCame(const StepOutcome& step, std::size_t index) {
+    const LoggedRequest& request = step.requests[index];
+    return step.mood.Answers(request.pdu == "set", index) && step.mood.kind != AgentMood::RefusesAll &&
+           (request.pdu != "set" || step.mood.kind != AgentMood::RefusesSets);
+}
+
+bool Acknowledged(const StepOutcome& step, std::size_t index) {
+    const LoggedRequest& request = step.requests[index];
+    return request.pdu == "set" && !request.Refused() && ReplyCame(step, index);
 }
 
 // A SET the switch took without a word back: the window never learned its outcome.
-bool Unanswered(const StepOutcome& step, const LoggedRequest& request) {
-    return request.pdu == "set" && !request.Refused() && !step.mood.Answers();
+bool Unanswered(const StepOutcome& step, std::size_t index) {
+    const LoggedRequest& request = step.requests[index];
+    return request.pdu == "set" && !request.Refused() && !ReplyCame(step, index);
 }
 
 // Whether the object lies at the OID or under it.
@@ -57,14 +66,17 @@ void WriteHistory::Replaced(const std::string& oid, const HeldValue& before, con
 
 void WriteHistory::Took(const StepOutcome& step, const AgentValues& before, const AgentValues& after, int number) {
     std::map<std::string, HeldValue> current;
-    for (const LoggedRequest& request : step.requests) {
-        if (Unanswered(step, request))
+    for (std::size_t i = 0; i < step.requests.size(); ++i) {
+        const LoggedRequest& request = step.requests[i];
+        if (Unanswered(step, i))
             for (const guitest::LoggedBinding& binding : request.bindings)
                 UnansweredSets[binding.Oid] = binding;
-        if (!Acknowledged(step, request))
+        if (!Acknowledged(step, i))
             continue;
         for (const guitest::LoggedBinding& binding : request.bindings) {
             UnansweredSets.erase(binding.Oid);
+            if (binding.Oid.ends_with(".0"))
+                WrittenUnread[binding.Oid] = {binding, number, step.pressedAt >= 0 ? step.pressedAt : Clock};
             const auto known = current.find(binding.Oid);
             const HeldValue* now = known != current.end() ? &known->second : before.Find(binding.Oid);
             if (!now || Carries(binding, *now) || WindowsOwn(binding.Oid))
@@ -77,13 +89,40 @@ void WriteHistory::Took(const StepOutcome& step, const AgentValues& before, cons
     // A row the switch no longer holds takes its history with it.
     std::erase_if(Earlier, [&](const auto& entry) { return after.Find(entry.first) == nullptr; });
     std::erase_if(UnansweredSets, [&](const auto& entry) { return after.Find(entry.first) == nullptr; });
+    std::erase_if(WrittenUnread, [&](const auto& entry) { return after.Find(entry.first) == nullptr; });
 }
 
 void WriteHistory::Read(const StepOutcome& step) {
-    for (const LoggedRequest& request : step.requests)
-        if (request.pdu != "set" && !request.Refused())
-            for (const guitest::LoggedBinding& binding : request.bindings)
-                std::erase_if(UnansweredSets, [&](const auto& entry) { return AtOrUnder(entry.first, binding.Oid); });
+    for (std::size_t i = 0; i < step.requests.size(); ++i) {
+        const LoggedRequest& request = step.requests[i];
+        if (request.pdu == "set" || request.Refused() || !ReplyCame(step, i))
+            continue;
+        for (const guitest::LoggedBinding& binding : request.bindings) {
+            std::erase_if(UnansweredSets, [&](const auto& entry) { return AtOrUnder(entry.first, binding.Oid); });
+            std::erase_if(WrittenUnread, [&](const auto& entry) { return AtOrUnder(entry.first, binding.Oid); });
+        }
+    }
+}
+
+std::vector<std::string> WriteHistory::WrittenAgain(const StepOutcome& step, const AgentValues& held) const {
+    std::vector<std::string> problems;
+    for (const LoggedRequest& request : step.requests) {
+        if (request.pdu != "set")
+            continue;
+        for (const guitest::LoggedBinding& binding : request.bindings) {
+            const auto written = WrittenUnread.find(binding.Oid);
+            const HeldValue* now = held.Find(binding.Oid);
+            if (written == WrittenUnread.end() || !now || !Carries(binding, *now) ||
+                !Same(Written(binding, *now), Written(written->second.binding, *now)) ||
+                TypedSince(binding.Oid, -1, written->second.at))
+                continue;
+            problems.push_back("a SET writes " + binding.Oid + " = " + guitest::ReadableValue(binding) +
+                               " again: the switch took it from the window's write of step " +
+                               std::to_string(written->second.step) +
+                               ", no read of it answered since, and nobody changed the field since");
+        }
+    }
+    return problems;
 }
 
 void WriteHistory::Typed(const std::vector<ShownField>& before, const std::vector<ShownField>& after, int step) {
@@ -95,6 +134,7 @@ void WriteHistory::Typed(const std::vector<ShownField>& before, const std::vecto
         if (was != before.end() && was->value != shown.value) {
             TypedAt[shown.field.oid][shown.field.name] = {step, at};
             std::erase_if(UnansweredSets, [&](const auto& entry) { return AtOrUnder(entry.first, shown.field.oid); });
+            std::erase_if(WrittenUnread, [&](const auto& entry) { return AtOrUnder(entry.first, shown.field.oid); });
         }
     }
 }
@@ -143,7 +183,8 @@ std::vector<std::string> WriteHistory::PutBack(const StepOutcome& step, const Ag
     std::vector<std::string> problems;
     std::map<std::string, HeldValue> current;
     std::map<std::string, std::vector<Older>> earlier;
-    for (const LoggedRequest& request : step.requests) {
+    for (std::size_t i = 0; i < step.requests.size(); ++i) {
+        const LoggedRequest& request = step.requests[i];
         if (request.pdu != "set")
             continue;
         for (const guitest::LoggedBinding& binding : request.bindings) {
@@ -167,7 +208,7 @@ std::vector<std::string> WriteHistory::PutBack(const StepOutcome& step, const Ag
                     break;
                 }
             }
-            if (!Acknowledged(step, request))
+            if (!Acknowledged(step, i))
                 continue;
             const HeldValue written = Written(binding, *now);
             // The user's changes after the step's first press come after that SET.
