@@ -27,7 +27,6 @@ namespace {
 // The framework's words for a value it cannot convert, which say nothing
 // of the field that holds it.
 constexpr const char* BadValue = "Bad value of the associated SNMP variable's (partial) data!";
-constexpr const char* NothingToSet = "Nothing to set.";
 
 // A column that makes and ends rows: its options name the row's states.
 bool IsRowStatus(const MxSNMPVarDef& var) {
@@ -663,9 +662,8 @@ std::vector<std::string> ScenarioRules::LetGoEntry(const StepOutcome& step, cons
 
 std::vector<std::string> ScenarioRules::Told(const StepOutcome& step) const {
     bool failedWrite = false, failedRead = false, lostWrite = false;
-    for (std::size_t i = 0; i < step.requests.size(); ++i) {
-        const LoggedRequest& request = step.requests[i];
-        const bool lost = !step.mood.Answers(request.pdu == "set", i);
+    for (const LoggedRequest& request : step.requests) {
+        const bool lost = !step.mood.Answers(request.pdu == "set");
         if (!IsWindows(request) || !(lost || request.Refused()))
             continue;
         (IsRead(request) ? failedRead : failedWrite) = true;

@@ -91,7 +91,8 @@ private:
         return nullptr;
     }
 
-    // Whether a SET of the step wrote the object a value the switch did not hold.
+    // Whether a SET of the step wrote the object a value the switch did not
+    // hold; not where the press found nothing changed to write.
     std::optional<bool> Changes(const std::string& name) const {
         const TableObject* object = Table.Object(name);
         if (!Held || !object)
@@ -103,6 +104,8 @@ private:
                         const HeldValue* value = Held->Find(binding.Oid);
                         return !value || !Carries(binding, *value);
                     }
+        if (Step.status.find(NothingToSet) != std::string::npos)
+            return false;
         return std::nullopt;
     }
 

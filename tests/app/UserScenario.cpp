@@ -34,7 +34,7 @@ constexpr int32_t SilentTimeout = 10;
 // loaded the machine: they come well within this.
 constexpr int32_t LosingTimeout = 40;
 // Longer than such a window waits for a lost reply by those time-outs.
-constexpr int LosingWaitMs = 3000;
+constexpr int LosingWaitMs = 2000;
 // Longer than a write and the read after it can take where a window sets a
 // request's time-out of its own as it writes (5 s, tried twice, each).
 constexpr int QuietMs = 30000;
@@ -59,7 +59,7 @@ constexpr int AwayAndBackTriesAtMost = 4;
 constexpr uint64_t ExtraStream = 0x5EC0D9E55ULL;
 // How many steps a scenario spends at most on the writes whose replies are
 // lost (a row clicked for them, a press that opened a dialog).
-constexpr int LosingTriesAtMost = 5;
+constexpr int LosingTriesAtMost = 7;
 // How often another manager changes a table's rows under the selected row
 // between two steps, in percent, and the seed of the stream it comes from.
 constexpr int RowsChangePercent = 4;
@@ -288,8 +288,8 @@ void UserScenario::PlayIn(TForm& view) {
 
 void UserScenario::TypeByHand(TEdit* edit, const std::string& text) {
     const int roll = Roll(4);
-    const bool tabbed = roll < 2 && Actionable(edit) &&
-                        (roll == 0 ? vcl::testing::tabInto(edit) : vcl::testing::backTabInto(edit));
+    const bool tabbed =
+        roll < 2 && Actionable(edit) && (roll == 0 ? vcl::testing::tabInto(edit) : vcl::testing::backTabInto(edit));
     if (!tabbed) {
         vcl::testing::typeOver(edit, text);
         vcl::testing::exitFocus(edit);
@@ -301,9 +301,9 @@ void UserScenario::TypeByHand(TEdit* edit, const std::string& text) {
     // Typing that went before or after the old value leaves the edit longer
     // than what was typed.
     if (!shown.empty() && edit->Text().size() > text.size())
-        Problem(std::string(roll == 0 ? "Tab" : "Shift+Tab") + " into " + InQuotes(UserNameOf(*edit)) +
-                " left its text " + InQuotes(shown) + " unselected: typing " + InQuotes(text) + " over it gave " +
-                InQuotes(edit->Text()));
+        Untyped.push_back(std::string(roll == 0 ? "Tab" : "Shift+Tab") + " into " + InQuotes(UserNameOf(*edit)) +
+                          " left its text " + InQuotes(shown) + " unselected: typing " + InQuotes(text) +
+                          " over it gave " + InQuotes(edit->Text()));
     vcl::testing::exitFocus(edit);
 }
 
@@ -318,10 +318,12 @@ bool UserScenario::LosingWriteBetweenSteps(TForm& view) {
         return false;
     ++LosingTries;
     --Left;
-    // A table's write acts on the row selected: a row is clicked first.
+    // A table's write acts on the row selected: a row is clicked first, and
+    // again after a try that wrote nothing (the entry held a text no check
+    // takes), as the user starts again from the row's own values.
     for (TListView* list : ActionableOf<TListView>(view)) {
         const int rows = list->Items()->Count();
-        if (list->Selected() || rows == 0 || WindowOf(*list) != &view)
+        if ((list->Selected() && LosingEntryFresh) || rows == 0 || WindowOf(*list) != &view)
             continue;
         std::vector<Action> click;
         AddRowActions(click, view, list);
@@ -331,12 +333,15 @@ bool UserScenario::LosingWriteBetweenSteps(TForm& view) {
         step.stopsReads = true;
         click.front().run(step);
         Finish(step);
+        LosingEntryFresh = true;
         return true;
     }
+    LosingEntryFresh = false;
     TButton* button = Pick(writes);
-    // The agent loses the replies to the SETs, or answers the first request
-    // and loses the replies to the rest, once each in a scenario.
-    AgentMood mood{LosingWritesLeft == LosingWrites ? AgentMood::LostReplies : AgentMood::FirstOnly, {}};
+    // The agent loses the replies to the SETs once in a scenario, then
+    // answers them and refuses the reads after them.
+    const AgentMood mood =
+        LosingWritesLeft == LosingWrites ? AgentMood{AgentMood::LostReplies, {}} : RefusingReadsMood(*Stream);
     std::vector<Action> press;
     AddPress(press, view, button, false);
     StepOutcome step;
@@ -350,25 +355,25 @@ bool UserScenario::LosingWriteBetweenSteps(TForm& view) {
     Finish(step);
     if (Opened)
         return true;
-    for (std::size_t i = 0; i < step.requests.size(); ++i) {
-        const LoggedRequest& request = step.requests[i];
-        if (request.pdu != "set" || request.Refused())
-            continue;
-        // A write answered whose read after it was lost: the user presses the
-        // button again, which decides by what the switch holds now.
-        const bool readLost =
-            step.mood.kind == AgentMood::FirstOnly && step.mood.Answers(true, i) && i + 1 < step.requests.size();
-        if (!step.mood.Answers(true, i) || readLost) {
-            --LosingWritesLeft;
-            if (readLost)
-                PressAgain = Unmarked(button->Caption());
-            return true;
-        }
-    }
+    // A write sent is one of them, whether its replies were lost or came
+    // late (a window that waits longer by a time-out of its own).
+    const bool sent = std::any_of(step.requests.begin(), step.requests.end(), [](const LoggedRequest& request) {
+        return request.pdu == "set" && !request.Refused();
+    });
+    const bool readFailed = std::any_of(step.requests.begin(), step.requests.end(), [](const LoggedRequest& request) {
+        return request.pdu != "set" && request.Refused();
+    });
+    if (!sent)
+        return true;
+    --LosingWritesLeft;
+    // A write answered whose read after it failed: the user presses the
+    // button again, which decides by what the switch holds now.
+    if (readFailed)
+        PressAgain = Unmarked(button->Caption());
     return true;
 }
 
-bool UserScenario::PressAgainAfterLostRead(TForm& view) {
+bool UserScenario::PressAgainAfterFailedRead(TForm& view) {
     const std::string caption = std::exchange(PressAgain, {});
     if (caption.empty() || &view != Views.front())
         return false;
@@ -514,6 +519,7 @@ void UserScenario::Check(StepOutcome& step) {
         for (const std::string& problem : problems)
             Problem(problem);
     };
+    report(std::exchange(Untyped, {}));
     // A view closed while its write was out may have let go of its
     // binders: what it sent is judged by what the user changed and what the
     // switch held.
@@ -541,7 +547,7 @@ void UserScenario::Check(StepOutcome& step) {
     // A window's table speaks of one press at a time (its check plays what a
     // press while a read runs says).
     if (Agent.table && !step.button.empty() && !step.whileOut)
-        report(JudgeByTable(*Agent.table, step, step.view != Views.front()));
+        report(JudgeByTable(*Agent.table, step, step.view != Views.front(), Held.get()));
     const bool written = std::any_of(step.requests.begin(), step.requests.end(), [](const LoggedRequest& request) {
         return request.pdu == "set" && !request.Refused();
     });
@@ -676,8 +682,7 @@ bool UserScenario::SecondPressBetweenSteps(TForm& view) {
 }
 
 void UserScenario::OtherManagerBetweenSteps(TForm& view, bool always) {
-    if (&view != Views.front() ||
-        (std::uniform_int_distribution<int>(0, 99)(Extra) >= OtherManagerPercent && !always))
+    if (&view != Views.front() || (std::uniform_int_distribution<int>(0, 99)(Extra) >= OtherManagerPercent && !always))
         return;
     std::vector<std::pair<std::string, AgentChange>> changes;
     for (MxSNMPRequest2Edits* binder : Binders()) {
@@ -795,7 +800,7 @@ void UserScenario::RemovedRowWritten(const StepOutcome& step) {
 }
 
 void UserScenario::Step(TForm& view) {
-    if (PressAgainAfterLostRead(view) || LosingWriteBetweenSteps(view))
+    if (PressAgainAfterFailedRead(view) || LosingWriteBetweenSteps(view))
         return;
     OtherManagerBetweenSteps(view);
     if (RowsChangeBetweenSteps(view) || SecondPressBetweenSteps(view))

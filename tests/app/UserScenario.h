@@ -90,14 +90,14 @@ private:
     // Once in each scenario from a step of its first third, on a view with a
     // button that writes: a field changed and written, the agent taking the
     // SETs and losing their replies (the window may not say the write was
-    // not made); then twice, the agent answering the write and losing the
+    // not made); then twice, the agent answering the write and refusing the
     // read after it (the press again after it decides by what the switch
     // holds). True when a step was played for it.
     bool LosingWriteBetweenSteps(TForm& view);
-    // After a write the switch took whose read after it was lost, the user
+    // After a write the switch took whose read after it failed, the user
     // presses the same button again (another manager changing a setting
     // between, half the time); false where the view no longer offers it.
-    bool PressAgainAfterLostRead(TForm& view);
+    bool PressAgainAfterFailedRead(TForm& view);
 
     void Step(TForm& view);
     std::vector<Action> ActionsIn(TForm& view);
@@ -246,7 +246,7 @@ private:
     // A click back on the row whose write was out: the user changes the
     // row next and writes it again.
     bool BackOnRow = false;
-    // The button to press again after a write whose read after it was lost.
+    // The button to press again after a write whose read after it failed.
     std::string PressAgain;
     // The step from which the scenario owes that sequence, whether it has
     // played it, and the steps it spent on it.
@@ -259,6 +259,8 @@ private:
     int LosingWritesLeft = LosingWrites;
     int LosingAt;
     int LosingTries = 0;
+    // A row was clicked for the next of them.
+    bool LosingEntryFresh = false;
     // The first change of a step that changes fields twice.
     std::string FirstChange;
     // The step that closed the window while its write was out, judged once
@@ -311,6 +313,8 @@ private:
     bool Opened = false;
     // The change being played is written at once.
     bool WritesChange = false;
+    // What typing by the keyboard met during the step, told with its problems.
+    std::vector<std::string> Untyped;
     // Questions are declined (a value tried in two spellings), or answered
     // going on (a write the user means).
     bool Declines = false;

@@ -32,22 +32,13 @@ bool ShownAsBoxes(const StepOutcome& step, const std::string& oid) {
     });
 }
 
-// Whether the window learned the reply to the step's request at the index.
-bool ReplyCame(const StepOutcome& step, std::size_t index) {
-    const LoggedRequest& request = step.requests[index];
-    return step.mood.Answers(request.pdu == "set", index) && step.mood.kind != AgentMood::RefusesAll &&
-           (request.pdu != "set" || step.mood.kind != AgentMood::RefusesSets);
-}
-
-bool Acknowledged(const StepOutcome& step, std::size_t index) {
-    const LoggedRequest& request = step.requests[index];
-    return request.pdu == "set" && !request.Refused() && ReplyCame(step, index);
+bool Acknowledged(const StepOutcome& step, const LoggedRequest& request) {
+    return request.pdu == "set" && !request.Refused() && step.mood.Answers(true);
 }
 
 // A SET the switch took without a word back: the window never learned its outcome.
-bool Unanswered(const StepOutcome& step, std::size_t index) {
-    const LoggedRequest& request = step.requests[index];
-    return request.pdu == "set" && !request.Refused() && !ReplyCame(step, index);
+bool Unanswered(const StepOutcome& step, const LoggedRequest& request) {
+    return request.pdu == "set" && !request.Refused() && !step.mood.Answers(true);
 }
 
 // Whether the object lies at the OID or under it.
@@ -66,12 +57,11 @@ void WriteHistory::Replaced(const std::string& oid, const HeldValue& before, con
 
 void WriteHistory::Took(const StepOutcome& step, const AgentValues& before, const AgentValues& after, int number) {
     std::map<std::string, HeldValue> current;
-    for (std::size_t i = 0; i < step.requests.size(); ++i) {
-        const LoggedRequest& request = step.requests[i];
-        if (Unanswered(step, i))
+    for (const LoggedRequest& request : step.requests) {
+        if (Unanswered(step, request))
             for (const guitest::LoggedBinding& binding : request.bindings)
                 UnansweredSets[binding.Oid] = binding;
-        if (!Acknowledged(step, i))
+        if (!Acknowledged(step, request))
             continue;
         for (const guitest::LoggedBinding& binding : request.bindings) {
             UnansweredSets.erase(binding.Oid);
@@ -93,9 +83,8 @@ void WriteHistory::Took(const StepOutcome& step, const AgentValues& before, cons
 }
 
 void WriteHistory::Read(const StepOutcome& step) {
-    for (std::size_t i = 0; i < step.requests.size(); ++i) {
-        const LoggedRequest& request = step.requests[i];
-        if (request.pdu == "set" || request.Refused() || !ReplyCame(step, i))
+    for (const LoggedRequest& request : step.requests) {
+        if (request.pdu == "set" || request.Refused() || !step.mood.Answers(false))
             continue;
         for (const guitest::LoggedBinding& binding : request.bindings) {
             std::erase_if(UnansweredSets, [&](const auto& entry) { return AtOrUnder(entry.first, binding.Oid); });
@@ -183,8 +172,7 @@ std::vector<std::string> WriteHistory::PutBack(const StepOutcome& step, const Ag
     std::vector<std::string> problems;
     std::map<std::string, HeldValue> current;
     std::map<std::string, std::vector<Older>> earlier;
-    for (std::size_t i = 0; i < step.requests.size(); ++i) {
-        const LoggedRequest& request = step.requests[i];
+    for (const LoggedRequest& request : step.requests) {
         if (request.pdu != "set")
             continue;
         for (const guitest::LoggedBinding& binding : request.bindings) {
@@ -208,7 +196,7 @@ std::vector<std::string> WriteHistory::PutBack(const StepOutcome& step, const Ag
                     break;
                 }
             }
-            if (!Acknowledged(step, i))
+            if (!Acknowledged(step, request))
                 continue;
             const HeldValue written = Written(binding, *now);
             // The user's changes after the step's first press come after that SET.
