@@ -71,9 +71,7 @@ void TEquipmentBasicInfoForm::WriteSettings() {
     // Against what the switch holds, a mode it took since the read included:
     // a mode written once is not taken as changed again after a read that
     // failed, and the switch not rebooted a second time.
-    // A mode held outside the choices, none chosen, is left out of the
-    // write: no reboot is announced for it (a false warning otherwise).
-    const bool modeChanged = cbxStackMode->ItemIndex() >= 0 && cbxStackMode->Text() != Binder->SwitchHolds(ModeColumn);
+    const bool modeChanged = cbxStackMode->Text() != Binder->SwitchHolds(ModeColumn);
     // The notice lets the user call the reboot off instead of only telling it.
     if (modeChanged && MessageDlg(RebootNotice, mtInformation, mbOK | mbCancel) != mrOk)
         return;

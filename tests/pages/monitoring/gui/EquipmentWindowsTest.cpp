@@ -110,23 +110,6 @@ TEST_F(EquipmentWindowTest, AModeTakenBeforeAFailedReadIsNoChangeAgain) {
     EXPECT_EQ(Sets(agent), (std::vector<std::string>{StackMode + "=1", ForceMasterRole + "=1"}));
 }
 
-// The switch holds a stacking mode none of the choices names: nothing is
-// chosen, a Set leaves the mode out, so no reboot is announced either.
-class UnnamedModeEquipmentTest : public EquipmentWindowTest {
-protected:
-    UnnamedModeEquipmentTest() : EquipmentWindowTest(StackMode + " Integer 2147483647 rw\n") {}
-};
-
-TEST_F(UnnamedModeEquipmentTest, AModeNoChoiceNamesAnnouncesNoReboot) {
-    ASSERT_LT(form->cbxStackMode->ItemIndex(), 0);
-    MessageBoxResponder boxes;
-    click(form->SetButton);
-    ASSERT_TRUE(WaitReady());
-    EXPECT_TRUE(boxes.boxes().empty()) << boxes.boxes().front().text;
-    EXPECT_TRUE(Sets(agent).empty());
-    EXPECT_NE(Panel().find("Nothing to set."), std::string::npos) << Panel();
-}
-
 // The master role cannot be forced while stacking is disabled.
 class RefusingEquipmentTest : public EquipmentWindowTest {
 protected:
