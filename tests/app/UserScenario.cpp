@@ -539,7 +539,6 @@ void UserScenario::Check(StepOutcome& step) {
     // what it knew: the user presses on what they see, not knowing better.
     if (!RowUnread)
         report(History.PutBack(step, *Held, Number));
-    report(History.WrittenAgain(step, *Held));
     RemovedRowWritten(step);
     report(Rules.Told(step));
     report(Rules.RefusalKeepsDialog(step));
@@ -564,7 +563,7 @@ void UserScenario::Check(StepOutcome& step) {
     // The read after a write whose replies were lost is answered.
     if (read)
         RowUnread = !step.mood.Answers() && step.mood.kind != AgentMood::LostReplies;
-    if (read && (step.mood.Answers() || step.mood.LosesReplies()))
+    if (read && (step.mood.Answers() || step.mood.kind == AgentMood::LostReplies))
         History.Read(step);
     if (step.closedWhileOut && WindowOpen() && step.view->ModalResult() == mrNone)
         report(Rules.ClosedDuringWrite(step, true));

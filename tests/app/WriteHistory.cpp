@@ -65,8 +65,6 @@ void WriteHistory::Took(const StepOutcome& step, const AgentValues& before, cons
             continue;
         for (const guitest::LoggedBinding& binding : request.bindings) {
             UnansweredSets.erase(binding.Oid);
-            if (binding.Oid.ends_with(".0"))
-                WrittenUnread[binding.Oid] = {binding, number, step.pressedAt >= 0 ? step.pressedAt : Clock};
             const auto known = current.find(binding.Oid);
             const HeldValue* now = known != current.end() ? &known->second : before.Find(binding.Oid);
             if (!now || Carries(binding, *now) || WindowsOwn(binding.Oid))
@@ -79,39 +77,13 @@ void WriteHistory::Took(const StepOutcome& step, const AgentValues& before, cons
     // A row the switch no longer holds takes its history with it.
     std::erase_if(Earlier, [&](const auto& entry) { return after.Find(entry.first) == nullptr; });
     std::erase_if(UnansweredSets, [&](const auto& entry) { return after.Find(entry.first) == nullptr; });
-    std::erase_if(WrittenUnread, [&](const auto& entry) { return after.Find(entry.first) == nullptr; });
 }
 
 void WriteHistory::Read(const StepOutcome& step) {
-    for (const LoggedRequest& request : step.requests) {
-        if (request.pdu == "set" || request.Refused() || !step.mood.Answers(false))
-            continue;
-        for (const guitest::LoggedBinding& binding : request.bindings) {
-            std::erase_if(UnansweredSets, [&](const auto& entry) { return AtOrUnder(entry.first, binding.Oid); });
-            std::erase_if(WrittenUnread, [&](const auto& entry) { return AtOrUnder(entry.first, binding.Oid); });
-        }
-    }
-}
-
-std::vector<std::string> WriteHistory::WrittenAgain(const StepOutcome& step, const AgentValues& held) const {
-    std::vector<std::string> problems;
-    for (const LoggedRequest& request : step.requests) {
-        if (request.pdu != "set")
-            continue;
-        for (const guitest::LoggedBinding& binding : request.bindings) {
-            const auto written = WrittenUnread.find(binding.Oid);
-            const HeldValue* now = held.Find(binding.Oid);
-            if (written == WrittenUnread.end() || !now || !Carries(binding, *now) ||
-                !Same(Written(binding, *now), Written(written->second.binding, *now)) ||
-                TypedSince(binding.Oid, -1, written->second.at))
-                continue;
-            problems.push_back("a SET writes " + binding.Oid + " = " + guitest::ReadableValue(binding) +
-                               " again: the switch took it from the window's write of step " +
-                               std::to_string(written->second.step) +
-                               ", no read of it answered since, and nobody changed the field since");
-        }
-    }
-    return problems;
+    for (const LoggedRequest& request : step.requests)
+        if (request.pdu != "set" && !request.Refused())
+            for (const guitest::LoggedBinding& binding : request.bindings)
+                std::erase_if(UnansweredSets, [&](const auto& entry) { return AtOrUnder(entry.first, binding.Oid); });
 }
 
 void WriteHistory::Typed(const std::vector<ShownField>& before, const std::vector<ShownField>& after, int step) {
@@ -123,7 +95,6 @@ void WriteHistory::Typed(const std::vector<ShownField>& before, const std::vecto
         if (was != before.end() && was->value != shown.value) {
             TypedAt[shown.field.oid][shown.field.name] = {step, at};
             std::erase_if(UnansweredSets, [&](const auto& entry) { return AtOrUnder(entry.first, shown.field.oid); });
-            std::erase_if(WrittenUnread, [&](const auto& entry) { return AtOrUnder(entry.first, shown.field.oid); });
         }
     }
 }

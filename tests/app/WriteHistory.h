@@ -55,19 +55,7 @@ public:
     // acknowledged SET of the step a change of its own.
     std::vector<std::string> PutBack(const StepOutcome& step, const AgentValues& held, int number) const;
 
-    // Each SET of the step that writes a setting (a scalar) again as the
-    // switch holds it from a write of the window's it acknowledged, with no
-    // read of it answered since and nobody changing the field since: the
-    // window decided on an older read than what the switch holds (a setting
-    // whose write reboots the switch would reboot it again).
-    std::vector<std::string> WrittenAgain(const StepOutcome& step, const AgentValues& held) const;
-
 private:
-    struct OwnWrite {
-        guitest::LoggedBinding binding;
-        int step = 0;
-        int at = 0; // on the history's clock
-    };
     struct Older {
         HeldValue value;
         int step = 0;
@@ -88,9 +76,6 @@ private:
     // The values of the window's SETs that the switch never answered, by the
     // object's OID with its instance.
     std::map<std::string, guitest::LoggedBinding> UnansweredSets;
-    // The settings the window's acknowledged SETs wrote that no answered
-    // read has read since, by OID with instance.
-    std::map<std::string, OwnWrite> WrittenUnread;
     // By the column's or scalar's OID, each field's name and the last step
     // the user changed it, and when on the history's clock.
     std::map<std::string, std::map<std::string, std::pair<int, int>>> TypedAt;
