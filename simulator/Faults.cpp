@@ -50,11 +50,11 @@ void Faults::add(const std::string& spec) {
             throw FaultSpecError("fault '" + spec + "' needs @OID");
         return *parts.oid;
     };
-    if (parts.name == "error" || parts.name == "seterror") {
+    if (parts.name == "error" || parts.name == "seterror" || parts.name == "geterror") {
         auto status = errorStatusByName(parts.arg);
         if (!status || *status == ErrorStatus::noError)
             throw FaultSpecError("unknown error status in fault '" + spec + "'");
-        errors.push_back({needOid(), *status, parts.name == "seterror"});
+        errors.push_back({needOid(), *status, parts.name == "seterror", parts.name == "geterror"});
     } else if (parts.name == "delay") {
         delays.push_back({parts.oid.value_or(Oid{}), std::chrono::milliseconds(number<unsigned>(parts.arg, spec))});
     } else if (parts.name == "setdelay") {
@@ -80,7 +80,7 @@ void Faults::add(const std::string& spec) {
 std::optional<std::pair<ErrorStatus, int>> Faults::errorFor(const std::vector<Oid>& oids, bool isSet) const {
     for (size_t i = 0; i < oids.size(); ++i)
         for (const auto& fault : errors)
-            if ((isSet || !fault.setsOnly) && startsWith(oids[i], fault.prefix))
+            if ((isSet ? !fault.readsOnly : !fault.setsOnly) && startsWith(oids[i], fault.prefix))
                 return std::make_pair(fault.status, static_cast<int>(i + 1));
     return std::nullopt;
 }

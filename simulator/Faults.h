@@ -4,6 +4,7 @@
 //
 //   error:STATUS@OID    answer STATUS (name or number) to requests touching OID or below
 //   seterror:STATUS@OID the same for SETs alone: reads are answered as usual
+//   geterror:STATUS@OID the same for reads alone: SETs are answered as usual
 //   delay:MS[@OID]      answer after MS milliseconds (only requests touching OID, when given)
 //   setdelay:MS@OID     answer a SET touching OID after MS milliseconds: the switch is busy with an action
 //   hold[:N]@OID        while a hold lasts (from one SIGRTMIN to the next), answer the first N (0)
@@ -36,6 +37,7 @@ struct Faults {
         Oid prefix;
         ErrorStatus status;
         bool setsOnly = false;
+        bool readsOnly = false;
     };
     struct DelayFault {
         Oid prefix; // empty: every request

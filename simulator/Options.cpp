@@ -73,7 +73,7 @@ std::string usageText() {
            "              [--community-write S] [--user NAME:AUTH:AUTHPASS:PRIV:PRIVPASS]...\n"
            "              [--engine-id HEX] [--log FILE] [--fault SPEC]... [--control FILE]\n"
            "A simulated KSW-7430 agent on UDP. AUTH is none, md5 or sha; PRIV none, des or idea.\n"
-           "FAULT SPECs: error:STATUS@OID, seterror:STATUS@OID, delay:MS[@OID], setdelay:MS@OID,\n"
+           "FAULT SPECs: error:STATUS@OID, seterror:STATUS@OID, geterror:STATUS@OID, delay:MS[@OID], setdelay:MS@OID,\n"
            "             hold[:N]@OID, sethold[:N]@OID, drop:N, duplicate[:N], oversize[:BYTES],\n"
            "             counter[:STEP]@OID, absent@OID\n"
            "SIGUSR1 (or SIGRTMIN+1) mutes and unmutes the agent; SIGRTMIN begins and ends a hold;\n"

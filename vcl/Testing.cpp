@@ -309,6 +309,14 @@ bool tabInto(TWinControl* control) {
   return focusedControl() == control;
 }
 
+bool backTabInto(TWinControl* control) {
+  pressKey(control, VK_TAB);
+  TWinControl* after = focusedControl();
+  if (!after || after == control) return false;
+  pressKey(after, VK_TAB, ssShift);
+  return focusedControl() == control;
+}
+
 bool pressKeyAtFocus(uint16_t key, TShiftState shift) {
   QWidget* w = QApplication::focusWidget();
   if (!w) return false;

@@ -165,6 +165,9 @@ void pressKey(TWinControl* control, uint16_t key, TShiftState shift = 0);
 // Tab back. False where it did not come back (the control is the only
 // stop, or a check on leaving one of them kept the focus).
 bool tabInto(TWinControl* control);
+// The same from the other side: Tab from the control to the one after it,
+// then Shift+Tab back.
+bool backTabInto(TWinControl* control);
 // The key pressed where the keyboard focus is, whichever widget has it;
 // false when nothing has the focus.
 bool pressKeyAtFocus(uint16_t key, TShiftState shift = 0);

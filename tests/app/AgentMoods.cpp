@@ -42,6 +42,10 @@ std::string AgentMood::Text() const {
         return "refuses everything with " + status;
     case Silent:
         return "answers nothing (its replies are lost)";
+    case LostReplies:
+        return "takes SETs and loses their replies, answering reads";
+    case RefusesReads:
+        return "answers SETs and refuses reads with " + status;
     }
     return "";
 }
@@ -61,6 +65,8 @@ AgentMood RandomMood(std::mt19937_64& random) {
 }
 
 AgentMood RefusingSetsMood(std::mt19937_64& random) { return {AgentMood::RefusesSets, AnyErrorStatus(random)}; }
+
+AgentMood RefusingReadsMood(std::mt19937_64& random) { return {AgentMood::RefusesReads, AnyErrorStatus(random)}; }
 
 AgentMoods::AgentMoods(const testsupport::TestProcess& agent, std::string controlFile)
     : Agent(agent), ControlFile(std::move(controlFile)) {}
@@ -110,11 +116,15 @@ void AgentMoods::Set(const AgentMood& mood) {
                 Agent.signal(HoldSignal);
         });
         break;
+    case AgentMood::RefusesReads:
+        Write("geterror:" + mood.status + "@1\n");
+        break;
     case AgentMood::Silent:
+    case AgentMood::LostReplies:
         // The replies are kept until the step has ended: the window meets
         // no answer, yet the agent has done what was asked, as when a reply
         // is lost on its way.
-        Write("hold@1\n");
+        Write(mood.kind == AgentMood::Silent ? "hold@1\n" : "sethold@1\n");
         Agent.signal(HoldSignal);
         Holding = true;
         break;

@@ -2,7 +2,9 @@
 // How kswsim answers during one step of a user's scenario: as usual, late,
 // later than any wait of the module's own (within the request's time-out),
 // once the scenario lets its replies go, refusing SETs or every request with
-// an error status, or not at all. The agent reads its control file again at
+// an error status, or not at all; taking SETs and losing their replies while
+// it answers reads; or answering SETs and refusing reads (a write taken, the
+// read after it failed). The agent reads its control file again at
 // each change (kswsim --control).
 
 #include <atomic>
@@ -20,12 +22,18 @@
 namespace apptest {
 
 struct AgentMood {
-    enum Kind : uint8_t { Normal, Slow, Late, Held, RefusesSets, RefusesAll, Silent };
+    enum Kind : uint8_t { Normal, Slow, Late, Held, RefusesSets, RefusesAll, Silent, LostReplies, RefusesReads };
     Kind kind = Normal;
     std::string status; // the refusals' error status
     std::string Text() const;
     // Whether the agent answers every request of the step without an error.
     bool Answers() const { return kind == Normal || kind == Slow || kind == Late || kind == Held; }
+    // Whether the reply to a SET or a read of the step reaches the window,
+    // refusals aside.
+    bool Answers(bool set) const { return kind == LostReplies ? !set : kind != Silent; }
+    // Whether the agent keeps replies past the window's wait: it has done
+    // what was asked, and the window never learns it.
+    bool LosesReplies() const { return kind == Silent || kind == LostReplies; }
 };
 
 // How long a late agent keeps its replies: past every wait of the module's
@@ -43,6 +51,8 @@ constexpr std::chrono::milliseconds HeldReplyAtMost{2000};
 AgentMood RandomMood(std::mt19937_64& random);
 // Refusing SETs with any error status.
 AgentMood RefusingSetsMood(std::mt19937_64& random);
+// Answering SETs and refusing reads with any error status.
+AgentMood RefusingReadsMood(std::mt19937_64& random);
 
 class AgentMoods {
 public:

@@ -27,7 +27,6 @@ namespace {
 // The framework's words for a value it cannot convert, which say nothing
 // of the field that holds it.
 constexpr const char* BadValue = "Bad value of the associated SNMP variable's (partial) data!";
-constexpr const char* NothingToSet = "Nothing to set.";
 
 // A column that makes and ends rows: its options name the row's states.
 bool IsRowStatus(const MxSNMPVarDef& var) {
@@ -694,17 +693,19 @@ std::vector<std::string> ScenarioRules::LetGoEntry(const StepOutcome& step, cons
 }
 
 std::vector<std::string> ScenarioRules::Told(const StepOutcome& step) const {
-    bool failedWrite = false, failedRead = false;
+    bool failedWrite = false, failedRead = false, lostWrite = false;
     for (const LoggedRequest& request : step.requests) {
-        if (!IsWindows(request) || !(step.mood.kind == AgentMood::Silent || request.Refused()))
+        const bool lost = !step.mood.Answers(request.pdu == "set");
+        if (!IsWindows(request) || !(lost || request.Refused()))
             continue;
         (IsRead(request) ? failedRead : failedWrite) = true;
+        lostWrite = lostWrite || (lost && !IsRead(request));
     }
     std::vector<std::string> problems;
     const std::string how = "the agent " + step.mood.Text();
     // A write the agent left unanswered may have been taken: its outcome is
     // unknown, and no word says that it was not made.
-    if (failedWrite && step.mood.kind == AgentMood::Silent) {
+    if (lostWrite) {
         std::vector<std::string> said = {step.status};
         for (const auto& box : step.boxes)
             said.push_back(box.text);
@@ -929,7 +930,8 @@ std::vector<std::string> ScenarioRules::SelectedRowShown(const TForm& view, bool
 std::vector<std::string> ScenarioRules::ReadShown(const StepOutcome& step, const TForm& view, const AgentValues& held,
                                                   const OpeningFields& opening) const {
     std::vector<std::string> problems;
-    if (!step.mood.Answers())
+    // The read after a write whose reply was lost is shown as any other.
+    if (!step.mood.Answers() && step.mood.kind != AgentMood::LostReplies)
         return problems;
     for (MxSNMPRequest2Edits* binder : Binders()) {
         const MxSNMPVarList& vars = binder->Request.VarList;

@@ -24,6 +24,9 @@ class TListItem;
 
 namespace apptest {
 
+// What a press says when it found nothing changed to write.
+inline constexpr const char* NothingToSet = "Nothing to set.";
+
 // A field and what it showed.
 struct ShownField {
     TypedField field;

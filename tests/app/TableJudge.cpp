@@ -91,7 +91,9 @@ private:
         return nullptr;
     }
 
-    // Whether a SET of the step wrote the object a value the switch did not hold.
+    // Whether a SET of the step wrote the object a value the switch did not
+    // hold; not where the press found nothing changed to write and the
+    // field showed one of the object's values.
     std::optional<bool> Changes(const std::string& name) const {
         const TableObject* object = Table.Object(name);
         if (!Held || !object)
@@ -103,7 +105,18 @@ private:
                         const HeldValue* value = Held->Find(binding.Oid);
                         return !value || !Carries(binding, *value);
                     }
-        return std::nullopt;
+        return Step.status.find(NothingToSet) != std::string::npos && ShowsAChoice(*object) ? std::optional(false)
+                                                                                            : std::nullopt;
+    }
+
+    // Whether the object's field showed one of its values as the button was
+    // pressed: a value held that none of a list's choices names leaves open
+    // what the press took for a change.
+    bool ShowsAChoice(const TableObject& object) const {
+        return std::any_of(Step.before.begin(), Step.before.end(), [&](const ShownField& field) {
+            const auto* combo = dynamic_cast<const TComboBox*>(field.field.control);
+            return field.field.oid == object.oid && !field.value.empty() && (!combo || combo->ItemIndex() >= 0);
+        });
     }
 
     const BehaviourTable& Table;

@@ -644,10 +644,25 @@ std::string HexOf(const std::string& text) {
     return hex;
 }
 
+namespace {
+
+std::function<void(TEdit*, const std::string&)>& Hand() {
+    static std::function<void(TEdit*, const std::string&)> hand;
+    return hand;
+}
+
+} // namespace
+
 void TypeInto(TEdit* edit, const std::string& text) {
+    if (Hand())
+        return Hand()(edit, text);
     vcl::testing::typeOver(edit, text);
     vcl::testing::exitFocus(edit);
 }
+
+TypingHand::TypingHand(std::function<void(TEdit*, const std::string&)> hand) : Before(std::exchange(Hand(), hand)) {}
+
+TypingHand::~TypingHand() { Hand() = std::move(Before); }
 
 std::vector<std::string> LockedFieldsOf(const std::vector<MxSNMPRequest2Edits*>& binders, const TForm& window) {
     std::vector<std::string> locked;

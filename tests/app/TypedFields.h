@@ -83,6 +83,19 @@ std::vector<TypedField> TypedFieldsOf(const std::vector<MxSNMPRequest2Edits*>& b
 // The user replaces the edit's text and leaves it.
 void TypeInto(TEdit* edit, const std::string& text);
 
+// While it lives, TypeInto types as the hand does (a scenario's user, who
+// reaches edits by the keyboard as often as by the mouse).
+class TypingHand {
+public:
+    explicit TypingHand(std::function<void(TEdit*, const std::string&)> hand);
+    ~TypingHand();
+    TypingHand(const TypingHand&) = delete;
+    TypingHand& operator=(const TypingHand&) = delete;
+
+private:
+    std::function<void(TEdit*, const std::string&)> Before;
+};
+
 // Whether bit n of the octets in hex is set: bit 7 - n % 8 of octet n / 8.
 bool BitSet(const std::string& hex, int bit);
 

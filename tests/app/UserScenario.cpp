@@ -31,6 +31,11 @@ namespace {
 const char* const SettleSubtree = "1.3.6.1.4.1.99.98";
 // A silent agent is given up at once (hundredths of a second).
 constexpr int32_t SilentTimeout = 10;
+// An agent that loses some replies only answers the rest at once, however
+// loaded the machine: they come well within this.
+constexpr int32_t LosingTimeout = 40;
+// Longer than such a window waits for a lost reply by those time-outs.
+constexpr int LosingWaitMs = 2000;
 // Longer than a write and the read after it can take where a window sets a
 // request's time-out of its own as it writes (5 s, tried twice, each).
 constexpr int QuietMs = 30000;
@@ -53,6 +58,9 @@ constexpr int AwayAndBackPercent = 6;
 // clicked for it, the sequence tried): a press may open a dialog instead.
 constexpr int AwayAndBackTriesAtMost = 4;
 constexpr uint64_t ExtraStream = 0x5EC0D9E55ULL;
+// How many steps a scenario spends at most on the writes whose replies are
+// lost (a row clicked for them, a press that opened a dialog).
+constexpr int LosingTriesAtMost = 7;
 // How often another manager changes a table's rows under the selected row
 // between two steps, in percent, and the seed of the stream it comes from.
 constexpr int RowsChangePercent = 4;
@@ -180,7 +188,8 @@ std::string Traced(const LoggedRequest& request) {
 
 UserScenario::UserScenario(uint64_t seed, int steps, const ScenarioAgent& agent)
     : Random(seed), Extra(seed ^ ExtraStream), RowsStream(seed ^ RowsChangeStream), Left(steps), Agent(agent),
-      AwayAndBackAt(std::uniform_int_distribution<int>(0, std::max(0, steps / 2))(Extra)) {
+      AwayAndBackAt(std::uniform_int_distribution<int>(0, std::max(0, steps / 2))(Extra)),
+      LosingAt(std::uniform_int_distribution<int>(0, std::max(0, steps / 3))(Extra)) {
     Rules.RowActionColumns = agent.rowActionColumns;
     Boxes.choose([this](const vcl::testing::MessageBoxRecord& box) {
         std::vector<std::string> buttons;
@@ -191,7 +200,7 @@ UserScenario::UserScenario(uint64_t seed, int steps, const ScenarioAgent& agent)
         }
         // A question asked while a value is tried in two spellings is
         // declined, so that both presses meet the same checks.
-        return AnswerOf(Declines ? buttons.back() : Pick(buttons));
+        return AnswerOf(Declines ? buttons.back() : Accepts ? buttons.front() : Pick(buttons));
     });
 }
 
@@ -251,6 +260,7 @@ void UserScenario::Play(TForm& window) {
     else
         ReadHeld();
     Clean[&window] = true;
+    const TypingHand hand([this](TEdit* edit, const std::string& text) { TypeByHand(edit, text); });
     try {
         PlayIn(window);
     } catch (const std::exception& error) {
@@ -277,6 +287,115 @@ void UserScenario::PlayIn(TForm& view) {
         Step(view);
 }
 
+void UserScenario::TypeByHand(TEdit* edit, const std::string& text) {
+    const int roll = Roll(4);
+    const bool tabbed =
+        roll < 2 && Actionable(edit) && (roll == 0 ? vcl::testing::tabInto(edit) : vcl::testing::backTabInto(edit));
+    if (!tabbed) {
+        vcl::testing::typeOver(edit, text);
+        vcl::testing::exitFocus(edit);
+        return;
+    }
+    const std::string shown = edit->Text();
+    // Backspace takes away the selected text: the edit is emptied.
+    vcl::testing::typeText(edit, text.empty() ? "\b" : text);
+    // Typing that went before or after the old value leaves the edit longer
+    // than what was typed.
+    if (!shown.empty() && edit->Text().size() > text.size())
+        Untyped.push_back(std::string(roll == 0 ? "Tab" : "Shift+Tab") + " into " + InQuotes(UserNameOf(*edit)) +
+                          " left its text " + InQuotes(shown) + " unselected: typing " + InQuotes(text) +
+                          " over it gave " + InQuotes(edit->Text()));
+    vcl::testing::exitFocus(edit);
+}
+
+bool UserScenario::LosingWriteBetweenSteps(TForm& view) {
+    if (&view != Views.front() || LosingWritesLeft == 0 || Number < LosingAt || LosingTries >= LosingTriesAtMost)
+        return false;
+    std::vector<TButton*> writes = ActionableOf<TButton>(view);
+    std::erase_if(writes, [](const TButton* button) {
+        return !CaptionIn(button->Caption(), WriteCaptions) || CaptionIn(button->Caption(), {"Add", "Delete"});
+    });
+    if (writes.empty())
+        return false;
+    ++LosingTries;
+    --Left;
+    // A table's write acts on the row selected: a row is clicked first, and
+    // again after a try that wrote nothing (the entry held a text no check
+    // takes), as the user starts again from the row's own values.
+    for (TListView* list : ActionableOf<TListView>(view)) {
+        const int rows = list->Items()->Count();
+        if ((list->Selected() && LosingEntryFresh) || rows == 0 || WindowOf(*list) != &view)
+            continue;
+        std::vector<Action> click;
+        AddRowActions(click, view, list);
+        StepOutcome step;
+        Begin(step, view, AgentMood{}, click.front().text + ", to write it");
+        step.selects = true;
+        step.stopsReads = true;
+        click.front().run(step);
+        Finish(step);
+        LosingEntryFresh = true;
+        return true;
+    }
+    LosingEntryFresh = false;
+    TButton* button = Pick(writes);
+    // The agent loses the replies to the SETs once in a scenario, then
+    // answers them and refuses the reads after them.
+    const AgentMood mood =
+        LosingWritesLeft == LosingWrites ? AgentMood{AgentMood::LostReplies, {}} : RefusingReadsMood(*Stream);
+    std::vector<Action> press;
+    AddPress(press, view, button, false);
+    StepOutcome step;
+    Begin(step, view, mood, "changed a field and " + press.front().text);
+    // The user means to write: a question is answered going on.
+    Accepts = true;
+    const ScopeExit answers([this] { Accepts = false; });
+    FirstChange.clear();
+    ChangeAField(step, view, "");
+    press.front().run(step);
+    Finish(step);
+    if (Opened)
+        return true;
+    // A write sent is one of them, whether its replies were lost or came
+    // late (a window that waits longer by a time-out of its own).
+    const bool sent = std::any_of(step.requests.begin(), step.requests.end(), [](const LoggedRequest& request) {
+        return request.pdu == "set" && !request.Refused();
+    });
+    const bool readFailed = std::any_of(step.requests.begin(), step.requests.end(), [](const LoggedRequest& request) {
+        return request.pdu != "set" && request.Refused();
+    });
+    if (!sent)
+        return true;
+    --LosingWritesLeft;
+    // A write answered whose read after it failed: the user presses the
+    // button again, which decides by what the switch holds now.
+    if (readFailed)
+        PressAgain = Unmarked(button->Caption());
+    return true;
+}
+
+bool UserScenario::PressAgainAfterFailedRead(TForm& view) {
+    const std::string caption = std::exchange(PressAgain, {});
+    if (caption.empty() || &view != Views.front())
+        return false;
+    std::vector<Action> presses;
+    for (TButton* button : ActionableOf<TButton>(view))
+        if (Unmarked(button->Caption()) == caption)
+            AddPress(presses, view, button, false);
+    if (presses.empty())
+        return false;
+    if (Roll(2) == 0)
+        OtherManagerBetweenSteps(view, true);
+    --Left;
+    StepOutcome step;
+    Begin(step, view, AgentMood{}, presses.front().text + " again");
+    Accepts = true;
+    const ScopeExit answers([this] { Accepts = false; });
+    presses.front().run(step);
+    Finish(step);
+    return true;
+}
+
 void UserScenario::Begin(StepOutcome& step, TForm& view, const AgentMood& mood, const std::string& text) {
     step = StepOutcome{};
     step.view = &view;
@@ -294,6 +413,8 @@ void UserScenario::Begin(StepOutcome& step, TForm& view, const AgentMood& mood, 
     Agent.moods->Set(mood);
     if (mood.kind == AgentMood::Silent)
         UseTimeouts([](int32_t) { return SilentTimeout; });
+    else if (mood.LosesReplies())
+        UseTimeouts([](int32_t) { return LosingTimeout; });
     // A late or held reply comes within the request's own time-out.
     if (mood.kind == AgentMood::Late || mood.kind == AgentMood::Held)
         UseTimeouts([](int32_t timeout) { return std::max(timeout, LateTimeout); });
@@ -338,11 +459,14 @@ void UserScenario::Finish(StepOutcome& step) {
     // Replies the step held and did not let go of (its sequence ended early) go out now.
     if (step.mood.kind == AgentMood::Held)
         Agent.moods->EndHold();
-    bool quiet = WaitQuiet(*Views.front(), QuietMs);
+    // A window that waits for a lost reply by a time-out of its own is not
+    // waited for as long as for a silent agent: its replies come late.
+    const bool losesSome = step.mood.LosesReplies() && step.mood.kind != AgentMood::Silent;
+    bool quiet = WaitQuiet(*Views.front(), losesSome ? LosingWaitMs : QuietMs);
     // A window that waits longer than a silent agent's shortened wait by a
     // time-out of its own (a slow write under a progress dialog) gets the
     // replies late instead: the step is one of a late agent.
-    if (!quiet && step.mood.kind == AgentMood::Silent) {
+    if (!quiet && step.mood.LosesReplies()) {
         Agent.moods->EndHold();
         step.mood.kind = AgentMood::Slow;
         Lines.back() += " (the window waited longer: its replies came late)";
@@ -368,7 +492,7 @@ void UserScenario::Finish(StepOutcome& step) {
     // The replies a silent agent kept go out as the hold ends, after the
     // window has given them up: a read of the check's own, which the agent
     // answers after them, waits until they are in its log.
-    if (step.mood.kind == AgentMood::Silent)
+    if (step.mood.LosesReplies())
         AgentValues(Agent.port, {SettleSubtree});
     // The check's own reads of what the agent holds are no requests of the window.
     step.requests = std::exchange(Stashed, {});
@@ -396,6 +520,7 @@ void UserScenario::Check(StepOutcome& step) {
         for (const std::string& problem : problems)
             Problem(problem);
     };
+    report(std::exchange(Untyped, {}));
     // A view closed while its write was out may have let go of its
     // binders: what it sent is judged by what the user changed and what the
     // switch held.
@@ -422,7 +547,7 @@ void UserScenario::Check(StepOutcome& step) {
     // A window's table speaks of one press at a time (its check plays what a
     // press while a read runs says).
     if (Agent.table && !step.button.empty() && !step.whileOut)
-        report(JudgeByTable(*Agent.table, step, step.view != Views.front()));
+        report(JudgeByTable(*Agent.table, step, step.view != Views.front(), Held.get()));
     const bool written = std::any_of(step.requests.begin(), step.requests.end(), [](const LoggedRequest& request) {
         return request.pdu == "set" && !request.Refused();
     });
@@ -436,9 +561,10 @@ void UserScenario::Check(StepOutcome& step) {
     const bool read = std::any_of(step.requests.begin(), step.requests.end(), [this](const LoggedRequest& request) {
         return request.pdu != "set" && Rules.IsWindows(request);
     });
+    // The read after a write whose replies were lost is answered.
     if (read)
-        RowUnread = !step.mood.Answers();
-    if (read && step.mood.Answers())
+        RowUnread = !step.mood.Answers() && step.mood.kind != AgentMood::LostReplies;
+    if (read && (step.mood.Answers() || step.mood.kind == AgentMood::LostReplies))
         History.Read(step);
     if (step.closedWhileOut && WindowOpen() && step.view->ModalResult() == mrNone)
         report(Rules.ClosedDuringWrite(step, true));
@@ -555,8 +681,8 @@ bool UserScenario::SecondPressBetweenSteps(TForm& view) {
     return true;
 }
 
-void UserScenario::OtherManagerBetweenSteps(TForm& view) {
-    if (&view != Views.front() || std::uniform_int_distribution<int>(0, 99)(Extra) >= OtherManagerPercent)
+void UserScenario::OtherManagerBetweenSteps(TForm& view, bool always) {
+    if (&view != Views.front() || (std::uniform_int_distribution<int>(0, 99)(Extra) >= OtherManagerPercent && !always))
         return;
     std::vector<std::pair<std::string, AgentChange>> changes;
     for (MxSNMPRequest2Edits* binder : Binders()) {
@@ -674,6 +800,8 @@ void UserScenario::RemovedRowWritten(const StepOutcome& step) {
 }
 
 void UserScenario::Step(TForm& view) {
+    if (PressAgainAfterFailedRead(view) || LosingWriteBetweenSteps(view))
+        return;
     OtherManagerBetweenSteps(view);
     if (RowsChangeBetweenSteps(view) || SecondPressBetweenSteps(view))
         return;

@@ -79,9 +79,26 @@ private:
         bool changes = false; // it changes what a field shows
         bool selects = false; // it selects a row or lets go of one
         std::function<void(StepOutcome&)> run;
+        bool writes = false; // it presses a button that writes
     };
 
     void PlayIn(TForm& view);
+    // The user types into an edit, reaching it half the time by the
+    // keyboard (Tab or Shift+Tab, which select its whole text, so that what
+    // is typed replaces it), else by the mouse.
+    void TypeByHand(TEdit* edit, const std::string& text);
+    // Once in each scenario from a step of its first third, on a view with a
+    // button that writes: a field changed and written, the agent taking the
+    // SETs and losing their replies (the window may not say the write was
+    // not made); then twice, the agent answering the write and refusing the
+    // read after it (the press again after it decides by what the switch
+    // holds). True when a step was played for it.
+    bool LosingWriteBetweenSteps(TForm& view);
+    // After a write the switch took whose read after it failed, the user
+    // presses the same button again (another manager changing a setting
+    // between, half the time); false where the view no longer offers it.
+    bool PressAgainAfterFailedRead(TForm& view);
+
     void Step(TForm& view);
     std::vector<Action> ActionsIn(TForm& view);
     // The boxes the user may tick or untick, a port list's as one box.
@@ -192,7 +209,7 @@ private:
     // Now and then, before a step, another manager sets a setting the
     // window shows to another of its options at the switch, between the
     // window's read and the user's next press (from the stream of its own).
-    void OtherManagerBetweenSteps(TForm& view);
+    void OtherManagerBetweenSteps(TForm& view, bool always = false);
     // Now and then, before a step, with a row selected in a window with
     // Edit or Delete, another manager changes the table's rows at the
     // switch (RowsUnderUser.h), the user reads again (Refresh or a poll) and
@@ -229,11 +246,21 @@ private:
     // A click back on the row whose write was out: the user changes the
     // row next and writes it again.
     bool BackOnRow = false;
+    // The button to press again after a write whose read after it failed.
+    std::string PressAgain;
     // The step from which the scenario owes that sequence, whether it has
     // played it, and the steps it spent on it.
     int AwayAndBackAt;
     bool AwayAndBackPlayed = false;
     int AwayAndBackTries = 0;
+    // The writes whose replies are lost that the scenario still owes, from
+    // which step, and the steps it spent on them.
+    static constexpr int LosingWrites = 3;
+    int LosingWritesLeft = LosingWrites;
+    int LosingAt;
+    int LosingTries = 0;
+    // A row was clicked for the next of them.
+    bool LosingEntryFresh = false;
     // The first change of a step that changes fields twice.
     std::string FirstChange;
     // The step that closed the window while its write was out, judged once
@@ -286,8 +313,12 @@ private:
     bool Opened = false;
     // The change being played is written at once.
     bool WritesChange = false;
-    // Questions are declined (a value tried in two spellings).
+    // What typing by the keyboard met during the step, told with its problems.
+    std::vector<std::string> Untyped;
+    // Questions are declined (a value tried in two spellings), or answered
+    // going on (a write the user means).
     bool Declines = false;
+    bool Accepts = false;
     // The requests of the step read from the log as they went (polls, a
     // value's spellings).
     std::vector<LoggedRequest> Stashed;

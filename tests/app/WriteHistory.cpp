@@ -33,12 +33,12 @@ bool ShownAsBoxes(const StepOutcome& step, const std::string& oid) {
 }
 
 bool Acknowledged(const StepOutcome& step, const LoggedRequest& request) {
-    return request.pdu == "set" && !request.Refused() && step.mood.Answers();
+    return request.pdu == "set" && !request.Refused() && step.mood.Answers(true);
 }
 
 // A SET the switch took without a word back: the window never learned its outcome.
 bool Unanswered(const StepOutcome& step, const LoggedRequest& request) {
-    return request.pdu == "set" && !request.Refused() && !step.mood.Answers();
+    return request.pdu == "set" && !request.Refused() && !step.mood.Answers(true);
 }
 
 // Whether the object lies at the OID or under it.

@@ -18,11 +18,12 @@ namespace {
 
 const MxSNMPVarDef Level[] = {{"1.3.6.1.4.1.64223.99.1", "Level", SYN_INTEGER, ACC_READWRITE}, {nullptr}};
 
-// The window's SET of the level met a silent agent; the box and the status
-// line said the text.
-StepOutcome UnansweredSet(const std::string& said) {
+// The window's SET of the level met an agent that lost its reply (a silent
+// one, or one that answers reads alone); the box and the status line said
+// the text.
+StepOutcome UnansweredSet(const std::string& said, AgentMood::Kind mood = AgentMood::Silent) {
     StepOutcome step;
-    step.mood.kind = AgentMood::Silent;
+    step.mood.kind = mood;
     step.requests.push_back({"set", "private", {{"1.3.6.1.4.1.64223.99.1.0", "7", "", "Integer"}}, "noError"});
     step.boxes.push_back({"ksw7430", said, "OK", 1});
     step.status = "Set: " + said;
@@ -46,8 +47,9 @@ TEST(UnansweredWriteRule, AnUnansweredWriteIsNeverSaidAsNotMade) {
          true},
         {"Level: the switch had not answered when the window closed; whether it took the write is unknown.", true},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(rules.Told(UnansweredSet(c.said)).empty(), c.sound) << c.said;
+    for (const AgentMood::Kind mood : {AgentMood::Silent, AgentMood::LostReplies})
+        for (const auto& c : cases)
+            EXPECT_EQ(rules.Told(UnansweredSet(c.said, mood)).empty(), c.sound) << c.said << " (mood " << mood << ")";
 }
 
 } // namespace

@@ -93,8 +93,14 @@ TEST(Faults, ParsesSpecs) {
     EXPECT_FALSE(faults.errorFor({*parseOid("1.3.6.1.2.1.3.1.0")}, false));
     ASSERT_TRUE(faults.errorFor({*parseOid("1.3.6.1.2.1.3.1.0")}, true));
     EXPECT_EQ(faults.errorFor({*parseOid("1.3.6.1.2.1.3.1.0")}, true)->first, ErrorStatus::noAccess);
-    for (const char* bad : {"error:genErr", "error:bogus@1.3", "drop:0", "delay:x", "explode", "counter:1",
-                            "setdelay:10", "hold:1", "hold:x@1.3", "seterror:noError@1.3", "seterror:noAccess"})
+    // A refused read refuses reads alone: SETs of the object are answered.
+    faults.add("geterror:genErr@1.3.6.1.2.1.5");
+    EXPECT_FALSE(faults.errorFor({*parseOid("1.3.6.1.2.1.5.1.0")}, true));
+    ASSERT_TRUE(faults.errorFor({*parseOid("1.3.6.1.2.1.5.1.0")}, false));
+    EXPECT_EQ(faults.errorFor({*parseOid("1.3.6.1.2.1.5.1.0")}, false)->first, ErrorStatus::genErr);
+    for (const char* bad :
+         {"error:genErr", "error:bogus@1.3", "drop:0", "delay:x", "explode", "counter:1", "setdelay:10", "hold:1",
+          "hold:x@1.3", "seterror:noError@1.3", "seterror:noAccess", "geterror:noError@1.3", "geterror:genErr"})
         EXPECT_THROW(faults.add(bad), FaultSpecError) << bad;
 }
 
