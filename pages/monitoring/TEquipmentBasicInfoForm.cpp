@@ -93,14 +93,18 @@ void TEquipmentBasicInfoForm::ReadDone(bool succeeded) {
 void TEquipmentBasicInfoForm::WriteSettings() {
     using namespace equipment_basic_info_form;
 
-    // Against what the switch holds at the press: another manager may have
-    // set the mode since the read, and a mode the switch already holds is
-    // neither written nor a reboot. A read that fails falls back on the last
-    // known mode, one the switch took since the read included, so that a
-    // mode written once is not taken as changed again.
+    // A mode the user left as read is not written (another manager's mode
+    // stays), so no reboot is due for it. A mode the user chose is checked
+    // against what the switch holds at the press: another manager may have
+    // set it since the read, and a mode the switch already holds is neither
+    // written nor a reboot. A read that fails falls back on the last known
+    // mode, one the switch took since the read included, so that a mode
+    // written once is not taken as changed again.
     // A mode the list does not name shows no choice: nothing of it is
     // written, and no reboot is due.
-    const bool modeChanged = cbxStackMode->ItemIndex() >= 0 && cbxStackMode->Text() != ModeHeldAtPress();
+    const std::string chosen = cbxStackMode->Text();
+    const bool modeChanged =
+        cbxStackMode->ItemIndex() >= 0 && chosen != Binder->SwitchHolds(ModeColumn) && chosen != ModeHeldAtPress();
     // The notice lets the user call the reboot off instead of only telling it.
     if (modeChanged && MessageDlg(RebootNotice, mtInformation, mbOK | mbCancel) != mrOk)
         return;

@@ -59,7 +59,7 @@ TEST_F(EquipmentWindowTest, AnUnchangedModeIsLeftOutWithoutAQuestion) {
     click(form->SetButton);
     ASSERT_TRUE(WaitReady());
     EXPECT_EQ(Sets(agent), std::vector<std::string>{ForceMasterRole + "=1"});
-    EXPECT_EQ(agent.Count("get"), 4) << "the mode read at the press, and all read again after the write";
+    EXPECT_EQ(agent.Count("get"), 3) << "the two reads of the opening, and all read again after the write";
     EXPECT_EQ(form->ForceMasterRoleComboBox->Text(), "enabled");
 }
 
