@@ -268,7 +268,9 @@ std::optional<TypedField> RangesField(const MxSNMPRequest2Edits& binder, const M
     const bool vlans = var.Syntax == SYN_OCTETSTR && VlanRangeOf(binder, var) == 0;
     if (var.Syntax != SYN_BITLIST && !vlans)
         return std::nullopt;
-    const auto [typed, whole] = RangesTyped(typing);
+    const auto ranges = RangesTyped(typing);
+    const std::string& typed = ranges.first;
+    const std::string whole = ranges.second;
     const Expected expected = std::make_shared<std::string>(typed);
     TypedField field = Field(
         var, edit, expected, [edit] { return edit->Text(); },

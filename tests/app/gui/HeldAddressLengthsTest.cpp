@@ -156,8 +156,9 @@ TEST_P(HeldAddressLengths, GoBackAsHeldOrStayOut) {
         subtrees.push_back(column.oid);
     const apptest::AgentValues held(port, subtrees);
     int presses = 0;
-    for (const auto& [command, columns] : pages) {
+    for (const auto& [command, pageColumns] : pages) {
         SCOPED_TRACE(std::string(command.entry->title) + " (" + command.entry->handler + ")");
+        const auto& columns = pageColumns;
         vcl::testing::MessageBoxResponder boxes([](const std::string& problem) { ADD_FAILURE() << problem; });
         Open(command.item, [&](TForm& window) {
             auto& page = static_cast<TConfigForm&>(window);

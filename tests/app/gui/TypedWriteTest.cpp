@@ -711,7 +711,8 @@ void TypedWrite::StackPortsInDedicatedWindows() {
 
 void TypedWrite::InEditDialogs() {
     const auto commands = CommandsOf<GenericPageEntry>(GetParam(), &apptest::GenericOf);
-    for (const auto& [entry, item] : commands) {
+    for (const auto& [pageEntry, item] : commands) {
+        const auto* entry = pageEntry;
         SCOPED_TRACE(std::string(entry->title) + " (" + entry->handler + ")");
         const std::string handler = entry->handler;
         bool edited = false;
