@@ -72,6 +72,17 @@ void UseAgent(uint16_t port, bool holdsReplies) {
 
 } // namespace
 
+void UseV3User(const std::string& authPassword) {
+    DeviceSettings.Version = 3;
+    DeviceSettings.SecurityModel = 3;
+    DeviceSettings.SecurityLevel = 3;
+    DeviceSettings.SecurityName = "operator";
+    DeviceSettings.AuthProtocol = 3;
+    DeviceSettings.AuthPassword = authPassword;
+    DeviceSettings.PrivProtocol = 2;
+    DeviceSettings.PrivPassword = "private88";
+}
+
 PageAgent::PageAgent(const std::string& extraData, const std::vector<std::string>& moreArguments) {
     testsupport::writeFile(dir.file("agent.data"), PageData() + extraData);
     std::vector<std::string> arguments = {

@@ -30,6 +30,13 @@ std::vector<LoggedBinding> LoggedBindings(const std::string& line);
 // wait of the module's own that is shorter than the request's time-out.
 constexpr std::chrono::milliseconds LateReply{1500};
 
+// The SNMPv3 user the v3 tests give kswsim: "operator", SHA
+// authentication and DES privacy.
+inline const std::vector<std::string> V3UserArguments = {"--user", "operator:sha:authentic8:des:private88"};
+// Points the session at that user over SNMPv3, authenticating with the
+// given password (a wrong one shows how a window says it).
+void UseV3User(const std::string& authPassword = "authentic8");
+
 class PageAgent {
 public:
     // Starts kswsim with the page data plus extra data lines; the test

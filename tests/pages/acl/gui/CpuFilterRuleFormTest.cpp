@@ -323,14 +323,7 @@ class V3CpuIPv6RuleTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(agent.Running());
-        DeviceSettings.Version = 3;
-        DeviceSettings.SecurityModel = 3;
-        DeviceSettings.SecurityLevel = 3;
-        DeviceSettings.SecurityName = "operator";
-        DeviceSettings.AuthProtocol = 3;
-        DeviceSettings.AuthPassword = "authentic8";
-        DeviceSettings.PrivProtocol = 2;
-        DeviceSettings.PrivPassword = "private88";
+        guitest::UseV3User();
         main.Mode = "disabled";
         main.AddUnit("1", "1", "master", "KSW-7430-28DU");
     }
@@ -346,7 +339,7 @@ protected:
     int Rows() const { return form->ListView1->Items()->Count(); }
     std::string Panel() const { return form->StatusBar1->Panels()->Items(0)->Text(); }
 
-    PageAgent agent{AclData(), {"--user", "operator:sha:authentic8:des:private88"}};
+    PageAgent agent{AclData(), guitest::V3UserArguments};
     FakeMainServices main;
     std::unique_ptr<TAclRuleForm> form;
 };

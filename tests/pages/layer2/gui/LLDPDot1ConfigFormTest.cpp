@@ -180,20 +180,13 @@ protected:
         : WindowFixture<TLLDPDot1ConfigForm>(
               SwitchData(),
               [this] { return std::make_unique<TLLDPDot1ConfigForm>(nullptr, main, &LldpDot1VlanNameTx); },
-              {"--user", "operator:sha:authentic8:des:private88"}),
+              guitest::V3UserArguments),
           Password(password) {
         main.AddUnit("1", "1", "master", "KSW-7430-28DU");
     }
     ~V3LldpDot1ConfigTest() override { form.reset(); }
     void SetUp() override {
-        DeviceSettings.Version = 3;
-        DeviceSettings.SecurityModel = 3;
-        DeviceSettings.SecurityLevel = 3;
-        DeviceSettings.SecurityName = "operator";
-        DeviceSettings.AuthProtocol = 3;
-        DeviceSettings.AuthPassword = Password;
-        DeviceSettings.PrivProtocol = 2;
-        DeviceSettings.PrivPassword = "private88";
+        guitest::UseV3User(Password);
         WindowFixture<TLLDPDot1ConfigForm>::SetUp();
     }
 

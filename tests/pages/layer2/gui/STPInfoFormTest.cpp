@@ -336,21 +336,14 @@ class V3StpInfoTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(agent.Running());
-        DeviceSettings.Version = 3;
-        DeviceSettings.SecurityModel = 3;
-        DeviceSettings.SecurityLevel = 3;
-        DeviceSettings.SecurityName = "operator";
-        DeviceSettings.AuthProtocol = 3;
-        DeviceSettings.AuthPassword = "authentic8";
-        DeviceSettings.PrivProtocol = 2;
-        DeviceSettings.PrivPassword = "private88";
+        guitest::UseV3User();
         main.StpVersion = "rstp";
         form = std::make_unique<TSTP_Info>(nullptr, main);
         guitest::ShowWindow(*form);
     }
 
     FakeMainServices main;
-    PageAgent agent{SwitchData(), {"--user", "operator:sha:authentic8:des:private88"}};
+    PageAgent agent{SwitchData(), guitest::V3UserArguments};
     std::unique_ptr<TSTP_Info> form;
 };
 

@@ -464,14 +464,7 @@ class V3MulticastVlanTest : public ::testing::TestWithParam<Family> {
 protected:
     void Open(const std::string& password) {
         ASSERT_TRUE(agent.Running());
-        DeviceSettings.Version = 3;
-        DeviceSettings.SecurityModel = 3;
-        DeviceSettings.SecurityLevel = 3;
-        DeviceSettings.SecurityName = "operator";
-        DeviceSettings.AuthProtocol = 3;
-        DeviceSettings.AuthPassword = password;
-        DeviceSettings.PrivProtocol = 2;
-        DeviceSettings.PrivPassword = "private88";
+        guitest::UseV3User(password);
         main.AddUnit("1", "1", "master", "KSW-7430-28DU");
         form = std::make_unique<TSnoopingMulticastVlanForm>(nullptr, main, GetParam().descriptor);
         guitest::ShowWindow(*form);
@@ -483,7 +476,7 @@ protected:
     std::string Panel() const { return form->StatusBar1->Panels()->Items(0)->Text(); }
     ~V3MulticastVlanTest() override { form.reset(); }
 
-    guitest::PageAgent agent{guitest::SwitchData(""), {"--user", "operator:sha:authentic8:des:private88"}};
+    guitest::PageAgent agent{guitest::SwitchData(""), guitest::V3UserArguments};
     FakeMainServices main;
     std::unique_ptr<TSnoopingMulticastVlanForm> form;
 };

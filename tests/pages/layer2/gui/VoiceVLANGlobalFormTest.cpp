@@ -418,20 +418,10 @@ INSTANTIATE_TEST_SUITE_P(Ways, HeldVlanIdVoiceVlanTest, ::testing::ValuesIn(Clos
 class V3VoiceVlanTest : public VoiceVlanTest {
 protected:
     void SetUp() override {
-        SetV3User();
+        UseV3User();
         VoiceVlanTest::SetUp();
     }
-    static void SetV3User() {
-        DeviceSettings.Version = 3;
-        DeviceSettings.SecurityModel = 3;
-        DeviceSettings.SecurityLevel = 3;
-        DeviceSettings.SecurityName = "operator";
-        DeviceSettings.AuthProtocol = 3;
-        DeviceSettings.AuthPassword = "authentic8";
-        DeviceSettings.PrivProtocol = 2;
-        DeviceSettings.PrivPassword = "private88";
-    }
-    V3VoiceVlanTest() : VoiceVlanTest("", {"--user", "operator:sha:authentic8:des:private88"}) {}
+    V3VoiceVlanTest() : VoiceVlanTest("", guitest::V3UserArguments) {}
 };
 
 TEST_F(V3VoiceVlanTest, IsReadAndWrittenAsOverV2c) {
@@ -452,8 +442,7 @@ class WrongPasswordVoiceVlanTest : public V3VoiceVlanTest {
 protected:
     void SetUp() override {
         ASSERT_TRUE(agent.Running());
-        SetV3User();
-        DeviceSettings.AuthPassword = "not-the-password";
+        UseV3User("not-the-password");
         DeviceSettings.Timeout = 30;
         form = std::make_unique<TVoiceVLANGlobalForm>(nullptr, main);
         guitest::ShowWindow(*form);

@@ -287,14 +287,7 @@ class V3MbaControlTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(agent.Running());
-        DeviceSettings.Version = 3;
-        DeviceSettings.SecurityModel = 3;
-        DeviceSettings.SecurityLevel = 3;
-        DeviceSettings.SecurityName = "operator";
-        DeviceSettings.AuthProtocol = 3;
-        DeviceSettings.AuthPassword = "authentic8";
-        DeviceSettings.PrivProtocol = 2;
-        DeviceSettings.PrivPassword = "private88";
+        guitest::UseV3User();
         main.AddUnit("1", "1", "master", "KSW-7430-28DU");
         form = std::make_unique<TMBAControlForm>(nullptr, main);
         ShowWindow(*form);
@@ -306,7 +299,7 @@ protected:
     }
     TCheckBox* Box(int port) const { return (*form->PortForm->PortBoxes)[static_cast<std::size_t>(port - 1)]; }
 
-    PageAgent agent{SimulatorData("ksw7430-28du.data"), {"--user", "operator:sha:authentic8:des:private88"}};
+    PageAgent agent{SimulatorData("ksw7430-28du.data"), guitest::V3UserArguments};
     FakeMainServices main;
     std::unique_ptr<TMBAControlForm> form;
 };

@@ -133,14 +133,7 @@ class V3CurrentTimeTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(agent.Running());
-        DeviceSettings.Version = 3;
-        DeviceSettings.SecurityModel = 3;
-        DeviceSettings.SecurityLevel = 3;
-        DeviceSettings.SecurityName = "operator";
-        DeviceSettings.AuthProtocol = 3;
-        DeviceSettings.AuthPassword = "authentic8";
-        DeviceSettings.PrivProtocol = 2;
-        DeviceSettings.PrivPassword = "private88";
+        guitest::UseV3User();
     }
     bool WaitReady() {
         return waitUntil([&] { return form->Readiness->DataComplete() && !form->Binder->Busy; }, ReplyLimitMs);
@@ -152,7 +145,7 @@ protected:
         ASSERT_TRUE(WaitReady());
     }
 
-    PageAgent agent{SystemData(), {"--user", "operator:sha:authentic8:des:private88"}};
+    PageAgent agent{SystemData(), guitest::V3UserArguments};
     std::unique_ptr<TCurrentTimeForm> form;
 };
 
