@@ -14,6 +14,11 @@
 
 class TControl;
 
+// A TCP or UDP port mask is two octets at the switch: four hex digits, so
+// that a longer or shorter mask is refused as it is typed rather than
+// written and refused by the switch.
+inline constexpr const char* PortMaskFormat = "%h{l4f}";
+
 enum class RuleBox : uint8_t { Rule, Option, Permit, Other };
 
 enum class RuleInput : uint8_t {

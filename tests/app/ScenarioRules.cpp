@@ -17,6 +17,7 @@
 #include "framework/MxOptionList.h"
 #include "framework/MxSNMPRequest2Edits.h"
 #include "pages/acl/AclProfileForm.h"
+#include "pages/acl/AclRuleForm.h"
 #include "vcl/ComCtrls.h"
 #include "vcl/StdCtrls.h"
 
@@ -62,10 +63,13 @@ guitest::LoggedBinding HeldBinding(const std::string& oid, const HeldValue& held
 }
 
 // The ACL profile windows keep a protocol's greyed options over a reset of
-// their entry, so that the options come back with their protocol; greyed,
-// nothing writes them.
+// their entry, so that the options come back with their protocol; the ACL
+// rule windows keep what the user typed into fields an action or a choice
+// greys, so that it comes back with them. Greyed, nothing writes them.
 bool KeptGreyedOption(const TForm& view, const StepOutcome& step, const ShownField& shown) {
-    if (!dynamic_cast<const TAclProfileForm*>(&view) || !dynamic_cast<const TComboBox*>(shown.field.control))
+    const bool profile =
+        dynamic_cast<const TAclProfileForm*>(&view) && dynamic_cast<const TComboBox*>(shown.field.control);
+    if (!profile && !dynamic_cast<const TAclRuleForm*>(&view))
         return false;
     return std::any_of(step.before.begin(), step.before.end(), [&](const ShownField& before) {
         return before.field.control == shown.field.control && before.value == shown.value;
