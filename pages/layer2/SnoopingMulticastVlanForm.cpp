@@ -88,6 +88,8 @@ const PortListField IGMPFields[] = {
     {AddressType, "Replace Source Address Type", nullptr},
     // An address left empty, or greyed with its type taken away, is not
     // written: an empty IPv6 address would go out as a value without octets.
+    // Set checks it only where typed: one the switch holds that the check
+    // does not take would otherwise refuse every change of the VLAN.
     {.Column = Address,
      .Caption = "Replace Source IP",
      .Format = "%s",
