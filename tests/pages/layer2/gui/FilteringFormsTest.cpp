@@ -121,6 +121,7 @@ TEST_F(UnicastFilterTest, ASelectedEntrysPortsTakeNoTicks) {
     selectItem(form->ListView1, 0);
     EXPECT_TRUE(Box(0, 1)->Checked());
     form->Show();
+    EXPECT_TRUE(screenshot(form.get(), ShotPath("UnicastFilterSelectedEntry")));
     EXPECT_TRUE(drawnDisabled(Box(0, 3)));
     EXPECT_FALSE(Box(0, 3)->Enabled());
     clickBelowRows(form->ListView1);
