@@ -418,9 +418,12 @@ void TPortListTableForm::SelectionChanged() {
             DisableCtrl(FieldControls[i]);
         }
     }
+    // A selected row's ports take ticks only where a button writes them: a
+    // window without Set would drop them unsaid.
+    const bool rowWritten = !Descriptor.SetStages.empty() || Descriptor.AddAlwaysEnabled;
     for (std::size_t i = 0; i < PortPickers.size(); ++i) {
         const PortListPickerTab& tab = Descriptor.Pickers[i];
-        if (tab.Editable && (selected || AddWrites(tab.Column)))
+        if (tab.Editable && (selected ? rowWritten : AddWrites(tab.Column)))
             PortPickers[i]->EnableAllPorts();
         else
             PortPickers[i]->DisableAllPorts();
@@ -670,8 +673,17 @@ void TPortListTableForm::SetBtnClick(TObject*) {
 }
 
 bool TPortListTableForm::FieldsValid(bool set) {
+    // A Set leaves a field as the row held it out of the write, so its check
+    // does not refuse what the switch holds (an address of another length,
+    // say): the rest of the row is still written.
+    const std::map<int, std::string> row = set ? Binder->SelectedCells() : std::map<int, std::string>{};
+    const auto asHeld = [&row](const PortListField& field, const TWinControl* control) {
+        const auto cell = row.find(field.Column);
+        return cell != row.end() && dynamic_cast<const TEdit*>(control) && control->Text() == cell->second;
+    };
     for (std::size_t i = 0; i < FieldControls.size(); ++i)
-        if ((!set || SetEdits(Descriptor.Fields[i])) && !LeftOut(i) && !Passes(Descriptor.Fields[i], FieldControls[i]))
+        if ((!set || SetEdits(Descriptor.Fields[i])) && !LeftOut(i) &&
+            !asHeld(Descriptor.Fields[i], FieldControls[i]) && !Passes(Descriptor.Fields[i], FieldControls[i]))
             return false;
     return true;
 }

@@ -1,9 +1,14 @@
 #include "pages/layer2/SnoopingMulticastVlanForm.h"
 
+#include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "catalogue/Catalogue.h"
+#include "framework/MxOctets.h"
+#include "framework/MxPortList.h"
+#include "framework/MxSNMPRequest2Edits.h"
 #include "framework/MxSNMPVarDef.h"
 #include "framework/MxSNMPVarList.h"
 #include "framework/MxText.h"
@@ -83,6 +88,8 @@ const PortListField IGMPFields[] = {
     {AddressType, "Replace Source Address Type", nullptr},
     // An address left empty, or greyed with its type taken away, is not
     // written: an empty IPv6 address would go out as a value without octets.
+    // Set checks it only where typed: one the switch holds that the check
+    // does not take would otherwise refuse every change of the VLAN.
     {.Column = Address,
      .Caption = "Replace Source IP",
      .Format = "%s",
@@ -131,6 +138,18 @@ void LeaveOutEmptyTexts(MxSNMPVarList& list) {
 
 const PortListStage AddStages[] = {{"Multicast VLAN", AddColumns, "createAndGo"}};
 const PortListStage SetStages[] = {{"Multicast VLAN", SetColumns, "active", LeaveOutEmptyTexts}};
+
+// Whether the boxes tick other ports than the row's cell names (bit n of
+// its octets for the box of port n + 1).
+bool TicksChanged(const std::vector<TCheckBox*>& boxes, const std::string& cell) {
+    const std::vector<uint8_t> held = HexToOctets(ExtractBracketedHex(cell));
+    for (std::size_t port = 0; port < boxes.size(); ++port) {
+        const bool bit = port / 8 < held.size() && (held[port / 8] & (0x80 >> (port % 8))) != 0;
+        if (boxes[port]->Checked() != bit)
+            return true;
+    }
+    return false;
+}
 
 void SelectText(TWinControl* control, const char* text) {
     auto* combo = static_cast<TComboBox*>(control);
@@ -217,10 +236,17 @@ void TSnoopingMulticastVlanForm::WriteSelectedRow() {
     using namespace snooping_multicast_vlan_form;
 
     // Source and untagged source ports may stand side by side; one port in
-    // both would be sent to the switch as tagged and untagged at once.
+    // both would be sent to the switch as tagged and untagged at once. Both
+    // lists left as the switch holds them are not written, whatever they hold.
     const std::vector<TCheckBox*>& source = *PortPickers[SourcePicker]->PortBoxes;
     const std::vector<TCheckBox*>& untagged = *PortPickers[UntagSourcePicker]->PortBoxes;
-    for (std::size_t port = 0; port < source.size() && port < untagged.size(); ++port)
+    const std::map<int, std::string> row = Binder->SelectedCells();
+    const auto cell = [&row](int column) {
+        const auto found = row.find(column);
+        return found == row.end() ? std::string() : found->second;
+    };
+    const bool listsWritten = TicksChanged(source, cell(SourcePorts)) || TicksChanged(untagged, cell(UntagSourcePorts));
+    for (std::size_t port = 0; listsWritten && port < source.size() && port < untagged.size(); ++port)
         if (source[port]->Checked() && untagged[port]->Checked()) {
             ShowMessage("The Source Ports and Untag Source Ports can't be Choose at the same time");
             return;

@@ -24,6 +24,8 @@ const PortListField Keys[] = {
     {0, "VLAN ID", "%i{n1x4094}"},
     {1, "MAC  Address", "%h{l12}", CheckMacEditText},
 };
+// A selected entry's allowed ports are shown without taking ticks: the
+// window has no Set, and ticks there would be dropped unsaid.
 const PortListPickerTab Pickers[] = {{3, "Allowed Ports", true}};
 
 const int PortsAndStatus[] = {3, 4};

@@ -45,7 +45,8 @@ bool GroupInRange(const std::string& group) {
     return number >= 1 && number <= 4;
 }
 
-// No mirror group, or one of 1 to 4.
+// No mirror group, or one of 1 to 4. Set checks only a group typed: one the
+// switch holds outside them would otherwise refuse every change of the VLAN.
 int CheckMirrorGroup(TControl* control) {
     const std::string group = static_cast<TEdit*>(control)->Text();
     if (Unbound(group) || GroupInRange(group))

@@ -449,17 +449,13 @@ const std::map<VariantStop, std::string> StoppedByTheVariant = {
     // A rate at the high end of its edit's range is above the queue's highest.
     {{"CoSBandwidthControlSettings1Click", Variant::HighestValues, "Edit, write button 1"},
      "Please input a number between 64 and 10240000."},
-    // A mirror group at an end of its edit's range is none of 1 to 4.
-    {{"RSPANTable1Click", Variant::LowestValues, "Set"}, "Please input a number between 1-4."},
-    {{"RSPANTable1Click", Variant::HighestValues, "Set"}, "Please input a number between 1-4."},
     // Numbers at the ends of their type lie outside what the window's own
-    // checks take: a syslog port, a master port, a rate, a mirror group.
+    // checks take: a syslog port, a master port, a rate.
     {{"SystemLogServerTable1Click", Variant::TypeEnds, "Edit, write button 1"},
      "The range of UDP Port for syslog is 514 or 6000-65535."},
     {{"PortTrunk2Click", Variant::TypeEnds, "Set"}, "set valid master port"},
     {{"CoSBandwidthControlSettings1Click", Variant::TypeEnds, "Edit, write button 1"},
      "Please input a number between 64 and 10240000."},
-    {{"RSPANTable1Click", Variant::TypeEnds, "Set"}, "Please input a number between 1-4."},
     // Binary octets name no weekday and no moment.
     {{"TimeRange1Click", Variant::BinaryOctets, "Edit, write button 1"}, "Please input the weekdays"},
     {{"Time1Click", Variant::BinaryOctets, "Set"}, ""},

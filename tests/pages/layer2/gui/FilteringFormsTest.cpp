@@ -105,6 +105,50 @@ TEST_F(SlowUnicastFilterTest, AddDuringAReadAsksForTheKeysFirst) {
     EXPECT_TRUE(Written(Unicast).empty());
 }
 
+// A VLAN ID typed with leading zeros is the number: the entry is added at
+// its own instance.
+TEST_F(UnicastFilterTest, AVlanIdWithLeadingZerosIsAddedAtItsNumber) {
+    Keys("0030", "001B7A431004");
+    Box(0, 7)->SetChecked(true);
+    click(form->AddBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Written(Unicast), Texts{"3.30.0.27.122.67.16.4.0=" + Ports({7}) + " 4.30.0.27.122.67.16.4.0=3"});
+}
+
+// A selected entry shows its allowed ports; no button writes them (the
+// window has no Set), so they take no tick that would be lost.
+TEST_F(UnicastFilterTest, ASelectedEntrysPortsTakeNoTicks) {
+    selectItem(form->ListView1, 0);
+    EXPECT_TRUE(Box(0, 1)->Checked());
+    form->Show();
+    EXPECT_TRUE(screenshot(form.get(), ShotPath("UnicastFilterSelectedEntry")));
+    EXPECT_TRUE(drawnDisabled(Box(0, 3)));
+    EXPECT_FALSE(Box(0, 3)->Enabled());
+    clickBelowRows(form->ListView1);
+    EXPECT_TRUE(Box(0, 3)->Enabled());
+}
+
+// The switch holds an entry of VLAN 30 learnt on receive port 7.
+class ReceivePortUnicastFilterTest : public UnicastFilterTest {
+protected:
+    ReceivePortUnicastFilterTest()
+        : UnicastFilterTest(std::string(Unicast) + "3.30.0.27.122.67.16.9.7 OctetString 0x" + Ports({4}) + "\n" +
+                            Unicast + "4.30.0.27.122.67.16.9.7 Integer 3\n") {}
+};
+
+// Delete removes the entry at its own receive port.
+TEST_F(ReceivePortUnicastFilterTest, DeleteWritesAtTheEntrysReceivePort) {
+    ASSERT_EQ(Rows(), 4);
+    selectItem(form->ListView1, 3);
+    EXPECT_EQ(form->KeyEdit(1)->Text(), "001B7A431009");
+    MessageBoxResponder boxes;
+    boxes.expect("Are you sure to delete it?", mrOk);
+    click(form->DeleteBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Written(Unicast), Texts{"4.30.0.27.122.67.16.9.7=2"});
+    EXPECT_EQ(Rows(), 3);
+}
+
 using MulticastFilterTest = FilteringWindowTest<TMulticastFilterInformationForm>;
 constexpr const char* Multicast = "1.3.6.1.2.1.17.7.1.3.2.1.";
 

@@ -178,6 +178,54 @@ TEST_P(SlowForwardingTest, RefreshWhileReadingIsIgnored) { ExpectRefreshIgnoredW
 INSTANTIATE_TEST_SUITE_P(Families, SlowForwardingTest, ::testing::ValuesIn(Forwarding),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The arrow keys move through the entries as clicks do: each shows its
+// keys and member ports.
+TEST_P(ForwardingTest, TheArrowKeysShowTheNextAndTheEntryBefore) {
+    selectItem(form->ListView1, 0);
+    pressKey(form->ListView1, VK_DOWN);
+    EXPECT_EQ(form->KeyEdit(0)->Text(), "10");
+    EXPECT_EQ(form->KeyEdit(2)->Text(), GetParam().group);
+    EXPECT_TRUE(Box(0, 2)->Checked());
+    EXPECT_FALSE(Box(0, 1)->Checked());
+    pressKey(form->ListView1, VK_UP);
+    EXPECT_EQ(form->KeyEdit(0)->Text(), "1");
+    EXPECT_FALSE(Box(0, 2)->Checked());
+    EXPECT_TRUE(Box(0, 1)->Checked());
+}
+
+// Closing while the entries are read is never refused: the read stops and
+// the window goes.
+TEST_P(SlowForwardingTest, ClosingDuringAReadCloses) {
+    agent.Hold();
+    click(form->RefreshBtn);
+    ASSERT_FALSE(form->Readiness->DataComplete());
+    EXPECT_TRUE(form->CloseQuery());
+    agent.Release();
+}
+
+// Three hundred more IGMP forwarding entries, longer than a reply: VLANs
+// 101 to 400, each from source 10.1.1.9 to a group of its own, forwarded to
+// port 27.
+class LongForwardingTest : public MulticastWindowTest<TSnoopingForwardingForm, PortListTableDescriptor> {
+protected:
+    LongForwardingTest()
+        : MulticastWindowTest(&IGMPSnoopingForwarding,
+                              "rows 300 1.3.6.1.4.1.64223.12.73.2.1.1.1 {n+100}.10.1.1.9.239.3.{n/250}.{n%250} 4=0x" +
+                                  Ports({27}) + "\n") {}
+};
+
+// Every entry is listed and counted; the last shows its own keys and port.
+TEST_F(LongForwardingTest, TheLastEntryOfALongTableShowsItsKeysAndPort) {
+    ASSERT_EQ(Rows(), 303);
+    EXPECT_EQ(form->Counter->Caption(), "303");
+    selectItem(form->ListView1, Rows() - 1);
+    EXPECT_EQ(form->KeyEdit(0)->Text(), "400");
+    EXPECT_EQ(form->KeyEdit(1)->Text(), "10.1.1.9");
+    EXPECT_EQ(form->KeyEdit(2)->Text(), "239.3.1.50");
+    EXPECT_TRUE(Box(0, 27)->Checked());
+    EXPECT_FALSE(Box(0, 1)->Checked());
+}
+
 // Data-driven learning windows.
 
 const Family DataDriven[] = {

@@ -560,6 +560,100 @@ TEST_P(SlowMulticastVlanTest, AReadRefusesWritesAndClosingUntilItEnds) {
 INSTANTIATE_TEST_SUITE_P(Families, SlowMulticastVlanTest, ::testing::ValuesIn(Families),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A VLAN ID and a remap priority typed with a leading zero are written as
+// their numbers, at the VLAN's own instance.
+TEST_P(MulticastVlanTest, LeadingZerosAreWrittenAsTheirNumbers) {
+    typeText(form->KeyEdit(0), "0400");
+    typeText(Edit(Remap), "07");
+    click(form->AddBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Written(), Texts{"10.400=7 11.400=2 13.400=4"});
+}
+
+// The switch holds VLAN 2100 with port 1 both a source and an untagged
+// source port.
+class HeldSourceAndUntaggedSourceTest : public MulticastVlanTest {
+protected:
+    HeldSourceAndUntaggedSourceTest()
+        : MulticastVlanTest(GetParam().entry + "6.2100 OctetString 0x" + Ports({1}) + "\n") {}
+};
+
+// A rename leaves both port lists as the switch holds them, so nothing goes
+// out tagged and untagged at once: the rename is written, not refused.
+TEST_P(HeldSourceAndUntaggedSourceTest, ARenameIsWrittenWithThePortListsLeftAsHeld) {
+    selectItem(form->ListView1, 0);
+    ASSERT_TRUE(Box(Source, 1)->Checked());
+    ASSERT_TRUE(Box(UntagSource, 1)->Checked());
+    typeOver(Edit(Name), "iptv-west");
+    click(form->SetBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Written(), Texts{"2.2100=" + Hex("iptv-west") + " 13.2100=1"});
+    // A change of either list is still refused while the port stands in both.
+    selectItem(form->ListView1, 0);
+    Box(Source, 2)->SetChecked(false);
+    {
+        MessageBoxResponder boxes;
+        boxes.expect("The Source Ports and Untag Source Ports can't be Choose at the same time");
+        click(form->SetBtn);
+    }
+    EXPECT_EQ(Written().size(), 1U);
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, HeldSourceAndUntaggedSourceTest, ::testing::ValuesIn(Families),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The switch holds for VLAN 2100 a state and a replace priority outside
+// the window's lists, and for VLAN 2300 an address of four octets.
+class HeldOutsideTheFieldsTest : public MulticastVlanTest {
+protected:
+    HeldOutsideTheFieldsTest()
+        : MulticastVlanTest(GetParam().entry + "7.2100 Integer 5\n" + GetParam().entry + "11.2100 Integer 0\n" +
+                            GetParam().entry + "9.2300 OctetString 0x0A5A0301\n") {}
+};
+
+// A rename of either leaves what the fields could not show as the switch holds it.
+TEST_P(HeldOutsideTheFieldsTest, ARenameLeavesThemAsHeld) {
+    for (const auto& [row, vlan] : {std::pair{0, "2100"}, std::pair{2, "2300"}}) {
+        SCOPED_TRACE(vlan);
+        selectItem(form->ListView1, row);
+        typeOver(Edit(Name), "renamed");
+        click(form->SetBtn);
+        ASSERT_TRUE(WaitReady());
+        EXPECT_EQ(Written().back(), "2." + std::string(vlan) + "=" + Hex("renamed") + " 13." + vlan + "=1") << Panel();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, HeldOutsideTheFieldsTest, ::testing::ValuesIn(Families),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// While the agent holds, the replies to SETs of member ports wait for the test.
+class HeldSetMulticastVlanTest : public MulticastVlanTest {
+protected:
+    HeldSetMulticastVlanTest() : MulticastVlanTest("fault sethold@" + GetParam().entry + "4\n") {}
+};
+
+// Closing while a Set is out is refused, by the window's own question, until
+// the Set and the read after it have ended; nothing is left half-written.
+TEST_P(HeldSetMulticastVlanTest, ClosingWhileASetIsOutIsRefusedUntilItEnds) {
+    selectItem(form->ListView1, 0);
+    Box(Member, 6)->SetChecked(true);
+    agent.Hold();
+    click(form->SetBtn);
+    ASSERT_FALSE(form->Readiness->DataComplete());
+    {
+        MessageBoxResponder boxes;
+        boxes.expect("Get data not complete");
+        EXPECT_FALSE(form->CloseQuery());
+    }
+    agent.Release();
+    ASSERT_TRUE(WaitReady());
+    EXPECT_TRUE(form->CloseQuery());
+    EXPECT_EQ(Written(), Texts{"4.2100=" + Ports({3, 4, 5, 6}) + " 13.2100=1"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, HeldSetMulticastVlanTest, ::testing::ValuesIn(Families),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 } // namespace
 
 } // namespace snooping_multicast_vlan_form_test
