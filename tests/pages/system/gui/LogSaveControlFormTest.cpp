@@ -100,6 +100,21 @@ TEST_F(LogSaveControlFormTest, AnEmptiedIntervalIsRefused) {
               "Set: Log Save Time Interval: Please enter a number between 1 and 65535! Receive at [TIME].");
 }
 
+// A Set refused before sending ends as every other Set does: the switch's
+// values are read again, and the refusal stays in the status line.
+TEST_F(LogSaveControlFormTest, AnIntervalRefusedBeforeSendingIsReadAgain) {
+    const int reads = agent.Count("get");
+    typeOver(form->EdLogSavetimeInterval, "");
+    click(form->SetButton);
+    ASSERT_TRUE(WaitReady());
+    ASSERT_TRUE(agent.Settle());
+    EXPECT_EQ(agent.Count("set"), 0);
+    EXPECT_EQ(agent.Count("get"), reads + 1);
+    EXPECT_EQ(form->EdLogSavetimeInterval->Text(), "60");
+    EXPECT_EQ(guitest::TimeBlanked(Panel()),
+              "Set: Log Save Time Interval: Please enter a number between 1 and 65535! Receive at [TIME].");
+}
+
 TEST_F(LogSaveControlFormTest, ASetWithoutAMethodIsRefused) {
     form->cbxLogSaveMethod->SetItemIndex(-1);
     {
