@@ -28,6 +28,8 @@ const SettingRow Rows[] = {
     {"Log Save Time Interval", SettingKind::Edit, IntervalColumn, "%i{n1x65535l5a}"},
 };
 
+// Set pressed while a request is out is refused in a box (the settings
+// window's own answer), not ignored: the choice would go unwritten without a word.
 const ScalarSettingsDescriptor Window{
     .Columns = Columns,
     .Rows = Rows,
