@@ -96,6 +96,9 @@ public:
     // said as Write says it, and false returned. For a window that asks the
     // switch something before it writes: a refused value asks nothing.
     bool CheckValues(const std::vector<WriteStage>& stages);
+    // Why the last CheckValues or Write sent nothing (a value refused);
+    // empty after one that sent, and after Read.
+    const std::string& RefusedValue() const { return Unsent; }
     // After CheckValues: whether any of the stages carries a value to write
     // (its marks and last changes applied to the values collected).
     bool AnyToWrite(const std::vector<WriteStage>& stages);

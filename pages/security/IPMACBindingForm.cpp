@@ -107,6 +107,8 @@ const PortListStage ARPSpoofingSet[] = {{"Entry", KeyedWrites, nullptr}};
 } // namespace
 } // namespace ip_mac_binding_form
 
+// Add, Edit and Delete pressed while the rows are read wait for the read and
+// then write: ignored, the entry typed would be lost without a word.
 const PortListTableDescriptor IPMACBindingWindow{
     .Columns = ip_mac_binding_form::IPv4BindingColumns,
     .ItemType = MVT_UMV,

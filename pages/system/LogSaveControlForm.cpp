@@ -28,6 +28,8 @@ const SettingRow Rows[] = {
     {"Log Save Time Interval", SettingKind::Edit, IntervalColumn, "%i{n1x65535l5a}"},
 };
 
+// Set pressed while a request is out is refused in a box (the settings
+// window's own answer), not ignored: the choice would go unwritten without a word.
 const ScalarSettingsDescriptor Window{
     .Columns = Columns,
     .Rows = Rows,
@@ -79,5 +81,12 @@ void TLogSaveControlForm::WriteSettings() {
         columns.push_back(IntervalColumn);
     // A setting left as read is left out: it would undo another manager's change.
     const auto changed = [this](MxSNMPVarList& list) { Binder->LeaveOutUnchanged(list); };
-    Readiness->Write({{"Log save", columns, changed}}, true, true);
+    std::vector<WriteStage> stages{{"Log save", columns, changed}};
+    // An interval refused before sending ends the Set as every other does:
+    // the switch's values read again, the refusal kept in the status line.
+    if (!Readiness->CheckValues(stages)) {
+        Readiness->RefuseAndRead(Readiness->RefusedValue());
+        return;
+    }
+    Readiness->Write(std::move(stages), true, true);
 }

@@ -200,6 +200,73 @@ TEST_F(HeldRuleViewTest, ClosingDuringTheFirstReadEndsItAndWritesNothing) {
     EXPECT_EQ(agent.Count("set"), 0);
 }
 
+// More IP masks than one reply carries.
+const std::string ManyIPMasks =
+    "rows 150 1.3.6.1.4.1.64223.12.9.2.7.1 {n} 2=0xFFFFFFFF00{n:hex=1} 3={n+0xFFFFFF00:octets=4}\n";
+
+class LongIPMaskViewTest : public BindingViewTest {
+protected:
+    explicit LongIPMaskViewTest(const std::string& extra = "")
+        : BindingViewTest(IpMacBindingIPMasks, ManyIPMasks + extra) {}
+};
+
+// The last row is read and shown; the arrow keys and Home move the strip
+// as clicks do; Refresh empties it; nothing is written.
+TEST_F(LongIPMaskViewTest, TheLastRowIsShownAndTheKeysMoveTheStrip) {
+    ASSERT_EQ(Rows(), 150);
+    EXPECT_EQ(form->Counter->Caption(), "150");
+    selectItem(form->ListView1, Rows() - 1);
+    EXPECT_EQ(form->KeyEdit(0)->Text(), "150");
+    EXPECT_EQ(FieldEdit(0)->Text(), "FFFFFFFF0096");
+    EXPECT_EQ(FieldEdit(1)->Text(), "255.255.255.150");
+    form->ListView1->SetFocus();
+    pressKey(form->ListView1, VK_UP);
+    EXPECT_EQ(form->KeyEdit(0)->Text(), "149");
+    EXPECT_EQ(FieldEdit(1)->Text(), "255.255.255.149");
+    pressKey(form->ListView1, VK_HOME);
+    EXPECT_EQ(form->KeyEdit(0)->Text(), "1");
+    // The strip takes no typing.
+    ASSERT_TRUE(tabInto(form->KeyEdit(0)));
+    typeText(form->KeyEdit(0), "9");
+    EXPECT_EQ(form->KeyEdit(0)->Text(), "1");
+    click(form->RefreshBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(form->KeyEdit(0)->Text(), "");
+    EXPECT_EQ(FieldEdit(0)->Text(), "");
+    EXPECT_EQ(Rows(), 150);
+    EXPECT_EQ(agent.Count("set"), 0);
+}
+
+// A read refused part-way keeps the rows read so far and says why.
+class RefusedIPMaskViewTest : public LongIPMaskViewTest {
+protected:
+    RefusedIPMaskViewTest() : LongIPMaskViewTest("fault geterror:genErr@1.3.6.1.4.1.64223.12.9.2.7.1.2.100\n") {}
+};
+
+TEST_F(RefusedIPMaskViewTest, TheRowsReadSoFarStay) {
+    EXPECT_GT(Rows(), 90);
+    EXPECT_LT(Rows(), 150);
+    EXPECT_EQ(form->Counter->Caption(), std::to_string(Rows()));
+    EXPECT_EQ(guitest::TimeBlanked(Panel()), "Get: (SNMP) Cannot perform operation, General Error! Receive at [TIME].");
+    EXPECT_TRUE(form->CloseQuery());
+}
+
+// An empty table: the counter at 0, the strip empty.
+class EmptyIPMaskViewTest : public BindingViewTest {
+protected:
+    EmptyIPMaskViewTest() : BindingViewTest(IpMacBindingIPMasks, "fault absent@1.3.6.1.4.1.64223.12.9.2.7.1\n") {}
+};
+
+TEST_F(EmptyIPMaskViewTest, TheCounterIsZeroAndTheStripEmpty) {
+    EXPECT_EQ(Rows(), 0);
+    EXPECT_EQ(form->Counter->Caption(), "0");
+    EXPECT_EQ(form->KeyEdit(0)->Text(), "");
+    EXPECT_EQ(FieldEdit(0)->Text(), "");
+    EXPECT_EQ(FieldEdit(1)->Text(), "");
+    click(form->CloseBtn);
+    EXPECT_FALSE(form->Visible());
+}
+
 } // namespace
 
 } // namespace ip_mac_binding_views_test

@@ -386,6 +386,185 @@ TEST_F(ArpSpoofingTest, AddSetAndDeleteWithItsQuestion) {
     EXPECT_EQ(form->ListView1->Items()->Count(), 2);
 }
 
+// A stack of two units: a binding on the second unit's ports is shown at
+// its own boxes, and Edit and Add write the ports at their own bits.
+class StackedBindingTest : public IPv4BindingTest {
+protected:
+    StackedBindingTest()
+        : IPv4BindingTest(IPv4Entry + ".2.10.90.1.77 OctetString 0x001B7A000077\n" + IPv4Entry +
+                          ".3.10.90.1.77 Integer 1\n" + IPv4Entry + ".4.10.90.1.77 OctetString 0x000000000000000040\n" +
+                          IPv4Entry + ".6.10.90.1.77 Integer 4\n" + IPv4Entry + ".7.10.90.1.77 Integer 1\n") {
+        main.AddUnit("2", "65", "slave", "KSW-7430-28DU");
+    }
+};
+
+TEST_F(StackedBindingTest, PortsOfTheSecondUnitAreShownAndWrittenAtTheirBits) {
+    Select(Row("10.90.1.77"));
+    EXPECT_TRUE(Box(66)->Checked());
+    EXPECT_FALSE(Box(65)->Checked());
+    EXPECT_FALSE(Box(2)->Checked());
+    Box(70)->SetChecked(true);
+    click(form->SetBtn);
+    ASSERT_TRUE(WaitReady());
+    Type("10.0.0.5", "001B7A000005");
+    Tick({65, 92});
+    click(form->AddBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Sets(), (std::vector<std::string>{"4.10.90.1.77=66,70",
+                                                "2.10.0.0.5=0x001B7A000005 4.10.0.0.5=65,92 3.10.0.0.5=4"}));
+    form->Show();
+    EXPECT_TRUE(screenshot(form.get(), ShotPath("IPMACBindingStacked")));
+}
+
+// More bindings than one reply carries: the last row is read, and Edit and
+// Delete of rows far down the list write at their own addresses.
+class LargeBindingTest : public IPv4BindingTest {
+protected:
+    LargeBindingTest()
+        : IPv4BindingTest("rows 130 " + IPv4Entry + " 10.1.0.{n} 2=0x001B7A0000{n:hex=1} 3=1 4=0x00" + " 6=4 7=1\n") {}
+};
+
+TEST_F(LargeBindingTest, RowsFarDownAreEditedAndDeletedAtTheirOwnAddresses) {
+    ASSERT_EQ(form->ListView1->Items()->Count(), 133);
+    EXPECT_EQ(form->Counter->Caption(), "133");
+    Select(Row("10.1.0.130"));
+    EXPECT_EQ(form->edtMacAddr->Text(), "001B7A000082");
+    typeOver(form->edtMacAddr, "001B7A0001AA");
+    click(form->SetBtn);
+    ASSERT_TRUE(WaitReady());
+    Select(Row("10.1.0.100"));
+    click(form->DeleteBtn);
+    ASSERT_TRUE(WaitReady());
+    Select(Row("10.1.0.51"));
+    Tick({3});
+    click(form->SetBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Sets(), (std::vector<std::string>{"2.10.1.0.130=0x001B7A0001AA", "3.10.1.0.100=6", "4.10.1.0.51=3"}));
+    EXPECT_EQ(form->Counter->Caption(), "132");
+}
+
+// A chain: Add, Edit of the new binding, Delete, Refresh.
+TEST_F(IPv4BindingTest, AnAddedBindingIsEditedAndDeleted) {
+    Type("10.0.0.9", "001B7A000009");
+    Tick({2});
+    click(form->AddBtn);
+    ASSERT_TRUE(WaitReady());
+    Select(Row("10.0.0.9"));
+    EXPECT_EQ(form->edtMacAddr->Text(), "001B7A000009");
+    EXPECT_TRUE(Box(2)->Checked());
+    typeOver(form->edtMacAddr, "001b7a0000aa");
+    click(form->SetBtn);
+    ASSERT_TRUE(WaitReady());
+    Select(Row("10.0.0.9"));
+    EXPECT_EQ(form->edtMacAddr->Text(), "001B7A0000AA");
+    click(form->DeleteBtn);
+    ASSERT_TRUE(WaitReady());
+    click(form->RefreshBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Sets(), (std::vector<std::string>{"2.10.0.0.9=0x001B7A000009 4.10.0.0.9=2 3.10.0.0.9=4",
+                                                "2.10.0.0.9=0x001B7A0000AA", "3.10.0.0.9=6"}));
+    EXPECT_EQ(form->ListView1->Items()->Count(), 3);
+}
+
+// A MAC address the switch holds shorter than six octets is shown as held;
+// Edit checks it as typed and writes nothing.
+class ShortMacBindingTest : public IPv4BindingTest {
+protected:
+    ShortMacBindingTest() : IPv4BindingTest(IPv4Entry + ".2.10.90.1.21 OctetString 0xFFFF00\n") {}
+};
+
+TEST_F(ShortMacBindingTest, EditChecksTheMacAddressHeld) {
+    Select(Row("10.90.1.21"));
+    EXPECT_EQ(form->edtMacAddr->Text(), "FFFF00");
+    Box(20)->SetChecked(true);
+    {
+        MessageBoxResponder boxes;
+        boxes.expect("Invalid MAC address");
+        click(form->SetBtn);
+    }
+    EXPECT_TRUE(Sets().empty());
+}
+
+// A port the single switch has no box for (100) stays in the list written.
+class HiddenPortBindingTest : public IPv4BindingTest {
+protected:
+    HiddenPortBindingTest() : IPv4BindingTest(IPv4Entry + ".4.10.90.1.21 OctetString 0x08000000000000000000000010\n") {}
+};
+
+TEST_F(HiddenPortBindingTest, APortWithoutABoxIsKept) {
+    Select(Row("10.90.1.21"));
+    EXPECT_TRUE(Box(5)->Checked());
+    EXPECT_TRUE(Box(100)->Checked());
+    EXPECT_FALSE(Box(100)->Visible());
+    Box(6)->SetChecked(true);
+    click(form->SetBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Sets(), std::vector<std::string>{"4.10.90.1.21=5,6,100"});
+}
+
+// The SETs' replies held.
+class HeldBindingTest : public IPv4BindingTest {
+protected:
+    HeldBindingTest()
+        : IPv4BindingTest("fault sethold@" + IPv4Entry + "\nfault seterror:inconsistentValue@" + IPv4Entry + ".2\n") {}
+};
+
+// Closing while an Edit is out waits for its reply and says the refusal.
+TEST_F(HeldBindingTest, ClosingWhileAnEditIsOutSaysItsRefusal) {
+    Select(0);
+    typeOver(form->edtMacAddr, "001B7A0000BB");
+    agent.Hold();
+    click(form->SetBtn);
+    ASSERT_FALSE(form->Readiness->DataComplete());
+    agent.ReleaseAfter(guitest::LateReply);
+    MessageBoxResponder boxes;
+    boxes.expect("Binding not written: (SNMP) Cannot create/set variable, Inconsistent Value!");
+    form->Close();
+    agent.JoinRelease();
+    EXPECT_EQ(form->Binder, nullptr);
+    EXPECT_EQ(Sets(), std::vector<std::string>{"2.10.90.1.21=0x001B7A0000BB"});
+}
+
+// Another row chosen while an Edit is out shows that row's values, and its
+// Delete waits for the Edit's reply, then removes that row.
+TEST_F(HeldBindingTest, ADeleteWhileAnEditIsOutRemovesTheRowChosen) {
+    Select(0);
+    typeOver(form->edtMacAddr, "001B7A0000BB");
+    agent.Hold();
+    click(form->SetBtn);
+    Select(1);
+    EXPECT_EQ(form->edtIpAddr->Text(), "172.16.6.35");
+    EXPECT_EQ(form->edtMacAddr->Text(), "0080773A5C19");
+    agent.ReleaseAfter(guitest::LateReply);
+    MessageBoxResponder boxes;
+    boxes.expect("Binding not written: (SNMP) Cannot create/set variable, Inconsistent Value!");
+    click(form->DeleteBtn);
+    agent.JoinRelease();
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Sets(), (std::vector<std::string>{"2.10.90.1.21=0x001B7A0000BB", "3.172.16.6.35=6"}));
+}
+
+// The rows' read held: an Add pressed during it waits for the read to end,
+// then writes the entry typed.
+class HeldReadBindingTest : public IPv4BindingTest {
+protected:
+    HeldReadBindingTest() : IPv4BindingTest("fault hold:1@" + IPv4Entry + "\n") {}
+};
+
+TEST_F(HeldReadBindingTest, AnAddPressedDuringAReadWaitsAndWrites) {
+    agent.Hold();
+    click(form->RefreshBtn);
+    ASSERT_TRUE(agent.Settle());
+    ASSERT_FALSE(form->Readiness->DataComplete());
+    Type("10.0.0.9", "001B7A000009");
+    agent.ReleaseAfter(guitest::LateReply);
+    click(form->AddBtn);
+    agent.JoinRelease();
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Sets(), std::vector<std::string>{"2.10.0.0.9=0x001B7A000009 3.10.0.0.9=4"});
+    EXPECT_EQ(form->ListView1->Items()->Count(), 4);
+}
+
 } // namespace
 
 } // namespace ipmac_binding_form_test
