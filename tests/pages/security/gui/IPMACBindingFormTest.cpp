@@ -467,22 +467,30 @@ TEST_F(IPv4BindingTest, AnAddedBindingIsEditedAndDeleted) {
 }
 
 // A MAC address the switch holds shorter than six octets is shown as held;
-// Edit checks it as typed and writes nothing.
+// a Set that leaves it as held writes the ports alone, and one that types
+// it checks it as typed and writes nothing.
 class ShortMacBindingTest : public IPv4BindingTest {
 protected:
     ShortMacBindingTest() : IPv4BindingTest(IPv4Entry + ".2.10.90.1.21 OctetString 0xFFFF00\n") {}
 };
 
-TEST_F(ShortMacBindingTest, EditChecksTheMacAddressHeld) {
+TEST_F(ShortMacBindingTest, ASetLeavesTheMacAddressHeldAndChecksOneTyped) {
     Select(Row("10.90.1.21"));
     EXPECT_EQ(form->edtMacAddr->Text(), "FFFF00");
     Box(20)->SetChecked(true);
+    click(form->SetBtn);
+    ASSERT_TRUE(WaitReady());
+    const std::vector<std::string> written = Sets();
+    ASSERT_EQ(written.size(), 1u);
+    EXPECT_EQ(written[0].find("2.10.90.1.21="), std::string::npos) << written[0];
+    Select(Row("10.90.1.21"));
+    typeOver(form->edtMacAddr, "FFFF01");
     {
         MessageBoxResponder boxes;
         boxes.expect("Invalid MAC address");
         click(form->SetBtn);
     }
-    EXPECT_TRUE(Sets().empty());
+    EXPECT_EQ(Sets(), written);
 }
 
 // A port the single switch has no box for (100) stays in the list written.
