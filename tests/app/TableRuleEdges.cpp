@@ -176,8 +176,12 @@ void TablePlay::PlayRuleEdgeCase(const TableButton& button, const TableRule& rul
             broken = &other;
     }
     // A case of this rule: it refuses the press, or it holds at its bound
-    // (both sides equal) with every number typed and no rule broken.
-    const bool atBound = !broken && RuleValue(rule.left, number) == RuleValue(rule.right, number) &&
+    // (both sides equal, or one apart for < and >) with every number typed
+    // and no rule broken.
+    const std::optional<long long> left = RuleValue(rule.left, number);
+    const std::optional<long long> right = RuleValue(rule.right, number);
+    const long long apart = rule.comparison.ends_with('=') ? 0 : 1;
+    const bool atBound = !broken && left && right && (*left - *right == apart || *right - *left == apart) &&
                          std::none_of(given.begin(), given.end(), [](const auto& entry) { return entry.second.held; });
     if (broken != &rule && !atBound)
         return;
