@@ -6,6 +6,7 @@
 
 #include "ScenarioRules.h"
 #include "WindowControls.h"
+#include "WindowWrites.h"
 #include "vcl/ComCtrls.h"
 
 namespace apptest {
