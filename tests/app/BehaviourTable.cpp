@@ -232,6 +232,69 @@ std::vector<BindingCondition> ReadConditions(LineReader& reader) {
     return conditions;
 }
 
+// A rule's sum: products joined by "+" and "-", each of numbers, fields
+// (field "X") and sums in brackets joined by "*".
+RuleExpression ReadSum(LineReader& reader);
+
+RuleExpression ReadFactor(LineReader& reader) {
+    RuleExpression factor;
+    if (reader.AcceptChar('(')) {
+        factor = ReadSum(reader);
+        reader.ExpectChar(')');
+    } else if (reader.PeekDigit()) {
+        factor.number = std::stoll(reader.Number());
+    } else {
+        reader.Expect("field");
+        factor.kind = RuleExpression::Field;
+        factor.field = reader.Text();
+    }
+    return factor;
+}
+
+RuleExpression Joined(RuleExpression::Kind kind, RuleExpression left, RuleExpression right) {
+    RuleExpression joined;
+    joined.kind = kind;
+    joined.operands = {std::move(left), std::move(right)};
+    return joined;
+}
+
+RuleExpression ReadProduct(LineReader& reader) {
+    RuleExpression product = ReadFactor(reader);
+    while (reader.AcceptChar('*'))
+        product = Joined(RuleExpression::Product, std::move(product), ReadFactor(reader));
+    return product;
+}
+
+RuleExpression ReadSum(LineReader& reader) {
+    RuleExpression sum = ReadProduct(reader);
+    while (reader.PeekChar('+') || reader.PeekChar('-')) {
+        const RuleExpression::Kind kind = reader.AcceptChar('+') ? RuleExpression::Sum : RuleExpression::Difference;
+        if (kind == RuleExpression::Difference)
+            reader.ExpectChar('-');
+        sum = Joined(kind, std::move(sum), ReadProduct(reader));
+    }
+    return sum;
+}
+
+// <sum> <|<=|>|>= <sum> says "message" [if <conditions>]
+TableRule ReadRule(LineReader& reader) {
+    TableRule rule;
+    rule.left = ReadSum(reader);
+    for (const char c : {'<', '>'})
+        if (reader.AcceptChar(c))
+            rule.comparison = c;
+    if (rule.comparison.empty())
+        throw LineError("a comparison (<, <=, > or >=) was expected");
+    if (reader.AcceptChar('='))
+        rule.comparison += '=';
+    rule.right = ReadSum(reader);
+    reader.Expect("says");
+    rule.message = reader.Text();
+    if (reader.Accept("if"))
+        rule.conditions = ReadConditions(reader);
+    return rule;
+}
+
 class Parser {
 public:
     Parser(std::string fileName, std::vector<std::string>& errorList) : file(std::move(fileName)), errors(errorList) {
@@ -240,6 +303,7 @@ public:
 
     void Line(const std::string& text, int number) {
         lineNumber = number;
+        lineText = text;
         LineReader reader(text);
         if (reader.AtEnd())
             return;
@@ -383,6 +447,11 @@ private:
             reader.Expect("says");
             check.message = reader.Text();
             button.checks.push_back(check);
+        } else if (word == "rule") {
+            TableRule rule = ReadRule(reader);
+            rule.line = lineNumber;
+            rule.text = lineText.substr(lineText.find_first_not_of(" \t"));
+            button.rules.push_back(rule);
         } else if (word == "notice") {
             TableCheck notice;
             notice.when = reader.Text();
@@ -669,6 +738,7 @@ private:
     BehaviourTable table;
     Block block = Block::None;
     int lineNumber = 0;
+    std::string lineText;
 };
 
 } // namespace

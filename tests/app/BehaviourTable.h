@@ -109,6 +109,29 @@ struct TableCheck {
     std::vector<BindingCondition> due;
 };
 
+// A sum of products of fields' numbers and whole numbers, as a rule
+// between fields writes it.
+struct RuleExpression {
+    enum Kind { Number, Field, Sum, Difference, Product };
+    Kind kind = Number;
+    long long number = 0;
+    std::string field;
+    std::vector<RuleExpression> operands; // of a sum, difference or product: two
+};
+
+// A rule a button checks before it writes: the left side compared with the
+// right (<, <=, > or >=) holds, else the press is refused with the message
+// and writes nothing; it applies while its conditions hold.
+struct TableRule {
+    RuleExpression left;
+    std::string comparison;
+    RuleExpression right;
+    std::string message;
+    std::vector<BindingCondition> conditions;
+    std::string text; // as the table writes it
+    int line = 0;
+};
+
 // A table's message stands for a box's text to the letter; a "*" in it
 // stands for what the user typed (a message quoting the typed text).
 bool MessageSays(const std::string& message, const std::string& text);
@@ -121,6 +144,8 @@ struct TableButton {
     std::string opens; // the caption of the dialog the button opens
     bool reads = false;
     std::vector<TableCheck> checks;
+    // The rules between fields it checks, in the order it checks them.
+    std::vector<TableRule> rules;
     // Messages that tell the user something and let the press go on.
     std::vector<TableCheck> notices;
     std::string question;
@@ -189,7 +214,25 @@ struct CaseStep {
 };
 
 struct CaseExpectation {
-    enum Kind { Writes, Refused, Nothing, Box, Status, Shows, Enabled, Disabled, Cell, Asked, Closed, Open, Chart };
+    // Says and SaysNot only come with the cases made of a button's rules:
+    // the message in a box or the status line, or in neither.
+    enum Kind {
+        Writes,
+        Refused,
+        Nothing,
+        Box,
+        Status,
+        Shows,
+        Enabled,
+        Disabled,
+        Cell,
+        Asked,
+        Closed,
+        Open,
+        Chart,
+        Says,
+        SaysNot
+    };
     Kind kind = Writes;
     std::vector<std::string> args;
     int line = 0;

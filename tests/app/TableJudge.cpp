@@ -1,8 +1,10 @@
 #include "TableJudge.h"
 
 #include <algorithm>
+#include <cctype>
 #include <optional>
 
+#include "TableRule.h"
 #include "TableValues.h"
 #include "WindowControls.h"
 
@@ -57,6 +59,18 @@ public:
         const std::string value = ValueOfText(ObjectShowing(condition.shown.name), condition.text);
         const bool shows = *shown == value || *shown == condition.text;
         return condition.kind == BindingCondition::Shows ? shows : !shows;
+    }
+
+    // The number the field showed as the button was pressed; none where it
+    // showed none, or the step does not tell.
+    std::optional<long long> Number(const std::string& name) const {
+        const std::optional<std::string> shown = ShownBefore(name);
+        if (!shown || shown->empty() || shown->size() > 18 ||
+            !std::all_of(shown->begin() + ((*shown)[0] == '-' ? 1 : 0), shown->end(),
+                         [](unsigned char c) { return std::isdigit(c); }) ||
+            *shown == "-")
+            return std::nullopt;
+        return std::stoll(*shown);
     }
 
     std::optional<bool> AllHold(const std::vector<BindingCondition>& conditions) const {
@@ -209,6 +223,12 @@ std::vector<std::string> JudgeByTable(const BehaviourTable& table, const StepOut
             if (!boxed(button->question) && due == true && !sent.empty())
                 found.push_back("the press of " + pressed + " wrote without asking " + QuoteText(button->question));
         }
+        // A rule broken by what the fields showed refuses the press.
+        for (const TableRule& rule : button->rules)
+            if (!sent.empty() && look.AllHold(rule.conditions) == true &&
+                RuleHolds(rule, [&](const std::string& field) { return look.Number(field); }) == false)
+                found.push_back("the press of " + pressed + " wrote though the fields broke the rule " +
+                                QuoteText(rule.text));
         for (const TableCheck& notice : button->notices) {
             const std::optional<bool> due = notice.due.empty() ? std::nullopt : look.AllHold(notice.due);
             if (boxed(notice.message) && due == false)

@@ -893,9 +893,10 @@ void TablePlay::JudgeNotices(const TableCase& tableCase, const TableButton& butt
          std::any_of(tableCase.expectations.begin(), tableCase.expectations.end(),
                      [](const CaseExpectation& expectation) { return expectation.kind == CaseExpectation::Asked; }));
     // A check that refused the press may come before the question.
-    const bool refused =
-        std::any_of(tableCase.expectations.begin(), tableCase.expectations.end(),
-                    [](const CaseExpectation& expectation) { return expectation.kind == CaseExpectation::Refused; });
+    const bool refused = std::any_of(
+        tableCase.expectations.begin(), tableCase.expectations.end(), [](const CaseExpectation& expectation) {
+            return expectation.kind == CaseExpectation::Refused || expectation.kind == CaseExpectation::Says;
+        });
     if (expected && !asked && !refused)
         Problem("no question " + QuoteText(button.question));
     if (asked && !expected)
@@ -918,6 +919,19 @@ void TablePlay::Judge(const TableCase& tableCase, const TableButton* button, con
     std::vector<std::string> boxes = press.boxes;
     if (button)
         JudgeNotices(tableCase, *button, press, boxes);
+    // A rule's refusal is said in a box or the status line.
+    for (const CaseExpectation& expectation : tableCase.expectations) {
+        if (expectation.kind != CaseExpectation::Says && expectation.kind != CaseExpectation::SaysNot)
+            continue;
+        const std::string& message = expectation.args[0];
+        const auto boxed = std::find(boxes.begin(), boxes.end(), message);
+        const bool said = boxed != boxes.end() || press.status.find(message) != std::string::npos;
+        if (said != (expectation.kind == CaseExpectation::Says))
+            Problem((said ? "the press said " : "the press did not say ") + QuoteText(message) + "; status " +
+                    QuoteText(press.status));
+        if (boxed != boxes.end())
+            boxes.erase(boxed);
+    }
     // Every box the press brought is one the case expects, in order.
     std::vector<std::string> expectedBoxes;
     for (const CaseExpectation& expectation : tableCase.expectations)
@@ -938,6 +952,9 @@ void TablePlay::Judge(const TableCase& tableCase, const TableButton* button, con
         switch (expectation.kind) {
         case CaseExpectation::Writes:
             JudgeWrites(tableCase, *button, press);
+            break;
+        case CaseExpectation::Says:
+        case CaseExpectation::SaysNot:
             break;
         case CaseExpectation::Refused:
         case CaseExpectation::Nothing:

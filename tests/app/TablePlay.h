@@ -18,6 +18,7 @@
 #include "AgentMoods.h"
 #include "BehaviourTable.h"
 #include "DrivenPollClock.h"
+#include "TableRule.h"
 #include "WindowControls.h"
 #include "vcl/Forms.h"
 
@@ -46,6 +47,14 @@ public:
     // Every case, in order (a case that types a value in every spelling
     // once for each); stops when the window has closed.
     void PlayCases();
+    // The rules between fields of the window's buttons, each played at its
+    // edges: every field it reads at the ends of its edit's range and just
+    // inside them, typed, and, where a button of the window reads, held by
+    // the switch just past them and read (the others as the window shows
+    // them). A press that breaks a rule writes nothing and says its message
+    // (of the first rule broken); one that meets a rule at its bound is not
+    // refused by it.
+    void PlayRuleEdges();
 
     const std::vector<std::string>& Problems() const { return Found; }
     int CasesPlayed() const { return Played; }
@@ -54,6 +63,13 @@ private:
     struct Press;
 
     void PlayCase(const TableCase& tableCase);
+    void PlayRuleEdgesOf(const TableButton& button, const TableRule& rule,
+                         const std::map<std::string, RuleField>& fields, const std::map<std::string, long long>& base,
+                         const TableButton* reads);
+    // One combination of numbers: played where it breaks the rule first, or
+    // meets it at its bound.
+    void PlayRuleEdgeCase(const TableButton& button, const TableRule& rule,
+                          const std::map<std::string, EdgeNumber>& given, const TableButton* reads);
     // Plays the steps from the one given in the form, the window or a dialog
     // (named as the table names it); after the case's last press, the steps
     // that follow it.

@@ -187,8 +187,8 @@ std::string Traced(const LoggedRequest& request) {
 } // namespace
 
 UserScenario::UserScenario(uint64_t seed, int steps, const ScenarioAgent& agent)
-    : Random(seed), Extra(seed ^ ExtraStream), RowsStream(seed ^ RowsChangeStream), Left(steps), Agent(agent),
-      AwayAndBackAt(std::uniform_int_distribution<int>(0, std::max(0, steps / 2))(Extra)),
+    : Random(seed), Extra(seed ^ ExtraStream), RowsStream(seed ^ RowsChangeStream), PollStream(seed ^ PollTimeStream),
+      Left(steps), Agent(agent), AwayAndBackAt(std::uniform_int_distribution<int>(0, std::max(0, steps / 2))(Extra)),
       LosingAt(std::uniform_int_distribution<int>(0, std::max(0, steps / 3))(Extra)) {
     Rules.RowActionColumns = agent.rowActionColumns;
     Boxes.choose([this](const vcl::testing::MessageBoxRecord& box) {
@@ -760,8 +760,7 @@ bool UserScenario::RowsChangeBetweenSteps(TForm& view) {
         read.button = Unmarked(refresh->Caption());
         Click(read, [refresh] { vcl::testing::click(refresh); });
     } else
-        for (TTimer* timer : RunningTimers(view))
-            vcl::testing::tick(timer);
+        TickPolls(view, PollPeriod(view));
     Finish(read);
     if (!WindowOpen() || Stuck || view.ModalResult() != mrNone)
         return true;
@@ -803,7 +802,7 @@ void UserScenario::Step(TForm& view) {
     if (PressAgainAfterFailedRead(view) || LosingWriteBetweenSteps(view))
         return;
     OtherManagerBetweenSteps(view);
-    if (RowsChangeBetweenSteps(view) || SecondPressBetweenSteps(view))
+    if (RowsChangeBetweenSteps(view) || SecondPressBetweenSteps(view) || PollsMeetTimeBetweenSteps(view))
         return;
     std::vector<Action> actions = DeleteAgainActions(view);
     if (actions.empty())
@@ -1279,9 +1278,7 @@ void UserScenario::AddPollAction(std::vector<Action>& actions, TForm& view) {
     actions.push_back({"waited for the polls, the agent leaving each object the first read out of one reply in turn",
                        AgentMood{}, false, false, [this, &view](StepOutcome& step) {
                            const auto poll = [&] {
-                               for (TTimer* timer : RunningTimers(view))
-                                   if (WindowOpen() && view.ModalResult() == mrNone)
-                                       vcl::testing::tick(timer);
+                               TickPolls(view, PollPeriod(view));
                                WaitQuiet(*Views.front(), QuietMs);
                                const std::vector<LoggedRequest> logged = Agent.log->New();
                                Stashed.insert(Stashed.end(), logged.begin(), logged.end());

@@ -23,6 +23,7 @@
 #include "AgentMoods.h"
 #include "AgentValues.h"
 #include "BehaviourTable.h"
+#include "DrivenPollClock.h"
 #include "RowsUnderUser.h"
 #include "ScenarioRules.h"
 #include "Spellings.h"
@@ -66,6 +67,9 @@ public:
     void Gone();
 
     const std::vector<std::string>& Problems() const { return Found; }
+
+    // How the polls meet time in a step of waiting for them.
+    enum class PollTime : uint8_t { Refused, Paused, Late };
     // The steps played, one a line, numbered, each with what it left.
     std::string Steps() const;
     int Played() const { return Number; }
@@ -123,6 +127,25 @@ private:
     // each object it read out of one reply in turn, answering the poll
     // after it as usual.
     void AddPollAction(std::vector<Action>& actions, TForm& view);
+    // The longest period of the view's timers that run.
+    static unsigned PollPeriod(const TForm& view);
+    // The time passes on the poll clock, then the view's timers fire.
+    void TickPolls(TForm& view, unsigned advanceMs);
+    // Now and then, before a step, in a view that polls, the user waits for
+    // its polls as the clock moves on, each poll a step (UserScenarioPolls.cpp):
+    // after a poll, one the switch refuses (the figures shown stay), or
+    // Pause (or Stop) with two periods passing and Start, or one whose reply
+    // comes after the clock moved two periods on; then a poll. Every rate
+    // shown is its increase per second of the time between the two polls
+    // that gave it, never of one period. True when played (from a stream of
+    // its own).
+    bool PollsMeetTimeBetweenSteps(TForm& view);
+    void PollsMeetTime(TForm& view, PollTime time);
+    // A step of its own that makes the view read (a tick, a press), the agent
+    // in the mood: whether the view's reads were all answered, none where it
+    // read nothing.
+    std::optional<bool> PollStep(TForm& view, const AgentMood& mood, const std::string& text,
+                                 const std::function<void()>& act);
     // The user types a value that checks single out into an address or
     // number field and presses its write, then the same value spelt
     // otherwise and presses again: a refusal of the one is a refusal of
@@ -229,6 +252,9 @@ private:
     std::mt19937_64 Extra;
     // The stream of another manager's changes of a table's rows.
     std::mt19937_64 RowsStream;
+    // The stream of the polls that meet time, and its seed.
+    static constexpr uint64_t PollTimeStream = 0x7013C10CULL;
+    std::mt19937_64 PollStream;
     // The row another manager removed from under the selection, and at which step.
     std::optional<RowsChange> Removed;
     int RemovedAt = 0;
@@ -322,6 +348,9 @@ private:
     // The requests of the step read from the log as they went (polls, a
     // value's spellings).
     std::vector<LoggedRequest> Stashed;
+    // The clock the windows time their polls by: it moves only as the
+    // scenario lets a period pass before each tick.
+    guitest::DrivenPollClock PollClock;
 };
 
 } // namespace apptest

@@ -105,6 +105,7 @@ TEST_P(BehaviourTables, EveryWindowFollowsItsTable) {
             play.CheckRefresh();
             play.CheckWhileReading();
             play.PlayCases();
+            play.PlayRuleEdges();
             for (const std::string& problem : play.Problems())
                 ADD_FAILURE() << table->file << ": " << problem;
             cases += play.CasesPlayed();

@@ -5,10 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "BehaviourTable.h"
+#include "TableRule.h"
 #include "TableValues.h"
 
 namespace behaviour_table_parse_test {
@@ -233,6 +236,8 @@ const BrokenCase Broken[] = {
      "expect writes",
      "x.table:7: \"Set\" writes no \"B\" for the case to give"},
     {"case \"c\"\n  close by Enter\n  expect closed", "x.table:4: \"Enter\" is none of Escape, box"},
+    {"button \"Set\"\n  rule field \"A\" = 2 says \"No.\"", "x.table:4: a comparison (<, <=, > or >=) was expected"},
+    {"button \"Set\"\n  rule field \"A\" > (2 says \"No.\"", "x.table:4: \")\" was expected"},
 };
 
 TEST(BehaviourTableParse, NamesTheLineOfEachMistake) {
@@ -240,6 +245,48 @@ TEST(BehaviourTableParse, NamesTheLineOfEachMistake) {
         std::vector<std::string> errors;
         ParseBehaviourTable(std::string("window \"W\"\nhandler W1Click\n") + broken.lines + "\n", "x.table", errors);
         EXPECT_EQ(errors, std::vector<std::string>{broken.error}) << broken.lines;
+    }
+}
+
+// A rule between fields: two sums of products of fields and numbers, the
+// refusal's message and when it applies; it holds or not for the fields'
+// numbers, and tells nothing where a field shows none.
+TEST(BehaviourTableParse, ReadsARuleBetweenFieldsAndHoldsItToTheirNumbers) {
+    const char* const text = R"(window "Timers"
+handler Timers1Click
+button "Set"
+  rule field "Age" >= 2 * (field "Hello" + 100) - 1 says "Data Error." if field "Version" is not "mstp"
+  rule field "Age" < field "Delay" * 2 says "Too old."
+)";
+    std::vector<std::string> errors;
+    const BehaviourTable table = ParseBehaviourTable(text, "x.table", errors);
+    ASSERT_TRUE(errors.empty()) << errors.front();
+    const std::vector<TableRule>& rules = table.buttons.at(0).rules;
+    ASSERT_EQ(rules.size(), 2U);
+    EXPECT_EQ(rules[0].comparison, ">=");
+    EXPECT_EQ(rules[0].message, "Data Error.");
+    ASSERT_EQ(rules[0].conditions.size(), 1U);
+    EXPECT_EQ(rules[0].conditions[0].kind, BindingCondition::DoesNotShow);
+    EXPECT_EQ(rules[0].line, 4);
+    EXPECT_EQ(RuleFields(rules[0]), (std::vector<std::string>{"Age", "Hello"}));
+    EXPECT_EQ(rules[1].comparison, "<");
+    const struct {
+        std::map<std::string, long long> numbers;
+        std::optional<bool> first;
+        std::optional<bool> second;
+    } cases[] = {
+        {{{"Age", 599}, {"Hello", 200}, {"Delay", 299}}, true, false},
+        {{{"Age", 598}, {"Hello", 200}, {"Delay", 300}}, false, true},
+        {{{"Age", 600}, {"Hello", 200}, {"Delay", 301}}, true, true},
+        {{{"Age", 4000}, {"Delay", 2000}}, std::nullopt, false},
+    };
+    for (const auto& c : cases) {
+        const FieldNumber number = [&](const std::string& field) -> std::optional<long long> {
+            const auto found = c.numbers.find(field);
+            return found == c.numbers.end() ? std::nullopt : std::optional(found->second);
+        };
+        EXPECT_EQ(RuleHolds(rules[0], number), c.first) << c.numbers.at("Age");
+        EXPECT_EQ(RuleHolds(rules[1], number), c.second) << c.numbers.at("Age");
     }
 }
 
