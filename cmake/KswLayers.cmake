@@ -213,7 +213,8 @@ function(ksw_tests layer)
       # screen's tests start before every share (COST above the largest
       # share count), so that none of them is left to run alone at the end
       # of a run on few processors; the larger screen's, which only place
-      # the windows, start after the large programs' shares.
+      # the windows, start after the gui programs' shares and before the
+      # interop and unit ones.
       gtest_discover_tests(${target}
         DISCOVERY_MODE PRE_TEST
         DISCOVERY_TIMEOUT 120
