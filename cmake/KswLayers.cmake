@@ -209,18 +209,24 @@ function(ksw_tests layer)
       # an idle machine and five on a fifth of a core (the test program,
       # its X server and its window manager waiting their turns): the
       # limit catches a hang, not a slow machine.
+      # Those checks are the longest single tests of the suite: the smaller
+      # screen's tests start before every share (COST above the largest
+      # share count), so that none of them is left to run alone at the end
+      # of a run on few processors; the larger screen's, which only place
+      # the windows, start after the gui programs' shares and before the
+      # interop and unit ones.
       gtest_discover_tests(${target}
         DISCOVERY_MODE PRE_TEST
         DISCOVERY_TIMEOUT 120
         TEST_PREFIX 1024x768.
         TEST_FILTER -*.OpensInsideTheScreen/*
-        PROPERTIES LABELS ${label} TIMEOUT 1200 ENVIRONMENT KSW_SCREEN=1024x768)
+        PROPERTIES LABELS ${label} TIMEOUT 1200 COST 100 ENVIRONMENT KSW_SCREEN=1024x768)
       gtest_discover_tests(${target}
         DISCOVERY_MODE PRE_TEST
         DISCOVERY_TIMEOUT 120
         TEST_PREFIX 1280x1024.
         TEST_FILTER -*.OpensInsideTheScreenAndEveryControlIsReachable/*
-        PROPERTIES LABELS ${label} TIMEOUT 1200 ENVIRONMENT KSW_SCREEN=1280x1024)
+        PROPERTIES LABELS ${label} TIMEOUT 1200 COST 5 ENVIRONMENT KSW_SCREEN=1280x1024)
     elseif(KSW_TEST_SHARDS)
       set(shards ${KSW_TEST_SHARDS_${label}})
       if(label STREQUAL gui AND ARG_GUI_SHARDS)
