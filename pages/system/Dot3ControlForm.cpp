@@ -31,6 +31,7 @@ const Dot3InterfaceDescriptor Window{
     .TableColumns = TableColumns,
     .CounterColumns = CounterColumns,
     .CounterNames = CounterNames,
+    // Wide enough for the counter's name whole in this program's font.
     .NameWidth = 175,
     .Caption = "dot3 Control Table",
     .Width = 426,

@@ -153,6 +153,114 @@ TEST_F(HeldStatisticsViewTest, LargeCountersAreShownAsHeld) {
     EXPECT_EQ(form->Counter->Caption(), "4");
 }
 
+// A row that lacks a counter in its middle and its last frame's source
+// (each read as no value),
+// and a row whose source is not six octets long: every other cell stays
+// under its own caption, and each source is shown as held.
+class GappedStatisticsViewTest : public PerMacViewTest {
+protected:
+    static std::string Cell(const std::string& row, int column, const std::string& value) {
+        return "1.3.6.1.4.1.64223.12.3.6.2.1." + std::to_string(column) + "." + row + " " + value + "\n";
+    }
+    GappedStatisticsViewTest()
+        : PerMacViewTest(MbaFrameStatistics,
+                         Cell("2.0.0.0.0.1.9", 1, "Counter32 5") + Cell("2.0.0.0.0.1.9", 7, "Counter32 7") +
+                             Cell("2.0.0.0.0.1.9", 11, "Gauge32 3") + Cell("2.0.0.0.0.2.10", 1, "Counter32 6") +
+                             Cell("2.0.0.0.0.2.10", 12, "OctetString 0x0102030405060708")) {}
+    int RowOf(const std::string& mac) const {
+        for (int row = 0; row < Rows(); ++row)
+            if (PerMacViewTest::Cell(row, 0) == mac)
+                return row;
+        return -1;
+    }
+};
+
+TEST_F(GappedStatisticsViewTest, MissingCellsLeaveTheOthersUnderTheirCaptions) {
+    ASSERT_EQ(Rows(), 5);
+    const int gapped = RowOf("020000000001");
+    ASSERT_GE(gapped, 0);
+    EXPECT_EQ(PerMacViewTest::Cell(gapped, 1), "9");
+    EXPECT_EQ(PerMacViewTest::Cell(gapped, 2), "5");
+    EXPECT_EQ(PerMacViewTest::Cell(gapped, 3), "(NULL)");
+    EXPECT_EQ(PerMacViewTest::Cell(gapped, 8), "7");
+    EXPECT_EQ(PerMacViewTest::Cell(gapped, 12), "3");
+    EXPECT_EQ(PerMacViewTest::Cell(gapped, 13), "(NULL)");
+    const int longSource = RowOf("020000000002");
+    ASSERT_GE(longSource, 0);
+    EXPECT_EQ(PerMacViewTest::Cell(longSource, 1), "10");
+    EXPECT_EQ(PerMacViewTest::Cell(longSource, 13), "0102030405060708");
+    EXPECT_EQ(PerMacViewTest::Cell(RowOf("0021CC5E019A"), 13), "0021CC5E019A");
+}
+
+// A port number of 2^31 or more in a row's key: shown as that number, its
+// counters in its own row.
+class HighPortStatisticsViewTest : public PerMacViewTest {
+protected:
+    HighPortStatisticsViewTest()
+        : PerMacViewTest(MbaFrameStatistics, "1.3.6.1.4.1.64223.12.3.6.2.1.1.255.255.255.255.255.255.2147483652 "
+                                             "Counter32 41\n"
+                                             "1.3.6.1.4.1.64223.12.3.6.2.1.12.255.255.255.255.255.255.2147483652 "
+                                             "OctetString 0xFFFFFFFFFFFF\n") {}
+};
+
+TEST_F(HighPortStatisticsViewTest, IsShownAsThatNumberWithItsOwnCounters) {
+    ASSERT_EQ(Rows(), 4);
+    EXPECT_EQ(Cell(3, 0), "FFFFFFFFFFFF");
+    EXPECT_EQ(Cell(3, 1), "2147483652");
+    EXPECT_EQ(Cell(3, 2), "41");
+    EXPECT_EQ(Cell(3, 13), "FFFFFFFFFFFF");
+    EXPECT_EQ(Cell(2, 2), "179");
+}
+
+// Over SNMPv3 the rows are read as over v2c; a wrong password is said as
+// such and lists nothing.
+class V3StatisticsViewTest : public WindowFixture<TTableViewForm> {
+protected:
+    explicit V3StatisticsViewTest(const std::string& password = "authentic8")
+        : WindowFixture(
+              SwitchData(),
+              [this, password] {
+                  guitest::UseV3User(password);
+                  return std::make_unique<TTableViewForm>(nullptr, main, &MbaFrameStatistics);
+              },
+              guitest::V3UserArguments) {
+        main.AddUnit("1", "1", "master", "KSW-7430-28DU");
+    }
+    ~V3StatisticsViewTest() override { form.reset(); }
+    FakeMainServices main;
+};
+
+TEST_F(V3StatisticsViewTest, TheRowsAreReadAsOverV2c) {
+    ASSERT_EQ(form->ListView1->Items()->Count(), 3);
+    EXPECT_EQ(form->Counter->Caption(), "3");
+    EXPECT_EQ(form->ListView1->Items()->Item(0)->SubItems()->Strings(12), "0021CC5E019A");
+}
+
+class WrongPasswordStatisticsViewTest : public V3StatisticsViewTest {
+protected:
+    WrongPasswordStatisticsViewTest() : V3StatisticsViewTest("not-the-password") {}
+};
+
+TEST_F(WrongPasswordStatisticsViewTest, IsSaidAsSuch) {
+    EXPECT_NE(Panel().find("(SNMPv3USM) Authentication failure!"), std::string::npos) << Panel();
+    EXPECT_EQ(form->ListView1->Items()->Count(), 0);
+    EXPECT_EQ(form->Counter->Caption(), "0");
+}
+
+// A double click or the keys on a row of a list that is only shown
+// open nothing and write nothing.
+TEST_F(StatisticsViewTest, ADoubleClickOrTheKeysOnARowWriteNothing) {
+    MessageBoxResponder boxes;
+    clickRow(form->ListView1, 1);
+    doubleClick(form->ListView1);
+    pressKey(form->ListView1, VK_DOWN);
+    pressKey(form->ListView1, VK_RETURN);
+    pressKey(form->ListView1, VK_SPACE);
+    EXPECT_EQ(pendingModalActions(), 0u);
+    EXPECT_EQ(Rows(), 3);
+    EXPECT_EQ(agent.Count("set"), 0);
+}
+
 class SilentStatisticsViewTest : public PerMacViewTest {
 protected:
     SilentStatisticsViewTest() : PerMacViewTest(MbaFrameStatistics, "fault drop:1\n") {}

@@ -31,7 +31,8 @@ using Texts = std::vector<std::string>;
 
 template <class Window> class Dot3Test : public ::testing::Test {
 protected:
-    explicit Dot3Test(const std::string& extra = "") : agent(SystemData(extra)) {}
+    explicit Dot3Test(const std::string& extra = "", const std::vector<std::string>& agentArguments = {})
+        : agent(SystemData(extra), agentArguments) {}
     void SetUp() override {
         ASSERT_TRUE(agent.Running());
         form = std::make_unique<Window>(nullptr);
@@ -106,6 +107,143 @@ TEST_F(OtherFunctionDot3ControlTest, ABitOtherThanPauseIsShownAndLeavesPauseUnti
     selectItem(form->ListView1, 5);
     EXPECT_FALSE(form->FunctionBoxes[0]->Checked());
     EXPECT_TRUE(form->FunctionBoxes[1]->Checked());
+}
+
+// Functions held in no octet and in two, and a counter at its top: the
+// box and the counter show what the switch holds.
+class HeldFunctionsDot3ControlTest : public Dot3Test<Tdot3ControlForm> {
+protected:
+    HeldFunctionsDot3ControlTest()
+        : Dot3Test("1.3.6.1.2.1.10.7.9.1.1.25 OctetString \"\"\n"
+                   "1.3.6.1.2.1.10.7.9.1.1.26 OctetString 0x8001\n"
+                   "1.3.6.1.2.1.10.7.9.1.2.26 Counter32 4294967295\n") {}
+};
+
+TEST_F(HeldFunctionsDot3ControlTest, TheBoxAndTheCounterShowWhatIsHeld) {
+    ASSERT_EQ(Rows(), 6);
+    EXPECT_EQ(form->ListView1->Items()->Item(4)->SubItems()->Strings(0), "");
+    EXPECT_EQ(form->ListView1->Items()->Item(5)->SubItems()->Strings(0), "8001");
+    selectItem(form->ListView1, 5);
+    EXPECT_TRUE(form->FunctionBoxes[0]->Checked());
+    EXPECT_EQ(Counter(0), "4294967295");
+    selectItem(form->ListView1, 4);
+    EXPECT_FALSE(form->FunctionBoxes[0]->Checked());
+    EXPECT_EQ(Counter(0), "0");
+}
+
+// Refresh with an interface's counters re-read on an interval: the
+// interval back at none, nothing read on the timer, the box and the
+// counter empty until an interface is chosen again.
+TEST_F(Dot3ControlFormTest, RefreshStopsTheIntervalAndEmptiesTheInterface) {
+    selectItem(form->ListView1, 3);
+    selectItem(form->cbxInterval, 2);
+    ASSERT_TRUE(form->Counters->Ticking());
+    click(form->btnGet);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(form->cbxInterval->Text(), "none");
+    EXPECT_FALSE(form->Counters->Ticking());
+    EXPECT_FALSE(form->FunctionBoxes[0]->Checked());
+    EXPECT_EQ(Counter(0), "");
+    EXPECT_EQ(form->StaticText1->Caption(), "6");
+    selectItem(form->ListView1, 1);
+    EXPECT_EQ(Counter(0), "3");
+    EXPECT_TRUE(form->FunctionBoxes[0]->Checked());
+}
+
+// More interfaces than one reply holds: a row far down the list shows its
+// own function and counter.
+std::string ManyInterfaces() {
+    std::string lines;
+    for (int index = 100; index < 400; ++index)
+        lines += "1.3.6.1.2.1.10.7.9.1.1." + std::to_string(index) + " OctetString " + (index % 2 ? "0x00" : "0x80") +
+                 "\n1.3.6.1.2.1.10.7.9.1.2." + std::to_string(index) + " Counter32 " + std::to_string(index * 3) + "\n";
+    return lines;
+}
+
+class ManyInterfacesDot3ControlTest : public Dot3Test<Tdot3ControlForm> {
+protected:
+    ManyInterfacesDot3ControlTest() : Dot3Test(ManyInterfaces()) {}
+};
+
+TEST_F(ManyInterfacesDot3ControlTest, ARowFarDownShowsItsOwnFunctionAndCounter) {
+    ASSERT_EQ(Rows(), 306);
+    EXPECT_EQ(form->StaticText1->Caption(), "306");
+    EXPECT_EQ(form->ListView1->Items()->Item(305)->Caption(), "399");
+    selectItem(form->ListView1, 305);
+    EXPECT_FALSE(form->FunctionBoxes[0]->Checked());
+    EXPECT_EQ(Counter(0), "1197");
+    pressKey(form->ListView1, VK_UP);
+    EXPECT_TRUE(form->FunctionBoxes[0]->Checked());
+    EXPECT_EQ(Counter(0), "1194");
+}
+
+// Over SNMPv3 the interfaces and their counters are read as over v2c.
+class V3Dot3ControlTest : public Dot3Test<Tdot3ControlForm> {
+protected:
+    V3Dot3ControlTest() : Dot3Test("", guitest::V3UserArguments) {}
+    void SetUp() override {
+        guitest::UseV3User();
+        Dot3Test::SetUp();
+    }
+};
+
+TEST_F(V3Dot3ControlTest, ReadsAsOverV2c) {
+    ASSERT_EQ(Rows(), 6);
+    selectItem(form->ListView1, 3);
+    EXPECT_TRUE(form->FunctionBoxes[0]->Checked());
+    EXPECT_EQ(Counter(0), "12");
+}
+
+// Refresh with an interface chosen: the list is empty while it is read;
+// the rows come back with none chosen, the box and the counter empty.
+class HeldDot3ControlReadTest : public Dot3Test<Tdot3ControlForm> {
+protected:
+    HeldDot3ControlReadTest() : Dot3Test("fault hold@1.3.6.1.2.1.10.7.9.1.1\n") {}
+};
+
+TEST_F(HeldDot3ControlReadTest, RefreshLetsGoOfTheInterfaceUntilOneIsChosenAgain) {
+    selectItem(form->ListView1, 3);
+    ASSERT_EQ(Counter(0), "12");
+    agent.Hold();
+    click(form->btnGet);
+    ASSERT_TRUE(agent.Settle());
+    EXPECT_EQ(Rows(), 0);
+    EXPECT_FALSE(form->FunctionBoxes[0]->Checked());
+    agent.Release();
+    ASSERT_TRUE(WaitReady());
+    ASSERT_EQ(Rows(), 6);
+    EXPECT_EQ(form->ListView1->Selected(), nullptr);
+    EXPECT_FALSE(form->FunctionBoxes[0]->Checked());
+    EXPECT_EQ(Counter(0), "");
+    EXPECT_EQ(form->StaticText1->Caption(), "6");
+}
+
+// A counter whose reply comes after the wait is said as not read; the late
+// reply is shown for no interface, and the next one chosen shows its own.
+class LateCounterDot3ControlTest : public Dot3Test<Tdot3ControlForm> {
+protected:
+    LateCounterDot3ControlTest() : Dot3Test("fault hold@1.3.6.1.2.1.10.7.9.1.2\n") {}
+};
+
+TEST_F(LateCounterDot3ControlTest, TheNextInterfaceShowsItsOwnCounter) {
+    form->Counters->Binder->Request.Timeout = 20;
+    agent.Hold();
+    {
+        MessageBoxResponder boxes;
+        boxes.expect("Get data not completed!");
+        selectItem(form->ListView1, 3);
+    }
+    EXPECT_EQ(Counter(0), "");
+    agent.Release();
+    ASSERT_TRUE(agent.Settle());
+    runFor(100);
+    EXPECT_EQ(Counter(0), "");
+    selectItem(form->ListView1, 1);
+    EXPECT_TRUE(form->FunctionBoxes[0]->Checked());
+    EXPECT_EQ(Counter(0), "3");
+    selectItem(form->ListView1, 5);
+    EXPECT_FALSE(form->FunctionBoxes[0]->Checked());
+    EXPECT_EQ(Counter(0), "1");
 }
 
 // A row chosen with the arrow keys shows its own counters, not those of the
