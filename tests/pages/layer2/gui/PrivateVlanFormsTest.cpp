@@ -221,6 +221,26 @@ TEST_F(SecondaryVlanTest, EditWritesTheSelectedVlansTypeAndPorts) {
     EXPECT_EQ(Written(), Texts{"2.1.2.500.501=2 2.1.3.500.501=" + Ports({3, 4, 5, 6}) + " 2.1.4.500.501=1"});
 }
 
+// The keyboard alone: the arrow keys select the first secondary VLAN as a
+// click does, another arrow key changes its type, Space presses Edit.
+TEST_F(SecondaryVlanTest, TheKeyboardAloneEditsASecondaryVlansType) {
+    auto* type = static_cast<TComboBox*>(form->FieldControls[0]);
+    focus(form->ListView1);
+    pressKey(form->ListView1, VK_DOWN);
+    pressKey(form->ListView1, VK_UP);
+    ASSERT_EQ(form->ListView1->Selected(), form->ListView1->Items()->Item(0));
+    ASSERT_EQ(type->Text(), "isolated");
+    EXPECT_FALSE(form->KeyEdit(0)->Enabled());
+    EXPECT_TRUE(form->SetBtn->Enabled());
+    pressKey(type, VK_DOWN);
+    ASSERT_EQ(type->Text(), "community");
+    pressKey(form->SetBtn, VK_SPACE);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Written(), Texts{"2.1.2.500.501=2 2.1.4.500.501=1"});
+    EXPECT_EQ(type->ItemIndex(), -1);
+    EXPECT_TRUE(form->KeyEdit(0)->Text().empty());
+}
+
 } // namespace
 
 } // namespace private_vlan_forms_test
