@@ -241,6 +241,36 @@ TEST_F(SecondaryVlanTest, TheKeyboardAloneEditsASecondaryVlansType) {
     EXPECT_TRUE(form->KeyEdit(0)->Text().empty());
 }
 
+// While the agent holds, the replies of a walk of the secondary VLANs after
+// its first wait for the test, so that the walk is still out.
+class SlowSecondaryVlanTest : public PrivateWindowTest<TSecondaryVlanForm> {
+protected:
+    SlowSecondaryVlanTest() : PrivateWindowTest("fault hold:1@1.3.6.1.4.1.64223.12.69.3.2.1.2\n") {}
+};
+
+// Refresh during a read leaves a new entry as it does at any other time:
+// the VLAN IDs, type and ports typed meanwhile are emptied.
+TEST_F(SlowSecondaryVlanTest, RefreshDuringAReadEmptiesTheEntryAndLeavesTheRead) {
+    auto* type = static_cast<TComboBox*>(form->FieldControls[0]);
+    agent.Hold();
+    click(form->RefreshBtn);
+    ASSERT_TRUE(agent.Settle());
+    ASSERT_FALSE(form->Readiness->DataComplete()) << "the walk is no longer out";
+    typeText(form->KeyEdit(0), "700");
+    typeText(form->KeyEdit(1), "701");
+    selectItem(type, 1);
+    Box(0, 7)->SetChecked(true);
+    click(form->RefreshBtn);
+    EXPECT_TRUE(form->KeyEdit(0)->Text().empty());
+    EXPECT_TRUE(form->KeyEdit(1)->Text().empty());
+    EXPECT_EQ(type->ItemIndex(), -1);
+    EXPECT_FALSE(Box(0, 7)->Checked());
+    agent.Release();
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Rows(), 3);
+    EXPECT_TRUE(Written().empty());
+}
+
 } // namespace
 
 } // namespace private_vlan_forms_test
