@@ -106,6 +106,8 @@ public:
     // The selected row's cells, by variable: the row as read, or as a write
     // since listed it. Empty without a selected row.
     std::map<int, std::string> SelectedCells() const;
+    // A listed row's cells, by variable, as SelectedCells gives them.
+    std::map<int, std::string> CellsOf(const TListItem& item) const;
     // Whether the variable's value in the values lists as the cell does: the
     // row held it so (a port list compared by the ports it names, whatever
     // octets of no port an agent left off its end or a picker added).

@@ -169,13 +169,15 @@ void MxSNMPRequest2Edits::SetListedCells(TListItem* item, const std::map<int, st
 }
 
 std::map<int, std::string> MxSNMPRequest2Edits::SelectedCells() const {
-    std::map<int, std::string> cells;
     const TListItem* item = ListView ? ListView->Selected() : nullptr;
-    if (!item)
-        return cells;
+    return item ? CellsOf(*item) : std::map<int, std::string>{};
+}
+
+std::map<int, std::string> MxSNMPRequest2Edits::CellsOf(const TListItem& item) const {
+    std::map<int, std::string> cells;
     int column = 0;
     for (int var : ListedOrder())
-        cells.emplace(var, CellAt(*item, column++));
+        cells.emplace(var, CellAt(item, column++));
     return cells;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <exception>
+#include <map>
 #include <utility>
 
 #include "framework/KeyCompare.h"
@@ -482,9 +483,6 @@ void TAclRuleForm::RowClicked() {
         return;
     }
     EditState();
-    RowShown.clear();
-    for (int column = 0; column < VarCount; ++column)
-        RowShown.push_back(*Binder->Request.VarList.GetVar(column)->Value);
     ActionApplies = Layout.rowClickAppliesAction;
     GreyingHeld = false;
     FreedByReset = false;
@@ -593,6 +591,9 @@ bool TAclRuleForm::Write(std::vector<int> columns, const std::string& status, st
     // edits: the rule's keys are put back.
     const std::string keys[] = {Edit(0)->Text(), Edit(1)->Text()};
     MxSNMPVarList& list = Binder->Request.VarList;
+    // The rule at the keys as the list holds it at the press: as last read,
+    // or as a write since sent it.
+    std::map<int, std::string> listed;
     try {
         if (!Readiness->CollectAndWait([&] {
                 MarkLeftOut(list, columns);
@@ -601,6 +602,8 @@ bool TAclRuleForm::Write(std::vector<int> columns, const std::string& status, st
                         list.GetVar(column)->Access &= ~ACC_INVALID;
                 });
                 Binder->PrepareSet();
+                if (const TListItem* row = Binder->ListedRowOf(list))
+                    listed = Binder->CellsOf(*row);
             }))
             return false;
     } catch (const std::exception& e) {
@@ -616,15 +619,15 @@ bool TAclRuleForm::Write(std::vector<int> columns, const std::string& status, st
     // prevents an Edit with nothing ticked writing the whole row back, its
     // own notReady state with it. With none left, nothing is sent.
     // What the rule applies to is written only where it differs from what
-    // the row showed: prevents an Edit of another field putting the ports,
-    // port group or VLAN ID the list showed back over a change the switch
-    // took since.
-    const std::vector<std::string> shown = RowShown;
-    const auto adjust = [columns, keptIfShown, shown](MxSNMPVarList& marked) {
+    // the list holds at the press: prevents an Edit of another field putting
+    // the ports, port group or VLAN ID the list showed back over a change the
+    // switch took since, and a number typed back after an earlier Edit
+    // changed it being taken for unchanged and left unwritten.
+    const auto adjust = [binder = Binder, columns, keptIfShown, listed](MxSNMPVarList& marked) {
         MarkLeftOut(marked, columns);
         for (int column : keptIfShown)
-            if (static_cast<std::size_t>(column) < shown.size() &&
-                *marked.GetVar(column)->Value == shown[static_cast<std::size_t>(column)])
+            if (const auto cell = listed.find(column);
+                cell != listed.end() && binder->ListsAs(marked, column, cell->second))
                 marked.GetVar(column)->Access |= ACC_INVALID;
     };
     return Readiness->Write({{.Name = "Rule", .Adjust = adjust, .Deletes = deletes}}, false, true);

@@ -104,8 +104,6 @@ private:
     bool ResetAfterWrite = false;
     // The entry shows a rule of the list, not a new rule the user types.
     bool EntryShowsRow = false;
-    // The values of the row last clicked, as the list showed them.
-    std::vector<std::string> RowShown;
     // The tick and text of each field a new rule keeps, as the user last
     // had them for a new rule.
     std::vector<std::pair<bool, std::string>> NewRuleKept;

@@ -157,6 +157,9 @@ const AclRuleLayout EgressEthernetRule = {
     .sameKeyMessage = "Has already a record with the same Profile ID and Access ID. Please change eithor of them.",
     .permitMessage = "'Permit' option must be checked.",
     .rowClickAppliesAction = false,
+    // A new rule to type (after Refresh, Add or letting go of a row) shows
+    // "deny" with the priority group greyed as "deny" greys it: prevents a
+    // deny rule being typed with replacements its action excludes.
     .writeBoxNamesProgram = true,
     .portsPerRow = 0,
     .samples = SamplesLabel::None,

@@ -48,6 +48,9 @@ const PortListTableDescriptor WindowDescriptor{
     .SetCaption = "Edit",
     .Note = "Note: Make sure that secondary VLAN is Static 1Q VLAN.",
     .GreyWhileSelected = true,
+    // Refresh during a read starts no second one but leaves a new entry, as
+    // at any other time.
+    .RefreshReadsScalarWhileReading = true,
     .CounterCaption = "Sample",
 };
 

@@ -184,6 +184,23 @@ TEST_F(EgressEthernetRuleTest, DeleteWritesTheRowStatusAlone) {
     EXPECT_EQ(Written(), Texts{"3.1.2=6"});
 }
 
+// Two Edits of one rule with no other row clicked between them: the
+// second starts from what the first wrote, so a port typed back to the
+// number the list showed at the click is still written.
+TEST_F(EgressEthernetRuleTest, ASecondEditWritesThePortTheFirstChanged) {
+    selectItem(form->ListView1, 0);
+    ASSERT_EQ(form->Edit(12)->Text(), "5");
+    typeOver(form->Edit(12), "7");
+    click(form->EditButton);
+    ASSERT_TRUE(WaitReady());
+    ASSERT_EQ(form->Edit(12)->Text(), "7");
+    ASSERT_TRUE(form->EditButton->Enabled());
+    typeOver(form->Edit(12), "5");
+    click(form->EditButton);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Written(), (Texts{"13.1.1=7", "13.1.1=5"}));
+}
+
 // The agent keeps its answers about the rules' states, and to SETs of
 // them, while the test holds.
 class LateEgressEthernetRuleTest : public EgressEthernetRuleTest {

@@ -221,6 +221,56 @@ TEST_F(SecondaryVlanTest, EditWritesTheSelectedVlansTypeAndPorts) {
     EXPECT_EQ(Written(), Texts{"2.1.2.500.501=2 2.1.3.500.501=" + Ports({3, 4, 5, 6}) + " 2.1.4.500.501=1"});
 }
 
+// The keyboard alone: the arrow keys select the first secondary VLAN as a
+// click does, another arrow key changes its type, Space presses Edit.
+TEST_F(SecondaryVlanTest, TheKeyboardAloneEditsASecondaryVlansType) {
+    auto* type = static_cast<TComboBox*>(form->FieldControls[0]);
+    focus(form->ListView1);
+    pressKey(form->ListView1, VK_DOWN);
+    pressKey(form->ListView1, VK_UP);
+    ASSERT_EQ(form->ListView1->Selected(), form->ListView1->Items()->Item(0));
+    ASSERT_EQ(type->Text(), "isolated");
+    EXPECT_FALSE(form->KeyEdit(0)->Enabled());
+    EXPECT_TRUE(form->SetBtn->Enabled());
+    pressKey(type, VK_DOWN);
+    ASSERT_EQ(type->Text(), "community");
+    pressKey(form->SetBtn, VK_SPACE);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Written(), Texts{"2.1.2.500.501=2 2.1.4.500.501=1"});
+    EXPECT_EQ(type->ItemIndex(), -1);
+    EXPECT_TRUE(form->KeyEdit(0)->Text().empty());
+}
+
+// While the agent holds, the replies of a walk of the secondary VLANs after
+// its first wait for the test, so that the walk is still out.
+class SlowSecondaryVlanTest : public PrivateWindowTest<TSecondaryVlanForm> {
+protected:
+    SlowSecondaryVlanTest() : PrivateWindowTest("fault hold:1@1.3.6.1.4.1.64223.12.69.3.2.1.2\n") {}
+};
+
+// Refresh during a read leaves a new entry as it does at any other time:
+// the VLAN IDs, type and ports typed meanwhile are emptied.
+TEST_F(SlowSecondaryVlanTest, RefreshDuringAReadEmptiesTheEntryAndLeavesTheRead) {
+    auto* type = static_cast<TComboBox*>(form->FieldControls[0]);
+    agent.Hold();
+    click(form->RefreshBtn);
+    ASSERT_TRUE(agent.Settle());
+    ASSERT_FALSE(form->Readiness->DataComplete()) << "the walk is no longer out";
+    typeText(form->KeyEdit(0), "700");
+    typeText(form->KeyEdit(1), "701");
+    selectItem(type, 1);
+    Box(0, 7)->SetChecked(true);
+    click(form->RefreshBtn);
+    EXPECT_TRUE(form->KeyEdit(0)->Text().empty());
+    EXPECT_TRUE(form->KeyEdit(1)->Text().empty());
+    EXPECT_EQ(type->ItemIndex(), -1);
+    EXPECT_FALSE(Box(0, 7)->Checked());
+    agent.Release();
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Rows(), 3);
+    EXPECT_TRUE(Written().empty());
+}
+
 } // namespace
 
 } // namespace private_vlan_forms_test
