@@ -52,6 +52,9 @@ const PortListTableDescriptor WindowDescriptor{
     .SetCaption = "Edit",
     .Note = "Note:24 private VLANs maximum support",
     .GreyWhileSelected = true,
+    // Refresh during a read starts no second one but leaves a new entry, as
+    // at any other time.
+    .RefreshReadsScalarWhileReading = true,
     .CounterCaption = "Sample",
 };
 

@@ -243,6 +243,30 @@ TEST_F(SecondaryVlanTest, TheKeyboardAloneEditsASecondaryVlansType) {
 
 // While the agent holds, the replies of a walk of the secondary VLANs after
 // its first wait for the test, so that the walk is still out.
+class SlowPrivateVlanTest : public PrivateWindowTest<TPrivateVLANForm> {
+protected:
+    SlowPrivateVlanTest() : PrivateWindowTest("fault hold:1@1.3.6.1.4.1.64223.12.69.3.1.1.2\n") {}
+};
+
+// Refresh during a read leaves a new entry as it does at any other time:
+// the VLAN ID, name and ports typed meanwhile are emptied.
+TEST_F(SlowPrivateVlanTest, RefreshDuringAReadEmptiesTheEntryAndLeavesTheRead) {
+    agent.Hold();
+    click(form->RefreshBtn);
+    ASSERT_TRUE(agent.Settle());
+    ASSERT_FALSE(form->Readiness->DataComplete()) << "the walk is no longer out";
+    typeText(form->KeyEdit(0), "700");
+    typeText(static_cast<TEdit*>(form->FieldControls[0]), "lab");
+    Box(0, 7)->SetChecked(true);
+    click(form->RefreshBtn);
+    EXPECT_TRUE(form->KeyEdit(0)->Text().empty());
+    EXPECT_TRUE(static_cast<TEdit*>(form->FieldControls[0])->Text().empty());
+    EXPECT_FALSE(Box(0, 7)->Checked());
+    agent.Release();
+    ASSERT_TRUE(WaitReady());
+    EXPECT_TRUE(Written().empty());
+}
+
 class SlowSecondaryVlanTest : public PrivateWindowTest<TSecondaryVlanForm> {
 protected:
     SlowSecondaryVlanTest() : PrivateWindowTest("fault hold:1@1.3.6.1.4.1.64223.12.69.3.2.1.2\n") {}
