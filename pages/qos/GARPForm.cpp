@@ -5,6 +5,7 @@
 #include "framework/MxSNMPRequest2Edits.h"
 #include "gui/PageHelpers.h"
 #include "gui/PageReadiness.h"
+#include "gui/UnchangedCells.h"
 #include "gui/WindowParts.h"
 #include "vcl/Dialogs.h"
 
@@ -124,7 +125,8 @@ void TGARPForm::SetBtnClick(TObject*) {
         return;
     }
     WrittenPort = row->Caption();
-    if (!Readiness->Write({{"GARP timers", {1, 2, 3}, nullptr}}, true, true))
+    // The port's timers the user changed, no others.
+    if (!Readiness->Write({{"GARP timers", {1, 2, 3}, ChangesOfSelectedRow(*Binder, -1)}}, true, true))
         WrittenPort.clear();
 }
 
