@@ -47,7 +47,17 @@ std::function<void(MxSNMPVarList& list)> ChangesOfSelectedRow(const MxSNMPReques
     std::map<int, std::string> row = binder.SelectedCells();
     if (row.empty())
         return adjust;
-    return LeavingOutUnchanged(binder, std::move(row), companion, std::move(adjust), std::move(together));
+    // The row status goes with a change, never alone: nor when the user
+    // marked no column to write.
+    return [companion, leaving = LeavingOutUnchanged(binder, std::move(row), companion, std::move(adjust),
+                                                     std::move(together))](MxSNMPVarList& list) {
+        leaving(list);
+        if (companion < 0 || !list.IsWritten(companion))
+            return;
+        list.GetVar(companion)->Access |= ACC_INVALID;
+        if (AnyColumnWritten(list))
+            list.GetVar(companion)->Access &= ~ACC_INVALID;
+    };
 }
 
 bool AnyColumnWritten(const MxSNMPVarList& list) {

@@ -23,8 +23,9 @@ std::function<void(MxSNMPVarList& list)> LeavingOutUnchanged(const MxSNMPRequest
                                                              std::vector<std::vector<int>> together = {});
 
 // The same against the row selected as the user pressed Set (its cells as
-// listed now); without a selected row (a new row's write) the adjustment is
-// given back as it is.
+// listed now), the row status going with a change alone, never by itself;
+// without a selected row (a new row's write) the adjustment is given back as
+// it is.
 std::function<void(MxSNMPVarList& list)> ChangesOfSelectedRow(const MxSNMPRequest2Edits& binder, int companion,
                                                               std::function<void(MxSNMPVarList& list)> adjust = nullptr,
                                                               std::vector<std::vector<int>> together = {});

@@ -120,7 +120,9 @@ bool TSystemLogHostForm::WriteRow(const std::vector<int>& columns, bool changesO
         stages.push_back(
             {"Log server", columns,
              changesOnly ? ChangesOfSelectedRow(*Edits, -1, nullptr, {{AddressTypeColumn, AddressColumn}}) : nullptr});
-    return Readiness->Write(std::move(stages), true, true);
+    // "Nothing to set." ends the dialog as a write does; a value refused
+    // before anything was sent keeps it open, said in a box.
+    return Readiness->Write(std::move(stages), true, true) || !Readiness->ShowUnsent();
 }
 
 void TSystemLogHostForm::GetButtonClick(TObject*) {

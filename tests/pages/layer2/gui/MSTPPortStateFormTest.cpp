@@ -7,10 +7,12 @@
 #include <utility>
 #include <vector>
 
+#include "OtherManager.h"
 #include "PageFixture.h"
 #include "StatusTexts.h"
 #include "VlanAgent.h"
 #include "WindowFixture.h"
+#include "gui/PageReadiness.h"
 #include "pages/layer2/MSTPPortStateEditForm.h"
 #include "pages/layer2/MSTPPortStateForm.h"
 
@@ -101,11 +103,36 @@ TEST_F(MstpPortStateTest, ListsThePortsAndFillsTheDialogFromTheSelectedOne) {
 
 TEST_F(MstpPortStateTest, UnderRstpTheHelloTimeIsLeftOut) {
     EditPort4();
-    EXPECT_EQ(Written(), Texts{"4.4=1 5.4=30000 6.4=2 7.4=3 9.4=2 12.4=2 13.4=2 14.4=2"});
+    EXPECT_EQ(Written(), Texts{"5.4=30000"}) << "the changed path cost alone";
     EXPECT_FALSE(form->btnEdit->Enabled());
     selectItem(form->lvMSTPPortState, Port4);
     EXPECT_EQ(Dialog()->edtExtPathCost->Text(), "30000");
     EXPECT_EQ(Dialog()->edtAdminHelloTime->Text(), "100");
+}
+
+// The dialog's Set writes what the user changed: a setting left as read
+// would undo another manager's change since the read. With nothing changed
+// nothing is sent, "Nothing to set." is said and the list read again, as
+// after a write.
+TEST_F(MstpPortStateTest, SetWritesTheChangesAloneAndKeepsAnotherManagersChange) {
+    selectItem(form->lvMSTPPortState, Port4);
+    ASSERT_TRUE(WriteObjectAsAnotherManager(form.get(), std::string(Ports) + "12.4", SYN_INTEGER, "1"));
+    whileModal([&] { click(form->btnEdit); },
+               [&](TForm&) {
+                   Retype(Dialog()->edtExtPathCost, "30000");
+                   click(Dialog()->btnEdit);
+               });
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Written(), (Texts{"12.4=1", "5.4=30000"}));
+
+    selectItem(form->lvMSTPPortState, Port4);
+    const int walks = agent.Walks();
+    whileModal([&] { click(form->btnEdit); }, [&](TForm&) { click(Dialog()->btnEdit); });
+    ASSERT_TRUE(WaitReady());
+    ASSERT_TRUE(agent.Settle());
+    EXPECT_EQ(Written().size(), 2U) << "nothing more was written";
+    EXPECT_NE(Panel().find(PageReadiness::NothingToSet), std::string::npos) << Panel();
+    EXPECT_GT(agent.Walks(), walks) << "read again, as after a write";
 }
 
 // The write leaves the hello time out under RSTP: the dialog takes no
@@ -212,7 +239,8 @@ TEST_F(MstpPortStateTest, ADialogClosedWithoutSetOpensAgainOnTheRow) {
                                click(Dialog()->btnEdit);
                            }));
     ASSERT_TRUE(WaitReady());
-    EXPECT_EQ(Written(), Texts{"4.4=1 5.4=20000 6.4=2 7.4=3 9.4=2 12.4=2 13.4=2 14.4=2"});
+    EXPECT_TRUE(Written().empty()) << "the port as read: nothing the user gave up is written";
+    EXPECT_NE(Panel().find(PageReadiness::NothingToSet), std::string::npos) << Panel();
 }
 
 // A dialog closed without Set leaves the port selected, and Edit with it:
@@ -303,7 +331,7 @@ TEST_F(LargeMstpPortStateTest, TheLastPortOfALongListIsWrittenAtItsOwnInstance) 
                    click(Dialog()->btnEdit);
                });
     ASSERT_TRUE(WaitReady());
-    EXPECT_EQ(Written(), Texts{"4.364=1 5.364=30000 6.364=2 7.364=3 9.364=2 12.364=2 13.364=2 14.364=2"});
+    EXPECT_EQ(Written(), Texts{"5.364=30000"});
 }
 
 class MstpVersionTest : public MstpPortStateTest {
@@ -313,7 +341,7 @@ protected:
 
 TEST_F(MstpVersionTest, UnderMstpTheHelloTimeIsWrittenWithTheRest) {
     EditPort4();
-    EXPECT_EQ(Written(), Texts{"2.4=150 4.4=1 5.4=30000 6.4=2 7.4=3 9.4=2 12.4=2 13.4=2 14.4=2"});
+    EXPECT_EQ(Written(), Texts{"2.4=150 5.4=30000"});
 }
 
 // Under MSTP the hello time takes typing, and one beyond its type is
