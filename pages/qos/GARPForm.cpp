@@ -124,10 +124,11 @@ void TGARPForm::SetBtnClick(TObject*) {
         ShowMessage(NoPortSelected);
         return;
     }
+    // The port is selected again after the read that follows, also after
+    // "Nothing to set.".
     WrittenPort = row->Caption();
     // The port's timers the user changed, no others.
-    if (!Readiness->Write({{"GARP timers", {1, 2, 3}, ChangesOfSelectedRow(*Binder, -1)}}, true, true))
-        WrittenPort.clear();
+    Readiness->Write({{"GARP timers", {1, 2, 3}, ChangesOfSelectedRow(*Binder, -1)}}, true, true);
 }
 
 void TGARPForm::LV_dot1dPortGarpEntryClick(TObject*) {
