@@ -197,17 +197,15 @@ protected:
     }
 };
 
-// A signed number keeps its sign and size in the dialog and goes back as
-// the switch holds it; a port whose index reads -1 is written at its own
-// instance, never at port 1's.
+// A signed number keeps its sign and size in the dialog: left as held, it
+// is not written (one that lost its sign would be, as a change); a port
+// whose index reads -1 is written at its own instance, never at port 1's.
 TEST_F(SignedMstpPortStateTest, NumbersKeepTheirSignAndThePortItsInstance) {
     selectItem(form->lvMSTPPortState, Port4);
     EXPECT_EQ(Dialog()->edtAdminHelloTime->Text(), "-2147483648");
     SetBpduFilteringOf(Port4);
     SetBpduFilteringOf(form->lvMSTPPortState->Items()->Count() - 1);
-    EXPECT_EQ(Written(), (Texts{"4.4=1 5.4=-1 6.4=2 7.4=3 9.4=2 12.4=3 13.4=2 14.4=2",
-                                "4.4294967295=1 5.4294967295=-1 6.4294967295=2 7.4294967295=3 9.4294967295=2 "
-                                "12.4294967295=3 13.4294967295=2 14.4294967295=2"}));
+    EXPECT_EQ(Written(), (Texts{"12.4=3", "12.4294967295=3"}));
 }
 
 TEST_F(MstpPortStateTest, ADoubleClickOnARowOpensTheDialog) {
@@ -371,7 +369,7 @@ TEST_F(UnreadVersionTest, TheStatusLineSaysTheVersionWasNotRead) {
 TEST_F(UnreadVersionTest, NoHelloTimeIsWrittenWhenTheVersionReadFailed) {
     EXPECT_EQ(form->lvMSTPPortState->Items()->Count(), 12);
     EditPort4();
-    EXPECT_EQ(Written(), Texts{"4.4=1 5.4=30000 6.4=2 7.4=3 9.4=2 12.4=2 13.4=2 14.4=2"});
+    EXPECT_EQ(Written(), Texts{"5.4=30000"});
 }
 
 } // namespace

@@ -427,16 +427,16 @@ protected:
     WideMtuIpCtrlTest() : IpCtrlFormTest(std::string(Entry) + "19." + StringIndex("ip_mgmt") + " Integer 12000\n") {}
 };
 
-// The MTU is shown as held and, its row ticked, written as held: never a
-// number cut short.
-TEST_F(WideMtuIpCtrlTest, AnMtuHeldBeyondTheEditIsShownAndWrittenWhole) {
+// The MTU is shown as held and, its row ticked and left as held, not
+// written: never a number cut short.
+TEST_F(WideMtuIpCtrlTest, AnMtuHeldBeyondTheEditIsShownAndLeftWhole) {
     selectItem(form->ListView1, IpMgmt);
     Run(form->btnEdit, [&] {
         EXPECT_EQ(Control(IpMtu)->Text(), "12000");
         click(Box(IpMtu));
     });
-    const std::string row = "." + StringIndex("ip_mgmt");
-    EXPECT_EQ(agent.SetTexts(Entry), Texts{"19" + row + "=12000 16" + row + "=1"});
+    EXPECT_TRUE(agent.SetTexts(Entry).empty()) << "a number cut short would be written as a change";
+    EXPECT_NE(Panel().find(PageReadiness::NothingToSet), std::string::npos) << Panel();
 }
 
 } // namespace
