@@ -292,8 +292,17 @@ std::string MxSNMPRequest2Edits::SwitchHolds(int var) const {
 void MxSNMPRequest2Edits::LeaveOutUnchanged(MxSNMPVarList& list, const std::vector<std::vector<int>>& groups) const {
     if (list.IsTable() || HeldBySwitch.size() != static_cast<std::size_t>(list.GetCount()))
         return;
+    // A port list names ports: octets of no port that an agent left off its
+    // end, or that the picker adds, change nothing.
     const auto changed = [&](int var) {
-        return list.IsWritten(var) && *list.GetVar(var)->Value != HeldBySwitch[static_cast<std::size_t>(var)];
+        if (!list.IsWritten(var))
+            return false;
+        const std::string& value = *list.GetVar(var)->Value;
+        const std::string& held = HeldBySwitch[static_cast<std::size_t>(var)];
+        if (value == held)
+            return false;
+        return list.GetVar(var)->Syntax != SYN_BITLIST || held.empty() || held == NotDone ||
+               BitListToRanges(value, false) != BitListToRanges(held, false);
     };
     std::vector<bool> kept;
     for (int i = 0; i < list.GetCount(); ++i)

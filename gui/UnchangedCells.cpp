@@ -1,27 +1,68 @@
 #include "gui/UnchangedCells.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "framework/MxSNMPRequest2Edits.h"
+#include "framework/MxText.h"
 
 std::function<void(MxSNMPVarList& list)> LeavingOutUnchanged(const MxSNMPRequest2Edits& binder,
                                                              std::map<int, std::string> row, int companion,
-                                                             std::function<void(MxSNMPVarList& list)> adjust) {
-    return [&binder, row = std::move(row), companion, adjust = std::move(adjust)](MxSNMPVarList& list) {
+                                                             std::function<void(MxSNMPVarList& list)> adjust,
+                                                             std::vector<std::vector<int>> together) {
+    return [&binder, row = std::move(row), companion, adjust = std::move(adjust),
+            together = std::move(together)](MxSNMPVarList& list) {
         if (adjust)
             adjust(list);
-        bool compared = false;
-        bool changed = false;
+        std::map<int, bool> changed;
         for (int var = list.KeyCount; var < list.GetCount(); ++var) {
             if (var == companion || !list.IsWritten(var))
                 continue;
-            compared = true;
-            if (const auto cell = row.find(var); cell != row.end() && binder.ListsAs(list, var, cell->second))
-                list.GetVar(var)->Access |= ACC_INVALID;
-            else
-                changed = true;
+            const auto cell = row.find(var);
+            changed[var] = cell == row.end() || !binder.ListsAs(list, var, cell->second);
         }
-        if (compared && !changed && companion >= 0)
+        for (const std::vector<int>& group : together)
+            if (std::ranges::any_of(group, [&](int var) { return changed.contains(var) && changed[var]; }))
+                for (int var : group)
+                    if (changed.contains(var))
+                        changed[var] = true;
+        bool any = false;
+        for (const auto& [var, differs] : changed) {
+            any = any || differs;
+            if (!differs)
+                list.GetVar(var)->Access |= ACC_INVALID;
+        }
+        // Nor does it go where the row holds none: a status the switch never
+        // gave is no one's to write.
+        const auto status = row.find(companion);
+        const bool missing = status != row.end() && (status->second == NotDone || status->second == NullValueText);
+        if (companion >= 0 && ((!changed.empty() && !any) || missing))
             list.GetVar(companion)->Access |= ACC_INVALID;
     };
+}
+
+std::function<void(MxSNMPVarList& list)> ChangesOfSelectedRow(const MxSNMPRequest2Edits& binder, int companion,
+                                                              std::function<void(MxSNMPVarList& list)> adjust,
+                                                              std::vector<std::vector<int>> together) {
+    std::map<int, std::string> row = binder.SelectedCells();
+    if (row.empty())
+        return adjust;
+    // The row status goes with a change, never alone: nor when the user
+    // marked no column to write.
+    return [companion, leaving = LeavingOutUnchanged(binder, std::move(row), companion, std::move(adjust),
+                                                     std::move(together))](MxSNMPVarList& list) {
+        leaving(list);
+        if (companion < 0 || !list.IsWritten(companion))
+            return;
+        list.GetVar(companion)->Access |= ACC_INVALID;
+        if (AnyColumnWritten(list))
+            list.GetVar(companion)->Access &= ~ACC_INVALID;
+    };
+}
+
+bool AnyColumnWritten(const MxSNMPVarList& list) {
+    for (int var = list.KeyCount; var < list.GetCount(); ++var)
+        if (list.IsWritten(var))
+            return true;
+    return false;
 }

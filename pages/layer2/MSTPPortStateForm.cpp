@@ -9,6 +9,7 @@
 #include "framework/MxSNMPRequest2Edits.h"
 #include "gui/PageHelpers.h"
 #include "gui/PageReadiness.h"
+#include "gui/UnchangedCells.h"
 #include "gui/WindowParts.h"
 #include "pages/layer2/MSTPPortStateEditForm.h"
 #include "vcl/Dialogs.h"
@@ -215,7 +216,9 @@ bool TMSTPPortStateForm::WritePort() {
     std::vector<int> columns = PortSettings;
     if (WritesHelloTime())
         columns.push_back(AdminHelloTime);
-    return Readiness->Write({{"Port settings", columns, nullptr}}, true, true) || !Readiness->ShowUnsent();
+    // The port's settings the user changed, no others.
+    return Readiness->Write({{"Port settings", columns, ChangesOfSelectedRow(*Binder, -1)}}, true, true) ||
+           !Readiness->ShowUnsent();
 }
 
 bool TMSTPPortStateForm::WritesHelloTime() const { return VersionKnown && lblSTPVersion->Caption() == "mstp"; }

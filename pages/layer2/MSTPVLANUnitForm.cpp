@@ -8,6 +8,7 @@
 #include "gui/FormCtrls.h"
 #include "gui/PageHelpers.h"
 #include "gui/PageReadiness.h"
+#include "gui/UnchangedCells.h"
 #include "gui/VlanListBitmap.h"
 #include "gui/WindowParts.h"
 #include "pages/layer2/MSTPNewRequestEdits.h"
@@ -296,7 +297,9 @@ void TMSTPVLANUnitForm::EditButtonClick(TObject*) {
         columns.push_back(mstp_vlan_unit_form::PriorityColumn);
     columns.push_back(MSTPNewRequestEdits::RowStatus);
     Binder->Mode = MSTPNewRequestEdits::Write::Edit;
-    Readiness->Write({{"Instance", columns, nullptr}}, true, true);
+    // The ranges and priority the user changed, the row status with them.
+    Readiness->Write({{"Instance", columns, ChangesOfSelectedRow(*Binder, MSTPNewRequestEdits::RowStatus)}}, true,
+                     true);
 }
 
 void TMSTPVLANUnitForm::DeleteButtonClick(TObject*) {

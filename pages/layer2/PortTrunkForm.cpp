@@ -1,6 +1,7 @@
 #include "pages/layer2/PortTrunkForm.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <exception>
 #include <optional>
 #include <vector>
@@ -12,11 +13,13 @@
 #include "framework/MxText.h"
 #include "gui/MainServices.h"
 #include "gui/PageHelpers.h"
+#include "gui/PageReadiness.h"
 #include "gui/PortNumbering.h"
 #include "gui/ScopeExit.h"
 #include "gui/StackingPortUitForm.h"
 #include "gui/TextNumbers.h"
 #include "gui/UnansweredWrite.h"
+#include "gui/UnchangedCells.h"
 #include "gui/UnitRows.h"
 #include "gui/WindowParts.h"
 #include "vcl/Dialogs.h"
@@ -280,24 +283,41 @@ bool TPortTrunkForm::MembersValid(int master) {
     return true;
 }
 
-void TPortTrunkForm::WriteRow(bool withState) {
+void TPortTrunkForm::WriteRow(bool withState, bool changesOnly) {
     using namespace port_trunk_form;
 
-    MxSNMPVarList& list = Binder->Request.VarList;
-    const ScopeExit restore([&] { list.GetVar(StateColumn)->Access &= ~ACC_INVALID; });
     bool written = true;
-    try {
-        Binder->PrepareSet();
-        if (!withState)
-            list.GetVar(StateColumn)->Access |= ACC_INVALID;
-        Binder->Request.Active = 1;
-        written = Binder->SetValues(false, false);
-    } catch (const std::exception& error) {
-        StatusBar1->Panels()->Items(0)->SetText(error.what());
+    bool nothingChanged = false;
+    {
+        MxSNMPVarList& list = Binder->Request.VarList;
+        std::vector<int32_t> access;
+        for (int var = 0; var < list.GetCount(); ++var)
+            access.push_back(list.GetVar(var)->Access);
+        const ScopeExit restore([&] {
+            for (int var = 0; var < list.GetCount(); ++var)
+                list.GetVar(var)->Access = access[static_cast<std::size_t>(var)];
+        });
+        try {
+            Binder->PrepareSet();
+            if (!withState)
+                list.GetVar(StateColumn)->Access |= ACC_INVALID;
+            // A listed group gets what the user changed, no other column.
+            if (changesOnly)
+                ChangesOfSelectedRow(*Binder, -1)(list);
+            nothingChanged = !AnyColumnWritten(list);
+            if (!nothingChanged) {
+                Binder->Request.Active = 1;
+                written = Binder->SetValues(false, false);
+            }
+        } catch (const std::exception& error) {
+            StatusBar1->Panels()->Items(0)->SetText(error.what());
+        }
     }
     const MxSNMPError failure = Binder->LastWrite;
     BT_GetClick(nullptr);
-    if (!written)
+    if (nothingChanged)
+        StatusBar1->Panels()->Items(0)->SetText(PageReadiness::NothingToSet);
+    else if (!written)
         SayFailedWrite(failure, NotWritten);
 }
 
@@ -351,7 +371,7 @@ void TPortTrunkForm::SetBtnClick(TObject*) {
     const bool chosen = ComboBox1->ItemIndex() >= 0;
     if (chosen)
         Combo_State->SetItemIndex(Combo_State->Items()->IndexOf(ComboBox1->Text()));
-    WriteRow(chosen);
+    WriteRow(chosen, true);
 }
 
 void TPortTrunkForm::BT_DeleteClick(TObject*) {

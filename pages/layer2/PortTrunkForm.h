@@ -71,9 +71,10 @@ private:
     int MasterPort();
     // The master port's box ticked and, on a stack, two to eight members.
     bool MembersValid(int master);
-    // One synchronous SET of the row, the state left out unless chosen;
-    // then the table read again.
-    void WriteRow(bool withState);
+    // One synchronous SET of the row, the state left out unless chosen, of
+    // a listed group only the columns the user changed ("Nothing to set."
+    // when none); then the table read again.
+    void WriteRow(bool withState, bool changesOnly = false);
     // After the read that follows a write the switch refused or left
     // unanswered, says so in the status line.
     void SayFailedWrite(const MxSNMPError& failure, const char* refused);

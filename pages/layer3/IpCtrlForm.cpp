@@ -1,6 +1,7 @@
 #include "pages/layer3/IpCtrlForm.h"
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <utility>
 
@@ -8,6 +9,7 @@
 #include "framework/MxSNMPRequest2Edits.h"
 #include "gui/ListColumns.h"
 #include "gui/PageReadiness.h"
+#include "gui/UnchangedCells.h"
 #include "gui/WindowParts.h"
 #include "pages/layer3/IpCtrlEdtForm.h"
 #include "pages/layer3/ListWindowFrame.h"
@@ -181,10 +183,14 @@ bool TIpCtrlForm::WriteRow(const std::vector<int>& columns, const char* status) 
     std::vector<int> written = columns;
     written.push_back(IfStatus);
     const std::string value = status ? status : "";
-    return WriteRowColumns(*Readiness, Edits, "Interface", written, [value](MxSNMPVarList& list) {
+    std::function<void(MxSNMPVarList&)> adjust = [value](MxSNMPVarList& list) {
         if (!value.empty())
             *list.GetVar(IfStatus)->Value = value;
-    });
+    };
+    // An edited interface gets the rows the user changed, its status with them.
+    if (!status)
+        adjust = ChangesOfSelectedRow(*Edits, IfStatus, std::move(adjust), {{IpAddress, SubnetMask}});
+    return WriteRowColumns(*Readiness, Edits, "Interface", written, std::move(adjust));
 }
 
 bool TIpCtrlForm::CanDeleteIpInterface() {

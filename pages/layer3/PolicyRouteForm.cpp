@@ -1,5 +1,6 @@
 #include "pages/layer3/PolicyRouteForm.h"
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "gui/AddressChecks.h"
 #include "gui/ListColumns.h"
 #include "gui/PageReadiness.h"
+#include "gui/UnchangedCells.h"
 #include "gui/WindowParts.h"
 #include "pages/layer3/ListWindowFrame.h"
 #include "pages/layer3/RowColumnsWrite.h"
@@ -175,14 +177,16 @@ void TPolicyRouteForm::StopButtonClick(TObject*) { Readiness->Stop(); }
 void TPolicyRouteForm::WriteEntry(const std::vector<int>& columns, const std::string& name, const std::string& status) {
     using namespace policy_route_form;
 
-    WriteRowColumns(
-        *Readiness, Edits, "Policy route", columns,
-        [name, status](MxSNMPVarList& list) {
-            *list.GetVar(EntryName)->Value = name;
-            if (!status.empty())
-                *list.GetVar(Status)->Value = status;
-        },
-        status == "destroy");
+    std::function<void(MxSNMPVarList&)> adjust = [name, status](MxSNMPVarList& list) {
+        *list.GetVar(EntryName)->Value = name;
+        if (!status.empty())
+            *list.GetVar(Status)->Value = status;
+    };
+    // Set gives the selected entry what the user changed; its state is one
+    // of the settings the user chooses.
+    if (status.empty())
+        adjust = ChangesOfSelectedRow(*Edits, -1, std::move(adjust));
+    WriteRowColumns(*Readiness, Edits, "Policy route", columns, std::move(adjust), status == "destroy");
     ClearEditors();
 }
 

@@ -10,6 +10,7 @@
 #include "framework/MxText.h"
 #include "gui/ListColumns.h"
 #include "gui/PageReadiness.h"
+#include "gui/UnchangedCells.h"
 #include "gui/WindowParts.h"
 #include "pages/layer3/ListWindowFrame.h"
 #include "pages/layer3/RowColumnsWrite.h"
@@ -342,10 +343,11 @@ bool TRouteRedistributForm::WriteRule(bool creating) {
         columns.push_back(Metric);
     if (MapNameEdit->Enabled() && (!creating || !MapNameEdit->Text().empty()))
         columns.push_back(MapName);
-    return WriteRowColumns(*Readiness, Edits, "Rule", columns, [creating](MxSNMPVarList& list) {
-        if (creating)
-            *list.GetVar(Status)->Value = "createAndGo";
-    });
+    if (creating)
+        return WriteRowColumns(*Readiness, Edits, "Rule", columns,
+                               [](MxSNMPVarList& list) { *list.GetVar(Status)->Value = "createAndGo"; });
+    // An edited rule gets what the user changed, its row status with it.
+    return WriteRowColumns(*Readiness, Edits, "Rule", columns, ChangesOfSelectedRow(*Edits, Status));
 }
 
 void TRouteRedistributForm::AddBtnClick(TObject*) {

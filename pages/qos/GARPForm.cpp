@@ -5,6 +5,7 @@
 #include "framework/MxSNMPRequest2Edits.h"
 #include "gui/PageHelpers.h"
 #include "gui/PageReadiness.h"
+#include "gui/UnchangedCells.h"
 #include "gui/WindowParts.h"
 #include "vcl/Dialogs.h"
 
@@ -123,9 +124,11 @@ void TGARPForm::SetBtnClick(TObject*) {
         ShowMessage(NoPortSelected);
         return;
     }
+    // The port is selected again after the read that follows, also after
+    // "Nothing to set.".
     WrittenPort = row->Caption();
-    if (!Readiness->Write({{"GARP timers", {1, 2, 3}, nullptr}}, true, true))
-        WrittenPort.clear();
+    // The port's timers the user changed, no others.
+    Readiness->Write({{"GARP timers", {1, 2, 3}, ChangesOfSelectedRow(*Binder, -1)}}, true, true);
 }
 
 void TGARPForm::LV_dot1dPortGarpEntryClick(TObject*) {

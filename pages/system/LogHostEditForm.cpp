@@ -154,7 +154,7 @@ void TLogHostEditForm::SetButtonClick(TObject*) {
         return;
     if (Mode == AddRow)
         RowComboBox->SetItemIndex(log_host_edit_form::CreateAndGo);
-    if (List.WriteRow(ColumnsToWrite()))
+    if (List.WriteRow(ColumnsToWrite(), Mode != AddRow))
         Close();
 }
 

@@ -7,6 +7,7 @@
 #include "framework/MxSNMPRequest2Edits.h"
 #include "gui/ListColumns.h"
 #include "gui/PageReadiness.h"
+#include "gui/UnchangedCells.h"
 #include "gui/WindowParts.h"
 #include "pages/system/LogHostEditForm.h"
 #include "vcl/Dialogs.h"
@@ -109,15 +110,19 @@ void TSystemLogHostForm::DisableRowButtons() {
     DeleteButton->SetEnabled(false);
 }
 
-bool TSystemLogHostForm::WriteRow(const std::vector<int>& columns) {
+bool TSystemLogHostForm::WriteRow(const std::vector<int>& columns, bool changesOnly) {
     if (!Ready()) {
         ShowMessage(NotComplete);
         return false;
     }
     std::vector<WriteStage> stages;
     if (!columns.empty())
-        stages.push_back({"Log server", columns, nullptr});
-    return Readiness->Write(std::move(stages), true, true);
+        stages.push_back(
+            {"Log server", columns,
+             changesOnly ? ChangesOfSelectedRow(*Edits, -1, nullptr, {{AddressTypeColumn, AddressColumn}}) : nullptr});
+    // "Nothing to set." ends the dialog as a write does; a value refused
+    // before anything was sent keeps it open, said in a box.
+    return Readiness->Write(std::move(stages), true, true) || !Readiness->ShowUnsent();
 }
 
 void TSystemLogHostForm::GetButtonClick(TObject*) {

@@ -34,9 +34,11 @@ public:
     void ShowEditDialog();
 
     // Writes the selected or chosen row: the columns given and, when it is
-    // among them, the row status the dialog shows. False when the window is
-    // still busy with a read or write (the user has been told).
-    bool WriteRow(const std::vector<int>& columns);
+    // among them, the row status the dialog shows; of an edited row
+    // (`changesOnly`), those the user changed. False when the window is
+    // still busy with a read or write, or a value was refused before
+    // anything was sent (the user has been told).
+    bool WriteRow(const std::vector<int>& columns, bool changesOnly = false);
 
     TStaticText* StaticText1 = nullptr;
     TButton* GetButton = nullptr;

@@ -7,6 +7,7 @@
 #include "framework/MxSNMPRequest2Edits.h"
 #include "gui/ListColumns.h"
 #include "gui/PageReadiness.h"
+#include "gui/UnchangedCells.h"
 #include "gui/WindowParts.h"
 #include "vcl/Dialogs.h"
 
@@ -202,7 +203,10 @@ void TTimeRangeForm::Write(int status, bool rowStatusOnly) {
     std::vector<int> columns = {StatusColumn};
     if (!rowStatusOnly)
         columns = {1, 2, 3, StatusColumn};
-    Readiness->Write({{"Time range", columns, nullptr}}, true, true);
+    // A listed range gets what the user changed, its row status with it.
+    Readiness->Write(
+        {{"Time range", columns, rowStatusOnly || status >= 0 ? nullptr : ChangesOfSelectedRow(*Edits, StatusColumn)}},
+        true, true);
 }
 
 void TTimeRangeForm::btnGetClick(TObject*) {

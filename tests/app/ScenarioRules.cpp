@@ -755,13 +755,17 @@ std::vector<std::string> ScenarioRules::RefusalKeepsDialog(const StepOutcome& st
     }
     const bool sent = std::any_of(step.requests.begin(), step.requests.end(),
                                   [](const LoggedRequest& request) { return request.pdu == "set"; });
-    // A refusal in the status line, or in a box that asks nothing.
+    // A refusal in the status line, or in a box that asks nothing; not where
+    // the press found nothing changed to write (the values checked first,
+    // so that a box before it was an edit's own, its value put back as the
+    // edit was left).
+    const bool nothingToSet = step.status.find(NothingToSet) != std::string::npos;
     const bool refused =
-        (step.status.find("Set: ") != std::string::npos && step.status.find("Set: Ok!") == std::string::npos &&
-         step.status.find(NothingToSet) == std::string::npos) ||
-        std::any_of(step.boxes.begin(), step.boxes.end(), [](const auto& box) {
-            return box.buttons == "OK" && box.text.find(NothingToSet) == std::string::npos;
-        });
+        !nothingToSet &&
+        ((step.status.find("Set: ") != std::string::npos && step.status.find("Set: Ok!") == std::string::npos) ||
+         std::any_of(step.boxes.begin(), step.boxes.end(), [](const auto& box) {
+             return box.buttons == "OK" && box.text.find(NothingToSet) == std::string::npos;
+         }));
     if (step.writes && step.closedView && !sent && refused)
         problems.push_back("a value was refused before anything was sent, and the dialog closed with the entry: \"" +
                            step.status + "\"");

@@ -1596,8 +1596,10 @@ void UserScenario::CloseWhileOut(StepOutcome& step, TForm& view, const TButton& 
         const std::string name = shown.field.name.substr(0, shown.field.name.rfind(" ("));
         const std::vector<std::string> writes = FieldsOfButton(Binders(), view, pressed).filled;
         // A field the user changed back to what the switch holds is left
-        // out of a write that sends only changes.
-        if (History.TypedAfter(shown, LastSync) && !ScenarioRules::HeldAsShown(shown, *Held) &&
+        // out of a write that sends only changes; so is one whose typing a
+        // row selected since replaced with the row's value.
+        if (History.TypedAfter(shown, LastSync) && History.ShowsTyped(shown) &&
+            !ScenarioRules::HeldAsShown(shown, *Held) &&
             std::find_if(writes.begin(), writes.end(), [&](const std::string& written) {
                 return written == shown.field.name || written == name;
             }) != writes.end())

@@ -94,6 +94,7 @@ void WriteHistory::Typed(const std::vector<ShownField>& before, const std::vecto
         });
         if (was != before.end() && was->value != shown.value) {
             TypedAt[shown.field.oid][shown.field.name] = {step, at};
+            TypedValues[shown.field.oid][shown.field.name] = shown.value;
             std::erase_if(UnansweredSets, [&](const auto& entry) { return AtOrUnder(entry.first, shown.field.oid); });
         }
     }
@@ -105,6 +106,14 @@ bool WriteHistory::TypedAfter(const ShownField& shown, int step) const {
         return false;
     const auto at = fields->second.find(shown.field.name);
     return at != fields->second.end() && at->second.first > step;
+}
+
+bool WriteHistory::ShowsTyped(const ShownField& shown) const {
+    const auto fields = TypedValues.find(shown.field.oid);
+    if (fields == TypedValues.end())
+        return false;
+    const auto typed = fields->second.find(shown.field.name);
+    return typed != fields->second.end() && typed->second == shown.value;
 }
 
 bool WriteHistory::TypedSince(const std::string& oid, int bit, int since) const {

@@ -46,6 +46,9 @@ public:
     void Typed(const std::vector<ShownField>& before, const std::vector<ShownField>& after, int step);
     // Whether the user changed the field after the step numbered.
     bool TypedAfter(const ShownField& shown, int step) const;
+    // Whether the field still shows what the user last typed or chose there:
+    // a row selected since shows the row's value in its place.
+    bool ShowsTyped(const ShownField& shown) const;
     // The time on the history's clock: a press of a step notes it, so that
     // a change the user makes after it is told from one before.
     int Now() const { return Clock; }
@@ -79,6 +82,8 @@ private:
     // By the column's or scalar's OID, each field's name and the last step
     // the user changed it, and when on the history's clock.
     std::map<std::string, std::map<std::string, std::pair<int, int>>> TypedAt;
+    // What each field showed once typed, by object and field.
+    std::map<std::string, std::map<std::string, std::string>> TypedValues;
     // Orders the user's changes and the switch's, within a step too.
     int Clock = 0;
 };

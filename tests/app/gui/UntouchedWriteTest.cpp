@@ -405,6 +405,16 @@ const std::set<std::string> WriteChangesAlone = {
     "VLANTable6Click",
     "mniPrivateVLANSettings1Click",
     "mniSecondaryVlanSettings1Click",
+    // The table windows with a Set of their own.
+    "GVRP1Click",
+    "IPControlTable1Click",
+    "InstanceInformation1Click",
+    "PolicyRoute1Click",
+    "PortStateInformation1Click",
+    "PortTrunk2Click",
+    "RouteRedistributionTable1Click",
+    "SystemLogServerTable1Click",
+    "TimeRange1Click",
 };
 constexpr const char* NothingChanged = "Nothing to set.";
 

@@ -7,10 +7,12 @@
 #include <utility>
 #include <vector>
 
+#include "OtherManager.h"
 #include "PageFixture.h"
 #include "StatusTexts.h"
 #include "VlanAgent.h"
 #include "WindowFixture.h"
+#include "gui/PageReadiness.h"
 #include "pages/layer2/MSTPPortStateEditForm.h"
 #include "pages/layer2/MSTPPortStateForm.h"
 
@@ -101,11 +103,36 @@ TEST_F(MstpPortStateTest, ListsThePortsAndFillsTheDialogFromTheSelectedOne) {
 
 TEST_F(MstpPortStateTest, UnderRstpTheHelloTimeIsLeftOut) {
     EditPort4();
-    EXPECT_EQ(Written(), Texts{"4.4=1 5.4=30000 6.4=2 7.4=3 9.4=2 12.4=2 13.4=2 14.4=2"});
+    EXPECT_EQ(Written(), Texts{"5.4=30000"}) << "the changed path cost alone";
     EXPECT_FALSE(form->btnEdit->Enabled());
     selectItem(form->lvMSTPPortState, Port4);
     EXPECT_EQ(Dialog()->edtExtPathCost->Text(), "30000");
     EXPECT_EQ(Dialog()->edtAdminHelloTime->Text(), "100");
+}
+
+// The dialog's Set writes what the user changed: a setting left as read
+// would undo another manager's change since the read. With nothing changed
+// nothing is sent, "Nothing to set." is said and the list read again, as
+// after a write.
+TEST_F(MstpPortStateTest, SetWritesTheChangesAloneAndKeepsAnotherManagersChange) {
+    selectItem(form->lvMSTPPortState, Port4);
+    ASSERT_TRUE(WriteObjectAsAnotherManager(form.get(), std::string(Ports) + "12.4", SYN_INTEGER, "1"));
+    whileModal([&] { click(form->btnEdit); },
+               [&](TForm&) {
+                   Retype(Dialog()->edtExtPathCost, "30000");
+                   click(Dialog()->btnEdit);
+               });
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Written(), (Texts{"12.4=1", "5.4=30000"}));
+
+    selectItem(form->lvMSTPPortState, Port4);
+    const int walks = agent.Walks();
+    whileModal([&] { click(form->btnEdit); }, [&](TForm&) { click(Dialog()->btnEdit); });
+    ASSERT_TRUE(WaitReady());
+    ASSERT_TRUE(agent.Settle());
+    EXPECT_EQ(Written().size(), 2U) << "nothing more was written";
+    EXPECT_NE(Panel().find(PageReadiness::NothingToSet), std::string::npos) << Panel();
+    EXPECT_GT(agent.Walks(), walks) << "read again, as after a write";
 }
 
 // The write leaves the hello time out under RSTP: the dialog takes no
@@ -170,17 +197,15 @@ protected:
     }
 };
 
-// A signed number keeps its sign and size in the dialog and goes back as
-// the switch holds it; a port whose index reads -1 is written at its own
-// instance, never at port 1's.
+// A signed number keeps its sign and size in the dialog: left as held, it
+// is not written (one that lost its sign would be, as a change); a port
+// whose index reads -1 is written at its own instance, never at port 1's.
 TEST_F(SignedMstpPortStateTest, NumbersKeepTheirSignAndThePortItsInstance) {
     selectItem(form->lvMSTPPortState, Port4);
     EXPECT_EQ(Dialog()->edtAdminHelloTime->Text(), "-2147483648");
     SetBpduFilteringOf(Port4);
     SetBpduFilteringOf(form->lvMSTPPortState->Items()->Count() - 1);
-    EXPECT_EQ(Written(), (Texts{"4.4=1 5.4=-1 6.4=2 7.4=3 9.4=2 12.4=3 13.4=2 14.4=2",
-                                "4.4294967295=1 5.4294967295=-1 6.4294967295=2 7.4294967295=3 9.4294967295=2 "
-                                "12.4294967295=3 13.4294967295=2 14.4294967295=2"}));
+    EXPECT_EQ(Written(), (Texts{"12.4=3", "12.4294967295=3"}));
 }
 
 TEST_F(MstpPortStateTest, ADoubleClickOnARowOpensTheDialog) {
@@ -212,7 +237,8 @@ TEST_F(MstpPortStateTest, ADialogClosedWithoutSetOpensAgainOnTheRow) {
                                click(Dialog()->btnEdit);
                            }));
     ASSERT_TRUE(WaitReady());
-    EXPECT_EQ(Written(), Texts{"4.4=1 5.4=20000 6.4=2 7.4=3 9.4=2 12.4=2 13.4=2 14.4=2"});
+    EXPECT_TRUE(Written().empty()) << "the port as read: nothing the user gave up is written";
+    EXPECT_NE(Panel().find(PageReadiness::NothingToSet), std::string::npos) << Panel();
 }
 
 // A dialog closed without Set leaves the port selected, and Edit with it:
@@ -303,7 +329,7 @@ TEST_F(LargeMstpPortStateTest, TheLastPortOfALongListIsWrittenAtItsOwnInstance) 
                    click(Dialog()->btnEdit);
                });
     ASSERT_TRUE(WaitReady());
-    EXPECT_EQ(Written(), Texts{"4.364=1 5.364=30000 6.364=2 7.364=3 9.364=2 12.364=2 13.364=2 14.364=2"});
+    EXPECT_EQ(Written(), Texts{"5.364=30000"});
 }
 
 class MstpVersionTest : public MstpPortStateTest {
@@ -313,7 +339,7 @@ protected:
 
 TEST_F(MstpVersionTest, UnderMstpTheHelloTimeIsWrittenWithTheRest) {
     EditPort4();
-    EXPECT_EQ(Written(), Texts{"2.4=150 4.4=1 5.4=30000 6.4=2 7.4=3 9.4=2 12.4=2 13.4=2 14.4=2"});
+    EXPECT_EQ(Written(), Texts{"2.4=150 5.4=30000"});
 }
 
 // Under MSTP the hello time takes typing, and one beyond its type is
@@ -343,7 +369,7 @@ TEST_F(UnreadVersionTest, TheStatusLineSaysTheVersionWasNotRead) {
 TEST_F(UnreadVersionTest, NoHelloTimeIsWrittenWhenTheVersionReadFailed) {
     EXPECT_EQ(form->lvMSTPPortState->Items()->Count(), 12);
     EditPort4();
-    EXPECT_EQ(Written(), Texts{"4.4=1 5.4=30000 6.4=2 7.4=3 9.4=2 12.4=2 13.4=2 14.4=2"});
+    EXPECT_EQ(Written(), Texts{"5.4=30000"});
 }
 
 } // namespace

@@ -7,9 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "OtherManager.h"
 #include "PageFixture.h"
 #include "VlanAgent.h"
 #include "WindowFixture.h"
+#include "gui/PageReadiness.h"
 #include "gui/VlanListBitmap.h"
 #include "pages/layer2/MSTPNewRequestEdits.h"
 #include "pages/layer2/MSTPVLANUnitForm.h"
@@ -92,11 +94,31 @@ TEST_F(MstpInstanceTest, EditWritesAnEmptiedListAsNoVlans) {
     EXPECT_EQ(Written(), Texts{"3.2=" + std::string(128, '0') + " 24.2=1"});
 }
 
-TEST_F(MstpInstanceTest, EditWithNothingTickedWritesOnlyTheRowStatus) {
+// Edit writes the ticked ranges and priority the user changed, the row
+// status with them: a ticked priority left as read would undo another
+// manager's change since the read.
+TEST_F(MstpInstanceTest, EditWritesTheChangesAloneAndKeepsAnotherManagersChange) {
     selectItem(form->ListView1, Instance2);
+    ASSERT_TRUE(WriteObjectAsAnotherManager(form.get(), std::string(Instances) + "12.2", SYN_INTEGER, "12288"));
+    click(form->CheckButton);
+    Retype(form->VLANRangeEdits[1], "600-620");
     click(form->EditButton);
     ASSERT_TRUE(WaitReady());
-    EXPECT_EQ(Written(), Texts{"24.2=1"});
+    EXPECT_EQ(Written(), (Texts{"12.2=12288", "3.2=" + Bitmap("600-620") + " 24.2=1"}));
+}
+
+// The row status goes with a change, never alone: with nothing ticked
+// nothing is written, "Nothing to set." is said and the list read again,
+// as after a write.
+TEST_F(MstpInstanceTest, EditWithNothingTickedWritesNothing) {
+    selectItem(form->ListView1, Instance2);
+    const int walks = agent.Walks();
+    click(form->EditButton);
+    ASSERT_TRUE(WaitReady());
+    ASSERT_TRUE(agent.Settle());
+    EXPECT_TRUE(Written().empty());
+    EXPECT_NE(Panel().find(PageReadiness::NothingToSet), std::string::npos) << Panel();
+    EXPECT_GT(agent.Walks(), walks) << "read again, as after a write";
 }
 
 // A number outside its column would become another VLAN (5 in 513-1024
@@ -182,9 +204,10 @@ TEST_F(MstpInstanceWithoutRangesTest, EditWritesNoRangeTheSwitchDidNotGive) {
     selectItem(form->ListView1, 3);
     ASSERT_EQ(form->VLANRangeEdits[0]->Text(), "7");
     click(form->CheckButton);
+    Retype(form->VLANRangeEdits[0], "7-8");
     click(form->EditButton);
     ASSERT_TRUE(WaitReady());
-    EXPECT_EQ(Written(), Texts{"2.7=" + Bitmap("7") + " 24.7=1"});
+    EXPECT_EQ(Written(), Texts{"2.7=" + Bitmap("7-8") + " 24.7=1"});
 }
 
 // The switch holds instance 1 notReady.

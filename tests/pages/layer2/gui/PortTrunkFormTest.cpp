@@ -9,10 +9,12 @@
 #include <vector>
 
 #include "FakeMainServices.h"
+#include "OtherManager.h"
 #include "PageAgent.h"
 #include "PageFixture.h"
 #include "ShownWindow.h"
 #include "VlanAgent.h"
+#include "gui/PageReadiness.h"
 #include "gui/StackingPortUitForm.h"
 #include "pages/layer2/PortTrunkForm.h"
 
@@ -172,8 +174,28 @@ TEST_F(PortTrunkTest, SetWritesTheChosenState) {
     EXPECT_EQ(form->ComboBox1->Text(), "disable");
     selectItem(form->ComboBox1, EnableItem);
     click(form->SetBtn);
-    EXPECT_EQ(Written(), Texts{"3.2=9 4.2=" + vlantest::Ports({9, 10}) + " 6.2=3 7.2=1"});
+    EXPECT_EQ(Written(), Texts{"7.2=1"}) << "the state alone: the group's other columns are as read";
     EXPECT_FALSE(form->SetBtn->Enabled());
+}
+
+// Set writes what the user changed: a trunk type left as read would undo
+// another manager's change since the read. With nothing changed nothing is
+// sent, "Nothing to set." is said and the list read again, as after a write.
+TEST_F(PortTrunkTest, SetWritesTheChangesAloneAndKeepsAnotherManagersChange) {
+    selectItem(form->LV_PortTrunk, 1);
+    ASSERT_TRUE(WriteObjectAsAnotherManager(form.get(), std::string(Trunks) + "6.2", SYN_INTEGER, "2"));
+    selectItem(form->ComboBox1, EnableItem);
+    click(form->SetBtn);
+    EXPECT_EQ(Written(), (Texts{"6.2=2", "7.2=1"}));
+
+    selectItem(form->LV_PortTrunk, 1);
+    const int walks = agent.Walks();
+    click(form->SetBtn);
+    ASSERT_TRUE(agent.Settle());
+    EXPECT_EQ(Written().size(), 2U) << "nothing more was written";
+    const std::string status = form->StatusBar1->Panels()->Items(0)->Text();
+    EXPECT_NE(status.find(PageReadiness::NothingToSet), std::string::npos) << status;
+    EXPECT_GT(agent.Walks(), walks) << "read again, as after a write";
 }
 
 TEST_F(PortTrunkTest, DeleteWritesTheStateAlone) {
@@ -280,8 +302,9 @@ protected:
 TEST_F(UnknownStateTrunkTest, SetLeavesAStateNobodyChoseAsItIs) {
     selectItem(form->LV_PortTrunk, 1);
     EXPECT_EQ(form->ComboBox1->ItemIndex(), -1);
+    Box(11)->SetChecked(true);
     click(form->SetBtn);
-    EXPECT_EQ(Written(), Texts{"3.2=9 4.2=" + vlantest::Ports({9, 10}) + " 6.2=3"});
+    EXPECT_EQ(Written(), Texts{"4.2=" + vlantest::Ports({9, 10, 11})});
 }
 
 // Group 2 reads a trunk type that is neither static nor lacp.
@@ -290,13 +313,14 @@ protected:
     UnknownTypeTrunkTest() : PortTrunkTest("1.3.6.1.4.1.64223.11.118.3.2.9.3.1.6.2 Integer 7\n") {}
 };
 
-// The trunk type shows nothing: Set writes the group without a type that
-// nobody chose.
+// The trunk type shows nothing: Set writes the group's change without a
+// type that nobody chose.
 TEST_F(UnknownTypeTrunkTest, SetLeavesATypeNobodyChoseAsItIs) {
     selectItem(form->LV_PortTrunk, 1);
     EXPECT_EQ(form->Combo_Type->ItemIndex(), -1);
+    Box(11)->SetChecked(true);
     click(form->SetBtn);
-    EXPECT_EQ(Written(), Texts{"3.2=9 4.2=" + vlantest::Ports({9, 10}) + " 7.2=2"});
+    EXPECT_EQ(Written(), Texts{"4.2=" + vlantest::Ports({9, 10, 11})});
 }
 
 // The switch holds group 40, an index past those Add takes.
@@ -317,7 +341,7 @@ TEST_F(HighIndexTrunkTest, SetWritesAGroupPastTheIndexesAddTakesAtItsOwnIndex) {
     ASSERT_EQ(form->ED_Index->Text(), "40");
     Box(22)->SetChecked(true);
     click(form->SetBtn);
-    EXPECT_EQ(Written(), Texts{"3.40=20 4.40=" + vlantest::Ports({20, 21, 22}) + " 6.40=2 7.40=1"});
+    EXPECT_EQ(Written(), Texts{"4.40=" + vlantest::Ports({20, 21, 22})});
 }
 
 } // namespace

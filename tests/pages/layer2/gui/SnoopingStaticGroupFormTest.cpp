@@ -185,6 +185,27 @@ TEST_P(StaticGroupTest, ASilentAgentLeavesTheWindowClosable) {
 INSTANTIATE_TEST_SUITE_P(Families, StaticGroupTest, ::testing::ValuesIn(Families),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The switch gives the second group no row status.
+class StatuslessStaticGroupTest : public StaticGroupTest {
+protected:
+    StatuslessStaticGroupTest()
+        : StaticGroupTest("fault absent@" + GetParam().entry + "100." + GetParam().second + "\n") {}
+};
+
+// Set writes the ports the user changed, never a row status the switch
+// never gave with them: "active" is nobody's value there.
+TEST_P(StatuslessStaticGroupTest, SetWritesThePortsWithoutAStatusTheSwitchNeverGave) {
+    selectItem(form->ListView1, 1);
+    Box(0, 9)->SetChecked(true);
+    click(form->SetBtn);
+    ASSERT_TRUE(WaitReady());
+    const std::string second = GetParam().second;
+    EXPECT_EQ(Written(), Texts{"2." + second + "=" + GetParam().secondPortsAndNine});
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, StatuslessStaticGroupTest, ::testing::ValuesIn(Families),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // The ports are written once the test lets the SET be answered: until the
 // write has ended the window is not ready, and closing it is refused.
 class SlowStaticGroupTest : public StaticGroupTest {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Layer3Agent.h"
+#include "OtherManager.h"
 #include "ShownWindow.h"
 #include "framework/MxSNMPRequest2Edits.h"
 #include "gui/PageReadiness.h"
@@ -205,8 +206,8 @@ TEST_F(IpCtrlFormTest, EditWritesTheTickedRowsOfTheSelectedInterface) {
         Box(IpAddress)->SetChecked(true);
         typeOver(static_cast<TEdit*>(Control(IpAddress)), "192.168.1.3");
     });
-    // "Secondary" is shown as the interface has it and cannot be changed,
-    // but its ticked row is written.
+    // "Secondary" is shown as the interface has it and cannot be changed:
+    // its ticked row, left as read, is not written.
     selectItem(form->ListView1, IpMgmt);
     Run(form->btnEdit, [&] {
         EXPECT_FALSE(Control(Secondary)->Enabled());
@@ -214,8 +215,7 @@ TEST_F(IpCtrlFormTest, EditWritesTheTickedRowsOfTheSelectedInterface) {
         Box(Secondary)->SetChecked(true);
     });
     EXPECT_EQ(agent.SetTexts(Entry), (Texts{"19" + row + "=1200 16" + row + "=1",
-                                            "3" + row + "=192.168.1.3 4" + row + "=255.255.255.0 16" + row + "=1",
-                                            "7" + row + "=2 16" + row + "=1"}));
+                                            "3" + row + "=192.168.1.3 4" + row + "=255.255.255.0 16" + row + "=1"}));
 }
 
 // An MTU that is no number is refused before anything is sent: the
@@ -322,7 +322,8 @@ protected:
 };
 
 // Edit writes at the interface's instance as the agent sent it, and a VLAN
-// name ticked and left as it was goes back as the agent's octets.
+// name ticked and left as it was is found unchanged in the agent's octets:
+// it is not written.
 TEST_F(IpCtrlOctetsTest, EditWritesTheAgentsOctetsAtTheAgentsInstance) {
     Texts expected;
     for (int row = 0; row < 3; ++row) {
@@ -336,7 +337,7 @@ TEST_F(IpCtrlOctetsTest, EditWritesTheAgentsOctetsAtTheAgentsInstance) {
             typeText(static_cast<TEdit*>(Control(IpMtu)), "1400");
         });
         const std::string at = "." + StringIndex(names.name);
-        expected.push_back("5" + at + "=0x" + names.vlanHex + " 19" + at + "=1400 16" + at + "=1");
+        expected.push_back("19" + at + "=1400 16" + at + "=1");
     }
     EXPECT_EQ(agent.SetTexts(Entry, ReadableValue), expected);
 }
@@ -426,16 +427,16 @@ protected:
     WideMtuIpCtrlTest() : IpCtrlFormTest(std::string(Entry) + "19." + StringIndex("ip_mgmt") + " Integer 12000\n") {}
 };
 
-// The MTU is shown as held and, its row ticked, written as held: never a
-// number cut short.
-TEST_F(WideMtuIpCtrlTest, AnMtuHeldBeyondTheEditIsShownAndWrittenWhole) {
+// The MTU is shown as held and, its row ticked and left as held, not
+// written: never a number cut short.
+TEST_F(WideMtuIpCtrlTest, AnMtuHeldBeyondTheEditIsShownAndLeftWhole) {
     selectItem(form->ListView1, IpMgmt);
     Run(form->btnEdit, [&] {
         EXPECT_EQ(Control(IpMtu)->Text(), "12000");
         click(Box(IpMtu));
     });
-    const std::string row = "." + StringIndex("ip_mgmt");
-    EXPECT_EQ(agent.SetTexts(Entry), Texts{"19" + row + "=12000 16" + row + "=1"});
+    EXPECT_TRUE(agent.SetTexts(Entry).empty()) << "a number cut short would be written as a change";
+    EXPECT_NE(Panel().find(PageReadiness::NothingToSet), std::string::npos) << Panel();
 }
 
 } // namespace
@@ -455,6 +456,35 @@ TEST_F(IpCtrlFormTest, TheLinkLocalAddressIsShownWhole) {
                    EXPECT_TRUE(editShowsWholeText(address)) << address->Width() << " pixels";
                    click(Dialog()->btnClose);
                });
+}
+
+// Edit writes the ticked rows the user changed, the status with them: a
+// ticked row left as read would undo another manager's change since the
+// read. With nothing changed nothing is sent, "Nothing to set." is said and
+// the window reads again, as after a write.
+TEST_F(IpCtrlFormTest, EditWritesTheChangedRowsAloneAndKeepsAnotherManagersChange) {
+    const std::string row = "." + StringIndex("ip_mgmt");
+    selectItem(form->ListView1, IpMgmt);
+    const std::string other = Control(AdminState)->Text() == "enabled" ? "2" : "1";
+    ASSERT_TRUE(WriteObjectAsAnotherManager(form.get(), Entry + std::string("9") + row, SYN_INTEGER, other));
+    Run(form->btnEdit, [&] {
+        for (int column : {AdminState, VlanName, IpAddress, IpMtu})
+            Box(column)->SetChecked(true);
+        typeOver(static_cast<TEdit*>(Control(IpMtu)), "");
+        typeText(static_cast<TEdit*>(Control(IpMtu)), "1300");
+    });
+    EXPECT_EQ(agent.SetTexts(Entry), (Texts{"9" + row + "=" + other, "19" + row + "=1300 16" + row + "=1"}));
+
+    selectItem(form->ListView1, IpMgmt);
+    const int walks = agent.Walks();
+    Run(form->btnEdit, [&] {
+        for (int column : {AdminState, VlanName, IpMtu, Secondary})
+            Box(column)->SetChecked(true);
+    });
+    ASSERT_TRUE(agent.Settle());
+    EXPECT_EQ(agent.SetTexts(Entry).size(), 2U) << "nothing more was written";
+    EXPECT_NE(Panel().find(PageReadiness::NothingToSet), std::string::npos) << Panel();
+    EXPECT_GT(agent.Walks(), walks) << "read again, as after a write";
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Layer3Agent.h"
+#include "OtherManager.h"
 #include "ShownWindow.h"
 #include "framework/MxSNMPRequest2Edits.h"
 #include "gui/PageReadiness.h"
@@ -212,6 +213,30 @@ TEST_F(SilentPolicyRouteTest, AnUnansweredWriteIsShownAndTheWindowStaysClosable)
 namespace policy_route_form_test {
 namespace {
 
+// Set writes the settings the user changed: an ID left as read would undo
+// another manager's change since the read. With nothing changed nothing is
+// sent, "Nothing to set." is said and the list read again, as after a write.
+TEST_F(PolicyRouteFormTest, SetWritesTheChangesAloneAndKeepsAnotherManagersChange) {
+    const std::string at = "." + StringIndex("pr-voice");
+    Select("pr-voice");
+    ASSERT_TRUE(WriteObjectAsAnotherManager(form.get(), Entry + std::string("2") + at, SYN_INTEGER, "9"));
+    typeOver(form->HopEdit, "10.1.1.2");
+    selectItem(form->StateComboBox, form->StateComboBox->Items()->IndexOf("disabled"));
+    click(form->SetButton);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Sets(), (Texts{"2" + at + "=9", "4" + at + "=10.1.1.2 5" + at + "=2"}));
+
+    Select("pr-voice");
+    const int walks = agent.Walks();
+    click(form->SetButton);
+    ASSERT_TRUE(WaitReady());
+    ASSERT_TRUE(agent.Settle());
+    EXPECT_EQ(Sets().size(), 2U) << "nothing more was written";
+    const std::string status = form->StatusBar1->Panels()->Items(0)->Text();
+    EXPECT_NE(status.find(PageReadiness::NothingToSet), std::string::npos) << status;
+    EXPECT_GT(agent.Walks(), walks) << "read again, as after a write";
+}
+
 // The keyboard alone: an arrow key in the list selects the next entry as a
 // click does (its settings in the editors, Set enabled), and Set pressed by
 // Space writes that entry's settings as shown.
@@ -230,7 +255,7 @@ TEST_F(PolicyRouteFormTest, AnArrowKeyInTheListSelectsTheEntrySetWrites) {
     pressKeyAtFocus(VK_SPACE);
     ASSERT_TRUE(WaitReady());
     const std::string at = "." + StringIndex("pr-voice");
-    EXPECT_EQ(Sets(), Texts{"2" + at + "=3 3" + at + "=11 4" + at + "=10.90.90.1 5" + at + "=1"});
+    EXPECT_EQ(Sets(), Texts{"3" + at + "=11"});
 }
 
 } // namespace
@@ -249,8 +274,8 @@ protected:
 };
 
 // The editors never show a part of what the switch holds: Set with the
-// next hop changed writes the IDs as held or refuses, never a number cut
-// short.
+// next hop changed leaves the IDs as held (a number cut short would be
+// written as a change) or refuses.
 TEST_F(WideIdsPolicyRouteTest, IdsHeldBeyondTheEditsAreNotCutShort) {
     Select("pr-voice");
     EXPECT_EQ(form->PIDEdit->Text(), "100");
@@ -263,7 +288,7 @@ TEST_F(WideIdsPolicyRouteTest, IdsHeldBeyondTheEditsAreNotCutShort) {
     for (const std::string& text : boxes.texts())
         ADD_FAILURE() << "box: " << text;
     const std::string at = "." + StringIndex("pr-voice");
-    EXPECT_EQ(Sets(), Texts{"2" + at + "=100 3" + at + "=1000 4" + at + "=10.90.90.2 5" + at + "=1"});
+    EXPECT_EQ(Sets(), Texts{"4" + at + "=10.90.90.2"});
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "Layer3Agent.h"
+#include "OtherManager.h"
 #include "ShownWindow.h"
 #include "StatusTexts.h"
 #include "framework/MxSNMPRequest2Edits.h"
@@ -177,6 +178,28 @@ TEST_F(RouteRedistributFormTest, SetRewritesTheSelectedRule) {
     EXPECT_TRUE(form->TypeButtons[4]->Checked());
 }
 
+// Set writes what the user changed, the row status with it: the type left
+// as read would undo another manager's change since the read. With nothing
+// changed nothing is sent, "Nothing to set." is said and the list read
+// again, as after a write.
+TEST_F(RouteRedistributFormTest, SetWritesTheChangesAloneAndKeepsAnotherManagersChange) {
+    selectItem(form->ListView1, OspfToRip);
+    ASSERT_TRUE(WriteObjectAsAnotherManager(form.get(), std::string(Entry) + "3.3.2", SYN_INTEGER, "3"));
+    typeOver(form->MetricEdit, "9");
+    click(form->EditBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Sets(), (Texts{"3.3.2=3", "4.3.2=9 5.3.2=1"}));
+
+    selectItem(form->ListView1, OspfToRip);
+    const int walks = agent.Walks();
+    click(form->EditBtn);
+    ASSERT_TRUE(WaitReady());
+    ASSERT_TRUE(agent.Settle());
+    EXPECT_EQ(Sets().size(), 2U) << "nothing more was written";
+    EXPECT_NE(Panel().find(PageReadiness::NothingToSet), std::string::npos) << Panel();
+    EXPECT_GT(agent.Walks(), walks) << "read again, as after a write";
+}
+
 TEST_F(RouteRedistributFormTest, DeleteAsksAndWritesDestroyAlone) {
     selectItem(form->ListView1, StaticToOspf);
     {
@@ -221,7 +244,7 @@ TEST_F(HighSourceRouteRedistributTest, SetAndDeleteWriteAtTheSelectedRulesProtoc
     typeOver(form->MetricEdit, "7");
     click(form->EditBtn);
     ASSERT_TRUE(WaitReady());
-    EXPECT_EQ(Sets(), Texts{"3.2147483651.2=2 4.2147483651.2=7 5.2147483651.2=1"});
+    EXPECT_EQ(Sets(), Texts{"4.2147483651.2=7 5.2147483651.2=1"});
     selectItem(form->ListView1, 4);
     MessageBoxResponder boxes;
     boxes.expect("Are you sure to delete it?");
@@ -331,8 +354,8 @@ TEST_F(HeldRulesRouteRedistributTest, SetWritesTheRulesOwnStateUnlessNotReady) {
         const char* destination;
         const char* sent;
     } cases[] = {
-        {"rip", "ospf", "3.2.3=3 4.2.3=8 5.2.3=2"},
-        {"bgp", "rip", "3.6.2=2 4.6.2=8"},
+        {"rip", "ospf", "4.2.3=8 5.2.3=2"},
+        {"bgp", "rip", "4.6.2=8"},
     };
     // No write is refused: no box comes.
     MessageBoxResponder boxes;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "OtherManager.h"
 #include "PageFixture.h"
 #include "QosAgent.h"
 #include "ShownWindow.h"
@@ -59,7 +60,7 @@ protected:
     }
 };
 
-TEST_F(GARPFormTest, SetWritesTheThreeTimesOfTheSelectedPortAndShowsTheOutcome) {
+TEST_F(GARPFormTest, SetWritesTheChangedTimeOfTheSelectedPortAndShowsTheOutcome) {
     ASSERT_EQ(form->LV_dot1dPortGarpEntry->Items()->Count(), 8);
     EXPECT_EQ(form->ST_Count->Caption(), "8");
     selectItem(form->LV_dot1dPortGarpEntry, 2);
@@ -70,11 +71,32 @@ TEST_F(GARPFormTest, SetWritesTheThreeTimesOfTheSelectedPortAndShowsTheOutcome) 
     typeOver(form->GarpLeaveTime, "1000");
     click(form->SetBtn);
     ASSERT_TRUE(WaitReady());
-    EXPECT_EQ(Sets(agent, GarpEntry), Texts{"1.3=300 2.3=1000 3.3=12000"});
+    EXPECT_EQ(Sets(agent, GarpEntry), Texts{"2.3=1000"});
     EXPECT_NE(Panel().find("Ok"), std::string::npos) << Panel();
     ASSERT_TRUE(waitUntil([&] { return form->LV_dot1dPortGarpEntry->Selected() != nullptr; }));
     EXPECT_EQ(form->LV_dot1dPortGarpEntry->Selected()->Caption(), "3") << "the written port selected again";
     EXPECT_EQ(Cell(2, 2), "1000");
+}
+
+// Set writes the times the user changed: a time left as read would undo
+// another manager's change since the read. With nothing changed nothing is
+// sent, "Nothing to set." is said and the list read again, as after a write.
+TEST_F(GARPFormTest, SetWritesTheChangesAloneAndKeepsAnotherManagersChange) {
+    selectItem(form->LV_dot1dPortGarpEntry, 2);
+    ASSERT_TRUE(WriteObjectAsAnotherManager(form.get(), std::string(GarpEntry) + "3.3", SYN_INTEGER, "15000"));
+    typeOver(form->GarpLeaveTime, "1000");
+    click(form->SetBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Sets(agent, GarpEntry), (Texts{"3.3=15000", "2.3=1000"}));
+
+    selectItem(form->LV_dot1dPortGarpEntry, 2);
+    const int walks = agent.Walks();
+    click(form->SetBtn);
+    ASSERT_TRUE(WaitReady());
+    ASSERT_TRUE(agent.Settle());
+    EXPECT_EQ(Sets(agent, GarpEntry).size(), 2U) << "nothing more was written";
+    EXPECT_NE(Panel().find(PageReadiness::NothingToSet), std::string::npos) << Panel();
+    EXPECT_GT(agent.Walks(), walks) << "read again, as after a write";
 }
 
 TEST_F(GARPFormTest, ARefusedWriteIsShown) {
@@ -171,13 +193,13 @@ protected:
     LongGARPTimeTest() : WindowTest("1.3.6.1.2.1.17.6.1.3.1.1.3.4 Integer 1000000\n") {}
 };
 
-TEST_F(LongGARPTimeTest, ATimeHeldBeyondTheEditIsShownAndWrittenAsHeld) {
+TEST_F(LongGARPTimeTest, ATimeHeldBeyondTheEditIsShownAndLeftAsHeld) {
     selectItem(form->LV_dot1dPortGarpEntry, 3);
     EXPECT_EQ(form->GarpLeaveAllTime->Text(), "1000000");
     typeOver(form->GarpJoinTime, "300");
     click(form->SetBtn);
     ASSERT_TRUE(WaitReady());
-    EXPECT_EQ(Sets(agent, GarpEntry), Texts{"1.4=300 2.4=600 3.4=1000000"});
+    EXPECT_EQ(Sets(agent, GarpEntry), Texts{"1.4=300"}) << "a time cut short would be written as a change";
 }
 
 // Ports 101 to 220 added: more rows than one reply holds.
@@ -196,7 +218,7 @@ TEST_F(ManyGARPPortsTest, AllPortsListedAndOneFarDownWrittenAtItsOwnPort) {
     typeOver(form->GarpLeaveTime, "900");
     click(form->SetBtn);
     ASSERT_TRUE(WaitReady());
-    EXPECT_EQ(Sets(agent, GarpEntry), Texts{"1.219=319 2.219=900 3.219=20000"});
+    EXPECT_EQ(Sets(agent, GarpEntry), Texts{"2.219=900"});
     ASSERT_NE(ports->Selected(), nullptr);
     EXPECT_EQ(ports->Selected()->Caption(), "219");
 }

@@ -187,7 +187,7 @@ TEST_F(SilentDot1xGuestVlanTest, SetAfterAnUnansweredReadWritesNothingTheUserDid
 
 class MbaControlTest : public GuestVlanTest<TMBAControlForm> {
 protected:
-    MbaControlTest() : GuestVlanTest("1.3.6.1.4.1.64223.12.35.1.", "") {}
+    explicit MbaControlTest(const std::string& extra = "") : GuestVlanTest("1.3.6.1.4.1.64223.12.35.1.", extra) {}
     TComboBox* Combo(int row) const {
         return static_cast<TComboBox*>(form->SettingControls[static_cast<std::size_t>(row)]);
     }
@@ -212,6 +212,31 @@ TEST_F(MbaControlTest, SetWritesTheSettingsThenTheMemberPortsOfTheKeptName) {
     // The settings the user changed alone: one left as read would undo
     // another manager's change since the read.
     EXPECT_EQ(Written(), (Texts{"2.0=2", "5.0=" + Ports({5, 7, 8, 23}), "3.0=" + Hex("new-pass")}));
+}
+
+// The switch holds the member ports (5, 7 and 8) in fewer octets than it has ports.
+class ShortMembersMbaControlTest : public MbaControlTest {
+protected:
+    ShortMembersMbaControlTest() : MbaControlTest("1.3.6.1.4.1.64223.12.35.1.5.0 OctetString 0x0B000000 rw\n") {}
+};
+
+// Member ports left as read name the ports the switch holds: they are not
+// written back padded to the picker's length, over another manager's change
+// since the read. Set with nothing changed says so and reads again; a
+// changed setting goes alone.
+TEST_F(ShortMembersMbaControlTest, MemberPortsLeftAsReadAreNotWrittenBackPadded) {
+    EXPECT_TRUE(Box(5)->Checked());
+    EXPECT_TRUE(Box(8)->Checked());
+    const int reads = agent.Count("get");
+    click(form->SetBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Written(), Texts{});
+    EXPECT_NE(Panel().find(PageReadiness::NothingToSet), std::string::npos) << Panel();
+    EXPECT_GT(agent.Count("get"), reads);
+    selectItem(Combo(1), Combo(1)->Items()->IndexOf("radius"));
+    click(form->SetBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Written(), Texts{"2.0=2"});
 }
 
 TEST_F(MbaControlTest, ANewNameForAnExistingGuestVlanIsRefusedBeforeAnythingIsWritten) {
@@ -382,9 +407,14 @@ const Held HeldValues[] = {
      {},
      nullptr},
     // A member list as short as its last port is read whole, the guest VLAN's
-    // name with it.
-    {"ShortMemberList", "1.3.6.1.4.1.64223.12.35.1.5.0 OctetString 0x0B rw\n", 0, nullptr, nullptr,
-     Texts{"5.0=" + Ports({5, 7, 8})}, nullptr},
+    // name with it: left as read, it is not written back padded.
+    {"ShortMemberList",
+     "1.3.6.1.4.1.64223.12.35.1.5.0 OctetString 0x0B rw\n",
+     0,
+     nullptr,
+     nullptr,
+     {},
+     "Set: Nothing to set. Receive at [TIME]."},
     // A setting the switch would refuse, left as read, is not written, nor
     // are the guest VLAN's ports, left as read.
     {"UnwritableSettingLeftAsRead",

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ListChecks.h"
+#include "OtherManager.h"
 #include "PageFixture.h"
 #include "SystemAgent.h"
 #include "SystemWindowTest.h"
@@ -198,22 +199,53 @@ TEST_F(SystemLogHostFormTest, TheChecksOfAddStopTheWriteWithOneMessage) {
     EXPECT_TRUE(Written().empty());
 }
 
-TEST_F(SystemLogHostFormTest, EditRewritesTheRowWithoutItsRowStatus) {
+TEST_F(SystemLogHostFormTest, EditWritesTheChangedColumnWithoutTheRowStatus) {
     selectItem(form->ListView1, 1);
     Fill(form->EditButton, {.index = -1, .port = "6002", .addressType = -1, .address = ""});
     ASSERT_TRUE(WaitReady());
-    EXPECT_EQ(Written(), Texts{"3.2=1 4.2=7 5.2=6002 6.2=3 8.2=1 9.2=0x0A5A5A02"}) << "its own address is no clash";
+    EXPECT_EQ(Written(), Texts{"5.2=6002"}) << "its own address is no clash";
+}
+
+// Edit writes what the user changed: a severity left as read would undo
+// another manager's change since the read. With nothing changed nothing is
+// sent, "Nothing to set." is said, the dialog closes and the list is read
+// again, as after a write.
+TEST_F(SystemLogHostFormTest, EditWritesTheChangesAloneAndKeepsAnotherManagersChange) {
+    selectItem(form->ListView1, 1);
+    ASSERT_TRUE(WriteObjectAsAnotherManager(form.get(), std::string(Entry) + "4.2", SYN_INTEGER, "5"));
+    Fill(form->EditButton, {.index = -1, .port = "6002", .addressType = -1, .address = ""});
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Written(), (Texts{"4.2=5", "5.2=6002"}));
+
+    selectItem(form->ListView1, 1);
+    const int walks = agent.Walks();
+    whileModal([&] { click(form->EditButton); },
+               [&](TForm& shown) {
+                   click(dialog->SetButton);
+                   EXPECT_NE(shown.ModalResult(), mrNone) << "the dialog ends as after a write";
+                   if (shown.ModalResult() == mrNone)
+                       click(dialog->CloseButton);
+               });
+    ASSERT_TRUE(WaitReady());
+    ASSERT_TRUE(agent.Settle());
+    EXPECT_EQ(Written().size(), 2U) << "nothing more was written";
+    EXPECT_NE(Panel().find(PageReadiness::NothingToSet), std::string::npos) << Panel();
+    EXPECT_GT(agent.Walks(), walks) << "read again, as after a write";
 }
 
 // However the null address is spelt, it is that address.
 TEST_F(SystemLogHostFormTest, EditWithTheNullAddressLeavesTheAddressOut) {
     Texts written;
-    for (const char* address : {"0.0.0.0", "000.000.000.000", "0.00.0.000"}) {
-        SCOPED_TRACE(address);
+    const struct {
+        const char* address;
+        const char* port;
+    } cases[] = {{"0.0.0.0", "6001"}, {"000.000.000.000", "6002"}, {"0.00.0.000", "6003"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.address);
         selectItem(form->ListView1, 0);
-        Fill(form->EditButton, {.index = -1, .port = "", .addressType = -1, .address = address});
+        Fill(form->EditButton, {.index = -1, .port = c.port, .addressType = -1, .address = c.address});
         ASSERT_TRUE(WaitReady());
-        written.push_back("3.1=0 4.1=3 5.1=514 6.1=3 8.1=1");
+        written.push_back(std::string("5.1=") + c.port);
         EXPECT_EQ(Written(), written);
     }
 }

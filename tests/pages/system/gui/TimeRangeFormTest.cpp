@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ListChecks.h"
+#include "OtherManager.h"
 #include "PageFixture.h"
 #include "SystemAgent.h"
 #include "SystemWindowTest.h"
@@ -110,7 +111,7 @@ TEST_F(TimeRangeFormTest, EntryChecksStopTheWriteWithTheirMessage) {
     EXPECT_TRUE(Written().empty());
 }
 
-TEST_F(TimeRangeFormTest, EditRewritesTheSelectedRow) {
+TEST_F(TimeRangeFormTest, SetWritesTheChangesOfTheSelectedRow) {
     selectItem(form->ListView1, 0);
     form->DayBoxes[3]->SetChecked(false);
     form->DayBoxes[6]->SetChecked(true);
@@ -120,7 +121,30 @@ TEST_F(TimeRangeFormTest, EditRewritesTheSelectedRow) {
     EXPECT_TRUE(form->edtName->Text().empty());
     ASSERT_TRUE(WaitReady());
     const std::string row = std::string(".") + Night;
-    EXPECT_EQ(Written(), Texts{"2" + row + "=Mon,Sun 3" + row + "=21:30:00 4" + row + "=23:59:59 5" + row + "=1"});
+    EXPECT_EQ(Written(), Texts{"2" + row + "=Mon,Sun 3" + row + "=21:30:00 5" + row + "=1"});
+}
+
+// Set writes what the user changed, the row status with it: a time left as
+// read would undo another manager's change since the read. With nothing
+// changed nothing is sent, "Nothing to set." is said and the list read
+// again, as after a write.
+TEST_F(TimeRangeFormTest, SetWritesTheChangesAloneAndKeepsAnotherManagersChange) {
+    const std::string row = std::string(".") + Night;
+    selectItem(form->ListView1, 0);
+    ASSERT_TRUE(WriteObjectAsAnotherManager(form.get(), Entry + std::string("4") + row, SYN_DISPLAYSTR, "23:00:00"));
+    form->DayBoxes[6]->SetChecked(true);
+    click(form->btnSet);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Written(), (Texts{"4" + row + "=23:00:00", "2" + row + "=Mon,Thu,Sun 5" + row + "=1"}));
+
+    selectItem(form->ListView1, 0);
+    const int walks = agent.Walks();
+    click(form->btnSet);
+    ASSERT_TRUE(WaitReady());
+    ASSERT_TRUE(agent.Settle());
+    EXPECT_EQ(Written().size(), 2U) << "nothing more was written";
+    EXPECT_NE(Panel().find(PageReadiness::NothingToSet), std::string::npos) << Panel();
+    EXPECT_GT(agent.Walks(), walks) << "read again, as after a write";
 }
 
 // The read empties the list: the entry is a new row's again, whose Add
