@@ -269,7 +269,8 @@ protected:
 
     // The refusal of a number beyond its type is said; where it speaks of
     // the value (the framework's "Bad ..." messages), it names the field;
-    // a range it states never holds the number.
+    // a range it states never holds the number; it is never a bad value,
+    // but the numbers the field takes, as for a number just outside them.
     bool ExpectRefusalNamed(const std::string& handler, const apptest::WritePress& result,
                             const apptest::TypedField& field) {
         const std::string typed = "\"" + *field.typed + "\" typed into \"" + field.name + "\"";
@@ -288,6 +289,11 @@ protected:
                     Problem(handler, field.name, typed + " was refused with \"" + text + "\", a range that holds it");
                     return false;
                 }
+            if (text.find("Bad value of the associated SNMP variable's (partial) data!") != std::string::npos) {
+                Problem(handler, field.name,
+                        typed + " was refused with \"" + text + "\", not with the numbers it takes");
+                return false;
+            }
             const bool named = (!caption.empty() && text.find(caption) != std::string::npos) ||
                                text.find(field.name) != std::string::npos;
             if (!named && text.find("Bad ") != std::string::npos) {

@@ -525,7 +525,8 @@ TEST_F(ControlBindingsTest, HexTypedShorterThanItsFieldIsWrittenAtTheFieldsWidth
 }
 
 // A key typed for a new row is a sub-identifier of its instance: a negative
-// number is refused, naming the field, while the key of a row the agent
+// number, or one beyond its type, is refused with the numbers the key takes
+// (the same words for both), naming the field, while the key of a row the agent
 // holds at 2^31 or more (which reads as that number, beyond an Integer32)
 // is the row's own.
 TEST_F(ControlBindingsTest, ANegativeKeyTypedIsRefusedAndAHeldOneIsTheRowsOwn) {
@@ -552,7 +553,9 @@ TEST_F(ControlBindingsTest, ANegativeKeyTypedIsRefusedAndAHeldOneIsTheRowsOwn) {
         {"", "5", "4294967295", ""},
         {"4294967295", "4294967295", "3", ""},
         {"3000000000", "3000000000", "3", ""},
-        {"3000000000", "3000000001", "3", "VLAN ID: Bad value of the associated SNMP variable's (partial) data!"},
+        {"3000000000", "3000000001", "3", "VLAN ID: Please enter a number between 0 and 2147483647!"},
+        {"", "2147483648", "3", "VLAN ID: Please enter a number between 0 and 2147483647!"},
+        {"", "5", "4294967296", "Index: Please enter a number between 0 and 4294967295!"},
         {"7", "-2", "3", "VLAN ID: Please enter a number between 0 and 2147483647!"},
     };
     for (const Case& c : cases) {
