@@ -412,7 +412,7 @@ MxSNMPRequest2Edits::Contribution MxSNMPRequest2Edits::ReadBinding(const MxContr
         if (def.Syntax == SYN_BITLIST && whole && binding.ControlCount == 1) {
             const std::string templateHex = HeldValue(binding.VarIndex);
             std::string bits;
-            if (templateHex.empty() || !RangesToBitList(text, templateHex, bits)) {
+            if (templateHex.empty() || !RangesToSwitchBitList(text, templateHex, bits)) {
                 Refusals[binding.VarIndex] = FieldRefusal(*first, def, FrameworkMessages[MXE_BAD_PART_VALUE]);
                 return Contribution::None;
             }

@@ -200,7 +200,7 @@ TEST_F(ControlBindingsTest, AnEditShowingNoValueOfTheAgentsIsNotWritten) {
     EXPECT_EQ(Value(TRUTH), "7");
 }
 
-TEST_F(ControlBindingsTest, APortListEditShowsRangesAndRefusesTextsItCannotConvert) {
+TEST_F(ControlBindingsTest, APortListEditShowsRangesGrowsToTheSwitchsPortsAndRefusesTextsItCannotConvert) {
     TEdit* edit = Make<TEdit>();
     binder->BindEdits(PORTS, "%s", edit);
     Value(PORTS) = "F2000000";
@@ -209,9 +209,15 @@ TEST_F(ControlBindingsTest, APortListEditShowsRangesAndRefusesTextsItCannotConve
     edit->SetText("3,1-2");
     binder->ReadControls();
     EXPECT_EQ(Value(PORTS), "E0000000");
-    // A text that names no ports of the list is refused when the list is
+    // A port of the switch beyond the list held (an agent leaves out its
+    // trailing zero octets) lengthens it with zero octets up to that port.
+    edit->SetText("1,33");
+    binder->ReadControls();
+    EXPECT_EQ(Value(PORTS), "8000000080");
+    // A text that names no port of the switch is refused when the list is
     // written, naming the field.
-    edit->SetText("33");
+    Value(PORTS) = "F2000000";
+    edit->SetText("769");
     binder->ReadControls();
     EXPECT_EQ(Value(PORTS), "");
     EXPECT_EQ(CodeOf([&] { binder->CheckWrite(); }), -518);
