@@ -127,6 +127,24 @@ bool RangesToBitList(std::string_view ranges, std::string_view templateHex, std:
     return true;
 }
 
+bool RangesToSwitchBitList(std::string_view ranges, std::string_view templateHex, std::string& result) {
+    if (RangesToBitList(ranges, templateHex, result))
+        return true;
+    const std::size_t wide = 2 * SwitchPortListOctets;
+    if (templateHex.size() >= wide)
+        return false;
+    std::string grown;
+    if (!RangesToBitList(ranges, std::string(templateHex) + std::string(wide - templateHex.size(), '0'), grown))
+        return false;
+    // Down to the octet of the last port named, and no shorter than the template.
+    const std::size_t shortest = (templateHex.size() + 1) / 2 * 2;
+    std::size_t kept = grown.size();
+    while (kept > shortest && grown.compare(kept - 2, 2, "00") == 0)
+        kept -= 2;
+    result = grown.substr(0, kept);
+    return true;
+}
+
 std::string ExtractBracketedHex(std::string_view cell) {
     std::size_t open = cell.find('[');
     std::size_t from = open == std::string_view::npos ? 0 : open + 1;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,16 @@ std::string BitListToRanges(std::string_view hex, bool appendHex);
 // outside the bitmap, an empty range bound or a descending range returns
 // false and leaves the result untouched.
 bool RangesToBitList(std::string_view ranges, std::string_view templateHex, std::string& result);
+
+// The octets of the switch's port lists: twelve units of 64 ports.
+inline constexpr std::size_t SwitchPortListOctets = 96;
+
+// RangesToBitList, but a port beyond the template yet within the switch's
+// port lists lengthens the bitmap with zero octets up to that port's octet:
+// an agent leaves out a list's trailing zero octets, and a port of the
+// switch typed beyond what it sent is no port outside the list. Nothing
+// held is lost; the bitmap is never shorter than the template.
+bool RangesToSwitchBitList(std::string_view ranges, std::string_view templateHex, std::string& result);
 
 // The hex value of a list-view cell such as "1-4,7[F2000000]".
 std::string ExtractBracketedHex(std::string_view cell);

@@ -190,9 +190,11 @@ private:
     // address that is none, hexadecimal digits with another character or
     // half an octet of an address, a date that names no moment. The edit's
     // own message where its check has one; a value other than the one held
-    // that has no typed form (IsTypedForm). Empty for a value that may be written.
-    std::string TypedTextRefusal(int32_t syntax, const std::string& value, const TEdit* edit,
-                                 const std::string& held) const;
+    // that has no typed form (IsTypedForm). A whole number beyond what the
+    // syntax (a key's: KeyRange) holds is told the numbers it may be, as one
+    // just outside them is. Empty for a value that may be written.
+    std::string TypedTextRefusal(int32_t syntax, const std::string& value, const TEdit* edit, const std::string& held,
+                                 bool key) const;
     // The refusal of a key's value that its edit gives and no row's instance
     // codes (a negative number), naming the field; empty for one that may be written.
     std::string TypedKeyRefusal(int var, const std::string& value) const;

@@ -57,6 +57,13 @@ void CopyPart(OctetStr& whole, const OctetStr& part, int offset) {
 
 std::string ValueOf(const MxSNMPVarDef& var) { return var.Options ? var.Options->TextToValue(*var.Value) : *var.Value; }
 
+// Decimal digits, a minus before them or not: a number, however large.
+bool IsWholeNumberText(const std::string& text) {
+    const std::size_t digits = text.starts_with('-') ? 1 : 0;
+    return text.size() > digits && std::all_of(text.begin() + static_cast<std::ptrdiff_t>(digits), text.end(),
+                                               [](char c) { return c >= '0' && c <= '9'; });
+}
+
 // The numbers a whole-number syntax holds.
 std::optional<std::pair<double, double>> NumberRange(int32_t syntax) {
     switch (syntax) {
@@ -184,14 +191,16 @@ void MxSNMPRequest2Edits::ShowBinding(const MxControlBinding& binding) {
 }
 
 std::string MxSNMPRequest2Edits::TypedTextRefusal(int32_t syntax, const std::string& value, const TEdit* edit,
-                                                  const std::string& held) const {
+                                                  const std::string& held, bool key) const {
     // The syntax decides, not the exit check: a number the window puts in
     // itself (such as the one that stands for "no limit") may lie outside
     // the edit's range, and a value the agent holds need not pass it.
     if (!EncodesExactly(value, syntax)) {
-        const auto range = NumberRange(syntax);
+        const auto range = key ? KeyRange(syntax) : NumberRange(syntax);
         const std::string message =
             range ? Constraints->RefusalMessage(edit, range->first, range->second) : Constraints->RefusalMessage(edit);
+        if (message.empty() && range && IsWholeNumberText(value))
+            return NumberRangeMessage(range->first, range->second);
         return message.empty() ? FrameworkMessages[MXE_BAD_PART_VALUE] : message;
     }
     // The held value goes back as the switch holds it, whatever its form;
@@ -403,7 +412,7 @@ MxSNMPRequest2Edits::Contribution MxSNMPRequest2Edits::ReadBinding(const MxContr
         if (def.Syntax == SYN_BITLIST && whole && binding.ControlCount == 1) {
             const std::string templateHex = HeldValue(binding.VarIndex);
             std::string bits;
-            if (templateHex.empty() || !RangesToBitList(text, templateHex, bits)) {
+            if (templateHex.empty() || !RangesToSwitchBitList(text, templateHex, bits)) {
                 Refusals[binding.VarIndex] = FieldRefusal(*first, def, FrameworkMessages[MXE_BAD_PART_VALUE]);
                 return Contribution::None;
             }
@@ -411,9 +420,9 @@ MxSNMPRequest2Edits::Contribution MxSNMPRequest2Edits::ReadBinding(const MxContr
         } else if (!WindowEncoded.contains(binding.VarIndex) && !IsHeldHighKey(binding.VarIndex, text)) {
             // However the text came (typed, or put in by the program), what
             // cannot be written as it stands is refused, never changed.
-            std::string refusal = TypedTextRefusal(binding.PartSyntax, text, static_cast<const TEdit*>(first),
-                                                   HeldValue(binding.VarIndex));
             const bool key = Request.VarList.IsTable() && binding.VarIndex < Request.VarList.KeyCount;
+            std::string refusal = TypedTextRefusal(binding.PartSyntax, text, static_cast<const TEdit*>(first),
+                                                   HeldValue(binding.VarIndex), key);
             if (refusal.empty() && whole && !key && !TravelsAsValue(text, binding.PartSyntax))
                 refusal = FrameworkMessages[MXE_BAD_PART_VALUE];
             if (!refusal.empty()) {

@@ -38,7 +38,7 @@ const PortListTableDescriptor WindowDescriptor{
     .DeleteStatus = nullptr,
     .KeysMissing = nullptr,
     .NotReady = nullptr,
-    .Width = 511,
+    .Width = 560,
     .Height = 533,
     .ListRow = StatusToNames,
 };

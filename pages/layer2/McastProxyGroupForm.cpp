@@ -86,7 +86,7 @@ const PortListTableDescriptor MLDProxyGroups{
     .DeleteStatus = nullptr,
     .KeysMissing = nullptr,
     .NotReady = nullptr,
-    .Width = 700,
+    .Width = 730,
     .Height = 480,
     .EntryWaitsForRow = true,
 };

@@ -100,6 +100,11 @@ TRSPANForm::TRSPANForm(TComponent* owner, MainServices& main)
     SetCaption("RSPAN Information Table");
 }
 
+bool TRSPANForm::RedirectCleared() const {
+    TListItem* selected = ListView1->Selected();
+    return selected && !rspan_form::EmptyPortList(CellText(selected, rspan_form::Redirect));
+}
+
 bool TRSPANForm::AnyPortTicked(int picker) const {
     return PortPickers[static_cast<std::size_t>(picker)]->CountCheckedPorts() > 0;
 }
@@ -139,7 +144,11 @@ void TRSPANForm::WriteSelectedRow() {
     if (Unbound(group))
         leaveOut(MirrorGroup);
     if (!AnyPortTicked(RedirectPicker)) {
-        leaveOut(Redirect);
+        // A redirect port the user cleared goes as cleared: left out, no
+        // redirect port could ever be taken off, and Set said there was
+        // nothing to set.
+        if (!RedirectCleared())
+            leaveOut(Redirect);
     } else if (EmptyPortList(CellText(selected, Ingress)) && EmptyPortList(CellText(selected, Egress)) &&
                !AnyPortTicked(IngressPicker) && !AnyPortTicked(EgressPicker)) {
         // A redirect port alone for a VLAN without source ports.

@@ -20,4 +20,6 @@ protected:
 
 private:
     bool AnyPortTicked(int picker) const;
+    // The selected row held a redirect port that no box shows ticked now.
+    bool RedirectCleared() const;
 };

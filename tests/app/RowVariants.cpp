@@ -7,6 +7,7 @@
 #include <iterator>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -410,9 +411,27 @@ std::string FirstPortOfEachUnit(const std::string& dataFile) {
     constexpr size_t UnitOctets = 8;
     kswsim::MibData data;
     kswsim::loadDataFile(testsupport::sourceDir() + "/simulator/data/" + dataFile, data);
+    const auto stackList = [](const kswsim::ObjectDecl& object) {
+        return object.value.type == kswsim::SmiType::OctetString && object.value.octets.size() == StackOctets;
+    };
+    // A table column's cells are port lists when one of them is a stack's:
+    // its rows held shorter, as agents send them, hold the ports too.
+    const auto columnOf = [&data](const kswsim::ObjectDecl& object) -> std::optional<kswsim::Oid> {
+        const kswsim::TableDecl* table = data.tableOf(object.oid);
+        if (!table || object.oid.size() <= table->entry.size())
+            return std::nullopt;
+        return kswsim::Oid(object.oid.begin(), object.oid.begin() + static_cast<long>(table->entry.size()) + 1);
+    };
+    std::set<kswsim::Oid> portListColumns;
+    for (const kswsim::ObjectDecl& object : data.objects)
+        if (stackList(object))
+            if (const std::optional<kswsim::Oid> column = columnOf(object))
+                portListColumns.insert(*column);
     std::string lines;
     for (const kswsim::ObjectDecl& object : data.objects) {
-        if (object.value.type != kswsim::SmiType::OctetString || object.value.octets.size() != StackOctets)
+        const std::optional<kswsim::Oid> column = columnOf(object);
+        if (!stackList(object) &&
+            (object.value.type != kswsim::SmiType::OctetString || !column || !portListColumns.contains(*column)))
             continue;
         kswsim::SimValue value = object.value;
         value.octets.assign(StackOctets, '\0');

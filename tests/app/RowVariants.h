@@ -54,7 +54,8 @@ std::string ShortAddressRows(const std::string& dataFile);
 std::string AddressKeysOfEveryLength(const std::string& dataFile);
 
 // Every port list of a stack (an octet string of 96 octets, 64 bits to a
-// unit) holding the first port of each of the twelve units and no other.
+// unit, and every cell of a table column holding one, however short it is
+// held) holding the first port of each of the twelve units and no other.
 std::string FirstPortOfEachUnit(const std::string& dataFile);
 
 // Every scalar varied, in turn, to the lowest or highest of its type, a

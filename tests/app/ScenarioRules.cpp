@@ -322,7 +322,10 @@ bool InstanceCarriesKey(const std::string& oid, const ShownField& key) {
 
 } // namespace
 
-bool IsConversionRefusal(const std::string& text) { return text.find(BadValue) != std::string::npos; }
+bool IsConversionRefusal(const std::string& text) {
+    return text.find(BadValue) != std::string::npos ||
+           text.find(": Please enter a number between ") != std::string::npos;
+}
 
 std::vector<std::string> EntryKeys(const MxSNMPRequest2Edits& binder) {
     std::vector<std::string> keys(static_cast<std::size_t>(std::max(0, binder.Request.VarList.KeyCount)));

@@ -111,8 +111,9 @@ struct StepOutcome {
 std::vector<std::string> EntryKeys(const MxSNMPRequest2Edits& binder);
 
 // Whether the text tells the framework's refusal of a value it cannot
-// convert (a number emptied or too large for its field), which the general
-// rules judge: it must name the field and send nothing.
+// convert (a number emptied, or too large for its type, told after the
+// field's name as the numbers it takes), which the general rules judge: it
+// must name the field and send nothing.
 bool IsConversionRefusal(const std::string& text);
 
 // The cells of the list's row, in the list's columns.

@@ -27,8 +27,9 @@
 // writes the other's.
 // On the shipped stacks of seven and of twelve units, in every port list
 // bound to the stack's port picker, the first port of the last unit of each
-// model shows what the agent holds, and is ticked (or cleared where it is
-// ticked) and written: the set
+// model shows what the agent holds (a list of rows, for its first row
+// selected), and is ticked (or cleared where it is ticked) and written, or
+// the window says why it is not ("Nothing to set." is no reason): the set
 // carries it at the unit's own bit, 64 bits to a unit, and the read after
 // the write shows it so.
 // Every list of ports or VLANs typed as ranges ("1-8", "1-3,5", "8-1",
@@ -77,6 +78,15 @@ using apptest::CommandsOf;
 // their problems are printed, not failed; a listed field that is written
 // or refused as it should be fails, so that the list only shrinks.
 const std::map<std::tuple<std::string, std::string, apptest::Typing>, std::string> KnownFaults = {};
+
+// The window wrote nothing and said why; a value the user typed or a box
+// they changed is something to set, so "Nothing to set." is no reason.
+bool SaidWhyNotWritten(const apptest::WritePress& result) {
+    const bool nothingToSet =
+        result.status.find("Nothing to set.") != std::string::npos ||
+        std::find(result.boxes.begin(), result.boxes.end(), "Nothing to set.") != result.boxes.end();
+    return result.SaidWhy() && !nothingToSet;
+}
 
 // Writable fields that a window with no Add and no Edit shows without
 // taking typing on its first and its second row, in the shipped data, and
@@ -194,11 +204,7 @@ protected:
                         << "\"" << field.name << "\" is listed with a fault, yet written: take it off the list";
                     return;
                 }
-        // A value the user typed is something to set.
-        const bool nothingToSet =
-            result.status.find("Nothing to set.") != std::string::npos ||
-            std::find(result.boxes.begin(), result.boxes.end(), "Nothing to set.") != result.boxes.end();
-        if (result.SaidWhy() && !nothingToSet) {
+        if (SaidWhyNotWritten(result)) {
             ++tally.refusals;
             return;
         }
@@ -263,7 +269,8 @@ protected:
 
     // The refusal of a number beyond its type is said; where it speaks of
     // the value (the framework's "Bad ..." messages), it names the field;
-    // a range it states never holds the number.
+    // a range it states never holds the number; it is never a bad value,
+    // but the numbers the field takes, as for a number just outside them.
     bool ExpectRefusalNamed(const std::string& handler, const apptest::WritePress& result,
                             const apptest::TypedField& field) {
         const std::string typed = "\"" + *field.typed + "\" typed into \"" + field.name + "\"";
@@ -282,6 +289,11 @@ protected:
                     Problem(handler, field.name, typed + " was refused with \"" + text + "\", a range that holds it");
                     return false;
                 }
+            if (text.find("Bad value of the associated SNMP variable's (partial) data!") != std::string::npos) {
+                Problem(handler, field.name,
+                        typed + " was refused with \"" + text + "\", not with the numbers it takes");
+                return false;
+            }
             const bool named = (!caption.empty() && text.find(caption) != std::string::npos) ||
                                text.find(field.name) != std::string::npos;
             if (!named && text.find("Bad ") != std::string::npos) {
@@ -650,8 +662,8 @@ void TypedWrite::ExpectStackPortWritten(TForm& window, size_t list, int unit) {
                     << "written as " << binding.Oid << " = " << binding.Hex << ", not so at bit " << bit;
             }
     if (!written) {
-        if (!result.SaidWhy())
-            tally.notDriven.push_back(what + ": not written, and nothing said why");
+        EXPECT_TRUE(SaidWhyNotWritten(result))
+            << "not written, and nothing said why (status \"" << result.status << "\")";
         return;
     }
     ++tally.written;
@@ -667,14 +679,11 @@ void TypedWrite::ExpectStackPortWritten(TForm& window, size_t list, int unit) {
 
 // The agent holds the first port of each unit in every list: a scalar
 // list's box of each unit's first port shows it ticked, of its second
-// cleared.
+// cleared, and so does a list of rows' for the row selected.
 void ExpectFirstPortsShown(const TForm& window, const std::vector<int>& units) {
     for (const apptest::StackPortList& list : apptest::StackPortListsOf(window))
         for (const int unit : units) {
-            // A list of rows shows its selected row's ports by the row's own
-            // rules (a group's ports as its entry waits for the row): the
-            // scalar lists are compared.
-            if (list.binder->ListView)
+            if (list.binder->ListView && !list.binder->ListView->Selected())
                 continue;
             const TCheckBox* first = apptest::FirstPortBox(list, unit);
             const TCheckBox* second = apptest::SecondPortBox(list, unit);
@@ -705,8 +714,6 @@ void TypedWrite::StackPortsInDedicatedWindows() {
     }
     std::printf("%s: %d dedicated windows with stack port lists, %d boxes changed, %d written\n", GetParam().c_str(),
                 tally.windows, tally.fields, tally.written);
-    for (const std::string& box : tally.notDriven)
-        std::printf("  %s\n", box.c_str());
 }
 
 void TypedWrite::InEditDialogs() {

@@ -200,7 +200,7 @@ TEST_F(ControlBindingsTest, AnEditShowingNoValueOfTheAgentsIsNotWritten) {
     EXPECT_EQ(Value(TRUTH), "7");
 }
 
-TEST_F(ControlBindingsTest, APortListEditShowsRangesAndRefusesTextsItCannotConvert) {
+TEST_F(ControlBindingsTest, APortListEditShowsRangesGrowsToTheSwitchsPortsAndRefusesTextsItCannotConvert) {
     TEdit* edit = Make<TEdit>();
     binder->BindEdits(PORTS, "%s", edit);
     Value(PORTS) = "F2000000";
@@ -209,9 +209,15 @@ TEST_F(ControlBindingsTest, APortListEditShowsRangesAndRefusesTextsItCannotConve
     edit->SetText("3,1-2");
     binder->ReadControls();
     EXPECT_EQ(Value(PORTS), "E0000000");
-    // A text that names no ports of the list is refused when the list is
+    // A port of the switch beyond the list held (an agent leaves out its
+    // trailing zero octets) lengthens it with zero octets up to that port.
+    edit->SetText("1,33");
+    binder->ReadControls();
+    EXPECT_EQ(Value(PORTS), "8000000080");
+    // A text that names no port of the switch is refused when the list is
     // written, naming the field.
-    edit->SetText("33");
+    Value(PORTS) = "F2000000";
+    edit->SetText("769");
     binder->ReadControls();
     EXPECT_EQ(Value(PORTS), "");
     EXPECT_EQ(CodeOf([&] { binder->CheckWrite(); }), -518);
@@ -525,7 +531,8 @@ TEST_F(ControlBindingsTest, HexTypedShorterThanItsFieldIsWrittenAtTheFieldsWidth
 }
 
 // A key typed for a new row is a sub-identifier of its instance: a negative
-// number is refused, naming the field, while the key of a row the agent
+// number, or one beyond its type, is refused with the numbers the key takes
+// (the same words for both), naming the field, while the key of a row the agent
 // holds at 2^31 or more (which reads as that number, beyond an Integer32)
 // is the row's own.
 TEST_F(ControlBindingsTest, ANegativeKeyTypedIsRefusedAndAHeldOneIsTheRowsOwn) {
@@ -552,7 +559,9 @@ TEST_F(ControlBindingsTest, ANegativeKeyTypedIsRefusedAndAHeldOneIsTheRowsOwn) {
         {"", "5", "4294967295", ""},
         {"4294967295", "4294967295", "3", ""},
         {"3000000000", "3000000000", "3", ""},
-        {"3000000000", "3000000001", "3", "VLAN ID: Bad value of the associated SNMP variable's (partial) data!"},
+        {"3000000000", "3000000001", "3", "VLAN ID: Please enter a number between 0 and 2147483647!"},
+        {"", "2147483648", "3", "VLAN ID: Please enter a number between 0 and 2147483647!"},
+        {"", "5", "4294967296", "Index: Please enter a number between 0 and 4294967295!"},
         {"7", "-2", "3", "VLAN ID: Please enter a number between 0 and 2147483647!"},
     };
     for (const Case& c : cases) {

@@ -55,6 +55,29 @@ TEST(PortList, TemplateDecidesTheLength) {
     EXPECT_EQ(result, std::string(191, '0') + "1");
 }
 
+// A list held shorter than the switch's ports (its trailing zero octets
+// left out) takes a port beyond it, up to the octet of that port; beyond
+// the switch's 768 ports, or ranges that are none, it is refused.
+TEST(PortList, AShortListGrowsToThePortsOfTheSwitch) {
+    struct Case {
+        const char* ranges;
+        const char* held;
+        std::string hex;
+        bool ok;
+    } cases[] = {
+        {"30", "00", "00000004", true}, {"1,9", "80", "8080", true},
+        {"3", "0000", "2000", true},    {"768", "00", std::string(191, '0') + "1", true},
+        {"769", "00", "", false},       {"all", "00", "ff", true},
+        {"9-8", "00", "", false},       {"x", "00", "", false},
+        {"1", "", "80", true},
+    };
+    for (const Case& c : cases) {
+        std::string result = "untouched";
+        EXPECT_EQ(RangesToSwitchBitList(c.ranges, c.held, result), c.ok) << c.ranges;
+        EXPECT_EQ(result, c.ok ? c.hex : "untouched") << c.ranges;
+    }
+}
+
 TEST(PortList, ExtractBracketedHex) {
     EXPECT_EQ(ExtractBracketedHex("1-4,7[F2000000]"), "F2000000");
     EXPECT_EQ(ExtractBracketedHex("0[]"), "");

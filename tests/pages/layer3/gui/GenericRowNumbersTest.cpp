@@ -14,7 +14,6 @@ namespace generic_row_numbers_test {
 
 using namespace vcl::testing;
 
-const char* const BadValue = "Bad value of the associated SNMP variable's (partial) data!";
 const std::string OspfHosts = "1.3.6.1.4.1.64223.11.118.3.3.6.1";
 const std::string Ipv6Interfaces = "1.3.6.1.4.1.64223.11.118.3.3.2.1.4.1";
 const std::string SystemInstance = "6.83.121.115.116.101.109";
@@ -24,20 +23,23 @@ protected:
     OspfHostDialog() : RowDialogFixture(RipOspfPages()) {}
 };
 
+// Refused with the numbers the field takes, as a number just outside them
+// is: the key's from 0, as no row's instance codes a negative number.
 TEST_F(OspfHostDialog, AddRefusesIntegersBeyondTheirType) {
+    const char* const keyRange = "ToS: Please enter a number between 0 and 2147483647!";
+    const char* const metricRange = "Metric: Please enter a number between -2147483648 and 2147483647!";
     const struct {
         const char* tos;
         const char* metric;
+        const char* refusal;
     } cases[] = {
-        {"99999999999", "1"},
-        {"1", "99999999999"},
-        {"1", "2147483648"},
-        {"1", "-2147483649"},
+        {"99999999999", "1", keyRange},    {"2147483648", "1", keyRange},    {"-1", "1", keyRange},
+        {"1", "99999999999", metricRange}, {"1", "2147483648", metricRange}, {"1", "-2147483649", metricRange},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.tos) + " " + c.metric);
         MessageBoxResponder boxes;
-        boxes.expect(BadValue);
+        boxes.expect(c.refusal);
         Open("HostTable1Click", [&] {
             EXPECT_FALSE(Add([&] {
                 focus(EditOf(0));
@@ -75,7 +77,7 @@ TEST_F(Ipv6ControlDialog, EditRefusesGaugesBeyondTheirType) {
     for (const char* timer : {"-1", "4294967296"}) {
         SCOPED_TRACE(timer);
         MessageBoxResponder boxes;
-        boxes.expect(BadValue);
+        boxes.expect("Retrans Timer: Please enter a number between 0 and 4294967295!");
         Open("IPv6ControlTable1Click", [&] { EXPECT_FALSE(Edit(0, [&] { TypeTicked(2, timer); })); });
     }
     EXPECT_TRUE(Sets(Ipv6Interfaces).empty());

@@ -335,8 +335,9 @@ TEST_F(RspanWindowTest, SetWritesWhatTheRulesLeave) {
         {"900", "0", {26}, {"4.900=26"}},
         {"920", "", {5}, {"4.920=5"}},
         {"920", "00", {6}, {"4.920=6"}},
-        // no redirect port: the source ports go instead, left as read
-        {"920", "0", {}, {}},
+        // no redirect port: the source ports go instead, left as read, and
+        // the redirect port held (6, from the case before) goes as cleared
+        {"920", "0", {}, {"4.920=-"}},
         {"910", "3", {25}, {"6.910=3"}},
         {"910", "02", {24}, {"4.910=24 6.910=2"}},
     };
@@ -353,6 +354,17 @@ TEST_F(RspanWindowTest, SetWritesWhatTheRulesLeave) {
         const std::vector<std::string> sets = Sets();
         EXPECT_EQ(std::vector<std::string>(sets.begin() + static_cast<long>(before), sets.end()), c.sent) << c.vlan;
     }
+}
+
+// Clearing the redirect port a VLAN holds takes it off the VLAN.
+TEST_F(RspanWindowTest, ARedirectPortClearedIsWrittenCleared) {
+    Select("900");
+    ASSERT_TRUE(Box(Redirect, 24)->Checked());
+    click(Box(Redirect, 24));
+    click(form->SetBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Sets(), std::vector<std::string>{"4.900=-"});
+    EXPECT_EQ(Panel().find(PageReadiness::NothingToSet), std::string::npos) << Panel();
 }
 
 // VLAN 400's redirect list holds port 30 alone, a port the 28-port unit
