@@ -76,14 +76,23 @@ std::string BitListToRanges(std::string_view hex, bool appendHex) {
     std::vector<uint8_t> bytes = PairsToBytes(hex);
     std::size_t bitCount = bytes.size() * 8;
     std::string text;
+    // Octets of no port, and octets of eight, are passed whole: a VLAN's
+    // lists are 96 octets, and a walk lists three of them a row.
     for (std::size_t bit = 0; bit < bitCount;) {
+        if (bit % 8 == 0 && bytes[bit / 8] == 0) {
+            bit += 8;
+            continue;
+        }
         if (!BitIsSet(bytes, bit)) {
             ++bit;
             continue;
         }
         std::size_t end = bit;
-        while (end + 1 < bitCount && BitIsSet(bytes, end + 1))
+        while (end + 1 < bitCount && BitIsSet(bytes, end + 1)) {
             ++end;
+            while ((end + 1) % 8 == 0 && end + 8 < bitCount && bytes[(end + 1) / 8] == 0xFF)
+                end += 8;
+        }
         AppendRun(text, bit + 1, end + 1);
         bit = end + 1;
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "framework/DottedOid.h"
 #include "framework/MxDeviceAddress.h"
 #include "framework/MxDeviceSettings.h"
 #include "framework/MxException.h"
@@ -55,9 +56,10 @@ SnmpTarget& MxSNMPRequest::MakeTargets(UTarget& userTarget, CTarget& communityTa
     if (!address.valid())
         ThrowFrameworkError(ERR_BAD_ADDRESS);
     address.set_port(Device.Port);
-    userTarget.set_address(address);
-    communityTarget.set_address(address);
+    // Only the target the request goes through is given the address: each
+    // takes a copy of it, once a request.
     if (Security.Version == version3) {
+        userTarget.set_address(address);
         userTarget.set_version(version3);
         userTarget.set_retry(Retries);
         userTarget.set_timeout(static_cast<unsigned long>(Timeout));
@@ -72,6 +74,7 @@ SnmpTarget& MxSNMPRequest::MakeTargets(UTarget& userTarget, CTarget& communityTa
             ThrowSnmpStatus(status);
         return userTarget;
     }
+    communityTarget.set_address(address);
     communityTarget.set_version(static_cast<snmp_version>(Security.Version));
     communityTarget.set_retry(Retries);
     communityTarget.set_timeout(static_cast<unsigned long>(Timeout));
@@ -91,18 +94,21 @@ void MxSNMPRequest::BuildPdu(int kind, Pdu& pdu) {
     std::vector<Vb> vbs;
     for (int i = 0; i < VarList.GetCount(); ++i) {
         MxSNMPVarDef* var = VarList.GetVar(i);
-        const std::string base = BaseOid(i);
         if (kind != PDU_WRITE) {
             if (!VarList.IsReadable(i))
                 continue;
             if (kind == PDU_READ_COLUMNS)
                 var->LastOid->clear();
-            const std::string oid = kind == PDU_READ_LAST ? *var->LastOid : type == SVT_SV ? base + ".0" : base;
+            // A walk's next request asks from where each column stood.
+            const std::string oid = kind == PDU_READ_LAST ? *var->LastOid
+                                    : type == SVT_SV      ? BaseOid(i) + ".0"
+                                                          : BaseOid(i);
             vbs.emplace_back(Oid(oid.c_str()));
             continue;
         }
         if ((VarList.IsTable() && i < VarList.KeyCount) || !VarList.IsWritten(i))
             continue;
+        const std::string base = BaseOid(i);
         std::string oid;
         switch (type) {
         case SVT_SV:
@@ -138,7 +144,7 @@ bool MxSNMPRequest::IsColumnEnd(const std::string& expected, const std::string& 
     if (!InColumn(expected, returned))
         return true;
     // An agent that does not move forward would walk for ever.
-    return !previous.empty() && !(Oid(returned.c_str()) > Oid(previous.c_str()));
+    return !previous.empty() && !DottedOidLess(previous, returned);
 }
 
 void MxSNMPRequest::ReportFailure(int32_t code, const std::string& message) {

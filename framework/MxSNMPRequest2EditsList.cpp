@@ -96,16 +96,12 @@ int ColumnOf(const std::vector<int>& order, int var) {
 } // namespace
 
 void MxSNMPRequest2Edits::AddListRow() {
+    std::vector<std::string> cells;
+    for (int var : ListedOrder())
+        cells.push_back(CellOf(*Request.VarList.GetVar(var)));
     TListItem* item = ListView->Items()->Add();
-    bool first = true;
-    for (int var : ListedOrder()) {
-        const std::string cell = CellOf(*Request.VarList.GetVar(var));
-        if (first)
-            item->SetCaption(cell);
-        else
-            item->SubItems()->Add(cell);
-        first = false;
-    }
+    if (!cells.empty())
+        item->SetTexts(cells.front(), std::vector<std::string>(cells.begin() + 1, cells.end()));
 }
 
 void MxSNMPRequest2Edits::ReadSelectedRow() {

@@ -1,6 +1,7 @@
 #include <memory>
 #include <vector>
 
+#include "framework/DottedOid.h"
 #include "framework/MxDeviceSettings.h"
 #include "framework/MxException.h"
 #include "framework/MxMessages.h"
@@ -23,8 +24,6 @@ struct Returned {
     bool Ended;
     std::string Instance; // the row instance the binding belongs to
 };
-
-bool LessOid(const std::string& a, const std::string& b) { return Oid(a.c_str()) < Oid(b.c_str()); }
 
 } // namespace
 
@@ -81,7 +80,7 @@ MxSNMPRequest::Reply MxSNMPRequest::ProcessResponse(int32_t& code, std::string& 
     // in a sparse table a column that has skipped ahead has no value in it.
     std::string row;
     for (const Returned& r : returned)
-        if (!r.Ended && (row.empty() || (table && LessOid(r.Instance, row))))
+        if (!r.Ended && (row.empty() || (table && DottedOidLess(r.Instance, row))))
             row = r.Instance;
 
     int ended = 0;

@@ -16,6 +16,14 @@
 bool SnmpEndpoint::assign(const std::string& ip, unsigned short port) {
   valid_ = false;
   address_ = sockaddr_in6{};
+  // A dotted quad, as every request to an IPv4 agent names it, is taken
+  // without the resolver, which cost as much as coding the request.
+  sockaddr_in v4{};
+  v4.sin_family = AF_INET;
+  if (inet_pton(AF_INET, ip.c_str(), &v4.sin_addr) == 1) {
+    v4.sin_port = htons(port);
+    return assign(reinterpret_cast<const sockaddr*>(&v4), sizeof v4);
+  }
   addrinfo hints{};
   hints.ai_family = AF_UNSPEC;
   hints.ai_socktype = SOCK_DGRAM;

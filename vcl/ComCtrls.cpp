@@ -191,7 +191,7 @@ namespace {
 // The list's widget if it has one yet (a list made wcWhenShown may not).
 QTreeWidget* made(const TListView* view) { return widgetOf<QTreeWidget>(view); }
 vcl::detail::ColumnFit* columnFit(const QTreeWidget* tree) {
-  return tree->findChild<vcl::detail::ColumnFit*>(QString(), Qt::FindDirectChildrenOnly);
+  return static_cast<const vcl::detail::ListTree*>(tree)->fit;
 }
 }  // namespace
 
@@ -268,6 +268,14 @@ void TListItem::SetCaption(const std::string& caption) {
 }
 
 TStrings* TListItem::SubItems() const { return &impl_->subItems; }
+
+void TListItem::SetTexts(const std::string& caption, const std::vector<std::string>& subItems) {
+  caption_ = caption;
+  TStringList& texts = impl_->subItems;
+  texts.TStringList::Clear();
+  for (const std::string& text : subItems) texts.TStringList::Insert(texts.Count(), text);
+  textsChanged();
+}
 
 bool TListItem::Selected() const { return impl_->isSelected(); }
 
@@ -475,7 +483,7 @@ void TListView::CreateWidget() {
   t->setItemDelegate(new vcl::detail::ListCellDelegate(t));
   auto* paint = new vcl::detail::PaintThrottle(t, t->viewport());
   QObject::connect(paint, &vcl::detail::PaintThrottle::released, t, [this] { addHeldRows(); });
-  new vcl::detail::ColumnFit(t);
+  t->fit = new vcl::detail::ColumnFit(t);
   vcl::detail::attachWidget(this, t);
   static_cast<vcl::detail::EventFilter*>(data()->filter)->watch(t->viewport());
   // Installed after the control's filter, so that it runs before it.

@@ -90,6 +90,10 @@ class TListItem : public TObject {
   const std::string& Caption() const { return caption_; }
   void SetCaption(const std::string& caption);
   TStrings* SubItems() const;
+  // The caption and the sub-items at once: the list hears of the row's
+  // texts once (OnChange with ctText), not once a cell, as a walk fills a
+  // row a reply.
+  void SetTexts(const std::string& caption, const std::vector<std::string>& subItems);
   bool Selected() const;
   void SetSelected(bool selected);
   bool Checked() const;

@@ -16,9 +16,14 @@
 
 namespace vcl::detail {
 
+class ColumnFit;
+
 class ListTree : public QTreeWidget {
  public:
   using QTreeWidget::QTreeWidget;
+  // Sizes its columns to their texts; kept at hand, since every text a
+  // walk's row takes is measured for it.
+  ColumnFit* fit = nullptr;
   void doItemsLayout() override;
   // Runs after a key changed the selected rows (an arrow, Home, End,
   // Page Up or Down, Space, a row's first letters), the selection's own

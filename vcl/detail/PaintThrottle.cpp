@@ -1,6 +1,7 @@
 #include "vcl/detail/PaintThrottle.h"
 
 #include <QEvent>
+#include <QHash>
 #include <QWidget>
 #include <algorithm>
 
@@ -9,9 +10,18 @@ namespace vcl::detail {
 namespace {
 // The hold is at least this many times the widget's last layout.
 constexpr qint64 HoldPerLayout = 10;
+
+// Each widget's throttle, found at every row a walk adds and every text
+// its count takes: a search of the widget's children cost more than the
+// rest of the row's way into the list.
+QHash<const QWidget*, PaintThrottle*>& throttles() {
+  static QHash<const QWidget*, PaintThrottle*> all;
+  return all;
+}
 }  // namespace
 
 PaintThrottle::PaintThrottle(QWidget* widget, QWidget* paintedArea) : QObject(widget), widget_(widget) {
+  throttles().insert(widget, this);
   paintedArea->installEventFilter(this);
   resume_.setSingleShot(true);
   QObject::connect(&resume_, &QTimer::timeout, this, [this] {
@@ -20,9 +30,9 @@ PaintThrottle::PaintThrottle(QWidget* widget, QWidget* paintedArea) : QObject(wi
   });
 }
 
-PaintThrottle* PaintThrottle::on(const QWidget* widget) {
-  return widget->findChild<PaintThrottle*>(QString(), Qt::FindDirectChildrenOnly);
-}
+PaintThrottle::~PaintThrottle() { throttles().remove(widget_); }
+
+PaintThrottle* PaintThrottle::on(const QWidget* widget) { return throttles().value(widget, nullptr); }
 
 PaintThrottle* PaintThrottle::of(QWidget* widget) {
   if (auto* made = on(widget)) return made;

@@ -26,6 +26,7 @@ class PaintThrottle : public QObject {
   // Kept as a child of the widget, whose lifetime it shares; counts the
   // paints of `paintedArea` (the widget itself, or a list's rows area).
   PaintThrottle(QWidget* widget, QWidget* paintedArea);
+  ~PaintThrottle() override;
   // The widget's throttle, or nullptr when it has none.
   static PaintThrottle* on(const QWidget* widget);
   // The widget's throttle, made for the widget itself when it has none.

@@ -61,6 +61,26 @@ TEST_F(ListViewTest, OnChangeFollowsTheRowsAsTheyAreAdded) {
   EXPECT_EQ(view->Columns()->Items(2)->Width(), 0);
 }
 
+// A row's texts given at once reach the list once, in its cells, and
+// replace the sub-items it held.
+TEST_F(ListViewTest, TextsGivenAtOnceAreOneChange) {
+  view->Columns()->Items(2)->SetWidth(80);
+  view->SetBounds(0, 0, 400, 100);
+  TListItem* row = addRow("old", "x");
+  row->SubItems()->Add("y");
+  row->SubItems()->Add("z");
+  std::vector<TItemChange> changes;
+  view->OnChange = [&](TObject*, TListItem*, TItemChange change) { changes.push_back(change); };
+  row->SetTexts("1", {"a", "b"});
+  EXPECT_EQ(changes, std::vector<TItemChange>{ctText});
+  EXPECT_EQ(row->Caption(), "1");
+  ASSERT_EQ(row->SubItems()->Count(), 2);
+  EXPECT_EQ(row->SubItems()->Strings(1), "b");
+  Application->ProcessMessages();
+  for (int column = 0; column < 3; ++column)
+    EXPECT_EQ(paintedCellText(view, 0, column), std::vector<std::string>({"1", "a", "b"})[column]) << column;
+}
+
 // Each change of a row's sub-items shows in the cells it moves, whichever
 // sub-item it touches, and leaves the cells before it as they were.
 TEST_F(ListViewTest, SubItemsChangedAnywhereShowInTheirCells) {
