@@ -139,6 +139,16 @@ bool EventFilter::keyPress(QEvent* event) {
         return true;
       }
     }
+    // Escape leaves a modal window wherever the focus is: by its cancel
+    // button, else as its title bar's close box does (a dialog given up
+    // writes nothing).
+    if (window && escape && window->Modal()) {
+      if (TButton* cancel = dialogButton(window, false))
+        cancel->Click();
+      else
+        window->Close();
+      return true;
+    }
     // Ctrl+Tab and Ctrl+Shift+Tab switch the tabs of the page control that
     // holds the focus; its tab strip takes the focus, as the page it was on
     // may go.
