@@ -72,10 +72,14 @@ std::vector<std::string> LookAsBeforeDialog(const GivenUpDialog& given, const Vi
                                std::to_string(before.rows[list].size()) + " before); row " + std::to_string(row + 1) +
                                " was " + ListRowText(before, list, static_cast<int>(row)) + ", is " +
                                ListRowText(after, list, static_cast<int>(row)));
-        } else if (after.selected[list] != before.selected[list])
+        } else if (after.selected[list] != before.selected[list] && after.selected[list] >= 0)
             problems.push_back(since + which + "has " + ListRowText(after, list, after.selected[list]) +
                                " selected instead of " + ListRowText(before, list, before.selected[list]));
     }
+    // A window whose dialog showed the entry of its list may let go of the
+    // row as the dialog closes: the rules of an entry let go of judge it.
+    if (after.selected != before.selected)
+        return problems;
     for (const auto& [name, value] : before.fields) {
         const auto now = std::find_if(after.fields.begin(), after.fields.end(),
                                       [&](const auto& field) { return field.first == name; });

@@ -36,7 +36,9 @@ std::vector<std::string> NothingWrittenOnGivingUp(const GivenUpDialog& given,
                                                   const std::vector<LoggedRequest>& requests);
 
 // Where the view under it shows otherwise than before the dialog opened: a
-// list's rows or its selected row, or a field.
+// list's rows, another row selected, or a field (while the rows selected are
+// those selected before; a window may let go of its row as the dialog that
+// showed its entry closes).
 std::vector<std::string> LookAsBeforeDialog(const GivenUpDialog& given, const ViewLook& after);
 
 } // namespace apptest
