@@ -49,8 +49,8 @@ std::vector<std::string> NothingWrittenOnGivingUp(const GivenUpDialog& given,
         if (request.pdu == "set")
             for (const guitest::LoggedBinding& binding : request.bindings)
                 problems.push_back("the dialog " + QuoteText(given.dialog) +
-                                   " was given up after typing, yet a SET wrote " + binding.Oid + " = " +
-                                   guitest::ReadableValue(binding));
+                                   (given.left ? " was given up" : " has no default button and met Enter") +
+                                   ", yet a SET wrote " + binding.Oid + " = " + guitest::ReadableValue(binding));
     return problems;
 }
 

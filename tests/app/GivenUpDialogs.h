@@ -29,6 +29,9 @@ struct GivenUpDialog {
     std::string dialog; // its caption
     const TForm* under = nullptr;
     ViewLook before;
+    // The user left it (Cancel, Close, Escape); else pressed Enter in a
+    // dialog without a default button, which writes nothing either.
+    bool left = true;
 };
 
 // The SETs of the requests, each a problem: the dialog given up writes nothing.

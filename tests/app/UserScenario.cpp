@@ -1649,6 +1649,21 @@ void UserScenario::AddGiveUpActions(std::vector<Action>& actions, TForm& view) {
         return;
     actions.push_back({"changed fields of the dialog and gave it up", AgentMood{}, true, false,
                        [this, &view](StepOutcome& step) { GiveUpAfterTyping(step, view); }});
+    // Enter in a dialog without a default button presses nothing.
+    if (!DefaultButtonOf(view) && EnterFieldOf(view))
+        actions.push_back({"changed fields of the dialog and pressed Enter", AgentMood{}, true, false,
+                           [this, &view](StepOutcome& step) {
+                               NoteGivingUp(view);
+                               GivenUp->left = false;
+                               FirstChange.clear();
+                               if (!ChangeAField(step, view, "") || view.ModalResult() != mrNone)
+                                   return;
+                               if (TWinControl* field = EnterFieldOf(view)) {
+                                   Lines.back() += " in " + InQuotes(UserNameOf(*field));
+                                   PressEnter(*field);
+                               }
+                               CloseAsModalLoop(view);
+                           }});
 }
 
 void UserScenario::NoteGivingUp(const TForm& dialog) {
@@ -1686,7 +1701,7 @@ void UserScenario::JudgeGivenUp(const StepOutcome& step) {
     if (step.view != GivenUp->under) {
         // The dialog's own step: the dialog closes, unless a box said why not.
         if (step.view->ModalResult() == mrNone) {
-            if (step.boxes.empty())
+            if (step.boxes.empty() && GivenUp->left)
                 Problem("the dialog " + InQuotes(GivenUp->dialog) + " stayed open as the user gave it up");
             GivenUp.reset();
         }
