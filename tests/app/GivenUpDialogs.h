@@ -32,6 +32,10 @@ struct GivenUpDialog {
     // The user left it (Cancel, Close, Escape); else pressed Enter in a
     // dialog without a default button, which writes nothing either.
     bool left = true;
+    // The window read its objects since (a read stopped as the dialog
+    // opened, taken up again as it closed): the read's rules judge what
+    // the view shows then.
+    bool readSince = false;
 };
 
 // The SETs of the requests, each a problem: the dialog given up writes nothing.

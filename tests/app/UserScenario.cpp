@@ -1698,6 +1698,10 @@ void UserScenario::JudgeGivenUp(const StepOutcome& step) {
         return;
     for (const std::string& problem : NothingWrittenOnGivingUp(*GivenUp, step.requests))
         Problem(problem);
+    GivenUp->readSince = GivenUp->readSince ||
+                         std::any_of(step.requests.begin(), step.requests.end(), [this](const LoggedRequest& request) {
+                             return request.pdu != "set" && Rules.IsWindows(request);
+                         });
     if (step.view != GivenUp->under) {
         // The dialog's own step: the dialog closes, unless a box said why not.
         if (step.view->ModalResult() == mrNone) {
@@ -1708,7 +1712,7 @@ void UserScenario::JudgeGivenUp(const StepOutcome& step) {
         return;
     }
     // The rest of the step that opened it, once the dialog has gone.
-    if (WindowOpen() && !Stuck && GivenUp->under->ModalResult() == mrNone)
+    if (WindowOpen() && !Stuck && GivenUp->under->ModalResult() == mrNone && !GivenUp->readSince)
         for (const std::string& problem :
              LookAsBeforeDialog(*GivenUp, LookOf(*GivenUp->under, ShownFields(Binders(), *GivenUp->under))))
             Problem(problem);
