@@ -98,6 +98,13 @@ TForm* outermostForm(TForm* form) {
   return form;
 }
 
+// The modal window the key is pressed in: the control's form where it runs
+// modal, else the nearest window hosting it that does.
+TForm* modalFormOf(TForm* form) {
+  while (form && !form->Modal()) form = form->Parent() ? form->Parent()->ParentForm() : nullptr;
+  return form;
+}
+
 // The nearest page control around the control whose tab strip shows.
 TPageControl* enclosingPageControl(TControl* control) {
   for (TControl* c = control; c; c = c->Parent())
@@ -142,11 +149,11 @@ bool EventFilter::keyPress(QEvent* event) {
     // Escape leaves a modal window wherever the focus is: by its cancel
     // button, else as its title bar's close box does (a dialog given up
     // writes nothing).
-    if (window && escape && window->Modal()) {
-      if (TButton* cancel = dialogButton(window, false))
+    if (TForm* modal = escape ? modalFormOf(form) : nullptr) {
+      if (TButton* cancel = dialogButton(modal, false))
         cancel->Click();
       else
-        window->Close();
+        modal->Close();
       return true;
     }
     // Ctrl+Tab and Ctrl+Shift+Tab switch the tabs of the page control that

@@ -328,6 +328,30 @@ TEST(Controls, EscapeLeavesAModalWindowFromAnyControl) {
   }
 }
 
+// A modal window hosted in another (a progress shown on its window) is the
+// one Escape leaves: the window hosting it stays open.
+TEST(Controls, EscapeLeavesTheModalWindowItIsPressedIn) {
+  TForm outer(nullptr);
+  TModalResult hostedResult = mrNone;
+  TModalResult outerAfter = mrNone;
+  whenModal([&](TForm&) {
+    TForm hosted(nullptr);
+    hosted.SetParent(&outer);
+    auto* edit = new TEdit(&hosted);
+    edit->SetParent(&hosted);
+    whenModal([&](TForm&) {
+      pressKey(edit, VK_ESCAPE);
+      if (hosted.ModalResult() == mrNone) hosted.SetModalResult(mrIgnore);
+    });
+    hostedResult = hosted.ShowModal();
+    outerAfter = outer.ModalResult();
+    outer.SetModalResult(mrOk);
+  });
+  outer.ShowModal();
+  EXPECT_EQ(hostedResult, mrCancel);
+  EXPECT_EQ(outerAfter, mrNone);
+}
+
 // A window that is not modal stays open on Escape.
 TEST(Controls, EscapeLeavesAWindowThatIsNotModalOpen) {
   TForm form(nullptr);
