@@ -98,13 +98,6 @@ TForm* outermostForm(TForm* form) {
   return form;
 }
 
-// The modal window the key is pressed in: the control's form where it runs
-// modal, else the nearest window hosting it that does.
-TForm* modalFormOf(TForm* form) {
-  while (form && !form->Modal()) form = form->Parent() ? form->Parent()->ParentForm() : nullptr;
-  return form;
-}
-
 // The nearest page control around the control whose tab strip shows.
 TPageControl* enclosingPageControl(TControl* control) {
   for (TControl* c = control; c; c = c->Parent())
@@ -137,19 +130,22 @@ bool EventFilter::keyPress(QEvent* event) {
     if (preview) fire(form, form->OnKeyDown, form, key, shift);
     if (key) fire(control, control->OnKeyDown, control, key, shift);
     if (!key) return true;
-    // Enter and Escape press the window's default and cancel buttons.
-    TForm* window = outermostForm(form);
+    // Enter and Escape press the window's default and cancel buttons; for
+    // Escape the window is the modal one the user is in, where one runs.
     const bool enter = key == VK_RETURN, escape = key == VK_ESCAPE;
+    TForm* innermostModal = modalForms().empty() ? nullptr : modalForms().back();
+    TForm* window = escape && innermostModal ? innermostModal : outermostForm(form);
     if (window && (enter || escape) && !dynamic_cast<TButton*>(control) && !dynamic_cast<TMemo*>(control)) {
       if (TButton* b = dialogButton(window, enter)) {
         b->Click();
         return true;
       }
     }
-    // Escape leaves a modal window wherever the focus is: by its cancel
-    // button, else as its title bar's close box does (a dialog given up
-    // writes nothing).
-    if (TForm* modal = escape ? modalFormOf(form) : nullptr) {
+    // Escape leaves the modal window the user is in, the innermost one,
+    // wherever the focus is (a page's panel shown in its Edit dialog
+    // belongs to the page): by its cancel button, else as its title bar's
+    // close box does (a dialog given up writes nothing).
+    if (TForm* modal = escape ? innermostModal : nullptr) {
       if (TButton* cancel = dialogButton(modal, false))
         cancel->Click();
       else
