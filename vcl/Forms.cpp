@@ -327,6 +327,7 @@ int TForm::ShowModal() {
   if (w->isWindow()) w->setWindowModality(Qt::ApplicationModal);
   SetVisible(true);
   ++vcl::detail::modalRuns();
+  vcl::detail::modalForms().push_back(this);
   vcl::detail::modalLoopStarted(this);
   // Offscreen nobody can close a forgotten window: end the run loudly
   // instead of hanging.
@@ -349,6 +350,7 @@ int TForm::ShowModal() {
     loop.processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::AllEvents);
     vcl::detail::runDeferredFrees();
   }
+  std::erase(vcl::detail::modalForms(), this);
   SetVisible(false);
   if (w->isWindow()) w->setWindowModality(Qt::NonModal);
   --modalDepth_;
@@ -621,6 +623,11 @@ void setFormActive(TForm* form, bool active) {
   if (activated == active) return;
   activated = active;
   fire(form, active ? form->OnActivate : form->OnDeactivate, form);
+}
+
+std::vector<TForm*>& modalForms() {
+  static std::vector<TForm*> forms;
+  return forms;
 }
 
 int& modalRuns() {

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "ChoiceDialogs.h"
+#include "KeyPresses.h"
 #include "Spellings.h"
 #include "TableJudge.h"
 #include "TypedFields.h"
@@ -521,6 +522,7 @@ void UserScenario::Check(StepOutcome& step) {
             Problem(problem);
     };
     report(std::exchange(Untyped, {}));
+    JudgeGivenUp(step);
     // A view closed while its write was out may have let go of its
     // binders: what it sent is judged by what the user changed and what the
     // switch held.
@@ -960,7 +962,7 @@ std::vector<TCheckBox*> UserScenario::BoxesToTick(TForm& view) {
 void UserScenario::AddTickActions(std::vector<Action>& actions, TForm& view) {
     for (TCheckBox* box : BoxesToTick(view))
         actions.push_back({(box->Checked() ? "unticked " : "ticked ") + InQuotes(UserNameOf(*box)), std::nullopt, true,
-                           false, [box](StepOutcome&) { vcl::testing::click(box); }});
+                           false, [this, box](StepOutcome&) { TickByHand(*box); }});
 }
 
 std::vector<UserScenario::Action> UserScenario::ActionsIn(TForm& view) {
@@ -1001,6 +1003,8 @@ std::vector<UserScenario::Action> UserScenario::ActionsIn(TForm& view) {
     AddPollAction(kinds.back().second, view);
     kinds.emplace_back(6, std::vector<Action>{});
     AddSpellingActions(kinds.back().second, view);
+    kinds.emplace_back(12, std::vector<Action>{});
+    AddGiveUpActions(kinds.back().second, view);
     int total = 0;
     for (const auto& [weight, actions] : kinds)
         total += actions.empty() ? 0 : weight;
@@ -1068,7 +1072,7 @@ void UserScenario::TickWriteBox(TControl& field) {
     TCheckBox* box = WritesChange ? WriteBoxOf(field) : nullptr;
     if (!box || !Actionable(box) || box->Checked())
         return;
-    vcl::testing::click(box);
+    TickByHand(*box);
     Lines.back() += " (ticked the box of " + InQuotes(UserNameOf(field)) + ")";
 }
 
@@ -1181,27 +1185,30 @@ std::vector<UserScenario::Action> UserScenario::ChangeThenWriteActions(TForm& vi
 void UserScenario::AddPress(std::vector<Action>& actions, TForm& view, TButton* button, bool close) {
     const std::string caption = Unmarked(button->Caption());
     const bool dialog = &view != Views.front();
-    actions.push_back({"pressed " + InQuotes(caption), std::nullopt, false, false,
-                       [this, &view, button, caption, dialog, close](StepOutcome& step) {
-                           step.button = caption;
-                           if (step.pressedAt < 0)
-                               step.pressedAt = History.Now();
-                           // A press while another one's request is out adds to what that one did.
-                           step.writes =
-                               step.writes ||
-                               (!close &&
-                                (CaptionIn(caption, {"Set", "Apply", "Set Checked", "OK", "Add", "Save", "Update"}) ||
-                                 (dialog && CaptionIn(caption, {"Edit"}))));
-                           step.adds = step.adds || caption.find("Add") != std::string::npos ||
-                                       view.Caption().find("(Add") != std::string::npos;
-                           step.deletes = step.deletes || caption.find("Del") != std::string::npos;
-                           if (Click(step, [button] { vcl::testing::click(button); }) && !dialog && !NewRowOpened)
-                               OpenedBy = caption;
-                           if (!dialog && CaptionIn(caption, {"Delete"}) && DeleteAgainSteps == 0) {
-                               DeleteAgain = button;
-                               DeleteAgainSteps = 2;
-                           }
-                       }});
+    actions.push_back(
+        {"pressed " + InQuotes(caption), std::nullopt, false, false,
+         [this, &view, button, caption, dialog, close](StepOutcome& step) {
+             step.button = caption;
+             if (step.pressedAt < 0)
+                 step.pressedAt = History.Now();
+             // A press while another one's request is out adds to what that one did.
+             step.writes =
+                 step.writes ||
+                 (!close && (CaptionIn(caption, {"Set", "Apply", "Set Checked", "OK", "Add", "Save", "Update"}) ||
+                             (dialog && CaptionIn(caption, {"Edit"}))));
+             step.adds = step.adds || caption.find("Add") != std::string::npos ||
+                         view.Caption().find("(Add") != std::string::npos;
+             step.deletes = step.deletes || caption.find("Del") != std::string::npos;
+             // A dialog closed by its own button writes nothing of it.
+             if (close && dialog && !GivenUp)
+                 NoteGivingUp(view);
+             if (Click(step, [this, button, &view] { PressByHand(*button, view); }) && !dialog && !NewRowOpened)
+                 OpenedBy = caption;
+             if (!dialog && CaptionIn(caption, {"Delete"}) && DeleteAgainSteps == 0) {
+                 DeleteAgain = button;
+                 DeleteAgainSteps = 2;
+             }
+         }});
 }
 
 bool UserScenario::RequestOut() const {
@@ -1618,6 +1625,99 @@ void UserScenario::CloseWhileOut(StepOutcome& step, TForm& view, const TButton& 
     CloseAsModalLoop(view);
 }
 
+void UserScenario::PressByHand(TButton& button, TForm& view) {
+    if (Roll(2) == 0) {
+        vcl::testing::click(&button);
+        return;
+    }
+    TWinControl* field = DefaultButtonOf(view) == &button ? EnterFieldOf(view) : nullptr;
+    const bool pressed = field ? PressEnter(*field) : PressSpace(button);
+    const std::string by = field ? "Enter in " + InQuotes(UserNameOf(*field)) : std::string("Space");
+    // A field that kept the focus (its check refused the value) takes the
+    // key, as it takes a click's press.
+    Lines.back() += " (by " + by + (pressed ? ")" : ", which the focus did not reach)");
+}
+
+void UserScenario::TickByHand(TCheckBox& box) {
+    if (Roll(2) == 0 || !PressSpace(box))
+        vcl::testing::click(&box);
+}
+
+void UserScenario::AddGiveUpActions(std::vector<Action>& actions, TForm& view) {
+    if (&view == Views.front() || ValidChanges(view).empty())
+        return;
+    actions.push_back({"changed fields of the dialog and gave it up", AgentMood{}, true, false,
+                       [this, &view](StepOutcome& step) { GiveUpAfterTyping(step, view); }});
+    // Enter in a dialog without a default button presses nothing.
+    if (!DefaultButtonOf(view) && EnterFieldOf(view))
+        actions.push_back({"changed fields of the dialog and pressed Enter", AgentMood{}, true, false,
+                           [this, &view](StepOutcome& step) {
+                               NoteGivingUp(view);
+                               GivenUp->left = false;
+                               FirstChange.clear();
+                               if (!ChangeAField(step, view, "") || view.ModalResult() != mrNone)
+                                   return;
+                               if (TWinControl* field = EnterFieldOf(view)) {
+                                   Lines.back() += " in " + InQuotes(UserNameOf(*field));
+                                   PressEnter(*field);
+                               }
+                               CloseAsModalLoop(view);
+                           }});
+}
+
+void UserScenario::NoteGivingUp(const TForm& dialog) {
+    TForm* under = Views[Views.size() - 2];
+    GivenUp = GivenUpDialog{dialog.Caption(), under, LookOf(*under, ShownFields(Binders(), *under))};
+}
+
+void UserScenario::GiveUpAfterTyping(StepOutcome& step, TForm& dialog) {
+    NoteGivingUp(dialog);
+    const int changes = 1 + Roll(3);
+    FirstChange.clear();
+    for (int i = 0; i < changes && dialog.ModalResult() == mrNone; ++i)
+        if (!ChangeAField(step, dialog, ""))
+            break;
+    if (dialog.ModalResult() != mrNone)
+        return;
+    TButton* giveUp = GiveUpButtonOf(dialog);
+    if (giveUp && Roll(2) == 0) {
+        step.button = Unmarked(giveUp->Caption());
+        Lines.back() += " by " + InQuotes(step.button);
+        PressByHand(*giveUp, dialog);
+    } else {
+        Lines.back() += " by Escape";
+        TWinControl* focused = vcl::testing::focusedControl();
+        vcl::testing::pressKey(focused && WindowOf(*focused) == &dialog ? focused : &dialog, VK_ESCAPE);
+    }
+    CloseAsModalLoop(dialog);
+}
+
+void UserScenario::JudgeGivenUp(const StepOutcome& step) {
+    if (!GivenUp)
+        return;
+    for (const std::string& problem : NothingWrittenOnGivingUp(*GivenUp, step.requests))
+        Problem(problem);
+    GivenUp->readSince = GivenUp->readSince ||
+                         std::any_of(step.requests.begin(), step.requests.end(), [this](const LoggedRequest& request) {
+                             return request.pdu != "set" && Rules.IsWindows(request);
+                         });
+    if (step.view != GivenUp->under) {
+        // The dialog's own step: the dialog closes, unless a box said why not.
+        if (step.view->ModalResult() == mrNone) {
+            if (step.boxes.empty() && GivenUp->left)
+                Problem("the dialog " + InQuotes(GivenUp->dialog) + " stayed open as the user gave it up");
+            GivenUp.reset();
+        }
+        return;
+    }
+    // The rest of the step that opened it, once the dialog has gone.
+    if (WindowOpen() && !Stuck && GivenUp->under->ModalResult() == mrNone && !GivenUp->readSince)
+        for (const std::string& problem :
+             LookAsBeforeDialog(*GivenUp, LookOf(*GivenUp->under, ShownFields(Binders(), *GivenUp->under))))
+            Problem(problem);
+    GivenUp.reset();
+}
+
 void UserScenario::AddTabActions(std::vector<Action>& actions, TForm& view) {
     for (TPageControl* pages : ActionableOf<TPageControl>(view))
         for (int i = 0; i < pages->PageCount(); ++i)
@@ -1701,6 +1801,16 @@ void UserScenario::PlayDialog(StepOutcome& step, TForm& dialog) {
         // A dialog opened on a row is there to change the row.
         if (!adds)
             Follows = FollowUp::ActOnRow;
+        // One dialog in four is given up after typing, first thing.
+        std::vector<Action> giveUp;
+        AddGiveUpActions(giveUp, dialog);
+        if (!Stuck && Left > 0 && !giveUp.empty() && Roll(4) == 0) {
+            --Left;
+            StepOutcome first;
+            Begin(first, dialog, *giveUp.front().mood, giveUp.front().text);
+            giveUp.front().run(first);
+            Finish(first);
+        }
         PlayIn(dialog);
         if (dialog.ModalResult() == mrNone) {
             StepOutcome closing;

@@ -3,8 +3,10 @@
 // random among what the window offers at each moment (select a row, by a
 // click or an arrow key, let go of it, type a value or a text no field
 // takes, reach a field by Tab and type over it, empty a field, tick,
-// choose, switch tabs, press a button, answer its question either way,
-// work in the dialog it opens, press a button while a read runs), the agent
+// choose, switch tabs, press a button or tick a box by the mouse or by the
+// keyboard (Space, Enter for a default button), answer its question either
+// way, work in the dialog it opens or give it up after typing in it, press a
+// button while a read runs), the agent
 // answering each step at random as usual, late, with a refusal or not at
 // all. After every step the window is held to the scenario rules; each
 // problem is kept with the steps that led to it.
@@ -24,6 +26,7 @@
 #include "AgentValues.h"
 #include "BehaviourTable.h"
 #include "DrivenPollClock.h"
+#include "GivenUpDialogs.h"
 #include "RowsUnderUser.h"
 #include "ScenarioRules.h"
 #include "Spellings.h"
@@ -201,6 +204,23 @@ private:
     // it ending as the dialog shows. True when a dialog opened.
     bool Click(StepOutcome& step, const std::function<void()>& click);
     void PlayDialog(StepOutcome& step, TForm& dialog);
+    // The press of a button as the user makes it: a click half the time,
+    // else by the keyboard: Enter in a field where the button is the view's
+    // default one, else Space on the button.
+    void PressByHand(TButton& button, TForm& view);
+    // A box ticked or unticked by a click half the time, else by Space.
+    void TickByHand(TCheckBox& box);
+    // In a dialog, a few valid changes of its fields (typed half by Tab and
+    // Shift+Tab) and the dialog given up by its Cancel or Close button or by
+    // Escape.
+    void AddGiveUpActions(std::vector<Action>& actions, TForm& view);
+    void GiveUpAfterTyping(StepOutcome& step, TForm& dialog);
+    // Notes what the view under the dialog shows as the user gives it up.
+    void NoteGivingUp(const TForm& dialog);
+    // A dialog given up: its step and the rest of the step that opened it
+    // write nothing, the dialog closes (unless a box said why not), and the
+    // view under it shows what it showed before the dialog.
+    void JudgeGivenUp(const StepOutcome& step);
     // A row selected while the rows were read leaves its fields, once the
     // read has ended, as a selection of the row when nothing runs does: the
     // check lets go of the row and selects it again.
@@ -345,6 +365,9 @@ private:
     // going on (a write the user means).
     bool Declines = false;
     bool Accepts = false;
+    // The dialog given up at the last step, judged again with the rest of
+    // the step that opened it.
+    std::optional<GivenUpDialog> GivenUp;
     // The requests of the step read from the log as they went (polls, a
     // value's spellings).
     std::vector<LoggedRequest> Stashed;

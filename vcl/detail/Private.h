@@ -11,6 +11,7 @@
 #include <exception>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "vcl/Controls.h"
 #include "vcl/Forms.h"
@@ -109,6 +110,8 @@ int& focusMoves();
 
 // Modal runs (message boxes and modal windows) started so far.
 int& modalRuns();
+// The modal windows running, the innermost (the one the user is in) last.
+std::vector<TForm*>& modalForms();
 // True once after a focus change towards the control was refused (its
 // predecessor's OnExit kept the focus) or brought up a modal run: the mouse
 // press that caused the change is then dropped, as the box took the mouse.

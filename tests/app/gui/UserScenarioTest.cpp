@@ -5,8 +5,11 @@
 // manager wrote): a few dozen steps of a user (select a row, by a click or
 // an arrow key, let go of it, type a value or a text no field takes, reach
 // a field by Tab and type over it, empty a field, tick, choose,
-// switch tabs, press each button, answer its question either way, work in
-// the dialog it opens and open it again, press a button while a read
+// switch tabs, press each button (by the mouse, or by Space, or Enter for a
+// default button), answer its question either way, work in the dialog it
+// opens or give it up after typing (Cancel, Close or Escape: nothing
+// written, the window under it as before) and open it again, press a button
+// while a read
 // runs, close the window with Close or Escape while a write is out, which
 // must send every stage of the write first or say why), the agent
 // answering each step at random as usual, late, with a refusal of any

@@ -289,6 +289,79 @@ TEST(Controls, EnterAndEscapePressTheDefaultAndCancelButtons) {
   EXPECT_EQ(form.ShowModal(), mrCancel);
 }
 
+// Escape in a modal window leaves it wherever the focus is: by its cancel
+// button where it has one, else as its title bar's close box does.
+TEST(Controls, EscapeLeavesAModalWindowFromAnyControl) {
+  struct Case {
+    const char* name;
+    bool cancelButton;
+    bool focusOnButton;
+    TModalResult expected;
+  };
+  const Case cases[] = {
+      {"no cancel button, focus in the edit", false, false, mrCancel},
+      {"no cancel button, focus on a button", false, true, mrCancel},
+      {"a cancel button, focus on another button", true, true, mrAbort},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TForm form(nullptr);
+    auto* edit = new TEdit(&form);
+    edit->SetParent(&form);
+    auto* set = new TButton(&form);
+    set->SetParent(&form);
+    int sets = 0;
+    set->OnClick = [&](TObject*) { ++sets; };
+    if (c.cancelButton) {
+      auto* cancel = new TButton(&form);
+      cancel->SetParent(&form);
+      cancel->SetCancel(true);
+      cancel->SetModalResult(mrAbort);
+    }
+    whenModal([&](TForm&) {
+      pressKey(c.focusOnButton ? static_cast<TWinControl*>(set) : edit, VK_ESCAPE);
+      // A window Escape left open is closed here, so that the case ends.
+      if (form.ModalResult() == mrNone) form.SetModalResult(mrIgnore);
+    });
+    EXPECT_EQ(form.ShowModal(), c.expected);
+    EXPECT_EQ(sets, 0);
+  }
+}
+
+// A modal window hosted in another (a progress shown on its window) is the
+// one Escape leaves: the window hosting it stays open.
+TEST(Controls, EscapeLeavesTheModalWindowItIsPressedIn) {
+  TForm outer(nullptr);
+  TModalResult hostedResult = mrNone;
+  TModalResult outerAfter = mrNone;
+  whenModal([&](TForm&) {
+    TForm hosted(nullptr);
+    hosted.SetParent(&outer);
+    auto* edit = new TEdit(&hosted);
+    edit->SetParent(&hosted);
+    whenModal([&](TForm&) {
+      pressKey(edit, VK_ESCAPE);
+      if (hosted.ModalResult() == mrNone) hosted.SetModalResult(mrIgnore);
+    });
+    hostedResult = hosted.ShowModal();
+    outerAfter = outer.ModalResult();
+    outer.SetModalResult(mrOk);
+  });
+  outer.ShowModal();
+  EXPECT_EQ(hostedResult, mrCancel);
+  EXPECT_EQ(outerAfter, mrNone);
+}
+
+// A window that is not modal stays open on Escape.
+TEST(Controls, EscapeLeavesAWindowThatIsNotModalOpen) {
+  TForm form(nullptr);
+  auto* edit = new TEdit(&form);
+  edit->SetParent(&form);
+  form.Show();
+  pressKey(edit, VK_ESCAPE);
+  EXPECT_TRUE(form.Visible());
+}
+
 TEST(Controls, KeyPreviewGivesTheFormTheKeysFirst) {
   TForm form(nullptr);
   form.SetKeyPreview(true);

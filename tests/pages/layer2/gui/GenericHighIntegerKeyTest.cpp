@@ -79,11 +79,11 @@ TEST_F(PoePortSettingsAtHighKeys, EscapeAndCloseAfterTypingWriteNothing) {
                    [&](TForm& dialog) {
                        TypeTicked(UserDefinedRow, "15400");
                        EXPECT_TRUE(pressKeyAtFocus(VK_ESCAPE));
-                       // The dialog has no cancel button: Escape leaves it
-                       // open, and its Close button closes it.
+                       // The dialog has no cancel button: Escape closes it
+                       // as its title bar's close box does.
+                       EXPECT_NE(dialog.ModalResult(), mrNone);
                        if (dialog.ModalResult() == mrNone)
                            click(panel->EditsPanel->HostPanel()->CtrlBtnPanel->CloseBtn);
-                       EXPECT_NE(dialog.ModalResult(), mrNone);
                    });
         EXPECT_TRUE(WaitRead());
     });
