@@ -4,6 +4,8 @@
 #include <cctype>
 #include <cstdlib>
 #include <map>
+#include <regex>
+#include <string>
 #include <vector>
 
 #include "TableValues.h"
@@ -133,6 +135,11 @@ bool IsKind(const TControl& control, Want want) {
 TControl* NthOf(const TWinControl& parent, const std::string& name, size_t nth, std::string& why, Want want);
 
 } // namespace
+
+std::string WithoutTimeOfDay(const std::string& text) {
+    static const std::regex timeOfDay("[0-9]{1,2}:[0-9]{2}:[0-9]{2}");
+    return std::regex_replace(text, timeOfDay, "[TIME]");
+}
 
 std::string QuoteText(const std::string& text) { return "\"" + text + "\""; }
 

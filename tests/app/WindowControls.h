@@ -18,6 +18,10 @@ namespace apptest {
 // The text in double quotes, for messages.
 std::string QuoteText(const std::string& text);
 
+// The text with each time of day in it ("12:09:17") as "[TIME]": a clock a
+// window shows, or a status line's time of a reply, moves by itself.
+std::string WithoutTimeOfDay(const std::string& text);
+
 // The kinds of control a name may mean.
 enum class Want { Any, Field, Box, Button };
 

@@ -59,7 +59,8 @@ void CollectComponents(TComponent* owner, std::vector<TComponent*>& found) {
 }
 
 // What the window shows, control by control (in the order the window made
-// them), and whether each takes input.
+// them), and whether each takes input; a clock it shows moves between two
+// visits by itself.
 std::vector<std::string> ShownOn(TForm& window, const TListView* chosenIn) {
     std::vector<TComponent*> components;
     CollectComponents(&window, components);
@@ -76,7 +77,7 @@ std::vector<std::string> ShownOn(TForm& window, const TListView* chosenIn) {
         else if (auto* box = dynamic_cast<TCheckBox*>(control))
             state = box->Checked() ? "ticked" : "unticked";
         else if (auto* text = dynamic_cast<TStaticText*>(control))
-            state = "text \"" + text->Text() + "\"";
+            state = "text \"" + apptest::WithoutTimeOfDay(text->Text()) + "\"";
         else if (auto* button = dynamic_cast<TButton*>(control))
             state = "button \"" + button->Text() + "\"";
         else if (auto* list = dynamic_cast<TListView*>(control)) {

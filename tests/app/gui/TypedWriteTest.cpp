@@ -529,12 +529,11 @@ std::string KeysLeftOut(std::string text, const std::vector<std::string>& keys) 
 // What a press of a key's write brought: whether it wrote, and the words
 // said, without the time of day a status line gives for its reply.
 std::string Outcome(const apptest::WritePress& result) {
-    static const std::regex timeOfDay("[0-9]{1,2}:[0-9]{2}:[0-9]{2}");
     std::string said = result.sets.empty() ? "nothing written" : "a write";
     for (const std::string& box : result.boxes)
         said += "; \"" + box + "\"";
     if (!result.status.empty())
-        said += "; status \"" + std::regex_replace(result.status, timeOfDay, "[TIME]") + "\"";
+        said += "; status \"" + apptest::WithoutTimeOfDay(result.status) + "\"";
     return said;
 }
 
