@@ -81,8 +81,9 @@ std::vector<std::string> LookAsBeforeDialog(const GivenUpDialog& given, const Vi
     if (after.selected != before.selected)
         return problems;
     for (const auto& [name, value] : before.fields) {
+        const std::string& shownName = name;
         const auto now = std::find_if(after.fields.begin(), after.fields.end(),
-                                      [&](const auto& field) { return field.first == name; });
+                                      [&](const auto& field) { return field.first == shownName; });
         if (now == after.fields.end())
             problems.push_back(since + QuoteText(name) + " is no longer shown (it showed " + QuoteText(value) + ")");
         else if (now->second != value)
