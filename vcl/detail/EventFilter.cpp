@@ -130,27 +130,26 @@ bool EventFilter::keyPress(QEvent* event) {
     if (preview) fire(form, form->OnKeyDown, form, key, shift);
     if (key) fire(control, control->OnKeyDown, control, key, shift);
     if (!key) return true;
-    // Enter and Escape press the window's default and cancel buttons; for
-    // Escape the window is the modal one the user is in, where one runs.
     const bool enter = key == VK_RETURN, escape = key == VK_ESCAPE;
-    TForm* innermostModal = modalForms().empty() ? nullptr : modalForms().back();
-    TForm* window = escape && innermostModal ? innermostModal : outermostForm(form);
-    if (window && (enter || escape) && !dynamic_cast<TButton*>(control) && !dynamic_cast<TMemo*>(control)) {
-      if (TButton* b = dialogButton(window, enter)) {
-        b->Click();
-        return true;
-      }
-    }
     // Escape leaves the modal window the user is in, the innermost one,
     // wherever the focus is (a page's panel shown in its Edit dialog
     // belongs to the page): by its cancel button, else as its title bar's
     // close box does (a dialog given up writes nothing).
-    if (TForm* modal = escape ? innermostModal : nullptr) {
+    if (escape && !modalForms().empty()) {
+      TForm* modal = modalForms().back();
       if (TButton* cancel = dialogButton(modal, false))
         cancel->Click();
       else
         modal->Close();
       return true;
+    }
+    // Enter and Escape press the window's default and cancel buttons.
+    TForm* window = outermostForm(form);
+    if (window && (enter || escape) && !dynamic_cast<TButton*>(control) && !dynamic_cast<TMemo*>(control)) {
+      if (TButton* b = dialogButton(window, enter)) {
+        b->Click();
+        return true;
+      }
     }
     // Ctrl+Tab and Ctrl+Shift+Tab switch the tabs of the page control that
     // holds the focus; its tab strip takes the focus, as the page it was on
