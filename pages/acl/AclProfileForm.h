@@ -35,6 +35,9 @@ private:
     void Preset();
     void ShowCount();
     void SelectionChanged();
+    // After every read: the new-profile editor, or the profile the user
+    // picked while the rows came in.
+    void ShowAfterRead();
     void ResetEditor();
     void ClearEdits();
     void ApplyFieldRules();
