@@ -121,6 +121,28 @@ TEST_F(AggregatorPortTableTest, AnEmptiedAdminKeyIsRefusedAndNothingWritten) {
     EXPECT_TRUE(Written().empty());
 }
 
+// A port whose actor state the switch holds as no octet at all (no bit
+// set) and whose partner state runs on past its first octet.
+class OddStatesAggregatorPortTableTest : public AggregatorPortTableTest {
+protected:
+    OddStatesAggregatorPortTableTest()
+        : AggregatorPortTableTest(std::string(Entry) + "2.9 Integer 32768\n" + Entry + "4.9 Integer 3\n" + Entry +
+                                  "8.9 OctetString 0x001B7A430109\n" + Entry + "10.9 Integer 3\n" + Entry +
+                                  "20.9 OctetString 0x\n" + Entry + "22.9 OctetString 0xA200\n") {}
+};
+
+// Left untouched, neither state is written: the boxes show the bits the
+// switch holds, and an octet of no bit is no change of them.
+TEST_F(OddStatesAggregatorPortTableTest, StatesLeftAsHeldAreNotWrittenBesideAChangedKey) {
+    ASSERT_EQ(form->ListView1->Items()->Count(), 9);
+    selectItem(form->ListView1, 8);
+    EXPECT_EQ(Bits(Actor), std::vector<bool>(8, false));
+    typeOver(Field(2), "4");
+    click(form->SetBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Written(), Texts{"10.9=4"});
+}
+
 // While the agent holds, the replies of a walk after its first wait for the
 // test, so that the walk is still out.
 class SlowAggregatorPortTableTest : public AggregatorPortTableTest {
