@@ -23,6 +23,7 @@ const PortListField Keys[] = {
     // Twelve hex digits and nothing else: a shorter text would make up a key nobody typed.
     {1, "MAC  Address", "%h{l12}", CheckMacEditText},
 };
+// Greyed while no entry is selected: Add creates the entry without ports, so a tick there would be dropped unseen.
 const PortListPickerTab Pickers[] = {{2, "Egress Ports", true}};
 
 const int Status[] = {3};
