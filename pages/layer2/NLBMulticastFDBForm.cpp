@@ -31,6 +31,8 @@ const int PortsAndStatus[] = {2, 3};
 const PortListStage AddStages[] = {{"Entry", Status, "createAndGo"}};
 const PortListStage SetStages[] = {{"Egress Ports", PortsAndStatus, nullptr}};
 
+// Refresh lets go of the selected entry and empties the entry as a write does: the keys of an entry no longer
+// selected would otherwise stay, with Set and Delete enabled for them.
 const PortListTableDescriptor WindowDescriptor{
     .Columns = Columns,
     .ItemType = MVT_UMV,
