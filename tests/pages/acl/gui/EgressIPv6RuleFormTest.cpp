@@ -159,6 +159,48 @@ TEST_F(EgressIPv6RuleTest, UntickingThePortKeepsItsNumberAndFreesTheOtherBoxes) 
     EXPECT_EQ(form->Edit(15)->Text(), "");
 }
 
+// The port typed back after an Edit changed it: the inputs keep the rule
+// and the second Edit is compared with the rule as the list holds it now.
+TEST_F(EgressIPv6RuleTest, APortTypedBackAfterAnEditIsWritten) {
+    selectItem(form->ListView1, 0);
+    ASSERT_EQ(form->Edit(16)->Text(), "5");
+    typeOver(form->Edit(16), "6");
+    click(form->EditButton);
+    ASSERT_TRUE(WaitReady());
+    typeOver(form->Edit(16), "5");
+    click(form->EditButton);
+    ASSERT_TRUE(WaitReady());
+    selectItem(form->ListView1, 0);
+    typeOver(form->Edit(16), "6");
+    click(form->EditButton);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Written(), (Texts{"17.4.1=6", "17.4.1=5", "17.4.1=6"}));
+}
+
+// A rule the switch holds at IDs beyond what the key edits take.
+class WideIdsEgressIPv6RuleTest : public EgressIPv6RuleTest {
+public:
+    WideIdsEgressIPv6RuleTest()
+        : EgressIPv6RuleTest(std::string(Rules) + "3.300.70000 Integer 1\n" + Rules + "4.300.70000 Integer 3\n" +
+                             Rules + "17.300.70000 Integer 9\n") {}
+};
+
+TEST_F(WideIdsEgressIPv6RuleTest, ARuleBeyondTheKeyEditsIsEditedAndDeletedAtItsOwnIDs) {
+    ASSERT_EQ(Rows(), 4);
+    selectItem(form->ListView1, 3);
+    EXPECT_EQ(form->Edit(0)->Text(), "300");
+    EXPECT_EQ(form->Edit(1)->Text(), "70000");
+    Tick(3);
+    typeOver(form->Edit(3), "9");
+    click(form->EditButton);
+    ASSERT_TRUE(WaitReady());
+    ASSERT_EQ(Rows(), 4);
+    selectItem(form->ListView1, 3);
+    click(form->DeleteButton);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Written(), (Texts{"4.300.70000=9", "3.300.70000=6"}));
+}
+
 class SlowEgressIPv6RuleTest : public EgressIPv6RuleTest {
 protected:
     SlowEgressIPv6RuleTest() : EgressIPv6RuleTest(std::string("fault delay:150@") + Rules + "24\n") {}
