@@ -364,6 +364,8 @@ TEST_F(EgressCounterTest, SetWritesTheStateOfTheEgressRule) {
     click(form->SetButton);
     ASSERT_TRUE(WaitReady());
     EXPECT_EQ(Written(), Texts{"3.2.3=1"});
+    form->Show();
+    EXPECT_TRUE(screenshot(form.get(), ShotPath("EgressAclCounterForm")));
 }
 
 // Opened from its menu with SNMPv1 configured: the counters are read over

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "OtherManager.h"
 #include "RuleWindowTest.h"
 
 namespace egress_ipv6_rule_form_test {
@@ -175,6 +176,26 @@ TEST_F(EgressIPv6RuleTest, APortTypedBackAfterAnEditIsWritten) {
     click(form->EditButton);
     ASSERT_TRUE(WaitReady());
     EXPECT_EQ(Written(), (Texts{"17.4.1=6", "17.4.1=5", "17.4.1=6"}));
+}
+
+// The inputs keep the edited rule after an Edit; another manager moves
+// the rule to port 7, which the read after the Edit lists. A second Edit
+// of the class leaves that port alone: the 5 the inputs still show came
+// from the rule as clicked, and nobody typed it since.
+TEST_F(EgressIPv6RuleTest, ASecondEditKeepsThePortAnotherManagerChose) {
+    selectItem(form->ListView1, 0);
+    ASSERT_EQ(form->Edit(16)->Text(), "5");
+    Tick(3);
+    typeOver(form->Edit(3), "10");
+    ASSERT_TRUE(WriteObjectAsAnotherManager(form.get(), std::string(Rules) + "17.4.1", SYN_INTEGER, "7"));
+    click(form->EditButton);
+    ASSERT_TRUE(WaitReady());
+    ASSERT_EQ(form->ListView1->Items()->Item(0)->SubItems()->Strings(15), "7");
+    ASSERT_EQ(form->Edit(16)->Text(), "5");
+    typeOver(form->Edit(3), "11");
+    click(form->EditButton);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Written(), (Texts{"17.4.1=7", "4.4.1=10", "4.4.1=11"}));
 }
 
 // A rule the switch holds at IDs beyond what the key edits take.
