@@ -368,6 +368,36 @@ TEST_F(EgressCounterTest, SetWritesTheStateOfTheEgressRule) {
     EXPECT_TRUE(screenshot(form.get(), ShotPath("EgressAclCounterForm")));
 }
 
+// The egress counters over SNMPv3, a user with keys for authentication and
+// privacy: read and set as over v2c.
+class V3EgressCounterTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(agent.Running());
+        guitest::UseV3User();
+        form = std::make_unique<TACLCounterForm>(nullptr, EgressAclCounterColumns);
+        guitest::ShowWindow(*form);
+        ASSERT_TRUE(WaitReady());
+    }
+    bool WaitReady() {
+        return waitUntil([&] { return form->Readiness->DataComplete() && !form->Binder->Busy; },
+                         vcl::testing::ReplyLimitMs);
+    }
+
+    PageAgent agent{AclData(), guitest::V3UserArguments};
+    std::unique_ptr<TACLCounterForm> form;
+};
+
+TEST_F(V3EgressCounterTest, CountersAreReadAndTheStateSetAsOverV2c) {
+    ASSERT_EQ(form->ListView1->Items()->Count(), 2);
+    EXPECT_EQ(form->ListView1->Items()->Item(0)->SubItems()->Strings(2), "6458301227");
+    selectItem(form->ListView1, 0);
+    selectItem(form->StateCBX, 1);
+    click(form->SetButton);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Sets(agent, Egress), Texts{"3.1.1=2"});
+}
+
 // Opened from its menu with SNMPv1 configured: the counters are read over
 // SNMPv2c, which carries them, and the device keeps v1 afterwards.
 TEST(AclCounterWindows, CountersAreReadUnderSnmpv1) {

@@ -336,6 +336,26 @@ TEST_F(CpuIPv6RuleTest, PortsChosenBackAfterAnEditAreWritten) {
     EXPECT_EQ(Written(), (Texts{"9.5.1=" + PortList("10"), "9.5.1=" + PortList("20")}));
 }
 
+// The keyboard alone: an arrow key selects the next rule as a click does,
+// Space ticks the class's box, Tab into the class types over it, and Space
+// on Edit writes it.
+TEST_F(CpuIPv6RuleTest, TheKeyboardAloneEditsARule) {
+    form->Show();
+    clickRow(form->ListView1, 0);
+    pressKey(form->ListView1, VK_DOWN);
+    ASSERT_EQ(form->Edit(1)->Text(), "2");
+    ASSERT_TRUE(tabInto(form->Tick(2)));
+    pressKey(form->Tick(2), VK_SPACE);
+    ASSERT_TRUE(form->Tick(2)->Checked());
+    ASSERT_TRUE(tabInto(form->Edit(2)));
+    typeText(form->Edit(2), "7");
+    ASSERT_EQ(form->Edit(2)->Text(), "7");
+    ASSERT_TRUE(tabInto(form->EditButton));
+    pressKey(form->EditButton, VK_SPACE);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Written(), Texts{"3.5.2=7"});
+}
+
 // A rule the switch holds at IDs beyond what the key edits take.
 class WideIdsCpuIPv6RuleTest : public RuleWindowTest {
 public:
