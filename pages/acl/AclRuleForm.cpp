@@ -8,6 +8,7 @@
 
 #include "framework/KeyCompare.h"
 #include "framework/MxPortList.h"
+#include "framework/MxSNMPError.h"
 #include "framework/MxSNMPRequest2Edits.h"
 #include "gui/PageHelpers.h"
 #include "gui/PageReadiness.h"
@@ -273,7 +274,9 @@ void TAclRuleForm::Bind() {
     Readiness = std::make_unique<PageReadiness>(Binder, StatusBar1);
     Readiness->OnReadDone = [this](const MxSNMPError&) { ShowCount(); };
     Readiness->OnWriteDone = [this](const MxSNMPError& error) {
-        if (error.Code == 0)
+        // A write whose answer was lost may have been taken: what it carried
+        // is the user's, not the rule as clicked, until they change it.
+        if (error.Code == 0 || ReplyLost(error))
             for (const auto& [column, value] : SelectionSent)
                 EntrySelection[column] = value;
         SelectionSent.clear();

@@ -118,7 +118,7 @@ private:
     bool FreedByReset = false;
     // The values of the columns that say what the rule applies to as the
     // entry was given them: by the row clicked, then by each Edit the
-    // switch took; and those the Edit that is out carries.
+    // switch took or left unanswered; and those the Edit that is out carries.
     std::map<int, std::string> EntrySelection;
     std::map<int, std::string> SelectionSent;
 };

@@ -198,6 +198,57 @@ TEST_F(EgressIPv6RuleTest, ASecondEditKeepsThePortAnotherManagerChose) {
     EXPECT_EQ(Written(), (Texts{"17.4.1=7", "4.4.1=10", "4.4.1=11"}));
 }
 
+// The agent keeps its answers to SETs of the rules while the test holds.
+class LostReplyEgressIPv6RuleTest : public EgressIPv6RuleTest {
+public:
+    LostReplyEgressIPv6RuleTest() : EgressIPv6RuleTest(std::string("fault sethold@") + Rules + "17\n") {}
+};
+
+// An Edit of the port whose answer is lost, then the port the rule had
+// typed back: the second Edit writes it, the user having typed it since
+// the first carried another.
+TEST_F(LostReplyEgressIPv6RuleTest, APortTypedBackAfterAnUnansweredEditIsWritten) {
+    form->Binder->Request.Timeout = 10;
+    selectItem(form->ListView1, 0);
+    typeOver(form->Edit(16), "6");
+    agent.Hold();
+    {
+        MessageBoxResponder boxes;
+        boxes.expect("Rule: the switch did not answer ((SNMPClass) SNMP request timed out!); the window shows what it "
+                     "holds now.");
+        click(form->EditButton);
+        ASSERT_TRUE(WaitReady());
+    }
+    agent.Release();
+    ASSERT_TRUE(agent.Settle());
+    typeOver(form->Edit(16), "5");
+    click(form->EditButton);
+    ASSERT_TRUE(WaitReady());
+    const Texts written = Written();
+    ASSERT_FALSE(written.empty());
+    EXPECT_EQ(written.back(), "17.4.1=5");
+}
+
+// The switch refuses every write of the first rule's port.
+class RefusingEgressIPv6RuleTest : public EgressIPv6RuleTest {
+public:
+    RefusingEgressIPv6RuleTest()
+        : EgressIPv6RuleTest(std::string("fault error:inconsistentValue@") + Rules + "17.4.1\n") {}
+};
+
+// A refused port stays the user's: Edit again tries it again.
+TEST_F(RefusingEgressIPv6RuleTest, ARefusedPortIsWrittenAgainByTheNextEdit) {
+    selectItem(form->ListView1, 0);
+    typeOver(form->Edit(16), "6");
+    for (int press = 0; press < 2; ++press) {
+        MessageBoxResponder boxes;
+        boxes.expect("Rule not written: (SNMP) Cannot create/set variable, Inconsistent Value!");
+        click(form->EditButton);
+        ASSERT_TRUE(WaitReady());
+    }
+    EXPECT_EQ(Written(), (Texts{"17.4.1=6", "17.4.1=6"}));
+}
+
 // A rule the switch holds at IDs beyond what the key edits take.
 class WideIdsEgressIPv6RuleTest : public EgressIPv6RuleTest {
 public:
