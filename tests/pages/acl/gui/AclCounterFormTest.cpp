@@ -6,9 +6,11 @@
 
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "AclAgent.h"
+#include "FakeMainServices.h"
 #include "PageFixture.h"
 #include "ShownWindow.h"
 #include "app/MainUnit.h"
@@ -420,6 +422,20 @@ TEST(AclCounterWindows, CountersAreReadUnderSnmpv1) {
                });
     EXPECT_EQ(total, "5010606141");
     EXPECT_EQ(DeviceSettings.Version, 0);
+}
+
+// Each window opens at its own design size.
+TEST(AclCounterWindows, EachOpensAtItsOwnSize) {
+    const PageAgent agent(AclData());
+    ASSERT_TRUE(agent.Running());
+    FakeMainServices main;
+    for (const auto& [handler, width, height] :
+         {std::tuple{"ACLCounterTable1Click", 620, 442}, std::tuple{"CounterTable1Click", 626, 437}}) {
+        SCOPED_TRACE(handler);
+        std::unique_ptr<TForm> window(DedicatedPage(handler).window.create(nullptr, main));
+        EXPECT_EQ(window->Width(), width);
+        EXPECT_EQ(window->Height(), height);
+    }
 }
 
 TEST(AclCounterWindows, SwitchSnmpv1ToV2c) {
