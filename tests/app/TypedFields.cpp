@@ -261,13 +261,62 @@ std::pair<std::string, std::string> RangesTyped(Typing typing) {
     }
 }
 
+// The text typed for a typing of ranges into a field of one number, and
+// the one number it may be written as (none for a range or a list).
+std::pair<std::string, std::string> OneNumberTyped(Typing typing) {
+    switch (typing) {
+    case Typing::RangeUp:
+        return {"1-8", ""};
+    case Typing::RangeList:
+        return {"1-3,5", ""};
+    case Typing::RangeDown:
+        return {"8-1", ""};
+    default:
+        return {" 3 ", "3"};
+    }
+}
+
+// A field of one number (a key among them) typed as a range, a list or a
+// number between blanks: a binding carries the one number typed, never a
+// part of a range; a key's write names the row of that number.
+std::optional<TypedField> OneNumberRangesField(const MxSNMPVarDef& var, TEdit* edit, Typing typing, bool key) {
+    if (!TakesOneNumber(var.Syntax, var.Options != nullptr) || RangeTypingOf(var.Name) != typing)
+        return std::nullopt;
+    const auto [text, number] = OneNumberTyped(typing);
+    const Expected expected = std::make_shared<std::string>(text);
+    const std::string column = var.Oid;
+    TypedField field = Field(
+        var, edit, expected, [edit] { return edit->Text(); },
+        [number, key, column](const guitest::LoggedBinding& binding, const std::string&) {
+            if (number.empty())
+                return false;
+            if (!key)
+                return SameNumber(binding.Value, number);
+            // The instance after the entry's column: one of its numbers is the key typed.
+            const std::string entry = column.substr(0, column.rfind('.') + 1);
+            if (binding.Oid.rfind(entry, 0) != 0)
+                return false;
+            const std::string rest = binding.Oid.substr(entry.size());
+            const std::string instance = "." + rest.substr(std::min(rest.find('.'), rest.size())) + ".";
+            return instance.find("." + number + ".") != std::string::npos;
+        });
+    field.key = key;
+    field.oneNumber = true;
+    // An edit whose filter does not keep the text offers no such value.
+    field.change = [edit, expected] {
+        TypeInto(edit, *expected);
+        return edit->Text() == *expected;
+    };
+    return field;
+}
+
 // A list of ports or of VLANs typed as ranges: a binding carries the whole
 // list the ranges name, nothing more and nothing less.
 std::optional<TypedField> RangesField(const MxSNMPRequest2Edits& binder, const MxSNMPVarDef& var, TEdit* edit,
-                                      Typing typing) {
+                                      Typing typing, bool key) {
     const bool vlans = var.Syntax == SYN_OCTETSTR && VlanRangeOf(binder, var) == 0;
     if (var.Syntax != SYN_BITLIST && !vlans)
-        return std::nullopt;
+        return OneNumberRangesField(var, edit, typing, key);
     const auto ranges = RangesTyped(typing);
     const std::string& typed = ranges.first;
     const std::string whole = ranges.second;
@@ -583,7 +632,8 @@ std::vector<TypedField> TypedFieldsOf(const std::vector<MxSNMPRequest2Edits*>& b
             const bool shownOnly = which == FieldControls::Shown && *var.Oid != ' ' && !(var.Access & ACC_DERIVED) &&
                                    !(vars.IsTable() && binding->VarIndex < vars.KeyCount);
             const bool key = vars.IsTable() && binding->VarIndex < vars.KeyCount;
-            if (!Writable(vars, *binding) && !shownOnly && !(typing == Typing::BeyondType && key))
+            const bool keyTyped = key && (typing == Typing::BeyondType || TypesRanges(typing));
+            if (!Writable(vars, *binding) && !shownOnly && !keyTyped)
                 continue;
             if (std::none_of(binding->Controls.begin(), binding->Controls.end(), usableHere))
                 continue;
@@ -596,7 +646,7 @@ std::vector<TypedField> TypedFieldsOf(const std::vector<MxSNMPRequest2Edits*>& b
                     field = BeyondTypeField(var, static_cast<TEdit*>(binding->Controls[0]), key);
             } else if (TypesRanges(typing)) {
                 if (edit && binding->BitNumbers.empty())
-                    field = RangesField(*binder, var, static_cast<TEdit*>(binding->Controls[0]), typing);
+                    field = RangesField(*binder, var, static_cast<TEdit*>(binding->Controls[0]), typing, key);
             } else if (typing != Typing::Valid) {
                 if (edit && binding->BitNumbers.empty())
                     field = MalformedField(var, static_cast<TEdit*>(binding->Controls[0]), typing);
@@ -629,6 +679,29 @@ std::vector<TypedField> TypedFieldsOf(const std::vector<MxSNMPRequest2Edits*>& b
         }
     }
     return fields;
+}
+
+bool TakesOneNumber(int32_t syntax, bool options) {
+    switch (syntax) {
+    case SYN_INTEGER:
+    case SYN_UINTEGER:
+    case SYN_GUAGE:
+    case SYN_INT16:
+    case SYN_UINT16:
+    case SYN_INT8:
+    case SYN_UINT8:
+        return !options;
+    default:
+        return false;
+    }
+}
+
+Typing RangeTypingOf(const std::string& name) {
+    static constexpr Typing typings[] = {Typing::RangeUp, Typing::RangeList, Typing::RangeDown, Typing::RangeSpaced};
+    unsigned sum = 0;
+    for (unsigned char c : name)
+        sum += c;
+    return typings[sum % 4];
 }
 
 bool TypesRanges(Typing typing) {

@@ -34,7 +34,10 @@
 // the write shows it so.
 // Every list of ports or VLANs typed as ranges ("1-8", "1-3,5", "8-1",
 // " 1 - 3 , 5 ") goes out as the whole list they name, or is refused with a
-// reason.
+// reason. Every field of one number (in a generic page's Add dialog, its
+// keys) is typed one of "1-8", "1-3,5", "8-1" and " 3 ", each field its
+// own: refused with a reason, or written as the one number typed (" 3 " as
+// 3, a key's write at that row), never as a part of a range.
 // Where a window offers key edits with no row selected (an Add), the keys
 // of its last row listed are typed, and those of the row before it: the
 // window takes both alike (a write or none, the same words said).
@@ -145,15 +148,17 @@ struct KeyPress {
     std::vector<std::string> keys;
 };
 
-// Whether a panel of the page has a column of ports as a list (typed as
-// ranges in its Edit dialog).
-bool ListsPorts(const GenericPageEntry& entry) {
+// Whether a panel of the page has a column that the typing of ranges
+// drives in its dialogs: ports as a list, or one number that meets this
+// typing.
+bool TakesRanges(const GenericPageEntry& entry, apptest::Typing typing) {
     std::vector<const PanelEntry*> panels = {&entry.panel};
     for (const PanelEntry& tab : entry.tabs)
         panels.push_back(&tab);
     for (const PanelEntry* panel : panels)
         for (MxSNMPVarTable column = panel->columns; column && column->Oid; ++column)
-            if (column->Syntax == SYN_BITLIST)
+            if (column->Syntax == SYN_BITLIST || (apptest::TakesOneNumber(column->Syntax, column->Options != nullptr) &&
+                                                  apptest::RangeTypingOf(column->Name) == typing))
                 return true;
     return false;
 }
@@ -164,6 +169,7 @@ struct Tally {
     int written = 0;
     int refusals = 0;
     int unchanged = 0;
+    int oneNumbers = 0;
     std::vector<std::string> notDriven;
     std::vector<std::string> known;
     std::set<std::string> addOnly;
@@ -218,22 +224,29 @@ protected:
     }
 
     // Ranges typed into a list go out as the whole list they name, or the
-    // window refuses them and says why.
+    // window refuses them and says why; typed into a field of one number,
+    // they go out as the one number typed (a key's write at its row), never
+    // as a part of a range, or are refused.
     void ExpectWholeOrRefused(const std::string& handler, const apptest::WritePress& result,
                               const apptest::TypedField& field) {
+        tally.oneNumbers += field.oneNumber ? 1 : 0;
+        bool written = false;
         for (const auto& set : result.sets)
             for (const guitest::LoggedBinding& binding : set)
-                if (binding.Oid.rfind(field.oid + ".", 0) == 0) {
+                if (field.key || binding.Oid.rfind(field.oid + ".", 0) == 0) {
                     if (!field.carries(binding)) {
                         Problem(handler, field.name,
                                 "the ranges \"" + *field.typed + "\" typed into \"" + field.name + "\" went out as " +
                                     binding.Oid + " = " + guitest::ReadableValue(binding) +
-                                    ", not as their whole list");
+                                    (field.oneNumber ? ", not as the one number typed" : ", not as their whole list"));
                         return;
                     }
-                    ++tally.written;
-                    return;
+                    written = true;
                 }
+        if (written) {
+            ++tally.written;
+            return;
+        }
         if (!result.SaidWhy()) {
             Problem(handler, field.name,
                     "the ranges \"" + *field.typed + "\" typed into \"" + field.name +
@@ -418,6 +431,8 @@ protected:
                     "value\n",
                     GetParam().c_str(), tally.windows, what, tally.fields, tally.written, tally.refusals,
                     tally.unchanged);
+        if (tally.oneNumbers > 0)
+            std::printf("  fields of one number typed as ranges: %d\n", tally.oneNumbers);
         for (const std::string& window : tally.addOnly)
             std::printf("  fields written only by Add, not driven: %s\n", window.c_str());
         for (const std::string& field : tally.notDriven)
@@ -727,7 +742,7 @@ void TypedWrite::InEditDialogs() {
             auto& page = static_cast<TConfigForm&>(window);
             for (const apptest::Typing each : Passes()) {
                 typing = each;
-                if (apptest::TypesRanges(typing) && !ListsPorts(*entry))
+                if (apptest::TypesRanges(typing) && !TakesRanges(*entry, typing))
                     continue;
                 for (size_t index = 0; index < page.Requests.size(); ++index) {
                     auto* table = dynamic_cast<TSNMPListViewPanel*>(PanelOfRequest(page, index));
@@ -756,7 +771,8 @@ void TypedWrite::InEditDialogs() {
                     }
                     // A key is typed in the Add dialog, where it names the new row.
                     TButton* add = table->CtrlBtnPanel->AddBtn;
-                    if (typing == apptest::Typing::BeyondType && add->Showing() && add->Enabled()) {
+                    if ((typing == apptest::Typing::BeyondType || apptest::TypesRanges(typing)) && add->Showing() &&
+                        add->Enabled()) {
                         edited = true;
                         EachField(
                             window, handler, add,
