@@ -310,6 +310,36 @@ std::optional<TypedField> OneNumberRangesField(const MxSNMPVarDef& var, TEdit* e
     return field;
 }
 
+std::size_t PartOctets(int32_t syntax);
+
+// A number in a few octets of a value, shown in an edit, typed as a range,
+// a list or a number between blanks: a binding carries the one number typed
+// in those octets, never a part of a range.
+std::optional<TypedField> PartRangesField(const MxControlBinding& binding, const MxSNMPVarDef& var, TEdit* edit,
+                                          Typing typing) {
+    const std::size_t octets = PartOctets(binding.PartSyntax);
+    const std::string name = std::string(var.Name) + " (octet " + std::to_string(binding.ByteOffset) + ")";
+    if (!edit || octets == 0 || RangeTypingOf(name) != typing)
+        return std::nullopt;
+    const auto [text, number] = OneNumberTyped(typing);
+    const std::size_t start = 2 * static_cast<std::size_t>(binding.ByteOffset);
+    TypedField field = Field(
+        var, edit, std::make_shared<std::string>(text), [edit] { return edit->Text(); },
+        [start, octets, number](const guitest::LoggedBinding& logged, const std::string&) {
+            const std::string digits = logged.Hex.substr(std::min(start, logged.Hex.size()), 2 * octets);
+            return !number.empty() && digits.size() == 2 * octets &&
+                   std::stoll(digits, nullptr, 16) == std::stoll(number);
+        });
+    field.name = name;
+    field.part = true;
+    field.oneNumber = true;
+    field.change = [edit, typed = field.typed] {
+        TypeInto(edit, *typed);
+        return edit->Text() == *typed;
+    };
+    return field;
+}
+
 // A list of ports or of VLANs typed as ranges: a binding carries the whole
 // list the ranges name, nothing more and nothing less.
 std::optional<TypedField> RangesField(const MxSNMPRequest2Edits& binder, const MxSNMPVarDef& var, TEdit* edit,
@@ -647,6 +677,8 @@ std::vector<TypedField> TypedFieldsOf(const std::vector<MxSNMPRequest2Edits*>& b
             } else if (TypesRanges(typing)) {
                 if (edit && binding->BitNumbers.empty())
                     field = RangesField(*binder, var, static_cast<TEdit*>(binding->Controls[0]), typing, key);
+                else if (!whole && binding->Controls.size() == 1 && binding->BitNumbers.empty())
+                    field = PartRangesField(*binding, var, dynamic_cast<TEdit*>(binding->Controls[0]), typing);
             } else if (typing != Typing::Valid) {
                 if (edit && binding->BitNumbers.empty())
                     field = MalformedField(var, static_cast<TEdit*>(binding->Controls[0]), typing);
@@ -679,6 +711,22 @@ std::vector<TypedField> TypedFieldsOf(const std::vector<MxSNMPRequest2Edits*>& b
         }
     }
     return fields;
+}
+
+void FillOtherFields(const std::vector<MxSNMPRequest2Edits*>& binders, const TForm& window, const TControl& control) {
+    std::vector<std::string> notDriven;
+    for (TypedField& field : TypedFieldsOf(binders, window, notDriven))
+        if (field.control != &control && !field.key)
+            field.change();
+    for (MxSNMPRequest2Edits* binder : binders) {
+        const MxSNMPVarList& vars = binder->Request.VarList;
+        for (const auto& binding : binder->Bindings) {
+            auto* edit = binding->Controls.size() == 1 ? dynamic_cast<TEdit*>(binding->Controls[0]) : nullptr;
+            if (vars.IsTable() && binding->VarIndex < vars.KeyCount && edit && edit != &control && Usable(edit) &&
+                WindowOf(*edit) == &window && edit->Text().empty())
+                TypeInto(edit, "1");
+        }
+    }
 }
 
 bool TakesOneNumber(int32_t syntax, bool options) {

@@ -96,6 +96,11 @@ std::vector<TypedField> TypedFieldsOf(const std::vector<MxSNMPRequest2Edits*>& b
                                       std::vector<std::string>& notDriven, Typing typing = Typing::Valid,
                                       FieldControls which = FieldControls::Changeable);
 
+// The user fills the fields of the binders on the window but the control:
+// each writable one changed to another valid value, each empty key edit
+// typed "1".
+void FillOtherFields(const std::vector<MxSNMPRequest2Edits*>& binders, const TForm& window, const TControl& control);
+
 // The user replaces the edit's text and leaves it.
 void TypeInto(TEdit* edit, const std::string& text);
 

@@ -779,6 +779,16 @@ void TypedWrite::InEditDialogs() {
                             [&](TForm& view) {
                                 std::vector<apptest::TypedField> keys = fieldsOf(view);
                                 std::erase_if(keys, [](const apptest::TypedField& field) { return !field.key; });
+                                // A key typed as ranges meets the check of its
+                                // own text where the dialog's other fields hold
+                                // a value, as the user fills them.
+                                if (apptest::TypesRanges(typing))
+                                    for (apptest::TypedField& key : keys)
+                                        key.change = [&view, binder = table->EditCtrl, change = key.change,
+                                                      control = key.control] {
+                                            apptest::FillOtherFields({binder}, view, *control);
+                                            return change();
+                                        };
                                 return keys;
                             },
                             tick);
