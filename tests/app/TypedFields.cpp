@@ -261,21 +261,6 @@ std::pair<std::string, std::string> RangesTyped(Typing typing) {
     }
 }
 
-// The text typed for a typing of ranges into a field of one number, and
-// the one number it may be written as (none for a range or a list).
-std::pair<std::string, std::string> OneNumberTyped(Typing typing) {
-    switch (typing) {
-    case Typing::RangeUp:
-        return {"1-8", ""};
-    case Typing::RangeList:
-        return {"1-3,5", ""};
-    case Typing::RangeDown:
-        return {"8-1", ""};
-    default:
-        return {" 3 ", "3"};
-    }
-}
-
 // A field of one number (a key among them) typed as a range, a list or a
 // number between blanks: a binding carries the one number typed, never a
 // part of a range; a key's write names the row of that number.
@@ -741,6 +726,19 @@ bool TakesOneNumber(int32_t syntax, bool options) {
         return !options;
     default:
         return false;
+    }
+}
+
+std::pair<std::string, std::string> OneNumberTyped(Typing typing) {
+    switch (typing) {
+    case Typing::RangeUp:
+        return {"1-8", ""};
+    case Typing::RangeList:
+        return {"1-3,5", ""};
+    case Typing::RangeDown:
+        return {"8-1", ""};
+    default:
+        return {" 3 ", "3"};
     }
 }
 

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/gui/PageAgent.h"
@@ -77,6 +78,10 @@ bool TakesOneNumber(int32_t syntax, bool options);
 // its name: each such field meets one of the four, the fields of a window
 // sharing them, so that the check costs one typing per field.
 Typing RangeTypingOf(const std::string& name);
+
+// The text typed for a typing of ranges into a field of one number, and
+// the one number it may be written as (empty for a range or a list).
+std::pair<std::string, std::string> OneNumberTyped(Typing typing);
 
 // Which controls make fields: those the user can change now (shown,
 // enabled, taking input; one box of a bitmap), or every one the user sees

@@ -40,7 +40,10 @@
 // 3, a key's write at that row), never as a part of a range.
 // Where a window offers key edits with no row selected (an Add), the keys
 // of its last row listed are typed, and those of the row before it: the
-// window takes both alike (a write or none, the same words said).
+// window takes both alike (a write or none, the same words said). A first
+// key of one number is typed as ranges too, the others as the row before
+// the last lists them: refused with a reason, or written at the row of the
+// one number typed.
 
 #include <gtest/gtest.h>
 
@@ -472,6 +475,11 @@ protected:
     void ExpectStackPortWritten(TForm& window, size_t list, int unit);
     // The outcome of each press, binder by binder.
     std::vector<KeyPress> ListedKeyPresses(TForm& window, bool lastRow);
+    // Types the first key of each binder's key edits, where it holds one
+    // number, as ranges (the typing its name meets), the other keys as the
+    // row before the last lists them, and presses the write: refused with a
+    // reason, or written at the row of the one number typed.
+    void RangeKeyPresses(TForm& window);
     void InEditDialogs();
     // Each typing in turn through the windows `run` opens.
     void TypingEach(std::initializer_list<apptest::Typing> typings, const std::function<void()>& run) {
@@ -612,6 +620,49 @@ std::vector<KeyPress> TypedWrite::ListedKeyPresses(TForm& window, bool lastRow) 
     return presses;
 }
 
+void TypedWrite::RangeKeyPresses(TForm& window) {
+    for (MxSNMPRequest2Edits* binder : apptest::BindersOf(window)) {
+        const std::vector<std::pair<TEdit*, size_t>> edits = KeyEdits(*binder);
+        const MxSNMPVarDef* var = edits.empty() ? nullptr : binder->Request.VarList.GetVar(0);
+        if (!var || !apptest::TakesOneNumber(var->Syntax, var->Options != nullptr))
+            continue;
+        TListItems& items = *binder->ListView->Items();
+        TListItem& row = *items.Item(std::max(items.Count() - 2, items.Count() > 2 ? 1 : 0));
+        const auto [text, number] = apptest::OneNumberTyped(apptest::RangeTypingOf(var->Name));
+        std::vector<std::string> keys = {text};
+        for (size_t k = 1; k < edits.size(); ++k)
+            keys.push_back(apptest::ListCell(row, edits[k].second));
+        std::vector<TButton*> adds = apptest::AddButtons(window);
+        std::erase_if(adds, [](TButton* add) { return !add->Enabled(); });
+        TControl* button = adds.size() == 1 ? adds[0] : apptest::NearestWriteButton(window, *edits[0].first);
+        if (!button)
+            continue;
+        bool kept = false;
+        const apptest::WritePress result = apptest::Press(LogFile(), window, nullptr, [&] {
+            for (size_t k = 0; k < edits.size(); ++k)
+                apptest::TypeInto(edits[k].first, keys[k]);
+            kept = edits[0].first->Text() == text;
+            apptest::ClickClosingDialogs(button);
+        });
+        apptest::WaitQuiet(window);
+        if (!kept)
+            continue;
+        ++tally.oneNumbers;
+        const std::string typed = "\"" + text + "\" typed into the key \"" + var->Name + "\"";
+        if (result.sets.empty()) {
+            EXPECT_TRUE(result.SaidWhy())
+                << typed << " was neither written nor refused (status \"" << result.status << "\")";
+            continue;
+        }
+        for (const auto& set : result.sets)
+            for (const guitest::LoggedBinding& binding : set) {
+                const std::string at = binding.Oid + ".";
+                EXPECT_TRUE(!number.empty() && at.find("." + number + ".") != std::string::npos)
+                    << typed << " was written at " << binding.Oid << ", not at the row of the one number typed";
+            }
+    }
+}
+
 void TypedWrite::ListedKeysInDedicatedWindows() {
     const auto commands = CommandsOf<DedicatedPageEntry>(GetParam(), &apptest::DedicatedOf);
     for (const auto& [entry, item] : commands) {
@@ -627,6 +678,10 @@ void TypedWrite::ListedKeysInDedicatedWindows() {
             apptest::WaitQuiet(window);
             last = ListedKeyPresses(window, true);
         });
+        Open(item, [&](TForm& window) {
+            apptest::WaitQuiet(window);
+            RangeKeyPresses(window);
+        });
         ++tally.windows;
         ASSERT_EQ(first.size(), last.size());
         for (size_t press = 0; press < first.size(); ++press) {
@@ -637,8 +692,9 @@ void TypedWrite::ListedKeysInDedicatedWindows() {
                 << " against " << last[press].typed;
         }
     }
-    std::printf("%s: %d dedicated windows with key edits, %d typed with the last row's key and the one before it\n",
-                GetParam().c_str(), tally.windows, tally.fields);
+    std::printf("%s: %d dedicated windows with key edits, %d typed with the last row's key and the one before it, "
+                "%d with a key of one number typed as ranges\n",
+                GetParam().c_str(), tally.windows, tally.fields, tally.oneNumbers);
 }
 
 void TypedWrite::ExpectStackPortWritten(TForm& window, size_t list, int unit) {
