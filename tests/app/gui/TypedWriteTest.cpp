@@ -63,6 +63,7 @@
 #include "RowVariants.h"
 #include "StackPortWrites.h"
 #include "TypedFields.h"
+#include "WindowControls.h"
 #include "WindowWrites.h"
 #include "framework/MxFieldCaption.h"
 #include "framework/MxSNMPRequest2Edits.h"
