@@ -936,7 +936,13 @@ void TablePlay::Judge(const TableCase& tableCase, const TableButton* button, con
         if (expectation.kind != CaseExpectation::Says && expectation.kind != CaseExpectation::SaysNot)
             continue;
         const std::string& message = expectation.args[0];
-        const auto boxed = std::find(boxes.begin(), boxes.end(), message);
+        auto boxed = std::find(boxes.begin(), boxes.end(), message);
+        // A field held past its range may be refused by its own check
+        // first, in a box that names it.
+        if (boxed == boxes.end() && expectation.kind == CaseExpectation::Says && expectation.args.size() > 1)
+            boxed = std::find_if(boxes.begin(), boxes.end(), [&](const std::string& box) {
+                return box.find(expectation.args[1]) != std::string::npos;
+            });
         const bool said = boxed != boxes.end() || press.status.find(message) != std::string::npos;
         if (said != (expectation.kind == CaseExpectation::Says))
             Problem((said ? "the press said " : "the press did not say ") + QuoteText(message) + "; status " +
