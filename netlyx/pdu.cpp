@@ -14,7 +14,7 @@ Pdu::Pdu(Vb* list, const int n) {
 
 Pdu::Pdu(const Pdu& other) { *this = other; }
 
-Pdu::Pdu(Pdu&& other) noexcept { *this = std::move(other); }
+Pdu::Pdu(Pdu&& other) { *this = std::move(other); }
 
 Pdu::~Pdu() = default;
 
@@ -27,7 +27,7 @@ Pdu& Pdu::operator=(const Pdu& other) {
   return *this;
 }
 
-Pdu& Pdu::operator=(Pdu&& other) noexcept {
+Pdu& Pdu::operator=(Pdu&& other) {
   if (this == &other) return *this;
   copy_header(other);
   delete_all_vbs();

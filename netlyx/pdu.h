@@ -39,10 +39,10 @@ class Pdu {
   Pdu(Vb* list, const int n);
   Pdu(const Pdu& other);
   // Takes the other's bindings over, leaving it without any.
-  Pdu(Pdu&& other) noexcept;
+  Pdu(Pdu&& other);
   virtual ~Pdu();
   Pdu& operator=(const Pdu& other);
-  Pdu& operator=(Pdu&& other) noexcept;
+  Pdu& operator=(Pdu&& other);
 
   // Appends a copy unless 50 are held already.
   Pdu& operator+=(Vb& vb);
