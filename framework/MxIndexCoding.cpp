@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "framework/MxAddressText.h"
@@ -19,6 +20,8 @@
 namespace {
 
 using SubIds = std::vector<uint32_t>;
+// The sub-identifiers of an instance from one index column on.
+using SubIdView = std::span<const uint32_t>;
 
 [[noreturn]] void TooShort() { ThrowFrameworkError(MXE_BAD_KEY_COUNT); }
 [[noreturn]] void NotCodable() { ThrowFrameworkError(MXE_BAD_SYNTAX); }
@@ -48,7 +51,7 @@ SubIds ParseSubIds(const std::string& text, int error) {
     }
 }
 
-std::string JoinSubIds(const SubIds& ids, std::size_t from, std::size_t to) {
+std::string JoinSubIds(SubIdView ids, std::size_t from, std::size_t to) {
     std::string text;
     for (std::size_t i = from; i < to; ++i) {
         if (i > from)
@@ -58,34 +61,34 @@ std::string JoinSubIds(const SubIds& ids, std::size_t from, std::size_t to) {
     return text;
 }
 
-void Require(const SubIds& ids, std::size_t count) {
+void Require(SubIdView ids, std::size_t count) {
     if (ids.size() < count)
         TooShort();
 }
 
-std::vector<uint8_t> LowOctets(const SubIds& ids, std::size_t from, std::size_t to) {
+std::vector<uint8_t> LowOctets(SubIdView ids, std::size_t from, std::size_t to) {
     std::vector<uint8_t> octets;
     for (std::size_t i = from; i < to; ++i)
         octets.push_back(static_cast<uint8_t>(ids[i]));
     return octets;
 }
 
-std::string HexOf(const SubIds& ids, std::size_t from, std::size_t to) { return OctetsToHex(LowOctets(ids, from, to)); }
+std::string HexOf(SubIdView ids, std::size_t from, std::size_t to) { return OctetsToHex(LowOctets(ids, from, to)); }
 
-std::string CharsOf(const SubIds& ids, std::size_t from, std::size_t to) {
+std::string CharsOf(SubIdView ids, std::size_t from, std::size_t to) {
     std::vector<uint8_t> octets = LowOctets(ids, from, to);
     return std::string(octets.begin(), octets.end());
 }
 
 // The length L of a length-prefixed index, checked against the instance.
-std::size_t PrefixedLength(const SubIds& ids) {
+std::size_t PrefixedLength(SubIdView ids) {
     Require(ids, 1);
     std::size_t length = ids[0];
     Require(ids, length + 1);
     return length;
 }
 
-double DoubleOf(const SubIds& ids) {
+double DoubleOf(SubIdView ids) {
     Require(ids, 2);
     uint8_t octets[8];
     for (int i = 0; i < 4; ++i) {
@@ -100,7 +103,17 @@ struct Decoded {
     std::size_t Used;
 };
 
-Decoded DecodeBySyntax(const MxSNMPVarList& list, int k, const std::string& instance, const SubIds& s) {
+// The text of the instance from its sub-identifier `first` on, as written.
+std::string_view TextFrom(std::string_view instance, std::size_t first) {
+    std::size_t start = 0;
+    for (; first > 0; --first)
+        start = instance.find('.', start) + 1;
+    return instance.substr(start);
+}
+
+// Decodes index column k from the sub-identifiers `s`, which the instance
+// text `instance` writes.
+Decoded DecodeBySyntax(const MxSNMPVarList& list, int k, std::string_view instance, SubIdView s) {
     const MxSNMPVarDef& var = *list.GetVar(k);
     const std::size_t n = s.size();
     const bool last = k == list.KeyCount - 1;
@@ -173,7 +186,7 @@ Decoded DecodeBySyntax(const MxSNMPVarList& list, int k, const std::string& inst
         return {HexOf(s, 0, 16), 16};
     case SYN_OBJECTID: {
         if (last && implied)
-            return {instance, n};
+            return {std::string(instance), n};
         std::size_t length = PrefixedLength(s);
         return {JoinSubIds(s, 1, length + 1), length + 1};
     }
@@ -332,12 +345,22 @@ SubIds EncodeBySyntax(const MxSNMPVarList& list, int k) {
 
 } // namespace
 
-std::string DecodeIndex(MxSNMPVarList& list, int k, const std::string& instance) {
-    SubIds ids = ParseSubIds(instance, MXE_BAD_KEY_COUNT);
+namespace {
+
+// Stores index column k's value from the instance's sub-identifiers `ids`
+// (written as `instance`) and answers how many it used.
+std::size_t StoreIndex(MxSNMPVarList& list, int k, std::string_view instance, SubIdView ids) {
     Decoded decoded = DecodeBySyntax(list, k, instance, ids);
     MxSNMPVarDef& var = *list.GetVar(k);
-    *var.Value = var.Options ? var.Options->ValueToText(decoded.Value) : decoded.Value;
-    return JoinSubIds(ids, decoded.Used, ids.size());
+    *var.Value = var.Options ? var.Options->ValueToText(decoded.Value) : std::move(decoded.Value);
+    return decoded.Used;
+}
+
+} // namespace
+
+std::string DecodeIndex(MxSNMPVarList& list, int k, const std::string& instance) {
+    const SubIds ids = ParseSubIds(instance, MXE_BAD_KEY_COUNT);
+    return JoinSubIds(ids, StoreIndex(list, k, instance, ids), ids.size());
 }
 
 std::string EncodeIndex(const MxSNMPVarList& list, int k) {
@@ -345,16 +368,38 @@ std::string EncodeIndex(const MxSNMPVarList& list, int k) {
     return JoinSubIds(ids, 0, ids.size());
 }
 
-void SetRowInstance(MxSNMPVarList& list, const std::string& instance) {
-    std::string remaining = instance;
+namespace {
+
+// Stores every index column from the row instance's sub-identifiers `ids`,
+// written as `instance`.
+void StoreRow(MxSNMPVarList& list, SubIdView ids, std::string_view instance) {
+    std::size_t used = 0;
     for (int k = 0; k < list.KeyCount; ++k) {
-        if (remaining.empty())
+        if (used == ids.size())
             TooShort();
         MxSNMPVarDef& var = *list.GetVar(k);
         if (!list.IsReadable(k))
-            *var.LastOid = std::string(var.Oid ? var.Oid : "") + "." + instance;
-        remaining = DecodeIndex(list, k, remaining);
+            *var.LastOid = std::string(var.Oid ? var.Oid : "") + "." + std::string(instance);
+        used += StoreIndex(list, k, TextFrom(instance, used), ids.subspan(used));
     }
+}
+
+} // namespace
+
+void SetRowInstance(MxSNMPVarList& list, const std::string& instance) {
+    if (list.KeyCount > 0)
+        StoreRow(list, ParseSubIds(instance, MXE_BAD_KEY_COUNT), instance);
+}
+
+void SetRowInstance(MxSNMPVarList& list, std::span<const uint32_t> instance) {
+    if (list.KeyCount <= 0)
+        return;
+    // The text only where a column takes it: an index column that is not
+    // read, or an object identifier.
+    bool printed = false;
+    for (int k = 0; k < list.KeyCount; ++k)
+        printed = printed || !list.IsReadable(k) || list.GetVar(k)->Syntax == SYN_OBJECTID;
+    StoreRow(list, instance, printed ? JoinSubIds(instance, 0, instance.size()) : std::string());
 }
 
 std::string BuildInstance(const MxSNMPVarList& list) {

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+#include <span>
 #include <string>
 
 #include "framework/MxSNMPVarList.h"
@@ -27,6 +29,8 @@ std::string EncodeIndex(const MxSNMPVarList& list, int k);
 // Decodes every index column from the row instance; an index column that
 // is not read also gets the instance's OID as its LastOid.
 void SetRowInstance(MxSNMPVarList& list, const std::string& instance);
+// The same from the instance's sub-identifiers, as a walk holds them.
+void SetRowInstance(MxSNMPVarList& list, std::span<const uint32_t> instance);
 
 // The row instance of the current index values.
 std::string BuildInstance(const MxSNMPVarList& list);

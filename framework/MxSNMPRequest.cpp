@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <memory>
 
-#include "framework/DottedOid.h"
 #include "framework/MxDeviceAddress.h"
 #include "framework/MxDeviceSettings.h"
 #include "framework/MxException.h"
 #include "framework/MxSNMPError.h"
+#include "framework/WalkOids.h"
 #include "netlyx/address.h"
 #include "netlyx/pdu.h"
 #include "netlyx/snmpstatus.h"
@@ -25,15 +25,9 @@ enum : int {
 
 UsmBytes SecurityBytes(const std::string& text) { return UsmBytes(text.begin(), text.end()); }
 
-// Whether the returned OID lies inside the subtree of the column OID.
-bool InColumn(const std::string& column, const std::string& returned) {
-    return returned.size() > column.size() + 1 && returned.compare(0, column.size(), column) == 0 &&
-           returned[column.size()] == '.';
-}
-
 } // namespace
 
-MxSNMPRequest::MxSNMPRequest() { LoadDeviceSettings(); }
+MxSNMPRequest::MxSNMPRequest() : Oids(std::make_unique<WalkOids>()) { LoadDeviceSettings(); }
 
 MxSNMPRequest::~MxSNMPRequest() { Close(); }
 
@@ -91,7 +85,8 @@ void MxSNMPRequest::BuildPdu(int kind, Pdu& pdu) {
     if (kind == PDU_READ_LAST && (type == SVT_SV || type == MVT_SV))
         ThrowFrameworkError(ERR_GETNEXT_ON_SCALARS);
     Written.clear();
-    std::vector<Vb> vbs;
+    // Made in place and handed to the PDU, which would otherwise copy each.
+    std::vector<std::unique_ptr<Vb>> vbs;
     for (int i = 0; i < VarList.GetCount(); ++i) {
         MxSNMPVarDef* var = VarList.GetVar(i);
         if (kind != PDU_WRITE) {
@@ -100,10 +95,9 @@ void MxSNMPRequest::BuildPdu(int kind, Pdu& pdu) {
             if (kind == PDU_READ_COLUMNS)
                 var->LastOid->clear();
             // A walk's next request asks from where each column stood.
-            const std::string oid = kind == PDU_READ_LAST ? *var->LastOid
-                                    : type == SVT_SV      ? BaseOid(i) + ".0"
-                                                          : BaseOid(i);
-            vbs.emplace_back(Oid(oid.c_str()));
+            vbs.push_back(std::make_unique<Vb>(kind == PDU_READ_LAST ? Oids->Last(VarList, i)
+                                               : type == SVT_SV      ? Oid((BaseOid(i) + ".0").c_str())
+                                                                     : Oids->Base(VarList, i)));
             continue;
         }
         if ((VarList.IsTable() && i < VarList.KeyCount) || !VarList.IsWritten(i))
@@ -124,27 +118,22 @@ void MxSNMPRequest::BuildPdu(int kind, Pdu& pdu) {
         default:
             ThrowFrameworkError(MXE_BAD_ITEM_TYPE);
         }
-        Vb vb{Oid(oid.c_str())};
-        vb.set_syntax(static_cast<unsigned long>(var->Syntax));
-        BuildVb(i, vb);
-        vbs.push_back(vb);
+        auto vb = std::make_unique<Vb>(Oid(oid.c_str()));
+        vb->set_syntax(static_cast<unsigned long>(var->Syntax));
+        BuildVb(i, *vb);
+        vbs.push_back(std::move(vb));
         Written.push_back({i, oid});
     }
     // A PDU holds at most 50 bindings: a longer write would be cut short
     // silently, and a longer read could not be matched to its variables.
     if (vbs.size() > static_cast<std::size_t>(Pdu::kMaxVbs))
         ThrowCommonError(COMMON_PDU_TOO_SMALL);
-    for (Vb& vb : vbs)
-        pdu += vb;
+    for (std::unique_ptr<Vb>& vb : vbs)
+        pdu.append_vb(std::move(vb));
 }
 
 bool MxSNMPRequest::IsColumnEnd(const std::string& expected, const std::string& previous, const std::string& returned) {
-    if (!VarList.IsTable())
-        return false;
-    if (!InColumn(expected, returned))
-        return true;
-    // An agent that does not move forward would walk for ever.
-    return !previous.empty() && !DottedOidLess(previous, returned);
+    return VarList.IsTable() && ColumnEnded(Oid(expected.c_str()), Oid(previous.c_str()), Oid(returned.c_str()));
 }
 
 void MxSNMPRequest::ReportFailure(int32_t code, const std::string& message) {

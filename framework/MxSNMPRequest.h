@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@ class Pdu;
 class SnmpTarget;
 class UTarget;
 class Vb;
+class WalkOids;
 
 struct MxSNMPDevice {
     std::string Address;
@@ -152,4 +154,5 @@ private:
 
     std::vector<MxAsyncContext*> Queued; // sent, completion not yet run
     std::vector<MxWrittenVar> Written;   // what the last set PDU carries
+    std::unique_ptr<WalkOids> Oids;      // where a walk's columns stand
 };

@@ -1,12 +1,15 @@
+#include <algorithm>
 #include <memory>
+#include <span>
 #include <vector>
 
-#include "framework/DottedOid.h"
 #include "framework/MxDeviceSettings.h"
 #include "framework/MxException.h"
+#include "framework/MxIndexCoding.h"
 #include "framework/MxMessages.h"
 #include "framework/MxSNMPRequest.h"
 #include "framework/MxText.h"
+#include "framework/WalkOids.h"
 #include "netlyx/pdu.h"
 #include "netlyx/snmpstatus.h"
 #include "netlyx/target.h"
@@ -19,11 +22,19 @@ constexpr int32_t NoSuchName = -102;
 // One readable variable's binding of a response.
 struct Returned {
     int Index;
-    std::string Expected;
-    std::string Oid;
+    const Oid* Expected;
+    const Oid* Got;
     bool Ended;
-    std::string Instance; // the row instance the binding belongs to
+    std::span<const uint32_t> Instance; // the row instance the binding belongs to
 };
+
+bool InstanceLess(std::span<const uint32_t> a, std::span<const uint32_t> b) {
+    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end());
+}
+
+bool SameInstance(std::span<const uint32_t> a, std::span<const uint32_t> b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end());
+}
 
 } // namespace
 
@@ -45,10 +56,11 @@ int MxSNMPRequest::ChooseReadOperation(bool& ok) {
 
 MxSNMPRequest::Reply MxSNMPRequest::ProcessResponse(int32_t& code, std::string& message, const Pdu& pdu) {
     const bool table = VarList.IsTable();
+    WalkOids& oids = *Oids;
     std::vector<Returned> returned;
     for (int i = 0; i < VarList.GetCount(); ++i)
         if (VarList.IsReadable(i))
-            returned.push_back({i, BaseOid(i), {}, false, {}});
+            returned.push_back({i, nullptr, nullptr, false, {}});
     if (pdu.get_vb_count() != static_cast<int>(returned.size())) {
         // The bindings cannot be matched to the variables.
         if (code == 0)
@@ -58,39 +70,40 @@ MxSNMPRequest::Reply MxSNMPRequest::ProcessResponse(int32_t& code, std::string& 
 
     for (std::size_t p = 0; p < returned.size(); ++p) {
         Returned& r = returned[p];
-        r.Oid = pdu.vb_at(static_cast<int>(p)).get_printable_oid();
-        const std::string& previous = *VarList.GetVar(r.Index)->LastOid;
+        r.Expected = &oids.Base(VarList, r.Index);
+        r.Got = &pdu.vb_at(static_cast<int>(p)).get_oid();
+        const Oid& previous = oids.Last(VarList, r.Index);
         if (code == NoSuchName && table) {
             // An SNMPv1 agent answers get-next beyond its last object with
             // noSuchName and the request's own bindings. On the first
             // request there is no last object: the agent refused the
             // columns themselves (outside the community's view, say), which
             // is no empty table.
-            if (previous != r.Oid)
+            if (previous != *r.Got)
                 return Reply::Failed;
             MapSnmpStatus(0, code, message);
             return Reply::Finished;
         }
-        r.Ended = IsColumnEnd(r.Expected, previous, r.Oid);
-        if (!r.Ended && r.Oid.size() > r.Expected.size())
-            r.Instance = r.Oid.substr(r.Expected.size() + 1);
+        r.Ended = table && ColumnEnded(*r.Expected, previous, *r.Got);
+        if (!r.Ended)
+            r.Instance = InstanceOf(*r.Expected, *r.Got);
     }
 
     // The row is the lowest instance any column still in its table returned;
     // in a sparse table a column that has skipped ahead has no value in it.
-    std::string row;
+    std::span<const uint32_t> row;
     for (const Returned& r : returned)
-        if (!r.Ended && (row.empty() || (table && DottedOidLess(r.Instance, row))))
+        if (!r.Ended && (row.empty() || (table && InstanceLess(r.Instance, row))))
             row = r.Instance;
 
     int ended = 0;
     for (std::size_t p = 0; p < returned.size(); ++p) {
         const Returned& r = returned[p];
         MxSNMPVarDef* var = VarList.GetVar(r.Index);
-        const bool inRow = !r.Ended && (!table || r.Instance == row);
+        const bool inRow = !r.Ended && (!table || SameInstance(r.Instance, row));
         if (inRow) {
             StoreVb(r.Index, pdu.vb_at(static_cast<int>(p)));
-            *var->LastOid = r.Oid;
+            oids.SetLast(VarList, r.Index, *r.Got);
             continue;
         }
         // Ask again from where the column stood, so that an ended column
@@ -98,12 +111,12 @@ MxSNMPRequest::Reply MxSNMPRequest::ProcessResponse(int32_t& code, std::string& 
         *var->Value = r.Ended ? NotDone : NullValueText;
         ended += r.Ended;
         if (var->LastOid->empty())
-            *var->LastOid = r.Expected;
+            oids.SetLast(VarList, r.Index, *r.Expected);
     }
     if (ended == static_cast<int>(returned.size()))
         return Reply::Finished;
     if (table)
-        SetRowInstance(row);
+        ::SetRowInstance(VarList, row);
     for (int i = 0; i < VarList.GetCount(); ++i)
         EvalDerived(i, true);
     return table ? Reply::TableRow : Reply::Values;

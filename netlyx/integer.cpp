@@ -1,6 +1,18 @@
 #include "netlyx/integer.h"
 
-#include <cstdio>
+#include <charconv>
+
+namespace {
+
+// Every integer a table row holds is printed: std::to_chars takes a few
+// dozen instructions where snprintf took several hundred.
+template <class Number>
+const char* print_decimal(char* buffer, std::size_t size, Number value) {
+  *std::to_chars(buffer, buffer + size - 1, value).ptr = '\0';
+  return buffer;
+}
+
+}  // namespace
 
 bool take_32bit_value(const SnmpSyntax& source, SmiVALUE& target) {
   if (!source.valid() || !is_32bit_syntax(source.get_syntax())) return false;
@@ -36,8 +48,7 @@ SnmpSyntax& SnmpInt32::operator=(const SnmpSyntax& other) {
 }
 
 const char* SnmpInt32::get_printable() const {
-  std::snprintf(output_buffer_, sizeof output_buffer_, "%ld", static_cast<long>(smival_.value.i32));
-  return output_buffer_;
+  return print_decimal(output_buffer_, sizeof output_buffer_, smival_.value.i32);
 }
 
 SnmpUInt32::SnmpUInt32() : SnmpUInt32(0UL) {}
@@ -69,6 +80,5 @@ SnmpSyntax& SnmpUInt32::operator=(const SnmpSyntax& other) {
 }
 
 const char* SnmpUInt32::get_printable() const {
-  std::snprintf(output_buffer_, sizeof output_buffer_, "%lu", static_cast<unsigned long>(smival_.value.u32));
-  return output_buffer_;
+  return print_decimal(output_buffer_, sizeof output_buffer_, smival_.value.u32);
 }

@@ -1,6 +1,7 @@
 #include "netlyx/msgqueue.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "netlyx/snmpstatus.h"
 #include "netlyx/target.h"
@@ -69,12 +70,12 @@ void CSNMPMessage::SetSendTime() {
   deadline_ += static_cast<long>(target_->get_timeout()) * 10 + 1;
 }
 
-int CSNMPMessage::SetPdu(int status, const Pdu& pdu) {
+int CSNMPMessage::SetPdu(int status, Pdu&& pdu) {
   const bool inform = pdu_.get_type() == PDU_INFORM;
   received_ = true;
-  pdu_ = pdu;
+  pdu_ = std::move(pdu);
   status_ = status;
-  if (inform && pdu.get_type() == PDU_RESPONSE) takeInformHeader(pdu_);
+  if (inform && pdu_.get_type() == PDU_RESPONSE) takeInformHeader(pdu_);
   return 0;
 }
 
@@ -193,7 +194,7 @@ int CSNMPMessageQueue::Done(unsigned long request_id) {
   return (!message || message->GetReceived()) ? 1 : 0;
 }
 
-void CSNMPMessageQueue::deliver(int socket, int status, const Pdu& reply, const SnmpEndpoint& from) {
+void CSNMPMessageQueue::deliver(int socket, int status, Pdu&& reply, const SnmpEndpoint& from) {
   SnmpSynchronize guard(*this);
   const unsigned long id = reply.get_request_id();
   if (id == 0) return;
@@ -213,7 +214,7 @@ void CSNMPMessageQueue::deliver(int socket, int status, const Pdu& reply, const 
   // discovery report whose request has been sent again under the same
   // request id) answers nothing.
   if (status == SNMPV3_MP_UNKNOWN_MSGID) return;
-  message.SetPdu(status, reply);
+  message.SetPdu(status, std::move(reply));
   // A reply that could not be processed (an SNMPv3 failure) is no
   // response: the callback learns the failure instead.
   const bool processed = status >= SNMP_ERROR_NO_ERROR && status <= SNMP_ERROR_INCONSISTENT_NAME;
@@ -245,7 +246,7 @@ void CSNMPMessageQueue::readSocket(int socket) {
     SnmpEndpoint from;
     int status = 0;
     if (!receive_snmp_response(socket, reply, from, buffer, status)) return;
-    deliver(socket, status, reply, from);
+    deliver(socket, status, std::move(reply), from);
   }
 }
 

@@ -45,8 +45,8 @@ class CSNMPMessage {
 
   // Deadline = now + the target's timeout.
   void SetSendTime();
-  // Stores a reply: marks the message received.
-  int SetPdu(int status, const Pdu& pdu);
+  // Stores a reply, taking its bindings over: marks the message received.
+  int SetPdu(int status, Pdu&& pdu);
   // At the deadline: -5 when no retry is left (the caller ends the
   // request), else one retry is used, the datagram sent again and a new
   // deadline set: 0, or -22 when the send failed.
@@ -119,7 +119,7 @@ class CSNMPMessageQueue : public CEvents {
   // Reads the datagrams waiting on `socket` (as many as requests wait on
   // it, at least one and at most kMaxDatagramsPerRead) and matches them.
   void readSocket(int socket);
-  void deliver(int socket, int status, const Pdu& reply, const SnmpEndpoint& from);
+  void deliver(int socket, int status, Pdu&& reply, const SnmpEndpoint& from);
 
   Entries entries_;
 };

@@ -1,5 +1,7 @@
 #include "netlyx/pdu.h"
 
+#include <utility>
+
 Pdu::Pdu() = default;
 
 Pdu::Pdu(Vb* list, const int n) {
@@ -12,10 +14,30 @@ Pdu::Pdu(Vb* list, const int n) {
 
 Pdu::Pdu(const Pdu& other) { *this = other; }
 
+Pdu::Pdu(Pdu&& other) { *this = std::move(other); }
+
 Pdu::~Pdu() = default;
 
 Pdu& Pdu::operator=(const Pdu& other) {
   if (this == &other) return *this;
+  copy_header(other);
+  delete_all_vbs();
+  for (int i = 0; i < other.vb_count_; ++i) vbs_[i] = std::make_unique<Vb>(*other.vbs_[i]);
+  vb_count_ = other.vb_count_;
+  return *this;
+}
+
+Pdu& Pdu::operator=(Pdu&& other) {
+  if (this == &other) return *this;
+  copy_header(other);
+  delete_all_vbs();
+  for (int i = 0; i < other.vb_count_; ++i) vbs_[i] = std::move(other.vbs_[i]);
+  vb_count_ = other.vb_count_;
+  other.vb_count_ = 0;
+  return *this;
+}
+
+void Pdu::copy_header(const Pdu& other) {
   error_status_ = other.error_status_;
   error_index_ = other.error_index_;
   request_id_ = other.request_id_;
@@ -29,10 +51,6 @@ Pdu& Pdu::operator=(const Pdu& other) {
   context_engine_id_ = other.context_engine_id_;
   maxsize_scopedpdu_ = other.maxsize_scopedpdu_;
   validity_ = 1;
-  delete_all_vbs();
-  for (int i = 0; i < other.vb_count_; ++i) vbs_[i] = std::make_unique<Vb>(*other.vbs_[i]);
-  vb_count_ = other.vb_count_;
-  return *this;
 }
 
 void Pdu::reset() {

@@ -38,8 +38,11 @@ class Pdu {
   // Copies of the first n bindings; n above 50 gives an empty, invalid Pdu.
   Pdu(Vb* list, const int n);
   Pdu(const Pdu& other);
+  // Takes the other's bindings over, leaving it without any.
+  Pdu(Pdu&& other);
   virtual ~Pdu();
   Pdu& operator=(const Pdu& other);
+  Pdu& operator=(Pdu&& other);
 
   // Appends a copy unless 50 are held already.
   Pdu& operator+=(Vb& vb);
@@ -94,6 +97,8 @@ class Pdu {
   friend class SnmpMessage;
   // Back to the state of a new Pdu, keeping its storage.
   void reset();
+  // Every field but the bindings.
+  void copy_header(const Pdu& other);
   void delete_all_vbs();
 
   std::unique_ptr<Vb> vbs_[kMaxVbs];

@@ -4,6 +4,7 @@
 // sends in all, blocking or not).
 
 #include <memory>
+#include <optional>
 
 #include "netlyx/eventlist.h"
 #include "netlyx/msgqueue.h"
@@ -159,7 +160,12 @@ int Snmp::snmp_engine(Pdu& pdu, long non_repeaters, long max_repetitions, SnmpTa
 
 int Snmp::send_request(Pdu& pdu, long non_repeaters, long max_repetitions, SnmpTarget& target,
                        SnmpCompletionCallback callback, const void* callback_data, int v3_pass) {
-  const Pdu saved = pdu;
+  // A blocking request is sent again from the caller's PDU after an SNMPv3
+  // discovery report; one with a callback is sent again from its callback's
+  // own copy, so that it needs none here.
+  const unsigned short requestType = pdu.get_type();
+  std::optional<Pdu> saved;
+  if (!callback) saved = pdu;
   for (;;) {
     if (!pdu.valid()) return SNMP_STATUS_INVALID_PDU;
     const unsigned short type = pdu.get_type();
@@ -216,7 +222,7 @@ int Snmp::send_request(Pdu& pdu, long non_repeaters, long max_repetitions, SnmpT
     if (version == version3 && isCallbackType(type)) {
       auto* data = new V3CallBackData;
       data->request = pdu;
-      data->request.set_type(saved.get_type());
+      data->request.set_type(requestType);
       data->non_repeaters = non_repeaters;
       data->max_repetitions = max_repetitions;
       data->target.reset(static_cast<UTarget*>(target.clone()));
@@ -235,10 +241,10 @@ int Snmp::send_request(Pdu& pdu, long non_repeaters, long max_repetitions, SnmpT
     if (pdu.get_type() != PDU_REPORT || status == SNMP_STATUS_TIMEOUT)
       return status == SNMPV3_MP_OK ? SNMP_STATUS_SUCCESS : status;
     if (status == kUsmDecryptionError) return status;
-    const int next = nextDiscoveryPass(v3_pass, firstOid(pdu), firstOid(saved));
+    const int next = nextDiscoveryPass(v3_pass, firstOid(pdu), firstOid(*saved));
     if (next == 0) return reportResult(status, pdu);
     v3_pass = next;
-    pdu = saved;
+    pdu = *saved;
     set_request_id(&pdu, id);
   }
 }

@@ -169,6 +169,29 @@ TEST(ResponseTest, AWalkReplyStoresOneRowAndEndsWhenEveryColumnHasEnded) {
     }
 }
 
+// A walk keeps where its columns stand as numbers from one reply to the next
+// request; a LastOid set meanwhile from elsewhere is where it goes on from,
+// and the one the next reply must move beyond.
+TEST(ResponseTest, AWalkGoesOnFromALastOidSetBetweenItsReplies) {
+    const std::string name = "1.3.6.1.4.1.99.1.1.2.", speed = "1.3.6.1.4.1.99.1.1.3.";
+    MxSNMPRequest request;
+    request.VarList = MxSNMPVarList(PortTable, MVT_FMV, 1);
+    MxAsyncContext read;
+    read.ProcessResponse = 1;
+    Reply(request, read, {Binding((name + "7").c_str(), OctetStr("a")), Binding((speed + "7").c_str(), SnmpInt32(5L))});
+    *request.VarList.GetVar(1)->LastOid = name + "9";
+    *request.VarList.GetVar(2)->LastOid = speed + "9";
+    Pdu next;
+    request.BuildPdu(PDU_READ_LAST, next);
+    ASSERT_EQ(next.get_vb_count(), 2);
+    EXPECT_EQ(std::string(next.vb_at(0).get_printable_oid()), name + "9");
+    EXPECT_EQ(std::string(next.vb_at(1).get_printable_oid()), speed + "9");
+    const Completions outcome = Reply(
+        request, read, {Binding((name + "8").c_str(), OctetStr("b")), Binding((speed + "8").c_str(), SnmpInt32(6L))});
+    ASSERT_EQ(outcome.Count, 1);
+    EXPECT_EQ(outcome.Last.Finished, 1) << "a reply behind where the columns stand ends the walk";
+}
+
 // A scalar group of several syntaxes, for replies that lack some of them.
 const MxSNMPVarDef MixedScalars[] = {
     {"1.3.6.1.2.1.4.24.3", "Number", SYN_GUAGE, ACC_READONLY},

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 #include "netlyx/pdu.h"
@@ -97,6 +98,29 @@ TEST(Pdu, VbLists) {
   EXPECT_FALSE(three.get_vblist(out.data(), 4));
   EXPECT_FALSE(three.get_vblist(nullptr, 1));
   set_request_id(nullptr, 1);  // does nothing
+}
+
+TEST(Pdu, MovingTakesTheBindingsOverAndCopiesTheRest) {
+  auto list = bindings(3);
+  Pdu source(list.data(), 3);
+  source.set_type(PDU_RESPONSE);
+  set_request_id(&source, 7);
+  set_error_status(&source, 2);
+  source.set_context_name("ctx");
+
+  Pdu target(list.data(), 1);
+  target = std::move(source);
+  EXPECT_EQ(target.get_vb_count(), 3);
+  EXPECT_EQ(value_at(target, 2), 2);
+  EXPECT_EQ(target.get_type(), PDU_RESPONSE);
+  EXPECT_EQ(target.get_request_id(), 7UL);
+  EXPECT_EQ(target.get_error_status(), 2);
+  EXPECT_TRUE(target.get_context_name() == "ctx");
+  EXPECT_EQ(source.get_vb_count(), 0);  // what a move leaves behind is part of its promise
+
+  const Pdu constructed(std::move(target));
+  EXPECT_EQ(constructed.get_vb_count(), 3);
+  EXPECT_EQ(value_at(constructed, 1), 1);
 }
 
 TEST(Pdu, AssignmentCopiesEverythingIndependently) {
