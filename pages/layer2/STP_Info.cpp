@@ -207,11 +207,12 @@ void TSTP_Info::BT_GetClick(TObject*) {
 }
 
 bool TSTP_Info::InputValid() {
-    // An unread version leaves nothing to choose the writes by. An empty
-    // transmit hold count is refused here too: the timers' SET would refuse
-    // it only after the hello time had been written.
+    // An empty transmit hold count is refused here too: the timers' SET
+    // would refuse it only after the hello time had been written. A version
+    // the window could not read or show is no emptied field: it is left as
+    // the switch holds it and the writes go as for a version other than MSTP.
     if (ET_Priority->Text().empty() || ET_AgingTime->Text().empty() || ET_ForwardDelay->Text().empty() ||
-        ED_TxHoldCount->Text().empty() || Combo_STPVersion->ItemIndex() < 0) {
+        ED_TxHoldCount->Text().empty()) {
         Status(EmptyFields);
         return false;
     }

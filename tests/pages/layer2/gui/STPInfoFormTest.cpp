@@ -279,6 +279,33 @@ TEST_F(RefusedVersionStpInfoTest, ARefusedVersionShowsNoProgress) {
     EXPECT_EQ(form->Combo_STPVersion->Text(), "rstp");
 }
 
+// The switch runs a version the window has no name for.
+class UnnamedVersionStpInfoTest : public StpInfoTest {
+protected:
+    UnnamedVersionStpInfoTest() : StpInfoTest("1.3.6.1.4.1.64223.12.15.1.2.0 Integer 3 rw\n") {}
+};
+
+// The version shows no choice and is no emptied field: the settings the
+// user changed are written, the version is left as the switch holds it and
+// no progress says that it changes.
+TEST_F(UnnamedVersionStpInfoTest, TheChangedSettingsAreWrittenAndTheVersionLeftAlone) {
+    ASSERT_EQ(form->Combo_STPVersion->ItemIndex(), -1);
+    EXPECT_TRUE(form->ET_HelloTime->Enabled());
+    Retype(form->ET_Priority, "25");
+    Retype(form->ET_HelloTime, "150");
+    std::string shown;
+    whenModal([&](TForm& progress) {
+        shown = progress.Caption();
+        tick(ProgressForm2->ProgressTimer, 41);
+    });
+    click(form->BT_Set);
+    clearModalActions();
+    EXPECT_EQ(shown, "");
+    EXPECT_EQ(Written(), (Texts{"4.0=150", "6.0=25"}));
+    EXPECT_EQ(form->ET_Priority->Text(), "25");
+    EXPECT_EQ(Panel().find(TSTP_Info::EmptyFields), std::string::npos) << Panel();
+}
+
 // The switch takes SETs of the hello time and keeps their replies while
 // the test holds.
 class LostHelloStpInfoTest : public StpInfoTest {
