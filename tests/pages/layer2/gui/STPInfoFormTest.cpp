@@ -20,6 +20,7 @@
 #include "VlanAgent.h"
 #include "framework/MxDeviceSettings.h"
 #include "framework/MxSNMPRequest2Edits.h"
+#include "gui/PageReadiness.h"
 #include "gui/ProgressForm2.h"
 #include "pages/layer2/STP_Info.h"
 
@@ -337,6 +338,35 @@ TEST_F(LostHelloStpInfoTest, AHelloTimeSetWhoseReplyIsLostIsSaidUnanswered) {
     EXPECT_EQ(form->ET_HelloTime->Text(), "150");
     EXPECT_EQ(form->ET_AgingTime->Text(), "1800");
     EXPECT_TRUE(form->CloseQuery());
+}
+
+// The switch takes SETs of the maximum hops, and keeps the replies to
+// every request about them, reads too, while the test holds.
+class LostHopsStpInfoTest : public StpInfoTest {
+protected:
+    LostHopsStpInfoTest() : StpInfoTest("fault hold@1.3.6.1.4.1.64223.12.15.1.6\n") {}
+};
+
+// A SET whose reply was lost and whose read after it failed leaves the
+// window not knowing what the switch holds: the value read before, typed
+// back, is written, not left out as if the switch still held it.
+TEST_F(LostHopsStpInfoTest, AValueTypedBackAfterAnUnansweredSetIsWritten) {
+    form->Timers->Request.Timeout = 10;
+    Retype(form->ET_Priority, "25");
+    agent.Hold();
+    {
+        MessageBoxResponder boxes;
+        boxes.expect("(SNMPClass) SNMP request timed out!");
+        click(form->BT_Set);
+    }
+    agent.Release();
+    ASSERT_TRUE(agent.Settle());
+    ASSERT_EQ(Written().back(), "6.0=25");
+    Retype(form->ET_Priority, "20");
+    click(form->BT_Set);
+    EXPECT_EQ(Written().back(), "6.0=20");
+    EXPECT_EQ(form->ET_Priority->Text(), "20");
+    EXPECT_NE(Panel(), PageReadiness::NothingToSet);
 }
 
 // The agent fails the timers: the window opens all the same, says what
