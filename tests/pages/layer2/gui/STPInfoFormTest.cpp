@@ -20,6 +20,7 @@
 #include "VlanAgent.h"
 #include "framework/MxDeviceSettings.h"
 #include "framework/MxSNMPRequest2Edits.h"
+#include "framework/MxText.h"
 #include "gui/PageReadiness.h"
 #include "gui/ProgressForm2.h"
 #include "pages/layer2/STP_Info.h"
@@ -338,6 +339,29 @@ TEST_F(LostHelloStpInfoTest, AHelloTimeSetWhoseReplyIsLostIsSaidUnanswered) {
     EXPECT_EQ(form->ET_HelloTime->Text(), "150");
     EXPECT_EQ(form->ET_AgingTime->Text(), "1800");
     EXPECT_TRUE(form->CloseQuery());
+}
+
+// The switch holds no max age: the window shows none.
+class NoMaxAgeStpInfoTest : public StpInfoTest {
+protected:
+    NoMaxAgeStpInfoTest() : StpInfoTest("fault absent@1.3.6.1.4.1.64223.12.15.1.3\n") {}
+};
+
+// A timer rule over a value the switch does not hold cannot be checked by
+// the window, which leaves it to the switch: the setting the user changed is
+// written, never refused for the number the window does not show.
+TEST_F(NoMaxAgeStpInfoTest, TheChangedSettingIsWrittenWithoutTheRulesOverTheMissingValue) {
+    ASSERT_EQ(form->ET_AgingTime->Text(), NullValueText);
+    Retype(form->ET_Priority, "25");
+    click(form->BT_Set);
+    EXPECT_EQ(Written(), Texts{"6.0=25"});
+    EXPECT_EQ(form->ET_Priority->Text(), "25");
+    EXPECT_EQ(Panel().find("valid integer"), std::string::npos) << Panel();
+    // A max age typed is held to the rules again.
+    Retype(form->ET_AgingTime, "2900");
+    click(form->BT_Set);
+    EXPECT_EQ(Panel(), TSTP_Info::DataError);
+    EXPECT_EQ(Written(), Texts{"6.0=25"});
 }
 
 // The switch takes SETs of the maximum hops, and keeps the replies to
