@@ -110,7 +110,8 @@ public:
     std::map<int, std::string> CellsOf(const TListItem& item) const;
     // Whether the variable's value in the values lists as the cell does: the
     // row held it so (a port list compared by the ports it names, whatever
-    // octets of no port an agent left off its end or a picker added).
+    // octets of no port an agent left off its end or a picker added, and a
+    // bits value by the bits it sets).
     bool ListsAs(const MxSNMPVarList& values, int var, const std::string& cell) const;
     // The list view's selection handler.
     virtual void OnListSelect(TObject* sender, TListItem* item, bool selected);

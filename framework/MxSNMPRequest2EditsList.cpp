@@ -69,6 +69,15 @@ std::string CellOf(const MxSNMPVarDef& def) {
     return def.Syntax == SYN_BITLIST && *def.Value != NotDone ? BitListToRanges(*def.Value, true) : *def.Value;
 }
 
+// A bits value's hex text without the zero octets at its end: they set no
+// bit, so a value shorter by them (an agent's, sent as far as its last bit)
+// names the same bits.
+std::string BitsWithoutTrailingZeroOctets(std::string hex) {
+    while (hex.size() >= 2 && hex.size() % 2 == 0 && hex.ends_with("00"))
+        hex.resize(hex.size() - 2);
+    return hex;
+}
+
 // The value a listed cell of the variable stands for.
 std::string ValueOfCell(const MxSNMPVarDef& def, const std::string& cell) {
     return def.Syntax == SYN_BITLIST && cell != NotDone ? ExtractBracketedHex(cell) : cell;
@@ -184,7 +193,13 @@ bool MxSNMPRequest2Edits::ListsAs(const MxSNMPVarList& values, int var, const st
     const std::string text = CellOf(def);
     if (text == cell)
         return true;
-    if (def.Syntax != SYN_BITLIST || *def.Value == NotDone || cell == NotDone)
+    if (*def.Value == NotDone || cell == NotDone)
+        return false;
+    // A bits value listed as its hex (not turned into names) is compared by
+    // the bits it sets, as a port list is by its ports.
+    if (def.Syntax == SYN_BITSTR && *def.Value == *values.GetVar(var)->Value)
+        return BitsWithoutTrailingZeroOctets(text) == BitsWithoutTrailingZeroOctets(cell);
+    if (def.Syntax != SYN_BITLIST)
         return false;
     return BitListToRanges(*def.Value, false) == BitListToRanges(ExtractBracketedHex(cell), false);
 }

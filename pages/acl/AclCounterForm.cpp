@@ -19,8 +19,6 @@ const catalogue::ConventionLists& Lists = catalogue::Enums().Conventions;
 
 // Design pixels: the list on top, the row's editors below it, the button
 // column on the right, the status line at the bottom.
-constexpr int DesignWidth = 620;
-constexpr int DesignHeight = 442;
 constexpr int Margin = 8;
 constexpr int ButtonWidth = 90;
 constexpr int ButtonHeight = 25;
@@ -53,11 +51,10 @@ const MxSNMPVarDef EgressAclCounterColumns[] = {
     {nullptr},
 };
 
-TACLCounterForm::TACLCounterForm(TComponent* owner, const MxSNMPVarDef* columns) : TForm(owner) {
-    using namespace acl_counter_form;
-
-    SetWidth(DesignWidth);
-    SetHeight(DesignHeight);
+TACLCounterForm::TACLCounterForm(TComponent* owner, const MxSNMPVarDef* columns, int designWidth, int designHeight)
+    : TForm(owner) {
+    SetWidth(designWidth);
+    SetHeight(designHeight);
     if (Screen->PixelsPerInch() != 96) {
         SetWidth(Width() * 5 / 4);
         SetHeight(Height() * 5 / 4);

@@ -17,8 +17,9 @@ class PageReadiness;
 // instead of a wait inside the button.
 class TACLCounterForm : public TForm {
 public:
-    // The columns: profile ID, access ID, counter state and four counters.
-    TACLCounterForm(TComponent* owner, const MxSNMPVarDef* columns);
+    // The columns: profile ID, access ID, counter state and four counters;
+    // the window's design size.
+    TACLCounterForm(TComponent* owner, const MxSNMPVarDef* columns, int designWidth = 620, int designHeight = 442);
     ~TACLCounterForm() override;
 
     void RefreshButtonClick(TObject* sender);

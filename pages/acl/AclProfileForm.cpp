@@ -167,7 +167,7 @@ void TAclProfileForm::Bind() {
         }
     }
     Readiness = std::make_unique<PageReadiness>(Binder, StatusBar1);
-    Readiness->OnReadDone = [this](const MxSNMPError&) { ResetEditor(); };
+    Readiness->OnReadDone = [this](const MxSNMPError&) { ShowAfterRead(); };
 }
 
 void TAclProfileForm::Preset() {
@@ -190,6 +190,18 @@ void TAclProfileForm::SelectionChanged() {
     Control(Layout.nameColumn)->SetEnabled(false);
     ApplyFieldRules();
     MakeShownReadOnly();
+}
+
+void TAclProfileForm::ShowAfterRead() {
+    // A profile picked while the profiles came in is still selected: shown
+    // with Delete, as a click shows it, never as a new profile's empty
+    // fields beside a highlighted row that Delete cannot reach.
+    if (ListView1->Selected()) {
+        Binder->ShowSelectedRow();
+        SelectionChanged();
+        return;
+    }
+    ResetEditor();
 }
 
 void TAclProfileForm::ResetEditor() {

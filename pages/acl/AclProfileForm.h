@@ -11,7 +11,7 @@
 // enable which fields and what an Add checks. An Add writes the row status
 // with the enabled, filled fields; a Delete writes the row status alone.
 // Every write is followed by a read, and every read puts the editor back
-// into the new-profile state.
+// into the new-profile state, or shows the profile picked while it ran.
 class TAclProfileForm : public TAclTableForm {
 public:
     TAclProfileForm(TComponent* owner, const AclProfileLayout* layout);
@@ -35,6 +35,9 @@ private:
     void Preset();
     void ShowCount();
     void SelectionChanged();
+    // After every read: the new-profile editor, or the profile the user
+    // picked while the rows came in.
+    void ShowAfterRead();
     void ResetEditor();
     void ClearEdits();
     void ApplyFieldRules();

@@ -7,6 +7,8 @@
 #include <utility>
 
 #include "framework/KeyCompare.h"
+#include "framework/MxPortList.h"
+#include "framework/MxSNMPError.h"
 #include "framework/MxSNMPRequest2Edits.h"
 #include "gui/PageHelpers.h"
 #include "gui/PageReadiness.h"
@@ -103,6 +105,17 @@ void MarkLeftOut(MxSNMPVarList& list, const std::vector<int>& columns) {
     for (int column = list.KeyCount; column < list.GetCount(); ++column)
         if (std::find(columns.begin(), columns.end(), column) == columns.end())
             list.GetVar(column)->Access |= ACC_INVALID;
+}
+
+// Two values of a column as a write carries them; a port list by the
+// ports it names, whatever octets of no port an agent left off its end or
+// the picker added.
+bool SameValue(const MxSNMPVarDef& column, const std::string& value, const std::string& other) {
+    if (value == other)
+        return true;
+    if (column.Syntax != SYN_BITLIST || value == NotDone || other == NotDone)
+        return false;
+    return BitListToRanges(value, false) == BitListToRanges(other, false);
 }
 
 } // namespace
@@ -260,7 +273,13 @@ void TAclRuleForm::Bind() {
     }
     Readiness = std::make_unique<PageReadiness>(Binder, StatusBar1);
     Readiness->OnReadDone = [this](const MxSNMPError&) { ShowCount(); };
-    Readiness->OnWriteDone = [this](const MxSNMPError&) {
+    Readiness->OnWriteDone = [this](const MxSNMPError& error) {
+        // A write whose answer was lost may have been taken: what it carried
+        // is the user's, not the rule as clicked, until they change it.
+        if (error.Code == 0 || ReplyLost(error))
+            for (const auto& [column, value] : SelectionSent)
+                EntrySelection[column] = value;
+        SelectionSent.clear();
         if (!ResetAfterWrite)
             return;
         NewRuleState();
@@ -307,6 +326,8 @@ void TAclRuleForm::ResetInputs() {
     // prevents another rule's VLAN ID or mirror group being written into the next.
     const std::vector<std::pair<bool, std::string>> kept = EntryShowsRow ? NewRuleKept : KeptFields();
     EntryShowsRow = false;
+    EntrySelection.clear();
+    SelectionSent.clear();
     ActionApplies = true;
     GreyingHeld = Layout.resetKeepsGreying && !AppliedAction.empty();
     FreedByReset = true;
@@ -504,6 +525,16 @@ void TAclRuleForm::RowClicked() {
             if (field.selectHigh > 0 && names(field) == ticking)
                 Tick(field.column)->SetChecked(ticking);
     FollowSelection();
+    TakeEntrySelection();
+}
+
+void TAclRuleForm::TakeEntrySelection() {
+    // The binder has read the row's cells into the values as it showed them.
+    EntrySelection.clear();
+    SelectionSent.clear();
+    const MxSNMPVarList& values = Binder->Request.VarList;
+    for (int column : SelectionColumns())
+        EntrySelection[column] = *values.GetVar(column)->Value;
 }
 
 bool TAclRuleForm::Ticked(int column) const {
@@ -623,12 +654,24 @@ bool TAclRuleForm::Write(std::vector<int> columns, const std::string& status, st
     // the ports, port group or VLAN ID the list showed back over a change the
     // switch took since, and a number typed back after an earlier Edit
     // changed it being taken for unchanged and left unwritten.
-    const auto adjust = [binder = Binder, columns, keptIfShown, listed](MxSNMPVarList& marked) {
+    // Nor is it written where it holds what the entry was given: prevents a
+    // second Edit of the rule the entry kept putting back the ports, port
+    // group or VLAN ID the rule had when clicked over a change another
+    // manager made since, which the read after the first Edit listed.
+    const auto adjust = [this, columns, keptIfShown, listed](MxSNMPVarList& marked) {
         MarkLeftOut(marked, columns);
-        for (int column : keptIfShown)
-            if (const auto cell = listed.find(column);
-                cell != listed.end() && binder->ListsAs(marked, column, cell->second))
-                marked.GetVar(column)->Access |= ACC_INVALID;
+        SelectionSent.clear();
+        for (int column : keptIfShown) {
+            MxSNMPVarDef& var = *marked.GetVar(column);
+            const std::string& value = *var.Value;
+            const auto cell = listed.find(column);
+            const auto given = EntrySelection.find(column);
+            if ((cell != listed.end() && Binder->ListsAs(marked, column, cell->second)) ||
+                (given != EntrySelection.end() && SameValue(var, value, given->second)))
+                var.Access |= ACC_INVALID;
+            if (!(var.Access & ACC_INVALID))
+                SelectionSent[column] = value;
+        }
     };
     return Readiness->Write({{.Name = "Rule", .Adjust = adjust, .Deletes = deletes}}, false, true);
 }

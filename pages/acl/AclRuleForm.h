@@ -1,4 +1,5 @@
 #pragma once
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -86,6 +87,8 @@ private:
     // The columns that say what the rule applies to: its port list, or
     // its VLAN-based ID, port or port group.
     std::vector<int> SelectionColumns() const;
+    // The entry's values of those columns, as the row clicked gave them.
+    void TakeEntrySelection();
     // Writes the row status and the columns at the keys' instance, leaving
     // out those of `keptIfShown` that hold what the selected row showed,
     // then reads the table again; false when nothing was sent.
@@ -113,4 +116,9 @@ private:
     bool GreyingHeld = false;
     // The fields freed by a reset stay free until their choice changes.
     bool FreedByReset = false;
+    // The values of the columns that say what the rule applies to as the
+    // entry was given them: by the row clicked, then by each Edit the
+    // switch took or left unanswered; and those the Edit that is out carries.
+    std::map<int, std::string> EntrySelection;
+    std::map<int, std::string> SelectionSent;
 };

@@ -72,7 +72,7 @@ const DedicatedPageEntry DedicatedPages[] = {
      .counter64 = true},
     {.handler = "CounterTable1Click",
      .title = "Egress ACL Counter Table",
-     .window = LocalWindow<TACLCounterForm, EgressAclCounterColumns>(),
+     .window = LocalWindow<TACLCounterForm, EgressAclCounterColumns, 626, 437>(),
      .counter64 = true},
 };
 

@@ -45,6 +45,8 @@ const MxSNMPVarDef EgressColumns[] = {
 
 // Items of the protocol: none, tcp, udp, icmp. Any protocol but none lets
 // the ports be typed; a change of protocol by the user starts them afresh.
+// The window opens with them greyed, as "none" has them: prevents a port
+// to match being written for a rule that names no protocol.
 constexpr int Protocol = 8;
 constexpr uint32_t PortItems = Items({1, 2, 3});
 

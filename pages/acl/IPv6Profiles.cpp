@@ -71,6 +71,8 @@ const ProfileField IngressFields[] = {
      .orWhen = {12, Destination}},
     {.column = 15, .label = "ICMP Option", .kind = FieldKind::Choice, .preset = 0, .reset = 0, .when = {10, Icmp}},
     {.column = 6, .box = ProfileBox::Other, .label = "Row Status", .kind = FieldKind::Status},
+    // A new profile shows the owner it is added with after every reset as
+    // when the window opens, rather than the first owner of the list.
     {.column = 7, .box = ProfileBox::Other, .label = "Owner", .kind = FieldKind::ShownChoice, .preset = 1, .reset = 1},
     {.column = 8,
      .box = ProfileBox::Other,

@@ -46,6 +46,8 @@ int CheckPartnerId(TControl* control) {
     return 0;
 }
 
+// Without a selected port the fields and state boxes take no typing: Edit is
+// disabled then, and selecting a port would show its values over it unsaid.
 const PortListField Fields[] = {
     {3, "Actor Admin Key", "%i{n0x65535l5}"},
     {7, "Partner Admin System ID", "%s{l12}", CheckPartnerId},

@@ -20,10 +20,11 @@ const MxSNMPVarDef Columns[] = {
     {nullptr},
 };
 
-// The keys of a selected entry are read-only rather than disabled: they stay
-// readable and copyable, and Set and Delete address the entry they show.
+// The keys of a selected entry are greyed: Set and Delete address the entry
+// they show.
 const PortListField Keys[] = {
     {0, "VLAN ID", "%i{n1x4094}"},
+    // Twelve hex digits and nothing else: a shorter text would make up a key nobody typed.
     {1, "MAC Address", "%h{l12}", CheckMacEditText},
 };
 const PortListPickerTab Pickers[] = {{3, "Egress Ports", true}};

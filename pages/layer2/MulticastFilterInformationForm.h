@@ -2,7 +2,7 @@
 #include "gui/PortListTableForm.h"
 
 // The static multicast filtering entries: a VLAN, a MAC address and its
-// egress ports. An entry is added with at least one egress port, its ports
+// egress ports. An entry is added with the ports ticked (or none), its ports
 // changed and deleted; the agent's status column keeps it (permanent) or
 // drops it (invalid).
 class TMulticastFilterInformationForm : public TPortListTableForm {

@@ -23,6 +23,7 @@ const PortListField Keys[] = {
     // Twelve hex digits and nothing else: a shorter text would make up a key nobody typed.
     {1, "MAC  Address", "%h{l12}", CheckMacEditText},
 };
+// Greyed while no entry is selected: Add creates the entry without ports, so a tick there would be dropped unseen.
 const PortListPickerTab Pickers[] = {{2, "Egress Ports", true}};
 
 const int Status[] = {3};
@@ -30,6 +31,8 @@ const int PortsAndStatus[] = {2, 3};
 const PortListStage AddStages[] = {{"Entry", Status, "createAndGo"}};
 const PortListStage SetStages[] = {{"Egress Ports", PortsAndStatus, nullptr}};
 
+// Refresh lets go of the selected entry and empties the entry as a write does: the keys of an entry no longer
+// selected would otherwise stay, with Set and Delete enabled for them.
 const PortListTableDescriptor WindowDescriptor{
     .Columns = Columns,
     .ItemType = MVT_UMV,

@@ -215,7 +215,9 @@ struct CaseStep {
 
 struct CaseExpectation {
     // Says and SaysNot only come with the cases made of a button's rules:
-    // the message in a box or the status line, or in neither.
+    // the message in a box or the status line, or in neither (Says: or a
+    // box naming the field its second text names, one the switch held past
+    // its range).
     enum Kind {
         Writes,
         Refused,

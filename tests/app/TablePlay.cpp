@@ -365,6 +365,8 @@ void TablePlay::PlayCase(const TableCase& tableCase) {
         return box.buttons.find("Yes") != std::string::npos ? mrYes : mrOk;
     });
     BlankStatusLines(Window);
+    CaseReleases = std::any_of(tableCase.steps.begin(), tableCase.steps.end(),
+                               [](const CaseStep& step) { return step.kind == CaseStep::Release; });
     Press press;
     RunSteps(Window, "", tableCase, 0, last, press);
     if (LateRelease.joinable())
@@ -404,6 +406,7 @@ void TablePlay::PlayCase(const TableCase& tableCase) {
         if (Window.ModalResult() == mrNone)
             WaitQuiet(Window);
     }
+    Timeouts.Restore(BindersOf(Window));
     Released = false;
 }
 
@@ -678,6 +681,10 @@ bool TablePlay::Held() const {
     });
 }
 
+void TablePlay::AwaitReleasedReplies() {
+    Timeouts.Change(BindersOf(Window), [](int32_t timeout) { return std::max(timeout, LateTimeout); });
+}
+
 void TablePlay::Settle(const TForm& form) { WaitQuiet(form, Held() ? HeldStepMs : vcl::testing::ReplyLimitMs); }
 
 void TablePlay::AgentStep(const TForm& form, const CaseStep& step) {
@@ -687,6 +694,9 @@ void TablePlay::AgentStep(const TForm& form, const CaseStep& step) {
         Faults.push_back(step.args[0] + (object ? "@" + object->oid : ""));
         Moods.Faults(Faults);
         Released = false;
+        // A write held to be let go: its time-out is no part of the case.
+        if (CaseReleases && step.args[0] == "sethold")
+            AwaitReleasedReplies();
         break;
     }
     case CaseStep::AgentAnswers:
@@ -724,6 +734,8 @@ void TablePlay::AgentStep(const TForm& form, const CaseStep& step) {
             });
         }
         Released = true;
+        // What the next steps send is answered, however late they come.
+        AwaitReleasedReplies();
         break;
     default:
         break;
@@ -924,7 +936,13 @@ void TablePlay::Judge(const TableCase& tableCase, const TableButton* button, con
         if (expectation.kind != CaseExpectation::Says && expectation.kind != CaseExpectation::SaysNot)
             continue;
         const std::string& message = expectation.args[0];
-        const auto boxed = std::find(boxes.begin(), boxes.end(), message);
+        auto boxed = std::find(boxes.begin(), boxes.end(), message);
+        // A field held past its range may be refused by its own check
+        // first, in a box that names it.
+        if (boxed == boxes.end() && expectation.kind == CaseExpectation::Says && expectation.args.size() > 1)
+            boxed = std::find_if(boxes.begin(), boxes.end(), [&](const std::string& box) {
+                return box.find(expectation.args[1]) != std::string::npos;
+            });
         const bool said = boxed != boxes.end() || press.status.find(message) != std::string::npos;
         if (said != (expectation.kind == CaseExpectation::Says))
             Problem((said ? "the press said " : "the press did not say ") + QuoteText(message) + "; status " +

@@ -18,6 +18,7 @@
 #include "AgentMoods.h"
 #include "BehaviourTable.h"
 #include "DrivenPollClock.h"
+#include "RequestTimeouts.h"
 #include "TableRule.h"
 #include "WindowControls.h"
 #include "vcl/Forms.h"
@@ -83,6 +84,9 @@ private:
     // The agent's part of a step: its faults, another manager's write, a
     // value no manager may write, the end of its hold.
     void AgentStep(const TForm& form, const CaseStep& step);
+    // The window's requests from here to the case's end wait for replies
+    // the case lets go.
+    void AwaitReleasedReplies();
     // The user closes the form as the step says; the window then does what
     // its modal loop does at once: asks whether it may close, and closes.
     void CloseStep(TForm& form, const CaseStep& step, Press& press);
@@ -139,6 +143,13 @@ private:
     bool Released = false;
     // Lets them go a moment after the next step began.
     std::thread LateRelease;
+    // Whether the case lets the held replies go (else the window gives up
+    // waiting for them, at its requests' own time-outs).
+    bool CaseReleases = false;
+    // The requests a case makes to be answered once it lets the replies go
+    // wait for them however long the steps before take on a loaded
+    // machine: none is sent again, or given up.
+    RequestTimeouts Timeouts;
     std::string Where; // the case or check being played, for the problems
     int Played = 0;
     // A poll step is a period of the window's timers passing: the rates it

@@ -114,9 +114,19 @@ void TablePlay::PlayRuleEdgesOf(const TableButton& button, const TableRule& rule
                                 const std::map<std::string, long long>& base, const TableButton* reads) {
     Where = "the rule at " + Table.file + ":" + std::to_string(rule.line) + " (" + rule.text + ")";
     // The rule applies: its conditions are brought about first where a
-    // drop-down list gives them.
+    // drop-down list or a box gives them.
     for (const BindingCondition& condition : rule.conditions) {
         std::string why;
+        if (condition.kind == BindingCondition::Ticked) {
+            const auto* box = dynamic_cast<const TCheckBox*>(FindControl(Window, condition.shown.name, why));
+            if (!box) {
+                Problem("its condition on " + QuoteText(condition.shown.name) + " is none a box gives");
+                return;
+            }
+            if (!box->Checked())
+                FieldStep(Window, MadeStep(CaseStep::Tick, {condition.shown.name}));
+            continue;
+        }
         auto* combo = dynamic_cast<TComboBox*>(FindControl(Window, condition.shown.name, why, Want::Field));
         const bool shows = combo && combo->Text() == condition.text;
         if (!combo || (condition.kind != BindingCondition::Shows && condition.kind != BindingCondition::DoesNotShow)) {
@@ -169,6 +179,10 @@ void TablePlay::PlayRuleEdgeCase(const TableButton& button, const TableRule& rul
     for (const TableRule& other : button.rules) {
         const bool applies = std::all_of(other.conditions.begin(), other.conditions.end(), [&](const auto& condition) {
             std::string why;
+            if (condition.kind == BindingCondition::Ticked) {
+                const auto* box = dynamic_cast<const TCheckBox*>(FindControl(Window, condition.shown.name, why));
+                return box && box->Checked();
+            }
             const auto* combo = dynamic_cast<const TComboBox*>(FindControl(Window, condition.shown.name, why));
             return combo && (combo->Text() == condition.text) == (condition.kind == BindingCondition::Shows);
         });
@@ -205,7 +219,13 @@ void TablePlay::PlayRuleEdgeCase(const TableButton& button, const TableRule& rul
     made.steps.push_back(MadeStep(CaseStep::Press, {button.caption}));
     if (broken) {
         made.expectations.push_back(MadeExpectation(CaseExpectation::Nothing, {}));
-        made.expectations.push_back(MadeExpectation(CaseExpectation::Says, {rule.message}));
+        // A number held past its field's range may be refused by the
+        // field's own check, by name, before the rule is looked at.
+        std::vector<std::string> says = {rule.message};
+        for (const auto& [name, edge] : given)
+            if (edge.held)
+                says.push_back(name);
+        made.expectations.push_back(MadeExpectation(CaseExpectation::Says, says));
     } else {
         made.expectations.push_back(MadeExpectation(CaseExpectation::SaysNot, {rule.message}));
     }

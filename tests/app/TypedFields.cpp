@@ -261,13 +261,77 @@ std::pair<std::string, std::string> RangesTyped(Typing typing) {
     }
 }
 
+// A field of one number (a key among them) typed as a range, a list or a
+// number between blanks: a binding carries the one number typed, never a
+// part of a range; a key's write names the row of that number.
+std::optional<TypedField> OneNumberRangesField(const MxSNMPVarDef& var, TEdit* edit, Typing typing, bool key) {
+    if (!TakesOneNumber(var.Syntax, var.Options != nullptr) || RangeTypingOf(var.Name) != typing)
+        return std::nullopt;
+    const auto [text, number] = OneNumberTyped(typing);
+    const Expected expected = std::make_shared<std::string>(text);
+    const std::string column = var.Oid;
+    TypedField field = Field(
+        var, edit, expected, [edit] { return edit->Text(); },
+        [number, key, column](const guitest::LoggedBinding& binding, const std::string&) {
+            if (number.empty())
+                return false;
+            if (!key)
+                return SameNumber(binding.Value, number);
+            // The instance after the entry's column: one of its numbers is the key typed.
+            const std::string entry = column.substr(0, column.rfind('.') + 1);
+            if (binding.Oid.rfind(entry, 0) != 0)
+                return false;
+            const std::string rest = binding.Oid.substr(entry.size());
+            const std::string instance = "." + rest.substr(std::min(rest.find('.'), rest.size())) + ".";
+            return instance.find("." + number + ".") != std::string::npos;
+        });
+    field.key = key;
+    field.oneNumber = true;
+    // An edit whose filter does not keep the text offers no such value.
+    field.change = [edit, expected] {
+        TypeInto(edit, *expected);
+        return edit->Text() == *expected;
+    };
+    return field;
+}
+
+std::size_t PartOctets(int32_t syntax);
+
+// A number in a few octets of a value, shown in an edit, typed as a range,
+// a list or a number between blanks: a binding carries the one number typed
+// in those octets, never a part of a range.
+std::optional<TypedField> PartRangesField(const MxControlBinding& binding, const MxSNMPVarDef& var, TEdit* edit,
+                                          Typing typing) {
+    const std::size_t octets = PartOctets(binding.PartSyntax);
+    const std::string name = std::string(var.Name) + " (octet " + std::to_string(binding.ByteOffset) + ")";
+    if (!edit || octets == 0 || RangeTypingOf(name) != typing)
+        return std::nullopt;
+    const auto [text, number] = OneNumberTyped(typing);
+    const std::size_t start = 2 * static_cast<std::size_t>(binding.ByteOffset);
+    TypedField field = Field(
+        var, edit, std::make_shared<std::string>(text), [edit] { return edit->Text(); },
+        [start, octets, number](const guitest::LoggedBinding& logged, const std::string&) {
+            const std::string digits = logged.Hex.substr(std::min(start, logged.Hex.size()), 2 * octets);
+            return !number.empty() && digits.size() == 2 * octets &&
+                   std::stoll(digits, nullptr, 16) == std::stoll(number);
+        });
+    field.name = name;
+    field.part = true;
+    field.oneNumber = true;
+    field.change = [edit, typed = field.typed] {
+        TypeInto(edit, *typed);
+        return edit->Text() == *typed;
+    };
+    return field;
+}
+
 // A list of ports or of VLANs typed as ranges: a binding carries the whole
 // list the ranges name, nothing more and nothing less.
 std::optional<TypedField> RangesField(const MxSNMPRequest2Edits& binder, const MxSNMPVarDef& var, TEdit* edit,
-                                      Typing typing) {
+                                      Typing typing, bool key) {
     const bool vlans = var.Syntax == SYN_OCTETSTR && VlanRangeOf(binder, var) == 0;
     if (var.Syntax != SYN_BITLIST && !vlans)
-        return std::nullopt;
+        return OneNumberRangesField(var, edit, typing, key);
     const auto ranges = RangesTyped(typing);
     const std::string& typed = ranges.first;
     const std::string whole = ranges.second;
@@ -583,7 +647,8 @@ std::vector<TypedField> TypedFieldsOf(const std::vector<MxSNMPRequest2Edits*>& b
             const bool shownOnly = which == FieldControls::Shown && *var.Oid != ' ' && !(var.Access & ACC_DERIVED) &&
                                    !(vars.IsTable() && binding->VarIndex < vars.KeyCount);
             const bool key = vars.IsTable() && binding->VarIndex < vars.KeyCount;
-            if (!Writable(vars, *binding) && !shownOnly && !(typing == Typing::BeyondType && key))
+            const bool keyTyped = key && (typing == Typing::BeyondType || TypesRanges(typing));
+            if (!Writable(vars, *binding) && !shownOnly && !keyTyped)
                 continue;
             if (std::none_of(binding->Controls.begin(), binding->Controls.end(), usableHere))
                 continue;
@@ -596,7 +661,9 @@ std::vector<TypedField> TypedFieldsOf(const std::vector<MxSNMPRequest2Edits*>& b
                     field = BeyondTypeField(var, static_cast<TEdit*>(binding->Controls[0]), key);
             } else if (TypesRanges(typing)) {
                 if (edit && binding->BitNumbers.empty())
-                    field = RangesField(*binder, var, static_cast<TEdit*>(binding->Controls[0]), typing);
+                    field = RangesField(*binder, var, static_cast<TEdit*>(binding->Controls[0]), typing, key);
+                else if (!whole && binding->Controls.size() == 1 && binding->BitNumbers.empty())
+                    field = PartRangesField(*binding, var, dynamic_cast<TEdit*>(binding->Controls[0]), typing);
             } else if (typing != Typing::Valid) {
                 if (edit && binding->BitNumbers.empty())
                     field = MalformedField(var, static_cast<TEdit*>(binding->Controls[0]), typing);
@@ -629,6 +696,58 @@ std::vector<TypedField> TypedFieldsOf(const std::vector<MxSNMPRequest2Edits*>& b
         }
     }
     return fields;
+}
+
+void FillOtherFields(const std::vector<MxSNMPRequest2Edits*>& binders, const TForm& window, const TControl& control) {
+    std::vector<std::string> notDriven;
+    for (TypedField& field : TypedFieldsOf(binders, window, notDriven))
+        if (field.control != &control && !field.key)
+            field.change();
+    for (MxSNMPRequest2Edits* binder : binders) {
+        const MxSNMPVarList& vars = binder->Request.VarList;
+        for (const auto& binding : binder->Bindings) {
+            auto* edit = binding->Controls.size() == 1 ? dynamic_cast<TEdit*>(binding->Controls[0]) : nullptr;
+            if (vars.IsTable() && binding->VarIndex < vars.KeyCount && edit && edit != &control && Usable(edit) &&
+                WindowOf(*edit) == &window && edit->Text().empty())
+                TypeInto(edit, "1");
+        }
+    }
+}
+
+bool TakesOneNumber(int32_t syntax, bool options) {
+    switch (syntax) {
+    case SYN_INTEGER:
+    case SYN_UINTEGER:
+    case SYN_GUAGE:
+    case SYN_INT16:
+    case SYN_UINT16:
+    case SYN_INT8:
+    case SYN_UINT8:
+        return !options;
+    default:
+        return false;
+    }
+}
+
+std::pair<std::string, std::string> OneNumberTyped(Typing typing) {
+    switch (typing) {
+    case Typing::RangeUp:
+        return {"1-8", ""};
+    case Typing::RangeList:
+        return {"1-3,5", ""};
+    case Typing::RangeDown:
+        return {"8-1", ""};
+    default:
+        return {" 3 ", "3"};
+    }
+}
+
+Typing RangeTypingOf(const std::string& name) {
+    static constexpr Typing typings[] = {Typing::RangeUp, Typing::RangeList, Typing::RangeDown, Typing::RangeSpaced};
+    unsigned sum = 0;
+    for (unsigned char c : name)
+        sum += c;
+    return typings[sum % 4];
 }
 
 bool TypesRanges(Typing typing) {

@@ -5,9 +5,11 @@
 // address, another name, another member of a port list) and the test of a
 // logged binding that carries that change.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/gui/PageAgent.h"
@@ -47,6 +49,9 @@ struct TypedField {
     bool sizeUnknown = false;
     // The field is a key of a table: what it holds names the row written.
     bool key = false;
+    // The field holds one number, typed as ranges: nothing but that number
+    // may be written.
+    bool oneNumber = false;
 };
 
 // What the user types: another valid value, or an IPv4 address cut short
@@ -57,11 +62,26 @@ struct TypedField {
 // carries a binding that writes anything but the value shown before.
 // Or, in a list of ports or VLANs, ranges: "1-8", "1-3,5", "8-1" and
 // " 1 - 3 , 5 ", which the window must write whole (the ports 1 to 8, or 1
-// to 3 and 5) or refuse.
+// to 3 and 5) or refuse. In a field of one number (a port, a VLAN ID, a
+// key), "1-8", "1-3,5", "8-1" or " 3 ", which the window must refuse or
+// write as the one number typed (3), never as a part of a range.
 enum class Typing { Valid, ShortAddress, LongAddress, BeyondType, RangeUp, RangeList, RangeDown, RangeSpaced };
 
 // Whether the typing is one of ranges.
 bool TypesRanges(Typing typing);
+
+// Whether a field of the syntax holds one number the user types (no
+// drop-down list of options).
+bool TakesOneNumber(int32_t syntax, bool options);
+
+// The one typing of ranges that a field of one number is typed with, by
+// its name: each such field meets one of the four, the fields of a window
+// sharing them, so that the check costs one typing per field.
+Typing RangeTypingOf(const std::string& name);
+
+// The text typed for a typing of ranges into a field of one number, and
+// the one number it may be written as (empty for a range or a list).
+std::pair<std::string, std::string> OneNumberTyped(Typing typing);
 
 // Which controls make fields: those the user can change now (shown,
 // enabled, taking input; one box of a bitmap), or every one the user sees
@@ -75,10 +95,16 @@ enum class FieldControls { Changeable, Shown };
 // no valid change here knows are named in notDriven; a malformed typing
 // drives the address fields only, a typing beyond the type the number
 // fields only (a table's keys among them), a typing of ranges the edits of
-// port and VLAN lists only.
+// port and VLAN lists and those of one number that RangeTypingOf gives it
+// (keys among them).
 std::vector<TypedField> TypedFieldsOf(const std::vector<MxSNMPRequest2Edits*>& binders, const TForm& window,
                                       std::vector<std::string>& notDriven, Typing typing = Typing::Valid,
                                       FieldControls which = FieldControls::Changeable);
+
+// The user fills the fields of the binders on the window but the control:
+// each writable one changed to another valid value, each empty key edit
+// typed "1".
+void FillOtherFields(const std::vector<MxSNMPRequest2Edits*>& binders, const TForm& window, const TControl& control);
 
 // The user replaces the edit's text and leaves it.
 void TypeInto(TEdit* edit, const std::string& text);

@@ -227,26 +227,6 @@ void UserScenario::ReadHeld() {
     Agent.log->SkipToEnd();
 }
 
-void UserScenario::UseTimeouts(const std::function<int32_t(int32_t)>& timeout) {
-    DeviceTimeout = DeviceSettings.Timeout;
-    DeviceSettings.Timeout = timeout(DeviceSettings.Timeout);
-    for (MxSNMPRequest2Edits* binder : Binders()) {
-        Timeouts.emplace_back(binder, binder->Request.Timeout);
-        binder->Request.Timeout = timeout(binder->Request.Timeout);
-    }
-}
-
-void UserScenario::RestoreTimeouts() {
-    if (DeviceTimeout)
-        DeviceSettings.Timeout = *std::exchange(DeviceTimeout, std::nullopt);
-    // A binder freed meanwhile (its window closed) is not touched.
-    const std::vector<MxSNMPRequest2Edits*> live = Binders();
-    for (const auto& [binder, timeout] : Timeouts)
-        if (std::find(live.begin(), live.end(), binder) != live.end())
-            binder->Request.Timeout = timeout;
-    Timeouts.clear();
-}
-
 void UserScenario::Play(TForm& window) {
     Views = {&window};
     WaitQuiet(window, QuietMs);
@@ -413,12 +393,12 @@ void UserScenario::Begin(StepOutcome& step, TForm& view, const AgentMood& mood, 
     Snapshot(step, view);
     Agent.moods->Set(mood);
     if (mood.kind == AgentMood::Silent)
-        UseTimeouts([](int32_t) { return SilentTimeout; });
+        Timeouts.Change(Binders(), [](int32_t) { return SilentTimeout; });
     else if (mood.LosesReplies())
-        UseTimeouts([](int32_t) { return LosingTimeout; });
+        Timeouts.Change(Binders(), [](int32_t) { return LosingTimeout; });
     // A late or held reply comes within the request's own time-out.
     if (mood.kind == AgentMood::Late || mood.kind == AgentMood::Held)
-        UseTimeouts([](int32_t timeout) { return std::max(timeout, LateTimeout); });
+        Timeouts.Change(Binders(), [](int32_t timeout) { return std::max(timeout, LateTimeout); });
 }
 
 void UserScenario::Snapshot(StepOutcome& step, TForm& view) {
@@ -478,7 +458,7 @@ void UserScenario::Finish(StepOutcome& step) {
         Stuck = true;
     }
     Agent.moods->EndHold();
-    RestoreTimeouts();
+    Timeouts.Restore(Binders());
     Agent.moods->Set(AgentMood{});
     WaitQuiet(*Views.front(), QuietMs);
     // A view closed while its write was out waits for nothing the check

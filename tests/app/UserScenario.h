@@ -27,6 +27,7 @@
 #include "BehaviourTable.h"
 #include "DrivenPollClock.h"
 #include "GivenUpDialogs.h"
+#include "RequestTimeouts.h"
 #include "RowsUnderUser.h"
 #include "ScenarioRules.h"
 #include "Spellings.h"
@@ -240,9 +241,6 @@ private:
     bool RowSelected() const;
     void Problem(const std::string& problem);
     void ReadHeld();
-    // The requests' time-outs for one step: the function of each one's own.
-    void UseTimeouts(const std::function<int32_t(int32_t)>& timeout);
-    void RestoreTimeouts();
     std::vector<MxSNMPRequest2Edits*> Binders() const;
     bool WindowOpen() const;
     // Now and then, before a step, a write pressed while another request is
@@ -314,8 +312,7 @@ private:
     std::optional<StepOutcome> ClosedStep;
     vcl::testing::MessageBoxResponder Boxes;
     std::size_t BoxesBefore = 0;
-    std::vector<std::pair<MxSNMPRequest2Edits*, int32_t>> Timeouts;
-    std::optional<int32_t> DeviceTimeout;
+    RequestTimeouts Timeouts;
     // Whether the fields of the view show what the window put there since
     // the last selection or read, no change of the user's.
     std::map<const TForm*, bool> Clean;

@@ -34,10 +34,16 @@
 // the write shows it so.
 // Every list of ports or VLANs typed as ranges ("1-8", "1-3,5", "8-1",
 // " 1 - 3 , 5 ") goes out as the whole list they name, or is refused with a
-// reason.
+// reason. Every field of one number (in a generic page's Add dialog, its
+// keys) is typed one of "1-8", "1-3,5", "8-1" and " 3 ", each field its
+// own: refused with a reason, or written as the one number typed (" 3 " as
+// 3, a key's write at that row), never as a part of a range.
 // Where a window offers key edits with no row selected (an Add), the keys
 // of its last row listed are typed, and those of the row before it: the
-// window takes both alike (a write or none, the same words said).
+// window takes both alike (a write or none, the same words said). A first
+// key of one number is typed as ranges too, the others as the row before
+// the last lists them: refused with a reason, or written at the row of the
+// one number typed.
 
 #include <gtest/gtest.h>
 
@@ -57,6 +63,7 @@
 #include "RowVariants.h"
 #include "StackPortWrites.h"
 #include "TypedFields.h"
+#include "WindowControls.h"
 #include "WindowWrites.h"
 #include "framework/MxFieldCaption.h"
 #include "framework/MxSNMPRequest2Edits.h"
@@ -145,15 +152,17 @@ struct KeyPress {
     std::vector<std::string> keys;
 };
 
-// Whether a panel of the page has a column of ports as a list (typed as
-// ranges in its Edit dialog).
-bool ListsPorts(const GenericPageEntry& entry) {
+// Whether a panel of the page has a column that the typing of ranges
+// drives in its dialogs: ports as a list, or one number that meets this
+// typing.
+bool TakesRanges(const GenericPageEntry& entry, apptest::Typing typing) {
     std::vector<const PanelEntry*> panels = {&entry.panel};
     for (const PanelEntry& tab : entry.tabs)
         panels.push_back(&tab);
     for (const PanelEntry* panel : panels)
         for (MxSNMPVarTable column = panel->columns; column && column->Oid; ++column)
-            if (column->Syntax == SYN_BITLIST)
+            if (column->Syntax == SYN_BITLIST || (apptest::TakesOneNumber(column->Syntax, column->Options != nullptr) &&
+                                                  apptest::RangeTypingOf(column->Name) == typing))
                 return true;
     return false;
 }
@@ -164,6 +173,7 @@ struct Tally {
     int written = 0;
     int refusals = 0;
     int unchanged = 0;
+    int oneNumbers = 0;
     std::vector<std::string> notDriven;
     std::vector<std::string> known;
     std::set<std::string> addOnly;
@@ -218,22 +228,29 @@ protected:
     }
 
     // Ranges typed into a list go out as the whole list they name, or the
-    // window refuses them and says why.
+    // window refuses them and says why; typed into a field of one number,
+    // they go out as the one number typed (a key's write at its row), never
+    // as a part of a range, or are refused.
     void ExpectWholeOrRefused(const std::string& handler, const apptest::WritePress& result,
                               const apptest::TypedField& field) {
+        tally.oneNumbers += field.oneNumber ? 1 : 0;
+        bool written = false;
         for (const auto& set : result.sets)
             for (const guitest::LoggedBinding& binding : set)
-                if (binding.Oid.rfind(field.oid + ".", 0) == 0) {
+                if (field.key || binding.Oid.rfind(field.oid + ".", 0) == 0) {
                     if (!field.carries(binding)) {
                         Problem(handler, field.name,
                                 "the ranges \"" + *field.typed + "\" typed into \"" + field.name + "\" went out as " +
                                     binding.Oid + " = " + guitest::ReadableValue(binding) +
-                                    ", not as their whole list");
+                                    (field.oneNumber ? ", not as the one number typed" : ", not as their whole list"));
                         return;
                     }
-                    ++tally.written;
-                    return;
+                    written = true;
                 }
+        if (written) {
+            ++tally.written;
+            return;
+        }
         if (!result.SaidWhy()) {
             Problem(handler, field.name,
                     "the ranges \"" + *field.typed + "\" typed into \"" + field.name +
@@ -418,6 +435,8 @@ protected:
                     "value\n",
                     GetParam().c_str(), tally.windows, what, tally.fields, tally.written, tally.refusals,
                     tally.unchanged);
+        if (tally.oneNumbers > 0)
+            std::printf("  fields of one number typed as ranges: %d\n", tally.oneNumbers);
         for (const std::string& window : tally.addOnly)
             std::printf("  fields written only by Add, not driven: %s\n", window.c_str());
         for (const std::string& field : tally.notDriven)
@@ -457,6 +476,11 @@ protected:
     void ExpectStackPortWritten(TForm& window, size_t list, int unit);
     // The outcome of each press, binder by binder.
     std::vector<KeyPress> ListedKeyPresses(TForm& window, bool lastRow);
+    // Types the first key of each binder's key edits, where it holds one
+    // number, as ranges (the typing its name meets), the other keys as the
+    // row before the last lists them, and presses the write: refused with a
+    // reason, or written at the row of the one number typed.
+    void RangeKeyPresses(TForm& window);
     void InEditDialogs();
     // Each typing in turn through the windows `run` opens.
     void TypingEach(std::initializer_list<apptest::Typing> typings, const std::function<void()>& run) {
@@ -597,6 +621,49 @@ std::vector<KeyPress> TypedWrite::ListedKeyPresses(TForm& window, bool lastRow) 
     return presses;
 }
 
+void TypedWrite::RangeKeyPresses(TForm& window) {
+    for (MxSNMPRequest2Edits* binder : apptest::BindersOf(window)) {
+        const std::vector<std::pair<TEdit*, size_t>> edits = KeyEdits(*binder);
+        const MxSNMPVarDef* var = edits.empty() ? nullptr : binder->Request.VarList.GetVar(0);
+        if (!var || !apptest::TakesOneNumber(var->Syntax, var->Options != nullptr))
+            continue;
+        TListItems& items = *binder->ListView->Items();
+        TListItem& row = *items.Item(std::max(items.Count() - 2, items.Count() > 2 ? 1 : 0));
+        const auto [text, number] = apptest::OneNumberTyped(apptest::RangeTypingOf(var->Name));
+        std::vector<std::string> keys = {text};
+        for (size_t k = 1; k < edits.size(); ++k)
+            keys.push_back(apptest::ListCell(row, edits[k].second));
+        std::vector<TButton*> adds = apptest::AddButtons(window);
+        std::erase_if(adds, [](TButton* add) { return !add->Enabled(); });
+        TControl* button = adds.size() == 1 ? adds[0] : apptest::NearestWriteButton(window, *edits[0].first);
+        if (!button)
+            continue;
+        bool kept = false;
+        const apptest::WritePress result = apptest::Press(LogFile(), window, nullptr, [&] {
+            for (size_t k = 0; k < edits.size(); ++k)
+                apptest::TypeInto(edits[k].first, keys[k]);
+            kept = edits[0].first->Text() == text;
+            apptest::ClickClosingDialogs(button);
+        });
+        apptest::WaitQuiet(window);
+        if (!kept)
+            continue;
+        ++tally.oneNumbers;
+        const std::string typed = "\"" + text + "\" typed into the key \"" + var->Name + "\"";
+        if (result.sets.empty()) {
+            EXPECT_TRUE(result.SaidWhy())
+                << typed << " was neither written nor refused (status \"" << result.status << "\")";
+            continue;
+        }
+        for (const auto& set : result.sets)
+            for (const guitest::LoggedBinding& binding : set) {
+                const std::string at = binding.Oid + ".";
+                EXPECT_TRUE(!number.empty() && at.find("." + number + ".") != std::string::npos)
+                    << typed << " was written at " << binding.Oid << ", not at the row of the one number typed";
+            }
+    }
+}
+
 void TypedWrite::ListedKeysInDedicatedWindows() {
     const auto commands = CommandsOf<DedicatedPageEntry>(GetParam(), &apptest::DedicatedOf);
     for (const auto& [entry, item] : commands) {
@@ -612,6 +679,10 @@ void TypedWrite::ListedKeysInDedicatedWindows() {
             apptest::WaitQuiet(window);
             last = ListedKeyPresses(window, true);
         });
+        Open(item, [&](TForm& window) {
+            apptest::WaitQuiet(window);
+            RangeKeyPresses(window);
+        });
         ++tally.windows;
         ASSERT_EQ(first.size(), last.size());
         for (size_t press = 0; press < first.size(); ++press) {
@@ -622,8 +693,9 @@ void TypedWrite::ListedKeysInDedicatedWindows() {
                 << " against " << last[press].typed;
         }
     }
-    std::printf("%s: %d dedicated windows with key edits, %d typed with the last row's key and the one before it\n",
-                GetParam().c_str(), tally.windows, tally.fields);
+    std::printf("%s: %d dedicated windows with key edits, %d typed with the last row's key and the one before it, "
+                "%d with a key of one number typed as ranges\n",
+                GetParam().c_str(), tally.windows, tally.fields, tally.oneNumbers);
 }
 
 void TypedWrite::ExpectStackPortWritten(TForm& window, size_t list, int unit) {
@@ -727,7 +799,7 @@ void TypedWrite::InEditDialogs() {
             auto& page = static_cast<TConfigForm&>(window);
             for (const apptest::Typing each : Passes()) {
                 typing = each;
-                if (apptest::TypesRanges(typing) && !ListsPorts(*entry))
+                if (apptest::TypesRanges(typing) && !TakesRanges(*entry, typing))
                     continue;
                 for (size_t index = 0; index < page.Requests.size(); ++index) {
                     auto* table = dynamic_cast<TSNMPListViewPanel*>(PanelOfRequest(page, index));
@@ -756,13 +828,24 @@ void TypedWrite::InEditDialogs() {
                     }
                     // A key is typed in the Add dialog, where it names the new row.
                     TButton* add = table->CtrlBtnPanel->AddBtn;
-                    if (typing == apptest::Typing::BeyondType && add->Showing() && add->Enabled()) {
+                    if ((typing == apptest::Typing::BeyondType || apptest::TypesRanges(typing)) && add->Showing() &&
+                        add->Enabled()) {
                         edited = true;
                         EachField(
                             window, handler, add,
                             [&](TForm& view) {
                                 std::vector<apptest::TypedField> keys = fieldsOf(view);
                                 std::erase_if(keys, [](const apptest::TypedField& field) { return !field.key; });
+                                // A key typed as ranges meets the check of its
+                                // own text where the dialog's other fields hold
+                                // a value, as the user fills them.
+                                if (apptest::TypesRanges(typing))
+                                    for (apptest::TypedField& key : keys)
+                                        key.change = [&view, binder = table->EditCtrl, change = key.change,
+                                                      control = key.control] {
+                                            apptest::FillOtherFields({binder}, view, *control);
+                                            return change();
+                                        };
                                 return keys;
                             },
                             tick);

@@ -6,9 +6,11 @@
 
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "AclAgent.h"
+#include "FakeMainServices.h"
 #include "PageFixture.h"
 #include "ShownWindow.h"
 #include "app/MainUnit.h"
@@ -364,6 +366,38 @@ TEST_F(EgressCounterTest, SetWritesTheStateOfTheEgressRule) {
     click(form->SetButton);
     ASSERT_TRUE(WaitReady());
     EXPECT_EQ(Written(), Texts{"3.2.3=1"});
+    form->Show();
+    EXPECT_TRUE(screenshot(form.get(), ShotPath("EgressAclCounterForm")));
+}
+
+// The egress counters over SNMPv3, a user with keys for authentication and
+// privacy: read and set as over v2c.
+class V3EgressCounterTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(agent.Running());
+        guitest::UseV3User();
+        form = std::make_unique<TACLCounterForm>(nullptr, EgressAclCounterColumns);
+        guitest::ShowWindow(*form);
+        ASSERT_TRUE(WaitReady());
+    }
+    bool WaitReady() {
+        return waitUntil([&] { return form->Readiness->DataComplete() && !form->Binder->Busy; },
+                         vcl::testing::ReplyLimitMs);
+    }
+
+    PageAgent agent{AclData(), guitest::V3UserArguments};
+    std::unique_ptr<TACLCounterForm> form;
+};
+
+TEST_F(V3EgressCounterTest, CountersAreReadAndTheStateSetAsOverV2c) {
+    ASSERT_EQ(form->ListView1->Items()->Count(), 2);
+    EXPECT_EQ(form->ListView1->Items()->Item(0)->SubItems()->Strings(2), "6458301227");
+    selectItem(form->ListView1, 0);
+    selectItem(form->StateCBX, 1);
+    click(form->SetButton);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Sets(agent, Egress), Texts{"3.1.1=2"});
 }
 
 // Opened from its menu with SNMPv1 configured: the counters are read over
@@ -388,6 +422,20 @@ TEST(AclCounterWindows, CountersAreReadUnderSnmpv1) {
                });
     EXPECT_EQ(total, "5010606141");
     EXPECT_EQ(DeviceSettings.Version, 0);
+}
+
+// Each window opens at its own design size.
+TEST(AclCounterWindows, EachOpensAtItsOwnSize) {
+    const PageAgent agent(AclData());
+    ASSERT_TRUE(agent.Running());
+    FakeMainServices main;
+    for (const auto& [handler, width, height] :
+         {std::tuple{"ACLCounterTable1Click", 620, 442}, std::tuple{"CounterTable1Click", 626, 437}}) {
+        SCOPED_TRACE(handler);
+        std::unique_ptr<TForm> window(DedicatedPage(handler).window.create(nullptr, main));
+        EXPECT_EQ(window->Width(), width);
+        EXPECT_EQ(window->Height(), height);
+    }
 }
 
 TEST(AclCounterWindows, SwitchSnmpv1ToV2c) {

@@ -317,6 +317,107 @@ TEST_F(CpuIPv6RuleTest, EditWritesTheTickedFieldAlone) {
     EXPECT_TRUE(screenshot(form.get(), ShotPath("CpuIPv6RuleForm")));
 }
 
+// Ports chosen again after an Edit changed them: the second Edit is
+// compared with the rule as the list holds it after the first, so the
+// ports typed back are written.
+TEST_F(CpuIPv6RuleTest, PortsChosenBackAfterAnEditAreWritten) {
+    selectItem(form->ListView1, 0);
+    ASSERT_TRUE(Port(3)->Checked());
+    click(Port(3));
+    click(Port(4));
+    click(form->EditButton);
+    ASSERT_TRUE(WaitReady());
+    selectItem(form->ListView1, 0);
+    ASSERT_TRUE(Port(4)->Checked());
+    click(Port(4));
+    click(Port(3));
+    click(form->EditButton);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Written(), (Texts{"9.5.1=" + PortList("10"), "9.5.1=" + PortList("20")}));
+}
+
+// The keyboard alone: an arrow key selects the next rule as a click does,
+// Space ticks the class's box, Tab into the class types over it, and Space
+// on Edit writes it.
+TEST_F(CpuIPv6RuleTest, TheKeyboardAloneEditsARule) {
+    form->Show();
+    clickRow(form->ListView1, 0);
+    pressKey(form->ListView1, VK_DOWN);
+    ASSERT_EQ(form->Edit(1)->Text(), "2");
+    ASSERT_TRUE(tabInto(form->Tick(2)));
+    pressKey(form->Tick(2), VK_SPACE);
+    ASSERT_TRUE(form->Tick(2)->Checked());
+    ASSERT_TRUE(tabInto(form->Edit(2)));
+    typeText(form->Edit(2), "7");
+    ASSERT_EQ(form->Edit(2)->Text(), "7");
+    ASSERT_TRUE(tabInto(form->EditButton));
+    pressKey(form->EditButton, VK_SPACE);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Written(), Texts{"3.5.2=7"});
+}
+
+// A rule the switch holds at IDs beyond what the key edits take.
+class WideIdsCpuIPv6RuleTest : public RuleWindowTest {
+public:
+    WideIdsCpuIPv6RuleTest()
+        : RuleWindowTest(CpuIPv6Rule, IPv6Rules,
+                         std::string(IPv6Rules) + "3.300.70000 Integer 7\n" + IPv6Rules + "7.300.70000 Integer 2\n" +
+                             IPv6Rules + "8.300.70000 Integer 1\n" + IPv6Rules + "9.300.70000 OctetString 0x80\n") {}
+};
+
+TEST_F(WideIdsCpuIPv6RuleTest, ARuleBeyondTheKeyEditsIsEditedAndDeletedAtItsOwnIDs) {
+    ASSERT_EQ(Rows(), 3);
+    selectItem(form->ListView1, 2);
+    EXPECT_EQ(form->Edit(0)->Text(), "300");
+    EXPECT_EQ(form->Edit(1)->Text(), "70000");
+    Tick(2);
+    typeOver(form->Edit(2), "9");
+    click(form->EditButton);
+    ASSERT_TRUE(WaitReady());
+    ASSERT_EQ(Rows(), 3);
+    selectItem(form->ListView1, 2);
+    click(form->DeleteButton);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Written(), (Texts{"3.300.70000=9", "8.300.70000=6"}));
+}
+
+// A table of many replies.
+class LongCpuIPv6RuleTest : public RuleWindowTest {
+public:
+    LongCpuIPv6RuleTest()
+        : RuleWindowTest(CpuIPv6Rule, IPv6Rules,
+                         "rows 250 1.3.6.1.4.1.64223.12.9.5.4.1 {n/100+1}.{n%100+1} 3={n%200} 7=2 8=1 9=0x40\n") {}
+};
+
+// Every rule listed; a rule far down is found by Add, and edited and
+// deleted at its own IDs.
+TEST_F(LongCpuIPv6RuleTest, ARuleFarDownIsFoundEditedAndDeletedAtItsOwnIDs) {
+    ASSERT_EQ(Rows(), 252);
+    Type(0, "3");
+    Type(1, "50");
+    Tick(6);
+    click(Port(1));
+    {
+        MessageBoxResponder boxes;
+        boxes.expect("Has already a record with the same Profile ID and Access ID. Please change eithor of them.");
+        click(form->AddButton);
+    }
+    // Profiles 1 and 2 hold 99 and 100 rules.
+    selectItem(form->ListView1, 248);
+    ASSERT_EQ(form->Edit(0)->Text() + "." + form->Edit(1)->Text(), "3.50");
+    // Permit stays ticked from the new rule: the rule's own action goes with it.
+    Tick(2);
+    typeOver(form->Edit(2), "201");
+    click(form->EditButton);
+    ASSERT_TRUE(WaitReady());
+    ASSERT_EQ(Rows(), 252);
+    selectItem(form->ListView1, 248);
+    click(form->DeleteButton);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Written(), (Texts{"3.3.50=201 7.3.50=2", "8.3.50=6"}));
+    EXPECT_EQ(Rows(), 251);
+}
+
 // The IPv6 rules over SNMPv3, a user with keys for authentication and
 // privacy: read and written as over v2c; a wrong password is said as such.
 class V3CpuIPv6RuleTest : public ::testing::Test {

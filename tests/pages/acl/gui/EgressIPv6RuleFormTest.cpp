@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "OtherManager.h"
 #include "RuleWindowTest.h"
 
 namespace egress_ipv6_rule_form_test {
@@ -157,6 +158,119 @@ TEST_F(EgressIPv6RuleTest, UntickingThePortKeepsItsNumberAndFreesTheOtherBoxes) 
     Type(15, "100");
     Tick(15);
     EXPECT_EQ(form->Edit(15)->Text(), "");
+}
+
+// The port typed back after an Edit changed it: the inputs keep the rule
+// and the second Edit is compared with the rule as the list holds it now.
+TEST_F(EgressIPv6RuleTest, APortTypedBackAfterAnEditIsWritten) {
+    selectItem(form->ListView1, 0);
+    ASSERT_EQ(form->Edit(16)->Text(), "5");
+    typeOver(form->Edit(16), "6");
+    click(form->EditButton);
+    ASSERT_TRUE(WaitReady());
+    typeOver(form->Edit(16), "5");
+    click(form->EditButton);
+    ASSERT_TRUE(WaitReady());
+    selectItem(form->ListView1, 0);
+    typeOver(form->Edit(16), "6");
+    click(form->EditButton);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Written(), (Texts{"17.4.1=6", "17.4.1=5", "17.4.1=6"}));
+}
+
+// The inputs keep the edited rule after an Edit; another manager moves
+// the rule to port 7, which the read after the Edit lists. A second Edit
+// of the class leaves that port alone: the 5 the inputs still show came
+// from the rule as clicked, and nobody typed it since.
+TEST_F(EgressIPv6RuleTest, ASecondEditKeepsThePortAnotherManagerChose) {
+    selectItem(form->ListView1, 0);
+    ASSERT_EQ(form->Edit(16)->Text(), "5");
+    Tick(3);
+    typeOver(form->Edit(3), "10");
+    ASSERT_TRUE(WriteObjectAsAnotherManager(form.get(), std::string(Rules) + "17.4.1", SYN_INTEGER, "7"));
+    click(form->EditButton);
+    ASSERT_TRUE(WaitReady());
+    ASSERT_EQ(form->ListView1->Items()->Item(0)->SubItems()->Strings(15), "7");
+    ASSERT_EQ(form->Edit(16)->Text(), "5");
+    typeOver(form->Edit(3), "11");
+    click(form->EditButton);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Written(), (Texts{"17.4.1=7", "4.4.1=10", "4.4.1=11"}));
+}
+
+// The agent keeps its answers to SETs of the rules while the test holds.
+class LostReplyEgressIPv6RuleTest : public EgressIPv6RuleTest {
+public:
+    LostReplyEgressIPv6RuleTest() : EgressIPv6RuleTest(std::string("fault sethold@") + Rules + "17\n") {}
+};
+
+// An Edit of the port whose answer is lost, then the port the rule had
+// typed back: the second Edit writes it, the user having typed it since
+// the first carried another.
+TEST_F(LostReplyEgressIPv6RuleTest, APortTypedBackAfterAnUnansweredEditIsWritten) {
+    form->Binder->Request.Timeout = 10;
+    selectItem(form->ListView1, 0);
+    typeOver(form->Edit(16), "6");
+    agent.Hold();
+    {
+        MessageBoxResponder boxes;
+        boxes.expect("Rule: the switch did not answer ((SNMPClass) SNMP request timed out!); the window shows what it "
+                     "holds now.");
+        click(form->EditButton);
+        ASSERT_TRUE(WaitReady());
+    }
+    agent.Release();
+    ASSERT_TRUE(agent.Settle());
+    typeOver(form->Edit(16), "5");
+    click(form->EditButton);
+    ASSERT_TRUE(WaitReady());
+    const Texts written = Written();
+    ASSERT_FALSE(written.empty());
+    EXPECT_EQ(written.back(), "17.4.1=5");
+}
+
+// The switch refuses every write of the first rule's port.
+class RefusingEgressIPv6RuleTest : public EgressIPv6RuleTest {
+public:
+    RefusingEgressIPv6RuleTest()
+        : EgressIPv6RuleTest(std::string("fault error:inconsistentValue@") + Rules + "17.4.1\n") {}
+};
+
+// A refused port stays the user's: Edit again tries it again.
+TEST_F(RefusingEgressIPv6RuleTest, ARefusedPortIsWrittenAgainByTheNextEdit) {
+    selectItem(form->ListView1, 0);
+    typeOver(form->Edit(16), "6");
+    for (int press = 0; press < 2; ++press) {
+        MessageBoxResponder boxes;
+        boxes.expect("Rule not written: (SNMP) Cannot create/set variable, Inconsistent Value!");
+        click(form->EditButton);
+        ASSERT_TRUE(WaitReady());
+    }
+    EXPECT_EQ(Written(), (Texts{"17.4.1=6", "17.4.1=6"}));
+}
+
+// A rule the switch holds at IDs beyond what the key edits take.
+class WideIdsEgressIPv6RuleTest : public EgressIPv6RuleTest {
+public:
+    WideIdsEgressIPv6RuleTest()
+        : EgressIPv6RuleTest(std::string(Rules) + "3.300.70000 Integer 1\n" + Rules + "4.300.70000 Integer 3\n" +
+                             Rules + "17.300.70000 Integer 9\n") {}
+};
+
+TEST_F(WideIdsEgressIPv6RuleTest, ARuleBeyondTheKeyEditsIsEditedAndDeletedAtItsOwnIDs) {
+    ASSERT_EQ(Rows(), 4);
+    selectItem(form->ListView1, 3);
+    EXPECT_EQ(form->Edit(0)->Text(), "300");
+    EXPECT_EQ(form->Edit(1)->Text(), "70000");
+    Tick(3);
+    typeOver(form->Edit(3), "9");
+    click(form->EditButton);
+    ASSERT_TRUE(WaitReady());
+    ASSERT_EQ(Rows(), 4);
+    selectItem(form->ListView1, 3);
+    click(form->DeleteButton);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Written(), (Texts{"4.300.70000=9", "3.300.70000=6"}));
 }
 
 class SlowEgressIPv6RuleTest : public EgressIPv6RuleTest {

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "OtherManager.h"
 #include "RuleWindowTest.h"
 
 namespace ethernet_rule_form_test {
@@ -139,6 +140,26 @@ TEST_F(EthernetRuleTest, EditWritesTheTickedFieldsOfTheSelectedRule) {
     EXPECT_TRUE(form->DeleteButton->Enabled()) << "the edited rule stays chosen";
     EXPECT_EQ(form->Edit(0)->Text() + "." + form->Edit(1)->Text(), "1.2");
     EXPECT_EQ(form->Edit(9)->Text(), "6");
+}
+
+// The inputs keep the rule after an Edit; another manager moves it to
+// port 5, which the read after the Edit lists. A second Edit of the
+// priority leaves the ports alone: ports 1 to 4 came from the rule as
+// clicked, and nobody chose them since.
+TEST_F(EthernetRuleTest, ASecondEditKeepsThePortsAnotherManagerChose) {
+    selectItem(form->ListView1, 0);
+    ASSERT_TRUE(Port(1)->Checked() && Port(4)->Checked());
+    Tick(6);
+    typeOver(form->Edit(6), "5");
+    ASSERT_TRUE(
+        WriteObjectAsAnotherManager(form.get(), std::string(Rules) + "14.1.1", SYN_OCTETSTR, PortList("08").substr(2)));
+    click(form->EditButton);
+    ASSERT_TRUE(WaitReady());
+    ASSERT_TRUE(Port(1)->Checked() && !Port(5)->Checked());
+    typeOver(form->Edit(6), "6");
+    click(form->EditButton);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Written(), (Texts{"14.1.1=" + PortList("08"), "6.1.1=5", "6.1.1=6"}));
 }
 
 TEST_F(EthernetRuleTest, DeleteWritesTheRowStatusAlone) {

@@ -1,12 +1,15 @@
 // The IPv6 profile windows against kswsim with the ACL data: the masks and
 // port masks take hexadecimal digits only, Add writes the class and flow
 // label always and the protocol's fields when enabled, Delete writes the
-// row status alone.
+// row status alone; over SNMPv3 the same as over v2c.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "ProfileWindowTest.h"
+#include "ShownWindow.h"
+#include "framework/MxDeviceSettings.h"
 
 namespace ipv6_profile_form_test {
 
@@ -93,6 +96,58 @@ TEST_F(IPv6ProfileTest, DeleteWritesTheRowStatusAlone) {
     click(form->BT_Delete);
     ASSERT_TRUE(WaitReady());
     EXPECT_EQ(Written(), Texts{"7.3=6"});
+}
+
+// The ingress window over SNMPv3, a user with keys for authentication and
+// privacy: read, added to and deleted from as over v2c; a wrong password is
+// said as such.
+class V3IPv6ProfileTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(agent.Running());
+        UseV3User();
+    }
+    void TearDown() override { form.reset(); }
+    bool WaitReady() {
+        return waitUntil([&] { return form->Readiness->DataComplete() && !form->Binder->Busy; }, ReplyLimitMs);
+    }
+    void Open() {
+        form = std::make_unique<TAclProfileForm>(nullptr, &IPv6Profile);
+        ShowWindow(*form);
+        ASSERT_TRUE(WaitReady());
+    }
+    int Rows() const { return form->ListView1->Items()->Count(); }
+    std::string Panel() const { return form->StatusBar1->Panels()->Items(0)->Text(); }
+
+    PageAgent agent{AclData(), V3UserArguments};
+    std::unique_ptr<TAclProfileForm> form;
+};
+
+TEST_F(V3IPv6ProfileTest, ProfilesAreReadAddedAndDeletedAsOverV2c) {
+    Open();
+    ASSERT_EQ(Rows(), 1);
+    typeText(form->Edit(0), "2");
+    typeText(form->Edit(9), "v6-v3");
+    selectItem(form->Choice(10), 3);
+    click(form->AddBtn);
+    ASSERT_TRUE(WaitReady());
+    ASSERT_EQ(Rows(), 2);
+    selectItem(form->ListView1, 0);
+    ASSERT_EQ(form->Edit(9)->Text(), "v6-v3");
+    click(form->BT_Delete);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Sets(agent, Ingress), (Texts{"2.2=2 3.2=2 7.2=4 10.2=v6-v3 11.2=4", "7.2=6"}));
+    EXPECT_EQ(Rows(), 1);
+    EXPECT_EQ(Panel().rfind("Get: Ok!", 0), 0u) << Panel();
+}
+
+TEST_F(V3IPv6ProfileTest, AWrongPasswordIsSaidAsSuch) {
+    DeviceSettings.AuthPassword = "not-the-password";
+    DeviceSettings.Timeout = 30;
+    Open();
+    EXPECT_NE(Panel().find("(SNMPv3USM) Authentication failure!"), std::string::npos) << Panel();
+    EXPECT_EQ(Rows(), 0);
+    EXPECT_TRUE(form->CloseQuery());
 }
 
 // Egress columns: 1 row status, 2 name, 3 class, 4 mask state, 5 source,

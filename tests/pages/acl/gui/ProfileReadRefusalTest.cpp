@@ -1,7 +1,8 @@
 // Every ACL profile window while its read of the profiles runs: Add asks
 // for the profile's ID and its name first, as it does with the read ended,
 // and only a profile that has both is refused for the read (the duplicate
-// tests need the whole list), with nothing written.
+// tests need the whole list), with nothing written; a profile picked while
+// the profiles come in is still the one shown when the read ends.
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -76,6 +77,39 @@ TEST_P(ProfileReadRefusalTest, AddAsksForTheIdAndTheNameBeforeTheReadRefusesIt) 
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, ProfileReadRefusalTest, ::testing::ValuesIn(Windows),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The agent answers the read of the first profile and keeps its answers
+// about the next ones while the test holds.
+class ProfilePickedDuringReadTest : public ProfileWindowTest, public ::testing::WithParamInterface<ProfileWindow> {
+protected:
+    ProfilePickedDuringReadTest()
+        : ProfileWindowTest(*GetParam().layout, GetParam().entry,
+                            "fault hold:1@" + std::string(GetParam().entry) +
+                                std::to_string(GetParam().nameColumn + 1) + "\n") {}
+};
+
+// The list still selects the profile when the read ends: the editor shows
+// it with Delete, as a click on it does, not a new profile's empty fields.
+TEST_P(ProfilePickedDuringReadTest, TheProfileStaysShownWhenTheReadEnds) {
+    agent.Hold();
+    click(form->BT_Get);
+    ASSERT_TRUE(agent.Settle());
+    ASSERT_EQ(Rows(), 1);
+    clickRow(form->ListView1, 0);
+    const std::string name = form->Edit(GetParam().nameColumn)->Text();
+    ASSERT_FALSE(name.empty());
+    agent.Release();
+    ASSERT_TRUE(WaitReady());
+    ASSERT_NE(form->ListView1->Selected(), nullptr);
+    EXPECT_EQ(form->Edit(0)->Text(), form->ListView1->Selected()->Caption());
+    EXPECT_EQ(form->Edit(GetParam().nameColumn)->Text(), name);
+    EXPECT_TRUE(form->BT_Delete->Enabled());
+    EXPECT_FALSE(form->AddBtn->Enabled() || Enabled(0) || Enabled(GetParam().nameColumn));
+    EXPECT_TRUE(Written().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, ProfilePickedDuringReadTest, ::testing::ValuesIn(Windows),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -121,6 +121,70 @@ TEST_F(AggregatorPortTableTest, AnEmptiedAdminKeyIsRefusedAndNothingWritten) {
     EXPECT_TRUE(Written().empty());
 }
 
+// A port's cells as the switch may hold them beyond what the edits take;
+// an empty text leaves the cell out of the row.
+struct HeldPort {
+    int index;
+    const char* actorKey;
+    const char* partnerId;
+    const char* actorState;
+    const char* partnerState;
+};
+
+// An actor state of no octet at all (no bit set) and a partner state running
+// on past its first octet; keys beyond the edits' range and of the ends of
+// their type; partner IDs of five and seven octets; cells the switch left out.
+const HeldPort HeldPorts[] = {
+    {9, "3", "0x001B7A430109", "0x", "0xA200"},
+    {10, "70000", "0x001B7A4301", "0xA2", "0x02"},
+    {11, "-2147483648", "0x001B7A43010203", "0xA2", "0x02"},
+    {12, "", "", "", ""},
+};
+
+std::string HeldPortLines() {
+    std::string lines;
+    for (const HeldPort& port : HeldPorts) {
+        const std::string at = "." + std::to_string(port.index);
+        lines += std::string(Entry) + "2" + at + " Integer 32768\n" + Entry + "10" + at + " Integer 3\n";
+        struct Cell {
+            const char* column;
+            const char* type;
+            const char* value;
+        };
+        const Cell cells[] = {{"4", "Integer", port.actorKey},
+                              {"8", "OctetString", port.partnerId},
+                              {"20", "OctetString", port.actorState},
+                              {"22", "OctetString", port.partnerState}};
+        for (const Cell& cell : cells)
+            if (*cell.value)
+                lines += std::string(Entry) + cell.column + at + " " + cell.type + " " + cell.value + "\n";
+    }
+    return lines;
+}
+
+class HeldValuesAggregatorPortTableTest : public AggregatorPortTableTest {
+protected:
+    HeldValuesAggregatorPortTableTest() : AggregatorPortTableTest(HeldPortLines()) {}
+};
+
+// Left untouched, none of them is refused or written beside a changed key:
+// the boxes show the bits the switch holds, and an octet of no bit is no
+// change of them.
+TEST_F(HeldValuesAggregatorPortTableTest, ValuesLeftAsHeldAreNeitherRefusedNorWrittenBesideAChangedKey) {
+    ASSERT_EQ(form->ListView1->Items()->Count(), 12);
+    Texts expected;
+    for (const HeldPort& port : HeldPorts) {
+        SCOPED_TRACE(port.index);
+        selectItem(form->ListView1, port.index - 1);
+        typeOver(Field(2), "4");
+        click(form->SetBtn);
+        ASSERT_TRUE(WaitReady());
+        agent.Settle();
+        expected.push_back("10." + std::to_string(port.index) + "=4");
+        EXPECT_EQ(Written(), expected);
+    }
+}
+
 // While the agent holds, the replies of a walk after its first wait for the
 // test, so that the walk is still out.
 class SlowAggregatorPortTableTest : public AggregatorPortTableTest {

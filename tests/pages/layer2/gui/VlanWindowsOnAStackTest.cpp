@@ -1,7 +1,7 @@
-// The port-list VLAN windows on the shipped seven- and twelve-unit stacks:
-// the ports of units 2 to 12 shown on their own unit's boxes, and a port
-// ticked there written at its bit (64 bits to a unit) beside the ports the
-// switch holds.
+// The port-list VLAN and filtering windows on the shipped seven- and
+// twelve-unit stacks: the ports of units 2 to 12 shown on their own unit's
+// boxes, and a port ticked there written at its bit (64 bits to a unit)
+// beside the ports the switch holds.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -13,6 +13,7 @@
 #include "WindowFixture.h"
 #include "gui/PageReadiness.h"
 #include "gui/StackingPortUitForm.h"
+#include "pages/layer2/MulticastFilterInformationForm.h"
 #include "pages/layer2/NLBMulticastFDBForm.h"
 #include "pages/layer2/PrivateVLANForm.h"
 #include "pages/layer2/SecondaryVlanForm.h"
@@ -215,6 +216,39 @@ TEST_F(TwelveUnitUnicastFilterTest, TheKeyboardAloneAddsAnEntryAllowedOnUnitTwel
     ASSERT_TRUE(WaitReady());
     EXPECT_EQ(Sets(agent, "1.3.6.1.2.1.17.7.1.3.1.1."),
               Texts{"3.30.0.27.122.67.16.4.0=" + Ports({StackPort(12, 2)}) + " 4.30.0.27.122.67.16.4.0=3"});
+}
+
+// 300 multicast entries more, from VLAN 101, each with a port of unit
+// twelve: more rows than one reply carries.
+class TwelveUnitMulticastFilterTest : public StackWindowTest<TMulticastFilterInformationForm> {
+protected:
+    TwelveUnitMulticastFilterTest()
+        : StackWindowTest("ksw7430-stack12.data", 12,
+                          "rows 300 1.3.6.1.2.1.17.7.1.3.2.1 {n+100}.{n+0x01005E000000:octets=6}.0 3=0x" +
+                              Ports({3, StackPort(12, 2)}) + " 5=3\n") {}
+};
+
+// The last entry of the long list shows its port of unit twelve; a port of
+// that unit ticked is written beside it at the entry's own instance, and the
+// entry is deleted there.
+TEST_F(TwelveUnitMulticastFilterTest, TheLastOfALongListIsSetAndDeletedAtItsInstance) {
+    ASSERT_EQ(form->ListView1->Items()->Count(), 303);
+    SelectRow("400");
+    EXPECT_TRUE(Box(0, StackPort(12, 2))->Checked());
+    Tick(0, StackPort(12, 5));
+    click(form->SetBtn);
+    ASSERT_TRUE(WaitReady());
+    SelectRow("400");
+    {
+        MessageBoxResponder boxes;
+        boxes.expect("Are you sure to delete it?");
+        click(form->DeleteBtn);
+    }
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(
+        Sets(agent, "1.3.6.1.2.1.17.7.1.3.2.1."),
+        (Texts{"3.400.1.0.94.0.1.44.0=" + Ports({3, StackPort(12, 2), StackPort(12, 5)}), "5.400.1.0.94.0.1.44.0=2"}));
+    EXPECT_EQ(form->ListView1->Items()->Count(), 302);
 }
 
 } // namespace
