@@ -236,6 +236,8 @@ bool MxSNMPRequest2Controls::WriteSynchronously(const std::string& columns, MxVa
     Busy = 0;
     if (ok)
         SetTaken();
+    else if (ReplyLost(error))
+        SetUnanswered();
     AfterSet();
     if (ok && !StatusLine())
         return true;
@@ -254,6 +256,8 @@ void MxSNMPRequest2Controls::OnSetDone(const MxSNMPError& error) {
     if (error.Code == 0) {
         SetTaken();
         AfterSet();
+    } else if (ReplyLost(error)) {
+        SetUnanswered();
     }
     Operation = 1;
     if (OnSetComplete)

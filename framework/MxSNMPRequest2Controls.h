@@ -102,6 +102,9 @@ public:
     virtual void AfterSet() {}
     // The switch took the last SET: it holds what the SET carried.
     virtual void SetTaken() {}
+    // The last SET's reply was lost: the switch may or may not hold what it
+    // carried, until a read shows.
+    virtual void SetUnanswered() {}
 
     MxSNMPRequest Request;
     MxRequestDoneEvent OnGetComplete;

@@ -130,6 +130,7 @@ public:
     void AfterGet() override;
     void AfterSet() override;
     void SetTaken() override;
+    void SetUnanswered() override;
 
     // Of a scalar group's variables, marks those whose collected value is
     // the one the switch held at the last read or took at the last SET as
@@ -209,6 +210,11 @@ private:
     // A scalar group's values as the switch held them at the last read,
     // with those of each SET it took since.
     std::vector<std::string> HeldBySwitch;
+    // The variables a SET carried whose reply was lost, since the last read:
+    // what the switch holds of them is unknown, so that no value of theirs
+    // is left out as unchanged (one typed back to the value read would not
+    // be written while the switch may hold the one sent).
+    std::set<int> UnknownToSwitch;
     // The variables whose controls hold a text that must not be written, with the message
     // that refuses it; refused by CheckWrite when they are to be written.
     std::map<int, std::string> Refusals;

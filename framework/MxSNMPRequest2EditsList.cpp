@@ -248,6 +248,7 @@ void MxSNMPRequest2Edits::OnRow() {
         if (!Asynchronous)
             Application->ProcessMessages();
     } else {
+        UnknownToSwitch.clear();
         HeldBySwitch.clear();
         for (int i = 0; i < Request.VarList.GetCount(); ++i)
             HeldBySwitch.push_back(*Request.VarList.GetVar(i)->Value);
@@ -289,9 +290,16 @@ void MxSNMPRequest2Edits::AfterSet() {
 }
 
 void MxSNMPRequest2Edits::SetTaken() {
-    for (const MxWrittenVar& written : Request.LastWritten())
+    for (const MxWrittenVar& written : Request.LastWritten()) {
+        UnknownToSwitch.erase(written.Index);
         if (static_cast<std::size_t>(written.Index) < HeldBySwitch.size())
             HeldBySwitch[static_cast<std::size_t>(written.Index)] = *Request.VarList.GetVar(written.Index)->Value;
+    }
+}
+
+void MxSNMPRequest2Edits::SetUnanswered() {
+    for (const MxWrittenVar& written : Request.LastWritten())
+        UnknownToSwitch.insert(written.Index);
 }
 
 std::string MxSNMPRequest2Edits::SwitchHolds(int var) const {
@@ -310,6 +318,8 @@ void MxSNMPRequest2Edits::LeaveOutUnchanged(MxSNMPVarList& list, const std::vect
             return false;
         const std::string& value = *list.GetVar(var)->Value;
         const std::string& held = HeldBySwitch[static_cast<std::size_t>(var)];
+        if (UnknownToSwitch.contains(var))
+            return true;
         if (value == held)
             return false;
         return list.GetVar(var)->Syntax != SYN_BITLIST || held.empty() || held == NotDone ||

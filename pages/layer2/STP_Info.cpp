@@ -2,15 +2,16 @@
 
 #include <cstdint>
 #include <exception>
+#include <optional>
 #include <utility>
 
 #include "catalogue/Catalogue.h"
 #include "framework/MxSNMPRequest2Edits.h"
+#include "framework/MxText.h"
 #include "gui/MainServices.h"
 #include "gui/PageHelpers.h"
 #include "gui/PageReadiness.h"
 #include "gui/ScopeExit.h"
-#include "gui/TextNumbers.h"
 #include "gui/UnansweredWrite.h"
 #include "gui/WindowParts.h"
 #include "gui/WriteProgress.h"
@@ -207,20 +208,26 @@ void TSTP_Info::BT_GetClick(TObject*) {
 }
 
 bool TSTP_Info::InputValid() {
-    // An unread version leaves nothing to choose the writes by. An empty
-    // transmit hold count is refused here too: the timers' SET would refuse
-    // it only after the hello time had been written.
+    // An empty transmit hold count is refused here too: the timers' SET
+    // would refuse it only after the hello time had been written. A version
+    // the window could not read or show is no emptied field: it is left as
+    // the switch holds it and the writes go as for a version other than MSTP.
     if (ET_Priority->Text().empty() || ET_AgingTime->Text().empty() || ET_ForwardDelay->Text().empty() ||
-        ED_TxHoldCount->Text().empty() || Combo_STPVersion->ItemIndex() < 0) {
+        ED_TxHoldCount->Text().empty()) {
         Status(EmptyFields);
         return false;
     }
-    const int maxAge = StrToInt(ET_AgingTime->Text());
-    if (maxAge > 2 * StrToInt(ET_ForwardDelay->Text()) - 200) {
+    // The edits take digits alone: a text that is no number is a value the
+    // switch does not hold, which no rule of the window can weigh (the switch
+    // checks its own), never a refusal of the settings the user changed.
+    const std::optional<int32_t> maxAge = ParseInt32(ET_AgingTime->Text());
+    const std::optional<int32_t> forwardDelay = ParseInt32(ET_ForwardDelay->Text());
+    if (maxAge && forwardDelay && *maxAge > 2 * int64_t{*forwardDelay} - 200) {
         Status(DataError);
         return false;
     }
-    if (StrToInt(ET_Priority->Text()) > 65535) {
+    const std::optional<int32_t> hops = ParseInt32(ET_Priority->Text());
+    if (hops && *hops > 65535) {
         Status(HopsWrong);
         return false;
     }
@@ -230,7 +237,8 @@ bool TSTP_Info::InputValid() {
         Status(EmptyFields);
         return false;
     }
-    if (maxAge < 2 * StrToInt(ET_HelloTime->Text()) + 200) {
+    const std::optional<int32_t> hello = ParseInt32(ET_HelloTime->Text());
+    if (maxAge && hello && *maxAge < 2 * int64_t{*hello} + 200) {
         Status(DataError);
         return false;
     }

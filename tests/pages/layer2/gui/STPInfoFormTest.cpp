@@ -20,6 +20,8 @@
 #include "VlanAgent.h"
 #include "framework/MxDeviceSettings.h"
 #include "framework/MxSNMPRequest2Edits.h"
+#include "framework/MxText.h"
+#include "gui/PageReadiness.h"
 #include "gui/ProgressForm2.h"
 #include "pages/layer2/STP_Info.h"
 
@@ -279,6 +281,33 @@ TEST_F(RefusedVersionStpInfoTest, ARefusedVersionShowsNoProgress) {
     EXPECT_EQ(form->Combo_STPVersion->Text(), "rstp");
 }
 
+// The switch runs a version the window has no name for.
+class UnnamedVersionStpInfoTest : public StpInfoTest {
+protected:
+    UnnamedVersionStpInfoTest() : StpInfoTest("1.3.6.1.4.1.64223.12.15.1.2.0 Integer 3 rw\n") {}
+};
+
+// The version shows no choice and is no emptied field: the settings the
+// user changed are written, the version is left as the switch holds it and
+// no progress says that it changes.
+TEST_F(UnnamedVersionStpInfoTest, TheChangedSettingsAreWrittenAndTheVersionLeftAlone) {
+    ASSERT_EQ(form->Combo_STPVersion->ItemIndex(), -1);
+    EXPECT_TRUE(form->ET_HelloTime->Enabled());
+    Retype(form->ET_Priority, "25");
+    Retype(form->ET_HelloTime, "150");
+    std::string shown;
+    whenModal([&](TForm& progress) {
+        shown = progress.Caption();
+        tick(ProgressForm2->ProgressTimer, 41);
+    });
+    click(form->BT_Set);
+    clearModalActions();
+    EXPECT_EQ(shown, "");
+    EXPECT_EQ(Written(), (Texts{"4.0=150", "6.0=25"}));
+    EXPECT_EQ(form->ET_Priority->Text(), "25");
+    EXPECT_EQ(Panel().find(TSTP_Info::EmptyFields), std::string::npos) << Panel();
+}
+
 // The switch takes SETs of the hello time and keeps their replies while
 // the test holds.
 class LostHelloStpInfoTest : public StpInfoTest {
@@ -310,6 +339,58 @@ TEST_F(LostHelloStpInfoTest, AHelloTimeSetWhoseReplyIsLostIsSaidUnanswered) {
     EXPECT_EQ(form->ET_HelloTime->Text(), "150");
     EXPECT_EQ(form->ET_AgingTime->Text(), "1800");
     EXPECT_TRUE(form->CloseQuery());
+}
+
+// The switch holds no max age: the window shows none.
+class NoMaxAgeStpInfoTest : public StpInfoTest {
+protected:
+    NoMaxAgeStpInfoTest() : StpInfoTest("fault absent@1.3.6.1.4.1.64223.12.15.1.3\n") {}
+};
+
+// A timer rule over a value the switch does not hold cannot be checked by
+// the window, which leaves it to the switch: the setting the user changed is
+// written, never refused for the number the window does not show.
+TEST_F(NoMaxAgeStpInfoTest, TheChangedSettingIsWrittenWithoutTheRulesOverTheMissingValue) {
+    ASSERT_EQ(form->ET_AgingTime->Text(), NullValueText);
+    Retype(form->ET_Priority, "25");
+    click(form->BT_Set);
+    EXPECT_EQ(Written(), Texts{"6.0=25"});
+    EXPECT_EQ(form->ET_Priority->Text(), "25");
+    EXPECT_EQ(Panel().find("valid integer"), std::string::npos) << Panel();
+    // A max age typed is held to the rules again.
+    Retype(form->ET_AgingTime, "2900");
+    click(form->BT_Set);
+    EXPECT_EQ(Panel(), TSTP_Info::DataError);
+    EXPECT_EQ(Written(), Texts{"6.0=25"});
+}
+
+// The switch takes SETs of the maximum hops, and keeps the replies to
+// every request about them, reads too, while the test holds.
+class LostHopsStpInfoTest : public StpInfoTest {
+protected:
+    LostHopsStpInfoTest() : StpInfoTest("fault hold@1.3.6.1.4.1.64223.12.15.1.6\n") {}
+};
+
+// A SET whose reply was lost and whose read after it failed leaves the
+// window not knowing what the switch holds: the value read before, typed
+// back, is written, not left out as if the switch still held it.
+TEST_F(LostHopsStpInfoTest, AValueTypedBackAfterAnUnansweredSetIsWritten) {
+    form->Timers->Request.Timeout = 10;
+    Retype(form->ET_Priority, "25");
+    agent.Hold();
+    {
+        MessageBoxResponder boxes;
+        boxes.expect("(SNMPClass) SNMP request timed out!");
+        click(form->BT_Set);
+    }
+    agent.Release();
+    ASSERT_TRUE(agent.Settle());
+    ASSERT_EQ(Written().back(), "6.0=25");
+    Retype(form->ET_Priority, "20");
+    click(form->BT_Set);
+    EXPECT_EQ(Written().back(), "6.0=20");
+    EXPECT_EQ(form->ET_Priority->Text(), "20");
+    EXPECT_NE(Panel(), PageReadiness::NothingToSet);
 }
 
 // The agent fails the timers: the window opens all the same, says what
