@@ -44,6 +44,9 @@ struct StepOutcome {
     bool adds = false;     // it makes a new row: an Add button, or the write of an Add dialog
     bool deletes = false;  // a Delete was pressed, first or while another press's request was out
     bool closedView = false;
+    // Every button pressed in the step, in order: a press while another
+    // press's request was out comes after it.
+    std::vector<std::string> pressed;
     // Writes pressed one while the request of another press was out; each
     // is to go out or be refused where the user sees it.
     int writePresses = 0;

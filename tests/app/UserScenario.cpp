@@ -496,6 +496,14 @@ void UserScenario::Finish(StepOutcome& step) {
     Check(step);
 }
 
+std::set<std::string> UserScenario::OwnValuesWritten(const StepOutcome& step) const {
+    std::set<std::string> oids;
+    if (Agent.table)
+        for (const std::string& caption : step.pressed)
+            oids.merge(Agent.table->OwnValuesWritten(caption));
+    return oids;
+}
+
 void UserScenario::Check(StepOutcome& step) {
     const auto report = [this](const std::vector<std::string>& problems) {
         for (const std::string& problem : problems)
@@ -510,8 +518,7 @@ void UserScenario::Check(StepOutcome& step) {
     if (!gone) {
         report(Rules.Writes(step, *Held));
         report(Rules.RowStatesWritten(step, *Held));
-        report(Rules.HiddenWritten(step, *Held,
-                                   Agent.table ? Agent.table->OwnValuesWritten(step.button) : std::set<std::string>{}));
+        report(Rules.HiddenWritten(step, *Held, OwnValuesWritten(step)));
         report(Rules.WritesAtSelectedRow(step, *Held));
         report(Rules.PressesAnswered(step));
         report(ScenarioRules::ObjectsNamed(step));
@@ -1169,6 +1176,7 @@ void UserScenario::AddPress(std::vector<Action>& actions, TForm& view, TButton* 
         {"pressed " + InQuotes(caption), std::nullopt, false, false,
          [this, &view, button, caption, dialog, close](StepOutcome& step) {
              step.button = caption;
+             step.pressed.push_back(caption);
              if (step.pressedAt < 0)
                  step.pressedAt = History.Now();
              // A press while another one's request is out adds to what that one did.

@@ -234,6 +234,9 @@ private:
     // Waits for the window, reads what reached the agent, checks the rules.
     void Finish(StepOutcome& step);
     void Check(StepOutcome& step);
+    // The objects the behaviour table has the step's presses write values
+    // of their own into (an Add's "add" in a column no control shows).
+    std::set<std::string> OwnValuesWritten(const StepOutcome& step) const;
     // Whether the step left a row selected other than the one selected as
     // it began (a click on the row already selected shows nothing anew).
     bool SelectionMoved(const StepOutcome& step) const;

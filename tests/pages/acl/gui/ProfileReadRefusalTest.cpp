@@ -94,6 +94,9 @@ protected:
 TEST_P(ProfilePickedDuringReadTest, TheProfileStaysShownWhenTheReadEnds) {
     agent.Hold();
     click(form->BT_Get);
+    // The first profile's reply is taken in before the next request, which
+    // the agent keeps, goes out.
+    ASSERT_TRUE(waitUntil([&] { return Rows() == 1; }, ReplyLimitMs));
     ASSERT_TRUE(agent.Settle());
     ASSERT_EQ(Rows(), 1);
     clickRow(form->ListView1, 0);
