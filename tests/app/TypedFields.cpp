@@ -267,8 +267,9 @@ std::pair<std::string, std::string> RangesTyped(Typing typing) {
 std::optional<TypedField> OneNumberRangesField(const MxSNMPVarDef& var, TEdit* edit, Typing typing, bool key) {
     if (!TakesOneNumber(var.Syntax, var.Options != nullptr) || RangeTypingOf(var.Name) != typing)
         return std::nullopt;
-    const auto [text, number] = OneNumberTyped(typing);
-    const Expected expected = std::make_shared<std::string>(text);
+    const NumberTyped typed = OneNumberTyped(typing);
+    const std::string number = typed.number;
+    const Expected expected = std::make_shared<std::string>(typed.text);
     const std::string column = var.Oid;
     TypedField field = Field(
         var, edit, expected, [edit] { return edit->Text(); },
@@ -306,10 +307,11 @@ std::optional<TypedField> PartRangesField(const MxControlBinding& binding, const
     const std::string name = std::string(var.Name) + " (octet " + std::to_string(binding.ByteOffset) + ")";
     if (!edit || octets == 0 || RangeTypingOf(name) != typing)
         return std::nullopt;
-    const auto [text, number] = OneNumberTyped(typing);
+    const NumberTyped typed = OneNumberTyped(typing);
+    const std::string number = typed.number;
     const std::size_t start = 2 * static_cast<std::size_t>(binding.ByteOffset);
     TypedField field = Field(
-        var, edit, std::make_shared<std::string>(text), [edit] { return edit->Text(); },
+        var, edit, std::make_shared<std::string>(typed.text), [edit] { return edit->Text(); },
         [start, octets, number](const guitest::LoggedBinding& logged, const std::string&) {
             const std::string digits = logged.Hex.substr(std::min(start, logged.Hex.size()), 2 * octets);
             return !number.empty() && digits.size() == 2 * octets &&
@@ -729,7 +731,7 @@ bool TakesOneNumber(int32_t syntax, bool options) {
     }
 }
 
-std::pair<std::string, std::string> OneNumberTyped(Typing typing) {
+NumberTyped OneNumberTyped(Typing typing) {
     switch (typing) {
     case Typing::RangeUp:
         return {"1-8", ""};

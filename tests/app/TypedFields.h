@@ -81,7 +81,11 @@ Typing RangeTypingOf(const std::string& name);
 
 // The text typed for a typing of ranges into a field of one number, and
 // the one number it may be written as (empty for a range or a list).
-std::pair<std::string, std::string> OneNumberTyped(Typing typing);
+struct NumberTyped {
+    std::string text;
+    std::string number;
+};
+NumberTyped OneNumberTyped(Typing typing);
 
 // Which controls make fields: those the user can change now (shown,
 // enabled, taking input; one box of a bitmap), or every one the user sees

@@ -629,7 +629,9 @@ void TypedWrite::RangeKeyPresses(TForm& window) {
             continue;
         TListItems& items = *binder->ListView->Items();
         TListItem& row = *items.Item(std::max(items.Count() - 2, items.Count() > 2 ? 1 : 0));
-        const auto [text, number] = apptest::OneNumberTyped(apptest::RangeTypingOf(var->Name));
+        const apptest::NumberTyped typing = apptest::OneNumberTyped(apptest::RangeTypingOf(var->Name));
+        const std::string text = typing.text;
+        const std::string number = typing.number;
         std::vector<std::string> keys = {text};
         for (size_t k = 1; k < edits.size(); ++k)
             keys.push_back(apptest::ListCell(row, edits[k].second));
