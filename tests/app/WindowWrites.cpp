@@ -87,6 +87,28 @@ std::vector<MxSNMPRequest2Edits*> BindersOf(const TForm& window) {
     return binders;
 }
 
+std::vector<std::pair<TEdit*, size_t>> KeyEditsOf(const MxSNMPRequest2Edits& binder) {
+    const MxSNMPVarList& vars = binder.Request.VarList;
+    if (!vars.IsTable() || vars.KeyCount == 0)
+        return {};
+    const std::vector<int> order = binder.ColumnOrder();
+    std::vector<std::pair<TEdit*, size_t>> edits;
+    for (int k = 0; k < vars.KeyCount; ++k) {
+        const auto position = std::find(order.begin(), order.end(), k) - order.begin();
+        const auto bound = std::find_if(binder.Bindings.begin(), binder.Bindings.end(), [&](const auto& binding) {
+            return binding->VarIndex == k && binding->Controls.size() == 1 &&
+                   dynamic_cast<TEdit*>(binding->Controls[0]) != nullptr;
+        });
+        if (position >= std::ssize(order) || bound == binder.Bindings.end())
+            return {};
+        auto* edit = static_cast<TEdit*>((*bound)->Controls[0]);
+        if (!edit->Showing() || !edit->Enabled())
+            return {};
+        edits.emplace_back(edit, static_cast<size_t>(position));
+    }
+    return edits;
+}
+
 std::vector<MxSNMPRequest2Edits*> BindersOf(const std::vector<TForm*>& windows) {
     std::vector<MxSNMPRequest2Edits*> binders;
     for (const TForm* window : windows)

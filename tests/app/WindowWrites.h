@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "AgentLog.h"
@@ -23,6 +24,11 @@ namespace apptest {
 std::vector<MxSNMPRequest2Edits*> BindersOf(const TForm& window);
 // Every binder the windows own (a window and the dialogs open on it), each once.
 std::vector<MxSNMPRequest2Edits*> BindersOf(const std::vector<TForm*>& windows);
+
+// The edits the index columns of the binder's table are bound to, one
+// each, with their places in the list's columns, where the user sees them
+// enabled; empty unless every index column has one.
+std::vector<std::pair<TEdit*, size_t>> KeyEditsOf(const MxSNMPRequest2Edits& binder);
 
 // The window the user sees the control on: its form, or the window that
 // hosts its form (a port picker placed on a tab of the window); a modal

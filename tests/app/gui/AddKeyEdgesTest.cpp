@@ -118,24 +118,13 @@ std::vector<Edge> EdgesOf(const KeyEdit& key, const MxSNMPRequest2Edits& binder)
 // unless every key column is one.
 std::vector<KeyEdit> KeyEditsOf(const MxSNMPRequest2Edits& binder) {
     const MxSNMPVarList& vars = binder.Request.VarList;
-    if (!vars.IsTable() || vars.KeyCount == 0)
-        return {};
-    const std::vector<int> order = binder.ColumnOrder();
     std::vector<KeyEdit> keys;
-    for (int k = 0; k < vars.KeyCount; ++k) {
-        const auto position = std::find(order.begin(), order.end(), k) - order.begin();
-        const auto bound = std::find_if(binder.Bindings.begin(), binder.Bindings.end(), [&](const auto& binding) {
-            return binding->VarIndex == k && binding->Controls.size() == 1 &&
-                   dynamic_cast<TEdit*>(binding->Controls[0]) != nullptr;
-        });
-        if (position >= std::ssize(order) || bound == binder.Bindings.end())
+    for (const auto& [edit, position] : apptest::KeyEditsOf(binder)) {
+        if (edit->ReadOnly())
             return {};
-        auto* edit = static_cast<TEdit*>((*bound)->Controls[0]);
-        if (!edit->Showing() || !edit->Enabled() || edit->ReadOnly())
-            return {};
+        const int k = static_cast<int>(keys.size());
         const MxSNMPVarDef* var = vars.GetVar(k);
-        keys.push_back(
-            {var, edit, static_cast<size_t>(position), k == vars.KeyCount - 1 && (var->Access & ACC_IMPLIED) != 0});
+        keys.push_back({var, edit, position, k == vars.KeyCount - 1 && (var->Access & ACC_IMPLIED) != 0});
     }
     return keys;
 }

@@ -561,30 +561,14 @@ std::string Outcome(const apptest::WritePress& result) {
     return said;
 }
 
-// The key edits of the binder's list: each index column bound to an edit
-// the user can type into now, with its place in the list's columns; empty
-// unless every index column is.
+// The key edits of the binder's list, with a list of at least two rows and
+// none selected: each index column bound to an edit the user can type into
+// now, with its place in the list's columns; empty unless every index
+// column is.
 std::vector<std::pair<TEdit*, size_t>> KeyEdits(const MxSNMPRequest2Edits& binder) {
-    const MxSNMPVarList& vars = binder.Request.VarList;
-    if (!vars.IsTable() || vars.KeyCount == 0 || !binder.ListView || binder.ListView->Items()->Count() < 2 ||
-        binder.ListView->Selected())
+    if (!binder.ListView || binder.ListView->Items()->Count() < 2 || binder.ListView->Selected())
         return {};
-    const std::vector<int> order = binder.ColumnOrder();
-    std::vector<std::pair<TEdit*, size_t>> edits;
-    for (int k = 0; k < vars.KeyCount; ++k) {
-        const auto position = std::find(order.begin(), order.end(), k) - order.begin();
-        const auto bound = std::find_if(binder.Bindings.begin(), binder.Bindings.end(), [&](const auto& binding) {
-            return binding->VarIndex == k && binding->Controls.size() == 1 &&
-                   dynamic_cast<TEdit*>(binding->Controls[0]) != nullptr;
-        });
-        if (position >= std::ssize(order) || bound == binder.Bindings.end())
-            return {};
-        auto* edit = static_cast<TEdit*>((*bound)->Controls[0]);
-        if (!edit->Showing() || !edit->Enabled())
-            return {};
-        edits.emplace_back(edit, static_cast<size_t>(position));
-    }
-    return edits;
+    return apptest::KeyEditsOf(binder);
 }
 
 std::vector<KeyPress> TypedWrite::ListedKeyPresses(TForm& window, bool lastRow) {
