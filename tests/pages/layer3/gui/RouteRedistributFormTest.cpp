@@ -18,6 +18,7 @@
 #include "ShownWindow.h"
 #include "StatusTexts.h"
 #include "framework/MxSNMPRequest2Edits.h"
+#include "framework/MxText.h"
 #include "gui/PageReadiness.h"
 #include "pages/layer3/RouteRedistributForm.h"
 #include "tests/gui/PageFixture.h"
@@ -367,6 +368,32 @@ TEST_F(HeldRulesRouteRedistributTest, SetWritesTheRulesOwnStateUnlessNotReady) {
         ASSERT_TRUE(WaitReady());
         EXPECT_EQ(Sets().back(), c.sent);
     }
+}
+
+// The switch holds no metric for the rule from ospf to rip.
+class NoMetricRouteRedistributTest : public RouteRedistributFormTest {
+protected:
+    NoMetricRouteRedistributTest() : RouteRedistributFormTest(std::string("fault absent@") + Entry + "4.3.2\n") {}
+};
+
+// A metric the switch does not hold is no number the window can hold to
+// the destination's bound: the type the user chose is written, never
+// refused over the metric nobody typed, which is left out.
+TEST_F(NoMetricRouteRedistributTest, TheChosenTypeIsWrittenBesideAMetricTheSwitchDoesNotHold) {
+    selectItem(form->ListView1, OspfToRip);
+    ASSERT_EQ(form->MetricEdit->Text(), NullValueText);
+    click(form->TypeButtons[4]);
+    // No box: nothing is refused.
+    MessageBoxResponder boxes;
+    click(form->EditBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Sets(), Texts{"3.3.2=5 5.3.2=1"});
+    // A metric typed is held to the bound again.
+    selectItem(form->ListView1, OspfToRip);
+    typeOver(form->MetricEdit, "17");
+    boxes.expect("Metric out of Bound (0-16)");
+    click(form->EditBtn);
+    EXPECT_EQ(Sets().size(), 1U);
 }
 
 class SilentRouteRedistributTest : public RouteRedistributFormTest {
