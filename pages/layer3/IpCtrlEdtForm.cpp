@@ -180,7 +180,10 @@ bool TIPCtrlEdtForm::CheckVlanName() {
         return false;
     }
     const std::vector<std::string> vlans = Page->ColumnTexts(VlanName);
-    if (Controls[Secondary]->Text() != "true" && std::ranges::find(vlans, vlan) != vlans.end()) {
+    // Secondary as it is written: a "true" on a row left unticked is not
+    // sent, and would let a second primary interface onto the VLAN.
+    const bool secondary = Written(Secondary) && Controls[Secondary]->Text() == "true";
+    if (!secondary && std::ranges::find(vlans, vlan) != vlans.end()) {
         ShowMessage("The VLAN already has a IP Interface!");
         return false;
     }

@@ -178,8 +178,25 @@ TEST_F(IpCtrlFormTest, TheAddChecksStopTheWriteWithTheirMessages) {
     EXPECT_TRUE(agent.SetTexts(Entry).empty());
     // A name that differs only in case, and a secondary interface on a VLAN
     // that has one, pass.
-    Add({"IP_MGMT", "10.1.1.1", "255.255.255.0", "engineering", "true"});
-    EXPECT_EQ(agent.SetTexts(Entry).size(), 1U);
+    Add({"IP_MGMT", "10.1.1.1", "255.255.255.0", "engineering", "true"}, [&] { click(Box(Secondary)); });
+    const std::string row = "." + StringIndex("IP_MGMT");
+    EXPECT_EQ(agent.SetTexts(Entry), Texts{"3" + row + "=10.1.1.1 4" + row + "=255.255.255.0 5" + row +
+                                           "=engineering 7" + row + "=1 16" + row + "=4"});
+}
+
+// An interface is secondary when it is written so: "true" chosen on the
+// row of Secondary left unticked is not written, and the interface would
+// be the VLAN's second primary one, which the VLAN check refuses.
+TEST_F(IpCtrlFormTest, ASecondaryNotWrittenSharesNoVlan) {
+    {
+        MessageBoxResponder boxes;
+        boxes.expect("The VLAN already has a IP Interface!");
+        Add({"ip_voice", "", "", "engineering", "true"});
+    }
+    EXPECT_TRUE(agent.SetTexts(Entry).empty());
+    Add({"ip_voice", "", "", "engineering", "true"}, [&] { click(Box(Secondary)); });
+    const std::string row = "." + StringIndex("ip_voice");
+    EXPECT_EQ(agent.SetTexts(Entry), Texts{"5" + row + "=engineering 7" + row + "=1 16" + row + "=4"});
 }
 
 TEST_F(IpCtrlFormTest, EditWritesTheTickedRowsOfTheSelectedInterface) {
