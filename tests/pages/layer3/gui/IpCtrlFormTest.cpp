@@ -13,6 +13,7 @@
 #include "Layer3Agent.h"
 #include "OtherManager.h"
 #include "ShownWindow.h"
+#include "framework/MxDeviceSettings.h"
 #include "framework/MxSNMPRequest2Edits.h"
 #include "gui/PageReadiness.h"
 #include "pages/layer3/IpCtrlEdtForm.h"
@@ -43,7 +44,8 @@ struct NewInterface {
 
 class IpCtrlFormTest : public ::testing::Test {
 protected:
-    explicit IpCtrlFormTest(const std::string& extra = "") : agent(Layer3Data(extra)) {}
+    explicit IpCtrlFormTest(const std::string& extra = "", const std::vector<std::string>& arguments = {})
+        : agent(Layer3Data(extra), arguments) {}
     void SetUp() override {
         ASSERT_TRUE(agent.Running());
         form = std::make_unique<TIpCtrlForm>(nullptr);
@@ -502,6 +504,66 @@ TEST_F(IpCtrlFormTest, EditWritesTheChangedRowsAloneAndKeepsAnotherManagersChang
     EXPECT_EQ(agent.SetTexts(Entry).size(), 2U) << "nothing more was written";
     EXPECT_NE(Panel().find(PageReadiness::NothingToSet), std::string::npos) << Panel();
     EXPECT_GT(agent.Walks(), walks) << "read again, as after a write";
+}
+
+} // namespace
+} // namespace ip_ctrl_form_test
+
+namespace ip_ctrl_form_test {
+namespace {
+
+// The window over SNMPv3, a user with keys for authentication and privacy.
+class V3IpCtrlTest : public IpCtrlFormTest {
+protected:
+    V3IpCtrlTest() : IpCtrlFormTest("", V3UserArguments) {}
+    void SetUp() override {
+        UseV3User();
+        IpCtrlFormTest::SetUp();
+    }
+    void Select(const std::string& name) {
+        for (int i = 0; i < Rows(); ++i)
+            if (form->ListView1->Items()->Item(i)->Caption() == name)
+                selectItem(form->ListView1, i);
+        ASSERT_NE(form->ListView1->Selected(), nullptr) << name;
+    }
+};
+
+// Read, added to, edited and deleted from as over v2c.
+TEST_F(V3IpCtrlTest, InterfacesAreReadAddedEditedAndDeletedAsOverV2c) {
+    ASSERT_EQ(Rows(), Interfaces);
+    Add({"ip_v3", "10.3.3.1", "255.255.255.0", "v3"});
+    ASSERT_EQ(Rows(), Interfaces + 1);
+    const std::string row = "." + StringIndex("ip_v3");
+    Select("ip_v3");
+    Run(form->btnEdit, [&] {
+        click(Box(IpMtu));
+        typeOver(static_cast<TEdit*>(Control(IpMtu)), "1400");
+    });
+    Select("ip_v3");
+    click(form->btnDel);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(agent.SetTexts(Entry),
+              (Texts{"3" + row + "=10.3.3.1 4" + row + "=255.255.255.0 5" + row + "=v3 16" + row + "=4",
+                     "19" + row + "=1400 16" + row + "=1", "16" + row + "=6"}));
+    EXPECT_EQ(Rows(), Interfaces);
+    EXPECT_EQ(Panel().rfind("Get: Ok!", 0), 0U) << Panel();
+}
+
+class WrongPasswordIpCtrlTest : public IpCtrlFormTest {
+protected:
+    WrongPasswordIpCtrlTest() : IpCtrlFormTest("", V3UserArguments) {}
+    void SetUp() override {
+        UseV3User("not-the-password");
+        DeviceSettings.Timeout = 30;
+        IpCtrlFormTest::SetUp();
+    }
+};
+
+TEST_F(WrongPasswordIpCtrlTest, AWrongPasswordIsSaidAsSuch) {
+    EXPECT_NE(Panel().find("(SNMPv3USM) Authentication failure!"), std::string::npos) << Panel();
+    EXPECT_EQ(Rows(), 0);
+    EXPECT_TRUE(form->btnAdd->Enabled());
+    EXPECT_TRUE(form->CloseQuery());
 }
 
 } // namespace
