@@ -237,6 +237,40 @@ TEST_F(IpCtrlFormTest, EditWritesTheTickedRowsOfTheSelectedInterface) {
                                             "3" + row + "=192.168.1.3 4" + row + "=255.255.255.0 16" + row + "=1"}));
 }
 
+// An interface the switch holds without an address (0.0.0.0 with the mask
+// 0.0.0.0).
+class NoAddressIpCtrlTest : public IpCtrlFormTest {
+protected:
+    NoAddressIpCtrlTest()
+        : IpCtrlFormTest(std::string(Entry) + "3." + StringIndex("ip_mgmt") + " IpAddress 0.0.0.0\n" + Entry + "4." +
+                         StringIndex("ip_mgmt") + " IpAddress 0.0.0.0\n") {}
+};
+
+// The address and mask rows ticked and left as the interface holds them
+// are not written, nor checked: the change of another row is written,
+// never refused for an address nobody typed. An address typed is checked.
+TEST_F(NoAddressIpCtrlTest, AnAddressLeftAsHeldIsNotCheckedBesideAChangedRow) {
+    const std::string row = "." + StringIndex("ip_mgmt");
+    selectItem(form->ListView1, IpMgmt);
+    ASSERT_EQ(Control(IpAddress)->Text(), "0.0.0.0");
+    const std::string other = Control(AdminState)->Text() == "enabled" ? "disabled" : "enabled";
+    // No box: nothing is refused.
+    MessageBoxResponder boxes;
+    Run(form->btnEdit, [&] {
+        for (int column : {IpAddress, SubnetMask, AdminState})
+            click(Box(column));
+        Choose(AdminState, other);
+    });
+    EXPECT_EQ(agent.SetTexts(Entry), Texts{"9" + row + "=" + (other == "enabled" ? "1" : "2") + " 16" + row + "=1"});
+    selectItem(form->ListView1, IpMgmt);
+    boxes.expect("Please input a valid Subnet Mask.");
+    Run(form->btnEdit, [&] {
+        click(Box(IpAddress));
+        typeOver(static_cast<TEdit*>(Control(IpAddress)), "192.168.7.1");
+    });
+    EXPECT_EQ(agent.SetTexts(Entry).size(), 1U);
+}
+
 // An MTU that is no number is refused before anything is sent: the
 // dialog stays open with the entry as typed and says which field is wrong,
 // in Add as in Edit.
