@@ -309,10 +309,11 @@ bool TRouteRedistributForm::CheckRedistributionMetric() {
     if (!bound || !bound->Exceeded)
         return true;
     const std::string text = MetricEdit->Text();
-    // The edit takes digits alone: any other text is the mark of a metric the
-    // switch does not hold, left out unless typed over, with no number to
-    // weigh: never a refusal of the type changed beside it.
-    if (text.find_first_not_of("0123456789") != std::string::npos)
+    // A metric left as the selected rule holds it is not written, so not
+    // weighed either: one the switch does not hold, or holds past the
+    // bound, is never a refusal of the type changed beside it.
+    TListItem* selected = ListView1->Selected();
+    if (selected && selected->SubItems()->Count() >= Metric && text == selected->SubItems()->Get(Metric - 1))
         return true;
     const std::optional<int64_t> metric = text.empty() ? std::optional<int64_t>(0) : ParseInt64(text);
     if (metric && *metric >= 0 && *metric <= bound->Highest)
