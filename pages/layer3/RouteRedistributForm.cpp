@@ -209,7 +209,9 @@ void TRouteRedistributForm::Bind() {
         EntryKept = false;
     };
     Readiness->OnWriteDone = [this](const MxSNMPError& error) {
-        // A refused Add keeps what the user entered, to be put right.
+        // A refused Add keeps what the user entered, to be put right; a rule
+        // written is let go of with the entry emptied, as after Set, so that
+        // its protocols, still chosen, invite no second Add of the same rule.
         EntryKept = std::exchange(AddingRule, false) && error.Code != 0;
         ListView1->SetSelected(nullptr);
         ListView1Click();
