@@ -1,6 +1,7 @@
 #include "pages/layer3/IpCtrlEdtForm.h"
 
 #include <algorithm>
+#include <array>
 
 #include "framework/MxEditValidators.h"
 #include "gui/AddressChecks.h"
@@ -159,6 +160,12 @@ bool TIPCtrlEdtForm::CheckAddress() {
     return true;
 }
 
+bool TIPCtrlEdtForm::AddressChanged() const {
+    return std::ranges::any_of(std::array{IpAddress, SubnetMask}, [this](int column) {
+        return Page->SelectedText(column) != Controls[static_cast<std::size_t>(column)]->Text();
+    });
+}
+
 bool TIPCtrlEdtForm::CheckInterfaceName() {
     const std::string name = Controls[IfName]->Text();
     if (name.empty()) {
@@ -180,7 +187,10 @@ bool TIPCtrlEdtForm::CheckVlanName() {
         return false;
     }
     const std::vector<std::string> vlans = Page->ColumnTexts(VlanName);
-    if (Controls[Secondary]->Text() != "true" && std::ranges::find(vlans, vlan) != vlans.end()) {
+    // Secondary as it is written: a "true" on a row left unticked is not
+    // sent, and would let a second primary interface onto the VLAN.
+    const bool secondary = Written(Secondary) && Controls[Secondary]->Text() == "true";
+    if (!secondary && std::ranges::find(vlans, vlan) != vlans.end()) {
         ShowMessage("The VLAN already has a IP Interface!");
         return false;
     }
@@ -211,7 +221,10 @@ void TIPCtrlEdtForm::btnSetClick(TObject*) {
         if (address && !Controls[IpAddress]->Text().empty())
             columns.insert(columns.end(), {IpAddress, SubnetMask});
     } else if (address) {
-        if (!CheckAddress())
+        // An address and mask left as the interface holds them are not
+        // written, so not checked either: an interface without an address
+        // (0.0.0.0) keeps its other rows writable.
+        if (AddressChanged() && !CheckAddress())
             return;
         columns.insert(columns.end(), {IpAddress, SubnetMask});
     }

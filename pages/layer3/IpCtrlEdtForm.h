@@ -73,6 +73,8 @@ public:
 private:
     bool CheckAdd();
     bool CheckAddress();
+    // The address or its mask differs from the selected interface's.
+    bool AddressChanged() const;
     bool CheckInterfaceName();
     bool CheckVlanName();
     void SetList(int column, const char* item);

@@ -50,6 +50,15 @@ const MxSNMPVarDef Columns[] = {
     {nullptr},
 };
 
+// The list shows the name as the row's caption, the other columns after it.
+std::optional<std::string> CellText(TListItem* item, int column) {
+    if (column == 0)
+        return item->Caption();
+    if (column <= item->SubItems()->Count())
+        return item->SubItems()->Get(column - 1);
+    return std::nullopt;
+}
+
 constexpr int Margin = 8;
 constexpr int ButtonWidth = 96;
 constexpr int ButtonHeight = 25;
@@ -131,16 +140,16 @@ void TIpCtrlForm::Bind() {
 void TIpCtrlForm::ShowRowCount() { StaticText1->SetCaption(std::to_string(ListView1->Items()->Count())); }
 
 std::vector<std::string> TIpCtrlForm::ColumnTexts(int column) const {
-    // The list shows the name as the row's caption, the other columns after it.
     std::vector<std::string> texts;
-    for (int i = 0; i < ListView1->Items()->Count(); ++i) {
-        TListItem* item = ListView1->Items()->Item(i);
-        if (column == 0)
-            texts.push_back(item->Caption());
-        else if (column <= item->SubItems()->Count())
-            texts.push_back(item->SubItems()->Get(column - 1));
-    }
+    for (int i = 0; i < ListView1->Items()->Count(); ++i)
+        if (const std::optional<std::string> text = ip_ctrl_form::CellText(ListView1->Items()->Item(i), column))
+            texts.push_back(*text);
     return texts;
+}
+
+std::optional<std::string> TIpCtrlForm::SelectedText(int column) const {
+    TListItem* selected = ListView1->Selected();
+    return selected ? ip_ctrl_form::CellText(selected, column) : std::nullopt;
 }
 
 void TIpCtrlForm::SelectionChanged() {

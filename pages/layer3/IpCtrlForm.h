@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,8 @@ public:
     using TBoundTableForm::Ready;
     // The texts of a column in every listed row.
     std::vector<std::string> ColumnTexts(int column) const;
+    // The text of a column in the selected row; nothing without one.
+    std::optional<std::string> SelectedText(int column) const;
 
     TStaticText* StaticText1 = nullptr;
     TButton* btnRefresh = nullptr;

@@ -209,7 +209,9 @@ void TRouteRedistributForm::Bind() {
         EntryKept = false;
     };
     Readiness->OnWriteDone = [this](const MxSNMPError& error) {
-        // A refused Add keeps what the user entered, to be put right.
+        // A refused Add keeps what the user entered, to be put right; a rule
+        // written is let go of with the entry emptied, as after Set, so that
+        // its protocols, still chosen, invite no second Add of the same rule.
         EntryKept = std::exchange(AddingRule, false) && error.Code != 0;
         ListView1->SetSelected(nullptr);
         ListView1Click();
@@ -309,6 +311,12 @@ bool TRouteRedistributForm::CheckRedistributionMetric() {
     if (!bound || !bound->Exceeded)
         return true;
     const std::string text = MetricEdit->Text();
+    // A metric left as the selected rule holds it is not written, so not
+    // weighed either: one the switch does not hold, or holds past the
+    // bound, is never a refusal of the type changed beside it.
+    TListItem* selected = ListView1->Selected();
+    if (selected && selected->SubItems()->Count() >= Metric && text == selected->SubItems()->Get(Metric - 1))
+        return true;
     const std::optional<int64_t> metric = text.empty() ? std::optional<int64_t>(0) : ParseInt64(text);
     if (metric && *metric >= 0 && *metric <= bound->Highest)
         return true;

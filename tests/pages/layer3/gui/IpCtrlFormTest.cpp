@@ -13,6 +13,7 @@
 #include "Layer3Agent.h"
 #include "OtherManager.h"
 #include "ShownWindow.h"
+#include "framework/MxDeviceSettings.h"
 #include "framework/MxSNMPRequest2Edits.h"
 #include "gui/PageReadiness.h"
 #include "pages/layer3/IpCtrlEdtForm.h"
@@ -43,7 +44,8 @@ struct NewInterface {
 
 class IpCtrlFormTest : public ::testing::Test {
 protected:
-    explicit IpCtrlFormTest(const std::string& extra = "") : agent(Layer3Data(extra)) {}
+    explicit IpCtrlFormTest(const std::string& extra = "", const std::vector<std::string>& arguments = {})
+        : agent(Layer3Data(extra), arguments) {}
     void SetUp() override {
         ASSERT_TRUE(agent.Running());
         form = std::make_unique<TIpCtrlForm>(nullptr);
@@ -178,8 +180,25 @@ TEST_F(IpCtrlFormTest, TheAddChecksStopTheWriteWithTheirMessages) {
     EXPECT_TRUE(agent.SetTexts(Entry).empty());
     // A name that differs only in case, and a secondary interface on a VLAN
     // that has one, pass.
-    Add({"IP_MGMT", "10.1.1.1", "255.255.255.0", "engineering", "true"});
-    EXPECT_EQ(agent.SetTexts(Entry).size(), 1U);
+    Add({"IP_MGMT", "10.1.1.1", "255.255.255.0", "engineering", "true"}, [&] { click(Box(Secondary)); });
+    const std::string row = "." + StringIndex("IP_MGMT");
+    EXPECT_EQ(agent.SetTexts(Entry), Texts{"3" + row + "=10.1.1.1 4" + row + "=255.255.255.0 5" + row +
+                                           "=engineering 7" + row + "=1 16" + row + "=4"});
+}
+
+// An interface is secondary when it is written so: "true" chosen on the
+// row of Secondary left unticked is not written, and the interface would
+// be the VLAN's second primary one, which the VLAN check refuses.
+TEST_F(IpCtrlFormTest, ASecondaryNotWrittenSharesNoVlan) {
+    {
+        MessageBoxResponder boxes;
+        boxes.expect("The VLAN already has a IP Interface!");
+        Add({"ip_voice", "", "", "engineering", "true"});
+    }
+    EXPECT_TRUE(agent.SetTexts(Entry).empty());
+    Add({"ip_voice", "", "", "engineering", "true"}, [&] { click(Box(Secondary)); });
+    const std::string row = "." + StringIndex("ip_voice");
+    EXPECT_EQ(agent.SetTexts(Entry), Texts{"5" + row + "=engineering 7" + row + "=1 16" + row + "=4"});
 }
 
 TEST_F(IpCtrlFormTest, EditWritesTheTickedRowsOfTheSelectedInterface) {
@@ -216,6 +235,40 @@ TEST_F(IpCtrlFormTest, EditWritesTheTickedRowsOfTheSelectedInterface) {
     });
     EXPECT_EQ(agent.SetTexts(Entry), (Texts{"19" + row + "=1200 16" + row + "=1",
                                             "3" + row + "=192.168.1.3 4" + row + "=255.255.255.0 16" + row + "=1"}));
+}
+
+// An interface the switch holds without an address (0.0.0.0 with the mask
+// 0.0.0.0).
+class NoAddressIpCtrlTest : public IpCtrlFormTest {
+protected:
+    NoAddressIpCtrlTest()
+        : IpCtrlFormTest(std::string(Entry) + "3." + StringIndex("ip_mgmt") + " IpAddress 0.0.0.0\n" + Entry + "4." +
+                         StringIndex("ip_mgmt") + " IpAddress 0.0.0.0\n") {}
+};
+
+// The address and mask rows ticked and left as the interface holds them
+// are not written, nor checked: the change of another row is written,
+// never refused for an address nobody typed. An address typed is checked.
+TEST_F(NoAddressIpCtrlTest, AnAddressLeftAsHeldIsNotCheckedBesideAChangedRow) {
+    const std::string row = "." + StringIndex("ip_mgmt");
+    selectItem(form->ListView1, IpMgmt);
+    ASSERT_EQ(Control(IpAddress)->Text(), "0.0.0.0");
+    const std::string other = Control(AdminState)->Text() == "enabled" ? "disabled" : "enabled";
+    // No box: nothing is refused.
+    MessageBoxResponder boxes;
+    Run(form->btnEdit, [&] {
+        for (int column : {IpAddress, SubnetMask, AdminState})
+            click(Box(column));
+        Choose(AdminState, other);
+    });
+    EXPECT_EQ(agent.SetTexts(Entry), Texts{"9" + row + "=" + (other == "enabled" ? "1" : "2") + " 16" + row + "=1"});
+    selectItem(form->ListView1, IpMgmt);
+    boxes.expect("Please input a valid Subnet Mask.");
+    Run(form->btnEdit, [&] {
+        click(Box(IpAddress));
+        typeOver(static_cast<TEdit*>(Control(IpAddress)), "192.168.7.1");
+    });
+    EXPECT_EQ(agent.SetTexts(Entry).size(), 1U);
 }
 
 // An MTU that is no number is refused before anything is sent: the
@@ -485,6 +538,66 @@ TEST_F(IpCtrlFormTest, EditWritesTheChangedRowsAloneAndKeepsAnotherManagersChang
     EXPECT_EQ(agent.SetTexts(Entry).size(), 2U) << "nothing more was written";
     EXPECT_NE(Panel().find(PageReadiness::NothingToSet), std::string::npos) << Panel();
     EXPECT_GT(agent.Walks(), walks) << "read again, as after a write";
+}
+
+} // namespace
+} // namespace ip_ctrl_form_test
+
+namespace ip_ctrl_form_test {
+namespace {
+
+// The window over SNMPv3, a user with keys for authentication and privacy.
+class V3IpCtrlTest : public IpCtrlFormTest {
+protected:
+    V3IpCtrlTest() : IpCtrlFormTest("", V3UserArguments) {}
+    void SetUp() override {
+        UseV3User();
+        IpCtrlFormTest::SetUp();
+    }
+    void Select(const std::string& name) {
+        for (int i = 0; i < Rows(); ++i)
+            if (form->ListView1->Items()->Item(i)->Caption() == name)
+                selectItem(form->ListView1, i);
+        ASSERT_NE(form->ListView1->Selected(), nullptr) << name;
+    }
+};
+
+// Read, added to, edited and deleted from as over v2c.
+TEST_F(V3IpCtrlTest, InterfacesAreReadAddedEditedAndDeletedAsOverV2c) {
+    ASSERT_EQ(Rows(), Interfaces);
+    Add({"ip_v3", "10.3.3.1", "255.255.255.0", "v3"});
+    ASSERT_EQ(Rows(), Interfaces + 1);
+    const std::string row = "." + StringIndex("ip_v3");
+    Select("ip_v3");
+    Run(form->btnEdit, [&] {
+        click(Box(IpMtu));
+        typeOver(static_cast<TEdit*>(Control(IpMtu)), "1400");
+    });
+    Select("ip_v3");
+    click(form->btnDel);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(agent.SetTexts(Entry),
+              (Texts{"3" + row + "=10.3.3.1 4" + row + "=255.255.255.0 5" + row + "=v3 16" + row + "=4",
+                     "19" + row + "=1400 16" + row + "=1", "16" + row + "=6"}));
+    EXPECT_EQ(Rows(), Interfaces);
+    EXPECT_EQ(Panel().rfind("Get: Ok!", 0), 0U) << Panel();
+}
+
+class WrongPasswordIpCtrlTest : public IpCtrlFormTest {
+protected:
+    WrongPasswordIpCtrlTest() : IpCtrlFormTest("", V3UserArguments) {}
+    void SetUp() override {
+        UseV3User("not-the-password");
+        DeviceSettings.Timeout = 30;
+        IpCtrlFormTest::SetUp();
+    }
+};
+
+TEST_F(WrongPasswordIpCtrlTest, AWrongPasswordIsSaidAsSuch) {
+    EXPECT_NE(Panel().find("(SNMPv3USM) Authentication failure!"), std::string::npos) << Panel();
+    EXPECT_EQ(Rows(), 0);
+    EXPECT_TRUE(form->btnAdd->Enabled());
+    EXPECT_TRUE(form->CloseQuery());
 }
 
 } // namespace

@@ -18,6 +18,7 @@
 #include "ShownWindow.h"
 #include "StatusTexts.h"
 #include "framework/MxSNMPRequest2Edits.h"
+#include "framework/MxText.h"
 #include "gui/PageReadiness.h"
 #include "pages/layer3/RouteRedistributForm.h"
 #include "tests/gui/PageFixture.h"
@@ -367,6 +368,46 @@ TEST_F(HeldRulesRouteRedistributTest, SetWritesTheRulesOwnStateUnlessNotReady) {
         ASSERT_TRUE(WaitReady());
         EXPECT_EQ(Sets().back(), c.sent);
     }
+}
+
+// The switch holds no metric for the rule from ospf to rip, and one past
+// ospf's bound for the rule from static to ospf.
+class HeldMetricRouteRedistributTest : public RouteRedistributFormTest {
+protected:
+    HeldMetricRouteRedistributTest()
+        : RouteRedistributFormTest(std::string("fault absent@") + Entry + "4.3.2\n" + Entry +
+                                   "4.4.3 Gauge32 16777215\n") {}
+};
+
+// A metric left as the rule holds it is not written, so not held to the
+// destination's bound either: the type the user chose is written, never
+// refused over a metric nobody typed. A metric typed is held to the bound.
+TEST_F(HeldMetricRouteRedistributTest, TheChosenTypeIsWrittenBesideAMetricLeftAsHeld) {
+    const struct {
+        Row row;
+        const char* shown;
+        std::size_t type;
+        const char* sent;
+    } cases[] = {
+        {OspfToRip, NullValueText, 4, "3.3.2=5 5.3.2=1"},
+        {StaticToOspf, "16777215", 2, "3.4.3=3 5.4.3=1"},
+    };
+    // No box: nothing is refused.
+    MessageBoxResponder boxes;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sent);
+        selectItem(form->ListView1, c.row);
+        ASSERT_EQ(form->MetricEdit->Text(), c.shown);
+        click(form->TypeButtons[c.type]);
+        click(form->EditBtn);
+        ASSERT_TRUE(WaitReady());
+        EXPECT_EQ(Sets().back(), c.sent);
+    }
+    selectItem(form->ListView1, StaticToOspf);
+    typeOver(form->MetricEdit, "16777216");
+    boxes.expect("Metric out of Bound (0-16777214)");
+    click(form->EditBtn);
+    EXPECT_EQ(Sets().size(), 2U);
 }
 
 class SilentRouteRedistributTest : public RouteRedistributFormTest {
