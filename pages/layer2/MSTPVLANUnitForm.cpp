@@ -216,7 +216,11 @@ void TMSTPVLANUnitForm::Bind() {
     Readiness = std::make_unique<PageReadiness>(Binder, StatusBar1);
     Readiness->OnReadDone = [this](const MxSNMPError&) {
         ShowRowCount();
-        ShowNoSelection();
+        // An instance picked while the instances came in stays shown as its
+        // click showed it, with what was typed since: an entry emptied beside
+        // the highlighted row would leave Edit and Delete out of reach.
+        if (!ListView1->Selected())
+            ShowNoSelection();
     };
 }
 

@@ -246,6 +246,42 @@ TEST_F(SlowMstpInstanceTest, RefreshLetsGoOfTheRowAtOnce) {
     EXPECT_EQ(Rows(), 3);
 }
 
+// The agent answers the read of the first instance's first VLAN range and
+// keeps its answers about the next ones while the test holds.
+class HeldInstancesMstpInstanceTest : public MstpInstanceTest {
+protected:
+    HeldInstancesMstpInstanceTest() : MstpInstanceTest(std::string("fault hold:1@") + Instances + "2\n") {}
+};
+
+// An instance picked while the instances come in is still the one shown
+// when the read ends, open for Edit and Delete: an entry emptied beside the
+// highlighted row showed no instance and left Edit out of reach.
+TEST_F(HeldInstancesMstpInstanceTest, AnInstancePickedDuringTheReadStaysShownWhenItEnds) {
+    agent.Hold();
+    click(form->GetButton);
+    ASSERT_TRUE(waitUntil([&] { return Rows() == 1; }, ReplyLimitMs));
+    ASSERT_TRUE(agent.Settle());
+    ASSERT_EQ(Rows(), 1);
+    clickRow(form->ListView1, 0);
+    ASSERT_EQ(form->VIDEdit->Text(), "0");
+    form->CheckBoxPriority->SetChecked(true);
+    Retype(form->PriorityEdit, "4096");
+    agent.Release();
+    ASSERT_TRUE(WaitReady());
+    ASSERT_NE(form->ListView1->Selected(), nullptr);
+    EXPECT_EQ(form->VIDEdit->Text(), "0");
+    EXPECT_EQ(form->VLANRangeEdits[0]->Text(), "1-3,10");
+    EXPECT_EQ(form->PriorityEdit->Text(), "4096") << "what the user typed during the read stays";
+    EXPECT_TRUE(form->CheckBoxPriority->Checked());
+    EXPECT_TRUE(form->EditButton->Enabled());
+    EXPECT_TRUE(form->DeleteButton->Enabled());
+    EXPECT_FALSE(form->AddButton->Enabled());
+    EXPECT_FALSE(form->VIDEdit->Enabled());
+    click(form->EditButton);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Written(), Texts{"12.0=4096 24.0=1"});
+}
+
 } // namespace
 
 } // namespace mstpvlan_unit_form_test
