@@ -270,8 +270,10 @@ void TMSTPVLANUnitForm::GetButtonClick(TObject*) {
 void TMSTPVLANUnitForm::AddButtonClick(TObject*) {
     if (Readiness->RefusedWhileOut())
         return;
+    // Without an ID there is no instance to create (instance 0 least of
+    // all): nothing is written, and the list is read again as after a write.
     if (VIDEdit->Text().empty()) {
-        StatusBar1->Panels()->Items(0)->SetText(PageReadiness::NothingToSet);
+        Readiness->RefuseAndRead(PageReadiness::NothingToSet);
         return;
     }
     Binder->Mode = MSTPNewRequestEdits::Write::Add;

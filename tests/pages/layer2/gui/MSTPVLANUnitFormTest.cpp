@@ -151,6 +151,20 @@ TEST_F(MstpInstanceTest, AddCreatesTheInstanceByItsIdAlone) {
     EXPECT_EQ(Rows(), 4);
 }
 
+// Add without an ID has no instance to create (instance 0 least of all):
+// it writes nothing, says "Nothing to set." and reads again, as every
+// write with nothing to send does.
+TEST_F(MstpInstanceTest, AddWithoutAnIdWritesNothingAndReadsAgain) {
+    Retype(form->VIDEdit, "");
+    const int walks = agent.Walks();
+    click(form->AddButton);
+    ASSERT_TRUE(WaitReady());
+    ASSERT_TRUE(agent.Settle());
+    EXPECT_EQ(agent.Count("set"), 0);
+    EXPECT_NE(Panel().find(PageReadiness::NothingToSet), std::string::npos) << Panel();
+    EXPECT_GT(agent.Walks(), walks) << "read again, as after a write";
+}
+
 // The common spanning tree is instance 0, below the IDs Add takes: its
 // priority and ranges are edited all the same, at its own instance.
 TEST_F(MstpInstanceTest, TheCommonTreeIsEditedAtInstanceZero) {
