@@ -132,6 +132,7 @@ TEST_F(MstpInstanceTest, ListsThatDoNotFitTheirColumnAreRefused) {
         {1, "5", "VLAN 5 is not in 513-1024."},
         {0, "10-5", "The range 10-5 goes from high to low."},
         {7, "3600,x", "\"x\" is not a VLAN or a range of VLANs."},
+        {0, "1--3", "\"1--3\" is not a VLAN or a range of VLANs."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.list);
