@@ -1,9 +1,11 @@
 // The MSTP instance window against kswsim with the switch's data: VLAN
 // bitmaps shown as lists and written back from the ticked ranges, lists
 // that leave their column or run high to low refused with a message and
-// nothing written, instances added by ID and deleted after a question.
+// nothing written, instances added by ID and deleted after a question; an
+// instance picked during a read kept; the window over SNMPv3.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -295,6 +297,49 @@ TEST_F(HeldInstancesMstpInstanceTest, AnInstancePickedDuringTheReadStaysShownWhe
     click(form->EditButton);
     ASSERT_TRUE(WaitReady());
     EXPECT_EQ(Written(), Texts{"12.0=4096 24.0=1"});
+}
+
+// The window over SNMPv3, as the user "operator" with authentication and
+// privacy, given the password as `password`.
+class V3MstpInstanceTest : public WindowFixture<TMSTPVLANUnitForm> {
+protected:
+    explicit V3MstpInstanceTest(const std::string& password = "authentic8")
+        : WindowFixture<TMSTPVLANUnitForm>(
+              SwitchData(""),
+              [password] {
+                  UseV3User(password);
+                  return std::make_unique<TMSTPVLANUnitForm>(nullptr);
+              },
+              V3UserArguments) {}
+    Texts Written() const { return vlantest::Sets(agent, Instances); }
+};
+
+// The instances are read, and a priority written, as over SNMPv2c.
+TEST_F(V3MstpInstanceTest, IsReadAndWrittenAsOverV2c) {
+    ASSERT_EQ(form->ListView1->Items()->Count(), 3);
+    selectItem(form->ListView1, Instance2);
+    EXPECT_EQ(form->VLANRangeEdits[1]->Text(), "600-610");
+    form->CheckBoxPriority->SetChecked(true);
+    typeOver(form->PriorityEdit, "4096");
+    click(form->EditButton);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Written(), Texts{"12.2=4096 24.2=1"});
+    EXPECT_EQ(Panel().rfind("Get: Ok!", 0), 0u) << Panel();
+}
+
+class WrongPasswordMstpInstanceTest : public V3MstpInstanceTest {
+protected:
+    WrongPasswordMstpInstanceTest() : V3MstpInstanceTest("not-the-password") {}
+};
+
+// A wrong password is said as such; the window lists nothing, writes
+// nothing and closes.
+TEST_F(WrongPasswordMstpInstanceTest, IsSaidAsSuch) {
+    EXPECT_NE(Panel().find("(SNMPv3USM) Authentication failure!"), std::string::npos) << Panel();
+    EXPECT_EQ(form->ListView1->Items()->Count(), 0);
+    EXPECT_FALSE(form->EditButton->Enabled());
+    EXPECT_TRUE(agent.Requests("set").empty());
+    EXPECT_TRUE(form->CloseQuery());
 }
 
 } // namespace
