@@ -301,11 +301,16 @@ void TMSTPVLANUnitForm::EditButtonClick(TObject*) {
     }
     if (CheckBoxPriority->Checked() && CheckBoxPriority->Enabled())
         columns.push_back(mstp_vlan_unit_form::PriorityColumn);
-    columns.push_back(MSTPNewRequestEdits::RowStatus);
+    // An empty stage would write every column.
+    if (columns.empty()) {
+        Readiness->RefuseAndRead(PageReadiness::NothingToSet);
+        return;
+    }
     Binder->Mode = MSTPNewRequestEdits::Write::Edit;
-    // The ranges and priority the user changed, the row status with them.
-    Readiness->Write({{"Instance", columns, ChangesOfSelectedRow(*Binder, MSTPNewRequestEdits::RowStatus)}}, true,
-                     true);
+    // The ranges and priority the user changed. The row status stays as the
+    // switch holds it: written as listed, it would put back a state another
+    // manager set since the read (an instance taken out of service, say).
+    Readiness->Write({{"Instance", columns, ChangesOfSelectedRow(*Binder, -1)}}, true, true);
 }
 
 void TMSTPVLANUnitForm::DeleteButtonClick(TObject*) {

@@ -78,7 +78,7 @@ TEST_F(MstpInstanceTest, EditWritesTheTickedRangesAndPriority) {
     Retype(form->PriorityEdit, "4096");
     click(form->EditButton);
     ASSERT_TRUE(WaitReady());
-    EXPECT_EQ(Written(), Texts{"3.2=" + Bitmap("600-620") + " 12.2=4096 24.2=1"});
+    EXPECT_EQ(Written(), Texts{"3.2=" + Bitmap("600-620") + " 12.2=4096"});
     EXPECT_FALSE(form->EditButton->Enabled());
     selectItem(form->ListView1, Instance2);
     EXPECT_EQ(form->VLANRangeEdits[1]->Text(), "600-620");
@@ -93,12 +93,11 @@ TEST_F(MstpInstanceTest, EditWritesAnEmptiedListAsNoVlans) {
     TypeRange(1, "");
     click(form->EditButton);
     ASSERT_TRUE(WaitReady());
-    EXPECT_EQ(Written(), Texts{"3.2=" + std::string(128, '0') + " 24.2=1"});
+    EXPECT_EQ(Written(), Texts{"3.2=" + std::string(128, '0')});
 }
 
-// Edit writes the ticked ranges and priority the user changed, the row
-// status with them: a ticked priority left as read would undo another
-// manager's change since the read.
+// Edit writes the ticked ranges and priority the user changed: a ticked
+// priority left as read would undo another manager's change since the read.
 TEST_F(MstpInstanceTest, EditWritesTheChangesAloneAndKeepsAnotherManagersChange) {
     selectItem(form->ListView1, Instance2);
     ASSERT_TRUE(WriteObjectAsAnotherManager(form.get(), std::string(Instances) + "12.2", SYN_INTEGER, "12288"));
@@ -106,14 +105,31 @@ TEST_F(MstpInstanceTest, EditWritesTheChangesAloneAndKeepsAnotherManagersChange)
     Retype(form->VLANRangeEdits[1], "600-620");
     click(form->EditButton);
     ASSERT_TRUE(WaitReady());
-    EXPECT_EQ(Written(), (Texts{"12.2=12288", "3.2=" + Bitmap("600-620") + " 24.2=1"}));
+    EXPECT_EQ(Written(), (Texts{"12.2=12288", "3.2=" + Bitmap("600-620")}));
 }
 
-// The row status goes with a change, never alone: with nothing ticked
-// nothing is written, "Nothing to set." is said and the list read again,
+// The row status is no one's change in an Edit: written as the row was
+// listed, it would put an instance another manager took out of service
+// since the read back into service.
+TEST_F(MstpInstanceTest, EditLeavesTheRowStatusAnotherManagerSet) {
+    selectItem(form->ListView1, Instance2);
+    ASSERT_TRUE(WriteObjectAsAnotherManager(form.get(), std::string(Instances) + "24.2", SYN_INTEGER, "2"));
+    form->CheckBoxPriority->SetChecked(true);
+    Retype(form->PriorityEdit, "4096");
+    click(form->EditButton);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Written(), (Texts{"24.2=2", "12.2=4096"}));
+    selectItem(form->ListView1, Instance2);
+    EXPECT_EQ(form->RowComboBox->Text(), "notInService");
+}
+
+// With nothing ticked nothing is written, not even what was typed beside
+// the unticked boxes: "Nothing to set." is said and the list read again,
 // as after a write.
 TEST_F(MstpInstanceTest, EditWithNothingTickedWritesNothing) {
     selectItem(form->ListView1, Instance2);
+    Retype(form->VLANRangeEdits[1], "600-620");
+    Retype(form->PriorityEdit, "4096");
     const int walks = agent.Walks();
     click(form->EditButton);
     ASSERT_TRUE(WaitReady());
@@ -177,7 +193,7 @@ TEST_F(MstpInstanceTest, TheCommonTreeIsEditedAtInstanceZero) {
     Retype(form->PriorityEdit, "4096");
     click(form->EditButton);
     ASSERT_TRUE(WaitReady());
-    EXPECT_EQ(Written(), Texts{"12.0=4096 24.0=1"});
+    EXPECT_EQ(Written(), Texts{"12.0=4096"});
     selectItem(form->ListView1, 0);
     EXPECT_EQ(form->PriorityEdit->Text(), "4096");
 }
@@ -224,7 +240,7 @@ TEST_F(MstpInstanceWithoutRangesTest, EditWritesNoRangeTheSwitchDidNotGive) {
     Retype(form->VLANRangeEdits[0], "7-8");
     click(form->EditButton);
     ASSERT_TRUE(WaitReady());
-    EXPECT_EQ(Written(), Texts{"2.7=" + Bitmap("7-8") + " 24.7=1"});
+    EXPECT_EQ(Written(), Texts{"2.7=" + Bitmap("7-8")});
 }
 
 // The switch holds instance 1 notReady.
@@ -296,7 +312,7 @@ TEST_F(HeldInstancesMstpInstanceTest, AnInstancePickedDuringTheReadStaysShownWhe
     EXPECT_FALSE(form->VIDEdit->Enabled());
     click(form->EditButton);
     ASSERT_TRUE(WaitReady());
-    EXPECT_EQ(Written(), Texts{"12.0=4096 24.0=1"});
+    EXPECT_EQ(Written(), Texts{"12.0=4096"});
 }
 
 // The window over SNMPv3, as the user "operator" with authentication and
@@ -323,7 +339,7 @@ TEST_F(V3MstpInstanceTest, IsReadAndWrittenAsOverV2c) {
     typeOver(form->PriorityEdit, "4096");
     click(form->EditButton);
     ASSERT_TRUE(WaitReady());
-    EXPECT_EQ(Written(), Texts{"12.2=4096 24.2=1"});
+    EXPECT_EQ(Written(), Texts{"12.2=4096"});
     EXPECT_EQ(Panel().rfind("Get: Ok!", 0), 0u) << Panel();
 }
 
