@@ -1,6 +1,7 @@
 #include "gui/VlanListBitmap.h"
 
 #include <algorithm>
+#include <optional>
 #include <sstream>
 
 #include "framework/MxText.h"
@@ -33,6 +34,13 @@ void MarkRange(int start, int end) {
     }
     for (int n = start; n <= end; ++n)
         Mark(n);
+}
+
+// A VLAN number as typed in a list: decimal digits alone, no sign.
+std::optional<int32_t> VlanNumber(const std::string& text) {
+    if (text.empty() || !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return std::nullopt;
+    return ParseInt32(text);
 }
 
 int HexDigit(char c) {
@@ -128,8 +136,8 @@ std::string ColumnVlanListProblem(const std::string& text, int column) {
     std::string part;
     while (std::getline(parts, part, ',')) {
         const size_t dash = part.find('-');
-        const std::optional<int32_t> first = ParseInt32(part.substr(0, dash));
-        const std::optional<int32_t> last = dash == std::string::npos ? first : ParseInt32(part.substr(dash + 1));
+        const std::optional<int32_t> first = VlanNumber(part.substr(0, dash));
+        const std::optional<int32_t> last = dash == std::string::npos ? first : VlanNumber(part.substr(dash + 1));
         if (!first || !last)
             return "\"" + part + "\" is not a VLAN or a range of VLANs.";
         if (*last < *first)

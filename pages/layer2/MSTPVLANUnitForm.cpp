@@ -216,7 +216,11 @@ void TMSTPVLANUnitForm::Bind() {
     Readiness = std::make_unique<PageReadiness>(Binder, StatusBar1);
     Readiness->OnReadDone = [this](const MxSNMPError&) {
         ShowRowCount();
-        ShowNoSelection();
+        // An instance picked while the instances came in stays shown as its
+        // click showed it, with what was typed since: an entry emptied beside
+        // the highlighted row would leave Edit and Delete out of reach.
+        if (!ListView1->Selected())
+            ShowNoSelection();
     };
 }
 
@@ -266,8 +270,10 @@ void TMSTPVLANUnitForm::GetButtonClick(TObject*) {
 void TMSTPVLANUnitForm::AddButtonClick(TObject*) {
     if (Readiness->RefusedWhileOut())
         return;
+    // Without an ID there is no instance to create (instance 0 least of
+    // all): nothing is written, and the list is read again as after a write.
     if (VIDEdit->Text().empty()) {
-        StatusBar1->Panels()->Items(0)->SetText(PageReadiness::NothingToSet);
+        Readiness->RefuseAndRead(PageReadiness::NothingToSet);
         return;
     }
     Binder->Mode = MSTPNewRequestEdits::Write::Add;
@@ -295,11 +301,16 @@ void TMSTPVLANUnitForm::EditButtonClick(TObject*) {
     }
     if (CheckBoxPriority->Checked() && CheckBoxPriority->Enabled())
         columns.push_back(mstp_vlan_unit_form::PriorityColumn);
-    columns.push_back(MSTPNewRequestEdits::RowStatus);
+    // An empty stage would write every column.
+    if (columns.empty()) {
+        Readiness->RefuseAndRead(PageReadiness::NothingToSet);
+        return;
+    }
     Binder->Mode = MSTPNewRequestEdits::Write::Edit;
-    // The ranges and priority the user changed, the row status with them.
-    Readiness->Write({{"Instance", columns, ChangesOfSelectedRow(*Binder, MSTPNewRequestEdits::RowStatus)}}, true,
-                     true);
+    // The ranges and priority the user changed. The row status stays as the
+    // switch holds it: written as listed, it would put back a state another
+    // manager set since the read (an instance taken out of service, say).
+    Readiness->Write({{"Instance", columns, ChangesOfSelectedRow(*Binder, -1)}}, true, true);
 }
 
 void TMSTPVLANUnitForm::DeleteButtonClick(TObject*) {

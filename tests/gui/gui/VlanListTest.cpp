@@ -81,6 +81,10 @@ TEST(VlanList, ColumnListsStayInsideTheirColumn) {
         {"10-5", 0, "The range 10-5 goes from high to low."},
         {"1,x", 0, "\"x\" is not a VLAN or a range of VLANs."},
         {"1-2-3", 0, "\"1-2-3\" is not a VLAN or a range of VLANs."},
+        // A sign makes no VLAN: "1--3" is no range from high to low.
+        {"1--3", 0, "\"1--3\" is not a VLAN or a range of VLANs."},
+        {"+5", 0, "\"+5\" is not a VLAN or a range of VLANs."},
+        {"1-+3", 0, "\"1-+3\" is not a VLAN or a range of VLANs."},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ColumnVlanListProblem(c.list, c.column), c.problem) << c.list;

@@ -1,9 +1,11 @@
 // The MSTP instance window against kswsim with the switch's data: VLAN
 // bitmaps shown as lists and written back from the ticked ranges, lists
 // that leave their column or run high to low refused with a message and
-// nothing written, instances added by ID and deleted after a question.
+// nothing written, instances added by ID and deleted after a question; an
+// instance picked during a read kept; the window over SNMPv3.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -76,7 +78,7 @@ TEST_F(MstpInstanceTest, EditWritesTheTickedRangesAndPriority) {
     Retype(form->PriorityEdit, "4096");
     click(form->EditButton);
     ASSERT_TRUE(WaitReady());
-    EXPECT_EQ(Written(), Texts{"3.2=" + Bitmap("600-620") + " 12.2=4096 24.2=1"});
+    EXPECT_EQ(Written(), Texts{"3.2=" + Bitmap("600-620") + " 12.2=4096"});
     EXPECT_FALSE(form->EditButton->Enabled());
     selectItem(form->ListView1, Instance2);
     EXPECT_EQ(form->VLANRangeEdits[1]->Text(), "600-620");
@@ -91,12 +93,11 @@ TEST_F(MstpInstanceTest, EditWritesAnEmptiedListAsNoVlans) {
     TypeRange(1, "");
     click(form->EditButton);
     ASSERT_TRUE(WaitReady());
-    EXPECT_EQ(Written(), Texts{"3.2=" + std::string(128, '0') + " 24.2=1"});
+    EXPECT_EQ(Written(), Texts{"3.2=" + std::string(128, '0')});
 }
 
-// Edit writes the ticked ranges and priority the user changed, the row
-// status with them: a ticked priority left as read would undo another
-// manager's change since the read.
+// Edit writes the ticked ranges and priority the user changed: a ticked
+// priority left as read would undo another manager's change since the read.
 TEST_F(MstpInstanceTest, EditWritesTheChangesAloneAndKeepsAnotherManagersChange) {
     selectItem(form->ListView1, Instance2);
     ASSERT_TRUE(WriteObjectAsAnotherManager(form.get(), std::string(Instances) + "12.2", SYN_INTEGER, "12288"));
@@ -104,14 +105,31 @@ TEST_F(MstpInstanceTest, EditWritesTheChangesAloneAndKeepsAnotherManagersChange)
     Retype(form->VLANRangeEdits[1], "600-620");
     click(form->EditButton);
     ASSERT_TRUE(WaitReady());
-    EXPECT_EQ(Written(), (Texts{"12.2=12288", "3.2=" + Bitmap("600-620") + " 24.2=1"}));
+    EXPECT_EQ(Written(), (Texts{"12.2=12288", "3.2=" + Bitmap("600-620")}));
 }
 
-// The row status goes with a change, never alone: with nothing ticked
-// nothing is written, "Nothing to set." is said and the list read again,
+// The row status is no one's change in an Edit: written as the row was
+// listed, it would put an instance another manager took out of service
+// since the read back into service.
+TEST_F(MstpInstanceTest, EditLeavesTheRowStatusAnotherManagerSet) {
+    selectItem(form->ListView1, Instance2);
+    ASSERT_TRUE(WriteObjectAsAnotherManager(form.get(), std::string(Instances) + "24.2", SYN_INTEGER, "2"));
+    form->CheckBoxPriority->SetChecked(true);
+    Retype(form->PriorityEdit, "4096");
+    click(form->EditButton);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Written(), (Texts{"24.2=2", "12.2=4096"}));
+    selectItem(form->ListView1, Instance2);
+    EXPECT_EQ(form->RowComboBox->Text(), "notInService");
+}
+
+// With nothing ticked nothing is written, not even what was typed beside
+// the unticked boxes: "Nothing to set." is said and the list read again,
 // as after a write.
 TEST_F(MstpInstanceTest, EditWithNothingTickedWritesNothing) {
     selectItem(form->ListView1, Instance2);
+    Retype(form->VLANRangeEdits[1], "600-620");
+    Retype(form->PriorityEdit, "4096");
     const int walks = agent.Walks();
     click(form->EditButton);
     ASSERT_TRUE(WaitReady());
@@ -132,6 +150,7 @@ TEST_F(MstpInstanceTest, ListsThatDoNotFitTheirColumnAreRefused) {
         {1, "5", "VLAN 5 is not in 513-1024."},
         {0, "10-5", "The range 10-5 goes from high to low."},
         {7, "3600,x", "\"x\" is not a VLAN or a range of VLANs."},
+        {0, "1--3", "\"1--3\" is not a VLAN or a range of VLANs."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.list);
@@ -151,6 +170,20 @@ TEST_F(MstpInstanceTest, AddCreatesTheInstanceByItsIdAlone) {
     EXPECT_EQ(Rows(), 4);
 }
 
+// Add without an ID has no instance to create (instance 0 least of all):
+// it writes nothing, says "Nothing to set." and reads again, as every
+// write with nothing to send does.
+TEST_F(MstpInstanceTest, AddWithoutAnIdWritesNothingAndReadsAgain) {
+    Retype(form->VIDEdit, "");
+    const int walks = agent.Walks();
+    click(form->AddButton);
+    ASSERT_TRUE(WaitReady());
+    ASSERT_TRUE(agent.Settle());
+    EXPECT_EQ(agent.Count("set"), 0);
+    EXPECT_NE(Panel().find(PageReadiness::NothingToSet), std::string::npos) << Panel();
+    EXPECT_GT(agent.Walks(), walks) << "read again, as after a write";
+}
+
 // The common spanning tree is instance 0, below the IDs Add takes: its
 // priority and ranges are edited all the same, at its own instance.
 TEST_F(MstpInstanceTest, TheCommonTreeIsEditedAtInstanceZero) {
@@ -160,7 +193,7 @@ TEST_F(MstpInstanceTest, TheCommonTreeIsEditedAtInstanceZero) {
     Retype(form->PriorityEdit, "4096");
     click(form->EditButton);
     ASSERT_TRUE(WaitReady());
-    EXPECT_EQ(Written(), Texts{"12.0=4096 24.0=1"});
+    EXPECT_EQ(Written(), Texts{"12.0=4096"});
     selectItem(form->ListView1, 0);
     EXPECT_EQ(form->PriorityEdit->Text(), "4096");
 }
@@ -207,7 +240,7 @@ TEST_F(MstpInstanceWithoutRangesTest, EditWritesNoRangeTheSwitchDidNotGive) {
     Retype(form->VLANRangeEdits[0], "7-8");
     click(form->EditButton);
     ASSERT_TRUE(WaitReady());
-    EXPECT_EQ(Written(), Texts{"2.7=" + Bitmap("7-8") + " 24.7=1"});
+    EXPECT_EQ(Written(), Texts{"2.7=" + Bitmap("7-8")});
 }
 
 // The switch holds instance 1 notReady.
@@ -244,6 +277,85 @@ TEST_F(SlowMstpInstanceTest, RefreshLetsGoOfTheRowAtOnce) {
     EXPECT_TRUE(form->AddButton->Enabled());
     ASSERT_TRUE(WaitReady());
     EXPECT_EQ(Rows(), 3);
+}
+
+// The agent answers the read of the first instance's first VLAN range and
+// keeps its answers about the next ones while the test holds.
+class HeldInstancesMstpInstanceTest : public MstpInstanceTest {
+protected:
+    HeldInstancesMstpInstanceTest() : MstpInstanceTest(std::string("fault hold:1@") + Instances + "2\n") {}
+};
+
+// An instance picked while the instances come in is still the one shown
+// when the read ends, open for Edit and Delete: an entry emptied beside the
+// highlighted row showed no instance and left Edit out of reach.
+TEST_F(HeldInstancesMstpInstanceTest, AnInstancePickedDuringTheReadStaysShownWhenItEnds) {
+    agent.Hold();
+    click(form->GetButton);
+    ASSERT_TRUE(waitUntil([&] { return Rows() == 1; }, ReplyLimitMs));
+    ASSERT_TRUE(agent.Settle());
+    ASSERT_EQ(Rows(), 1);
+    clickRow(form->ListView1, 0);
+    ASSERT_EQ(form->VIDEdit->Text(), "0");
+    form->CheckBoxPriority->SetChecked(true);
+    Retype(form->PriorityEdit, "4096");
+    agent.Release();
+    ASSERT_TRUE(WaitReady());
+    ASSERT_NE(form->ListView1->Selected(), nullptr);
+    EXPECT_EQ(form->VIDEdit->Text(), "0");
+    EXPECT_EQ(form->VLANRangeEdits[0]->Text(), "1-3,10");
+    EXPECT_EQ(form->PriorityEdit->Text(), "4096") << "what the user typed during the read stays";
+    EXPECT_TRUE(form->CheckBoxPriority->Checked());
+    EXPECT_TRUE(form->EditButton->Enabled());
+    EXPECT_TRUE(form->DeleteButton->Enabled());
+    EXPECT_FALSE(form->AddButton->Enabled());
+    EXPECT_FALSE(form->VIDEdit->Enabled());
+    click(form->EditButton);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Written(), Texts{"12.0=4096"});
+}
+
+// The window over SNMPv3, as the user "operator" with authentication and
+// privacy, given the password as `password`.
+class V3MstpInstanceTest : public WindowFixture<TMSTPVLANUnitForm> {
+protected:
+    explicit V3MstpInstanceTest(const std::string& password = "authentic8")
+        : WindowFixture<TMSTPVLANUnitForm>(
+              SwitchData(""),
+              [password] {
+                  UseV3User(password);
+                  return std::make_unique<TMSTPVLANUnitForm>(nullptr);
+              },
+              V3UserArguments) {}
+    Texts Written() const { return vlantest::Sets(agent, Instances); }
+};
+
+// The instances are read, and a priority written, as over SNMPv2c.
+TEST_F(V3MstpInstanceTest, IsReadAndWrittenAsOverV2c) {
+    ASSERT_EQ(form->ListView1->Items()->Count(), 3);
+    selectItem(form->ListView1, Instance2);
+    EXPECT_EQ(form->VLANRangeEdits[1]->Text(), "600-610");
+    form->CheckBoxPriority->SetChecked(true);
+    typeOver(form->PriorityEdit, "4096");
+    click(form->EditButton);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Written(), Texts{"12.2=4096"});
+    EXPECT_EQ(Panel().rfind("Get: Ok!", 0), 0u) << Panel();
+}
+
+class WrongPasswordMstpInstanceTest : public V3MstpInstanceTest {
+protected:
+    WrongPasswordMstpInstanceTest() : V3MstpInstanceTest("not-the-password") {}
+};
+
+// A wrong password is said as such; the window lists nothing, writes
+// nothing and closes.
+TEST_F(WrongPasswordMstpInstanceTest, IsSaidAsSuch) {
+    EXPECT_NE(Panel().find("(SNMPv3USM) Authentication failure!"), std::string::npos) << Panel();
+    EXPECT_EQ(form->ListView1->Items()->Count(), 0);
+    EXPECT_FALSE(form->EditButton->Enabled());
+    EXPECT_TRUE(agent.Requests("set").empty());
+    EXPECT_TRUE(form->CloseQuery());
 }
 
 } // namespace

@@ -17,6 +17,7 @@
 #include "pages/layer2/NLBMulticastFDBForm.h"
 #include "pages/layer2/PrivateVLANForm.h"
 #include "pages/layer2/SecondaryVlanForm.h"
+#include "pages/layer2/TpGroupDestinationForwardedForm.h"
 #include "pages/layer2/UnicastFilterInformationForm.h"
 #include "pages/layer2/VLanCurrentTableForm.h"
 #include "pages/layer2/VlanStaticForm.h"
@@ -190,6 +191,31 @@ TEST_F(TwelveUnitCurrentVlanTest, AVlansPortsOfUnitsTwoToTwelveAreShownAtTheirBo
     EXPECT_FALSE(Box(0, StackPort(12, 4))->Checked());
     EXPECT_TRUE(Box(1, StackPort(12, 3))->Checked());
     EXPECT_FALSE(Box(1, StackPort(7, 26))->Checked());
+    EXPECT_TRUE(this->agent.Requests("set").empty());
+}
+
+// A learnt group of VLAN 1 forwarded to ports of units 2, 7 and 12, learnt
+// by GMRP on unit 12's.
+class TwelveUnitTpGroupTest : public StackWindowTest<TTpGroupDestinationForwardedForm> {
+protected:
+    TwelveUnitTpGroupTest()
+        : StackWindowTest("ksw7430-stack12.data", 12,
+                          "1.3.6.1.2.1.17.7.1.2.3.1.2.1.1.0.94.1.1.1 OctetString 0x" +
+                              Ports({1, StackPort(2, 1), StackPort(7, 26), StackPort(12, 3)}) +
+                              "\n1.3.6.1.2.1.17.7.1.2.3.1.3.1.1.0.94.1.1.1 OctetString 0x" + Ports({StackPort(12, 3)}) +
+                              "\n") {}
+};
+
+TEST_F(TwelveUnitTpGroupTest, AGroupsPortsOfUnitsTwoToTwelveAreShownAtTheirBoxes) {
+    selectItem(this->form->ListView1, 0);
+    for (int port : {1, StackPort(2, 1), StackPort(7, 26), StackPort(12, 3)}) {
+        SCOPED_TRACE(port);
+        EXPECT_TRUE(Box(0, port)->Checked());
+        EXPECT_FALSE(Box(0, port)->Enabled());
+    }
+    EXPECT_FALSE(Box(0, StackPort(12, 4))->Checked());
+    EXPECT_TRUE(Box(1, StackPort(12, 3))->Checked());
+    EXPECT_FALSE(Box(1, 1)->Checked());
     EXPECT_TRUE(this->agent.Requests("set").empty());
 }
 
