@@ -3,18 +3,48 @@
 #include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QHash>
+#include <algorithm>
+#include <array>
 #include <vector>
 
 namespace vcl::detail {
 
 namespace {
 
+// The letters whose shaping in a text changes their advances at most by
+// pairs of neighbours: Latin-1's printable ones but the soft hyphen, which
+// shows only where a line breaks.
+constexpr char16_t SoftHyphen = 0xAD;
+bool boundable(char16_t letter) {
+  return (letter >= 0x20 && letter < 0x7F) || (letter >= 0xA0 && letter <= 0xFF && letter != SoftHyphen);
+}
+constexpr qreal Unknown = -1;
+
 // The widths measured in one font: the advances and the whole pixels apart,
-// as the two metrics round differently.
+// as the two metrics round differently; the advances of single letters,
+// and what shaping a pair of them adds to their advances.
 struct FontWidths {
   QFont font;
   QHash<QString, qreal> advances;
   QHash<QString, int> widths;
+  std::array<qreal, 0x100> letters;
+  QHash<char16_t, qreal> pairsWiden;
+
+  explicit FontWidths(const QFont& of) : font(of) { letters.fill(Unknown); }
+
+  qreal letter(char16_t c) {
+    qreal& advance = letters[c];
+    if (advance == Unknown) advance = QFontMetricsF(font).horizontalAdvance(QString(QChar(c)));
+    return advance;
+  }
+  qreal pairWidens(char16_t first, char16_t second) {
+    const auto key = static_cast<char16_t>(first << 8 | second);
+    const auto found = pairsWiden.constFind(key);
+    if (found != pairsWiden.cend()) return *found;
+    const QChar pair[] = {QChar(first), QChar(second)};
+    const qreal shaped = QFontMetricsF(font).horizontalAdvance(QString(pair, 2));
+    return *pairsWiden.insert(key, std::max<qreal>(0, shaped - letter(first) - letter(second)));
+  }
 };
 
 // The program shows its lists in a few fonts.
@@ -24,7 +54,7 @@ FontWidths& widthsIn(const QFont& font) {
   for (FontWidths& known : fonts)
     if (known.font == font) return known;
   if (fonts.size() >= KeptFonts) fonts.clear();
-  fonts.push_back({font, {}, {}});
+  fonts.emplace_back(font);
   return fonts.back();
 }
 
@@ -50,6 +80,23 @@ qreal textAdvance(const QFont& font, const QString& text) {
 
 int textWidth(const QFont& font, const QString& text) {
   return kept(widthsIn(font).widths, text, [&] { return QFontMetrics(font).horizontalAdvance(text); });
+}
+
+bool surelyFits(const QFont& font, const QString& text, qreal width) {
+  // The advances are sums of fractions of a pixel in 64ths, exact as
+  // reals: the bound is the shaped advance where no pair widens.
+  FontWidths& widths = widthsIn(font);
+  qreal bound = 0;
+  char16_t before = 0;
+  for (const QChar c : text) {
+    const char16_t letter = c.unicode();
+    if (!boundable(letter)) return false;
+    bound += widths.letter(letter);
+    if (before != 0) bound += widths.pairWidens(before, letter);
+    if (bound > width) return false;
+    before = letter;
+  }
+  return true;
 }
 
 }  // namespace vcl::detail
