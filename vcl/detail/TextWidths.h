@@ -21,8 +21,9 @@ int textWidth(const QFont& font, const QString& text);
 // Latin letters, digits and signs is bounded by its letters' advances and,
 // for each pair of neighbours, what shaping the pair adds to them (kerning
 // apart, a ligature); each letter and each pair is shaped once for the
-// program. Any other text (another script, combining marks, controls) is
-// never told to fit: it is to be measured.
+// program. Any other text (another script, combining marks, controls) or
+// one longer than a name or an address is never told to fit: it is to be
+// measured.
 bool surelyFits(const QFont& font, const QString& text, qreal width);
 
 }  // namespace vcl::detail

@@ -202,7 +202,8 @@ TEST_F(ListColumnFit, TheSameCaptionsInALargerFontAreFittedToThatFont) {
 // A cell text that cannot be wider than its column's widest so far is not
 // measured; the columns come out as wide as where every text is measured.
 // A shorter text may be the wider one; texts of other scripts and with
-// combining marks are always measured.
+// combining marks are always measured, and so are texts longer than a
+// name or an address.
 struct TextsInTurn {
   std::vector<std::string> texts;  // added one a pass, in this order
   int measured;                    // AnyNumber: as the font's kerning and ligatures have it
@@ -223,6 +224,7 @@ TEST_F(ListColumnFit, OnlyTextsThatMayWidenTheColumnAreMeasuredAndTheWidthIsExac
       {{WideW, "\u0412\u041b\u0410\u041d"}, 2},
       {{WideW, "\u4e2d\u6587"}, 2},
       {{"iiiiiiiiiiii", "\u0428\u0428\u0428"}, 2},
+      {{std::string(100, 'W'), std::string(80, 'i')}, 2},
       {{"AVAVAV", "To Wa", "ffi fl", "LTAV", "Yo.", "r, y.", "AVAVA\u00c9"}, AnyNumber},
   };
   for (const TextsInTurn& turn : cases) {
