@@ -17,13 +17,15 @@ KeptAddress& Kept() {
 
 } // namespace
 
-UdpAddress DeviceAddressOf(const std::string& text) {
+const UdpAddress& DeviceAddressOf(const std::string& text, unsigned short port) {
     KeptAddress& kept = Kept();
     if (!kept.Address || kept.Text != text) {
         kept.Address = UdpAddress(text.c_str());
         kept.Text = text;
         ++kept.Lookups;
     }
+    if (kept.Address->valid() && kept.Address->get_port() != port)
+        kept.Address->set_port(port);
     return *kept.Address;
 }
 

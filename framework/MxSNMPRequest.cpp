@@ -46,10 +46,9 @@ std::string MxSNMPRequest::BaseOid(int index) const {
 }
 
 SnmpTarget& MxSNMPRequest::MakeTargets(UTarget& userTarget, CTarget& communityTarget) {
-    UdpAddress address = DeviceAddressOf(Device.Address);
+    const UdpAddress& address = DeviceAddressOf(Device.Address, Device.Port);
     if (!address.valid())
         ThrowFrameworkError(ERR_BAD_ADDRESS);
-    address.set_port(Device.Port);
     // Only the target the request goes through is given the address: each
     // takes a copy of it, once a request.
     if (Security.Version == version3) {

@@ -160,15 +160,16 @@ bool snmp_endpoint_of(const GenAddress& address, unsigned short default_port, Sn
     status = SNMP_STATUS_TRANSPORT_UNSUPPORTED;
     return false;
   }
-  std::string ip = address.get_printable();
-  unsigned short port = 0;
-  if (kind == type_udp) {
-    const UdpAddress udp(address);
-    port = udp.get_port();
-    ip = IpAddress(address).get_printable();
-  }
+  // The address's own bytes, the IPv4 address and a UDP address's port
+  // after it, rather than its text printed and parsed again at each request.
+  sockaddr_in v4{};
+  v4.sin_family = AF_INET;
+  unsigned char* ip = reinterpret_cast<unsigned char*>(&v4.sin_addr);
+  for (int i = 0; i < 4; ++i) ip[i] = address[i];
+  unsigned short port = kind == type_udp ? static_cast<unsigned short>(address[4] * 256 + address[5]) : 0;
   if (port == 0) port = default_port;
-  if (!endpoint.assign(ip, port)) {
+  v4.sin_port = htons(port);
+  if (!endpoint.assign(reinterpret_cast<const sockaddr*>(&v4), sizeof v4)) {
     status = SNMP_STATUS_RESOURCE_UNAVAILABLE;
     return false;
   }

@@ -48,7 +48,7 @@ bool SnmpTarget::get_address(GenAddress& address) const {
   return true;
 }
 
-bool SnmpTarget::set_address(Address& address) {
+bool SnmpTarget::set_address(const Address& address) {
   static_cast<SnmpSyntax&>(my_address_) = address;
   validity_ = my_address_.valid() ? 1 : 0;
   return validity_ != 0;
@@ -114,7 +114,7 @@ UTarget& UTarget::operator=(const UTarget& other) {
   return *this;
 }
 
-bool UTarget::set_address(Address& address) {
+bool UTarget::set_address(const Address& address) {
   engine_id_ = "";
   return SnmpTarget::set_address(address);
 }

@@ -39,7 +39,7 @@ class SnmpTarget {
   virtual void set_default_retries(const int retries);
   virtual SnmpTarget* clone() const;
   virtual bool get_address(GenAddress& address) const;
-  virtual bool set_address(Address& address);
+  virtual bool set_address(const Address& address);
   virtual snmp_version get_version() const { return version_; }
   virtual void set_version(const snmp_version version) { version_ = version; }
 
@@ -107,7 +107,7 @@ class UTarget : public SnmpTarget {
 
   UTarget* clone() const override { return new UTarget(*this); }
   // Forgets the engine id, then sets the address.
-  bool set_address(Address& address) override;
+  bool set_address(const Address& address) override;
 
   void set_security_name(const char* name) { security_name_ = name; }
   void set_security_name(const OctetStr& name) { security_name_ = name; }

@@ -687,6 +687,8 @@ std::string shownText(const TControl* control) {
 
 int beepCount() { return detail::beeps(); }
 
+int cellTextsMeasured() { return detail::cellTextsMeasured(); }
+
 int paintCount(const TControl* control) {
   if (detail::drawnByParent(control)) return control->data()->paints;
   QWidget* widget = control->data()->widget;

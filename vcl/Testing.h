@@ -265,6 +265,9 @@ int columnRoom(const TListView* view);
 int freeColumnSpace(const TListView* view);
 // The width of the text in the list's font.
 int listTextWidth(const TListView* view, const std::string& text);
+// How many cell texts the lists have measured to fit their columns so far:
+// a text that cannot widen its column is not measured.
+int cellTextsMeasured();
 
 // The font a control's text is shown in: its height in pixels and whether
 // it is bold.

@@ -12,6 +12,7 @@
 #include <numeric>
 #include <utility>
 
+#include "vcl/detail/TestHooks.h"
 #include "vcl/detail/TextWidths.h"
 
 namespace vcl::detail {
@@ -81,16 +82,21 @@ bool ColumnFit::eventFilter(QObject*, QEvent* event) {
 }
 
 void ColumnFit::measure(QTreeWidgetItem* row, const std::vector<int>& columns) {
-  // The text as it is laid out to be painted, in fractions of a pixel.
+  // The text as it is laid out to be painted, in fractions of a pixel. A
+  // text that surely fits in its column's widest so far cannot widen it
+  // and is not measured: most rows' texts, where each row's differ.
   const QFont font = view_->font();
   const int margins = cellMargins();
   for (int i : columns) {
     const QString text = row->text(i);
     if (text.isEmpty()) continue;
-    int need = qCeil(textAdvance(font, text)) + margins;
+    int around = margins;
     if (i == 0 && row->data(0, Qt::CheckStateRole).isValid())
-      need += view_->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, view_) + margins;
-    cellNeeds_[static_cast<size_t>(i)] = std::max(cellNeeds_[static_cast<size_t>(i)], need);
+      around += view_->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, view_) + margins;
+    int& widest = cellNeeds_[static_cast<size_t>(i)];
+    if (widest > around && surelyFits(font, text, widest - around)) continue;
+    ++cellTextsMeasured();
+    widest = std::max(widest, qCeil(textAdvance(font, text)) + around);
   }
 }
 

@@ -28,6 +28,11 @@ int& beeps() {
   return count;
 }
 
+int& cellTextsMeasured() {
+  static int count = 0;
+  return count;
+}
+
 std::string buttonNames(unsigned buttons) {
   static const std::pair<unsigned, const char*> kNames[] = {
       {mbYes, "Yes"},     {mbNo, "No"},         {mbOK, "OK"},   {mbCancel, "Cancel"},     {mbAbort, "Abort"},

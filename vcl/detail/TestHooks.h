@@ -41,6 +41,8 @@ std::deque<std::function<void(TForm&)>>& modalActions();
 // is installed: each runs with the box's text once the box is active.
 std::deque<std::function<void(const std::string& text)>>& messageBoxActions();
 int& beeps();
+// The cell texts the lists' column fits have measured.
+int& cellTextsMeasured();
 std::string buttonNames(unsigned buttons);
 
 }  // namespace vcl::detail

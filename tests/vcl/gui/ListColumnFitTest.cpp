@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -196,6 +197,57 @@ TEST_F(ListColumnFit, TheSameCaptionsInALargerFontAreFittedToThatFont) {
   EXPECT_TRUE(headerShownWhole(view, 1));
   EXPECT_GT(shownColumnWidth(view, 1), shownColumnWidth(small, 1));
   EXPECT_GT(shownHeaderHeight(view), shownHeaderHeight(small));
+}
+
+// A cell text that cannot be wider than its column's widest so far is not
+// measured; the columns come out as wide as where every text is measured.
+// A shorter text may be the wider one; texts of other scripts and with
+// combining marks are always measured, and so are texts longer than a
+// name or an address.
+struct TextsInTurn {
+  std::vector<std::string> texts;  // added one a pass, in this order
+  int measured;                    // AnyNumber: as the font's kerning and ligatures have it
+};
+constexpr int AnyNumber = -1;
+
+TEST_F(ListColumnFit, OnlyTextsThatMayWidenTheColumnAreMeasuredAndTheWidthIsExact) {
+  const std::string WideW(8, 'W');
+  const TextsInTurn cases[] = {
+      {{"iiiiii", "WWW"}, 2},
+      {{"WWW", "iiiiii"}, 1},
+      {{"VLAN 9", "VLAN 10"}, 2},
+      {{"VLAN 10", "VLAN 9"}, 1},
+      {{"88-88-88-88-88-88-88", LongMac}, 1},
+      {{LongMac, "00-11-22-33-44-55-66"}, 2},
+      {{WideW, "\u00e9t\u00e9"}, 1},
+      {{WideW, "e\u0301te\u0301"}, 2},
+      {{WideW, "\u0412\u041b\u0410\u041d"}, 2},
+      {{WideW, "\u4e2d\u6587"}, 2},
+      {{"iiiiiiiiiiii", "\u0428\u0428\u0428"}, 2},
+      {{std::string(100, 'W'), std::string(80, 'i')}, 2},
+      {{"AVAVAV", "To Wa", "ffi fl", "LTAV", "Yo.", "r, y.", "AVAVA\u00c9"}, AnyNumber},
+  };
+  for (const TextsInTurn& turn : cases) {
+    SCOPED_TRACE(turn.texts.front() + " then " + turn.texts.back());
+    open(600, {{"Name", 10}});
+    const int before = cellTextsMeasured();
+    for (const std::string& text : turn.texts) {
+      addRow(text, {});
+      settle();
+    }
+    if (turn.measured != AnyNumber) {
+      EXPECT_EQ(cellTextsMeasured() - before, turn.measured);
+    }
+    const int fitted = shownColumnWidth(view, 0);
+    int widest = 0;
+    for (const std::string& text : turn.texts) {
+      view->Items()->Clear();
+      addRow(text, {});
+      settle();
+      widest = std::max(widest, shownColumnWidth(view, 0));
+    }
+    EXPECT_EQ(fitted, widest);
+  }
 }
 
 }  // namespace list_column_fit_test
