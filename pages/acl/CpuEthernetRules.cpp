@@ -70,6 +70,7 @@ const AclRuleLayout CpuEthernetRule = {
     .checks = cpu_ethernet_rules::RuleChecks,
     .sameKeyMessage = "Has already a record with the same Profile ID and Access ID. Please change eithor of them.",
     .permitMessage = "Permit option must be checked.",
+    .emptyChoiceMessage = cpu_ethernet_rules::CheckEmpty,
     .resetAfterEdit = true,
     .readyFlag = false,
     .stopButton = false,
