@@ -77,5 +77,7 @@ const AclRuleLayout CpuEthernetRule = {
     .openingAction = "permit",
     .portsPerRow = 12,
     .samples = SamplesLabel::None,
+    // Reads and writes say how they ended in the status line shown, as on the
+    // other rule windows: prevents a refused read going unseen.
     .formCaption = "CPU Ethernet Rule",
 };
