@@ -7,6 +7,7 @@
 #include "framework/MxIndexCoding.h"
 #include "framework/MxPortList.h"
 #include "framework/MxSNMPRequest2Edits.h"
+#include "framework/MxWrittenValue.h"
 #include "vcl/ComCtrls.h"
 #include "vcl/Forms.h"
 
@@ -67,15 +68,6 @@ namespace {
 // The cell a read lists for a variable's value.
 std::string CellOf(const MxSNMPVarDef& def) {
     return def.Syntax == SYN_BITLIST && *def.Value != NotDone ? BitListToRanges(*def.Value, true) : *def.Value;
-}
-
-// A bits value's hex text without the zero octets at its end: they set no
-// bit, so a value shorter by them (an agent's, sent as far as its last bit)
-// names the same bits.
-std::string BitsWithoutTrailingZeroOctets(std::string hex) {
-    while (hex.size() >= 2 && hex.size() % 2 == 0 && hex.ends_with("00"))
-        hex.resize(hex.size() - 2);
-    return hex;
 }
 
 // The value a listed cell of the variable stands for.
@@ -193,15 +185,11 @@ bool MxSNMPRequest2Edits::ListsAs(const MxSNMPVarList& values, int var, const st
     const std::string text = CellOf(def);
     if (text == cell)
         return true;
-    if (*def.Value == NotDone || cell == NotDone)
+    // A bits value listed as names is compared as listed; listed as its hex,
+    // by the bits it sets, as a port list is by its ports.
+    if (def.Syntax == SYN_BITSTR && *def.Value != *values.GetVar(var)->Value)
         return false;
-    // A bits value listed as its hex (not turned into names) is compared by
-    // the bits it sets, as a port list is by its ports.
-    if (def.Syntax == SYN_BITSTR && *def.Value == *values.GetVar(var)->Value)
-        return BitsWithoutTrailingZeroOctets(text) == BitsWithoutTrailingZeroOctets(cell);
-    if (def.Syntax != SYN_BITLIST)
-        return false;
-    return BitListToRanges(*def.Value, false) == BitListToRanges(ExtractBracketedHex(cell), false);
+    return SameWrittenValue(def, *def.Value, ValueOfCell(def, cell));
 }
 
 void MxSNMPRequest2Edits::OnListSelect(TObject* sender, TListItem* item, bool selected) {
@@ -311,19 +299,13 @@ std::string MxSNMPRequest2Edits::SwitchHolds(int var) const {
 void MxSNMPRequest2Edits::LeaveOutUnchanged(MxSNMPVarList& list, const std::vector<std::vector<int>>& groups) const {
     if (list.IsTable() || HeldBySwitch.size() != static_cast<std::size_t>(list.GetCount()))
         return;
-    // A port list names ports: octets of no port that an agent left off its
-    // end, or that the picker adds, change nothing.
     const auto changed = [&](int var) {
         if (!list.IsWritten(var))
             return false;
-        const std::string& value = *list.GetVar(var)->Value;
-        const std::string& held = HeldBySwitch[static_cast<std::size_t>(var)];
         if (UnknownToSwitch.contains(var))
             return true;
-        if (value == held)
-            return false;
-        return list.GetVar(var)->Syntax != SYN_BITLIST || held.empty() || held == NotDone ||
-               BitListToRanges(value, false) != BitListToRanges(held, false);
+        const MxSNMPVarDef& def = *list.GetVar(var);
+        return !SameWrittenValue(def, *def.Value, HeldBySwitch[static_cast<std::size_t>(var)]);
     };
     std::vector<bool> kept;
     for (int i = 0; i < list.GetCount(); ++i)

@@ -10,6 +10,7 @@
 #include "framework/MxPortList.h"
 #include "framework/MxSNMPError.h"
 #include "framework/MxSNMPRequest2Edits.h"
+#include "framework/MxWrittenValue.h"
 #include "gui/PageHelpers.h"
 #include "gui/PageReadiness.h"
 #include "gui/PortNumbering.h"
@@ -105,17 +106,6 @@ void MarkLeftOut(MxSNMPVarList& list, const std::vector<int>& columns) {
     for (int column = list.KeyCount; column < list.GetCount(); ++column)
         if (std::find(columns.begin(), columns.end(), column) == columns.end())
             list.GetVar(column)->Access |= ACC_INVALID;
-}
-
-// Two values of a column as a write carries them; a port list by the
-// ports it names, whatever octets of no port an agent left off its end or
-// the picker added.
-bool SameValue(const MxSNMPVarDef& column, const std::string& value, const std::string& other) {
-    if (value == other)
-        return true;
-    if (column.Syntax != SYN_BITLIST || value == NotDone || other == NotDone)
-        return false;
-    return BitListToRanges(value, false) == BitListToRanges(other, false);
 }
 
 } // namespace
@@ -675,7 +665,7 @@ bool TAclRuleForm::Write(std::vector<int> columns, const std::string& status, st
             const auto cell = listed.find(column);
             const auto given = EntrySelection.find(column);
             if ((cell != listed.end() && Binder->ListsAs(marked, column, cell->second)) ||
-                (given != EntrySelection.end() && SameValue(var, value, given->second)))
+                (given != EntrySelection.end() && SameWrittenValue(var, value, given->second)))
                 var.Access |= ACC_INVALID;
             if (!(var.Access & ACC_INVALID))
                 SelectionSent[column] = value;
