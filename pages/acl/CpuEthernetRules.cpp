@@ -63,6 +63,8 @@ const RuleCheck RuleChecks[] = {
 } // namespace
 } // namespace cpu_ethernet_rules
 
+// Its reads and writes say how they ended in the status line it shows, as
+// on the other rule windows: prevents a refused read going unseen.
 const AclRuleLayout CpuEthernetRule = {
     .columns = cpu_ethernet_rules::RuleColumns,
     .fields = cpu_ethernet_rules::RuleFields,
@@ -77,7 +79,5 @@ const AclRuleLayout CpuEthernetRule = {
     .openingAction = "permit",
     .portsPerRow = 12,
     .samples = SamplesLabel::None,
-    // Reads and writes say how they ended in the status line shown, as on the
-    // other rule windows: prevents a refused read going unseen.
     .formCaption = "CPU Ethernet Rule",
 };
