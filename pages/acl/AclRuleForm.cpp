@@ -574,7 +574,15 @@ bool TAclRuleForm::Check(const RuleCheck& check) {
 }
 
 bool TAclRuleForm::CheckInputs() {
-    return std::all_of(Layout.checks.begin(), Layout.checks.end(), [this](const RuleCheck& c) { return Check(c); });
+    if (!std::all_of(Layout.checks.begin(), Layout.checks.end(), [this](const RuleCheck& c) { return Check(c); }))
+        return false;
+    // A ticked choice that shows nothing (the switch holds a value outside its
+    // list) has no value to write: prevents the field the user ticked being
+    // left out of the write unsaid, or the write said as "Nothing to set.".
+    for (const RuleField& field : Layout.fields)
+        if (field.input == RuleInput::Choice && Ticked(field.column) && Control(field.column)->Text().empty())
+            return Refuse(Layout.emptyChoiceMessage, field.column);
+    return true;
 }
 
 bool TAclRuleForm::IsListedKey() const {

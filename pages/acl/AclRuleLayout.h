@@ -128,6 +128,9 @@ struct AclRuleLayout {
     std::span<const RuleCheck> checks;
     const char* sameKeyMessage = "";
     const char* permitMessage = "";
+    // The window's message of a ticked field left empty, said of a ticked
+    // choice that shows nothing where the checks name no such choice.
+    const char* emptyChoiceMessage = "Some check field is empty.";
     // The "VLAN" box heads the options and switches the VLAN fields.
     bool vlanBox = true;
     // Ticked by Check All after the "VLAN" box.

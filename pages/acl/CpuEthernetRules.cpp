@@ -63,6 +63,8 @@ const RuleCheck RuleChecks[] = {
 } // namespace
 } // namespace cpu_ethernet_rules
 
+// Its reads and writes say how they ended in the status line it shows, as
+// on the other rule windows: prevents a refused read going unseen.
 const AclRuleLayout CpuEthernetRule = {
     .columns = cpu_ethernet_rules::RuleColumns,
     .fields = cpu_ethernet_rules::RuleFields,
@@ -70,6 +72,7 @@ const AclRuleLayout CpuEthernetRule = {
     .checks = cpu_ethernet_rules::RuleChecks,
     .sameKeyMessage = "Has already a record with the same Profile ID and Access ID. Please change eithor of them.",
     .permitMessage = "Permit option must be checked.",
+    .emptyChoiceMessage = cpu_ethernet_rules::CheckEmpty,
     .resetAfterEdit = true,
     .readyFlag = false,
     .stopButton = false,

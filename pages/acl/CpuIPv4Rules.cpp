@@ -114,6 +114,7 @@ const AclRuleLayout CpuIPv4Rule = {
     .checks = cpu_ipv4_rules::RuleChecks,
     .sameKeyMessage = "Has already a record with the same Profile ID and Access ID. Please change eithor of them.",
     .permitMessage = "Permit option must be checked.",
+    .emptyChoiceMessage = cpu_ipv4_rules::CheckEmpty,
     .checkAllTicks = cpu_ipv4_rules::VlanTicks,
     .resetAfterEdit = true,
     .readyFlag = false,

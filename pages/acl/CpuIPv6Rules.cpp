@@ -61,6 +61,7 @@ const AclRuleLayout CpuIPv6Rule = {
     .checks = cpu_ipv6_rules::RuleChecks,
     .sameKeyMessage = "Has already a record with the same Profile ID and Access ID. Please change eithor of them.",
     .permitMessage = "Permit option must be checked.",
+    .emptyChoiceMessage = cpu_ipv6_rules::CheckEmpty,
     .vlanBox = false,
     .resetAfterEdit = true,
     .readyFlag = false,

@@ -65,6 +65,7 @@ const AclRuleLayout CpuPacketContentRule = {
     .checks = cpu_packet_content_rules::RuleChecks,
     .sameKeyMessage = "Has already a record with the same Profile ID and Access ID. Please change eithor of them.",
     .permitMessage = "Permit option must be checked.",
+    .emptyChoiceMessage = cpu_packet_content_rules::CheckEmpty,
     .vlanBox = false,
     .resetAfterEdit = true,
     .readyFlag = false,

@@ -184,6 +184,7 @@ const AclRuleLayout EgressIPv6Rule = {
     .checks = egress_ipv6_rules::EgressChecks,
     .sameKeyMessage = "Has already a record with the same Profile ID and Access ID. Please change eithor of them.",
     .permitMessage = "Permit option must be checked.",
+    .emptyChoiceMessage = egress_ipv6_rules::CheckedEmpty,
     .vlanBox = false,
     // An Add after Stop is written and read again like any other: a press
     // that sent nothing, leaving Refresh and Edit refused, would look done.

@@ -175,6 +175,7 @@ const AclRuleLayout IPv6Rule = {
     .checks = ipv6_rules::IngressChecks,
     .sameKeyMessage = "Has already a record with the same Profile ID and Access ID. Please change eithor of them.",
     .permitMessage = "Permit option must be checked.",
+    .emptyChoiceMessage = ipv6_rules::CheckedEmpty,
     .vlanBox = false,
     // An Add after Stop is written and read again like any other: a press
     // that sent nothing, leaving Refresh and Edit refused, would look done.

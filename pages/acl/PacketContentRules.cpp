@@ -167,6 +167,7 @@ const AclRuleLayout PacketContentRule = {
     .checks = packet_content_rules::RuleChecks,
     .sameKeyMessage = "Has already a record with the same IP Rule ID and Access ID. Please change eithor of them.",
     .permitMessage = "Permit option must be checked.",
+    .emptyChoiceMessage = packet_content_rules::CheckedEmpty,
     .vlanBox = false,
     .checkAllLeaves = packet_content_rules::LeftByCheckAll,
     .checkAllByChoice = packet_content_rules::TickedByChoice,

@@ -245,6 +245,28 @@ TEST_F(CpuEthernetRuleTest, PriorityIsANumberAndMacAddressesAreTypedInFull) {
     EXPECT_TRUE(form->Tick(7)->Checked());
 }
 
+// The switch refuses every read of the rules' actions.
+class ReadRefusedCpuEthernetRuleTest : public RuleWindowTest {
+protected:
+    ReadRefusedCpuEthernetRuleTest()
+        : RuleWindowTest(CpuEthernetRule, EthernetRules,
+                         std::string("fault geterror:genErr@") + EthernetRules + "8\n") {}
+};
+
+// A read the switch refuses is said in the window's status line, on
+// opening and after Refresh; the window stays usable.
+TEST_F(ReadRefusedCpuEthernetRuleTest, ARefusedReadIsSaidInTheStatusLine) {
+    for (int read = 0; read < 2; ++read) {
+        SCOPED_TRACE(read);
+        if (read > 0)
+            click(form->GetButton);
+        ASSERT_TRUE(WaitReady());
+        EXPECT_EQ(Panel().rfind("Get: (SNMP) Cannot perform operation, General Error! Receive at ", 0), 0u) << Panel();
+        EXPECT_TRUE(form->GetButton->Enabled() && form->AddButton->Enabled());
+    }
+    EXPECT_TRUE(form->CloseQuery());
+}
+
 // The first read's second reply later than any wait of the window's own:
 // closing ends the walk at that reply and the window goes; nothing is
 // written.

@@ -259,6 +259,36 @@ TEST_F(EgressIPv4RuleNotReadyTest, AnEditWithNothingTickedWritesNothing) {
     EXPECT_NE(status.find("Nothing to set."), std::string::npos) << status;
 }
 
+// A rule whose protocol the switch holds outside the window's list.
+class EgressIPv4RuleOtherProtocolTest : public RuleWindowTest {
+public:
+    EgressIPv4RuleOtherProtocolTest()
+        : RuleWindowTest(EgressIPv4Rule, Rules, std::string(Rules) + "11.2.1 Integer 7\n") {}
+};
+
+// The protocol shows nothing: ticked, it has no value to write, and the Edit
+// is refused as for a ticked empty field, the protocol taking the focus; the
+// rule's DSCP alone is written.
+TEST_F(EgressIPv4RuleOtherProtocolTest, ATickedProtocolShowingNothingIsRefused) {
+    form->Show();
+    selectItem(form->ListView1, 0);
+    ASSERT_EQ(form->Choice(10)->Text(), "");
+    Tick(9);
+    typeOver(form->Edit(9), "12");
+    Tick(10);
+    {
+        MessageBoxResponder boxes;
+        boxes.expect("Some check field is empty.");
+        click(form->EditButton);
+    }
+    EXPECT_EQ(form->ActiveControl(), form->Control(10));
+    EXPECT_TRUE(Written().empty());
+    Tick(10);
+    click(form->EditButton);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Written(), Texts{"10.2.1=12"});
+}
+
 } // namespace
 
 } // namespace egress_ipv4_rule_form_test
