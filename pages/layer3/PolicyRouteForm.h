@@ -49,6 +49,8 @@ private:
     bool Idle();
     // The selected entry's complete settings, each checked.
     bool SettingsFilled();
+    // The next hop shows what the selected entry holds.
+    bool HopLeftAsHeld() const;
     void WriteEntry(const std::vector<int>& columns, const std::string& name, const std::string& status);
 };
 
