@@ -83,10 +83,10 @@ std::string TEquipmentBasicInfoForm::ModeHeldAtPress() {
     return known;
 }
 
-void TEquipmentBasicInfoForm::ReadDone(bool succeeded) {
-    const bool opening = !std::exchange(Opened, true);
-    // The page reads its values twice when it opens.
-    if (succeeded && opening)
+void TEquipmentBasicInfoForm::ReadDone(bool) {
+    // The page reads its values twice when it opens, the second time
+    // whatever the first read gave.
+    if (!std::exchange(Opened, true))
         Readiness->Read();
 }
 

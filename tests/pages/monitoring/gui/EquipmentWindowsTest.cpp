@@ -4,6 +4,7 @@
 // and a refused or unanswered request leaving the window usable.
 #include <gtest/gtest.h>
 
+#include <iostream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -217,4 +218,26 @@ TEST_F(OtherModeEquipmentTest, AModeTheListDoesNotNameIsNoChangeAndNoReboot) {
 
 } // namespace
 
+} // namespace equipment_windows_test
+
+namespace equipment_windows_test {
+namespace {
+
+// The switch refuses every read of the capacity, so each read of the window
+// fails.
+class RefusedReadEquipmentTest : public EquipmentWindowTest {
+protected:
+    RefusedReadEquipmentTest() : EquipmentWindowTest("fault geterror:genErr@1.3.6.1.4.1.64223.12.11.1.1\n") {}
+};
+
+// The window reads its values a second time as it opens, whatever the first
+// read gave: the second read is the one that shows them, or says why not.
+TEST_F(RefusedReadEquipmentTest, TheWindowReadsTwiceAsItOpensAfterAFailedFirstRead) {
+    ASSERT_TRUE(agent.Settle());
+    EXPECT_EQ(agent.Count("get"), 2);
+    EXPECT_NE(Panel().find("Get: "), std::string::npos) << Panel();
+    EXPECT_TRUE(form->CloseQuery());
+}
+
+} // namespace
 } // namespace equipment_windows_test
