@@ -136,6 +136,34 @@ TEST_F(EquipmentWindowTest, AModeTakenBeforeAFailedReadIsNoChangeAgain) {
     EXPECT_EQ(Sets(agent), (std::vector<std::string>{StackMode + "=1", ForceMasterRole + "=1"}));
 }
 
+// The reply to a new mode was lost and the read after it failed too; the
+// switch took the mode all the same. The mode read before is no longer
+// known to be the one the switch holds: the mode chosen back is compared
+// with the one it holds at the press, a change, asked about and written.
+TEST_F(EquipmentWindowTest, AModeChosenBackAfterALostReplyIsComparedWithTheSwitch) {
+    // One try of each request: the write and the read after it go unanswered once.
+    form->Binder->Request.Retries = 0;
+    Pick(form->cbxStackMode, "enabled");
+    agent.Faults({"drop:1"});
+    {
+        MessageBoxResponder boxes;
+        boxes.expect("The Device will reboot.", mrOk);
+        boxes.expect("Settings: the switch did not answer ((SNMPClass) SNMP request timed out!); the window shows "
+                     "what it holds now.");
+        click(form->SetButton);
+        ASSERT_TRUE(WaitReady());
+    }
+    agent.Faults({"value " + StackMode + " Integer 1"});
+    Pick(form->cbxStackMode, "disabled");
+    {
+        MessageBoxResponder boxes;
+        boxes.expect("The Device will reboot.", mrOk);
+        click(form->SetButton);
+        ASSERT_TRUE(WaitReady());
+    }
+    EXPECT_EQ(Sets(agent), std::vector<std::string>{StackMode + "=2"});
+}
+
 // The master role cannot be forced while stacking is disabled.
 class RefusingEquipmentTest : public EquipmentWindowTest {
 protected:
