@@ -308,10 +308,6 @@ std::string MxSNMPRequest2Edits::SwitchHolds(int var) const {
     return HeldBySwitch[static_cast<std::size_t>(var)];
 }
 
-bool MxSNMPRequest2Edits::SwitchHoldsKnown(int var) const {
-    return var >= 0 && static_cast<std::size_t>(var) < HeldBySwitch.size() && !UnknownToSwitch.contains(var);
-}
-
 void MxSNMPRequest2Edits::LeaveOutUnchanged(MxSNMPVarList& list, const std::vector<std::vector<int>>& groups) const {
     if (list.IsTable() || HeldBySwitch.size() != static_cast<std::size_t>(list.GetCount()))
         return;

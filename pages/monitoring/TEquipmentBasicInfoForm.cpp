@@ -72,7 +72,7 @@ TEquipmentBasicInfoForm::~TEquipmentBasicInfoForm() = default;
 std::string TEquipmentBasicInfoForm::ModeHeldAtPress() {
     using namespace equipment_basic_info_form;
 
-    const std::string known = Binder->SwitchHoldsKnown(ModeColumn) ? Binder->SwitchHolds(ModeColumn) : std::string();
+    const std::string known = Binder->WriteOutcomeUnknown(ModeColumn) ? std::string() : Binder->SwitchHolds(ModeColumn);
     try {
         if (!ModeBinder->Busy && ReadShowingFailure(ModeBinder.get())) {
             const std::string held = *ModeBinder->Request.VarList.GetVar(0)->Value;
@@ -108,7 +108,7 @@ void TEquipmentBasicInfoForm::WriteSettings() {
     // is no longer known to be the switch's: a mode chosen back to it was
     // taken as unchanged, neither asked about nor written.
     const std::string chosen = cbxStackMode->Text();
-    const bool chosenSinceRead = !Binder->SwitchHoldsKnown(ModeColumn) || chosen != Binder->SwitchHolds(ModeColumn);
+    const bool chosenSinceRead = Binder->WriteOutcomeUnknown(ModeColumn) || chosen != Binder->SwitchHolds(ModeColumn);
     const bool modeChanged = cbxStackMode->ItemIndex() >= 0 && chosenSinceRead && chosen != ModeHeldAtPress();
     // The notice lets the user call the reboot off instead of only telling it.
     if (modeChanged && MessageDlg(RebootNotice, mtInformation, mbOK | mbCancel) != mrOk)
