@@ -143,6 +143,9 @@ public:
     // at a SET the switch acknowledged since: what the switch holds as far as
     // the window knows, also after a read that failed. Empty before a read.
     std::string SwitchHolds(int var) const;
+    // A SET carrying the variable went unanswered since the last read: what
+    // the switch holds of it is unknown, whatever SwitchHolds gives.
+    bool WriteOutcomeUnknown(int var) const { return UnknownToSwitch.contains(var); }
 
     // The variables in list-view column order: hidden ones, then shown ones.
     std::vector<int> ColumnOrder() const;

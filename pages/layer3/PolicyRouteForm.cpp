@@ -1,6 +1,7 @@
 #include "pages/layer3/PolicyRouteForm.h"
 
 #include <functional>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -209,6 +210,12 @@ void TPolicyRouteForm::AddButtonClick(TObject*) {
     WriteEntry(columns, name, "createAndGo");
 }
 
+bool TPolicyRouteForm::HopLeftAsHeld() const {
+    const std::map<int, std::string> row = Edits->SelectedCells();
+    const auto cell = row.find(policy_route_form::NextHop);
+    return cell != row.end() && cell->second == HopEdit->Text();
+}
+
 // An empty profile or access ID would be written as 0.
 bool TPolicyRouteForm::SettingsFilled() {
     const std::pair<TEdit*, const char*> required[] = {{PIDEdit, InputProfile}, {AIDEdit, InputAccess}};
@@ -218,7 +225,9 @@ bool TPolicyRouteForm::SettingsFilled() {
             edit->SetFocus();
             return false;
         }
-    return CheckIpText(HopEdit);
+    // A next hop left as the entry holds it is not written, so not checked:
+    // one the switch did not give refused every Set of the entry's IDs.
+    return HopLeftAsHeld() || CheckIpText(HopEdit);
 }
 
 void TPolicyRouteForm::SetButtonClick(TObject*) {

@@ -6,7 +6,7 @@
 // matches (its profile and access ID) to a next hop. Add creates an entry
 // from its name alone; Set, with the entry selected, fills in profile,
 // access ID, next hop and state; Delete destroys it. One request at a
-// time; the window does not close while a request is out.
+// time; closing cuts a read short and lets a write out end first.
 class TPolicyRouteForm : public TBoundTableForm {
 public:
     explicit TPolicyRouteForm(TComponent* owner);
@@ -49,6 +49,8 @@ private:
     bool Idle();
     // The selected entry's complete settings, each checked.
     bool SettingsFilled();
+    // The next hop shows what the selected entry holds.
+    bool HopLeftAsHeld() const;
     void WriteEntry(const std::vector<int>& columns, const std::string& name, const std::string& status);
 };
 

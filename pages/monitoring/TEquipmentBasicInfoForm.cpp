@@ -70,7 +70,9 @@ TEquipmentBasicInfoForm::TEquipmentBasicInfoForm(TComponent* owner)
 TEquipmentBasicInfoForm::~TEquipmentBasicInfoForm() = default;
 
 std::string TEquipmentBasicInfoForm::ModeHeldAtPress() {
-    const std::string known = Binder->SwitchHolds(equipment_basic_info_form::ModeColumn);
+    using namespace equipment_basic_info_form;
+
+    const std::string known = Binder->WriteOutcomeUnknown(ModeColumn) ? std::string() : Binder->SwitchHolds(ModeColumn);
     try {
         if (!ModeBinder->Busy && ReadShowingFailure(ModeBinder.get())) {
             const std::string held = *ModeBinder->Request.VarList.GetVar(0)->Value;
@@ -83,10 +85,10 @@ std::string TEquipmentBasicInfoForm::ModeHeldAtPress() {
     return known;
 }
 
-void TEquipmentBasicInfoForm::ReadDone(bool succeeded) {
-    const bool opening = !std::exchange(Opened, true);
-    // The page reads its values twice when it opens.
-    if (succeeded && opening)
+void TEquipmentBasicInfoForm::ReadDone(bool) {
+    // The page reads its values twice when it opens, the second time
+    // whatever the first read gave.
+    if (!std::exchange(Opened, true))
         Readiness->Read();
 }
 
@@ -102,9 +104,12 @@ void TEquipmentBasicInfoForm::WriteSettings() {
     // written once is not taken as changed again.
     // A mode the list does not name shows no choice: nothing of it is
     // written, and no reboot is due.
+    // After a write of the mode whose reply was lost, the mode read before
+    // is no longer known to be the switch's: a mode chosen back to it was
+    // taken as unchanged, neither asked about nor written.
     const std::string chosen = cbxStackMode->Text();
-    const bool modeChanged =
-        cbxStackMode->ItemIndex() >= 0 && chosen != Binder->SwitchHolds(ModeColumn) && chosen != ModeHeldAtPress();
+    const bool chosenSinceRead = Binder->WriteOutcomeUnknown(ModeColumn) || chosen != Binder->SwitchHolds(ModeColumn);
+    const bool modeChanged = cbxStackMode->ItemIndex() >= 0 && chosenSinceRead && chosen != ModeHeldAtPress();
     // The notice lets the user call the reboot off instead of only telling it.
     if (modeChanged && MessageDlg(RebootNotice, mtInformation, mbOK | mbCancel) != mrOk)
         return;

@@ -196,10 +196,14 @@ void TGuestVlanNameForm::SetBtnClick(TObject*) {
     }
     std::vector<WriteStage> stages;
     if (!Descriptor.Settings.empty()) {
+        // A password typed back to the one read after a write of it went
+        // unanswered is written: taken as unchanged, it was not, while the
+        // switch may hold the one sent.
+        const int password = Descriptor.PasswordColumn;
         std::vector<int> settings;
         for (const SettingRow& row : Descriptor.Settings)
-            if (row.Column != Descriptor.PasswordColumn ||
-                PasswordEdit->Text() != Binder->SwitchHolds(Descriptor.PasswordColumn))
+            if (row.Column != password || Binder->WriteOutcomeUnknown(password) ||
+                PasswordEdit->Text() != Binder->SwitchHolds(password))
                 settings.push_back(row.Column);
         // The guest VLAN is written whether the switch took the settings or
         // not; a setting left as read is left out: it would undo another

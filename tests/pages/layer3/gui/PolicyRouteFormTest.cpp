@@ -293,3 +293,42 @@ TEST_F(WideIdsPolicyRouteTest, IdsHeldBeyondTheEditsAreNotCutShort) {
 
 } // namespace
 } // namespace policy_route_form_test
+
+namespace policy_route_form_test {
+namespace {
+
+// The switch gives no next hop for pr-voice: the editor shows the mark of
+// a cell not given.
+class NoNextHopPolicyRouteTest : public PolicyRouteFormTest {
+protected:
+    NoNextHopPolicyRouteTest()
+        : PolicyRouteFormTest(std::string("fault absent@") + Entry + "4." + StringIndex("pr-voice") + "\n") {}
+};
+
+// A next hop left as the switch holds it is neither checked nor written:
+// the access ID changed goes alone. A next hop typed is checked as ever.
+TEST_F(NoNextHopPolicyRouteTest, ANextHopNotGivenDoesNotStopASetOfTheIds) {
+    Select("pr-voice");
+    ASSERT_EQ(form->HopEdit->Text(), "(NULL)");
+    typeOver(form->AIDEdit, "11");
+    {
+        MessageBoxResponder boxes;
+        click(form->SetButton);
+        ASSERT_TRUE(WaitReady());
+    }
+    const std::string at = "." + StringIndex("pr-voice");
+    EXPECT_EQ(Sets(), Texts{"3" + at + "=11"});
+
+    Select("pr-voice");
+    typeOver(form->HopEdit, "10.1.1");
+    {
+        MessageBoxResponder boxes;
+        boxes.expect("Please input a valid IP.");
+        click(form->SetButton);
+        ASSERT_TRUE(WaitReady());
+    }
+    EXPECT_EQ(Sets().size(), 1U);
+}
+
+} // namespace
+} // namespace policy_route_form_test

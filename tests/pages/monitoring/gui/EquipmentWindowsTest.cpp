@@ -4,6 +4,7 @@
 // and a refused or unanswered request leaving the window usable.
 #include <gtest/gtest.h>
 
+#include <iostream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -135,6 +136,34 @@ TEST_F(EquipmentWindowTest, AModeTakenBeforeAFailedReadIsNoChangeAgain) {
     EXPECT_EQ(Sets(agent), (std::vector<std::string>{StackMode + "=1", ForceMasterRole + "=1"}));
 }
 
+// The reply to a new mode was lost and the read after it failed too; the
+// switch took the mode all the same. The mode read before is no longer
+// known to be the one the switch holds: the mode chosen back is compared
+// with the one it holds at the press, a change, asked about and written.
+TEST_F(EquipmentWindowTest, AModeChosenBackAfterALostReplyIsComparedWithTheSwitch) {
+    // One try of each request: the write and the read after it go unanswered once.
+    form->Binder->Request.Retries = 0;
+    Pick(form->cbxStackMode, "enabled");
+    agent.Faults({"drop:1"});
+    {
+        MessageBoxResponder boxes;
+        boxes.expect("The Device will reboot.", mrOk);
+        boxes.expect("Settings: the switch did not answer ((SNMPClass) SNMP request timed out!); the window shows "
+                     "what it holds now.");
+        click(form->SetButton);
+        ASSERT_TRUE(WaitReady());
+    }
+    agent.Faults({"value " + StackMode + " Integer 1"});
+    Pick(form->cbxStackMode, "disabled");
+    {
+        MessageBoxResponder boxes;
+        boxes.expect("The Device will reboot.", mrOk);
+        click(form->SetButton);
+        ASSERT_TRUE(WaitReady());
+    }
+    EXPECT_EQ(Sets(agent), std::vector<std::string>{StackMode + "=2"});
+}
+
 // The master role cannot be forced while stacking is disabled.
 class RefusingEquipmentTest : public EquipmentWindowTest {
 protected:
@@ -217,4 +246,26 @@ TEST_F(OtherModeEquipmentTest, AModeTheListDoesNotNameIsNoChangeAndNoReboot) {
 
 } // namespace
 
+} // namespace equipment_windows_test
+
+namespace equipment_windows_test {
+namespace {
+
+// The switch refuses every read of the capacity, so each read of the window
+// fails.
+class RefusedReadEquipmentTest : public EquipmentWindowTest {
+protected:
+    RefusedReadEquipmentTest() : EquipmentWindowTest("fault geterror:genErr@1.3.6.1.4.1.64223.12.11.1.1\n") {}
+};
+
+// The window reads its values a second time as it opens, whatever the first
+// read gave: the second read is the one that shows them, or says why not.
+TEST_F(RefusedReadEquipmentTest, TheWindowReadsTwiceAsItOpensAfterAFailedFirstRead) {
+    ASSERT_TRUE(agent.Settle());
+    EXPECT_EQ(agent.Count("get"), 2);
+    EXPECT_NE(Panel().find("Get: "), std::string::npos) << Panel();
+    EXPECT_TRUE(form->CloseQuery());
+}
+
+} // namespace
 } // namespace equipment_windows_test

@@ -214,6 +214,30 @@ TEST_F(MbaControlTest, SetWritesTheSettingsThenTheMemberPortsOfTheKeptName) {
     EXPECT_EQ(Written(), (Texts{"2.0=2", "5.0=" + Ports({5, 7, 8, 23}), "3.0=" + Hex("new-pass")}));
 }
 
+// The reply to a new password was lost and the read after it failed too;
+// the switch took the password all the same. The password typed back to
+// the one read before is written: the switch may hold the one sent.
+TEST_F(MbaControlTest, APasswordTypedBackAfterALostReplyIsWritten) {
+    // One try of each request: the write and the read after it go unanswered once.
+    form->Binder->Request.Retries = 0;
+    Password()->Clear();
+    typeText(Password(), "new-pass");
+    agent.Faults({"drop:1"});
+    {
+        MessageBoxResponder boxes;
+        boxes.expect("Settings: the switch did not answer ((SNMPClass) SNMP request timed out!); the window shows "
+                     "what it holds now.");
+        click(form->SetBtn);
+        ASSERT_TRUE(WaitReady());
+    }
+    agent.Faults({"value 1.3.6.1.4.1.64223.12.35.1.3.0 OctetString \"new-pass\""});
+    Password()->Clear();
+    typeText(Password(), "mac-pass");
+    click(form->SetBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Written(), Texts{"3.0=" + Hex("mac-pass")});
+}
+
 // The switch holds the member ports (5, 7 and 8) in fewer octets than it has ports.
 class ShortMembersMbaControlTest : public MbaControlTest {
 protected:
