@@ -129,12 +129,10 @@ endfunction()
 # (ksw_test_headers).
 function(ksw_test_code_flags target)
   target_compile_options(${target} PRIVATE $<$<NOT:$<CONFIG:Debug>>:-Og> ${KSW_TEST_CODE_FLAGS})
-  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-    ksw_test_headers()
-    target_precompile_headers(${target} REUSE_FROM test_headers)
-    # ccache needs the header named in the preprocessed text to cache them.
-    target_compile_options(${target} PRIVATE -fpch-preprocess)
-  endif()
+  ksw_test_headers()
+  target_precompile_headers(${target} REUSE_FROM test_headers)
+  # ccache needs the header named in the preprocessed text to cache them.
+  target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-fpch-preprocess>)
 endfunction()
 
 # ksw_test_headers()
@@ -142,8 +140,8 @@ endfunction()
 # target with the tests' flags: GoogleTest, the standard headers and the
 # window-test headers nearly every test file includes. Parsing them again
 # for each of some forty test programs and support libraries took a tenth
-# of the processor time of either build. GCC only: the clang syntax pass
-# (scripts/compile-alone) compiles every unit without it.
+# of the processor time of either build, and a third of the clang syntax
+# pass (scripts/compile-alone --units), which makes it first.
 function(ksw_test_headers)
   if(TARGET test_headers)
     return()
@@ -162,7 +160,8 @@ function(ksw_test_headers)
     "${CMAKE_SOURCE_DIR}/vcl/Testing.h"
     "${CMAKE_SOURCE_DIR}/framework/MxSNMPRequest2Edits.h"
     "${CMAKE_SOURCE_DIR}/gui/PageReadiness.h")
-  target_compile_options(test_headers PRIVATE $<$<NOT:$<CONFIG:Debug>>:-Og> ${KSW_TEST_CODE_FLAGS} -fpch-preprocess)
+  target_compile_options(test_headers PRIVATE $<$<NOT:$<CONFIG:Debug>>:-Og> ${KSW_TEST_CODE_FLAGS}
+                         $<$<CXX_COMPILER_ID:GNU>:-fpch-preprocess>)
 endfunction()
 
 # Test files, relative to tests/, that a build leaves out: the sanitizer
