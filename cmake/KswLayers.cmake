@@ -98,9 +98,10 @@ function(ksw_page_group name)
   ksw_layer(pages_${folder} DEPS gui framework catalogue)
   # Parsing what nearly every page file includes is most of such a file's
   # unoptimised compile: every group reuses one precompiled header of it.
-  # Optimised builds go without: with it, GCC 12 reports its false overflows
-  # of string concatenations in some page files.
-  if(CMAKE_BUILD_TYPE STREQUAL "Debug")
+  # Optimised GCC builds go without: with it, GCC 12 reports its false
+  # overflows of string concatenations in some page files. Clang takes it in
+  # every build (the clang syntax pass, scripts/compile-alone --units).
+  if(CMAKE_BUILD_TYPE STREQUAL "Debug" OR NOT CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     ksw_page_headers()
     target_precompile_headers(pages_${folder} REUSE_FROM page_headers)
     # ccache needs the header named in the preprocessed text to cache them.
