@@ -140,9 +140,9 @@ endfunction()
 # The precompiled header of the tests' own code, made once by its own
 # target with the tests' flags: GoogleTest, the standard headers and the
 # window-test headers nearly every test file includes. Parsing them again
-# for each of some forty test programs and support libraries took a tenth
-# of the processor time of either build, and a third of the clang syntax
-# pass (scripts/compile-alone --units), which makes it first.
+# for each of some forty test programs and support libraries took about a
+# twentieth of the processor time of either build, and a fifth of the clang
+# syntax pass (scripts/compile-alone --units), which makes it first.
 function(ksw_test_headers)
   if(TARGET test_headers)
     return()
