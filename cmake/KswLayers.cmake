@@ -98,9 +98,10 @@ function(ksw_page_group name)
   ksw_layer(pages_${folder} DEPS gui framework catalogue)
   # Parsing what nearly every page file includes is most of such a file's
   # unoptimised compile: every group reuses one precompiled header of it.
-  # Optimised builds go without: with it, GCC 12 reports its false overflows
-  # of string concatenations in some page files.
-  if(CMAKE_BUILD_TYPE STREQUAL "Debug")
+  # Optimised GCC builds go without: with it, GCC 12 reports its false
+  # overflows of string concatenations in some page files. Clang takes it in
+  # every build (the clang syntax pass, scripts/compile-alone --units).
+  if(CMAKE_BUILD_TYPE STREQUAL "Debug" OR NOT CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     ksw_page_headers()
     target_precompile_headers(pages_${folder} REUSE_FROM page_headers)
     # ccache needs the header named in the preprocessed text to cache them.
@@ -125,8 +126,43 @@ endfunction()
 # about a fifth faster than -O1, as fast as -O0, and still runs the flow
 # analysis behind GCC's warnings of values that may be used uninitialised.
 # A build adds KSW_TEST_CODE_FLAGS to the tests' code alone.
+# Every target of the tests' own code also reuses one precompiled header
+# (ksw_test_headers).
 function(ksw_test_code_flags target)
   target_compile_options(${target} PRIVATE $<$<NOT:$<CONFIG:Debug>>:-Og> ${KSW_TEST_CODE_FLAGS})
+  ksw_test_headers()
+  target_precompile_headers(${target} REUSE_FROM test_headers)
+  # ccache needs the header named in the preprocessed text to cache them.
+  target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-fpch-preprocess>)
+endfunction()
+
+# ksw_test_headers()
+# The precompiled header of the tests' own code, made once by its own
+# target with the tests' flags: GoogleTest, the standard headers and the
+# window-test headers nearly every test file includes. Parsing them again
+# for each of some forty test programs and support libraries took about a
+# twentieth of the processor time of either build, and a fifth of the clang
+# syntax pass (scripts/compile-alone --units), which makes it first.
+function(ksw_test_headers)
+  if(TARGET test_headers)
+    return()
+  endif()
+  set(source ${CMAKE_BINARY_DIR}/test_headers.cpp)
+  if(NOT EXISTS ${source})
+    file(WRITE ${source} "")
+  endif()
+  add_library(test_headers OBJECT ${source})
+  target_include_directories(test_headers PRIVATE ${CMAKE_SOURCE_DIR})
+  target_link_libraries(test_headers PRIVATE GTest::gtest)
+  target_precompile_headers(test_headers PRIVATE
+    <algorithm> <chrono> <cstdint> <filesystem> <fstream> <functional> <map>
+    <memory> <optional> <set> <sstream> <string> <utility> <vector>
+    <gtest/gtest.h>
+    "${CMAKE_SOURCE_DIR}/vcl/Testing.h"
+    "${CMAKE_SOURCE_DIR}/framework/MxSNMPRequest2Edits.h"
+    "${CMAKE_SOURCE_DIR}/gui/PageReadiness.h")
+  target_compile_options(test_headers PRIVATE $<$<NOT:$<CONFIG:Debug>>:-Og> ${KSW_TEST_CODE_FLAGS}
+                         $<$<CXX_COMPILER_ID:GNU>:-fpch-preprocess>)
 endfunction()
 
 # Test files, relative to tests/, that a build leaves out: the sanitizer
