@@ -5,6 +5,23 @@
 
 #include "framework/MxSNMPRequest2Edits.h"
 #include "framework/MxText.h"
+#include "vcl/Controls.h"
+
+namespace unchanged_cells {
+namespace {
+
+// Whether a control bound to the variable is shown and takes input.
+bool UserMayChoose(const MxSNMPRequest2Edits& binder, int var) {
+    for (const auto& binding : binder.Bindings)
+        if (binding->VarIndex == var)
+            for (const TControl* control : binding->Controls)
+                if (control && control->Visible() && control->Enabled())
+                    return true;
+    return false;
+}
+
+} // namespace
+} // namespace unchanged_cells
 
 std::function<void(MxSNMPVarList& list)> LeavingOutUnchanged(const MxSNMPRequest2Edits& binder,
                                                              std::map<int, std::string> row, int companion,
@@ -41,22 +58,23 @@ std::function<void(MxSNMPVarList& list)> LeavingOutUnchanged(const MxSNMPRequest
     };
 }
 
-std::function<void(MxSNMPVarList& list)> ChangesOfSelectedRow(const MxSNMPRequest2Edits& binder, int companion,
+std::function<void(MxSNMPVarList& list)> ChangesOfSelectedRow(const MxSNMPRequest2Edits& binder, int status,
                                                               std::function<void(MxSNMPVarList& list)> adjust,
                                                               std::vector<std::vector<int>> together) {
     std::map<int, std::string> row = binder.SelectedCells();
     if (row.empty())
         return adjust;
-    // The row status goes with a change, never alone: nor when the user
-    // marked no column to write.
-    return [companion, leaving = LeavingOutUnchanged(binder, std::move(row), companion, std::move(adjust),
-                                                     std::move(together))](MxSNMPVarList& list) {
+    // The row status is one of the changes only where the user may choose
+    // it; a hidden or locked control holds it as listed, and written beside
+    // another change it would put back a state another manager set since the
+    // read (an entry taken out of service, say).
+    const bool chosen = status >= 0 && unchanged_cells::UserMayChoose(binder, status);
+    return [status, chosen,
+            leaving = LeavingOutUnchanged(binder, std::move(row), -1, std::move(adjust), std::move(together))](
+               MxSNMPVarList& list) {
         leaving(list);
-        if (companion < 0 || !list.IsWritten(companion))
-            return;
-        list.GetVar(companion)->Access |= ACC_INVALID;
-        if (AnyColumnWritten(list))
-            list.GetVar(companion)->Access &= ~ACC_INVALID;
+        if (status >= 0 && !chosen)
+            list.GetVar(status)->Access |= ACC_INVALID;
     };
 }
 

@@ -23,10 +23,11 @@ std::function<void(MxSNMPVarList& list)> LeavingOutUnchanged(const MxSNMPRequest
                                                              std::vector<std::vector<int>> together = {});
 
 // The same against the row selected as the user pressed Set (its cells as
-// listed now), the row status going with a change alone, never by itself;
-// without a selected row (a new row's write) the adjustment is given back as
-// it is.
-std::function<void(MxSNMPVarList& list)> ChangesOfSelectedRow(const MxSNMPRequest2Edits& binder, int companion,
+// listed now); without a selected row (a new row's write) the adjustment is
+// given back as it is. The row's status (`status`, -1 for none) is written
+// only where the user chose another than the row lists, in a control shown
+// and taking input: never as listed beside another change.
+std::function<void(MxSNMPVarList& list)> ChangesOfSelectedRow(const MxSNMPRequest2Edits& binder, int status,
                                                               std::function<void(MxSNMPVarList& list)> adjust = nullptr,
                                                               std::vector<std::vector<int>> together = {});
 

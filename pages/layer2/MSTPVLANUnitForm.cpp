@@ -306,11 +306,12 @@ void TMSTPVLANUnitForm::EditButtonClick(TObject*) {
         Readiness->RefuseAndRead(PageReadiness::NothingToSet);
         return;
     }
+    columns.push_back(MSTPNewRequestEdits::RowStatus);
     Binder->Mode = MSTPNewRequestEdits::Write::Edit;
-    // The ranges and priority the user changed. The row status stays as the
-    // switch holds it: written as listed, it would put back a state another
-    // manager set since the read (an instance taken out of service, say).
-    Readiness->Write({{"Instance", columns, ChangesOfSelectedRow(*Binder, -1)}}, true, true);
+    // The ranges and priority the user changed; the hidden row status is left
+    // as the switch holds it, not put back as listed at the read.
+    Readiness->Write({{"Instance", columns, ChangesOfSelectedRow(*Binder, MSTPNewRequestEdits::RowStatus)}}, true,
+                     true);
 }
 
 void TMSTPVLANUnitForm::DeleteButtonClick(TObject*) {

@@ -196,7 +196,8 @@ bool TIpCtrlForm::WriteRow(const std::vector<int>& columns, const char* status) 
         if (!value.empty())
             *list.GetVar(IfStatus)->Value = value;
     };
-    // An edited interface gets the rows the user changed, its status with them.
+    // An edited interface gets the rows the user changed; its hidden status
+    // is left as the switch holds it, not put back as listed at the read.
     if (!status)
         adjust = ChangesOfSelectedRow(*Edits, IfStatus, std::move(adjust), {{IpAddress, SubnetMask}});
     return WriteRowColumns(*Readiness, Edits, "Interface", written, std::move(adjust));

@@ -354,7 +354,8 @@ bool TRouteRedistributForm::WriteRule(bool creating) {
     if (creating)
         return WriteRowColumns(*Readiness, Edits, "Rule", columns,
                                [](MxSNMPVarList& list) { *list.GetVar(Status)->Value = "createAndGo"; });
-    // An edited rule gets what the user changed, its row status with it.
+    // An edited rule gets what the user changed; its hidden row status is left
+    // as the switch holds it, not put back as listed at the read.
     return WriteRowColumns(*Readiness, Edits, "Rule", columns, ChangesOfSelectedRow(*Edits, Status));
 }
 

@@ -203,7 +203,8 @@ void TTimeRangeForm::Write(int status, bool rowStatusOnly) {
     std::vector<int> columns = {StatusColumn};
     if (!rowStatusOnly)
         columns = {1, 2, 3, StatusColumn};
-    // A listed range gets what the user changed, its row status with it.
+    // A listed range gets what the user changed; its hidden row status is
+    // left as the switch holds it, not put back as listed at the read.
     Readiness->Write(
         {{"Time range", columns, rowStatusOnly || status >= 0 ? nullptr : ChangesOfSelectedRow(*Edits, StatusColumn)}},
         true, true);

@@ -233,8 +233,8 @@ TEST_F(IpCtrlFormTest, EditWritesTheTickedRowsOfTheSelectedInterface) {
         EXPECT_EQ(Control(Secondary)->Text(), "false");
         Box(Secondary)->SetChecked(true);
     });
-    EXPECT_EQ(agent.SetTexts(Entry), (Texts{"19" + row + "=1200 16" + row + "=1",
-                                            "3" + row + "=192.168.1.3 4" + row + "=255.255.255.0 16" + row + "=1"}));
+    EXPECT_EQ(agent.SetTexts(Entry),
+              (Texts{"19" + row + "=1200", "3" + row + "=192.168.1.3 4" + row + "=255.255.255.0"}));
 }
 
 // An interface the switch holds without an address (0.0.0.0 with the mask
@@ -261,7 +261,7 @@ TEST_F(NoAddressIpCtrlTest, AnAddressLeftAsHeldIsNotCheckedBesideAChangedRow) {
             click(Box(column));
         Choose(AdminState, other);
     });
-    EXPECT_EQ(agent.SetTexts(Entry), Texts{"9" + row + "=" + (other == "enabled" ? "1" : "2") + " 16" + row + "=1"});
+    EXPECT_EQ(agent.SetTexts(Entry), Texts{"9" + row + "=" + (other == "enabled" ? "1" : "2")});
     selectItem(form->ListView1, IpMgmt);
     boxes.expect("Please input a valid Subnet Mask.");
     Run(form->btnEdit, [&] {
@@ -390,7 +390,7 @@ TEST_F(IpCtrlOctetsTest, EditWritesTheAgentsOctetsAtTheAgentsInstance) {
             typeText(static_cast<TEdit*>(Control(IpMtu)), "1400");
         });
         const std::string at = "." + StringIndex(names.name);
-        expected.push_back("19" + at + "=1400 16" + at + "=1");
+        expected.push_back("19" + at + "=1400");
     }
     EXPECT_EQ(agent.SetTexts(Entry, ReadableValue), expected);
 }
@@ -511,10 +511,9 @@ TEST_F(IpCtrlFormTest, TheLinkLocalAddressIsShownWhole) {
                });
 }
 
-// Edit writes the ticked rows the user changed, the status with them: a
-// ticked row left as read would undo another manager's change since the
-// read. With nothing changed nothing is sent, "Nothing to set." is said and
-// the window reads again, as after a write.
+// Edit writes the ticked rows the user changed: a ticked row left as read
+// would undo another manager's change since the read. With nothing changed nothing is sent, "Nothing to set." is said
+// and the window reads again, as after a write.
 TEST_F(IpCtrlFormTest, EditWritesTheChangedRowsAloneAndKeepsAnotherManagersChange) {
     const std::string row = "." + StringIndex("ip_mgmt");
     selectItem(form->ListView1, IpMgmt);
@@ -526,7 +525,7 @@ TEST_F(IpCtrlFormTest, EditWritesTheChangedRowsAloneAndKeepsAnotherManagersChang
         typeOver(static_cast<TEdit*>(Control(IpMtu)), "");
         typeText(static_cast<TEdit*>(Control(IpMtu)), "1300");
     });
-    EXPECT_EQ(agent.SetTexts(Entry), (Texts{"9" + row + "=" + other, "19" + row + "=1300 16" + row + "=1"}));
+    EXPECT_EQ(agent.SetTexts(Entry), (Texts{"9" + row + "=" + other, "19" + row + "=1300"}));
 
     selectItem(form->ListView1, IpMgmt);
     const int walks = agent.Walks();
@@ -538,6 +537,20 @@ TEST_F(IpCtrlFormTest, EditWritesTheChangedRowsAloneAndKeepsAnotherManagersChang
     EXPECT_EQ(agent.SetTexts(Entry).size(), 2U) << "nothing more was written";
     EXPECT_NE(Panel().find(PageReadiness::NothingToSet), std::string::npos) << Panel();
     EXPECT_GT(agent.Walks(), walks) << "read again, as after a write";
+}
+
+// The status is no one's change in an Edit: written as the row was listed,
+// it would put an interface another manager took out of service since the
+// read back into service.
+TEST_F(IpCtrlFormTest, EditLeavesTheStatusAnotherManagerSet) {
+    const std::string row = "." + StringIndex("ip_mgmt");
+    selectItem(form->ListView1, IpMgmt);
+    ASSERT_TRUE(WriteObjectAsAnotherManager(form.get(), Entry + std::string("16") + row, SYN_INTEGER, "2"));
+    Run(form->btnEdit, [&] {
+        click(Box(IpMtu));
+        typeOver(static_cast<TEdit*>(Control(IpMtu)), "1300");
+    });
+    EXPECT_EQ(agent.SetTexts(Entry), (Texts{"16" + row + "=2", "19" + row + "=1300"}));
 }
 
 } // namespace
@@ -578,7 +591,7 @@ TEST_F(V3IpCtrlTest, InterfacesAreReadAddedEditedAndDeletedAsOverV2c) {
     ASSERT_TRUE(WaitReady());
     EXPECT_EQ(agent.SetTexts(Entry),
               (Texts{"3" + row + "=10.3.3.1 4" + row + "=255.255.255.0 5" + row + "=v3 16" + row + "=4",
-                     "19" + row + "=1400 16" + row + "=1", "16" + row + "=6"}));
+                     "19" + row + "=1400", "16" + row + "=6"}));
     EXPECT_EQ(Rows(), Interfaces);
     EXPECT_EQ(Panel().rfind("Get: Ok!", 0), 0U) << Panel();
 }

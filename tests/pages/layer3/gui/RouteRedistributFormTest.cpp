@@ -171,7 +171,7 @@ TEST_F(RouteRedistributFormTest, SetRewritesTheSelectedRule) {
     click(form->TypeButtons[4]);
     click(form->EditBtn);
     ASSERT_TRUE(WaitReady());
-    EXPECT_EQ(Sets(), Texts{"3.3.2=5 4.3.2=16 5.3.2=1"});
+    EXPECT_EQ(Sets(), Texts{"3.3.2=5 4.3.2=16"});
     EXPECT_EQ(form->ListView1->Selected(), nullptr);
     EXPECT_TRUE(form->Src_ComboBox->Enabled());
     selectItem(form->ListView1, OspfToRip);
@@ -179,8 +179,8 @@ TEST_F(RouteRedistributFormTest, SetRewritesTheSelectedRule) {
     EXPECT_TRUE(form->TypeButtons[4]->Checked());
 }
 
-// Set writes what the user changed, the row status with it: the type left
-// as read would undo another manager's change since the read. With nothing
+// Set writes what the user changed: the type left as read would undo another
+// manager's change since the read. With nothing
 // changed nothing is sent, "Nothing to set." is said and the list read
 // again, as after a write.
 TEST_F(RouteRedistributFormTest, SetWritesTheChangesAloneAndKeepsAnotherManagersChange) {
@@ -189,7 +189,7 @@ TEST_F(RouteRedistributFormTest, SetWritesTheChangesAloneAndKeepsAnotherManagers
     typeOver(form->MetricEdit, "9");
     click(form->EditBtn);
     ASSERT_TRUE(WaitReady());
-    EXPECT_EQ(Sets(), (Texts{"3.3.2=3", "4.3.2=9 5.3.2=1"}));
+    EXPECT_EQ(Sets(), (Texts{"3.3.2=3", "4.3.2=9"}));
 
     selectItem(form->ListView1, OspfToRip);
     const int walks = agent.Walks();
@@ -199,6 +199,18 @@ TEST_F(RouteRedistributFormTest, SetWritesTheChangesAloneAndKeepsAnotherManagers
     EXPECT_EQ(Sets().size(), 2U) << "nothing more was written";
     EXPECT_NE(Panel().find(PageReadiness::NothingToSet), std::string::npos) << Panel();
     EXPECT_GT(agent.Walks(), walks) << "read again, as after a write";
+}
+
+// The row status is no one's change in a Set: written as the row was
+// listed, it would put a rule another manager took out of service since the
+// read back into service.
+TEST_F(RouteRedistributFormTest, SetLeavesTheRowStatusAnotherManagerSet) {
+    selectItem(form->ListView1, OspfToRip);
+    ASSERT_TRUE(WriteObjectAsAnotherManager(form.get(), std::string(Entry) + "5.3.2", SYN_INTEGER, "2"));
+    typeOver(form->MetricEdit, "9");
+    click(form->EditBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Sets(), (Texts{"5.3.2=2", "4.3.2=9"}));
 }
 
 TEST_F(RouteRedistributFormTest, DeleteAsksAndWritesDestroyAlone) {
@@ -245,7 +257,7 @@ TEST_F(HighSourceRouteRedistributTest, SetAndDeleteWriteAtTheSelectedRulesProtoc
     typeOver(form->MetricEdit, "7");
     click(form->EditBtn);
     ASSERT_TRUE(WaitReady());
-    EXPECT_EQ(Sets(), Texts{"4.2147483651.2=7 5.2147483651.2=1"});
+    EXPECT_EQ(Sets(), Texts{"4.2147483651.2=7"});
     selectItem(form->ListView1, 4);
     MessageBoxResponder boxes;
     boxes.expect("Are you sure to delete it?");
@@ -344,18 +356,20 @@ TEST_F(HeldRulesRouteRedistributTest, ARuleOfATypeTheListDoesNotNameTicksNoType)
     typeOver(form->MetricEdit, "9");
     click(form->EditBtn);
     ASSERT_TRUE(WaitReady());
-    EXPECT_EQ(Sets(), Texts{"4.4.2=9 5.4.2=1"}) << "the type the switch holds is not written over";
+    EXPECT_EQ(Sets(), Texts{"4.4.2=9"}) << "the type the switch holds is not written over";
 }
 
-// notInService is the rule's own state, which a manager may write; notReady
-// only the agent sets, and it would refuse the write every time.
-TEST_F(HeldRulesRouteRedistributTest, SetWritesTheRulesOwnStateUnlessNotReady) {
+// The rule's state is left as the switch holds it: notInService written back
+// beside a change would undo a manager's taking the rule out of service
+// since the read, and notReady, which only the agent sets, would refuse the
+// write every time.
+TEST_F(HeldRulesRouteRedistributTest, SetLeavesTheRulesStateAsTheSwitchHoldsIt) {
     const struct {
         const char* source;
         const char* destination;
         const char* sent;
     } cases[] = {
-        {"rip", "ospf", "4.2.3=8 5.2.3=2"},
+        {"rip", "ospf", "4.2.3=8"},
         {"bgp", "rip", "4.6.2=8"},
     };
     // No write is refused: no box comes.
@@ -389,8 +403,8 @@ TEST_F(HeldMetricRouteRedistributTest, TheChosenTypeIsWrittenBesideAMetricLeftAs
         std::size_t type;
         const char* sent;
     } cases[] = {
-        {OspfToRip, NullValueText, 4, "3.3.2=5 5.3.2=1"},
-        {StaticToOspf, "16777215", 2, "3.4.3=3 5.4.3=1"},
+        {OspfToRip, NullValueText, 4, "3.3.2=5"},
+        {StaticToOspf, "16777215", 2, "3.4.3=3"},
     };
     // No box: nothing is refused.
     MessageBoxResponder boxes;

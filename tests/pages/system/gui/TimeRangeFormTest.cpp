@@ -121,11 +121,11 @@ TEST_F(TimeRangeFormTest, SetWritesTheChangesOfTheSelectedRow) {
     EXPECT_TRUE(form->edtName->Text().empty());
     ASSERT_TRUE(WaitReady());
     const std::string row = std::string(".") + Night;
-    EXPECT_EQ(Written(), Texts{"2" + row + "=Mon,Sun 3" + row + "=21:30:00 5" + row + "=1"});
+    EXPECT_EQ(Written(), Texts{"2" + row + "=Mon,Sun 3" + row + "=21:30:00"});
 }
 
-// Set writes what the user changed, the row status with it: a time left as
-// read would undo another manager's change since the read. With nothing
+// Set writes what the user changed: a time left as read would undo another
+// manager's change since the read. With nothing
 // changed nothing is sent, "Nothing to set." is said and the list read
 // again, as after a write.
 TEST_F(TimeRangeFormTest, SetWritesTheChangesAloneAndKeepsAnotherManagersChange) {
@@ -135,7 +135,7 @@ TEST_F(TimeRangeFormTest, SetWritesTheChangesAloneAndKeepsAnotherManagersChange)
     form->DayBoxes[6]->SetChecked(true);
     click(form->btnSet);
     ASSERT_TRUE(WaitReady());
-    EXPECT_EQ(Written(), (Texts{"4" + row + "=23:00:00", "2" + row + "=Mon,Thu,Sun 5" + row + "=1"}));
+    EXPECT_EQ(Written(), (Texts{"4" + row + "=23:00:00", "2" + row + "=Mon,Thu,Sun"}));
 
     selectItem(form->ListView1, 0);
     const int walks = agent.Walks();
@@ -145,6 +145,18 @@ TEST_F(TimeRangeFormTest, SetWritesTheChangesAloneAndKeepsAnotherManagersChange)
     EXPECT_EQ(Written().size(), 2U) << "nothing more was written";
     EXPECT_NE(Panel().find(PageReadiness::NothingToSet), std::string::npos) << Panel();
     EXPECT_GT(agent.Walks(), walks) << "read again, as after a write";
+}
+
+// The row status is no one's change in an Edit: written as the row was
+// listed, it would put back a state the switch came to hold since the read.
+TEST_F(TimeRangeFormTest, SetLeavesTheRowStatusTheSwitchCameToHold) {
+    const std::string row = std::string(".") + Night;
+    selectItem(form->ListView1, 0);
+    agent.Faults({"value " + std::string(Entry) + "5" + row + " Integer 2"});
+    typeOver(form->edtStart, "21:30:00");
+    click(form->btnSet);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Written(), Texts{"3" + row + "=21:30:00"});
 }
 
 // The read empties the list: the entry is a new row's again, whose Add
