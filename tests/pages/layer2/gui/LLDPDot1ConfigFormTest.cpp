@@ -172,6 +172,79 @@ TEST_P(HeldOutsideLldpDot1ConfigTest, IsListedAsHeldAndWrittenOnlyWhenChosen) {
 INSTANTIATE_TEST_SUITE_P(Windows, HeldOutsideLldpDot1ConfigTest, ::testing::ValuesIn(Cases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The switch holds an entry of port 0 and of the largest second key an
+// instance may carry, past every number the edits take.
+class HighKeyLldpDot1ConfigTest : public LldpDot1ConfigTest {
+protected:
+    HighKeyLldpDot1ConfigTest()
+        : LldpDot1ConfigTest(std::string(GetParam().prefix) + "0.4294967295 Integer 1\n" + GetParam().prefix +
+                             "70000.2147483648 Integer 1\n") {}
+};
+
+// Both are listed as held and written at their own instances.
+TEST_P(HighKeyLldpDot1ConfigTest, AreListedAndWrittenAtTheirOwnInstances) {
+    const Dot1Case& c = GetParam();
+    ASSERT_EQ(form->ListView1->Items()->Count(), c.rows + 2);
+    selectItem(form->ListView1, 0);
+    EXPECT_EQ(form->KeyEdit(0)->Text() + "." + form->KeyEdit(1)->Text(), "0.4294967295");
+    selectItem(Tx(), 1);
+    click(form->SetBtn);
+    ASSERT_TRUE(WaitReady());
+    selectItem(form->ListView1, c.rows + 1);
+    EXPECT_EQ(form->KeyEdit(0)->Text() + "." + form->KeyEdit(1)->Text(), "70000.2147483648");
+    selectItem(Tx(), 1);
+    click(form->SetBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Sets(agent, c.prefix), (Texts{"0.4294967295=2", "70000.2147483648=2"}));
+    EXPECT_EQ(form->ListView1->Items()->Item(0)->SubItems()->Strings(1), "false");
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, HighKeyLldpDot1ConfigTest, ::testing::ValuesIn(Cases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The agent holds the replies to the TX switch's writes until the test
+// lets them go.
+class HeldWriteLldpDot1ConfigTest : public LldpDot1ConfigTest {
+protected:
+    HeldWriteLldpDot1ConfigTest()
+        : LldpDot1ConfigTest("fault sethold@" +
+                             std::string(GetParam().prefix).substr(0, std::string(GetParam().prefix).size() - 1) +
+                             "\n") {}
+};
+
+// Stop while the write is out leaves the write going: Set and Refresh are
+// refused with their words until it has ended, and only the first entry's
+// switch is written; the list is read again after it.
+TEST_P(HeldWriteLldpDot1ConfigTest, StopDuringTheWriteLeavesItOut) {
+    const Dot1Case& c = GetParam();
+    selectItem(form->ListView1, c.row);
+    selectItem(Tx(), 1);
+    agent.Hold();
+    click(form->SetBtn);
+    ASSERT_TRUE(agent.Settle());
+    click(form->StopBtn);
+    const int other = c.row == 0 ? 1 : 0;
+    const std::string held = form->ListView1->Items()->Item(other)->SubItems()->Strings(1);
+    selectItem(form->ListView1, other);
+    selectItem(Tx(), 1);
+    {
+        MessageBoxResponder boxes;
+        boxes.expect("Get data not complete");
+        click(form->SetBtn);
+        boxes.expect("Get data not complete!");
+        click(form->RefreshBtn);
+    }
+    agent.Release();
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Sets(agent, c.prefix), Texts{std::string(c.key) + "=2"});
+    EXPECT_EQ(form->ListView1->Items()->Count(), c.rows);
+    EXPECT_EQ(form->ListView1->Items()->Item(c.row)->SubItems()->Strings(1), "false");
+    EXPECT_EQ(form->ListView1->Items()->Item(other)->SubItems()->Strings(1), held);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, HeldWriteLldpDot1ConfigTest, ::testing::ValuesIn(Cases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // Over SNMPv3, a user with keys for authentication and privacy: the list
 // read and the TX switch written as over v2c.
 class V3LldpDot1ConfigTest : public WindowFixture<TLLDPDot1ConfigForm> {
