@@ -118,6 +118,8 @@ INSTANTIATE_TEST_SUITE_P(Windows, RefusedLldpDot1ConfigTest, ::testing::ValuesIn
 class LargeLldpDot1ConfigTest : public LldpDot1ConfigTest {
 protected:
     LargeLldpDot1ConfigTest() : LldpDot1ConfigTest(Rows()) {}
+
+public:
     static std::string Rows() {
         std::string entry = GetParam().prefix;
         entry.resize(entry.size() - 3);
@@ -144,6 +146,46 @@ TEST_P(LargeLldpDot1ConfigTest, TheLastEntryIsListedAndSetByKeyboard) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, LargeLldpDot1ConfigTest, ::testing::ValuesIn(Cases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The same long table, its replies past the second held once the test
+// says so.
+class HeldLargeLldpDot1ConfigTest : public LldpDot1ConfigTest {
+protected:
+    HeldLargeLldpDot1ConfigTest()
+        : LldpDot1ConfigTest(LargeLldpDot1ConfigTest::Rows() + "fault hold:2@" +
+                             std::string(GetParam().prefix).substr(0, std::string(GetParam().prefix).size() - 3) +
+                             "\n") {}
+};
+
+// A row picked and its switch chosen while the rest of the rows come in
+// stay picked and chosen once they have all come; Set then writes it.
+TEST_P(HeldLargeLldpDot1ConfigTest, ARowPickedDuringARefreshStaysPicked) {
+    const Dot1Case& c = GetParam();
+    agent.Hold();
+    click(form->RefreshBtn);
+    ASSERT_TRUE(agent.Settle());
+    ASSERT_GT(form->ListView1->Items()->Count(), 1);
+    ASSERT_FALSE(form->Readiness->DataComplete());
+    selectItem(form->ListView1, 1);
+    const std::string key = form->KeyEdit(0)->Text() + "." + form->KeyEdit(1)->Text();
+    // The other choice than the row holds.
+    const bool toFalse = Tx()->Text() == "true";
+    selectItem(Tx(), toFalse ? 1 : 0);
+    const std::string chosen = Tx()->Text();
+    agent.Release();
+    ASSERT_TRUE(WaitReady());
+    ASSERT_EQ(form->ListView1->Items()->Count(), c.rows + 300);
+    EXPECT_EQ(form->ListView1->Selected(), form->ListView1->Items()->Item(1));
+    EXPECT_EQ(form->KeyEdit(0)->Text() + "." + form->KeyEdit(1)->Text(), key);
+    EXPECT_EQ(Tx()->Text(), chosen);
+    EXPECT_TRUE(form->SetBtn->Enabled());
+    click(form->SetBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Sets(agent, c.prefix), Texts{key + (toFalse ? "=2" : "=1")});
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, HeldLargeLldpDot1ConfigTest, ::testing::ValuesIn(Cases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The switch holds a TX value no option names (3) at the first entry.

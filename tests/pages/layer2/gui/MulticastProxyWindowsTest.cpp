@@ -421,6 +421,39 @@ TEST_P(StateOutsideProxyGroupTest, IsListedAsHeld) {
 INSTANTIATE_TEST_SUITE_P(Commands, StateOutsideProxyGroupTest, ::testing::Values(GroupCommands[0]),
                          [](const auto& info) { return std::string(info.param.handler); });
 
+// 300 more IGMP groups than the switch's, their replies past the second
+// held once the test says so.
+class HeldLargeProxyGroupTest : public ProxyGroupTest {
+protected:
+    HeldLargeProxyGroupTest()
+        : ProxyGroupTest("rows 300 1.3.6.1.4.1.64223.12.80.2.1.1.1 239.5.{n/256}.{n%256}.0.0.0.0.{n} 4=0x20 5=2\n"
+                         "fault hold:2@1.3.6.1.4.1.64223.12.80.2\n") {}
+};
+
+// A group picked while the rest of the groups come in stays picked and
+// shown once they have all come.
+TEST_P(HeldLargeProxyGroupTest, AGroupPickedDuringARefreshStaysShown) {
+    agent.Hold();
+    click(form->RefreshBtn);
+    ASSERT_TRUE(agent.Settle());
+    ASSERT_GT(form->ListView1->Items()->Count(), 1);
+    ASSERT_FALSE(form->Readiness->DataComplete());
+    selectItem(form->ListView1, 1);
+    const std::string destination = form->KeyEdit(0)->Text();
+    const std::string vlan = form->KeyEdit(2)->Text();
+    ASSERT_FALSE(destination.empty());
+    agent.Release();
+    ASSERT_TRUE(WaitReady());
+    ASSERT_EQ(form->ListView1->Items()->Count(), 303);
+    EXPECT_EQ(form->ListView1->Selected(), form->ListView1->Items()->Item(1));
+    EXPECT_EQ(form->KeyEdit(0)->Text(), destination);
+    EXPECT_EQ(form->KeyEdit(2)->Text(), vlan);
+    EXPECT_FALSE(static_cast<TComboBox*>(form->KeyControls[3])->Text().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, HeldLargeProxyGroupTest, ::testing::Values(GroupCommands[0]),
+                         [](const auto& info) { return std::string(info.param.handler); });
+
 // A keyboard user: the arrow keys, Home and End show each group as a click
 // does; Space on Close closes the window.
 TEST_P(ProxyGroupTest, TheKeysShowEachGroupAndSpaceOnCloseCloses) {
