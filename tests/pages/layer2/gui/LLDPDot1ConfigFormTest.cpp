@@ -284,6 +284,34 @@ TEST_P(HeldWriteLldpDot1ConfigTest, StopDuringTheWriteLeavesItOut) {
     EXPECT_EQ(form->ListView1->Items()->Item(other)->SubItems()->Strings(1), held);
 }
 
+// A write whose reply never comes is said as unanswered, the list read
+// again shows what the switch holds, and the same choice made again is
+// written again.
+TEST_P(HeldWriteLldpDot1ConfigTest, AnUnansweredWriteChosenAgainIsWrittenAgain) {
+    const Dot1Case& c = GetParam();
+    form->Binder->Request.Timeout = 50;
+    form->Binder->Request.Retries = 0;
+    agent.Hold();
+    selectItem(form->ListView1, c.row);
+    selectItem(Tx(), 1);
+    {
+        MessageBoxResponder boxes;
+        boxes.expect("the switch did not answer");
+        click(form->SetBtn);
+        ASSERT_TRUE(WaitReady());
+    }
+    const std::string label = c.descriptor->SetStages[0].Name;
+    EXPECT_NE(Panel().find(label + ": the switch did not answer"), std::string::npos) << Panel();
+    ASSERT_EQ(form->ListView1->Items()->Count(), c.rows);
+    selectItem(form->ListView1, c.row);
+    const std::string held = Tx()->Text();
+    selectItem(Tx(), 1);
+    click(form->SetBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(agent.Requests("set").size(), held == "false" ? 1u : 2u) << held;
+    agent.Release();
+}
+
 INSTANTIATE_TEST_SUITE_P(Windows, HeldWriteLldpDot1ConfigTest, ::testing::ValuesIn(Cases),
                          [](const auto& info) { return std::string(info.param.name); });
 
