@@ -413,8 +413,7 @@ TEST_P(StateOutsideProxyGroupTest, IsListedAsHeld) {
     selectItem(form->ListView1, 1);
     EXPECT_EQ(form->KeyEdit(0)->Text(), "239.1.1.1");
     EXPECT_EQ(form->ListView1->Items()->Item(1)->SubItems()->Strings(3), "3");
-    const std::string state = static_cast<TComboBox*>(form->KeyControls[3])->Text();
-    EXPECT_TRUE(state == "" || state == "3") << state;
+    EXPECT_EQ(static_cast<TComboBox*>(form->KeyControls[3])->Text(), "");
     EXPECT_EQ(agent.Count("set"), 0);
 }
 
