@@ -185,6 +185,20 @@ TEST_P(HeldLargeLldpDot1ConfigTest, ARowPickedDuringARefreshStaysPicked) {
     EXPECT_EQ(Sets(agent, c.prefix), Texts{key + (toFalse ? "=2" : "=1")});
 }
 
+// Closed while the rows come in, the window ends the read and closes
+// without a word; nothing is written.
+TEST_P(HeldLargeLldpDot1ConfigTest, ClosesDuringARead) {
+    agent.Hold();
+    click(form->RefreshBtn);
+    ASSERT_TRUE(agent.Settle());
+    ASSERT_FALSE(form->Readiness->DataComplete());
+    agent.ReleaseAfter(LateReply);
+    click(form->CloseBtn);
+    agent.JoinRelease();
+    EXPECT_EQ(form->Binder, nullptr) << "the window did not close";
+    EXPECT_TRUE(agent.Requests("set").empty());
+}
+
 INSTANTIATE_TEST_SUITE_P(Windows, HeldLargeLldpDot1ConfigTest, ::testing::ValuesIn(Cases),
                          [](const auto& info) { return std::string(info.param.name); });
 
