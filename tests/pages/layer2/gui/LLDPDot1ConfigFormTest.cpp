@@ -118,6 +118,8 @@ INSTANTIATE_TEST_SUITE_P(Windows, RefusedLldpDot1ConfigTest, ::testing::ValuesIn
 class LargeLldpDot1ConfigTest : public LldpDot1ConfigTest {
 protected:
     LargeLldpDot1ConfigTest() : LldpDot1ConfigTest(Rows()) {}
+
+public:
     static std::string Rows() {
         std::string entry = GetParam().prefix;
         entry.resize(entry.size() - 3);
@@ -146,6 +148,60 @@ TEST_P(LargeLldpDot1ConfigTest, TheLastEntryIsListedAndSetByKeyboard) {
 INSTANTIATE_TEST_SUITE_P(Windows, LargeLldpDot1ConfigTest, ::testing::ValuesIn(Cases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The same long table, its replies past the second held once the test
+// says so.
+class HeldLargeLldpDot1ConfigTest : public LldpDot1ConfigTest {
+protected:
+    HeldLargeLldpDot1ConfigTest()
+        : LldpDot1ConfigTest(LargeLldpDot1ConfigTest::Rows() + "fault hold:2@" +
+                             std::string(GetParam().prefix).substr(0, std::string(GetParam().prefix).size() - 3) +
+                             "\n") {}
+};
+
+// A row picked and its switch chosen while the rest of the rows come in
+// stay picked and chosen once they have all come; Set then writes it.
+TEST_P(HeldLargeLldpDot1ConfigTest, ARowPickedDuringARefreshStaysPicked) {
+    const Dot1Case& c = GetParam();
+    agent.Hold();
+    click(form->RefreshBtn);
+    ASSERT_TRUE(agent.Settle());
+    ASSERT_GT(form->ListView1->Items()->Count(), 1);
+    ASSERT_FALSE(form->Readiness->DataComplete());
+    selectItem(form->ListView1, 1);
+    const std::string key = form->KeyEdit(0)->Text() + "." + form->KeyEdit(1)->Text();
+    // The other choice than the row holds.
+    const bool toFalse = Tx()->Text() == "true";
+    selectItem(Tx(), toFalse ? 1 : 0);
+    const std::string chosen = Tx()->Text();
+    agent.Release();
+    ASSERT_TRUE(WaitReady());
+    ASSERT_EQ(form->ListView1->Items()->Count(), c.rows + 300);
+    EXPECT_EQ(form->ListView1->Selected(), form->ListView1->Items()->Item(1));
+    EXPECT_EQ(form->KeyEdit(0)->Text() + "." + form->KeyEdit(1)->Text(), key);
+    EXPECT_EQ(Tx()->Text(), chosen);
+    EXPECT_TRUE(form->SetBtn->Enabled());
+    click(form->SetBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Sets(agent, c.prefix), Texts{key + (toFalse ? "=2" : "=1")});
+}
+
+// Closed while the rows come in, the window ends the read and closes
+// without a word; nothing is written.
+TEST_P(HeldLargeLldpDot1ConfigTest, ClosesDuringARead) {
+    agent.Hold();
+    click(form->RefreshBtn);
+    ASSERT_TRUE(agent.Settle());
+    ASSERT_FALSE(form->Readiness->DataComplete());
+    agent.ReleaseAfter(LateReply);
+    click(form->CloseBtn);
+    agent.JoinRelease();
+    EXPECT_EQ(form->Binder, nullptr) << "the window did not close";
+    EXPECT_TRUE(agent.Requests("set").empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, HeldLargeLldpDot1ConfigTest, ::testing::ValuesIn(Cases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // The switch holds a TX value no option names (3) at the first entry.
 class HeldOutsideLldpDot1ConfigTest : public LldpDot1ConfigTest {
 protected:
@@ -170,6 +226,107 @@ TEST_P(HeldOutsideLldpDot1ConfigTest, IsListedAsHeldAndWrittenOnlyWhenChosen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, HeldOutsideLldpDot1ConfigTest, ::testing::ValuesIn(Cases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The switch holds an entry of port 0 and of the largest second key an
+// instance may carry, past every number the edits take.
+class HighKeyLldpDot1ConfigTest : public LldpDot1ConfigTest {
+protected:
+    HighKeyLldpDot1ConfigTest()
+        : LldpDot1ConfigTest(std::string(GetParam().prefix) + "0.4294967295 Integer 1\n" + GetParam().prefix +
+                             "70000.2147483648 Integer 1\n") {}
+};
+
+// Both are listed as held and written at their own instances.
+TEST_P(HighKeyLldpDot1ConfigTest, AreListedAndWrittenAtTheirOwnInstances) {
+    const Dot1Case& c = GetParam();
+    ASSERT_EQ(form->ListView1->Items()->Count(), c.rows + 2);
+    selectItem(form->ListView1, 0);
+    EXPECT_EQ(form->KeyEdit(0)->Text() + "." + form->KeyEdit(1)->Text(), "0.4294967295");
+    selectItem(Tx(), 1);
+    click(form->SetBtn);
+    ASSERT_TRUE(WaitReady());
+    selectItem(form->ListView1, c.rows + 1);
+    EXPECT_EQ(form->KeyEdit(0)->Text() + "." + form->KeyEdit(1)->Text(), "70000.2147483648");
+    selectItem(Tx(), 1);
+    click(form->SetBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Sets(agent, c.prefix), (Texts{"0.4294967295=2", "70000.2147483648=2"}));
+    EXPECT_EQ(form->ListView1->Items()->Item(0)->SubItems()->Strings(1), "false");
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, HighKeyLldpDot1ConfigTest, ::testing::ValuesIn(Cases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The agent holds the replies to the TX switch's writes until the test
+// lets them go.
+class HeldWriteLldpDot1ConfigTest : public LldpDot1ConfigTest {
+protected:
+    HeldWriteLldpDot1ConfigTest()
+        : LldpDot1ConfigTest("fault sethold@" +
+                             std::string(GetParam().prefix).substr(0, std::string(GetParam().prefix).size() - 1) +
+                             "\n") {}
+};
+
+// Stop while the write is out leaves the write going: Set and Refresh are
+// refused with their words until it has ended, and only the first entry's
+// switch is written; the list is read again after it.
+TEST_P(HeldWriteLldpDot1ConfigTest, StopDuringTheWriteLeavesItOut) {
+    const Dot1Case& c = GetParam();
+    selectItem(form->ListView1, c.row);
+    selectItem(Tx(), 1);
+    agent.Hold();
+    click(form->SetBtn);
+    ASSERT_TRUE(agent.Settle());
+    click(form->StopBtn);
+    const int other = c.row == 0 ? 1 : 0;
+    const std::string held = form->ListView1->Items()->Item(other)->SubItems()->Strings(1);
+    selectItem(form->ListView1, other);
+    selectItem(Tx(), 1);
+    {
+        MessageBoxResponder boxes;
+        boxes.expect("Get data not complete");
+        click(form->SetBtn);
+        boxes.expect("Get data not complete!");
+        click(form->RefreshBtn);
+    }
+    agent.Release();
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Sets(agent, c.prefix), Texts{std::string(c.key) + "=2"});
+    EXPECT_EQ(form->ListView1->Items()->Count(), c.rows);
+    EXPECT_EQ(form->ListView1->Items()->Item(c.row)->SubItems()->Strings(1), "false");
+    EXPECT_EQ(form->ListView1->Items()->Item(other)->SubItems()->Strings(1), held);
+}
+
+// A write whose reply never comes is said as unanswered, the list read
+// again shows what the switch holds, and the same choice made again is
+// written again.
+TEST_P(HeldWriteLldpDot1ConfigTest, AnUnansweredWriteChosenAgainIsWrittenAgain) {
+    const Dot1Case& c = GetParam();
+    form->Binder->Request.Timeout = 50;
+    form->Binder->Request.Retries = 0;
+    agent.Hold();
+    selectItem(form->ListView1, c.row);
+    selectItem(Tx(), 1);
+    {
+        MessageBoxResponder boxes;
+        boxes.expect("the switch did not answer");
+        click(form->SetBtn);
+        ASSERT_TRUE(WaitReady());
+    }
+    const std::string label = c.descriptor->SetStages[0].Name;
+    EXPECT_NE(Panel().find(label + ": the switch did not answer"), std::string::npos) << Panel();
+    ASSERT_EQ(form->ListView1->Items()->Count(), c.rows);
+    selectItem(form->ListView1, c.row);
+    const std::string held = Tx()->Text();
+    selectItem(Tx(), 1);
+    click(form->SetBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(agent.Requests("set").size(), held == "false" ? 1u : 2u) << held;
+    agent.Release();
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, HeldWriteLldpDot1ConfigTest, ::testing::ValuesIn(Cases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Over SNMPv3, a user with keys for authentication and privacy: the list

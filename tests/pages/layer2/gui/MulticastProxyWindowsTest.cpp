@@ -398,6 +398,79 @@ TEST_P(SlowProxyGroupTest, RefreshWhileReadingSaysSo) {
 INSTANTIATE_TEST_SUITE_P(Commands, SlowProxyGroupTest, ::testing::ValuesIn(GroupCommands),
                          [](const auto& info) { return std::string(info.param.handler); });
 
+// The switch holds a state no option names (3) for the IGMP group
+// 239.1.1.1.
+class StateOutsideProxyGroupTest : public ProxyGroupTest {
+protected:
+    StateOutsideProxyGroupTest()
+        : ProxyGroupTest("1.3.6.1.4.1.64223.12.80.2.1.1.1.5.239.1.1.1.0.0.0.0.10 Integer 3\n") {}
+};
+
+// Listed as held; the group's other values shown, the state showing no
+// option it does not hold; nothing written.
+TEST_P(StateOutsideProxyGroupTest, IsListedAsHeld) {
+    ASSERT_EQ(form->ListView1->Items()->Count(), 3);
+    selectItem(form->ListView1, 1);
+    EXPECT_EQ(form->KeyEdit(0)->Text(), "239.1.1.1");
+    EXPECT_EQ(form->ListView1->Items()->Item(1)->SubItems()->Strings(3), "3");
+    EXPECT_EQ(static_cast<TComboBox*>(form->KeyControls[3])->Text(), "");
+    EXPECT_EQ(agent.Count("set"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, StateOutsideProxyGroupTest, ::testing::Values(GroupCommands[0]),
+                         [](const auto& info) { return std::string(info.param.handler); });
+
+// 300 more IGMP groups than the switch's, their replies past the second
+// held once the test says so.
+class HeldLargeProxyGroupTest : public ProxyGroupTest {
+protected:
+    HeldLargeProxyGroupTest()
+        : ProxyGroupTest("rows 300 1.3.6.1.4.1.64223.12.80.2.1.1.1 239.5.{n/256}.{n%256}.0.0.0.0.{n} 4=0x20 5=2\n"
+                         "fault hold:2@1.3.6.1.4.1.64223.12.80.2\n") {}
+};
+
+// A group picked while the rest of the groups come in stays picked and
+// shown once they have all come.
+TEST_P(HeldLargeProxyGroupTest, AGroupPickedDuringARefreshStaysShown) {
+    agent.Hold();
+    click(form->RefreshBtn);
+    ASSERT_TRUE(agent.Settle());
+    ASSERT_GT(form->ListView1->Items()->Count(), 1);
+    ASSERT_FALSE(form->Readiness->DataComplete());
+    selectItem(form->ListView1, 1);
+    const std::string destination = form->KeyEdit(0)->Text();
+    const std::string vlan = form->KeyEdit(2)->Text();
+    ASSERT_FALSE(destination.empty());
+    agent.Release();
+    ASSERT_TRUE(WaitReady());
+    ASSERT_EQ(form->ListView1->Items()->Count(), 303);
+    EXPECT_EQ(form->ListView1->Selected(), form->ListView1->Items()->Item(1));
+    EXPECT_EQ(form->KeyEdit(0)->Text(), destination);
+    EXPECT_EQ(form->KeyEdit(2)->Text(), vlan);
+    EXPECT_FALSE(static_cast<TComboBox*>(form->KeyControls[3])->Text().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, HeldLargeProxyGroupTest, ::testing::Values(GroupCommands[0]),
+                         [](const auto& info) { return std::string(info.param.handler); });
+
+// A keyboard user: the arrow keys, Home and End show each group as a click
+// does; Space on Close closes the window.
+TEST_P(ProxyGroupTest, TheKeysShowEachGroupAndSpaceOnCloseCloses) {
+    form->Show();
+    form->ListView1->SetFocus();
+    TListItems* rows = form->ListView1->Items();
+    pressKey(form->ListView1, VK_END);
+    EXPECT_EQ(form->KeyEdit(2)->Text(), rows->Item(2)->SubItems()->Strings(1));
+    pressKey(form->ListView1, VK_HOME);
+    EXPECT_EQ(form->KeyEdit(0)->Text(), rows->Item(0)->Caption());
+    pressKey(form->ListView1, VK_DOWN);
+    EXPECT_EQ(form->KeyEdit(0)->Text(), rows->Item(1)->Caption());
+    EXPECT_EQ(form->KeyEdit(1)->Text(), rows->Item(1)->SubItems()->Strings(0));
+    pressKey(form->CloseBtn, VK_SPACE);
+    EXPECT_FALSE(form->Visible());
+    EXPECT_EQ(agent.Count("set"), 0);
+}
+
 } // namespace
 
 } // namespace multicast_proxy_windows_test

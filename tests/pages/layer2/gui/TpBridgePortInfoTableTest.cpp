@@ -34,7 +34,9 @@ constexpr const char* PortEntry = "1.3.6.1.2.1.17.4.4.1.";
 
 class TpBridgePortInfoTableTest : public ::testing::Test {
 protected:
-    explicit TpBridgePortInfoTableTest(const std::string& extraData = "") : agent(SwitchData(extraData)) {}
+    explicit TpBridgePortInfoTableTest(const std::string& extraData = "",
+                                       const std::vector<std::string>& moreArguments = {})
+        : agent(SwitchData(extraData), moreArguments) {}
     void SetUp() override { ASSERT_TRUE(agent.Running()); }
     void Open() {
         form = std::make_unique<TTpBridgePortInfo_Table>(nullptr);
@@ -339,6 +341,81 @@ TEST_F(TpBridgePortInfoTableTest, PollingStartsOnceARefreshFindsPorts) {
     EXPECT_TRUE(form->Polling);
     Poll(2);
     EXPECT_EQ(Cell(0, 2), "11");
+}
+
+// A keyboard user alone: Tab into the period's box, "5" typed over its
+// text and Tab on take it; Space on "3D Line" turns the chart; Tab into the
+// count's box, "20" and Tab start the counters over with twenty samples.
+TEST_F(TpBridgePortInfoTableTest, TheKeyboardAloneChoosesThePeriodTheViewAndTheCount) {
+    Open();
+    form->Show();
+    ASSERT_TRUE(tabInto(form->CB_Interval));
+    typeText(form->CB_Interval, std::string(form->CB_Interval->Text().size(), '\b') + "5");
+    pressKeyAtFocus(VK_TAB);
+    EXPECT_EQ(form->Counters->Interval(), 5000u);
+    ASSERT_TRUE(tabInto(form->CK_U3D));
+    pressKeyAtFocus(VK_SPACE);
+    EXPECT_TRUE(form->CK_U3D->Checked());
+    EXPECT_TRUE(form->CH_Utilization->View3D());
+    Poll(2);
+    ASSERT_TRUE(tabInto(form->CB_HistoryCount));
+    typeText(form->CB_HistoryCount, std::string(form->CB_HistoryCount->Text().size(), '\b') + "20");
+    pressKeyAtFocus(VK_TAB);
+    EXPECT_EQ(form->HistoryLength, 20);
+    EXPECT_EQ(form->LV_TpBridge_Port_Info->Items()->Count(), 0) << "the count restarts the counters";
+    Poll(2);
+    EXPECT_EQ(form->CH_Utilization->Series(1)->Count(), 20);
+    EXPECT_EQ(Cell(1, 3), "2") << "12 output frames in five seconds";
+}
+
+// Paused, a Refresh: the port list read again, the first port chosen and
+// its counters started over, as the window does after every read.
+TEST_F(TpBridgePortInfoTableTest, ARefreshWhilePausedStartsTheFirstPortOver) {
+    Open();
+    selectItem(form->LV_TpBridge_Port_Index, 2);
+    Poll(2);
+    click(form->BT_Stop);
+    click(form->BT_Refresh);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(form->ST_Index->Caption(), "1");
+    Poll(2);
+    EXPECT_EQ(CounterReads().back(), "5.1");
+}
+
+// Over SNMPv3, a user with keys for authentication and privacy.
+class V3TpBridgePortInfoTableTest : public TpBridgePortInfoTableTest {
+protected:
+    explicit V3TpBridgePortInfoTableTest(const char* password = "authentic8")
+        : TpBridgePortInfoTableTest("", V3UserArguments), Password(password) {}
+    void SetUp() override {
+        TpBridgePortInfoTableTest::SetUp();
+        UseV3User(Password);
+    }
+    const char* Password;
+};
+
+// The ports listed and the counters polled as over v2c.
+TEST_F(V3TpBridgePortInfoTableTest, ListsAndPollsAsOverV2c) {
+    Open();
+    ASSERT_EQ(form->LV_TpBridge_Port_Index->Items()->Count(), 8) << Panel();
+    Poll(2);
+    EXPECT_EQ(Cell(0, 2), "11");
+    EXPECT_EQ(Cell(1, 2), "12");
+}
+
+class WrongPasswordTpBridgePortInfoTableTest : public V3TpBridgePortInfoTableTest {
+protected:
+    WrongPasswordTpBridgePortInfoTableTest() : V3TpBridgePortInfoTableTest("not-the-password") {}
+};
+
+// A wrong password is said as such; no port is listed, no poll starts.
+TEST_F(WrongPasswordTpBridgePortInfoTableTest, IsSaidAsSuch) {
+    Open();
+    EXPECT_NE(Panel().find("(SNMPv3USM) Authentication failure!"), std::string::npos) << Panel();
+    EXPECT_EQ(form->LV_TpBridge_Port_Index->Items()->Count(), 0);
+    EXPECT_FALSE(form->Polling);
+    Poll();
+    EXPECT_TRUE(CounterReads().empty());
 }
 
 // A bridge of 308 ports (the last 300 numbered 102 to 401): the list takes
