@@ -520,7 +520,11 @@ void TAclRuleForm::RowClicked() {
                 Tick(field.column)->SetChecked(ticking);
     FollowSelection();
     TakeEntrySelection();
-    EntryHeldNoPorts = PortForm && PortForm->CountCheckedPorts() == 0;
+    // A rule of a VLAN, port or port group chooses no port of its own.
+    EntryHeldNoPorts = PortForm && PortForm->CountCheckedPorts() == 0 &&
+                       std::none_of(Layout.fields.begin(), Layout.fields.end(), [this](const RuleField& field) {
+                           return field.selectHigh > 0 && Tick(field.column)->Checked();
+                       });
 }
 
 void TAclRuleForm::TakeEntrySelection() {
