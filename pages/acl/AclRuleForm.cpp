@@ -10,6 +10,7 @@
 #include "framework/MxPortList.h"
 #include "framework/MxSNMPError.h"
 #include "framework/MxSNMPRequest2Edits.h"
+#include "framework/MxText.h"
 #include "framework/MxWrittenValue.h"
 #include "gui/PageHelpers.h"
 #include "gui/PageReadiness.h"
@@ -520,8 +521,11 @@ void TAclRuleForm::RowClicked() {
                 Tick(field.column)->SetChecked(ticking);
     FollowSelection();
     TakeEntrySelection();
-    // A rule of a VLAN, port or port group chooses no port of its own.
-    EntryHeldNoPorts = PortForm && PortForm->CountCheckedPorts() == 0 &&
+    // A port list the switch did not give is not one of no port; a rule of a
+    // VLAN, port or port group chooses no port of its own.
+    const auto ports = EntrySelection.find(Layout.roles.ports);
+    const bool given = ports != EntrySelection.end() && ports->second != NotDone && ports->second != NullValueText;
+    EntryHeldNoPorts = given && PortForm && PortForm->CountCheckedPorts() == 0 &&
                        std::none_of(Layout.fields.begin(), Layout.fields.end(), [this](const RuleField& field) {
                            return field.selectHigh > 0 && Tick(field.column)->Checked();
                        });
