@@ -10,6 +10,7 @@
 #include "framework/MxPortList.h"
 #include "framework/MxSNMPError.h"
 #include "framework/MxSNMPRequest2Edits.h"
+#include "framework/MxText.h"
 #include "framework/MxWrittenValue.h"
 #include "gui/PageHelpers.h"
 #include "gui/PageReadiness.h"
@@ -266,9 +267,12 @@ void TAclRuleForm::Bind() {
     Readiness->OnWriteDone = [this](const MxSNMPError& error) {
         // A write whose answer was lost may have been taken: what it carried
         // is the user's, not the rule as clicked, until they change it.
-        if (error.Code == 0 || ReplyLost(error))
+        if (error.Code == 0 || ReplyLost(error)) {
             for (const auto& [column, value] : SelectionSent)
                 EntrySelection[column] = value;
+            if (SelectionSent.contains(Layout.roles.ports))
+                EntryHeldNoPorts = false;
+        }
         SelectionSent.clear();
         if (!ResetAfterWrite)
             return;
@@ -316,6 +320,7 @@ void TAclRuleForm::ResetInputs() {
     // prevents another rule's VLAN ID or mirror group being written into the next.
     const std::vector<std::pair<bool, std::string>> kept = EntryShowsRow ? NewRuleKept : KeptFields();
     EntryShowsRow = false;
+    EntryHeldNoPorts = false;
     EntrySelection.clear();
     SelectionSent.clear();
     ActionApplies = true;
@@ -516,6 +521,14 @@ void TAclRuleForm::RowClicked() {
                 Tick(field.column)->SetChecked(ticking);
     FollowSelection();
     TakeEntrySelection();
+    // A port list the switch did not give is not one of no port; a rule of a
+    // VLAN, port or port group chooses no port of its own.
+    const auto ports = EntrySelection.find(Layout.roles.ports);
+    const bool given = ports != EntrySelection.end() && ports->second != NotDone && ports->second != NullValueText;
+    EntryHeldNoPorts = given && PortForm && PortForm->CountCheckedPorts() == 0 &&
+                       std::none_of(Layout.fields.begin(), Layout.fields.end(), [this](const RuleField& field) {
+                           return field.selectHigh > 0 && Tick(field.column)->Checked();
+                       });
 }
 
 void TAclRuleForm::TakeEntrySelection() {
@@ -568,6 +581,10 @@ bool TAclRuleForm::Check(const RuleCheck& check) {
     case RuleCheckKind::VlanIdOrPorts:
         if (Ticked(check.column))
             return !empty || Refuse(check.message, check.column);
+        // Prevents an Edit of another field being refused for the ports of a
+        // rule the switch holds without any, which the user left as they were.
+        if (EntryShowsRow && EntryHeldNoPorts && PortForm->CountCheckedPorts() == 0)
+            return true;
         return CheckPortChosen();
     }
     return true;

@@ -121,4 +121,6 @@ private:
     // switch took or left unanswered; and those the Edit that is out carries.
     std::map<int, std::string> EntrySelection;
     std::map<int, std::string> SelectionSent;
+    // The rule the entry was given holds no port, and no write since gave it one.
+    bool EntryHeldNoPorts = false;
 };
