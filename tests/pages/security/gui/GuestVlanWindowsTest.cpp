@@ -185,6 +185,23 @@ TEST_F(SilentDot1xGuestVlanTest, SetAfterAnUnansweredReadWritesNothingTheUserDid
     EXPECT_TRUE(form->CloseQuery());
 }
 
+// The switch refuses every read of the guest VLAN: a name typed is written
+// alone, and the member ports, which nobody saw or ticked, are not written
+// as none.
+class UnreadDot1xGuestVlanTest : public Dot1xGuestVlanTest {
+protected:
+    UnreadDot1xGuestVlanTest() : Dot1xGuestVlanTest("fault geterror:genErr@1.3.6.1.4.1.64223.12.30.1\n") {}
+};
+
+TEST_F(UnreadDot1xGuestVlanTest, ANameTypedAfterAFailedReadIsWrittenWithoutPorts) {
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(form->edtName->Text(), "");
+    Rename("guest-typed");
+    click(form->SetBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Written(), Texts{"1.0=" + Hex("guest-typed")});
+}
+
 class MbaControlTest : public GuestVlanTest<TMBAControlForm> {
 protected:
     explicit MbaControlTest(const std::string& extra = "") : GuestVlanTest("1.3.6.1.4.1.64223.12.35.1.", extra) {}

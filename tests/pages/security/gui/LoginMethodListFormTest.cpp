@@ -317,6 +317,49 @@ TEST_F(EnableListHeldTypeTest, AnEditLeavesATypeWithoutItemAsHeld) {
     EXPECT_EQ(sets.back().find("8." + admin + "="), std::string::npos) << sets.back();
 }
 
+// A list the switch holds under a name longer than the name edit takes,
+// its first method a server group of a long name: an Edit of its second
+// method writes that alone, at the list's own instance.
+const std::string LongList = "abcdefghijklmnopqrst";
+const std::string LongGroup = "tac-ops-and-more-east";
+
+std::string LongRow() {
+    const std::string at = "." + Instance(LongList);
+    return EnableEntry + ".2" + at + " Integer 5\n" + EnableEntry + ".3" + at + " OctetString \"" + LongGroup + "\"\n" +
+           EnableEntry + ".4" + at + " Integer 9\n" + EnableEntry + ".10" + at + " Integer 1\n";
+}
+
+class EnableListLongTest : public MethodListTest<0> {
+protected:
+    EnableListLongTest() : MethodListTest(EnableEntry, LongRow()) {}
+    int RowOf(const std::string& prefix) const {
+        for (int i = 0; i < form->ListView1->Items()->Count(); ++i)
+            if (form->ListView1->Items()->Item(i)->Caption().rfind(prefix, 0) == 0)
+                return i;
+        ADD_FAILURE() << "no row " << prefix;
+        return -1;
+    }
+};
+
+TEST_F(EnableListLongTest, AnEditOfALongListWritesTheChangedMethodAtItsInstance) {
+    Select(RowOf("abcdefghij"));
+    selectItem(form->ComboBoxType[1], Radius);
+    click(form->SetBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Sets(), std::vector<std::string>{"4." + Instance(LongList) + "=4"});
+}
+
+TEST_F(EnableListLongTest, ALongListIsDeletedAtItsInstance) {
+    Select(RowOf("abcdefghij"));
+    {
+        MessageBoxResponder boxes;
+        boxes.expect("Are you sure to delete it?", mrOk);
+        click(form->DeleteBtn);
+    }
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Sets(), std::vector<std::string>{"10." + Instance(LongList) + "=6"});
+}
+
 } // namespace
 
 } // namespace login_method_list_form_test
