@@ -284,6 +284,20 @@ TEST_F(EnableListTest, EditAsksBeforeAMethodAfterLocalEnabled) {
     EXPECT_NE(Panel().find(PageReadiness::NothingToSet), std::string::npos) << Panel();
 }
 
+// On a selected list too, a type other than server-group empties and greys
+// the method's server group, and server-group opens it empty.
+TEST_F(EnableListTest, OnASelectedListOnlyAServerGroupMethodTakesAGroupName) {
+    Select(Row("default"));
+    selectItem(form->ComboBoxType[0], ServerGroup);
+    EXPECT_TRUE(form->ServerEdit[0]->Enabled());
+    EXPECT_EQ(form->ServerEdit[0]->Text(), "");
+    typeOver(form->ServerEdit[0], "grp-a");
+    exitFocus(form->ServerEdit[0]);
+    selectItem(form->ComboBoxType[0], Radius);
+    EXPECT_FALSE(form->ServerEdit[0]->Enabled());
+    EXPECT_EQ(form->ServerEdit[0]->Text(), "");
+}
+
 // A name longer than the switch keeps stops at fifteen characters as it is
 // typed; what reaches the switch is the name shown.
 TEST_F(EnableListTest, AddWritesTheNameAsShown) {
