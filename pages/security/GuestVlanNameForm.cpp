@@ -155,7 +155,9 @@ bool TGuestVlanNameForm::PortsWithoutName(const std::string& held) {
 
 std::vector<int> TGuestVlanNameForm::GuestVlanColumns(const std::string& held) const {
     const std::string name = edtName->Text();
-    const bool kept = !held.empty() && name == held;
+    // A name typed back after a write of another went unanswered is written:
+    // the switch may hold the one sent.
+    const bool kept = !held.empty() && name == held && !Binder->WriteOutcomeUnknown(Descriptor.NameColumn);
     // Without a guest VLAN, a method whose name is fixed creates none from an
     // empty name.
     if (Descriptor.RenameRefused && held.empty() && name.empty())
