@@ -374,6 +374,26 @@ TEST_F(EnableListLongTest, ALongListIsDeletedAtItsInstance) {
     EXPECT_EQ(Sets(), std::vector<std::string>{"10." + Instance(LongList) + "=6"});
 }
 
+// A list the switch holds under an empty name: Edit asks for the name and
+// writes nothing.
+class EnableListEmptyNameTest : public MethodListTest<0> {
+protected:
+    EnableListEmptyNameTest()
+        : MethodListTest(EnableEntry, EnableEntry + ".2.0 Integer 4\n" + EnableEntry + ".10.0 Integer 1\n") {}
+};
+
+TEST_F(EnableListEmptyNameTest, AnEditOfAListWithoutANameAsksForTheName) {
+    Select(Row(""));
+    selectItem(form->ComboBoxType[1], Tacacs);
+    {
+        MessageBoxResponder boxes;
+        boxes.expect("Name must be set.");
+        click(form->SetBtn);
+    }
+    ASSERT_TRUE(WaitReady());
+    EXPECT_TRUE(Sets().empty());
+}
+
 } // namespace
 
 } // namespace login_method_list_form_test
