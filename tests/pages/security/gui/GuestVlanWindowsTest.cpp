@@ -223,6 +223,26 @@ TEST_F(Dot1xGuestVlanTest, ANameTypedBackAfterAnUnansweredWriteIsWritten) {
     EXPECT_EQ(Written(), Texts{"1.0=" + Hex("guest-lab")});
 }
 
+// The same of a port: unticked back after its write went unanswered, the
+// ports are written.
+TEST_F(Dot1xGuestVlanTest, PortsTickedBackAfterAnUnansweredWriteAreWritten) {
+    form->Binder->Request.Timeout = 10;
+    Box(5)->SetChecked(true);
+    agent.Faults({"drop:1"});
+    {
+        MessageBoxResponder boxes;
+        boxes.expect("Guest VLAN: the switch did not answer ((SNMPClass) SNMP request timed out!); the window shows "
+                     "what it holds now.");
+        click(form->SetBtn);
+        ASSERT_TRUE(WaitReady());
+    }
+    agent.Faults({});
+    Box(5)->SetChecked(false);
+    click(form->SetBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Written(), Texts{"2.0=" + Ports({1, 2, 3, 4})});
+}
+
 // The switch holds a name of octets that are not UTF-8 and a port list of
 // no octets: a port ticked writes the ports alone, and a new name the name
 // alone, neither writing back what the user left as held.
