@@ -155,12 +155,24 @@ bool TGuestVlanNameForm::PortsWithoutName(const std::string& held) {
 
 std::vector<int> TGuestVlanNameForm::GuestVlanColumns(const std::string& held) const {
     const std::string name = edtName->Text();
-    const bool kept = !held.empty() && name == held;
+    // A name typed back after a write of another went unanswered is written:
+    // the switch may hold the one sent.
+    const bool kept = !held.empty() && name == held && !Binder->WriteOutcomeUnknown(Descriptor.NameColumn);
     // Without a guest VLAN, a method whose name is fixed creates none from an
-    // empty name; nor is the guest VLAN erased by a write of what a read that
-    // never came back left empty.
-    if ((Descriptor.RenameRefused || !GuestVlanRead) && held.empty() && name.empty())
+    // empty name.
+    if (Descriptor.RenameRefused && held.empty() && name.empty())
         return {};
+    // Nor is the guest VLAN erased by a write of what a read that never came
+    // back left empty: until a read gives it, what the user gave is written
+    // and nothing else (ports unticked would remove every member port).
+    if (!GuestVlanRead) {
+        std::vector<int> given;
+        if (!name.empty() && !kept)
+            given.push_back(Descriptor.NameColumn);
+        if (PortForm->CountCheckedPorts() > 0)
+            given.push_back(Descriptor.PortsColumn);
+        return given;
+    }
     if (kept)
         return {Descriptor.PortsColumn};
     return {Descriptor.NameColumn, Descriptor.PortsColumn};

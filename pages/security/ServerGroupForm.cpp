@@ -154,6 +154,10 @@ bool TServerGroupForm::MayDelete(TListItem* row) {
     using namespace server_group_form;
 
     std::string name = row->Caption();
+    if (name.empty()) {
+        ShowMessage(NameMissing);
+        return false;
+    }
     std::ranges::transform(name, name.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     if (std::ranges::find(BuiltInGroups, name) == BuiltInGroups.end())
         return true;

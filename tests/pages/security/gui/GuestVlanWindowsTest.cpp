@@ -185,6 +185,88 @@ TEST_F(SilentDot1xGuestVlanTest, SetAfterAnUnansweredReadWritesNothingTheUserDid
     EXPECT_TRUE(form->CloseQuery());
 }
 
+// The switch refuses every read of the guest VLAN: a name typed is written
+// alone, and the member ports, which nobody saw or ticked, are not written
+// as none.
+class UnreadDot1xGuestVlanTest : public Dot1xGuestVlanTest {
+protected:
+    UnreadDot1xGuestVlanTest() : Dot1xGuestVlanTest("fault geterror:genErr@1.3.6.1.4.1.64223.12.30.1\n") {}
+};
+
+TEST_F(UnreadDot1xGuestVlanTest, ANameTypedAfterAFailedReadIsWrittenWithoutPorts) {
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(form->edtName->Text(), "");
+    Rename("guest-typed");
+    click(form->SetBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Written(), Texts{"1.0=" + Hex("guest-typed")});
+}
+
+// A new name whose write went unanswered, and whose read after it went
+// unanswered too, may be held by the switch: the name typed back to the one
+// read is written, not taken as unchanged.
+TEST_F(Dot1xGuestVlanTest, ANameTypedBackAfterAnUnansweredWriteIsWritten) {
+    form->Binder->Request.Timeout = 10;
+    Rename("guest-new");
+    agent.Faults({"drop:1"});
+    {
+        MessageBoxResponder boxes;
+        boxes.expect("Guest VLAN: the switch did not answer ((SNMPClass) SNMP request timed out!); the window shows "
+                     "what it holds now.");
+        click(form->SetBtn);
+        ASSERT_TRUE(WaitReady());
+    }
+    agent.Faults({});
+    Rename("guest-lab");
+    click(form->SetBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Written(), Texts{"1.0=" + Hex("guest-lab")});
+}
+
+// The same of a port: unticked back after its write went unanswered, the
+// ports are written.
+TEST_F(Dot1xGuestVlanTest, PortsTickedBackAfterAnUnansweredWriteAreWritten) {
+    form->Binder->Request.Timeout = 10;
+    Box(5)->SetChecked(true);
+    agent.Faults({"drop:1"});
+    {
+        MessageBoxResponder boxes;
+        boxes.expect("Guest VLAN: the switch did not answer ((SNMPClass) SNMP request timed out!); the window shows "
+                     "what it holds now.");
+        click(form->SetBtn);
+        ASSERT_TRUE(WaitReady());
+    }
+    agent.Faults({});
+    Box(5)->SetChecked(false);
+    click(form->SetBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Written(), Texts{"2.0=" + Ports({1, 2, 3, 4})});
+}
+
+// The switch holds a name of octets that are not UTF-8 and a port list of
+// no octets: a port ticked writes the ports alone, and a new name the name
+// alone, neither writing back what the user left as held.
+class OddHeldDot1xGuestVlanTest : public Dot1xGuestVlanTest {
+protected:
+    OddHeldDot1xGuestVlanTest()
+        : Dot1xGuestVlanTest("1.3.6.1.4.1.64223.12.30.1.1.0 OctetString 0x6775657374E9 rw\n"
+                             "1.3.6.1.4.1.64223.12.30.1.2.0 OctetString \"\" rw\n") {}
+};
+
+TEST_F(OddHeldDot1xGuestVlanTest, APortTickedBesideANameNotUtf8WritesThePortsAlone) {
+    Box(20)->SetChecked(true);
+    click(form->SetBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Written(), Texts{"2.0=" + Ports({20})});
+}
+
+TEST_F(OddHeldDot1xGuestVlanTest, ANewNameBesidePortsOfNoOctetsIsWrittenAlone) {
+    Rename("guest-new");
+    click(form->SetBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Written(), Texts{"1.0=" + Hex("guest-new")});
+}
+
 class MbaControlTest : public GuestVlanTest<TMBAControlForm> {
 protected:
     explicit MbaControlTest(const std::string& extra = "") : GuestVlanTest("1.3.6.1.4.1.64223.12.35.1.", extra) {}

@@ -284,6 +284,20 @@ TEST_F(EnableListTest, EditAsksBeforeAMethodAfterLocalEnabled) {
     EXPECT_NE(Panel().find(PageReadiness::NothingToSet), std::string::npos) << Panel();
 }
 
+// On a selected list too, a type other than server-group empties and greys
+// the method's server group, and server-group opens it empty.
+TEST_F(EnableListTest, OnASelectedListOnlyAServerGroupMethodTakesAGroupName) {
+    Select(Row("default"));
+    selectItem(form->ComboBoxType[0], ServerGroup);
+    EXPECT_TRUE(form->ServerEdit[0]->Enabled());
+    EXPECT_EQ(form->ServerEdit[0]->Text(), "");
+    typeOver(form->ServerEdit[0], "grp-a");
+    exitFocus(form->ServerEdit[0]);
+    selectItem(form->ComboBoxType[0], Radius);
+    EXPECT_FALSE(form->ServerEdit[0]->Enabled());
+    EXPECT_EQ(form->ServerEdit[0]->Text(), "");
+}
+
 // A name longer than the switch keeps stops at fifteen characters as it is
 // typed; what reaches the switch is the name shown.
 TEST_F(EnableListTest, AddWritesTheNameAsShown) {
@@ -315,6 +329,69 @@ TEST_F(EnableListHeldTypeTest, AnEditLeavesATypeWithoutItemAsHeld) {
     const std::vector<std::string> sets = Sets();
     ASSERT_EQ(sets.size(), 1u);
     EXPECT_EQ(sets.back().find("8." + admin + "="), std::string::npos) << sets.back();
+}
+
+// A list the switch holds under a name longer than the name edit takes,
+// its first method a server group of a long name: an Edit of its second
+// method writes that alone, at the list's own instance.
+const std::string LongList = "abcdefghijklmnopqrst";
+const std::string LongGroup = "tac-ops-and-more-east";
+
+std::string LongRow() {
+    const std::string at = "." + Instance(LongList);
+    return EnableEntry + ".2" + at + " Integer 5\n" + EnableEntry + ".3" + at + " OctetString \"" + LongGroup + "\"\n" +
+           EnableEntry + ".4" + at + " Integer 9\n" + EnableEntry + ".10" + at + " Integer 1\n";
+}
+
+class EnableListLongTest : public MethodListTest<0> {
+protected:
+    EnableListLongTest() : MethodListTest(EnableEntry, LongRow()) {}
+    int RowOf(const std::string& prefix) const {
+        for (int i = 0; i < form->ListView1->Items()->Count(); ++i)
+            if (form->ListView1->Items()->Item(i)->Caption().rfind(prefix, 0) == 0)
+                return i;
+        ADD_FAILURE() << "no row " << prefix;
+        return -1;
+    }
+};
+
+TEST_F(EnableListLongTest, AnEditOfALongListWritesTheChangedMethodAtItsInstance) {
+    Select(RowOf("abcdefghij"));
+    selectItem(form->ComboBoxType[1], Radius);
+    click(form->SetBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Sets(), std::vector<std::string>{"4." + Instance(LongList) + "=4"});
+}
+
+TEST_F(EnableListLongTest, ALongListIsDeletedAtItsInstance) {
+    Select(RowOf("abcdefghij"));
+    {
+        MessageBoxResponder boxes;
+        boxes.expect("Are you sure to delete it?", mrOk);
+        click(form->DeleteBtn);
+    }
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Sets(), std::vector<std::string>{"10." + Instance(LongList) + "=6"});
+}
+
+// A list the switch holds under an empty name: Edit asks for the name and
+// writes nothing.
+class EnableListEmptyNameTest : public MethodListTest<0> {
+protected:
+    EnableListEmptyNameTest()
+        : MethodListTest(EnableEntry, EnableEntry + ".2.0 Integer 4\n" + EnableEntry + ".10.0 Integer 1\n") {}
+};
+
+TEST_F(EnableListEmptyNameTest, AnEditOfAListWithoutANameAsksForTheName) {
+    Select(Row(""));
+    selectItem(form->ComboBoxType[1], Tacacs);
+    {
+        MessageBoxResponder boxes;
+        boxes.expect("Name must be set.");
+        click(form->SetBtn);
+    }
+    ASSERT_TRUE(WaitReady());
+    EXPECT_TRUE(Sets().empty());
 }
 
 } // namespace

@@ -363,6 +363,58 @@ TEST_F(SilentServerSettingsTest, AnUnansweredReadIsShownAndTheWindowCloses) {
     EXPECT_TRUE(form->CloseQuery());
 }
 
+// Groups the switch holds under names longer than the name edit takes and
+// of octets that are not UTF-8: each deleted at its own instance.
+std::string Held(const std::string& name) { return GroupEntry + ".18." + Instance(name) + " Integer 1\n"; }
+
+const std::string LongName = "abcdefghijklmnopqrst";
+const std::string RawName = std::string("grp\xE9") + "x";
+
+class OddNamesServerGroupTest : public securitytest::WindowTest<TServerGroupForm> {
+protected:
+    OddNamesServerGroupTest() : WindowTest(GroupEntry, Held(LongName) + Held(RawName)) {}
+    int RowOf(const std::string& prefix) const {
+        for (int i = 0; i < form->ListView1->Items()->Count(); ++i)
+            if (form->ListView1->Items()->Item(i)->Caption().rfind(prefix, 0) == 0)
+                return i;
+        ADD_FAILURE() << "no row " << prefix;
+        return -1;
+    }
+};
+
+TEST_F(OddNamesServerGroupTest, ALongNameIsDeletedAtItsOwnInstance) {
+    Select(RowOf("abcdefghij"));
+    click(form->DeleteBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Sets(), std::vector<std::string>{"18." + Instance(LongName) + "=6"});
+}
+
+TEST_F(OddNamesServerGroupTest, ANameOfOctetsNotUtf8IsDeletedAtItsOwnInstance) {
+    Select(RowOf("grp"));
+    click(form->DeleteBtn);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Sets(), std::vector<std::string>{"18." + Instance(RawName) + "=6"});
+}
+
+// A group the switch holds under an empty name: Delete asks for the name
+// it lacks and writes nothing.
+class EmptyNameServerGroupTest : public securitytest::WindowTest<TServerGroupForm> {
+protected:
+    EmptyNameServerGroupTest() : WindowTest(GroupEntry, GroupEntry + ".18.0 Integer 1\n") {}
+};
+
+TEST_F(EmptyNameServerGroupTest, DeleteOfAGroupWithoutANameAsksForTheName) {
+    Select(Row(""));
+    ASSERT_TRUE(form->DeleteBtn->Enabled());
+    {
+        MessageBoxResponder boxes;
+        boxes.expect("Server Group Name can not be null.");
+        click(form->DeleteBtn);
+    }
+    ASSERT_TRUE(WaitReady());
+    EXPECT_TRUE(Sets().empty());
+}
+
 } // namespace
 
 } // namespace server_group_form_test
