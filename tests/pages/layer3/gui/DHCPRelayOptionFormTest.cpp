@@ -276,6 +276,21 @@ TEST_F(Option61Test, TheKeyboardAloneWritesATypedAddress) {
     EXPECT_EQ(agent.SetTexts(Option61), Texts{"3.0=10.1.1.7"});
 }
 
+// The switch answers no relay address while it relays: a state changed
+// beside the address left as held is written, not refused for an address
+// nobody typed.
+class AddresslessOption61Test : public Option61Test {
+protected:
+    AddresslessOption61Test() : Option61Test(std::string("fault absent@") + Option61 + "3\n") {}
+};
+
+TEST_F(AddresslessOption61Test, AStateChangedBesideAnAddressNotHeldIsWritten) {
+    ASSERT_EQ(form->ComboBoxDefaultMode->Text(), "relay");
+    Pick(form->ComboBoxState, "disabled");
+    Set();
+    EXPECT_EQ(agent.SetTexts(Option61), Texts{"1.0=2"});
+}
+
 // Two writes with no read between them from the user: the second starts
 // from what the first left, and a Set with nothing changed writes nothing
 // and says so.

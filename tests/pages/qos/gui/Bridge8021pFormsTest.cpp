@@ -187,6 +187,30 @@ TEST_F(GARPFormTest, SetWithoutASelectedPortWritesNothing) {
     EXPECT_EQ(agent.Count("set"), 0);
 }
 
+// The SETs of the GARP times are held until the test lets them go.
+class HeldGARPWriteTest : public WindowTest<TGARPForm> {
+protected:
+    HeldGARPWriteTest() : WindowTest("fault sethold@1.3.6.1.2.1.17.6.1.3.1.1\n") {}
+};
+
+// A port picked while the write of another is out stays the port selected
+// after the read that follows: the written one does not take its place.
+TEST_F(HeldGARPWriteTest, APortPickedWhileAWriteIsOutStaysSelected) {
+    TListView* ports = form->LV_dot1dPortGarpEntry;
+    selectItem(ports, 2);
+    typeOver(form->GarpLeaveTime, "1000");
+    agent.Hold();
+    click(form->SetBtn);
+    ASSERT_TRUE(form->Readiness->Writing());
+    clickRow(ports, 4);
+    agent.Release();
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Sets(agent, GarpEntry), Texts{"2.3=1000"});
+    ASSERT_NE(ports->Selected(), nullptr);
+    EXPECT_EQ(ports->Selected()->Caption(), "5") << "the port picked after the press";
+    EXPECT_EQ(form->GarpLeaveTime->Text(), ports->Items()->Item(4)->SubItems()->Strings(1));
+}
+
 // Port 4's leave-all time is held longer than the edit's six digits.
 class LongGARPTimeTest : public WindowTest<TGARPForm> {
 protected:
