@@ -286,6 +286,8 @@ protected:
 
 TEST_F(AddresslessOption61Test, AStateChangedBesideAnAddressNotHeldIsWritten) {
     ASSERT_EQ(form->ComboBoxDefaultMode->Text(), "relay");
+    form->Show();
+    EXPECT_TRUE(screenshot(form.get(), ShotPath("DHCPRelayOption61FormAddressless")));
     Pick(form->ComboBoxState, "disabled");
     Set();
     EXPECT_EQ(agent.SetTexts(Option61), Texts{"1.0=2"});
