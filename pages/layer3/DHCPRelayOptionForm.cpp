@@ -32,14 +32,19 @@ void TDHCPRelayOptionForm::ControllingChange(TObject*) {
 void TDHCPRelayOptionForm::ReadDone(bool) { ControllingChange(nullptr); }
 
 void TDHCPRelayOptionForm::WriteSettings() {
-    const auto check = Option.Settings.Rows[static_cast<std::size_t>(Option.DependentRow)].Check;
-    if (check && DependentUsed() && !check(Dependent)) {
+    const SettingRow& dependentRow = Option.Settings.Rows[static_cast<std::size_t>(Option.DependentRow)];
+    const int dependent = dependentRow.Column;
+    // An edit left as the switch holds it is not written, so not checked
+    // either: an address the switch does not give never refuses the state
+    // changed beside it.
+    const std::string held = Binder->SwitchHolds(dependent);
+    const bool typed = held.empty() || Binder->WriteOutcomeUnknown(dependent) || Dependent->Text() != held;
+    if (dependentRow.Check && DependentUsed() && typed && !dependentRow.Check(Dependent)) {
         Dependent->SetFocus();
         return;
     }
     // Every setting in use that the user changed goes, whatever the row boxes
     // show; one left as read would undo another manager's change since the read.
-    const int dependent = Option.Settings.Rows[static_cast<std::size_t>(Option.DependentRow)].Column;
     Readiness->Write({{"Settings",
                        {},
                        [this, dependent](MxSNMPVarList& list) {

@@ -132,6 +132,13 @@ void TGARPForm::SetBtnClick(TObject*) {
 }
 
 void TGARPForm::LV_dot1dPortGarpEntryClick(TObject*) {
+    // A port picked while a Set or the read after it is out is the one
+    // selected once the table has been read again: the written port taking
+    // its place would undo the user's pick.
+    if (!Readiness->DataComplete()) {
+        const TListItem* row = LV_dot1dPortGarpEntry->Selected();
+        WrittenPort = row ? row->Caption() : std::string();
+    }
     if (!Readiness->Writing())
         StopWalkAndWait(Binder);
     ShowNoPort();

@@ -44,9 +44,9 @@ private:
     void ShowNoPort();
     void FormClose(TObject* sender, TCloseAction& action);
 
-    // The port whose times were last written, selected again once the
-    // table has been read after the write, whether the switch took them or
-    // not.
+    // The port whose times were last written, or the one the user picked
+    // while that write or a read was out, selected again once the table has
+    // been read, whether the switch took the times or not.
     std::string WrittenPort;
 };
 

@@ -474,7 +474,6 @@ const std::map<VariantStop, std::string> StoppedByTheVariant = {
     // A cell the row lacks leaves a field the window's own check wants.
     {{"TimeRange1Click", Variant::MissingCells, "Edit, write button 1"},
      "Please input the daily start time as hh:mm:ss"},
-    {{"Option611Click", Variant::MissingCells, "Set"}, "Please input a valid IP."},
 };
 
 std::string Joined(const std::vector<std::string>& names) {

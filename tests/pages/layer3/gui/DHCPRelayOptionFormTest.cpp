@@ -276,6 +276,50 @@ TEST_F(Option61Test, TheKeyboardAloneWritesATypedAddress) {
     EXPECT_EQ(agent.SetTexts(Option61), Texts{"3.0=10.1.1.7"});
 }
 
+// The switch answers no relay address while it relays: a state changed
+// beside the address left as held is written, not refused for an address
+// nobody typed.
+class AddresslessOption61Test : public Option61Test {
+protected:
+    AddresslessOption61Test() : Option61Test(std::string("fault absent@") + Option61 + "3\n") {}
+};
+
+TEST_F(AddresslessOption61Test, AStateChangedBesideAnAddressNotHeldIsWritten) {
+    ASSERT_EQ(form->ComboBoxDefaultMode->Text(), "relay");
+    form->Show();
+    EXPECT_TRUE(screenshot(form.get(), ShotPath("DHCPRelayOption61FormAddressless")));
+    Pick(form->ComboBoxState, "disabled");
+    Set();
+    EXPECT_EQ(agent.SetTexts(Option61), Texts{"1.0=2"});
+}
+
+// Every request of the option 61 settings is held while the test holds: a
+// write and the read after it go unanswered.
+class SilentOption61Test : public Option61Test {
+protected:
+    SilentOption61Test() : Option61Test(std::string("fault hold@") + Option61 + "3\n") {}
+};
+
+// An address written without an answer, read again without one either, and
+// typed back to the one read: the switch may hold the one sent, so the
+// address typed back is written.
+TEST_F(SilentOption61Test, AnAddressTypedBackAfterAnUnansweredWriteIsWritten) {
+    form->Binder->Request.Timeout = 10;
+    form->Binder->Request.Retries = 0;
+    agent.Hold();
+    for (const char* address : {"10.1.1.9", "10.90.90.200"}) {
+        SCOPED_TRACE(address);
+        typeOver(form->EditRelayIP, address);
+        MessageBoxResponder boxes;
+        boxes.allow("did not answer");
+        click(form->SetButton);
+        ASSERT_TRUE(WaitReady());
+    }
+    agent.Release();
+    ASSERT_TRUE(agent.Settle());
+    EXPECT_EQ(agent.SetTexts(Option61), (Texts{"3.0=10.1.1.9", "3.0=10.90.90.200"}));
+}
+
 // Two writes with no read between them from the user: the second starts
 // from what the first left, and a Set with nothing changed writes nothing
 // and says so.

@@ -187,6 +187,70 @@ TEST_F(GARPFormTest, SetWithoutASelectedPortWritesNothing) {
     EXPECT_EQ(agent.Count("set"), 0);
 }
 
+// The SETs of the GARP times are held until the test lets them go.
+class HeldGARPWriteTest : public WindowTest<TGARPForm> {
+protected:
+    HeldGARPWriteTest() : WindowTest("fault sethold@1.3.6.1.2.1.17.6.1.3.1.1\n") {}
+};
+
+// A port picked while the write of another is out stays the port selected
+// after the read that follows: the written one does not take its place.
+TEST_F(HeldGARPWriteTest, APortPickedWhileAWriteIsOutStaysSelected) {
+    TListView* ports = form->LV_dot1dPortGarpEntry;
+    selectItem(ports, 2);
+    typeOver(form->GarpLeaveTime, "1000");
+    agent.Hold();
+    click(form->SetBtn);
+    ASSERT_TRUE(form->Readiness->Writing());
+    clickRow(ports, 4);
+    agent.Release();
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Sets(agent, GarpEntry), Texts{"2.3=1000"});
+    ASSERT_NE(ports->Selected(), nullptr);
+    EXPECT_EQ(ports->Selected()->Caption(), "5") << "the port picked after the press";
+    EXPECT_EQ(form->GarpLeaveTime->Text(), ports->Items()->Item(4)->SubItems()->Strings(1));
+}
+
+// A time emptied by the user is no number: the write is refused in the
+// status line, naming the time, and nothing is sent (never a 0).
+TEST_F(GARPFormTest, AnEmptiedTimeIsRefusedNamingIt) {
+    selectItem(form->LV_dot1dPortGarpEntry, 2);
+    typeOver(form->GarpJoinTime, "");
+    typeOver(form->GarpLeaveTime, "1000");
+    click(form->SetBtn);
+    ASSERT_TRUE(WaitReady());
+    ASSERT_TRUE(agent.Settle());
+    EXPECT_TRUE(Sets(agent, GarpEntry).empty());
+    EXPECT_NE(Panel().find("GARP Join Time"), std::string::npos) << Panel();
+    EXPECT_NE(Panel().find("Please enter a number between 100 and 100000!"), std::string::npos) << Panel();
+}
+
+// Ports 101 to 220 added, and the read after a write held after its first reply.
+class HeldGARPReadAfterWriteTest : public WindowTest<TGARPForm> {
+protected:
+    HeldGARPReadAfterWriteTest()
+        : WindowTest("rows 120 1.3.6.1.2.1.17.6.1.3.1.1 {n+100} 1={n+200} 2=800 3=20000\n"
+                     "fault hold:4@1.3.6.1.2.1.17.6.1.3.1.1\n") {}
+};
+
+// A port clicked while the read after a write comes in stops that read and
+// stays selected: the written port does not take its place at the read's end.
+TEST_F(HeldGARPReadAfterWriteTest, APortClickedDuringTheReadAfterAWriteStaysSelected) {
+    TListView* ports = form->LV_dot1dPortGarpEntry;
+    selectItem(ports, 1);
+    typeOver(form->GarpLeaveTime, "1000");
+    agent.Hold();
+    click(form->SetBtn);
+    ASSERT_TRUE(waitUntil([&] { return !form->Readiness->Writing() && ports->Items()->Count() >= 2; }, ReplyLimitMs));
+    agent.ReleaseAfter(LateReply);
+    clickRow(ports, 0);
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(Sets(agent, GarpEntry), Texts{"2.2=1000"});
+    ASSERT_NE(ports->Selected(), nullptr);
+    EXPECT_EQ(ports->Selected()->Caption(), "1") << "the port clicked during the read";
+    EXPECT_EQ(form->GarpLeaveTime->Text(), "600");
+}
+
 // Port 4's leave-all time is held longer than the edit's six digits.
 class LongGARPTimeTest : public WindowTest<TGARPForm> {
 protected:
