@@ -164,8 +164,9 @@ TEST_P(HeldLargeLldpDot1ConfigTest, ARowPickedDuringARefreshStaysPicked) {
     const Dot1Case& c = GetParam();
     agent.Hold();
     click(form->RefreshBtn);
-    ASSERT_TRUE(agent.Settle());
-    ASSERT_GT(form->ListView1->Items()->Count(), 1);
+    // The agent has answered the first rows before the window has taken
+    // them in: the test waits for the list to show them.
+    ASSERT_TRUE(waitUntil([&] { return form->ListView1->Items()->Count() > 1; }));
     ASSERT_FALSE(form->Readiness->DataComplete());
     selectItem(form->ListView1, 1);
     const std::string key = form->KeyEdit(0)->Text() + "." + form->KeyEdit(1)->Text();
